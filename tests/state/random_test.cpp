@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "state/random.h"
+
+namespace {
+
+TEST(Random, SameSeedGivesSameDrawsInRange) {
+  RandSeed(42);
+  std::vector<int> first;
+  for (int i = 0; i < 200; ++i) first.push_back(Random(7));
+  RandSeed(42);
+  for (int i = 0; i < 200; ++i) {
+    const int v = Random(7);
+    EXPECT_EQ(v, first[i]);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 7);
+  }
+}
+
+TEST(Random, ZeroAndNegativeRangesGiveZeroButStillCountAsDraws) {
+  ResetRandomDrawCount();
+  EXPECT_EQ(Random(0), 0);
+  EXPECT_EQ(Random(-5), 0);
+  EXPECT_EQ(Random(1), 0);
+  EXPECT_EQ(RandomDrawCount(), 3u);
+}
+
+TEST(Random, EveryValueOfASmallRangeTurnsUp) {
+  RandSeed(7);
+  int seen[10] = {};
+  for (int i = 0; i < 10000; ++i) ++seen[Random(10)];
+  for (int count : seen) EXPECT_GT(count, 850);
+}
+
+TEST(Random, ScriptedDrawsComeFirstThenTheGeneratorTakesOver) {
+  RandSeed(1);
+  ScriptedDraws script{3, 0, 99};
+  EXPECT_EQ(Random(4), 3);
+  EXPECT_EQ(Random(10), 0);
+  EXPECT_EQ(Random(100), 99);
+  EXPECT_EQ(script.Remaining(), 0u);
+  const int free = Random(5);
+  EXPECT_GE(free, 0);
+  EXPECT_LT(free, 5);
+  EXPECT_EQ(script.Ranges(), (std::vector<int>{4, 10, 100, 5}));
+}
+
+TEST(Random, AScriptedValueOutsideTheRangeFailsLoudly) {
+  ScriptedDraws script{10};
+  EXPECT_THROW(Random(10), std::logic_error);
+  ScriptedDraws zero{1};
+  EXPECT_THROW(Random(0), std::logic_error);
+}
+
+TEST(Random, NestedScriptsRestoreTheOuterOne) {
+  ScriptedDraws outer{1, 2};
+  EXPECT_EQ(Random(10), 1);
+  {
+    ScriptedDraws inner{9};
+    EXPECT_EQ(Random(10), 9);
+  }
+  EXPECT_EQ(Random(10), 2);
+}
+
+}  // namespace
