@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "state/data_folder.h"
+
+namespace {
+
+TEST(DataFolder, RefusesNamesThatLeaveTheFolder) {
+  SetDataFolder("/games/assets");
+  EXPECT_EQ(DataFile("hero1_20y.jpg"), std::filesystem::path("/games/assets/hero1_20y.jpg"));
+  for (const char* bad : {"", "..", "../secret.jpg", "a/b.jpg", "a\\b.jpg", "x..jpg", "/etc/passwd"})
+    EXPECT_TRUE(DataFile(bad).empty()) << bad;
+}
+
+TEST(DataFolder, FindsTheAssetsBesideOrAboveTheExecutable) {
+  const auto root = std::filesystem::temp_directory_path() / "kv_data_folder_test";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "bin");
+  EXPECT_NE(ResolveDataFolder(root / "bin"), root / "assets");
+  std::filesystem::create_directories(root / "assets");
+  EXPECT_EQ(ResolveDataFolder(root / "bin"), std::filesystem::weakly_canonical(root / "assets"));
+  std::filesystem::create_directories(root / "bin" / "assets");
+  EXPECT_EQ(ResolveDataFolder(root / "bin"), std::filesystem::weakly_canonical(root / "bin" / "assets"));
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
