@@ -19,3 +19,4 @@ void UpdateTravelScreen(std::int32_t redraw, std::int32_t system) {
   CallIfInstalled(Screens().UpdateTravelScreen, redraw, system);
 }
 void UpdateMoneyAndShields() { CallIfInstalled(Screens().UpdateMoneyAndShields); }
+void UpdateCombatAbilityBar() { CallIfInstalled(Screens().UpdateCombatAbilityBar); }

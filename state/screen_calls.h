@@ -16,6 +16,8 @@ struct ScreenCalls {
   void (*UpdateTravelScreen)(std::int32_t redraw, std::int32_t system) = nullptr;
   // Refreshes the money and shield display of the navigation screen.
   void (*UpdateMoneyAndShields)() = nullptr;
+  // Redraws the ship-combat screen's ability bar and effect icons.
+  void (*UpdateCombatAbilityBar)() = nullptr;
 };
 
 // The installed screen handlers.
@@ -26,3 +28,4 @@ void HideTradeWindow();
 void HideMissionWindow();
 void UpdateTravelScreen(std::int32_t redraw, std::int32_t system);
 void UpdateMoneyAndShields();
+void UpdateCombatAbilityBar();

@@ -1,0 +1,31 @@
+#pragma once
+// What the rest of the game calls in the combat rules: the fight set-up and its
+// screens, the win and loss test, the raids. Built with the combat screens.
+
+#include <cstdint>
+
+// Resets every combat table and builds EnemyShip for a fight against a ship of
+// that type and faction; rolls the combat situation. Never fails.
+void SetupShipCombat(std::int32_t shipType, std::int32_t faction, std::int32_t expertise, std::int32_t level);
+// Shows the rolled combat situation on the story dialog; nothing when none.
+void AnnounceCombatSituation();
+// Called by every starter of a fight after the set-up and the announcement.
+void EmptyCombatStartHook();
+// Redraws the whole ship-combat screen before it is shown.
+void UpdateCombatScreen();
+// The win and loss test of the ship fight.
+void CheckShipCombatEnd();
+// Caps the player's action points at 8 and shows the matching gauge picture.
+void UpdateActionPointGauge();
+// Shows and fills, or hides, the combat screen's labels for the blind mode.
+void UpdateCombatScreenReaderLabels();
+// Uses an ability of the player's bar in the current fight.
+void PlayerCombatAction(std::int32_t ability);
+void StartEnemyTurn();
+void EndCombatRound();
+// Raids the planet at the player's location, or the pirate outpost there.
+void RaidPlanet();
+void RaidPirateBase();
+// Base value in, value adjusted for the player's crew mix, rank and effects out.
+std::int32_t PlayerGunDamageModifier(std::int32_t value);
+std::int32_t PlayerHitChanceModifier(std::int32_t value);

@@ -1,0 +1,30 @@
+#pragma once
+// What the rest of the game calls in the mission, campaign and story rules.
+
+#include <cstdint>
+#include <string>
+
+// The daily refresh of the 24 mission boards.
+void RefreshMissionOffers();
+// Runs the mission step due at the ship's location on arrival.
+void CheckMissionProgress();
+// Takes a life point after the ship is lost and gives a new chance; with none
+// left the ship stays destroyed and the caller ends the game.
+void HandlePlayerKilled();
+// Plays one step of a location's story.
+void PlayStoryStep(std::int32_t system, std::int32_t location, std::int32_t story, std::int32_t step);
+// Set by a story's back-to-space outcome; cleared by the landing before its search.
+extern std::uint8_t StoryBackToSpace;
+
+// The missions screen, the mission window and the campaign screen.
+void ShowMissionOffers();
+void ShowOfferBriefing();
+void ShowCurrentMissionBriefing();
+void RefreshCampaignScreen();
+extern std::int32_t MissionScreenHover;
+extern std::int32_t SelectedOffer;
+
+// One of ten nicknames in double quotation marks; mode 1 the accepted mission,
+// 0 the offer of that system and slot. The variant is drawn on first use and kept.
+std::string GetBountyTargetName(std::int32_t mode, std::int32_t system, std::int32_t slot);
+std::string GetAbductionTargetName(std::int32_t mode, std::int32_t system, std::int32_t slot);
