@@ -20,3 +20,7 @@ void UpdateTravelScreen(std::int32_t redraw, std::int32_t system) {
 }
 void UpdateMoneyAndShields() { CallIfInstalled(Screens().UpdateMoneyAndShields); }
 void UpdateCombatAbilityBar() { CallIfInstalled(Screens().UpdateCombatAbilityBar); }
+void StopMusicTimer() { CallIfInstalled(Screens().StopMusicTimer); }
+void StartMusicTimer() { CallIfInstalled(Screens().StartMusicTimer); }
+void StopStartMenuTimers() { CallIfInstalled(Screens().StopStartMenuTimers); }
+void StartStartMenuTimers() { CallIfInstalled(Screens().StartStartMenuTimers); }

@@ -18,6 +18,12 @@ struct ScreenCalls {
   void (*UpdateMoneyAndShields)() = nullptr;
   // Redraws the ship-combat screen's ability bar and effect icons.
   void (*UpdateCombatAbilityBar)() = nullptr;
+  // The backdrop form's music timer and the start menu's two timers, paused
+  // while the general data is read or written.
+  void (*StopMusicTimer)() = nullptr;
+  void (*StartMusicTimer)() = nullptr;
+  void (*StopStartMenuTimers)() = nullptr;
+  void (*StartStartMenuTimers)() = nullptr;
 };
 
 // The installed screen handlers.
@@ -29,3 +35,7 @@ void HideMissionWindow();
 void UpdateTravelScreen(std::int32_t redraw, std::int32_t system);
 void UpdateMoneyAndShields();
 void UpdateCombatAbilityBar();
+void StopMusicTimer();
+void StartMusicTimer();
+void StopStartMenuTimers();
+void StartStartMenuTimers();

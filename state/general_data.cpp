@@ -1,0 +1,280 @@
+#include "state/general_data.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "state/data_folder.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "state/text_codec.h"
+
+CombatTimerIntervals CombatTimers;
+
+namespace {
+
+std::filesystem::path documentsFolder;
+
+constexpr const char* kIntFile = "GeneralData.int";
+constexpr const char* kStrFile = "GeneralData.str";
+constexpr int kHighScoreFields = 100;
+
+// Record numbers (from 1) of "GeneralData.int".
+constexpr int kRecSaveSlotFlags = 1;  // 1..4
+constexpr int kRecHighScores = 5;     // 5..504
+constexpr int kRecStartCount = 505;
+constexpr int kRecSettings = 506;  // 506..512
+constexpr int kRecTimers = 513;    // 513..519
+
+std::array<std::uint8_t*, 7> Settings() {
+  return {&MusicOn, &SoundEffectsOn, &AutoNextTurn, &VeteranMode, &CombatLogLinkOn, &FullscreenMode, &WarPopupsOff};
+}
+
+// The first high-score table of a clean install.
+struct DefaultHighScore {
+  const char* name;
+  std::int32_t score;
+  std::int32_t faction;
+  std::int32_t rank;
+  std::int32_t shipType;
+};
+constexpr DefaultHighScore kDefaultHighScores[kHighScoreCount] = {
+    {"Admiral Irina Vasquez", 250000, 1, 8, 11},
+    {"Commodore Teo Halvorsen", 120000, 2, 7, 9},
+    {"Kapitän Lena Brandt", 60000, 3, 6, 7},
+    {"Tai-sa Kenji Mori", 25000, 4, 6, 5},
+    {"Rook the Trader", 10000, 0, 4, 3},
+};
+
+void Warn(const std::string& message) { std::cerr << "General data: " << message << '\n'; }
+
+std::optional<std::vector<char>> ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::int32_t IntRecord(const std::vector<char>& data, int record) {
+  const std::size_t at = static_cast<std::size_t>(record - 1) * 4;
+  const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[at + i])); };
+  return static_cast<std::int32_t>(b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24));
+}
+
+bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
+
+// Ship types of the high-score table: 1..31 and the starbase -1; 0 shows no ship.
+bool ValidShipType(std::int32_t type) { return InRange(type, -1, 31); }
+
+void ApplyInts(const std::vector<char>& data) {
+  const int records = static_cast<int>(data.size() / 4);
+  if (records < kGeneralDataIntRecords || data.size() % 4 != 0)
+    Warn(std::string(kIntFile) + " is short: " + std::to_string(data.size()) + " bytes; the rest keeps its defaults");
+  const auto has = [&](int record) { return record <= records; };
+
+  for (int i = 1; i <= kSaveSlotCount; ++i)
+    if (has(kRecSaveSlotFlags + i - 1)) SaveSlotFlags[i] = IntRecord(data, kRecSaveSlotFlags + i - 1);
+
+  bool fixedHighScores = false;
+  for (int place = 1; place <= kHighScoreCount; ++place) {
+    const int first = kRecHighScores + (place - 1) * kHighScoreFields;
+    if (!has(first + kHighScoreFields - 1)) break;
+    TDataRow row{};
+    for (int f = 1; f <= kHighScoreFields; ++f) row[f] = IntRecord(data, first + f - 1);
+    if (!InRange(row[THighScoreRecord::Faction], 0, 5) || !InRange(row[THighScoreRecord::Rank], 0, 8) ||
+        !ValidShipType(row[THighScoreRecord::ShipType]) || !InRange(row[THighScoreRecord::ShipFaction], 0, 5)) {
+      fixedHighScores = true;
+      continue;  // the place keeps its default
+    }
+    HighScores[place] = row;
+  }
+  if (fixedHighScores) Warn("a high-score place held values out of range and keeps its default");
+
+  if (has(kRecStartCount)) {
+    const std::int32_t count = IntRecord(data, kRecStartCount);
+    if (count >= 0) StartCount = count;
+    else Warn("negative start count ignored");
+  }
+  const auto settings = Settings();
+  for (int i = 0; i < 7; ++i)
+    if (has(kRecSettings + i)) *settings[i] = IntRecord(data, kRecSettings + i) == 1 ? 1 : 0;
+
+  // 513..519: player message, enemy message, player gun image (twice, the later
+  // wins), enemy gun image, player shield, enemy shield.
+  std::int32_t* timers[7] = {&CombatTimers.PlayerMessage,      &CombatTimers.EnemyMessage,
+                             &CombatTimers.PlayerFireGunImage, &CombatTimers.PlayerFireGunImage,
+                             &CombatTimers.EnemyFireGunImage,  &CombatTimers.PlayerShield,
+                             &CombatTimers.EnemyShield};
+  for (int i = 0; i < 7; ++i) {
+    if (!has(kRecTimers + i)) continue;
+    const std::int32_t interval = IntRecord(data, kRecTimers + i);
+    // A timer must tick: 100 ms (the blind mode's delay) up to one minute.
+    if (InRange(interval, 100, 60000)) *timers[i] = interval;
+    else Warn("timer interval " + std::to_string(interval) + " ms out of range; the default is kept");
+  }
+}
+
+void ApplyStrings(const std::vector<char>& data) {
+  const int records = static_cast<int>(data.size() / kShortStringRecordSize);
+  if (records < kGeneralDataStrRecords)
+    Warn(std::string(kStrFile) + " is short: " + std::to_string(data.size()) + " bytes; the rest keeps its defaults");
+  for (int r = 1; r <= std::min(records, kGeneralDataStrRecords); ++r) {
+    std::span<const std::uint8_t, kShortStringRecordSize> record(
+        reinterpret_cast<const std::uint8_t*>(data.data()) + (r - 1) * kShortStringRecordSize, kShortStringRecordSize);
+    std::string text = DecodeShortString(record);
+    if (r <= kSaveSlotCount) SaveSlotNames[r] = std::move(text);
+    else HighScoreNames[r - kSaveSlotCount] = std::move(text);
+  }
+}
+
+// Stops the given timers for the time of a file operation, whatever happens.
+class TimersPaused {
+ public:
+  explicit TimersPaused(bool withMusic) : withMusic_(withMusic) {
+    if (withMusic_) StopMusicTimer();
+    StopStartMenuTimers();
+  }
+  ~TimersPaused() {
+    if (withMusic_) StartMusicTimer();
+    StartStartMenuTimers();
+  }
+  TimersPaused(const TimersPaused&) = delete;
+  TimersPaused& operator=(const TimersPaused&) = delete;
+
+ private:
+  bool withMusic_;
+};
+
+void PutInt(std::vector<char>& out, std::int32_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+}
+
+// Writes the bytes to a new file beside the target, then renames it over the target.
+std::optional<std::string> WriteReplacing(const std::filesystem::path& target, const std::vector<char>& bytes) {
+  const std::filesystem::path temp = target.string() + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return "cannot create " + temp.string();
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      return "cannot write " + temp.string();
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    return "cannot replace " + target.string();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SetMyDocumentsFolder(std::filesystem::path folder) { documentsFolder = std::move(folder); }
+
+std::filesystem::path GetMyDocumentsFolder() {
+  if (documentsFolder.empty()) throw std::runtime_error("Could not find MyDocuments folder location.");
+  return documentsFolder;
+}
+
+std::filesystem::path GeneralDataFolder() { return GetMyDocumentsFolder() / "Kestrovan5"; }
+
+void SetGeneralDataDefaults() {
+  SaveSlotFlags.fill(0);
+  for (auto& name : SaveSlotNames) name.clear();
+  for (auto& row : HighScores) row.fill(0);
+  for (auto& name : HighScoreNames) name.clear();
+  for (int place = 1; place <= kHighScoreCount; ++place) {
+    const DefaultHighScore& d = kDefaultHighScores[place - 1];
+    TDataRow& row = HighScores[place];
+    row[THighScoreRecord::Used] = 1;
+    row[THighScoreRecord::Score] = d.score;
+    row[THighScoreRecord::Faction] = d.faction;
+    row[THighScoreRecord::Rank] = d.rank;
+    row[THighScoreRecord::ShipType] = d.shipType;
+    row[THighScoreRecord::ShipFaction] = d.faction;
+    HighScoreNames[place] = d.name;
+  }
+  StartCount = 0;
+  MusicOn = 1;
+  SoundEffectsOn = 1;
+  AutoNextTurn = 0;
+  VeteranMode = 0;
+  CombatLogLinkOn = 0;
+  FullscreenMode = 0;
+  WarPopupsOff = 0;
+  CombatTimers = CombatTimerIntervals{};
+}
+
+void LoadGeneralData() {
+  TimersPaused paused(false);
+  SetGeneralDataDefaults();
+
+  std::filesystem::path folder;
+  try {
+    folder = GeneralDataFolder();
+  } catch (const std::runtime_error& e) {
+    Warn(e.what());
+  }
+  // The documents folder first, then the copies shipped beside the game.
+  std::optional<std::vector<char>> ints;
+  if (!folder.empty()) ints = ReadWhole(folder / kIntFile);
+  if (!ints && !DataFolder().empty()) {
+    folder = DataFolder();
+    ints = ReadWhole(folder / kIntFile);
+  }
+  if (!ints) return;  // a clean install: the defaults stand
+  ApplyInts(*ints);
+  if (auto strs = ReadWhole(folder / kStrFile)) ApplyStrings(*strs);
+  else Warn(std::string(kStrFile) + " is missing; the names keep their defaults");
+}
+
+std::optional<std::string> SaveGeneralData() {
+  TimersPaused paused(true);
+  // Message delays below a second are stored, and kept, as 1,200 ms.
+  if (CombatTimers.PlayerMessage < 1000) CombatTimers.PlayerMessage = 1200;
+  if (CombatTimers.EnemyMessage < 1000) CombatTimers.EnemyMessage = 1200;
+
+  std::filesystem::path folder;
+  try {
+    folder = GeneralDataFolder();
+  } catch (const std::runtime_error& e) {
+    return std::string(e.what());
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return "cannot create " + folder.string();
+
+  std::vector<char> ints;
+  ints.reserve(kGeneralDataIntRecords * 4);
+  for (int i = 1; i <= kSaveSlotCount; ++i) PutInt(ints, SaveSlotFlags[i]);
+  for (int place = 1; place <= kHighScoreCount; ++place)
+    for (int f = 1; f <= kHighScoreFields; ++f) PutInt(ints, HighScores[place][f]);
+  PutInt(ints, StartCount);
+  for (std::uint8_t* setting : Settings()) PutInt(ints, *setting == 1 ? 1 : 0);
+  const CombatTimerIntervals& t = CombatTimers;
+  for (std::int32_t v : {t.PlayerMessage, t.EnemyMessage, t.PlayerFireGunImage, t.PlayerFireGunImage,
+                         t.EnemyFireGunImage, t.PlayerShield, t.EnemyShield})
+    PutInt(ints, v);
+
+  std::vector<char> strs;
+  strs.reserve(kGeneralDataStrRecords * kShortStringRecordSize);
+  const auto putText = [&](const std::string& text) {
+    const ShortStringRecord record = EncodeShortString(text);
+    strs.insert(strs.end(), record.begin(), record.end());
+  };
+  for (int i = 1; i <= kSaveSlotCount; ++i) putText(SaveSlotNames[i]);
+  for (int i = 1; i <= kHighScoreCount; ++i) putText(HighScoreNames[i]);
+
+  if (auto error = WriteReplacing(folder / kIntFile, ints)) return error;
+  return WriteReplacing(folder / kStrFile, strs);
+}
