@@ -4,6 +4,7 @@
 // screen is not installed (as in rule tests) does nothing.
 
 #include <cstdint>
+#include <string>
 
 struct ScreenCalls {
   // Hides the screens and panels that must not survive a cleared game state:
@@ -24,6 +25,45 @@ struct ScreenCalls {
   void (*StartMusicTimer)() = nullptr;
   void (*StopStartMenuTimers)() = nullptr;
   void (*StartStartMenuTimers)() = nullptr;
+
+  // The general dialogs, each shown modally; the call returns when the player
+  // has pressed a button. The question dialogs leave their answer in
+  // FMessage2Result / FMessage4Result (1 the first answer, 2 the second).
+  // TFMessage1: topic, text, picture file.
+  void (*ShowMessage1)(const std::string& topic, const std::string& text, const std::string& picture) = nullptr;
+  // TFMessage2: topic, text, picture file and the captions of the two answers.
+  void (*ShowMessage2)(const std::string& topic, const std::string& text, const std::string& picture,
+                       const std::string& answer1, const std::string& answer2) = nullptr;
+  // TFMessage3, the notice: topic, text.
+  void (*ShowMessage3)(const std::string& topic, const std::string& text) = nullptr;
+  // TFMessage4, the yes/no question: topic, text.
+  void (*ShowMessage4)(const std::string& topic, const std::string& text) = nullptr;
+  // TFMessage6 (experience) and TFMessage7 (credits or loot): picture file, text.
+  void (*ShowMessage6)(const std::string& picture, const std::string& text) = nullptr;
+  void (*ShowMessage7)(const std::string& picture, const std::string& text) = nullptr;
+  // TFMessage8, the event dialog: picture file, topic, second heading, text.
+  void (*ShowMessage8)(const std::string& picture, const std::string& topic, const std::string& topic2,
+                       const std::string& text) = nullptr;
+
+  // Whether the navigation screen TForm2 is shown (false while none is installed).
+  bool (*IsNavigationScreenShown)() = nullptr;
+  // Redraws the space-object icons Spawn1..Spawn4 of the navigation screen's system map.
+  void (*UpdateSpaceObjectIcons)() = nullptr;
+  // Shows or hides the navigation screen's invasion alert for the ship's system.
+  void (*UpdateOptionButtons)() = nullptr;
+  // Shows the fleet command screen TForm44 modally.
+  void (*ShowFleetCommandScreen)() = nullptr;
+  // Shows the promotion screen TForm42 modally for a medal: the line above the
+  // award, the citation, the award name, its second line, background and medal pictures.
+  void (*ShowMedalAward)(const std::string& line, const std::string& citation, const std::string& award,
+                         const std::string& awardLine2, const std::string& background,
+                         const std::string& medal) = nullptr;
+
+  // Sounds of the game's rules.
+  void (*PlayEncounterSound)() = nullptr;
+  void (*PlayRewardJingle)() = nullptr;
+  void (*PlayVictoryJingle)() = nullptr;
+  void (*PlayAwardJingle)() = nullptr;
 };
 
 // The installed screen handlers.
