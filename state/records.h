@@ -258,6 +258,18 @@ inline constexpr int Outcome2A = 41;  // 41..43
 inline constexpr int Outcome2B = 44;  // 44..46
 }  // namespace TStoryStep
 
+// Story steps: when a step is due (TStoryStep::Trigger), what it asks of the
+// hold (TStoryStep::Condition) and the kinds of outcome an answer applies.
+enum TStoryTrigger : int { stExplore = 0, stLanding, stArrival, stLeave, stChained };
+enum TStoryCondition : int { scNone = 0, scHasGoods, scLacksGoods, scHoldFull };
+enum TStoryOutcome : int {
+  soNone = 0, soCash, soExperience, soCargoGain, soCargoLoss, soCargoLostAll, soSellGood, soSellAllCargo,
+  soEncounter, soCrewLoss, soStopRestockGood, soPriceDown25, soPriceDown50, soPriceDown80, soPriceUp25,
+  soPriceUp50, soPriceUp100, soStopRestockAll, soRestockHalf, soRestockMore, soRestockPercent, soDeath,
+  soRevealHideout, soNewSkill, soNewAbility, soNewPerk, soCashLoss, soGovernorPopularity, soBackToSpace,
+  soBattleDroids
+};
+
 namespace THighScoreRecord {
 inline constexpr int Used = 1;
 inline constexpr int Score = 2;

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "state/data_folder.h"
+#include "state/game_state.h"
+#include "state/scenario_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scenario file of `lines` lines: numbers "0" and empty texts unless given;
+// the line endings cycle through CR, CRLF and LF.
+std::string ScenarioText(std::size_t lines, const std::map<std::size_t, std::string>& given = {},
+                         bool endLastLine = true) {
+  std::string text;
+  text.reserve(lines * 3);
+  auto end = [&](std::size_t line) {
+    if (line == lines && !endLastLine) return;
+    const std::size_t kind = line % 3;
+    if (kind != 1) text.push_back(kind == 0 ? '\n' : '\r');
+    if (kind == 1) text.push_back('\r');
+    if (kind == 2) text.push_back('\n');
+  };
+  std::size_t line = 1;
+  auto fillUpTo = [&](std::size_t last) {
+    for (; line <= last; ++line) {
+      if (line <= kScenarioNumberLines) text.push_back('0');
+      end(line);
+    }
+  };
+  for (const auto& [at, content] : given) {
+    if (at > lines) break;
+    fillUpTo(at - 1);
+    text += content;
+    end(line++);
+  }
+  fillUpTo(lines);
+  return text;
+}
+
+class ScenarioFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("kv_scenario_test_" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path Write(const std::string& name, const std::string& content) {
+    const fs::path file = folder_ / name;
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
+  }
+
+  fs::path folder_;
+};
+
+TEST(ScenarioLines, MapToTheirTableCells) {
+  struct Case {
+    std::size_t line;
+    ScenarioCell cell;
+  };
+  const Case cases[] = {
+      {1, {false, 0, 0, 0, 0, 0}},
+      {101, {false, 0, 0, 0, 0, 100}},
+      {102, {false, 0, 0, 0, 1, 0}},
+      {1 + 101 * 12, {false, 0, 0, 1, 0, 0}},
+      {1 + 101 * 12 * 11, {false, 0, 1, 0, 0, 0}},
+      {1 + 101 * 12 * 11 * 11, {false, 1, 0, 0, 0, 0}},
+      {3'666'300, {false, 24, 10, 10, 11, 100}},
+      {3'666'301, {true, 0, 0, 0, 0, 0}},
+      {3'666'312, {true, 0, 0, 0, 1, 0}},
+      {4'065'600, {true, 24, 10, 10, 11, 10}},
+  };
+  EXPECT_EQ(kScenarioLineCount, 4'065'600u);
+  for (const auto& [line, want] : cases) {
+    const ScenarioCell got = ScenarioCellOfLine(line);
+    EXPECT_EQ(got.isText, want.isText) << line;
+    EXPECT_EQ(got.system, want.system) << line;
+    EXPECT_EQ(got.location, want.location) << line;
+    EXPECT_EQ(got.story, want.story) << line;
+    EXPECT_EQ(got.step, want.step) << line;
+    EXPECT_EQ(got.index, want.index) << line;
+  }
+}
+
+TEST(ScenarioNumbers, ReadLikeTheGameReadsThem) {
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {"  -12", -12},   {"7a", 7},          {"", 0},           {"42", 42},       {"+42", 42},
+      {"\t5", 5},       {"12 34", 12},      {"abc", 0},        {"   ", 0},       {"-", 0},
+      {"$1F", 31},      {"0x1f", 31},       {"0X1F", 31},      {"-$10", -16},   {"$", 0},
+      {"$1G", 1},       {"0x", 0},          {"0", 0},          {"007", 7},       {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"$FFFFFFFF", -1},
+  };
+  for (const auto& [line, value] : cases) EXPECT_EQ(ParseNumberLine(line), value) << '"' << line << '"';
+}
+
+TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
+  const std::size_t lastNumber = kScenarioNumberLines;
+  const std::map<std::size_t, std::string> given = {
+      {1, "5"},
+      {102, "  -12"},
+      {lastNumber, "$10"},
+      {lastNumber + 1, "first text"},
+      {lastNumber + 2, "The Stranded Courier"},
+      {lastNumber + 13, "Land\xB4s End \x93quoted\x94"},
+      {kScenarioLineCount, "last text"},
+  };
+  const fs::path file = Write("TheDravenmor.kvx", ScenarioText(kScenarioLineCount, given));
+  StoryNumbers[3][4][5][6][7] = 99;
+  StoryTexts[3][4][5][6][7] = "old";
+
+  const ScenarioReadResult result = ReadScenarioFile(file);
+  ASSERT_TRUE(result) << result.message;
+  EXPECT_EQ(StoryNumbers[0][0][0][0][0], 5);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][1], 0);
+  EXPECT_EQ(StoryNumbers[0][0][0][1][0], -12);
+  EXPECT_EQ(StoryNumbers[24][10][10][11][100], 16);
+  EXPECT_EQ(StoryNumbers[3][4][5][6][7], 0);
+  EXPECT_EQ(StoryTexts[0][0][0][0][0], "first text");
+  EXPECT_EQ(StoryTexts[0][0][0][0][1], "The Stranded Courier");
+  EXPECT_EQ(StoryTexts[0][0][0][1][1], "Land\u00b4s End \u201cquoted\u201d");
+  EXPECT_EQ(StoryTexts[24][10][10][11][10], "last text");
+  EXPECT_EQ(StoryTexts[3][4][5][6][7], "");
+  EXPECT_TRUE(StoryPresent(0, 0, 0));
+  EXPECT_FALSE(StoryPresent(0, 0, 1));
+}
+
+TEST_F(ScenarioFileTest, AcceptsALastLineWithoutEndingAndIgnoresExtraLines) {
+  // An empty last line without an ending is no line at all.
+  EXPECT_FALSE(ReadScenarioFile(Write("a.kvx", ScenarioText(kScenarioLineCount, {}, false))));
+  EXPECT_TRUE(ReadScenarioFile(Write("b.kvx", ScenarioText(kScenarioLineCount, {{kScenarioLineCount, "x"}}, false))));
+  EXPECT_EQ(StoryTexts[24][10][10][11][10], "x");
+  EXPECT_TRUE(ReadScenarioFile(Write("c.kvx", ScenarioText(kScenarioLineCount + 5))));
+}
+
+TEST_F(ScenarioFileTest, AMissingOrShortFileLeavesTheTablesAsTheyWere) {
+  StoryNumbers[0][0][0][0][0] = 1234;
+  StoryTexts[0][0][0][0][1] = "Keep me";
+  const std::map<std::size_t, std::string> given = {{1, "77"}, {kScenarioNumberLines + 2, "Overwritten"}};
+
+  struct Case {
+    const char* what;
+    fs::path file;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"missing", folder_ / "absent.kvx", "could not be opened"},
+      {"one line short", Write("short.kvx", ScenarioText(kScenarioLineCount - 1, given)), "4065599 lines"},
+      {"numbers only", Write("numbers.kvx", ScenarioText(kScenarioNumberLines, given)), "3666300 lines"},
+      {"empty", Write("empty.kvx", ""), "0 lines"},
+  };
+  for (const auto& c : cases) {
+    const ScenarioReadResult result = ReadScenarioFile(c.file);
+    EXPECT_FALSE(result) << c.what;
+    EXPECT_NE(result.message.find(c.says), std::string::npos) << c.what << ": " << result.message;
+    EXPECT_NE(result.message.find(c.file.filename().string()), std::string::npos) << c.what;
+    EXPECT_EQ(StoryNumbers[0][0][0][0][0], 1234) << c.what;
+    EXPECT_EQ(StoryTexts[0][0][0][0][1], "Keep me") << c.what;
+  }
+}
+
+TEST_F(ScenarioFileTest, IsFoundInTheDataFolderByTheScenarioName) {
+  const fs::path saved = DataFolder();
+  const std::string savedName = ScenarioName;
+  ScenarioName = "TheDravenmor";
+
+  SetDataFolder({});
+  const ScenarioReadResult noFolder = ReadScenarioFile();
+  EXPECT_FALSE(noFolder);
+  EXPECT_NE(noFolder.message.find("data folder"), std::string::npos) << noFolder.message;
+
+  SetDataFolder(folder_);
+  EXPECT_FALSE(ReadScenarioFile());
+  Write("TheDravenmor.kvx", ScenarioText(kScenarioLineCount, {{kScenarioNumberLines + 2, "Found"}}));
+  EXPECT_TRUE(ReadScenarioFile());
+  EXPECT_EQ(StoryTexts[0][0][0][0][1], "Found");
+
+  ScenarioName = "../TheDravenmor";
+  EXPECT_FALSE(ReadScenarioFile());
+
+  ScenarioName = savedName;
+  SetDataFolder(saved);
+}
+
+// The scenario file the build makes from the story sources.
+TEST(GeneratedScenario, ReadsWholeWithTheStoriesAtTheirHomes) {
+  const char* assets = std::getenv("KV_ASSET_DIR");
+  const fs::path file = assets != nullptr ? fs::path(assets) / "TheDravenmor.kvx" : fs::path();
+  if (file.empty() || !fs::exists(file)) GTEST_SKIP() << "the generated scenario file is not built";
+  const ScenarioReadResult result = ReadScenarioFile(file);
+  ASSERT_TRUE(result) << result.message;
+
+  int stories = 0;
+  for (int s = 0; s < kScenarioSystems; ++s)
+    for (int l = 0; l < kScenarioLocations; ++l)
+      for (int k = 0; k < kScenarioStories; ++k) {
+        if (!StoryPresent(s, l, k)) continue;
+        ++stories;
+        EXPECT_TRUE(s >= 1 && l >= 1 && k >= kFirstStory) << s << "/" << l << "/" << k;
+        // Step 1 is where every story begins.
+        EXPECT_FALSE(StoryTexts[s][l][k][1][1].empty()) << s << "/" << l << "/" << k;
+      }
+  EXPECT_GE(stories, 2);
+}
+
+}  // namespace
