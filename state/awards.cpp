@@ -1,0 +1,58 @@
+#include "state/awards.h"
+
+#include "career/level_up.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/saturate.h"
+#include "state/screen_calls.h"
+
+namespace {
+
+bool Owns(int perk) { return Perks[perk] > 0; }
+
+// The bonus is added in 64 bits and the award kept within 32 bits, so a huge
+// reward stops at the limit instead of turning negative.
+std::int32_t WithBonus(std::int32_t amount, std::int32_t divisor) {
+  return SaturatingAdd(amount, amount / divisor);
+}
+
+}  // namespace
+
+std::string AddCredits(std::int32_t amount) {
+  if (Owns(pkAdvancedRewards)) {
+    amount = WithBonus(amount, 4);
+  } else if (Owns(pkRewards)) {
+    amount = WithBonus(amount, 10);
+  }
+  AddSaturated(Player[TPlayerRecord::Credits], amount);
+  // The navigation screen's refresh also makes this system the viewed one.
+  UpdateTravelScreen(0, PlayerShip[TShipRecord::System]);
+  return FormatThousands(amount);
+}
+
+void AddExperience(std::int32_t amount) {
+  std::int64_t points = amount;
+  if (Owns(pkLegendary)) {
+    points = 2 * static_cast<std::int64_t>(amount);
+  } else if (Owns(pkRumors)) {
+    points = WithBonus(amount, 4);
+  }
+  AddSaturated(Player[TPlayerRecord::ExperiencePoints], points);
+  UpdateMoneyAndShields();
+  // CheckLevelUp() belongs here once the level-up rules are in the game.
+}
+
+std::string FormatThousands(std::int64_t value) {
+  // The magnitude in unsigned 64 bits holds that of the most negative value too.
+  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  std::string reversed;
+  int digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) reversed += ',';
+    reversed += static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++digits;
+  } while (magnitude > 0);
+  if (value < 0) reversed += '-';
+  return {reversed.rbegin(), reversed.rend()};
+}
