@@ -81,6 +81,8 @@ SkillInfoTexts ShipSpecialTexts(int shipType, const std::string& picture, const 
 
 }  // namespace
 
+std::uint8_t SkillTreeViewOnly = 0;
+
 const SkillTree& GetSkillTree(std::int32_t profession) {
   return profession >= 1 && profession <= kProfessions ? kTrees[profession] : kTrees[0];
 }
@@ -114,6 +116,8 @@ bool HasChoosableSkillNode() {
   }
   return false;
 }
+
+bool IsSkillTreeCloseEnabled() { return SkillTreeViewOnly == 1 || !HasChoosableSkillNode(); }
 
 void LearnSkill(std::int32_t number) {
   if (number < 0 && -number <= kLastPerk) {

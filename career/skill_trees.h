@@ -14,6 +14,9 @@ inline constexpr std::int32_t kEnemyShipSpecialNode = -10000;
 
 using SkillTree = std::array<std::int32_t, kSkillNodeCount + 1>;  // [node 1..22]
 
+// 1 while the tree is shown for viewing only, 0 while the player must choose.
+extern std::uint8_t SkillTreeViewOnly;
+
 // The tree of a profession 1..6 (1 fleet trader .. 6 pirate); all nodes empty
 // for another profession.
 const SkillTree& GetSkillTree(std::int32_t profession);
@@ -32,6 +35,9 @@ bool IsSkillNodeUnlocked(int node);  // in the player's tree
 bool IsSkillNodeChoosable(const SkillTree& tree, int node);
 // True while at least one node of the player's tree can still be chosen.
 bool HasChoosableSkillNode();
+// The tree's Close button: enabled for viewing, and also when a choice is due
+// but every node is taken already, so the screen can always be left.
+bool IsSkillTreeCloseEnabled();
 
 // The player takes the skill of a node: a passive skill is marked in Perks, an
 // ability in OwnedAbilities and put on the ability bar.

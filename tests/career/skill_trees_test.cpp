@@ -157,11 +157,16 @@ TEST_F(SkillTrees, LearningAPassiveSkillLeavesTheBarAlone) {
   EXPECT_EQ(OwnedAbilities, abilities);
 }
 
-TEST_F(SkillTrees, NothingLeftToChooseOnceEveryNodeIsOwned) {
+TEST_F(SkillTrees, CloseIsOfferedForViewingOrWhenNothingIsLeftToChoose) {
   Player[TPlayerRecord::Profession] = 4;
+  SkillTreeViewOnly = 1;
+  EXPECT_TRUE(IsSkillTreeCloseEnabled());
+  SkillTreeViewOnly = 0;
   EXPECT_TRUE(HasChoosableSkillNode());
+  EXPECT_FALSE(IsSkillTreeCloseEnabled());
   for (int node = 1; node <= kSkillNodeCount; ++node) LearnSkill(PlayerSkillTree()[node]);
   EXPECT_FALSE(HasChoosableSkillNode());
+  EXPECT_TRUE(IsSkillTreeCloseEnabled());
 }
 
 TEST_F(SkillTrees, NodeHints) {
