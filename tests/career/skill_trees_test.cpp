@@ -5,7 +5,6 @@
 
 #include "career/skill_trees.h"
 #include "state/ability_tables.h"
-#include "state/equipment_tables.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
 
