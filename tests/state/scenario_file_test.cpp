@@ -8,6 +8,7 @@
 #include <string>
 
 #include "state/data_folder.h"
+#include "state/galaxy_definition.h"
 #include "state/game_state.h"
 #include "state/scenario_file.h"
 
@@ -207,6 +208,23 @@ TEST(GeneratedScenario, ReadsWholeWithTheStoriesAtTheirHomes) {
         EXPECT_TRUE(s >= 1 && l >= 1 && k >= kFirstStory) << s << "/" << l << "/" << k;
         // Step 1 is where every story begins.
         EXPECT_FALSE(StoryTexts[s][l][k][1][1].empty()) << s << "/" << l << "/" << k;
+        EXPECT_NE(FindGalaxyLocation(s, l), nullptr) << s << "/" << l;
+        for (int n = 1; n < kScenarioSteps; ++n) {
+          if (StoryTexts[s][l][k][n][1].empty()) continue;
+          const TDataRow& step = StoryNumbers[s][l][k][n];
+          const std::string where = std::to_string(s) + "/" + std::to_string(l) + "/" + std::to_string(k) + " step " +
+                                    std::to_string(n);
+          EXPECT_GE(step[TStoryStep::Trigger], stExplore) << where;
+          EXPECT_LE(step[TStoryStep::Trigger], stChained) << where;
+          if (step[TStoryStep::Trigger] != stChained) {
+            EXPECT_NE(FindGalaxyLocation(step[TStoryStep::TriggerSystem], step[TStoryStep::TriggerLocation]), nullptr)
+                << where;
+          }
+          for (const int next : {step[TStoryStep::NextStep1], step[TStoryStep::NextStep2]}) {
+            EXPECT_GE(next, 0) << where;
+            EXPECT_LT(next, kScenarioSteps) << where;
+          }
+        }
       }
   EXPECT_GE(stories, 2);
 }
