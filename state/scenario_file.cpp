@@ -142,8 +142,8 @@ std::int32_t ParseNumberLine(std::string_view line) {
 ScenarioReadResult ReadScenarioFile() {
   const std::string name = ScenarioName + ".kvx";
   if (!IsPlainFileName(name)) return Failure("The scenario name \"" + ScenarioName + "\" is not a plain file name.");
-  if (DataFolder().empty()) return Failure("The game's data folder was not found, so the scenario file \"" + name +
-                                           "\" cannot be read.");
+  if (DataFolder().empty())
+    return Failure("The game's data folder was not found, so the scenario file \"" + name + "\" cannot be read.");
   return ReadScenarioFile(DataFile(name));
 }
 

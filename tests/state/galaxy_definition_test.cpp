@@ -1,3 +1,5 @@
+#include "state/galaxy_definition.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -5,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "state/galaxy_definition.h"
 #include "state/game_state.h"
 
 namespace {
@@ -36,10 +37,9 @@ TEST_F(GalaxyTest, CountsEveryKindOfLocation) {
     total += inSystem;
   }
   EXPECT_EQ(total, 207);
-  const std::map<int, int> expected = {{lkPirateHideout, 24}, {lkSun, 24},       {lkWormhole, 63},
-                                       {lkUnclassified, 1},   {lkAgricultural, 20}, {lkMining, 39},
-                                       {lkLuxury, 3},         {lkIndustrial, 19},   {lkLocalCapital, 9},
-                                       {lkCapital, 5}};
+  const std::map<int, int> expected = {{lkPirateHideout, 24}, {lkSun, 24},    {lkWormhole, 63}, {lkUnclassified, 1},
+                                       {lkAgricultural, 20},  {lkMining, 39}, {lkLuxury, 3},    {lkIndustrial, 19},
+                                       {lkLocalCapital, 9},   {lkCapital, 5}};
   EXPECT_EQ(kinds, expected);
 }
 
@@ -130,7 +130,8 @@ TEST_F(GalaxyTest, OwnersOfSystemsAndLocationsAreSeparate) {
       }
       // Asteroid bases, and only they, are storage sites.
       if (kind > 0) {
-        EXPECT_EQ(Field(s, l, TLocationRecord::StorageSite), Field(s, l, TLocationRecord::Picture) == 24) << s << "/" << l;
+        EXPECT_EQ(Field(s, l, TLocationRecord::StorageSite), Field(s, l, TLocationRecord::Picture) == 24)
+            << s << "/" << l;
       }
     }
 }
@@ -148,9 +149,9 @@ TEST_F(GalaxyTest, SpotValuesOfPositionsPicturesAndSpaceObjects) {
   struct Row {
     int s, l, x, y, picture, city;
   };
-  const Row rows[] = {{1, 2, 441, 362, 2, 0},     {3, 2, 120, 150, 11, 11}, {8, 3, 672, 290, 12, 17},
-                      {13, 2, 404, 321, 9, 14},   {20, 2, 406, 286, 40, 14}, {24, 9, 362, 168, 25, 0},
-                      {6, 10, 171, 400, 7, 0},    {23, 5, 497, 213, 48, 0}};
+  const Row rows[] = {{1, 2, 441, 362, 2, 0},   {3, 2, 120, 150, 11, 11},  {8, 3, 672, 290, 12, 17},
+                      {13, 2, 404, 321, 9, 14}, {20, 2, 406, 286, 40, 14}, {24, 9, 362, 168, 25, 0},
+                      {6, 10, 171, 400, 7, 0},  {23, 5, 497, 213, 48, 0}};
   for (const auto& r : rows) {
     EXPECT_EQ(Field(r.s, r.l, TLocationRecord::MapX), r.x) << r.s << "/" << r.l;
     EXPECT_EQ(Field(r.s, r.l, TLocationRecord::MapY), r.y) << r.s << "/" << r.l;
@@ -186,7 +187,8 @@ TEST_F(GalaxyTest, EveryPlaceHasADescription) {
     }
   }
   EXPECT_EQ(own.size(), 24u + 96u + 24u);
-  EXPECT_EQ(LocationTexts[2][9][2], "When visiting this secret hideout, your criminal flag will automatically wear off.");
+  EXPECT_EQ(LocationTexts[2][9][2],
+            "When visiting this secret hideout, your criminal flag will automatically wear off.");
 }
 
 }  // namespace

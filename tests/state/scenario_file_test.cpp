@@ -1,4 +1,7 @@
+#include "state/scenario_file.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -10,7 +13,6 @@
 #include "state/data_folder.h"
 #include "state/galaxy_definition.h"
 #include "state/game_state.h"
-#include "state/scenario_file.h"
 
 namespace {
 
@@ -94,11 +96,30 @@ TEST(ScenarioLines, MapToTheirTableCells) {
 
 TEST(ScenarioNumbers, ReadLikeTheGameReadsThem) {
   const std::pair<const char*, std::int32_t> cases[] = {
-      {"  -12", -12},   {"7a", 7},          {"", 0},           {"42", 42},       {"+42", 42},
-      {"\t5", 5},       {"12 34", 12},      {"abc", 0},        {"   ", 0},       {"-", 0},
-      {"$1F", 31},      {"0x1f", 31},       {"0X1F", 31},      {"-$10", -16},   {"$", 0},
-      {"$1G", 1},       {"0x", 0},          {"0", 0},          {"007", 7},       {"2147483647", INT_MAX},
-      {"-2147483648", INT_MIN}, {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"$FFFFFFFF", -1},
+      {"  -12", -12},
+      {"7a", 7},
+      {"", 0},
+      {"42", 42},
+      {"+42", 42},
+      {"\t5", 5},
+      {"12 34", 12},
+      {"abc", 0},
+      {"   ", 0},
+      {"-", 0},
+      {"$1F", 31},
+      {"0x1f", 31},
+      {"0X1F", 31},
+      {"-$10", -16},
+      {"$", 0},
+      {"$1G", 1},
+      {"0x", 0},
+      {"0", 0},
+      {"007", 7},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"99999999999", INT_MAX},
+      {"-99999999999", INT_MIN},
+      {"$FFFFFFFF", -1},
   };
   for (const auto& [line, value] : cases) EXPECT_EQ(ParseNumberLine(line), value) << '"' << line << '"';
 }
@@ -212,8 +233,8 @@ TEST(GeneratedScenario, ReadsWholeWithTheStoriesAtTheirHomes) {
         for (int n = 1; n < kScenarioSteps; ++n) {
           if (StoryTexts[s][l][k][n][1].empty()) continue;
           const TDataRow& step = StoryNumbers[s][l][k][n];
-          const std::string where = std::to_string(s) + "/" + std::to_string(l) + "/" + std::to_string(k) + " step " +
-                                    std::to_string(n);
+          const std::string where =
+              std::to_string(s) + "/" + std::to_string(l) + "/" + std::to_string(k) + " step " + std::to_string(n);
           EXPECT_GE(step[TStoryStep::Trigger], stExplore) << where;
           EXPECT_LE(step[TStoryStep::Trigger], stChained) << where;
           if (step[TStoryStep::Trigger] != stChained) {

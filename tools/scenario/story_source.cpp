@@ -303,7 +303,8 @@ class Reader {
     for (std::size_t i = 1; i < words.size(); ++i) {
       const std::string word = Lower(words[i]);
       const std::size_t equals = word.find('=');
-      const auto number = equals == std::string::npos ? std::nullopt : Number(std::string_view(word).substr(equals + 1));
+      const auto number =
+          equals == std::string::npos ? std::nullopt : Number(std::string_view(word).substr(equals + 1));
       if (!number) return Error("expected amount=N or param=N, not \"" + word + "\"");
       const std::string name = word.substr(0, equals);
       if (name == "amount")
@@ -377,7 +378,8 @@ class Reader {
       const TDataRow& row = story_.numbers[n];
       line_ = stepLines_[n];
       const std::string name = "chained step " + std::to_string(n);
-      if (row[TStoryStep::Paid] == 1) Error(name + " cannot have a price: a refused payment would show it again and again");
+      if (row[TStoryStep::Paid] == 1)
+        Error(name + " cannot have a price: a refused payment would show it again and again");
       for (const int next : {row[TStoryStep::NextStep1], row[TStoryStep::NextStep2]})
         if (next <= 0 || next == n) Error(name + ": both answers must lead to another step (or \"end\")");
     }
