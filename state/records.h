@@ -204,6 +204,9 @@ inline constexpr int SupportedFaction = 15;  // type 13
 inline constexpr int JoinedFaction = 15;     // types 14, 15
 inline constexpr int FormerOwner = 16;       // types 14, 15
 inline constexpr int TextVariant = 21;       // 21..24
+// Type 16: the company's debt in credits as its article shows it (0: not yet
+// taken from the company's balance).
+inline constexpr int Debt = 25;
 }  // namespace TNewsRecord
 
 namespace TRadarContact {

@@ -1,0 +1,671 @@
+#include "navigation/prices.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "state/ability_tables.h"
+#include "state/economy_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/saturate.h"
+#include "state/ship_types.h"
+
+namespace {
+
+constexpr int kLastGood = 100;                 // goods are looked up over 1..100
+constexpr int kPriceAlgorithmsTargeting = 3;   // the targeting system that shows prices
+
+// ---------------------------------------------------------------------------
+// Small arithmetic helpers. Percentages are taken in 64 bits and truncated
+// toward zero, so a price compounded by many effects cannot wrap round.
+
+std::int32_t ToPrice(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t PercentOf(std::int32_t value, std::int32_t percent) {
+  return ToPrice(static_cast<std::int64_t>(value) * percent / 100);
+}
+
+// Moves a price 1/n of the way toward a target (whole steps, toward zero).
+std::int32_t MoveToward(std::int32_t price, std::int32_t target, int n) {
+  return ToPrice(price + (static_cast<std::int64_t>(target) - price) / n);
+}
+
+// The first draw minus the second: -2 to +2.
+std::int32_t DriftStep() {
+  const std::int32_t up = Random(3);
+  const std::int32_t down = Random(3);
+  return up - down;
+}
+
+bool IsContraband(int good) { return good >= kFirstContraband; }
+
+bool ValidSystem(int system) { return system >= 1 && system <= kSystemCount; }
+
+bool InvasionRunning(int system) { return StarSystems[system][TStarSystemRecord::InvasionActive] > 0; }
+
+int OwnerOf(int system) { return std::clamp(StarSystems[system][TStarSystemRecord::Owner], 0, kFactionCount); }
+
+bool AtPeace(int system, int other) {
+  return FactionRelations[OwnerOf(other)][TFactionRecord::AtWarWith(OwnerOf(system))] == 0;
+}
+
+// The system a slot's visible wormhole leads to, or 0.
+int WormholeTarget(int system, int slot) {
+  const auto& row = Locations[system][slot];
+  if (row[TLocationRecord::Visible] <= 0 || row[TLocationRecord::Kind] != lkWormhole) return 0;
+  const int target = row[TLocationRecord::WormholeTargetSystem];
+  return ValidSystem(target) ? target : 0;
+}
+
+bool IsHideout(int system, int slot) {
+  const auto& row = Locations[system][slot];
+  return row[TLocationRecord::Visible] > 0 && row[TLocationRecord::Kind] == lkPirateHideout;
+}
+
+// The goods that take part in the market: base price above 0.
+struct GoodList {
+  std::array<int, kLastGood + 1> goods{};
+  int count = 0;
+};
+
+GoodList TradedGoods() {
+  GoodList list;
+  for (int g = 1; g <= kLastGood; ++g)
+    if (GoodBasePrices[g] > 0) list.goods[list.count++] = g;
+  return list;
+}
+
+// ---------------------------------------------------------------------------
+// Market events.
+
+enum MarketEffect : std::uint8_t { meNone, meNeed, meDrop, meRise };
+
+// What a news item does to the price of a good in its system while it runs.
+MarketEffect ItemEffect(const TDataRow& item, int good) {
+  switch (item[TNewsRecord::NewsType]) {
+    case ntNeed: return item[TNewsRecord::Subject] == good ? meNeed : meNone;
+    case ntSurplus: return item[TNewsRecord::Subject] == good ? meDrop : meNone;
+    case ntPirateAttack:
+    case ntPlunder: return meRise;
+    case ntSmuggling: return IsContraband(good) ? meDrop : meNone;
+    default: return meNone;
+  }
+}
+
+bool ItemRunning(const TDataRow& item) {
+  return item[TNewsRecord::Active] > 0 && item[TNewsRecord::DaysLeft] > 0;
+}
+
+std::int32_t ApplyEffect(MarketEffect effect, std::int32_t price) {
+  std::int32_t result = price;
+  switch (effect) {
+    case meNeed: result = price + PercentOf(price, 80); break;
+    case meDrop: result = price - PercentOf(price, 26); break;
+    case meRise: result = price + PercentOf(price, 40); break;
+    case meNone: break;
+  }
+  return std::max(result, 10);
+}
+
+// The deciding market effect of every system and good, read once per day.
+using MarketEffectTable = std::array<std::array<MarketEffect, kLastGood + 1>, kSystemCount + 1>;
+
+void ReadMarketEffects(MarketEffectTable& table, const GoodList& goods) {
+  for (auto& row : table) row.fill(meNone);
+  for (int slot = 1; slot <= kNewsCount; ++slot) {
+    const auto& item = NewsItems[slot];
+    const int system = item[TNewsRecord::System];
+    if (!ItemRunning(item) || !ValidSystem(system)) continue;
+    for (int i = 0; i < goods.count; ++i) {
+      const int g = goods.goods[i];
+      const MarketEffect effect = ItemEffect(item, g);
+      if (effect != meNone) table[system][g] = effect;
+    }
+  }
+}
+
+// Active smuggling items per system (by their second system).
+using SmugglingCounts = std::array<int, kSystemCount + 1>;
+
+SmugglingCounts CountSmuggling() {
+  SmugglingCounts counts{};
+  for (int slot = 1; slot <= kNewsCount; ++slot) {
+    const auto& item = NewsItems[slot];
+    const int system = item[TNewsRecord::System2];
+    if (ItemRunning(item) && item[TNewsRecord::NewsType] == ntSmuggling && ValidSystem(system)) ++counts[system];
+  }
+  return counts;
+}
+
+// ---------------------------------------------------------------------------
+// Lasting story outcomes: those of the answer given at the step a location's
+// story played last.
+
+struct Outcome {
+  int kind = soNone;
+  int amount = 0;
+  int parameter = 0;
+};
+
+std::array<Outcome, 2> LastAnswerOutcomes(int system, int slot) {
+  const auto& state = StoryState[system][slot];
+  const int line = state[TStoryStateRecord::StoryLine];
+  const int step = state[TStoryStateRecord::LastStep];
+  const int choice = state[TStoryStateRecord::LastChoice];
+  std::array<Outcome, 2> outcomes{};
+  if ((choice != 1 && choice != 2) || line < 0 || line > kStoryCount || step < 0 || step > kStoryStepCount)
+    return outcomes;
+  const auto& row = StoryNumbers[system][slot][line][step];
+  const int first = choice == 1 ? TStoryStep::Outcome1A : TStoryStep::Outcome2A;
+  for (int i = 0; i < 2; ++i) {
+    const int field = first + 3 * i;  // A, then B
+    outcomes[i] = {row[field], row[field + 1], row[field + 2]};
+  }
+  return outcomes;
+}
+
+struct StoryPriceEffect {
+  int downGood = 0;
+  int downPercent = 0;
+  int upGood = 0;
+  int upPercent = 0;
+};
+
+StoryPriceEffect StoryPriceEffectAt(int system, int slot) {
+  StoryPriceEffect effect;
+  for (const Outcome& o : LastAnswerOutcomes(system, slot)) {
+    switch (o.kind) {
+      case soPriceDown25: effect.downPercent = 25; effect.downGood = o.parameter; break;
+      case soPriceDown50: effect.downPercent = 50; effect.downGood = o.parameter; break;
+      case soPriceDown80: effect.downPercent = 80; effect.downGood = o.parameter; break;
+      case soPriceUp25: effect.upPercent = 25; effect.upGood = o.parameter; break;
+      case soPriceUp50: effect.upPercent = 50; effect.upGood = o.parameter; break;
+      case soPriceUp100: effect.upPercent = 100; effect.upGood = o.parameter; break;
+      default: break;
+    }
+  }
+  return effect;
+}
+
+std::int32_t ApplyStoryEffect(const StoryPriceEffect& effect, std::int32_t price, int good) {
+  if (effect.downPercent > 0 && effect.downGood == good) price -= PercentOf(price, effect.downPercent);
+  if (effect.upPercent > 0 && effect.upGood == good) price += PercentOf(price, effect.upPercent);
+  return price;
+}
+
+// The story price effects of one system's locations, in slot order.
+struct SystemStoryEffects {
+  std::array<StoryPriceEffect, kSlotCount> effects{};
+  int count = 0;
+};
+
+SystemStoryEffects ReadSystemStoryEffects(int system) {
+  SystemStoryEffects list;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const StoryPriceEffect effect = StoryPriceEffectAt(system, slot);
+    if (effect.downPercent > 0 || effect.upPercent > 0) list.effects[list.count++] = effect;
+  }
+  return list;
+}
+
+std::int32_t ApplyStoryEffects(const SystemStoryEffects& list, std::int32_t price, int good) {
+  for (int i = 0; i < list.count; ++i) price = ApplyStoryEffect(list.effects[i], price, good);
+  return price;
+}
+
+// What the stories of one location do to the restocking of its system.
+struct StoryStockEffect {
+  bool stopGood = false;
+  int stopGoodParameter = 0;
+  bool stopAll = false;
+  bool half = false;
+  bool more = false;
+  bool percent = false;
+  int percentGood = 0;
+  int percentAmount = 0;
+};
+
+StoryStockEffect StoryStockEffectAt(int system, int slot) {
+  StoryStockEffect effect;
+  for (const Outcome& o : LastAnswerOutcomes(system, slot)) {
+    switch (o.kind) {
+      case soStopRestockGood: effect.stopGood = true; effect.stopGoodParameter = o.parameter; break;
+      case soStopRestockAll: effect.stopAll = true; break;
+      case soRestockHalf: effect.half = true; break;
+      case soRestockMore: effect.more = true; break;
+      case soRestockPercent:
+        effect.percent = true;
+        effect.percentGood = o.parameter;
+        effect.percentAmount = o.amount;
+        break;
+      default: break;
+    }
+  }
+  return effect;
+}
+
+bool AnyStockEffect(const StoryStockEffect& e) { return e.stopGood || e.stopAll || e.half || e.more || e.percent; }
+
+// A story outcome holds the stock at the day's cap instead of adding to it.
+void ApplyStoryStockEffect(const StoryStockEffect& e, int good, std::int32_t& cap, std::int32_t& stock) {
+  if (e.stopGood) {
+    if (e.stopGoodParameter == good) cap = 0;
+    stock = cap;
+  }
+  if (e.stopAll) {
+    cap = 0;
+    stock = 0;
+  }
+  if (e.half) {
+    cap -= cap / 2;
+    stock = cap;
+  }
+  if (e.more) {
+    cap += cap / 2;
+    stock = cap;
+  }
+  if (e.percent && e.percentGood == good && e.percentAmount > 0) {
+    cap = PercentOf(cap, e.percentAmount);
+    stock = cap;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Prices, phase 1: what the system produces, war, contraband rules,
+// neighbours, isolation, market events and stories.
+
+// Production points per location kind (lkPirateHideout..lkCapital) and good.
+constexpr int kFirstKind = lkPirateHideout, kLastKind = lkCapital;
+using ProductionTable = std::array<std::array<std::int32_t, kLastGood + 1>, kLastKind - kFirstKind + 1>;
+
+ProductionTable ReadProduction(const GoodList& goods) {
+  ProductionTable table{};
+  for (int kind = kFirstKind; kind <= kLastKind; ++kind)
+    for (int i = 0; i < goods.count; ++i)
+      table[kind - kFirstKind][goods.goods[i]] = GetGoodProduction(goods.goods[i], kind);
+  return table;
+}
+
+std::int32_t Production(const ProductionTable& table, int good, int kind) {
+  if (kind < kFirstKind || kind > kLastKind) return GetGoodProduction(good, kind);
+  return table[kind - kFirstKind][good];
+}
+
+// Percentage of the base price by a system's production sum.
+int ProductionPercent(std::int32_t sum) {
+  struct Band {
+    std::int32_t upTo;
+    int percent;
+  };
+  static constexpr Band kBands[] = {
+      {-10001, 0}, {-251, 100}, {-100, 70}, {-21, 50}, {0, 30},   {5, 15},   {10, 5},
+      {20, -5},    {30, -15},   {50, -30},  {100, -40}, {250, -50}, {500, -60}, {10000, -70},
+  };
+  for (const Band& band : kBands)
+    if (sum <= band.upTo) return band.percent;
+  return 0;
+}
+
+// Percentage a peaceful neighbour's own production gives (before doubling).
+int NeighbourPercent(std::int32_t sum) {
+  if (sum >= 11 && sum <= 20) return -2;
+  if (sum >= 21 && sum <= 30) return -5;
+  if (sum >= 31 && sum <= 50) return -15;
+  if (sum >= 51 && sum <= 10000) return -20;
+  return 0;
+}
+
+struct Neighbours {
+  std::array<int, kSlotCount> firstRing{};  // in slot order
+  int firstCount = 0;
+  bool connected = false;
+  std::array<int, kSlotCount * kSlotCount> secondRing{};
+  int secondCount = 0;
+};
+
+Neighbours ReadNeighbours(int s) {
+  Neighbours n;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const int t = WormholeTarget(s, slot);
+    if (t == 0 || !AtPeace(s, t) || InvasionRunning(s) || InvasionRunning(t)) continue;
+    if (OwnerOf(t) == OwnerOf(s)) n.connected = true;
+    n.firstRing[n.firstCount++] = t;
+  }
+  if (InvasionRunning(s)) return n;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const int t = WormholeTarget(s, slot);
+    if (t == 0 || !AtPeace(s, t)) continue;
+    for (int slotT = 1; slotT <= kSlotCount; ++slotT) {
+      const int u = WormholeTarget(t, slotT);
+      if (u == 0 || InvasionRunning(t) || InvasionRunning(u)) continue;
+      n.secondRing[n.secondCount++] = u;
+    }
+  }
+  return n;
+}
+
+// Everything phase 1 reads that does not change during the day's computation.
+struct PriceInputs {
+  GoodList goods;
+  ProductionTable production{};
+  std::array<std::array<std::int32_t, kLastGood + 1>, kSystemCount + 1> visibleSum{};  // all visible locations
+  std::array<std::array<std::int32_t, kLastGood + 1>, kSystemCount + 1> ownedSum{};    // locations with an owner
+  MarketEffectTable market{};
+  std::array<SystemStoryEffects, kSystemCount + 1> stories{};
+};
+
+void ReadPriceInputs(PriceInputs& in) {
+  in.goods = TradedGoods();
+  in.production = ReadProduction(in.goods);
+  for (int s = 1; s <= kSystemCount; ++s) {
+    auto& visible = in.visibleSum[s];
+    auto& owned = in.ownedSum[s];
+    visible.fill(0);
+    owned.fill(0);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      const auto& row = Locations[s][slot];
+      const bool isVisible = row[TLocationRecord::Visible] > 0;
+      const bool isOwned = row[TLocationRecord::Owner] > 0;
+      if (!isVisible && !isOwned) continue;
+      for (int i = 0; i < in.goods.count; ++i) {
+        const int g = in.goods.goods[i];
+        const std::int32_t points = Production(in.production, g, row[TLocationRecord::Kind]);
+        if (isVisible) visible[g] += points;
+        if (isOwned) owned[g] += points;
+      }
+    }
+    in.stories[s] = ReadSystemStoryEffects(s);
+  }
+  ReadMarketEffects(in.market, in.goods);
+}
+
+std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, int s, int g) {
+  const std::int32_t base = GoodBasePrices[g];
+  int p = ProductionPercent(in.visibleSum[s][g]);
+  if (IsContraband(g)) {
+    const int security = StarSystems[s][TStarSystemRecord::SecurityLevel];
+    if (security == 6) p = 300;
+    else if (security == 5) p = 50;
+    if (OwnerOf(s) == faSyndicate) p = p / 4 - 40;
+    p /= 3;
+  }
+  std::int32_t price = base + PercentOf(base, p);
+  if (InvasionRunning(s)) price = base + base / 2;  // a war zone
+
+  for (int i = 0; i < n.firstCount; ++i) {
+    const int t = n.firstRing[i];
+    int d = NeighbourPercent(in.ownedSum[t][g]);
+    if (IsContraband(g)) {
+      if (OwnerOf(t) == faOwnEmpire) d += 5;
+      if (OwnerOf(t) == faSyndicate) d -= 10;
+    }
+    d *= 2;
+    price = MoveToward(price, ApplyEffect(in.market[t][g], price), 3);
+    price = MoveToward(price, ApplyStoryEffects(in.stories[t], price, g), 3);
+    price += PercentOf(price, d);
+  }
+  for (int i = 0; i < n.secondCount; ++i) {
+    const int u = n.secondRing[i];
+    price = MoveToward(price, ApplyEffect(in.market[u][g], price), 6);
+    price = MoveToward(price, ApplyStoryEffects(in.stories[u], price, g), 6);
+  }
+  if (!n.connected) price = price + price / 2 + Random(price / 2);  // isolated
+  price = ApplyEffect(in.market[s][g], price);
+  return ApplyStoryEffects(in.stories[s], price, g);
+}
+
+// Adds the day's drift step and keeps the price within the band, starting the
+// drift again from 0 at either bound.
+std::int32_t Drift(std::int32_t reference, int bandPercent, std::int32_t& drift) {
+  const std::int32_t lo = reference - PercentOf(reference, bandPercent);
+  const std::int32_t hi = reference + PercentOf(reference, bandPercent);
+  drift += DriftStep();
+  std::int32_t price = ToPrice(static_cast<std::int64_t>(reference) + drift);
+  if (price < lo) {
+    price = lo;
+    drift = 0;
+  }
+  if (price > hi) {
+    price = hi;
+    drift = 0;
+  }
+  return price;
+}
+
+// The inputs are large; they live here rather than on the stack.
+PriceInputs priceInputs;
+
+}  // namespace
+
+bool IsTradingLocation(int system, int slot) {
+  const auto& row = Locations[system][slot];
+  if (row[TLocationRecord::Visible] <= 0) return false;
+  const int kind = row[TLocationRecord::Kind];
+  return (kind >= lkAgricultural && kind <= lkCapital && row[TLocationRecord::StorageSite] == 0) ||
+         kind == lkPirateHideout;
+}
+
+bool IsTradingPlanet(int system, int slot) {
+  return IsTradingLocation(system, slot) && Locations[system][slot][TLocationRecord::Kind] != lkPirateHideout;
+}
+
+std::int32_t ApplyMarketEvents(std::int32_t price, int good, int system) {
+  MarketEffect effect = meNone;
+  for (int slot = 1; slot <= kNewsCount; ++slot) {
+    const auto& item = NewsItems[slot];
+    if (!ItemRunning(item) || item[TNewsRecord::System] != system) continue;
+    const MarketEffect e = ItemEffect(item, good);
+    if (e != meNone) effect = e;
+  }
+  return ApplyEffect(effect, price);
+}
+
+std::int32_t ApplyStoryPriceEffects(std::int32_t price, int good, int system) {
+  if (!ValidSystem(system)) return price;
+  return ApplyStoryEffects(ReadSystemStoryEffects(system), price, good);
+}
+
+void RecomputePrices() {
+  PriceInputs& in = priceInputs;
+  ReadPriceInputs(in);
+  const GoodList& goods = in.goods;
+
+  // Phase 1: the system price of every good.
+  for (int s = 1; s <= kSystemCount; ++s) {
+    if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
+    const Neighbours n = ReadNeighbours(s);
+    for (int i = 0; i < goods.count; ++i) SystemGoodPrices[s][goods.goods[i]] = SystemPrice(in, n, s, goods.goods[i]);
+  }
+
+  // Phase 2: the system's drift, within 10 percent.
+  for (int s = 1; s <= kSystemCount; ++s) {
+    if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
+    for (int i = 0; i < goods.count; ++i) {
+      const int g = goods.goods[i];
+      SystemGoodPrices[s][g] = Drift(SystemGoodPrices[s][g], 10, SystemPriceDrift[s][g]);
+    }
+  }
+
+  // Phase 3: every trading location's price, drifting within 30 percent;
+  // hideouts sell contraband cheaper, dearer again while smuggling rises.
+  const SmugglingCounts smuggling = CountSmuggling();
+  for (int s = 1; s <= kSystemCount; ++s) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (!IsTradingLocation(s, slot)) continue;
+      const bool hideout = IsHideout(s, slot);
+      for (int i = 0; i < goods.count; ++i) {
+        const int g = goods.goods[i];
+        std::int32_t price = Drift(SystemGoodPrices[s][g], 30, LocationPriceDrift[s][slot][g]);
+        if (hideout && IsContraband(g)) {
+          price -= price / 5;
+          for (int k = 0; k < smuggling[s]; ++k) price += price / 5;
+        }
+        GoodPrices[s][slot][g] = price;
+      }
+    }
+  }
+
+  // Phase 4: the system's reference price is the average of its trading planets.
+  for (int s = 1; s <= kSystemCount; ++s) {
+    std::array<int, kSlotCount> planets{};
+    int planetCount = 0;
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+      if (IsTradingPlanet(s, slot)) planets[planetCount++] = slot;
+    for (int i = 0; i < goods.count; ++i) {
+      const int g = goods.goods[i];
+      std::int64_t sum = 0;
+      for (int k = 0; k < planetCount; ++k) sum += GoodPrices[s][planets[k]][g];
+      SystemGoodPrices[s][g] = planetCount > 0 ? ToPrice(sum / planetCount) : 0;
+    }
+  }
+}
+
+namespace {
+
+// Units restocked by base price, before the system's production level.
+std::int32_t RestockAmount(std::int32_t base) {
+  if (base < 200) return 5;
+  if (base == 200) return 1;
+  if (base < 500) return 3;
+  return 1;
+}
+
+// Day's stock cap by base price, before the ship and the perks.
+std::int32_t StockCap(std::int32_t base) {
+  if (base < 200) return 100;
+  if (base <= 500) return 50;
+  return 30;
+}
+
+// Goods held back at a location by the mission offers and the accepted mission.
+using HeldGoods = std::array<std::array<bool, kLastGood + 1>, kSlotCount + 1>;
+
+void ReadHeldGoods(int s, HeldGoods& held) {
+  for (auto& row : held) row.fill(false);
+  auto hold = [&held](int slot, int good) {
+    if (slot >= 1 && slot <= kSlotCount && good >= 1 && good <= kLastGood) held[slot][good] = true;
+  };
+  for (int o = 1; o <= kOfferCount; ++o) {
+    const auto& offer = MissionOffers[s][o];
+    if (offer[TMissionRecord::Active] > 0 && offer[TMissionRecord::MissionType] == mtTransport &&
+        offer[TMissionRecord::TargetSystem] == s)
+      hold(offer[TMissionRecord::TargetLocation], offer[TMissionRecord::Objective]);
+  }
+  const auto& m = CurrentMission;
+  if (m[TMissionRecord::Active] <= 0 || m[TMissionRecord::TargetSystem] != s) return;
+  const int type = m[TMissionRecord::MissionType];
+  if (type == mtTransport || type == mtCombatTransport) hold(m[TMissionRecord::TargetLocation], m[TMissionRecord::Objective]);
+  if (type == mtSupply)
+    for (int slot = 1; slot <= kSlotCount; ++slot) hold(slot, m[TMissionRecord::Objective]);
+}
+
+struct StockScratch {
+  HeldGoods held{};
+  std::array<StoryStockEffect, kSlotCount> stories{};
+};
+
+StockScratch stockScratch;
+
+}  // namespace
+
+void RecomputeStock() {
+  const GoodList goods = TradedGoods();
+  const SmugglingCounts smuggling = CountSmuggling();
+  const int sizeClass = GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass);
+  const bool connections = Perks[pkConnections] > 0;
+  const bool advancedConnections = Perks[pkAdvancedConnections] > 0;
+  StockScratch& scratch = stockScratch;
+
+  for (int s = 1; s <= kSystemCount; ++s) {
+    ReadHeldGoods(s, scratch.held);
+    int storyCount = 0;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      const StoryStockEffect effect = StoryStockEffectAt(s, slot);
+      if (AnyStockEffect(effect)) scratch.stories[storyCount++] = effect;
+    }
+    const bool ownEmpire = OwnerOf(s) == faOwnEmpire;
+    const int productionLevel = StarSystems[s][TStarSystemRecord::ProductionLevel];
+
+    for (int k = 1; k <= kSlotCount; ++k) {
+      if (!IsTradingLocation(s, k)) continue;
+      for (int i = 0; i < goods.count; ++i) {
+        const int g = goods.goods[i];
+        const std::int32_t base = GoodBasePrices[g];
+        std::int32_t& stock = GoodStock[s][k][g];
+
+        std::int32_t a = RestockAmount(base);
+        if (ownEmpire && productionLevel == 1) a /= 3;
+        if (ownEmpire && productionLevel == 3) a *= 3;
+        if (a <= 0) continue;
+
+        std::int32_t r;
+        if (!IsContraband(g)) {
+          a *= 3;
+          r = Random(200);
+        } else {
+          r = Random(800);
+        }
+        if (sizeClass == 1) r = Random(200);  // fighter pilots find contraband as often as anything
+        bool smuggled = false;
+        if (IsContraband(g)) {
+          for (int n = 0; n < smuggling[s]; ++n) {
+            a *= 10;
+            smuggled = true;
+            r = Random(200);
+          }
+        }
+        if (r <= 20) {
+          stock = SaturatingAdd(stock, a);
+          stock = std::max(stock - Random(a), 0);
+        }
+
+        if (scratch.held[k][g]) stock = 0;
+
+        std::int32_t c = StockCap(base);
+        if (sizeClass > 2) c *= sizeClass - 1;
+        c += Random(c / 3);
+        if (connections && !advancedConnections) c += c / 4;
+        if (advancedConnections) c += c / 2;
+
+        for (int n = 0; n < storyCount; ++n) ApplyStoryStockEffect(scratch.stories[n], g, c, stock);
+
+        if (smuggled) c *= 10;
+        stock = std::min(stock, c);
+      }
+    }
+  }
+
+  // Planets keep no contraband on offer; hideouts offer nothing else.
+  for (int s = 1; s <= kSystemCount; ++s) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (IsTradingPlanet(s, slot))
+        for (int g = kFirstContraband; g <= kGoodCount; ++g) GoodStock[s][slot][g] = 0;
+      if (IsHideout(s, slot))
+        for (int g = 1; g < kFirstContraband; ++g) GoodStock[s][slot][g] = 0;
+    }
+  }
+}
+
+void RollKnownPrices() {
+  const bool trader = Perks[pkTrader] > 0;
+  const bool advanced = Perks[pkAdvancedTrader] > 0;
+  const bool algorithms = PlayerShip[TShipRecord::TargetingModel] == kPriceAlgorithmsTargeting;
+  const bool noPerk = !trader && !advanced;
+
+  for (int s = 1; s <= kSystemCount; ++s) {
+    SystemPricesKnown[s] = 0;
+    const int r = Random(100);
+    if ((noPerk && r < 30) || ((trader || algorithms) && r < 60) || advanced || s == PlayerShip[TShipRecord::System])
+      SystemPricesKnown[s] = 1;
+  }
+  for (int l = 1; l <= kSlotCount; ++l) {
+    LocationPricesKnown[l] = 0;
+    const int r = Random(100);  // drawn for every slot, needed or not
+    if ((noPerk && r < 30) || advanced || trader || algorithms || l == PlayerShip[TShipRecord::Location])
+      LocationPricesKnown[l] = 1;
+  }
+}

@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "market_fixture.h"
+#include "navigation/prices.h"
+#include "state/ability_tables.h"
+
+namespace {
+
+using namespace market_test;
+
+// Two systems of the same owner joined by a wormhole, each with one planet.
+class PriceTest : public MarketTest {
+ protected:
+  void TwoSystems(int planetKind1 = lkAgricultural, int planetKind2 = lkAgricultural) {
+    MakeSystem(1, faFederation, 3, "Sol");
+    MakeLocation(1, 2, planetKind1, faFederation);
+    MakeWormhole(1, 3, 2, faFederation);
+    MakeSystem(2, faFederation, 3, "Carse");
+    MakeLocation(2, 2, planetKind2, faFederation);
+    MakeWormhole(2, 3, 1, faFederation);
+  }
+
+  static std::vector<int> Ones(int n) { return std::vector<int>(n, 1); }
+};
+
+TEST_F(PriceTest, AWarZonePricesAtOneAndAHalfBaseAndIsCutOffFromItsNeighbours) {
+  TwoSystems(lkAgricultural, lkIndustrial);
+  KeepOnlyGoods({1});
+  StarSystems[1][TStarSystemRecord::InvasionActive] = 1;
+  // Sol: 150, isolated: 150 + 75 + 10. Carse: sum 0 gives +30 %, 130, and its
+  // only neighbour is the war zone, so it is isolated too: 130 + 65 + 0.
+  ScriptedDraws script{10, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+  RecomputePrices();
+  EXPECT_EQ(script.Ranges(), (std::vector<int>{75, 65, 3, 3, 3, 3, 3, 3, 3, 3}));
+  EXPECT_EQ(GoodPrices[1][2][1], 235);
+  EXPECT_EQ(GoodPrices[2][2][1], 195);
+  EXPECT_EQ(SystemGoodPrices[1][1], 235);
+}
+
+TEST_F(PriceTest, APeacefulNeighbourPassesAThirdOfItsMarketEventAndTheSecondRingASixth) {
+  TwoSystems();
+  KeepOnlyGoods({1});
+  AddNews(ntNeed, 2, 1);
+  // Sol: sum 10 gives 105; a third of the way to Carse's 189: 133.
+  // Carse: 105, a sixth toward its own need (u = Carse itself): 119, +80 %: 214.
+  ScriptedDraws script(Ones(8));
+  RecomputePrices();
+  EXPECT_EQ(script.Ranges(), std::vector<int>(8, 3));  // no isolation draw
+  EXPECT_EQ(GoodPrices[1][2][1], 133);
+  EXPECT_EQ(GoodPrices[2][2][1], 214);
+}
+
+TEST_F(PriceTest, OwnersAtWarShutTheWormholeAndTheSystemIsIsolated) {
+  TwoSystems();
+  KeepOnlyGoods({1});
+  StarSystems[2][TStarSystemRecord::Owner] = faOuterRim;
+  FactionRelations[faFederation][TFactionRecord::AtWarWith(faOuterRim)] = 1;
+  FactionRelations[faOuterRim][TFactionRecord::AtWarWith(faFederation)] = 1;
+  AddNews(ntNeed, 2, 1);
+  // Sol: 105, no neighbour effect, isolated: 105 + 52 + 7.
+  ScriptedDraws script{7, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+  RecomputePrices();
+  EXPECT_EQ(GoodPrices[1][2][1], 164);
+}
+
+TEST_F(PriceTest, ABusyNeighbourLowersThePriceByTwiceItsPercentage) {
+  TwoSystems();
+  KeepOnlyGoods({1});
+  MakeLocation(2, 4, lkAgricultural, faFederation);  // Carse's owned production: 20, d = -2 x 2
+  // Sol: 105 - 4 % = 101. Carse: sum 20 gives -5 %: 95; Sol's 10 gives no d.
+  ScriptedDraws script(Ones(10));
+  RecomputePrices();
+  EXPECT_EQ(GoodPrices[1][2][1], 101);
+  EXPECT_EQ(GoodPrices[2][2][1], 95);
+}
+
+TEST_F(PriceTest, ContrabandFollowsSecurityLevelAndTheSyndicate) {
+  struct Case {
+    int security;
+    int owner;
+    int expected;  // base 1000 + p %, then isolated: + half
+  };
+  const Case cases[] = {
+      {6, faSyndicate, 1665},   // 300 div 4 - 40 = 35, div 3 = 11
+      {5, faFederation, 1740},  // 50 div 3 = 16
+      {6, faFederation, 3000},  // 300 div 3 = 100
+      {3, faFederation, 1650},  // production sum 0: 30 div 3 = 10
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    MakeSystem(1, c.owner, c.security, "Sol");
+    MakeLocation(1, 2, lkAgricultural, c.owner);
+    KeepOnlyGoods({17});
+    ScriptedDraws script{0, 1, 1, 1, 1};
+    RecomputePrices();
+    EXPECT_EQ(GoodPrices[1][2][17], c.expected) << "security " << c.security << ", owner " << c.owner;
+  }
+}
+
+TEST_F(PriceTest, DriftLeavingItsBandIsClampedAndStartsAgainFromZero) {
+  MakeSystem(1, faFederation, 3, "Sol");
+  MakeLocation(1, 2, lkAgricultural, faFederation);
+  KeepOnlyGoods({1});
+  SystemPriceDrift[1][1] = 15;
+  LocationPriceDrift[1][2][1] = 50;
+  {
+    // 105, isolated 157; system drift 17 passes 157 + 15: 172, drift 0;
+    // location drift 52 passes 172 + 51: 223, drift 0.
+    ScriptedDraws script{0, 2, 0, 2, 0};
+    RecomputePrices();
+  }
+  EXPECT_EQ(SystemPriceDrift[1][1], 0);
+  EXPECT_EQ(LocationPriceDrift[1][2][1], 0);
+  EXPECT_EQ(GoodPrices[1][2][1], 223);
+  {
+    ScriptedDraws script{0, 1, 1, 1, 0};
+    RecomputePrices();
+  }
+  EXPECT_EQ(LocationPriceDrift[1][2][1], 1);
+  EXPECT_EQ(GoodPrices[1][2][1], 158);
+}
+
+TEST_F(PriceTest, AHideoutSellsContrabandCheaperDearerWithSmugglingAndLeavesTheSystemPriceAtZero) {
+  MakeSystem(1, faFederation, 3, "Sol");
+  MakeLocation(1, 8, lkPirateHideout, faFederation);
+  KeepOnlyGoods({13});
+  AddNews(ntSmuggling, 1);
+  // Sum -1: +30 %, div 3: 550; isolated 825; smuggling -26 %: 611; at the
+  // hideout a fifth less, 489, and a fifth more for the smuggling: 586.
+  ScriptedDraws script{0, 1, 1, 1, 1};
+  RecomputePrices();
+  EXPECT_EQ(GoodPrices[1][8][13], 586);
+  EXPECT_EQ(SystemGoodPrices[1][13], 0);
+}
+
+TEST_F(PriceTest, StorageSitesSunsAndWormholesHaveNoMarket) {
+  MakeSystem(1, faFederation, 3, "Sol");
+  MakeLocation(1, 1, lkSun, faFederation);
+  MakeLocation(1, 2, lkMining, faFederation);
+  Locations[1][2][TLocationRecord::StorageSite] = 1;
+  MakeWormhole(1, 3, 2, faFederation);
+  MakeLocation(1, 4, lkPirateHideout, 0);
+  Locations[1][4][TLocationRecord::Visible] = 0;
+  EXPECT_FALSE(IsTradingLocation(1, 1));
+  EXPECT_FALSE(IsTradingLocation(1, 2));
+  EXPECT_FALSE(IsTradingLocation(1, 3));
+  EXPECT_FALSE(IsTradingLocation(1, 4));
+  Locations[1][4][TLocationRecord::Visible] = 1;
+  EXPECT_TRUE(IsTradingLocation(1, 4));
+  EXPECT_FALSE(IsTradingPlanet(1, 4));
+}
+
+TEST_F(PriceTest, TheOlderOfTwoMatchingEventsDecidesAndAPriceNeverFallsBelowTen) {
+  AddNews(ntNeed, 5, 3);          // older: slot 2 after the next push
+  AddNews(ntPirateAttack, 5, 0);  // newer: slot 1
+  EXPECT_EQ(ApplyMarketEvents(100, 3, 5), 180);
+  EXPECT_EQ(ApplyMarketEvents(100, 4, 5), 140);
+  EXPECT_EQ(ApplyMarketEvents(100, 3, 6), 100);
+  AddNews(ntSurplus, 7, 2);
+  EXPECT_EQ(ApplyMarketEvents(12, 2, 7), 10);
+  EXPECT_EQ(ApplyMarketEvents(4, 1, 7), 10);
+  AddNews(ntSmuggling, 8);
+  EXPECT_EQ(ApplyMarketEvents(1000, 13, 8), 740);
+  EXPECT_EQ(ApplyMarketEvents(1000, 12, 8), 1000);
+  AddNews(ntPatrols, 9);
+  EXPECT_EQ(ApplyMarketEvents(1000, 1, 9), 1000);
+}
+
+TEST_F(PriceTest, StoryOutcomesOfTheAnswerGivenCompoundPerLocation) {
+  auto setStory = [](int s, int slot, int choice, int kindA, int kindB, int good) {
+    StoryState[s][slot][TStoryStateRecord::StoryLine] = 1;
+    StoryState[s][slot][TStoryStateRecord::LastStep] = 3;
+    StoryState[s][slot][TStoryStateRecord::LastChoice] = choice;
+    auto& step = StoryNumbers[s][slot][1][3];
+    step[TStoryStep::Outcome1A] = kindA;
+    step[TStoryStep::Outcome1A + 2] = good;
+    step[TStoryStep::Outcome1B] = kindB;
+    step[TStoryStep::Outcome1B + 2] = good;
+  };
+  setStory(4, 2, 1, soPriceUp100, soNone, 6);
+  setStory(4, 5, 1, soPriceDown25, soPriceDown50, 6);  // the later one counts: -50 %
+  setStory(4, 6, 2, soPriceUp100, soNone, 6);          // answer 2 was given: answer 1's outcomes do not count
+  EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 100);    // 200, then -50 %
+  EXPECT_EQ(ApplyStoryPriceEffects(100, 5, 4), 100);
+  EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 3), 100);
+  setStory(4, 5, 1, soPriceUp25, soNone, 6);
+  EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 250);
+}
+
+// ---------------------------------------------------------------------------
+// Stock.
+
+class StockTest : public MarketTest {
+ protected:
+  void OnePlanet() {
+    MakeSystem(1, faFederation, 3, "Sol");
+    MakeLocation(1, 2, lkAgricultural, faFederation);
+    MakeLocation(1, 8, lkPirateHideout, faFederation);
+  }
+};
+
+TEST_F(StockTest, RestockAndTheDaysCap) {
+  struct Case {
+    const char* what;
+    int ship;
+    int perk;
+    int roll;
+    int before;
+    std::vector<int> draws;
+    std::vector<int> ranges;
+    int after;
+  };
+  // Supplies (base 100): 15 units with a chance of 21 in 200, cap 100 + Random(33).
+  const Case cases[] = {
+      {"restocked", kCorvette, 0, 0, 40, {0, 5, 0}, {200, 15, 33}, 50},
+      {"capped", kCorvette, 0, 0, 500, {20, 0, 10}, {200, 15, 33}, 110},
+      {"no restock", kCorvette, 0, 0, 40, {21, 0}, {200, 33}, 40},
+      {"connections", kCorvette, pkConnections, 0, 500, {0, 0, 0}, {200, 15, 33}, 125},
+      {"advanced connections", kCorvette, pkAdvancedConnections, 0, 500, {0, 0, 0}, {200, 15, 33}, 150},
+      {"cruiser", kCruiser, 0, 0, 500, {0, 0, 0}, {200, 15, 100}, 300},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    OnePlanet();
+    Locations[1][8][TLocationRecord::Visible] = 0;
+    KeepOnlyGoods({1});
+    PlayerShip[TShipRecord::ShipType] = c.ship;
+    if (c.perk) Perks[c.perk] = 1;
+    GoodStock[1][2][1] = c.before;
+    ScriptedDraws script(c.draws);
+    RecomputeStock();
+    EXPECT_EQ(script.Ranges(), c.ranges) << c.what;
+    EXPECT_EQ(GoodStock[1][2][1], c.after) << c.what;
+  }
+}
+
+TEST_F(StockTest, AFighterPilotFindsContrabandAsOftenAsAnyGood) {
+  OnePlanet();
+  KeepOnlyGoods({13});
+  PlayerShip[TShipRecord::ShipType] = kFighter;
+  {
+    ScriptedDraws script{700, 20, 0, 0};
+    RecomputeStock();
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{800, 200, 1, 16, 800, 200, 1, 16}));
+  }
+  EXPECT_EQ(GoodStock[1][8][13], 1);
+  EXPECT_EQ(GoodStock[1][2][13], 0);  // a planet never offers contraband
+}
+
+TEST_F(StockTest, SmugglingMultipliesRestockAndCapTenfold) {
+  OnePlanet();
+  Locations[1][2][TLocationRecord::Visible] = 0;
+  KeepOnlyGoods({13});
+  AddNews(ntSmuggling, 1);
+  GoodStock[1][8][13] = 600;
+  ScriptedDraws script{500, 3, 0, 0};
+  RecomputeStock();
+  EXPECT_EQ(script.Ranges(), (std::vector<int>{800, 200, 10, 16}));
+  EXPECT_EQ(GoodStock[1][8][13], 500);
+}
+
+TEST_F(StockTest, ASmallProductionLevelInTheOwnEmpireCanStopRestocking) {
+  OnePlanet();
+  KeepOnlyGoods({3});  // base 600: 1 unit, a third of it is 0
+  StarSystems[1][TStarSystemRecord::Owner] = faOwnEmpire;
+  StarSystems[1][TStarSystemRecord::ProductionLevel] = 1;
+  GoodStock[1][2][3] = 70;
+  ScriptedDraws script{};
+  RecomputeStock();
+  EXPECT_TRUE(script.Ranges().empty());
+  EXPECT_EQ(GoodStock[1][2][3], 70);
+}
+
+TEST_F(StockTest, MissionGoodsAreHeldBack) {
+  LayOutGalaxy();
+  CurrentMission[TMissionRecord::Active] = 1;
+  CurrentMission[TMissionRecord::MissionType] = mtSupply;
+  CurrentMission[TMissionRecord::TargetSystem] = 9;
+  CurrentMission[TMissionRecord::Objective] = 5;
+  auto& offer = MissionOffers[4][3];
+  offer[TMissionRecord::Active] = 1;
+  offer[TMissionRecord::MissionType] = mtTransport;
+  offer[TMissionRecord::TargetSystem] = 4;
+  offer[TMissionRecord::TargetLocation] = 3;
+  offer[TMissionRecord::Objective] = 6;
+  int tradingInNine = 0;
+  for (int day = 0; day < 20; ++day) {
+    RecomputePrices();
+    RecomputeStock();
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (!IsTradingLocation(9, slot)) continue;
+      ++tradingInNine;
+      EXPECT_EQ(GoodStock[9][slot][5], 0) << "slot " << slot;
+    }
+    EXPECT_EQ(GoodStock[4][3][6], 0);
+  }
+  EXPECT_GT(tradingInNine, 0);
+  EXPECT_GT(GoodStock[4][2][6] + GoodStock[4][4][6], 0);  // other locations restock
+}
+
+TEST_F(StockTest, StoryOutcomesHoldTheStockAtTheDaysCap) {
+  OnePlanet();
+  KeepOnlyGoods({1, 4});
+  StoryState[1][5][TStoryStateRecord::StoryLine] = 2;
+  StoryState[1][5][TStoryStateRecord::LastStep] = 1;
+  StoryState[1][5][TStoryStateRecord::LastChoice] = 2;
+  auto& step = StoryNumbers[1][5][2][1];
+  step[TStoryStep::Outcome2A] = soStopRestockGood;
+  step[TStoryStep::Outcome2A + 2] = 1;
+  // Supplies: the cap falls to 0; Synthetics: the stock is set to the cap.
+  ScriptedDraws script{50, 0, 50, 0};
+  RecomputeStock();
+  EXPECT_EQ(GoodStock[1][2][1], 0);
+  EXPECT_EQ(GoodStock[1][2][4], 100);
+  step[TStoryStep::Outcome2B] = soStopRestockAll;
+  GoodStock[1][2][4] = 30;
+  RecomputeStock();
+  EXPECT_EQ(GoodStock[1][2][4], 0);
+}
+
+TEST_F(StockTest, DaysOfTheWholeGalaxyKeepEveryMarketInItsBounds) {
+  LayOutGalaxy();
+  for (int day = 0; day < 60; ++day) {
+    RecomputePrices();
+    RecomputeStock();
+  }
+  int markets = 0;
+  for (int s = 1; s <= kSystemCount; ++s) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (!IsTradingLocation(s, slot)) continue;
+      ++markets;
+      const bool hideout = !IsTradingPlanet(s, slot);
+      for (int g = 1; g <= kGoodCount; ++g) {
+        EXPECT_GT(GoodPrices[s][slot][g], 0);
+        const int cap = (GoodBasePrices[g] < 200 ? 100 : GoodBasePrices[g] <= 500 ? 50 : 30) * 4 / 3;
+        EXPECT_LE(GoodStock[s][slot][g], cap) << s << "/" << slot << "/" << g;
+        if (hideout != (g >= kFirstContraband)) {
+          EXPECT_EQ(GoodStock[s][slot][g], 0) << s << "/" << slot << "/" << g;
+        }
+      }
+    }
+  }
+  EXPECT_GT(markets, 60);
+}
+
+// ---------------------------------------------------------------------------
+// Known prices.
+
+TEST_F(MarketTest, KnownPricesFollowTheTraderPerksAndTheShipsPosition) {
+  PlayerShip[TShipRecord::System] = 3;
+  PlayerShip[TShipRecord::Location] = 4;
+  std::vector<int> draws(34, 45);
+  {
+    ScriptedDraws script(draws);
+    RollKnownPrices();
+  }
+  EXPECT_EQ(SystemPricesKnown[1], 0);
+  EXPECT_EQ(SystemPricesKnown[3], 1);
+  EXPECT_EQ(LocationPricesKnown[1], 0);
+  EXPECT_EQ(LocationPricesKnown[4], 1);
+
+  Perks[pkTrader] = 1;
+  {
+    ScriptedDraws script(draws);
+    RollKnownPrices();
+    EXPECT_EQ(script.Ranges(), std::vector<int>(34, 100));
+  }
+  EXPECT_EQ(SystemPricesKnown[1], 1);
+  EXPECT_EQ(LocationPricesKnown[1], 1);
+  draws.assign(34, 60);
+  {
+    ScriptedDraws script(draws);
+    RollKnownPrices();
+  }
+  EXPECT_EQ(SystemPricesKnown[1], 0);
+  Perks[pkTrader] = 0;
+  Perks[pkAdvancedTrader] = 1;
+  draws.assign(34, 99);
+  {
+    ScriptedDraws script(draws);
+    RollKnownPrices();
+  }
+  EXPECT_EQ(SystemPricesKnown[24], 1);
+}
+
+}  // namespace
