@@ -1,0 +1,238 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "state/data_folder.h"
+#include "ui/controls.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/picture_buttons.h"
+#include "ui/picture_store.h"
+#include "ui/testing/input.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data folder of its own with a few pictures, restored afterwards.
+class Pictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = DataFolder();
+    folder_ = fs::temp_directory_path() / ("kv_ui_pictures_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    Write("TravelScreen_ShieldBar_3.jpg", Qt::red);
+    Write("normal.jpg", Qt::blue);
+    Write("bright.jpg", Qt::yellow);
+    QImage bmp(8, 8, QImage::Format_RGB32);
+    bmp.fill(QColor(255, 0, 255));
+    bmp.setPixel(4, 4, qRgb(0, 200, 0));
+    bmp.save(QString::fromStdString((folder_ / "Fleet_on.BMP").string()), "BMP");
+    SetDataFolder(folder_);
+    ui::PictureStore::Instance().Clear();
+  }
+  void TearDown() override {
+    SetDataFolder(saved_);
+    ui::PictureStore::Instance().Clear();
+    ui::PictureStore::Instance().SetBudget(200u * 1024u * 1024u);
+    ui::SetPictureLoadObserver(nullptr);
+    fs::remove_all(folder_);
+  }
+  void Write(const std::string& name, QColor color, int w = 40, int h = 30) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    ASSERT_TRUE(image.save(QString::fromStdString((folder_ / name).string()), "JPG", 95));
+  }
+  fs::path saved_, folder_;
+};
+
+TEST_F(Pictures, AreFoundWhateverTheLetterCase) {
+  ui::Form form("Pictures", 100, 100);
+  ui::Image bar{&form, "Bar", 0, 0, 40, 30};
+  bar.LoadPicture("Travelscreen_ShieldBar_3.JPG");
+  ASSERT_TRUE(bar.HasPicture());
+  EXPECT_FALSE(bar.PictureMissing());
+  const QColor c = bar.Picture().pixelColor(20, 15);
+  EXPECT_GT(c.red(), 200);
+  EXPECT_LT(c.blue(), 60);
+  bar.LoadPicture("fleet_ON.bmp");
+  EXPECT_TRUE(bar.HasPicture());
+}
+
+TEST_F(Pictures, AMissingPictureShowsAPlaceholderAndIsNamedOnce) {
+  ui::Form form("Pictures", 100, 100);
+  ui::Image image{&form, "Image1", 0, 0, 40, 30};
+  ::testing::internal::CaptureStderr();
+  image.LoadPicture("NoSuchPicture.jpg");
+  image.LoadPicture("nosuchpicture.jpg");
+  image.LoadPicture("../normal.jpg");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(image.PictureMissing());
+  EXPECT_FALSE(image.HasPicture());
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_NE(err.find("NoSuchPicture.jpg"), std::string::npos);
+  EXPECT_NE(err.find("not a plain file name"), std::string::npos);
+  // The placeholder is drawn, not an empty see-through area.
+  form.Show();
+  const QImage shot = image.grab().toImage();
+  EXPECT_NE(shot.pixelColor(1, 15), QColor(Qt::black));
+  form.Hide();
+}
+
+TEST_F(Pictures, AreDecodedOnceAndTheOldestGoPastTheBudget) {
+  auto& store = ui::PictureStore::Instance();
+  const QImage first = store.Get("normal.jpg");
+  EXPECT_EQ(store.CachedCount(), 1u);
+  // A cached picture is served even when its file is gone.
+  fs::remove(folder_ / "normal.jpg");
+  EXPECT_FALSE(store.Get("NORMAL.jpg").isNull());
+  store.SetBudget(static_cast<std::size_t>(first.sizeInBytes()) + 10);
+  store.Get("bright.jpg");
+  EXPECT_EQ(store.CachedCount(), 1u);
+  EXPECT_TRUE(store.Get("normal.jpg").isNull());  // evicted, and the file is gone
+}
+
+TEST_F(Pictures, TransparentBitmapsLoseTheirBottomLeftColour) {
+  ui::Form form("Pictures", 100, 100, {.color = ui::Rgb(10, 20, 30)});
+  ui::Image symbol{&form, "Symbol", 0, 0, 8, 8};
+  symbol.SetTransparent(true);
+  symbol.LoadPicture("Fleet_on.bmp");
+  form.Show();
+  const QImage shot = form.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(0, 0), QColor(10, 20, 30));
+  EXPECT_EQ(shot.pixelColor(4, 4), QColor(0, 200, 0));
+  form.Hide();
+}
+
+std::vector<std::string> loads;
+void RecordLoad(const ui::Image& image, std::string_view name) {
+  loads.push_back(image.Name() + ":" + std::string(name));
+}
+
+TEST_F(Pictures, APictureButtonSwapsNormalBackBeforeHighlightingTheNext) {
+  ui::Form form("Buttons", 200, 100);
+  ui::Image background{&form, "Background", 0, 0, 200, 100};
+  ui::Image first{&form, "First", 10, 10, 40, 30};
+  ui::Image second{&form, "Second", 60, 10, 40, 30};
+  ui::Label caption{&form, "Caption", 60, 10, 40, 30, "No"};
+  std::int32_t hover = 0;
+  ui::PictureButtons buttons(&hover);
+  buttons.Add(first, "normal.jpg", "bright.jpg");
+  buttons.Add(second, "normal.jpg", "bright.jpg", &caption);
+  buttons.RestoreOver(background);
+  EXPECT_EQ(second.accessibleName().toStdString(), "No");
+  loads.clear();
+  ui::SetPictureLoadObserver(&RecordLoad);
+  ui::testing::MoveMouse(first);
+  ui::testing::MoveMouse(first);  // already highlighted: nothing loads
+  ui::testing::MoveMouse(caption);
+  EXPECT_EQ(hover, 2);
+  ui::testing::MoveMouse(background);
+  EXPECT_EQ(hover, 0);
+  EXPECT_EQ(loads, (std::vector<std::string>{"First:bright.jpg", "First:normal.jpg", "Second:bright.jpg",
+                                             "Second:normal.jpg"}));
+}
+
+TEST(Labels, ShowPlainTextWithDoubledAmpersandsAsOne) {
+  ui::Form form("Labels", 100, 100);
+  ui::Label label{&form, "Label8", 0, 0, 100, 20, "Visit your wife && children"};
+  EXPECT_EQ(label.Text(), "Visit your wife & children");
+  EXPECT_EQ(label.accessibleName().toStdString(), "Visit your wife & children");
+  label.SetCaption("<b>R&&R</b> &Go");
+  EXPECT_EQ(label.Text(), "<b>R&R</b> Go");  // markup is shown as typed, never read
+  label.SetCaption("");
+  EXPECT_EQ(label.Text(), "");
+}
+
+TEST(Drag, StartsPastTheThresholdAndDropsOnAnAcceptingControl) {
+  ui::Form form("Bar", 300, 100);
+  ui::Image source{&form, "AbilityButton4", 10, 10, 50, 50};
+  ui::Image target{&form, "AbilityButton5", 100, 10, 50, 50};
+  ui::Image refusing{&form, "AbilityButton1", 200, 10, 50, 50};
+  form.Show();
+  std::vector<std::string> trace;
+  source.OnMouseDown = [&](ui::MouseButton, int, int) { source.BeginDrag(false, 4); };
+  source.OnStartDrag = [&] { trace.push_back("start"); };
+  target.OnDragOver = [&](ui::ControlEvents& from, int, int, bool& accept) { accept = &from == &source; };
+  refusing.OnDragOver = [](ui::ControlEvents&, int, int, bool& accept) { accept = false; };
+  target.OnDragDrop = [&](ui::ControlEvents& from, int, int) { trace.push_back("drop from " + from.Name()); };
+  source.OnEndDrag = [&](bool dropped) { trace.push_back(dropped ? "dropped" : "not dropped"); };
+
+  ui::testing::MouseDown(source, Qt::LeftButton, {25, 25});
+  ui::testing::MoveMouse(source, {26, 26}, Qt::LeftButton);  // under the threshold
+  EXPECT_FALSE(source.Dragging());
+  ui::testing::MoveMouse(source, {115, 25}, Qt::LeftButton);  // over the target
+  EXPECT_TRUE(source.Dragging());
+  ui::testing::MouseUp(source, Qt::LeftButton, {115, 25});
+  EXPECT_EQ(trace, (std::vector<std::string>{"start", "drop from AbilityButton4", "dropped"}));
+
+  trace.clear();
+  ui::testing::MouseDown(source, Qt::LeftButton, {25, 25});
+  ui::testing::MoveMouse(source, {215, 25}, Qt::LeftButton);
+  ui::testing::MouseUp(source, Qt::LeftButton, {215, 25});
+  EXPECT_EQ(trace, (std::vector<std::string>{"start", "not dropped"}));
+  form.Hide();
+}
+
+TEST(Mouse, ClicksDoubleClicksAndButtonsArriveAsTheScreensExpect) {
+  ui::Form form("Mouse", 100, 100);
+  ui::Image spot{&form, "Image9", 10, 10, 11, 17};
+  ui::Label disabled{&form, "Label4", 40, 10, 40, 20, "N/A"};
+  std::vector<std::string> trace;
+  spot.OnClick = [&] { trace.push_back("click"); };
+  spot.OnDblClick = [&] { trace.push_back("double"); };
+  spot.OnMouseDown = [&](ui::MouseButton b, int, int) { trace.push_back(b == ui::MouseButton::Right ? "right" : "down"); };
+  disabled.OnClick = [&] { trace.push_back("disabled click"); };
+  disabled.SetEnabled(false);
+  ui::testing::DoubleClick(spot);
+  ui::testing::MouseDown(spot, Qt::RightButton);
+  ui::testing::Click(disabled);
+  EXPECT_EQ(trace, (std::vector<std::string>{"down", "click", "double", "down", "right"}));
+}
+
+TEST(Memo, KeepsEachLineInItsColour) {
+  ui::Form form("TForm34", 300, 200);
+  ui::Memo log{&form, "Memo1", 0, 0, 300, 200};
+  log.AddLine("Round 1", ui::colors::White);
+  log.AddLine("You fire <b>lasers</b>", ui::FromBgr(0x00FF8000));
+  EXPECT_EQ(log.LineCount(), 2);
+  EXPECT_EQ(log.Line(1), "You fire <b>lasers</b>");
+  EXPECT_EQ(log.LineColor(1), ui::Rgb(0, 128, 255));
+  log.Clear();
+  EXPECT_EQ(log.LineCount(), 0);
+}
+
+TEST(Edit, ReportsEveryChange) {
+  ui::Form form("TForm5", 300, 100);
+  ui::Edit name{&form, "Edit1", 0, 0, 200, 24, "(Please enter your name here)"};
+  int changes = 0;
+  name.OnChange = [&] { ++changes; };
+  name.SetText("Mira Tal´von");
+  EXPECT_EQ(name.Text(), "Mira Tal´von");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST(FileDialogs, UseTheDesignedFilterAndDefaultExtension) {
+  EXPECT_EQ(ui::QtFilter("Kestrovan 5 Savegame|*.kvx"), "Kestrovan 5 Savegame (*.kvx)");
+  EXPECT_EQ(ui::QtFilter("Saves|*.kvx|All|*.*"), "Saves (*.kvx);;All (*.*)");
+  EXPECT_EQ(ui::WithDefaultExtension("/home/p/Kestrovan5/slot1", "kvx"), "/home/p/Kestrovan5/slot1.kvx");
+  EXPECT_EQ(ui::WithDefaultExtension("/home/p/slot1.kvx", "kvx"), "/home/p/slot1.kvx");
+  ui::SetFileDialogHook([](ui::FileDialog& d, bool save) {
+    d.fileName = save ? "/tmp/slot2" : "";
+    return save;
+  });
+  ui::FileDialog save{.filter = "Kestrovan 5 Savegame|*.kvx", .defaultExt = "kvx"};
+  EXPECT_TRUE(ui::ExecuteSaveDialog(save));
+  EXPECT_EQ(save.fileName, "/tmp/slot2.kvx");
+  ui::FileDialog open{.filter = "Kestrovan 5 Savegame|*.kvx", .fileMustExist = true};
+  EXPECT_FALSE(ui::ExecuteOpenDialog(open));
+  ui::SetFileDialogHook(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/handler.h"
+#include "ui/timer.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+
+// A small screen: a button picture and a close guard that can be switched.
+class TestForm : public ui::Form {
+ public:
+  explicit TestForm(std::string name, ui::FormStyle style = {}) : Form(std::move(name), 200, 120, std::move(style)) {
+    OnCloseQuery = [this](bool& canClose) {
+      ++closeQueries;
+      canClose = closeAllowed;
+    };
+    OnClose = [this] { ++closes; };
+  }
+  ui::Image Button1{this, "Button1", 10, 10, 60, 30};
+  ui::Image Button2{this, "Button2", 80, 10, 60, 30};
+  bool closeAllowed = true;
+  int closeQueries = 0;
+  int closes = 0;
+};
+
+class FormLayer : public ::testing::Test {
+ protected:
+  void TearDown() override { ui::SetExceptionHook(nullptr); }
+};
+
+TEST_F(FormLayer, ModalLoopsNestAndReturnInOrder) {
+  TestForm outer("Outer"), inner("Inner");
+  std::vector<std::string> trace;
+  outer.Button1.OnClick = [&] {
+    trace.push_back("inner opens");
+    inner.ShowModal();
+    trace.push_back("inner returned");
+    EXPECT_TRUE(outer.InModalLoop());
+    outer.Close();
+  };
+  inner.Button1.OnClick = [&] { inner.Close(); };
+  ExpectModal("Outer", [&](ui::Form&) { Click(outer.Button1); });
+  ExpectModal("Inner", [&](ui::Form&) {
+    EXPECT_EQ(ui::ModalStack().size(), 2u);
+    Click(inner.Button1);
+  });
+  outer.ShowModal();
+  trace.push_back("outer returned");
+  EXPECT_EQ(trace, (std::vector<std::string>{"inner opens", "inner returned", "outer returned"}));
+  EXPECT_TRUE(ui::ModalStack().empty());
+  EXPECT_FALSE(outer.Visible());
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"Outer", "Inner"}));
+}
+
+TEST_F(FormLayer, HidingAModalFormDoesNotEndItsLoop) {
+  TestForm screen("Screen"), fight("Fight");
+  screen.Button1.OnClick = [&] {
+    screen.Hide();
+    fight.ShowModal();
+    EXPECT_TRUE(screen.InModalLoop());
+    screen.Show();
+  };
+  ExpectModal("Screen", [&](ui::Form&) {
+    Click(screen.Button1);
+    EXPECT_TRUE(screen.Visible());
+    screen.Close();
+  });
+  ExpectModal("Fight", [&](ui::Form&) {
+    EXPECT_FALSE(screen.Visible());
+    ui::testing::ProcessEvents(30);
+    EXPECT_TRUE(screen.InModalLoop());
+    fight.Close();
+  });
+  screen.ShowModal();
+  EXPECT_FALSE(screen.InModalLoop());
+}
+
+TEST_F(FormLayer, CloseInsideAHandlerTakesEffectAfterIt) {
+  TestForm form("Form");
+  bool visibleAfterClose = false;
+  form.Button1.OnClick = [&] {
+    form.Close();
+    visibleAfterClose = form.Visible() && form.closeQueries == 0;
+  };
+  ExpectModal("Form", [&](ui::Form&) { Click(form.Button1); });
+  form.ShowModal();
+  EXPECT_TRUE(visibleAfterClose);
+  EXPECT_EQ(form.closeQueries, 1);
+  EXPECT_EQ(form.closes, 1);
+}
+
+TEST_F(FormLayer, RefusedCloseRequestsFromEscapeAndTheWindowKeepTheFormOpen) {
+  TestForm form("Guarded");
+  form.closeAllowed = false;
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ui::testing::PressKey(Qt::Key_Escape);
+    ui::testing::CloseMainWindow();
+    form.Close();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(form.closeQueries, 3);
+    EXPECT_EQ(form.closes, 0);
+    form.closeAllowed = true;
+    ui::testing::PressKey(Qt::Key_Escape);
+  });
+  form.ShowModal();
+  EXPECT_EQ(form.closeQueries, 4);
+  EXPECT_EQ(form.closes, 1);
+}
+
+TEST_F(FormLayer, AFormLowerInTheStackClosesWhenControlReturnsToIt) {
+  TestForm navigation("Navigation"), planet("Planet"), dialog("Dialog");
+  std::vector<std::string> trace;
+  navigation.Button1.OnClick = [&] {
+    planet.ShowModal();
+    trace.push_back("planet returned");
+  };
+  planet.Button1.OnClick = [&] {
+    dialog.ShowModal();
+    trace.push_back("dialog returned");
+  };
+  // The dialog closes the screens below it, then itself.
+  dialog.Button1.OnClick = [&] {
+    planet.Close();
+    navigation.Close();
+    EXPECT_TRUE(planet.InModalLoop());
+    dialog.Close();
+  };
+  ExpectModal("Navigation", [&](ui::Form&) { Click(navigation.Button1); });
+  ExpectModal("Planet", [&](ui::Form&) { Click(planet.Button1); });
+  ExpectModal("Dialog", [&](ui::Form&) { Click(dialog.Button1); });
+  navigation.ShowModal();
+  EXPECT_EQ(trace, (std::vector<std::string>{"dialog returned", "planet returned"}));
+  EXPECT_TRUE(ui::ModalStack().empty());
+  EXPECT_EQ(planet.closes, 1);
+  EXPECT_EQ(navigation.closes, 1);
+}
+
+TEST_F(FormLayer, ClosingAFormThatIsNotShownDoesNothing) {
+  TestForm form("Hidden");
+  form.Close();
+  EXPECT_EQ(form.closeQueries, 0);
+  form.Show();
+  form.Close();
+  EXPECT_EQ(form.closeQueries, 1);
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(FormLayer, OnlyTheTopModalFormAndFormsShownAfterItTakeInput) {
+  TestForm before("ShownBefore"), screen("Screen"), dialog("Dialog"), map("Map", {.stayOnTop = true});
+  int beforeClicks = 0, screenClicks = 0, mapClicks = 0;
+  before.Button1.OnClick = [&] { ++beforeClicks; };
+  screen.Button2.OnClick = [&] { ++screenClicks; };
+  map.Button1.OnClick = [&] { ++mapClicks; };
+  before.Show();
+  screen.Button1.OnClick = [&] { dialog.ShowModal(); };
+  ExpectModal("Screen", [&](ui::Form&) {
+    map.Show();
+    Click(map.Button1);
+    Click(before.Button1);
+    Click(screen.Button2);
+    Click(screen.Button1);
+    screen.Close();
+  });
+  ExpectModal("Dialog", [&](ui::Form&) {
+    Click(screen.Button2);  // below the dialog now
+    Click(map.Button1);     // shown before the dialog
+    dialog.Close();
+  });
+  screen.ShowModal();
+  EXPECT_EQ(mapClicks, 1);
+  EXPECT_EQ(beforeClicks, 0);
+  EXPECT_EQ(screenClicks, 1);
+  Click(before.Button1);
+  EXPECT_EQ(beforeClicks, 1);
+}
+
+TEST_F(FormLayer, TimersFireInsideModalLoopsAndIntervalZeroStops) {
+  TestForm form("Waiting");
+  ui::Timer ticking(&form, 10), stopped(&form, 0), disabled(&form, 10, false);
+  int ticks = 0, stoppedTicks = 0;
+  ticking.OnTimer = [&] {
+    if (++ticks == 3) form.Close();
+  };
+  stopped.OnTimer = [&] { ++stoppedTicks; };
+  disabled.OnTimer = [&] { ++stoppedTicks; };
+  ExpectModal("Waiting", [](ui::Form&) {});
+  form.ShowModal();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(stoppedTicks, 0);
+  EXPECT_FALSE(stopped.Running());
+  stopped.SetInterval(50);
+  EXPECT_TRUE(stopped.Running());
+}
+
+std::vector<std::string> shownErrors;
+void RecordError(const std::string& what) { shownErrors.push_back(what); }
+
+TEST_F(FormLayer, AnExceptionEscapingAHandlerIsShownAndTheGameGoesOn) {
+  shownErrors.clear();
+  ui::SetExceptionHook(&RecordError);
+  TestForm form("Failing");
+  form.Button1.OnClick = [] { throw std::runtime_error("picture missing"); };
+  form.Button2.OnClick = [&] { form.Close(); };
+  ui::Timer timer(&form, 5);
+  timer.OnTimer = [&] {
+    timer.SetEnabled(false);
+    throw std::runtime_error("tick failed");
+  };
+  ExpectModal("Failing", [&](ui::Form&) {
+    Click(form.Button1);
+    ui::testing::ProcessEvents(30);
+    Click(form.Button2);
+  });
+  form.ShowModal();
+  EXPECT_EQ(shownErrors, (std::vector<std::string>{"picture missing", "tick failed"}));
+}
+
+TEST_F(FormLayer, TheErrorMessageIsAModalFormOfItsOwn) {
+  TestForm form("Failing");
+  form.Button1.OnClick = [] { throw std::runtime_error("boom"); };
+  ExpectModal("ErrorMessage", [](ui::Form& message) { message.Close(); });
+  ui::RunHandler([] { throw std::logic_error("boom"); });
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"ErrorMessage"});
+}
+
+TEST_F(FormLayer, AModalFormWithNothingScriptedFailsWithItsName) {
+  TestForm form("TForm99");
+  EXPECT_NONFATAL_FAILURE(form.ShowModal(), "TForm99");
+  EXPECT_FALSE(form.InModalLoop());
+}
+
+TEST_F(FormLayer, ActivationRunsAgainWhenAnInnerModalFormCloses) {
+  TestForm menu("Menu"), child("Child");
+  int activations = 0;
+  menu.OnActivate = [&] { ++activations; };
+  menu.Button1.OnClick = [&] { child.ShowModal(); };
+  ExpectModal("Menu", [&](ui::Form&) {
+    ui::testing::ProcessEvents();
+    Click(menu.Button1);
+    ui::testing::ProcessEvents();
+    menu.Close();
+  });
+  ExpectModal("Child", [&](ui::Form&) { child.Close(); });
+  menu.ShowModal();
+  EXPECT_EQ(activations, 2);
+}
+
+TEST_F(FormLayer, KeyPreviewSeesArrowKeysAsVirtualKeyCodes) {
+  TestForm window("Trade");
+  window.KeyPreview = true;
+  std::vector<int> keys;
+  window.OnKeyDown = [&](int& key) {
+    keys.push_back(key);
+    key = 0;
+  };
+  ExpectModal("Trade", [&](ui::Form&) {
+    ui::testing::PressKey(Qt::Key_Up);
+    ui::testing::PressKey(Qt::Key_Down);
+    ui::testing::PressKey(Qt::Key_Escape);  // used up by the handler: no close
+    EXPECT_TRUE(window.Visible());
+    window.Close();
+  });
+  window.ShowModal();
+  EXPECT_EQ(keys, (std::vector<int>{38, 40, 27}));
+}
+
+TEST_F(FormLayer, FormsAreCentredAndABorderedFormClosesThroughItsRequest) {
+  TestForm plain("Plain");
+  plain.Show();
+  const QWidget& window = ui::MainWindow();
+  EXPECT_EQ(plain.Outer().geometry().center().x(), window.rect().center().x());
+  TestForm framed("Framed", {.border = ui::BorderStyle::Single, .caption = "Combat log"});
+  framed.Show();
+  EXPECT_GT(framed.Outer().height(), framed.ClientHeight());
+  framed.closeAllowed = false;
+  framed.RequestClose();
+  EXPECT_TRUE(framed.Visible());
+  plain.Close();
+}
+
+TEST_F(FormLayer, DragByClientAreaMovesTheForm) {
+  TestForm window("Mission", {.dragByClientArea = true});
+  window.Show();
+  const QPoint before = window.Outer().pos();
+  ui::testing::MouseDown(window, Qt::LeftButton, {150, 100});
+  ui::testing::MoveMouse(window, {170, 110}, Qt::LeftButton);
+  ui::testing::MouseUp(window, Qt::LeftButton, {170, 110});
+  EXPECT_EQ(window.Outer().pos(), before + QPoint(20, 10));
+  EXPECT_TRUE(window.UserMoved());
+  window.Hide();
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include "ui/control.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QTextDocument>
+
+#include "ui/drag.h"
+#include "ui/form.h"
+#include "ui/handler.h"
+
+namespace ui {
+
+namespace {
+
+MouseButton ButtonOf(const QMouseEvent* event) {
+  switch (event->button()) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+  }
+}
+
+bool IsKnownButton(const QMouseEvent* event) {
+  return event->button() == Qt::LeftButton || event->button() == Qt::RightButton ||
+         event->button() == Qt::MiddleButton;
+}
+
+struct DragState {
+  ControlEvents* source = nullptr;
+  bool running = false;
+  QPoint start;  // global pointer position when the drag was asked for
+  int threshold = 5;
+  ControlEvents* target = nullptr;  // the control that accepted last
+  QPoint targetPos;
+};
+DragState dragState;
+QPoint lastPress;  // global position of the last button press on a control
+
+ControlEvents* ControlAt(QPoint global) {
+  // Every form lives inside the one main window, the source's window.
+  QWidget* top = dragState.source->Widget().window();
+  QWidget* w = top->childAt(top->mapFromGlobal(global));
+  return ControlOf(w ? w : top);
+}
+
+void StartRunning() {
+  dragState.running = true;
+  if (auto* source = dragState.source; source->OnStartDrag) RunHandler([&] { source->OnStartDrag(); });
+}
+
+void Over(QPoint global) {
+  dragState.target = nullptr;
+  ControlEvents* control = ControlAt(global);
+  bool accept = false;
+  QPoint local;
+  if (control) {
+    local = control->Widget().mapFromGlobal(global);
+    if (control->OnDragOver)
+      RunHandler([&] { control->OnDragOver(*dragState.source, local.x(), local.y(), accept); });
+  }
+  if (accept) {
+    dragState.target = control;
+    dragState.targetPos = local;
+  }
+  if (dragState.source)
+    dragState.source->Widget().setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+}  // namespace
+
+ControlEvents::~ControlEvents() { drag::Forget(this); }
+
+ControlEvents* ControlOf(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget())
+    if (auto* control = dynamic_cast<ControlEvents*>(w)) return control;
+  return nullptr;
+}
+
+void ControlEvents::BeginDrag(bool immediate, int threshold) {
+  drag::Cancel();
+  dragState.source = this;
+  // The count starts where the button went down (BeginDrag is usually asked
+  // for on the press, or by a timer while the button is still held).
+  dragState.start = lastPress;
+  dragState.threshold = threshold;
+  if (immediate) StartRunning();
+}
+
+void ControlEvents::EndDrag(bool drop) {
+  if (dragState.source != this) return;
+  ControlEvents* target = drop && dragState.running ? dragState.target : nullptr;
+  const QPoint pos = dragState.targetPos;
+  const bool wasRunning = dragState.running;
+  Widget().unsetCursor();
+  dragState = {};
+  if (target && target->OnDragDrop) RunHandler([&] { target->OnDragDrop(*this, pos.x(), pos.y()); });
+  if (wasRunning && OnEndDrag) RunHandler([&] { OnEndDrag(target != nullptr); });
+}
+
+bool ControlEvents::Dragging() const { return dragState.source == this && dragState.running; }
+
+namespace drag {
+
+bool Active() { return dragState.source && dragState.running; }
+
+void Cancel() {
+  if (dragState.source) dragState.source->EndDrag(false);
+  dragState = {};
+}
+
+void Forget(ControlEvents* control) {
+  if (dragState.source == control || dragState.target == control) dragState = {};
+}
+
+bool FilterMouse(QMouseEvent* event, int type) {
+  if (!dragState.source) return false;
+  const QPoint global = event->globalPosition().toPoint();
+  if (type == QEvent::MouseMove) {
+    if (!(event->buttons() & Qt::LeftButton) && !(event->buttons() & Qt::RightButton)) {
+      // The button went up somewhere we did not see: the drag ends there.
+      dragState.source->EndDrag(dragState.running);
+      return true;
+    }
+    if (!dragState.running) {
+      if ((global - dragState.start).manhattanLength() < dragState.threshold) return false;
+      StartRunning();
+    }
+    Over(global);
+    return true;
+  }
+  if (type == QEvent::MouseButtonRelease) {
+    const bool running = dragState.running;
+    if (running) Over(global);
+    dragState.source->EndDrag(running);
+    return running;
+  }
+  return false;
+}
+
+}  // namespace drag
+
+void ControlEvents::SetHint(std::string hint) {
+  hint_ = std::move(hint);
+  UpdateToolTip();
+}
+
+void ControlEvents::SetShowHint(bool show) {
+  showHint_ = show;
+  UpdateToolTip();
+}
+
+void ControlEvents::UpdateToolTip() {
+  // Always plain text: hints can hold names from saved games.
+  Widget().setToolTip(showHint_ && !hint_.empty() ? Qt::convertFromPlainText(QString::fromStdString(hint_)) : QString());
+}
+
+void ControlEvents::HandlePress(QMouseEvent* event) {
+  if (!IsKnownButton(event)) return;
+  lastPress = event->globalPosition().toPoint();
+  if (event->button() == Qt::LeftButton) clickArmed_ = true;
+  const QPoint p = event->position().toPoint();
+  if (OnMouseDown) RunHandler([&] { OnMouseDown(ButtonOf(event), p.x(), p.y()); });
+}
+
+void ControlEvents::HandleRelease(QMouseEvent* event) {
+  if (!IsKnownButton(event)) return;
+  const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && clickArmed_) {
+    clickArmed_ = false;
+    if (ClicksOnMouseRelease() && Widget().rect().contains(p) && OnClick) RunHandler([&] { OnClick(); });
+  }
+  if (OnMouseUp) RunHandler([&] { OnMouseUp(ButtonOf(event), p.x(), p.y()); });
+}
+
+void ControlEvents::HandleDoubleClick(QMouseEvent* event) {
+  if (!IsKnownButton(event)) return;
+  const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && OnDblClick) RunHandler([&] { OnDblClick(); });
+  if (OnMouseDown) RunHandler([&] { OnMouseDown(ButtonOf(event), p.x(), p.y()); });
+}
+
+void ControlEvents::HandleMove(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (OnMouseMove) RunHandler([&] { OnMouseMove(p.x(), p.y()); });
+}
+
+void ControlEvents::HandleEnter() {
+  if (OnMouseEnter) RunHandler([&] { OnMouseEnter(); });
+}
+
+void ControlEvents::HandleLeave() {
+  if (OnMouseLeave) RunHandler([&] { OnMouseLeave(); });
+}
+
+}  // namespace ui

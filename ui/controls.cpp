@@ -1,0 +1,503 @@
+#include "ui/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "ui/handler.h"
+#include "ui/picture_store.h"
+
+namespace ui {
+
+namespace {
+PictureLoadObserver loadObserver = nullptr;
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+int AlignFlags(Alignment alignment, Layout layout) {
+  int flags = alignment == Alignment::Left ? Qt::AlignLeft : alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignHCenter;
+  flags |= layout == Layout::Top ? Qt::AlignTop : layout == Layout::Bottom ? Qt::AlignBottom : Qt::AlignVCenter;
+  return flags;
+}
+
+void DrawPlaceholder(QPainter& p, const QRect& r, const std::string& name) {
+  p.fillRect(r, QColor(70, 0, 50));
+  p.setPen(QPen(QColor(255, 60, 200), 1));
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.drawLine(r.topLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomLeft());
+  QFont f = ToQFont(Font{"Tahoma", 7});
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(name));
+}
+}  // namespace
+
+void SetPictureLoadObserver(PictureLoadObserver observer) { loadObserver = observer; }
+
+std::string DisplayedCaption(std::string_view caption) {
+  std::string shown;
+  shown.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      shown += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      shown += '&';
+      ++i;
+    }
+  }
+  return shown;
+}
+
+// ---- Image
+
+Image::Image(QWidget* parent, const char* name, int left, int top, int width, int height)
+    : Control<QWidget>(parent, name, left, top, width, height) {}
+
+void Image::LoadPicture(std::string_view fileName) {
+  if (loadObserver) loadObserver(*this, fileName);
+  pictureName_ = std::string(fileName);
+  picture_ = PictureStore::Instance().Get(fileName);
+  missing_ = picture_.isNull();
+  Prepare();
+}
+
+void Image::AssignPicture(const Image& other) {
+  pictureName_ = other.pictureName_;
+  picture_ = other.picture_;
+  missing_ = other.missing_;
+  Prepare();
+}
+
+void Image::ClearPicture() {
+  pictureName_.clear();
+  picture_ = QImage();
+  missing_ = false;
+  Prepare();
+}
+
+void Image::SetStretch(bool stretch) {
+  stretch_ = stretch;
+  Prepare();
+}
+void Image::SetProportional(bool proportional) {
+  proportional_ = proportional;
+  Prepare();
+}
+void Image::SetCenter(bool center) {
+  center_ = center;
+  update();
+}
+void Image::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  Prepare();
+}
+
+void Image::SetAccessibleText(std::string_view text) { setAccessibleName(Q(text)); }
+
+void Image::resizeEvent(QResizeEvent*) {
+  if (stretch_ || proportional_) Prepare();
+}
+
+// The painted form of the picture is made once per change, so a repaint (and a
+// hover swap between cached pictures) costs no scaling.
+void Image::Prepare() {
+  prepared_ = picture_;
+  if (!prepared_.isNull() && transparent_ && LowerAscii(pictureName_).ends_with(".bmp")) {
+    const QRgb key = prepared_.pixel(0, prepared_.height() - 1);
+    QImage masked = prepared_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+      for (int x = 0; x < masked.width(); ++x)
+        if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
+    }
+    prepared_ = masked.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  if (!prepared_.isNull() && (stretch_ || proportional_) && prepared_.size() != size() && width() > 0 && height() > 0) {
+    QSize target = size();
+    if (proportional_) target = prepared_.size().scaled(size(), Qt::KeepAspectRatio);
+    if (!stretch_ && prepared_.width() <= width() && prepared_.height() <= height()) target = prepared_.size();
+    prepared_ = prepared_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (missing_) {
+    DrawPlaceholder(p, rect(), pictureName_);
+    return;
+  }
+  if (prepared_.isNull()) return;
+  QPoint at(0, 0);
+  if (center_ || proportional_) at = QPoint((width() - prepared_.width()) / 2, (height() - prepared_.height()) / 2);
+  p.drawImage(at, prepared_);
+}
+
+// ---- Label
+
+Label::Label(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption)
+    : Control<QWidget>(parent, name, left, top, width, height) {
+  qfont_ = ToQFont(font_);
+  SetCaption(std::move(caption));
+}
+
+void Label::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  Refresh();
+}
+
+void Label::Refresh() {
+  shown_ = showAccelChar_ ? DisplayedCaption(caption_) : caption_;
+  setAccessibleName(Q(shown_));
+  update();
+}
+
+void Label::SetFont(const Font& font) {
+  font_ = font;
+  qfont_ = ToQFont(font_);
+  update();
+}
+void Label::SetFontColor(Color color) {
+  font_.color = color;
+  update();
+}
+void Label::SetColor(Color color) {
+  color_ = color;
+  update();
+}
+void Label::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  update();
+}
+void Label::SetAlignment(Alignment alignment) {
+  alignment_ = alignment;
+  update();
+}
+void Label::SetLayout(Layout layout) {
+  layout_ = layout;
+  update();
+}
+void Label::SetWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  update();
+}
+void Label::SetShowAccelChar(bool show) {
+  showAccelChar_ = show;
+  Refresh();
+}
+void Label::SetEnabled(bool enabled) {
+  setEnabled(enabled);
+  update();
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!transparent_) p.fillRect(rect(), color_.ToQColor());
+  if (shown_.empty()) return;
+  p.setFont(qfont_);
+  p.setPen(isEnabled() ? font_.color.ToQColor() : QColor(128, 128, 128));
+  int flags = AlignFlags(alignment_, layout_);
+  if (wordWrap_) flags |= Qt::TextWordWrap;
+  p.drawText(rect(), flags, Q(shown_));
+}
+
+// ---- Panel
+
+Panel::Panel(QWidget* parent, const char* name, int left, int top, int width, int height)
+    : Control<QWidget>(parent, name, left, top, width, height) {}
+
+void Panel::SetColor(Color color) {
+  color_ = color;
+  update();
+}
+void Panel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  update();
+}
+void Panel::SetBevel(Bevel outer) {
+  bevel_ = outer;
+  update();
+}
+void Panel::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  setAccessibleName(Q(DisplayedCaption(caption_)));
+  update();
+}
+void Panel::SetFont(const Font& font) {
+  font_ = font;
+  update();
+}
+void Panel::SetBorderColor(Color color) {
+  border_ = true;
+  borderColor_ = color;
+  update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!transparent_) p.fillRect(rect(), color_.ToQColor());
+  const QRect r = rect().adjusted(0, 0, -1, -1);
+  if (bevel_ != Bevel::None) {
+    const QColor light(120, 130, 145), dark(20, 22, 26);
+    const bool raised = bevel_ == Bevel::Raised;
+    p.setPen(raised ? light : dark);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(raised ? dark : light);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+  }
+  if (border_) {
+    p.setPen(borderColor_.ToQColor());
+    p.drawRect(r);
+  }
+  if (!caption_.empty()) {
+    p.setFont(ToQFont(font_));
+    p.setPen(font_.color.ToQColor());
+    const bool group = dynamic_cast<GroupBox*>(this) != nullptr;
+    p.drawText(group ? rect().adjusted(8, 2, -8, 0) : rect(), group ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter,
+               Q(DisplayedCaption(caption_)));
+  }
+}
+
+GroupBox::GroupBox(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption)
+    : Panel(parent, name, left, top, width, height) {
+  SetBorderColor(Rgb(90, 110, 130));
+  SetCaption(std::move(caption));
+}
+
+// ---- Shape
+
+Shape::Shape(QWidget* parent, const char* name, int left, int top, int width, int height, ShapeKind kind)
+    : Control<QWidget>(parent, name, left, top, width, height), kind_(kind) {}
+
+void Shape::SetKind(ShapeKind kind) {
+  kind_ = kind;
+  update();
+}
+void Shape::SetBrushColor(Color color) {
+  brush_ = color;
+  update();
+}
+void Shape::SetBrushClear(bool clear) {
+  brushClear_ = clear;
+  update();
+}
+void Shape::SetPen(Color color, int width) {
+  pen_ = color;
+  penWidth_ = width;
+  update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle && kind_ != ShapeKind::Square);
+  if (penWidth_ > 0) {
+    p.setPen(QPen(pen_.ToQColor(), penWidth_));
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  p.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brush_.ToQColor()));
+  const int inset = penWidth_ / 2;
+  QRectF r = QRectF(rect()).adjusted(inset, inset, -inset - (penWidth_ % 2), -inset - (penWidth_ % 2));
+  const bool square = kind_ == ShapeKind::Square || kind_ == ShapeKind::RoundSquare || kind_ == ShapeKind::Circle;
+  if (square) {
+    const double side = std::min(r.width(), r.height());
+    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  }
+  switch (kind_) {
+    case ShapeKind::Rectangle:
+    case ShapeKind::Square: p.drawRect(r); break;
+    case ShapeKind::RoundRect:
+    case ShapeKind::RoundSquare: p.drawRoundedRect(r, r.width() / 4, r.height() / 4); break;
+    case ShapeKind::Ellipse:
+    case ShapeKind::Circle: p.drawEllipse(r); break;
+  }
+}
+
+// ---- SpeedButton
+
+SpeedButton::SpeedButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                         std::string caption)
+    : Control<QWidget>(parent, name, left, top, width, height) {
+  font_.bold = true;
+  SetCaption(std::move(caption));
+}
+
+void SpeedButton::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  setAccessibleName(Q(DisplayedCaption(caption_)));
+  update();
+}
+void SpeedButton::SetFont(const Font& font) {
+  font_ = font;
+  update();
+}
+void SpeedButton::SetFontColor(Color color) {
+  font_.color = color;
+  update();
+}
+void SpeedButton::SetFlat(bool flat) {
+  flat_ = flat;
+  update();
+}
+void SpeedButton::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  update();
+}
+void SpeedButton::SetEnabled(bool enabled) {
+  setEnabled(enabled);
+  update();
+}
+
+void SpeedButton::enterEvent(QEnterEvent* event) {
+  hot_ = true;
+  update();
+  Control<QWidget>::enterEvent(event);
+}
+
+void SpeedButton::leaveEvent(QEvent* event) {
+  hot_ = false;
+  update();
+  Control<QWidget>::leaveEvent(event);
+}
+
+void SpeedButton::paintEvent(QPaintEvent*) {
+  if (transparent_ && caption_.empty()) return;  // an invisible hot spot
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  if (!transparent_) {
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, hot_ ? QColor(52, 84, 112) : QColor(38, 48, 62));
+    g.setColorAt(1, hot_ ? QColor(24, 44, 66) : QColor(18, 22, 30));
+    p.setBrush(g);
+  } else {
+    p.setBrush(Qt::NoBrush);
+  }
+  if (!flat_ || hot_ || !transparent_) {
+    p.setPen(QPen(hot_ && isEnabled() ? QColor(110, 200, 255) : QColor(80, 96, 116), 1));
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  p.drawRoundedRect(r, 3, 3);
+  if (caption_.empty()) return;
+  p.setFont(ToQFont(font_));
+  p.setPen(isEnabled() ? font_.color.ToQColor() : QColor(110, 110, 110));
+  p.drawText(rect(), Qt::AlignCenter, Q(DisplayedCaption(caption_)));
+}
+
+// ---- Button
+
+Button::Button(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption)
+    : Control<QPushButton>(parent, name, left, top, width, height) {
+  setFocusPolicy(Qt::StrongFocus);
+  setStyleSheet(
+      "QPushButton { color: white; background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #2c3a4c, stop:1 #141a24);"
+      " border: 1px solid #4e6680; border-radius: 3px; font-weight: bold; }"
+      "QPushButton:hover { border-color: #6ec8ff; }"
+      "QPushButton:focus { border: 2px solid #9fdcff; }"
+      "QPushButton:pressed { background: #0e1622; }"
+      "QPushButton:disabled { color: #707070; }");
+  SetCaption(caption);
+  QObject::connect(this, &QPushButton::clicked, this, [this] {
+    if (OnClick) RunHandler([this] { OnClick(); });
+  });
+}
+
+// The caption is shown as it stands, with "&&" as one "&" like any caption.
+std::string Button::Caption() const { return text().replace("&&", "&").toStdString(); }
+
+void Button::SetCaption(std::string_view caption) {
+  // QPushButton reads "&" as a shortcut mark, as the design did.
+  setText(Q(caption));
+  setAccessibleName(Q(DisplayedCaption(caption)));
+}
+
+void Button::SetFont(const Font& font) { setFont(ToQFont(font)); }
+
+void Button::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+// ---- Edit
+
+Edit::Edit(QWidget* parent, const char* name, int left, int top, int width, int height, std::string text)
+    : Control<QLineEdit>(parent, name, left, top, width, height) {
+  setMaxLength(32767);
+  setFrame(true);
+  SetColors(colors::White, Rgb(16, 22, 30));
+  setText(Q(text));
+  QObject::connect(this, &QLineEdit::textChanged, this, [this] {
+    if (OnChange) RunHandler([this] { OnChange(); });
+  });
+}
+
+std::string Edit::Text() const { return text().toStdString(); }
+void Edit::SetText(std::string_view text) { setText(Q(text)); }
+void Edit::SetMaxLength(int length) { setMaxLength(length > 0 ? length : 32767); }
+void Edit::SetFont(const Font& font) { setFont(ToQFont(font)); }
+void Edit::SetColors(Color text, Color background) {
+  setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: 1px solid #4e6680; selection-background-color: #2f6f9f; }")
+                    .arg(text.ToQColor().name(), background.ToQColor().name()));
+}
+
+// ---- Memo
+
+Memo::Memo(QWidget* parent, const char* name, int left, int top, int width, int height)
+    : Control<QTextEdit>(parent, name, left, top, width, height) {
+  setReadOnly(true);
+  setAcceptRichText(false);
+  setFrameStyle(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setUndoRedoEnabled(false);
+  SetBackground(Rgb(41, 41, 39));
+  SetFont(Font{"Courier New", 0, 13});
+}
+
+void Memo::Clear() {
+  clear();
+  lines_ = 0;
+}
+
+void Memo::AddLine(std::string_view text, Color color) {
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  if (lines_ > 0) cursor.insertBlock();
+  QTextCharFormat format;
+  format.setForeground(color.ToQColor());
+  cursor.insertText(Q(text), format);  // plain text: never read as markup
+  ++lines_;
+  if (followNewest_) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+int Memo::LineCount() const { return lines_; }
+
+std::string Memo::Line(int index) const {
+  return document()->findBlockByNumber(index).text().toStdString();
+}
+
+Color Memo::LineColor(int index) const {
+  const QTextBlock block = document()->findBlockByNumber(index);
+  const QColor c = block.begin() != block.end() ? block.begin().fragment().charFormat().foreground().color() : QColor(Qt::white);
+  return Rgb(c.red(), c.green(), c.blue());
+}
+
+void Memo::SetFont(const Font& font) { setFont(ToQFont(font)); }
+
+void Memo::SetBackground(Color color) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, color.ToQColor());
+  pal.setColor(QPalette::Text, Qt::white);
+  setPalette(pal);
+}
+
+}  // namespace ui

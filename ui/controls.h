@@ -1,0 +1,234 @@
+#pragma once
+// The controls the game's forms are made of. Each is created with its parent
+// (the form or a panel), its name and its bounds:
+//
+//   ui::Image Interface6{this, "Interface6", 84, 395, 160, 40};
+//   ui::Label Label1{this, "Label1", 84, 395, 160, 40};
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "ui/color.h"
+#include "ui/control.h"
+#include "ui/font.h"
+
+namespace ui {
+
+enum class Alignment { Left, Right, Center };
+enum class Layout { Top, Center, Bottom };
+
+// The text a caption shows: "&&" is one "&", a single "&" marks a shortcut
+// letter and is not shown.
+std::string DisplayedCaption(std::string_view caption);
+
+// A picture loaded by file name from the data folder.
+class Image : public Control<QWidget> {
+ public:
+  Image(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+  // Loads the picture by file name (letter case does not matter). A missing
+  // or damaged file shows a placeholder and is named once on standard error.
+  void LoadPicture(std::string_view fileName);
+  // Takes the picture of another image (no file is read).
+  void AssignPicture(const Image& other);
+  void ClearPicture();
+  const std::string& PictureName() const { return pictureName_; }
+  bool HasPicture() const { return !picture_.isNull(); }
+  bool PictureMissing() const { return missing_; }
+  const QImage& Picture() const { return picture_; }
+
+  // Stretch scales the picture to the control; Proportional keeps its shape;
+  // Center centres an unscaled one; Transparent makes a bitmap's bottom-left
+  // colour see-through. An image without a picture is see-through.
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool stretch);
+  void SetProportional(bool proportional);
+  void SetCenter(bool center);
+  void SetTransparent(bool transparent);
+
+  // The name screen readers announce (a picture button's caption).
+  void SetAccessibleText(std::string_view text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Prepare();
+  QImage picture_;   // as decoded
+  QImage prepared_;  // scaled or masked for painting
+  std::string pictureName_;
+  bool missing_ = false;
+  bool stretch_ = false, proportional_ = false, center_ = false, transparent_ = false;
+};
+
+// Told of every LoadPicture call, in order (tests check the order of hover swaps).
+using PictureLoadObserver = void (*)(const Image& image, std::string_view fileName);
+void SetPictureLoadObserver(PictureLoadObserver observer);
+
+// Plain text, never rich text. Transparent by default, so a caption can lie
+// over a picture.
+class Label : public Control<QWidget> {
+ public:
+  Label(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption = {});
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  // The text as the player sees it.
+  const std::string& Text() const { return shown_; }
+  const Font& GetFont() const { return font_; }
+  void SetFont(const Font& font);
+  void SetFontColor(Color color);
+  void SetColor(Color color);  // background, shown when not transparent
+  void SetTransparent(bool transparent);
+  void SetAlignment(Alignment alignment);
+  void SetLayout(Layout layout);
+  void SetWordWrap(bool wrap);
+  void SetShowAccelChar(bool show);
+  void SetEnabled(bool enabled) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Refresh();
+  std::string caption_, shown_;
+  Font font_;
+  QFont qfont_;
+  Color color_ = colors::Black;
+  bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true;
+  Alignment alignment_ = Alignment::Left;
+  Layout layout_ = Layout::Top;
+};
+
+enum class Bevel { None, Raised, Lowered };
+
+// A container: children move, show and hide with it.
+class Panel : public Control<QWidget> {
+ public:
+  Panel(QWidget* parent, const char* name, int left, int top, int width, int height);
+  void SetColor(Color color);
+  void SetTransparent(bool transparent);  // no background of its own
+  void SetBevel(Bevel outer);
+  void SetCaption(std::string caption);
+  void SetFont(const Font& font);
+  void SetBorderColor(Color color);  // a 1-pixel border (group boxes and framed panels)
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Color color_ = colors::Black;
+  bool transparent_ = false;
+  Bevel bevel_ = Bevel::None;
+  std::string caption_;
+  Font font_;
+  bool border_ = false;
+  Color borderColor_ = colors::Gray;
+};
+
+// A panel with a caption at its top edge.
+class GroupBox : public Panel {
+ public:
+  GroupBox(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption = {});
+};
+
+enum class ShapeKind { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
+
+class Shape : public Control<QWidget> {
+ public:
+  Shape(QWidget* parent, const char* name, int left, int top, int width, int height,
+        ShapeKind kind = ShapeKind::Rectangle);
+  void SetKind(ShapeKind kind);
+  void SetBrushColor(Color color);
+  Color BrushColor() const { return brush_; }
+  void SetBrushClear(bool clear);  // only the outline is drawn
+  void SetPen(Color color, int width = 1);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ShapeKind kind_;
+  Color brush_ = colors::White, pen_ = colors::Black;
+  int penWidth_ = 1;
+  bool brushClear_ = false;
+};
+
+// A flat button drawn by the game: a caption, or an invisible hot spot when it
+// has none and is transparent.
+class SpeedButton : public Control<QWidget> {
+ public:
+  SpeedButton(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption = {});
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  void SetFont(const Font& font);
+  void SetFontColor(Color color);
+  void SetFlat(bool flat);
+  void SetTransparent(bool transparent);
+  void SetEnabled(bool enabled) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  std::string caption_;
+  Font font_;
+  bool flat_ = true, transparent_ = false, hot_ = false;
+};
+
+// A push button that takes the keyboard focus (Enter and Space press it).
+class Button : public Control<QPushButton> {
+ public:
+  Button(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption = {});
+  std::string Caption() const;
+  void SetCaption(std::string_view caption);
+  void SetFont(const Font& font);
+
+ protected:
+  bool ClicksOnMouseRelease() const override { return false; }
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A one-line edit box.
+class Edit : public Control<QLineEdit> {
+ public:
+  Edit(QWidget* parent, const char* name, int left, int top, int width, int height, std::string text = {});
+  std::string Text() const;
+  void SetText(std::string_view text);  // raises OnChange like typing does
+  void SetMaxLength(int length);        // 0: no limit
+  void SetFont(const Font& font);
+  void SetColors(Color text, Color background);
+  std::function<void()> OnChange;
+};
+
+// A read-only log of coloured lines (the combat log): Clear, then add lines
+// each in its colour.
+class Memo : public Control<QTextEdit> {
+ public:
+  Memo(QWidget* parent, const char* name, int left, int top, int width, int height);
+  void Clear();
+  void AddLine(std::string_view text, Color color = colors::White);
+  int LineCount() const;
+  std::string Line(int index) const;
+  Color LineColor(int index) const;
+  void SetFont(const Font& font);
+  void SetBackground(Color color);
+  // Whether adding a line scrolls to it (on by default).
+  void SetFollowNewest(bool follow) { followNewest_ = follow; }
+
+ private:
+  bool followNewest_ = true;
+  int lines_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+// The open and save dialogs of the game.
+
+#include <string>
+
+namespace ui {
+
+struct FileDialog {
+  std::string title;
+  std::string initialDir;
+  // As designed: "Kestrovan 5 Savegame|*.kvx" (pairs of text and patterns).
+  std::string filter;
+  int filterIndex = 1;          // 1-based
+  std::string defaultExt;       // added when the chosen name has no extension, e.g. "kvx"
+  bool fileMustExist = false;   // open: only an existing file
+  bool overwritePrompt = false; // save: ask before replacing
+  std::string fileName;         // in: proposed name (empty: none); out: the chosen file
+};
+
+// Shows the dialog; true when the player chose a file (its absolute path is in
+// dialog.fileName).
+bool ExecuteOpenDialog(FileDialog& dialog);
+bool ExecuteSaveDialog(FileDialog& dialog);
+
+// Qt's form of a designed filter: "Kestrovan 5 Savegame (*.kvx)".
+std::string QtFilter(const std::string& filter);
+// The chosen name with the default extension added where it has none.
+std::string WithDefaultExtension(const std::string& fileName, const std::string& defaultExt);
+
+// Tests answer the dialogs here instead of showing them: the hook returns
+// false for Cancel or sets dialog.fileName and returns true.
+using FileDialogHook = bool (*)(FileDialog& dialog, bool save);
+void SetFileDialogHook(FileDialogHook hook);
+
+}  // namespace ui

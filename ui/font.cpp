@@ -1,0 +1,54 @@
+#include "ui/font.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ui {
+
+namespace {
+
+struct Substitute {
+  const char* designed;  // lower case
+  QStringList families;
+  bool heavy;
+};
+
+const Substitute& Lookup(const std::string& name) {
+  static const Substitute table[] = {
+      {"arial black", {"DejaVu Sans"}, true},
+      {"arial narrow", {"DejaVu Sans Condensed", "Nimbus Sans Narrow", "DejaVu Sans"}, false},
+      {"arial", {"DejaVu Sans", "Nimbus Sans"}, false},
+      {"tahoma", {"DejaVu Sans", "Nimbus Sans"}, false},
+      {"verdana", {"DejaVu Sans"}, false},
+      {"ms sans serif", {"DejaVu Sans", "Nimbus Sans"}, false},
+      {"segoe ui", {"DejaVu Sans"}, false},
+      {"courier new", {"DejaVu Sans Mono", "Nimbus Mono PS"}, false},
+      {"courier", {"DejaVu Sans Mono", "Nimbus Mono PS"}, false},
+      {"times new roman", {"DejaVu Serif", "Nimbus Roman"}, false},
+  };
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const auto& row : table)
+    if (lower == row.designed) return row;
+  return table[3];
+}
+
+}  // namespace
+
+QStringList SubstituteFamilies(const std::string& designedName) { return Lookup(designedName).families; }
+
+QFont ToQFont(const Font& font) {
+  const Substitute& sub = Lookup(font.name);
+  QFont f;
+  f.setFamilies(sub.families);
+  // Pixel sizes keep the designed layout whatever the screen's dots per inch.
+  const int px = font.pixelHeight > 0 ? font.pixelHeight : std::max(1, (font.size * 96 + 36) / 72);
+  f.setPixelSize(px);
+  f.setWeight(sub.heavy ? QFont::Black : (font.bold ? QFont::Bold : QFont::Normal));
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  if (std::string(sub.designed) == "arial narrow") f.setStretch(QFont::Condensed);
+  return f;
+}
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+// Fonts of labels and buttons. The forms were designed with Windows fonts;
+// ToQFont maps each name to the nearest face installed here.
+
+#include <string>
+
+#include <QFont>
+
+#include "ui/color.h"
+
+namespace ui {
+
+struct Font {
+  std::string name = "Tahoma";
+  int size = 8;          // points at 96 dots per inch, as designed
+  int pixelHeight = 0;   // when not 0, the height in pixels wins over size
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  Color color = colors::White;
+};
+
+// The installed families tried for a designed font name, best first.
+QStringList SubstituteFamilies(const std::string& designedName);
+QFont ToQFont(const Font& font);
+
+}  // namespace ui

@@ -1,0 +1,536 @@
+#include "ui/form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "ui/drag.h"
+#include "ui/handler.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kCaptionHeight = 22;
+constexpr int kFrameWidth = 1;
+
+int VirtualKey(const QKeyEvent* event) {
+  const int key = event->key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return keys::F1 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return keys::Back;
+    case Qt::Key_Tab: return keys::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::Return;
+    case Qt::Key_Escape: return keys::Escape;
+    case Qt::Key_Space: return keys::Space;
+    case Qt::Key_PageUp: return keys::PageUp;
+    case Qt::Key_PageDown: return keys::PageDown;
+    case Qt::Key_End: return keys::End;
+    case Qt::Key_Home: return keys::Home;
+    case Qt::Key_Left: return keys::Left;
+    case Qt::Key_Up: return keys::Up;
+    case Qt::Key_Right: return keys::Right;
+    case Qt::Key_Down: return keys::Down;
+    case Qt::Key_Insert: return keys::Insert;
+    case Qt::Key_Delete: return keys::Delete;
+    default: return 0;
+  }
+}
+
+Form* FormOf(QObject* object) {
+  for (auto* w = qobject_cast<QWidget*>(object); w; w = w->parentWidget())
+    if (auto* form = dynamic_cast<Form*>(w)) return form;
+  return nullptr;
+}
+
+}  // namespace
+
+// The main window: black, holding every form.
+class MainWindowWidget : public QWidget {
+ public:
+  MainWindowWidget() {
+    setWindowTitle(QStringLiteral("Kestrovan 5"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    resize(1024, 768);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
+  void resizeEvent(QResizeEvent*) override;
+  void closeEvent(QCloseEvent* event) override;
+};
+
+class FormLayer : public QObject {
+ public:
+  static FormLayer& Get() {
+    static FormLayer* layer = new FormLayer;  // lives as long as the process
+    return *layer;
+  }
+
+  MainWindowWidget& Window() {
+    if (!window_) {
+      window_ = new MainWindowWidget;
+      qApp->installEventFilter(this);
+    }
+    return *window_;
+  }
+
+  void Add(Form* form) { forms_.push_back(form); }
+  void Remove(Form* form) {
+    std::erase(forms_, form);
+    std::erase(modal_, form);
+    if (active_ == form) active_ = nullptr;
+  }
+
+  void Place(Form& form) {
+    QWidget& outer = form.Outer();
+    const QSize area = Window().size();
+    if (form.IsMainForm()) {
+      outer.setGeometry(QRect(QPoint(0, 0), area));
+      return;
+    }
+    if (form.UserMoved()) return;
+    outer.move(std::max(0, (area.width() - outer.width()) / 2), std::max(0, (area.height() - outer.height()) / 2));
+  }
+
+  void PlaceAll() {
+    for (Form* form : forms_) Place(*form);
+  }
+
+  // Stacking: the backdrop lowest, then forms shown while no form was modal,
+  // then modal forms, stay-on-top forms and forms raised over a modal one,
+  // each group in the order they were raised.
+  void Restack() {
+    std::vector<Form*> order;
+    for (Form* form : forms_)
+      if (form->Visible()) order.push_back(form);
+    auto group = [](const Form* f) { return f->IsMainForm() ? 0 : (f->aboveModal_ ? 2 : 1); };
+    std::stable_sort(order.begin(), order.end(), [&](const Form* a, const Form* b) {
+      if (group(a) != group(b)) return group(a) < group(b);
+      return a->RaisedStamp() < b->RaisedStamp();
+    });
+    for (Form* form : order) form->Outer().raise();
+  }
+
+  void Raise(Form& form) {
+    form.raisedStamp_ = ++stamp_;
+    form.aboveModal_ = form.style_.stayOnTop || form.InModalLoop() || !modal_.empty();
+    Restack();
+  }
+
+  bool AcceptsInput(const Form& form) const {
+    if (modal_.empty()) return true;
+    const Form* top = modal_.back();
+    if (&form == top) return true;
+    if (form.InModalLoop()) return false;
+    return form.ShownStamp() > top->ModalStamp();
+  }
+
+  void Activate(Form* form) {
+    if (active_ == form) return;
+    active_ = form;
+    if (!form) return;
+    FocusFirstControl(*form);
+    if (form->OnActivate)
+      QTimer::singleShot(0, form, [form] {
+        if (FormLayer::Get().active_ == form && form->Visible()) RunHandler([form] { form->OnActivate(); });
+      });
+  }
+
+  void ActivateNext() {
+    Form* next = nullptr;
+    if (!modal_.empty()) next = modal_.back();
+    for (Form* form : forms_)
+      if (form->Visible() && AcceptsInput(*form) && (!next || form->RaisedStamp() > next->RaisedStamp()))
+        next = form;
+    active_ = nullptr;
+    Activate(next);
+  }
+
+  static void FocusFirstControl(Form& form) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && FormOf(focus) == &form) return;
+    for (QWidget* child : form.findChildren<QWidget*>()) {
+      if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(&form)) {
+        child->setFocus(Qt::OtherFocusReason);
+        return;
+      }
+    }
+    form.setFocus(Qt::OtherFocusReason);
+  }
+
+  // The form a key, the window's close or Escape goes to.
+  Form* InputForm() {
+    if (active_ && active_->Visible() && AcceptsInput(*active_)) return active_;
+    if (!modal_.empty()) return modal_.back();
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+      if ((*it)->IsMainForm()) return *it;
+    return nullptr;
+  }
+
+  void ProcessCloseRequests() {
+    if (processing_) return;
+    processing_ = true;
+    for (int round = 0; round < 16; ++round) {
+      bool any = false;
+      if (!modal_.empty() && modal_.back()->closeRequested_) {
+        modal_.back()->ProcessClose();
+        any = true;
+      }
+      for (Form* form : std::vector<Form*>(forms_)) {
+        if (!form->closeRequested_ || form->InModalLoop()) continue;
+        form->ProcessClose();
+        any = true;
+      }
+      if (!any) break;
+    }
+    processing_ = false;
+  }
+
+  void PostCloseRequests() {
+    QTimer::singleShot(0, this, [] { FormLayer::Get().ProcessCloseRequests(); });
+  }
+
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+  std::vector<Form*> forms_;
+  std::vector<Form*> modal_;
+  Form* active_ = nullptr;
+  std::uint64_t stamp_ = 0;
+  int handlerDepth_ = 0;
+  bool processing_ = false;
+  bool quitting_ = false;
+  ModalHook hook_ = nullptr;
+
+ private:
+  bool FilterKey(QObject* object, QKeyEvent* event);
+  MainWindowWidget* window_ = nullptr;
+};
+
+void MainWindowWidget::resizeEvent(QResizeEvent*) { FormLayer::Get().PlaceAll(); }
+
+void MainWindowWidget::closeEvent(QCloseEvent* event) {
+  auto& layer = FormLayer::Get();
+  event->ignore();
+  if (Form* form = layer.InputForm()) {
+    form->RequestClose();
+  } else {
+    event->accept();
+  }
+}
+
+bool FormLayer::FilterKey(QObject* object, QKeyEvent* event) {
+  // Only the first receiver; the same event goes on to the parents.
+  QWidget* focus = QApplication::focusWidget();
+  if (object != focus && !(focus == nullptr && object == window_)) return false;
+  Form* form = FormOf(object);
+  if (!form || !AcceptsInput(*form)) form = InputForm();
+  if (!form) return false;
+  int key = VirtualKey(event);
+  if (form->OnKeyDown && (form->KeyPreview || focus == form || focus == nullptr || focus == window_)) {
+    RunHandler([&] { form->OnKeyDown(key); });
+    if (key == 0) return true;
+  }
+  if (key == keys::Escape) {
+    if (drag::Active()) {
+      drag::Cancel();
+    } else {
+      form->RequestClose();
+    }
+    return true;
+  }
+  // Keys for a form that may not take them now are dropped.
+  return FormOf(object) && !AcceptsInput(*FormOf(object));
+}
+
+bool FormLayer::eventFilter(QObject* object, QEvent* event) {
+  const auto type = event->type();
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel: {
+      auto* widget = qobject_cast<QWidget*>(object);
+      if (!widget || !window_ || widget->window() != window_) return false;
+      if (type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)
+        if (drag::FilterMouse(static_cast<QMouseEvent*>(event), type)) return true;
+      Form* form = FormOf(widget);
+      if (!form) return !modal_.empty();  // the bare main window
+      if (!AcceptsInput(*form)) return true;
+      if (type == QEvent::MouseButtonPress) Activate(form);
+      return false;
+    }
+    case QEvent::KeyPress: {
+      auto* widget = qobject_cast<QWidget*>(object);
+      if (!widget || !window_ || widget->window() != window_) return false;
+      return FilterKey(object, static_cast<QKeyEvent*>(event));
+    }
+    default: return false;
+  }
+}
+
+// The thin frame and caption bar of a form with a single border.
+class Form::Frame : public QWidget {
+ public:
+  Frame(Form& form) : QWidget(&FormLayer::Get().Window()), form_(form) { setMouseTracking(true); }
+  void Fit() { resize(form_.width() + 2 * kFrameWidth, form_.height() + kCaptionHeight + 2 * kFrameWidth); }
+  QRect CloseBox() const { return QRect(width() - kCaptionHeight - kFrameWidth, kFrameWidth, kCaptionHeight, kCaptionHeight); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(58, 66, 78));
+    QLinearGradient bar(0, 0, 0, kCaptionHeight);
+    bar.setColorAt(0, QColor(46, 62, 84));
+    bar.setColorAt(1, QColor(20, 28, 40));
+    p.fillRect(QRect(kFrameWidth, kFrameWidth, width() - 2 * kFrameWidth, kCaptionHeight), bar);
+    QFont f = ToQFont(Font{"Tahoma", 9, 0, true});
+    p.setFont(f);
+    p.setPen(QColor(200, 220, 240));
+    p.drawText(QRect(8, kFrameWidth, width() - kCaptionHeight - 12, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
+               QString::fromStdString(form_.Caption()));
+    const QRect box = CloseBox().adjusted(4, 4, -4, -4);
+    p.setPen(QPen(QColor(220, 120, 110), 2));
+    p.drawLine(box.topLeft(), box.bottomRight());
+    p.drawLine(box.topRight(), box.bottomLeft());
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (!FormLayer::Get().AcceptsInput(form_)) return;
+    FormLayer::Get().Activate(&form_);
+    if (e->button() != Qt::LeftButton) return;
+    if (CloseBox().contains(e->position().toPoint())) {
+      RunHandler([this] { form_.RequestClose(); });
+      return;
+    }
+    moving_ = true;
+    offset_ = e->position().toPoint();
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!moving_) return;
+    move(mapToParent(e->position().toPoint()) - offset_);
+    form_.userMoved_ = true;
+  }
+  void mouseReleaseEvent(QMouseEvent*) override { moving_ = false; }
+
+ private:
+  Form& form_;
+  bool moving_ = false;
+  QPoint offset_;
+};
+
+Form::Form(std::string name, int clientWidth, int clientHeight, FormStyle style)
+    : Control<QWidget>(&FormLayer::Get().Window(), name.c_str(), 0, 0, clientWidth, clientHeight),
+      name_(std::move(name)),
+      style_(std::move(style)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (style_.border == BorderStyle::Single) {
+    frame_ = new Frame(*this);
+    setParent(frame_);
+    move(kFrameWidth, kCaptionHeight + kFrameWidth);
+    frame_->Fit();
+    frame_->hide();
+    QWidget::show();
+  } else {
+    QWidget::hide();
+  }
+  FormLayer::Get().Add(this);
+  FormLayer::Get().Place(*this);
+}
+
+Form::~Form() {
+  FormLayer::Get().Remove(this);
+  if (frame_) {
+    setParent(nullptr);
+    delete frame_;
+  }
+}
+
+QWidget& Form::Outer() { return frame_ ? static_cast<QWidget&>(*frame_) : *this; }
+
+bool Form::Visible() const { return !const_cast<Form*>(this)->Outer().isHidden(); }
+
+void Form::Show() {
+  auto& layer = FormLayer::Get();
+  auto& window = layer.Window();
+  if (!window.isVisible()) window.show();
+  const bool wasHidden = !Visible();
+  if (wasHidden) {
+    if (OnShow) RunHandler([this] { OnShow(); });
+    shownStamp_ = ++layer.stamp_;
+    layer.Place(*this);
+    Outer().show();
+  }
+  layer.Raise(*this);
+  layer.Activate(this);
+}
+
+void Form::Hide() {
+  if (!Visible()) return;
+  Outer().hide();
+  if (OnHide) RunHandler([this] { OnHide(); });
+  auto& layer = FormLayer::Get();
+  if (layer.active_ == this) layer.ActivateNext();
+}
+
+void Form::BringToFront() {
+  if (!Visible()) return;
+  FormLayer::Get().Raise(*this);
+}
+
+void Form::ShowModal() {
+  auto& layer = FormLayer::Get();
+  if (InModalLoop()) throw std::logic_error("the form " + name_ + " is already shown modally");
+  modalDone_ = false;
+  closeRequested_ = false;
+  modalStamp_ = ++layer.stamp_;
+  layer.modal_.push_back(this);
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  Show();
+  shownStamp_ = modalStamp_;
+  // A new loop level: its handlers start at depth 0 and process their own closes.
+  const int savedDepth = std::exchange(layer.handlerDepth_, 0);
+  const bool savedProcessing = std::exchange(layer.processing_, false);
+  if (layer.hook_) layer.hook_(*this);
+  while (!modalDone_ && !layer.quitting_) loop.exec();
+  layer.handlerDepth_ = savedDepth;
+  layer.processing_ = savedProcessing;
+  modalLoop_ = nullptr;
+  std::erase(layer.modal_, this);
+  layer.active_ = nullptr;
+  layer.ActivateNext();
+  // A form lower in the stack asked to close meanwhile ends its loop now that
+  // control comes back to it.
+  if (!layer.modal_.empty() && layer.modal_.back()->closeRequested_ && layer.handlerDepth_ == 0)
+    layer.PostCloseRequests();
+}
+
+void Form::Close() {
+  if (!Visible() && !InModalLoop()) return;
+  closeRequested_ = true;
+  auto& layer = FormLayer::Get();
+  if (layer.handlerDepth_ == 0) layer.ProcessCloseRequests();
+}
+
+bool Form::ProcessClose() {
+  closeRequested_ = false;
+  if (!Visible() && !InModalLoop()) return false;
+  bool canClose = true;
+  if (OnCloseQuery) RunHandler([&] { OnCloseQuery(canClose); });
+  if (!canClose) return false;
+  if (OnClose) RunHandler([this] { OnClose(); });
+  Hide();
+  if (InModalLoop()) EndModal();
+  if (IsMainForm()) {
+    FormLayer::Get().quitting_ = true;
+    QCoreApplication::exit(0);
+  }
+  return true;
+}
+
+void Form::EndModal() {
+  modalDone_ = true;
+  if (modalLoop_) modalLoop_->exit();
+}
+
+void Form::SetClientSize(int w, int h) {
+  resize(w, h);
+  if (frame_) frame_->Fit();
+  FormLayer::Get().Place(*this);
+}
+
+void Form::SetPosition(int left, int top) {
+  Outer().move(left, top);
+  userMoved_ = true;
+}
+
+void Form::Centre() {
+  userMoved_ = false;
+  FormLayer::Get().Place(*this);
+}
+
+void Form::SetCaption(std::string caption) {
+  style_.caption = std::move(caption);
+  if (frame_) frame_->update();
+}
+
+void Form::SetColor(Color color) {
+  style_.color = color;
+  update();
+}
+
+void Form::SetFormFont(const Font& font) { setFont(ToQFont(font)); }
+
+void Form::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), style_.color.ToQColor()); }
+
+void Form::mousePressEvent(QMouseEvent* event) {
+  if (style_.dragByClientArea && event->button() == Qt::LeftButton) {
+    dragging_ = true;
+    dragOffset_ = mapTo(&Outer(), event->position().toPoint());
+    event->accept();
+    return;
+  }
+  Control<QWidget>::mousePressEvent(event);
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_) {
+    Outer().move(Outer().mapToParent(mapTo(&Outer(), event->position().toPoint())) - dragOffset_);
+    userMoved_ = true;
+    event->accept();
+    return;
+  }
+  Control<QWidget>::mouseMoveEvent(event);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+  if (dragging_) {
+    dragging_ = false;
+    event->accept();
+    return;
+  }
+  Control<QWidget>::mouseReleaseEvent(event);
+}
+
+QWidget& MainWindow() { return FormLayer::Get().Window(); }
+
+void ShowMainWindow(bool fullScreen) {
+  auto& window = FormLayer::Get().Window();
+  fullScreen ? window.showFullScreen() : window.showMaximized();
+}
+
+const std::vector<Form*>& ModalStack() { return FormLayer::Get().modal_; }
+Form* TopModalForm() { return ModalStack().empty() ? nullptr : ModalStack().back(); }
+Form* ActiveForm() { return FormLayer::Get().active_; }
+bool AcceptsInput(const Form& form) { return FormLayer::Get().AcceptsInput(form); }
+void SetModalHook(ModalHook hook) { FormLayer::Get().hook_ = hook; }
+void ProcessCloseRequests() { FormLayer::Get().ProcessCloseRequests(); }
+
+void ForceEndModal(Form& form) {
+  if (!form.InModalLoop()) return;
+  form.Hide();
+  form.EndModal();
+}
+
+int HandlerDepth() { return FormLayer::Get().handlerDepth_; }
+
+HandlerScope::HandlerScope() { ++FormLayer::Get().handlerDepth_; }
+
+HandlerScope::~HandlerScope() {
+  auto& layer = FormLayer::Get();
+  if (--layer.handlerDepth_ == 0) layer.ProcessCloseRequests();
+}
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+// The player's hand in tests: mouse and keys sent to real widgets, passing
+// through the form layer like real input.
+
+#include <QPoint>
+#include <QWidget>
+
+#include "ui/control.h"
+
+namespace ui::testing {
+
+// A left click in the middle of the control (press and release).
+void ClickWidget(QWidget& widget);
+void Click(ControlEvents& control);
+void DoubleClick(ControlEvents& control);
+void MouseDown(ControlEvents& control, Qt::MouseButton button, QPoint at = {-1, -1});
+void MouseUp(ControlEvents& control, Qt::MouseButton button, QPoint at = {-1, -1});
+// The pointer moved over the control (at its middle when no point is given),
+// with the given buttons held.
+void MoveMouse(ControlEvents& control, QPoint at = {-1, -1}, Qt::MouseButtons held = Qt::NoButton);
+// A key pressed where the keyboard focus is (or on the main window).
+void PressKey(Qt::Key key);
+// The window manager's close (Alt+F4, the title bar's close box).
+void CloseMainWindow();
+// Runs the pending events for a moment.
+void ProcessEvents(int milliseconds = 0);
+
+}  // namespace ui::testing

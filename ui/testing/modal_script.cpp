@@ -1,0 +1,74 @@
+#include "ui/testing/modal_script.h"
+
+#include <deque>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+
+namespace ui::testing {
+
+namespace {
+
+std::map<std::string, std::deque<std::function<void(Form&)>>> scripts;
+std::vector<std::string> modalLog;
+int timeoutMs = 5000;
+
+void OnModal(Form& form) {
+  modalLog.push_back(form.FormName());
+  const std::uint64_t session = form.ModalStamp();
+  Form* f = &form;
+  auto& queue = scripts[form.FormName()];
+  if (queue.empty()) {
+    ADD_FAILURE() << "the form " << form.FormName() << " was shown modally with nothing scripted";
+    QTimer::singleShot(0, [f] { ForceEndModal(*f); });
+    return;
+  }
+  auto action = std::move(queue.front());
+  queue.pop_front();
+  QTimer::singleShot(0, [f, session, action = std::move(action)] {
+    // Like the player's input: each event the action sends is handled on its own.
+    if (!f->InModalLoop() || f->ModalStamp() != session) return;
+    try {
+      action(*f);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the scripted action for " << f->FormName() << " threw: " << e.what();
+    }
+  });
+  QTimer::singleShot(timeoutMs, [f, session] {
+    if (!f->InModalLoop() || f->ModalStamp() != session) return;
+    ADD_FAILURE() << "the form " << f->FormName() << " was still modal " << timeoutMs << " ms after its scripted action";
+    ForceEndModal(*f);
+  });
+}
+
+class ScriptCheck : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    scripts.clear();
+    modalLog.clear();
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    for (auto& [name, queue] : scripts)
+      if (!queue.empty()) ADD_FAILURE() << queue.size() << " scripted answer(s) for " << name << " never used";
+    scripts.clear();
+  }
+};
+
+}  // namespace
+
+void ExpectModal(std::string formName, std::function<void(Form& form)> action) {
+  scripts[std::move(formName)].push_back(std::move(action));
+}
+
+const std::vector<std::string>& ModalLog() { return modalLog; }
+
+void SetModalTimeout(int milliseconds) { timeoutMs = milliseconds; }
+
+void InstallModalScripting() {
+  SetModalHook(&OnModal);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ScriptCheck);
+}
+
+}  // namespace ui::testing

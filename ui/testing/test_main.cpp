@@ -1,0 +1,21 @@
+// The main of the tests that use forms: one application on Qt's offscreen
+// platform, the data folder from KV_ASSET_DIR (set by CTest), and modal
+// scripting.
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "state/data_folder.h"
+#include "ui/testing/modal_script.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  if (const char* assets = std::getenv("KV_ASSET_DIR")) SetDataFolder(assets);
+  ui::testing::InstallModalScripting();
+  return RUN_ALL_TESTS();
+}
