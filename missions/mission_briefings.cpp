@@ -1,0 +1,189 @@
+#include "missions/mission_briefings.h"
+
+#include <array>
+#include <string_view>
+
+#include "missions/mission_briefing_texts.h"
+#include "state/awards.h"
+#include "state/character_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/ship_types.h"
+
+namespace {
+
+// The record a call describes: the running mission in mode 1, else the offer
+// of that board slot; nullptr for a slot outside the boards.
+TDataRow* DescribedRecord(std::int32_t mode, std::int32_t system, std::int32_t slot) {
+  if (mode == 1) return &CurrentMission;
+  if (system < 0 || system >= static_cast<int>(MissionOffers.size())) return nullptr;
+  if (slot < 0 || slot >= static_cast<int>(MissionOffers[0].size())) return nullptr;
+  return &MissionOffers[system][slot];
+}
+
+// Names of places and things; records loaded from a file may hold any number,
+// so every index is checked and an unknown one gives no name.
+std::string SystemName(int system) {
+  if (system < 0 || system >= static_cast<int>(SystemTexts.size())) return "";
+  return SystemTexts[system][1];
+}
+
+std::string LocationName(int system, int location) {
+  if (system < 0 || system >= static_cast<int>(LocationTexts.size())) return "";
+  if (location < 0 || location >= static_cast<int>(LocationTexts[0].size())) return "";
+  return LocationTexts[system][location][1];
+}
+
+// Contraband names carry a leading "*" in the good list; a briefing names the good plainly.
+std::string GoodName(int good) {
+  if (good < 1 || good >= static_cast<int>(GoodNames.size())) return "";
+  std::string name = GoodNames[good];
+  if (!name.empty() && name.front() == '*') name.erase(0, 1);
+  return name;
+}
+
+std::string FactionShortName(int faction) {
+  if (faction < 0 || faction >= static_cast<int>(FactionTexts.size())) return "";
+  return FactionTexts[faction][2];
+}
+
+std::string Nickname(const std::array<const char*, 10>& names, std::int32_t number) {
+  const std::string name = number >= 1 && number <= 10 ? names[number - 1] : "Troublemaker";
+  return "\"" + name + "\"";
+}
+
+constexpr std::array<const char*, 10> kBountyNicknames = {
+    "Mad Dog", "Razorteeth", "Black Joe", "Nightmare", "Iceman",
+    "Ray The Killer", "Dark Messiah", "Dark Morgan", "Jester", "Hellkid"};
+constexpr std::array<const char*, 10> kAbductionNicknames = {
+    "Starkiller", "Angel", "Hunter", "Fang", "Jester", "Torpedo", "Iceman", "Maniac", "Kamikaze", "Lady"};
+
+// The nickname of the described record; its number is drawn on first use.
+std::string TargetNickname(const std::array<const char*, 10>& names, std::int32_t mode, std::int32_t system,
+                           std::int32_t slot) {
+  TDataRow* record = DescribedRecord(mode, system, slot);
+  if (record == nullptr) return Nickname(names, 0);
+  std::int32_t& number = (*record)[TMissionRecord::NavLocation1];
+  if (number == 0) number = Random(10) + 1;
+  return Nickname(names, number);
+}
+
+struct Call {
+  std::int32_t type;
+  std::int32_t mode;
+  std::int32_t system;
+  std::int32_t slot;
+  TDataRow& record;
+};
+
+std::string FactValue(std::string_view name, const Call& call) {
+  using namespace TMissionRecord;
+  const TDataRow& r = call.record;
+  if (name == "location") return LocationName(r[TargetSystem], r[TargetLocation]);
+  if (name == "system") return SystemName(r[TargetSystem]);
+  if (name == "reward") return "$" + FormatThousands(r[Reward]);
+  if (name == "ship") return GetShipName(r[Objective]);
+  if (name == "faction") return FactionShortName(r[FactionOrUnits]);
+  if (name == "good") return GoodName(r[Objective]);
+  if (name == "units") return FormatThousands(r[FactionOrUnits]);
+  if (name == "nav1") return LocationName(r[NavSystem1], r[NavLocation1]);
+  if (name == "nav2") return LocationName(r[NavSystem2], r[NavLocation2]);
+  if (name == "nav3") return LocationName(r[NavSystem3], r[NavLocation3]);
+  if (name == "navsystem1") return SystemName(r[NavSystem1]);
+  if (name == "navsystem2") return SystemName(r[NavSystem2]);
+  if (name == "planets") return FormatThousands(r[Objective]);
+  if (name == "target") {
+    return call.type == mtAbduction ? TargetNickname(kAbductionNicknames, call.mode, call.system, call.slot)
+                                    : TargetNickname(kBountyNicknames, call.mode, call.system, call.slot);
+  }
+  if (name == "rank") return GetRankAbbreviation(Player[TPlayerRecord::Faction], Player[TPlayerRecord::Rank]);
+  if (name == "name") return PlayerName;
+  return "{" + std::string(name) + "}";
+}
+
+std::string FillIn(std::string_view text, const Call& call) {
+  std::string out;
+  out.reserve(text.size() + 64);
+  while (!text.empty()) {
+    const std::size_t open = text.find('{');
+    const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+    if (close == std::string_view::npos) {
+      out += text;
+      break;
+    }
+    out += text.substr(0, open);
+    out += FactValue(text.substr(open + 1, close - open - 1), call);
+    text.remove_prefix(close + 1);
+  }
+  return out;
+}
+
+std::string Briefing(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot) {
+  TDataRow* record = DescribedRecord(mode, system, slot);
+  const auto texts = MissionBriefingTemplates(type);
+  if (record == nullptr || texts.empty()) return "";
+  const auto count = static_cast<std::int32_t>(texts.size());
+  std::int32_t& variant = (*record)[TMissionRecord::BriefingVariant];
+  // Drawn as 1..N so that every offer has a text from its first showing on.
+  if (variant == 0) variant = Random(count) + 1;
+  // A number from elsewhere outside 1..N still shows one of the texts; the
+  // record keeps its number.
+  const std::int32_t index = ((variant - 1) % count + count) % count;
+  std::string text = FillIn(texts[index], Call{type, mode, system, slot, *record});
+  if (type == mtCombatTransport && (*record)[TMissionRecord::Objective] == 18) text += kBlackOpsNotice;
+  return text;
+}
+
+}  // namespace
+
+std::string BountyNickname(std::int32_t number) { return Nickname(kBountyNicknames, number); }
+std::string AbductionNickname(std::int32_t number) { return Nickname(kAbductionNicknames, number); }
+
+std::string GetBountyTargetName(std::int32_t mode, std::int32_t system, std::int32_t slot) {
+  return TargetNickname(kBountyNicknames, mode, system, slot);
+}
+
+std::string GetAbductionTargetName(std::int32_t mode, std::int32_t system, std::int32_t slot) {
+  return TargetNickname(kAbductionNicknames, mode, system, slot);
+}
+
+std::int32_t MissionBriefingCount(std::int32_t type) {
+  return static_cast<std::int32_t>(MissionBriefingTemplates(type).size());
+}
+
+std::string MissionBriefingText(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot) {
+  return Briefing(type, mode, system, slot);
+}
+
+#define KV_BRIEFING(name, type)                                                   \
+  std::string name(std::int32_t mode, std::int32_t system, std::int32_t slot) { \
+    return Briefing(type, mode, system, slot);                                    \
+  }
+KV_BRIEFING(MissionSearchAndDestroyText, mtSearchAndDestroy)
+KV_BRIEFING(MissionPatrolText, mtPatrol)
+KV_BRIEFING(MissionTransportText, mtTransport)
+KV_BRIEFING(MissionAmbushText, mtAmbush)
+KV_BRIEFING(MissionBountyText, mtBounty)
+KV_BRIEFING(MissionSupplyText, mtSupply)
+KV_BRIEFING(MissionSpecialForcesText, mtSpecialForces)
+KV_BRIEFING(MissionReportForDutyText, mtReportForDuty)
+KV_BRIEFING(MissionStrikeText, mtStrike)
+KV_BRIEFING(MissionCombatPatrolText, mtCombatPatrol)
+KV_BRIEFING(MissionCombatTransportText, mtCombatTransport)
+KV_BRIEFING(MissionAssaultText, mtAssault)
+KV_BRIEFING(MissionInfiltrateText, mtInfiltrate)
+KV_BRIEFING(MissionEscortText, mtEscort)
+KV_BRIEFING(MissionReconText, mtRecon)
+KV_BRIEFING(MissionMarineLandingText, mtMarineLanding)
+KV_BRIEFING(MissionEvacuationText, mtEvacuation)
+KV_BRIEFING(MissionAbductionText, mtAbduction)
+KV_BRIEFING(MissionAnalysisText, mtAnalysis)
+KV_BRIEFING(MissionBlitzkriegText, mtBlitzkrieg)
+KV_BRIEFING(MissionFlankingText, mtFlanking)
+KV_BRIEFING(MissionSuppressionText, mtSuppression)
+KV_BRIEFING(MissionBombingRunText, mtBombingRun)
+KV_BRIEFING(MissionBattleText, mtBattle)
+KV_BRIEFING(MissionSiegeText, mtSiege)
+KV_BRIEFING(MissionRaidingText, mtRaiding)
+KV_BRIEFING(MissionFlagshipText, mtFlagship)
+#undef KV_BRIEFING
