@@ -3,10 +3,32 @@
 // screens, the win and loss test, the raids. Built with the combat screens.
 
 #include <cstdint>
+#include <string>
 
 // Resets every combat table and builds EnemyShip for a fight against a ship of
 // that type and faction; rolls the combat situation. Never fails.
 void SetupShipCombat(std::int32_t shipType, std::int32_t faction, std::int32_t expertise, std::int32_t level);
+// A ship fight asked for by one of its starters: the opponent, the starter's
+// own adjustment of the enemy's slot-12 ability and its encounter alert.
+struct ShipFightRequest {
+  std::int32_t shipType = 0;
+  std::int32_t faction = 0;
+  std::int32_t expertise = 0;
+  std::int32_t level = 0;
+  std::int32_t enemySlot12Ability = 0;  // abFlee or abTractorBeam; 0 keeps the set-up's
+  bool announceSituation = true;        // mission and story fights leave it out
+  // The hostile-encounter alert TFMessage5; no alert when the topic is empty.
+  std::string alertPicture;
+  std::string alertTopic;
+  std::string alertShipName;
+  std::string alertText;
+};
+// Runs a whole ship fight by the starters' protocol: SetupShipCombat, the
+// slot-12 adjustment, the alert, AnnounceCombatSituation, EmptyCombatStartHook,
+// UpdateCombatScreen, the combat screen shown modally while the navigation and
+// flight screens are hidden, and afterwards the player's loss
+// (HandlePlayerKilled; with no life left GameEnded and the navigation screen closed).
+void RunShipFight(const ShipFightRequest& request);
 // Shows the rolled combat situation on the story dialog; nothing when none.
 void AnnounceCombatSituation();
 // Called by every starter of a fight after the set-up and the announcement.

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "galaxy_sim_fixture.h"
+#include "navigation/space_objects.h"
+#include "state/ability_tables.h"
+#include "state/character_tables.h"
+#include "state/random.h"
+
+namespace {
+
+using namespace galaxy_test;
+
+class SpaceObjectTest : public GalaxySimTest {
+ protected:
+  void SetUp() override {
+    GalaxySimTest::SetUp();
+    MakeSystem(3, faFederation, 3, "Tiber");
+    PlayerShip[TShipRecord::System] = 3;
+    PlayerShip[TShipRecord::Location] = -1;  // parked at object slot 1
+    PlayerShip[TShipRecord::CargoCapacity] = 40;
+  }
+  static TDataRow& Object(int slot) { return SpaceObjects[3][slot]; }
+  static void Place(int slot, int kind) {
+    Object(slot)[TSpaceObjectRecord::Active] = 1;
+    Object(slot)[TSpaceObjectRecord::DaysLeft] = 15;
+    Object(slot)[TSpaceObjectRecord::Kind] = kind;
+  }
+  // A day with no new objects anywhere.
+  static void QuietDay() {
+    ScriptedDraws script(std::vector<int>(kSystemCount * kSpaceObjectCount, 199));
+    AgeAndSpawnSpaceObjects();
+  }
+};
+
+TEST_F(SpaceObjectTest, AnObjectAppearsInAFreeSlotLivesFifteenDaysAndGoes) {
+  // Slot 1 is where the ship is parked; 2 is the first free one, 3 replaces it
+  // on a draw below 40, 4 does not. A treasure; no perks.
+  ScriptedDraws script{10, 99, 30, 99};
+  EXPECT_EQ(SpawnSpaceObject(3), 3);
+  EXPECT_EQ(script.Ranges(), (std::vector<int>{100, 100, 100, 100}));
+  EXPECT_EQ(Object(3)[TSpaceObjectRecord::Kind], sokTreasure);
+  EXPECT_EQ(Object(3)[TSpaceObjectRecord::DaysLeft], 15);
+  EXPECT_EQ(Record().iconRefreshes, 1);
+  for (int day = 1; day <= 14; ++day) QuietDay();
+  EXPECT_EQ(Object(3)[TSpaceObjectRecord::Active], 1);
+  EXPECT_EQ(Object(3)[TSpaceObjectRecord::DaysLeft], 1);
+  QuietDay();
+  EXPECT_EQ(Object(3)[TSpaceObjectRecord::Active], 0);
+  EXPECT_EQ(Record().iconRefreshes, 2);
+}
+
+TEST_F(SpaceObjectTest, KindsBySpawnDrawAndTheSecretDataOfSpiesAndTraitors) {
+  struct Case {
+    int kindDraw;
+    int secretDraw;
+    int spy;
+    int traitor;
+    int kind;
+  };
+  // Tiber is the Federation's; the player has no faction.
+  const Case cases[] = {{20, 99, 0, 0, sokLifepod},      {21, 99, 0, 0, sokTreasure},
+                        {61, 99, 0, 0, sokGhostShip},    {81, 0, 0, 0, sokArtifact},
+                        {0, 20, 1, 0, sokEnemySecretData}, {0, 21, 1, 0, sokLifepod},
+                        {0, 30, 1, 1, sokOwnSecretData},  {0, 20, 1, 1, sokOwnSecretData}};
+  for (const Case& c : cases) {
+    Perks[pkSpy] = c.spy;
+    Perks[pkTraitor] = c.traitor;
+    Object(2)[TSpaceObjectRecord::Active] = 0;
+    Place(3, sokTreasure);
+    Place(4, sokTreasure);
+    ScriptedDraws script{c.kindDraw, c.secretDraw};
+    ASSERT_EQ(SpawnSpaceObject(3), 2);
+    EXPECT_EQ(Object(2)[TSpaceObjectRecord::Kind], c.kind) << c.kindDraw << "/" << c.secretDraw;
+  }
+  Place(2, sokTreasure);
+  EXPECT_EQ(SpawnSpaceObject(3), 0);  // full, with the ship parked at slot 1
+}
+
+TEST_F(SpaceObjectTest, NoObjectAppearsInTheParkedSlotNumberOfAnySystem) {
+  PlayerShip[TShipRecord::Location] = -2;
+  RandSeed(5);
+  int seen = 0;
+  for (int day = 0; day < 200; ++day) {
+    AgeAndSpawnSpaceObjects();
+    for (int s = 1; s <= kSystemCount; ++s) {
+      ASSERT_EQ(SpaceObjects[s][2][TSpaceObjectRecord::Active], 0);
+      seen += SpaceObjects[s][1][TSpaceObjectRecord::Active];
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
+TEST_F(SpaceObjectTest, TheEmpireKeepsAFleetBaseOfThreeHundredDaysInEachSystem) {
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  StarSystems[3][TStarSystemRecord::Owner] = faOwnEmpire;
+  MakeSystem(4, faOwnEmpire, 3, "Vance");
+  StarSystems[4][TStarSystemRecord::FleetInvasionTarget] = 9;  // its fleet is away
+  RandSeed(3);
+  AgeAndSpawnSpaceObjects();
+  int bases = 0;
+  for (int k = 1; k <= kSpaceObjectCount; ++k) {
+    if (Object(k)[TSpaceObjectRecord::Kind] == sokOwnFleet && Object(k)[TSpaceObjectRecord::Active] > 0) {
+      ++bases;
+      EXPECT_EQ(Object(k)[TSpaceObjectRecord::DaysLeft], 300);
+    }
+    EXPECT_NE(SpaceObjects[4][k][TSpaceObjectRecord::Kind], sokOwnFleet);
+  }
+  EXPECT_EQ(bases, 1);
+}
+
+TEST_F(SpaceObjectTest, AGhostShipLootsWhatFitsAndLeavesTheRest) {
+  struct Case {
+    int capacity;
+    int held;
+    int wantedDraw;
+    int priceDraw;
+    int credits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {40, 10, 25, 30, 3000,
+       "Congratulations! You loot 30E of cargo (15E have to be left behind due to limited cargo space). You can sell "
+       "it for $3,000."},
+      {40, 0, 5, 0, 1750, "Congratulations! You loot 25E of cargo. You can sell it for $1,750."},
+      {300, 0, 299, 0, 7070,
+       "Congratulations! You loot 101E of cargo (348E have to be left behind due to limited cargo space). You can "
+       "sell it for $7,070."},
+      {40, 40, 25, 30, 0,
+       "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
+       "ship."},
+      {40, 55, 25, 30, 0,
+       "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
+       "ship."},
+  };
+  for (const Case& c : cases) {
+    Record().dialogs.clear();
+    Player[TPlayerRecord::Credits] = 100;
+    PlayerShip[TShipRecord::CargoCapacity] = c.capacity;
+    CargoHold[1] = c.held;
+    Place(2, sokGhostShip);
+    ScriptedDraws script{c.wantedDraw, c.priceDraw};
+    InvestigateSpaceObject(2);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], 100 + c.credits);
+    ASSERT_EQ(Dialogs().size(), 2u);
+    EXPECT_EQ(Dialogs()[0].topic, "Ghost ship:");
+    EXPECT_EQ(Dialogs()[1].form, "TFMessage7");
+    EXPECT_EQ(Dialogs()[1].text, c.text);
+    EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 0);
+  }
+}
+
+TEST_F(SpaceObjectTest, ATreasureOfALowRankPlayerIsWorthTheFloor) {
+  Place(2, sokTreasure);
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 2500);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].text, "You have found a hidden treasure. It is worth about 2,500 credits.");
+  EXPECT_EQ(Dialogs()[0].picture, "treasurer.jpg");
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 0);
+  EXPECT_EQ(RollSpaceObjectValue(-90000, 20), 2500);  // a debt never turns into a negative draw
+}
+
+TEST_F(SpaceObjectTest, ALifepodRevealsTwoNewObjectsWhileThereIsRoom) {
+  Place(2, sokLifepod);
+  RandSeed(9);
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 0);
+  EXPECT_EQ(Object(3)[TSpaceObjectRecord::Active] + Object(4)[TSpaceObjectRecord::Active], 2);
+  EXPECT_NE(Dialogs()[0].text.find("[Hint: See travel map for newly spawned locations]"), std::string::npos);
+  Record().dialogs.clear();
+  Place(2, sokLifepod);
+  Place(1, sokTreasure);
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(Dialogs()[0].text, "You open the lifepod. The crew is dead and you cannot find anything else of value.");
+}
+
+TEST_F(SpaceObjectTest, AnArtifactIsSoldOrGivenForExperience) {
+  FactionTexts[0][5] = "CivilianLogo";
+  Player[TPlayerRecord::ExperienceLevel] = 1;
+  Place(2, sokArtifact);
+  Record().answer2 = 2;
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(1) / 4);
+  ASSERT_EQ(Dialogs().size(), 2u);
+  EXPECT_EQ(Dialogs()[0].topic2, "Sell/Give");
+  EXPECT_EQ(Dialogs()[1].picture, "CivilianLogo.jpg");
+  Record().dialogs.clear();
+  Place(2, sokArtifact);
+  Record().answer2 = 1;
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 2500);
+  EXPECT_EQ(Dialogs()[1].text, "You sell the artifact on the black market and receive 2,500 credits.");
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 0);
+}
+
+TEST_F(SpaceObjectTest, SecretDataNeedsSpySensorsAndRoom) {
+  Perks[pkTraitor] = 1;
+  PlayerShip[TShipRecord::ShipType] = market_test::kFighter;  // a fighter takes a quarter
+  Place(2, sokOwnSecretData);
+  Record().answer2 = 1;
+  InvestigateSpaceObject(2);  // no spy sensors: the data stays
+  EXPECT_EQ(Dialogs()[0].text,
+            "You receive some transmissions including secret data. You download 10 units of secret data on large "
+            "data carriers.");
+  EXPECT_EQ(Dialogs()[1].topic, "N/A");
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 1);
+  EXPECT_EQ(CargoHold[18], 0);
+
+  PlayerShip[TShipRecord::TargetingModel] = 5;
+  CargoHold[1] = 34;
+  Record().dialogs.clear();
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(Dialogs()[0].text,
+            "You receive some transmissions including secret data. You download 6 units of secret data on large "
+            "data carriers. You have to leave 4 units behind, due to limited cargo space.");
+  EXPECT_EQ(CargoHold[18], 6);
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 0);
+
+  CargoHold[1] = 60;  // above the capacity after a smaller cargo system
+  CargoHold[18] = 0;
+  Place(2, sokEnemySecretData);
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(CargoHold[18], 0);
+}
+
+TEST_F(SpaceObjectTest, AFleetBaseOpensFleetCommandAndStaysAndAnEmptySlotDoesNothing) {
+  Place(4, sokOwnFleet);
+  InvestigateSpaceObject(4);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].form, "TForm44");
+  EXPECT_EQ(Object(4)[TSpaceObjectRecord::Active], 1);
+  InvestigateSpaceObject(3);
+  InvestigateSpaceObject(0);
+  InvestigateSpaceObject(7);
+  EXPECT_EQ(Dialogs().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "galaxy_sim_fixture.h"
+#include "navigation/space_objects.h"
+#include "navigation/war.h"
+#include "state/economy_tables.h"
+#include "state/random.h"
+#include "state/ship_types.h"
+
+namespace {
+
+using namespace galaxy_test;
+
+// Sol (Federation) and Carse (Outer Rim), joined by a wormhole each way.
+class WarTest : public GalaxySimTest {
+ protected:
+  void SetUp() override {
+    GalaxySimTest::SetUp();
+    MakeSystem(1, faFederation, 3, "Sol");
+    MakeLocation(1, 2, lkAgricultural, faFederation);
+    MakeWormhole(1, 3, 2, faFederation);
+    MakeSystem(2, faOuterRim, 4, "Carse");
+    MakeLocation(2, 1, lkMining, faOuterRim);
+    MakeLocation(2, 2, lkCapital, faOuterRim);
+    MakeWormhole(2, 3, 1, faOuterRim);
+  }
+
+  static std::int32_t& Days(int a, int b) { return FactionRelations[a][TFactionRecord::RelationDays(b)]; }
+  static bool AtWar(int a, int b) { return FactionRelations[a][TFactionRecord::AtWarWith(b)] > 0; }
+
+  // An invasion of system s by attacker on its last day.
+  static void LastDayOfInvasion(int s, int attacker, int attackerScore, int defenderScore) {
+    auto& row = StarSystems[s];
+    row[TStarSystemRecord::InvasionActive] = 1;
+    row[TStarSystemRecord::InvasionAttacker] = attacker;
+    row[TStarSystemRecord::InvasionDay] = 299;
+    row[TStarSystemRecord::InvasionLength] = 300;
+    row[TStarSystemRecord::AttackerScore] = attackerScore;
+    row[TStarSystemRecord::DefenderScore] = defenderScore;
+  }
+
+  static std::vector<int> FirstRanges(const ScriptedDraws& script, std::size_t n) {
+    const auto& all = script.Ranges();
+    return {all.begin(), all.begin() + static_cast<long>(std::min(n, all.size()))};
+  }
+};
+
+TEST_F(WarTest, WarIsDeclaredAfterALongPeaceAndEndsOnceItsCounterPassesAHundredDays) {
+  OnlyFactions({faFederation, faOuterRim});
+  Days(1, 2) = -101;
+  Days(2, 1) = -101;
+  {
+    // Federation: war draw 4 hits, news lasts 20 + 5 days. Outer Rim, now at
+    // war: cease-fire draw and invasion draw both miss.
+    ScriptedDraws script{4, 5, 0, 99};
+    DailyDiplomacy();
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{1000, 30, 1000, 100}));
+  }
+  EXPECT_TRUE(AtWar(1, 2));
+  EXPECT_TRUE(AtWar(2, 1));
+  EXPECT_EQ(Days(1, 2), 0);
+  EXPECT_EQ(Days(2, 1), 1);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntWarDeclared);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Subject], 1);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Subject2], 2);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::System], 0);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::DaysLeft], 25);
+  EXPECT_EQ(NewsHeadlines[1], "War - Federation vs. Outer Rim");
+  EXPECT_TRUE(Dialogs().empty());  // declarations go to the news list only
+
+  // Every day the cease-fire draw of the Federation hits; only the counter holds it back.
+  GameDay = 300;
+  for (int day = 1; day <= 100; ++day) {
+    ScriptedDraws script{0, 99, 999, 99};
+    DailyDiplomacy();
+    ASSERT_TRUE(AtWar(1, 2)) << "day " << day;
+  }
+  EXPECT_EQ(Days(1, 2), 100);
+  {
+    ScriptedDraws script{0, 7, 99, 999};
+    DailyDiplomacy();
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{1000, 30, 100, 1000}));
+  }
+  EXPECT_FALSE(AtWar(1, 2));
+  EXPECT_FALSE(AtWar(2, 1));
+  EXPECT_EQ(Days(1, 2), 0);
+  EXPECT_EQ(Days(2, 1), -1);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntCeaseFire);
+  EXPECT_EQ(NewsHeadlines[1], "Cease fire - Federation vs. Outer Rim");
+  EXPECT_EQ(NewsItems[2][TNewsRecord::NewsType], ntWarDeclared);
+}
+
+TEST_F(WarTest, AHundredDaysOfPeaceAreNotYetEnoughForWar) {
+  OnlyFactions({faFederation, faOuterRim});
+  Days(1, 2) = -100;
+  Days(2, 1) = -50;
+  ScriptedDraws script{0, 0};
+  DailyDiplomacy();
+  EXPECT_FALSE(AtWar(1, 2));
+  EXPECT_EQ(Days(1, 2), -101);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Active], 0);
+}
+
+TEST_F(WarTest, AnInvasionStartsAtTheBorderAndClearsTheBoardThere) {
+  OnlyFactions({faFederation, faOuterRim});
+  SetWar(1, 2, 1);
+  Locations[2][3][TLocationRecord::Visible] = 0;  // the Outer Rim has no way back
+  Record().navigationShown = true;
+  MissionOffers[2][4][TMissionRecord::Active] = 1;
+  // Federation: cease-fire draw misses, invasion draw 5 hits, length 200 + 150,
+  // news 20 + 0 days; the article and the Outer Rim's rolls draw freely.
+  ScriptedDraws script{999, 5, 150, 0};
+  DailyDiplomacy();
+  const auto& row = StarSystems[2];
+  EXPECT_EQ(row[TStarSystemRecord::InvasionActive], 1);
+  EXPECT_EQ(row[TStarSystemRecord::InvasionAttacker], 1);
+  EXPECT_EQ(row[TStarSystemRecord::InvasionLength], 350);
+  EXPECT_EQ(MissionOffers[2][4][TMissionRecord::Active], 0);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntInvasionBegun);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Subject2], 2);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::System], 2);
+  EXPECT_EQ(NewsHeadlines[1], "Carse system under attack!");
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].form, "TFMessage8");
+  EXPECT_EQ(Dialogs()[0].topic, "War news!!");
+  EXPECT_EQ(Dialogs()[0].topic2, "Carse system under attack!");
+  EXPECT_EQ(Dialogs()[0].picture, "news.jpg");
+  EXPECT_FALSE(Dialogs()[0].text.empty());
+}
+
+TEST_F(WarTest, ThePlayersEmpireCapturesASystemAndSeatsItsGovernorInSlotTwo) {
+  OnlyFactions({faOuterRim, faOwnEmpire});
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  StarSystems[1][TStarSystemRecord::Owner] = faOwnEmpire;
+  LastDayOfInvasion(2, faOwnEmpire, 10, 10);
+  StarSystems[2][TStarSystemRecord::CampaignContributions] = 1;
+  WarPopupsOff = 1;  // a capture by the player's empire is shown all the same
+  Record().navigationShown = true;
+  // Strength draws 0 and 0, the day's fight 149 against 0, news 20 + 0 days.
+  ScriptedDraws script{0, 0, 149, 0, 0};
+  DailyCampaignResolution();
+  EXPECT_EQ(FirstRanges(script, 5), (std::vector<int>{10, 10, 150, 150, 30}));
+
+  const auto& row = StarSystems[2];
+  EXPECT_EQ(row[TStarSystemRecord::Owner], faOwnEmpire);
+  EXPECT_EQ(row[TStarSystemRecord::InvasionActive], 0);
+  EXPECT_EQ(row[TStarSystemRecord::AttackerScore], 11);
+  EXPECT_EQ(Player[TPlayerRecord::InvasionsWon], 1);
+  EXPECT_EQ(Locations[2][1][TLocationRecord::Owner], faOwnEmpire);
+  EXPECT_EQ(Locations[2][3][TLocationRecord::Owner], faOwnEmpire);
+  EXPECT_EQ(Locations[2][2][TLocationRecord::GovernorPopularity], 100);
+  EXPECT_EQ(Locations[2][1][TLocationRecord::GovernorPopularity], 0);
+  EXPECT_EQ(row[TStarSystemRecord::OwnFleetSize], 2);
+  EXPECT_EQ(row[TStarSystemRecord::Population], 2500000);
+  EXPECT_EQ(row[TStarSystemRecord::Loyalty], 40);
+  EXPECT_EQ(row[TStarSystemRecord::TaxRate], 3);
+  EXPECT_EQ(row[TStarSystemRecord::Treasury], 3 * GetTaxIncome(4, 3, 2500000));
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntSystemCaptured);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Subject], faOwnEmpire);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Subject2], faOuterRim);
+  EXPECT_EQ(NewsHeadlines[1], "Carse conquered!");
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].topic, "War news!");
+  EXPECT_EQ(Dialogs()[0].topic2, "Carse conquered!");
+  EXPECT_EQ(Record().optionRefreshes, 1);
+}
+
+TEST_F(WarTest, EqualScoresAtTheEndRepelTheInvasion) {
+  OnlyFactions({faFederation, faOuterRim});
+  Player[TPlayerRecord::Faction] = faOuterRim;
+  LastDayOfInvasion(2, faFederation, 10, 9);
+  StarSystems[2][TStarSystemRecord::CampaignContributions] = 2;
+  CurrentMission[TMissionRecord::Active] = 1;
+  CurrentMission[TMissionRecord::CampaignSystem] = 2;
+  MissionOffers[1][3][TMissionRecord::Active] = 1;
+  MissionOffers[1][3][TMissionRecord::CampaignSystem] = 2;
+  Record().navigationShown = true;
+  ScriptedDraws script{0, 0, 0, 149, 3};
+  DailyCampaignResolution();
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::DefenderScore], 10);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::Owner], faOuterRim);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::InvasionActive], 0);
+  EXPECT_EQ(Player[TPlayerRecord::InvasionsRepelled], 1);
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0);
+  EXPECT_EQ(MissionOffers[1][3][TMissionRecord::Active], 0);
+  EXPECT_EQ(NewsHeadlines[1], "Carse - Invasion failed!");
+  ASSERT_EQ(Dialogs().size(), 2u);
+  EXPECT_EQ(Dialogs()[0].topic, "Mission canceled");
+  EXPECT_EQ(Dialogs()[0].text,
+            "You get the notification that your mission in the Carse system has been canceled. The battle there is "
+            "over.");
+  EXPECT_EQ(Dialogs()[1].topic, "War news!");
+}
+
+TEST_F(WarTest, WarPopupsOffKeepsOtherFactionsInvasionsInTheNewsListOnly) {
+  OnlyFactions({faFederation, faOuterRim});
+  LastDayOfInvasion(2, faFederation, 3, 3);
+  Record().navigationShown = true;
+  WarPopupsOff = 1;
+  ScriptedDraws script{0, 0, 0, 149, 3};
+  DailyCampaignResolution();
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntInvasionRepelled);
+  EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(WarTest, LosingItsLastSystemCollapsesTheEmpireWhateverScreenIsShown) {
+  OnlyFactions({faFederation, faOwnEmpire});
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  StarSystems[2][TStarSystemRecord::Owner] = faOwnEmpire;
+  SpaceObjects[2][3][TSpaceObjectRecord::Active] = 1;
+  SpaceObjects[2][3][TSpaceObjectRecord::Kind] = sokOwnFleet;
+  LastDayOfInvasion(2, faFederation, 5, 5);
+  ScriptedDraws script{0, 0, 149, 0, 0, 0};
+  DailyCampaignResolution();
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::Owner], faFederation);
+  EXPECT_EQ(SpaceObjects[2][3][TSpaceObjectRecord::Active], 0);
+  EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 0);
+  EXPECT_EQ(Player[TPlayerRecord::Faction], 0);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntEmpireCollapse);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Subject], 2);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::System], 2);
+  EXPECT_EQ(NewsItems[2][TNewsRecord::NewsType], ntSystemCaptured);
+  ASSERT_EQ(Dialogs().size(), 1u);  // the capture itself waits for the navigation screen
+  EXPECT_EQ(Dialogs()[0].topic, "News!");
+  EXPECT_EQ(Dialogs()[0].topic2, "Pirate Empire crushed!");
+}
+
+TEST_F(WarTest, WarBondsOfOneAndAHalfUnitsGiveEffectTwo) {
+  OnlyFactions({faFederation, faOuterRim});
+  Player[TPlayerRecord::Faction] = faFederation;
+  MakeSystem(3, faFederation, 3, "Tiber");
+  MakeSystem(4, faFederation, 3, "Vance");  // three systems: unit 100,000
+  StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[2][TStarSystemRecord::InvasionAttacker] = faFederation;
+  StarSystems[2][TStarSystemRecord::InvasionLength] = 300;
+  Player[TPlayerRecord::WarBonds] = 150000;
+  ScriptedDraws script{0, 0, 0, 0};
+  DailyCampaignResolution();
+  EXPECT_EQ(Player[TPlayerRecord::WarBondsEffect], 2);
+  EXPECT_EQ(GetWarBondUnit(3), 100000);
+}
+
+TEST_F(WarTest, ContributionsAreWeighedByMissionTypeShipAndCount) {
+  int battleship = 0;
+  for (int type = 1; type <= kShipTypeCount && battleship == 0; ++type)
+    if (GetShipClass(type) == 5) battleship = type;
+  struct Case {
+    int missionType;
+    int shipType;
+    int earlierContributions;
+    int targeting;
+    int points;
+  };
+  const Case cases[] = {
+      {mtPatrol, market_test::kCorvette, 0, 0, 60},      {mtTransport, market_test::kCorvette, 0, 0, 240},
+      {mtAbduction, market_test::kCorvette, 0, 0, 120},  {mtAbduction, battleship, 0, 0, 60},
+      {mtCombatPatrol, market_test::kCorvette, 0, 0, 28}, {mtSiege, market_test::kCorvette, 0, 0, 240},
+      {mtBattle, market_test::kCorvette, 0, 0, 120},     {mtPatrol, market_test::kCorvette, 3, 0, 45},
+      {mtPatrol, market_test::kCorvette, 12, 0, 30},     {mtPatrol, battleship, 4, 0, 60},
+      {mtPatrol, battleship, 5, 0, 45},                  {mtPatrol, market_test::kCorvette, 0, 6, 180},
+  };
+  for (const Case& c : cases) {
+    StarSystems[2][TStarSystemRecord::InvasionAttacker] = faFederation;
+    StarSystems[2][TStarSystemRecord::AttackerScore] = 0;
+    StarSystems[2][TStarSystemRecord::DefenderScore] = 0;
+    StarSystems[2][TStarSystemRecord::CampaignContributions] = c.earlierContributions;
+    PlayerShip[TShipRecord::ShipType] = c.shipType;
+    PlayerShip[TShipRecord::TargetingModel] = c.targeting;
+    CurrentMission[TMissionRecord::MissionType] = c.missionType;
+    CurrentMission[TMissionRecord::CampaignSystem] = 2;
+    Player[TPlayerRecord::Faction] = faOuterRim;  // the defender's side
+    AddCampaignContribution();
+    EXPECT_EQ(StarSystems[2][TStarSystemRecord::DefenderScore], c.points) << "mission type " << c.missionType;
+    EXPECT_EQ(StarSystems[2][TStarSystemRecord::AttackerScore], 0);
+    EXPECT_EQ(StarSystems[2][TStarSystemRecord::CampaignContributions], c.earlierContributions + 1);
+  }
+  Player[TPlayerRecord::Faction] = faFederation;
+  AddCampaignContribution();
+  EXPECT_GT(StarSystems[2][TStarSystemRecord::AttackerScore], 0);
+}
+
+TEST_F(WarTest, ABorderWithMoreThanAHundredWormholesDrawsFromEveryOne) {
+  for (int s = 1; s <= 12; ++s) {
+    MakeSystem(s, faFederation, 3, "Inner");
+    for (int l = 1; l <= kSlotCount; ++l) MakeWormhole(s, l, 13 + (l % 2), faFederation);
+  }
+  MakeSystem(13, faOuterRim, 3, "Rim A");
+  MakeSystem(14, faOuterRim, 3, "Rim B");
+  {
+    ScriptedDraws script{119};
+    EXPECT_EQ(PickBorderSystem(faFederation, faOuterRim), 13);  // system 12, slot 10
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{120}));
+  }
+  StarSystems[14][TStarSystemRecord::SecurityLevel] = 6;  // a core system is never a border system
+  StarSystems[13][TStarSystemRecord::Owner] = faCoalition;
+  {
+    ScriptedDraws script{59};
+    EXPECT_EQ(PickBorderSystem(faFederation, 0), 13);
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{60}));
+  }
+  EXPECT_EQ(PickBorderSystem(faFederation, faOuterRim), 0);
+  EXPECT_EQ(PickBorderSystem(faSyndicate, faOuterRim), 0);
+}
+
+TEST_F(WarTest, PickSystemOfFactionDrawsOnlyAmongSeveral) {
+  EXPECT_EQ(PickSystemOfFaction(faCoalition), 0);
+  {
+    ScriptedDraws none{};
+    EXPECT_EQ(PickSystemOfFaction(faFederation), 1);
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  MakeSystem(7, faFederation, 3, "Tiber");
+  ScriptedDraws script{1};
+  EXPECT_EQ(PickSystemOfFaction(faFederation), 7);
+}
+
+TEST_F(WarTest, TheTreasureFleetFollowsItsRouteAndRestartsHalfAYearLater) {
+  StarSystems[22][TStarSystemRecord::Owner] = faFederation;
+  Player[TPlayerRecord::TreasureFleetSystem] = 4;
+  Player[TPlayerRecord::TreasureFleetTimer] = 1;
+  DailyTreasureFleet();
+  EXPECT_EQ(Player[TPlayerRecord::TreasureFleetSystem], 2);
+  EXPECT_EQ(Player[TPlayerRecord::TreasureFleetTimer], 60);
+  Player[TPlayerRecord::TreasureFleetSystem] = 1;
+  Player[TPlayerRecord::TreasureFleetTimer] = 1;
+  DailyTreasureFleet();
+  EXPECT_EQ(Player[TPlayerRecord::TreasureFleetSystem], 0);
+  EXPECT_EQ(Player[TPlayerRecord::TreasureFleetTimer], -1);
+  {
+    ScriptedDraws none{};
+    for (int day = 0; day < 178; ++day) DailyTreasureFleet();
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  ScriptedDraws script{51, 50};
+  DailyTreasureFleet();  // day 179 after the end: the first start draw misses
+  EXPECT_EQ(Player[TPlayerRecord::TreasureFleetTimer], -180);
+  DailyTreasureFleet();
+  EXPECT_EQ(Player[TPlayerRecord::TreasureFleetSystem], 22);
+  EXPECT_EQ(Player[TPlayerRecord::TreasureFleetTimer], 60);
+}
+
+class CivilWarTest : public WarTest {
+ protected:
+  static void Own16(int faction) {
+    for (int s = 1; s <= 16; ++s) MakeSystem(s, faction, 3, "Held");
+  }
+};
+
+TEST_F(CivilWarTest, SixteenSystemsEndTheWarWithNewsMedalAndTheRetireQuestion) {
+  Player[TPlayerRecord::Faction] = faFederation;
+  Own16(faFederation);
+  CheckCivilWarWon();
+  EXPECT_EQ(Player[TPlayerRecord::CivilWarWon], 1);
+  EXPECT_EQ(Player[TPlayerRecord::MedalOfHonor], 1);
+  ASSERT_EQ(Dialogs().size(), 5u);
+  EXPECT_EQ(Dialogs()[0].text, "The Federation has won the war!");
+  EXPECT_EQ(Dialogs()[1].topic2, "Peace!");
+  EXPECT_NE(Dialogs()[1].text.find(" Jane Halloway who has had a major influence on the victory of his nation"),
+            std::string::npos);
+  EXPECT_EQ(Dialogs()[2].topic, "Victory!");
+  EXPECT_EQ(Dialogs()[2].picture, "victory.jpg");
+  EXPECT_EQ(Dialogs()[2].text.rfind("Finally the rebellion is crushed.", 0), 0u);
+  EXPECT_EQ(Dialogs()[3].form, "TForm42");
+  EXPECT_EQ(Dialogs()[3].text, "\"Medal Of Honor\"");
+  EXPECT_EQ(Dialogs()[3].topic, "For unprecedented heroism the Federation awards you:");
+  EXPECT_EQ(Dialogs()[4].topic, "Retire?");
+  EXPECT_EQ(Record().sounds, (std::vector<std::string>{"reward", "victory", "award"}));
+  CheckCivilWarWon();
+  EXPECT_EQ(Dialogs().size(), 5u);
+}
+
+TEST_F(CivilWarTest, ACivilianGetsTheNeutralClosingAndNoMedalScreen) {
+  Own16(faPirates);
+  Player[TPlayerRecord::Gender] = 2;
+  CheckCivilWarWon();
+  ASSERT_EQ(Dialogs().size(), 4u);
+  EXPECT_NE(Dialogs()[1].text.find("victory of her nation has told her news channel that she is going"),
+            std::string::npos);
+  EXPECT_EQ(Dialogs()[2].text.rfind("The civil war has ended. While you didn´t take officially sides", 0), 0u);
+  EXPECT_EQ(Dialogs()[3].form, "TFMessage4");
+}
+
+TEST_F(CivilWarTest, FifteenSystemsAreNotEnough) {
+  Player[TPlayerRecord::Faction] = faFederation;
+  Own16(faFederation);
+  StarSystems[16][TStarSystemRecord::Exists] = 0;
+  CheckCivilWarWon();
+  EXPECT_EQ(Player[TPlayerRecord::CivilWarWon], 0);
+  EXPECT_TRUE(Dialogs().empty());
+}
+
+}  // namespace
