@@ -82,3 +82,85 @@ class MissionTest : public ::testing::Test {
 };
 
 }  // namespace mission_test
+
+#include "missions/mission_briefings.h"
+
+namespace mission_test {
+
+inline bool IsShipMission(int t) {
+  return t == mtSearchAndDestroy || t == mtAmbush || t == mtBounty || t == mtStrike || t == mtAssault ||
+         t == mtAbduction;
+}
+inline bool IsDeliveryMission(int t) { return t == mtTransport || t == mtSupply || t == mtCombatTransport; }
+inline bool IsNavPatrol(int t) { return t == mtPatrol || t == mtCombatPatrol || t == mtEscort || t == mtRecon; }
+inline bool IsSlot2Target(int t) {
+  return t == mtBlitzkrieg || t == mtFlanking || t == mtSuppression || t == mtSiege || t == mtRaiding;
+}
+
+inline bool VisibleSlot(int system, int slot) {
+  return system >= 1 && system <= kSystemCount && slot >= 1 && slot <= 9 &&
+         Locations[system][slot][TLocationRecord::Visible] > 0;
+}
+
+// Every field the build of the offer's type must set, with every number in range.
+inline ::testing::AssertionResult OfferComplete(const TDataRow& o, int boardSystem) {
+  using namespace TMissionRecord;
+  const int t = o[MissionType];
+  auto fail = [&](const char* what) {
+    return ::testing::AssertionFailure() << "type " << t << " on board " << boardSystem << ": " << what;
+  };
+  if (o[Active] != 1) return fail("not active");
+  if (t < 1 || t > 26) return fail("type out of range");
+  if (o[Reward] <= 0) return fail("no reward");
+  if (o[BriefingVariant] < 1 || o[BriefingVariant] > MissionBriefingCount(t)) return fail("no briefing drawn");
+  if (o[CampaignSystem] < 0 || o[CampaignSystem] > kSystemCount) return fail("campaign system out of range");
+  if (t == mtAnalysis) {
+    if (o[TargetSystem] != 0 || o[TargetLocation] != 0 || o[Objective] != 50) return fail("analysis fields");
+    return ::testing::AssertionSuccess();
+  }
+  const int ts = o[TargetSystem];
+  const int tl = o[TargetLocation];
+  if (t == mtInfiltrate) {
+    if (tl != 1 || o[NavLocation1] != 1 || o[NavSystem1] != ts || ts < 1 || ts > kSystemCount)
+      return fail("infiltration target");
+  } else if (!VisibleSlot(ts, tl)) {
+    return fail("target is no visible location of slots 1..9");
+  }
+  if (IsShipMission(t)) {
+    if (o[Objective] < 1 || o[Objective] > kShipTypeCount || GetShipName(o[Objective]).empty())
+      return fail("hostile ship type");
+    if (o[FactionOrUnits] < 0 || o[FactionOrUnits] > 5) return fail("hostile faction");
+  } else if (IsDeliveryMission(t)) {
+    const int good = o[Objective];
+    if (good < 1 || good > 18 || (t != mtCombatTransport && good > 12)) return fail("good");
+    if (o[FactionOrUnits] <= 0) return fail("no units");
+  } else if (o[Objective] != 1) {
+    return fail("objective not 1");
+  }
+  if (t == mtBounty || t == mtAbduction) {
+    if (o[NavLocation1] < 1 || o[NavLocation1] > 10) return fail("nickname number");
+  }
+  if (IsNavPatrol(t)) {
+    for (int n = 0; n < 3; ++n) {
+      if (o[NavSystem1 + 2 * n] != boardSystem || !VisibleSlot(boardSystem, o[NavLocation1 + 2 * n]))
+        return fail("nav point");
+    }
+    if (o[NavLocation1] == o[NavLocation2] || o[NavLocation1] == o[NavLocation3] ||
+        o[NavLocation2] == o[NavLocation3])
+      return fail("nav points repeat");
+  }
+  if (t == mtMarineLanding || t == mtEvacuation) {
+    if (!VisibleSlot(o[NavSystem1], o[NavLocation1]) || !VisibleSlot(o[NavSystem2], o[NavLocation2]))
+      return fail("nav points");
+  }
+  if (IsNavPatrol(t) || t == mtSpecialForces || t == mtReportForDuty || t == mtMarineLanding ||
+      t == mtEvacuation || IsSlot2Target(t)) {
+    if (o[NavSystem1] != ts || o[NavLocation1] != tl) return fail("target is not nav point 1");
+  }
+  if (t == mtReportForDuty && o[CampaignSystem] != ts) return fail("report for duty without its campaign");
+  if (IsSlot2Target(t) && tl != 2) return fail("fleet target not slot 2");
+  if (t >= mtBlitzkrieg && (o[FactionOrUnits] < 0 || o[FactionOrUnits] > 5)) return fail("enemy faction");
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace mission_test

@@ -1,0 +1,425 @@
+#include "missions/mission_board.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "mission_test_support.h"
+#include "state/galaxy_definition.h"
+#include "state/random.h"
+
+namespace {
+
+using namespace mission_test;
+using namespace TMissionRecord;
+
+void PutOffer(int s, int slot, int type, int targetSystem = 0) {
+  TDataRow& o = MissionOffers[s][slot];
+  o[Active] = 1;
+  o[MissionType] = type;
+  o[Reward] = 1000 + slot;
+  o[TargetSystem] = targetSystem;
+  o[BriefingVariant] = 1;
+}
+
+int CountOfType(int s, int type) {
+  int n = 0;
+  for (int k = 1; k <= kOfferCount; ++k)
+    if (MissionOffers[s][k][Active] == 1 && MissionOffers[s][k][MissionType] == type) ++n;
+  return n;
+}
+
+using BoardTest = MissionTest;
+
+TEST_F(BoardTest, AnEmptyBoardGetsItsTopSlotFilledWithEveryDrawInOrder) {
+  MakeSystem(1, 1);
+  SetPlayer(1, 1, 1);
+  {
+    // type table, market slot 4, good Random(12) = 0, reward half, briefing
+    ScriptedDraws script{50, 4, 0, 0, 2};
+    EXPECT_EQ(RefreshMissionBoard(1), 6);
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{100, 10, 12, 10000, 10}));
+  }
+  const TDataRow& o = MissionOffers[1][6];
+  EXPECT_EQ(o[Active], 1);
+  EXPECT_EQ(o[MissionType], mtTransport);  // an empty board of a small ship gets its Transport first
+  EXPECT_EQ(o[TargetSystem], 1);
+  EXPECT_EQ(o[TargetLocation], 4);
+  EXPECT_EQ(o[Objective], 1);
+  EXPECT_EQ(o[FactionOrUnits], 334);  // 500 less a third, for a good of base price 100
+  EXPECT_EQ(o[Reward], 20000);
+  EXPECT_EQ(o[BriefingVariant], 3);
+  EXPECT_EQ(o[CampaignSystem], 0);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(MissionOffers[1][k][Active], 0);
+}
+
+TEST_F(BoardTest, ASmallShipsBoardIsGivenTransportPatrolAndSearchAndDestroyFirst) {
+  MakeSystem(1, 1);
+  SetPlayer(1, 1, 1);
+  RandSeed(11);
+  for (int call = 0; call < 3; ++call) RefreshMissionBoard(1);
+  EXPECT_EQ(MissionOffers[1][6][MissionType], mtTransport);
+  EXPECT_EQ(MissionOffers[1][5][MissionType], mtPatrol);
+  const int third = MissionOffers[1][4][MissionType];
+  EXPECT_TRUE(third == mtSearchAndDestroy || third == mtAmbush) << third;
+  for (int call = 0; call < 3; ++call) RefreshMissionBoard(1);
+  for (int k = 1; k <= 6; ++k) {
+    const int t = MissionOffers[1][k][MissionType];
+    EXPECT_TRUE(t >= mtSearchAndDestroy && t <= mtAmbush) << t;
+  }
+}
+
+TEST_F(BoardTest, AFullBoardIsRedrawnOnlyOnOneToSixInThirty) {
+  MakeSystem(1, 1);
+  SetPlayer(1, 1, 1);
+  for (int k = 1; k <= 6; ++k) PutOffer(1, k, mtPatrol);
+  const auto before = MissionOffers[1];
+  {
+    ScriptedDraws script{6};  // e = 7
+    EXPECT_EQ(RefreshMissionBoard(1), 0);
+    EXPECT_EQ(script.Ranges(), std::vector<int>{30});
+  }
+  EXPECT_EQ(MissionOffers[1], before);
+  {
+    ScriptedDraws script{29};  // e = 30
+    EXPECT_EQ(RefreshMissionBoard(1), 0);
+  }
+  EXPECT_EQ(MissionOffers[1], before);
+
+  RandSeed(5);
+  {
+    ScriptedDraws script{2};  // e = 3
+    EXPECT_EQ(RefreshMissionBoard(1), 3);
+  }
+  EXPECT_EQ(MissionOffers[1][3][MissionType], mtTransport);  // the board has no Transport: it is forced
+  for (int k : {1, 2, 4, 5, 6}) EXPECT_EQ(MissionOffers[1][k], before[k]);
+  {
+    ScriptedDraws script{5};  // e = 6
+    EXPECT_EQ(RefreshMissionBoard(1), 6);
+  }
+}
+
+TEST_F(BoardTest, ATypeHeldTwiceIsNotDrawnAThirdTime) {
+  MakeSystem(1, 3);
+  SetPlayer(3, 2, 1);
+  PutOffer(1, 1, mtSearchAndDestroy);
+  PutOffer(1, 2, mtSearchAndDestroy);
+  {
+    // Search & Destroy (over the limit, the attempt fails without a build), then Analysis.
+    ScriptedDraws script{0, 101, 0, 0};
+    EXPECT_EQ(RefreshMissionBoard(1), 6);
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{106, 106, 40000, 10}));
+  }
+  const TDataRow& o = MissionOffers[1][6];
+  EXPECT_EQ(o[MissionType], mtAnalysis);
+  EXPECT_EQ(o[Objective], 50);
+  EXPECT_EQ(o[Reward], 80000);
+  EXPECT_EQ(o[TargetSystem], 0);
+  EXPECT_EQ(o[TargetLocation], 0);
+  EXPECT_EQ(CountOfType(1, mtSearchAndDestroy), 2);
+}
+
+TEST_F(BoardTest, ATypeFromNineteenUpIsHeldOnce) {
+  MakeSystem(1, 1);
+  MakeSystem(3, 3);
+  SetPlayer(3, 5, 3);
+  SetWar(3, 1);
+  PutOffer(3, 1, mtAnalysis);
+  {
+    // Analysis again (refused), then Blitzkrieg against the Federation's home system.
+    ScriptedDraws script{101, 106, 0, 0};
+    EXPECT_EQ(RefreshMissionBoard(3), 6);
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{180, 180, 500000, 10}));
+  }
+  const TDataRow& o = MissionOffers[3][6];
+  EXPECT_EQ(o[MissionType], mtBlitzkrieg);
+  EXPECT_EQ(o[TargetSystem], 1);
+  EXPECT_EQ(o[TargetLocation], 2);
+  EXPECT_EQ(o[NavSystem1], 1);
+  EXPECT_EQ(o[NavLocation1], 2);
+  EXPECT_EQ(o[FactionOrUnits], 1);
+  EXPECT_EQ(o[Reward], 3000000);
+  EXPECT_EQ(CountOfType(3, mtAnalysis), 1);
+  EXPECT_EQ(BoardTypeLimit(mtAnalysis), 1);
+  EXPECT_EQ(BoardTypeLimit(mtFlagship), 1);
+  EXPECT_EQ(BoardTypeLimit(mtAbduction), 2);
+}
+
+TEST_F(BoardTest, FromTheEleventhAttemptTheBoardFallsBackToSupply) {
+  MakeSystem(1, 1);
+  MakeSystem(2, 1);
+  MakeSystem(5, 3);
+  SetPlayer(1, 2, 5);
+  PutOffer(1, 1, mtSearchAndDestroy);
+  PutOffer(1, 2, mtSearchAndDestroy);
+  PutOffer(1, 3, mtSupply, 1);
+  PutOffer(1, 4, mtSupply, 1);
+  std::vector<int> draws(10, 0);  // ten Search & Destroy draws over the limit
+  // 11th attempt: Special Forces drawn, Supply stored; system 2 of the owner's
+  // two, market slot 3, Medicals, reward half, briefing of 30.
+  draws.insert(draws.end(), {71, 1, 3, 1, 0, 0});
+  {
+    ScriptedDraws script(draws);
+    EXPECT_EQ(RefreshMissionBoard(1), 6);
+    std::vector<int> ranges(11, 106);
+    ranges.insert(ranges.end(), {2, 10, 12, 30000, 30});
+    EXPECT_EQ(script.Ranges(), ranges);
+  }
+  const TDataRow& o = MissionOffers[1][6];
+  EXPECT_EQ(o[MissionType], mtSupply);  // a third Supply: the fallback is not limited
+  EXPECT_EQ(o[TargetSystem], 2);
+  EXPECT_EQ(o[TargetLocation], 3);
+  EXPECT_EQ(o[Objective], 2);
+  EXPECT_EQ(o[FactionOrUnits], 600);  // 3,000 by the base price, a fifth for size class 2
+  EXPECT_EQ(o[Reward], 60000);
+  EXPECT_EQ(o[BriefingVariant], 1);
+}
+
+TEST_F(BoardTest, UnderInvasionTheWarTableIsDrawnAfterTheNormalOne) {
+  MakeSystem(1, 1);
+  SetPlayer(1, 2, 1);
+  SetWar(1, 2);
+  StartInvasion(1, 2);
+  RandSeed(3);
+  {
+    ScriptedDraws script{50, 0};  // the normal draw is spent; war table 0: Strike
+    EXPECT_EQ(RefreshMissionBoard(1), 6);
+    ASSERT_GE(script.Ranges().size(), 2u);
+    EXPECT_EQ(script.Ranges()[0], 106);
+    EXPECT_EQ(script.Ranges()[1], 120);
+  }
+  const TDataRow& o = MissionOffers[1][6];
+  EXPECT_TRUE(o[MissionType] == mtStrike || o[MissionType] == mtAssault) << o[MissionType];
+  EXPECT_EQ(o[CampaignSystem], 1);
+  EXPECT_EQ(o[FactionOrUnits], 2);  // the invader, the player's faction owning the system
+  EXPECT_TRUE(OfferComplete(o, 1));
+
+  // A small ship is offered no war missions.
+  ClearRows(MissionOffers);
+  SetPlayer(1, 1, 1);
+  {
+    ScriptedDraws script{50};
+    RefreshMissionBoard(1);
+    EXPECT_EQ(script.Ranges()[0], 100);
+    EXPECT_NE(script.Ranges()[1], 120);
+  }
+  EXPECT_EQ(MissionOffers[1][6][CampaignSystem], 0);
+}
+
+TEST_F(BoardTest, TheTypeTablesByShipClassAndWar) {
+  MakeSystem(1, 1);
+  const struct {
+    int sizeClass;
+    int faction;
+    bool war;
+    int draw;
+    int type;
+  } cases[] = {
+      {2, 1, false, 0, mtSearchAndDestroy}, {2, 1, false, 30, mtSearchAndDestroy}, {2, 1, false, 31, mtBounty},
+      {3, 1, false, 60, mtBounty},          {3, 1, false, 61, mtSupply},           {4, 1, false, 70, mtSupply},
+      {4, 1, false, 71, mtSpecialForces},   {2, 1, false, 90, mtSpecialForces},    {2, 1, false, 91, mtReportForDuty},
+      {2, 1, false, 105, mtReportForDuty},  {2, 3, false, 101, mtAnalysis},        {4, 3, false, 105, mtAnalysis},
+      {5, 1, false, 31, mtBounty},          {5, 1, false, 70, mtBounty},           {5, 1, false, 71, mtSpecialForces},
+      {5, 1, false, 91, mtReportForDuty},   {5, 1, false, 101, mtBlitzkrieg},      {5, 3, false, 105, mtAnalysis},
+      {5, 3, false, 106, mtBlitzkrieg},     {5, 1, false, 121, mtFlanking},        {5, 1, false, 140, mtFlanking},
+      {5, 1, false, 141, mtSuppression},    {5, 1, false, 161, mtSiege},           {5, 1, false, 179, mtSiege},
+      {2, 1, true, 0, mtStrike},            {2, 1, true, 16, mtEscort},            {2, 1, true, 31, mtCombatPatrol},
+      {2, 1, true, 46, mtRecon},            {2, 1, true, 61, mtCombatTransport},   {2, 1, true, 71, mtStrike},
+      {2, 1, true, 86, mtInfiltrate},       {2, 1, true, 91, mtMarineLanding},     {2, 1, true, 101, mtEvacuation},
+      {2, 1, true, 111, mtAbduction},       {4, 1, true, 119, mtAbduction},        {5, 1, true, 120, mtAbduction},
+      {5, 1, true, 121, mtBombingRun},      {5, 1, true, 151, mtBattle},           {5, 1, true, 181, mtRaiding},
+      {5, 1, true, 209, mtRaiding},
+  };
+  for (const auto& c : cases) {
+    SetPlayer(c.faction, c.sizeClass, 1);
+    StarSystems[1][TStarSystemRecord::InvasionActive] = c.war ? 1 : 0;
+    ClearRows(MissionOffers[1][6]);
+    if (c.war) {
+      ScriptedDraws script{0, c.draw};
+      EXPECT_EQ(DrawOfferType(1, 6), c.type) << c.sizeClass << " war " << c.draw;
+    } else {
+      ScriptedDraws script{c.draw};
+      EXPECT_EQ(DrawOfferType(1, 6), c.type) << c.sizeClass << " " << c.draw;
+      EXPECT_EQ(script.Ranges().size(), 1u);
+    }
+    EXPECT_EQ(MissionOffers[1][6][CampaignSystem], c.war ? 1 : 0);
+  }
+}
+
+TEST_F(BoardTest, OneCallPutsOneOfferOnEveryBoard) {
+  BuildGalaxy();
+  SetPlayer(1, 1, 2);
+  RandSeed(8);
+  RefreshMissionOffers();
+  for (int s = 1; s <= kSystemCount; ++s) {
+    EXPECT_EQ(MissionOffers[s][6][Active], 1) << s;
+    EXPECT_EQ(MissionOffers[s][5][Active], 0) << s;
+  }
+  for (int call = 0; call < 5; ++call) RefreshMissionOffers();
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int k = 1; k <= kOfferCount; ++k) EXPECT_TRUE(OfferComplete(MissionOffers[s][k], s));
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(MissionOffers[0][k], TDataRow{});
+  for (int s = 0; s < 26; ++s) {
+    EXPECT_EQ(MissionOffers[s][0], TDataRow{});
+    EXPECT_EQ(MissionOffers[s][7], TDataRow{});
+  }
+}
+
+// The laid-out galaxy at war: the Federation (the player's faction) invades
+// N. Manchester (5, Coalition) and the Coalition invades Carse (2, Federation),
+// where the player's ship is.
+class WarGalaxyTest : public MissionTest {
+ protected:
+  void SetUp() override {
+    MissionTest::SetUp();
+    BuildGalaxy();
+    SetWar(1, 3);
+    StartInvasion(5, 1);
+    StartInvasion(2, 3);
+  }
+};
+
+TEST_F(WarGalaxyTest, EveryTypeBuildsACompleteOffer) {
+  const struct {
+    int type;
+    int board;
+    int sizeClass;
+  } cases[] = {
+      {mtSearchAndDestroy, 1, 2}, {mtPatrol, 1, 1},        {mtTransport, 1, 1},      {mtBounty, 1, 3},
+      {mtSupply, 1, 2},           {mtSpecialForces, 1, 3}, {mtReportForDuty, 1, 3},  {mtStrike, 2, 2},
+      {mtCombatPatrol, 2, 2},     {mtCombatTransport, 2, 2}, {mtInfiltrate, 2, 3},   {mtEscort, 5, 3},
+      {mtRecon, 5, 3},            {mtMarineLanding, 5, 3}, {mtEvacuation, 2, 3},     {mtAbduction, 2, 2},
+      {mtAnalysis, 3, 3},         {mtBlitzkrieg, 1, 5},    {mtFlanking, 5, 5},       {mtSuppression, 1, 5},
+      {mtBombingRun, 5, 5},       {mtBattle, 5, 5},        {mtSiege, 3, 5},          {mtRaiding, 5, 5},
+  };
+  std::set<int> builtTypes;
+  for (const auto& c : cases) {
+    SetPlayer(1, c.sizeClass, 2);
+    bool built = false;
+    for (int seed = 1; seed <= 40 && !built; ++seed) {
+      RandSeed(seed);
+      ClearRows(MissionOffers[c.board][6]);
+      if (!BuildMissionOffer(c.type, c.board, 6)) continue;
+      built = true;
+      TDataRow& o = MissionOffers[c.board][6];
+      EXPECT_FALSE(MissionBriefingText(o[MissionType], 0, c.board, 6).empty());
+      EXPECT_TRUE(OfferComplete(o, c.board));
+      builtTypes.insert(o[MissionType]);
+    }
+    EXPECT_TRUE(built) << "type " << c.type;
+  }
+  EXPECT_EQ(MissionOffers[5][6][FactionOrUnits], 3);  // Raiding: the convoy of N. Manchester's owner
+}
+
+TEST_F(WarGalaxyTest, TheCampaignFieldsOfWarOffers) {
+  SetPlayer(1, 3, 2);
+  RandSeed(4);
+  ASSERT_TRUE(BuildMissionOffer(mtReportForDuty, 1, 6));
+  const TDataRow& duty = MissionOffers[1][6];
+  EXPECT_EQ(duty[CampaignSystem], duty[TargetSystem]);
+  EXPECT_TRUE(duty[TargetSystem] == 5 || duty[TargetSystem] == 2);
+  EXPECT_NE(duty[TargetSystem], 2);  // never the player's current system
+
+  ASSERT_TRUE(BuildMissionOffer(mtMarineLanding, 5, 5));
+  const TDataRow& landing = MissionOffers[5][5];
+  EXPECT_EQ(StarSystems[landing[NavSystem1]][TStarSystemRecord::Owner], 1);
+  EXPECT_EQ(landing[NavSystem2], 2);
+
+  // The player's faction neither attacks nor owns Sirius: no landing, no evacuation there.
+  EXPECT_FALSE(BuildMissionOffer(mtMarineLanding, 4, 4));
+  StarSystems[4][TStarSystemRecord::Owner] = 3;
+  EXPECT_FALSE(BuildMissionOffer(mtEvacuation, 4, 4));
+  EXPECT_EQ(MissionOffers[4][4][Active], 0);
+}
+
+TEST_F(WarGalaxyTest, SearchAndDestroyAgainstABiggerShipBecomesAnAmbushAndStrikeAnAssault) {
+  SetPlayer(1, 2, 2);
+  std::set<int> seen;
+  for (int seed = 1; seed <= 150; ++seed) {
+    RandSeed(seed);
+    for (const auto& [type, board] : {std::pair{mtSearchAndDestroy, 1}, std::pair{mtStrike, 2}}) {
+      ClearRows(MissionOffers[board][6]);
+      if (!BuildMissionOffer(type, board, 6)) continue;
+      const TDataRow& o = MissionOffers[board][6];
+      const bool bigger = GetShipClass(o[Objective]) > 2;
+      const int converted = type == mtSearchAndDestroy ? mtAmbush : mtAssault;
+      EXPECT_EQ(o[MissionType], bigger ? converted : type) << seed;
+      if (type == mtStrike) {
+        EXPECT_EQ(o[Reward], GetShipProperty(o[Objective], spPrice) / 4);
+      } else {
+        EXPECT_GE(GetShipClass(o[Objective]) + 1, 2);
+      }
+      seen.insert(o[MissionType]);
+    }
+  }
+  EXPECT_EQ(seen, (std::set<int>{mtSearchAndDestroy, mtAmbush, mtStrike, mtAssault}));
+}
+
+TEST_F(WarGalaxyTest, DrawnTargetsNeverUseSlotTen) {
+  SetPlayer(1, 2, 2);
+  for (int s = 1; s <= kSystemCount; ++s) {
+    Locations[s][10][TLocationRecord::Visible] = 1;
+    Locations[s][10][TLocationRecord::Kind] = lkAgricultural;
+  }
+  for (int seed = 1; seed <= 60; ++seed) {
+    RandSeed(seed);
+    for (int type : {mtSearchAndDestroy, mtStrike, mtCombatPatrol, mtBattle}) {
+      ClearRows(MissionOffers[2][6]);
+      if (!BuildMissionOffer(type, 2, 6)) continue;
+      const TDataRow& o = MissionOffers[2][6];
+      for (int field : {TargetLocation, NavLocation1, NavLocation2, NavLocation3}) EXPECT_NE(o[field], 10);
+    }
+  }
+}
+
+// A Search & Destroy turned into an Ambush counts against the Ambush offers:
+// a board never holds three of them.
+TEST_F(BoardTest, AConvertedOfferIsHeldToTheLimitOfItsNewType) {
+  MakeSystem(1, 1);
+  SetPlayer(1, 1, 1);
+  PutOffer(1, 1, mtAmbush);
+  PutOffer(1, 2, mtAmbush);
+  PutOffer(1, 3, mtPatrol);
+  PutOffer(1, 4, mtTransport);
+  RandSeed(2);
+  {
+    // Search & Destroy forced (no type-1 offer), location 2, a bigger ship
+    // forced, pirates: the hostile is of class 2, the attempt is an Ambush.
+    ScriptedDraws script{0, 2, 0, 0};
+    RefreshMissionBoard(1);
+  }
+  EXPECT_EQ(CountOfType(1, mtAmbush), 2);
+  EXPECT_EQ(MissionOffers[1][6][MissionType], mtSearchAndDestroy);
+  EXPECT_TRUE(OfferComplete(MissionOffers[1][6], 1));
+}
+
+// With no wormhole of the board's system into one of its own systems, the
+// nav point of a landing or an evacuation is still in a system of the
+// player's faction.
+TEST_F(BoardTest, TheWormholeFallbackLooksForASystemOfTheWantedFaction) {
+  MakeSystem(3, 2);
+  MakeSystem(4, 2);
+  MakeSystem(6, 1);
+  MakeSystem(7, 1);
+  MakeWormhole(3, 9, 4);  // the landing's board: Outer Rim, invaded by the player's Federation
+  MakeWormhole(4, 9, 6);
+  MakeWormhole(7, 9, 3);  // the evacuation's board: Federation, invaded by the Outer Rim
+  MakeWormhole(6, 9, 7);
+  StartInvasion(3, 1);
+  StartInvasion(7, 2);
+  SetWar(1, 2);
+  RandSeed(9);
+
+  SetPlayer(1, 3, 3);
+  ASSERT_TRUE(BuildMissionOffer(mtMarineLanding, 3, 6));
+  EXPECT_EQ(MissionOffers[3][6][NavSystem1], 6);
+  EXPECT_EQ(MissionOffers[3][6][NavSystem2], 3);
+
+  SetPlayer(1, 3, 7);
+  ASSERT_TRUE(BuildMissionOffer(mtEvacuation, 7, 6));
+  EXPECT_EQ(MissionOffers[7][6][NavSystem1], 7);
+  EXPECT_EQ(StarSystems[MissionOffers[7][6][NavSystem2]][TStarSystemRecord::Owner], 1);
+}
+
+}  // namespace
