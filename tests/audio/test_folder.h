@@ -27,8 +27,14 @@ class TestFolder {
   std::filesystem::path path_;
 };
 
-// The folder the build writes the game's music and sounds into.
+// The folder the build writes the game's music and sounds into: KV_ASSET_DIR
+// when the test runner sets it, else the folder of the build these tests belong to.
 inline std::filesystem::path AssetFolder() {
   const char* folder = std::getenv("KV_ASSET_DIR");
-  return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path();
+  if (folder != nullptr && *folder != '\0') return folder;
+#ifdef KV_TEST_ASSET_DIR
+  return KV_TEST_ASSET_DIR;
+#else
+  return {};
+#endif
 }

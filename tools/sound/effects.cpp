@@ -55,6 +55,7 @@ Mono Thump(double from, double to, double tau) {
 
 Mono Finished(Mono sound, double peak, double reverb = 0.0, double fadeOut = 0.02) {
   if (reverb > 0) RoomReverb(sound, reverb);
+  RemoveDc(sound);
   FadeEdges(sound, 0.0, fadeOut);
   Normalise(sound, peak);
   return sound;
@@ -105,13 +106,13 @@ Mono LaserShot(double from, double to, double seconds) {
   });
 }
 
-Mono Guns1() { return Finished(LaserShot(2400, 280, 0.32), 0.6, 0.2); }
+Mono Guns1() { return Finished(LaserShot(2400, 280, 0.32), 0.5, 0.2); }
 
 Mono Guns2() {
   Mono sound = Silence(0.55);
   AddInto(sound, LaserShot(1700, 220, 0.22), 0.0);
   AddInto(sound, LaserShot(1500, 200, 0.24), 0.16, 0.9);
-  return Finished(sound, 0.6, 0.2);
+  return Finished(sound, 0.5, 0.2);
 }
 
 // Engines: a rising hum and a swelling rush of air.
@@ -199,7 +200,7 @@ Mono Alert() {
     const double gate = std::min(1.0, std::min(cycle, 0.4 - cycle) / 0.01);
     return std::tanh(2.0 * low.Process(horn.Square(f))) * gate;
   });
-  return Finished(sound, 0.5, 0.15, 0.05);
+  return Finished(sound, 0.35, 0.15, 0.05);
 }
 
 // A reward: a quick rising run of chimes ending on a bright high note.

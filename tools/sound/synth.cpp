@@ -185,6 +185,8 @@ void Mix::Finish(double fadeIn, double fadeOut, double peak, double reverbSize) 
     left_[i] += reverbLeft.Process(send_[i]);
     right_[i] += reverbRight.Process(send_[i]);
   }
+  RemoveDc(left_);
+  RemoveDc(right_);
   const double n = static_cast<double>(left_.size());
   for (std::size_t i = 0; i < left_.size(); ++i) {
     const double t = i / static_cast<double>(kRate);
@@ -400,6 +402,12 @@ void FadeEdges(Mono& sound, double fadeIn, double fadeOut) {
     if (fadeOut > 0 && remaining < fadeOut) g *= remaining / fadeOut;
     sound[i] = static_cast<float>(sound[i] * g);
   }
+}
+
+void RemoveDc(Mono& sound) {
+  Filter high(Filter::HighPass);
+  high.Set(18.0, 0.707);
+  for (float& v : sound) v = high.Process(v);
 }
 
 void RoomReverb(Mono& sound, double wet, double size) {

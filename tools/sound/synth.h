@@ -94,6 +94,8 @@ Mono Silence(double seconds);
 void AddInto(Mono& target, const Mono& source, double start, double gain = 1.0);
 void Normalise(Mono& sound, double peak);
 void FadeEdges(Mono& sound, double fadeIn, double fadeOut);
+// Takes out any constant offset (a high-pass far below hearing).
+void RemoveDc(Mono& sound);
 // A short room reverb for an effect (wet share 0..1).
 void RoomReverb(Mono& sound, double wet, double size = 0.6);
 
