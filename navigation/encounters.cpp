@@ -52,6 +52,30 @@ std::int32_t ClassAround(std::int32_t s, std::int32_t r, std::int32_t lower, std
 // Ship types never drawn by the pickers: the treasure-fleet ship and the special units.
 bool IsPickable(int type) { return type != 23 && type < 28; }
 
+// The ship types the pickers may draw, by size class and faction, in type order.
+struct Candidates {
+  std::array<int, kShipTypeCount> types{};
+  int count = 0;
+};
+using CandidateTable = std::array<std::array<Candidates, faSyndicate + 1>, 6>;
+
+const CandidateTable& PickableTypes() {
+  static const CandidateTable table = [] {
+    CandidateTable built{};
+    for (int type = 1; type <= kShipTypeCount; ++type) {
+      const int sizeClass = GetShipProperty(type, spSizeClass);
+      if (!IsPickable(type) || sizeClass < 1 || sizeClass > 5) continue;
+      for (int f = faPirates; f <= faSyndicate; ++f) {
+        if (!ShipTypeAdmitsFaction(GetShipProperty(type, spFactionAvailability), f)) continue;
+        Candidates& list = built[sizeClass][f];
+        list.types[list.count++] = type;
+      }
+    }
+    return built;
+  }();
+  return table;
+}
+
 template <class... Args, class... Values>
 void CallScreen(void (*handler)(Args...), const Values&... values) {
   if (handler) handler(values...);
@@ -137,14 +161,10 @@ std::int32_t PickShipType(std::int32_t kind, std::int32_t system, std::int32_t s
   if (forceBigger != 0) t = s + 1;
   t = std::clamp(t, 1, 5);
 
-  std::array<int, kShipTypeCount> candidates{};
-  int count = 0;
-  for (int type = 1; type <= kShipTypeCount; ++type) {
-    if (!IsPickable(type) || GetShipProperty(type, spSizeClass) != t) continue;
-    if (ShipTypeAdmitsFaction(GetShipProperty(type, spFactionAvailability), faction)) candidates[count++] = type;
-  }
-  if (count == 0) return 0;
-  return candidates[Random(count)];
+  if (faction < 0 || faction > faSyndicate) return 0;
+  const Candidates& candidates = PickableTypes()[t][faction];
+  if (candidates.count == 0) return 0;
+  return candidates.types[Random(candidates.count)];
 }
 
 std::int32_t RollMissionReward(std::int32_t n) {
