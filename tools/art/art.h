@@ -1,0 +1,81 @@
+#pragma once
+// The game's pictures, drawn at build time. One painter per kind of picture;
+// every picture is seeded by its file name, so a build always draws the same.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace art {
+
+struct Entry {
+  std::string file;     // as the game loads it, e.g. "Message1Int_06.jpg"
+  int width = 0, height = 0;
+  std::string kind;     // backdrop, panel, frame, button, button_highlighted, portrait, ship, logo, icon, picture
+  std::string caption;  // optional text drawn into the picture
+  std::string source;   // manifest file and line, for messages
+};
+
+// A small deterministic generator (the same numbers on every machine).
+class Rng {
+ public:
+  explicit Rng(std::uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
+  std::uint32_t Next();
+  double Unit();                          // [0, 1)
+  double Range(double lo, double hi);     // [lo, hi)
+  int Int(int lo, int hi);                // [lo, hi]
+  bool Chance(double p) { return Unit() < p; }
+
+ private:
+  std::uint64_t state_;
+};
+
+std::uint64_t SeedOf(const std::string& text);
+std::string Lower(std::string text);
+bool Has(const std::string& lowerText, const char* word);
+
+// Value noise in [0, 1], smooth, tiling-free; octaves add detail.
+double Noise(double x, double y, std::uint32_t seed);
+double Fbm(double x, double y, std::uint32_t seed, int octaves);
+
+// The colour scheme every picture shares.
+namespace palette {
+const QColor Steel(34, 42, 54);
+const QColor SteelDark(12, 15, 21);
+const QColor SteelLight(92, 108, 128);
+const QColor Glow(90, 210, 255);
+const QColor GlowHot(170, 240, 255);
+const QColor Amber(255, 176, 64);
+const QColor Text(214, 230, 244);
+}  // namespace palette
+
+// Painters (art_space.cpp, art_interface.cpp, art_figures.cpp).
+void PaintStarfield(QImage& image, Rng& rng, double density = 1.0);
+void PaintNebula(QImage& image, Rng& rng, double strength = 1.0);
+void PaintPlanet(QPainter& p, Rng& rng, QPointF centre, double radius);
+void PaintBackdrop(QImage& image, const Entry& entry, Rng& rng);
+void PaintPicture(QImage& image, const Entry& entry, Rng& rng);
+void PaintPanel(QImage& image, const Entry& entry, Rng& rng);
+void PaintFrame(QImage& image, const Entry& entry, Rng& rng);
+void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted);
+void PaintPortrait(QImage& image, const Entry& entry, Rng& rng);
+void PaintShip(QImage& image, const Entry& entry, Rng& rng);
+void PaintLogo(QImage& image, const Entry& entry, Rng& rng);
+void PaintIcon(QImage& image, const Entry& entry, Rng& rng);
+
+// Text with a soft glow, fitted into the box (the font shrinks to fit).
+// Returns false (drawing nothing) when it cannot fit at minSize pixels.
+bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow,
+              int pixelSize, bool bold = true, int minSize = 6);
+// The words of a file name without its extension, split at '_'.
+std::vector<std::string> NameParts(const std::string& file);
+QPainterPath Chamfered(const QRectF& r, double cut);
+
+bool WriteJpeg(const QImage& image, const std::string& file, int quality, std::string* error);
+
+}  // namespace art

@@ -1,0 +1,231 @@
+// Interface pieces: metal panels, picture frames, buttons and icons.
+
+#include <algorithm>
+#include <cmath>
+
+#include <QRadialGradient>
+
+#include "tools/art/art.h"
+
+namespace art {
+
+namespace {
+
+// Brushed metal: fine horizontal streaks over a dark steel gradient.
+void Metal(QImage& image, Rng& rng, QColor top, QColor bottom) {
+  QPainter p(&image);
+  QLinearGradient g(0, 0, 0, image.height());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.fillRect(image.rect(), g);
+  const std::uint32_t seed = rng.Next();
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const double n = Noise(x * 0.02, y * 0.9, seed) * 0.6 + Noise(x * 0.3, y * 0.3, seed + 3) * 0.4;
+      const int d = static_cast<int>((n - 0.5) * 14);
+      const QRgb c = line[x];
+      line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255), std::clamp(qBlue(c) + d, 0, 255));
+    }
+  }
+}
+
+void Rivet(QPainter& p, QPointF c, double r) {
+  QRadialGradient g(c - QPointF(r * 0.3, r * 0.3), r * 1.2);
+  g.setColorAt(0, QColor(170, 185, 200));
+  g.setColorAt(1, QColor(30, 36, 44));
+  p.setPen(QPen(QColor(8, 10, 14), 0.8));
+  p.setBrush(g);
+  p.drawEllipse(c, r, r);
+}
+
+}  // namespace
+
+void PaintPanel(QImage& image, const Entry& entry, Rng& rng) {
+  const double w = image.width(), h = image.height();
+  Metal(image, rng, QColor(30, 37, 48), QColor(12, 15, 21));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  // A faint grid of hexagon-like cells in the middle.
+  p.setPen(QPen(QColor(80, 150, 200, 18), 1));
+  const double cell = std::clamp(std::min(w, h) / 9, 10.0, 28.0);
+  for (double y = 0; y < h + cell; y += cell * 0.866)
+    for (double x = (static_cast<int>(y / (cell * 0.866)) % 2) * cell / 2; x < w + cell; x += cell)
+      p.drawEllipse(QPointF(x, y), cell * 0.42, cell * 0.42);
+  // Bevelled edge: light above and left, dark below and right.
+  const double cut = std::clamp(std::min(w, h) * 0.06, 4.0, 16.0);
+  const QRectF outer(1.5, 1.5, w - 3, h - 3);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(4, 5, 8), 3));
+  p.drawPath(Chamfered(outer, cut));
+  p.setPen(QPen(QColor(110, 128, 150, 170), 1));
+  p.drawPath(Chamfered(outer.adjusted(2, 2, -2, -2), cut - 1));
+  // An inner trim line glowing faintly.
+  const QRectF inner = outer.adjusted(7, 7, -7, -7);
+  p.setPen(QPen(QColor(80, 190, 240, 70), 1));
+  p.drawPath(Chamfered(inner, std::max(2.0, cut - 4)));
+  if (w > 60 && h > 60) {
+    for (QPointF c : {QPointF(cut + 6, 7.5), QPointF(w - cut - 6, 7.5), QPointF(cut + 6, h - 7.5), QPointF(w - cut - 6, h - 7.5)})
+      Rivet(p, c, 2.2);
+  }
+  // A header strip for the caption.
+  if (!entry.caption.empty()) {
+    const double bh = std::clamp(std::max(h * 0.12, std::min(h * 0.32, 44.0)), 18.0, 44.0);
+    QRectF bar(inner.left() + 6, inner.top() + 4, inner.width() - 12, bh);
+    QLinearGradient g(bar.topLeft(), bar.bottomLeft());
+    g.setColorAt(0, QColor(30, 60, 84, 200));
+    g.setColorAt(1, QColor(10, 22, 34, 200));
+    p.setPen(QPen(QColor(90, 200, 255, 110), 1));
+    p.setBrush(g);
+    p.drawPath(Chamfered(bar, bh * 0.3));
+    GlowText(p, bar, QString::fromStdString(entry.caption), Qt::AlignCenter, palette::Text, QColor(60, 180, 255, 120),
+             static_cast<int>(bh * 0.6));
+  }
+}
+
+void PaintFrame(QImage& image, const Entry& entry, Rng& rng) {
+  const double w = image.width(), h = image.height();
+  Metal(image, rng, QColor(40, 48, 60), QColor(18, 22, 30));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double rim = std::clamp(std::min(w, h) * 0.035, 3.0, 8.0);
+  const QRectF well(rim, rim, w - 2 * rim, h - 2 * rim);
+  // The well: nearly black, with an inner shadow and a glowing edge.
+  QLinearGradient g(well.topLeft(), well.bottomLeft());
+  g.setColorAt(0, QColor(2, 4, 8));
+  g.setColorAt(1, QColor(8, 14, 22));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawRect(well);
+  p.setPen(QPen(QColor(90, 200, 255, 110), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(well.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.setPen(QPen(QColor(140, 160, 180, 120), 1));
+  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+  if (!entry.caption.empty())
+    GlowText(p, well.adjusted(6, 6, -6, -6), QString::fromStdString(entry.caption), Qt::AlignCenter | Qt::TextWordWrap,
+             QColor(150, 180, 200), QColor(0, 0, 0, 0), static_cast<int>(std::min(h * 0.12, 18.0)), false);
+}
+
+void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted) {
+  const double w = image.width(), h = image.height();
+  image.fill(QColor(6, 8, 12));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double cut = std::clamp(h * 0.28, 3.0, 14.0);
+  const QRectF plate(3.5, 3.5, w - 7, h - 7);
+  if (highlighted) {  // the glow around the plate
+    for (int i = 4; i >= 1; --i) {
+      p.setPen(QPen(QColor(90, 210, 255, 26 * (5 - i)), 2.0 * i));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(Chamfered(plate, cut));
+    }
+  }
+  QLinearGradient g(plate.topLeft(), plate.bottomLeft());
+  if (highlighted) {
+    g.setColorAt(0, QColor(50, 120, 170));
+    g.setColorAt(0.5, QColor(22, 70, 110));
+    g.setColorAt(1, QColor(14, 40, 66));
+  } else {
+    g.setColorAt(0, QColor(52, 62, 78));
+    g.setColorAt(0.5, QColor(30, 37, 48));
+    g.setColorAt(1, QColor(18, 22, 30));
+  }
+  p.setPen(QPen(highlighted ? palette::GlowHot : QColor(84, 104, 128), highlighted ? 1.6 : 1.0));
+  p.setBrush(g);
+  p.drawPath(Chamfered(plate, cut));
+  // A sheen on the upper half and small light marks at both ends.
+  QLinearGradient sheen(plate.topLeft(), QPointF(plate.left(), plate.center().y()));
+  sheen.setColorAt(0, QColor(255, 255, 255, highlighted ? 60 : 28));
+  sheen.setColorAt(1, QColor(255, 255, 255, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(sheen);
+  p.drawPath(Chamfered(plate.adjusted(1.5, 1.5, -1.5, -plate.height() / 2), cut * 0.7));
+  const QColor mark = highlighted ? palette::Amber : QColor(70, 150, 200, 150);
+  const double mh = std::max(3.0, plate.height() * 0.35);
+  for (double x : {plate.left() + cut * 0.6 + 2, plate.right() - cut * 0.6 - 5}) {
+    if (w < 50) break;
+    p.setBrush(mark);
+    p.drawRect(QRectF(x, plate.center().y() - mh / 2, 3, mh));
+  }
+  (void)rng;
+  if (!entry.caption.empty())
+    GlowText(p, plate.adjusted(cut, 1, -cut, -1), QString::fromStdString(entry.caption), Qt::AlignCenter,
+             highlighted ? QColor(255, 255, 255) : palette::Text,
+             highlighted ? QColor(120, 220, 255, 200) : QColor(0, 0, 0, 0), static_cast<int>(plate.height() * 0.46));
+}
+
+void PaintIcon(QImage& image, const Entry& entry, Rng& rng) {
+  const double w = image.width(), h = image.height(), s = std::min(w, h);
+  image.fill(QColor(6, 8, 12));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF tile(1.5, 1.5, w - 3, h - 3);
+  QLinearGradient g(tile.topLeft(), tile.bottomRight());
+  g.setColorAt(0, QColor(40, 50, 64));
+  g.setColorAt(1, QColor(12, 16, 22));
+  p.setPen(QPen(QColor(90, 110, 134), 1));
+  p.setBrush(g);
+  p.drawRoundedRect(tile, s * 0.15, s * 0.15);
+  const std::string name = Lower(entry.file + " " + entry.caption);
+  static const QColor glows[] = {QColor(90, 210, 255), QColor(255, 176, 64), QColor(120, 255, 150), QColor(255, 90, 90),
+                                 QColor(200, 140, 255)};
+  QColor glow = glows[rng.Int(0, 4)];
+  if (Has(name, "off") || Has(name, "disabled")) glow = QColor(90, 100, 110);
+  const QPointF c = tile.center();
+  const double r = s * 0.3;
+  QPainterPath glyph;
+  if (Has(name, "shield")) {
+    glyph.moveTo(c + QPointF(0, -r));
+    glyph.cubicTo(c + QPointF(r, -r * 0.8), c + QPointF(r, -r * 0.6), c + QPointF(r * 0.9, -r * 0.2));
+    glyph.cubicTo(c + QPointF(r * 0.8, r * 0.6), c + QPointF(0.2 * r, r), c + QPointF(0, r * 1.1));
+    glyph.cubicTo(c + QPointF(-0.2 * r, r), c + QPointF(-r * 0.8, r * 0.6), c + QPointF(-r * 0.9, -r * 0.2));
+    glyph.cubicTo(c + QPointF(-r, -r * 0.6), c + QPointF(-r, -r * 0.8), c + QPointF(0, -r));
+  } else if (Has(name, "missile") || Has(name, "rocket")) {
+    glyph.addRoundedRect(QRectF(c.x() - r * 0.25, c.y() - r, r * 0.5, r * 1.7), r * 0.25, r * 0.25);
+    glyph.moveTo(c + QPointF(-r * 0.6, r * 0.9));
+    glyph.lineTo(c + QPointF(0, r * 0.3));
+    glyph.lineTo(c + QPointF(r * 0.6, r * 0.9));
+    glyph.closeSubpath();
+  } else if (Has(name, "gun") || Has(name, "laser") || Has(name, "attack") || Has(name, "target")) {
+    glyph.addEllipse(c, r, r);
+    glyph.addEllipse(c, r * 0.55, r * 0.55);
+    glyph.addRect(QRectF(c.x() - r * 1.2, c.y() - r * 0.06, r * 2.4, r * 0.12));
+    glyph.addRect(QRectF(c.x() - r * 0.06, c.y() - r * 1.2, r * 0.12, r * 2.4));
+  } else if (Has(name, "cargo") || Has(name, "good") || Has(name, "trade")) {
+    glyph.addRect(QRectF(c.x() - r, c.y() - r * 0.7, r * 2, r * 1.5));
+    glyph.addRect(QRectF(c.x() - r * 0.2, c.y() - r * 0.7, r * 0.4, r * 1.5));
+  } else if (Has(name, "credit") || Has(name, "money")) {
+    glyph.addEllipse(c, r, r);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(static_cast<int>(r * 1.3));
+    glyph.addText(c + QPointF(-r * 0.4, r * 0.45), f, QStringLiteral("C"));
+  } else {
+    // A star of 4 to 8 points.
+    const int points = rng.Int(4, 8);
+    for (int i = 0; i < points * 2; ++i) {
+      const double a = M_PI * i / points - M_PI / 2, rr = i % 2 ? r * 0.42 : r;
+      const QPointF q = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+      i == 0 ? glyph.moveTo(q) : glyph.lineTo(q);
+    }
+    glyph.closeSubpath();
+  }
+  glyph.setFillRule(Qt::OddEvenFill);
+  for (int i = 3; i >= 1; --i) {
+    p.setPen(QPen(QColor(glow.red(), glow.green(), glow.blue(), 40), i * 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(glyph);
+  }
+  QRadialGradient fill(c - QPointF(r * 0.3, r * 0.3), r * 1.6);
+  fill.setColorAt(0, glow.lighter(160));
+  fill.setColorAt(1, glow.darker(150));
+  p.setPen(QPen(glow.lighter(130), 1));
+  p.setBrush(fill);
+  p.drawPath(glyph);
+  if (!entry.caption.empty() && h >= 40)
+    GlowText(p, QRectF(2, h * 0.74, w - 4, h * 0.24), QString::fromStdString(entry.caption), Qt::AlignCenter,
+             palette::Text, QColor(0, 0, 0, 0), static_cast<int>(h * 0.16), true, 9);
+}
+
+}  // namespace art
