@@ -205,6 +205,12 @@ std::int32_t SpawnSpaceObject(std::int32_t system) {
   return slot;
 }
 
+std::int32_t RevealHiddenTreasure(std::int32_t system) {
+  const std::int32_t slot = SpawnSpaceObject(system);
+  if (slot != 0) SpaceObjects[system][slot][TSpaceObjectRecord::Kind] = sokTreasure;
+  return slot;
+}
+
 void RemoveSpaceObject(std::int32_t system, std::int32_t slot) {
   if (!IsSystem(system) || !IsObjectSlot(slot)) return;
   SpaceObjects[system][slot][TSpaceObjectRecord::Active] = 0;

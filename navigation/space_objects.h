@@ -17,6 +17,10 @@ std::int32_t SpawnSpaceObject(std::int32_t system);
 // fleet base in each of its systems, and new objects appear by chance.
 void AgeAndSpawnSpaceObjects();
 
+// A hidden treasure the player has been told of: placed in a free slot of the
+// system (never over another object); returns its slot, 0 when none is free.
+std::int32_t RevealHiddenTreasure(std::int32_t system);
+
 // Removes the object in a slot of a system and refreshes the map icons.
 void RemoveSpaceObject(std::int32_t system, std::int32_t slot);
 

@@ -225,6 +225,19 @@ TEST_F(SpaceObjectTest, SecretDataNeedsSpySensorsAndRoom) {
   EXPECT_EQ(CargoHold[18], 0);
 }
 
+TEST_F(SpaceObjectTest, AToldTreasureTakesAFreeSlotAndNeverReplacesAnObject) {
+  Place(1, sokOwnFleet);
+  PlayerShip[TShipRecord::Location] = -2;
+  Place(3, sokOwnSecretData);
+  RandSeed(4);
+  EXPECT_EQ(RevealHiddenTreasure(3), 4);
+  EXPECT_EQ(Object(4)[TSpaceObjectRecord::Kind], sokTreasure);
+  EXPECT_EQ(Object(1)[TSpaceObjectRecord::Kind], sokOwnFleet);
+  EXPECT_EQ(Object(3)[TSpaceObjectRecord::Kind], sokOwnSecretData);
+  EXPECT_EQ(RevealHiddenTreasure(3), 0);  // only the parked slot is left
+  EXPECT_EQ(Object(1)[TSpaceObjectRecord::Active] + Object(3)[TSpaceObjectRecord::Active], 2);
+}
+
 TEST_F(SpaceObjectTest, AFleetBaseOpensFleetCommandAndStaysAndAnEmptySlotDoesNothing) {
   Place(4, sokOwnFleet);
   InvestigateSpaceObject(4);
