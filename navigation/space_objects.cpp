@@ -190,7 +190,8 @@ std::int32_t SpawnSpaceObject(std::int32_t system) {
   object[TSpaceObjectRecord::Active] = 1;
   object[TSpaceObjectRecord::DaysLeft] = kSpaceObjectLifetime;
   const std::int32_t r = Random(100);
-  object[TSpaceObjectRecord::Kind] = r <= 20 ? sokLifepod : r <= 60 ? sokTreasure : r <= 80 ? sokGhostShip : sokArtifact;
+  object[TSpaceObjectRecord::Kind] =
+      r <= 20 ? sokLifepod : r <= 60 ? sokTreasure : r <= 80 ? sokGhostShip : sokArtifact;
 
   const std::int32_t c = Random(100);
   const std::int32_t player = Player[TPlayerRecord::Faction];

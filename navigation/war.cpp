@@ -260,7 +260,8 @@ void ResolveCampaignDay(std::int32_t s) {
 
   if (row[TStarSystemRecord::InvasionDay] < row[TStarSystemRecord::InvasionLength]) return;
   for (int t = 1; t <= kSystemCount; ++t)
-    if (StarSystems[t][TStarSystemRecord::FleetInvasionTarget] == s) StarSystems[t][TStarSystemRecord::FleetInvasionTarget] = 0;
+    if (StarSystems[t][TStarSystemRecord::FleetInvasionTarget] == s)
+      StarSystems[t][TStarSystemRecord::FleetInvasionTarget] = 0;
   EndCampaignMissions(s);
   if (row[TStarSystemRecord::AttackerScore] > row[TStarSystemRecord::DefenderScore]) {
     CaptureSystem(s, a, d);
@@ -453,8 +454,8 @@ void CheckCivilWarWon() {
       "The " + shortName +
       " has gained control about almost two-third of known space. Overwhelmed by such an impressive power the other "
       "factions surrendered today. This definately marks the end of the civil war." +
-      " The war hero " + GetRankAbbreviation(p, Player[TPlayerRecord::Rank]) + " " + PlayerName + " who has had a major influence on the victory of " + his +
-      " nation has told " + his + " news channel that " + he + " is going to retire very soon. " + He +
+      " The war hero " + GetRankAbbreviation(p, Player[TPlayerRecord::Rank]) + " " + PlayerName +
+      " who has had a major influence on the victory of " + his + " nation has told " + his + " news channel that " + he + " is going to retire very soon. " + He +
       " is part of thousands of war veterans who will come back home. We wish " + him + " all the best.";
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("War news!"), std::string("Peace!"), peace);
   CallScreen(Screens().PlayVictoryJingle);

@@ -64,7 +64,9 @@ inline void InstallRecorder() {
     Record().dialogs.push_back({"TFMessage7", "", "", text, picture});
   };
   s.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
-                      const std::string& text) { Record().dialogs.push_back({"TFMessage8", topic, topic2, text, picture}); };
+                      const std::string& text) {
+    Record().dialogs.push_back({"TFMessage8", topic, topic2, text, picture});
+  };
   s.ShowMedalAward = [](const std::string& line, const std::string&, const std::string& award,
                         const std::string& line2, const std::string& background, const std::string& medal) {
     Record().dialogs.push_back({"TForm42", line, line2, award, background + " " + medal});
