@@ -169,7 +169,7 @@ constexpr const char* kSmugglingClosings[] = {
 
 constexpr const char* kPlunderReports[] = {
     "Pirates have plundered several settlements in the {s} system.",
-    "A pirate fleet has raided the outer colonies of the {s} system, looting homes and warehouses.",
+    "A pirate fleet has plundered the outer colonies of the {s} system, looting homes and warehouses.",
 };
 
 constexpr const char* kPlunderWarnings[] = {
@@ -389,7 +389,7 @@ constexpr const char* kRepelledWithdrawals[] = {
     "The {a} has given up its attack on the {s} system.",
     "The defenders of the {s} system have driven off the invasion fleet of the {a}.",
     "The {a} has called back its fleet from the {s} system.",
-    "The {s} system remains in the hands of the {b}.",
+    "The {s} system remains in the hands of the {b} after the {a} gave up its attack.",
     "Defeat for the {a}: its invasion of the {s} system is over.",
     "The {a} has retreated from the {s} system after a long battle.",
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
 
 #include "state/ability_tables.h"
@@ -26,6 +27,8 @@ std::int32_t ToPrice(std::int64_t value) {
 }
 
 std::int32_t PercentOf(std::int32_t value, std::int32_t percent) {
+  constexpr std::int32_t kSmall = 1 << 20;  // products of these stay within 32 bits
+  if (value > -kSmall && value < kSmall && percent > -1024 && percent < 1024) return value * percent / 100;
   return ToPrice(static_cast<std::int64_t>(value) * percent / 100);
 }
 
@@ -319,15 +322,19 @@ int NeighbourPercent(std::int32_t sum) {
   return 0;
 }
 
+// Goods whose price some market event or story outcome of a system changes.
+using GoodSet = std::bitset<kLastGood + 1>;
+
 struct Neighbours {
   std::array<int, kSlotCount> firstRing{};  // in slot order
   int firstCount = 0;
   bool connected = false;
   std::array<int, kSlotCount * kSlotCount> secondRing{};
   int secondCount = 0;
+  GoodSet secondRingTouched;  // goods changed anywhere in the second ring
 };
 
-Neighbours ReadNeighbours(int s) {
+Neighbours ReadNeighbours(int s, const std::array<GoodSet, kSystemCount + 1>& touched) {
   Neighbours n;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const int t = WormholeTarget(s, slot);
@@ -343,6 +350,7 @@ Neighbours ReadNeighbours(int s) {
       const int u = WormholeTarget(t, slotT);
       if (u == 0 || InvasionRunning(t) || InvasionRunning(u)) continue;
       n.secondRing[n.secondCount++] = u;
+      n.secondRingTouched |= touched[u];
     }
   }
   return n;
@@ -356,6 +364,7 @@ struct PriceInputs {
   std::array<std::array<std::int32_t, kLastGood + 1>, kSystemCount + 1> ownedSum{};    // locations with an owner
   MarketEffectTable market{};
   std::array<SystemStoryEffects, kSystemCount + 1> stories{};
+  std::array<GoodSet, kSystemCount + 1> touched{};
 };
 
 void ReadPriceInputs(PriceInputs& in) {
@@ -381,6 +390,26 @@ void ReadPriceInputs(PriceInputs& in) {
     in.stories[s] = ReadSystemStoryEffects(s);
   }
   ReadMarketEffects(in.market, in.goods);
+  for (int s = 1; s <= kSystemCount; ++s) {
+    GoodSet& touched = in.touched[s];
+    touched.reset();
+    for (int i = 0; i < in.goods.count; ++i)
+      if (in.market[s][in.goods.goods[i]] != meNone) touched.set(in.goods.goods[i]);
+    for (int k = 0; k < in.stories[s].count; ++k) {
+      const StoryPriceEffect& e = in.stories[s].effects[k];
+      if (e.downPercent > 0 && e.downGood >= 1 && e.downGood <= kLastGood) touched.set(e.downGood);
+      if (e.upPercent > 0 && e.upGood >= 1 && e.upGood <= kLastGood) touched.set(e.upGood);
+    }
+  }
+}
+
+// Moves the price 1/n of the way toward the market events and then toward
+// the story outcomes of system u. Where neither touches the good, both
+// targets are the price itself (raised to 10), so nothing need be computed.
+std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int g, std::int32_t price, int n) {
+  if (!in.touched[u][g] && price >= 10) return price;
+  price = MoveToward(price, ApplyEffect(in.market[u][g], price), n);
+  return MoveToward(price, ApplyStoryEffects(in.stories[u], price, g), n);
 }
 
 std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, int s, int g) {
@@ -404,15 +433,11 @@ std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, int s, int 
       if (OwnerOf(t) == faSyndicate) d -= 10;
     }
     d *= 2;
-    price = MoveToward(price, ApplyEffect(in.market[t][g], price), 3);
-    price = MoveToward(price, ApplyStoryEffects(in.stories[t], price, g), 3);
+    price = MoveTowardEffects(in, t, g, price, 3);
     price += PercentOf(price, d);
   }
-  for (int i = 0; i < n.secondCount; ++i) {
-    const int u = n.secondRing[i];
-    price = MoveToward(price, ApplyEffect(in.market[u][g], price), 6);
-    price = MoveToward(price, ApplyStoryEffects(in.stories[u], price, g), 6);
-  }
+  if (n.secondRingTouched[g] || price < 10)
+    for (int i = 0; i < n.secondCount; ++i) price = MoveTowardEffects(in, n.secondRing[i], g, price, 6);
   if (!n.connected) price = price + price / 2 + Random(price / 2);  // isolated
   price = ApplyEffect(in.market[s][g], price);
   return ApplyStoryEffects(in.stories[s], price, g);
@@ -477,7 +502,7 @@ void RecomputePrices() {
   // Phase 1: the system price of every good.
   for (int s = 1; s <= kSystemCount; ++s) {
     if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
-    const Neighbours n = ReadNeighbours(s);
+    const Neighbours n = ReadNeighbours(s, in.touched);
     for (int i = 0; i < goods.count; ++i) SystemGoodPrices[s][goods.goods[i]] = SystemPrice(in, n, s, goods.goods[i]);
   }
 
