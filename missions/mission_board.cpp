@@ -393,8 +393,32 @@ bool BuildSpecialForces(const Board& b) {
   return true;
 }
 
+// Whether a system could pass the Report-for-duty test at all: reached by a
+// visible wormhole of a system of the board's owner (as the border systems
+// are), not of security level 6, under invasion with the player's faction in
+// the fight, owned by a faction the player's faction is at war with, not
+// where the ship is and not taken by another such offer. When none can, the
+// thousand target draws could only end in a dropped offer and are not made.
+bool ReportForDutyPossible(const Board& b) {
+  const int a = Owner(b.s);
+  for (int k = 1; k <= kSystemCount; ++k) {
+    if (Owner(k) != a) continue;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (LocationField(k, slot, TLocationRecord::Visible) <= 0) continue;
+      if (LocationField(k, slot, TLocationRecord::Kind) != lkWormhole) continue;
+      const int x = LocationField(k, slot, TLocationRecord::WormholeTargetSystem);
+      if (!IsSystem(x) || SystemField(x, TStarSystemRecord::SecurityLevel) == 6) continue;
+      if (x == b.here || !UnderInvasion(x) || (Attacker(x) != b.pf && Owner(x) != b.pf)) continue;
+      if (Owner(x) <= 0 || WarDays(Owner(x)) <= 0 || OtherOfferHas(b, mtReportForDuty, TargetSystem, x)) continue;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool BuildReportForDuty(const Board& b) {
   TDataRow& o = b.offer;
+  if (!ReportForDutyPossible(b)) return false;
   int e = 0;
   int x = 0;
   bool accepted = false;
