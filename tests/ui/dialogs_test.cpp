@@ -1,0 +1,133 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/dialogs.h"
+#include "state/game_state.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+
+struct Dialogs : ::testing::Test {
+  TFMessage1 m1;
+  TFMessage2 m2;
+  TFMessage3 m3;
+  TFMessage4 m4;
+  TFMessage5 m5;
+  TFMessage6 m6;
+  TFMessage7 m7;
+  TFMessage8 m8;
+  TFMessage10 m10;
+  void TearDown() override { ui::SetPictureLoadObserver(nullptr); }
+};
+
+TEST_F(Dialogs, EachAnswerSetsItsResult) {
+  struct Case {
+    ui::Form* dialog;
+    ui::ControlEvents* button;
+    std::int32_t* result;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {&m2, &m2.Interface6, &FMessage2Result, 1}, {&m2, &m2.Label1, &FMessage2Result, 1},
+      {&m2, &m2.Interface7, &FMessage2Result, 2}, {&m2, &m2.Label2, &FMessage2Result, 2},
+      {&m4, &m4.Interface2, &FMessage4Result, 1}, {&m4, &m4.Label2, &FMessage4Result, 2},
+      {&m4, &m4.Interface3, &FMessage4Result, 2}, {&m10, &m10.Image2, &FMessage10Result, 1},
+      {&m10, &m10.Image3, &FMessage10Result, 2},  {&m10, &m10.Button1, &FMessage10Result, 1},
+      {&m10, &m10.Button2, &FMessage10Result, 2},
+  };
+  for (const Case& c : cases) {
+    *c.result = 0;
+    ExpectModal(c.dialog->FormName(), [&](ui::Form&) { Click(*c.button); });
+    c.dialog->ShowModal();
+    EXPECT_EQ(*c.result, c.expected) << c.dialog->FormName() << "." << c.button->Name();
+    EXPECT_FALSE(c.dialog->Visible());
+  }
+  EXPECT_EQ(FMessage2CloseAllowed, 0);
+  EXPECT_EQ(FMessage4CloseAllowed, 0);
+}
+
+TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) {
+  struct Case {
+    ui::Form* dialog;
+    ui::ControlEvents* button;
+    std::uint8_t* closeAllowed;
+  };
+  const Case cases[] = {{&m1, &m1.Interface6, &FMessage1CloseAllowed}, {&m2, &m2.Interface7, &FMessage2CloseAllowed},
+                        {&m3, &m3.Label1, &FMessage3CloseAllowed},     {&m4, &m4.Interface3, &FMessage4CloseAllowed},
+                        {&m5, &m5.Interface6, &FMessage5CloseAllowed}, {&m6, &m6.Label2, &FMessage6CloseAllowed},
+                        {&m7, &m7.Interface6, &FMessage7CloseAllowed}, {&m8, &m8.Interface7, &FMessage8CloseAllowed}};
+  for (const Case& c : cases) {
+    for (int showing = 0; showing < 2; ++showing) {
+      ExpectModal(c.dialog->FormName(), [&](ui::Form& d) {
+        ui::testing::PressKey(Qt::Key_Escape);
+        ui::testing::CloseMainWindow();
+        d.Close();
+        EXPECT_TRUE(d.Visible()) << d.FormName();
+        EXPECT_TRUE(d.InModalLoop()) << d.FormName();
+        Click(*c.button);
+      });
+      c.dialog->ShowModal();
+      EXPECT_FALSE(c.dialog->Visible());
+      EXPECT_EQ(*c.closeAllowed, 0) << c.dialog->FormName();
+    }
+  }
+}
+
+TEST_F(Dialogs, TheMarriageProposalClosedFromOutsideLeavesTheAnswerAtNone) {
+  FMessage10Result = 0;
+  ExpectModal("TFMessage10", [](ui::Form&) { ui::testing::PressKey(Qt::Key_Escape); });
+  m10.ShowModal();
+  EXPECT_EQ(FMessage10Result, 0);
+}
+
+std::vector<std::string> loads;
+void RecordLoad(const ui::Image& image, std::string_view name) { loads.push_back(image.Name() + " " + std::string(name)); }
+
+TEST_F(Dialogs, MovingBetweenAnswersSwapsTheHighlightInOneMove) {
+  FMessage2Hover = 0;
+  ui::SetPictureLoadObserver(&RecordLoad);
+  loads.clear();
+  ui::testing::MoveMouse(m2.Label1);
+  ui::testing::MoveMouse(m2.Interface7);
+  EXPECT_EQ(FMessage2Hover, 2);
+  ui::testing::MoveMouse(m2.Image10);
+  EXPECT_EQ(FMessage2Hover, 0);
+  EXPECT_EQ(loads, (std::vector<std::string>{"Interface6 Message2Int_06_Highlighted.jpg", "Interface6 Message2Int_06.jpg",
+                                             "Interface7 Message2Int_07_Highlighted.jpg", "Interface7 Message2Int_07.jpg"}));
+}
+
+TEST_F(Dialogs, ContinueClearsTheHighlightOfOneAndThreeButNotOfFiveToEight) {
+  ui::testing::MoveMouse(m1.Interface6);
+  ui::testing::MoveMouse(m5.Label2);
+  ASSERT_EQ(FMessage1Hover, 1);
+  ASSERT_EQ(m5.Interface6.Tag, 1);
+  ExpectModal("TFMessage1", [&](ui::Form&) { Click(m1.Interface6); });
+  ExpectModal("TFMessage5", [&](ui::Form&) { Click(m5.Interface6); });
+  m1.ShowModal();
+  m5.ShowModal();
+  EXPECT_EQ(FMessage1Hover, 0);
+  EXPECT_EQ(m1.Interface6.PictureName(), "Message1Int_06.jpg");
+  EXPECT_EQ(m5.Interface6.Tag, 1);
+  EXPECT_EQ(m5.Interface6.PictureName(), "EncounterScreenHIGHLIGHT_06.jpg");
+  ui::testing::MoveMouse(m5.Image5);
+  EXPECT_EQ(m5.Interface6.Tag, 0);
+}
+
+TEST_F(Dialogs, ShowTheirPicturesAndStartWithTheDesignCaptions) {
+  for (ui::Image* picture : {&m1.Image10, &m1.Interface6, &m4.Interface3, &m8.Interface7, &m10.Image3})
+    EXPECT_TRUE(picture->HasPicture()) << picture->PictureName();
+  EXPECT_EQ(m2.Label1.Text(), "Yes");
+  EXPECT_EQ(m2.Label2.Text(), "No");
+  EXPECT_EQ(m3.Label1.Text(), "Continue");
+  EXPECT_FALSE(m8.RetirementScreen_Line.Visible());
+  EXPECT_FALSE(m8.RetirementScreen_ScoreText.Visible());
+  EXPECT_EQ(m2.Interface7.accessibleName().toStdString(), "No");
+}
+
+}  // namespace
