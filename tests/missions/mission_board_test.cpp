@@ -422,4 +422,18 @@ TEST_F(BoardTest, TheWormholeFallbackLooksForASystemOfTheWantedFaction) {
   EXPECT_EQ(StarSystems[MissionOffers[7][6][NavSystem2]][TStarSystemRecord::Owner], 1);
 }
 
+// Bounty and Supply targets lie outside the player's current system; when the
+// owner's only system is that one, there is no Supply offer.
+TEST_F(BoardTest, ASupplyNeverTargetsThePlayersCurrentSystem) {
+  MakeSystem(1, 1);
+  MakeSystem(2, 3);
+  SetPlayer(1, 2, 1);
+  EXPECT_FALSE(BuildMissionOffer(mtSupply, 1, 6));
+  EXPECT_EQ(MissionOffers[1][6][Active], 0);
+  MakeSystem(4, 1);
+  RandSeed(1);
+  ASSERT_TRUE(BuildMissionOffer(mtSupply, 1, 6));
+  EXPECT_EQ(MissionOffers[1][6][TargetSystem], 4);
+}
+
 }  // namespace
