@@ -1,0 +1,62 @@
+// Draws every built screen offscreen into PNG files, so anyone can look at a
+// screen without playing to it.
+//
+//   kestrovan_screenshots <folder> [screen...] [--assets <folder>]
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <QApplication>
+
+#include "state/data_folder.h"
+#include "tools/screenshot/screens.h"
+#include "ui/form.h"
+#include "ui/screenshot.h"
+
+int main(int argc, char** argv) {
+  int qtArgc = 3;
+  char platformFlag[] = "-platform";
+  char platformName[] = "offscreen";
+  char* qtArgv[] = {argv[0], platformFlag, platformName, nullptr};
+  QApplication app(qtArgc, qtArgv);
+
+  std::filesystem::path out, assets = KV_BUILD_ASSET_DIR;
+  std::set<std::string> wanted;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--assets" && i + 1 < argc) {
+      assets = argv[++i];
+    } else if (out.empty()) {
+      out = arg;
+    } else {
+      wanted.insert(arg);
+    }
+  }
+  if (out.empty()) {
+    std::fprintf(stderr, "usage: %s <folder> [screen...] [--assets <folder>]\n", argv[0]);
+    return 2;
+  }
+  std::filesystem::create_directories(out);
+  SetDataFolder(assets);
+  ui::MainWindow().resize(1024, 768);
+
+  int written = 0, failed = 0;
+  for (const ScreenSample& sample : ScreenSamples()) {
+    if (!wanted.empty() && !wanted.count(sample.name)) continue;
+    auto form = sample.make();
+    form->Show();
+    const std::string file = (out / (sample.name + ".png")).string();
+    if (ui::SavePng(ui::GrabForm(*form), file)) {
+      ++written;
+      std::printf("%s\n", file.c_str());
+    } else {
+      ++failed;
+      std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    }
+    form->Hide();
+  }
+  std::printf("%d screens written\n", written);
+  return failed ? 1 : 0;
+}

@@ -1,0 +1,70 @@
+#include "tools/screenshot/screens.h"
+
+#include "frontend/dialogs.h"
+
+namespace {
+
+template <class T, class Fill>
+ScreenSample Sample(const char* name, Fill fill) {
+  return {name, [fill] {
+            auto form = std::make_unique<T>();
+            fill(*form);
+            return std::unique_ptr<ui::Form>(std::move(form));
+          }};
+}
+
+}  // namespace
+
+// One row per screen; a screen's issue adds its row here.
+const std::vector<ScreenSample>& ScreenSamples() {
+  static const std::vector<ScreenSample> samples = {
+      Sample<TFMessage1>("TFMessage1", [](TFMessage1& d) {
+        d.Topic.SetCaption("Base raid!");
+        d.LabelText.SetCaption("Pirates attacked the outpost while you were away. The defence turrets held, "
+                               "but the storage bay lost part of its cargo.");
+      }),
+      Sample<TFMessage2>("TFMessage2", [](TFMessage2& d) {
+        d.Topic.SetCaption("Prisoners");
+        d.LabelText.SetCaption("The crew of the captured vessel waits in the cargo hold. What shall be done with them?");
+        d.Label1.SetCaption("Ransom");
+        d.Label2.SetCaption("Capture");
+      }),
+      Sample<TFMessage3>("TFMessage3", [](TFMessage3& d) {
+        d.Topic.SetCaption("Not enough credits");
+        d.LabelText.SetCaption("You can´t afford this upgrade.");
+      }),
+      Sample<TFMessage4>("TFMessage4", [](TFMessage4& d) {
+        d.Topic.SetCaption("Quit game?");
+        d.LabelText.SetCaption("Do you really want to quit the game? Unsaved progress will be lost.");
+      }),
+      Sample<TFMessage5>("TFMessage5", [](TFMessage5& d) {
+        d.Topic.SetCaption("Hostile encounter!");
+        d.Label1.SetCaption("\"Marauder\" class");
+        d.Image1.LoadPicture("Message_SampleShip.jpg");
+        d.LabelText.SetCaption("A pirate vessel drops out of hyperspace and locks its weapons on your ship.");
+      }),
+      Sample<TFMessage6>("TFMessage6", [](TFMessage6& d) {
+        d.Image1.LoadPicture("Message_SampleReward.jpg");
+        d.LabelText.SetCaption("You received 250 experience points.");
+      }),
+      Sample<TFMessage7>("TFMessage7", [](TFMessage7& d) {
+        d.Image1.LoadPicture("Message_SampleReward.jpg");
+        d.LabelText.SetCaption("You received 12,500 credits.");
+      }),
+      Sample<TFMessage8>("TFMessage8", [](TFMessage8& d) {
+        d.Topic.SetCaption("Galactic news");
+        d.Topic2.SetCaption("Star date 2453");
+        d.Interface3.LoadPicture("Message_SampleEvent.jpg");
+        d.LabelText.SetCaption("The Syndicate declared war on the Federation. Traders are advised to avoid the "
+                               "border systems until the fleets withdraw.");
+      }),
+      Sample<TFMessage10>("TFMessage10", [](TFMessage10& d) {
+        d.Image1.LoadPicture("Message_SamplePortrait.jpg");
+        d.Label1.SetCaption("A proposal");
+        d.Label2.SetCaption("After all these years among the stars, will you settle down and marry?");
+        d.Button1.SetCaption("Yes");
+        d.Button2.SetCaption("Not yet");
+      }),
+  };
+  return samples;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The screens the screenshot tool draws: each entry makes its form and fills
+// it with sample texts the way a caller would.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+
+struct ScreenSample {
+  std::string name;
+  std::function<std::unique_ptr<ui::Form>()> make;
+};
+
+const std::vector<ScreenSample>& ScreenSamples();
