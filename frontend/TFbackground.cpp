@@ -1,0 +1,111 @@
+#include "frontend/TFbackground.h"
+
+#include <iostream>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "audio/music.h"
+#include "frontend/TForm1.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/random.h"
+#include "state/screen_calls.h"
+
+TFbackground* Fbackground = nullptr;
+std::string WebsiteAddress;
+std::int32_t ScreenWidth = 0;
+std::int32_t ScreenHeight = 0;
+
+TFbackground::TFbackground() : ui::Form("TFbackground", 800, 600, {.fillsMainWindow = true}) {
+  SetFormFont(ui::Font{"Arial Black", 10});
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  // Closing the main form ends the message loop and the program.
+  OnClose = [] { QCoreApplication::quit(); };
+  Backdrop1.LoadPicture("Backdrop_1.jpg");
+  Backdrop2.LoadPicture("Backdrop_2.jpg");
+  Backdrop3.LoadPicture("Backdrop_3.jpg");
+  Backdrop4.LoadPicture("Backdrop_4.jpg");
+  for (ui::Image* backdrop : {&Backdrop1, &Backdrop2, &Backdrop3, &Backdrop4}) backdrop->SetStretch(true);
+  Screens().StopMusicTimer = [] { Fbackground->Timer1.SetEnabled(false); };
+  Screens().StartMusicTimer = [] { Fbackground->Timer1.SetEnabled(true); };
+  SetMusicTimerRestart([](std::int32_t intervalMs) {
+    Fbackground->Timer1.SetEnabled(false);
+    Fbackground->Timer1.SetInterval(intervalMs);
+    Fbackground->Timer1.SetEnabled(true);
+  });
+}
+
+void TFbackground::resizeEvent(QResizeEvent* event) {
+  ui::Form::resizeEvent(event);
+  PlaceBackdrops();
+}
+
+// The four pictures share the window in quarters, so the backdrop fills any
+// window size around the 800 x 600 screens in the middle.
+void TFbackground::PlaceBackdrops() {
+  const int w = ClientWidth(), h = ClientHeight();
+  const int halfW = w / 2, halfH = h / 2;
+  Backdrop1.SetBounds(0, 0, halfW, halfH);
+  Backdrop2.SetBounds(halfW, 0, w - halfW, halfH);
+  Backdrop3.SetBounds(0, halfH, halfW, h - halfH);
+  Backdrop4.SetBounds(halfW, halfH, w - halfW, h - halfH);
+}
+
+void TFbackground::FormActivate() {
+  if (launched_) return;
+  launched_ = true;
+  RunLaunchSequence();
+}
+
+void TFbackground::RunLaunchSequence() {
+  // 1. Seed the generator once for the whole run. (The system beep is left alone.)
+  Randomize();
+  // 3. The makers' web address.
+  WebsiteAddress = "https://www.kestrovan.example/";
+  // 4. Start pictures of other screens.
+  Form1->Interface1.LoadPicture("Start_Interface1.jpg");
+  Form1->Interface2.LoadPicture("Start_Interface2.jpg");
+  Form1->Interface3.LoadPicture("Start_Interface3.jpg");
+  // The start pictures of the name, profession, starting-faction, navigation
+  // and combat screens are loaded here once those screens exist.
+  // 5., 6. General data and the start counter.
+  LoadGeneralData();
+  StartCount += 1;
+  // 7. The full-screen option.
+  if (FullscreenMode == 1) SwitchToRecommendedResolution();
+  // 8. The music timer: its first tick a second from now.
+  Timer1.SetEnabled(true);
+  // 9. Screen coordinates are not scaled.
+  UIScale = 100;
+  // 10. The tutorial hint during the first three starts.
+  Form1->TutorialMessage_Panel.SetVisible(StartCount <= 3);
+  Form1->TutorialMessage_Panel.SetLeft(8);
+  Form1->TutorialMessage_Panel.SetTop(295);
+  // 11. The high-score button's caption.
+  Form1->Label3.SetCaption("Highscores");
+  ui::Font font = Form1->Label3.GetFont();
+  font.size = 10;
+  Form1->Label3.SetFont(font);
+  // 12. The start menu, for as long as the player stays in the program.
+  Form1->ShowModal();
+  // 13. to 15. Keep what outlives a game, stop the music timer, end the program.
+  if (auto error = SaveGeneralData()) std::cerr << "The general data could not be written: " << *error << '\n';
+  Timer1.SetEnabled(false);
+  StopMusic();
+  Close();
+}
+
+void TFbackground::Timer1Timer() {
+  Timer1.SetInterval(MusicIntroPlayed == 1 ? 59000 : 60000);
+  MusicTick();
+}
+
+void SwitchToRecommendedResolution() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    ScreenWidth = screen->size().width();
+    ScreenHeight = screen->size().height();
+  }
+  ui::ShowMainWindow(true);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The backdrop form: the main window's black background with its four
+// backdrop pictures around the centred screens, the music timer, and the
+// launch sequence that runs the whole program from the start menu.
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/timer.h"
+
+class TFbackground : public ui::Form {
+ public:
+  TFbackground();
+
+  // Four 800 x 600 backdrop pictures, tiled around the screen in the middle.
+  ui::Image Backdrop1{this, "Backdrop1", 0, 0, 800, 600};
+  ui::Image Backdrop2{this, "Backdrop2", 800, 0, 800, 600};
+  ui::Image Backdrop3{this, "Backdrop3", 0, 600, 800, 600};
+  ui::Image Backdrop4{this, "Backdrop4", 800, 600, 800, 600};
+  ui::Timer Timer1{this, 1000, false};  // the music timer
+
+  // The launch sequence; runs once, when the backdrop is first activated.
+  void FormActivate();
+  // The steps of the launch sequence, from seeding the generator to closing
+  // the main form after the start menu.
+  void RunLaunchSequence();
+  void Timer1Timer();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void PlaceBackdrops();
+  bool launched_ = false;
+};
+
+extern TFbackground* Fbackground;
+
+// The address of the makers' web site, opened from the credits screen.
+extern std::string WebsiteAddress;
+// The primary screen's size in pixels, read when the full-screen option is on.
+extern std::int32_t ScreenWidth;
+extern std::int32_t ScreenHeight;
+// With FullscreenMode on, the main window covers the screen; the display mode
+// itself is never changed.
+void SwitchToRecommendedResolution();

@@ -1,0 +1,97 @@
+#include "frontend/TForm1.h"
+
+#include "audio/sound_effects.h"
+#include "state/random.h"
+#include "state/screen_calls.h"
+
+TForm1* Form1 = nullptr;
+std::int32_t StartMenuHover = 0;
+
+TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
+  Interface4.LoadPicture("StartScreen_04.jpg");
+  Interface8.LoadPicture("StartScreen_08.jpg");
+  Interface12.LoadPicture("StartScreen_12.jpg");
+  Interface14.LoadPicture("StartScreen_14.jpg");
+  Label8.SetAlignment(ui::Alignment::Center);
+  Label8.SetCaption("Version 5");
+
+  struct Button {
+    ui::Image& image;
+    ui::Label& label;
+    const char* picture;
+  };
+  const Button column[] = {{Interface5, Label4, "StartScreen_05"},  {Interface6, Label1, "StartScreen_06"},
+                           {Interface7, Label2, "StartScreen_07"},  {Interface9, Label3, "StartScreen_09"},
+                           {Interface10, Label5, "StartScreen_10"}, {Interface11, Label6, "StartScreen_11"},
+                           {Interface13, Label7, "StartScreen_13"}};
+  for (const Button& b : column) {
+    buttons_.Add(b.image, std::string(b.picture) + ".jpg", std::string(b.picture) + "_Highlighted.jpg", &b.label);
+    b.label.SetAlignment(ui::Alignment::Center);
+    b.label.SetLayout(ui::Layout::Center);
+  }
+  for (ui::ControlEvents* frame : std::initializer_list<ui::ControlEvents*>{
+           &Interface1, &Interface2, &Interface3, &Interface4, &Interface8, &Interface12, &Interface14, &Label8,
+           &TutorialImage})
+    buttons_.RestoreOver(*frame);
+
+  Interface13.OnClick = [this] { SpeedButton5Click(); };
+  Label7.OnClick = [this] { SpeedButton5Click(); };
+
+  TutorialImage.LoadPicture("Start_TutorialMessage.jpg");
+  TutorialImage.SetStretch(true);
+  TutorialText.SetWordWrap(true);
+  TutorialText.SetCaption(
+      "Welcome to Kestrovan 5. This game is easy to learn. Still \xE2\x80\x93 to help you with your first steps "
+      "\xE2\x80\x93 this game offers an optional interactive tutorial. It will take about 10 minutes.");
+  TutorialHowToText.SetWordWrap(true);
+  TutorialHowToText.SetCaption("Use your mouse to click on the \"Start tutorial\" button at the top.");
+  SpeedButton6.SetCaption("Close this message");
+  SpeedButton6.OnClick = [this] { SpeedButton6Click(); };
+
+  OnActivate = [this] { FormActivate(); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  Timer2.OnTimer = [this] { Timer2Timer(); };
+  Screens().StopStartMenuTimers = [] {
+    Form1->Timer1.SetEnabled(false);
+    Form1->Timer2.SetEnabled(false);
+  };
+  Screens().StartStartMenuTimers = [] {
+    Form1->Timer1.SetEnabled(true);
+    Form1->Timer2.SetEnabled(true);
+  };
+}
+
+void TForm1::SpeedButton5Click() {
+  PlayButtonSound();
+  Close();
+}
+
+void TForm1::SpeedButton6Click() {
+  PlayButtonSound();
+  TutorialMessage_Panel.Hide();
+}
+
+void TForm1::FormActivate() { ResetStartHighlights(); }
+
+void TForm1::ResetStartHighlights() { buttons_.Restore(); }
+
+// The bottom-left light blinks once a second.
+void TForm1::Timer1Timer() {
+  Interface12.Tag = Interface12.Tag == 0 ? 1 : 0;
+  Interface12.LoadPicture(Interface12.Tag == 1 ? "StartScreen_12_Highlighted.jpg" : "StartScreen_12.jpg");
+}
+
+// The right-hand light flashes for half a second at random pauses.
+void TForm1::Timer2Timer() {
+  Timer2.SetEnabled(false);
+  if (Interface3.Tag == 0) {
+    Interface3.LoadPicture("StartScreen_03_Highlighted.jpg");
+    Interface3.Tag = 1;
+    Timer2.SetInterval(500);
+  } else {
+    Interface3.LoadPicture("StartScreen_03.jpg");
+    Interface3.Tag = 0;
+    Timer2.SetInterval(1500 + Random(2500));
+  }
+  Timer2.SetEnabled(true);
+}

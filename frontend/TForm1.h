@@ -1,0 +1,68 @@
+#pragma once
+// The start menu: a column of seven picture buttons in a framed window, the
+// tutorial hint of the first starts and two blinking frame pictures.
+
+#include <cstdint>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_buttons.h"
+#include "ui/timer.h"
+
+// The highlighted start-menu button: 0 none, 1 "Start tutorial" .. 7 "Exit".
+extern std::int32_t StartMenuHover;
+
+class TForm1 : public ui::Form {
+ public:
+  TForm1();
+
+  // Frame pictures around the column.
+  ui::Image Interface1{this, "Interface1", 0, 0, 300, 110};
+  ui::Image Interface3{this, "Interface3", 300, 0, 75, 110};
+  ui::Image Interface2{this, "Interface2", 0, 110, 375, 40};
+  ui::Image Interface4{this, "Interface4", 0, 150, 48, 310};
+  ui::Image Interface8{this, "Interface8", 327, 150, 48, 310};
+  ui::Image Interface12{this, "Interface12", 0, 460, 80, 61};
+  ui::Image Interface14{this, "Interface14", 80, 460, 295, 61};
+  ui::Label Label8{this, "Label8", 90, 480, 275, 24};
+
+  // The seven buttons, each a picture with its caption on top.
+  ui::Image Interface5{this, "Interface5", 58, 158, 259, 40};
+  ui::Label Label4{this, "Label4", 58, 158, 259, 40, "Start tutorial"};
+  ui::Image Interface6{this, "Interface6", 58, 201, 259, 40};
+  ui::Label Label1{this, "Label1", 58, 201, 259, 40, "Start a new game"};
+  ui::Image Interface7{this, "Interface7", 58, 244, 259, 40};
+  ui::Label Label2{this, "Label2", 58, 244, 259, 40, "Load a game"};
+  ui::Image Interface9{this, "Interface9", 58, 287, 259, 40};
+  ui::Label Label3{this, "Label3", 58, 287, 259, 40, "Highscores"};
+  ui::Image Interface10{this, "Interface10", 58, 330, 259, 40};
+  ui::Label Label5{this, "Label5", 58, 330, 259, 40, "Game settings"};
+  ui::Image Interface11{this, "Interface11", 58, 373, 259, 40};
+  ui::Label Label6{this, "Label6", 58, 373, 259, 40, "Credits"};
+  ui::Image Interface13{this, "Interface13", 58, 416, 259, 40};
+  ui::Label Label7{this, "Label7", 58, 416, 259, 40, "Exit"};
+
+  // The tutorial hint of the first three starts.
+  ui::Panel TutorialMessage_Panel{this, "TutorialMessage_Panel", 8, 295, 359, 190};
+  ui::Image TutorialImage{&TutorialMessage_Panel, "TutorialImage", 0, 0, 359, 190};
+  ui::Label TutorialHeading{&TutorialMessage_Panel, "TutorialHeading", 10, 6, 339, 20, "Tutorial"};
+  ui::Label TutorialText{&TutorialMessage_Panel, "TutorialText", 10, 28, 339, 70};
+  ui::Label TutorialHowTo{&TutorialMessage_Panel, "TutorialHowTo", 10, 100, 339, 18, "How to start the tutorial:"};
+  ui::Label TutorialHowToText{&TutorialMessage_Panel, "TutorialHowToText", 10, 120, 339, 34};
+  ui::SpeedButton SpeedButton6{&TutorialMessage_Panel, "SpeedButton6", 110, 158, 140, 24};
+
+  ui::Timer Timer1{this, 1000, true};
+  ui::Timer Timer2{this, 600, true};
+
+  void SpeedButton5Click();  // "Exit"
+  void SpeedButton6Click();  // "Close this message"
+  void FormActivate();
+  void ResetStartHighlights();
+  void Timer1Timer();
+  void Timer2Timer();
+
+ private:
+  ui::PictureButtons buttons_{&StartMenuHover};
+};
+
+extern TForm1* Form1;

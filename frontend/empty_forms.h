@@ -1,0 +1,57 @@
+#pragma once
+// Screens still to come: each exists as an empty form of its class, created
+// once at start like every other screen, so the program block and the callers
+// that show or hide them are complete. A screen's own file replaces its line.
+
+#include "ui/form.h"
+
+#define KV_EMPTY_FORM(Class, Instance)                        \
+  class Class : public ui::Form {                             \
+   public:                                                    \
+    Class() : ui::Form(#Class, 800, 600) {}                   \
+  };                                                          \
+  extern Class* Instance;
+
+KV_EMPTY_FORM(TForm2, Form2)    // navigation
+KV_EMPTY_FORM(TForm4, Form4)    // in-system flight
+KV_EMPTY_FORM(TForm5, Form5)    // name and portrait
+KV_EMPTY_FORM(TForm6, Form6)    // planet
+KV_EMPTY_FORM(TForm7, Form7)
+KV_EMPTY_FORM(TForm10, Form10)  // profession
+KV_EMPTY_FORM(TForm11, Form11)  // starting faction
+KV_EMPTY_FORM(TForm12, Form12)
+KV_EMPTY_FORM(TForm13, Form13)  // missions
+KV_EMPTY_FORM(TForm14, Form14)
+KV_EMPTY_FORM(TForm15, Form15)  // ship combat
+KV_EMPTY_FORM(TForm16, Form16)
+KV_EMPTY_FORM(TForm17, Form17)  // skill tree
+KV_EMPTY_FORM(TForm18, Form18)  // owner of the save and load dialogs
+KV_EMPTY_FORM(TForm19, Form19)
+KV_EMPTY_FORM(TForm20, Form20)  // bar
+KV_EMPTY_FORM(TForm21, Form21)
+KV_EMPTY_FORM(TForm22, Form22)  // boarding
+KV_EMPTY_FORM(TForm23, Form23)  // high scores
+KV_EMPTY_FORM(TForm24, Form24)  // credits
+KV_EMPTY_FORM(TForm25, Form25)  // campaign
+KV_EMPTY_FORM(TForm26, Form26)  // personal status
+KV_EMPTY_FORM(TForm28, Form28)  // fleet battle
+KV_EMPTY_FORM(TForm29, Form29)  // game options
+KV_EMPTY_FORM(TForm30, Form30)
+KV_EMPTY_FORM(TForm31, Form31)
+KV_EMPTY_FORM(TForm32, Form32)
+KV_EMPTY_FORM(TForm33, Form33)  // trade window
+KV_EMPTY_FORM(TForm34, Form34)  // combat log
+KV_EMPTY_FORM(TForm35, Form35)  // target description
+KV_EMPTY_FORM(TForm36, Form36)
+KV_EMPTY_FORM(TForm37, Form37)
+KV_EMPTY_FORM(TForm38, Form38)  // story and picture dialog
+KV_EMPTY_FORM(TForm39, Form39)
+KV_EMPTY_FORM(TForm40, Form40)  // mission window
+KV_EMPTY_FORM(TForm41, Form41)
+KV_EMPTY_FORM(TForm42, Form42)  // level-up and promotion
+KV_EMPTY_FORM(TForm44, Form44)
+KV_EMPTY_FORM(TForm45, Form45)
+KV_EMPTY_FORM(TFMessage9, FMessage9)
+KV_EMPTY_FORM(TFRetire2, FRetire2)
+
+#undef KV_EMPTY_FORM

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+#include <cstring>
+
+#include <unistd.h>
+
+#include "frontend/TFbackground.h"
+#include "frontend/TForm1.h"
+#include "frontend/program_block.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "ui/form.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Launch : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    docs_ = fs::temp_directory_path() / ("kv_launch_" + std::to_string(::getpid()));
+    fs::remove_all(docs_);
+    fs::create_directories(docs_);
+    SetMyDocumentsFolder(docs_);
+  }
+  void TearDown() override { fs::remove_all(docs_); }
+
+  // Leaves the start menu through its Exit button as soon as it is shown,
+  // noting whether the tutorial hint was visible.
+  void RunToExit() {
+    ui::testing::ExpectModal("TForm1", [this](ui::Form&) {
+      hintShown_ = Form1->TutorialMessage_Panel.Visible();
+      ui::testing::Click(Form1->Interface13);
+    });
+    Fbackground->RunLaunchSequence();
+  }
+
+  std::int32_t WrittenStartCount() const {
+    std::ifstream in(docs_ / "Kestrovan5" / "GeneralData.int", std::ios::binary);
+    std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::int32_t count = -1;
+    if (data.size() >= 505 * 4) std::memcpy(&count, data.data() + 504 * 4, 4);
+    return count;
+  }
+
+  fs::path docs_;
+  bool hintShown_ = false;
+};
+
+TEST_F(Launch, TheTutorialHintShowsOnTheFirstThreeStartsOnly) {
+  for (int start = 1; start <= 5; ++start) {
+    RunToExit();
+    EXPECT_EQ(hintShown_, start <= 3) << "start " << start;
+    EXPECT_EQ(WrittenStartCount(), start) << "the incremented count is written";
+  }
+  EXPECT_EQ(Form1->TutorialMessage_Panel.Left(), 8);
+  EXPECT_EQ(Form1->TutorialMessage_Panel.Top(), 295);
+  EXPECT_EQ(Form1->Label3.Caption(), "Highscores");
+  EXPECT_EQ(Form1->Label3.GetFont().size, 10);
+}
+
+TEST_F(Launch, ExitWritesTheGeneralDataOnceAndStopsTheMusicTimer) {
+  RunToExit();
+  const auto written = fs::last_write_time(docs_ / "Kestrovan5" / "GeneralData.int");
+  EXPECT_TRUE(fs::exists(docs_ / "Kestrovan5" / "GeneralData.str"));
+  EXPECT_FALSE(Fbackground->Timer1.Enabled());
+  EXPECT_EQ(ui::testing::ModalLog().back(), "TForm1");
+  EXPECT_EQ(fs::last_write_time(docs_ / "Kestrovan5" / "GeneralData.int"), written);
+}
+
+TEST_F(Launch, FullScreenOffNeverTouchesTheWindowMode) {
+  FullscreenMode = 0;
+  SaveGeneralData();
+  RunToExit();
+  EXPECT_FALSE(ui::MainWindow().isFullScreen());
+}
+
+TEST_F(Launch, TheMusicTimerTicksEveryMinuteAfterTheFirstSecond) {
+  Fbackground->Timer1.SetInterval(1000);
+  MusicOn = 0;
+  Fbackground->Timer1Timer();
+  EXPECT_EQ(Fbackground->Timer1.Interval(), 60000);
+}
+
+}  // namespace
