@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
 
 namespace {
-
-// Passive skills the cargo capacity looks at (numbers of the perk table).
-constexpr int kPerkCargoManager = 3;          // pkCargoManager
-constexpr int kPerkAdvancedCargoManager = 4;  // pkAdvancedCargoManager
 
 // The formulas by which a model turns a ship property x into its own figure.
 using Formula = std::int32_t (*)(std::int32_t);
@@ -441,9 +438,9 @@ std::int32_t GetCargoCapacity(int type, int model) {
   const std::int32_t space = GetShipProperty(type, spCargoSpace);
   // The compact engine frees half the bay again, whatever the cargo system.
   std::int32_t capacity = PlayerShip[TShipRecord::EngineModel] == 4 ? PlusHalf(space) : row->capacity(space);
-  if (Perks[kPerkAdvancedCargoManager] > 0)
+  if (Perks[pkAdvancedCargoManager] > 0)
     capacity += capacity / 2;
-  else if (Perks[kPerkCargoManager] > 0)
+  else if (Perks[pkCargoManager] > 0)
     capacity += capacity / 4;
   return capacity;
 }
