@@ -190,7 +190,7 @@ void PaintShip(QImage& image, const Entry& entry, Rng& scene) {
     double length, height;  // of the picture
     std::vector<QPointF> top;  // upper outline from the tail to the nose, y < 0
   };
-  Shape s;
+  Shape s{0.8, 0.4, {{0, -0.5}, {1, 0}}};
   switch (cls) {
     case ShipClass::Fighter:
       s = {0.62, 0.5, {{0, -0.15}, {0.1, -0.5}, {0.28, -0.5}, {0.45, -0.16}, {0.8, -0.1}, {1, 0}}};

@@ -1,5 +1,6 @@
 // The main of the tests that use forms: one application on Qt's offscreen
-// platform, the data folder from KV_ASSET_DIR (set by CTest), and modal
+// platform, the data folder from KV_ASSET_DIR (set by CTest; else the
+// build's asset folder), and modal
 // scripting.
 
 #include <cstdlib>
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  if (const char* assets = std::getenv("KV_ASSET_DIR")) SetDataFolder(assets);
+  const char* assets = std::getenv("KV_ASSET_DIR");
+  SetDataFolder(assets && *assets ? assets : KV_BUILD_ASSET_DIR);
   ui::testing::InstallModalScripting();
   return RUN_ALL_TESTS();
 }
