@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "tests/bench/bench_app.h"
 #include <QImage>
 #include <QPainter>
 
@@ -23,11 +25,7 @@ namespace fs = std::filesystem;
 // One application and a data folder of sample pictures for every benchmark.
 const fs::path& BenchFolder() {
   static fs::path folder = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kestrovan_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    BenchApplication();
     fs::path dir = fs::temp_directory_path() / "kv_bench_ui";
     fs::create_directories(dir);
     for (const char* file : {"screen.jpg", "normal.jpg", "bright.jpg"}) {
