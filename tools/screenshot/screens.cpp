@@ -1,5 +1,6 @@
 #include "tools/screenshot/screens.h"
 
+#include "frontend/TForm1.h"
 #include "frontend/dialogs.h"
 
 namespace {
@@ -18,6 +19,11 @@ ScreenSample Sample(const char* name, Fill fill) {
 // One row per screen; a screen's issue adds its row here.
 const std::vector<ScreenSample>& ScreenSamples() {
   static const std::vector<ScreenSample> samples = {
+      Sample<TForm1>("TForm1", [](TForm1& f) {
+        f.Interface1.LoadPicture("Start_Interface1.jpg");
+        f.Interface2.LoadPicture("Start_Interface2.jpg");
+        f.Interface3.LoadPicture("Start_Interface3.jpg");
+      }),
       Sample<TFMessage1>("TFMessage1", [](TFMessage1& d) {
         d.Topic.SetCaption("Base raid!");
         d.LabelText.SetCaption("Pirates attacked the outpost while you were away. The defence turrets held, "
