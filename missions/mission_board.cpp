@@ -69,7 +69,6 @@ int DrawFromTable(const TypeRange (&table)[N], int playerFaction) {
 
 // ---- Reading the galaxy; numbers from a loaded file are checked before use.
 
-bool IsSystem(int x) { return x >= 1 && x <= kSystemCount; }
 
 int SystemField(int x, int field) { return IsSystem(x) ? StarSystems[x][field] : 0; }
 

@@ -18,8 +18,6 @@ namespace {
 
 bool HasPerk(int perk) { return Perks[perk] > 0; }
 
-bool IsSystem(std::int32_t system) { return system >= 1 && system <= kSystemCount; }
-bool IsFaction(std::int32_t f) { return f >= 0 && f < kFactionCount; }
 
 std::int32_t PlayerFaction() { return Player[TPlayerRecord::Faction]; }
 std::int32_t PlayerShipClass() { return GetShipClass(PlayerShip[TShipRecord::ShipType]); }
@@ -74,15 +72,6 @@ const CandidateTable& PickableTypes() {
     return built;
   }();
   return table;
-}
-
-template <class... Args, class... Values>
-void CallScreen(void (*handler)(Args...), const Values&... values) {
-  if (handler) handler(values...);
-}
-
-bool NavigationScreenShown() {
-  return Screens().IsNavigationScreenShown != nullptr && Screens().IsNavigationScreenShown();
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ constexpr std::size_t kHeadlineRoom = 96;
 
 constexpr int kGovernorSlot = 2;
 
-bool ValidSystem(int system) { return system >= 1 && system <= kSystemCount; }
 
 // The news type of a market event from a draw 1..130.
 int MarketEventType(int t) {
@@ -43,7 +42,7 @@ int DrawMarketGood() {
 void SpreadRumour(const TDataRow& item) {
   const int draw = Random(100);
   const int system = item[TNewsRecord::System2];
-  if (!ValidSystem(system)) return;
+  if (!IsSystem(system)) return;
   auto& popularity = Locations[system][kGovernorSlot][TLocationRecord::GovernorPopularity];
   if (draw + 20 + popularity < 100) ++popularity;
 }
@@ -69,7 +68,7 @@ void WriteMarketEventHeadline(int slot) {
   const int good = item[TNewsRecord::Subject];
   std::string& headline = NewsHeadlines[slot];
   headline.clear();
-  if (ValidSystem(system)) headline += SystemTexts[system][1];
+  if (IsSystem(system)) headline += SystemTexts[system][1];
   headline += " : ";
   const std::string& goodName = good >= 0 && good < static_cast<int>(GoodNames.size()) ? GoodNames[good] : GoodNames[0];
   switch (item[TNewsRecord::NewsType]) {

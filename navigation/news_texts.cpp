@@ -523,7 +523,6 @@ constexpr int kTreasureFleetFaction = faFederation;
 // Building an article.
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < static_cast<int>(NewsItems.size()); }
-bool ValidSystem(int s) { return s >= 1 && s <= kSystemCount; }
 
 // The variant of a sentence: drawn the first time and kept in the item.
 int Variant(int slot, int field, int count) {
@@ -577,14 +576,14 @@ const std::string& NoText() {
 }
 
 const std::string& FactionName(int f) { return f >= 0 && f < kFactionCount ? FactionTexts[f][1] : NoText(); }
-const std::string& SystemName(int s) { return ValidSystem(s) ? SystemTexts[s][1] : NoText(); }
-int OwnerOf(int s) { return ValidSystem(s) ? StarSystems[s][TStarSystemRecord::Owner] : -1; }
+const std::string& SystemName(int s) { return IsSystem(s) ? SystemTexts[s][1] : NoText(); }
+int OwnerOf(int s) { return IsSystem(s) ? StarSystems[s][TStarSystemRecord::Owner] : -1; }
 
 // The item's own system of the player's empire news: its Subject, else its System.
 int EmpireNewsSystem(int slot) {
   if (!ValidSlot(slot)) return 0;
   const auto& item = NewsItems[slot];
-  return ValidSystem(item[TNewsRecord::Subject]) ? item[TNewsRecord::Subject] : item[TNewsRecord::System];
+  return IsSystem(item[TNewsRecord::Subject]) ? item[TNewsRecord::Subject] : item[TNewsRecord::System];
 }
 
 int ItemField(int slot, int field) { return ValidSlot(slot) ? NewsItems[slot][field] : 0; }
@@ -732,7 +731,7 @@ std::string NewsSystemJoinsEmpireText(std::string_view system, int slot) {
 std::string NewsBankruptcyText(std::string_view /*system*/, int slot) {
   const int s = EmpireNewsSystem(slot);
   const int l = ItemField(slot, TNewsRecord::Subject2);
-  const bool validLocation = ValidSystem(s) && l >= 1 && l <= kSlotCount;
+  const bool validLocation = IsSystem(s) && l >= 1 && l <= kSlotCount;
   // The debt is taken once, when the article is first built, so the article
   // keeps the figure of the day the company went bankrupt.
   std::int32_t debt = ItemField(slot, TNewsRecord::Debt);

@@ -46,7 +46,6 @@ std::int32_t DriftStep() {
 
 bool IsContraband(int good) { return good >= kFirstContraband; }
 
-bool ValidSystem(int system) { return system >= 1 && system <= kSystemCount; }
 
 bool InvasionRunning(int system) { return StarSystems[system][TStarSystemRecord::InvasionActive] > 0; }
 
@@ -61,7 +60,7 @@ int WormholeTarget(int system, int slot) {
   const auto& row = Locations[system][slot];
   if (row[TLocationRecord::Visible] <= 0 || row[TLocationRecord::Kind] != lkWormhole) return 0;
   const int target = row[TLocationRecord::WormholeTargetSystem];
-  return ValidSystem(target) ? target : 0;
+  return IsSystem(target) ? target : 0;
 }
 
 bool IsHideout(int system, int slot) {
@@ -122,7 +121,7 @@ void ReadMarketEffects(MarketEffectTable& table, const GoodList& goods) {
   for (int slot = 1; slot <= kNewsCount; ++slot) {
     const auto& item = NewsItems[slot];
     const int system = item[TNewsRecord::System];
-    if (!ItemRunning(item) || !ValidSystem(system)) continue;
+    if (!ItemRunning(item) || !IsSystem(system)) continue;
     for (int i = 0; i < goods.count; ++i) {
       const int g = goods.goods[i];
       const MarketEffect effect = ItemEffect(item, g);
@@ -139,7 +138,7 @@ SmugglingCounts CountSmuggling() {
   for (int slot = 1; slot <= kNewsCount; ++slot) {
     const auto& item = NewsItems[slot];
     const int system = item[TNewsRecord::System2];
-    if (ItemRunning(item) && item[TNewsRecord::NewsType] == ntSmuggling && ValidSystem(system)) ++counts[system];
+    if (ItemRunning(item) && item[TNewsRecord::NewsType] == ntSmuggling && IsSystem(system)) ++counts[system];
   }
   return counts;
 }
@@ -490,7 +489,7 @@ std::int32_t ApplyMarketEvents(std::int32_t price, int good, int system) {
 }
 
 std::int32_t ApplyStoryPriceEffects(std::int32_t price, int good, int system) {
-  if (!ValidSystem(system)) return price;
+  if (!IsSystem(system)) return price;
   return ApplyStoryEffects(ReadSystemStoryEffects(system), price, good);
 }
 

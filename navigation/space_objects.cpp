@@ -18,14 +18,8 @@ namespace {
 constexpr int kSecretDataGood = 18;
 constexpr int kOwnFleetLifetimeFactor = 20;
 
-bool IsSystem(std::int32_t system) { return system >= 1 && system <= kSystemCount; }
 bool IsObjectSlot(std::int32_t slot) { return slot >= 1 && slot <= kSpaceObjectCount; }
 bool HasPerk(int perk) { return Perks[perk] > 0; }
-
-template <class... Args, class... Values>
-void CallScreen(void (*handler)(Args...), const Values&... values) {
-  if (handler) handler(values...);
-}
 
 void RefreshIcons() { CallScreen(Screens().UpdateSpaceObjectIcons); }
 

@@ -22,18 +22,7 @@ constexpr int kInvasionSpareField = 26;
 // The governor's seat of every system.
 constexpr int kGovernorSlot = 2;
 
-bool IsSystem(std::int32_t system) { return system >= 1 && system <= kSystemCount; }
-bool IsFaction(std::int32_t f) { return f >= 0 && f < kFactionCount; }
 std::int32_t PlayerFaction() { return Player[TPlayerRecord::Faction]; }
-bool NavigationScreenShown() {
-  return Screens().IsNavigationScreenShown != nullptr && Screens().IsNavigationScreenShown();
-}
-
-template <class... Args, class... Values>
-void CallScreen(void (*handler)(Args...), const Values&... values) {
-  if (handler) handler(values...);
-}
-
 const std::string& ShortName(std::int32_t f) {
   static const std::string none;
   return IsFaction(f) ? FactionTexts[f][2] : none;

@@ -26,6 +26,10 @@ inline constexpr int kHighScoreCount = 5;
 inline constexpr int kSaveSlotCount = 4;
 inline constexpr int kBarSlotCount = 19;     // ability-bar slots 1..19
 
+// Index checks for values that come from the tables, files or the player.
+constexpr bool IsSystem(int system) { return system >= 1 && system <= kSystemCount; }
+constexpr bool IsFaction(int faction) { return faction >= 0 && faction < kFactionCount; }
+
 // Table shapes, as declared (capacity); the ranges above are what carries data.
 using SystemRows = std::array<TDataRow, 26>;
 using LocationRows = std::array<std::array<TDataRow, 12>, 26>;

@@ -5,22 +5,19 @@ ScreenCalls& Screens() {
   return calls;
 }
 
-namespace {
-template <class... Args, class... Values>
-void CallIfInstalled(void (*handler)(Args...), Values... values) {
-  if (handler) handler(values...);
+bool NavigationScreenShown() {
+  return Screens().IsNavigationScreenShown != nullptr && Screens().IsNavigationScreenShown();
 }
-}  // namespace
 
-void HideNavigationPanels() { CallIfInstalled(Screens().HideNavigationPanels); }
-void HideTradeWindow() { CallIfInstalled(Screens().HideTradeWindow); }
-void HideMissionWindow() { CallIfInstalled(Screens().HideMissionWindow); }
+void HideNavigationPanels() { CallScreen(Screens().HideNavigationPanels); }
+void HideTradeWindow() { CallScreen(Screens().HideTradeWindow); }
+void HideMissionWindow() { CallScreen(Screens().HideMissionWindow); }
 void UpdateTravelScreen(std::int32_t redraw, std::int32_t system) {
-  CallIfInstalled(Screens().UpdateTravelScreen, redraw, system);
+  CallScreen(Screens().UpdateTravelScreen, redraw, system);
 }
-void UpdateMoneyAndShields() { CallIfInstalled(Screens().UpdateMoneyAndShields); }
-void UpdateCombatAbilityBar() { CallIfInstalled(Screens().UpdateCombatAbilityBar); }
-void StopMusicTimer() { CallIfInstalled(Screens().StopMusicTimer); }
-void StartMusicTimer() { CallIfInstalled(Screens().StartMusicTimer); }
-void StopStartMenuTimers() { CallIfInstalled(Screens().StopStartMenuTimers); }
-void StartStartMenuTimers() { CallIfInstalled(Screens().StartStartMenuTimers); }
+void UpdateMoneyAndShields() { CallScreen(Screens().UpdateMoneyAndShields); }
+void UpdateCombatAbilityBar() { CallScreen(Screens().UpdateCombatAbilityBar); }
+void StopMusicTimer() { CallScreen(Screens().StopMusicTimer); }
+void StartMusicTimer() { CallScreen(Screens().StartMusicTimer); }
+void StopStartMenuTimers() { CallScreen(Screens().StopStartMenuTimers); }
+void StartStartMenuTimers() { CallScreen(Screens().StartStartMenuTimers); }

@@ -69,6 +69,15 @@ struct ScreenCalls {
 // The installed screen handlers.
 ScreenCalls& Screens();
 
+// Calls a handler of the table when its screen has installed one.
+template <class... Args, class... Values>
+void CallScreen(void (*handler)(Args...), const Values&... values) {
+  if (handler) handler(values...);
+}
+
+// Whether the navigation screen is shown (false while none is installed).
+bool NavigationScreenShown();
+
 void HideNavigationPanels();
 void HideTradeWindow();
 void HideMissionWindow();
