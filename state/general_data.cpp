@@ -1,14 +1,12 @@
 #include "state/general_data.h"
 
 #include <array>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
-#include <system_error>
 #include <vector>
 
 #include "state/data_folder.h"
+#include "state/file_io.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/text_codec.h"
@@ -51,12 +49,6 @@ constexpr DefaultHighScore kDefaultHighScores[kHighScoreCount] = {
 };
 
 void Warn(const std::string& message) { std::cerr << "General data: " << message << '\n'; }
-
-std::optional<std::vector<char>> ReadWhole(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::int32_t IntRecord(const std::vector<char>& data, int record) {
   const std::size_t at = static_cast<std::size_t>(record - 1) * 4;
@@ -153,30 +145,6 @@ void PutInt(std::vector<char>& out, std::int32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
 }
 
-// Writes the bytes to a new file beside the target, then renames it over the target.
-std::optional<std::string> WriteReplacing(const std::filesystem::path& target, const std::vector<char>& bytes) {
-  const std::filesystem::path temp = target.string() + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot create " + temp.string();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return "cannot write " + temp.string();
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return "cannot replace " + target.string();
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 void SetMyDocumentsFolder(std::filesystem::path folder) { documentsFolder = std::move(folder); }
@@ -227,14 +195,14 @@ void LoadGeneralData() {
   }
   // The documents folder first, then the copies shipped beside the game.
   std::optional<std::vector<char>> ints;
-  if (!folder.empty()) ints = ReadWhole(folder / kIntFile);
+  if (!folder.empty()) ints = ReadWholeFile(folder / kIntFile);
   if (!ints && !DataFolder().empty()) {
     folder = DataFolder();
-    ints = ReadWhole(folder / kIntFile);
+    ints = ReadWholeFile(folder / kIntFile);
   }
   if (!ints) return;  // a clean install: the defaults stand
   ApplyInts(*ints);
-  if (auto strs = ReadWhole(folder / kStrFile)) ApplyStrings(*strs);
+  if (auto strs = ReadWholeFile(folder / kStrFile)) ApplyStrings(*strs);
   else Warn(std::string(kStrFile) + " is missing; the names keep their defaults");
 }
 
@@ -275,6 +243,6 @@ std::optional<std::string> SaveGeneralData() {
   for (int i = 1; i <= kSaveSlotCount; ++i) putText(SaveSlotNames[i]);
   for (int i = 1; i <= kHighScoreCount; ++i) putText(HighScoreNames[i]);
 
-  if (auto error = WriteReplacing(folder / kIntFile, ints)) return error;
-  return WriteReplacing(folder / kStrFile, strs);
+  if (auto error = WriteFileReplacing(folder / kIntFile, ints)) return error;
+  return WriteFileReplacing(folder / kStrFile, strs);
 }

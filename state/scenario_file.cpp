@@ -1,12 +1,10 @@
 #include "state/scenario_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <memory>
 
 #include "state/data_folder.h"
+#include "state/file_io.h"
 #include "state/game_state.h"
 #include "state/text_codec.h"
 
@@ -149,30 +147,21 @@ ScenarioReadResult ReadScenarioFile() {
 
 ScenarioReadResult ReadScenarioFile(const std::filesystem::path& file) {
   const std::string shown = file.filename().string();
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-  if (!stream) {
-    const int error = errno;
-    return Failure("The scenario file \"" + shown + "\" could not be opened (" + std::strerror(error) +
-                   "). It belongs in " + file.parent_path().string() + ".");
-  }
-  std::fseek(stream.get(), 0, SEEK_END);
-  const long length = std::ftell(stream.get());
-  std::fseek(stream.get(), 0, SEEK_SET);
-  if (length < 0) return Failure("The scenario file \"" + shown + "\" could not be read.");
-
-  const auto size = static_cast<std::size_t>(length);
-  auto buffer = std::make_unique_for_overwrite<char[]>(size + 1);
-  if (std::fread(buffer.get(), 1, size, stream.get()) != size)
-    return Failure("The scenario file \"" + shown + "\" could not be read.");
-  stream.reset();
+  std::string error;
+  const std::optional<std::vector<char>> bytes = ReadWholeFile(file, &error);
+  if (!bytes)
+    return Failure("The scenario file \"" + shown + "\" could not be opened (" + error + "). It belongs in " +
+                   file.parent_path().string() + ".");
+  const char* data = bytes->data();
+  const std::size_t size = bytes->size();
 
   // The whole file is checked before either table changes.
-  const std::size_t lines = CountLines(buffer.get(), size);
+  const std::size_t lines = CountLines(data, size);
   if (lines < kScenarioLineCount)
     return Failure("The scenario file \"" + shown + "\" is damaged: it holds " + std::to_string(lines) +
                    " lines of the " + std::to_string(kScenarioLineCount) + " it needs.");
 
-  FillTables(buffer.get(), size);
+  FillTables(data, size);
   return {true, {}};
 }
 
