@@ -12,7 +12,9 @@ void Randomize();
 void RandSeed(std::uint64_t seed);
 
 // A whole number from 0 to n - 1; 0 when n is 0 or below (still one draw).
-std::int32_t Random(std::int32_t n);
+// Defined below: the daily simulation makes thousands of draws, so the common
+// path is inline.
+inline std::int32_t Random(std::int32_t n);
 
 // Number of draws made since start (or since the last ResetRandomDrawCount).
 std::uint64_t RandomDrawCount();
@@ -36,9 +38,48 @@ class ScriptedDraws {
   const std::vector<std::int32_t>& Ranges() const { return ranges_; }
 
  private:
-  friend std::int32_t Random(std::int32_t n);
+  friend std::int32_t ScriptedRandom(std::int32_t n);
   std::vector<std::int32_t> values_;
   std::size_t next_ = 0;
   std::vector<std::int32_t> ranges_;
   ScriptedDraws* previous_;
 };
+
+// The generator behind Random: xoshiro256** seeded through splitmix64.
+namespace random_detail {
+struct Generator {
+  std::uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
+  std::uint64_t draws = 0;
+  ScriptedDraws* script = nullptr;
+
+  static constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  std::uint64_t Next() {
+    const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 45);
+    return result;
+  }
+};
+extern Generator generator;
+}  // namespace random_detail
+
+// A draw while a script is set: the next scripted value, checked against n.
+std::int32_t ScriptedRandom(std::int32_t n);
+
+inline std::int32_t Random(std::int32_t n) {
+  random_detail::Generator& g = random_detail::generator;
+  ++g.draws;
+  const std::uint64_t raw = g.Next();
+  if (g.script != nullptr) [[unlikely]] {
+    const std::int32_t scripted = ScriptedRandom(n);
+    if (scripted >= 0) return scripted;
+  }
+  if (n <= 0) return 0;
+  // Multiply-shift maps the top 32 bits onto 0..n-1.
+  return static_cast<std::int32_t>(((raw >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+}
