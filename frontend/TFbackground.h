@@ -3,6 +3,9 @@
 // backdrop pictures around the centred screens, the music timer, and the
 // launch sequence that runs the whole program from the start menu.
 
+#include <cstdint>
+#include <string>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/timer.h"

@@ -10,7 +10,7 @@
    public:                                                    \
     Class() : ui::Form(#Class, 800, 600) {}                   \
   };                                                          \
-  extern Class* Instance;
+  inline Class* Instance = nullptr;
 
 KV_EMPTY_FORM(TForm2, Form2)    // navigation
 KV_EMPTY_FORM(TForm4, Form4)    // in-system flight
