@@ -21,30 +21,14 @@ TDataRow* DescribedRecord(std::int32_t mode, std::int32_t system, std::int32_t s
   return &MissionOffers[system][slot];
 }
 
-// Names of places and things; records loaded from a file may hold any number,
-// so every index is checked and an unknown one gives no name.
-std::string SystemName(int system) {
-  if (system < 0 || system >= static_cast<int>(SystemTexts.size())) return "";
-  return SystemTexts[system][1];
-}
-
-std::string LocationName(int system, int location) {
-  if (system < 0 || system >= static_cast<int>(LocationTexts.size())) return "";
-  if (location < 0 || location >= static_cast<int>(LocationTexts[0].size())) return "";
-  return LocationTexts[system][location][1];
-}
-
+// Records loaded from a file may hold any number, so every name lookup is
+// checked (SystemName, LocationName, FactionShortName) and an unknown one gives no name.
 // Contraband names carry a leading "*" in the good list; a briefing names the good plainly.
 std::string GoodName(int good) {
   if (good < 1 || good >= static_cast<int>(GoodNames.size())) return "";
   std::string name = GoodNames[good];
   if (!name.empty() && name.front() == '*') name.erase(0, 1);
   return name;
-}
-
-std::string FactionShortName(int faction) {
-  if (faction < 0 || faction >= static_cast<int>(FactionTexts.size())) return "";
-  return FactionTexts[faction][2];
 }
 
 std::string Nickname(const std::array<const char*, 10>& names, std::int32_t number) {

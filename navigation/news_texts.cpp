@@ -575,8 +575,6 @@ const std::string& NoText() {
   return empty;
 }
 
-const std::string& FactionName(int f) { return f >= 0 && f < kFactionCount ? FactionTexts[f][1] : NoText(); }
-const std::string& SystemName(int s) { return IsSystem(s) ? SystemTexts[s][1] : NoText(); }
 int OwnerOf(int s) { return IsSystem(s) ? StarSystems[s][TStarSystemRecord::Owner] : -1; }
 
 // The item's own system of the player's empire news: its Subject, else its System.

@@ -23,14 +23,6 @@ constexpr int kInvasionSpareField = 26;
 constexpr int kGovernorSlot = 2;
 
 std::int32_t PlayerFaction() { return Player[TPlayerRecord::Faction]; }
-const std::string& ShortName(std::int32_t f) {
-  static const std::string none;
-  return IsFaction(f) ? FactionTexts[f][2] : none;
-}
-const std::string& SystemName(std::int32_t s) {
-  static const std::string none;
-  return IsSystem(s) ? SystemTexts[s][1] : none;
-}
 
 bool FactionActive(std::int32_t f) { return FactionRelations[f][TFactionRecord::Active] > 0; }
 bool AtWar(std::int32_t a, std::int32_t b) { return FactionRelations[a][TFactionRecord::AtWarWith(b)] > 0; }
@@ -57,8 +49,8 @@ bool InvasionBy(std::int32_t attacker, std::int32_t defender) {
 
 std::string WarHeadline(std::int32_t type, std::int32_t a, std::int32_t b, std::int32_t s) {
   switch (type) {
-    case ntWarDeclared: return "War - " + ShortName(a) + " vs. " + ShortName(b);
-    case ntCeaseFire: return "Cease fire - " + ShortName(a) + " vs. " + ShortName(b);
+    case ntWarDeclared: return "War - " + FactionShortName(a) + " vs. " + FactionShortName(b);
+    case ntCeaseFire: return "Cease fire - " + FactionShortName(a) + " vs. " + FactionShortName(b);
     case ntInvasionBegun: return SystemName(s) + " system under attack!";
     case ntSystemCaptured: return SystemName(s) + " conquered!";
     case ntInvasionRepelled: return SystemName(s) + " - Invasion failed!";
@@ -430,7 +422,7 @@ void CheckCivilWarWon() {
   const std::int32_t p = PlayerFaction();
   if (!IsFaction(p) || CountSystemsOwnedBy(p) < 16 || Player[TPlayerRecord::CivilWarWon] != 0) return;
   Player[TPlayerRecord::CivilWarWon] = 1;
-  const std::string& shortName = ShortName(p);
+  const std::string& shortName = FactionShortName(p);
   CallScreen(Screens().ShowMessage3, std::string("Victory!"), "The " + shortName + " has won the war!");
   CallScreen(Screens().PlayRewardJingle);
 

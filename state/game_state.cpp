@@ -86,6 +86,17 @@ std::int32_t FMessage10Result = 0;
 std::int32_t StoryChoice = 0;
 
 namespace {
+const std::string kNoName;
+}  // namespace
+
+const std::string& SystemName(int system) { return IsSystem(system) ? SystemTexts[system][1] : kNoName; }
+const std::string& LocationName(int system, int slot) {
+  return IsSystem(system) && slot >= 1 && slot <= kSlotCount ? LocationTexts[system][slot][1] : kNoName;
+}
+const std::string& FactionName(int faction) { return IsFaction(faction) ? FactionTexts[faction][1] : kNoName; }
+const std::string& FactionShortName(int faction) { return IsFaction(faction) ? FactionTexts[faction][2] : kNoName; }
+
+namespace {
 
 // Clears rows 0..lastRow of a table of rows, or of nested tables of rows.
 template <class Table>

@@ -134,6 +134,12 @@ extern std::int32_t FMessage4Result;
 extern std::int32_t FMessage10Result;
 extern std::int32_t StoryChoice;
 
+// Names by number, checked: an unknown system, slot or faction has no name.
+const std::string& SystemName(int system);
+const std::string& LocationName(int system, int slot);
+const std::string& FactionName(int faction);
+const std::string& FactionShortName(int faction);
+
 // Empties the game state before a new game or a load. High scores, settings,
 // the start count, save-slot data, the scenario name, the tutorial state, the
 // knowledge tables and the battle tables stay as they are.
