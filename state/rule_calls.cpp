@@ -1,0 +1,6 @@
+#include "state/rule_calls.h"
+
+RuleCalls& Rules() {
+  static RuleCalls calls;
+  return calls;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Calls from a lower rules library into a higher one (the day tick into the
+// mission boards, a flight into the ship fight, ...). Libraries depend one way:
+// state, navigation, trade, combat, missions, career. A routine that a lower
+// library needs from a higher one is reached through this table, which the
+// higher library fills in its Install...RuleCalls(); InstallGameRules() (in the
+// program block, and in tests that want the whole game wired) fills all of it.
+// A call whose routine is not installed does nothing and returns its default,
+// so a rule test of one library runs that library alone.
+
+#include <cstdint>
+
+struct ShipFightRequest;
+
+struct RuleCalls {
+  // Missions.
+  void (*RefreshMissionOffers)() = nullptr;
+  void (*CheckMissionProgress)() = nullptr;
+  void (*HandlePlayerKilled)() = nullptr;
+  void (*MissionFailed)() = nullptr;
+  // Combat.
+  void (*RunShipFight)(const ShipFightRequest& request) = nullptr;
+  // Career.
+  void (*CheckLevelUp)() = nullptr;
+  void (*RetirementSequence)() = nullptr;
+  void (*UpdatePromotionUniformPictures)() = nullptr;
+  std::int32_t (*GetNetWorth)() = nullptr;
+  std::int32_t (*GetShipValue)() = nullptr;
+  std::int32_t (*RoundToNiceAmount)(std::int32_t amount) = nullptr;
+  // Trade, planets and ships: the weekly economy.
+  void (*RunWeeklyCompanyProduction)() = nullptr;
+  void (*RunWeeklyOwnedSystemsUpdate)() = nullptr;
+  void (*RunWeeklyPirateOutposts)() = nullptr;
+};
+
+// The installed routines.
+RuleCalls& Rules();
+
+// Calls a routine of the table when its library has installed it.
+template <class... Args, class... Values>
+void CallRule(void (*routine)(Args...), const Values&... values) {
+  if (routine) routine(values...);
+}
+
+// Calls a routine that answers with a value; `absent` while it is not installed.
+template <class R, class... Args, class... Values>
+R AskRule(R (*routine)(Args...), R absent, const Values&... values) {
+  return routine ? routine(values...) : absent;
+}
