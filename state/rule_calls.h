@@ -13,6 +13,8 @@
 struct ShipFightRequest;
 
 struct RuleCalls {
+  // Navigation: the day tick (the new world's warm-up days).
+  void (*AdvanceDay)() = nullptr;
   // Missions.
   void (*RefreshMissionOffers)() = nullptr;
   void (*CheckMissionProgress)() = nullptr;
