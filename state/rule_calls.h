@@ -3,8 +3,9 @@
 // mission boards, a flight into the ship fight, ...). Libraries depend one way:
 // state, navigation, trade, combat, missions, career. A routine that a lower
 // library needs from a higher one is reached through this table, which the
-// higher library fills in its Install...RuleCalls(); InstallGameRules() (in the
-// program block, and in tests that want the whole game wired) fills all of it.
+// higher library fills in its Install<Subsystem>RuleCalls() (in
+// <folder>/<folder>_rule_calls.h). The program block installs them all at start;
+// a test installs the ones it wants wired.
 // A call whose routine is not installed does nothing and returns its default,
 // so a rule test of one library runs that library alone.
 
