@@ -59,12 +59,6 @@ void BindClose(ui::Form& dialog, std::function<void(bool&)> query, std::function
   dialog.OnClose = std::move(close);
 }
 
-// A button: image and label share the click handler.
-void BindClick(ui::Image& image, ui::Label& label, std::function<void()> handler) {
-  image.OnClick = handler;
-  label.OnClick = std::move(handler);
-}
-
 }  // namespace
 
 // ---- TFMessage1
@@ -80,7 +74,7 @@ TFMessage1::TFMessage1() : Form("TFMessage1", 328, 455) {
   AsButtonCaption(Label1);
   Buttons.Add(Interface6, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg", &Label1);
   for (ui::Image* surround : {&Image10, &Image3, &Image4}) Buttons.RestoreOver(*surround);
-  BindClick(Interface6, Label1, [this] { Interface6Click(); });
+  ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
@@ -108,8 +102,8 @@ TFMessage2::TFMessage2() : Form("TFMessage2", 327, 454) {
   Buttons.Add(Interface6, "Message2Int_06.jpg", "Message2Int_06_Highlighted.jpg", &Label1);
   Buttons.Add(Interface7, "Message2Int_07.jpg", "Message2Int_07_Highlighted.jpg", &Label2);
   for (ui::Image* surround : {&Image10, &Image3, &Image2}) Buttons.RestoreOver(*surround);
-  BindClick(Interface6, Label1, [this] { Interface6Click(); });
-  BindClick(Interface7, Label2, [this] { Interface7Click(); });
+  ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
+  ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
@@ -134,7 +128,7 @@ TFMessage3::TFMessage3() : Form("TFMessage3", 304, 234) {
   AsButtonCaption(Label1);
   Buttons.Add(Interface2, "Message3Int_02.jpg", "Message3Int_02_Highlighted.jpg", &Label1);
   Buttons.RestoreOver(Image10);
-  BindClick(Interface2, Label1, [this] { Interface2Click(); });
+  ui::BindClick(Interface2, Label1, [this] { Interface2Click(); });
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
@@ -158,8 +152,8 @@ TFMessage4::TFMessage4() : Form("TFMessage4", 303, 235) {
   Buttons.Add(Interface2, "Message4Int_02.jpg", "Message4Int_02_Highlighted.jpg", &Label1);
   Buttons.Add(Interface3, "Message4Int_03.jpg", "Message4Int_03_Highlighted.jpg", &Label2);
   Buttons.RestoreOver(Image1);
-  BindClick(Interface2, Label1, [this] { Interface2Click(); });
-  BindClick(Interface3, Label2, [this] { Interface3Click(); });
+  ui::BindClick(Interface2, Label1, [this] { Interface2Click(); });
+  ui::BindClick(Interface3, Label2, [this] { Interface3Click(); });
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
@@ -189,7 +183,7 @@ TFMessage5::TFMessage5() : Form("TFMessage5", 305, 466) {
   AsButtonCaption(Label2);
   Buttons.Add(Interface6, "EncounterScreen_06.jpg", "EncounterScreenHIGHLIGHT_06.jpg", &Label2);
   for (ui::Image* surround : {&Image10, &Image5}) Buttons.RestoreOver(*surround);
-  BindClick(Interface6, Label2, [this] { Interface6Click(); });
+  ui::BindClick(Interface6, Label2, [this] { Interface6Click(); });
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
@@ -210,7 +204,7 @@ TFMessage6::TFMessage6() : Form("TFMessage6", 470, 146) {
   AsButtonCaption(Label2);
   Buttons.Add(Interface6, "ReputationScreen_06.jpg", "ReputationScreenHIGHLIGHT_06.jpg", &Label2);
   Buttons.RestoreOver(Image2);
-  BindClick(Interface6, Label2, [this] { Interface6Click(); });
+  ui::BindClick(Interface6, Label2, [this] { Interface6Click(); });
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
@@ -231,7 +225,7 @@ TFMessage7::TFMessage7() : Form("TFMessage7", 464, 136) {
   AsButtonCaption(Label2);
   Buttons.Add(Interface6, "CreditsReceivedScreen_06.jpg", "CreditsReceivedScreenHIGHLIGHT_06.jpg", &Label2);
   Buttons.RestoreOver(Image2);
-  BindClick(Interface6, Label2, [this] { Interface6Click(); });
+  ui::BindClick(Interface6, Label2, [this] { Interface6Click(); });
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
@@ -265,7 +259,7 @@ TFMessage8::TFMessage8() : Form("TFMessage8", 543, 349) {
   AsButtonCaption(Label2);
   Buttons.Add(Interface7, "FlaggedCriminalScreen_07.jpg", "FlaggedCriminalScreen_07_Highlighted.jpg", &Label2);
   for (ui::Image* surround : {&Interface6, &Interface8, &Image1}) Buttons.RestoreOver(*surround);
-  BindClick(Interface7, Label2, [this] { Interface7Click(); });
+  ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "audio/sound_effects.h"
 #include "audio/sound_system.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
@@ -15,6 +16,7 @@
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
+#include "ui/button_sound.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ void Create(T*& instance) {
 }  // namespace
 
 void CreateForms() {
+  ui::SetButtonSound(&PlayButtonSound);
   Create(Fbackground);
   Create(Form1);
   Create(Form2);

@@ -34,8 +34,7 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
            &TutorialImage})
     buttons_.RestoreOver(*frame);
 
-  Interface13.OnClick = [this] { SpeedButton5Click(); };
-  Label7.OnClick = [this] { SpeedButton5Click(); };
+  ui::BindClick(Interface13, Label7, [this] { SpeedButton5Click(); });
 
   TutorialImage.LoadPicture("Start_TutorialMessage.jpg");
   TutorialImage.SetStretch(true);

@@ -97,6 +97,16 @@ void Image::SetTransparent(bool transparent) {
 
 void Image::SetAccessibleText(std::string_view text) { setAccessibleName(Q(text)); }
 
+void Image::SetCaptionLabel(Label* caption) {
+  if (caption_) caption_->captionOf_ = nullptr;
+  caption_ = caption;
+  if (caption_) caption_->captionOf_ = this;
+}
+
+std::string Image::AccessibleText() const {
+  return caption_ ? caption_->Text() : accessibleName().toStdString();
+}
+
 void Image::resizeEvent(QResizeEvent*) {
   if (stretch_ || proportional_) Prepare();
 }

@@ -28,6 +28,8 @@ enum class Layout { Top, Center, Bottom };
 // letter and is not shown.
 std::string DisplayedCaption(std::string_view caption);
 
+class Label;
+
 // A picture loaded by file name from the data folder.
 class Image : public Control<QWidget> {
  public:
@@ -53,8 +55,14 @@ class Image : public Control<QWidget> {
   void SetCenter(bool center);
   void SetTransparent(bool transparent);
 
-  // The name screen readers announce (a picture button's caption).
+  // A picture with a name is a button to a screen reader, named by it;
+  // a picture without one stays silent. The caption lying on the picture
+  // names it (and is not read a second time); SetAccessibleText names a
+  // picture button that has no caption label.
+  void SetCaptionLabel(Label* caption);
+  Label* CaptionLabel() const { return caption_; }
   void SetAccessibleText(std::string_view text);
+  std::string AccessibleText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,6 +75,7 @@ class Image : public Control<QWidget> {
   std::string pictureName_;
   bool missing_ = false;
   bool stretch_ = false, proportional_ = false, center_ = false, transparent_ = false;
+  Label* caption_ = nullptr;
 };
 
 // Told of every LoadPicture call, in order (tests check the order of hover swaps).
@@ -93,12 +102,16 @@ class Label : public Control<QWidget> {
   void SetWordWrap(bool wrap);
   void SetShowAccelChar(bool show);
   void SetEnabled(bool enabled) override;
+  // The caption of a picture button: the picture carries its text for screen readers.
+  bool IsCaption() const { return captionOf_ != nullptr; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  friend class Image;
   void Refresh();
+  Image* captionOf_ = nullptr;
   std::string caption_, shown_;
   Font font_;
   QFont qfont_;

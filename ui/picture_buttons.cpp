@@ -1,24 +1,83 @@
 #include "ui/picture_buttons.h"
 
+#include <map>
+
+#include <QEvent>
+#include <QObject>
+
+#include "ui/handler.h"
+
 namespace ui {
 
-PictureButtons::PictureButtons(HoverVariable hover) : hover_(hover) {}
+void AddClick(ControlEvents& control, std::function<void()> click) {
+  if (!click) return;
+  if (!control.OnClick) {
+    control.OnClick = std::move(click);
+    return;
+  }
+  control.OnClick = [first = std::move(control.OnClick), then = std::move(click)] {
+    first();
+    then();
+  };
+}
+
+void BindClick(Image& image, Label& caption, std::function<void()> click) {
+  image.SetCaptionLabel(&caption);
+  AddClick(image, click);
+  AddClick(caption, std::move(click));
+}
+
+// Watches the pointer over the buttons and backgrounds without touching their
+// handlers: a move over a button hovers it, a move over a background restores.
+class PictureButtons::Watcher : public QObject {
+ public:
+  explicit Watcher(PictureButtons& owner) : owner_(owner) {}
+  void Watch(QWidget& widget, int index) {
+    targets_[&widget] = index;
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::MouseMove) return false;
+    const auto it = targets_.find(object);
+    if (it == targets_.end()) return false;
+    const int index = it->second;
+    RunHandler([&] { index == 0 ? owner_.Restore() : owner_.Hover(index); });
+    return false;  // the control's own handler runs as well
+  }
+
+ private:
+  PictureButtons& owner_;
+  std::map<const QObject*, int> targets_;
+};
+
+PictureButtons::PictureButtons(HoverVariable hover) : hover_(hover), watcher_(std::make_unique<Watcher>(*this)) {}
+
+PictureButtons::~PictureButtons() = default;
 
 int PictureButtons::Add(Image& image, std::string normal, std::string highlighted, Label* caption) {
-  buttons_.push_back(Entry{&image, std::move(normal), std::move(highlighted), caption});
+  buttons_.push_back(Entry{&image, std::move(normal), std::move(highlighted), {}});
   const int index = Count();
   image.LoadPicture(buttons_.back().normal);
-  image.OnMouseMove = [this, index](int, int) { Hover(index); };
+  watcher_->Watch(image, index);
   if (caption) {
-    caption->OnMouseMove = [this, index](int, int) { Hover(index); };
-    image.SetAccessibleText(caption->Text());
+    watcher_->Watch(*caption, index);
+    image.SetCaptionLabel(caption);
   }
   return index;
 }
 
-void PictureButtons::RestoreOver(ControlEvents& background) {
-  background.OnMouseMove = [this](int, int) { Restore(); };
+void PictureButtons::SetClick(int index, std::function<void()> click) {
+  Image& image = *At(index).image;
+  if (Label* caption = image.CaptionLabel()) {
+    BindClick(image, *caption, std::move(click));
+  } else {
+    AddClick(image, std::move(click));
+  }
 }
+
+void PictureButtons::RestoreOver(ControlEvents& background) { watcher_->Watch(background.Widget(), 0); }
 
 int PictureButtons::Current() const {
   return std::visit([](auto* variable) { return static_cast<int>(*variable); }, hover_);
@@ -29,18 +88,21 @@ void PictureButtons::SetCurrent(int index) {
              hover_);
 }
 
+const std::string& PictureButtons::RestingPicture(int index) {
+  const Entry& entry = At(index);
+  if (index != selected_) return entry.normal;
+  return entry.selected.empty() ? entry.highlighted : entry.selected;
+}
+
 void PictureButtons::ShowNormal(int index) {
   if (index < 1 || index > Count()) return;
-  const Entry& entry = buttons_[static_cast<std::size_t>(index - 1)];
-  entry.image->LoadPicture(entry.normal);
+  At(index).image->LoadPicture(RestingPicture(index));
 }
 
 void PictureButtons::Hover(int index) {
   if (index < 1 || index > Count() || Current() == index) return;
   ShowNormal(Current());
-  const Entry& entry = buttons_[static_cast<std::size_t>(index - 1)];
-  entry.image->LoadPicture(entry.highlighted);
-  if (entry.caption) entry.image->SetAccessibleText(entry.caption->Text());
+  if (index != selected_) At(index).image->LoadPicture(At(index).highlighted);
   SetCurrent(index);
 }
 
@@ -48,6 +110,38 @@ void PictureButtons::Restore() {
   if (Current() == 0) return;
   ShowNormal(Current());
   SetCurrent(0);
+}
+
+void PictureButtons::SetPictures(int index, std::string normal, std::string highlighted) {
+  if (index < 1 || index > Count()) return;
+  Entry& entry = At(index);
+  entry.normal = std::move(normal);
+  entry.highlighted = std::move(highlighted);
+  if (index == Current() && index != selected_) {
+    entry.image->LoadPicture(entry.highlighted);
+  } else {
+    ShowNormal(index);
+  }
+}
+
+void PictureButtons::SetSelectedPicture(int index, std::string selected) {
+  if (index < 1 || index > Count()) return;
+  At(index).selected = std::move(selected);
+  if (index == selected_) ShowNormal(index);
+}
+
+void PictureButtons::Select(int index) {
+  if (index < 0 || index > Count() || index == selected_) return;
+  const int before = std::exchange(selected_, index);
+  if (before != 0) {
+    // The button left behind shows what the pointer says of it.
+    if (before == Current()) {
+      At(before).image->LoadPicture(At(before).highlighted);
+    } else {
+      ShowNormal(before);
+    }
+  }
+  ShowNormal(index);
 }
 
 }  // namespace ui

@@ -126,7 +126,7 @@ TEST_F(Pictures, APictureButtonSwapsNormalBackBeforeHighlightingTheNext) {
   buttons.Add(first, "normal.jpg", "bright.jpg");
   buttons.Add(second, "normal.jpg", "bright.jpg", &caption);
   buttons.RestoreOver(background);
-  EXPECT_EQ(second.accessibleName().toStdString(), "No");
+  EXPECT_EQ(second.AccessibleText(), "No");
   loads.clear();
   ui::SetPictureLoadObserver(&RecordLoad);
   ui::testing::MoveMouse(first);
@@ -137,6 +137,78 @@ TEST_F(Pictures, APictureButtonSwapsNormalBackBeforeHighlightingTheNext) {
   EXPECT_EQ(hover, 0);
   EXPECT_EQ(loads, (std::vector<std::string>{"First:bright.jpg", "First:normal.jpg", "Second:bright.jpg",
                                              "Second:normal.jpg"}));
+}
+
+// The faction pictures of a creation screen: one is chosen and rests on its
+// selected picture, whatever the pointer does; the screen's own pointer and
+// click handlers, set before or after, keep running.
+TEST_F(Pictures, APictureButtonKeepsItsSelectedPictureAndTheScreensOwnHandlers) {
+  Write("chosen.jpg", Qt::green);
+  ui::Form form("Factions", 200, 100);
+  ui::Image background{&form, "Background", 0, 0, 200, 100};
+  ui::Image first{&form, "First", 10, 10, 40, 30};
+  ui::Image second{&form, "Second", 60, 10, 40, 30};
+  ui::Label caption{&form, "Caption", 60, 10, 40, 30, "Second"};
+  int ownMovesBefore = 0, ownMovesAfter = 0, ownBackground = 0;
+  std::vector<std::string> clicks;
+  first.OnMouseMove = [&](int, int) { ++ownMovesBefore; };
+  second.OnClick = [&] { clicks.push_back("own"); };
+  std::uint8_t hover = 0;
+  ui::PictureButtons buttons(&hover);
+  buttons.Add(first, "normal.jpg", "bright.jpg");
+  buttons.Add(second, "normal.jpg", "bright.jpg", &caption);
+  buttons.RestoreOver(background);
+  background.OnMouseMove = [&](int, int) { ++ownBackground; };
+  second.OnMouseMove = [&](int, int) { ++ownMovesAfter; };
+  buttons.SetClick(2, [&] { clicks.push_back("bound"); });
+  buttons.SetSelectedPicture(1, "chosen.jpg");
+
+  buttons.Select(1);
+  EXPECT_EQ(first.PictureName(), "chosen.jpg");
+  ui::testing::MoveMouse(first);
+  EXPECT_EQ(hover, 1);
+  EXPECT_EQ(first.PictureName(), "chosen.jpg");  // hovering leaves the choice alone
+  ui::testing::MoveMouse(second);
+  EXPECT_EQ(first.PictureName(), "chosen.jpg");
+  EXPECT_EQ(second.PictureName(), "bright.jpg");
+  ui::testing::MoveMouse(background);
+  EXPECT_EQ(hover, 0);
+  EXPECT_EQ(second.PictureName(), "normal.jpg");
+  EXPECT_EQ(first.PictureName(), "chosen.jpg");
+  EXPECT_EQ(ownMovesBefore, 1);
+  EXPECT_EQ(ownMovesAfter, 1);
+  EXPECT_EQ(ownBackground, 1);
+
+  // Choosing the other one: the first rests on its normal picture again; a
+  // button without a selected picture shows its highlighted one.
+  buttons.Select(2);
+  EXPECT_EQ(buttons.Selected(), 2);
+  EXPECT_EQ(first.PictureName(), "normal.jpg");
+  EXPECT_EQ(second.PictureName(), "bright.jpg");
+
+  // The picture and its caption both click; the screen's own click first.
+  ui::testing::Click(caption);
+  ui::testing::Click(second);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"bound", "own", "bound"}));
+}
+
+// A button whose pictures follow the game's state (the mission icon while a
+// mission runs) shows the new pair at once, highlighted or not.
+TEST_F(Pictures, APictureButtonShowsNewStatePicturesAtOnce) {
+  Write("active.jpg", Qt::green);
+  Write("active_bright.jpg", Qt::white);
+  ui::Form form("State", 200, 100);
+  ui::Image icon{&form, "Icon", 10, 10, 40, 30};
+  std::int32_t hover = 0;
+  ui::PictureButtons buttons(&hover);
+  buttons.Add(icon, "normal.jpg", "bright.jpg");
+  buttons.SetPictures(1, "active.jpg", "active_bright.jpg");
+  EXPECT_EQ(icon.PictureName(), "active.jpg");
+  buttons.Hover(1);
+  buttons.SetPictures(1, "normal.jpg", "bright.jpg");
+  EXPECT_EQ(icon.PictureName(), "bright.jpg");
+  buttons.Restore();
+  EXPECT_EQ(icon.PictureName(), "normal.jpg");
 }
 
 TEST(Labels, ShowPlainTextWithDoubledAmpersandsAsOne) {

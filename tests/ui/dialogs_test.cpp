@@ -127,7 +127,7 @@ TEST_F(Dialogs, ShowTheirPicturesAndStartWithTheDesignCaptions) {
   EXPECT_EQ(m3.Label1.Text(), "Continue");
   EXPECT_FALSE(m8.RetirementScreen_Line.Visible());
   EXPECT_FALSE(m8.RetirementScreen_ScoreText.Visible());
-  EXPECT_EQ(m2.Interface7.accessibleName().toStdString(), "No");
+  EXPECT_EQ(m2.Interface7.AccessibleText(), "No");
 }
 
 }  // namespace
