@@ -169,7 +169,17 @@ class FormLayer : public QObject {
     form.setFocus(Qt::OtherFocusReason);
   }
 
-  // The form a key, the window's close or Escape goes to.
+  // The form the window manager's close of the main window asks: the top
+  // modal form (the start menu, the navigation screen in a game), else the
+  // backdrop.
+  Form* CloseTarget() {
+    if (!modal_.empty()) return modal_.back();
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+      if ((*it)->IsMainForm()) return *it;
+    return nullptr;
+  }
+
+  // The form a key goes to.
   Form* InputForm() {
     if (active_ && active_->Visible() && AcceptsInput(*active_)) return active_;
     if (!modal_.empty()) return modal_.back();
@@ -222,8 +232,8 @@ void MainWindowWidget::resizeEvent(QResizeEvent*) { FormLayer::Get().PlaceAll();
 void MainWindowWidget::closeEvent(QCloseEvent* event) {
   auto& layer = FormLayer::Get();
   event->ignore();
-  if (Form* form = layer.InputForm()) {
-    form->RequestClose();
+  if (Form* form = layer.CloseTarget()) {
+    RunHandler([form] { form->RequestClose(); });
   } else {
     event->accept();
   }
@@ -244,8 +254,8 @@ bool FormLayer::FilterKey(QObject* object, QKeyEvent* event) {
   if (key == keys::Escape) {
     if (drag::Active()) {
       drag::Cancel();
-    } else {
-      form->RequestClose();
+    } else if (form->OnEscape) {
+      RunHandler([form] { form->OnEscape(); });
     }
     return true;
   }

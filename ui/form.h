@@ -16,9 +16,11 @@
 //   };
 //
 // ShowModal runs a nested event loop that ends only when the form's close
-// request is accepted; hiding the form does not end it. Close (and Escape,
-// the close box and the window's close) are requests: OnCloseQuery may refuse,
-// and a request made inside a handler takes effect after the handler returns.
+// request is accepted; hiding the form does not end it. Close (and the close
+// box, and the window manager's close of the main window, which goes to the
+// top modal form) are requests: OnCloseQuery may refuse, and a request made
+// inside a handler takes effect after the handler returns. Escape does
+// nothing unless the form opts in through OnEscape.
 // A modal form lower in the stack that is asked to close ends its loop when
 // control comes back to it.
 
@@ -81,7 +83,7 @@ class Form : public Control<QWidget> {
   // form's loop ends). Inside a handler it takes effect after the handler.
   // A form that is neither shown nor modal ignores it.
   void Close();
-  // The request the close box, Escape and the window's close make.
+  // The request the close box and the window's close make.
   void RequestClose() { Close(); }
 
   int ClientWidth() const { return width(); }
@@ -108,6 +110,9 @@ class Form : public Control<QWidget> {
   // uses it up.
   bool KeyPreview = false;
   std::function<void(int& key)> OnKeyDown;
+  // Escape (when OnKeyDown has not used it up): nothing unless the form has
+  // an Escape or Cancel rule, e.g. `OnEscape = [this] { Close(); };`.
+  std::function<void()> OnEscape;
 
   // The widget that is moved and stacked: the form, or its frame when it has one.
   QWidget& Outer();

@@ -81,7 +81,7 @@ TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) 
 
 TEST_F(Dialogs, TheMarriageProposalClosedFromOutsideLeavesTheAnswerAtNone) {
   FMessage10Result = 0;
-  ExpectModal("TFMessage10", [](ui::Form&) { ui::testing::PressKey(Qt::Key_Escape); });
+  ExpectModal("TFMessage10", [](ui::Form&) { ui::testing::CloseMainWindow(); });
   m10.ShowModal();
   EXPECT_EQ(FMessage10Result, 0);
 }

@@ -102,6 +102,7 @@ TEST_F(FormLayer, CloseInsideAHandlerTakesEffectAfterIt) {
 
 TEST_F(FormLayer, RefusedCloseRequestsFromEscapeAndTheWindowKeepTheFormOpen) {
   TestForm form("Guarded");
+  form.OnEscape = [&] { form.Close(); };  // a form with a Cancel rule
   form.closeAllowed = false;
   ExpectModal("Guarded", [&](ui::Form&) {
     ui::testing::PressKey(Qt::Key_Escape);
@@ -116,6 +117,43 @@ TEST_F(FormLayer, RefusedCloseRequestsFromEscapeAndTheWindowKeepTheFormOpen) {
   form.ShowModal();
   EXPECT_EQ(form.closeQueries, 4);
   EXPECT_EQ(form.closes, 1);
+}
+
+// A creation screen's Continue must not be skipped, nor the game quit from
+// the start menu, by Escape: only forms that opt in react to it.
+TEST_F(FormLayer, EscapeDoesNothingOnAFormThatHasNoEscapeRule) {
+  TestForm form("Unguarded");
+  ExpectModal("Unguarded", [&](ui::Form&) {
+    ui::testing::PressKey(Qt::Key_Escape);
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(form.closeQueries, 0);
+    Click(form.Button1);
+  });
+  form.Button1.OnClick = [&] { form.Close(); };
+  form.ShowModal();
+  EXPECT_EQ(form.closeQueries, 1);
+}
+
+// The window manager's close asks the top modal form, with its own rules,
+// even while a modeless window shown over it has the keyboard.
+TEST_F(FormLayer, TheWindowsCloseGoesToTheTopModalFormNotToAModelessWindow) {
+  TestForm screen("Screen"), map("Map");
+  screen.closeAllowed = false;
+  ExpectModal("Screen", [&](ui::Form&) {
+    map.Show();
+    Click(map.Button1);  // the map is the active form now
+    ASSERT_EQ(ui::ActiveForm(), &map);
+    ui::testing::CloseMainWindow();
+    EXPECT_EQ(screen.closeQueries, 1);
+    EXPECT_EQ(map.closeQueries, 0);
+    EXPECT_TRUE(map.Visible());
+    screen.closeAllowed = true;
+    ui::testing::CloseMainWindow();
+  });
+  screen.ShowModal();
+  EXPECT_EQ(screen.closes, 1);
+  map.Hide();
 }
 
 TEST_F(FormLayer, AFormLowerInTheStackClosesWhenControlReturnsToIt) {
