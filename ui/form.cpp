@@ -133,7 +133,10 @@ class FormLayer : public QObject {
     const Form* top = modal_.back();
     if (&form == top) return true;
     if (form.InModalLoop()) return false;
-    return form.ShownStamp() > top->ModalStamp();
+    // A modeless window shown, or brought to the front, after the top modal
+    // form began (the galaxy map over the navigation screen, the trade window
+    // brought forward by the tutorial).
+    return std::max(form.ShownStamp(), form.RaisedStamp()) > top->ModalStamp();
   }
 
   void Activate(Form* form) {

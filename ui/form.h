@@ -159,7 +159,7 @@ Form* TopModalForm();
 // The form that takes keys and clicks now.
 Form* ActiveForm();
 // True while a form may get the player's input (it is the top modal form, a
-// form shown after it, or no form is modal).
+// form shown or brought to the front after it, or no form is modal).
 bool AcceptsInput(const Form& form);
 
 // Called when a modal form has been shown and its loop is about to run (tests

@@ -223,6 +223,32 @@ TEST_F(FormLayer, OnlyTheTopModalFormAndFormsShownAfterItTakeInput) {
   EXPECT_EQ(beforeClicks, 1);
 }
 
+// The trade window opened from the navigation screen, then brought to the
+// front from a screen shown modally afterwards: usable over it, and blocked
+// again by a dialog shown over both.
+TEST_F(FormLayer, AModelessWindowOpenedBeforeAModalScreenIsUsableOnceBroughtToTheFront) {
+  TestForm trade("Trade", {.dragByClientArea = true}), screen("Screen"), dialog("Dialog");
+  int tradeClicks = 0;
+  trade.Button1.OnClick = [&] { ++tradeClicks; };
+  trade.Show();
+  screen.Button1.OnClick = [&] { dialog.ShowModal(); };
+  ExpectModal("Screen", [&](ui::Form&) {
+    trade.BringToFront();
+    Click(trade.Button1);
+    EXPECT_EQ(tradeClicks, 1);
+    EXPECT_EQ(ui::ActiveForm(), &trade);
+    Click(screen.Button1);
+  });
+  ExpectModal("Dialog", [&](ui::Form&) {
+    Click(trade.Button1);
+    EXPECT_EQ(tradeClicks, 1);
+    dialog.Close();
+    screen.Close();
+  });
+  screen.ShowModal();
+  trade.Hide();
+}
+
 TEST_F(FormLayer, TimersFireInsideModalLoopsAndIntervalZeroStops) {
   TestForm form("Waiting");
   ui::Timer ticking(&form, 10), stopped(&form, 0), disabled(&form, 10, false);
