@@ -2,6 +2,7 @@
 
 #include "audio/sound_effects.h"
 #include "state/game_state.h"
+#include "state/screen_calls.h"
 
 std::uint8_t FMessage1CloseAllowed = 0, FMessage2CloseAllowed = 0, FMessage3CloseAllowed = 0, FMessage4CloseAllowed = 0,
              FMessage5CloseAllowed = 0, FMessage6CloseAllowed = 0, FMessage7CloseAllowed = 0, FMessage8CloseAllowed = 0;
@@ -307,3 +308,63 @@ void TFMessage10::Image3Click() {
 
 void TFMessage10::Button1Click() { Image2Click(); }
 void TFMessage10::Button2Click() { Image3Click(); }
+
+// ---- The rules' calls
+
+namespace {
+
+// A picture the caller names replaces the one shown; none leaves it.
+void ShowPicture(ui::Image& image, const std::string& picture) {
+  if (!picture.empty()) image.LoadPicture(picture);
+}
+
+}  // namespace
+
+void InstallDialogScreenCalls() {
+  ScreenCalls& calls = Screens();
+  calls.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
+    FMessage1->Topic.SetCaption(topic);
+    FMessage1->LabelText.SetCaption(text);
+    ShowPicture(FMessage1->Image1, picture);
+    FMessage1->ShowModal();
+  };
+  calls.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
+                          const std::string& answer1, const std::string& answer2) {
+    FMessage2->Topic.SetCaption(topic);
+    FMessage2->LabelText.SetCaption(text);
+    ShowPicture(FMessage2->Image1, picture);
+    FMessage2->Label1.SetCaption(answer1);
+    FMessage2->Label2.SetCaption(answer2);
+    FMessage2Result = 0;
+    FMessage2->ShowModal();
+  };
+  calls.ShowMessage3 = [](const std::string& topic, const std::string& text) {
+    FMessage3->Topic.SetCaption(topic);
+    FMessage3->LabelText.SetCaption(text);
+    FMessage3->ShowModal();
+  };
+  calls.ShowMessage4 = [](const std::string& topic, const std::string& text) {
+    FMessage4->Topic.SetCaption(topic);
+    FMessage4->LabelText.SetCaption(text);
+    FMessage4Result = 0;
+    FMessage4->ShowModal();
+  };
+  calls.ShowMessage6 = [](const std::string& picture, const std::string& text) {
+    ShowPicture(FMessage6->Image1, picture);
+    FMessage6->LabelText.SetCaption(text);
+    FMessage6->ShowModal();
+  };
+  calls.ShowMessage7 = [](const std::string& picture, const std::string& text) {
+    ShowPicture(FMessage7->Image1, picture);
+    FMessage7->LabelText.SetCaption(text);
+    FMessage7->ShowModal();
+  };
+  calls.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
+                          const std::string& text) {
+    ShowPicture(FMessage8->Interface3, picture);
+    FMessage8->Topic.SetCaption(topic);
+    FMessage8->Topic2.SetCaption(topic2);
+    FMessage8->LabelText.SetCaption(text);
+    FMessage8->ShowModal();
+  };
+}

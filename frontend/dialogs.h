@@ -215,6 +215,10 @@ class TFMessage10 : public ui::Form {
   void Button2Click();
 };
 
+// Installs the dialogs as the rules' ShowMessage1 to ShowMessage8 screen
+// calls, once the dialogs exist (the program creates them first).
+void InstallDialogScreenCalls();
+
 extern TFMessage1* FMessage1;
 extern TFMessage2* FMessage2;
 extern TFMessage3* FMessage3;

@@ -85,6 +85,7 @@ void CreateForms() {
   Create(FMessage10);
   Create(Form44);
   Create(Form45);
+  InstallDialogScreenCalls();
 }
 
 int ProgramBlock(int argc, char** argv) {

@@ -1,0 +1,76 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "navigation/space_objects.h"
+#include "state/game_state.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+
+constexpr int kSystem = 3;
+
+// Notices raised by the galaxy's rules reach the player through the general
+// dialogs the program installs.
+class Notices : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    PlayerShip[TShipRecord::System] = kSystem;
+    for (int slot = 1; slot <= kSpaceObjectCount; ++slot) Place(slot, sokTreasure);  // no room for more
+  }
+  void TearDown() override {
+    for (int slot = 1; slot <= kSpaceObjectCount; ++slot) SpaceObjects[kSystem][slot][TSpaceObjectRecord::Active] = 0;
+  }
+  static void Place(int slot, int kind) {
+    SpaceObjects[kSystem][slot][TSpaceObjectRecord::Active] = 1;
+    SpaceObjects[kSystem][slot][TSpaceObjectRecord::DaysLeft] = 15;
+    SpaceObjects[kSystem][slot][TSpaceObjectRecord::Kind] = kind;
+  }
+};
+
+TEST_F(Notices, ALifepodIsToldInTheMessageDialogWithItsPicture) {
+  Place(2, sokLifepod);
+  ExpectModal("TFMessage1", [](ui::Form&) {
+    EXPECT_EQ(FMessage1->Topic.Text(), "Lifepod:");
+    EXPECT_EQ(FMessage1->LabelText.Text(),
+              "You open the lifepod. The crew is dead and you cannot find anything else of value.");
+    EXPECT_EQ(FMessage1->Image1.PictureName(), "lifepodr.jpg");
+    EXPECT_FALSE(FMessage1->Image1.PictureMissing());  // in the art manifest
+    Click(FMessage1->Interface6);
+  });
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"TFMessage1"});
+  EXPECT_EQ(SpaceObjects[kSystem][2][TSpaceObjectRecord::Active], 0);
+}
+
+// A question answers through the dialog's own button: the rule reads the
+// answer and goes on to its next notice.
+TEST_F(Notices, AnArtifactAsksWhichWayAndTheAnswerSteersTheRule) {
+  Place(2, sokArtifact);
+  ExpectModal("TFMessage2", [](ui::Form&) {
+    EXPECT_EQ(FMessage2->Label1.Text(), "Sell");
+    EXPECT_EQ(FMessage2->Label2.Text(), "Give");
+    EXPECT_FALSE(FMessage2->Image1.PictureMissing());
+    Click(FMessage2->Label1);
+  });
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "Black market:");
+    Click(FMessage3->Interface2);
+  });
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(FMessage2Result, 1);
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"TFMessage2", "TFMessage3"}));
+}
+
+}  // namespace
