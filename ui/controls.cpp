@@ -451,7 +451,12 @@ Edit::Edit(QWidget* parent, const char* name, int left, int top, int width, int 
 }
 
 std::string Edit::Text() const { return text().toStdString(); }
-void Edit::SetText(std::string_view text) { setText(Q(text)); }
+// Setting the text already shown changes nothing, so a handler that writes
+// the name back while the player types inside it leaves the caret in place.
+void Edit::SetText(std::string_view text) {
+  const QString value = Q(text);
+  if (value != this->text()) setText(value);
+}
 void Edit::SetMaxLength(int length) { setMaxLength(length > 0 ? length : 32767); }
 void Edit::SetFont(const Font& font) { setFont(ToQFont(font)); }
 void Edit::SetColors(Color text, Color background) {

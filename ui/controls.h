@@ -217,7 +217,9 @@ class Edit : public Control<QLineEdit> {
  public:
   Edit(QWidget* parent, const char* name, int left, int top, int width, int height, std::string text = {});
   std::string Text() const;
-  void SetText(std::string_view text);  // raises OnChange like typing does
+  // Raises OnChange like typing does; the text already shown is left alone
+  // (caret and all).
+  void SetText(std::string_view text);
   void SetMaxLength(int length);        // 0: no limit
   void SetFont(const Font& font);
   void SetColors(Color text, Color background);

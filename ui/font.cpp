@@ -14,17 +14,18 @@ struct Substitute {
 };
 
 const Substitute& Lookup(const std::string& name) {
+  // Metric-compatible faces first, so the designed labels keep their widths.
   static const Substitute table[] = {
       {"arial black", {"DejaVu Sans"}, true},
-      {"arial narrow", {"DejaVu Sans Condensed", "Nimbus Sans Narrow", "DejaVu Sans"}, false},
-      {"arial", {"DejaVu Sans", "Nimbus Sans"}, false},
-      {"tahoma", {"DejaVu Sans", "Nimbus Sans"}, false},
+      {"arial narrow", {"Liberation Sans Narrow", "DejaVu Sans Condensed", "Nimbus Sans Narrow"}, false},
+      {"arial", {"Liberation Sans", "Nimbus Sans", "DejaVu Sans"}, false},
+      {"tahoma", {"Liberation Sans", "DejaVu Sans", "Nimbus Sans"}, false},
       {"verdana", {"DejaVu Sans"}, false},
-      {"ms sans serif", {"DejaVu Sans", "Nimbus Sans"}, false},
+      {"ms sans serif", {"Liberation Sans", "DejaVu Sans", "Nimbus Sans"}, false},
       {"segoe ui", {"DejaVu Sans"}, false},
-      {"courier new", {"DejaVu Sans Mono", "Nimbus Mono PS"}, false},
-      {"courier", {"DejaVu Sans Mono", "Nimbus Mono PS"}, false},
-      {"times new roman", {"DejaVu Serif", "Nimbus Roman"}, false},
+      {"courier new", {"Liberation Mono", "DejaVu Sans Mono", "Nimbus Mono PS"}, false},
+      {"courier", {"Liberation Mono", "DejaVu Sans Mono", "Nimbus Mono PS"}, false},
+      {"times new roman", {"Liberation Serif", "DejaVu Serif", "Nimbus Roman"}, false},
   };
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -47,6 +48,7 @@ QFont ToQFont(const Font& font) {
   f.setWeight(sub.heavy ? QFont::Black : (font.bold ? QFont::Bold : QFont::Normal));
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
+  // A narrow face is narrow by itself; the fallbacks are asked for their condensed width.
   if (std::string(sub.designed) == "arial narrow") f.setStretch(QFont::Condensed);
   return f;
 }

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
+#include <QApplication>
 
 #include "state/data_folder.h"
 #include "ui/controls.h"
 #include "ui/file_dialogs.h"
+#include "ui/font.h"
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 #include "ui/picture_store.h"
@@ -288,6 +293,43 @@ TEST(Edit, ReportsEveryChange) {
   name.SetText("Mira Tal´von");
   EXPECT_EQ(name.Text(), "Mira Tal´von");
   EXPECT_EQ(changes, 1);
+}
+
+// The name screen writes the name back from its change handler: typing in the
+// middle of the name must not throw the caret to its end.
+TEST(Edit, KeepsTheCaretWhenTheTextSetIsTheTextShown) {
+  ui::Form form("TForm5", 300, 100);
+  ui::Edit name{&form, "Edit1", 0, 0, 200, 24, "Mira Talvon"};
+  name.OnChange = [&] { name.SetText(name.Text()); };
+  form.Show();
+  name.setFocus();
+  name.setCursorPosition(4);
+  for (const auto& [key, text] : {std::pair{Qt::Key_Space, " "}, std::pair{Qt::Key_J, "j"}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+    QApplication::sendEvent(&name, &press);
+  }
+  EXPECT_EQ(name.Text(), "Mira j Talvon");
+  EXPECT_EQ(name.cursorPosition(), 6);
+  form.Hide();
+}
+
+// The designed faces map to faces of the same widths, so the tight goods and
+// price labels fit as they were laid out.
+TEST(Fonts, TheDesignedFacesMapToMetricCompatibleOnes) {
+  const struct {
+    const char* designed;
+    const char* family;
+  } cases[] = {{"Arial", "Liberation Sans"},
+               {"arial narrow", "Liberation Sans Narrow"},
+               {"Courier New", "Liberation Mono"},
+               {"Times New Roman", "Liberation Serif"}};
+  for (const auto& c : cases) {
+    const QFontInfo shown(ui::ToQFont(ui::Font{c.designed, 10}));
+    EXPECT_EQ(shown.family().toStdString(), c.family) << c.designed;
+  }
+  // Narrow is narrower than the plain face at the same size.
+  const QFontMetrics plain(ui::ToQFont(ui::Font{"Arial", 10})), narrow(ui::ToQFont(ui::Font{"Arial Narrow", 10}));
+  EXPECT_LT(narrow.horizontalAdvance("Supplies 1,250"), plain.horizontalAdvance("Supplies 1,250") * 9 / 10);
 }
 
 TEST(FileDialogs, UseTheDesignedFilterAndDefaultExtension) {
