@@ -1,5 +1,7 @@
 #include "frontend/backdrop.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include <QCoreApplication>
@@ -42,15 +44,21 @@ void TFbackground::resizeEvent(QResizeEvent* event) {
   PlaceBackdrops();
 }
 
-// The four pictures share the window in quarters, so the backdrop fills any
-// window size around the 800 x 600 screens in the middle.
+// The four pictures make one 1600 x 1200 picture, scaled to cover the window
+// whatever its shape and centred, the overflow cropped: each keeps its
+// shape, and neighbours share their edge, so no seam shows.
 void TFbackground::PlaceBackdrops() {
-  const int w = ClientWidth(), h = ClientHeight();
-  const int halfW = w / 2, halfH = h / 2;
-  Backdrop1.SetBounds(0, 0, halfW, halfH);
-  Backdrop2.SetBounds(halfW, 0, w - halfW, halfH);
-  Backdrop3.SetBounds(0, halfH, halfW, h - halfH);
-  Backdrop4.SetBounds(halfW, halfH, w - halfW, h - halfH);
+  const double w = ClientWidth(), h = ClientHeight();
+  const double scale = std::max(w / 1600.0, h / 1200.0);
+  const double left = (w - 1600.0 * scale) / 2, top = (h - 1200.0 * scale) / 2;
+  const int x[3] = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(left + 800.0 * scale)),
+                    static_cast<int>(std::lround(left + 1600.0 * scale))};
+  const int y[3] = {static_cast<int>(std::lround(top)), static_cast<int>(std::lround(top + 600.0 * scale)),
+                    static_cast<int>(std::lround(top + 1200.0 * scale))};
+  Backdrop1.SetBounds(x[0], y[0], x[1] - x[0], y[1] - y[0]);
+  Backdrop2.SetBounds(x[1], y[0], x[2] - x[1], y[1] - y[0]);
+  Backdrop3.SetBounds(x[0], y[1], x[1] - x[0], y[2] - y[1]);
+  Backdrop4.SetBounds(x[1], y[1], x[2] - x[1], y[2] - y[1]);
 }
 
 void TFbackground::FormActivate() {

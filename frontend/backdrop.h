@@ -14,7 +14,8 @@ class TFbackground : public ui::Form {
  public:
   TFbackground();
 
-  // Four 800 x 600 backdrop pictures, tiled around the screen in the middle.
+  // Four 800 x 600 backdrop pictures, one 1600 x 1200 picture around the
+  // screen in the middle, scaled to cover the window and cropped.
   ui::Image Backdrop1{this, "Backdrop1", 0, 0, 800, 600};
   ui::Image Backdrop2{this, "Backdrop2", 800, 0, 800, 600};
   ui::Image Backdrop3{this, "Backdrop3", 0, 600, 800, 600};

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include "ui/drag.h"
@@ -58,6 +60,8 @@ class MainWindowWidget : public QWidget {
  public:
   MainWindowWidget() {
     setWindowTitle(QStringLiteral("Kestrovan 5"));
+    // Borderless like the backdrop form it holds.
+    setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -521,7 +525,10 @@ QWidget& MainWindow() { return FormLayer::Get().Window(); }
 
 void ShowMainWindow(bool fullScreen) {
   auto& window = FormLayer::Get().Window();
-  fullScreen ? window.showFullScreen() : window.showMaximized();
+  // The screen's whole area, also when no window manager maximises it.
+  if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+    window.setGeometry(screen->geometry());
+  fullScreen ? window.showFullScreen() : window.show();
 }
 
 const std::vector<Form*>& ModalStack() { return FormLayer::Get().modal_; }

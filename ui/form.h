@@ -151,7 +151,8 @@ class Form : public Control<QWidget> {
 
 // The main window that holds every form.
 QWidget& MainWindow();
-// Shows the main window maximised, or full screen.
+// Shows the borderless main window over the whole screen, or full screen
+// (above the desktop's panels too).
 void ShowMainWindow(bool fullScreen);
 // The modal forms, bottom first.
 const std::vector<Form*>& ModalStack();
