@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "ui/accessibility.h"
 #include "ui/drag.h"
 #include "ui/handler.h"
 
@@ -83,6 +84,7 @@ class FormLayer : public QObject {
 
   MainWindowWidget& Window() {
     if (!window_) {
+      InstallAccessibility();
       window_ = new MainWindowWidget;
       qApp->installEventFilter(this);
     }
