@@ -110,10 +110,9 @@ std::string Briefing(std::int32_t type, std::int32_t mode, std::int32_t system, 
   std::int32_t& variant = (*record)[TMissionRecord::BriefingVariant];
   // Drawn as 1..N so that every offer has a text from its first showing on.
   if (variant == 0) variant = Random(count) + 1;
-  // A number from elsewhere outside 1..N still shows one of the texts; the
-  // record keeps its number.
-  const std::int32_t index = ((variant - 1) % count + count) % count;
-  std::string text = FillIn(texts[index], Call{type, mode, system, slot, *record});
+  // A number from elsewhere outside 1..N shows no text; the record keeps it.
+  if (variant < 1 || variant > count) return "";
+  std::string text = FillIn(texts[variant - 1], Call{type, mode, system, slot, *record});
   if (type == mtCombatTransport && (*record)[TMissionRecord::Objective] == 18) text += kBlackOpsNotice;
   return text;
 }

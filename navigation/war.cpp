@@ -11,6 +11,7 @@
 #include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
@@ -92,10 +93,10 @@ void StartInvasion(std::int32_t attacker, std::int32_t t) {
   row[TStarSystemRecord::CampaignContributions] = 0;
   row[kInvasionSpareField] = 0;
   row[TStarSystemRecord::InvasionLength] = 200 + Random(200);
+  // The board of t is filled anew for the invasion, one refresh after each cleared offer.
   for (int slot = 1; slot <= kOfferCount; ++slot) {
     ClearRows(MissionOffers[t][slot]);
-    // The board of t is filled anew for the invasion once the mission board
-    // joins: RefreshMissionOffers() after each cleared offer.
+    CallRule(Rules().RefreshMissionOffers);
   }
   ShowWarPopup(PushWarNews(ntInvasionBegun, attacker, row[TStarSystemRecord::Owner], t), false);
 }
@@ -273,13 +274,16 @@ std::int32_t PickBorderSystem(std::int32_t a, std::int32_t b) {
       const auto& location = Locations[s][l];
       if (location[TLocationRecord::Visible] <= 0 || location[TLocationRecord::Kind] != lkWormhole) continue;
       const std::int32_t t = location[TLocationRecord::WormholeTargetSystem];
-      if (!IsSystem(t)) continue;
-      if (b != 0 && StarSystems[t][TStarSystemRecord::Owner] != b) continue;
-      if (StarSystems[t][TStarSystemRecord::SecurityLevel] == 6) continue;
+      // A target beyond the table (from a loaded file) has no owner and no
+      // security level; it is listed like any other and refused once drawn.
+      const bool inTable = t >= 0 && t < static_cast<std::int32_t>(StarSystems.size());
+      if (b != 0 && (!inTable || StarSystems[t][TStarSystemRecord::Owner] != b)) continue;
+      if (inTable && StarSystems[t][TStarSystemRecord::SecurityLevel] == 6) continue;
       targets.push_back(t);
     }
   }
-  return DrawFrom(targets);
+  const std::int32_t drawn = DrawFrom(targets);
+  return drawn >= 0 && drawn <= kSystemCount ? drawn : 0;
 }
 
 std::int32_t PickSystemOfFaction(std::int32_t f) {
@@ -464,7 +468,7 @@ void CheckCivilWarWon() {
   CallScreen(Screens().PlayAwardJingle);
 
   Player[TPlayerRecord::MedalOfHonor] = 1;
-  // The dress uniform is recomposed once the career rules join: UpdatePromotionUniformPictures().
+  CallRule(Rules().UpdatePromotionUniformPictures);
   struct Award {
     const char* name;
     const char* line2;
@@ -491,6 +495,5 @@ void CheckCivilWarWon() {
   CallScreen(Screens().ShowMessage4, std::string("Retire?"),
              std::string("The game is over. Do you wish to retire now? If not, the war will continue indefinately "
                          "until you retire at a local bar."));
-  // On Yes the retirement sequence of the career rules ends the game once it
-  // joins: if (FMessage4Result == 1) RetirementSequence().
+  if (FMessage4Result == 1) CallRule(Rules().RetirementSequence);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mission_test_support.h"
+#include "missions/mission_types.h"
 #include "state/galaxy_definition.h"
 #include "state/random.h"
 
@@ -434,6 +435,84 @@ TEST_F(BoardTest, ASupplyNeverTargetsThePlayersCurrentSystem) {
   RandSeed(1);
   ASSERT_TRUE(BuildMissionOffer(mtSupply, 1, 6));
   EXPECT_EQ(MissionOffers[1][6][TargetSystem], 4);
+}
+
+// Location draws made by a build, counted from the draws of Random(10).
+int LocationDraws(const ScriptedDraws& script) {
+  int n = 0;
+  for (int range : script.Ranges()) n += range == 10;
+  return n;
+}
+
+// A landing and an evacuation draw both nav points before they decide; a
+// Supply whose target was set to 0 draws its market there and finds none.
+// System 3 (Outer Rim) is invaded by the player's Federation, system 7
+// (Federation) by the Outer Rim; both have a wormhole into system 6 (Federation).
+class BoardDrawTest : public MissionTest {
+ protected:
+  void SetUp() override {
+    MissionTest::SetUp();
+    MakeSystem(3, 2);
+    MakeSystem(6, 1);
+    MakeSystem(7, 1);
+    MakeWormhole(3, 9, 6);
+    MakeWormhole(7, 9, 6);
+    StartInvasion(3, 1);
+    StartInvasion(7, 2);
+    SetWar(1, 2);
+  }
+};
+
+TEST_F(BoardDrawTest, ALandingDrawsItsSecondNavPointThoughTheFirstFailed) {
+  SetPlayer(1, 3, 3);
+  for (int l = 1; l <= 9; ++l) Locations[6][l][TLocationRecord::Visible] = 0;  // no planet to pick up from
+  ScriptedDraws script{};
+  EXPECT_FALSE(BuildMissionOffer(mtMarineLanding, 3, 6));
+  EXPECT_EQ(LocationDraws(script), 1000 + 1);
+}
+
+TEST_F(BoardDrawTest, AnEvacuationDrawsItsRefugeThoughThereIsNobodyToEvacuate) {
+  SetPlayer(1, 3, 7);
+  for (int l = 1; l <= 8; ++l) Locations[7][l][TLocationRecord::StorageSite] = 1;
+  ScriptedDraws script{};
+  EXPECT_FALSE(BuildMissionOffer(mtEvacuation, 7, 6));
+  EXPECT_EQ(LocationDraws(script), 1000 + 1);
+}
+
+TEST_F(BoardDrawTest, ASupplyTargetOfZeroDrawsItsMarketThereAndIsDropped) {
+  PutOffer(7, 2, mtSupply, 6);
+  SetPlayer(1, 2, 7);
+  ScriptedDraws script{0};  // system 6, taken by the other Supply: target 0
+  EXPECT_FALSE(BuildMissionOffer(mtSupply, 7, 5));
+  EXPECT_EQ(script.Ranges().front(), 2);
+  EXPECT_EQ(LocationDraws(script), 1000);
+}
+
+// The experience of every type on completion and the title the screens show.
+TEST(MissionTypeTable, TitlesAndExperience) {
+  const struct {
+    int type;
+    const char* title;
+    int experience;
+  } rows[] = {
+      {1, "Search & Destroy", 800}, {2, "Patrol", 400},           {3, "Transport", 3000},
+      {4, "Ambush", 3200},          {5, "Bounty", 2400},           {6, "Supply", 9000},
+      {7, "Special Forces", 1500},  {8, "Report for duty", 1000},  {9, "Strike", 1500},
+      {10, "Combat Patrol", 800},   {11, "Combat Transport", 6000}, {12, "Assault", 4000},
+      {13, "Infiltrate", 1500},     {14, "Escort", 800},           {15, "Recon", 1300},
+      {16, "Marine Landing", 2000}, {17, "Evacuation", 2000},      {18, "Abduction", 5000},
+      {19, "Analysis", 15000},      {20, "Blitzkrieg", 10000},     {21, "Flanking", 10000},
+      {22, "Suppression", 10000},   {23, "Bombing run", 20000},    {24, "Battle", 20000},
+      {25, "Siege", 20000},         {26, "Raiding", 10000},        {27, "Flagship", 0},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(GetMissionTitle(row.type), row.title) << row.type;
+    EXPECT_EQ(GetMissionExperience(row.type), row.experience) << row.type;
+  }
+  for (const int outside : {0, 28, -1}) {
+    EXPECT_EQ(GetMissionTitle(outside), "");
+    EXPECT_EQ(GetMissionExperience(outside), 0);
+  }
 }
 
 }  // namespace

@@ -184,15 +184,17 @@ TEST_F(BriefingTest, ModeOneDescribesTheRunningMissionWhateverSlotIsPassed) {
   EXPECT_EQ(text, MissionTransportText(1, 0, 0));
 }
 
-TEST_F(BriefingTest, AVariantNumberOutsideTheSetStillShowsATextAndIsKept) {
+TEST_F(BriefingTest, AVariantNumberOutsideTheSetShowsNoTextAndIsKept) {
   MissionOffers[7][2] = RecordOf(mtPatrol);
-  MissionOffers[7][2][BriefingVariant] = 37;
-  ResetRandomDrawCount();
-  EXPECT_EQ(MissionPatrolText(0, 7, 2), Describe(mtPatrol, 7));
-  EXPECT_EQ(RandomDrawCount(), 0u);
-  MissionOffers[7][2][BriefingVariant] = -4;
+  for (const int number : {11, 37, -4}) {
+    MissionOffers[7][2][BriefingVariant] = number;
+    ResetRandomDrawCount();
+    EXPECT_EQ(MissionPatrolText(0, 7, 2), "") << number;
+    EXPECT_EQ(RandomDrawCount(), 0u);
+    EXPECT_EQ(MissionOffers[7][2][BriefingVariant], number);
+  }
+  MissionOffers[7][2][BriefingVariant] = 10;
   EXPECT_FALSE(MissionPatrolText(0, 7, 2).empty());
-  EXPECT_EQ(MissionOffers[7][2][BriefingVariant], -4);
 }
 
 TEST_F(BriefingTest, NumbersOutsideTheTablesGiveNoNameAndNoFault) {
