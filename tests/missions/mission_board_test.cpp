@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -311,6 +313,84 @@ TEST_F(WarGalaxyTest, EveryTypeBuildsACompleteOffer) {
     EXPECT_TRUE(built) << "type " << c.type;
   }
   EXPECT_EQ(MissionOffers[5][6][FactionOrUnits], 3);  // Raiding: the convoy of N. Manchester's owner
+}
+
+// The pay of every type, over many drawn offers: RMR(n) lies between n units
+// and twice that (a unit is 10,000 x the size class, x5 again for class 5),
+// and the ship-priced types follow the hostile's price.
+TEST_F(WarGalaxyTest, EveryTypePaysByItsOwnRule) {
+  struct Pay {
+    int type;
+    int board;
+    int sizeClass;
+    int weight;  // n of RMR(n); 0 when priced by the ship alone
+    std::function<std::int64_t(std::int64_t rmr, const TDataRow& o)> reward;
+  };
+  const auto plain = [](int k) { return [k](std::int64_t r, const TDataRow&) { return r / k; }; };
+  const auto price = [](const TDataRow& o) { return static_cast<std::int64_t>(GetShipProperty(o[Objective], spPrice)); };
+  const Pay pays[] = {
+      {mtPatrol, 1, 1, 1, plain(2)},
+      {mtTransport, 1, 1, 2, plain(1)},
+      {mtBounty, 1, 3, 2, [&](std::int64_t r, const TDataRow& o) { return price(o) / 4 + r; }},
+      {mtSupply, 1, 2, 3, plain(1)},
+      {mtSpecialForces, 1, 3, 2, [](std::int64_t r, const TDataRow&) { return r - r / 4; }},
+      {mtReportForDuty, 1, 3, 1, plain(1)},
+      {mtStrike, 2, 2, 0, [&](std::int64_t, const TDataRow& o) { return price(o) / 4; }},
+      {mtCombatPatrol, 2, 2, 1, plain(3)},
+      {mtCombatTransport, 2, 2, 3, plain(3)},
+      {mtInfiltrate, 2, 3, 3, plain(1)},
+      {mtEscort, 5, 3, 1, plain(1)},
+      {mtRecon, 5, 3, 3, plain(3)},
+      {mtMarineLanding, 5, 3, 2, plain(1)},
+      {mtEvacuation, 2, 3, 2, plain(1)},
+      {mtAnalysis, 3, 3, 4, plain(1)},
+      {mtBlitzkrieg, 1, 5, 4, [](std::int64_t r, const TDataRow&) { return 3 * r; }},
+      {mtFlanking, 5, 5, 5, plain(1)},
+      {mtSuppression, 1, 5, 4, plain(1)},
+      {mtBombingRun, 5, 5, 4, plain(1)},
+      {mtBattle, 5, 5, 4, plain(1)},
+      {mtSiege, 3, 5, 4, plain(1)},
+      {mtRaiding, 5, 5, 4, plain(1)},
+  };
+  for (const Pay& p : pays) {
+    SetPlayer(1, p.sizeClass, 2);
+    const std::int64_t unit = 10000LL * p.sizeClass * (p.sizeClass == 5 ? 5 : 1);
+    int built = 0;
+    for (int seed = 1; seed <= 300 && built < 25; ++seed) {
+      RandSeed(seed);
+      ClearRows(MissionOffers[p.board][6]);
+      if (!BuildMissionOffer(p.type, p.board, 6)) continue;
+      ++built;
+      const TDataRow& o = MissionOffers[p.board][6];
+      const std::int64_t lowest = p.reward(p.weight * unit, o);
+      const std::int64_t highest = p.reward(2 * p.weight * unit - 2, o);
+      EXPECT_GE(o[Reward], lowest) << "type " << p.type;
+      EXPECT_LE(o[Reward], highest) << "type " << p.type;
+    }
+    EXPECT_GT(built, 0) << "type " << p.type;
+  }
+  // Search & Destroy and Ambush: RMR(the hostile's class) div 3, an Ambush half as much again at most;
+  // an Abduction: the price div 10 to 12.
+  SetPlayer(1, 2, 2);
+  for (int seed = 1; seed <= 60; ++seed) {
+    RandSeed(seed);
+    ClearRows(MissionOffers[1][6]);
+    if (BuildMissionOffer(mtSearchAndDestroy, 1, 6)) {
+      const TDataRow& o = MissionOffers[1][6];
+      const std::int64_t shipUnit = 20000LL * GetShipClass(o[Objective]);
+      const std::int64_t base = shipUnit / 3;
+      const std::int64_t top = (2 * shipUnit - 2) / 3;
+      EXPECT_GE(o[Reward], base);
+      EXPECT_LE(o[Reward], o[MissionType] == mtAmbush ? top + top / 2 : top);
+    }
+    ClearRows(MissionOffers[2][6]);
+    if (BuildMissionOffer(mtAbduction, 2, 6)) {
+      const TDataRow& o = MissionOffers[2][6];
+      const std::int32_t shipPrice = GetShipProperty(o[Objective], spPrice);
+      EXPECT_GE(o[Reward], shipPrice / 12);
+      EXPECT_LE(o[Reward], shipPrice / 10);
+    }
+  }
 }
 
 TEST_F(WarGalaxyTest, TheCampaignFieldsOfWarOffers) {
