@@ -568,6 +568,20 @@ TEST_F(BoardDrawTest, ASupplyTargetOfZeroDrawsItsMarketThereAndIsDropped) {
   EXPECT_EQ(LocationDraws(script), 1000);
 }
 
+// A Strike or an Abduction for which no ship type exists (here: an invader's
+// number from a damaged file) is not offered: it would pay nothing and send
+// the player against no ship.
+TEST_F(BoardTest, AStrikeOrAnAbductionWithoutAShipTypeIsDropped) {
+  MakeSystem(1, 1);
+  StartInvasion(1, 9);
+  SetPlayer(1, 2, 1);
+  RandSeed(3);
+  for (const int type : {mtStrike, mtAbduction}) {
+    EXPECT_FALSE(BuildMissionOffer(type, 1, 6)) << type;
+    EXPECT_EQ(MissionOffers[1][6][Active], 0) << type;
+  }
+}
+
 // The experience of every type on completion and the title the screens show.
 TEST(MissionTypeTable, TitlesAndExperience) {
   const struct {
