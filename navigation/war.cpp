@@ -1,8 +1,8 @@
 #include "navigation/war.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
-#include <vector>
 
 #include "navigation/news_list.h"
 #include "navigation/news_texts.h"
@@ -256,18 +256,26 @@ void ResolveCampaignDay(std::int32_t s) {
   ShowWarPopup(PushWarNews(ntInvasionRepelled, a, d, s), false);
 }
 
+// A list of systems with room for every wormhole of the galaxy (24 systems of
+// 10 location slots), so that the daily rolls never touch the heap.
+struct SystemList {
+  std::array<std::int32_t, kSystemCount * kSlotCount> entries{};
+  std::int32_t size = 0;
+  void Add(std::int32_t s) { entries[static_cast<std::size_t>(size++)] = s; }
+};
+
 // Draws one entry of a list: none for an empty one, no draw for a single one.
-std::int32_t DrawFrom(const std::vector<std::int32_t>& list) {
-  if (list.empty()) return 0;
-  if (list.size() == 1) return list.front();
-  return list[static_cast<std::size_t>(Random(static_cast<std::int32_t>(list.size())))];
+std::int32_t DrawFrom(const SystemList& list) {
+  if (list.size == 0) return 0;
+  if (list.size == 1) return list.entries[0];
+  return list.entries[static_cast<std::size_t>(Random(list.size))];
 }
 
 }  // namespace
 
 std::int32_t PickBorderSystem(std::int32_t a, std::int32_t b) {
-  // Every qualifying wormhole counts; the galaxy has far more than a fixed list could hold.
-  std::vector<std::int32_t> targets;
+  // Every qualifying wormhole counts, one entry each.
+  SystemList targets;
   for (int s = 1; s <= kSystemCount; ++s) {
     if (StarSystems[s][TStarSystemRecord::Owner] != a) continue;
     for (int l = 1; l <= kSlotCount; ++l) {
@@ -279,7 +287,7 @@ std::int32_t PickBorderSystem(std::int32_t a, std::int32_t b) {
       const bool inTable = t >= 0 && t < static_cast<std::int32_t>(StarSystems.size());
       if (b != 0 && (!inTable || StarSystems[t][TStarSystemRecord::Owner] != b)) continue;
       if (inTable && StarSystems[t][TStarSystemRecord::SecurityLevel] == 6) continue;
-      targets.push_back(t);
+      targets.Add(t);
     }
   }
   const std::int32_t drawn = DrawFrom(targets);
@@ -287,10 +295,10 @@ std::int32_t PickBorderSystem(std::int32_t a, std::int32_t b) {
 }
 
 std::int32_t PickSystemOfFaction(std::int32_t f) {
-  std::vector<std::int32_t> systems;
+  SystemList systems;
   for (int s = 1; s <= kSystemCount; ++s)
     if (StarSystems[s][TStarSystemRecord::Exists] > 0 && StarSystems[s][TStarSystemRecord::Owner] == f)
-      systems.push_back(s);
+      systems.Add(s);
   return DrawFrom(systems);
 }
 
