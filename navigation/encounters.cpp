@@ -359,16 +359,28 @@ void PlaceNewContact(int c, std::int32_t s) {
 
 }  // namespace
 
+namespace {
+
+void RemoveRadarContact(TDataRow& contact) {
+  contact[TRadarContact::Active] = 0;
+  contact[TRadarContact::Hailed] = 0;
+  if (contact[TRadarContact::ContactKind] == ckTrader && contact[TRadarContact::SubKind] == 4)
+    Player[TPlayerRecord::TreasureFleetAnnounced] = 0;
+}
+
+}  // namespace
+
+void ClearRadarContacts() {
+  for (int c = 1; c <= kRadarContactCount; ++c)
+    if (RadarContacts[c][TRadarContact::Active] > 0) RemoveRadarContact(RadarContacts[c]);
+}
+
 void AgeAndRefillRadarContacts() {
   for (int c = 1; c <= kRadarContactCount; ++c) {
     auto& contact = RadarContacts[c];
     if (contact[TRadarContact::Active] <= 0) continue;
     contact[TRadarContact::DaysLeft] -= 1;
-    if (contact[TRadarContact::DaysLeft] > 0) continue;
-    contact[TRadarContact::Active] = 0;
-    contact[TRadarContact::Hailed] = 0;
-    if (contact[TRadarContact::ContactKind] == ckTrader && contact[TRadarContact::SubKind] == 4)
-      Player[TPlayerRecord::TreasureFleetAnnounced] = 0;
+    if (contact[TRadarContact::DaysLeft] <= 0) RemoveRadarContact(contact);
   }
   const std::int32_t s = PlayerShip[TShipRecord::System];
   if (!IsSystem(s)) return;

@@ -276,6 +276,23 @@ TEST_F(EncounterTest, ABountyTargetTurnsUpWithFifteenPlusHintsInAHundred) {
   }
 }
 
+TEST_F(EncounterTest, AChangeOfSystemEmptiesTheShipsShown) {
+  for (int c : {2, 7}) {
+    RadarContacts[c][TRadarContact::Active] = 1;
+    RadarContacts[c][TRadarContact::DaysLeft] = 5;
+    RadarContacts[c][TRadarContact::Hailed] = 1;
+  }
+  RadarContacts[7][TRadarContact::ContactKind] = ckTrader;
+  RadarContacts[7][TRadarContact::SubKind] = 4;  // the treasure-fleet ship
+  Player[TPlayerRecord::TreasureFleetAnnounced] = 1;
+  ScriptedDraws none{};
+  ClearRadarContacts();
+  EXPECT_EQ(ActiveContacts(), 0);
+  EXPECT_EQ(RadarContacts[2][TRadarContact::Hailed], 0);
+  EXPECT_EQ(Player[TPlayerRecord::TreasureFleetAnnounced], 0);
+  EXPECT_TRUE(none.Ranges().empty());
+}
+
 TEST_F(EncounterTest, WithoutTrackingNoMoreThanFourShipsAreShown) {
   RandSeed(77);
   for (int day = 0; day < 30; ++day) {
