@@ -7,11 +7,13 @@
 #include <QTimer>
 
 #include "audio/sound_effects.h"
+#include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
 #include "frontend/dialogs.h"
+#include "missions/missions_rule_calls.h"
 #include "platform/documents_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
@@ -97,6 +99,8 @@ int ProgramBlock(int argc, char** argv) {
   if (DataFolder().empty()) std::cerr << "The game's pictures and sounds were not found beside the program.\n";
   SetMyDocumentsFolder(platform::DocumentsFolder());
   InstallQtUiTaskPoster();
+  InstallSoundScreenCalls();
+  InstallMissionsRuleCalls();
 
   CreateForms();
   Fbackground->Show();
