@@ -11,6 +11,7 @@
 #include "frontend/TForm1.h"
 #include "frontend/empty_forms.h"
 #include "frontend/dialogs.h"
+#include "navigation/navigation_rule_calls.h"
 #include "platform/documents_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
@@ -93,6 +94,7 @@ int ProgramBlock(int argc, char** argv) {
   if (DataFolder().empty()) std::cerr << "The game's pictures and sounds were not found beside the program.\n";
   SetMyDocumentsFolder(platform::DocumentsFolder());
   InstallQtUiTaskPoster();
+  InstallNavigationRuleCalls();
 
   CreateForms();
   Fbackground->Show();
