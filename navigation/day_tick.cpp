@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "navigation/encounters.h"
 #include "navigation/news_list.h"
@@ -46,45 +47,25 @@ bool Owns(int perk) { return Perks[perk] > 0; }
 
 void CountDownTo(std::int32_t& counter, std::int32_t floor) { counter = std::max(SaturatingAdd(counter, -1), floor); }
 
-// The dialogs and sounds a day may bring; while the new world lets its
-// warm-up days pass they are taken out of the screen calls and put back after.
+// The dialogs and sounds a day may bring.
+constexpr auto kDialogsAndSounds =
+    std::make_tuple(&ScreenCalls::ShowMessage1, &ScreenCalls::ShowMessage2, &ScreenCalls::ShowMessage3,
+                    &ScreenCalls::ShowMessage4, &ScreenCalls::ShowMessage6, &ScreenCalls::ShowMessage7,
+                    &ScreenCalls::ShowMessage8, &ScreenCalls::ShowPictureDialog, &ScreenCalls::ShowMedalAward,
+                    &ScreenCalls::ShowFleetCommandScreen, &ScreenCalls::PlayEncounterSound,
+                    &ScreenCalls::PlayRewardJingle, &ScreenCalls::PlayVictoryJingle, &ScreenCalls::PlayAwardJingle);
+
+// While the new world lets its warm-up days pass, the dialogs and sounds are
+// taken out of the screen calls for the day and put back after it.
 class QuietWarmUpDay {
  public:
   QuietWarmUpDay() : quiet_(NewWorldWarmUp), saved_(Screens()) {
-    if (!quiet_) return;
-    ScreenCalls& s = Screens();
-    s.ShowMessage1 = nullptr;
-    s.ShowMessage2 = nullptr;
-    s.ShowMessage3 = nullptr;
-    s.ShowMessage4 = nullptr;
-    s.ShowMessage6 = nullptr;
-    s.ShowMessage7 = nullptr;
-    s.ShowMessage8 = nullptr;
-    s.ShowPictureDialog = nullptr;
-    s.ShowMedalAward = nullptr;
-    s.ShowFleetCommandScreen = nullptr;
-    s.PlayEncounterSound = nullptr;
-    s.PlayRewardJingle = nullptr;
-    s.PlayVictoryJingle = nullptr;
-    s.PlayAwardJingle = nullptr;
+    if (quiet_)
+      std::apply([](auto... handler) { ((Screens().*handler = nullptr), ...); }, kDialogsAndSounds);
   }
   ~QuietWarmUpDay() {
-    if (!quiet_) return;
-    ScreenCalls& s = Screens();
-    s.ShowMessage1 = saved_.ShowMessage1;
-    s.ShowMessage2 = saved_.ShowMessage2;
-    s.ShowMessage3 = saved_.ShowMessage3;
-    s.ShowMessage4 = saved_.ShowMessage4;
-    s.ShowMessage6 = saved_.ShowMessage6;
-    s.ShowMessage7 = saved_.ShowMessage7;
-    s.ShowMessage8 = saved_.ShowMessage8;
-    s.ShowPictureDialog = saved_.ShowPictureDialog;
-    s.ShowMedalAward = saved_.ShowMedalAward;
-    s.ShowFleetCommandScreen = saved_.ShowFleetCommandScreen;
-    s.PlayEncounterSound = saved_.PlayEncounterSound;
-    s.PlayRewardJingle = saved_.PlayRewardJingle;
-    s.PlayVictoryJingle = saved_.PlayVictoryJingle;
-    s.PlayAwardJingle = saved_.PlayAwardJingle;
+    if (quiet_)
+      std::apply([this](auto... handler) { ((Screens().*handler = saved_.*handler), ...); }, kDialogsAndSounds);
   }
   QuietWarmUpDay(const QuietWarmUpDay&) = delete;
   QuietWarmUpDay& operator=(const QuietWarmUpDay&) = delete;

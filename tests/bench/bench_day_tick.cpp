@@ -36,25 +36,20 @@ void SetUpGalaxy(bool missionBoards) {
   NewWorldWarmUp = false;
 }
 
-void BM_AdvanceDay(benchmark::State& state) {
-  SetUpGalaxy(false);
+void RunDays(benchmark::State& state, bool missionBoards) {
+  SetUpGalaxy(missionBoards);
   for (auto _ : state) {
     AdvanceDay();
     benchmark::DoNotOptimize(GameDay);
   }
   Rules() = RuleCalls{};
 }
+
+void BM_AdvanceDay(benchmark::State& state) { RunDays(state, false); }
 BENCHMARK(BM_AdvanceDay);
 
 // The day with the 24 mission boards refreshed as in the game.
-void BM_AdvanceDayWithMissionBoards(benchmark::State& state) {
-  SetUpGalaxy(true);
-  for (auto _ : state) {
-    AdvanceDay();
-    benchmark::DoNotOptimize(GameDay);
-  }
-  Rules() = RuleCalls{};
-}
+void BM_AdvanceDayWithMissionBoards(benchmark::State& state) { RunDays(state, true); }
 BENCHMARK(BM_AdvanceDayWithMissionBoards);
 
 // The baseline: the day's prices and stock alone, on the same galaxy.
