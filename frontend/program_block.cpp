@@ -10,6 +10,7 @@
 #include "frontend/TFbackground.h"
 #include "frontend/TForm1.h"
 #include "frontend/empty_forms.h"
+#include "frontend/dialog_calls.h"
 #include "frontend/dialogs.h"
 #include "navigation/navigation_rule_calls.h"
 #include "platform/documents_folder.h"
@@ -97,6 +98,7 @@ int ProgramBlock(int argc, char** argv) {
   InstallNavigationRuleCalls();
 
   CreateForms();
+  InstallDialogScreenCalls();
   Fbackground->Show();
   ui::ShowMainWindow(false);
   // The launch sequence runs once the window is up, inside the message loop.
