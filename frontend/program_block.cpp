@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "audio/sound_system.h"
-#include "frontend/TFbackground.h"
-#include "frontend/TForm1.h"
+#include "frontend/backdrop.h"
+#include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
 #include "frontend/dialog_calls.h"
 #include "frontend/dialogs.h"

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "frontend/TFbackground.h"
+#include "frontend/backdrop.h"
 #include "tests/bench/bench_app.h"
 #include "frontend/program_block.h"
 #include "state/data_folder.h"

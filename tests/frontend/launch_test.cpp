@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "frontend/TFbackground.h"
-#include "frontend/TForm1.h"
+#include "frontend/backdrop.h"
+#include "frontend/start_menu.h"
 #include "frontend/program_block.h"
 #include "state/game_state.h"
 #include "state/general_data.h"

@@ -1,6 +1,6 @@
 #include "tools/screenshot/screens.h"
 
-#include "frontend/TForm1.h"
+#include "frontend/start_menu.h"
 #include "frontend/dialogs.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/TFbackground.h"
+#include "frontend/backdrop.h"
 
 #include <iostream>
 
@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "audio/music.h"
-#include "frontend/TForm1.h"
+#include "frontend/start_menu.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/random.h"

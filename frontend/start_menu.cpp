@@ -1,4 +1,4 @@
-#include "frontend/TForm1.h"
+#include "frontend/start_menu.h"
 
 #include "audio/sound_effects.h"
 #include "state/random.h"
