@@ -5,6 +5,26 @@
 #include "frontend/dialogs.h"
 #include "state/screen_calls.h"
 
+namespace {
+
+// The notice and the yes/no question: a topic and a text.
+template <class Dialog>
+void ShowTopicAndText(Dialog* dialog, const std::string& topic, const std::string& text) {
+  dialog->Topic.SetCaption(topic);
+  dialog->LabelText.SetCaption(text);
+  dialog->ShowModal();
+}
+
+// The experience and credits dialogs: a picture and a text.
+template <class Dialog>
+void ShowPictureAndText(Dialog* dialog, const std::string& picture, const std::string& text) {
+  dialog->Image1.LoadPicture(picture);
+  dialog->LabelText.SetCaption(text);
+  dialog->ShowModal();
+}
+
+}  // namespace
+
 void InstallDialogScreenCalls() {
   ScreenCalls& s = Screens();
   s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
@@ -25,25 +45,13 @@ void InstallDialogScreenCalls() {
     FMessage2->Label1.SetCaption("Yes");
     FMessage2->Label2.SetCaption("No");
   };
-  s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-    FMessage3->Topic.SetCaption(topic);
-    FMessage3->LabelText.SetCaption(text);
-    FMessage3->ShowModal();
-  };
-  s.ShowMessage4 = [](const std::string& topic, const std::string& text) {
-    FMessage4->Topic.SetCaption(topic);
-    FMessage4->LabelText.SetCaption(text);
-    FMessage4->ShowModal();
-  };
+  s.ShowMessage3 = [](const std::string& topic, const std::string& text) { ShowTopicAndText(FMessage3, topic, text); };
+  s.ShowMessage4 = [](const std::string& topic, const std::string& text) { ShowTopicAndText(FMessage4, topic, text); };
   s.ShowMessage6 = [](const std::string& picture, const std::string& text) {
-    FMessage6->Image1.LoadPicture(picture);
-    FMessage6->LabelText.SetCaption(text);
-    FMessage6->ShowModal();
+    ShowPictureAndText(FMessage6, picture, text);
   };
   s.ShowMessage7 = [](const std::string& picture, const std::string& text) {
-    FMessage7->Image1.LoadPicture(picture);
-    FMessage7->LabelText.SetCaption(text);
-    FMessage7->ShowModal();
+    ShowPictureAndText(FMessage7, picture, text);
   };
   s.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                       const std::string& text) {
