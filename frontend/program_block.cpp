@@ -14,6 +14,7 @@
 #include "frontend/empty_forms.h"
 #include "frontend/dialogs.h"
 #include "missions/missions_rule_calls.h"
+#include "navigation/navigation_rule_calls.h"
 #include "platform/documents_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
@@ -100,6 +101,7 @@ int ProgramBlock(int argc, char** argv) {
   SetMyDocumentsFolder(platform::DocumentsFolder());
   InstallQtUiTaskPoster();
   InstallSoundScreenCalls();
+  InstallNavigationRuleCalls();
   InstallMissionsRuleCalls();
 
   CreateForms();

@@ -64,6 +64,7 @@ std::int32_t SelectedGood = 0;
 std::int32_t TradeQuantityStep = 0;
 bool GameEnded = false;
 bool NoAgingCheat = false;
+bool NewWorldWarmUp = false;
 std::int32_t StartCount = 0;
 std::array<std::int32_t, 6> SaveSlotFlags{};
 
@@ -184,6 +185,7 @@ void ClearGameState() {
   SelectedGood = 0;
   TradeQuantityStep = 0;
   GameEnded = false;
+  NewWorldWarmUp = false;
 
   // 9. Screens that show game state.
   HideNavigationPanels();

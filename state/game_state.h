@@ -110,6 +110,10 @@ extern std::int32_t SelectedGood;
 extern std::int32_t TradeQuantityStep;
 extern bool GameEnded;
 extern bool NoAgingCheat;
+// True while the new world lets its warm-up days pass: the day tick then shows
+// no dialog and plays no sound. Set and cleared by the new world;
+// ClearGameState clears it too.
+extern bool NewWorldWarmUp;
 extern std::int32_t StartCount;
 extern std::array<std::int32_t, 6> SaveSlotFlags;
 

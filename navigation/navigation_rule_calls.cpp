@@ -1,0 +1,6 @@
+#include "navigation/navigation_rule_calls.h"
+
+#include "navigation/day_tick.h"
+#include "state/rule_calls.h"
+
+void InstallNavigationRuleCalls() { Rules().AdvanceDay = &AdvanceDay; }
