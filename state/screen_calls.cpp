@@ -16,6 +16,7 @@ void UpdateTravelScreen(std::int32_t redraw, std::int32_t system) {
   CallScreen(Screens().UpdateTravelScreen, redraw, system);
 }
 void UpdateMoneyAndShields() { CallScreen(Screens().UpdateMoneyAndShields); }
+void UpdateTradePanel() { CallScreen(Screens().UpdateTradePanel); }
 void UpdateCombatAbilityBar() { CallScreen(Screens().UpdateCombatAbilityBar); }
 void StopMusicTimer() { CallScreen(Screens().StopMusicTimer); }
 void StartMusicTimer() { CallScreen(Screens().StartMusicTimer); }
