@@ -108,9 +108,10 @@ ModelDetail ShowModelDetail(int equipmentClass, std::int32_t model) {
     detail.model = kNoModel;
     detail.name = "Empty slot";
     detail.picture = "equipment_empty_slot.jpg";
-    detail.captions.fill(" ");
-    detail.values.fill(" ");
-    detail.price = " ";
+    const std::string blank(1, ' ');
+    detail.captions.fill(blank);
+    detail.values.fill(blank);
+    detail.price = blank;
     return detail;
   }
   const int type = ShipType();

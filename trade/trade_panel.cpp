@@ -45,8 +45,8 @@ void FillGoods(TradePanelView& view) {
       SetPrice(row.price, slot, GoodPrices[system][slot][g]);
       SetNumber(row.stock, "", GoodStock[system][slot][g]);
     } else {
-      row.price.assign("-");
-      row.stock.assign("-");
+      row.price.assign(1, '-');
+      row.stock.assign(1, '-');
     }
     SetNumber(row.cargo, "", CargoHold[g]);
     row.selected = g == SelectedGood;
