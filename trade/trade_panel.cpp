@@ -89,3 +89,7 @@ void BuildTradePanel(TradePanelView& view, bool tradePanelShown) {
   FillSteps(view);
   FillPlanetPrices(view, tradePanelShown);
 }
+
+std::int32_t GoodAbove(std::int32_t good) { return good > 1 && good <= kGoodCount ? good - 1 : kGoodCount; }
+
+std::int32_t GoodBelow(std::int32_t good) { return good >= 1 && good < kGoodCount ? good + 1 : 1; }

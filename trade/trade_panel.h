@@ -53,3 +53,9 @@ struct TradePanelView {
 // is whether the trade window's TradePanel is visible. Reuses the view's
 // strings, so a refresh into the same view does not allocate.
 void BuildTradePanel(TradePanelView& view, bool tradePanelShown);
+
+// The trade window's arrow keys: the good above (Up; from the first, or from
+// none, to the last) and the good below (Down; from the last, or from none,
+// to the first).
+std::int32_t GoodAbove(std::int32_t good);
+std::int32_t GoodBelow(std::int32_t good);

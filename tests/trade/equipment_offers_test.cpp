@@ -4,6 +4,7 @@
 
 #include "state/equipment_tables.h"
 #include "trade/equipment_offers.h"
+#include "trade/fitted_equipment.h"
 #include "trade_fixture.h"
 
 namespace {
@@ -168,6 +169,27 @@ TEST_F(EquipmentTest, TheDetailAreaNamesTheModelAndItsFiguresByClass) {
   const ModelDetail empty = ShowModelDetail(ecMissiles, kNoModel);
   EXPECT_EQ(empty.model, kNoModel);
   EXPECT_EQ(empty.picture, "equipment_empty_slot.jpg");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EquipmentTest, TheFittedModelShowsItsFiguresInTheScreensOwnWords) {
+  PlayerShip[TShipRecord::EngineModel] = 2;
+  Player[TPlayerRecord::Credits] = 1'234'567;
+  const FittedEquipmentView missile = ShowFittedEquipment(ecMissiles);
+  EXPECT_EQ(missile.kind, "Missile");
+  EXPECT_EQ(missile.name, "\"" + GetMissileName(kCorvette, 4) + "\"");
+  EXPECT_EQ(missile.captions[1], "AP | Impact time");
+  EXPECT_EQ(missile.values[1], std::to_string(GetMissileApCost(kCorvette, 4)) + " AP / " +
+                                   std::to_string(GetMissileImpactTime(kCorvette, 4)) + " turns");
+  EXPECT_EQ(missile.credits, "$ 1,234,567");
+  const FittedEquipmentView engine = ShowFittedEquipment(ecEngine);
+  EXPECT_EQ(engine.values[0], std::to_string(GetEngineSpeed(kCorvette, 2)) + "p/hour");
+  EXPECT_EQ(ShowFittedEquipment(ecEcm).kind, "ECM system");
+  EXPECT_EQ(ShowFittedEquipment(ecTargeting).kind, "Targeting");
+  EXPECT_EQ(ShowFittedEquipment(9).model, -1);
 }
 
 }  // namespace

@@ -91,3 +91,17 @@ TEST_F(TradePanelTest, PlanetPricesShowForVisiblePlanetsOnlyWhileTheTradePanelIs
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TradeWindowKeys, TheArrowKeysWrapRoundTheGoods) {
+  struct Step {
+    int from, above, below;
+  };
+  for (const Step& s : {Step{1, 18, 2}, Step{18, 17, 1}, Step{0, 18, 1}, Step{7, 6, 8}, Step{40, 18, 1}}) {
+    EXPECT_EQ(GoodAbove(s.from), s.above) << s.from;
+    EXPECT_EQ(GoodBelow(s.from), s.below) << s.from;
+  }
+}
+
+}  // namespace
