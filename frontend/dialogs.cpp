@@ -2,6 +2,7 @@
 
 #include "audio/sound_effects.h"
 #include "state/game_state.h"
+#include "state/screen_calls.h"
 
 std::uint8_t FMessage1CloseAllowed = 0, FMessage2CloseAllowed = 0, FMessage3CloseAllowed = 0, FMessage4CloseAllowed = 0,
              FMessage5CloseAllowed = 0, FMessage6CloseAllowed = 0, FMessage7CloseAllowed = 0, FMessage8CloseAllowed = 0;
@@ -136,6 +137,13 @@ TFMessage3::TFMessage3() : Form("TFMessage3", 304, 234) {
   Buttons.RestoreOver(Image10);
   BindClick(Interface2, Label1, [this] { Interface2Click(); });
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
+  // The rules' notices (file errors at start and exit among them).
+  Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
+    if (!FMessage3) return;
+    FMessage3->Topic.SetCaption(topic);
+    FMessage3->LabelText.SetCaption(text);
+    FMessage3->ShowModal();
+  };
 }
 
 void TFMessage3::Interface2Click() {
