@@ -334,7 +334,8 @@ std::optional<std::string> SaveGeneralData() {
     problem = e.what();
   }
   if (!problem) return std::nullopt;
-  const std::string text = "Settings and high scores cannot be kept: " + *problem + ".";
+  std::string text = "Settings and high scores cannot be kept: " + *problem;
+  if (text.back() != '.') text += '.';
   Warn(text);
   CallScreen(Screens().ShowMessage3, std::string(kFileErrorTopic), text);
   return problem;
