@@ -141,8 +141,8 @@ FileReadResult ReadFileChecked(const std::filesystem::path& file, std::size_t ma
     if (!S_ISREG(st.st_mode)) return Failed(FileReadFailure::NotAFile, "it is not a regular file");
     const auto size = static_cast<std::uint64_t>(st.st_size);
     if (st.st_size < 0 || size > maxBytes)
-      return Failed(FileReadFailure::TooLarge, "it is " + std::to_string(size) + " bytes long, more than the " +
-                                                   std::to_string(maxBytes) + " such a file can hold");
+      return Failed(FileReadFailure::TooLarge, "it is too large (" + std::to_string(size) + " bytes; at most " +
+                                                   std::to_string(maxBytes) + ")");
     const int flags = ::fcntl(in.get(), F_GETFL);
     if (flags >= 0) ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK);
 

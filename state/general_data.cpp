@@ -198,8 +198,8 @@ std::string Quoted(const std::filesystem::path& file) { return "\"" + file.strin
 
 // What the player is told when their files cannot be read.
 std::string CannotRead(const std::filesystem::path& file, const std::string& reason) {
-  return "The settings and high scores in " + Quoted(file) + " could not be read: " + reason +
-         ". The game plays on with the defaults and will not write over the file.";
+  return Quoted(file) + " could not be read: " + reason +
+         ". Settings and high scores are the defaults for now, and the file is left as it is.";
 }
 
 struct GeneralDataFiles {
@@ -233,8 +233,8 @@ std::optional<std::string> ReadGeneralData() {
     const std::filesystem::path pair[] = {documents / kIntFile, documents / kStrFile};
     const RecoveryResult recovery = FinishInterruptedReplace(pair);
     if (recovery.found == InterruptedReplace::Completed && recovery.error)
-      return "An interrupted save of the settings and high scores could not be completed: " + *recovery.error +
-             ". The game plays on with the defaults and will not write over the files.";
+      return "An interrupted save could not be completed: " + *recovery.error +
+             ". Settings and high scores are the defaults for now, and the files are left as they are.";
     if (recovery.error) Warn(*recovery.error);
     if (recovery.found == InterruptedReplace::Completed) Warn("an interrupted save was completed");
     if (recovery.found == InterruptedReplace::Discarded) Warn("an interrupted save was discarded");
@@ -325,7 +325,7 @@ std::optional<std::string> SaveGeneralData() {
   if (CombatTimers.PlayerMessage < 1000) CombatTimers.PlayerMessage = 1200;
   if (CombatTimers.EnemyMessage < 1000) CombatTimers.EnemyMessage = 1200;
   // The player was told at start; the files they have stay as they are.
-  if (keepPlayersFiles) return "not written: the files could not be read at start and are kept as they are";
+  if (keepPlayersFiles) return "the player's files could not be read at start and are kept as they are";
 
   std::optional<std::string> problem;
   try {

@@ -50,14 +50,14 @@ TEST_F(FileIo, ReadsRegularFilesOnlyAndNeverBlocksOrOverreaches) {
       {"a regular file", [](FileIo& t) { return t.Put("a", "abcd"); }, 4, FileReadFailure::None, "abcd"},
       {"an empty file", [](FileIo& t) { return t.Put("b", ""); }, 4, FileReadFailure::None, ""},
       {"one byte above the limit", [](FileIo& t) { return t.Put("c", "abcde"); }, 4, FileReadFailure::TooLarge,
-       "5 bytes long, more than the 4"},
+       "too large (5 bytes; at most 4)"},
       {"a sparse file of a terabyte",
        [](FileIo& t) {
          const fs::path file = t.Put("d", "");
          fs::resize_file(file, std::uintmax_t{1} << 40);
          return file;
        },
-       kDefaultMaxFileBytes, FileReadFailure::TooLarge, "1099511627776 bytes long"},
+       kDefaultMaxFileBytes, FileReadFailure::TooLarge, "too large (1099511627776 bytes"},
       {"nothing there", [](FileIo& t) { return t.root_ / "absent"; }, 4, FileReadFailure::Missing, "No such file"},
       {"below a file", [](FileIo& t) { return t.Put("e", "x") / "f"; }, 4, FileReadFailure::Missing, "Not a directory"},
       {"a folder",

@@ -364,7 +364,7 @@ TEST_F(BadGeneralData, FilesThatCannotBeReadOrWrittenAreToldAndLeftAsTheyWere) {
   };
   const Case cases[] = {
       {"unreadable .int", [](BadGeneralData& t) { fs::permissions(t.IntFile(), fs::perms::none); },
-       {"GeneralData.int\"", "could not be read", "Permission denied", "will not write over"}, 1},
+       {"GeneralData.int\"", "could not be read", "Permission denied", "the file is left as it is"}, 1},
       {"unreadable .str", [](BadGeneralData& t) { fs::permissions(t.StrFile(), fs::perms::none); },
        {"GeneralData.str\"", "Permission denied"}, 1},
       {"a folder in place of the .int", [](BadGeneralData& t) { t.PutFolderAt(t.IntFile()); },
@@ -376,9 +376,9 @@ TEST_F(BadGeneralData, FilesThatCannotBeReadOrWrittenAreToldAndLeftAsTheyWere) {
       {"a named pipe in place of the .str", [](BadGeneralData& t) { t.PutPipeAt(t.StrFile()); },
        {"GeneralData.str\"", "not a regular file"}, 1},
       {"an oversized sparse .int", [](BadGeneralData& t) { fs::resize_file(t.IntFile(), std::uintmax_t{1} << 40); },
-       {"GeneralData.int\"", "1099511627776 bytes long, more than the 2076"}, 1},
+       {"GeneralData.int\"", "too large (1099511627776 bytes; at most 2076)"}, 1},
       {"one byte too many in the .str", [](BadGeneralData& t) { std::ofstream(t.StrFile(), std::ios::app) << 'x'; },
-       {"GeneralData.str\"", "2305 bytes long"}, 1},
+       {"GeneralData.str\"", "too large (2305 bytes; at most 2304)"}, 1},
       {"a read-only folder", [](BadGeneralData& t) { fs::permissions(t.Folder(), fs::perms::owner_read | fs::perms::owner_exec); },
        {"Settings and high scores cannot be kept", "GeneralData.int.new\" could not be created (Permission denied)"},
        42},

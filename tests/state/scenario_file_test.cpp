@@ -195,7 +195,7 @@ TEST_F(ScenarioFileTest, AMissingOrShortFileLeavesTheTablesAsTheyWere) {
       {"empty", Write("empty.kvx", ""), "0 lines"},
       {"a folder in its place", Folder("folder.kvx"), "it is a folder, not a file"},
       {"a named pipe in its place", Pipe("pipe.kvx"), "it is not a regular file"},
-      {"a sparse file of a terabyte", Sparse("huge.kvx", std::uintmax_t{1} << 40), "1099511627776 bytes long"},
+      {"a sparse file of a terabyte", Sparse("huge.kvx", std::uintmax_t{1} << 40), "too large (1099511627776 bytes"},
   };
   for (const auto& c : cases) {
     const ScenarioReadResult result = ReadScenarioFile(c.file);
