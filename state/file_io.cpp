@@ -197,7 +197,8 @@ std::optional<std::string> WriteFilesReplacing(std::span<const FileToWrite> file
       if (auto error = PutInPlace(files[i].target)) {
         // Before the first rename the old group still stands; after it the
         // next start completes what is left.
-        if (i == 0 && std::filesystem::exists(ReplacementFile(files[0].target))) RemoveLeftovers(files);
+        int code = 0;
+        if (i == 0 && Exists(ReplacementFile(files[0].target), code).value_or(false)) RemoveLeftovers(files);
         return error;
       }
     }

@@ -191,7 +191,6 @@ void SetGeneralDataDefaults() {
   keepPlayersFiles = false;
 }
 
-
 namespace {
 
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }

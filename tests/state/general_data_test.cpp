@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -314,8 +316,9 @@ PlayerRun RunAsPlayer(const fs::path& root) {
   ::waitpid(child, &status, 0);
   PlayerRun run;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    run.stopped = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                                      : "exit " + std::to_string(WEXITSTATUS(status));
+    run.stopped = WIFSIGNALED(status)         ? "killed by signal " + std::to_string(WTERMSIG(status))
+                  : WEXITSTATUS(status) == 3 ? std::string("could not become an ordinary user")
+                                             : "exit " + std::to_string(WEXITSTATUS(status));
     return run;
   }
   std::istringstream lines(text);
@@ -474,70 +477,95 @@ TEST_F(GeneralData, TheNextStartCompletesOrDiscardsAnInterruptedSave) {
   }
 }
 
-// A child saving over and over is killed at random moments; the next start
-// always finds both old or both new files, whole.
+// Children saving over and over are killed at random moments, 200 times; the
+// next start always finds both old or both new files, whole. Four children run
+// at a time, each in a documents folder of its own, to keep the test short.
 TEST_F(GeneralData, ASaveKilledAtAnyMomentLeavesAMatchingPair) {
-  const fs::path pair[] = {IntFile(), StrFile()};
+  constexpr int kLanes = 4, kKills = 200;
+  const auto folderOf = [&](int lane) { return root_ / ("lane" + std::to_string(lane)); };
+  const auto pairOf = [&](int lane) {
+    const fs::path folder = folderOf(lane) / "Kestrovan5";
+    return std::array<fs::path, 2>{folder / "GeneralData.int", folder / "GeneralData.str"};
+  };
+  // The save a pair holds, or -1 when its .int and .str are of different saves.
   const auto generationOf = [&](const std::vector<char>& ints, const std::vector<char>& strs) {
-    std::int32_t count = Record(ints, 505);
+    const std::int32_t count = Record(ints, 505);
     const std::string name(strs.data() + 4 * 256 + 1, static_cast<std::size_t>(strs[4 * 256]));
     return name == "Generation " + std::to_string(count) ? count : -1;
   };
-  StartCount = 0;
-  HighScoreNames[1] = "Generation 0";
-  ASSERT_EQ(SaveGeneralData(), std::nullopt);
+  const auto saveAs = [](std::int32_t generation) {
+    StartCount = generation;
+    HighScoreNames[1] = "Generation " + std::to_string(generation);
+    return SaveGeneralData();
+  };
 
   // How long one save takes here, so that the kills spread over whole saves.
   const auto begin = std::chrono::steady_clock::now();
-  for (int i = 0; i < 5; ++i) ASSERT_EQ(SaveGeneralData(), std::nullopt);
-  const auto oneSave = std::max<std::int64_t>(
-      1, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count() / 5);
+  for (int lane = 0; lane < kLanes; ++lane) {
+    SetMyDocumentsFolder(folderOf(lane));
+    ASSERT_EQ(saveAs(0), std::nullopt);
+  }
+  const std::int64_t oneSave = std::max<std::int64_t>(
+      1, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count() /
+             kLanes);
 
   std::mt19937 draw(17);
   std::uniform_int_distribution<std::int64_t> moment(0, oneSave);
   int interrupted = 0, completed = 0;
-  std::int32_t last = 0;
-  for (int round = 1; round <= 200; ++round) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(ready[0]);
-      if (::write(ready[1], "r", 1) != 1) ::_exit(1);
-      for (std::int32_t generation = round * 1000000;; ++generation) {
-        StartCount = generation;
-        HighScoreNames[1] = "Generation " + std::to_string(generation);
-        SaveGeneralData();
+  std::array<std::int32_t, kLanes> last{};
+  for (int batch = 1; batch <= kKills / kLanes; ++batch) {
+    std::array<pid_t, kLanes> children{};
+    for (int lane = 0; lane < kLanes; ++lane) {
+      SetMyDocumentsFolder(folderOf(lane));
+      int ready[2];
+      ASSERT_EQ(::pipe(ready), 0);
+      children[lane] = ::fork();
+      ASSERT_GE(children[lane], 0);
+      if (children[lane] == 0) {
+        ::close(ready[0]);
+        if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+        for (std::int32_t generation = batch * 1000000;; ++generation) saveAs(generation);
       }
+      ::close(ready[1]);
+      char byte = 0;
+      ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+      ::close(ready[0]);
     }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(moment(draw)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    // Each child at its own moment, the earliest first.
+    std::array<std::pair<std::int64_t, int>, kLanes> kills{};
+    for (int lane = 0; lane < kLanes; ++lane) kills[lane] = {moment(draw), lane};
+    std::sort(kills.begin(), kills.end());
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto& [at, lane] : kills) {
+      std::this_thread::sleep_until(started + std::chrono::microseconds(at));
+      ::kill(children[lane], SIGKILL);
+    }
+    for (pid_t child : children) ::waitpid(child, nullptr, 0);
 
-    // What the next start does first.
-    const RecoveryResult recovery = FinishInterruptedReplace(pair);
-    ASSERT_FALSE(recovery.error) << *recovery.error;
-    interrupted += recovery.found != InterruptedReplace::None;
-    completed += recovery.found == InterruptedReplace::Completed;
-    const auto ints = Read(IntFile()), strs = Read(StrFile());
-    ASSERT_EQ(ints.size(), 519u * 4) << "round " << round;
-    ASSERT_EQ(strs.size(), 9u * 256) << "round " << round;
-    const std::int32_t generation = generationOf(ints, strs);
-    ASSERT_GE(generation, last) << "round " << round << ": the .int and .str are of different saves";
-    last = generation;
-    ASSERT_FALSE(fs::exists(ReplacementFile(IntFile())));
-    ASSERT_FALSE(fs::exists(ReplacementFile(StrFile())));
-    SetGeneralDataDefaults();
-    LoadGeneralData();
-    ASSERT_EQ(StartCount, generation);
+    for (int lane = 0; lane < kLanes; ++lane) {
+      SCOPED_TRACE("batch " + std::to_string(batch) + ", lane " + std::to_string(lane));
+      const auto pair = pairOf(lane);
+      // What the next start does first.
+      const RecoveryResult recovery = FinishInterruptedReplace(pair);
+      ASSERT_FALSE(recovery.error) << *recovery.error;
+      interrupted += recovery.found != InterruptedReplace::None;
+      completed += recovery.found == InterruptedReplace::Completed;
+      const auto ints = Read(pair[0]), strs = Read(pair[1]);
+      ASSERT_EQ(ints.size(), 519u * 4);
+      ASSERT_EQ(strs.size(), 9u * 256);
+      const std::int32_t generation = generationOf(ints, strs);
+      ASSERT_GE(generation, last[lane]) << "the .int and .str are of different saves";
+      last[lane] = generation;
+      ASSERT_FALSE(fs::exists(ReplacementFile(pair[0])));
+      ASSERT_FALSE(fs::exists(ReplacementFile(pair[1])));
+      SetMyDocumentsFolder(folderOf(lane));
+      SetGeneralDataDefaults();
+      LoadGeneralData();
+      ASSERT_EQ(StartCount, generation);
+    }
   }
-  std::cout << "kills inside a save: " << interrupted << " of 200, " << completed << " between the renames\n";
+  std::cout << "kills inside a save: " << interrupted << " of " << kKills << ", " << completed
+            << " between the renames (one save takes " << oneSave << " us)\n";
   EXPECT_GT(interrupted, 0) << "no kill came during a save";
 }
 
