@@ -148,7 +148,7 @@ ScenarioReadResult ReadScenarioFile() {
 ScenarioReadResult ReadScenarioFile(const std::filesystem::path& file) {
   const std::string shown = file.filename().string();
   std::string error;
-  const std::optional<std::vector<char>> bytes = ReadWholeFile(file, &error);
+  const std::optional<std::vector<char>> bytes = ReadWholeFile(file, &error, kScenarioMaxFileBytes);
   if (!bytes)
     return Failure("The scenario file \"" + shown + "\" could not be opened (" + error + "). It belongs in " +
                    file.parent_path().string() + ".");

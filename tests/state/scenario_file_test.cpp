@@ -1,6 +1,7 @@
 #include "state/scenario_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -59,6 +60,20 @@ class ScenarioFileTest : public ::testing::Test {
   fs::path Write(const std::string& name, const std::string& content) {
     const fs::path file = folder_ / name;
     std::ofstream(file, std::ios::binary) << content;
+    return file;
+  }
+  // Things that are no scenario file where one belongs.
+  fs::path Folder(const std::string& name) {
+    fs::create_directory(folder_ / name);
+    return folder_ / name;
+  }
+  fs::path Pipe(const std::string& name) {
+    ::mkfifo((folder_ / name).c_str(), 0644);
+    return folder_ / name;
+  }
+  fs::path Sparse(const std::string& name, std::uintmax_t size) {
+    const fs::path file = Write(name, "");
+    fs::resize_file(file, size);
     return file;
   }
 
@@ -178,6 +193,9 @@ TEST_F(ScenarioFileTest, AMissingOrShortFileLeavesTheTablesAsTheyWere) {
       {"one line short", Write("short.kvx", ScenarioText(kScenarioLineCount - 1, given)), "4065599 lines"},
       {"numbers only", Write("numbers.kvx", ScenarioText(kScenarioNumberLines, given)), "3666300 lines"},
       {"empty", Write("empty.kvx", ""), "0 lines"},
+      {"a folder in its place", Folder("folder.kvx"), "it is a folder, not a file"},
+      {"a named pipe in its place", Pipe("pipe.kvx"), "it is not a regular file"},
+      {"a sparse file of a terabyte", Sparse("huge.kvx", std::uintmax_t{1} << 40), "too large (1099511627776 bytes"},
   };
   for (const auto& c : cases) {
     const ScenarioReadResult result = ReadScenarioFile(c.file);
