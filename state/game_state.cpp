@@ -64,6 +64,7 @@ std::int32_t SelectedGood = 0;
 std::int32_t TradeQuantityStep = 0;
 bool GameEnded = false;
 bool NoAgingCheat = false;
+bool WarmUpRunning = false;
 std::int32_t StartCount = 0;
 std::array<std::int32_t, 6> SaveSlotFlags{};
 

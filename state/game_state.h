@@ -110,6 +110,9 @@ extern std::int32_t SelectedGood;
 extern std::int32_t TradeQuantityStep;
 extern bool GameEnded;
 extern bool NoAgingCheat;
+// True while the new world runs its warm-up days: the day tick shows no
+// dialog and no screen then.
+extern bool WarmUpRunning;
 extern std::int32_t StartCount;
 extern std::array<std::int32_t, 6> SaveSlotFlags;
 
