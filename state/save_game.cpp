@@ -162,31 +162,43 @@ class RecordReader {
 };
 
 // The checks of every value that the game uses as an index, a count or a
-// picture name; the first problem found is kept.
+// picture name; the first problem found is kept. A check names its value by a
+// pattern whose "{}" take the numbers given, put together only on failure.
 class SaveChecker {
  public:
-  void Range(std::int32_t value, std::int32_t lo, std::int32_t hi, const std::string& what) {
+  template <class... Numbers>
+  void Range(std::int32_t value, std::int32_t lo, std::int32_t hi, std::string_view what, Numbers... numbers) {
     if (problem_ || (value >= lo && value <= hi)) return;
-    problem_ = what + " is " + std::to_string(value) + ", outside " + std::to_string(lo) + " to " +
-               std::to_string(hi);
+    problem_ = Name(what, {numbers...}) + " is " + std::to_string(value) + ", outside " + std::to_string(lo) +
+               " to " + std::to_string(hi);
   }
-  void AtLeast(std::int32_t value, std::int32_t lo, const std::string& what) {
+  template <class... Numbers>
+  void AtLeast(std::int32_t value, std::int32_t lo, std::string_view what, Numbers... numbers) {
     if (problem_ || value >= lo) return;
-    problem_ = what + " is " + std::to_string(value) + ", below " + std::to_string(lo);
+    problem_ = Name(what, {numbers...}) + " is " + std::to_string(value) + ", below " + std::to_string(lo);
   }
-  void Picture(const std::string& name, const std::string& what) {
+  void Picture(const std::string& name, std::string_view what, int number) {
     if (problem_ || name.empty() || IsPlainFileName(name)) return;
-    problem_ = what + " \"" + name + "\" is no plain picture name";
+    problem_ = Name(what, {number}) + " \"" + name + "\" is no plain picture name";
   }
   const std::optional<std::string>& problem() const { return problem_; }
 
  private:
+  static std::string Name(std::string_view pattern, std::initializer_list<int> numbers) {
+    std::string name;
+    auto next = numbers.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+      if (pattern.compare(i, 2, "{}") == 0 && next != numbers.end()) {
+        name += std::to_string(*next++);
+        ++i;
+      } else {
+        name += pattern[i];
+      }
+    }
+    return name;
+  }
   std::optional<std::string> problem_;
 };
-
-std::string Place(int system, int slot) {
-  return "location " + std::to_string(slot) + " of system " + std::to_string(system);
-}
 
 constexpr int kLastFaction = kFactionCount - 1;
 constexpr int kLastPicture = 48;
@@ -225,15 +237,14 @@ void CheckShip(SaveChecker& c, const SavedGame& g) {
   c.Range(s[TargetingModel], 0, kLastTargetingModel, "The fitted targeting system");
   c.Range(s[EcmModel], 0, kLastEcmModel, "The fitted ECM");
   c.AtLeast(s[CargoCapacity], 0, "The cargo capacity");
-  for (int k = crCrewmen; k <= crDroids; ++k) c.AtLeast(s[CrewField(k)], 0, "The crew of kind " + std::to_string(k));
-  for (int good = 0; good <= kLastStoredField; ++good)
-    c.AtLeast(g.CargoHold[good], 0, "The cargo of good " + std::to_string(good));
+  for (int k = crCrewmen; k <= crDroids; ++k) c.AtLeast(s[CrewField(k)], 0, "The crew of kind {}", k);
+  for (int good = 0; good <= kLastStoredField; ++good) c.AtLeast(g.CargoHold[good], 0, "The cargo of good {}", good);
 }
 
 void CheckBar(SaveChecker& c, const SavedGame& g) {
   for (int slot = 0; slot <= kLastBarSlot; ++slot) {
-    c.Range(g.AbilityBar[slot], 0, kLastAbility, "The ability in bar slot " + std::to_string(slot));
-    c.Range(g.EnemyAbilityList[slot], 0, kLastAbility, "The enemy's ability in bar slot " + std::to_string(slot));
+    c.Range(g.AbilityBar[slot], 0, kLastAbility, "The ability in bar slot {}", slot);
+    c.Range(g.EnemyAbilityList[slot], 0, kLastAbility, "The enemy's ability in bar slot {}", slot);
   }
   c.Range(g.ShipSpecialKind, 0, kLastShipSpecial, "The ship's special ability");
   c.Range(g.AbilityDragSource, 0, kLastBarSlot, "The bar slot dragged from");
@@ -244,50 +255,69 @@ void CheckBar(SaveChecker& c, const SavedGame& g) {
 void CheckGalaxy(SaveChecker& c, const SavedGame& g) {
   for (int s = 0; s <= kSystemCount; ++s) {
     const TDataRow& sys = g.StarSystems[s];
-    const std::string name = "system " + std::to_string(s);
-    c.Range(sys[TStarSystemRecord::Owner], 0, kLastFaction, "The owner of " + name);
-    c.Range(sys[TStarSystemRecord::SecurityLevel], 0, 6, "The security level of " + name);
-    c.Range(sys[TStarSystemRecord::InvasionAttacker], 0, kLastFaction, "The invader of " + name);
-    c.Range(sys[TStarSystemRecord::FleetInvasionTarget], 0, kSystemCount, "The fleet's target from " + name);
+    c.Range(sys[TStarSystemRecord::Owner], 0, kLastFaction, "The owner of system {}", s);
+    c.Range(sys[TStarSystemRecord::SecurityLevel], 0, 6, "The security level of system {}", s);
+    c.Range(sys[TStarSystemRecord::InvasionAttacker], 0, kLastFaction, "The invader of system {}", s);
+    c.Range(sys[TStarSystemRecord::FleetInvasionTarget], 0, kSystemCount, "The fleet's target from system {}", s);
     for (int field : {TStarSystemRecord::OwnFleetSize, TStarSystemRecord::InfrastructureLevel,
                       TStarSystemRecord::ProductionLevel, TStarSystemRecord::DefenceOrdered,
                       TStarSystemRecord::DefenceLevel, TStarSystemRecord::TaxRate})
-      c.Range(sys[field], 0, 3, "Field " + std::to_string(field) + " of " + name);
+      c.Range(sys[field], 0, 3, "Field {} of system {}", field, s);
     for (int l = 0; l <= kSlotCount; ++l) {
       const TDataRow& loc = g.Locations[s][l];
-      const std::string where = Place(s, l);
-      c.Range(loc[TLocationRecord::Owner], 0, kLastFaction, "The owner of " + where);
-      c.Range(loc[TLocationRecord::Kind], lkPirateHideout, lkCapital, "The kind of " + where);
+      c.Range(loc[TLocationRecord::Owner], 0, kLastFaction, "The owner of location {} of system {}", l, s);
+      c.Range(loc[TLocationRecord::Kind], lkPirateHideout, lkCapital, "The kind of location {} of system {}", l, s);
       if (loc[TLocationRecord::Kind] == lkWormhole)
-        c.Range(loc[TLocationRecord::WormholeTargetSystem], 0, kSystemCount, "The wormhole target of " + where);
-      c.Range(loc[TLocationRecord::Picture], 0, kLastPicture, "The picture of " + where);
-      c.Range(loc[TLocationRecord::CityPicture], 0, kLastPicture, "The city picture of " + where);
-      c.Range(loc[TLocationRecord::GovernorFaction], 0, kLastFaction, "The governor's faction of " + where);
-      c.Range(loc[TLocationRecord::CompanyLevel], 0, 5, "The company level of " + where);
+        c.Range(loc[TLocationRecord::WormholeTargetSystem], 0, kSystemCount,
+                "The wormhole target of location {} of system {}", l, s);
+      c.Range(loc[TLocationRecord::Picture], 0, kLastPicture, "The picture of location {} of system {}", l, s);
+      c.Range(loc[TLocationRecord::CityPicture], 0, kLastPicture, "The city picture of location {} of system {}", l,
+              s);
+      c.Range(loc[TLocationRecord::GovernorFaction], 0, kLastFaction,
+              "The governor's faction of location {} of system {}", l, s);
+      c.Range(loc[TLocationRecord::CompanyLevel], 0, 5, "The company level of location {} of system {}", l, s);
       const TDataRow& story = g.StoryState[s][l];
-      c.Range(story[TStoryStateRecord::StoryLine], 0, kLastStory, "The story of " + where);
-      c.Range(story[TStoryStateRecord::LastStep], 0, kScenarioSteps - 1, "The last story step of " + where);
-      c.Range(story[TStoryStateRecord::NextStep], 0, kScenarioSteps - 1, "The next story step of " + where);
-      c.Range(story[TStoryStateRecord::LastChoice], 0, 2, "The last story answer of " + where);
+      c.Range(story[TStoryStateRecord::StoryLine], 0, kLastStory, "The story of location {} of system {}", l, s);
+      c.Range(story[TStoryStateRecord::LastStep], 0, kScenarioSteps - 1,
+              "The last story step of location {} of system {}", l, s);
+      c.Range(story[TStoryStateRecord::NextStep], 0, kScenarioSteps - 1,
+              "The next story step of location {} of system {}", l, s);
+      c.Range(story[TStoryStateRecord::LastChoice], 0, 2, "The last story answer of location {} of system {}", l, s);
     }
     for (int o = 0; o <= kSpaceObjectCount; ++o) {
       const std::int32_t kind = g.SpaceObjects[s][o][TSpaceObjectRecord::Kind];
       if (kind != sokEnemySecretData && kind != sokOwnSecretData)
-        c.Range(kind, 0, sokOwnFleet, "The kind of space object " + std::to_string(o) + " of " + name);
+        c.Range(kind, 0, sokOwnFleet, "The kind of space object {} of system {}", o, s);
     }
   }
 }
 
-void CheckMission(SaveChecker& c, const TDataRow& m, const std::string& name) {
+// A mission record: offer `slot` of the board of `system`, or the current
+// mission when `slot` is -1.
+void CheckMission(SaveChecker& c, const TDataRow& m, int system, int slot) {
   using namespace TMissionRecord;
-  c.Range(m[MissionType], 0, kLastMissionType, "The type of " + name);
-  c.Range(m[TargetSystem], 0, kSystemCount, "The target system of " + name);
-  c.Range(m[TargetLocation], -kSpaceObjectCount, kSlotCount, "The target location of " + name);
-  c.Range(m[CampaignSystem], 0, kSystemCount, "The campaign system of " + name);
+  const bool offer = slot >= 0;
+  const auto name = [offer](const char* ofOffer, const char* ofCurrent) { return offer ? ofOffer : ofCurrent; };
+  c.Range(m[MissionType], 0, kLastMissionType,
+          name("The type of mission offer {} of system {}", "The type of the current mission"), slot, system);
+  c.Range(m[TargetSystem], 0, kSystemCount,
+          name("The target system of mission offer {} of system {}", "The target system of the current mission"),
+          slot, system);
+  c.Range(m[TargetLocation], -kSpaceObjectCount, kSlotCount,
+          name("The target location of mission offer {} of system {}", "The target location of the current mission"),
+          slot, system);
+  c.Range(m[CampaignSystem], 0, kSystemCount,
+          name("The campaign system of mission offer {} of system {}", "The campaign system of the current mission"),
+          slot, system);
   for (int k = 0; k < 3; ++k) {
-    c.Range(m[NavSystem1 + 2 * k], 0, kSystemCount, "Nav point " + std::to_string(k + 1) + " of " + name);
+    c.Range(m[NavSystem1 + 2 * k], 0, kSystemCount,
+            name("The system of nav point {} of mission offer {} of system {}",
+                 "The system of nav point {} of the current mission"),
+            k + 1, slot, system);
     c.Range(m[NavLocation1 + 2 * k], -kSpaceObjectCount, kSlotCount,
-            "The location of nav point " + std::to_string(k + 1) + " of " + name);
+            name("The location of nav point {} of mission offer {} of system {}",
+                 "The location of nav point {} of the current mission"),
+            k + 1, slot, system);
   }
 }
 
@@ -295,44 +325,42 @@ void CheckTraffic(SaveChecker& c, const SavedGame& g) {
   for (int i = 0; i <= kNewsCount; ++i) {
     using namespace TNewsRecord;
     const TDataRow& n = g.NewsItems[i];
-    const std::string name = "news item " + std::to_string(i);
     const std::int32_t type = n[NewsType];
-    c.Range(type, 0, kLastNewsType, "The type of " + name);
-    c.Range(n[System], 0, kSystemCount, "The system of " + name);
-    c.Range(n[System2], 0, kSystemCount, "The second system of " + name);
-    if (type >= ntNeed && type <= ntPatrols) c.Range(n[Subject], 0, kGoodCount, "The good of " + name);
+    c.Range(type, 0, kLastNewsType, "The type of news item {}", i);
+    c.Range(n[System], 0, kSystemCount, "The system of news item {}", i);
+    c.Range(n[System2], 0, kSystemCount, "The second system of news item {}", i);
+    if (type >= ntNeed && type <= ntPatrols) c.Range(n[Subject], 0, kGoodCount, "The good of news item {}", i);
     if (type >= ntWarDeclared && type <= ntInvasionRepelled) {
-      c.Range(n[Subject], 0, kLastFaction, "The faction of " + name);
-      c.Range(n[Subject2], 0, kLastFaction, "The second faction of " + name);
+      c.Range(n[Subject], 0, kLastFaction, "The faction of news item {}", i);
+      c.Range(n[Subject2], 0, kLastFaction, "The second faction of news item {}", i);
     }
-    if (type >= ntBankruptcy && type <= ntEmpireCollapse) c.Range(n[Subject], 0, kSystemCount, "The system of " + name);
+    if (type >= ntBankruptcy && type <= ntEmpireCollapse)
+      c.Range(n[Subject], 0, kSystemCount, "The system of news item {}", i);
     if (type >= ntPirateRaids && type <= ntSystemJoinsEmpire)
-      c.Range(n[SupportedFaction], 0, kLastFaction, "The faction joined in " + name);
+      c.Range(n[SupportedFaction], 0, kLastFaction, "The faction joined in news item {}", i);
     if (type == ntSystemDefects || type == ntSystemJoinsEmpire)
-      c.Range(n[FormerOwner], 0, kLastFaction, "The former owner in " + name);
+      c.Range(n[FormerOwner], 0, kLastFaction, "The former owner in news item {}", i);
   }
   for (int i = 0; i <= kRadarContactCount; ++i) {
     using namespace TRadarContact;
     const TDataRow& r = g.RadarContacts[i];
-    const std::string name = "radar contact " + std::to_string(i);
-    c.Range(r[ShipType], kStarbaseType, kShipTypeCount, "The ship type of " + name);
-    c.Range(r[ContactKind], 0, ckPirate, "The kind of " + name);
-    c.Range(r[Level], 0, 2, "The level of " + name);
-    c.Range(r[Faction], 0, kLastFaction, "The faction of " + name);
-    c.Range(r[SubKind], 0, 5, "The role of " + name);
-    c.Range(r[PirateNickname], 0, 10, "The nickname of " + name);
+    c.Range(r[ShipType], kStarbaseType, kShipTypeCount, "The ship type of radar contact {}", i);
+    c.Range(r[ContactKind], 0, ckPirate, "The kind of radar contact {}", i);
+    c.Range(r[Level], 0, 2, "The level of radar contact {}", i);
+    c.Range(r[Faction], 0, kLastFaction, "The faction of radar contact {}", i);
+    c.Range(r[SubKind], 0, 5, "The role of radar contact {}", i);
+    c.Range(r[PirateNickname], 0, 10, "The nickname of radar contact {}", i);
   }
   for (int s = 0; s <= kSystemCount; ++s)
-    for (int o = 0; o <= kOfferCount; ++o)
-      CheckMission(c, g.MissionOffers[s][o], "mission offer " + std::to_string(o) + " of system " + std::to_string(s));
-  CheckMission(c, g.CurrentMission, "the current mission");
+    for (int o = 0; o <= kOfferCount; ++o) CheckMission(c, g.MissionOffers[s][o], s, o);
+  CheckMission(c, g.CurrentMission, 0, -1);
 }
 
 void CheckFactions(SaveChecker& c, const SavedGame& g) {
   c.Range(g.FactionRelations[faOwnEmpire][TFactionRecord::EmpireLivery], 0, faSyndicate, "The empire's livery");
   c.Range(g.FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem], 0, kSystemCount, "The empire's capital");
   for (int f = 0; f < kFactionCount; ++f)
-    c.Picture(g.FactionTexts[f][5], "The logo of faction " + std::to_string(f));
+    c.Picture(g.FactionTexts[f][5], "The logo of faction {}", f);
 }
 
 std::optional<std::string> CheckSavedGame(const SavedGame& g) {
