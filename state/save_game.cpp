@@ -104,12 +104,6 @@ void WalkBlocks(Io& io, Game& g) {
   io.Text(g.ScenarioName);                                           // 29
 }
 
-bool IsAscii(std::string_view text) {
-  unsigned char any = 0;
-  for (char c : text) any |= static_cast<unsigned char>(c);
-  return any < 0x80;
-}
-
 // Fills the zeroed records of a buffer of the file's size.
 class RecordWriter {
  public:
@@ -120,7 +114,7 @@ class RecordWriter {
     Next();
   }
   void Text(const std::string& text) {
-    if (text.size() < kSaveRecordSize && IsAscii(text)) {
+    if (text.size() < kSaveRecordSize && IsPlainAscii(text)) {
       at_[0] = static_cast<char>(text.size());
       std::memcpy(at_ + 1, text.data(), text.size());
     } else {
@@ -149,7 +143,7 @@ class RecordReader {
   }
   void Text(std::string& text) {
     const std::string_view payload = Payload();
-    if (IsAscii(payload))
+    if (IsPlainAscii(payload))
       text.assign(payload);
     else
       text = Cp1252ToUtf8(payload);
