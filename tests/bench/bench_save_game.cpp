@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -38,7 +39,8 @@ NewCharacterChoices BenchChoices() {
 
 // A new world ready for the save and load figures.
 bool PrepareWorld(benchmark::State& state) {
-  SetDataFolder(KV_BENCH_ASSET_DIR);
+  const char* assets = std::getenv("KV_ASSET_DIR");
+  SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
   InstallCareerRuleCalls();
   Rules().SpawnSpaceObject = &SpawnSpaceObject;
   RandSeed(7);
