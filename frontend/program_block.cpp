@@ -9,6 +9,7 @@
 #include "audio/sound_effects.h"
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
+#include "career/career_rule_calls.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
@@ -19,6 +20,7 @@
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
+#include "trade/trade_rule_calls.h"
 #include "ui/button_sound.h"
 
 namespace {
@@ -102,7 +104,9 @@ int ProgramBlock(int argc, char** argv) {
   InstallQtUiTaskPoster();
   InstallSoundScreenCalls();
   InstallNavigationRuleCalls();
+  InstallTradeRuleCalls();
   InstallMissionsRuleCalls();
+  InstallCareerRuleCalls();
 
   CreateForms();
   Fbackground->Show();
