@@ -3,6 +3,7 @@
 // every picture is seeded by its file name, so a build always draws the same.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,5 +78,29 @@ std::vector<std::string> NameParts(const std::string& file);
 QPainterPath Chamfered(const QRectF& r, double cut);
 
 bool WriteJpeg(const QImage& image, const std::string& file, int quality, std::string* error);
+
+// The manifests (art_manifest.cpp). Reads one manifest file into `entries`;
+// `seen` maps the lower-case names read so far to their entries. A line that
+// cannot be read, or a name listed a second time (in any letter case, in any
+// manifest), is reported on `errors` and makes the result false.
+bool ReadManifest(const std::string& file, std::vector<Entry>& entries, std::map<std::string, std::size_t>& seen,
+                  std::string* errors);
+// The picture of one entry, drawn by the painter of its kind.
+QImage Draw(const Entry& entry);
+// Contact sheets: pictures at their real size on pages `pageWidth` wide and at
+// most `pageHeight` high, each named beneath it. SheetPages gives, page by
+// page, the index into `entries` and the place of every picture.
+struct SheetPlace {
+  std::size_t entry;
+  int x, y;
+};
+std::vector<std::vector<SheetPlace>> SheetPages(const std::vector<const Entry*>& entries, int pageWidth, int pageHeight);
+// One page; `pictures[i]` is the picture of `page[i]`.
+QImage ComposeSheet(const std::vector<SheetPlace>& page, const std::vector<const Entry*>& entries,
+                    const std::vector<QImage>& pictures, int pageWidth);
+
+// A ship type's picture as the game names it (art_ships.cpp), for example
+// ShipPicture(6, "Pirate", "_l_n.jpg", 300, 200).
+QImage ShipPicture(int type, const std::string& faction, const std::string& suffix, int width, int height);
 
 }  // namespace art
