@@ -173,23 +173,4 @@ void PaintBackdrop(QImage& image, const Entry&, Rng& rng) {
   Vignette(image, 0.8);
 }
 
-void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
-  PaintBackdrop(image, entry, rng);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  // A framed scene: thin bright edge and the caption as a banner.
-  p.setPen(QPen(QColor(90, 200, 255, 150), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1));
-  if (!entry.caption.empty()) {
-    const double bh = std::min(34.0, image.height() * 0.18);
-    QLinearGradient g(0, image.height() - bh, 0, image.height());
-    g.setColorAt(0, QColor(0, 0, 0, 0));
-    g.setColorAt(1, QColor(0, 10, 20, 200));
-    p.fillRect(QRectF(0, image.height() - bh * 1.6, image.width(), bh * 1.6), g);
-    GlowText(p, QRectF(8, image.height() - bh, image.width() - 16, bh - 4), QString::fromStdString(entry.caption),
-             Qt::AlignLeft | Qt::AlignVCenter, palette::Text, palette::Glow, static_cast<int>(bh * 0.55));
-  }
-}
-
 }  // namespace art
