@@ -99,6 +99,8 @@ std::vector<std::vector<SheetPlace>> SheetPages(const std::vector<const Entry*>&
 QImage ComposeSheet(const std::vector<SheetPlace>& page, const std::vector<const Entry*>& entries,
                     const std::vector<QImage>& pictures, int pageWidth);
 
+// A missile's body and tail fins, nose to the right (art_ships.cpp).
+QPainterPath MissileOutline(QPointF tail, double length, double height, double finSpan);
 // A ship type's picture as the game names it (art_ships.cpp), for example
 // ShipPicture(6, "Pirate", "_l_n.jpg", 300, 200).
 QImage ShipPicture(int type, const std::string& faction, const std::string& suffix, int width, int height);

@@ -106,28 +106,13 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
     static const QColor bodies[] = {QColor(200, 204, 210), QColor(120, 130, 90), QColor(170, 60, 50), QColor(70, 80, 110),
                                     QColor(210, 180, 90)};
     const QColor body = bodies[look.Int(0, 4)];
-    QPainterPath m;
-    m.moveTo(tail + QPointF(0, -bh / 2));
-    m.lineTo(tail + QPointF(len * 0.8, -bh / 2));
-    m.quadTo(tail + QPointF(len, -bh * 0.3), tail + QPointF(len, 0));
-    m.quadTo(tail + QPointF(len, bh * 0.3), tail + QPointF(len * 0.8, bh / 2));
-    m.lineTo(tail + QPointF(0, bh / 2));
-    m.closeSubpath();
-    const double fin = look.Range(0.8, 1.6);
-    for (double s : {-1.0, 1.0}) {
-      QPainterPath f;
-      f.moveTo(tail + QPointF(0, s * bh * 0.5));
-      f.lineTo(tail + QPointF(-bh * 0.2, s * bh * fin));
-      f.lineTo(tail + QPointF(bh * 1.5, s * bh * 0.5));
-      f.closeSubpath();
-      m.addPath(f);
-    }
+    const QPainterPath m = MissileOutline(tail, len, bh, look.Range(0.8, 1.6));
     QLinearGradient g(0, tail.y() - bh, 0, tail.y() + bh);
     g.setColorAt(0, body.lighter(150));
     g.setColorAt(1, body.darker(300));
     p.setPen(QPen(QColor(10, 10, 14), 1));
     p.setBrush(g);
-    p.drawPath(m.simplified());
+    p.drawPath(m);
     p.fillRect(QRectF(tail.x() + len * look.Range(0.5, 0.7), tail.y() - bh / 2, len * 0.05, bh), QColor(220, 60, 40));
     return;
   }

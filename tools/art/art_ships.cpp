@@ -638,27 +638,13 @@ void PaintStation(QPainter& p, const Design& d, const Livery& livery, QPointF c,
 void PaintMissile(QPainter& p, const Livery& livery, QPointF tail, double length, const Variant& var) {
   const double h = length * 0.12;
   Glow(p, tail - QPointF(h * 0.6, 0), h * 2.5, h * 0.8, QColor(255, 170, 80));
-  QPainterPath body;
-  body.moveTo(tail + QPointF(0, -h / 2));
-  body.lineTo(tail + QPointF(length * 0.8, -h / 2));
-  body.quadTo(tail + QPointF(length, -h * 0.3), tail + QPointF(length, 0));
-  body.quadTo(tail + QPointF(length, h * 0.3), tail + QPointF(length * 0.8, h / 2));
-  body.lineTo(tail + QPointF(0, h / 2));
-  body.closeSubpath();
-  for (double s : {-1.0, 1.0}) {
-    QPainterPath fin;
-    fin.moveTo(tail + QPointF(0, s * h * 0.5));
-    fin.lineTo(tail + QPointF(-h * 0.3, s * h * 1.6));
-    fin.lineTo(tail + QPointF(h * 1.6, s * h * 0.5));
-    fin.closeSubpath();
-    body.addPath(fin);
-  }
+  const QPainterPath body = MissileOutline(tail, length, h, 1.6);
   QLinearGradient g(0, tail.y() - h, 0, tail.y() + h);
   g.setColorAt(0, livery.hull.lighter(150));
   g.setColorAt(1, livery.hull.darker(300));
   p.setPen(QPen(var.wire ? QColor(120, 220, 255) : QColor(10, 10, 14), 1));
   p.setBrush(var.wire ? QBrush(QColor(40, 120, 170, 50)) : QBrush(g));
-  p.drawPath(body.simplified());
+  p.drawPath(body);
   if (!var.wire) p.fillRect(QRectF(tail.x() + length * 0.62, tail.y() - h / 2, length * 0.06, h), livery.trim);
   if (var.shields && !var.wire)
     PaintShieldBubble(p, QRectF(tail.x(), tail.y() - h, length, 2 * h), true, livery.glow);
@@ -706,6 +692,26 @@ void PaintDesign(QPainter& p, const Design& d, const Livery& livery, double w, d
 }
 
 }  // namespace
+
+QPainterPath MissileOutline(QPointF tail, double length, double height, double finSpan) {
+  const double h = height;
+  QPainterPath body;
+  body.moveTo(tail + QPointF(0, -h / 2));
+  body.lineTo(tail + QPointF(length * 0.8, -h / 2));
+  body.quadTo(tail + QPointF(length, -h * 0.3), tail + QPointF(length, 0));
+  body.quadTo(tail + QPointF(length, h * 0.3), tail + QPointF(length * 0.8, h / 2));
+  body.lineTo(tail + QPointF(0, h / 2));
+  body.closeSubpath();
+  for (double s : {-1.0, 1.0}) {
+    QPainterPath fin;
+    fin.moveTo(tail + QPointF(0, s * h * 0.5));
+    fin.lineTo(tail + QPointF(-h * 0.25, s * h * finSpan));
+    fin.lineTo(tail + QPointF(h * 1.55, s * h * 0.5));
+    fin.closeSubpath();
+    body.addPath(fin);
+  }
+  return body.simplified();
+}
 
 void PaintShip(QImage& image, const Entry& entry, Rng& scene) {
   const double w = image.width(), h = image.height();
