@@ -20,6 +20,7 @@ struct Entry {
   std::string kind;     // backdrop, panel, frame, button, button_highlighted, portrait, ship, logo, icon, picture
   std::string caption;  // optional text drawn into the picture
   std::string source;   // manifest file and line, for messages
+  std::string greyOf;   // a greyed copy of this picture ("Fedgovg.jpg" of "Fedgov.jpg")
 };
 
 // A small deterministic generator (the same numbers on every machine).
@@ -59,6 +60,12 @@ const QColor Text(214, 230, 244);
 void PaintStarfield(QImage& image, Rng& rng, double density = 1.0);
 void PaintNebula(QImage& image, Rng& rng, double strength = 1.0);
 void PaintPlanet(QPainter& p, Rng& rng, QPointF centre, double radius);
+// A planet of a given look: the surface blends from `low` to `high`.
+struct PlanetLook {
+  QColor low, high;
+  bool banded = false, ringed = false, sharp = false;
+};
+void PaintPlanet(QPainter& p, Rng& rng, QPointF centre, double radius, const PlanetLook& look);
 void PaintBackdrop(QImage& image, const Entry& entry, Rng& rng);
 void PaintPicture(QImage& image, const Entry& entry, Rng& rng);
 void PaintPanel(QImage& image, const Entry& entry, Rng& rng);
@@ -85,6 +92,9 @@ bool WriteJpeg(const QImage& image, const std::string& file, int quality, std::s
 // manifest), is reported on `errors` and makes the result false.
 bool ReadManifest(const std::string& file, std::vector<Entry>& entries, std::map<std::string, std::size_t>& seen,
                   std::string* errors);
+// Marks the grey variants: a name whose stem ends in "g" while the stem
+// without it is listed too ("earth2rg.jpg" beside "earth2r.jpg").
+void MarkGreyVariants(std::vector<Entry>& entries, const std::map<std::string, std::size_t>& seen);
 // The picture of one entry, drawn by the painter of its kind.
 QImage Draw(const Entry& entry);
 // Contact sheets: pictures at their real size on pages `pageWidth` wide and at

@@ -66,7 +66,31 @@ bool ReadManifest(const std::string& file, std::vector<Entry>& entries, std::map
   return ok;
 }
 
-QImage Draw(const Entry& e) {
+void MarkGreyVariants(std::vector<Entry>& entries, const std::map<std::string, std::size_t>& seen) {
+  for (Entry& e : entries) {
+    const std::size_t dot = e.file.find_last_of('.');
+    if (dot == std::string::npos || dot < 2 || (e.file[dot - 1] != 'g' && e.file[dot - 1] != 'G')) continue;
+    const std::string colour = e.file.substr(0, dot - 1) + e.file.substr(dot);
+    if (auto it = seen.find(Lower(colour)); it != seen.end() && entries[it->second].kind == e.kind) e.greyOf = colour;
+  }
+}
+
+QImage Draw(const Entry& entry) {
+  if (!entry.greyOf.empty()) {  // the colour picture, greyed and dimmed
+    Entry colour = entry;
+    colour.file = entry.greyOf;
+    colour.greyOf.clear();
+    QImage image = Draw(colour);
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        const int v = qGray(line[x]) * 3 / 4;
+        line[x] = qRgb(v, v, v);
+      }
+    }
+    return image;
+  }
+  const Entry& e = entry;
   QImage image(e.width, e.height, QImage::Format_RGB32);
   image.fill(Qt::black);
   Rng rng(SeedOf(e.file));

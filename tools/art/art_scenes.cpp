@@ -55,6 +55,136 @@ void Burst(QPainter& p, QPointF c, double r) {
   p.drawEllipse(c, r, r);
 }
 
+struct PlaceLook {
+  const char* word;
+  QColor low, high;
+  bool banded, ringed, sharp;
+};
+
+const PlaceLook kPlaces[] = {
+    {"earth", QColor(30, 80, 170), QColor(70, 150, 70), false, false, true},
+    {"ocean", QColor(20, 60, 150), QColor(200, 190, 140), false, false, true},
+    {"jungle", QColor(30, 90, 40), QColor(110, 170, 60), false, false, false},
+    {"desert", QColor(200, 150, 90), QColor(150, 100, 60), false, false, false},
+    {"dark", QColor(40, 36, 52), QColor(100, 90, 120), false, false, false},
+    {"red", QColor(150, 50, 36), QColor(80, 24, 20), false, false, false},
+    {"toxic", QColor(170, 180, 50), QColor(90, 120, 30), true, false, false},
+    {"ice", QColor(190, 220, 240), QColor(120, 160, 200), false, false, false},
+    {"moon", QColor(150, 150, 150), QColor(90, 90, 96), false, false, false},
+    {"mars", QColor(190, 90, 50), QColor(120, 50, 30), false, false, false},
+    {"jupiter", QColor(210, 170, 120), QColor(150, 90, 60), true, false, false},
+    {"saturn", QColor(220, 200, 150), QColor(170, 140, 90), true, true, false},
+};
+
+void PaintStar(QPainter& p, QPointF c, double r) {
+  QRadialGradient corona(c, r * 2.2);
+  corona.setColorAt(0, QColor(255, 250, 220, 255));
+  corona.setColorAt(0.3, QColor(255, 220, 120, 230));
+  corona.setColorAt(0.5, QColor(255, 150, 50, 120));
+  corona.setColorAt(1, QColor(200, 60, 10, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(corona);
+  p.drawEllipse(c, r * 2.2, r * 2.2);
+}
+
+void PaintVortex(QPainter& p, QPointF c, double r, Rng& rng) {
+  const QColor hue = rng.Chance(0.5) ? QColor(120, 180, 255) : QColor(200, 120, 255);
+  for (int arm = 0; arm < 4; ++arm)
+    for (int k = 0; k < 60; ++k) {
+      const double a = arm * 3.14159265358979 / 2 + k * 0.12, rr = r * (0.1 + k / 60.0);
+      QColor dot = hue;
+      dot.setAlpha(200 - k * 3);
+      p.setPen(Qt::NoPen);
+      p.setBrush(dot);
+      p.drawEllipse(c + QPointF(std::cos(a) * rr, std::sin(a) * rr * 0.7), r * 0.05, r * 0.05);
+    }
+  QRadialGradient eye(c, r * 0.3);
+  eye.setColorAt(0, QColor(0, 0, 0, 255));
+  eye.setColorAt(0.6, QColor(0, 0, 0, 200));
+  eye.setColorAt(1, QColor(hue.red(), hue.green(), hue.blue(), 0));
+  p.setBrush(eye);
+  p.drawEllipse(c, r * 0.3, r * 0.21);
+}
+
+void PaintCity(QImage& image, Rng& rng) {
+  const double w = image.width(), h = image.height();
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  static const QColor skies[][2] = {{QColor(20, 30, 70), QColor(200, 110, 70)}, {QColor(10, 12, 30), QColor(60, 40, 90)},
+                                    {QColor(40, 80, 120), QColor(200, 190, 150)}, {QColor(30, 10, 20), QColor(170, 70, 40)}};
+  const auto& sky = skies[rng.Int(0, 3)];
+  QLinearGradient g(0, 0, 0, h);
+  g.setColorAt(0, sky[0]);
+  g.setColorAt(0.75, sky[1]);
+  p.fillRect(QRectF(0, 0, w, h), g);
+  PaintPlanet(p, rng, QPointF(w * rng.Range(0.15, 0.85), h * 0.2), h * rng.Range(0.07, 0.14));
+  for (int layer = 0; layer < 3; ++layer) {
+    const QColor shade = QColor(10 + layer * 12, 12 + layer * 12, 20 + layer * 14);
+    for (double x = -rng.Range(0, 10); x < w;) {
+      const double bw = w * rng.Range(0.05, 0.12), bh = h * rng.Range(0.15, 0.5) * (1.0 - layer * 0.2);
+      const QRectF b(x, h - bh, bw, bh);
+      p.setPen(Qt::NoPen);
+      p.setBrush(shade);
+      if (rng.Chance(0.2))
+        p.drawChord(QRectF(b.left(), b.top(), b.width(), b.width()), 0, 180 * 16), p.drawRect(b.adjusted(0, b.width() / 2, 0, 0));
+      else
+        p.drawRect(b);
+      for (double wy = b.top() + 4; wy < h - 3; wy += 5)
+        for (double wx = b.left() + 2; wx < b.right() - 2; wx += 4)
+          if (rng.Chance(0.3)) p.fillRect(QRectF(wx, wy, 1.6, 1.6), QColor(255, 220, 150, 120 + layer * 40));
+      x += bw + rng.Range(0, 4);
+    }
+  }
+}
+
+// Suns, planets, wormholes, pirate bases and cities, named by their picture
+// stem ("earth4", "earth4r", "city_tortuga"). False for any other name.
+bool PaintPlace(QImage& image, const std::string& file, Rng& rng) {
+  const double w = image.width(), h = image.height();
+  const std::string stem = file.substr(0, file.find_last_of('.'));
+  const bool small = w <= 48;
+  auto starts = [&](const char* word) { return stem.rfind(word, 0) == 0; };
+  if (starts("city")) {
+    PaintCity(image, rng);
+    return true;
+  }
+  const PlaceLook* look = nullptr;
+  for (const PlaceLook& place : kPlaces)
+    if (starts(place.word)) look = &place;
+  const bool sun = stem == "sun" || stem == "sunr", vortex = starts("wormhole") || starts("anomaly"),
+             base = starts("piratebase");
+  if (!look && !sun && !vortex && !base) return false;
+  image.fill(QColor(0, 0, 0));
+  if (!small) {
+    PaintNebula(image, rng, 0.5);
+    PaintStarfield(image, rng, 0.8);
+  }
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF c = small ? QPointF(w / 2, h / 2) : QPointF(w * rng.Range(0.4, 0.6), h * rng.Range(0.42, 0.58));
+  const double r = std::min(w, h) * (small ? 0.44 : 0.36);
+  if (sun) {
+    PaintStar(p, c, r * (small ? 0.45 : 0.5));
+  } else if (vortex) {
+    PaintVortex(p, c, r, rng);
+  } else if (base) {
+    LayShip(p, 30, "pirate", "_l_n.jpg", QRectF(0, 0, w, h), 0);
+  } else {
+    PlanetLook planet{look->low, look->high, look->banded, look->ringed, look->sharp};
+    // Every stem of a kind ("earth2", "earth7") is a world of its own.
+    Rng world(SeedOf("world " + stem.substr(0, stem.size() - (stem.back() == 'r' ? 1 : 0))));
+    planet.low = planet.low.lighter(world.Int(85, 120));
+    planet.high = planet.high.darker(world.Int(85, 120));
+    if (!planet.ringed) planet.ringed = !small && world.Chance(0.15);
+    PaintPlanet(p, world, c, planet.ringed ? r * 0.7 : r, planet);
+    if (!small && world.Chance(0.5)) {
+      PlanetLook moon{QColor(150, 150, 150), QColor(80, 80, 86), false, false, false};
+      PaintPlanet(p, world, c + QPointF(r * 1.3, -r * 0.9), r * 0.13, moon);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
@@ -117,6 +247,7 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
     return;
   }
 
+  if (PaintPlace(image, file, rng)) return;
   PaintBackdrop(image, entry, rng);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);

@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%sartgen: the manifests must be mended before the pictures can be drawn\n", errors.c_str());
     return 1;
   }
+  art::MarkGreyVariants(entries, seen);
   if (!sheets.empty()) return WriteSheets(entries, sheets) ? 0 : 1;
 
   std::atomic<bool> failed{false};
