@@ -5,6 +5,7 @@
 // "_ActiveMod" active, "_off" disabled.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -358,6 +359,12 @@ struct Motif {
 
 // The first motif whose word the name holds gives the symbol.
 const Motif kMotifs[] = {
+    // The mission kinds.
+    {"searchanddestroy", Reticle}, {"patrol", Radar}, {"transport", Crate}, {"attackcap", Fist}, {"bounty", Coin},
+    {"supply", Battery}, {"escort", Shield}, {"reportforduty", Chevrons}, {"infiltrate", Cloak}, {"recon", Eye},
+    {"marine", Hook}, {"evacuation", Cross}, {"vipabduct", Mask}, {"analysis", Bug}, {"blitzkrieg", Lightning},
+    {"flanking", Swap}, {"suppression", Barrels}, {"bombing", Torpedo}, {"mission_battle", Volley}, {"siege", Mine},
+    {"mission_raiding", Engine}, {"flagship", Star},
     {"shipspecial|nothing", Slash},       {"shieldplus|shieldunit|supersafe|shielddrop|shieldcodes|shield", Shield},
     {"energyshift|shifting", Swap},              {"fastecm", FastJammer},
     {"aecm|ecm|quicklock|takedown|defender|jamm", Jammer},
@@ -395,6 +402,138 @@ bool HasAny(const std::string& name, const char* words) {
 
 enum class State { Normal, Highlighted, Active, Disabled };
 
+// The faction colours of the decorations.
+QColor FactionColour(const std::string& name) {
+  if (name.rfind("fed", 0) == 0 || Has(name, "-fed-")) return QColor(50, 100, 200);
+  if (name.rfind("outerrim", 0) == 0 || name.rfind("or_", 0) == 0 || Has(name, "-outerrim-")) return QColor(210, 150, 40);
+  if (name.rfind("coal", 0) == 0 || Has(name, "-coal-")) return QColor(60, 150, 80);
+  if (name.rfind("synd", 0) == 0 || Has(name, "-synd-")) return QColor(150, 70, 170);
+  return QColor(150, 150, 160);
+}
+
+// The number at the end of a name ("Fed-Ribbon7" is 7), or -1.
+int TrailingNumber(const std::string& stem) {
+  std::size_t i = stem.size();
+  while (i > 0 && std::isdigit(static_cast<unsigned char>(stem[i - 1]))) --i;
+  return i < stem.size() && stem.size() - i <= 3 ? std::stoi(stem.substr(i)) : -1;
+}
+
+// Ribbons, medals, rank insignia and pilot wings of the uniforms; false for
+// any other name.
+bool PaintDecoration(QImage& image, const std::string& file) {
+  const std::string stem = file.substr(0, file.find_last_of('.'));
+  const bool ribbon = Has(stem, "ribbon"), medal = Has(stem, "medal"), wings = Has(stem, "pilotwings");
+  const bool insignia = Has(stem, "shoulder") || Has(stem, "collar") || Has(stem, "_rank");
+  if (!ribbon && !medal && !wings && !insignia) return false;
+  const double w = image.width(), h = image.height();
+  const QColor faction = FactionColour(stem);
+  Rng rng(SeedOf("decoration " + stem));
+  image.fill(QColor(14, 16, 20));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (ribbon) {  // a bar of stripes, its own pattern for every number
+    const QRectF bar(w * 0.06, h * 0.2, w * 0.88, h * 0.6);
+    static const QColor stripes[] = {QColor(200, 40, 40), QColor(240, 240, 240), QColor(30, 60, 160), QColor(230, 190, 40),
+                                     QColor(40, 140, 70),  QColor(20, 20, 24),   QColor(150, 70, 170), QColor(240, 130, 40)};
+    p.fillRect(bar, faction);
+    const int count = rng.Int(2, 5);
+    for (int i = 0; i < count; ++i) {
+      const QColor c = stripes[rng.Int(0, 7)];
+      const double sw = bar.width() * rng.Range(0.04, 0.12), x = bar.width() * rng.Range(0.0, 0.45);
+      p.fillRect(QRectF(bar.left() + x, bar.top(), sw, bar.height()), c);
+      p.fillRect(QRectF(bar.right() - x - sw, bar.top(), sw, bar.height()), c);  // mirrored
+    }
+    QLinearGradient shine(0, bar.top(), 0, bar.bottom());
+    shine.setColorAt(0, QColor(255, 255, 255, 70));
+    shine.setColorAt(1, QColor(0, 0, 0, 90));
+    p.fillRect(bar, shine);
+    p.setPen(QPen(QColor(0, 0, 0, 160), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(bar);
+    return true;
+  }
+  if (medal) {  // a star or a cross on a short ribbon
+    const bool gold = Has(stem, "gold") || Has(stem, "honor");
+    p.fillRect(QRectF(w * 0.3, 0, w * 0.4, h * 0.35), faction);
+    p.fillRect(QRectF(w * 0.45, 0, w * 0.1, h * 0.35), QColor(240, 240, 240));
+    const QPointF c(w / 2, h * 0.64);
+    const double r = std::min(w, h * 0.64) * 0.45;
+    QPainterPath star;
+    const int points = Has(stem, "honor") ? 8 : 5;
+    for (int i = 0; i < points * 2; ++i) {
+      const double a = kPi * i / points - kPi / 2, rr = i % 2 ? r * 0.45 : r;
+      i == 0 ? star.moveTo(c + QPointF(std::cos(a) * rr, std::sin(a) * rr)) : star.lineTo(c + QPointF(std::cos(a) * rr, std::sin(a) * rr));
+    }
+    star.closeSubpath();
+    QRadialGradient g(c - QPointF(r * 0.3, r * 0.3), r * 1.4);
+    g.setColorAt(0, gold ? QColor(255, 240, 160) : QColor(240, 244, 250));
+    g.setColorAt(1, gold ? QColor(160, 110, 20) : QColor(110, 116, 128));
+    p.setPen(QPen(QColor(40, 30, 10), 0.8));
+    p.setBrush(g);
+    p.drawPath(star);
+    return true;
+  }
+  if (wings) {
+    QPainterPath wing;
+    for (double s : {-1.0, 1.0}) {
+      QPainterPath half;
+      half.moveTo(w / 2, h * 0.5);
+      half.cubicTo(w / 2 + s * w * 0.2, h * 0.1, w / 2 + s * w * 0.4, h * 0.2, w / 2 + s * w * 0.48, h * 0.3);
+      half.lineTo(w / 2 + s * w * 0.2, h * 0.7);
+      half.closeSubpath();
+      wing.addPath(half);
+    }
+    wing.addEllipse(QPointF(w / 2, h * 0.5), h * 0.25, h * 0.25);
+    p.setPen(QPen(QColor(60, 50, 20), 0.8));
+    p.setBrush(QColor(220, 190, 90));
+    p.drawPath(wing.simplified());
+    p.setBrush(faction);
+    p.drawEllipse(QPointF(w / 2, h * 0.5), h * 0.14, h * 0.14);
+    return true;
+  }
+  // Rank insignia: bars for the lieutenants, stars for the commanders and up.
+  static const char* const ranks[] = {"ensign", "2ndlt", "1stlt", "-lt-", "comm", "capt", "adm"};
+  int rank = -1;
+  for (int i = 0; i < 7; ++i)
+    if (Has(stem, ranks[i])) rank = i;
+  if (rank < 0) rank = std::max(0, TrailingNumber(stem));
+  p.fillRect(QRectF(1, 1, w - 2, h - 2), faction.darker(250));
+  p.setPen(QPen(faction, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(1.5, 1.5, w - 3, h - 3));
+  const QColor metal = rank >= 4 ? QColor(240, 200, 80) : QColor(220, 224, 232);
+  p.setPen(Qt::NoPen);
+  p.setBrush(metal);
+  if (rank < 4) {
+    const int bars = rank + 1;
+    const double bw = std::min(w * 0.7 / bars, h * 0.3);
+    for (int i = 0; i < bars; ++i)
+      p.drawRect(QRectF(w / 2 - (bars * bw * 1.5) / 2 + i * bw * 1.5, h * 0.22, bw, h * 0.56));
+  } else {
+    const int stars = rank - 3;
+    const double r = std::min(w / (stars * 2.6), h * 0.32);
+    for (int k = 0; k < stars; ++k) {
+      const QPointF c(w / 2 + (k - (stars - 1) / 2.0) * r * 2.4, h / 2);
+      QPainterPath star;
+      for (int i = 0; i < 10; ++i) {
+        const double a = kPi * i / 5 - kPi / 2, rr = i % 2 ? r * 0.45 : r;
+        i == 0 ? star.moveTo(c + QPointF(std::cos(a) * rr, std::sin(a) * rr)) : star.lineTo(c + QPointF(std::cos(a) * rr, std::sin(a) * rr));
+      }
+      star.closeSubpath();
+      p.drawPath(star);
+    }
+  }
+  return true;
+}
+
+// The item of an icon's name without the words every name of its family
+// starts with ("Skill_", "Equipment_", "CombatEventIcon_").
+std::string ItemWords(std::string item) {
+  for (const char* prefix : {"skill_", "equipment_", "combateventicon_", "mission_"})
+    if (item.rfind(prefix, 0) == 0) item = item.substr(std::string(prefix).size());
+  return item;
+}
+
 }  // namespace
 
 void PaintIcon(QImage& image, const Entry& entry, Rng& /*unused*/) {
@@ -411,13 +550,34 @@ void PaintIcon(QImage& image, const Entry& entry, Rng& /*unused*/) {
     else if (last == "g") big = true;
     if (state != State::Normal || big || last == "on") parts.pop_back();
   }
+  if (PaintDecoration(image, file)) return;
+  if (!parts.empty() && state == State::Normal && !big) {
+    std::string& last = parts.back();
+    auto endsWith = [&](const std::string& tail) {
+      return last.size() > tail.size() && last.compare(last.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endsWith("mouseover")) {
+      last.resize(last.size() - 9);
+      state = State::Highlighted;
+    } else {
+      // "…ON" in capitals is the active picture ("Mission_MarineON"), unlike
+      // a name that merely ends in "on" ("Mission_Evacuation").
+      const std::string original = entry.file.substr(0, entry.file.find_last_of('.'));
+      if (original.size() > 2 && original.compare(original.size() - 2, 2, "ON") == 0 && last.size() > 2) {
+        last.resize(last.size() - 2);
+        state = State::Active;
+      }
+    }
+  }
   std::string item;
   for (const std::string& part : parts) item += part + "_";
   // The item (not its state) chooses the symbol and colour.
   Rng rng(SeedOf("icon " + item));
   Symbol symbol = nullptr;
+  std::string words = ItemWords(item);
+  if (Has(item, "mission_")) words = item;  // the mission kinds are matched whole
   for (const Motif& m : kMotifs)
-    if (HasAny(item, m.words)) {
+    if (HasAny(words, m.words)) {
       symbol = m.symbol;
       break;
     }
