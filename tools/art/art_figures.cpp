@@ -366,11 +366,96 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   }
 }
 
+// The jacket of a uniform, filling the panel its ribbons, medals and insignia
+// are laid over: "Uni-Fed-blank-com-fem.jpg" is a Federation commander's
+// jacket cut for a woman; the civilian ("Ind") numbers are ten outfits.
+void PaintUniform(QImage& image, const std::string& file) {
+  const double w = image.width(), h = image.height();
+  const bool commander = Has(file, "-com"), female = Has(file, "-fem");
+  QColor cloth(58, 60, 66), trim(200, 200, 210);
+  if (Has(file, "-fed-")) cloth = QColor(28, 44, 84);
+  else if (Has(file, "-outerrim-")) cloth = QColor(96, 80, 46);
+  else if (Has(file, "-coal-")) cloth = QColor(34, 66, 44);
+  else if (Has(file, "-synd-")) cloth = QColor(60, 30, 72);
+  else {
+    Rng rng(SeedOf("outfit " + file));
+    static const QColor outfits[] = {QColor(90, 60, 40), QColor(40, 40, 44), QColor(120, 30, 30), QColor(30, 70, 90),
+                                     QColor(80, 80, 60), QColor(60, 90, 60), QColor(140, 110, 70), QColor(70, 50, 90),
+                                     QColor(150, 150, 156), QColor(30, 30, 60)};
+    cloth = outfits[rng.Int(0, 9)];
+    trim = cloth.lighter(170);
+  }
+  if (commander) trim = QColor(236, 196, 80);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(QRectF(0, 0, w, h), QColor(16, 18, 24));
+  // The jacket: shoulders, a collar and the front seam.
+  const double waist = female ? 0.3 : 0.36;
+  QPainterPath jacket;
+  jacket.moveTo(w * 0.02, h);
+  jacket.lineTo(w * 0.04, h * 0.22);
+  jacket.quadTo(w * 0.1, h * 0.1, w * 0.34, h * 0.06);
+  jacket.lineTo(w * 0.66, h * 0.06);
+  jacket.quadTo(w * 0.9, h * 0.1, w * 0.96, h * 0.22);
+  jacket.lineTo(w * 0.98, h);
+  jacket.closeSubpath();
+  QLinearGradient g(0, 0, w, 0);
+  g.setColorAt(0, cloth.darker(160));
+  g.setColorAt(0.35, cloth.lighter(125));
+  g.setColorAt(1, cloth.darker(190));
+  p.setPen(QPen(QColor(0, 0, 0, 180), 1.5));
+  p.setBrush(g);
+  p.drawPath(jacket);
+  if (female) {  // a tailored waist
+    p.setPen(QPen(cloth.darker(200), 2));
+    p.drawLine(QPointF(w * (0.5 - waist), h * 0.55), QPointF(w * (0.5 - waist + 0.04), h * 0.98));
+    p.drawLine(QPointF(w * (0.5 + waist), h * 0.55), QPointF(w * (0.5 + waist - 0.04), h * 0.98));
+  }
+  // Collar and lapels.
+  QPainterPath collar;
+  collar.moveTo(w * 0.34, h * 0.06);
+  collar.lineTo(w * 0.5, h * 0.3);
+  collar.lineTo(w * 0.66, h * 0.06);
+  collar.lineTo(w * 0.6, h * 0.04);
+  collar.lineTo(w * 0.5, h * 0.18);
+  collar.lineTo(w * 0.4, h * 0.04);
+  collar.closeSubpath();
+  p.setBrush(cloth.darker(140));
+  p.drawPath(collar);
+  p.setPen(QPen(trim, commander ? 3.0 : 1.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(collar);
+  // The front: a seam and a row of buttons.
+  p.setPen(QPen(cloth.darker(230), 2));
+  p.drawLine(QPointF(w * 0.5, h * 0.3), QPointF(w * 0.5, h));
+  p.setPen(QPen(QColor(0, 0, 0, 150), 1));
+  p.setBrush(commander ? QColor(236, 196, 80) : QColor(190, 194, 204));
+  for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(w * 0.53, h * (0.38 + i * 0.12)), w * 0.014, w * 0.014);
+  // Shoulder boards and the breast pocket where the awards go.
+  for (double x : {0.1, 0.7}) {
+    p.setPen(QPen(trim, commander ? 2.5 : 1.2));
+    p.setBrush(cloth.darker(130));
+    p.drawRoundedRect(QRectF(w * x, h * 0.1, w * 0.2, h * 0.06), 3, 3);
+  }
+  p.setPen(QPen(cloth.darker(200), 1.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(w * 0.12, h * 0.44, w * 0.24, h * 0.14));
+  if (commander) {  // gold braid on the cuffs of the big ones
+    p.setPen(QPen(trim, 3));
+    p.drawLine(QPointF(w * 0.05, h * 0.92), QPointF(w * 0.3, h * 0.94));
+    p.drawLine(QPointF(w * 0.7, h * 0.94), QPointF(w * 0.95, h * 0.92));
+  }
+}
+
 }  // namespace
 
 void PaintPortrait(QImage& image, const Entry& entry, Rng& scene) {
   const double w = image.width(), h = image.height();
   const std::string file = Lower(entry.file);
+  if (file.rfind("uni-", 0) == 0 && Has(file, "-blank")) {
+    PaintUniform(image, file);
+    return;
+  }
   // "hero<N>_<age>y": one of the seven heroes at one of the ages; anyone
   // else is drawn from the words of the name.
   int hero = 0, age = 0;
