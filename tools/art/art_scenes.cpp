@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include <QRadialGradient>
 
@@ -44,15 +46,18 @@ void Rock(QPainter& p, Rng& rng, QPointF c, double r) {
   p.drawPath(rock);
 }
 
-void Burst(QPainter& p, QPointF c, double r) {
+// A round glow fading out through the given colour stops.
+void Blob(QPainter& p, QPointF c, double r, std::initializer_list<std::pair<double, QColor>> stops) {
   QRadialGradient g(c, r);
-  g.setColorAt(0, QColor(255, 255, 230, 255));
-  g.setColorAt(0.25, QColor(255, 200, 90, 230));
-  g.setColorAt(0.6, QColor(230, 80, 30, 140));
-  g.setColorAt(1, QColor(120, 20, 10, 0));
+  for (const auto& [at, colour] : stops) g.setColorAt(at, colour);
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawEllipse(c, r, r);
+}
+
+void Burst(QPainter& p, QPointF c, double r) {
+  Blob(p, c, r, {{0, QColor(255, 255, 230, 255)}, {0.25, QColor(255, 200, 90, 230)}, {0.6, QColor(230, 80, 30, 140)},
+                 {1, QColor(120, 20, 10, 0)}});
 }
 
 struct PlaceLook {
@@ -77,14 +82,8 @@ const PlaceLook kPlaces[] = {
 };
 
 void PaintStar(QPainter& p, QPointF c, double r) {
-  QRadialGradient corona(c, r * 2.2);
-  corona.setColorAt(0, QColor(255, 250, 220, 255));
-  corona.setColorAt(0.3, QColor(255, 220, 120, 230));
-  corona.setColorAt(0.5, QColor(255, 150, 50, 120));
-  corona.setColorAt(1, QColor(200, 60, 10, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(corona);
-  p.drawEllipse(c, r * 2.2, r * 2.2);
+  Blob(p, c, r * 2.2, {{0, QColor(255, 250, 220, 255)}, {0.3, QColor(255, 220, 120, 230)}, {0.5, QColor(255, 150, 50, 120)},
+                       {1, QColor(200, 60, 10, 0)}});
 }
 
 void PaintVortex(QPainter& p, QPointF c, double r, Rng& rng) {
