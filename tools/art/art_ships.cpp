@@ -53,6 +53,8 @@ struct Design {
   double wingSpan = 0.0;   // fighters and light ships: over length
   double wingSweep = 0.4;
   bool tower = false, prongs = false, dorsalFin = false;
+  // The big ships: a raised hammer bow, a second hull slung below, a keel fin.
+  bool hammerBow = false, underHull = false, keelFin = false;
   double towerAt = 0.3;
   std::uint64_t seed = 0;
 };
@@ -106,6 +108,15 @@ Design DesignOf(int type, const std::string& base) {
   d.towerAt = rng.Range(0.18, 0.45);
   d.prongs = !d.freighter && rng.Chance(0.3);
   d.dorsalFin = rng.Chance(d.sizeClass == 1 ? 0.7 : 0.4);
+  if (d.sizeClass >= 4 && !d.freighter) {
+    Rng big(d.seed + 9);
+    const int style = big.Int(0, 3);  // every big warship gets at least one feature of its own
+    d.hammerBow = style == 0 || big.Chance(0.3);
+    d.underHull = style == 1 || big.Chance(0.3);
+    d.keelFin = style == 2 || big.Chance(0.4);
+    d.prongs = style == 3 || (d.prongs && !d.hammerBow);
+    if (d.hammerBow) d.prongs = false;
+  }
   return d;
 }
 
@@ -225,6 +236,33 @@ QPainterPath SideHull(const Design& d) {
       parts.addRoundedRect(QRectF(bx, keel * 0.6, rng.Range(0.2, 0.4), h * rng.Range(0.3, 0.55)), 0.02, 0.05);
     }
   }
+  if (d.hammerBow) {  // a tall armoured bow
+    const double at = 1 - d.nose * 0.9;
+    QPainterPath bow;
+    bow.moveTo(at - 0.12, -h * 0.6);
+    bow.lineTo(at, -h * 1.25);
+    bow.lineTo(at + d.nose * 0.75, -h * 0.9);
+    bow.lineTo(at + d.nose * 0.8, h * 0.55);
+    bow.lineTo(at, h * 0.95);
+    bow.lineTo(at - 0.12, h * 0.6);
+    bow.closeSubpath();
+    parts.addPath(bow);
+  }
+  if (d.underHull) {  // a second, slimmer hull under the first
+    parts.addRoundedRect(QRectF(0.12, h * 0.7, 0.62, h * 0.5), 0.05, 0.15);
+    parts.addRect(QRectF(0.3, h * 0.4, 0.06, h * 0.4));
+    parts.addRect(QRectF(0.55, h * 0.4, 0.06, h * 0.4));
+  }
+  if (d.keelFin) {
+    QPainterPath fin;
+    const double fx = rng.Range(0.05, 0.25);
+    fin.moveTo(fx, h * 0.6);
+    fin.lineTo(fx + 0.04, h * 1.5);
+    fin.lineTo(fx + 0.12, h * 1.5);
+    fin.lineTo(fx + 0.22, h * 0.6);
+    fin.closeSubpath();
+    parts.addPath(fin);
+  }
   if (d.engines >= 3) {  // engine nacelles at the tail
     const double nl = rng.Range(0.18, 0.3), nh = rng.Range(0.22, 0.3) * h;
     parts.addRoundedRect(QRectF(-0.02, -h * 0.95 - nh * 0.3, nl, nh), 0.02, 0.04);
@@ -273,6 +311,9 @@ QPainterPath TopHull(const Design& d) {
       parts.addPath(wing);
     }
   }
+  if (d.hammerBow) parts.addRect(QRectF(1 - d.nose * 0.9 - 0.12, -b * 1.3, d.nose * 0.9, b * 2.6));
+  if (d.underHull)  // seen from above, the lower hull shows as outriggers
+    for (double s : {-1.0, 1.0}) parts.addRoundedRect(QRectF(0.12, s > 0 ? b * 1.1 : -b * 1.6, 0.62, b * 0.5), 0.03, 0.03);
   const int pods = d.engines >= 3 ? 2 : 0;
   for (int i = 0; i < pods; ++i) {
     const double s = i == 0 ? -1 : 1;
