@@ -388,7 +388,42 @@ const Motif kMotifs[] = {
     {"wormhole|warp|jump", Spiral},
 };
 
-const Symbol kAnySymbol[] = {Star, Chevrons, Eye, Radar, Spiral, Heart, Wrench, Fist, Atom, Lightning};
+// Abilities and passive skills drawn as a sign of the game's type face.
+struct GlyphMotif {
+  const char* words;
+  const char* glyph;  // UTF-8
+};
+const GlyphMotif kGlyphs[] = {
+    {"arithmetic", "Σ"}, {"amnesty", "⚖"}, {"cleanrecord", "✔"}, {"calmness", "☯"}, {"discipline", "⚔"},
+    {"connections", "☍"}, {"rumors", "✉"}, {"tycoon", "♛"}, {"legendary", "✪"}, {"heroic_rush", "➤"},
+    {"nuclearwarfare", "☢"}, {"mutilate", "☠"}, {"eviltaunt", "♨"}, {"taunt", "‼"}, {"battleship", "⚓"},
+    {"hyperspacenavigation", "✈"}, {"rage", "☄"}, {"piratebuster", "♜"}, {"plunder", "⚒"}, {"outpost", "⌂"},
+    {"reinforcements", "⚑"}, {"retreat", "↺"}, {"flee", "⇶"}, {"deflect", "⇆"}, {"reflect", "❖"},
+    {"aceofaces", "♣"}, {"ace_", "♠"}, {"hitandrun", "➶"}, {"focusedshield", "◈"}, {"ramming", "⇛"},
+    {"intelligence", "♞"}, {"tracking", "✇"}, {"mark_", "✜"}, {"lock_", "⚙"}, {"security", "⚜"},
+    {"sacrifice", "⚕"}, {"syndicate", "♦"}, {"traitor", "✂"}, {"streetwise", "♻"}, {"criminalistics", "⚗"},
+    {"evading", "➹"}, {"breakout", "✸"}, {"disguise", "☂"}, {"closedistance", "⇝"}, {"overload", "⚠"},
+    {"fastrecharge", "☇"}, {"recharge", "♲"}, {"sosbuoy", "☎"}, {"rewards", "✯"}, {"combatpatrol", "☸"},
+    {"trader", "⚘"}, {"spy", "✍"}, {"hideinnebula", "❄"}, {"minedetector", "✺"}, {"robbery", "✌"},
+    {"shielddecoder", "⚛"}, {"shortcircuit", "⚡"}, {"radio_interference", "☏"}, {"tractorbeam", "➲"},
+    {"spiderweb", "❋"}, {"energycage", "❒"}, {"disturb", "✲"}, {"cargomanager", "✒"}, {"cargodrop", "➘"},
+    {"boardingship", "✥"}, {"bountyhunter", "✦"},
+};
+const char* const kAnyGlyph[] = {"✧", "✩", "✫", "✬", "✭", "✮", "✰", "✱", "✳", "✴", "✵", "✶", "✷", "✹",
+                                 "✺", "✻", "✼", "✽", "✾", "❀", "❁", "❂", "❃", "❅", "❆", "❇", "❈", "❉"};
+
+// A sign of the type face as a symbol, fitted into the box from -1 to 1.
+QPainterPath GlyphSymbol(const char* glyph) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(100);
+  font.setBold(true);
+  QPainterPath text;
+  text.addText(0, 0, font, QString::fromUtf8(glyph));
+  const QRectF box = text.boundingRect();
+  if (box.isEmpty()) return text;
+  const double scale = 1.8 / std::max(box.width(), box.height());
+  return QTransform().scale(scale, scale).translate(-box.center().x(), -box.center().y()).map(text);
+}
 
 bool HasAny(const std::string& name, const char* words) {
   std::string list = words;
@@ -573,15 +608,30 @@ void PaintIcon(QImage& image, const Entry& entry, Rng& /*unused*/) {
   for (const std::string& part : parts) item += part + "_";
   // The item (not its state) chooses the symbol and colour.
   Rng rng(SeedOf("icon " + item));
-  Symbol symbol = nullptr;
   std::string words = ItemWords(item);
   if (Has(item, "mission_")) words = item;  // the mission kinds are matched whole
-  for (const Motif& m : kMotifs)
-    if (HasAny(words, m.words)) {
-      symbol = m.symbol;
+  // An advanced rank of an ability ("…Adv", "…II") keeps the symbol of the
+  // first rank and earns a gold mark.
+  bool advanced = false;
+  for (const std::string tail : {"adv_", "ii_"})
+    if (words.size() > tail.size() && words.compare(words.size() - tail.size(), tail.size(), tail) == 0) {
+      words.resize(words.size() - tail.size());
+      words += "_";
+      advanced = true;
+    }
+  QPainterPath unit;
+  for (const GlyphMotif& g : kGlyphs)
+    if (HasAny(words, g.words)) {
+      unit = GlyphSymbol(g.glyph);
       break;
     }
-  if (symbol == nullptr) symbol = kAnySymbol[rng.Int(0, 9)];
+  if (unit.isEmpty())
+    for (const Motif& m : kMotifs)
+      if (HasAny(words, m.words)) {
+        m.symbol(unit);
+        break;
+      }
+  if (unit.isEmpty()) unit = GlyphSymbol(kAnyGlyph[rng.Int(0, static_cast<int>(std::size(kAnyGlyph)) - 1)]);
   static const QColor hues[] = {QColor(90, 210, 255), QColor(255, 176, 64), QColor(120, 255, 150), QColor(255, 96, 86),
                                 QColor(200, 140, 255), QColor(255, 230, 110), QColor(90, 255, 230), QColor(255, 130, 200)};
   QColor glow = hues[rng.Int(0, 7)];
@@ -629,8 +679,6 @@ void PaintIcon(QImage& image, const Entry& entry, Rng& /*unused*/) {
   }
   const QPointF c = tile.center();
   const double r = s * (big ? 0.34 : state == State::Active ? 0.3 : 0.32);
-  QPainterPath unit;
-  symbol(unit);
   unit.setFillRule(Qt::OddEvenFill);
   const QPainterPath glyph = QTransform().translate(c.x(), c.y()).rotate(tilt).scale(r, r).map(unit);
   if (state == State::Highlighted || state == State::Active || big) {
@@ -662,6 +710,17 @@ void PaintIcon(QImage& image, const Entry& entry, Rng& /*unused*/) {
     p.drawEllipse(QPointF(tile.left() + s * 0.16, tile.top() + s * 0.16), s * 0.07, s * 0.07);
   } else if (badge == 2) {
     p.fillRect(QRectF(tile.left() + s * 0.1, tile.top() + s * 0.1, s * 0.18, s * 0.05), glow);
+  }
+  if (advanced) {  // the gold mark of an advanced rank
+    const QPointF at(tile.right() - s * 0.17, tile.top() + s * 0.17);
+    QPainterPath chevron;
+    chevron.moveTo(at + QPointF(-s * 0.09, s * 0.04));
+    chevron.lineTo(at + QPointF(0, -s * 0.05));
+    chevron.lineTo(at + QPointF(s * 0.09, s * 0.04));
+    p.setPen(QPen(QColor(255, 210, 80), std::max(1.5, s * 0.04), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(chevron);
+    p.drawPath(chevron.translated(0, s * 0.06));
   }
   if (state == State::Disabled) {  // a dark veil
     p.fillRect(tile, QColor(0, 0, 0, 90));
