@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <QGuiApplication>
 
+#include "state/ability_tables.h"
 #include "state/ship_types.h"
 #include "tools/art/art.h"
 
@@ -122,6 +124,20 @@ TEST_F(Art, IconStatesAndItemsLookDifferent) {
                            DrawNamed(std::string(items[j]) + ".jpg", 64, 64, "icon")),
                 2.0)
           << items[i] << " and " << items[j];
+}
+
+TEST_F(Art, EveryAbilityAndPassiveSkillHasASignOfItsOwn) {
+  std::set<std::string> stems;
+  for (int a = 1; a <= kLastAbility; ++a)
+    if (!GetAbilityIcon(a).empty()) stems.insert(GetAbilityIcon(a));
+  for (int k = 1; k <= kLastPerk; ++k)
+    if (!GetPerkIcon(k).empty()) stems.insert(GetPerkIcon(k));
+  ASSERT_GT(stems.size(), 40u);
+  std::vector<std::pair<std::string, QImage>> icons;
+  for (const std::string& stem : stems) icons.push_back({stem, DrawNamed(stem + "_on.jpg", 64, 64, "icon")});
+  for (std::size_t i = 0; i < icons.size(); ++i)
+    for (std::size_t j = i + 1; j < icons.size(); ++j)
+      EXPECT_GT(Difference(icons[i].second, icons[j].second), 2.0) << icons[i].first << " and " << icons[j].first;
 }
 
 class Manifest : public ::testing::Test {
