@@ -293,11 +293,6 @@ ProductionTable ReadProduction(const GoodList& goods) {
   return table;
 }
 
-std::int32_t Production(const ProductionTable& table, int good, int kind) {
-  if (kind < kFirstKind || kind > kLastKind) return GetGoodProduction(good, kind);
-  return table[kind - kFirstKind][good];
-}
-
 // Percentage of the base price by a system's production sum: the band is the
 // number of upper bounds the sum lies above (counted without branches, since
 // the sums of one day follow no pattern).
@@ -330,20 +325,28 @@ struct Neighbours {
   GoodSet secondRingTouched;  // goods changed anywhere in the second ring
 };
 
-Neighbours ReadNeighbours(int s, const std::array<GoodSet, kSystemCount + 1>& touched) {
+// The system each slot's visible wormhole leads to, or 0, read once a day.
+using WormholeTable = std::array<std::array<int, kSlotCount + 1>, kSystemCount + 1>;
+
+void ReadWormholes(WormholeTable& table) {
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int slot = 1; slot <= kSlotCount; ++slot) table[s][slot] = WormholeTarget(s, slot);
+}
+
+Neighbours ReadNeighbours(int s, const std::array<GoodSet, kSystemCount + 1>& touched, const WormholeTable& wormholes) {
   Neighbours n;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const int t = WormholeTarget(s, slot);
+    const int t = wormholes[s][slot];
     if (t == 0 || !AtPeace(s, t) || InvasionRunning(s) || InvasionRunning(t)) continue;
     if (OwnerOf(t) == OwnerOf(s)) n.connected = true;
     n.firstRing[n.firstCount++] = t;
   }
   if (InvasionRunning(s)) return n;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const int t = WormholeTarget(s, slot);
+    const int t = wormholes[s][slot];
     if (t == 0 || !AtPeace(s, t)) continue;
     for (int slotT = 1; slotT <= kSlotCount; ++slotT) {
-      const int u = WormholeTarget(t, slotT);
+      const int u = wormholes[t][slotT];
       if (u == 0 || InvasionRunning(t) || InvasionRunning(u)) continue;
       n.secondRing[n.secondCount++] = u;
       n.secondRingTouched |= touched[u];
@@ -363,10 +366,12 @@ struct PriceInputs {
   std::array<GoodSet, kSystemCount + 1> touched{};
   // What a peaceful neighbour's own production does to a price, in percent.
   std::array<std::array<std::int8_t, kLastGood + 1>, kSystemCount + 1> neighbourPercent{};
+  WormholeTable wormholes{};
 };
 
 void ReadPriceInputs(PriceInputs& in) {
   in.goods = TradedGoods();
+  ReadWormholes(in.wormholes);
   in.production = ReadProduction(in.goods);
   for (int s = 1; s <= kSystemCount; ++s) {
     auto& visible = in.visibleSum[s];
@@ -378,9 +383,19 @@ void ReadPriceInputs(PriceInputs& in) {
       const bool isVisible = row[TLocationRecord::Visible] > 0;
       const bool isOwned = row[TLocationRecord::Owner] > 0;
       if (!isVisible && !isOwned) continue;
+      const int kind = row[TLocationRecord::Kind];
+      if (kind >= kFirstKind && kind <= kLastKind) {
+        // Whole rows at once: goods out of the market have 0 points there.
+        const auto& points = in.production[kind - kFirstKind];
+        if (isVisible)
+          for (int g = 0; g <= kLastGood; ++g) visible[g] += points[g];
+        if (isOwned)
+          for (int g = 0; g <= kLastGood; ++g) owned[g] += points[g];
+        continue;
+      }
       for (int i = 0; i < in.goods.count; ++i) {
         const int g = in.goods.goods[i];
-        const std::int32_t points = Production(in.production, g, row[TLocationRecord::Kind]);
+        const std::int32_t points = GetGoodProduction(g, kind);
         if (isVisible) visible[g] += points;
         if (isOwned) owned[g] += points;
       }
@@ -525,7 +540,7 @@ void RecomputePrices() {
   // Phase 1: the system price of every good.
   for (int s = 1; s <= kSystemCount; ++s) {
     if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
-    const Neighbours n = ReadNeighbours(s, in.touched);
+    const Neighbours n = ReadNeighbours(s, in.touched, in.wormholes);
     const SystemFacts facts = ReadSystemFacts(s);
     for (int i = 0; i < goods.count; ++i)
       SystemGoodPrices[s][goods.goods[i]] = SystemPrice(in, n, facts, s, goods.goods[i]);
