@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "frontend/TFbackground.h"
+#include "tests/bench/exit_after_first_paint.h"
 #include "frontend/TForm1.h"
 #include "frontend/program_block.h"
 #include "platform/qt_ui_thread.h"
@@ -29,23 +30,6 @@ namespace {
 
 std::string program;
 
-// Ends the process once the watched form has painted its first frame.
-class ExitAfterFirstPaint : public QObject {
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !armed_) {
-      armed_ = true;
-      QTimer::singleShot(0, [] {
-        std::fflush(nullptr);
-        std::_Exit(0);
-      });
-    }
-    return false;
-  }
-
- private:
-  bool armed_ = false;
-};
 
 // The program's own start, as the game makes it, up to the start menu's
 // first frame.
