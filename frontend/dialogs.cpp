@@ -337,6 +337,9 @@ void InstallDialogScreenCalls() {
     FMessage2->Label2.SetCaption(answer2);
     FMessage2Result = 0;
     FMessage2->ShowModal();
+    // The next question starts from the design's answers again.
+    FMessage2->Label1.SetCaption("Yes");
+    FMessage2->Label2.SetCaption("No");
   };
   calls.ShowMessage3 = [](const std::string& topic, const std::string& text) {
     FMessage3->Topic.SetCaption(topic);

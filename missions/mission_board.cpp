@@ -119,9 +119,11 @@ bool PassesTests(int x, int slot, unsigned tests) {
 
 // A slot of system x drawn as Random(10) (slot 10 never comes up) until one
 // passes the tests and is not among the rejected; 0 when none passed within
-// the draws allowed, or x is no star system.
+// the draws allowed. Row 0 holds no location, so a draw there (a Supply
+// target of 0) makes all its draws and finds none; a number outside the
+// table from a loaded file finds none without drawing.
 int DrawLocation(int x, unsigned tests, const std::vector<int>& rejected = {}, int draws = kLocationDraws) {
-  if (!IsSystem(x)) return 0;
+  if (x < 0 || x >= static_cast<int>(Locations.size())) return 0;
   for (int n = 0; n < draws; ++n) {
     const int slot = Random(10);
     if (!PassesTests(x, slot, tests)) continue;
@@ -452,6 +454,8 @@ bool BuildStrike(const Board& b) {
   o[FactionOrUnits] = HostileFaction(b);
   if (UnderInvasion(b.s)) o[FactionOrUnits] = EnemySide(b.s);
   const int ship = HostileShip(b, b.s, o[FactionOrUnits], false, [&](int type) { return GetShipClass(type) >= b.C; });
+  // No ship type for the hostile: an offer against type 0 would pay nothing
+  // and start a fight against no ship, so it is dropped.
   if (ship == 0) return false;
   o[Objective] = ship;
   o[Reward] = Price(ship) / 4;
@@ -494,9 +498,8 @@ bool BuildMarineLanding(const Board& b) {
   if (OtherOfferHas(b, mtMarineLanding, NavSystem1, y)) y = 0;
   if (!IsSystem(y)) return false;
   const int pickUp = DrawLocation(y, kVisible | kPlanet);
-  if (pickUp == 0) return false;
   const int landing = DrawLocation(b.here, kVisible | kPlanet);
-  if (landing == 0) return false;
+  if (pickUp == 0 || landing == 0) return false;
   SetNavPoint(o, 1, y, pickUp);
   SetNavPoint(o, 2, b.here, landing);
   SetTarget(o, y, pickUp);
@@ -509,11 +512,10 @@ bool BuildEvacuation(const Board& b) {
   TDataRow& o = b.offer;
   if (Owner(b.s) != b.pf) return false;
   const int pickUp = DrawLocation(b.here, kVisible | kPlanet | kNoStorage);
-  if (pickUp == 0) return false;
   const int y = WormholeScan(b, b.pf);
   if (!IsSystem(y)) return false;
   const int refuge = DrawLocation(y, kVisible | kPlanet);
-  if (refuge == 0) return false;
+  if (pickUp == 0 || refuge == 0) return false;
   SetNavPoint(o, 1, b.here, pickUp);
   SetNavPoint(o, 2, y, refuge);
   SetTarget(o, b.here, pickUp);
@@ -539,6 +541,7 @@ bool BuildAbduction(const Board& b) {
   const int ship = HostileShip(b, y, o[FactionOrUnits], false, [&](int type) {
     return GetShipClass(type) >= b.C && GetShipProperty(type, spFixedUnit) == 0;
   });
+  // No ship type for the wanted captain: dropped, as a Strike is.
   if (ship == 0) return false;
   o[Objective] = ship;
   o[Reward] = Price(ship) / (Random(3) + 10);

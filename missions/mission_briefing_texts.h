@@ -1,14 +1,10 @@
 #pragma once
-// The briefing texts of every mission type, as templates. A name in braces
-// stands for a fact of the described mission:
-//   {location} {system}   the target location and its system
-//   {reward}              the pay, "$" and the amount with thousands separators
-//   {ship} {faction}      the hostile or wanted ship's type and its side's short name
-//   {good} {units}        the good to deliver and the units still to deliver
-//   {nav1} {nav2} {nav3}  the nav points' locations; {navsystem1} {navsystem2} their systems
-//   {target}              the wanted person's nickname
-//   {planets}             planets left to analyse
-//   {rank} {name}         the player's rank abbreviation and name
+// The briefing texts of every mission type, as templates. Most name nothing;
+// a name in braces stands for a fact of the described mission:
+//   {location} {system}   the target location and its system (Suppression and
+//                         Bombing run, in every text)
+//   {rank} {name}         the player's rank abbreviation and name (text 2 of
+//                         the Flagship)
 
 #include <span>
 

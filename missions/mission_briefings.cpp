@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "missions/mission_briefing_texts.h"
-#include "state/awards.h"
 #include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
-#include "state/ship_types.h"
 
 namespace {
 
@@ -22,15 +20,7 @@ TDataRow* DescribedRecord(std::int32_t mode, std::int32_t system, std::int32_t s
 }
 
 // Records loaded from a file may hold any number, so every name lookup is
-// checked (SystemName, LocationName, FactionShortName) and an unknown one gives no name.
-// Contraband names carry a leading "*" in the good list; a briefing names the good plainly.
-std::string GoodName(int good) {
-  if (good < 1 || good >= static_cast<int>(GoodNames.size())) return "";
-  std::string name = GoodNames[good];
-  if (!name.empty() && name.front() == '*') name.erase(0, 1);
-  return name;
-}
-
+// checked (SystemName, LocationName) and an unknown one gives no name.
 std::string Nickname(const std::array<const char*, 10>& names, std::int32_t number) {
   const std::string name = number >= 1 && number <= 10 ? names[number - 1] : "Troublemaker";
   return "\"" + name + "\"";
@@ -52,40 +42,19 @@ std::string TargetNickname(const std::array<const char*, 10>& names, std::int32_
   return Nickname(names, number);
 }
 
-struct Call {
-  std::int32_t type;
-  std::int32_t mode;
-  std::int32_t system;
-  std::int32_t slot;
-  TDataRow& record;
-};
-
-std::string FactValue(std::string_view name, const Call& call) {
+// The names a text may set in: the target's location and system (the
+// Suppression and Bombing run texts) and the player's rank and name (one
+// Flagship text). Every other text names nothing.
+std::string FactValue(std::string_view name, const TDataRow& r) {
   using namespace TMissionRecord;
-  const TDataRow& r = call.record;
   if (name == "location") return LocationName(r[TargetSystem], r[TargetLocation]);
   if (name == "system") return SystemName(r[TargetSystem]);
-  if (name == "reward") return "$" + FormatThousands(r[Reward]);
-  if (name == "ship") return GetShipName(r[Objective]);
-  if (name == "faction") return FactionShortName(r[FactionOrUnits]);
-  if (name == "good") return GoodName(r[Objective]);
-  if (name == "units") return FormatThousands(r[FactionOrUnits]);
-  if (name == "nav1") return LocationName(r[NavSystem1], r[NavLocation1]);
-  if (name == "nav2") return LocationName(r[NavSystem2], r[NavLocation2]);
-  if (name == "nav3") return LocationName(r[NavSystem3], r[NavLocation3]);
-  if (name == "navsystem1") return SystemName(r[NavSystem1]);
-  if (name == "navsystem2") return SystemName(r[NavSystem2]);
-  if (name == "planets") return FormatThousands(r[Objective]);
-  if (name == "target") {
-    return call.type == mtAbduction ? TargetNickname(kAbductionNicknames, call.mode, call.system, call.slot)
-                                    : TargetNickname(kBountyNicknames, call.mode, call.system, call.slot);
-  }
   if (name == "rank") return GetRankAbbreviation(Player[TPlayerRecord::Faction], Player[TPlayerRecord::Rank]);
   if (name == "name") return PlayerName;
   return "{" + std::string(name) + "}";
 }
 
-std::string FillIn(std::string_view text, const Call& call) {
+std::string FillIn(std::string_view text, const TDataRow& record) {
   std::string out;
   out.reserve(text.size() + 64);
   while (!text.empty()) {
@@ -96,7 +65,7 @@ std::string FillIn(std::string_view text, const Call& call) {
       break;
     }
     out += text.substr(0, open);
-    out += FactValue(text.substr(open + 1, close - open - 1), call);
+    out += FactValue(text.substr(open + 1, close - open - 1), record);
     text.remove_prefix(close + 1);
   }
   return out;
@@ -110,10 +79,9 @@ std::string Briefing(std::int32_t type, std::int32_t mode, std::int32_t system, 
   std::int32_t& variant = (*record)[TMissionRecord::BriefingVariant];
   // Drawn as 1..N so that every offer has a text from its first showing on.
   if (variant == 0) variant = Random(count) + 1;
-  // A number from elsewhere outside 1..N still shows one of the texts; the
-  // record keeps its number.
-  const std::int32_t index = ((variant - 1) % count + count) % count;
-  std::string text = FillIn(texts[index], Call{type, mode, system, slot, *record});
+  // A number from elsewhere outside 1..N shows no text; the record keeps it.
+  if (variant < 1 || variant > count) return "";
+  std::string text = FillIn(texts[variant - 1], *record);
   if (type == mtCombatTransport && (*record)[TMissionRecord::Objective] == 18) text += kBlackOpsNotice;
   return text;
 }

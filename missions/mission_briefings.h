@@ -2,8 +2,8 @@
 // The briefing texts of the mission types. Each type has a fixed set of texts;
 // the first call for a record draws which one it shows and keeps the number in
 // TMissionRecord::BriefingVariant, so an offer and the mission accepted from it
-// always read alike. The place names, the good, the hostile ship and the pay
-// woven into a text are read from the described record.
+// always read alike. The few texts that name a place (Suppression and Bombing
+// run) read it from the described record's target.
 //
 // Mode 0 describes the offer MissionOffers[system][slot], mode 1 the running
 // mission (CurrentMission; system and slot are then not used).

@@ -10,6 +10,7 @@
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
@@ -190,7 +191,13 @@ HostileOpponent RollHostileEncounter() {
   if (TutorialActive != 0 && GameDay < 50) return {};
   if (r >= c) return {};
 
+  // A faction is not met twice in a row while another one can come up. When
+  // every draw gave the faction met last (a clean civilian, or a player at
+  // peace with everyone, meets pirates only), that faction is met again: the
+  // rejection alone would keep such a player from ever meeting anyone, since
+  // LastEncounterFaction starts at 0, the pirates.
   const std::int32_t kind = GetSystemKind(s);
+  const std::int32_t last = Player[TPlayerRecord::LastEncounterFaction];
   std::int32_t f = -1;
   for (int draw = 0; draw < 101 && f < 0; ++draw) {
     std::int32_t g = PickHostileFaction(kind, owner);
@@ -199,9 +206,10 @@ HostileOpponent RollHostileEncounter() {
     } else if (g > 0 && (g == player || (player > 0 && !AtWar(player, g))) && !WantedBy(g)) {
       g = faPirates;
     }
-    if (g != Player[TPlayerRecord::LastEncounterFaction]) f = g;
+    if (g != last) f = g;
   }
-  if (f < 0) return {};
+  if (f < 0) f = last;
+  if (!IsFaction(f)) return {};
 
   for (int draw = 0; draw < 10000; ++draw) {
     const std::int32_t type = PickShipType(kind, s, shipClass, f, 0);
@@ -236,9 +244,7 @@ void CheckHostileEncounter() {
 
   Player[TPlayerRecord::FlightEncounters] += 1;
   CallScreen(Screens().PlayEncounterSound);
-  // The fight itself, by the starters' protocol, joins with the ship-combat
-  // rules: RunShipFight(fight).
-  static_cast<void>(fight);
+  CallRule(Rules().RunShipFight, fight);
 }
 
 std::int32_t GetRadarContactLimit() {
@@ -353,16 +359,28 @@ void PlaceNewContact(int c, std::int32_t s) {
 
 }  // namespace
 
+namespace {
+
+void RemoveRadarContact(TDataRow& contact) {
+  contact[TRadarContact::Active] = 0;
+  contact[TRadarContact::Hailed] = 0;
+  if (contact[TRadarContact::ContactKind] == ckTrader && contact[TRadarContact::SubKind] == 4)
+    Player[TPlayerRecord::TreasureFleetAnnounced] = 0;
+}
+
+}  // namespace
+
+void ClearRadarContacts() {
+  for (int c = 1; c <= kRadarContactCount; ++c)
+    if (RadarContacts[c][TRadarContact::Active] > 0) RemoveRadarContact(RadarContacts[c]);
+}
+
 void AgeAndRefillRadarContacts() {
   for (int c = 1; c <= kRadarContactCount; ++c) {
     auto& contact = RadarContacts[c];
     if (contact[TRadarContact::Active] <= 0) continue;
     contact[TRadarContact::DaysLeft] -= 1;
-    if (contact[TRadarContact::DaysLeft] > 0) continue;
-    contact[TRadarContact::Active] = 0;
-    contact[TRadarContact::Hailed] = 0;
-    if (contact[TRadarContact::ContactKind] == ckTrader && contact[TRadarContact::SubKind] == 4)
-      Player[TPlayerRecord::TreasureFleetAnnounced] = 0;
+    if (contact[TRadarContact::DaysLeft] <= 0) RemoveRadarContact(contact);
   }
   const std::int32_t s = PlayerShip[TShipRecord::System];
   if (!IsSystem(s)) return;

@@ -59,5 +59,12 @@ void CheckHostileEncounter();
 // earlier one.
 void AgeAndRefillRadarContacts();
 
+// Empties the list of ships in the system when the player's ship changes
+// system, so that the ships of the old system are not shown in the new one
+// (they belong to the system they were met in). A treasure-fleet ship that
+// leaves the list may be announced again, as when it sails off. Called by the
+// jump through a wormhole; the next day's refill shows the new system's ships.
+void ClearRadarContacts();
+
 // Ships shown in the system at most, by the player's tracking perks and sensors.
 std::int32_t GetRadarContactLimit();

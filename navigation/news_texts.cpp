@@ -480,11 +480,11 @@ constexpr const char* kIndependenceReactions[] = {
 
 constexpr const char* kBankruptcies[] = {
     "Breaking news: The company {c} in the {s} system has declared bankruptcy. Its owner, {p}, has to pay a "
-    "debt of ${d} or close the company.",
+    "debt of {d}$ or close the company.",
     "Bad news for the buyers of {x} in the {s} system: {c} is bankrupt. Its owner {p} must settle a debt of "
-    "${d}, or the company will be closed.",
+    "{d}$, or the company will be closed.",
     "{c}, the known supplier of {x} in the {s} system, cannot pay its bills any more. The owner, {p}, faces "
-    "a debt of ${d} and must pay it or close the business.",
+    "a debt of {d}$ and must pay it or close the business.",
 };
 
 constexpr const char* kPublicDebts[] = {
@@ -552,7 +552,8 @@ constexpr int kSentence1 = TNewsRecord::TextVariant, kSentence2 = TNewsRecord::T
               kSentence3 = TNewsRecord::TextVariant + 2, kWarSentence3 = TNewsRecord::TextVariant + 3;
 
 // The variants are drawn in sentence order, then the article is assembled:
-// quotation marks around the sentences, one blank between two.
+// quotation marks around the sentences, one blank between two (an opening
+// that ends in a blank of its own keeps it).
 std::string Article(int slot, std::initializer_list<Sentence> sentences, const Names& names,
                     std::string_view addition = {}) {
   std::string text = "\"";
@@ -562,7 +563,7 @@ std::string Article(int slot, std::initializer_list<Sentence> sentences, const N
     variants[k++] = Variant(slot, sentence.field, static_cast<int>(sentence.variants.size()));
   k = 0;
   for (const Sentence& sentence : sentences) {
-    if (k > 0 && text.back() != ' ') text += ' ';
+    if (k > 0) text += ' ';
     Fill(text, sentence.variants[variants[k++] - 1], names);
   }
   Fill(text, addition, names);

@@ -1,6 +1,7 @@
 #include "navigation/space_objects.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "state/ability_tables.h"
@@ -9,6 +10,7 @@
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
@@ -44,9 +46,9 @@ std::int32_t CargoRoom() {
   return std::max<std::int64_t>(0, static_cast<std::int64_t>(PlayerShip[TShipRecord::CargoCapacity]) - CargoHeld());
 }
 
-// The player's net worth joins with the career rules (GetNetWorth); until then
+// The player's net worth from the career rules; while they are not installed
 // the finds are valued from nothing, and the floor of 2,500 applies.
-constexpr std::int32_t kNetWorthNotKnown = 0;
+std::int32_t NetWorth() { return AskRule(Rules().GetNetWorth, 0); }
 
 void GiveCredits(std::int32_t value) {
   AddSaturated(Player[TPlayerRecord::Credits], value);
@@ -72,7 +74,7 @@ void OpenLifepod(std::int32_t system, std::int32_t slot) {
 }
 
 void RaiseTreasure() {
-  const std::int32_t value = RollSpaceObjectValue(kNetWorthNotKnown, 20);
+  const std::int32_t value = RollSpaceObjectValue(NetWorth(), 20);
   GiveCredits(value);
   CallScreen(Screens().ShowMessage1, std::string("Treasure:"),
              "You have found a hidden treasure. It is worth about " + FormatThousands(value) + " credits.",
@@ -113,7 +115,7 @@ void TakeArtifact() {
                          "or give it to your government for fame."),
              std::string("alienartifactr.jpg"), std::string("Sell"), std::string("Give"));
   if (FMessage2Result == 1) {
-    const std::int32_t value = RollSpaceObjectValue(kNetWorthNotKnown, 30);
+    const std::int32_t value = RollSpaceObjectValue(NetWorth(), 30);
     GiveCredits(value);
     CallScreen(Screens().ShowMessage3, std::string("Black market:"),
                "You sell the artifact on the black market and receive " + FormatThousands(value) + " credits.");
@@ -166,8 +168,9 @@ bool DownloadSecretData() {
 
 std::int32_t RollSpaceObjectValue(std::int32_t netWorth, std::int32_t divisor) {
   const std::int32_t range = divisor > 0 ? std::max(0, netWorth / divisor) : 0;
-  const std::int64_t value = static_cast<std::int64_t>(Random(range)) * Player[TPlayerRecord::Rank];
-  // Rounded to a nice figure once the career rules join (RoundToNiceAmount).
+  std::int64_t value = std::clamp<std::int64_t>(static_cast<std::int64_t>(Random(range)) * Player[TPlayerRecord::Rank],
+                                                0, std::numeric_limits<std::int32_t>::max());
+  if (Rules().RoundToNiceAmount) value = Rules().RoundToNiceAmount(static_cast<std::int32_t>(value));
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 2500, 50000));
 }
 

@@ -1,8 +1,8 @@
 #include "navigation/war.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
-#include <vector>
 
 #include "navigation/news_list.h"
 #include "navigation/news_texts.h"
@@ -11,6 +11,7 @@
 #include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
@@ -92,10 +93,10 @@ void StartInvasion(std::int32_t attacker, std::int32_t t) {
   row[TStarSystemRecord::CampaignContributions] = 0;
   row[kInvasionSpareField] = 0;
   row[TStarSystemRecord::InvasionLength] = 200 + Random(200);
+  // The board of t is filled anew for the invasion, one refresh after each cleared offer.
   for (int slot = 1; slot <= kOfferCount; ++slot) {
     ClearRows(MissionOffers[t][slot]);
-    // The board of t is filled anew for the invasion once the mission board
-    // joins: RefreshMissionOffers() after each cleared offer.
+    CallRule(Rules().RefreshMissionOffers);
   }
   ShowWarPopup(PushWarNews(ntInvasionBegun, attacker, row[TStarSystemRecord::Owner], t), false);
 }
@@ -255,38 +256,49 @@ void ResolveCampaignDay(std::int32_t s) {
   ShowWarPopup(PushWarNews(ntInvasionRepelled, a, d, s), false);
 }
 
+// A list of systems with room for every wormhole of the galaxy (24 systems of
+// 10 location slots), so that the daily rolls never touch the heap.
+struct SystemList {
+  std::array<std::int32_t, kSystemCount * kSlotCount> entries{};
+  std::int32_t size = 0;
+  void Add(std::int32_t s) { entries[static_cast<std::size_t>(size++)] = s; }
+};
+
 // Draws one entry of a list: none for an empty one, no draw for a single one.
-std::int32_t DrawFrom(const std::vector<std::int32_t>& list) {
-  if (list.empty()) return 0;
-  if (list.size() == 1) return list.front();
-  return list[static_cast<std::size_t>(Random(static_cast<std::int32_t>(list.size())))];
+std::int32_t DrawFrom(const SystemList& list) {
+  if (list.size == 0) return 0;
+  if (list.size == 1) return list.entries[0];
+  return list.entries[static_cast<std::size_t>(Random(list.size))];
 }
 
 }  // namespace
 
 std::int32_t PickBorderSystem(std::int32_t a, std::int32_t b) {
-  // Every qualifying wormhole counts; the galaxy has far more than a fixed list could hold.
-  std::vector<std::int32_t> targets;
+  // Every qualifying wormhole counts, one entry each.
+  SystemList targets;
   for (int s = 1; s <= kSystemCount; ++s) {
     if (StarSystems[s][TStarSystemRecord::Owner] != a) continue;
     for (int l = 1; l <= kSlotCount; ++l) {
       const auto& location = Locations[s][l];
       if (location[TLocationRecord::Visible] <= 0 || location[TLocationRecord::Kind] != lkWormhole) continue;
       const std::int32_t t = location[TLocationRecord::WormholeTargetSystem];
-      if (!IsSystem(t)) continue;
-      if (b != 0 && StarSystems[t][TStarSystemRecord::Owner] != b) continue;
-      if (StarSystems[t][TStarSystemRecord::SecurityLevel] == 6) continue;
-      targets.push_back(t);
+      // A target beyond the table (from a loaded file) has no owner and no
+      // security level; it is listed like any other and refused once drawn.
+      const bool inTable = t >= 0 && t < static_cast<std::int32_t>(StarSystems.size());
+      if (b != 0 && (!inTable || StarSystems[t][TStarSystemRecord::Owner] != b)) continue;
+      if (inTable && StarSystems[t][TStarSystemRecord::SecurityLevel] == 6) continue;
+      targets.Add(t);
     }
   }
-  return DrawFrom(targets);
+  const std::int32_t drawn = DrawFrom(targets);
+  return drawn >= 0 && drawn <= kSystemCount ? drawn : 0;
 }
 
 std::int32_t PickSystemOfFaction(std::int32_t f) {
-  std::vector<std::int32_t> systems;
+  SystemList systems;
   for (int s = 1; s <= kSystemCount; ++s)
     if (StarSystems[s][TStarSystemRecord::Exists] > 0 && StarSystems[s][TStarSystemRecord::Owner] == f)
-      systems.push_back(s);
+      systems.Add(s);
   return DrawFrom(systems);
 }
 
@@ -464,7 +476,7 @@ void CheckCivilWarWon() {
   CallScreen(Screens().PlayAwardJingle);
 
   Player[TPlayerRecord::MedalOfHonor] = 1;
-  // The dress uniform is recomposed once the career rules join: UpdatePromotionUniformPictures().
+  CallRule(Rules().UpdatePromotionUniformPictures);
   struct Award {
     const char* name;
     const char* line2;
@@ -491,6 +503,5 @@ void CheckCivilWarWon() {
   CallScreen(Screens().ShowMessage4, std::string("Retire?"),
              std::string("The game is over. Do you wish to retire now? If not, the war will continue indefinately "
                          "until you retire at a local bar."));
-  // On Yes the retirement sequence of the career rules ends the game once it
-  // joins: if (FMessage4Result == 1) RetirementSequence().
+  if (FMessage4Result == 1) CallRule(Rules().RetirementSequence);
 }

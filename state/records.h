@@ -161,6 +161,9 @@ inline constexpr int CityPicture = 14;
 inline constexpr int MissionMarker = 31;
 inline constexpr int AnalysisDone = MissionMarker;
 inline constexpr int GovernorTalkCooldown = 32;
+// A day counter that the day tick counts down like the governor's (to -100 at
+// the lowest); no other rule reads or writes it yet.
+inline constexpr int DayCounter33 = 33;
 inline constexpr int GovernorPopularity = 34;
 inline constexpr int GovernorFaction = 35;
 inline constexpr int BarCooldown = 36;
@@ -216,6 +219,9 @@ inline constexpr int ContactKind = 3;
 inline constexpr int Level = 4;
 inline constexpr int Faction = 5;
 inline constexpr int DaysLeft = 6;
+// The star system the ship was in when the contact was made (0: not known, as
+// in a game saved before contacts kept their system).
+inline constexpr int System = 7;
 inline constexpr int SubKind = 9;
 inline constexpr int Hailed = 10;
 inline constexpr int MissionTarget = 20;

@@ -9,6 +9,8 @@ bool NavigationScreenShown() {
   return Screens().IsNavigationScreenShown != nullptr && Screens().IsNavigationScreenShown();
 }
 
+bool FlightScreenShown() { return Screens().IsFlightScreenShown != nullptr && Screens().IsFlightScreenShown(); }
+
 void HideNavigationPanels() { CallScreen(Screens().HideNavigationPanels); }
 void HideTradeWindow() { CallScreen(Screens().HideTradeWindow); }
 void HideMissionWindow() { CallScreen(Screens().HideMissionWindow); }
@@ -16,6 +18,7 @@ void UpdateTravelScreen(std::int32_t redraw, std::int32_t system) {
   CallScreen(Screens().UpdateTravelScreen, redraw, system);
 }
 void UpdateMoneyAndShields() { CallScreen(Screens().UpdateMoneyAndShields); }
+void UpdateTradePanel() { CallScreen(Screens().UpdateTradePanel); }
 void UpdateCombatAbilityBar() { CallScreen(Screens().UpdateCombatAbilityBar); }
 void StopMusicTimer() { CallScreen(Screens().StopMusicTimer); }
 void StartMusicTimer() { CallScreen(Screens().StartMusicTimer); }

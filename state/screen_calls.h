@@ -17,6 +17,16 @@ struct ScreenCalls {
   void (*UpdateTravelScreen)(std::int32_t redraw, std::int32_t system) = nullptr;
   // Refreshes the money and shield display of the navigation screen.
   void (*UpdateMoneyAndShields)() = nullptr;
+  // Refreshes the trade window's goods table and the navigation screen's
+  // per-location price labels (the data comes from trade/trade_panel.h).
+  void (*UpdateTradePanel)() = nullptr;
+  // The mission status window TForm40: whether it is shown, and the mission
+  // command that toggles it (or opens the missions screen without a mission).
+  bool (*IsMissionWindowShown)() = nullptr;
+  void (*OpenMissionScreen)() = nullptr;
+  // The tutorial's step routines: leaving the current step and entering the next.
+  void (*TutorialLeaveStep)(std::int32_t step) = nullptr;
+  void (*TutorialEnterStep)(std::int32_t step) = nullptr;
   // Redraws the ship-combat screen's ability bar and effect icons.
   void (*UpdateCombatAbilityBar)() = nullptr;
   // The backdrop form's music timer and the start menu's two timers, paused
@@ -44,9 +54,16 @@ struct ScreenCalls {
   // TFMessage8, the event dialog: picture file, topic, second heading, text.
   void (*ShowMessage8)(const std::string& picture, const std::string& topic, const std::string& topic2,
                        const std::string& text) = nullptr;
+  // The story screen TForm38 as a picture dialog: picture file, heading, text
+  // and the captions of the two choices ("N/A": no second choice). The answer
+  // is left in StoryChoice (0 closed without a choice).
+  void (*ShowPictureDialog)(const std::string& picture, const std::string& heading, const std::string& text,
+                            const std::string& choice1, const std::string& choice2) = nullptr;
 
   // Whether the navigation screen TForm2 is shown (false while none is installed).
   bool (*IsNavigationScreenShown)() = nullptr;
+  // Whether the flight screen TForm4 is shown (false while none is installed).
+  bool (*IsFlightScreenShown)() = nullptr;
   // Redraws the space-object icons Spawn1..Spawn4 of the navigation screen's system map.
   void (*UpdateSpaceObjectIcons)() = nullptr;
   // Shows or hides the navigation screen's invasion alert for the ship's system.
@@ -77,12 +94,15 @@ void CallScreen(void (*handler)(Args...), const Values&... values) {
 
 // Whether the navigation screen is shown (false while none is installed).
 bool NavigationScreenShown();
+// Whether the flight screen is shown (false while none is installed).
+bool FlightScreenShown();
 
 void HideNavigationPanels();
 void HideTradeWindow();
 void HideMissionWindow();
 void UpdateTravelScreen(std::int32_t redraw, std::int32_t system);
 void UpdateMoneyAndShields();
+void UpdateTradePanel();
 void UpdateCombatAbilityBar();
 void StopMusicTimer();
 void StartMusicTimer();

@@ -4,9 +4,11 @@
 
 #include "audio/ogg_channels.h"
 #include "audio/sound_effects.h"
+#include "audio/sound_screen_calls.h"
 #include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/screen_calls.h"
 #include "tests/audio/recording_wave_out.h"
 #include "tests/audio/test_folder.h"
 
@@ -114,6 +116,29 @@ TEST_F(MusicTest, JinglesPlayOnChannel1AndANewOneCutsTheOld) {
   EXPECT_EQ(system.CountInLog("close"), 2u);
   PlayVictoryJingle();
   EXPECT_TRUE(Playing(1, "Victory.ogg"));
+}
+
+// The rules ask for their sounds through the screen calls, which the audio
+// side installs at start.
+TEST_F(MusicTest, TheRulesSoundsPlayOnceTheAudioSideIsInstalled) {
+  Screens() = ScreenCalls{};
+  CallScreen(Screens().PlayRewardJingle);
+  EXPECT_EQ(ChannelWaveOuts[1], nullptr);
+  InstallSoundScreenCalls();
+  const struct {
+    void (*ScreenCalls::*call)();
+    const char* file;
+  } jingles[] = {{&ScreenCalls::PlayRewardJingle, "Reward2.ogg"},
+                 {&ScreenCalls::PlayAwardJingle, "Reward2.ogg"},
+                 {&ScreenCalls::PlayVictoryJingle, "Victory.ogg"}};
+  for (const auto& jingle : jingles) {
+    CallScreen(Screens().*jingle.call);
+    EXPECT_TRUE(Playing(1, jingle.file)) << jingle.file;
+  }
+  const std::size_t before = system.played.size();
+  CallScreen(Screens().PlayEncounterSound);
+  EXPECT_EQ(system.played.size(), before + 1);
+  Screens() = ScreenCalls{};
 }
 
 TEST_F(MusicTest, WithEffectsOffOnlyTheVictoryJingleSounds) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <vector>
 
 #include "mission_test_support.h"
+#include "missions/mission_types.h"
 #include "state/galaxy_definition.h"
 #include "state/random.h"
 
@@ -312,6 +315,84 @@ TEST_F(WarGalaxyTest, EveryTypeBuildsACompleteOffer) {
   EXPECT_EQ(MissionOffers[5][6][FactionOrUnits], 3);  // Raiding: the convoy of N. Manchester's owner
 }
 
+// The pay of every type, over many drawn offers: RMR(n) lies between n units
+// and twice that (a unit is 10,000 x the size class, x5 again for class 5),
+// and the ship-priced types follow the hostile's price.
+TEST_F(WarGalaxyTest, EveryTypePaysByItsOwnRule) {
+  struct Pay {
+    int type;
+    int board;
+    int sizeClass;
+    int weight;  // n of RMR(n); 0 when priced by the ship alone
+    std::function<std::int64_t(std::int64_t rmr, const TDataRow& o)> reward;
+  };
+  const auto plain = [](int k) { return [k](std::int64_t r, const TDataRow&) { return r / k; }; };
+  const auto price = [](const TDataRow& o) { return static_cast<std::int64_t>(GetShipProperty(o[Objective], spPrice)); };
+  const Pay pays[] = {
+      {mtPatrol, 1, 1, 1, plain(2)},
+      {mtTransport, 1, 1, 2, plain(1)},
+      {mtBounty, 1, 3, 2, [&](std::int64_t r, const TDataRow& o) { return price(o) / 4 + r; }},
+      {mtSupply, 1, 2, 3, plain(1)},
+      {mtSpecialForces, 1, 3, 2, [](std::int64_t r, const TDataRow&) { return r - r / 4; }},
+      {mtReportForDuty, 1, 3, 1, plain(1)},
+      {mtStrike, 2, 2, 0, [&](std::int64_t, const TDataRow& o) { return price(o) / 4; }},
+      {mtCombatPatrol, 2, 2, 1, plain(3)},
+      {mtCombatTransport, 2, 2, 3, plain(3)},
+      {mtInfiltrate, 2, 3, 3, plain(1)},
+      {mtEscort, 5, 3, 1, plain(1)},
+      {mtRecon, 5, 3, 3, plain(3)},
+      {mtMarineLanding, 5, 3, 2, plain(1)},
+      {mtEvacuation, 2, 3, 2, plain(1)},
+      {mtAnalysis, 3, 3, 4, plain(1)},
+      {mtBlitzkrieg, 1, 5, 4, [](std::int64_t r, const TDataRow&) { return 3 * r; }},
+      {mtFlanking, 5, 5, 5, plain(1)},
+      {mtSuppression, 1, 5, 4, plain(1)},
+      {mtBombingRun, 5, 5, 4, plain(1)},
+      {mtBattle, 5, 5, 4, plain(1)},
+      {mtSiege, 3, 5, 4, plain(1)},
+      {mtRaiding, 5, 5, 4, plain(1)},
+  };
+  for (const Pay& p : pays) {
+    SetPlayer(1, p.sizeClass, 2);
+    const std::int64_t unit = 10000LL * p.sizeClass * (p.sizeClass == 5 ? 5 : 1);
+    int built = 0;
+    for (int seed = 1; seed <= 300 && built < 25; ++seed) {
+      RandSeed(seed);
+      ClearRows(MissionOffers[p.board][6]);
+      if (!BuildMissionOffer(p.type, p.board, 6)) continue;
+      ++built;
+      const TDataRow& o = MissionOffers[p.board][6];
+      const std::int64_t lowest = p.reward(p.weight * unit, o);
+      const std::int64_t highest = p.reward(2 * p.weight * unit - 2, o);
+      EXPECT_GE(o[Reward], lowest) << "type " << p.type;
+      EXPECT_LE(o[Reward], highest) << "type " << p.type;
+    }
+    EXPECT_GT(built, 0) << "type " << p.type;
+  }
+  // Search & Destroy and Ambush: RMR(the hostile's class) div 3, an Ambush half as much again at most;
+  // an Abduction: the price div 10 to 12.
+  SetPlayer(1, 2, 2);
+  for (int seed = 1; seed <= 60; ++seed) {
+    RandSeed(seed);
+    ClearRows(MissionOffers[1][6]);
+    if (BuildMissionOffer(mtSearchAndDestroy, 1, 6)) {
+      const TDataRow& o = MissionOffers[1][6];
+      const std::int64_t shipUnit = 20000LL * GetShipClass(o[Objective]);
+      const std::int64_t base = shipUnit / 3;
+      const std::int64_t top = (2 * shipUnit - 2) / 3;
+      EXPECT_GE(o[Reward], base);
+      EXPECT_LE(o[Reward], o[MissionType] == mtAmbush ? top + top / 2 : top);
+    }
+    ClearRows(MissionOffers[2][6]);
+    if (BuildMissionOffer(mtAbduction, 2, 6)) {
+      const TDataRow& o = MissionOffers[2][6];
+      const std::int32_t shipPrice = GetShipProperty(o[Objective], spPrice);
+      EXPECT_GE(o[Reward], shipPrice / 12);
+      EXPECT_LE(o[Reward], shipPrice / 10);
+    }
+  }
+}
+
 TEST_F(WarGalaxyTest, TheCampaignFieldsOfWarOffers) {
   SetPlayer(1, 3, 2);
   RandSeed(4);
@@ -434,6 +515,98 @@ TEST_F(BoardTest, ASupplyNeverTargetsThePlayersCurrentSystem) {
   RandSeed(1);
   ASSERT_TRUE(BuildMissionOffer(mtSupply, 1, 6));
   EXPECT_EQ(MissionOffers[1][6][TargetSystem], 4);
+}
+
+// Location draws made by a build, counted from the draws of Random(10).
+int LocationDraws(const ScriptedDraws& script) {
+  int n = 0;
+  for (int range : script.Ranges()) n += range == 10;
+  return n;
+}
+
+// A landing and an evacuation draw both nav points before they decide; a
+// Supply whose target was set to 0 draws its market there and finds none.
+// System 3 (Outer Rim) is invaded by the player's Federation, system 7
+// (Federation) by the Outer Rim; both have a wormhole into system 6 (Federation).
+class BoardDrawTest : public MissionTest {
+ protected:
+  void SetUp() override {
+    MissionTest::SetUp();
+    MakeSystem(3, 2);
+    MakeSystem(6, 1);
+    MakeSystem(7, 1);
+    MakeWormhole(3, 9, 6);
+    MakeWormhole(7, 9, 6);
+    StartInvasion(3, 1);
+    StartInvasion(7, 2);
+    SetWar(1, 2);
+  }
+};
+
+TEST_F(BoardDrawTest, ALandingDrawsItsSecondNavPointThoughTheFirstFailed) {
+  SetPlayer(1, 3, 3);
+  for (int l = 1; l <= 9; ++l) Locations[6][l][TLocationRecord::Visible] = 0;  // no planet to pick up from
+  ScriptedDraws script{};
+  EXPECT_FALSE(BuildMissionOffer(mtMarineLanding, 3, 6));
+  EXPECT_EQ(LocationDraws(script), 1000 + 1);
+}
+
+TEST_F(BoardDrawTest, AnEvacuationDrawsItsRefugeThoughThereIsNobodyToEvacuate) {
+  SetPlayer(1, 3, 7);
+  for (int l = 1; l <= 8; ++l) Locations[7][l][TLocationRecord::StorageSite] = 1;
+  ScriptedDraws script{};
+  EXPECT_FALSE(BuildMissionOffer(mtEvacuation, 7, 6));
+  EXPECT_EQ(LocationDraws(script), 1000 + 1);
+}
+
+TEST_F(BoardDrawTest, ASupplyTargetOfZeroDrawsItsMarketThereAndIsDropped) {
+  PutOffer(7, 2, mtSupply, 6);
+  SetPlayer(1, 2, 7);
+  ScriptedDraws script{0};  // system 6, taken by the other Supply: target 0
+  EXPECT_FALSE(BuildMissionOffer(mtSupply, 7, 5));
+  EXPECT_EQ(script.Ranges().front(), 2);
+  EXPECT_EQ(LocationDraws(script), 1000);
+}
+
+// A Strike or an Abduction for which no ship type exists (here: an invader's
+// number from a damaged file) is not offered: it would pay nothing and send
+// the player against no ship.
+TEST_F(BoardTest, AStrikeOrAnAbductionWithoutAShipTypeIsDropped) {
+  MakeSystem(1, 1);
+  StartInvasion(1, 9);
+  SetPlayer(1, 2, 1);
+  RandSeed(3);
+  for (const int type : {mtStrike, mtAbduction}) {
+    EXPECT_FALSE(BuildMissionOffer(type, 1, 6)) << type;
+    EXPECT_EQ(MissionOffers[1][6][Active], 0) << type;
+  }
+}
+
+// The experience of every type on completion and the title the screens show.
+TEST(MissionTypeTable, TitlesAndExperience) {
+  const struct {
+    int type;
+    const char* title;
+    int experience;
+  } rows[] = {
+      {1, "Search & Destroy", 800}, {2, "Patrol", 400},           {3, "Transport", 3000},
+      {4, "Ambush", 3200},          {5, "Bounty", 2400},           {6, "Supply", 9000},
+      {7, "Special Forces", 1500},  {8, "Report for duty", 1000},  {9, "Strike", 1500},
+      {10, "Combat Patrol", 800},   {11, "Combat Transport", 6000}, {12, "Assault", 4000},
+      {13, "Infiltrate", 1500},     {14, "Escort", 800},           {15, "Recon", 1300},
+      {16, "Marine Landing", 2000}, {17, "Evacuation", 2000},      {18, "Abduction", 5000},
+      {19, "Analysis", 15000},      {20, "Blitzkrieg", 10000},     {21, "Flanking", 10000},
+      {22, "Suppression", 10000},   {23, "Bombing run", 20000},    {24, "Battle", 20000},
+      {25, "Siege", 20000},         {26, "Raiding", 10000},        {27, "Flagship", 0},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(GetMissionTitle(row.type), row.title) << row.type;
+    EXPECT_EQ(GetMissionExperience(row.type), row.experience) << row.type;
+  }
+  for (const int outside : {0, 28, -1}) {
+    EXPECT_EQ(GetMissionTitle(outside), "");
+    EXPECT_EQ(GetMissionExperience(outside), 0);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 using namespace mission_test;
 using namespace TMissionRecord;
 
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 class BriefingTest : public MissionTest {
  protected:
   void SetUp() override {
@@ -88,44 +90,25 @@ TEST_F(BriefingTest, SetSizesByType) {
   }
 }
 
-// Text 2 of each type names the facts of the mission it describes.
-TEST_F(BriefingTest, AWrittenBriefingCarriesItsFacts) {
-  const std::string ship = GetShipName(WarshipOfClass(3));
-  const struct {
-    int type;
-    std::vector<std::string> facts;
-  } cases[] = {
-      {mtSearchAndDestroy, {ship, "Blue Harbour", "Moor", "Outer Rim", "$123,456"}},
-      {mtPatrol, {"Moor", "Ash Fields", "Red Dunes", "Old Docks", "$123,456"}},
-      {mtTransport, {"Blue Harbour", "Moor", "Medicals", "1,234 units", "$123,456"}},
-      {mtAmbush, {ship, "Outer Rim", "Blue Harbour", "$123,456"}},
-      {mtBounty, {"\"Razorteeth\"", ship, "Moor", "$123,456"}},
-      {mtSupply, {"Blue Harbour", "Moor", "1,234 units of Medicals", "$123,456"}},
-      {mtSpecialForces, {"Blue Harbour", "Moor", "$123,456"}},
-      {mtReportForDuty, {"Blue Harbour", "Moor"}},
-      {mtStrike, {ship, "Blue Harbour", "$123,456"}},
-      {mtCombatPatrol, {"Moor", "Ash Fields", "Red Dunes", "Old Docks", "$123,456"}},
-      {mtCombatTransport, {"Blue Harbour", "1,234 units of Medicals", "$123,456"}},
-      {mtAssault, {ship, "Blue Harbour", "$123,456"}},
-      {mtInfiltrate, {"Moor", "Blue Harbour", "$123,456"}},
-      {mtEscort, {"Moor", "Ash Fields", "Red Dunes", "Old Docks", "$123,456"}},
-      {mtRecon, {"Moor", "Ash Fields", "Red Dunes", "Old Docks", "$123,456"}},
-      {mtMarineLanding, {"Ash Fields", "Finis", "Red Dunes", "$123,456"}},
-      {mtEvacuation, {"Ash Fields", "Finis", "Red Dunes", "$123,456"}},
-      {mtAbduction, {"\"Angel\"", ship, "Moor", "$123,456"}},
-      {mtAnalysis, {"50 different planets", "$123,456"}},
-      {mtBlitzkrieg, {"Blue Harbour", "Moor", "$123,456"}},
-      {mtFlanking, {"Blue Harbour", "Moor", "$123,456"}},
-      {mtSuppression, {"Blue Harbour", "Moor"}},
-      {mtBombingRun, {"Blue Harbour", "Moor", "$123,456"}},
-      {mtBattle, {"Blue Harbour", "Moor", "$123,456"}},
-      {mtSiege, {"Blue Harbour", "Moor", "$123,456"}},
-      {mtRaiding, {"Blue Harbour", "Moor", "$123,456"}},
-      {mtFlagship, {GetRankAbbreviation(1, 3) + " Mara Kell, "}},
-  };
-  for (const auto& c : cases) {
-    const std::string text = Describe(c.type, 2);
-    for (const std::string& fact : c.facts) EXPECT_NE(text.find(fact), std::string::npos) << c.type << ": " << fact << " in " << text;
+// Only the Suppression and Bombing run texts name places, both the location and
+// the system in every text; one Flagship text addresses the player. No text
+// names the hostile ship, its side, the goods, the units, the pay, the nav
+// points or the wanted man.
+TEST_F(BriefingTest, BriefingsNameOnlyWhatTheirTypeAllows) {
+  const std::vector<std::string> facts = {GetShipName(WarshipOfClass(3)), "Outer Rim", "123,456", "Medicals",
+                                          "1,234", "Ash Fields", "Red Dunes", "Old Docks", "Razorteeth", "Angel",
+                                          "Mara Kell"};
+  for (int type = 1; type <= 27; ++type) {
+    const bool places = type == mtSuppression || type == mtBombingRun;
+    for (int v = 1; v <= MissionBriefingCount(type); ++v) {
+      const std::string text = Describe(type, v);
+      EXPECT_EQ(Has(text, "Blue Harbour"), places) << type << "/" << v << ": " << text;
+      EXPECT_EQ(Has(text, "Moor"), places) << type << "/" << v << ": " << text;
+      for (const std::string& fact : facts) {
+        if (type == mtFlagship && v == 2 && fact == "Mara Kell") continue;
+        EXPECT_FALSE(Has(text, fact)) << type << "/" << v << " names " << fact << ": " << text;
+      }
+    }
   }
 }
 
@@ -172,27 +155,30 @@ TEST_F(BriefingTest, ACallForTheSameRecordGivesTheSameTextWithoutDrawing) {
 }
 
 TEST_F(BriefingTest, ModeOneDescribesTheRunningMissionWhateverSlotIsPassed) {
-  CurrentMission = RecordOf(mtTransport);
+  CurrentMission = RecordOf(mtSuppression);  // Blue Harbour in Moor
   CurrentMission[BriefingVariant] = 2;
-  CurrentMission[Objective] = 5;  // Robotics
-  CurrentMission[FactionOrUnits] = 40;
-  MissionOffers[3][1] = RecordOf(mtTransport);
+  MissionOffers[3][1] = RecordOf(mtSuppression);
+  MissionOffers[3][1][TargetSystem] = 9;  // Ash Fields in Finis
+  MissionOffers[3][1][TargetLocation] = 4;
   MissionOffers[3][1][BriefingVariant] = 3;
-  const std::string text = MissionTransportText(1, 3, 1);
-  EXPECT_NE(text.find("short of Robotics. Bring 40 units"), std::string::npos) << text;
-  EXPECT_NE(text.find("Blue Harbour"), std::string::npos);
-  EXPECT_EQ(text, MissionTransportText(1, 0, 0));
+  const std::string text = MissionSuppressionText(1, 3, 1);
+  EXPECT_EQ(text.rfind("The citizens of Blue Harbour in the Moor system have been causing some trouble", 0), 0u)
+      << text;
+  EXPECT_EQ(text, MissionSuppressionText(1, 0, 0));
+  EXPECT_TRUE(Has(MissionSuppressionText(0, 3, 1), "Ash Fields"));
 }
 
-TEST_F(BriefingTest, AVariantNumberOutsideTheSetStillShowsATextAndIsKept) {
+TEST_F(BriefingTest, AVariantNumberOutsideTheSetShowsNoTextAndIsKept) {
   MissionOffers[7][2] = RecordOf(mtPatrol);
-  MissionOffers[7][2][BriefingVariant] = 37;
-  ResetRandomDrawCount();
-  EXPECT_EQ(MissionPatrolText(0, 7, 2), Describe(mtPatrol, 7));
-  EXPECT_EQ(RandomDrawCount(), 0u);
-  MissionOffers[7][2][BriefingVariant] = -4;
+  for (const int number : {11, 37, -4}) {
+    MissionOffers[7][2][BriefingVariant] = number;
+    ResetRandomDrawCount();
+    EXPECT_EQ(MissionPatrolText(0, 7, 2), "") << number;
+    EXPECT_EQ(RandomDrawCount(), 0u);
+    EXPECT_EQ(MissionOffers[7][2][BriefingVariant], number);
+  }
+  MissionOffers[7][2][BriefingVariant] = 10;
   EXPECT_FALSE(MissionPatrolText(0, 7, 2).empty());
-  EXPECT_EQ(MissionOffers[7][2][BriefingVariant], -4);
 }
 
 TEST_F(BriefingTest, NumbersOutsideTheTablesGiveNoNameAndNoFault) {
@@ -221,7 +207,6 @@ TEST_F(BriefingTest, StolenDataMakesACombatTransportABlackOpsMission) {
   EXPECT_EQ(text.substr(text.size() - notice.size()), notice);
   MissionOffers[7][2][BriefingVariant] = 4;
   text = MissionCombatTransportText(0, 7, 2);
-  EXPECT_NE(text.find("units of Stolen data"), std::string::npos) << text;
   EXPECT_EQ(text.substr(text.size() - notice.size()), notice);
   MissionOffers[7][2][Objective] = 12;
   EXPECT_EQ(MissionCombatTransportText(0, 7, 2).find("black ops"), std::string::npos);

@@ -129,11 +129,52 @@ TEST_F(EncounterTest, ACleanCivilianMeetsAPirateBelowSevenInFourThousand) {
   EXPECT_EQ(Player[TPlayerRecord::LastEncounterFaction], faPirates);
 }
 
-TEST_F(EncounterTest, AfterAPirateEncounterACivilianMeetsNobodyNext) {
-  Player[TPlayerRecord::LastEncounterFaction] = faPirates;
-  ScriptedDraws script{0};
-  EXPECT_EQ(RollHostileEncounter().shipType, 0);
-  EXPECT_EQ(script.Ranges().size(), 1u + 101u);
+// LastEncounterFaction starts at 0, the pirates. A player who can meet
+// pirates only (a clean civilian, or a member at peace with everyone) meets
+// them again once all 101 faction draws gave the faction met last; a player
+// who can meet another faction still never meets the same one twice running.
+TEST_F(EncounterTest, TheLastFactionIsRefusedOnlyWhileAnotherCanComeUp) {
+  struct Case {
+    const char* who;
+    int faction;
+    bool atWarWithOwner;
+    int lastFaction;
+    std::vector<int> factionDraws;  // PickHostileFaction's Random(100), in order
+    int met;
+  };
+  const std::vector<int> owners(101, 50);  // every draw the owner's ship
+  std::vector<int> pirateThenOwner = {10, 50};
+  const Case cases[] = {
+      {"fresh civilian", 0, false, faPirates, owners, faPirates},
+      {"member at peace with all", faFederation, false, faPirates, owners, faPirates},
+      {"member at war with the owner", faFederation, true, faPirates, pirateThenOwner, faCoalition},
+      {"member at war, owner met last", faFederation, true, faCoalition, {50, 10}, faPirates},
+  };
+  for (const Case& c : cases) {
+    Player[TPlayerRecord::Faction] = c.faction;
+    SetWar(faFederation, faCoalition, c.atWarWithOwner ? 1 : 0);
+    Player[TPlayerRecord::LastEncounterFaction] = c.lastFaction;
+    Player[TPlayerRecord::LastEncounterShipType] = 0;
+    std::vector<int> draws = {4};  // the hit (7 in 4,000 for the civilian)
+    draws.insert(draws.end(), c.factionDraws.begin(), c.factionDraws.end());
+    draws.insert(draws.end(), {30, 0, 1});  // class kept, first candidate, level
+    ScriptedDraws script(draws);
+    const HostileOpponent opponent = RollHostileEncounter();
+    EXPECT_NE(opponent.shipType, 0) << c.who;
+    EXPECT_EQ(opponent.faction, c.met) << c.who;
+    EXPECT_EQ(Player[TPlayerRecord::LastEncounterFaction], c.met) << c.who;
+    EXPECT_EQ(script.Remaining(), 0u) << c.who;
+  }
+}
+
+TEST_F(EncounterTest, ACleanCivilianMeetsPiratesOverALongFlight) {
+  Player[TPlayerRecord::Faction] = 0;
+  RandSeed(16);
+  int met = 0;
+  for (int tick = 0; tick < 40000; ++tick) met += RollHostileEncounter().shipType != 0;
+  // About 7 hits in 4,000 ticks, each a pirate (a fresh type every time).
+  EXPECT_GT(met, 30);
+  EXPECT_EQ(Player[TPlayerRecord::LastEncounterFaction], faPirates);
 }
 
 TEST_F(EncounterTest, TheRollRangeDependsOnShipClassAndMission) {
@@ -233,6 +274,23 @@ TEST_F(EncounterTest, ABountyTargetTurnsUpWithFifteenPlusHintsInAHundred) {
     EXPECT_EQ(contact[TRadarContact::ShipType], draw < 25 ? 16 : 1) << draw;
     EXPECT_EQ(contact[TRadarContact::SubKind], draw < 25 ? 2 : 1) << draw;
   }
+}
+
+TEST_F(EncounterTest, AChangeOfSystemEmptiesTheShipsShown) {
+  for (int c : {2, 7}) {
+    RadarContacts[c][TRadarContact::Active] = 1;
+    RadarContacts[c][TRadarContact::DaysLeft] = 5;
+    RadarContacts[c][TRadarContact::Hailed] = 1;
+  }
+  RadarContacts[7][TRadarContact::ContactKind] = ckTrader;
+  RadarContacts[7][TRadarContact::SubKind] = 4;  // the treasure-fleet ship
+  Player[TPlayerRecord::TreasureFleetAnnounced] = 1;
+  ScriptedDraws none{};
+  ClearRadarContacts();
+  EXPECT_EQ(ActiveContacts(), 0);
+  EXPECT_EQ(RadarContacts[2][TRadarContact::Hailed], 0);
+  EXPECT_EQ(Player[TPlayerRecord::TreasureFleetAnnounced], 0);
+  EXPECT_TRUE(none.Ranges().empty());
 }
 
 TEST_F(EncounterTest, WithoutTrackingNoMoreThanFourShipsAreShown) {

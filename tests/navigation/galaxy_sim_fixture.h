@@ -15,7 +15,7 @@
 namespace galaxy_test {
 
 struct ShownDialog {
-  std::string form;  // "TFMessage1" .. "TFMessage8", "TForm42", "TForm44"
+  std::string form;  // "TFMessage1" .. "TFMessage8", "TForm38", "TForm42", "TForm44"
   std::string topic;
   std::string topic2;
   std::string text;
@@ -28,7 +28,9 @@ struct ScreenRecord {
   int iconRefreshes = 0;
   int optionRefreshes = 0;
   int moneyRefreshes = 0;
+  int tradePanelRefreshes = 0;
   bool navigationShown = false;
+  bool flightShown = false;
   int answer2 = 0;  // what TFMessage2 answers
   int answer4 = 2;  // what TFMessage4 answers
 };
@@ -67,12 +69,18 @@ inline void InstallRecorder() {
                       const std::string& text) {
     Record().dialogs.push_back({"TFMessage8", topic, topic2, text, picture});
   };
+  s.ShowPictureDialog = [](const std::string& picture, const std::string& heading, const std::string& text,
+                           const std::string& c1, const std::string& c2) {
+    Record().dialogs.push_back({"TForm38", heading, c1 + "/" + c2, text, picture});
+  };
   s.ShowMedalAward = [](const std::string& line, const std::string&, const std::string& award,
                         const std::string& line2, const std::string& background, const std::string& medal) {
     Record().dialogs.push_back({"TForm42", line, line2, award, background + " " + medal});
   };
   s.ShowFleetCommandScreen = [] { Record().dialogs.push_back({"TForm44", "", "", "", ""}); };
   s.IsNavigationScreenShown = [] { return Record().navigationShown; };
+  s.IsFlightScreenShown = [] { return Record().flightShown; };
+  s.UpdateTradePanel = [] { ++Record().tradePanelRefreshes; };
   s.UpdateSpaceObjectIcons = [] { ++Record().iconRefreshes; };
   s.UpdateOptionButtons = [] { ++Record().optionRefreshes; };
   s.UpdateMoneyAndShields = [] { ++Record().moneyRefreshes; };

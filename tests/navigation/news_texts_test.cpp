@@ -99,7 +99,7 @@ TEST_F(NewsTextTest, EveryVariantCarriesTheFactsOfItsItem) {
       {ntPirateRaids, {3, 1, 1}, {"Trading Coalition forces in the " + system, PlayerName}},
       {ntSystemDefects, {3, 2, 4}, {system, "Trading Coalition", "Outer Rim Alliance", PlayerName}},
       {ntSystemJoinsEmpire, {3, 2, 4}, {system, "Trading Coalition", PlayerName}},
-      {ntBankruptcy, {3}, {system, "Halloway Farms", PlayerName, "$12,345"}},
+      {ntBankruptcy, {3}, {system, "Halloway Farms", PlayerName, "a debt of 12,345$"}},
       {ntPublicDebt, {3}, {system, "Trading Coalition"}},
       {ntBreakaway, {2}, {system, "Pirate Empire", "Trading Coalition"}},
       {ntEmpireCollapse, {2},
@@ -117,7 +117,10 @@ TEST_F(NewsTextTest, EveryVariantCarriesTheFactsOfItsItem) {
       seen.insert(text);
       for (const std::string& fact : c.facts) EXPECT_TRUE(Has(text, fact)) << text << "\n  lacks: " << fact;
       EXPECT_FALSE(Has(text, "{")) << text;
-      EXPECT_FALSE(Has(text, "  ")) << text;
+      // Only the civil-war opening ends in a blank of its own, which it keeps.
+      const std::string kept = "\"Breaking news - civil war:  ";
+      const std::string rest = text.rfind(kept, 0) == 0 ? text.substr(kept.size()) : text;
+      EXPECT_FALSE(Has(rest, "  ")) << text;
       EXPECT_FALSE(Has(text, " .")) << text;
     }
     EXPECT_EQ(static_cast<int>(seen.size()), most) << "type " << c.type << ": two variants read alike";
@@ -134,7 +137,7 @@ TEST_F(NewsTextTest, TheQuotedSentencesStandAsWritten) {
   MakeItem(ntPirateRaids);
   NewsItems[1][TNewsRecord::TextVariant] = 1;
   const std::string text = NewsArticle(1);
-  EXPECT_EQ(text.rfind("\"Breaking news - civil war: Recent reports show that the ", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("\"Breaking news - civil war:  Recent reports show that the ", 0), 0u) << text;
   EXPECT_TRUE(Has(text, "Our analysts believe this will seriously affect the current invasion in this system.\""));
   MakeItem(ntBreakaway);
   NewsItems[1][TNewsRecord::TextVariant] = 1;
@@ -160,7 +163,7 @@ TEST_F(NewsTextTest, ABankruptcyKeepsTheDebtOfTheDayItWasFirstShown) {
   MakeItem(ntBankruptcy);
   Locations[9][2][TLocationRecord::Balance] = -250000;
   const std::string first = NewsArticle(1);
-  EXPECT_TRUE(Has(first, "a debt of $250,000")) << first;
+  EXPECT_TRUE(Has(first, "a debt of 250,000$")) << first;
   EXPECT_EQ(NewsItems[1][TNewsRecord::Debt], 250000);
   Locations[9][2][TLocationRecord::Balance] = 0;  // the player paid
   EXPECT_EQ(NewsArticle(1), first);
@@ -170,7 +173,7 @@ TEST_F(NewsTextTest, TheCompanyRuleMayGiveTheDebtItself) {
   MakeItem(ntBankruptcy);
   NewsItems[1][TNewsRecord::Debt] = 7500;
   Locations[9][2][TLocationRecord::Balance] = -99;
-  EXPECT_TRUE(Has(NewsArticle(1), "a debt of $7,500"));
+  EXPECT_TRUE(Has(NewsArticle(1), "a debt of 7,500$"));
 }
 
 TEST_F(NewsTextTest, AnEmptySlotHasNoArticle) { EXPECT_EQ(NewsArticle(5), ""); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "galaxy_sim_fixture.h"
@@ -227,6 +229,163 @@ TEST_F(WarTest, LosingItsLastSystemCollapsesTheEmpireWhateverScreenIsShown) {
   EXPECT_EQ(Dialogs()[0].topic2, "Pirate Empire crushed!");
 }
 
+// Each case sets up one step of the day's strengths for the Federation's
+// invasion of Carse and gives the attacker's strength minus the defender's.
+// The fight is then scripted twice: once one point in the attacker's favour,
+// once level (a tie goes to the defender), so any slip in the arithmetic
+// gives the day to the other side.
+TEST_F(WarTest, TheDaysStrengthsDecideTheFight) {
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    int difference;
+  };
+  auto fleet = [](int s, int size) {
+    MakeSystem(s, faFederation, 3, "Fleet base");
+    StarSystems[s][TStarSystemRecord::FleetInvasionTarget] = 2;
+    StarSystems[s][TStarSystemRecord::OwnFleetSize] = size;
+  };
+  auto raid = [](int supported) {
+    const int slot = PushNewsItem();
+    NewsItems[slot][TNewsRecord::Active] = 1;
+    NewsItems[slot][TNewsRecord::NewsType] = ntPirateRaids;
+    NewsItems[slot][TNewsRecord::DaysLeft] = 5;
+    NewsItems[slot][TNewsRecord::SupportedFaction] = supported;
+  };
+  // A civilian: attacker 30 + 40 (one system) + 3 + 10 = 83, defender 40 + 40 + 5 + 10 = 95.
+  const Case cases[] = {
+      {"a civilian", [] {}, -12},
+      {"the player attacks", [] { Player[TPlayerRecord::Faction] = faFederation; }, 63 - 95},
+      {"the player defends", [] { Player[TPlayerRecord::Faction] = faOuterRim; }, 83 - 85},
+      {"three systems give +20",
+       [] {
+         MakeSystem(3, faFederation, 3, "Tiber");
+         MakeSystem(4, faFederation, 3, "Vance");
+       },
+       63 - 95},
+      {"six systems give -10",
+       [] {
+         for (int s = 3; s <= 7; ++s) MakeSystem(s, faFederation, 3, "Inner");
+       },
+       33 - 95},
+      {"a fleet of size 3 and one of size 2 (three systems: +20)",
+       [&] {
+         fleet(3, 3);
+         fleet(4, 2);
+       },
+       30 + 20 + 3 + 10 + 30 - 95},
+      {"a fleet of size 1 adds nothing", [&] { fleet(3, 1); }, -12},
+      {"a fleet of another faction adds nothing",
+       [&] {
+         fleet(3, 3);
+         StarSystems[3][TStarSystemRecord::Owner] = faOuterRim;  // now two systems: still +40
+       },
+       -12},
+      {"defences ordered 3", [] { StarSystems[2][TStarSystemRecord::DefenceOrdered] = 3; }, 83 - 115},
+      {"defences ordered 2", [] { StarSystems[2][TStarSystemRecord::DefenceOrdered] = 2; }, 83 - 105},
+      {"pirate raids for both sides", [&] { raid(faFederation), raid(faOuterRim), raid(faFederation); }, 103 - 105},
+      {"an expired raid counts for nothing",
+       [&] {
+         raid(faFederation);
+         NewsItems[1][TNewsRecord::DaysLeft] = 0;
+       },
+       -12},
+      {"the attacker is held to 120",
+       [&] {
+         fleet(3, 3), fleet(4, 3), fleet(5, 3);  // four systems: +10
+         raid(faFederation), raid(faFederation);
+       },
+       120 - 95},
+      {"the player's empire defends",
+       [] {
+         OnlyFactions({faFederation, faOwnEmpire});
+         Player[TPlayerRecord::Faction] = faOwnEmpire;
+         StarSystems[2][TStarSystemRecord::Owner] = faOwnEmpire;
+       },
+       83 - (40 + 40 + 5 - 20 - 10)},
+      {"the player's empire defends with its fleet at home",
+       [] {
+         OnlyFactions({faFederation, faOwnEmpire});
+         Player[TPlayerRecord::Faction] = faOwnEmpire;
+         StarSystems[2][TStarSystemRecord::Owner] = faOwnEmpire;
+         StarSystems[2][TStarSystemRecord::FleetInvasionTarget] = 2;
+       },
+       83 - 65},
+      {"the player's empire attacks, held to 20 at least",
+       [] {
+         OnlyFactions({faOuterRim, faOwnEmpire});
+         Player[TPlayerRecord::Faction] = faOwnEmpire;
+         for (int s : {1, 3, 4, 5, 6, 7}) MakeSystem(s, faOwnEmpire, 3, "Empire");
+         StarSystems[2][TStarSystemRecord::InvasionAttacker] = faOwnEmpire;
+       },
+       20 - 95},
+      {"war bonds count after the clamp",
+       [&] {
+         Player[TPlayerRecord::Faction] = faOuterRim;
+         Player[TPlayerRecord::WarBonds] = 60000;  // one system: unit 50,000, effect 2
+         StarSystems[2][TStarSystemRecord::DefenceOrdered] = 3;
+         raid(faOuterRim), raid(faOuterRim);
+       },
+       83 - 180},
+  };
+  for (const Case& c : cases) {
+    for (const bool attackerAhead : {true, false}) {
+      SetUp();
+      OnlyFactions({faFederation, faOuterRim});
+      StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
+      StarSystems[2][TStarSystemRecord::InvasionAttacker] = faFederation;
+      StarSystems[2][TStarSystemRecord::InvasionLength] = 300;
+      c.setUp();
+      // attacker + x against defender + y, with x - y = 1 - d (ahead) or -d (level).
+      const int gap = attackerAhead ? 1 - c.difference : -c.difference;
+      const int x = std::max(gap, 0);
+      const int y = x - gap;
+      ScriptedDraws script{3, 5, x, y};
+      DailyCampaignResolution();
+      EXPECT_EQ(script.Ranges(), (std::vector<int>{10, 10, 150, 150})) << c.what;
+      EXPECT_EQ(StarSystems[2][TStarSystemRecord::AttackerScore], attackerAhead ? 1 : 0) << c.what;
+      EXPECT_EQ(StarSystems[2][TStarSystemRecord::DefenderScore], attackerAhead ? 0 : 1) << c.what;
+    }
+  }
+}
+
+// The rolls of one day between the Federation (acting first) and the Outer
+// Rim at war for 200 days after day 300. The Outer Rim has served only 50
+// days, so its own cease-fire draw can never hit.
+TEST_F(WarTest, CeaseFireAndInvasionChancesAndTheInvasionsLength) {
+  struct Case {
+    const char* what;
+    std::vector<int> draws;
+    bool ceaseFire;
+    int invasionLength;  // 0: no invasion
+  };
+  const Case cases[] = {
+      {"cease-fire at 199", {199, 0, 99, 999}, true, 0},
+      {"no cease-fire at 200", {200, 99, 999, 99}, false, 0},
+      {"invasion at 5, shortest", {999, 5, 0, 0, 999}, false, 200},
+      {"invasion at 0, longest", {999, 0, 199, 0, 999}, false, 399},
+      {"no invasion at 6", {999, 6, 999, 99}, false, 0},
+      {"a cease-fire and an invasion on one day", {0, 0, 2, 100, 0, 999}, true, 300},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    OnlyFactions({faFederation, faOuterRim});
+    Locations[2][3][TLocationRecord::Visible] = 0;  // the Outer Rim has no way into Sol
+    SetWar(1, 2, 1);
+    Days(1, 2) = 200;
+    Days(2, 1) = 50;
+    GameDay = 300;
+    ScriptedDraws script(c.draws);
+    DailyDiplomacy();
+    EXPECT_EQ(script.Remaining(), 0u) << c.what;
+    EXPECT_EQ(!AtWar(1, 2), c.ceaseFire) << c.what;
+    EXPECT_EQ(StarSystems[2][TStarSystemRecord::InvasionActive], c.invasionLength > 0 ? 1 : 0) << c.what;
+    if (c.invasionLength > 0) {
+      EXPECT_EQ(StarSystems[2][TStarSystemRecord::InvasionLength], c.invasionLength) << c.what;
+    }
+  }
+}
+
 TEST_F(WarTest, WarBondsOfOneAndAHalfUnitsGiveEffectTwo) {
   OnlyFactions({faFederation, faOuterRim});
   Player[TPlayerRecord::Faction] = faFederation;
@@ -302,6 +461,28 @@ TEST_F(WarTest, ABorderWithMoreThanAHundredWormholesDrawsFromEveryOne) {
   }
   EXPECT_EQ(PickBorderSystem(faFederation, faOuterRim), 0);
   EXPECT_EQ(PickBorderSystem(faSyndicate, faOuterRim), 0);
+}
+
+// A wormhole into a number beyond the star systems (from a loaded file) is
+// listed like any other when any owner will do; it is refused once drawn.
+TEST_F(WarTest, ABorderTargetIsDrawnBeforeItIsChecked) {
+  MakeWormhole(1, 4, 30, faFederation);
+  struct Case {
+    int b;
+    std::vector<int> draws;
+    int expected;
+    std::vector<int> ranges;
+  };
+  const Case cases[] = {
+      {0, {0}, 2, {2}},
+      {0, {1}, 0, {2}},
+      {faOuterRim, {}, 2, {}},
+  };
+  for (const Case& c : cases) {
+    ScriptedDraws script(c.draws);
+    EXPECT_EQ(PickBorderSystem(faFederation, c.b), c.expected);
+    EXPECT_EQ(script.Ranges(), c.ranges);
+  }
 }
 
 TEST_F(WarTest, PickSystemOfFactionDrawsOnlyAmongSeveral) {

@@ -63,6 +63,20 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Topic.SetCaption("Not enough credits");
         d.LabelText.SetCaption("You can´t afford this upgrade.");
       }),
+      // The longest notice of a day.
+      Sample<TFMessage3>("TFMessage3_Loan", [](TFMessage3& d) {
+        d.Topic.SetCaption("Loan");
+        d.LabelText.SetCaption(
+            "You have not paid back your debt in time. The loan is automatically renewed with a doubled interest "
+            "rate!");
+      }),
+      Sample<TFMessage3>("TFMessage3_file_error", [](TFMessage3& d) {
+        d.Topic.SetCaption("File error");
+        d.LabelText.SetCaption(
+            "\"/home/mira/Documents/Kestrovan5/GeneralData.int\" could not be read: it is too large "
+            "(1099511627776 bytes; at most 2076). Settings and high scores are the defaults for now, and the file is "
+            "left as it is.");
+      }),
       Sample<TFMessage4>("TFMessage4", [](TFMessage4& d) {
         d.Topic.SetCaption("Quit game?");
         d.LabelText.SetCaption("Do you really want to quit the game? Unsaved progress will be lost.");
@@ -80,6 +94,13 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TFMessage7>("TFMessage7", [](TFMessage7& d) {
         d.Image1.LoadPicture("Message_SampleReward.jpg");
         d.LabelText.SetCaption("You received 12,500 credits.");
+      }),
+      // The day tick's tycoon bonus, the longest text this dialog gets from a day.
+      Sample<TFMessage7>("TFMessage7_Tycoon", [](TFMessage7& d) {
+        d.Image1.LoadPicture("treasurer.jpg");
+        d.LabelText.SetCaption(
+            "Your different investments (\"Advanced Tycoon ability\") increase your wealth by 10%. You receive $ "
+            "1,234,567.");
       }),
       Sample<TFMessage8>("TFMessage8", [](TFMessage8& d) {
         d.Topic.SetCaption("Galactic news");

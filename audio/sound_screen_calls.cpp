@@ -1,0 +1,12 @@
+#include "audio/sound_screen_calls.h"
+
+#include "audio/sound_effects.h"
+#include "state/screen_calls.h"
+
+void InstallSoundScreenCalls() {
+  ScreenCalls& calls = Screens();
+  calls.PlayEncounterSound = &PlayEncounterSound;
+  calls.PlayRewardJingle = &PlayRewardJingle;
+  calls.PlayVictoryJingle = &PlayVictoryJingle;
+  calls.PlayAwardJingle = &PlayAwardJingle;
+}

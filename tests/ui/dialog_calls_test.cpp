@@ -1,0 +1,126 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/dialogs.h"
+#include "navigation/day_tick.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+
+struct DialogCalls : ::testing::Test {
+  TFMessage1 m1;
+  TFMessage2 m2;
+  TFMessage3 m3;
+  TFMessage4 m4;
+  TFMessage6 m6;
+  TFMessage7 m7;
+  TFMessage8 m8;
+  void SetUp() override {
+    FMessage1 = &m1;
+    FMessage2 = &m2;
+    FMessage3 = &m3;
+    FMessage4 = &m4;
+    FMessage6 = &m6;
+    FMessage7 = &m7;
+    FMessage8 = &m8;
+    Screens() = ScreenCalls{};
+    InstallDialogScreenCalls();
+  }
+  void TearDown() override {
+    Screens() = ScreenCalls{};
+    FMessage1 = nullptr;
+    FMessage2 = nullptr;
+    FMessage3 = nullptr;
+    FMessage4 = nullptr;
+    FMessage6 = nullptr;
+    FMessage7 = nullptr;
+    FMessage8 = nullptr;
+  }
+};
+
+TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
+  ExpectModal("TFMessage1", [&](ui::Form&) {
+    EXPECT_EQ(m1.Topic.Caption(), "Lifepod:");
+    EXPECT_EQ(m1.LabelText.Caption(), "The crew is dead.");
+    EXPECT_EQ(m1.Image1.PictureName(), "lifepodr.jpg");
+    Click(m1.Interface6);
+  });
+  Screens().ShowMessage1("Lifepod:", "The crew is dead.", "lifepodr.jpg");
+
+  FMessage2Result = 0;
+  ExpectModal("TFMessage2", [&](ui::Form&) {
+    EXPECT_EQ(m2.Topic.Caption(), "Alien Artifact:");
+    EXPECT_EQ(m2.Label1.Caption(), "Sell");
+    EXPECT_EQ(m2.Label2.Caption(), "Give");
+    EXPECT_EQ(m2.Image1.PictureName(), "alienartifactr.jpg");
+    Click(m2.Interface7);
+  });
+  Screens().ShowMessage2("Alien Artifact:", "A strange artifact.", "alienartifactr.jpg", "Sell", "Give");
+  EXPECT_EQ(FMessage2Result, 2);
+  // The next question starts with the design's answers.
+  EXPECT_EQ(m2.Label1.Caption(), "Yes");
+  EXPECT_EQ(m2.Label2.Caption(), "No");
+
+  FMessage4Result = 0;
+  ExpectModal("TFMessage4", [&](ui::Form&) {
+    EXPECT_EQ(m4.Topic.Caption(), "Retire?");
+    Click(m4.Interface2);
+  });
+  Screens().ShowMessage4("Retire?", "Do you wish to retire?");
+  EXPECT_EQ(FMessage4Result, 1);
+
+  ExpectModal("TFMessage6", [&](ui::Form&) {
+    EXPECT_EQ(m6.Image1.PictureName(), "CivilianLogo.jpg");
+    EXPECT_EQ(m6.LabelText.Caption(), "You receive some experience points.");
+    Click(m6.Interface6);
+  });
+  Screens().ShowMessage6("CivilianLogo.jpg", "You receive some experience points.");
+
+  ExpectModal("TFMessage8", [&](ui::Form&) {
+    EXPECT_EQ(m8.Interface3.PictureName(), "news.jpg");
+    EXPECT_EQ(m8.Topic.Caption(), "War news!");
+    EXPECT_EQ(m8.Topic2.Caption(), "Peace!");
+    EXPECT_EQ(m8.LabelText.Caption(), "The war is over.");
+    Click(m8.Interface7);
+  });
+  Screens().ShowMessage8("news.jpg", "War news!", "Peace!", "The war is over.");
+}
+
+// The day tick's notices reach the real dialogs, in the order of the day.
+TEST_F(DialogCalls, ADaysNoticesAreShownOnTheDialogs) {
+  ClearGameState();
+  Player[TPlayerRecord::LoanOwed] = 5'000;
+  Player[TPlayerRecord::LoanDaysLeft] = 1;
+  ExpectModal("TFMessage3", [&](ui::Form&) {
+    EXPECT_EQ(m3.Topic.Caption(), "Loan");
+    EXPECT_EQ(m3.LabelText.Caption(),
+              "You have not paid back your debt in time. The loan is automatically renewed with a doubled interest "
+              "rate!");
+    Click(m3.Interface2);
+  });
+  DailyLoan();
+  EXPECT_EQ(Player[TPlayerRecord::LoanOwed], 10'000);
+
+  Perks[pkTycoon] = 1;
+  Player[TPlayerRecord::TycoonDayCounter] = 200;
+  Player[TPlayerRecord::Credits] = 2'000'000;
+  ExpectModal("TFMessage7", [&](ui::Form&) {
+    EXPECT_EQ(m7.Image1.PictureName(), "treasurer.jpg");
+    EXPECT_EQ(m7.LabelText.Caption(),
+              "Your different investments (\"Tycoon ability\") increase your wealth by 5%. You receive $ 100,000.");
+    Click(m7.Interface6);
+  });
+  DailyTycoonBonus();
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"TFMessage3", "TFMessage7"}));
+}
+
+}  // namespace
