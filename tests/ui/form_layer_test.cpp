@@ -307,7 +307,7 @@ TEST_F(FormLayer, AnExceptionEscapingAHandlerIsShownAndTheGameGoesOn) {
   };
   ExpectModal("Failing", [&](ui::Form&) {
     Click(form.Button1);
-    ui::testing::ProcessEvents(30);
+    EXPECT_TRUE(ui::testing::ProcessEventsUntil([] { return shownErrors.size() == 2; }));
     Click(form.Button2);
   });
   form.ShowModal();
