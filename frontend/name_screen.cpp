@@ -15,7 +15,6 @@ TForm5::TForm5() : ui::Form("TForm5", 373, 550), ui::TutorialMessagePanels(this)
   screen_style::Heading(Label4);
   Edit1.SetFont(screen_style::ValueFont());
   Edit1.SetColors(ui::Rgb(232, 242, 255), ui::Rgb(16, 24, 40));
-  Edit1.SetMaxLength(static_cast<int>(kNameMaxLength));
   Edit1.OnChange = [this] {
     const std::string typed = Edit1.Text();
     const std::string kept = LimitNameText(typed);
