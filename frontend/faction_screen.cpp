@@ -1,6 +1,8 @@
 // The starting-faction screen TForm11.
 #include "frontend/faction_screen.h"
 
+#include <QFontMetrics>
+
 #include "audio/sound_effects.h"
 #include "frontend/screen_style.h"
 #include "state/game_state.h"
@@ -16,11 +18,13 @@ constexpr const char* kContinueOn = "RaceSelectionScreenON_14.jpg";
 
 // Where the description labels lie: each text gets the height it needs at
 // the panel's width, one after another.
-constexpr int kLineHeight = 15, kCharsPerLine = 74, kGap = 6;
+constexpr int kGap = 8;
 
-int TextHeight(const std::string& text) {
-  const int lines = static_cast<int>(text.size()) / kCharsPerLine + 1;
-  return lines * kLineHeight;
+int TextHeight(const ui::Label& label, const std::string& text) {
+  const QFontMetrics metrics(ui::ToQFont(label.GetFont()));
+  const QRect needed = metrics.boundingRect(QRect(0, 0, label.Width(), 0), Qt::TextWordWrap,
+                                            QString::fromStdString(ui::DisplayedCaption(text)));
+  return needed.height() + 2;
 }
 
 }  // namespace
@@ -115,7 +119,7 @@ void TForm11::ShowFactionDescription(int faction) {
     int top = 30;
     const auto place = [&top](ui::Label& label, const std::string& text, int gapAfter) {
       label.SetCaption(text);
-      const int height = TextHeight(text);
+      const int height = TextHeight(label, text);
       label.SetTop(top);
       label.SetHeight(height);
       top += height + gapAfter;

@@ -76,7 +76,7 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600), ui::TutorialMessagePanels(th
     }
   }
 
-  for (ui::Label* heading : {&Label12, &Label13, &Label16, &Label17, &Label18}) screen_style::Heading(*heading);
+  for (ui::Label* heading : {&Label12, &Label13, &Label16, &Label17, &Label18}) screen_style::SubHeading(*heading);
   screen_style::Value(Label14);
   screen_style::Text(Label15);
   for (ui::Label* label : AbilityLabels()) {

@@ -13,6 +13,8 @@ ui::Font CaptionFont();
 
 // Bold heading, left-aligned.
 void Heading(ui::Label& label);
+// A smaller heading, for captions in a column beside their values.
+void SubHeading(ui::Label& label);
 // Word-wrapped body text.
 void Text(ui::Label& label);
 // A figure or name beside its caption.
