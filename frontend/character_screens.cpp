@@ -4,8 +4,8 @@
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 
-CharacterChoices ShowCharacterScreens() {
-  CharacterChoices choices;
+NewCharacterChoices ShowCharacterScreens() {
+  NewCharacterChoices choices;
   Form11->Prepare(choices);
   Form11->ShowModal();
   Form5->Prepare(choices);

@@ -6,4 +6,4 @@
 
 // Prepares each screen and shows it modally in turn; the choices come back
 // for the new-world set-up.
-CharacterChoices ShowCharacterScreens();
+NewCharacterChoices ShowCharacterScreens();

@@ -92,7 +92,7 @@ ui::Label& TForm11::SelectLabelOf(int faction) {
   }
 }
 
-void TForm11::Prepare(CharacterChoices& choices) {
+void TForm11::Prepare(NewCharacterChoices& choices) {
   Choices = &choices;
   choices.faction = 1;
   SetupRaceScreenLogos();

@@ -57,10 +57,10 @@ class TForm11 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 160, 318, 128, 40};
 
   // The screen keeps the choice here; the new-game sequence reads it.
-  CharacterChoices* Choices = nullptr;
+  NewCharacterChoices* Choices = nullptr;
 
   // Readies the screen for a new character: the logos, faction 1 picked and described.
-  void Prepare(CharacterChoices& choices);
+  void Prepare(NewCharacterChoices& choices);
 
   void UpdateRaceScreenReaderLabels();
   void SetupRaceScreenLogos();

@@ -37,7 +37,7 @@ TForm5::TForm5() : ui::Form("TForm5", 373, 550), ui::TutorialMessagePanels(this)
   // "Cancel tutorial" asks through the tutorial, which is not built yet.
 }
 
-void TForm5::Prepare(CharacterChoices& choices) {
+void TForm5::Prepare(NewCharacterChoices& choices) {
   Choices = &choices;
   choices.portrait = kStartPortrait;
   ShowNameScreenPortrait();

@@ -32,11 +32,11 @@ class TForm5 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label Label2{this, "Label2", 126, 490, 120, 40, "Continue"};
 
   // The screen keeps the choices here; the new-game sequence reads them.
-  CharacterChoices* Choices = nullptr;
+  NewCharacterChoices* Choices = nullptr;
 
   // Readies the screen for a new character: portrait 3 shown. The name box
   // keeps what was typed in an earlier game of this run.
-  void Prepare(CharacterChoices& choices);
+  void Prepare(NewCharacterChoices& choices);
 
   void ShowNameScreenPortrait();
   void SpeedButton1Click();  // Previous

@@ -143,7 +143,7 @@ std::array<ui::Label*, 7> TForm10::AbilityLabels() {
 
 int TForm10::Selected() const { return Choices ? Choices->profession : 0; }
 
-void TForm10::Prepare(CharacterChoices& choices) {
+void TForm10::Prepare(NewCharacterChoices& choices) {
   Choices = &choices;
   SetupProfessionLogos();
   ShowLogos(choices.profession);

@@ -86,10 +86,10 @@ class TForm10 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label Popup_Interface2_Text{&PopupInterface_Panel, "Popup_Interface2_Text", 240, 422, 120, 36, "Close"};
 
   // The screen keeps the choices here; it reads the faction picked before.
-  CharacterChoices* Choices = nullptr;
+  NewCharacterChoices* Choices = nullptr;
 
   // Readies the screen for a new character: the logos, profession 1 picked and described.
-  void Prepare(CharacterChoices& choices);
+  void Prepare(NewCharacterChoices& choices);
 
   void SetupProfessionLogos();
   void ShowProfessionInfo();

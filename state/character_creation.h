@@ -2,7 +2,8 @@
 // The three new-character screens' rules: the starting factions' descriptions,
 // the portraits with their genders, the name typed, and what each profession
 // shows and starts with. The screens keep the player's choices in one plain
-// value that the new-game sequence hands to the new-world set-up.
+// value (NewCharacterChoices) that the new-game sequence hands to
+// CreateNewWorld.
 
 #include <array>
 #include <cstdint>
@@ -10,16 +11,8 @@
 #include <string>
 #include <string_view>
 
-// What the three character screens recorded, field for field what the new
-// world's set-up takes.
-struct CharacterChoices {
-  std::int32_t faction = 1;     // starting faction 1..4
-  std::string name;
-  std::int32_t portrait = 3;    // 0..6
-  std::int32_t gender = 1;      // 1 male, 2 female
-  std::int32_t profession = 1;  // 1 fleet trader .. 6 pirate
-  std::int32_t shipType = 1;    // the starting ship type 1..31
-};
+#include "state/new_world.h"  // NewCharacterChoices, what the screens hand on
+
 
 // ---- Starting faction ------------------------------------------------------
 

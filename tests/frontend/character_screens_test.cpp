@@ -39,7 +39,7 @@ class CharacterScreens : public ::testing::Test {
   }
   // Shows one screen modally for a choice made beforehand, running `act` on it.
   template <class Form>
-  static void Show(Form* form, CharacterChoices& choices, std::function<void()> act) {
+  static void Show(Form* form, NewCharacterChoices& choices, std::function<void()> act) {
     form->Prepare(choices);
     ExpectModal(form->FormName(), [act](ui::Form&) { act(); });
     form->ShowModal();
@@ -79,7 +79,7 @@ TEST_F(CharacterScreens, TheThreeScreensInTurnHandOnEveryChoice) {
     EXPECT_EQ(Form10->Profession1.Logo.PictureName(), "TraderLogo.jpg");
     Click(Form10->Label2);
   });
-  const CharacterChoices choices = ShowCharacterScreens();
+  const NewCharacterChoices choices = ShowCharacterScreens();
   EXPECT_EQ(choices.faction, 3);
   EXPECT_EQ(choices.name, "Mira Vance");
   EXPECT_EQ(choices.portrait, 5);
@@ -92,7 +92,7 @@ TEST_F(CharacterScreens, ContinueAtOnceGivesTheDefaults) {
   ExpectModal("TForm11", [](ui::Form&) { Click(Form11->Interface14); });
   ExpectModal("TForm5", [](ui::Form&) { Click(Form5->Label2); });
   ExpectModal("TForm10", [](ui::Form&) { Click(Form10->Interface23); });
-  const CharacterChoices choices = ShowCharacterScreens();
+  const NewCharacterChoices choices = ShowCharacterScreens();
   EXPECT_EQ(choices.faction, 1);
   EXPECT_EQ(choices.name, "Incognito");
   EXPECT_EQ(choices.portrait, 3);
@@ -101,7 +101,7 @@ TEST_F(CharacterScreens, ContinueAtOnceGivesTheDefaults) {
 }
 
 TEST_F(CharacterScreens, CompatibilityLabelsShowOnlyInTheModeAndPickTheirFaction) {
-  CharacterChoices choices;
+  NewCharacterChoices choices;
   BlindCompatibilityMode = 1;
   Show(Form11, choices, [] {
     for (int faction = 1; faction <= 4; ++faction) {
@@ -117,7 +117,7 @@ TEST_F(CharacterScreens, CompatibilityLabelsShowOnlyInTheModeAndPickTheirFaction
 }
 
 TEST_F(CharacterScreens, ContinueHighlightComesBackOffOverTheSummary) {
-  CharacterChoices choices;
+  NewCharacterChoices choices;
   Show(Form11, choices, [] {
     MoveMouse(Form11->Image4);
     EXPECT_EQ(Form11->Interface14.PictureName(), "RaceSelectionScreenON_14.jpg");
@@ -129,7 +129,7 @@ TEST_F(CharacterScreens, ContinueHighlightComesBackOffOverTheSummary) {
 }
 
 TEST_F(CharacterScreens, PortraitsWrapAndSetTheGender) {
-  CharacterChoices choices;
+  NewCharacterChoices choices;
   Show(Form5, choices, [&] {
     Click(Form5->Label3);  // the heading steps back: 3 -> 2
     Click(Form5->Interface8);
@@ -150,7 +150,7 @@ TEST_F(CharacterScreens, PortraitsWrapAndSetTheGender) {
 }
 
 TEST_F(CharacterScreens, TheNameBoxHoldsOnlyWhatASaveGameCanHold) {
-  CharacterChoices choices;
+  NewCharacterChoices choices;
   Show(Form5, choices, [] {
     Form5->Edit1.SetText("Zo\u00eb \u4e2d\u6587 \xF0\x9F\x9A\x80" + std::string(300, 'x'));
     Click(Form5->Interface11);
@@ -160,7 +160,7 @@ TEST_F(CharacterScreens, TheNameBoxHoldsOnlyWhatASaveGameCanHold) {
 }
 
 TEST_F(CharacterScreens, AbilityLabelsOpenTheirOwnDescription) {
-  CharacterChoices choices;
+  NewCharacterChoices choices;
   Show(Form10, choices, [] {
     Click(Form10->Profession2.Button);  // the free trader
     MouseDown(Form10->SCA1, Qt::LeftButton);
@@ -181,7 +181,7 @@ TEST_F(CharacterScreens, AbilityLabelsOpenTheirOwnDescription) {
 }
 
 TEST_F(CharacterScreens, TheStartingShipIsDescribedInItsLivery) {
-  CharacterChoices choices;
+  NewCharacterChoices choices;
   choices.faction = 2;
   Show(Form10, choices, [] {
     Click(Form10->Profession3.Caption);  // the fleet officer of the Outer Rim Alliance: the Thug
@@ -198,7 +198,7 @@ TEST_F(CharacterScreens, TheStartingShipIsDescribedInItsLivery) {
 }
 
 TEST_F(CharacterScreens, TheHiddenHotSpotsMoveTheHighlightedLogoToo) {
-  CharacterChoices choices;
+  NewCharacterChoices choices;
   Show(Form10, choices, [] {
     Click(Form10->SpeedButton4);
     EXPECT_EQ(Form10->Label14.Text(), "Bounty-hunter");
@@ -210,7 +210,7 @@ TEST_F(CharacterScreens, TheHiddenHotSpotsMoveTheHighlightedLogoToo) {
 }
 
 TEST_F(CharacterScreens, HoverLeavesTheSelectedLogoAlone) {
-  CharacterChoices choices;
+  NewCharacterChoices choices;
   Show(Form10, choices, [] {
     MoveMouse(Form10->Profession3.Button);  // the fleet officer, not selected
     EXPECT_EQ(Form10->Profession3.Logo.PictureName(), "MercenaryLogoMouseOver.jpg");
@@ -230,7 +230,7 @@ TEST_F(CharacterScreens, HoverLeavesTheSelectedLogoAlone) {
 }
 
 TEST_F(CharacterScreens, TheTutorialTakesOnlyTheBountyHunter) {
-  CharacterChoices choices;
+  NewCharacterChoices choices;
   TutorialActive = 1;
   Show(Form10, choices, [] {
     ExpectModal("TFMessage3", [](ui::Form&) {

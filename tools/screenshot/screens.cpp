@@ -102,29 +102,29 @@ const std::vector<ScreenSample>& ScreenSamples() {
       // The character screens of a new game: the Coalition picked, a name
       // typed, the bounty hunter with an ability described.
       Sample<TForm11>("TForm11", [](TForm11& f) {
-        static CharacterChoices choices;
+        static NewCharacterChoices choices;
         f.Prepare(choices);
         f.PickFaction(3);
       }),
       Sample<TForm11>("TForm11_Syndicate", [](TForm11& f) {
-        static CharacterChoices choices;
+        static NewCharacterChoices choices;
         f.Prepare(choices);
         f.PickFaction(4);
       }),
       Sample<TForm5>("TForm5", [](TForm5& f) {
-        static CharacterChoices choices;
+        static NewCharacterChoices choices;
         f.Prepare(choices);
         f.Edit1.SetText("Mira Vance");
         f.SpeedButton2Click();
       }),
       Sample<TForm10>("TForm10", [](TForm10& f) {
-        static CharacterChoices choices;
+        static NewCharacterChoices choices;
         choices.faction = 3;
         f.Prepare(choices);
         f.PickProfession(4);
       }),
       Sample<TForm10>("TForm10_AbilityPopup", [](TForm10& f) {
-        static CharacterChoices choices;
+        static NewCharacterChoices choices;
         f.Prepare(choices);
         f.PickProfession(2);
         f.AbilityMouseDown(f.SCA2);
