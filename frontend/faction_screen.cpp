@@ -50,6 +50,7 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(th
   }
   screen_style::Caption(Topic);
   Interface14.LoadPicture(kContinue);
+  Interface14.SetCaptionLabel(&Topic);
   for (ui::Label* label : {&BlindCompatibility_Label1, &BlindCompatibility_Label2, &BlindCompatibility_Label3,
                            &BlindCompatibility_Label4, &BlindCompatibility_Label5}) {
     screen_style::ScreenReaderLabel(*label);
@@ -57,6 +58,7 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(th
   BlindCompatibility_Label2.SetCaption(FactionSelectText(1));
 
   for (int faction = 1; faction <= 4; ++faction) {
+    LogoOf(faction).SetAccessibleText(GetFactionDescription(faction)->name);
     LogoOf(faction).OnClick = [this, faction] { PickFaction(faction); };
     SelectLabelOf(faction).OnClick = [this, faction] { PickFaction(faction); };
   }

@@ -40,7 +40,7 @@ const std::vector<FigurePair>& FigurePairs() {
       {"creating every screen", "BM_CreateScreens", "BM_CreateBareWindow", 0},
       {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
       {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
-      {"character and equipment screens' first showing (slowest)", "BM_FirstShowing/Screen*", "", 16.0},
+      {"creation and equipment screens, first showing", "BM_FirstShowing/Screen*", "", 16.0},
       {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStockDrawsAlone", 3.0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
@@ -206,11 +206,11 @@ NewCharacterChoices& BenchChoices() {
   static NewCharacterChoices choices;
   return choices;
 }
-#define KV_SCREEN_SHOWING(Name, Instance, Prepare)                                                     \
-  void BM_FirstShowing##Name(benchmark::State& state) {                                                \
+#define KV_SCREEN_SHOWING(Screen, Instance, Prepare)                                                     \
+  void BM_FirstShowing##Screen(benchmark::State& state) {                                              \
     FirstShowing(state, [] { return static_cast<ui::Form*>(Instance); }, [] { Prepare; });             \
   }                                                                                                    \
-  BENCHMARK(BM_FirstShowing##Name)->Name("BM_FirstShowing/Screen" #Name)->Unit(benchmark::kMillisecond) \
+  BENCHMARK(BM_FirstShowing##Screen)->Name("BM_FirstShowing/Screen" #Screen)->Unit(benchmark::kMillisecond) \
       ->UseRealTime()->Iterations(10);
 KV_SCREEN_SHOWING(Faction, Form11, Form11->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Name, Form5, Form5->Prepare(BenchChoices()))
