@@ -1,7 +1,9 @@
 #include "frontend/program_block.h"
 
 #include <iostream>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QTimer>
@@ -26,13 +28,23 @@
 
 namespace {
 
-// Every form lives until the process ends; none is created later.
+// The forms live until the process ends; none is created later. Each is
+// destroyed with its instance cleared, the last created first.
+std::vector<std::function<void()>>& Destroyers() {
+  static std::vector<std::function<void()>> destroyers;
+  return destroyers;
+}
+
 template <class T>
 void Create(T*& instance) {
   static std::unique_ptr<T> storage;
   storage = std::make_unique<T>();
   instance = storage.get();
   instance->Hide();
+  Destroyers().push_back([&instance] {
+    storage.reset();
+    instance = nullptr;
+  });
 }
 
 }  // namespace
@@ -92,6 +104,14 @@ void CreateForms() {
   Create(Form44);
   Create(Form45);
   InstallDialogScreenCalls();
+}
+
+void DestroyForms() {
+  auto& destroyers = Destroyers();
+  while (!destroyers.empty()) {
+    destroyers.back()();
+    destroyers.pop_back();
+  }
 }
 
 int ProgramBlock(int argc, char** argv) {
