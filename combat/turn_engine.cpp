@@ -23,15 +23,6 @@ bool FightRuns() {
 void TutorialLeave(std::int32_t step) { CallScreen(Screens().TutorialLeaveStep, step); }
 void TutorialEnter(std::int32_t step) { CallScreen(Screens().TutorialEnterStep, step); }
 
-// Adds to a ship's shields, not above its base; returns the points added.
-std::int32_t AddShieldsUpToBase(Side side, std::int32_t points) {
-  std::int32_t& shields = ShipOf(side)[TShipRecord::Shields];
-  const std::int32_t base = BaseShields(side);
-  const std::int32_t before = shields;
-  if (shields < base) shields = shields + points > base ? base : shields + points;
-  return shields - before;
-}
-
 void AddEnemyActionPoints(std::int32_t points) {
   std::int32_t& ap = EnemyShip[TShipRecord::ActionPoints];
   ap += points;

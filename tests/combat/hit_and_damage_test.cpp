@@ -201,6 +201,8 @@ TEST_F(GunAttacks, CostsChangeWithTheShipsSpecials) {
   EXPECT_EQ(PlayerActionCost(abFocusBeam), c + 3);
   EXPECT_EQ(PlayerActionCost(abExploitII), c + 2);
   EXPECT_EQ(PlayerActionCost(abRammingII), PlayerActionCost(abRamming));
+  EXPECT_EQ(PlayerActionCost(abShipSpecial), 2);
+  EXPECT_EQ(PlayerActionCost(abRetreat), 5);
   PlayerShip[TShipRecord::ShipType] = 3;  // Avenger: Minigun
   ActivatePlayerEffect(abShipSpecial);
   EXPECT_EQ(PlayerActionCost(abFireGuns), 1);
