@@ -6,6 +6,7 @@
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
+#include "combat/ship_specials.h"
 #include "state/ability_tables.h"
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
@@ -22,6 +23,14 @@ void GivePlayerActionPoints(std::int32_t points) {
 }
 
 void Sound(void (*ScreenCalls::*sound)()) { CallScreen(Screens().*sound); }
+
+// Damage to one ship: its shields, their bar, the hit flash and the sound.
+void Strike(Side struck, std::int32_t damage, void (*ScreenCalls::*sound)()) {
+  ShipOf(struck)[TShipRecord::Shields] -= damage;
+  UpdateShieldPictures();
+  ShowHitFlash(struck);
+  Sound(sound);
+}
 
 void CountDownPlayerEffects() {
   for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
@@ -46,41 +55,6 @@ void CountDownPlayerEffects() {
       AddCombatLogPlayerLine("Double speed - You receive additional action points (AP).");
       GivePlayerActionPoints(2);
     }
-  }
-}
-
-void ApplyPlayerSpecial() {
-  if (!EffectActive(Side::Player, abShipSpecial)) return;
-  const std::int32_t base = BaseShields(Side::Player);
-  switch (ShipSpecial(Side::Player)) {
-    case 4:
-      AddCombatLogPlayerLine("Special ship ability: Drop missile load - You receive additional action points (AP).");
-      GivePlayerActionPoints(1);
-      break;
-    case 5: {
-      const std::int32_t added = AddShieldsUpToBase(Side::Player, base / 20);
-      AddCombatLogPlayerLine("Special ship ability: ShieldPlus device - You receive " + std::to_string(added) +
-                             " pts. additional shield strength.");
-      UpdateShieldPictures();
-      break;
-    }
-    case 14:
-      // Energy shifting gives action points only; the shields stay as they are.
-      GivePlayerActionPoints(2);
-      UpdateShieldPictures();
-      AddCombatLogPlayerLine("Special ship ability: Energy shifting - You receive additional action points (AP).");
-      break;
-    case 15: {
-      PlayerShip[TShipRecord::ActionPoints] -= 2;
-      const std::int32_t added = AddShieldsUpToBase(Side::Player, base / 10);
-      AddCombatLogPlayerLine("Special ship ability: Energy boost - You receive " + std::to_string(added) +
-                             " pts. additional shield strength.");
-      UpdateShieldPictures();
-      UpdateActionPointGauge();
-      break;
-    }
-    default:
-      break;
   }
 }
 
@@ -182,10 +156,7 @@ void VolleyImpact(Side attacker) {
     d = 3 * EnemyShip[TShipRecord::Shields];
   }
   if (!player && SpecialActive(Side::Player, 12)) d = 0;
-  ShipOf(defender)[TShipRecord::Shields] -= d;
-  UpdateShieldPictures();
-  ShowHitFlash(defender);
-  Sound(&ScreenCalls::PlayMissileExplosionSound);
+  Strike(defender, d, &ScreenCalls::PlayMissileExplosionSound);
   ShowSideMessage(attacker, "Missile hit !!",
                   (player ? "Your missile hits the enemy. " : "You are hit by a missile. ") + std::to_string(d) +
                       " pts. of damage caused.",
@@ -249,10 +220,7 @@ void EnemyVolley() {
 void InterplanetaryMissile() {
   if (EnemyShip[TShipRecord::ShipType] != 28 || CombatTurn < 6) return;
   constexpr std::int32_t kDamage = 100000;
-  PlayerShip[TShipRecord::Shields] -= kDamage;
-  UpdateShieldPictures();
-  ShowHitFlash(Side::Player);
-  Sound(&ScreenCalls::PlayMissileExplosionSound);
+  Strike(Side::Player, kDamage, &ScreenCalls::PlayMissileExplosionSound);
   ShowSideMessage(Side::Enemy, "Missile hit !!",
                   "You are hit by the missile. " + std::to_string(kDamage) + " pts. of damage caused.",
                   "Interplanetary missile hit - ");
@@ -267,10 +235,7 @@ void PlayerReinforcementsFire() {
   // Half again for each patrol skill owned; the two combine.
   if (Perks[pkCombatPatrol] > 0) d += d / 2;
   if (Perks[pkDeepSpacePatrol] > 0) d += d / 2;
-  EnemyShip[TShipRecord::Shields] -= d;
-  UpdateShieldPictures();
-  ShowHitFlash(Side::Enemy);
-  Sound(&ScreenCalls::PlayGunSound);
+  Strike(Side::Enemy, d, &ScreenCalls::PlayGunSound);
   ShowSideMessage(Side::Player, "Reinforcements !!",
                   "Your reinforcements cause " + std::to_string(d) + " pts. of damage on the enemy ship.",
                   "Reinforcements - ");
@@ -289,10 +254,7 @@ void EnemyReinforcementsFire() {
       d += d / 2;
   }
   if (SpecialActive(Side::Player, 12)) d = 0;
-  PlayerShip[TShipRecord::Shields] -= d;
-  UpdateShieldPictures();
-  ShowHitFlash(Side::Player);
-  Sound(&ScreenCalls::PlayGunSound);
+  Strike(Side::Player, d, &ScreenCalls::PlayGunSound);
   ShowSideMessage(Side::Enemy, "Reinforcements !!",
                   "The enemy reinforcements cause " + std::to_string(d) + " pts. of damage on your ship.",
                   "Reinforcements - ");
@@ -332,10 +294,7 @@ void Collisions(std::int32_t damagePerClass, const char* topic, const char* obje
     if (gun == 1 || gun == 8) chance -= 10;
     if (!(chance > Random(100) && chance > 0)) continue;
     const std::int32_t d = SpecialActive(side, 12) ? 0 : SizeClass(side) * damagePerClass;
-    ShipOf(side)[TShipRecord::Shields] -= d;
-    UpdateShieldPictures();
-    ShowHitFlash(side);
-    Sound(&ScreenCalls::PlayEncounterSound);
+    Strike(side, d, &ScreenCalls::PlayEncounterSound);
     const bool player = side == Side::Player;
     ShowSideMessage(Opponent(side), topic,
                     std::string("Collisions with ") + object + " cause " + std::to_string(d) + " pts. of damage on " +
@@ -408,7 +367,7 @@ void EndCombatRound() {
   UpdateActionPointGauge();
 
   CountDownPlayerEffects();
-  ApplyPlayerSpecial();
+  ApplyTurnSpecial(Side::Player);
   CountDownEnemyEffects();
   CountDownReloads();
   PlayerVolley();

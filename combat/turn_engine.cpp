@@ -4,6 +4,7 @@
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
+#include "combat/ship_specials.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -68,33 +69,7 @@ void StartEnemyTurn() {
   enemy[TShipRecord::ScriptStep] = 0;
   enemy[TShipRecord::ScriptWaiting] = 0;
 
-  if (EffectActive(Side::Enemy, abShipSpecial)) {
-    const std::int32_t base = BaseShields(Side::Enemy);
-    switch (ShipSpecial(Side::Enemy)) {
-      case 5: {
-        const std::int32_t n = AddShieldsUpToBase(Side::Enemy, base / 20);
-        AddCombatLogEnemyLine("Special ship ability: ShieldPlus device - Enemy receives " + std::to_string(n) +
-                              " pts. additional shield strength.");
-        UpdateShieldPictures();
-        break;
-      }
-      case 14:
-        enemy[TShipRecord::ActionPoints] += 2;
-        AddCombatLogEnemyLine("Special ship ability: Energy shifting - Enemy receives additional action points (AP).");
-        break;
-      case 15: {
-        enemy[TShipRecord::ActionPoints] -= 2;
-        const std::int32_t n = AddShieldsUpToBase(Side::Enemy, base / 10);
-        AddCombatLogPlayerLine("Special ship ability: Energy boost - Enemy receives " + std::to_string(n) +
-                               " pts. additional shield strength.");
-        UpdateShieldPictures();
-        UpdateActionPointGauge();
-        break;
-      }
-      default:
-        break;
-    }
-  }
+  ApplyTurnSpecial(Side::Enemy);
   if (EffectActive(Side::Enemy, abDoubleSpeed)) {
     AddCombatLogPlayerLine("Double speed - Enemy receives additional action points (AP).");
     AddEnemyActionPoints(2);

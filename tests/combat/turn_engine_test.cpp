@@ -103,6 +103,20 @@ TEST_F(EnemyTurn, EcmOnlyAgainstAVolleyInFlight) {
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abShipSpecial, abEcm}));
 }
 
+TEST_F(EnemyTurn, ShieldPlusRestoresTheEnemysShieldsUpToTheBase) {
+  StartFight(5);  // Orion: ShieldPlus device, 80 base shields
+  ActivateEnemyEffect(abShipSpecial);
+  EnemyEffects[1][TEffectSlot::TurnsLeft] = 10;
+  EnemyShip[TShipRecord::Shields] = 50;
+  StartEnemyTurn();
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], 54);
+  EXPECT_TRUE(Record().Logged("Special ship ability: ShieldPlus device - Enemy receives 4 pts. additional shield "
+                              "strength."));
+  EnemyShip[TShipRecord::Shields] = 79;
+  StartEnemyTurn();
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], 80);
+}
+
 // ---- The end of a round ----
 
 using RoundEnd = FightTest;
@@ -150,8 +164,7 @@ TEST_F(RoundEnd, MinesWaitForATractorBeamAndShieldCodesDestroy) {
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 250);
 
   PlayerShip[TShipRecord::MissileModel] = 0;
-  CombatSituation[TCombatSituation::Active] = 1;
-  CombatSituation[TCombatSituation::Kind] = csShieldCodes;
+  SetSituation(csShieldCodes);
   EndCombatRound();
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
   EXPECT_EQ(ShipCombatOver, 1);
