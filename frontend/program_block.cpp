@@ -15,6 +15,7 @@
 #include "frontend/dialogs.h"
 #include "missions/missions_rule_calls.h"
 #include "navigation/navigation_rule_calls.h"
+#include "navigation/screens/flight_screen.h"
 #include "platform/documents_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
@@ -89,6 +90,7 @@ void CreateForms() {
   Create(Form44);
   Create(Form45);
   InstallDialogScreenCalls();
+  InstallFlightScreenCalls();
 }
 
 int ProgramBlock(int argc, char** argv) {
