@@ -100,8 +100,10 @@ std::string ScenePicture() {
   return GetShipPictureName(PlayerShip[TShipRecord::ShipType], PlayerShip[TShipRecord::Faction]) + "_scene.jpg";
 }
 
-// Ends the flight where the ship is: no arrival.
+// Ends the flight where the ship is (after the arrival, or instead of it).
+// Once only: a flight another rule has ended already is left alone.
 void EndFlight() {
+  if (!underway) return;
   underway = false;
   countdown.ticksLeft = 0;
   countdown.timerEnabled = false;
@@ -281,7 +283,13 @@ void StartWormholeJump(std::int32_t distance) {
 void FlightTick() {
   countdown.timerEnabled = false;
   if (!underway) return;
-  AdvanceDay();
+  // The day passes through the rule calls when they are filled, so that a
+  // test can stand in for the whole day.
+  if (Rules().AdvanceDay != nullptr) {
+    Rules().AdvanceDay();
+  } else {
+    AdvanceDay();
+  }
   CheckHostileEncounter();
   if (ShipAlive()) InFlightPatrolScan();
   countdown.ticksLeft = countdown.ticksLeft > 0 ? countdown.ticksLeft - 1 : 0;
@@ -297,6 +305,4 @@ void FlightTick() {
   Arrive();
 }
 
-void StopFlight() {
-  if (underway) EndFlight();
-}
+void StopFlight() { EndFlight(); }
