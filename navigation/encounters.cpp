@@ -170,8 +170,9 @@ std::int32_t PickWarship(std::int32_t kind, std::int32_t system, std::int32_t si
       const int c = sizeClass + sign * offset;
       if (c < 1 || c > 5) continue;
       const Candidates& list = table[static_cast<std::size_t>(c)][static_cast<std::size_t>(f)];
-      for (int i = 0; i < list.count; ++i)
-        if (GetShipProperty(list.types[static_cast<std::size_t>(i)], spRole) == 1) return list.types[static_cast<std::size_t>(i)];
+      const auto end = list.types.begin() + list.count;
+      const auto warship = std::find_if(list.types.begin(), end, [](int t) { return GetShipProperty(t, spRole) == 1; });
+      if (warship != end) return *warship;
     }
   }
   for (int t = 1; t <= kShipTypeCount; ++t)
