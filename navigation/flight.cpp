@@ -254,7 +254,11 @@ std::int32_t WormholeJumpDays(const TripFactors& trip) {
   return Clamp(days, 99);
 }
 
-std::string FlightCountText(std::int32_t ticks) { return (ticks < 10 ? " " : "") + std::to_string(ticks); }
+std::string FlightCountText(std::int32_t ticks) {
+  std::string text(ticks < 10 ? 1 : 0, ' ');
+  text += std::to_string(ticks);
+  return text;
+}
 
 bool ShipUnderCrewed() {
   const std::int64_t crew = static_cast<std::int64_t>(PlayerShip[TShipRecord::Crewmen]) +
