@@ -199,8 +199,7 @@ void KeepTowedShip() {
   UpdateMoneyAndShields();
 
   for (int c = ecGuns; c <= ecEcm; ++c) PlayerShip[EquipmentField(c)] = 0;
-  for (int c = ecGuns; c <= ecEcm; ++c)
-    PlayerShip[EquipmentField(c)] = AskRule(Rules().FirstUpgradeOption, std::int32_t{0}, c);
+  CallRule(Rules().FitDefaultEquipment);
   // The hold takes the new ship's size at once; what no longer fits stays
   // aboard, and the free space is 0 until it is sold.
   UpdateCargoSpace();

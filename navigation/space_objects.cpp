@@ -78,7 +78,7 @@ void LootGhostShip() {
              std::string("ghostshipr.jpg"));
   const std::int32_t capacity = PlayerShip[TShipRecord::CargoCapacity];
   const std::int32_t wanted = Random(capacity) + capacity / 2;
-  const std::int32_t room = std::min(FreeCargoSpace(), 101);
+  const auto room = static_cast<std::int32_t>(std::min<std::int64_t>(FreeCargoSpace(), 101));
   const std::int32_t looted = std::max(0, std::min(wanted, room));
   const std::int32_t left = wanted > looted ? wanted - looted : 0;
   const std::int32_t value = SaturatingAdd(0, static_cast<std::int64_t>(looted) * (70 + Random(140)));
@@ -132,7 +132,7 @@ bool DownloadSecretData() {
   }
   if (GetShipClass(PlayerShip[TShipRecord::ShipType]) == 1) units /= 4;
   std::int32_t left = 0;
-  const std::int32_t room = FreeCargoSpace();
+  const auto room = static_cast<std::int32_t>(std::min<std::int64_t>(FreeCargoSpace(), std::numeric_limits<std::int32_t>::max()));
   if (units > room) {
     left = units - room;
     units = room;

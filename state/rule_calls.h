@@ -42,9 +42,6 @@ struct RuleCalls {
   void (*RunWeeklyCompanyProduction)() = nullptr;
   void (*RunWeeklyOwnedSystemsUpdate)() = nullptr;
   void (*RunWeeklyPirateOutposts)() = nullptr;
-  // Trade, planets and ships: the equipment offers. The model the equipment
-  // screen offers first for an equipment class of the player's ship (0 none).
-  std::int32_t (*FirstUpgradeOption)(std::int32_t equipmentClass) = nullptr;
 };
 
 // The installed routines.

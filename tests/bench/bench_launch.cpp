@@ -16,6 +16,8 @@
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/start_menu.h"
+#include "navigation/flight.h"
+#include "navigation/screens/flight_screen.h"
 #include "frontend/program_block.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
@@ -35,6 +37,8 @@ const std::vector<FigurePair>& FigurePairs() {
       {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
       {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
       {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
+      {"flight screen's first showing, cold pictures", "BM_FirstShowing/FlightScreen", "", 16.0},
+      {"flight tick (day, encounter roll, patrol scan)", "BM_FlightTick", "BM_FlightTickBaselineDay", 1.5},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStockDrawsAlone", 3.0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
   };
@@ -156,9 +160,10 @@ void BM_FirstShowingStartMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A dialog shown from a cold picture cache: the pictures it named at creation
-// are decoded for its first frame.
-void FirstShowing(benchmark::State& state, ui::Form* (*form)()) {
+// A screen shown from a cold picture cache: the pictures it named at creation
+// (and those its caller loads just before it shows, `prepare`) are decoded
+// for its first frame.
+void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)() = nullptr) {
   EnsureForms();
   for (auto _ : state) {
     state.PauseTiming();
@@ -168,6 +173,7 @@ void FirstShowing(benchmark::State& state, ui::Form* (*form)()) {
     CreateForms();
     ui::PictureStore::Instance().Clear();
     state.ResumeTiming();
+    if (prepare != nullptr) prepare();
     form()->Show();
     PaintFirstFrame(*form());
   }
@@ -190,5 +196,18 @@ KV_DIALOG_SHOWING(7)
 KV_DIALOG_SHOWING(8)
 KV_DIALOG_SHOWING(10)
 #undef KV_DIALOG_SHOWING
+
+// The flight screen as a flight starts: the countdown and the ship's scene.
+void BM_FirstShowingFlightScreen(benchmark::State& state) {
+  FirstShowing(
+      state, [] { return static_cast<ui::Form*>(Form4); },
+      [] {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(14);
+        Form4->ShowCountdown();
+      });
+}
+BENCHMARK(BM_FirstShowingFlightScreen)->Name("BM_FirstShowing/FlightScreen")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
 
 }  // namespace

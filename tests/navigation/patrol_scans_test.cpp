@@ -216,7 +216,10 @@ TEST_F(TowedShipTest, AHideoutOrAWantedPlanetOnlyReminds) {
 
 TEST_F(TowedShipTest, KeepingItReplacesTheShipAndSendsTheExtraCrewAway) {
   Record().answer2 = 2;
-  Rules().FirstUpgradeOption = [](std::int32_t equipmentClass) { return equipmentClass == ecEngine ? 1 : 0; };
+  // The first offers, fitted to a ship whose old models are gone by then.
+  Rules().FitDefaultEquipment = [] {
+    if (PlayerShip[TShipRecord::GunModel] == 0) PlayerShip[TShipRecord::EngineModel] = 1;
+  };
   Rules().RefreshMissionOffers = [] { Steps().push_back("offers"); };
   PlayerShip[TShipRecord::GunModel] = 4;
   PlayerShip[TShipRecord::CargoSystemModel] = 3;
