@@ -43,11 +43,20 @@ void TForm4::ShowCountdown() {
   Timer1.SetEnabled(flight.timerEnabled);
 }
 
+// Nothing happens once the screens are gone (at the end of the program).
 void InstallFlightScreenCalls() {
   ScreenCalls& calls = Screens();
-  calls.ShowFlightScreen = [] { Form4->ShowModal(); };
-  calls.UpdateFlightScreen = [] { Form4->ShowCountdown(); };
-  calls.HideFlightScreen = [] { Form4->Hide(); };
-  calls.CloseFlightScreen = [] { Form4->Close(); };
-  calls.IsFlightScreenShown = [] { return Form4->Visible(); };
+  calls.ShowFlightScreen = [] {
+    if (Form4 != nullptr) Form4->ShowModal();
+  };
+  calls.UpdateFlightScreen = [] {
+    if (Form4 != nullptr) Form4->ShowCountdown();
+  };
+  calls.HideFlightScreen = [] {
+    if (Form4 != nullptr) Form4->Hide();
+  };
+  calls.CloseFlightScreen = [] {
+    if (Form4 != nullptr) Form4->Close();
+  };
+  calls.IsFlightScreenShown = [] { return Form4 != nullptr && Form4->Visible(); };
 }

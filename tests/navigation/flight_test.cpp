@@ -194,3 +194,51 @@ TEST_F(FlightTest, AWormholeJumpCountsItsDaysAndKeepsTheEncounterCount) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace flight_test;
+
+TEST_F(FlightTest, TheTutorialTourMovesOnAtItsTargets) {
+  struct Case {
+    int system;
+    int step;
+    int slot;
+    std::vector<std::string> hooks;
+  };
+  const Case cases[] = {
+      {1, 6, 3, {"leave 6", "enter 7"}}, {12, 6, 7, {"leave 6", "enter 7"}}, {13, 6, 6, {"leave 6", "enter 7"}},
+      {1, 6, 4, {}},                     {kSystem, 6, 3, {}},                {1, 12, 1, {"leave 12"}},
+      {1, 20, 1, {"leave 20"}},          {1, 12, 3, {}},
+  };
+  Screens().TutorialLeaveStep6 = [] { Steps().push_back("leave 6"); };
+  Screens().TutorialEnterStep7 = [] { Steps().push_back("enter 7"); };
+  Screens().TutorialLeaveStep12 = [] { Steps().push_back("leave 12"); };
+  Screens().TutorialLeaveStep20OnArrival = [] { Steps().push_back("leave 20"); };
+  Rules().AdvanceDay = [] {};
+  Screens().HideFlightScreen = Screens().UpdateTradePanel = Screens().PlayFlySound = [] {};
+  Screens().CloseFlightScreen = [] { Record().flightShown = false; };
+  Screens().ShowFlightScreen = [] {
+    Record().flightShown = true;
+    while (Record().flightShown && Flight().timerEnabled) FlightTick();
+    Record().flightShown = false;
+  };
+  Screens().UpdateTravelScreen = nullptr;
+  Rules().CheckMissionProgress = nullptr;
+  TutorialActive = 1;
+  for (const Case& c : cases) {
+    Steps().clear();
+    MakeSystem(c.system, faCoalition, 3, "Tour");
+    MakeLocation(c.system, 2, lkAgricultural, faCoalition);
+    MakeLocation(c.system, c.slot, lkAgricultural, faCoalition);
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = 2;
+    TutorialStep = c.step;
+    ASSERT_TRUE(StartFlight(c.slot, c.system));
+    EXPECT_EQ(Steps(), c.hooks) << c.system << "/" << c.step << "/" << c.slot;
+  }
+  TutorialActive = 0;
+  TutorialStep = 0;
+}
+
+}  // namespace
