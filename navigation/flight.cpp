@@ -126,12 +126,11 @@ std::int32_t TourTargetSlot(std::int32_t system) {
 void TutorialArrivalHooks(std::int32_t system, std::int32_t slot) {
   if (!TutorialActive) return;
   if (TutorialStep == 6 && slot == TourTargetSlot(system) && slot != 0) {
-    CallScreen(Screens().TutorialLeaveStep6);
-    CallScreen(Screens().TutorialEnterStep7);
-  } else if (TutorialStep == 12 && slot == 1) {
-    CallScreen(Screens().TutorialLeaveStep12);
-  } else if (TutorialStep == 20 && slot == 1) {
-    CallScreen(Screens().TutorialLeaveStep20OnArrival);
+    CallScreen(Screens().TutorialLeaveStep, std::int32_t{6});
+    CallScreen(Screens().TutorialEnterStep, std::int32_t{7});
+  } else if ((TutorialStep == 12 || TutorialStep == 20) && slot == 1) {
+    // Leaving step 20 on arrival is the same as leaving it elsewhere.
+    CallScreen(Screens().TutorialLeaveStep, TutorialStep);
   }
 }
 

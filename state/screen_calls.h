@@ -72,11 +72,6 @@ struct ScreenCalls {
   void (*UpdateFlightScreen)() = nullptr;
   void (*HideFlightScreen)() = nullptr;
   void (*CloseFlightScreen)() = nullptr;
-  // The tutorial's steps that an arrival ends or begins.
-  void (*TutorialLeaveStep6)() = nullptr;
-  void (*TutorialEnterStep7)() = nullptr;
-  void (*TutorialLeaveStep12)() = nullptr;
-  void (*TutorialLeaveStep20OnArrival)() = nullptr;
   // Redraws the space-object icons Spawn1..Spawn4 of the navigation screen's system map.
   void (*UpdateSpaceObjectIcons)() = nullptr;
   // Shows or hides the navigation screen's invasion alert for the ship's system.

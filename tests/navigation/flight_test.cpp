@@ -211,10 +211,8 @@ TEST_F(FlightTest, TheTutorialTourMovesOnAtItsTargets) {
       {1, 6, 4, {}},                     {kSystem, 6, 3, {}},                {1, 12, 1, {"leave 12"}},
       {1, 20, 1, {"leave 20"}},          {1, 12, 3, {}},
   };
-  Screens().TutorialLeaveStep6 = [] { Steps().push_back("leave 6"); };
-  Screens().TutorialEnterStep7 = [] { Steps().push_back("enter 7"); };
-  Screens().TutorialLeaveStep12 = [] { Steps().push_back("leave 12"); };
-  Screens().TutorialLeaveStep20OnArrival = [] { Steps().push_back("leave 20"); };
+  Screens().TutorialLeaveStep = [](std::int32_t step) { Steps().push_back("leave " + std::to_string(step)); };
+  Screens().TutorialEnterStep = [](std::int32_t step) { Steps().push_back("enter " + std::to_string(step)); };
   Rules().AdvanceDay = [] {};
   Screens().HideFlightScreen = Screens().UpdateTradePanel = Screens().PlayFlySound = [] {};
   Screens().CloseFlightScreen = [] { Record().flightShown = false; };
