@@ -18,16 +18,18 @@
 #include "frontend/faction_screen.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
-#include "state/game_state.h"
-#include "state/records.h"
-#include "trade/screens/equipment_screen.h"
-#include "frontend/start_menu.h"
 #include "frontend/program_block.h"
+#include "frontend/start_menu.h"
+#include "navigation/flight.h"
+#include "navigation/screens/flight_screen.h"
 #include "state/data_folder.h"
+#include "state/game_state.h"
 #include "state/general_data.h"
+#include "state/records.h"
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_children.h"
 #include "tests/bench/bench_figures.h"
+#include "trade/screens/equipment_screen.h"
 #include "ui/form.h"
 #include "ui/picture_store.h"
 
@@ -42,6 +44,8 @@ const std::vector<FigurePair>& FigurePairs() {
       {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
       {"creation and equipment screens, first showing", "BM_FirstShowing/Screen*", "", 16.0},
       {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
+      {"flight screen's first showing, cold pictures", "BM_FirstShowing/FlightScreen", "", 16.0},
+      {"flight tick (day, encounter roll, patrol scan)", "BM_FlightTick", "BM_FlightTickBaselineDay", 1.5},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStockDrawsAlone", 3.0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
   };
@@ -163,9 +167,9 @@ void BM_FirstShowingStartMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A dialog shown from a cold picture cache: the pictures it named at creation
-// are decoded for its first frame.
-// A screen made ready by its opener (`prepare`) is timed from that call.
+// A screen shown from a cold picture cache: the pictures it named at creation
+// (and those its caller loads just before it shows, `prepare`) are decoded
+// for its first frame.
 void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)() = nullptr) {
   EnsureForms();
   for (auto _ : state) {
@@ -217,5 +221,18 @@ KV_SCREEN_SHOWING(Name, Form5, Form5->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Profession, Form10, Form10->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Equipment, Form16, (PlayerShip[TShipRecord::ShipType] = 6, Form16->SetupEquipmentScreen(), Form16->ShowFittedEquipment(ecGuns)))
 #undef KV_SCREEN_SHOWING
+
+// The flight screen as a flight starts: the countdown and the ship's scene.
+void BM_FirstShowingFlightScreen(benchmark::State& state) {
+  FirstShowing(
+      state, [] { return static_cast<ui::Form*>(Form4); },
+      [] {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(14);
+        Form4->ShowCountdown();
+      });
+}
+BENCHMARK(BM_FirstShowingFlightScreen)->Name("BM_FirstShowing/FlightScreen")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
 
 }  // namespace

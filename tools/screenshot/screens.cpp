@@ -6,6 +6,8 @@
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/start_menu.h"
+#include "navigation/flight.h"
+#include "navigation/screens/flight_screen.h"
 #include "state/game_state.h"
 #include "state/records.h"
 #include "trade/equipment_offers.h"
@@ -115,6 +117,17 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Interface3.LoadPicture("news.jpg");
         d.LabelText.SetCaption("The Syndicate declared war on the Federation. Traders are advised to avoid the "
                                "border systems until the fleets withdraw.");
+      }),
+      // A corvette of the Federation on its way, fourteen days out, then nine.
+      Sample<TForm4>("TForm4", [](TForm4& f) {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(14);
+        f.ShowCountdown();
+      }),
+      Sample<TForm4>("TForm4_NineDays", [](TForm4& f) {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(9);
+        f.ShowCountdown();
       }),
       Sample<TFMessage10>("TFMessage10", [](TFMessage10& d) {
         d.Image1.LoadPicture("Message_SamplePortrait.jpg");
