@@ -19,6 +19,7 @@
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
+#include "trade/screens/trade_window.h"
 #include "ui/button_sound.h"
 
 namespace {
@@ -89,6 +90,7 @@ void CreateForms() {
   Create(Form44);
   Create(Form45);
   InstallDialogScreenCalls();
+  InstallTradeWindowScreenCalls();
 }
 
 int ProgramBlock(int argc, char** argv) {
