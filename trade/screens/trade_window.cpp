@@ -118,11 +118,27 @@ TForm33::TForm33()
   Buttons.SetClick(kFirstStepButton + 2, [this] { Popup_Trade_Interface7Click(); });
   Buttons.SetClick(kFirstStepButton + 3, [this] { Popup_Trade_Interface8Click(); });
   for (ui::Image* background :
-       {&Popup_Trade_Interface1, &Popup_Trade_Interface3, &Image13, &Image14, &Image15, &Image16})
+       {&Popup_Trade_Interface1, &Popup_Trade_Interface3, &Image13, &Image14, &Image15, &Image16}) {
     Buttons.RestoreOver(*background);
+    DragBy(*background);
+  }
+  DragBy(TradePanel);
 
   OnKeyDown = [this](int& key) { FormKeyDown(key); };
   OnClose = [this] { FormClose(); };
+}
+
+void TForm33::DragBy(ui::ControlEvents& background) {
+  // The window covers its client area with the trade panel and its pictures,
+  // so they carry the drag: the pointer keeps its place on the picture.
+  background.OnMouseDown = [this](ui::MouseButton button, int x, int y) {
+    dragging_ = button == ui::MouseButton::Left;
+    dragFrom_ = QPoint(x, y);
+  };
+  background.OnMouseMove = [this](int x, int y) {
+    if (dragging_) SetPosition(Outer().x() + x - dragFrom_.x(), Outer().y() + y - dragFrom_.y());
+  };
+  background.OnMouseUp = [this](ui::MouseButton, int, int) { dragging_ = false; };
 }
 
 void TForm33::UpdateTradePanel() {

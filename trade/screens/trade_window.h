@@ -113,10 +113,14 @@ class TForm33 : public ui::Form {
  private:
   // Bounds of row g in a column: the legal goods from top 96, the contraband from 303.
   static std::function<QRect(int)> Column(int left, int width);
+  // The player drags the window by a background picture.
+  void DragBy(ui::ControlEvents& background);
   void StepClick(std::int32_t step);
   void SelectGood(std::int32_t good);
   void PointTutorialAtBuy();
   TradePanelView view_;
+  bool dragging_ = false;
+  QPoint dragFrom_;
 };
 
 // Installs the window as the rules' UpdateTradePanel and HideTradeWindow
