@@ -33,6 +33,8 @@ class TradeWindow : public TradeTest {
   void SetUp() override {
     TradeTest::SetUp();
     Player[TPlayerRecord::SaleInfoShown] = 1;
+    TutorialActive = 0;  // the tutorial's flags outlive a cleared game
+    TutorialStep = 0;
     // The real dialogs and the window; the navigation screen's redraw, which
     // ends in the panel refresh, and its price labels are stood in for.
     InstallDialogScreenCalls();
