@@ -244,6 +244,12 @@ TEST_F(TradeWindow, PlanetPriceLabelsFollowTheSelectionUntilClosed) {
   // Hiding keeps the selection and step for the next opening.
   EXPECT_EQ(SelectedGood, kSupplies);
   EXPECT_EQ(TradeQuantityStep, 10);
+
+  // A cleared game state hides an open window with its panel.
+  w().ShowTradeWindow();
+  ClearGameState();
+  EXPECT_FALSE(w().Visible());
+  EXPECT_FALSE(w().TradePanel.Visible());
 }
 
 TEST_F(TradeWindow, CloseWaitsForTheTutorialButTheSystemCloseDoesNot) {
