@@ -1,21 +1,15 @@
 // A trade in the trade window: one Buy or Sell with the navigation redraw
 // that refreshes the trade panel's texts, beside the panel refresh alone;
-// the same with the real window's labels refreshed; and the window's first
-// showing, from no decoded picture to its painted client area, beside the
-// notice dialog's.
+// and the same with the real trade window's labels refreshed.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
-#include <QImage>
-
-#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
 #include "state/data_folder.h"
 #include "tests/bench/bench_app.h"
 #include "trade/screens/trade_window.h"
-#include "ui/picture_store.h"
-#include "ui/screenshot.h"
 
 #include "navigation/prices.h"
 #include "state/galaxy_definition.h"
@@ -103,31 +97,26 @@ void BM_SellWithPanelRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_SellWithPanelRefresh);
 
-// The trade window as the program makes it, with the game's pictures.
-TForm33& BenchTradeWindow() {
-  static TForm33* window = [] {
-    BenchApplication();
-    const char* assets = std::getenv("KV_ASSET_DIR");
-    SetDataFolder(assets && *assets ? assets : KV_BENCH_ASSET_DIR);
-    static TForm33 form;
-    return &form;
-  }();
-  return *window;
+// The screens as the program makes them, with the game's pictures.
+void EnsureTradeWindow() {
+  bench::BenchApplication();
+  const char* assets = std::getenv("KV_ASSET_DIR");
+  SetDataFolder(assets && *assets ? assets : KV_BENCH_ASSET_DIR);
+  if (!Form33) CreateForms();
 }
 
 // The navigation redraw of a trade refreshing the real window's labels.
 void RefreshTradeWindow(std::int32_t, std::int32_t) { Form33->UpdateTradePanel(); }
 
 void SetUpTradeWindow() {
+  EnsureTradeWindow();
   SetUpTrade();
-  Form33 = &BenchTradeWindow();
   Form33->ShowTradeWindow();
   Screens().UpdateTravelScreen = RefreshTradeWindow;
 }
 
 void TearDownTradeWindow() {
   Form33->Hide();
-  Form33 = nullptr;
   Screens() = ScreenCalls{};
 }
 
@@ -154,40 +143,5 @@ void BM_SellWithTradeWindowRefresh(benchmark::State& state) {
   TearDownTradeWindow();
 }
 BENCHMARK(BM_SellWithTradeWindowRefresh)->Unit(benchmark::kMicrosecond);
-
-// A form made, filled and painted with no picture decoded yet.
-template <class Screen, class Fill>
-void FirstShowing(benchmark::State& state, Fill fill) {
-  BenchTradeWindow();  // the application and the data folder
-  SetUpTrade();
-  for (auto _ : state) {
-    state.PauseTiming();
-    ui::PictureStore::Instance().Clear();
-    state.ResumeTiming();
-    Screen form;
-    fill(form);
-    form.Show();
-    const QImage painted = ui::GrabForm(form);
-    benchmark::DoNotOptimize(painted.constBits());
-    state.PauseTiming();
-    form.Hide();
-    state.ResumeTiming();
-  }
-  Screens() = ScreenCalls{};
-}
-
-void BM_TradeWindowFirstShowing(benchmark::State& state) {
-  FirstShowing<TForm33>(state, [](TForm33& window) { window.UpdateTradePanel(); });
-}
-BENCHMARK(BM_TradeWindowFirstShowing)->Unit(benchmark::kMillisecond);
-
-// The baseline: the notice dialog, the smallest screen with pictures.
-void BM_NoticeFirstShowing(benchmark::State& state) {
-  FirstShowing<TFMessage3>(state, [](TFMessage3& notice) {
-    notice.Topic.SetCaption("Not enough credits");
-    notice.LabelText.SetCaption("You do not have enough credits for this purchase.");
-  });
-}
-BENCHMARK(BM_NoticeFirstShowing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

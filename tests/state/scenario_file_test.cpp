@@ -143,6 +143,11 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
   const std::size_t lastNumber = kScenarioNumberLines;
   const std::map<std::size_t, std::string> given = {
       {1, "5"},
+      {3, "123456789"},
+      {4, "2147483648"},
+      {5, "12abc"},
+      {6, "0x1F"},
+      {7, "007"},
       {102, "  -12"},
       {lastNumber, "$10"},
       {lastNumber + 1, "first text"},
@@ -158,6 +163,11 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
   ASSERT_TRUE(result) << result.message;
   EXPECT_EQ(StoryNumbers[0][0][0][0][0], 5);
   EXPECT_EQ(StoryNumbers[0][0][0][0][1], 0);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][2], 123456789);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][3], INT_MAX);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][4], 12);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][5], 31);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][6], 7);
   EXPECT_EQ(StoryNumbers[0][0][0][1][0], -12);
   EXPECT_EQ(StoryNumbers[24][10][10][11][100], 16);
   EXPECT_EQ(StoryNumbers[3][4][5][6][7], 0);

@@ -257,8 +257,12 @@ void TForm33::FormClose() {
 
 void InstallTradeWindowScreenCalls() {
   ScreenCalls& calls = Screens();
-  calls.UpdateTradePanel = [] { Form33->UpdateTradePanel(); };
+  // Nothing happens once the screens are destroyed.
+  calls.UpdateTradePanel = [] {
+    if (Form33) Form33->UpdateTradePanel();
+  };
   calls.HideTradeWindow = [] {
+    if (!Form33) return;
     Form33->TradePanel.Hide();
     Form33->Hide();
   };
