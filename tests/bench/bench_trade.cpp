@@ -72,27 +72,32 @@ void BM_TradePanelRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_TradePanelRefresh);
 
+// One Buy of a step, with room, stock and money for it.
+void BuyOnce() {
+  CargoHold[1] = 0;
+  GoodStock[1][2][1] = 1'000'000;
+  Player[TPlayerRecord::Credits] = 1'000'000'000;
+  BuyGoods();
+  benchmark::DoNotOptimize(CargoHold[1]);
+}
+
+// One Sell of a step from a hold that carries it.
+void SellOnce() {
+  CargoHold[1] = 10;
+  SellGoods();
+  benchmark::DoNotOptimize(Player[TPlayerRecord::Credits]);
+}
+
 void BM_BuyWithPanelRefresh(benchmark::State& state) {
   SetUpTrade();
-  for (auto _ : state) {
-    // Room, stock and money for the next purchase.
-    CargoHold[1] = 0;
-    GoodStock[1][2][1] = 1'000'000;
-    Player[TPlayerRecord::Credits] = 1'000'000'000;
-    BuyGoods();
-    benchmark::DoNotOptimize(CargoHold[1]);
-  }
+  for (auto _ : state) BuyOnce();
   Screens() = ScreenCalls{};
 }
 BENCHMARK(BM_BuyWithPanelRefresh);
 
 void BM_SellWithPanelRefresh(benchmark::State& state) {
   SetUpTrade();
-  for (auto _ : state) {
-    CargoHold[1] = 10;
-    SellGoods();
-    benchmark::DoNotOptimize(Player[TPlayerRecord::Credits]);
-  }
+  for (auto _ : state) SellOnce();
   Screens() = ScreenCalls{};
 }
 BENCHMARK(BM_SellWithPanelRefresh);
@@ -122,24 +127,14 @@ void TearDownTradeWindow() {
 
 void BM_BuyWithTradeWindowRefresh(benchmark::State& state) {
   SetUpTradeWindow();
-  for (auto _ : state) {
-    CargoHold[1] = 0;
-    GoodStock[1][2][1] = 1'000'000;
-    Player[TPlayerRecord::Credits] = 1'000'000'000;
-    BuyGoods();
-    benchmark::DoNotOptimize(CargoHold[1]);
-  }
+  for (auto _ : state) BuyOnce();
   TearDownTradeWindow();
 }
 BENCHMARK(BM_BuyWithTradeWindowRefresh)->Unit(benchmark::kMicrosecond);
 
 void BM_SellWithTradeWindowRefresh(benchmark::State& state) {
   SetUpTradeWindow();
-  for (auto _ : state) {
-    CargoHold[1] = 10;
-    SellGoods();
-    benchmark::DoNotOptimize(Player[TPlayerRecord::Credits]);
-  }
+  for (auto _ : state) SellOnce();
   TearDownTradeWindow();
 }
 BENCHMARK(BM_SellWithTradeWindowRefresh)->Unit(benchmark::kMicrosecond);
