@@ -1,9 +1,11 @@
 #include "tools/screenshot/screens.h"
 
-#include "frontend/start_menu.h"
+#include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
+#include "frontend/start_menu.h"
 #include "state/game_state.h"
 #include "trade/screens/trade_window.h"
+#include "ui/tutorial_panels.h"
 
 namespace {
 
@@ -47,20 +49,42 @@ void FillFarmWorldMarket() {
   TradeQuantityStep = 25;
 }
 
+// The tutorial's panel, strip and arrow as the navigation screen carries them.
+class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
+ public:
+  TutorialSample() : ui::Form("TutorialPanels", 800, 600), ui::TutorialMessagePanels(this) {
+    Screen.LoadPicture("TravelScreen_Interface1.jpg");
+    TutorialMessage_Text1.SetCaption(
+        "This is the main screen of the game. From here you reach every other screen. Your first task is a "
+        "trade: buy goods cheaply here and sell them at a profit elsewhere in this system.");
+    TutorialMessage_Text2.SetCaption("Click on the \"TRADE\" icon displayed in the control panel at the bottom.");
+    ShowTutorialMessage(8, 22);
+    TutorialClick_Panel.PointAt(362, 551);
+    TutorialMessage_Panel_Minimized.SetLeft(560);
+    TutorialMessage_Panel_Minimized.Show();
+  }
+  ui::Image Screen{this, "Screen", 0, 0, 800, 600};
+  ui::Timer TutorialTimer1{this, 1000, false};
+  ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
+};
+
 }  // namespace
 
 // One row per screen; a screen's issue adds its row here.
 const std::vector<ScreenSample>& ScreenSamples() {
   static const std::vector<ScreenSample> samples = {
+      Sample<TFbackground>("TFbackground", [](TFbackground&) {}),
+      Sample<TutorialSample>("TutorialPanels", [](TutorialSample&) {}),
       Sample<TForm1>("TForm1", [](TForm1& f) {
         f.Interface1.LoadPicture("Start_Interface1.jpg");
         f.Interface2.LoadPicture("Start_Interface2.jpg");
         f.Interface3.LoadPicture("Start_Interface3.jpg");
       }),
       Sample<TFMessage1>("TFMessage1", [](TFMessage1& d) {
-        d.Topic.SetCaption("Base raid!");
-        d.LabelText.SetCaption("Pirates attacked the outpost while you were away. The defence turrets held, "
-                               "but the storage bay lost part of its cargo.");
+        d.Topic.SetCaption("Lifepod:");
+        d.LabelText.SetCaption("You open the lifepod. The crew is dead, but you are able to download information "
+                               "about hidden locations [Hint: See travel map for newly spawned locations].");
+        d.Image1.LoadPicture("lifepodr.jpg");
       }),
       Sample<TFMessage2>("TFMessage2", [](TFMessage2& d) {
         d.Topic.SetCaption("Prisoners");
@@ -114,7 +138,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TFMessage8>("TFMessage8", [](TFMessage8& d) {
         d.Topic.SetCaption("Galactic news");
         d.Topic2.SetCaption("Star date 2453");
-        d.Interface3.LoadPicture("Message_SampleEvent.jpg");
+        d.Interface3.LoadPicture("news.jpg");
         d.LabelText.SetCaption("The Syndicate declared war on the Federation. Traders are advised to avoid the "
                                "border systems until the fleets withdraw.");
       }),
