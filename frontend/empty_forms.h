@@ -34,7 +34,6 @@ KV_EMPTY_FORM(TForm29, Form29)  // game options
 KV_EMPTY_FORM(TForm30, Form30)
 KV_EMPTY_FORM(TForm31, Form31)
 KV_EMPTY_FORM(TForm32, Form32)
-KV_EMPTY_FORM(TForm33, Form33)  // trade window
 KV_EMPTY_FORM(TForm34, Form34)  // combat log
 KV_EMPTY_FORM(TForm35, Form35)  // target description
 KV_EMPTY_FORM(TForm36, Form36)

@@ -28,6 +28,7 @@
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
+#include "trade/screens/trade_window.h"
 #include "trade/trade_rule_calls.h"
 #include "ui/button_sound.h"
 
@@ -110,6 +111,7 @@ void CreateForms() {
   Create(Form45);
   InstallDialogScreenCalls();
   InstallFlightScreenCalls();
+  InstallTradeWindowScreenCalls();
 }
 
 void DestroyForms() {

@@ -30,6 +30,7 @@
 #include "tests/bench/bench_children.h"
 #include "tests/bench/bench_figures.h"
 #include "trade/screens/equipment_screen.h"
+#include "trade/screens/trade_window.h"
 #include "ui/form.h"
 #include "ui/picture_store.h"
 
@@ -43,6 +44,10 @@ const std::vector<FigurePair>& FigurePairs() {
       {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
       {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
       {"creation and equipment screens, first showing", "BM_FirstShowing/Screen*", "", 16.0},
+      {"trade window's first showing, cold pictures", "BM_FirstShowing/TradeWindow", "", 16.0},
+      {"buy with the trade window's refresh", "BM_BuyWithTradeWindowRefresh", "BM_BuyWithPanelRefresh", 0},
+      {"buy with the trade window's refresh (budget)", "BM_BuyWithTradeWindowRefresh", "", 1.0},
+      {"sell with the trade window's refresh (budget)", "BM_SellWithTradeWindowRefresh", "", 1.0},
       {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
       {"flight screen's first showing, cold pictures", "BM_FirstShowing/FlightScreen", "", 16.0},
       {"flight tick (day, encounter roll, patrol scan)", "BM_FlightTick", "BM_FlightTickBaselineDay", 1.5},
@@ -233,6 +238,14 @@ void BM_FirstShowingFlightScreen(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_FirstShowingFlightScreen)->Name("BM_FirstShowing/FlightScreen")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+
+// The trade window as the navigation screen's trade button shows it: its
+// panel, the goods table filled, then its first frame.
+void BM_FirstShowingTradeWindow(benchmark::State& state) {
+  FirstShowing(state, [] { return static_cast<ui::Form*>(Form33); }, [] { Form33->ShowTradeWindow(); });
+}
+BENCHMARK(BM_FirstShowingTradeWindow)->Name("BM_FirstShowing/TradeWindow")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
 
 }  // namespace

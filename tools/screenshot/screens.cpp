@@ -12,6 +12,7 @@
 #include "state/records.h"
 #include "trade/equipment_offers.h"
 #include "trade/screens/equipment_screen.h"
+#include "trade/screens/trade_window.h"
 #include "ui/tutorial_panels.h"
 
 namespace {
@@ -23,6 +24,37 @@ ScreenSample Sample(const char* name, Fill fill) {
             fill(*form);
             return std::unique_ptr<ui::Form>(std::move(form));
           }};
+}
+
+// A Federation farm world's market in the middle of a run: a corvette with
+// a mixed cargo, some contraband aboard, the medicals selected.
+void FillFarmWorldMarket() {
+  ClearGameState();
+  const char* names[] = {"", "Supplies", "Medicals", "Weapons", "Synthetics", "Robotics", "Engines",
+                         "Delicacies", "Rare pets", "Jewelry", "Super Ore", "Diamonds", "Antimatter",
+                         "*Rum", "*Tobacco", "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
+  const int prices[] = {0, 92, 341, 655, 118, 402, 871, 266, 640, 588, 104, 312, 1240,
+                        512, 1085, 466, 530, 1170, 12450};
+  const int stock[] = {0, 1840, 212, 47, 960, 120, 18, 655, 30, 44, 2210, 85, 6, 0, 12, 0, 0, 3, 0};
+  for (int g = 1; g <= kGoodCount; ++g) {
+    GoodNames[g] = names[g];
+    GoodPrices[1][2][g] = prices[g];
+    GoodStock[1][2][g] = stock[g];
+  }
+  StarSystems[1][TStarSystemRecord::Exists] = 1;
+  Locations[1][2][TLocationRecord::Visible] = 1;
+  Locations[1][2][TLocationRecord::Kind] = lkAgricultural;
+  LocationPricesKnown.fill(1);
+  PlayerShip[TShipRecord::System] = 1;
+  PlayerShip[TShipRecord::Location] = 2;
+  PlayerShip[TShipRecord::CargoCapacity] = 120;
+  CargoHold[1] = 40;
+  CargoHold[2] = 25;
+  CargoHold[9] = 6;
+  CargoHold[14] = 10;
+  SelectedLocation = 2;
+  SelectedGood = 2;
+  TradeQuantityStep = 25;
 }
 
 // The tutorial's panel, strip and arrow as the navigation screen carries them.
@@ -183,6 +215,11 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.ShowFittedEquipment(ecGuns);
         f.SpeedButton3Click();
         f.UpgradeOptionMouseDown(3);
+      }),
+      Sample<TForm33>("TForm33", [](TForm33& f) {
+        FillFarmWorldMarket();
+        f.UpdateTradePanel();
+        f.Buttons.Hover(TForm33::kButtonBuy);
       }),
   };
   return samples;
