@@ -12,7 +12,7 @@ inline constexpr std::uint32_t kCombatLogPlayer = 0x00FF8000;  // a bright blue
 inline constexpr std::uint32_t kCombatLogEnemy = 0x002828FF;   // a red
 
 // The star date of a game day: "2450.1" for day 1.
-std::string StarDate(std::int32_t gameDay);
+std::string CombatLogStarDate(std::int32_t gameDay);
 // Writes the three header lines of a fight against that ship into the
 // (already emptied) log.
 void StartCombatLog(const std::string& shipName);

@@ -40,8 +40,10 @@ struct ScreenCalls {
   // Closes TForm15; the caller has set ShipCombatOver to 1 first.
   void (*CloseShipCombatScreen)() = nullptr;
   // The set-up's screen reset: hides the twelve ability panels and sets the
-  // buttons' tags to -1, hides the sixteen effect icons with their tags 0, sets
-  // both radar tags to 0, stops TimerPlayerMessage and hides the player's message.
+  // buttons' tags to -1, hides the sixteen effect icons with their tags 0, stops
+  // TimerPlayerMessage and hides the player's message. Both radar images forget
+  // the picture they hold, so that the first radar redraw of the fight loads its
+  // picture (a countdown of 0 never shows the picture of an earlier fight).
   void (*ResetCombatScreen)() = nullptr;
   // Loads the ship, shield, firing and missile pictures of both sides named by
   // GetCombatShipPictures (combat/combat_pictures.h), sizes them by the ships'
