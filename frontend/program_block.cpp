@@ -12,6 +12,8 @@
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
 #include "career/career_rule_calls.h"
+#include "combat/screens/combat_log_window.h"
+#include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
@@ -103,6 +105,8 @@ void CreateForms() {
   Create(Form44);
   Create(Form45);
   InstallDialogScreenCalls();
+  InstallShipCombatScreenCalls();
+  InstallCombatLogScreenCalls();
 }
 
 void DestroyForms() {

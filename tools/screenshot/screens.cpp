@@ -1,7 +1,14 @@
 #include "tools/screenshot/screens.h"
 
+#include "combat/combat_log.h"
+#include "combat/combat_pictures.h"
+#include "combat/screens/combat_log_window.h"
+#include "combat/screens/ship_combat_screen.h"
 #include "frontend/start_menu.h"
 #include "frontend/dialogs.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/ship_types.h"
 
 namespace {
 
@@ -13,6 +20,90 @@ ScreenSample Sample(const char* name, Fill fill) {
             return std::unique_ptr<ui::Form>(std::move(form));
           }};
 }
+
+// A fight in its third round: a Federation frigate against a pirate cruiser,
+// the player's missiles and the enemy's in flight, effects on both sides and
+// the enemy's reinforcements on the way.
+void FillSampleFight() {
+  GameDay = 725;
+  Player[TPlayerRecord::Faction] = 1;
+  PlayerShip[TShipRecord::ShipType] = 6;
+  PlayerShip[TShipRecord::Shields] = GetShipBaseShields(6) * 2 / 3;
+  PlayerShip[TShipRecord::ActionPoints] = 3;
+  PlayerShip[TShipRecord::GunModel] = 2;
+  PlayerShip[TShipRecord::MissileModel] = 1;
+  PlayerShip[TShipRecord::Reinforcements] = -1;
+  EnemyShip[TShipRecord::ShipType] = 12;
+  EnemyShip[TShipRecord::Faction] = 0;
+  EnemyShip[TShipRecord::Shields] = GetShipBaseShields(12) / 4;
+  EnemyShip[TShipRecord::GunModel] = 4;
+  EnemyShip[TShipRecord::MissileModel] = 3;
+  EnemyShip[TShipRecord::Reinforcements] = 3;
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  PlayerMissileVolley[TMissileVolley::TurnsToImpact] = 2;
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 1;
+  const auto effect = [](EffectRows& effects, int slot, int ability) {
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::Active] = 1;
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::Ability] = ability;
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::TurnsLeft] = 3;
+  };
+  effect(PlayerEffects, 1, abTargetLock);
+  effect(PlayerEffects, 2, abFocusedShield);
+  effect(PlayerEffects, 3, abMark);
+  effect(EnemyEffects, 1, abEvading);
+  const int bar[] = {0, abFireGuns, abFireMissiles, abEcm, abShipSpecial, abFocusBeam, abTargetLock, abRecharge,
+                     abFocusedShield, abMark, abEmp, abFlee, abCloseDistance};
+  for (int slot = 1; slot <= 12; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = bar[slot];
+  AbilityBar[13] = abShieldBoost;
+  AbilityBarPage = 0;
+  CombatSituation[TCombatSituation::Active] = 1;
+  CombatSituation[TCombatSituation::Kind] = csAsteroids;
+  CombatLogLinkOn = 1;
+}
+
+void DrawSampleFight(TForm15& f) {
+  FillSampleFight();
+  f.ResetCombatScreen();
+  f.LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
+  f.UpdateShieldPictures();
+  f.UpdateMissileVolleys();
+  f.UpdateActiveModifiers();
+  f.UpdateActionPointDisplay();
+  f.UpdateReinforcementRadar();
+  f.UpdateAbilityHints();
+  f.ShowCombatSituation();
+  f.UpdateAbilityBar();
+  f.UpdateCombatScreenReaderLabels();
+  f.UpdateCombatLogLink();
+  f.ShowCombatMessage(0, "Fire missiles", "A volley of Arrow missiles leaves the launch tubes. Impact in 2 turns.");
+  f.ShowCombatMessage(1, "Evading", "The enemy pilot throws the cruiser into a hard roll.");
+}
+
+// The fight with its combat log open beside it.
+class FightWithLog : public TForm15 {
+ public:
+  FightWithLog() {
+    Form34 = &log;
+    InstallCombatLogScreenCalls();
+    DrawSampleFight(*this);
+    log.Memo1.Clear();
+    StartCombatLog(GetShipName(EnemyShip[TShipRecord::ShipType]));
+    for (const char* line : {" ", "******", "Turn No. 2"}) log.AddLine(line, kCombatLogWhite);
+    log.AddLine("Your shields: 2000", kCombatLogPlayer);
+    log.AddLine("Enemy shields: 1250", kCombatLogEnemy);
+    log.AddLine("******", kCombatLogWhite);
+    log.AddLine("Fire guns - Your guns hit the enemy ship for 420 points of damage.", kCombatLogPlayer);
+    log.AddLine("Target lock - Your targeting computer locks on the enemy ship.", kCombatLogPlayer);
+    log.AddLine("Fire guns - The enemy guns miss your ship.", kCombatLogEnemy);
+    log.AddLine("Evading - The enemy pilot throws the cruiser into a hard roll.", kCombatLogEnemy);
+    log.AddLine("Fire missiles - A volley of Arrow missiles leaves the launch tubes.", kCombatLogPlayer);
+    Label3Click();
+    log.SetLeft(log.Left() + 220);
+  }
+  ~FightWithLog() override { Form34 = nullptr; }
+  TForm34 log;
+};
 
 }  // namespace
 
@@ -91,6 +182,17 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Label2.SetCaption("After all these years among the stars, will you settle down and marry?");
         d.Button1.SetCaption("Yes");
         d.Button2.SetCaption("Not yet");
+      }),
+      Sample<TForm15>("TForm15", [](TForm15& f) { DrawSampleFight(f); }),
+      ScreenSample{"TForm15_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
+      Sample<TForm34>("TForm34", [](TForm34& f) {
+        Form34 = &f;
+        InstallCombatLogScreenCalls();
+        GameDay = 725;
+        StartCombatLog("Corsair");
+        f.AddLine("Fire guns - Your guns hit the enemy ship for 420 points of damage.", kCombatLogPlayer);
+        f.AddLine("Fire guns - The enemy guns miss your ship.", kCombatLogEnemy);
+        Form34 = nullptr;
       }),
   };
   return samples;
