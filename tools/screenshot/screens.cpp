@@ -32,7 +32,7 @@ void FillSampleFight() {
   PlayerShip[TShipRecord::ActionPoints] = 3;
   PlayerShip[TShipRecord::GunModel] = 2;
   PlayerShip[TShipRecord::MissileModel] = 1;
-  PlayerShip[TShipRecord::Reinforcements] = -1;
+  PlayerShip[TShipRecord::Reinforcements] = 6;
   EnemyShip[TShipRecord::ShipType] = 12;
   EnemyShip[TShipRecord::Faction] = 0;
   EnemyShip[TShipRecord::Shields] = GetShipBaseShields(12) / 4;
@@ -99,7 +99,6 @@ class FightWithLog : public TForm15 {
     log.AddLine("Evading - The enemy pilot throws the cruiser into a hard roll.", kCombatLogEnemy);
     log.AddLine("Fire missiles - A volley of Arrow missiles leaves the launch tubes.", kCombatLogPlayer);
     Label3Click();
-    log.SetLeft(log.Left() + 220);
   }
   ~FightWithLog() override { Form34 = nullptr; }
   TForm34 log;
