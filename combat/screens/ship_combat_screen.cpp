@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "combat/combat_display.h"
+#include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
 #include "combat/combat_state.h"
 #include "combat/screens/combat_log_window.h"
@@ -83,6 +83,16 @@ void ShowEffects(const EffectRows& effects, ui::Row<ui::Image>& icons, bool play
     icon.SetHint(EffectIconHint(ability));
     icon.Show();
   }
+}
+
+// A side's message timer: the message is hidden; in the mode for the blind it
+// is repeated in the notice dialog.
+void EndMessage(ui::Timer& timer, ui::Shape& shape, ui::Label& topic, ui::Label& text) {
+  timer.SetEnabled(false);
+  shape.Hide();
+  topic.Hide();
+  text.Hide();
+  if (BlindCompatibilityMode == 1) CallScreen(Screens().ShowMessage3, topic.Caption(), text.Caption());
 }
 
 }  // namespace
@@ -420,7 +430,6 @@ void TForm15::ShowCombatGunFire(int side) {
   timer.Tag = 0;
   (player ? PlayerShip_Primary : EnemyShip_Primary).AssignPicture(player ? PlayerShip_Firing : EnemyShip_Firing);
   timer.SetEnabled(true);
-  UpdateAbilityBar();
 }
 
 void TForm15::ShowCombatHitFlash(int side) {
@@ -430,19 +439,11 @@ void TForm15::ShowCombatHitFlash(int side) {
 }
 
 void TForm15::TimerPlayerMessageTimer() {
-  TimerPlayerMessage.SetEnabled(false);
-  PlayerMessage1_Topic.Hide();
-  PlayerMessage1_Text.Hide();
-  PlayerMessage1_Shape.Hide();
-  if (BlindCompatibilityMode == 1) CallScreen(Screens().ShowMessage3, PlayerMessage1_Topic.Caption(), PlayerMessage1_Text.Caption());
+  EndMessage(TimerPlayerMessage, PlayerMessage1_Shape, PlayerMessage1_Topic, PlayerMessage1_Text);
 }
 
 void TForm15::TimerEnemyMessageTimer() {
-  TimerEnemyMessage.SetEnabled(false);
-  EnemyMessage1_Topic.Hide();
-  EnemyMessage1_Text.Hide();
-  EnemyMessage1_Shape.Hide();
-  if (BlindCompatibilityMode == 1) CallScreen(Screens().ShowMessage3, EnemyMessage1_Topic.Caption(), EnemyMessage1_Text.Caption());
+  EndMessage(TimerEnemyMessage, EnemyMessage1_Shape, EnemyMessage1_Topic, EnemyMessage1_Text);
 }
 
 void TForm15::Label3Click() {
@@ -476,10 +477,7 @@ void InstallShipCombatScreenCalls() {
   calls.UpdateAbilityHints = [] { Form15->UpdateAbilityHints(); };
   calls.UpdateCombatScreenReaderLabels = [] { Form15->UpdateCombatScreenReaderLabels(); };
   calls.UpdateCombatLogLink = [] { Form15->UpdateCombatLogLink(); };
-  calls.UpdateCombatAbilityBar = [] {
-    Form15->UpdateAbilityBar();
-    Form15->UpdateActiveModifiers();
-  };
+  calls.UpdateCombatAbilityBar = [] { Form15->UpdateAbilityBar(); };
   calls.ShowCombatSituation = [] { Form15->ShowCombatSituation(); };
   calls.ShowCombatMessage = [](std::int32_t side, const std::string& topic, const std::string& text) {
     Form15->ShowCombatMessage(side, topic, text);

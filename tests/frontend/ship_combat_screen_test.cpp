@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/combat_display.h"
+#include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/ship_combat_screen.h"

@@ -1,4 +1,4 @@
-#include "combat/combat_display.h"
+#include "combat/combat_screen_pictures.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/combat_display.h"
+#include "combat/combat_screen_pictures.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr int kPlainShip = 1;    // no ship special
 constexpr int kSpecialShip = 4;  // carries a ship special
 
-class CombatDisplay : public ::testing::Test {
+class CombatScreenPictures : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearGameState();
@@ -25,7 +25,7 @@ class CombatDisplay : public ::testing::Test {
   }
 };
 
-TEST_F(CombatDisplay, ShieldBarStepsAgainstTheBaseShields) {
+TEST_F(CombatScreenPictures, ShieldBarStepsAgainstTheBaseShields) {
   const int base = GetShipBaseShields(kSpecialShip);
   ASSERT_GT(base, 30);
   struct Case {
@@ -45,7 +45,7 @@ TEST_F(CombatDisplay, ShieldBarStepsAgainstTheBaseShields) {
   EXPECT_EQ(ShieldPercent(EnemyShip), 100);
 }
 
-TEST_F(CombatDisplay, GaugePictureByActionPointsAndGaugeWidth) {
+TEST_F(CombatScreenPictures, GaugePictureByActionPointsAndGaugeWidth) {
   struct Case {
     int points, wide;
     const char* picture;
@@ -58,7 +58,7 @@ TEST_F(CombatDisplay, GaugePictureByActionPointsAndGaugeWidth) {
   }
 }
 
-TEST_F(CombatDisplay, RadarPictureByCountdown) {
+TEST_F(CombatScreenPictures, RadarPictureByCountdown) {
   struct Case {
     int countdown, state;
   } cases[] = {{101, -1}, {-1, -1}, {100, 2}, {4, 2}, {3, 1}, {1, 1}, {0, 0}};
@@ -67,7 +67,7 @@ TEST_F(CombatDisplay, RadarPictureByCountdown) {
   EXPECT_EQ(RadarPicture(false, 0), "right_reinforcements_3.jpg");
 }
 
-TEST_F(CombatDisplay, ButtonsFiveToElevenTurnTheirPage) {
+TEST_F(CombatScreenPictures, ButtonsFiveToElevenTurnTheirPage) {
   for (int slot = 1; slot <= kBarSlotCount; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = 0;
   AbilityBar[10] = abRecharge;
   AbilityBar[18] = abShieldBoost;
@@ -87,7 +87,7 @@ TEST_F(CombatDisplay, ButtonsFiveToElevenTurnTheirPage) {
   EXPECT_EQ(AbilityOfButton(5), 0);
 }
 
-TEST_F(CombatDisplay, OverheatedGunsSwitchOffGunButtonsOnly) {
+TEST_F(CombatScreenPictures, OverheatedGunsSwitchOffGunButtonsOnly) {
   AbilityBar[1] = abFireGuns;
   AbilityBar[5] = abRecharge;
   AbilityBar[6] = abFocusBeam;
@@ -102,7 +102,7 @@ TEST_F(CombatDisplay, OverheatedGunsSwitchOffGunButtonsOnly) {
   for (int button : {1, 5, 6}) EXPECT_TRUE(AbilityButtonBlocked(button)) << button;
 }
 
-TEST_F(CombatDisplay, ShipSpecialCoolingDownIsOffWithTheSpecialsIcon) {
+TEST_F(CombatScreenPictures, ShipSpecialCoolingDownIsOffWithTheSpecialsIcon) {
   const int special = GetShipProperty(kSpecialShip, spSpecial);
   ASSERT_GT(special, 0);
   AbilityBar[4] = abShipSpecial;
@@ -114,7 +114,7 @@ TEST_F(CombatDisplay, ShipSpecialCoolingDownIsOffWithTheSpecialsIcon) {
   EXPECT_EQ(AbilityButtonSpokenName(4), GetShipSpecialName(special));
 }
 
-TEST_F(CombatDisplay, NoGunsNoMissilesOrReloadingSwitchOffTheirButtons) {
+TEST_F(CombatScreenPictures, NoGunsNoMissilesOrReloadingSwitchOffTheirButtons) {
   AbilityBar[1] = abFireGuns;
   AbilityBar[2] = abFireMissiles;
   PlayerShip[TShipRecord::ShipType] = kPlainShip;
@@ -130,7 +130,7 @@ TEST_F(CombatDisplay, NoGunsNoMissilesOrReloadingSwitchOffTheirButtons) {
   EXPECT_TRUE(AbilityButtonBlocked(2));
 }
 
-TEST_F(CombatDisplay, ScreenReaderTexts) {
+TEST_F(CombatScreenPictures, ScreenReaderTexts) {
   PlayerShip[TShipRecord::ActionPoints] = 4;
   EXPECT_EQ(ActionPointsSpokenText(), "4 action-points (AP) left.");
   PlayerShip[TShipRecord::ActionPoints] = kEnemyTurnActionPoints;
@@ -159,14 +159,14 @@ TEST_F(CombatDisplay, ScreenReaderTexts) {
   EXPECT_EQ(ShieldsSpokenText(true), "Your shields: 50%");
 }
 
-TEST_F(CombatDisplay, EffectIconOfEachSidesShipSpecial) {
+TEST_F(CombatScreenPictures, EffectIconOfEachSidesShipSpecial) {
   const int special = GetShipProperty(kSpecialShip, spSpecial);
   EXPECT_EQ(EffectIconPicture(true, abShipSpecial), GetShipSpecialIcon(special) + "_ActiveMod.jpg");
   EXPECT_EQ(EffectIconPicture(false, abShipSpecial), "Skill_shipspecial_ActiveMod.jpg");  // the enemy's has none
   EXPECT_EQ(EffectIconHint(abMark), "Active: " + GetAbilityName(abMark) + " [Right-click for info]");
 }
 
-TEST_F(CombatDisplay, SmallerShipDrawnInProportion) {
+TEST_F(CombatScreenPictures, SmallerShipDrawnInProportion) {
   const int fighter = 1, big = 31;
   ASSERT_LT(GetShipClass(fighter), GetShipClass(big));
   const CombatShipPictureSize small = CombatShipPictureSizeFor(fighter, big, false);
