@@ -12,6 +12,7 @@
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
 #include "career/career_rule_calls.h"
+#include "combat/combat_rule_calls.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
@@ -129,6 +130,7 @@ int ProgramBlock(int argc, char** argv) {
   InstallSoundScreenCalls();
   InstallNavigationRuleCalls();
   InstallTradeRuleCalls();
+  InstallCombatRuleCalls();
   InstallMissionsRuleCalls();
   InstallCareerRuleCalls();
 

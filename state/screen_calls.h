@@ -27,7 +27,8 @@ struct ScreenCalls {
   // The tutorial's step routines: leaving the current step and entering the next.
   void (*TutorialLeaveStep)(std::int32_t step) = nullptr;
   void (*TutorialEnterStep)(std::int32_t step) = nullptr;
-  // Redraws the ship-combat screen's ability bar and effect icons.
+  // Redraws the ship-combat screen's ability bar: visibility and on/off picture
+  // of the twelve ability buttons.
   void (*UpdateCombatAbilityBar)() = nullptr;
 
   // The ship-combat screen TForm15. The fight's rules (combat/) change the
