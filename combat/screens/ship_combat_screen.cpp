@@ -7,6 +7,7 @@
 #include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
 #include "combat/combat_state.h"
+#include "combat/turn_engine.h"
 #include "combat/screens/combat_log_window.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
@@ -444,6 +445,8 @@ void TForm15::TimerPlayerMessageTimer() {
 
 void TForm15::TimerEnemyMessageTimer() {
   EndMessage(TimerEnemyMessage, EnemyMessage1_Shape, EnemyMessage1_Topic, EnemyMessage1_Text);
+  // This timer is what moves a waiting enemy turn on.
+  ResumeEnemyTurn();
 }
 
 void TForm15::Label3Click() {

@@ -11,6 +11,8 @@
 #include <QImage>
 
 #include "combat/combat_pictures.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "state/ability_tables.h"
 #include "state/data_folder.h"
@@ -58,32 +60,27 @@ void FillFight() {
   const int bar[] = {0, abFireGuns, abFireMissiles, abEcm, abShipSpecial, abFocusBeam, abTargetLock, abRecharge,
                      abFocusedShield, abMark, abEmp, abFlee, abCloseDistance};
   for (int slot = 1; slot <= 12; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = bar[slot];
+  CombatTurn = 2;
 }
 
 void BM_ShipCombatScreenFirstShow(benchmark::State& state) {
   AssetFolder assets;
   FillFight();
   TForm15 form;
+  Form15 = &form;
+  InstallShipCombatScreenCalls();
   QImage target(800, 600, QImage::Format_RGB32);
   for (auto _ : state) {
     ui::PictureStore::Instance().Clear();
     form.ResetCombatScreen();
     form.LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
-    form.UpdateShieldPictures();
-    form.UpdateMissileVolleys();
-    form.UpdateActiveModifiers();
-    form.UpdateActionPointDisplay();
-    form.UpdateReinforcementRadar();
-    form.UpdateAbilityHints();
-    form.ShowCombatSituation();
-    form.UpdateAbilityBar();
-    form.UpdateCombatScreenReaderLabels();
-    form.UpdateCombatLogLink();
+    UpdateCombatScreen();
     form.Show();
     form.render(&target);
     benchmark::DoNotOptimize(target.constBits());
     form.Hide();
   }
+  Form15 = nullptr;
 }
 BENCHMARK(BM_ShipCombatScreenFirstShow)->Unit(benchmark::kMillisecond);
 

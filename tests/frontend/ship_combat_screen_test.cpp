@@ -4,6 +4,8 @@
 
 #include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
@@ -37,14 +39,8 @@ class ShipCombatScreen : public ::testing::Test {
     AbilityBar[13] = abShieldBoost;
     CallScreen(Screens().ResetCombatScreen);
   }
-  static void RedrawAll() {
-    const ScreenCalls& s = Screens();
-    for (auto call : {s.UpdateShieldPictures, s.UpdateMissileVolleys, s.UpdateActiveModifiers,
-                      s.UpdateActionPointDisplay, s.UpdateReinforcementRadar, s.UpdateAbilityHints,
-                      s.ShowCombatSituation, s.UpdateCombatAbilityBar, s.UpdateCombatScreenReaderLabels,
-                      s.UpdateCombatLogLink})
-      CallScreen(call);
-  }
+  // The full refresh every starter of a fight runs before showing the screen.
+  static void RedrawAll() { UpdateCombatScreen(); }
   static void Effect(EffectRows& effects, int slot, int ability) {
     effects[static_cast<std::size_t>(slot)][TEffectSlot::Active] = ability ? 1 : 0;
     effects[static_cast<std::size_t>(slot)][TEffectSlot::Ability] = ability;
@@ -64,9 +60,11 @@ TEST_F(ShipCombatScreen, ShieldsAndGaugesShowTheFightsState) {
   EXPECT_EQ(f.EnemyComboPointDisplay.PictureName(), "Combo_00.jpg");
   for (ui::Image* image : {&f.PlayerShieldDisplay, &f.PlayerComboPointDisplay}) EXPECT_FALSE(image->PictureMissing());
 
+  // Ten points on the wide gauge are cut to eight by the gauge's refresh.
   PlayerShip[TShipRecord::WideApGauge] = 1;
-  PlayerShip[TShipRecord::ActionPoints] = 8;
-  CallScreen(Screens().UpdateActionPointDisplay);
+  PlayerShip[TShipRecord::ActionPoints] = 10;
+  UpdateActionPointGauge();
+  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 8);
   EXPECT_EQ(f.PlayerComboPointDisplay.PictureName(), "AP8x8.jpg");
   EXPECT_FALSE(f.PlayerComboPointDisplay.PictureMissing());
 }
@@ -164,6 +162,25 @@ TEST_F(ShipCombatScreen, MissilePanelsShowTheTurnsToImpact) {
   EXPECT_TRUE(f.MissilePanel.Visible());
   EXPECT_EQ(f.MissileCount.Text(), "2");
   EXPECT_FALSE(f.EnemyMissilePanel.Visible());
+}
+
+TEST_F(ShipCombatScreen, MessagesHideWithTheirTimerAndNoTimerOutlivesTheScreen) {
+  CallScreen(Screens().ShowCombatMessage, 1, std::string("Evading"), std::string("The enemy rolls away."));
+  EXPECT_TRUE(f.EnemyMessage1_Shape.Visible());
+  EXPECT_EQ(f.EnemyMessage1_Text.Caption(), "The enemy rolls away.");
+  EXPECT_TRUE(f.TimerEnemyMessage.Running());
+  f.TimerEnemyMessageTimer();
+  EXPECT_FALSE(f.EnemyMessage1_Text.Visible());
+  EXPECT_FALSE(f.TimerEnemyMessage.Running());
+
+  CallScreen(Screens().ShowCombatMessage, 0, std::string("Fire guns"), std::string("Hit."));
+  CallScreen(Screens().ShowCombatHitFlash, 1);
+  EXPECT_TRUE(f.EnemyShieldTimer.Running());
+  ShipCombatOver = 1;
+  f.FormClose();
+  EXPECT_FALSE(f.TimerPlayerMessage.Running());
+  EXPECT_FALSE(f.EnemyShieldTimer.Running());
+  EXPECT_EQ(ShipCombatOver, 0);
 }
 
 // The log through the rules' writers: header with the star date, coloured

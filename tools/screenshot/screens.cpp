@@ -2,6 +2,8 @@
 
 #include "combat/combat_log.h"
 #include "combat/combat_pictures.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/start_menu.h"
@@ -60,33 +62,32 @@ void FillSampleFight() {
   CombatSituation[TCombatSituation::Active] = 1;
   CombatSituation[TCombatSituation::Kind] = csAsteroids;
   CombatLogLinkOn = 1;
+  CombatTurn = 2;
 }
 
-void DrawSampleFight(TForm15& f) {
-  FillSampleFight();
-  f.ResetCombatScreen();
-  f.LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
-  f.UpdateShieldPictures();
-  f.UpdateMissileVolleys();
-  f.UpdateActiveModifiers();
-  f.UpdateActionPointDisplay();
-  f.UpdateReinforcementRadar();
-  f.UpdateAbilityHints();
-  f.ShowCombatSituation();
-  f.UpdateAbilityBar();
-  f.UpdateCombatScreenReaderLabels();
-  f.UpdateCombatLogLink();
-  f.ShowCombatMessage(0, "Fire missiles", "A volley of Arrow missiles leaves the launch tubes. Impact in 2 turns.");
-  f.ShowCombatMessage(1, "Evading", "The enemy pilot throws the cruiser into a hard roll.");
-}
+// The combat screen as a starter shows it: the set-up's reset and pictures,
+// then the full refresh of the rules, and a message of each side.
+class SampleFightScreen : public TForm15 {
+ public:
+  SampleFightScreen() {
+    Form15 = this;
+    InstallShipCombatScreenCalls();
+    FillSampleFight();
+    ResetCombatScreen();
+    LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
+    UpdateCombatScreen();
+    ShowCombatMessage(0, "Fire missiles", "A volley of Arrow missiles leaves the launch tubes. Impact in 2 turns.");
+    ShowCombatMessage(1, "Evading", "The enemy pilot throws the cruiser into a hard roll.");
+  }
+  ~SampleFightScreen() override { Form15 = nullptr; }
+};
 
 // The fight with its combat log open beside it.
-class FightWithLog : public TForm15 {
+class FightWithLog : public SampleFightScreen {
  public:
   FightWithLog() {
     Form34 = &log;
     InstallCombatLogScreenCalls();
-    DrawSampleFight(*this);
     log.Memo1.Clear();
     StartCombatLog(GetShipName(EnemyShip[TShipRecord::ShipType]));
     for (const char* line : {" ", "******", "Turn No. 2"}) log.AddLine(line, kCombatLogWhite);
@@ -182,7 +183,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Button1.SetCaption("Yes");
         d.Button2.SetCaption("Not yet");
       }),
-      Sample<TForm15>("TForm15", [](TForm15& f) { DrawSampleFight(f); }),
+      Sample<SampleFightScreen>("TForm15", [](SampleFightScreen&) {}),
       ScreenSample{"TForm15_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
       Sample<TForm34>("TForm34", [](TForm34& f) {
         Form34 = &f;
