@@ -200,17 +200,17 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600) {
   const auto onPanel = [this](int k) -> QWidget* { return &AbilityPanel[k]; };
   const Place places[20] = {
       {nullptr, 0, 0, 0, 0, nullptr},  // label 1 is a member
-      {onPanel(1), 0, 53, 56, 17, "Fire your guns"},
-      {onPanel(2), 0, 53, 56, 17, "Start missiles"},
-      {onPanel(3), 0, 53, 56, 17, "Use ECM to destroy enemy missiles"},
-      {onPanel(4), 0, 53, 56, 17, ""}, {onPanel(5), 0, 53, 56, 17, ""}, {onPanel(6), 0, 53, 56, 17, ""},
-      {onPanel(7), 0, 53, 56, 17, ""}, {onPanel(8), 0, 53, 56, 17, ""}, {onPanel(9), 0, 53, 56, 17, ""},
-      {onPanel(10), 0, 53, 56, 17, ""}, {onPanel(11), 0, 53, 56, 17, ""}, {onPanel(12), 0, 53, 56, 17, ""},
-      {this, 20, 56, 222, 16, ""},   // 14: the player's shields
-      {this, 558, 56, 222, 16, ""},  // 15: the enemy's shields
+      {onPanel(1), 0, 0, 56, 53, "Fire your guns"},
+      {onPanel(2), 0, 0, 56, 53, "Start missiles"},
+      {onPanel(3), 0, 0, 56, 53, "Use ECM to destroy enemy missiles"},
+      {onPanel(4), 0, 0, 56, 53, ""}, {onPanel(5), 0, 0, 56, 53, ""}, {onPanel(6), 0, 0, 56, 53, ""},
+      {onPanel(7), 0, 0, 56, 53, ""}, {onPanel(8), 0, 0, 56, 53, ""}, {onPanel(9), 0, 0, 56, 53, ""},
+      {onPanel(10), 0, 0, 56, 53, ""}, {onPanel(11), 0, 0, 56, 53, ""}, {onPanel(12), 0, 0, 56, 53, ""},
+      {this, 20, 32, 222, 23, ""},   // 14: the player's shields
+      {this, 558, 32, 222, 23, ""},  // 15: the enemy's shields
       {this, 20, 490, 209, 26, ""},  // 16: the player's action points
-      {this, 270, 360, 130, 20, ""}, // 17: the player's missile
-      {this, 400, 360, 130, 20, ""}, // 18: the enemy's missile
+      {this, 270, 348, 128, 30, ""}, // 17: the player's missile
+      {this, 402, 348, 128, 30, ""}, // 18: the enemy's missile
       {this, 200, 66, 190, 28, ""},  // 19: the player's reinforcements
       {this, 410, 66, 190, 28, ""},  // 20: the enemy's reinforcements
   };
@@ -219,6 +219,11 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600) {
     const std::string name = "BlindCompatibility_Label" + std::to_string(n);
     auto label = std::make_unique<ui::Label>(p.parent, name.c_str(), p.left, p.top, p.width, p.height, p.caption);
     AsSpokenLabel(*label);
+    if (n <= 13) {  // over its button, in as many lines as the name needs
+      label->SetFont(ui::Font{.name = "Tahoma", .size = 7, .bold = true, .color = ui::colors::White});
+      label->SetAlignment(ui::Alignment::Center);
+      label->SetLayout(ui::Layout::Center);
+    }
     blindLabels_[static_cast<std::size_t>(n - 1)] = std::move(label);
   }
   AsSpokenLabel(BlindCompatibility_Label1);

@@ -184,6 +184,12 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Button2.SetCaption("Not yet");
       }),
       Sample<SampleFightScreen>("TForm15", [](SampleFightScreen&) {}),
+      // The same fight in the compatibility mode for the visually impaired.
+      Sample<SampleFightScreen>("TForm15_blind", [](SampleFightScreen& f) {
+        BlindCompatibilityMode = 1;
+        f.UpdateCombatScreenReaderLabels();
+        BlindCompatibilityMode = 0;
+      }),
       ScreenSample{"TForm15_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
       Sample<TForm34>("TForm34", [](TForm34& f) {
         Form34 = &f;
