@@ -11,6 +11,7 @@
 #include "combat/screens/combat_log_window.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
+#include "state/general_data.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 
@@ -354,6 +355,15 @@ void TForm15::ShowAbilityPopup(int slot) {
   InfoPanel.BringToFront();
 }
 
+void TForm15::TakeTimerIntervals() {
+  TimerPlayerMessage.SetInterval(CombatTimers.PlayerMessage);
+  TimerEnemyMessage.SetInterval(CombatTimers.EnemyMessage);
+  PlayerFireGunImageTimer.SetInterval(CombatTimers.PlayerFireGunImage);
+  EnemyFireGunImageTimer.SetInterval(CombatTimers.EnemyFireGunImage);
+  PlayerShieldTimer.SetInterval(CombatTimers.PlayerShield);
+  EnemyShieldTimer.SetInterval(CombatTimers.EnemyShield);
+}
+
 void TForm15::ResetCombatScreen() {
   for (int k = 1; k <= kAbilityButtons; ++k) {
     AbilityPanel[k].Hide();
@@ -471,7 +481,10 @@ void TForm15::FormClose() {
 
 void InstallShipCombatScreenCalls() {
   ScreenCalls& calls = Screens();
-  calls.ShowShipCombatScreen = [] { Form15->ShowModal(); };
+  calls.ShowShipCombatScreen = [] {
+    Form15->TakeTimerIntervals();
+    Form15->ShowModal();
+  };
   calls.CloseShipCombatScreen = [] { Form15->Close(); };
   calls.ResetCombatScreen = [] { Form15->ResetCombatScreen(); };
   calls.LoadCombatShipPictures = [] {

@@ -119,6 +119,8 @@ class TForm15 : public ui::Form {
   void UpdateCombatLogLink();
   void ShowCombatSituation();
   void ShowAbilityPopup(int slot);
+  // The intervals of the six timers as the options and the general data set them.
+  void TakeTimerIntervals();
   // The set-up's reset of the controls that keep state between fights.
   void ResetCombatScreen();
   // Loads both ships' pictures and sizes them by the ships' relative class.

@@ -12,10 +12,12 @@
 #include "frontend/program_block.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
+#include "state/general_data.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "ui/color.h"
 #include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
 
 namespace {
 
@@ -181,6 +183,24 @@ TEST_F(ShipCombatScreen, MessagesHideWithTheirTimerAndNoTimerOutlivesTheScreen) 
   EXPECT_FALSE(f.TimerPlayerMessage.Running());
   EXPECT_FALSE(f.EnemyShieldTimer.Running());
   EXPECT_EQ(ShipCombatOver, 0);
+}
+
+// The screen is shown with the intervals the options keep, and the fight's
+// starter gets control back once the fight's rules close it.
+TEST_F(ShipCombatScreen, ShownWithTheOptionsTimerIntervalsUntilTheRulesCloseIt) {
+  const CombatTimerIntervals kept = CombatTimers;
+  CombatTimers.EnemyMessage = 100;  // the mode for the blind
+  CombatTimers.PlayerShield = 800;
+  ui::testing::ExpectModal("TForm15", [](ui::Form&) {
+    EXPECT_EQ(Form15->TimerEnemyMessage.Interval(), 100);
+    EXPECT_EQ(Form15->PlayerShieldTimer.Interval(), 800);
+    ShipCombatOver = 1;
+    CallScreen(Screens().CloseShipCombatScreen);
+  });
+  CallScreen(Screens().ShowShipCombatScreen);
+  EXPECT_FALSE(f.Visible());
+  EXPECT_EQ(ShipCombatOver, 0);
+  CombatTimers = kept;
 }
 
 // The log through the rules' writers: header with the star date, coloured
