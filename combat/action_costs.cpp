@@ -29,7 +29,22 @@ std::int32_t PlayerActionCost(std::int32_t ability) {
     if (SpecialActive(Side::Player, 8)) cost += 1;                         // Gun volley
     return cost;
   }
-  // Both rammings cost what Ramming costs.
-  if (ability == abRammingII) return GetAbilityApCost(abRamming);
-  return GetAbilityApCost(ability);
+  switch (ability) {
+    // Both rammings cost what Ramming costs.
+    case abRammingII:
+      return GetAbilityApCost(abRamming);
+    // The ship special and the situations' quick manoeuvres take 2 points; to
+    // hide in the nebula or to retreat from an ambush takes a whole turn's 5.
+    case abShipSpecial:
+    case abCloseDistance:
+    case abBreakOut:
+    case abArithmetics:
+    case abSecurity:
+      return 2;
+    case abHideInNebula:
+    case abRetreat:
+      return 5;
+    default:
+      return GetAbilityApCost(ability);
+  }
 }

@@ -39,3 +39,11 @@ bool VolleyInFlight(Side side) { return VolleyOf(side)[TMissileVolley::InFlight]
 bool SituationActive(int kind) {
   return CombatSituation[TCombatSituation::Active] > 0 && CombatSituation[TCombatSituation::Kind] == kind;
 }
+
+std::int32_t AddShieldsUpToBase(Side side, std::int32_t points) {
+  std::int32_t& shields = ShipOf(side)[TShipRecord::Shields];
+  const std::int32_t base = BaseShields(side);
+  const std::int32_t before = shields;
+  if (shields < base) shields = shields + points > base ? base : shields + points;
+  return shields - before;
+}

@@ -31,5 +31,7 @@ bool Stunned(Side side);
 // The side's volley is on its way.
 bool VolleyInFlight(Side side);
 TDataRow& VolleyOf(Side side);
+// Adds to the side's shields, not above its base shields; returns the points added.
+std::int32_t AddShieldsUpToBase(Side side, std::int32_t points);
 // Whether the combat situation is active and of that kind.
 bool SituationActive(int kind);

@@ -6,6 +6,7 @@
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
+#include "combat/ship_specials.h"
 #include "state/ability_tables.h"
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
@@ -15,14 +16,6 @@
 
 namespace {
 
-void AddShieldsUpToBase(Side side, std::int32_t points, std::int32_t& added) {
-  std::int32_t& shields = ShipOf(side)[TShipRecord::Shields];
-  const std::int32_t base = BaseShields(side);
-  const std::int32_t before = shields;
-  if (shields < base) shields = shields + points > base ? base : shields + points;
-  added = shields - before;
-}
-
 void GivePlayerActionPoints(std::int32_t points) {
   PlayerShip[TShipRecord::ActionPoints] += points;
   PlayerShip[TShipRecord::WideApGauge] = 1;
@@ -30,6 +23,14 @@ void GivePlayerActionPoints(std::int32_t points) {
 }
 
 void Sound(void (*ScreenCalls::*sound)()) { CallScreen(Screens().*sound); }
+
+// Damage to one ship: its shields, their bar, the hit flash and the sound.
+void Strike(Side struck, std::int32_t damage, void (*ScreenCalls::*sound)()) {
+  ShipOf(struck)[TShipRecord::Shields] -= damage;
+  UpdateShieldPictures();
+  ShowHitFlash(struck);
+  Sound(sound);
+}
 
 void CountDownPlayerEffects() {
   for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
@@ -54,40 +55,6 @@ void CountDownPlayerEffects() {
       AddCombatLogPlayerLine("Double speed - You receive additional action points (AP).");
       GivePlayerActionPoints(2);
     }
-  }
-}
-
-void ApplyPlayerSpecial() {
-  if (!EffectActive(Side::Player, abShipSpecial)) return;
-  const std::int32_t base = BaseShields(Side::Player);
-  std::int32_t added = 0;
-  switch (ShipSpecial(Side::Player)) {
-    case 4:
-      AddCombatLogPlayerLine("Special ship ability: Drop missile load - You receive additional action points (AP).");
-      GivePlayerActionPoints(1);
-      break;
-    case 5:
-      AddShieldsUpToBase(Side::Player, base / 20, added);
-      AddCombatLogPlayerLine("Special ship ability: ShieldPlus device - You receive " + std::to_string(added) +
-                             " pts. additional shield strength.");
-      UpdateShieldPictures();
-      break;
-    case 14:
-      // Energy shifting gives action points only; the shields stay as they are.
-      GivePlayerActionPoints(2);
-      UpdateShieldPictures();
-      AddCombatLogPlayerLine("Special ship ability: Energy shifting - You receive additional action points (AP).");
-      break;
-    case 15:
-      PlayerShip[TShipRecord::ActionPoints] -= 2;
-      AddShieldsUpToBase(Side::Player, base / 10, added);
-      AddCombatLogPlayerLine("Special ship ability: Energy boost - You receive " + std::to_string(added) +
-                             " pts. additional shield strength.");
-      UpdateShieldPictures();
-      UpdateActionPointGauge();
-      break;
-    default:
-      break;
   }
 }
 
@@ -164,11 +131,61 @@ void MissileShieldEffects(Side defender, std::int32_t& d) {
   UpdateActiveModifiers();
 }
 
+// The Python may go off on its way; true when it did.
+bool PythonDetonatesEarly(Side side, const char* line) {
+  TDataRow& volley = VolleyOf(side);
+  if (ShipOf(side)[TShipRecord::MissileModel] != 1 || volley[TMissileVolley::TurnsToImpact] <= 0 ||
+      Random(100) > 5)
+    return false;
+  AddCombatLogPlayerLine(line);
+  volley[TMissileVolley::InFlight] = 0;
+  UpdateMissileVolleys();
+  return true;
+}
+
+// A volley that has arrived strikes the other ship.
+void VolleyImpact(Side attacker) {
+  const Side defender = Opponent(attacker);
+  const bool player = attacker == Side::Player;
+  const std::int32_t model = ShipOf(attacker)[TShipRecord::MissileModel];
+  std::int32_t d = GetMissileDamage(ShipOf(attacker)[TShipRecord::ShipType], model);
+  MissileShieldEffects(defender, d);
+  if (player && SituationActive(csShieldCodes)) {
+    AddCombatLogPlayerLine(
+        "Shield codes - Your missile is calibrated to the enemy shield codes multiplying your damage!");
+    d = 3 * EnemyShip[TShipRecord::Shields];
+  }
+  if (!player && SpecialActive(Side::Player, 12)) d = 0;
+  Strike(defender, d, &ScreenCalls::PlayMissileExplosionSound);
+  ShowSideMessage(attacker, "Missile hit !!",
+                  (player ? "Your missile hits the enemy. " : "You are hit by a missile. ") + std::to_string(d) +
+                      " pts. of damage caused.",
+                  "Missile hit - ");
+  VolleyOf(attacker)[TMissileVolley::InFlight] = 0;
+  UpdateMissileVolleys();
+  if (model == 8) {
+    if (player) {
+      ActivatePlayerEffect(abEmp);
+    } else {
+      ActivateEnemyEffect(abEmp);
+      UpdateActiveModifiers();
+      UpdateAbilityBar();
+    }
+    AddCombatLogEnemyLine("The missile causes an EMP effect.");
+    Sound(&ScreenCalls::PlayEmpSound);
+  } else if (model == 9) {
+    const std::string k = std::to_string(RadiationDeaths(ShipOf(defender)));
+    if (player)
+      AddCombatLogPlayerLine("Nuclear radiation from your nuclear mine kills " + k + " enemy crewmen.");
+    else
+      AddCombatLogEnemyLine("Nuclear radiation from the enemies nuclear mine kills " + k + " of your crewmen.");
+  }
+}
+
 void PlayerVolley() {
   TDataRow& volley = PlayerMissileVolley;
   if (volley[TMissileVolley::InFlight] == 0) return;
-  const std::int32_t model = PlayerShip[TShipRecord::MissileModel];
-  if (model == 7) {
+  if (PlayerShip[TShipRecord::MissileModel] == 7) {
     // A mine drifts closer only while the enemy's tractor beam pulls, and it
     // breaks that beam.
     if (EffectActive(Side::Enemy, abTractorBeam)) {
@@ -182,87 +199,28 @@ void PlayerVolley() {
     volley[TMissileVolley::TurnsToImpact] -= 1;
   }
   UpdateMissileVolleys();
-  if (model == 1 && volley[TMissileVolley::TurnsToImpact] > 0 && Random(100) <= 5) {
-    AddCombatLogPlayerLine("Your Python missile detonates early. No damage caused.");
-    volley[TMissileVolley::InFlight] = 0;
-    UpdateMissileVolleys();
-    return;
-  }
-  if (volley[TMissileVolley::TurnsToImpact] > 0) return;
-
-  std::int32_t d = GetMissileDamage(PlayerShip[TShipRecord::ShipType], model);
-  MissileShieldEffects(Side::Enemy, d);
-  if (SituationActive(csShieldCodes)) {
-    AddCombatLogPlayerLine(
-        "Shield codes - Your missile is calibrated to the enemy shield codes multiplying your damage!");
-    d = 3 * EnemyShip[TShipRecord::Shields];
-  }
-  EnemyShip[TShipRecord::Shields] -= d;
-  UpdateShieldPictures();
-  ShowHitFlash(Side::Enemy);
-  Sound(&ScreenCalls::PlayMissileExplosionSound);
-  ShowSideMessage(Side::Player, "Missile hit !!",
-                  "Your missile hits the enemy. " + std::to_string(d) + " pts. of damage caused.", "Missile hit - ");
-  volley[TMissileVolley::InFlight] = 0;
-  UpdateMissileVolleys();
-  if (model == 8) {
-    ActivatePlayerEffect(abEmp);
-    AddCombatLogEnemyLine("The missile causes an EMP effect.");
-    Sound(&ScreenCalls::PlayEmpSound);
-  } else if (model == 9) {
-    const std::int32_t k = RadiationDeaths(EnemyShip);
-    AddCombatLogPlayerLine("Nuclear radiation from your nuclear mine kills " + std::to_string(k) + " enemy crewmen.");
-  }
+  if (PythonDetonatesEarly(Side::Player, "Your Python missile detonates early. No damage caused.")) return;
+  if (volley[TMissileVolley::TurnsToImpact] <= 0) VolleyImpact(Side::Player);
 }
 
 void EnemyVolley() {
   TDataRow& volley = EnemyMissileVolley;
   if (volley[TMissileVolley::InFlight] == 0) return;
   const std::int32_t model = EnemyShip[TShipRecord::MissileModel];
+  // Mines come closer only while the player pulls the enemy (or marks it, for the nuclear mine).
   const bool pulled = EffectActive(Side::Player, abTractorBeam);
   const bool counts = model == 7 ? pulled : model == 9 ? pulled || EffectActive(Side::Player, abMark) : true;
   if (counts) volley[TMissileVolley::TurnsToImpact] -= 1;
   UpdateMissileVolleys();
-  if (model == 1 && volley[TMissileVolley::TurnsToImpact] > 0 && Random(100) <= 5) {
-    AddCombatLogPlayerLine("Enemy Python missile detonates early. No damage caused.");
-    volley[TMissileVolley::InFlight] = 0;
-    UpdateMissileVolleys();
-    return;
-  }
-  if (volley[TMissileVolley::TurnsToImpact] > 0) return;
-
-  std::int32_t d = GetMissileDamage(EnemyShip[TShipRecord::ShipType], model);
-  MissileShieldEffects(Side::Player, d);
-  if (SpecialActive(Side::Player, 12)) d = 0;
-  PlayerShip[TShipRecord::Shields] -= d;
-  UpdateShieldPictures();
-  ShowHitFlash(Side::Player);
-  Sound(&ScreenCalls::PlayMissileExplosionSound);
-  ShowSideMessage(Side::Enemy, "Missile hit !!",
-                  "You are hit by a missile. " + std::to_string(d) + " pts. of damage caused.", "Missile hit - ");
-  volley[TMissileVolley::InFlight] = 0;
-  UpdateMissileVolleys();
-  if (model == 8) {
-    ActivateEnemyEffect(abEmp);
-    UpdateActiveModifiers();
-    UpdateAbilityBar();
-    AddCombatLogEnemyLine("The missile causes an EMP effect.");
-    Sound(&ScreenCalls::PlayEmpSound);
-  } else if (model == 9) {
-    const std::int32_t k = RadiationDeaths(PlayerShip);
-    AddCombatLogEnemyLine("Nuclear radiation from the enemies nuclear mine kills " + std::to_string(k) +
-                          " of your crewmen.");
-  }
+  if (PythonDetonatesEarly(Side::Enemy, "Enemy Python missile detonates early. No damage caused.")) return;
+  if (volley[TMissileVolley::TurnsToImpact] <= 0) VolleyImpact(Side::Enemy);
 }
 
 // The interplanetary missile of ship type 28 strikes from the sixth round on.
 void InterplanetaryMissile() {
   if (EnemyShip[TShipRecord::ShipType] != 28 || CombatTurn < 6) return;
   constexpr std::int32_t kDamage = 100000;
-  PlayerShip[TShipRecord::Shields] -= kDamage;
-  UpdateShieldPictures();
-  ShowHitFlash(Side::Player);
-  Sound(&ScreenCalls::PlayMissileExplosionSound);
+  Strike(Side::Player, kDamage, &ScreenCalls::PlayMissileExplosionSound);
   ShowSideMessage(Side::Enemy, "Missile hit !!",
                   "You are hit by the missile. " + std::to_string(kDamage) + " pts. of damage caused.",
                   "Interplanetary missile hit - ");
@@ -277,10 +235,7 @@ void PlayerReinforcementsFire() {
   // Half again for each patrol skill owned; the two combine.
   if (Perks[pkCombatPatrol] > 0) d += d / 2;
   if (Perks[pkDeepSpacePatrol] > 0) d += d / 2;
-  EnemyShip[TShipRecord::Shields] -= d;
-  UpdateShieldPictures();
-  ShowHitFlash(Side::Enemy);
-  Sound(&ScreenCalls::PlayGunSound);
+  Strike(Side::Enemy, d, &ScreenCalls::PlayGunSound);
   ShowSideMessage(Side::Player, "Reinforcements !!",
                   "Your reinforcements cause " + std::to_string(d) + " pts. of damage on the enemy ship.",
                   "Reinforcements - ");
@@ -299,10 +254,7 @@ void EnemyReinforcementsFire() {
       d += d / 2;
   }
   if (SpecialActive(Side::Player, 12)) d = 0;
-  PlayerShip[TShipRecord::Shields] -= d;
-  UpdateShieldPictures();
-  ShowHitFlash(Side::Player);
-  Sound(&ScreenCalls::PlayGunSound);
+  Strike(Side::Player, d, &ScreenCalls::PlayGunSound);
   ShowSideMessage(Side::Enemy, "Reinforcements !!",
                   "The enemy reinforcements cause " + std::to_string(d) + " pts. of damage on your ship.",
                   "Reinforcements - ");
@@ -342,10 +294,7 @@ void Collisions(std::int32_t damagePerClass, const char* topic, const char* obje
     if (gun == 1 || gun == 8) chance -= 10;
     if (!(chance > Random(100) && chance > 0)) continue;
     const std::int32_t d = SpecialActive(side, 12) ? 0 : SizeClass(side) * damagePerClass;
-    ShipOf(side)[TShipRecord::Shields] -= d;
-    UpdateShieldPictures();
-    ShowHitFlash(side);
-    Sound(&ScreenCalls::PlayEncounterSound);
+    Strike(side, d, &ScreenCalls::PlayEncounterSound);
     const bool player = side == Side::Player;
     ShowSideMessage(Opponent(side), topic,
                     std::string("Collisions with ") + object + " cause " + std::to_string(d) + " pts. of damage on " +
@@ -418,7 +367,7 @@ void EndCombatRound() {
   UpdateActionPointGauge();
 
   CountDownPlayerEffects();
-  ApplyPlayerSpecial();
+  ApplyTurnSpecial(Side::Player);
   CountDownEnemyEffects();
   CountDownReloads();
   PlayerVolley();

@@ -4,6 +4,7 @@
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
+#include "combat/ship_specials.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -22,15 +23,6 @@ bool FightRuns() {
 
 void TutorialLeave(std::int32_t step) { CallScreen(Screens().TutorialLeaveStep, step); }
 void TutorialEnter(std::int32_t step) { CallScreen(Screens().TutorialEnterStep, step); }
-
-// Adds to a ship's shields, not above its base; returns the points added.
-std::int32_t AddShieldsUpToBase(Side side, std::int32_t points) {
-  std::int32_t& shields = ShipOf(side)[TShipRecord::Shields];
-  const std::int32_t base = BaseShields(side);
-  const std::int32_t before = shields;
-  if (shields < base) shields = shields + points > base ? base : shields + points;
-  return shields - before;
-}
 
 void AddEnemyActionPoints(std::int32_t points) {
   std::int32_t& ap = EnemyShip[TShipRecord::ActionPoints];
@@ -77,33 +69,7 @@ void StartEnemyTurn() {
   enemy[TShipRecord::ScriptStep] = 0;
   enemy[TShipRecord::ScriptWaiting] = 0;
 
-  if (EffectActive(Side::Enemy, abShipSpecial)) {
-    const std::int32_t base = BaseShields(Side::Enemy);
-    switch (ShipSpecial(Side::Enemy)) {
-      case 5: {
-        const std::int32_t n = AddShieldsUpToBase(Side::Enemy, base / 20);
-        AddCombatLogEnemyLine("Special ship ability: ShieldPlus device - Enemy receives " + std::to_string(n) +
-                              " pts. additional shield strength.");
-        UpdateShieldPictures();
-        break;
-      }
-      case 14:
-        enemy[TShipRecord::ActionPoints] += 2;
-        AddCombatLogEnemyLine("Special ship ability: Energy shifting - Enemy receives additional action points (AP).");
-        break;
-      case 15: {
-        enemy[TShipRecord::ActionPoints] -= 2;
-        const std::int32_t n = AddShieldsUpToBase(Side::Enemy, base / 10);
-        AddCombatLogPlayerLine("Special ship ability: Energy boost - Enemy receives " + std::to_string(n) +
-                               " pts. additional shield strength.");
-        UpdateShieldPictures();
-        UpdateActionPointGauge();
-        break;
-      }
-      default:
-        break;
-    }
-  }
+  ApplyTurnSpecial(Side::Enemy);
   if (EffectActive(Side::Enemy, abDoubleSpeed)) {
     AddCombatLogPlayerLine("Double speed - Enemy receives additional action points (AP).");
     AddEnemyActionPoints(2);

@@ -123,15 +123,13 @@ TEST_F(FightSetup, LongRangeRearmsTheEnemyAndKeepsAClassTwoMissile) {
 
 TEST_F(FightSetup, OpeningEffectsActOnceAndTheSituationTakesSlotTwelve) {
   StartFight(kPatton);
-  CombatSituation[TCombatSituation::Active] = 1;
-  CombatSituation[TCombatSituation::Kind] = csAdvantage;
+  SetSituation(csAdvantage);
   UpdateCombatScreen();
   UpdateCombatScreen();
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 325);  // halved once, not twice
 
   StartFight(kPatton);
-  CombatSituation[TCombatSituation::Active] = 1;
-  CombatSituation[TCombatSituation::Kind] = csSunEruptions;
+  SetSituation(csSunEruptions);
   UpdateCombatScreen();
   EXPECT_EQ(AbilityBar[12], abArithmetics);
   EXPECT_EQ(EnemyAbilityList[12], abArithmetics);
@@ -148,8 +146,7 @@ TEST_F(FightSetup, AnnouncementShowsTheSituationOnlyWhenOneIsActive) {
   StartFight(kPatton);
   AnnounceCombatSituation();
   EXPECT_TRUE(shown.empty());
-  CombatSituation[TCombatSituation::Active] = 1;
-  CombatSituation[TCombatSituation::Kind] = csTraitor;
+  SetSituation(csTraitor);
   AnnounceCombatSituation();  // a fighter has a computer, not a traitor aboard
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], "CombatEventIcon_ComputerVirus.jpg|Special event!|Computer virus|N/A");

@@ -56,6 +56,12 @@ inline constexpr int kShadowcat = 6;  // class 2, special 7, 250 shields
 inline constexpr int kPatton = 9;     // class 3, special 9, 650 shields, crew 16..40
 inline constexpr int kNeptun = 13;    // class 4, special 12 (Anti-phase emitter)
 
+// Makes the combat situation of that kind the active one.
+inline void SetSituation(int kind) {
+  CombatSituation[TCombatSituation::Active] = 1;
+  CombatSituation[TCombatSituation::Kind] = kind;
+}
+
 class FightTest : public testing::Test {
  protected:
   void SetUp() override;

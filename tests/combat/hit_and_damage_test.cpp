@@ -50,38 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
                        ActivatePlayerEffect(abAceOfAces);
                      },
                      200},
-        ModifierCase{"LongRange",
-                     [] {
-                       CombatSituation[TCombatSituation::Active] = 1;
-                       CombatSituation[TCombatSituation::Kind] = csLongRange;
-                     },
-                     25},
+        ModifierCase{"LongRange", [] { SetSituation(csLongRange); }, 25},
         ModifierCase{"LongRangeLaser",
                      [] {
-                       CombatSituation[TCombatSituation::Active] = 1;
-                       CombatSituation[TCombatSituation::Kind] = csLongRange;
+                       SetSituation(csLongRange);
                        PlayerShip[TShipRecord::GunModel] = 9;
                      },
                      40},
         ModifierCase{"CloseQuartersTurboLaser",
                      [] {
-                       CombatSituation[TCombatSituation::Active] = 1;
-                       CombatSituation[TCombatSituation::Kind] = csCloseQuarters;
+                       SetSituation(csCloseQuarters);
                        PlayerShip[TShipRecord::GunModel] = 1;
                      },
                      60},
-        ModifierCase{"CloseQuartersOtherGun",
-                     [] {
-                       CombatSituation[TCombatSituation::Active] = 1;
-                       CombatSituation[TCombatSituation::Kind] = csCloseQuarters;
-                     },
-                     34},
-        ModifierCase{"ShieldDrop",
-                     [] {
-                       CombatSituation[TCombatSituation::Active] = 1;
-                       CombatSituation[TCombatSituation::Kind] = csShieldDrop;
-                     },
-                     25},
+        ModifierCase{"CloseQuartersOtherGun", [] { SetSituation(csCloseQuarters); }, 34},
+        ModifierCase{"ShieldDrop", [] { SetSituation(csShieldDrop); }, 25},
         ModifierCase{"CrewAndOfficersEvenly", [] { Crew(45, 45, 10); }, 55},
         ModifierCase{"CrewLedByOfficers", [] { Crew(90, 10, 0); }, 66},
         ModifierCase{"MostlyMarines", [] { Crew(30, 0, 70); }, 45}),
@@ -201,6 +184,8 @@ TEST_F(GunAttacks, CostsChangeWithTheShipsSpecials) {
   EXPECT_EQ(PlayerActionCost(abFocusBeam), c + 3);
   EXPECT_EQ(PlayerActionCost(abExploitII), c + 2);
   EXPECT_EQ(PlayerActionCost(abRammingII), PlayerActionCost(abRamming));
+  EXPECT_EQ(PlayerActionCost(abShipSpecial), 2);
+  EXPECT_EQ(PlayerActionCost(abRetreat), 5);
   PlayerShip[TShipRecord::ShipType] = 3;  // Avenger: Minigun
   ActivatePlayerEffect(abShipSpecial);
   EXPECT_EQ(PlayerActionCost(abFireGuns), 1);
