@@ -13,6 +13,8 @@
 #include "audio/sound_system.h"
 #include "career/career_rule_calls.h"
 #include "combat/combat_rule_calls.h"
+#include "combat/screens/combat_log_window.h"
+#include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
@@ -112,6 +114,8 @@ void CreateForms() {
   InstallDialogScreenCalls();
   InstallFlightScreenCalls();
   InstallTradeWindowScreenCalls();
+  InstallShipCombatScreenCalls();
+  InstallCombatLogScreenCalls();
 }
 
 void DestroyForms() {
