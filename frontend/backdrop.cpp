@@ -80,7 +80,7 @@ void TFbackground::RunLaunchSequence() {
   // and combat screens are loaded here once those screens exist.
   // 5., 6. General data and the start counter.
   LoadGeneralData();
-  StartCount += 1;
+  CountProgramStart();
   // 7. The full-screen option.
   if (FullscreenMode == 1) SwitchToRecommendedResolution();
   // 8. The music timer: its first tick a second from now.

@@ -1,7 +1,9 @@
 #include "frontend/program_block.h"
 
 #include <iostream>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include "audio/sound_effects.h"
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
+#include "career/career_rule_calls.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
@@ -21,17 +24,28 @@
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
+#include "trade/trade_rule_calls.h"
 #include "ui/button_sound.h"
 
 namespace {
 
-// Every form lives until the process ends; none is created later.
+// The forms live until the process ends; none is created later. Each is
+// destroyed with its instance cleared, the last created first.
+std::vector<std::function<void()>>& Destroyers() {
+  static std::vector<std::function<void()>> destroyers;
+  return destroyers;
+}
+
 template <class T>
 void Create(T*& instance) {
   static std::unique_ptr<T> storage;
   storage = std::make_unique<T>();
   instance = storage.get();
   instance->Hide();
+  Destroyers().push_back([&instance] {
+    storage.reset();
+    instance = nullptr;
+  });
 }
 
 }  // namespace
@@ -93,6 +107,14 @@ void CreateForms() {
   InstallDialogScreenCalls();
 }
 
+void DestroyForms() {
+  auto& destroyers = Destroyers();
+  while (!destroyers.empty()) {
+    destroyers.back()();
+    destroyers.pop_back();
+  }
+}
+
 int ProgramBlock(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Kestrovan 5");
@@ -104,7 +126,9 @@ int ProgramBlock(int argc, char** argv) {
   InstallQtUiTaskPoster();
   InstallSoundScreenCalls();
   InstallNavigationRuleCalls();
+  InstallTradeRuleCalls();
   InstallMissionsRuleCalls();
+  InstallCareerRuleCalls();
 
   CreateForms();
   Fbackground->Show();

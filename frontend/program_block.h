@@ -7,3 +7,7 @@ int ProgramBlock(int argc, char** argv);
 // Creates every screen form once, in the program's order, each hidden. Tests
 // call it on the offscreen platform.
 void CreateForms();
+
+// Destroys every form CreateForms made, the last created first, and clears
+// their instances (benchmarks and tests that create the screens again).
+void DestroyForms();

@@ -32,9 +32,10 @@ std::int32_t PercentOf(std::int32_t value, std::int32_t percent) {
   return ToPrice(static_cast<std::int64_t>(value) * percent / 100);
 }
 
-// Moves a price 1/n of the way toward a target (whole steps, toward zero).
-std::int32_t MoveToward(std::int32_t price, std::int32_t target, int n) {
-  return ToPrice(price + (static_cast<std::int64_t>(target) - price) / n);
+// Moves a price 1/N of the way toward a target (whole steps, toward zero).
+template <int N>
+std::int32_t MoveToward(std::int32_t price, std::int32_t target) {
+  return ToPrice(price + (static_cast<std::int64_t>(target) - price) / N);
 }
 
 // The first draw minus the second: -2 to +2.
@@ -292,24 +293,15 @@ ProductionTable ReadProduction(const GoodList& goods) {
   return table;
 }
 
-std::int32_t Production(const ProductionTable& table, int good, int kind) {
-  if (kind < kFirstKind || kind > kLastKind) return GetGoodProduction(good, kind);
-  return table[kind - kFirstKind][good];
-}
-
-// Percentage of the base price by a system's production sum.
+// Percentage of the base price by a system's production sum: the band is the
+// number of upper bounds the sum lies above (counted without branches, since
+// the sums of one day follow no pattern).
 int ProductionPercent(std::int32_t sum) {
-  struct Band {
-    std::int32_t upTo;
-    int percent;
-  };
-  static constexpr Band kBands[] = {
-      {-10001, 0}, {-251, 100}, {-100, 70}, {-21, 50}, {0, 30},   {5, 15},   {10, 5},
-      {20, -5},    {30, -15},   {50, -30},  {100, -40}, {250, -50}, {500, -60}, {10000, -70},
-  };
-  for (const Band& band : kBands)
-    if (sum <= band.upTo) return band.percent;
-  return 0;
+  static constexpr std::int32_t kUpTo[] = {-10001, -251, -100, -21, 0, 5, 10, 20, 30, 50, 100, 250, 500, 10000};
+  static constexpr std::int8_t kPercent[] = {0, 100, 70, 50, 30, 15, 5, -5, -15, -30, -40, -50, -60, -70, 0};
+  int band = 0;
+  for (const std::int32_t upTo : kUpTo) band += sum > upTo;
+  return kPercent[band];
 }
 
 // Percentage a peaceful neighbour's own production gives (before doubling).
@@ -333,20 +325,28 @@ struct Neighbours {
   GoodSet secondRingTouched;  // goods changed anywhere in the second ring
 };
 
-Neighbours ReadNeighbours(int s, const std::array<GoodSet, kSystemCount + 1>& touched) {
+// The system each slot's visible wormhole leads to, or 0, read once a day.
+using WormholeTable = std::array<std::array<int, kSlotCount + 1>, kSystemCount + 1>;
+
+void ReadWormholes(WormholeTable& table) {
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int slot = 1; slot <= kSlotCount; ++slot) table[s][slot] = WormholeTarget(s, slot);
+}
+
+Neighbours ReadNeighbours(int s, const std::array<GoodSet, kSystemCount + 1>& touched, const WormholeTable& wormholes) {
   Neighbours n;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const int t = WormholeTarget(s, slot);
+    const int t = wormholes[s][slot];
     if (t == 0 || !AtPeace(s, t) || InvasionRunning(s) || InvasionRunning(t)) continue;
     if (OwnerOf(t) == OwnerOf(s)) n.connected = true;
     n.firstRing[n.firstCount++] = t;
   }
   if (InvasionRunning(s)) return n;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const int t = WormholeTarget(s, slot);
+    const int t = wormholes[s][slot];
     if (t == 0 || !AtPeace(s, t)) continue;
     for (int slotT = 1; slotT <= kSlotCount; ++slotT) {
-      const int u = WormholeTarget(t, slotT);
+      const int u = wormholes[t][slotT];
       if (u == 0 || InvasionRunning(t) || InvasionRunning(u)) continue;
       n.secondRing[n.secondCount++] = u;
       n.secondRingTouched |= touched[u];
@@ -364,10 +364,14 @@ struct PriceInputs {
   MarketEffectTable market{};
   std::array<SystemStoryEffects, kSystemCount + 1> stories{};
   std::array<GoodSet, kSystemCount + 1> touched{};
+  // What a peaceful neighbour's own production does to a price, in percent.
+  std::array<std::array<std::int8_t, kLastGood + 1>, kSystemCount + 1> neighbourPercent{};
+  WormholeTable wormholes{};
 };
 
 void ReadPriceInputs(PriceInputs& in) {
   in.goods = TradedGoods();
+  ReadWormholes(in.wormholes);
   in.production = ReadProduction(in.goods);
   for (int s = 1; s <= kSystemCount; ++s) {
     auto& visible = in.visibleSum[s];
@@ -379,14 +383,33 @@ void ReadPriceInputs(PriceInputs& in) {
       const bool isVisible = row[TLocationRecord::Visible] > 0;
       const bool isOwned = row[TLocationRecord::Owner] > 0;
       if (!isVisible && !isOwned) continue;
+      const int kind = row[TLocationRecord::Kind];
+      if (kind >= kFirstKind && kind <= kLastKind) {
+        // Whole rows at once: goods out of the market have 0 points there.
+        const auto& points = in.production[kind - kFirstKind];
+        if (isVisible)
+          for (int g = 0; g <= kLastGood; ++g) visible[g] += points[g];
+        if (isOwned)
+          for (int g = 0; g <= kLastGood; ++g) owned[g] += points[g];
+        continue;
+      }
       for (int i = 0; i < in.goods.count; ++i) {
         const int g = in.goods.goods[i];
-        const std::int32_t points = Production(in.production, g, row[TLocationRecord::Kind]);
+        const std::int32_t points = GetGoodProduction(g, kind);
         if (isVisible) visible[g] += points;
         if (isOwned) owned[g] += points;
       }
     }
     in.stories[s] = ReadSystemStoryEffects(s);
+    for (int i = 0; i < in.goods.count; ++i) {
+      const int g = in.goods.goods[i];
+      int d = NeighbourPercent(owned[g]);
+      if (IsContraband(g)) {
+        if (OwnerOf(s) == faOwnEmpire) d += 5;
+        if (OwnerOf(s) == faSyndicate) d -= 10;
+      }
+      in.neighbourPercent[s][g] = static_cast<std::int8_t>(2 * d);
+    }
   }
   ReadMarketEffects(in.market, in.goods);
   for (int s = 1; s <= kSystemCount; ++s) {
@@ -405,50 +428,66 @@ void ReadPriceInputs(PriceInputs& in) {
 // Moves the price 1/n of the way toward the market events and then toward
 // the story outcomes of system u. Where neither touches the good, both
 // targets are the price itself (raised to 10), so nothing need be computed.
-std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int g, std::int32_t price, int n) {
+template <int N>
+std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int g, std::int32_t price) {
   if (!in.touched[u][g] && price >= 10) return price;
-  price = MoveToward(price, ApplyEffect(in.market[u][g], price), n);
-  return MoveToward(price, ApplyStoryEffects(in.stories[u], price, g), n);
+  price = MoveToward<N>(price, ApplyEffect(in.market[u][g], price));
+  return MoveToward<N>(price, ApplyStoryEffects(in.stories[u], price, g));
 }
 
-std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, int s, int g) {
+// What phase 1 reads of the system itself, read once for all its goods.
+struct SystemFacts {
+  int security;
+  bool syndicate;
+  bool invasion;
+};
+
+SystemFacts ReadSystemFacts(int s) {
+  return {StarSystems[s][TStarSystemRecord::SecurityLevel], OwnerOf(s) == faSyndicate, InvasionRunning(s)};
+}
+
+std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, const SystemFacts& facts, int s, int g) {
   const std::int32_t base = GoodBasePrices[g];
   int p = ProductionPercent(in.visibleSum[s][g]);
   if (IsContraband(g)) {
-    const int security = StarSystems[s][TStarSystemRecord::SecurityLevel];
-    if (security == 6) p = 300;
-    else if (security == 5) p = 50;
-    if (OwnerOf(s) == faSyndicate) p = p / 4 - 40;
+    if (facts.security == 6) p = 300;
+    else if (facts.security == 5) p = 50;
+    if (facts.syndicate) p = p / 4 - 40;
     p /= 3;
   }
   std::int32_t price = base + PercentOf(base, p);
-  if (InvasionRunning(s)) price = base + base / 2;  // a war zone
+  if (facts.invasion) price = base + base / 2;  // a war zone
 
   for (int i = 0; i < n.firstCount; ++i) {
     const int t = n.firstRing[i];
-    int d = NeighbourPercent(in.ownedSum[t][g]);
-    if (IsContraband(g)) {
-      if (OwnerOf(t) == faOwnEmpire) d += 5;
-      if (OwnerOf(t) == faSyndicate) d -= 10;
-    }
-    d *= 2;
-    price = MoveTowardEffects(in, t, g, price, 3);
-    price += PercentOf(price, d);
+    price = MoveTowardEffects<3>(in, t, g, price);
+    price += PercentOf(price, in.neighbourPercent[t][g]);
   }
   if (n.secondRingTouched[g] || price < 10)
-    for (int i = 0; i < n.secondCount; ++i) price = MoveTowardEffects(in, n.secondRing[i], g, price, 6);
+    for (int i = 0; i < n.secondCount; ++i) price = MoveTowardEffects<6>(in, n.secondRing[i], g, price);
   if (!n.connected) price = price + price / 2 + Random(price / 2);  // isolated
   price = ApplyEffect(in.market[s][g], price);
   return ApplyStoryEffects(in.stories[s], price, g);
 }
 
+// A reference price and the band its drift keeps to.
+struct DriftBand {
+  std::int32_t reference, lo, hi;
+};
+
+template <int BandPercent>
+DriftBand BandAround(std::int32_t reference) {
+  const std::int32_t width = PercentOf(reference, BandPercent);
+  return {reference, reference - width, reference + width};
+}
+
 // Adds the day's drift step and keeps the price within the band, starting the
 // drift again from 0 at either bound.
-std::int32_t Drift(std::int32_t reference, int bandPercent, std::int32_t& drift) {
-  const std::int32_t lo = reference - PercentOf(reference, bandPercent);
-  const std::int32_t hi = reference + PercentOf(reference, bandPercent);
-  drift += DriftStep();
-  std::int32_t price = ToPrice(static_cast<std::int64_t>(reference) + drift);
+std::int32_t Drift(const DriftBand& band, std::int32_t& drift) {
+  const std::int32_t lo = band.lo;
+  const std::int32_t hi = band.hi;
+  drift = SaturatingAdd(drift, DriftStep());
+  std::int32_t price = ToPrice(static_cast<std::int64_t>(band.reference) + drift);
   if (price < lo) {
     price = lo;
     drift = 0;
@@ -501,8 +540,10 @@ void RecomputePrices() {
   // Phase 1: the system price of every good.
   for (int s = 1; s <= kSystemCount; ++s) {
     if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
-    const Neighbours n = ReadNeighbours(s, in.touched);
-    for (int i = 0; i < goods.count; ++i) SystemGoodPrices[s][goods.goods[i]] = SystemPrice(in, n, s, goods.goods[i]);
+    const Neighbours n = ReadNeighbours(s, in.touched, in.wormholes);
+    const SystemFacts facts = ReadSystemFacts(s);
+    for (int i = 0; i < goods.count; ++i)
+      SystemGoodPrices[s][goods.goods[i]] = SystemPrice(in, n, facts, s, goods.goods[i]);
   }
 
   // Phase 2: the system's drift, within 10 percent.
@@ -510,25 +551,30 @@ void RecomputePrices() {
     if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
     for (int i = 0; i < goods.count; ++i) {
       const int g = goods.goods[i];
-      SystemGoodPrices[s][g] = Drift(SystemGoodPrices[s][g], 10, SystemPriceDrift[s][g]);
+      SystemGoodPrices[s][g] = Drift(BandAround<10>(SystemGoodPrices[s][g]), SystemPriceDrift[s][g]);
     }
   }
 
   // Phase 3: every trading location's price, drifting within 30 percent;
   // hideouts sell contraband cheaper, dearer again while smuggling rises.
   const SmugglingCounts smuggling = CountSmuggling();
+  std::array<DriftBand, kLastGood + 1> bands;
   for (int s = 1; s <= kSystemCount; ++s) {
+    // The band is the same at every location of the system.
+    for (int i = 0; i < goods.count; ++i) bands[i] = BandAround<30>(SystemGoodPrices[s][goods.goods[i]]);
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       if (!IsTradingLocation(s, slot)) continue;
       const bool hideout = IsHideout(s, slot);
+      auto& drifts = LocationPriceDrift[s][slot];
+      auto& prices = GoodPrices[s][slot];
       for (int i = 0; i < goods.count; ++i) {
         const int g = goods.goods[i];
-        std::int32_t price = Drift(SystemGoodPrices[s][g], 30, LocationPriceDrift[s][slot][g]);
+        std::int32_t price = Drift(bands[i], drifts[g]);
         if (hideout && IsContraband(g)) {
           price -= price / 5;
-          for (int k = 0; k < smuggling[s]; ++k) price += price / 5;
+          for (int k = 0; k < smuggling[s]; ++k) price = SaturatingAdd(price, price / 5);
         }
-        GoodPrices[s][slot][g] = price;
+        prices[g] = price;
       }
     }
   }
@@ -587,9 +633,18 @@ void ReadHeldGoods(int s, HeldGoods& held) {
     for (int slot = 1; slot <= kSlotCount; ++slot) hold(slot, m[TMissionRecord::Objective]);
 }
 
+// What the day's restock of a good is before the system is known.
+struct GoodRestock {
+  int good;
+  bool contraband;
+  std::int32_t amount;  // restock amount by base price
+  std::int32_t cap;     // stock cap by base price and the ship's size
+};
+
 struct StockScratch {
   HeldGoods held{};
   std::array<StoryStockEffect, kSlotCount> stories{};
+  std::array<GoodRestock, kLastGood + 1> goods{};
 };
 
 StockScratch stockScratch;
@@ -600,9 +655,18 @@ void RecomputeStock() {
   const GoodList goods = TradedGoods();
   const SmugglingCounts smuggling = CountSmuggling();
   const int sizeClass = GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass);
+  const bool fighter = sizeClass == 1;
   const bool connections = Perks[pkConnections] > 0;
   const bool advancedConnections = Perks[pkAdvancedConnections] > 0;
   StockScratch& scratch = stockScratch;
+
+  for (int i = 0; i < goods.count; ++i) {
+    const int g = goods.goods[i];
+    const std::int32_t base = GoodBasePrices[g];
+    std::int32_t cap = StockCap(base);
+    if (sizeClass > 2) cap *= sizeClass - 1;
+    scratch.goods[i] = {g, IsContraband(g), RestockAmount(base), cap};
+  }
 
   for (int s = 1; s <= kSystemCount; ++s) {
     ReadHeldGoods(s, scratch.held);
@@ -613,31 +677,36 @@ void RecomputeStock() {
     }
     const bool ownEmpire = OwnerOf(s) == faOwnEmpire;
     const int productionLevel = StarSystems[s][TStarSystemRecord::ProductionLevel];
+    const bool lowProduction = ownEmpire && productionLevel == 1;
+    const bool highProduction = ownEmpire && productionLevel == 3;
+    const int smugglingItems = smuggling[s];
 
     for (int k = 1; k <= kSlotCount; ++k) {
       if (!IsTradingLocation(s, k)) continue;
+      auto& stocks = GoodStock[s][k];
+      const auto& held = scratch.held[k];
       for (int i = 0; i < goods.count; ++i) {
-        const int g = goods.goods[i];
-        const std::int32_t base = GoodBasePrices[g];
-        std::int32_t& stock = GoodStock[s][k][g];
+        const GoodRestock& good = scratch.goods[i];
+        const int g = good.good;
+        std::int32_t& stock = stocks[g];
 
-        std::int32_t a = RestockAmount(base);
-        if (ownEmpire && productionLevel == 1) a /= 3;
-        if (ownEmpire && productionLevel == 3) a *= 3;
+        std::int32_t a = good.amount;
+        if (lowProduction) a /= 3;
+        if (highProduction) a *= 3;
         if (a <= 0) continue;
 
         std::int32_t r;
-        if (!IsContraband(g)) {
+        if (!good.contraband) {
           a *= 3;
           r = Random(200);
         } else {
           r = Random(800);
         }
-        if (sizeClass == 1) r = Random(200);  // fighter pilots find contraband as often as anything
+        if (fighter) r = Random(200);  // fighter pilots find contraband as often as anything
         bool smuggled = false;
-        if (IsContraband(g)) {
-          for (int n = 0; n < smuggling[s]; ++n) {
-            a *= 10;
+        if (good.contraband) {
+          for (int n = 0; n < smugglingItems; ++n) {
+            a = SaturatingMultiply(a, 10);
             smuggled = true;
             r = Random(200);
           }
@@ -647,17 +716,16 @@ void RecomputeStock() {
           stock = std::max(stock - Random(a), 0);
         }
 
-        if (scratch.held[k][g]) stock = 0;
+        if (held[g]) stock = 0;
 
-        std::int32_t c = StockCap(base);
-        if (sizeClass > 2) c *= sizeClass - 1;
+        std::int32_t c = good.cap;
         c += Random(c / 3);
         if (connections && !advancedConnections) c += c / 4;
         if (advancedConnections) c += c / 2;
 
         for (int n = 0; n < storyCount; ++n) ApplyStoryStockEffect(scratch.stories[n], g, c, stock);
 
-        if (smuggled) c *= 10;
+        if (smuggled) c = SaturatingMultiply(c, 10);
         stock = std::min(stock, c);
       }
     }

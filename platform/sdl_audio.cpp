@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/report_once.h"
+#include "platform/sdl_library.h"
 
 namespace {
 
@@ -161,8 +162,10 @@ class SdlMixer final : public WaveOutSystem {
   std::mutex& Mutex() { return mutex_; }
 
   void Shutdown() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for a running callback
-    if (device_ != 0 || subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (const SdlLibrary* sdl = device_ != 0 || subsystemUp_ ? Sdl() : nullptr) {
+      if (device_ != 0) sdl->CloseAudioDevice(device_);  // waits for a running callback
+      sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    }
     device_ = 0;
     subsystemUp_ = false;
     failed_ = false;
@@ -256,11 +259,17 @@ class SdlDevice final : public WaveOutDevice {
 bool SdlMixer::EnsureDevice() {
   if (device_ != 0) return true;
   if (failed_) return false;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetMainReady();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  const SdlLibrary* sdl = Sdl(&failure_);
+  if (!sdl) {
     failed_ = true;
-    failure_ = SDL_GetError();
+    ReportOnce("no sound device (" + failure_ + "); the game plays without sound");
+    return false;
+  }
+  sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sdl->SetMainReady();
+  if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    failed_ = true;
+    failure_ = sdl->GetError();
     ReportOnce("no sound device (" + failure_ + "); the game plays without sound");
     return false;
   }
@@ -273,16 +282,16 @@ bool SdlMixer::EnsureDevice() {
   want.callback = &SdlMixer::Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  device_ = sdl->OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     failed_ = true;
-    failure_ = SDL_GetError();
+    failure_ = sdl->GetError();
     ReportOnce("no sound device (" + failure_ + "); the game plays without sound");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
     subsystemUp_ = false;
     return false;
   }
-  SDL_PauseAudioDevice(device_, 0);
+  sdl->PauseAudioDevice(device_, 0);
   return true;
 }
 
@@ -296,22 +305,24 @@ WaveResult SdlMixer::Open(const WaveFormat& format, WaveDoneCallback done,
 
 CachedEffect* SdlMixer::LoadEffect(const std::filesystem::path& file) {
   if (auto found = effects_.find(file); found != effects_.end()) return &found->second;
+  const SdlLibrary* sdl = Sdl();
+  if (!sdl) return nullptr;
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &data, &length) == nullptr) return nullptr;
+  if (sdl->LoadWAV_RW(sdl->RWFromFile(file.c_str(), "rb"), 1, &spec, &data, &length) == nullptr) return nullptr;
   const Uint8 channels = std::min<Uint8>(spec.channels, 2);
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16LSB, channels, spec.freq) < 0) {
-    SDL_FreeWAV(data);
+  if (sdl->BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16LSB, channels, spec.freq) < 0) {
+    sdl->FreeWAV(data);
     return nullptr;
   }
   std::vector<char> samples(static_cast<std::size_t>(length) * std::max(cvt.len_mult, 1));
   std::memcpy(samples.data(), data, length);
-  SDL_FreeWAV(data);
+  sdl->FreeWAV(data);
   cvt.buf = reinterpret_cast<Uint8*>(samples.data());
   cvt.len = static_cast<int>(length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+  if (cvt.needed && sdl->ConvertAudio(&cvt) != 0) return nullptr;
   samples.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
   CachedEffect& effect = effects_[file];
   effect.samples = std::move(samples);

@@ -1,43 +1,258 @@
 #include "state/file_io.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file, std::string* error) {
-  const auto fail = [&](int code) -> std::optional<std::vector<char>> {
-    if (error) *error = std::strerror(code);
-    return std::nullopt;
-  };
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-  if (!stream) return fail(errno);
-  if (std::fseek(stream.get(), 0, SEEK_END) != 0) return fail(errno);
-  const long length = std::ftell(stream.get());
-  if (length < 0 || std::fseek(stream.get(), 0, SEEK_SET) != 0) return fail(errno);
-  std::vector<char> bytes(static_cast<std::size_t>(length));
-  if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) return fail(EIO);
-  return bytes;
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// Closes the descriptor when it goes out of scope, unless released.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  // Closes now and reports whether the close succeeded (a write error can show only here).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+
+// "<file> could not be <what> (<the system's reason>)"
+std::string Problem(const std::filesystem::path& file, const char* what, int code) {
+  return Quoted(file) + " could not be " + what + " (" + std::strerror(code) + ")";
 }
 
-std::optional<std::string> WriteFileReplacing(const std::filesystem::path& target, const std::vector<char>& bytes) {
-  const std::filesystem::path temp = target.string() + ".new";
-  std::error_code ec;
-  {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(temp.c_str(), "wb"), &std::fclose);
-    if (!out) return "cannot create " + temp.string();
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() &&
-                         std::fflush(out.get()) == 0;
-    if (std::fclose(out.release()) != 0 || !written) {
-      std::filesystem::remove(temp, ec);
-      return "cannot write " + temp.string();
+FileReadResult Failed(FileReadFailure failure, std::string reason) {
+  FileReadResult result;
+  result.failure = failure;
+  result.reason = std::move(reason);
+  return result;
+}
+
+// Whether anything at all is at the path (a link is not followed); nothing
+// when that cannot be told.
+std::optional<bool> Exists(const std::filesystem::path& file, int& code) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0) return true;
+  code = errno;
+  if (code == ENOENT || code == ENOTDIR) return false;
+  return std::nullopt;
+}
+
+// Flushes the folder's entries (a rename) to disk. File systems that cannot
+// flush a folder say so with EINVAL; there is nothing more to do on them.
+std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
+  const std::filesystem::path at = folder.empty() ? std::filesystem::path(".") : folder;
+  Descriptor dir(::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir) return Problem(at, "opened to flush it", errno);
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) return Problem(at, "flushed to disk", errno);
+  return std::nullopt;
+}
+
+// Removes what a replacement left; a missing file is no error.
+std::optional<std::string> RemoveLeftover(const std::filesystem::path& file) {
+  if (::unlink(file.c_str()) != 0 && errno != ENOENT) return Problem(file, "removed", errno);
+  return std::nullopt;
+}
+
+void RemoveLeftovers(std::span<const FileToWrite> files) {
+  // The last first, so that an interruption here still leaves the first
+  // file's ".new", which marks the group as not complete.
+  for (auto it = files.rbegin(); it != files.rend(); ++it) RemoveLeftover(ReplacementFile(it->target));
+}
+
+// Writes the bytes to the target's ".new" file and flushes it to disk.
+std::optional<std::string> WriteReplacement(const FileToWrite& file) {
+  const std::filesystem::path temp = ReplacementFile(file.target);
+  // Whatever is in the way (an old leftover, a link, a pipe) goes; a folder stays
+  // and makes the creation fail.
+  ::unlink(temp.c_str());
+  Descriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+  if (!out) return Problem(temp, "created", errno);
+  const auto fail = [&](const char* what) -> std::optional<std::string> {
+    const int code = errno;
+    out.Close();
+    ::unlink(temp.c_str());
+    return Problem(temp, what, code);
+  };
+  const char* at = file.bytes.data();
+  std::size_t left = file.bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(out.get(), at, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail("written");
     }
+    at += n;
+    left -= static_cast<std::size_t>(n);
   }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return "cannot replace " + target.string();
+  // The new file keeps the permissions the player gave the old one.
+  struct stat old {};
+  if (::stat(file.target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(out.get(), old.st_mode & 07777);
+  if (::fsync(out.get()) != 0) return fail("flushed to disk");
+  if (!out.Close()) {
+    const int code = errno;
+    ::unlink(temp.c_str());
+    return Problem(temp, "written", code);
   }
   return std::nullopt;
+}
+
+// Renames the target's ".new" over it and flushes the folder.
+std::optional<std::string> PutInPlace(const std::filesystem::path& target) {
+  const std::filesystem::path temp = ReplacementFile(target);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return Problem(temp, "renamed", errno);
+  return SyncFolder(target.parent_path());
+}
+
+}  // namespace
+
+FileReadResult ReadFileChecked(const std::filesystem::path& file, std::size_t maxBytes) noexcept {
+  try {
+    // Without blocking: opening a pipe with no writer would wait for ever.
+    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!in) {
+      const int code = errno;
+      // Only a path where no file can be means a file never written.
+      const bool missing = code == ENOENT || code == ENOTDIR;
+      return Failed(missing ? FileReadFailure::Missing : FileReadFailure::Unreadable, std::strerror(code));
+    }
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) return Failed(FileReadFailure::Unreadable, std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return Failed(FileReadFailure::NotAFile, "it is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return Failed(FileReadFailure::NotAFile, "it is not a regular file");
+    const auto size = static_cast<std::uint64_t>(st.st_size);
+    if (st.st_size < 0 || size > maxBytes)
+      return Failed(FileReadFailure::TooLarge, "it is too large (" + std::to_string(size) + " bytes; at most " +
+                                                   std::to_string(maxBytes) + ")");
+    const int flags = ::fcntl(in.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK);
+
+    FileReadResult result;
+    result.bytes.resize(static_cast<std::size_t>(size));
+    std::size_t got = 0;
+    while (got < result.bytes.size()) {
+      const ssize_t n = ::read(in.get(), result.bytes.data() + got, result.bytes.size() - got);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return Failed(FileReadFailure::Unreadable, std::strerror(errno));
+      }
+      if (n == 0) break;  // cut short while being read: what was there is the file
+      got += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(got);
+    return result;
+  } catch (const std::bad_alloc&) {
+    return Failed(FileReadFailure::Unreadable, "not enough memory");
+  }
+}
+
+std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file, std::string* error,
+                                               std::size_t maxBytes) noexcept {
+  FileReadResult result = ReadFileChecked(file, maxBytes);
+  if (!result) {
+    if (error) *error = std::move(result.reason);
+    return std::nullopt;
+  }
+  return std::move(result.bytes);
+}
+
+std::filesystem::path ReplacementFile(const std::filesystem::path& target) { return target.string() + ".new"; }
+
+std::optional<std::string> WriteFilesReplacing(std::span<const FileToWrite> files) noexcept {
+  try {
+    if (files.empty()) return std::nullopt;
+    std::vector<std::filesystem::path> targets;
+    targets.reserve(files.size());
+    for (const FileToWrite& file : files) targets.push_back(file.target);
+    // Whatever an earlier, killed write left must be settled before the
+    // leftovers are written over, or a half-done rename would be lost.
+    if (RecoveryResult earlier = FinishInterruptedReplace(targets); earlier.error) return earlier.error;
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (auto error = WriteReplacement(files[i])) {
+        RemoveLeftovers(files.first(i));
+        return error;
+      }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (auto error = PutInPlace(files[i].target)) {
+        // Before the first rename the old group still stands; after it the
+        // next start completes what is left.
+        int code = 0;
+        if (i == 0 && Exists(ReplacementFile(files[0].target), code).value_or(false)) RemoveLeftovers(files);
+        return error;
+      }
+    }
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    return std::string("The files could not be written (") + e.what() + ")";
+  }
+}
+
+std::optional<std::string> WriteFileReplacing(const std::filesystem::path& target,
+                                              const std::vector<char>& bytes) noexcept {
+  try {
+    const FileToWrite file{target, bytes};
+    return WriteFilesReplacing(std::span(&file, 1));
+  } catch (const std::exception& e) {
+    return std::string("The file could not be written (") + e.what() + ")";
+  }
+}
+
+RecoveryResult FinishInterruptedReplace(std::span<const std::filesystem::path> targets) noexcept {
+  RecoveryResult result;
+  try {
+    if (targets.empty()) return result;
+    int code = 0;
+    const auto exists = [&](const std::filesystem::path& target) -> std::optional<bool> {
+      const std::filesystem::path temp = ReplacementFile(target);
+      const std::optional<bool> there = Exists(temp, code);
+      if (!there && !result.error) result.error = Problem(temp, "examined", code);
+      return there;
+    };
+    const std::optional<bool> first = exists(targets[0]);
+    if (!first) return result;
+    if (*first) {
+      // The first file's ".new" goes only by its rename, so the renames had not
+      // begun: the old group stands, and the leftovers go.
+      result.found = InterruptedReplace::Discarded;
+      for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (auto error = RemoveLeftover(ReplacementFile(*it)); error && !result.error) result.error = error;
+      return result;
+    }
+    for (std::size_t i = 1; i < targets.size(); ++i) {
+      const std::optional<bool> there = exists(targets[i]);
+      if (!there) return result;
+      if (!*there) continue;
+      // Every ".new" left after the first one's rename is complete and flushed.
+      result.found = InterruptedReplace::Completed;
+      if (auto error = PutInPlace(targets[i])) {
+        result.error = error;
+        return result;
+      }
+    }
+    return result;
+  } catch (const std::exception& e) {
+    result.error = std::string("An interrupted save could not be finished (") + e.what() + ")";
+    return result;
+  }
 }

@@ -1,16 +1,84 @@
 #pragma once
-// Reading a whole file, and writing one so that the old file is replaced only
-// when the new one is complete.
+// Reading a whole file, and writing one or several files so that the old ones
+// are replaced only when every new one is complete and on disk.
+//
+// Reading opens regular files only, never blocks on a pipe or a device, and
+// refuses a file larger than the caller's format can hold. Nothing here throws.
+//
+// Writing puts each file's bytes into "<target>.new" beside it, flushes the
+// file to disk, then renames it over the target and flushes the folder. A
+// group of files (the .int and .str pair of the general data) is written in
+// the order given: all ".new" files first, then the renames in the same order.
+// A process killed at any moment therefore leaves either the old group with
+// some ".new" files beside it, or a group whose renames were under way (the
+// first file's ".new" gone, a later one's still there). FinishInterruptedReplace
+// tells the two apart at the next start: the first is discarded, the second
+// completed, so the group is always old or new as a whole.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+// Larger than any file of the game; the limit of callers that give none.
+inline constexpr std::size_t kDefaultMaxFileBytes = std::size_t{256} << 20;
+
+enum class FileReadFailure {
+  None,
+  Missing,     // nothing at that path (a clean install, a file never written)
+  NotAFile,    // a folder, a pipe, a device or a socket is there
+  TooLarge,    // above the caller's limit
+  Unreadable,  // there, but it cannot be read: permission, I/O error, memory
+};
+
+struct FileReadResult {
+  std::vector<char> bytes;
+  FileReadFailure failure = FileReadFailure::None;
+  std::string reason;  // what went wrong, fit to show the player ("permission denied")
+  explicit operator bool() const { return failure == FileReadFailure::None; }
+};
+
+// The whole file, or why not.
+FileReadResult ReadFileChecked(const std::filesystem::path& file, std::size_t maxBytes = kDefaultMaxFileBytes) noexcept;
+
 // The file's bytes; nothing when it cannot be opened or read, with the reason
 // in `error` when given.
-std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file, std::string* error = nullptr);
+std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file, std::string* error = nullptr,
+                                               std::size_t maxBytes = kDefaultMaxFileBytes) noexcept;
+
+// Where a target's new contents are written before they replace it.
+std::filesystem::path ReplacementFile(const std::filesystem::path& target);
+
+struct FileToWrite {
+  std::filesystem::path target;
+  std::span<const char> bytes;
+};
+
+// Replaces every target with its bytes as described above; the targets lie in
+// one folder. Finishes an earlier interrupted replacement of the same group
+// first. Returns the problem when writing failed: the old files are then
+// untouched, unless the renames had begun, in which case the next
+// FinishInterruptedReplace completes them.
+std::optional<std::string> WriteFilesReplacing(std::span<const FileToWrite> files) noexcept;
 
 // Writes the bytes to a new file beside the target, then renames it over the
 // target. Returns the problem when that failed; the old file is then untouched.
-std::optional<std::string> WriteFileReplacing(const std::filesystem::path& target, const std::vector<char>& bytes);
+std::optional<std::string> WriteFileReplacing(const std::filesystem::path& target,
+                                              const std::vector<char>& bytes) noexcept;
+
+enum class InterruptedReplace {
+  None,       // nothing was left
+  Discarded,  // the new files were not all written: the old group stands
+  Completed,  // the renames had begun: the new group now stands
+};
+
+struct RecoveryResult {
+  InterruptedReplace found = InterruptedReplace::None;
+  std::optional<std::string> error;  // when a rename or removal failed
+};
+
+// Looks for what a killed WriteFilesReplacing of these targets (in the same
+// order) left behind, and completes or discards it.
+RecoveryResult FinishInterruptedReplace(std::span<const std::filesystem::path> targets) noexcept;

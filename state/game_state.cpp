@@ -33,7 +33,7 @@ std::array<std::string, 22> NewsHeadlines;
 std::array<std::array<std::string, 12>, 7> FactionTexts;
 std::string PlayerName;
 std::string ScenarioName;
-StoryTextTable StoryTexts;
+constinit StoryTextStore StoryTexts;
 std::array<std::string, 7> HighScoreNames;
 std::array<std::string, 6> SaveSlotNames;
 
@@ -172,10 +172,8 @@ void ClearGameState() {
   for (int s = 0; s <= kSystemCount; ++s)
     for (int l = 0; l <= kSlotCount; ++l)
       for (int story = 0; story <= kStoryCount; ++story)
-        for (int step = 0; step <= kStoryStepCount; ++step) {
-          StoryNumbers[s][l][story][step].fill(0);
-          ClearTexts(StoryTexts[s][l][story][step], kStoryTextCount);
-        }
+        for (int step = 0; step <= kStoryStepCount; ++step) StoryNumbers[s][l][story][step].fill(0);
+  StoryTexts.Clear(kSystemCount, kSlotCount, kStoryCount, kStoryStepCount, kStoryTextCount);
   ClearFirst2(StoryState, kSystemCount, kSlotCount);
 
   // 8. Shared scalars.

@@ -8,6 +8,7 @@
 
 #include "state/data_row.h"
 #include "state/records.h"
+#include "state/story_texts.h"
 
 // Index ranges in use.
 inline constexpr int kSystemCount = 24;      // star systems 1..24
@@ -41,7 +42,6 @@ using EffectRows = std::array<TDataRow, 10>;
 
 using LocationTextTable = std::array<std::array<std::array<std::string, 12>, 12>, 26>;
 using SystemTextTable = std::array<std::array<std::string, 12>, 26>;
-using StoryTextTable = std::array<std::array<std::array<std::array<std::array<std::string, 12>, 13>, 12>, 12>, 26>;
 
 // Integer tables.
 extern LocationRows Locations;
@@ -76,7 +76,7 @@ extern std::array<std::string, 22> NewsHeadlines;
 extern std::array<std::array<std::string, 12>, 7> FactionTexts;  // [1] name, [2] short name, [5] logo
 extern std::string PlayerName;
 extern std::string ScenarioName;
-extern StoryTextTable StoryTexts;
+extern StoryTextStore StoryTexts;  // allocated on first use; see story_texts.h
 extern std::array<std::string, 7> HighScoreNames;
 extern std::array<std::string, 6> SaveSlotNames;
 

@@ -8,6 +8,7 @@
 #include "state/data_folder.h"
 #include "state/file_io.h"
 #include "state/game_state.h"
+#include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/text_codec.h"
 
@@ -16,10 +17,16 @@ CombatTimerIntervals CombatTimers;
 namespace {
 
 std::filesystem::path documentsFolder;
+// Set when the player's files could not be read at start: they are then not
+// written at exit, so nothing of theirs is lost.
+bool keepPlayersFiles = false;
 
 constexpr const char* kIntFile = "GeneralData.int";
 constexpr const char* kStrFile = "GeneralData.str";
+constexpr std::size_t kIntFileBytes = std::size_t{kGeneralDataIntRecords} * 4;
+constexpr std::size_t kStrFileBytes = std::size_t{kGeneralDataStrRecords} * kShortStringRecordSize;
 constexpr int kHighScoreFields = 100;
+constexpr const char* kFileErrorTopic = "File error";
 
 // Record numbers (from 1) of "GeneralData.int".
 constexpr int kRecSaveSlotFlags = 1;  // 1..4
@@ -181,49 +188,77 @@ void SetGeneralDataDefaults() {
   FullscreenMode = 0;
   WarPopupsOff = 0;
   CombatTimers = CombatTimerIntervals{};
+  keepPlayersFiles = false;
 }
 
-void LoadGeneralData() {
-  TimersPaused paused(false);
-  SetGeneralDataDefaults();
+namespace {
 
-  std::filesystem::path folder;
+std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+
+// What the player is told when their files cannot be read.
+std::string CannotRead(const std::filesystem::path& file, const std::string& reason) {
+  return Quoted(file) + " could not be read: " + reason +
+         ". Settings and high scores are the defaults for now, and the file is left as it is.";
+}
+
+struct GeneralDataFiles {
+  FileReadResult ints, strs;
+};
+
+GeneralDataFiles ReadPair(const std::filesystem::path& folder) {
+  GeneralDataFiles files{ReadFileChecked(folder / kIntFile, kIntFileBytes), {}};
+  if (files.ints) files.strs = ReadFileChecked(folder / kStrFile, kStrFileBytes);
+  return files;
+}
+
+void ApplyPair(const std::filesystem::path& folder, const GeneralDataFiles& files) {
+  ApplyInts(files.ints.bytes);
+  if (files.strs) ApplyStrings(files.strs.bytes);
+  else Warn(Quoted(folder / kStrFile) + ": " + files.strs.reason + "; the names keep their defaults");
+}
+
+// Reads the player's pair, else the game's own copies, else keeps the
+// defaults. Returns what the player must be told when their files are there
+// but cannot be read; the defaults then stand.
+std::optional<std::string> ReadGeneralData() {
+  SetGeneralDataDefaults();
+  std::filesystem::path documents;
   try {
-    folder = GeneralDataFolder();
+    documents = GeneralDataFolder();
   } catch (const std::runtime_error& e) {
     Warn(e.what());
   }
-  // The documents folder first, then the copies shipped beside the game.
-  std::optional<std::vector<char>> ints;
-  if (!folder.empty()) ints = ReadWholeFile(folder / kIntFile);
-  if (!ints && !DataFolder().empty()) {
-    folder = DataFolder();
-    ints = ReadWholeFile(folder / kIntFile);
+  if (!documents.empty()) {
+    const std::filesystem::path pair[] = {documents / kIntFile, documents / kStrFile};
+    const RecoveryResult recovery = FinishInterruptedReplace(pair);
+    if (recovery.found == InterruptedReplace::Completed && recovery.error)
+      return "An interrupted save could not be completed: " + *recovery.error +
+             ". Settings and high scores are the defaults for now, and the files are left as they are.";
+    if (recovery.error) Warn(*recovery.error);
+    if (recovery.found == InterruptedReplace::Completed) Warn("an interrupted save was completed");
+    if (recovery.found == InterruptedReplace::Discarded) Warn("an interrupted save was discarded");
+
+    const GeneralDataFiles files = ReadPair(documents);
+    if (!files.ints && files.ints.failure != FileReadFailure::Missing) return CannotRead(pair[0], files.ints.reason);
+    if (files.ints && !files.strs && files.strs.failure != FileReadFailure::Missing)
+      return CannotRead(pair[1], files.strs.reason);
+    if (files.ints) {
+      ApplyPair(documents, files);
+      return std::nullopt;
+    }
   }
-  if (!ints) return;  // a clean install: the defaults stand
-  ApplyInts(*ints);
-  if (auto strs = ReadWholeFile(folder / kStrFile)) ApplyStrings(*strs);
-  else Warn(std::string(kStrFile) + " is missing; the names keep their defaults");
+  // The copies shipped beside the game, read on a first start.
+  if (DataFolder().empty()) return std::nullopt;
+  const GeneralDataFiles files = ReadPair(DataFolder());
+  if (files.ints) ApplyPair(DataFolder(), files);
+  else if (files.ints.failure != FileReadFailure::Missing)
+    Warn(Quoted(DataFolder() / kIntFile) + ": " + files.ints.reason + "; the defaults stand");
+  return std::nullopt;
 }
 
-std::optional<std::string> SaveGeneralData() {
-  TimersPaused paused(true);
-  // Message delays below a second are stored, and kept, as 1,200 ms.
-  if (CombatTimers.PlayerMessage < 1000) CombatTimers.PlayerMessage = 1200;
-  if (CombatTimers.EnemyMessage < 1000) CombatTimers.EnemyMessage = 1200;
-
-  std::filesystem::path folder;
-  try {
-    folder = GeneralDataFolder();
-  } catch (const std::runtime_error& e) {
-    return std::string(e.what());
-  }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return "cannot create " + folder.string();
-
+std::vector<char> IntFileBytes() {
   std::vector<char> ints;
-  ints.reserve(kGeneralDataIntRecords * 4);
+  ints.reserve(kIntFileBytes);
   for (int i = 1; i <= kSaveSlotCount; ++i) PutInt(ints, SaveSlotFlags[i]);
   for (int place = 1; place <= kHighScoreCount; ++place)
     for (int f = 1; f <= kHighScoreFields; ++f) PutInt(ints, HighScores[place][f]);
@@ -233,16 +268,76 @@ std::optional<std::string> SaveGeneralData() {
   for (std::int32_t v : {t.PlayerMessage, t.EnemyMessage, t.PlayerFireGunImage, t.PlayerFireGunImage,
                          t.EnemyFireGunImage, t.PlayerShield, t.EnemyShield})
     PutInt(ints, v);
+  return ints;
+}
 
+std::vector<char> StrFileBytes() {
   std::vector<char> strs;
-  strs.reserve(kGeneralDataStrRecords * kShortStringRecordSize);
+  strs.reserve(kStrFileBytes);
   const auto putText = [&](const std::string& text) {
     const ShortStringRecord record = EncodeShortString(text);
     strs.insert(strs.end(), record.begin(), record.end());
   };
   for (int i = 1; i <= kSaveSlotCount; ++i) putText(SaveSlotNames[i]);
   for (int i = 1; i <= kHighScoreCount; ++i) putText(HighScoreNames[i]);
-
-  if (auto error = WriteFileReplacing(folder / kIntFile, ints)) return error;
-  return WriteFileReplacing(folder / kStrFile, strs);
+  return strs;
 }
+
+std::optional<std::string> WriteGeneralData() {
+  std::filesystem::path folder;
+  try {
+    folder = GeneralDataFolder();
+  } catch (const std::runtime_error& e) {
+    return std::string(e.what());
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return Quoted(folder) + " could not be created (" + ec.message() + ")";
+  const std::vector<char> ints = IntFileBytes();
+  const std::vector<char> strs = StrFileBytes();
+  // The pair is replaced as a unit: the next start sees both old or both new files.
+  const FileToWrite pair[] = {{folder / kIntFile, ints}, {folder / kStrFile, strs}};
+  return WriteFilesReplacing(pair);
+}
+
+}  // namespace
+
+void LoadGeneralData() {
+  TimersPaused paused(false);
+  std::optional<std::string> problem;
+  try {
+    problem = ReadGeneralData();
+  } catch (const std::exception& e) {
+    Warn(e.what());
+    SetGeneralDataDefaults();
+  }
+  if (!problem) return;
+  SetGeneralDataDefaults();
+  keepPlayersFiles = true;
+  Warn(*problem);
+  CallScreen(Screens().ShowMessage3, std::string(kFileErrorTopic), *problem);
+}
+
+std::optional<std::string> SaveGeneralData() {
+  TimersPaused paused(true);
+  // Message delays below a second are stored, and kept, as 1,200 ms.
+  if (CombatTimers.PlayerMessage < 1000) CombatTimers.PlayerMessage = 1200;
+  if (CombatTimers.EnemyMessage < 1000) CombatTimers.EnemyMessage = 1200;
+  // The player was told at start; the files they have stay as they are.
+  if (keepPlayersFiles) return "the player's files could not be read at start and are kept as they are";
+
+  std::optional<std::string> problem;
+  try {
+    problem = WriteGeneralData();
+  } catch (const std::exception& e) {
+    problem = e.what();
+  }
+  if (!problem) return std::nullopt;
+  std::string text = "Settings and high scores cannot be kept: " + *problem;
+  if (text.back() != '.') text += '.';
+  Warn(text);
+  CallScreen(Screens().ShowMessage3, std::string(kFileErrorTopic), text);
+  return problem;
+}
+
+void CountProgramStart() { AddSaturated(StartCount, 1); }

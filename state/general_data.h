@@ -33,15 +33,24 @@ std::filesystem::path GetMyDocumentsFolder();
 std::filesystem::path GeneralDataFolder();
 
 // Reads both files from the documents folder, else the copies in the data
-// folder, else keeps the built-in defaults. A short or damaged file gives the
-// defaults for what is missing; values out of range are replaced by their
-// defaults. Each problem is named once on standard error. Never throws.
+// folder, else keeps the built-in defaults; a save that was killed half-way is
+// completed or discarded first, so the pair read is always old or new as a
+// whole. A short file gives the defaults for what is missing; values out of
+// range are replaced by their defaults; each is named once on standard error.
+// When the player's files are there but cannot be read (no permission, a
+// folder or a pipe in their place, too large), the notice names the file and
+// why, the defaults stand, and SaveGeneralData leaves the files alone. Never
+// throws.
 void LoadGeneralData();
 
-// Writes both files into the documents folder, each to a new file that replaces
-// the old one only when complete. Returns the problem when writing failed; the
-// old files are then left as they were.
+// Writes both files into the documents folder, replacing the pair as a unit
+// only when both new files are complete and on disk. Returns the problem when
+// nothing was written; the old files are then left as they were. A write that
+// fails is told to the player in the notice, once.
 std::optional<std::string> SaveGeneralData();
 
-// The values a clean install starts with.
+// The launch sequence's count of program starts; it stays at its maximum.
+void CountProgramStart();
+
+// The values a clean install starts with (and the files may be written again).
 void SetGeneralDataDefaults();

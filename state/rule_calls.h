@@ -16,6 +16,8 @@ struct ShipFightRequest;
 struct RuleCalls {
   // Navigation: the day tick (the new world's warm-up days).
   void (*AdvanceDay)() = nullptr;
+  // Navigation: one space object in a free slot of the system; its slot, 0 none.
+  std::int32_t (*SpawnSpaceObject)(std::int32_t system) = nullptr;
   // Missions.
   void (*RefreshMissionOffers)() = nullptr;
   void (*CheckMissionProgress)() = nullptr;
@@ -25,11 +27,16 @@ struct RuleCalls {
   void (*RunShipFight)(const ShipFightRequest& request) = nullptr;
   // Career.
   void (*CheckLevelUp)() = nullptr;
+  // The bar slot a newly learned ability was placed in, 0 none.
+  std::int32_t (*AddAbilityToBar)(std::int32_t ability) = nullptr;
   void (*RetirementSequence)() = nullptr;
   void (*UpdatePromotionUniformPictures)() = nullptr;
   std::int32_t (*GetNetWorth)() = nullptr;
   std::int32_t (*GetShipValue)() = nullptr;
   std::int32_t (*RoundToNiceAmount)(std::int32_t amount) = nullptr;
+  // Trade, planets and ships: the first offer of every equipment class fitted
+  // to the player's ship (a new ship's default fitting).
+  void (*FitDefaultEquipment)() = nullptr;
   // Trade, planets and ships: the weekly economy.
   void (*RunWeeklyCompanyProduction)() = nullptr;
   void (*RunWeeklyOwnedSystemsUpdate)() = nullptr;

@@ -12,5 +12,16 @@ constexpr std::int32_t SaturatingAdd(std::int32_t value, std::int64_t amount) {
   return static_cast<std::int32_t>(sum);
 }
 
+// The product, held at the 32-bit limits (restock amounts and caps that
+// story outcomes and news multiply).
+constexpr std::int32_t SaturatingMultiply(std::int32_t value, std::int64_t factor) {
+  const std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+  if (value == 0 || factor == 0) return 0;
+  // Both fit in 32 bits here in practice; a larger factor is held first.
+  const std::int64_t f = factor > limit ? limit : (factor < -limit ? -limit : factor);
+  const std::int64_t product = static_cast<std::int64_t>(value) * f;
+  return SaturatingAdd(0, product);
+}
+
 // Adds in place: credits, scores, counters that the player can pile up.
 constexpr void AddSaturated(std::int32_t& value, std::int64_t amount) { value = SaturatingAdd(value, amount); }

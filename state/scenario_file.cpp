@@ -22,14 +22,14 @@ int HexDigit(char c) {
 
 // Lines as the game counts them: CR, LF or CRLF ends a line; a last line
 // without an ending still counts when it holds anything.
+// One pass: every LF ends a line, and every CR that no LF follows.
 std::size_t CountLines(const char* data, std::size_t size) {
-  std::size_t ends = 0;
-  std::size_t crlf = 0;
-  for (std::size_t i = 0; i < size; ++i) ends += IsLineEnd(data[i]);
-  for (std::size_t i = 0; i + 1 < size; ++i) crlf += (data[i] == '\r') & (data[i + 1] == '\n');
-  std::size_t lines = ends - crlf;
-  if (size > 0 && !IsLineEnd(data[size - 1])) ++lines;
-  return lines;
+  if (size == 0) return 0;
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i + 1 < size; ++i)
+    lines += (data[i] == '\n') | ((data[i] == '\r') & (data[i + 1] != '\n'));
+  // The last byte ends a line, or the last line holds it without an ending.
+  return lines + 1;
 }
 
 // Walks the buffer one line at a time.
@@ -41,14 +41,37 @@ class LineCursor {
     const char* begin = at_;
     while (at_ != end_ && !IsLineEnd(*at_)) ++at_;
     const std::string_view line(begin, static_cast<std::size_t>(at_ - begin));
-    if (at_ != end_) {
-      if (*at_ == '\r' && at_ + 1 != end_ && at_[1] == '\n') ++at_;
-      ++at_;
-    }
+    SkipLineEnd();
     return line;
   }
 
+  // The number of the next line. A line of up to nine plain decimal digits
+  // (what the scenario tool writes) is read on the spot; any other line goes
+  // through ParseNumberLine.
+  std::int32_t NextNumber() {
+    const char* p = at_;
+    std::int32_t value = 0;
+    int digits = 0;
+    for (; p != end_ && digits < 9; ++p, ++digits) {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + static_cast<std::int32_t>(digit);
+    }
+    if (digits > 0 && (p == end_ || IsLineEnd(*p))) {
+      at_ = p;
+      SkipLineEnd();
+      return value;
+    }
+    return ParseNumberLine(Next());
+  }
+
  private:
+  void SkipLineEnd() {
+    if (at_ == end_) return;
+    if (*at_ == '\r' && at_ + 1 != end_ && at_[1] == '\n') ++at_;
+    ++at_;
+  }
+
   const char* at_;
   const char* end_;
 };
@@ -75,7 +98,7 @@ void FillTables(const char* data, std::size_t size) {
       for (int k = 0; k < kScenarioStories; ++k)
         for (int n = 0; n < kScenarioSteps; ++n) {
           TDataRow& row = StoryNumbers[s][l][k][n];
-          for (int f = 0; f < kScenarioFields; ++f) row[f] = ParseNumberLine(cursor.Next());
+          for (int f = 0; f < kScenarioFields; ++f) row[f] = cursor.NextNumber();
         }
   for (int s = 0; s < kScenarioSystems; ++s)
     for (int l = 0; l < kScenarioLocations; ++l)
@@ -148,7 +171,7 @@ ScenarioReadResult ReadScenarioFile() {
 ScenarioReadResult ReadScenarioFile(const std::filesystem::path& file) {
   const std::string shown = file.filename().string();
   std::string error;
-  const std::optional<std::vector<char>> bytes = ReadWholeFile(file, &error);
+  const std::optional<std::vector<char>> bytes = ReadWholeFile(file, &error, kScenarioMaxFileBytes);
   if (!bytes)
     return Failure("The scenario file \"" + shown + "\" could not be opened (" + error + "). It belongs in " +
                    file.parent_path().string() + ".");

@@ -25,6 +25,10 @@ inline constexpr std::size_t kScenarioStepRows =
 inline constexpr std::size_t kScenarioNumberLines = kScenarioStepRows * kScenarioFields;  // 3,666,300
 inline constexpr std::size_t kScenarioTextLines = kScenarioStepRows * kScenarioTexts;     // 399,300
 inline constexpr std::size_t kScenarioLineCount = kScenarioNumberLines + kScenarioTextLines;
+// A larger file is refused unread. Every line at its longest (a number of 11
+// characters, a text of 255, each with CR LF) comes to about 150 MB; ours is
+// under 8 MB.
+inline constexpr std::size_t kScenarioMaxFileBytes = std::size_t{256} << 20;
 
 // The stories our scenario file carries at a location are numbered 1..10; story
 // 0 is never written. The new game's story draw takes Random(10) + 1.
@@ -53,7 +57,8 @@ struct ScenarioReadResult {
 };
 
 // Reads ScenarioName + ".kvx" from the game's data folder. The whole file is
-// checked before any table changes: a missing, unreadable or short file leaves
+// checked before any table changes: a missing, unreadable, oversized or short
+// file, or a folder or pipe in its place, leaves
 // StoryNumbers and StoryTexts as they were and returns the reason.
 ScenarioReadResult ReadScenarioFile();
 ScenarioReadResult ReadScenarioFile(const std::filesystem::path& file);

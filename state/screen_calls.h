@@ -17,8 +17,16 @@ struct ScreenCalls {
   void (*UpdateTravelScreen)(std::int32_t redraw, std::int32_t system) = nullptr;
   // Refreshes the money and shield display of the navigation screen.
   void (*UpdateMoneyAndShields)() = nullptr;
-  // Refreshes the trade window's trade panel (prices, stock, hold).
+  // Refreshes the trade window's goods table and the navigation screen's
+  // per-location price labels (the data comes from trade/trade_panel.h).
   void (*UpdateTradePanel)() = nullptr;
+  // The mission status window TForm40: whether it is shown, and the mission
+  // command that toggles it (or opens the missions screen without a mission).
+  bool (*IsMissionWindowShown)() = nullptr;
+  void (*OpenMissionScreen)() = nullptr;
+  // The tutorial's step routines: leaving the current step and entering the next.
+  void (*TutorialLeaveStep)(std::int32_t step) = nullptr;
+  void (*TutorialEnterStep)(std::int32_t step) = nullptr;
   // Redraws the ship-combat screen's ability bar and effect icons.
   void (*UpdateCombatAbilityBar)() = nullptr;
   // The backdrop form's music timer and the start menu's two timers, paused

@@ -120,3 +120,9 @@ std::string DecodeShortString(std::span<const std::uint8_t, kShortStringRecordSi
   const std::size_t n = record[0];
   return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(record.data() + 1), n));
 }
+
+bool IsPlainAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}

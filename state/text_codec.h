@@ -16,6 +16,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // `lossy` (when given) is set when that happened.
 std::string Utf8ToCp1252(std::string_view utf8, bool* lossy = nullptr);
 
+// Whether every byte is below 0x80: the text is the same in UTF-8 and in
+// Windows-1252, so the file readers and writers can copy it as it is.
+bool IsPlainAscii(std::string_view text);
+
 // Number of Windows-1252 bytes the text takes.
 std::size_t Cp1252Length(std::string_view utf8);
 

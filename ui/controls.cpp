@@ -58,15 +58,27 @@ Image::Image(QWidget* parent, const char* name, int left, int top, int width, in
 
 void Image::LoadPicture(std::string_view fileName) {
   if (loadObserver) loadObserver(*this, fileName);
+  PictureStore& store = PictureStore::Instance();
   pictureName_ = std::string(fileName);
-  picture_ = PictureStore::Instance().Get(fileName);
-  missing_ = picture_.isNull();
+  picture_ = store.Cached(fileName);
+  pending_ = false;
+  missing_ = false;
+  if (picture_.isNull()) {
+    if (isVisible()) {
+      picture_ = store.Get(fileName);
+      missing_ = picture_.isNull();
+    } else {
+      pending_ = store.Locate(fileName);
+      missing_ = !pending_;
+    }
+  }
   Prepare();
 }
 
 void Image::AssignPicture(const Image& other) {
   pictureName_ = other.pictureName_;
   picture_ = other.picture_;
+  pending_ = other.pending_;
   missing_ = other.missing_;
   Prepare();
 }
@@ -74,8 +86,21 @@ void Image::AssignPicture(const Image& other) {
 void Image::ClearPicture() {
   pictureName_.clear();
   picture_ = QImage();
+  pending_ = false;
   missing_ = false;
   Prepare();
+}
+
+void Image::DecodePending() const {
+  if (!pending_) return;
+  pending_ = false;
+  picture_ = PictureStore::Instance().Get(pictureName_);
+  missing_ = picture_.isNull();
+}
+
+const QImage& Image::Picture() const {
+  DecodePending();
+  return picture_;
 }
 
 void Image::SetStretch(bool stretch) {
@@ -114,7 +139,12 @@ void Image::resizeEvent(QResizeEvent*) {
 // The painted form of the picture is made once per change, so a repaint (and a
 // hover swap between cached pictures) costs no scaling.
 void Image::Prepare() {
-  prepared_ = picture_;
+  PrepareImage();
+  update();
+}
+
+void Image::PrepareImage() {
+  prepared_ = pending_ ? QImage() : picture_;
   if (!prepared_.isNull() && transparent_ && LowerAscii(pictureName_).ends_with(".bmp")) {
     const QRgb key = prepared_.pixel(0, prepared_.height() - 1);
     QImage masked = prepared_.convertToFormat(QImage::Format_ARGB32);
@@ -131,10 +161,13 @@ void Image::Prepare() {
     if (!stretch_ && prepared_.width() <= width() && prepared_.height() <= height()) target = prepared_.size();
     prepared_ = prepared_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  update();
 }
 
 void Image::paintEvent(QPaintEvent*) {
+  if (pending_) {
+    DecodePending();
+    PrepareImage();
+  }
   QPainter p(this);
   if (missing_) {
     DrawPlaceholder(p, rect(), pictureName_);

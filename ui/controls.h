@@ -37,14 +37,19 @@ class Image : public Control<QWidget> {
 
   // Loads the picture by file name (letter case does not matter). A missing
   // or damaged file shows a placeholder and is named once on standard error.
+  // A picture not decoded yet, loaded while the image is not on screen, is
+  // decoded at its first paint (a missing file is still named at once), so
+  // that the screens not shown cost no decoding.
   void LoadPicture(std::string_view fileName);
   // Takes the picture of another image (no file is read).
   void AssignPicture(const Image& other);
   void ClearPicture();
   const std::string& PictureName() const { return pictureName_; }
-  bool HasPicture() const { return !picture_.isNull(); }
+  bool HasPicture() const { return pending_ || !picture_.isNull(); }
   bool PictureMissing() const { return missing_; }
-  const QImage& Picture() const { return picture_; }
+  // Whether the picture waits for its first paint to be decoded.
+  bool PictureDecodePending() const { return pending_; }
+  const QImage& Picture() const;
 
   // Stretch scales the picture to the control; Proportional keeps its shape;
   // Center centres an unscaled one; Transparent makes a bitmap's bottom-left
@@ -70,10 +75,13 @@ class Image : public Control<QWidget> {
 
  private:
   void Prepare();
-  QImage picture_;   // as decoded
+  void PrepareImage();
+  void DecodePending() const;
+  mutable QImage picture_;  // as decoded
+  mutable bool pending_ = false;  // found on disk, decoded at the first paint
   QImage prepared_;  // scaled or masked for painting
   std::string pictureName_;
-  bool missing_ = false;
+  mutable bool missing_ = false;
   bool stretch_ = false, proportional_ = false, center_ = false, transparent_ = false;
   Label* caption_ = nullptr;
 };

@@ -68,22 +68,32 @@ void PictureStore::Report(const std::string& name, const std::string& why) {
   std::fprintf(stderr, "kestrovan: picture \"%s\" %s\n", name.c_str(), why.c_str());
 }
 
-QImage PictureStore::Get(std::string_view name) {
-  const std::string key = LowerAscii(name);
-  if (auto it = entries_.find(key); it != entries_.end()) {
-    ages_.splice(ages_.begin(), ages_, it->second.age);
-    return it->second.image;
-  }
+QImage PictureStore::Cached(std::string_view name) {
+  const auto it = entries_.find(LowerAscii(name));
+  if (it == entries_.end()) return {};
+  ages_.splice(ages_.begin(), ages_, it->second.age);
+  return it->second.image;
+}
+
+bool PictureStore::Locate(std::string_view name) { return !FindOrReport(name).empty(); }
+
+std::filesystem::path PictureStore::FindOrReport(std::string_view name) {
   const std::string shown(name);
   if (!IsPlainFileName(name)) {
     Report(shown, "refused: not a plain file name");
     return {};
   }
-  const auto file = Find(name);
-  if (file.empty()) {
-    Report(shown, "not found in the data folder " + DataFolder().string());
-    return {};
-  }
+  auto file = Find(name);
+  if (file.empty()) Report(shown, "not found in the data folder " + DataFolder().string());
+  return file;
+}
+
+QImage PictureStore::Get(std::string_view name) {
+  if (QImage cached = Cached(name); !cached.isNull()) return cached;
+  const std::string key = LowerAscii(name);
+  const std::string shown(name);
+  const auto file = FindOrReport(name);
+  if (file.empty()) return {};
   std::string error;
   QImage image = Decode(file, &error);
   if (image.isNull()) {

@@ -28,6 +28,12 @@ class PictureStore {
   // The decoded picture, or a null image when it is missing or damaged.
   QImage Get(std::string_view name);
 
+  // The picture when it is decoded already, else a null image; decodes nothing.
+  QImage Cached(std::string_view name);
+  // Whether the picture's file is there, decoding nothing; a refused name or a
+  // missing file is named once on standard error, as Get would name it.
+  bool Locate(std::string_view name);
+
   void SetBudget(std::size_t bytes);
   std::size_t Budget() const { return budget_; }
   std::size_t CachedBytes() const { return cachedBytes_; }
@@ -43,6 +49,7 @@ class PictureStore {
     std::list<std::string>::iterator age;
   };
   void IndexFolder();
+  std::filesystem::path FindOrReport(std::string_view name);
   void Report(const std::string& name, const std::string& why);
   QImage Decode(const std::filesystem::path& file, std::string* error) const;
 

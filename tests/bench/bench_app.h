@@ -1,13 +1,22 @@
 #pragma once
-// The one Qt application of the benchmark program, on the offscreen platform.
+// The one Qt application of the benchmark program, on the offscreen platform,
+// and what the benchmarks leave behind: it all goes before main returns, so
+// that nothing of Qt is torn down by static destructors after the application.
+
+#include <filesystem>
+#include <string>
 
 #include <QApplication>
 
-inline QApplication& BenchApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "kestrovan_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+namespace bench {
+
+QApplication& BenchApplication();
+
+// A fresh folder of its own under the temporary folder, so that two runs can
+// go side by side; removed when the program ends.
+std::filesystem::path UniqueTempFolder(const std::string& stem);
+
+// Destroys the screens, the application and the temporary folders.
+void ReleaseBenchResources();
+
+}  // namespace bench

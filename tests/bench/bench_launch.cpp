@@ -1,52 +1,194 @@
-// From a fresh process to the start menu on screen: the screens created once,
-// then the launch sequence up to the start menu's modal loop.
+// Start-up as the player waits for it: from exec to the start menu's first
+// frame, the time before main, creating the screens, and each built screen's
+// first showing from a cold picture cache; each beside its baseline.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 #include "frontend/backdrop.h"
-#include "tests/bench/bench_app.h"
+#include "frontend/dialogs.h"
+#include "frontend/start_menu.h"
 #include "frontend/program_block.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
+#include "tests/bench/bench_app.h"
+#include "tests/bench/bench_children.h"
+#include "tests/bench/bench_figures.h"
 #include "ui/form.h"
+#include "ui/picture_store.h"
+
+namespace bench {
+
+const std::vector<FigurePair>& FigurePairs() {
+  static const std::vector<FigurePair> pairs = {
+      {"exec to the start menu's first frame", "BM_ExecToStartMenuFirstFrame", "BM_ExecBareQtWindowFirstFrame", 2.0},
+      {"exec to main", "BM_ExecToMain", "BM_ExecEmptyProgram", 0},
+      {"creating every screen", "BM_CreateScreens", "BM_CreateBareWindow", 0},
+      {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
+      {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
+      {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
+      {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStockDrawsAlone", 3.0},
+      {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
+  };
+  return pairs;
+}
+
+}  // namespace bench
 
 namespace {
 
-// The start menu is left as soon as its loop runs.
-void LeaveAtOnce(ui::Form& form) {
-  QTimer::singleShot(0, &form, [&form] { form.Close(); });
+using bench::BenchApplication;
+
+std::string AssetFolder() {
+  if (const char* assets = std::getenv("KV_ASSET_DIR")) return assets;
+  return KV_BENCH_ASSET_DIR;
 }
 
 void PrepareFolders() {
-  if (const char* assets = std::getenv("KV_ASSET_DIR")) SetDataFolder(assets);
-  else SetDataFolder(KV_BENCH_ASSET_DIR);
-  const auto docs = std::filesystem::temp_directory_path() / "kv_bench_launch";
-  std::filesystem::create_directories(docs);
-  SetMyDocumentsFolder(docs);
+  static const std::filesystem::path documents = bench::UniqueTempFolder("kv_bench_documents");
+  SetDataFolder(AssetFolder());
+  SetMyDocumentsFolder(documents);
 }
 
+void TimeChild(benchmark::State& state, const std::string& program, const std::vector<std::string>& args) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+  for (auto _ : state) {
+    const double ms = bench::RunToExit(program, args);
+    if (ms < 0) {
+      state.SkipWithError(("could not run " + program).c_str());
+      break;
+    }
+    state.SetIterationTime(ms / 1e3);
+  }
+}
+
+void BM_ExecToStartMenuFirstFrame(benchmark::State& state) {
+  const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
+  TimeChild(state, bench::ThisProgram(), {"--child-launch", AssetFolder(), documents.string()});
+}
+BENCHMARK(BM_ExecToStartMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_ExecBareQtWindowFirstFrame(benchmark::State& state) {
+  TimeChild(state, bench::BaselineProgram("kv_bench_bare_window"),
+            {(std::filesystem::path(AssetFolder()) / "Start_Interface1.jpg").string()});
+}
+BENCHMARK(BM_ExecBareQtWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_ExecToMain(benchmark::State& state) { TimeChild(state, bench::ThisProgram(), {"--child-main"}); }
+BENCHMARK(BM_ExecToMain)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
+
+void BM_ExecEmptyProgram(benchmark::State& state) {
+  TimeChild(state, bench::BaselineProgram("kv_bench_empty"), {});
+}
+BENCHMARK(BM_ExecEmptyProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// Every screen created in the program's order, from a cold picture cache;
+// each repetition creates them anew.
 void BM_CreateScreens(benchmark::State& state) {
   BenchApplication();
   PrepareFolders();
   for (auto _ : state) {
-    if (!Fbackground) CreateForms();
+    state.PauseTiming();
+    DestroyForms();
+    ui::PictureStore::Instance().Clear();
+    state.ResumeTiming();
+    CreateForms();
   }
 }
-BENCHMARK(BM_CreateScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateScreens)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LaunchSequenceToStartMenu(benchmark::State& state) {
+// Its baseline: one form with one picture.
+void BM_CreateBareWindow(benchmark::State& state) {
+  BenchApplication();
+  PrepareFolders();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ui::PictureStore::Instance().Clear();
+    state.ResumeTiming();
+    ui::Form form("Bare", 800, 600);
+    ui::Image picture{&form, "Picture", 0, 0, 800, 600};
+    picture.LoadPicture("Start_Interface1.jpg");
+    benchmark::DoNotOptimize(&picture);
+  }
+}
+BENCHMARK(BM_CreateBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void EnsureForms() {
   BenchApplication();
   PrepareFolders();
   if (!Fbackground) CreateForms();
-  ui::SetModalHook(&LeaveAtOnce);
-  for (auto _ : state) Fbackground->RunLaunchSequence();
+}
+
+// Paints the form as its first frame would be painted.
+void PaintFirstFrame(ui::Form& form) {
+  static QImage frame(form.width(), form.height(), QImage::Format_RGB32);
+  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
+  form.render(&frame);
+  benchmark::DoNotOptimize(frame.constBits());
+}
+
+// The start menu: the launch sequence's pictures and captions, then its first
+// frame, painted as the modal loop begins.
+void PaintAndLeave(ui::Form& form) {
+  PaintFirstFrame(form);
+  ui::ForceEndModal(form);
+}
+
+void BM_FirstShowingStartMenu(benchmark::State& state) {
+  EnsureForms();
+  ui::SetModalHook(&PaintAndLeave);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ui::PictureStore::Instance().Clear();
+    state.ResumeTiming();
+    Fbackground->RunLaunchSequence();
+  }
   ui::SetModalHook(nullptr);
 }
-BENCHMARK(BM_LaunchSequenceToStartMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A dialog shown from a cold picture cache: the pictures it named at creation
+// are decoded for its first frame.
+void FirstShowing(benchmark::State& state, ui::Form* (*form)()) {
+  EnsureForms();
+  for (auto _ : state) {
+    state.PauseTiming();
+    form()->Hide();
+    DestroyForms();
+    ui::PictureStore::Instance().Clear();
+    CreateForms();
+    ui::PictureStore::Instance().Clear();
+    state.ResumeTiming();
+    form()->Show();
+    PaintFirstFrame(*form());
+  }
+  form()->Hide();
+}
+
+#define KV_DIALOG_SHOWING(N)                                                                            \
+  void BM_FirstShowingMessage##N(benchmark::State& state) {                                             \
+    FirstShowing(state, [] { return static_cast<ui::Form*>(FMessage##N); });                            \
+  }                                                                                                     \
+  BENCHMARK(BM_FirstShowingMessage##N)->Name("BM_FirstShowing/Message" #N)->Unit(benchmark::kMillisecond) \
+      ->UseRealTime()->Iterations(10);
+KV_DIALOG_SHOWING(1)
+KV_DIALOG_SHOWING(2)
+KV_DIALOG_SHOWING(3)
+KV_DIALOG_SHOWING(4)
+KV_DIALOG_SHOWING(5)
+KV_DIALOG_SHOWING(6)
+KV_DIALOG_SHOWING(7)
+KV_DIALOG_SHOWING(8)
+KV_DIALOG_SHOWING(10)
+#undef KV_DIALOG_SHOWING
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "state/game_state.h"
 #include "state/random.h"
 
+#include <vector>
+
 namespace {
 
 void SetUpMarket() {
@@ -36,6 +38,26 @@ void BM_DayOfPricesAndStock(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DayOfPricesAndStock);
+
+// The baseline: the same day's draws alone, their ranges recorded once and
+// replayed through Random.
+void BM_DayOfPricesAndStockDrawsAlone(benchmark::State& state) {
+  SetUpMarket();
+  std::vector<std::int32_t> ranges;
+  {
+    const ScriptedDraws record{std::vector<std::int32_t>{}};
+    RecomputePrices();
+    RecomputeStock();
+    ranges = record.Ranges();
+  }
+  for (auto _ : state) {
+    std::int32_t sum = 0;
+    for (const std::int32_t n : ranges) sum += Random(n);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["draws"] = static_cast<double>(ranges.size());
+}
+BENCHMARK(BM_DayOfPricesAndStockDrawsAlone);
 
 void BM_DayOfPrices(benchmark::State& state) {
   SetUpMarket();

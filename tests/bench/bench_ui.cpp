@@ -25,9 +25,8 @@ namespace fs = std::filesystem;
 // One application and a data folder of sample pictures for every benchmark.
 const fs::path& BenchFolder() {
   static fs::path folder = [] {
-    BenchApplication();
-    fs::path dir = fs::temp_directory_path() / "kv_bench_ui";
-    fs::create_directories(dir);
+    bench::BenchApplication();
+    const fs::path dir = bench::UniqueTempFolder("kv_bench_ui");
     for (const char* file : {"screen.jpg", "normal.jpg", "bright.jpg"}) {
       const bool big = std::string(file) == "screen.jpg";
       QImage image(big ? 800 : 160, big ? 600 : 44, QImage::Format_RGB32);
@@ -51,6 +50,26 @@ void BM_DecodeJpeg800x600(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ui::DecodeJpegFile(file));
 }
 BENCHMARK(BM_DecodeJpeg800x600)->Unit(benchmark::kMillisecond);
+
+// The first decode of a picture whose file and output memory are cold: a
+// picture of a screen not shown yet. Each repetition decodes a file of its
+// own copy, with the decoder's memory freshly allocated.
+void BM_DecodeJpeg800x600Cold(benchmark::State& state) {
+  const fs::path source = BenchFolder() / "screen.jpg";
+  const fs::path dir = bench::UniqueTempFolder("kv_bench_cold");
+  int copy = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const fs::path file = dir / ("cold" + std::to_string(copy++) + ".jpg");
+    fs::copy_file(source, file);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(ui::DecodeJpegFile(file));
+    state.PauseTiming();
+    fs::remove(file);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DecodeJpeg800x600Cold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 // The hover swap: one picture button changing between two cached pictures,
 // including repainting it.

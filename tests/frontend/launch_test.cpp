@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
 #include "frontend/start_menu.h"
 #include "frontend/program_block.h"
 #include "state/game_state.h"
@@ -88,6 +89,34 @@ TEST_F(Launch, TheMusicTimerTicksEveryMinuteAfterTheFirstSecond) {
   MusicOn = 0;
   Fbackground->Timer1Timer();
   EXPECT_EQ(Fbackground->Timer1.Interval(), 60000);
+}
+
+// The notice tells the player, at start, that their files cannot be read and,
+// at exit, that nothing could be kept; the start menu comes either way.
+TEST_F(Launch, FileErrorsAreShownInTheNoticeAtStartAndExit) {
+  std::vector<std::string> notices;
+  const auto readNotice = [&](ui::Form&) {
+    notices.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
+    ui::testing::Click(FMessage3->Interface2);
+  };
+  // A folder where the settings file belongs.
+  fs::create_directories(docs_ / "Kestrovan5" / "GeneralData.int");
+  ui::testing::ExpectModal("TFMessage3", readNotice);
+  RunToExit();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find("GeneralData.int\" could not be read: it is a folder"), std::string::npos) << notices[0];
+  EXPECT_TRUE(fs::is_directory(docs_ / "Kestrovan5" / "GeneralData.int"));
+  EXPECT_FALSE(fs::exists(docs_ / "Kestrovan5" / "GeneralData.str"));
+
+  // A documents path that is a file: nothing can be kept at exit.
+  fs::remove_all(docs_);
+  std::ofstream(docs_) << "not a folder";
+  ui::testing::ExpectModal("TFMessage3", readNotice);
+  RunToExit();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[1].rfind("File error: Settings and high scores cannot be kept", 0), 0u) << notices[1];
+  const std::vector<std::string> shown(ui::testing::ModalLog().end() - 2, ui::testing::ModalLog().end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"TForm1", "TFMessage3"}));
 }
 
 }  // namespace

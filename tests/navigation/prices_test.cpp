@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 #include "market_fixture.h"
@@ -259,6 +261,25 @@ TEST_F(StockTest, SmugglingMultipliesRestockAndCapTenfold) {
   RecomputeStock();
   EXPECT_EQ(script.Ranges(), (std::vector<int>{800, 200, 10, 16}));
   EXPECT_EQ(GoodStock[1][8][13], 500);
+}
+
+// Ten running smuggling items would make the restock amount 5 x 10^10; it is
+// held at the 32-bit limit, and the stock at ten times the day's cap.
+TEST_F(StockTest, ManySmugglingItemsHoldTheRestockAtTheLimit) {
+  OnePlanet();
+  Locations[1][2][TLocationRecord::Visible] = 0;
+  KeepOnlyGoods({13});
+  GoodBasePrices[13] = 100;  // restock amount 5
+  for (int i = 0; i < 10; ++i) AddNews(ntSmuggling, 1);
+  std::vector<std::int32_t> draws{0};       // the first roll
+  draws.insert(draws.end(), 10, 0);         // one roll per item, the last restocks
+  draws.push_back(7);                       // Random(a): a held at the limit
+  draws.push_back(0);                       // the cap's draw
+  ScriptedDraws script(draws);
+  RecomputeStock();
+  ASSERT_EQ(script.Ranges().size(), 13u);
+  EXPECT_EQ(script.Ranges()[11], std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(GoodStock[1][8][13], 1000);  // cap 100, ten times while smuggled
 }
 
 TEST_F(StockTest, ASmallProductionLevelInTheOwnEmpireCanStopRestocking) {

@@ -1,12 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <vector>
-#include <cstring>
+#include <grp.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <vector>
+
 #include "state/data_folder.h"
+#include "state/file_io.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/screen_calls.h"
@@ -16,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class GeneralData : public testing::Test {
- protected:
+ public:
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("kv_general_data_" + std::to_string(::getpid()));
     fs::remove_all(root_);
@@ -27,7 +43,13 @@ class GeneralData : public testing::Test {
     SetGeneralDataDefaults();
   }
   void TearDown() override {
-    fs::remove_all(root_);
+    // Folders a case made read-only must be writable again to be removed.
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+      if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root_, ec);
     SetGeneralDataDefaults();
   }
 
@@ -221,6 +243,330 @@ TEST_F(GeneralData, TimersArePausedAndStartedAgainEvenWhenWritingFails) {
   LoadGeneralData();
   EXPECT_EQ(pauses, 1100);  // reading leaves the music timer alone
   Screens() = saved;
+}
+
+// ---- Bad files and killed writes
+
+// Every entry under a folder: its kind, permissions, size and, for small
+// regular files, a digest of its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+  std::map<std::string, std::string> entries;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    struct stat st {};
+    ::lstat(it->path().c_str(), &st);
+    std::string entry = std::to_string(st.st_mode) + " " + std::to_string(st.st_size);
+    if (S_ISREG(st.st_mode) && st.st_size <= 4096) {
+      std::ifstream in(it->path(), std::ios::binary);
+      entry += " #" + std::to_string(std::hash<std::string>{}(
+                          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())));
+    }
+    entries[fs::relative(it->path(), root).string()] = entry;
+  }
+  return entries;
+}
+
+// What the player saw of one start and exit.
+struct PlayerRun {
+  std::vector<std::string> notices;  // "topic: text"
+  std::int32_t startCount = -1;      // after the start was counted
+  bool saved = false;                // whether SaveGeneralData reported success
+  std::string stopped;               // how the run ended when not normally
+};
+
+std::vector<std::string>* recordedNotices = nullptr;
+
+// Runs a start (load, count) and an exit (save) in a child process, as an
+// ordinary user: a test run as root drops to "nobody", for whom permissions
+// count. The child reports through a pipe; one that hangs is stopped.
+PlayerRun RunAsPlayer(const fs::path& root) {
+  const bool asRoot = ::geteuid() == 0;
+  constexpr uid_t kNobody = 65534;
+  if (asRoot) {
+    ::lchown(root.c_str(), kNobody, kNobody);
+    for (const auto& entry : fs::recursive_directory_iterator(root)) ::lchown(entry.path().c_str(), kNobody, kNobody);
+  }
+  int report[2];
+  if (::pipe(report) != 0) return {{}, -1, false, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    ::alarm(20);
+    if (asRoot && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+    std::vector<std::string> notices;
+    recordedNotices = &notices;
+    Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
+      recordedNotices->push_back(topic + ": " + text);
+    };
+    LoadGeneralData();
+    CountProgramStart();
+    const bool saved = !SaveGeneralData().has_value();
+    std::string out = std::to_string(StartCount) + "\n" + (saved ? "1" : "0") + "\n";
+    for (const auto& notice : notices) out += notice + "\n";
+    if (::write(report[1], out.data(), out.size()) != static_cast<ssize_t>(out.size())) ::_exit(4);
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  ::close(report[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  PlayerRun run;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    run.stopped = WIFSIGNALED(status)         ? "killed by signal " + std::to_string(WTERMSIG(status))
+                  : WEXITSTATUS(status) == 3 ? std::string("could not become an ordinary user")
+                                             : "exit " + std::to_string(WEXITSTATUS(status));
+    return run;
+  }
+  std::istringstream lines(text);
+  std::string line;
+  std::getline(lines, line);
+  run.startCount = std::stoi(line);
+  std::getline(lines, line);
+  run.saved = line == "1";
+  while (std::getline(lines, line)) run.notices.push_back(line);
+  return run;
+}
+
+class BadGeneralData : public GeneralData {
+ public:
+  void SetUp() override {
+    GeneralData::SetUp();
+    // The game's own copies, with a start count of their own.
+    StartCount = 500;
+    ASSERT_EQ(SaveGeneralData(), std::nullopt);
+    fs::rename(IntFile(), root_ / "game" / "GeneralData.int");
+    fs::rename(StrFile(), root_ / "game" / "GeneralData.str");
+    // The player's files.
+    SetGeneralDataDefaults();
+    StartCount = 41;
+    HighScoreNames[1] = "Mira Okonkwo";
+    ASSERT_EQ(SaveGeneralData(), std::nullopt);
+    SetGeneralDataDefaults();
+  }
+  fs::path Folder() const { return root_ / "docs" / "Kestrovan5"; }
+  void PutFolderAt(const fs::path& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+  }
+  void PutPipeAt(const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  }
+};
+
+TEST_F(BadGeneralData, FilesThatCannotBeReadOrWrittenAreToldAndLeftAsTheyWere) {
+  struct Case {
+    const char* what;
+    std::function<void(BadGeneralData&)> setUp;
+    std::vector<const char*> noticeSays;  // empty: no notice
+    std::int32_t startCount;              // as counted for this start
+  };
+  const Case cases[] = {
+      {"unreadable .int", [](BadGeneralData& t) { fs::permissions(t.IntFile(), fs::perms::none); },
+       {"GeneralData.int\"", "could not be read", "Permission denied", "the file is left as it is"}, 1},
+      {"unreadable .str", [](BadGeneralData& t) { fs::permissions(t.StrFile(), fs::perms::none); },
+       {"GeneralData.str\"", "Permission denied"}, 1},
+      {"a folder in place of the .int", [](BadGeneralData& t) { t.PutFolderAt(t.IntFile()); },
+       {"GeneralData.int\"", "it is a folder, not a file"}, 1},
+      {"a folder in place of the .str", [](BadGeneralData& t) { t.PutFolderAt(t.StrFile()); },
+       {"GeneralData.str\"", "it is a folder, not a file"}, 1},
+      {"a named pipe in place of the .int", [](BadGeneralData& t) { t.PutPipeAt(t.IntFile()); },
+       {"GeneralData.int\"", "not a regular file"}, 1},
+      {"a named pipe in place of the .str", [](BadGeneralData& t) { t.PutPipeAt(t.StrFile()); },
+       {"GeneralData.str\"", "not a regular file"}, 1},
+      {"an oversized sparse .int", [](BadGeneralData& t) { fs::resize_file(t.IntFile(), std::uintmax_t{1} << 40); },
+       {"GeneralData.int\"", "too large (1099511627776 bytes; at most 2076)"}, 1},
+      {"one byte too many in the .str", [](BadGeneralData& t) { std::ofstream(t.StrFile(), std::ios::app) << 'x'; },
+       {"GeneralData.str\"", "too large (2305 bytes; at most 2304)"}, 1},
+      {"a read-only folder", [](BadGeneralData& t) { fs::permissions(t.Folder(), fs::perms::owner_read | fs::perms::owner_exec); },
+       {"Settings and high scores cannot be kept", "GeneralData.int.new\" could not be created (Permission denied)"},
+       42},
+      {"a documents path that is a file",
+       [](BadGeneralData& t) {
+         std::ofstream(t.root_ / "documents-file") << "x";
+         SetMyDocumentsFolder(t.root_ / "documents-file");
+       },
+       {"Settings and high scores cannot be kept", "documents-file/Kestrovan5\" could not be created"}, 501},
+      {"a read-only home without a documents folder",
+       [](BadGeneralData& t) {
+         fs::create_directory(t.root_ / "home");
+         fs::permissions(t.root_ / "home", fs::perms::owner_read | fs::perms::owner_exec);
+         SetMyDocumentsFolder(t.root_ / "home" / "Documents");
+       },
+       {"Settings and high scores cannot be kept", "Documents/Kestrovan5\" could not be created (Permission denied)"},
+       501},
+      {"no documents folder at all", [](BadGeneralData&) { SetMyDocumentsFolder({}); },
+       {"Settings and high scores cannot be kept: Could not find MyDocuments folder location."}, 501},
+      {"the start count at its maximum",
+       [](BadGeneralData& t) {
+         auto ints = Read(t.IntFile());
+         const std::int32_t max = INT32_MAX;
+         std::memcpy(ints.data() + 504 * 4, &max, 4);
+         Write(t.IntFile(), ints);
+       },
+       {}, INT32_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    c.setUp(*this);
+    const auto before = Snapshot(root_);
+    const PlayerRun run = RunAsPlayer(root_);
+    ASSERT_EQ(run.stopped, "");
+    EXPECT_EQ(run.startCount, c.startCount);
+    if (c.noticeSays.empty()) {
+      EXPECT_TRUE(run.notices.empty()) << run.notices.front();
+      EXPECT_TRUE(run.saved);
+    } else {
+      ASSERT_EQ(run.notices.size(), 1u);
+      EXPECT_EQ(run.notices[0].rfind("File error: ", 0), 0u) << run.notices[0];
+      for (const char* says : c.noticeSays) EXPECT_NE(run.notices[0].find(says), std::string::npos) << run.notices[0];
+      EXPECT_FALSE(run.saved);
+    }
+    EXPECT_EQ(Snapshot(root_), before) << "the files on disk changed";
+  }
+}
+
+// What a save killed at each moment leaves, and what the next start makes of it.
+TEST_F(GeneralData, TheNextStartCompletesOrDiscardsAnInterruptedSave) {
+  enum Content { kNone, kOld, kNew, kHalf };
+  std::vector<char> pair[2][2];  // [old, new][int, str]
+  for (int generation = 0; generation < 2; ++generation) {
+    StartCount = generation + 1;
+    HighScoreNames[1] = "Generation " + std::to_string(generation + 1);
+    ASSERT_EQ(SaveGeneralData(), std::nullopt);
+    pair[generation][0] = Read(IntFile());
+    pair[generation][1] = Read(StrFile());
+  }
+  const fs::path files[2][2] = {{IntFile(), StrFile()}, {ReplacementFile(IntFile()), ReplacementFile(StrFile())}};
+  struct Case {
+    const char* what;
+    Content disk[2][2];  // [file, its .new][int, str]
+    std::int32_t reads;
+  };
+  const Case cases[] = {
+      {"the new .int half written", {{kOld, kOld}, {kHalf, kNone}}, 1},
+      {"the new .str half written", {{kOld, kOld}, {kNew, kHalf}}, 1},
+      {"both new files written, none renamed", {{kOld, kOld}, {kNew, kNew}}, 1},
+      {"the .int renamed, the .str not yet", {{kNew, kOld}, {kNone, kNew}}, 2},
+      {"a discard cut short", {{kOld, kOld}, {kNew, kNone}}, 1},
+      {"the save complete", {{kNew, kNew}, {kNone, kNone}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int kind = 0; kind < 2; ++kind)
+      for (int f = 0; f < 2; ++f) {
+        fs::remove(files[kind][f]);
+        const Content content = c.disk[kind][f];
+        if (content == kOld || content == kNew) Write(files[kind][f], pair[content == kNew][f]);
+        if (content == kHalf) Write(files[kind][f], std::vector<char>(pair[1][f].begin(), pair[1][f].begin() + 300));
+      }
+    SetGeneralDataDefaults();
+    LoadGeneralData();
+    EXPECT_EQ(StartCount, c.reads);
+    EXPECT_EQ(HighScoreNames[1], "Generation " + std::to_string(c.reads));
+    EXPECT_EQ(Read(IntFile()), pair[c.reads - 1][0]);
+    EXPECT_EQ(Read(StrFile()), pair[c.reads - 1][1]);
+    EXPECT_FALSE(fs::exists(files[1][0]));
+    EXPECT_FALSE(fs::exists(files[1][1]));
+  }
+}
+
+// Children saving over and over are killed at random moments, 200 times; the
+// next start always finds both old or both new files, whole. Four children run
+// at a time, each in a documents folder of its own, to keep the test short.
+TEST_F(GeneralData, ASaveKilledAtAnyMomentLeavesAMatchingPair) {
+  constexpr int kLanes = 4, kKills = 200;
+  const auto folderOf = [&](int lane) { return root_ / ("lane" + std::to_string(lane)); };
+  const auto pairOf = [&](int lane) {
+    const fs::path folder = folderOf(lane) / "Kestrovan5";
+    return std::array<fs::path, 2>{folder / "GeneralData.int", folder / "GeneralData.str"};
+  };
+  // The save a pair holds, or -1 when its .int and .str are of different saves.
+  const auto generationOf = [&](const std::vector<char>& ints, const std::vector<char>& strs) {
+    const std::int32_t count = Record(ints, 505);
+    const std::string name(strs.data() + 4 * 256 + 1, static_cast<std::size_t>(strs[4 * 256]));
+    return name == "Generation " + std::to_string(count) ? count : -1;
+  };
+  const auto saveAs = [](std::int32_t generation) {
+    StartCount = generation;
+    HighScoreNames[1] = "Generation " + std::to_string(generation);
+    return SaveGeneralData();
+  };
+
+  // How long one save takes here, so that the kills spread over whole saves.
+  const auto begin = std::chrono::steady_clock::now();
+  for (int lane = 0; lane < kLanes; ++lane) {
+    SetMyDocumentsFolder(folderOf(lane));
+    ASSERT_EQ(saveAs(0), std::nullopt);
+  }
+  const std::int64_t oneSave = std::max<std::int64_t>(
+      1, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count() /
+             kLanes);
+
+  std::mt19937 draw(17);
+  std::uniform_int_distribution<std::int64_t> moment(0, oneSave);
+  int interrupted = 0, completed = 0;
+  std::array<std::int32_t, kLanes> last{};
+  for (int batch = 1; batch <= kKills / kLanes; ++batch) {
+    std::array<pid_t, kLanes> children{};
+    for (int lane = 0; lane < kLanes; ++lane) {
+      SetMyDocumentsFolder(folderOf(lane));
+      int ready[2];
+      ASSERT_EQ(::pipe(ready), 0);
+      children[lane] = ::fork();
+      ASSERT_GE(children[lane], 0);
+      if (children[lane] == 0) {
+        ::close(ready[0]);
+        if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+        for (std::int32_t generation = batch * 1000000;; ++generation) saveAs(generation);
+      }
+      ::close(ready[1]);
+      char byte = 0;
+      ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+      ::close(ready[0]);
+    }
+    // Each child at its own moment, the earliest first.
+    std::array<std::pair<std::int64_t, int>, kLanes> kills{};
+    for (int lane = 0; lane < kLanes; ++lane) kills[lane] = {moment(draw), lane};
+    std::sort(kills.begin(), kills.end());
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto& [at, lane] : kills) {
+      std::this_thread::sleep_until(started + std::chrono::microseconds(at));
+      ::kill(children[lane], SIGKILL);
+    }
+    for (pid_t child : children) ::waitpid(child, nullptr, 0);
+
+    for (int lane = 0; lane < kLanes; ++lane) {
+      SCOPED_TRACE("batch " + std::to_string(batch) + ", lane " + std::to_string(lane));
+      const auto pair = pairOf(lane);
+      // What the next start does first.
+      const RecoveryResult recovery = FinishInterruptedReplace(pair);
+      ASSERT_FALSE(recovery.error) << *recovery.error;
+      interrupted += recovery.found != InterruptedReplace::None;
+      completed += recovery.found == InterruptedReplace::Completed;
+      const auto ints = Read(pair[0]), strs = Read(pair[1]);
+      ASSERT_EQ(ints.size(), 519u * 4);
+      ASSERT_EQ(strs.size(), 9u * 256);
+      const std::int32_t generation = generationOf(ints, strs);
+      ASSERT_GE(generation, last[lane]) << "the .int and .str are of different saves";
+      last[lane] = generation;
+      ASSERT_FALSE(fs::exists(ReplacementFile(pair[0])));
+      ASSERT_FALSE(fs::exists(ReplacementFile(pair[1])));
+      SetMyDocumentsFolder(folderOf(lane));
+      SetGeneralDataDefaults();
+      LoadGeneralData();
+      ASSERT_EQ(StartCount, generation);
+    }
+  }
+  std::cout << "kills inside a save: " << interrupted << " of " << kKills << ", " << completed
+            << " between the renames (one save takes " << oneSave << " us)\n";
+  EXPECT_GT(interrupted, 0) << "no kill came during a save";
 }
 
 }  // namespace

@@ -33,4 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Sums, Saturating,
                                          SumCase{kMin, kMax, -1}, SumCase{5, -10, -5},
                                          SumCase{0, std::int64_t{1} << 40, kMax}));
 
+TEST(SaturatingMultiplyTest, HoldsProductsAtTheLimits) {
+  static_assert(SaturatingMultiply(5, 10) == 50);
+  EXPECT_EQ(SaturatingMultiply(500'000'000, 10), kMax);
+  EXPECT_EQ(SaturatingMultiply(-500'000'000, 10), kMin);
+  EXPECT_EQ(SaturatingMultiply(kMax, std::int64_t{1} << 40), kMax);
+  EXPECT_EQ(SaturatingMultiply(-3, -(std::int64_t{1} << 40)), kMax);
+  EXPECT_EQ(SaturatingMultiply(0, kMax), 0);
+}
+
 }  // namespace

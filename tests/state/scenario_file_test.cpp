@@ -1,6 +1,7 @@
 #include "state/scenario_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -59,6 +60,20 @@ class ScenarioFileTest : public ::testing::Test {
   fs::path Write(const std::string& name, const std::string& content) {
     const fs::path file = folder_ / name;
     std::ofstream(file, std::ios::binary) << content;
+    return file;
+  }
+  // Things that are no scenario file where one belongs.
+  fs::path Folder(const std::string& name) {
+    fs::create_directory(folder_ / name);
+    return folder_ / name;
+  }
+  fs::path Pipe(const std::string& name) {
+    ::mkfifo((folder_ / name).c_str(), 0644);
+    return folder_ / name;
+  }
+  fs::path Sparse(const std::string& name, std::uintmax_t size) {
+    const fs::path file = Write(name, "");
+    fs::resize_file(file, size);
     return file;
   }
 
@@ -128,6 +143,11 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
   const std::size_t lastNumber = kScenarioNumberLines;
   const std::map<std::size_t, std::string> given = {
       {1, "5"},
+      {3, "123456789"},
+      {4, "2147483648"},
+      {5, "12abc"},
+      {6, "0x1F"},
+      {7, "007"},
       {102, "  -12"},
       {lastNumber, "$10"},
       {lastNumber + 1, "first text"},
@@ -143,6 +163,11 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
   ASSERT_TRUE(result) << result.message;
   EXPECT_EQ(StoryNumbers[0][0][0][0][0], 5);
   EXPECT_EQ(StoryNumbers[0][0][0][0][1], 0);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][2], 123456789);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][3], INT_MAX);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][4], 12);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][5], 31);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][6], 7);
   EXPECT_EQ(StoryNumbers[0][0][0][1][0], -12);
   EXPECT_EQ(StoryNumbers[24][10][10][11][100], 16);
   EXPECT_EQ(StoryNumbers[3][4][5][6][7], 0);
@@ -178,6 +203,9 @@ TEST_F(ScenarioFileTest, AMissingOrShortFileLeavesTheTablesAsTheyWere) {
       {"one line short", Write("short.kvx", ScenarioText(kScenarioLineCount - 1, given)), "4065599 lines"},
       {"numbers only", Write("numbers.kvx", ScenarioText(kScenarioNumberLines, given)), "3666300 lines"},
       {"empty", Write("empty.kvx", ""), "0 lines"},
+      {"a folder in its place", Folder("folder.kvx"), "it is a folder, not a file"},
+      {"a named pipe in its place", Pipe("pipe.kvx"), "it is not a regular file"},
+      {"a sparse file of a terabyte", Sparse("huge.kvx", std::uintmax_t{1} << 40), "too large (1099511627776 bytes"},
   };
   for (const auto& c : cases) {
     const ScenarioReadResult result = ReadScenarioFile(c.file);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -88,6 +90,39 @@ TEST_F(Pictures, AMissingPictureShowsAPlaceholderAndIsNamedOnce) {
   const QImage shot = image.grab().toImage();
   EXPECT_NE(shot.pixelColor(1, 15), QColor(Qt::black));
   form.Hide();
+}
+
+TEST_F(Pictures, OfAFormNotOnScreenAreDecodedAtTheirFirstPaint) {
+  auto& store = ui::PictureStore::Instance();
+  ui::Form form("Pictures", 100, 100);
+  ui::Image image{&form, "Image1", 0, 0, 40, 30};
+  ui::Image damaged{&form, "Image2", 50, 0, 40, 30};
+  std::ofstream(folder_ / "damaged.jpg") << "not a picture";
+  image.LoadPicture("normal.jpg");
+  damaged.LoadPicture("damaged.jpg");
+  EXPECT_TRUE(image.PictureDecodePending());
+  EXPECT_TRUE(image.HasPicture());
+  EXPECT_FALSE(damaged.PictureMissing()) << "the file is there; only decoding shows the damage";
+  EXPECT_EQ(store.CachedCount(), 0u);
+
+  form.Show();
+  ::testing::internal::CaptureStderr();
+  const QImage shot = form.grab().toImage();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(image.PictureDecodePending());
+  EXPECT_EQ(store.CachedCount(), 1u);
+  EXPECT_GT(shot.pixelColor(20, 15).blue(), 200);
+  EXPECT_TRUE(damaged.PictureMissing());
+  EXPECT_NE(err.find("damaged.jpg"), std::string::npos);
+  EXPECT_NE(shot.pixelColor(51, 15), QColor(Qt::black)) << "a damaged picture paints the placeholder";
+
+  // On screen, a picture is decoded when it is loaded; a cached one is shared.
+  image.LoadPicture("bright.jpg");
+  EXPECT_FALSE(image.PictureDecodePending());
+  EXPECT_EQ(store.CachedCount(), 2u);
+  form.Hide();
+  image.LoadPicture("normal.jpg");
+  EXPECT_FALSE(image.PictureDecodePending());
 }
 
 TEST_F(Pictures, AreDecodedOnceAndTheOldestGoPastTheBudget) {

@@ -3,6 +3,7 @@
 // every picture is seeded by its file name, so a build always draws the same.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Entry {
   std::string kind;     // backdrop, panel, frame, button, button_highlighted, portrait, ship, logo, icon, picture
   std::string caption;  // optional text drawn into the picture
   std::string source;   // manifest file and line, for messages
+  std::string greyOf;   // a greyed copy of this picture ("Fedgovg.jpg" of "Fedgov.jpg")
 };
 
 // A small deterministic generator (the same numbers on every machine).
@@ -58,6 +60,12 @@ const QColor Text(214, 230, 244);
 void PaintStarfield(QImage& image, Rng& rng, double density = 1.0);
 void PaintNebula(QImage& image, Rng& rng, double strength = 1.0);
 void PaintPlanet(QPainter& p, Rng& rng, QPointF centre, double radius);
+// A planet of a given look: the surface blends from `low` to `high`.
+struct PlanetLook {
+  QColor low, high;
+  bool banded = false, ringed = false, sharp = false;
+};
+void PaintPlanet(QPainter& p, Rng& rng, QPointF centre, double radius, const PlanetLook& look);
 void PaintBackdrop(QImage& image, const Entry& entry, Rng& rng);
 void PaintPicture(QImage& image, const Entry& entry, Rng& rng);
 void PaintPanel(QImage& image, const Entry& entry, Rng& rng);
@@ -77,5 +85,34 @@ std::vector<std::string> NameParts(const std::string& file);
 QPainterPath Chamfered(const QRectF& r, double cut);
 
 bool WriteJpeg(const QImage& image, const std::string& file, int quality, std::string* error);
+
+// The manifests (art_manifest.cpp). Reads one manifest file into `entries`;
+// `seen` maps the lower-case names read so far to their entries. A line that
+// cannot be read, or a name listed a second time (in any letter case, in any
+// manifest), is reported on `errors` and makes the result false.
+bool ReadManifest(const std::string& file, std::vector<Entry>& entries, std::map<std::string, std::size_t>& seen,
+                  std::string* errors);
+// Marks the grey variants: a name whose stem ends in "g" while the stem
+// without it is listed too ("earth2rg.jpg" beside "earth2r.jpg").
+void MarkGreyVariants(std::vector<Entry>& entries, const std::map<std::string, std::size_t>& seen);
+// The picture of one entry, drawn by the painter of its kind.
+QImage Draw(const Entry& entry);
+// Contact sheets: pictures at their real size on pages `pageWidth` wide and at
+// most `pageHeight` high, each named beneath it. SheetPages gives, page by
+// page, the index into `entries` and the place of every picture.
+struct SheetPlace {
+  std::size_t entry;
+  int x, y;
+};
+std::vector<std::vector<SheetPlace>> SheetPages(const std::vector<const Entry*>& entries, int pageWidth, int pageHeight);
+// One page; `pictures[i]` is the picture of `page[i]`.
+QImage ComposeSheet(const std::vector<SheetPlace>& page, const std::vector<const Entry*>& entries,
+                    const std::vector<QImage>& pictures, int pageWidth);
+
+// A missile's body and tail fins, nose to the right (art_ships.cpp).
+QPainterPath MissileOutline(QPointF tail, double length, double height, double finSpan);
+// A ship type's picture as the game names it (art_ships.cpp), for example
+// ShipPicture(6, "Pirate", "_l_n.jpg", 300, 200).
+QImage ShipPicture(int type, const std::string& faction, const std::string& suffix, int width, int height);
 
 }  // namespace art

@@ -1,6 +1,7 @@
 // Figures: portraits, ship silhouettes by class and faction logos.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <QRadialGradient>
@@ -9,309 +10,488 @@
 
 namespace art {
 
-void PaintPortrait(QImage& image, const Entry& entry, Rng& ageless) {
-  const double w = image.width(), h = image.height();
-  const std::string name = Lower(entry.file + " " + entry.caption);
-  // One person at several ages ("hero1_20y", "hero1_70y") keeps one face:
-  // the figure is seeded by the name without its age, the age greys the hair.
-  std::string person;
-  int age = 0;
-  for (const std::string& part : NameParts(Lower(entry.file))) {
-    if (part.size() >= 2 && part.back() == 'y' && std::all_of(part.begin(), part.end() - 1, ::isdigit)) {
-      age = std::stoi(part.substr(0, part.size() - 1));
-      continue;
-    }
-    person += part + "_";
-  }
-  Rng rng(SeedOf(person));
-  (void)ageless;
-  static const QColor backs[] = {QColor(18, 40, 64), QColor(44, 20, 50), QColor(16, 46, 40), QColor(54, 34, 18)};
-  const QColor back = backs[rng.Int(0, 3)];
-  {
-    QPainter p(&image);
-    QRadialGradient g(w * 0.5, h * 0.35, std::max(w, h) * 0.8);
-    g.setColorAt(0, back.lighter(170));
-    g.setColorAt(1, QColor(4, 6, 10));
-    p.fillRect(image.rect(), g);
-  }
-  PaintStarfield(image, rng, 0.3);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  // Skin: human tones mostly, sometimes one of the other peoples.
-  static const QColor skins[] = {QColor(232, 190, 160), QColor(198, 150, 110), QColor(140, 96, 64), QColor(96, 64, 44),
-                                 QColor(150, 190, 160), QColor(150, 170, 210), QColor(190, 190, 200)};
-  int skinIndex = rng.Int(0, 3);
-  if (Has(name, "alien") || Has(name, "race") || rng.Chance(0.22)) skinIndex = rng.Int(4, 6);
-  const QColor skin = skins[skinIndex];
-  static const QColor uniforms[] = {QColor(40, 60, 90), QColor(80, 30, 30), QColor(40, 70, 50), QColor(60, 60, 66),
-                                    QColor(90, 70, 30)};
-  const QColor uniform = uniforms[rng.Int(0, 4)];
-  const double cx = w * 0.5, headR = std::min(w, h) * rng.Range(0.19, 0.23), headY = h * 0.40;
-  // Shoulders and collar.
-  QPainterPath body;
-  body.moveTo(cx - w * 0.48, h);
-  body.cubicTo(cx - w * 0.46, h * 0.74, cx - w * 0.30, h * 0.68, cx - headR * 0.55, h * 0.66);
-  body.lineTo(cx + headR * 0.55, h * 0.66);
-  body.cubicTo(cx + w * 0.30, h * 0.68, cx + w * 0.46, h * 0.74, cx + w * 0.48, h);
-  body.closeSubpath();
-  QLinearGradient bg(cx - w * 0.4, 0, cx + w * 0.4, 0);
-  bg.setColorAt(0, uniform.lighter(140));
-  bg.setColorAt(1, uniform.darker(220));
-  p.setPen(QPen(QColor(0, 0, 0, 160), 1));
-  p.setBrush(bg);
-  // Neck.
-  QLinearGradient ng(cx - headR * 0.4, 0, cx + headR * 0.4, 0);
-  ng.setColorAt(0, skin);
-  ng.setColorAt(1, skin.darker(170));
-  p.save();
-  p.setBrush(ng);
-  p.drawRect(QRectF(cx - headR * 0.38, headY + headR * 0.6, headR * 0.76, h * 0.68 - headY - headR * 0.5));
-  p.restore();
-  p.drawPath(body);
-  // Collar trim and an insignia.
-  p.setPen(QPen(palette::Amber, std::max(1.0, w * 0.012)));
-  p.drawLine(QPointF(cx - headR * 0.55, h * 0.665), QPointF(cx - w * 0.18, h * 0.80));
-  p.drawLine(QPointF(cx + headR * 0.55, h * 0.665), QPointF(cx + w * 0.18, h * 0.80));
-  p.setPen(Qt::NoPen);
-  p.setBrush(palette::Glow);
-  p.drawEllipse(QPointF(cx + w * 0.26, h * 0.84), w * 0.025, w * 0.025);
-  // Head, lit from the left.
-  QRadialGradient hg(cx - headR * 0.4, headY - headR * 0.4, headR * 1.7);
-  hg.setColorAt(0, skin.lighter(115));
-  hg.setColorAt(0.6, skin);
-  hg.setColorAt(1, skin.darker(260));
-  p.setPen(QPen(QColor(0, 0, 0, 120), 1));
-  p.setBrush(hg);
-  const double headW = headR * rng.Range(0.82, 0.95);
-  p.drawEllipse(QPointF(cx, headY), headW, headR * 1.12);
-  // Hair, a helmet or nothing.
-  const int hair = rng.Int(0, 3);
-  static const QColor hairs[] = {QColor(30, 22, 16), QColor(90, 60, 30), QColor(180, 160, 120), QColor(200, 200, 210),
-                                 QColor(60, 20, 20)};
-  QColor hc = hairs[rng.Int(0, 4)];
-  if (age >= 50) hc = age >= 65 ? QColor(215, 215, 220) : QColor((hc.red() + 150) / 2, (hc.green() + 150) / 2, (hc.blue() + 155) / 2);
-  if (hair == 0 || hair == 1) {
-    QPainterPath top;
-    top.moveTo(cx - headW * 1.02, headY - headR * 0.05);
-    top.cubicTo(cx - headW * 1.1, headY - headR * 1.5, cx + headW * 1.1, headY - headR * 1.5, cx + headW * 1.02,
-                headY - headR * 0.05);
-    top.cubicTo(cx + headW * 0.7, headY - headR * 0.75, cx - headW * 0.7, headY - headR * 0.75, cx - headW * 1.02,
-                headY - headR * 0.05);
-    p.setBrush(hc);
-    p.setPen(Qt::NoPen);
-    p.drawPath(top);
-  } else if (hair == 2) {
-    p.setBrush(QColor(70, 80, 96));
-    p.setPen(QPen(QColor(150, 170, 190), 1));
-    p.drawChord(QRectF(cx - headW * 1.1, headY - headR * 1.25, headW * 2.2, headR * 1.6), 0, 180 * 16);
-    p.setPen(QPen(palette::Glow, 1.5));
-    p.drawLine(QPointF(cx - headW * 1.05, headY - headR * 0.45), QPointF(cx + headW * 1.05, headY - headR * 0.45));
-  }
-  // Eyes (glowing for the other peoples) and a mouth line.
-  const bool glowing = skinIndex >= 4;
-  const double ey = headY - headR * 0.05, ex = headW * 0.38, er = headR * (glowing ? 0.13 : 0.09);
-  for (double side : {-1.0, 1.0}) {
-    const QPointF e(cx + side * ex, ey);
-    if (glowing) {
-      QRadialGradient eg(e, er * 2.5);
-      eg.setColorAt(0, QColor(200, 255, 240));
-      eg.setColorAt(0.4, QColor(90, 230, 200, 200));
-      eg.setColorAt(1, QColor(90, 230, 200, 0));
-      p.setPen(Qt::NoPen);
-      p.setBrush(eg);
-      p.drawEllipse(e, er * 2.5, er * 2.5);
-    } else {
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(240, 240, 236));
-      p.drawEllipse(e, er * 1.4, er * 0.8);
-      p.setBrush(QColor(40, 60, 80));
-      p.drawEllipse(e, er * 0.65, er * 0.65);
-    }
-  }
-  p.setPen(QPen(skin.darker(200), std::max(1.0, headR * 0.05)));
-  p.drawLine(QPointF(cx - headW * 0.25, headY + headR * 0.55), QPointF(cx + headW * 0.25, headY + headR * 0.55));
-  if (age >= 35) {  // lines of age
-    p.setPen(QPen(QColor(0, 0, 0, age >= 60 ? 70 : 40), 1));
-    for (double side : {-1.0, 1.0}) {
-      p.drawLine(QPointF(cx + side * headW * 0.5, headY + headR * 0.2), QPointF(cx + side * headW * 0.36, headY + headR * 0.5));
-      if (age >= 50) p.drawLine(QPointF(cx + side * headW * 0.55, headY - headR * 0.3), QPointF(cx + side * headW * 0.2, headY - headR * 0.32));
-    }
-  }
-  // Holographic scan lines and a rim light.
-  p.setPen(QPen(QColor(120, 220, 255, 16), 1));
-  for (double y = 0; y < h; y += 3) p.drawLine(QPointF(0, y), QPointF(w, y));
-  p.setPen(QPen(QColor(100, 200, 255, 120), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-  if (!entry.caption.empty()) {
-    p.fillRect(QRectF(0, h * 0.88, w, h * 0.12), QColor(0, 0, 0, 150));
-    GlowText(p, QRectF(4, h * 0.88, w - 8, h * 0.12), QString::fromStdString(entry.caption), Qt::AlignCenter,
-             palette::Text, QColor(0, 0, 0, 0), static_cast<int>(h * 0.07));
-  }
-}
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
+
 
 namespace {
 
-enum class ShipClass { Fighter, Shuttle, Freighter, Frigate, Cruiser, Battleship, Raider };
+// A person as the portrait painter draws them.
+struct Person {
+  bool female = false;
+  int skin = 0;          // index into kSkins
+  int hairColour = 0;    // index into kHairs
+  int hairStyle = 0;     // 0 short, 1 swept, 2 long, 3 tied back, 4 shaved, 5 curls
+  double faceWidth = 0.86, jaw = 0.5, eyeSize = 1.0, noseLength = 1.0, browWeight = 1.0, mouthWidth = 1.0;
+  int eyeColour = 0;
+  int beard = 0;         // 0 none, 1 stubble, 2 moustache, 3 full
+  int uniform = 0;
+  bool scar = false, eyepatch = false, bandana = false, droid = false, baby = false, gold = false;
+  double age = 30;
+  QColor back = QColor(18, 40, 64);
+};
 
-ShipClass ClassOf(const std::string& name, Rng& rng) {
-  if (Has(name, "fighter") || Has(name, "interceptor") || Has(name, "drone")) return ShipClass::Fighter;
-  if (Has(name, "shuttle") || Has(name, "scout") || Has(name, "pod")) return ShipClass::Shuttle;
-  if (Has(name, "freight") || Has(name, "transport") || Has(name, "trader") || Has(name, "cargo") || Has(name, "hauler"))
-    return ShipClass::Freighter;
-  if (Has(name, "frigate") || Has(name, "corvette") || Has(name, "destroyer")) return ShipClass::Frigate;
-  if (Has(name, "cruiser")) return ShipClass::Cruiser;
-  if (Has(name, "battle") || Has(name, "dread") || Has(name, "carrier") || Has(name, "flag")) return ShipClass::Battleship;
-  if (Has(name, "pirate") || Has(name, "raider") || Has(name, "enemy")) return ShipClass::Raider;
-  return static_cast<ShipClass>(rng.Int(0, 6));
+const QColor kSkins[] = {QColor(238, 198, 170), QColor(222, 176, 140), QColor(196, 146, 106), QColor(150, 100, 66),
+                         QColor(104, 68, 46),  QColor(232, 206, 176)};
+const QColor kHairs[] = {QColor(26, 20, 16), QColor(86, 54, 28), QColor(196, 150, 84), QColor(150, 46, 22),
+                         QColor(60, 40, 30), QColor(230, 210, 150)};
+const QColor kEyes[] = {QColor(60, 100, 150), QColor(70, 50, 30), QColor(60, 120, 80), QColor(110, 110, 120)};
+const QColor kUniforms[] = {QColor(34, 52, 86), QColor(80, 30, 34), QColor(40, 68, 50), QColor(58, 58, 64),
+                            QColor(86, 66, 30), QColor(60, 34, 78)};
+
+// The seven heroes a new pilot chooses from: 2, 5 and 7 are women.
+Person Hero(int number) {
+  Person h;
+  switch (number) {
+    case 1: h = {false, 0, 1, 0, 0.84, 0.62, 0.95, 1.05, 1.2, 1.0, 0, 1, 0}; break;
+    case 2: h = {true, 1, 3, 2, 0.8, 0.3, 1.15, 0.9, 0.7, 0.95, 2, 0, 1}; break;
+    case 3: h = {false, 3, 0, 4, 0.9, 0.7, 0.9, 1.1, 1.3, 1.1, 1, 3, 2}; break;
+    case 4: h = {false, 2, 4, 1, 0.82, 0.55, 1.0, 1.2, 1.0, 0.9, 1, 2, 3}; break;
+    case 5: h = {true, 4, 0, 5, 0.84, 0.35, 1.1, 0.95, 0.8, 1.05, 1, 0, 4}; break;
+    case 6: h = {false, 5, 5, 1, 0.86, 0.6, 1.0, 1.0, 0.9, 1.0, 0, 0, 5}; break;
+    default: h = {true, 5, 2, 3, 0.78, 0.28, 1.1, 0.9, 0.75, 0.9, 3, 0, 0}; break;
+  }
+  static const QColor backs[] = {QColor(20, 44, 70), QColor(50, 22, 48), QColor(20, 50, 40), QColor(56, 38, 20),
+                                 QColor(24, 30, 60), QColor(52, 24, 24), QColor(28, 48, 58)};
+  h.back = backs[(number - 1) % 7];
+  return h;
+}
+
+// Everyone else: seeded by the name, with the words of the name deciding who they are.
+Person Character(const std::string& name, Rng& rng) {
+  Person c;
+  c.female = Has(name, "girl") || Has(name, "wedding") || rng.Chance(0.3);
+  if (Has(name, "gov") || Has(name, "barman") || Has(name, "pilot") || Has(name, "rogue") || Has(name, "officer") ||
+      Has(name, "pirate") || Has(name, "trader") || Has(name, "crewman"))
+    c.female = Has(name, "girl");
+  c.skin = rng.Int(0, 5);
+  c.hairColour = rng.Int(0, 5);
+  c.hairStyle = c.female ? (rng.Chance(0.5) ? 2 : rng.Int(3, 5)) : rng.Int(0, 5) % 5;
+  if (c.female && c.hairStyle == 4) c.hairStyle = 3;
+  c.faceWidth = rng.Range(0.78, 0.92);
+  c.jaw = c.female ? rng.Range(0.25, 0.4) : rng.Range(0.5, 0.75);
+  c.eyeSize = rng.Range(0.85, 1.15);
+  c.noseLength = rng.Range(0.85, 1.2);
+  c.browWeight = c.female ? rng.Range(0.6, 0.85) : rng.Range(0.9, 1.4);
+  c.mouthWidth = rng.Range(0.85, 1.1);
+  c.eyeColour = rng.Int(0, 3);
+  c.beard = c.female ? 0 : rng.Int(0, 3);
+  c.uniform = rng.Int(0, 5);
+  c.age = rng.Range(25, 55);
+  if (Has(name, "gov")) {
+    c.age = rng.Range(52, 68);
+    c.gold = true;
+    c.hairStyle = c.female ? 3 : 1;
+  }
+  if (Has(name, "girl")) c.age = rng.Range(20, 27);
+  if (Has(name, "rogue") || Has(name, "pirate")) {
+    c.scar = true;
+    c.bandana = rng.Chance(0.6) || Has(name, "pirategov");
+    c.eyepatch = Has(name, "pirate");
+    c.beard = 1 + rng.Int(0, 2);
+    c.uniform = 1;
+  }
+  if (Has(name, "droid")) c.droid = true;
+  if (Has(name, "baby")) {
+    c.baby = true;
+    c.age = 1;
+  }
+  if (Has(name, "fed")) c.uniform = 0;
+  if (Has(name, "outerrim") || Has(name, "orgov")) c.uniform = 4;
+  if (Has(name, "coal")) c.uniform = 2;
+  if (Has(name, "synd")) c.uniform = 5;
+  static const QColor backs[] = {QColor(20, 44, 70), QColor(50, 22, 48), QColor(20, 50, 40), QColor(56, 38, 20)};
+  c.back = backs[rng.Int(0, 3)];
+  return c;
+}
+
+QColor Mix(QColor a, QColor b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return QColor(static_cast<int>(a.red() + (b.red() - a.red()) * t), static_cast<int>(a.green() + (b.green() - a.green()) * t),
+                static_cast<int>(a.blue() + (b.blue() - a.blue()) * t));
+}
+
+void PaintDroid(QPainter& p, double w, double h, const Person& c) {
+  const double cx = w / 2, hy = h * 0.42, r = std::min(w, h) * 0.26;
+  QLinearGradient g(cx - r, 0, cx + r, 0);
+  g.setColorAt(0, QColor(190, 196, 206));
+  g.setColorAt(1, QColor(50, 56, 66));
+  p.setPen(QPen(QColor(10, 12, 16), 1.2));
+  p.setBrush(g);
+  p.drawRoundedRect(QRectF(cx - w * 0.36, h * 0.7, w * 0.72, h * 0.4), 8, 8);
+  p.drawRect(QRectF(cx - r * 0.25, hy + r * 0.8, r * 0.5, h * 0.2));
+  p.drawRoundedRect(QRectF(cx - r, hy - r, 2 * r, 1.8 * r), r * 0.5, r * 0.5);
+  p.setBrush(QColor(16, 20, 28));
+  p.drawRoundedRect(QRectF(cx - r * 0.8, hy - r * 0.35, r * 1.6, r * 0.5), r * 0.2, r * 0.2);
+  for (double s : {-1.0, 1.0}) {
+    QRadialGradient e(QPointF(cx + s * r * 0.4, hy - r * 0.1), r * 0.25);
+    e.setColorAt(0, QColor(255, 240, 200));
+    e.setColorAt(0.4, QColor(255, 120, 40, 220));
+    e.setColorAt(1, QColor(255, 120, 40, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(e);
+    p.drawEllipse(QPointF(cx + s * r * 0.4, hy - r * 0.1), r * 0.25, r * 0.25);
+  }
+  p.setPen(QPen(QColor(30, 34, 40), 2));
+  for (int i = 0; i < 5; ++i) p.drawLine(QPointF(cx - r * 0.4 + i * r * 0.2, hy + r * 0.45), QPointF(cx - r * 0.4 + i * r * 0.2, hy + r * 0.65));
+  p.setPen(QPen(kUniforms[c.uniform].lighter(180), 2));
+  p.drawLine(QPointF(cx, hy - r), QPointF(cx, hy - r * 1.35));
+}
+
+void PaintPerson(QPainter& p, double w, double h, const Person& c) {
+  const double age = c.age;
+  const double old = std::clamp((age - 35) / 45.0, 0.0, 1.0);        // 0 young .. 1 at 80
+  const double ancient = std::clamp((age - 90) / 60.0, 0.0, 1.0);    // the very old
+  QColor skin = kSkins[c.skin];
+  skin = Mix(skin, QColor(skin.red() * 0.85 + 20, skin.green() * 0.82 + 18, skin.blue() * 0.8 + 22), old);
+  QColor hair = kHairs[c.hairColour];
+  if (age >= 45) hair = Mix(hair, QColor(150, 150, 152), (age - 45) / 20.0);
+  if (age >= 65) hair = Mix(hair, QColor(232, 232, 236), (age - 65) / 20.0);
+  const double scale = c.baby ? 1.15 : 1.0;
+  const double cx = w * 0.5, headR = std::min(w, h) * 0.22 * scale, hy = h * (c.baby ? 0.5 : 0.42);
+  const double headW = headR * c.faceWidth * (c.female ? 0.95 : 1.0);
+  const QColor uniform = kUniforms[c.uniform];
+  if (!c.baby) {
+    // Long hair falls behind the shoulders.
+    if (c.hairStyle == 2 && age < 120) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(hair.darker(115));
+      QPainterPath back;
+      back.moveTo(cx - headW * 1.15, hy - headR * 0.4);
+      back.cubicTo(cx - headW * 1.4, hy + headR * 1.4, cx - headW * 1.1, hy + headR * 1.9, cx - headW * 0.6, hy + headR * 2.0);
+      back.lineTo(cx + headW * 0.6, hy + headR * 2.0);
+      back.cubicTo(cx + headW * 1.1, hy + headR * 1.9, cx + headW * 1.4, hy + headR * 1.4, cx + headW * 1.15, hy - headR * 0.4);
+      back.closeSubpath();
+      p.drawPath(back);
+    }
+    // Shoulders and the uniform.
+    const double shoulder = c.female ? 0.42 : 0.48;
+    QPainterPath body;
+    body.moveTo(cx - w * shoulder, h);
+    body.cubicTo(cx - w * shoulder, h * 0.76, cx - w * 0.3, h * 0.7, cx - headR * 0.5, h * 0.68);
+    body.lineTo(cx + headR * 0.5, h * 0.68);
+    body.cubicTo(cx + w * 0.3, h * 0.7, cx + w * shoulder, h * 0.76, cx + w * shoulder, h);
+    body.closeSubpath();
+    QLinearGradient bg(cx - w * 0.4, 0, cx + w * 0.4, 0);
+    bg.setColorAt(0, uniform.lighter(150));
+    bg.setColorAt(1, uniform.darker(230));
+    QLinearGradient ng(cx - headR * 0.4, 0, cx + headR * 0.4, 0);
+    ng.setColorAt(0, skin);
+    ng.setColorAt(1, skin.darker(180));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ng);
+    p.drawRect(QRectF(cx - headR * (c.female ? 0.3 : 0.38), hy + headR * 0.6, headR * (c.female ? 0.6 : 0.76),
+                      h * 0.7 - hy - headR * 0.5));
+    p.setPen(QPen(QColor(0, 0, 0, 160), 1));
+    p.setBrush(bg);
+    p.drawPath(body);
+    const QColor trim = c.gold ? QColor(240, 200, 80) : palette::Amber.darker(120);
+    p.setPen(QPen(trim, std::max(1.0, w * 0.014)));
+    p.drawLine(QPointF(cx - headR * 0.5, h * 0.69), QPointF(cx - w * 0.14, h * 0.86));
+    p.drawLine(QPointF(cx + headR * 0.5, h * 0.69), QPointF(cx + w * 0.14, h * 0.86));
+    if (c.gold)
+      for (int i = 0; i < 3; ++i) p.drawLine(QPointF(cx + w * 0.24, h * (0.8 + i * 0.04)), QPointF(cx + w * 0.36, h * (0.8 + i * 0.04)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(uniform.lighter(200));
+    p.drawEllipse(QPointF(cx - w * 0.27, h * 0.84), w * 0.022, w * 0.022);
+  }
+  // The head, lit from the left; the jaw widens it below.
+  QPainterPath head;
+  const double jawW = headW * (0.55 + c.jaw * 0.35) * (1 + old * 0.08);
+  head.moveTo(cx, hy - headR * 1.1);
+  head.cubicTo(cx + headW * 1.05, hy - headR * 1.1, cx + headW * 1.05, hy + headR * 0.1, cx + headW * 0.95, hy + headR * 0.3);
+  head.cubicTo(cx + jawW, hy + headR * 0.85, cx + jawW * 0.5, hy + headR * 1.12, cx, hy + headR * (1.12 + old * 0.04));
+  head.cubicTo(cx - jawW * 0.5, hy + headR * 1.12, cx - jawW, hy + headR * 0.85, cx - headW * 0.95, hy + headR * 0.3);
+  head.cubicTo(cx - headW * 1.05, hy + headR * 0.1, cx - headW * 1.05, hy - headR * 1.1, cx, hy - headR * 1.1);
+  QRadialGradient hg(cx - headR * 0.35, hy - headR * 0.3, headR * 1.8);
+  hg.setColorAt(0, skin.lighter(112));
+  hg.setColorAt(0.55, skin);
+  hg.setColorAt(1, skin.darker(250));
+  p.setPen(QPen(QColor(0, 0, 0, 110), 1));
+  p.setBrush(hg);
+  p.drawPath(head);
+  // Ears.
+  p.setBrush(skin.darker(115));
+  for (double s : {-1.0, 1.0}) p.drawEllipse(QPointF(cx + s * headW * 0.98, hy + headR * 0.05), headR * 0.12, headR * 0.22);
+  // Hair: the hairline climbs with age on the men; the very old keep little.
+  const double recede = c.female ? 0 : old * 0.35 + ancient * 0.3;
+  p.setPen(Qt::NoPen);
+  p.setBrush(hair);
+  if (c.baby) {
+    p.drawEllipse(QPointF(cx, hy - headR * 0.95), headR * 0.25, headR * 0.12);
+  } else if (c.hairStyle != 4 && !(ancient > 0.5 && !c.female)) {
+    QPainterPath top;
+    const double line = hy - headR * (0.45 + recede);
+    top.moveTo(cx - headW * 1.04, hy - headR * 0.05);
+    top.cubicTo(cx - headW * 1.15, hy - headR * 1.55, cx + headW * 1.15, hy - headR * 1.55, cx + headW * 1.04, hy - headR * 0.05);
+    if (c.hairStyle == 1) {  // swept to one side
+      top.cubicTo(cx + headW * 0.9, line - headR * 0.2, cx - headW * 0.2, line - headR * 0.1, cx - headW * 0.7, line + headR * 0.15);
+    } else if (c.hairStyle == 5) {  // curls
+      top.cubicTo(cx + headW * 0.8, line, cx - headW * 0.8, line, cx - headW * 1.04, hy - headR * 0.05);
+    } else {
+      top.cubicTo(cx + headW * 0.7, line, cx - headW * 0.7, line, cx - headW * 1.04, hy - headR * 0.05);
+    }
+    top.closeSubpath();
+    p.drawPath(top);
+    if (c.hairStyle == 5)
+      for (int i = 0; i < 9; ++i) {
+        const double a = kPi * (1.05 + i * 0.11);
+        p.drawEllipse(QPointF(cx + std::cos(a) * headW * 1.05, hy - headR * 0.3 + std::sin(a) * headR * 1.0), headR * 0.22,
+                      headR * 0.22);
+      }
+    if (c.hairStyle == 3) p.drawEllipse(QPointF(cx + headW * 0.9, hy - headR * 0.95), headR * 0.28, headR * 0.24);
+    if (c.hairStyle == 2 && age < 120) {  // locks framing the face
+      for (double s : {-1.0, 1.0}) {
+        QPainterPath lock;
+        lock.moveTo(cx + s * headW * 1.05, hy - headR * 0.6);
+        lock.cubicTo(cx + s * headW * 1.2, hy + headR * 0.4, cx + s * headW * 1.1, hy + headR * 1.1, cx + s * headW * 0.95, hy + headR * 1.4);
+        lock.lineTo(cx + s * headW * 0.85, hy + headR * 0.2);
+        lock.closeSubpath();
+        p.drawPath(lock);
+      }
+    }
+  } else if (c.hairStyle == 4 && age < 60) {  // shaved: a shadow of stubble
+    QColor s = hair;
+    s.setAlpha(90);
+    p.setBrush(s);
+    p.drawChord(QRectF(cx - headW * 1.02, hy - headR * 1.12, headW * 2.04, headR * 1.3), 0, 180 * 16);
+  }
+  if (c.bandana) {
+    p.setBrush(QColor(150, 30, 30));
+    p.drawChord(QRectF(cx - headW * 1.06, hy - headR * 1.2, headW * 2.12, headR * 1.2), 0, 180 * 16);
+    p.drawEllipse(QPointF(cx + headW * 1.05, hy - headR * 0.55), headR * 0.14, headR * 0.1);
+  }
+  // Brows, eyes and lids.
+  const double ey = hy - headR * 0.08, ex = headW * 0.4, er = headR * 0.1 * c.eyeSize * (c.baby ? 1.4 : 1.0);
+  for (double s : {-1.0, 1.0}) {
+    const QPointF e(cx + s * ex, ey);
+    if (c.eyepatch && s > 0) {
+      p.setPen(QPen(QColor(20, 20, 20), std::max(1.0, headR * 0.05)));
+      p.drawLine(QPointF(cx - headW * 0.9, hy - headR * 0.6), QPointF(cx + headW * 1.0, hy + headR * 0.1));
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(16, 16, 16));
+      p.drawEllipse(e, er * 1.7, er * 1.3);
+      continue;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(244, 242, 236));
+    p.drawEllipse(e, er * 1.5, er * (c.female ? 0.95 : 0.8) * (1 - old * 0.25));
+    if (ancient > 0.3 && s < 0) {  // a cybernetic eye on the oldest
+      QRadialGradient g(e, er * 1.6);
+      g.setColorAt(0, QColor(255, 90, 60));
+      g.setColorAt(1, QColor(255, 90, 60, 0));
+      p.setBrush(g);
+      p.drawEllipse(e, er * 1.6, er * 1.6);
+      p.setPen(QPen(QColor(170, 175, 185), 1.2));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(e, er * 1.7, er * 1.4);
+    } else {
+      p.setBrush(kEyes[c.eyeColour]);
+      p.drawEllipse(e, er * 0.7, er * 0.7);
+      p.setBrush(QColor(10, 10, 12));
+      p.drawEllipse(e, er * 0.32, er * 0.32);
+      p.setBrush(QColor(255, 255, 255, 200));
+      p.drawEllipse(e + QPointF(-er * 0.25, -er * 0.25), er * 0.14, er * 0.14);
+    }
+    if (c.female && !c.baby) {  // lashes
+      p.setPen(QPen(QColor(20, 14, 12), std::max(1.0, er * 0.35)));
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(e.x() - er * 1.5, e.y() - er * 0.95, er * 3, er * 1.9), 20 * 16, 140 * 16);
+    }
+    // Lids droop and bags gather with age.
+    if (old > 0) {
+      p.setPen(QPen(QColor(0, 0, 0, static_cast<int>(40 + old * 80)), 1));
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(e.x() - er * 1.5, e.y() - er * 0.2, er * 3, er * 1.8), 200 * 16, 140 * 16);
+      if (old > 0.5) p.drawArc(QRectF(e.x() - er * 1.6, e.y() + er * 0.1, er * 3.2, er * 2.2), 210 * 16, 120 * 16);
+    }
+    if (!c.baby) {
+      QColor brow = age >= 65 ? Mix(hair, QColor(230, 230, 230), 0.5) : hair.darker(130);
+      p.setPen(QPen(brow, std::max(1.0, headR * 0.07 * c.browWeight), Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(cx + s * ex * 0.45, ey - er * 1.9), QPointF(cx + s * ex * 1.45, ey - er * (c.female ? 2.3 : 1.9)));
+    }
+  }
+  // Nose, mouth, the lines of age.
+  const double nose = headR * 0.32 * c.noseLength * (c.baby ? 0.5 : 1.0);
+  p.setPen(QPen(skin.darker(165), std::max(1.0, headR * 0.04)));
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(QPointF(cx - headW * 0.02, ey + er), QPointF(cx - headW * 0.08, ey + nose));
+  p.drawArc(QRectF(cx - headW * 0.16, ey + nose - headR * 0.05, headW * 0.32, headR * 0.12), 200 * 16, 140 * 16);
+  const double my = hy + headR * 0.6, mw = headW * 0.28 * c.mouthWidth * (c.baby ? 0.6 : 1.0);
+  QColor lips = c.female ? QColor(176, 70, 80) : skin.darker(150);
+  p.setPen(QPen(lips, std::max(1.0, headR * (c.female ? 0.07 : 0.045)), Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(cx - mw, my - headR * 0.12, 2 * mw, headR * 0.2), 200 * 16, 140 * 16);
+  if (old > 0) {
+    p.setPen(QPen(QColor(0, 0, 0, static_cast<int>(30 + old * 90)), 1));
+    for (double s : {-1.0, 1.0}) {
+      p.drawLine(QPointF(cx + s * headW * 0.28, ey + nose * 0.8), QPointF(cx + s * headW * 0.42, my + headR * 0.08));
+      if (old > 0.35) p.drawLine(QPointF(cx + s * headW * 0.75, ey - er * 0.2), QPointF(cx + s * headW * 0.88, ey + er * 0.6));
+    }
+    for (int i = 0; i < static_cast<int>(old * 3.5); ++i) {
+      const double y = hy - headR * (0.55 + i * 0.1);
+      p.drawArc(QRectF(cx - headW * 0.45, y, headW * 0.9, headR * 0.12), 20 * 16, 140 * 16);
+    }
+  }
+  // Beards; stubble and grey follow the hair.
+  if (c.beard > 0 && !c.baby) {
+    QColor b = hair;
+    b.setAlpha(c.beard == 1 ? 90 : 235);
+    p.setPen(Qt::NoPen);
+    p.setBrush(b);
+    if (c.beard == 2 || c.beard == 3)
+      p.drawChord(QRectF(cx - mw * 1.3, my - headR * 0.25, mw * 2.6, headR * 0.3), 0, 180 * 16);
+    if (c.beard == 1 || c.beard == 3) {
+      QPainterPath chin;
+      chin.moveTo(cx - headW * 0.9, hy + headR * 0.35);
+      chin.cubicTo(cx - jawW, hy + headR * 0.9, cx - jawW * 0.5, hy + headR * (c.beard == 3 ? 1.45 : 1.12), cx,
+                   hy + headR * (c.beard == 3 ? 1.5 : 1.13));
+      chin.cubicTo(cx + jawW * 0.5, hy + headR * (c.beard == 3 ? 1.45 : 1.12), cx + jawW, hy + headR * 0.9, cx + headW * 0.9,
+                   hy + headR * 0.35);
+      chin.cubicTo(cx + headW * 0.5, hy + headR * 0.95, cx - headW * 0.5, hy + headR * 0.95, cx - headW * 0.9, hy + headR * 0.35);
+      p.drawPath(chin);
+      p.setPen(QPen(lips, std::max(1.0, headR * 0.045)));
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(cx - mw, my - headR * 0.12, 2 * mw, headR * 0.2), 200 * 16, 140 * 16);
+    }
+  }
+  if (c.scar) {
+    p.setPen(QPen(skin.darker(200), std::max(1.0, headR * 0.04)));
+    p.drawLine(QPointF(cx - ex - er, ey - er * 2.5), QPointF(cx - ex + er * 0.5, ey + er * 2.8));
+  }
+  if (c.female && !c.baby && age < 120) {  // earrings
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 200, 120));
+    for (double s : {-1.0, 1.0}) p.drawEllipse(QPointF(cx + s * headW * 0.98, hy + headR * 0.3), headR * 0.05, headR * 0.05);
+  }
+}
+
+// The jacket of a uniform, filling the panel its ribbons, medals and insignia
+// are laid over: "Uni-Fed-blank-com-fem.jpg" is a Federation commander's
+// jacket cut for a woman; the civilian ("Ind") numbers are ten outfits.
+void PaintUniform(QImage& image, const std::string& file) {
+  const double w = image.width(), h = image.height();
+  const bool commander = Has(file, "-com"), female = Has(file, "-fem");
+  QColor cloth(58, 60, 66), trim(200, 200, 210);
+  if (Has(file, "-fed-")) cloth = QColor(28, 44, 84);
+  else if (Has(file, "-outerrim-")) cloth = QColor(96, 80, 46);
+  else if (Has(file, "-coal-")) cloth = QColor(34, 66, 44);
+  else if (Has(file, "-synd-")) cloth = QColor(60, 30, 72);
+  else {
+    Rng rng(SeedOf("outfit " + file));
+    static const QColor outfits[] = {QColor(90, 60, 40), QColor(40, 40, 44), QColor(120, 30, 30), QColor(30, 70, 90),
+                                     QColor(80, 80, 60), QColor(60, 90, 60), QColor(140, 110, 70), QColor(70, 50, 90),
+                                     QColor(150, 150, 156), QColor(30, 30, 60)};
+    cloth = outfits[rng.Int(0, 9)];
+    trim = cloth.lighter(170);
+  }
+  if (commander) trim = QColor(236, 196, 80);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(QRectF(0, 0, w, h), QColor(16, 18, 24));
+  // The jacket: shoulders, a collar and the front seam.
+  const double waist = female ? 0.3 : 0.36;
+  QPainterPath jacket;
+  jacket.moveTo(w * 0.02, h);
+  jacket.lineTo(w * 0.04, h * 0.22);
+  jacket.quadTo(w * 0.1, h * 0.1, w * 0.34, h * 0.06);
+  jacket.lineTo(w * 0.66, h * 0.06);
+  jacket.quadTo(w * 0.9, h * 0.1, w * 0.96, h * 0.22);
+  jacket.lineTo(w * 0.98, h);
+  jacket.closeSubpath();
+  QLinearGradient g(0, 0, w, 0);
+  g.setColorAt(0, cloth.darker(160));
+  g.setColorAt(0.35, cloth.lighter(125));
+  g.setColorAt(1, cloth.darker(190));
+  p.setPen(QPen(QColor(0, 0, 0, 180), 1.5));
+  p.setBrush(g);
+  p.drawPath(jacket);
+  if (female) {  // a tailored waist
+    p.setPen(QPen(cloth.darker(200), 2));
+    p.drawLine(QPointF(w * (0.5 - waist), h * 0.55), QPointF(w * (0.5 - waist + 0.04), h * 0.98));
+    p.drawLine(QPointF(w * (0.5 + waist), h * 0.55), QPointF(w * (0.5 + waist - 0.04), h * 0.98));
+  }
+  // Collar and lapels.
+  QPainterPath collar;
+  collar.moveTo(w * 0.34, h * 0.06);
+  collar.lineTo(w * 0.5, h * 0.3);
+  collar.lineTo(w * 0.66, h * 0.06);
+  collar.lineTo(w * 0.6, h * 0.04);
+  collar.lineTo(w * 0.5, h * 0.18);
+  collar.lineTo(w * 0.4, h * 0.04);
+  collar.closeSubpath();
+  p.setBrush(cloth.darker(140));
+  p.drawPath(collar);
+  p.setPen(QPen(trim, commander ? 3.0 : 1.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(collar);
+  // The front: a seam and a row of buttons.
+  p.setPen(QPen(cloth.darker(230), 2));
+  p.drawLine(QPointF(w * 0.5, h * 0.3), QPointF(w * 0.5, h));
+  p.setPen(QPen(QColor(0, 0, 0, 150), 1));
+  p.setBrush(commander ? QColor(236, 196, 80) : QColor(190, 194, 204));
+  for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(w * 0.53, h * (0.38 + i * 0.12)), w * 0.014, w * 0.014);
+  // Shoulder boards and the breast pocket where the awards go.
+  for (double x : {0.1, 0.7}) {
+    p.setPen(QPen(trim, commander ? 2.5 : 1.2));
+    p.setBrush(cloth.darker(130));
+    p.drawRoundedRect(QRectF(w * x, h * 0.1, w * 0.2, h * 0.06), 3, 3);
+  }
+  p.setPen(QPen(cloth.darker(200), 1.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(w * 0.12, h * 0.44, w * 0.24, h * 0.14));
+  if (commander) {  // gold braid on the cuffs of the big ones
+    p.setPen(QPen(trim, 3));
+    p.drawLine(QPointF(w * 0.05, h * 0.92), QPointF(w * 0.3, h * 0.94));
+    p.drawLine(QPointF(w * 0.7, h * 0.94), QPointF(w * 0.95, h * 0.92));
+  }
 }
 
 }  // namespace
 
-void PaintShip(QImage& image, const Entry& entry, Rng& scene) {
+void PaintPortrait(QImage& image, const Entry& entry, Rng& scene) {
   const double w = image.width(), h = image.height();
-  image.fill(QColor(2, 3, 8));
-  PaintNebula(image, scene, 0.5);
-  PaintStarfield(image, scene, 0.8);
-  const std::string name = Lower(entry.file + " " + entry.caption);
-  // "<Faction>_<Type>_<variant>": one type has one shape in every livery,
-  // the faction gives the colour; "_r" ships stand on the right, facing left.
-  const std::vector<std::string> parts = NameParts(Lower(entry.file));
-  const std::string type = parts.size() >= 3 ? parts[1] : parts.empty() ? name : parts[0];
-  const std::string faction = parts.size() >= 3 ? parts[0] : "";
-  const bool facingLeft = std::find(parts.begin() + (parts.empty() ? 0 : 1), parts.end(), "r") != parts.end();
-  const bool firing = Has(name, "firing") || Has(name, "_f");
-  const bool shielded = Has(name, "shield");
-  Rng rng(SeedOf(type));
-  Rng livery(SeedOf(faction.empty() ? type : faction));
-  const ShipClass cls = ClassOf(type + " " + faction + " " + Lower(entry.caption), rng);
-  // Length along x, facing right; the silhouette is built in a unit box.
-  struct Shape {
-    double length, height;  // of the picture
-    std::vector<QPointF> top;  // upper outline from the tail to the nose, y < 0
-  };
-  Shape s{0.8, 0.4, {{0, -0.5}, {1, 0}}};
-  switch (cls) {
-    case ShipClass::Fighter:
-      s = {0.62, 0.5, {{0, -0.15}, {0.1, -0.5}, {0.28, -0.5}, {0.45, -0.16}, {0.8, -0.1}, {1, 0}}};
-      break;
-    case ShipClass::Shuttle:
-      s = {0.55, 0.34, {{0, -0.5}, {0.15, -0.8}, {0.65, -0.85}, {0.9, -0.5}, {1, 0}}};
-      break;
-    case ShipClass::Freighter:
-      s = {0.86, 0.42, {{0, -0.6}, {0.08, -0.85}, {0.62, -0.85}, {0.7, -0.6}, {0.86, -0.45}, {1, -0.1}}};
-      break;
-    case ShipClass::Frigate:
-      s = {0.8, 0.34, {{0, -0.45}, {0.1, -0.6}, {0.35, -0.6}, {0.42, -1.0}, {0.55, -1.0}, {0.6, -0.45}, {1, -0.05}}};
-      break;
-    case ShipClass::Cruiser:
-      s = {0.88, 0.4, {{0, -0.5}, {0.12, -0.7}, {0.3, -0.7}, {0.36, -1.0}, {0.52, -1.0}, {0.58, -0.55}, {0.85, -0.3}, {1, -0.08}}};
-      break;
-    case ShipClass::Battleship:
-      s = {0.94, 0.48, {{0, -0.55}, {0.06, -0.8}, {0.2, -0.8}, {0.25, -1.0}, {0.45, -1.0}, {0.5, -0.7}, {0.75, -0.6}, {0.92, -0.3}, {1, -0.15}}};
-      break;
-    case ShipClass::Raider:
-      s = {0.72, 0.44, {{0, -0.3}, {0.05, -0.9}, {0.22, -0.5}, {0.5, -0.7}, {0.6, -0.3}, {1, 0}}};
-      break;
+  const std::string file = Lower(entry.file);
+  if (file.rfind("uni-", 0) == 0 && Has(file, "-blank")) {
+    PaintUniform(image, file);
+    return;
   }
-  const double len = w * s.length, half = std::min(h * s.height, len * 0.45) / 2;
-  const QPointF origin((w - len) / 2, h * 0.52);
-  auto at = [&](QPointF q, double sign) { return origin + QPointF(q.x() * len, q.y() * half * sign); };
-  QPainterPath hull;
-  hull.moveTo(at(s.top.front(), 1));
-  for (const QPointF& q : s.top) hull.lineTo(at(q, 1));
-  for (auto it = s.top.rbegin(); it != s.top.rend(); ++it) {
-    // The lower outline is flatter, so the ship does not look like a mirror image.
-    QPointF q = *it;
-    q.setY(q.y() * (cls == ShipClass::Fighter || cls == ShipClass::Raider ? 0.9 : 0.7));
-    hull.lineTo(at(q, -1));
+  // "hero<N>_<age>y": one of the seven heroes at one of the ages; anyone
+  // else is drawn from the words of the name.
+  int hero = 0, age = 0;
+  std::string person;
+  for (const std::string& part : NameParts(file)) {
+    if (part.size() >= 2 && part.back() == 'y' && std::all_of(part.begin(), part.end() - 1, ::isdigit)) {
+      age = std::stoi(part.substr(0, part.size() - 1));
+      continue;
+    }
+    if (part.size() == 5 && part.rfind("hero", 0) == 0 && std::isdigit(static_cast<unsigned char>(part[4])))
+      hero = part[4] - '0';
+    person += part + "_";
   }
-  hull.closeSubpath();
+  Rng rng(SeedOf(person));
+  Person c = hero >= 1 && hero <= 7 ? Hero(hero) : Character(file, rng);
+  if (age > 0) c.age = age;
+  {
+    QPainter p(&image);
+    QRadialGradient g(w * 0.5, h * 0.35, std::max(w, h) * 0.8);
+    g.setColorAt(0, c.back.lighter(180));
+    g.setColorAt(1, QColor(4, 6, 10));
+    p.fillRect(image.rect(), g);
+  }
+  PaintStarfield(image, scene, 0.25);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  if (facingLeft) {
-    p.translate(w, 0);
-    p.scale(-1, 1);
-  }
-  // Engine glow at the tail.
-  const QColor flame = cls == ShipClass::Raider ? QColor(255, 120, 60) : QColor(90, 200, 255);
-  const int engines = cls == ShipClass::Battleship || cls == ShipClass::Freighter ? 3 : cls == ShipClass::Fighter ? 1 : 2;
-  for (int i = 0; i < engines; ++i) {
-    const double ey = origin.y() + (engines == 1 ? 0 : (i - (engines - 1) / 2.0) * half * 0.6);
-    const double er = std::max(3.0, half * (engines == 1 ? 0.35 : 0.25));
-    QRadialGradient g(QPointF(origin.x() - er * 0.6, ey), er * 2);
-    g.setColorAt(0, QColor(255, 255, 255, 240));
-    g.setColorAt(0.25, QColor(flame.red(), flame.green(), flame.blue(), 200));
-    g.setColorAt(1, QColor(flame.red(), flame.green(), flame.blue(), 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(QPointF(origin.x() - er * 0.6, ey), er * 2.0, er * 0.9);
-  }
-  // Hull: metal lit from above.
-  static const QColor tints[] = {QColor(150, 160, 175), QColor(170, 150, 120), QColor(120, 140, 150), QColor(160, 120, 120)};
-  QColor tint = tints[livery.Int(0, 3)];
-  if (faction == "pirate" || cls == ShipClass::Raider) tint = QColor(130, 104, 96);
-  if (faction == "federation") tint = QColor(170, 180, 196);
-  if (faction == "syndicate") tint = QColor(150, 120, 150);
-  QLinearGradient g(0, origin.y() - half, 0, origin.y() + half);
-  g.setColorAt(0, tint.lighter(130));
-  g.setColorAt(0.45, tint);
-  g.setColorAt(1, tint.darker(400));
-  p.setPen(QPen(QColor(20, 24, 30), 1.2));
-  p.setBrush(g);
-  p.drawPath(hull);
-  // Panel lines and windows, kept inside the hull.
-  p.save();
-  p.setClipPath(hull);
-  p.setPen(QPen(QColor(0, 0, 0, 90), 1));
-  const int seams = rng.Int(4, 9);
-  for (int i = 1; i < seams; ++i) {
-    const double x = origin.x() + len * i / seams + rng.Range(-4, 4);
-    p.drawLine(QPointF(x, origin.y() - half), QPointF(x, origin.y() + half));
-  }
-  p.drawLine(QPointF(origin.x(), origin.y() + half * 0.15), QPointF(origin.x() + len, origin.y() + half * 0.15));
-  p.setPen(Qt::NoPen);
-  const double wy = origin.y() - half * 0.25;
-  const int windows = static_cast<int>(len / 9);
-  for (int i = 2; i < windows - 2; ++i)
-    if (rng.Chance(0.55)) {
-      p.setBrush(QColor(255, 220, 150, rng.Int(120, 230)));
-      p.drawRect(QRectF(origin.x() + i * 9, wy, 3, 2));
-    }
-  // A cockpit glint near the nose.
-  QRadialGradient glint(origin + QPointF(len * 0.82, -half * 0.2), len * 0.06);
-  glint.setColorAt(0, QColor(200, 240, 255, 220));
-  glint.setColorAt(1, QColor(80, 160, 220, 0));
-  p.setBrush(glint);
-  p.drawEllipse(origin + QPointF(len * 0.82, -half * 0.2), len * 0.07, half * 0.2);
-  p.restore();
-  // A rim light along the top edge.
-  p.setPen(QPen(QColor(180, 230, 255, 90), 1));
+  if (c.droid)
+    PaintDroid(p, w, h, c);
+  else
+    PaintPerson(p, w, h, c);
+  // Holographic scan lines and a rim light.
+  p.setPen(QPen(QColor(120, 220, 255, 14), 1));
+  for (double y = 0; y < h; y += 3) p.drawLine(QPointF(0, y), QPointF(w, y));
+  p.setPen(QPen(QColor(100, 200, 255, 120), 1));
   p.setBrush(Qt::NoBrush);
-  p.drawPath(hull.translated(0, -0.5));
-  if (firing) {  // two bolts leaving the nose
-    const QPointF nose = origin + QPointF(len, 0);
-    for (double dy : {-half * 0.25, half * 0.25}) {
-      QLinearGradient bolt(nose, nose + QPointF(w * 0.3, 0));
-      bolt.setColorAt(0, QColor(255, 255, 255, 240));
-      bolt.setColorAt(1, QColor(255, 90, 60, 0));
-      p.setPen(QPen(QBrush(bolt), std::max(1.5, half * 0.08)));
-      p.drawLine(nose + QPointF(2, dy), nose + QPointF(w * 0.3, dy * 0.6));
-    }
-  }
-  if (shielded) {  // the shield bubble
-    QRadialGradient bubble(origin + QPointF(len / 2, 0), len * 0.62);
-    bubble.setColorAt(0.75, QColor(90, 200, 255, 0));
-    bubble.setColorAt(0.95, QColor(120, 220, 255, 110));
-    bubble.setColorAt(1.0, QColor(120, 220, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(bubble);
-    p.drawEllipse(origin + QPointF(len / 2, 0), len * 0.62, std::max(half * 2.2, len * 0.3));
-  }
-  if (facingLeft) p.resetTransform();
-  if (!entry.caption.empty() && h >= 60)
-    GlowText(p, QRectF(6, h * 0.84, w - 12, h * 0.14), QString::fromStdString(entry.caption), Qt::AlignRight | Qt::AlignVCenter,
-             palette::Text, QColor(60, 180, 255, 100), static_cast<int>(h * 0.08));
+  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
 }
 
 void PaintLogo(QImage& image, const Entry& entry, Rng& rng) {

@@ -95,11 +95,21 @@ void PaintPlanet(QPainter& p, Rng& rng, QPointF c, double r) {
       {QColor(200, 190, 160), QColor(150, 120, 90)}, {QColor(90, 160, 180), QColor(220, 240, 250)},
       {QColor(150, 60, 50), QColor(70, 30, 30)},    {QColor(120, 90, 170), QColor(60, 40, 110)}};
   const auto& s = surfaces[rng.Int(0, 5)];
+  PlanetLook look;
+  look.low = s[0];
+  look.high = s[1];
+  look.banded = rng.Chance(0.45);
+  look.ringed = rng.Chance(0.3);
+  PaintPlanet(p, rng, c, r, look);
+}
+
+void PaintPlanet(QPainter& p, Rng& rng, QPointF c, double r, const PlanetLook& look) {
+  const QColor s[2] = {look.low, look.high};
   const int size = std::max(8, static_cast<int>(2 * r));
   QImage surface(size, size, QImage::Format_ARGB32_Premultiplied);
   surface.fill(Qt::transparent);
   const std::uint32_t seed = rng.Next();
-  const bool banded = rng.Chance(0.45);
+  const bool banded = look.banded;
   const double lx = -0.6, ly = -0.45, lz = 0.66;  // light from the upper left
   for (int y = 0; y < size; ++y) {
     auto* line = reinterpret_cast<QRgb*>(surface.scanLine(y));
@@ -110,6 +120,7 @@ void PaintPlanet(QPainter& p, Rng& rng, QPointF c, double r) {
       double t = banded ? Fbm(nx * 1.5, ny * 9 + Fbm(nx * 3, ny * 3, seed, 3) * 2.5, seed + 5, 4)
                         : Fbm(nx * 3 + 10, ny * 3 + 10, seed, 5);
       t = std::clamp((t - 0.3) * 1.8, 0.0, 1.0);
+      if (look.sharp) t = t > 0.5 ? 1.0 : t * 0.4;  // land against sea
       const double light = std::clamp(nx * lx + ny * ly + nz * lz, 0.0, 1.0);
       const double shade = 0.06 + 0.94 * std::pow(light, 0.8);
       const double edge = std::clamp((1 - std::sqrt(d2)) * r / 1.5, 0.0, 1.0);  // anti-aliased rim
@@ -132,7 +143,7 @@ void PaintPlanet(QPainter& p, Rng& rng, QPointF c, double r) {
   p.setBrush(halo);
   p.drawEllipse(c, r * 1.12, r * 1.12);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const bool ringed = rng.Chance(0.3);
+  const bool ringed = look.ringed;
   const double tilt = rng.Range(-25, 25);
   auto ring = [&](bool front) {  // the half behind the planet, or the half before it
     p.save();
@@ -171,25 +182,6 @@ void PaintBackdrop(QImage& image, const Entry&, Rng& rng) {
     if (rng.Chance(0.5)) PaintPlanet(p, rng, c + QPointF(r * rng.Range(1.6, 2.4), -r * rng.Range(0.4, 1.0)), r * 0.18);
   }
   Vignette(image, 0.8);
-}
-
-void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
-  PaintBackdrop(image, entry, rng);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  // A framed scene: thin bright edge and the caption as a banner.
-  p.setPen(QPen(QColor(90, 200, 255, 150), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, image.width() - 1, image.height() - 1));
-  if (!entry.caption.empty()) {
-    const double bh = std::min(34.0, image.height() * 0.18);
-    QLinearGradient g(0, image.height() - bh, 0, image.height());
-    g.setColorAt(0, QColor(0, 0, 0, 0));
-    g.setColorAt(1, QColor(0, 10, 20, 200));
-    p.fillRect(QRectF(0, image.height() - bh * 1.6, image.width(), bh * 1.6), g);
-    GlowText(p, QRectF(8, image.height() - bh, image.width() - 16, bh - 4), QString::fromStdString(entry.caption),
-             Qt::AlignLeft | Qt::AlignVCenter, palette::Text, palette::Glow, static_cast<int>(bh * 0.55));
-  }
 }
 
 }  // namespace art

@@ -1,26 +1,19 @@
 // The art generator: draws every picture of the manifests into the asset folder.
 //
-//   kestrovan_artgen <asset folder> <manifest.txt>...
+//   kestrovan_artgen [--sheets <folder>] <asset folder> <manifest.txt>...
 //
-// Manifest format (tools/art/manifest/*.txt), one picture per line:
-//
-//   <file name> <width> <height> <kind> [caption text...]
-//
-// Kinds: backdrop, picture, panel, frame, button, button_highlighted,
-// portrait, ship, logo, icon. A '#' at the start of a line or after a blank
-// starts a comment. Blank lines are skipped. The caption (the rest of the
-// line) is drawn into the picture where the kind has room for text; a ship
-// or icon also takes its class or symbol from words in its name and caption
-// (fighter, freighter, cruiser, battleship, raider...; shield, missile, laser,
-// cargo, credits...). A name listed twice keeps its first line.
+// The manifest format is in README.md. A manifest line that cannot be read,
+// or a name listed twice, stops the generator before it draws anything.
+// With --sheets it also writes a contact sheet per kind of picture
+// (<folder>/<kind>_NN.png) for looking at the art at a glance.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
+#include <functional>
 #include <map>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -32,80 +25,10 @@ namespace {
 
 using art::Entry;
 
-bool PlainName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
-}
-
-const char* const kKinds[] = {"backdrop", "picture", "panel", "frame", "button", "button_highlighted",
-                              "portrait", "ship", "logo", "icon"};
-
-bool ReadManifest(const std::string& file, std::vector<Entry>& entries, std::map<std::string, std::size_t>& seen) {
-  std::ifstream in(file);
-  if (!in) {
-    std::fprintf(stderr, "artgen: cannot read %s\n", file.c_str());
-    return false;
-  }
-  bool ok = true;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    for (std::size_t i = 0; i < line.size(); ++i)
-      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
-        line.resize(i);
-        break;
-      }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::istringstream words(line);
-    Entry e;
-    if (!(words >> e.file)) continue;
-    e.source = file + ":" + std::to_string(number);
-    if (!(words >> e.width >> e.height >> e.kind) || e.width < 1 || e.height < 1 || e.width > 4096 || e.height > 4096 ||
-        !PlainName(e.file)) {
-      std::fprintf(stderr, "%s: expected <file name> <width> <height> <kind> [caption]\n", e.source.c_str());
-      ok = false;
-      continue;
-    }
-    std::getline(words >> std::ws, e.caption);
-    while (!e.caption.empty() && (e.caption.back() == ' ' || e.caption.back() == '\t')) e.caption.pop_back();
-    if (std::find(std::begin(kKinds), std::end(kKinds), e.kind) == std::end(kKinds)) {
-      std::fprintf(stderr, "%s: unknown kind \"%s\", drawn as a panel\n", e.source.c_str(), e.kind.c_str());
-      e.kind = "panel";
-    }
-    const std::string key = art::Lower(e.file);
-    if (auto it = seen.find(key); it != seen.end()) {
-      const Entry& first = entries[it->second];
-      if (first.width != e.width || first.height != e.height)
-        std::fprintf(stderr, "%s: %s is already listed at %s with another size; the first stays\n", e.source.c_str(),
-                     e.file.c_str(), first.source.c_str());
-      continue;
-    }
-    seen.emplace(key, entries.size());
-    entries.push_back(std::move(e));
-  }
-  return ok;
-}
-
-QImage Draw(const Entry& e) {
-  QImage image(e.width, e.height, QImage::Format_RGB32);
-  image.fill(Qt::black);
-  art::Rng rng(art::SeedOf(e.file));
-  const std::string& k = e.kind;
-  if (k == "backdrop") art::PaintBackdrop(image, e, rng);
-  else if (k == "picture") art::PaintPicture(image, e, rng);
-  else if (k == "panel") art::PaintPanel(image, e, rng);
-  else if (k == "frame") art::PaintFrame(image, e, rng);
-  else if (k == "button") art::PaintButton(image, e, rng, false);
-  else if (k == "button_highlighted") art::PaintButton(image, e, rng, true);
-  else if (k == "portrait") art::PaintPortrait(image, e, rng);
-  else if (k == "ship") art::PaintShip(image, e, rng);
-  else if (k == "logo") art::PaintLogo(image, e, rng);
-  else if (k == "icon") art::PaintIcon(image, e, rng);
-  return image;
-}
-
 bool Write(const QImage& image, const Entry& e, const std::string& folder, std::string* error) {
   const std::string path = folder + "/" + e.file;
-  const std::string ext = art::Lower(e.file.substr(e.file.find_last_of('.') == std::string::npos ? e.file.size() : e.file.find_last_of('.')));
+  const std::size_t dot = e.file.find_last_of('.');
+  const std::string ext = art::Lower(dot == std::string::npos ? std::string() : e.file.substr(dot));
   if (ext == ".jpg" || ext == ".jpeg") return art::WriteJpeg(image, path, 90, error);
   const char* format = ext == ".bmp" ? "BMP" : "PNG";
   if (image.save(QString::fromStdString(path), format)) return true;
@@ -113,11 +36,57 @@ bool Write(const QImage& image, const Entry& e, const std::string& folder, std::
   return false;
 }
 
+// Runs work(i) for i in [0, count) on every core.
+void Parallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next{0};
+  auto run = [&] {
+    for (std::size_t i; (i = next++) < count;) work(i);
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(run);
+  run();
+  for (auto& t : pool) t.join();
+}
+
+bool WriteSheets(const std::vector<Entry>& entries, const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  std::map<std::string, std::vector<const Entry*>> kinds;
+  for (const Entry& e : entries) {
+    std::string kind = e.kind == "button_highlighted" ? "button" : e.kind;
+    kinds[kind].push_back(&e);
+  }
+  constexpr int kPageWidth = 2000, kPageHeight = 2000;
+  bool ok = true;
+  for (const auto& [kind, list] : kinds) {
+    const auto pages = art::SheetPages(list, kPageWidth, kPageHeight);
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+      std::vector<QImage> pictures(pages[n].size());
+      Parallel(pictures.size(), [&](std::size_t i) { pictures[i] = art::Draw(*list[pages[n][i].entry]); });
+      char name[32];
+      std::snprintf(name, sizeof name, "_%02zu.png", n + 1);
+      const std::string file = folder + "/" + kind + name;
+      if (!art::ComposeSheet(pages[n], list, pictures, kPageWidth).save(QString::fromStdString(file), "PNG")) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
+        ok = false;
+      }
+    }
+    std::printf("artgen: %s: %zu pictures on %zu sheets\n", kind.c_str(), list.size(), pages.size());
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <asset folder> <manifest.txt>...\n", argv[0]);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string sheets;
+  if (args.size() >= 2 && args[0] == "--sheets") {
+    sheets = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: %s [--sheets <folder>] <asset folder> <manifest.txt>...\n", argv[0]);
     return 2;
   }
   // Drawing needs fonts but no screen.
@@ -128,30 +97,28 @@ int main(int argc, char** argv) {
   QGuiApplication app(qtArgc, qtArgv);
 
   const auto start = std::chrono::steady_clock::now();
-  const std::string folder = argv[1];
+  const std::string folder = args[0];
   std::vector<Entry> entries;
   std::map<std::string, std::size_t> seen;
+  std::string errors;
   bool ok = true;
-  for (int i = 2; i < argc; ++i) ok = ReadManifest(argv[i], entries, seen) && ok;
+  for (std::size_t i = 1; i < args.size(); ++i) ok = art::ReadManifest(args[i], entries, seen, &errors) && ok;
+  if (!ok) {
+    std::fprintf(stderr, "%sartgen: the manifests must be mended before the pictures can be drawn\n", errors.c_str());
+    return 1;
+  }
+  art::MarkGreyVariants(entries, seen);
+  if (!sheets.empty()) return WriteSheets(entries, sheets) ? 0 : 1;
 
-  std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < entries.size();) {
-      std::string error;
-      if (!Write(Draw(entries[i]), entries[i], folder, &error)) {
-        std::fprintf(stderr, "%s: %s\n", entries[i].source.c_str(), error.c_str());
-        failed = true;
-      }
+  Parallel(entries.size(), [&](std::size_t i) {
+    std::string error;
+    if (!Write(art::Draw(entries[i]), entries[i], folder, &error)) {
+      std::fprintf(stderr, "%s: %s\n", entries[i].source.c_str(), error.c_str());
+      failed = true;
     }
-  };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
-
+  });
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   std::printf("artgen: %zu pictures in %lld ms\n", entries.size(), static_cast<long long>(ms));
-  return ok && !failed ? 0 : 1;
+  return failed ? 1 : 0;
 }

@@ -46,6 +46,13 @@ const std::vector<ScreenSample>& ScreenSamples() {
             "You have not paid back your debt in time. The loan is automatically renewed with a doubled interest "
             "rate!");
       }),
+      Sample<TFMessage3>("TFMessage3_file_error", [](TFMessage3& d) {
+        d.Topic.SetCaption("File error");
+        d.LabelText.SetCaption(
+            "\"/home/mira/Documents/Kestrovan5/GeneralData.int\" could not be read: it is too large "
+            "(1099511627776 bytes; at most 2076). Settings and high scores are the defaults for now, and the file is "
+            "left as it is.");
+      }),
       Sample<TFMessage4>("TFMessage4", [](TFMessage4& d) {
         d.Topic.SetCaption("Quit game?");
         d.LabelText.SetCaption("Do you really want to quit the game? Unsaved progress will be lost.");

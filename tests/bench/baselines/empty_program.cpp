@@ -1,0 +1,2 @@
+// The baseline for the time before main: a program that does nothing.
+int main() { return 0; }

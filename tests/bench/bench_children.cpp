@@ -1,0 +1,89 @@
+#include "tests/bench/bench_children.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include "frontend/backdrop.h"
+#include "frontend/program_block.h"
+#include "frontend/start_menu.h"
+#include "platform/qt_ui_thread.h"
+#include "state/data_folder.h"
+#include "state/general_data.h"
+#include "tests/bench/exit_after_first_paint.h"
+#include "ui/form.h"
+
+extern char** environ;
+
+namespace bench {
+
+namespace {
+
+std::string program;
+
+
+// The program's own start, as the game makes it, up to the start menu's
+// first frame.
+int LaunchToStartMenu(const char* assets, const char* documents) {
+  int argc = 1;
+  char name[] = "kestrovan";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  SetDataFolder(assets);
+  SetMyDocumentsFolder(documents);
+  InstallQtUiTaskPoster();
+  CreateForms();
+  ExitAfterFirstPaint watch;
+  Form1->installEventFilter(&watch);
+  Fbackground->Show();
+  ui::ShowMainWindow(false);
+  QTimer::singleShot(0, [] { Fbackground->FormActivate(); });
+  return QApplication::exec();
+}
+
+}  // namespace
+
+void RememberProgram(const char* argv0) {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  program = ec ? std::string(argv0) : self.string();
+}
+
+std::string ThisProgram() { return program; }
+
+std::string BaselineProgram(const char* name) { return (std::filesystem::path(KV_BENCH_BASELINE_DIR) / name).string(); }
+
+double RunToExit(const std::string& path, const std::vector<std::string>& args) {
+  std::vector<std::string> words{path};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  const auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+int RunChild(int argc, char** argv) {
+  const std::string mode = argv[1];
+  if (mode == "--child-main") return 0;
+  if (mode == "--child-launch" && argc == 4) return LaunchToStartMenu(argv[2], argv[3]);
+  std::fprintf(stderr, "kestrovan_bench: unknown child mode %s\n", mode.c_str());
+  return 2;
+}
+
+}  // namespace bench

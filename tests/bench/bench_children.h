@@ -1,0 +1,23 @@
+#pragma once
+// Child processes for the start-up figures: the benchmark program run again
+// in a child mode, and the two baseline programs built beside it.
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+void RememberProgram(const char* argv0);
+std::string ThisProgram();
+// A baseline program built beside the benchmark program.
+std::string BaselineProgram(const char* name);
+
+// Runs a program to its end: the wall time in ms from the spawn to its exit,
+// or a negative value when it could not run or did not exit with 0.
+double RunToExit(const std::string& program, const std::vector<std::string>& args);
+
+// The child modes: "--child-main" returns at once from main; "--child-launch
+// ASSETS DOCUMENTS" runs the program's start to the start menu's first frame.
+int RunChild(int argc, char** argv);
+
+}  // namespace bench

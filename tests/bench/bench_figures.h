@@ -1,0 +1,20 @@
+#pragma once
+// Each figure of the benchmark program beside its baseline from the same run:
+// this machine's absolute times vary from run to run, their ratios far less.
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct FigurePair {
+  std::string what;
+  std::string figure;    // benchmark name
+  std::string baseline;  // benchmark name, or empty for a fixed budget
+  double limit;          // the ratio asked (figure / baseline), or the budget in ms
+};
+
+// The pairs the summary prints, in order.
+const std::vector<FigurePair>& FigurePairs();
+
+}  // namespace bench

@@ -1,0 +1,88 @@
+// The benchmark program: every benchmark, then each figure beside its
+// baseline. Also the child processes that the start-up benchmarks time.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tests/bench/bench_app.h"
+#include "tests/bench/bench_children.h"
+#include "tests/bench/bench_figures.h"
+
+namespace {
+
+// Prints as usual and keeps each benchmark's real time in milliseconds (the
+// median where repetitions are asked for).
+class FigureReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      const double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+      std::string name = run.run_name.str();
+      if (median || !times_.contains(name)) times_[name] = ms;
+    }
+  }
+
+  void PrintSummary() const {
+    std::printf("\n%-48s %12s %12s %8s %8s\n", "Figure", "ms", "baseline", "ratio", "asked");
+    for (const bench::FigurePair& pair : bench::FigurePairs()) {
+      const auto figure = Find(pair.figure);
+      if (!figure) continue;
+      if (pair.baseline.empty()) {
+        std::printf("%-48s %12.4f %12s %8s %7s%s\n", pair.what.c_str(), *figure, "(budget)", "",
+                    Format(pair.limit).c_str(), *figure <= pair.limit ? "" : "  MISSED");
+        continue;
+      }
+      const auto baseline = Find(pair.baseline);
+      if (!baseline || *baseline <= 0) continue;
+      const double ratio = *figure / *baseline;
+      std::printf("%-48s %12.4f %12.4f %7.2fx %7s%s\n", pair.what.c_str(), *figure, *baseline, ratio,
+                  pair.limit > 0 ? (Format(pair.limit) + "x").c_str() : "-",
+                  pair.limit > 0 && ratio > pair.limit ? "  MISSED" : "");
+    }
+  }
+
+ private:
+  static std::string Format(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+  }
+  // A benchmark's run name may carry its arguments ("/iterations:1"); a name
+  // ending in "*" stands for the slowest of the benchmarks it begins.
+  std::optional<double> Find(const std::string& prefix) const {
+    std::optional<double> found;
+    const bool slowest = prefix.ends_with('*');
+    const std::string stem = slowest ? prefix.substr(0, prefix.size() - 1) : prefix;
+    for (const auto& [name, ms] : times_) {
+      const bool match = slowest ? name.starts_with(stem) : name == stem || name.starts_with(stem + "/");
+      if (match && (!found || ms > *found)) found = ms;
+      if (match && !slowest) break;
+    }
+    return found;
+  }
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strncmp(argv[1], "--child-", 8) == 0) return bench::RunChild(argc, argv);
+  bench::RememberProgram(argv[0]);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  bench::ReleaseBenchResources();
+  benchmark::Shutdown();
+  return 0;
+}

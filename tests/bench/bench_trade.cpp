@@ -1,0 +1,92 @@
+// A trade in the trade window: one Buy or Sell with the navigation redraw
+// that refreshes the trade panel's texts, beside the panel refresh alone.
+
+#include <benchmark/benchmark.h>
+
+#include "navigation/prices.h"
+#include "state/galaxy_definition.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/screen_calls.h"
+#include "trade/trade_panel.h"
+#include "trade/trade_rules.h"
+
+namespace {
+
+TradePanelView& PanelView() {
+  static TradePanelView view;
+  return view;
+}
+
+// The navigation redraw of a trade ends in the trade panel's refresh; here it
+// builds the panel's texts as the trade window does before it copies them.
+void RefreshPanel(std::int32_t, std::int32_t) { BuildTradePanel(PanelView(), true); }
+
+void SetUpTrade() {
+  ClearGameState();
+  BuildGalaxy();
+  constexpr int kBasePrices[] = {0, 100, 300, 600, 100, 400, 800, 300, 600, 600, 100,
+                                 300, 600, 500, 1000, 500, 500, 1000, 1000};
+  for (int g = 1; g <= kGoodCount; ++g) {
+    GoodBasePrices[g] = kBasePrices[g];
+    GoodNames[g] = "Good " + std::to_string(g);
+  }
+  for (int f = 1; f <= 4; ++f) FactionRelations[f][TFactionRecord::Active] = 1;
+  RandSeed(7);
+  for (int day = 0; day < 20; ++day) {
+    RecomputePrices();
+    RecomputeStock();
+  }
+  LocationPricesKnown.fill(1);
+  Player[TPlayerRecord::Faction] = Locations[1][2][TLocationRecord::Owner];
+  Player[TPlayerRecord::Credits] = 1'000'000'000;
+  Player[TPlayerRecord::SaleInfoShown] = 1;
+  PlayerShip[TShipRecord::ShipType] = 6;
+  PlayerShip[TShipRecord::CargoCapacity] = 1'000;
+  PlayerShip[TShipRecord::System] = 1;
+  PlayerShip[TShipRecord::Location] = 2;
+  ViewedSystem = 1;
+  SelectedLocation = 2;
+  SelectedGood = 1;
+  TradeQuantityStep = 10;
+  GoodStock[1][2][1] = 1'000'000;
+  Screens() = ScreenCalls{};
+  Screens().UpdateTravelScreen = RefreshPanel;
+}
+
+void BM_TradePanelRefresh(benchmark::State& state) {
+  SetUpTrade();
+  for (auto _ : state) {
+    BuildTradePanel(PanelView(), true);
+    benchmark::DoNotOptimize(PanelView().goods[1].price.data());
+  }
+  Screens() = ScreenCalls{};
+}
+BENCHMARK(BM_TradePanelRefresh);
+
+void BM_BuyWithPanelRefresh(benchmark::State& state) {
+  SetUpTrade();
+  for (auto _ : state) {
+    // Room, stock and money for the next purchase.
+    CargoHold[1] = 0;
+    GoodStock[1][2][1] = 1'000'000;
+    Player[TPlayerRecord::Credits] = 1'000'000'000;
+    BuyGoods();
+    benchmark::DoNotOptimize(CargoHold[1]);
+  }
+  Screens() = ScreenCalls{};
+}
+BENCHMARK(BM_BuyWithPanelRefresh);
+
+void BM_SellWithPanelRefresh(benchmark::State& state) {
+  SetUpTrade();
+  for (auto _ : state) {
+    CargoHold[1] = 10;
+    SellGoods();
+    benchmark::DoNotOptimize(Player[TPlayerRecord::Credits]);
+  }
+  Screens() = ScreenCalls{};
+}
+BENCHMARK(BM_SellWithPanelRefresh);
+
+}  // namespace

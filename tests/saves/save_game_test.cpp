@@ -1,0 +1,311 @@
+#include "state/save_game.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "new_world_fixture.h"
+#include "state/file_io.h"
+#include "state/scenario_file.h"
+#include "state/text_codec.h"
+
+namespace {
+
+using namespace new_world_test;
+namespace fs = std::filesystem;
+
+struct Notice {
+  std::string topic, text;
+};
+std::vector<Notice> notices;
+
+class SaveGameTest : public NewWorldTest {
+ protected:
+  void SetUp() override {
+    NewWorldTest::SetUp();
+    folder_ = fs::temp_directory_path() / ("kv_save_test_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    Create(Choices(2, 3, 9));
+    notices.clear();
+    Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
+      notices.push_back({topic, text});
+    };
+  }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    NewWorldTest::TearDown();
+  }
+
+  static std::vector<char> Running() { return EncodeSavedGame(*CaptureSavedGame()); }
+  static std::vector<char> ReadFile(const fs::path& file) {
+    return ReadWholeFile(file).value_or(std::vector<char>{});
+  }
+  static void WriteFile(const fs::path& file, const std::vector<char>& bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  static std::string RecordText(const std::vector<char>& bytes, std::size_t record) {
+    const char* at = bytes.data() + record * kSaveRecordSize;
+    return std::string(at + 1, static_cast<unsigned char>(at[0]));
+  }
+  static void SetRecord(std::vector<char>& bytes, std::size_t record, const std::string& text) {
+    char* at = bytes.data() + record * kSaveRecordSize;
+    std::fill(at, at + kSaveRecordSize, 0);
+    at[0] = static_cast<char>(text.size());
+    std::copy(text.begin(), text.end(), at + 1);
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(SaveGameTest, TheFileHoldsTheBlocksAtTheirRecordsWithZeroPadding) {
+  Player[TPlayerRecord::Credits] = -12345;
+  GameDay = 777;
+  PlayerName = "Mara Qüell";
+  const fs::path file = folder_ / "first.kvx";
+  ASSERT_TRUE(SaveGame(file).ok);
+  const std::vector<char> bytes = ReadFile(file);
+  ASSERT_EQ(bytes.size(), std::size_t{47331072});
+
+  struct At {
+    std::size_t record;
+    std::string text;
+  };
+  const At expected[] = {
+      {0, "0"},                                                          // block 1 starts at system 0
+      {27775 + 12 * 101 + TStarSystemRecord::Owner, std::to_string(StarSystems[12][TStarSystemRecord::Owner])},
+      {131401 + 14, "1000"},                                             // block 10: base price of good 14
+      {134734 + TPlayerRecord::Credits, "-12345"},                       // block 13
+      {135037 + 5, std::to_string(AbilityBar[5])},                       // block 16: the bar
+      {135138 + TShipRecord::System, "12"},                              // block 17
+      {181396, "777"},                                                   // block 22: the day
+      {184697 + 18, "*Stolen data"},                                     // block 25
+      {184819, Utf8ToCp1252("Mara Qüell")},                              // block 27, in Windows-1252
+      {184820 + 2 * 11 + 2, "Outer Rim"},                                // block 28
+      {184886, "TheDravenmor"},                                          // block 29, the last record
+  };
+  for (const At& a : expected) EXPECT_EQ(RecordText(bytes, a.record), a.text) << "record " << a.record;
+
+  for (std::size_t r = 0; r < kSaveRecordCount; ++r) {
+    const std::size_t n = static_cast<unsigned char>(bytes[r * kSaveRecordSize]);
+    for (std::size_t i = r * kSaveRecordSize + 1 + n; i < (r + 1) * kSaveRecordSize; ++i)
+      ASSERT_EQ(bytes[i], 0) << "padding of record " << r;
+  }
+}
+
+TEST_F(SaveGameTest, ASavedNewWorldLoadsBackIdentically) {
+  Locations[5][3][TLocationRecord::Balance] = -2147483647 - 1;
+  LocationPriceDrift[7][2][4] = -30;
+  NewsHeadlines[3] = "Rüstung “ausverkauft” – Land´s End";
+  PlayerName = std::string(300, 'x');
+  const fs::path file = folder_ / "round.kvx";
+  ASSERT_TRUE(SaveGame(file).ok);
+  const std::vector<char> saved = Running();
+  const auto stories = StoryState;
+
+  ClearGameState();
+  ScenarioName = "Elsewhere";
+  ASSERT_EQ(LoadGame(file), 1);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].topic, "Game loaded!");
+  EXPECT_EQ(notices[0].text, "The game has been successfully loaded.");
+
+  EXPECT_EQ(PlayerName, std::string(255, 'x'));
+  PlayerName = std::string(300, 'x');  // the one value cut on the way
+  EXPECT_EQ(Running(), saved);
+  EXPECT_EQ(Locations[5][3][TLocationRecord::Balance], -2147483647 - 1);
+  EXPECT_EQ(NewsHeadlines[3], "Rüstung “ausverkauft” – Land´s End");
+  EXPECT_EQ(StoryState, stories);
+  EXPECT_EQ(ScenarioName, "TheDravenmor");
+  for (int s = 0; s <= kSystemCount; ++s)
+    for (int l = 0; l <= kSlotCount; ++l) {
+      const int story = StoryState[s][l][TStoryStateRecord::StoryLine];
+      if (story > 0) {
+        EXPECT_TRUE(StoryPresent(s, l, story)) << "the stories were read again";
+      }
+    }
+}
+
+TEST_F(SaveGameTest, TheScenarioNameInTheFileIsReplaced) {
+  const fs::path file = folder_ / "named.kvx";
+  ScenarioName = "Other";
+  ASSERT_TRUE(SaveGame(file).ok);
+  EXPECT_EQ(RecordText(ReadFile(file), 184886), "Other");
+  ASSERT_EQ(LoadGame(file), 1);
+  EXPECT_EQ(ScenarioName, "TheDravenmor");
+}
+
+// A damaged file is refused with the problem named, and nothing of the running
+// game changes.
+struct Damage {
+  const char* what;
+  std::function<void(std::vector<char>&)> damage;
+  const char* message;  // a part of the notice
+};
+
+TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
+  const fs::path good = folder_ / "good.kvx";
+  ASSERT_TRUE(SaveGame(good).ok);
+  const std::vector<char> original = ReadFile(good);
+  const std::size_t player = 134734, ship = 135138, bar = 135037;
+  const auto set = [](std::size_t record, std::string text) {
+    return [record, text](std::vector<char>& b) { SetRecord(b, record, text); };
+  };
+  const std::vector<Damage> cases = {
+      {"short", [](std::vector<char>& b) { b.resize(b.size() - 1); }, "47,331,071 bytes"},
+      {"long", [](std::vector<char>& b) { b.resize(b.size() + 256); }, "47,331,328 bytes"},
+      {"empty", [](std::vector<char>& b) { b.clear(); }, "holds 0 bytes"},
+      {"ship's system", set(ship + TShipRecord::System, "25"), "The ship's star system is 25"},
+      {"ship type", set(ship + TShipRecord::ShipType, "32"), "The ship type is 32"},
+      {"fitted guns", set(ship + TShipRecord::GunModel, "10"), "The fitted guns is 10"},
+      {"crew count", set(ship + TShipRecord::Crewmen, "-1"), "The crew of kind 1 is -1"},
+      {"player faction", set(player + TPlayerRecord::Faction, "6"), "The player's faction is 6"},
+      {"portrait", set(player + TPlayerRecord::Portrait, "7"), "The portrait is 7"},
+      {"location owner", set(27 * 101 * 0 + (3 * 11 + 4) * 101 + TLocationRecord::Owner, "-1"),
+       "The owner of location 4 of system 3 is -1"},
+      {"location kind", set((3 * 11 + 4) * 101 + TLocationRecord::Kind, "7"), "The kind of location 4 of system 3"},
+      {"location picture", set((1 * 11 + 2) * 101 + TLocationRecord::Picture, "49"), "The picture of location 2"},
+      {"system owner", set(27775 + 9 * 101 + TStarSystemRecord::Owner, "99999999999"), "The owner of system 9"},
+      {"space object kind", set(30300 + (4 * 5 + 1) * 101 + TSpaceObjectRecord::Kind, "6"),
+       "The kind of space object 1 of system 4"},
+      {"cargo", set(126250 + 3, "-5"), "The cargo of good 3 is -5"},
+      {"news type", set(131502 + 2 * 101 + TNewsRecord::NewsType, "21"), "The type of news item 2"},
+      {"radar faction", set(133623 + 1 * 101 + TRadarContact::Faction, "8"), "The faction of radar contact 1"},
+      {"bar ability", set(bar + 7, "66"), "The ability in bar slot 7 is 66"},
+      {"bar page", set(bar + 21 + 1 + 21 + 2, "2"), "The bar page is 2"},
+      {"empire livery", set(135239 + 5 * 101 + TFactionRecord::EmpireLivery, "5"), "The empire's livery is 5"},
+      {"mission type", set(135845 + (6 * 7 + 2) * 101 + TMissionRecord::MissionType, "28"),
+       "The type of mission offer 2 of system 6"},
+      {"current mission target", set(153520 + TMissionRecord::TargetSystem, "30"),
+       "The target system of the current mission is 30"},
+      {"story", set(153621 + (2 * 11 + 5) * 101 + TStoryStateRecord::StoryLine, "11"),
+       "The story of location 5 of system 2 is 11"},
+      {"logo with a slash", set(184820 + 1 * 11 + 5, "../../etc/passwd"), "The logo of faction 1"},
+      {"logo with dots", set(184820 + 3 * 11 + 5, "Coalition..Logo"), "The logo of faction 3"},
+      {"logo as a path", set(184820 + 2 * 11 + 5, "/tmp/x"), "\"/tmp/x\" is no plain picture name"},
+  };
+  const std::vector<char> running = Running();
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<char> bytes = original;
+    c.damage(bytes);
+    const fs::path file = folder_ / "damaged.kvx";
+    WriteFile(file, bytes);
+    notices.clear();
+    EXPECT_EQ(LoadGame(file), 0);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].topic, "Error");
+    EXPECT_EQ(notices[0].text.rfind("Cannot load the selected file.\n", 0), 0u) << notices[0].text;
+    EXPECT_NE(notices[0].text.find(c.message), std::string::npos) << notices[0].text;
+    EXPECT_EQ(Running(), running);
+  }
+}
+
+TEST_F(SaveGameTest, TextRecordsAreCutAndJunkNumbersReadAsTheirLeadingDigits) {
+  const fs::path good = folder_ / "good.kvx";
+  ASSERT_TRUE(SaveGame(good).ok);
+  std::vector<char> bytes = ReadFile(good);
+  SetRecord(bytes, 134734 + TPlayerRecord::Credits, "4711abc");
+  SetRecord(bytes, 134734 + TPlayerRecord::WarBonds, "");
+  SetRecord(bytes, 184819, std::string(255, 'y'));
+  const fs::path file = folder_ / "odd.kvx";
+  WriteFile(file, bytes);
+  ASSERT_EQ(LoadGame(file), 1);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 4711);
+  EXPECT_EQ(Player[TPlayerRecord::WarBonds], 0);
+  EXPECT_EQ(PlayerName, std::string(255, 'y'));
+}
+
+TEST_F(SaveGameTest, TheScenarioFileInPlaceOfASaveIsRefused) {
+  const std::vector<char> running = Running();
+  EXPECT_EQ(LoadGame(BuildAssetFolder() / "TheDravenmor.kvx"), 0);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].text.find("is no save game"), std::string::npos) << notices[0].text;
+  EXPECT_EQ(Running(), running);
+  notices.clear();
+  EXPECT_EQ(LoadGame(folder_ / "missing.kvx"), 0);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].text.find("could not be opened"), std::string::npos) << notices[0].text;
+  EXPECT_EQ(Running(), running);
+}
+
+TEST_F(SaveGameTest, ALoadWithoutTheScenarioFileChangesNothing) {
+  const fs::path file = folder_ / "good.kvx";
+  ASSERT_TRUE(SaveGame(file).ok);
+  Player[TPlayerRecord::Credits] = 1;
+  const std::vector<char> running = Running();
+  SetDataFolder(folder_);  // no scenario file here
+  EXPECT_EQ(LoadGame(file), 0);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].text.find("TheDravenmor.kvx"), std::string::npos) << notices[0].text;
+  EXPECT_EQ(Running(), running);
+}
+
+int timerStops = 0, timerStarts = 0;
+
+TEST_F(SaveGameTest, AFailedSaveKeepsTheOldFileAndStartsTheTimersAgain) {
+  Screens().StopMusicTimer = [] { ++timerStops; };
+  Screens().StopStartMenuTimers = [] { ++timerStops; };
+  Screens().StartMusicTimer = [] { ++timerStarts; };
+  Screens().StartStartMenuTimers = [] { ++timerStarts; };
+  timerStops = timerStarts = 0;
+  const SaveGameResult result = SaveGame(folder_ / "no such folder" / "x.kvx");
+  EXPECT_FALSE(result.ok);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].topic, "Error");
+  EXPECT_NE(notices[0].text.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(timerStops, 2);
+  EXPECT_EQ(timerStarts, 2);
+
+  EXPECT_EQ(LoadGame(folder_ / "missing.kvx"), 0);
+  EXPECT_EQ(timerStops, 4);
+  EXPECT_EQ(timerStarts, 4);
+}
+
+// A save killed part-way through its write leaves the earlier save whole.
+TEST_F(SaveGameTest, ASaveKilledPartWayLeavesTheOldFileIntact) {
+  const fs::path file = folder_ / "kept.kvx";
+  ASSERT_TRUE(SaveGame(file).ok);
+  const std::vector<char> old = ReadFile(file);
+  Player[TPlayerRecord::Credits] = 999;
+  const std::vector<char> newer = Running();
+
+  int killedMidWrite = 0;
+  for (int attempt = 0; attempt < 20 && killedMidWrite < 3; ++attempt) {
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      Screens() = ScreenCalls{};
+      SaveGame(file);
+      ::_exit(0);
+    }
+    // Kill the child as soon as its new file appears beside the old one.
+    bool sawNewFile = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sawNewFile && std::chrono::steady_clock::now() < deadline) {
+      for (const auto& entry : fs::directory_iterator(folder_))
+        if (entry.path() != file) sawNewFile = true;
+      if (!sawNewFile) std::this_thread::yield();
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::vector<char> now = ReadFile(file);
+    ASSERT_TRUE(now == old || now == newer) << "the save game is whole, old or new";
+    if (sawNewFile && WIFSIGNALED(status) && now == old) ++killedMidWrite;
+    if (now == newer) WriteFile(file, old);
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.path() != file) fs::remove(entry.path());
+  }
+  EXPECT_GT(killedMidWrite, 0) << "no kill landed while the new file was written";
+  ASSERT_EQ(LoadGame(file), 1);
+  EXPECT_NE(Player[TPlayerRecord::Credits], 999);
+}
+
+}  // namespace

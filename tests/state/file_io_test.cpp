@@ -1,0 +1,162 @@
+#include "state/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileIo : public testing::Test {
+ public:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("kv_file_io_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(root_ / name, std::ios::binary) << bytes;
+    return root_ / name;
+  }
+  static std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  fs::path root_;
+};
+
+TEST_F(FileIo, ReadsRegularFilesOnlyAndNeverBlocksOrOverreaches) {
+  struct Case {
+    const char* what;
+    std::function<fs::path(FileIo&)> make;
+    std::size_t limit;
+    FileReadFailure failure;
+    const char* reason;  // part of the reason, or the bytes read when none failed
+  };
+  const Case cases[] = {
+      {"a regular file", [](FileIo& t) { return t.Put("a", "abcd"); }, 4, FileReadFailure::None, "abcd"},
+      {"an empty file", [](FileIo& t) { return t.Put("b", ""); }, 4, FileReadFailure::None, ""},
+      {"one byte above the limit", [](FileIo& t) { return t.Put("c", "abcde"); }, 4, FileReadFailure::TooLarge,
+       "too large (5 bytes; at most 4)"},
+      {"a sparse file of a terabyte",
+       [](FileIo& t) {
+         const fs::path file = t.Put("d", "");
+         fs::resize_file(file, std::uintmax_t{1} << 40);
+         return file;
+       },
+       kDefaultMaxFileBytes, FileReadFailure::TooLarge, "too large (1099511627776 bytes"},
+      {"nothing there", [](FileIo& t) { return t.root_ / "absent"; }, 4, FileReadFailure::Missing, "No such file"},
+      {"below a file", [](FileIo& t) { return t.Put("e", "x") / "f"; }, 4, FileReadFailure::Missing, "Not a directory"},
+      {"a folder",
+       [](FileIo& t) {
+         fs::create_directory(t.root_ / "g");
+         return t.root_ / "g";
+       },
+       4, FileReadFailure::NotAFile, "it is a folder, not a file"},
+      {"a named pipe with no writer",
+       [](FileIo& t) {
+         ::mkfifo((t.root_ / "h").c_str(), 0644);
+         return t.root_ / "h";
+       },
+       4, FileReadFailure::NotAFile, "it is not a regular file"},
+      {"a device without end", [](FileIo&) { return fs::path("/dev/zero"); }, 4, FileReadFailure::NotAFile,
+       "it is not a regular file"},
+      {"a link to itself",
+       [](FileIo& t) {
+         fs::create_symlink(t.root_ / "i", t.root_ / "i");
+         return t.root_ / "i";
+       },
+       4, FileReadFailure::Unreadable, "Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::alarm(10);  // a read that blocks ends the test run instead of hanging it
+    const FileReadResult result = ReadFileChecked(c.make(*this), c.limit);
+    ::alarm(0);
+    EXPECT_EQ(result.failure, c.failure) << result.reason;
+    if (c.failure == FileReadFailure::None)
+      EXPECT_EQ(std::string(result.bytes.begin(), result.bytes.end()), c.reason);
+    else
+      EXPECT_NE(result.reason.find(c.reason), std::string::npos) << result.reason;
+  }
+  std::string error;
+  EXPECT_FALSE(ReadWholeFile(root_, &error));
+  EXPECT_EQ(error, "it is a folder, not a file");
+}
+
+TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
+  const fs::path first = root_ / "pair.int";
+  // The second file is larger than the file size limit the blocked case sets.
+  struct rlimit unlimited {};
+  ::getrlimit(RLIMIT_FSIZE, &unlimited);
+  struct Case {
+    const char* what;
+    std::string second;
+    std::function<void()> block;
+    const char* error;  // part of the problem; empty when the write succeeds
+  };
+  const Case cases[] = {
+      {"nothing in the way", "pair.str", [] {}, ""},
+      {"a pipe left where the first new file goes", "pair.str",
+       [&] { ::mkfifo(ReplacementFile(first).c_str(), 0644); }, ""},
+      {"the second new file cannot be written", "pair.str",
+       [&] {
+         ::signal(SIGXFSZ, SIG_IGN);
+         const struct rlimit small {100, unlimited.rlim_max};
+         ::setrlimit(RLIMIT_FSIZE, &small);
+       },
+       "pair.str.new\" could not be written (File too large)"},
+      {"a folder in place of the first file", "pair.str",
+       [&] {
+         fs::remove(first);
+         fs::create_directories(first / "x");
+       },
+       "pair.int.new\" could not be renamed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path second = root_ / c.second;
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    Put("pair.int", "old int");
+    Put(c.second, "old str");
+    fs::permissions(first, fs::perms::owner_read | fs::perms::owner_write);
+    c.block();
+    const std::string newInt = "new int", newStr = "new str" + std::string(200, '.');
+    const FileToWrite files[] = {{first, newInt}, {second, newStr}};
+    const std::optional<std::string> error = WriteFilesReplacing(files);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    ::signal(SIGXFSZ, SIG_DFL);
+    if (*c.error == '\0') {
+      ASSERT_FALSE(error) << *error;
+      EXPECT_EQ(Contents(first), newInt);
+      EXPECT_EQ(Contents(second), newStr);
+      EXPECT_EQ(fs::status(first).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+          << "the player's permissions are kept";
+    } else {
+      ASSERT_TRUE(error);
+      EXPECT_NE(error->find(c.error), std::string::npos) << *error;
+      if (fs::is_regular_file(first)) {
+        EXPECT_EQ(Contents(first), "old int");
+      }
+      EXPECT_EQ(Contents(second), "old str");
+    }
+    EXPECT_FALSE(fs::exists(ReplacementFile(first)));
+    EXPECT_EQ(fs::is_regular_file(ReplacementFile(second)), false);
+  }
+}
+
+}  // namespace

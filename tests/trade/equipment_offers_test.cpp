@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "state/equipment_tables.h"
+#include "trade/equipment_offers.h"
+#include "trade/fitted_equipment.h"
+#include "trade_fixture.h"
+
+namespace {
+
+using namespace trade_test;
+
+constexpr int kFighter = 1, kCorvette = 6, kCruiser = 13, kBattleship = 16;
+constexpr int X = kNoModel;
+
+struct OfferCase {
+  int equipmentClass;
+  int sizeClass;
+  std::array<int, 5> models;
+};
+
+class OfferTableTest : public ::testing::TestWithParam<OfferCase> {};
+
+TEST_P(OfferTableTest, OffersTheModelsOfTheClassForTheSizeClass) {
+  const OfferCase& c = GetParam();
+  for (int offer = 1; offer <= 5; ++offer)
+    EXPECT_EQ(OfferedModel(c.equipmentClass, c.sizeClass, offer), c.models[offer - 1]) << "offer " << offer;
+  EXPECT_EQ(DefaultEquipmentModel(c.equipmentClass, c.sizeClass), std::max(0, c.models[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OfferTableTest,
+    ::testing::Values(OfferCase{ecGuns, 1, {0, 1, 2, 3, 9}}, OfferCase{ecGuns, 4, {0, 7, 6, 5, 9}},
+                      OfferCase{ecGuns, 5, {7, 8, 6, 4, 9}}, OfferCase{ecMissiles, 1, {0, 1, 2, 3, X}},
+                      OfferCase{ecMissiles, 2, {4, 2, 3, 5, X}}, OfferCase{ecMissiles, 3, {5, 6, 7, 8, X}},
+                      OfferCase{ecMissiles, 5, {5, 8, 9, 10, X}}, OfferCase{ecEngine, 2, {0, 1, 2, 4, X}},
+                      OfferCase{ecEngine, 5, {0, 1, 5, 6, X}}, OfferCase{ecCargoSystem, 3, {0, 4, 5, 3, X}},
+                      OfferCase{ecCargoSystem, 5, {0, 4, 2, 3, X}}, OfferCase{ecTargeting, 2, {0, 2, 3, 4, 5}},
+                      OfferCase{ecTargeting, 5, {0, 2, 4, 6, 5}}, OfferCase{ecEcm, 3, {0, 1, 4, 3, X}},
+                      OfferCase{ecEcm, 5, {0, 1, 4, 5, X}},
+                      // An unknown size class keeps the window's starting offers, never a model
+                      // that does not exist; an unknown class offers nothing.
+                      OfferCase{ecGuns, 0, {0, 1, 2, 3, 9}}, OfferCase{ecEngine, 6, {0, 1, 2, 3, X}},
+                      OfferCase{ecTargeting, 0, {0, 1, 2, 3, X}}, OfferCase{7, 2, {X, X, X, X, X}}));
+
+class EquipmentTest : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    PlayerShip[TShipRecord::ShipType] = kCorvette;
+    FitDefaultEquipment();
+  }
+};
+
+TEST_F(EquipmentTest, ANewShipGetsTheFirstOfferOfEveryClass) {
+  EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::MissileModel], 4);
+  PlayerShip[TShipRecord::ShipType] = kBattleship;
+  FitDefaultEquipment();
+  EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 7);
+  EXPECT_EQ(PlayerShip[TShipRecord::MissileModel], 5);
+  for (int field : {TShipRecord::EngineModel, TShipRecord::CargoSystemModel, TShipRecord::TargetingModel,
+                    TShipRecord::EcmModel})
+    EXPECT_EQ(PlayerShip[field], 0) << field;
+  PlayerShip[TShipRecord::ShipType] = kCruiser;
+  FitDefaultEquipment();
+  EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 0);
+}
+
+TEST_F(EquipmentTest, TheOfferWindowShowsIconsAndAnEmptyFifthSlotThatCannotBeBought) {
+  PlayerShip[TShipRecord::ShipType] = kFighter;
+  const UpgradeOffers missiles = FillUpgradeOptions(ecMissiles);
+  EXPECT_EQ(missiles.equipmentClass, ecMissiles);
+  EXPECT_EQ(missiles.title, "Upgrade missiles:");
+  EXPECT_EQ(missiles.offers[1].picture, GetMissileIcon(kFighter, 0) + ".jpg");
+  EXPECT_EQ(missiles.offers[4].model, 3);
+  EXPECT_EQ(missiles.offers[5].picture, "equipment_empty_slot.jpg");
+  EXPECT_FALSE(missiles.offers[5].Buyable());
+
+  const UpgradeOffers guns = FillUpgradeOptions(ecGuns);
+  EXPECT_EQ(guns.offers[5].model, 9);
+  EXPECT_EQ(guns.offers[5].picture, GetGunIcon(kFighter, 9) + ".jpg");
+  EXPECT_EQ(guns.offers[5].name, GetGunName(kFighter, 9));
+  EXPECT_TRUE(FillUpgradeOptions(0).title.empty());
+}
+
+TEST_F(EquipmentTest, AnUpgradeTradesInHalfTheFittedModelAndADowngradeIsFree) {
+  // Corvette prices: Laser 14,000, Leech 48,000, Particle 64,000.
+  EXPECT_EQ(UpgradeCost(ecGuns, 6), 48'000 - 7'000);
+  PlayerShip[TShipRecord::GunModel] = 3;
+  EXPECT_EQ(UpgradeCost(ecGuns, 0), 0);
+  EXPECT_EQ(ShowModelDetail(ecGuns, 0).price, "0");
+  EXPECT_EQ(ShowModelDetail(ecGuns, 3).price, "(Currently equipped)");
+  EXPECT_EQ(BuyUpgrade(ecGuns, 0), UpgradeResult::Upgraded);
+  EXPECT_EQ(Credits(), 10'000);
+  EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 0);
+}
+
+TEST_F(EquipmentTest, APurchaseIsRefusedForMoneyAndChangesNothing) {
+  Player[TPlayerRecord::Credits] = 40'999;
+  EXPECT_EQ(BuyUpgrade(ecGuns, 6), UpgradeResult::NotEnoughMoney);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].topic, "Not enough money!");
+  EXPECT_EQ(Dialogs()[0].text, "Unfortunately you do not have enough money to make this upgrade.");
+  EXPECT_EQ(Dialogs()[0].picture, "Equipment_Leech_g.jpg");
+  EXPECT_EQ(Credits(), 40'999);
+  EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 0);
+
+  Player[TPlayerRecord::Credits] = 41'000;
+  EXPECT_EQ(BuyUpgrade(ecGuns, 6), UpgradeResult::Upgraded);
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 6);
+  EXPECT_EQ(Dialogs()[1].topic, "Upgrading...");
+  EXPECT_EQ(Dialogs()[1].text, "You upgrade the guns of your ship to " + GetGunName(kCorvette, 6) + " weapons.");
+  EXPECT_EQ(Dialogs()[1].picture, "Equipment_Leech.jpg");
+
+  EXPECT_EQ(BuyUpgrade(ecGuns, 6), UpgradeResult::AlreadyFitted);
+  EXPECT_EQ(Dialogs()[2].topic, "Cannot upgrade!");
+  EXPECT_EQ(Dialogs()[2].text, "You already have this kind of guns in your ship.");
+}
+
+TEST_F(EquipmentTest, AModelNotOfferedToTheShipsSizeIsRefused) {
+  PlayerShip[TShipRecord::ShipType] = kFighter;
+  Player[TPlayerRecord::Credits] = 10'000'000;
+  for (int model : {9, kNoModel, 99}) {
+    EXPECT_EQ(BuyUpgrade(ecMissiles, model), UpgradeResult::NotOffered) << model;
+  }
+  EXPECT_EQ(BuyUpgrade(ecEngine, 9), UpgradeResult::NotOffered);
+  EXPECT_EQ(BuyUpgrade(0, 1), UpgradeResult::NotOffered);
+  EXPECT_EQ(Credits(), 10'000'000);
+  EXPECT_EQ(PlayerShip[TShipRecord::MissileModel], 4);  // as the corvette fitted it
+  EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(EquipmentTest, ACargoSystemIsFittedOnlyToAnEmptyHoldAndSetsItsSizeAtOnce) {
+  Player[TPlayerRecord::Credits] = 1'000'000;
+  CargoHold[kRum] = 1;
+  EXPECT_EQ(BuyUpgrade(ecCargoSystem, 1), UpgradeResult::CargoAboard);
+  EXPECT_EQ(Dialogs()[0].topic, "Cargo space full!");
+  EXPECT_EQ(PlayerShip[TShipRecord::CargoSystemModel], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::CargoCapacity], 100);
+
+  CargoHold[kRum] = 0;
+  EXPECT_EQ(BuyUpgrade(ecCargoSystem, 1), UpgradeResult::Upgraded);
+  EXPECT_EQ(PlayerShip[TShipRecord::CargoSystemModel], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::CargoCapacity], GetCargoCapacity(kCorvette, 1));
+  EXPECT_GT(PlayerShip[TShipRecord::CargoCapacity], GetCargoCapacity(kCorvette, 0));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"trade panel"}));
+}
+
+TEST_F(EquipmentTest, TheDetailAreaNamesTheModelAndItsFiguresByClass) {
+  const ModelDetail gun = ShowModelDetail(ecGuns, 6);
+  EXPECT_EQ(gun.model, 6);
+  EXPECT_EQ(gun.name, "\"" + GetGunName(kCorvette, 6) + "\"");
+  EXPECT_EQ(gun.kind, "Ship weapon");
+  EXPECT_EQ(gun.captions[1], "Hit-Chance:");
+  EXPECT_EQ(gun.values[1], std::to_string(GetGunHitChance(kCorvette, 6)) + "%");
+  EXPECT_EQ(gun.price, "41,000");
+
+  const ModelDetail missile = ShowModelDetail(ecMissiles, 5);
+  EXPECT_EQ(missile.captions[3], "Impact time:");
+  EXPECT_EQ(missile.values[3], std::to_string(GetMissileImpactTime(kCorvette, 5)) + " turns");
+  const ModelDetail engine = ShowModelDetail(ecEngine, 2);
+  EXPECT_EQ(engine.values[0], std::to_string(GetEngineSpeed(kCorvette, 2)) + " p/hour");
+  EXPECT_EQ(engine.values[1], "+ " + std::to_string(GetEngineEvasion(kCorvette, 2)) + "%");
+  EXPECT_EQ(ShowModelDetail(ecEcm, 1).kind, "ECM");
+
+  const ModelDetail empty = ShowModelDetail(ecMissiles, kNoModel);
+  EXPECT_EQ(empty.model, kNoModel);
+  EXPECT_EQ(empty.picture, "equipment_empty_slot.jpg");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EquipmentTest, TheFittedModelShowsItsFiguresInTheScreensOwnWords) {
+  PlayerShip[TShipRecord::EngineModel] = 2;
+  Player[TPlayerRecord::Credits] = 1'234'567;
+  const FittedEquipmentView missile = ShowFittedEquipment(ecMissiles);
+  EXPECT_EQ(missile.kind, "Missile");
+  EXPECT_EQ(missile.name, "\"" + GetMissileName(kCorvette, 4) + "\"");
+  EXPECT_EQ(missile.captions[1], "AP | Impact time");
+  EXPECT_EQ(missile.values[1], std::to_string(GetMissileApCost(kCorvette, 4)) + " AP / " +
+                                   std::to_string(GetMissileImpactTime(kCorvette, 4)) + " turns");
+  EXPECT_EQ(missile.credits, "$ 1,234,567");
+  const FittedEquipmentView engine = ShowFittedEquipment(ecEngine);
+  EXPECT_EQ(engine.values[0], std::to_string(GetEngineSpeed(kCorvette, 2)) + "p/hour");
+  EXPECT_EQ(ShowFittedEquipment(ecEcm).kind, "ECM system");
+  EXPECT_EQ(ShowFittedEquipment(ecTargeting).kind, "Targeting");
+  EXPECT_EQ(ShowFittedEquipment(9).model, -1);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "trade/trade_panel.h"
+#include "trade_fixture.h"
+
+namespace {
+
+using namespace trade_test;
+
+class TradePanelTest : public TradeTest {
+ protected:
+  TradePanelView Build(bool panelShown = true) {
+    TradePanelView view;
+    BuildTradePanel(view, panelShown);
+    return view;
+  }
+};
+
+TEST_F(TradePanelTest, TheGoodsTableShowsTheSelectedLocationOfTheShipsSystem) {
+  CargoHold[kSupplies] = 12;
+  CargoHold[kRum] = 3;
+  SelectedGood = kRum;
+  ViewedSystem = 9;  // the galaxy map's system plays no part
+  const auto view = Build();
+  EXPECT_EQ(view.cargoSpace, "15/100");
+  EXPECT_EQ(view.goods[kSupplies].name, "Supplies");
+  EXPECT_EQ(view.goods[kSupplies].price, "$ 100");
+  EXPECT_EQ(view.goods[kSupplies].stock, "50");
+  EXPECT_EQ(view.goods[kSupplies].cargo, "12");
+  EXPECT_EQ(view.goods[kRum].price, "$ 500");
+  EXPECT_TRUE(view.goods[kRum].selected);
+  for (int g = 1; g <= kGoodCount; ++g) EXPECT_EQ(view.goods[g].selected, g == kRum) << g;
+}
+
+TEST_F(TradePanelTest, UnknownPricesShowAQuestionMarkButRealStock) {
+  LocationPricesKnown[kFarm] = 0;
+  const auto view = Build();
+  EXPECT_EQ(view.goods[kSupplies].price, "$ ?");
+  EXPECT_EQ(view.goods[kSupplies].stock, "50");
+}
+
+TEST_F(TradePanelTest, ASpaceObjectShowsNoPricesAndNoStock) {
+  SelectedLocation = -3;
+  CargoHold[kMedicals] = 4;
+  const auto view = Build();
+  EXPECT_EQ(view.goods[kSupplies].price, "-");
+  EXPECT_EQ(view.goods[kSupplies].stock, "-");
+  EXPECT_EQ(view.goods[kMedicals].cargo, "4");
+}
+
+TEST_F(TradePanelTest, TheCurrentStepIsLitAndStarredForScreenReaders) {
+  TradeQuantityStep = 25;
+  BlindCompatibilityMode = 1;
+  auto view = Build();
+  EXPECT_TRUE(view.stepKnown);
+  EXPECT_EQ(view.steps[2].caption, "x 25*");
+  EXPECT_EQ(view.steps[2].picture, "TradeScreenON_07.jpg");
+  EXPECT_TRUE(view.steps[2].current);
+  EXPECT_EQ(view.steps[3].caption, "x 100");
+  EXPECT_EQ(view.steps[3].picture, "TradeScreen_08.jpg");
+  EXPECT_FALSE(view.steps[0].current);
+  BlindCompatibilityMode = 0;
+
+  TradeQuantityStep = 0;  // the window was never opened
+  BuildTradePanel(view, true);
+  EXPECT_FALSE(view.stepKnown);
+  EXPECT_EQ(view.steps[2].caption, "x 25");
+}
+
+TEST_F(TradePanelTest, PlanetPricesShowForVisiblePlanetsOnlyWhileTheTradePanelIsShown) {
+  Market(kStation, kMedicals, 350, 5);
+  SelectedGood = kMedicals;
+  LocationPricesKnown[kStation] = 0;
+  Locations[kHome][7] = Locations[kHome][kFarm];
+  Locations[kHome][7][TLocationRecord::Visible] = 0;
+  auto view = Build();
+  EXPECT_TRUE(view.planetPrices[kFarm].visible);
+  EXPECT_EQ(view.planetPrices[kFarm].text, "$ 300");
+  EXPECT_TRUE(view.planetPrices[kAsteroids].visible);
+  EXPECT_EQ(view.planetPrices[kAsteroids].text, "$ 0");
+  EXPECT_EQ(view.planetPrices[kStation].text, "$ ?");
+  EXPECT_FALSE(view.planetPrices[1].visible);         // the sun
+  EXPECT_FALSE(view.planetPrices[kHideout].visible);  // no planet or station
+  EXPECT_FALSE(view.planetPrices[7].visible);         // not visible
+
+  BuildTradePanel(view, false);
+  for (const auto& label : view.planetPrices) EXPECT_FALSE(label.visible);
+  SelectedGood = 0;
+  BuildTradePanel(view, true);
+  for (const auto& label : view.planetPrices) EXPECT_FALSE(label.visible);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TradeWindowKeys, TheArrowKeysWrapRoundTheGoods) {
+  struct Step {
+    int from, above, below;
+  };
+  for (const Step& s : {Step{1, 18, 2}, Step{18, 17, 1}, Step{0, 18, 1}, Step{7, 6, 8}, Step{40, 18, 1}}) {
+    EXPECT_EQ(GoodAbove(s.from), s.above) << s.from;
+    EXPECT_EQ(GoodBelow(s.from), s.below) << s.from;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "trade/trade_rules.h"
+#include "trade_fixture.h"
+
+namespace {
+
+using namespace trade_test;
+
+const std::string kEnemy = "This planet is controlled by an enemy faction. You cannot trade here.";
+const std::string kCriminal =
+    "You have been flagged criminal and cannot trade here as long as the flag has not weared off!";
+const std::string kNoTrade = "You cannot trade goods at this location.";
+const std::string kSelectGood = "Please first select a good to buy/transfer.";
+const std::string kNoCredits = "You do not have enough credits for this purchase.";
+const std::string kHideoutSale = "You cannot sell goods at a pirate hideout.";
+
+struct TradeCase {
+  const char* name;
+  void (*operation)();
+  std::function<void()> setUp;
+  std::string notice;  // text of the one notice shown; empty: none
+  int goodAfter;       // SelectedGood's units in the hold afterwards
+  int creditsAfter;
+  bool redrawn;
+};
+
+class TradeRefusalTest : public TradeTest, public ::testing::WithParamInterface<TradeCase> {};
+
+TEST_P(TradeRefusalTest, ShowsItsNoticeAndTradesOnlyWhatIsAllowed) {
+  const TradeCase& c = GetParam();
+  c.setUp();
+  c.operation();
+  if (c.notice.empty()) {
+    EXPECT_TRUE(Dialogs().empty()) << Dialogs().front().text;
+  } else {
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0].text, c.notice);
+  }
+  EXPECT_EQ(CargoHold[SelectedGood], c.goodAfter);
+  EXPECT_EQ(Credits(), c.creditsAfter);
+  EXPECT_EQ(!Calls().empty(), c.redrawn);
+}
+
+const auto kNothing = [] {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TradeRefusalTest,
+    ::testing::Values(
+        TradeCase{"BuyStepCutToStockAndSpace", BuyGoods,
+                  [] {
+                    TradeQuantityStep = 100;
+                    Stock(kFarm, kSupplies) = 7;
+                    CargoHold[kMedicals] = 95;
+                  },
+                  "", 5, 9'500, true},
+        TradeCase{"BuyWithFullHoldSaysNothing", BuyGoods, [] { CargoHold[kMedicals] = 100; }, "", 0, 10'000,
+                  true},
+        TradeCase{"BuyWithEmptyStockSaysNothing", BuyGoods, [] { Stock(kFarm, kSupplies) = 0; }, "", 0, 10'000,
+                  true},
+        TradeCase{"BuyWholeStepOrNothing", BuyGoods,
+                  [] {
+                    TradeQuantityStep = 25;
+                    Player[TPlayerRecord::Credits] = 2'499;
+                  },
+                  kNoCredits, 0, 2'499, true},
+        TradeCase{"BuyWithoutGood", BuyGoods, [] { SelectedGood = 0; }, kSelectGood, 0, 10'000, true},
+        TradeCase{"BuyWhereNoMarket", BuyGoods, [] { At(kAsteroids); }, kNoTrade, 0, 10'000, true},
+        TradeCase{"BuyAtSpaceObject", BuyGoods, [] { At(-2); }, kNoTrade, 0, 10'000, true},
+        TradeCase{"SellAtSpaceObjectSellsNothing", SellGoods,
+                  [] {
+                    At(-2);
+                    CargoHold[kSupplies] = 10;
+                  },
+                  "", 10, 10'000, true},
+        TradeCase{"BuyInEnemyTerritory", BuyGoods,
+                  [] {
+                    At(kStation);
+                    SetWar(faFederation, faOuterRim);
+                  },
+                  kEnemy, 0, 10'000, false},
+        TradeCase{"SellAllInEnemyTerritory", SellAllGoods,
+                  [] {
+                    At(kStation);
+                    SetWar(faFederation, faOuterRim);
+                    CargoHold[kSupplies] = 10;
+                  },
+                  kEnemy, 10, 10'000, false},
+        TradeCase{"SellAllForTheTransportMissionThere", SellAllGoods,
+                  [] {
+                    At(kStation);
+                    SetWar(faFederation, faOuterRim);
+                    CargoHold[kSupplies] = 10;
+                    TransportMission(kMedicals, 50, kStation);
+                    Player[TPlayerRecord::SaleInfoShown] = 1;
+                  },
+                  "", 0, 12'000, true},
+        TradeCase{"SellForTheTransportMissionStillRefused", SellGoods,
+                  [] {
+                    At(kStation);
+                    SetWar(faFederation, faOuterRim);
+                    CargoHold[kSupplies] = 10;
+                    TransportMission(kSupplies, 50, kStation);
+                  },
+                  kEnemy, 10, 10'000, false},
+        TradeCase{"BuyFlaggedCriminal", BuyGoods,
+                  [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 3; }, kCriminal, 0, 10'000,
+                  false},
+        TradeCase{"BuyAllAtStorageFlaggedCriminal", BuyAllGoods,
+                  [] {
+                    At(kAsteroids);
+                    BuildStorage();
+                    Stock(kAsteroids, kSupplies) = 80;
+                    FactionRelations[faFederation][TFactionRecord::CriminalDays] = 3;
+                  },
+                  kCriminal, 0, 10'000, false},
+        TradeCase{"SellAtStorageFlaggedCriminal", SellGoods,
+                  [] {
+                    At(kAsteroids);
+                    BuildStorage();
+                    CargoHold[kSupplies] = 30;
+                    FactionRelations[faFederation][TFactionRecord::CriminalDays] = 3;
+                  },
+                  "", 20, 10'000, true},
+        TradeCase{"BuyAtHideoutOfEnemiesWhoFlagged", BuyGoods,
+                  [] {
+                    At(kHideout);
+                    SelectedGood = kRum;
+                    SetWar(faFederation, faPirates);
+                    FactionRelations[faPirates][TFactionRecord::CriminalDays] = 9;
+                  },
+                  "", 10, 6'000, true},
+        TradeCase{"SellAtHideout", SellGoods,
+                  [] {
+                    At(kHideout);
+                    SelectedGood = kRum;
+                    CargoHold[kRum] = 10;
+                  },
+                  kHideoutSale, 10, 10'000, true},
+        TradeCase{"BuyOtherThanSuppliesInTutorial", BuyGoods,
+                  [] {
+                    TutorialActive = 1;
+                    TutorialStep = 5;
+                    SelectedGood = kMedicals;
+                  },
+                  "For the purpose of this tutorial please select the \"SUPPLIES\" and later buy at least one "
+                  "unit of this kind of good.",
+                  0, 10'000, false},
+        TradeCase{"BuyAllWithLessThanOneUnitSaysNothing", BuyAllGoods,
+                  [] { Player[TPlayerRecord::Credits] = 99; }, "", 0, 99, true},
+        TradeCase{"BuyAllCutToCreditsStockAndSpace", BuyAllGoods,
+                  [] { Player[TPlayerRecord::Credits] = 3'450; }, "", 34, 50, true},
+        TradeCase{"BuyAllAtStorageTakesWhatFits", BuyAllGoods,
+                  [] {
+                    At(kAsteroids);
+                    BuildStorage();
+                    Stock(kAsteroids, kSupplies) = 80;
+                    CargoHold[kMedicals] = 70;
+                  },
+                  "", 30, 10'000, true},
+        TradeCase{"BuyAllAtStorageWithOverfullHold", BuyAllGoods,
+                  [] {
+                    At(kAsteroids);
+                    BuildStorage();
+                    Stock(kAsteroids, kSupplies) = 80;
+                    CargoHold[kMedicals] = 130;  // kept from a bigger ship
+                  },
+                  "", 0, 10'000, true}),
+    [](const ::testing::TestParamInfo<TradeCase>& tested) { return std::string(tested.param.name); });
+
+TEST_F(TradeTest, ABuyPaysTakesFromTheStockAndMarksThePlace) {
+  BuyGoods();
+  EXPECT_EQ(Credits(), 9'000);
+  EXPECT_EQ(Stock(kFarm, kSupplies), 40);
+  EXPECT_EQ(CargoHold[kSupplies], 10);
+  EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::BoughtToday], 1);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 0 1"}));
+}
+
+TEST_F(TradeTest, TradesUseTheShipsOwnMarketWhateverSystemTheMapShows) {
+  ViewedSystem = 7;
+  GoodPrices[7][kFarm][kSupplies] = 1;
+  GoodStock[7][kFarm][kSupplies] = 500;
+  BuyGoods();
+  EXPECT_EQ(Credits(), 9'000);
+  EXPECT_EQ(Stock(kFarm, kSupplies), 40);
+  EXPECT_EQ(GoodStock[7][kFarm][kSupplies], 500);
+  EXPECT_EQ(Locations[7][kFarm][TLocationRecord::BoughtToday], 0);
+}
+
+TEST_F(TradeTest, TheTutorialMovesOnOnceSuppliesAreAboard) {
+  TutorialActive = 1;
+  TutorialStep = 5;
+  BuyAllGoods();
+  EXPECT_EQ(CargoHold[kSupplies], 50);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"leave 5", "enter 6", "redraw 0 1"}));
+
+  Screen().calls.clear();
+  TutorialStep = 7;
+  SellAllGoods();
+  EXPECT_EQ(Calls().front(), "leave 7");
+  EXPECT_EQ(Calls()[1], "enter 8");
+}
+
+TEST_F(TradeTest, ASaleEarnsMoneyAndExperienceAndTellsOnceThatItDoes) {
+  CargoHold[kSupplies] = 30;
+  SellGoods();
+  EXPECT_EQ(Credits(), 11'000);
+  EXPECT_EQ(Stock(kFarm, kSupplies), 60);
+  EXPECT_EQ(CargoHold[kSupplies], 20);
+  EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], 10);
+  EXPECT_EQ(Experience(), 200);
+  ASSERT_EQ(Dialogs().size(), 2u);
+  EXPECT_EQ(Dialogs()[0].form, "TFMessage6");
+  EXPECT_EQ(Dialogs()[0].picture, "FederationLogo.jpg");
+  EXPECT_EQ(Dialogs()[1].topic, "Information");
+  EXPECT_EQ(Dialogs()[1].text,
+            "When you sell goods in the future you will still receive experience points, but you only receive "
+            "this information once per game.");
+
+  // Contraband: three times the experience, and no notice a second time.
+  SelectedGood = kRum;
+  CargoHold[kRum] = 5;
+  SellGoods();
+  EXPECT_EQ(Experience(), 200 + 300);
+  EXPECT_EQ(Stock(kFarm, kRum), 25);
+  EXPECT_EQ(Dialogs().size(), 2u);
+}
+
+TEST_F(TradeTest, AForgedLogoNameInTheFactionTextsShowsTheBuiltInLogo) {
+  FactionTexts[1][5] = "../../home/someone/secret";
+  CargoHold[kSupplies] = 10;
+  SellGoods();
+  EXPECT_EQ(Dialogs()[0].picture, "FederationLogo.jpg");
+}
+
+TEST_F(TradeTest, UnitsTradedStopAtTheirCap) {
+  Player[TPlayerRecord::CargoUnitsTraded] = 99'999'990;
+  CargoHold[kSupplies] = 20;
+  TradeQuantityStep = 25;
+  SellGoods();
+  EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], kCargoUnitsTradedCap);
+}
+
+TEST_F(TradeTest, SellAllOnTheDayOfAPurchaseHereEarnsNoExperienceAndLeavesContrabandInTheStock) {
+  Player[TPlayerRecord::SaleInfoShown] = 1;
+  CargoHold[kSupplies] = 10;
+  CargoHold[kRum] = 4;
+  Locations[kHome][kFarm][TLocationRecord::BoughtToday] = 1;
+  SelectedGood = kMedicals;
+  SellAllGoods();
+  EXPECT_EQ(Credits(), 10'000 + 1'000 + 2'000);
+  EXPECT_EQ(Experience(), 0);
+  EXPECT_EQ(Stock(kFarm, kRum), 24);
+  EXPECT_EQ(Stock(kFarm, kSupplies), 60);
+  EXPECT_EQ(CargoHold[kSupplies] + CargoHold[kRum], 0);
+  EXPECT_EQ(SelectedGood, kMedicals);
+
+  // Another day: experience, and the contraband goes off the market again.
+  Locations[kHome][kFarm][TLocationRecord::BoughtToday] = 0;
+  CargoHold[kSupplies] = 10;
+  CargoHold[kRum] = 4;
+  SellAllGoods();
+  EXPECT_EQ(Experience(), 200 + 240);
+  EXPECT_EQ(Stock(kFarm, kRum), 24);
+  EXPECT_EQ(Stock(kFarm, kSupplies), 70);
+}
+
+TEST_F(TradeTest, AnAsteroidBaseOffersTheStorageAtEverySaleUntilItIsBuilt) {
+  At(kAsteroids);
+  CargoHold[kSupplies] = 30;
+  Player[TPlayerRecord::Credits] = 60'000;
+
+  SellAllGoods();  // declined: nothing is sold
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].topic, "Build storage?");
+  EXPECT_EQ(Dialogs()[0].picture, "asteroidsr.jpg");
+  EXPECT_EQ(CargoHold[kSupplies], 30);
+
+  Screen().answer2 = 1;
+  Player[TPlayerRecord::Credits] = 49'999;
+  SellGoods();
+  EXPECT_EQ(Dialogs().back().text, "You do not have enough money.");
+  EXPECT_EQ(Locations[kHome][kAsteroids][TLocationRecord::StorageBuilt], 0);
+  EXPECT_EQ(Credits(), 49'999);
+  EXPECT_EQ(CargoHold[kSupplies], 30);
+
+  // Built: the same click puts the goods into the storage, free and without experience.
+  Player[TPlayerRecord::Credits] = 50'000;
+  SellGoods();
+  EXPECT_EQ(Locations[kHome][kAsteroids][TLocationRecord::StorageBuilt], 1);
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(CargoHold[kSupplies], 20);
+  EXPECT_EQ(Stock(kAsteroids, kSupplies), 10);
+  EXPECT_EQ(Experience(), 0);
+  EXPECT_EQ(Dialogs().size(), 4u);
+
+  // From now on no offer, and taking goods out again marks nothing.
+  SellGoods();
+  BuyAllGoods();
+  EXPECT_EQ(CargoHold[kSupplies], 30);
+  EXPECT_EQ(Locations[kHome][kAsteroids][TLocationRecord::BoughtToday], 0);
+  EXPECT_EQ(Dialogs().size(), 4u);
+}
+
+TEST_F(TradeTest, DeliveringTheMissionGoodsCompletesTheTransport) {
+  TransportMission(kSupplies, 20, kFarm, mtSupply);
+  CurrentMission[TMissionRecord::CampaignSystem] = 0;
+  Player[TPlayerRecord::SaleInfoShown] = 1;
+  CargoHold[kSupplies] = 30;
+  TradeQuantityStep = 100;
+  SellGoods();
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0);
+  EXPECT_EQ(CurrentMission[TMissionRecord::FactionOrUnits], -10);
+  EXPECT_EQ(Stock(kFarm, kSupplies), 0);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+  EXPECT_EQ(Credits(), 10'000 + 3'000 + 12'000);  // all 30 at the market price, then the reward
+  EXPECT_EQ(Experience(), 30 * 20 + 9'000);
+  ASSERT_EQ(Dialogs().size(), 2u);
+  EXPECT_EQ(Dialogs()[0].topic, "Mission completed!");
+  EXPECT_EQ(Dialogs()[0].picture, "GeneralMissionPic.jpg");
+  EXPECT_EQ(Dialogs()[0].text,
+            "You have delivered the required amount of goods and successfully completed the transport mission. "
+            "You receive a reward of $ 12,000");
+  EXPECT_EQ(Dialogs()[1].form, "TFMessage6");
+  EXPECT_NE(std::find(Calls().begin(), Calls().end(), "hide mission window"), Calls().end());
+}
+
+TEST_F(TradeTest, APartDeliveryRefreshesTheShownMissionWindow) {
+  TransportMission(kSupplies, 50, kFarm);
+  Screen().missionWindowShown = true;
+  CargoHold[kSupplies] = 10;
+  SellGoods();
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 1);
+  EXPECT_EQ(CurrentMission[TMissionRecord::FactionOrUnits], 40);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"open mission screen", "open mission screen", "redraw 0 1"}));
+
+  // The mission good sold elsewhere counts for nothing.
+  At(kStation);
+  CargoHold[kSupplies] = 10;
+  SellGoods();
+  EXPECT_EQ(CurrentMission[TMissionRecord::FactionOrUnits], 40);
+  EXPECT_EQ(Stock(kStation, kSupplies), 20);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+// What the trade, planet and ship rules offer the lower rules libraries through
+// the rule calls (state/rule_calls.h): the default fitting of a new ship.
+
+// Fills this library's routines into Rules().
+void InstallTradeRuleCalls();
