@@ -281,5 +281,19 @@ TEST_F(NavigationScreen, ABadSystemOrSelectionDrawsNothingAndNeverReadsOutsideTh
   EXPECT_FALSE(Form2->InvasionAlert_Panel.Visible());
 }
 
+// The target window stays on top and drags by any point but its Close button.
+TEST_F(NavigationScreen, TheTargetWindowDragsByItsDescriptionAndClosesByItsButton) {
+  Form35->Show();
+  Form35->TargetDescriptionPanel.Show();
+  EXPECT_TRUE(Form35->Style().stayOnTop);
+  const QPoint before = Form35->Outer().pos();
+  ui::testing::MouseDown(Form35->TargetDescriptionPanel, Qt::LeftButton, {100, 380});
+  ui::testing::MoveMouse(*Form35, {130, 400}, Qt::LeftButton);
+  ui::testing::MouseUp(*Form35, Qt::LeftButton, {130, 400});
+  EXPECT_EQ(Form35->Outer().pos(), before + QPoint(30, 20));
+  ui::testing::Click(Form35->Label36);
+  EXPECT_FALSE(Form35->Visible());
+}
+
 }  // namespace
 }  // namespace nav_test
