@@ -180,6 +180,8 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
     optionButtons_.RestoreOver(*background);
   OptionsPanel.Hide();
 
+  BindCommands();
+
   ScreenCalls& calls = Screens();
   calls.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) { Form2->UpdateTravelScreen(redraw, system); };
   calls.UpdateMoneyAndShields = [] { Form2->UpdateMoneyAndShields(); };

@@ -117,8 +117,44 @@ class TForm2 : public ui::Form, public ui::TutorialMessagePanels {
   void ShowNewsItem(int row);
   void HideNavigationPanels();
 
+  // Commands (navigation_screen_commands.cpp). The command buttons act on
+  // mouse-down: the right button gives their help.
+  void CommandMouseDown(int command, ui::MouseButton button);
+  void Interface12Command();  // travel
+  void Interface13Command();  // target information
+  void Interface14Command();  // trade
+  void Interface15Command();  // missions
+  void Interface16Command();  // sensors
+  void Interface10Command();  // galaxy map
+  void Interface11Command();  // options
+  void Interface3MouseDown();   // portrait
+  void Interface6MouseDown();   // ship wireframe
+  void InvasionButtonMouseDown();
+  void TravelDecision();
+  void Pic_PlanetClick(int slot);
+  void Pic_PlanetDblClick(int slot);
+  void SpawnClick(int slot);
+  void SpawnDblClick(int slot);
+  void SideCursorDblClick();
+  void TopCursorClick();
+  void TopCursorDblClick();
+  void MissionCursorClick();
+  void MissionCursorDblClick();
+  void NewsLabelClick(int row);
+  void OptionsInterface3Click();  // save
+  void OptionsInterface5Click();  // load
+  void OptionsInterface6Click();  // settings
+  void OptionsInterface7Click();  // exit to the main menu
+  void OptionsInterface8Click();  // return to the game
+  void BlindCompatibility_Label1Click();
+  void Image6DblClick();
+  void FormCloseQuery(bool& canClose);
+  void FormClose();
+
  private:
   void RebuildSystemMap(std::int32_t system);
+  void BindCommands();
+  void Redraw();
   ui::PictureButtons navButtons_{&NavButtonHover};
   ui::PictureButtons optionButtons_{&OptionsMenuHover};
 };

@@ -40,6 +40,8 @@ class NavigationScreen : public ::testing::Test {
   void SetUp() override {
     ClearGameState();
     BlindCompatibilityMode = 0;
+    TutorialActive = 0;
+    TutorialStep = 0;
     UIScale = 100;
     GameDay = 725;
     for (const MapPlace& p : kPlaces) PlaceLocation(kSystem, p);
