@@ -59,6 +59,10 @@ const char* LocationClass(int kind) {
   }
 }
 
+constexpr const char* kSecretData =
+    "From this location you should be able to receive transmissions with secret informations, which you could sell "
+    "on the black market (Illegal activity!).";
+
 }  // namespace
 
 std::int32_t ScaleUI(std::int32_t value) {
@@ -162,42 +166,33 @@ CursorPlace MissionCursorPlace() {
 
 TargetDescription DescribeSelectedTarget() {
   if (SelectedLocation < 0) {
+    struct ObjectText {
+      int kind;
+      const char *name, *picture, *description;
+    };
+    static const ObjectText kObjects[] = {
+        {sokLifepod, "Lifepod", "Lifepodr.jpg",
+         "On your sensors you notice a small lifepod flying lonely in space. It could be worth checking it out."},
+        {sokTreasure, "Treasure", "treasurer.jpg",
+         "On your sensors you notice a strange container disguised as an asteroid. The hidden treasures of a "
+         "buccanneer?"},
+        {sokGhostShip, "Ghost ship", "ghostshipr.jpg",
+         "On your sensors you notice a vessel floating without thrust in space. A ghost ship? Let\xC2\xB4s find out!"},
+        {sokArtifact, "Artifact", "alienartifactr.jpg",
+         "From a source deep out in space you get some strange signals. You have no idea what it might be."},
+        {sokEnemySecretData, "Secret data", "GeneralMissionPic.jpg", kSecretData},
+        {sokOwnSecretData, "Secret data", "GeneralMissionPic.jpg", kSecretData},
+    };
     const TDataRow* object = SpaceObjectAt(ShipSystem(), -SelectedLocation);
     const int kind = object ? (*object)[TSpaceObjectRecord::Kind] : 0;
+    // The player's fleet and anything unknown.
     TargetDescription d{"?", "ghostshipr.jpg", "This is an unknown object.", "Faction: -", "Class: Unknown object"};
-    switch (kind) {
-      case sokLifepod:
-        d.name = "Lifepod";
-        d.picture = "Lifepodr.jpg";
-        d.description = "On your sensors you notice a small lifepod flying lonely in space. It could be worth "
-                        "checking it out.";
-        break;
-      case sokTreasure:
-        d.name = "Treasure";
-        d.picture = "treasurer.jpg";
-        d.description = "On your sensors you notice a strange container disguised as an asteroid. The hidden "
-                        "treasures of a buccanneer?";
-        break;
-      case sokGhostShip:
-        d.name = "Ghost ship";
-        d.description = "On your sensors you notice a vessel floating without thrust in space. A ghost ship? "
-                        "Let\xC2\xB4s find out!";
-        break;
-      case sokArtifact:
-        d.name = "Artifact";
-        d.picture = "alienartifactr.jpg";
-        d.description = "From a source deep out in space you get some strange signals. You have no idea what it "
-                        "might be.";
-        break;
-      case sokEnemySecretData:
-      case sokOwnSecretData:
-        d.name = "Secret data";
-        d.picture = "GeneralMissionPic.jpg";
-        d.description = "From this location you should be able to receive transmissions with secret informations, "
-                        "which you could sell on the black market (Illegal activity!).";
-        break;
-      default: break;  // the player's fleet and anything unknown
-    }
+    for (const ObjectText& o : kObjects)
+      if (o.kind == kind) {
+        d.name = o.name;
+        d.picture = o.picture;
+        d.description = o.description;
+      }
     return d;
   }
   if (SelectedLocation == 0) SelectedLocation = 1;

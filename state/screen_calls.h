@@ -68,6 +68,11 @@ struct ScreenCalls {
   void (*UpdateSpaceObjectIcons)() = nullptr;
   // Shows or hides the navigation screen's invasion alert for the ship's system.
   void (*UpdateOptionButtons)() = nullptr;
+  // Places the navigation screen's mission cursor (after a mission is accepted or advanced).
+  void (*PlaceMissionCursor)() = nullptr;
+  // Shows or hides the navigation screen's labels of the compatibility mode for
+  // the blind (after every switch of the mode).
+  void (*UpdateTravelScreenReaderLabels)() = nullptr;
   // Shows the fleet command screen TForm44 modally.
   void (*ShowFleetCommandScreen)() = nullptr;
   // Shows the promotion screen TForm42 modally for a medal: the line above the

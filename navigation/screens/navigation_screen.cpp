@@ -67,7 +67,7 @@ QRect TForm2::CompatibilityLabelBounds(int n) {
 }
 
 TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui::TutorialMessagePanels(this) {
-  Interface1.LoadPicture("NavigationScreen_Map.jpg");
+  // The map's backdrop Interface1 is loaded by the launch sequence.
   Interface2.LoadPicture("NavigationScreen_RightFrame.jpg");
   Interface8.LoadPicture("NavigationScreen_Bar.jpg");
 
@@ -188,6 +188,8 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
   calls.IsNavigationScreenShown = [] { return Form2->Visible(); };
   calls.UpdateSpaceObjectIcons = [] { Form2->UpdateSpaceObjectIcons(); };
   calls.UpdateOptionButtons = [] { Form2->UpdateOptionButtons(); };
+  calls.PlaceMissionCursor = [] { Form2->PlaceMissionCursor(); };
+  calls.UpdateTravelScreenReaderLabels = [] { Form2->UpdateTravelScreenReaderLabels(); };
   calls.HideNavigationPanels = [] { Form2->HideNavigationPanels(); };
 }
 

@@ -241,6 +241,7 @@ void BM_FirstShowingNavigation(benchmark::State& state) {
     CreateForms();
     ui::PictureStore::Instance().Clear();
     state.ResumeTiming();
+    Form2->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // the launch sequence's start picture
     Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
     Form2->Show();
     PaintFirstFrame(*Form2);

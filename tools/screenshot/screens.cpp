@@ -99,6 +99,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       // The hub in the middle of a career: a new world two years on.
       Sample<TForm2>("TForm2", [](TForm2& f) {
         Form2 = &f;
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch sequence does
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
       }),

@@ -257,6 +257,14 @@ TEST_F(NavigationScreen, TheScreenAnswersItsScreenCalls) {
   EXPECT_TRUE(NavigationScreenShown());
   UpdateTravelScreen(1, kSystem);
   EXPECT_TRUE(Form2->Pic_Planet[1].Visible());
+  BlindCompatibilityMode = 1;
+  Screens().UpdateTravelScreenReaderLabels();
+  EXPECT_TRUE(Form2->BlindCompatibility_Label[1].Visible());
+  CurrentMission[TMissionRecord::Active] = 1;
+  CurrentMission[TMissionRecord::TargetSystem] = kSystem;
+  CurrentMission[TMissionRecord::TargetLocation] = 3;
+  Screens().PlaceMissionCursor();
+  EXPECT_TRUE(Form2->MissionCursor.Visible());
   Form2->OptionsPanel.Show();
   Form35->TargetDescriptionPanel.Show();
   HideNavigationPanels();
