@@ -122,10 +122,15 @@ void Image::SetTransparent(bool transparent) {
 
 void Image::SetAccessibleText(std::string_view text) { setAccessibleName(Q(text)); }
 
+// A picture and its caption forget each other whichever goes first.
+Image::~Image() { SetCaptionLabel(nullptr); }
+
 void Image::SetCaptionLabel(Label* caption) {
   if (caption_) caption_->captionOf_ = nullptr;
   caption_ = caption;
-  if (caption_) caption_->captionOf_ = this;
+  if (!caption_) return;
+  if (caption_->captionOf_ && caption_->captionOf_ != this) caption_->captionOf_->caption_ = nullptr;
+  caption_->captionOf_ = this;
 }
 
 std::string Image::AccessibleText() const {
@@ -185,6 +190,10 @@ Label::Label(QWidget* parent, const char* name, int left, int top, int width, in
     : Control<QWidget>(parent, name, left, top, width, height) {
   qfont_ = ToQFont(font_);
   SetCaption(std::move(caption));
+}
+
+Label::~Label() {
+  if (captionOf_) captionOf_->caption_ = nullptr;
 }
 
 void Label::SetCaption(std::string caption) {

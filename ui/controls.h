@@ -34,6 +34,7 @@ class Label;
 class Image : public Control<QWidget> {
  public:
   Image(QWidget* parent, const char* name, int left, int top, int width, int height);
+  ~Image() override;
 
   // Loads the picture by file name (letter case does not matter). A missing
   // or damaged file shows a placeholder and is named once on standard error.
@@ -83,6 +84,7 @@ class Image : public Control<QWidget> {
   std::string pictureName_;
   mutable bool missing_ = false;
   bool stretch_ = false, proportional_ = false, center_ = false, transparent_ = false;
+  friend class Label;
   Label* caption_ = nullptr;
 };
 
@@ -95,6 +97,7 @@ void SetPictureLoadObserver(PictureLoadObserver observer);
 class Label : public Control<QWidget> {
  public:
   Label(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption = {});
+  ~Label() override;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 #include <cstring>
 
@@ -79,6 +80,21 @@ TEST_F(Launch, ExitWritesTheGeneralDataOnceAndStopsTheMusicTimer) {
   EXPECT_FALSE(Fbackground->Timer1.Enabled());
   EXPECT_EQ(ui::testing::ModalLog().back(), "TForm1");
   EXPECT_EQ(fs::last_write_time(docs_ / "Kestrovan5" / "GeneralData.int"), written);
+}
+
+// Escape in the start menu does nothing; the window manager's close leaves
+// the program the way Exit does, keeping the general data.
+TEST_F(Launch, EscapeStaysInTheStartMenuAndTheWindowsCloseLeavesLikeExit) {
+  ui::testing::ExpectModal("TForm1", [](ui::Form&) {
+    ui::testing::PressKey(Qt::Key_Escape);
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(Form1->Visible());
+    ui::testing::CloseMainWindow();
+  });
+  Fbackground->RunLaunchSequence();
+  EXPECT_FALSE(Form1->Visible());
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"TForm1"});
+  EXPECT_EQ(WrittenStartCount(), 1);
 }
 
 TEST_F(Launch, FullScreenOffNeverTouchesTheWindowMode) {

@@ -38,6 +38,27 @@ TEST(Rows, AreNamedAndAddressedByTheirNumberLikeTheScreensDo) {
   }
 }
 
+// A caption declared after its picture goes first; the picture then has no
+// caption to read, and a caption outliving its picture is a label again.
+TEST(Captions, APictureAndItsCaptionForgetEachOtherWhicheverGoesFirst) {
+  ui::Form form("Captions", 100, 100);
+  ui::Image picture{&form, "Picture", 0, 0, 50, 20};
+  {
+    ui::Label caption{&form, "Caption", 0, 0, 50, 20, "Exit"};
+    picture.SetCaptionLabel(&caption);
+    EXPECT_EQ(picture.AccessibleText(), "Exit");
+    EXPECT_TRUE(caption.IsCaption());
+  }
+  EXPECT_EQ(picture.CaptionLabel(), nullptr);
+  EXPECT_EQ(picture.AccessibleText(), "");
+  ui::Label survivor{&form, "Survivor", 0, 0, 50, 20, "Exit"};
+  {
+    ui::Image shortLived{&form, "ShortLived", 0, 0, 50, 20};
+    shortLived.SetCaptionLabel(&survivor);
+  }
+  EXPECT_FALSE(survivor.IsCaption());
+}
+
 class TutorialScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
   TutorialScreen() : ui::Form("TForm6", 800, 600), ui::TutorialMessagePanels(this) {}

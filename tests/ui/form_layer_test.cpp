@@ -270,6 +270,30 @@ TEST_F(FormLayer, TimersFireInsideModalLoopsAndIntervalZeroStops) {
 std::vector<std::string> shownErrors;
 void RecordError(const std::string& what) { shownErrors.push_back(what); }
 
+// A timer whose handler waits in a dialog is not entered again meanwhile;
+// the other timers go on ticking (the music under a notice).
+TEST_F(FormLayer, ATimerWaitingInItsOwnDialogIsNotEnteredAgain) {
+  TestForm screen("Screen"), notice("Notice");
+  ui::Timer blink(&screen, 10, false), music(&screen, 10, false);
+  int blinks = 0, musicTicks = 0, blinksDuringNotice = -1;
+  blink.OnTimer = [&] {
+    if (++blinks == 1) notice.ShowModal();
+  };
+  music.OnTimer = [&] { ++musicTicks; };
+  ExpectModal("Notice", [&](ui::Form&) {
+    musicTicks = 0;
+    ui::testing::ProcessEvents(120);
+    blinksDuringNotice = blinks;
+    EXPECT_GT(musicTicks, 2);
+    blink.SetEnabled(false);
+    notice.Close();
+  });
+  blink.SetEnabled(true);
+  music.SetEnabled(true);
+  for (int i = 0; i < 50 && blinksDuringNotice < 0; ++i) ui::testing::ProcessEvents(10);
+  EXPECT_EQ(blinksDuringNotice, 1);
+}
+
 TEST_F(FormLayer, AnExceptionEscapingAHandlerIsShownAndTheGameGoesOn) {
   shownErrors.clear();
   ui::SetExceptionHook(&RecordError);
@@ -283,7 +307,7 @@ TEST_F(FormLayer, AnExceptionEscapingAHandlerIsShownAndTheGameGoesOn) {
   };
   ExpectModal("Failing", [&](ui::Form&) {
     Click(form.Button1);
-    ui::testing::ProcessEvents(30);
+    EXPECT_TRUE(ui::testing::ProcessEventsUntil([] { return shownErrors.size() == 2; }));
     Click(form.Button2);
   });
   form.ShowModal();

@@ -1,11 +1,19 @@
 #include "tools/screenshot/screens.h"
 
-#include "frontend/start_menu.h"
+#include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
+#include "frontend/faction_screen.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
+#include "frontend/start_menu.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/target_window.h"
 #include "state/game_state.h"
+#include "state/records.h"
 #include "tools/screenshot/mid_game.h"
+#include "trade/equipment_offers.h"
+#include "trade/screens/equipment_screen.h"
+#include "ui/tutorial_panels.h"
 
 namespace {
 
@@ -18,20 +26,42 @@ ScreenSample Sample(const char* name, Fill fill) {
           }};
 }
 
+// The tutorial's panel, strip and arrow as the navigation screen carries them.
+class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
+ public:
+  TutorialSample() : ui::Form("TutorialPanels", 800, 600), ui::TutorialMessagePanels(this) {
+    Screen.LoadPicture("TravelScreen_Interface1.jpg");
+    TutorialMessage_Text1.SetCaption(
+        "This is the main screen of the game. From here you reach every other screen. Your first task is a "
+        "trade: buy goods cheaply here and sell them at a profit elsewhere in this system.");
+    TutorialMessage_Text2.SetCaption("Click on the \"TRADE\" icon displayed in the control panel at the bottom.");
+    ShowTutorialMessage(8, 22);
+    TutorialClick_Panel.PointAt(362, 551);
+    TutorialMessage_Panel_Minimized.SetLeft(560);
+    TutorialMessage_Panel_Minimized.Show();
+  }
+  ui::Image Screen{this, "Screen", 0, 0, 800, 600};
+  ui::Timer TutorialTimer1{this, 1000, false};
+  ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
+};
+
 }  // namespace
 
 // One row per screen; a screen's issue adds its row here.
 const std::vector<ScreenSample>& ScreenSamples() {
   static const std::vector<ScreenSample> samples = {
+      Sample<TFbackground>("TFbackground", [](TFbackground&) {}),
+      Sample<TutorialSample>("TutorialPanels", [](TutorialSample&) {}),
       Sample<TForm1>("TForm1", [](TForm1& f) {
         f.Interface1.LoadPicture("Start_Interface1.jpg");
         f.Interface2.LoadPicture("Start_Interface2.jpg");
         f.Interface3.LoadPicture("Start_Interface3.jpg");
       }),
       Sample<TFMessage1>("TFMessage1", [](TFMessage1& d) {
-        d.Topic.SetCaption("Base raid!");
-        d.LabelText.SetCaption("Pirates attacked the outpost while you were away. The defence turrets held, "
-                               "but the storage bay lost part of its cargo.");
+        d.Topic.SetCaption("Lifepod:");
+        d.LabelText.SetCaption("You open the lifepod. The crew is dead, but you are able to download information "
+                               "about hidden locations [Hint: See travel map for newly spawned locations].");
+        d.Image1.LoadPicture("lifepodr.jpg");
       }),
       Sample<TFMessage2>("TFMessage2", [](TFMessage2& d) {
         d.Topic.SetCaption("Prisoners");
@@ -85,7 +115,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TFMessage8>("TFMessage8", [](TFMessage8& d) {
         d.Topic.SetCaption("Galactic news");
         d.Topic2.SetCaption("Star date 2453");
-        d.Interface3.LoadPicture("Message_SampleEvent.jpg");
+        d.Interface3.LoadPicture("news.jpg");
         d.LabelText.SetCaption("The Syndicate declared war on the Federation. Traders are advised to avoid the "
                                "border systems until the fleets withdraw.");
       }),
@@ -112,6 +142,54 @@ const std::vector<ScreenSample>& ScreenSamples() {
         navigation.ShowTargetDescription();
         f.TargetDescriptionPanel.Show();
         Form2 = nullptr;
+      }),
+      // The character screens of a new game: the Coalition picked, a name
+      // typed, the bounty hunter with an ability described.
+      Sample<TForm11>("TForm11", [](TForm11& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        f.PickFaction(3);
+      }),
+      Sample<TForm11>("TForm11_Syndicate", [](TForm11& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        f.PickFaction(4);
+      }),
+      Sample<TForm5>("TForm5", [](TForm5& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        f.Edit1.SetText("Mira Vance");
+        f.SpeedButton2Click();
+      }),
+      Sample<TForm10>("TForm10", [](TForm10& f) {
+        static NewCharacterChoices choices;
+        choices.faction = 3;
+        f.Prepare(choices);
+        f.PickProfession(4);
+      }),
+      Sample<TForm10>("TForm10_AbilityPopup", [](TForm10& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        f.PickProfession(2);
+        f.AbilityMouseDown(f.SCA2);
+      }),
+      // A Shadowcat with its default fitting and some savings, before and
+      // after "Upgrade" on the guns.
+      Sample<TForm16>("TForm16", [](TForm16& f) {
+        PlayerShip[TShipRecord::ShipType] = 6;
+        FitDefaultEquipment();
+        Player[TPlayerRecord::Credits] = 48'250;
+        f.SetupEquipmentScreen();
+        f.ShowFittedEquipment(ecGuns);
+      }),
+      Sample<TForm16>("TForm16_Offers", [](TForm16& f) {
+        PlayerShip[TShipRecord::ShipType] = 6;
+        FitDefaultEquipment();
+        Player[TPlayerRecord::Credits] = 48'250;
+        f.SetupEquipmentScreen();
+        f.ShowFittedEquipment(ecGuns);
+        f.SpeedButton3Click();
+        f.UpgradeOptionMouseDown(3);
       }),
   };
   return samples;

@@ -76,4 +76,14 @@ void ProcessEvents(int milliseconds) {
   } while (clock.elapsed() < milliseconds);
 }
 
+bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() >= timeoutMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
 }  // namespace ui::testing

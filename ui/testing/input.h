@@ -2,6 +2,8 @@
 // The player's hand in tests: mouse and keys sent to real widgets, passing
 // through the form layer like real input.
 
+#include <functional>
+
 #include <QPoint>
 #include <QWidget>
 
@@ -24,5 +26,8 @@ void PressKey(Qt::Key key);
 void CloseMainWindow();
 // Runs the pending events for a moment.
 void ProcessEvents(int milliseconds = 0);
+// Runs the events until `done` answers true, for at most `timeoutMs` (a timer
+// may come late on a busy machine); answers whether it did.
+bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
 }  // namespace ui::testing

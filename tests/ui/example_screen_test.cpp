@@ -1,0 +1,76 @@
+// The example screen of ui/README.md, kept building and working here.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_buttons.h"
+#include "ui/row.h"
+#include "ui/tutorial_panels.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+std::int32_t CargoHover = 0;  // the screen's hover global
+
+// A modeless window: stays usable over the modal screen that shows it.
+class TForm98 : public ui::Form {
+ public:
+  TForm98() : ui::Form("TForm98", 200, 80, {.stayOnTop = true, .dragByClientArea = true}) {}
+  ui::Label Label1{this, "Label1", 10, 10, 180, 20};
+};
+TForm98* Form98 = nullptr;
+
+// The cargo screen: a row of goods, two picture buttons, the tutorial panel.
+class TForm99 : public ui::Form, public ui::TutorialMessagePanels {
+ public:
+  TForm99() : ui::Form("TForm99", 400, 300), ui::TutorialMessagePanels(this) {
+    Buttons.Add(Interface1, "Cargo_Sell.jpg", "Cargo_Sell_Highlighted.jpg", &Label1);
+    Buttons.Add(Interface2, "Cargo_Close.jpg", "Cargo_Close_Highlighted.jpg", &Label2);
+    Buttons.RestoreOver(Background);
+    Buttons.SetClick(1, [this] { Interface1Click(); });
+    Buttons.SetClick(2, [this] { Close(); });
+    GoodLabel.ForEach([this](int n, ui::Label& label) { label.OnClick = [this, n] { Selected = n; }; });
+    OnActivate = [this] { Buttons.Restore(); };
+  }
+  ui::Image Background{this, "Background", 0, 0, 400, 300};
+  ui::Row<ui::Label> GoodLabel{this, "GoodLabel", 5, ui::Step{20, 20, 160, 18, 0, 20}, "Supplies"};
+  ui::Image Interface1{this, "Interface1", 20, 240, 160, 40};
+  ui::Label Label1{this, "Label1", 20, 240, 160, 40, "Sell"};
+  ui::Image Interface2{this, "Interface2", 220, 240, 160, 40};
+  ui::Label Label2{this, "Label2", 220, 240, 160, 40, "Close"};
+  ui::PictureButtons Buttons{&CargoHover};
+  int Selected = 0;
+
+  void Interface1Click() {
+    Form98->Label1.SetCaption("Sold good " + std::to_string(Selected));
+    Form98->Show();  // modeless, over this modal screen
+  }
+};
+
+TEST(ExampleScreen, BuildsFromTheFormLayersPartsAndRuns) {
+  TForm98 window;
+  Form98 = &window;
+  TForm99 screen;
+  int windowClicks = 0;
+  window.Label1.OnClick = [&] { ++windowClicks; };
+  ui::testing::ExpectModal("TForm99", [&](ui::Form&) {
+    screen.ShowTutorialMessage(160, 8);
+    ui::testing::Click(screen.GoodLabel[3]);
+    ui::testing::MoveMouse(screen.Label1);
+    EXPECT_EQ(CargoHover, 1);
+    ui::testing::Click(screen.Label1);
+    EXPECT_TRUE(window.Visible());
+    ui::testing::Click(window.Label1);  // the modeless window takes input
+    ui::testing::Click(screen.Interface2);
+  });
+  screen.ShowModal();
+  EXPECT_EQ(window.Label1.Text(), "Sold good 3");
+  EXPECT_EQ(windowClicks, 1);
+  window.Hide();
+  Form98 = nullptr;
+}
+
+}  // namespace
