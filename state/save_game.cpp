@@ -374,22 +374,6 @@ std::string WrongSize(std::uintmax_t size) {
          " bytes, a save game exactly " + FormatThousands(static_cast<std::int64_t>(kSaveFileSize)) + ".";
 }
 
-// Pauses the start menu's timers and the music timer; they start again
-// however the save or load ends.
-class TimersPaused {
- public:
-  TimersPaused() {
-    StopStartMenuTimers();
-    StopMusicTimer();
-  }
-  ~TimersPaused() {
-    StartStartMenuTimers();
-    StartMusicTimer();
-  }
-  TimersPaused(const TimersPaused&) = delete;
-  TimersPaused& operator=(const TimersPaused&) = delete;
-};
-
 void ShowNotice(const std::string& topic, const std::string& text) {
   CallScreen(Screens().ShowMessage3, topic, text);
 }
@@ -438,7 +422,7 @@ std::optional<std::string> DecodeSavedGame(std::span<const char> bytes, SavedGam
 }
 
 SaveGameResult SaveGame(const std::filesystem::path& file) {
-  const TimersPaused paused;
+  const ScreenTimersPaused paused;
   const std::vector<char> bytes = EncodeSavedGame(*CaptureSavedGame());
   if (const std::optional<std::string> problem = WriteFileReplacing(file, bytes)) {
     std::string message = "The game could not be saved: " + *problem + ".";
@@ -449,9 +433,11 @@ SaveGameResult SaveGame(const std::filesystem::path& file) {
 }
 
 std::int32_t LoadGame(const std::filesystem::path& file) {
-  const TimersPaused paused;
+  const ScreenTimersPaused paused;
   const SavedGamePtr game = CaptureSavedGame();
   std::optional<std::string> problem = LoadInto(file, *game);
+  // A game cannot go on with a destroyed ship: refused before any notice of success.
+  if (!problem && game->PlayerShip[TShipRecord::Alive] <= 0) problem = kDestroyedShipText;
   if (!problem) {
     // The stories come from the scenario file again; when it cannot be read
     // the running game stays as it was.
