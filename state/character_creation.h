@@ -10,16 +10,10 @@
 #include <string>
 #include <string_view>
 
-// What the three character screens recorded, field for field what the new
-// world's set-up takes.
-struct CharacterChoices {
-  std::int32_t faction = 1;     // starting faction 1..4
-  std::string name;
-  std::int32_t portrait = 3;    // 0..6
-  std::int32_t gender = 1;      // 1 male, 2 female
-  std::int32_t profession = 1;  // 1 fleet trader .. 6 pirate
-  std::int32_t shipType = 1;    // the starting ship type 1..31
-};
+#include "state/new_world.h"
+
+// What the three character screens record is what the new world's set-up takes.
+using CharacterChoices = NewCharacterChoices;
 
 // ---- Starting faction ------------------------------------------------------
 

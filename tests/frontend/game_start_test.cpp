@@ -16,6 +16,9 @@
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/empty_forms.h"
+#include "frontend/faction_screen.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
 #include "frontend/save_load_dialogs.h"
 #include "frontend/start_menu.h"
@@ -28,6 +31,7 @@
 #include "state/new_world.h"
 #include "state/random.h"
 #include "state/save_game.h"
+#include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "trade/trade_rule_calls.h"
 #include "ui/file_dialogs.h"
@@ -105,26 +109,36 @@ class GameStart : public ::testing::Test {
     Form1->ShowModal();
   }
 
-  // The three character screens: each writes what the player chose, as the
-  // screens do, after checking what it opened with.
-  static void ChooseCharacter(int faction, int portrait, int profession) {
-    ExpectModal("TForm11", [faction](ui::Form& form) {
-      EXPECT_EQ(Player[TPlayerRecord::Faction], 1) << "opens on the first faction";
-      Player[TPlayerRecord::Faction] = faction;
-      form.Close();
+  // The three character screens, each checked to open on its first choice.
+  // Faction: 0 keeps the Federation, 3 picks the Coalition; profession 1..6.
+  static void ChooseCharacter(int faction, bool nextPortrait, int profession) {
+    ExpectModal("TForm11", [faction](ui::Form&) {
+      EXPECT_EQ(Form11->Label8.Text(), "Federation");
+      if (faction == 3) Click(Form11->Interface10);
+      Click(Form11->Topic);
     });
-    ExpectModal("TForm5", [portrait](ui::Form& form) {
-      EXPECT_EQ(Player[TPlayerRecord::Portrait], 3) << "opens on the third portrait";
-      Player[TPlayerRecord::Portrait] = portrait;
-      PlayerName = "Ilse Varro";
-      Player[TPlayerRecord::Gender] = 2;
-      form.Close();
+    ExpectModal("TForm5", [nextPortrait](ui::Form&) {
+      EXPECT_EQ(Form5->Image1.PictureName(), "hero4_20y.jpg");
+      Click(Form5->Edit1);
+      Form5->Edit1.SetText("Ilse Varro");
+      if (nextPortrait) Click(Form5->Interface9);
+      Click(Form5->Interface11);
     });
-    ExpectModal("TForm10", [profession](ui::Form& form) {
-      EXPECT_EQ(Player[TPlayerRecord::Profession], 1) << "opens on the first profession";
-      Player[TPlayerRecord::Profession] = profession;
-      form.Close();
+    ExpectModal("TForm10", [profession](ui::Form&) {
+      EXPECT_EQ(Form10->Label14.Text(), "Fleet trader");
+      Click(ProfessionLogo(profession));
+      Click(Form10->Label2);
     });
+  }
+  static ui::Image& ProfessionLogo(int profession) {
+    switch (profession) {
+      case 2: return Form10->Profession2.Logo;
+      case 3: return Form10->Profession3.Logo;
+      case 4: return Form10->Profession4.Logo;
+      case 5: return Form10->Profession5.Logo;
+      case 6: return Form10->Profession6.Logo;
+      default: return Form10->Profession1.Logo;
+    }
   }
 
   static void ContinueWelcome() {
@@ -163,7 +177,7 @@ class GameStart : public ::testing::Test {
 TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGame) {
   std::int32_t dayInGame = 0, systemInGame = 0, aliveInGame = 0;
   AtTheStartMenu([&] {
-    ChooseCharacter(3, 5, 4);
+    ChooseCharacter(3, true, 4);
     ContinueWelcome();
     ExpectModal("TForm2", [&](ui::Form& form) {
       dayInGame = GameDay;
@@ -178,7 +192,8 @@ TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGam
   EXPECT_EQ(aliveInGame, 1);
   EXPECT_EQ(systemInGame, StartSystemOfFaction(3));
   EXPECT_EQ(PlayerName, "Ilse Varro");
-  EXPECT_EQ(Player[TPlayerRecord::Portrait], 5);
+  EXPECT_EQ(Player[TPlayerRecord::Portrait], 4);
+  EXPECT_EQ(Player[TPlayerRecord::Profession], 4);
   EXPECT_FALSE(Form2->Visible()) << "the game has ended; the start menu is shown again";
   EXPECT_EQ(TutorialActive, 0);
 }
@@ -186,25 +201,29 @@ TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGam
 TEST_F(GameStart, ASecondNewGameOpensTheScreensOnTheirFirstChoicesAgain) {
   AtTheStartMenu([] {
     for (int game = 1; game <= 2; ++game) {
-      ChooseCharacter(game == 1 ? 4 : 2, 6, game == 1 ? 6 : 3);
+      ChooseCharacter(game == 1 ? 3 : 0, game == 1, game == 1 ? 6 : 3);
       ContinueWelcome();
       ExpectModal("TForm2", [](ui::Form& form) { form.Close(); });
       Click(Form1->Interface6);
     }
   });
   EXPECT_EQ(Player[TPlayerRecord::Profession], 3);
+  EXPECT_EQ(PlayerShip[TShipRecord::System], StartSystemOfFaction(1));
 }
 
 TEST_F(GameStart, TheTutorialRunsAsANewGameUnderItsRulesAndEndsWithTheGame) {
   std::uint8_t duringCreation = 0, duringGame = 0;
   AtTheStartMenu([&] {
     Form1->TutorialMessage_Panel.Show();
-    ExpectModal("TForm11", [&](ui::Form& form) {
+    ExpectModal("TForm11", [&](ui::Form&) {
       duringCreation = TutorialActive;
-      form.Close();
+      Click(Form11->Topic);
     });
-    ExpectModal("TForm5", [](ui::Form& form) { form.Close(); });
-    ExpectModal("TForm10", [](ui::Form& form) { form.Close(); });
+    ExpectModal("TForm5", [](ui::Form&) { Click(Form5->Interface11); });
+    ExpectModal("TForm10", [](ui::Form&) {
+      Click(Form10->Profession4.Logo);  // the tutorial's bounty hunter
+      Click(Form10->Label2);
+    });
     ContinueWelcome();
     ExpectModal("TForm2", [&](ui::Form& form) {
       duringGame = TutorialActive;
@@ -234,7 +253,7 @@ TEST_F(GameStart, TheWelcomeTextFollowsTheSizeClassOfTheShip) {
 TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
   std::int32_t savedCredits = 0, savedDay = 0, savedSystem = 0, savedLocation = 0;
   AtTheStartMenu([&] {
-    ChooseCharacter(2, 1, 1);
+    ChooseCharacter(0, false, 1);
     ContinueWelcome();
     ExpectModal("TForm2", [&](ui::Form& form) {
       Player[TPlayerRecord::Credits] = 123456;
