@@ -13,7 +13,6 @@
   inline Class* Instance = nullptr;
 
 KV_EMPTY_FORM(TForm2, Form2)    // navigation
-KV_EMPTY_FORM(TForm4, Form4)    // in-system flight
 KV_EMPTY_FORM(TForm6, Form6)    // planet
 KV_EMPTY_FORM(TForm7, Form7)
 KV_EMPTY_FORM(TForm12, Form12)

@@ -23,6 +23,7 @@
 #include "frontend/save_load_dialogs.h"
 #include "missions/missions_rule_calls.h"
 #include "navigation/navigation_rule_calls.h"
+#include "navigation/screens/flight_screen.h"
 #include "platform/documents_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
@@ -108,6 +109,7 @@ void CreateForms() {
   Create(Form44);
   Create(Form45);
   InstallDialogScreenCalls();
+  InstallFlightScreenCalls();
 }
 
 void DestroyForms() {

@@ -23,6 +23,7 @@ struct RuleCalls {
   void (*CheckMissionProgress)() = nullptr;
   void (*HandlePlayerKilled)() = nullptr;
   void (*MissionFailed)() = nullptr;
+  void (*PlayStoryStep)(std::int32_t system, std::int32_t location, std::int32_t story, std::int32_t step) = nullptr;
   // Combat.
   void (*RunShipFight)(const ShipFightRequest& request) = nullptr;
   // Career.
@@ -41,6 +42,9 @@ struct RuleCalls {
   void (*RunWeeklyCompanyProduction)() = nullptr;
   void (*RunWeeklyOwnedSystemsUpdate)() = nullptr;
   void (*RunWeeklyPirateOutposts)() = nullptr;
+  // Trade, planets and ships: the equipment offers. The model the equipment
+  // screen offers first for an equipment class of the player's ship (0 none).
+  std::int32_t (*FirstUpgradeOption)(std::int32_t equipmentClass) = nullptr;
 };
 
 // The installed routines.

@@ -64,6 +64,19 @@ struct ScreenCalls {
   bool (*IsNavigationScreenShown)() = nullptr;
   // Whether the flight screen TForm4 is shown (false while none is installed).
   bool (*IsFlightScreenShown)() = nullptr;
+  // The flight screen TForm4. Show runs it modally until its close is
+  // accepted; Update takes its count, picture and timer from the flight's
+  // countdown (navigation/flight.h); Close asks it to close (nothing when it
+  // is not shown).
+  void (*ShowFlightScreen)() = nullptr;
+  void (*UpdateFlightScreen)() = nullptr;
+  void (*HideFlightScreen)() = nullptr;
+  void (*CloseFlightScreen)() = nullptr;
+  // The tutorial's steps that an arrival ends or begins.
+  void (*TutorialLeaveStep6)() = nullptr;
+  void (*TutorialEnterStep7)() = nullptr;
+  void (*TutorialLeaveStep12)() = nullptr;
+  void (*TutorialLeaveStep20OnArrival)() = nullptr;
   // Redraws the space-object icons Spawn1..Spawn4 of the navigation screen's system map.
   void (*UpdateSpaceObjectIcons)() = nullptr;
   // Shows or hides the navigation screen's invasion alert for the ship's system.
@@ -78,6 +91,8 @@ struct ScreenCalls {
 
   // Sounds of the game's rules.
   void (*PlayEncounterSound)() = nullptr;
+  void (*PlayFlySound)() = nullptr;
+  void (*PlayPanelOpenSound)() = nullptr;
   void (*PlayRewardJingle)() = nullptr;
   void (*PlayVictoryJingle)() = nullptr;
   void (*PlayAwardJingle)() = nullptr;

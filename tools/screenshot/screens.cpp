@@ -2,6 +2,8 @@
 
 #include "frontend/start_menu.h"
 #include "frontend/dialogs.h"
+#include "navigation/flight.h"
+#include "navigation/screens/flight_screen.h"
 
 namespace {
 
@@ -84,6 +86,17 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Interface3.LoadPicture("Message_SampleEvent.jpg");
         d.LabelText.SetCaption("The Syndicate declared war on the Federation. Traders are advised to avoid the "
                                "border systems until the fleets withdraw.");
+      }),
+      // A corvette of the Federation on its way, fourteen days out, then nine.
+      Sample<TForm4>("TForm4", [](TForm4& f) {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(14);
+        f.ShowCountdown();
+      }),
+      Sample<TForm4>("TForm4_NineDays", [](TForm4& f) {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(9);
+        f.ShowCountdown();
       }),
       Sample<TFMessage10>("TFMessage10", [](TFMessage10& d) {
         d.Image1.LoadPicture("Message_SamplePortrait.jpg");
