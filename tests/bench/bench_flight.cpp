@@ -49,7 +49,7 @@ void BM_FlightTickBaselineDay(benchmark::State& state) {
 BENCHMARK(BM_FlightTickBaselineDay);
 
 void UseAssets() {
-  BenchApplication();
+  bench::BenchApplication();
   if (const char* assets = std::getenv("KV_ASSET_DIR")) SetDataFolder(assets);
   else SetDataFolder(KV_BENCH_ASSET_DIR);
 }
