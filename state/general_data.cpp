@@ -175,7 +175,11 @@ void SetGeneralDataDefaults() {
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+std::string Quoted(const std::filesystem::path& file) {
+  std::string quoted(1, '"');
+  quoted.append(file.string()).push_back('"');
+  return quoted;
+}
 
 // What the player is told when their files cannot be read.
 std::string CannotRead(const std::filesystem::path& file, const std::string& reason) {
