@@ -22,7 +22,7 @@ ui::FileDialog SaveGameDialog(const char* title) {
 
 TForm18::TForm18() : ui::Form("TForm18", 200, 100) {}
 
-bool TForm18::SaveGameWithDialog() {
+bool SaveGameWithDialog() {
   const ScreenTimersPaused paused;
   ui::FileDialog dialog = SaveGameDialog("Save game");
   // Replacing a save game of the same name is asked first.
@@ -31,7 +31,7 @@ bool TForm18::SaveGameWithDialog() {
   return SaveGame(dialog.fileName).ok;
 }
 
-std::int32_t TForm18::LoadGameWithDialog() {
+std::int32_t LoadGameWithDialog() {
   const ScreenTimersPaused paused;
   ui::FileDialog dialog = SaveGameDialog("Load game");
   dialog.fileMustExist = true;

@@ -4,8 +4,10 @@
 #include "frontend/character_screens.h"
 #include "frontend/empty_forms.h"
 #include "frontend/save_load_dialogs.h"
+#include "navigation/loaded_game.h"
+#include "navigation/screens/navigation_screen.h"
 #include "state/character_tables.h"
-#include "state/game_start.h"
+#include "state/welcome_text.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
 #include "state/random.h"
@@ -123,7 +125,7 @@ void TForm1::Interface7Click() {
   TutorialActive = 0;
   // A cancelled dialog, a damaged file or a save game whose ship was
   // destroyed leaves the player at the start menu (the load told why).
-  if (Form18->LoadGameWithDialog() != 1) return;
+  if (LoadGameWithDialog() != 1) return;
   ContinueLoadedGame();
   UpdateTravelScreen(1, ViewedSystem);
   PlayGame();

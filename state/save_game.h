@@ -22,7 +22,7 @@ inline constexpr const char* kLoadedText = "The game has been successfully loade
 inline constexpr const char* kLoadErrorTopic = "Error";
 inline constexpr const char* kLoadErrorText = "Cannot load the selected file.";
 // Why a save game whose ship is not alive is refused.
-inline constexpr const char* kDestroyedShipText = "The ship of this save game has been destroyed.";
+inline constexpr const char* kDestroyedShipText = "The ship of this saved game was destroyed.";
 
 // A copy of every saved table, read from a file before it replaces the running
 // game. Large: keep it on the heap.

@@ -21,11 +21,12 @@
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
 #include "frontend/save_load_dialogs.h"
+#include "navigation/screens/navigation_screen.h"
 #include "frontend/start_menu.h"
 #include "missions/missions_rule_calls.h"
 #include "navigation/navigation_rule_calls.h"
 #include "state/character_tables.h"
-#include "state/game_start.h"
+#include "state/welcome_text.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/new_world.h"
@@ -151,6 +152,12 @@ class GameStart : public ::testing::Test {
     });
   }
 
+  // Leaves the navigation screen as a player does: its close asks "Quit game?", answered Yes.
+  static void LeaveTheGame(ui::Form& navigation) {
+    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    navigation.Close();
+  }
+
   static void ExpectNotice(const std::string& topic, const std::string& textStart) {
     ExpectModal("TFMessage3", [topic, textStart](ui::Form&) {
       EXPECT_EQ(FMessage3->Topic.Text(), topic);
@@ -183,11 +190,11 @@ TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGam
       dayInGame = GameDay;
       systemInGame = PlayerShip[TShipRecord::System];
       aliveInGame = PlayerShip[TShipRecord::Alive];
-      form.Close();
+      LeaveTheGame(form);
     });
     Click(Form1->Interface6);
   });
-  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm1", "TForm11", "TForm5", "TForm10", "TFMessage1", "TForm2"}));
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm1", "TForm11", "TForm5", "TForm10", "TFMessage1", "TForm2", "TFMessage4"}));
   EXPECT_EQ(dayInGame, 1);
   EXPECT_EQ(aliveInGame, 1);
   EXPECT_EQ(systemInGame, StartSystemOfFaction(3));
@@ -203,7 +210,7 @@ TEST_F(GameStart, ASecondNewGameOpensTheScreensOnTheirFirstChoicesAgain) {
     for (int game = 1; game <= 2; ++game) {
       ChooseCharacter(game == 1 ? 3 : 0, game == 1, game == 1 ? 6 : 3);
       ContinueWelcome();
-      ExpectModal("TForm2", [](ui::Form& form) { form.Close(); });
+      ExpectModal("TForm2", [](ui::Form& form) { LeaveTheGame(form); });
       Click(Form1->Interface6);
     }
   });
@@ -227,7 +234,7 @@ TEST_F(GameStart, TheTutorialRunsAsANewGameUnderItsRulesAndEndsWithTheGame) {
     ContinueWelcome();
     ExpectModal("TForm2", [&](ui::Form& form) {
       duringGame = TutorialActive;
-      form.Close();
+      LeaveTheGame(form);
     });
     Click(Form1->Interface5);
     EXPECT_FALSE(Form1->TutorialMessage_Panel.Visible()) << "the hint goes when the tutorial starts";
@@ -263,8 +270,8 @@ TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
       savedSystem = PlayerShip[TShipRecord::System];
       savedLocation = PlayerShip[TShipRecord::Location];
       answer.choose = SaveGameFolder() / "first";
-      EXPECT_TRUE(Form18->SaveGameWithDialog());
-      form.Close();
+      EXPECT_TRUE(SaveGameWithDialog());
+      LeaveTheGame(form);
     });
     Click(Form1->Interface6);
   });
@@ -288,7 +295,7 @@ TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
       loadedDay = GameDay;
       EXPECT_EQ(ViewedSystem, savedSystem);
       EXPECT_EQ(SelectedLocation, savedLocation);
-      form.Close();
+      LeaveTheGame(form);
     });
     Click(Form1->Interface7);
   });
@@ -341,11 +348,11 @@ TEST_F(GameStart, AFailedSaveIsShownAndTheTimersRunAgain) {
   SavedWorld("keep.kvx", 1);
   answer.choose = docs_ / "no such folder" / "game.kvx";
   ExpectNotice(kLoadErrorTopic, "The game could not be saved");
-  EXPECT_FALSE(Form18->SaveGameWithDialog());
+  EXPECT_FALSE(SaveGameWithDialog());
   EXPECT_TRUE(TimersRunning());
 
   answer.choose.clear();
-  EXPECT_FALSE(Form18->SaveGameWithDialog()) << "cancelled: nothing written, nothing shown";
+  EXPECT_FALSE(SaveGameWithDialog()) << "cancelled: nothing written, nothing shown";
   EXPECT_EQ(answer.shown, 2);
   EXPECT_TRUE(TimersRunning());
 }

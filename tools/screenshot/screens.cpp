@@ -4,6 +4,10 @@
 #include "frontend/dialogs.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
+#include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/target_window.h"
+#include "state/game_state.h"
+#include "tools/screenshot/mid_game.h"
 
 namespace {
 
@@ -104,6 +108,22 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Label2.SetCaption("After all these years among the stars, will you settle down and marry?");
         d.Button1.SetCaption("Yes");
         d.Button2.SetCaption("Not yet");
+      }),
+      // The hub in the middle of a career: a new world two years on.
+      Sample<TForm2>("TForm2", [](TForm2& f) {
+        Form2 = &f;
+        SetUpMidGame();
+        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+      }),
+      Sample<TForm35>("TForm35", [](TForm35& f) {
+        Form35 = &f;
+        SetUpMidGame();
+        SelectedLocation = 2;
+        TForm2 navigation;
+        Form2 = &navigation;
+        navigation.ShowTargetDescription();
+        f.TargetDescriptionPanel.Show();
+        Form2 = nullptr;
       }),
   };
   return samples;

@@ -1,8 +1,5 @@
 #pragma once
-// Starting a game from the start menu: the welcome text of a new game, and
-// taking over a loaded game.
-
-#include <cstdint>
+// The welcome dialog of a new game.
 
 inline constexpr const char* kWelcomeTopic = "Welcome";
 inline constexpr const char* kWelcomeSmallShipText =
@@ -15,7 +12,3 @@ inline constexpr const char* kWelcomeLargeShipText =
 // The welcome dialog's text for the player's ship: the small-ship text for
 // size class 1, the other for any larger one.
 const char* WelcomeText();
-
-// A loaded game goes on where its ship is: the viewed system and the selected
-// location become the ship's, and one day passes.
-void ContinueLoadedGame();
