@@ -50,4 +50,9 @@ void InstallFlightScreenCalls() {
   calls.HideFlightScreen = [] { Form4->Hide(); };
   calls.CloseFlightScreen = [] { Form4->Close(); };
   calls.IsFlightScreenShown = [] { return Form4->Visible(); };
+  // The navigation screen's travel command starts the flights.
+  calls.StartFlight = [](std::int32_t location, std::int32_t system) { StartFlight(location, system); };
+  calls.StartFlightToSpaceObject = [](std::int32_t object, std::int32_t system) {
+    StartFlightToSpaceObject(object, system);
+  };
 }
