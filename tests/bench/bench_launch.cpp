@@ -43,6 +43,8 @@ const std::vector<FigurePair>& FigurePairs() {
       {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStockDrawsAlone", 3.0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
+      {"save game", "BM_SaveGame", "BM_PlainWriteOfASaveGameSize", 1.5},
+      {"load game, the scenario read again", "BM_LoadGame", "", 100.0},
   };
   return pairs;
 }
