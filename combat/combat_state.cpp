@@ -11,6 +11,7 @@ std::uint8_t EnemyFled = 0;
 std::int32_t CombatScreenHover = 0;
 std::int32_t FightContact = 0;
 std::uint8_t SituationOpened = 0;
+std::int32_t BoardingPhase = 0;
 
 namespace {
 

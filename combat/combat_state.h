@@ -14,6 +14,9 @@ extern std::int32_t CombatScreenHover; // highlighted picture of the combat scre
 extern std::int32_t FightContact;
 // 1 once the situation's opening effects have been applied in this fight.
 extern std::uint8_t SituationOpened;
+// The step of a crew fight aboard the enemy ship; a boarding attempt that gets
+// through the airlock starts it at 1.
+extern std::int32_t BoardingPhase;
 
 inline constexpr int kEffectSlotCount = 8;
 

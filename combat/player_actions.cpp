@@ -7,6 +7,8 @@
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "combat/hit_and_damage.h"
+#include "combat/player_effects.h"
+#include "combat/player_escapes.h"
 #include "state/ability_tables.h"
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
@@ -163,8 +165,11 @@ void AfterPlayerAction() {
 
 void PlayerCombatAction(std::int32_t ability) {
   if (ShipCombatOver == 1) return;
-  if (const GunAttack* attack = FindGunAttack(ability)) FireGunAttack(*attack);
-  // Missiles, ECM, EMP, ramming, the effects, the escapes and the special
-  // actions are resolved by the player's other actions, which are not built yet.
+  if (const GunAttack* attack = FindGunAttack(ability))
+    FireGunAttack(*attack);
+  else if (!RunPlayerEffectAction(ability))
+    RunPlayerEscapeAction(ability);
+  // Missiles, ECM, EMP and ramming are resolved by the player's weapon
+  // attacks, which are not built yet.
   AfterPlayerAction();
 }

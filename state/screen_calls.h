@@ -40,6 +40,11 @@ struct ScreenCalls {
   void (*ShowShipCombatScreen)() = nullptr;
   // Closes TForm15; the caller has set ShipCombatOver to 1 first.
   void (*CloseShipCombatScreen)() = nullptr;
+  // The boarding screen TForm22, shown modally from inside a boarding attempt
+  // once the boarding party is through the airlock; the crew fight happens there.
+  void (*ShowBoardingScreen)() = nullptr;
+  // The music of a crew fight, started by a boarding that succeeds.
+  void (*PlayCrewCombatMusic)() = nullptr;
   // The set-up's screen reset: hides the twelve ability panels and sets the
   // buttons' tags to -1, hides the sixteen effect icons with their tags 0, stops
   // TimerPlayerMessage and hides the player's message. Both radar images forget
