@@ -1,0 +1,324 @@
+#include "combat/player_escapes.h"
+#include "fight_fixture.h"
+#include "state/equipment_tables.h"
+
+namespace {
+
+class PlayerEscapes : public FightTest {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    StartFight(kStarwolf);
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+  }
+  std::int32_t Ap() const { return PlayerShip[TShipRecord::ActionPoints]; }
+  bool Closed() const { return ShipCombatOver == 1 && Record().Called("close"); }
+};
+
+struct EscapeCase {
+  const char* name;
+  std::int32_t ability;
+  std::int32_t chance;
+  void (*arrange)();
+  const char* successLog;
+  const char* failTopic;
+};
+
+class Escapes : public PlayerEscapes, public testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(Escapes, SucceedBelowTheChance) {
+  GetParam().arrange();
+  ScriptedDraws draws{GetParam().chance - 1};
+  PlayerCombatAction(GetParam().ability);
+  EXPECT_EQ(draws.Remaining(), 0u);
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(Ap(), 0);
+  EXPECT_TRUE(Record().Logged(GetParam().successLog)) << GetParam().successLog;
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);  // neither destroyed nor beaten
+}
+
+TEST_P(Escapes, FailAtTheChance) {
+  GetParam().arrange();
+  ScriptedDraws draws{GetParam().chance};
+  PlayerCombatAction(GetParam().ability);
+  EXPECT_EQ(ShipCombatOver, 0);
+  EXPECT_EQ(Ap(), 0);
+  ASSERT_FALSE(Record().messages.empty());
+  EXPECT_EQ(Record().messages.back().topic, GetParam().failTopic);
+}
+
+void Nothing() {}
+void WithCloak() { PlayerShip[TShipRecord::CargoSystemModel] = 3; }
+void EnemyShieldsLow() { EnemyShip[TShipRecord::Shields] = 1; }
+void WithCargo() { CargoHold[5] = 3; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Escapes,
+    testing::Values(
+        EscapeCase{"Flee", abFlee, 40, Nothing, "Flee - You are able to escape from the battle!", "Escape failed !!"},
+        EscapeCase{"Cloak", abCloak, 80, WithCloak, "Cloak - You escape!", "Escape failed !!"},
+        EscapeCase{"Hide", abHideInNebula, 80, Nothing, "Hide -You escape!", "Escape failed !!"},
+        EscapeCase{"Retreat", abRetreat, 60, Nothing, "Retreat - You escape!", "Escape failed !!"},
+        EscapeCase{"HitAndRun", abHitAndRun, 80, EnemyShieldsLow, "Hit and run - You are able to escape from the battle!",
+                   "Hit and run failed !!"},
+        EscapeCase{"CargoDrop", abCargoDrop, 80, WithCargo,
+                   "Cargo drop - You drop some of your cargo and are able to escape from the battle!",
+                   "Cargo drop failed !!"}),
+    [](const testing::TestParamInfo<EscapeCase>& p) { return p.param.name; });
+
+TEST_F(PlayerEscapes, BlockersCostNothing) {
+  ActivateEnemyEffect(abTractorBeam);
+  PlayerCombatAction(abFlee);
+  EXPECT_EQ(Record().messages.back().topic, "Escape impossible !!");
+  EXPECT_TRUE(Record().Logged("Flee - The enemy ship uses a tractor beam. Trying to escape is useless!"));
+  EXPECT_EQ(Ap(), 5);
+  ConsumeEffect(Side::Enemy, abTractorBeam);
+  ActivateEnemyEffect(abMark);
+  PlayerCombatAction(abHideInNebula);
+  EXPECT_EQ(Record().messages.back().text, "The enemy ship has put a target mark on you. You cannot cloak.");
+  EXPECT_EQ(Ap(), 5);
+  // Retreat is blocked by a tractor beam only.
+  {
+    ScriptedDraws draws{0};
+    PlayerCombatAction(abRetreat);
+  }
+  EXPECT_TRUE(Closed());
+}
+
+TEST_F(PlayerEscapes, HitAndRunAndCargoDropWorkUnderATractorBeam) {
+  ActivateEnemyEffect(abTractorBeam);
+  CargoHold[3] = 4;
+  CargoHold[7] = 9;
+  {
+    ScriptedDraws draws{80};  // the roll fails: the goods are lost all the same
+    PlayerCombatAction(abCargoDrop);
+  }
+  EXPECT_EQ(CargoHold[3], 0);
+  EXPECT_EQ(CargoHold[7], 9);
+  EXPECT_EQ(Ap(), 0);
+
+  PlayerShip[TShipRecord::ActionPoints] = 5;
+  EnemyShip[TShipRecord::Shields] = BaseShields(Side::Enemy) / 2 + 1;
+  PlayerCombatAction(abHitAndRun);
+  EXPECT_EQ(Record().notices.back().topic, "N/A");
+  EXPECT_EQ(Ap(), 5);
+  EnemyShip[TShipRecord::Shields] -= 1;
+  {
+    ScriptedDraws draws{0};
+    PlayerCombatAction(abHitAndRun);
+  }
+  EXPECT_TRUE(Closed());
+}
+
+TEST_F(PlayerEscapes, RequirementsCostNothing) {
+  PlayerCombatAction(abCloak);  // no cloaking device
+  EXPECT_TRUE(Record().Called("Message1 Problem !"));
+  EXPECT_TRUE(Record().Logged("Cloak - Problem !"));
+  PlayerCombatAction(abCargoDrop);  // empty hold
+  EXPECT_EQ(Record().notices.back().text, "You do not have any cargo you could drop.");
+  PlayerCombatAction(abShortCircuit);
+  EXPECT_EQ(Record().notices.back().topic, "Short circuit");
+  EXPECT_EQ(Ap(), 5);
+  PlayerShip[TShipRecord::ActionPoints] = 4;
+  CargoHold[1] = 2;
+  PlayerCombatAction(abCargoDrop);
+  EXPECT_EQ(Record().notices.back().topic, "Not enough AP!");
+  EXPECT_EQ(CargoHold[1], 2);
+}
+
+class Robbery : public PlayerEscapes {
+ protected:
+  void Trader(int type) {
+    EnemyShip[TShipRecord::ShipType] = type;
+    EnemyShip[TShipRecord::Expertise] = 1;
+  }
+};
+
+TEST_F(Robbery, LimitBySizeClass) {
+  struct Case {
+    int enemyType;
+    std::int32_t roll;
+    bool success;
+  };
+  for (const Case& c : {Case{kStarwolf, 59, true}, Case{kStarwolf, 60, false}, Case{kShadowcat, 19, true},
+                        Case{kShadowcat, 20, false}}) {
+    SCOPED_TRACE(c.roll);
+    ShipCombatOver = 0;
+    Record() = FightRecord{};
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+    Trader(c.enemyType);
+    ScriptedDraws draws{c.roll, 0};  // the price, or the trader's reply
+    PlayerCombatAction(abRobbery);
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(ShipCombatOver == 1, c.success);
+    EXPECT_EQ(Ap(), 0);
+  }
+  EXPECT_TRUE(Record().Called("Message1 Communicating"));
+  EXPECT_TRUE(Record().Logged("Robbery -  Your attempt to convince the trader to surrender has failed."));
+}
+
+TEST_F(Robbery, LootIsLimitedByTheFreeHoldAndCredited) {
+  Trader(kStarwolf);
+  EnemyShip[TShipRecord::CargoCapacity] = 120;
+  PlayerShip[TShipRecord::CargoCapacity] = 60;
+  CargoHold[2] = 10;  // 50 units free
+  Player[TPlayerRecord::Credits] = 1000;
+  {
+    ScriptedDraws draws{0, 30};  // price 100 a unit
+    PlayerCombatAction(abRobbery);
+  }
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 6000);
+  EXPECT_TRUE(Record().Called("Message7 Congratulations! You loot 50E of cargo (70E have to be left behind due to "
+                              "limited cargo space). You can sell it for $5,000."));
+  EXPECT_TRUE(Record().Logged("Robbery - You convince the trader to drop his cargo and retreat."));
+  EXPECT_TRUE(CargoHold[2] == 10);
+  EXPECT_TRUE(Closed());
+}
+
+TEST_F(Robbery, TheTextNamesWhatReachedTheAccountAndAFullHoldStillEnds) {
+  Trader(kStarwolf);
+  EnemyShip[TShipRecord::CargoCapacity] = 10;
+  Player[TPlayerRecord::Credits] = 2147483000;
+  {
+    ScriptedDraws draws{0, 30};
+    PlayerCombatAction(abRobbery);
+  }
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 2147483647);
+  EXPECT_TRUE(Record().Called("Message7 Congratulations! You loot 10E of cargo. You can sell it for $647."));
+
+  ShipCombatOver = 0;
+  Record() = FightRecord{};
+  PlayerShip[TShipRecord::ActionPoints] = 5;
+  CargoHold[1] = PlayerShip[TShipRecord::CargoCapacity];
+  {
+    ScriptedDraws draws{0, 0};
+    PlayerCombatAction(abRobbery);
+  }
+  EXPECT_TRUE(Record().Called("Message7 Because of your full cargobay you - unfortunately - cannot loot any cargo "
+                              "from the remains of the enemy ship."));
+  EXPECT_TRUE(Closed());
+}
+
+TEST_F(Robbery, OnlyATraderAndEveryReplyIsQuoted) {
+  PlayerCombatAction(abRobbery);
+  EXPECT_EQ(Record().notices.back().topic, "No trader");
+  EXPECT_EQ(Ap(), 5);
+  for (int draw = 0; draw < 16; ++draw) {
+    const std::string reply = TraderRefusal(draw);
+    EXPECT_NE(reply.find('"'), std::string::npos) << draw;
+  }
+  EXPECT_STREQ(TraderRefusal(16), "");
+}
+
+class Boarding : public PlayerEscapes {
+ protected:
+  void SetUp() override {
+    PlayerEscapes::SetUp();
+    PlayerShip[TShipRecord::CargoSystemModel] = 5;
+    EnemyShip[TShipRecord::ShipType] = kPatton;
+    EnemyShip[TShipRecord::EngineModel] = 0;
+    EnemyShip[TShipRecord::CargoSystemModel] = 0;
+    EnemyShip[TShipRecord::Shields] = GetMaxShields(kPatton, 0, 0) / 4;
+    EnemyShip[TShipRecord::Crewmen] = 20;
+    ActivatePlayerEffect(abEmp);
+  }
+};
+
+TEST_F(Boarding, RefusalsCostNothing) {
+  EnemyShip[TShipRecord::Shields] += 1;
+  PlayerCombatAction(abBoardingShip);
+  EXPECT_EQ(Record().notices.back().text,
+            "Before you can board an enemy ship, the enemies shields have to drop below 25%.");
+  EnemyShip[TShipRecord::Shields] -= 1;
+  ConsumeEffect(Side::Player, abEmp);
+  PlayerCombatAction(abBoardingShip);
+  EXPECT_EQ(Record().notices.back().text, "The enemy ship first needs to be immobile (e.g. by an EMP strike).");
+  ActivatePlayerEffect(abEmpII);
+  EnemyShip[TShipRecord::ShipType] = 12;  // a fixed unit
+  PlayerCombatAction(abBoardingShip);
+  EXPECT_EQ(Record().notices.back().text, "Squadrons of ships, missiles or bases cannot be boarded.");
+  PlayerShip[TShipRecord::CargoSystemModel] = 0;
+  PlayerCombatAction(abBoardingShip);
+  EXPECT_EQ(Record().notices.back().text,
+            "To board an enemy ship you first have to upgrade your cargo bay to boarding shuttles or hire a pirate "
+            "crew.");
+  EXPECT_EQ(Ap(), 5);
+}
+
+TEST_F(Boarding, PiratesAndShortCircuitRaiseTheChanceTo80) {
+  PlayerShip[TShipRecord::Pirates] = 3;
+  OwnedAbilities[abShortCircuit] = 1;
+  ScriptedDraws draws{79};  // Random(100) + 1 = 80: not below 80
+  PlayerCombatAction(abBoardingShip);
+  EXPECT_EQ(Record().messages.back().topic, "Boarding... !!");
+  EXPECT_EQ(Ap(), 0);
+  EXPECT_TRUE(Record().Logged("Your pirate crewmembers increase the chance of a successful boarding attempt..."));
+}
+
+TEST_F(Boarding, LentBattleDroidsThatSurviveAreTakenBack) {
+  struct Case {
+    std::int32_t leftAfterFight, expected;
+  };
+  static std::int32_t left;
+  Screens().ShowBoardingScreen = [] {
+    Record().calls.push_back("boarding");
+    PlayerShip[TShipRecord::Droids] = left;
+  };
+  PlayerShip[TShipRecord::ShipType] = 10;  // Battle droids
+  for (const Case& c : {Case{14, 10}, Case{16, 10}, Case{8, 9}, Case{0, 5}}) {
+    SCOPED_TRACE(c.leftAfterFight);
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+    PlayerShip[TShipRecord::Droids] = 10;
+    EnemyShip[TShipRecord::Crewmen] = 20;
+    left = c.leftAfterFight;
+    ScriptedDraws draws{0, 3, 0, 0};  // the roll, then the airlock's crewmen, marines, droids
+    PlayerCombatAction(abBoardingShip);
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(PlayerShip[TShipRecord::Droids], c.expected);
+  }
+  EXPECT_TRUE(Record().Called("boarding"));
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 8);  // 20 div 4 + 3
+  EXPECT_EQ(EnemyShip[TShipRecord::Crewmen], 12);
+  EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
+  EXPECT_EQ(BoardingAreas[1], 1);
+  EXPECT_EQ(BoardingAreas[4], 2);
+}
+
+TEST_F(PlayerEscapes, SituationAbilities) {
+  SetSituation(csLongRange);
+  AbilityBar[12] = abCloseDistance;
+  CombatTurn = 2;
+  {
+    ScriptedDraws draws{0};  // the first two turns always fail
+    PlayerCombatAction(abCloseDistance);
+  }
+  EXPECT_EQ(Record().messages.back().topic, "Closing in failed !!");
+  EXPECT_EQ(Ap(), 3);
+  CombatTurn = 3;
+  {
+    ScriptedDraws draws{59};
+    PlayerCombatAction(abCloseDistance);
+  }
+  EXPECT_EQ(CombatSituation[TCombatSituation::Active], 0);
+  EXPECT_EQ(AbilityBar[12], 0);
+  EXPECT_TRUE(Record().Called("Message1 Closing in!"));
+  EXPECT_TRUE(Record().Logged("Close distance - Closing in!"));
+  EXPECT_EQ(ShipCombatOver, 0);
+
+  PlayerShip[TShipRecord::ActionPoints] = 5;
+  PlayerCombatAction(abArithmetics);
+  EXPECT_TRUE(EffectActive(Side::Player, abArithmetics));
+  EXPECT_TRUE(Record().Logged("Arithmetics - Arithmetics!"));
+
+  SetSituation(csLongRange);
+  {
+    ScriptedDraws draws{60};
+    PlayerCombatAction(abSecurity);
+  }
+  EXPECT_EQ(Record().messages.back().text, "Your attempt to find the computer virus has failed. Try again.");
+  EXPECT_EQ(CombatSituation[TCombatSituation::Active], 1);
+  PlayerCombatAction(abBreakOut);  // no points left
+  EXPECT_EQ(Record().notices.back().topic, "Not enough AP!");
+}
+
+}  // namespace
