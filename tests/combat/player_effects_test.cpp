@@ -1,3 +1,4 @@
+#include "combat/action_costs.h"
 #include "combat/combat_display.h"
 #include "fight_fixture.h"
 
@@ -314,6 +315,24 @@ TEST_F(ShipSpecial_, DurationsCooldownsAndRefusals) {
   PlayerCombatAction(abShipSpecial);
   EXPECT_EQ(Record().notices.back().text, "This skill is not a combat skill.");
   EXPECT_FALSE(EffectActive(Side::Player, abShipSpecial));
+}
+
+}  // namespace
+
+namespace {
+
+// What each utility, escape and special action charges; the screen shows the same figure.
+TEST_F(PlayerEffects_, CostsOfTheOtherActions) {
+  struct Case {
+    std::int32_t ability, cost;
+  };
+  for (const Case& c : {Case{abShieldBoost, 3}, Case{abChanneling, 5}, Case{abCalmness, 1}, Case{abDisturb, 2},
+                        Case{abDisturbII, 2}, Case{abAce, 1}, Case{abAceOfAces, 1}, Case{abEcmProtection, 3},
+                        Case{abShipSpecial, 2}, Case{abFlee, 5}, Case{abCloak, 5}, Case{abHideInNebula, 5},
+                        Case{abRetreat, 5}, Case{abHitAndRun, 5}, Case{abCargoDrop, 5}, Case{abRobbery, 5},
+                        Case{abBoardingShip, 5}, Case{abCloseDistance, 2}, Case{abBreakOut, 2},
+                        Case{abArithmetics, 2}, Case{abSecurity, 2}})
+    EXPECT_EQ(PlayerActionCost(c.ability), c.cost) << c.ability;
 }
 
 }  // namespace
