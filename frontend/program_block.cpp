@@ -20,9 +20,11 @@
 #include "frontend/profession_screen.h"
 #include "trade/screens/equipment_screen.h"
 #include "frontend/dialogs.h"
+#include "frontend/display_scale.h"
 #include "missions/missions_rule_calls.h"
 #include "navigation/navigation_rule_calls.h"
 #include "platform/documents_folder.h"
+#include "platform/executable_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
@@ -118,13 +120,17 @@ void DestroyForms() {
 }
 
 int ProgramBlock(int argc, char** argv) {
+  // The folders come first: the full-screen option, read from the general
+  // data, fixes the display's scale before the application is made.
+  SetDataFolder(ResolveDataFolder(platform::ExecutableFolder()));
+  if (DataFolder().empty()) std::cerr << "The game's pictures and sounds were not found beside the program.\n";
+  SetMyDocumentsFolder(platform::DocumentsFolder());
+  PrepareDisplayScale(argc, argv);
   QApplication app(argc, argv);
+  KeepDisplayScaleToThisProgram();
   QApplication::setApplicationName("Kestrovan 5");
   QApplication::setApplicationDisplayName("Kestrovan 5");
 
-  SetDataFolder(ResolveDataFolder(QCoreApplication::applicationDirPath().toStdString()));
-  if (DataFolder().empty()) std::cerr << "The game's pictures and sounds were not found beside the program.\n";
-  SetMyDocumentsFolder(platform::DocumentsFolder());
   InstallQtUiTaskPoster();
   InstallSoundScreenCalls();
   InstallNavigationRuleCalls();
