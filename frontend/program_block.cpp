@@ -12,6 +12,7 @@
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
 #include "career/career_rule_calls.h"
+#include "combat/combat_rule_calls.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
@@ -135,6 +136,7 @@ int ProgramBlock(int argc, char** argv) {
   InstallSoundScreenCalls();
   InstallNavigationRuleCalls();
   InstallTradeRuleCalls();
+  InstallCombatRuleCalls();
   InstallMissionsRuleCalls();
   InstallCareerRuleCalls();
 
