@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,6 +37,8 @@ namespace bench {
 const std::vector<FigurePair>& FigurePairs() {
   static const std::vector<FigurePair> pairs = {
       {"exec to the start menu's first frame", "BM_ExecToStartMenuFirstFrame", "BM_ExecBareQtWindowFirstFrame", 2.0},
+      {"exec to the start menu's first frame, full-screen option", "BM_ExecToStartMenuFirstFrameFullScreen",
+       "BM_ExecToStartMenuFirstFrame", 0},
       {"exec to main", "BM_ExecToMain", "BM_ExecEmptyProgram", 0},
       {"creating every screen", "BM_CreateScreens", "BM_CreateBareWindow", 0},
       {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
@@ -83,6 +86,19 @@ void BM_ExecToStartMenuFirstFrame(benchmark::State& state) {
   TimeChild(state, bench::ThisProgram(), {"--child-launch", AssetFolder(), documents.string()});
 }
 BENCHMARK(BM_ExecToStartMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same start with the full-screen option on: the option read and the
+// screen's size learnt before the application is made.
+void BM_ExecToStartMenuFirstFrameFullScreen(benchmark::State& state) {
+  const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
+  SetMyDocumentsFolder(documents);
+  SetGeneralDataDefaults();
+  FullscreenMode = 1;
+  if (SaveGeneralData()) state.SkipWithError("the general data could not be written");
+  SetGeneralDataDefaults();
+  TimeChild(state, bench::ThisProgram(), {"--child-launch", AssetFolder(), documents.string()});
+}
+BENCHMARK(BM_ExecToStartMenuFirstFrameFullScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_ExecBareQtWindowFirstFrame(benchmark::State& state) {
   TimeChild(state, bench::BaselineProgram("kv_bench_bare_window"),
@@ -144,9 +160,14 @@ void PaintFirstFrame(ui::Form& form) {
 }
 
 // The start menu: the launch sequence's pictures and captions, then its first
-// frame, painted as the modal loop begins.
+// frame, painted as the modal loop begins. The clock stops at that frame: what
+// the launch does once the menu is left (writing the general data to disk) is
+// not part of the showing.
+std::chrono::steady_clock::time_point menuPainted;
+
 void PaintAndLeave(ui::Form& form) {
   PaintFirstFrame(form);
+  menuPainted = std::chrono::steady_clock::now();
   ui::ForceEndModal(form);
 }
 
@@ -154,14 +175,14 @@ void BM_FirstShowingStartMenu(benchmark::State& state) {
   EnsureForms();
   ui::SetModalHook(&PaintAndLeave);
   for (auto _ : state) {
-    state.PauseTiming();
     ui::PictureStore::Instance().Clear();
-    state.ResumeTiming();
+    const auto started = std::chrono::steady_clock::now();
     Fbackground->RunLaunchSequence();
+    state.SetIterationTime(std::chrono::duration<double>(menuPainted - started).count());
   }
   ui::SetModalHook(nullptr);
 }
-BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A dialog shown from a cold picture cache: the pictures it named at creation
 // are decoded for its first frame.
