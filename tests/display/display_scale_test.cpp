@@ -1,6 +1,7 @@
 // The start on a 2880 x 1800 screen with the full-screen option off or on
-// (the first argument): the program block's steps before the launch, then the
-// start menu as the player sees it, in device pixels.
+// (the first argument), and with a scale of the player's own for every Qt
+// program: the program block's steps before the launch, then the start menu
+// as the player sees it, in device pixels.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,9 @@ namespace {
 constexpr int kScreenWidth = 2880, kScreenHeight = 1800;
 int fullscreenMode = 0;
 fs::path home;
+// A scale the player set for every Qt program, if any: the game's scale goes
+// on top of it, and programs the game starts get it back as it was.
+std::string playersScale;
 
 // A player's home with the general data saying the option, and a screen of
 // the given size on the offscreen platform.
@@ -54,7 +58,6 @@ void MakeHome() {
                                       << R"(,"height":)" << kScreenHeight
                                       << R"(,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
   ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + (home / "screen.json").string()).c_str(), 1);
-  ::unsetenv("QT_SCALE_FACTOR");
   SetMyDocumentsFolder(platform::DocumentsFolder());
   SetGeneralDataDefaults();
   FullscreenMode = static_cast<std::uint8_t>(fullscreenMode);
@@ -80,7 +83,8 @@ void ClickAtDevicePixel(QPoint at) {
 
 TEST(DisplayScale, TheStartMenuIsScaledOnlyWithTheFullScreenOption) {
   EXPECT_EQ(DisplayScaled(), fullscreenMode == 1);
-  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) << "programs the game starts are not scaled";
+  EXPECT_EQ(qEnvironmentVariable("QT_SCALE_FACTOR").toStdString(), playersScale)
+      << "programs the game starts are not scaled by the game";
   CreateForms();
   Fbackground->Show();
   ui::ShowMainWindow(false);
@@ -120,6 +124,7 @@ TEST(DisplayScale, TheStartMenuIsScaledOnlyWithTheFullScreenOption) {
 
 int main(int argc, char** argv) {
   fullscreenMode = argc > 1 && std::string(argv[1]) == "1" ? 1 : 0;
+  if (const char* scale = std::getenv("QT_SCALE_FACTOR")) playersScale = scale;
   MakeHome();
   const char* assets = std::getenv("KV_ASSET_DIR");
   if (assets && *assets) SetDataFolder(assets);
