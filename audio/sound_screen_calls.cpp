@@ -15,6 +15,9 @@ void InstallSoundScreenCalls() {
   calls.PlayMissileExplosionSound = &PlayMissileExplosionSound;
   calls.PlayShipExplosionSound = &PlayShipExplosionSound;
   calls.PlayEcmSound = &PlayEcmSound;
+  calls.PlayEcmSuccessSound = &PlayEcmSuccessSound;
   calls.PlayEmpSound = &PlayEmpSound;
+  calls.PlayEmpMissedSound = &PlayEmpMissedSound;
+  calls.PlayFlySound = &PlayFlySound;
   calls.PlayAbilitySound = &PlayAbilitySound;
 }

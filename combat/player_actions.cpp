@@ -7,6 +7,7 @@
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "combat/hit_and_damage.h"
+#include "combat/weapon_attacks.h"
 #include "state/ability_tables.h"
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
@@ -163,8 +164,29 @@ void AfterPlayerAction() {
 
 void PlayerCombatAction(std::int32_t ability) {
   if (ShipCombatOver == 1) return;
-  if (const GunAttack* attack = FindGunAttack(ability)) FireGunAttack(*attack);
-  // Missiles, ECM, EMP, ramming, the effects, the escapes and the special
-  // actions are resolved by the player's other actions, which are not built yet.
+  if (const GunAttack* attack = FindGunAttack(ability)) {
+    FireGunAttack(*attack);
+  } else {
+    switch (ability) {
+      case abFireMissiles:
+        FireMissiles(Side::Player);
+        break;
+      case abEcm:
+        FireEcm(Side::Player);
+        break;
+      case abEmp:
+      case abEmpII:
+        FireEmp(Side::Player, ability);
+        break;
+      case abRamming:
+      case abRammingII:
+        Ram(Side::Player, ability);
+        break;
+      default:
+        // The player's effects, utilities, escapes and special actions are
+        // resolved by actions that are not built yet.
+        break;
+    }
+  }
   AfterPlayerAction();
 }
