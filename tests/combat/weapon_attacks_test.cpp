@@ -138,7 +138,7 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
   }
 }
 
-TEST_F(WeaponAttacks, AllowanceCostsNeverFallBelowOne) {
+TEST_F(WeaponAttacks, FastMissileRacksNeverMakeAMissileFree) {
   // Fast missile racks take 2 off a cost of 2: the missile still costs 1.
   EnemyShip[TShipRecord::ShipType] = kPatton;  // special 9
   ActivateEnemyEffect(abShipSpecial);
