@@ -23,6 +23,7 @@ struct RuleCalls {
   void (*CheckMissionProgress)() = nullptr;
   void (*HandlePlayerKilled)() = nullptr;
   void (*MissionFailed)() = nullptr;
+  void (*PlayStoryStep)(std::int32_t system, std::int32_t location, std::int32_t story, std::int32_t step) = nullptr;
   // Combat.
   void (*RunShipFight)(const ShipFightRequest& request) = nullptr;
   // Career.

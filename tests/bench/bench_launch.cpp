@@ -18,16 +18,21 @@
 #include "frontend/faction_screen.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
-#include "state/game_state.h"
-#include "state/records.h"
-#include "trade/screens/equipment_screen.h"
-#include "frontend/start_menu.h"
 #include "frontend/program_block.h"
+#include "frontend/start_menu.h"
+#include "navigation/flight.h"
+#include "navigation/screens/flight_screen.h"
+#include "navigation/screens/navigation_screen.h"
 #include "state/data_folder.h"
+#include "state/galaxy_definition.h"
+#include "state/game_state.h"
 #include "state/general_data.h"
+#include "state/records.h"
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_children.h"
 #include "tests/bench/bench_figures.h"
+#include "trade/screens/equipment_screen.h"
+#include "trade/screens/trade_window.h"
 #include "ui/form.h"
 #include "ui/picture_store.h"
 
@@ -40,8 +45,17 @@ const std::vector<FigurePair>& FigurePairs() {
       {"creating every screen", "BM_CreateScreens", "BM_CreateBareWindow", 0},
       {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
       {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
+      {"navigation screen's first showing, cold pictures", "BM_FirstShowing/Navigation", "", 16.0},
+      {"navigation screen's full refresh and repaint", "BM_NavigationScreenRefresh", "", 4.0},
+      {"  beside its repaint alone", "BM_NavigationScreenRefresh", "BM_NavigationScreenRepaint", 0},
       {"creation and equipment screens, first showing", "BM_FirstShowing/Screen*", "", 16.0},
+      {"trade window's first showing, cold pictures", "BM_FirstShowing/TradeWindow", "", 16.0},
+      {"buy with the trade window's refresh", "BM_BuyWithTradeWindowRefresh", "BM_BuyWithPanelRefresh", 0},
+      {"buy with the trade window's refresh (budget)", "BM_BuyWithTradeWindowRefresh", "", 1.0},
+      {"sell with the trade window's refresh (budget)", "BM_SellWithTradeWindowRefresh", "", 1.0},
       {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
+      {"flight screen's first showing, cold pictures", "BM_FirstShowing/FlightScreen", "", 16.0},
+      {"flight tick (day, encounter roll, patrol scan)", "BM_FlightTick", "BM_FlightTickBaselineDay", 1.5},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStockDrawsAlone", 3.0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
   };
@@ -163,9 +177,9 @@ void BM_FirstShowingStartMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A dialog shown from a cold picture cache: the pictures it named at creation
-// are decoded for its first frame.
-// A screen made ready by its opener (`prepare`) is timed from that call.
+// A screen shown from a cold picture cache: the pictures it named at creation
+// (and those its caller loads just before it shows, `prepare`) are decoded
+// for its first frame.
 void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)() = nullptr) {
   EnsureForms();
   for (auto _ : state) {
@@ -217,5 +231,91 @@ KV_SCREEN_SHOWING(Name, Form5, Form5->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Profession, Form10, Form10->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Equipment, Form16, (PlayerShip[TShipRecord::ShipType] = 6, Form16->SetupEquipmentScreen(), Form16->ShowFittedEquipment(ecGuns)))
 #undef KV_SCREEN_SHOWING
+
+// The flight screen as a flight starts: the countdown and the ship's scene.
+void BM_FirstShowingFlightScreen(benchmark::State& state) {
+  FirstShowing(
+      state, [] { return static_cast<ui::Form*>(Form4); },
+      [] {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(14);
+        Form4->ShowCountdown();
+      });
+}
+BENCHMARK(BM_FirstShowingFlightScreen)->Name("BM_FirstShowing/FlightScreen")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+
+// The trade window as the navigation screen's trade button shows it: its
+// panel, the goods table filled, then its first frame.
+void BM_FirstShowingTradeWindow(benchmark::State& state) {
+  FirstShowing(state, [] { return static_cast<ui::Form*>(Form33); }, [] { Form33->ShowTradeWindow(); });
+}
+BENCHMARK(BM_FirstShowingTradeWindow)->Name("BM_FirstShowing/TradeWindow")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+
+// The navigation screen over a laid-out galaxy: the ship at a capital with
+// news, a mission and a space object, as in the middle of a career.
+void SetUpNavigationScreen() {
+  EnsureForms();
+  ClearGameState();
+  BuildGalaxy();
+  GameDay = 725;
+  Player[TPlayerRecord::Credits] = 184'350;
+  Player[TPlayerRecord::Faction] = 1;
+  Player[TPlayerRecord::Rank] = 3;
+  Player[TPlayerRecord::Portrait] = 2;
+  Player[TPlayerRecord::ExperienceLevel] = 3;
+  Player[TPlayerRecord::ExperiencePoints] = 9'000;
+  PlayerName = "Mara Voss";
+  PlayerShip[TShipRecord::Alive] = 1;
+  PlayerShip[TShipRecord::ShipType] = 3;
+  PlayerShip[TShipRecord::Shields] = 200;
+  PlayerShip[TShipRecord::System] = 1;
+  PlayerShip[TShipRecord::Location] = 2;
+  SelectedLocation = 3;
+  CurrentMission[TMissionRecord::Active] = 1;
+  CurrentMission[TMissionRecord::TargetSystem] = 1;
+  CurrentMission[TMissionRecord::TargetLocation] = 4;
+  SpaceObjects[1][1][TSpaceObjectRecord::Active] = 1;
+  SpaceObjects[1][1][TSpaceObjectRecord::Kind] = sokLifepod;
+  for (int slot = 1; slot <= 5; ++slot) {
+    NewsItems[slot][TNewsRecord::Active] = 1;
+    NewsItems[slot][TNewsRecord::DayCreated] = 725 - slot;
+    NewsHeadlines[slot] = "Headline of the day number " + std::to_string(slot);
+  }
+}
+
+// The first showing: every screen created from a cold cache, then the
+// new-game sequence's full redraw, the screen shown and its first frame.
+void BM_FirstShowingNavigation(benchmark::State& state) {
+  SetUpNavigationScreen();
+  FirstShowing(state, [] { return static_cast<ui::Form*>(Form2); }, [] {
+    Form2->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // the launch sequence's start picture
+    Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+  });
+}
+BENCHMARK(BM_FirstShowingNavigation)->Name("BM_FirstShowing/Navigation")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+
+// A full refresh with the map rebuilt, then the frame repainted.
+void BM_NavigationScreenRefresh(benchmark::State& state) {
+  SetUpNavigationScreen();
+  Form2->Show();
+  for (auto _ : state) {
+    Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+    PaintFirstFrame(*Form2);
+  }
+  Form2->Hide();
+}
+BENCHMARK(BM_NavigationScreenRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NavigationScreenRepaint(benchmark::State& state) {
+  SetUpNavigationScreen();
+  Form2->Show();
+  Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+  for (auto _ : state) PaintFirstFrame(*Form2);
+  Form2->Hide();
+}
+BENCHMARK(BM_NavigationScreenRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
