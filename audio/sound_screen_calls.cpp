@@ -20,6 +20,5 @@ void InstallSoundScreenCalls() {
   calls.PlayEcmSuccessSound = &PlayEcmSuccessSound;
   calls.PlayEmpSound = &PlayEmpSound;
   calls.PlayEmpMissedSound = &PlayEmpMissedSound;
-  calls.PlayFlySound = &PlayFlySound;
   calls.PlayAbilitySound = &PlayAbilitySound;
 }

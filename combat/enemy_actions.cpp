@@ -7,6 +7,7 @@
 #include "combat/combat_services.h"
 #include "combat/combat_situations.h"
 #include "combat/combat_state.h"
+#include "combat/gun_attacks.h"
 #include "combat/hit_and_damage.h"
 #include "combat/weapon_attacks.h"
 #include "state/ability_tables.h"
@@ -24,38 +25,20 @@ bool Pay(std::int32_t ability) { return PayActionPoints(kEnemy, EnemyActionCost(
 
 // ---- Gun attacks ----------------------------------------------------------
 
-struct EnemyGunAttack {
-  std::int32_t ability;
-  ChanceAdjustment adjustment;
-  const char* topic;
-  const char* hitText;
-  const char* missText;
-  const char* prefix;
-};
-
-std::int32_t FocusAdjustment(std::int32_t chance) { return -(chance / 4); }
-std::int32_t ScatterAdjustment(std::int32_t chance) { return chance / 4; }
-
 constexpr const char* kMissed = "The enemy fires his guns, but misses you.";
 constexpr const char* kFocusHit = "The enemy focuses the energy beams and causes ";
 constexpr const char* kExploitHit = "The enemy exploits you being stunned by an EMP and causes ";
 
-constexpr EnemyGunAttack kGunAttacks[] = {
-    {abFireGuns, nullptr, "Firing guns !!", "Enemy fires his guns and causes ", "Enemy fires his guns, but misses you.",
+constexpr GunAttack kGunAttacks[] = {
+    {abFireGuns, "Firing guns !!", "Enemy fires his guns and causes ", "Enemy fires his guns, but misses you.",
      "Firing guns - "},
-    {abFocusBeam, FocusAdjustment, "Focused fire !!", kFocusHit, kMissed, "Focused fire - "},
-    {abFocusBeamII, FocusAdjustment, "Focus fire II !!", kFocusHit, kMissed, "Focus fire II - "},
-    {abScattergun, ScatterAdjustment, "Scattergun !!",
+    {abFocusBeam, "Focused fire !!", kFocusHit, kMissed, "Focused fire - "},
+    {abFocusBeamII, "Focus fire II !!", kFocusHit, kMissed, "Focus fire II - "},
+    {abScattergun, "Scattergun !!",
      "The enemy reconfigures his guns and fires a sprayed volley causing ", kMissed, "Scattergun - "},
-    {abExploit, nullptr, "Exploit !!", kExploitHit, kMissed, "Exploit - "},
-    {abExploitII, nullptr, "Exploit II!!", kExploitHit, kMissed, "Exploit II - "},
+    {abExploit, "Exploit !!", kExploitHit, kMissed, "Exploit - "},
+    {abExploitII, "Exploit II!!", kExploitHit, kMissed, "Exploit II - "},
 };
-
-const EnemyGunAttack* FindGunAttack(std::int32_t ability) {
-  for (const EnemyGunAttack& attack : kGunAttacks)
-    if (attack.ability == ability) return &attack;
-  return nullptr;
-}
 
 bool GunRequirementMet(std::int32_t ability) {
   if (SpecialActive(kEnemy, 5) || GetShipProperty(EnemyShip[TShipRecord::ShipType], spGunDamage) == 0) return false;
@@ -88,11 +71,11 @@ std::int32_t GunHitDamage(std::int32_t ability) {
   }
 }
 
-void FireGunAttack(const EnemyGunAttack& attack) {
+void FireGunAttack(const GunAttack& attack) {
   if (!GunRequirementMet(attack.ability) || !Pay(attack.ability)) return;
   PlayCombatSound(&ScreenCalls::PlayGunSound);
   ShowGunFire(kEnemy);
-  if (RollHit(GunAttackChance(kEnemy, attack.adjustment))) {
+  if (RollHit(GunAttackChance(kEnemy, GunAttackAdjustment(attack.ability)))) {
     const std::int32_t d = RunDamagePipeline(kEnemy, EnemyGunDamageModifier(GunHitDamage(attack.ability)),
                                              HitKind::Gun, /*twoBlankTopic=*/attack.ability == abFireGuns);
     TellAction(kEnemy, attack.topic, attack.hitText + std::to_string(d) + " pts. of damage.", attack.prefix);
@@ -370,7 +353,7 @@ void Arithmetics() {
 
 void ResolveEnemyCombatAction(std::int32_t ability) {
   if (ShipCombatOver == 1) return;
-  if (const EnemyGunAttack* attack = FindGunAttack(ability)) return FireGunAttack(*attack);
+  if (const GunAttack* attack = FindGunAttack(kGunAttacks, ability)) return FireGunAttack(*attack);
   if (const EnemyTimedEffect* effect = FindTimedEffect(ability)) return StartTimedEffect(*effect);
   switch (ability) {
     case abFireMissiles:

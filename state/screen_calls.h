@@ -210,7 +210,6 @@ struct ScreenCalls {
   void (*PlayEcmSuccessSound)() = nullptr;
   void (*PlayEmpSound)() = nullptr;
   void (*PlayEmpMissedSound)() = nullptr;
-  void (*PlayFlySound)() = nullptr;
   void (*PlayAbilitySound)() = nullptr;
 };
 
