@@ -236,4 +236,29 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
   }
 }
 
+// Whole enemy turns with the real actions: each pauses on the enemy's messages,
+// goes on from its timer and ends with the points spent, never below 0.
+TEST_F(EnemyActions, TurnsRunToTheirEndFromTheMessageTimer) {
+  EnemyCombatAction = &ResolveEnemyCombatAction;
+  PlayerShip[TShipRecord::Shields] = 100000;  // the player outlasts the rounds
+  for (int round = 1; round <= 8 && ShipCombatOver == 0; ++round) {
+    SCOPED_TRACE(round);
+    PlayerShip[TShipRecord::ActionPoints] = 0;
+    StartEnemyTurn();
+    int resumes = 0;
+    while (IsEnemyTurn() && ShipCombatOver == 0 && resumes < 100) {
+      ASSERT_EQ(EnemyShip[TShipRecord::ScriptWaiting], 1) << "the turn stands still with nothing to resume it";
+      EXPECT_GE(EnemyShip[TShipRecord::ActionPoints], 0);
+      ResumeEnemyTurn();
+      ++resumes;
+    }
+    EXPECT_LT(resumes, 100);
+    EXPECT_GE(EnemyShip[TShipRecord::ActionPoints], 0);
+    if (ShipCombatOver == 0) {
+      EXPECT_EQ(CombatTurn, round);
+    }
+  }
+  EXPECT_FALSE(Record().messages.empty());
+}
+
 }  // namespace
