@@ -74,6 +74,9 @@ struct ScreenCalls {
   // enemy's timer then calls ResumeEnemyTurn (combat/turn_engine.h). The rules
   // write the matching combat-log line themselves.
   void (*ShowCombatMessage)(std::int32_t side, const std::string& topic, const std::string& text) = nullptr;
+  // Starts one side's message timer without a new message (the enemy's actions
+  // that are told in the combat log alone still pace its turn by the timer).
+  void (*StartCombatMessageTimer)(std::int32_t side) = nullptr;
   // The gun-fire animation of the attacking side (0 player, 1 enemy): its fire
   // timer restarted with Tag 0, its firing picture in its primary picture.
   void (*ShowCombatGunFire)(std::int32_t side) = nullptr;
@@ -204,7 +207,9 @@ struct ScreenCalls {
   void (*PlayMissileExplosionSound)() = nullptr;
   void (*PlayShipExplosionSound)() = nullptr;
   void (*PlayEcmSound)() = nullptr;
+  void (*PlayEcmSuccessSound)() = nullptr;
   void (*PlayEmpSound)() = nullptr;
+  void (*PlayEmpMissedSound)() = nullptr;
   void (*PlayAbilitySound)() = nullptr;
 };
 

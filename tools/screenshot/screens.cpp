@@ -121,8 +121,9 @@ class SampleFightScreen : public TForm15 {
     ResetCombatScreen();
     LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
     UpdateCombatScreen();
-    ShowCombatMessage(0, "Fire missiles", "A volley of Arrow missiles leaves the launch tubes. Impact in 2 turns.");
-    ShowCombatMessage(1, "Evading", "The enemy pilot throws the cruiser into a hard roll.");
+    ShowCombatMessage(0, "Firing missile !!", "You fire a missile at the enemy ship.");
+    ShowCombatMessage(1, "Scattergun !!",
+                      "The enemy reconfigures his guns and fires a sprayed volley causing 31 pts. of damage.");
   }
   ~SampleFightScreen() override { Form15 = nullptr; }
 };
