@@ -17,6 +17,8 @@
 #include "frontend/empty_forms.h"
 #include "frontend/dialogs.h"
 #include "missions/missions_rule_calls.h"
+#include "missions/screens/mission_window.h"
+#include "missions/screens/missions_screen.h"
 #include "navigation/navigation_rule_calls.h"
 #include "platform/documents_folder.h"
 #include "platform/qt_ui_thread.h"
