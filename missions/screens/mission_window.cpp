@@ -16,6 +16,7 @@ TForm40::TForm40()
                 .stayOnTop = true,
                 .dragByClientArea = true,
                 .caption = "Kestrovan 5 - Mission status screen"}) {
+  MissionFrame.LoadPicture("MissionPopup_Frame.jpg");
   ui::Font heading;
   heading.bold = true;
   heading.size = 10;
@@ -46,9 +47,14 @@ TForm40::TForm40()
   };
   // Closing the window leaves the target window as it is.
 
-  Screens().ShowCurrentMissionBriefing = [] { Form40->WriteBriefing(); };
-  Screens().HideMissionWindow = [] { Form40->Hide(); };
-  Screens().IsMissionWindowShown = [] { return Form40->Visible(); };
+  // The program's one window answers; a sample made by a tool has no instance.
+  Screens().ShowCurrentMissionBriefing = [] {
+    if (Form40 != nullptr) Form40->WriteBriefing();
+  };
+  Screens().HideMissionWindow = [] {
+    if (Form40 != nullptr) Form40->Hide();
+  };
+  Screens().IsMissionWindowShown = [] { return Form40 != nullptr && Form40->Visible(); };
 }
 
 void TForm40::WriteBriefing() {

@@ -16,12 +16,13 @@ class TForm40 : public ui::Form {
   TForm40();
 
   ui::Panel MissionPanel{this, "MissionPanel", 0, 0, 283, 544};
+  ui::Image MissionFrame{&MissionPanel, "MissionFrame", 0, 0, 283, 544};
   ui::Label Label2{&MissionPanel, "Label2", 16, 14, 251, 20, "Active mission:"};
   ui::Label Label11{&MissionPanel, "Label11", 16, 36, 251, 24};
-  ui::Label Label18{&MissionPanel, "Label18", 16, 70, 251, 290};
-  ui::Label Label4{&MissionPanel, "Label4", 16, 370, 251, 34};
-  ui::Label Label14{&MissionPanel, "Label14", 16, 406, 251, 34};
-  ui::Label Label19{&MissionPanel, "Label19", 16, 442, 251, 18};
+  ui::Label Label18{&MissionPanel, "Label18", 16, 70, 251, 250};
+  ui::Label Label4{&MissionPanel, "Label4", 16, 340, 251, 34};
+  ui::Label Label14{&MissionPanel, "Label14", 16, 378, 251, 34};
+  ui::Label Label19{&MissionPanel, "Label19", 16, 416, 251, 18};
   ui::Image Popup_Mission_Interface6{&MissionPanel, "Popup_Mission_Interface6", 4, 482, 136, 40};
   ui::Label Label15{&MissionPanel, "Label15", 4, 482, 136, 40, "Cancel mission"};
   ui::Image Popup_Mission_Interface7{&MissionPanel, "Popup_Mission_Interface7", 143, 482, 136, 40};

@@ -3,6 +3,12 @@
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/start_menu.h"
+#include "missions/mission_services.h"
+#include "missions/screens/mission_window.h"
+#include "missions/screens/missions_screen.h"
+#include "state/game_state.h"
+#include "state/new_world.h"
+#include "state/ship_types.h"
 #include "ui/tutorial_panels.h"
 
 namespace {
@@ -34,6 +40,34 @@ class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
   ui::Timer TutorialTimer1{this, 1000, false};
   ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
 };
+
+// A Federation corvette pilot at the start of a career, the board of the
+// start system filled; the running mission, when asked, is the board's
+// Search & Destroy or Patrol offer.
+void MissionBoardSample() {
+  ClearGameState();
+  NewCharacterChoices choices;
+  choices.name = "Mira Coren";
+  for (int t = 1; t <= kShipTypeCount; ++t)
+    if (GetShipClass(t) == 2) {
+      choices.shipType = t;
+      break;
+    }
+  CreateNewWorld(choices);
+  for (int day = 0; day < 6; ++day) RefreshMissionOffers();
+}
+
+void RunningMissionSample() {
+  MissionBoardSample();
+  const std::int32_t system = PlayerShip[TShipRecord::System];
+  for (int slot = 1; slot <= kOfferCount; ++slot) {
+    const TDataRow& offer = MissionOffers[system][slot];
+    if (offer[TMissionRecord::Active] > 0 && offer[TMissionRecord::MissionType] <= mtStrike) {
+      CurrentMission = offer;
+      break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -108,6 +142,16 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Interface3.LoadPicture("news.jpg");
         d.LabelText.SetCaption("The Syndicate declared war on the Federation. Traders are advised to avoid the "
                                "border systems until the fleets withdraw.");
+      }),
+      Sample<TForm13>("TForm13", [](TForm13& f) {
+        MissionBoardSample();
+        MissionsScreenSelection = 2;
+        f.ShowMissionOffers();
+        f.ShowOfferBriefing(2);
+      }),
+      Sample<TForm40>("TForm40", [](TForm40& w) {
+        RunningMissionSample();
+        w.WriteBriefing();
       }),
       Sample<TFMessage10>("TFMessage10", [](TFMessage10& d) {
         d.Image1.LoadPicture("Message_SamplePortrait.jpg");
