@@ -9,4 +9,12 @@ void InstallSoundScreenCalls() {
   calls.PlayRewardJingle = &PlayRewardJingle;
   calls.PlayVictoryJingle = &PlayVictoryJingle;
   calls.PlayAwardJingle = &PlayAwardJingle;
+  calls.PlayAlertSound = &PlayAlertSound;
+  calls.PlayGunSound = &PlayGunSound;
+  calls.PlayMissileSound = &PlayMissileSound;
+  calls.PlayMissileExplosionSound = &PlayMissileExplosionSound;
+  calls.PlayShipExplosionSound = &PlayShipExplosionSound;
+  calls.PlayEcmSound = &PlayEcmSound;
+  calls.PlayEmpSound = &PlayEmpSound;
+  calls.PlayAbilitySound = &PlayAbilitySound;
 }

@@ -1,6 +1,7 @@
 #include "career/skill_trees.h"
 
 #include "career/ability_bar.h"
+#include "combat/action_costs.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
@@ -65,7 +66,7 @@ std::string RequirementLine(std::int32_t actionPoints) {
 
 SkillInfoTexts AbilityTexts(int ability) {
   return {GetAbilityName(ability), GetAbilityIcon(ability) + "_over.jpg", GetAbilityQuote(ability),
-          GetAbilityDescription(ability), RequirementLine(GetAbilityApCost(ability)), "-"};
+          GetAbilityDescription(ability), RequirementLine(PlayerActionCost(ability)), "-"};
 }
 
 SkillInfoTexts PerkTexts(int perk) {
@@ -76,7 +77,8 @@ SkillInfoTexts PerkTexts(int perk) {
 // The ship-combat pop-up for a ship special: the special of the given ship type.
 SkillInfoTexts ShipSpecialTexts(int shipType, const std::string& picture, const char* quote) {
   const int special = GetShipProperty(shipType, spSpecial);
-  return {GetShipSpecialName(special), picture, quote, GetShipSpecialDescription(special), RequirementLine(2), "-"};
+  return {GetShipSpecialName(special), picture, quote, GetShipSpecialDescription(special),
+          RequirementLine(PlayerActionCost(abShipSpecial)), "-"};
 }
 
 }  // namespace

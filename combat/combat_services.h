@@ -6,8 +6,11 @@
 #include <string>
 
 // Resets every combat table and builds EnemyShip for a fight against a ship of
-// that type and faction; rolls the combat situation. Never fails.
-void SetupShipCombat(std::int32_t shipType, std::int32_t faction, std::int32_t expertise, std::int32_t level);
+// that type and faction; rolls the combat situation. Never fails. A fight the
+// sensor screen starts on one of its radar contacts names it (1..10; 0 for
+// every other fight): only such a fight reads the contact.
+void SetupShipCombat(std::int32_t shipType, std::int32_t faction, std::int32_t expertise, std::int32_t level,
+                     std::int32_t sensorContact = 0);
 // A ship fight asked for by one of its starters: the opponent, the starter's
 // own adjustment of the enemy's slot-12 ability and its encounter alert.
 struct ShipFightRequest {
@@ -17,6 +20,11 @@ struct ShipFightRequest {
   std::int32_t level = 0;
   std::int32_t enemySlot12Ability = 0;  // abFlee or abTractorBeam; 0 keeps the set-up's
   bool announceSituation = true;        // mission and story fights leave it out
+  // The radar contact the sensor screen attacks (1..10), 0 for other fights.
+  std::int32_t sensorContact = 0;
+  // No reinforcements for that side in this fight.
+  bool noPlayerReinforcements = false;
+  bool noEnemyReinforcements = false;
   // The hostile-encounter alert TFMessage5; no alert when the topic is empty.
   std::string alertPicture;
   std::string alertTopic;
@@ -29,6 +37,16 @@ struct ShipFightRequest {
 // flight screens are hidden, and afterwards the player's loss
 // (HandlePlayerKilled; with no life left GameEnded and the navigation screen closed).
 void RunShipFight(const ShipFightRequest& request);
+// How the last fight ended, read from the two ship records by its starter.
+enum class ShipFightOutcome { EnemyDestroyed, PlayerDestroyed, BothInPlay };
+ShipFightOutcome ReadShipFightOutcome();
+// Rolls the combat situation of a new fight (called by the set-up).
+void RollCombatSituation();
+// Loads both ships' pictures and starts the combat log (called by the set-up).
+void SetupCombatShipPictures();
+// Shows the active situation on the screen and applies its opening effects
+// once per fight; called by UpdateCombatScreen and after a situation ends.
+void ApplyCombatSituation();
 // Shows the rolled combat situation on the story dialog; nothing when none.
 void AnnounceCombatSituation();
 // Called by every starter of a fight after the set-up and the announcement.
@@ -41,9 +59,12 @@ void CheckShipCombatEnd();
 void UpdateActionPointGauge();
 // Shows and fills, or hides, the combat screen's labels for the blind mode.
 void UpdateCombatScreenReaderLabels();
-// Uses an ability of the player's bar in the current fight.
+// Resolves one ability use of the player; nothing once the fight is over.
 void PlayerCombatAction(std::int32_t ability);
+// Ends the player's turn and runs the enemy's; nothing once the fight is over
+// or while the enemy's turn runs.
 void StartEnemyTurn();
+// The end of a round: called by the enemy's script when it has run through.
 void EndCombatRound();
 // Raids the planet at the player's location, or the pirate outpost there.
 void RaidPlanet();

@@ -9,6 +9,8 @@ std::int32_t CombatTurn = 0;
 std::uint8_t ShipCombatOver = 0;
 std::uint8_t EnemyFled = 0;
 std::int32_t CombatScreenHover = 0;
+std::int32_t FightContact = 0;
+std::uint8_t SituationOpened = 0;
 
 namespace {
 
@@ -50,7 +52,10 @@ int FreeEnemyEffectSlot() { return FreeSlot(EnemyEffects); }
 int EnemyEffectSlot(int ability) { return SlotOf(EnemyEffects, ability); }
 
 void ActivatePlayerEffect(int ability) {
-  if (Activate(PlayerEffects, PlayerShip, ability)) UpdateCombatAbilityBar();
+  if (Activate(PlayerEffects, PlayerShip, ability)) {
+    UpdateCombatAbilityBar();
+    CallScreen(Screens().UpdateActiveModifiers);
+  }
 }
 
 // The enemy's activation redraws nothing; its callers redraw.

@@ -352,6 +352,14 @@ void InstallDialogScreenCalls() {
     FMessage4Result = 0;
     FMessage4->ShowModal();
   };
+  calls.ShowMessage5 = [](const std::string& picture, const std::string& topic, const std::string& line,
+                          const std::string& text) {
+    ShowPicture(FMessage5->Image1, picture);
+    FMessage5->Topic.SetCaption(topic);
+    FMessage5->Label1.SetCaption(line);
+    FMessage5->LabelText.SetCaption(text);
+    FMessage5->ShowModal();
+  };
   calls.ShowMessage6 = [](const std::string& picture, const std::string& text) {
     ShowPicture(FMessage6->Image1, picture);
     FMessage6->LabelText.SetCaption(text);

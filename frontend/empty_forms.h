@@ -14,15 +14,11 @@
 
 KV_EMPTY_FORM(TForm2, Form2)    // navigation
 KV_EMPTY_FORM(TForm4, Form4)    // in-system flight
-KV_EMPTY_FORM(TForm5, Form5)    // name and portrait
 KV_EMPTY_FORM(TForm6, Form6)    // planet
 KV_EMPTY_FORM(TForm7, Form7)
-KV_EMPTY_FORM(TForm10, Form10)  // profession
-KV_EMPTY_FORM(TForm11, Form11)  // starting faction
 KV_EMPTY_FORM(TForm12, Form12)
 KV_EMPTY_FORM(TForm14, Form14)
 KV_EMPTY_FORM(TForm15, Form15)  // ship combat
-KV_EMPTY_FORM(TForm16, Form16)
 KV_EMPTY_FORM(TForm17, Form17)  // skill tree
 KV_EMPTY_FORM(TForm18, Form18)  // owner of the save and load dialogs
 KV_EMPTY_FORM(TForm19, Form19)

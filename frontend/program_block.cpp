@@ -12,9 +12,14 @@
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
 #include "career/career_rule_calls.h"
+#include "combat/combat_rule_calls.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
+#include "frontend/faction_screen.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
+#include "trade/screens/equipment_screen.h"
 #include "frontend/dialogs.h"
 #include "missions/missions_rule_calls.h"
 #include "missions/screens/mission_window.h"
@@ -127,6 +132,7 @@ int ProgramBlock(int argc, char** argv) {
   InstallSoundScreenCalls();
   InstallNavigationRuleCalls();
   InstallTradeRuleCalls();
+  InstallCombatRuleCalls();
   InstallMissionsRuleCalls();
   InstallCareerRuleCalls();
 

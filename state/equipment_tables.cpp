@@ -432,6 +432,11 @@ std::string GetCargoSystemSpeciality(int, int model) {
   return Text(kCargoSystems, model, &CargoSystemRow::speciality);
 }
 
+std::int32_t GetShipCargoCapacity(int type, int model) {
+  const CargoSystemRow* row = Model(kCargoSystems, model);
+  return row == nullptr ? 0 : row->capacity(GetShipProperty(type, spCargoSpace));
+}
+
 std::int32_t GetCargoCapacity(int type, int model) {
   const CargoSystemRow* row = Model(kCargoSystems, model);
   if (row == nullptr) return 0;

@@ -77,6 +77,9 @@ std::string GetCargoSystemSpeciality(int type, int model);
 // about, the player's fitted engine 4 and cargo perks count: the figure is
 // meant for the player's own ship and the shipyard's offers.
 std::int32_t GetCargoCapacity(int type, int model);
+// Cargo space of the type with that cargo system alone, as any other ship has
+// it (an enemy's hold): no engine or perk of the player counts.
+std::int32_t GetShipCargoCapacity(int type, int model);
 std::int32_t GetCargoSystemPrice(int type, int model);
 
 std::int32_t GetMaxShields(int type, int engineModel, int cargoSystemModel);

@@ -32,6 +32,10 @@ struct RuleCalls {
   void (*RunShipFight)(const ShipFightRequest& request) = nullptr;
   // Career.
   void (*CheckLevelUp)() = nullptr;
+  // The two medals of a won ship fight, and the tally of destroyed ships by type.
+  void (*AwardSilverStar)() = nullptr;
+  void (*AwardGoldStar)() = nullptr;
+  void (*CountDestroyedShip)(std::int32_t shipType) = nullptr;
   // The bar slot a newly learned ability was placed in, 0 none.
   std::int32_t (*AddAbilityToBar)(std::int32_t ability) = nullptr;
   void (*RetirementSequence)() = nullptr;

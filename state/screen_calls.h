@@ -32,8 +32,76 @@ struct ScreenCalls {
   // The tutorial's step routines: leaving the current step and entering the next.
   void (*TutorialLeaveStep)(std::int32_t step) = nullptr;
   void (*TutorialEnterStep)(std::int32_t step) = nullptr;
-  // Redraws the ship-combat screen's ability bar and effect icons.
+  // Redraws the ship-combat screen's ability bar: visibility and on/off picture
+  // of the twelve ability buttons.
   void (*UpdateCombatAbilityBar)() = nullptr;
+
+  // The ship-combat screen TForm15. The fight's rules (combat/) change the
+  // fight's state and then ask the screen to redraw the elements they changed;
+  // each redraw reads the state itself (PlayerShip, EnemyShip, PlayerEffects,
+  // EnemyEffects, the volleys, CombatSituation, AbilityBar).
+  // Shows TForm15 modally; returns when it has closed. Closing clears
+  // ShipCombatOver and closes the combat log window.
+  void (*ShowShipCombatScreen)() = nullptr;
+  // Closes TForm15; the caller has set ShipCombatOver to 1 first.
+  void (*CloseShipCombatScreen)() = nullptr;
+  // The set-up's screen reset: hides the twelve ability panels and sets the
+  // buttons' tags to -1, hides the sixteen effect icons with their tags 0, stops
+  // TimerPlayerMessage and hides the player's message. Both radar images forget
+  // the picture they hold, so that the first radar redraw of the fight loads its
+  // picture (a countdown of 0 never shows the picture of an earlier fight).
+  void (*ResetCombatScreen)() = nullptr;
+  // Loads the ship, shield, firing and missile pictures of both sides named by
+  // GetCombatShipPictures (combat/combat_pictures.h), sizes them by the ships'
+  // relative class, and shows each ship's normal picture in its primary picture.
+  void (*LoadCombatShipPictures)() = nullptr;
+  // The single redraws of the combat screen: both shield bars; both
+  // action-point gauges (the rules cap the player's points first); both missile
+  // panels; the sixteen effect icons; both reinforcement radars; the hints of
+  // buttons 4 to 12; the twenty screen-reader labels. The shield, gauge and radar
+  // redraws refresh the screen-reader labels themselves.
+  void (*UpdateShieldPictures)() = nullptr;
+  void (*UpdateActionPointDisplay)() = nullptr;
+  void (*UpdateMissileVolleys)() = nullptr;
+  void (*UpdateActiveModifiers)() = nullptr;
+  void (*UpdateReinforcementRadar)() = nullptr;
+  void (*UpdateAbilityHints)() = nullptr;
+  void (*UpdateCombatScreenReaderLabels)() = nullptr;
+  // The visibility of the link "Click to display combat log!".
+  void (*UpdateCombatLogLink)() = nullptr;
+  // The situation's display: SpecialEventPanel shown exactly while
+  // CombatSituation is active, the scenery pictures of asteroids (kind 3) and
+  // mines (kind 4), both ship pictures at half size for long range (kind 1) and
+  // back to their normal sizes once that situation has ended.
+  void (*ShowCombatSituation)() = nullptr;
+  // A message in one side's panel (side 0 the player, 1 the enemy): topic and
+  // text shown, that side's message timer started (it hides them again). The
+  // enemy's timer then calls ResumeEnemyTurn (combat/turn_engine.h). The rules
+  // write the matching combat-log line themselves.
+  void (*ShowCombatMessage)(std::int32_t side, const std::string& topic, const std::string& text) = nullptr;
+  // The gun-fire animation of the attacking side (0 player, 1 enemy): its fire
+  // timer restarted with Tag 0, its firing picture in its primary picture.
+  void (*ShowCombatGunFire)(std::int32_t side) = nullptr;
+  // The hit flash of the struck side: its shield picture in its primary picture
+  // and its shield timer started.
+  void (*ShowCombatHitFlash)(std::int32_t side) = nullptr;
+  // Enables or disables the End-turn label Label1.
+  void (*SetCombatEndTurnEnabled)(bool enabled) = nullptr;
+  // Hides the InfoPanel and stops the PopupTimer.
+  void (*HideCombatInfoPanel)() = nullptr;
+  // The combat log TForm34: empties it; appends one line in a colour
+  // ($00BBGGRR: kCombatLogWhite, kCombatLogPlayer, kCombatLogEnemy of
+  // combat/combat_log.h). New text after the line is white again.
+  void (*ClearCombatLog)() = nullptr;
+  void (*AddCombatLogLine)(const std::string& text, std::uint32_t colour) = nullptr;
+  // The navigation screen TForm2 and the flight screen TForm4 are hidden while a
+  // fight is shown and shown again afterwards; the navigation screen closes
+  // (GameEnded set) when the game ends in a fight.
+  void (*HideNavigationScreen)() = nullptr;
+  void (*ShowNavigationScreen)() = nullptr;
+  void (*CloseNavigationScreen)() = nullptr;
+  void (*HideFlightScreen)() = nullptr;
+  void (*ShowFlightScreen)() = nullptr;
   // The backdrop form's music timer and the start menu's two timers, paused
   // while the general data is read or written.
   void (*StopMusicTimer)() = nullptr;
@@ -53,6 +121,10 @@ struct ScreenCalls {
   void (*ShowMessage3)(const std::string& topic, const std::string& text) = nullptr;
   // TFMessage4, the yes/no question: topic, text.
   void (*ShowMessage4)(const std::string& topic, const std::string& text) = nullptr;
+  // TFMessage5, the hostile-encounter alert: picture file, topic, the line under
+  // the topic (faction and ship name), text.
+  void (*ShowMessage5)(const std::string& picture, const std::string& topic, const std::string& line,
+                       const std::string& text) = nullptr;
   // TFMessage6 (experience) and TFMessage7 (credits or loot): picture file, text.
   void (*ShowMessage6)(const std::string& picture, const std::string& text) = nullptr;
   void (*ShowMessage7)(const std::string& picture, const std::string& text) = nullptr;
@@ -90,6 +162,14 @@ struct ScreenCalls {
   void (*PlayRewardJingle)() = nullptr;
   void (*PlayVictoryJingle)() = nullptr;
   void (*PlayAwardJingle)() = nullptr;
+  void (*PlayAlertSound)() = nullptr;
+  void (*PlayGunSound)() = nullptr;
+  void (*PlayMissileSound)() = nullptr;
+  void (*PlayMissileExplosionSound)() = nullptr;
+  void (*PlayShipExplosionSound)() = nullptr;
+  void (*PlayEcmSound)() = nullptr;
+  void (*PlayEmpSound)() = nullptr;
+  void (*PlayAbilitySound)() = nullptr;
 };
 
 // The installed screen handlers.

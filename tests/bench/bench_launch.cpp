@@ -15,6 +15,12 @@
 
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
+#include "frontend/faction_screen.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
+#include "state/game_state.h"
+#include "state/records.h"
+#include "trade/screens/equipment_screen.h"
 #include "frontend/start_menu.h"
 #include "frontend/program_block.h"
 #include "state/data_folder.h"
@@ -34,6 +40,7 @@ const std::vector<FigurePair>& FigurePairs() {
       {"creating every screen", "BM_CreateScreens", "BM_CreateBareWindow", 0},
       {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
       {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
+      {"creation and equipment screens, first showing", "BM_FirstShowing/Screen*", "", 16.0},
       {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStockDrawsAlone", 3.0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
@@ -158,7 +165,8 @@ BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(ben
 
 // A dialog shown from a cold picture cache: the pictures it named at creation
 // are decoded for its first frame.
-void FirstShowing(benchmark::State& state, ui::Form* (*form)()) {
+// A screen made ready by its opener (`prepare`) is timed from that call.
+void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)() = nullptr) {
   EnsureForms();
   for (auto _ : state) {
     state.PauseTiming();
@@ -168,6 +176,7 @@ void FirstShowing(benchmark::State& state, ui::Form* (*form)()) {
     CreateForms();
     ui::PictureStore::Instance().Clear();
     state.ResumeTiming();
+    if (prepare) prepare();
     form()->Show();
     PaintFirstFrame(*form());
   }
@@ -190,5 +199,23 @@ KV_DIALOG_SHOWING(7)
 KV_DIALOG_SHOWING(8)
 KV_DIALOG_SHOWING(10)
 #undef KV_DIALOG_SHOWING
+
+// The new-character screens as the new game prepares them, and the equipment
+// screen as the planet opens it.
+NewCharacterChoices& BenchChoices() {
+  static NewCharacterChoices choices;
+  return choices;
+}
+#define KV_SCREEN_SHOWING(Screen, Instance, Prepare)                                                     \
+  void BM_FirstShowing##Screen(benchmark::State& state) {                                              \
+    FirstShowing(state, [] { return static_cast<ui::Form*>(Instance); }, [] { Prepare; });             \
+  }                                                                                                    \
+  BENCHMARK(BM_FirstShowing##Screen)->Name("BM_FirstShowing/Screen" #Screen)->Unit(benchmark::kMillisecond) \
+      ->UseRealTime()->Iterations(10);
+KV_SCREEN_SHOWING(Faction, Form11, Form11->Prepare(BenchChoices()))
+KV_SCREEN_SHOWING(Name, Form5, Form5->Prepare(BenchChoices()))
+KV_SCREEN_SHOWING(Profession, Form10, Form10->Prepare(BenchChoices()))
+KV_SCREEN_SHOWING(Equipment, Form16, (PlayerShip[TShipRecord::ShipType] = 6, Form16->SetupEquipmentScreen(), Form16->ShowFittedEquipment(ecGuns)))
+#undef KV_SCREEN_SHOWING
 
 }  // namespace

@@ -218,7 +218,8 @@ TEST_F(SkillTrees, InformationForTheShipSpecials) {
   const SkillInfo mine = GetSkillInfo(abShipSpecial);
   EXPECT_EQ(mine.popup.name, "Ship´s special ability");
   EXPECT_EQ(mine.popup.picture, GetShipSpecialIcon(own) + "_over.jpg");
-  EXPECT_EQ(mine.popup.requirement, "Action points: 3 pts.");
+  // Shown as charged: activating the special takes 2 points.
+  EXPECT_EQ(mine.popup.requirement, "Action points: 2 pts.");
   EXPECT_EQ(mine.combatHeading, "What´s this?");
   EXPECT_EQ(mine.combatPopup.name, GetShipSpecialName(own));
   EXPECT_EQ(mine.combatPopup.text, GetShipSpecialDescription(own));

@@ -21,6 +21,7 @@ struct DialogCalls : ::testing::Test {
   TFMessage2 m2;
   TFMessage3 m3;
   TFMessage4 m4;
+  TFMessage5 m5;
   TFMessage6 m6;
   TFMessage7 m7;
   TFMessage8 m8;
@@ -29,6 +30,7 @@ struct DialogCalls : ::testing::Test {
     FMessage2 = &m2;
     FMessage3 = &m3;
     FMessage4 = &m4;
+    FMessage5 = &m5;
     FMessage6 = &m6;
     FMessage7 = &m7;
     FMessage8 = &m8;
@@ -41,6 +43,7 @@ struct DialogCalls : ::testing::Test {
     FMessage2 = nullptr;
     FMessage3 = nullptr;
     FMessage4 = nullptr;
+    FMessage5 = nullptr;
     FMessage6 = nullptr;
     FMessage7 = nullptr;
     FMessage8 = nullptr;
@@ -77,6 +80,16 @@ TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
   });
   Screens().ShowMessage4("Retire?", "Do you wish to retire?");
   EXPECT_EQ(FMessage4Result, 1);
+
+  ExpectModal("TFMessage5", [&](ui::Form&) {
+    EXPECT_EQ(m5.Topic.Caption(), "Hostile encounter!");
+    EXPECT_EQ(m5.Label1.Caption(), "Outer Rim Shadowcat");
+    EXPECT_EQ(m5.LabelText.Caption(), "Ready to engage...");
+    EXPECT_EQ(m5.Image1.PictureName(), "Outerrim_Shadowcat_Scene.jpg");
+    Click(m5.Interface6);
+  });
+  Screens().ShowMessage5("Outerrim_Shadowcat_Scene.jpg", "Hostile encounter!", "Outer Rim Shadowcat",
+                         "Ready to engage...");
 
   ExpectModal("TFMessage6", [&](ui::Form&) {
     EXPECT_EQ(m6.Image1.PictureName(), "CivilianLogo.jpg");

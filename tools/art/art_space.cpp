@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include <QRadialGradient>
 
@@ -163,7 +164,10 @@ void PaintPlanet(QPainter& p, Rng& rng, QPointF c, double r, const PlanetLook& l
   p.restore();
 }
 
-void PaintBackdrop(QImage& image, const Entry&, Rng& rng) {
+namespace {
+
+// One space scene of the given size.
+void PaintSpaceScene(QImage& image, Rng& rng) {
   QPainter(&image).fillRect(image.rect(), QColor(3, 4, 12));
   {
     QPainter p(&image);
@@ -182,6 +186,30 @@ void PaintBackdrop(QImage& image, const Entry&, Rng& rng) {
     if (rng.Chance(0.5)) PaintPlanet(p, rng, c + QPointF(r * rng.Range(1.6, 2.4), -r * rng.Range(0.4, 1.0)), r * 0.18);
   }
   Vignette(image, 0.8);
+}
+
+// "Backdrop_1.jpg" .. "Backdrop_4.jpg" are the quarters of one picture (left to
+// right, top to bottom), so that the main window shows one scene; 0 for others.
+int BackdropQuarter(const std::string& file) {
+  static const std::regex quarter("backdrop_([1-4])\\.jpg", std::regex::icase);
+  std::smatch m;
+  return std::regex_match(file, m, quarter) ? std::stoi(m[1].str()) : 0;
+}
+
+}  // namespace
+
+void PaintBackdrop(QImage& image, const Entry& entry, Rng& rng) {
+  const int quarter = BackdropQuarter(entry.file);
+  if (quarter == 0) {
+    PaintSpaceScene(image, rng);
+    return;
+  }
+  // Every quarter draws the same whole scene and keeps its own part of it.
+  QImage whole(image.width() * 2, image.height() * 2, QImage::Format_RGB32);
+  Rng shared(SeedOf("Backdrop"));
+  PaintSpaceScene(whole, shared);
+  const int col = (quarter - 1) % 2, row = (quarter - 1) / 2;
+  image = whole.copy(col * image.width(), row * image.height(), image.width(), image.height());
 }
 
 }  // namespace art

@@ -2,13 +2,19 @@
 
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
+#include "frontend/faction_screen.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
 #include "frontend/start_menu.h"
 #include "missions/mission_services.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
+#include "state/records.h"
 #include "state/ship_types.h"
+#include "trade/equipment_offers.h"
+#include "trade/screens/equipment_screen.h"
 #include "ui/tutorial_panels.h"
 
 namespace {
@@ -159,6 +165,54 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Label2.SetCaption("After all these years among the stars, will you settle down and marry?");
         d.Button1.SetCaption("Yes");
         d.Button2.SetCaption("Not yet");
+      }),
+      // The character screens of a new game: the Coalition picked, a name
+      // typed, the bounty hunter with an ability described.
+      Sample<TForm11>("TForm11", [](TForm11& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        f.PickFaction(3);
+      }),
+      Sample<TForm11>("TForm11_Syndicate", [](TForm11& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        f.PickFaction(4);
+      }),
+      Sample<TForm5>("TForm5", [](TForm5& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        f.Edit1.SetText("Mira Vance");
+        f.SpeedButton2Click();
+      }),
+      Sample<TForm10>("TForm10", [](TForm10& f) {
+        static NewCharacterChoices choices;
+        choices.faction = 3;
+        f.Prepare(choices);
+        f.PickProfession(4);
+      }),
+      Sample<TForm10>("TForm10_AbilityPopup", [](TForm10& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        f.PickProfession(2);
+        f.AbilityMouseDown(f.SCA2);
+      }),
+      // A Shadowcat with its default fitting and some savings, before and
+      // after "Upgrade" on the guns.
+      Sample<TForm16>("TForm16", [](TForm16& f) {
+        PlayerShip[TShipRecord::ShipType] = 6;
+        FitDefaultEquipment();
+        Player[TPlayerRecord::Credits] = 48'250;
+        f.SetupEquipmentScreen();
+        f.ShowFittedEquipment(ecGuns);
+      }),
+      Sample<TForm16>("TForm16_Offers", [](TForm16& f) {
+        PlayerShip[TShipRecord::ShipType] = 6;
+        FitDefaultEquipment();
+        Player[TPlayerRecord::Credits] = 48'250;
+        f.SetupEquipmentScreen();
+        f.ShowFittedEquipment(ecGuns);
+        f.SpeedButton3Click();
+        f.UpgradeOptionMouseDown(3);
       }),
   };
   return samples;

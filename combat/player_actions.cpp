@@ -1,0 +1,170 @@
+// The player's combat actions: the entry routine, the six gun attacks and the
+// steps that follow every action.
+
+#include "combat/action_costs.h"
+#include "combat/combat_display.h"
+#include "combat/combat_log.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
+#include "combat/hit_and_damage.h"
+#include "state/ability_tables.h"
+#include "state/equipment_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+
+namespace {
+
+struct GunAttack {
+  std::int32_t ability;
+  ChanceAdjustment adjustment;
+  const char* topic;
+  const char* hitText;
+  const char* missText;
+  const char* prefix;
+};
+
+std::int32_t FocusAdjustment(std::int32_t chance) { return -(chance / 4); }
+std::int32_t ScatterAdjustment(std::int32_t chance) { return chance / 4; }
+
+constexpr const char* kMissed = "You fire your guns, but miss the enemy ship.";
+constexpr const char* kFocusHit = "While firing you focus the energy beams and cause ";
+constexpr const char* kExploitHit = "You exploit the enemy being stunned by an EMP and cause ";
+
+constexpr GunAttack kGunAttacks[] = {
+    {abFireGuns, nullptr, "Firing guns !!", "You fire your guns and cause ", kMissed, "Firing guns - "},
+    {abFocusBeam, FocusAdjustment, "Focused fire !!", kFocusHit, kMissed, "Focused fire - "},
+    {abFocusBeamII, FocusAdjustment, "Focus fire II !!", kFocusHit, kMissed, "Focus fire II - "},
+    {abScattergun, ScatterAdjustment, "Scattergun !!", "You reconfigure your guns and fire a sprayed volley causing ",
+     "You reconfigure your guns, but miss the enemy ship.", "Scattergun - "},
+    {abExploit, nullptr, "Exploit !!", kExploitHit, kMissed, "Exploit - "},
+    {abExploitII, nullptr, "Exploit II !!", kExploitHit, kMissed, "Exploit II - "},
+};
+
+const GunAttack* FindGunAttack(std::int32_t ability) {
+  for (const GunAttack& attack : kGunAttacks)
+    if (attack.ability == ability) return &attack;
+  return nullptr;
+}
+
+// The refusals every gun attack checks first; true when one applied.
+bool GunsRefused() {
+  if (SpecialActive(Side::Player, 5)) {
+    ShowCombatNotice("N/A",
+                     "As long as you have the ShieldPlus device activated (ship\u00B4s special ability) you cannot "
+                     "fire your guns.",
+                     "Firing guns - ");
+    return true;
+  }
+  if (EffectActive(Side::Player, abOverheated)) {
+    const std::string text = GetAbilityDescription(abOverheated);
+    AddCombatLogPlayerLine(text);
+    CallScreen(Screens().ShowMessage3, std::string("N/A"), text);
+    return true;
+  }
+  if (GetShipProperty(PlayerShip[TShipRecord::ShipType], spGunDamage) == 0) {
+    ShowCombatNotice("N/A", "Your ship does not have any guns.");
+    return true;
+  }
+  return false;
+}
+
+// The attack's own requirement; true when it is met (else its notice was shown).
+bool GunRequirementMet(std::int32_t ability) {
+  switch (ability) {
+    case abFocusBeam:
+    case abFocusBeamII:
+      if (EffectActive(Side::Player, abTargetLock)) return true;
+      ShowCombatNotice("N/A", "This ability requires you to have the ability \"target lock\" activated.",
+                       "Focus beam - ");
+      return false;
+    case abExploit:
+    case abExploitII:
+      if (Stunned(Side::Enemy)) return true;
+      ShowCombatNotice("Problem", "The enemy needs to be stunned by an EMP attack.",
+                       ability == abExploit ? "Exploit - " : "Exploit II - ");
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The damage of a hit before the pipeline, in the attack's order.
+std::int32_t GunHitDamage(std::int32_t ability) {
+  const std::int32_t g = GetGunDamage(PlayerShip[TShipRecord::ShipType], PlayerShip[TShipRecord::GunModel]);
+  std::int32_t d = g;
+  switch (ability) {
+    case abFireGuns:
+      if (Player[TPlayerRecord::Rank] == 8) d += g / 4;
+      return ApplyGunSpecial(PlayerGunDamageModifier(d));
+    case abFocusBeam:
+      d = ApplyGunSpecial(PlayerGunDamageModifier(d));
+      return d + d / 2;
+    case abFocusBeamII:
+      return ApplyGunSpecial(PlayerGunDamageModifier(d)) * 3;
+    case abScattergun:
+      return ApplyGunSpecial(PlayerGunDamageModifier(d)) / 2;
+    case abExploit:
+      return ApplyGunSpecial(PlayerGunDamageModifier(d)) * 2;
+    case abExploitII:
+      return ApplyGunSpecial(PlayerGunDamageModifier(g * 3));
+    default:
+      return 0;
+  }
+}
+
+void FireGunAttack(const GunAttack& attack) {
+  if (GunsRefused() || !GunRequirementMet(attack.ability)) return;
+  if (!PayPlayerActionPoints(PlayerActionCost(attack.ability))) return;
+  if (attack.ability == abFireGuns && TutorialActive == 1 && TutorialStep == 17) {
+    CallScreen(Screens().TutorialLeaveStep, 17);
+    CallScreen(Screens().TutorialEnterStep, 18);
+  }
+  CallScreen(Screens().PlayGunSound);
+  ShowGunFire(Side::Player);
+  const bool hit = RollHit(GunAttackChance(Side::Player, attack.adjustment));
+  if (hit) {
+    const std::int32_t d = RunDamagePipeline(Side::Player, GunHitDamage(attack.ability), HitKind::Gun);
+    ShowSideMessage(Side::Player, attack.topic, attack.hitText + std::to_string(d) + " pts. of damage.",
+                    attack.prefix);
+    // The sprayed volley may also strike the enemy's missile.
+    if (attack.ability == abScattergun && Random(100) + 1 < 20 && VolleyInFlight(Side::Enemy)) {
+      EnemyMissileVolley[TMissileVolley::InFlight] = 0;
+      ShowSideMessage(Side::Player, "Missile hit !!",
+                      "Your sprayed scattergun volley hits the enemy missile and destroys it.", "Scattergun - ");
+      UpdateMissileVolleys();
+    }
+  } else {
+    ApplyGunSpecial(0);
+    ShowSideMessage(Side::Player, attack.topic, attack.missText, attack.prefix);
+  }
+  if (attack.ability == abFocusBeam || attack.ability == abFocusBeamII) {
+    ConsumeEffect(Side::Player, abTargetLock);
+    UpdateActiveModifiers();
+    UpdateAbilityBar();
+    AddCombatLogPlayerLine("Target lock - You lose your target lock on the enemy ship.");
+  }
+}
+
+// The steps after every player action: the gauge, the win and loss test and
+// the automatic end of the turn.
+void AfterPlayerAction() {
+  UpdateActionPointGauge();
+  CheckShipCombatEnd();
+  const std::int32_t ap = PlayerShip[TShipRecord::ActionPoints];
+  // Once the fight is over (an escape, a destroyed ship) the enemy never acts.
+  if (ShipCombatOver == 0 && ap != -100 && ap <= 0 && PlayerShip[TShipRecord::Alive] > 0 &&
+      EnemyShip[TShipRecord::Alive] > 0 && AutoNextTurn == 1)
+    StartEnemyTurn();
+}
+
+}  // namespace
+
+void PlayerCombatAction(std::int32_t ability) {
+  if (ShipCombatOver == 1) return;
+  if (const GunAttack* attack = FindGunAttack(ability)) FireGunAttack(*attack);
+  // Missiles, ECM, EMP, ramming, the effects, the escapes and the special
+  // actions are resolved by the player's other actions, which are not built yet.
+  AfterPlayerAction();
+}

@@ -1,0 +1,166 @@
+// The starting-faction screen TForm11.
+#include "frontend/faction_screen.h"
+
+#include <QFontMetrics>
+
+#include "audio/sound_effects.h"
+#include "frontend/screen_style.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+
+std::uint8_t RaceScreenHover = 0;
+TForm11* Form11 = nullptr;
+
+namespace {
+
+constexpr const char* kContinue = "RaceSelectionScreen_14.jpg";
+constexpr const char* kContinueOn = "RaceSelectionScreenON_14.jpg";
+
+// Where the description labels lie: each text gets the height it needs at
+// the panel's width, one after another.
+constexpr int kGap = 8;
+
+int TextHeight(const ui::Label& label, const std::string& text) {
+  const QFontMetrics metrics(ui::ToQFont(label.GetFont()));
+  const QRect needed = metrics.boundingRect(QRect(0, 0, label.Width(), 0), Qt::TextWordWrap,
+                                            QString::fromStdString(ui::DisplayedCaption(text)));
+  return needed.height() + 2;
+}
+
+}  // namespace
+
+TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(this) {
+  Interface1.LoadPicture("Select_Race_Interface1.jpg");
+  Interface2.LoadPicture("Select_Race_Interface2.jpg");
+  for (ui::Image* logo : {&Interface4, &Interface6, &Interface10, &Interface11}) {
+    logo->SetStretch(true);
+    logo->setCursor(Qt::PointingHandCursor);
+  }
+  Interface4.LoadPicture("FederationLogo.jpg");  // the form's own picture
+  Panel3.SetColor(ui::Rgb(8, 12, 24));
+  Panel3.SetBorderColor(ui::Rgb(70, 96, 130));
+  Panel2.SetColor(ui::Rgb(8, 12, 24));
+  Panel2.SetBorderColor(ui::Rgb(70, 96, 130));
+  for (ui::Label* heading : {&Label7, &Label13, &Label14}) screen_style::Heading(*heading);
+  screen_style::Value(Label8);
+  for (ui::Label* text : {&Label19, &Label1, &Label20, &Label18, &Label15, &Label17}) screen_style::Text(*text);
+  for (ui::Label* attribution : {&Label16, &Label21}) {
+    screen_style::Text(*attribution);
+    attribution->SetAlignment(ui::Alignment::Right);
+  }
+  screen_style::Caption(Topic);
+  Interface14.LoadPicture(kContinue);
+  Interface14.SetCaptionLabel(&Topic);
+  for (ui::Label* label : {&BlindCompatibility_Label1, &BlindCompatibility_Label2, &BlindCompatibility_Label3,
+                           &BlindCompatibility_Label4, &BlindCompatibility_Label5}) {
+    screen_style::ScreenReaderLabel(*label);
+  }
+  BlindCompatibility_Label2.SetCaption(FactionSelectText(1));
+
+  for (int faction = 1; faction <= 4; ++faction) {
+    LogoOf(faction).SetAccessibleText(GetFactionDescription(faction)->name);
+    LogoOf(faction).OnClick = [this, faction] { PickFaction(faction); };
+    SelectLabelOf(faction).OnClick = [this, faction] { PickFaction(faction); };
+  }
+  for (ui::ControlEvents* control : std::initializer_list<ui::ControlEvents*>{&Interface14, &Topic, &Image4}) {
+    control->OnClick = [this] { SpeedButton5Click(); };
+  }
+  Image4.OnMouseMove = [this](int, int) { Image4MouseMove(); };
+  Topic.OnMouseMove = [this](int, int) { Image4MouseMove(); };
+  for (ui::ControlEvents* control :
+       std::initializer_list<ui::ControlEvents*>{&Interface14, &Interface7, &Label19, &Image2}) {
+    control->OnMouseMove = [this](int, int) { Interface14MouseMove(); };
+  }
+  // BlindCompatibility_Label1 turns the compatibility mode off through the
+  // mode's toggle, and "Cancel tutorial" asks through the tutorial; neither
+  // routine is built yet, so both stay unbound.
+}
+
+ui::Image& TForm11::LogoOf(int faction) {
+  switch (faction) {
+    case 1: return Interface4;
+    case 2: return Interface6;
+    case 3: return Interface10;
+    default: return Interface11;
+  }
+}
+
+ui::Label& TForm11::SelectLabelOf(int faction) {
+  switch (faction) {
+    case 1: return BlindCompatibility_Label2;
+    case 2: return BlindCompatibility_Label3;
+    case 3: return BlindCompatibility_Label4;
+    default: return BlindCompatibility_Label5;
+  }
+}
+
+void TForm11::Prepare(NewCharacterChoices& choices) {
+  Choices = &choices;
+  choices.faction = 1;
+  SetupRaceScreenLogos();
+  ShowFactionDescription(1);
+}
+
+void TForm11::UpdateRaceScreenReaderLabels() {
+  const bool shown = BlindCompatibilityMode == 1;
+  BlindCompatibility_Label1.SetVisible(shown);
+  for (int faction = 1; faction <= 4; ++faction) SelectLabelOf(faction).SetVisible(shown);
+}
+
+void TForm11::SetupRaceScreenLogos() {
+  Interface6.LoadPicture("OuterRimLogo.jpg");
+  Interface10.LoadPicture("CoalitionLogo.jpg");
+  Interface11.LoadPicture("SyndicateLogo.jpg");
+  for (int faction = 2; faction <= 4; ++faction) SelectLabelOf(faction).SetCaption(FactionSelectText(faction));
+}
+
+void TForm11::ShowFactionDescription(int faction) {
+  if (const FactionDescription* d = GetFactionDescription(faction)) {
+    Label8.SetCaption(d->name);
+    Label19.SetCaption(d->summary);
+    int top = 30;
+    const auto place = [&top](ui::Label& label, const std::string& text, int gapAfter) {
+      label.SetCaption(text);
+      const int height = TextHeight(label, text);
+      label.SetTop(top);
+      label.SetHeight(height);
+      top += height + gapAfter;
+    };
+    place(Label1, d->quote1, 0);
+    place(Label16, d->attribution1, kGap);
+    place(Label20, d->quote2, 0);
+    place(Label21, d->attribution2, kGap * 2);
+    Label14.SetTop(top);
+    top += 24;
+    place(Label18, d->history1, kGap);
+    place(Label15, d->history2, kGap * 2);
+    place(Label17, d->closing, 0);
+  }
+  UpdateRaceScreenReaderLabels();
+}
+
+void TForm11::PickFaction(int faction) {
+  PlayButtonSound();
+  if (Choices) Choices->faction = faction;
+  ShowFactionDescription(faction);
+}
+
+void TForm11::SpeedButton5Click() {
+  PlayButtonSound();
+  if (TutorialActive == 1) {
+    CallScreen(Screens().TutorialLeaveStep, 1);
+    CallScreen(Screens().TutorialEnterStep, 2);
+  }
+  Close();
+}
+
+void TForm11::Image4MouseMove() {
+  if (RaceScreenHover == 1) return;
+  Interface14.LoadPicture(kContinueOn);
+  RaceScreenHover = 1;
+}
+
+void TForm11::Interface14MouseMove() {
+  if (RaceScreenHover == 1) Interface14.LoadPicture(kContinue);
+  RaceScreenHover = 0;
+}

@@ -1,0 +1,77 @@
+// The name and portrait screen TForm5.
+#include "frontend/name_screen.h"
+
+#include "audio/sound_effects.h"
+#include "frontend/screen_style.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+
+std::int32_t NameScreenHover = 0;
+TForm5* Form5 = nullptr;
+
+TForm5::TForm5() : ui::Form("TForm5", 373, 550), ui::TutorialMessagePanels(this) {
+  Interface1.LoadPicture("Select_Name_Interface1.jpg");
+  screen_style::Heading(Label3);
+  screen_style::Heading(Label4);
+  Edit1.SetFont(screen_style::ValueFont());
+  Edit1.SetColors(ui::Rgb(232, 242, 255), ui::Rgb(16, 24, 40));
+  Edit1.OnChange = [this] {
+    const std::string typed = Edit1.Text();
+    const std::string kept = LimitNameText(typed);
+    if (kept != typed) Edit1.SetText(kept);
+  };
+  Edit1.OnClick = [] { PlayButtonSound(); };
+  Image1.SetStretch(true);
+  for (ui::Label* caption : {&Label5, &Label1, &Label2}) screen_style::Caption(*caption);
+
+  buttons_.Add(Interface8, "psp_08.jpg", "psp_08_highlighted.jpg", &Label5);
+  buttons_.Add(Interface9, "psp_09.jpg", "psp_09_highlighted.jpg", &Label1);
+  buttons_.Add(Interface11, "psp_11.jpg", "psp_11_highlighted.jpg", &Label2);
+  buttons_.SetClick(1, [this] { SpeedButton1Click(); });
+  buttons_.SetClick(2, [this] { SpeedButton2Click(); });
+  buttons_.SetClick(3, [this] { SpeedButton5Click(); });
+  for (ui::Image* frame : {&Image2, &Image3, &Image4}) buttons_.RestoreOver(*frame);
+  // The two headings step the portrait back, like Previous.
+  Label3.OnClick = [this] { SpeedButton1Click(); };
+  Label4.OnClick = [this] { SpeedButton1Click(); };
+  // "Cancel tutorial" asks through the tutorial, which is not built yet.
+}
+
+void TForm5::Prepare(NewCharacterChoices& choices) {
+  Choices = &choices;
+  choices.portrait = kStartPortrait;
+  ShowNameScreenPortrait();
+}
+
+void TForm5::ShowNameScreenPortrait() {
+  if (!Choices) return;
+  Choices->gender = PortraitGender(Choices->portrait);
+  const std::string picture = PortraitSlotPicture(Choices->portrait);
+  if (!picture.empty()) Image1.LoadPicture(picture);
+}
+
+void TForm5::SpeedButton1Click() {
+  PlayButtonSound();
+  if (Choices) Choices->portrait = StepPortrait(Choices->portrait, -1);
+  ShowNameScreenPortrait();
+}
+
+void TForm5::SpeedButton2Click() {
+  PlayButtonSound();
+  if (Choices) Choices->portrait = StepPortrait(Choices->portrait, +1);
+  ShowNameScreenPortrait();
+}
+
+void TForm5::SpeedButton5Click() {
+  PlayButtonSound();
+  if (TutorialActive == 1) {
+    CallScreen(Screens().TutorialLeaveStep, 2);
+    CallScreen(Screens().TutorialEnterStep, 3);
+  }
+  buttons_.Restore();
+  if (Choices) {
+    Choices->name = NameFromNameBox(Edit1.Text());
+    Choices->profession = 1;
+  }
+  Close();
+}

@@ -1,0 +1,277 @@
+// The profession screen TForm10.
+#include "frontend/profession_screen.h"
+
+#include "audio/sound_effects.h"
+#include "career/skill_trees.h"
+#include "frontend/screen_style.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+
+std::int32_t ProfessionScreenHover = 0;
+TForm10* Form10 = nullptr;
+
+namespace {
+
+constexpr int kContinue = 7, kPopupClose = 8;
+constexpr int kColumnWidth = 130, kFirstColumn = 10;
+constexpr int kPopupLeft = 200, kPopupTop = 66;
+
+constexpr std::array<const char*, 7> kLogoBases = {
+    "", "TraderLogo", "CombatTraderLogo", "MercenaryLogo", "BountyHunterLogo", "SmugglerLogo", "PirateLogo"};
+constexpr std::array<const char*, 7> kCaptions = {
+    "", "Fleet trader", "Free trader", "Fleet officer", "Bounty hunter", "Smuggler", "Pirate"};
+
+std::string LogoPicture(int profession, const char* state) {
+  return std::string(kLogoBases[static_cast<std::size_t>(profession)]) + state + ".jpg";
+}
+
+// The resting and highlighted pictures of element 1..8.
+std::string ButtonPicture(int element, bool highlighted) {
+  std::string base;
+  if (element == kContinue) {
+    base = "profselscr_23";
+  } else if (element == kPopupClose) {
+    return highlighted ? "skill_desc_02b.jpg" : "skill_desc_02.jpg";
+  } else {
+    base = "profselscr_" + std::to_string(14 + element);
+  }
+  return base + (highlighted ? "_highlighted.jpg" : ".jpg");
+}
+
+bool IsProfession(int n) { return n >= 1 && n <= kProfessionCount; }
+
+}  // namespace
+
+TForm10::ProfessionButton::ProfessionButton(QWidget* parent, int column, const char* logo, const char* button,
+                                            const char* label)
+    : Logo(parent, logo, kFirstColumn + column * kColumnWidth + 13, 136, 104, 104),
+      Button(parent, button, kFirstColumn + column * kColumnWidth + 2, 246, 126, 34),
+      Caption(parent, label, kFirstColumn + column * kColumnWidth + 2, 246, 126, 34) {
+  Logo.SetStretch(true);
+  Button.SetStretch(true);
+  Button.SetCaptionLabel(&Caption);
+  screen_style::Caption(Caption);
+}
+
+TForm10::TForm10() : ui::Form("TForm10", 800, 600), ui::TutorialMessagePanels(this) {
+  Interface1.LoadPicture("Select_Prof_Interface1.jpg");
+  screen_style::Heading(Label1);
+  screen_style::Text(Label3);
+  for (ui::SpeedButton* hidden : {&SpeedButton3, &SpeedButton4, &SpeedButton6, &SpeedButton7}) {
+    hidden->SetTransparent(true);
+  }
+  SpeedButton3.OnClick = [this] { HiddenProfessionClick(3); };
+  SpeedButton4.OnClick = [this] { HiddenProfessionClick(4); };
+  SpeedButton6.OnClick = [this] { HiddenProfessionClick(5); };
+  SpeedButton7.OnClick = [this] { HiddenProfessionClick(6); };
+
+  for (int k = 1; k <= kProfessionCount; ++k) {
+    ProfessionButton& p = ProfessionOf(k);
+    p.Caption.SetCaption(kCaptions[static_cast<std::size_t>(k)]);
+    p.Button.LoadPicture(ButtonPicture(k, false));
+    for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&p.Logo, &p.Button, &p.Caption}) {
+      part->OnClick = [this, k] { PickProfession(k); };
+      part->OnMouseMove = [this, k](int, int) { Hover(k); };
+    }
+  }
+
+  for (ui::Label* heading : {&Label12, &Label13, &Label16, &Label17, &Label18}) screen_style::SubHeading(*heading);
+  screen_style::Value(Label14);
+  screen_style::Text(Label15);
+  for (ui::Label* label : AbilityLabels()) {
+    screen_style::Value(*label);
+    label->SetFontColor(ui::Rgb(120, 200, 255));
+    label->setCursor(Qt::PointingHandCursor);
+    label->OnMouseDown = [this, label](ui::MouseButton, int, int) { AbilityMouseDown(*label); };
+  }
+  screen_style::Value(Label19);
+  Label19.SetFontColor(ui::Rgb(120, 200, 255));
+  Label19.setCursor(Qt::PointingHandCursor);
+  Label19.OnMouseDown = [this](ui::MouseButton, int, int) { Label19MouseDown(); };
+
+  screen_style::Caption(Label2);
+  Interface23.LoadPicture(ButtonPicture(kContinue, false));
+  Interface23.SetCaptionLabel(&Label2);
+  for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&Interface23, &Label2}) {
+    part->OnClick = [this] { SpeedButton5Click(); };
+    part->OnMouseMove = [this](int, int) { Hover(kContinue); };
+  }
+
+  PopupInterface_Panel.SetColor(ui::Rgb(10, 16, 30));
+  PopupInterface_Panel.SetBorderColor(ui::Rgb(90, 120, 160));
+  screen_style::Value(PI_SkillName);
+  PI_SkillImage.SetStretch(true);
+  for (ui::Label* heading : {&PI_QuoteHeading, &PI_TextHeading, &PI_ReqHeading, &PI_DetailsHeading}) {
+    screen_style::Heading(*heading);
+  }
+  for (ui::Label* text : {&PI_SkillQuote, &PI_SkillText, &PI_SkillReq, &PI_SkillDetails}) screen_style::Text(*text);
+  screen_style::Caption(Popup_Interface4_Text);
+  screen_style::Caption(Popup_Interface2_Text);
+  Popup_Interface4.LoadPicture("skill_desc_04.jpg");
+  Popup_Interface4.SetEnabled(false);
+  Popup_Interface4_Text.SetEnabled(false);
+  Popup_Interface2.LoadPicture(ButtonPicture(kPopupClose, false));
+  Popup_Interface2.SetCaptionLabel(&Popup_Interface2_Text);
+  for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&Popup_Interface2, &Popup_Interface2_Text}) {
+    part->OnClick = [this] { Popup_Interface2_TextClick(); };
+    part->OnMouseMove = [this](int, int) { Hover(kPopupClose); };
+  }
+  PopupInterface_Panel.Hide();
+
+  for (ui::ControlEvents* frame : std::initializer_list<ui::ControlEvents*>{&Interface24, &Image2, &Image3,
+                                                                          &Popup_Interface1}) {
+    frame->OnMouseMove = [this](int, int) { Image2MouseMove(); };
+  }
+  // "Cancel tutorial" asks through the tutorial, which is not built yet.
+}
+
+TForm10::ProfessionButton& TForm10::ProfessionOf(int profession) {
+  switch (profession) {
+    case 1: return Profession1;
+    case 2: return Profession2;
+    case 3: return Profession3;
+    case 4: return Profession4;
+    case 5: return Profession5;
+    default: return Profession6;
+  }
+}
+
+std::array<ui::Label*, 7> TForm10::AbilityLabels() {
+  return {&SCA1, &SCA2, &SCA3, &SCA4, &Label21, &Label33, &Label34};
+}
+
+int TForm10::Selected() const { return Choices ? Choices->profession : 0; }
+
+void TForm10::Prepare(NewCharacterChoices& choices) {
+  Choices = &choices;
+  SetupProfessionLogos();
+  ShowLogos(choices.profession);
+  ShowProfessionInfo();
+}
+
+void TForm10::SetupProfessionLogos() {
+  for (int k = 1; k <= kProfessionCount; ++k) ProfessionOf(k).Logo.LoadPicture(LogoPicture(k, ""));
+  Profession1.Caption.SetCaption("Fleet trader");
+  Profession3.Caption.SetCaption("Fleet officer");
+}
+
+void TForm10::ShowProfessionInfo() {
+  if (!Choices) return;
+  const std::optional<ProfessionInfo> info = GetProfessionInfo(Choices->profession, Choices->faction);
+  if (!info) return;
+  Label14.SetCaption(info->name);
+  Label15.SetCaption(info->description);
+  const std::array<ui::Label*, 7> labels = AbilityLabels();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const AbilityLabel& a = i < info->combat.size() ? info->combat[i] : info->nonCombat[i - info->combat.size()];
+    labels[i]->SetCaption(a.text);
+    labels[i]->Tag = a.number;
+    labels[i]->SetLeft(a.left);
+  }
+  if (info->shipType != 0) {
+    Label19.SetCaption(info->shipText);
+    Label19.Tag = info->shipType;
+    Choices->shipType = info->shipType;
+  }
+}
+
+void TForm10::ShowLogos(int profession) {
+  for (int k = 1; k <= kProfessionCount; ++k) ProfessionOf(k).Logo.LoadPicture(LogoPicture(k, k == profession ? "ON" : ""));
+}
+
+void TForm10::PickProfession(int profession) {
+  PlayButtonSound();
+  if (Choices) Choices->profession = profession;
+  ShowLogos(profession);
+  ShowProfessionInfo();
+}
+
+// The hot spots over the header pick a profession silently; the logos follow
+// the choice, so the highlighted logo always names the profession described.
+void TForm10::HiddenProfessionClick(int profession) {
+  if (Choices) Choices->profession = profession;
+  ShowLogos(profession);
+  ShowProfessionInfo();
+}
+
+void TForm10::AbilityMouseDown(const ui::Label& label) {
+  PlayButtonSound();
+  const SkillInfo info = GetSkillInfo(label.Tag);
+  if (info.shown) {
+    PI_SkillName.SetCaption(info.popup.name);
+    PI_SkillImage.LoadPicture(info.popup.picture);
+    PI_SkillQuote.SetCaption(info.popup.quote);
+    PI_SkillText.SetCaption(info.popup.text);
+    PI_SkillReq.SetCaption(info.popup.requirement);
+    PI_SkillDetails.SetCaption(info.popup.details);
+  }
+  PopupInterface_Panel.SetLeft(kPopupLeft);
+  PopupInterface_Panel.SetTop(kPopupTop);
+  PopupInterface_Panel.Show();
+  PopupInterface_Panel.raise();
+}
+
+void TForm10::Label19MouseDown() {
+  PlayButtonSound();
+  const std::int32_t shipType = Label19.Tag;
+  const std::int32_t faction = Choices ? Choices->faction : 0;
+  CallScreen(Screens().ShowMessage1, GetShipName(shipType), GetShipDescription(shipType),
+             StartingShipScenePicture(shipType, faction));
+}
+
+void TForm10::Popup_Interface2_TextClick() {
+  PlayButtonSound();
+  PopupInterface_Panel.Hide();
+}
+
+void TForm10::SpeedButton5Click() {
+  PlayButtonSound();
+  if (TutorialActive == 1) {
+    if (Selected() != kTutorialProfession) {
+      CallScreen(Screens().ShowMessage3, std::string(kTutorialProfessionTopic), std::string(kTutorialProfessionText));
+      return;
+    }
+    CallScreen(Screens().TutorialLeaveStep, 3);
+  }
+  Close();
+}
+
+void TForm10::ShowNormalPicture(int element) {
+  if (element == kContinue) {
+    Interface23.LoadPicture(ButtonPicture(kContinue, false));
+  } else if (element == kPopupClose) {
+    Popup_Interface2.LoadPicture(ButtonPicture(kPopupClose, false));
+  } else if (IsProfession(element)) {
+    ProfessionOf(element).Button.LoadPicture(ButtonPicture(element, false));
+  }
+}
+
+void TForm10::Hover(int element) {
+  const int previous = ProfessionScreenHover;
+  if (previous == element) return;
+  ShowNormalPicture(previous);
+  if (element == kContinue) {
+    Interface23.LoadPicture(ButtonPicture(kContinue, true));
+  } else if (element == kPopupClose) {
+    Popup_Interface2.LoadPicture(ButtonPicture(kPopupClose, true));
+  } else {
+    ProfessionOf(element).Button.LoadPicture(ButtonPicture(element, true));
+  }
+  if (IsProfession(previous) && previous != Selected()) ProfessionOf(previous).Logo.LoadPicture(LogoPicture(previous, ""));
+  if (IsProfession(element)) {
+    ProfessionOf(element).Logo.LoadPicture(LogoPicture(element, element == Selected() ? "ON" : "MouseOver"));
+  }
+  ProfessionScreenHover = element;
+}
+
+void TForm10::Image2MouseMove() {
+  if (ProfessionScreenHover == 0) return;
+  for (int k = 1; k <= kProfessionCount; ++k) {
+    ProfessionOf(k).Button.LoadPicture(ButtonPicture(k, false));
+    if (k != Selected()) ProfessionOf(k).Logo.LoadPicture(LogoPicture(k, ""));
+  }
+  ShowNormalPicture(kContinue);
+  ShowNormalPicture(kPopupClose);
+  ProfessionScreenHover = 0;
+}

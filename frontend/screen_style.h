@@ -1,0 +1,27 @@
+#pragma once
+// The look the game's screens share: headings, body text, values and the
+// captions over picture buttons.
+
+#include "ui/controls.h"
+
+namespace screen_style {
+
+ui::Font HeadingFont();
+ui::Font TextFont();
+ui::Font ValueFont();
+ui::Font CaptionFont();
+
+// Bold heading, left-aligned.
+void Heading(ui::Label& label);
+// A smaller heading, for captions in a column beside their values.
+void SubHeading(ui::Label& label);
+// Word-wrapped body text.
+void Text(ui::Label& label);
+// A figure or name beside its caption.
+void Value(ui::Label& label);
+// A caption centred over its picture button.
+void Caption(ui::Label& label);
+// A compatibility label for screen readers: plain text on a dark strip.
+void ScreenReaderLabel(ui::Label& label);
+
+}  // namespace screen_style

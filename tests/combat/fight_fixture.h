@@ -1,0 +1,76 @@
+#pragma once
+// A ship fight without widgets: the screen calls the fight makes are recorded,
+// the player flies a plain fighter and the enemy is set up by the fight's own
+// set-up with scripted draws.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/combat_services.h"
+#include "combat/combat_sides.h"
+#include "combat/combat_state.h"
+#include "combat/turn_engine.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+
+struct FightRecord {
+  struct Message {
+    int side;
+    std::string topic, text;
+  };
+  struct LogLine {
+    std::string text;
+    std::uint32_t colour;
+  };
+  std::vector<Message> messages;
+  std::vector<Message> notices;   // side unused
+  std::vector<LogLine> log;
+  std::vector<std::string> calls;  // dialogs and screen steps in order
+  std::vector<std::int32_t> enemyActions;
+  // The enemy's action that shows its message (and so pauses the script).
+  std::int32_t pauseOn = -1;
+
+  bool Logged(const std::string& text) const {
+    for (const LogLine& line : log)
+      if (line.text == text) return true;
+    return false;
+  }
+  bool Called(const std::string& name) const {
+    for (const std::string& call : calls)
+      if (call == name) return true;
+    return false;
+  }
+};
+
+FightRecord& Record();
+
+// Ship types of the table the tests fight with.
+inline constexpr int kStarwolf = 1;   // class 1, no special, 100 shields
+inline constexpr int kShadowcat = 6;  // class 2, special 7, 250 shields
+inline constexpr int kPatton = 9;     // class 3, special 9, 650 shields, crew 16..40
+inline constexpr int kNeptun = 13;    // class 4, special 12 (Anti-phase emitter)
+
+// Makes the combat situation of that kind the active one.
+inline void SetSituation(int kind) {
+  CombatSituation[TCombatSituation::Active] = 1;
+  CombatSituation[TCombatSituation::Kind] = kind;
+}
+
+class FightTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // An enemy of the type, soldier, at the player's level 1, with no situation:
+  // draws for its droids, its gun and the situation roll are scripted.
+  void StartFight(int enemyType, int expertise = 2);
+
+  ScreenCalls savedScreens_;
+  RuleCalls savedRules_;
+};

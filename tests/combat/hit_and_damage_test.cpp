@@ -1,0 +1,330 @@
+#include "combat/action_costs.h"
+#include "combat/hit_and_damage.h"
+#include "fight_fixture.h"
+#include "state/equipment_tables.h"
+
+namespace {
+
+void Crew(int crewmen, int officers, int marines) {
+  PlayerShip[TShipRecord::Crewmen] = crewmen;
+  PlayerShip[TShipRecord::Officers] = officers;
+  PlayerShip[TShipRecord::Marines] = marines;
+}
+
+struct ModifierCase {
+  const char* name;
+  void (*arrange)();
+  std::int32_t player;  // PlayerHitChanceModifier(50)
+};
+
+class PlayerChance : public FightTest, public testing::WithParamInterface<ModifierCase> {};
+
+TEST_P(PlayerChance, OfFifty) {
+  StartFight(kShadowcat);
+  GetParam().arrange();
+  EXPECT_EQ(PlayerHitChanceModifier(50), GetParam().player);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerChance,
+    testing::Values(
+        ModifierCase{"Plain", [] {}, 50}, ModifierCase{"LowRank", [] { Player[TPlayerRecord::Rank] = 2; }, 60},
+        ModifierCase{"TutorialAndLowRank",
+                     [] {
+                       Player[TPlayerRecord::Rank] = 2;
+                       TutorialActive = 1;
+                     },
+                     66},
+        // The veteran mode drops both bonuses and nothing else.
+        ModifierCase{"VeteranDropsTheBonuses",
+                     [] {
+                       Player[TPlayerRecord::Rank] = 2;
+                       TutorialActive = 1;
+                       VeteranMode = 1;
+                       ActivatePlayerEffect(abAce);
+                     },
+                     100},
+        ModifierCase{"AceAndAceOfAces",
+                     [] {
+                       ActivatePlayerEffect(abAce);
+                       ActivatePlayerEffect(abAceOfAces);
+                     },
+                     200},
+        ModifierCase{"LongRange", [] { SetSituation(csLongRange); }, 25},
+        ModifierCase{"LongRangeLaser",
+                     [] {
+                       SetSituation(csLongRange);
+                       PlayerShip[TShipRecord::GunModel] = 9;
+                     },
+                     40},
+        ModifierCase{"CloseQuartersTurboLaser",
+                     [] {
+                       SetSituation(csCloseQuarters);
+                       PlayerShip[TShipRecord::GunModel] = 1;
+                     },
+                     60},
+        ModifierCase{"CloseQuartersOtherGun", [] { SetSituation(csCloseQuarters); }, 34},
+        ModifierCase{"ShieldDrop", [] { SetSituation(csShieldDrop); }, 25},
+        ModifierCase{"CrewAndOfficersEvenly", [] { Crew(45, 45, 10); }, 55},
+        ModifierCase{"CrewLedByOfficers", [] { Crew(90, 10, 0); }, 66},
+        ModifierCase{"MostlyMarines", [] { Crew(30, 0, 70); }, 45}),
+    [](const testing::TestParamInfo<ModifierCase>& p) { return p.param.name; });
+
+using HitChance = FightTest;
+
+TEST_F(HitChance, EnemyModifierAlwaysLosesAFifth) {
+  StartFight(kShadowcat);
+  Player[TPlayerRecord::Rank] = 5;
+  EXPECT_EQ(EnemyHitChanceModifier(50), 44);  // 40, then + a tenth against rank 4 and up
+  Player[TPlayerRecord::Rank] = 2;
+  EXPECT_EQ(EnemyHitChanceModifier(50), 32);
+  VeteranMode = 1;
+  EXPECT_EQ(EnemyHitChanceModifier(50), 40);  // a quarter more
+  EXPECT_EQ(EnemyGunDamageModifier(123), 123);
+}
+
+TEST_F(HitChance, GunAttackChanceSumsMarksEffectsAndTargeting) {
+  StartFight(kShadowcat);
+  const std::int32_t base = GetGunHitChance(kStarwolf, 0) + GetTargetingHitBonus(kStarwolf, 0);
+  EXPECT_EQ(GunAttackChance(Side::Player), CapChance(base));
+  ActivateEnemyEffect(abTaunt);         // -10
+  ActivatePlayerEffect(abDiscipline);   // +30, used up
+  ActivatePlayerEffect(abTargetLock);   // +10
+  EXPECT_EQ(GunAttackChance(Side::Player), CapChance(base + 30));
+  EXPECT_EQ(PlayerEffectSlot(abDiscipline), 0);
+  EXPECT_EQ(GunAttackChance(Side::Player), CapChance(base));
+}
+
+TEST_F(HitChance, RollHitsBelowTheChanceOnly) {
+  struct Case {
+    std::int32_t chance, draw;
+    bool hit;
+  };
+  for (const Case c : {Case{50, 48, true}, Case{50, 49, false}, Case{90, 88, true}, Case{90, 89, false},
+                       Case{1, 0, false}, Case{0, 0, false}, Case{101, 99, true}}) {
+    ScriptedDraws draws{c.draw};
+    EXPECT_EQ(RollHit(c.chance), c.hit) << c.chance << " " << c.draw;
+  }
+  EXPECT_EQ(CapChance(400), 90);
+}
+
+using GunAttacks = FightTest;
+
+TEST_F(GunAttacks, FireGunsHitsAndMissesAtTheChancesEdge) {
+  StartFight(kShadowcat);
+  AbilityBar[1] = abFireGuns;
+  const std::int32_t chance = GunAttackChance(Side::Player);
+  ASSERT_GT(chance, 2);
+  const std::int32_t cost = PlayerActionCost(abFireGuns);
+  const std::int32_t g = GetGunDamage(kStarwolf, 0);
+  {
+    ScriptedDraws draws{chance - 2};  // roll chance - 1: a hit
+    UsePlayerAbility(1);
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], 250 - g);
+  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5 - cost);
+  ASSERT_FALSE(Record().messages.empty());
+  EXPECT_EQ(Record().messages.back().text, "You fire your guns and cause " + std::to_string(g) + " pts. of damage.");
+  EXPECT_TRUE(Record().Logged("Firing guns - You fire your guns and cause " + std::to_string(g) + " pts. of damage."));
+  {
+    ScriptedDraws draws{chance - 1};  // roll equal to the chance: a miss
+    UsePlayerAbility(1);
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], 250 - g);
+  EXPECT_EQ(Record().messages.back().text, "You fire your guns, but miss the enemy ship.");
+}
+
+TEST_F(GunAttacks, UnaffordableAndRefusedAttacksChangeNothing) {
+  StartFight(kShadowcat);
+  OwnedAbilities[abFocusBeam] = 1;
+  AbilityBar[5] = abFocusBeam;
+  const auto before = EnemyShip;
+  ScriptedDraws none{};
+  UsePlayerAbility(5);  // no target lock
+  ASSERT_EQ(Record().notices.size(), 1u);
+  EXPECT_EQ(Record().notices[0].text, "This ability requires you to have the ability \"target lock\" activated.");
+  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5);
+  PlayerShip[TShipRecord::ActionPoints] = PlayerActionCost(abFireGuns) - 1;
+  UsePlayerAbility(1);
+  ASSERT_EQ(Record().notices.size(), 2u);
+  EXPECT_EQ(Record().notices[1].topic, "Not enough AP!");
+  EXPECT_EQ(EnemyShip, before);
+  EXPECT_TRUE(none.Ranges().empty());
+}
+
+TEST_F(GunAttacks, StunnedPlayerCannotActButEndsTheTurn) {
+  StartFight(kShadowcat);
+  ActivateEnemyEffect(abEmp);
+  UsePlayerAbility(1);
+  ASSERT_EQ(Record().notices.size(), 1u);
+  EXPECT_EQ(Record().notices[0].topic, "EMP!");
+  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5);
+  StartEnemyTurn();
+  EXPECT_EQ(CombatTurn, 1);
+}
+
+TEST_F(GunAttacks, FocusBeamUsesUpTargetLockAndDisciplineEvenOnAMiss) {
+  StartFight(kShadowcat);
+  OwnedAbilities[abFocusBeam] = 1;
+  AbilityBar[5] = abFocusBeam;
+  ActivatePlayerEffect(abTargetLock);
+  ActivatePlayerEffect(abDiscipline);
+  ScriptedDraws draws{99};
+  UsePlayerAbility(5);
+  EXPECT_EQ(PlayerEffectSlot(abTargetLock), 0);
+  EXPECT_EQ(PlayerEffectSlot(abDiscipline), 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5 - PlayerActionCost(abFocusBeam));
+  EXPECT_TRUE(Record().Logged("Target lock - You lose your target lock on the enemy ship."));
+}
+
+TEST_F(GunAttacks, CostsChangeWithTheShipsSpecials) {
+  StartFight(kShadowcat);
+  const std::int32_t c = GetGunApCost(kStarwolf, 0);
+  EXPECT_EQ(PlayerActionCost(abFireGuns), c);
+  EXPECT_EQ(PlayerActionCost(abFocusBeam), c + 3);
+  EXPECT_EQ(PlayerActionCost(abExploitII), c + 2);
+  EXPECT_EQ(PlayerActionCost(abRammingII), PlayerActionCost(abRamming));
+  EXPECT_EQ(PlayerActionCost(abShipSpecial), 2);
+  EXPECT_EQ(PlayerActionCost(abRetreat), 5);
+  PlayerShip[TShipRecord::ShipType] = 3;  // Avenger: Minigun
+  ActivatePlayerEffect(abShipSpecial);
+  EXPECT_EQ(PlayerActionCost(abFireGuns), 1);
+  PlayerShip[TShipRecord::ShipType] = 8;  // Hellcat: Gun volley
+  EXPECT_EQ(PlayerActionCost(abScattergun), GetGunApCost(8, 0) + 1);
+}
+
+TEST_F(GunAttacks, ExploitTriplesBeforeTheCrewRulesExploitIIAfter) {
+  StartFight(kShadowcat);
+  Crew(90, 10, 0);  // +a fifth then +a tenth
+  const std::int32_t g = GetGunDamage(kStarwolf, 0);
+  auto crew = [](std::int32_t d) {
+    d += d / 5;
+    return d + d / 10;
+  };
+  for (const auto& [ability, expected] : {std::pair{abExploit, crew(g) * 2}, std::pair{abExploitII, crew(g * 3)}}) {
+    OwnedAbilities[ability] = 1;
+    AbilityBar[5] = ability;
+    ActivatePlayerEffect(abEmp);
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+    EnemyShip[TShipRecord::Shields] = 250;
+    ScriptedDraws draws{0};
+    UsePlayerAbility(5);
+    EXPECT_EQ(250 - EnemyShip[TShipRecord::Shields], expected) << ability;
+  }
+}
+
+// ---- The damage pipeline ----
+
+struct PipelineCase {
+  const char* name;
+  int playerType;
+  void (*arrange)();
+  Side attacker;
+  HitKind kind;
+  std::int32_t damage;
+  std::int32_t taken;          // by the defender
+  std::int32_t attackerLoses;  // reflected
+};
+
+class Pipeline : public FightTest, public testing::WithParamInterface<PipelineCase> {};
+
+TEST_P(Pipeline, DamageReachesTheDefender) {
+  const PipelineCase& c = GetParam();
+  PlayerShip[TShipRecord::ShipType] = c.playerType;
+  StartFight(kShadowcat);
+  c.arrange();
+  const Side defender = Opponent(c.attacker);
+  const std::int32_t attackerBefore = ShipOf(c.attacker)[TShipRecord::Shields];
+  const std::int32_t defenderBefore = ShipOf(defender)[TShipRecord::Shields];
+  EXPECT_EQ(RunDamagePipeline(c.attacker, c.damage, c.kind), c.taken);
+  EXPECT_EQ(defenderBefore - ShipOf(defender)[TShipRecord::Shields], c.taken);
+  EXPECT_EQ(attackerBefore - ShipOf(c.attacker)[TShipRecord::Shields], c.attackerLoses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Pipeline,
+    testing::Values(
+        PipelineCase{"Plain", kStarwolf, [] {}, Side::Player, HitKind::Gun, 90, 90, 0},
+        PipelineCase{"FocusedShieldHalves", kStarwolf, [] { ActivateEnemyEffect(abFocusedShield); }, Side::Player,
+                     HitKind::Gun, 90, 45, 0},
+        PipelineCase{"FocusedShieldIIThirds", kStarwolf, [] { ActivateEnemyEffect(abFocusedShieldII); },
+                     Side::Player, HitKind::Ramming, 90, 30, 0},
+        PipelineCase{"ReflectionSendsATwelfthBack", kStarwolf, [] { ActivateEnemyEffect(abReflectionShield); },
+                     Side::Player, HitKind::Gun, 120, 110, 10},
+        PipelineCase{"ReflectionIISendsAnEighthBack", kStarwolf, [] { ActivatePlayerEffect(abReflectionShieldII); },
+                     Side::Enemy, HitKind::Gun, 80, 70, 10},
+        // An attacker in another phase gets nothing back; the hit stays reduced.
+        PipelineCase{"ReflectionAgainstAntiPhase", kNeptun,
+                     [] {
+                       ActivatePlayerEffect(abShipSpecial);
+                       ActivateEnemyEffect(abReflectionShield);
+                     },
+                     Side::Player, HitKind::Gun, 120, 110, 0},
+        PipelineCase{"AntiPhaseDefenderStillReflects", kNeptun,
+                     [] {
+                       ActivatePlayerEffect(abShipSpecial);
+                       ActivatePlayerEffect(abReflectionShield);
+                     },
+                     Side::Enemy, HitKind::Gun, 120, 0, 10},
+        PipelineCase{"ManoeuvresDealHalfAgain", kStarwolf, [] { ActivatePlayerEffect(abManouvers); }, Side::Player,
+                     HitKind::Gun, 80, 120, 0},
+        PipelineCase{"ManoeuvresTakeAQuarterMore", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
+                     Side::Enemy, HitKind::Gun, 80, 100, 0},
+        PipelineCase{"RammingSkipsTheManoeuvres", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
+                     Side::Enemy, HitKind::Ramming, 80, 80, 0}),
+    [](const testing::TestParamInfo<PipelineCase>& p) { return p.param.name; });
+
+TEST_F(GunAttacks, FocusedShieldIsUsedUpFocusedShieldIILasts) {
+  StartFight(kShadowcat);
+  ActivateEnemyEffect(abFocusedShield);
+  RunDamagePipeline(Side::Player, 90, HitKind::Gun);
+  EXPECT_EQ(RunDamagePipeline(Side::Player, 90, HitKind::Gun), 90);
+  ActivateEnemyEffect(abFocusedShieldII);
+  RunDamagePipeline(Side::Player, 90, HitKind::Gun);
+  EXPECT_EQ(RunDamagePipeline(Side::Player, 90, HitKind::Gun), 30);
+  EXPECT_EQ(Record().messages.back().topic, "Focused shield II !!");
+}
+
+// ---- Gun specials ----
+
+TEST_F(GunAttacks, GunSpecials) {
+  StartFight(kShadowcat);
+  auto withGun = [](int model) {
+    PlayerShip[TShipRecord::GunModel] = model;
+    PlayerShip[TShipRecord::Shields] = 100;
+  };
+  withGun(2);  // Fusion: doubles on a hit only, and draws only then
+  {
+    ScriptedDraws draws{4};
+    EXPECT_EQ(ApplyGunSpecial(30), 60);
+    ScriptedDraws none{};
+    EXPECT_EQ(ApplyGunSpecial(0), 0);
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  withGun(5);  // SuperFusion: doubles at the cost of a third of the undoubled damage
+  {
+    ScriptedDraws draws{14};
+    EXPECT_EQ(ApplyGunSpecial(30), 60);
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], 90);
+  }
+  withGun(6);  // Leech at full shields stays at the maximum
+  EXPECT_EQ(ApplyGunSpecial(50), 50);
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetMaxShields(kStarwolf, 0, 0));
+  EXPECT_TRUE(Record().Logged("Leech: 50 pts. of shield energy leeched from the enemy shields."));
+  withGun(7);  // Disruptor stuns on a miss too
+  {
+    ScriptedDraws draws{4};
+    ApplyGunSpecial(0);
+    EXPECT_TRUE(Stunned(Side::Enemy));
+  }
+  withGun(8);  // Gatling shoots down the enemy's missile
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  {
+    ScriptedDraws draws{9};
+    ApplyGunSpecial(0);
+    EXPECT_FALSE(VolleyInFlight(Side::Enemy));
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::GunHitsThisTurn], 6);
+}
+
+}  // namespace

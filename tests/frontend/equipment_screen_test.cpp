@@ -1,0 +1,161 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "state/game_state.h"
+#include "state/records.h"
+#include "trade/equipment_models.h"
+#include "trade/equipment_offers.h"
+#include "trade/screens/equipment_screen.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::MouseDown;
+using ui::testing::MoveMouse;
+
+constexpr int kStarwolf = 1, kMerchantman = 25, kOrca = 26;
+
+class EquipmentScreen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    BlindCompatibilityMode = 0;
+    PlayerShip[TShipRecord::ShipType] = kStarwolf;
+    FitDefaultEquipment();
+    for (int good = 1; good < static_cast<int>(CargoHold.size()); ++good) CargoHold[good] = 0;
+    Player[TPlayerRecord::Credits] = 0;
+  }
+  void TearDown() override { BlindCompatibilityMode = 0; }
+  // Opens the screen from the planet (upgrades allowed) or the ship status screen.
+  static void Open(bool upgradeAllowed, std::function<void()> act) {
+    ExpectModal("TForm16", [act](ui::Form&) {
+      act();
+      Click(Form16->Label28);
+    });
+    Form16->Open(upgradeAllowed);
+  }
+  static void OpenOffers(int hotSpotClass) {
+    MouseDown(Form16->HotSpotOf(hotSpotClass).Picture, Qt::LeftButton);
+    Click(Form16->Label27);
+  }
+};
+
+TEST_F(EquipmentScreen, APurchaseIsRefusedForMoneyAndChangesNothing) {
+  Open(true, [] {
+    OpenOffers(ecGuns);
+    ASSERT_TRUE(Form16->Panel2.Visible());
+    EXPECT_EQ(Form16->Label12.Text(), "Upgrade guns:");
+    EXPECT_EQ(Form16->Label26.Text(), "(Currently equipped)");  // offer 1 is the fitted model
+    MouseDown(Form16->UpgradeOption2, Qt::LeftButton);
+    EXPECT_EQ(Form16->Label14.Tag, 1);
+    ExpectModal("TFMessage1", [](ui::Form&) {
+      EXPECT_EQ(FMessage1->Topic.Text(), "Not enough money!");
+      Click(FMessage1->Interface6);
+    });
+    Click(Form16->Label29);
+  });
+  EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 0);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
+}
+
+TEST_F(EquipmentScreen, ACargoSystemIsRefusedWhileGoodsTakeUpTheHold) {
+  Player[TPlayerRecord::Credits] = 10'000'000;
+  CargoHold[1] = 1;
+  const std::int32_t fitted = PlayerShip[TShipRecord::CargoSystemModel];
+  Open(true, [] {
+    OpenOffers(ecCargoSystem);
+    MouseDown(Form16->UpgradeOption4, Qt::LeftButton);
+    ExpectModal("TFMessage3", [](ui::Form&) {
+      EXPECT_EQ(FMessage3->Topic.Text(), "Cargo space full!");
+      Click(FMessage3->Interface2);
+    });
+    Click(Form16->Popup_Interface19);
+  });
+  EXPECT_EQ(PlayerShip[TShipRecord::CargoSystemModel], fitted);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000'000);
+}
+
+TEST_F(EquipmentScreen, AnUpgradeIsPaidForAndShownAsFitted) {
+  Player[TPlayerRecord::Credits] = 1'000'000;
+  const std::int32_t cost = UpgradeCost(ecGuns, 1);
+  Open(true, [] {
+    OpenOffers(ecGuns);
+    MouseDown(Form16->BlindCompatibility_Label9, Qt::LeftButton);  // the label over offer 2 acts like it
+    ExpectModal("TFMessage1", [](ui::Form&) {
+      EXPECT_EQ(FMessage1->Topic.Text(), "Upgrading...");
+      Click(FMessage1->Interface6);
+    });
+    Click(Form16->Label29);
+    EXPECT_EQ(Form16->Label26.Text(), "(Currently equipped)");
+    EXPECT_EQ(Form16->Label2.Text(), "\"" + EquipmentName(ecGuns, kStarwolf, 1) + "\"");
+  });
+  EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 1);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000'000 - cost);
+}
+
+TEST_F(EquipmentScreen, TheEmptyFifthSlotCanBeNeitherPickedNorBought) {
+  Player[TPlayerRecord::Credits] = 10'000'000;
+  Open(true, [] {
+    OpenOffers(ecMissiles);
+    EXPECT_TRUE(Form16->UpgradeOption5.Visible());
+    EXPECT_EQ(Form16->UpgradeOption5.PictureName(), "equipment_empty_slot.jpg");
+    MouseDown(Form16->UpgradeOption2, Qt::LeftButton);
+    MouseDown(Form16->UpgradeOption5, Qt::LeftButton);
+    EXPECT_EQ(Form16->Label14.Tag, 1);  // still the model picked before
+  });
+  EXPECT_EQ(PlayerShip[TShipRecord::MissileModel], 0);
+}
+
+TEST_F(EquipmentScreen, HotSpotsFollowTheShipsWeapons) {
+  struct Case {
+    int shipType;
+    bool guns, missiles;
+  };
+  for (const Case c : {Case{kStarwolf, true, true}, Case{kOrca, false, true}, Case{kMerchantman, true, false}}) {
+    PlayerShip[TShipRecord::ShipType] = c.shipType;
+    Open(false, [c] {
+      EXPECT_EQ(Form16->Upgrade_Guns.Panel.Visible(), c.guns) << c.shipType;
+      EXPECT_EQ(Form16->Upgrade_Missile.Panel.Visible(), c.missiles) << c.shipType;
+      EXPECT_FALSE(Form16->Image1.PictureMissing()) << Form16->Image1.PictureName();
+    });
+  }
+}
+
+TEST_F(EquipmentScreen, ViewingShowsTheFittingButOffersNoUpgrade) {
+  Open(false, [] {
+    MouseDown(Form16->Upgrade_Engine.Picture, Qt::LeftButton);
+    EXPECT_EQ(Form16->Label6.Text(), "Engine");
+    EXPECT_EQ(Form16->Upgrade_Engine.Picture.PictureName(), "equipment_engine_selected.jpg");
+    EXPECT_EQ(Form16->Upgrade_Guns.Picture.PictureName(), "equipment_gun_normal.jpg");
+    MoveMouse(Form16->Upgrade_Engine.Picture);  // the selected hot spot keeps its picture
+    EXPECT_EQ(Form16->Upgrade_Engine.Picture.PictureName(), "equipment_engine_selected.jpg");
+    MoveMouse(Form16->Upgrade_Cargo.Picture);
+    EXPECT_EQ(Form16->Upgrade_Cargo.Picture.PictureName(), "equipment_cargo_mouseover.jpg");
+    MoveMouse(Form16->Image1);
+    EXPECT_EQ(Form16->Upgrade_Cargo.Picture.PictureName(), "equipment_cargo_normal.jpg");
+    Click(Form16->Interface9);
+    EXPECT_FALSE(Form16->Panel2.Visible());
+  });
+}
+
+TEST_F(EquipmentScreen, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
+  BlindCompatibilityMode = 1;
+  Player[TPlayerRecord::Credits] = 0;
+  Open(true, [] {
+    EXPECT_TRUE(Form16->Upgrade_Targeting.BlindLabel.Visible());
+    EXPECT_EQ(Form16->Upgrade_Targeting.BlindLabel.Text(), "Targeting systems upgrade");
+    OpenOffers(ecEngine);
+    EXPECT_EQ(Form16->BlindCompatibility_Label10.Text(), EquipmentName(ecEngine, kStarwolf, 2));
+  });
+}
+
+}  // namespace
