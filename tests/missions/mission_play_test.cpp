@@ -117,18 +117,7 @@ class MissionPlayTest : public MissionTest {
   }
 
   static TDataRow& Offer(int slot, int type, int reward, int location, int objective = 1, int units = 0) {
-    TDataRow& o = MissionOffers[1][slot];
-    o[Active] = 1;
-    o[MissionType] = type;
-    o[Reward] = reward;
-    o[TargetSystem] = 1;
-    o[TargetLocation] = location;
-    o[NavSystem1] = 1;
-    o[NavLocation1] = location;
-    o[Objective] = objective;
-    o[FactionOrUnits] = units;
-    o[BriefingVariant] = 1;
-    return o;
+    return PlaceOffer(slot, type, reward, location, objective, units);
   }
   static void ArriveAt(int location) {
     PlayerShip[TShipRecord::Location] = location;

@@ -23,21 +23,13 @@ using ui::testing::Click;
 using ui::testing::ExpectModal;
 using ui::testing::MoveMouse;
 
+// A nav-point offer also has nav points 2 and 3 on the next two locations.
 void Offer(int slot, int type, int reward, int location) {
-  TDataRow& o = MissionOffers[1][slot];
-  o[Active] = 1;
-  o[MissionType] = type;
-  o[Reward] = reward;
-  o[TargetSystem] = 1;
-  o[TargetLocation] = location;
-  o[NavSystem1] = 1;
-  o[NavLocation1] = location;
+  TDataRow& o = mission_test::PlaceOffer(slot, type, reward, location);
   o[NavSystem2] = 1;
   o[NavLocation2] = location + 1;
   o[NavSystem3] = 1;
   o[NavLocation3] = location + 2;
-  o[Objective] = 1;
-  o[BriefingVariant] = 1;
 }
 
 // The message dialog with that topic, closed by its button.
