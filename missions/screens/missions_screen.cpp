@@ -85,9 +85,6 @@ TForm13::TForm13() : ui::Form("TForm13", 741, 560), ui::TutorialMessagePanels(th
     const int element = b.element;
     b.image.OnMouseMove = b.caption.OnMouseMove = [this, element](int, int) { InterfaceMouseMove(element); };
   }
-  TutorialTimer1.OnTimer = [this] {
-    if (TutorialActive == 1) TutorialClick_Panel.SetVisible(!TutorialClick_Panel.Visible());
-  };
   Screens().OpenMissionScreen = &OpenMissionScreen;
 }
 
