@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_rule_calls.h"
 #include "combat/combat_services.h"
 #include "missions/manhunt.h"
 #include "missions/mission_acceptance.h"
@@ -335,6 +336,22 @@ TEST_F(MissionPlayTest, LostMissionFightToldBeforeTheNewChance) {
   EXPECT_EQ(PlayerShip[TShipRecord::System], 1);
   EXPECT_FALSE(GameEnded);
   EXPECT_EQ(CurrentMission[Active], 0);
+}
+
+// The fight's own protocol: the ship lost on the combat screen, the mission
+// failure told once, before the new chance.
+TEST_F(MissionPlayTest, LostFightThroughTheFightsProtocol) {
+  InstallCombatRuleCalls();
+  Screens().ShowShipCombatScreen = [] { PlayerShip[TShipRecord::Alive] = 0; };
+  Player[TPlayerRecord::LifePoints] = 1;
+  Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(1), 0);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  ArriveAt(5);
+  EXPECT_EQ(EnemyShip[TShipRecord::ShipType], WarshipOfClass(1));
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Mission encounter!", "Mission failed...!"}));
+  EXPECT_TRUE(GameEnded);
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 0);
 }
 
 TEST_F(MissionPlayTest, LastLifeLostEndsTheGameOnce) {
