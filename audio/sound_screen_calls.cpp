@@ -6,6 +6,8 @@
 void InstallSoundScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.PlayEncounterSound = &PlayEncounterSound;
+  calls.PlayFlySound = &PlayFlySound;
+  calls.PlayPanelOpenSound = &PlayPanelOpenSound;
   calls.PlayRewardJingle = &PlayRewardJingle;
   calls.PlayVictoryJingle = &PlayVictoryJingle;
   calls.PlayAwardJingle = &PlayAwardJingle;

@@ -26,7 +26,7 @@ void RunShipFight(const ShipFightRequest& request) {
   if (flight) CallScreen(Screens().HideFlightScreen);
   CallScreen(Screens().ShowShipCombatScreen);
   if (navigation) CallScreen(Screens().ShowNavigationScreen);
-  if (flight) CallScreen(Screens().ShowFlightScreen);
+  if (flight) CallScreen(Screens().RestoreFlightScreen);
 
   if (PlayerShip[TShipRecord::Alive] == 0) {
     CallRule(Rules().HandlePlayerKilled);

@@ -13,12 +13,10 @@
   inline Class* Instance = nullptr;
 
 KV_EMPTY_FORM(TForm2, Form2)    // navigation
-KV_EMPTY_FORM(TForm4, Form4)    // in-system flight
 KV_EMPTY_FORM(TForm6, Form6)    // planet
 KV_EMPTY_FORM(TForm7, Form7)
 KV_EMPTY_FORM(TForm12, Form12)
 KV_EMPTY_FORM(TForm14, Form14)
-KV_EMPTY_FORM(TForm15, Form15)  // ship combat
 KV_EMPTY_FORM(TForm17, Form17)  // skill tree
 KV_EMPTY_FORM(TForm18, Form18)  // owner of the save and load dialogs
 KV_EMPTY_FORM(TForm19, Form19)
@@ -34,8 +32,6 @@ KV_EMPTY_FORM(TForm29, Form29)  // game options
 KV_EMPTY_FORM(TForm30, Form30)
 KV_EMPTY_FORM(TForm31, Form31)
 KV_EMPTY_FORM(TForm32, Form32)
-KV_EMPTY_FORM(TForm33, Form33)  // trade window
-KV_EMPTY_FORM(TForm34, Form34)  // combat log
 KV_EMPTY_FORM(TForm35, Form35)  // target description
 KV_EMPTY_FORM(TForm36, Form36)
 KV_EMPTY_FORM(TForm37, Form37)

@@ -13,6 +13,8 @@
 #include "audio/sound_system.h"
 #include "career/career_rule_calls.h"
 #include "combat/combat_rule_calls.h"
+#include "combat/screens/combat_log_window.h"
+#include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
@@ -25,10 +27,12 @@
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
 #include "navigation/navigation_rule_calls.h"
+#include "navigation/screens/flight_screen.h"
 #include "platform/documents_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
+#include "trade/screens/trade_window.h"
 #include "trade/trade_rule_calls.h"
 #include "ui/button_sound.h"
 
@@ -110,6 +114,10 @@ void CreateForms() {
   Create(Form44);
   Create(Form45);
   InstallDialogScreenCalls();
+  InstallFlightScreenCalls();
+  InstallTradeWindowScreenCalls();
+  InstallShipCombatScreenCalls();
+  InstallCombatLogScreenCalls();
 }
 
 void DestroyForms() {

@@ -3,6 +3,7 @@
 
 #include "missions/mission_progress.h"
 #include "missions/mission_services.h"
+#include "navigation/flight.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
@@ -27,5 +28,7 @@ void HandlePlayerKilled() {
              "Lifepoints: " + std::to_string(Player[TPlayerRecord::LifePoints]));
   PlayerShip[TShipRecord::Alive] = 1;
   PlayerShip[TShipRecord::Shields] = GetShipBaseShields(PlayerShip[TShipRecord::ShipType]);
+  // A flight under way ends without arriving: the ship stays where it set out.
+  StopFlight();
   UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
 }

@@ -157,6 +157,29 @@ std::int32_t PickShipType(std::int32_t kind, std::int32_t system, std::int32_t s
   return candidates.types[Random(candidates.count)];
 }
 
+std::int32_t PickWarship(std::int32_t kind, std::int32_t system, std::int32_t sizeClass, std::int32_t faction) {
+  std::int32_t type = 0;
+  for (int draw = 0; draw < 1001; ++draw) {
+    type = PickShipType(kind, system, sizeClass, faction, 0);
+    if (GetShipProperty(type, spRole) == 1) return type;
+  }
+  const CandidateTable& table = PickableTypes();
+  const int f = faction == faOwnEmpire || !IsFaction(faction) ? faPirates : faction;
+  for (int offset = 0; offset <= 4; ++offset) {
+    for (int sign : {-1, 1}) {
+      const int c = sizeClass + sign * offset;
+      if (c < 1 || c > 5) continue;
+      const Candidates& list = table[static_cast<std::size_t>(c)][static_cast<std::size_t>(f)];
+      const auto end = list.types.begin() + list.count;
+      const auto warship = std::find_if(list.types.begin(), end, [](int t) { return GetShipProperty(t, spRole) == 1; });
+      if (warship != end) return *warship;
+    }
+  }
+  for (int t = 1; t <= kShipTypeCount; ++t)
+    if (IsPickable(t) && GetShipProperty(t, spRole) == 1) return t;
+  return type;
+}
+
 std::int32_t RollMissionReward(std::int32_t n) {
   const std::int64_t sizeClass = PlayerShipClass();
   std::int64_t base = static_cast<std::int64_t>(n) * sizeClass * 10000;

@@ -33,6 +33,12 @@ bool ShipTypeAdmitsFaction(std::int32_t availability, std::int32_t f);
 std::int32_t PickShipType(std::int32_t kind, std::int32_t system, std::int32_t sizeClass, std::int32_t faction,
                           std::int32_t forceBigger);
 
+// A warship (spRole 1) for a patrol or police fight: PickShipType (not forced
+// bigger) is drawn until it gives a warship, 1,001 draws at most. When none
+// came up, the faction's pickable warship nearest to sizeClass (the smaller
+// first) stands in, else any pickable warship; never type 0.
+std::int32_t PickWarship(std::int32_t kind, std::int32_t system, std::int32_t sizeClass, std::int32_t faction);
+
 // Credits for a mission of weight n: about n x 10,000 x the size class of the
 // player's ship (x5 again for class 5) to twice that; always even.
 std::int32_t RollMissionReward(std::int32_t n);

@@ -8,6 +8,7 @@
 #include "state/awards.h"
 #include "state/character_tables.h"
 #include "state/equipment_tables.h"
+#include "state/cargo_hold.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -33,17 +34,6 @@ std::int32_t ParkedSlot() {
 
 bool SlotFree(std::int32_t system, std::int32_t slot) {
   return SpaceObjects[system][slot][TSpaceObjectRecord::Active] == 0 && slot != ParkedSlot();
-}
-
-std::int32_t CargoHeld() {
-  std::int32_t held = 0;
-  for (int good = 1; good <= 100; ++good) AddSaturated(held, CargoHold[good]);
-  return held;
-}
-
-// Free room in the hold; none when the hold is already above the capacity.
-std::int32_t CargoRoom() {
-  return std::max<std::int64_t>(0, static_cast<std::int64_t>(PlayerShip[TShipRecord::CargoCapacity]) - CargoHeld());
 }
 
 // The player's net worth from the career rules; while they are not installed
@@ -88,7 +78,7 @@ void LootGhostShip() {
              std::string("ghostshipr.jpg"));
   const std::int32_t capacity = PlayerShip[TShipRecord::CargoCapacity];
   const std::int32_t wanted = Random(capacity) + capacity / 2;
-  const std::int32_t room = std::min(CargoRoom(), 101);
+  const auto room = static_cast<std::int32_t>(std::min<std::int64_t>(FreeCargoSpace(), 101));
   const std::int32_t looted = std::max(0, std::min(wanted, room));
   const std::int32_t left = wanted > looted ? wanted - looted : 0;
   const std::int32_t value = SaturatingAdd(0, static_cast<std::int64_t>(looted) * (70 + Random(140)));
@@ -142,7 +132,7 @@ bool DownloadSecretData() {
   }
   if (GetShipClass(PlayerShip[TShipRecord::ShipType]) == 1) units /= 4;
   std::int32_t left = 0;
-  const std::int32_t room = CargoRoom();
+  const auto room = static_cast<std::int32_t>(std::min<std::int64_t>(FreeCargoSpace(), std::numeric_limits<std::int32_t>::max()));
   if (units > room) {
     left = units - room;
     units = room;

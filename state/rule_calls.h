@@ -28,6 +28,7 @@ struct RuleCalls {
   // contact is its target.
   void (*MissionShipDestroyed)(std::int32_t contact) = nullptr;
   void (*MissionShipBoarded)(std::int32_t contact) = nullptr;
+  void (*PlayStoryStep)(std::int32_t system, std::int32_t location, std::int32_t story, std::int32_t step) = nullptr;
   // Combat.
   void (*RunShipFight)(const ShipFightRequest& request) = nullptr;
   // Career.

@@ -100,8 +100,9 @@ struct ScreenCalls {
   void (*HideNavigationScreen)() = nullptr;
   void (*ShowNavigationScreen)() = nullptr;
   void (*CloseNavigationScreen)() = nullptr;
-  void (*HideFlightScreen)() = nullptr;
-  void (*ShowFlightScreen)() = nullptr;
+  // Shows the flight screen again after a fight; it is still in its modal loop
+  // (hidden with HideFlightScreen below).
+  void (*RestoreFlightScreen)() = nullptr;
   // The backdrop form's music timer and the start menu's two timers, paused
   // while the general data is read or written.
   void (*StopMusicTimer)() = nullptr;
@@ -145,6 +146,14 @@ struct ScreenCalls {
   bool (*IsNavigationScreenShown)() = nullptr;
   // Whether the flight screen TForm4 is shown (false while none is installed).
   bool (*IsFlightScreenShown)() = nullptr;
+  // The flight screen TForm4. Show runs it modally until its close is
+  // accepted; Update takes its count, picture and timer from the flight's
+  // countdown (navigation/flight.h); Close asks it to close (nothing when it
+  // is not shown).
+  void (*ShowFlightScreen)() = nullptr;
+  void (*UpdateFlightScreen)() = nullptr;
+  void (*HideFlightScreen)() = nullptr;
+  void (*CloseFlightScreen)() = nullptr;
   // Redraws the space-object icons Spawn1..Spawn4 of the navigation screen's system map.
   void (*UpdateSpaceObjectIcons)() = nullptr;
   // Shows or hides the navigation screen's invasion alert for the ship's system.
@@ -159,6 +168,8 @@ struct ScreenCalls {
 
   // Sounds of the game's rules.
   void (*PlayEncounterSound)() = nullptr;
+  void (*PlayFlySound)() = nullptr;
+  void (*PlayPanelOpenSound)() = nullptr;
   void (*PlayRewardJingle)() = nullptr;
   void (*PlayVictoryJingle)() = nullptr;
   void (*PlayAwardJingle)() = nullptr;

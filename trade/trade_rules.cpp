@@ -125,7 +125,7 @@ bool CanBuyHere(const TradePlace& place, std::int32_t good) {
 // Cuts an amount to the stock and to the free space (never below 0).
 std::int64_t CutToStockAndSpace(std::int64_t amount, const TradePlace& place, std::int32_t good) {
   amount = std::min<std::int64_t>(amount, std::max(0, place.Stock(good)));
-  return std::min(amount, std::max<std::int64_t>(0, FreeCargoSpace()));
+  return std::min(amount, FreeCargoSpace());
 }
 
 void TakeIntoHold(const TradePlace& place, std::int32_t good, std::int64_t amount) {
@@ -240,16 +240,6 @@ void CompleteTransportMission(bool singleSale) {
 }
 
 }  // namespace
-
-std::int64_t UsedCargoSpace() {
-  std::int64_t used = 0;
-  for (int g = 1; g <= kLastStoredField; ++g) used += CargoHold[g];
-  return used;
-}
-
-std::int32_t CargoHoldSize() { return PlayerShip[TShipRecord::CargoCapacity]; }
-
-std::int64_t FreeCargoSpace() { return CargoHoldSize() - UsedCargoSpace(); }
 
 bool IsStorageSite(const TDataRow& location) {
   // Field 4 means a storage site only at planets and bases; at a wormhole it

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "state/cargo_hold.h"
 #include "state/data_row.h"
 
 // Buy: one quantity step of SelectedGood, cut to the stock and the free space.
@@ -30,11 +31,7 @@ void SellAllGoods();
 // left to deliver. `singleSale` is true for Sell, false for Sell all.
 void DeliverMissionGoods(std::int32_t good, std::int32_t amount, bool singleSale);
 
-// The hold: units aboard (every good), its size, and the room left, which is
-// negative when a smaller ship kept a bigger cargo.
-std::int64_t UsedCargoSpace();
-std::int32_t CargoHoldSize();
-std::int64_t FreeCargoSpace();
+// The hold's units, size and room: state/cargo_hold.h.
 
 constexpr bool IsContraband(std::int32_t good) { return good >= 13; }
 

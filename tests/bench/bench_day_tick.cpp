@@ -3,41 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "missions/mission_services.h"
+#include "tests/bench/bench_galaxy.h"
 #include "navigation/day_tick.h"
 #include "navigation/prices.h"
-#include "state/galaxy_definition.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
 
 namespace {
 
-// A new game's galaxy after the new world's 100 warm-up days.
-void SetUpGalaxy(bool missionBoards) {
-  Rules() = RuleCalls{};
-  if (missionBoards) Rules().RefreshMissionOffers = &RefreshMissionOffers;
-  ClearGameState();
-  BuildGalaxy();
-  constexpr int kBasePrices[] = {0, 100, 300, 600, 100, 400, 800, 300, 600, 600, 100,
-                                 300, 600, 500, 1000, 500, 500, 1000, 1000};
-  for (int g = 1; g <= kGoodCount; ++g) GoodBasePrices[g] = kBasePrices[g];
-  for (int f = 0; f <= 4; ++f) FactionRelations[f][TFactionRecord::Active] = 1;
-  Player[TPlayerRecord::Faction] = 1;
-  Player[TPlayerRecord::Credits] = 50'000;
-  PlayerShip[TShipRecord::Alive] = 1;
-  PlayerShip[TShipRecord::ShipType] = 6;
-  PlayerShip[TShipRecord::CargoSystemModel] = 1;
-  PlayerShip[TShipRecord::System] = 1;
-  PlayerShip[TShipRecord::Location] = 2;
-  RandSeed(7);
-  NewWorldWarmUp = true;
-  for (int day = 0; day < 100; ++day) AdvanceDay();
-  NewWorldWarmUp = false;
-}
-
 void RunDays(benchmark::State& state, bool missionBoards) {
-  SetUpGalaxy(missionBoards);
+  SetUpBenchGalaxy(missionBoards);
   for (auto _ : state) {
     AdvanceDay();
     benchmark::DoNotOptimize(GameDay);
@@ -54,7 +30,7 @@ BENCHMARK(BM_AdvanceDayWithMissionBoards);
 
 // The baseline: the day's prices and stock alone, on the same galaxy.
 void BM_AdvanceDayPricesAndStock(benchmark::State& state) {
-  SetUpGalaxy(false);
+  SetUpBenchGalaxy(false);
   for (auto _ : state) {
     RecomputePrices();
     RecomputeStock();

@@ -18,18 +18,21 @@
 #include "frontend/faction_screen.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
-#include "state/game_state.h"
-#include "state/records.h"
-#include "trade/screens/equipment_screen.h"
-#include "frontend/start_menu.h"
 #include "frontend/program_block.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
+#include "frontend/start_menu.h"
+#include "navigation/flight.h"
+#include "navigation/screens/flight_screen.h"
 #include "state/data_folder.h"
+#include "state/game_state.h"
 #include "state/general_data.h"
+#include "state/records.h"
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_children.h"
 #include "tests/bench/bench_figures.h"
+#include "trade/screens/equipment_screen.h"
+#include "trade/screens/trade_window.h"
 #include "ui/form.h"
 #include "ui/picture_store.h"
 
@@ -44,7 +47,13 @@ const std::vector<FigurePair>& FigurePairs() {
       {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
       {"creation and equipment screens, first showing", "BM_FirstShowing/Screen*", "", 16.0},
       {"missions screen and mission window, first showing", "BM_FirstShowing/Mission*", "", 16.0},
+      {"trade window's first showing, cold pictures", "BM_FirstShowing/TradeWindow", "", 16.0},
+      {"buy with the trade window's refresh", "BM_BuyWithTradeWindowRefresh", "BM_BuyWithPanelRefresh", 0},
+      {"buy with the trade window's refresh (budget)", "BM_BuyWithTradeWindowRefresh", "", 1.0},
+      {"sell with the trade window's refresh (budget)", "BM_SellWithTradeWindowRefresh", "", 1.0},
       {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
+      {"flight screen's first showing, cold pictures", "BM_FirstShowing/FlightScreen", "", 16.0},
+      {"flight tick (day, encounter roll, patrol scan)", "BM_FlightTick", "BM_FlightTickBaselineDay", 1.5},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStockDrawsAlone", 3.0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
   };
@@ -166,9 +175,9 @@ void BM_FirstShowingStartMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A dialog shown from a cold picture cache: the pictures it named at creation
-// are decoded for its first frame.
-// A screen made ready by its opener (`prepare`) is timed from that call.
+// A screen shown from a cold picture cache: the pictures it named at creation
+// (and those its caller loads just before it shows, `prepare`) are decoded
+// for its first frame.
 void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)() = nullptr) {
   EnsureForms();
   for (auto _ : state) {
@@ -253,6 +262,27 @@ void BM_FirstShowingMissionWindow(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FirstShowingMissionWindow)->Name("BM_FirstShowing/MissionWindow")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+
+// The flight screen as a flight starts: the countdown and the ship's scene.
+void BM_FirstShowingFlightScreen(benchmark::State& state) {
+  FirstShowing(
+      state, [] { return static_cast<ui::Form*>(Form4); },
+      [] {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(14);
+        Form4->ShowCountdown();
+      });
+}
+BENCHMARK(BM_FirstShowingFlightScreen)->Name("BM_FirstShowing/FlightScreen")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+
+// The trade window as the navigation screen's trade button shows it: its
+// panel, the goods table filled, then its first frame.
+void BM_FirstShowingTradeWindow(benchmark::State& state) {
+  FirstShowing(state, [] { return static_cast<ui::Form*>(Form33); }, [] { Form33->ShowTradeWindow(); });
+}
+BENCHMARK(BM_FirstShowingTradeWindow)->Name("BM_FirstShowing/TradeWindow")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
 
 }  // namespace

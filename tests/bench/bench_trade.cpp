@@ -1,7 +1,15 @@
 // A trade in the trade window: one Buy or Sell with the navigation redraw
-// that refreshes the trade panel's texts, beside the panel refresh alone.
+// that refreshes the trade panel's texts, beside the panel refresh alone;
+// and the same with the real trade window's labels refreshed.
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "frontend/program_block.h"
+#include "state/data_folder.h"
+#include "tests/bench/bench_app.h"
+#include "trade/screens/trade_window.h"
 
 #include "navigation/prices.h"
 #include "state/galaxy_definition.h"
@@ -64,29 +72,71 @@ void BM_TradePanelRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_TradePanelRefresh);
 
+// One Buy of a step, with room, stock and money for it.
+void BuyOnce() {
+  CargoHold[1] = 0;
+  GoodStock[1][2][1] = 1'000'000;
+  Player[TPlayerRecord::Credits] = 1'000'000'000;
+  BuyGoods();
+  benchmark::DoNotOptimize(CargoHold[1]);
+}
+
+// One Sell of a step from a hold that carries it.
+void SellOnce() {
+  CargoHold[1] = 10;
+  SellGoods();
+  benchmark::DoNotOptimize(Player[TPlayerRecord::Credits]);
+}
+
 void BM_BuyWithPanelRefresh(benchmark::State& state) {
   SetUpTrade();
-  for (auto _ : state) {
-    // Room, stock and money for the next purchase.
-    CargoHold[1] = 0;
-    GoodStock[1][2][1] = 1'000'000;
-    Player[TPlayerRecord::Credits] = 1'000'000'000;
-    BuyGoods();
-    benchmark::DoNotOptimize(CargoHold[1]);
-  }
+  for (auto _ : state) BuyOnce();
   Screens() = ScreenCalls{};
 }
 BENCHMARK(BM_BuyWithPanelRefresh);
 
 void BM_SellWithPanelRefresh(benchmark::State& state) {
   SetUpTrade();
-  for (auto _ : state) {
-    CargoHold[1] = 10;
-    SellGoods();
-    benchmark::DoNotOptimize(Player[TPlayerRecord::Credits]);
-  }
+  for (auto _ : state) SellOnce();
   Screens() = ScreenCalls{};
 }
 BENCHMARK(BM_SellWithPanelRefresh);
+
+// The screens as the program makes them, with the game's pictures.
+void EnsureTradeWindow() {
+  bench::BenchApplication();
+  const char* assets = std::getenv("KV_ASSET_DIR");
+  SetDataFolder(assets && *assets ? assets : KV_BENCH_ASSET_DIR);
+  if (!Form33) CreateForms();
+}
+
+// The navigation redraw of a trade refreshing the real window's labels.
+void RefreshTradeWindow(std::int32_t, std::int32_t) { Form33->UpdateTradePanel(); }
+
+void SetUpTradeWindow() {
+  EnsureTradeWindow();
+  SetUpTrade();
+  Form33->ShowTradeWindow();
+  Screens().UpdateTravelScreen = RefreshTradeWindow;
+}
+
+void TearDownTradeWindow() {
+  Form33->Hide();
+  Screens() = ScreenCalls{};
+}
+
+void BM_BuyWithTradeWindowRefresh(benchmark::State& state) {
+  SetUpTradeWindow();
+  for (auto _ : state) BuyOnce();
+  TearDownTradeWindow();
+}
+BENCHMARK(BM_BuyWithTradeWindowRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_SellWithTradeWindowRefresh(benchmark::State& state) {
+  SetUpTradeWindow();
+  for (auto _ : state) SellOnce();
+  TearDownTradeWindow();
+}
+BENCHMARK(BM_SellWithTradeWindowRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "missions/mission_services.h"
 #include "missions/mission_texts.h"
 #include "missions/missions_rule_calls.h"
+#include "navigation/flight.h"
 #include "state/ability_tables.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -384,6 +385,33 @@ TEST_F(MissionPlayTest, DeathOutsideAMissionKeepsTheMissionAndRedraws) {
   EXPECT_EQ(Topics(), std::vector<std::string>{"New chance"});
   EXPECT_EQ(CurrentMission[Active], 1);
   EXPECT_EQ(Rec().calls.back(), "redraw 1 1");
+}
+
+TEST_F(MissionPlayTest, DeathInFlightEndsTheFlightWhereItSetOut) {
+  static bool flightShown = false;
+  static int days = 0;
+  days = 0;
+  Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&) { FMessage2Result = 1; };  // fly under-crewed
+  Screens().CloseFlightScreen = [] { flightShown = false; };
+  Screens().ShowFlightScreen = [] {
+    flightShown = true;
+    while (flightShown && Flight().timerEnabled) FlightTick();
+    flightShown = false;
+  };
+  // The second day's encounter is lost.
+  Rules().AdvanceDay = [] {
+    if (++days != 2) return;
+    PlayerShip[TShipRecord::Alive] = 0;
+    CallRule(Rules().HandlePlayerKilled);
+  };
+  ASSERT_TRUE(StartFlight(8, 1));
+  EXPECT_EQ(days, 2) << "no day passes after the new chance";
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+  EXPECT_FALSE(flightShown);
+  EXPECT_EQ(Topics().back(), "New chance");
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 2);
 }
 
 TEST_F(MissionPlayTest, QuittingInTheFightStopsTheMissionStep) {

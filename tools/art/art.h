@@ -75,6 +75,9 @@ void PaintPortrait(QImage& image, const Entry& entry, Rng& rng);
 void PaintShip(QImage& image, const Entry& entry, Rng& rng);
 void PaintLogo(QImage& image, const Entry& entry, Rng& rng);
 void PaintIcon(QImage& image, const Entry& entry, Rng& rng);
+// A gauge filled to the level its name gives: "Shield_NN" NN of 30 as one bar,
+// "Combo_NN" NN of 5 and "AP8xN" N of 8 as lit segments.
+void PaintGauge(QImage& image, const Entry& entry, Rng& rng);
 
 // Text with a soft glow, fitted into the box (the font shrinks to fit).
 // Returns false (drawing nothing) when it cannot fit at minSize pixels.

@@ -1,6 +1,8 @@
 // Interface pieces: metal panels, picture frames, buttons and icons.
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <cmath>
 
 #include <QRadialGradient>
@@ -153,6 +155,52 @@ void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted) 
     GlowText(p, plate.adjusted(cut, 1, -cut, -1), QString::fromStdString(entry.caption), Qt::AlignCenter,
              highlighted ? QColor(255, 255, 255) : palette::Text,
              highlighted ? QColor(120, 220, 255, 200) : QColor(0, 0, 0, 0), static_cast<int>(plate.height() * 0.46));
+}
+
+void PaintGauge(QImage& image, const Entry& entry, Rng& rng) {
+  const std::string lower = Lower(entry.file);
+  const std::size_t dot = lower.find_last_of('.');
+  const std::string stem = lower.substr(0, dot);
+  // The level is the number at the end of the name; the steps follow the prefix.
+  std::size_t digits = stem.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(stem[digits - 1]))) --digits;
+  const int level = digits < stem.size() ? std::stoi(stem.substr(digits)) : 0;
+  const bool shield = Has(lower, "shield");
+  const int steps = shield ? 30 : Has(lower, "ap8x") ? 8 : 5;
+  const double w = image.width(), h = image.height();
+  Metal(image, rng, QColor(26, 32, 42), QColor(10, 12, 18));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF well(3, 3, w - 6, h - 6);
+  p.setPen(QPen(QColor(110, 128, 150, 160), 1));
+  p.setBrush(QColor(3, 5, 9));
+  p.drawRect(well);
+  const QColor lit = shield ? QColor(70, 190, 255) : palette::Amber;
+  const QRectF inner = well.adjusted(2, 2, -2, -2);
+  if (shield) {
+    // One bar, from blue to cyan, with faint marks every tenth.
+    const double fill = inner.width() * std::clamp(level, 0, steps) / steps;
+    QLinearGradient g(inner.topLeft(), inner.topRight());
+    g.setColorAt(0, QColor(20, 80, 190));
+    g.setColorAt(1, lit);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRect(QRectF(inner.left(), inner.top(), fill, inner.height()));
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawRect(QRectF(inner.left(), inner.top(), fill, inner.height() * 0.35));
+    p.setPen(QPen(QColor(0, 0, 0, 120), 1));
+    for (int i = 1; i < 10; ++i) p.drawLine(QPointF(inner.left() + inner.width() * i / 10, inner.top()),
+                                           QPointF(inner.left() + inner.width() * i / 10, inner.bottom()));
+    return;
+  }
+  const double gap = 3, cell = (inner.width() - gap * (steps - 1)) / steps;
+  for (int i = 0; i < steps; ++i) {
+    const QRectF r(inner.left() + i * (cell + gap), inner.top(), cell, inner.height());
+    const bool on = i < level;
+    p.setPen(QPen(on ? lit.lighter(130) : QColor(60, 70, 84), 1));
+    p.setBrush(on ? lit : QColor(20, 24, 30));
+    p.drawRect(r);
+  }
 }
 
 }  // namespace art

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     auto form = sample.make();
     form->Show();
     const std::string file = (out / (sample.name + ".png")).string();
-    if (ui::SavePng(ui::GrabForm(*form), file)) {
+    if (ui::SavePng(sample.wholeWindow ? ui::GrabMainWindow() : ui::GrabForm(*form), file)) {
       ++written;
       std::printf("%s\n", file.c_str());
     } else {

@@ -1,5 +1,11 @@
 #include "tools/screenshot/screens.h"
 
+#include "combat/combat_log.h"
+#include "combat/combat_pictures.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
+#include "combat/screens/combat_log_window.h"
+#include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
@@ -9,12 +15,16 @@
 #include "missions/mission_services.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
+#include "navigation/flight.h"
+#include "navigation/screens/flight_screen.h"
+#include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
 #include "state/records.h"
 #include "state/ship_types.h"
 #include "trade/equipment_offers.h"
 #include "trade/screens/equipment_screen.h"
+#include "trade/screens/trade_window.h"
 #include "ui/tutorial_panels.h"
 
 namespace {
@@ -27,6 +37,119 @@ ScreenSample Sample(const char* name, Fill fill) {
             return std::unique_ptr<ui::Form>(std::move(form));
           }};
 }
+
+// A Federation farm world's market in the middle of a run: a corvette with
+// a mixed cargo, some contraband aboard, the medicals selected.
+void FillFarmWorldMarket() {
+  ClearGameState();
+  const char* names[] = {"", "Supplies", "Medicals", "Weapons", "Synthetics", "Robotics", "Engines",
+                         "Delicacies", "Rare pets", "Jewelry", "Super Ore", "Diamonds", "Antimatter",
+                         "*Rum", "*Tobacco", "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
+  const int prices[] = {0, 92, 341, 655, 118, 402, 871, 266, 640, 588, 104, 312, 1240,
+                        512, 1085, 466, 530, 1170, 12450};
+  const int stock[] = {0, 1840, 212, 47, 960, 120, 18, 655, 30, 44, 2210, 85, 6, 0, 12, 0, 0, 3, 0};
+  for (int g = 1; g <= kGoodCount; ++g) {
+    GoodNames[g] = names[g];
+    GoodPrices[1][2][g] = prices[g];
+    GoodStock[1][2][g] = stock[g];
+  }
+  StarSystems[1][TStarSystemRecord::Exists] = 1;
+  Locations[1][2][TLocationRecord::Visible] = 1;
+  Locations[1][2][TLocationRecord::Kind] = lkAgricultural;
+  LocationPricesKnown.fill(1);
+  PlayerShip[TShipRecord::System] = 1;
+  PlayerShip[TShipRecord::Location] = 2;
+  PlayerShip[TShipRecord::CargoCapacity] = 120;
+  CargoHold[1] = 40;
+  CargoHold[2] = 25;
+  CargoHold[9] = 6;
+  CargoHold[14] = 10;
+  SelectedLocation = 2;
+  SelectedGood = 2;
+  TradeQuantityStep = 25;
+}
+
+// A fight in its third round: a Federation frigate against a pirate cruiser,
+// the player's missiles and the enemy's in flight, effects on both sides and
+// the enemy's reinforcements on the way.
+void FillSampleFight() {
+  GameDay = 725;
+  Player[TPlayerRecord::Faction] = 1;
+  PlayerShip[TShipRecord::ShipType] = 6;
+  PlayerShip[TShipRecord::Shields] = GetShipBaseShields(6) * 2 / 3;
+  PlayerShip[TShipRecord::ActionPoints] = 3;
+  PlayerShip[TShipRecord::GunModel] = 2;
+  PlayerShip[TShipRecord::MissileModel] = 1;
+  PlayerShip[TShipRecord::Reinforcements] = 6;
+  EnemyShip[TShipRecord::ShipType] = 12;
+  EnemyShip[TShipRecord::Faction] = 0;
+  EnemyShip[TShipRecord::Shields] = GetShipBaseShields(12) / 4;
+  EnemyShip[TShipRecord::GunModel] = 4;
+  EnemyShip[TShipRecord::MissileModel] = 3;
+  EnemyShip[TShipRecord::Reinforcements] = 3;
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  PlayerMissileVolley[TMissileVolley::TurnsToImpact] = 2;
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 1;
+  const auto effect = [](EffectRows& effects, int slot, int ability) {
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::Active] = 1;
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::Ability] = ability;
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::TurnsLeft] = 3;
+  };
+  effect(PlayerEffects, 1, abTargetLock);
+  effect(PlayerEffects, 2, abFocusedShield);
+  effect(PlayerEffects, 3, abMark);
+  effect(EnemyEffects, 1, abEvading);
+  const int bar[] = {0, abFireGuns, abFireMissiles, abEcm, abShipSpecial, abFocusBeam, abTargetLock, abRecharge,
+                     abFocusedShield, abMark, abEmp, abFlee, abCloseDistance};
+  for (int slot = 1; slot <= 12; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = bar[slot];
+  AbilityBar[13] = abShieldBoost;
+  AbilityBarPage = 0;
+  CombatSituation[TCombatSituation::Active] = 1;
+  CombatSituation[TCombatSituation::Kind] = csAsteroids;
+  CombatLogLinkOn = 1;
+  CombatTurn = 2;
+}
+
+// The combat screen as a starter shows it: the set-up's reset and pictures,
+// then the full refresh of the rules, and a message of each side.
+class SampleFightScreen : public TForm15 {
+ public:
+  SampleFightScreen() {
+    Form15 = this;
+    InstallShipCombatScreenCalls();
+    FillSampleFight();
+    ResetCombatScreen();
+    LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
+    UpdateCombatScreen();
+    ShowCombatMessage(0, "Fire missiles", "A volley of Arrow missiles leaves the launch tubes. Impact in 2 turns.");
+    ShowCombatMessage(1, "Evading", "The enemy pilot throws the cruiser into a hard roll.");
+  }
+  ~SampleFightScreen() override { Form15 = nullptr; }
+};
+
+// The fight with its combat log open beside it.
+class FightWithLog : public SampleFightScreen {
+ public:
+  FightWithLog() {
+    Form34 = &log;
+    InstallCombatLogScreenCalls();
+    log.Memo1.Clear();
+    StartCombatLog(GetShipName(EnemyShip[TShipRecord::ShipType]));
+    for (const char* line : {" ", "******", "Turn No. 2"}) log.AddLine(line, kCombatLogWhite);
+    log.AddLine("Your shields: 2000", kCombatLogPlayer);
+    log.AddLine("Enemy shields: 1250", kCombatLogEnemy);
+    log.AddLine("******", kCombatLogWhite);
+    log.AddLine("Fire guns - Your guns hit the enemy ship for 420 points of damage.", kCombatLogPlayer);
+    log.AddLine("Target lock - Your targeting computer locks on the enemy ship.", kCombatLogPlayer);
+    log.AddLine("Fire guns - The enemy guns miss your ship.", kCombatLogEnemy);
+    log.AddLine("Evading - The enemy pilot throws the cruiser into a hard roll.", kCombatLogEnemy);
+    log.AddLine("Fire missiles - A volley of Arrow missiles leaves the launch tubes.", kCombatLogPlayer);
+    Label3Click();
+  }
+  ~FightWithLog() override { Form34 = nullptr; }
+  TForm34 log;
+};
 
 // The tutorial's panel, strip and arrow as the navigation screen carries them.
 class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
@@ -48,8 +171,8 @@ class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
 };
 
 // A Federation corvette pilot at the start of a career, the board of the
-// start system filled; the running mission, when asked, is the board's
-// Search & Destroy or Patrol offer.
+// start system filled; the running mission, when asked, is the board's first
+// offer of a type up to Strike.
 void MissionBoardSample() {
   ClearGameState();
   NewCharacterChoices choices;
@@ -159,12 +282,40 @@ const std::vector<ScreenSample>& ScreenSamples() {
         RunningMissionSample();
         w.WriteBriefing();
       }),
+      // A corvette of the Federation on its way, fourteen days out, then nine.
+      Sample<TForm4>("TForm4", [](TForm4& f) {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(14);
+        f.ShowCountdown();
+      }),
+      Sample<TForm4>("TForm4_NineDays", [](TForm4& f) {
+        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+        Flight().countCaption = FlightCountText(9);
+        f.ShowCountdown();
+      }),
       Sample<TFMessage10>("TFMessage10", [](TFMessage10& d) {
         d.Image1.LoadPicture("Message_SamplePortrait.jpg");
         d.Label1.SetCaption("A proposal");
         d.Label2.SetCaption("After all these years among the stars, will you settle down and marry?");
         d.Button1.SetCaption("Yes");
         d.Button2.SetCaption("Not yet");
+      }),
+      Sample<SampleFightScreen>("TForm15", [](SampleFightScreen&) {}),
+      // The same fight in the compatibility mode for the visually impaired.
+      Sample<SampleFightScreen>("TForm15_blind", [](SampleFightScreen& f) {
+        BlindCompatibilityMode = 1;
+        f.UpdateCombatScreenReaderLabels();
+        BlindCompatibilityMode = 0;
+      }),
+      ScreenSample{"TForm15_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
+      Sample<TForm34>("TForm34", [](TForm34& f) {
+        Form34 = &f;
+        InstallCombatLogScreenCalls();
+        GameDay = 725;
+        StartCombatLog("Corsair");
+        f.AddLine("Fire guns - Your guns hit the enemy ship for 420 points of damage.", kCombatLogPlayer);
+        f.AddLine("Fire guns - The enemy guns miss your ship.", kCombatLogEnemy);
+        Form34 = nullptr;
       }),
       // The character screens of a new game: the Coalition picked, a name
       // typed, the bounty hunter with an ability described.
@@ -213,6 +364,11 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.ShowFittedEquipment(ecGuns);
         f.SpeedButton3Click();
         f.UpgradeOptionMouseDown(3);
+      }),
+      Sample<TForm33>("TForm33", [](TForm33& f) {
+        FillFarmWorldMarket();
+        f.UpdateTradePanel();
+        f.Buttons.Hover(TForm33::kButtonBuy);
       }),
   };
   return samples;

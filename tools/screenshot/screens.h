@@ -12,6 +12,8 @@
 struct ScreenSample {
   std::string name;
   std::function<std::unique_ptr<ui::Form>()> make;
+  // Drawn as the whole main window, with the modeless windows the sample opens.
+  bool wholeWindow = false;
 };
 
 const std::vector<ScreenSample>& ScreenSamples();

@@ -1,0 +1,510 @@
+// The ship-combat screen TForm15.
+
+#include "combat/screens/ship_combat_screen.h"
+
+#include <stdexcept>
+
+#include "combat/combat_screen_pictures.h"
+#include "combat/combat_log.h"
+#include "combat/combat_state.h"
+#include "combat/turn_engine.h"
+#include "combat/screens/combat_log_window.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+
+namespace {
+
+constexpr int kPlayerShipLeft = 20, kEnemyShipLeft = 480, kShipTop = 100;
+constexpr int kShipBoxWidth = 300, kShipBoxHeight = 220;
+
+const ui::Color kPlayerColour = ui::FromBgr(kCombatLogPlayer);
+const ui::Color kEnemyColour = ui::Rgb(255, 90, 80);
+const ui::Color kTextColour = ui::Rgb(214, 230, 244);
+
+ui::Font Small(bool bold = false, ui::Color color = kTextColour) {
+  return ui::Font{.name = "Tahoma", .size = 8, .bold = bold, .color = color};
+}
+
+// A screen-reader label: white on black, so it reads over any picture.
+void AsSpokenLabel(ui::Label& label) {
+  label.SetFont(Small(true, ui::colors::White));
+  label.SetTransparent(false);
+  label.SetColor(ui::Rgb(0, 0, 0));
+  label.SetWordWrap(true);
+  label.Hide();
+}
+
+void AsMessage(ui::Shape& shape, ui::Label& topic, ui::Label& text, ui::Color colour) {
+  shape.SetBrushColor(ui::Rgb(8, 14, 24));
+  shape.SetPen(colour, 1);
+  topic.SetFont(Small(true, colour));
+  text.SetFont(Small(false, kTextColour));
+  text.SetWordWrap(true);
+  shape.Hide();
+  topic.Hide();
+  text.Hide();
+}
+
+// Picture of an effect icon or a radar: loaded only when what it shows changes.
+void ShowRadar(ui::Image& image, bool playerSide, std::int32_t countdown) {
+  const int state = RadarState(countdown);
+  if (state < 0) {
+    image.Hide();
+    return;
+  }
+  image.Show();
+  if (image.Tag != state) image.LoadPicture(RadarPicture(playerSide, state));
+  image.Tag = state;
+}
+
+void ShowVolley(const TDataRow& volley, ui::Panel& panel, ui::Image& picture, ui::Label& count) {
+  const bool inFlight = volley[TMissileVolley::InFlight] > 0;
+  panel.SetVisible(inFlight);
+  picture.SetVisible(inFlight);
+  count.SetVisible(inFlight);
+  if (inFlight) count.SetCaption(std::to_string(volley[TMissileVolley::TurnsToImpact]));
+}
+
+// The tag holds the ability the icon shows (0 when hidden), so that a slot
+// freed and filled again between two redraws shows its new ability.
+void ShowEffects(const EffectRows& effects, ui::Row<ui::Image>& icons, bool playerSide) {
+  for (int k = 1; k <= kEffectSlotCount; ++k) {
+    const TDataRow& slot = effects[static_cast<std::size_t>(k)];
+    ui::Image& icon = icons[k];
+    const int ability = slot[TEffectSlot::Active] > 0 ? slot[TEffectSlot::Ability] : 0;
+    if (ability == icon.Tag) continue;
+    icon.Tag = ability;
+    if (ability == 0) {
+      icon.Hide();
+      continue;
+    }
+    icon.LoadPicture(EffectIconPicture(playerSide, ability));
+    icon.SetHint(EffectIconHint(ability));
+    icon.Show();
+  }
+}
+
+// A side's message timer: the message is hidden; in the mode for the blind it
+// is repeated in the notice dialog.
+void EndMessage(ui::Timer& timer, ui::Shape& shape, ui::Label& topic, ui::Label& text) {
+  timer.SetEnabled(false);
+  shape.Hide();
+  topic.Hide();
+  text.Hide();
+  if (BlindCompatibilityMode == 1) CallScreen(Screens().ShowMessage3, topic.Caption(), text.Caption());
+}
+
+}  // namespace
+
+TForm15::TForm15() : ui::Form("TForm15", 800, 600) {
+  Image1.LoadPicture("ShipCombat_Interface2.jpg");
+  Interface2.LoadPicture("ShipCombat_Console.jpg");
+  Interface4.LoadPicture("ShipCombat_Header.jpg");
+  Interface1.LoadPicture("ShipCombat_RadarFrame.jpg");
+  Interface3.LoadPicture("ShipCombat_RadarFrame.jpg");
+  Interface5.LoadPicture("Screen_KLEIN_05.jpg");
+  for (ui::Image* image : {&PlayerShip_Normal, &PlayerShip_Shield, &PlayerShip_Firing, &EnemyShip_Normal,
+                           &EnemyShip_Shield, &EnemyShip_Firing}) {
+    image->SetStretch(true);
+    image->Hide();
+  }
+  PlayerShip_Primary.SetStretch(true);
+  EnemyShip_Primary.SetStretch(true);
+  PlayerShip_Primary.SetAccessibleText("Your ship");
+  EnemyShip_Primary.SetAccessibleText("Enemy ship");
+  for (ui::Image* image : {&SpecEventObject1, &SpecEventObject2, &SpecEventObject3a, &SpecEventObject3b}) {
+    image->SetStretch(true);
+    image->Hide();
+  }
+  SpecialEventPanel.SetColor(ui::Rgb(40, 24, 6));
+  SpecialEventPanel.SetBorderColor(ui::Rgb(255, 176, 64));
+  SpecialEventLabel.SetFont(ui::Font{.name = "Tahoma", .pixelHeight = 28, .bold = true, .color = ui::Rgb(255, 176, 64)});
+  SpecialEventLabel.SetAlignment(ui::Alignment::Center);
+  SpecialEventLabel.SetLayout(ui::Layout::Center);
+  SpecialEventPanel.SetHint("Special event [Click for info]");
+  SpecialEventPanel.SetShowHint(true);
+  SpecialEventPanel.Hide();
+
+  PlayerShipName.SetFont(Small(true, kPlayerColour));
+  EnemyShipName.SetFont(Small(true, kEnemyColour));
+  EnemyShipName.SetAlignment(ui::Alignment::Right);
+  for (ui::Image* bar : {&PlayerShieldDisplay, &EnemyShieldDisplay, &PlayerComboPointDisplay, &EnemyComboPointDisplay})
+    bar->SetStretch(true);
+  for (ui::Image* radar : {&ReinforcementsRadarImage_Left, &ReinforcementsRadarImage_Right}) {
+    radar->SetStretch(true);
+    radar->Tag = -1;  // nothing loaded yet
+  }
+  for (ui::Row<ui::Image>* row : {&ModImage, &EnemyModImage})
+    row->ForEach([](int, ui::Image& icon) {
+      icon.SetStretch(true);
+      icon.SetShowHint(true);
+      icon.Hide();
+    });
+  Label3.SetFont(ui::Font{.name = "Tahoma", .size = 8, .underline = true, .color = ui::Rgb(255, 210, 120)});
+  Label3.SetAlignment(ui::Alignment::Center);
+  Label3.OnClick = [this] { Label3Click(); };
+  Label3.Hide();
+
+  for (ui::Panel* panel : {&MissilePanel, &EnemyMissilePanel}) {
+    panel->SetTransparent(true);
+    panel->Hide();
+  }
+  for (ui::Image* pic : {&MissilePic, &EnemyMissilePic}) pic->SetStretch(true);
+  for (ui::Label* count : {&MissileCount, &EnemyMissileCount}) {
+    count->SetFont(ui::Font{.name = "Tahoma", .pixelHeight = 18, .bold = true, .color = ui::Rgb(255, 176, 64)});
+    count->SetLayout(ui::Layout::Center);
+  }
+  AsMessage(PlayerMessage1_Shape, PlayerMessage1_Topic, PlayerMessage1_Text, kPlayerColour);
+  AsMessage(EnemyMessage1_Shape, EnemyMessage1_Topic, EnemyMessage1_Text, kEnemyColour);
+
+  ActionPointsCaption.SetFont(Small(true, kPlayerColour));
+  EnemyActionPointsCaption.SetFont(Small(true, kEnemyColour));
+  EnemyActionPointsCaption.SetAlignment(ui::Alignment::Right);
+  Label1.SetFont(ui::Font{.name = "Tahoma", .size = 10, .bold = true, .color = kTextColour});
+  Label1.SetAlignment(ui::Alignment::Center);
+  Label1.SetLayout(ui::Layout::Center);
+  Interface5.SetCaptionLabel(&Label1);
+
+  AbilityPanel.ForEach([this](int k, ui::Panel& panel) {
+    panel.SetTransparent(true);
+    panel.Hide();
+    const std::string name = "AbilityButton" + std::to_string(k);
+    auto button = std::make_unique<ui::Image>(&panel, name.c_str(), 1, 0, 53, 53);
+    button->SetStretch(true);
+    button->SetShowHint(true);
+    button->Tag = -1;
+    abilityButtons_[Index(k, kAbilityButtons)] = std::move(button);
+  });
+  for (ui::SpeedButton* arrow : {&ArrowButtonUp, &ArrowButtonDown}) {
+    arrow->SetFont(Small(true, kTextColour));
+    arrow->SetShowHint(true);
+  }
+  ArrowButtonUp.SetHint("Show the first page of your abilities");
+  ArrowButtonDown.SetHint("Show the second page of your abilities");
+
+  InfoPanel.SetColor(ui::Rgb(10, 18, 30));
+  InfoPanel.SetBorderColor(ui::Rgb(90, 200, 255));
+  Info_Topic.SetFont(Small(true, ui::Rgb(90, 200, 255)));
+  Info_Text.SetFont(Small(false, kTextColour));
+  Info_Text.SetWordWrap(true);
+  InfoPanel.Hide();
+
+  // The twenty labels for the compatibility mode, each over what it speaks of.
+  struct Place {
+    QWidget* parent;
+    int left, top, width, height;
+    const char* caption;
+  };
+  const auto onPanel = [this](int k) -> QWidget* { return &AbilityPanel[k]; };
+  const Place places[20] = {
+      {nullptr, 0, 0, 0, 0, nullptr},  // label 1 is a member
+      {onPanel(1), 0, 0, 56, 53, "Fire your guns"},
+      {onPanel(2), 0, 0, 56, 53, "Start missiles"},
+      {onPanel(3), 0, 0, 56, 53, "Use ECM to destroy enemy missiles"},
+      {onPanel(4), 0, 0, 56, 53, ""}, {onPanel(5), 0, 0, 56, 53, ""}, {onPanel(6), 0, 0, 56, 53, ""},
+      {onPanel(7), 0, 0, 56, 53, ""}, {onPanel(8), 0, 0, 56, 53, ""}, {onPanel(9), 0, 0, 56, 53, ""},
+      {onPanel(10), 0, 0, 56, 53, ""}, {onPanel(11), 0, 0, 56, 53, ""}, {onPanel(12), 0, 0, 56, 53, ""},
+      {this, 20, 32, 222, 23, ""},   // 14: the player's shields
+      {this, 558, 32, 222, 23, ""},  // 15: the enemy's shields
+      {this, 20, 490, 209, 26, ""},  // 16: the player's action points
+      {this, 270, 348, 128, 30, ""}, // 17: the player's missile
+      {this, 402, 348, 128, 30, ""}, // 18: the enemy's missile
+      {this, 200, 66, 190, 28, ""},  // 19: the player's reinforcements
+      {this, 410, 66, 190, 28, ""},  // 20: the enemy's reinforcements
+  };
+  for (int n = 2; n <= 20; ++n) {
+    const Place& p = places[n - 1];
+    const std::string name = "BlindCompatibility_Label" + std::to_string(n);
+    auto label = std::make_unique<ui::Label>(p.parent, name.c_str(), p.left, p.top, p.width, p.height, p.caption);
+    AsSpokenLabel(*label);
+    if (n <= 13) {  // over its button, in as many lines as the name needs
+      label->SetFont(ui::Font{.name = "Tahoma", .size = 7, .bold = true, .color = ui::colors::White});
+      label->SetAlignment(ui::Alignment::Center);
+      label->SetLayout(ui::Layout::Center);
+    }
+    blindLabels_[static_cast<std::size_t>(n - 1)] = std::move(label);
+  }
+  AsSpokenLabel(BlindCompatibility_Label1);
+  BlindCompatibility_Label1.SetAlignment(ui::Alignment::Center);
+
+  TimerPlayerMessage.OnTimer = [this] { TimerPlayerMessageTimer(); };
+  TimerEnemyMessage.OnTimer = [this] { TimerEnemyMessageTimer(); };
+  const auto restore = [](ui::Timer& timer, ui::Image& primary, const ui::Image& normal) {
+    timer.OnTimer = [&timer, &primary, &normal] {
+      timer.SetEnabled(false);
+      primary.AssignPicture(normal);
+    };
+  };
+  restore(PlayerFireGunImageTimer, PlayerShip_Primary, PlayerShip_Normal);
+  restore(EnemyFireGunImageTimer, EnemyShip_Primary, EnemyShip_Normal);
+  restore(PlayerShieldTimer, PlayerShip_Primary, PlayerShip_Normal);
+  restore(EnemyShieldTimer, EnemyShip_Primary, EnemyShip_Normal);
+  OnClose = [this] { FormClose(); };
+  PlaceShips();
+}
+
+std::size_t TForm15::Index(int n, int count) {
+  if (n < 1 || n > count) throw std::out_of_range("TForm15: control " + std::to_string(n) + " of " + std::to_string(count));
+  return static_cast<std::size_t>(n - 1);
+}
+
+ui::Label& TForm15::BlindCompatibility_Label(int n) {
+  if (n == 1) return BlindCompatibility_Label1;
+  return *blindLabels_.at(Index(n, 20));
+}
+
+void TForm15::UpdateShieldPictures() {
+  PlayerShieldDisplay.LoadPicture(ShieldPicture(PlayerShip));
+  EnemyShieldDisplay.LoadPicture(ShieldPicture(EnemyShip));
+  UpdateCombatScreenReaderLabels();
+}
+
+void TForm15::UpdateActionPointDisplay() {
+  // The eight-step gauge is narrower than the five-step one.
+  PlayerComboPointDisplay.SetWidth(PlayerShip[TShipRecord::WideApGauge] > 0 ? 160 : 209);
+  PlayerComboPointDisplay.LoadPicture(PlayerGaugePicture(PlayerShip));
+  EnemyComboPointDisplay.LoadPicture(kEnemyGaugePicture);
+  UpdateCombatScreenReaderLabels();
+}
+
+void TForm15::UpdateMissileVolleys() {
+  ShowVolley(PlayerMissileVolley, MissilePanel, MissilePic, MissileCount);
+  ShowVolley(EnemyMissileVolley, EnemyMissilePanel, EnemyMissilePic, EnemyMissileCount);
+}
+
+void TForm15::UpdateActiveModifiers() {
+  ShowEffects(PlayerEffects, ModImage, true);
+  ShowEffects(EnemyEffects, EnemyModImage, false);
+}
+
+void TForm15::UpdateReinforcementRadar() {
+  ShowRadar(ReinforcementsRadarImage_Left, true, PlayerShip[TShipRecord::Reinforcements]);
+  ShowRadar(ReinforcementsRadarImage_Right, false, EnemyShip[TShipRecord::Reinforcements]);
+  UpdateCombatScreenReaderLabels();
+}
+
+void TForm15::UpdateAbilityBar() {
+  for (int k = 1; k <= kAbilityButtons; ++k) {
+    const std::string picture = AbilityButtonPicture(k);
+    if (picture.empty()) {
+      AbilityPanel[k].Hide();
+      continue;
+    }
+    AbilityButton(k).LoadPicture(picture);
+    AbilityPanel[k].Show();
+    AbilityButton(k).SetEnabled(true);
+  }
+}
+
+void TForm15::UpdateAbilityHints() {
+  for (int k = 1; k <= kAbilityButtons; ++k) {
+    AbilityButton(k).SetHint(AbilityButtonHint(k));
+    AbilityButton(k).SetAccessibleText(AbilityButtonSpokenName(k));
+  }
+}
+
+void TForm15::UpdateCombatScreenReaderLabels() {
+  const bool on = BlindCompatibilityMode == 1;
+  for (int n = 1; n <= 20; ++n) {
+    ui::Label& label = BlindCompatibility_Label(n);
+    label.SetVisible(on);
+    if (on) label.BringToFront();
+  }
+  if (!on) return;
+  for (int k = 4; k <= kAbilityButtons; ++k) BlindCompatibility_Label(k + 1).SetCaption(AbilityButtonSpokenName(k));
+  BlindCompatibility_Label(14).SetCaption(ShieldsSpokenText(true));
+  BlindCompatibility_Label(15).SetCaption(ShieldsSpokenText(false));
+  BlindCompatibility_Label(16).SetCaption(ActionPointsSpokenText());
+  BlindCompatibility_Label(17).SetCaption(MissileSpokenText(true));
+  BlindCompatibility_Label(18).SetCaption(MissileSpokenText(false));
+  BlindCompatibility_Label(19).SetCaption(ReinforcementsSpokenText(true));
+  BlindCompatibility_Label(20).SetCaption(ReinforcementsSpokenText(false));
+}
+
+void TForm15::UpdateCombatLogLink() { Label3.SetVisible(CombatLogLinkShown()); }
+
+void TForm15::ShowCombatSituation() {
+  const bool active = CombatSituation[TCombatSituation::Active] > 0;
+  const int kind = active ? CombatSituation[TCombatSituation::Kind] : 0;
+  SpecialEventPanel.SetVisible(active);
+  const char* scenery = kind == csAsteroids ? "CombatEventPic_Asteroid" : kind == csMines ? "CombatEventPic_Mine" : nullptr;
+  ui::Image* objects[] = {&SpecEventObject1, &SpecEventObject2, &SpecEventObject3a, &SpecEventObject3b};
+  for (int i = 0; i < 4; ++i) {
+    objects[i]->SetVisible(scenery != nullptr);
+    if (scenery) objects[i]->LoadPicture(std::string(scenery) + std::to_string(i < 3 ? i + 1 : 3) + ".jpg");
+  }
+  const bool halved = kind == csLongRange;
+  if (halved != halfSizeShips_) {
+    halfSizeShips_ = halved;
+    PlaceShips();
+  }
+}
+
+void TForm15::ShowAbilityPopup(int slot) {
+  static constexpr int kLefts[] = {8, 96, 168, 264, 320, 382, 433, 487};
+  if (slot < 1 || slot > kAbilityButtons) return;
+  InfoPanel.SetLeft(slot <= 8 ? kLefts[slot - 1] : 533);
+  InfoPanel.SetTop(280);
+  const int ability = AbilityBar[static_cast<std::size_t>(slot)];
+  Info_Topic.SetCaption(GetAbilityName(ability));
+  Info_Text.SetCaption(GetAbilityDescription(ability));
+  InfoPanel.Show();
+  InfoPanel.BringToFront();
+}
+
+void TForm15::TakeTimerIntervals() {
+  TimerPlayerMessage.SetInterval(CombatTimers.PlayerMessage);
+  TimerEnemyMessage.SetInterval(CombatTimers.EnemyMessage);
+  PlayerFireGunImageTimer.SetInterval(CombatTimers.PlayerFireGunImage);
+  EnemyFireGunImageTimer.SetInterval(CombatTimers.EnemyFireGunImage);
+  PlayerShieldTimer.SetInterval(CombatTimers.PlayerShield);
+  EnemyShieldTimer.SetInterval(CombatTimers.EnemyShield);
+}
+
+void TForm15::ResetCombatScreen() {
+  for (int k = 1; k <= kAbilityButtons; ++k) {
+    AbilityPanel[k].Hide();
+    AbilityButton(k).Tag = -1;
+  }
+  for (ui::Row<ui::Image>* row : {&ModImage, &EnemyModImage})
+    row->ForEach([](int, ui::Image& icon) {
+      icon.Tag = 0;
+      icon.Hide();
+    });
+  // The radars forget their picture, so the fight's first redraw loads one.
+  ReinforcementsRadarImage_Left.Tag = -1;
+  ReinforcementsRadarImage_Right.Tag = -1;
+  TimerPlayerMessage.SetEnabled(false);
+  PlayerMessage1_Topic.Hide();
+  PlayerMessage1_Text.Hide();
+  PlayerMessage1_Shape.Hide();
+}
+
+void TForm15::LoadCombatShipPictures(const CombatSidePictures& player, const CombatSidePictures& enemy) {
+  PlayerShip_Normal.LoadPicture(player.normal);
+  PlayerShip_Shield.LoadPicture(player.shield);
+  PlayerShip_Firing.LoadPicture(player.firing);
+  EnemyShip_Normal.LoadPicture(enemy.normal);
+  EnemyShip_Shield.LoadPicture(enemy.shield);
+  EnemyShip_Firing.LoadPicture(enemy.firing);
+  MissilePic.LoadPicture(player.missile);
+  MissilePic.SetBounds(10, 0, player.missileWidth, 60);
+  EnemyMissilePic.LoadPicture(enemy.missile);
+  EnemyMissilePic.SetBounds(10, 0, enemy.missileWidth, 60);
+  MissilePanel.SetBounds(270, 380, 130, 60);
+  EnemyMissilePanel.SetBounds(400, 380, 130, 60);
+  for (ui::Image* image : {&PlayerShip_Normal, &PlayerShip_Shield, &PlayerShip_Firing, &EnemyShip_Normal,
+                           &EnemyShip_Shield, &EnemyShip_Firing})
+    image->Hide();
+  halfSizeShips_ = false;
+  PlaceShips();
+  PlayerShip_Primary.AssignPicture(PlayerShip_Normal);
+  EnemyShip_Primary.AssignPicture(EnemyShip_Normal);
+  PlayerShip_Primary.Show();
+  EnemyShip_Primary.Show();
+  PlayerShipName.SetCaption(GetShipName(PlayerShip[TShipRecord::ShipType]));
+  const std::int32_t faction = EnemyShip[TShipRecord::Faction];
+  const std::string livery = IsFaction(faction) ? FactionTexts[static_cast<std::size_t>(faction)][2] : std::string();
+  EnemyShipName.SetCaption((livery.empty() ? "" : livery + " ") + GetShipName(EnemyShip[TShipRecord::ShipType]));
+}
+
+// Each ship's pictures centred in its half of the screen, sized by class.
+void TForm15::PlaceShips() {
+  const std::int32_t playerType = PlayerShip[TShipRecord::ShipType], enemyType = EnemyShip[TShipRecord::ShipType];
+  const auto place = [](const CombatShipPictureSize& size, int boxLeft, std::initializer_list<ui::Image*> images) {
+    const int left = boxLeft + (kShipBoxWidth - size.width) / 2, top = kShipTop + (kShipBoxHeight - size.height) / 2;
+    for (ui::Image* image : images) image->SetBounds(left, top, size.width, size.height);
+  };
+  place(CombatShipPictureSizeFor(playerType, enemyType, halfSizeShips_), kPlayerShipLeft,
+        {&PlayerShip_Normal, &PlayerShip_Shield, &PlayerShip_Firing, &PlayerShip_Primary});
+  place(CombatShipPictureSizeFor(enemyType, playerType, halfSizeShips_), kEnemyShipLeft,
+        {&EnemyShip_Normal, &EnemyShip_Shield, &EnemyShip_Firing, &EnemyShip_Primary});
+}
+
+void TForm15::ShowCombatMessage(int side, const std::string& topic, const std::string& text) {
+  const bool player = side == 0;
+  (player ? PlayerMessage1_Topic : EnemyMessage1_Topic).SetCaption(topic);
+  (player ? PlayerMessage1_Text : EnemyMessage1_Text).SetCaption(text);
+  ui::Timer& timer = player ? TimerPlayerMessage : TimerEnemyMessage;
+  timer.SetEnabled(false);  // a later message shows for its full time
+  timer.SetEnabled(true);
+  for (ui::ControlEvents* control : {static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Shape : &EnemyMessage1_Shape),
+                                     static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Topic : &EnemyMessage1_Topic),
+                                     static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Text : &EnemyMessage1_Text)}) {
+    control->Show();
+    control->BringToFront();
+  }
+}
+
+void TForm15::ShowCombatGunFire(int side) {
+  const bool player = side == 0;
+  ui::Timer& timer = player ? PlayerFireGunImageTimer : EnemyFireGunImageTimer;
+  timer.SetEnabled(false);
+  timer.Tag = 0;
+  (player ? PlayerShip_Primary : EnemyShip_Primary).AssignPicture(player ? PlayerShip_Firing : EnemyShip_Firing);
+  timer.SetEnabled(true);
+}
+
+void TForm15::ShowCombatHitFlash(int side) {
+  const bool player = side == 0;
+  (player ? PlayerShip_Primary : EnemyShip_Primary).AssignPicture(player ? PlayerShip_Shield : EnemyShip_Shield);
+  (player ? PlayerShieldTimer : EnemyShieldTimer).SetEnabled(true);
+}
+
+void TForm15::TimerPlayerMessageTimer() {
+  EndMessage(TimerPlayerMessage, PlayerMessage1_Shape, PlayerMessage1_Topic, PlayerMessage1_Text);
+}
+
+void TForm15::TimerEnemyMessageTimer() {
+  EndMessage(TimerEnemyMessage, EnemyMessage1_Shape, EnemyMessage1_Topic, EnemyMessage1_Text);
+  // This timer is what moves a waiting enemy turn on.
+  ResumeEnemyTurn();
+}
+
+void TForm15::Label3Click() {
+  if (!Form34) return;
+  Form34->Show();
+  Form34->BringToFront();
+}
+
+void TForm15::FormClose() {
+  // Nothing of the fight acts once its screen has closed.
+  for (ui::Timer* timer : {&TimerPlayerMessage, &TimerEnemyMessage, &PlayerFireGunImageTimer, &EnemyFireGunImageTimer,
+                           &PlayerShieldTimer, &EnemyShieldTimer})
+    timer->SetEnabled(false);
+  ShipCombatOver = 0;
+  if (Form34) Form34->Close();
+}
+
+void InstallShipCombatScreenCalls() {
+  ScreenCalls& calls = Screens();
+  calls.ShowShipCombatScreen = [] {
+    Form15->TakeTimerIntervals();
+    Form15->ShowModal();
+  };
+  calls.CloseShipCombatScreen = [] { Form15->Close(); };
+  calls.ResetCombatScreen = [] { Form15->ResetCombatScreen(); };
+  calls.LoadCombatShipPictures = [] {
+    Form15->LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
+  };
+  calls.UpdateShieldPictures = [] { Form15->UpdateShieldPictures(); };
+  calls.UpdateActionPointDisplay = [] { Form15->UpdateActionPointDisplay(); };
+  calls.UpdateMissileVolleys = [] { Form15->UpdateMissileVolleys(); };
+  calls.UpdateActiveModifiers = [] { Form15->UpdateActiveModifiers(); };
+  calls.UpdateReinforcementRadar = [] { Form15->UpdateReinforcementRadar(); };
+  calls.UpdateAbilityHints = [] { Form15->UpdateAbilityHints(); };
+  calls.UpdateCombatScreenReaderLabels = [] { Form15->UpdateCombatScreenReaderLabels(); };
+  calls.UpdateCombatLogLink = [] { Form15->UpdateCombatLogLink(); };
+  calls.UpdateCombatAbilityBar = [] { Form15->UpdateAbilityBar(); };
+  calls.ShowCombatSituation = [] { Form15->ShowCombatSituation(); };
+  calls.ShowCombatMessage = [](std::int32_t side, const std::string& topic, const std::string& text) {
+    Form15->ShowCombatMessage(side, topic, text);
+  };
+  calls.ShowCombatGunFire = [](std::int32_t side) { Form15->ShowCombatGunFire(side); };
+  calls.ShowCombatHitFlash = [](std::int32_t side) { Form15->ShowCombatHitFlash(side); };
+  calls.SetCombatEndTurnEnabled = [](bool enabled) { Form15->Label1.SetEnabled(enabled); };
+  calls.HideCombatInfoPanel = [] { Form15->InfoPanel.Hide(); };
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The ship-combat screen TForm15: both ships, their shields, missiles and
+// effects, the reinforcement radars, the action-point gauges, the two-page
+// ability bar and the labels for the compatibility mode for the blind.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "combat/combat_pictures.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/row.h"
+#include "ui/timer.h"
+
+class TForm15 : public ui::Form {
+ public:
+  TForm15();
+
+  // Backgrounds: the space scene and the console under the ability bar.
+  ui::Image Image1{this, "Image1", 0, 0, 800, 600};
+  ui::Image Interface2{this, "Interface2", 0, 440, 800, 160};
+  ui::Image Interface4{this, "Interface4", 0, 0, 800, 92};
+
+  // The ships: the primary picture shows one of the three layered pictures
+  // (normal, shield hit, firing), which stay hidden.
+  ui::Image PlayerShip_Normal{this, "PlayerShip_Normal", 30, 120, 300, 200};
+  ui::Image PlayerShip_Shield{this, "PlayerShip_Shield", 30, 120, 300, 200};
+  ui::Image PlayerShip_Firing{this, "PlayerShip_Firing", 30, 120, 300, 200};
+  ui::Image EnemyShip_Normal{this, "EnemyShip_Normal", 470, 120, 300, 200};
+  ui::Image EnemyShip_Shield{this, "EnemyShip_Shield", 470, 120, 300, 200};
+  ui::Image EnemyShip_Firing{this, "EnemyShip_Firing", 470, 120, 300, 200};
+  ui::Image PlayerShip_Primary{this, "PlayerShip_Primary", 30, 120, 300, 200};
+  ui::Image EnemyShip_Primary{this, "EnemyShip_Primary", 470, 120, 300, 200};
+
+  // The combat situation: its "!" and the scenery of asteroids or mines.
+  ui::Image SpecEventObject1{this, "SpecEventObject1", 352, 120, 60, 60};
+  ui::Image SpecEventObject2{this, "SpecEventObject2", 392, 250, 60, 60};
+  ui::Image SpecEventObject3a{this, "SpecEventObject3a", 300, 300, 60, 60};
+  ui::Image SpecEventObject3b{this, "SpecEventObject3b", 446, 170, 60, 60};
+  ui::Panel SpecialEventPanel{this, "SpecialEventPanel", 380, 98, 40, 40};
+  ui::Label SpecialEventLabel{&SpecialEventPanel, "SpecialEventLabel", 0, 0, 40, 40, "!"};
+
+  // The header: names, shield bars, radars, effect icons, the log link.
+  ui::Label PlayerShipName{this, "PlayerShipName", 20, 10, 222, 20};
+  ui::Label EnemyShipName{this, "EnemyShipName", 558, 10, 222, 20};
+  ui::Image PlayerShieldDisplay{this, "PlayerShieldDisplay", 20, 32, 222, 23};
+  ui::Image EnemyShieldDisplay{this, "EnemyShieldDisplay", 558, 32, 222, 23};
+  ui::Image Interface1{this, "Interface1", 236, 10, 76, 56};
+  ui::Image Interface3{this, "Interface3", 488, 10, 76, 56};
+  ui::Image ReinforcementsRadarImage_Left{this, "ReinforcementsRadarImage_Left", 244, 18, 60, 40};
+  ui::Image ReinforcementsRadarImage_Right{this, "ReinforcementsRadarImage_Right", 496, 18, 60, 40};
+  ui::Row<ui::Image> ModImage{this, "ModImage", 8, ui::Step{20, 62, 24, 24, 28, 0}};
+  ui::Row<ui::Image> EnemyModImage{this, "EnemyModImage", 8, ui::Step{756, 62, 24, 24, -28, 0}};
+  ui::Label Label3{this, "Label3", 316, 40, 168, 16, "Click to display combat log!"};
+
+  // Missile volleys in flight: the turns to impact left of the missile.
+  ui::Panel MissilePanel{this, "MissilePanel", 270, 380, 130, 60};
+  ui::Image MissilePic{&MissilePanel, "MissilePic", 10, 0, 120, 60};
+  ui::Label MissileCount{&MissilePanel, "MissileCount", 0, 18, 24, 24};
+  ui::Panel EnemyMissilePanel{this, "EnemyMissilePanel", 400, 380, 130, 60};
+  ui::Image EnemyMissilePic{&EnemyMissilePanel, "EnemyMissilePic", 10, 0, 120, 60};
+  ui::Label EnemyMissileCount{&EnemyMissilePanel, "EnemyMissileCount", 0, 18, 24, 24};
+
+  // Each side's message, hidden again by its timer.
+  ui::Shape PlayerMessage1_Shape{this, "PlayerMessage1_Shape", 20, 330, 244, 58, ui::ShapeKind::RoundRect};
+  ui::Label PlayerMessage1_Topic{this, "PlayerMessage1_Topic", 30, 334, 226, 16};
+  ui::Label PlayerMessage1_Text{this, "PlayerMessage1_Text", 30, 350, 226, 36};
+  ui::Shape EnemyMessage1_Shape{this, "EnemyMessage1_Shape", 536, 330, 244, 58, ui::ShapeKind::RoundRect};
+  ui::Label EnemyMessage1_Topic{this, "EnemyMessage1_Topic", 546, 334, 226, 16};
+  ui::Label EnemyMessage1_Text{this, "EnemyMessage1_Text", 546, 350, 226, 36};
+
+  // The console: gauges, the end of the turn, the ability bar.
+  ui::Label ActionPointsCaption{this, "ActionPointsCaption", 20, 450, 209, 14, "Action points"};
+  ui::Image PlayerComboPointDisplay{this, "PlayerComboPointDisplay", 20, 466, 209, 22};
+  ui::Label EnemyActionPointsCaption{this, "EnemyActionPointsCaption", 571, 450, 209, 14, "Enemy action points"};
+  ui::Image EnemyComboPointDisplay{this, "EnemyComboPointDisplay", 571, 466, 209, 22};
+  ui::Image Interface5{this, "Interface5", 287, 448, 226, 60};
+  ui::Label Label1{this, "Label1", 287, 448, 226, 60, "End this turn"};
+  // Buttons 1 to 11, the page arrows, then button 12 (the situation's ability).
+  ui::Row<ui::Panel> AbilityPanel{this, "AbilityPanel", kAbilityButtons,
+                                  [](int k) { return QRect(16 + (k - 1) * 58 + (k == 12 ? 32 : 0), 518, 56, 70); }};
+  ui::SpeedButton ArrowButtonUp{this, "ArrowButtonUp", 656, 520, 26, 32, "\xE2\x96\xB2"};
+  ui::SpeedButton ArrowButtonDown{this, "ArrowButtonDown", 656, 554, 26, 32, "\xE2\x96\xBC"};
+
+  // The information panel of an ability (placed over the bar's slot).
+  ui::Panel InfoPanel{this, "InfoPanel", 8, 280, 260, 150};
+  ui::Label Info_Topic{&InfoPanel, "Info_Topic", 10, 8, 240, 18};
+  ui::Label Info_Text{&InfoPanel, "Info_Text", 10, 30, 240, 112};
+
+  ui::Label BlindCompatibility_Label1{
+      this, "BlindCompatibility_Label1", 150, 92, 500, 18,
+      "Compatibility mode for the visually impaired (Click to turn off!)"};
+
+  // The player's and the enemy's message timers; the enemy's goes on with the
+  // enemy's turn. The fire and shield timers put the normal picture back.
+  ui::Timer TimerPlayerMessage{this, 1200, false};
+  ui::Timer TimerEnemyMessage{this, 1200, false};
+  ui::Timer PlayerFireGunImageTimer{this, 400, false};
+  ui::Timer EnemyFireGunImageTimer{this, 400, false};
+  ui::Timer PlayerShieldTimer{this, 400, false};
+  ui::Timer EnemyShieldTimer{this, 400, false};
+
+  static constexpr int kAbilityButtons = 12;
+  // AbilityButton1..12, each on its AbilityPanel.
+  ui::Image& AbilityButton(int k) { return *abilityButtons_.at(Index(k, kAbilityButtons)); }
+  // BlindCompatibility_Label1..20; 2 to 13 lie on the ability panels.
+  ui::Label& BlindCompatibility_Label(int n);
+
+  // The refreshes: each reads the fight's state and draws its elements.
+  void UpdateShieldPictures();
+  void UpdateActionPointDisplay();
+  void UpdateMissileVolleys();
+  void UpdateActiveModifiers();
+  void UpdateReinforcementRadar();
+  void UpdateAbilityBar();
+  void UpdateAbilityHints();
+  void UpdateCombatScreenReaderLabels();
+  void UpdateCombatLogLink();
+  void ShowCombatSituation();
+  void ShowAbilityPopup(int slot);
+  // The intervals of the six timers as the options and the general data set them.
+  void TakeTimerIntervals();
+  // The set-up's reset of the controls that keep state between fights.
+  void ResetCombatScreen();
+  // Loads both ships' pictures and sizes them by the ships' relative class.
+  void LoadCombatShipPictures(const CombatSidePictures& player, const CombatSidePictures& enemy);
+  // A message in one side's panel (0 the player, 1 the enemy).
+  void ShowCombatMessage(int side, const std::string& topic, const std::string& text);
+  void ShowCombatGunFire(int side);
+  void ShowCombatHitFlash(int side);
+
+  void TimerPlayerMessageTimer();
+  void TimerEnemyMessageTimer();
+  void Label3Click();
+  void FormClose();
+
+ private:
+  static std::size_t Index(int n, int count);
+  void PlaceShips();
+  std::array<std::unique_ptr<ui::Image>, kAbilityButtons> abilityButtons_;
+  std::array<std::unique_ptr<ui::Label>, 20> blindLabels_;
+  bool halfSizeShips_ = false;
+};
+
+inline TForm15* Form15 = nullptr;
+
+// Installs the combat screen's redraws and messages as the rules' screen calls.
+void InstallShipCombatScreenCalls();

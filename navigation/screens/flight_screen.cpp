@@ -1,0 +1,65 @@
+// The flight screen.
+#include "navigation/screens/flight_screen.h"
+
+#include "navigation/flight.h"
+#include "state/screen_calls.h"
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4() : ui::Form("TForm4", 271, 336) {
+  Label1.SetFont(ui::Font{"Arial", 14, 0, true, false, false, ui::colors::White});
+  Label1.SetAlignment(ui::Alignment::Center);
+  Image1.SetStretch(true);
+  Label2.SetFont(ui::Font{"Arial Narrow", 30, 0, true, false, false, ui::colors::White});
+  Label2.SetAlignment(ui::Alignment::Right);
+  Label2.SetLayout(ui::Layout::Center);
+  Label3.SetFont(ui::Font{"Arial", 11, 0, false, false, false, ui::colors::White});
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnClose = [this] { FormClose(); };
+}
+
+void TForm4::Timer1Timer() {
+  // Off first: no tick overlaps the dialogs and fights of the day.
+  Timer1.SetEnabled(false);
+  FlightTick();
+  ShowCountdown();
+}
+
+void TForm4::FormCloseQuery(bool& canClose) { canClose = FlightCloseAllowed == 1; }
+void TForm4::FormClose() {
+  FlightCloseAllowed = 0;
+  Timer1.SetEnabled(false);
+}
+
+void TForm4::ShowCountdown() {
+  const FlightCountdown& flight = Flight();
+  Label2.SetCaption(flight.countCaption);
+  if (flight.scenePicture != shownPicture_) {
+    shownPicture_ = flight.scenePicture;
+    Image1.LoadPicture(shownPicture_);
+  }
+  Timer1.Tag = flight.ticksLeft;
+  Timer1.SetEnabled(flight.timerEnabled);
+}
+
+// Nothing happens once the screens are gone (at the end of the program).
+void InstallFlightScreenCalls() {
+  ScreenCalls& calls = Screens();
+  calls.ShowFlightScreen = [] {
+    if (Form4 != nullptr) Form4->ShowModal();
+  };
+  calls.UpdateFlightScreen = [] {
+    if (Form4 != nullptr) Form4->ShowCountdown();
+  };
+  calls.HideFlightScreen = [] {
+    if (Form4 != nullptr) Form4->Hide();
+  };
+  calls.RestoreFlightScreen = [] {
+    if (Form4 != nullptr) Form4->Show();
+  };
+  calls.CloseFlightScreen = [] {
+    if (Form4 != nullptr) Form4->Close();
+  };
+  calls.IsFlightScreenShown = [] { return Form4 != nullptr && Form4->Visible(); };
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The flight screen: the countdown of a flight or a wormhole jump, one game
+// day per tick of its 50 ms timer.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/timer.h"
+
+class TForm4 : public ui::Form {
+ public:
+  TForm4();
+  ui::Label Label1{this, "Label1", 0, 14, 271, 30, "Travelling..."};
+  ui::Image Image1{this, "Image1", 28, 52, 215, 201};
+  ui::Label Label2{this, "Label2", 20, 266, 106, 52};
+  ui::Label Label3{this, "Label3", 134, 284, 124, 24, "days left..."};
+  // Disabled at design time; its Tag mirrors the days still to fly.
+  ui::Timer Timer1{this, 50, false};
+
+  void Timer1Timer();
+  void FormCloseQuery(bool& canClose);
+  void FormClose();
+  // Shows the flight's countdown: count, scene picture and timer.
+  void ShowCountdown();
+
+ private:
+  std::string shownPicture_;
+};
+extern TForm4* Form4;
+
+// The flight screen's handlers of the screen calls.
+void InstallFlightScreenCalls();

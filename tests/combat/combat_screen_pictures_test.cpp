@@ -1,0 +1,180 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "combat/combat_screen_pictures.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/ship_types.h"
+
+namespace {
+
+constexpr int kPlainShip = 1;    // no ship special
+constexpr int kSpecialShip = 4;  // carries a ship special
+
+class CombatScreenPictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearGameState();
+    PlayerShip[TShipRecord::ShipType] = kSpecialShip;
+    EnemyShip[TShipRecord::ShipType] = kPlainShip;
+  }
+  static void Effect(EffectRows& effects, int slot, int ability) {
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::Active] = 1;
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::Ability] = ability;
+  }
+};
+
+TEST_F(CombatScreenPictures, ShieldBarStepsAgainstTheBaseShields) {
+  const int base = GetShipBaseShields(kSpecialShip);
+  ASSERT_GT(base, 30);
+  struct Case {
+    int shields;
+    const char* picture;
+  } cases[] = {{1, "Shield_01.jpg"},       {0, "Shield_00.jpg"},        {-30, "Shield_00.jpg"},
+               {base, "Shield_30.jpg"},    {base * 3, "Shield_30.jpg"}, {base / 2, "Shield_15.jpg"},
+               {2'000'000'000, "Shield_30.jpg"}};
+  for (const Case& c : cases) {
+    PlayerShip[TShipRecord::Shields] = c.shields;
+    EXPECT_EQ(ShieldPicture(PlayerShip), c.picture) << c.shields;
+  }
+  // A type without base shields counts its base as 1.
+  EnemyShip[TShipRecord::ShipType] = 0;
+  EnemyShip[TShipRecord::Shields] = 1;
+  EXPECT_EQ(ShieldPicture(EnemyShip), "Shield_30.jpg");
+  EXPECT_EQ(ShieldPercent(EnemyShip), 100);
+}
+
+TEST_F(CombatScreenPictures, GaugePictureByActionPointsAndGaugeWidth) {
+  struct Case {
+    int points, wide;
+    const char* picture;
+  } cases[] = {{10, 1, "AP8x8.jpg"},  {7, 1, "AP8x7.jpg"},    {0, 1, "AP8x0.jpg"},    {-100, 1, "AP8x0.jpg"},
+               {6, 0, "Combo_05.jpg"}, {3, 0, "Combo_03.jpg"}, {-100, 0, "Combo_00.jpg"}};
+  for (const Case& c : cases) {
+    PlayerShip[TShipRecord::ActionPoints] = c.points;
+    PlayerShip[TShipRecord::WideApGauge] = c.wide;
+    EXPECT_EQ(PlayerGaugePicture(PlayerShip), c.picture) << c.points << " wide " << c.wide;
+  }
+}
+
+TEST_F(CombatScreenPictures, RadarPictureByCountdown) {
+  struct Case {
+    int countdown, state;
+  } cases[] = {{101, -1}, {-1, -1}, {100, 2}, {4, 2}, {3, 1}, {1, 1}, {0, 0}};
+  for (const Case& c : cases) EXPECT_EQ(RadarState(c.countdown), c.state) << c.countdown;
+  EXPECT_EQ(RadarPicture(true, 2), "left_reinforcements_1.jpg");
+  EXPECT_EQ(RadarPicture(false, 0), "right_reinforcements_3.jpg");
+}
+
+TEST_F(CombatScreenPictures, ButtonsFiveToElevenTurnTheirPage) {
+  for (int slot = 1; slot <= kBarSlotCount; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = 0;
+  AbilityBar[10] = abRecharge;
+  AbilityBar[18] = abShieldBoost;
+  AbilityBar[19] = abCalmness;
+  AbilityBar[12] = abCloseDistance;
+  AbilityBarPage = 1;
+  EXPECT_EQ(AbilityOfButton(10), abShieldBoost);
+  EXPECT_EQ(AbilityOfButton(11), abCalmness);
+  EXPECT_EQ(AbilityOfButton(12), abCloseDistance);
+  EXPECT_EQ(AbilityButtonHint(10), GetAbilityName(abShieldBoost) + " [Right-click for info]");
+  AbilityBarPage = 0;
+  EXPECT_EQ(AbilityOfButton(10), abRecharge);
+  EXPECT_EQ(AbilityOfButton(11), 0);
+  EXPECT_EQ(AbilityButtonPicture(11), "");  // hidden panel
+  // A number from a damaged save that no ability has shows no button.
+  AbilityBar[5] = 9999;
+  EXPECT_EQ(AbilityOfButton(5), 0);
+}
+
+TEST_F(CombatScreenPictures, OverheatedGunsSwitchOffGunButtonsOnly) {
+  AbilityBar[1] = abFireGuns;
+  AbilityBar[5] = abRecharge;
+  AbilityBar[6] = abFocusBeam;
+  Effect(PlayerEffects, 3, abOverheated);
+  EXPECT_TRUE(AbilityButtonBlocked(1));
+  EXPECT_FALSE(AbilityButtonBlocked(5));
+  EXPECT_TRUE(AbilityButtonBlocked(6));
+  EXPECT_EQ(AbilityButtonPicture(5), GetAbilityIcon(abRecharge) + "_on.jpg");
+  // An EMP of the enemy's stuns every button.
+  PlayerEffects[3][TEffectSlot::Active] = 0;
+  Effect(EnemyEffects, 1, abEmpII);
+  for (int button : {1, 5, 6}) EXPECT_TRUE(AbilityButtonBlocked(button)) << button;
+}
+
+TEST_F(CombatScreenPictures, ShipSpecialCoolingDownIsOffWithTheSpecialsIcon) {
+  const int special = GetShipProperty(kSpecialShip, spSpecial);
+  ASSERT_GT(special, 0);
+  AbilityBar[4] = abShipSpecial;
+  PlayerShip[TShipRecord::SpecialCooldown] = 2;
+  EXPECT_EQ(AbilityButtonPicture(4), GetShipSpecialIcon(special) + "_off.jpg");
+  EXPECT_EQ(ShipSpecialKind, 0);  // set only for the lookup
+  PlayerShip[TShipRecord::SpecialCooldown] = 0;
+  EXPECT_EQ(AbilityButtonPicture(4), GetShipSpecialIcon(special) + "_on.jpg");
+  EXPECT_EQ(AbilityButtonSpokenName(4), GetShipSpecialName(special));
+}
+
+TEST_F(CombatScreenPictures, NoGunsNoMissilesOrReloadingSwitchOffTheirButtons) {
+  AbilityBar[1] = abFireGuns;
+  AbilityBar[2] = abFireMissiles;
+  PlayerShip[TShipRecord::ShipType] = kPlainShip;
+  ASSERT_GT(GetShipProperty(kPlainShip, spGunDamage), 0);
+  ASSERT_GT(GetShipProperty(kPlainShip, spMissileDamage), 0);
+  EXPECT_FALSE(AbilityButtonBlocked(1));
+  EXPECT_FALSE(AbilityButtonBlocked(2));
+  PlayerShip[TShipRecord::MissileReload] = 1;
+  EXPECT_TRUE(AbilityButtonBlocked(2));
+  PlayerShip[TShipRecord::ShipType] = 0;  // a type without guns or missiles
+  PlayerShip[TShipRecord::MissileReload] = 0;
+  EXPECT_TRUE(AbilityButtonBlocked(1));
+  EXPECT_TRUE(AbilityButtonBlocked(2));
+}
+
+TEST_F(CombatScreenPictures, ScreenReaderTexts) {
+  PlayerShip[TShipRecord::ActionPoints] = 4;
+  EXPECT_EQ(ActionPointsSpokenText(), "4 action-points (AP) left.");
+  PlayerShip[TShipRecord::ActionPoints] = kEnemyTurnActionPoints;
+  EXPECT_EQ(ActionPointsSpokenText(), "It is the enemy's turn. Please wait.");
+
+  struct Case {
+    int countdown;
+    const char* player;
+    const char* enemy;
+  } cases[] = {{3, "Reinforcements approaching - 3 turns away.", "Enemy reinforcements approaching - 3 turns away."},
+               {0, "Reinforcements support you.", "Enemy reinforcements attack!"},
+               {-1, "No reinforcements in reach.", "No enemy reinforcements in reach."}};
+  for (const Case& c : cases) {
+    PlayerShip[TShipRecord::Reinforcements] = c.countdown;
+    EnemyShip[TShipRecord::Reinforcements] = c.countdown;
+    EXPECT_EQ(ReinforcementsSpokenText(true), c.player);
+    EXPECT_EQ(ReinforcementsSpokenText(false), c.enemy);
+  }
+
+  EXPECT_EQ(MissileSpokenText(true), "No missiles fired.");
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 2;
+  EXPECT_EQ(MissileSpokenText(false), "Enemy missile - 2 turns until impact.");
+
+  PlayerShip[TShipRecord::Shields] = GetShipBaseShields(kSpecialShip) / 2;
+  EXPECT_EQ(ShieldsSpokenText(true), "Your shields: 50%");
+}
+
+TEST_F(CombatScreenPictures, EffectIconOfEachSidesShipSpecial) {
+  const int special = GetShipProperty(kSpecialShip, spSpecial);
+  EXPECT_EQ(EffectIconPicture(true, abShipSpecial), GetShipSpecialIcon(special) + "_ActiveMod.jpg");
+  EXPECT_EQ(EffectIconPicture(false, abShipSpecial), "Skill_shipspecial_ActiveMod.jpg");  // the enemy's has none
+  EXPECT_EQ(EffectIconHint(abMark), "Active: " + GetAbilityName(abMark) + " [Right-click for info]");
+}
+
+TEST_F(CombatScreenPictures, SmallerShipDrawnInProportion) {
+  const int fighter = 1, big = 31;
+  ASSERT_LT(GetShipClass(fighter), GetShipClass(big));
+  const CombatShipPictureSize small = CombatShipPictureSizeFor(fighter, big, false);
+  const CombatShipPictureSize large = CombatShipPictureSizeFor(big, fighter, false);
+  EXPECT_EQ(large.width, 300);
+  EXPECT_LT(small.width, 300);
+  EXPECT_EQ(CombatShipPictureSizeFor(big, fighter, true).width, 150);  // long range
+  EXPECT_EQ(CombatShipPictureSizeFor(fighter, fighter, false).width, 300);
+}
+
+}  // namespace

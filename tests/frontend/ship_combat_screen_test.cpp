@@ -1,0 +1,239 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "combat/combat_screen_pictures.h"
+#include "combat/combat_log.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
+#include "combat/screens/combat_log_window.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "frontend/backdrop.h"
+#include "frontend/program_block.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+#include "ui/color.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+// The combat screen as the program creates it, redrawn through the screen
+// calls the fight's rules use.
+class ShipCombatScreen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    ClearGameState();
+    PlayerShip[TShipRecord::ShipType] = 4;
+    EnemyShip[TShipRecord::ShipType] = 12;
+    PlayerShip[TShipRecord::Reinforcements] = -1;
+    EnemyShip[TShipRecord::Reinforcements] = -1;
+    AbilityBar[1] = abFireGuns;
+    AbilityBar[2] = abFireMissiles;
+    AbilityBar[3] = abEcm;
+    AbilityBar[5] = abRecharge;
+    AbilityBar[13] = abShieldBoost;
+    CallScreen(Screens().ResetCombatScreen);
+  }
+  // The full refresh every starter of a fight runs before showing the screen.
+  static void RedrawAll() { UpdateCombatScreen(); }
+  static void Effect(EffectRows& effects, int slot, int ability) {
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::Active] = ability ? 1 : 0;
+    effects[static_cast<std::size_t>(slot)][TEffectSlot::Ability] = ability;
+  }
+  TForm15& f = *Form15;
+};
+
+TEST_F(ShipCombatScreen, ShieldsAndGaugesShowTheFightsState) {
+  PlayerShip[TShipRecord::Shields] = 1;
+  EnemyShip[TShipRecord::Shields] = GetShipBaseShields(12) * 2;
+  PlayerShip[TShipRecord::ActionPoints] = 4;
+  EnemyShip[TShipRecord::ActionPoints] = 5;
+  RedrawAll();
+  EXPECT_EQ(f.PlayerShieldDisplay.PictureName(), "Shield_01.jpg");
+  EXPECT_EQ(f.EnemyShieldDisplay.PictureName(), "Shield_30.jpg");
+  EXPECT_EQ(f.PlayerComboPointDisplay.PictureName(), "Combo_04.jpg");
+  EXPECT_EQ(f.EnemyComboPointDisplay.PictureName(), "Combo_00.jpg");
+  for (ui::Image* image : {&f.PlayerShieldDisplay, &f.PlayerComboPointDisplay}) EXPECT_FALSE(image->PictureMissing());
+
+  // Ten points on the wide gauge are cut to eight by the gauge's refresh.
+  PlayerShip[TShipRecord::WideApGauge] = 1;
+  PlayerShip[TShipRecord::ActionPoints] = 10;
+  UpdateActionPointGauge();
+  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 8);
+  EXPECT_EQ(f.PlayerComboPointDisplay.PictureName(), "AP8x8.jpg");
+  EXPECT_FALSE(f.PlayerComboPointDisplay.PictureMissing());
+}
+
+TEST_F(ShipCombatScreen, EffectIconsComeAndGoWithTheirSlots) {
+  Effect(PlayerEffects, 2, abTargetLock);
+  Effect(EnemyEffects, 1, abEvading);
+  RedrawAll();
+  EXPECT_TRUE(f.ModImage[2].Visible());
+  EXPECT_FALSE(f.ModImage[1].Visible());
+  EXPECT_EQ(f.ModImage[2].PictureName(), GetAbilityIcon(abTargetLock) + "_ActiveMod.jpg");
+  EXPECT_EQ(f.ModImage[2].Hint(), "Active: " + GetAbilityName(abTargetLock) + " [Right-click for info]");
+  EXPECT_TRUE(f.EnemyModImage[1].Visible());
+  EXPECT_FALSE(f.EnemyModImage[1].PictureMissing());
+
+  // The slot ends and takes another ability before the next redraw: the icon
+  // shows the new one.
+  Effect(PlayerEffects, 2, abMark);
+  CallScreen(Screens().UpdateActiveModifiers);
+  EXPECT_EQ(f.ModImage[2].PictureName(), GetAbilityIcon(abMark) + "_ActiveMod.jpg");
+  EXPECT_EQ(f.ModImage[2].Hint(), "Active: " + GetAbilityName(abMark) + " [Right-click for info]");
+
+  Effect(PlayerEffects, 2, 0);
+  CallScreen(Screens().UpdateActiveModifiers);
+  EXPECT_FALSE(f.ModImage[2].Visible());
+  // The next fight's reset hides every icon.
+  CallScreen(Screens().ResetCombatScreen);
+  EXPECT_FALSE(f.EnemyModImage[1].Visible());
+}
+
+TEST_F(ShipCombatScreen, AbilityBarPagesAndOffPictures) {
+  Effect(PlayerEffects, 1, abOverheated);
+  RedrawAll();
+  EXPECT_TRUE(f.AbilityPanel[1].Visible());
+  EXPECT_EQ(f.AbilityButton(1).PictureName(), GetAbilityIcon(abFireGuns) + "_off.jpg");
+  EXPECT_EQ(f.AbilityButton(5).PictureName(), GetAbilityIcon(abRecharge) + "_on.jpg");
+  EXPECT_FALSE(f.AbilityButton(5).PictureMissing());
+  EXPECT_FALSE(f.AbilityPanel[6].Visible());  // an empty slot
+  EXPECT_EQ(f.AbilityButton(1).Hint(), "Fire your guns [Right-click for info]");
+
+  AbilityBarPage = 1;
+  CallScreen(Screens().UpdateCombatAbilityBar);
+  CallScreen(Screens().UpdateAbilityHints);
+  EXPECT_EQ(f.AbilityButton(5).PictureName(), GetAbilityIcon(abShieldBoost) + "_on.jpg");
+  EXPECT_EQ(f.AbilityButton(5).Hint(), GetAbilityName(abShieldBoost) + " [Right-click for info]");
+  EXPECT_TRUE(f.AbilityPanel[1].Visible());  // buttons 1 to 4 and 12 stay on both pages
+  AbilityBarPage = 0;
+}
+
+TEST_F(ShipCombatScreen, RadarsLoadAFreshPictureInEveryFight) {
+  EnemyShip[TShipRecord::Reinforcements] = 0;
+  RedrawAll();
+  EXPECT_EQ(f.ReinforcementsRadarImage_Right.PictureName(), "right_reinforcements_3.jpg");
+  EXPECT_FALSE(f.ReinforcementsRadarImage_Left.Visible());  // none coming
+  EnemyShip[TShipRecord::Reinforcements] = 100;
+  CallScreen(Screens().UpdateReinforcementRadar);
+  EXPECT_EQ(f.ReinforcementsRadarImage_Right.PictureName(), "right_reinforcements_1.jpg");
+
+  // Another fight opens with the enemy's reinforcements already there.
+  f.ReinforcementsRadarImage_Right.LoadPicture("right_reinforcements_2.jpg");
+  CallScreen(Screens().ResetCombatScreen);
+  EnemyShip[TShipRecord::Reinforcements] = 0;
+  CallScreen(Screens().UpdateReinforcementRadar);
+  EXPECT_EQ(f.ReinforcementsRadarImage_Right.PictureName(), "right_reinforcements_3.jpg");
+  EXPECT_FALSE(f.ReinforcementsRadarImage_Right.PictureMissing());
+}
+
+TEST_F(ShipCombatScreen, ScreenReaderLabelsOnlyInTheModeForTheBlind) {
+  PlayerShip[TShipRecord::ActionPoints] = kEnemyTurnActionPoints;
+  BlindCompatibilityMode = 0;
+  CombatLogLinkOn = 0;
+  RedrawAll();
+  for (int n = 1; n <= 20; ++n) EXPECT_FALSE(f.BlindCompatibility_Label(n).Visible()) << n;
+  EXPECT_FALSE(f.Label3.Visible());
+  CombatLogLinkOn = 1;
+  CallScreen(Screens().UpdateCombatLogLink);
+  EXPECT_TRUE(f.Label3.Visible());
+
+  CombatLogLinkOn = 0;
+  BlindCompatibilityMode = 1;
+  RedrawAll();
+  for (int n = 1; n <= 20; ++n) EXPECT_TRUE(f.BlindCompatibility_Label(n).Visible()) << n;
+  EXPECT_TRUE(f.Label3.Visible());
+  EXPECT_EQ(f.BlindCompatibility_Label(2).Caption(), "Fire your guns");
+  EXPECT_EQ(f.BlindCompatibility_Label(6).Caption(), GetAbilityName(abRecharge));
+  EXPECT_EQ(f.BlindCompatibility_Label(16).Caption(), "It is the enemy's turn. Please wait.");
+  EXPECT_EQ(f.BlindCompatibility_Label(19).Caption(), "No reinforcements in reach.");
+  BlindCompatibilityMode = 0;
+}
+
+TEST_F(ShipCombatScreen, MissilePanelsShowTheTurnsToImpact) {
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  PlayerMissileVolley[TMissileVolley::TurnsToImpact] = 2;
+  RedrawAll();
+  EXPECT_TRUE(f.MissilePanel.Visible());
+  EXPECT_EQ(f.MissileCount.Text(), "2");
+  EXPECT_FALSE(f.EnemyMissilePanel.Visible());
+}
+
+TEST_F(ShipCombatScreen, MessagesHideWithTheirTimerAndNoTimerOutlivesTheScreen) {
+  CallScreen(Screens().ShowCombatMessage, 1, std::string("Evading"), std::string("The enemy rolls away."));
+  EXPECT_TRUE(f.EnemyMessage1_Shape.Visible());
+  EXPECT_EQ(f.EnemyMessage1_Text.Caption(), "The enemy rolls away.");
+  EXPECT_TRUE(f.TimerEnemyMessage.Running());
+  f.TimerEnemyMessageTimer();
+  EXPECT_FALSE(f.EnemyMessage1_Text.Visible());
+  EXPECT_FALSE(f.TimerEnemyMessage.Running());
+
+  CallScreen(Screens().ShowCombatMessage, 0, std::string("Fire guns"), std::string("Hit."));
+  CallScreen(Screens().ShowCombatHitFlash, 1);
+  EXPECT_TRUE(f.EnemyShieldTimer.Running());
+  ShipCombatOver = 1;
+  f.FormClose();
+  EXPECT_FALSE(f.TimerPlayerMessage.Running());
+  EXPECT_FALSE(f.EnemyShieldTimer.Running());
+  EXPECT_EQ(ShipCombatOver, 0);
+}
+
+// The screen is shown with the intervals the options keep, and the fight's
+// starter gets control back once the fight's rules close it.
+TEST_F(ShipCombatScreen, ShownWithTheOptionsTimerIntervalsUntilTheRulesCloseIt) {
+  const CombatTimerIntervals kept = CombatTimers;
+  CombatTimers.EnemyMessage = 100;  // the mode for the blind
+  CombatTimers.PlayerShield = 800;
+  ui::testing::ExpectModal("TForm15", [](ui::Form&) {
+    EXPECT_EQ(Form15->TimerEnemyMessage.Interval(), 100);
+    EXPECT_EQ(Form15->PlayerShieldTimer.Interval(), 800);
+    ShipCombatOver = 1;
+    CallScreen(Screens().CloseShipCombatScreen);
+  });
+  CallScreen(Screens().ShowShipCombatScreen);
+  EXPECT_FALSE(f.Visible());
+  EXPECT_EQ(ShipCombatOver, 0);
+  CombatTimers = kept;
+}
+
+// The log through the rules' writers: header with the star date, coloured
+// lines, white again after each.
+TEST_F(ShipCombatScreen, CombatLogLinesAndColours) {
+  CallScreen(Screens().ClearCombatLog);
+  GameDay = 725;
+  StartCombatLog("Corsair");
+  AddCombatLogPlayerLine("Fire guns - hit");
+  AddCombatLogEnemyLine("Fire guns - miss");
+  CallScreen(Screens().AddCombatLogLine, std::string("Turn No. 1"), kCombatLogWhite);
+  const ui::Memo& memo = Form34->Memo1;
+  ASSERT_EQ(memo.LineCount(), 6);
+  EXPECT_EQ(memo.Line(0), "**** Combat log ****");
+  EXPECT_EQ(memo.Line(2),
+            "\"This is the captain\u00B4s logbook. Star date 2452.5. Enemy encounter. Corsair class. All hands to "
+            "battle stations! ...\"");
+  EXPECT_EQ(memo.LineColor(2), ui::colors::White);
+  EXPECT_EQ(memo.LineColor(3), ui::Rgb(0, 128, 255));
+  EXPECT_EQ(memo.LineColor(4), ui::Rgb(255, 40, 40));
+  EXPECT_EQ(memo.LineColor(5), ui::colors::White);
+  CallScreen(Screens().ClearCombatLog);
+  EXPECT_EQ(memo.LineCount(), 0);
+}
+
+TEST_F(ShipCombatScreen, TheLinkOpensTheOneLogWindow) {
+  EXPECT_EQ(Form34->Caption(), "Kestrovan 5 - Combat log");
+  EXPECT_EQ(Form34->ClientWidth(), 551);
+  Form34->Hide();
+  f.Label3Click();
+  f.Label3Click();
+  EXPECT_TRUE(Form34->Visible());
+  Form34->Hide();
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// The trade window driven like the player's hand: keys, clicks and the
+// pointer on real widgets, its refusals answered in the real dialogs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/screens/trade_window.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+using namespace trade_test;
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::MoveMouse;
+using ui::testing::PressKey;
+
+bool navigationShown = true;
+std::vector<TradePanelView::PlanetPrice> planetLabels;
+
+class TradeWindow : public TradeTest {
+ protected:
+  static void SetUpTestSuite() { CreateForms(); }
+
+  void SetUp() override {
+    TradeTest::SetUp();
+    Player[TPlayerRecord::SaleInfoShown] = 1;
+    TutorialActive = 0;  // the tutorial's flags outlive a cleared game
+    TutorialStep = 0;
+    // The real dialogs and the window; the navigation screen's redraw, which
+    // ends in the panel refresh, and its price labels are stood in for.
+    InstallDialogScreenCalls();
+    InstallTradeWindowScreenCalls();
+    Screens().UpdateTravelScreen = [](std::int32_t, std::int32_t) { Form33->UpdateTradePanel(); };
+    Screens().IsNavigationScreenShown = [] { return navigationShown; };
+    navigationShown = true;
+    planetLabels.clear();
+    ShowPlanetPriceLabels = [](const TradePanelView& view) {
+      planetLabels.assign(view.planetPrices.begin(), view.planetPrices.end());
+    };
+    w().Buttons.Restore();
+    w().ShowTradeWindow();
+  }
+  void TearDown() override {
+    ShowPlanetPriceLabels = nullptr;
+    w().Hide();
+    TradeTest::TearDown();
+  }
+  static TForm33& w() { return *Form33; }
+  static ui::Color Colour(const ui::Label& label) { return label.GetFont().color; }
+};
+
+TEST_F(TradeWindow, OpeningFillsTheTableAndStartsAtStepTen) {
+  TForm33 fresh;
+  EXPECT_FALSE(fresh.GoodPrice[1].Visible());  // hidden until the first refresh
+  EXPECT_EQ(fresh.ClientWidth(), 351);
+  EXPECT_EQ(fresh.ClientHeight(), 560);
+  EXPECT_EQ(fresh.Caption(), "Kestrovan 5 - Trade screen");
+  EXPECT_TRUE(fresh.Style().stayOnTop);
+
+  w().Hide();
+  TradeQuantityStep = 0;
+  CargoHold[kMedicals] = 7;
+  LocationPricesKnown[kStation] = 0;
+  w().ShowTradeWindow();
+  EXPECT_EQ(TradeQuantityStep, 10);
+  EXPECT_TRUE(w().Visible());
+  EXPECT_TRUE(w().TradePanel.Visible());
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(), "Supplies");
+  EXPECT_EQ(w().GoodPrice[kSupplies].Text(), "$ 100");
+  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "50");
+  EXPECT_EQ(w().GoodCargo[kMedicals].Text(), "7");
+  EXPECT_EQ(w().Label23.Text(), "7/100");
+  for (ui::Label* l : {&w().GoodLabel[1], &w().GoodPrice[1], &w().GoodStock[1], &w().GoodCargo[1]}) {
+    EXPECT_TRUE(l->Visible());
+    EXPECT_EQ(Colour(*l), ui::colors::Yellow) << l->Name();
+  }
+  EXPECT_EQ(Colour(w().GoodCargo[2]), ui::colors::White);
+  EXPECT_EQ(Colour(w().Label20), ui::colors::Yellow);
+  EXPECT_EQ(Colour(w().Label10), ui::colors::White);
+  EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreenON_06.jpg");
+  EXPECT_EQ(w().Popup_Trade_Interface5.PictureName(), "TradeScreen_05.jpg");
+
+  // A selected slot whose prices are unknown: "?" prices, real stock.
+  SelectedLocation = kStation;
+  w().UpdateTradePanel();
+  EXPECT_EQ(w().GoodPrice[kSupplies].Text(), "$ ?");
+  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "10");
+  // A space object: no prices.
+  SelectedLocation = -2;
+  w().UpdateTradePanel();
+  EXPECT_EQ(w().GoodPrice[kSupplies].Text(), "-");
+}
+
+TEST_F(TradeWindow, ArrowKeysAndRowClicksSelectAGood) {
+  struct Case {
+    std::int32_t from;
+    Qt::Key key;
+    std::int32_t to;
+  };
+  const Case cases[] = {{1, Qt::Key_Up, 18},  {18, Qt::Key_Down, 1}, {0, Qt::Key_Down, 1},
+                        {0, Qt::Key_Up, 18},  {7, Qt::Key_Up, 6},    {7, Qt::Key_Down, 8},
+                        {7, Qt::Key_Left, 7}, {7, Qt::Key_Return, 7}};
+  for (const Case& c : cases) {
+    SelectedGood = c.from;
+    w().UpdateTradePanel();
+    PressKey(c.key);
+    EXPECT_EQ(SelectedGood, c.to) << c.from << " key " << c.key;
+  }
+  // The selection's four labels turn yellow, the old row's white again.
+  SelectedGood = 2;
+  Click(w().GoodStock[15]);
+  EXPECT_EQ(SelectedGood, 15);
+  EXPECT_EQ(Colour(w().GoodLabel[15]), ui::colors::Yellow);
+  EXPECT_EQ(Colour(w().GoodLabel[2]), ui::colors::White);
+  Click(w().GoodLabel[3]);
+  EXPECT_EQ(SelectedGood, 3);
+
+  // In the tutorial's buying step, reaching the supplies points at Buy.
+  TutorialActive = 1;
+  TutorialStep = 5;
+  PressKey(Qt::Key_Down);
+  EXPECT_FALSE(w().TutorialClick_Panel.Visible());
+  SelectedGood = 2;
+  PressKey(Qt::Key_Up);
+  EXPECT_TRUE(w().TutorialClick_Panel.Visible());
+  EXPECT_EQ(w().TutorialClick_Panel.Left(), 111);
+  EXPECT_EQ(w().TutorialClick_Panel.Top(), 480);
+  w().TutorialClick_Panel.Stop();
+}
+
+TEST_F(TradeWindow, StepsBuyAndSellByClicks) {
+  Click(w().Label21);  // "x 25"
+  EXPECT_EQ(TradeQuantityStep, 25);
+  EXPECT_EQ(w().Popup_Trade_Interface7.PictureName(), "TradeScreenON_07.jpg");
+  EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreen_06.jpg");
+  EXPECT_EQ(Colour(w().Label21), ui::colors::Yellow);
+  EXPECT_EQ(Colour(w().Label20), ui::colors::White);
+
+  Click(w().Popup_Trade_Interface11);  // Buy
+  EXPECT_EQ(CargoHold[kSupplies], 25);
+  EXPECT_EQ(Credits(), 10'000 - 2'500);
+  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "25");
+  EXPECT_EQ(w().GoodCargo[kSupplies].Text(), "25");
+  EXPECT_EQ(w().Label23.Text(), "25/100");
+
+  Click(w().Label10);  // "x 1"
+  Click(w().Label28);  // Sell
+  EXPECT_EQ(CargoHold[kSupplies], 24);
+  EXPECT_EQ(Credits(), 7'600);
+  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "26");
+
+  Click(w().Label29);  // Sell all
+  EXPECT_EQ(CargoHold[kSupplies], 0);
+  EXPECT_EQ(w().Label23.Text(), "0/100");
+
+  Click(w().Label27);  // Buy all: the stock of 50 at $ 100 with $ 10,000
+  EXPECT_EQ(CargoHold[kSupplies], 50);
+  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "0");
+}
+
+TEST_F(TradeWindow, RefusalsAndQuestionsAreAnsweredInTheDialogs) {
+  Player[TPlayerRecord::Credits] = 50;
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "Not enough credits");
+    EXPECT_EQ(FMessage3->LabelText.Text(), "You do not have enough credits for this purchase.");
+    Click(FMessage3->Interface2);
+  });
+  Click(w().Label25);  // Buy
+  EXPECT_EQ(CargoHold[kSupplies], 0);
+  EXPECT_EQ(Credits(), 50);
+
+  // At the asteroid base Sell offers the storage; Yes builds it.
+  At(kAsteroids);
+  Player[TPlayerRecord::Credits] = 60'000;
+  CargoHold[kRum] = 5;
+  SelectedGood = kRum;
+  ExpectModal("TFMessage2", [](ui::Form&) {
+    EXPECT_EQ(FMessage2->Topic.Text(), "Build storage?");
+    Click(FMessage2->Interface6);
+  });
+  Click(w().Popup_Trade_Interface12);
+  EXPECT_EQ(Locations[kHome][kAsteroids][TLocationRecord::StorageBuilt], 1);
+  EXPECT_EQ(Credits(), 10'000);
+  EXPECT_EQ(CargoHold[kRum], 0);  // the step of 10 put all five into the storage
+  EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage2");
+}
+
+TEST_F(TradeWindow, TradesOverAModalScreen) {
+  w().Hide();
+  ui::Form navigation("NavigationStandIn", 800, 600);
+  ExpectModal("NavigationStandIn", [](ui::Form& modal) {
+    w().ShowTradeWindow();
+    EXPECT_TRUE(ui::AcceptsInput(w()));
+    Click(w().Label25);  // Buy
+    PressKey(Qt::Key_Down);
+    modal.Close();
+  });
+  navigation.ShowModal();
+  EXPECT_EQ(CargoHold[kSupplies], 10);
+  EXPECT_EQ(SelectedGood, kMedicals);
+}
+
+TEST_F(TradeWindow, HoverSwapsPicturesAndKeepsTheChosenStep) {
+  MoveMouse(w().Popup_Trade_Interface11);  // Buy
+  EXPECT_EQ(TradeScreenHover, TForm33::kButtonBuy);
+  EXPECT_EQ(w().Popup_Trade_Interface11.PictureName(), "TradeScreenHighlight_11.jpg");
+  MoveMouse(w().Label28);  // Sell
+  EXPECT_EQ(TradeScreenHover, TForm33::kButtonSell);
+  EXPECT_EQ(w().Popup_Trade_Interface11.PictureName(), "TradeScreen_11.jpg");
+  EXPECT_EQ(w().Popup_Trade_Interface12.PictureName(), "TradeScreenHighlight_12.jpg");
+  MoveMouse(w().Popup_Trade_Interface6);  // the current step, x 10
+  EXPECT_EQ(TradeScreenHover, TForm33::kFirstStepButton + 1);
+  EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreenON_06.jpg");
+  EXPECT_EQ(w().Popup_Trade_Interface12.PictureName(), "TradeScreen_12.jpg");
+  MoveMouse(w().Popup_Trade_Interface8);  // x 100
+  EXPECT_EQ(w().Popup_Trade_Interface8.PictureName(), "TradeScreenHighlight_08.jpg");
+  EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreenON_06.jpg");
+  MoveMouse(w().Image16);  // a background picture
+  EXPECT_EQ(TradeScreenHover, 0);
+  EXPECT_EQ(w().Popup_Trade_Interface8.PictureName(), "TradeScreen_08.jpg");
+}
+
+TEST_F(TradeWindow, PlanetPriceLabelsFollowTheSelectionUntilClosed) {
+  w().UpdateTradePanel();
+  ASSERT_EQ(planetLabels.size(), 16u);
+  EXPECT_TRUE(planetLabels[kFarm].visible);
+  EXPECT_EQ(planetLabels[kFarm].text, "$ 100");
+  EXPECT_EQ(planetLabels[kStation].text, "$ 200");
+  EXPECT_FALSE(planetLabels[1].visible);  // the sun is no planet
+
+  Click(w().Label26);  // Close
+  EXPECT_FALSE(w().Visible());
+  EXPECT_FALSE(w().TradePanel.Visible());
+  for (const auto& label : planetLabels) EXPECT_FALSE(label.visible);
+  // Hiding keeps the selection and step for the next opening.
+  EXPECT_EQ(SelectedGood, kSupplies);
+  EXPECT_EQ(TradeQuantityStep, 10);
+
+  // A cleared game state hides an open window with its panel.
+  w().ShowTradeWindow();
+  ClearGameState();
+  EXPECT_FALSE(w().Visible());
+  EXPECT_FALSE(w().TradePanel.Visible());
+}
+
+TEST_F(TradeWindow, CloseWaitsForTheTutorialButTheSystemCloseDoesNot) {
+  TutorialActive = 1;
+  TutorialStep = 7;
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "Tutorial");
+    EXPECT_EQ(FMessage3->LabelText.Text(), "Please do not close this window yet - we still need it!");
+    Click(FMessage3->Interface2);
+  });
+  Click(w().Popup_Trade_Interface13);
+  EXPECT_TRUE(w().Visible());
+
+  TutorialStep = 8;
+  Click(w().Popup_Trade_Interface13);
+  EXPECT_FALSE(w().Visible());
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"leave 8", "enter 9"}));
+
+  TutorialStep = 5;
+  w().ShowTradeWindow();
+  w().RequestClose();
+  ui::testing::ProcessEvents();
+  EXPECT_FALSE(w().Visible());
+  EXPECT_FALSE(w().TradePanel.Visible());
+}
+
+TEST_F(TradeWindow, DraggedByItsBackground) {
+  const QPoint before = w().Outer().pos();
+  ui::testing::MouseDown(w().Image14, Qt::LeftButton, {10, 10});
+  MoveMouse(w().Image14, {40, 25}, Qt::LeftButton);
+  ui::testing::MouseUp(w().Image14, Qt::LeftButton, {40, 25});
+  EXPECT_EQ(w().Outer().pos(), before + QPoint(30, 15));
+  MoveMouse(w().Image14, {50, 50});  // no button held: it stays
+  EXPECT_EQ(w().Outer().pos(), before + QPoint(30, 15));
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// The trade window TForm33.
+#include "trade/screens/trade_window.h"
+
+#include <array>
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "trade/trade_rules.h"
+
+std::int32_t TradeScreenHover = 0;
+void (*ShowPlanetPriceLabels)(const TradePanelView& view) = nullptr;
+TForm33* Form33 = nullptr;
+
+namespace {
+
+constexpr std::array<int, 12> kLegalRowTops{96, 112, 127, 142, 157, 172, 188, 203, 218, 233, 248, 263};
+constexpr int kContrabandTop = 303, kContrabandSpacing = 15, kRowHeight = 15;
+
+const ui::Font kRowFont{"Arial", 8, 0, false, false, false, ui::colors::White};
+const ui::Font kHeadFont{"Arial", 8, 0, true, false, false, ui::Rgb(150, 196, 232)};
+const ui::Font kTitleFont{"Arial", 14, 0, true, false, false, ui::Rgb(232, 242, 255)};
+const ui::Font kCaptionFont{"Arial", 9, 0, true, false, false, ui::colors::White};
+
+void LookOf(ui::Label& label, const ui::Font& font, ui::Alignment alignment) {
+  label.SetFont(font);
+  label.SetAlignment(alignment);
+  label.SetLayout(ui::Layout::Center);
+  label.SetShowAccelChar(false);
+}
+
+// Changes a label only when the text differs (the table is refreshed after
+// every trade and selection; most figures stay as they were).
+void SetText(ui::Label& label, const std::string& text) {
+  if (label.Caption() != text) label.SetCaption(text);
+}
+
+void SetColour(ui::Label& label, bool yellow) {
+  const ui::Color colour = yellow ? ui::colors::Yellow : ui::colors::White;
+  if (label.GetFont().color != colour) label.SetFontColor(colour);
+}
+
+bool TutorialAt(std::int32_t step) { return TutorialActive == 1 && TutorialStep == step; }
+
+}  // namespace
+
+std::function<QRect(int)> TForm33::Column(int left, int width) {
+  return [left, width](int good) {
+    const int top = good <= 12 ? kLegalRowTops[static_cast<std::size_t>(good - 1)]
+                               : kContrabandTop + (good - 13) * kContrabandSpacing;
+    return QRect(left, top, width, kRowHeight);
+  };
+}
+
+TForm33::TForm33()
+    : ui::Form("TForm33", 351, 560,
+               {.border = ui::BorderStyle::Single,
+                .stayOnTop = true,
+                .dragByClientArea = true,
+                .caption = "Kestrovan 5 - Trade screen"}) {
+  KeyPreview = true;
+  TradePanel.SetColor(ui::colors::Black);
+  Popup_Trade_Interface1.LoadPicture("TradeScreen_01.jpg");
+  Popup_Trade_Interface3.LoadPicture("TradeScreen_03.jpg");
+  Image13.LoadPicture("TradeScreen_Image13.jpg");
+  Image14.LoadPicture("TradeScreen_Image14.jpg");
+  Image15.LoadPicture("TradeScreen_Image15.jpg");
+  Image16.LoadPicture("TradeScreen_Image16.jpg");
+
+  LookOf(Label1, kTitleFont, ui::Alignment::Center);
+  LookOf(Label5, kHeadFont, ui::Alignment::Center);
+  for (ui::Label* head : {&Label3, &Label6, &Label8}) LookOf(*head, kHeadFont, ui::Alignment::Right);
+  for (int g = 1; g <= kGoodCount; ++g) {
+    LookOf(GoodLabel[g], kRowFont, ui::Alignment::Center);
+    for (ui::Row<ui::Label>* column : {&GoodPrice, &GoodStock, &GoodCargo})
+      LookOf((*column)[g], kRowFont, ui::Alignment::Right);
+    for (ui::Row<ui::Label>* column : {&GoodLabel, &GoodPrice, &GoodStock, &GoodCargo}) {
+      (*column)[g].OnClick = [this, g] { GoodLabelClick(g); };
+      (*column)[g].Hide();  // until the first refresh
+    }
+  }
+  LookOf(Label35, kRowFont, ui::Alignment::Left);
+  Label35.SetFontColor(ui::Rgb(255, 120, 96));
+  LookOf(Label40, kRowFont, ui::Alignment::Left);
+  LookOf(Label23, kRowFont, ui::Alignment::Right);
+  LookOf(Label41, kRowFont, ui::Alignment::Left);
+
+  // Buttons 1..9 in the order of TradeScreenHover.
+  struct ButtonDesign {
+    ui::Image* image;
+    ui::Label* caption;
+    const char* normal;
+    const char* highlighted;
+  };
+  const ButtonDesign buttons[] = {
+      {&Popup_Trade_Interface9, &Label27, "TradeScreen_09.jpg", "TradeScreenHighlight_09.jpg"},
+      {&Popup_Trade_Interface10, &Label29, "TradeScreen_10.jpg", "TradeScreenHighlight_10.jpg"},
+      {&Popup_Trade_Interface11, &Label25, "TradeScreen_11.jpg", "TradeScreenHighlight_11.jpg"},
+      {&Popup_Trade_Interface12, &Label28, "TradeScreen_12.jpg", "TradeScreenHighlight_12.jpg"},
+      {&Popup_Trade_Interface13, &Label26, "TradeScreen_13.jpg", "TradeScreenHighlight_13.jpg"},
+      {&Popup_Trade_Interface5, &Label10, "TradeScreen_05.jpg", "TradeScreenHighlight_05.jpg"},
+      {&Popup_Trade_Interface6, &Label20, "TradeScreen_06.jpg", "TradeScreenHighlight_06.jpg"},
+      {&Popup_Trade_Interface7, &Label21, "TradeScreen_07.jpg", "TradeScreenHighlight_07.jpg"},
+      {&Popup_Trade_Interface8, &Label22, "TradeScreen_08.jpg", "TradeScreenHighlight_08.jpg"},
+  };
+  for (const ButtonDesign& b : buttons) {
+    LookOf(*b.caption, kCaptionFont, ui::Alignment::Center);
+    Buttons.Add(*b.image, b.normal, b.highlighted, b.caption);
+  }
+  Buttons.SetClick(kButtonBuyAll, [this] { Popup_Trade_Interface9Click(); });
+  Buttons.SetClick(kButtonSellAll, [this] { Popup_Trade_Interface10Click(); });
+  Buttons.SetClick(kButtonBuy, [this] { Popup_Trade_Interface11Click(); });
+  Buttons.SetClick(kButtonSell, [this] { Popup_Trade_Interface12Click(); });
+  Buttons.SetClick(kButtonClose, [this] { Popup_Trade_Interface13Click(); });
+  Buttons.SetClick(kFirstStepButton, [this] { Popup_Trade_Interface5Click(); });
+  Buttons.SetClick(kFirstStepButton + 1, [this] { Popup_Trade_Interface6Click(); });
+  Buttons.SetClick(kFirstStepButton + 2, [this] { Popup_Trade_Interface7Click(); });
+  Buttons.SetClick(kFirstStepButton + 3, [this] { Popup_Trade_Interface8Click(); });
+  for (ui::Image* background :
+       {&Popup_Trade_Interface1, &Popup_Trade_Interface3, &Image13, &Image14, &Image15, &Image16}) {
+    Buttons.RestoreOver(*background);
+    DragBy(*background);
+  }
+  DragBy(TradePanel);
+
+  OnKeyDown = [this](int& key) { FormKeyDown(key); };
+  OnClose = [this] { FormClose(); };
+}
+
+void TForm33::DragBy(ui::ControlEvents& background) {
+  // The window covers its client area with the trade panel and its pictures,
+  // so they carry the drag: the pointer keeps its place on the picture.
+  background.OnMouseDown = [this](ui::MouseButton button, int x, int y) {
+    dragging_ = button == ui::MouseButton::Left;
+    dragFrom_ = QPoint(x, y);
+  };
+  background.OnMouseMove = [this](int x, int y) {
+    if (dragging_) SetPosition(Outer().x() + x - dragFrom_.x(), Outer().y() + y - dragFrom_.y());
+  };
+  background.OnMouseUp = [this](ui::MouseButton, int, int) { dragging_ = false; };
+}
+
+void TForm33::UpdateTradePanel() {
+  BuildTradePanel(view_, TradePanel.Visible());
+  SetText(Label23, view_.cargoSpace);
+  for (int g = 1; g <= kGoodCount; ++g) {
+    const TradePanelView::GoodRow& row = view_.goods[g];
+    ui::Label* labels[] = {&GoodLabel[g], &GoodPrice[g], &GoodStock[g], &GoodCargo[g]};
+    SetText(*labels[0], row.name);
+    SetText(*labels[1], row.price);
+    SetText(*labels[2], row.stock);
+    SetText(*labels[3], row.cargo);
+    for (ui::Label* label : labels) {
+      SetColour(*label, row.selected);
+      if (!label->Visible()) label->Show();
+    }
+  }
+  ui::Label* stepLabels[] = {&Label10, &Label20, &Label21, &Label22};
+  for (int i = 0; i < 4; ++i) {
+    const TradePanelView::StepButton& step = view_.steps[static_cast<std::size_t>(i)];
+    SetText(*stepLabels[i], step.caption);
+    if (!view_.stepKnown) continue;
+    SetColour(*stepLabels[i], step.current);
+    if (step.current) {
+      Buttons.SetSelectedPicture(kFirstStepButton + i, step.picture);
+      Buttons.Select(kFirstStepButton + i);
+    }
+  }
+  if (ShowPlanetPriceLabels) ShowPlanetPriceLabels(view_);
+  // The galaxy prices window, when shown, selects the system held in its Tag
+  // again to refresh its prices: that window is still to come.
+}
+
+void TForm33::ShowTradeWindow() {
+  if (TradeQuantityStep == 0) TradeQuantityStep = 10;
+  TradePanel.Show();
+  Show();
+  UpdateTradePanel();
+}
+
+void TForm33::PointTutorialAtBuy() {
+  if (TutorialAt(5)) TutorialClick_Panel.PointAt(111, 480);
+}
+
+void TForm33::SelectGood(std::int32_t good) {
+  PlayButtonSound();
+  SelectedGood = good;
+  UpdateTradePanel();
+  // The galaxy prices window follows the selected good once it exists.
+}
+
+void TForm33::GoodLabelClick(std::int32_t good) {
+  SelectGood(good);
+  if (good == 1) PointTutorialAtBuy();
+}
+
+void TForm33::FormKeyDown(int& key) {
+  if (key == ui::keys::Up) {
+    SelectGood(GoodAbove(SelectedGood));
+    if (SelectedGood == 1) PointTutorialAtBuy();
+  } else if (key == ui::keys::Down) {
+    SelectGood(GoodBelow(SelectedGood));
+  }
+}
+
+void TForm33::StepClick(std::int32_t step) {
+  PlayButtonSound();
+  TradeQuantityStep = step;
+  UpdateTradePanel();
+}
+
+void TForm33::Popup_Trade_Interface9Click() {
+  PlayButtonSound();
+  BuyAllGoods();
+}
+
+void TForm33::Popup_Trade_Interface10Click() {
+  PlayButtonSound();
+  SellAllGoods();
+}
+
+void TForm33::Popup_Trade_Interface11Click() {
+  PlayButtonSound();
+  BuyGoods();
+}
+
+void TForm33::Popup_Trade_Interface12Click() {
+  PlayButtonSound();
+  SellGoods();
+}
+
+void TForm33::Popup_Trade_Interface13Click() {
+  PlayButtonSound();
+  if (TutorialActive == 1 && TutorialStep < 8) {
+    CallScreen(Screens().ShowMessage3, std::string("Tutorial"),
+               std::string("Please do not close this window yet - we still need it!"));
+    return;
+  }
+  PlayPanelCloseSound();
+  Buttons.Restore();
+  TradePanel.Hide();
+  Hide();
+  UpdateTradePanel();
+  if (TutorialAt(8)) {
+    CallScreen(Screens().TutorialLeaveStep, 8);
+    CallScreen(Screens().TutorialEnterStep, 9);
+  }
+}
+
+void TForm33::FormClose() {
+  if (!NavigationScreenShown()) return;
+  TradePanel.Hide();
+  Hide();
+  UpdateTradePanel();
+}
+
+void InstallTradeWindowScreenCalls() {
+  ScreenCalls& calls = Screens();
+  // Nothing happens once the screens are destroyed.
+  calls.UpdateTradePanel = [] {
+    if (Form33) Form33->UpdateTradePanel();
+  };
+  calls.HideTradeWindow = [] {
+    if (!Form33) return;
+    Form33->TradePanel.Hide();
+    Form33->Hide();
+  };
+}
