@@ -10,6 +10,7 @@
 
 #include "audio/music.h"
 #include "frontend/start_menu.h"
+#include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/random.h"
@@ -76,8 +77,9 @@ void TFbackground::RunLaunchSequence() {
   Form1->Interface1.LoadPicture("Start_Interface1.jpg");
   Form1->Interface2.LoadPicture("Start_Interface2.jpg");
   Form1->Interface3.LoadPicture("Start_Interface3.jpg");
-  // The start pictures of the name, profession, starting-faction, navigation
-  // and combat screens are loaded here once those screens exist.
+  // The start pictures of the name, profession, starting-faction and combat
+  // screens are loaded here once those screens exist.
+  Form2->Interface1.LoadPicture("TravelScreen_Interface1.jpg");
   // 5., 6. General data and the start counter.
   LoadGeneralData();
   CountProgramStart();

@@ -28,6 +28,8 @@
 #include "missions/screens/missions_screen.h"
 #include "navigation/navigation_rule_calls.h"
 #include "navigation/screens/flight_screen.h"
+#include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/target_window.h"
 #include "platform/documents_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"

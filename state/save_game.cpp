@@ -452,6 +452,8 @@ std::int32_t LoadGame(const std::filesystem::path& file) {
   const TimersPaused paused;
   const SavedGamePtr game = CaptureSavedGame();
   std::optional<std::string> problem = LoadInto(file, *game);
+  // A game whose ship was lost cannot go on: refused before anything changes.
+  if (!problem && game->PlayerShip[TShipRecord::Alive] <= 0) problem = "The ship of this saved game was destroyed.";
   if (!problem) {
     // The stories come from the scenario file again; when it cannot be read
     // the running game stays as it was.

@@ -158,6 +158,11 @@ struct ScreenCalls {
   void (*UpdateSpaceObjectIcons)() = nullptr;
   // Shows or hides the navigation screen's invasion alert for the ship's system.
   void (*UpdateOptionButtons)() = nullptr;
+  // Places the navigation screen's mission cursor (after a mission is accepted or advanced).
+  void (*PlaceMissionCursor)() = nullptr;
+  // Shows or hides the navigation screen's labels of the compatibility mode for
+  // the blind (after every switch of the mode).
+  void (*UpdateTravelScreenReaderLabels)() = nullptr;
   // Shows the fleet command screen TForm44 modally.
   void (*ShowFleetCommandScreen)() = nullptr;
   // Shows the promotion screen TForm42 modally for a medal: the line above the
@@ -165,6 +170,35 @@ struct ScreenCalls {
   void (*ShowMedalAward)(const std::string& line, const std::string& citation, const std::string& award,
                          const std::string& awardLine2, const std::string& background,
                          const std::string& medal) = nullptr;
+
+  // What the navigation screen's commands open, installed by the screens and
+  // rules that build them. The landing at the selected location; the flights
+  // to a location slot or a space-object slot (negative) of a system.
+  void (*LandAtSelectedLocation)() = nullptr;
+  void (*StartFlight)(std::int32_t location, std::int32_t system) = nullptr;
+  void (*StartFlightToSpaceObject)(std::int32_t object, std::int32_t system) = nullptr;
+  // The galaxy map TForm7 shown modeless for the ship's system: the system it
+  // showed deselected, the ship's selected, its trade panel placed, in front.
+  void (*ShowGalaxyMap)() = nullptr;
+  // The trade window TForm33 shown modeless with its trade panel; whether it is shown.
+  void (*ShowTradeWindow)() = nullptr;
+  bool (*IsTradeWindowShown)() = nullptr;
+  // The mission window TForm40 in front with the accepted mission's briefing.
+  void (*ShowMissionWindow)() = nullptr;
+  // The sensor screen TForm14 modally, its contacts selected and its timer run.
+  void (*ShowSensorScreen)() = nullptr;
+  // The campaign screen TForm25 modally, refreshed.
+  void (*ShowCampaignScreen)() = nullptr;
+  // The personal status TForm26, ship status TForm39, game options TForm29 and
+  // cheat TForm30 screens, each refreshed and shown modally.
+  void (*ShowPersonalStatusScreen)() = nullptr;
+  void (*ShowShipStatusScreen)() = nullptr;
+  void (*ShowGameOptionsScreen)() = nullptr;
+  void (*ShowCheatScreen)() = nullptr;
+  // The game options' switch of the compatibility mode for the blind, and the
+  // tutorial's question whether to stop.
+  void (*ToggleBlindCompatibilityMode)() = nullptr;
+  void (*AskTurnTutorialOff)() = nullptr;
 
   // Sounds of the game's rules.
   void (*PlayEncounterSound)() = nullptr;
@@ -191,6 +225,9 @@ template <class... Args, class... Values>
 void CallScreen(void (*handler)(Args...), const Values&... values) {
   if (handler) handler(values...);
 }
+
+// Asks a handler of the table for its answer; false while none is installed.
+inline bool AskScreen(bool (*handler)()) { return handler != nullptr && handler(); }
 
 // Whether the navigation screen is shown (false while none is installed).
 bool NavigationScreenShown();

@@ -62,4 +62,9 @@ void InstallFlightScreenCalls() {
     if (Form4 != nullptr) Form4->Close();
   };
   calls.IsFlightScreenShown = [] { return Form4 != nullptr && Form4->Visible(); };
+  // The navigation screen's travel command.
+  calls.StartFlight = [](std::int32_t location, std::int32_t system) { StartFlight(location, system); };
+  calls.StartFlightToSpaceObject = [](std::int32_t object, std::int32_t system) {
+    StartFlightToSpaceObject(object, system);
+  };
 }

@@ -24,7 +24,9 @@
 #include "frontend/start_menu.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
+#include "navigation/screens/navigation_screen.h"
 #include "state/data_folder.h"
+#include "state/galaxy_definition.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/records.h"
@@ -45,6 +47,9 @@ const std::vector<FigurePair>& FigurePairs() {
       {"creating every screen", "BM_CreateScreens", "BM_CreateBareWindow", 0},
       {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
       {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
+      {"navigation screen's first showing, cold pictures", "BM_FirstShowing/Navigation", "", 16.0},
+      {"navigation screen's full refresh and repaint", "BM_NavigationScreenRefresh", "", 4.0},
+      {"  beside its repaint alone", "BM_NavigationScreenRefresh", "BM_NavigationScreenRepaint", 0},
       {"creation and equipment screens, first showing", "BM_FirstShowing/Screen*", "", 16.0},
       {"missions screen and mission window, first showing", "BM_FirstShowing/Mission*", "", 16.0},
       {"trade window's first showing, cold pictures", "BM_FirstShowing/TradeWindow", "", 16.0},
@@ -284,5 +289,70 @@ void BM_FirstShowingTradeWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstShowingTradeWindow)->Name("BM_FirstShowing/TradeWindow")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
+
+// The navigation screen over a laid-out galaxy: the ship at a capital with
+// news, a mission and a space object, as in the middle of a career.
+void SetUpNavigationScreen() {
+  EnsureForms();
+  ClearGameState();
+  BuildGalaxy();
+  GameDay = 725;
+  Player[TPlayerRecord::Credits] = 184'350;
+  Player[TPlayerRecord::Faction] = 1;
+  Player[TPlayerRecord::Rank] = 3;
+  Player[TPlayerRecord::Portrait] = 2;
+  Player[TPlayerRecord::ExperienceLevel] = 3;
+  Player[TPlayerRecord::ExperiencePoints] = 9'000;
+  PlayerName = "Mara Voss";
+  PlayerShip[TShipRecord::Alive] = 1;
+  PlayerShip[TShipRecord::ShipType] = 3;
+  PlayerShip[TShipRecord::Shields] = 200;
+  PlayerShip[TShipRecord::System] = 1;
+  PlayerShip[TShipRecord::Location] = 2;
+  SelectedLocation = 3;
+  CurrentMission[TMissionRecord::Active] = 1;
+  CurrentMission[TMissionRecord::TargetSystem] = 1;
+  CurrentMission[TMissionRecord::TargetLocation] = 4;
+  SpaceObjects[1][1][TSpaceObjectRecord::Active] = 1;
+  SpaceObjects[1][1][TSpaceObjectRecord::Kind] = sokLifepod;
+  for (int slot = 1; slot <= 5; ++slot) {
+    NewsItems[slot][TNewsRecord::Active] = 1;
+    NewsItems[slot][TNewsRecord::DayCreated] = 725 - slot;
+    NewsHeadlines[slot] = "Headline of the day number " + std::to_string(slot);
+  }
+}
+
+// The first showing: every screen created from a cold cache, then the
+// new-game sequence's full redraw, the screen shown and its first frame.
+void BM_FirstShowingNavigation(benchmark::State& state) {
+  SetUpNavigationScreen();
+  FirstShowing(state, [] { return static_cast<ui::Form*>(Form2); }, [] {
+    Form2->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // the launch sequence's start picture
+    Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+  });
+}
+BENCHMARK(BM_FirstShowingNavigation)->Name("BM_FirstShowing/Navigation")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+
+// A full refresh with the map rebuilt, then the frame repainted.
+void BM_NavigationScreenRefresh(benchmark::State& state) {
+  SetUpNavigationScreen();
+  Form2->Show();
+  for (auto _ : state) {
+    Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+    PaintFirstFrame(*Form2);
+  }
+  Form2->Hide();
+}
+BENCHMARK(BM_NavigationScreenRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NavigationScreenRepaint(benchmark::State& state) {
+  SetUpNavigationScreen();
+  Form2->Show();
+  Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+  for (auto _ : state) PaintFirstFrame(*Form2);
+  Form2->Hide();
+}
+BENCHMARK(BM_NavigationScreenRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

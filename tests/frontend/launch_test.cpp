@@ -12,6 +12,7 @@
 #include "frontend/dialogs.h"
 #include "frontend/start_menu.h"
 #include "frontend/program_block.h"
+#include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "ui/form.h"
@@ -67,6 +68,9 @@ TEST_F(Launch, TheTutorialHintShowsOnTheFirstThreeStartsOnly) {
   EXPECT_EQ(Form1->TutorialMessage_Panel.Top(), 295);
   EXPECT_EQ(Form1->Label3.Caption(), "Highscores");
   EXPECT_EQ(Form1->Label3.GetFont().size, 10);
+  // The start pictures of other screens.
+  EXPECT_EQ(Form2->Interface1.PictureName(), "TravelScreen_Interface1.jpg");
+  EXPECT_FALSE(Form2->Interface1.PictureMissing());
 }
 
 TEST_F(Launch, ExitWritesTheGeneralDataOnceAndStopsTheMusicTimer) {

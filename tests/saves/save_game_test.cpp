@@ -163,6 +163,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
       {"empty", [](std::vector<char>& b) { b.clear(); }, "holds 0 bytes"},
       {"ship's system", set(ship + TShipRecord::System, "25"), "The ship's star system is 25"},
       {"ship type", set(ship + TShipRecord::ShipType, "32"), "The ship type is 32"},
+      {"destroyed ship", set(ship + TShipRecord::Alive, "0"), "The ship of this saved game was destroyed"},
       {"fitted guns", set(ship + TShipRecord::GunModel, "10"), "The fitted guns is 10"},
       {"crew count", set(ship + TShipRecord::Crewmen, "-1"), "The crew of kind 1 is -1"},
       {"player faction", set(player + TPlayerRecord::Faction, "6"), "The player's faction is 6"},

@@ -79,6 +79,9 @@ void PaintIcon(QImage& image, const Entry& entry, Rng& rng);
 // "Combo_NN" NN of 5 and "AP8xN" N of 8 as lit segments.
 void PaintGauge(QImage& image, const Entry& entry, Rng& rng);
 
+// A bar of segments, the caption "<lit> <of>" saying how many are lit.
+void PaintMeter(QImage& image, const Entry& entry, Rng& rng);
+
 // Text with a soft glow, fitted into the box (the font shrinks to fit).
 // Returns false (drawing nothing) when it cannot fit at minSize pixels.
 bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow,

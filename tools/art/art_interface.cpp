@@ -114,7 +114,10 @@ void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted) 
   image.fill(QColor(6, 8, 12));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  const double cut = std::clamp(h * 0.28, 3.0, 14.0);
+  // A narrow plate (a square command button) keeps its corners small and has
+  // no end marks, so its caption has room.
+  const bool narrow = w < h * 2.4;
+  const double cut = std::clamp(narrow ? std::min(h * 0.28, w * 0.1) : h * 0.28, 3.0, 14.0);
   const QRectF plate(3.5, 3.5, w - 7, h - 7);
   if (highlighted) {  // the glow around the plate
     for (int i = 4; i >= 1; --i) {
@@ -146,7 +149,7 @@ void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted) 
   const QColor mark = highlighted ? palette::Amber : QColor(70, 150, 200, 150);
   const double mh = std::max(3.0, plate.height() * 0.35);
   for (double x : {plate.left() + cut * 0.6 + 2, plate.right() - cut * 0.6 - 5}) {
-    if (w < 50) break;
+    if (w < 50 || narrow) break;
     p.setBrush(mark);
     p.drawRect(QRectF(x, plate.center().y() - mh / 2, 3, mh));
   }

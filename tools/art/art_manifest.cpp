@@ -16,7 +16,7 @@ bool PlainName(const std::string& name) {
 }
 
 const char* const kKinds[] = {"backdrop", "picture", "panel", "frame", "button", "button_highlighted",
-                              "portrait", "ship", "logo", "icon", "gauge"};
+                              "portrait", "ship", "logo", "icon", "gauge", "meter"};
 
 }  // namespace
 
@@ -106,6 +106,7 @@ QImage Draw(const Entry& entry) {
   else if (k == "logo") PaintLogo(image, e, rng);
   else if (k == "icon") PaintIcon(image, e, rng);
   else if (k == "gauge") PaintGauge(image, e, rng);
+  else if (k == "meter") PaintMeter(image, e, rng);
   return image;
 }
 

@@ -17,11 +17,14 @@
 #include "missions/screens/missions_screen.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
+#include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/target_window.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
 #include "state/records.h"
 #include "state/ship_types.h"
+#include "tools/screenshot/mid_game.h"
 #include "trade/equipment_offers.h"
 #include "trade/screens/equipment_screen.h"
 #include "trade/screens/trade_window.h"
@@ -316,6 +319,23 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.AddLine("Fire guns - Your guns hit the enemy ship for 420 points of damage.", kCombatLogPlayer);
         f.AddLine("Fire guns - The enemy guns miss your ship.", kCombatLogEnemy);
         Form34 = nullptr;
+      }),
+      // The hub in the middle of a career: a new world two years on.
+      Sample<TForm2>("TForm2", [](TForm2& f) {
+        Form2 = &f;
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch sequence does
+        SetUpMidGame();
+        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+      }),
+      Sample<TForm35>("TForm35", [](TForm35& f) {
+        Form35 = &f;
+        SetUpMidGame();
+        SelectedLocation = 2;
+        TForm2 navigation;
+        Form2 = &navigation;
+        navigation.ShowTargetDescription();
+        f.TargetDescriptionPanel.Show();
+        Form2 = nullptr;
       }),
       // The character screens of a new game: the Coalition picked, a name
       // typed, the bounty hunter with an ability described.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/sound_effects.h"
+#include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "trade/trade_rules.h"
@@ -265,5 +266,18 @@ void InstallTradeWindowScreenCalls() {
     if (!Form33) return;
     Form33->TradePanel.Hide();
     Form33->Hide();
+  };
+  // The navigation screen's trade command.
+  calls.ShowTradeWindow = [] {
+    if (Form33) Form33->ShowTradeWindow();
+  };
+  calls.IsTradeWindowShown = [] { return Form33 != nullptr && Form33->Visible(); };
+  // The navigation screen's price labels beside its map.
+  ShowPlanetPriceLabels = [](const TradePanelView& view) {
+    if (!Form2) return;
+    for (int i = 1; i <= Form2->Price_Planet.Count(); ++i) {
+      Form2->Price_Planet[i].SetCaption(view.planetPrices[i].text);
+      Form2->Price_Planet[i].SetVisible(view.planetPrices[i].visible);
+    }
   };
 }

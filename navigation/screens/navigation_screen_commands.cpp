@@ -1,0 +1,371 @@
+// The navigation screen's commands.
+#include <initializer_list>
+
+#include "audio/sound_effects.h"
+#include "frontend/empty_forms.h"
+#include "frontend/save_load_dialogs.h"
+#include "navigation/day_tick.h"
+#include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/target_window.h"
+#include "navigation/space_objects.h"
+#include "navigation/travel_commands.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "trade/screens/trade_window.h"
+
+namespace {
+
+void Notice(const CommandNotice& notice) { CallScreen(Screens().ShowMessage3, notice.topic, notice.text); }
+
+// The tutorial's hook of a step: it leaves that step and enters the next.
+void TutorialHook(int step, int leave, int enter) {
+  if (!TutorialActive || TutorialStep != step) return;
+  CallScreen(Screens().TutorialLeaveStep, leave);
+  CallScreen(Screens().TutorialEnterStep, enter);
+}
+void TutorialHook(int step, int next) { TutorialHook(step, step, next); }
+
+// Has no effect; the map and button handlers call it before their redraw.
+void EmptyTravelHook() {}
+
+constexpr NavigationCommand kCommands[] = {NavigationCommand::Travel,   NavigationCommand::TargetInfo,
+                                           NavigationCommand::Trade,    NavigationCommand::Missions,
+                                           NavigationCommand::Sensors,  NavigationCommand::GalaxyMap,
+                                           NavigationCommand::Options};
+
+void CloseTradeWindow() {
+  if (AskScreen(Screens().IsTradeWindowShown)) HideTradeWindow();
+}
+void CloseMissionWindow() {
+  if (AskScreen(Screens().IsMissionWindowShown)) HideMissionWindow();
+}
+
+}  // namespace
+
+void TForm2::BindCommands() {
+  // Command buttons 1..7 and the labels of the compatibility mode over them.
+  ui::Image* const images[] = {&Interface12, &Interface13, &Interface14, &Interface15,
+                               &Interface16, &Interface10, &Interface11};
+  for (int command = 1; command <= 7; ++command) {
+    const auto down = [this, command](ui::MouseButton button, int, int) { CommandMouseDown(command, button); };
+    images[command - 1]->OnMouseDown = down;
+    BlindCompatibility_Label[command + 1].OnMouseDown = down;
+  }
+  Image8.OnMouseDown = [this](ui::MouseButton button, int, int) { CommandMouseDown(5, button); };
+  for (ui::ControlEvents* portrait : std::initializer_list<ui::ControlEvents*>{&Interface3, &BlindCompatibility_Label[11]})
+    portrait->OnMouseDown = [this](ui::MouseButton, int, int) { Interface3MouseDown(); };
+  for (ui::ControlEvents* ship : std::initializer_list<ui::ControlEvents*>{&Interface6, &BlindCompatibility_Label[9]})
+    ship->OnMouseDown = [this](ui::MouseButton, int, int) { Interface6MouseDown(); };
+  InvasionButton.OnMouseDown = [this](ui::MouseButton, int, int) { InvasionButtonMouseDown(); };
+  BlindCompatibility_Label[1].OnClick = [this] { BlindCompatibility_Label1Click(); };
+
+  // The map: pictures and their names, space objects and theirs, cursors.
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    for (ui::ControlEvents* place : std::initializer_list<ui::ControlEvents*>{&Pic_Planet[slot], &Text_Planet[slot]}) {
+      place->OnClick = [this, slot] { Pic_PlanetClick(slot); };
+      place->OnDblClick = [this, slot] { Pic_PlanetDblClick(slot); };
+    }
+  }
+  for (int slot = 1; slot <= kSpaceObjectCount; ++slot) {
+    for (ui::ControlEvents* object :
+         std::initializer_list<ui::ControlEvents*>{&Spawn[slot], SpawnText[static_cast<std::size_t>(slot)]}) {
+      object->OnClick = [this, slot] { SpawnClick(slot); };
+      object->OnDblClick = [this, slot] { SpawnDblClick(slot); };
+    }
+  }
+  SideCursor.OnDblClick = [this] { SideCursorDblClick(); };
+  TopCursor.OnClick = [this] { TopCursorClick(); };
+  TopCursor.OnDblClick = [this] { TopCursorDblClick(); };
+  MissionCursor.OnClick = [this] { MissionCursorClick(); };
+  MissionCursor.OnDblClick = [this] { MissionCursorDblClick(); };
+
+  // News lines: red under the pointer.
+  NewsLabel.ForEach([this](int row, ui::Label& line) {
+    line.OnClick = [this, row] { NewsLabelClick(row); };
+    line.OnMouseMove = [&line](int, int) { line.SetFontColor(ui::colors::Red); };
+    line.OnMouseLeave = [&line] { line.SetFontColor(ui::colors::White); };
+  });
+
+  // The options panel.
+  optionButtons_.SetClick(1, [this] { OptionsInterface3Click(); });
+  optionButtons_.SetClick(2, [this] { OptionsInterface5Click(); });
+  optionButtons_.SetClick(3, [this] { OptionsInterface6Click(); });
+  optionButtons_.SetClick(4, [this] { OptionsInterface7Click(); });
+  optionButtons_.SetClick(5, [this] { OptionsInterface8Click(); });
+
+  OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
+  Image6.OnDblClick = [this] { Image6DblClick(); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnClose = [this] { FormClose(); };
+}
+
+void TForm2::Redraw() { UpdateTravelScreen(0, PlayerShip[TShipRecord::System]); }
+
+// ---- Command buttons
+
+void TForm2::CommandMouseDown(int command, ui::MouseButton button) {
+  const NavigationCommand which = kCommands[command - 1];
+  // The trade and missions buttons close their window with either button.
+  if (which == NavigationCommand::Trade) CloseTradeWindow();
+  if (which == NavigationCommand::Missions) CloseMissionWindow();
+  PlayButtonSound();
+  if (button == ui::MouseButton::Right) {
+    Notice(CommandHelp(which));
+    return;
+  }
+  if (button != ui::MouseButton::Left) return;
+  switch (which) {
+    case NavigationCommand::Travel: Interface12Command(); break;
+    case NavigationCommand::TargetInfo: Interface13Command(); break;
+    case NavigationCommand::Trade: Interface14Command(); break;
+    case NavigationCommand::Missions: Interface15Command(); break;
+    case NavigationCommand::Sensors: Interface16Command(); break;
+    case NavigationCommand::GalaxyMap: Interface10Command(); break;
+    case NavigationCommand::Options: Interface11Command(); break;
+  }
+}
+
+void TForm2::Interface12Command() {
+  EmptyTravelHook();
+  Redraw();
+  TravelDecision();
+}
+
+void TForm2::Interface13Command() {
+  EmptyTravelHook();
+  if (Form35->Visible() && Form35->TargetDescriptionPanel.Visible()) {
+    Form35->BringToFront();
+  } else {
+    Form35->Show();
+    Form35->TargetDescriptionPanel.Show();
+    ShowTargetDescription();
+  }
+  PlayPanelOpenSound();
+}
+
+void TForm2::Interface14Command() {
+  if (const CommandNotice refusal = TradeRefusal(); refusal.Given()) {
+    Notice(refusal);
+    return;
+  }
+  TutorialHook(4, 5);
+  EmptyTravelHook();
+  if (TradeQuantityStep == 0) TradeQuantityStep = 10;
+  CallScreen(Screens().ShowTradeWindow);
+  UpdateTradePanel();
+  PlayPanelOpenSound();
+}
+
+void TForm2::Interface15Command() {
+  TutorialHook(-11, 12);
+  const MissionsDecision decision = DecideMissions();
+  if (decision.panelSound) PlayPanelOpenSound();
+  switch (decision.action) {
+    case MissionsAction::Notice: Notice(decision.notice); break;
+    case MissionsAction::ShowMissionWindow: CallScreen(Screens().ShowMissionWindow); break;
+    case MissionsAction::OpenMissionScreen:
+      TutorialHook(9, 10);
+      CallScreen(Screens().OpenMissionScreen);
+      break;
+    case MissionsAction::ShowCampaignScreen: CallScreen(Screens().ShowCampaignScreen); break;
+  }
+}
+
+void TForm2::Interface16Command() {
+  if (const CommandNotice refusal = SensorsRefusal(); refusal.Given()) {
+    Notice(refusal);
+    return;
+  }
+  TutorialHook(23, 24);
+  PlayPanelOpenSound();
+  CallScreen(Screens().ShowSensorScreen);
+}
+
+void TForm2::Interface10Command() {
+  TutorialHook(25, 26);
+  CallScreen(Screens().ShowGalaxyMap);
+  PlayPanelOpenSound();
+}
+
+void TForm2::Interface11Command() {
+  OptionsPanel.SetBounds(263, 174, OptionsPanel.Width(), OptionsPanel.Height());
+  if (OptionsPanel.Visible()) {
+    OptionsPanel.Hide();
+    PlayPanelCloseSound();
+    return;
+  }
+  TutorialHook(27, 28);
+  OptionsPanel.Show();
+  OptionsPanel.BringToFront();
+  PlayPanelOpenSound();
+}
+
+void TForm2::Interface3MouseDown() {
+  PlayButtonSound();
+  TutorialHook(34, 35);
+  PlayPanelOpenSound();
+  CallScreen(Screens().ShowPersonalStatusScreen);
+}
+
+void TForm2::Interface6MouseDown() {
+  PlayButtonSound();
+  TutorialHook(32, 33);
+  PlayPanelOpenSound();
+  CallScreen(Screens().ShowShipStatusScreen);
+}
+
+void TForm2::InvasionButtonMouseDown() {
+  const InvasionDecision decision = DecideInvasionAlert();
+  if (decision.action == InvasionAction::Ignore) return;  // not even the sound
+  PlayButtonSound();
+  if (decision.panelSound) PlayPanelOpenSound();
+  if (decision.action == InvasionAction::Notice) Notice(decision.notice);
+  else CallScreen(Screens().ShowCampaignScreen);
+}
+
+void TForm2::TravelDecision() {
+  const int system = PlayerShip[TShipRecord::System];
+  switch (DecideTravel()) {
+    case TravelAction::None: break;
+    case TravelAction::Land: CallScreen(Screens().LandAtSelectedLocation); break;
+    case TravelAction::Investigate: InvestigateSpaceObject(-SelectedLocation); break;
+    case TravelAction::FlyToLocation: CallScreen(Screens().StartFlight, SelectedLocation, system); break;
+    case TravelAction::FlyToSpaceObject: CallScreen(Screens().StartFlightToSpaceObject, SelectedLocation, system); break;
+  }
+}
+
+// ---- The map and its cursors
+
+void TForm2::Pic_PlanetClick(int slot) {
+  if (slot != 10) PlayButtonSound();
+  SelectedLocation = slot;
+  EmptyTravelHook();
+  Redraw();
+}
+
+void TForm2::Pic_PlanetDblClick(int slot) {
+  SelectedLocation = slot;
+  EmptyTravelHook();
+  Redraw();
+  TravelDecision();
+}
+
+void TForm2::SpawnClick(int slot) {
+  PlayButtonSound();
+  SelectedLocation = -slot;
+  Redraw();
+}
+
+void TForm2::SpawnDblClick(int slot) {
+  PlayButtonSound();
+  SelectedLocation = -slot;
+  Redraw();
+  TravelDecision();
+}
+
+void TForm2::SideCursorDblClick() {
+  PlayButtonSound();
+  Redraw();
+  TravelDecision();
+}
+
+void TForm2::TopCursorClick() {
+  PlayButtonSound();
+  SelectedLocation = PlayerShip[TShipRecord::Location];
+  Redraw();
+}
+
+void TForm2::TopCursorDblClick() {
+  TopCursorClick();
+  TravelDecision();
+}
+
+void TForm2::MissionCursorClick() {
+  PlayButtonSound();
+  SelectedLocation = CurrentMission[TMissionRecord::TargetLocation];
+  Redraw();
+}
+
+void TForm2::MissionCursorDblClick() {
+  MissionCursorClick();
+  TravelDecision();
+}
+
+void TForm2::NewsLabelClick(int row) {
+  PlayButtonSound();
+  PlayPanelOpenSound();
+  ShowNewsItem(row);
+}
+
+// ---- The options panel
+
+void TForm2::OptionsInterface3Click() {
+  PlayButtonSound();
+  if (const CommandNotice refusal = SaveRefusal(); refusal.Given()) {
+    Notice(refusal);
+    return;
+  }
+  SaveGameWithDialog();
+}
+
+void TForm2::OptionsInterface5Click() {
+  PlayButtonSound();
+  if (LoadGameWithDialog() != 1) return;
+  ViewedSystem = PlayerShip[TShipRecord::System];
+  SelectedLocation = PlayerShip[TShipRecord::Location];
+  AdvanceDay();
+  UpdateTravelScreen(1, ViewedSystem);
+}
+
+void TForm2::OptionsInterface6Click() {
+  PlayButtonSound();
+  CallScreen(Screens().ShowGameOptionsScreen);
+}
+
+void TForm2::OptionsInterface7Click() {
+  PlayButtonSound();
+  FMessage4Result = 0;
+  CallScreen(Screens().ShowMessage4, std::string("Really quit?"),
+             std::string("Do you really want to return to the main menu?"));
+  if (FMessage4Result != 1) return;
+  GameEnded = true;
+  Close();
+}
+
+void TForm2::OptionsInterface8Click() {
+  PlayButtonSound();
+  if (TutorialActive && TutorialStep >= 26 && TutorialStep <= 31) {
+    CallScreen(Screens().TutorialLeaveStep, 28);
+    CallScreen(Screens().TutorialEnterStep, 32);
+  }
+  PlayPanelCloseSound();
+  OptionsPanel.Hide();
+}
+
+// ---- Other controls and closing
+
+void TForm2::BlindCompatibility_Label1Click() {
+  PlayButtonSound();
+  CallScreen(Screens().ToggleBlindCompatibilityMode);
+}
+
+void TForm2::Image6DblClick() { CallScreen(Screens().ShowCheatScreen); }
+
+void TForm2::FormCloseQuery(bool& canClose) {
+  if (GameEnded) {
+    canClose = true;
+    return;
+  }
+  FMessage4Result = 0;
+  CallScreen(Screens().ShowMessage4, std::string("Quit game?"),
+             std::string("Do you really wish to quit this game? (No retiring, no highscore)"));
+  canClose = FMessage4Result == 1;
+}
+
+void TForm2::FormClose() {
+  const std::uint8_t sounds = SoundEffectsOn;
+  SoundEffectsOn = 0;
+  for (ui::Form* window : std::initializer_list<ui::Form*>{Form7, Form33, Form36, Form37, Form35})
+    if (window) window->Close();
+  SoundEffectsOn = sounds;
+}

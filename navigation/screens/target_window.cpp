@@ -1,0 +1,46 @@
+// The target window.
+#include "navigation/screens/target_window.h"
+
+#include "audio/sound_effects.h"
+
+TForm35* Form35 = nullptr;
+std::int32_t TargetWindowHover = 0;
+
+TForm35::TForm35()
+    : ui::Form("TForm35", 245, 522,
+               {.border = ui::BorderStyle::Single,
+                .stayOnTop = true,
+                .dragByClientArea = true,
+                .caption = "Kestrovan 5 - Target screen"}) {
+  Image5.LoadPicture("TargetScreen_Back.jpg");
+  Image1.LoadPicture("TargetScreen_PictureFrame.jpg");
+  Image3.LoadPicture("TargetScreen_TextFrame.jpg");
+  Image4.LoadPicture("TargetScreen_TextFrame.jpg");
+  Image2.SetStretch(true);
+  Image3.SetStretch(true);
+  Image4.SetStretch(true);
+  const ui::Font heading{"Arial", 10, 0, true, false, false, ui::Rgb(255, 196, 64)};
+  const ui::Font text{"Arial", 9, 0, false, false, false, ui::Rgb(210, 222, 234)};
+  Label45.SetFont(heading);
+  Label47.SetFont(ui::Font{"Arial", 11, 0, true, false, false, ui::colors::White});
+  for (ui::Label* line : {&Label46, &Label48, &Label52}) line->SetFont(text);
+  Label52.SetWordWrap(true);
+  Label36.SetFont(ui::Font{"Arial", 10, 0, true, false, false, ui::colors::White});
+  Label36.SetAlignment(ui::Alignment::Center);
+  Label36.SetLayout(ui::Layout::Center);
+  // The whole window drags by any point that is not its Close button.
+  for (QWidget* frame : std::initializer_list<QWidget*>{&Image5, &Image1, &Image2, &Image3,
+                                                         &Image4, &Label45, &Label46, &Label47, &Label48, &Label52})
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  buttons_.Add(Popup_Target_Interface6, "Target-Description_06.jpg", "Target-DescriptionON_06.jpg", &Label36);
+  buttons_.SetClick(1, [this] { Label36Click(); });
+  buttons_.RestoreOver(*this);
+  buttons_.RestoreOver(TargetDescriptionPanel);
+  TargetDescriptionPanel.Hide();
+}
+
+void TForm35::Label36Click() {
+  PlayButtonSound();
+  PlayPanelCloseSound();
+  Close();
+}

@@ -1,0 +1,406 @@
+// The navigation screen's commands: (state, click) to (action or refusal).
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <QApplication>
+#include <QEvent>
+#include <string>
+#include <vector>
+
+#include "frontend/dialogs.h"
+#include "navigation_screen_fixture.h"
+#include "state/save_game.h"
+#include "ui/file_dialogs.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace nav_test {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::testing::DoubleClick;
+using ui::testing::MouseDown;
+
+// What the commands asked of the screens, rules and dialogs, in order.
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+void Note(std::string what) { Log().push_back(std::move(what)); }
+int answer4 = 2;          // what the yes/no question answers
+bool tradeWindowShown = false;
+
+class NavigationCommands : public NavigationScreen {
+ protected:
+  void SetUp() override {
+    NavigationScreen::SetUp();
+    saved_ = Screens();
+    Log().clear();
+    answer4 = 2;
+    tradeWindowShown = false;
+    ScreenCalls& s = Screens();
+    s.ShowMessage1 = [](const std::string& topic, const std::string&, const std::string&) { Note("message " + topic); };
+    s.ShowMessage3 = [](const std::string& topic, const std::string& text) { Note(topic + ": " + text); };
+    s.ShowMessage4 = [](const std::string& topic, const std::string&) {
+      Note("ask " + topic);
+      FMessage4Result = answer4;
+    };
+    s.LandAtSelectedLocation = [] { Note("land at " + std::to_string(SelectedLocation)); };
+    s.StartFlight = [](std::int32_t l, std::int32_t sys) { Note("fly to " + std::to_string(l) + " of " + std::to_string(sys)); };
+    s.StartFlightToSpaceObject = [](std::int32_t o, std::int32_t sys) {
+      Note("fly to object " + std::to_string(o) + " of " + std::to_string(sys));
+    };
+    s.ShowTradeWindow = [] { Note("trade window"); };
+    s.IsTradeWindowShown = [] { return tradeWindowShown; };
+    s.HideTradeWindow = [] { Note("trade window closed"); };
+    s.ShowMissionWindow = [] { Note("mission window"); };
+    s.OpenMissionScreen = [] { Note("missions screen"); };
+    s.ShowCampaignScreen = [] { Note("campaign screen"); };
+    s.ShowSensorScreen = [] { Note("sensor screen"); };
+    s.ShowGalaxyMap = [] { Note("galaxy map"); };
+    s.ShowPersonalStatusScreen = [] { Note("personal status"); };
+    s.ShowShipStatusScreen = [] { Note("ship status"); };
+    s.ShowGameOptionsScreen = [] { Note("game options"); };
+    s.ShowCheatScreen = [] { Note("cheat screen"); };
+    s.TutorialLeaveStep = [](std::int32_t step) { Note("leave step " + std::to_string(step)); };
+    s.TutorialEnterStep = [](std::int32_t step) { Note("enter step " + std::to_string(step)); };
+    Form2->UpdateTravelScreen(1, kSystem);
+    Form2->Show();
+  }
+  const ScreenCalls& saved() const { return saved_; }
+  void TearDown() override {
+    Screens() = saved_;
+    ui::SetFileDialogHook(nullptr);
+    Form2->OptionsPanel.Hide();
+    NavigationScreen::TearDown();
+  }
+
+ private:
+  ScreenCalls saved_;
+};
+
+void Left(ui::ControlEvents& c) { MouseDown(c, Qt::LeftButton); }
+void Right(ui::ControlEvents& c) { MouseDown(c, Qt::RightButton); }
+
+struct CommandCase {
+  const char* what;
+  std::function<void()> state;
+  std::function<void()> click;
+  std::vector<std::string> expected;
+};
+
+const std::string kCriminalTrade =
+    "N/A: You have been flagged criminal and cannot trade as long as the flag has not weared off!";
+const std::string kCriminalMissions =
+    "N/A: You have been flagged criminal and cannot accept any missions as long as the flag has not weared off!";
+const std::string kNotAffiliated =
+    "N/A: In this system the invaders of the Outer Rim attack the defending Federation. You are not affiliated to "
+    "them and cannot interfere.";
+
+void Criminal(int faction) { FactionRelations[faction][TFactionRecord::CriminalDays] = 5; }
+void Invade() {
+  StarSystems[kSystem][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[kSystem][TStarSystemRecord::InvasionAttacker] = 2;
+}
+void Tutorial(int step) {
+  TutorialActive = 1;
+  TutorialStep = step;
+}
+
+TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
+  TForm2& f = *Form2;
+  const std::vector<CommandCase> cases = {
+      // Travel: help, fly, land, investigate, fly to an object.
+      {"travel help", [] {}, [&] { Right(f.Interface12); },
+       {"Travelling: This button is multi-functional. You can use it to fly to a selected location or - if you are "
+        "already at a selected planet - use it to land."}},
+      {"travel to another slot", [] { SelectedLocation = 3; }, [&] { Left(f.Interface12); }, {"fly to 3 of 5"}},
+      {"travel where the ship is", [] { SelectedLocation = 1; }, [&] { Left(f.Interface12); }, {"land at 1"}},
+      {"travel with nothing selected picks slot 1", [] { SelectedLocation = 0; }, [&] { Left(f.Interface12); },
+       {"land at 1"}},
+      {"travel to a space object", [] { SelectedLocation = -2; }, [&] { Left(f.Interface12); },
+       {"fly to object -2 of 5"}},
+      {"travel by its screen-reader label", [] { SelectedLocation = 3; },
+       [&] { Left(f.BlindCompatibility_Label[2]); }, {"fly to 3 of 5"}},
+      // The map and the cursors.
+      {"double-click a planet", [] {}, [&] { DoubleClick(f.Pic_Planet[4]); }, {"fly to 4 of 5"}},
+      {"double-click a planet's name", [] {}, [&] { DoubleClick(f.Text_Planet[1]); }, {"land at 1"}},
+      {"double-click space object 2's name", [] {}, [&] { DoubleClick(f.Spawn2Text); }, {"fly to object -2 of 5"}},
+      {"double-click the current-location cursor", [] { SelectedLocation = 3; }, [&] { DoubleClick(f.TopCursor); },
+       {"land at 1"}},
+      {"double-click the selection cursor", [] { SelectedLocation = 3; }, [&] { DoubleClick(f.SideCursor); },
+       {"fly to 3 of 5"}},
+      {"double-click the mission cursor",
+       [] {
+         CurrentMission[TMissionRecord::Active] = 1;
+         CurrentMission[TMissionRecord::TargetSystem] = kSystem;
+         CurrentMission[TMissionRecord::TargetLocation] = 3;
+       },
+       [&] { Form2->UpdateTravelScreen(0, kSystem); DoubleClick(f.MissionCursor); }, {"fly to 3 of 5"}},
+      // Trade.
+      {"trade", [] {}, [&] { Left(f.Interface14); }, {"trade window"}},
+      {"trade while its window is open", [] { tradeWindowShown = true; }, [&] { Left(f.Interface14); },
+       {"trade window closed", "trade window"}},
+      {"trade help closes the window too", [] { tradeWindowShown = true; }, [&] { Right(f.Interface14); },
+       {"trade window closed", "Trade screen: This opens up a screen where you can buy or sell goods."}},
+      {"trade flagged criminal", [] { Criminal(1); }, [&] { Left(f.Interface14); }, {kCriminalTrade}},
+      {"trade at a pirate hideout while criminal",
+       [] {
+         Criminal(0);
+         Locations[kSystem][kHiddenSlot][TLocationRecord::Visible] = 1;
+         PlayerShip[TShipRecord::Location] = kHiddenSlot;
+       },
+       [&] { Left(f.Interface14); }, {"trade window"}},
+      {"trade at a space object: no owner, no flag",
+       [] {
+         Criminal(1);
+         PlayerShip[TShipRecord::Location] = -2;
+       },
+       [&] { Left(f.Interface14); }, {"trade window"}},
+      {"trade in a system at war with the player's faction",
+       [] {
+         StarSystems[kSystem][TStarSystemRecord::Owner] = 2;
+         FactionRelations[2][TFactionRecord::AtWarWith(1)] = 1;
+       },
+       [&] { Left(f.Interface14); },
+       {"N/A: This system is owned by the Outer Rim. Your faction is at war with this faction and you cannot trade "
+        "with them."}},
+      {"trade at the tutorial's step 4", [] { Tutorial(4); }, [&] { Left(f.Interface14); },
+       {"leave step 4", "enter step 5", "trade window"}},
+      // Missions.
+      {"missions in the player's own system", [] {}, [&] { Left(f.Interface15); }, {"missions screen"}},
+      {"missions with a mission accepted", [] { CurrentMission[TMissionRecord::Active] = 1; },
+       [&] { Left(f.Interface15); }, {"mission window"}},
+      {"missions at the tutorial's step 4", [] { Tutorial(4); }, [&] { Left(f.Interface15); },
+       {"Tutorial: Sorry, please click the TRADE button. The blinking tutorial arrow is pointing to it. "
+        "It\xC2\xB4s just one button left of this one."}},
+      {"missions at the tutorial's step 9", [] { Tutorial(9); }, [&] { Left(f.Interface15); },
+       {"leave step 9", "enter step 10", "missions screen"}},
+      {"missions at the tutorial's step -11", [] { Tutorial(-11); }, [&] { Left(f.Interface15); },
+       {"leave step -11", "enter step 12", "missions screen"}},
+      {"missions flagged criminal", [] { Criminal(1); }, [&] { Left(f.Interface15); }, {kCriminalMissions}},
+      {"missions at a space object: no owner, no flag",
+       [] {
+         Criminal(1);
+         PlayerShip[TShipRecord::Location] = -2;
+       },
+       [&] { Left(f.Interface15); }, {"missions screen"}},
+      {"missions without a faction", [] { Player[TPlayerRecord::Faction] = 0; StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
+       [&] { Left(f.Interface15); },
+       {"N/A: You are an independend adventurer and cannot accept missions from the military. You can join the "
+        "military by talking to any governor."}},
+      {"missions in another faction's system", [] { StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
+       [&] { Left(f.Interface15); },
+       {"N/A: You can only get missions in systems owned by your own faction. This system is owned by the Outer "
+        "Rim."}},
+      {"missions in an invaded system of the player's side", [] { Invade(); }, [&] { Left(f.Interface15); },
+       {"campaign screen"}},
+      {"missions in an invaded system of others", [] { Invade(); Player[TPlayerRecord::Faction] = 3; },
+       [&] { Left(f.Interface15); }, {kNotAffiliated}},
+      // Sensors.
+      {"sensors with a contact", [] { RadarContacts[4][TRadarContact::Active] = 1; }, [&] { Left(f.Interface16); },
+       {"sensor screen"}},
+      {"sensors by the hot spot", [] { RadarContacts[4][TRadarContact::Active] = 1; }, [&] { Left(f.Image8); },
+       {"sensor screen"}},
+      {"sensors with no contact", [] {}, [&] { Left(f.Interface16); },
+       {"Ship sensors: You cannot detect any ships. You should wait some time."}},
+      {"sensors at a pirate hideout",
+       [] {
+         RadarContacts[4][TRadarContact::Active] = 1;
+         PlayerShip[TShipRecord::Location] = kHiddenSlot;
+       },
+       [&] { Left(f.Interface16); },
+       {"Ship sensors: The use of ship sensors makes everyone know about your presence - not a wise thing to do "
+        "nearby a pirate base!"}},
+      {"sensors at the tutorial's step 23", [] { Tutorial(23); RadarContacts[1][TRadarContact::Active] = 1; },
+       [&] { Left(f.Interface16); }, {"leave step 23", "enter step 24", "sensor screen"}},
+      // The invasion alert.
+      {"invasion alert without an invasion", [] {}, [&] { Left(f.InvasionButton); }, {}},
+      {"invasion alert of the player's side", [] { Invade(); }, [&] { Left(f.InvasionButton); }, {"campaign screen"}},
+      {"invasion alert of the invader's side", [] { Invade(); Player[TPlayerRecord::Faction] = 2; },
+       [&] { Left(f.InvasionButton); }, {"campaign screen"}},
+      {"invasion alert of others", [] { Invade(); Player[TPlayerRecord::Faction] = 4; },
+       [&] { Right(f.InvasionButton); },
+       {"N/A: In this system the invaders of the Outer Rim attack the defending Federation. You are not affiliated "
+        "to them and cannot interfere."}},
+      {"invasion alert while criminal with the own faction", [] { Invade(); Criminal(1); },
+       [&] { Left(f.InvasionButton); },
+       {"N/A: You have been flagged criminal and cannot take part in a battle for your faction as long as the flag "
+        "has not weared off!"}},
+      // Galaxy map, portrait, ship, options' entries, the cheat spot.
+      {"galaxy map", [] {}, [&] { Left(f.Interface10); }, {"galaxy map"}},
+      {"galaxy map at the tutorial's step 25", [] { Tutorial(25); }, [&] { Left(f.Interface10); },
+       {"leave step 25", "enter step 26", "galaxy map"}},
+      {"galaxy map help", [] {}, [&] { Right(f.Interface10); },
+       {"Galaxy map: This is the galaxy map. Here you can see all star systems in the known galaxy and plan your "
+        "trading routes accordingly."}},
+      {"portrait, even by the right button", [] {}, [&] { Right(f.Interface3); }, {"personal status"}},
+      {"portrait at the tutorial's step 34", [] { Tutorial(34); }, [&] { Left(f.BlindCompatibility_Label[11]); },
+       {"leave step 34", "enter step 35", "personal status"}},
+      {"ship wireframe", [] {}, [&] { Left(f.Interface6); }, {"ship status"}},
+      {"save with the ship lost", [] { PlayerShip[TShipRecord::Alive] = 0; },
+       [&] { ui::testing::Click(f.Label30); }, {"N/A: Please first start a new game before saving."}},
+      {"game settings", [] {}, [&] { ui::testing::Click(f.OptionsInterface6); }, {"game options"}},
+      {"exit to the main menu, answered no", [] {}, [&] { ui::testing::Click(f.Label34); }, {"ask Really quit?"}},
+      {"return to the game at the tutorial's step 30", [] { Tutorial(30); },
+       [&] { ui::testing::Click(f.OptionsInterface8); }, {"leave step 28", "enter step 32"}},
+      {"the cheat spot", [] {}, [&] { DoubleClick(f.Image6); }, {"cheat screen"}},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.state();
+    c.click();
+    EXPECT_EQ(Log(), c.expected);
+    TearDown();  // each case from the fixture's state again
+    SetUp();
+  }
+}
+
+TEST_F(NavigationCommands, ClicksSelectWithoutActing) {
+  ui::testing::Click(Form2->Pic_Planet[3]);
+  EXPECT_EQ(SelectedLocation, 3);
+  EXPECT_EQ(Form2->SideCursor.Left(), 520 - 13);
+  ui::testing::Click(Form2->Spawn4Text);
+  EXPECT_EQ(SelectedLocation, -4);
+  EXPECT_EQ(Form35->Label52.Text(), "This is an unknown object.");
+  ui::testing::Click(Form2->TopCursor);
+  EXPECT_EQ(SelectedLocation, 1);
+  CurrentMission[TMissionRecord::TargetLocation] = 4;
+  ui::testing::Click(Form2->MissionCursor);
+  EXPECT_EQ(SelectedLocation, 4);
+  ui::testing::Click(Form2->SideCursor);
+  EXPECT_EQ(SelectedLocation, 4);
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(NavigationCommands, TheTargetButtonOpensTheTargetWindowOnceAndBringsItForward) {
+  SelectedLocation = 3;
+  Form35->Hide();
+  Form35->TargetDescriptionPanel.Hide();
+  Left(Form2->Interface13);
+  EXPECT_TRUE(Form35->Visible());
+  EXPECT_TRUE(Form35->TargetDescriptionPanel.Visible());
+  EXPECT_EQ(Form35->Label47.Text(), "Cinder Belt");
+  Left(Form2->Interface13);
+  EXPECT_TRUE(Form35->Visible());
+}
+
+TEST_F(NavigationCommands, TheOptionsButtonTogglesItsPanel) {
+  Tutorial(27);
+  Left(Form2->Interface11);
+  EXPECT_TRUE(Form2->OptionsPanel.Visible());
+  EXPECT_EQ(Form2->OptionsPanel.Left(), 263);
+  EXPECT_EQ(Form2->OptionsPanel.Top(), 174);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"leave step 27", "enter step 28"}));
+  Left(Form2->Interface11);
+  EXPECT_FALSE(Form2->OptionsPanel.Visible());
+  Left(Form2->Interface11);
+  ui::testing::Click(Form2->Label37);  // "Return to game"
+  EXPECT_FALSE(Form2->OptionsPanel.Visible());
+  TutorialActive = 0;
+}
+
+TEST_F(NavigationCommands, HoverHighlightsOneCommandButtonAtATime) {
+  ui::testing::MoveMouse(Form2->Interface14);
+  EXPECT_EQ(NavButtonHover, 3);
+  EXPECT_EQ(Form2->Interface14.PictureName(), "KestrovanMainNavigationScreen_14M.jpg");
+  ui::testing::MoveMouse(Form2->Interface10);
+  EXPECT_EQ(NavButtonHover, 6);
+  EXPECT_EQ(Form2->Interface14.PictureName(), "KestrovanMainNavigationScreen_14.jpg");
+  ui::testing::MoveMouse(Form2->Interface1);
+  EXPECT_EQ(NavButtonHover, 0);
+  EXPECT_EQ(Form2->Interface10.PictureName(), "KestrovanMainNavigationScreen_10.jpg");
+}
+
+TEST_F(NavigationCommands, ANewsLineTurnsRedUnderThePointerAndOpensItsArticle) {
+  ui::testing::MoveMouse(Form2->NewsLabel[2]);
+  EXPECT_EQ(Form2->NewsLabel[2].GetFont().color, ui::colors::Red);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&Form2->NewsLabel[2], &leave);
+  EXPECT_EQ(Form2->NewsLabel[2].GetFont().color, ui::colors::White);
+  ui::testing::ExpectModal("TFMessage8", [](ui::Form&) { ui::testing::Click(FMessage8->Interface7); });
+  ui::testing::Click(Form2->NewsLabel[2]);
+  EXPECT_EQ(FMessage8->Topic2.Text(), "Pirates raid the Cinder Belt");
+}
+
+TEST_F(NavigationCommands, ARightClickShowsItsHelpInTheRealNotice) {
+  Screens().ShowMessage3 = saved().ShowMessage3;
+  ui::testing::ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "Ship sensors");
+    ui::testing::Click(FMessage3->Interface2);
+  });
+  Right(Form2->Interface16);
+  EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(NavigationCommands, ClosingAsksUnlessTheGameHasEnded) {
+  Form2->Close();
+  ui::ProcessCloseRequests();
+  EXPECT_EQ(Log(), std::vector<std::string>{"ask Quit game?"});
+  EXPECT_TRUE(Form2->Visible());
+  answer4 = 1;
+  Form2->Close();
+  ui::ProcessCloseRequests();
+  EXPECT_FALSE(Form2->Visible());
+
+  Form2->Show();
+  Log().clear();
+  GameEnded = true;
+  Form35->Show();
+  Form2->Close();
+  ui::ProcessCloseRequests();
+  EXPECT_TRUE(Log().empty());
+  EXPECT_FALSE(Form2->Visible());
+  EXPECT_FALSE(Form35->Visible()) << "the floating windows close with it";
+  GameEnded = false;
+}
+
+TEST_F(NavigationCommands, ExitToTheMainMenuAnsweredYesEndsTheGame) {
+  answer4 = 1;
+  Left(Form2->Interface11);
+  ui::testing::Click(Form2->OptionsInterface7);
+  EXPECT_TRUE(GameEnded);
+  ui::ProcessCloseRequests();
+  EXPECT_FALSE(Form2->Visible());
+  GameEnded = false;
+}
+
+// A save through the file dialog loads back through it: one day passes and
+// the map of the ship's system is drawn; a cancelled load changes nothing.
+TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
+  const fs::path folder = fs::temp_directory_path() / ("kv_nav_save_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  static fs::path file;
+  file = folder / "mid game";
+  ui::SetFileDialogHook([](ui::FileDialog& dialog, bool) {
+    EXPECT_EQ(dialog.filter, "Kestrovan 5 Savegame|*.kvx");
+    dialog.fileName = ui::WithDefaultExtension(file.string(), dialog.defaultExt);
+    return true;
+  });
+  ui::testing::Click(Form2->Label30);
+  ASSERT_TRUE(fs::exists(folder / "mid game.kvx"));
+
+  ui::SetFileDialogHook([](ui::FileDialog&, bool) { return false; });
+  const int day = GameDay;
+  ui::testing::Click(Form2->Label32);
+  EXPECT_EQ(GameDay, day) << "a cancelled load lets no day pass";
+
+  ui::SetFileDialogHook([](ui::FileDialog& dialog, bool) {
+    dialog.fileName = (file.parent_path() / "mid game.kvx").string();
+    return true;
+  });
+  PlayerShip[TShipRecord::System] = kOtherSystem;
+  Form2->UpdateTravelScreen(1, kOtherSystem);
+  ui::testing::Click(Form2->Label32);
+  EXPECT_EQ(Log(), std::vector<std::string>{"Game loaded!: The game has been successfully loaded."});
+  EXPECT_EQ(GameDay, day + 1);
+  EXPECT_EQ(ViewedSystem, kSystem);
+  EXPECT_EQ(SelectedLocation, 1);
+  EXPECT_EQ(Form2->Text_Planet[1].Text(), "Aurora Prime");
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace nav_test
