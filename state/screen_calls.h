@@ -26,9 +26,6 @@ struct ScreenCalls {
   void (*OpenMissionScreen)() = nullptr;
   // Writes the mission window's texts from CurrentMission (neither shows nor hides it).
   void (*ShowCurrentMissionBriefing)() = nullptr;
-  // Places the navigation screen's mission cursor on the running mission's
-  // target (hidden without one).
-  void (*PlaceMissionCursor)() = nullptr;
   // The tutorial's step routines: leaving the current step and entering the next.
   void (*TutorialLeaveStep)(std::int32_t step) = nullptr;
   void (*TutorialEnterStep)(std::int32_t step) = nullptr;

@@ -4,6 +4,7 @@
 
 #include "audio/sound_effects.h"
 #include "missions/mission_acceptance.h"
+#include "missions/mission_services.h"
 #include "missions/mission_texts.h"
 #include "state/screen_calls.h"
 
@@ -55,6 +56,12 @@ TForm40::TForm40()
     if (Form40 != nullptr) Form40->Hide();
   };
   Screens().IsMissionWindowShown = [] { return Form40 != nullptr && Form40->Visible(); };
+  Screens().ShowMissionWindow = [] {
+    if (Form40 == nullptr) return;
+    Form40->Show();
+    Form40->BringToFront();
+    ShowCurrentMissionBriefing();
+  };
 }
 
 void TForm40::WriteBriefing() {
