@@ -85,6 +85,7 @@ TForm13::TForm13() : ui::Form("TForm13", 741, 560), ui::TutorialMessagePanels(th
     const int element = b.element;
     b.image.OnMouseMove = b.caption.OnMouseMove = [this, element](int, int) { InterfaceMouseMove(element); };
   }
+  OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
   Screens().OpenMissionScreen = &OpenMissionScreen;
 }
 
@@ -183,7 +184,8 @@ void TForm13::SpeedButton3Click() {
 
 void TForm13::SpeedButton2Click() {
   PlayButtonSound();
-  // The galaxy map opens over this screen once the map is built.
+  // The map opens modeless over this screen, which stays open.
+  CallScreen(Screens().ShowGalaxyMap);
 }
 
 void TForm13::SpeedButton1Click() {

@@ -57,6 +57,7 @@ class MissionScreens : public ::testing::Test {
     MissionOffers[1][3][FactionOrUnits] = 40;
   }
   void TearDown() override {
+    Screens().ShowGalaxyMap = nullptr;
     Form40->Hide();
     ClearGameState();
   }
@@ -95,6 +96,12 @@ TEST_F(MissionScreens, BoardShowsOffersSelectsAndAccepts) {
     ExpectMessage1("No mission selected!");
     Click(f.Interface25);
     EXPECT_EQ(CurrentMission[Active], 0);
+
+    static bool galaxyMap = false;
+    Screens().ShowGalaxyMap = [] { galaxyMap = true; };
+    Click(f.Label1);
+    EXPECT_TRUE(galaxyMap);
+    EXPECT_TRUE(f.Visible()) << "the map opens over the board";
 
     Click(f.PicMission[3]);
     ExpectMessage1("Mission accepted!");
