@@ -17,7 +17,6 @@ KV_EMPTY_FORM(TForm7, Form7)
 KV_EMPTY_FORM(TForm12, Form12)
 KV_EMPTY_FORM(TForm14, Form14)
 KV_EMPTY_FORM(TForm17, Form17)  // skill tree
-KV_EMPTY_FORM(TForm18, Form18)  // owner of the save and load dialogs
 KV_EMPTY_FORM(TForm19, Form19)
 KV_EMPTY_FORM(TForm20, Form20)  // bar
 KV_EMPTY_FORM(TForm21, Form21)

@@ -23,6 +23,7 @@
 #include "frontend/profession_screen.h"
 #include "trade/screens/equipment_screen.h"
 #include "frontend/dialogs.h"
+#include "frontend/save_load_dialogs.h"
 #include "missions/missions_rule_calls.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"

@@ -1,7 +1,10 @@
 #include "frontend/save_load_dialogs.h"
 
 #include "state/save_game.h"
+#include "state/screen_calls.h"
 #include "ui/file_dialogs.h"
+
+TForm18* Form18 = nullptr;
 
 namespace {
 
@@ -9,22 +12,29 @@ ui::FileDialog SaveGameDialog(const char* title) {
   ui::FileDialog dialog;
   dialog.title = title;
   dialog.initialDir = SaveGameFolder().string();
-  dialog.filter = "Kestrovan 5 Savegame|*.kvx";
-  dialog.defaultExt = "kvx";
+  dialog.filter = kSaveGameFilter;
+  dialog.filterIndex = 1;
+  dialog.defaultExt = kSaveGameExtension;
   return dialog;
 }
 
 }  // namespace
 
-void SaveGameWithDialog() {
+TForm18::TForm18() : ui::Form("TForm18", 200, 100) {}
+
+bool SaveGameWithDialog() {
+  const ScreenTimersPaused paused;
   ui::FileDialog dialog = SaveGameDialog("Save game");
+  // Replacing a save game of the same name is asked first.
   dialog.overwritePrompt = true;
-  if (ui::ExecuteSaveDialog(dialog)) SaveGame(dialog.fileName);
+  if (!ui::ExecuteSaveDialog(dialog) || dialog.fileName.empty()) return false;
+  return SaveGame(dialog.fileName).ok;
 }
 
 std::int32_t LoadGameWithDialog() {
+  const ScreenTimersPaused paused;
   ui::FileDialog dialog = SaveGameDialog("Load game");
   dialog.fileMustExist = true;
-  if (!ui::ExecuteOpenDialog(dialog)) return 0;
+  if (!ui::ExecuteOpenDialog(dialog) || dialog.fileName.empty()) return 0;
   return LoadGame(dialog.fileName);
 }

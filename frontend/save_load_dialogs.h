@@ -1,11 +1,29 @@
 #pragma once
-// Saving and loading through the file dialogs of TForm18: the player picks a
-// "*.kvx" file in the game's save folder, then the game is written or read.
+// The save and load dialogs: the file dialogs of the save/load form TForm18,
+// which owns them and is never shown itself. The player picks a "*.kvx" file
+// in the game's save folder, then the game is written or read.
 
 #include <cstdint>
 
-// Saves the running game where the player chooses; nothing when cancelled.
-void SaveGameWithDialog();
+#include "ui/form.h"
+
+inline constexpr const char* kSaveGameFilter = "Kestrovan 5 Savegame|*.kvx";
+inline constexpr const char* kSaveGameExtension = "kvx";
+
+class TForm18 : public ui::Form {
+ public:
+  TForm18();
+};
+
+extern TForm18* Form18;
+
+// The start menu's and the music's timers are paused while a dialog is open
+// and started again however it ends.
+
+// Saves the running game where the player chooses (a name without suffix
+// gets ".kvx"). False when the dialog was cancelled or the save failed (the
+// failure has been shown).
+bool SaveGameWithDialog();
 // Loads the game the player chooses: 1 when it became the running game, 0
-// when cancelled or refused (with its notice).
+// when cancelled (nothing shown, nothing changed) or refused (with its notice).
 std::int32_t LoadGameWithDialog();

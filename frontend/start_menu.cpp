@@ -1,11 +1,21 @@
 #include "frontend/start_menu.h"
 
 #include "audio/sound_effects.h"
+#include "frontend/character_screens.h"
+#include "frontend/empty_forms.h"
+#include "frontend/save_load_dialogs.h"
+#include "navigation/loaded_game.h"
+#include "navigation/screens/navigation_screen.h"
+#include "state/character_tables.h"
+#include "state/welcome_text.h"
+#include "state/game_state.h"
+#include "state/new_world.h"
 #include "state/random.h"
 #include "state/screen_calls.h"
 
 TForm1* Form1 = nullptr;
 std::int32_t StartMenuHover = 0;
+
 
 TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
   Interface4.LoadPicture("StartScreen_04.jpg");
@@ -34,6 +44,12 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
            &TutorialImage})
     buttons_.RestoreOver(*frame);
 
+  ui::BindClick(Interface5, Label4, [this] { Interface5Click(); });
+  ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
+  ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });
+  ui::BindClick(Interface9, Label3, [this] { Interface9Click(); });
+  ui::BindClick(Interface10, Label5, [this] { Interface10Click(); });
+  ui::BindClick(Interface11, Label6, [this] { Interface11Click(); });
   ui::BindClick(Interface13, Label7, [this] { SpeedButton5Click(); });
 
   TutorialImage.LoadPicture("Start_TutorialMessage.jpg");
@@ -59,6 +75,71 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
     Form1->Timer2.SetEnabled(true);
   };
 }
+
+void TForm1::Interface5Click() {
+  PlayButtonSound();
+  ResetStartHighlights();
+  RunNewGame(true);
+}
+
+void TForm1::Interface6Click() {
+  PlayButtonSound();
+  ResetStartHighlights();
+  RunNewGame(false);
+}
+
+void TForm1::RunNewGame(bool tutorial) {
+  ClearGameState();
+  TutorialActive = 0;
+  if (tutorial) {
+    // The tutorial's steps come with the tutorial: until then it is a new
+    // game under the tutorial's rules.
+    TutorialActive = 1;
+    TutorialMessage_Panel.Hide();
+    CallScreen(Screens().TutorialEnterStep, 1);
+  }
+
+  const CharacterChoices choices = ShowCharacterScreens();
+
+  // The navigation screen stands behind the building of the world and the welcome.
+  Form2->Show();
+  const NewWorldResult world = CreateNewWorld(choices);
+  if (!world) {
+    // No game without a world: the player stays at the start menu.
+    Form2->Hide();
+    TutorialActive = 0;
+    CallScreen(Screens().ShowMessage3, std::string("Error"), "The new game cannot start: " + world.message);
+    return;
+  }
+  UpdateTravelScreen(1, ViewedSystem);
+  CallScreen(Screens().ShowMessage1, std::string(kWelcomeTopic), std::string(WelcomeText()), GetPortraitFile());
+  if (tutorial && TutorialActive == 1) CallScreen(Screens().TutorialEnterStep, 4);
+  // A visible form cannot be shown modally.
+  Form2->Hide();
+  PlayGame();
+}
+
+void TForm1::Interface7Click() {
+  PlayButtonSound();
+  ClearGameState();
+  TutorialActive = 0;
+  // A cancelled dialog, a damaged file or a save game whose ship was
+  // destroyed leaves the player at the start menu (the load told why).
+  if (LoadGameWithDialog() != 1) return;
+  ContinueLoadedGame();
+  UpdateTravelScreen(1, ViewedSystem);
+  PlayGame();
+}
+
+void TForm1::PlayGame() {
+  Form2->ShowModal();
+  TutorialActive = 0;
+}
+
+// The high-score, settings and credits screens come with their own work.
+void TForm1::Interface9Click() { PlayButtonSound(); }
+void TForm1::Interface10Click() { PlayButtonSound(); }
+void TForm1::Interface11Click() { PlayButtonSound(); }
 
 void TForm1::SpeedButton5Click() {
   PlayButtonSound();

@@ -54,6 +54,12 @@ class TForm1 : public ui::Form {
   ui::Timer Timer1{this, 1000, true};
   ui::Timer Timer2{this, 600, true};
 
+  void Interface5Click();   // "Start tutorial"
+  void Interface6Click();   // "Start a new game"
+  void Interface7Click();   // "Load a game"
+  void Interface9Click();   // "Highscores"
+  void Interface10Click();  // "Game settings"
+  void Interface11Click();  // "Credits"
   void SpeedButton5Click();  // "Exit"
   void SpeedButton6Click();  // "Close this message"
   void FormActivate();
@@ -62,6 +68,12 @@ class TForm1 : public ui::Form {
   void Timer2Timer();
 
  private:
+  // The character screens, the new world, the welcome dialog and the game.
+  void RunNewGame(bool tutorial);
+  // The navigation screen shown modally for the whole game; leaving it for
+  // the start menu ends any tutorial.
+  void PlayGame();
+
   ui::PictureButtons buttons_{&StartMenuHover};
 };
 

@@ -11,8 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "state/new_world.h"  // NewCharacterChoices, what the screens hand on
+#include "state/new_world.h"
 
+// What the three character screens record is what the new world's set-up takes.
+using CharacterChoices = NewCharacterChoices;
 
 // ---- Starting faction ------------------------------------------------------
 

@@ -22,6 +22,8 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
   explicit operator bool() const { return fd_ >= 0; }
+  // Hands the descriptor on; it is no longer closed here.
+  void Release() { fd_ = -1; }
   // Closes now and reports whether the close succeeded (a write error can show only here).
   bool Close() {
     const int fd = fd_;
@@ -33,7 +35,11 @@ class Descriptor {
   int fd_;
 };
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+std::string Quoted(const std::filesystem::path& file) {
+  std::string quoted(1, '"');
+  quoted.append(file.string()).push_back('"');
+  return quoted;
+}
 
 // "<file> could not be <what> (<the system's reason>)"
 std::string Problem(const std::filesystem::path& file, const char* what, int code) {
@@ -93,16 +99,24 @@ std::optional<std::string> WriteReplacement(const FileToWrite& file) {
     ::unlink(temp.c_str());
     return Problem(temp, what, code);
   };
-  const char* at = file.bytes.data();
-  std::size_t left = file.bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(out.get(), at, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail("written");
+  const FileWriteCall write = [&out](std::span<const char> part) {
+    const char* at = part.data();
+    std::size_t left = part.size();
+    while (left > 0) {
+      const ssize_t n = ::write(out.get(), at, left);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      at += n;
+      left -= static_cast<std::size_t>(n);
     }
-    at += n;
-    left -= static_cast<std::size_t>(n);
+    return true;
+  };
+  errno = 0;
+  if (!(file.produce ? file.produce(write) : write(file.bytes))) {
+    if (errno == 0) errno = EIO;  // the producer itself failed
+    return fail("written");
   }
   // The new file keeps the permissions the player gave the old one.
   struct stat old {};
@@ -125,40 +139,84 @@ std::optional<std::string> PutInPlace(const std::filesystem::path& target) {
 
 }  // namespace
 
+FileReader::FileReader(const std::filesystem::path& file, std::size_t maxBytes) noexcept {
+  const auto fail = [this](FileReadFailure failure, const char* reason) {
+    failure_ = failure;
+    try {
+      reason_ = reason;
+    } catch (const std::bad_alloc&) {
+    }
+  };
+  // Without blocking: opening a pipe with no writer would wait for ever.
+  Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (!in) {
+    const int code = errno;
+    // Only a path where no file can be means a file never written.
+    const bool missing = code == ENOENT || code == ENOTDIR;
+    fail(missing ? FileReadFailure::Missing : FileReadFailure::Unreadable, std::strerror(code));
+    return;
+  }
+  struct stat st {};
+  if (::fstat(in.get(), &st) != 0) {
+    fail(FileReadFailure::Unreadable, std::strerror(errno));
+    return;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    fail(FileReadFailure::NotAFile, "it is a folder, not a file");
+    return;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    fail(FileReadFailure::NotAFile, "it is not a regular file");
+    return;
+  }
+  size_ = static_cast<std::uint64_t>(st.st_size);
+  if (st.st_size < 0 || size_ > maxBytes) {
+    failure_ = FileReadFailure::TooLarge;
+    try {
+      reason_ = "it is too large (";
+      reason_.append(std::to_string(size_)).append(" bytes; at most ").append(std::to_string(maxBytes)).append(")");
+    } catch (const std::bad_alloc&) {
+    }
+    return;
+  }
+  const int flags = ::fcntl(in.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK);
+  fd_ = in.get();
+  in.Release();
+}
+
+FileReader::~FileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t FileReader::Read(std::span<char> buffer) noexcept {
+  if (fd_ < 0) return 0;
+  std::size_t got = 0;
+  while (got < buffer.size()) {
+    const ssize_t n = ::read(fd_, buffer.data() + got, buffer.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failure_ = FileReadFailure::Unreadable;
+      try {
+        reason_ = std::strerror(errno);
+      } catch (const std::bad_alloc&) {
+      }
+      return 0;
+    }
+    if (n == 0) break;  // the end, or cut short while being read: what was there is the file
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
 FileReadResult ReadFileChecked(const std::filesystem::path& file, std::size_t maxBytes) noexcept {
   try {
-    // Without blocking: opening a pipe with no writer would wait for ever.
-    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!in) {
-      const int code = errno;
-      // Only a path where no file can be means a file never written.
-      const bool missing = code == ENOENT || code == ENOTDIR;
-      return Failed(missing ? FileReadFailure::Missing : FileReadFailure::Unreadable, std::strerror(code));
-    }
-    struct stat st {};
-    if (::fstat(in.get(), &st) != 0) return Failed(FileReadFailure::Unreadable, std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) return Failed(FileReadFailure::NotAFile, "it is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) return Failed(FileReadFailure::NotAFile, "it is not a regular file");
-    const auto size = static_cast<std::uint64_t>(st.st_size);
-    if (st.st_size < 0 || size > maxBytes)
-      return Failed(FileReadFailure::TooLarge, "it is too large (" + std::to_string(size) + " bytes; at most " +
-                                                   std::to_string(maxBytes) + ")");
-    const int flags = ::fcntl(in.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK);
-
+    FileReader in(file, maxBytes);
+    if (in.failure() != FileReadFailure::None) return Failed(in.failure(), in.reason());
     FileReadResult result;
-    result.bytes.resize(static_cast<std::size_t>(size));
-    std::size_t got = 0;
-    while (got < result.bytes.size()) {
-      const ssize_t n = ::read(in.get(), result.bytes.data() + got, result.bytes.size() - got);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return Failed(FileReadFailure::Unreadable, std::strerror(errno));
-      }
-      if (n == 0) break;  // cut short while being read: what was there is the file
-      got += static_cast<std::size_t>(n);
-    }
-    result.bytes.resize(got);
+    result.bytes.resize(static_cast<std::size_t>(in.size()));
+    result.bytes.resize(in.Read(result.bytes));
+    if (in.failure() != FileReadFailure::None) return Failed(in.failure(), in.reason());
     return result;
   } catch (const std::bad_alloc&) {
     return Failed(FileReadFailure::Unreadable, "not enough memory");
@@ -212,6 +270,15 @@ std::optional<std::string> WriteFileReplacing(const std::filesystem::path& targe
                                               const std::vector<char>& bytes) noexcept {
   try {
     const FileToWrite file{target, bytes};
+    return WriteFilesReplacing(std::span(&file, 1));
+  } catch (const std::exception& e) {
+    return std::string("The file could not be written (") + e.what() + ")";
+  }
+}
+
+std::optional<std::string> WriteFileReplacing(const std::filesystem::path& target, FileProducer produce) noexcept {
+  try {
+    const FileToWrite file{target, {}, std::move(produce)};
     return WriteFilesReplacing(std::span(&file, 1));
   } catch (const std::exception& e) {
     return std::string("The file could not be written (") + e.what() + ")";

@@ -16,7 +16,9 @@
 // completed, so the group is always old or new as a whole.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +45,31 @@ struct FileReadResult {
 // The whole file, or why not.
 FileReadResult ReadFileChecked(const std::filesystem::path& file, std::size_t maxBytes = kDefaultMaxFileBytes) noexcept;
 
+// A regular file read part by part into the caller's buffer, with the checks
+// of ReadFileChecked, so that a large file needs no buffer of its own size.
+class FileReader {
+ public:
+  explicit FileReader(const std::filesystem::path& file, std::size_t maxBytes = kDefaultMaxFileBytes) noexcept;
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  // None when the file is open.
+  FileReadFailure failure() const { return failure_; }
+  const std::string& reason() const { return reason_; }
+  // The size of the file when it was opened.
+  std::uint64_t size() const { return size_; }
+  // Fills the buffer from the file; fewer bytes only at its end (0 at the
+  // end), and nothing with the failure set when it cannot be read.
+  std::size_t Read(std::span<char> buffer) noexcept;
+
+ private:
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+  FileReadFailure failure_ = FileReadFailure::None;
+  std::string reason_;
+};
+
 // The file's bytes; nothing when it cannot be opened or read, with the reason
 // in `error` when given.
 std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file, std::string* error = nullptr,
@@ -51,9 +78,16 @@ std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file
 // Where a target's new contents are written before they replace it.
 std::filesystem::path ReplacementFile(const std::filesystem::path& target);
 
+// Writes a file's bytes part by part through `write`, which answers false
+// once writing has failed; returns false when it stopped for a failure.
+using FileWriteCall = std::function<bool(std::span<const char> part)>;
+using FileProducer = std::function<bool(const FileWriteCall& write)>;
+
 struct FileToWrite {
   std::filesystem::path target;
   std::span<const char> bytes;
+  // When given, the bytes come from here instead, part by part.
+  FileProducer produce = nullptr;
 };
 
 // Replaces every target with its bytes as described above; the targets lie in
@@ -67,6 +101,9 @@ std::optional<std::string> WriteFilesReplacing(std::span<const FileToWrite> file
 // target. Returns the problem when that failed; the old file is then untouched.
 std::optional<std::string> WriteFileReplacing(const std::filesystem::path& target,
                                               const std::vector<char>& bytes) noexcept;
+
+// The same for a file made part by part, so that it needs no buffer of its size.
+std::optional<std::string> WriteFileReplacing(const std::filesystem::path& target, FileProducer produce) noexcept;
 
 enum class InterruptedReplace {
   None,       // nothing was left

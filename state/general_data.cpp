@@ -129,24 +129,6 @@ void ApplyStrings(const std::vector<char>& data) {
   }
 }
 
-// Stops the given timers for the time of a file operation, whatever happens.
-class TimersPaused {
- public:
-  explicit TimersPaused(bool withMusic) : withMusic_(withMusic) {
-    if (withMusic_) StopMusicTimer();
-    StopStartMenuTimers();
-  }
-  ~TimersPaused() {
-    if (withMusic_) StartMusicTimer();
-    StartStartMenuTimers();
-  }
-  TimersPaused(const TimersPaused&) = delete;
-  TimersPaused& operator=(const TimersPaused&) = delete;
-
- private:
-  bool withMusic_;
-};
-
 void PutInt(std::vector<char>& out, std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
@@ -193,7 +175,11 @@ void SetGeneralDataDefaults() {
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+std::string Quoted(const std::filesystem::path& file) {
+  std::string quoted(1, '"');
+  quoted.append(file.string()).push_back('"');
+  return quoted;
+}
 
 // What the player is told when their files cannot be read.
 std::string CannotRead(const std::filesystem::path& file, const std::string& reason) {
@@ -303,7 +289,7 @@ std::optional<std::string> WriteGeneralData() {
 }  // namespace
 
 void LoadGeneralData() {
-  TimersPaused paused(false);
+  const ScreenTimersPaused paused(ScreenTimersPaused::Music::Untouched);
   std::optional<std::string> problem;
   try {
     problem = ReadGeneralData();
@@ -319,7 +305,7 @@ void LoadGeneralData() {
 }
 
 std::optional<std::string> SaveGeneralData() {
-  TimersPaused paused(true);
+  const ScreenTimersPaused paused;
   // Message delays below a second are stored, and kept, as 1,200 ms.
   if (CombatTimers.PlayerMessage < 1000) CombatTimers.PlayerMessage = 1200;
   if (CombatTimers.EnemyMessage < 1000) CombatTimers.EnemyMessage = 1200;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 #include "state/ability_tables.h"
 #include "state/awards.h"
@@ -104,42 +105,72 @@ void WalkBlocks(Io& io, Game& g) {
   io.Text(g.ScenarioName);                                           // 29
 }
 
-// Fills the zeroed records of a buffer of the file's size.
+// The records of a save game are made and read in parts of this many bytes,
+// small enough to stay in the processor's cache.
+constexpr std::size_t kPartRecords = 2048;
+constexpr std::size_t kPartBytes = kPartRecords * kSaveRecordSize;
+
+// Fills whole records, the unused end of each with zeros, into a part; each
+// full part (and the last one, at Finish) goes to the sink, which answers
+// false when it cannot take it.
+template <class Sink>
 class RecordWriter {
  public:
-  explicit RecordWriter(char* at) : at_(at) {}
+  RecordWriter(std::span<char> part, Sink sink) : part_(part), at_(part.data()), sink_(std::move(sink)) {}
   void Int(std::int32_t value) {
+    if (!Room()) return;
     const auto [end, ec] = std::to_chars(at_ + 1, at_ + kSaveRecordSize, value);
     at_[0] = static_cast<char>(end - (at_ + 1));
+    std::memset(end, 0, static_cast<std::size_t>(at_ + kSaveRecordSize - end));
     Next();
   }
   void Text(const std::string& text) {
+    if (!Room()) return;
     if (text.size() < kSaveRecordSize && IsPlainAscii(text)) {
       at_[0] = static_cast<char>(text.size());
       std::memcpy(at_ + 1, text.data(), text.size());
+      std::memset(at_ + 1 + text.size(), 0, kSaveRecordSize - 1 - text.size());
     } else {
       const ShortStringRecord record = EncodeShortString(text);
       std::memcpy(at_, record.data(), record.size());
     }
     Next();
   }
+  // Hands on the last part; false when a part could not be taken.
+  bool Finish() {
+    if (ok_ && at_ != part_.data()) ok_ = sink_(std::span<const char>(part_.data(), at_));
+    at_ = part_.data();
+    return ok_;
+  }
   std::size_t records() const { return records_; }
 
  private:
+  bool Room() {
+    if (ok_ && at_ == part_.data() + part_.size()) Finish();
+    return ok_;
+  }
   void Next() {
     at_ += kSaveRecordSize;
     ++records_;
   }
+  std::span<char> part_;
   char* at_;
+  Sink sink_;
+  bool ok_ = true;
   std::size_t records_ = 0;
 };
 
+// Reads whole records from parts the source fills (it returns how many bytes
+// it put into the part; fewer than a whole record means the bytes ran out,
+// and every record after that reads as empty).
+template <class Source>
 class RecordReader {
  public:
-  explicit RecordReader(const char* at) : at_(at) {}
+  RecordReader(std::span<const char> part, Source source)
+      : part_(part), at_(part.data()), end_(part.data()), source_(std::move(source)) {}
   void Int(std::int32_t& value) {
     value = ParseNumberLine(Payload());
-    at_ += kSaveRecordSize;
+    Next();
   }
   void Text(std::string& text) {
     const std::string_view payload = Payload();
@@ -147,12 +178,32 @@ class RecordReader {
       text.assign(payload);
     else
       text = Cp1252ToUtf8(payload);
-    at_ += kSaveRecordSize;
+    Next();
   }
+  // Whether every record read was in the bytes.
+  bool complete() const { return complete_; }
 
  private:
-  std::string_view Payload() const { return {at_ + 1, static_cast<unsigned char>(at_[0])}; }
+  std::string_view Payload() {
+    if (end_ - at_ < static_cast<std::ptrdiff_t>(kSaveRecordSize)) {
+      const std::size_t got = complete_ ? source_() : 0;
+      at_ = part_.data();
+      end_ = at_ + got - got % kSaveRecordSize;
+      if (got < kSaveRecordSize) {
+        complete_ = false;
+        return {};
+      }
+    }
+    return {at_ + 1, static_cast<unsigned char>(at_[0])};
+  }
+  void Next() {
+    if (end_ - at_ >= static_cast<std::ptrdiff_t>(kSaveRecordSize)) at_ += kSaveRecordSize;
+  }
+  std::span<const char> part_;
   const char* at_;
+  const char* end_;
+  Source source_;
+  bool complete_ = true;
 };
 
 // The checks of every value that the game uses as an index, a count or a
@@ -374,36 +425,24 @@ std::string WrongSize(std::uintmax_t size) {
          " bytes, a save game exactly " + FormatThousands(static_cast<std::int64_t>(kSaveFileSize)) + ".";
 }
 
-// Pauses the start menu's timers and the music timer; they start again
-// however the save or load ends.
-class TimersPaused {
- public:
-  TimersPaused() {
-    StopStartMenuTimers();
-    StopMusicTimer();
-  }
-  ~TimersPaused() {
-    StartStartMenuTimers();
-    StartMusicTimer();
-  }
-  TimersPaused(const TimersPaused&) = delete;
-  TimersPaused& operator=(const TimersPaused&) = delete;
-};
-
 void ShowNotice(const std::string& topic, const std::string& text) {
   CallScreen(Screens().ShowMessage3, topic, text);
 }
 
 // Everything of a load up to the point where the running game is replaced.
+// The file is read in parts as its records are decoded.
 std::optional<std::string> LoadInto(const std::filesystem::path& file, SavedGame& game) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) return "The file \"" + file.filename().string() + "\" could not be opened (" + ec.message() + ").";
-  if (size != kSaveFileSize) return WrongSize(size);
-  std::string error;
-  const std::optional<std::vector<char>> bytes = ReadWholeFile(file, &error);
-  if (!bytes) return "The file \"" + file.filename().string() + "\" could not be read (" + error + ").";
-  return DecodeSavedGame(*bytes, game);
+  const std::string name = "The file \"" + file.filename().string() + "\"";
+  FileReader in(file, kSaveFileSize);
+  if (in.failure() == FileReadFailure::TooLarge) return WrongSize(in.size());
+  if (in.failure() != FileReadFailure::None) return name + " could not be opened (" + in.reason() + ").";
+  if (in.size() != kSaveFileSize) return WrongSize(in.size());
+  std::vector<char> part(kPartBytes);
+  RecordReader reader(std::span<const char>(part), [&] { return in.Read(part); });
+  WalkBlocks(reader, game);
+  if (in.failure() != FileReadFailure::None) return name + " could not be read (" + in.reason() + ").";
+  if (!reader.complete()) return name + " was cut short while it was read.";
+  return CheckSavedGame(game);
 }
 
 }  // namespace
@@ -423,24 +462,35 @@ void CommitSavedGame(const SavedGame& game) {
 }
 
 std::vector<char> EncodeSavedGame(const SavedGame& game) {
-  std::vector<char> bytes(kSaveFileSize);  // zeroed: the unused end of every record stays 0
-  RecordWriter writer(bytes.data());
+  std::vector<char> bytes(kSaveFileSize);
+  RecordWriter writer(std::span<char>(bytes), [](std::span<const char>) { return true; });
   WalkBlocks(writer, game);
+  writer.Finish();
   if (writer.records() != kSaveRecordCount) throw std::logic_error("save game blocks do not fill the file");
   return bytes;
 }
 
 std::optional<std::string> DecodeSavedGame(std::span<const char> bytes, SavedGame& game) {
   if (bytes.size() != kSaveFileSize) return WrongSize(bytes.size());
-  RecordReader reader(bytes.data());
+  bool given = false;
+  RecordReader reader(bytes, [&] { return std::exchange(given, true) ? std::size_t{0} : bytes.size(); });
   WalkBlocks(reader, game);
   return CheckSavedGame(game);
 }
 
 SaveGameResult SaveGame(const std::filesystem::path& file) {
-  const TimersPaused paused;
-  const std::vector<char> bytes = EncodeSavedGame(*CaptureSavedGame());
-  if (const std::optional<std::string> problem = WriteFileReplacing(file, bytes)) {
+  const ScreenTimersPaused paused;
+  const SavedGamePtr game = CaptureSavedGame();
+  // Made part by part as it is written: no buffer of the file's size.
+  const auto produce = [&game](const FileWriteCall& write) {
+    std::vector<char> part(kPartBytes);
+    RecordWriter writer(std::span<char>(part), write);
+    WalkBlocks(writer, *game);
+    if (!writer.Finish()) return false;
+    if (writer.records() != kSaveRecordCount) throw std::logic_error("save game blocks do not fill the file");
+    return true;
+  };
+  if (const std::optional<std::string> problem = WriteFileReplacing(file, produce)) {
     std::string message = "The game could not be saved: " + *problem + ".";
     ShowNotice(kLoadErrorTopic, message);
     return {false, std::move(message)};
@@ -449,11 +499,11 @@ SaveGameResult SaveGame(const std::filesystem::path& file) {
 }
 
 std::int32_t LoadGame(const std::filesystem::path& file) {
-  const TimersPaused paused;
+  const ScreenTimersPaused paused;
   const SavedGamePtr game = CaptureSavedGame();
   std::optional<std::string> problem = LoadInto(file, *game);
-  // A game whose ship was lost cannot go on: refused before anything changes.
-  if (!problem && game->PlayerShip[TShipRecord::Alive] <= 0) problem = "The ship of this saved game was destroyed.";
+  // A game cannot go on with a destroyed ship: refused before any notice of success.
+  if (!problem && game->PlayerShip[TShipRecord::Alive] <= 0) problem = kDestroyedShipText;
   if (!problem) {
     // The stories come from the scenario file again; when it cannot be read
     // the running game stays as it was.

@@ -21,6 +21,8 @@ inline constexpr const char* kLoadedTopic = "Game loaded!";
 inline constexpr const char* kLoadedText = "The game has been successfully loaded.";
 inline constexpr const char* kLoadErrorTopic = "Error";
 inline constexpr const char* kLoadErrorText = "Cannot load the selected file.";
+// Why a save game whose ship is not alive is refused.
+inline constexpr const char* kDestroyedShipText = "The ship of this saved game was destroyed.";
 
 // A copy of every saved table, read from a file before it replaces the running
 // game. Large: keep it on the heap.
@@ -57,8 +59,9 @@ SaveGameResult SaveGame(const std::filesystem::path& file);
 // Reads a save game into a separate copy and, only when the whole file is
 // sound, makes it the running game; then reads the scenario file again (as
 // "TheDravenmor", whatever the file held) and shows the notice: "Game loaded!"
-// or "Error" with the problem. Timers as for saving. 1 when the game was
-// loaded, else 0 and the running game is unchanged.
+// or "Error" with the problem. A save game whose ship is not alive is refused
+// like a damaged one. Timers as for saving. 1 when the game was loaded, else 0
+// and the running game is unchanged.
 std::int32_t LoadGame(const std::filesystem::path& file);
 
 // Where the file dialogs start: "Kestrovan5" under the documents folder,

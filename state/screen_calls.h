@@ -242,3 +242,24 @@ void StopMusicTimer();
 void StartMusicTimer();
 void StopStartMenuTimers();
 void StartStartMenuTimers();
+
+// Pauses the start menu's two timers, and the music timer unless told not to,
+// for the time of a file dialog or a file operation; they start again however
+// it ends, also when it throws.
+class ScreenTimersPaused {
+ public:
+  enum class Music { Paused, Untouched };
+  explicit ScreenTimersPaused(Music music = Music::Paused) : withMusic_(music == Music::Paused) {
+    if (withMusic_) StopMusicTimer();
+    StopStartMenuTimers();
+  }
+  ~ScreenTimersPaused() {
+    if (withMusic_) StartMusicTimer();
+    StartStartMenuTimers();
+  }
+  ScreenTimersPaused(const ScreenTimersPaused&) = delete;
+  ScreenTimersPaused& operator=(const ScreenTimersPaused&) = delete;
+
+ private:
+  bool withMusic_;
+};

@@ -5,6 +5,7 @@
 #include "frontend/empty_forms.h"
 #include "frontend/save_load_dialogs.h"
 #include "navigation/day_tick.h"
+#include "navigation/loaded_game.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/target_window.h"
 #include "navigation/space_objects.h"
@@ -311,9 +312,7 @@ void TForm2::OptionsInterface3Click() {
 void TForm2::OptionsInterface5Click() {
   PlayButtonSound();
   if (LoadGameWithDialog() != 1) return;
-  ViewedSystem = PlayerShip[TShipRecord::System];
-  SelectedLocation = PlayerShip[TShipRecord::Location];
-  AdvanceDay();
+  ContinueLoadedGame();
   UpdateTravelScreen(1, ViewedSystem);
 }
 

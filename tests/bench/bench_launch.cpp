@@ -61,6 +61,8 @@ const std::vector<FigurePair>& FigurePairs() {
       {"flight tick (day, encounter roll, patrol scan)", "BM_FlightTick", "BM_FlightTickBaselineDay", 1.5},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStockDrawsAlone", 3.0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
+      {"save game", "BM_SaveGame", "BM_PlainWriteOfASaveGameSize", 1.5},
+      {"load game, the scenario read again", "BM_LoadGame", "", 100.0},
   };
   return pairs;
 }

@@ -72,6 +72,7 @@ TEST_F(SaveGameTest, TheFileHoldsTheBlocksAtTheirRecordsWithZeroPadding) {
   ASSERT_TRUE(SaveGame(file).ok);
   const std::vector<char> bytes = ReadFile(file);
   ASSERT_EQ(bytes.size(), std::size_t{47331072});
+  EXPECT_TRUE(bytes == Running()) << "the file, written in parts, is the whole encoding of the game";
 
   struct At {
     std::size_t record;
