@@ -26,6 +26,8 @@
 #include "frontend/display_scale.h"
 #include "frontend/save_load_dialogs.h"
 #include "missions/missions_rule_calls.h"
+#include "missions/screens/mission_window.h"
+#include "missions/screens/missions_screen.h"
 #include "navigation/navigation_rule_calls.h"
 #include "navigation/screens/flight_screen.h"
 #include "navigation/screens/navigation_screen.h"

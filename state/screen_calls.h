@@ -24,6 +24,8 @@ struct ScreenCalls {
   // command that toggles it (or opens the missions screen without a mission).
   bool (*IsMissionWindowShown)() = nullptr;
   void (*OpenMissionScreen)() = nullptr;
+  // Writes the mission window's texts from CurrentMission (neither shows nor hides it).
+  void (*ShowCurrentMissionBriefing)() = nullptr;
   // The tutorial's step routines: leaving the current step and entering the next.
   void (*TutorialLeaveStep)(std::int32_t step) = nullptr;
   void (*TutorialEnterStep)(std::int32_t step) = nullptr;
@@ -135,6 +137,10 @@ struct ScreenCalls {
   // is left in StoryChoice (0 closed without a choice).
   void (*ShowPictureDialog)(const std::string& picture, const std::string& heading, const std::string& text,
                             const std::string& choice1, const std::string& choice2) = nullptr;
+  // TFMessage8 with its score line shown under the text (the new chance's life
+  // points): picture file, topic, second heading, text, score line.
+  void (*ShowMessage8WithScore)(const std::string& picture, const std::string& topic, const std::string& topic2,
+                                const std::string& text, const std::string& score) = nullptr;
 
   // Whether the navigation screen TForm2 is shown (false while none is installed).
   bool (*IsNavigationScreenShown)() = nullptr;

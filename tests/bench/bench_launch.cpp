@@ -20,6 +20,8 @@
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
+#include "missions/screens/mission_window.h"
+#include "missions/screens/missions_screen.h"
 #include "frontend/start_menu.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
@@ -52,6 +54,7 @@ const std::vector<FigurePair>& FigurePairs() {
       {"navigation screen's full refresh and repaint", "BM_NavigationScreenRefresh", "", 4.0},
       {"  beside its repaint alone", "BM_NavigationScreenRefresh", "BM_NavigationScreenRepaint", 0},
       {"creation and equipment screens, first showing", "BM_FirstShowing/Screen*", "", 16.0},
+      {"missions screen and mission window, first showing", "BM_FirstShowing/Mission*", "", 16.0},
       {"trade window's first showing, cold pictures", "BM_FirstShowing/TradeWindow", "", 16.0},
       {"buy with the trade window's refresh", "BM_BuyWithTradeWindowRefresh", "BM_BuyWithPanelRefresh", 0},
       {"buy with the trade window's refresh (budget)", "BM_BuyWithTradeWindowRefresh", "", 1.0},
@@ -254,6 +257,40 @@ KV_SCREEN_SHOWING(Name, Form5, Form5->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Profession, Form10, Form10->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Equipment, Form16, (PlayerShip[TShipRecord::ShipType] = 6, Form16->SetupEquipmentScreen(), Form16->ShowFittedEquipment(ecGuns)))
 #undef KV_SCREEN_SHOWING
+
+// A full board of the ship's system, its first offer also the running mission.
+void PrepareMissionBoard() {
+  PlayerShip[TShipRecord::ShipType] = 6;
+  PlayerShip[TShipRecord::System] = 1;
+  for (int slot = 1; slot <= kOfferCount; ++slot) {
+    TDataRow& offer = MissionOffers[1][slot];
+    offer[TMissionRecord::Active] = 1;
+    offer[TMissionRecord::MissionType] = slot;
+    offer[TMissionRecord::Reward] = 10'000 * slot;
+    offer[TMissionRecord::TargetSystem] = offer[TMissionRecord::NavSystem1] = 1;
+    offer[TMissionRecord::TargetLocation] = offer[TMissionRecord::NavLocation1] = slot;
+    offer[TMissionRecord::Objective] = 6;
+    offer[TMissionRecord::BriefingVariant] = 1;
+  }
+  CurrentMission = MissionOffers[1][1];
+}
+void BM_FirstShowingMissionsScreen(benchmark::State& state) {
+  FirstShowing(state, [] { return static_cast<ui::Form*>(Form13); }, [] {
+    PrepareMissionBoard();
+    Form13->ShowMissionOffers();
+    Form13->ShowOfferBriefing(1);
+  });
+}
+BENCHMARK(BM_FirstShowingMissionsScreen)->Name("BM_FirstShowing/MissionsScreen")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+void BM_FirstShowingMissionWindow(benchmark::State& state) {
+  FirstShowing(state, [] { return static_cast<ui::Form*>(Form40); }, [] {
+    PrepareMissionBoard();
+    Form40->WriteBriefing();
+  });
+}
+BENCHMARK(BM_FirstShowingMissionWindow)->Name("BM_FirstShowing/MissionWindow")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
 
 // The flight screen as a flight starts: the countdown and the ship's scene.
 void BM_FirstShowingFlightScreen(benchmark::State& state) {
