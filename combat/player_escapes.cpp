@@ -24,19 +24,6 @@
 
 namespace {
 
-// The scene dialog with the player's ship picture.
-void ShowPlayerScene(const std::string& topic, const std::string& text) {
-  CallScreen(Screens().ShowMessage1, topic, text,
-             GetShipPictureName(PlayerShip[TShipRecord::ShipType], PlayerShip[TShipRecord::Faction]) +
-                 "_Scene.jpg");
-}
-
-// The fight ends without a winner: the enemy is neither destroyed nor beaten.
-void EndFightByEscape() {
-  ShipCombatOver = 1;
-  CallScreen(Screens().CloseShipCombatScreen);
-}
-
 enum Blockers : unsigned { kNoBlocker = 0, kTractor = 1, kMark = 2 };
 enum class SuccessLog { PrefixText, PrefixTopic, HideTopic };
 
@@ -110,7 +97,7 @@ bool EscapeRequirementMet(const Escape& escape) {
     case abCloak:
       if (PlayerShip[TShipRecord::CargoSystemModel] == 3) return true;
       AddCombatLogPlayerLine(std::string(escape.prefix) + "Problem !");
-      ShowPlayerScene("Problem !", "You do not have cloaking devices equipped. This is a cargo space upgrade.");
+      ShowSceneDialog(Side::Player, "Problem !", "You do not have cloaking devices equipped. This is a cargo space upgrade.");
       return false;
     case abHitAndRun:
       if (!HasActionPoints(PlayerActionCost(escape.ability))) return false;
@@ -144,8 +131,8 @@ void TryEscape(const Escape& escape) {
     case SuccessLog::PrefixTopic: AddCombatLogPlayerLine(std::string(escape.prefix) + escape.topic); break;
     case SuccessLog::HideTopic: AddCombatLogPlayerLine(std::string("Hide -") + escape.topic); break;
   }
-  ShowPlayerScene(escape.topic, escape.text);
-  EndFightByEscape();
+  ShowSceneDialog(Side::Player, escape.topic, escape.text);
+  EndShipFightByEscape();
 }
 
 constexpr const char* kTraderRefusals[16] = {
@@ -181,7 +168,7 @@ std::int32_t CargoInHold() {
 void LootTrader() {
   const std::string text = "You convince the trader to drop his cargo and retreat.";
   AddCombatLogPlayerLine("Robbery - " + text);
-  ShowPlayerScene("Robbery!", text);
+  ShowSceneDialog(Side::Player, "Robbery!", text);
   const std::int32_t free = std::max(0, PlayerShip[TShipRecord::CargoCapacity] - CargoInHold());
   const std::int32_t capacity = std::max(0, EnemyShip[TShipRecord::CargoCapacity]);
   const std::int32_t loot = std::min(capacity, free);
@@ -203,7 +190,7 @@ void LootTrader() {
   else
     told = "Congratulations! You loot " + std::to_string(loot) + "E of cargo. You can sell it for $" + money + ".";
   CallScreen(Screens().ShowMessage7, std::string("treasurer.jpg"), told);
-  EndFightByEscape();
+  EndShipFightByEscape();
 }
 
 void Robbery() {
@@ -308,7 +295,7 @@ void EndCombatSituation() {
 // A success told by the scene dialog: its log line first.
 void TellSceneSuccess(const char* prefix, const std::string& topic, const std::string& text) {
   AddCombatLogPlayerLine(prefix + topic);
-  ShowPlayerScene(topic, text);
+  ShowSceneDialog(Side::Player, topic, text);
 }
 
 struct SituationMove {
