@@ -23,6 +23,21 @@ void ConsumeEffect(Side side, int ability) {
   if (slot > 0) EffectsOf(side)[slot][TEffectSlot::Active] = 0;
 }
 
+std::int32_t OtherShieldGrade(std::int32_t ability) {
+  switch (ability) {
+    case abFocusedShield:
+      return abFocusedShieldII;
+    case abFocusedShieldII:
+      return abFocusedShield;
+    case abReflectionShield:
+      return abReflectionShieldII;
+    case abReflectionShieldII:
+      return abReflectionShield;
+    default:
+      return 0;
+  }
+}
+
 std::int32_t ShipSpecial(Side side) { return GetShipProperty(ShipOf(side)[TShipRecord::ShipType], spSpecial); }
 
 bool SpecialActive(Side side, int special) {

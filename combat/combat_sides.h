@@ -18,6 +18,9 @@ EffectRows& EffectsOf(Side side);
 bool EffectActive(Side side, int ability);
 // Ends the lowest active slot of the ability; nothing when there is none.
 void ConsumeEffect(Side side, int ability);
+// The other grade of a shield effect (Focused shield and Focused shield II,
+// the two reflection shields), which excludes it; 0 for any other ability.
+std::int32_t OtherShieldGrade(std::int32_t ability);
 // Whether the side's ship special is active and is special `special`.
 bool SpecialActive(Side side, int special);
 // The side's ship special number (ship property 17).

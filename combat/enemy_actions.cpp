@@ -144,24 +144,8 @@ const EnemyTimedEffect* FindTimedEffect(std::int32_t ability) {
   return nullptr;
 }
 
-// The two grades of a shield effect exclude each other.
-std::int32_t OtherGrade(std::int32_t ability) {
-  switch (ability) {
-    case abFocusedShield:
-      return abFocusedShieldII;
-    case abFocusedShieldII:
-      return abFocusedShield;
-    case abReflectionShield:
-      return abReflectionShieldII;
-    case abReflectionShieldII:
-      return abReflectionShield;
-    default:
-      return 0;
-  }
-}
-
 void StartTimedEffect(const EnemyTimedEffect& effect) {
-  const std::int32_t other = OtherGrade(effect.ability);
+  const std::int32_t other = OtherShieldGrade(effect.ability);
   if (EffectActive(kEnemy, effect.ability) || FreeEnemyEffectSlot() == 0 || (other > 0 && EffectActive(kEnemy, other)))
     return;
   // The focused shield makes the script wait even when it cannot be paid.

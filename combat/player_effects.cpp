@@ -68,17 +68,6 @@ void PlayEcmSound() { CallScreen(Screens().PlayEcmSound); }
 
 void ShowUnavailable(const std::string& text, const std::string& prefix) { ShowCombatNotice("N/A", text, prefix); }
 
-// The other grade of the same shield, which the effect cannot be stacked on.
-std::int32_t ExclusiveShield(std::int32_t ability) {
-  switch (ability) {
-    case abFocusedShield: return abFocusedShieldII;
-    case abFocusedShieldII: return abFocusedShield;
-    case abReflectionShield: return abReflectionShieldII;
-    case abReflectionShieldII: return abReflectionShield;
-    default: return 0;
-  }
-}
-
 // The turn-off question of Tractor beam and Mark; nothing is paid either way.
 void OfferTurnOff(std::int32_t ability) {
   const std::string question = "Do you wish to turn off this ability?";
@@ -102,7 +91,7 @@ void StartTimedEffect(const TimedEffect& effect) {
     return;
   }
   if (FreePlayerEffectSlot() == 0) return;
-  const std::int32_t other = ExclusiveShield(effect.ability);
+  const std::int32_t other = OtherShieldGrade(effect.ability);
   if (other != 0 && EffectActive(Side::Player, other)) return;
   if (!PayPlayerActionPoints(PlayerActionCost(effect.ability))) return;
   PlayAbilitySound();
