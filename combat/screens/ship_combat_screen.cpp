@@ -378,6 +378,8 @@ void TForm15::ResetCombatScreen() {
   // The radars forget their picture, so the fight's first redraw loads one.
   ReinforcementsRadarImage_Left.Tag = -1;
   ReinforcementsRadarImage_Right.Tag = -1;
+  // A fight that ended during the enemy's turn left the end of the turn off.
+  Label1.SetEnabled(true);
   TimerPlayerMessage.SetEnabled(false);
   PlayerMessage1_Topic.Hide();
   PlayerMessage1_Text.Hide();
