@@ -90,16 +90,16 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label Info_Text{&InfoPanel, "Info_Text", 10, 30, 240, 112};
 
   // The information pop-up of an ability, filled from the skill information.
-  ui::Panel PopupInterface_Panel{this, "PopupInterface_Panel", 205, 52, 390, 380};
+  ui::Panel PopupInterface_Panel{this, "PopupInterface_Panel", 205, 52, 390, 342};
   ui::Image Popup_Image{&PopupInterface_Panel, "Popup_Image", 14, 14, 64, 64};
   ui::Label Popup_Name{&PopupInterface_Panel, "Popup_Name", 90, 16, 286, 20};
   ui::Label Popup_Heading{&PopupInterface_Panel, "Popup_Heading", 90, 40, 286, 16};
   ui::Label Popup_Quote{&PopupInterface_Panel, "Popup_Quote", 90, 58, 286, 44};
-  ui::Label Popup_Text{&PopupInterface_Panel, "Popup_Text", 14, 108, 362, 132};
-  ui::Label Popup_Requirement{&PopupInterface_Panel, "Popup_Requirement", 14, 244, 362, 30};
-  ui::Label Popup_Details{&PopupInterface_Panel, "Popup_Details", 14, 276, 362, 50};
-  ui::Image Popup_Interface2{&PopupInterface_Panel, "Popup_Interface2", 135, 334, 120, 36};
-  ui::Label Popup_Interface2_Text{&PopupInterface_Panel, "Popup_Interface2_Text", 135, 334, 120, 36, "Close"};
+  ui::Label Popup_Text{&PopupInterface_Panel, "Popup_Text", 14, 108, 362, 110};
+  ui::Label Popup_Requirement{&PopupInterface_Panel, "Popup_Requirement", 14, 222, 362, 24};
+  ui::Label Popup_Details{&PopupInterface_Panel, "Popup_Details", 14, 248, 362, 42};
+  ui::Image Popup_Interface2{&PopupInterface_Panel, "Popup_Interface2", 135, 296, 120, 36};
+  ui::Label Popup_Interface2_Text{&PopupInterface_Panel, "Popup_Interface2_Text", 135, 296, 120, 36, "Close"};
 
   // A small spot in the top-left corner: a double click opens the cheat screen.
   ui::Image Image9{this, "Image9", 0, 0, 11, 17};
