@@ -17,6 +17,8 @@ void InstallSoundScreenCalls() {
   calls.PlayMissileExplosionSound = &PlayMissileExplosionSound;
   calls.PlayShipExplosionSound = &PlayShipExplosionSound;
   calls.PlayEcmSound = &PlayEcmSound;
+  calls.PlayEcmSuccessSound = &PlayEcmSuccessSound;
   calls.PlayEmpSound = &PlayEmpSound;
+  calls.PlayEmpMissedSound = &PlayEmpMissedSound;
   calls.PlayAbilitySound = &PlayAbilitySound;
 }

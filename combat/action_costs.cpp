@@ -2,6 +2,8 @@
 
 #include "combat/combat_sides.h"
 #include "state/ability_tables.h"
+#include "state/equipment_tables.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -19,6 +21,21 @@ bool IsGunAttack(std::int32_t ability) {
   }
 }
 
+std::int32_t Equipment(Side side, int field) { return ShipOf(side)[field]; }
+
+// Missiles cost what the launcher's model costs; fast missile racks take 2 off.
+std::int32_t MissileCost(Side side) {
+  std::int32_t cost = GetMissileApCost(Equipment(side, TShipRecord::ShipType), Equipment(side, TShipRecord::MissileModel));
+  if (SpecialActive(side, 9)) cost -= 2;
+  if (side == Side::Player && Player[TPlayerRecord::Rank] == 8) cost -= 1;
+  return cost < 1 ? 1 : cost;
+}
+
+std::int32_t EcmCost(Side side) {
+  if (SpecialActive(side, 17)) return 1;
+  return GetEcmApCost(Equipment(side, TShipRecord::ShipType), Equipment(side, TShipRecord::EcmModel));
+}
+
 }  // namespace
 
 std::int32_t PlayerActionCost(std::int32_t ability) {
@@ -30,6 +47,13 @@ std::int32_t PlayerActionCost(std::int32_t ability) {
     return cost;
   }
   switch (ability) {
+    case abFireMissiles:
+      return MissileCost(Side::Player);
+    case abEcm:
+      return EcmCost(Side::Player);
+    case abEmp:
+    case abEmpII:
+      return 5;
     // Both rammings cost what Ramming costs.
     case abRammingII:
       return GetAbilityApCost(abRamming);
@@ -46,5 +70,61 @@ std::int32_t PlayerActionCost(std::int32_t ability) {
       return 5;
     default:
       return GetAbilityApCost(ability);
+  }
+}
+
+std::int32_t EnemyActionCost(std::int32_t ability) {
+  if (IsGunAttack(ability)) {
+    std::int32_t cost = GetGunApCost(EnemyShip[TShipRecord::ShipType], EnemyShip[TShipRecord::GunModel]);
+    if (ability == abFireGuns && SpecialActive(Side::Enemy, 3)) cost = 1;  // Minigun
+    if (ability == abFocusBeam || ability == abFocusBeamII) cost += 3;
+    if (ability == abExploit || ability == abExploitII) cost += 2;
+    if (SpecialActive(Side::Enemy, 8)) cost += 1;  // Gun volley
+    return cost;
+  }
+  switch (ability) {
+    case abFireMissiles:
+      return MissileCost(Side::Enemy);
+    case abEcm:
+      return EcmCost(Side::Enemy);
+    case abRamming:
+    case abRammingII:
+    case abEcmProtection:
+      return GetAbilityApCost(ability);
+    case abTargetLock:
+    case abDiscipline:
+    case abManouvers:
+    case abDoubleSpeed:
+    case abTaunt:
+    case abEvilTaunt:
+    case abMark:
+    case abEmpResistance:
+    case abAce:
+    case abAceOfAces:
+      return 1;
+    case abEmp:
+    case abEmpII:
+    case abTractorBeam:
+    case abFocusedShield:
+    case abFocusedShieldII:
+    case abReflectionShield:
+    case abReflectionShieldII:
+    case abEvading:
+    case abSosBuoy:
+    case abRadioJammer:
+    case abDisturb:
+    case abDisturbII:
+    case abShipSpecial:
+    case abHideInNebula:
+    case abCloseDistance:
+    case abBreakOut:
+    case abArithmetics:
+      return 2;
+    case abFlee:
+    case abCloak:
+    case abHitAndRun:
+      return 5;
+    default:  // Recharge is free; the rest the enemy cannot do
+      return 0;
   }
 }

@@ -5,6 +5,7 @@
 #include "combat/combat_state.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/ship_types.h"
 
 void AddSideLogLine(Side side, const std::string& text) {
   if (side == Side::Player)
@@ -12,6 +13,14 @@ void AddSideLogLine(Side side, const std::string& text) {
   else
     AddCombatLogEnemyLine(text);
 }
+
+void ShowSceneDialog(Side actor, const std::string& topic, const std::string& text) {
+  const TDataRow& ship = ShipOf(actor);
+  CallScreen(Screens().ShowMessage1, topic, text,
+             GetShipPictureName(ship[TShipRecord::ShipType], ship[TShipRecord::Faction]) + "_Scene.jpg");
+}
+
+void PlayCombatSound(void (*ScreenCalls::*sound)()) { CallScreen(Screens().*sound); }
 
 void ShowSideMessage(Side side, const std::string& topic, const std::string& text, const std::string& logPrefix) {
   CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(side), topic, text);

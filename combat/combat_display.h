@@ -6,6 +6,7 @@
 #include <string>
 
 #include "combat/combat_sides.h"
+#include "state/screen_calls.h"
 
 // A message in the side's panel, and the log line prefix + text in the side's colour.
 void ShowSideMessage(Side side, const std::string& topic, const std::string& text, const std::string& logPrefix);
@@ -21,6 +22,10 @@ bool PayPlayerActionPoints(std::int32_t cost);
 void ShowGunFire(Side attacker);
 // The struck ship's shield picture for a moment.
 void ShowHitFlash(Side struck);
+// The scene dialog with the acting side's ship picture.
+void ShowSceneDialog(Side actor, const std::string& topic, const std::string& text);
+// One of the fight's sounds (nothing while no sound is installed).
+void PlayCombatSound(void (*ScreenCalls::*sound)());
 // A log line in the colour of a side.
 void AddSideLogLine(Side side, const std::string& text);
 

@@ -141,6 +141,8 @@ void Defeat() {
 
 }  // namespace
 
+void EndShipFightByEscape() { EndFight(); }
+
 void CheckShipCombatEnd() {
   if (ShipCombatOver == 1 || PlayerShip[TShipRecord::Alive] <= 0 || EnemyShip[TShipRecord::Alive] <= 0) return;
   if (EnemyShip[TShipRecord::Shields] < 1)

@@ -53,6 +53,9 @@ void AnnounceCombatSituation();
 void EmptyCombatStartHook();
 // Redraws the whole ship-combat screen before it is shown.
 void UpdateCombatScreen();
+// Ends the fight with neither ship destroyed (an escape): the fight is over
+// and the combat screen closes.
+void EndShipFightByEscape();
 // The win and loss test of the ship fight.
 void CheckShipCombatEnd();
 // Caps the player's action points at 8 and shows the matching gauge picture.

@@ -2,6 +2,7 @@
 
 #include "combat/combat_state.h"
 #include "state/ability_tables.h"
+#include "state/random.h"
 #include "state/ship_types.h"
 
 TDataRow& ShipOf(Side side) { return side == Side::Player ? PlayerShip : EnemyShip; }
@@ -46,4 +47,58 @@ std::int32_t AddShieldsUpToBase(Side side, std::int32_t points) {
   const std::int32_t before = shields;
   if (shields < base) shields = shields + points > base ? base : shields + points;
   return shields - before;
+}
+
+bool RemoveRandomEffect(Side side) {
+  EffectRows& effects = EffectsOf(side);
+  int highest = 0;
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot)
+    if (effects[slot][TEffectSlot::Active] > 0) highest = slot;
+  if (highest == 0) return false;
+  int chosen = highest;
+  for (int draw = 0; draw < 101; ++draw) {
+    const int slot = Random(kEffectSlotCount) + 1;
+    if (effects[slot][TEffectSlot::Active] > 0) {
+      chosen = slot;
+      break;
+    }
+  }
+  effects[chosen][TEffectSlot::Active] = 0;
+  return true;
+}
+
+std::int32_t RemoveAllEffects(Side side) {
+  std::int32_t removed = 0;
+  EffectRows& effects = EffectsOf(side);
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+    if (effects[slot][TEffectSlot::Active] <= 0) continue;
+    effects[slot][TEffectSlot::Active] = 0;
+    ++removed;
+  }
+  return removed;
+}
+
+namespace {
+
+bool Tradable(const TDataRow& effect) {
+  const std::int32_t ability = effect[TEffectSlot::Ability];
+  return effect[TEffectSlot::Active] > 0 && ability != abReinforcements && ability != abShipSpecial;
+}
+
+}  // namespace
+
+std::int32_t TradableEffects(Side side) {
+  std::int32_t count = 0;
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot)
+    if (Tradable(EffectsOf(side)[slot])) ++count;
+  return count;
+}
+
+void TradeEffects(Side side, std::int32_t count) {
+  for (int slot = 1; slot <= kEffectSlotCount && count > 0; ++slot) {
+    TDataRow& effect = EffectsOf(side)[slot];
+    if (!Tradable(effect)) continue;
+    effect[TEffectSlot::Active] = 0;
+    --count;
+  }
 }

@@ -33,5 +33,15 @@ bool VolleyInFlight(Side side);
 TDataRow& VolleyOf(Side side);
 // Adds to the side's shields, not above its base shields; returns the points added.
 std::int32_t AddShieldsUpToBase(Side side, std::int32_t points);
+// Removes one active effect of the side's table, drawn at random (slot 1 to 8,
+// up to 101 draws, else the highest active slot). False when none was active.
+bool RemoveRandomEffect(Side side);
+// Removes every active effect of the side's table; returns how many.
+std::int32_t RemoveAllEffects(Side side);
+// The side's active effects that Ace, Ace of aces and ECM protection may trade
+// (neither Reinforcements nor the ship special), and trading the first `count`
+// of them in slot order.
+std::int32_t TradableEffects(Side side);
+void TradeEffects(Side side, std::int32_t count);
 // Whether the combat situation is active and of that kind.
 bool SituationActive(int kind);

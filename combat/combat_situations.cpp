@@ -1,6 +1,9 @@
 #include "combat/combat_situations.h"
 
+#include "combat/combat_display.h"
+#include "combat/combat_services.h"
 #include "state/ability_tables.h"
+#include "state/game_state.h"
 #include "state/records.h"
 
 namespace {
@@ -50,4 +53,11 @@ std::string CombatSituationTitle(std::int32_t kind, std::int32_t playerSizeClass
   if (Virus(kind, playerSizeClass)) return "Computer virus";
   const SituationRow* row = Row(kind);
   return row ? row->title : "";
+}
+
+void EndCombatSituation() {
+  CombatSituation[TCombatSituation::Active] = 0;
+  AbilityBar[12] = 0;
+  UpdateAbilityBar();
+  ApplyCombatSituation();
 }

@@ -14,3 +14,6 @@ std::int32_t SituationAbility(std::int32_t kind, Side side);
 std::string CombatSituationIcon(std::int32_t kind, std::int32_t playerSizeClass);
 // The situation's title, shown by the announcement.
 std::string CombatSituationTitle(std::int32_t kind, std::int32_t playerSizeClass);
+// Ends the combat situation for the rest of the fight: its slot-12 ability
+// leaves the bar and the screen shows the plain scene again.
+void EndCombatSituation();

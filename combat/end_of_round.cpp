@@ -22,14 +22,13 @@ void GivePlayerActionPoints(std::int32_t points) {
   UpdateActionPointGauge();
 }
 
-void Sound(void (*ScreenCalls::*sound)()) { CallScreen(Screens().*sound); }
 
 // Damage to one ship: its shields, their bar, the hit flash and the sound.
 void Strike(Side struck, std::int32_t damage, void (*ScreenCalls::*sound)()) {
   ShipOf(struck)[TShipRecord::Shields] -= damage;
   UpdateShieldPictures();
   ShowHitFlash(struck);
-  Sound(sound);
+  PlayCombatSound(sound);
 }
 
 void CountDownPlayerEffects() {
@@ -172,7 +171,7 @@ void VolleyImpact(Side attacker) {
       UpdateAbilityBar();
     }
     AddCombatLogEnemyLine("The missile causes an EMP effect.");
-    Sound(&ScreenCalls::PlayEmpSound);
+    PlayCombatSound(&ScreenCalls::PlayEmpSound);
   } else if (model == 9) {
     const std::string k = std::to_string(RadiationDeaths(ShipOf(defender)));
     if (player)
@@ -225,7 +224,7 @@ void InterplanetaryMissile() {
                   "You are hit by the missile. " + std::to_string(kDamage) + " pts. of damage caused.",
                   "Interplanetary missile hit - ");
   ShowHitFlash(Side::Player);
-  Sound(&ScreenCalls::PlayMissileExplosionSound);
+  PlayCombatSound(&ScreenCalls::PlayMissileExplosionSound);
 }
 
 void PlayerReinforcementsFire() {
@@ -272,7 +271,7 @@ void CountDownReinforcements(Side side) {
     count = 1;  // all eight slots in use: the squadron comes a round later
     return;
   }
-  Sound(&ScreenCalls::PlayEcmSound);
+  PlayCombatSound(&ScreenCalls::PlayEcmSound);
   ShowSideMessage(side, "Reinforcements !!",
                   player ? "A squadron of friendly fighters arrives to help you."
                          : "A squadron of enemy fighters arrives to help your opponent.",
@@ -308,7 +307,7 @@ void SunEruptions() {
     AddCombatLogEnemyLine("Sun erruptions - You calculate the next sun erruptions and avoid any EMP hit.");
   } else if (Random(100) < 30) {
     ActivateEnemyEffect(abEmp);
-    Sound(&ScreenCalls::PlayEmpSound);
+    PlayCombatSound(&ScreenCalls::PlayEmpSound);
     UpdateAbilityBar();
     UpdateActiveModifiers();
     ShowSideMessage(Side::Enemy, "EMP !!", "The sun erruptions hit you. Your systems are jammed!",
@@ -318,7 +317,7 @@ void SunEruptions() {
     AddCombatLogPlayerLine("Sun erruptions - The enemy calculates the next sun erruptions and avoids any EMP hit.");
   } else if (Random(100) < 30) {
     ActivatePlayerEffect(abEmp);
-    Sound(&ScreenCalls::PlayEmpSound);
+    PlayCombatSound(&ScreenCalls::PlayEmpSound);
     ShowSideMessage(Side::Player, "EMP !!", "The sun erruptions hit the enemy. His systems are jammed!",
                     "Sun erruptions - ");
   }

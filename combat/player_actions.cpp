@@ -6,7 +6,9 @@
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
+#include "combat/gun_attacks.h"
 #include "combat/hit_and_damage.h"
+#include "combat/weapon_attacks.h"
 #include "state/ability_tables.h"
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
@@ -16,37 +18,19 @@
 
 namespace {
 
-struct GunAttack {
-  std::int32_t ability;
-  ChanceAdjustment adjustment;
-  const char* topic;
-  const char* hitText;
-  const char* missText;
-  const char* prefix;
-};
-
-std::int32_t FocusAdjustment(std::int32_t chance) { return -(chance / 4); }
-std::int32_t ScatterAdjustment(std::int32_t chance) { return chance / 4; }
-
 constexpr const char* kMissed = "You fire your guns, but miss the enemy ship.";
 constexpr const char* kFocusHit = "While firing you focus the energy beams and cause ";
 constexpr const char* kExploitHit = "You exploit the enemy being stunned by an EMP and cause ";
 
 constexpr GunAttack kGunAttacks[] = {
-    {abFireGuns, nullptr, "Firing guns !!", "You fire your guns and cause ", kMissed, "Firing guns - "},
-    {abFocusBeam, FocusAdjustment, "Focused fire !!", kFocusHit, kMissed, "Focused fire - "},
-    {abFocusBeamII, FocusAdjustment, "Focus fire II !!", kFocusHit, kMissed, "Focus fire II - "},
-    {abScattergun, ScatterAdjustment, "Scattergun !!", "You reconfigure your guns and fire a sprayed volley causing ",
+    {abFireGuns, "Firing guns !!", "You fire your guns and cause ", kMissed, "Firing guns - "},
+    {abFocusBeam, "Focused fire !!", kFocusHit, kMissed, "Focused fire - "},
+    {abFocusBeamII, "Focus fire II !!", kFocusHit, kMissed, "Focus fire II - "},
+    {abScattergun, "Scattergun !!", "You reconfigure your guns and fire a sprayed volley causing ",
      "You reconfigure your guns, but miss the enemy ship.", "Scattergun - "},
-    {abExploit, nullptr, "Exploit !!", kExploitHit, kMissed, "Exploit - "},
-    {abExploitII, nullptr, "Exploit II !!", kExploitHit, kMissed, "Exploit II - "},
+    {abExploit, "Exploit !!", kExploitHit, kMissed, "Exploit - "},
+    {abExploitII, "Exploit II !!", kExploitHit, kMissed, "Exploit II - "},
 };
-
-const GunAttack* FindGunAttack(std::int32_t ability) {
-  for (const GunAttack& attack : kGunAttacks)
-    if (attack.ability == ability) return &attack;
-  return nullptr;
-}
 
 // The refusals every gun attack checks first; true when one applied.
 bool GunsRefused() {
@@ -123,7 +107,7 @@ void FireGunAttack(const GunAttack& attack) {
   }
   CallScreen(Screens().PlayGunSound);
   ShowGunFire(Side::Player);
-  const bool hit = RollHit(GunAttackChance(Side::Player, attack.adjustment));
+  const bool hit = RollHit(GunAttackChance(Side::Player, GunAttackAdjustment(attack.ability)));
   if (hit) {
     const std::int32_t d = RunDamagePipeline(Side::Player, GunHitDamage(attack.ability), HitKind::Gun);
     ShowSideMessage(Side::Player, attack.topic, attack.hitText + std::to_string(d) + " pts. of damage.",
@@ -163,8 +147,29 @@ void AfterPlayerAction() {
 
 void PlayerCombatAction(std::int32_t ability) {
   if (ShipCombatOver == 1) return;
-  if (const GunAttack* attack = FindGunAttack(ability)) FireGunAttack(*attack);
-  // Missiles, ECM, EMP, ramming, the effects, the escapes and the special
-  // actions are resolved by the player's other actions, which are not built yet.
+  if (const GunAttack* attack = FindGunAttack(kGunAttacks, ability)) {
+    FireGunAttack(*attack);
+  } else {
+    switch (ability) {
+      case abFireMissiles:
+        FireMissiles(Side::Player);
+        break;
+      case abEcm:
+        FireEcm(Side::Player);
+        break;
+      case abEmp:
+      case abEmpII:
+        FireEmp(Side::Player, ability);
+        break;
+      case abRamming:
+      case abRammingII:
+        Ram(Side::Player, ability);
+        break;
+      default:
+        // The player's effects, utilities, escapes and special actions are
+        // resolved by actions that are not built yet.
+        break;
+    }
+  }
   AfterPlayerAction();
 }

@@ -4,6 +4,7 @@
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
+#include "combat/enemy_actions.h"
 #include "combat/ship_specials.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
@@ -11,7 +12,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 
-void (*EnemyCombatAction)(std::int32_t ability) = nullptr;
+void (*EnemyCombatAction)(std::int32_t ability) = &ResolveEnemyCombatAction;
 
 namespace {
 

@@ -25,8 +25,7 @@ EnemyScriptResult ResumeEnemyTurn();
 // Whether the enemy's turn is running (the player's action points are -100).
 bool IsEnemyTurn();
 
-// The enemy's own actions, which the script calls with an ability of its list.
-// They come with the enemy's combat actions; while none is installed the
-// script's steps do nothing and the round ends after the script. An action that
-// shows its message sets the enemy's ScriptWaiting to 1.
+// The enemy's own actions, which the script calls with an ability of its list:
+// ResolveEnemyCombatAction (combat/enemy_actions.h); tests may put their own in
+// its place. An action that shows its message sets the enemy's ScriptWaiting to 1.
 extern void (*EnemyCombatAction)(std::int32_t ability);

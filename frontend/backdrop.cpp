@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "audio/music.h"
+#include "frontend/display_scale.h"
 #include "frontend/start_menu.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
@@ -114,8 +115,15 @@ void TFbackground::Timer1Timer() {
 
 void SwitchToRecommendedResolution() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    ScreenWidth = screen->size().width();
-    ScreenHeight = screen->size().height();
+    const qreal pixels = screen->devicePixelRatio();
+    ScreenWidth = static_cast<std::int32_t>(std::lround(screen->size().width() * pixels));
+    ScreenHeight = static_cast<std::int32_t>(std::lround(screen->size().height() * pixels));
   }
   ui::ShowMainWindow(true);
+  // The scale was fixed before the screens existed; when it could not be (the
+  // option was not on then, or there was no screen), the game shows unscaled.
+  if (!DisplayScaled())
+    CallScreen(Screens().ShowMessage3, std::string("Error"),
+               std::string("The screen resolution could not be changed to the recommended setting. If the game is "
+                           "displayed incorrectly, please contact support."));
 }

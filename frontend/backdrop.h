@@ -44,6 +44,7 @@ extern std::string WebsiteAddress;
 // The primary screen's size in pixels, read when the full-screen option is on.
 extern std::int32_t ScreenWidth;
 extern std::int32_t ScreenHeight;
-// With FullscreenMode on, the main window covers the screen; the display mode
-// itself is never changed.
+// With FullscreenMode on, the main window covers the screen, drawn at the
+// scale fixed at start (display_scale.h); the display mode itself is never
+// changed. Without that scale the player is told, and the game goes on.
 void SwitchToRecommendedResolution();

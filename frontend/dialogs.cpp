@@ -378,4 +378,13 @@ void InstallDialogScreenCalls() {
     FMessage8->LabelText.SetCaption(text);
     FMessage8->ShowModal();
   };
+  calls.ShowMessage8WithScore = [](const std::string& picture, const std::string& topic,
+                                   const std::string& topic2, const std::string& text, const std::string& score) {
+    FMessage8->RetirementScreen_Line.Show();
+    FMessage8->RetirementScreen_ScoreText.SetCaption(score);
+    FMessage8->RetirementScreen_ScoreText.Show();
+    Screens().ShowMessage8(picture, topic, topic2, text);
+    FMessage8->RetirementScreen_Line.Hide();
+    FMessage8->RetirementScreen_ScoreText.Hide();
+  };
 }

@@ -15,7 +15,6 @@
 KV_EMPTY_FORM(TForm6, Form6)    // planet
 KV_EMPTY_FORM(TForm7, Form7)
 KV_EMPTY_FORM(TForm12, Form12)
-KV_EMPTY_FORM(TForm13, Form13)  // missions
 KV_EMPTY_FORM(TForm14, Form14)
 KV_EMPTY_FORM(TForm17, Form17)  // skill tree
 KV_EMPTY_FORM(TForm19, Form19)
@@ -35,7 +34,6 @@ KV_EMPTY_FORM(TForm36, Form36)
 KV_EMPTY_FORM(TForm37, Form37)
 KV_EMPTY_FORM(TForm38, Form38)  // story and picture dialog
 KV_EMPTY_FORM(TForm39, Form39)
-KV_EMPTY_FORM(TForm40, Form40)  // mission window
 KV_EMPTY_FORM(TForm41, Form41)
 KV_EMPTY_FORM(TForm42, Form42)  // level-up and promotion
 KV_EMPTY_FORM(TForm44, Form44)

@@ -23,13 +23,17 @@
 #include "frontend/profession_screen.h"
 #include "trade/screens/equipment_screen.h"
 #include "frontend/dialogs.h"
+#include "frontend/display_scale.h"
 #include "frontend/save_load_dialogs.h"
 #include "missions/missions_rule_calls.h"
+#include "missions/screens/mission_window.h"
+#include "missions/screens/missions_screen.h"
 #include "navigation/navigation_rule_calls.h"
 #include "navigation/screens/flight_screen.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/target_window.h"
 #include "platform/documents_folder.h"
+#include "platform/executable_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
@@ -130,13 +134,17 @@ void DestroyForms() {
 }
 
 int ProgramBlock(int argc, char** argv) {
+  // The folders come first: the full-screen option, read from the general
+  // data, fixes the display's scale before the application is made.
+  SetDataFolder(ResolveDataFolder(platform::ExecutableFolder()));
+  if (DataFolder().empty()) std::cerr << "The game's pictures and sounds were not found beside the program.\n";
+  SetMyDocumentsFolder(platform::DocumentsFolder());
+  PrepareDisplayScale(argc, argv);
   QApplication app(argc, argv);
+  KeepDisplayScaleToThisProgram();
   QApplication::setApplicationName("Kestrovan 5");
   QApplication::setApplicationDisplayName("Kestrovan 5");
 
-  SetDataFolder(ResolveDataFolder(QCoreApplication::applicationDirPath().toStdString()));
-  if (DataFolder().empty()) std::cerr << "The game's pictures and sounds were not found beside the program.\n";
-  SetMyDocumentsFolder(platform::DocumentsFolder());
   InstallQtUiTaskPoster();
   InstallSoundScreenCalls();
   InstallNavigationRuleCalls();

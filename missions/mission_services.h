@@ -16,13 +16,12 @@ void PlayStoryStep(std::int32_t system, std::int32_t location, std::int32_t stor
 // Set by a story's back-to-space outcome; cleared by the landing before its search.
 extern std::uint8_t StoryBackToSpace;
 
-// The missions screen, the mission window and the campaign screen.
-void ShowMissionOffers();
-void ShowOfferBriefing();
+// Ends the running mission after a lost or fled mission fight or fleet battle.
+void MissionFailed();
+// Writes the mission window from CurrentMission and places the mission cursor.
 void ShowCurrentMissionBriefing();
+// The campaign screen.
 void RefreshCampaignScreen();
-extern std::int32_t MissionScreenHover;
-extern std::int32_t SelectedOffer;
 
 // One of ten nicknames in double quotation marks; mode 1 the accepted mission,
 // 0 the offer of that system and slot. The variant is drawn on first use and kept.

@@ -1,6 +1,16 @@
 #include "missions/missions_rule_calls.h"
 
+#include "missions/manhunt.h"
+#include "missions/mission_progress.h"
 #include "missions/mission_services.h"
 #include "state/rule_calls.h"
 
-void InstallMissionsRuleCalls() { Rules().RefreshMissionOffers = &RefreshMissionOffers; }
+void InstallMissionsRuleCalls() {
+  RuleCalls& rules = Rules();
+  rules.RefreshMissionOffers = &RefreshMissionOffers;
+  rules.CheckMissionProgress = &CheckMissionProgress;
+  rules.HandlePlayerKilled = &HandlePlayerKilled;
+  rules.MissionFailed = &MissionFailed;
+  rules.MissionShipDestroyed = &MissionShipDestroyed;
+  rules.MissionShipBoarded = &MissionShipBoarded;
+}

@@ -14,6 +14,8 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& executableD
   const std::filesystem::path candidates[] = {executableDir / "assets", executableDir / ".." / "assets",
                                               std::filesystem::path(KV_INSTALLED_DATA_DIR)};
   for (const auto& candidate : candidates) {
+    // An unknown program folder never means the working directory.
+    if (executableDir.empty() && candidate.is_relative()) continue;
     std::error_code ec;
     if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec);
   }

@@ -34,6 +34,7 @@ constexpr int kRecHighScores = 5;     // 5..504
 constexpr int kRecStartCount = 505;
 constexpr int kRecSettings = 506;  // 506..512
 constexpr int kRecTimers = 513;    // 513..519
+constexpr int kRecFullscreenMode = kRecSettings + 5;
 
 std::array<std::uint8_t*, 7> Settings() {
   return {&MusicOn, &SoundEffectsOn, &AutoNextTurn, &VeteranMode, &CombatLogLinkOn, &FullscreenMode, &WarPopupsOff};
@@ -241,6 +242,28 @@ std::optional<std::string> ReadGeneralData() {
     Warn(Quoted(DataFolder() / kIntFile) + ": " + files.ints.reason + "; the defaults stand");
   return std::nullopt;
 }
+
+}  // namespace
+
+std::uint8_t PeekFullscreenMode() {
+  std::filesystem::path folders[2];
+  try {
+    folders[0] = GeneralDataFolder();
+  } catch (const std::runtime_error&) {
+  }
+  folders[1] = DataFolder();
+  for (const auto& folder : folders) {
+    if (folder.empty()) continue;
+    const FileReadResult ints = ReadFileChecked(folder / kIntFile, kIntFileBytes);
+    if (ints.failure == FileReadFailure::Missing) continue;
+    // As the loader does: an unreadable or short file of the player's gives the default.
+    if (!ints || ints.bytes.size() < std::size_t{kRecFullscreenMode} * 4) return 0;
+    return IntRecord(ints.bytes, kRecFullscreenMode) == 1 ? 1 : 0;
+  }
+  return 0;
+}
+
+namespace {
 
 std::vector<char> IntFileBytes() {
   std::vector<char> ints;

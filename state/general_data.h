@@ -49,6 +49,12 @@ void LoadGeneralData();
 // fails is told to the player in the notice, once.
 std::optional<std::string> SaveGeneralData();
 
+// The full-screen option as LoadGeneralData will find it, looked up before the
+// screens exist (the display's scale is fixed then): the player's file, else
+// the game's copy. Reads only; changes, writes and reports nothing. 0 when the
+// file that counts cannot be read or holds anything but 1.
+std::uint8_t PeekFullscreenMode();
+
 // The launch sequence's count of program starts; it stays at its maximum.
 void CountProgramStart();
 

@@ -23,6 +23,11 @@ struct RuleCalls {
   void (*CheckMissionProgress)() = nullptr;
   void (*HandlePlayerKilled)() = nullptr;
   void (*MissionFailed)() = nullptr;
+  // The wanted ship of a manhunt destroyed or boarded, by the radar contact the
+  // fight was started on (0 none): completes or fails the mission when that
+  // contact is its target.
+  void (*MissionShipDestroyed)(std::int32_t contact) = nullptr;
+  void (*MissionShipBoarded)(std::int32_t contact) = nullptr;
   void (*PlayStoryStep)(std::int32_t system, std::int32_t location, std::int32_t story, std::int32_t step) = nullptr;
   // Combat.
   void (*RunShipFight)(const ShipFightRequest& request) = nullptr;

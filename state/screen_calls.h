@@ -24,6 +24,8 @@ struct ScreenCalls {
   // command that toggles it (or opens the missions screen without a mission).
   bool (*IsMissionWindowShown)() = nullptr;
   void (*OpenMissionScreen)() = nullptr;
+  // Writes the mission window's texts from CurrentMission (neither shows nor hides it).
+  void (*ShowCurrentMissionBriefing)() = nullptr;
   // The tutorial's step routines: leaving the current step and entering the next.
   void (*TutorialLeaveStep)(std::int32_t step) = nullptr;
   void (*TutorialEnterStep)(std::int32_t step) = nullptr;
@@ -74,6 +76,9 @@ struct ScreenCalls {
   // enemy's timer then calls ResumeEnemyTurn (combat/turn_engine.h). The rules
   // write the matching combat-log line themselves.
   void (*ShowCombatMessage)(std::int32_t side, const std::string& topic, const std::string& text) = nullptr;
+  // Starts one side's message timer without a new message (the enemy's actions
+  // that are told in the combat log alone still pace its turn by the timer).
+  void (*StartCombatMessageTimer)(std::int32_t side) = nullptr;
   // The gun-fire animation of the attacking side (0 player, 1 enemy): its fire
   // timer restarted with Tag 0, its firing picture in its primary picture.
   void (*ShowCombatGunFire)(std::int32_t side) = nullptr;
@@ -132,6 +137,10 @@ struct ScreenCalls {
   // is left in StoryChoice (0 closed without a choice).
   void (*ShowPictureDialog)(const std::string& picture, const std::string& heading, const std::string& text,
                             const std::string& choice1, const std::string& choice2) = nullptr;
+  // TFMessage8 with its score line shown under the text (the new chance's life
+  // points): picture file, topic, second heading, text, score line.
+  void (*ShowMessage8WithScore)(const std::string& picture, const std::string& topic, const std::string& topic2,
+                                const std::string& text, const std::string& score) = nullptr;
 
   // Whether the navigation screen TForm2 is shown (false while none is installed).
   bool (*IsNavigationScreenShown)() = nullptr;
@@ -204,7 +213,9 @@ struct ScreenCalls {
   void (*PlayMissileExplosionSound)() = nullptr;
   void (*PlayShipExplosionSound)() = nullptr;
   void (*PlayEcmSound)() = nullptr;
+  void (*PlayEcmSuccessSound)() = nullptr;
   void (*PlayEmpSound)() = nullptr;
+  void (*PlayEmpMissedSound)() = nullptr;
   void (*PlayAbilitySound)() = nullptr;
 };
 

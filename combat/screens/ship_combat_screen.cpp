@@ -524,6 +524,11 @@ void InstallShipCombatScreenCalls() {
   calls.ShowCombatMessage = [](std::int32_t side, const std::string& topic, const std::string& text) {
     Form15->ShowCombatMessage(side, topic, text);
   };
+  calls.StartCombatMessageTimer = [](std::int32_t side) {
+    ui::Timer& timer = side == 0 ? Form15->TimerPlayerMessage : Form15->TimerEnemyMessage;
+    timer.SetEnabled(false);
+    timer.SetEnabled(true);
+  };
   calls.ShowCombatGunFire = [](std::int32_t side) { Form15->ShowCombatGunFire(side); };
   calls.ShowCombatHitFlash = [](std::int32_t side) { Form15->ShowCombatHitFlash(side); };
   calls.SetCombatEndTurnEnabled = [](bool enabled) { Form15->Label1.SetEnabled(enabled); };

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "frontend/backdrop.h"
+#include "frontend/display_scale.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
 #include "platform/qt_ui_thread.h"
@@ -37,9 +38,11 @@ int LaunchToStartMenu(const char* assets, const char* documents) {
   int argc = 1;
   char name[] = "kestrovan";
   char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
   SetDataFolder(assets);
   SetMyDocumentsFolder(documents);
+  PrepareDisplayScale(argc, argv);
+  QApplication app(argc, argv);
+  KeepDisplayScaleToThisProgram();
   InstallQtUiTaskPoster();
   CreateForms();
   ExitAfterFirstPaint watch;

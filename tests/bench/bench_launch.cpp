@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,8 @@
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
+#include "missions/screens/mission_window.h"
+#include "missions/screens/missions_screen.h"
 #include "frontend/start_menu.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
@@ -41,6 +44,8 @@ namespace bench {
 const std::vector<FigurePair>& FigurePairs() {
   static const std::vector<FigurePair> pairs = {
       {"exec to the start menu's first frame", "BM_ExecToStartMenuFirstFrame", "BM_ExecBareQtWindowFirstFrame", 2.0},
+      {"exec to the start menu's first frame, full-screen option", "BM_ExecToStartMenuFirstFrameFullScreen",
+       "BM_ExecToStartMenuFirstFrame", 0},
       {"exec to main", "BM_ExecToMain", "BM_ExecEmptyProgram", 0},
       {"creating every screen", "BM_CreateScreens", "BM_CreateBareWindow", 0},
       {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
@@ -49,6 +54,7 @@ const std::vector<FigurePair>& FigurePairs() {
       {"navigation screen's full refresh and repaint", "BM_NavigationScreenRefresh", "", 4.0},
       {"  beside its repaint alone", "BM_NavigationScreenRefresh", "BM_NavigationScreenRepaint", 0},
       {"creation and equipment screens, first showing", "BM_FirstShowing/Screen*", "", 16.0},
+      {"missions screen and mission window, first showing", "BM_FirstShowing/Mission*", "", 16.0},
       {"trade window's first showing, cold pictures", "BM_FirstShowing/TradeWindow", "", 16.0},
       {"buy with the trade window's refresh", "BM_BuyWithTradeWindowRefresh", "BM_BuyWithPanelRefresh", 0},
       {"buy with the trade window's refresh (budget)", "BM_BuyWithTradeWindowRefresh", "", 1.0},
@@ -99,6 +105,19 @@ void BM_ExecToStartMenuFirstFrame(benchmark::State& state) {
   TimeChild(state, bench::ThisProgram(), {"--child-launch", AssetFolder(), documents.string()});
 }
 BENCHMARK(BM_ExecToStartMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same start with the full-screen option on: the option read and the
+// screen's size learnt before the application is made.
+void BM_ExecToStartMenuFirstFrameFullScreen(benchmark::State& state) {
+  const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
+  SetMyDocumentsFolder(documents);
+  SetGeneralDataDefaults();
+  FullscreenMode = 1;
+  if (SaveGeneralData()) state.SkipWithError("the general data could not be written");
+  SetGeneralDataDefaults();
+  TimeChild(state, bench::ThisProgram(), {"--child-launch", AssetFolder(), documents.string()});
+}
+BENCHMARK(BM_ExecToStartMenuFirstFrameFullScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_ExecBareQtWindowFirstFrame(benchmark::State& state) {
   TimeChild(state, bench::BaselineProgram("kv_bench_bare_window"),
@@ -160,9 +179,14 @@ void PaintFirstFrame(ui::Form& form) {
 }
 
 // The start menu: the launch sequence's pictures and captions, then its first
-// frame, painted as the modal loop begins.
+// frame, painted as the modal loop begins. The clock stops at that frame: what
+// the launch does once the menu is left (writing the general data to disk) is
+// not part of the showing.
+std::chrono::steady_clock::time_point menuPainted;
+
 void PaintAndLeave(ui::Form& form) {
   PaintFirstFrame(form);
+  menuPainted = std::chrono::steady_clock::now();
   ui::ForceEndModal(form);
 }
 
@@ -170,14 +194,14 @@ void BM_FirstShowingStartMenu(benchmark::State& state) {
   EnsureForms();
   ui::SetModalHook(&PaintAndLeave);
   for (auto _ : state) {
-    state.PauseTiming();
     ui::PictureStore::Instance().Clear();
-    state.ResumeTiming();
+    const auto started = std::chrono::steady_clock::now();
     Fbackground->RunLaunchSequence();
+    state.SetIterationTime(std::chrono::duration<double>(menuPainted - started).count());
   }
   ui::SetModalHook(nullptr);
 }
-BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A screen shown from a cold picture cache: the pictures it named at creation
 // (and those its caller loads just before it shows, `prepare`) are decoded
@@ -233,6 +257,40 @@ KV_SCREEN_SHOWING(Name, Form5, Form5->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Profession, Form10, Form10->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Equipment, Form16, (PlayerShip[TShipRecord::ShipType] = 6, Form16->SetupEquipmentScreen(), Form16->ShowFittedEquipment(ecGuns)))
 #undef KV_SCREEN_SHOWING
+
+// A full board of the ship's system, its first offer also the running mission.
+void PrepareMissionBoard() {
+  PlayerShip[TShipRecord::ShipType] = 6;
+  PlayerShip[TShipRecord::System] = 1;
+  for (int slot = 1; slot <= kOfferCount; ++slot) {
+    TDataRow& offer = MissionOffers[1][slot];
+    offer[TMissionRecord::Active] = 1;
+    offer[TMissionRecord::MissionType] = slot;
+    offer[TMissionRecord::Reward] = 10'000 * slot;
+    offer[TMissionRecord::TargetSystem] = offer[TMissionRecord::NavSystem1] = 1;
+    offer[TMissionRecord::TargetLocation] = offer[TMissionRecord::NavLocation1] = slot;
+    offer[TMissionRecord::Objective] = 6;
+    offer[TMissionRecord::BriefingVariant] = 1;
+  }
+  CurrentMission = MissionOffers[1][1];
+}
+void BM_FirstShowingMissionsScreen(benchmark::State& state) {
+  FirstShowing(state, [] { return static_cast<ui::Form*>(Form13); }, [] {
+    PrepareMissionBoard();
+    Form13->ShowMissionOffers();
+    Form13->ShowOfferBriefing(1);
+  });
+}
+BENCHMARK(BM_FirstShowingMissionsScreen)->Name("BM_FirstShowing/MissionsScreen")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+void BM_FirstShowingMissionWindow(benchmark::State& state) {
+  FirstShowing(state, [] { return static_cast<ui::Form*>(Form40); }, [] {
+    PrepareMissionBoard();
+    Form40->WriteBriefing();
+  });
+}
+BENCHMARK(BM_FirstShowingMissionWindow)->Name("BM_FirstShowing/MissionWindow")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
 
 // The flight screen as a flight starts: the countdown and the ship's scene.
 void BM_FirstShowingFlightScreen(benchmark::State& state) {

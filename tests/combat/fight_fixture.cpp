@@ -21,6 +21,7 @@ void FightTest::SetUp() {
   Screens() = ScreenCalls{};
   Rules() = RuleCalls{};
   Record() = FightRecord{};
+  savedEnemyAction_ = EnemyCombatAction;
   EnemyCombatAction = &RecordEnemyAction;
   TutorialActive = 0;
   VeteranMode = 0;
@@ -69,7 +70,7 @@ void FightTest::SetUp() {
 }
 
 void FightTest::TearDown() {
-  EnemyCombatAction = nullptr;
+  EnemyCombatAction = savedEnemyAction_;
   Screens() = savedScreens_;
   Rules() = savedRules_;
 }

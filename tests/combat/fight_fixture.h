@@ -73,4 +73,5 @@ class FightTest : public testing::Test {
 
   ScreenCalls savedScreens_;
   RuleCalls savedRules_;
+  void (*savedEnemyAction_)(std::int32_t) = nullptr;
 };

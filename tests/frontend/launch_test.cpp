@@ -104,6 +104,32 @@ TEST_F(Launch, FullScreenOffNeverTouchesTheWindowMode) {
   EXPECT_FALSE(ui::MainWindow().isFullScreen());
 }
 
+// In this process the display's scale was not fixed before the application
+// was made, as when the option was not on then: the player is told once, and
+// the start menu comes full screen.
+TEST_F(Launch, AFullScreenStartWithoutTheScaleShowsOneErrorNotice) {
+  FullscreenMode = 1;
+  SaveGeneralData();
+  std::vector<std::string> notices;
+  ui::testing::ExpectModal("TFMessage3", [&](ui::Form&) {
+    notices.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
+    ui::testing::Click(FMessage3->Interface2);
+  });
+  bool fullScreenMenu = false;
+  ui::testing::ExpectModal("TForm1", [&](ui::Form&) {
+    fullScreenMenu = ui::MainWindow().isFullScreen();
+    ui::testing::Click(Form1->Interface13);
+  });
+  Fbackground->RunLaunchSequence();
+  ui::MainWindow().showNormal();
+  EXPECT_EQ(notices, std::vector<std::string>{"Error: The screen resolution could not be changed to the recommended "
+                                              "setting. If the game is displayed incorrectly, please contact support."});
+  EXPECT_TRUE(fullScreenMenu);
+  EXPECT_GT(ScreenWidth, 0);
+  const std::vector<std::string> shown(ui::testing::ModalLog().end() - 2, ui::testing::ModalLog().end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"TFMessage3", "TForm1"}));
+}
+
 TEST_F(Launch, TheMusicTimerTicksEveryMinuteAfterTheFirstSecond) {
   Fbackground->Timer1.SetInterval(1000);
   MusicOn = 0;

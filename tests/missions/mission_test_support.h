@@ -72,6 +72,24 @@ inline void StartInvasion(int s, int attacker) {
   StarSystems[s][TStarSystemRecord::InvasionAttacker] = attacker;
 }
 
+// An offer in slot `slot` of system 1's board whose target, and first nav
+// point, is location `location` of system 1; its first briefing text.
+inline TDataRow& PlaceOffer(int slot, int type, int reward, int location, int objective = 1, int units = 0) {
+  using namespace TMissionRecord;
+  TDataRow& o = MissionOffers[1][slot];
+  o[Active] = 1;
+  o[MissionType] = type;
+  o[Reward] = reward;
+  o[TargetSystem] = 1;
+  o[TargetLocation] = location;
+  o[NavSystem1] = 1;
+  o[NavLocation1] = location;
+  o[Objective] = objective;
+  o[FactionOrUnits] = units;
+  o[BriefingVariant] = 1;
+  return o;
+}
+
 class MissionTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -570,3 +570,58 @@ TEST_F(GeneralData, ASaveKilledAtAnyMomentLeavesAMatchingPair) {
 }
 
 }  // namespace
+
+namespace {
+
+// The full-screen option looked up before the screens exist agrees with what
+// the launch then loads, and the look-up changes nothing.
+TEST_F(GeneralData, TheFullScreenOptionIsFoundBeforeLoadingAsTheLoaderFindsIt) {
+  const auto ints = [](std::int32_t fullscreen, int records = 519) {
+    std::vector<char> data(static_cast<std::size_t>(records) * 4, 0);
+    if (records >= 511) std::memcpy(data.data() + 510 * 4, &fullscreen, 4);
+    return data;
+  };
+  const fs::path gameCopy = root_ / "game" / "GeneralData.int";
+  struct Case {
+    const char* what;
+    std::function<void()> files;
+    std::uint8_t expected;
+  };
+  const Case cases[] = {
+      {"no files", [] {}, 0},
+      {"the player's file says 1", [&] { Write(IntFile(), ints(1)); }, 1},
+      {"the player's file says 0", [&] { Write(IntFile(), ints(0)); }, 0},
+      {"a value out of range", [&] { Write(IntFile(), ints(2)); }, 0},
+      {"a file too short to hold it", [&] { Write(IntFile(), ints(1, 510)); }, 0},
+      {"only the game's copy, saying 1", [&] { Write(gameCopy, ints(1)); }, 1},
+      {"the player's file wins over the game's copy",
+       [&] {
+         Write(IntFile(), ints(0));
+         Write(gameCopy, ints(1));
+       },
+       0},
+      {"the player's file is a folder",
+       [&] {
+         fs::create_directories(IntFile());
+         Write(gameCopy, ints(1));
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root_ / "docs");
+    fs::remove(gameCopy);
+    c.files();
+    FullscreenMode = 7;
+    EXPECT_EQ(PeekFullscreenMode(), c.expected) << c.what;
+    EXPECT_EQ(FullscreenMode, 7) << c.what << ": the look-up sets nothing";
+    LoadGeneralData();
+    EXPECT_EQ(FullscreenMode, c.expected) << c.what << ": the loader finds the same";
+  }
+  SetMyDocumentsFolder({});
+  Write(gameCopy, ints(1));
+  EXPECT_EQ(PeekFullscreenMode(), 1) << "no documents folder: the game's copy";
+  LoadGeneralData();
+  EXPECT_EQ(FullscreenMode, 1);
+}
+
+}  // namespace

@@ -12,12 +12,16 @@
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/start_menu.h"
+#include "missions/mission_services.h"
+#include "missions/screens/mission_window.h"
+#include "missions/screens/missions_screen.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/target_window.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
+#include "state/new_world.h"
 #include "state/records.h"
 #include "state/ship_types.h"
 #include "tools/screenshot/mid_game.h"
@@ -121,8 +125,9 @@ class SampleFightScreen : public TForm15 {
     ResetCombatScreen();
     LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
     UpdateCombatScreen();
-    ShowCombatMessage(0, "Fire missiles", "A volley of Arrow missiles leaves the launch tubes. Impact in 2 turns.");
-    ShowCombatMessage(1, "Evading", "The enemy pilot throws the cruiser into a hard roll.");
+    ShowCombatMessage(0, "Firing missile !!", "You fire a missile at the enemy ship.");
+    ShowCombatMessage(1, "Scattergun !!",
+                      "The enemy reconfigures his guns and fires a sprayed volley causing 31 pts. of damage.");
   }
   ~SampleFightScreen() override { Form15 = nullptr; }
 };
@@ -168,6 +173,34 @@ class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
   ui::Timer TutorialTimer1{this, 1000, false};
   ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
 };
+
+// A Federation corvette pilot at the start of a career, the board of the
+// start system filled; the running mission, when asked, is the board's first
+// offer of a type up to Strike.
+void MissionBoardSample() {
+  ClearGameState();
+  NewCharacterChoices choices;
+  choices.name = "Mira Coren";
+  for (int t = 1; t <= kShipTypeCount; ++t)
+    if (GetShipClass(t) == 2) {
+      choices.shipType = t;
+      break;
+    }
+  CreateNewWorld(choices);
+  for (int day = 0; day < 6; ++day) RefreshMissionOffers();
+}
+
+void RunningMissionSample() {
+  MissionBoardSample();
+  const std::int32_t system = PlayerShip[TShipRecord::System];
+  for (int slot = 1; slot <= kOfferCount; ++slot) {
+    const TDataRow& offer = MissionOffers[system][slot];
+    if (offer[TMissionRecord::Active] > 0 && offer[TMissionRecord::MissionType] <= mtStrike) {
+      CurrentMission = offer;
+      break;
+    }
+  }
+}
 
 }  // namespace
 
@@ -242,6 +275,16 @@ const std::vector<ScreenSample>& ScreenSamples() {
         d.Interface3.LoadPicture("news.jpg");
         d.LabelText.SetCaption("The Syndicate declared war on the Federation. Traders are advised to avoid the "
                                "border systems until the fleets withdraw.");
+      }),
+      Sample<TForm13>("TForm13", [](TForm13& f) {
+        MissionBoardSample();
+        MissionsScreenSelection = 2;
+        f.ShowMissionOffers();
+        f.ShowOfferBriefing(2);
+      }),
+      Sample<TForm40>("TForm40", [](TForm40& w) {
+        RunningMissionSample();
+        w.WriteBriefing();
       }),
       // A corvette of the Federation on its way, fourteen days out, then nine.
       Sample<TForm4>("TForm4", [](TForm4& f) {

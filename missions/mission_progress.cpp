@@ -1,0 +1,294 @@
+// The step of the running mission at the place the ship has reached: the
+// mission fight, the nav points, the spy-equipment notice, the manhunt hint,
+// the analysis, and the completion every finished mission shares.
+
+#include "missions/mission_progress.h"
+
+#include "combat/combat_services.h"
+#include "missions/mission_services.h"
+#include "missions/mission_types.h"
+#include "navigation/war.h"
+#include "state/awards.h"
+#include "state/equipment_tables.h"
+#include "state/faction_logo.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/rule_calls.h"
+#include "state/saturate.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+
+namespace {
+
+using namespace TMissionRecord;
+
+constexpr const char* kMissionPicture = "GeneralMissionPic.jpg";
+
+// Set while a mission's own fight runs: a ship lost in it fails the mission
+// before the new chance is given, so the player reads the failure first.
+bool missionFightRunning = false;
+
+void Message1(const std::string& topic, const std::string& text) {
+  CallScreen(Screens().ShowMessage1, topic, text, std::string(kMissionPicture));
+}
+
+void Notice(const std::string& topic, const std::string& text) { CallScreen(Screens().ShowMessage3, topic, text); }
+
+bool AtTarget() {
+  return PlayerShip[TShipRecord::System] == CurrentMission[TargetSystem] &&
+         PlayerShip[TShipRecord::Location] == CurrentMission[TargetLocation];
+}
+
+// The completion text of a type that CheckMissionProgress completes; r is the
+// reward as the player reads it.
+std::string CompletionText(std::int32_t type, const std::string& r) {
+  switch (type) {
+    case mtPatrol:
+    case mtCombatPatrol: return "You have completed your patrol and receive a reward of $" + r;
+    case mtEscort: return "You have completed your escort and receive a reward of $" + r;
+    case mtRecon: return "You have completed your recon patrol and receive a reward of $" + r;
+    case mtSpecialForces:
+      return "You have transported the Special Forces team to it´s target location and receive a reward of $" + r;
+    case mtReportForDuty:
+      return "You have reported to the battlegroup commander and can receive new missions to influence the outcome "
+             "of the battle.";
+    case mtInfiltrate:
+      return "You have been able to infiltrate the system and gather the secret data. You receive a reward of $" + r;
+    case mtMarineLanding:
+      return "You drop the Marines and leave fast as they begin their landing operations. You have completed your "
+             "mission and receive a reward of $" +
+             r;
+    case mtEvacuation:
+      return "You drop the civilian shuttles at their destination. They are safe now. You have completed your mission "
+             "and receive a reward of $" +
+             r;
+    case mtAnalysis:
+      return "You have collected all the requested economical data! You have completed your mission and receive a "
+             "reward of $" +
+             r;
+    default: return "You have completed your mission and receive a reward of $" + r;
+  }
+}
+
+void CompleteByType() {
+  const std::int32_t type = CurrentMission[MissionType];
+  CompleteMission(CompletionText(type, FormatThousands(CurrentMission[Reward])), GetMissionExperience(type));
+}
+
+// Types 1, 4, 9 and 12: the hostile ship of the mission, fought where it waits.
+void MissionFight(std::int32_t type) {
+  const std::int32_t shipType = CurrentMission[Objective];
+  const std::int32_t faction = CurrentMission[FactionOrUnits];
+  // A loaded mission whose hostile ship is unknown has nothing to fight.
+  if (GetShipName(shipType).empty() || !IsFaction(faction)) return;
+  ShipFightRequest request;
+  request.shipType = shipType;
+  request.faction = faction;
+  request.expertise = 2;
+  request.level = Random(3);
+  request.announceSituation = false;
+  // The fight sets itself up; the encounter is told as it starts.
+  CallScreen(Screens().PlayEncounterSound);
+  CallScreen(Screens().ShowMessage1, std::string("Mission encounter!"),
+             "You have encountered a hostile " + GetShipName(shipType) + ". It is your mission to engage!",
+             GetShipPictureName(shipType, faction) + "_Scene.jpg");
+  if (type == mtSearchAndDestroy && TutorialActive != 0 && TutorialStep <= 12)
+    CallScreen(Screens().TutorialEnterStep, 13);
+
+  struct FightRunning {
+    FightRunning() { missionFightRunning = true; }
+    ~FightRunning() { missionFightRunning = false; }
+    FightRunning(const FightRunning&) = delete;
+    FightRunning& operator=(const FightRunning&) = delete;
+  };
+  {
+    const FightRunning running;
+    CallRule(Rules().RunShipFight, request);
+  }
+  // A game quit or lost in the fight goes no further.
+  if (GameEnded) return;
+
+  if (type == mtSearchAndDestroy && TutorialActive != 0 && TutorialStep < 21)
+    CallScreen(Screens().TutorialEnterStep, 20);
+  if (EnemyShip[TShipRecord::Alive] > 0) {
+    // Escaped, fled or lost: the failure, unless the lost ship has told it already.
+    if (CurrentMission[Active] > 0) MissionFailed();
+    return;
+  }
+  CompleteByType();
+}
+
+struct NavTexts {
+  const char* first;
+  const char* second;  // nullptr for the two-stage types
+};
+
+NavTexts NavTextsOf(std::int32_t type) {
+  switch (type) {
+    case mtEscort:
+      return {"You have safely escorted the transporter to the first Nav point. Now head to the next nav point at ",
+              "You have safely escorted the transporter to the second Nav point. Now head to the last nav point at "};
+    case mtRecon:
+      return {"You have collected the recon data at this first Nav point. Now head to the next nav point at ",
+              "You have ollected the recon data at the second Nav point on your patrol. Now head to the last nav "
+              "point at "};
+    case mtMarineLanding:
+      return {"You pick up the Marine landing vehicles. They are eager for combat and you can hear them cheer in the "
+              "cargo space. Now head to the next nav point at ",
+              nullptr};
+    case mtEvacuation:
+      return {"You pick up some shuttles with civilians. Let´s get them out of here fast! Head to the next nav point "
+              "at ",
+              nullptr};
+    default:
+      return {"You have reached the first Nav point on your patrol. Now head to the next nav point at ",
+              "You have reached the second Nav point on your patrol. Now head to the last nav point at "};
+  }
+}
+
+// Moves the target on to nav point `next` (2 or 3) and tells it.
+void AdvanceNavPoint(std::int32_t next, const char* text) {
+  const std::int32_t location = next == 2 ? CurrentMission[NavLocation2] : CurrentMission[NavLocation3];
+  const std::int32_t system = next == 2 ? CurrentMission[NavSystem2] : CurrentMission[NavSystem3];
+  CurrentMission[Objective] = next;
+  CurrentMission[TargetLocation] = location;
+  CurrentMission[TargetSystem] = system;
+  Message1("Navpoint # " + std::to_string(next - 1), text + LocationName(system, location));
+  // The mission window, when shown, is hidden and shown again with the new target.
+  if (Screens().IsMissionWindowShown != nullptr && Screens().IsMissionWindowShown()) {
+    CallScreen(Screens().OpenMissionScreen);
+    CallScreen(Screens().OpenMissionScreen);
+  }
+}
+
+void NavPointStep(std::int32_t type, int stages) {
+  const NavTexts texts = NavTextsOf(type);
+  switch (CurrentMission[Objective]) {
+    case 1: AdvanceNavPoint(2, texts.first); break;
+    case 2:
+      if (stages == 3)
+        AdvanceNavPoint(3, texts.second);
+      else
+        CompleteByType();
+      break;
+    case 3:
+      if (stages == 3) CompleteByType();
+      break;
+    default: break;
+  }
+}
+
+void SpyEquipmentNotice(std::int32_t type) {
+  Notice(type == mtInfiltrate ? "Infiltrate mission..." : "Recon mission...",
+         "You have reached the correct position, however you need to have the ship upgrade: \"Spy equipment\". You "
+         "can upgrade your ship at every friendly port.");
+}
+
+void ManhuntHint(std::int32_t type) {
+  if (type == mtBounty) UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+  CallScreen(Screens().PlayEncounterSound);
+  if (type == mtBounty)
+    Notice("Bounty mission...",
+           "This is the position where the criminal you are looking for has been seen the last time. Look for him on "
+           "your radar here and in neighboring systems...");
+  else
+    Notice("Abduction mission...",
+           "This is the position where your target has been seen the last time. Look for him on your radar here and in "
+           "neighboring systems...");
+}
+
+void AnalysisStep() {
+  const std::int32_t system = PlayerShip[TShipRecord::System];
+  const std::int32_t slot = PlayerShip[TShipRecord::Location];
+  if (IsSystem(system) && slot >= 1 && slot <= kSlotCount) {
+    TDataRow& location = Locations[system][slot];
+    if (location[TLocationRecord::Visible] > 0 && location[TLocationRecord::Kind] > 0 &&
+        location[TLocationRecord::AnalysisDone] == 0) {
+      location[TLocationRecord::AnalysisDone] = 1;
+      CurrentMission[Objective] -= 1;
+      ShowCurrentMissionBriefing();
+      Notice("Analysis mission...", "You download the current economical data of this planet to your computer. Only " +
+                                        std::to_string(CurrentMission[Objective]) + " planets left!");
+    }
+  }
+  if (CurrentMission[Objective] <= 0) CompleteByType();
+}
+
+void MissionStep() {
+  const std::int32_t type = CurrentMission[MissionType];
+  if (type == mtAnalysis) {
+    AnalysisStep();
+    return;
+  }
+  if (!AtTarget()) return;
+  switch (type) {
+    case mtSearchAndDestroy:
+    case mtAmbush:
+    case mtStrike:
+    case mtAssault: MissionFight(type); break;
+    case mtPatrol:
+    case mtCombatPatrol:
+    case mtEscort: NavPointStep(type, 3); break;
+    case mtRecon:
+      if (HasSpySensors())
+        NavPointStep(type, 3);
+      else
+        SpyEquipmentNotice(type);
+      break;
+    case mtMarineLanding:
+    case mtEvacuation: NavPointStep(type, 2); break;
+    case mtSpecialForces:
+    case mtReportForDuty: CompleteByType(); break;
+    case mtInfiltrate:
+      if (HasSpySensors())
+        CompleteByType();
+      else
+        SpyEquipmentNotice(type);
+      break;
+    case mtBounty:
+    case mtAbduction: ManhuntHint(type); break;
+    // The fleet battles of types 20 to 26 come with the fleet-battle screen;
+    // until then their target starts nothing. Deliveries finish at the trade
+    // window, and the flagship is never offered.
+    default: break;
+  }
+}
+
+void PlaceMissionCursor() { CallScreen(Screens().PlaceMissionCursor); }
+
+}  // namespace
+
+void CompleteMission(const std::string& text, std::int32_t experience, RewardPaid paid) {
+  CurrentMission[Active] = 0;
+  if (CurrentMission[CampaignSystem] > 0) AddCampaignContribution();
+  AddSaturated(Player[TPlayerRecord::MissionsCompleted], 1);
+  if (paid == RewardPaid::WithPerkBonus)
+    AddCredits(CurrentMission[Reward]);
+  else
+    AddSaturated(Player[TPlayerRecord::Credits], CurrentMission[Reward]);
+  HideMissionWindow();
+  Message1("Mission completed!", text);
+  AddExperience(experience);
+  CallScreen(Screens().ShowMessage6, FactionLogoPicture(Player[TPlayerRecord::Faction]),
+             std::string("You receive some experience points. The more you have the more likely you will be promoted."));
+}
+
+void MissionFailed() {
+  HideMissionWindow();
+  CurrentMission[Active] = 0;
+  Message1("Mission failed...!", "You were not able to complete this mission successfully.");
+}
+
+void FailMissionOfLostFight() {
+  if (missionFightRunning && CurrentMission[Active] > 0 && EnemyShip[TShipRecord::Alive] > 0) MissionFailed();
+}
+
+void CheckMissionProgress() {
+  if (!GameEnded && CurrentMission[Active] > 0 && PlayerShip[TShipRecord::Alive] > 0) MissionStep();
+  PlaceMissionCursor();
+}
+
+void ShowCurrentMissionBriefing() {
+  CallScreen(Screens().ShowCurrentMissionBriefing);
+  PlaceMissionCursor();
+}

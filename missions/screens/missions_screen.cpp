@@ -1,0 +1,226 @@
+// The missions screen.
+
+#include "missions/screens/missions_screen.h"
+
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "frontend/empty_forms.h"
+#include "missions/mission_acceptance.h"
+#include "missions/mission_services.h"
+#include "missions/mission_texts.h"
+#include "missions/screens/mission_window.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+
+TForm13* Form13 = nullptr;
+std::int32_t MissionsScreenHover = 0;
+std::int32_t MissionsScreenSelection = 1;
+std::int32_t MissionsScreenLastHover = 0;
+
+namespace {
+
+constexpr int kAccept = 7, kGalaxyMap = 8, kClose = 9;
+
+const char* ButtonPicture(int element, bool highlighted) {
+  switch (element) {
+    case kAccept: return highlighted ? "Mission-ScreenH_25.jpg" : "Mission-Screen_25.jpg";
+    case kGalaxyMap: return highlighted ? "Mission-ScreenH_26.jpg" : "Mission-Screen_26.jpg";
+    default: return highlighted ? "Mission-ScreenH_27.jpg" : "Mission-Screen_27.jpg";
+  }
+}
+
+bool IsOffer(int element) { return element >= 1 && element <= kOfferCount; }
+
+}  // namespace
+
+TForm13::TForm13() : ui::Form("TForm13", 741, 560), ui::TutorialMessagePanels(this) {
+  Background.LoadPicture("Mission-Screen_Background.jpg");
+  ui::Font heading;
+  heading.size = 11;
+  heading.bold = true;
+  for (ui::Label* label : {&Label7, &Label22}) {
+    label->SetFont(heading);
+    label->SetFontColor(ui::colors::Yellow);
+  }
+  heading.size = 9;
+  Label8.SetFont(heading);
+  Label8.SetFontColor(ui::colors::White);
+  Label21.SetFontColor(ui::colors::Silver);
+  ui::Font text;
+  text.size = 9;
+  Label24.SetFont(text);
+  Label24.SetWordWrap(true);
+  Label30.SetWordWrap(true);
+  for (ui::Label* label : {&Label24, &Label26, &Label28, &Label30}) label->SetFontColor(ui::colors::White);
+  for (ui::Label* label : {&Label25, &Label27, &Label29}) label->SetFontColor(ui::colors::Silver);
+  for (int n = 1; n <= kOfferCount; ++n) {
+    for (ui::Label* label : {&TopicMission[n], &PlaceMission[n], &RewardMission[n]}) {
+      label->SetAlignment(ui::Alignment::Center);
+      label->SetFontColor(ui::colors::White);
+    }
+    TopicMission[n].SetFontColor(ui::colors::Yellow);
+    RewardMission[n].SetFontColor(ui::colors::Lime);
+    for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{
+             &PicMission[n], &TopicMission[n], &PlaceMission[n], &RewardMission[n]}) {
+      part->OnClick = [this, n] { PicMissionClick(n); };
+      part->OnMouseMove = [this, n](int, int) { PicMissionMouseMove(n); };
+    }
+  }
+  struct Button {
+    ui::Image& image;
+    ui::Label& caption;
+    int element;
+    void (TForm13::*click)();
+  };
+  for (const Button& b : {Button{Interface25, Label2, kAccept, &TForm13::SpeedButton3Click},
+                          Button{Interface26, Label1, kGalaxyMap, &TForm13::SpeedButton2Click},
+                          Button{Interface27, Label3, kClose, &TForm13::SpeedButton1Click}}) {
+    b.image.LoadPicture(ButtonPicture(b.element, false));
+    b.caption.SetAlignment(ui::Alignment::Center);
+    b.caption.SetLayout(ui::Layout::Center);
+    b.caption.SetFontColor(ui::colors::White);
+    ui::BindClick(b.image, b.caption, [this, click = b.click] { (this->*click)(); });
+    const int element = b.element;
+    b.image.OnMouseMove = b.caption.OnMouseMove = [this, element](int, int) { InterfaceMouseMove(element); };
+  }
+  OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
+  Screens().OpenMissionScreen = &OpenMissionScreen;
+}
+
+void TForm13::ShowMissionOffers() {
+  const std::string header =
+      MissionsScreenHeader(GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass));
+  if (!header.empty()) Label8.SetCaption(header);
+  const std::int32_t system = PlayerShip[TShipRecord::System];
+  for (int n = 1; n <= kOfferCount; ++n) {
+    const OfferSlotTexts slot = GetOfferSlotTexts(system, n);
+    // An empty slot shows nothing of the offer that was there.
+    TopicMission[n].SetCaption(slot.title);
+    PlaceMission[n].SetCaption(slot.place);
+    RewardMission[n].SetCaption(slot.reward);
+    PicMission[n].SetHint(slot.logo);
+    PicMission[n].SetVisible(slot.active);
+  }
+  RefreshMissionsScreenPictures();
+}
+
+void TForm13::ShowOfferBriefing(std::int32_t slot) {
+  const OfferBriefingTexts texts = GetOfferBriefingTexts(PlayerShip[TShipRecord::System], slot);
+  if (!texts.valid) return;
+  Label22.SetCaption(texts.title);
+  Label24.SetCaption(texts.text);
+  Label25.SetCaption(texts.lineCaption);
+  Label26.SetLeft(texts.lineLeft);
+  Label26.SetCaption(texts.lineValue);
+  Label30.SetCaption(texts.location);
+  Label28.SetCaption(texts.reward);
+}
+
+void TForm13::LoadElementPicture(int element) {
+  if (IsOffer(element)) {
+    ui::Image& picture = PicMission[element];
+    const char* suffix = ".jpg";
+    if (element == MissionsScreenSelection)
+      suffix = "ON.jpg";
+    else if (element == MissionsScreenHover)
+      suffix = "MouseOver.jpg";
+    if (!picture.Hint().empty()) picture.LoadPicture(picture.Hint() + suffix);
+  } else if (element >= kAccept && element <= kClose) {
+    ui::Image& button = element == kAccept ? Interface25 : element == kGalaxyMap ? Interface26 : Interface27;
+    button.LoadPicture(ButtonPicture(element, element == MissionsScreenHover));
+  }
+}
+
+void TForm13::RefreshMissionsScreenPictures() {
+  for (int element = 1; element <= kClose; ++element) LoadElementPicture(element);
+}
+
+void TForm13::UpdateMissionsScreenHover() {
+  // The element hovered before gets its resting picture back; then the
+  // hovered and the selected ones show theirs.
+  LoadElementPicture(MissionsScreenLastHover);
+  LoadElementPicture(MissionsScreenHover);
+  LoadElementPicture(MissionsScreenSelection);
+}
+
+void TForm13::PicMissionClick(int n) {
+  PlayButtonSound();
+  MissionsScreenSelection = n;
+  MissionsScreenHover = n;
+  Label22.Tag = n;
+  ShowOfferBriefing(n);
+  RefreshMissionsScreenPictures();
+  if (n == 2 && TutorialActive == 1 && TutorialStep == 10) {
+    CallScreen(Screens().TutorialLeaveStep, 10);
+    CallScreen(Screens().TutorialEnterStep, 11);
+  }
+}
+
+void TForm13::PicMissionMouseMove(int n) {
+  MissionsScreenLastHover = MissionsScreenHover;
+  MissionsScreenHover = n;
+  UpdateMissionsScreenHover();
+}
+
+void TForm13::InterfaceMouseMove(int button) {
+  if (MissionsScreenHover == button) return;
+  MissionsScreenLastHover = MissionsScreenHover;
+  MissionsScreenHover = button;
+  UpdateMissionsScreenHover();
+}
+
+void TForm13::SpeedButton3Click() {
+  PlayButtonSound();
+  if (!AcceptMissionOffer(Label22.Tag)) return;
+  Label22.Tag = 1;
+  ShowMissionOffers();
+  Close();
+  Form25->Close();
+  // A mission whose first target is where the ship is proceeds at once.
+  if (!Form6->Visible()) CheckMissionProgress();
+}
+
+void TForm13::SpeedButton2Click() {
+  PlayButtonSound();
+  // The map opens modeless over this screen, which stays open.
+  CallScreen(Screens().ShowGalaxyMap);
+}
+
+void TForm13::SpeedButton1Click() {
+  PlayButtonSound();
+  PlayPanelCloseSound();
+  CallScreen(Screens().PlaceMissionCursor);
+  Close();
+}
+
+void OpenMissionScreen() {
+  if (CurrentMission[TMissionRecord::Active] > 0) {
+    if (Form40->Visible()) {
+      Form40->Hide();
+    } else {
+      Form40->Show();
+      Form40->BringToFront();
+    }
+    ShowCurrentMissionBriefing();
+    return;
+  }
+  const std::int32_t system = PlayerShip[TShipRecord::System];
+  bool boardFull = IsSystem(system);
+  for (int slot = 1; boardFull && slot <= 5; ++slot)
+    boardFull = MissionOffers[system][slot][TMissionRecord::Active] > 0;
+  if (!boardFull) {
+    CallScreen(Screens().ShowMessage3, std::string("No mission uplink"),
+               std::string("An enemy spaceship is spamming all radio frequences. You need to fly to a different "
+                           "location to get an uplink to the mission database."));
+    return;
+  }
+  MissionsScreenHover = 0;
+  MissionsScreenSelection = 1;
+  Form13->ShowMissionOffers();
+  Form13->Label22.Tag = 1;
+  Form13->ShowOfferBriefing(1);
+  ShowCurrentMissionBriefing();
+  Form13->ShowModal();
+}

@@ -1,0 +1,264 @@
+// The enemy's combat actions: what each costs, what it does, how it is told,
+// and how its turn is paced by its messages.
+
+#include <functional>
+
+#include "combat/combat_log.h"
+#include "combat/enemy_actions.h"
+#include "fight_fixture.h"
+#include "state/equipment_tables.h"
+
+namespace {
+
+class EnemyActions : public FightTest {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    StartFight(kShadowcat);
+    Screens().StartCombatMessageTimer = [](std::int32_t side) { Record().calls.push_back("timer " + std::to_string(side)); };
+    EnemyShip[TShipRecord::GunModel] = 1;
+    EnemyShip[TShipRecord::MissileModel] = 1;
+    EnemyShip[TShipRecord::EcmModel] = 1;
+    EnemyShip[TShipRecord::ActionPoints] = 8;
+    PlayerShip[TShipRecord::MissileModel] = 1;
+    PlayerShip[TShipRecord::Shields] = 100;
+    Record() = FightRecord{};
+  }
+};
+
+void PlayerVolley() { PlayerMissileVolley[TMissileVolley::InFlight] = 1; }
+
+struct EnemyCase {
+  const char* name;
+  std::int32_t ability;
+  std::function<void()> prepare;
+  std::vector<std::int32_t> draws;
+  std::function<std::int32_t()> cost;  // action points paid
+  std::function<bool()> applied;       // the effect on the fight
+  std::function<std::string()> log;    // the enemy's log line, empty for none
+  bool waits;                          // the script then waits for the message timer
+};
+
+const std::string kLongEscape =
+    "The enemy is able to escape from the battle! Maybe you should acquire and/or use the ability \"tractor beam\" "
+    "to prevent this from happening in the future...";
+
+std::function<std::int32_t()> Fixed(std::int32_t n) {
+  return [n] { return n; };
+}
+std::function<std::string()> Line(std::string text) {
+  return [text] { return text; };
+}
+bool Nothing() { return true; }
+
+TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
+  const auto gun = [] { return GetGunDamage(kShadowcat, 1); };
+  const auto gunCost = [] { return GetGunApCost(kShadowcat, 1); };
+  const std::vector<EnemyCase> cases = {
+      {"guns hit", abFireGuns, [] {}, {0}, gunCost,
+       [gun] { return PlayerShip[TShipRecord::Shields] == 100 - gun(); },
+       [gun] { return "Firing guns - Enemy fires his guns and causes " + std::to_string(gun()) + " pts. of damage."; },
+       true},
+      {"focus beam needs its own target lock", abFocusBeam, [] { ActivatePlayerEffect(abTargetLock); }, {}, Fixed(0),
+       Nothing, Line(""), false},
+      {"focus beam misses and loses the lock", abFocusBeam, [] { ActivateEnemyEffect(abTargetLock); }, {99},
+       [gunCost] { return gunCost() + 3; }, [] { return !EffectActive(Side::Enemy, abTargetLock); },
+       Line("Focused fire - The enemy fires his guns, but misses you."), true},
+      {"exploit needs the player stunned", abExploit, [] {}, {}, Fixed(0), Nothing, Line(""), false},
+      {"exploit II triples", abExploitII, [] { ActivateEnemyEffect(abEmp); }, {0},
+       [gunCost] { return gunCost() + 2; },
+       [gun] { return PlayerShip[TShipRecord::Shields] == 100 - 3 * gun(); },
+       [gun] {
+         return "Exploit II - The enemy exploits you being stunned by an EMP and causes " + std::to_string(3 * gun()) +
+                " pts. of damage.";
+       },
+       true},
+      {"scattergun hit destroys the player's missile", abScattergun, PlayerVolley, {0, 0}, gunCost,
+       [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 0; },
+       [gun] {
+         return "Scattergun - The enemy reconfigures his guns and fires a sprayed volley causing " +
+                std::to_string(gun() / 2) + " pts. of damage.";
+       },
+       true},
+      {"missile", abFireMissiles, [] {}, {},
+       [] { return GetMissileApCost(kShadowcat, 1); },
+       [] {
+         return EnemyMissileVolley[TMissileVolley::InFlight] == 1 && EnemyShip[TShipRecord::MissileReload] == 5;
+       },
+       Line("Firing missile - Enemy fires a missile at your ship."), true},
+      {"missile while reloading", abFireMissiles, [] { EnemyShip[TShipRecord::MissileReload] = 1; }, {}, Fixed(0),
+       [] { return EnemyMissileVolley[TMissileVolley::InFlight] == 0; }, Line(""), false},
+      {"ECM without a player missile", abEcm, [] {}, {}, Fixed(0), Nothing, Line(""), false},
+      {"ECM misleads the player's missile", abEcm, PlayerVolley, {0}, [] { return GetEcmApCost(kShadowcat, 1); },
+       [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 0; },
+       Line("ECM - Enemy ECM is able to mislead your missile."), true},
+      {"ECM against the player's ECM protection", abEcm,
+       [] {
+         PlayerVolley();
+         ActivatePlayerEffect(abEcmProtection);
+       },
+       {0}, [] { return GetEcmApCost(kShadowcat, 1); },
+       [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 1; },
+       Line("ECM - Enemy ECM fails and your missile is still on track."), true},
+      {"EMP stuns the player", abEmp, [] {}, {49}, Fixed(2), [] { return Stunned(Side::Player); },
+       Line("EMP - You are hit by enemy EMP fire! Your ship systems are jammed!"), true},
+      {"EMP against EMP resistance", abEmp, [] { ActivatePlayerEffect(abEmpResistance); }, {12}, Fixed(2),
+       [] { return !Stunned(Side::Player); }, Line("EMP - The enemy EMP fire misses you!"), true},
+      {"EMP II ignores the resistance", abEmpII, [] { ActivatePlayerEffect(abEmpResistance); }, {49}, Fixed(2),
+       [] { return Stunned(Side::Player); },
+       Line("EMP II - You are hit by enemy EMP fire! Your ship systems are jammed!"), true},
+      {"ramming hurts both ships", abRamming, [] {}, {0, 99}, Fixed(5),
+       [] { return PlayerShip[TShipRecord::Shields] == 50 && EnemyShip[TShipRecord::Shields] == 200; },
+       Line("Ramming - The enemy rams your ship causing 50 pts. of damage to his and your ship."), true},
+      {"ramming II misses", abRammingII, [] {}, {60}, Fixed(3),
+       [] { return PlayerShip[TShipRecord::Shields] == 100; },
+       Line("Ramming II - You are able to move your ship out of the way and the enemy ramming manouver fails."),
+       true},
+      {"target lock told in the log alone", abTargetLock, [] {}, {}, Fixed(1),
+       [] { return EffectActive(Side::Enemy, abTargetLock); },
+       Line("Target lock - Enemy activates a target lock on you."), true},
+      {"tractor beam", abTractorBeam, [] {}, {}, Fixed(2), [] { return EffectActive(Side::Enemy, abTractorBeam); },
+       Line("Tractor beam - The enemy pilot has focused you with a tractor beam! You cannot escape anymore!"), true},
+      {"tractor beam twice", abTractorBeam, [] { ActivateEnemyEffect(abTractorBeam); }, {}, Fixed(0), Nothing,
+       Line(""), false},
+      {"focused shield beside focused shield II", abFocusedShield, [] { ActivateEnemyEffect(abFocusedShieldII); },
+       {}, Fixed(0), [] { return !EffectActive(Side::Enemy, abFocusedShield); }, Line(""), false},
+      {"flee against the player's tractor beam", abFlee, [] { ActivatePlayerEffect(abTractorBeam); }, {}, Fixed(0),
+       [] { return ShipCombatOver == 0; }, Line(""), false},
+      {"flee fails", abFlee, [] {}, {20}, Fixed(5), [] { return ShipCombatOver == 0 && EnemyFled == 0; },
+       Line("Flee - The enemies attempt to escape failed."), true},
+      {"flee", abFlee, [] {}, {19}, Fixed(5),
+       [] { return ShipCombatOver == 1 && EnemyFled == 1 && Record().Called("Message1 Enemy escapes!"); },
+       Line("Flee - " + kLongEscape), false},
+      {"hide in the nebula", abHideInNebula, [] {}, {79}, Fixed(2),
+       [] { return ShipCombatOver == 1 && EnemyFled == 1; }, Line("Hide - " + kLongEscape), false},
+      {"cloak never uses the player's cloaking device", abCloak,
+       [] { PlayerShip[TShipRecord::CargoSystemModel] = 3; }, {}, Fixed(0), [] { return ShipCombatOver == 0; },
+       Line(""), false},
+      {"hit and run against strong shields", abHitAndRun, [] {}, {}, Fixed(0), [] { return ShipCombatOver == 0; },
+       Line(""), false},
+      {"hit and run against a held, weak player", abHitAndRun,
+       [] {
+         PlayerShip[TShipRecord::Shields] = 50;
+         ActivatePlayerEffect(abTractorBeam);
+       },
+       {39}, Fixed(5), [] { return ShipCombatOver == 1 && EnemyFled == 1; },
+       Line("Hit and run - " + kLongEscape), false},
+      {"recharge", abRecharge, [] { EnemyShip[TShipRecord::ActionPoints] = 1; }, {}, Fixed(1 - 5),
+       [] { return EnemyShip[TShipRecord::RechargeUsed] == 1; },
+       Line("Recharge - The enemy\u00B4s action points are fully recharged."), true},
+      {"recharge never takes points away", abRecharge, [] {}, {}, Fixed(0),
+       [] { return EnemyShip[TShipRecord::RechargeUsed] == 1; },
+       Line("Recharge - The enemy\u00B4s action points are fully recharged."), true},
+      {"recharge once a fight", abRecharge, [] { EnemyShip[TShipRecord::RechargeUsed] = 1; }, {}, Fixed(0), Nothing,
+       Line(""), false},
+      {"disturb removes one of the player's effects", abDisturb,
+       [] {
+         ActivatePlayerEffect(abTargetLock);
+         ActivatePlayerEffect(abTaunt);
+       },
+       {1}, Fixed(2),
+       [] { return !EffectActive(Side::Player, abTaunt) && EffectActive(Side::Player, abTargetLock); },
+       Line("Disturb - One of your bonus effects is removed."), true},
+      {"disturb II removes all three", abDisturbII,
+       [] {
+         ActivatePlayerEffect(abTargetLock);
+         ActivatePlayerEffect(abTaunt);
+         ActivatePlayerEffect(abEvading);
+       },
+       {}, Fixed(2),
+       [] {
+         return !EffectActive(Side::Player, abTargetLock) && !EffectActive(Side::Player, abTaunt) &&
+                !EffectActive(Side::Player, abEvading) && Record().messages.size() == 1;
+       },
+       Line("Disturb II - All your bonuses are removed."), true},
+      {"disturb II with nothing to remove", abDisturbII, [] {}, {}, Fixed(2),
+       [] { return Record().messages.empty(); }, Line(""), true},
+      {"ace needs two effects besides reinforcements", abAce,
+       [] {
+         ActivateEnemyEffect(abTargetLock);
+         ActivateEnemyEffect(abReinforcements);
+       },
+       {}, Fixed(0), [] { return EffectActive(Side::Enemy, abTargetLock) && !EffectActive(Side::Enemy, abAce); },
+       Line(""), false},
+      {"ace trades two effects and lets the script go on", abAce,
+       [] {
+         ActivateEnemyEffect(abTargetLock);
+         ActivateEnemyEffect(abReinforcements);
+         ActivateEnemyEffect(abTaunt);
+       },
+       {}, Fixed(1),
+       [] {
+         return EffectActive(Side::Enemy, abAce) && EffectActive(Side::Enemy, abReinforcements) &&
+                !EffectActive(Side::Enemy, abTargetLock) && !EffectActive(Side::Enemy, abTaunt);
+       },
+       Line("Ace - The enemies hit chance is increased at the cost of two active skills."), false},
+      {"ship special", abShipSpecial, [] {}, {}, Fixed(2),
+       [] { return EffectActive(Side::Enemy, abShipSpecial) && EnemyShip[TShipRecord::SpecialCooldown] == 6; },
+       [] { return GetShipSpecialName(7) + " - The enemy activates his ship\u00B4s special ability."; }, true},
+      {"ship special cooling down", abShipSpecial, [] { EnemyShip[TShipRecord::SpecialCooldown] = 1; }, {}, Fixed(0),
+       [] { return !EffectActive(Side::Enemy, abShipSpecial); }, Line(""), false},
+      {"closing in fails in the first turns", abCloseDistance, [] { SetSituation(csLongRange); }, {0}, Fixed(2),
+       [] { return CombatSituation[TCombatSituation::Active] == 1; },
+       Line("Closing in - The enemies attempt to close the distance has failed."), true},
+      {"closing in ends the long range", abCloseDistance,
+       [] {
+         SetSituation(csLongRange);
+         CombatTurn = 3;
+       },
+       {59}, Fixed(2), [] { return CombatSituation[TCombatSituation::Active] == 0; },
+       Line("Closing in - The enemy closes the distance and ends the long-range engagement."), true},
+      {"no shield boost for the enemy", abShieldBoost, [] { EnemyShip[TShipRecord::Shields] = 10; }, {}, Fixed(0),
+       [] { return EnemyShip[TShipRecord::Shields] == 10; }, Line(""), false},
+  };
+  for (const EnemyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.prepare();
+    const std::int32_t before = EnemyShip[TShipRecord::ActionPoints];
+    {
+      ScriptedDraws draws(c.draws);
+      ResolveEnemyCombatAction(c.ability);
+      EXPECT_EQ(draws.Remaining(), 0u);
+    }
+    EXPECT_EQ(before - EnemyShip[TShipRecord::ActionPoints], c.cost());
+    EXPECT_TRUE(c.applied());
+    const std::string log = c.log();
+    const bool enemyLine = !log.empty() && [&] {
+      for (const FightRecord::LogLine& line : Record().log)
+        if (line.text == log && line.colour == kCombatLogEnemy) return true;
+      return false;
+    }();
+    EXPECT_TRUE(log.empty() ? Record().log.empty() && Record().messages.empty() : enemyLine) << log;
+    EXPECT_EQ(EnemyShip[TShipRecord::ScriptWaiting], c.waits ? 1 : 0);
+    EXPECT_TRUE(Record().notices.empty()) << "the enemy's refusals are silent";
+  }
+}
+
+// Whole enemy turns with the real actions: each pauses on the enemy's messages,
+// goes on from its timer and ends with the points spent, never below 0.
+TEST_F(EnemyActions, TurnsRunToTheirEndFromTheMessageTimer) {
+  EnemyCombatAction = &ResolveEnemyCombatAction;
+  PlayerShip[TShipRecord::Shields] = 100000;  // the player outlasts the rounds
+  for (int round = 1; round <= 8 && ShipCombatOver == 0; ++round) {
+    SCOPED_TRACE(round);
+    PlayerShip[TShipRecord::ActionPoints] = 0;
+    StartEnemyTurn();
+    int resumes = 0;
+    while (IsEnemyTurn() && ShipCombatOver == 0 && resumes < 100) {
+      ASSERT_EQ(EnemyShip[TShipRecord::ScriptWaiting], 1) << "the turn stands still with nothing to resume it";
+      EXPECT_GE(EnemyShip[TShipRecord::ActionPoints], 0);
+      ResumeEnemyTurn();
+      ++resumes;
+    }
+    EXPECT_LT(resumes, 100);
+    EXPECT_GE(EnemyShip[TShipRecord::ActionPoints], 0);
+    if (ShipCombatOver == 0) {
+      EXPECT_EQ(CombatTurn, round);
+    }
+  }
+  EXPECT_FALSE(Record().messages.empty());
+}
+
+}  // namespace

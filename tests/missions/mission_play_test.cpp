@@ -1,0 +1,546 @@
+// A mission from the board to its end: acceptance, the step at each arrival,
+// the mission fight (its outcome stubbed through the fight's rule call), the
+// completion with its pay, the failure and the player's death.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/combat_rule_calls.h"
+#include "combat/combat_services.h"
+#include "missions/manhunt.h"
+#include "missions/mission_acceptance.h"
+#include "missions/mission_services.h"
+#include "missions/mission_texts.h"
+#include "missions/missions_rule_calls.h"
+#include "navigation/flight.h"
+#include "state/ability_tables.h"
+#include "state/random.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "tests/missions/mission_test_support.h"
+#include "trade/trade_rules.h"
+
+namespace {
+
+using namespace mission_test;
+using namespace TMissionRecord;
+
+struct Shown {
+  std::string form, topic, text, picture;
+};
+
+struct Record {
+  std::vector<Shown> dialogs;
+  std::vector<std::string> calls;
+  std::vector<ShipFightRequest> fights;
+  int answer4 = 1;  // the yes/no question's answer
+  bool missionWindowShown = false;
+  // What the stubbed fight leaves: the enemy alive, the player's ship lost, the game quit.
+  bool enemySurvives = false, playerLost = false, gameQuit = false;
+};
+
+Record& Rec() {
+  static Record record;
+  return record;
+}
+
+std::vector<std::string> Topics() {
+  std::vector<std::string> topics;
+  for (const Shown& d : Rec().dialogs) topics.push_back(d.topic);
+  return topics;
+}
+
+// The fight's protocol as the combat rules run it, with the outcome scripted.
+void StubFight(const ShipFightRequest& request) {
+  Rec().fights.push_back(request);
+  EnemyShip[TShipRecord::Alive] = Rec().enemySurvives ? 1 : 0;
+  if (Rec().gameQuit) GameEnded = true;
+  if (Rec().playerLost) {
+    PlayerShip[TShipRecord::Alive] = 0;
+    CallRule(Rules().HandlePlayerKilled);
+    if (PlayerShip[TShipRecord::Alive] == 0) GameEnded = true;
+  }
+}
+
+class MissionPlayTest : public MissionTest {
+ protected:
+  void SetUp() override {
+    MissionTest::SetUp();
+    Rec() = Record{};
+    TutorialActive = 0;
+    TutorialStep = 0;
+    ScreenCalls& s = Screens();
+    s = ScreenCalls{};
+    s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
+      Rec().dialogs.push_back({"TFMessage1", topic, text, picture});
+    };
+    s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
+      Rec().dialogs.push_back({"TFMessage3", topic, text, ""});
+    };
+    s.ShowMessage4 = [](const std::string& topic, const std::string& text) {
+      Rec().dialogs.push_back({"TFMessage4", topic, text, ""});
+      FMessage4Result = Rec().answer4;
+    };
+    s.ShowMessage6 = [](const std::string& picture, const std::string& text) {
+      Rec().dialogs.push_back({"TFMessage6", "", text, picture});
+    };
+    s.ShowMessage8WithScore = [](const std::string& picture, const std::string& topic, const std::string&,
+                                 const std::string&, const std::string& score) {
+      Rec().dialogs.push_back({"TFMessage8", topic, score, picture});
+    };
+    s.HideMissionWindow = [] { Rec().calls.push_back("hide mission window"); };
+    s.IsMissionWindowShown = [] { return Rec().missionWindowShown; };
+    s.OpenMissionScreen = [] { Rec().calls.push_back("open mission screen"); };
+    s.PlaceMissionCursor = [] { Rec().calls.push_back("cursor"); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
+      Rec().calls.push_back("redraw " + std::to_string(redraw) + " " + std::to_string(system));
+    };
+    s.TutorialLeaveStep = [](std::int32_t step) { Rec().calls.push_back("leave " + std::to_string(step)); };
+    s.TutorialEnterStep = [](std::int32_t step) { Rec().calls.push_back("enter " + std::to_string(step)); };
+    Rules() = RuleCalls{};
+    InstallMissionsRuleCalls();
+    Rules().RunShipFight = &StubFight;
+
+    MakeSystem(1, 1);
+    MakeSystem(2, 1);
+    SetPlayer(1, 2, 1);
+    PlayerShip[TShipRecord::Alive] = 1;
+    Player[TPlayerRecord::LifePoints] = 3;
+    FactionTexts[1][5] = "FederationLogo";
+  }
+  void TearDown() override {
+    Screens() = ScreenCalls{};
+    Rules() = RuleCalls{};
+    TutorialActive = 0;
+    TutorialStep = 0;
+    MissionTest::TearDown();
+  }
+
+  static TDataRow& Offer(int slot, int type, int reward, int location, int objective = 1, int units = 0) {
+    return PlaceOffer(slot, type, reward, location, objective, units);
+  }
+  static void ArriveAt(int location) {
+    PlayerShip[TShipRecord::Location] = location;
+    CheckMissionProgress();
+  }
+  static std::int32_t Credits() { return Player[TPlayerRecord::Credits]; }
+  static std::int32_t Experience() { return Player[TPlayerRecord::ExperiencePoints]; }
+};
+
+TEST_F(MissionPlayTest, DeliveryIsAcceptedAndPaidWhenTheGoodsAreSold) {
+  Offer(3, mtTransport, 12'000, 4, /*good*/ 2, /*units*/ 30);
+  Offer(3, mtTransport, 12'000, 4, 2, 30)[CampaignSystem] = 0;
+  ASSERT_TRUE(AcceptMissionOffer(3));
+  EXPECT_EQ(CurrentMission[Active], 1);
+  for (int field : {MissionType, Reward, TargetSystem, TargetLocation, Objective, FactionOrUnits, BriefingVariant})
+    EXPECT_EQ(CurrentMission[field], field == MissionType ? mtTransport
+                                     : field == Reward     ? 12'000
+                                     : field == TargetSystem ? 1
+                                     : field == TargetLocation ? 4
+                                     : field == Objective ? 2
+                                     : field == FactionOrUnits ? 30
+                                                             : 1)
+        << "field " << field;
+  EXPECT_EQ(MissionOffers[1][3][Active], 0) << "the refresh fills the highest empty slot, not the accepted one";
+  EXPECT_EQ(Topics(), std::vector<std::string>{"Mission accepted!"});
+
+  // Arriving does nothing for a delivery; only selling finishes it.
+  ArriveAt(4);
+  DeliverMissionGoods(2, 10, true);
+  EXPECT_EQ(CurrentMission[FactionOrUnits], 20);
+  EXPECT_EQ(Credits(), 0);
+  DeliverMissionGoods(2, 20, true);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_EQ(Credits(), 12'000);
+  EXPECT_EQ(Experience(), 3'000);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+  EXPECT_EQ(Rec().dialogs[1].topic, "Mission completed!");
+}
+
+TEST_F(MissionPlayTest, FightAtTheTargetPaysOnVictoryAndFailsOtherwise) {
+  const int hostile = WarshipOfClass(2);
+  for (const bool enemySurvives : {false, true}) {
+    SCOPED_TRACE(enemySurvives ? "enemy escaped" : "enemy destroyed");
+    SetUp();
+    Offer(1, mtSearchAndDestroy, 9'000, 5, hostile, /*faction*/ 4);
+    ASSERT_TRUE(AcceptMissionOffer(1));
+    Rec() = Record{};
+    Rec().enemySurvives = enemySurvives;
+    ArriveAt(3);  // not the target: nothing
+    EXPECT_TRUE(Rec().fights.empty());
+
+    const ScriptedDraws draws{2};
+    ArriveAt(5);
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(draws.Ranges().front(), 3) << "the hostile's level is drawn first";
+    const ShipFightRequest& fight = Rec().fights[0];
+    EXPECT_EQ(fight.shipType, hostile);
+    EXPECT_EQ(fight.faction, 4);
+    EXPECT_EQ(fight.expertise, 2);
+    EXPECT_EQ(fight.level, 2);
+    EXPECT_FALSE(fight.announceSituation);
+    ASSERT_FALSE(Rec().dialogs.empty());
+    EXPECT_EQ(Rec().dialogs[0].topic, "Mission encounter!");
+    EXPECT_EQ(Rec().dialogs[0].text,
+              "You have encountered a hostile " + GetShipName(hostile) + ". It is your mission to engage!");
+    EXPECT_EQ(Rec().dialogs[0].picture, GetShipPictureName(hostile, 4) + "_Scene.jpg");
+    EXPECT_EQ(CurrentMission[Active], 0);
+    if (enemySurvives) {
+      EXPECT_EQ(Topics(), (std::vector<std::string>{"Mission encounter!", "Mission failed...!"}));
+      EXPECT_EQ(Credits(), 0);
+      EXPECT_EQ(Experience(), 0);
+    } else {
+      EXPECT_EQ(Topics(), (std::vector<std::string>{"Mission encounter!", "Mission completed!", ""}));
+      EXPECT_EQ(Rec().dialogs[1].text, "You have completed your mission and receive a reward of $9,000");
+      EXPECT_EQ(Rec().dialogs[2].picture, "FederationLogo.jpg");
+      EXPECT_EQ(Credits(), 9'000);
+      EXPECT_EQ(Experience(), 800);
+      EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+    }
+    EXPECT_EQ(Rec().calls.back(), "cursor");
+  }
+}
+
+TEST_F(MissionPlayTest, PatrolMovesFromNavPointToNavPointAndPaysAtTheLast) {
+  TDataRow& o = Offer(2, mtPatrol, 4'000, 3);
+  o[NavLocation2] = 5;
+  o[NavSystem2] = 1;
+  o[NavLocation3] = 7;
+  o[NavSystem3] = 1;
+  ASSERT_TRUE(AcceptMissionOffer(2));
+  Rec() = Record{};
+  Rec().missionWindowShown = true;
+
+  ArriveAt(3);
+  EXPECT_EQ(CurrentMission[Objective], 2);
+  EXPECT_EQ(CurrentMission[TargetLocation], 5);
+  ASSERT_EQ(Rec().dialogs.size(), 1u);
+  EXPECT_EQ(Rec().dialogs[0].topic, "Navpoint # 1");
+  EXPECT_EQ(Rec().dialogs[0].text,
+            "You have reached the first Nav point on your patrol. Now head to the next nav point at Planet 1-5");
+  EXPECT_EQ(Rec().calls, (std::vector<std::string>{"open mission screen", "open mission screen", "cursor"}));
+
+  ArriveAt(3);  // the old nav point again: nothing
+  EXPECT_EQ(Rec().dialogs.size(), 1u);
+  ArriveAt(5);
+  EXPECT_EQ(Rec().dialogs.back().topic, "Navpoint # 2");
+  EXPECT_EQ(Rec().dialogs.back().text,
+            "You have reached the second Nav point on your patrol. Now head to the last nav point at Planet 1-7");
+  EXPECT_EQ(CurrentMission[Active], 1);
+  ArriveAt(7);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_EQ(Rec().dialogs[2].text, "You have completed your patrol and receive a reward of $4,000");
+  EXPECT_EQ(Credits(), 4'000);
+  EXPECT_EQ(Experience(), 400);
+}
+
+TEST_F(MissionPlayTest, TwoStageMissionCompletesAtItsSecondDestination) {
+  TDataRow& o = Offer(1, mtEvacuation, 20'000, 2);
+  o[NavLocation2] = 6;
+  o[NavSystem2] = 2;
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  ArriveAt(2);
+  EXPECT_EQ(CurrentMission[TargetSystem], 2);
+  EXPECT_EQ(Rec().dialogs.back().text,
+            "You pick up some shuttles with civilians. Let´s get them out of here fast! Head to the next nav point at "
+            "Planet 2-6");
+  PlayerShip[TShipRecord::System] = 2;
+  ArriveAt(6);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_EQ(Experience(), 2'000);
+  EXPECT_EQ(Credits(), 20'000);
+}
+
+TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
+  struct Case {
+    int type;
+    const char* topic;  // the first dialog
+    std::int32_t credits, experience;
+    bool active;  // the mission still runs afterwards
+  };
+  const Case cases[] = {
+      {mtReportForDuty, "Mission completed!", 5'000, 1'000, false},
+      {mtSpecialForces, "Mission completed!", 5'000, 1'500, false},
+      {mtInfiltrate, "Infiltrate mission...", 0, 0, true},  // no spy sensors fitted
+      {mtRecon, "Recon mission...", 0, 0, true},
+      {mtBounty, "Bounty mission...", 0, 0, true},
+      {mtAbduction, "Abduction mission...", 0, 0, true},
+      {mtSupply, nullptr, 0, 0, true},
+      {mtBlitzkrieg, nullptr, 0, 0, true},  // the fleet battle is not fought yet
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    SetUp();
+    Offer(1, c.type, 5'000, 4);
+    ASSERT_TRUE(AcceptMissionOffer(1));
+    Rec() = Record{};
+    ArriveAt(4);
+    if (c.topic == nullptr) {
+      EXPECT_TRUE(Rec().dialogs.empty());
+    } else {
+      ASSERT_FALSE(Rec().dialogs.empty());
+      EXPECT_EQ(Rec().dialogs[0].topic, c.topic);
+    }
+    EXPECT_EQ(CurrentMission[Active], c.active ? 1 : 0);
+    EXPECT_EQ(Credits(), c.credits);
+    EXPECT_EQ(Experience(), c.experience);
+  }
+  // Report for duty pays without naming the amount.
+  SetUp();
+  Offer(1, mtReportForDuty, 5'000, 4);
+  AcceptMissionOffer(1);
+  ArriveAt(4);
+  EXPECT_EQ(Rec().dialogs[1].text,
+            "You have reported to the battlegroup commander and can receive new missions to influence the outcome of "
+            "the battle.");
+}
+
+TEST_F(MissionPlayTest, AnalysisCountsEachPlanetOnceAndCompletesAtZero) {
+  Locations[1][3][TLocationRecord::AnalysisDone] = 1;
+  Locations[2][10][TLocationRecord::AnalysisDone] = 1;  // not visible: left alone
+  Offer(1, mtAnalysis, 30'000, 0, 50)[TargetSystem] = 0;
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  EXPECT_EQ(Locations[1][3][TLocationRecord::AnalysisDone], 0);
+  EXPECT_EQ(Locations[2][10][TLocationRecord::AnalysisDone], 1);
+
+  CurrentMission[Objective] = 2;
+  Rec() = Record{};
+  ArriveAt(3);
+  ArriveAt(3);
+  EXPECT_EQ(CurrentMission[Objective], 1);
+  ASSERT_EQ(Rec().dialogs.size(), 1u);
+  EXPECT_EQ(Rec().dialogs[0].text,
+            "You download the current economical data of this planet to your computer. Only 1 planets left!");
+  Locations[1][9][TLocationRecord::Kind] = lkWormhole;
+  ArriveAt(9);
+  EXPECT_EQ(CurrentMission[Objective], 1) << "a wormhole holds no economic data";
+  ArriveAt(5);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_EQ(Experience(), 15'000);
+}
+
+TEST_F(MissionPlayTest, LostMissionFightToldBeforeTheNewChance) {
+  Offer(1, mtStrike, 9'000, 5, WarshipOfClass(2), 2);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  PlayerShip[TShipRecord::Shields] = 0;
+  Rec() = Record{};
+  Rec().enemySurvives = true;
+  Rec().playerLost = true;
+  ArriveAt(5);
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Mission encounter!", "Mission failed...!", "New chance"}));
+  EXPECT_EQ(Rec().dialogs[2].text, "Lifepoints: 2");
+  EXPECT_EQ(Rec().dialogs[2].picture, "ghostshipr.jpg");
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipBaseShields(PlayerShip[TShipRecord::ShipType]));
+  EXPECT_EQ(PlayerShip[TShipRecord::System], 1);
+  EXPECT_FALSE(GameEnded);
+  EXPECT_EQ(CurrentMission[Active], 0);
+}
+
+// The fight's own protocol: the ship lost on the combat screen, the mission
+// failure told once, before the new chance.
+TEST_F(MissionPlayTest, LostFightThroughTheFightsProtocol) {
+  InstallCombatRuleCalls();
+  Screens().ShowShipCombatScreen = [] { PlayerShip[TShipRecord::Alive] = 0; };
+  Player[TPlayerRecord::LifePoints] = 1;
+  Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(1), 0);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  ArriveAt(5);
+  EXPECT_EQ(EnemyShip[TShipRecord::ShipType], WarshipOfClass(1));
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Mission encounter!", "Mission failed...!"}));
+  EXPECT_TRUE(GameEnded);
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 0);
+}
+
+TEST_F(MissionPlayTest, LastLifeLostEndsTheGameOnce) {
+  Player[TPlayerRecord::LifePoints] = 1;
+  PlayerShip[TShipRecord::Alive] = 0;
+  HandlePlayerKilled();
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 0);
+  EXPECT_TRUE(GameEnded);
+  EXPECT_TRUE(Rec().dialogs.empty());
+  HandlePlayerKilled();  // a second check of the same death
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 0);
+
+  // Nothing continues once the game has ended.
+  Offer(1, mtPatrol, 1'000, 1);
+  CurrentMission = MissionOffers[1][1];
+  PlayerShip[TShipRecord::Alive] = 1;
+  CheckMissionProgress();
+  EXPECT_EQ(CurrentMission[Objective], 1);
+}
+
+TEST_F(MissionPlayTest, DeathOutsideAMissionKeepsTheMissionAndRedraws) {
+  Offer(1, mtPatrol, 1'000, 9);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  HandlePlayerKilled();  // the ship is alive: nothing
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 3);
+  PlayerShip[TShipRecord::Alive] = 0;
+  HandlePlayerKilled();
+  EXPECT_EQ(Topics(), std::vector<std::string>{"New chance"});
+  EXPECT_EQ(CurrentMission[Active], 1);
+  EXPECT_EQ(Rec().calls.back(), "redraw 1 1");
+}
+
+TEST_F(MissionPlayTest, DeathInFlightEndsTheFlightWhereItSetOut) {
+  static bool flightShown = false;
+  static int days = 0;
+  days = 0;
+  Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&) { FMessage2Result = 1; };  // fly under-crewed
+  Screens().CloseFlightScreen = [] { flightShown = false; };
+  Screens().ShowFlightScreen = [] {
+    flightShown = true;
+    while (flightShown && Flight().timerEnabled) FlightTick();
+    flightShown = false;
+  };
+  // The second day's encounter is lost.
+  Rules().AdvanceDay = [] {
+    if (++days != 2) return;
+    PlayerShip[TShipRecord::Alive] = 0;
+    CallRule(Rules().HandlePlayerKilled);
+  };
+  ASSERT_TRUE(StartFlight(8, 1));
+  EXPECT_EQ(days, 2) << "no day passes after the new chance";
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+  EXPECT_FALSE(flightShown);
+  EXPECT_EQ(Topics().back(), "New chance");
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 2);
+}
+
+TEST_F(MissionPlayTest, QuittingInTheFightStopsTheMissionStep) {
+  Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(1), 0);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  Rec().enemySurvives = true;
+  Rec().gameQuit = true;
+  ArriveAt(5);
+  EXPECT_EQ(Topics(), std::vector<std::string>{"Mission encounter!"});
+}
+
+TEST_F(MissionPlayTest, AcceptanceRefusalsChangeNothing) {
+  struct Case {
+    const char* what;
+    int slot;
+    bool missionRunning;
+    int tutorialStep;  // 0: no tutorial
+    int type;
+    int answer4;
+    const char* topic;
+  };
+  const Case cases[] = {
+      {"empty slot, even while busy", 4, true, 0, mtPatrol, 1, "No mission selected!"},
+      {"a mission runs", 1, true, 0, mtPatrol, 1, "You are busy!"},
+      {"tutorial wants the second offer", 1, false, 10, mtPatrol, 1, "Tutorial"},
+      {"danger declined", 1, false, 0, mtAmbush, 2, "Danger!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Offer(1, c.type, 3'000, 5, WarshipOfClass(3), 1);
+    if (c.missionRunning) CurrentMission[Active] = 1;
+    TutorialActive = c.tutorialStep > 0 ? 1 : 0;
+    TutorialStep = c.tutorialStep;
+    Rec().answer4 = c.answer4;
+    const TDataRow before = CurrentMission;
+    EXPECT_FALSE(AcceptMissionOffer(c.slot));
+    EXPECT_EQ(Topics(), std::vector<std::string>{c.topic});
+    EXPECT_EQ(CurrentMission, before);
+    EXPECT_EQ(MissionOffers[1][1][Active], 1);
+  }
+  SetUp();
+  Offer(1, mtAssault, 3'000, 5, WarshipOfClass(3), 1);
+  EXPECT_TRUE(AcceptMissionOffer(1)) << "Yes to the danger accepts";
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Danger!", "Mission accepted!"}));
+}
+
+TEST_F(MissionPlayTest, TutorialAcceptanceMovesToTheNavigationStep) {
+  TutorialActive = 1;
+  TutorialStep = 11;
+  Offer(2, mtSearchAndDestroy, 3'000, 5, WarshipOfClass(1), 0);
+  ASSERT_TRUE(AcceptMissionOffer(2));
+  EXPECT_EQ(Rec().calls.front(), "leave 11");
+  EXPECT_EQ(Rec().calls[1], "enter -11");
+}
+
+TEST_F(MissionPlayTest, CancelAsksFirstAndPlacesTheCursorAgain) {
+  Offer(1, mtPatrol, 1'000, 5);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  TutorialActive = 1;
+  EXPECT_FALSE(CancelCurrentMission());
+  EXPECT_EQ(Rec().dialogs.back().text, "For the purpose of this tutorial please do not cancel this mission.");
+  TutorialActive = 0;
+  Rec().answer4 = 2;
+  EXPECT_FALSE(CancelCurrentMission());
+  EXPECT_EQ(CurrentMission[Active], 1);
+  Rec().answer4 = 1;
+  EXPECT_TRUE(CancelCurrentMission());
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_EQ(CurrentMission[Reward], 1'000) << "the other fields keep their values";
+  EXPECT_EQ(Rec().calls, (std::vector<std::string>{"hide mission window", "cursor"}));
+}
+
+TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
+  Offer(1, mtAbduction, 7'000, 5, WarshipOfClass(2), 0);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  RadarContacts[3][TRadarContact::MissionTarget] = 1;
+  Rec() = Record{};
+  MissionShipBoarded(2);  // another ship
+  MissionShipBoarded(0);  // a fight on no contact
+  EXPECT_EQ(CurrentMission[Active], 1);
+  Perks[pkRewards] = 1;
+  MissionShipBoarded(3);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_EQ(Credits(), 7'000) << "the abduction's reward has no perk bonus";
+  EXPECT_EQ(Experience(), 5'000);
+
+  SetUp();
+  Offer(1, mtAbduction, 7'000, 5, WarshipOfClass(2), 0);
+  AcceptMissionOffer(1);
+  RadarContacts[3][TRadarContact::MissionTarget] = 1;
+  MissionShipDestroyed(3);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_EQ(Rec().dialogs.back().topic, "Mission failed!");
+  EXPECT_EQ(Credits(), 0);
+}
+
+TEST_F(MissionPlayTest, MissionWindowAndBriefingTexts) {
+  Offer(1, mtSearchAndDestroy, 12'500, 5, WarshipOfClass(2), 1);
+  FactionTexts[1][2] = "Federation";
+  const OfferBriefingTexts offer = GetOfferBriefingTexts(1, 1);
+  ASSERT_TRUE(offer.valid);
+  EXPECT_EQ(offer.title, "Selected Mission: Search && Destroy");
+  EXPECT_EQ(offer.lineCaption, "Expected resistance:");
+  EXPECT_EQ(offer.lineValue, "Federation " + GetShipName(WarshipOfClass(2)));
+  EXPECT_EQ(offer.lineLeft, 376);
+  EXPECT_EQ(offer.location, "Planet 1-5 (in the System1 system)");
+  EXPECT_EQ(offer.reward, "$ 12,500");
+  EXPECT_FALSE(GetOfferBriefingTexts(1, 2).valid) << "an empty slot leaves the briefing area";
+  EXPECT_FALSE(GetOfferSlotTexts(1, 2).active);
+  EXPECT_TRUE(GetOfferSlotTexts(1, 2).title.empty());
+
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  MissionWindowTexts window = GetMissionWindowTexts();
+  EXPECT_EQ(window.title, "Search && Destroy");
+  EXPECT_EQ(window.briefing, offer.text) << "the running mission shows the briefing the player read";
+  EXPECT_EQ(window.line, "Resistance: " + GetShipName(WarshipOfClass(2)));
+  EXPECT_EQ(window.location, "@: Planet 1-5 (System1)");
+  EXPECT_EQ(window.reward, "Reward: $12,500");
+
+  CurrentMission[MissionType] = mtBounty;
+  EXPECT_EQ(GetMissionWindowTexts().location, "@: System1(Planet 1-5)");
+  CurrentMission[MissionType] = mtAnalysis;
+  CurrentMission[Objective] = 37;
+  EXPECT_EQ(GetMissionWindowTexts().location, "Planets left: 37");
+  CurrentMission[MissionType] = 28;
+  EXPECT_FALSE(GetMissionWindowTexts().valid);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// The missions screen and the mission window, driven with real widgets.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "missions/mission_services.h"
+#include "missions/screens/mission_window.h"
+#include "missions/screens/missions_screen.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "tests/missions/mission_test_support.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+using namespace TMissionRecord;
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::MoveMouse;
+
+// A nav-point offer also has nav points 2 and 3 on the next two locations.
+void Offer(int slot, int type, int reward, int location) {
+  TDataRow& o = mission_test::PlaceOffer(slot, type, reward, location);
+  o[NavSystem2] = 1;
+  o[NavLocation2] = location + 1;
+  o[NavSystem3] = 1;
+  o[NavLocation3] = location + 2;
+}
+
+// The message dialog with that topic, closed by its button.
+void ExpectMessage1(const char* topic) {
+  ExpectModal("TFMessage1", [topic](ui::Form&) {
+    EXPECT_EQ(FMessage1->Topic.Text(), topic);
+    Click(FMessage1->Interface6);
+  });
+}
+
+class MissionScreens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    ClearGameState();
+    mission_test::SetGoods();
+    mission_test::MakeSystem(1, 1);
+    mission_test::MakeSystem(2, 1);
+    mission_test::SetPlayer(1, 1, 1);
+    PlayerShip[TShipRecord::Alive] = 1;
+    for (int slot = 1; slot <= 5; ++slot) Offer(slot, slot == 3 ? mtTransport : mtPatrol, 1'000 * slot, 2);
+    MissionOffers[1][3][Objective] = 2;
+    MissionOffers[1][3][FactionOrUnits] = 40;
+  }
+  void TearDown() override {
+    Screens().ShowGalaxyMap = nullptr;
+    Form40->Hide();
+    ClearGameState();
+  }
+};
+
+TEST_F(MissionScreens, BoardShowsOffersSelectsAndAccepts) {
+  ExpectModal("TForm13", [](ui::Form&) {
+    TForm13& f = *Form13;
+    EXPECT_EQ(f.Label8.Text(), "Available missions for \"Fighter-class\" pilots:");
+    EXPECT_EQ(f.TopicMission[3].Text(), "Transport");
+    EXPECT_EQ(f.PlaceMission[3].Text(), "System1");
+    EXPECT_EQ(f.RewardMission[3].Text(), "$ 3,000");
+    EXPECT_EQ(f.Label22.Text(), "Selected Mission: Patrol");
+    EXPECT_EQ(f.Label22.Tag, 1);
+    EXPECT_EQ(f.PicMission[1].PictureName(), "Mission_PatrolLogoON.jpg");
+    EXPECT_FALSE(f.PicMission[1].PictureMissing());
+    EXPECT_FALSE(f.PicMission[6].Visible());
+    EXPECT_EQ(f.TopicMission[6].Text(), "") << "an empty slot shows no stale offer";
+
+    Click(f.PicMission[3]);
+    EXPECT_EQ(f.Label22.Text(), "Selected Mission: Transport");
+    EXPECT_EQ(f.Label25.Text(), "Required goods:");
+    EXPECT_EQ(f.Label26.Text(), "Medicals (40 units)");
+    EXPECT_EQ(f.Label26.Left(), 350);
+    EXPECT_EQ(f.PicMission[3].PictureName(), "Mission_TransportLogoON.jpg");
+    EXPECT_EQ(f.PicMission[1].PictureName(), "Mission_PatrolLogo.jpg");
+    MoveMouse(f.PicMission[2]);
+    EXPECT_EQ(f.PicMission[2].PictureName(), "Mission_PatrolLogoMouseOver.jpg");
+    MoveMouse(f.Interface27);
+    EXPECT_EQ(f.Interface27.PictureName(), "Mission-ScreenH_27.jpg");
+    EXPECT_EQ(f.PicMission[2].PictureName(), "Mission_PatrolLogo.jpg");
+
+    // The empty slot: the selection moves, the briefing stays, Accept refuses.
+    Click(f.TopicMission[6]);
+    EXPECT_EQ(f.Label22.Text(), "Selected Mission: Transport");
+    ExpectMessage1("No mission selected!");
+    Click(f.Interface25);
+    EXPECT_EQ(CurrentMission[Active], 0);
+
+    static bool galaxyMap = false;
+    Screens().ShowGalaxyMap = [] { galaxyMap = true; };
+    Click(f.Label1);
+    EXPECT_TRUE(galaxyMap);
+    EXPECT_TRUE(f.Visible()) << "the map opens over the board";
+
+    Click(f.PicMission[3]);
+    ExpectMessage1("Mission accepted!");
+    Click(f.Label2);
+  });
+  OpenMissionScreen();
+  EXPECT_FALSE(Form13->Visible());
+  EXPECT_EQ(CurrentMission[Active], 1);
+  EXPECT_EQ(CurrentMission[MissionType], mtTransport);
+  EXPECT_EQ(MissionOffers[1][3][Active], 0);
+  EXPECT_EQ(Form40->Label11.Text(), "Transport") << "the mission window is written, not shown";
+  EXPECT_FALSE(Form40->Visible());
+}
+
+TEST_F(MissionScreens, BoardWithAGapHasNoUplink) {
+  MissionOffers[1][4][Active] = 0;
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "No mission uplink");
+    Click(FMessage3->Interface2);
+  });
+  OpenMissionScreen();
+  EXPECT_EQ(ui::testing::ModalLog().size(), 1u);
+}
+
+TEST_F(MissionScreens, MissionWindowShowsTheRunningMissionAndCancels) {
+  CurrentMission = MissionOffers[1][2];
+  CurrentMission[Active] = 1;
+  CurrentMission[Reward] = 12'345;
+  OpenMissionScreen();
+  TForm40& w = *Form40;
+  ASSERT_TRUE(w.Visible());
+  EXPECT_TRUE(w.Style().stayOnTop);
+  EXPECT_EQ(w.Caption(), "Kestrovan 5 - Mission status screen");
+  EXPECT_EQ(w.Label11.Text(), "Patrol");
+  EXPECT_EQ(w.Label18.Text().front(), '"');
+  EXPECT_EQ(w.Label4.Text(), "Expected resistance: Unknown");
+  EXPECT_EQ(w.Label14.Text(), "@: Planet 1-2 (System1)");
+  EXPECT_EQ(w.Label19.Text(), "Reward: $12,345");
+  OpenMissionScreen();
+  EXPECT_FALSE(w.Visible()) << "the mission command toggles the window";
+  OpenMissionScreen();
+
+  MoveMouse(w.Label15);
+  EXPECT_EQ(w.Popup_Mission_Interface6.PictureName(), "MissionPopupON_06.jpg");
+  MoveMouse(w.Popup_Mission_Interface7);
+  EXPECT_EQ(w.Popup_Mission_Interface6.PictureName(), "MissionPopup_06.jpg");
+
+  ExpectModal("TFMessage4", [](ui::Form&) {
+    EXPECT_EQ(FMessage4->Topic.Text(), "Cancel mission?");
+    Click(FMessage4->Interface3);  // No
+  });
+  Click(w.Popup_Mission_Interface6);
+  EXPECT_EQ(CurrentMission[Active], 1);
+  ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+  Click(w.Label15);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_FALSE(w.Visible());
+}
+
+TEST_F(MissionScreens, ProgressRewritesTheShownWindow) {
+  CurrentMission = MissionOffers[1][1];
+  CurrentMission[Active] = 1;
+  OpenMissionScreen();
+  PlayerShip[TShipRecord::Location] = 2;
+  ExpectModal("TFMessage1", [](ui::Form&) {
+    EXPECT_EQ(FMessage1->Topic.Text(), "Navpoint # 1");
+    Click(FMessage1->Interface6);
+  });
+  CheckMissionProgress();
+  EXPECT_TRUE(Form40->Visible());
+  EXPECT_EQ(Form40->Label14.Text(), "@: Planet 1-3 (System1)");
+}
+
+}  // namespace
