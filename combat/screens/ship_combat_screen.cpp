@@ -99,7 +99,7 @@ void EndMessage(ui::Timer& timer, ui::Shape& shape, ui::Label& topic, ui::Label&
 
 }  // namespace
 
-TForm15::TForm15() : ui::Form("TForm15", 800, 600) {
+TForm15::TForm15() : ui::Form("TForm15", 800, 600), ui::TutorialMessagePanels(this) {
   Image1.LoadPicture("ShipCombat_Interface2.jpg");
   Interface2.LoadPicture("ShipCombat_Console.jpg");
   Interface4.LoadPicture("ShipCombat_Header.jpg");
@@ -244,6 +244,7 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600) {
   restore(EnemyShieldTimer, EnemyShip_Primary, EnemyShip_Normal);
   OnClose = [this] { FormClose(); };
   PlaceShips();
+  BindHandlers();
 }
 
 std::size_t TForm15::Index(int n, int count) {
@@ -377,6 +378,8 @@ void TForm15::ResetCombatScreen() {
   // The radars forget their picture, so the fight's first redraw loads one.
   ReinforcementsRadarImage_Left.Tag = -1;
   ReinforcementsRadarImage_Right.Tag = -1;
+  // A fight that ended during the enemy's turn left the end of the turn off.
+  Label1.SetEnabled(true);
   TimerPlayerMessage.SetEnabled(false);
   PlayerMessage1_Topic.Hide();
   PlayerMessage1_Text.Hide();
@@ -429,6 +432,7 @@ void TForm15::ShowCombatMessage(int side, const std::string& topic, const std::s
   (player ? PlayerMessage1_Topic : EnemyMessage1_Topic).SetCaption(topic);
   (player ? PlayerMessage1_Text : EnemyMessage1_Text).SetCaption(text);
   ui::Timer& timer = player ? TimerPlayerMessage : TimerEnemyMessage;
+  if (!player) enemyResumePending_ = false;  // the new message is hidden by the next tick
   timer.SetEnabled(false);  // a later message shows for its full time
   timer.SetEnabled(true);
   for (ui::ControlEvents* control : {static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Shape : &EnemyMessage1_Shape),
@@ -459,9 +463,25 @@ void TForm15::TimerPlayerMessageTimer() {
 }
 
 void TForm15::TimerEnemyMessageTimer() {
-  EndMessage(TimerEnemyMessage, EnemyMessage1_Shape, EnemyMessage1_Topic, EnemyMessage1_Text);
-  // This timer is what moves a waiting enemy turn on.
+  if (!enemyResumePending_) {
+    enemyResumePending_ = true;
+    EndMessage(TimerEnemyMessage, EnemyMessage1_Shape, EnemyMessage1_Topic, EnemyMessage1_Text);
+  }
+  // This timer is what moves a waiting enemy turn on, but only once no dialog
+  // is open over the screen: the script must not end the fight under a notice.
+  // It tries again on its next tick.
+  if (ShipCombatOver == 0 && DialogOverScreen()) {
+    TimerEnemyMessage.SetEnabled(true);
+    return;
+  }
+  enemyResumePending_ = false;
+  TimerEnemyMessage.SetEnabled(false);
   ResumeEnemyTurn();
+}
+
+bool TForm15::DialogOverScreen() const {
+  const ui::Form* top = ui::TopModalForm();
+  return top != nullptr && top != this;
 }
 
 void TForm15::Label3Click() {
@@ -473,8 +493,9 @@ void TForm15::Label3Click() {
 void TForm15::FormClose() {
   // Nothing of the fight acts once its screen has closed.
   for (ui::Timer* timer : {&TimerPlayerMessage, &TimerEnemyMessage, &PlayerFireGunImageTimer, &EnemyFireGunImageTimer,
-                           &PlayerShieldTimer, &EnemyShieldTimer})
+                           &PlayerShieldTimer, &EnemyShieldTimer, &SkillIconDragTimer, &PopupTimer})
     timer->SetEnabled(false);
+  enemyResumePending_ = false;
   ShipCombatOver = 0;
   if (Form34) Form34->Close();
 }
@@ -511,5 +532,8 @@ void InstallShipCombatScreenCalls() {
   calls.ShowCombatGunFire = [](std::int32_t side) { Form15->ShowCombatGunFire(side); };
   calls.ShowCombatHitFlash = [](std::int32_t side) { Form15->ShowCombatHitFlash(side); };
   calls.SetCombatEndTurnEnabled = [](bool enabled) { Form15->Label1.SetEnabled(enabled); };
-  calls.HideCombatInfoPanel = [] { Form15->InfoPanel.Hide(); };
+  calls.HideCombatInfoPanel = [] {
+    Form15->PopupTimer.SetEnabled(false);
+    Form15->InfoPanel.Hide();
+  };
 }

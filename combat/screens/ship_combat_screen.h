@@ -12,8 +12,9 @@
 #include "ui/form.h"
 #include "ui/row.h"
 #include "ui/timer.h"
+#include "ui/tutorial_panels.h"
 
-class TForm15 : public ui::Form {
+class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
  public:
   TForm15();
 
@@ -88,6 +89,21 @@ class TForm15 : public ui::Form {
   ui::Label Info_Topic{&InfoPanel, "Info_Topic", 10, 8, 240, 18};
   ui::Label Info_Text{&InfoPanel, "Info_Text", 10, 30, 240, 112};
 
+  // The information pop-up of an ability, filled from the skill information.
+  ui::Panel PopupInterface_Panel{this, "PopupInterface_Panel", 205, 52, 390, 342};
+  ui::Image Popup_Image{&PopupInterface_Panel, "Popup_Image", 14, 14, 64, 64};
+  ui::Label Popup_Name{&PopupInterface_Panel, "Popup_Name", 90, 16, 286, 20};
+  ui::Label Popup_Heading{&PopupInterface_Panel, "Popup_Heading", 90, 40, 286, 16};
+  ui::Label Popup_Quote{&PopupInterface_Panel, "Popup_Quote", 90, 58, 286, 44};
+  ui::Label Popup_Text{&PopupInterface_Panel, "Popup_Text", 14, 108, 362, 110};
+  ui::Label Popup_Requirement{&PopupInterface_Panel, "Popup_Requirement", 14, 222, 362, 24};
+  ui::Label Popup_Details{&PopupInterface_Panel, "Popup_Details", 14, 248, 362, 42};
+  ui::Image Popup_Interface2{&PopupInterface_Panel, "Popup_Interface2", 135, 296, 120, 36};
+  ui::Label Popup_Interface2_Text{&PopupInterface_Panel, "Popup_Interface2_Text", 135, 296, 120, 36, "Close"};
+
+  // A small spot in the top-left corner: a double click opens the cheat screen.
+  ui::Image Image9{this, "Image9", 0, 0, 11, 17};
+
   ui::Label BlindCompatibility_Label1{
       this, "BlindCompatibility_Label1", 150, 92, 500, 18,
       "Compatibility mode for the visually impaired (Click to turn off!)"};
@@ -100,6 +116,11 @@ class TForm15 : public ui::Form {
   ui::Timer EnemyFireGunImageTimer{this, 400, false};
   ui::Timer PlayerShieldTimer{this, 400, false};
   ui::Timer EnemyShieldTimer{this, 400, false};
+  // A press on buttons 5 to 11 held this long starts the reorder of the bar.
+  ui::Timer SkillIconDragTimer{this, 500, false};
+  ui::Timer PopupTimer{this, 1000, false};
+  ui::Timer TutorialTimer1{this, 1000, false};
+  ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
 
   static constexpr int kAbilityButtons = 12;
   // AbilityButton1..12, each on its AbilityPanel.
@@ -135,7 +156,35 @@ class TForm15 : public ui::Form {
   void Label3Click();
   void FormClose();
 
+  // The player's controls (ship_combat_screen_handlers.cpp).
+  // Buttons 1 to 3 act on the press; the others on release (Algorithms of the bar).
+  void AbilityButtonMouseDown(int button, ui::MouseButton mouse);
+  void AbilityButtonMouseUp(int button, ui::MouseButton mouse);
+  void SkillIconDragTimerTimer();
+  void AbilityButtonDragOver(int button, bool& accept);
+  void AbilityButtonDragDrop(int button);
+  void ShowBarPage(std::int32_t page);
+  // The information pop-up of an ability (36 the player's ship special,
+  // -10000 the enemy's).
+  void ShowSkillPopup(std::int32_t ability);
+  void Popup_Interface2_TextClick();
+  void Button1Click();
+  void SpecialEventPanelMouseDown();
+  void BlindCompatibility_Label1Click();
+  void Image9DblClick();
+  void FormCloseQuery(bool& canClose);
+  // The highlights: 1 the end-of-turn picture, 2 the pop-up's Close, 0 none.
+  void SetHighlight(std::int32_t hover);
+
  private:
+  void BindHandlers();
+  // A short click on bar button 4 to 12: information (right button) or use.
+  void UseOrShowInfo(int button, ui::MouseButton mouse);
+  // The pop-up with ShipSpecialKind holding a side's ship special meanwhile.
+  void ShowSkillPopupFor(std::int32_t ability, std::int32_t special);
+  // Whether a dialog is open over the screen (the enemy's turn waits for it).
+  bool DialogOverScreen() const;
+  bool enemyResumePending_ = false;
   static std::size_t Index(int n, int count);
   void PlaceShips();
   std::array<std::unique_ptr<ui::Image>, kAbilityButtons> abilityButtons_;

@@ -311,6 +311,11 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.UpdateCombatScreenReaderLabels();
         BlindCompatibilityMode = 0;
       }),
+      // The information pop-up of an ability after a right click, its Close under the pointer.
+      Sample<SampleFightScreen>("TForm15_popup", [](SampleFightScreen& f) {
+        f.ShowSkillPopup(abFireMissiles);
+        f.SetHighlight(2);
+      }),
       ScreenSample{"TForm15_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
       Sample<TForm34>("TForm34", [](TForm34& f) {
         Form34 = &f;

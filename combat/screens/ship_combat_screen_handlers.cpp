@@ -1,0 +1,307 @@
+// The ship-combat screen TForm15: what the player's mouse does on it.
+
+#include "audio/sound_effects.h"
+#include "career/skill_trees.h"
+#include "combat/combat_screen_controls.h"
+#include "combat/combat_screen_pictures.h"
+#include "combat/combat_services.h"
+#include "combat/combat_situations.h"
+#include "combat/combat_state.h"
+#include "combat/combat_sides.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "combat/turn_engine.h"
+#include "frontend/faction_screen.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/screen_calls.h"
+#include "trade/screens/equipment_screen.h"
+
+namespace {
+
+constexpr const char* kEndTurnPicture = "Screen_KLEIN_05.jpg";
+constexpr const char* kEndTurnHighlighted = "Screen_KLEINON_05.jpg";
+constexpr const char* kCloseButtonPicture = "skill_desc_02.jpg";
+constexpr const char* kCloseButtonHighlighted = "skill_desc_02b.jpg";
+
+// Buttons 5 to 11 take part in the reorder of the bar; 4 and 12 accept a drop
+// that changes nothing; 1 to 3 refuse it.
+bool Reorderable(int button) { return button >= 5 && button <= 11; }
+
+void Notice(const CombatNotice& notice) { CallScreen(Screens().ShowMessage3, notice.topic, notice.text); }
+
+ui::Font PopupFont(int size, bool bold, ui::Color colour) {
+  return ui::Font{.name = "Tahoma", .size = size, .bold = bold, .color = colour};
+}
+
+}  // namespace
+
+void TForm15::BindHandlers() {
+  for (int k = 1; k <= kAbilityButtons; ++k) {
+    ui::Image& button = AbilityButton(k);
+    // Labels 2 to 13 of the mode for the blind lie over buttons 1 to 12.
+    ui::Label& spoken = BlindCompatibility_Label(k + 1);
+    if (k <= 3) {
+      button.OnMouseDown = [this, k](ui::MouseButton mouse, int, int) { AbilityButtonMouseDown(k, mouse); };
+      spoken.OnMouseDown = button.OnMouseDown;
+      continue;
+    }
+    if (Reorderable(k)) {
+      button.OnMouseDown = [this, k](ui::MouseButton, int, int) {
+        AbilityDragSource = AbilityButtonSlot(k, AbilityBarPage);
+        SkillIconDragTimer.Tag = k;
+        SkillIconDragTimer.SetEnabled(false);
+        SkillIconDragTimer.SetEnabled(true);
+      };
+      button.OnStartDrag = [k] { AbilityDragSource = AbilityButtonSlot(k, AbilityBarPage); };
+    }
+    button.OnMouseUp = [this, k](ui::MouseButton mouse, int, int) { AbilityButtonMouseUp(k, mouse); };
+    // A screen-reader label acts as a short click on its button.
+    spoken.OnMouseUp = [this, k](ui::MouseButton mouse, int, int) {
+      SkillIconDragTimer.SetEnabled(false);
+      UseOrShowInfo(k, mouse);
+    };
+    button.OnDragOver = [this, k](ui::ControlEvents&, int, int, bool& accept) { AbilityButtonDragOver(k, accept); };
+    button.OnDragDrop = [this, k](ui::ControlEvents&, int, int) { AbilityButtonDragDrop(k); };
+  }
+  SkillIconDragTimer.OnTimer = [this] { SkillIconDragTimerTimer(); };
+
+  ArrowButtonUp.OnClick = [this] { ShowBarPage(0); };
+  ArrowButtonDown.OnClick = [this] { ShowBarPage(1); };
+  ArrowButtonUp.OnDragOver = [this](ui::ControlEvents&, int, int, bool& accept) {
+    ShowBarPage(0);
+    accept = false;
+  };
+  ArrowButtonDown.OnDragOver = [this](ui::ControlEvents&, int, int, bool& accept) {
+    ShowBarPage(1);
+    accept = false;
+  };
+
+  Interface5.OnClick = [this] { Button1Click(); };
+  Label1.OnClick = [this] { Button1Click(); };
+
+  // The effect icons: the information of the effect's ability.
+  ModImage.ForEach([this](int k, ui::Image& icon) {
+    icon.OnMouseDown = [this, k](ui::MouseButton, int, int) {
+      ShowSkillPopupFor(PlayerEffects[static_cast<std::size_t>(k)][TEffectSlot::Ability], ShipSpecialOf(PlayerShip));
+    };
+  });
+  EnemyModImage.ForEach([this](int k, ui::Image& icon) {
+    icon.OnMouseDown = [this, k](ui::MouseButton, int, int) {
+      const std::int32_t ability = EnemyEffects[static_cast<std::size_t>(k)][TEffectSlot::Ability];
+      ShowSkillPopupFor(ability == abShipSpecial ? kEnemyShipSpecialNode : ability, ShipSpecialOf(EnemyShip));
+    };
+  });
+
+  const auto notice = [](bool playerSide, CombatNotice (*text)(bool)) {
+    return [playerSide, text](ui::MouseButton, int, int) { Notice(text(playerSide)); };
+  };
+  MissilePic.OnMouseDown = notice(true, MissileNotice);
+  BlindCompatibility_Label(17).OnMouseDown = MissilePic.OnMouseDown;
+  EnemyMissilePic.OnMouseDown = notice(false, MissileNotice);
+  BlindCompatibility_Label(18).OnMouseDown = EnemyMissilePic.OnMouseDown;
+  ReinforcementsRadarImage_Left.OnMouseDown = notice(true, ReinforcementsNotice);
+  ReinforcementsRadarImage_Right.OnMouseDown = notice(false, ReinforcementsNotice);
+
+  SpecialEventPanel.OnMouseDown = [this](ui::MouseButton, int, int) { SpecialEventPanelMouseDown(); };
+  SpecialEventLabel.OnMouseDown = SpecialEventPanel.OnMouseDown;
+  PlayerShip_Primary.OnMouseDown = [](ui::MouseButton, int, int) {
+    PlayPanelOpenSound();
+    CallScreen(Screens().ShowShipStatusScreen);
+  };
+
+  // The information pop-up of an ability.
+  PopupInterface_Panel.SetColor(ui::Rgb(10, 18, 30));
+  PopupInterface_Panel.SetBorderColor(ui::Rgb(90, 200, 255));
+  Popup_Image.SetStretch(true);
+  Popup_Name.SetFont(PopupFont(10, true, ui::Rgb(90, 200, 255)));
+  Popup_Heading.SetFont(PopupFont(8, true, ui::Rgb(255, 210, 120)));
+  Popup_Requirement.SetFont(PopupFont(8, true, ui::Rgb(255, 176, 64)));
+  for (ui::Label* label : {&Popup_Quote, &Popup_Text, &Popup_Details}) {
+    label->SetFont(PopupFont(8, false, ui::Rgb(214, 230, 244)));
+    label->SetWordWrap(true);
+  }
+  Popup_Requirement.SetWordWrap(true);
+  Popup_Interface2.LoadPicture(kCloseButtonPicture);
+  Popup_Interface2_Text.SetFont(PopupFont(9, true, ui::Rgb(214, 230, 244)));
+  Popup_Interface2_Text.SetAlignment(ui::Alignment::Center);
+  Popup_Interface2_Text.SetLayout(ui::Layout::Center);
+  Popup_Interface2.SetCaptionLabel(&Popup_Interface2_Text);
+  Popup_Interface2_Text.OnClick = [this] { Popup_Interface2_TextClick(); };
+  PopupInterface_Panel.Hide();
+  PopupTimer.OnTimer = [this] {
+    PopupTimer.SetEnabled(false);
+    ShowAbilityPopup(PopupTimer.Tag);
+  };
+
+  // The highlights of the end-of-turn picture and the pop-up's Close.
+  Interface5.OnMouseMove = [this](int, int) { SetHighlight(1); };
+  Label1.OnMouseMove = Interface5.OnMouseMove;
+  Popup_Interface2_Text.OnMouseMove = [this](int, int) { SetHighlight(2); };
+  for (ui::ControlEvents* background : std::initializer_list<ui::ControlEvents*>{&Image1, &Interface2, &PopupInterface_Panel})
+    background->OnMouseMove = [this](int, int) { SetHighlight(0); };
+
+  BlindCompatibility_Label1.OnClick = [this] { BlindCompatibility_Label1Click(); };
+  Image9.OnDblClick = [this] { Image9DblClick(); };
+  OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+}
+
+// ---- The ability bar
+
+void TForm15::AbilityButtonMouseDown(int button, ui::MouseButton mouse) {
+  if (mouse == ui::MouseButton::Right) {
+    ShowSkillPopup(AbilityBar[static_cast<std::size_t>(button)]);
+    return;
+  }
+  PlayButtonSound();
+  UsePlayerAbility(button);
+}
+
+void TForm15::AbilityButtonMouseUp(int button, ui::MouseButton mouse) {
+  if (Reorderable(button)) {
+    // A press of 500 ms or longer was a drag: its release uses nothing.
+    if (!SkillIconDragTimer.Running()) return;
+    SkillIconDragTimer.SetEnabled(false);
+  }
+  UseOrShowInfo(button, mouse);
+}
+
+void TForm15::UseOrShowInfo(int button, ui::MouseButton mouse) {
+  const std::int32_t slot = AbilityButtonSlot(button, AbilityBarPage);
+  if (mouse == ui::MouseButton::Right) {
+    if (button == 4)
+      ShowSkillPopupFor(AbilityBar[static_cast<std::size_t>(slot)], ShipSpecialOf(PlayerShip));
+    else
+      ShowSkillPopup(AbilityBar[static_cast<std::size_t>(slot)]);
+    return;
+  }
+  PlayButtonSound();
+  UsePlayerAbility(slot);
+}
+
+void TForm15::SkillIconDragTimerTimer() {
+  SkillIconDragTimer.SetEnabled(false);
+  const int button = SkillIconDragTimer.Tag;
+  if (!Reorderable(button)) return;
+  // The drag starts once the held mouse has moved 4 pixels.
+  AbilityButton(button).BeginDrag(false, 4);
+}
+
+void TForm15::AbilityButtonDragOver(int button, bool& accept) {
+  // Only a drag of the bar's own buttons lands here.
+  accept = AbilityDragSource != 0 && button >= 4;
+}
+
+void TForm15::AbilityButtonDragDrop(int button) {
+  if (!Reorderable(button)) {
+    AbilityDropTarget = 0;
+    return;
+  }
+  AbilityDropTarget = AbilityButtonSlot(button, AbilityBarPage);
+  SwapAbilityBarSlots(AbilityDragSource, AbilityDropTarget);
+  UpdateAbilityBar();
+  UpdateAbilityHints();
+}
+
+void TForm15::ShowBarPage(std::int32_t page) {
+  AbilityBarPage = page;
+  UpdateAbilityBar();
+  UpdateAbilityHints();
+}
+
+// ---- The information pop-up
+
+void TForm15::ShowSkillPopup(std::int32_t ability) {
+  PlayButtonSound();
+  const SkillInfo info = GetSkillInfo(ability);
+  if (!info.combatPopupFilled) return;  // nothing for an empty slot: the pop-up stays as it was
+  const SkillInfoTexts& texts = info.combatPopup;
+  Popup_Image.LoadPicture(texts.picture);
+  Popup_Name.SetCaption(texts.name);
+  Popup_Heading.SetCaption(info.combatHeading);
+  Popup_Quote.SetCaption(texts.quote);
+  Popup_Text.SetCaption(texts.text);
+  Popup_Requirement.SetCaption(texts.requirement);
+  Popup_Details.SetCaption(texts.details);
+  PopupInterface_Panel.SetBounds(205, 52, PopupInterface_Panel.Width(), PopupInterface_Panel.Height());
+  PopupInterface_Panel.Show();
+  PopupInterface_Panel.BringToFront();
+}
+
+void TForm15::ShowSkillPopupFor(std::int32_t ability, std::int32_t special) {
+  const std::int32_t kept = ShipSpecialKind;
+  ShipSpecialKind = special;
+  ShowSkillPopup(ability);
+  ShipSpecialKind = kept;
+}
+
+void TForm15::Popup_Interface2_TextClick() {
+  PlayButtonSound();
+  PopupInterface_Panel.Hide();
+}
+
+void TForm15::SetHighlight(std::int32_t hover) {
+  if (CombatScreenHover == hover) return;
+  if (CombatScreenHover == 1) Interface5.LoadPicture(kEndTurnPicture);
+  if (CombatScreenHover == 2) Popup_Interface2.LoadPicture(kCloseButtonPicture);
+  if (hover == 1) Interface5.LoadPicture(kEndTurnHighlighted);
+  if (hover == 2) Popup_Interface2.LoadPicture(kCloseButtonHighlighted);
+  CombatScreenHover = hover;
+}
+
+// ---- The end of the turn and the other controls
+
+void TForm15::Button1Click() {
+  // A click during the enemy's turn or after the fight does nothing.
+  if (ShipCombatOver != 0 || IsEnemyTurn()) return;
+  const std::string question = EndTurnQuestion();
+  if (!question.empty()) {
+    FMessage4Result = 0;
+    CallScreen(Screens().ShowMessage4, std::string("Really?"), question);
+    if (FMessage4Result != 1) return;
+  }
+  StartEnemyTurn();
+}
+
+void TForm15::SpecialEventPanelMouseDown() {
+  const std::int32_t kind = CombatSituation[TCombatSituation::Kind];
+  const std::int32_t sizeClass = SizeClass(Side::Player);
+  CallScreen(Screens().ShowMessage1, std::string("Special event:"), CombatSituationDialogText(),
+             CombatSituationIcon(kind, sizeClass));
+}
+
+void TForm15::BlindCompatibility_Label1Click() {
+  TimerPlayerMessage.SetInterval(1200);
+  TimerEnemyMessage.SetInterval(1200);
+  CombatTimers.PlayerMessage = 1200;
+  CombatTimers.EnemyMessage = 1200;
+  BlindCompatibilityMode = 0;
+  CallScreen(Screens().ShowMessage3, std::string("Compatibility mode"),
+             std::string("The compatibility mode for the blind and visually impaired has been turned off."));
+  // The skill tree's and the shipyard's labels come with those screens.
+  CallScreen(Screens().UpdateTravelScreenReaderLabels);
+  UpdateCombatScreenReaderLabels();
+  if (Form11) Form11->UpdateRaceScreenReaderLabels();
+  if (Form16) Form16->UpdateEquipmentScreenReaderLabels();
+}
+
+void TForm15::Image9DblClick() {
+  PlayButtonSound();
+  CallScreen(Screens().ShowCheatScreen);
+}
+
+void TForm15::FormCloseQuery(bool& canClose) {
+  if (ShipCombatOver == 1) {
+    canClose = true;
+    return;
+  }
+  PlayButtonSound();
+  FMessage4Result = 0;
+  CallScreen(Screens().ShowMessage4, std::string("Quit game?"),
+             std::string("Do you really wish to quit this game? (No retiring, no highscore)"));
+  canClose = FMessage4Result == 1;
+  if (!canClose) return;
+  GameEnded = true;
+  CallScreen(Screens().CloseNavigationScreen);
+}

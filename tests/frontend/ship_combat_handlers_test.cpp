@@ -1,0 +1,388 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat/action_costs.h"
+#include "combat/combat_screen_pictures.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "combat/turn_engine.h"
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/random.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+
+std::vector<std::int32_t> enemyActions;
+// The enemy's action that shows its message and so pauses its script.
+std::int32_t pauseOn = -1;
+
+void RecordEnemyAction(std::int32_t ability) {
+  enemyActions.push_back(ability);
+  if (ability != pauseOn) return;
+  EnemyShip[TShipRecord::ScriptWaiting] = 1;
+  CallScreen(Screens().ShowCombatMessage, 1, std::string("Enemy"), std::string("The enemy acts."));
+}
+
+// A fight set up by the fight's own set-up on the real combat screen: the
+// player's fighter with a laser against a fighter of the same class.
+class CombatScreenHandlers : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    ClearGameState();
+    BlindCompatibilityMode = 0;
+    TutorialActive = 0;
+    AutoNextTurn = 0;
+    enemyActions.clear();
+    pauseOn = -1;
+    EnemyCombatAction = &RecordEnemyAction;
+    PlayerShip[TShipRecord::Alive] = 1;
+    PlayerShip[TShipRecord::ShipType] = 1;
+    PlayerShip[TShipRecord::GunModel] = 1;
+    PlayerShip[TShipRecord::Shields] = 100;
+    PlayerShip[TShipRecord::System] = 1;
+    PlayerShip[TShipRecord::CargoCapacity] = 40;
+    StarSystems[1][TStarSystemRecord::Exists] = 1;
+    StarSystems[1][TStarSystemRecord::Owner] = faOuterRim;
+    Player[TPlayerRecord::Faction] = faFederation;
+    Player[TPlayerRecord::Rank] = 5;
+    Player[TPlayerRecord::ExperienceLevel] = 1;
+    Player[TPlayerRecord::Profession] = 1;
+    OwnedAbilities[abFireGuns] = 1;
+    {
+      ScriptedDraws setup{0, 0, 99};  // the enemy's droids and gun; no situation
+      SetupShipCombat(1, faCoalition, 2, 1);
+    }
+    AbilityBarPage = 0;
+    AbilityDragSource = 0;
+    AbilityDropTarget = 0;
+    UpdateCombatScreen();
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+    f.PopupInterface_Panel.Hide();
+  }
+  void TearDown() override {
+    EnemyCombatAction = nullptr;
+    f.FormClose();
+    f.Hide();
+    GameEnded = false;
+  }
+  // The pointer at the middle of `to`, in the coordinates of `from`.
+  static QPoint Over(ui::ControlEvents& from, ui::ControlEvents& to) {
+    return from.Widget().mapFromGlobal(to.Widget().mapToGlobal(to.Widget().rect().center()));
+  }
+  // Holds a button of the bar until the hold has become a drag.
+  void Hold(int button) {
+    ui::testing::MouseDown(f.AbilityButton(button), Qt::LeftButton);
+    ASSERT_TRUE(ui::testing::ProcessEventsUntil([this] { return !f.SkillIconDragTimer.Running(); }));
+  }
+  void DragTo(int from, ui::ControlEvents& to) {
+    ui::testing::MoveMouse(f.AbilityButton(from), Over(f.AbilityButton(from), to), Qt::LeftButton);
+  }
+  void DropOn(int from, ui::ControlEvents& to) {
+    DragTo(from, to);
+    ui::testing::MouseUp(f.AbilityButton(from), Qt::LeftButton, Over(f.AbilityButton(from), to));
+  }
+  static void RedrawBar() { CallScreen(Screens().UpdateCombatAbilityBar); }
+  static std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
+  TForm15& f = *Form15;
+};
+
+TEST_F(CombatScreenHandlers, AShortClickUsesTheSlotOfTheShownPageAndAHoldReordersTheBar) {
+  AbilityBar[13] = abShieldBoost;
+  AbilityBar[15] = abFireGuns;
+  AbilityCooldowns[13] = 2;
+  AbilityCooldowns[15] = 0;
+  f.Show();
+  Click(f.ArrowButtonDown);
+  ASSERT_EQ(AbilityBarPage, 1);
+  EXPECT_EQ(f.AbilityButton(7).PictureName(), GetAbilityIcon(abFireGuns) + "_on.jpg");
+
+  ScriptedDraws miss{99};
+  Click(f.AbilityButton(7));  // a release well within 500 ms: slot 15 fires
+  EXPECT_EQ(Points(), 5 - PlayerActionCost(abFireGuns));
+  EXPECT_TRUE(f.PlayerMessage1_Text.Visible());
+
+  // Held 500 ms and dropped on button 5: slots 15 and 13 swap with their
+  // cooldowns, and the release fires nothing.
+  const std::int32_t before = Points();
+  Hold(7);
+  DropOn(7, f.AbilityButton(5));
+  EXPECT_EQ(AbilityBar[13], abFireGuns);
+  EXPECT_EQ(AbilityBar[15], abShieldBoost);
+  EXPECT_EQ(AbilityCooldowns[13], 0);
+  EXPECT_EQ(AbilityCooldowns[15], 2);
+  EXPECT_EQ(Points(), before);
+  EXPECT_EQ(f.AbilityButton(5).PictureName(), GetAbilityIcon(abFireGuns) + "_on.jpg");
+  Click(f.ArrowButtonUp);
+  EXPECT_EQ(AbilityBarPage, 0);
+}
+
+TEST_F(CombatScreenHandlers, ADragCarriedOverTheDownArrowSwapsWithTheSecondPage) {
+  AbilityBar[5] = abRecharge;
+  AbilityBar[14] = abShieldBoost;
+  AbilityBar[6] = abEvading;
+  RedrawBar();
+  f.Show();
+  Hold(5);
+  DragTo(5, f.ArrowButtonDown);
+  EXPECT_EQ(AbilityBarPage, 1);  // the bar shows the second page while dragging
+  DropOn(5, f.AbilityButton(6));
+  EXPECT_EQ(AbilityBar[5], abShieldBoost);
+  EXPECT_EQ(AbilityBar[14], abRecharge);
+  EXPECT_EQ(AbilityBar[6], abEvading);
+}
+
+TEST_F(CombatScreenHandlers, HoldsThatDropNowhereOrOnTheFixedButtonsChangeNothing) {
+  AbilityBar[4] = abShipSpecial;
+  AbilityBar[9] = abFireGuns;
+  AbilityBar[12] = abFireGuns;
+  const AbilityList bar = AbilityBar;
+  RedrawBar();
+  f.Show();
+  // Held a second and released without moving: nothing is used.
+  Hold(9);
+  ui::testing::ProcessEvents(500);
+  ui::testing::MouseUp(f.AbilityButton(9), Qt::LeftButton);
+  EXPECT_EQ(Points(), 5);
+  // Dropped on button 4 or 12: no swap.
+  for (int fixed : {4, 12}) {
+    Hold(9);
+    DropOn(9, f.AbilityButton(fixed));
+    EXPECT_EQ(AbilityDropTarget, 0) << fixed;
+    EXPECT_EQ(AbilityBar, bar) << fixed;
+  }
+  // Button 12 starts no drag: held and released, it acts like a click.
+  ScriptedDraws miss{99};
+  ui::testing::MouseDown(f.AbilityButton(12), Qt::LeftButton);
+  ui::testing::ProcessEvents(600);
+  ui::testing::MoveMouse(f.AbilityButton(12), Over(f.AbilityButton(12), f.AbilityButton(9)), Qt::LeftButton);
+  ui::testing::MouseUp(f.AbilityButton(12), Qt::LeftButton);
+  EXPECT_EQ(Points(), 5 - PlayerActionCost(abFireGuns));
+  EXPECT_EQ(AbilityBar, bar);
+}
+
+TEST_F(CombatScreenHandlers, RightClicksShowTheInformationAndUseNothing) {
+  f.Show();
+  ui::testing::MouseDown(f.AbilityButton(2), Qt::RightButton);
+  EXPECT_TRUE(f.PopupInterface_Panel.Visible());
+  EXPECT_EQ(f.Popup_Name.Caption(), GetAbilityName(abFireMissiles));
+  EXPECT_EQ(f.Popup_Heading.Caption(), "Quote:");
+  EXPECT_EQ(f.PopupInterface_Panel.Left(), 205);
+  EXPECT_EQ(Points(), 5);
+
+  // The enemy's ship special in its effect icons shows the enemy's special.
+  EnemyShip[TShipRecord::ShipType] = 6;  // a ship with a special
+  EnemyEffects[1][TEffectSlot::Active] = 1;
+  EnemyEffects[1][TEffectSlot::Ability] = abShipSpecial;
+  CallScreen(Screens().UpdateActiveModifiers);
+  ui::testing::MouseDown(f.EnemyModImage[1], Qt::RightButton);
+  EXPECT_EQ(f.Popup_Heading.Caption(), "What\u00B4s this?");
+  EXPECT_NE(f.Popup_Name.Caption(), GetAbilityName(abFireMissiles));
+  EXPECT_FALSE(f.Popup_Image.PictureMissing());
+
+  Click(f.Popup_Interface2_Text);
+  EXPECT_FALSE(f.PopupInterface_Panel.Visible());
+}
+
+// The end-of-turn question, answered through the real dialog.
+struct EndTurnCase {
+  std::int32_t points;
+  int stun;  // the enemy's pulse on the player: 0 none, abEmp or abEmpII
+  std::uint8_t tutorial;
+  bool asks;
+};
+
+class EndTurnQuestionCases : public CombatScreenHandlers, public ::testing::WithParamInterface<EndTurnCase> {};
+
+TEST_P(EndTurnQuestionCases, AsksOnlyWithPointsLeft) {
+  const EndTurnCase c = GetParam();
+  PlayerShip[TShipRecord::ActionPoints] = c.points;
+  TutorialActive = c.tutorial;
+  TutorialStep = 30;
+  if (c.stun) {
+    EnemyEffects[1][TEffectSlot::Active] = 1;
+    EnemyEffects[1][TEffectSlot::Ability] = c.stun;
+  }
+  f.Show();
+  if (c.asks) {
+    // No keeps the player's turn; Yes ends it.
+    ExpectModal("TFMessage4", [](ui::Form&) {
+      EXPECT_EQ(FMessage4->Topic.Caption(), "Really?");
+      Click(FMessage4->Interface3);
+    });
+    Click(f.Label1);
+    EXPECT_FALSE(IsEnemyTurn());
+    EXPECT_EQ(CombatTurn, 0);
+    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+  }
+  Click(f.Label1);
+  EXPECT_EQ(CombatTurn, 1);  // the enemy's turn ran through
+  EXPECT_FALSE(enemyActions.empty());
+  TutorialActive = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, EndTurnQuestionCases,
+                         ::testing::Values(EndTurnCase{5, 0, 0, true}, EndTurnCase{5, abEmp, 0, false},
+                                           EndTurnCase{5, abEmpII, 0, true}, EndTurnCase{3, 0, 0, false},
+                                           EndTurnCase{3, 0, 1, true}, EndTurnCase{1, 0, 1, false}));
+
+TEST_F(CombatScreenHandlers, TheEndOfTurnDoesNothingDuringTheEnemysTurn) {
+  pauseOn = abFireGuns;
+  PlayerShip[TShipRecord::ActionPoints] = 0;
+  f.Show();
+  Click(f.Interface5);
+  ASSERT_TRUE(IsEnemyTurn());
+  const std::size_t acted = enemyActions.size();
+  Click(f.Interface5);  // no question, no second enemy turn
+  EXPECT_EQ(enemyActions.size(), acted);
+  EXPECT_TRUE(ui::testing::ModalLog().empty());
+}
+
+// The enemy's message timer resumes its script only once no dialog is open
+// over the screen, and never once the fight is over.
+TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
+  pauseOn = abFireGuns;
+  PlayerShip[TShipRecord::ActionPoints] = 0;
+  f.TimerEnemyMessage.SetInterval(20);
+  f.Show();
+  Click(f.Interface5);
+  ASSERT_TRUE(IsEnemyTurn());
+  ASSERT_EQ(EnemyShip[TShipRecord::ScriptWaiting], 1);
+  const std::size_t acted = enemyActions.size();
+
+  ExpectModal("TFMessage3", [&](ui::Form&) {
+    ui::testing::ProcessEvents(150);  // several ticks of the enemy's timer
+    EXPECT_EQ(enemyActions.size(), acted);
+    EXPECT_TRUE(IsEnemyTurn());
+    EXPECT_FALSE(f.EnemyMessage1_Text.Visible());  // the message itself is gone
+    EXPECT_TRUE(f.TimerEnemyMessage.Running());
+    Click(FMessage3->Interface2);
+  });
+  ui::testing::MouseDown(f.MissilePic, Qt::LeftButton);  // the missile notice
+  EXPECT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }));
+  EXPECT_GT(enemyActions.size(), acted);
+  EXPECT_EQ(CombatTurn, 1);
+
+  // The fight ends while the enemy waits: its timer never resumes it.
+  PlayerShip[TShipRecord::ActionPoints] = 0;
+  Click(f.Interface5);
+  ASSERT_TRUE(IsEnemyTurn());
+  const std::size_t second = enemyActions.size();
+  ShipCombatOver = 1;
+  ui::testing::ProcessEvents(100);
+  EXPECT_EQ(enemyActions.size(), second);
+  EXPECT_FALSE(f.TimerEnemyMessage.Running());
+  f.TimerEnemyMessage.SetInterval(1200);
+}
+
+TEST_F(CombatScreenHandlers, NoticesOfTheRadarsAndTheSituation) {
+  PlayerShip[TShipRecord::Reinforcements] = 3;
+  CallScreen(Screens().UpdateReinforcementRadar);
+  CombatSituation[TCombatSituation::Active] = 1;
+  CombatSituation[TCombatSituation::Kind] = 12;  // on a fighter: the virus
+  CallScreen(Screens().ShowCombatSituation);
+  f.Show();
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Caption(), "Reinforcements");
+    EXPECT_EQ(FMessage3->LabelText.Caption(),
+              "Your reinforcements are approaching, but are still 3 turns away. Reinforcements are space fighters of "
+              "your own faction send out to help you.");
+    Click(FMessage3->Interface2);
+  });
+  ui::testing::MouseDown(f.ReinforcementsRadarImage_Left, Qt::LeftButton);
+  ExpectModal("TFMessage1", [](ui::Form&) {
+    EXPECT_EQ(FMessage1->Topic.Caption(), "Special event:");
+    EXPECT_EQ(FMessage1->LabelText.Caption().substr(0, 36), "Your ship computer has been infected");
+    EXPECT_EQ(FMessage1->Image1.PictureName(), "CombatEventIcon_ComputerVirus.jpg");
+    Click(FMessage1->Interface6);
+  });
+  ui::testing::MouseDown(f.SpecialEventLabel, Qt::LeftButton);
+  EXPECT_EQ(ui::testing::ModalLog().size(), 2u);
+}
+
+TEST_F(CombatScreenHandlers, HighlightsFollowThePointer) {
+  f.Show();
+  f.PopupInterface_Panel.Show();
+  ui::testing::MoveMouse(f.Label1);
+  EXPECT_EQ(CombatScreenHover, 1);
+  EXPECT_EQ(f.Interface5.PictureName(), "Screen_KLEINON_05.jpg");
+  ui::testing::MoveMouse(f.Popup_Interface2_Text);
+  EXPECT_EQ(CombatScreenHover, 2);
+  EXPECT_EQ(f.Interface5.PictureName(), "Screen_KLEIN_05.jpg");
+  EXPECT_EQ(f.Popup_Interface2.PictureName(), "skill_desc_02b.jpg");
+  ui::testing::MoveMouse(f.Image1);
+  EXPECT_EQ(CombatScreenHover, 0);
+  EXPECT_EQ(f.Popup_Interface2.PictureName(), "skill_desc_02.jpg");
+}
+
+// Closing the screen during the fight asks whether to quit the game.
+TEST_F(CombatScreenHandlers, ClosingDuringTheFightAsksQuitGame) {
+  ExpectModal("TForm15", [this](ui::Form&) {
+    ExpectModal("TFMessage4", [](ui::Form&) {
+      EXPECT_EQ(FMessage4->Topic.Caption(), "Quit game?");
+      Click(FMessage4->Interface3);  // No
+    });
+    ui::testing::CloseMainWindow();
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(f.InModalLoop());
+    EXPECT_FALSE(GameEnded);
+    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });  // Yes
+    ui::testing::CloseMainWindow();
+  });
+  CallScreen(Screens().ShowShipCombatScreen);
+  EXPECT_FALSE(f.InModalLoop());
+  EXPECT_TRUE(GameEnded);
+}
+
+// A whole fight on the real screen: the player's clicks fire the guns, each
+// shot's roll scripted to hit, and end the turns until the enemy explodes.
+TEST_F(CombatScreenHandlers, AWholeFightWonByClicks) {
+  RandSeed(7);
+  pauseOn = abFireGuns;  // the enemy's turns pause on their messages
+  CombatTimers.EnemyMessage = 20;
+  ExpectModal("TFMessage1", [](ui::Form&) {
+    EXPECT_EQ(FMessage1->Topic.Caption(), "Well done!");
+    Click(FMessage1->Interface6);
+  });
+  ExpectModal("TFMessage6", [](ui::Form&) { Click(FMessage6->Interface6); });
+  ExpectModal("TFMessage7", [](ui::Form&) { Click(FMessage7->Interface6); });
+  int shots = 0;
+  ExpectModal("TForm15", [&](ui::Form&) {
+    for (int round = 0; round < 40 && EnemyShip[TShipRecord::Alive] > 0; ++round) {
+      while (EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns)) {
+        ScriptedDraws hit{0};
+        Click(f.AbilityButton(1));
+        ++shots;
+      }
+      if (EnemyShip[TShipRecord::Alive] <= 0) break;
+      PlayerShip[TShipRecord::Shields] = 100;  // the enemy never wins here
+      Click(f.Label1);
+      ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }));
+    }
+  });
+  CallScreen(Screens().ShowShipCombatScreen);
+  CombatTimers.EnemyMessage = 1200;
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+  EXPECT_GT(shots, 1);
+  EXPECT_FALSE(f.InModalLoop());
+  const std::vector<std::string> tail(ui::testing::ModalLog().end() - 3, ui::testing::ModalLog().end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"TFMessage1", "TFMessage6", "TFMessage7"}));
+}
+
+}  // namespace
