@@ -1,5 +1,7 @@
 #include "fight_fixture.h"
 
+#include "tests/combat/fight_player.h"
+
 FightRecord& Record() {
   static FightRecord record;
   return record;
@@ -55,18 +57,7 @@ void FightTest::SetUp() {
   s.SetCombatEndTurnEnabled = [](bool enabled) { Record().calls.push_back(enabled ? "end turn on" : "end turn off"); };
 
   // The player: a fighter of rank 5 with a laser and nobody aboard.
-  PlayerShip[TShipRecord::Alive] = 1;
-  PlayerShip[TShipRecord::ShipType] = kStarwolf;
-  PlayerShip[TShipRecord::Shields] = 100;
-  PlayerShip[TShipRecord::System] = 1;
-  PlayerShip[TShipRecord::CargoCapacity] = 40;
-  StarSystems[1][TStarSystemRecord::Exists] = 1;
-  StarSystems[1][TStarSystemRecord::Owner] = faOuterRim;
-  Player[TPlayerRecord::Faction] = faFederation;
-  Player[TPlayerRecord::Rank] = 5;
-  Player[TPlayerRecord::ExperienceLevel] = 1;
-  Player[TPlayerRecord::Profession] = 1;
-  OwnedAbilities[abFireGuns] = 1;
+  SetUpFightingPlayer(kStarwolf);
 }
 
 void FightTest::TearDown() {

@@ -18,6 +18,7 @@
 #include "state/random.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "tests/combat/fight_player.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 
@@ -52,19 +53,8 @@ class CombatScreenHandlers : public ::testing::Test {
     enemyActions.clear();
     pauseOn = -1;
     EnemyCombatAction = &RecordEnemyAction;
-    PlayerShip[TShipRecord::Alive] = 1;
-    PlayerShip[TShipRecord::ShipType] = 1;
+    SetUpFightingPlayer(1);
     PlayerShip[TShipRecord::GunModel] = 1;
-    PlayerShip[TShipRecord::Shields] = 100;
-    PlayerShip[TShipRecord::System] = 1;
-    PlayerShip[TShipRecord::CargoCapacity] = 40;
-    StarSystems[1][TStarSystemRecord::Exists] = 1;
-    StarSystems[1][TStarSystemRecord::Owner] = faOuterRim;
-    Player[TPlayerRecord::Faction] = faFederation;
-    Player[TPlayerRecord::Rank] = 5;
-    Player[TPlayerRecord::ExperienceLevel] = 1;
-    Player[TPlayerRecord::Profession] = 1;
-    OwnedAbilities[abFireGuns] = 1;
     {
       ScriptedDraws setup{0, 0, 99};  // the enemy's droids and gun; no situation
       SetupShipCombat(1, faCoalition, 2, 1);
