@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/ability_rows.h"
 #include "combat/action_costs.h"
 #include "combat/combat_display.h"
 #include "combat/combat_services.h"
@@ -139,9 +140,7 @@ constexpr EnemyTimedEffect kTimedEffects[] = {
 };
 
 const EnemyTimedEffect* FindTimedEffect(std::int32_t ability) {
-  for (const EnemyTimedEffect& effect : kTimedEffects)
-    if (effect.ability == ability) return &effect;
-  return nullptr;
+  return FindAbilityRow(kTimedEffects, ability);
 }
 
 void StartTimedEffect(const EnemyTimedEffect& effect) {

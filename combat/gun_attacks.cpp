@@ -1,5 +1,6 @@
 #include "combat/gun_attacks.h"
 
+#include "combat/ability_rows.h"
 #include "state/ability_tables.h"
 
 namespace {
@@ -10,9 +11,7 @@ std::int32_t ScatterAdjustment(std::int32_t chance) { return chance / 4; }
 }  // namespace
 
 const GunAttack* FindGunAttack(std::span<const GunAttack> table, std::int32_t ability) {
-  for (const GunAttack& attack : table)
-    if (attack.ability == ability) return &attack;
-  return nullptr;
+  return FindAbilityRow(table, ability);
 }
 
 ChanceAdjustment GunAttackAdjustment(std::int32_t ability) {

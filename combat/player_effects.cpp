@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/ability_rows.h"
 #include "combat/action_costs.h"
 #include "combat/combat_display.h"
 #include "combat/combat_log.h"
@@ -58,9 +59,7 @@ constexpr TimedEffect kTimedEffects[] = {
 };
 
 const TimedEffect* FindTimedEffect(std::int32_t ability) {
-  for (const TimedEffect& effect : kTimedEffects)
-    if (effect.ability == ability) return &effect;
-  return nullptr;
+  return FindAbilityRow(kTimedEffects, ability);
 }
 
 void PlayAbilitySound() { CallScreen(Screens().PlayAbilitySound); }
@@ -292,9 +291,7 @@ void TradeEffects(const EffectTrade& trade) {
 }
 
 const EffectTrade* FindEffectTrade(std::int32_t ability) {
-  for (const EffectTrade& trade : kEffectTrades)
-    if (trade.ability == ability) return &trade;
-  return nullptr;
+  return FindAbilityRow(kEffectTrades, ability);
 }
 
 constexpr int kMissileDrop = 4, kFastMissileRacks = 9, kAntiPhaseEmitter = 12, kWideGauge = 14;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/ability_rows.h"
 #include "combat/action_costs.h"
 #include "combat/boarding_defenders.h"
 #include "combat/combat_display.h"
@@ -59,9 +60,7 @@ constexpr Escape kEscapes[] = {
 };
 
 const Escape* FindEscape(std::int32_t ability) {
-  for (const Escape& escape : kEscapes)
-    if (escape.ability == ability) return &escape;
-  return nullptr;
+  return FindAbilityRow(kEscapes, ability);
 }
 
 bool Blocked(const Escape& escape) {
