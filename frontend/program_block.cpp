@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
 #include "audio/sound_effects.h"
@@ -40,11 +41,12 @@
 #include "trade/screens/trade_window.h"
 #include "trade/trade_rule_calls.h"
 #include "ui/button_sound.h"
+#include "ui/font_database_warm_up.h"
 
 namespace {
 
-// The forms live until the process ends; none is created later. Each is
-// destroyed with its instance cleared, the last created first.
+// The forms live until the process ends. Each is destroyed with its instance
+// cleared, the last created first.
 std::vector<std::function<void()>>& Destroyers() {
   static std::vector<std::function<void()>> destroyers;
   return destroyers;
@@ -52,6 +54,7 @@ std::vector<std::function<void()>>& Destroyers() {
 
 template <class T>
 void Create(T*& instance) {
+  if (instance != nullptr) return;
   static std::unique_ptr<T> storage;
   storage = std::make_unique<T>();
   instance = storage.get();
@@ -62,67 +65,149 @@ void Create(T*& instance) {
   });
 }
 
+template <auto& Instance>
+void Make() {
+  Create(Instance);
+}
+
+struct FormMaker {
+  void (*make)();
+  bool forStartMenu;  // shown by the start menu's first frame, or needed before it
+};
+
+// The program's order. The start menu's first frame needs the backdrop and the
+// start menu; the launch sequence loads a picture into the navigation screen
+// and may tell of an unreadable file with the third notice.
+constexpr FormMaker kForms[] = {
+    {&Make<Fbackground>, true},
+    {&Make<Form1>, true},
+    {&Make<Form2>, true},
+    {&Make<Form4>, false},
+    {&Make<Form6>, false},
+    {&Make<Form7>, false},
+    {&Make<FMessage1>, false},
+    {&Make<Form5>, false},
+    {&Make<Form10>, false},
+    {&Make<Form12>, false},
+    {&Make<Form13>, false},
+    {&Make<Form14>, false},
+    {&Make<FMessage2>, false},
+    {&Make<Form15>, false},
+    {&Make<Form16>, false},
+    {&Make<Form17>, false},
+    {&Make<Form42>, false},
+    {&Make<FMessage3>, true},
+    {&Make<FMessage4>, false},
+    {&Make<Form18>, false},
+    {&Make<Form19>, false},
+    {&Make<Form20>, false},
+    {&Make<Form21>, false},
+    {&Make<Form22>, false},
+    {&Make<FMessage5>, false},
+    {&Make<FMessage6>, false},
+    {&Make<FMessage7>, false},
+    {&Make<FMessage8>, false},
+    {&Make<Form24>, false},
+    {&Make<Form25>, false},
+    {&Make<Form26>, false},
+    {&Make<Form23>, false},
+    {&Make<FMessage9>, false},
+    {&Make<FRetire2>, false},
+    {&Make<Form28>, false},
+    {&Make<Form29>, false},
+    {&Make<Form30>, false},
+    {&Make<Form32>, false},
+    {&Make<Form33>, false},
+    {&Make<Form34>, false},
+    {&Make<Form35>, false},
+    {&Make<Form36>, false},
+    {&Make<Form37>, false},
+    {&Make<Form38>, false},
+    {&Make<Form39>, false},
+    {&Make<Form40>, false},
+    {&Make<Form11>, false},
+    {&Make<Form31>, false},
+    {&Make<Form41>, false},
+    {&Make<FMessage10>, false},
+    {&Make<Form44>, false},
+    {&Make<Form45>, false},
+};
+
+// Makes the other screens once the start menu's first frame is painted, or at
+// once when input or a close comes first, so that no handler finds a screen
+// missing.
+class OtherFormsMaker : public QObject {
+ public:
+  OtherFormsMaker() { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Paint:
+        if (watched == Form1 && !posted_) {
+          posted_ = true;
+          QTimer::singleShot(0, this, [this] { Finish(); });
+        }
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::Close:
+      case QEvent::Wheel:
+        Finish();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Finish() {
+    qApp->removeEventFilter(this);
+    CreateOtherForms();
+  }
+  bool posted_ = false;
+};
+
 }  // namespace
 
-void CreateForms() {
+void CreateStartForms() {
   ui::SetButtonSound(&PlayButtonSound);
-  Create(Fbackground);
-  Create(Form1);
-  Create(Form2);
-  Create(Form4);
-  Create(Form6);
-  Create(Form7);
-  Create(FMessage1);
-  Create(Form5);
-  Create(Form10);
-  Create(Form12);
-  Create(Form13);
-  Create(Form14);
-  Create(FMessage2);
-  Create(Form15);
-  Create(Form16);
-  Create(Form17);
-  Create(Form42);
-  Create(FMessage3);
-  Create(FMessage4);
-  Create(Form18);
-  Create(Form19);
-  Create(Form20);
-  Create(Form21);
-  Create(Form22);
-  Create(FMessage5);
-  Create(FMessage6);
-  Create(FMessage7);
-  Create(FMessage8);
-  Create(Form24);
-  Create(Form25);
-  Create(Form26);
-  Create(Form23);
-  Create(FMessage9);
-  Create(FRetire2);
-  Create(Form28);
-  Create(Form29);
-  Create(Form30);
-  Create(Form32);
-  Create(Form33);
-  Create(Form34);
-  Create(Form35);
-  Create(Form36);
-  Create(Form37);
-  Create(Form38);
-  Create(Form39);
-  Create(Form40);
-  Create(Form11);
-  Create(Form31);
-  Create(Form41);
-  Create(FMessage10);
-  Create(Form44);
-  Create(Form45);
+  for (const FormMaker& form : kForms)
+    if (form.forStartMenu) form.make();
   InstallDialogScreenCalls();
+}
+
+void CreateOtherForms() {
+  for (const FormMaker& form : kForms)
+    if (!form.forStartMenu) form.make();
   InstallFlightScreenCalls();
   InstallTradeWindowScreenCalls();
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();
+}
+
+void CreateForms() {
+  CreateStartForms();
+  CreateOtherForms();
+}
+
+void OpenProgramScreens() {
+  // The backdrop is shown first, in the window at its final size: its
+  // pictures decode at the size they are painted while the start menu's
+  // other screens are made.
+  Create(Fbackground);
+  ui::ShowMainWindow(false);
+  Fbackground->Show();
+  CreateStartForms();
+  static OtherFormsMaker* maker = nullptr;
+  delete maker;
+  maker = new OtherFormsMaker;
+  // The launch sequence runs once the window is up, inside the message loop.
+  QTimer::singleShot(0, [] {
+    if (Fbackground) Fbackground->FormActivate();
+  });
 }
 
 void DestroyForms() {
@@ -153,12 +238,10 @@ int ProgramBlock(int argc, char** argv) {
   InstallMissionsRuleCalls();
   InstallCareerRuleCalls();
 
-  CreateForms();
-  Fbackground->Show();
-  ui::ShowMainWindow(false);
-  // The launch sequence runs once the window is up, inside the message loop.
-  QTimer::singleShot(0, [] { Fbackground->FormActivate(); });
+  ui::FontDatabaseWarmUp fonts;
+  OpenProgramScreens();
   const int result = QApplication::exec();
+  fonts.Finish();
   ShutdownSound();
   return result;
 }

@@ -7,6 +7,17 @@ int ProgramBlock(int argc, char** argv);
 // Creates every screen form once, in the program's order, each hidden. Tests
 // call it on the offscreen platform.
 void CreateForms();
+// The two halves of it: the screens the start menu's first frame shows or its
+// launch needs, with the notices' screen calls; then every other screen, with
+// theirs. A screen made already is not made again.
+void CreateStartForms();
+void CreateOtherForms();
+
+// The start once the application object exists: the start menu's screens
+// made, the backdrop shown and the launch sequence started in the message
+// loop. The other screens are made after the start menu's first frame, or at
+// once should a click, a key or a close come before it.
+void OpenProgramScreens();
 
 // Destroys every form CreateForms made, the last created first, and clears
 // their instances (benchmarks and tests that create the screens again).

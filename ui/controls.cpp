@@ -1,5 +1,8 @@
 #include "ui/controls.h"
 
+#include <string>
+#include <vector>
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -36,6 +39,16 @@ void DrawPlaceholder(QPainter& p, const QRect& r, const std::string& name) {
 }  // namespace
 
 void SetPictureLoadObserver(PictureLoadObserver observer) { loadObserver = observer; }
+
+void PrefetchPendingPictures(const QWidget& root) {
+  std::vector<PictureStore::Request> requests;
+  for (const QWidget* child : root.findChildren<QWidget*>()) {
+    const auto* image = dynamic_cast<const Image*>(child);
+    if (image && image->PictureDecodePending() && image->isVisibleTo(&root))
+      requests.push_back({image->PictureName(), image->PrefetchScaledSize()});
+  }
+  PictureStore::Instance().Prefetch(requests);
+}
 
 std::string DisplayedCaption(std::string_view caption) {
   std::string shown;
@@ -164,8 +177,17 @@ void Image::PrepareImage() {
     QSize target = size();
     if (proportional_) target = prepared_.size().scaled(size(), Qt::KeepAspectRatio);
     if (!stretch_ && prepared_.width() <= width() && prepared_.height() <= height()) target = prepared_.size();
-    prepared_ = prepared_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (target == prepared_.size()) return;
+    // A prefetch may have scaled it already, beside the program's own thread.
+    QImage scaled = target == PrefetchScaledSize() ? PictureStore::Instance().TakeScaled(pictureName_, target) : QImage();
+    prepared_ = scaled.isNull() ? prepared_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : scaled;
   }
+}
+
+QSize Image::PrefetchScaledSize() const {
+  const bool masked = transparent_ && LowerAscii(pictureName_).ends_with(".bmp");
+  if (!stretch_ || proportional_ || masked || width() <= 0 || height() <= 0) return {};
+  return size();
 }
 
 void Image::paintEvent(QPaintEvent*) {

@@ -78,6 +78,10 @@ class Image : public Control<QWidget> {
   void Prepare();
   void PrepareImage();
   void DecodePending() const;
+  // The size a stretched picture is painted at whatever its own size, which a
+  // prefetch can scale to ahead; invalid for every other picture.
+  QSize PrefetchScaledSize() const;
+  friend void PrefetchPendingPictures(const QWidget& root);
   mutable QImage picture_;  // as decoded
   mutable bool pending_ = false;  // found on disk, decoded at the first paint
   QImage prepared_;  // scaled or masked for painting
@@ -91,6 +95,10 @@ class Image : public Control<QWidget> {
 // Told of every LoadPicture call, in order (tests check the order of hover swaps).
 using PictureLoadObserver = void (*)(const Image& image, std::string_view fileName);
 void SetPictureLoadObserver(PictureLoadObserver observer);
+
+// Starts decoding, on the picture store's workers, every picture still waiting
+// for its first paint in the images that show when this widget does.
+void PrefetchPendingPictures(const QWidget& root);
 
 // Plain text, never rich text. Transparent by default, so a caption can lie
 // over a picture.

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "ui/accessibility.h"
+#include "ui/controls.h"
 #include "ui/drag.h"
 #include "ui/handler.h"
 
@@ -390,6 +391,9 @@ void Form::Show() {
     shownStamp_ = ++layer.stamp_;
     layer.Place(*this);
     Outer().show();
+    // The pictures this showing paints decode side by side until its paint,
+    // at the sizes the show has given the controls.
+    PrefetchPendingPictures(*this);
   }
   layer.Raise(*this);
   layer.Activate(this);

@@ -4,9 +4,13 @@
 #include <cctype>
 #include <cstdio>
 #include <system_error>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include <QCoreApplication>
 
 #include "state/data_folder.h"
-#include "ui/jpeg_decode.h"
 
 namespace ui {
 
@@ -52,17 +56,6 @@ std::filesystem::path PictureStore::Find(std::string_view name) {
   return DataFolder() / it->second;
 }
 
-QImage PictureStore::Decode(const std::filesystem::path& file, std::string* error) const {
-  const std::string ext = LowerAscii(file.extension().string());
-  if (ext == ".jpg" || ext == ".jpeg") return DecodeJpegFile(file, error);
-  QImage image(QString::fromStdString(file.string()));
-  if (image.isNull()) {
-    if (error) *error = "cannot be decoded";
-    return {};
-  }
-  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-}
-
 void PictureStore::Report(const std::string& name, const std::string& why) {
   if (!reported_.insert(LowerAscii(name)).second) return;
   std::fprintf(stderr, "kestrovan: picture \"%s\" %s\n", name.c_str(), why.c_str());
@@ -92,14 +85,31 @@ QImage PictureStore::Get(std::string_view name) {
   if (QImage cached = Cached(name); !cached.isNull()) return cached;
   const std::string key = LowerAscii(name);
   const std::string shown(name);
-  const auto file = FindOrReport(name);
-  if (file.empty()) return {};
-  std::string error;
-  QImage image = Decode(file, &error);
-  if (image.isNull()) {
-    Report(shown, "cannot be decoded: " + error);
+  DecodedPicture decoded;
+  bool fetched = false;
+  if (const auto ahead = ahead_.find(key); ahead != ahead_.end()) {
+    try {
+      decoded = ahead->second.get();
+      fetched = true;
+    } catch (const std::exception&) {
+      // The decoding stopped before this picture: decoded here instead.
+    }
+    ahead_.erase(ahead);
+    if (!decoded.scaled.isNull()) scaled_[key] = std::move(decoded.scaled);
+  }
+  if (!fetched) {
+    const auto file = FindOrReport(name);
+    if (file.empty()) return {};
+    decoded = DecodePictureFile(file);
+  }
+  if (decoded.image.isNull()) {
+    Report(shown, "cannot be decoded: " + decoded.error);
     return {};
   }
+  return Keep(key, std::move(decoded.image));
+}
+
+QImage PictureStore::Keep(const std::string& key, QImage image) {
   const std::size_t bytes = static_cast<std::size_t>(image.sizeInBytes());
   ages_.push_front(key);
   entries_[key] = Entry{image, bytes, ages_.begin()};
@@ -114,6 +124,59 @@ QImage PictureStore::Get(std::string_view name) {
   return image;
 }
 
+PictureDecoder& PictureStore::Decoder() {
+  if (!decoder_) {
+    // A few workers beside the program's own thread; none on a single core.
+    const unsigned cores = std::thread::hardware_concurrency();
+    decoder_ = std::make_unique<PictureDecoder>(std::clamp(cores, 1u, 5u) - 1);
+    qAddPostRoutine([] { Instance().StopDecoding(); });
+  }
+  return *decoder_;
+}
+
+void PictureStore::Prefetch(std::span<const Request> requests) {
+  KeepFinishedPrefetches();
+  for (const Request& request : requests) {
+    std::string key = LowerAscii(request.name);
+    if (entries_.contains(key) || ahead_.contains(key) || !IsPlainFileName(request.name)) continue;
+    auto file = Find(request.name);
+    if (file.empty()) continue;
+    ahead_.emplace(std::move(key), Decoder().Decode(std::move(file), request.scaledTo));
+  }
+}
+
+void PictureStore::StopDecoding() {
+  decoder_.reset();
+  ahead_.clear();
+}
+
+QImage PictureStore::TakeScaled(std::string_view name, QSize size) {
+  const auto it = scaled_.find(LowerAscii(name));
+  if (it == scaled_.end()) return {};
+  QImage image = std::move(it->second);
+  scaled_.erase(it);
+  return image.size() == size ? image : QImage();
+}
+
+// Prefetched pictures no paint has asked for yet join the cache, under its
+// budget, once they are done; their scaled copies are not kept.
+void PictureStore::KeepFinishedPrefetches() {
+  for (auto it = ahead_.begin(); it != ahead_.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    try {
+      DecodedPicture decoded = it->second.get();
+      if (!decoded.image.isNull()) Keep(it->first, std::move(decoded.image));
+    } catch (const std::exception&) {
+    }
+    it = ahead_.erase(it);
+  }
+}
+
+bool PictureStore::Prefetching(std::string_view name) const { return ahead_.contains(LowerAscii(name)); }
+
 void PictureStore::SetBudget(std::size_t bytes) { budget_ = bytes; }
 
 void PictureStore::Clear() {
@@ -123,6 +186,8 @@ void PictureStore::Clear() {
   files_.clear();
   indexedFolder_.clear();
   reported_.clear();
+  ahead_.clear();  // decodes still running finish unread
+  scaled_.clear();
 }
 
 }  // namespace ui

@@ -8,12 +8,16 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <memory>
+#include <span>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include <QImage>
+
+#include "ui/picture_decoder.h"
 
 namespace ui {
 
@@ -25,14 +29,34 @@ class PictureStore {
   // there is none or the name is not a plain file name.
   std::filesystem::path Find(std::string_view name);
 
-  // The decoded picture, or a null image when it is missing or damaged.
+  // The decoded picture, or a null image when it is missing or damaged. A
+  // picture still decoding ahead is waited for, not decoded again.
   QImage Get(std::string_view name);
+
+  // Starts decoding these pictures on worker threads, ahead of the paint that
+  // needs them, with a copy scaled to the size a request names. Pictures
+  // decoded or on their way already are skipped, and so are missing files and
+  // refused names (Get names those when it is asked).
+  struct Request {
+    std::string name;
+    QSize scaledTo;  // invalid: no scaled copy
+  };
+  void Prefetch(std::span<const Request> requests);
+  bool Prefetching(std::string_view name) const;
+  // The scaled copy a prefetch made of a picture Get has handed out since, if
+  // it has this size; given once. Null otherwise.
+  QImage TakeScaled(std::string_view name, QSize size);
 
   // The picture when it is decoded already, else a null image; decodes nothing.
   QImage Cached(std::string_view name);
   // Whether the picture's file is there, decoding nothing; a refused name or a
   // missing file is named once on standard error, as Get would name it.
   bool Locate(std::string_view name);
+
+  // Stops the decoding workers, dropping what they had not started; a later
+  // prefetch starts them again. The application's end calls it, so no worker
+  // outlives what it uses of Qt.
+  void StopDecoding();
 
   void SetBudget(std::size_t bytes);
   std::size_t Budget() const { return budget_; }
@@ -51,7 +75,9 @@ class PictureStore {
   void IndexFolder();
   std::filesystem::path FindOrReport(std::string_view name);
   void Report(const std::string& name, const std::string& why);
-  QImage Decode(const std::filesystem::path& file, std::string* error) const;
+  QImage Keep(const std::string& key, QImage image);
+  void KeepFinishedPrefetches();
+  PictureDecoder& Decoder();
 
   std::size_t budget_ = 200u * 1024u * 1024u;
   std::size_t cachedBytes_ = 0;
@@ -61,6 +87,9 @@ class PictureStore {
   std::filesystem::file_time_type indexedTime_{};
   std::map<std::string, std::string> files_;  // lower-case name -> name on disk
   std::set<std::string> reported_;
+  std::unordered_map<std::string, std::shared_future<DecodedPicture>> ahead_;  // by lower-case name
+  std::unordered_map<std::string, QImage> scaled_;  // by lower-case name
+  std::unique_ptr<PictureDecoder> decoder_;  // made at the first prefetch
 };
 
 std::string LowerAscii(std::string_view text);

@@ -21,6 +21,7 @@
 #include "state/data_folder.h"
 #include "state/general_data.h"
 #include "tests/bench/exit_after_first_paint.h"
+#include "ui/font_database_warm_up.h"
 #include "ui/form.h"
 
 extern char** environ;
@@ -44,12 +45,9 @@ int LaunchToStartMenu(const char* assets, const char* documents) {
   QApplication app(argc, argv);
   KeepDisplayScaleToThisProgram();
   InstallQtUiTaskPoster();
-  CreateForms();
-  ExitAfterFirstPaint watch;
-  Form1->installEventFilter(&watch);
-  Fbackground->Show();
-  ui::ShowMainWindow(false);
-  QTimer::singleShot(0, [] { Fbackground->FormActivate(); });
+  ui::FontDatabaseWarmUp fonts;
+  OpenProgramScreens();
+  ExitAfterFirstPaint watch(Form1);
   return QApplication::exec();
 }
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -123,6 +124,74 @@ TEST_F(Pictures, OfAFormNotOnScreenAreDecodedAtTheirFirstPaint) {
   form.Hide();
   image.LoadPicture("normal.jpg");
   EXPECT_FALSE(image.PictureDecodePending());
+}
+
+// The pictures of a screen being shown decode on worker threads until its
+// paint; a stretched one comes scaled to its control as well.
+TEST_F(Pictures, OfAScreenBeingShownAreDecodedAheadAtTheSizeTheyArePainted) {
+  Write("gradient.jpg", Qt::green, 64, 48);
+  auto& store = ui::PictureStore::Instance();
+  ui::Form form("Pictures", 200, 200);
+  ui::Image stretched{&form, "Stretched", 0, 0, 96, 72};
+  ui::Image plain{&form, "Plain", 100, 0, 40, 30};
+  ui::Image hidden{&form, "Hidden", 100, 100, 40, 30};
+  ui::Image resized{&form, "Resized", 0, 100, 32, 24};
+  stretched.SetStretch(true);
+  resized.SetStretch(true);
+  stretched.LoadPicture("gradient.jpg");
+  plain.LoadPicture("normal.jpg");
+  hidden.LoadPicture("bright.jpg");
+  hidden.SetVisible(false);
+  resized.LoadPicture("TravelScreen_ShieldBar_3.jpg");
+
+  form.Show();
+  EXPECT_TRUE(store.Prefetching("gradient.jpg"));
+  EXPECT_TRUE(store.Prefetching("normal.jpg"));
+  EXPECT_FALSE(store.Prefetching("bright.jpg")) << "a hidden image is not painted, so not fetched";
+  resized.SetBounds(0, 100, 48, 36);  // after the prefetch asked for 32 x 24
+  const QImage shot = form.grab().toImage();
+  EXPECT_FALSE(store.Prefetching("gradient.jpg"));
+  EXPECT_EQ(store.CachedCount(), 3u);
+
+  // What is painted is what scaling on the spot paints, at the size shown.
+  const auto expectPainted = [&](const ui::Image& image, const std::string& name) {
+    const QImage want = store.Get(name).scaled(image.Width(), image.Height(), Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation);
+    EXPECT_EQ(shot.copy(image.Left(), image.Top(), image.Width(), image.Height()).convertToFormat(want.format()), want)
+        << name;
+  };
+  expectPainted(stretched, "gradient.jpg");
+  expectPainted(resized, "TravelScreen_ShieldBar_3.jpg");
+  EXPECT_GT(shot.pixelColor(120, 15).blue(), 200);
+  form.Hide();
+}
+
+TEST_F(Pictures, APrefetchSkipsMissingFilesAndSurvivesTheDecodingStopping) {
+  auto& store = ui::PictureStore::Instance();
+  std::ofstream(folder_ / "damaged.jpg") << "not a picture";
+  const std::vector<ui::PictureStore::Request> requests = {
+      {"normal.jpg", {}}, {"bright.jpg", {}}, {"NoSuchPicture.jpg", {}}, {"../normal.jpg", {}}, {"damaged.jpg", {}}};
+  store.Prefetch(requests);
+  EXPECT_FALSE(store.Prefetching("NoSuchPicture.jpg"));
+  EXPECT_FALSE(store.Prefetching("../normal.jpg"));
+  store.StopDecoding();  // what the workers had not started is dropped
+  ::testing::internal::CaptureStderr();
+  EXPECT_GT(store.Get("normal.jpg").pixelColor(20, 15).blue(), 200);
+  EXPECT_GT(store.Get("bright.jpg").pixelColor(20, 15).red(), 200);
+  EXPECT_TRUE(store.Get("damaged.jpg").isNull());
+  EXPECT_TRUE(store.Get("NoSuchPicture.jpg").isNull());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("damaged.jpg\" cannot be decoded"), std::string::npos) << err;
+  EXPECT_NE(err.find("NoSuchPicture.jpg\" not found"), std::string::npos) << err;
+
+  // Prefetched pictures nobody painted join the cache at the next prefetch.
+  Write("late.jpg", Qt::cyan);
+  const std::vector<ui::PictureStore::Request> late = {{"late.jpg", {}}};
+  store.Prefetch(late);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (store.Prefetching("late.jpg") && std::chrono::steady_clock::now() < deadline) store.Prefetch({});
+  EXPECT_FALSE(store.Prefetching("late.jpg"));
+  EXPECT_GT(store.Cached("late.jpg").pixelColor(20, 15).green(), 200);
 }
 
 TEST_F(Pictures, AreDecodedOnceAndTheOldestGoPastTheBudget) {

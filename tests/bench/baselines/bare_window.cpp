@@ -13,8 +13,7 @@ int main(int argc, char** argv) {
   QLabel window;
   window.setPixmap(QPixmap(QString::fromLocal8Bit(argv[1])));
   window.resize(800, 600);
-  bench::ExitAfterFirstPaint watch;
-  window.installEventFilter(&watch);
+  bench::ExitAfterFirstPaint watch(&window);
   window.show();
   return QApplication::exec();
 }

@@ -1,0 +1,92 @@
+// The program's start: the start menu's screens first, the others once its
+// first frame is painted, or at once when input comes before that.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <unistd.h>
+
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/empty_forms.h"
+#include "frontend/name_screen.h"
+#include "frontend/program_block.h"
+#include "frontend/start_menu.h"
+#include "navigation/screens/flight_screen.h"
+#include "navigation/screens/navigation_screen.h"
+#include "state/general_data.h"
+#include "state/screen_calls.h"
+#include "ui/form.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DestroyForms();
+    docs_ = fs::temp_directory_path() / ("kv_program_start_" + std::to_string(::getpid()));
+    fs::remove_all(docs_);
+    fs::create_directories(docs_);
+    SetMyDocumentsFolder(docs_);
+  }
+  void TearDown() override { fs::remove_all(docs_); }
+
+  static bool OnlyTheStartMenusScreensExist() {
+    return Fbackground && Form1 && Form2 && FMessage3 && !Form4 && !Form5 && !FMessage1 && !Form45;
+  }
+  static bool EveryScreenExists() { return Fbackground && Form1 && Form2 && Form4 && Form5 && FMessage1 && Form45; }
+
+  // Runs the message loop until the launch sequence has left the start menu
+  // through Exit; the start menu's script checks what exists meanwhile.
+  void RunLaunch() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!menuLeft_ && std::chrono::steady_clock::now() < deadline)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(menuLeft_);
+  }
+
+  fs::path docs_;
+  bool menuLeft_ = false;
+};
+
+TEST_F(ProgramStart, InputBeforeTheFirstFrameFindsEveryScreenMade) {
+  OpenProgramScreens();
+  ASSERT_TRUE(OnlyTheStartMenusScreensExist());
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QCoreApplication::sendEvent(&ui::MainWindow(), &press);
+  EXPECT_TRUE(EveryScreenExists());
+  // The launch posted meanwhile finds no backdrop and does nothing.
+  DestroyForms();
+  QCoreApplication::processEvents();
+}
+
+// Last: the launch ends with the main form closed.
+TEST_F(ProgramStart, TheOtherScreensAreMadeOnceTheStartMenuHasPainted) {
+  OpenProgramScreens();
+  EXPECT_TRUE(OnlyTheStartMenusScreensExist());
+  EXPECT_TRUE(Screens().ShowMessage3) << "the launch can tell of an unreadable file";
+  ui::testing::ExpectModal("TForm1", [this](ui::Form&) {
+    // The start menu is up and nothing was clicked: its first frame brings
+    // the other screens, without any input.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!EveryScreenExists() && std::chrono::steady_clock::now() < deadline)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(EveryScreenExists());
+    EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
+    ui::testing::Click(Form1->Interface13);
+    menuLeft_ = true;
+  });
+  RunLaunch();
+}
+
+}  // namespace

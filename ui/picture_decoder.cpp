@@ -1,0 +1,85 @@
+#include "ui/picture_decoder.h"
+
+#include <exception>
+
+#include "ui/jpeg_decode.h"
+#include "ui/picture_store.h"
+
+namespace ui {
+
+DecodedPicture DecodePictureFile(const std::filesystem::path& file) {
+  DecodedPicture decoded;
+  const std::string ext = LowerAscii(file.extension().string());
+  if (ext == ".jpg" || ext == ".jpeg") {
+    decoded.image = DecodeJpegFile(file, &decoded.error);
+    return decoded;
+  }
+  QImage image(QString::fromStdString(file.string()));
+  if (image.isNull()) {
+    decoded.error = "cannot be decoded";
+    return decoded;
+  }
+  decoded.image =
+      image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  return decoded;
+}
+
+PictureDecoder::PictureDecoder(unsigned workers) {
+  for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+namespace {
+
+DecodedPicture DecodeAndScale(const std::filesystem::path& file, QSize scaledTo) {
+  DecodedPicture decoded = DecodePictureFile(file);
+  if (!decoded.image.isNull() && scaledTo.isValid() && !scaledTo.isEmpty() && scaledTo != decoded.image.size())
+    decoded.scaled = decoded.image.scaled(scaledTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return decoded;
+}
+
+}  // namespace
+
+std::shared_future<DecodedPicture> PictureDecoder::Decode(std::filesystem::path file, QSize scaledTo) {
+  if (threads_.empty()) {
+    std::promise<DecodedPicture> now;
+    now.set_value(DecodeAndScale(file, scaledTo));
+    return now.get_future().share();
+  }
+  std::promise<DecodedPicture> promise;
+  std::shared_future<DecodedPicture> result = promise.get_future().share();
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(Job{std::move(file), scaledTo, std::move(promise)});
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void PictureDecoder::Work() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    try {
+      job.result.set_value(DecodeAndScale(job.file, job.scaledTo));
+    } catch (...) {
+      job.result.set_exception(std::current_exception());
+    }
+  }
+}
+
+}  // namespace ui
