@@ -39,9 +39,9 @@ std::int32_t MoveToward(std::int32_t price, std::int32_t target) {
 }
 
 // The first draw minus the second: -2 to +2.
-std::int32_t DriftStep() {
-  const std::int32_t up = Random(3);
-  const std::int32_t down = Random(3);
+std::int32_t DriftStep(RandomRun& draw) {
+  const std::int32_t up = draw(3);
+  const std::int32_t down = draw(3);
   return up - down;
 }
 
@@ -114,19 +114,19 @@ std::int32_t ApplyEffect(MarketEffect effect, std::int32_t price) {
   return std::max(result, 10);
 }
 
-// The deciding market effect of every system and good, read once per day.
-using MarketEffectTable = std::array<std::array<MarketEffect, kLastGood + 1>, kSystemCount + 1>;
+// The deciding market effect of every system and traded good (by its place in
+// the list of traded goods), read once per day.
+using MarketEffectTable = std::array<std::array<MarketEffect, kLastGood>, kSystemCount + 1>;
 
 void ReadMarketEffects(MarketEffectTable& table, const GoodList& goods) {
-  for (auto& row : table) row.fill(meNone);
+  for (auto& row : table) std::fill_n(row.begin(), goods.count, meNone);
   for (int slot = 1; slot <= kNewsCount; ++slot) {
     const auto& item = NewsItems[slot];
     const int system = item[TNewsRecord::System];
     if (!ItemRunning(item) || !IsSystem(system)) continue;
     for (int i = 0; i < goods.count; ++i) {
-      const int g = goods.goods[i];
-      const MarketEffect effect = ItemEffect(item, g);
-      if (effect != meNone) table[system][g] = effect;
+      const MarketEffect effect = ItemEffect(item, goods.goods[i]);
+      if (effect != meNone) table[system][i] = effect;
     }
   }
 }
@@ -281,16 +281,15 @@ void ApplyStoryStockEffect(const StoryStockEffect& e, int good, std::int32_t& ca
 // Prices, phase 1: what the system produces, war, contraband rules,
 // neighbours, isolation, market events and stories.
 
-// Production points per location kind (lkPirateHideout..lkCapital) and good.
+// Production points per location kind (lkPirateHideout..lkCapital) and traded
+// good (by its place in the list).
 constexpr int kFirstKind = lkPirateHideout, kLastKind = lkCapital;
-using ProductionTable = std::array<std::array<std::int32_t, kLastGood + 1>, kLastKind - kFirstKind + 1>;
+using GoodRow = std::array<std::int32_t, kLastGood>;
+using ProductionTable = std::array<GoodRow, kLastKind - kFirstKind + 1>;
 
-ProductionTable ReadProduction(const GoodList& goods) {
-  ProductionTable table{};
+void ReadProduction(ProductionTable& table, const GoodList& goods) {
   for (int kind = kFirstKind; kind <= kLastKind; ++kind)
-    for (int i = 0; i < goods.count; ++i)
-      table[kind - kFirstKind][goods.goods[i]] = GetGoodProduction(goods.goods[i], kind);
-  return table;
+    for (int i = 0; i < goods.count; ++i) table[kind - kFirstKind][i] = GetGoodProduction(goods.goods[i], kind);
 }
 
 // Percentage of the base price by a system's production sum: the band is the
@@ -313,8 +312,9 @@ int NeighbourPercent(std::int32_t sum) {
   return 0;
 }
 
-// Goods whose price some market event or story outcome of a system changes.
-using GoodSet = std::bitset<kLastGood + 1>;
+// Traded goods (by their place in the list) whose price some market event or
+// story outcome of a system changes.
+using GoodSet = std::bitset<kLastGood>;
 
 struct Neighbours {
   std::array<int, kSlotCount> firstRing{};  // in slot order
@@ -356,71 +356,79 @@ Neighbours ReadNeighbours(int s, const std::array<GoodSet, kSystemCount + 1>& to
 }
 
 // Everything phase 1 reads that does not change during the day's computation.
+// Goods are kept by their place in the list of traded goods, so every row is
+// as long as that list and no longer.
 struct PriceInputs {
   GoodList goods;
+  std::array<int, kLastGood + 1> place{};  // a traded good's place in the list
   ProductionTable production{};
-  std::array<std::array<std::int32_t, kLastGood + 1>, kSystemCount + 1> visibleSum{};  // all visible locations
-  std::array<std::array<std::int32_t, kLastGood + 1>, kSystemCount + 1> ownedSum{};    // locations with an owner
+  std::array<GoodRow, kSystemCount + 1> visibleSum{};  // all visible locations
+  std::array<GoodRow, kSystemCount + 1> ownedSum{};    // locations with an owner
   MarketEffectTable market{};
   std::array<SystemStoryEffects, kSystemCount + 1> stories{};
   std::array<GoodSet, kSystemCount + 1> touched{};
   // What a peaceful neighbour's own production does to a price, in percent.
-  std::array<std::array<std::int8_t, kLastGood + 1>, kSystemCount + 1> neighbourPercent{};
+  std::array<std::array<std::int8_t, kLastGood>, kSystemCount + 1> neighbourPercent{};
   WormholeTable wormholes{};
 };
 
+// Adds a location's production points to a system's sums.
+void AddPoints(GoodRow& sum, const GoodRow& points, int count) {
+  for (int i = 0; i < count; ++i) sum[i] += points[i];
+}
+
 void ReadPriceInputs(PriceInputs& in) {
   in.goods = TradedGoods();
+  const int count = in.goods.count;
+  for (int i = 0; i < count; ++i) in.place[in.goods.goods[i]] = i;
   ReadWormholes(in.wormholes);
-  in.production = ReadProduction(in.goods);
+  ReadProduction(in.production, in.goods);
+  GoodRow other{};  // the points of a kind outside the production table
   for (int s = 1; s <= kSystemCount; ++s) {
     auto& visible = in.visibleSum[s];
     auto& owned = in.ownedSum[s];
-    visible.fill(0);
-    owned.fill(0);
+    std::fill_n(visible.begin(), count, 0);
+    std::fill_n(owned.begin(), count, 0);
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       const auto& row = Locations[s][slot];
       const bool isVisible = row[TLocationRecord::Visible] > 0;
       const bool isOwned = row[TLocationRecord::Owner] > 0;
       if (!isVisible && !isOwned) continue;
       const int kind = row[TLocationRecord::Kind];
+      const GoodRow* points = &other;
       if (kind >= kFirstKind && kind <= kLastKind) {
-        // Whole rows at once: goods out of the market have 0 points there.
-        const auto& points = in.production[kind - kFirstKind];
-        if (isVisible)
-          for (int g = 0; g <= kLastGood; ++g) visible[g] += points[g];
-        if (isOwned)
-          for (int g = 0; g <= kLastGood; ++g) owned[g] += points[g];
-        continue;
+        points = &in.production[kind - kFirstKind];
+      } else {
+        for (int i = 0; i < count; ++i) other[i] = GetGoodProduction(in.goods.goods[i], kind);
       }
-      for (int i = 0; i < in.goods.count; ++i) {
-        const int g = in.goods.goods[i];
-        const std::int32_t points = GetGoodProduction(g, kind);
-        if (isVisible) visible[g] += points;
-        if (isOwned) owned[g] += points;
-      }
+      if (isVisible) AddPoints(visible, *points, count);
+      if (isOwned) AddPoints(owned, *points, count);
     }
     in.stories[s] = ReadSystemStoryEffects(s);
-    for (int i = 0; i < in.goods.count; ++i) {
-      const int g = in.goods.goods[i];
-      int d = NeighbourPercent(owned[g]);
-      if (IsContraband(g)) {
-        if (OwnerOf(s) == faOwnEmpire) d += 5;
-        if (OwnerOf(s) == faSyndicate) d -= 10;
+    const bool ownEmpire = OwnerOf(s) == faOwnEmpire, syndicate = OwnerOf(s) == faSyndicate;
+    for (int i = 0; i < count; ++i) {
+      int d = NeighbourPercent(owned[i]);
+      if (IsContraband(in.goods.goods[i])) {
+        if (ownEmpire) d += 5;
+        if (syndicate) d -= 10;
       }
-      in.neighbourPercent[s][g] = static_cast<std::int8_t>(2 * d);
+      in.neighbourPercent[s][i] = static_cast<std::int8_t>(2 * d);
     }
   }
   ReadMarketEffects(in.market, in.goods);
   for (int s = 1; s <= kSystemCount; ++s) {
     GoodSet& touched = in.touched[s];
     touched.reset();
-    for (int i = 0; i < in.goods.count; ++i)
-      if (in.market[s][in.goods.goods[i]] != meNone) touched.set(in.goods.goods[i]);
+    for (int i = 0; i < count; ++i)
+      if (in.market[s][i] != meNone) touched.set(i);
+    // A story's good that is not traded has no place, and no price to change.
+    const auto mark = [&](int good) {
+      if (good >= 1 && good <= kLastGood && GoodBasePrices[good] > 0) touched.set(in.place[good]);
+    };
     for (int k = 0; k < in.stories[s].count; ++k) {
       const StoryPriceEffect& e = in.stories[s].effects[k];
-      if (e.downPercent > 0 && e.downGood >= 1 && e.downGood <= kLastGood) touched.set(e.downGood);
-      if (e.upPercent > 0 && e.upGood >= 1 && e.upGood <= kLastGood) touched.set(e.upGood);
+      if (e.downPercent > 0) mark(e.downGood);
+      if (e.upPercent > 0) mark(e.upGood);
     }
   }
 }
@@ -429,9 +437,9 @@ void ReadPriceInputs(PriceInputs& in) {
 // the story outcomes of system u. Where neither touches the good, both
 // targets are the price itself (raised to 10), so nothing need be computed.
 template <int N>
-std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int g, std::int32_t price) {
-  if (!in.touched[u][g] && price >= 10) return price;
-  price = MoveToward<N>(price, ApplyEffect(in.market[u][g], price));
+std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int i, int g, std::int32_t price) {
+  if (!in.touched[u][i] && price >= 10) return price;
+  price = MoveToward<N>(price, ApplyEffect(in.market[u][i], price));
   return MoveToward<N>(price, ApplyStoryEffects(in.stories[u], price, g));
 }
 
@@ -446,9 +454,11 @@ SystemFacts ReadSystemFacts(int s) {
   return {StarSystems[s][TStarSystemRecord::SecurityLevel], OwnerOf(s) == faSyndicate, InvasionRunning(s)};
 }
 
-std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, const SystemFacts& facts, int s, int g) {
+std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, const SystemFacts& facts, int s, int i,
+                         RandomRun& draw) {
+  const int g = in.goods.goods[i];
   const std::int32_t base = GoodBasePrices[g];
-  int p = ProductionPercent(in.visibleSum[s][g]);
+  int p = ProductionPercent(in.visibleSum[s][i]);
   if (IsContraband(g)) {
     if (facts.security == 6) p = 300;
     else if (facts.security == 5) p = 50;
@@ -458,15 +468,15 @@ std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, const Syste
   std::int32_t price = base + PercentOf(base, p);
   if (facts.invasion) price = base + base / 2;  // a war zone
 
-  for (int i = 0; i < n.firstCount; ++i) {
-    const int t = n.firstRing[i];
-    price = MoveTowardEffects<3>(in, t, g, price);
-    price += PercentOf(price, in.neighbourPercent[t][g]);
+  for (int k = 0; k < n.firstCount; ++k) {
+    const int t = n.firstRing[k];
+    price = MoveTowardEffects<3>(in, t, i, g, price);
+    price += PercentOf(price, in.neighbourPercent[t][i]);
   }
-  if (n.secondRingTouched[g] || price < 10)
-    for (int i = 0; i < n.secondCount; ++i) price = MoveTowardEffects<6>(in, n.secondRing[i], g, price);
-  if (!n.connected) price = price + price / 2 + Random(price / 2);  // isolated
-  price = ApplyEffect(in.market[s][g], price);
+  if (n.secondRingTouched[i] || price < 10)
+    for (int k = 0; k < n.secondCount; ++k) price = MoveTowardEffects<6>(in, n.secondRing[k], i, g, price);
+  if (!n.connected) price = price + price / 2 + draw(price / 2);  // isolated
+  price = ApplyEffect(in.market[s][i], price);
   return ApplyStoryEffects(in.stories[s], price, g);
 }
 
@@ -483,19 +493,18 @@ DriftBand BandAround(std::int32_t reference) {
 
 // Adds the day's drift step and keeps the price within the band, starting the
 // drift again from 0 at either bound.
-std::int32_t Drift(const DriftBand& band, std::int32_t& drift) {
+std::int32_t Drift(const DriftBand& band, std::int32_t& drift, RandomRun& draw) {
   const std::int32_t lo = band.lo;
   const std::int32_t hi = band.hi;
-  drift = SaturatingAdd(drift, DriftStep());
+  drift = SaturatingAdd(drift, DriftStep(draw));
   std::int32_t price = ToPrice(static_cast<std::int64_t>(band.reference) + drift);
-  if (price < lo) {
-    price = lo;
-    drift = 0;
-  }
-  if (price > hi) {
-    price = hi;
-    drift = 0;
-  }
+  // Selected rather than branched on: after years of days the drifts of a
+  // galaxy meet their bounds at random, and a branch would guess wrong.
+  const bool below = price < lo;
+  price = below ? lo : price;
+  const bool above = price > hi;
+  price = above ? hi : price;
+  drift = (below || above) ? 0 : drift;
   return price;
 }
 
@@ -533,6 +542,7 @@ std::int32_t ApplyStoryPriceEffects(std::int32_t price, int good, int system) {
 }
 
 void RecomputePrices() {
+  RandomRun draw;
   PriceInputs& in = priceInputs;
   ReadPriceInputs(in);
   const GoodList& goods = in.goods;
@@ -542,8 +552,7 @@ void RecomputePrices() {
     if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
     const Neighbours n = ReadNeighbours(s, in.touched, in.wormholes);
     const SystemFacts facts = ReadSystemFacts(s);
-    for (int i = 0; i < goods.count; ++i)
-      SystemGoodPrices[s][goods.goods[i]] = SystemPrice(in, n, facts, s, goods.goods[i]);
+    for (int i = 0; i < goods.count; ++i) SystemGoodPrices[s][goods.goods[i]] = SystemPrice(in, n, facts, s, i, draw);
   }
 
   // Phase 2: the system's drift, within 10 percent.
@@ -551,7 +560,7 @@ void RecomputePrices() {
     if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
     for (int i = 0; i < goods.count; ++i) {
       const int g = goods.goods[i];
-      SystemGoodPrices[s][g] = Drift(BandAround<10>(SystemGoodPrices[s][g]), SystemPriceDrift[s][g]);
+      SystemGoodPrices[s][g] = Drift(BandAround<10>(SystemGoodPrices[s][g]), SystemPriceDrift[s][g], draw);
     }
   }
 
@@ -569,7 +578,7 @@ void RecomputePrices() {
       auto& prices = GoodPrices[s][slot];
       for (int i = 0; i < goods.count; ++i) {
         const int g = goods.goods[i];
-        std::int32_t price = Drift(bands[i], drifts[g]);
+        std::int32_t price = Drift(bands[i], drifts[g], draw);
         if (hideout && IsContraband(g)) {
           price -= price / 5;
           for (int k = 0; k < smuggling[s]; ++k) price = SaturatingAdd(price, price / 5);
@@ -612,12 +621,12 @@ std::int32_t StockCap(std::int32_t base) {
 }
 
 // Goods held back at a location by the mission offers and the accepted mission.
-using HeldGoods = std::array<std::array<bool, kLastGood + 1>, kSlotCount + 1>;
+using HeldGoods = std::array<std::bitset<kLastGood + 1>, kSlotCount + 1>;
 
 void ReadHeldGoods(int s, HeldGoods& held) {
-  for (auto& row : held) row.fill(false);
+  for (auto& row : held) row.reset();
   auto hold = [&held](int slot, int good) {
-    if (slot >= 1 && slot <= kSlotCount && good >= 1 && good <= kLastGood) held[slot][good] = true;
+    if (slot >= 1 && slot <= kSlotCount && good >= 1 && good <= kLastGood) held[slot].set(good);
   };
   for (int o = 1; o <= kOfferCount; ++o) {
     const auto& offer = MissionOffers[s][o];
@@ -652,6 +661,7 @@ StockScratch stockScratch;
 }  // namespace
 
 void RecomputeStock() {
+  RandomRun draw;
   const GoodList goods = TradedGoods();
   const SmugglingCounts smuggling = CountSmuggling();
   const int sizeClass = GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass);
@@ -698,28 +708,28 @@ void RecomputeStock() {
         std::int32_t r;
         if (!good.contraband) {
           a *= 3;
-          r = Random(200);
+          r = draw(200);
         } else {
-          r = Random(800);
+          r = draw(800);
         }
-        if (fighter) r = Random(200);  // fighter pilots find contraband as often as anything
+        if (fighter) r = draw(200);  // fighter pilots find contraband as often as anything
         bool smuggled = false;
         if (good.contraband) {
           for (int n = 0; n < smugglingItems; ++n) {
             a = SaturatingMultiply(a, 10);
             smuggled = true;
-            r = Random(200);
+            r = draw(200);
           }
         }
         if (r <= 20) {
           stock = SaturatingAdd(stock, a);
-          stock = std::max(stock - Random(a), 0);
+          stock = std::max(stock - draw(a), 0);
         }
 
         if (held[g]) stock = 0;
 
         std::int32_t c = good.cap;
-        c += Random(c / 3);
+        c += draw(c / 3);
         if (connections && !advancedConnections) c += c / 4;
         if (advancedConnections) c += c / 2;
 

@@ -71,6 +71,14 @@ extern Generator generator;
 // A draw while a script is set: the next scripted value, checked against n.
 std::int32_t ScriptedRandom(std::int32_t n);
 
+namespace random_detail {
+// Multiply-shift maps the top 32 bits onto 0..n-1; 0 when n is 0 or below.
+inline std::int32_t MapDraw(std::uint64_t raw, std::int32_t n) {
+  if (n <= 0) return 0;
+  return static_cast<std::int32_t>(((raw >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+}
+}  // namespace random_detail
+
 inline std::int32_t Random(std::int32_t n) {
   random_detail::Generator& g = random_detail::generator;
   ++g.draws;
@@ -79,7 +87,32 @@ inline std::int32_t Random(std::int32_t n) {
     const std::int32_t scripted = ScriptedRandom(n);
     if (scripted >= 0) return scripted;
   }
-  if (n <= 0) return 0;
-  // Multiply-shift maps the top 32 bits onto 0..n-1.
-  return static_cast<std::int32_t>(((raw >> 32) * static_cast<std::uint64_t>(n)) >> 32);
+  return random_detail::MapDraw(raw, n);
 }
+
+// A run of draws from the one generator for a routine that makes thousands in
+// a row (the day's market): the generator's state is copied into the run, so
+// the compiler keeps it in registers, and handed back when the run ends. The
+// values and their order are those of Random. While a script is set, every
+// draw of the run goes through Random. Nothing else may draw while a run is
+// alive.
+class RandomRun {
+ public:
+  RandomRun() : local_(random_detail::generator), scripted_(local_.script != nullptr) {}
+  ~RandomRun() {
+    if (!scripted_) random_detail::generator = local_;
+  }
+  RandomRun(const RandomRun&) = delete;
+  RandomRun& operator=(const RandomRun&) = delete;
+
+  std::int32_t operator()(std::int32_t n) {
+    if (scripted_) [[unlikely]]
+      return Random(n);
+    ++local_.draws;
+    return random_detail::MapDraw(local_.Next(), n);
+  }
+
+ private:
+  random_detail::Generator local_;
+  bool scripted_;
+};

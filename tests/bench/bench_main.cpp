@@ -16,7 +16,8 @@
 namespace {
 
 // Prints as usual and keeps each benchmark's real time in milliseconds (the
-// median where repetitions are asked for).
+// median where repetitions are asked for), and each of its counters under
+// "name#counter" (a paired baseline timed in the same iterations).
 class FigureReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -27,7 +28,10 @@ class FigureReporter : public benchmark::ConsoleReporter {
       if (run.run_type == Run::RT_Aggregate && !median) continue;
       const double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
       std::string name = run.run_name.str();
-      if (median || !times_.contains(name)) times_[name] = ms;
+      if (median || !times_.contains(name)) {
+        times_[name] = ms;
+        for (const auto& [counter, value] : run.counters) times_[name + "#" + counter] = value;
+      }
     }
   }
 
@@ -57,12 +61,19 @@ class FigureReporter : public benchmark::ConsoleReporter {
     return text;
   }
   // A benchmark's run name may carry its arguments ("/iterations:1"); a name
-  // ending in "*" stands for the slowest of the benchmarks it begins.
+  // ending in "*" stands for the slowest of the benchmarks it begins, and
+  // "name#counter" for a counter of that benchmark.
   std::optional<double> Find(const std::string& prefix) const {
+    const std::size_t hash = prefix.find('#');
+    const std::string counter = hash == std::string::npos ? "" : prefix.substr(hash);
+    const std::string wanted = prefix.substr(0, hash);
     std::optional<double> found;
-    const bool slowest = prefix.ends_with('*');
-    const std::string stem = slowest ? prefix.substr(0, prefix.size() - 1) : prefix;
-    for (const auto& [name, ms] : times_) {
+    const bool slowest = wanted.ends_with('*');
+    const std::string stem = slowest ? wanted.substr(0, wanted.size() - 1) : wanted;
+    for (const auto& [key, ms] : times_) {
+      const std::size_t keyHash = key.find('#');
+      if (key.substr(keyHash == std::string::npos ? key.size() : keyHash) != counter) continue;
+      const std::string name = key.substr(0, keyHash);
       const bool match = slowest ? name.starts_with(stem) : name == stem || name.starts_with(stem + "/");
       if (match && (!found || ms > *found)) found = ms;
       if (match && !slowest) break;

@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -29,32 +30,47 @@ void SetUpMarket() {
   }
 }
 
+// The day's draw ranges, recorded once.
+std::vector<std::int32_t> RecordDayDraws() {
+  const ScriptedDraws record{std::vector<std::int32_t>{}};
+  RecomputePrices();
+  RecomputeStock();
+  return record.Ranges();
+}
+
+std::int32_t ReplayDraws(const std::vector<std::int32_t>& ranges) {
+  std::int32_t sum = 0;
+  for (const std::int32_t n : ranges) sum += Random(n);
+  return sum;
+}
+
+// The day, and its baseline timed in the same iterations: the same day's draws
+// alone, their ranges replayed through Random. Timed side by side, a spell of
+// a slower machine falls on both alike.
 void BM_DayOfPricesAndStock(benchmark::State& state) {
   SetUpMarket();
+  const std::vector<std::int32_t> ranges = RecordDayDraws();
+  double drawsSeconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     RecomputePrices();
     RecomputeStock();
+    const auto dayDone = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(ReplayDraws(ranges));
+    const auto drawsDone = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(GoodPrices[1][2][1]);
+    state.SetIterationTime(std::chrono::duration<double>(dayDone - start).count());
+    drawsSeconds += std::chrono::duration<double>(drawsDone - dayDone).count();
   }
+  state.counters["draws_alone_ms"] = benchmark::Counter(drawsSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_DayOfPricesAndStock);
+BENCHMARK(BM_DayOfPricesAndStock)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The baseline: the same day's draws alone, their ranges recorded once and
-// replayed through Random.
+// The same draws alone, on their own.
 void BM_DayOfPricesAndStockDrawsAlone(benchmark::State& state) {
   SetUpMarket();
-  std::vector<std::int32_t> ranges;
-  {
-    const ScriptedDraws record{std::vector<std::int32_t>{}};
-    RecomputePrices();
-    RecomputeStock();
-    ranges = record.Ranges();
-  }
-  for (auto _ : state) {
-    std::int32_t sum = 0;
-    for (const std::int32_t n : ranges) sum += Random(n);
-    benchmark::DoNotOptimize(sum);
-  }
+  const std::vector<std::int32_t> ranges = RecordDayDraws();
+  for (auto _ : state) benchmark::DoNotOptimize(ReplayDraws(ranges));
   state.counters["draws"] = static_cast<double>(ranges.size());
 }
 BENCHMARK(BM_DayOfPricesAndStockDrawsAlone);
