@@ -66,3 +66,29 @@ TEST(Random, NestedScriptsRestoreTheOuterOne) {
 }
 
 }  // namespace
+
+// A run draws exactly what Random would have drawn, in order, and the
+// generator goes on from where the run left it; under a script it draws the
+// scripted values.
+TEST(RandomRun, DrawsWhatRandomDrawsAndHandsTheGeneratorBack) {
+  constexpr int kRanges[] = {3, 200, 800, 0, -5, 1, 1'000'000, 7};
+  RandSeed(42);
+  std::vector<std::int32_t> expected;
+  for (int i = 0; i < 400; ++i) expected.push_back(Random(kRanges[i % 8]));
+  RandSeed(42);
+  ResetRandomDrawCount();
+  std::vector<std::int32_t> drawn;
+  {
+    RandomRun draw;
+    for (int i = 0; i < 250; ++i) drawn.push_back(draw(kRanges[i % 8]));
+  }
+  for (int i = 250; i < 400; ++i) drawn.push_back(Random(kRanges[i % 8]));
+  EXPECT_EQ(drawn, expected);
+  EXPECT_EQ(RandomDrawCount(), 400u);
+
+  const ScriptedDraws script{2, 150};
+  RandomRun draw;
+  EXPECT_EQ(draw(3), 2);
+  EXPECT_EQ(draw(200), 150);
+  EXPECT_EQ(script.Ranges(), (std::vector<std::int32_t>{3, 200}));
+}
