@@ -4,14 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "missions/missions_rule_calls.h"
-#include "navigation/day_tick.h"
 #include "navigation/navigation_rule_calls.h"
-#include "navigation/news_list.h"
-#include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/ship_types.h"
-#include "tests/navigation/allocation_counter.h"
-#include "tests/navigation/galaxy_sim_fixture.h"
+#include "tests/navigation/counted_days.h"
 #include "trade/trade_rule_calls.h"
 
 namespace {
@@ -50,17 +46,8 @@ class DayTickWithBoardsTest : public GalaxySimTest {
 // flight every other day, while the player keeps taking offers so that every
 // board is refilled each day.
 TEST_F(DayTickWithBoardsTest, OrdinaryDaysWithTheBoardsRefillingMakeNoHeapAllocation) {
-  LayOutGalaxy();
-  PlayerShip[TShipRecord::CargoSystemModel] = 1;
-  RandSeed(77);
-  NewWorldWarmUp = true;
-  for (int day = 0; day < 100; ++day) AdvanceDay();
-  NewWorldWarmUp = false;
-  // Every headline buffer has grown once.
-  for (int i = 0; i <= kNewsCount; ++i) PushNewsItem();
-  Record().navigationShown = true;
+  WarmUpGalaxyForCountedDays();
   SelectedLocation = 2;
-  Player[TPlayerRecord::Credits] = 50'000;
   SetWar(1, 3, 1);
   StarSystems[5][TStarSystemRecord::InvasionActive] = 1;
   StarSystems[5][TStarSystemRecord::InvasionAttacker] = 1;
@@ -73,18 +60,11 @@ TEST_F(DayTickWithBoardsTest, OrdinaryDaysWithTheBoardsRefillingMakeNoHeapAlloca
     Record().flightShown = day % 2 == 0;
     for (int s = 1; s <= kSystemCount; ++s) ClearRows(MissionOffers[s][(day + s) % kOfferCount + 1]);
     const int before = ActiveOffers();
-    const std::size_t dialogs = Dialogs().size();
-    const int newestNews = NewsItems[1][TNewsRecord::DayCreated];
-    const int newestActive = NewsItems[1][TNewsRecord::Active];
-    allocation_test::StartCounting();
-    AdvanceDay();
-    const long allocations = allocation_test::StopCounting();
-    const bool news = NewsItems[1][TNewsRecord::DayCreated] != newestNews ||
-                      NewsItems[1][TNewsRecord::Active] != newestActive;
-    if (Dialogs().size() != dialogs || news) continue;
+    const CountedDay counted = AdvanceCountedDay();
+    if (!counted.ordinary) continue;
     ++ordinary;
     offersMade += ActiveOffers() - before;
-    EXPECT_EQ(allocations, 0) << "day " << GameDay << ", ship class " << day / 100 + 1;
+    EXPECT_EQ(counted.allocations, 0) << "day " << GameDay << ", ship class " << day / 100 + 1;
   }
   EXPECT_GT(ordinary, 350);
   // Nearly every board put a new offer up each day.

@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <iterator>
-#include <random>
-#include <string>
 
 #include "mission_test_support.h"
 #include "state/galaxy_definition.h"
 #include "state/random.h"
+#include "tests/navigation/replay_support.h"
 
 namespace {
 
@@ -22,12 +19,9 @@ using namespace TMissionRecord;
 // A galaxy that reaches every build of the boards: every faction and size
 // class, wars of any length, invasions by any side, hidden, storage and
 // re-kinded locations, wormholes into odd numbers and half-filled boards.
-class BoardShuffle {
+class BoardShuffle : replay_test::ShuffleDice {
  public:
-  explicit BoardShuffle(std::uint32_t seed) : rng_(seed) {}
-
-  int Pick(int lo, int hi) { return lo + static_cast<int>(rng_() % static_cast<std::uint32_t>(hi - lo + 1)); }
-  bool Chance(int percent) { return Pick(0, 99) < percent; }
+  using ShuffleDice::ShuffleDice;
 
   void Apply() {
     for (int s = 1; s <= kSystemCount; ++s) ShuffleSystem(s);
@@ -86,21 +80,10 @@ class BoardShuffle {
       offer[NavSystem1] = Pick(0, 25);
     }
   }
-
-  std::mt19937 rng_;
 };
 
-// FNV-1a over the boards and the ranges drawn.
-class Checksum {
- public:
-  void Add(std::int64_t value) {
-    for (int i = 0; i < 8; ++i) hash_ = (hash_ ^ ((static_cast<std::uint64_t>(value) >> (8 * i)) & 0xFF)) * 0x100000001B3ull;
-  }
-  std::uint64_t Value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 0xCBF29CE484222325ull;
-};
+// Each number the boards drew from or hold, as eight bytes.
+void AddNumber(replay_test::Checksum& sum, std::int64_t value) { sum.Add(static_cast<std::uint64_t>(value)); }
 
 // Recorded from the board routine as first written, twelve days per galaxy.
 constexpr std::uint64_t kRecorded[] = {
@@ -189,33 +172,26 @@ constexpr std::uint64_t kRecorded[] = {
 class BoardReplayTest : public MissionTest {};
 
 TEST_F(BoardReplayTest, ManyRandomDaysKeepEveryOfferAndDraw) {
-  constexpr int kGalaxies = static_cast<int>(std::size(kRecorded));
-  std::string found;
-  int mismatches = 0;
-  for (int seed = 0; seed < kGalaxies; ++seed) {
+  replay_test::ExpectRecorded(kRecorded, [](int seed) {
     ClearGameState();
     BuildGalaxy();
     SetGoods();
     BoardShuffle shuffle(static_cast<std::uint32_t>(seed) * 7919u + 3u);
     shuffle.Apply();
     RandSeed(static_cast<std::uint64_t>(seed) + 500);
-    Checksum sum;
+    replay_test::Checksum sum;
     for (int day = 0; day < 12; ++day) {
       shuffle.NextDay();
       const ScriptedDraws watch{};
       RefreshMissionOffers();
-      sum.Add(static_cast<std::int64_t>(watch.Ranges().size()));
-      for (const std::int32_t range : watch.Ranges()) sum.Add(range);
+      AddNumber(sum, static_cast<std::int64_t>(watch.Ranges().size()));
+      for (const std::int32_t range : watch.Ranges()) AddNumber(sum, range);
       for (const auto& board : MissionOffers)
         for (const TDataRow& offer : board)
-          for (const std::int32_t value : offer) sum.Add(value);
+          for (const std::int32_t value : offer) AddNumber(sum, value);
     }
-    char line[32];
-    std::snprintf(line, sizeof line, "    0x%016llxull,\n", static_cast<unsigned long long>(sum.Value()));
-    found += line;
-    if (sum.Value() != kRecorded[seed]) ++mismatches;
-  }
-  EXPECT_EQ(mismatches, 0) << "checksums found:\n" << found;
+    return sum.Value();
+  });
 }
 
 }  // namespace
