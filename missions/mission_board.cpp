@@ -8,9 +8,9 @@
 #include "missions/mission_briefings.h"
 #include "navigation/encounters.h"
 #include "navigation/war.h"
+#include "state/fixed_list.h"
 #include "state/game_state.h"
 #include "state/random.h"
-#include "state/fixed_list.h"
 #include "state/saturate.h"
 #include "state/ship_types.h"
 
@@ -162,8 +162,9 @@ int CountOtherOffers(const Board& b, int type) {
   return count;
 }
 
-// The other offers of a board are its slots but the one being filled.
-using OtherOfferValues = FixedList<int, kOfferCount - 1>;
+// One value from each of the board's other offers: at most its kOfferCount
+// slots (five while a slot 1..6 is filled).
+using OtherOfferValues = FixedList<int, kOfferCount>;
 
 OtherOfferValues OtherOffersField(const Board& b, int type, int field) {
   OtherOfferValues values;
