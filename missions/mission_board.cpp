@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
-#include <vector>
+#include <span>
 
 #include "missions/mission_briefings.h"
 #include "navigation/encounters.h"
 #include "navigation/war.h"
+#include "state/fixed_list.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/saturate.h"
@@ -122,7 +121,7 @@ bool PassesTests(int x, int slot, unsigned tests) {
 // the draws allowed. Row 0 holds no location, so a draw there (a Supply
 // target of 0) makes all its draws and finds none; a number outside the
 // table from a loaded file finds none without drawing.
-int DrawLocation(int x, unsigned tests, const std::vector<int>& rejected = {}, int draws = kLocationDraws) {
+int DrawLocation(int x, unsigned tests, std::span<const int> rejected = {}, int draws = kLocationDraws) {
   if (x < 0 || x >= static_cast<int>(Locations.size())) return 0;
   for (int n = 0; n < draws; ++n) {
     const int slot = Random(10);
@@ -163,15 +162,20 @@ int CountOtherOffers(const Board& b, int type) {
   return count;
 }
 
-std::vector<int> OtherOffersField(const Board& b, int type, int field) {
-  std::vector<int> values;
+// One value from each of the board's other offers: at most its kOfferCount
+// slots (five while a slot 1..6 is filled).
+using OtherOfferValues = FixedList<int, kOfferCount>;
+
+OtherOfferValues OtherOffersField(const Board& b, int type, int field) {
+  OtherOfferValues values;
   ForOtherOffers(b, type, [&](const TDataRow& o) { values.push_back(o[field]); });
   return values;
 }
 
 bool OtherOfferHas(const Board& b, int type, int field, int value) {
-  const std::vector<int> values = OtherOffersField(b, type, field);
-  return std::find(values.begin(), values.end(), value) != values.end();
+  bool found = false;
+  ForOtherOffers(b, type, [&](const TDataRow& o) { found = found || o[field] == value; });
+  return found;
 }
 
 // ---- Shared steps of the builds.
@@ -198,8 +202,8 @@ int HostileFaction(const Board& b) {
 
 // A warship meeting the condition, drawn again while the redraws last; the
 // last draw stands. 0 when no type was found.
-int HostileShip(const Board& b, int targetSystem, int faction, bool forceBigger,
-                const std::function<bool(int)>& condition) {
+template <class Condition>
+int HostileShip(const Board& b, int targetSystem, int faction, bool forceBigger, Condition condition) {
   const int kind = GetSystemKind(targetSystem);
   const auto fits = [&](int type) { return GetShipProperty(type, spRole) == 1 && condition(type); };
   int type = PickShipType(kind, b.s, b.C, faction, forceBigger ? 1 : 0);
@@ -211,8 +215,9 @@ int Price(int shipType) { return GetShipProperty(shipType, spPrice); }
 
 // Three nav points in s, each on a visible location not used by the others.
 bool SetNavPointsIn(const Board& b) {
-  std::vector<int> used;
-  for (int n = 1; n <= 3; ++n) {
+  constexpr int kNavPoints = 3;
+  FixedList<int, kNavPoints> used;
+  for (int n = 1; n <= kNavPoints; ++n) {
     const int location = DrawLocation(b.s, kVisible, used);
     if (location == 0) return false;
     used.push_back(location);
@@ -255,8 +260,15 @@ int SizeClassCut(int units, int C) {
   return units;
 }
 
+// Target systems of the slot-2 builds: every system once (Flanking,
+// Suppression), or the wormhole destinations of some systems, each system
+// giving at most one per slot, in at most two passes over the systems (Siege;
+// Raiding makes two over its own system).
+using SystemCandidates = FixedList<int, kSystemCount>;
+using WormholeCandidates = FixedList<int, 2 * kSystemCount * kSlotCount>;
+
 // Slot 2 of a system drawn from the candidates, against its owner.
-bool TargetSlot2Of(const Board& b, const std::vector<int>& candidates, int rewardWeight) {
+bool TargetSlot2Of(const Board& b, std::span<const int> candidates, int rewardWeight) {
   if (candidates.empty()) return false;
   const int x = candidates[Random(static_cast<int>(candidates.size()))];
   SetTarget(b.offer, x, 2);
@@ -268,7 +280,7 @@ bool TargetSlot2Of(const Board& b, const std::vector<int>& candidates, int rewar
 }
 
 // The destinations of the visible wormholes of k that exist and are owned by w.
-void AddWormholeTargets(std::vector<int>& out, int k, int w) {
+void AddWormholeTargets(WormholeCandidates& out, int k, int w) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (LocationField(k, slot, TLocationRecord::Visible) <= 0) continue;
     if (LocationField(k, slot, TLocationRecord::Kind) != lkWormhole) continue;
@@ -339,7 +351,7 @@ bool BuildBounty(const Board& b) {
   if (ship == 0) return false;
   o[Objective] = ship;
   o[Reward] = SaturatingAdd(Price(ship) / 4, RollMissionReward(2));
-  GetBountyTargetName(0, b.s, b.slot);
+  ChooseBountyTargetName(0, b.s, b.slot);
   return true;
 }
 
@@ -570,7 +582,7 @@ bool BuildBlitzkrieg(const Board& b) {
 }
 
 bool BuildFlanking(const Board& b) {
-  std::vector<int> candidates;
+  SystemCandidates candidates;
   for (int x = 1; x <= kSystemCount; ++x) {
     const int g = Owner(x);
     if (Exists(x) && !UnderInvasion(x) && g >= 1 && g <= 4 && PlayerAtWarWith(g) && g != b.pf && g == Owner(b.s))
@@ -580,7 +592,7 @@ bool BuildFlanking(const Board& b) {
 }
 
 bool BuildSuppression(const Board& b) {
-  std::vector<int> candidates;
+  SystemCandidates candidates;
   if (b.pf >= 1 && b.pf <= 4) {
     for (int x = 1; x <= kSystemCount; ++x)
       if (Exists(x) && !UnderInvasion(x) && Owner(x) == b.pf && x != HomeSystem(b.pf)) candidates.push_back(x);
@@ -613,7 +625,7 @@ bool BuildBattle(const Board& b) {
 }
 
 bool BuildSiege(const Board& b) {
-  std::vector<int> candidates;
+  WormholeCandidates candidates;
   for (int k = 1; k <= kSystemCount; ++k)
     if (UnderInvasion(k) && Attacker(k) == b.pf) AddWormholeTargets(candidates, k, Owner(k));
   for (int k = 1; k <= kSystemCount; ++k)
@@ -622,7 +634,7 @@ bool BuildSiege(const Board& b) {
 }
 
 bool BuildRaiding(const Board& b) {
-  std::vector<int> candidates;
+  WormholeCandidates candidates;
   if (Attacker(b.s) == b.pf) AddWormholeTargets(candidates, b.s, Owner(b.s));
   if (Owner(b.s) == b.pf) AddWormholeTargets(candidates, b.s, Attacker(b.s));
   return TargetSlot2Of(b, candidates, 4);
@@ -720,7 +732,7 @@ std::int32_t RefreshMissionBoard(std::int32_t s) {
       offer[Active] = 0;
       continue;
     }
-    MissionBriefingText(final, 0, s, slot);
+    ChooseMissionBriefing(final, 0, s, slot);
     return slot;
   }
   ClearOffer(offer);

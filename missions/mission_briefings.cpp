@@ -32,14 +32,14 @@ constexpr std::array<const char*, 10> kBountyNicknames = {
 constexpr std::array<const char*, 10> kAbductionNicknames = {
     "Starkiller", "Angel", "Hunter", "Fang", "Jester", "Torpedo", "Iceman", "Maniac", "Kamikaze", "Lady"};
 
-// The nickname of the described record; its number is drawn on first use.
-std::string TargetNickname(const std::array<const char*, 10>& names, std::int32_t mode, std::int32_t system,
-                           std::int32_t slot) {
+// The nickname number of the described record, drawn on first use; 0 for a
+// slot outside the boards.
+std::int32_t TargetNicknameNumber(std::int32_t mode, std::int32_t system, std::int32_t slot) {
   TDataRow* record = DescribedRecord(mode, system, slot);
-  if (record == nullptr) return Nickname(names, 0);
+  if (record == nullptr) return 0;
   std::int32_t& number = (*record)[TMissionRecord::NavLocation1];
   if (number == 0) number = Random(10) + 1;
-  return Nickname(names, number);
+  return number;
 }
 
 // The names a text may set in: the target's location and system (the
@@ -71,14 +71,23 @@ std::string FillIn(std::string_view text, const TDataRow& record) {
   return out;
 }
 
-std::string Briefing(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot) {
+// The described record's text number, drawn on first use; nullptr when the
+// record or the type has no texts.
+const TDataRow* ChooseBriefing(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot) {
   TDataRow* record = DescribedRecord(mode, system, slot);
-  const auto texts = MissionBriefingTemplates(type);
-  if (record == nullptr || texts.empty()) return "";
-  const auto count = static_cast<std::int32_t>(texts.size());
+  if (record == nullptr || MissionBriefingTemplates(type).empty()) return nullptr;
   std::int32_t& variant = (*record)[TMissionRecord::BriefingVariant];
   // Drawn as 1..N so that every offer has a text from its first showing on.
-  if (variant == 0) variant = Random(count) + 1;
+  if (variant == 0) variant = Random(MissionBriefingCount(type)) + 1;
+  return record;
+}
+
+std::string Briefing(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot) {
+  const TDataRow* record = ChooseBriefing(type, mode, system, slot);
+  if (record == nullptr) return "";
+  const auto texts = MissionBriefingTemplates(type);
+  const auto count = static_cast<std::int32_t>(texts.size());
+  const std::int32_t variant = (*record)[TMissionRecord::BriefingVariant];
   // A number from elsewhere outside 1..N shows no text; the record keeps it.
   if (variant < 1 || variant > count) return "";
   std::string text = FillIn(texts[variant - 1], *record);
@@ -92,11 +101,19 @@ std::string BountyNickname(std::int32_t number) { return Nickname(kBountyNicknam
 std::string AbductionNickname(std::int32_t number) { return Nickname(kAbductionNicknames, number); }
 
 std::string GetBountyTargetName(std::int32_t mode, std::int32_t system, std::int32_t slot) {
-  return TargetNickname(kBountyNicknames, mode, system, slot);
+  return Nickname(kBountyNicknames, TargetNicknameNumber(mode, system, slot));
 }
 
 std::string GetAbductionTargetName(std::int32_t mode, std::int32_t system, std::int32_t slot) {
-  return TargetNickname(kAbductionNicknames, mode, system, slot);
+  return Nickname(kAbductionNicknames, TargetNicknameNumber(mode, system, slot));
+}
+
+void ChooseBountyTargetName(std::int32_t mode, std::int32_t system, std::int32_t slot) {
+  TargetNicknameNumber(mode, system, slot);
+}
+
+void ChooseMissionBriefing(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot) {
+  ChooseBriefing(type, mode, system, slot);
 }
 
 std::int32_t MissionBriefingCount(std::int32_t type) {

@@ -46,6 +46,12 @@ std::string MissionFlagshipText(std::int32_t mode, std::int32_t system, std::int
 // The generator of a mission type 1..27; an empty text for any other number.
 std::string MissionBriefingText(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot);
 
+// The draws of MissionBriefingText and GetBountyTargetName without the text:
+// the record's text number, and the bounty's nickname number, drawn on first
+// use and kept (the mission boards fix both when they put an offer up).
+void ChooseMissionBriefing(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot);
+void ChooseBountyTargetName(std::int32_t mode, std::int32_t system, std::int32_t slot);
+
 // How many briefing texts a type has (N); 0 for a number outside 1..27.
 std::int32_t MissionBriefingCount(std::int32_t type);
 

@@ -258,7 +258,7 @@ void PlaceMissionCursor() { CallScreen(Screens().PlaceMissionCursor); }
 
 }  // namespace
 
-void CompleteMission(const std::string& text, std::int32_t experience, RewardPaid paid) {
+void CompleteMission(const std::string& text, std::int32_t experience, RewardPaid paid, MoneyRefresh refresh) {
   CurrentMission[Active] = 0;
   if (CurrentMission[CampaignSystem] > 0) AddCampaignContribution();
   AddSaturated(Player[TPlayerRecord::MissionsCompleted], 1);
@@ -269,6 +269,7 @@ void CompleteMission(const std::string& text, std::int32_t experience, RewardPai
   HideMissionWindow();
   Message1("Mission completed!", text);
   AddExperience(experience);
+  if (refresh == MoneyRefresh::BeforeExperienceNotice) UpdateMoneyAndShields();
   CallScreen(Screens().ShowMessage6, FactionLogoPicture(Player[TPlayerRecord::Faction]),
              std::string("You receive some experience points. The more you have the more likely you will be promoted."));
 }

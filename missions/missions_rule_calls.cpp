@@ -11,6 +11,7 @@ void InstallMissionsRuleCalls() {
   rules.CheckMissionProgress = &CheckMissionProgress;
   rules.HandlePlayerKilled = &HandlePlayerKilled;
   rules.MissionFailed = &MissionFailed;
+  rules.CompleteMission = &CompleteMission;
   rules.MissionShipDestroyed = &MissionShipDestroyed;
   rules.MissionShipBoarded = &MissionShipBoarded;
 }

@@ -10,6 +10,9 @@
 // so a rule test of one library runs that library alone.
 
 #include <cstdint>
+#include <string>
+
+#include "state/mission_completion.h"
 
 struct ShipFightRequest;
 
@@ -23,6 +26,9 @@ struct RuleCalls {
   void (*CheckMissionProgress)() = nullptr;
   void (*HandlePlayerKilled)() = nullptr;
   void (*MissionFailed)() = nullptr;
+  // Ends the running mission as completed, with its text and experience.
+  void (*CompleteMission)(const std::string& text, std::int32_t experience, RewardPaid paid,
+                          MoneyRefresh refresh) = nullptr;
   // The wanted ship of a manhunt destroyed or boarded, by the radar contact the
   // fight was started on (0 none): completes or fails the mission when that
   // contact is its target.

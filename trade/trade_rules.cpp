@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "navigation/war.h"
 #include "state/awards.h"
 #include "state/faction_logo.h"
 #include "state/game_state.h"
+#include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 
@@ -221,22 +221,15 @@ std::int32_t TransportExperience(std::int32_t type) {
   }
 }
 
+// The mission's completion belongs to the missions library; a single sale
+// also refreshes the money display before the experience notice.
 void CompleteTransportMission(bool singleSale) {
-  CurrentMission[TMissionRecord::Active] = 0;
-  if (CurrentMission[TMissionRecord::CampaignSystem] > 0) AddCampaignContribution();
-  AddSaturated(Player[TPlayerRecord::MissionsCompleted], 1);
-  const std::int32_t reward = CurrentMission[TMissionRecord::Reward];
-  const std::string rewardText = FormatThousands(reward);
-  AddCredits(reward);
-  HideMissionWindow();
-  CallScreen(Screens().ShowMessage1, std::string("Mission completed!"),
-             "You have delivered the required amount of goods and successfully completed the transport mission. "
-             "You receive a reward of $ " +
-                 rewardText,
-             std::string("GeneralMissionPic.jpg"));
-  AddExperience(TransportExperience(CurrentMission[TMissionRecord::MissionType]));
-  if (singleSale) UpdateMoneyAndShields();
-  ShowExperienceNotice();
+  CallRule(Rules().CompleteMission,
+           "You have delivered the required amount of goods and successfully completed the transport mission. "
+           "You receive a reward of $ " +
+               FormatThousands(CurrentMission[TMissionRecord::Reward]),
+           TransportExperience(CurrentMission[TMissionRecord::MissionType]), RewardPaid::WithPerkBonus,
+           singleSale ? MoneyRefresh::BeforeExperienceNotice : MoneyRefresh::None);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "allocation_counter.h"
+#include "counted_days.h"
 #include "galaxy_sim_fixture.h"
 #include "navigation/day_tick.h"
 #include "navigation/navigation_rule_calls.h"
@@ -444,30 +444,13 @@ TEST_F(DayTickTest, TheNewWorldReachesTheDayTickThroughTheRuleCalls) {
 // Ordinary days, with no dialog and no news of their own, run on the stack
 // and in the tables alone.
 TEST_F(DayTickTest, OrdinaryDaysOfAFullGalaxyMakeNoHeapAllocation) {
-  LayOutGalaxy();
-  PlayerShip[TShipRecord::CargoSystemModel] = 1;
-  RandSeed(77);
-  NewWorldWarmUp = true;
-  for (int day = 0; day < 100; ++day) AdvanceDay();
-  NewWorldWarmUp = false;
-  // Every headline buffer has grown once.
-  for (int i = 0; i <= kNewsCount; ++i) PushNewsItem();
-  Record().navigationShown = true;
-  Player[TPlayerRecord::Credits] = 50'000;
-
+  WarmUpGalaxyForCountedDays();
   int ordinary = 0;
   for (int day = 0; day < 400; ++day) {
-    const std::size_t dialogs = Dialogs().size();
-    const int newestNews = NewsItems[1][TNewsRecord::DayCreated];
-    const int newestActive = NewsItems[1][TNewsRecord::Active];
-    allocation_test::StartCounting();
-    AdvanceDay();
-    const long allocations = allocation_test::StopCounting();
-    const bool news = NewsItems[1][TNewsRecord::DayCreated] != newestNews ||
-                      NewsItems[1][TNewsRecord::Active] != newestActive;
-    if (Dialogs().size() != dialogs || news) continue;
+    const CountedDay counted = AdvanceCountedDay();
+    if (!counted.ordinary) continue;
     ++ordinary;
-    EXPECT_EQ(allocations, 0) << "day " << GameDay;
+    EXPECT_EQ(counted.allocations, 0) << "day " << GameDay;
   }
   EXPECT_GT(ordinary, 300);
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "navigation/prices.h"
@@ -14,20 +13,19 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "tests/navigation/market_fixture.h"
+#include "tests/navigation/replay_support.h"
 
 namespace {
 
 using market_test::MarketTest;
+using replay_test::Checksum;
 
 // A galaxy state that reaches every rule of the market: changed owners, wars,
 // invasions, hidden and re-kinded locations, news of every type, story
 // outcomes, held goods, odd base prices, perks and every ship size.
-class MarketShuffle {
+class MarketShuffle : replay_test::ShuffleDice {
  public:
-  explicit MarketShuffle(std::uint32_t seed) : rng_(seed) {}
-
-  int Pick(int lo, int hi) { return lo + static_cast<int>(rng_() % static_cast<std::uint32_t>(hi - lo + 1)); }
-  bool Chance(int percent) { return Pick(0, 99) < percent; }
+  using ShuffleDice::ShuffleDice;
 
   void Apply() {
     ShuffleGoods();
@@ -128,25 +126,9 @@ class MarketShuffle {
     m[TMissionRecord::TargetLocation] = Pick(0, 11);
     m[TMissionRecord::Objective] = Pick(1, 18);
   }
-
-  std::mt19937 rng_;
 };
 
-// FNV-1a over the tables the market writes.
-class Checksum {
- public:
-  template <class Table>
-  void Add(const Table& table) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&table);
-    for (std::size_t i = 0; i < sizeof(Table); ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001B3ull;
-  }
-  void Add(std::uint64_t value) { Add<std::uint64_t>(value); }
-  std::uint64_t Value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 0xCBF29CE484222325ull;
-};
-
+// The tables the market writes and where the generator stands.
 std::uint64_t MarketChecksum() {
   Checksum sum;
   sum.Add(SystemGoodPrices);
@@ -247,10 +229,7 @@ constexpr std::uint64_t kRecorded[] = {
 };
 
 TEST_F(MarketReplayTest, ManyRandomDaysKeepEveryResultAndDraw) {
-  constexpr int kGalaxies = static_cast<int>(std::size(kRecorded));
-  std::string found;
-  int mismatches = 0;
-  for (int seed = 0; seed < kGalaxies; ++seed) {
+  replay_test::ExpectRecorded(kRecorded, [this](int seed) {
     SetUp();
     LayOutGalaxy();
     MarketShuffle(static_cast<std::uint32_t>(seed) * 7919u + 1u).Apply();
@@ -262,14 +241,8 @@ TEST_F(MarketReplayTest, ManyRandomDaysKeepEveryResultAndDraw) {
       RecomputeStock();
       days.Add(MarketChecksum());
     }
-    found += "    0x" + [](std::uint64_t v) {
-      char text[17];
-      std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
-      return std::string(text);
-    }(days.Value()) + "ull,\n";
-    mismatches += days.Value() != kRecorded[seed];
-  }
-  EXPECT_EQ(mismatches, 0) << "checksums found:\n" << found;
+    return days.Value();
+  });
 }
 
 }  // namespace

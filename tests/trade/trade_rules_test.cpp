@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "missions/missions_rule_calls.h"
+#include "state/rule_calls.h"
 #include "trade/trade_rules.h"
 #include "trade_fixture.h"
 
@@ -306,7 +308,18 @@ TEST_F(TradeTest, AnAsteroidBaseOffersTheStorageAtEverySaleUntilItIsBuilt) {
   EXPECT_EQ(Dialogs().size(), 4u);
 }
 
-TEST_F(TradeTest, DeliveringTheMissionGoodsCompletesTheTransport) {
+// Deliveries complete the mission through the missions library.
+class TradeDeliveryTest : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    Rules() = RuleCalls{};
+    InstallMissionsRuleCalls();
+  }
+  void TearDown() override { Rules() = RuleCalls{}; }
+};
+
+TEST_F(TradeDeliveryTest, DeliveringTheMissionGoodsCompletesTheTransport) {
   TransportMission(kSupplies, 20, kFarm, mtSupply);
   CurrentMission[TMissionRecord::CampaignSystem] = 0;
   Player[TPlayerRecord::SaleInfoShown] = 1;
@@ -327,6 +340,39 @@ TEST_F(TradeTest, DeliveringTheMissionGoodsCompletesTheTransport) {
             "You receive a reward of $ 12,000");
   EXPECT_EQ(Dialogs()[1].form, "TFMessage6");
   EXPECT_NE(std::find(Calls().begin(), Calls().end(), "hide mission window"), Calls().end());
+}
+
+// A completing Sell refreshes the money display once more, between the
+// experience and its notice; Sell all does not.
+TEST_F(TradeDeliveryTest, OnlyASingleSaleRefreshesTheMoneyBeforeTheCompletionsExperienceNotice) {
+  struct Case {
+    void (*operation)();
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {SellGoods, {"hide mission window", "Mission completed!", "money", "money", "experience notice"}},
+      {SellAllGoods, {"hide mission window", "Mission completed!", "money", "experience notice"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Screens().UpdateMoneyAndShields = [] { Screen().calls.push_back("money"); };
+    Screens().ShowMessage1 = [](const std::string& topic, const std::string&, const std::string&) {
+      Screen().calls.push_back(topic);
+    };
+    Screens().ShowMessage6 = [](const std::string&, const std::string&) {
+      Screen().calls.push_back("experience notice");
+    };
+    TransportMission(kSupplies, 20, kFarm);
+    Player[TPlayerRecord::SaleInfoShown] = 1;
+    CargoHold[kSupplies] = 20;
+    TradeQuantityStep = 100;
+    c.operation();
+    const auto from = std::find(Calls().begin(), Calls().end(), "hide mission window");
+    const auto to = std::find(Calls().begin(), Calls().end(), "experience notice");
+    ASSERT_NE(to, Calls().end());
+    EXPECT_EQ(std::vector<std::string>(from, to + 1), c.calls);
+    EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+  }
 }
 
 TEST_F(TradeTest, APartDeliveryRefreshesTheShownMissionWindow) {

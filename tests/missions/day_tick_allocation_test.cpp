@@ -1,0 +1,74 @@
+// The day tick with the mission boards running makes no heap allocation:
+// operator new of this test program counts the allocations of every day.
+
+#include <gtest/gtest.h>
+
+#include "missions/missions_rule_calls.h"
+#include "navigation/navigation_rule_calls.h"
+#include "state/rule_calls.h"
+#include "state/ship_types.h"
+#include "tests/navigation/counted_days.h"
+#include "trade/trade_rule_calls.h"
+
+namespace {
+
+using namespace galaxy_test;
+
+int WarshipOfClass(int sizeClass) {
+  for (int t = 1; t <= kShipTypeCount; ++t)
+    if (GetShipClass(t) == sizeClass && GetShipProperty(t, spRole) == 1) return t;
+  return 0;
+}
+
+int ActiveOffers() {
+  int n = 0;
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int k = 1; k <= kOfferCount; ++k) n += MissionOffers[s][k][TMissionRecord::Active] == 1;
+  return n;
+}
+
+class DayTickWithBoardsTest : public GalaxySimTest {
+ protected:
+  void SetUp() override {
+    GalaxySimTest::SetUp();
+    Rules() = RuleCalls{};
+    InstallNavigationRuleCalls();
+    InstallTradeRuleCalls();
+    InstallMissionsRuleCalls();
+  }
+  void TearDown() override {
+    Rules() = RuleCalls{};
+    GalaxySimTest::TearDown();
+  }
+};
+
+// Every size class of ship, at peace and at war with invasions under way, in
+// flight every other day, while the player keeps taking offers so that every
+// board is refilled each day.
+TEST_F(DayTickWithBoardsTest, OrdinaryDaysWithTheBoardsRefillingMakeNoHeapAllocation) {
+  WarmUpGalaxyForCountedDays();
+  SelectedLocation = 2;
+  SetWar(1, 3, 1);
+  StarSystems[5][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[5][TStarSystemRecord::InvasionAttacker] = 1;
+
+  int ordinary = 0;
+  int offersMade = 0;
+  for (int day = 0; day < 500; ++day) {
+    PlayerShip[TShipRecord::ShipType] = WarshipOfClass(day / 100 + 1);
+    PlayerShip[TShipRecord::System] = day % kSystemCount + 1;
+    Record().flightShown = day % 2 == 0;
+    for (int s = 1; s <= kSystemCount; ++s) ClearRows(MissionOffers[s][(day + s) % kOfferCount + 1]);
+    const int before = ActiveOffers();
+    const CountedDay counted = AdvanceCountedDay();
+    if (!counted.ordinary) continue;
+    ++ordinary;
+    offersMade += ActiveOffers() - before;
+    EXPECT_EQ(counted.allocations, 0) << "day " << GameDay << ", ship class " << day / 100 + 1;
+  }
+  EXPECT_GT(ordinary, 350);
+  // Nearly every board put a new offer up each day.
+  EXPECT_GT(offersMade, ordinary * 20);
+}
+
+}  // namespace
