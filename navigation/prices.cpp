@@ -650,10 +650,21 @@ struct GoodRestock {
   std::int32_t cap;     // stock cap by base price and the ship's size
 };
 
+// A good's restock amount in one system: by its production level when the
+// player's empire owns it, tripled for legal goods; 0 restocks nothing.
+std::int32_t SystemRestockAmount(const GoodRestock& good, bool lowProduction, bool highProduction) {
+  std::int32_t a = good.amount;
+  if (lowProduction) a /= 3;
+  if (highProduction) a *= 3;
+  if (a <= 0) return 0;
+  return good.contraband ? a : a * 3;
+}
+
 struct StockScratch {
   HeldGoods held{};
   std::array<StoryStockEffect, kSlotCount> stories{};
   std::array<GoodRestock, kLastGood + 1> goods{};
+  std::array<std::int32_t, kLastGood + 1> amounts{};  // SystemRestockAmount, per system
 };
 
 StockScratch stockScratch;
@@ -690,6 +701,8 @@ void RecomputeStock() {
     const bool lowProduction = ownEmpire && productionLevel == 1;
     const bool highProduction = ownEmpire && productionLevel == 3;
     const int smugglingItems = smuggling[s];
+    for (int i = 0; i < goods.count; ++i)
+      scratch.amounts[i] = SystemRestockAmount(scratch.goods[i], lowProduction, highProduction);
 
     for (int k = 1; k <= kSlotCount; ++k) {
       if (!IsTradingLocation(s, k)) continue;
@@ -700,18 +713,10 @@ void RecomputeStock() {
         const int g = good.good;
         std::int32_t& stock = stocks[g];
 
-        std::int32_t a = good.amount;
-        if (lowProduction) a /= 3;
-        if (highProduction) a *= 3;
+        std::int32_t a = scratch.amounts[i];
         if (a <= 0) continue;
 
-        std::int32_t r;
-        if (!good.contraband) {
-          a *= 3;
-          r = draw(200);
-        } else {
-          r = draw(800);
-        }
+        std::int32_t r = draw(good.contraband ? 800 : 200);
         if (fighter) r = draw(200);  // fighter pilots find contraband as often as anything
         bool smuggled = false;
         if (good.contraband) {
