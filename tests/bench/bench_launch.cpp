@@ -43,7 +43,10 @@ namespace bench {
 
 const std::vector<FigurePair>& FigurePairs() {
   static const std::vector<FigurePair> pairs = {
-      {"exec to the start menu's first frame", "BM_ExecToStartMenuFirstFrame", "BM_ExecBareQtWindowFirstFrame", 2.0},
+      {"exec to the start menu's first frame", "BM_ExecToStartMenuFirstFrame",
+       "BM_ExecToStartMenuFirstFrame#bare_window_ms", 2.0},
+      {"  the bare window, started on its own", "BM_ExecBareQtWindowFirstFrame",
+       "BM_ExecToStartMenuFirstFrame#bare_window_ms", 0},
       {"exec to the start menu's first frame, full-screen option", "BM_ExecToStartMenuFirstFrameFullScreen",
        "BM_ExecToStartMenuFirstFrame", 0},
       {"exec to main", "BM_ExecToMain", "BM_ExecEmptyProgram", 0},
@@ -101,9 +104,29 @@ void TimeChild(benchmark::State& state, const std::string& program, const std::v
   }
 }
 
+std::vector<std::string> BareWindowArgs() {
+  return {(std::filesystem::path(AssetFolder()) / "Start_Interface1.jpg").string()};
+}
+
+// The game's start, and its baseline started in turn in the same iterations:
+// a spell of a slower machine falls on both alike.
 void BM_ExecToStartMenuFirstFrame(benchmark::State& state) {
   const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
-  TimeChild(state, bench::ThisProgram(), {"--child-launch", AssetFolder(), documents.string()});
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+  const std::string bare = bench::BaselineProgram("kv_bench_bare_window");
+  double bareMs = 0;
+  for (auto _ : state) {
+    const double ms = bench::RunToExit(bench::ThisProgram(), {"--child-launch", AssetFolder(), documents.string()});
+    const double baseline = bench::RunToExit(bare, BareWindowArgs());
+    if (ms < 0 || baseline < 0) {
+      state.SkipWithError("could not run the game's start or its baseline");
+      break;
+    }
+    state.SetIterationTime(ms / 1e3);
+    bareMs += baseline;
+  }
+  state.counters["bare_window_ms"] = benchmark::Counter(bareMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ExecToStartMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -121,8 +144,7 @@ void BM_ExecToStartMenuFirstFrameFullScreen(benchmark::State& state) {
 BENCHMARK(BM_ExecToStartMenuFirstFrameFullScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_ExecBareQtWindowFirstFrame(benchmark::State& state) {
-  TimeChild(state, bench::BaselineProgram("kv_bench_bare_window"),
-            {(std::filesystem::path(AssetFolder()) / "Start_Interface1.jpg").string()});
+  TimeChild(state, bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs());
 }
 BENCHMARK(BM_ExecBareQtWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 

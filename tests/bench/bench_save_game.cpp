@@ -17,6 +17,7 @@
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/save_game.h"
+#include "ui/form.h"
 
 namespace {
 
@@ -109,12 +110,16 @@ void BM_LoadGame(benchmark::State& state) {
     state.SkipWithError("cannot save the game to load");
     return;
   }
+  // The notice that tells of the load is closed as soon as it shows: the
+  // player's reading is not part of the load.
+  ui::SetModalHook(+[](ui::Form& notice) { ui::ForceEndModal(notice); });
   for (auto _ : state) {
     if (LoadGame(file) != 1) {
       state.SkipWithError("the game did not load");
       break;
     }
   }
+  ui::SetModalHook(nullptr);
   fs::remove_all(file.parent_path());
   state.SetLabel("with the scenario file read again");
 }
