@@ -508,6 +508,26 @@ std::int32_t Drift(const DriftBand& band, std::int32_t& drift, RandomRun& draw) 
   return price;
 }
 
+// sum / count for a count of 1 to kSlotCount, each a division by a constant:
+// a division by a number known only at run time costs some 40 cycles, and the
+// averages of a day make hundreds.
+std::int64_t DivideBySlotCount(std::int64_t sum, int count) {
+  static_assert(kSlotCount == 10, "one case for each possible count");
+  switch (count) {
+    case 1: return sum;
+    case 2: return sum / 2;
+    case 3: return sum / 3;
+    case 4: return sum / 4;
+    case 5: return sum / 5;
+    case 6: return sum / 6;
+    case 7: return sum / 7;
+    case 8: return sum / 8;
+    case 9: return sum / 9;
+    case 10: return sum / 10;
+    default: return sum / count;
+  }
+}
+
 // The inputs are large; they live here rather than on the stack.
 PriceInputs priceInputs;
 
@@ -598,7 +618,7 @@ void RecomputePrices() {
       const int g = goods.goods[i];
       std::int64_t sum = 0;
       for (int k = 0; k < planetCount; ++k) sum += GoodPrices[s][planets[k]][g];
-      SystemGoodPrices[s][g] = planetCount > 0 ? ToPrice(sum / planetCount) : 0;
+      SystemGoodPrices[s][g] = planetCount > 0 ? ToPrice(DivideBySlotCount(sum, planetCount)) : 0;
     }
   }
 }
