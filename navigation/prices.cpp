@@ -39,7 +39,8 @@ std::int32_t MoveToward(std::int32_t price, std::int32_t target) {
 }
 
 // The first draw minus the second: -2 to +2.
-std::int32_t DriftStep(RandomRun& draw) {
+template <class Draw>
+std::int32_t DriftStep(Draw& draw) {
   const std::int32_t up = draw(3);
   const std::int32_t down = draw(3);
   return up - down;
@@ -454,8 +455,9 @@ SystemFacts ReadSystemFacts(int s) {
   return {StarSystems[s][TStarSystemRecord::SecurityLevel], OwnerOf(s) == faSyndicate, InvasionRunning(s)};
 }
 
+template <class Draw>
 std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, const SystemFacts& facts, int s, int i,
-                         RandomRun& draw) {
+                         Draw& draw) {
   const int g = in.goods.goods[i];
   const std::int32_t base = GoodBasePrices[g];
   int p = ProductionPercent(in.visibleSum[s][i]);
@@ -493,7 +495,8 @@ DriftBand BandAround(std::int32_t reference) {
 
 // Adds the day's drift step and keeps the price within the band, starting the
 // drift again from 0 at either bound.
-std::int32_t Drift(const DriftBand& band, std::int32_t& drift, RandomRun& draw) {
+template <class Draw>
+std::int32_t Drift(const DriftBand& band, std::int32_t& drift, Draw& draw) {
   const std::int32_t lo = band.lo;
   const std::int32_t hi = band.hi;
   drift = SaturatingAdd(drift, DriftStep(draw));
@@ -561,8 +564,10 @@ std::int32_t ApplyStoryPriceEffects(std::int32_t price, int good, int system) {
   return ApplyStoryEffects(ReadSystemStoryEffects(system), price, good);
 }
 
-void RecomputePrices() {
-  RandomRun draw;
+namespace {
+
+template <class Draw>
+void RecomputePricesWith(Draw& draw) {
   PriceInputs& in = priceInputs;
   ReadPriceInputs(in);
   const GoodList& goods = in.goods;
@@ -621,6 +626,12 @@ void RecomputePrices() {
       SystemGoodPrices[s][g] = planetCount > 0 ? ToPrice(DivideBySlotCount(sum, planetCount)) : 0;
     }
   }
+}
+
+}  // namespace
+
+void RecomputePrices() {
+  WithDraws([](auto& draw) { RecomputePricesWith(draw); });
 }
 
 namespace {
@@ -691,8 +702,10 @@ StockScratch stockScratch;
 
 }  // namespace
 
-void RecomputeStock() {
-  RandomRun draw;
+namespace {
+
+template <class Draw>
+void RecomputeStockWith(Draw& draw) {
   const GoodList goods = TradedGoods();
   const SmugglingCounts smuggling = CountSmuggling();
   const int sizeClass = GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass);
@@ -775,6 +788,12 @@ void RecomputeStock() {
         for (int g = 1; g < kFirstContraband; ++g) GoodStock[s][slot][g] = 0;
     }
   }
+}
+
+}  // namespace
+
+void RecomputeStock() {
+  WithDraws([](auto& draw) { RecomputeStockWith(draw); });
 }
 
 void RollKnownPrices() {

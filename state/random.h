@@ -93,26 +93,39 @@ inline std::int32_t Random(std::int32_t n) {
 // A run of draws from the one generator for a routine that makes thousands in
 // a row (the day's market): the generator's state is copied into the run, so
 // the compiler keeps it in registers, and handed back when the run ends. The
-// values and their order are those of Random. While a script is set, every
-// draw of the run goes through Random. Nothing else may draw while a run is
-// alive.
+// values and their order are those of Random. A run is for unscripted draws
+// only; WithDraws below picks it or Random itself. Nothing else may draw
+// while a run is alive.
 class RandomRun {
  public:
-  RandomRun() : local_(random_detail::generator), scripted_(local_.script != nullptr) {}
-  ~RandomRun() {
-    if (!scripted_) random_detail::generator = local_;
-  }
+  RandomRun() : local_(random_detail::generator) {}
+  ~RandomRun() { random_detail::generator = local_; }
   RandomRun(const RandomRun&) = delete;
   RandomRun& operator=(const RandomRun&) = delete;
 
   std::int32_t operator()(std::int32_t n) {
-    if (scripted_) [[unlikely]]
-      return Random(n);
     ++local_.draws;
     return random_detail::MapDraw(local_.Next(), n);
   }
 
  private:
   random_detail::Generator local_;
-  bool scripted_;
 };
+
+// Draws through Random, with the interface of a run.
+struct RandomCalls {
+  std::int32_t operator()(std::int32_t n) const { return Random(n); }
+};
+
+// Runs routine(draw) with a run of the generator, or with Random itself while
+// a script is set, so that the routine's loops need no test for a script.
+template <class Routine>
+void WithDraws(Routine&& routine) {
+  if (random_detail::generator.script != nullptr) {
+    RandomCalls draw;
+    routine(draw);
+  } else {
+    RandomRun draw;
+    routine(draw);
+  }
+}

@@ -68,8 +68,8 @@ TEST(Random, NestedScriptsRestoreTheOuterOne) {
 }  // namespace
 
 // A run draws exactly what Random would have drawn, in order, and the
-// generator goes on from where the run left it; under a script it draws the
-// scripted values.
+// generator goes on from where the run left it; a routine given its draws by
+// WithDraws draws the scripted values under a script.
 TEST(RandomRun, DrawsWhatRandomDrawsAndHandsTheGeneratorBack) {
   constexpr int kRanges[] = {3, 200, 800, 0, -5, 1, 1'000'000, 7};
   RandSeed(42);
@@ -86,9 +86,18 @@ TEST(RandomRun, DrawsWhatRandomDrawsAndHandsTheGeneratorBack) {
   EXPECT_EQ(drawn, expected);
   EXPECT_EQ(RandomDrawCount(), 400u);
 
+  // WithDraws takes a run unscripted, and Random itself under a script.
+  std::vector<std::int32_t> viaRoutine;
+  const auto routine = [&](auto& draw) {
+    viaRoutine.push_back(draw(3));
+    viaRoutine.push_back(draw(200));
+  };
+  RandSeed(42);
+  WithDraws(routine);
+  EXPECT_EQ(viaRoutine, (std::vector<std::int32_t>{expected[0], expected[1]}));
+  viaRoutine.clear();
   const ScriptedDraws script{2, 150};
-  RandomRun draw;
-  EXPECT_EQ(draw(3), 2);
-  EXPECT_EQ(draw(200), 150);
+  WithDraws(routine);
+  EXPECT_EQ(viaRoutine, (std::vector<std::int32_t>{2, 150}));
   EXPECT_EQ(script.Ranges(), (std::vector<std::int32_t>{3, 200}));
 }
