@@ -164,10 +164,12 @@ class OtherFormsMaker : public QObject {
 
  private:
   void Finish() {
+    if (done_) return;
+    done_ = true;
     qApp->removeEventFilter(this);
     CreateOtherForms();
   }
-  bool posted_ = false;
+  bool posted_ = false, done_ = false;
 };
 
 }  // namespace
@@ -201,9 +203,8 @@ void OpenProgramScreens() {
   ui::ShowMainWindow(false);
   Fbackground->Show();
   CreateStartForms();
-  static OtherFormsMaker* maker = nullptr;
-  delete maker;
-  maker = new OtherFormsMaker;
+  static std::unique_ptr<OtherFormsMaker> maker;
+  maker = std::make_unique<OtherFormsMaker>();
   // The launch sequence runs once the window is up, inside the message loop.
   QTimer::singleShot(0, [] {
     if (Fbackground) Fbackground->FormActivate();

@@ -163,7 +163,7 @@ void Image::Prepare() {
 
 void Image::PrepareImage() {
   prepared_ = pending_ ? QImage() : picture_;
-  if (!prepared_.isNull() && transparent_ && LowerAscii(pictureName_).ends_with(".bmp")) {
+  if (!prepared_.isNull() && Masked()) {
     const QRgb key = prepared_.pixel(0, prepared_.height() - 1);
     QImage masked = prepared_.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < masked.height(); ++y) {
@@ -184,9 +184,10 @@ void Image::PrepareImage() {
   }
 }
 
+bool Image::Masked() const { return transparent_ && LowerAscii(pictureName_).ends_with(".bmp"); }
+
 QSize Image::PrefetchScaledSize() const {
-  const bool masked = transparent_ && LowerAscii(pictureName_).ends_with(".bmp");
-  if (!stretch_ || proportional_ || masked || width() <= 0 || height() <= 0) return {};
+  if (!stretch_ || proportional_ || Masked() || width() <= 0 || height() <= 0) return {};
   return size();
 }
 

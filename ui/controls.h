@@ -78,6 +78,8 @@ class Image : public Control<QWidget> {
   void Prepare();
   void PrepareImage();
   void DecodePending() const;
+  // Whether a bitmap's bottom-left colour is made see-through.
+  bool Masked() const;
   // The size a stretched picture is painted at whatever its own size, which a
   // prefetch can scale to ahead; invalid for every other picture.
   QSize PrefetchScaledSize() const;
