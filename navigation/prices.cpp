@@ -473,7 +473,7 @@ std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, const Syste
   for (int k = 0; k < n.firstCount; ++k) {
     const int t = n.firstRing[k];
     price = MoveTowardEffects<3>(in, t, i, g, price);
-    price += PercentOf(price, in.neighbourPercent[t][i]);
+    if (const int percent = in.neighbourPercent[t][i]; percent != 0) price += PercentOf(price, percent);
   }
   if (n.secondRingTouched[i] || price < 10)
     for (int k = 0; k < n.secondCount; ++k) price = MoveTowardEffects<6>(in, n.secondRing[k], i, g, price);
