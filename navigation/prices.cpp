@@ -324,6 +324,10 @@ struct Neighbours {
   std::array<int, kSlotCount * kSlotCount> secondRing{};
   int secondCount = 0;
   GoodSet secondRingTouched;  // goods changed anywhere in the second ring
+  // The places in the second ring of systems where some good is changed, in
+  // ring order: the others leave every price of 10 or more as it is.
+  std::array<std::uint8_t, kSlotCount * kSlotCount> touchedPlaces;
+  int touchedCount = 0;
 };
 
 // The system each slot's visible wormhole leads to, or 0, read once a day.
@@ -349,6 +353,7 @@ Neighbours ReadNeighbours(int s, const std::array<GoodSet, kSystemCount + 1>& to
     for (int slotT = 1; slotT <= kSlotCount; ++slotT) {
       const int u = wormholes[t][slotT];
       if (u == 0 || InvasionRunning(t) || InvasionRunning(u)) continue;
+      if (touched[u].any()) n.touchedPlaces[n.touchedCount++] = static_cast<std::uint8_t>(n.secondCount);
       n.secondRing[n.secondCount++] = u;
       n.secondRingTouched |= touched[u];
     }
@@ -475,8 +480,19 @@ std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, const Syste
     price = MoveTowardEffects<3>(in, t, i, g, price);
     if (const int percent = in.neighbourPercent[t][i]; percent != 0) price += PercentOf(price, percent);
   }
-  if (n.secondRingTouched[i] || price < 10)
-    for (int k = 0; k < n.secondCount; ++k) price = MoveTowardEffects<6>(in, n.secondRing[k], i, g, price);
+  if (n.secondRingTouched[i] || price < 10) {
+    // Every place of the ring in order, passing over those that cannot change
+    // the price while it is 10 or more.
+    int next = 0;
+    for (int k = 0; k < n.secondCount; ++k) {
+      if (price >= 10) {
+        while (next < n.touchedCount && n.touchedPlaces[next] < k) ++next;
+        if (next == n.touchedCount) break;
+        k = n.touchedPlaces[next];
+      }
+      price = MoveTowardEffects<6>(in, n.secondRing[k], i, g, price);
+    }
+  }
   if (!n.connected) price = price + price / 2 + draw(price / 2);  // isolated
   price = ApplyEffect(in.market[s][i], price);
   return ApplyStoryEffects(in.stories[s], price, g);
