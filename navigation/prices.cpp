@@ -517,13 +517,14 @@ std::int32_t Drift(const DriftBand& band, std::int32_t& drift, Draw& draw) {
   const std::int32_t hi = band.hi;
   drift = SaturatingAdd(drift, DriftStep(draw));
   std::int32_t price = ToPrice(static_cast<std::int64_t>(band.reference) + drift);
-  // Selected rather than branched on: after years of days the drifts of a
-  // galaxy meet their bounds at random, and a branch would guess wrong.
-  const bool below = price < lo;
-  price = below ? lo : price;
-  const bool above = price > hi;
-  price = above ? hi : price;
-  drift = (below || above) ? 0 : drift;
+  if (price < lo) {
+    price = lo;
+    drift = 0;
+  }
+  if (price > hi) {
+    price = hi;
+    drift = 0;
+  }
   return price;
 }
 

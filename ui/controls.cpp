@@ -180,7 +180,7 @@ void Image::PrepareImage() {
     if (target == prepared_.size()) return;
     // A prefetch may have scaled it already, beside the program's own thread.
     QImage scaled = target == PrefetchScaledSize() ? PictureStore::Instance().TakeScaled(pictureName_, target) : QImage();
-    prepared_ = scaled.isNull() ? prepared_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : scaled;
+    prepared_ = scaled.isNull() ? StretchedTo(prepared_, target) : scaled;
   }
 }
 

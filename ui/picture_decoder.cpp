@@ -24,6 +24,10 @@ DecodedPicture DecodePictureFile(const std::filesystem::path& file) {
   return decoded;
 }
 
+QImage StretchedTo(const QImage& picture, QSize size) {
+  return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 PictureDecoder::PictureDecoder(unsigned workers) {
   for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
 }
@@ -42,7 +46,7 @@ namespace {
 DecodedPicture DecodeAndScale(const std::filesystem::path& file, QSize scaledTo) {
   DecodedPicture decoded = DecodePictureFile(file);
   if (!decoded.image.isNull() && scaledTo.isValid() && !scaledTo.isEmpty() && scaledTo != decoded.image.size())
-    decoded.scaled = decoded.image.scaled(scaledTo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    decoded.scaled = StretchedTo(decoded.image, scaledTo);
   return decoded;
 }
 

@@ -27,6 +27,9 @@ struct DecodedPicture {
 // Qt's readers, in the formats the controls paint fastest.
 DecodedPicture DecodePictureFile(const std::filesystem::path& file);
 
+// A picture smoothly scaled to this size, as an image control paints it.
+QImage StretchedTo(const QImage& picture, QSize size);
+
 class PictureDecoder {
  public:
   // Workers beside the calling thread; 0 decodes everything at once in Decode.
@@ -37,7 +40,6 @@ class PictureDecoder {
 
   // Decodes the file and, when scaledTo is valid, scales a copy to that size.
   std::shared_future<DecodedPicture> Decode(std::filesystem::path file, QSize scaledTo = {});
-  unsigned Workers() const { return static_cast<unsigned>(threads_.size()); }
 
  private:
   void Work();

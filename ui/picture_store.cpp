@@ -129,7 +129,11 @@ PictureDecoder& PictureStore::Decoder() {
     // A few workers beside the program's own thread; none on a single core.
     const unsigned cores = std::thread::hardware_concurrency();
     decoder_ = std::make_unique<PictureDecoder>(std::clamp(cores, 1u, 5u) - 1);
-    qAddPostRoutine([] { Instance().StopDecoding(); });
+    static const bool stopsWithTheApplication = [] {
+      qAddPostRoutine([] { Instance().StopDecoding(); });
+      return true;
+    }();
+    (void)stopsWithTheApplication;
   }
   return *decoder_;
 }
