@@ -91,9 +91,14 @@ void PrepareFolders() {
   SetMyDocumentsFolder(documents);
 }
 
-void TimeChild(benchmark::State& state, const std::string& program, const std::vector<std::string>& args) {
+// The children run offscreen and silent unless the caller says otherwise.
+void PrepareChildEnvironment() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+}
+
+void TimeChild(benchmark::State& state, const std::string& program, const std::vector<std::string>& args) {
+  PrepareChildEnvironment();
   for (auto _ : state) {
     const double ms = bench::RunToExit(program, args);
     if (ms < 0) {
@@ -112,8 +117,7 @@ std::vector<std::string> BareWindowArgs() {
 // a spell of a slower machine falls on both alike.
 void BM_ExecToStartMenuFirstFrame(benchmark::State& state) {
   const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
+  PrepareChildEnvironment();
   const std::string bare = bench::BaselineProgram("kv_bench_bare_window");
   double bareMs = 0;
   for (auto _ : state) {
