@@ -53,10 +53,6 @@ bool InvasionRunning(int system) { return StarSystems[system][TStarSystemRecord:
 
 int OwnerOf(int system) { return std::clamp(StarSystems[system][TStarSystemRecord::Owner], 0, kFactionCount); }
 
-bool AtPeace(int system, int other) {
-  return FactionRelations[OwnerOf(other)][TFactionRecord::AtWarWith(OwnerOf(system))] == 0;
-}
-
 // The system a slot's visible wormhole leads to, or 0.
 int WormholeTarget(int system, int slot) {
   const auto& row = Locations[system][slot];
@@ -294,13 +290,15 @@ void ReadProduction(ProductionTable& table, const GoodList& goods) {
 }
 
 // Percentage of the base price by a system's production sum: the band is the
-// number of upper bounds the sum lies above (counted without branches, since
-// the sums of one day follow no pattern).
+// number of upper bounds the sum lies above, found by halving the table four
+// times without branches, since the sums of one day follow no pattern.
 int ProductionPercent(std::int32_t sum) {
-  static constexpr std::int32_t kUpTo[] = {-10001, -251, -100, -21, 0, 5, 10, 20, 30, 50, 100, 250, 500, 10000};
+  constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::max();  // pads the table to 16
+  static constexpr std::int32_t kUpTo[16] = {-10001, -251, -100, -21, 0,   5,   10,    20,
+                                             30,     50,   100,  250, 500, 10000, kNone, kNone};
   static constexpr std::int8_t kPercent[] = {0, 100, 70, 50, 30, 15, 5, -5, -15, -30, -40, -50, -60, -70, 0};
   int band = 0;
-  for (const std::int32_t upTo : kUpTo) band += sum > upTo;
+  for (const int half : {8, 4, 2, 1}) band += sum > kUpTo[band + half - 1] ? half : 0;
   return kPercent[band];
 }
 
@@ -323,39 +321,44 @@ struct Neighbours {
   bool connected = false;
   std::array<int, kSlotCount * kSlotCount> secondRing{};
   int secondCount = 0;
-  GoodSet secondRingTouched;  // goods changed anywhere in the second ring
-  // The places in the second ring of systems where some good is changed, in
-  // ring order: the others leave every price of 10 or more as it is.
-  std::array<std::uint8_t, kSlotCount * kSlotCount> touchedPlaces;
-  int touchedCount = 0;
 };
 
-// The system each slot's visible wormhole leads to, or 0, read once a day.
-using WormholeTable = std::array<std::array<int, kSlotCount + 1>, kSystemCount + 1>;
+// What the neighbour rings read of every system, once a day: its visible
+// wormholes, its owner and whether an invasion runs there.
+struct SystemLinks {
+  std::array<std::array<int, kSlotCount + 1>, kSystemCount + 1> wormholes{};  // target system, or 0
+  std::array<int, kSystemCount + 1> owner{};
+  std::array<bool, kSystemCount + 1> invasion{};
+};
 
-void ReadWormholes(WormholeTable& table) {
-  for (int s = 1; s <= kSystemCount; ++s)
-    for (int slot = 1; slot <= kSlotCount; ++slot) table[s][slot] = WormholeTarget(s, slot);
+void ReadSystemLinks(SystemLinks& links) {
+  for (int s = 1; s <= kSystemCount; ++s) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) links.wormholes[s][slot] = WormholeTarget(s, slot);
+    links.owner[s] = OwnerOf(s);
+    links.invasion[s] = InvasionRunning(s);
+  }
 }
 
-Neighbours ReadNeighbours(int s, const std::array<GoodSet, kSystemCount + 1>& touched, const WormholeTable& wormholes) {
+bool AtPeace(const SystemLinks& links, int s, int t) {
+  return FactionRelations[links.owner[t]][TFactionRecord::AtWarWith(links.owner[s])] == 0;
+}
+
+Neighbours ReadNeighbours(int s, const SystemLinks& links) {
   Neighbours n;
+  const auto& invasion = links.invasion;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const int t = wormholes[s][slot];
-    if (t == 0 || !AtPeace(s, t) || InvasionRunning(s) || InvasionRunning(t)) continue;
-    if (OwnerOf(t) == OwnerOf(s)) n.connected = true;
+    const int t = links.wormholes[s][slot];
+    if (t == 0 || !AtPeace(links, s, t) || invasion[s] || invasion[t]) continue;
+    if (links.owner[t] == links.owner[s]) n.connected = true;
     n.firstRing[n.firstCount++] = t;
   }
-  if (InvasionRunning(s)) return n;
+  if (invasion[s]) return n;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const int t = wormholes[s][slot];
-    if (t == 0 || !AtPeace(s, t)) continue;
+    const int t = links.wormholes[s][slot];
+    if (t == 0 || !AtPeace(links, s, t) || invasion[t]) continue;
     for (int slotT = 1; slotT <= kSlotCount; ++slotT) {
-      const int u = wormholes[t][slotT];
-      if (u == 0 || InvasionRunning(t) || InvasionRunning(u)) continue;
-      if (touched[u].any()) n.touchedPlaces[n.touchedCount++] = static_cast<std::uint8_t>(n.secondCount);
-      n.secondRing[n.secondCount++] = u;
-      n.secondRingTouched |= touched[u];
+      const int u = links.wormholes[t][slotT];
+      if (u != 0 && !invasion[u]) n.secondRing[n.secondCount++] = u;
     }
   }
   return n;
@@ -367,6 +370,7 @@ Neighbours ReadNeighbours(int s, const std::array<GoodSet, kSystemCount + 1>& to
 struct PriceInputs {
   GoodList goods;
   std::array<int, kLastGood + 1> place{};  // a traded good's place in the list
+  std::array<std::int32_t, kLastGood> basePrice{};
   ProductionTable production{};
   std::array<GoodRow, kSystemCount + 1> visibleSum{};  // all visible locations
   std::array<GoodRow, kSystemCount + 1> ownedSum{};    // locations with an owner
@@ -375,7 +379,7 @@ struct PriceInputs {
   std::array<GoodSet, kSystemCount + 1> touched{};
   // What a peaceful neighbour's own production does to a price, in percent.
   std::array<std::array<std::int8_t, kLastGood>, kSystemCount + 1> neighbourPercent{};
-  WormholeTable wormholes{};
+  SystemLinks links;
 };
 
 // Adds a location's production points to a system's sums.
@@ -386,8 +390,11 @@ void AddPoints(GoodRow& sum, const GoodRow& points, int count) {
 void ReadPriceInputs(PriceInputs& in) {
   in.goods = TradedGoods();
   const int count = in.goods.count;
-  for (int i = 0; i < count; ++i) in.place[in.goods.goods[i]] = i;
-  ReadWormholes(in.wormholes);
+  for (int i = 0; i < count; ++i) {
+    in.place[in.goods.goods[i]] = i;
+    in.basePrice[i] = GoodBasePrices[in.goods.goods[i]];
+  }
+  ReadSystemLinks(in.links);
   ReadProduction(in.production, in.goods);
   GoodRow other{};  // the points of a kind outside the production table
   for (int s = 1; s <= kSystemCount; ++s) {
@@ -441,12 +448,12 @@ void ReadPriceInputs(PriceInputs& in) {
 
 // Moves the price 1/n of the way toward the market events and then toward
 // the story outcomes of system u. Where neither touches the good, both
-// targets are the price itself (raised to 10), so nothing need be computed.
+// targets are the price itself (raised to 10), so the caller passes over
+// goods with neither while their price is 10 or more.
 template <int N>
-std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int i, int g, std::int32_t price) {
-  if (!in.touched[u][i] && price >= 10) return price;
+std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int i, std::int32_t price) {
   price = MoveToward<N>(price, ApplyEffect(in.market[u][i], price));
-  return MoveToward<N>(price, ApplyStoryEffects(in.stories[u], price, g));
+  return MoveToward<N>(price, ApplyStoryEffects(in.stories[u], price, in.goods.goods[i]));
 }
 
 // What phase 1 reads of the system itself, read once for all its goods.
@@ -460,42 +467,77 @@ SystemFacts ReadSystemFacts(int s) {
   return {StarSystems[s][TStarSystemRecord::SecurityLevel], OwnerOf(s) == faSyndicate, InvasionRunning(s)};
 }
 
-template <class Draw>
-std::int32_t SystemPrice(const PriceInputs& in, const Neighbours& n, const SystemFacts& facts, int s, int i,
-                         Draw& draw) {
-  const int g = in.goods.goods[i];
-  const std::int32_t base = GoodBasePrices[g];
-  int p = ProductionPercent(in.visibleSum[s][i]);
-  if (IsContraband(g)) {
+// One day's prices of every traded good of a system (by its place in the
+// list), built step by step: each step is one pass over the goods, so the
+// goods' computations, which are independent of each other, overlap.
+using PriceRow = std::array<std::int32_t, kLastGood>;
+
+// Every good's price by what the system produces, its contraband rules and
+// war. The list is in the goods' order, so contraband comes last.
+void ProducedPrices(const PriceInputs& in, const SystemFacts& facts, int s, PriceRow& price) {
+  const int count = in.goods.count;
+  const auto& base = in.basePrice;
+  if (facts.invasion) {  // a war zone
+    for (int i = 0; i < count; ++i) price[i] = base[i] + base[i] / 2;
+    return;
+  }
+  const auto& sum = in.visibleSum[s];
+  int i = 0;
+  for (; i < count && !IsContraband(in.goods.goods[i]); ++i)
+    price[i] = base[i] + PercentOf(base[i], ProductionPercent(sum[i]));
+  for (; i < count; ++i) {
+    int p = ProductionPercent(sum[i]);
     if (facts.security == 6) p = 300;
     else if (facts.security == 5) p = 50;
     if (facts.syndicate) p = p / 4 - 40;
     p /= 3;
+    price[i] = base[i] + PercentOf(base[i], p);
   }
-  std::int32_t price = base + PercentOf(base, p);
-  if (facts.invasion) price = base + base / 2;  // a war zone
+}
 
+bool AnyBelow10(const PriceRow& price, int count) {
+  int below = 0;  // counted, which the compiler does as a vector
+  for (int i = 0; i < count; ++i) below += price[i] < 10;
+  return below > 0;
+}
+
+// One neighbour's step: a price that the neighbour's market events or
+// stories touch, or that is below 10, moves 1/N of the way toward them.
+// Most neighbours touch no good, and most days no price is below 10, so
+// the caller keeps whether any is (low) and the step is passed over then.
+template <int N>
+void MoveTowardNeighbour(const PriceInputs& in, int t, PriceRow& price, bool& low) {
+  const GoodSet& touched = in.touched[t];
+  if (!low && touched.none()) return;
+  for (int i = 0; i < in.goods.count; ++i)
+    if (touched[i] || price[i] < 10) price[i] = MoveTowardEffects<N>(in, t, i, price[i]);
+  low = AnyBelow10(price, in.goods.count);
+}
+
+template <class Draw>
+void SystemPrices(const PriceInputs& in, const Neighbours& n, const SystemFacts& facts, int s, PriceRow& price,
+                  Draw& draw) {
+  const int count = in.goods.count;
+  ProducedPrices(in, facts, s, price);
+
+  bool low = AnyBelow10(price, count);
   for (int k = 0; k < n.firstCount; ++k) {
     const int t = n.firstRing[k];
-    price = MoveTowardEffects<3>(in, t, i, g, price);
-    if (const int percent = in.neighbourPercent[t][i]; percent != 0) price += PercentOf(price, percent);
+    MoveTowardNeighbour<3>(in, t, price, low);
+    const auto& percent = in.neighbourPercent[t];
+    for (int i = 0; i < count; ++i)
+      if (percent[i] != 0) price[i] += PercentOf(price[i], percent[i]);
+    low = AnyBelow10(price, count);
   }
-  if (n.secondRingTouched[i] || price < 10) {
-    // Every place of the ring in order, passing over those that cannot change
-    // the price while it is 10 or more.
-    int next = 0;
-    for (int k = 0; k < n.secondCount; ++k) {
-      if (price >= 10) {
-        while (next < n.touchedCount && n.touchedPlaces[next] < k) ++next;
-        if (next == n.touchedCount) break;
-        k = n.touchedPlaces[next];
-      }
-      price = MoveTowardEffects<6>(in, n.secondRing[k], i, g, price);
-    }
-  }
-  if (!n.connected) price = price + price / 2 + draw(price / 2);  // isolated
-  price = ApplyEffect(in.market[s][i], price);
-  return ApplyStoryEffects(in.stories[s], price, g);
+  for (int k = 0; k < n.secondCount; ++k) MoveTowardNeighbour<6>(in, n.secondRing[k], price, low);
+  if (!n.connected)  // isolated
+    for (int i = 0; i < count; ++i) price[i] = price[i] + price[i] / 2 + draw(price[i] / 2);
+  // The system's own market events and stories; as with a neighbour, a good
+  // that neither touches keeps a price of 10 or more.
+  const GoodSet& touched = in.touched[s];
+  for (int i = 0; i < count; ++i)
+    if (touched[i] || price[i] < 10)
+      price[i] = ApplyStoryEffects(in.stories[s], ApplyEffect(in.market[s][i], price[i]), in.goods.goods[i]);
 }
 
 // A reference price and the band its drift keeps to.
@@ -583,6 +625,59 @@ std::int32_t ApplyStoryPriceEffects(std::int32_t price, int good, int system) {
 
 namespace {
 
+// Phase 2 for one system: its prices drift within 10 percent.
+template <class Draw>
+void DriftSystemPrices(const GoodList& goods, int s, Draw& draw) {
+  draw.InRegisters([&](auto& run) {
+    for (int i = 0; i < goods.count; ++i) {
+      const int g = goods.goods[i];
+      SystemGoodPrices[s][g] = Drift(BandAround<10>(SystemGoodPrices[s][g]), SystemPriceDrift[s][g], run);
+    }
+  });
+}
+
+// Phases 3 and 4 for one system: every trading location's price drifts
+// within 30 percent of the system's (hideouts sell contraband cheaper, dearer
+// again while smuggling rises); then the system's reference price is the
+// average of its trading planets'.
+template <class Draw>
+void LocationPrices(const GoodList& goods, int s, int smugglingItems, Draw& draw) {
+  const int count = goods.count;
+  std::array<DriftBand, kLastGood> bands;  // the same at every location of the system
+  for (int i = 0; i < count; ++i) bands[i] = BandAround<30>(SystemGoodPrices[s][goods.goods[i]]);
+  std::array<std::int64_t, kLastGood> sums;
+  std::fill_n(sums.begin(), count, 0);
+  int planets = 0;
+  draw.InRegisters([&](auto& run) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      if (!IsTradingLocation(s, slot)) continue;
+      auto& drifts = LocationPriceDrift[s][slot];
+      auto& prices = GoodPrices[s][slot];
+      if (IsHideout(s, slot)) {
+        for (int i = 0; i < count; ++i) {
+          const int g = goods.goods[i];
+          std::int32_t price = Drift(bands[i], drifts[g], run);
+          if (IsContraband(g)) {
+            price -= price / 5;
+            for (int k = 0; k < smugglingItems; ++k) price = SaturatingAdd(price, price / 5);
+          }
+          prices[g] = price;
+        }
+      } else {
+        ++planets;
+        for (int i = 0; i < count; ++i) {
+          const int g = goods.goods[i];
+          const std::int32_t price = Drift(bands[i], drifts[g], run);
+          prices[g] = price;
+          sums[i] += price;
+        }
+      }
+    }
+  });
+  for (int i = 0; i < count; ++i)
+    SystemGoodPrices[s][goods.goods[i]] = planets > 0 ? ToPrice(DivideBySlotCount(sums[i], planets)) : 0;
+}
+
 template <class Draw>
 void RecomputePricesWith(Draw& draw) {
   PriceInputs& in = priceInputs;
@@ -592,57 +687,17 @@ void RecomputePricesWith(Draw& draw) {
   // Phase 1: the system price of every good.
   for (int s = 1; s <= kSystemCount; ++s) {
     if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
-    const Neighbours n = ReadNeighbours(s, in.touched, in.wormholes);
-    const SystemFacts facts = ReadSystemFacts(s);
-    for (int i = 0; i < goods.count; ++i) SystemGoodPrices[s][goods.goods[i]] = SystemPrice(in, n, facts, s, i, draw);
+    const Neighbours n = ReadNeighbours(s, in.links);
+    PriceRow price;
+    SystemPrices(in, n, ReadSystemFacts(s), s, price, draw);
+    for (int i = 0; i < goods.count; ++i) SystemGoodPrices[s][goods.goods[i]] = price[i];
   }
 
-  // Phase 2: the system's drift, within 10 percent.
-  for (int s = 1; s <= kSystemCount; ++s) {
-    if (StarSystems[s][TStarSystemRecord::Exists] <= 0) continue;
-    for (int i = 0; i < goods.count; ++i) {
-      const int g = goods.goods[i];
-      SystemGoodPrices[s][g] = Drift(BandAround<10>(SystemGoodPrices[s][g]), SystemPriceDrift[s][g], draw);
-    }
-  }
+  for (int s = 1; s <= kSystemCount; ++s)
+    if (StarSystems[s][TStarSystemRecord::Exists] > 0) DriftSystemPrices(goods, s, draw);
 
-  // Phase 3: every trading location's price, drifting within 30 percent;
-  // hideouts sell contraband cheaper, dearer again while smuggling rises.
   const SmugglingCounts smuggling = CountSmuggling();
-  std::array<DriftBand, kLastGood + 1> bands;
-  for (int s = 1; s <= kSystemCount; ++s) {
-    // The band is the same at every location of the system.
-    for (int i = 0; i < goods.count; ++i) bands[i] = BandAround<30>(SystemGoodPrices[s][goods.goods[i]]);
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (!IsTradingLocation(s, slot)) continue;
-      const bool hideout = IsHideout(s, slot);
-      auto& drifts = LocationPriceDrift[s][slot];
-      auto& prices = GoodPrices[s][slot];
-      for (int i = 0; i < goods.count; ++i) {
-        const int g = goods.goods[i];
-        std::int32_t price = Drift(bands[i], drifts[g], draw);
-        if (hideout && IsContraband(g)) {
-          price -= price / 5;
-          for (int k = 0; k < smuggling[s]; ++k) price = SaturatingAdd(price, price / 5);
-        }
-        prices[g] = price;
-      }
-    }
-  }
-
-  // Phase 4: the system's reference price is the average of its trading planets.
-  for (int s = 1; s <= kSystemCount; ++s) {
-    std::array<int, kSlotCount> planets{};
-    int planetCount = 0;
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-      if (IsTradingPlanet(s, slot)) planets[planetCount++] = slot;
-    for (int i = 0; i < goods.count; ++i) {
-      const int g = goods.goods[i];
-      std::int64_t sum = 0;
-      for (int k = 0; k < planetCount; ++k) sum += GoodPrices[s][planets[k]][g];
-      SystemGoodPrices[s][g] = planetCount > 0 ? ToPrice(DivideBySlotCount(sum, planetCount)) : 0;
-    }
-  }
+  for (int s = 1; s <= kSystemCount; ++s) LocationPrices(goods, s, smuggling[s], draw);
 }
 
 }  // namespace
@@ -708,102 +763,135 @@ std::int32_t SystemRestockAmount(const GoodRestock& good, bool lowProduction, bo
   return good.contraband ? a : a * 3;
 }
 
-struct StockScratch {
-  HeldGoods held{};
+// What every location's restock shares on one day.
+struct RestockDay {
+  GoodList goods;
+  std::array<GoodRestock, kLastGood + 1> restock{};  // by the good's place in the list
+  bool fighter = false;  // fighter pilots find contraband as often as anything
+  // The perks raise the day's cap by a quarter or a half: caps are positive,
+  // so the shift is the division.
+  int capShift = 0;  // 0: no raise
+};
+
+// What every location of one system shares.
+struct RestockSystem {
+  std::array<std::int32_t, kLastGood + 1> amounts{};  // SystemRestockAmount
+  int smugglingItems = 0;
   std::array<StoryStockEffect, kSlotCount> stories{};
-  std::array<GoodRestock, kLastGood + 1> goods{};
-  std::array<std::int32_t, kLastGood + 1> amounts{};  // SystemRestockAmount, per system
+  int storyCount = 0;
+};
+
+RestockDay ReadRestockDay() {
+  RestockDay day;
+  day.goods = TradedGoods();
+  const int sizeClass = GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass);
+  day.fighter = sizeClass == 1;
+  if (Perks[pkConnections] > 0) day.capShift = 2;
+  if (Perks[pkAdvancedConnections] > 0) day.capShift = 1;
+  for (int i = 0; i < day.goods.count; ++i) {
+    const int g = day.goods.goods[i];
+    const std::int32_t base = GoodBasePrices[g];
+    std::int32_t cap = StockCap(base);
+    if (sizeClass > 2) cap *= sizeClass - 1;
+    day.restock[i] = {g, IsContraband(g), RestockAmount(base), cap};
+  }
+  return day;
+}
+
+// One location's restock of every good. Without story outcomes a good held
+// back ends at 0 whatever else happens to it, so the held goods are set
+// afterwards; with them, in order, as a story may fill the stock again.
+template <bool kFighter, bool kStories, class Draw>
+void RestockLocation(const RestockDay& day, const RestockSystem& system, const std::bitset<kLastGood + 1>& held,
+                     TDataRow& stocks, Draw& draw) {
+  draw.InRegisters([&](auto& run) {
+    for (int i = 0; i < day.goods.count; ++i) {
+      const GoodRestock& good = day.restock[i];
+      std::int32_t a = system.amounts[i];
+      if (a <= 0) continue;
+      std::int32_t& stock = stocks[good.good];
+
+      std::int32_t r = run(good.contraband ? 800 : 200);  // contraband is found a quarter as often
+      if (kFighter) r = run(200);
+      bool smuggled = false;
+      if (good.contraband) {
+        for (int n = 0; n < system.smugglingItems; ++n) {
+          a = SaturatingMultiply(a, 10);
+          smuggled = true;
+          r = run(200);
+        }
+      }
+      if (r <= 20) {
+        stock = SaturatingAdd(stock, a);
+        stock = std::max(stock - run(a), 0);
+      }
+      if (kStories && held[good.good]) stock = 0;
+
+      std::int32_t c = good.cap;
+      c += run(c / 3);
+      if (day.capShift > 0) c += c >> day.capShift;
+      if (kStories)
+        for (int n = 0; n < system.storyCount; ++n) ApplyStoryStockEffect(system.stories[n], good.good, c, stock);
+      if (smuggled) c = SaturatingMultiply(c, 10);
+      stock = std::min(stock, c);
+    }
+  });
+  if (!kStories && held.any())
+    for (int i = 0; i < day.goods.count; ++i)
+      if (held[day.goods.goods[i]] && system.amounts[i] > 0) stocks[day.goods.goods[i]] = 0;
+}
+
+template <class Draw>
+void RestockSystemLocations(const RestockDay& day, const RestockSystem& system, int s, const HeldGoods& held,
+                            Draw& draw) {
+  const bool stories = system.storyCount > 0;
+  for (int k = 1; k <= kSlotCount; ++k) {
+    if (!IsTradingLocation(s, k)) continue;
+    auto& stocks = GoodStock[s][k];
+    if (day.fighter) {
+      if (stories) RestockLocation<true, true>(day, system, held[k], stocks, draw);
+      else RestockLocation<true, false>(day, system, held[k], stocks, draw);
+    } else {
+      if (stories) RestockLocation<false, true>(day, system, held[k], stocks, draw);
+      else RestockLocation<false, false>(day, system, held[k], stocks, draw);
+    }
+    // Planets keep no contraband on offer; hideouts offer nothing else.
+    if (IsHideout(s, k)) std::fill(&stocks[1], &stocks[kFirstContraband], 0);
+    else std::fill(&stocks[kFirstContraband], &stocks[kGoodCount + 1], 0);
+  }
+}
+
+struct StockScratch {
+  RestockDay day;
+  RestockSystem system;
+  HeldGoods held{};
 };
 
 StockScratch stockScratch;
 
-}  // namespace
-
-namespace {
-
 template <class Draw>
 void RecomputeStockWith(Draw& draw) {
-  const GoodList goods = TradedGoods();
-  const SmugglingCounts smuggling = CountSmuggling();
-  const int sizeClass = GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass);
-  const bool fighter = sizeClass == 1;
-  const bool connections = Perks[pkConnections] > 0;
-  const bool advancedConnections = Perks[pkAdvancedConnections] > 0;
   StockScratch& scratch = stockScratch;
-
-  for (int i = 0; i < goods.count; ++i) {
-    const int g = goods.goods[i];
-    const std::int32_t base = GoodBasePrices[g];
-    std::int32_t cap = StockCap(base);
-    if (sizeClass > 2) cap *= sizeClass - 1;
-    scratch.goods[i] = {g, IsContraband(g), RestockAmount(base), cap};
-  }
+  scratch.day = ReadRestockDay();
+  const RestockDay& day = scratch.day;
+  const SmugglingCounts smuggling = CountSmuggling();
 
   for (int s = 1; s <= kSystemCount; ++s) {
     ReadHeldGoods(s, scratch.held);
-    int storyCount = 0;
+    RestockSystem& system = scratch.system;
+    system.storyCount = 0;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       const StoryStockEffect effect = StoryStockEffectAt(s, slot);
-      if (AnyStockEffect(effect)) scratch.stories[storyCount++] = effect;
+      if (AnyStockEffect(effect)) system.stories[system.storyCount++] = effect;
     }
     const bool ownEmpire = OwnerOf(s) == faOwnEmpire;
     const int productionLevel = StarSystems[s][TStarSystemRecord::ProductionLevel];
     const bool lowProduction = ownEmpire && productionLevel == 1;
     const bool highProduction = ownEmpire && productionLevel == 3;
-    const int smugglingItems = smuggling[s];
-    for (int i = 0; i < goods.count; ++i)
-      scratch.amounts[i] = SystemRestockAmount(scratch.goods[i], lowProduction, highProduction);
-
-    for (int k = 1; k <= kSlotCount; ++k) {
-      if (!IsTradingLocation(s, k)) continue;
-      auto& stocks = GoodStock[s][k];
-      const auto& held = scratch.held[k];
-      for (int i = 0; i < goods.count; ++i) {
-        const GoodRestock& good = scratch.goods[i];
-        const int g = good.good;
-        std::int32_t& stock = stocks[g];
-
-        std::int32_t a = scratch.amounts[i];
-        if (a <= 0) continue;
-
-        std::int32_t r = draw(good.contraband ? 800 : 200);
-        if (fighter) r = draw(200);  // fighter pilots find contraband as often as anything
-        bool smuggled = false;
-        if (good.contraband) {
-          for (int n = 0; n < smugglingItems; ++n) {
-            a = SaturatingMultiply(a, 10);
-            smuggled = true;
-            r = draw(200);
-          }
-        }
-        if (r <= 20) {
-          stock = SaturatingAdd(stock, a);
-          stock = std::max(stock - draw(a), 0);
-        }
-
-        if (held[g]) stock = 0;
-
-        std::int32_t c = good.cap;
-        c += draw(c / 3);
-        if (connections && !advancedConnections) c += c / 4;
-        if (advancedConnections) c += c / 2;
-
-        for (int n = 0; n < storyCount; ++n) ApplyStoryStockEffect(scratch.stories[n], g, c, stock);
-
-        if (smuggled) c = SaturatingMultiply(c, 10);
-        stock = std::min(stock, c);
-      }
-    }
-  }
-
-  // Planets keep no contraband on offer; hideouts offer nothing else.
-  for (int s = 1; s <= kSystemCount; ++s) {
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (IsTradingPlanet(s, slot))
-        for (int g = kFirstContraband; g <= kGoodCount; ++g) GoodStock[s][slot][g] = 0;
-      if (IsHideout(s, slot))
-        for (int g = 1; g < kFirstContraband; ++g) GoodStock[s][slot][g] = 0;
-    }
+    system.smugglingItems = smuggling[s];
+    for (int i = 0; i < day.goods.count; ++i)
+      system.amounts[i] = SystemRestockAmount(day.restock[i], lowProduction, highProduction);
+    RestockSystemLocations(day, system, s, scratch.held, draw);
   }
 }
 

@@ -47,23 +47,27 @@ class ScriptedDraws {
 
 // The generator behind Random: xoshiro256** seeded through splitmix64.
 namespace random_detail {
+constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// One step of the generator: its output, and the state moved on.
+inline std::uint64_t Step(std::uint64_t& s0, std::uint64_t& s1, std::uint64_t& s2, std::uint64_t& s3) {
+  const std::uint64_t result = Rotl(s1 * 5, 7) * 9;
+  const std::uint64_t t = s1 << 17;
+  s2 ^= s0;
+  s3 ^= s1;
+  s1 ^= s2;
+  s0 ^= s3;
+  s2 ^= t;
+  s3 = Rotl(s3, 45);
+  return result;
+}
+
 struct Generator {
   std::uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
   std::uint64_t draws = 0;
   ScriptedDraws* script = nullptr;
 
-  static constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  std::uint64_t Next() {
-    const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
-    const std::uint64_t t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = Rotl(s[3], 45);
-    return result;
-  }
+  std::uint64_t Next() { return Step(s[0], s[1], s[2], s[3]); }
 };
 extern Generator generator;
 }  // namespace random_detail
@@ -91,11 +95,11 @@ inline std::int32_t Random(std::int32_t n) {
 }
 
 // A run of draws from the one generator for a routine that makes thousands in
-// a row (the day's market): the generator's state is copied into the run, so
-// the compiler keeps it in registers, and handed back when the run ends. The
-// values and their order are those of Random. A run is for unscripted draws
-// only; WithDraws below picks it or Random itself. Nothing else may draw
-// while a run is alive.
+// a row (the day's market): the generator's state is copied into the run and
+// handed back when the run ends, so the draws need not go through memory the
+// rest of the program sees. The values and their order are those of Random.
+// A run is for unscripted draws only; WithDraws below picks it or Random
+// itself. Nothing else may draw while a run is alive.
 class RandomRun {
  public:
   RandomRun() : local_(random_detail::generator) {}
@@ -108,13 +112,38 @@ class RandomRun {
     return random_detail::MapDraw(local_.Next(), n);
   }
 
+  // Runs loop(draw) with a copy of the run in a local whose address is never
+  // taken, which the compiler keeps in registers for the whole loop even
+  // where it cannot for the run itself, and takes the state back after.
+  template <class Loop>
+  void InRegisters(Loop&& loop) {
+    Copy copy{local_.s[0], local_.s[1], local_.s[2], local_.s[3], 0};
+    loop(copy);
+    local_.s[0] = copy.s0;
+    local_.s[1] = copy.s1;
+    local_.s[2] = copy.s2;
+    local_.s[3] = copy.s3;
+    local_.draws += copy.draws;
+  }
+
  private:
+  struct Copy {
+    std::uint64_t s0, s1, s2, s3, draws;
+    std::int32_t operator()(std::int32_t n) {
+      ++draws;
+      return random_detail::MapDraw(random_detail::Step(s0, s1, s2, s3), n);
+    }
+  };
   random_detail::Generator local_;
 };
 
 // Draws through Random, with the interface of a run.
 struct RandomCalls {
   std::int32_t operator()(std::int32_t n) const { return Random(n); }
+  template <class Loop>
+  void InRegisters(Loop&& loop) {
+    loop(*this);
+  }
 };
 
 // Runs routine(draw) with a run of the generator, or with Random itself while

@@ -80,7 +80,12 @@ TEST(RandomRun, DrawsWhatRandomDrawsAndHandsTheGeneratorBack) {
   std::vector<std::int32_t> drawn;
   {
     RandomRun draw;
-    for (int i = 0; i < 250; ++i) drawn.push_back(draw(kRanges[i % 8]));
+    for (int i = 0; i < 100; ++i) drawn.push_back(draw(kRanges[i % 8]));
+    // A loop's copy goes on from the run and hands it back.
+    draw.InRegisters([&](auto& copy) {
+      for (int i = 100; i < 200; ++i) drawn.push_back(copy(kRanges[i % 8]));
+    });
+    for (int i = 200; i < 250; ++i) drawn.push_back(draw(kRanges[i % 8]));
   }
   for (int i = 250; i < 400; ++i) drawn.push_back(Random(kRanges[i % 8]));
   EXPECT_EQ(drawn, expected);
@@ -90,7 +95,7 @@ TEST(RandomRun, DrawsWhatRandomDrawsAndHandsTheGeneratorBack) {
   std::vector<std::int32_t> viaRoutine;
   const auto routine = [&](auto& draw) {
     viaRoutine.push_back(draw(3));
-    viaRoutine.push_back(draw(200));
+    draw.InRegisters([&](auto& copy) { viaRoutine.push_back(copy(200)); });
   };
   RandSeed(42);
   WithDraws(routine);
