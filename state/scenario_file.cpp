@@ -1,6 +1,8 @@
 #include "state/scenario_file.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
 #include <limits>
 
 #include "state/data_folder.h"
@@ -49,6 +51,14 @@ class LineCursor {
   // (what the scenario tool writes) is read on the spot; any other line goes
   // through ParseNumberLine.
   std::int32_t NextNumber() {
+    // Nearly every line is one digit and a line feed.
+    if (end_ - at_ >= 2 && at_[1] == '\n') {
+      const unsigned digit = static_cast<unsigned char>(*at_) - unsigned{'0'};
+      if (digit <= 9) {
+        at_ += 2;
+        return static_cast<std::int32_t>(digit);
+      }
+    }
     const char* p = at_;
     std::int32_t value = 0;
     int digits = 0;
@@ -111,6 +121,32 @@ void FillTables(const char* data, std::size_t size) {
 
 ScenarioReadResult Failure(std::string message) { return {false, std::move(message)}; }
 
+// The whole file in a buffer that is not cleared first: every byte of it is
+// read over at once, and clearing 8 MB would cost as much as the reading.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+  std::string error;  // empty when read
+};
+
+FileBytes ReadScenarioBytes(const std::filesystem::path& file) {
+  FileBytes bytes;
+  FileReader in(file, kScenarioMaxFileBytes);
+  if (in.failure() != FileReadFailure::None) {
+    bytes.error = in.reason();
+    return bytes;
+  }
+  try {
+    bytes.data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(in.size()));
+  } catch (const std::bad_alloc&) {
+    bytes.error = "not enough memory";
+    return bytes;
+  }
+  bytes.size = in.Read({bytes.data.get(), static_cast<std::size_t>(in.size())});
+  if (in.failure() != FileReadFailure::None) bytes.error = in.reason();
+  return bytes;
+}
+
 }  // namespace
 
 ScenarioCell ScenarioCellOfLine(std::size_t line) {
@@ -170,13 +206,12 @@ ScenarioReadResult ReadScenarioFile() {
 
 ScenarioReadResult ReadScenarioFile(const std::filesystem::path& file) {
   const std::string shown = file.filename().string();
-  std::string error;
-  const std::optional<std::vector<char>> bytes = ReadWholeFile(file, &error, kScenarioMaxFileBytes);
-  if (!bytes)
-    return Failure("The scenario file \"" + shown + "\" could not be opened (" + error + "). It belongs in " +
+  const FileBytes bytes = ReadScenarioBytes(file);
+  if (!bytes.error.empty())
+    return Failure("The scenario file \"" + shown + "\" could not be opened (" + bytes.error + "). It belongs in " +
                    file.parent_path().string() + ".");
-  const char* data = bytes->data();
-  const std::size_t size = bytes->size();
+  const char* data = bytes.data.get();
+  const std::size_t size = bytes.size;
 
   // The whole file is checked before either table changes.
   const std::size_t lines = CountLines(data, size);
