@@ -65,8 +65,8 @@ void BM_CreateNewWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateNewWorld)->Unit(benchmark::kMillisecond);
 
-// The baseline of the save: the same number of bytes written and flushed to
-// a file in the same folder.
+// The baseline of the save: the same number of bytes written to a file in the
+// same folder and flushed to the disk, as a save flushes its file.
 void BM_PlainWriteOfASaveGameSize(benchmark::State& state) {
   const fs::path file = BenchFolder() / "plain.kvx";
   const std::vector<char> bytes(kSaveFileSize, 1);
@@ -76,7 +76,8 @@ void BM_PlainWriteOfASaveGameSize(benchmark::State& state) {
       state.SkipWithError("cannot create the file");
       break;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
+                         ::fsync(::fileno(out)) == 0;
     std::fclose(out);
     if (!written) {
       state.SkipWithError("cannot write the file");
