@@ -387,6 +387,14 @@ void AddPoints(GoodRow& sum, const GoodRow& points, int count) {
   for (int i = 0; i < count; ++i) sum[i] += points[i];
 }
 
+// The same to both sums at once, for a visible location with an owner.
+void AddPointsToBoth(GoodRow& first, GoodRow& second, const GoodRow& points, int count) {
+  for (int i = 0; i < count; ++i) {
+    first[i] += points[i];
+    second[i] += points[i];
+  }
+}
+
 void ReadPriceInputs(PriceInputs& in) {
   in.goods = TradedGoods();
   const int count = in.goods.count;
@@ -414,8 +422,11 @@ void ReadPriceInputs(PriceInputs& in) {
       } else {
         for (int i = 0; i < count; ++i) other[i] = GetGoodProduction(in.goods.goods[i], kind);
       }
-      if (isVisible) AddPoints(visible, *points, count);
-      if (isOwned) AddPoints(owned, *points, count);
+      if (isVisible && isOwned) {
+        AddPointsToBoth(visible, owned, *points, count);
+      } else {
+        AddPoints(isVisible ? visible : owned, *points, count);
+      }
     }
     in.stories[s] = ReadSystemStoryEffects(s);
     const bool ownEmpire = OwnerOf(s) == faOwnEmpire, syndicate = OwnerOf(s) == faSyndicate;

@@ -66,6 +66,8 @@ const std::vector<FigurePair>& FigurePairs() {
       {"flight screen's first showing, cold pictures", "BM_FirstShowing/FlightScreen", "", 16.0},
       {"flight tick (day, encounter roll, patrol scan)", "BM_FlightTick", "BM_FlightTickBaselineDay", 1.5},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStock#draws_alone_ms", 3.0},
+      {"  the same, fastest iterations", "BM_DayOfPricesAndStock#fastest_day_ms",
+       "BM_DayOfPricesAndStock#fastest_draws_ms", 0},
       {"  its draws alone, timed on their own", "BM_DayOfPricesAndStockDrawsAlone", "BM_DayOfPricesAndStock#draws_alone_ms", 0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
       {"save game", "BM_SaveGame", "BM_PlainWriteOfASaveGameSize", 1.5},

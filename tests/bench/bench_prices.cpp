@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -46,11 +47,15 @@ std::int32_t ReplayDraws(const std::vector<std::int32_t>& ranges) {
 
 // The day, and its baseline timed in the same iterations: the same day's draws
 // alone, their ranges replayed through Random. Timed side by side, a spell of
-// a slower machine falls on both alike.
+// a slower machine falls on both, though not alike: other work on the machine
+// slows the day, which keeps the processor's units busy, more than its draws,
+// which mostly wait on each other. The fastest iteration of each is kept too:
+// what the day costs on a quiet machine, steady from run to run.
 void BM_DayOfPricesAndStock(benchmark::State& state) {
   SetUpMarket();
   const std::vector<std::int32_t> ranges = RecordDayDraws();
   double drawsSeconds = 0;
+  double fastestDay = 1e9, fastestDraws = 1e9;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     RecomputePrices();
@@ -59,10 +64,16 @@ void BM_DayOfPricesAndStock(benchmark::State& state) {
     benchmark::DoNotOptimize(ReplayDraws(ranges));
     const auto drawsDone = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(GoodPrices[1][2][1]);
-    state.SetIterationTime(std::chrono::duration<double>(dayDone - start).count());
-    drawsSeconds += std::chrono::duration<double>(drawsDone - dayDone).count();
+    const double day = std::chrono::duration<double>(dayDone - start).count();
+    const double draws = std::chrono::duration<double>(drawsDone - dayDone).count();
+    state.SetIterationTime(day);
+    drawsSeconds += draws;
+    fastestDay = std::min(fastestDay, day);
+    fastestDraws = std::min(fastestDraws, draws);
   }
   state.counters["draws_alone_ms"] = benchmark::Counter(drawsSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["fastest_day_ms"] = fastestDay * 1e3;
+  state.counters["fastest_draws_ms"] = fastestDraws * 1e3;
 }
 BENCHMARK(BM_DayOfPricesAndStock)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
