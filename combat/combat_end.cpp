@@ -8,7 +8,6 @@
 #include "navigation/news_list.h"
 #include "navigation/news_texts.h"
 #include "state/awards.h"
-#include "state/faction_logo.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -111,9 +110,7 @@ void Victory() {
   if (type == -1 && Player[TPlayerRecord::GoldStar] == 0 && faction > 0) CallRule(Rules().AwardGoldStar);
 
   AddExperience(GetShipBounty(type));
-  CallScreen(Screens().ShowMessage6, FactionLogoPicture(faction),
-             std::string("You receive some experience points. The more you have the more likely you will be "
-                         "promoted."));
+  ShowExperienceNotice();
   Loot();
   EndFight();
 }

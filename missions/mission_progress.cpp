@@ -10,7 +10,6 @@
 #include "navigation/war.h"
 #include "state/awards.h"
 #include "state/equipment_tables.h"
-#include "state/faction_logo.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -270,8 +269,7 @@ void CompleteMission(const std::string& text, std::int32_t experience, RewardPai
   Message1("Mission completed!", text);
   AddExperience(experience);
   if (refresh == MoneyRefresh::BeforeExperienceNotice) UpdateMoneyAndShields();
-  CallScreen(Screens().ShowMessage6, FactionLogoPicture(Player[TPlayerRecord::Faction]),
-             std::string("You receive some experience points. The more you have the more likely you will be promoted."));
+  ShowExperienceNotice();
 }
 
 void MissionFailed() {

@@ -114,10 +114,7 @@ void TakeArtifact() {
   const std::int32_t level = Player[TPlayerRecord::ExperienceLevel];
   const std::int32_t needed = GetExperienceForLevel(level);
   AddExperience(level < 2 ? needed / 4 : needed / 8);
-  const std::int32_t faction = std::clamp(Player[TPlayerRecord::Faction], 0, kFactionCount - 1);
-  CallScreen(Screens().ShowMessage6, FactionTexts[faction][5] + ".jpg",
-             std::string("You receive some experience points. The more you have the more likely you will be "
-                         "promoted."));
+  ShowExperienceNotice();
 }
 
 // Returns whether the data was kept (and the object is to go).

@@ -2,6 +2,7 @@
 
 #include "career/level_up.h"
 #include "state/ability_tables.h"
+#include "state/faction_logo.h"
 #include "state/game_state.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
@@ -40,6 +41,12 @@ void AddExperience(std::int32_t amount) {
   AddSaturated(Player[TPlayerRecord::ExperiencePoints], points);
   UpdateMoneyAndShields();
   // CheckLevelUp() belongs here once the level-up rules are in the game.
+}
+
+void ShowExperienceNotice() {
+  CallScreen(Screens().ShowMessage6, FactionLogoPicture(Player[TPlayerRecord::Faction]),
+             std::string("You receive some experience points. The more you have the more likely you will be "
+                         "promoted."));
 }
 
 std::string FormatThousands(std::int64_t value) {

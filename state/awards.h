@@ -15,5 +15,8 @@ std::string AddCredits(std::int32_t amount);
 // Legendary. Refreshes the money display and runs the level-up check.
 void AddExperience(std::int32_t amount);
 
+// The notice that experience was awarded, over the player's faction logo.
+void ShowExperienceNotice();
+
 // 1234567 as "1,234,567", -1500 as "-1,500"; any 64-bit value.
 std::string FormatThousands(std::int64_t value);

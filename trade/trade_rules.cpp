@@ -5,7 +5,6 @@
 #include <string>
 
 #include "state/awards.h"
-#include "state/faction_logo.h"
 #include "state/game_state.h"
 #include "state/rule_calls.h"
 #include "state/saturate.h"
@@ -193,13 +192,6 @@ std::int32_t ClampToInt32(std::int64_t value) {
 
 void AwardSaleExperience(std::int32_t good, std::int64_t amount) {
   AddExperience(ClampToInt32((IsContraband(good) ? 60 : 20) * amount));
-}
-
-const char* const kExperienceText =
-    "You receive some experience points. The more you have the more likely you will be promoted.";
-
-void ShowExperienceNotice() {
-  CallScreen(Screens().ShowMessage6, FactionLogoPicture(Player[TPlayerRecord::Faction]), std::string(kExperienceText));
 }
 
 // The one-time notice that sales give experience.
