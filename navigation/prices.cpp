@@ -760,8 +760,9 @@ void ReadHeldGoods(int s, HeldGoods& held) {
 struct GoodRestock {
   int good;
   bool contraband;
-  std::int32_t amount;  // restock amount by base price
-  std::int32_t cap;     // stock cap by base price and the ship's size
+  std::int32_t amount;   // restock amount by base price
+  std::int32_t cap;      // stock cap by base price and the ship's size
+  std::int32_t capDraw;  // the day's cap grows by a draw below a third of it
 };
 
 // A good's restock amount in one system: by its production level when the
@@ -804,7 +805,7 @@ RestockDay ReadRestockDay() {
     const std::int32_t base = GoodBasePrices[g];
     std::int32_t cap = StockCap(base);
     if (sizeClass > 2) cap *= sizeClass - 1;
-    day.restock[i] = {g, IsContraband(g), RestockAmount(base), cap};
+    day.restock[i] = {g, IsContraband(g), RestockAmount(base), cap, cap / 3};
   }
   return day;
 }
@@ -838,8 +839,7 @@ void RestockLocation(const RestockDay& day, const RestockSystem& system, const s
       }
       if (kStories && held[good.good]) stock = 0;
 
-      std::int32_t c = good.cap;
-      c += run(c / 3);
+      std::int32_t c = good.cap + run(good.capDraw);
       if (day.capShift > 0) c += c >> day.capShift;
       if (kStories)
         for (int n = 0; n < system.storyCount; ++n) ApplyStoryStockEffect(system.stories[n], good.good, c, stock);
