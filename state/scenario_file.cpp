@@ -1,9 +1,9 @@
 #include "state/scenario_file.h"
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
-#include <limits>
 
 #include "state/data_folder.h"
 #include "state/file_io.h"
