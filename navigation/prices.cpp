@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <limits>
+#include <span>
 
 #include "state/ability_tables.h"
 #include "state/economy_tables.h"
@@ -326,14 +327,23 @@ struct Neighbours {
 // What the neighbour rings read of every system, once a day: its visible
 // wormholes, its owner and whether an invasion runs there.
 struct SystemLinks {
-  std::array<std::array<int, kSlotCount + 1>, kSystemCount + 1> wormholes{};  // target system, or 0
+  // The systems the visible wormholes lead to, in slot order.
+  std::array<std::array<int, kSlotCount>, kSystemCount + 1> wormholes{};
+  std::array<int, kSystemCount + 1> wormholeCount{};
   std::array<int, kSystemCount + 1> owner{};
   std::array<bool, kSystemCount + 1> invasion{};
+
+  std::span<const int> WormholesOf(int s) const {
+    return {wormholes[s].data(), static_cast<std::size_t>(wormholeCount[s])};
+  }
 };
 
 void ReadSystemLinks(SystemLinks& links) {
   for (int s = 1; s <= kSystemCount; ++s) {
-    for (int slot = 1; slot <= kSlotCount; ++slot) links.wormholes[s][slot] = WormholeTarget(s, slot);
+    int count = 0;
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+      if (const int t = WormholeTarget(s, slot); t != 0) links.wormholes[s][count++] = t;
+    links.wormholeCount[s] = count;
     links.owner[s] = OwnerOf(s);
     links.invasion[s] = InvasionRunning(s);
   }
@@ -346,21 +356,15 @@ bool AtPeace(const SystemLinks& links, int s, int t) {
 Neighbours ReadNeighbours(int s, const SystemLinks& links) {
   Neighbours n;
   const auto& invasion = links.invasion;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const int t = links.wormholes[s][slot];
-    if (t == 0 || !AtPeace(links, s, t) || invasion[s] || invasion[t]) continue;
+  if (invasion[s]) return n;
+  for (const int t : links.WormholesOf(s)) {
+    if (!AtPeace(links, s, t) || invasion[t]) continue;
     if (links.owner[t] == links.owner[s]) n.connected = true;
     n.firstRing[n.firstCount++] = t;
   }
-  if (invasion[s]) return n;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const int t = links.wormholes[s][slot];
-    if (t == 0 || !AtPeace(links, s, t) || invasion[t]) continue;
-    for (int slotT = 1; slotT <= kSlotCount; ++slotT) {
-      const int u = links.wormholes[t][slotT];
-      if (u != 0 && !invasion[u]) n.secondRing[n.secondCount++] = u;
-    }
-  }
+  for (int k = 0; k < n.firstCount; ++k)
+    for (const int u : links.WormholesOf(n.firstRing[k]))
+      if (!invasion[u]) n.secondRing[n.secondCount++] = u;
   return n;
 }
 
@@ -373,7 +377,6 @@ struct PriceInputs {
   std::array<std::int32_t, kLastGood> basePrice{};
   ProductionTable production{};
   std::array<GoodRow, kSystemCount + 1> visibleSum{};  // all visible locations
-  std::array<GoodRow, kSystemCount + 1> ownedSum{};    // locations with an owner
   MarketEffectTable market{};
   std::array<SystemStoryEffects, kSystemCount + 1> stories{};
   std::array<GoodSet, kSystemCount + 1> touched{};
@@ -406,8 +409,9 @@ void ReadPriceInputs(PriceInputs& in) {
   ReadProduction(in.production, in.goods);
   GoodRow other{};  // the points of a kind outside the production table
   for (int s = 1; s <= kSystemCount; ++s) {
-    auto& visible = in.visibleSum[s];
-    auto& owned = in.ownedSum[s];
+    // Summed in locals, which the compiler knows no production row shares,
+    // so that it adds whole vectors at a time.
+    GoodRow visible, owned;
     std::fill_n(visible.begin(), count, 0);
     std::fill_n(owned.begin(), count, 0);
     for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -428,6 +432,7 @@ void ReadPriceInputs(PriceInputs& in) {
         AddPoints(isVisible ? visible : owned, *points, count);
       }
     }
+    std::copy_n(visible.begin(), count, in.visibleSum[s].begin());
     in.stories[s] = ReadSystemStoryEffects(s);
     const bool ownEmpire = OwnerOf(s) == faOwnEmpire, syndicate = OwnerOf(s) == faSyndicate;
     for (int i = 0; i < count; ++i) {
@@ -536,9 +541,12 @@ void SystemPrices(const PriceInputs& in, const Neighbours& n, const SystemFacts&
     const int t = n.firstRing[k];
     MoveTowardNeighbour<3>(in, t, price, low);
     const auto& percent = in.neighbourPercent[t];
-    for (int i = 0; i < count; ++i)
+    int below = 0;
+    for (int i = 0; i < count; ++i) {
       if (percent[i] != 0) price[i] += PercentOf(price[i], percent[i]);
-    low = AnyBelow10(price, count);
+      below += price[i] < 10;
+    }
+    low = below > 0;
   }
   for (int k = 0; k < n.secondCount; ++k) MoveTowardNeighbour<6>(in, n.secondRing[k], price, low);
   if (!n.connected)  // isolated
