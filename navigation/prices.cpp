@@ -104,9 +104,9 @@ bool ItemRunning(const TDataRow& item) {
 std::int32_t ApplyEffect(MarketEffect effect, std::int32_t price) {
   std::int32_t result = price;
   switch (effect) {
-    case meNeed: result = price + PercentOf(price, 80); break;
+    case meNeed: result = SaturatingAdd(price, PercentOf(price, 80)); break;
     case meDrop: result = price - PercentOf(price, 26); break;
-    case meRise: result = price + PercentOf(price, 40); break;
+    case meRise: result = SaturatingAdd(price, PercentOf(price, 40)); break;
     case meNone: break;
   }
   return std::max(result, 10);
@@ -194,7 +194,7 @@ StoryPriceEffect StoryPriceEffectAt(int system, int slot) {
 
 std::int32_t ApplyStoryEffect(const StoryPriceEffect& effect, std::int32_t price, int good) {
   if (effect.downPercent > 0 && effect.downGood == good) price -= PercentOf(price, effect.downPercent);
-  if (effect.upPercent > 0 && effect.upGood == good) price += PercentOf(price, effect.upPercent);
+  if (effect.upPercent > 0 && effect.upGood == good) AddSaturated(price, PercentOf(price, effect.upPercent));
   return price;
 }
 
@@ -494,20 +494,20 @@ void ProducedPrices(const PriceInputs& in, const SystemFacts& facts, int s, Pric
   const int count = in.goods.count;
   const auto& base = in.basePrice;
   if (facts.invasion) {  // a war zone
-    for (int i = 0; i < count; ++i) price[i] = base[i] + base[i] / 2;
+    for (int i = 0; i < count; ++i) price[i] = SaturatingAdd(base[i], base[i] / 2);
     return;
   }
   const auto& sum = in.visibleSum[s];
   int i = 0;
   for (; i < count && !IsContraband(in.goods.goods[i]); ++i)
-    price[i] = base[i] + PercentOf(base[i], ProductionPercent(sum[i]));
+    price[i] = SaturatingAdd(base[i], PercentOf(base[i], ProductionPercent(sum[i])));
   for (; i < count; ++i) {
     int p = ProductionPercent(sum[i]);
     if (facts.security == 6) p = 300;
     else if (facts.security == 5) p = 50;
     if (facts.syndicate) p = p / 4 - 40;
     p /= 3;
-    price[i] = base[i] + PercentOf(base[i], p);
+    price[i] = SaturatingAdd(base[i], PercentOf(base[i], p));
   }
 }
 
@@ -543,14 +543,15 @@ void SystemPrices(const PriceInputs& in, const Neighbours& n, const SystemFacts&
     const auto& percent = in.neighbourPercent[t];
     int below = 0;
     for (int i = 0; i < count; ++i) {
-      if (percent[i] != 0) price[i] += PercentOf(price[i], percent[i]);
+      if (percent[i] != 0) AddSaturated(price[i], PercentOf(price[i], percent[i]));
       below += price[i] < 10;
     }
     low = below > 0;
   }
   for (int k = 0; k < n.secondCount; ++k) MoveTowardNeighbour<6>(in, n.secondRing[k], price, low);
   if (!n.connected)  // isolated
-    for (int i = 0; i < count; ++i) price[i] = price[i] + price[i] / 2 + draw(price[i] / 2);
+    for (int i = 0; i < count; ++i)
+      price[i] = SaturatingAdd(price[i], std::int64_t{price[i] / 2} + draw(price[i] / 2));
   // The system's own market events and stories; as with a neighbour, a good
   // that neither touches keeps a price of 10 or more.
   const GoodSet& touched = in.touched[s];
@@ -567,7 +568,7 @@ struct DriftBand {
 template <int BandPercent>
 DriftBand BandAround(std::int32_t reference) {
   const std::int32_t width = PercentOf(reference, BandPercent);
-  return {reference, reference - width, reference + width};
+  return {reference, SaturatingAdd(reference, -std::int64_t{width}), SaturatingAdd(reference, width)};
 }
 
 // Adds the day's drift step and keeps the price within the band, starting the

@@ -124,6 +124,18 @@ TEST_F(PriceTest, DriftLeavingItsBandIsClampedAndStartsAgainFromZero) {
   EXPECT_EQ(GoodPrices[1][2][1], 158);
 }
 
+// A base price near the 32-bit limit: the bands around the saturated prices
+// stop at the limit too, so no price wraps round to a negative one.
+TEST_F(PriceTest, PricesAtTheTopOfTheRangeStayThere) {
+  MakeSystem(1, faFederation, 3, "Sol");
+  MakeLocation(1, 2, lkAgricultural, faFederation);
+  KeepOnlyGoods({1});
+  GoodBasePrices[1] = 2'000'000'000;
+  for (int day = 0; day < 3; ++day) RecomputePrices();
+  EXPECT_GT(GoodPrices[1][2][1], 1'000'000'000);
+  EXPECT_GT(SystemGoodPrices[1][1], 1'000'000'000);
+}
+
 TEST_F(PriceTest, AHideoutSellsContrabandCheaperDearerWithSmugglingAndLeavesTheSystemPriceAtZero) {
   MakeSystem(1, faFederation, 3, "Sol");
   MakeLocation(1, 8, lkPirateHideout, faFederation);
