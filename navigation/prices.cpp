@@ -67,16 +67,21 @@ bool IsHideout(int system, int slot) {
   return row[TLocationRecord::Visible] > 0 && row[TLocationRecord::Kind] == lkPirateHideout;
 }
 
-// The goods that take part in the market: base price above 0.
+// The goods that take part in the market: base price above 0. They are
+// listed in order, so the legal goods come first and contraband after them.
 struct GoodList {
   std::array<int, kLastGood + 1> goods{};
   int count = 0;
+  int legalCount = 0;
 };
 
 GoodList TradedGoods() {
   GoodList list;
-  for (int g = 1; g <= kLastGood; ++g)
-    if (GoodBasePrices[g] > 0) list.goods[list.count++] = g;
+  for (int g = 1; g <= kLastGood; ++g) {
+    if (GoodBasePrices[g] <= 0) continue;
+    list.goods[list.count++] = g;
+    if (!IsContraband(g)) list.legalCount = list.count;
+  }
   return list;
 }
 
@@ -368,6 +373,14 @@ Neighbours ReadNeighbours(int s, const SystemLinks& links) {
   return n;
 }
 
+// What a peaceful neighbour's own production does to prices, in percent:
+// the goods it changes, by their place in the list (a third or so of them).
+struct NeighbourPercents {
+  std::array<std::uint8_t, kLastGood> place;
+  std::array<std::int8_t, kLastGood> percent;
+  int count = 0;
+};
+
 // Everything phase 1 reads that does not change during the day's computation.
 // Goods are kept by their place in the list of traded goods, so every row is
 // as long as that list and no longer.
@@ -380,22 +393,32 @@ struct PriceInputs {
   MarketEffectTable market{};
   std::array<SystemStoryEffects, kSystemCount + 1> stories{};
   std::array<GoodSet, kSystemCount + 1> touched{};
-  // What a peaceful neighbour's own production does to a price, in percent.
-  std::array<std::array<std::int8_t, kLastGood>, kSystemCount + 1> neighbourPercent{};
+  std::array<NeighbourPercents, kSystemCount + 1> neighbourPercents{};
   SystemLinks links;
 };
 
-// Adds a location's production points to a system's sums.
-void AddPoints(GoodRow& sum, const GoodRow& points, int count) {
-  for (int i = 0; i < count; ++i) sum[i] += points[i];
+// Production points are summed four goods at a time, past the end of the
+// list up to the next multiple of four: every row has room for it, and the
+// sums past the end are not read.
+constexpr int kSumWidth = 4;
+static_assert(kLastGood % kSumWidth == 0);
+
+int SummedCount(int count) { return (count + kSumWidth - 1) / kSumWidth * kSumWidth; }
+
+// Adds a location's production points to a system's sums (summed: a
+// SummedCount).
+void AddPoints(GoodRow& sum, const GoodRow& points, int summed) {
+  for (int i = 0; i < summed; i += kSumWidth)
+    for (int j = 0; j < kSumWidth; ++j) sum[i + j] += points[i + j];
 }
 
 // The same to both sums at once, for a visible location with an owner.
-void AddPointsToBoth(GoodRow& first, GoodRow& second, const GoodRow& points, int count) {
-  for (int i = 0; i < count; ++i) {
-    first[i] += points[i];
-    second[i] += points[i];
-  }
+void AddPointsToBoth(GoodRow& first, GoodRow& second, const GoodRow& points, int summed) {
+  for (int i = 0; i < summed; i += kSumWidth)
+    for (int j = 0; j < kSumWidth; ++j) {
+      first[i + j] += points[i + j];
+      second[i + j] += points[i + j];
+    }
 }
 
 void ReadPriceInputs(PriceInputs& in) {
@@ -412,8 +435,9 @@ void ReadPriceInputs(PriceInputs& in) {
     // Summed in locals, which the compiler knows no production row shares,
     // so that it adds whole vectors at a time.
     GoodRow visible, owned;
-    std::fill_n(visible.begin(), count, 0);
-    std::fill_n(owned.begin(), count, 0);
+    const int summed = SummedCount(count);
+    std::fill_n(visible.begin(), summed, 0);
+    std::fill_n(owned.begin(), summed, 0);
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       const auto& row = Locations[s][slot];
       const bool isVisible = row[TLocationRecord::Visible] > 0;
@@ -427,21 +451,25 @@ void ReadPriceInputs(PriceInputs& in) {
         for (int i = 0; i < count; ++i) other[i] = GetGoodProduction(in.goods.goods[i], kind);
       }
       if (isVisible && isOwned) {
-        AddPointsToBoth(visible, owned, *points, count);
+        AddPointsToBoth(visible, owned, *points, summed);
       } else {
-        AddPoints(isVisible ? visible : owned, *points, count);
+        AddPoints(isVisible ? visible : owned, *points, summed);
       }
     }
     std::copy_n(visible.begin(), count, in.visibleSum[s].begin());
     in.stories[s] = ReadSystemStoryEffects(s);
     const bool ownEmpire = OwnerOf(s) == faOwnEmpire, syndicate = OwnerOf(s) == faSyndicate;
+    NeighbourPercents& percents = in.neighbourPercents[s];
+    percents.count = 0;
     for (int i = 0; i < count; ++i) {
       int d = NeighbourPercent(owned[i]);
       if (IsContraband(in.goods.goods[i])) {
         if (ownEmpire) d += 5;
         if (syndicate) d -= 10;
       }
-      in.neighbourPercent[s][i] = static_cast<std::int8_t>(2 * d);
+      if (d == 0) continue;
+      percents.place[percents.count] = static_cast<std::uint8_t>(i);
+      percents.percent[percents.count++] = static_cast<std::int8_t>(2 * d);
     }
   }
   ReadMarketEffects(in.market, in.goods);
@@ -540,13 +568,16 @@ void SystemPrices(const PriceInputs& in, const Neighbours& n, const SystemFacts&
   for (int k = 0; k < n.firstCount; ++k) {
     const int t = n.firstRing[k];
     MoveTowardNeighbour<3>(in, t, price, low);
-    const auto& percent = in.neighbourPercent[t];
+    // Only the goods that the neighbour changes can fall below 10 here; while
+    // some price already is, every price is looked at again.
+    const NeighbourPercents& percents = in.neighbourPercents[t];
     int below = 0;
-    for (int i = 0; i < count; ++i) {
-      if (percent[i] != 0) AddSaturated(price[i], PercentOf(price[i], percent[i]));
-      below += price[i] < 10;
+    for (int j = 0; j < percents.count; ++j) {
+      std::int32_t& p = price[percents.place[j]];
+      AddSaturated(p, PercentOf(p, percents.percent[j]));
+      below += p < 10;
     }
-    low = below > 0;
+    low = low ? AnyBelow10(price, count) : below > 0;
   }
   for (int k = 0; k < n.secondCount; ++k) MoveTowardNeighbour<6>(in, n.secondRing[k], price, low);
   if (!n.connected)  // isolated
@@ -560,34 +591,58 @@ void SystemPrices(const PriceInputs& in, const Neighbours& n, const SystemFacts&
       price[i] = ApplyStoryEffects(in.stories[s], ApplyEffect(in.market[s][i], price[i]), in.goods.goods[i]);
 }
 
-// A reference price and the band its drift keeps to.
+// A reference price and the band its drift keeps to, widened once for the
+// comparisons of every location.
 struct DriftBand {
-  std::int32_t reference, lo, hi;
+  std::int64_t reference, lo, hi;
 };
 
 template <int BandPercent>
-DriftBand BandAround(std::int32_t reference) {
+[[gnu::always_inline]] inline DriftBand BandAround(std::int32_t reference) {
   const std::int32_t width = PercentOf(reference, BandPercent);
   return {reference, SaturatingAdd(reference, -std::int64_t{width}), SaturatingAdd(reference, width)};
 }
 
+// Whether the bounds alone hold a drifted price: both inside the 32-bit
+// range and in order, as for every price that is not negative.
+bool IsPlain(const DriftBand& band) {
+  return band.lo > std::numeric_limits<std::int32_t>::min() && band.lo <= band.hi &&
+         band.hi < std::numeric_limits<std::int32_t>::max();
+}
+
 // Adds the day's drift step and keeps the price within the band, starting the
-// drift again from 0 at either bound.
-template <class Draw>
-std::int32_t Drift(const DriftBand& band, std::int32_t& drift, Draw& draw) {
-  const std::int32_t lo = band.lo;
-  const std::int32_t hi = band.hi;
-  drift = SaturatingAdd(drift, DriftStep(draw));
-  std::int32_t price = ToPrice(static_cast<std::int64_t>(band.reference) + drift);
-  if (price < lo) {
-    price = lo;
-    drift = 0;
+// drift again from 0 at either bound (kPlain: IsPlain(band)). Inlined, so
+// that the draws stay in the caller's registers.
+template <bool kPlain, class Draw>
+[[gnu::always_inline]] inline std::int32_t Drift(const DriftBand& band, std::int32_t& drift, Draw& draw) {
+  std::int32_t moved;
+  if (__builtin_add_overflow(drift, DriftStep(draw), &moved)) [[unlikely]]
+    moved = drift > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+  const std::int64_t sum = band.reference + moved;
+  drift = moved;
+  const auto lo = static_cast<std::int32_t>(band.lo), hi = static_cast<std::int32_t>(band.hi);
+  if constexpr (kPlain) {
+    if (sum < band.lo) [[unlikely]] {
+      drift = 0;
+      return lo;
+    }
+    if (sum > band.hi) [[unlikely]] {
+      drift = 0;
+      return hi;
+    }
+    return static_cast<std::int32_t>(sum);
+  } else {
+    std::int32_t price = ToPrice(sum);
+    if (price < lo) {
+      price = lo;
+      drift = 0;
+    }
+    if (price > hi) {
+      price = hi;
+      drift = 0;
+    }
+    return price;
   }
-  if (price > hi) {
-    price = hi;
-    drift = 0;
-  }
-  return price;
 }
 
 // sum / count for a count of 1 to kSlotCount, each a division by a constant:
@@ -651,9 +706,49 @@ void DriftSystemPrices(const GoodList& goods, int s, Draw& draw) {
   draw.InRegisters([&](auto& run) {
     for (int i = 0; i < goods.count; ++i) {
       const int g = goods.goods[i];
-      SystemGoodPrices[s][g] = Drift(BandAround<10>(SystemGoodPrices[s][g]), SystemPriceDrift[s][g], run);
+      const DriftBand band = BandAround<10>(SystemGoodPrices[s][g]);
+      std::int32_t& drift = SystemPriceDrift[s][g];
+      SystemGoodPrices[s][g] = IsPlain(band) ? Drift<true>(band, drift, run) : Drift<false>(band, drift, run);
     }
   });
+}
+
+// What phase 3 shares between the locations of one system.
+struct LocationDriftDay {
+  std::array<DriftBand, kLastGood> bands;  // by the good's place in the list
+  std::array<std::int64_t, kLastGood> sums;  // of the trading planets' prices
+  int planets = 0;
+};
+
+// Phase 3 for one system: every trading location's price drifts (kPlain:
+// every band IsPlain).
+template <bool kPlain, class Run>
+void DriftLocationPrices(const GoodList& goods, int s, int smugglingItems, LocationDriftDay& day, Run& run) {
+  const int count = goods.count;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (!IsTradingLocation(s, slot)) continue;
+    auto& drifts = LocationPriceDrift[s][slot];
+    auto& prices = GoodPrices[s][slot];
+    if (IsHideout(s, slot)) {
+      for (int i = 0; i < count; ++i) {
+        const int g = goods.goods[i];
+        std::int32_t price = Drift<kPlain>(day.bands[i], drifts[g], run);
+        if (IsContraband(g)) {
+          price -= price / 5;
+          for (int k = 0; k < smugglingItems; ++k) price = SaturatingAdd(price, price / 5);
+        }
+        prices[g] = price;
+      }
+    } else {
+      ++day.planets;
+      for (int i = 0; i < count; ++i) {
+        const int g = goods.goods[i];
+        const std::int32_t price = Drift<kPlain>(day.bands[i], drifts[g], run);
+        prices[g] = price;
+        day.sums[i] += price;
+      }
+    }
+  }
 }
 
 // Phases 3 and 4 for one system: every trading location's price drifts
@@ -663,39 +758,19 @@ void DriftSystemPrices(const GoodList& goods, int s, Draw& draw) {
 template <class Draw>
 void LocationPrices(const GoodList& goods, int s, int smugglingItems, Draw& draw) {
   const int count = goods.count;
-  std::array<DriftBand, kLastGood> bands;  // the same at every location of the system
-  for (int i = 0; i < count; ++i) bands[i] = BandAround<30>(SystemGoodPrices[s][goods.goods[i]]);
-  std::array<std::int64_t, kLastGood> sums;
-  std::fill_n(sums.begin(), count, 0);
-  int planets = 0;
+  LocationDriftDay day;  // the bands are the same at every location of the system
+  bool plain = true;
+  for (int i = 0; i < count; ++i) {
+    day.bands[i] = BandAround<30>(SystemGoodPrices[s][goods.goods[i]]);
+    plain = plain && IsPlain(day.bands[i]);
+  }
+  std::fill_n(day.sums.begin(), count, 0);
   draw.InRegisters([&](auto& run) {
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (!IsTradingLocation(s, slot)) continue;
-      auto& drifts = LocationPriceDrift[s][slot];
-      auto& prices = GoodPrices[s][slot];
-      if (IsHideout(s, slot)) {
-        for (int i = 0; i < count; ++i) {
-          const int g = goods.goods[i];
-          std::int32_t price = Drift(bands[i], drifts[g], run);
-          if (IsContraband(g)) {
-            price -= price / 5;
-            for (int k = 0; k < smugglingItems; ++k) price = SaturatingAdd(price, price / 5);
-          }
-          prices[g] = price;
-        }
-      } else {
-        ++planets;
-        for (int i = 0; i < count; ++i) {
-          const int g = goods.goods[i];
-          const std::int32_t price = Drift(bands[i], drifts[g], run);
-          prices[g] = price;
-          sums[i] += price;
-        }
-      }
-    }
+    if (plain) DriftLocationPrices<true>(goods, s, smugglingItems, day, run);
+    else DriftLocationPrices<false>(goods, s, smugglingItems, day, run);
   });
   for (int i = 0; i < count; ++i)
-    SystemGoodPrices[s][goods.goods[i]] = planets > 0 ? ToPrice(DivideBySlotCount(sums[i], planets)) : 0;
+    SystemGoodPrices[s][goods.goods[i]] = day.planets > 0 ? ToPrice(DivideBySlotCount(day.sums[i], day.planets)) : 0;
 }
 
 template <class Draw>
@@ -789,9 +864,9 @@ struct RestockDay {
   GoodList goods;
   std::array<GoodRestock, kLastGood + 1> restock{};  // by the good's place in the list
   bool fighter = false;  // fighter pilots find contraband as often as anything
-  // The perks raise the day's cap by a quarter or a half: caps are positive,
-  // so the shift is the division.
-  int capShift = 0;  // 0: no raise
+  // The perks raise the day's cap by a quarter or a half of it, rounded
+  // down: caps are positive, so that is the cap times 5 or 6, over 4.
+  std::int64_t capQuarters = 4;
 };
 
 // What every location of one system shares.
@@ -807,8 +882,8 @@ RestockDay ReadRestockDay() {
   day.goods = TradedGoods();
   const int sizeClass = GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass);
   day.fighter = sizeClass == 1;
-  if (Perks[pkConnections] > 0) day.capShift = 2;
-  if (Perks[pkAdvancedConnections] > 0) day.capShift = 1;
+  if (Perks[pkConnections] > 0) day.capQuarters = 5;
+  if (Perks[pkAdvancedConnections] > 0) day.capQuarters = 6;
   for (int i = 0; i < day.goods.count; ++i) {
     const int g = day.goods.goods[i];
     const std::int32_t base = GoodBasePrices[g];
@@ -819,42 +894,51 @@ RestockDay ReadRestockDay() {
   return day;
 }
 
-// One location's restock of every good. Without story outcomes a good held
-// back ends at 0 whatever else happens to it, so the held goods are set
-// afterwards; with them, in order, as a story may fill the stock again.
+// One good's restock at one location (i: its place in the list of goods).
+template <bool kContraband, bool kFighter, bool kStories, class Run>
+void RestockGood(const RestockDay& day, const RestockSystem& system, const std::bitset<kLastGood + 1>& held,
+                 TDataRow& stocks, int i, Run& run) {
+  const GoodRestock& good = day.restock[i];
+  std::int32_t a = system.amounts[i];
+  if (a <= 0) return;
+  std::int32_t& stock = stocks[good.good];
+
+  std::int32_t r = run(kContraband ? 800 : 200);  // contraband is found a quarter as often
+  if (kFighter) r = run(200);
+  bool smuggled = false;
+  if (kContraband) {
+    for (int n = 0; n < system.smugglingItems; ++n) {
+      a = SaturatingMultiply(a, 10);
+      smuggled = true;
+      r = run(200);
+    }
+  }
+  if (r <= 20) {
+    stock = SaturatingAdd(stock, a);
+    stock = std::max(stock - run(a), 0);
+  }
+  if (kStories && held[good.good]) stock = 0;
+
+  std::int32_t c = good.cap + run(good.capDraw);
+  c = static_cast<std::int32_t>(c * day.capQuarters >> 2);
+  if (kStories)
+    for (int n = 0; n < system.storyCount; ++n) ApplyStoryStockEffect(system.stories[n], good.good, c, stock);
+  if (smuggled) c = SaturatingMultiply(c, 10);
+  stock = std::min(stock, c);
+}
+
+// One location's restock of every good: the legal goods, then contraband.
+// Without story outcomes a good held back ends at 0 whatever else happens to
+// it, so the held goods are set afterwards; with them, in order, as a story
+// may fill the stock again.
 template <bool kFighter, bool kStories, class Draw>
 void RestockLocation(const RestockDay& day, const RestockSystem& system, const std::bitset<kLastGood + 1>& held,
                      TDataRow& stocks, Draw& draw) {
   draw.InRegisters([&](auto& run) {
-    for (int i = 0; i < day.goods.count; ++i) {
-      const GoodRestock& good = day.restock[i];
-      std::int32_t a = system.amounts[i];
-      if (a <= 0) continue;
-      std::int32_t& stock = stocks[good.good];
-
-      std::int32_t r = run(good.contraband ? 800 : 200);  // contraband is found a quarter as often
-      if (kFighter) r = run(200);
-      bool smuggled = false;
-      if (good.contraband) {
-        for (int n = 0; n < system.smugglingItems; ++n) {
-          a = SaturatingMultiply(a, 10);
-          smuggled = true;
-          r = run(200);
-        }
-      }
-      if (r <= 20) {
-        stock = SaturatingAdd(stock, a);
-        stock = std::max(stock - run(a), 0);
-      }
-      if (kStories && held[good.good]) stock = 0;
-
-      std::int32_t c = good.cap + run(good.capDraw);
-      if (day.capShift > 0) c += c >> day.capShift;
-      if (kStories)
-        for (int n = 0; n < system.storyCount; ++n) ApplyStoryStockEffect(system.stories[n], good.good, c, stock);
-      if (smuggled) c = SaturatingMultiply(c, 10);
-      stock = std::min(stock, c);
-    }
+    for (int i = 0; i < day.goods.legalCount; ++i)
+      RestockGood<false, kFighter, kStories>(day, system, held, stocks, i, run);
+    for (int i = day.goods.legalCount; i < day.goods.count; ++i)
+      RestockGood<true, kFighter, kStories>(day, system, held, stocks, i, run);
   });
   if (!kStories && held.any())
     for (int i = 0; i < day.goods.count; ++i)
