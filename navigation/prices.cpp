@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <limits>
 #include <span>
@@ -319,7 +320,24 @@ int NeighbourPercent(std::int32_t sum) {
 
 // Traded goods (by their place in the list) whose price some market event or
 // story outcome of a system changes.
-using GoodSet = std::bitset<kLastGood>;
+class GoodSet {
+ public:
+  void reset() { words_ = {}; }
+  void set(int i) { words_[i / 64] |= std::uint64_t{1} << (i % 64); }
+  bool operator[](int i) const { return (words_[i / 64] >> (i % 64)) & 1; }
+  bool none() const { return (words_[0] | words_[1]) == 0; }
+
+  // Calls f(i) for every good in the set, in order.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (int w = 0; w < 2; ++w)
+      for (std::uint64_t bits = words_[w]; bits != 0; bits &= bits - 1) f(64 * w + std::countr_zero(bits));
+  }
+
+ private:
+  static_assert(kLastGood <= 128);
+  std::array<std::uint64_t, 2> words_{};
+};
 
 struct Neighbours {
   std::array<int, kSlotCount> firstRing{};  // in slot order
@@ -545,17 +563,33 @@ bool AnyBelow10(const PriceRow& price, int count) {
   return below > 0;
 }
 
+// Calls step(i) for every good that a system's market events or stories
+// touch, or whose price is below 10: the only goods whose price a step
+// toward them can change. Most systems touch no good or a few, and most
+// days no price is below 10, so the caller keeps whether any is (low) and
+// only the touched goods are visited while none is.
+template <class Step>
+void ForTouchedOrLow(const GoodSet& touched, const PriceRow& price, int count, bool low, Step&& step) {
+  if (!low) {
+    touched.ForEach(step);
+    return;
+  }
+  for (int i = 0; i < count; ++i)
+    if (touched[i] || price[i] < 10) step(i);
+}
+
 // One neighbour's step: a price that the neighbour's market events or
 // stories touch, or that is below 10, moves 1/N of the way toward them.
-// Most neighbours touch no good, and most days no price is below 10, so
-// the caller keeps whether any is (low) and the step is passed over then.
+// A good it passes over keeps a price of 10 or more, so the prices below 10
+// afterwards are among those it moved.
 template <int N>
 void MoveTowardNeighbour(const PriceInputs& in, int t, PriceRow& price, bool& low) {
-  const GoodSet& touched = in.touched[t];
-  if (!low && touched.none()) return;
-  for (int i = 0; i < in.goods.count; ++i)
-    if (touched[i] || price[i] < 10) price[i] = MoveTowardEffects<N>(in, t, i, price[i]);
-  low = AnyBelow10(price, in.goods.count);
+  bool below = false;
+  ForTouchedOrLow(in.touched[t], price, in.goods.count, low, [&](int i) {
+    price[i] = MoveTowardEffects<N>(in, t, i, price[i]);
+    below = below || price[i] < 10;
+  });
+  low = below;
 }
 
 template <class Draw>
@@ -580,15 +614,16 @@ void SystemPrices(const PriceInputs& in, const Neighbours& n, const SystemFacts&
     low = low ? AnyBelow10(price, count) : below > 0;
   }
   for (int k = 0; k < n.secondCount; ++k) MoveTowardNeighbour<6>(in, n.secondRing[k], price, low);
-  if (!n.connected)  // isolated
+  if (!n.connected) {  // isolated
     for (int i = 0; i < count; ++i)
       price[i] = SaturatingAdd(price[i], std::int64_t{price[i] / 2} + draw(price[i] / 2));
+    low = AnyBelow10(price, count);
+  }
   // The system's own market events and stories; as with a neighbour, a good
   // that neither touches keeps a price of 10 or more.
-  const GoodSet& touched = in.touched[s];
-  for (int i = 0; i < count; ++i)
-    if (touched[i] || price[i] < 10)
-      price[i] = ApplyStoryEffects(in.stories[s], ApplyEffect(in.market[s][i], price[i]), in.goods.goods[i]);
+  ForTouchedOrLow(in.touched[s], price, count, low, [&](int i) {
+    price[i] = ApplyStoryEffects(in.stories[s], ApplyEffect(in.market[s][i], price[i]), in.goods.goods[i]);
+  });
 }
 
 // A reference price and the band its drift keeps to, widened once for the

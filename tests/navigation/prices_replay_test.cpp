@@ -25,7 +25,9 @@ using replay_test::Checksum;
 // outcomes, held goods, odd base prices, perks and every ship size.
 class MarketShuffle : replay_test::ShuffleDice {
  public:
-  using ShuffleDice::ShuffleDice;
+  // cheap: base prices so low that prices fall below 10, where every
+  // neighbour's step looks at every good.
+  explicit MarketShuffle(std::uint32_t seed, bool cheap = false) : ShuffleDice(seed), cheap_(cheap) {}
 
   void Apply() {
     ShuffleGoods();
@@ -43,6 +45,8 @@ class MarketShuffle : replay_test::ShuffleDice {
 
  private:
   void ShuffleGoods() {
+    if (cheap_)
+      for (int g = 1; g <= kGoodCount; ++g) GoodBasePrices[g] = Pick(1, 40);
     if (Chance(20)) GoodBasePrices[Pick(1, 18)] = 200;  // the restock amount of exactly 200
     if (Chance(10)) GoodBasePrices[Pick(1, 18)] = 0;    // a good out of the market
     if (Chance(10)) GoodBasePrices[Pick(19, 100)] = Pick(50, 900);
@@ -126,6 +130,8 @@ class MarketShuffle : replay_test::ShuffleDice {
     m[TMissionRecord::TargetLocation] = Pick(0, 11);
     m[TMissionRecord::Objective] = Pick(1, 18);
   }
+
+  bool cheap_;
 };
 
 // The tables the market writes and where the generator stands.
@@ -228,20 +234,58 @@ constexpr std::uint64_t kRecorded[] = {
     0xd32e59799ca80ba5ull,
 };
 
+// Five days of a shuffled galaxy from the seed.
+std::uint64_t ReplayDays(int seed, bool cheap) {
+  MarketShuffle(static_cast<std::uint32_t>(seed) * 7919u + 1u, cheap).Apply();
+  RandSeed(static_cast<std::uint64_t>(seed) + 100);
+  ResetRandomDrawCount();
+  Checksum days;
+  for (int day = 0; day < 5; ++day) {
+    RecomputePrices();
+    RecomputeStock();
+    days.Add(MarketChecksum());
+  }
+  return days.Value();
+}
+
 TEST_F(MarketReplayTest, ManyRandomDaysKeepEveryResultAndDraw) {
   replay_test::ExpectRecorded(kRecorded, [this](int seed) {
     SetUp();
     LayOutGalaxy();
-    MarketShuffle(static_cast<std::uint32_t>(seed) * 7919u + 1u).Apply();
-    RandSeed(static_cast<std::uint64_t>(seed) + 100);
-    ResetRandomDrawCount();
-    Checksum days;
-    for (int day = 0; day < 5; ++day) {
-      RecomputePrices();
-      RecomputeStock();
-      days.Add(MarketChecksum());
-    }
-    return days.Value();
+    return ReplayDays(seed, false);
+  });
+}
+
+// Recorded from the market routine as first written, with base prices of 1
+// to 40.
+constexpr std::uint64_t kRecordedCheap[] = {
+    0x578d0a9dc2d8a700ull,
+    0x26d3537ede48e68cull,
+    0x1515275893519666ull,
+    0x5c188e729712ef36ull,
+    0x92998f3ee9f94d54ull,
+    0xcf072334016e99a5ull,
+    0x7d70e4f55a4618a4ull,
+    0x761ad2a4cb098d48ull,
+    0x1a1e03e77733f13cull,
+    0xc2fb51854af77734ull,
+    0xe6b3a8482f083b19ull,
+    0x79f60b2d98427569ull,
+    0xccea275cd976ecd2ull,
+    0x9076e44897a5b9b0ull,
+    0x9e060722c0e724baull,
+    0xe1b93e205389e6aeull,
+    0xf3650c3fbcddca9bull,
+    0xe2d9e5c58d1eeb23ull,
+    0x2253898983c0c57dull,
+    0xaf96b8c7124d2d35ull,
+};
+
+TEST_F(MarketReplayTest, CheapGoodsBelowTenKeepEveryResultAndDraw) {
+  replay_test::ExpectRecorded(kRecordedCheap, [this](int seed) {
+    SetUp();
+    LayOutGalaxy();
+    return ReplayDays(seed, true);
   });
 }
 
