@@ -735,22 +735,41 @@ std::int32_t ApplyStoryPriceEffects(std::int32_t price, int good, int system) {
 
 namespace {
 
+using DriftBands = std::array<DriftBand, kLastGood>;  // by the good's place in the list
+
+// The bands of a system's prices; whether every one IsPlain.
+template <int BandPercent>
+bool ReadBands(const GoodList& goods, int s, DriftBands& bands) {
+  bool plain = true;
+  for (int i = 0; i < goods.count; ++i) {
+    bands[i] = BandAround<BandPercent>(SystemGoodPrices[s][goods.goods[i]]);
+    plain = plain && IsPlain(bands[i]);
+  }
+  return plain;
+}
+
+template <bool kPlain, class Run>
+void DriftSystemPrices(const GoodList& goods, int s, const DriftBands& bands, Run& run) {
+  for (int i = 0; i < goods.count; ++i) {
+    const int g = goods.goods[i];
+    SystemGoodPrices[s][g] = Drift<kPlain>(bands[i], SystemPriceDrift[s][g], run);
+  }
+}
+
 // Phase 2 for one system: its prices drift within 10 percent.
 template <class Draw>
 void DriftSystemPrices(const GoodList& goods, int s, Draw& draw) {
+  DriftBands bands;
+  const bool plain = ReadBands<10>(goods, s, bands);
   draw.InRegisters([&](auto& run) {
-    for (int i = 0; i < goods.count; ++i) {
-      const int g = goods.goods[i];
-      const DriftBand band = BandAround<10>(SystemGoodPrices[s][g]);
-      std::int32_t& drift = SystemPriceDrift[s][g];
-      SystemGoodPrices[s][g] = IsPlain(band) ? Drift<true>(band, drift, run) : Drift<false>(band, drift, run);
-    }
+    if (plain) DriftSystemPrices<true>(goods, s, bands, run);
+    else DriftSystemPrices<false>(goods, s, bands, run);
   });
 }
 
 // What phase 3 shares between the locations of one system.
 struct LocationDriftDay {
-  std::array<DriftBand, kLastGood> bands;  // by the good's place in the list
+  DriftBands bands;
   std::array<std::int64_t, kLastGood> sums;  // of the trading planets' prices
   int planets = 0;
 };
@@ -794,11 +813,7 @@ template <class Draw>
 void LocationPrices(const GoodList& goods, int s, int smugglingItems, Draw& draw) {
   const int count = goods.count;
   LocationDriftDay day;  // the bands are the same at every location of the system
-  bool plain = true;
-  for (int i = 0; i < count; ++i) {
-    day.bands[i] = BandAround<30>(SystemGoodPrices[s][goods.goods[i]]);
-    plain = plain && IsPlain(day.bands[i]);
-  }
+  const bool plain = ReadBands<30>(goods, s, day.bands);
   std::fill_n(day.sums.begin(), count, 0);
   draw.InRegisters([&](auto& run) {
     if (plain) DriftLocationPrices<true>(goods, s, smugglingItems, day, run);
@@ -929,8 +944,14 @@ RestockDay ReadRestockDay() {
   return day;
 }
 
+// What a location's restock depends on beyond its goods: a version of the
+// loop for each, so that the loop tests none of them.
+constexpr unsigned kFighter = 1;  // RestockDay::fighter
+constexpr unsigned kStories = 2;  // the system has story outcomes
+constexpr unsigned kRaise = 4;    // RestockDay::capQuarters is not 4
+
 // One good's restock at one location (i: its place in the list of goods).
-template <bool kContraband, bool kFighter, bool kStories, class Run>
+template <bool kContraband, unsigned kFlags, class Run>
 void RestockGood(const RestockDay& day, const RestockSystem& system, const std::bitset<kLastGood + 1>& held,
                  TDataRow& stocks, int i, Run& run) {
   const GoodRestock& good = day.restock[i];
@@ -939,7 +960,7 @@ void RestockGood(const RestockDay& day, const RestockSystem& system, const std::
   std::int32_t& stock = stocks[good.good];
 
   std::int32_t r = run(kContraband ? 800 : 200);  // contraband is found a quarter as often
-  if (kFighter) r = run(200);
+  if (kFlags & kFighter) r = run(200);
   bool smuggled = false;
   if (kContraband) {
     for (int n = 0; n < system.smugglingItems; ++n) {
@@ -952,11 +973,11 @@ void RestockGood(const RestockDay& day, const RestockSystem& system, const std::
     stock = SaturatingAdd(stock, a);
     stock = std::max(stock - run(a), 0);
   }
-  if (kStories && held[good.good]) stock = 0;
+  if ((kFlags & kStories) && held[good.good]) stock = 0;
 
   std::int32_t c = good.cap + run(good.capDraw);
-  c = static_cast<std::int32_t>(c * day.capQuarters >> 2);
-  if (kStories)
+  if (kFlags & kRaise) c = static_cast<std::int32_t>(c * day.capQuarters >> 2);
+  if (kFlags & kStories)
     for (int n = 0; n < system.storyCount; ++n) ApplyStoryStockEffect(system.stories[n], good.good, c, stock);
   if (smuggled) c = SaturatingMultiply(c, 10);
   stock = std::min(stock, c);
@@ -966,16 +987,15 @@ void RestockGood(const RestockDay& day, const RestockSystem& system, const std::
 // Without story outcomes a good held back ends at 0 whatever else happens to
 // it, so the held goods are set afterwards; with them, in order, as a story
 // may fill the stock again.
-template <bool kFighter, bool kStories, class Draw>
+template <unsigned kFlags, class Draw>
 void RestockLocation(const RestockDay& day, const RestockSystem& system, const std::bitset<kLastGood + 1>& held,
                      TDataRow& stocks, Draw& draw) {
   draw.InRegisters([&](auto& run) {
-    for (int i = 0; i < day.goods.legalCount; ++i)
-      RestockGood<false, kFighter, kStories>(day, system, held, stocks, i, run);
+    for (int i = 0; i < day.goods.legalCount; ++i) RestockGood<false, kFlags>(day, system, held, stocks, i, run);
     for (int i = day.goods.legalCount; i < day.goods.count; ++i)
-      RestockGood<true, kFighter, kStories>(day, system, held, stocks, i, run);
+      RestockGood<true, kFlags>(day, system, held, stocks, i, run);
   });
-  if (!kStories && held.any())
+  if (!(kFlags & kStories) && held.any())
     for (int i = 0; i < day.goods.count; ++i)
       if (held[day.goods.goods[i]] && system.amounts[i] > 0) stocks[day.goods.goods[i]] = 0;
 }
@@ -983,16 +1003,20 @@ void RestockLocation(const RestockDay& day, const RestockSystem& system, const s
 template <class Draw>
 void RestockSystemLocations(const RestockDay& day, const RestockSystem& system, int s, const HeldGoods& held,
                             Draw& draw) {
-  const bool stories = system.storyCount > 0;
+  const unsigned flags = (day.fighter ? kFighter : 0u) | (system.storyCount > 0 ? kStories : 0u) |
+                         (day.capQuarters != 4 ? kRaise : 0u);
   for (int k = 1; k <= kSlotCount; ++k) {
     if (!IsTradingLocation(s, k)) continue;
     auto& stocks = GoodStock[s][k];
-    if (day.fighter) {
-      if (stories) RestockLocation<true, true>(day, system, held[k], stocks, draw);
-      else RestockLocation<true, false>(day, system, held[k], stocks, draw);
-    } else {
-      if (stories) RestockLocation<false, true>(day, system, held[k], stocks, draw);
-      else RestockLocation<false, false>(day, system, held[k], stocks, draw);
+    switch (flags) {
+      case 0: RestockLocation<0>(day, system, held[k], stocks, draw); break;
+      case 1: RestockLocation<1>(day, system, held[k], stocks, draw); break;
+      case 2: RestockLocation<2>(day, system, held[k], stocks, draw); break;
+      case 3: RestockLocation<3>(day, system, held[k], stocks, draw); break;
+      case 4: RestockLocation<4>(day, system, held[k], stocks, draw); break;
+      case 5: RestockLocation<5>(day, system, held[k], stocks, draw); break;
+      case 6: RestockLocation<6>(day, system, held[k], stocks, draw); break;
+      default: RestockLocation<7>(day, system, held[k], stocks, draw); break;
     }
     // Planets keep no contraband on offer; hideouts offer nothing else.
     if (IsHideout(s, k)) std::fill(&stocks[1], &stocks[kFirstContraband], 0);
