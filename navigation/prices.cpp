@@ -680,26 +680,6 @@ template <bool kPlain, class Draw>
   }
 }
 
-// sum / count for a count of 1 to kSlotCount, each a division by a constant:
-// a division by a number known only at run time costs some 40 cycles, and the
-// averages of a day make hundreds.
-std::int64_t DivideBySlotCount(std::int64_t sum, int count) {
-  static_assert(kSlotCount == 10, "one case for each possible count");
-  switch (count) {
-    case 1: return sum;
-    case 2: return sum / 2;
-    case 3: return sum / 3;
-    case 4: return sum / 4;
-    case 5: return sum / 5;
-    case 6: return sum / 6;
-    case 7: return sum / 7;
-    case 8: return sum / 8;
-    case 9: return sum / 9;
-    case 10: return sum / 10;
-    default: return sum / count;
-  }
-}
-
 // The inputs are large; they live here rather than on the stack.
 PriceInputs priceInputs;
 
@@ -767,26 +747,29 @@ void DriftSystemPrices(const GoodList& goods, int s, Draw& draw) {
   });
 }
 
-// What phase 3 shares between the locations of one system.
-struct LocationDriftDay {
-  DriftBands bands;
-  std::array<std::int64_t, kLastGood> sums;  // of the trading planets' prices
-  int planets = 0;
+// What phase 3 keeps of one good of a system, in one place for the loop
+// over the locations: the good, its band (the same at every location) and
+// the sum of the trading planets' prices.
+struct LocationGood {
+  DriftBand band;
+  std::int64_t sum;
+  int good;
 };
+using LocationGoods = std::array<LocationGood, kLastGood>;  // by the good's place in the list
 
 // Phase 3 for one system: every trading location's price drifts (kPlain:
-// every band IsPlain).
+// every band IsPlain). Returns the number of trading planets.
 template <bool kPlain, class Run>
-void DriftLocationPrices(const GoodList& goods, int s, int smugglingItems, LocationDriftDay& day, Run& run) {
-  const int count = goods.count;
+int DriftLocationPrices(std::span<LocationGood> goods, int s, int smugglingItems, Run& run) {
+  int planets = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (!IsTradingLocation(s, slot)) continue;
     auto& drifts = LocationPriceDrift[s][slot];
     auto& prices = GoodPrices[s][slot];
     if (IsHideout(s, slot)) {
-      for (int i = 0; i < count; ++i) {
-        const int g = goods.goods[i];
-        std::int32_t price = Drift<kPlain>(day.bands[i], drifts[g], run);
+      for (const LocationGood& e : goods) {
+        const int g = e.good;
+        std::int32_t price = Drift<kPlain>(e.band, drifts[g], run);
         if (IsContraband(g)) {
           price -= price / 5;
           for (int k = 0; k < smugglingItems; ++k) price = SaturatingAdd(price, price / 5);
@@ -794,14 +777,41 @@ void DriftLocationPrices(const GoodList& goods, int s, int smugglingItems, Locat
         prices[g] = price;
       }
     } else {
-      ++day.planets;
-      for (int i = 0; i < count; ++i) {
-        const int g = goods.goods[i];
-        const std::int32_t price = Drift<kPlain>(day.bands[i], drifts[g], run);
-        prices[g] = price;
-        day.sums[i] += price;
+      ++planets;
+      for (LocationGood& e : goods) {
+        const std::int32_t price = Drift<kPlain>(e.band, drifts[e.good], run);
+        prices[e.good] = price;
+        e.sum += price;
       }
     }
+  }
+  return planets;
+}
+
+// Phase 4 for one system: each good's reference price is the average of its
+// trading planets' prices, 0 without any.
+template <int kPlanets>
+void SetAverages(std::span<const LocationGood> list, int s) {
+  for (const LocationGood& e : list) SystemGoodPrices[s][e.good] = kPlanets > 0 ? ToPrice(e.sum / kPlanets) : 0;
+}
+
+// Each count of planets divides by a constant: a division by a number known
+// only at run time costs some 40 cycles, and the averages of a day make
+// hundreds.
+void SetAverages(std::span<const LocationGood> list, int s, int planets) {
+  static_assert(kSlotCount == 10, "one case for each possible count");
+  switch (planets) {
+    case 0: return SetAverages<0>(list, s);
+    case 1: return SetAverages<1>(list, s);
+    case 2: return SetAverages<2>(list, s);
+    case 3: return SetAverages<3>(list, s);
+    case 4: return SetAverages<4>(list, s);
+    case 5: return SetAverages<5>(list, s);
+    case 6: return SetAverages<6>(list, s);
+    case 7: return SetAverages<7>(list, s);
+    case 8: return SetAverages<8>(list, s);
+    case 9: return SetAverages<9>(list, s);
+    default: return SetAverages<10>(list, s);
   }
 }
 
@@ -811,16 +821,20 @@ void DriftLocationPrices(const GoodList& goods, int s, int smugglingItems, Locat
 // average of its trading planets'.
 template <class Draw>
 void LocationPrices(const GoodList& goods, int s, int smugglingItems, Draw& draw) {
-  const int count = goods.count;
-  LocationDriftDay day;  // the bands are the same at every location of the system
-  const bool plain = ReadBands<30>(goods, s, day.bands);
-  std::fill_n(day.sums.begin(), count, 0);
+  LocationGoods entries;
+  const std::span<LocationGood> list(entries.data(), static_cast<std::size_t>(goods.count));
+  bool plain = true;
+  for (int i = 0; i < goods.count; ++i) {
+    const int g = goods.goods[i];
+    entries[i] = {BandAround<30>(SystemGoodPrices[s][g]), 0, g};
+    plain = plain && IsPlain(entries[i].band);
+  }
+  int planets = 0;
   draw.InRegisters([&](auto& run) {
-    if (plain) DriftLocationPrices<true>(goods, s, smugglingItems, day, run);
-    else DriftLocationPrices<false>(goods, s, smugglingItems, day, run);
+    planets = plain ? DriftLocationPrices<true>(list, s, smugglingItems, run)
+                    : DriftLocationPrices<false>(list, s, smugglingItems, run);
   });
-  for (int i = 0; i < count; ++i)
-    SystemGoodPrices[s][goods.goods[i]] = day.planets > 0 ? ToPrice(DivideBySlotCount(day.sums[i], day.planets)) : 0;
+  SetAverages(list, s, planets);
 }
 
 template <class Draw>
