@@ -632,18 +632,18 @@ struct DriftBand {
   std::int64_t reference, lo, hi;
 };
 
+// The bounds are kept in 64 bits as they come, and held at the 32-bit
+// limits where a price reaches them (see Drift).
 template <int BandPercent>
 [[gnu::always_inline]] inline DriftBand BandAround(std::int32_t reference) {
-  const std::int32_t width = PercentOf(reference, BandPercent);
-  return {reference, SaturatingAdd(reference, -std::int64_t{width}), SaturatingAdd(reference, width)};
+  static_assert(BandPercent >= 0 && BandPercent <= 100);
+  const std::int64_t width = std::int64_t{reference} * BandPercent / 100;  // as PercentOf
+  return {reference, reference - width, reference + width};
 }
 
-// Whether the bounds alone hold a drifted price: both inside the 32-bit
-// range and in order, as for every price that is not negative.
-bool IsPlain(const DriftBand& band) {
-  return band.lo > std::numeric_limits<std::int32_t>::min() && band.lo <= band.hi &&
-         band.hi < std::numeric_limits<std::int32_t>::max();
-}
+// Whether the bounds alone hold a drifted price: a reference of 0 to a
+// thousand million, whose bounds are inside the 32-bit range and in order.
+bool IsPlain(const DriftBand& band) { return band.reference >= 0 && band.reference <= (1 << 30); }
 
 // Adds the day's drift step and keeps the price within the band, starting the
 // drift again from 0 at either bound (kPlain: IsPlain(band)). Inlined, so
@@ -655,18 +655,18 @@ template <bool kPlain, class Draw>
     moved = drift > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
   const std::int64_t sum = band.reference + moved;
   drift = moved;
-  const auto lo = static_cast<std::int32_t>(band.lo), hi = static_cast<std::int32_t>(band.hi);
   if constexpr (kPlain) {
     if (sum < band.lo) [[unlikely]] {
       drift = 0;
-      return lo;
+      return static_cast<std::int32_t>(band.lo);
     }
     if (sum > band.hi) [[unlikely]] {
       drift = 0;
-      return hi;
+      return static_cast<std::int32_t>(band.hi);
     }
     return static_cast<std::int32_t>(sum);
   } else {
+    const std::int32_t lo = ToPrice(band.lo), hi = ToPrice(band.hi);
     std::int32_t price = ToPrice(sum);
     if (price < lo) {
       price = lo;
