@@ -430,13 +430,33 @@ void AddPoints(GoodRow& sum, const GoodRow& points, int summed) {
     for (int j = 0; j < kSumWidth; ++j) sum[i + j] += points[i + j];
 }
 
-// The same to both sums at once, for a visible location with an owner.
-void AddPointsToBoth(GoodRow& first, GoodRow& second, const GoodRow& points, int summed) {
-  for (int i = 0; i < summed; i += kSumWidth)
-    for (int j = 0; j < kSumWidth; ++j) {
-      first[i + j] += points[i + j];
-      second[i + j] += points[i + j];
+// A system's production points: of its visible locations, and of its
+// locations with an owner. Most locations are both, so their points are
+// summed once and added to each sum at the end. The sums are locals, which
+// the compiler knows no production row shares, so it adds whole vectors.
+void SumProduction(const PriceInputs& in, int s, GoodRow& visible, GoodRow& owned) {
+  const int count = in.goods.count, summed = SummedCount(count);
+  GoodRow both, other;  // other: the points of a kind outside the production table
+  std::fill_n(both.begin(), summed, 0);
+  std::fill_n(visible.begin(), summed, 0);
+  std::fill_n(owned.begin(), summed, 0);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const auto& row = Locations[s][slot];
+    const bool isVisible = row[TLocationRecord::Visible] > 0;
+    const bool isOwned = row[TLocationRecord::Owner] > 0;
+    if (!isVisible && !isOwned) continue;
+    const int kind = row[TLocationRecord::Kind];
+    const GoodRow* points = &other;
+    if (kind >= kFirstKind && kind <= kLastKind) {
+      points = &in.production[kind - kFirstKind];
+    } else {
+      for (int i = 0; i < count; ++i) other[i] = GetGoodProduction(in.goods.goods[i], kind);
+      std::fill(other.begin() + count, other.begin() + summed, 0);
     }
+    AddPoints(isVisible && isOwned ? both : isVisible ? visible : owned, *points, summed);
+  }
+  AddPoints(visible, both, summed);
+  AddPoints(owned, both, summed);
 }
 
 void ReadPriceInputs(PriceInputs& in) {
@@ -448,32 +468,9 @@ void ReadPriceInputs(PriceInputs& in) {
   }
   ReadSystemLinks(in.links);
   ReadProduction(in.production, in.goods);
-  GoodRow other{};  // the points of a kind outside the production table
   for (int s = 1; s <= kSystemCount; ++s) {
-    // Summed in locals, which the compiler knows no production row shares,
-    // so that it adds whole vectors at a time.
     GoodRow visible, owned;
-    const int summed = SummedCount(count);
-    std::fill_n(visible.begin(), summed, 0);
-    std::fill_n(owned.begin(), summed, 0);
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      const auto& row = Locations[s][slot];
-      const bool isVisible = row[TLocationRecord::Visible] > 0;
-      const bool isOwned = row[TLocationRecord::Owner] > 0;
-      if (!isVisible && !isOwned) continue;
-      const int kind = row[TLocationRecord::Kind];
-      const GoodRow* points = &other;
-      if (kind >= kFirstKind && kind <= kLastKind) {
-        points = &in.production[kind - kFirstKind];
-      } else {
-        for (int i = 0; i < count; ++i) other[i] = GetGoodProduction(in.goods.goods[i], kind);
-      }
-      if (isVisible && isOwned) {
-        AddPointsToBoth(visible, owned, *points, summed);
-      } else {
-        AddPoints(isVisible ? visible : owned, *points, summed);
-      }
-    }
+    SumProduction(in, s, visible, owned);
     std::copy_n(visible.begin(), count, in.visibleSum[s].begin());
     in.stories[s] = ReadSystemStoryEffects(s);
     const bool ownEmpire = OwnerOf(s) == faOwnEmpire, syndicate = OwnerOf(s) == faSyndicate;
