@@ -296,18 +296,40 @@ void ReadProduction(ProductionTable& table, const GoodList& goods) {
     for (int i = 0; i < goods.count; ++i) table[kind - kFirstKind][i] = GetGoodProduction(goods.goods[i], kind);
 }
 
-// Percentage of the base price by a system's production sum: the band is the
-// number of upper bounds the sum lies above, found by halving the table four
-// times without branches, since the sums of one day follow no pattern.
-int ProductionPercent(std::int32_t sum) {
+// The production bands: the percentage of the base price by a system's
+// production sum. The band is the number of upper bounds the sum lies above.
+constexpr int kProductionBands = 15;
+constexpr std::int8_t kBandPercent[kProductionBands] = {0, 100, 70, 50, 30, 15, 5, -5, -15, -30, -40, -50, -60, -70, 0};
+
+// Found by halving the table of bounds four times without branches, since
+// the sums of one day follow no pattern.
+constexpr int SearchProductionBand(std::int32_t sum) {
   constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::max();  // pads the table to 16
-  static constexpr std::int32_t kUpTo[16] = {-10001, -251, -100, -21, 0,   5,   10,    20,
-                                             30,     50,   100,  250, 500, 10000, kNone, kNone};
-  static constexpr std::int8_t kPercent[] = {0, 100, 70, 50, 30, 15, 5, -5, -15, -30, -40, -50, -60, -70, 0};
+  constexpr std::int32_t kUpTo[16] = {-10001, -251, -100, -21, 0,   5,   10,    20,
+                                      30,     50,   100,  250, 500, 10000, kNone, kNone};
   int band = 0;
   for (const int half : {8, 4, 2, 1}) band += sum > kUpTo[band + half - 1] ? half : 0;
-  return kPercent[band];
+  return band;
 }
+
+// Nearly every sum lies between the bounds -251 and 500, whose bands are
+// looked up.
+constexpr std::int32_t kLookedUpFrom = -251, kLookedUpTo = 500;
+constexpr auto kLookedUpBands = [] {
+  std::array<std::uint8_t, kLookedUpTo - kLookedUpFrom + 1> bands{};
+  for (std::int32_t sum = kLookedUpFrom; sum <= kLookedUpTo; ++sum)
+    bands[static_cast<std::size_t>(sum - kLookedUpFrom)] = static_cast<std::uint8_t>(SearchProductionBand(sum));
+  return bands;
+}();
+
+int ProductionBand(std::int32_t sum) {
+  // In unsigned arithmetic, which wraps, a sum below the table is far above it.
+  const std::uint32_t index = static_cast<std::uint32_t>(sum) - static_cast<std::uint32_t>(kLookedUpFrom);
+  if (index < kLookedUpBands.size()) [[likely]] return kLookedUpBands[index];
+  return SearchProductionBand(sum);
+}
+
+int ProductionPercent(std::int32_t sum) { return kBandPercent[ProductionBand(sum)]; }
 
 // Percentage a peaceful neighbour's own production gives (before doubling).
 int NeighbourPercent(std::int32_t sum) {
@@ -412,6 +434,9 @@ struct PriceInputs {
   std::array<SystemStoryEffects, kSystemCount + 1> stories{};
   std::array<GoodSet, kSystemCount + 1> touched{};
   std::array<NeighbourPercents, kSystemCount + 1> neighbourPercents{};
+  // A legal good's price by the production band, the same in every system
+  // without war.
+  std::array<std::array<std::int32_t, kProductionBands>, kLastGood> producedPrice{};
   SystemLinks links;
 };
 
@@ -466,6 +491,9 @@ void ReadPriceInputs(PriceInputs& in) {
     in.place[in.goods.goods[i]] = i;
     in.basePrice[i] = GoodBasePrices[in.goods.goods[i]];
   }
+  for (int i = 0; i < in.goods.legalCount; ++i)
+    for (int band = 0; band < kProductionBands; ++band)
+      in.producedPrice[i][band] = SaturatingAdd(in.basePrice[i], PercentOf(in.basePrice[i], kBandPercent[band]));
   ReadSystemLinks(in.links);
   ReadProduction(in.production, in.goods);
   for (int s = 1; s <= kSystemCount; ++s) {
@@ -542,8 +570,7 @@ void ProducedPrices(const PriceInputs& in, const SystemFacts& facts, int s, Pric
   }
   const auto& sum = in.visibleSum[s];
   int i = 0;
-  for (; i < count && !IsContraband(in.goods.goods[i]); ++i)
-    price[i] = SaturatingAdd(base[i], PercentOf(base[i], ProductionPercent(sum[i])));
+  for (; i < in.goods.legalCount; ++i) price[i] = in.producedPrice[i][ProductionBand(sum[i])];
   for (; i < count; ++i) {
     int p = ProductionPercent(sum[i]);
     if (facts.security == 6) p = 300;
