@@ -333,11 +333,13 @@ int ProductionPercent(std::int32_t sum) { return kBandPercent[ProductionBand(sum
 
 // Percentage a peaceful neighbour's own production gives (before doubling).
 int NeighbourPercent(std::int32_t sum) {
-  if (sum >= 11 && sum <= 20) return -2;
-  if (sum >= 21 && sum <= 30) return -5;
-  if (sum >= 31 && sum <= 50) return -15;
-  if (sum >= 51 && sum <= 10000) return -20;
-  return 0;
+  // 11 to 10000 give one; in unsigned arithmetic, which wraps, a sum below
+  // 11 is far above 10000.
+  if (static_cast<std::uint32_t>(sum) - 11u > 10000u - 11u) return 0;
+  if (sum <= 20) return -2;
+  if (sum <= 30) return -5;
+  if (sum <= 50) return -15;
+  return -20;
 }
 
 // Traded goods (by their place in the list) whose price some market event or
