@@ -955,7 +955,7 @@ struct RestockDay {
   std::array<GoodRestock, kLastGood + 1> restock{};  // by the good's place in the list
   bool fighter = false;  // fighter pilots find contraband as often as anything
   // The perks raise the day's cap by a quarter or a half of it, rounded
-  // down: caps are positive, so that is the cap times 5 or 6, over 4.
+  // down: the cap times 5 or 6, over 4, rounded down.
   std::int64_t capQuarters = 4;
 };
 
