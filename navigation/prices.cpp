@@ -349,7 +349,6 @@ class GoodSet {
   void reset() { words_ = {}; }
   void set(int i) { words_[i / 64] |= std::uint64_t{1} << (i % 64); }
   bool operator[](int i) const { return (words_[i / 64] >> (i % 64)) & 1; }
-  bool none() const { return (words_[0] | words_[1]) == 0; }
 
   // Calls f(i) for every good in the set, in order.
   template <class F>
@@ -741,59 +740,58 @@ std::int32_t ApplyStoryPriceEffects(std::int32_t price, int good, int system) {
 
 namespace {
 
-using DriftBands = std::array<DriftBand, kLastGood>;  // by the good's place in the list
+// What phases 2 and 3 keep of one good of a system, in one place for their
+// loops: the good, its band (in phase 3 the same at every location) and, in
+// phase 3, the sum of the trading planets' prices.
+struct DriftGood {
+  DriftBand band;
+  std::int64_t sum;
+  int good;
+};
+using DriftGoods = std::array<DriftGood, kLastGood>;  // by the good's place in the list
 
-// The bands of a system's prices; whether every one IsPlain.
+// The goods of a system with their bands around its prices, and whether
+// every band IsPlain.
 template <int BandPercent>
-bool ReadBands(const GoodList& goods, int s, DriftBands& bands) {
+bool ReadDriftGoods(const GoodList& goods, int s, DriftGoods& entries) {
   bool plain = true;
   for (int i = 0; i < goods.count; ++i) {
-    bands[i] = BandAround<BandPercent>(SystemGoodPrices[s][goods.goods[i]]);
-    plain = plain && IsPlain(bands[i]);
+    const int g = goods.goods[i];
+    entries[i] = {BandAround<BandPercent>(SystemGoodPrices[s][g]), 0, g};
+    plain = plain && IsPlain(entries[i].band);
   }
   return plain;
 }
 
 template <bool kPlain, class Run>
-void DriftSystemPrices(const GoodList& goods, int s, const DriftBands& bands, Run& run) {
-  for (int i = 0; i < goods.count; ++i) {
-    const int g = goods.goods[i];
-    SystemGoodPrices[s][g] = Drift<kPlain>(bands[i], SystemPriceDrift[s][g], run);
-  }
+void DriftSystemPrices(std::span<const DriftGood> goods, int s, Run& run) {
+  for (const DriftGood& e : goods)
+    SystemGoodPrices[s][e.good] = Drift<kPlain>(e.band, SystemPriceDrift[s][e.good], run);
 }
 
 // Phase 2 for one system: its prices drift within 10 percent.
 template <class Draw>
 void DriftSystemPrices(const GoodList& goods, int s, Draw& draw) {
-  DriftBands bands;
-  const bool plain = ReadBands<10>(goods, s, bands);
+  DriftGoods entries;
+  const bool plain = ReadDriftGoods<10>(goods, s, entries);
+  const std::span<const DriftGood> list(entries.data(), static_cast<std::size_t>(goods.count));
   draw.InRegisters([&](auto& run) {
-    if (plain) DriftSystemPrices<true>(goods, s, bands, run);
-    else DriftSystemPrices<false>(goods, s, bands, run);
+    if (plain) DriftSystemPrices<true>(list, s, run);
+    else DriftSystemPrices<false>(list, s, run);
   });
 }
-
-// What phase 3 keeps of one good of a system, in one place for the loop
-// over the locations: the good, its band (the same at every location) and
-// the sum of the trading planets' prices.
-struct LocationGood {
-  DriftBand band;
-  std::int64_t sum;
-  int good;
-};
-using LocationGoods = std::array<LocationGood, kLastGood>;  // by the good's place in the list
 
 // Phase 3 for one system: every trading location's price drifts (kPlain:
 // every band IsPlain). Returns the number of trading planets.
 template <bool kPlain, class Run>
-int DriftLocationPrices(std::span<LocationGood> goods, int s, int smugglingItems, Run& run) {
+int DriftLocationPrices(std::span<DriftGood> goods, int s, int smugglingItems, Run& run) {
   int planets = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (!IsTradingLocation(s, slot)) continue;
     auto& drifts = LocationPriceDrift[s][slot];
     auto& prices = GoodPrices[s][slot];
     if (IsHideout(s, slot)) {
-      for (const LocationGood& e : goods) {
+      for (const DriftGood& e : goods) {
         const int g = e.good;
         std::int32_t price = Drift<kPlain>(e.band, drifts[g], run);
         if (IsContraband(g)) {
@@ -804,7 +802,7 @@ int DriftLocationPrices(std::span<LocationGood> goods, int s, int smugglingItems
       }
     } else {
       ++planets;
-      for (LocationGood& e : goods) {
+      for (DriftGood& e : goods) {
         const std::int32_t price = Drift<kPlain>(e.band, drifts[e.good], run);
         prices[e.good] = price;
         e.sum += price;
@@ -817,14 +815,14 @@ int DriftLocationPrices(std::span<LocationGood> goods, int s, int smugglingItems
 // Phase 4 for one system: each good's reference price is the average of its
 // trading planets' prices, 0 without any.
 template <int kPlanets>
-void SetAverages(std::span<const LocationGood> list, int s) {
-  for (const LocationGood& e : list) SystemGoodPrices[s][e.good] = kPlanets > 0 ? ToPrice(e.sum / kPlanets) : 0;
+void SetAverages(std::span<const DriftGood> list, int s) {
+  for (const DriftGood& e : list) SystemGoodPrices[s][e.good] = kPlanets > 0 ? ToPrice(e.sum / kPlanets) : 0;
 }
 
 // Each count of planets divides by a constant: a division by a number known
 // only at run time costs some 40 cycles, and the averages of a day make
 // hundreds.
-void SetAverages(std::span<const LocationGood> list, int s, int planets) {
+void SetAverages(std::span<const DriftGood> list, int s, int planets) {
   static_assert(kSlotCount == 10, "one case for each possible count");
   switch (planets) {
     case 0: return SetAverages<0>(list, s);
@@ -847,14 +845,9 @@ void SetAverages(std::span<const LocationGood> list, int s, int planets) {
 // average of its trading planets'.
 template <class Draw>
 void LocationPrices(const GoodList& goods, int s, int smugglingItems, Draw& draw) {
-  LocationGoods entries;
-  const std::span<LocationGood> list(entries.data(), static_cast<std::size_t>(goods.count));
-  bool plain = true;
-  for (int i = 0; i < goods.count; ++i) {
-    const int g = goods.goods[i];
-    entries[i] = {BandAround<30>(SystemGoodPrices[s][g]), 0, g};
-    plain = plain && IsPlain(entries[i].band);
-  }
+  DriftGoods entries;
+  const bool plain = ReadDriftGoods<30>(goods, s, entries);
+  const std::span<DriftGood> list(entries.data(), static_cast<std::size_t>(goods.count));
   int planets = 0;
   draw.InRegisters([&](auto& run) {
     planets = plain ? DriftLocationPrices<true>(list, s, smugglingItems, run)
