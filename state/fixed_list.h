@@ -5,7 +5,6 @@
 // so it is refused (and asserted in debug builds) rather than written past
 // the end.
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -14,8 +13,6 @@
 template <class T, std::size_t N>
 class FixedList {
  public:
-  static constexpr std::size_t kCapacity = N;
-
   void push_back(const T& value) {
     assert(count_ < N && "FixedList: the capacity bound does not hold");
     if (count_ < N) items_[count_++] = value;
@@ -26,7 +23,6 @@ class FixedList {
   const T& operator[](std::size_t i) const { return items_[i]; }
   const T* begin() const { return items_.data(); }
   const T* end() const { return items_.data() + count_; }
-  bool contains(const T& value) const { return std::find(begin(), end(), value) != end(); }
   operator std::span<const T>() const { return {items_.data(), count_}; }
 
  private:
