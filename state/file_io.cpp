@@ -214,8 +214,8 @@ FileReadResult ReadFileChecked(const std::filesystem::path& file, std::size_t ma
     FileReader in(file, maxBytes);
     if (in.failure() != FileReadFailure::None) return Failed(in.failure(), in.reason());
     FileReadResult result;
-    result.bytes.resize(static_cast<std::size_t>(in.size()));
-    result.bytes.resize(in.Read(result.bytes));
+    result.bytes = FileBytes(static_cast<std::size_t>(in.size()));
+    result.bytes.Shorten(in.Read({result.bytes.data(), result.bytes.size()}));
     if (in.failure() != FileReadFailure::None) return Failed(in.failure(), in.reason());
     return result;
   } catch (const std::bad_alloc&) {
@@ -230,7 +230,7 @@ std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file
     if (error) *error = std::move(result.reason);
     return std::nullopt;
   }
-  return std::move(result.bytes);
+  return std::vector<char>(result.bytes.begin(), result.bytes.end());
 }
 
 std::filesystem::path ReplacementFile(const std::filesystem::path& target) { return target.string() + ".new"; }

@@ -15,10 +15,12 @@
 // tells the two apart at the next start: the first is discarded, the second
 // completed, so the group is always old or new as a whole.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,8 +37,32 @@ enum class FileReadFailure {
   Unreadable,  // there, but it cannot be read: permission, I/O error, memory
 };
 
+// A file's bytes, in a buffer made for them that is not cleared first: the
+// read fills every byte at once, and clearing the buffer of a large file (the
+// 8 MB scenario) would take as long as reading it.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  // Room for `size` bytes, to be filled (throws std::bad_alloc).
+  explicit FileBytes(std::size_t size) : data_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
+
+  char* data() { return data_.get(); }
+  const char* data() const { return data_.get(); }
+  std::size_t size() const { return size_; }
+  char operator[](std::size_t i) const { return data_[i]; }
+  const char* begin() const { return data_.get(); }
+  const char* end() const { return data_.get() + size_; }
+  operator std::span<const char>() const { return {data_.get(), size_}; }
+  // Keeps the first `size` bytes: a file that shrank while it was read.
+  void Shorten(std::size_t size) { size_ = std::min(size, size_); }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+};
+
 struct FileReadResult {
-  std::vector<char> bytes;
+  FileBytes bytes;
   FileReadFailure failure = FileReadFailure::None;
   std::string reason;  // what went wrong, fit to show the player ("permission denied")
   explicit operator bool() const { return failure == FileReadFailure::None; }

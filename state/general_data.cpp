@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -58,7 +59,7 @@ constexpr DefaultHighScore kDefaultHighScores[kHighScoreCount] = {
 
 void Warn(const std::string& message) { std::cerr << "General data: " << message << '\n'; }
 
-std::int32_t IntRecord(const std::vector<char>& data, int record) {
+std::int32_t IntRecord(std::span<const char> data, int record) {
   const std::size_t at = static_cast<std::size_t>(record - 1) * 4;
   const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(data[at + i])); };
   return static_cast<std::int32_t>(b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24));
@@ -69,7 +70,7 @@ bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo 
 // Ship types of the high-score table: 1..31 and the starbase -1; 0 shows no ship.
 bool ValidShipType(std::int32_t type) { return InRange(type, -1, 31); }
 
-void ApplyInts(const std::vector<char>& data) {
+void ApplyInts(std::span<const char> data) {
   const int records = static_cast<int>(data.size() / 4);
   if (records < kGeneralDataIntRecords || data.size() % 4 != 0)
     Warn(std::string(kIntFile) + " is short: " + std::to_string(data.size()) + " bytes; the rest keeps its defaults");
@@ -117,7 +118,7 @@ void ApplyInts(const std::vector<char>& data) {
   }
 }
 
-void ApplyStrings(const std::vector<char>& data) {
+void ApplyStrings(std::span<const char> data) {
   const int records = static_cast<int>(data.size() / kShortStringRecordSize);
   if (records < kGeneralDataStrRecords)
     Warn(std::string(kStrFile) + " is short: " + std::to_string(data.size()) + " bytes; the rest keeps its defaults");

@@ -2,8 +2,6 @@
 
 #include <cstring>
 #include <limits>
-#include <memory>
-#include <new>
 
 #include "state/data_folder.h"
 #include "state/file_io.h"
@@ -121,32 +119,6 @@ void FillTables(const char* data, std::size_t size) {
 
 ScenarioReadResult Failure(std::string message) { return {false, std::move(message)}; }
 
-// The whole file in a buffer that is not cleared first: every byte of it is
-// read over at once, and clearing 8 MB would cost as much as the reading.
-struct FileBytes {
-  std::unique_ptr<char[]> data;
-  std::size_t size = 0;
-  std::string error;  // empty when read
-};
-
-FileBytes ReadScenarioBytes(const std::filesystem::path& file) {
-  FileBytes bytes;
-  FileReader in(file, kScenarioMaxFileBytes);
-  if (in.failure() != FileReadFailure::None) {
-    bytes.error = in.reason();
-    return bytes;
-  }
-  try {
-    bytes.data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(in.size()));
-  } catch (const std::bad_alloc&) {
-    bytes.error = "not enough memory";
-    return bytes;
-  }
-  bytes.size = in.Read({bytes.data.get(), static_cast<std::size_t>(in.size())});
-  if (in.failure() != FileReadFailure::None) bytes.error = in.reason();
-  return bytes;
-}
-
 }  // namespace
 
 ScenarioCell ScenarioCellOfLine(std::size_t line) {
@@ -206,12 +178,12 @@ ScenarioReadResult ReadScenarioFile() {
 
 ScenarioReadResult ReadScenarioFile(const std::filesystem::path& file) {
   const std::string shown = file.filename().string();
-  const FileBytes bytes = ReadScenarioBytes(file);
-  if (!bytes.error.empty())
-    return Failure("The scenario file \"" + shown + "\" could not be opened (" + bytes.error + "). It belongs in " +
+  const FileReadResult read = ReadFileChecked(file, kScenarioMaxFileBytes);
+  if (!read)
+    return Failure("The scenario file \"" + shown + "\" could not be opened (" + read.reason + "). It belongs in " +
                    file.parent_path().string() + ".");
-  const char* data = bytes.data.get();
-  const std::size_t size = bytes.size;
+  const char* data = read.bytes.data();
+  const std::size_t size = read.bytes.size();
 
   // The whole file is checked before either table changes.
   const std::size_t lines = CountLines(data, size);
