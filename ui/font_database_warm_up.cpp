@@ -1,6 +1,7 @@
 #include "ui/font_database_warm_up.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace ui {
 
