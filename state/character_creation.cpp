@@ -1,8 +1,8 @@
 #include "state/character_creation.h"
 
-#include "state/ability_tables.h"
 #include "state/character_tables.h"
 #include "state/ship_types.h"
+#include "state/starting_kit.h"
 #include "state/text_codec.h"
 
 namespace {
@@ -76,9 +76,7 @@ constexpr std::array<int, 4> kAbilityLefts = {kFirstCombatLeft, 268, 398, 528};
 struct ProfessionRow {
   const char* name;
   const char* description;
-  std::array<std::pair<const char*, std::int32_t>, 4> combat;
-  std::array<std::pair<const char*, std::int32_t>, 3> nonCombat;  // numbers are passive skills
-  std::array<std::int32_t, 4> ships;                              // by faction 1..4
+  std::array<std::int32_t, 4> ships;  // by faction 1..4
 };
 
 const std::array<ProfessionRow, kProfessionCount> kProfessions = {{
@@ -88,8 +86,6 @@ const std::array<ProfessionRow, kProfessionCount> kProfessions = {{
      "fastest and safest routes to take. He tries to avoid any fights, but - if required - he can keep his own "
      "until fighter support from the next carrier or base arrives. As a fleet trader you are a couple of years "
      "older, but start off with a larger ship (a corvette).",
-     {{{"Flee,", abFlee}, {"Taunt,", abTaunt}, {"Shield boost,", abShieldBoost}, {"Evading", abEvading}}},
-     {{{"Trader,", pkTrader}, {"Criminalistics", pkCriminalistics}, {"", 0}}},
      {6, 6, 25, 6}},
     {"Free Trader",
      "The free trader is an independend adventurer gifted at the risky but profitable business of bringing vital "
@@ -97,8 +93,6 @@ const std::array<ProfessionRow, kProfessionCount> kProfessions = {{
      "own against hostile encounters.  Not being part of any faction means that borders and front lines are not "
      "stopping him from exploiting a profitable trading route. Everybodies friend is ... everybodies friend, "
      "right?",
-     {{{"Flee,", abFlee}, {"Focused shield,", abFocusedShield}, {"Discipline", abDiscipline}, {"Evading", abEvading}}},
-     {{{"Trader", pkTrader}, {"Criminalistics", pkCriminalistics}, {"", 0}}},
      {5, 1, 5, 1}},
     {"Fleet officer",
      "Simliar to the famous buccaneers of the carribeans in the 19th century, each faction has it\u00b4s own corps "
@@ -106,31 +100,23 @@ const std::array<ProfessionRow, kProfessionCount> kProfessions = {{
      "Officers are trained in combat and perfect for fulfilling missions, joining big battles or even commanding "
      "battleships and conquering systems. As a fleet officer you are a couple of years older, but start off with "
      "a larger ship (a corvette).",
-     {{{"Taunt,", abTaunt}, {"Target lock,", abTargetLock}, {"Focus beam,", abFocusBeam}, {"Ace", abAce}}},
-     {{{"Rewards,", pkRewards}, {"Rumors", pkRumors}, {"", 0}}},
      {7, 20, 6, 22}},
     {"Bounty-hunter",
      "Bounty hunters are dedicated fleet officers that track down and arrest criminals. Your skills make it "
      "possible for you to track down VIPs over long distances or even bust a pirate hideout. Though primarily "
      "involved in combat, you can also engage in some light trading. You are a real jack-of-all-trades. Later you "
      "might want to join the fleet and gain the skill required to conquer whol space systems.",
-     {{{"Taunt,", abTaunt}, {"Discipline,", abDiscipline}, {"Tractor beam,", abTractorBeam}, {"", 0}}},
-     {{{"Tracking", pkTracking}, {"", 0}, {"", 0}}},
      {21, 2, 2, 4}},
     {"Smuggler",
      "The smuggler trades illegal goods on the black market, far from the eyes of the law. He knows how to slip "
      "past government officials and where to find the secret pirate trading posts and hideouts. Whoever navigates "
      "the risks with skill makes a hefty profit.",
-     {{{"Flee,", abFlee}, {"Focused shield,", abFocusedShield}, {"Evil taunt", abEvilTaunt}, {"", 0}}},
-     {{{"Syndicate,", pkSyndicate}, {"Clean record,", pkCleanRecord}, {"Street rules", pkStreetRules}}},
      {1, 1, 1, 1}},
     {"Pirates",
      "Pirates are independend combatants plundering on their own. You will have access to hidden outposts and "
      "laws mean nothing to you as you raid merchant ships or - later - even whole planets! Later you might be "
      "able to found your own pirate empire and ... eventually and with a lot of work and luck ... rule the "
      "galaxy!",
-     {{{"Flee,", abFlee}, {"Tractor beam,", abTractorBeam}, {"EMP,", abEmp}, {"Evil taunt", abEvilTaunt}}},
-     {{{"Syndicate,", pkSyndicate}, {"Disguise,", pkDisguise}, {"", 0}}},
      {24, 24, 24, 26}},
 }};
 
@@ -205,11 +191,13 @@ std::optional<ProfessionInfo> GetProfessionInfo(int profession, int faction) {
   ProfessionInfo info;
   info.name = row.name;
   info.description = row.description;
+  // The abilities and passive skills are those the new world hands out, in its order.
+  const StartingKit& kit = *GetStartingKit(profession);
   for (std::size_t i = 0; i < info.combat.size(); ++i) {
-    info.combat[i] = {row.combat[i].first, row.combat[i].second, kAbilityLefts[i]};
+    info.combat[i] = {kit.abilities[i].label, kit.abilities[i].number, kAbilityLefts[i]};
   }
   for (std::size_t i = 0; i < info.nonCombat.size(); ++i) {
-    info.nonCombat[i] = {row.nonCombat[i].first, -row.nonCombat[i].second, kAbilityLefts[i]};
+    info.nonCombat[i] = {kit.perks[i].label, -kit.perks[i].number, kAbilityLefts[i]};
   }
   if (faction >= 1 && faction <= 4) {
     info.shipType = row.ships[static_cast<std::size_t>(faction - 1)];

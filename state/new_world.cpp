@@ -12,23 +12,9 @@
 #include "state/scenario_file.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/starting_kit.h"
 
 namespace {
-
-// Starting abilities (in the order they fill the bar) and perks by profession.
-struct StartingKit {
-  std::initializer_list<int> abilities;
-  std::initializer_list<int> perks;
-};
-const std::array<StartingKit, 7> kKits{{
-    {{}, {}},
-    {{abFlee, abTaunt, abShieldBoost, abEvading}, {pkTrader, pkCriminalistics}},          // fleet trader
-    {{abFlee, abFocusedShield, abDiscipline, abEvading}, {pkTrader, pkCriminalistics}},   // free trader
-    {{abTaunt, abFocusBeam, abTargetLock, abAce}, {pkRewards, pkRumors}},                 // fleet officer
-    {{abTaunt, abTractorBeam, abAce, abScattergun}, {pkTracking, pkRewards}},             // bounty hunter
-    {{abFlee, abFocusedShield, abEvilTaunt}, {pkSyndicate, pkStreetRules, pkCleanRecord}},  // smuggler
-    {{abFlee, abTractorBeam, abEmp, abEvilTaunt}, {pkDisguise, pkSyndicate}},             // pirate
-}};
 
 // Free traders, smugglers and pirates serve no power.
 constexpr bool ServesNoPower(int profession) { return profession == 2 || profession == 5 || profession == 6; }
@@ -96,12 +82,17 @@ void SetPlayerStartValues(const NewCharacterChoices& choices) {
 
 void GiveStartingKit(int profession) {
   for (int ability : {abFireGuns, abFireMissiles, abEcm}) OwnedAbilities[ability] = 1;
-  const StartingKit& kit = kKits[profession];
-  for (int ability : kit.abilities) {
-    OwnedAbilities[ability] = 1;
-    AskRule(Rules().AddAbilityToBar, std::int32_t{0}, ability);
+  const StartingKit* kit = GetStartingKit(profession);
+  if (!kit) return;
+  for (const StartingSkill& ability : kit->abilities) {
+    if (ability.number == 0) break;
+    OwnedAbilities[ability.number] = 1;
+    AskRule(Rules().AddAbilityToBar, std::int32_t{0}, ability.number);
   }
-  for (int perk : kit.perks) Perks[perk] = 1;
+  for (const StartingSkill& perk : kit->perks) {
+    if (perk.number == 0) break;
+    Perks[perk.number] = 1;
+  }
 }
 
 void HandOverShip(const NewCharacterChoices& choices) {

@@ -41,9 +41,10 @@ TEST(ProfessionInfo, LabelsCarryTheAbilityOrTheNegatedPassiveSkill) {
   EXPECT_EQ(trader->nonCombat[1].text, "Criminalistics");
   EXPECT_EQ(trader->nonCombat[1].number, -pkCriminalistics);
   EXPECT_EQ(trader->nonCombat[2].text, "");
-  const auto hunter = GetProfessionInfo(4, 1);
-  EXPECT_EQ(hunter->combat[3].text, "");  // three combat abilities only
-  EXPECT_EQ(hunter->nonCombat[0].number, -pkTracking);
+  const auto smuggler = GetProfessionInfo(5, 1);
+  EXPECT_EQ(smuggler->combat[3].text, "");  // three combat abilities only
+  EXPECT_EQ(smuggler->combat[3].number, 0);
+  EXPECT_EQ(smuggler->nonCombat[2].number, -pkStreetRules);
   EXPECT_FALSE(GetProfessionInfo(0, 1));
   EXPECT_FALSE(GetProfessionInfo(7, 1));
 }

@@ -1,0 +1,109 @@
+// What the profession screen promises is what the character gets: for every
+// profession the abilities it lists are the ones the new world puts on the
+// bar, in the same order, and the passive skills it lists are the ones set.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "career/career_rule_calls.h"
+#include "frontend/backdrop.h"
+#include "frontend/profession_screen.h"
+#include "frontend/program_block.h"
+#include "missions/missions_rule_calls.h"
+#include "navigation/navigation_rule_calls.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/new_world.h"
+#include "trade/trade_rule_calls.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+
+std::string WithoutComma(std::string text) {
+  if (!text.empty() && text.back() == ',') text.pop_back();
+  return text;
+}
+
+ui::Image& Logo(int profession) {
+  switch (profession) {
+    case 2: return Form10->Profession2.Logo;
+    case 3: return Form10->Profession3.Logo;
+    case 4: return Form10->Profession4.Logo;
+    case 5: return Form10->Profession5.Logo;
+    case 6: return Form10->Profession6.Logo;
+    default: return Form10->Profession1.Logo;
+  }
+}
+
+struct Shown {
+  std::vector<int> abilities, perks;
+};
+
+// Picks the profession on the screen and reads its ability labels in their
+// order on the screen; each label's text names what its number describes.
+Shown PickOnTheScreen(NewCharacterChoices& choices, int profession) {
+  Shown shown;
+  Form10->Prepare(choices);
+  ExpectModal("TForm10", [&](ui::Form&) {
+    Click(Logo(profession));
+    for (ui::Label* label : {&Form10->SCA1, &Form10->SCA2, &Form10->SCA3, &Form10->SCA4}) {
+      if (label->Text().empty()) continue;
+      shown.abilities.push_back(label->Tag);
+      EXPECT_EQ(WithoutComma(label->Text()), GetAbilityName(label->Tag)) << label->objectName().toStdString();
+    }
+    for (ui::Label* label : {&Form10->Label21, &Form10->Label33, &Form10->Label34}) {
+      if (label->Text().empty()) continue;
+      shown.perks.push_back(-label->Tag);
+      EXPECT_EQ(WithoutComma(label->Text()), GetPerkName(-label->Tag)) << label->objectName().toStdString();
+    }
+    Click(Form10->Label2);
+  });
+  Form10->ShowModal();
+  return shown;
+}
+
+class ProfessionKit : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+    InstallNavigationRuleCalls();
+    InstallTradeRuleCalls();
+    InstallMissionsRuleCalls();
+    InstallCareerRuleCalls();
+  }
+  void SetUp() override { TutorialActive = 0; }
+};
+
+TEST_F(ProfessionKit, TheScreenListsTheAbilitiesANewWorldGivesInTheirOrder) {
+  for (int profession = 1; profession <= kProfessionCount; ++profession) {
+    SCOPED_TRACE("profession " + std::to_string(profession));
+    NewCharacterChoices choices;
+    choices.name = "Ilse Varro";
+    const Shown shown = PickOnTheScreen(choices, profession);
+    ASSERT_EQ(choices.profession, profession);
+
+    ClearGameState();
+    ASSERT_TRUE(CreateNewWorld(choices));
+    std::vector<int> bar;
+    for (std::size_t slot = 5; slot < AbilityBar.size(); ++slot) {
+      if (AbilityBar[slot] != 0) bar.push_back(AbilityBar[slot]);
+    }
+    EXPECT_EQ(bar, shown.abilities);
+    std::vector<int> perks;
+    for (int p = 1; p <= kLastPerk; ++p) {
+      if (Perks[p] > 0) perks.push_back(p);
+    }
+    std::vector<int> shownPerks = shown.perks;
+    std::sort(shownPerks.begin(), shownPerks.end());
+    EXPECT_EQ(perks, shownPerks);
+  }
+}
+
+}  // namespace
