@@ -27,7 +27,9 @@ std::string RewardText() {
 
 void MissionShipDestroyed(std::int32_t contact) {
   if (IsMissionTarget(contact, mtBounty)) {
-    CompleteMission(RewardText(), 2'400);
+    // The kill on the sensor screen refreshes the money display once more
+    // before the experience notice, as a completing single sale does.
+    CompleteMission(RewardText(), 2'400, RewardPaid::WithPerkBonus, MoneyRefresh::BeforeExperienceNotice);
   } else if (IsMissionTarget(contact, mtAbduction)) {
     HideMissionWindow();
     CurrentMission[Active] = 0;

@@ -261,10 +261,13 @@ void CompleteMission(const std::string& text, std::int32_t experience, RewardPai
   CurrentMission[Active] = 0;
   if (CurrentMission[CampaignSystem] > 0) AddCampaignContribution();
   AddSaturated(Player[TPlayerRecord::MissionsCompleted], 1);
-  if (paid == RewardPaid::WithPerkBonus)
+  if (paid == RewardPaid::WithPerkBonus) {
     AddCredits(CurrentMission[Reward]);
-  else
+  } else {
+    // Paid as AddCredits pays, without its bonus: the navigation screen shows the new credits.
     AddSaturated(Player[TPlayerRecord::Credits], CurrentMission[Reward]);
+    UpdateTravelScreen(0, PlayerShip[TShipRecord::System]);
+  }
   HideMissionWindow();
   Message1("Mission completed!", text);
   AddExperience(experience);

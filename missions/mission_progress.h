@@ -12,9 +12,10 @@
 // Ends the running mission as completed, the one sequence of every completion
 // (the mission steps, the manhunts, the deliveries at the trade window):
 // campaign credit, the count of completed missions, the reward (through
-// AddCredits and its perk bonus, or straight to the credits), the mission
-// window hidden, "Mission completed!" with `text`, then the experience, the
-// money display when asked, and the experience notice.
+// AddCredits and its perk bonus, or straight to the credits with the
+// navigation screen redrawn), the mission window hidden, "Mission completed!"
+// with `text`, then the experience, the money display when asked, and the
+// experience notice.
 void CompleteMission(const std::string& text, std::int32_t experience,
                      RewardPaid paid = RewardPaid::WithPerkBonus, MoneyRefresh refresh = MoneyRefresh::None);
 // Called as the player's ship is lost: inside the mission's own fight the

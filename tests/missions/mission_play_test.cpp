@@ -511,6 +511,50 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   EXPECT_EQ(Credits(), 0);
 }
 
+// The two manhunt completions run the one sequence with their own steps: the
+// Bounty kill refreshes the money display once more before the experience
+// notice; the boarded abduction pays without the perk bonus and still redraws
+// the navigation screen as the payment does.
+TEST_F(MissionPlayTest, ManhuntCompletionsKeepTheirOwnSteps) {
+  struct Case {
+    int type;
+    void (*end)(std::int32_t contact);
+    std::vector<std::string> calls;
+    std::int32_t credits, experience;
+  };
+  const Case cases[] = {
+      {mtBounty, MissionShipDestroyed,
+       {"redraw 0 1", "hide mission window", "Mission completed!", "money", "money", "experience notice"}, 6'600,
+       2'400},
+      {mtAbduction, MissionShipBoarded,
+       {"redraw 0 1", "hide mission window", "Mission completed!", "money", "experience notice"}, 6'000, 5'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type));
+    SetUp();
+    Offer(1, c.type, 6'000, 5, WarshipOfClass(2), 0);
+    ASSERT_TRUE(AcceptMissionOffer(1));
+    RadarContacts[3][TRadarContact::MissionTarget] = 1;
+    Perks[pkRewards] = 1;
+    Rec() = Record{};
+    Screens().UpdateMoneyAndShields = [] { Rec().calls.push_back("money"); };
+    Screens().ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string&) {
+      Rec().calls.push_back(topic);
+      Rec().dialogs.push_back({"TFMessage1", topic, text, ""});
+    };
+    Screens().ShowMessage6 = [](const std::string&, const std::string&) {
+      Rec().calls.push_back("experience notice");
+    };
+    c.end(3);
+    EXPECT_EQ(CurrentMission[Active], 0);
+    EXPECT_EQ(Rec().calls, c.calls);
+    EXPECT_EQ(Rec().dialogs.back().text, "You have completed your mission and receive a reward of $6,000");
+    EXPECT_EQ(Credits(), c.credits);
+    EXPECT_EQ(Experience(), c.experience);
+    EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+  }
+}
+
 TEST_F(MissionPlayTest, MissionWindowAndBriefingTexts) {
   Offer(1, mtSearchAndDestroy, 12'500, 5, WarshipOfClass(2), 1);
   FactionTexts[1][2] = "Federation";
