@@ -1,6 +1,5 @@
 #include "state/awards.h"
 
-#include "career/level_up.h"
 #include "state/ability_tables.h"
 #include "state/faction_logo.h"
 #include "state/game_state.h"
