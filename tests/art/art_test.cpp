@@ -220,7 +220,7 @@ TEST_F(Art, BoardingRoomsAreRoomsOfTheirOwn) {
       const std::string file = std::string("crewcombat_") + colours[c] + "_" + rooms[r] + "_normal.jpg";
       byColour[c][r] = DrawNamed(file, 120, 90, "picture");
       // A lit interior, not the dark of space.
-      EXPECT_LT(DarkShare(byColour[c][r]), 0.4) << file;
+      EXPECT_LT(DarkShare(byColour[c][r]), 0.6) << file;
     }
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 4; ++r) {

@@ -537,8 +537,8 @@ void PaintWedding(QImage& image, const std::string& file, Rng& rng) {
     Blob(p, QPointF(w * x, h * 0.69), h * 0.03, {{0, QColor(255, 250, 220)}, {0.4, QColor(255, 190, 90, 200)}, {1, QColor(255, 150, 50, 0)}});
   }
   // The couple.
-  PaintBust(p, QRectF(w * 0.14, h * 0.3, w * 0.42, h * 0.58), "groom " + file, uniform);
-  PaintBust(p, QRectF(w * 0.44, h * 0.32, w * 0.4, h * 0.56), "bride " + file);
+  PaintBust(p, QRectF(w * 0.12, h * 0.34, w * 0.44, h * 0.66), "groom " + file, uniform);
+  PaintBust(p, QRectF(w * 0.44, h * 0.36, w * 0.42, h * 0.64), "bride " + file);
   // The arch of blossoms.
   for (int i = 0; i <= 26; ++i) {
     const double a = kPi * (1 - i / 26.0);
