@@ -196,6 +196,7 @@ TEST_F(Art, ScenesShowSubjectsOfTheirOwn) {
                {"Gameris.jpg", 210, 198},         {"Battlefleet.jpg", 210, 198},       {"explosion.jpg", 210, 198},
                {"Barr.jpg", 210, 198},            {"story_cards.jpg", 210, 198},       {"agedrug.jpg", 210, 198},
                {"story_courier.jpg", 210, 198},   {"story_dockyard.jpg", 210, 198},    {"alienartifactr.jpg", 290, 180},
+               {"lifepodr.jpg", 290, 180},        {"ghostshipr.jpg", 290, 180},
                {"company_agriculture.jpg", 210, 198}, {"company_mining.jpg", 210, 198}, {"company_industrial.jpg", 210, 198},
                {"Federation_Wedding.jpg", 210, 198}, {"Outerrim_Wedding.jpg", 210, 198},
                {"Coalition_Wedding.jpg", 210, 198}, {"Syndicate_Wedding.jpg", 210, 198}};

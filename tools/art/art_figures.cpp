@@ -159,7 +159,7 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   // From 20 to 35 the face matures: the round cheeks and large eyes of youth
   // give way to cheekbones, a firmer jaw, the first lines and a man's stubble.
   const double youth = c.baby ? 0.0 : std::clamp((35 - age) / 15.0, 0.0, 1.0);  // 1 at 20, 0 from 35 on
-  const double grown = 1 - youth;
+  const double grown = c.baby ? 0.0 : 1 - youth;
   QColor skin = kSkins[c.skin].lighter(100 + static_cast<int>(7 * youth));
   skin = Mix(skin, QColor(skin.red() * 0.85 + 20, skin.green() * 0.82 + 18, skin.blue() * 0.8 + 22), old);
   QColor hair = kHairs[c.hairColour];

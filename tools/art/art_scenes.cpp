@@ -1,7 +1,7 @@
 // Scenes: pictures composed for what they name. A victory is a fleet in
 // formation under salute flares, a mission a ship on its way to a marked
-// beacon, a stranded courier a ship adrift among its debris, a dockyard a ship
-// in its dock; planets, suns and cities are drawn by their picture stem.
+// beacon, a stranded courier a ship adrift among its debris, a life pod a
+// capsule adrift, a dockyard a ship in its dock; planets, suns and cities are drawn by their picture stem.
 // Ships are laid in on their own, upright unless they drift, so no piece of
 // a ship's own picture shows around it. Pictures carry no caption: the
 // screens' labels say what they show.
@@ -314,11 +314,56 @@ void PaintArtifact(QImage& image, Rng& rng) {
   ring(true);
 }
 
+// A life pod adrift: a scorched capsule in rescue orange, its port dark, its
+// beacon still lit.
+void PaintLifePod(QPainter& p, QPointF c, double length, double angle) {
+  const double r = length * 0.24;
+  p.save();
+  p.translate(c);
+  p.rotate(angle);
+  QPainterPath body;
+  body.setFillRule(Qt::WindingFill);
+  body.addRoundedRect(QRectF(-length / 2, -r, length * 0.74, 2 * r), r * 0.5, r * 0.5);
+  body.addEllipse(QPointF(length * 0.24, 0), r * 1.02, r);
+  body = body.simplified();
+  QLinearGradient metal(0, -r, 0, r);
+  metal.setColorAt(0, QColor(236, 238, 240));
+  metal.setColorAt(0.45, QColor(170, 174, 180));
+  metal.setColorAt(1, QColor(40, 42, 48));
+  p.setPen(QPen(QColor(12, 12, 16), 1));
+  p.setBrush(metal);
+  p.drawPath(body);
+  p.save();
+  p.setClipPath(body);
+  for (double x : {-0.32, -0.05})  // rescue stripes
+    p.fillRect(QRectF(length * x, -r, length * 0.08, 2 * r), QColor(230, 110, 30));
+  QRadialGradient scorch(QPointF(-length * 0.4, r * 0.4), r * 1.4);
+  scorch.setColorAt(0, QColor(10, 8, 6, 200));
+  scorch.setColorAt(1, QColor(10, 8, 6, 0));
+  p.fillRect(QRectF(-length / 2, -r, length, 2 * r), scorch);
+  p.restore();
+  p.setBrush(QColor(20, 40, 60));  // the dark port
+  p.setPen(QPen(QColor(200, 204, 210), std::max(1.0, r * 0.12)));
+  p.drawEllipse(QPointF(length * 0.26, -r * 0.1), r * 0.42, r * 0.42);
+  p.setPen(QPen(QColor(60, 62, 70), std::max(1.0, r * 0.08)));  // the hatch
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(-length * 0.18, 0), r * 0.55, r * 0.55);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(50, 52, 58));  // dead thrusters
+  for (double y : {-0.5, 0.5}) p.drawRect(QRectF(-length / 2 - r * 0.4, y * r - r * 0.25, r * 0.4, r * 0.5));
+  Blob(p, QPointF(-length * 0.05, -r * 1.05), std::max(2.0, r * 0.35),
+       {{0, QColor(255, 240, 220)}, {0.4, QColor(255, 60, 40, 220)}, {1, QColor(255, 60, 40, 0)}});
+  p.restore();
+}
+
 // A ship adrift: tilted, dark engines, debris around it.
 void PaintAdrift(QPainter& p, Rng& rng, double w, double h, const std::string& file) {
-  const bool ghost = Has(file, "ghost"), pod = Has(file, "lifepod");
-  LayShip(p, pod ? 21 : ghost ? 14 : 5, ghost ? "pirate" : "federation", "_adrift_damaged.jpg",
-          QRectF(w * 0.1, h * 0.2, w * 0.8, h * 0.6), rng.Range(-28, -14));
+  const bool ghost = Has(file, "ghost");
+  if (Has(file, "lifepod"))
+    PaintLifePod(p, QPointF(w * 0.5, h * 0.5), std::min(w * 0.42, h * 0.75), rng.Range(-28, -14));
+  else
+    LayShip(p, ghost ? 14 : 5, ghost ? "pirate" : "federation", "_adrift_damaged.jpg", QRectF(w * 0.1, h * 0.2, w * 0.8, h * 0.6),
+            rng.Range(-28, -14));
   for (int i = 0; i < 9; ++i) {
     const QPointF c(rng.Range(0, w), rng.Range(0, h));
     p.setPen(Qt::NoPen);
@@ -409,6 +454,7 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
     }
   }
   QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
   kit::Rim(p, w, h);
 }
 
