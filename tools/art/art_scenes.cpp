@@ -396,10 +396,6 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
   auto starts = [&](const char* word) { return stem.rfind(word, 0) == 0; };
   // Pictures laid over the fight keep their plain black: no rim.
   if (kit::PaintMunition(image, file, rng)) return;
-  if (starts("crewcombat_")) {
-    kit::PaintBoardingRoom(image, file);
-    return;
-  }
   if (PaintPlace(image, file, rng)) return;
   // Scenes of their own, each with the rim of a picture.
   struct Scene {
@@ -411,19 +407,13 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
                                  {"explosion", PaintExplosion},     {"alienartifactr", PaintArtifact},
                                  {"barr", kit::PaintBar},           {"story_cards", kit::PaintCardGame},
                                  {"agedrug", kit::PaintAgeDrug},    {"news", kit::PaintNews}};
-  bool drawn = false;
-  for (const Scene& scene : scenes)
-    if (stem == scene.stem) {
-      scene.paint(image, rng);
-      drawn = true;
-    }
-  if (!drawn && starts("company_")) {
-    kit::PaintCompanySite(image, file, rng);
-    drawn = true;
-  } else if (!drawn && Has(stem, "_wedding")) {
-    kit::PaintWedding(image, file, rng);
-    drawn = true;
-  }
+  const auto scene = std::find_if(std::begin(scenes), std::end(scenes), [&](const Scene& s) { return stem == s.stem; });
+  bool drawn = true;
+  if (scene != std::end(scenes)) scene->paint(image, rng);
+  else if (starts("crewcombat_")) kit::PaintBoardingRoom(image, file);
+  else if (starts("company_")) kit::PaintCompanySite(image, file, rng);
+  else if (Has(stem, "_wedding")) kit::PaintWedding(image, file, rng);
+  else drawn = false;
   if (!drawn) {  // space with what the name speaks of
     PaintBackdrop(image, entry, rng);
     QPainter p(&image);
