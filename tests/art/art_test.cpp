@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 #include <string>
 
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include "state/ability_tables.h"
 #include "state/ship_types.h"
 #include "tools/art/art.h"
+#include "tools/art/art_scene_kit.h"
 
 namespace {
 
@@ -28,6 +30,19 @@ double Difference(const QImage& a, const QImage& b) {
       sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
     }
   return sum / (3.0 * a.width() * a.height());
+}
+
+// The same over a part of both pictures.
+double Difference(const QImage& a, const QImage& b, const QRect& part) { return Difference(a.copy(part), b.copy(part)); }
+
+int Brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+
+// The share of a picture's pixels darker than deep space's brightest.
+double DarkShare(const QImage& image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += Brightness(image.pixel(x, y)) < 60;
+  return dark / double(image.width() * image.height());
 }
 
 QImage DrawNamed(const std::string& file, int w, int h, const std::string& kind, const std::string& caption = "") {
@@ -79,9 +94,15 @@ TEST_F(Art, VariantsOfAShipDifferFromItsNormalPicture) {
 
 TEST_F(Art, HeroesDifferByPersonAndAge) {
   std::vector<QImage> young;
+  // The face: the stars behind a portrait change with its name, the face only
+  // with the person and their age.
+  const QRect face(183 / 2 - 36, 173 * 42 / 100 - 40, 72, 80);
   for (int hero = 1; hero <= 7; ++hero) {
     const std::string stem = "hero" + std::to_string(hero) + "_";
     young.push_back(DrawNamed(stem + "20y.jpg", 183, 173, "portrait"));
+    const QImage grown = DrawNamed(stem + "35y.jpg", 183, 173, "portrait");
+    EXPECT_GT(Difference(young.back(), grown, face), 3.0) << stem << " looks the same at 20 and 35";
+    EXPECT_GT(Difference(grown, DrawNamed(stem + "50y.jpg", 183, 173, "portrait"), face), 1.0) << stem;
     const QImage old = DrawNamed(stem + "70y.jpg", 183, 173, "portrait");
     const QImage ancient = DrawNamed(stem + "150y.jpg", 183, 173, "portrait");
     EXPECT_GT(Difference(young.back(), old), 2.0) << stem << " does not age";
@@ -138,6 +159,106 @@ TEST_F(Art, EveryAbilityAndPassiveSkillHasASignOfItsOwn) {
   for (std::size_t i = 0; i < icons.size(); ++i)
     for (std::size_t j = i + 1; j < icons.size(); ++j)
       EXPECT_GT(Difference(icons[i].second, icons[j].second), 2.0) << icons[i].first << " and " << icons[j].first;
+}
+
+TEST_F(Art, ShipsLaidIntoAScenesBringNothingOfTheirPictureWithThem) {
+  // A ship laid askew onto black: everything away from the hull stays black,
+  // so no square of the ship's own picture (its space, its planet) shows.
+  for (const char* suffix : {"_scene.jpg", "_l_n.jpg", "_adrift_damaged.jpg"}) {
+    QImage canvas(240, 160, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    const QRectF box(30, 30, 180, 100);
+    {
+      QPainter p(&canvas);
+      art::kit::LayShip(p, 6, "federation", suffix, box, -8);
+    }
+    QTransform turn;
+    turn.translate(box.center().x(), box.center().y());
+    turn.rotate(-8);
+    turn.translate(-box.center().x(), -box.center().y());
+    for (const QPointF& corner : {box.topLeft() + QPointF(6, 6), box.topRight() + QPointF(-6, 6),
+                                  box.bottomLeft() + QPointF(6, -6), box.bottomRight() + QPointF(-6, -6)}) {
+      const QPoint at = turn.map(corner).toPoint();
+      EXPECT_EQ(canvas.pixel(at) & 0xFFFFFF, 0u) << suffix << " at " << at.x() << "," << at.y();
+    }
+    EXPECT_LT(1 - DarkShare(canvas), 0.3) << suffix;
+    EXPECT_GT(1 - DarkShare(canvas), 0.03) << suffix << ": no ship";
+  }
+}
+
+TEST_F(Art, ScenesShowSubjectsOfTheirOwn) {
+  // Each story, company, wedding, news, bar and event picture shows its own
+  // subject: it is neither plain space nor another picture of the list.
+  struct Case {
+    const char* file;
+    int w, h;
+  } cases[] = {{"victory.jpg", 248, 206},         {"GeneralMissionPic.jpg", 290, 180}, {"news.jpg", 248, 206},
+               {"Gameris.jpg", 210, 198},         {"Battlefleet.jpg", 210, 198},       {"explosion.jpg", 210, 198},
+               {"Barr.jpg", 210, 198},            {"story_cards.jpg", 210, 198},       {"agedrug.jpg", 210, 198},
+               {"story_courier.jpg", 210, 198},   {"story_dockyard.jpg", 210, 198},    {"alienartifactr.jpg", 290, 180},
+               {"lifepodr.jpg", 290, 180},        {"ghostshipr.jpg", 290, 180},
+               {"company_agriculture.jpg", 210, 198}, {"company_mining.jpg", 210, 198}, {"company_industrial.jpg", 210, 198},
+               {"Federation_Wedding.jpg", 210, 198}, {"Outerrim_Wedding.jpg", 210, 198},
+               {"Coalition_Wedding.jpg", 210, 198}, {"Syndicate_Wedding.jpg", 210, 198}};
+  std::vector<QImage> pictures;
+  for (const Case& c : cases) {
+    pictures.push_back(DrawNamed(c.file, c.w, c.h, "picture"));
+    EXPECT_GT(Difference(pictures.back(), DrawNamed(c.file, c.w, c.h, "backdrop")), 6.0) << c.file << " is plain space";
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    for (std::size_t j = i + 1; j < std::size(cases); ++j)
+      if (cases[i].w == cases[j].w && cases[i].h == cases[j].h) {
+        EXPECT_GT(Difference(pictures[i], pictures[j]), 6.0) << cases[i].file << " and " << cases[j].file << " look alike";
+      }
+}
+
+TEST_F(Art, BoardingRoomsAreRoomsOfTheirOwn) {
+  const char* rooms[] = {"airlock", "corridor", "cargo", "bridge"};
+  QImage byColour[3][4];
+  const char* colours[] = {"red", "grey", "blue"};
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 4; ++r) {
+      const std::string file = std::string("crewcombat_") + colours[c] + "_" + rooms[r] + "_normal.jpg";
+      byColour[c][r] = DrawNamed(file, 120, 90, "picture");
+      // A lit interior, not the dark of space.
+      EXPECT_LT(DarkShare(byColour[c][r]), 0.6) << file;
+    }
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 4; ++r) {
+      for (int q = r + 1; q < 4; ++q)
+        EXPECT_GT(Difference(byColour[c][r], byColour[c][q]), 8.0) << colours[c] << " " << rooms[r] << " and " << rooms[q];
+      for (int d = c + 1; d < 3; ++d)
+        EXPECT_GT(Difference(byColour[c][r], byColour[d][r]), 3.0) << rooms[r] << " in " << colours[c] << " and " << colours[d];
+    }
+}
+
+TEST_F(Art, SimulatorMissilesAndGunFireShowWhatTheyName) {
+  for (const char* side : {"Federation", "Viraviv"}) {
+    const std::string stem = side;
+    // Gun fire: the muzzle flash at the gun, the shots flying off, on black.
+    for (const auto& [suffix, w, flashLeft] : {std::tuple{"_Firing_R.jpg", 66, true}, std::tuple{"_Firing_L.jpg", 63, false}}) {
+      const QImage fire = DrawNamed(stem + suffix, w, 30, "picture");
+      int brightest = 0, at = 0;
+      for (int x = 0; x < w; ++x)
+        if (const int b = Brightness(fire.pixel(x, 15)); b > brightest) brightest = b, at = x;
+      EXPECT_GT(brightest, 600) << stem << suffix;
+      EXPECT_TRUE(flashLeft ? at < w / 4 : at > w * 3 / 4) << stem << suffix << ": flash at " << at;
+      int far = 0;  // the shots in the far half
+      for (int y = 0; y < 30; ++y)
+        for (int x = flashLeft ? w / 2 : 0; x < (flashLeft ? w : w / 2); ++x) far = std::max(far, Brightness(fire.pixel(x, y)));
+      EXPECT_GT(far, 300) << stem << suffix << ": no shots";
+      for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, 29), QPoint(w - 1, 29)})
+        EXPECT_EQ(fire.pixel(corner), QColor(2, 3, 8).rgb()) << stem << suffix;
+    }
+    // The missile: a body across the middle, nose towards the enemy.
+    const QImage right = DrawNamed(stem + "_Missile_R.jpg", 120, 60, "picture");
+    const QImage left = DrawNamed(stem + "_Missile_L.jpg", 120, 60, "picture");
+    int lit = 0;
+    for (int x = 0; x < 120; ++x) lit += Brightness(right.pixel(x, 30)) > 150;
+    EXPECT_GT(lit, 60) << stem << ": no missile";
+    EXPECT_LT(Difference(right, left.mirrored(true, false)), 3.0) << stem << ": the two sides' missiles differ";
+    EXPECT_GT(Difference(right, left), 6.0) << stem << ": both face one way";
+  }
 }
 
 class Manifest : public ::testing::Test {

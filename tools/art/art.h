@@ -72,6 +72,10 @@ void PaintPanel(QImage& image, const Entry& entry, Rng& rng);
 void PaintFrame(QImage& image, const Entry& entry, Rng& rng);
 void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted);
 void PaintPortrait(QImage& image, const Entry& entry, Rng& rng);
+// The figure of a portrait without its background, head and shoulders
+// filling `at`, for a scene: `who` is read as a portrait's name is ("barman",
+// "bride", "groom"...); a valid `clothes` colour dresses them (art_figures.cpp).
+void PaintBust(QPainter& p, const QRectF& at, const std::string& who, QColor clothes = QColor());
 void PaintShip(QImage& image, const Entry& entry, Rng& rng);
 void PaintLogo(QImage& image, const Entry& entry, Rng& rng);
 void PaintIcon(QImage& image, const Entry& entry, Rng& rng);
@@ -115,10 +119,15 @@ std::vector<std::vector<SheetPlace>> SheetPages(const std::vector<const Entry*>&
 QImage ComposeSheet(const std::vector<SheetPlace>& page, const std::vector<const Entry*>& entries,
                     const std::vector<QImage>& pictures, int pageWidth);
 
+// The shots of gun picture `kind` (1..8) flying `reach` to the right from a
+// muzzle flash at `muzzle`; `size` is the width of a bolt (art_ships.cpp).
+void PaintGunFire(QPainter& p, QPointF muzzle, double reach, double size, int kind);
 // A missile's body and tail fins, nose to the right (art_ships.cpp).
 QPainterPath MissileOutline(QPointF tail, double length, double height, double finSpan);
 // A ship type's picture as the game names it (art_ships.cpp), for example
 // ShipPicture(6, "Pirate", "_l_n.jpg", 300, 200).
 QImage ShipPicture(int type, const std::string& faction, const std::string& suffix, int width, int height);
+// The same ship alone on a transparent picture, to be laid into a scene.
+QImage ShipCutout(int type, const std::string& faction, const std::string& suffix, int width, int height);
 
 }  // namespace art

@@ -30,6 +30,8 @@ struct Person {
   bool scar = false, eyepatch = false, bandana = false, droid = false, baby = false, gold = false;
   double age = 30;
   QColor back = QColor(18, 40, 64);
+  QColor clothes;        // when valid, worn in place of the uniform
+  bool veil = false;     // a bride's
 };
 
 const QColor kSkins[] = {QColor(238, 198, 170), QColor(222, 176, 140), QColor(196, 146, 106), QColor(150, 100, 66),
@@ -61,10 +63,10 @@ Person Hero(int number) {
 // Everyone else: seeded by the name, with the words of the name deciding who they are.
 Person Character(const std::string& name, Rng& rng) {
   Person c;
-  c.female = Has(name, "girl") || Has(name, "wedding") || rng.Chance(0.3);
+  c.female = Has(name, "girl") || Has(name, "wedding") || Has(name, "bride") || rng.Chance(0.3);
   if (Has(name, "gov") || Has(name, "barman") || Has(name, "pilot") || Has(name, "rogue") || Has(name, "officer") ||
-      Has(name, "pirate") || Has(name, "trader") || Has(name, "crewman"))
-    c.female = Has(name, "girl");
+      Has(name, "pirate") || Has(name, "trader") || Has(name, "crewman") || Has(name, "groom"))
+    c.female = Has(name, "girl") || Has(name, "bride");
   c.skin = rng.Int(0, 5);
   c.hairColour = rng.Int(0, 5);
   c.hairStyle = c.female ? (rng.Chance(0.5) ? 2 : rng.Int(3, 5)) : rng.Int(0, 5) % 5;
@@ -91,6 +93,17 @@ Person Character(const std::string& name, Rng& rng) {
     c.eyepatch = Has(name, "pirate");
     c.beard = 1 + rng.Int(0, 2);
     c.uniform = 1;
+  }
+  if (Has(name, "bride")) {
+    c.veil = true;
+    c.age = rng.Range(24, 32);
+    c.hairStyle = rng.Chance(0.5) ? 2 : 3;
+    c.clothes = QColor(240, 238, 232);
+  }
+  if (Has(name, "groom")) {
+    c.age = rng.Range(27, 36);
+    c.beard = rng.Chance(0.7) ? 0 : 2;
+    c.hairStyle = rng.Int(0, 1);
   }
   if (Has(name, "droid")) c.droid = true;
   if (Has(name, "baby")) {
@@ -143,15 +156,19 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   const double age = c.age;
   const double old = std::clamp((age - 35) / 45.0, 0.0, 1.0);        // 0 young .. 1 at 80
   const double ancient = std::clamp((age - 90) / 60.0, 0.0, 1.0);    // the very old
-  QColor skin = kSkins[c.skin];
+  // From 20 to 35 the face matures: the round cheeks and large eyes of youth
+  // give way to cheekbones, a firmer jaw, the first lines and a man's stubble.
+  const double youth = c.baby ? 0.0 : std::clamp((35 - age) / 15.0, 0.0, 1.0);  // 1 at 20, 0 from 35 on
+  const double grown = c.baby ? 0.0 : 1 - youth;
+  QColor skin = kSkins[c.skin].lighter(100 + static_cast<int>(7 * youth));
   skin = Mix(skin, QColor(skin.red() * 0.85 + 20, skin.green() * 0.82 + 18, skin.blue() * 0.8 + 22), old);
   QColor hair = kHairs[c.hairColour];
   if (age >= 45) hair = Mix(hair, QColor(150, 150, 152), (age - 45) / 20.0);
   if (age >= 65) hair = Mix(hair, QColor(232, 232, 236), (age - 65) / 20.0);
   const double scale = c.baby ? 1.15 : 1.0;
   const double cx = w * 0.5, headR = std::min(w, h) * 0.22 * scale, hy = h * (c.baby ? 0.5 : 0.42);
-  const double headW = headR * c.faceWidth * (c.female ? 0.95 : 1.0);
-  const QColor uniform = kUniforms[c.uniform];
+  const double headW = headR * c.faceWidth * (c.female ? 0.95 : 1.0) * (1 + 0.06 * youth);
+  const QColor uniform = c.clothes.isValid() ? c.clothes : kUniforms[c.uniform];
   if (!c.baby) {
     // Long hair falls behind the shoulders.
     if (c.hairStyle == 2 && age < 120) {
@@ -198,7 +215,7 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   }
   // The head, lit from the left; the jaw widens it below.
   QPainterPath head;
-  const double jawW = headW * (0.55 + c.jaw * 0.35) * (1 + old * 0.08);
+  const double jawW = headW * (0.55 + c.jaw * 0.35 + 0.14 * youth) * (1 + old * 0.08);
   head.moveTo(cx, hy - headR * 1.1);
   head.cubicTo(cx + headW * 1.05, hy - headR * 1.1, cx + headW * 1.05, hy + headR * 0.1, cx + headW * 0.95, hy + headR * 0.3);
   head.cubicTo(cx + jawW, hy + headR * 0.85, cx + jawW * 0.5, hy + headR * 1.12, cx, hy + headR * (1.12 + old * 0.04));
@@ -214,8 +231,21 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   // Ears.
   p.setBrush(skin.darker(115));
   for (double s : {-1.0, 1.0}) p.drawEllipse(QPointF(cx + s * headW * 0.98, hy + headR * 0.05), headR * 0.12, headR * 0.22);
+  // The flush of young cheeks, the hollows under grown cheekbones.
+  if (!c.baby)
+    for (double s : {-1.0, 1.0}) {
+      const QPointF cheek(cx + s * headW * 0.55, hy + headR * 0.38);
+      QRadialGradient g(cheek, headR * 0.42);
+      const QColor tint = youth > 0 ? QColor(235, 110, 110, static_cast<int>(70 * youth))
+                                    : QColor(40, 20, 10, static_cast<int>(34 * grown));
+      g.setColorAt(0, tint);
+      g.setColorAt(1, QColor(tint.red(), tint.green(), tint.blue(), 0));
+      p.setPen(Qt::NoPen);
+      p.setBrush(g);
+      p.drawEllipse(cheek, headR * 0.42, headR * 0.3);
+    }
   // Hair: the hairline climbs with age on the men; the very old keep little.
-  const double recede = c.female ? 0 : old * 0.35 + ancient * 0.3;
+  const double recede = c.female ? 0 : grown * 0.06 + old * 0.35 + ancient * 0.3;
   p.setPen(Qt::NoPen);
   p.setBrush(hair);
   if (c.baby) {
@@ -262,8 +292,31 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
     p.drawChord(QRectF(cx - headW * 1.06, hy - headR * 1.2, headW * 2.12, headR * 1.2), 0, 180 * 16);
     p.drawEllipse(QPointF(cx + headW * 1.05, hy - headR * 0.55), headR * 0.14, headR * 0.1);
   }
+  if (c.veil) {  // a bride's veil, falling from a circlet of blossoms
+    QPainterPath veil;
+    veil.moveTo(cx - headW * 0.9, hy - headR * 0.85);
+    veil.cubicTo(cx - headW * 1.5, hy + headR * 0.4, cx - headW * 1.7, hy + headR * 1.6, cx - headW * 1.9, h);
+    veil.lineTo(cx - headW * 1.2, h);
+    veil.cubicTo(cx - headW * 1.25, hy + headR * 1.0, cx - headW * 1.15, hy + headR * 0.2, cx - headW * 1.0, hy - headR * 0.3);
+    veil.lineTo(cx + headW * 1.0, hy - headR * 0.3);
+    veil.cubicTo(cx + headW * 1.15, hy + headR * 0.2, cx + headW * 1.25, hy + headR * 1.0, cx + headW * 1.2, h);
+    veil.lineTo(cx + headW * 1.9, h);
+    veil.cubicTo(cx + headW * 1.7, hy + headR * 1.6, cx + headW * 1.5, hy + headR * 0.4, cx + headW * 0.9, hy - headR * 0.85);
+    veil.cubicTo(cx + headW * 0.5, hy - headR * 1.3, cx - headW * 0.5, hy - headR * 1.3, cx - headW * 0.9, hy - headR * 0.85);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+    p.setBrush(QColor(250, 250, 255, 90));
+    p.drawPath(veil);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 7; ++i) {
+      const double a = kPi * (1.15 + i * 0.7 / 6);
+      p.setBrush(i % 2 ? QColor(255, 250, 240) : QColor(250, 200, 210));
+      p.drawEllipse(QPointF(cx + std::cos(a) * headW * 0.95, hy - headR * 0.35 + std::sin(a) * headR * 0.75), headR * 0.1,
+                    headR * 0.1);
+    }
+  }
   // Brows, eyes and lids.
-  const double ey = hy - headR * 0.08, ex = headW * 0.4, er = headR * 0.1 * c.eyeSize * (c.baby ? 1.4 : 1.0);
+  const double ey = hy - headR * 0.08, ex = headW * 0.4;
+  const double er = headR * 0.1 * c.eyeSize * (c.baby ? 1.4 : 1.0) * (1 + 0.14 * youth);
   for (double s : {-1.0, 1.0}) {
     const QPointF e(cx + s * ex, ey);
     if (c.eyepatch && s > 0) {
@@ -300,15 +353,15 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
       p.drawArc(QRectF(e.x() - er * 1.5, e.y() - er * 0.95, er * 3, er * 1.9), 20 * 16, 140 * 16);
     }
     // Lids droop and bags gather with age.
-    if (old > 0) {
-      p.setPen(QPen(QColor(0, 0, 0, static_cast<int>(40 + old * 80)), 1));
+    if (grown > 0) {
+      p.setPen(QPen(QColor(0, 0, 0, static_cast<int>(40 * grown + old * 80)), 1));
       p.setBrush(Qt::NoBrush);
       p.drawArc(QRectF(e.x() - er * 1.5, e.y() - er * 0.2, er * 3, er * 1.8), 200 * 16, 140 * 16);
       if (old > 0.5) p.drawArc(QRectF(e.x() - er * 1.6, e.y() + er * 0.1, er * 3.2, er * 2.2), 210 * 16, 120 * 16);
     }
     if (!c.baby) {
       QColor brow = age >= 65 ? Mix(hair, QColor(230, 230, 230), 0.5) : hair.darker(130);
-      p.setPen(QPen(brow, std::max(1.0, headR * 0.07 * c.browWeight), Qt::SolidLine, Qt::RoundCap));
+      p.setPen(QPen(brow, std::max(1.0, headR * 0.07 * c.browWeight * (1 - 0.3 * youth)), Qt::SolidLine, Qt::RoundCap));
       p.drawLine(QPointF(cx + s * ex * 0.45, ey - er * 1.9), QPointF(cx + s * ex * 1.45, ey - er * (c.female ? 2.3 : 1.9)));
     }
   }
@@ -322,8 +375,8 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   QColor lips = c.female ? QColor(176, 70, 80) : skin.darker(150);
   p.setPen(QPen(lips, std::max(1.0, headR * (c.female ? 0.07 : 0.045)), Qt::SolidLine, Qt::RoundCap));
   p.drawArc(QRectF(cx - mw, my - headR * 0.12, 2 * mw, headR * 0.2), 200 * 16, 140 * 16);
-  if (old > 0) {
-    p.setPen(QPen(QColor(0, 0, 0, static_cast<int>(30 + old * 90)), 1));
+  if (grown > 0) {
+    p.setPen(QPen(QColor(0, 0, 0, static_cast<int>(30 * grown + old * 90)), 1));
     for (double s : {-1.0, 1.0}) {
       p.drawLine(QPointF(cx + s * headW * 0.28, ey + nose * 0.8), QPointF(cx + s * headW * 0.42, my + headR * 0.08));
       if (old > 0.35) p.drawLine(QPointF(cx + s * headW * 0.75, ey - er * 0.2), QPointF(cx + s * headW * 0.88, ey + er * 0.6));
@@ -333,20 +386,22 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
       p.drawArc(QRectF(cx - headW * 0.45, y, headW * 0.9, headR * 0.12), 20 * 16, 140 * 16);
     }
   }
-  // Beards; stubble and grey follow the hair.
-  if (c.beard > 0 && !c.baby) {
+  // Beards; stubble and grey follow the hair. A grown man without a beard
+  // shows its shadow; a young one's stubble is light.
+  const int beard = c.beard == 0 && !c.female && grown > 0.5 ? 1 : c.beard;
+  if (beard > 0 && !c.baby) {
     QColor b = hair;
-    b.setAlpha(c.beard == 1 ? 90 : 235);
+    b.setAlpha(beard == 1 ? static_cast<int>((c.beard == 1 ? 110 : 45) * (0.3 + 0.7 * grown)) : 235);
     p.setPen(Qt::NoPen);
     p.setBrush(b);
-    if (c.beard == 2 || c.beard == 3)
+    if (beard == 2 || beard == 3)
       p.drawChord(QRectF(cx - mw * 1.3, my - headR * 0.25, mw * 2.6, headR * 0.3), 0, 180 * 16);
-    if (c.beard == 1 || c.beard == 3) {
+    if (beard == 1 || beard == 3) {
       QPainterPath chin;
       chin.moveTo(cx - headW * 0.9, hy + headR * 0.35);
-      chin.cubicTo(cx - jawW, hy + headR * 0.9, cx - jawW * 0.5, hy + headR * (c.beard == 3 ? 1.45 : 1.12), cx,
-                   hy + headR * (c.beard == 3 ? 1.5 : 1.13));
-      chin.cubicTo(cx + jawW * 0.5, hy + headR * (c.beard == 3 ? 1.45 : 1.12), cx + jawW, hy + headR * 0.9, cx + headW * 0.9,
+      chin.cubicTo(cx - jawW, hy + headR * 0.9, cx - jawW * 0.5, hy + headR * (beard == 3 ? 1.45 : 1.12), cx,
+                   hy + headR * (beard == 3 ? 1.5 : 1.13));
+      chin.cubicTo(cx + jawW * 0.5, hy + headR * (beard == 3 ? 1.45 : 1.12), cx + jawW, hy + headR * 0.9, cx + headW * 0.9,
                    hy + headR * 0.35);
       chin.cubicTo(cx + headW * 0.5, hy + headR * 0.95, cx - headW * 0.5, hy + headR * 0.95, cx - headW * 0.9, hy + headR * 0.35);
       p.drawPath(chin);
@@ -448,6 +503,22 @@ void PaintUniform(QImage& image, const std::string& file) {
 }
 
 }  // namespace
+
+void PaintBust(QPainter& p, const QRectF& at, const std::string& who, QColor clothes) {
+  const std::string name = Lower(who);
+  Rng rng(SeedOf(name));
+  Person c = Character(name, rng);
+  if (clothes.isValid()) c.clothes = clothes;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(at.topLeft());
+  p.setClipRect(QRectF(0, 0, at.width(), at.height()));
+  if (c.droid)
+    PaintDroid(p, at.width(), at.height(), c);
+  else
+    PaintPerson(p, at.width(), at.height(), c);
+  p.restore();
+}
 
 void PaintPortrait(QImage& image, const Entry& entry, Rng& scene) {
   const double w = image.width(), h = image.height();

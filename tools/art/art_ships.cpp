@@ -397,8 +397,31 @@ QColor BoltColour(int kind) {
 
 struct Variant {
   bool firing = false, shields = false, damaged = false, facingLeft = false, wire = false, top = false, scene = false;
+  bool adrift = false;  // engines dead
   int gunKind = 1;
 };
+
+// The flash at the muzzle: spikes thrown forward round a white-hot core.
+void MuzzleFlash(QPainter& p, QPointF at, double size, QColor c) {
+  Glow(p, at, size * 7, size * 4, c, 170);
+  QPainterPath star;
+  constexpr int kSpikes = 7;
+  for (int i = 0; i < kSpikes * 2; ++i) {
+    const double a = kPi * i / kSpikes, ahead = std::max(0.0, std::cos(a));
+    const double r = i % 2 ? size * 1.3 : size * (3.2 + 4.0 * ahead * ahead);
+    const QPointF q = at + QPointF(std::cos(a) * r, std::sin(a) * r * 0.75);
+    i == 0 ? star.moveTo(q) : star.lineTo(q);
+  }
+  star.closeSubpath();
+  QRadialGradient g(at, size * 7);
+  g.setColorAt(0, QColor(255, 255, 255, 255));
+  g.setColorAt(0.35, QColor(c.red(), c.green(), c.blue(), 220));
+  g.setColorAt(1, QColor(c.red(), c.green(), c.blue(), 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawPath(star);
+  Glow(p, at, size * 2, size * 1.6, QColor(255, 255, 255), 255);
+}
 
 void PaintShots(QPainter& p, const QPointF& from, double reach, double size, int kind) {
   const QColor c = BoltColour(kind);
@@ -432,7 +455,7 @@ void PaintShots(QPainter& p, const QPointF& from, double reach, double size, int
         p.drawLine(from + QPointF(0, dy), from + QPointF(reach, dy * 0.4));
       }
   }
-  Glow(p, from, size * 3, size * 3, c);
+  MuzzleFlash(p, from, size, c);
 }
 
 void PaintShieldBubble(QPainter& p, const QRectF& around, bool hit, QColor colour) {
@@ -490,7 +513,7 @@ void PaintHull(QPainter& p, const Design& d, const Livery& livery, const View& v
   const QRectF box = shape.boundingRect();
   const double hullHeight = v.scaleY * (var.top ? d.beam : 1.0);
   // Engine flames behind the tail.
-  if (!var.wire) {
+  if (!var.wire && !var.adrift) {
     for (int i = 0; i < d.engines; ++i) {
       const double y = d.engines == 1 ? 0 : (i - (d.engines - 1) / 2.0) * 0.55 / d.engines * (var.top ? d.beam * 2 : 1);
       const QPointF at = v.At(-0.015, y);
@@ -734,6 +757,10 @@ void PaintDesign(QPainter& p, const Design& d, const Livery& livery, double w, d
 
 }  // namespace
 
+void PaintGunFire(QPainter& p, QPointF muzzle, double reach, double size, int kind) {
+  PaintShots(p, muzzle, reach, size, kind);
+}
+
 QPainterPath MissileOutline(QPointF tail, double length, double height, double finSpan) {
   const double h = height;
   QPainterPath body;
@@ -754,7 +781,11 @@ QPainterPath MissileOutline(QPointF tail, double length, double height, double f
   return body.simplified();
 }
 
-void PaintShip(QImage& image, const Entry& entry, Rng& scene) {
+namespace {
+
+// The ship of an entry, drawn over its own backdrop or (for a scene that lays
+// ships over a backdrop of its own) alone on a transparent image.
+void DrawShip(QImage& image, const Entry& entry, Rng& scene, bool backdrop) {
   const double w = image.width(), h = image.height();
   const std::string file = Lower(entry.file);
   const std::string words = Lower(entry.file + " " + entry.caption);
@@ -781,6 +812,7 @@ void PaintShip(QImage& image, const Entry& entry, Rng& scene) {
     var.facingLeft = parts.back() == "l";
   var.shields = hasPart("s") || Has(words, "shield");
   var.damaged = Has(words, "damaged");
+  var.adrift = Has(words, "adrift");
   for (const std::string& part : parts)
     if (part.size() == 2 && part[0] == 'f' && std::isdigit(static_cast<unsigned char>(part[1]))) {
       var.firing = true;
@@ -791,7 +823,9 @@ void PaintShip(QImage& image, const Entry& entry, Rng& scene) {
 
   // The background: a wire drawing on a grid, a combat frame on deep space,
   // a scene with a planet or a station light behind the ship.
-  if (var.wire) {
+  if (!backdrop) {
+    image.fill(Qt::transparent);
+  } else if (var.wire) {
     image.fill(QColor(6, 14, 22));
     QPainter g(&image);
     g.setPen(QPen(QColor(60, 140, 190, 40), 1));
@@ -820,16 +854,33 @@ void PaintShip(QImage& image, const Entry& entry, Rng& scene) {
   PaintDesign(p, design, livery, w, h, var, detail);
 }
 
-// The picture of a ship type for the contact sheets and the tests.
-QImage ShipPicture(int type, const std::string& faction, const std::string& suffix, int width, int height) {
+Entry ShipEntry(int type, const std::string& faction, const std::string& suffix, int width, int height) {
   Entry e;
   e.file = (faction.empty() ? "" : faction + "_") + GetShipPictureBase(type) + suffix;
   e.width = width;
   e.height = height;
   e.kind = "ship";
+  return e;
+}
+
+}  // namespace
+
+void PaintShip(QImage& image, const Entry& entry, Rng& scene) { DrawShip(image, entry, scene, true); }
+
+// The picture of a ship type for the contact sheets and the tests.
+QImage ShipPicture(int type, const std::string& faction, const std::string& suffix, int width, int height) {
+  const Entry e = ShipEntry(type, faction, suffix, width, height);
   QImage image(width, height, QImage::Format_RGB32);
   Rng rng(SeedOf(e.file));
-  PaintShip(image, e, rng);
+  DrawShip(image, e, rng, true);
+  return image;
+}
+
+QImage ShipCutout(int type, const std::string& faction, const std::string& suffix, int width, int height) {
+  const Entry e = ShipEntry(type, faction, suffix, width, height);
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  Rng rng(SeedOf(e.file));
+  DrawShip(image, e, rng, false);
   return image;
 }
 
