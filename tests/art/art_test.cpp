@@ -12,25 +12,17 @@
 #include <tuple>
 #include <string>
 
-#include <QGuiApplication>
-
 #include "state/ability_tables.h"
 #include "state/ship_types.h"
+#include "tests/art/art_fixture.h"
 #include "tools/art/art.h"
 #include "tools/art/art_scene_kit.h"
 
 namespace {
 
-// Mean absolute difference of two pictures of one size, 0..255.
-double Difference(const QImage& a, const QImage& b) {
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-    }
-  return sum / (3.0 * a.width() * a.height());
-}
+using art_testing::Art;
+using art_testing::Difference;
+using art_testing::DrawNamed;
 
 // The same over a part of both pictures.
 double Difference(const QImage& a, const QImage& b, const QRect& part) { return Difference(a.copy(part), b.copy(part)); }
@@ -44,27 +36,6 @@ double DarkShare(const QImage& image) {
     for (int x = 0; x < image.width(); ++x) dark += Brightness(image.pixel(x, y)) < 60;
   return dark / double(image.width() * image.height());
 }
-
-QImage DrawNamed(const std::string& file, int w, int h, const std::string& kind, const std::string& caption = "") {
-  art::Entry e;
-  e.file = file;
-  e.width = w;
-  e.height = h;
-  e.kind = kind;
-  e.caption = caption;
-  return art::Draw(e);
-}
-
-class Art : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static int argc = 3;
-    static char name[] = "art_tests", flag[] = "-platform", platform[] = "offscreen";
-    static char* argv[] = {name, flag, platform, nullptr};
-    if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
-  }
-  static inline QGuiApplication* app_ = nullptr;
-};
 
 TEST_F(Art, EveryShipTypeHasAHullOfItsOwn) {
   std::vector<std::pair<int, QImage>> shapes;

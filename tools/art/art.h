@@ -79,6 +79,13 @@ void PaintBust(QPainter& p, const QRectF& at, const std::string& who, QColor clo
 void PaintShip(QImage& image, const Entry& entry, Rng& rng);
 void PaintLogo(QImage& image, const Entry& entry, Rng& rng);
 void PaintIcon(QImage& image, const Entry& entry, Rng& rng);
+// The equipment screen's hot spots ("equipment_gun_mouseover.jpg"): a plate
+// with the symbol of the class, in the state the name gives. False (drawing
+// nothing) for any other name.
+bool PaintHotSpot(QImage& image, const Entry& entry);
+// The small objects of the system map (a sun, an asteroid field, a lifepod,
+// a treasure...) drawn to read at map size; false for any other picture.
+bool PaintMapObject(QImage& image, const Entry& entry);
 // A gauge filled to the level its name gives: "Shield_NN" NN of 30 as one bar,
 // "Combo_NN" NN of 5 and "AP8xN" N of 8 as lit segments.
 void PaintGauge(QImage& image, const Entry& entry, Rng& rng);
@@ -107,6 +114,17 @@ bool ReadManifest(const std::string& file, std::vector<Entry>& entries, std::map
 void MarkGreyVariants(std::vector<Entry>& entries, const std::map<std::string, std::size_t>& seen);
 // The picture of one entry, drawn by the painter of its kind.
 QImage Draw(const Entry& entry);
+// The symbol an icon, a logo or a hot spot is drawn with, as the words of its
+// name choose it: `symbol` names it ("shield", "glyph ⚖", "rank insignia 3",
+// "ship marker large"), `word` is the word of the name that chose it, and
+// `own` is false when no word did and the symbol was picked by the name's
+// seed. Pictures drawn without a symbol have an empty `symbol`.
+struct SymbolChoice {
+  std::string symbol;
+  std::string word;
+  bool own = false;
+};
+SymbolChoice ChosenSymbol(const Entry& entry);
 // Contact sheets: pictures at their real size on pages `pageWidth` wide and at
 // most `pageHeight` high, each named beneath it. SheetPages gives, page by
 // page, the index into `entries` and the place of every picture.

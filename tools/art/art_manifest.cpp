@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tools/art/art.h"
+#include "tools/art/art_symbols.h"
 
 namespace art {
 
@@ -95,6 +96,10 @@ QImage Draw(const Entry& entry) {
   image.fill(Qt::black);
   Rng rng(SeedOf(e.file));
   const std::string& k = e.kind;
+  // Two families of their kinds have painters of their own: the system map's
+  // small objects and the equipment screen's hot spots.
+  if (k == "picture" && PaintMapObject(image, e)) return image;
+  if ((k == "button" || k == "button_highlighted") && PaintHotSpot(image, e)) return image;
   if (k == "backdrop") PaintBackdrop(image, e, rng);
   else if (k == "picture") PaintPicture(image, e, rng);
   else if (k == "panel") PaintPanel(image, e, rng);
@@ -108,6 +113,13 @@ QImage Draw(const Entry& entry) {
   else if (k == "gauge") PaintGauge(image, e, rng);
   else if (k == "meter") PaintMeter(image, e, rng);
   return image;
+}
+
+SymbolChoice ChosenSymbol(const Entry& entry) {
+  if (entry.kind == "icon") return IconSymbol(entry);
+  if (entry.kind == "logo") return LogoSymbol(entry);
+  if (entry.kind == "button" || entry.kind == "button_highlighted") return HotSpotSymbol(entry);
+  return {};
 }
 
 namespace {

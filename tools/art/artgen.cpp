@@ -1,11 +1,14 @@
 // The art generator: draws every picture of the manifests into the asset folder.
 //
-//   kestrovan_artgen [--sheets <folder>] <asset folder> <manifest.txt>...
+//   kestrovan_artgen [--sheets <folder> | --symbols] <asset folder> <manifest.txt>...
 //
 // The manifest format is in README.md. A manifest line that cannot be read,
 // or a name listed twice, stops the generator before it draws anything.
 // With --sheets it also writes a contact sheet per kind of picture
-// (<folder>/<kind>_NN.png) for looking at the art at a glance.
+// (<folder>/<kind>_NN.png) for looking at the art at a glance. With
+// --symbols it draws nothing and lists the symbol chosen for every icon,
+// logo and hot spot: name, symbol, the word that chose it, and "fallback"
+// where no word did.
 
 #include <algorithm>
 #include <atomic>
@@ -81,12 +84,16 @@ bool WriteSheets(const std::vector<Entry>& entries, const std::string& folder) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string sheets;
+  bool symbols = false;
   if (args.size() >= 2 && args[0] == "--sheets") {
     sheets = args[1];
     args.erase(args.begin(), args.begin() + 2);
+  } else if (!args.empty() && args[0] == "--symbols") {
+    symbols = true;
+    args.erase(args.begin());
   }
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: %s [--sheets <folder>] <asset folder> <manifest.txt>...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--sheets <folder> | --symbols] <asset folder> <manifest.txt>...\n", argv[0]);
     return 2;
   }
   // Drawing needs fonts but no screen.
@@ -109,6 +116,12 @@ int main(int argc, char** argv) {
   }
   art::MarkGreyVariants(entries, seen);
   if (!sheets.empty()) return WriteSheets(entries, sheets) ? 0 : 1;
+  if (symbols) {
+    for (const Entry& e : entries)
+      if (const art::SymbolChoice c = art::ChosenSymbol(e); !c.symbol.empty())
+        std::printf("%s\t%s\t%s\t%s\n", e.file.c_str(), c.symbol.c_str(), c.word.c_str(), c.own ? "own" : "fallback");
+    return 0;
+  }
 
   std::atomic<bool> failed{false};
   Parallel(entries.size(), [&](std::size_t i) {
