@@ -26,7 +26,7 @@ std::string Lower(std::string s) {
 class RuleTablesManifest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../tools/art/manifest/rule_tables.txt";
+    const auto path = std::filesystem::path(KV_ART_MANIFEST_DIR) / "rule_tables.txt";
     std::ifstream in(path);
     ASSERT_TRUE(in) << path;
     std::string line;
