@@ -65,9 +65,11 @@ TEST_F(Art, EveryShipTypeHasAHullOfItsOwn) {
 }
 
 TEST_F(Art, VariantsOfAShipDifferFromItsNormalPicture) {
+  // A fight's ship stands on one flat colour, so only the ship itself (its
+  // shield, its shots) tells a variant from the normal picture.
   const QImage normal = art::ShipPicture(6, "Pirate", "_l_n.jpg", 300, 200);
   for (const char* variant : {"_l_s.jpg", "_l_f1.jpg", "_l_f3.jpg", "_l_f8.jpg"})
-    EXPECT_GT(Difference(normal, art::ShipPicture(6, "Pirate", variant, 300, 200)), 0.5) << variant;
+    EXPECT_GT(Difference(normal, art::ShipPicture(6, "Pirate", variant, 300, 200)), 0.3) << variant;
   // Two gun kinds fire differently.
   EXPECT_GT(Difference(art::ShipPicture(6, "Pirate", "_l_f1.jpg", 300, 200),
                        art::ShipPicture(6, "Pirate", "_l_f3.jpg", 300, 200)),

@@ -190,10 +190,10 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
   const double w = image.width(), h = image.height();
   const std::string name = Lower(entry.file + " " + entry.caption);
   const std::string file = Lower(entry.file);
-  // A missile or mine in flight, on black, facing its side's enemy.
+  // A missile or mine in flight, on flat black (the fight keys it out),
+  // facing its side's enemy.
   if (Has(file, "_side_")) {
     image.fill(QColor(2, 3, 8));
-    PaintStarfield(image, rng, 0.4);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (Has(file, "mine")) {
@@ -247,9 +247,17 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
   }
 
   if (PaintPlace(image, file, rng)) return;
-  PaintBackdrop(image, entry, rng);
+  // A cutout, shown transparent, has its subject alone on flat black, drawn
+  // small enough to leave the edges (and the corner that keys it) black.
+  const bool cutout = entry.kind == "cutout";
+  if (cutout) image.fill(QColor(0, 0, 0));
+  else PaintBackdrop(image, entry, rng);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  if (cutout) {
+    p.translate(w * 0.15, h * 0.15);
+    p.scale(0.7, 0.7);
+  }
   const QRectF whole(0, 0, w, h);
   if (Has(name, "courier") || Has(name, "ghost") || Has(name, "lifepod") || Has(name, "adrift") || Has(name, "wreck")) {
     // A ship adrift: tilted, dark engines, debris around it.
@@ -324,7 +332,10 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
     }
   } else if (Has(name, "victory") || Has(name, "mission")) {
     LayShip(p, 6, "federation", "_scene.jpg", QRectF(w * 0.1, h * 0.2, w * 0.8, h * 0.6), -8);
+  } else if (cutout) {  // a cutout that names nothing above: a glowing source
+    Burst(p, QPointF(w / 2, h / 2), std::min(w, h) * 0.4);
   }
+  if (cutout) return;
   p.setPen(QPen(QColor(90, 200, 255, 150), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
