@@ -128,6 +128,25 @@ TEST_F(CharacterScreens, ContinueHighlightComesBackOffOverTheSummary) {
   });
 }
 
+// The lowest row of text in a label, on the panel's dark ground.
+int TextBottom(ui::Label& label) {
+  const QImage shot = label.Widget().grab().toImage();
+  for (int y = shot.height() - 1; y >= 0; --y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (qGray(shot.pixel(x, y)) > 90) return label.Top() + y;
+  return -1;
+}
+
+TEST_F(CharacterScreens, TheFactionsNameStandsOnTheLineOfItsHeading) {
+  NewCharacterChoices choices;
+  Show(Form11, choices, [] {
+    // "Name:" and "Federation": no letter reaches below the line.
+    ASSERT_EQ(Form11->Label8.Text(), "Federation");
+    EXPECT_NEAR(TextBottom(Form11->Label8), TextBottom(Form11->Label7), 1);
+    Click(Form11->Topic);
+  });
+}
+
 TEST_F(CharacterScreens, PortraitsWrapAndSetTheGender) {
   NewCharacterChoices choices;
   Show(Form5, choices, [&] {
