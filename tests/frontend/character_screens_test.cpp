@@ -128,12 +128,11 @@ TEST_F(CharacterScreens, ContinueHighlightComesBackOffOverTheSummary) {
   });
 }
 
-// The lowest row of text in a label, on the panel's dark ground.
-int TextBottom(ui::Label& label) {
-  const QImage shot = label.Widget().grab().toImage();
-  for (int y = shot.height() - 1; y >= 0; --y)
-    for (int x = 0; x < shot.width(); ++x)
-      if (qGray(shot.pixel(x, y)) > 90) return label.Top() + y;
+// The lowest row of text of a label in a picture of its dark panel.
+int TextBottom(const QImage& panel, const ui::Label& label) {
+  for (int y = label.Top() + label.Height() - 1; y >= label.Top(); --y)
+    for (int x = label.Left(); x < label.Left() + label.Width(); ++x)
+      if (qGray(panel.pixel(x, y)) > 90) return y;
   return -1;
 }
 
@@ -142,7 +141,8 @@ TEST_F(CharacterScreens, TheFactionsNameStandsOnTheLineOfItsHeading) {
   Show(Form11, choices, [] {
     // "Name:" and "Federation": no letter reaches below the line.
     ASSERT_EQ(Form11->Label8.Text(), "Federation");
-    EXPECT_NEAR(TextBottom(Form11->Label8), TextBottom(Form11->Label7), 1);
+    const QImage panel = Form11->Panel3.Widget().grab().toImage();
+    EXPECT_NEAR(TextBottom(panel, Form11->Label8), TextBottom(panel, Form11->Label7), 1);
     Click(Form11->Topic);
   });
 }
