@@ -17,7 +17,7 @@ namespace art {
 struct Entry {
   std::string file;     // as the game loads it, e.g. "Message1Int_06.jpg"
   int width = 0, height = 0;
-  std::string kind;     // backdrop, panel, frame, button, button_highlighted, portrait, ship, logo, icon, picture
+  std::string kind;     // backdrop, panel, frame, button, button_highlighted, portrait, ship, logo, icon, picture, cutout
   std::string caption;  // optional text drawn into the picture
   std::string source;   // manifest file and line, for messages
   std::string greyOf;   // a greyed copy of this picture ("Fedgovg.jpg" of "Fedgov.jpg")
