@@ -34,6 +34,7 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(th
   Interface2.LoadPicture("Select_Race_Interface2.jpg");
   for (ui::Image* logo : {&Interface4, &Interface6, &Interface10, &Interface11}) {
     logo->SetStretch(true);
+    logo->SetTransparent(true);
     logo->setCursor(Qt::PointingHandCursor);
   }
   Interface4.LoadPicture("FederationLogo.jpg");  // the form's own picture
@@ -43,12 +44,15 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(th
   Panel2.SetBorderColor(ui::Rgb(70, 96, 130));
   for (ui::Label* heading : {&Label7, &Label13, &Label14}) screen_style::Heading(*heading);
   screen_style::Value(Label8);
+  // The faction's name stands on the line of its heading "Name:".
+  for (ui::Label* line : {&Label7, &Label8}) line->SetLayout(ui::Layout::Bottom);
   for (ui::Label* text : {&Label19, &Label1, &Label20, &Label18, &Label15, &Label17}) screen_style::Text(*text);
   for (ui::Label* attribution : {&Label16, &Label21}) {
     screen_style::Text(*attribution);
     attribution->SetAlignment(ui::Alignment::Right);
   }
   screen_style::Caption(Topic);
+  Interface14.SetTransparent(true);
   Interface14.LoadPicture(kContinue);
   Interface14.SetCaptionLabel(&Topic);
   for (ui::Label* label : {&BlindCompatibility_Label1, &BlindCompatibility_Label2, &BlindCompatibility_Label3,

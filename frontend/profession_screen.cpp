@@ -48,8 +48,11 @@ TForm10::ProfessionButton::ProfessionButton(QWidget* parent, int column, const c
     : Logo(parent, logo, kFirstColumn + column * kColumnWidth + 13, 136, 104, 104),
       Button(parent, button, kFirstColumn + column * kColumnWidth + 2, 246, 126, 34),
       Caption(parent, label, kFirstColumn + column * kColumnWidth + 2, 246, 126, 34) {
-  Logo.SetStretch(true);
-  Button.SetStretch(true);
+  // Logo and plate sit on the screen, not on the corners of their pictures.
+  for (ui::Image* picture : {&Logo, &Button}) {
+    picture->SetStretch(true);
+    picture->SetTransparent(true);
+  }
   Button.SetCaptionLabel(&Caption);
   screen_style::Caption(Caption);
 }

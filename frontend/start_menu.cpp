@@ -4,6 +4,7 @@
 #include "frontend/character_screens.h"
 #include "frontend/empty_forms.h"
 #include "frontend/save_load_dialogs.h"
+#include "frontend/screen_style.h"
 #include "navigation/loaded_game.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/character_tables.h"
@@ -34,10 +35,10 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
                            {Interface7, Label2, "StartScreen_07"},  {Interface9, Label3, "StartScreen_09"},
                            {Interface10, Label5, "StartScreen_10"}, {Interface11, Label6, "StartScreen_11"},
                            {Interface13, Label7, "StartScreen_13"}};
+  // One caption size for the column (the launch sets "Highscores" to it again).
   for (const Button& b : column) {
     buttons_.Add(b.image, std::string(b.picture) + ".jpg", std::string(b.picture) + "_Highlighted.jpg", &b.label);
-    b.label.SetAlignment(ui::Alignment::Center);
-    b.label.SetLayout(ui::Layout::Center);
+    screen_style::Caption(b.label);
   }
   for (ui::ControlEvents* frame : std::initializer_list<ui::ControlEvents*>{
            &Interface1, &Interface2, &Interface3, &Interface4, &Interface8, &Interface12, &Interface14, &Label8,

@@ -42,14 +42,15 @@ class TForm1 : public ui::Form {
   ui::Image Interface13{this, "Interface13", 58, 416, 259, 40};
   ui::Label Label7{this, "Label7", 58, 416, 259, 40, "Exit"};
 
-  // The tutorial hint of the first three starts.
-  ui::Panel TutorialMessage_Panel{this, "TutorialMessage_Panel", 8, 295, 359, 190};
-  ui::Image TutorialImage{&TutorialMessage_Panel, "TutorialImage", 0, 0, 359, 190};
-  ui::Label TutorialHeading{&TutorialMessage_Panel, "TutorialHeading", 10, 6, 339, 20, "Tutorial"};
-  ui::Label TutorialText{&TutorialMessage_Panel, "TutorialText", 10, 28, 339, 70};
-  ui::Label TutorialHowTo{&TutorialMessage_Panel, "TutorialHowTo", 10, 100, 339, 18, "How to start the tutorial:"};
-  ui::Label TutorialHowToText{&TutorialMessage_Panel, "TutorialHowToText", 10, 120, 339, 34};
-  ui::SpeedButton SpeedButton6{&TutorialMessage_Panel, "SpeedButton6", 110, 158, 140, 24};
+  // The tutorial hint of the first three starts: placed at (8, 295) by the
+  // launch, it ends above "Exit".
+  ui::Panel TutorialMessage_Panel{this, "TutorialMessage_Panel", 8, 295, 359, 121};
+  ui::Image TutorialImage{&TutorialMessage_Panel, "TutorialImage", 0, 0, 359, 121};
+  ui::Label TutorialHeading{&TutorialMessage_Panel, "TutorialHeading", 10, 4, 339, 16, "Tutorial"};
+  ui::Label TutorialText{&TutorialMessage_Panel, "TutorialText", 10, 20, 339, 42};
+  ui::Label TutorialHowTo{&TutorialMessage_Panel, "TutorialHowTo", 10, 63, 339, 14, "How to start the tutorial:"};
+  ui::Label TutorialHowToText{&TutorialMessage_Panel, "TutorialHowToText", 10, 77, 339, 16};
+  ui::SpeedButton SpeedButton6{&TutorialMessage_Panel, "SpeedButton6", 110, 95, 140, 22};
 
   ui::Timer Timer1{this, 1000, true};
   ui::Timer Timer2{this, 600, true};

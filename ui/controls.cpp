@@ -1,8 +1,10 @@
 #include "ui/controls.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -48,6 +50,20 @@ void PrefetchPendingPictures(const QWidget& root) {
       requests.push_back({image->PictureName(), image->PrefetchScaledSize()});
   }
   PictureStore::Instance().Prefetch(requests);
+}
+
+std::string ShortenedAtWord(const std::string& text, const QFontMetrics& metrics, int width) {
+  const QString whole = Q(text);
+  if (metrics.horizontalAdvance(whole) <= width) return text;
+  const QString ellipsis = QStringLiteral("\u2026");
+  // The longest run of whole words that fits with the ellipsis; the spaces
+  // and separators before the cut go with it ("Surplus of -" is "Surplus of…").
+  for (qsizetype cut = whole.lastIndexOf(' '); cut > 0; cut = whole.lastIndexOf(' ', cut - 1)) {
+    QString head = whole.left(cut);
+    while (!head.isEmpty() && QStringLiteral(" -:,;").contains(head.back())) head.chop(1);
+    if (!head.isEmpty() && metrics.horizontalAdvance(head + ellipsis) <= width) return (head + ellipsis).toStdString();
+  }
+  return metrics.elidedText(whole, Qt::ElideRight, width).toStdString();
 }
 
 std::string DisplayedCaption(std::string_view caption) {
@@ -163,15 +179,10 @@ void Image::Prepare() {
 
 void Image::PrepareImage() {
   prepared_ = pending_ ? QImage() : picture_;
-  if (!prepared_.isNull() && Masked()) {
-    const QRgb key = prepared_.pixel(0, prepared_.height() - 1);
-    QImage masked = prepared_.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < masked.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-      for (int x = 0; x < masked.width(); ++x)
-        if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
-    }
-    prepared_ = masked.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (!prepared_.isNull() && transparent_) {
+    // Keyed once by the store, not at every load of the picture.
+    const QImage keyed = PictureStore::Instance().Keyed(pictureName_);
+    if (!keyed.isNull()) prepared_ = keyed;
   }
   if (!prepared_.isNull() && (stretch_ || proportional_) && prepared_.size() != size() && width() > 0 && height() > 0) {
     QSize target = size();
@@ -184,10 +195,8 @@ void Image::PrepareImage() {
   }
 }
 
-bool Image::Masked() const { return transparent_ && LowerAscii(pictureName_).ends_with(".bmp"); }
-
 QSize Image::PrefetchScaledSize() const {
-  if (!stretch_ || proportional_ || Masked() || width() <= 0 || height() <= 0) return {};
+  if (!stretch_ || proportional_ || transparent_ || width() <= 0 || height() <= 0) return {};
   return size();
 }
 
@@ -230,6 +239,10 @@ void Label::Refresh() {
   update();
 }
 
+std::string Label::PaintedText() const {
+  return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(qfont_), width()) : shown_;
+}
+
 void Label::SetFont(const Font& font) {
   font_ = font;
   qfont_ = ToQFont(font_);
@@ -259,6 +272,10 @@ void Label::SetWordWrap(bool wrap) {
   wordWrap_ = wrap;
   update();
 }
+void Label::SetWordEllipsis(bool shorten) {
+  wordEllipsis_ = shorten;
+  update();
+}
 void Label::SetShowAccelChar(bool show) {
   showAccelChar_ = show;
   Refresh();
@@ -276,7 +293,7 @@ void Label::paintEvent(QPaintEvent*) {
   p.setPen(isEnabled() ? font_.color.ToQColor() : QColor(128, 128, 128));
   int flags = AlignFlags(alignment_, layout_);
   if (wordWrap_) flags |= Qt::TextWordWrap;
-  p.drawText(rect(), flags, Q(shown_));
+  p.drawText(rect(), flags, Q(PaintedText()));
 }
 
 // ---- Panel
@@ -367,6 +384,11 @@ void Shape::SetPen(Color color, int width) {
   update();
 }
 
+void Shape::SetInset(int pixels) {
+  inset_ = std::max(0, pixels);
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle && kind_ != ShapeKind::Square);
@@ -376,7 +398,7 @@ void Shape::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
   }
   p.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brush_.ToQColor()));
-  const int inset = penWidth_ / 2;
+  const int inset = inset_ + penWidth_ / 2;
   QRectF r = QRectF(rect()).adjusted(inset, inset, -inset - (penWidth_ % 2), -inset - (penWidth_ % 2));
   const bool square = kind_ == ShapeKind::Square || kind_ == ShapeKind::RoundSquare || kind_ == ShapeKind::Circle;
   if (square) {
@@ -578,6 +600,15 @@ void Memo::SetBackground(Color color) {
   pal.setColor(QPalette::Base, color.ToQColor());
   pal.setColor(QPalette::Text, Qt::white);
   setPalette(pal);
+  // The scroll bar in the shades of the log, not the desktop's light ones.
+  const QColor base = color.ToQColor();
+  verticalScrollBar()->setStyleSheet(
+      QString("QScrollBar:vertical { background: %1; width: 12px; margin: 0; border: none; }"
+              "QScrollBar::handle:vertical { background: %2; min-height: 24px; border-radius: 4px; margin: 2px; }"
+              "QScrollBar::handle:vertical:hover { background: %3; }"
+              "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+              "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+          .arg(base.darker(140).name(), base.lighter(210).name(), base.lighter(280).name()));
 }
 
 }  // namespace ui

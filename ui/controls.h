@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,10 @@ enum class Layout { Top, Center, Bottom };
 // The text a caption shows: "&&" is one "&", a single "&" marks a shortcut
 // letter and is not shown.
 std::string DisplayedCaption(std::string_view caption);
+
+// The text as it fits into `width` pixels on one line: whole, or cut after the
+// last word that fits, with "…"; a first word too long is cut inside.
+std::string ShortenedAtWord(const std::string& text, const QFontMetrics& metrics, int width);
 
 class Label;
 
@@ -53,8 +58,9 @@ class Image : public Control<QWidget> {
   const QImage& Picture() const;
 
   // Stretch scales the picture to the control; Proportional keeps its shape;
-  // Center centres an unscaled one; Transparent makes a bitmap's bottom-left
-  // colour see-through. An image without a picture is see-through.
+  // Center centres an unscaled one; Transparent makes the picture's background,
+  // its bottom-left colour, see-through (picture_key.h). An image without a
+  // picture is see-through.
   bool Stretch() const { return stretch_; }
   void SetStretch(bool stretch);
   void SetProportional(bool proportional);
@@ -78,8 +84,6 @@ class Image : public Control<QWidget> {
   void Prepare();
   void PrepareImage();
   void DecodePending() const;
-  // Whether a bitmap's bottom-left colour is made see-through.
-  bool Masked() const;
   // The size a stretched picture is painted at whatever its own size, which a
   // prefetch can scale to ahead; invalid for every other picture.
   QSize PrefetchScaledSize() const;
@@ -111,8 +115,11 @@ class Label : public Control<QWidget> {
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
-  // The text as the player sees it.
+  // The text as the player sees it (and a screen reader reads it), whole.
   const std::string& Text() const { return shown_; }
+  // The text painted: Text(), shortened at a word to fit when the label
+  // shortens its text.
+  std::string PaintedText() const;
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font);
   void SetFontColor(Color color);
@@ -121,6 +128,9 @@ class Label : public Control<QWidget> {
   void SetAlignment(Alignment alignment);
   void SetLayout(Layout layout);
   void SetWordWrap(bool wrap);
+  // A one-line text too long for the label ends at the last word that fits,
+  // with "…" (a single word longer than the label is cut where it must be).
+  void SetWordEllipsis(bool shorten);
   void SetShowAccelChar(bool show);
   void SetEnabled(bool enabled) override;
   // The caption of a picture button: the picture carries its text for screen readers.
@@ -137,7 +147,7 @@ class Label : public Control<QWidget> {
   Font font_;
   QFont qfont_;
   Color color_ = colors::Black;
-  bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true;
+  bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true, wordEllipsis_ = false;
   Alignment alignment_ = Alignment::Left;
   Layout layout_ = Layout::Top;
 };
@@ -185,6 +195,9 @@ class Shape : public Control<QWidget> {
   Color BrushColor() const { return brush_; }
   void SetBrushClear(bool clear);  // only the outline is drawn
   void SetPen(Color color, int width = 1);
+  // The figure is drawn this many pixels inside the bounds, which still take
+  // the clicks (a ring round a map picture that leaves its name free).
+  void SetInset(int pixels);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -192,7 +205,7 @@ class Shape : public Control<QWidget> {
  private:
   ShapeKind kind_;
   Color brush_ = colors::White, pen_ = colors::Black;
-  int penWidth_ = 1;
+  int penWidth_ = 1, inset_ = 0;
   bool brushClear_ = false;
 };
 

@@ -59,6 +59,7 @@ PictureButtons::~PictureButtons() = default;
 int PictureButtons::Add(Image& image, std::string normal, std::string highlighted, Label* caption) {
   buttons_.push_back(Entry{&image, std::move(normal), std::move(highlighted), {}});
   const int index = Count();
+  image.SetTransparent(true);  // the plate sits on its screen, not on the corners of its picture
   image.LoadPicture(buttons_.back().normal);
   watcher_->Watch(image, index);
   if (caption) {

@@ -49,7 +49,8 @@ class PictureButtons {
   PictureButtons(const PictureButtons&) = delete;
   PictureButtons& operator=(const PictureButtons&) = delete;
 
-  // Adds button number Count()+1 and shows its normal picture. With a label,
+  // Adds button number Count()+1 and shows its normal picture, transparent
+  // (the plate's corners show the screen behind it). With a label,
   // both highlight the button when the pointer moves over them, and the
   // label's text names the picture for screen readers.
   int Add(Image& image, std::string normal, std::string highlighted, Label* caption = nullptr);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include "state/data_folder.h"
+#include "ui/picture_key.h"
 
 namespace ui {
 
@@ -107,6 +108,15 @@ QImage PictureStore::Get(std::string_view name) {
     return {};
   }
   return Keep(key, std::move(decoded.image));
+}
+
+QImage PictureStore::Keyed(std::string_view name) {
+  // No file name holds a '/', so the keyed picture's key is its own.
+  const std::string key = LowerAscii(name) + "/keyed";
+  if (QImage cached = Cached(key); !cached.isNull()) return cached;
+  const QImage picture = Get(name);
+  if (picture.isNull()) return {};
+  return Keep(key, KeyedOut(picture, KeyTolerance(name)));
 }
 
 QImage PictureStore::Keep(const std::string& key, QImage image) {

@@ -47,6 +47,10 @@ class PictureStore {
   // it has this size; given once. Null otherwise.
   QImage TakeScaled(std::string_view name, QSize size);
 
+  // The picture with its background keyed out (see picture_key.h), made once
+  // and kept beside the picture under the same budget; null as Get is.
+  QImage Keyed(std::string_view name);
+
   // The picture when it is decoded already, else a null image; decodes nothing.
   QImage Cached(std::string_view name);
   // Whether the picture's file is there, decoding nothing; a refused name or a

@@ -49,8 +49,10 @@ void AsMessage(ui::Shape& shape, ui::Label& topic, ui::Label& text, ui::Color co
 }
 
 // Picture of an effect icon or a radar: loaded only when what it shows changes.
-void ShowRadar(ui::Image& image, bool playerSide, std::int32_t countdown) {
+// The radar's frame goes with it, so no empty frame stays behind.
+void ShowRadar(ui::Image& image, ui::Image& frame, bool playerSide, std::int32_t countdown) {
   const int state = RadarState(countdown);
+  frame.SetVisible(state >= 0);
   if (state < 0) {
     image.Hide();
     return;
@@ -106,17 +108,22 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600), ui::TutorialMessagePanels(th
   Interface1.LoadPicture("ShipCombat_RadarFrame.jpg");
   Interface3.LoadPicture("ShipCombat_RadarFrame.jpg");
   Interface5.LoadPicture("Screen_KLEIN_05.jpg");
+  // The ships, missiles and scenery stand in the space behind them.
   for (ui::Image* image : {&PlayerShip_Normal, &PlayerShip_Shield, &PlayerShip_Firing, &EnemyShip_Normal,
                            &EnemyShip_Shield, &EnemyShip_Firing}) {
     image->SetStretch(true);
+    image->SetTransparent(true);
     image->Hide();
   }
-  PlayerShip_Primary.SetStretch(true);
-  EnemyShip_Primary.SetStretch(true);
+  for (ui::Image* primary : {&PlayerShip_Primary, &EnemyShip_Primary}) {
+    primary->SetStretch(true);
+    primary->SetTransparent(true);
+  }
   PlayerShip_Primary.SetAccessibleText("Your ship");
   EnemyShip_Primary.SetAccessibleText("Enemy ship");
   for (ui::Image* image : {&SpecEventObject1, &SpecEventObject2, &SpecEventObject3a, &SpecEventObject3b}) {
     image->SetStretch(true);
+    image->SetTransparent(true);
     image->Hide();
   }
   SpecialEventPanel.SetColor(ui::Rgb(40, 24, 6));
@@ -152,7 +159,10 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600), ui::TutorialMessagePanels(th
     panel->SetTransparent(true);
     panel->Hide();
   }
-  for (ui::Image* pic : {&MissilePic, &EnemyMissilePic}) pic->SetStretch(true);
+  for (ui::Image* pic : {&MissilePic, &EnemyMissilePic}) {
+    pic->SetStretch(true);
+    pic->SetTransparent(true);
+  }
   for (ui::Label* count : {&MissileCount, &EnemyMissileCount}) {
     count->SetFont(ui::Font{.name = "Tahoma", .pixelHeight = 18, .bold = true, .color = ui::Rgb(255, 176, 64)});
     count->SetLayout(ui::Layout::Center);
@@ -282,8 +292,8 @@ void TForm15::UpdateActiveModifiers() {
 }
 
 void TForm15::UpdateReinforcementRadar() {
-  ShowRadar(ReinforcementsRadarImage_Left, true, PlayerShip[TShipRecord::Reinforcements]);
-  ShowRadar(ReinforcementsRadarImage_Right, false, EnemyShip[TShipRecord::Reinforcements]);
+  ShowRadar(ReinforcementsRadarImage_Left, Interface1, true, PlayerShip[TShipRecord::Reinforcements]);
+  ShowRadar(ReinforcementsRadarImage_Right, Interface3, false, EnemyShip[TShipRecord::Reinforcements]);
   UpdateCombatScreenReaderLabels();
 }
 

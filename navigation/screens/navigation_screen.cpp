@@ -37,9 +37,14 @@ void Place(ui::Shape& cursor, const CursorPlace& place) {
   cursor.Show();
 }
 
+// A ring round the map picture, small enough to pass above the name label
+// that lies 38 pixels under the picture's top.
+constexpr int kCursorRingInset = 11;
+
 void AsCursor(ui::Shape& cursor, ui::Color color) {
   cursor.SetBrushClear(true);
   cursor.SetPen(color, 2);
+  cursor.SetInset(kCursorRingInset);
   cursor.Hide();
 }
 
@@ -99,8 +104,14 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
   AsCursor(TopCursor, kCurrentColor);
   AsCursor(MissionCursor, kMissionColor);
 
+  // The log line and the news lines each keep to their one line of 232
+  // pixels: a long one ends at a whole word.
   Label16.SetFont(LogFont());
-  NewsLabel.ForEach([](int, ui::Label& line) { line.SetFont(NewsFont()); });
+  Label16.SetWordEllipsis(true);
+  NewsLabel.ForEach([](int, ui::Label& line) {
+    line.SetFont(NewsFont());
+    line.SetWordEllipsis(true);
+  });
   Label7.SetFont(MoneyFont());
   Label12.SetFont(MoneyFont());
 
@@ -339,6 +350,6 @@ void TForm2::ShowNewsItem(int row) {
 }
 
 void TForm2::HideNavigationPanels() {
-  OptionsPanel.Hide();
+  HideOptionsPanel();
   if (Form35) Form35->TargetDescriptionPanel.Hide();
 }

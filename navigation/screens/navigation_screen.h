@@ -154,6 +154,7 @@ class TForm2 : public ui::Form, public ui::TutorialMessagePanels {
  private:
   void RebuildSystemMap(std::int32_t system);
   void BindCommands();
+  void HideOptionsPanel();
   void Redraw();
   ui::PictureButtons navButtons_{&NavButtonHover};
   ui::PictureButtons optionButtons_{&OptionsMenuHover};

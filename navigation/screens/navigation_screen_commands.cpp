@@ -1,5 +1,6 @@
 // The navigation screen's commands.
 #include <initializer_list>
+#include <utility>
 
 #include "audio/sound_effects.h"
 #include "frontend/empty_forms.h"
@@ -87,12 +88,18 @@ void TForm2::BindCommands() {
     line.OnMouseLeave = [&line] { line.SetFontColor(ui::colors::White); };
   });
 
-  // The options panel.
-  optionButtons_.SetClick(1, [this] { OptionsInterface3Click(); });
-  optionButtons_.SetClick(2, [this] { OptionsInterface5Click(); });
-  optionButtons_.SetClick(3, [this] { OptionsInterface6Click(); });
-  optionButtons_.SetClick(4, [this] { OptionsInterface7Click(); });
-  optionButtons_.SetClick(5, [this] { OptionsInterface8Click(); });
+  // The options panel. Each entry opens a dialog or closes the panel, and
+  // its highlight ends with it: the pointer is elsewhere when the dialog closes.
+  const std::pair<int, void (TForm2::*)()> entries[] = {{1, &TForm2::OptionsInterface3Click},
+                                                        {2, &TForm2::OptionsInterface5Click},
+                                                        {3, &TForm2::OptionsInterface6Click},
+                                                        {4, &TForm2::OptionsInterface7Click},
+                                                        {5, &TForm2::OptionsInterface8Click}};
+  for (const auto& [entry, click] : entries)
+    optionButtons_.SetClick(entry, [this, click] {
+      (this->*click)();
+      optionButtons_.Restore();
+    });
 
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
   Image6.OnDblClick = [this] { Image6DblClick(); };
@@ -191,7 +198,7 @@ void TForm2::Interface10Command() {
 void TForm2::Interface11Command() {
   OptionsPanel.SetBounds(263, 174, OptionsPanel.Width(), OptionsPanel.Height());
   if (OptionsPanel.Visible()) {
-    OptionsPanel.Hide();
+    HideOptionsPanel();
     PlayPanelCloseSound();
     return;
   }
@@ -338,7 +345,14 @@ void TForm2::OptionsInterface8Click() {
     CallScreen(Screens().TutorialEnterStep, 32);
   }
   PlayPanelCloseSound();
+  HideOptionsPanel();
+}
+
+// The panel closes like a dialog: neither "Options" nor an entry stays lit.
+void TForm2::HideOptionsPanel() {
   OptionsPanel.Hide();
+  optionButtons_.Restore();
+  navButtons_.Restore();
 }
 
 // ---- Other controls and closing

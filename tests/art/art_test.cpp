@@ -51,9 +51,11 @@ TEST_F(Art, EveryShipTypeHasAHullOfItsOwn) {
 }
 
 TEST_F(Art, VariantsOfAShipDifferFromItsNormalPicture) {
+  // A fight's ship stands on one flat colour, so only the ship itself (its
+  // shield, its shots) tells a variant from the normal picture.
   const QImage normal = art::ShipPicture(6, "Pirate", "_l_n.jpg", 300, 200);
   for (const char* variant : {"_l_s.jpg", "_l_f1.jpg", "_l_f3.jpg", "_l_f8.jpg"})
-    EXPECT_GT(Difference(normal, art::ShipPicture(6, "Pirate", variant, 300, 200)), 0.5) << variant;
+    EXPECT_GT(Difference(normal, art::ShipPicture(6, "Pirate", variant, 300, 200)), 0.3) << variant;
   // Two gun kinds fire differently.
   EXPECT_GT(Difference(art::ShipPicture(6, "Pirate", "_l_f1.jpg", 300, 200),
                        art::ShipPicture(6, "Pirate", "_l_f3.jpg", 300, 200)),
@@ -97,6 +99,31 @@ TEST_F(Art, CaptionsAreNotPainted) {
                {"Equipment_Laser.jpg", 64, 64, "icon"}};
   for (const Case& c : cases)
     EXPECT_EQ(DrawNamed(c.file, c.w, c.h, c.kind, "Painted words"), DrawNamed(c.file, c.w, c.h, c.kind)) << c.file;
+}
+
+// What the game shows transparent keys out its bottom-left colour, the
+// background reached from the edge: so the corners and nearly all the edge
+// are that one colour (a shot or a flame may leave the picture; no star,
+// rock or frame stands on the edge).
+TEST_F(Art, PicturesShownTransparentStandOnOneColourToTheirEdge) {
+  const QImage pictures[] = {DrawNamed("lifepod.jpg", 33, 33, "cutout"), DrawNamed("treasure.jpg", 33, 33, "cutout"),
+                             DrawNamed("alienartifact.jpg", 33, 33, "cutout"),
+                             DrawNamed("CombatEventPic_Asteroid1.jpg", 60, 60, "cutout"),
+                             DrawNamed("Equipment_ArrowMissile_Side_l.jpg", 120, 60, "picture"),
+                             art::ShipPicture(6, "Pirate", "_l_n.jpg", 300, 200),
+                             art::ShipPicture(12, "Federation", "_r_f3.jpg", 300, 200)};
+  for (const QImage& picture : pictures) {
+    const QRgb key = picture.pixel(0, picture.height() - 1);
+    const int w = picture.width(), h = picture.height();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1)})
+      EXPECT_EQ(picture.pixel(corner), key) << &picture - pictures;
+    int off = 0;
+    for (int x = 0; x < w; ++x) off += (picture.pixel(x, 0) != key) + (picture.pixel(x, h - 1) != key);
+    for (int y = 0; y < h; ++y) off += (picture.pixel(0, y) != key) + (picture.pixel(w - 1, y) != key);
+    EXPECT_LT(off * 10, 2 * (w + h)) << off << " of the edge's pixels are not the key in picture " << &picture - pictures;
+    // And something stands on it.
+    EXPECT_NE(picture.pixel(picture.width() / 2, picture.height() / 2), key) << &picture - pictures;
+  }
 }
 
 TEST_F(Art, IconStatesAndItemsLookDifferent) {

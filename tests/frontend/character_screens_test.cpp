@@ -128,6 +128,25 @@ TEST_F(CharacterScreens, ContinueHighlightComesBackOffOverTheSummary) {
   });
 }
 
+// The lowest row of text of a label in a picture of its dark panel.
+int TextBottom(const QImage& panel, const ui::Label& label) {
+  for (int y = label.Top() + label.Height() - 1; y >= label.Top(); --y)
+    for (int x = label.Left(); x < label.Left() + label.Width(); ++x)
+      if (qGray(panel.pixel(x, y)) > 90) return y;
+  return -1;
+}
+
+TEST_F(CharacterScreens, TheFactionsNameStandsOnTheLineOfItsHeading) {
+  NewCharacterChoices choices;
+  Show(Form11, choices, [] {
+    // "Name:" and "Federation": no letter reaches below the line.
+    ASSERT_EQ(Form11->Label8.Text(), "Federation");
+    const QImage panel = Form11->Panel3.Widget().grab().toImage();
+    EXPECT_NEAR(TextBottom(panel, Form11->Label8), TextBottom(panel, Form11->Label7), 1);
+    Click(Form11->Topic);
+  });
+}
+
 TEST_F(CharacterScreens, PortraitsWrapAndSetTheGender) {
   NewCharacterChoices choices;
   Show(Form5, choices, [&] {

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <QFontMetrics>
+
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/start_menu.h"
@@ -68,6 +70,22 @@ TEST_F(Launch, TheTutorialHintShowsOnTheFirstThreeStartsOnly) {
   EXPECT_EQ(Form1->TutorialMessage_Panel.Top(), 295);
   EXPECT_EQ(Form1->Label3.Caption(), "Highscores");
   EXPECT_EQ(Form1->Label3.GetFont().size, 10);
+  // There, the hint leaves "Exit" free, and "Highscores" is as large as the
+  // other captions of the column.
+  EXPECT_FALSE(Form1->TutorialMessage_Panel.Widget().geometry().intersects(Form1->Interface13.Widget().geometry()));
+  for (const ui::Label* caption : {&Form1->Label4, &Form1->Label1, &Form1->Label2, &Form1->Label5, &Form1->Label6,
+                                   &Form1->Label7}) {
+    EXPECT_EQ(caption->GetFont().size, Form1->Label3.GetFont().size) << caption->Text();
+    EXPECT_EQ(caption->GetFont().bold, Form1->Label3.GetFont().bold) << caption->Text();
+  }
+  // Its texts fit their labels whole.
+  for (const ui::Label* text : {&Form1->TutorialHeading, &Form1->TutorialText, &Form1->TutorialHowTo,
+                                &Form1->TutorialHowToText}) {
+    const QRect needed = QFontMetrics(ui::ToQFont(text->GetFont()))
+                             .boundingRect(QRect(0, 0, text->Width(), 1000), Qt::TextWordWrap,
+                                           QString::fromStdString(text->Text()));
+    EXPECT_LE(needed.height(), text->Height()) << text->Text();
+  }
   // The start pictures of other screens.
   EXPECT_EQ(Form2->Interface1.PictureName(), "TravelScreen_Interface1.jpg");
   EXPECT_FALSE(Form2->Interface1.PictureMissing());

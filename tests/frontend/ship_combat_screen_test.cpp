@@ -121,6 +121,8 @@ TEST_F(ShipCombatScreen, RadarsLoadAFreshPictureInEveryFight) {
   RedrawAll();
   EXPECT_EQ(f.ReinforcementsRadarImage_Right.PictureName(), "right_reinforcements_3.jpg");
   EXPECT_FALSE(f.ReinforcementsRadarImage_Left.Visible());  // none coming
+  EXPECT_FALSE(f.Interface1.Visible()) << "no empty radar frame stays behind";
+  EXPECT_TRUE(f.Interface3.Visible());
   EnemyShip[TShipRecord::Reinforcements] = 100;
   CallScreen(Screens().UpdateReinforcementRadar);
   EXPECT_EQ(f.ReinforcementsRadarImage_Right.PictureName(), "right_reinforcements_1.jpg");
@@ -132,6 +134,25 @@ TEST_F(ShipCombatScreen, RadarsLoadAFreshPictureInEveryFight) {
   CallScreen(Screens().UpdateReinforcementRadar);
   EXPECT_EQ(f.ReinforcementsRadarImage_Right.PictureName(), "right_reinforcements_3.jpg");
   EXPECT_FALSE(f.ReinforcementsRadarImage_Right.PictureMissing());
+}
+
+// The ships stand in the space of the fight: its backdrop shows through the
+// corner of a ship's picture, the hull in its middle.
+TEST_F(ShipCombatScreen, TheBackdropShowsThroughTheCornersOfAShip) {
+  PlayerShip[TShipRecord::Faction] = 1;
+  CallScreen(Screens().LoadCombatShipPictures);
+  RedrawAll();
+  f.Show();
+  const ui::Image& ship = f.PlayerShip_Primary;
+  const QImage shot = f.grab().toImage();
+  const QImage& backdrop = f.Image1.Picture();
+  const QPoint corner(ship.Left() + 1, ship.Top() + ship.Height() - 2);
+  ASSERT_NE(backdrop.pixelColor(corner), ship.Picture().pixelColor(0, ship.Picture().height() - 1))
+      << "a corner that can tell";
+  EXPECT_EQ(shot.pixelColor(corner), backdrop.pixelColor(corner));
+  const QPoint middle(ship.Left() + ship.Width() / 2, ship.Top() + ship.Height() / 2);
+  EXPECT_NE(shot.pixelColor(middle), backdrop.pixelColor(middle));
+  f.Hide();
 }
 
 TEST_F(ShipCombatScreen, ScreenReaderLabelsOnlyInTheModeForTheBlind) {

@@ -219,6 +219,37 @@ TEST_F(Pictures, TransparentBitmapsLoseTheirBottomLeftColour) {
   form.Hide();
 }
 
+// A sprite as the art stores it: a figure on one flat colour, saved as a
+// JPEG, whose noise the key absorbs; a dark window inside the figure's
+// lighter hull is not background.
+TEST_F(Pictures, TransparentJpegsLoseTheirBackgroundDespiteTheNoiseButKeepTheirDarkInside) {
+  QImage sprite(40, 30, QImage::Format_RGB32);
+  sprite.fill(QColor(2, 3, 8));
+  for (int y = 8; y < 22; ++y)
+    for (int x = 10; x < 30; ++x) sprite.setPixel(x, y, qRgb(200, 60, 40));
+  for (int y = 13; y < 17; ++y)
+    for (int x = 18; x < 22; ++x) sprite.setPixel(x, y, qRgb(2, 3, 8));
+  ASSERT_TRUE(sprite.save(QString::fromStdString((folder_ / "sprite.jpg").string()), "JPG", 90));
+
+  ui::Form form("Pictures", 100, 100, {.color = ui::Rgb(40, 120, 200)});
+  ui::Image ship{&form, "Ship", 0, 0, 40, 30};
+  ship.SetTransparent(true);
+  ship.LoadPicture("sprite.jpg");
+  form.Show();
+  const QImage shot = form.grab().toImage();
+  for (const QPoint corner : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29), QPoint(5, 15)})
+    EXPECT_EQ(shot.pixelColor(corner), QColor(40, 120, 200)) << corner.x() << "," << corner.y();
+  EXPECT_GT(shot.pixelColor(12, 10).red(), 150);
+  EXPECT_LT(shot.pixelColor(20, 15).blue(), 60) << "the dark window inside the hull stays";
+
+  // Keyed once: a second image of the picture, and every hover swap back to
+  // it, take the keyed picture the store keeps.
+  auto& store = ui::PictureStore::Instance();
+  EXPECT_EQ(store.Keyed("sprite.jpg").cacheKey(), store.Keyed("SPRITE.jpg").cacheKey());
+  EXPECT_EQ(store.CachedCount(), 2u);  // the picture and its keyed form
+  form.Hide();
+}
+
 std::vector<std::string> loads;
 void RecordLoad(const ui::Image& image, std::string_view name) {
   loads.push_back(image.Name() + ":" + std::string(name));
@@ -329,6 +360,36 @@ TEST(Labels, ShowPlainTextWithDoubledAmpersandsAsOne) {
   EXPECT_EQ(label.Text(), "<b>R&R</b> Go");  // markup is shown as typed, never read
   label.SetCaption("");
   EXPECT_EQ(label.Text(), "");
+}
+
+// A line too long for its label ends at a whole word; the label keeps the
+// whole text for the screen reader.
+TEST(Labels, ShortenALongLineAtAWord) {
+  const QFontMetrics metrics(ui::ToQFont(ui::Font{"Arial", 8, 11}));
+  const std::string line = "2451.304 - New Italy : Invasion repelled by the Federation";
+  const int whole = metrics.horizontalAdvance(QString::fromStdString(line));
+  const int upToInvasion = metrics.horizontalAdvance(QStringLiteral("2451.304 - New Italy : Invasion\u2026"));
+  struct Case {
+    int width;
+    std::string shown;
+  } cases[] = {{whole, line},
+               {upToInvasion, "2451.304 - New Italy : Invasion\u2026"},
+               {upToInvasion - 1, "2451.304 - New Italy\u2026"}};  // the separator goes with the cut
+  for (const Case& c : cases) EXPECT_EQ(ui::ShortenedAtWord(line, metrics, c.width), c.shown) << c.width;
+  // A first word longer than the label can only be cut inside.
+  const QString cut = QString::fromStdString(ui::ShortenedAtWord("Antimatter", metrics, 30));
+  EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(cut), 30);
+
+  ui::Form form("Labels", 300, 100);
+  ui::Label label{&form, "NewsLabel1", 0, 0, upToInvasion, 12, line};
+  label.SetFont(ui::Font{"Arial", 8, 11});
+  EXPECT_EQ(label.PaintedText(), line) << "only a label that shortens shortens";
+  label.SetWordEllipsis(true);
+  EXPECT_EQ(label.PaintedText(), "2451.304 - New Italy : Invasion\u2026");
+  EXPECT_EQ(label.Text(), line);
+  label.SetWidth(whole);
+  EXPECT_EQ(label.PaintedText(), line);
 }
 
 TEST(Drag, StartsPastTheThresholdAndDropsOnAnAcceptingControl) {

@@ -17,10 +17,11 @@ namespace art {
 struct Entry {
   std::string file;     // as the game loads it, e.g. "Message1Int_06.jpg"
   int width = 0, height = 0;
-  std::string kind;     // backdrop, panel, frame, button, button_highlighted, portrait, ship, logo, icon, picture
+  std::string kind;     // backdrop, panel, frame, button, button_highlighted, portrait, ship, logo, icon, picture, cutout
   std::string caption;  // optional text drawn into the picture
   std::string source;   // manifest file and line, for messages
   std::string greyOf;   // a greyed copy of this picture ("Fedgovg.jpg" of "Fedgov.jpg")
+  int captionPixels = 0;  // a button caption's text size shared with its row (0: its own)
 };
 
 // A small deterministic generator (the same numbers on every machine).
@@ -97,6 +98,14 @@ void PaintMeter(QImage& image, const Entry& entry, Rng& rng);
 // Returns false (drawing nothing) when it cannot fit at minSize pixels.
 bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow,
               int pixelSize, bool bold = true, int minSize = 6);
+// The largest pixel size from pixelSize down at which GlowText fits the text
+// into the box; 0 when even minSize does not fit.
+int FittingPixelSize(const QRectF& box, const QString& text, int flags, int pixelSize, bool bold = true,
+                     int minSize = 6);
+// The pixel size a button's caption fits its plate at, and whether the plate
+// is a narrow (command) one (art_interface.cpp).
+int ButtonCaptionFit(const Entry& entry);
+bool NarrowPlate(double w, double h);
 // The words of a file name without its extension, split at '_'.
 std::vector<std::string> NameParts(const std::string& file);
 QPainterPath Chamfered(const QRectF& r, double cut);
@@ -112,6 +121,10 @@ bool ReadManifest(const std::string& file, std::vector<Entry>& entries, std::map
 // Marks the grey variants: a name whose stem ends in "g" while the stem
 // without it is listed too ("earth2rg.jpg" beside "earth2r.jpg").
 void MarkGreyVariants(std::vector<Entry>& entries, const std::map<std::string, std::size_t>& seen);
+// The captioned buttons of one manifest that share a shape (the narrow
+// command plates of a screen, or its wide plates) share one caption size:
+// the largest at which every caption of the row fits.
+void ShareCaptionSizes(std::vector<Entry>& entries);
 // The picture of one entry, drawn by the painter of its kind.
 QImage Draw(const Entry& entry);
 // The symbol an icon, a logo or a hot spot is drawn with, as the words of its

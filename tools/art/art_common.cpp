@@ -90,23 +90,32 @@ std::vector<std::string> NameParts(const std::string& file) {
   return parts;
 }
 
+namespace {
+QFont GlowFont(bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setBold(bold);
+  return font;
+}
+}  // namespace
+
+int FittingPixelSize(const QRectF& box, const QString& text, int flags, int pixelSize, bool bold, int minSize) {
+  QFont font = GlowFont(bold);
+  // Shrink until the text fits the box.
+  for (int size = std::max(6, pixelSize); size >= std::max(6, minSize); --size) {
+    font.setPixelSize(size);
+    const QRectF need = QFontMetricsF(font).boundingRect(box, flags, text);
+    if (need.width() <= box.width() + 0.5 && need.height() <= box.height() + 0.5) return size;
+  }
+  return 0;
+}
+
 bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow,
               int pixelSize, bool bold, int minSize) {
   if (text.isEmpty()) return false;
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setBold(bold);
-  font.setPixelSize(std::max(6, pixelSize));
-  // Shrink until the text fits the box.
-  bool fits = false;
-  for (int size = font.pixelSize(); size >= std::max(6, minSize); --size) {
-    font.setPixelSize(size);
-    const QRectF need = QFontMetricsF(font).boundingRect(box, flags, text);
-    if (need.width() <= box.width() + 0.5 && need.height() <= box.height() + 0.5) {
-      fits = true;
-      break;
-    }
-  }
-  if (!fits && minSize > 6) return false;
+  const int fitting = FittingPixelSize(box, text, flags, pixelSize, bold, minSize);
+  if (fitting == 0 && minSize > 6) return false;
+  QFont font = GlowFont(bold);
+  font.setPixelSize(fitting > 0 ? fitting : 6);
   p.save();
   p.setFont(font);
   if (glow.alpha() > 0) {

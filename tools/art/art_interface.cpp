@@ -70,9 +70,10 @@ void PaintPanel(QImage& image, const Entry& entry, Rng& rng) {
     for (QPointF c : {QPointF(cut + 6, 7.5), QPointF(w - cut - 6, 7.5), QPointF(cut + 6, h - 7.5), QPointF(w - cut - 6, h - 7.5)})
       Rivet(p, c, 2.2);
   }
-  // A header strip for the caption.
+  // A header strip for the caption; a low plate (a screen's header) is all strip.
   if (!entry.caption.empty()) {
-    const double bh = std::clamp(std::max(h * 0.12, std::min(h * 0.32, 44.0)), 18.0, 44.0);
+    const bool low = h < 80;
+    const double bh = low ? inner.height() - 8 : std::clamp(std::max(h * 0.12, std::min(h * 0.32, 44.0)), 18.0, 44.0);
     QRectF bar(inner.left() + 6, inner.top() + 4, inner.width() - 12, bh);
     QLinearGradient g(bar.topLeft(), bar.bottomLeft());
     g.setColorAt(0, QColor(30, 60, 84, 200));
@@ -109,16 +110,44 @@ void PaintFrame(QImage& image, const Entry& entry, Rng& rng) {
              QColor(150, 180, 200), QColor(0, 0, 0, 0), static_cast<int>(std::min(h * 0.12, 18.0)), false);
 }
 
+// A narrow plate (a square command button) keeps its corners small and has
+// no end marks, so its caption has room: it may take two lines and the width
+// of the plate between its sides.
+bool NarrowPlate(double w, double h) { return w < h * 2.4; }
+
+namespace {
+
+double Cut(double w, double h) { return std::clamp(NarrowPlate(w, h) ? std::min(h * 0.28, w * 0.1) : h * 0.28, 3.0, 14.0); }
+QRectF Plate(double w, double h) { return QRectF(3.5, 3.5, w - 7, h - 7); }
+
+struct CaptionPlace {
+  QRectF box;
+  int flags;
+  int pixelSize;  // the size it starts from
+};
+
+CaptionPlace ButtonCaption(double w, double h) {
+  const QRectF plate = Plate(w, h);
+  const double side = NarrowPlate(w, h) ? 3 : Cut(w, h);
+  return {plate.adjusted(side, 1, -side, -1), Qt::AlignCenter | (NarrowPlate(w, h) ? Qt::TextWordWrap : 0),
+          static_cast<int>(plate.height() * 0.46)};
+}
+
+}  // namespace
+
+int ButtonCaptionFit(const Entry& entry) {
+  const CaptionPlace place = ButtonCaption(entry.width, entry.height);
+  return FittingPixelSize(place.box, QString::fromStdString(entry.caption), place.flags, place.pixelSize);
+}
+
 void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted) {
   const double w = image.width(), h = image.height();
   image.fill(QColor(6, 8, 12));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  // A narrow plate (a square command button) keeps its corners small and has
-  // no end marks, so its caption has room.
-  const bool narrow = w < h * 2.4;
-  const double cut = std::clamp(narrow ? std::min(h * 0.28, w * 0.1) : h * 0.28, 3.0, 14.0);
-  const QRectF plate(3.5, 3.5, w - 7, h - 7);
+  const bool narrow = NarrowPlate(w, h);
+  const double cut = Cut(w, h);
+  const QRectF plate = Plate(w, h);
   if (highlighted) {  // the glow around the plate
     for (int i = 4; i >= 1; --i) {
       p.setPen(QPen(QColor(90, 210, 255, 26 * (5 - i)), 2.0 * i));
@@ -154,10 +183,12 @@ void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted) 
     p.drawRect(QRectF(x, plate.center().y() - mh / 2, 3, mh));
   }
   (void)rng;
-  if (!entry.caption.empty())
-    GlowText(p, plate.adjusted(cut, 1, -cut, -1), QString::fromStdString(entry.caption), Qt::AlignCenter,
-             highlighted ? QColor(255, 255, 255) : palette::Text,
-             highlighted ? QColor(120, 220, 255, 200) : QColor(0, 0, 0, 0), static_cast<int>(plate.height() * 0.46));
+  if (entry.caption.empty()) return;
+  const CaptionPlace caption = ButtonCaption(w, h);
+  GlowText(p, caption.box, QString::fromStdString(entry.caption), caption.flags,
+           highlighted ? QColor(255, 255, 255) : palette::Text,
+           highlighted ? QColor(120, 220, 255, 200) : QColor(0, 0, 0, 0),
+           entry.captionPixels > 0 ? entry.captionPixels : caption.pixelSize);
 }
 
 void PaintGauge(QImage& image, const Entry& entry, Rng& rng) {

@@ -16,7 +16,7 @@ bool PlainName(const std::string& name) {
          name.find("..") == std::string::npos;
 }
 
-const char* const kKinds[] = {"backdrop", "picture", "panel", "frame", "button", "button_highlighted",
+const char* const kKinds[] = {"backdrop", "picture", "cutout", "panel", "frame", "button", "button_highlighted",
                               "portrait", "ship", "logo", "icon", "gauge", "meter"};
 
 }  // namespace
@@ -76,6 +76,24 @@ void MarkGreyVariants(std::vector<Entry>& entries, const std::map<std::string, s
   }
 }
 
+void ShareCaptionSizes(std::vector<Entry>& entries) {
+  // A row: the manifest (its source without the line) and the plate's shape.
+  std::map<std::pair<std::string, bool>, std::vector<Entry*>> rows;
+  for (Entry& e : entries) {
+    if ((e.kind != "button" && e.kind != "button_highlighted") || e.caption.empty()) continue;
+    const std::string manifest = e.source.substr(0, e.source.find_last_of(':'));
+    rows[{manifest, NarrowPlate(e.width, e.height)}].push_back(&e);
+  }
+  for (auto& [row, buttons] : rows) {
+    int shared = 0;
+    for (const Entry* e : buttons) {
+      const int fit = ButtonCaptionFit(*e);
+      if (fit > 0) shared = shared == 0 ? fit : std::min(shared, fit);
+    }
+    for (Entry* e : buttons) e->captionPixels = shared;
+  }
+}
+
 QImage Draw(const Entry& entry) {
   if (!entry.greyOf.empty()) {  // the colour picture, greyed and dimmed
     Entry colour = entry;
@@ -98,10 +116,10 @@ QImage Draw(const Entry& entry) {
   const std::string& k = e.kind;
   // Two families of their kinds have painters of their own: the system map's
   // small objects and the equipment screen's hot spots.
-  if (k == "picture" && PaintMapObject(image, e)) return image;
+  if ((k == "picture" || k == "cutout") && PaintMapObject(image, e)) return image;
   if ((k == "button" || k == "button_highlighted") && PaintHotSpot(image, e)) return image;
   if (k == "backdrop") PaintBackdrop(image, e, rng);
-  else if (k == "picture") PaintPicture(image, e, rng);
+  else if (k == "picture" || k == "cutout") PaintPicture(image, e, rng);
   else if (k == "panel") PaintPanel(image, e, rng);
   else if (k == "frame") PaintFrame(image, e, rng);
   else if (k == "button") PaintButton(image, e, rng, false);

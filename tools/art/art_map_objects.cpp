@@ -178,7 +178,7 @@ void GhostShip(QPainter& p, double s) {
 
 void AlienArtifact(QPainter& p, double s) {
   const QPointF c(s / 2, s / 2);
-  Glow(p, c, s * 0.5, QColor(180, 100, 255), 170);
+  Glow(p, c, s * 0.42, QColor(180, 100, 255), 170);
   p.setPen(QPen(QColor(120, 255, 240, 170), 1));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(c, s * 0.4, s * 0.14);

@@ -91,7 +91,6 @@ bool PaintMunition(QImage& image, const std::string& file, Rng& rng) {
     PaintGunFire(p, QPointF(h * 0.3, h / 2), w - h * 0.3, std::max(1.5, h * 0.08), viraviv ? 3 : 1);
     return true;
   }
-  PaintStarfield(image, rng, 0.4);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   if (side && Has(file, "mine")) {

@@ -414,10 +414,18 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
   else if (starts("company_")) kit::PaintCompanySite(image, file, rng);
   else if (Has(stem, "_wedding")) kit::PaintWedding(image, file, rng);
   else drawn = false;
+  // A cutout, shown transparent, has its subject alone on flat black, drawn
+  // small enough to leave the edges (and the corner that keys it) black.
+  const bool cutout = entry.kind == "cutout";
   if (!drawn) {  // space with what the name speaks of
-    PaintBackdrop(image, entry, rng);
+    if (cutout) image.fill(QColor(0, 0, 0));
+    else PaintBackdrop(image, entry, rng);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    if (cutout) {
+      p.translate(w * 0.15, h * 0.15);
+      p.scale(0.7, 0.7);
+    }
     if (Has(file, "courier") || Has(file, "ghost") || Has(file, "lifepod") || Has(file, "adrift") || Has(file, "wreck")) {
       PaintAdrift(p, rng, w, h, file);
     } else if (Has(file, "dock") || Has(file, "shipyard")) {
@@ -441,8 +449,11 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
         p.drawRect(crate);
         Burst(p, crate.center() - QPointF(0, crate.height() * 0.5), crate.width() * 0.5);
       }
+    } else if (cutout) {  // a cutout that names nothing above: a glowing source
+      Burst(p, QPointF(w / 2, h / 2), std::min(w, h) * 0.4);
     }
   }
+  if (cutout) return;
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   kit::Rim(p, w, h);

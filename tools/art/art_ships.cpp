@@ -821,8 +821,9 @@ void DrawShip(QImage& image, const Entry& entry, Rng& scene, bool backdrop) {
   if (Has(words, "firing")) var.firing = true;
   if (var.firing && var.shields && !hasPart("s")) var.shields = false;
 
-  // The background: a wire drawing on a grid, a combat frame on deep space,
-  // a scene with a planet or a station light behind the ship.
+  // The background: a wire drawing on a grid, a scene with a planet behind
+  // the ship, or for a fight one flat colour, which the fight keys out; none
+  // at all for a ship that a scene lays in.
   if (!backdrop) {
     image.fill(Qt::transparent);
   } else if (var.wire) {
@@ -833,9 +834,9 @@ void DrawShip(QImage& image, const Entry& entry, Rng& scene, bool backdrop) {
     for (double y = 0; y < h; y += 10) g.drawLine(QPointF(0, y), QPointF(w, y));
   } else {
     image.fill(QColor(2, 3, 8));
-    PaintNebula(image, scene, var.scene ? 0.8 : 0.45);
-    PaintStarfield(image, scene, 0.8);
     if (var.scene) {
+      PaintNebula(image, scene, 0.8);
+      PaintStarfield(image, scene, 0.8);
       QPainter g(&image);
       g.setRenderHint(QPainter::Antialiasing);
       const double r = h * scene.Range(0.35, 0.6);

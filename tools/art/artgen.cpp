@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   art::MarkGreyVariants(entries, seen);
+  art::ShareCaptionSizes(entries);
   if (!sheets.empty()) return WriteSheets(entries, sheets) ? 0 : 1;
   if (symbols) {
     for (const Entry& e : entries)

@@ -314,6 +314,28 @@ TEST_F(NavigationCommands, HoverHighlightsOneCommandButtonAtATime) {
   EXPECT_EQ(Form2->Interface10.PictureName(), "KestrovanMainNavigationScreen_10.jpg");
 }
 
+// "Options" opens its panel and "Save a game" its dialog; when the dialog
+// and then the panel close, the pointer is elsewhere and neither stays lit.
+TEST_F(NavigationCommands, OptionsAndSaveLoseTheirHighlightWhenTheirDialogCloses) {
+  ui::testing::MoveMouse(Form2->Interface11);
+  Left(Form2->Interface11);
+  EXPECT_EQ(NavButtonHover, 7);
+  ui::SetFileDialogHook([](ui::FileDialog&, bool) { return false; });  // the player cancels
+  ui::testing::MoveMouse(Form2->Label30);
+  EXPECT_EQ(Form2->OptionsInterface3.PictureName(), "OptionsMenuON_03.jpg");
+  ui::testing::Click(Form2->Label30);
+  EXPECT_EQ(OptionsMenuHover, 0);
+  EXPECT_EQ(Form2->OptionsInterface3.PictureName(), "OptionsMenu_03.jpg");
+
+  ui::testing::MoveMouse(Form2->Label37);
+  ui::testing::Click(Form2->Label37);  // "Return to game"
+  EXPECT_FALSE(Form2->OptionsPanel.Visible());
+  EXPECT_EQ(NavButtonHover, 0);
+  EXPECT_EQ(Form2->Interface11.PictureName(), "KestrovanMainNavigationScreen_11.jpg");
+  EXPECT_EQ(OptionsMenuHover, 0);
+  EXPECT_EQ(Form2->OptionsInterface8.PictureName(), "OptionsMenu_08.jpg") << "the panel opens unlit next time";
+}
+
 TEST_F(NavigationCommands, ANewsLineTurnsRedUnderThePointerAndOpensItsArticle) {
   ui::testing::MoveMouse(Form2->NewsLabel[2]);
   EXPECT_EQ(Form2->NewsLabel[2].GetFont().color, ui::colors::Red);

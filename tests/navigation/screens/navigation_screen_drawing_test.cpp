@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetrics>
+
 #include "frontend/dialogs.h"
 #include "navigation/travel_screen_rules.h"
 #include "navigation_screen_fixture.h"
@@ -38,6 +40,56 @@ TEST_F(NavigationScreen, TheMapDrawsEveryVisibleLocationByItsPictureAndPlace) {
     EXPECT_FALSE(Form2->Pic_Planet[slot].Visible()) << slot;
     EXPECT_FALSE(Form2->Text_Planet[slot].Visible()) << slot;
   }
+}
+
+// The map's pictures stand on the backdrop: through the corner of the sun's
+// square the space behind shows, and the sun itself in its middle.
+TEST_F(NavigationScreen, TheBackdropShowsThroughTheCornersOfAMapPicture) {
+  Form2->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch loads it
+  Form2->UpdateTravelScreen(1, kSystem);
+  Form2->Show();
+  const ui::Image& sun = Form2->Pic_Planet[2];
+  const QImage shot = Form2->grab().toImage();
+  const QImage& backdrop = Form2->Interface1.Picture();
+  const QPoint corner(sun.Left() + 1, sun.Top() + sun.Height() - 2);
+  ASSERT_NE(backdrop.pixelColor(corner), sun.Picture().pixelColor(1, sun.Height() - 2)) << "a corner that can tell";
+  EXPECT_EQ(shot.pixelColor(corner), backdrop.pixelColor(corner));
+  const QPoint middle(sun.Left() + sun.Width() / 2, sun.Top() + sun.Height() / 2);
+  EXPECT_GT(shot.pixelColor(middle).red(), 200);
+}
+
+// Rings round the current, the selected and the mission's location pass above
+// the location's name.
+TEST_F(NavigationScreen, TheCursorRingsLeaveTheLocationsNameFree) {
+  Form2->UpdateTravelScreen(1, kSystem);
+  Form2->Show();
+  const ui::Label& name = Form2->Text_Planet[1];  // the ship is here, and it is selected
+  ASSERT_TRUE(Form2->TopCursor.Visible());
+  const QImage shot = Form2->grab(QRect(name.Left(), name.Top(), name.Width(), name.Height())).toImage();
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      ASSERT_FALSE(c.red() > 150 && c.green() > 150 && c.blue() < 90) << "yellow ring at " << x << "," << y;
+      ASSERT_FALSE(c.green() > 150 && c.red() < 90 && c.blue() < 90) << "green ring at " << x << "," << y;
+    }
+}
+
+// A headline too long for its line ends at a whole word; the line keeps the
+// whole text for the screen reader.
+TEST_F(NavigationScreen, ALongNewsLineIsNeverCutInsideAWord) {
+  AddNews(3, 700, "Invasion repelled by the combined fleets of the Federation and the Outer Rim Alliance");
+  Form2->UpdateTravelScreen(0, kSystem);
+  const ui::Label& line = Form2->NewsLabel[3];
+  const std::string whole = line.Text();
+  EXPECT_EQ(whole, "2451.340 - Invasion repelled by the combined fleets of the Federation and the Outer Rim Alliance");
+  const QString painted = QString::fromStdString(line.PaintedText());
+  ASSERT_TRUE(painted.endsWith(QChar(0x2026))) << painted.toStdString();
+  const std::string head = painted.chopped(1).toStdString();
+  ASSERT_EQ(whole.compare(0, head.size(), head), 0) << head;
+  EXPECT_EQ(whole[head.size()], ' ') << "cut at " << head;
+  EXPECT_LE(QFontMetrics(ui::ToQFont(line.GetFont())).horizontalAdvance(painted), line.Width());
+  // A short line is shown whole.
+  EXPECT_EQ(Form2->NewsLabel[1].PaintedText(), Form2->NewsLabel[1].Text());
 }
 
 TEST_F(NavigationScreen, AHiddenLocationShowsOnlyAfterTheNextFullRedraw) {
