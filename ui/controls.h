@@ -203,6 +203,11 @@ class SpeedButton : public Control<QWidget> {
   SpeedButton(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption = {});
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
+  // A screen reader names the button by its caption, or by this text when it
+  // is given (an arrow named by what it does); a button with neither stays
+  // silent (a hot spot without a face).
+  void SetAccessibleText(std::string_view text);
+  std::string AccessibleText() const;
   void SetFont(const Font& font);
   void SetFontColor(Color color);
   void SetFlat(bool flat);
@@ -215,7 +220,8 @@ class SpeedButton : public Control<QWidget> {
   void leaveEvent(QEvent* event) override;
 
  private:
-  std::string caption_;
+  void Refresh();
+  std::string caption_, accessibleText_;
   Font font_;
   bool flat_ = true, transparent_ = false, hot_ = false;
 };
@@ -242,6 +248,8 @@ class Edit : public Control<QLineEdit> {
   // (caret and all).
   void SetText(std::string_view text);
   void SetMaxLength(int length);        // 0: no limit
+  // The name a screen reader gives the box (what it asks for).
+  void SetAccessibleText(std::string_view text);
   void SetFont(const Font& font);
   void SetColors(Color text, Color background);
   std::function<void()> OnChange;
