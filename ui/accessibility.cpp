@@ -67,10 +67,13 @@ std::string OwnText(const QWidget* widget) {
   return widget->accessibleName().toStdString();
 }
 
+// Nothing to read: empty, or only spaces (an empty news line).
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
 bool Silent(const QWidget* widget) {
   if (RowLabels().contains(widget)) return true;
-  if (auto* label = dynamic_cast<const Label*>(widget)) return label->IsCaption() || label->Text().empty();
-  if (dynamic_cast<const Image*>(widget) || dynamic_cast<const SpeedButton*>(widget)) return OwnText(widget).empty();
+  if (auto* label = dynamic_cast<const Label*>(widget)) return label->IsCaption() || Blank(label->Text());
+  if (dynamic_cast<const Image*>(widget) || dynamic_cast<const SpeedButton*>(widget)) return Blank(OwnText(widget));
   return dynamic_cast<const Shape*>(widget) != nullptr;
 }
 
@@ -79,7 +82,7 @@ QString NameOf(const QWidget* widget) {
   std::string name = OwnText(widget);
   if (const Selectable* item = SelectableOf(widget))
     for (const QPointer<Label>& label : item->row)
-      if (label && label->isVisible() && !label->Text().empty()) name += ", " + label->Text();
+      if (label && label->isVisible() && !Blank(label->Text())) name += ", " + label->Text();
   return QString::fromStdString(name);
 }
 
@@ -134,27 +137,35 @@ bool Operable(const QWidget* widget) {
   return widget->isVisible() && widget->isEnabled() && (!form || AcceptsInput(*form));
 }
 
-void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButtons held) {
+// Handlers that are told which button went down: the right one gives the
+// control's help or information.
+bool HearsRightButton(const QWidget* widget) {
+  const auto* control = dynamic_cast<const ControlEvents*>(widget);
+  if (const Label* caption = CaptionOnTop(widget)) control = caption;
+  return control && (control->OnMouseDown || control->OnMouseUp);
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
   const QPoint at = widget.rect().center();
-  QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+  QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), button, held, Qt::NoModifier);
   QApplication::sendEvent(&widget, &event);
 }
 
-// A left press and release in the middle of the control, through the form
-// layer like the player's hand: the mouse-down, the click and the mouse-up
-// handlers run as they would, each on its own.
-void PressAndRelease(QWidget& control) {
+// A press and release in the middle of the control, through the form layer
+// like the player's hand: the mouse-down, the click and the mouse-up handlers
+// run as they would, each on its own.
+void PressAndRelease(QWidget& control, Qt::MouseButton button) {
   QPointer<QWidget> target = &control;
   if (Label* caption = CaptionOnTop(&control)) target = caption;
-  SendMouse(*target, QEvent::MouseButtonPress, Qt::LeftButton);
-  if (target) SendMouse(*target, QEvent::MouseButtonRelease, Qt::NoButton);
+  SendMouse(*target, QEvent::MouseButtonPress, button, button);
+  if (target) SendMouse(*target, QEvent::MouseButtonRelease, button, Qt::NoButton);
 }
 
 // The press is answered first; the mouse's work (which may open a modal
 // screen and wait in it) runs as soon as the event loop is back.
-void PressSoon(QWidget* control) {
-  QTimer::singleShot(0, control, [control] {
-    if (Operable(control)) PressAndRelease(*control);
+void PressSoon(QWidget* control, Qt::MouseButton button) {
+  QTimer::singleShot(0, control, [control, button] {
+    if (Operable(control)) PressAndRelease(*control, button);
   });
 }
 
@@ -224,17 +235,19 @@ class ControlInterface : public QAccessibleWidget {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
+  // Press is the left button; the menu action is the right one, where the
+  // control tells the buttons apart (its help, an ability's information).
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
-    if (Pressable()) names.prepend(pressAction());
+    if (!Pressable()) return names;
+    if (HearsRightButton(widget())) names.prepend(showMenuAction());
+    names.prepend(pressAction());
     return names;
   }
   void doAction(const QString& name) override {
-    if (name == pressAction()) {
-      if (Pressable() && Operable(widget())) PressSoon(widget());
-      return;
-    }
-    QAccessibleWidget::doAction(name);
+    if (name != pressAction() && name != showMenuAction()) return QAccessibleWidget::doAction(name);
+    if (!actionNames().contains(name) || !Operable(widget())) return;
+    PressSoon(widget(), name == pressAction() ? Qt::LeftButton : Qt::RightButton);
   }
 
  private:

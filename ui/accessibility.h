@@ -19,7 +19,9 @@
 //   hidden from it like the forms.
 //
 // Pressing a button or an item does what a left press and release of the
-// mouse in its middle would do, only where the player could click it now.
+// mouse in its middle would do, only where the player could click it now;
+// its menu action (where the control tells the buttons apart) is the right
+// button's press and release.
 // The press returns at once and the mouse's work is done just after it, so a
 // press that opens a modal screen or dialog never keeps the screen reader
 // waiting for its answer.

@@ -147,7 +147,7 @@ void Image::SetCaptionLabel(Label* caption) {
 }
 
 std::string Image::AccessibleText() const {
-  return caption_ ? caption_->Text() : accessibleName().toStdString();
+  return caption_ && !caption_->Text().empty() ? caption_->Text() : accessibleName().toStdString();
 }
 
 void Image::resizeEvent(QResizeEvent*) {

@@ -64,7 +64,7 @@ class Image : public Control<QWidget> {
   // A picture with a name is a button to a screen reader, named by it;
   // a picture without one stays silent. The caption lying on the picture
   // names it (and is not read a second time); SetAccessibleText names a
-  // picture button that has no caption label.
+  // picture button that has no caption label, or whose caption is empty.
   void SetCaptionLabel(Label* caption);
   Label* CaptionLabel() const { return caption_; }
   void SetAccessibleText(std::string_view text);
