@@ -1,5 +1,6 @@
 #include "ui/accessibility.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -100,9 +101,10 @@ const Form* FormOf(const QWidget* widget) {
   return nullptr;
 }
 
-// The forms of the main window the player can use now, lowest first (a form
-// with a frame lies in its frame).
-std::vector<Form*> UsableForms(const QWidget* window) {
+// The forms of the main window shown now, lowest first (a form with a frame
+// lies in its frame): those the player can use, or those covered by a modal
+// screen shown after them.
+std::vector<Form*> ShownForms(const QWidget* window, bool usable) {
   std::vector<Form*> forms;
   for (QObject* object : window->children()) {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -110,10 +112,58 @@ std::vector<Form*> UsableForms(const QWidget* window) {
     Form* form = dynamic_cast<Form*>(widget);
     for (QObject* inner : widget->children())
       if (!form) form = dynamic_cast<Form*>(inner);
-    if (form && form->Visible() && AcceptsInput(*form)) forms.push_back(form);
+    if (form && form->Visible() && AcceptsInput(*form) == usable) forms.push_back(form);
   }
   return forms;
 }
+std::vector<Form*> UsableForms(const QWidget* window) { return ShownForms(window, true); }
+
+// A form covered by a modal screen shown after it is, to a reader, not shown.
+bool Covered(const QWidget* widget) {
+  const Form* form = FormOf(widget);
+  return form && form->Visible() && !AcceptsInput(*form);
+}
+
+// Tells a listening screen reader when forms become covered or usable again
+// (a modal screen shown over them, or closed): they leave or come back to the
+// tree without being hidden or shown themselves.
+class CoverWatcher : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    const auto type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && !pending_ && QAccessible::isActive())
+      if (auto* widget = qobject_cast<QWidget*>(object); widget && IsMainWindow(widget->parentWidget())) {
+        pending_ = true;
+        window_ = widget->parentWidget();
+        QTimer::singleShot(0, this, [this] { Update(); });
+      }
+    return false;
+  }
+
+ private:
+  // A form newly covered reads as hidden, and one uncovered as shown again
+  // (the bus says so as "showing"); showing and hiding a form tells itself.
+  void Update() {
+    pending_ = false;
+    if (!window_) return;
+    std::vector<QPointer<Form>> now;
+    for (Form* form : ShownForms(window_, false)) now.emplace_back(form);
+    const auto tell = [](const std::vector<QPointer<Form>>& from, const std::vector<QPointer<Form>>& to,
+                         QAccessible::Event what) {
+      for (const QPointer<Form>& form : from) {
+        if (!form || !form->Visible() || std::find(to.begin(), to.end(), form) != to.end()) continue;
+        QAccessibleEvent notice(form.data(), what);
+        QAccessible::updateAccessibility(&notice);
+      }
+    };
+    tell(now, covered_, QAccessible::ObjectHide);
+    tell(covered_, now, QAccessible::ObjectShow);
+    covered_ = std::move(now);
+  }
+  bool pending_ = false;
+  QPointer<QWidget> window_;
+  std::vector<QPointer<Form>> covered_;
+};
 
 template <class List>
 QAccessibleInterface* ChildOf(const List& list, int index) {
@@ -198,6 +248,11 @@ class ContainerInterface : public QAccessibleWidget {
     if (dynamic_cast<const Form*>(widget())) return QAccessible::queryAccessibleInterface(widget()->window());
     return QAccessibleWidget::parent();
   }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (Covered(widget())) s.invisible = true;
+    return s;
+  }
   int childCount() const override { return static_cast<int>(SpokenChildren(widget()).size()); }
   QAccessibleInterface* child(int index) const override { return ChildOf(SpokenChildren(widget()), index); }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -225,6 +280,7 @@ class ControlInterface : public QAccessibleWidget {
   }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
+    if (Covered(widget())) s.invisible = true;
     if (const Selectable* item = SelectableOf(widget())) {
       s.selectable = true;
       s.selected = item->selected && item->selected();
@@ -276,6 +332,7 @@ void InstallAccessibility() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(&Factory);
+  qApp->installEventFilter(new CoverWatcher);  // lives as long as the program
 }
 
 void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::initializer_list<Label*> row) {

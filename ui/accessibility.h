@@ -3,7 +3,8 @@
 // accessibility bus). Installed once with the main window:
 // - the main window lists the forms the player can use now: a form hidden, or
 //   covered by a modal screen shown after it (the start menu under the
-//   navigation screen), is not in it; each form is named by its caption;
+//   navigation screen), is not in it and reads as not shown, with all it
+//   holds; each form is named by its caption;
 // - a picture button (a picture with a caption or a name of its own) is one
 //   push button named by its caption; the caption lying on it is not read a
 //   second time;

@@ -144,10 +144,13 @@ TEST_F(ScreenReader, ABlindPlayerStartsANewGameAndLeavesItThroughTheTree) {
   });
   ExpectModal("TFMessage1", [](ui::Form&) { Press(FMessage1, "Continue"); });
   ExpectModal("TForm2", [&](ui::Form&) {
+    ProcessEvents(300);
     windowsInGame = ui::testing::AccessibleWindows();
     nameInGame = PlayerName;
     systemInGame = PlayerShip[TShipRecord::System];
-    startMenuReadInGame = FindAccessible(ui::testing::AccessibleRoot(), "Start a new game") != nullptr;
+    startMenuReadInGame = FindAccessible(ui::testing::AccessibleRoot(), "Start a new game") != nullptr ||
+                          !ui::testing::Accessible(Form1)->state().invisible ||
+                          !ui::testing::Accessible(&Form1->Interface6)->state().invisible;
     Press(Form2, "Options, save, load");
     Press(Form2, "Exit to main menu");
   });
