@@ -144,7 +144,6 @@ TEST_F(ScreenReader, ABlindPlayerStartsANewGameAndLeavesItThroughTheTree) {
   });
   ExpectModal("TFMessage1", [](ui::Form&) { Press(FMessage1, "Continue"); });
   ExpectModal("TForm2", [&](ui::Form&) {
-    ProcessEvents(300);
     windowsInGame = ui::testing::AccessibleWindows();
     nameInGame = PlayerName;
     systemInGame = PlayerShip[TShipRecord::System];
