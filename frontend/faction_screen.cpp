@@ -7,6 +7,7 @@
 #include "frontend/screen_style.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 std::uint8_t RaceScreenHover = 0;
 TForm11* Form11 = nullptr;
@@ -63,6 +64,7 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(th
 
   for (int faction = 1; faction <= 4; ++faction) {
     LogoOf(faction).SetAccessibleText(GetFactionDescription(faction)->name);
+    ui::SetSelectable(LogoOf(faction), [this, faction] { return Choices && Choices->faction == faction; });
     LogoOf(faction).OnClick = [this, faction] { PickFaction(faction); };
     SelectLabelOf(faction).OnClick = [this, faction] { PickFaction(faction); };
   }

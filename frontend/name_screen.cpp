@@ -21,6 +21,7 @@ TForm5::TForm5() : ui::Form("TForm5", 373, 550), ui::TutorialMessagePanels(this)
     if (kept != typed) Edit1.SetText(kept);
   };
   Edit1.OnClick = [] { PlayButtonSound(); };
+  Edit1.SetAccessibleText(Label3.Text());
   Image1.SetStretch(true);
   for (ui::Label* caption : {&Label5, &Label1, &Label2}) screen_style::Caption(*caption);
 

@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "ui/accessibility.h"
 
 std::int32_t ProfessionScreenHover = 0;
 TForm10* Form10 = nullptr;
@@ -77,6 +78,7 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600), ui::TutorialMessagePanels(th
       part->OnClick = [this, k] { PickProfession(k); };
       part->OnMouseMove = [this, k](int, int) { Hover(k); };
     }
+    ui::SetSelectable(p.Button, [this, k] { return Selected() == k; });
   }
 
   for (ui::Label* heading : {&Label12, &Label13, &Label16, &Label17, &Label18}) screen_style::SubHeading(*heading);
@@ -87,11 +89,16 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600), ui::TutorialMessagePanels(th
     label->SetFontColor(ui::Rgb(120, 200, 255));
     label->setCursor(Qt::PointingHandCursor);
     label->OnMouseDown = [this, label](ui::MouseButton, int, int) { AbilityMouseDown(*label); };
+    // Selected while its pop-up tells of it.
+    ui::SetSelectable(*label, [this, label] {
+      return PopupInterface_Panel.Visible() && popupAbility_ != 0 && popupAbility_ == label->Tag;
+    });
   }
   screen_style::Value(Label19);
   Label19.SetFontColor(ui::Rgb(120, 200, 255));
   Label19.setCursor(Qt::PointingHandCursor);
   Label19.OnMouseDown = [this](ui::MouseButton, int, int) { Label19MouseDown(); };
+  ui::SetSelectable(Label19, [this] { return Choices && Label19.Tag != 0 && Choices->shipType == Label19.Tag; });
 
   screen_style::Caption(Label2);
   Interface23.LoadPicture(ButtonPicture(kContinue, false));
@@ -200,6 +207,7 @@ void TForm10::HiddenProfessionClick(int profession) {
 
 void TForm10::AbilityMouseDown(const ui::Label& label) {
   PlayButtonSound();
+  popupAbility_ = label.Tag;
   const SkillInfo info = GetSkillInfo(label.Tag);
   if (info.shown) {
     PI_SkillName.SetCaption(info.popup.name);

@@ -109,6 +109,7 @@ class TForm10 : public ui::Form, public ui::TutorialMessagePanels {
   void ShowLogos(int profession);  // the selected logo for it, the normal one for the rest
   void ShowNormalPicture(int element);
   int Selected() const;
+  int popupAbility_ = 0;  // the ability the pop-up was opened for (screen readers)
 };
 
 extern TForm10* Form10;

@@ -151,8 +151,12 @@ void ControlEvents::SetShowHint(bool show) {
 }
 
 void ControlEvents::UpdateToolTip() {
-  // Always plain text: hints can hold names from saved games.
-  Widget().setToolTip(showHint_ && !hint_.empty() ? Qt::convertFromPlainText(QString::fromStdString(hint_)) : QString());
+  // Always plain text: hints can hold names from saved games. A screen reader
+  // reads the shown hint as the control's description, as typed (the tooltip
+  // itself is marked up to keep it plain).
+  const QString shown = showHint_ && !hint_.empty() ? QString::fromStdString(hint_) : QString();
+  Widget().setToolTip(shown.isEmpty() ? QString() : Qt::convertFromPlainText(shown));
+  Widget().setAccessibleDescription(shown);
 }
 
 void ControlEvents::HandlePress(QMouseEvent* event) {

@@ -163,7 +163,7 @@ void Image::SetCaptionLabel(Label* caption) {
 }
 
 std::string Image::AccessibleText() const {
-  return caption_ ? caption_->Text() : accessibleName().toStdString();
+  return caption_ && !caption_->Text().empty() ? caption_->Text() : accessibleName().toStdString();
 }
 
 void Image::resizeEvent(QResizeEvent*) {
@@ -426,9 +426,17 @@ SpeedButton::SpeedButton(QWidget* parent, const char* name, int left, int top, i
 
 void SpeedButton::SetCaption(std::string caption) {
   caption_ = std::move(caption);
-  setAccessibleName(Q(DisplayedCaption(caption_)));
+  Refresh();
   update();
 }
+void SpeedButton::SetAccessibleText(std::string_view text) {
+  accessibleText_ = std::string(text);
+  Refresh();
+}
+std::string SpeedButton::AccessibleText() const {
+  return accessibleText_.empty() ? DisplayedCaption(caption_) : accessibleText_;
+}
+void SpeedButton::Refresh() { setAccessibleName(Q(AccessibleText())); }
 void SpeedButton::SetFont(const Font& font) {
   font_ = font;
   update();
@@ -545,6 +553,7 @@ void Edit::SetText(std::string_view text) {
   if (value != this->text()) setText(value);
 }
 void Edit::SetMaxLength(int length) { setMaxLength(length > 0 ? length : 32767); }
+void Edit::SetAccessibleText(std::string_view text) { setAccessibleName(Q(text)); }
 void Edit::SetFont(const Font& font) { setFont(ToQFont(font)); }
 void Edit::SetColors(Color text, Color background) {
   setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: 1px solid #4e6680; selection-background-color: #2f6f9f; }")

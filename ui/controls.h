@@ -70,7 +70,7 @@ class Image : public Control<QWidget> {
   // A picture with a name is a button to a screen reader, named by it;
   // a picture without one stays silent. The caption lying on the picture
   // names it (and is not read a second time); SetAccessibleText names a
-  // picture button that has no caption label.
+  // picture button that has no caption label, or whose caption is empty.
   void SetCaptionLabel(Label* caption);
   Label* CaptionLabel() const { return caption_; }
   void SetAccessibleText(std::string_view text);
@@ -216,6 +216,11 @@ class SpeedButton : public Control<QWidget> {
   SpeedButton(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption = {});
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
+  // A screen reader names the button by its caption, or by this text when it
+  // is given (an arrow named by what it does); a button with neither stays
+  // silent (a hot spot without a face).
+  void SetAccessibleText(std::string_view text);
+  std::string AccessibleText() const;
   void SetFont(const Font& font);
   void SetFontColor(Color color);
   void SetFlat(bool flat);
@@ -228,7 +233,8 @@ class SpeedButton : public Control<QWidget> {
   void leaveEvent(QEvent* event) override;
 
  private:
-  std::string caption_;
+  void Refresh();
+  std::string caption_, accessibleText_;
   Font font_;
   bool flat_ = true, transparent_ = false, hot_ = false;
 };
@@ -255,6 +261,8 @@ class Edit : public Control<QLineEdit> {
   // (caret and all).
   void SetText(std::string_view text);
   void SetMaxLength(int length);        // 0: no limit
+  // The name a screen reader gives the box (what it asks for).
+  void SetAccessibleText(std::string_view text);
   void SetFont(const Font& font);
   void SetColors(Color text, Color background);
   std::function<void()> OnChange;

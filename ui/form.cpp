@@ -528,6 +528,7 @@ void Form::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QWidget& MainWindow() { return FormLayer::Get().Window(); }
+bool IsMainWindow(const QWidget* widget) { return dynamic_cast<const MainWindowWidget*>(widget) != nullptr; }
 
 void ShowMainWindow(bool fullScreen) {
   auto& window = FormLayer::Get().Window();

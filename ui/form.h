@@ -151,6 +151,8 @@ class Form : public Control<QWidget> {
 
 // The main window that holds every form.
 QWidget& MainWindow();
+// Whether the widget is that window (answered without creating it).
+bool IsMainWindow(const QWidget* widget);
 // Shows the borderless main window over the whole screen, or full screen
 // (above the desktop's panels too).
 void ShowMainWindow(bool fullScreen);

@@ -194,6 +194,9 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600), ui::TutorialMessagePanels(th
   }
   ArrowButtonUp.SetHint("Show the first page of your abilities");
   ArrowButtonDown.SetHint("Show the second page of your abilities");
+  // A screen reader names the arrows by what they do, not by their signs.
+  ArrowButtonUp.SetAccessibleText(ArrowButtonUp.Hint());
+  ArrowButtonDown.SetAccessibleText(ArrowButtonDown.Hint());
 
   InfoPanel.SetColor(ui::Rgb(10, 18, 30));
   InfoPanel.SetBorderColor(ui::Rgb(90, 200, 255));

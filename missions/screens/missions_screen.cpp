@@ -13,6 +13,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "ui/accessibility.h"
 
 TForm13* Form13 = nullptr;
 std::int32_t MissionsScreenHover = 0;
@@ -67,6 +68,9 @@ TForm13::TForm13() : ui::Form("TForm13", 741, 560), ui::TutorialMessagePanels(th
       part->OnClick = [this, n] { PicMissionClick(n); };
       part->OnMouseMove = [this, n](int, int) { PicMissionMouseMove(n); };
     }
+    // A screen reader reads an offer as one item: its title, place and reward.
+    ui::SetSelectable(TopicMission[n], [n] { return MissionsScreenSelection == n; },
+                      {&PlaceMission[n], &RewardMission[n]});
   }
   struct Button {
     ui::Image& image;

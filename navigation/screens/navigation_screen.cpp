@@ -155,6 +155,9 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
 
   Interface6.SetCaptionLabel(&BlindCompatibility_Label[9]);
   Interface3.SetCaptionLabel(&BlindCompatibility_Label[11]);
+  // Their labels speak only in the compatibility mode; a screen reader finds them by their hints meanwhile.
+  Interface6.SetAccessibleText(Interface6.Hint());
+  Interface3.SetAccessibleText(Interface3.Hint());
   BlindCompatibility_Label.ForEach([](int n, ui::Label& compatibility) {
     compatibility.SetFont(CompatibilityFont());
     compatibility.SetWordWrap(true);

@@ -14,6 +14,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "trade/screens/trade_window.h"
+#include "ui/accessibility.h"
 
 namespace {
 
@@ -62,18 +63,21 @@ void TForm2::BindCommands() {
   BlindCompatibility_Label[1].OnClick = [this] { BlindCompatibility_Label1Click(); };
 
   // The map: pictures and their names, space objects and theirs, cursors.
+  // A screen reader finds each place by its name, selected with the cursor.
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     for (ui::ControlEvents* place : std::initializer_list<ui::ControlEvents*>{&Pic_Planet[slot], &Text_Planet[slot]}) {
       place->OnClick = [this, slot] { Pic_PlanetClick(slot); };
       place->OnDblClick = [this, slot] { Pic_PlanetDblClick(slot); };
     }
+    ui::SetSelectable(Text_Planet[slot], [slot] { return SelectedLocation == slot; }, {&Price_Planet[slot]});
   }
   for (int slot = 1; slot <= kSpaceObjectCount; ++slot) {
-    for (ui::ControlEvents* object :
-         std::initializer_list<ui::ControlEvents*>{&Spawn[slot], SpawnText[static_cast<std::size_t>(slot)]}) {
+    ui::Label& name = *SpawnText[static_cast<std::size_t>(slot)];
+    for (ui::ControlEvents* object : std::initializer_list<ui::ControlEvents*>{&Spawn[slot], &name}) {
       object->OnClick = [this, slot] { SpawnClick(slot); };
       object->OnDblClick = [this, slot] { SpawnDblClick(slot); };
     }
+    ui::SetSelectable(name, [slot] { return SelectedLocation == -slot; });
   }
   SideCursor.OnDblClick = [this] { SideCursorDblClick(); };
   TopCursor.OnClick = [this] { TopCursorClick(); };

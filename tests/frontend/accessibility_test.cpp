@@ -1,3 +1,6 @@
+// A blind player's game start: the start menu, the character screens, the
+// welcome and the navigation screen read and pressed through the
+// accessibility tree only, as the desktop's screen reader does.
 #include <string>
 #include <vector>
 
@@ -5,35 +8,66 @@
 
 #include <QAccessible>
 
+#include "career/career_rule_calls.h"
+#include "frontend/dialogs.h"
+#include "frontend/faction_screen.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
+#include "missions/missions_rule_calls.h"
+#include "navigation/navigation_rule_calls.h"
+#include "navigation/screens/navigation_screen.h"
+#include "state/game_state.h"
+#include "state/new_world.h"
+#include "state/random.h"
+#include "trade/trade_rule_calls.h"
 #include "ui/form.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
-// The tree as a screen reader reads it: role and name of every showing
-// control, depth first.
-void Read(QAccessibleInterface* node, int depth, std::vector<std::string>& out) {
-  for (int i = 0; i < node->childCount(); ++i) {
-    QAccessibleInterface* child = node->child(i);
-    ASSERT_NE(child, nullptr);
-    if (child->state().invisible) continue;
-    const char* role = child->role() == QAccessible::Button       ? "button"
-                       : child->role() == QAccessible::StaticText ? "label"
-                       : child->role() == QAccessible::Pane       ? "panel"
-                                                                  : "other";
-    out.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + role + " " +
-                  child->text(QAccessible::Name).toStdString());
-    Read(child, depth + 1, out);
-  }
+using ui::testing::ExpectModal;
+using ui::testing::FindAccessible;
+using ui::testing::ModalLog;
+using ui::testing::PressAccessible;
+using ui::testing::ProcessEvents;
+using ui::testing::ReadAccessible;
+
+// The reader presses the button of this name on the form, and the events
+// that follow do the press.
+void Press(QObject* form, const std::string& name) {
+  QAccessibleInterface* button = FindAccessible(form, name);
+  ASSERT_NE(button, nullptr) << "no " << name << " on " << form->objectName().toStdString();
+  PressAccessible(button);
+  ProcessEvents();
+}
+
+bool Selected(QObject* form, const std::string& name) {
+  QAccessibleInterface* item = FindAccessible(form, name);
+  return item && item->state().selectable && item->state().selected;
 }
 
 class ScreenReader : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (!Form1) CreateForms();
+    InstallNavigationRuleCalls();
+    InstallTradeRuleCalls();
+    InstallMissionsRuleCalls();
+    InstallCareerRuleCalls();
   }
-  void TearDown() override { Form1->Hide(); }
+  void SetUp() override {
+    ui::testing::SetModalTimeout(60000);  // a whole new game inside one press
+    RandSeed(7);
+  }
+  void TearDown() override {
+    ui::testing::SetModalTimeout(5000);
+    Form1->Hide();
+    TutorialActive = 0;
+  }
 };
 
 TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
@@ -42,26 +76,101 @@ TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
   QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Form1);
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(menu->state().invisible);
-  std::vector<std::string> read;
-  Read(menu, 0, read);
-  EXPECT_EQ(read, (std::vector<std::string>{"label Version 5", "button Start tutorial", "button Start a new game",
-                                            "button Load a game", "button Highscores", "button Game settings",
-                                            "button Credits", "button Exit", "panel ", "  label Tutorial",
-                                            "  label " + Form1->TutorialText.Text(),
-                                            "  label How to start the tutorial:",
-                                            "  label " + Form1->TutorialHowToText.Text(),
-                                            "  button Close this message"}));
+  EXPECT_EQ(ReadAccessible(menu),
+            (std::vector<std::string>{"label Version 5", "button Start tutorial", "button Start a new game",
+                                      "button Load a game", "button Highscores", "button Game settings",
+                                      "button Credits", "button Exit", "panel ", "  label Tutorial",
+                                      "  label " + Form1->TutorialText.Text(), "  label How to start the tutorial:",
+                                      "  label " + Form1->TutorialHowToText.Text(), "  button Close this message"}));
 
-  // Pressing a button is clicking it.
+  // Pressing a button is clicking it, just after the press has answered.
   QAccessibleInterface* close = QAccessible::queryAccessibleInterface(&Form1->SpeedButton6);
-  ASSERT_NE(close->actionInterface(), nullptr);
-  close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  PressAccessible(close);
+  EXPECT_TRUE(Form1->TutorialMessage_Panel.Visible());
+  ProcessEvents();
   EXPECT_FALSE(Form1->TutorialMessage_Panel.Visible());
 
   // A form that is not shown is hidden from the reader with all it holds.
   Form1->Hide();
   EXPECT_TRUE(menu->state().invisible);
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(&Form1->Interface5)->state().invisible);
+  EXPECT_EQ(FindAccessible(ui::testing::AccessibleRoot(), "Start a new game"), nullptr);
+}
+
+TEST_F(ScreenReader, ABlindPlayerStartsANewGameAndLeavesItThroughTheTree) {
+  std::vector<std::string> windowsInGame;
+  bool startMenuReadInGame = true;
+  std::string nameInGame;
+  std::int32_t systemInGame = 0;
+  ExpectModal("TForm11", [](ui::Form&) {
+    EXPECT_TRUE(Selected(Form11, "Federation"));
+    Press(Form11, "Coalition");
+    EXPECT_TRUE(Selected(Form11, "Coalition"));
+    EXPECT_FALSE(Selected(Form11, "Federation"));
+    Press(Form11, "Continue");
+  });
+  ExpectModal("TForm5", [](ui::Form&) {
+    QAccessibleInterface* name = FindAccessible(Form5, "Please enter your name:", QAccessible::EditableText);
+    ASSERT_NE(name, nullptr) << "the name box has no name";
+    ASSERT_NE(name->editableTextInterface(), nullptr);
+    name->editableTextInterface()->replaceText(0, name->textInterface()->characterCount(), "Ilse Varro");
+    Press(Form5, "Continue");
+  });
+  ExpectModal("TForm10", [](ui::Form&) {
+    // The professions, the abilities and the ship are items; one profession
+    // is picked, and its ship with it.
+    EXPECT_TRUE(Selected(Form10, "Fleet trader"));
+    EXPECT_TRUE(Selected(Form10, Form10->Label19.Text()));
+    Press(Form10, "Smuggler");
+    EXPECT_TRUE(Selected(Form10, "Smuggler"));
+    EXPECT_FALSE(Selected(Form10, "Fleet trader"));
+    EXPECT_EQ(Form10->Label14.Text(), "Smuggler");
+
+    // An ability is selected while its pop-up tells of it; the pop-up's
+    // Close (a picture whose caption takes the click) closes it.
+    const std::string ability = Form10->SCA1.Text();
+    QAccessibleInterface* item = FindAccessible(Form10, ability);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::ListItem);
+    EXPECT_FALSE(item->state().selected);
+    PressAccessible(item);
+    ProcessEvents();
+    EXPECT_TRUE(Form10->PopupInterface_Panel.Visible());
+    EXPECT_TRUE(item->state().selected);
+    Press(&Form10->PopupInterface_Panel, "Close");
+    EXPECT_FALSE(Form10->PopupInterface_Panel.Visible());
+    EXPECT_FALSE(item->state().selected);
+    Press(Form10, "Continue");
+  });
+  ExpectModal("TFMessage1", [](ui::Form&) { Press(FMessage1, "Continue"); });
+  ExpectModal("TForm2", [&](ui::Form&) {
+    windowsInGame = ui::testing::AccessibleWindows();
+    nameInGame = PlayerName;
+    systemInGame = PlayerShip[TShipRecord::System];
+    startMenuReadInGame = FindAccessible(ui::testing::AccessibleRoot(), "Start a new game") != nullptr ||
+                          !ui::testing::Accessible(Form1)->state().invisible ||
+                          !ui::testing::Accessible(&Form1->Interface6)->state().invisible;
+    Press(Form2, "Options, save, load");
+    Press(Form2, "Exit to main menu");
+  });
+  ExpectModal("TFMessage4", [](ui::Form&) { Press(FMessage4, "Yes"); });
+
+  Form1->Show();
+  EXPECT_EQ(ui::testing::AccessibleWindows(), std::vector<std::string>{"TForm1"});
+  PressAccessible(FindAccessible(Form1, "Start a new game"));
+  // The press has answered before the faction screen waits for the player.
+  EXPECT_TRUE(ModalLog().empty());
+  EXPECT_FALSE(Form11->Visible());
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return ModalLog().size() == 6 && !Form2->InModalLoop(); }, 60000));
+
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm11", "TForm5", "TForm10", "TFMessage1", "TForm2", "TFMessage4"}));
+  EXPECT_EQ(nameInGame, "Ilse Varro");
+  EXPECT_EQ(systemInGame, StartSystemOfFaction(3));
+  // In the game the start menu below it is not in the tree, nor anything it holds.
+  EXPECT_EQ(windowsInGame, std::vector<std::string>{"TForm2"});
+  EXPECT_FALSE(startMenuReadInGame);
+  // Back at the start menu, it is read again.
+  EXPECT_EQ(ui::testing::AccessibleWindows(), std::vector<std::string>{"TForm1"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "career/skill_trees.h"
 #include "combat/action_costs.h"
 #include "combat/combat_screen_pictures.h"
 #include "combat/combat_services.h"
@@ -21,6 +22,7 @@
 #include "tests/combat/fight_player.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -120,6 +122,55 @@ TEST_F(CombatScreenHandlers, AShortClickUsesTheSlotOfTheShownPageAndAHoldReorder
   EXPECT_EQ(Points(), before);
   EXPECT_EQ(f.AbilityButton(5).PictureName(), GetAbilityIcon(abFireGuns) + "_on.jpg");
   Click(f.ArrowButtonUp);
+  EXPECT_EQ(AbilityBarPage, 0);
+}
+
+// A screen reader presses the bar's buttons, which act on the press (1 to 3)
+// or on the release (the others), and turns its pages by arrows named by
+// what they do; the menu action is the right button's information.
+TEST_F(CombatScreenHandlers, AScreenReaderUsesAbilitiesAndTurnsTheBarsPages) {
+  using ui::testing::FindAccessible;
+  using ui::testing::PressAccessible;
+  AbilityBar[13] = abShieldBoost;
+  AbilityBar[15] = abFireGuns;
+  AbilityCooldowns[15] = 0;
+  RedrawBar();
+  f.Show();
+  const auto press = [](QAccessibleInterface* node) {
+    PressAccessible(node);
+    ui::testing::ProcessEvents();
+  };
+
+  QAccessibleInterface* first = ui::testing::Accessible(&f.AbilityButton(1));
+  ASSERT_FALSE(first->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(first->role(), QAccessible::Button);
+  {
+    ScriptedDraws miss{99};
+    press(first);
+  }
+  EXPECT_EQ(Points(), 5 - PlayerActionCost(AbilityBar[1]));
+  EXPECT_TRUE(f.PlayerMessage1_Text.Visible());
+
+  EXPECT_EQ(FindAccessible(&f, "\xE2\x96\xBC"), nullptr) << "an arrow is not read by its sign";
+  QAccessibleInterface* down = FindAccessible(&f, "Show the second page of your abilities");
+  ASSERT_NE(down, nullptr);
+  press(down);
+  EXPECT_EQ(AbilityBarPage, 1);
+  QAccessibleInterface* seventh = ui::testing::Accessible(&f.AbilityButton(7));
+  EXPECT_EQ(seventh->text(QAccessible::Name).toStdString(), GetAbilityName(abFireGuns));
+  const std::int32_t before = Points();
+  {
+    ScriptedDraws miss{99};
+    press(seventh);  // a press and release within the hold time: slot 15 fires
+  }
+  EXPECT_EQ(Points(), before - PlayerActionCost(abFireGuns));
+  EXPECT_FALSE(f.SkillIconDragTimer.Running()) << "no drag is left waiting";
+
+  seventh->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(f.PopupInterface_Panel.Visible());
+  EXPECT_EQ(f.Popup_Name.Text(), GetSkillInfo(abFireGuns).combatPopup.name);
+  press(FindAccessible(&f, "Show the first page of your abilities"));
   EXPECT_EQ(AbilityBarPage, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "trade/trade_rules.h"
+#include "ui/accessibility.h"
 
 std::int32_t TradeScreenHover = 0;
 void (*ShowPlanetPriceLabels)(const TradePanelView& view) = nullptr;
@@ -80,6 +81,9 @@ TForm33::TForm33()
       (*column)[g].OnClick = [this, g] { GoodLabelClick(g); };
       (*column)[g].Hide();  // until the first refresh
     }
+    // A screen reader reads a row as one item: the good, its price, stock and cargo.
+    ui::SetSelectable(GoodLabel[g], [this, g] { return view_.goods[g].selected; },
+                      {&GoodPrice[g], &GoodStock[g], &GoodCargo[g]});
   }
   LookOf(Label35, kRowFont, ui::Alignment::Left);
   Label35.SetFontColor(ui::Rgb(255, 120, 96));
@@ -118,6 +122,9 @@ TForm33::TForm33()
   Buttons.SetClick(kFirstStepButton + 1, [this] { Popup_Trade_Interface6Click(); });
   Buttons.SetClick(kFirstStepButton + 2, [this] { Popup_Trade_Interface7Click(); });
   Buttons.SetClick(kFirstStepButton + 3, [this] { Popup_Trade_Interface8Click(); });
+  for (std::size_t i = 0; i < view_.steps.size(); ++i)
+    ui::SetSelectable(Buttons.ImageOf(kFirstStepButton + static_cast<int>(i)),
+                      [this, i] { return view_.stepKnown && view_.steps[i].current; });
   for (ui::Image* background :
        {&Popup_Trade_Interface1, &Popup_Trade_Interface3, &Image13, &Image14, &Image15, &Image16}) {
     Buttons.RestoreOver(*background);

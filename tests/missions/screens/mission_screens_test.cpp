@@ -15,6 +15,7 @@
 #include "tests/missions/mission_test_support.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -114,6 +115,34 @@ TEST_F(MissionScreens, BoardShowsOffersSelectsAndAccepts) {
   EXPECT_EQ(MissionOffers[1][3][Active], 0);
   EXPECT_EQ(Form40->Label11.Text(), "Transport") << "the mission window is written, not shown";
   EXPECT_FALSE(Form40->Visible());
+}
+
+// A screen reader finds each offer as one item (title, place, reward), the
+// chosen one selected, and accepts it by the board's button.
+TEST_F(MissionScreens, AScreenReaderChoosesAndAcceptsAnOffer) {
+  using ui::testing::FindAccessible;
+  ExpectModal("TForm13", [](ui::Form&) {
+    QAccessibleInterface* patrol = FindAccessible(Form13, "Patrol, System1, $ 1,000");
+    QAccessibleInterface* transport = FindAccessible(Form13, "Transport, System1, $ 3,000");
+    ASSERT_NE(patrol, nullptr);
+    ASSERT_NE(transport, nullptr);
+    EXPECT_EQ(transport->role(), QAccessible::ListItem);
+    EXPECT_TRUE(patrol->state().selected);
+    EXPECT_FALSE(transport->state().selected);
+    ui::testing::PressAccessible(transport);
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(transport->state().selected);
+    EXPECT_FALSE(patrol->state().selected);
+    EXPECT_EQ(Form13->Label22.Text(), "Selected Mission: Transport");
+    ExpectModal("TFMessage1", [](ui::Form&) {
+      EXPECT_EQ(FMessage1->Topic.Text(), "Mission accepted!");
+      ui::testing::PressAccessible(FindAccessible(FMessage1, "Continue"));
+    });
+    ui::testing::PressAccessible(FindAccessible(Form13, "Accept mission"));
+  });
+  OpenMissionScreen();
+  EXPECT_EQ(CurrentMission[MissionType], mtTransport);
+  EXPECT_FALSE(Form13->Visible());
 }
 
 TEST_F(MissionScreens, BoardWithAGapHasNoUplink) {

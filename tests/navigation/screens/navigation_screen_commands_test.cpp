@@ -1,6 +1,7 @@
 // The navigation screen's commands: (state, click) to (action or refusal).
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -15,6 +16,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace nav_test {
 namespace {
@@ -256,6 +258,87 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
     TearDown();  // each case from the fixture's state again
     SetUp();
   }
+}
+
+// A screen reader finds every command named and presses it: the press answers
+// first, the command runs in the events that follow.
+TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
+  struct ReaderCase {
+    const char* name;
+    std::function<void()> state;
+    std::vector<std::string> expected;
+    std::function<bool()> shown = [] { return true; };
+  };
+  const std::vector<ReaderCase> cases = {
+      {"Travel to this location", [] { SelectedLocation = 3; }, {"fly to 3 of 5"}},
+      {"Target info", [] { Form35->Hide(); }, {}, [] { return Form35->Visible(); }},
+      {"Trade menu", [] {}, {"trade window"}},
+      {"Mission menu", [] {}, {"missions screen"}},
+      {"Ship sensor screen", [] { RadarContacts[4][TRadarContact::Active] = 1; }, {"sensor screen"}},
+      {"Galaxy map", [] {}, {"galaxy map"}},
+      {"Options, save, load", [] {}, {}, [] { return Form2->OptionsPanel.Visible(); }},
+      {"Personal status", [] {}, {"personal status"}},
+      {"Ship status", [] {}, {"ship status"}},
+      {"Invasion alert", [] { Invade(); Form2->UpdateOptionButtons(); }, {"campaign screen"}},
+  };
+  for (const ReaderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.state();
+    QAccessibleInterface* button = ui::testing::FindAccessible(Form2, c.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    ui::testing::PressAccessible(button);
+    EXPECT_TRUE(Log().empty()) << "the press answers before the command runs";
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(Log(), c.expected);
+    EXPECT_TRUE(c.shown());
+    TearDown();
+    SetUp();
+  }
+
+  // The menu action is the right button: the command's help. Its hint is
+  // the description, in plain text.
+  QAccessibleInterface* map = ui::testing::FindAccessible(Form2, "Galaxy map");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->text(QAccessible::Description).toStdString(), "Galaxy map [Right-click for info]");
+  ASSERT_TRUE(map->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+  map->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(Log(), std::vector<std::string>{
+                       "Galaxy map: This is the galaxy map. Here you can see all star systems in the known galaxy and "
+                       "plan your trading routes accordingly."});
+}
+
+// The places on the map are items named by their names (and prices while
+// trading), the selected one with the cursor; a press selects without acting.
+TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
+  const auto read = ui::testing::ReadAccessible(ui::testing::Accessible(Form2));
+  const auto has = [&read](const std::string& line) { return std::find(read.begin(), read.end(), line) != read.end(); };
+  EXPECT_TRUE(has("item Aurora Prime [selected]")) << "where the ship is";
+  EXPECT_TRUE(has("item Wormhole to Tarsis"));
+  EXPECT_FALSE(has("item Black Reef")) << "a hidden place is not read";
+  EXPECT_TRUE(has("item " + Form2->Spawn2Text.Text()));
+  EXPECT_TRUE(has("button 2452.0 - Pirates raid the Cinder Belt")) << "a news line opens its article";
+  EXPECT_FALSE(has("button  ")) << "an empty news line is not read";
+
+  ui::testing::PressAccessible(ui::testing::FindAccessible(Form2, "Cinder Belt"));
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(SelectedLocation, 3);
+  QAccessibleInterface* belt = ui::testing::FindAccessible(Form2, "Cinder Belt");
+  EXPECT_TRUE(belt->state().selectable);
+  EXPECT_TRUE(belt->state().selected);
+  EXPECT_FALSE(ui::testing::FindAccessible(Form2, "Helion")->state().selected);
+  ui::testing::PressAccessible(ui::testing::FindAccessible(Form2, Form2->Spawn2Text.Text()));
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(SelectedLocation, -2);
+  EXPECT_FALSE(belt->state().selected);
+  EXPECT_TRUE(Log().empty());
+
+  // A price shown on the map is read with its place.
+  Form2->Price_Planet[3].SetCaption("120");
+  Form2->Price_Planet[3].Show();
+  EXPECT_NE(ui::testing::FindAccessible(Form2, "Cinder Belt, 120"), nullptr);
+  Form2->Price_Planet[3].Hide();
 }
 
 TEST_F(NavigationCommands, ClicksSelectWithoutActing) {

@@ -14,6 +14,7 @@
 #include "trade/screens/trade_window.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -207,6 +208,61 @@ TEST_F(TradeWindow, TradesOverAModalScreen) {
   navigation.ShowModal();
   EXPECT_EQ(CargoHold[kSupplies], 10);
   EXPECT_EQ(SelectedGood, kMedicals);
+}
+
+// A screen reader over the navigation screen: the window is named by its
+// caption, a row of goods is one item, the step is a selection, and a
+// dialog over the window takes both out of the tree while it waits.
+TEST_F(TradeWindow, AScreenReaderTradesOverAModalScreen) {
+  using ui::testing::FindAccessible;
+  using ui::testing::PressAccessible;
+  const auto press = [](const std::string& name) {
+    PressAccessible(FindAccessible(Form33, name));
+    ui::testing::ProcessEvents();
+  };
+  w().Hide();
+  std::vector<std::string> windows, windowsUnderDialog;
+  ui::Form navigation("NavigationStandIn", 800, 600);
+  ExpectModal("NavigationStandIn", [&](ui::Form& modal) {
+    w().ShowTradeWindow();
+    windows = ui::testing::AccessibleWindows();
+    QAccessibleInterface* window = ui::testing::Accessible(Form33);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Kestrovan 5 - Trade screen");
+    QAccessibleInterface* root = ui::testing::AccessibleRoot();
+    EXPECT_EQ(window->parent()->object(), root->object()) << "its frame is not in the tree";
+    EXPECT_EQ(root->child(root->indexOfChild(window))->object(), Form33);
+
+    QAccessibleInterface* supplies = FindAccessible(Form33, "Supplies, $ 100, 50, 0");
+    ASSERT_NE(supplies, nullptr);
+    EXPECT_EQ(supplies->role(), QAccessible::ListItem);
+    EXPECT_TRUE(supplies->state().selected);
+    EXPECT_EQ(FindAccessible(Form33, "$ 100"), nullptr) << "the row's texts are read once, in its item";
+    EXPECT_TRUE(FindAccessible(Form33, "x 10")->state().selected);
+
+    press("x 25");
+    EXPECT_EQ(TradeQuantityStep, 25);
+    EXPECT_TRUE(FindAccessible(Form33, "x 25")->state().selected);
+    EXPECT_FALSE(FindAccessible(Form33, "x 10")->state().selected);
+    press("Buy");
+    EXPECT_EQ(CargoHold[kSupplies], 25);
+    EXPECT_NE(FindAccessible(Form33, "Supplies, $ 100, 25, 25"), nullptr);
+
+    press("Medicals, $ 300, 40, 0");
+    EXPECT_EQ(SelectedGood, kMedicals);
+    EXPECT_FALSE(FindAccessible(Form33, "Supplies, $ 100, 25, 25")->state().selected);
+
+    Player[TPlayerRecord::Credits] = 50;
+    ExpectModal("TFMessage3", [&](ui::Form&) {
+      windowsUnderDialog = ui::testing::AccessibleWindows();
+      PressAccessible(FindAccessible(FMessage3, "Continue"));
+    });
+    press("Buy");
+    modal.Close();
+  });
+  navigation.ShowModal();
+  EXPECT_EQ(windows, (std::vector<std::string>{"NavigationStandIn", "TForm33"}));
+  EXPECT_EQ(windowsUnderDialog, std::vector<std::string>{"TFMessage3"});
+  EXPECT_EQ(CargoHold[kMedicals], 0);
 }
 
 TEST_F(TradeWindow, HoverSwapsPicturesAndKeepsTheChosenStep) {

@@ -1,0 +1,92 @@
+#include "ui/testing/screen_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessibleActionInterface>
+
+#include "ui/form.h"
+
+namespace ui::testing {
+
+namespace {
+
+std::string RoleName(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button: return "button";
+    case QAccessible::StaticText: return "label";
+    case QAccessible::ListItem: return "item";
+    case QAccessible::Pane: return "panel";
+    case QAccessible::Window: return "window";
+    case QAccessible::Graphic: return "picture";
+    case QAccessible::EditableText: return "edit";
+    default: return "other";
+  }
+}
+
+void Read(QAccessibleInterface* node, int depth, std::vector<std::string>& out) {
+  for (int i = 0; i < node->childCount(); ++i) {
+    QAccessibleInterface* child = node->child(i);
+    if (!child) {
+      ADD_FAILURE() << "child " << i << " of " << node->text(QAccessible::Name).toStdString() << " is missing";
+      continue;
+    }
+    const QAccessible::State state = child->state();
+    if (state.invisible) continue;
+    std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + RoleName(child->role()) + " " +
+                       child->text(QAccessible::Name).toStdString();
+    if (state.selectable && state.selected) line += " [selected]";
+    out.push_back(line);
+    Read(child, depth + 1, out);
+  }
+}
+
+}  // namespace
+
+QAccessibleInterface* AccessibleRoot() { return Accessible(&MainWindow()); }
+
+QAccessibleInterface* Accessible(QObject* object) {
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(object);
+  if (!node) ADD_FAILURE() << "no accessible interface for " << object->objectName().toStdString();
+  return node;
+}
+
+QAccessibleInterface* FindAccessible(QAccessibleInterface* from, const std::string& name, QAccessible::Role role) {
+  if (!from) return nullptr;
+  for (int i = 0; i < from->childCount(); ++i) {
+    QAccessibleInterface* child = from->child(i);
+    if (!child || child->state().invisible) continue;
+    if (child->text(QAccessible::Name).toStdString() == name && (role == QAccessible::NoRole || child->role() == role))
+      return child;
+    if (QAccessibleInterface* found = FindAccessible(child, name, role)) return found;
+  }
+  return nullptr;
+}
+
+QAccessibleInterface* FindAccessible(QObject* from, const std::string& name, QAccessible::Role role) {
+  return FindAccessible(Accessible(from), name, role);
+}
+
+std::vector<std::string> ReadAccessible(QAccessibleInterface* from) {
+  std::vector<std::string> out;
+  if (from) Read(from, 0, out);
+  return out;
+}
+
+std::vector<std::string> AccessibleWindows() {
+  std::vector<std::string> names;
+  QAccessibleInterface* root = AccessibleRoot();
+  for (int i = 0; root && i < root->childCount(); ++i)
+    if (QAccessibleInterface* child = root->child(i)) names.push_back(child->object()->objectName().toStdString());
+  return names;
+}
+
+void PressAccessible(QAccessibleInterface* node) {
+  ASSERT_NE(node, nullptr) << "nothing to press";
+  QAccessibleActionInterface* actions = node->actionInterface();
+  ASSERT_NE(actions, nullptr) << node->text(QAccessible::Name).toStdString() << " has no actions";
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+      << node->text(QAccessible::Name).toStdString() << " cannot be pressed";
+  actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+}  // namespace ui::testing

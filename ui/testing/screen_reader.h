@@ -1,0 +1,38 @@
+#pragma once
+// A screen reader in tests: the game's forms read and pressed through Qt's
+// accessibility tree, the same calls the desktop's accessibility bus makes.
+//
+//   QAccessibleInterface* start = ui::testing::FindAccessible(Form1, "Start a new game");
+//   ui::testing::PressAccessible(start);   // returns at once
+//   ui::testing::ProcessEvents();          // the press is done here
+
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+
+class QObject;
+
+namespace ui::testing {
+
+// The tree's root: the main window, holding the forms the player can use now.
+QAccessibleInterface* AccessibleRoot();
+// The interface of a form or control (fails the test when there is none).
+QAccessibleInterface* Accessible(QObject* object);
+// The showing node under `from` (depth first) with this name (and role, when
+// one is given), or nullptr.
+QAccessibleInterface* FindAccessible(QAccessibleInterface* from, const std::string& name,
+                                     QAccessible::Role role = QAccessible::NoRole);
+QAccessibleInterface* FindAccessible(QObject* from, const std::string& name,
+                                     QAccessible::Role role = QAccessible::NoRole);
+// What a reader reads under `from`: one line per showing node, depth first,
+// as "role name" ("button Trade menu", "item Food, 35 [selected]"),
+// indented two spaces a level.
+std::vector<std::string> ReadAccessible(QAccessibleInterface* from);
+// The names of the forms the root holds, lowest first.
+std::vector<std::string> AccessibleWindows();
+// Presses the node through its action interface (fails the test when it has
+// no press); answers at once, the press is done by the events that follow.
+void PressAccessible(QAccessibleInterface* node);
+
+}  // namespace ui::testing
