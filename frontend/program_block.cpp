@@ -45,8 +45,8 @@
 
 namespace {
 
-// The forms live until the process ends. Each is destroyed with its instance
-// cleared, the last created first.
+// The forms live until the program ends, and go before the application
+// object. Each is destroyed with its instance cleared, the last created first.
 std::vector<std::function<void()>>& Destroyers() {
   static std::vector<std::function<void()>> destroyers;
   return destroyers;

@@ -360,6 +360,8 @@ class Form::Frame : public QWidget {
     offset_ = e->position().toPoint();
   }
   void mouseMoveEvent(QMouseEvent* e) override {
+    // A release taken by a notice shown meanwhile ends the move too.
+    if (!(e->buttons() & Qt::LeftButton)) moving_ = false;
     if (!moving_) return;
     move(mapToParent(e->position().toPoint()) - offset_);
     form_.userMoved_ = true;
@@ -535,6 +537,7 @@ void Form::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) dragging_ = false;
   if (dragging_) {
     Outer().move(Outer().mapToParent(mapTo(&Outer(), event->position().toPoint())) - dragOffset_);
     userMoved_ = true;

@@ -11,7 +11,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "ui/controls.h"
@@ -415,6 +416,40 @@ TEST_F(FormLayer, TheFrameOfAWindowThatTakesInputWorksOverAModalScreen) {
   // With no modal form every frame works.
   ui::testing::ClickCloseBox(before);
   EXPECT_FALSE(before.Visible());
+}
+
+// A notice that opens while the player drags a window by its title bar or
+// client area takes the button's release: the window does not then follow the
+// pointer once the button is up.
+TEST_F(FormLayer, ADragCutShortByAModalNoticeEndsWithTheButtonUp) {
+  TestForm screen("Screen"), notice("Notice"),
+      log("Log", {.border = ui::BorderStyle::Single, .stayOnTop = true, .dragByClientArea = true, .caption = "Log"});
+  ExpectModal("Screen", [&](ui::Form&) {
+    log.Show();
+    QWidget& frame = log.Outer();
+    for (QWidget* grip : {&frame, static_cast<QWidget*>(&log)}) {
+      SCOPED_TRACE(grip == &frame ? "title bar" : "client area");
+      const QPoint at = grip == &frame ? QPoint(40, 10) : QPoint(150, 100);
+      QMouseEvent press(QEvent::MouseButtonPress, at, grip->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(grip, &press);
+      ExpectModal("Notice", [&](ui::Form&) {
+        QMouseEvent release(QEvent::MouseButtonRelease, at, grip->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(grip, &release);  // the notice is on top: not the log's
+        notice.Close();
+      });
+      notice.ShowModal();
+      const QPoint before = frame.pos();
+      QMouseEvent hover(QEvent::MouseMove, at + QPoint(50, 40), grip->mapToGlobal(at + QPoint(50, 40)), Qt::NoButton,
+                        Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(grip, &hover);
+      EXPECT_EQ(frame.pos(), before);
+    }
+    screen.Close();
+  });
+  screen.ShowModal();
+  log.Hide();
 }
 
 // Ends the process when the test has not finished in time: a loop that spins
