@@ -45,8 +45,8 @@
 
 namespace {
 
-// The forms live until the process ends. Each is destroyed with its instance
-// cleared, the last created first.
+// The forms live until the program ends, and go before the application
+// object. Each is destroyed with its instance cleared, the last created first.
 std::vector<std::function<void()>>& Destroyers() {
   static std::vector<std::function<void()>> destroyers;
   return destroyers;
@@ -172,6 +172,12 @@ class OtherFormsMaker : public QObject {
   bool posted_ = false, done_ = false;
 };
 
+// The maker waiting for the start menu's first frame, while it waits.
+std::unique_ptr<OtherFormsMaker>& OtherScreensMaker() {
+  static std::unique_ptr<OtherFormsMaker> maker;
+  return maker;
+}
+
 }  // namespace
 
 void CreateStartForms() {
@@ -203,8 +209,7 @@ void OpenProgramScreens() {
   ui::ShowMainWindow(false);
   Fbackground->Show();
   CreateStartForms();
-  static std::unique_ptr<OtherFormsMaker> maker;
-  maker = std::make_unique<OtherFormsMaker>();
+  OtherScreensMaker() = std::make_unique<OtherFormsMaker>();
   // The launch sequence runs once the window is up, inside the message loop.
   QTimer::singleShot(0, [] {
     if (Fbackground) Fbackground->FormActivate();
@@ -212,6 +217,8 @@ void OpenProgramScreens() {
 }
 
 void DestroyForms() {
+  // Nothing makes the other screens again once these are gone.
+  OtherScreensMaker().reset();
   auto& destroyers = Destroyers();
   while (!destroyers.empty()) {
     destroyers.back()();
@@ -225,6 +232,10 @@ int ProgramBlock(int argc, char** argv) {
   SetDataFolder(ResolveDataFolder(platform::ExecutableFolder()));
   if (DataFolder().empty()) std::cerr << "The game's pictures and sounds were not found beside the program.\n";
   SetMyDocumentsFolder(platform::DocumentsFolder());
+  return RunProgram(argc, argv);
+}
+
+int RunProgram(int argc, char** argv) {
   PrepareDisplayScale(argc, argv);
   QApplication app(argc, argv);
   KeepDisplayScaleToThisProgram();
@@ -244,5 +255,8 @@ int ProgramBlock(int argc, char** argv) {
   const int result = QApplication::exec();
   fonts.Finish();
   ShutdownSound();
+  // The screens go while the application object still exists: a widget
+  // destroyed after it reads a font and a style that are gone.
+  DestroyForms();
   return result;
 }

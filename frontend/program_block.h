@@ -3,6 +3,10 @@
 // The program: the application titled "Kestrovan 5", every screen created
 // once, the backdrop shown and its launch sequence run, then the message loop.
 int ProgramBlock(int argc, char** argv);
+// The same once the data and documents folders are set: the application
+// object, the screens, the message loop; every screen is destroyed before the
+// application object (tests run the program's whole life through it).
+int RunProgram(int argc, char** argv);
 
 // Creates every screen form once, in the program's order, each hidden. Tests
 // call it on the offscreen platform.
@@ -20,5 +24,6 @@ void CreateOtherForms();
 void OpenProgramScreens();
 
 // Destroys every form CreateForms made, the last created first, and clears
-// their instances (benchmarks and tests that create the screens again).
+// their instances (at the program's end, and in benchmarks and tests that
+// create the screens again).
 void DestroyForms();

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
@@ -189,6 +190,14 @@ class FormLayer : public QObject {
     return nullptr;
   }
 
+  // The form whose frame (border, title bar and close box) the widget is: the
+  // frame is the form's parent, not a part of it.
+  Form* FramedForm(const QWidget* widget) const {
+    for (Form* form : forms_)
+      if (form->frame_ != nullptr && &form->Outer() == widget) return form;
+    return nullptr;
+  }
+
   // The form a key goes to.
   Form* InputForm() {
     if (active_ && active_->Visible() && AcceptsInput(*active_)) return active_;
@@ -230,6 +239,7 @@ class FormLayer : public QObject {
   int handlerDepth_ = 0;
   bool processing_ = false;
   bool quitting_ = false;
+  bool answeringClose_ = false;  // the main window's close request is being answered
   ModalHook hook_ = nullptr;
 
  private:
@@ -242,8 +252,12 @@ void MainWindowWidget::resizeEvent(QResizeEvent*) { FormLayer::Get().PlaceAll();
 void MainWindowWidget::closeEvent(QCloseEvent* event) {
   auto& layer = FormLayer::Get();
   event->ignore();
+  // A close that comes while one is answered ("Quit game?" still up) is ignored.
+  if (layer.answeringClose_) return;
   if (Form* form = layer.CloseTarget()) {
+    layer.answeringClose_ = true;
     RunHandler([form] { form->RequestClose(); });
+    layer.answeringClose_ = false;
   } else {
     event->accept();
   }
@@ -286,11 +300,20 @@ bool FormLayer::eventFilter(QObject* object, QEvent* event) {
       if (type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)
         if (drag::FilterMouse(static_cast<QMouseEvent*>(event), type)) return true;
       Form* form = FormOf(widget);
+      if (!form) form = FramedForm(widget);
       if (!form) return !modal_.empty();  // the bare main window
       if (!AcceptsInput(*form)) return true;
       if (type == QEvent::MouseButtonPress) Activate(form);
       return false;
     }
+    case QEvent::Close:
+      // The window system's close while the last one is answered: Qt would take
+      // it as accepted (the window is closing already) and destroy the window.
+      if (answeringClose_ && window_ && object == window_->windowHandle()) {
+        event->ignore();
+        return true;
+      }
+      return false;
     case QEvent::KeyPress: {
       auto* widget = qobject_cast<QWidget*>(object);
       if (!widget || !window_ || widget->window() != window_) return false;
@@ -337,6 +360,8 @@ class Form::Frame : public QWidget {
     offset_ = e->position().toPoint();
   }
   void mouseMoveEvent(QMouseEvent* e) override {
+    // A release taken by a notice shown meanwhile ends the move too.
+    if (!(e->buttons() & Qt::LeftButton)) moving_ = false;
     if (!moving_) return;
     move(mapToParent(e->position().toPoint()) - offset_);
     form_.userMoved_ = true;
@@ -427,7 +452,10 @@ void Form::ShowModal() {
   const int savedDepth = std::exchange(layer.handlerDepth_, 0);
   const bool savedProcessing = std::exchange(layer.processing_, false);
   if (layer.hook_) layer.hook_(*this);
-  while (!modalDone_ && !layer.quitting_) loop.exec();
+  // Once the application quits, every loop returns at once without running
+  // (-1): none may then go round for ever.
+  while (!modalDone_ && !layer.quitting_)
+    if (loop.exec() < 0) break;
   layer.handlerDepth_ = savedDepth;
   layer.processing_ = savedProcessing;
   modalLoop_ = nullptr;
@@ -509,6 +537,7 @@ void Form::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) dragging_ = false;
   if (dragging_) {
     Outer().move(Outer().mapToParent(mapTo(&Outer(), event->position().toPoint())) - dragOffset_);
     userMoved_ = true;

@@ -5,6 +5,7 @@
 #include "audio/sound_effects.h"
 #include "frontend/empty_forms.h"
 #include "frontend/save_load_dialogs.h"
+#include "missions/screens/mission_window.h"
 #include "navigation/day_tick.h"
 #include "navigation/loaded_game.h"
 #include "navigation/screens/navigation_screen.h"
@@ -382,7 +383,8 @@ void TForm2::FormCloseQuery(bool& canClose) {
 void TForm2::FormClose() {
   const std::uint8_t sounds = SoundEffectsOn;
   SoundEffectsOn = 0;
-  for (ui::Form* window : std::initializer_list<ui::Form*>{Form7, Form33, Form36, Form37, Form35})
+  // The game's floating windows go with it, not staying over the start menu.
+  for (ui::Form* window : std::initializer_list<ui::Form*>{Form7, Form33, Form36, Form37, Form35, Form40})
     if (window) window->Close();
   SoundEffectsOn = sounds;
 }

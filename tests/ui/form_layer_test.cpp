@@ -1,9 +1,19 @@
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -375,6 +385,125 @@ TEST_F(FormLayer, FormsAreCentredAndABorderedFormClosesThroughItsRequest) {
   framed.RequestClose();
   EXPECT_TRUE(framed.Visible());
   plain.Close();
+}
+
+// A bordered window (the trade window, the combat log) keeps its close box
+// and title bar over a modal screen while it takes input; one shown before
+// the screen and not brought forward stays inert, frame and all.
+TEST_F(FormLayer, TheFrameOfAWindowThatTakesInputWorksOverAModalScreen) {
+  TestForm screen("Screen"), log("Log", {.border = ui::BorderStyle::Single, .stayOnTop = true, .caption = "Log"}),
+      before("Before", {.border = ui::BorderStyle::Single, .caption = "Before"});
+  before.Show();
+  ExpectModal("Screen", [&](ui::Form&) {
+    log.Show();
+    const QPoint at = log.Outer().pos();
+    ui::testing::DragTitleBar(log, {-40, 25});
+    EXPECT_EQ(log.Outer().pos(), at + QPoint(-40, 25));
+    EXPECT_TRUE(log.UserMoved());
+    ui::testing::ClickCloseBox(log);
+    EXPECT_FALSE(log.Visible());
+    EXPECT_EQ(log.closes, 1);
+
+    const QPoint beforeAt = before.Outer().pos();
+    ui::testing::DragTitleBar(before, {30, 30});
+    ui::testing::ClickCloseBox(before);
+    EXPECT_EQ(before.Outer().pos(), beforeAt);
+    EXPECT_TRUE(before.Visible());
+    EXPECT_EQ(before.closeQueries, 0);
+    screen.Close();
+  });
+  screen.ShowModal();
+  // With no modal form every frame works.
+  ui::testing::ClickCloseBox(before);
+  EXPECT_FALSE(before.Visible());
+}
+
+// A notice that opens while the player drags a window by its title bar or
+// client area takes the button's release: the window does not then follow the
+// pointer once the button is up.
+TEST_F(FormLayer, ADragCutShortByAModalNoticeEndsWithTheButtonUp) {
+  TestForm screen("Screen"), notice("Notice"),
+      log("Log", {.border = ui::BorderStyle::Single, .stayOnTop = true, .dragByClientArea = true, .caption = "Log"});
+  ExpectModal("Screen", [&](ui::Form&) {
+    log.Show();
+    QWidget& frame = log.Outer();
+    for (QWidget* grip : {&frame, static_cast<QWidget*>(&log)}) {
+      SCOPED_TRACE(grip == &frame ? "title bar" : "client area");
+      const QPoint at = grip == &frame ? QPoint(40, 10) : QPoint(150, 100);
+      QMouseEvent press(QEvent::MouseButtonPress, at, grip->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(grip, &press);
+      ExpectModal("Notice", [&](ui::Form&) {
+        QMouseEvent release(QEvent::MouseButtonRelease, at, grip->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(grip, &release);  // the notice is on top: not the log's
+        notice.Close();
+      });
+      notice.ShowModal();
+      const QPoint before = frame.pos();
+      QMouseEvent hover(QEvent::MouseMove, at + QPoint(50, 40), grip->mapToGlobal(at + QPoint(50, 40)), Qt::NoButton,
+                        Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(grip, &hover);
+      EXPECT_EQ(frame.pos(), before);
+    }
+    screen.Close();
+  });
+  screen.ShowModal();
+  log.Hide();
+}
+
+// Ends the process when the test has not finished in time: a loop that spins
+// without running events can be stopped by nothing else.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::seconds limit)
+      : thread_([this, limit] {
+          std::unique_lock lock(mutex_);
+          if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+            std::fputs("the test did not finish: a modal loop spins\n", stderr);
+            std::_Exit(EXIT_FAILURE);
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::thread thread_;
+};
+
+// Once the application quits (the window system closed the window, the
+// session ends), every event loop returns at once: the modal loops end and
+// their callers carry on out of the game instead of spinning for ever.
+TEST_F(FormLayer, NoModalLoopSpinsOnceTheApplicationQuits) {
+  TestForm screen("Screen"), dialog("Dialog");
+  std::vector<std::string> trace;
+  screen.Button1.OnClick = [&] {
+    dialog.ShowModal();
+    trace.push_back("dialog returned");
+  };
+  ExpectModal("Screen", [&](ui::Form&) { Click(screen.Button1); });
+  ExpectModal("Dialog", [](ui::Form&) { QCoreApplication::exit(0); });
+  {
+    Watchdog watchdog(std::chrono::seconds(10));
+    screen.ShowModal();
+  }
+  trace.push_back("screen returned");
+  EXPECT_EQ(trace, (std::vector<std::string>{"dialog returned", "screen returned"}));
+  EXPECT_TRUE(ui::ModalStack().empty());
+  dialog.Hide();
+  screen.Hide();
+  // The next tests run as before: a main loop begun and ended clears the quit.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 TEST_F(FormLayer, DragByClientAreaMovesTheForm) {

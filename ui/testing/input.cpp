@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
+
+#include <gtest/gtest.h>
 
 #include "ui/form.h"
 
@@ -54,6 +57,38 @@ void MoveMouse(ControlEvents& control, QPoint at, Qt::MouseButtons held) {
   SendMouse(w, QEvent::MouseMove, Where(w, at), Qt::NoButton, held);
 }
 
+namespace {
+
+// The height of a frame's top edge and title bar: the client area starts below it.
+int TitleBarHeight(Form& form) { return form.mapTo(&form.Outer(), QPoint(0, 0)).y(); }
+
+bool HasFrame(Form& form) {
+  if (&form.Outer() != &form) return true;
+  ADD_FAILURE() << "the form " << form.FormName() << " has no frame";
+  return false;
+}
+
+}  // namespace
+
+void ClickCloseBox(Form& form) {
+  if (!HasFrame(form)) return;
+  QWidget& frame = form.Outer();
+  const int bar = TitleBarHeight(form);
+  const QPoint at(frame.width() - bar / 2 - 1, bar / 2);
+  SendMouse(frame, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(frame, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void DragTitleBar(Form& form, QPoint by) {
+  if (!HasFrame(form)) return;
+  QWidget& frame = form.Outer();
+  const QPoint at(frame.width() / 3, TitleBarHeight(form) / 2);
+  SendMouse(frame, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  // The frame follows the pointer, so the pointer stays at the same point of it.
+  SendMouse(frame, QEvent::MouseMove, at + by, Qt::NoButton, Qt::LeftButton);
+  SendMouse(frame, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
 void PressKey(Qt::Key key) {
   QWidget* target = QApplication::focusWidget();
   if (!target) target = &MainWindow();
@@ -63,9 +98,15 @@ void PressKey(Qt::Key key) {
   QApplication::sendEvent(target, &release);
 }
 
-void CloseMainWindow() {
+bool CloseMainWindow() {
   QCloseEvent event;
-  QApplication::sendEvent(&MainWindow(), &event);
+  QWidget& window = MainWindow();
+  if (QWindow* native = window.windowHandle()) {
+    QApplication::sendEvent(native, &event);
+  } else {
+    QApplication::sendEvent(&window, &event);
+  }
+  return event.isAccepted();
 }
 
 void ProcessEvents(int milliseconds) {

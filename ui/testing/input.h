@@ -9,6 +9,10 @@
 
 #include "ui/control.h"
 
+namespace ui {
+class Form;
+}
+
 namespace ui::testing {
 
 // A left click in the middle of the control (press and release).
@@ -20,10 +24,16 @@ void MouseUp(ControlEvents& control, Qt::MouseButton button, QPoint at = {-1, -1
 // The pointer moved over the control (at its middle when no point is given),
 // with the given buttons held.
 void MoveMouse(ControlEvents& control, QPoint at = {-1, -1}, Qt::MouseButtons held = Qt::NoButton);
+// The frame of a bordered form: a left click on its close box, and a drag of
+// its title bar by `by` (pressed, moved with the button held, let go).
+void ClickCloseBox(Form& form);
+void DragTitleBar(Form& form, QPoint by);
 // A key pressed where the keyboard focus is (or on the main window).
 void PressKey(Qt::Key key);
-// The window manager's close (Alt+F4, the title bar's close box).
-void CloseMainWindow();
+// The window manager's close (Alt+F4, the title bar's close box), delivered
+// to the main window's native window as the window system delivers it.
+// Answers whether the window system was told that the window may close.
+bool CloseMainWindow();
 // Runs the pending events for a moment.
 void ProcessEvents(int milliseconds = 0);
 // Runs the events until `done` answers true, for at most `timeoutMs` (a timer
