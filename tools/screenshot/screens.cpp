@@ -41,6 +41,30 @@ ScreenSample Sample(const char* name, Fill fill) {
           }};
 }
 
+// A screen drawn as the game's own instance of its form: the instance
+// variable points at it while it lives and is cleared when it goes, so the
+// samples drawn after it never reach a form that is gone.
+template <class T>
+class Instance : public T {
+ public:
+  explicit Instance(T*& slot) : slot_(slot) { slot_ = this; }
+  ~Instance() override {
+    if (slot_ == this) slot_ = nullptr;
+  }
+
+ private:
+  T*& slot_;
+};
+
+template <class T, class Fill>
+ScreenSample SampleAs(const char* name, T*& slot, Fill fill) {
+  return {name, [&slot, fill] {
+            auto form = std::make_unique<Instance<T>>(slot);
+            fill(*form);
+            return std::unique_ptr<ui::Form>(std::move(form));
+          }};
+}
+
 // A Federation farm world's market in the middle of a run: a corvette with
 // a mixed cargo, some contraband aboard, the medicals selected.
 void FillFarmWorldMarket() {
@@ -327,14 +351,12 @@ const std::vector<ScreenSample>& ScreenSamples() {
         Form34 = nullptr;
       }),
       // The hub in the middle of a career: a new world two years on.
-      Sample<TForm2>("TForm2", [](TForm2& f) {
-        Form2 = &f;
+      SampleAs<TForm2>("TForm2", Form2, [](TForm2& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch sequence does
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
       }),
-      Sample<TForm35>("TForm35", [](TForm35& f) {
-        Form35 = &f;
+      SampleAs<TForm35>("TForm35", Form35, [](TForm35& f) {
         SetUpMidGame();
         SelectedLocation = 2;
         TForm2 navigation;
