@@ -19,16 +19,18 @@ int timeoutMs = 5000;
 void OnModal(Form& form) {
   modalLog.push_back(form.FormName());
   const std::uint64_t session = form.ModalStamp();
+  // The form is each timer's context, so a timer whose form is gone by the
+  // time it fires (a test that ends first) never fires.
   Form* f = &form;
   auto& queue = scripts[form.FormName()];
   if (queue.empty()) {
     ADD_FAILURE() << "the form " << form.FormName() << " was shown modally with nothing scripted";
-    QTimer::singleShot(0, [f] { ForceEndModal(*f); });
+    QTimer::singleShot(0, f, [f] { ForceEndModal(*f); });
     return;
   }
   auto action = std::move(queue.front());
   queue.pop_front();
-  QTimer::singleShot(0, [f, session, action = std::move(action)] {
+  QTimer::singleShot(0, f, [f, session, action = std::move(action)] {
     // Like the player's input: each event the action sends is handled on its own.
     if (!f->InModalLoop() || f->ModalStamp() != session) return;
     try {
@@ -37,7 +39,7 @@ void OnModal(Form& form) {
       ADD_FAILURE() << "the scripted action for " << f->FormName() << " threw: " << e.what();
     }
   });
-  QTimer::singleShot(timeoutMs, [f, session] {
+  QTimer::singleShot(timeoutMs, f, [f, session] {
     if (!f->InModalLoop() || f->ModalStamp() != session) return;
     ADD_FAILURE() << "the form " << f->FormName() << " was still modal " << timeoutMs << " ms after its scripted action";
     ForceEndModal(*f);
