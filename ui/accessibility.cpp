@@ -92,6 +92,9 @@ std::vector<QWidget*> SpokenChildren(const QWidget* parent) {
   for (QObject* object : parent->children())
     if (auto* widget = qobject_cast<QWidget*>(object); widget && !widget->isWindow() && !Silent(widget))
       spoken.push_back(widget);
+  // A window with a frame ends with its frame's close box.
+  if (const auto* form = dynamic_cast<const Form*>(parent); form && form->CloseBox())
+    spoken.push_back(form->CloseBox());
   return spoken;
 }
 
@@ -313,10 +316,35 @@ class ControlInterface : public QAccessibleWidget {
   }
 };
 
+// The close box of a window's frame: a button of the window, named "Close".
+class CloseBoxInterface : public QAccessibleWidget {
+ public:
+  explicit CloseBoxInterface(QWidget* box) : QAccessibleWidget(box, QAccessible::Button) {}
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Owner()); }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->accessibleName();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (!AcceptsInput(*Owner())) s.invisible = true;
+    return s;
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name != pressAction() || !widget()->isVisible() || !AcceptsInput(*Owner())) return;
+    PressSoon(widget(), Qt::LeftButton);
+  }
+
+ private:
+  Form* Owner() const { return FormOfCloseBox(widget()); }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
   if (IsMainWindow(widget)) return new MainWindowInterface(widget);
+  if (FormOfCloseBox(widget)) return new CloseBoxInterface(widget);
   if (dynamic_cast<Form*>(widget)) return new ContainerInterface(widget, QAccessible::Window);
   if (dynamic_cast<Panel*>(widget)) return new ContainerInterface(widget, QAccessible::Pane);
   if (dynamic_cast<Label*>(widget) || dynamic_cast<Image*>(widget) || dynamic_cast<SpeedButton*>(widget) ||

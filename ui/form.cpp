@@ -190,11 +190,11 @@ class FormLayer : public QObject {
     return nullptr;
   }
 
-  // The form whose frame (border, title bar and close box) the widget is: the
-  // frame is the form's parent, not a part of it.
+  // The form whose frame (border, title bar and close box) the widget is or
+  // lies in: the frame is the form's parent, not a part of it.
   Form* FramedForm(const QWidget* widget) const {
     for (Form* form : forms_)
-      if (form->frame_ != nullptr && &form->Outer() == widget) return form;
+      if (form->frame_ != nullptr && (&form->Outer() == widget || form->CloseBox() == widget)) return form;
     return nullptr;
   }
 
@@ -323,12 +323,45 @@ bool FormLayer::eventFilter(QObject* object, QEvent* event) {
   }
 }
 
+// The close box of a frame: a widget of its own, so that the mouse and a
+// screen reader find it as the button it is.
+class FrameCloseBox : public QWidget {
+ public:
+  FrameCloseBox(QWidget* frame, Form& form) : QWidget(frame), form_(form) {
+    setObjectName("CloseBox");
+    setAccessibleName("Close");
+  }
+  Form& Owner() const { return form_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect box = rect().adjusted(4, 4, -4, -4);
+    p.setPen(QPen(QColor(220, 120, 110), 2));
+    p.drawLine(box.topLeft(), box.bottomRight());
+    p.drawLine(box.topRight(), box.bottomLeft());
+  }
+  // The layer's mouse filter has let the press through (the form takes input)
+  // and made the form the active one.
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) RunHandler([this] { form_.RequestClose(); });
+  }
+
+ private:
+  Form& form_;
+};
+
 // The thin frame and caption bar of a form with a single border.
 class Form::Frame : public QWidget {
  public:
-  Frame(Form& form) : QWidget(&FormLayer::Get().Window()), form_(form) { setMouseTracking(true); }
-  void Fit() { resize(form_.width() + 2 * kFrameWidth, form_.height() + kCaptionHeight + 2 * kFrameWidth); }
-  QRect CloseBox() const { return QRect(width() - kCaptionHeight - kFrameWidth, kFrameWidth, kCaptionHeight, kCaptionHeight); }
+  Frame(Form& form) : QWidget(&FormLayer::Get().Window()), form_(form), closeBox_(new FrameCloseBox(this, form)) {
+    setMouseTracking(true);
+  }
+  void Fit() {
+    resize(form_.width() + 2 * kFrameWidth, form_.height() + kCaptionHeight + 2 * kFrameWidth);
+    closeBox_->setGeometry(width() - kCaptionHeight - kFrameWidth, kFrameWidth, kCaptionHeight, kCaptionHeight);
+  }
+  FrameCloseBox& CloseBox() const { return *closeBox_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -343,19 +376,11 @@ class Form::Frame : public QWidget {
     p.setPen(QColor(200, 220, 240));
     p.drawText(QRect(8, kFrameWidth, width() - kCaptionHeight - 12, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
                QString::fromStdString(form_.Caption()));
-    const QRect box = CloseBox().adjusted(4, 4, -4, -4);
-    p.setPen(QPen(QColor(220, 120, 110), 2));
-    p.drawLine(box.topLeft(), box.bottomRight());
-    p.drawLine(box.topRight(), box.bottomLeft());
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (!FormLayer::Get().AcceptsInput(form_)) return;
     FormLayer::Get().Activate(&form_);
     if (e->button() != Qt::LeftButton) return;
-    if (CloseBox().contains(e->position().toPoint())) {
-      RunHandler([this] { form_.RequestClose(); });
-      return;
-    }
     moving_ = true;
     offset_ = e->position().toPoint();
   }
@@ -370,6 +395,7 @@ class Form::Frame : public QWidget {
 
  private:
   Form& form_;
+  FrameCloseBox* closeBox_;
   bool moving_ = false;
   QPoint offset_;
 };
@@ -403,6 +429,13 @@ Form::~Form() {
 }
 
 QWidget& Form::Outer() { return frame_ ? static_cast<QWidget&>(*frame_) : *this; }
+
+QWidget* Form::CloseBox() const { return frame_ ? &frame_->CloseBox() : nullptr; }
+
+Form* FormOfCloseBox(const QWidget* widget) {
+  const auto* box = dynamic_cast<const FrameCloseBox*>(widget);
+  return box ? &box->Owner() : nullptr;
+}
 
 bool Form::Visible() const { return !const_cast<Form*>(this)->Outer().isHidden(); }
 

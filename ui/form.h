@@ -116,6 +116,8 @@ class Form : public Control<QWidget> {
 
   // The widget that is moved and stacked: the form, or its frame when it has one.
   QWidget& Outer();
+  // The close box of the frame, or nullptr for a form without one.
+  QWidget* CloseBox() const;
   // Order stamps the layer uses for stacking and input.
   std::uint64_t ShownStamp() const { return shownStamp_; }
   std::uint64_t RaisedStamp() const { return raisedStamp_; }
@@ -153,6 +155,8 @@ class Form : public Control<QWidget> {
 QWidget& MainWindow();
 // Whether the widget is that window (answered without creating it).
 bool IsMainWindow(const QWidget* widget);
+// The form whose frame's close box the widget is, or nullptr.
+Form* FormOfCloseBox(const QWidget* widget);
 // Shows the borderless main window over the whole screen, or full screen
 // (above the desktop's panels too).
 void ShowMainWindow(bool fullScreen);

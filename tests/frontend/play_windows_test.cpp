@@ -35,6 +35,7 @@
 #include "trade/trade_rule_calls.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -144,6 +145,39 @@ TEST_F(PlayWindows, EveryBorderedWindowDragsAndClosesByItsFrameOverTheModalScree
     });
   });
   EXPECT_FALSE(Form2->InModalLoop());
+}
+
+// A screen reader finds each bordered window's close box as its button
+// "Close" and closes the window with it, the combat log over a fight too.
+TEST_F(PlayWindows, AScreenReaderClosesEveryBorderedWindowByItsCloseBox) {
+  auto closeByReader = [](ui::Form& window) {
+    SCOPED_TRACE(window.FormName());
+    window.Show();
+    window.BringToFront();
+    QAccessibleInterface* frame = ui::testing::Accessible(&window);
+    ASSERT_GT(frame->childCount(), 0);
+    QAccessibleInterface* close = frame->child(frame->childCount() - 1);  // after the window's own controls
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->object(), window.CloseBox());
+    EXPECT_EQ(close->text(QAccessible::Name), "Close");
+    EXPECT_EQ(close->role(), QAccessible::Button);
+    EXPECT_EQ(close->parent()->object(), &window);
+    ui::testing::PressAccessible(close);
+    EXPECT_TRUE(window.Visible());  // the press is answered first
+    ui::testing::ProcessEvents();
+    EXPECT_FALSE(window.Visible());
+  };
+  PlayAndQuit([&] {
+    for (ui::Form* window : {static_cast<ui::Form*>(Form33), static_cast<ui::Form*>(Form40),
+                             static_cast<ui::Form*>(Form35)})
+      closeByReader(*window);
+    Fight([&] {
+      Click(Form15->Label3);  // the combat log
+      ASSERT_TRUE(Form34->Visible());
+      closeByReader(*Form34);
+      EndTheFight();
+    });
+  });
 }
 
 // The window manager's close asks "Quit game?"; a second close while the

@@ -71,12 +71,11 @@ bool HasFrame(Form& form) {
 }  // namespace
 
 void ClickCloseBox(Form& form) {
-  if (!HasFrame(form)) return;
-  QWidget& frame = form.Outer();
-  const int bar = TitleBarHeight(form);
-  const QPoint at(frame.width() - bar / 2 - 1, bar / 2);
-  SendMouse(frame, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-  SendMouse(frame, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  QWidget* box = form.CloseBox();
+  if (!box) return;
+  const QPoint at = box->rect().center();
+  SendMouse(*box, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(*box, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 void DragTitleBar(Form& form, QPoint by) {
