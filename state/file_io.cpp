@@ -166,10 +166,11 @@ struct Leftover {
 
 std::optional<std::string> FindLeftovers(const std::filesystem::path& target, std::vector<Leftover>& leftovers) {
   return ForEachReplacementName(target, [&](const std::filesystem::path& file) {
-    // Links, pipes, devices and folders are no file of ours; opening a pipe
-    // without blocking and reading nothing from it is harmless.
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Links, pipes, devices and folders are no file of ours and are not even
+    // opened; the check after opening covers a swap in between.
     struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
     // A write under way holds its file; where locks are not supported, no
     // write can be told from a killed one and the file counts as left.
