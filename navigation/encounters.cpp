@@ -402,7 +402,7 @@ void AgeAndRefillRadarContacts() {
   for (int c = 1; c <= kRadarContactCount; ++c) {
     auto& contact = RadarContacts[c];
     if (contact[TRadarContact::Active] <= 0) continue;
-    contact[TRadarContact::DaysLeft] -= 1;
+    AddSaturated(contact[TRadarContact::DaysLeft], -1);
     if (contact[TRadarContact::DaysLeft] <= 0) RemoveRadarContact(contact);
   }
   const std::int32_t s = PlayerShip[TShipRecord::System];

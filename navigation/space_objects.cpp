@@ -208,7 +208,7 @@ void AgeAndSpawnSpaceObjects() {
     for (int k = 1; k <= kSpaceObjectCount; ++k) {
       auto& object = SpaceObjects[s][k];
       if (object[TSpaceObjectRecord::Active] <= 0) continue;
-      object[TSpaceObjectRecord::DaysLeft] -= 1;
+      AddSaturated(object[TSpaceObjectRecord::DaysLeft], -1);
       if (object[TSpaceObjectRecord::DaysLeft] > 0) continue;
       object[TSpaceObjectRecord::Active] = 0;
       if (s == here) RefreshIcons();

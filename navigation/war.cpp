@@ -179,7 +179,7 @@ void ResolveCampaignDay(std::int32_t s) {
   const std::int32_t a = row[TStarSystemRecord::InvasionAttacker];
   const std::int32_t d = row[TStarSystemRecord::Owner];
   const std::int32_t p = PlayerFaction();
-  row[TStarSystemRecord::InvasionDay] += 1;
+  AddSaturated(row[TStarSystemRecord::InvasionDay], 1);
 
   std::int32_t attack = BaseStrength(30, a);
   std::int32_t defence = BaseStrength(40, d);
@@ -344,11 +344,11 @@ void DailyDiplomacy() {
             eventToday = true;
           }
         } else {
-          days -= 1;
+          AddSaturated(days, -1);
         }
         continue;
       }
-      days += 1;
+      AddSaturated(days, 1);
       if (b != faOwnEmpire && Random(1000) < 200 && !eventToday && days > 100 && GameDay > 200 &&
           !InvasionBy(a, b) && !InvasionBy(b, a)) {
         SetRelation(a, b, 0);
@@ -407,7 +407,7 @@ void DailyTreasureFleet() {
                                         {11, 10}, {10, 8}, {8, 4}, {4, 2}, {1, 0}};
   std::int32_t& system = Player[TPlayerRecord::TreasureFleetSystem];
   std::int32_t& timer = Player[TPlayerRecord::TreasureFleetTimer];
-  timer -= 1;
+  AddSaturated(timer, -1);
   if (timer == 0) {
     for (const auto& stop : kRoute)
       if (stop[0] == system) {

@@ -1,25 +1,41 @@
 #include "state/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
 // Closes the descriptor when it goes out of scope, unless released.
 class Descriptor {
  public:
+  Descriptor() = default;
   explicit Descriptor(int fd) : fd_(fd) {}
   ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   int get() const { return fd_; }
   explicit operator bool() const { return fd_ >= 0; }
   // Hands the descriptor on; it is no longer closed here.
@@ -32,7 +48,7 @@ class Descriptor {
   }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 std::string Quoted(const std::filesystem::path& file) {
@@ -53,51 +69,163 @@ FileReadResult Failed(FileReadFailure failure, std::string reason) {
   return result;
 }
 
-// Whether anything at all is at the path (a link is not followed); nothing
-// when that cannot be told.
-std::optional<bool> Exists(const std::filesystem::path& file, int& code) {
-  struct stat st {};
-  if (::lstat(file.c_str(), &st) == 0) return true;
-  code = errno;
-  if (code == ENOENT || code == ENOTDIR) return false;
-  return std::nullopt;
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
 // Flushes the folder's entries (a rename) to disk. File systems that cannot
 // flush a folder say so with EINVAL; there is nothing more to do on them.
-std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
-  const std::filesystem::path at = folder.empty() ? std::filesystem::path(".") : folder;
+std::optional<std::string> SyncFolder(const std::filesystem::path& target) {
+  const std::filesystem::path at = FolderOf(target);
   Descriptor dir(::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return Problem(at, "opened to flush it", errno);
   if (::fsync(dir.get()) != 0 && errno != EINVAL) return Problem(at, "flushed to disk", errno);
   return std::nullopt;
 }
 
-// Removes what a replacement left; a missing file is no error.
-std::optional<std::string> RemoveLeftover(const std::filesystem::path& file) {
+// Replacement files: ".<stem>.<unique><suffix>" beside the target.
+constexpr std::string_view kReplacementSuffix = ".kv5new";
+constexpr std::size_t kUniqueLength = 6;
+constexpr std::size_t kLongestFileName = 255;
+constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// The target's name as the replacement names hold it: whole when it fits, else
+// its beginning and a checksum of the whole name, so that two long names that
+// begin alike still have replacement files of their own.
+std::string ReplacementStem(const std::filesystem::path& target) {
+  std::string name = target.filename().string();
+  constexpr std::size_t room = kLongestFileName - 2 - kUniqueLength - kReplacementSuffix.size();
+  if (name.size() <= room) return name;
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  name.resize(room - 17);
+  return name + "~" + hex;
+}
+
+bool IsUniqueLetter(char c) { return kUniqueLetters.find(c) != std::string_view::npos; }
+
+bool IsReplacementName(std::string_view name, std::string_view stem) {
+  if (name.size() != 2 + stem.size() + kUniqueLength + kReplacementSuffix.size()) return false;
+  if (name[0] != '.' || name.substr(1, stem.size()) != stem || name[1 + stem.size()] != '.') return false;
+  if (!name.ends_with(kReplacementSuffix)) return false;
+  const std::string_view unique = name.substr(2 + stem.size(), kUniqueLength);
+  for (const char c : unique)
+    if (!IsUniqueLetter(c)) return false;
+  return true;
+}
+
+// Six letters or digits, from the system's random source, else from the
+// process, the clock and a counter (never from the game's own generator,
+// whose draws belong to the rules).
+std::string DrawUnique() {
+  unsigned char bytes[kUniqueLength] = {};
+  if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
+    static std::atomic<std::uint64_t> counter{0};
+    std::uint64_t x = static_cast<std::uint64_t>(::getpid()) << 32 ^
+                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                      (counter.fetch_add(1) + 1) * 0x9E3779B97F4A7C15ull;
+    for (unsigned char& byte : bytes) {
+      x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+      x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+      byte = static_cast<unsigned char>(x >> 56);
+    }
+  }
+  std::string unique;
+  for (const unsigned char byte : bytes) unique += kUniqueLetters[byte % kUniqueLetters.size()];
+  return unique;
+}
+
+// Calls `found` with every entry of the target's folder named as one of its
+// replacement files. Returns the problem when the folder cannot be read; a
+// folder that is not there holds none.
+template <class Found>
+std::optional<std::string> ForEachReplacementName(const std::filesystem::path& target, Found found) {
+  const std::string stem = ReplacementStem(target);
+  DIR* dir = ::opendir(FolderOf(target).c_str());
+  if (dir == nullptr) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    return Problem(FolderOf(target), "examined", errno);
+  }
+  const std::unique_ptr<DIR, int (*)(DIR*)> closer(dir, &::closedir);
+  for (errno = 0; const dirent* entry = ::readdir(dir); errno = 0)
+    if (IsReplacementName(entry->d_name, stem)) found(target.parent_path() / entry->d_name);
+  if (errno != 0) return Problem(FolderOf(target), "examined", errno);
+  return std::nullopt;
+}
+
+// A replacement file that a killed write left: a regular file named as one,
+// which no running write holds. Its lock is held here while it is dealt with.
+struct Leftover {
+  std::filesystem::path file;
+  Descriptor lock;
+  struct timespec modified {};
+};
+
+std::optional<std::string> FindLeftovers(const std::filesystem::path& target, std::vector<Leftover>& leftovers) {
+  return ForEachReplacementName(target, [&](const std::filesystem::path& file) {
+    // Links, pipes, devices and folders are no file of ours and are not even
+    // opened; the check after opening covers a swap in between.
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    // A write under way holds its file; where locks are not supported, no
+    // write can be told from a killed one and the file counts as left.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return;
+    leftovers.push_back({file, std::move(fd), st.st_mtim});
+  });
+}
+
+// Removes a leftover; one already gone is no error.
+std::optional<std::string> RemoveFile(const std::filesystem::path& file) {
   if (::unlink(file.c_str()) != 0 && errno != ENOENT) return Problem(file, "removed", errno);
   return std::nullopt;
 }
 
-void RemoveLeftovers(std::span<const FileToWrite> files) {
-  // The last first, so that an interruption here still leaves the first
-  // file's ".new", which marks the group as not complete.
-  for (auto it = files.rbegin(); it != files.rend(); ++it) RemoveLeftover(ReplacementFile(it->target));
+bool Later(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
 
-// Writes the bytes to the target's ".new" file and flushes it to disk.
-std::optional<std::string> WriteReplacement(const FileToWrite& file) {
-  const std::filesystem::path temp = ReplacementFile(file.target);
-  // Whatever is in the way (an old leftover, a link, a pipe) goes; a folder stays
-  // and makes the creation fail.
-  ::unlink(temp.c_str());
-  Descriptor out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-  if (!out) return Problem(temp, "created", errno);
-  const auto fail = [&](const char* what) -> std::optional<std::string> {
-    const int code = errno;
-    out.Close();
-    ::unlink(temp.c_str());
-    return Problem(temp, what, code);
+// The replacement file of one target in a write: its name, and the
+// descriptor whose lock tells other writes that it is not left over.
+struct Replacement {
+  std::filesystem::path file;
+  Descriptor lock;
+};
+
+// Makes a new replacement file of the target that no other file had the name
+// of, locked; the descriptor to write it through is returned.
+std::optional<std::string> CreateReplacement(const std::filesystem::path& target, Replacement& made, Descriptor& out) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::filesystem::path file = ReplacementFile(target, DrawUnique());
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!fd) {
+      if (errno == EEXIST) continue;
+      return Problem(target, "written", errno);
+    }
+    ::flock(fd.get(), LOCK_EX);
+    // A second descriptor keeps the lock when the one written through is closed.
+    made.lock = Descriptor(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    made.file = std::move(file);
+    out = std::move(fd);
+    return std::nullopt;
+  }
+  return Quoted(target) + " could not be written (no free name for its new file)";
+}
+
+// Writes the bytes to a new replacement file of the target and flushes it to
+// disk; on failure the file is removed again.
+std::optional<std::string> WriteReplacement(const FileToWrite& file, Replacement& made) {
+  Descriptor out;
+  if (auto error = CreateReplacement(file.target, made, out)) return error;
+  const auto fail = [&](const char* what, int code) -> std::optional<std::string> {
+    out = Descriptor();
+    ::unlink(made.file.c_str());
+    made = Replacement();
+    return Problem(file.target, what, code);
   };
   const FileWriteCall write = [&out](std::span<const char> part) {
     const char* at = part.data();
@@ -114,27 +242,37 @@ std::optional<std::string> WriteReplacement(const FileToWrite& file) {
     return true;
   };
   errno = 0;
-  if (!(file.produce ? file.produce(write) : write(file.bytes))) {
-    if (errno == 0) errno = EIO;  // the producer itself failed
-    return fail("written");
+  bool written = false;
+  try {
+    written = file.produce ? file.produce(write) : write(file.bytes);
+  } catch (...) {
+    fail("written", EIO);
+    throw;
   }
+  if (!written) return fail("written", errno != 0 ? errno : EIO);
   // The new file keeps the permissions the player gave the old one.
   struct stat old {};
   if (::stat(file.target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(out.get(), old.st_mode & 07777);
-  if (::fsync(out.get()) != 0) return fail("flushed to disk");
-  if (!out.Close()) {
-    const int code = errno;
-    ::unlink(temp.c_str());
-    return Problem(temp, "written", code);
-  }
+  if (::fsync(out.get()) != 0) return fail("flushed to disk", errno);
+  if (!out.Close()) return fail("written", errno);
   return std::nullopt;
 }
 
-// Renames the target's ".new" over it and flushes the folder.
-std::optional<std::string> PutInPlace(const std::filesystem::path& target) {
-  const std::filesystem::path temp = ReplacementFile(target);
-  if (::rename(temp.c_str(), target.c_str()) != 0) return Problem(temp, "renamed", errno);
-  return SyncFolder(target.parent_path());
+// Removes the replacement files of a write that did not get to its renames,
+// the last first, so that an interruption here still leaves the first file's,
+// which marks the group as not complete.
+void RemoveReplacements(std::span<Replacement> made) {
+  for (auto it = made.rbegin(); it != made.rend(); ++it)
+    if (!it->file.empty()) {
+      ::unlink(it->file.c_str());
+      *it = Replacement();
+    }
+}
+
+// Renames the replacement file over its target and flushes the folder.
+std::optional<std::string> PutInPlace(const std::filesystem::path& file, const std::filesystem::path& target) {
+  if (::rename(file.c_str(), target.c_str()) != 0) return Problem(target, "replaced", errno);
+  return SyncFolder(target);
 }
 
 }  // namespace
@@ -233,7 +371,22 @@ std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file
   return std::vector<char>(result.bytes.begin(), result.bytes.end());
 }
 
-std::filesystem::path ReplacementFile(const std::filesystem::path& target) { return target.string() + ".new"; }
+std::filesystem::path ReplacementFile(const std::filesystem::path& target, std::string_view unique) {
+  return target.parent_path() /
+         ("." + ReplacementStem(target) + "." + std::string(unique) + std::string(kReplacementSuffix));
+}
+
+std::vector<std::filesystem::path> ReplacementFilesOf(const std::filesystem::path& target) {
+  std::vector<std::filesystem::path> files;
+  try {
+    ForEachReplacementName(target, [&](const std::filesystem::path& file) {
+      struct stat st {};
+      if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) files.push_back(file);
+    });
+  } catch (const std::exception&) {
+  }
+  return files;
+}
 
 std::optional<std::string> WriteFilesReplacing(std::span<const FileToWrite> files) noexcept {
   try {
@@ -241,24 +394,25 @@ std::optional<std::string> WriteFilesReplacing(std::span<const FileToWrite> file
     std::vector<std::filesystem::path> targets;
     targets.reserve(files.size());
     for (const FileToWrite& file : files) targets.push_back(file.target);
-    // Whatever an earlier, killed write left must be settled before the
-    // leftovers are written over, or a half-done rename would be lost.
+    // Whatever an earlier, killed write left must be settled first, or a
+    // half-done rename would be lost.
     if (RecoveryResult earlier = FinishInterruptedReplace(targets); earlier.error) return earlier.error;
 
+    std::vector<Replacement> made(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-      if (auto error = WriteReplacement(files[i])) {
-        RemoveLeftovers(files.first(i));
+      if (auto error = WriteReplacement(files[i], made[i])) {
+        RemoveReplacements(std::span(made).first(i));
         return error;
       }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-      if (auto error = PutInPlace(files[i].target)) {
+      if (auto error = PutInPlace(made[i].file, files[i].target)) {
         // Before the first rename the old group still stands; after it the
         // next start completes what is left.
-        int code = 0;
-        if (i == 0 && Exists(ReplacementFile(files[0].target), code).value_or(false)) RemoveLeftovers(files);
+        if (i == 0) RemoveReplacements(made);
         return error;
       }
+      made[i] = Replacement();
     }
     return std::nullopt;
   } catch (const std::exception& e) {
@@ -289,33 +443,38 @@ RecoveryResult FinishInterruptedReplace(std::span<const std::filesystem::path> t
   RecoveryResult result;
   try {
     if (targets.empty()) return result;
-    int code = 0;
-    const auto exists = [&](const std::filesystem::path& target) -> std::optional<bool> {
-      const std::filesystem::path temp = ReplacementFile(target);
-      const std::optional<bool> there = Exists(temp, code);
-      if (!there && !result.error) result.error = Problem(temp, "examined", code);
-      return there;
-    };
-    const std::optional<bool> first = exists(targets[0]);
-    if (!first) return result;
-    if (*first) {
-      // The first file's ".new" goes only by its rename, so the renames had not
-      // begun: the old group stands, and the leftovers go.
-      result.found = InterruptedReplace::Discarded;
-      for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if (auto error = RemoveLeftover(ReplacementFile(*it)); error && !result.error) result.error = error;
-      return result;
-    }
-    for (std::size_t i = 1; i < targets.size(); ++i) {
-      const std::optional<bool> there = exists(targets[i]);
-      if (!there) return result;
-      if (!*there) continue;
-      // Every ".new" left after the first one's rename is complete and flushed.
-      result.found = InterruptedReplace::Completed;
-      if (auto error = PutInPlace(targets[i])) {
+    std::vector<std::vector<Leftover>> left(targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i)
+      if (auto error = FindLeftovers(targets[i], left[i])) {
         result.error = error;
         return result;
       }
+    const auto keep = [&result](std::optional<std::string> error) {
+      if (error && !result.error) result.error = std::move(error);
+    };
+    if (!left[0].empty()) {
+      // The first file's replacement goes only by its rename, so the renames
+      // had not begun: the old group stands, and the leftovers go, the first
+      // file's last.
+      result.found = InterruptedReplace::Discarded;
+      for (std::size_t i = targets.size(); i-- > 0;)
+        for (const Leftover& leftover : left[i]) keep(RemoveFile(leftover.file));
+      return result;
+    }
+    for (std::size_t i = 1; i < targets.size(); ++i) {
+      if (left[i].empty()) continue;
+      // Every replacement left after the first one's rename is complete and
+      // flushed. Should killed writes have left more than one, the latest wins.
+      result.found = InterruptedReplace::Completed;
+      std::size_t latest = 0;
+      for (std::size_t k = 1; k < left[i].size(); ++k)
+        if (Later(left[i][k].modified, left[i][latest].modified)) latest = k;
+      if (auto error = PutInPlace(left[i][latest].file, targets[i])) {
+        result.error = error;
+        return result;
+      }
+      for (std::size_t k = 0; k < left[i].size(); ++k)
+        if (k != latest) keep(RemoveFile(left[i][k].file));
     }
     return result;
   } catch (const std::exception& e) {

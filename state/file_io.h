@@ -5,15 +5,20 @@
 // Reading opens regular files only, never blocks on a pipe or a device, and
 // refuses a file larger than the caller's format can hold. Nothing here throws.
 //
-// Writing puts each file's bytes into "<target>.new" beside it, flushes the
-// file to disk, then renames it over the target and flushes the folder. A
-// group of files (the .int and .str pair of the general data) is written in
-// the order given: all ".new" files first, then the renames in the same order.
-// A process killed at any moment therefore leaves either the old group with
-// some ".new" files beside it, or a group whose renames were under way (the
-// first file's ".new" gone, a later one's still there). FinishInterruptedReplace
-// tells the two apart at the next start: the first is discarded, the second
-// completed, so the group is always old or new as a whole.
+// Writing puts each file's bytes into a replacement file beside it, flushes it
+// to disk, then renames it over the target and flushes the folder. The
+// replacement file is hidden and made anew for every write under a name of its
+// own (ReplacementFile), so it never meets a file of the player's, and the
+// write holds a lock on it until it is renamed. A group of files (the .int and
+// .str pair of the general data) is written in the order given: all
+// replacement files first, then the renames in the same order. A process
+// killed at any moment therefore leaves either the old group with some
+// replacement files beside it, or a group whose renames were under way (the
+// first file's replacement gone, a later one's still there).
+// FinishInterruptedReplace tells the two apart at the next start: the first is
+// discarded, the second completed, so the group is always old or new as a
+// whole. It takes only files named as replacements that no running write
+// holds; nothing else in the folder is ever removed.
 
 #include <algorithm>
 #include <cstddef>
@@ -24,6 +29,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Larger than any file of the game; the limit of callers that give none.
@@ -101,8 +107,14 @@ class FileReader {
 std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file, std::string* error = nullptr,
                                                std::size_t maxBytes = kDefaultMaxFileBytes) noexcept;
 
-// Where a target's new contents are written before they replace it.
-std::filesystem::path ReplacementFile(const std::filesystem::path& target);
+// The name of a replacement file of the target: ".<name>.<unique>.kv5new"
+// beside it (a long name is shortened to fit), where `unique` is six letters
+// or digits drawn for each write.
+std::filesystem::path ReplacementFile(const std::filesystem::path& target, std::string_view unique);
+
+// The regular files beside the target that are named as its replacement
+// files: what killed writes left, and the file of a write under way.
+std::vector<std::filesystem::path> ReplacementFilesOf(const std::filesystem::path& target);
 
 // Writes a file's bytes part by part through `write`, which answers false
 // once writing has failed; returns false when it stopped for a failure.

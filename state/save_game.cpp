@@ -250,6 +250,15 @@ constexpr int kLastPicture = 48;
 constexpr int kLastMissionType = mtFlagship;
 constexpr int kLastNewsType = ntTreasureFleetRaid;
 
+// The day counters that no game takes beyond these: the treasure fleet waits
+// 60 days at a stop and at most 180 days (down to -180) between voyages; a
+// ship stays on the radar at most 12 days (an announced treasure ship); a
+// space object lives 15 days, the empire's fleet base 20 times as long.
+constexpr int kTreasureFleetStopDays = 60;
+constexpr int kTreasureFleetLongestRest = -180;
+constexpr int kLongestRadarStay = 12;
+constexpr int kLongestSpaceObjectLife = 15 * 20;
+
 void CheckPlayer(SaveChecker& c, const SavedGame& g) {
   using namespace TPlayerRecord;
   const TDataRow& p = g.Player;
@@ -262,6 +271,7 @@ void CheckPlayer(SaveChecker& c, const SavedGame& g) {
   c.Range(p[SpouseSystem], 0, kSystemCount, "The spouse's system");
   c.Range(p[SpouseFaction], 0, kLastFaction, "The spouse's faction");
   c.Range(p[TreasureFleetSystem], 0, kSystemCount, "The treasure fleet's system");
+  c.Range(p[TreasureFleetTimer], kTreasureFleetLongestRest, kTreasureFleetStopDays, "The treasure fleet's timer");
   c.Range(p[LastEncounterShipType], kStarbaseType, kShipTypeCount, "The last encounter's ship type");
   c.Range(p[LastEncounterFaction], 0, kLastFaction, "The last encounter's faction");
 }
@@ -330,9 +340,12 @@ void CheckGalaxy(SaveChecker& c, const SavedGame& g) {
       c.Range(story[TStoryStateRecord::LastChoice], 0, 2, "The last story answer of location {} of system {}", l, s);
     }
     for (int o = 0; o <= kSpaceObjectCount; ++o) {
-      const std::int32_t kind = g.SpaceObjects[s][o][TSpaceObjectRecord::Kind];
+      const TDataRow& object = g.SpaceObjects[s][o];
+      const std::int32_t kind = object[TSpaceObjectRecord::Kind];
       if (kind != sokEnemySecretData && kind != sokOwnSecretData)
         c.Range(kind, 0, sokOwnFleet, "The kind of space object {} of system {}", o, s);
+      c.Range(object[TSpaceObjectRecord::DaysLeft], 0, kLongestSpaceObjectLife,
+              "The days left of space object {} of system {}", o, s);
     }
   }
 }
@@ -395,6 +408,7 @@ void CheckTraffic(SaveChecker& c, const SavedGame& g) {
     c.Range(r[Faction], 0, kLastFaction, "The faction of radar contact {}", i);
     c.Range(r[SubKind], 0, 5, "The role of radar contact {}", i);
     c.Range(r[PirateNickname], 0, 10, "The nickname of radar contact {}", i);
+    c.Range(r[DaysLeft], 0, kLongestRadarStay, "The days left of radar contact {}", i);
   }
   for (int s = 0; s <= kSystemCount; ++s)
     for (int o = 0; o <= kOfferCount; ++o) CheckMission(c, g.MissionOffers[s][o], s, o);

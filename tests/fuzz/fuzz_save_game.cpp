@@ -1,18 +1,25 @@
-// Fuzzing the save-game reader. An input either is a whole file (first byte
-// even) or, to reach the checks behind the size check, a list of record
-// patches over a sound save game (first byte odd): each patch is a 3-byte
-// record number, a length byte and that many bytes of record text.
+// Fuzzing the save-game reader from real saves. The first byte of an input
+// tells its kind, the rest is:
+//   0: the file's bytes as they are (sizes of every kind, a whole 47 MB file);
+//   1: record patches over a real save a year into a career: each a 3-byte
+//      record number, a length byte and that many bytes of record text;
+//   2: a whole file as its records without their padding (the seeds hold the
+//      real saves of a new career and of the year-on career so).
 // Properties: the reader never crashes; a file it accepts writes back into a
-// file it accepts again.
+// file it accepts again; and the game goes on from it as after a load, for a
+// day, without undefined behaviour.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
-#include "state/galaxy_definition.h"
+#include "navigation/loaded_game.h"
 #include "state/game_state.h"
+#include "state/random.h"
 #include "state/save_game.h"
+#include "tests/fuzz/real_games.h"
 
 namespace {
 
@@ -23,42 +30,53 @@ struct Template {
 
 Template& Base() {
   static Template base = [] {
-    ClearGameState();
-    BuildGalaxy();
-    PlayerShip[TShipRecord::Alive] = 1;
-    PlayerShip[TShipRecord::ShipType] = 3;
-    PlayerShip[TShipRecord::System] = 1;
-    PlayerShip[TShipRecord::Location] = 2;
-    PlayerName = "Fuzz";
-    ScenarioName = "TheDravenmor";
+    RealGames games = MakeRealGames();
     Template t;
+    t.bytes = std::move(games.aYearOn);
     t.running = CaptureSavedGame();
-    t.bytes = EncodeSavedGame(*t.running);
     return t;
   }();
   return base;
 }
 
-std::vector<char> working;
-
-void Check(const std::vector<char>& bytes) {
-  SavedGamePtr game = CaptureSavedGame();
+void Check(std::span<const char> bytes) {
+  const SavedGamePtr game = CaptureSavedGame();
   if (DecodeSavedGame(bytes, *game)) return;
   CommitSavedGame(*game);
-  const std::vector<char> again = EncodeSavedGame(*CaptureSavedGame());
-  SavedGamePtr second = CaptureSavedGame();
+  const std::vector<char> again = EncodeSavedGame(*game);
+  const SavedGamePtr second = CaptureSavedGame();
   if (DecodeSavedGame(again, *second)) __builtin_trap();
+  // The load refuses a game whose ship is lost; any other goes on.
+  if (PlayerShip[TShipRecord::Alive] > 0) {
+    RandSeed(1);
+    ContinueLoadedGame();
+  }
   CommitSavedGame(*Base().running);
 }
 
+std::vector<char> working;   // the base with this input's patches
+std::vector<char> expanded;  // a whole file laid out from its records
+
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Base();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Template& base = Base();
+  const Template& base = Base();
   if (size == 0) return 0;
-  if ((data[0] & 1) == 0) {
-    Check(std::vector<char>(data + 1, data + size));
-    return 0;
+  const std::span<const std::uint8_t> rest(data + 1, size - 1);
+  switch (data[0] % 3) {
+    case 0:
+      Check({reinterpret_cast<const char*>(rest.data()), rest.size()});
+      return 0;
+    case 2:
+      Check(Expand(rest, expanded));
+      return 0;
+    default:
+      break;
   }
   if (working.empty()) working = base.bytes;
   std::vector<std::size_t> touched;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "counted_days.h"
 #include "galaxy_sim_fixture.h"
 #include "navigation/day_tick.h"
+#include "navigation/encounters.h"
 #include "navigation/navigation_rule_calls.h"
+#include "navigation/space_objects.h"
+#include "navigation/war.h"
 #include "state/ability_tables.h"
 #include "state/character_tables.h"
 #include "state/random.h"
@@ -413,6 +417,91 @@ TEST_F(DayTickTest, SpaceObjectsAgeOnlyDuringAFlightToALocation) {
     SelectedLocation = c.selected;
     AdvanceDay();
     EXPECT_EQ(object[TSpaceObjectRecord::DaysLeft], c.daysLeft) << c.flight << " " << c.selected;
+  }
+}
+
+// A damaged save can hold any 32-bit value: the day's counters stop at the
+// limits instead of wrapping round, and what they count ends as it would.
+TEST_F(DayTickTest, CountersAtThe32BitLimitsStopThere) {
+  MakeSystem(2, faOuterRim, 4, "Carse");
+  OnlyFactions({faFederation, faOuterRim});
+  PlayerShip[TShipRecord::System] = 0;  // no new radar contacts
+  GameDay = 1;                          // no cease-fire yet
+  const auto contact = [](int c) -> TDataRow& {
+    TDataRow& row = RadarContacts[c];
+    row[TRadarContact::Active] = 1;
+    row[TRadarContact::ShipType] = 1;
+    row[TRadarContact::ContactKind] = ckTrader;
+    row[TRadarContact::SubKind] = 1;
+    return row;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> setUp;
+    std::function<void()> day;
+    std::int32_t* counter;
+    std::int32_t before, after;
+    const std::int32_t* ended = nullptr;  // 0 once what the counter counts is over
+  };
+  const Case cases[] = {
+      {"the treasure fleet's timer", [] { Player[TPlayerRecord::TreasureFleetSystem] = 0; },
+       [] {
+         ScriptedDraws noNewFleet{99};
+         DailyTreasureFleet();
+       },
+       &Player[TPlayerRecord::TreasureFleetTimer], INT_MIN, -180},
+      {"a radar contact's days", [&] { contact(4); }, [] { AgeAndRefillRadarContacts(); },
+       &RadarContacts[4][TRadarContact::DaysLeft], INT_MIN, INT_MIN, &RadarContacts[4][TRadarContact::Active]},
+      {"a space object's days",
+       [] {
+         SpaceObjects[5][1][TSpaceObjectRecord::Active] = 1;
+         SpaceObjects[5][1][TSpaceObjectRecord::Kind] = sokLifepod;
+       },
+       [] {
+         ScriptedDraws nothingNew(std::vector<std::int32_t>(200, 199));
+         AgeAndSpawnSpaceObjects();
+       },
+       &SpaceObjects[5][1][TSpaceObjectRecord::DaysLeft], INT_MIN, INT_MIN, &SpaceObjects[5][1][TSpaceObjectRecord::Active]},
+      {"the days at war",
+       [] {
+         SetWar(faFederation, faOuterRim, 1);
+         FactionRelations[faOuterRim][TFactionRecord::RelationDays(faFederation)] = INT_MAX;
+       },
+       [] {
+         ScriptedDraws noCeaseFireNorInvasion{999, 99, 999, 99};
+         DailyDiplomacy();
+       },
+       &FactionRelations[faFederation][TFactionRecord::RelationDays(faOuterRim)], INT_MAX, INT_MAX},
+      {"the days at peace",
+       [] {
+         SetWar(faFederation, faOuterRim, 0);
+         FactionRelations[faOuterRim][TFactionRecord::RelationDays(faFederation)] = INT_MIN;
+       },
+       [] {
+         ScriptedDraws noWar{999, 999};
+         DailyDiplomacy();
+       },
+       &FactionRelations[faFederation][TFactionRecord::RelationDays(faOuterRim)], INT_MIN, INT_MIN},
+      {"an invasion's days",
+       [] {
+         TDataRow& carse = StarSystems[2];
+         carse[TStarSystemRecord::InvasionActive] = 1;
+         carse[TStarSystemRecord::InvasionAttacker] = faFederation;
+         carse[TStarSystemRecord::InvasionLength] = 300;
+         carse[TStarSystemRecord::DefenderScore] = 1000;
+       },
+       [] { DailyCampaignResolution(); }, &StarSystems[2][TStarSystemRecord::InvasionDay], INT_MAX, INT_MAX,
+       &StarSystems[2][TStarSystemRecord::InvasionActive]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.setUp();
+    *c.counter = c.before;
+    c.day();
+    EXPECT_EQ(*c.counter, c.after);
+    if (c.ended) {
+      EXPECT_EQ(*c.ended, 0);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -179,6 +180,16 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
       {"cargo", set(126250 + 3, "-5"), "The cargo of good 3 is -5"},
       {"news type", set(131502 + 2 * 101 + TNewsRecord::NewsType, "21"), "The type of news item 2"},
       {"radar faction", set(133623 + 1 * 101 + TRadarContact::Faction, "8"), "The faction of radar contact 1"},
+      {"radar contact's days at the lowest 32-bit value", set(133623 + 2 * 101 + TRadarContact::DaysLeft, "-2147483648"),
+       "The days left of radar contact 2 is -2147483648, outside 0 to 12"},
+      {"radar contact staying longer than a treasure ship", set(133623 + 3 * 101 + TRadarContact::DaysLeft, "13"),
+       "The days left of radar contact 3 is 13"},
+      {"treasure fleet timer at the lowest 32-bit value", set(player + TPlayerRecord::TreasureFleetTimer, "-2147483648"),
+       "The treasure fleet's timer is -2147483648, outside -180 to 60"},
+      {"treasure fleet timer beyond a stop", set(player + TPlayerRecord::TreasureFleetTimer, "61"),
+       "The treasure fleet's timer is 61"},
+      {"space object living longer than a fleet base", set(30300 + (4 * 5 + 1) * 101 + TSpaceObjectRecord::DaysLeft, "301"),
+       "The days left of space object 1 of system 4 is 301, outside 0 to 300"},
       {"bar ability", set(bar + 7, "66"), "The ability in bar slot 7 is 66"},
       {"bar page", set(bar + 21 + 1 + 21 + 2, "2"), "The bar page is 2"},
       {"empire livery", set(135239 + 5 * 101 + TFactionRecord::EmpireLivery, "5"), "The empire's livery is 5"},
@@ -207,6 +218,26 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
     EXPECT_NE(notices[0].text.find(c.message), std::string::npos) << notices[0].text;
     EXPECT_EQ(Running(), running);
   }
+}
+
+// A save writes its new file under a name no player picks, so saving as
+// "X.kvx" leaves the player's "X.kvx.new" (a save of its own) as it was.
+TEST_F(SaveGameTest, SavingLeavesThePlayersFilesOfSimilarNamesAlone) {
+  const fs::path file = folder_ / "X.kvx", other = folder_ / "X.kvx.new";
+  Player[TPlayerRecord::Credits] = 1;
+  ASSERT_TRUE(SaveGame(other).ok);
+  const std::vector<char> others = ReadFile(other);
+  Player[TPlayerRecord::Credits] = 2;
+  ASSERT_TRUE(SaveGame(file).ok);
+  ASSERT_TRUE(SaveGame(file).ok);  // the second over the first
+  EXPECT_EQ(ReadFile(file), Running());
+  EXPECT_TRUE(ReadFile(other) == others) << "the player's X.kvx.new was changed";
+  std::vector<fs::path> inFolder;
+  for (const auto& entry : fs::directory_iterator(folder_)) inFolder.push_back(entry.path().filename());
+  std::sort(inFolder.begin(), inFolder.end());
+  EXPECT_EQ(inFolder, (std::vector<fs::path>{"X.kvx", "X.kvx.new"})) << "nothing else is left beside them";
+  ASSERT_EQ(LoadGame(other), 1);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1);
 }
 
 TEST_F(SaveGameTest, TextRecordsAreCutAndJunkNumbersReadAsTheirLeadingDigits) {

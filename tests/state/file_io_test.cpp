@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,21 +112,19 @@ TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
   };
   const Case cases[] = {
       {"nothing in the way", "pair.str", [] {}, ""},
-      {"a pipe left where the first new file goes", "pair.str",
-       [&] { ::mkfifo(ReplacementFile(first).c_str(), 0644); }, ""},
       {"the second new file cannot be written", "pair.str",
        [&] {
          ::signal(SIGXFSZ, SIG_IGN);
          const struct rlimit small {100, unlimited.rlim_max};
          ::setrlimit(RLIMIT_FSIZE, &small);
        },
-       "pair.str.new\" could not be written (File too large)"},
+       "pair.str\" could not be written (File too large)"},
       {"a folder in place of the first file", "pair.str",
        [&] {
          fs::remove(first);
          fs::create_directories(first / "x");
        },
-       "pair.int.new\" could not be renamed"},
+       "pair.int\" could not be replaced (Is a directory)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,9 +154,40 @@ TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
       }
       EXPECT_EQ(Contents(second), "old str");
     }
-    EXPECT_FALSE(fs::exists(ReplacementFile(first)));
-    EXPECT_EQ(fs::is_regular_file(ReplacementFile(second)), false);
+    EXPECT_TRUE(ReplacementFilesOf(first).empty());
+    EXPECT_TRUE(ReplacementFilesOf(second).empty());
   }
+}
+
+// A write takes away only the replacement files that killed writes of its own
+// target left: never a file of the player's, whatever its name, nor the file
+// of a write still under way.
+TEST_F(FileIo, AWriteTakesAwayOnlyWhatKilledWritesOfItsTargetLeft) {
+  const fs::path target = Put("game.kvx", "old save");
+  const fs::path dead = Put(ReplacementFile(target, "Dead00").filename(), "half a save");
+  const fs::path running = Put(ReplacementFile(target, "Live00").filename(), "a save under way");
+  const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ASSERT_EQ(::mkfifo(ReplacementFile(target, "Pipe00").c_str(), 0644), 0);
+  const std::string players[] = {"game.kvx.new", ".game.kvx.new", "game.kvx~", ".game.kvx.TooLong.kv5new",
+                                 ReplacementFile(root_ / "other.kvx", "Other0").filename().string()};
+  for (const std::string& name : players) Put(name, "the player's " + name);
+
+  ASSERT_EQ(WriteFileReplacing(target, std::vector<char>{'n', 'e', 'w'}), std::nullopt);
+  ::close(held);
+  EXPECT_EQ(Contents(target), "new");
+  EXPECT_FALSE(fs::exists(dead)) << "a leftover of a killed write goes";
+  EXPECT_EQ(Contents(running), "a save under way");
+  EXPECT_TRUE(fs::is_fifo(ReplacementFile(target, "Pipe00")));
+  for (const std::string& name : players) EXPECT_EQ(Contents(root_ / name), "the player's " + name);
+  EXPECT_EQ(ReplacementFilesOf(target), std::vector<fs::path>{running});
+
+  // A name as long as a file name can be still has room for its replacement.
+  const fs::path longest = root_ / (std::string(251, 'x') + ".kvx");
+  ASSERT_EQ(WriteFileReplacing(longest, std::vector<char>{'l'}), std::nullopt);
+  EXPECT_EQ(Contents(longest), "l");
+  EXPECT_LE(ReplacementFile(longest, "AAAAAA").filename().string().size(), 255u);
+  EXPECT_NE(ReplacementFile(longest, "AAAAAA"), ReplacementFile(root_ / (std::string(251, 'x') + ".kvy"), "AAAAAA"));
 }
 
 }  // namespace

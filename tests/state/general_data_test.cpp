@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,7 +131,7 @@ TEST_F(GeneralData, WrittenFilesHaveTheRecordLayoutAndReadBackTheSame) {
   EXPECT_EQ(WarPopupsOff, 1);
   EXPECT_EQ(CombatTimers.PlayerMessage, 2400);
   EXPECT_EQ(CombatTimers.EnemyFireGunImage, 900);
-  EXPECT_FALSE(fs::exists(IntFile().string() + ".new"));
+  EXPECT_TRUE(ReplacementFilesOf(IntFile()).empty());
 }
 
 TEST_F(GeneralData, MessageDelaysBelowASecondAreSavedAndKeptAs1200) {
@@ -210,11 +211,20 @@ TEST_F(GeneralData, AFailedWriteKeepsTheOldFiles) {
   StartCount = 1;
   ASSERT_EQ(SaveGeneralData(), std::nullopt);
   const auto before = Read(IntFile());
-  // A folder where the new file would go makes the write fail.
-  fs::create_directories(IntFile().string() + ".new");
+  // A file size limit below the new file's size makes the write fail.
+  struct rlimit unlimited {};
+  ::getrlimit(RLIMIT_FSIZE, &unlimited);
+  ::signal(SIGXFSZ, SIG_IGN);
+  const struct rlimit small {100, unlimited.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &small);
   StartCount = 2;
-  EXPECT_NE(SaveGeneralData(), std::nullopt);
+  const std::optional<std::string> error = SaveGeneralData();
+  ::setrlimit(RLIMIT_FSIZE, &unlimited);
+  ::signal(SIGXFSZ, SIG_DFL);
+  ASSERT_NE(error, std::nullopt);
+  EXPECT_NE(error->find("GeneralData.int\" could not be written (File too large)"), std::string::npos) << *error;
   EXPECT_EQ(Read(IntFile()), before);
+  EXPECT_TRUE(ReplacementFilesOf(IntFile()).empty());
 }
 
 TEST_F(GeneralData, NoDocumentsFolderIsNamedAndNothingBreaks) {
@@ -383,7 +393,7 @@ TEST_F(BadGeneralData, FilesThatCannotBeReadOrWrittenAreToldAndLeftAsTheyWere) {
       {"one byte too many in the .str", [](BadGeneralData& t) { std::ofstream(t.StrFile(), std::ios::app) << 'x'; },
        {"GeneralData.str\"", "too large (2305 bytes; at most 2304)"}, 1},
       {"a read-only folder", [](BadGeneralData& t) { fs::permissions(t.Folder(), fs::perms::owner_read | fs::perms::owner_exec); },
-       {"Settings and high scores cannot be kept", "GeneralData.int.new\" could not be created (Permission denied)"},
+       {"Settings and high scores cannot be kept", "GeneralData.int\" could not be written (Permission denied)"},
        42},
       {"a documents path that is a file",
        [](BadGeneralData& t) {
@@ -443,10 +453,10 @@ TEST_F(GeneralData, TheNextStartCompletesOrDiscardsAnInterruptedSave) {
     pair[generation][0] = Read(IntFile());
     pair[generation][1] = Read(StrFile());
   }
-  const fs::path files[2][2] = {{IntFile(), StrFile()}, {ReplacementFile(IntFile()), ReplacementFile(StrFile())}};
+  const fs::path files[2][2] = {{IntFile(), StrFile()}, {ReplacementFile(IntFile(), "Killed"), ReplacementFile(StrFile(), "Killed")}};
   struct Case {
     const char* what;
-    Content disk[2][2];  // [file, its .new][int, str]
+    Content disk[2][2];  // [file, its replacement][int, str]
     std::int32_t reads;
   };
   const Case cases[] = {
@@ -556,8 +566,8 @@ TEST_F(GeneralData, ASaveKilledAtAnyMomentLeavesAMatchingPair) {
       const std::int32_t generation = generationOf(ints, strs);
       ASSERT_GE(generation, last[lane]) << "the .int and .str are of different saves";
       last[lane] = generation;
-      ASSERT_FALSE(fs::exists(ReplacementFile(pair[0])));
-      ASSERT_FALSE(fs::exists(ReplacementFile(pair[1])));
+      ASSERT_TRUE(ReplacementFilesOf(pair[0]).empty());
+      ASSERT_TRUE(ReplacementFilesOf(pair[1]).empty());
       SetMyDocumentsFolder(folderOf(lane));
       SetGeneralDataDefaults();
       LoadGeneralData();
