@@ -75,7 +75,7 @@ void Missile(QPainter& p, double w, double h, const MissileLook& look) {
 
 }  // namespace
 
-bool PaintMunition(QImage& image, const std::string& file, Rng& rng) {
+bool PaintMunition(QImage& image, const std::string& file) {
   const bool side = Has(file, "_side_"), missile = Has(file, "_missile_"), firing = Has(file, "_firing_");
   if (!side && !missile && !firing) return false;
   const double w = image.width(), h = image.height();

@@ -53,6 +53,6 @@ void PaintWedding(QImage& image, const std::string& file, Rng& rng);
 void PaintCompanySite(QImage& image, const std::string& file, Rng& rng);
 // art_munitions.cpp: missiles and mines in flight ("..._side_l", "..._missile_r")
 // and gun fire ("..._firing_r"); false for any other name.
-bool PaintMunition(QImage& image, const std::string& file, Rng& rng);
+bool PaintMunition(QImage& image, const std::string& file);
 
 }  // namespace art::kit

@@ -395,7 +395,7 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
   const std::string stem = file.substr(0, file.find_last_of('.'));
   auto starts = [&](const char* word) { return stem.rfind(word, 0) == 0; };
   // Pictures laid over the fight keep their plain black: no rim.
-  if (kit::PaintMunition(image, file, rng)) return;
+  if (kit::PaintMunition(image, file)) return;
   if (PaintPlace(image, file, rng)) return;
   // Scenes of their own, each with the rim of a picture.
   struct Scene {
