@@ -205,11 +205,12 @@ void RunningMissionSample() {
   }
 }
 
-// The galaxy two years into a career: the Outer Rim at war with the
-// player's Federation, the Syndicate invading New Germany, the prices of
-// half the systems known and the medicals chosen.
+// The galaxy two years into a career of a trader who has since joined the
+// Federation: the Outer Rim at war with it, the Syndicate invading New
+// Germany, the prices of half the systems known and the medicals chosen.
 void FillGalaxyAtWar() {
   SetUpMidGame();
+  Player[TPlayerRecord::Faction] = faFederation;
   FactionRelations[faOuterRim][TFactionRecord::AtWarWith(faFederation)] = 1;
   FactionRelations[faFederation][TFactionRecord::AtWarWith(faOuterRim)] = 1;
   StarSystems[6][TStarSystemRecord::InvasionActive] = 1;
