@@ -13,7 +13,6 @@
   inline Class* Instance = nullptr;
 
 KV_EMPTY_FORM(TForm6, Form6)    // planet
-KV_EMPTY_FORM(TForm7, Form7)
 KV_EMPTY_FORM(TForm12, Form12)
 KV_EMPTY_FORM(TForm14, Form14)
 KV_EMPTY_FORM(TForm17, Form17)  // skill tree
@@ -30,8 +29,6 @@ KV_EMPTY_FORM(TForm29, Form29)  // game options
 KV_EMPTY_FORM(TForm30, Form30)
 KV_EMPTY_FORM(TForm31, Form31)
 KV_EMPTY_FORM(TForm32, Form32)
-KV_EMPTY_FORM(TForm36, Form36)
-KV_EMPTY_FORM(TForm37, Form37)
 KV_EMPTY_FORM(TForm38, Form38)  // story and picture dialog
 KV_EMPTY_FORM(TForm39, Form39)
 KV_EMPTY_FORM(TForm41, Form41)

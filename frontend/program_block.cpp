@@ -31,6 +31,9 @@
 #include "missions/screens/missions_screen.h"
 #include "navigation/navigation_rule_calls.h"
 #include "navigation/screens/flight_screen.h"
+#include "navigation/screens/galaxy_map.h"
+#include "navigation/screens/galaxy_prices_window.h"
+#include "navigation/screens/galaxy_system_window.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/target_window.h"
 #include "platform/documents_folder.h"
@@ -192,6 +195,7 @@ void CreateOtherForms() {
     if (!form.forStartMenu) form.make();
   InstallFlightScreenCalls();
   InstallTradeWindowScreenCalls();
+  InstallGalaxyMapScreenCalls();
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();
 }

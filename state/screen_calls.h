@@ -182,9 +182,11 @@ struct ScreenCalls {
   void (*LandAtSelectedLocation)() = nullptr;
   void (*StartFlight)(std::int32_t location, std::int32_t system) = nullptr;
   void (*StartFlightToSpaceObject)(std::int32_t object, std::int32_t system) = nullptr;
-  // The galaxy map TForm7 shown modeless for the ship's system: the system it
-  // showed deselected, the ship's selected, its trade panel placed, in front.
-  void (*ShowGalaxyMap)() = nullptr;
+  // The galaxy map TForm7 shown modeless on a system: the system it showed
+  // deselected, the given one selected, its legend placed, in front. With
+  // `setPricesSystem` the prices window takes the system when it shows none
+  // yet (the navigation screen's opening does, the missions screen's does not).
+  void (*ShowGalaxyMap)(std::int32_t system, bool setPricesSystem) = nullptr;
   // The trade window TForm33 shown modeless with its trade panel; whether it is shown.
   void (*ShowTradeWindow)() = nullptr;
   bool (*IsTradeWindowShown)() = nullptr;

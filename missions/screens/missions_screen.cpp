@@ -189,7 +189,7 @@ void TForm13::SpeedButton3Click() {
 void TForm13::SpeedButton2Click() {
   PlayButtonSound();
   // The map opens modeless over this screen, which stays open.
-  CallScreen(Screens().ShowGalaxyMap);
+  CallScreen(Screens().ShowGalaxyMap, PlayerShip[TShipRecord::System], false);
 }
 
 void TForm13::SpeedButton1Click() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/dialogs.h"
+#include "navigation/screens/galaxy_system_window.h"
 #include "navigation/screens/target_window.h"
 #include "navigation/travel_screen_rules.h"
 #include "state/character_tables.h"
@@ -340,7 +341,9 @@ void TForm2::ShowTargetDescription() {
   Form35->Label46.SetCaption(target.faction);
   Form35->Label48.SetCaption(target.shipClass);
   // The galaxy map's system window gets the same texts while it is shown
-  // without the target window; that window is not built yet.
+  // without the target window.
+  if (Form37 && Form37->Visible() && !Form35->Visible())
+    Form37->ShowDescription(target.name, target.picture, target.description, target.faction, target.shipClass);
 }
 
 void TForm2::ShowNewsItem(int row) {

@@ -4,6 +4,9 @@
 
 #include "audio/sound_effects.h"
 #include "frontend/empty_forms.h"
+#include "navigation/screens/galaxy_map.h"
+#include "navigation/screens/galaxy_prices_window.h"
+#include "navigation/screens/galaxy_system_window.h"
 #include "frontend/save_load_dialogs.h"
 #include "missions/screens/mission_window.h"
 #include "navigation/day_tick.h"
@@ -196,8 +199,7 @@ void TForm2::Interface16Command() {
 
 void TForm2::Interface10Command() {
   TutorialHook(25, 26);
-  CallScreen(Screens().ShowGalaxyMap);
-  PlayPanelOpenSound();
+  CallScreen(Screens().ShowGalaxyMap, PlayerShip[TShipRecord::System], true);
 }
 
 void TForm2::Interface11Command() {

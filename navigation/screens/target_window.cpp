@@ -19,19 +19,15 @@ TForm35::TForm35()
   Image2.SetStretch(true);
   Image3.SetStretch(true);
   Image4.SetStretch(true);
-  const ui::Font heading{"Arial", 10, 0, true, false, false, ui::Rgb(255, 196, 64)};
-  const ui::Font text{"Arial", 9, 0, false, false, false, ui::Rgb(210, 222, 234)};
-  Label45.SetFont(heading);
-  Label47.SetFont(ui::Font{"Arial", 11, 0, true, false, false, ui::colors::White});
-  for (ui::Label* line : {&Label46, &Label48, &Label52}) line->SetFont(text);
+  Label45.SetFont(popup_look::Heading());
+  Label47.SetFont(popup_look::Name());
+  for (ui::Label* line : {&Label46, &Label48, &Label52}) line->SetFont(popup_look::Text());
   Label52.SetWordWrap(true);
-  Label36.SetFont(ui::Font{"Arial", 10, 0, true, false, false, ui::colors::White});
+  Label36.SetFont(popup_look::ButtonCaption());
   Label36.SetAlignment(ui::Alignment::Center);
   Label36.SetLayout(ui::Layout::Center);
   // The whole window drags by any point that is not its Close button.
-  for (QWidget* frame : std::initializer_list<QWidget*>{&Image5, &Image1, &Image2, &Image3,
-                                                         &Image4, &Label45, &Label46, &Label47, &Label48, &Label52})
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  PassMouseThrough({&Image5, &Image1, &Image2, &Image3, &Image4, &Label45, &Label46, &Label47, &Label48, &Label52});
   buttons_.Add(Popup_Target_Interface6, "Target-Description_06.jpg", "Target-DescriptionON_06.jpg", &Label36);
   buttons_.SetClick(1, [this] { Label36Click(); });
   buttons_.RestoreOver(*this);

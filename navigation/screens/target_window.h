@@ -4,25 +4,13 @@
 
 #include <cstdint>
 
-#include <QMouseEvent>
-
+#include "navigation/screens/popup_window_look.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 
 // 1 while the Close picture of the target window is highlighted.
 extern std::int32_t TargetWindowHover;
-
-// A panel whose presses go on to the window, so the window drags by it.
-class DragThroughPanel : public ui::Panel {
- public:
-  using ui::Panel::Panel;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override { event->ignore(); }
-  void mouseReleaseEvent(QMouseEvent* event) override { event->ignore(); }
-  void mouseDoubleClickEvent(QMouseEvent* event) override { event->ignore(); }
-};
 
 class TForm35 : public ui::Form {
  public:

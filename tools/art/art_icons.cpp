@@ -119,6 +119,7 @@ QColor SideColour(const std::string& item) {
   if (Has(item, "_coal")) return QColor(90, 220, 110);
   if (Has(item, "_synd")) return QColor(200, 110, 255);
   if (Has(item, "_pirateempire")) return QColor(255, 80, 70);
+  if (Has(item, "_neutral")) return QColor(175, 180, 190);
   if (Has(item, "right_")) return QColor(255, 86, 70);
   return QColor(80, 190, 255);
 }

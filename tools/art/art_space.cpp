@@ -6,6 +6,8 @@
 
 #include <QRadialGradient>
 
+#include "navigation/galaxy_map_places.h"
+#include "state/galaxy_definition.h"
 #include "tools/art/art.h"
 
 namespace art {
@@ -196,9 +198,60 @@ int BackdropQuarter(const std::string& file) {
   return std::regex_match(file, m, quarter) ? std::stoi(m[1].str()) : 0;
 }
 
+// The galaxy map's star chart: deep space under a faint grid, the wormhole
+// lanes between the systems and a dot where each system's blip lies.
+void PaintStarChart(QImage& image, Rng& rng) {
+  const double w = image.width(), h = image.height();
+  {
+    QPainter p(&image);
+    QLinearGradient g(0, 0, w * 0.4, h);
+    g.setColorAt(0, QColor(5, 8, 22));
+    g.setColorAt(1, QColor(1, 2, 8));
+    p.fillRect(image.rect(), g);
+  }
+  PaintNebula(image, rng, 0.55);
+  PaintStarfield(image, rng, 0.55);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(60, 110, 160, 38), 1));
+  for (double x = 20; x < w; x += 40) p.drawLine(QPointF(x, 0), QPointF(x, h));
+  for (double y = 20; y < h; y += 40) p.drawLine(QPointF(0, y), QPointF(w, y));
+  // The places are given for a chart of 740 x 520.
+  const auto centre = [&](int system) {
+    const GalaxyMapPlace& place = kGalaxyMapPlaces[static_cast<std::size_t>(system)];
+    return QPointF((place.blipX + kGalaxyBlipWidth / 2.0) * w / 740.0,
+                   (place.blipY + kGalaxyBlipHeight / 2.0) * h / 520.0);
+  };
+  for (const GalaxySystem& system : GalaxySystems())
+    for (const GalaxyLocation& location : system.locations) {
+      const int target = location.extra.targetSystem;
+      if (target <= system.number || target >= static_cast<int>(kGalaxyMapPlaces.size())) continue;
+      const QPointF a = centre(system.number), b = centre(target);
+      p.setPen(QPen(QColor(70, 140, 210, 50), 4, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(a, b);
+      p.setPen(QPen(QColor(120, 190, 255, 120), 1.2, Qt::DashLine, Qt::RoundCap));
+      p.drawLine(a, b);
+    }
+  for (std::size_t n = 1; n < kGalaxyMapPlaces.size(); ++n) {
+    const QPointF c = centre(static_cast<int>(n));
+    QRadialGradient glow(c, 9);
+    glow.setColorAt(0, QColor(255, 250, 230, 200));
+    glow.setColorAt(1, QColor(255, 250, 230, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(c, 9, 9);
+  }
+  p.end();
+  Vignette(image, 0.5);
+}
+
 }  // namespace
 
 void PaintBackdrop(QImage& image, const Entry& entry, Rng& rng) {
+  if (Has(Lower(entry.file), "galaxymap")) {
+    PaintStarChart(image, rng);
+    return;
+  }
   const int quarter = BackdropQuarter(entry.file);
   if (quarter == 0) {
     PaintSpaceScene(image, rng);

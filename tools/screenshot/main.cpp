@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
   for (const ScreenSample& sample : ScreenSamples()) {
     if (!wanted.empty() && !wanted.count(sample.name)) continue;
     auto form = sample.make();
-    form->Show();
+    // A sample that shows its form itself keeps the order of the windows it opened over it.
+    if (!form->Visible()) form->Show();
     const std::string file = (out / (sample.name + ".png")).string();
     if (ui::SavePng(sample.wholeWindow ? ui::GrabMainWindow() : ui::GrabForm(*form), file)) {
       ++written;

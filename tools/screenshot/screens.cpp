@@ -17,6 +17,9 @@
 #include "missions/screens/missions_screen.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
+#include "navigation/screens/galaxy_map.h"
+#include "navigation/screens/galaxy_prices_window.h"
+#include "navigation/screens/galaxy_system_window.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/target_window.h"
 #include "state/ability_tables.h"
@@ -226,6 +229,87 @@ void RunningMissionSample() {
   }
 }
 
+// The galaxy two years into a career of a trader who has since joined the
+// Federation: the Outer Rim at war with it, the Syndicate invading New
+// Germany, the prices of half the systems known and the medicals chosen.
+void FillGalaxyAtWar() {
+  SetUpMidGame();
+  Player[TPlayerRecord::Faction] = faFederation;
+  FactionRelations[faOuterRim][TFactionRecord::AtWarWith(faFederation)] = 1;
+  FactionRelations[faFederation][TFactionRecord::AtWarWith(faOuterRim)] = 1;
+  StarSystems[6][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[6][TStarSystemRecord::InvasionAttacker] = faSyndicate;
+  for (int s = 1; s <= kSystemCount; ++s) SystemPricesKnown[static_cast<std::size_t>(s)] = s % 2 == 1 || s == 20;
+  CargoHold[2] = 8;
+  CargoHold[9] = 2;
+  CargoHold[14] = 4;
+  SelectedGood = 2;
+}
+
+// The galaxy map with its two windows, as the player leaves it after a look
+// around: opened from the navigation screen, Tortuga chosen, Prices and Info
+// opened. The windows are moved beside the map when the sample shows the
+// whole main window.
+class SampleGalaxyMap : public TForm7 {
+ public:
+  explicit SampleGalaxyMap(bool overNavigation = false) {
+    Form7 = this;
+    Form36 = &prices;
+    Form37 = &system;
+    Form35 = &target;
+    if (overNavigation) {
+      Form2 = &navigation;
+      navigation.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+    }
+    InstallGalaxyMapScreenCalls();
+    FillGalaxyAtWar();
+    if (overNavigation) {
+      navigation.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+      navigation.Show();
+    }
+    OpenOn(PlayerShip[TShipRecord::System], true);
+    SELECTORClick(20);
+    Interface3Click();
+    Interface4Click();
+    if (overNavigation) {
+      prices.SetPosition(4, 150);
+      system.SetPosition(770, 120);
+    }
+  }
+  ~SampleGalaxyMap() override {
+    Form7 = nullptr;
+    Form36 = nullptr;
+    Form37 = nullptr;
+    Form35 = nullptr;
+    Form2 = nullptr;
+  }
+  TForm2 navigation;
+  TForm35 target;
+  TForm36 prices;
+  TForm37 system;
+};
+
+// One of the map's windows on its own, filled as the map fills it.
+template <class Window, Window*& Instance>
+class SampleGalaxyWindow : public Window {
+ public:
+  SampleGalaxyWindow() {
+    Instance = this;
+    FillGalaxyAtWar();
+    ViewedSystem = 12;
+    Form36Tag() = 13;
+    UpdateGalaxySystemInfo();
+    UpdateGalaxyPrices();
+  }
+  ~SampleGalaxyWindow() override { Instance = nullptr; }
+
+ private:
+  int& Form36Tag() {
+    static int none = 0;
+    return Form36 ? Form36->Tag : none;
+  }
+};
+
 }  // namespace
 
 // One row per screen; a screen's issue adds its row here.
@@ -413,6 +497,11 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.SpeedButton3Click();
         f.UpgradeOptionMouseDown(3);
       }),
+      Sample<SampleGalaxyMap>("TForm7", [](SampleGalaxyMap&) {}),
+      ScreenSample{"TForm7_over_navigation",
+                   [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleGalaxyMap>(true)); }, true},
+      Sample<SampleGalaxyWindow<TForm36, Form36>>("TForm36", [](TForm36& f) { f.TradePanel.Show(); }),
+      Sample<SampleGalaxyWindow<TForm37, Form37>>("TForm37", [](TForm37& f) { f.TargetDescriptionPanel.Show(); }),
       Sample<TForm33>("TForm33", [](TForm33& f) {
         FillFarmWorldMarket();
         f.UpdateTradePanel();

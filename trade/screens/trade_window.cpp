@@ -5,6 +5,8 @@
 #include <string>
 
 #include "audio/sound_effects.h"
+#include "navigation/screens/galaxy_map.h"
+#include "navigation/screens/galaxy_prices_window.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
@@ -177,7 +179,8 @@ void TForm33::UpdateTradePanel() {
   }
   if (ShowPlanetPriceLabels) ShowPlanetPriceLabels(view_);
   // The galaxy prices window, when shown, selects the system held in its Tag
-  // again to refresh its prices: that window is still to come.
+  // again to refresh its prices.
+  if (GalaxyPricesWindowShown()) SelectGalaxySystem(Form36->Tag);
 }
 
 void TForm33::ShowTradeWindow() {
@@ -195,7 +198,7 @@ void TForm33::SelectGood(std::int32_t good) {
   PlayButtonSound();
   SelectedGood = good;
   UpdateTradePanel();
-  // The galaxy prices window follows the selected good once it exists.
+  UpdateGalaxyPrices();
 }
 
 void TForm33::GoodLabelClick(std::int32_t good) {

@@ -98,10 +98,15 @@ TEST_F(MissionScreens, BoardShowsOffersSelectsAndAccepts) {
     Click(f.Interface25);
     EXPECT_EQ(CurrentMission[Active], 0);
 
-    static bool galaxyMap = false;
-    Screens().ShowGalaxyMap = [] { galaxyMap = true; };
+    static std::int32_t galaxyMapSystem = 0;
+    static bool galaxyMapSetsPrices = true;
+    Screens().ShowGalaxyMap = [](std::int32_t system, bool setPricesSystem) {
+      galaxyMapSystem = system;
+      galaxyMapSetsPrices = setPricesSystem;
+    };
     Click(f.Label1);
-    EXPECT_TRUE(galaxyMap);
+    EXPECT_EQ(galaxyMapSystem, PlayerShip[TShipRecord::System]) << "the map opens on the ship's system";
+    EXPECT_FALSE(galaxyMapSetsPrices) << "and leaves the prices window's system";
     EXPECT_TRUE(f.Visible()) << "the map opens over the board";
 
     Click(f.PicMission[3]);

@@ -61,7 +61,9 @@ class NavigationCommands : public NavigationScreen {
     s.OpenMissionScreen = [] { Note("missions screen"); };
     s.ShowCampaignScreen = [] { Note("campaign screen"); };
     s.ShowSensorScreen = [] { Note("sensor screen"); };
-    s.ShowGalaxyMap = [] { Note("galaxy map"); };
+    s.ShowGalaxyMap = [](std::int32_t system, bool setPricesSystem) {
+      Note("galaxy map on " + std::to_string(system) + (setPricesSystem ? "" : ", prices window kept"));
+    };
     s.ShowPersonalStatusScreen = [] { Note("personal status"); };
     s.ShowShipStatusScreen = [] { Note("ship status"); };
     s.ShowGameOptionsScreen = [] { Note("game options"); };
@@ -232,9 +234,9 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
        {"N/A: You have been flagged criminal and cannot take part in a battle for your faction as long as the flag "
         "has not weared off!"}},
       // Galaxy map, portrait, ship, options' entries, the cheat spot.
-      {"galaxy map", [] {}, [&] { Left(f.Interface10); }, {"galaxy map"}},
+      {"galaxy map", [] {}, [&] { Left(f.Interface10); }, {"galaxy map on 5"}},
       {"galaxy map at the tutorial's step 25", [] { Tutorial(25); }, [&] { Left(f.Interface10); },
-       {"leave step 25", "enter step 26", "galaxy map"}},
+       {"leave step 25", "enter step 26", "galaxy map on 5"}},
       {"galaxy map help", [] {}, [&] { Right(f.Interface10); },
        {"Galaxy map: This is the galaxy map. Here you can see all star systems in the known galaxy and plan your "
         "trading routes accordingly."}},
@@ -275,7 +277,7 @@ TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
       {"Trade menu", [] {}, {"trade window"}},
       {"Mission menu", [] {}, {"missions screen"}},
       {"Ship sensor screen", [] { RadarContacts[4][TRadarContact::Active] = 1; }, {"sensor screen"}},
-      {"Galaxy map", [] {}, {"galaxy map"}},
+      {"Galaxy map", [] {}, {"galaxy map on 5"}},
       {"Options, save, load", [] {}, {}, [] { return Form2->OptionsPanel.Visible(); }},
       {"Personal status", [] {}, {"personal status"}},
       {"Ship status", [] {}, {"ship status"}},

@@ -1,0 +1,341 @@
+// The galaxy map TForm7 and its routines.
+#include "navigation/screens/galaxy_map.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "navigation/galaxy_map_places.h"
+#include "navigation/screens/galaxy_prices_window.h"
+#include "navigation/screens/galaxy_system_window.h"
+#include "navigation/screens/target_window.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "trade/screens/trade_window.h"
+#include "ui/accessibility.h"
+
+TForm7* Form7 = nullptr;
+std::int32_t GalaxyMapHover = 0;
+
+namespace {
+
+constexpr ui::Color kSelectedColour = ui::Rgb(68, 149, 247);
+constexpr ui::Color kWarColour = ui::Rgb(255, 0, 0);
+constexpr ui::Color kCurrentCursorColour = ui::Rgb(255, 255, 0);
+
+ui::Font MapNameFont() { return ui::Font{"Arial Narrow", 8, 0, true, false, false, ui::colors::White}; }
+ui::Font ButtonFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::colors::White}; }
+ui::Font LegendFont() { return ui::Font{"Arial", 8, 0, true, false, false, ui::Rgb(210, 222, 234)}; }
+ui::Font LegendTitleFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::Rgb(255, 196, 64)}; }
+
+const GalaxyMapPlace& PlaceOf(int n) { return kGalaxyMapPlaces[static_cast<std::size_t>(n)]; }
+
+// A name or price label lies centred under its blip, at least wide enough
+// for the longest name.
+QRect UnderBlip(int n, int left, int top) {
+  const int centre = PlaceOf(n).blipX + kGalaxyBlipWidth / 2;
+  const int width = std::max(2 * (centre - left), 76);
+  return QRect(centre - width / 2, top, width, 13);
+}
+
+ui::Color ColourOf(GalaxyLabelColour colour) {
+  switch (colour) {
+    case GalaxyLabelColour::Blue: return kSelectedColour;
+    case GalaxyLabelColour::Red: return kWarColour;
+    case GalaxyLabelColour::White: break;
+  }
+  return ui::colors::White;
+}
+
+void SetColour(ui::Label& label, ui::Color colour) {
+  if (label.GetFont().color != colour) label.SetFontColor(colour);
+}
+
+// A ring round a blip: the ship's position wide, the selection inside it.
+void AsCursor(ui::Shape& cursor, ui::Color colour, int inset) {
+  cursor.SetBrushClear(true);
+  cursor.SetPen(colour, 2);
+  cursor.SetInset(inset);
+  cursor.Hide();
+}
+
+struct LegendRow {
+  const char* picture;
+  const char* text;
+};
+constexpr LegendRow kLegend[] = {{"GalaxyMapBlip_Fed.jpg", "Federation system"},
+                                 {"GalaxyMapBlip_OuterR.jpg", "Outer Rim system"},
+                                 {"GalaxyMapBlip_Coal.jpg", "Coalition system"},
+                                 {"GalaxyMapBlip_Synd.jpg", "Syndicate system"},
+                                 {"Battleicon.jpg", "Battle occuring here"},
+                                 {"GalaxyMapBlip_PirateEmpire.jpg", "Your own empire"}};
+
+GalaxyPricesView& PricesView() {
+  static GalaxyPricesView view;
+  return view;
+}
+
+}  // namespace
+
+QRect TForm7::BlipBounds(int n) {
+  return QRect(PlaceOf(n).blipX, PlaceOf(n).blipY, kGalaxyBlipWidth, kGalaxyBlipHeight);
+}
+QRect TForm7::NameBounds(int n) { return UnderBlip(n, PlaceOf(n).nameX, PlaceOf(n).nameY); }
+// A price lies at least a line under the name (Hope's would touch it).
+QRect TForm7::PriceBounds(int n) {
+  return UnderBlip(n, PlaceOf(n).priceX, std::max(PlaceOf(n).priceY, PlaceOf(n).nameY + 12));
+}
+QRect TForm7::ClickBounds(int n) {
+  const GalaxyMapPlace& p = PlaceOf(n);
+  return QRect(p.clickX, p.clickY, p.clickWidth, p.clickHeight);
+}
+
+TForm7::TForm7()
+    : ui::Form("TForm7", 742, 583, {.stayOnTop = true, .dragByClientArea = true, .caption = "Galaxy map"}),
+      ui::TutorialMessagePanels(this) {
+  Interface1.LoadPicture("GalaxyMap_Interface1.jpg");
+  Interface2.LoadPicture("GalaxyMap_Interface2.jpg");
+  PassMouseThrough({&Interface1, &Interface2, &SideCursor, &TradePanel, &Panel1, &Label10});
+
+  for (int n = 1; n <= kSystemCount; ++n) {
+    Pic_System[n].SetTransparent(true);
+    ui::Label& name = Text_System[n];
+    name.SetCaption(PlaceOf(n).name);
+    ui::Label& price = Price_System[n];
+    for (ui::Label* label : {&name, &price}) {
+      label->SetFont(MapNameFont());
+      label->SetAlignment(ui::Alignment::Center);
+      label->SetShowAccelChar(false);
+    }
+    price.Hide();
+    PassMouseThrough({&Pic_System[n], &name, &price});
+    // The click area is what the player selects: a screen reader names it
+    // by the system's name (and its price while shown), says what it is in
+    // its description, and reads it as selected while it is.
+    ui::Image& area = SELECTOR[n];
+    area.SetCaptionLabel(&name);
+    area.OnClick = [this, n] { SELECTORClick(n); };
+    ui::SetSelectable(area, [this, n] { return selected_ == n; }, {&price});
+  }
+  AsCursor(TopCursor, kCurrentCursorColour, 9);
+  AsCursor(SideCursor, kSelectedColour, 12);
+  TopCursor.OnClick = [this] { TopCursorClick(); };
+
+  struct Button {
+    ui::Image& image;
+    ui::Label& caption;
+    const char* number;
+  };
+  const Button buttons[] = {{Interface3, Label3, "03"}, {Interface4, Label4, "04"}, {Interface5, Label5, "05"}};
+  for (const Button& b : buttons) {
+    b.caption.SetFont(ButtonFont());
+    b.caption.SetAlignment(ui::Alignment::Center);
+    b.caption.SetLayout(ui::Layout::Center);
+    buttons_.Add(b.image, std::string("GalaxyScreen_") + b.number + ".jpg",
+                 std::string("GalaxyScreenON_") + b.number + ".jpg", &b.caption);
+  }
+  buttons_.SetClick(kButtonPrices, [this] { Interface3Click(); });
+  buttons_.SetClick(kButtonInfo, [this] { Interface4Click(); });
+  buttons_.SetClick(kButtonClose, [this] { Interface5Click(); });
+  // The chart and the bar pass the pointer on to the map itself.
+  buttons_.RestoreOver(*this);
+
+  TradePanel.SetTransparent(true);
+  Panel1.SetColor(ui::Rgb(6, 10, 22));
+  Panel1.SetBorderColor(ui::Rgb(52, 78, 112));
+  Label10.SetFont(LegendTitleFont());
+  for (int row = 1; row <= LegendPicture.Count(); ++row) {
+    LegendPicture[row].SetTransparent(true);
+    LegendPicture[row].LoadPicture(kLegend[row - 1].picture);
+    LegendText[row].SetFont(LegendFont());
+    LegendText[row].SetLayout(ui::Layout::Center);
+    LegendText[row].SetCaption(kLegend[row - 1].text);
+    PassMouseThrough({&LegendPicture[row], &LegendText[row]});
+  }
+
+  OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
+}
+
+// ---- Drawing
+
+void TForm7::PaintLabels(std::int32_t system) {
+  const ui::Color colour = ColourOf(GalaxyLabelColourOf(system, selected_));
+  SetColour(Text_System[system], colour);
+  SetColour(Price_System[system], colour);
+}
+
+void TForm7::UpdateGalaxyMap() {
+  // The system the navigation screen views is the selected one.
+  if (IsSystem(ViewedSystem)) {
+    selected_ = ViewedSystem;
+    if (SideCursor.Visible()) {
+      const GalaxyMapPlace& p = PlaceOf(selected_);
+      SideCursor.SetBounds(p.blipX - 14, p.blipY - 17, SideCursor.Width(), SideCursor.Height());
+    }
+  } else {
+    selected_ = 0;
+  }
+  for (int s = 1; s <= kSystemCount; ++s) {
+    PaintLabels(s);
+    if (StarSystems[s][TStarSystemRecord::Exists] > 0) Pic_System[s].LoadPicture(GalaxyBlipPicture(s));
+    const std::string description = GalaxySystemReaderDescription(s);
+    if (SELECTOR[s].accessibleDescription().toStdString() != description)
+      SELECTOR[s].setAccessibleDescription(QString::fromStdString(description));
+  }
+  const std::int32_t ship = PlayerShip[TShipRecord::System];
+  if (IsSystem(ship)) {
+    const GalaxyMapPlace& p = PlaceOf(ship);
+    TopCursor.SetBounds(p.blipX - 13, p.blipY - 17, TopCursor.Width(), TopCursor.Height());
+    TopCursor.Show();
+  } else {
+    TopCursor.Hide();
+  }
+  ::UpdateGalaxySystemInfo();
+  ::UpdateGalaxyPrices();
+}
+
+void TForm7::DeselectGalaxySystem(std::int32_t system) {
+  LegendPicture[4].LoadPicture(kLegend[3].picture);
+  LegendText[4].SetCaption(kLegend[3].text);
+  if (!IsSystem(system)) return;
+  if (selected_ == system) selected_ = 0;
+  PaintLabels(system);
+}
+
+void TForm7::SelectGalaxySystem(std::int32_t system) {
+  if (IsSystem(system)) {
+    // One system is selected at a time.
+    const std::int32_t before = selected_;
+    selected_ = system;
+    if (IsSystem(before) && before != system) PaintLabels(before);
+    PaintLabels(system);
+    const GalaxyMapPlace& p = PlaceOf(system);
+    SideCursor.SetBounds(p.blipX - 14, p.blipY - 17, SideCursor.Width(), SideCursor.Height());
+    SideCursor.Show();
+  }
+  ::UpdateGalaxySystemInfo();
+  ::UpdateGalaxyPrices();
+}
+
+void TForm7::ShowMapPrices(const GalaxyPricesView& view) {
+  for (int s = 1; s <= kSystemCount; ++s) {
+    const GalaxyPricesView::MapPrice& price = view.mapPrices[static_cast<std::size_t>(s)];
+    ui::Label& label = Price_System[s];
+    if (price.visible && label.Caption() != price.text) label.SetCaption(price.text);
+    if (label.Visible() != price.visible) label.SetVisible(price.visible);
+  }
+}
+
+void TForm7::OpenOn(std::int32_t system, bool setPricesSystem) {
+  DeselectGalaxySystem(ViewedSystem);
+  ViewedSystem = system;
+  UpdateGalaxyMap();
+  SelectGalaxySystem(system);
+  TradePanel.SetBounds(437, 10, TradePanel.Width(), TradePanel.Height());
+  PlayPanelOpenSound();
+  BringToFront();
+  if (setPricesSystem && Form36 && Form36->Tag == 0) Form36->Tag = ViewedSystem;
+  Show();
+}
+
+// ---- Handlers
+
+void TForm7::SELECTORClick(std::int32_t system) {
+  DeselectGalaxySystem(ViewedSystem);
+  ViewedSystem = system;
+  if (Form36) Form36->Tag = system;
+  SelectGalaxySystem(system);
+}
+
+void TForm7::TopCursorClick() {
+  const std::int32_t ship = PlayerShip[TShipRecord::System];
+  if (IsSystem(ship)) SELECTORClick(ship);
+}
+
+void TForm7::Interface3Click() {
+  PlayButtonSound();
+  if (!Form36) return;
+  if (Form36->Visible() && Form36->TradePanel.Visible()) {
+    Form36->BringToFront();
+  } else {
+    Form36->TradePanel.Show();
+    Form36->Show();
+    UpdateGalaxyMap();
+  }
+  PlayPanelOpenSound();
+}
+
+void TForm7::Interface4Click() {
+  PlayButtonSound();
+  if (!Form37) return;
+  if (Form37->Visible() && Form37->TargetDescriptionPanel.Visible()) {
+    Form37->BringToFront();
+  } else {
+    Form37->TargetDescriptionPanel.Show();
+    Form37->Show();
+    UpdateGalaxyMap();
+  }
+  PlayPanelOpenSound();
+}
+
+void TForm7::Interface5Click() {
+  PlayButtonSound();
+  if (TutorialActive == 1 && TutorialStep == 26) {
+    CallScreen(Screens().TutorialLeaveStep, 26);
+    CallScreen(Screens().TutorialEnterStep, 27);
+  }
+  ViewedSystem = PlayerShip[TShipRecord::System];
+  PlayPanelCloseSound();
+  buttons_.Restore();
+  Close();
+}
+
+// ---- The routines
+
+void UpdateGalaxyMap() {
+  if (Form7) Form7->UpdateGalaxyMap();
+}
+
+void DeselectGalaxySystem(std::int32_t system) {
+  if (Form7) Form7->DeselectGalaxySystem(system);
+}
+
+void SelectGalaxySystem(std::int32_t system) {
+  if (Form7) Form7->SelectGalaxySystem(system);
+}
+
+void UpdateGalaxySystemInfo() {
+  const std::int32_t system = ViewedSystem;
+  if (!IsSystem(system)) return;
+  const GalaxySystemInfo info = DescribeGalaxySystem(system);
+  if (Form37) {
+    const std::string classLine = info.classLine.empty() ? Form37->Label48.Caption() : info.classLine;
+    Form37->ShowDescription(info.name, info.logoPicture, info.description, info.factionLine, classLine);
+  }
+  // The target window takes the system's texts while it is shown alone.
+  if (Form35 && Form35->Visible() && !(Form37 && Form37->Visible())) {
+    Form35->Label47.SetCaption(info.name);
+    Form35->Label52.SetCaption(info.description);
+    if (!info.classLine.empty()) Form35->Label48.SetCaption(info.classLine);
+    Form35->Label46.SetCaption(info.factionLine);
+    Form35->Image2.LoadPicture(info.logoPicture);
+  }
+}
+
+void UpdateGalaxyPrices() {
+  if (!Form7 && !Form36) return;
+  const bool panelShown = (Form36 && Form36->TradePanel.Visible()) || (Form33 && Form33->TradePanel.Visible());
+  GalaxyPricesView& view = PricesView();
+  BuildGalaxyPrices(view, Form36 ? Form36->Tag : 0, panelShown);
+  if (Form36) Form36->ShowPrices(view);
+  if (Form7) Form7->ShowMapPrices(view);
+}
+
+bool GalaxyPricesWindowShown() { return Form36 != nullptr && Form36->Visible(); }
+
+void InstallGalaxyMapScreenCalls() {
+  // Nothing happens once the map is gone.
+  Screens().ShowGalaxyMap = [](std::int32_t system, bool setPricesSystem) {
+    if (Form7) Form7->OpenOn(system, setPricesSystem);
+  };
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The galaxy map: the 24 star systems at their places, each blip in its
+// owner's colour or a battle's, the names of enemy systems in red, the
+// ship's position and the selected system, the prices of one good across
+// the galaxy, the legend, and the buttons to the prices and system windows.
+// It is shown modeless over the navigation screen (or the missions screen)
+// and stays on top.
+
+#include <cstdint>
+
+#include <QRect>
+
+#include "navigation/galaxy_map_rules.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_buttons.h"
+#include "ui/row.h"
+#include "ui/tutorial_panels.h"
+
+// The lit button: 0 none, 1 Prices, 2 Info, 3 Close.
+extern std::int32_t GalaxyMapHover;
+
+class TForm7 : public ui::Form, public ui::TutorialMessagePanels {
+ public:
+  TForm7();
+
+  static constexpr int kButtonPrices = 1, kButtonInfo = 2, kButtonClose = 3;
+
+  // The star chart and the bar under it.
+  ui::Image Interface1{this, "Interface1", 0, 0, 740, 520};
+  ui::Image Interface2{this, "Interface2", 0, 520, 742, 63};
+
+  // Each system N: its blip, its name, its price and its click area over them.
+  static QRect BlipBounds(int n);
+  static QRect NameBounds(int n);
+  static QRect PriceBounds(int n);
+  static QRect ClickBounds(int n);
+  // The selection and the ship's position ring the blips, under the names.
+  ui::Row<ui::Image> Pic_System{this, "Pic_System", kSystemCount, &BlipBounds};
+  ui::Shape SideCursor{this, "SideCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
+  ui::Shape TopCursor{this, "TopCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
+  ui::Row<ui::Label> Text_System{this, "Text_System", kSystemCount, &NameBounds};
+  ui::Row<ui::Label> Price_System{this, "Price_System", kSystemCount, &PriceBounds};
+  ui::Row<ui::Image> SELECTOR{this, "SELECTOR", kSystemCount, &ClickBounds};
+
+  // Prices, Info, Close, on the bar right of the southern systems' names.
+  ui::Image Interface3{this, "Interface3", 440, 533, 98, 36};
+  ui::Label Label3{this, "Label3", 440, 533, 98, 36, "Prices"};
+  ui::Image Interface4{this, "Interface4", 541, 533, 98, 36};
+  ui::Label Label4{this, "Label4", 541, 533, 98, 36, "Info"};
+  ui::Image Interface5{this, "Interface5", 642, 533, 98, 36};
+  ui::Label Label5{this, "Label5", 642, 533, 98, 36, "Close"};
+
+  // The legend, in a box on a panel that lies over the chart's empty right
+  // side (the openers place the panel).
+  ui::Panel TradePanel{this, "TradePanel", 437, 10, 303, 240};
+  ui::Panel Panel1{&TradePanel, "Panel1", 118, 0, 182, 234};
+  ui::Label Label10{&Panel1, "Label10", 10, 6, 160, 20, "Legend:"};
+  ui::Row<ui::Image> LegendPicture{&Panel1, "LegendPicture", 6, ui::Step{10, 30, 34, 28, 0, 33}};
+  ui::Row<ui::Label> LegendText{&Panel1, "LegendText", 6, ui::Step{48, 30, 130, 28, 0, 33}};
+
+  // Redraws the whole map, then the system and prices windows.
+  void UpdateGalaxyMap();
+  // Takes the selection off a system, or gives it to one (which refreshes the
+  // system and prices windows); a number outside 1..24 changes no label.
+  void DeselectGalaxySystem(std::int32_t system);
+  void SelectGalaxySystem(std::int32_t system);
+  // The selected system: blue, with the side cursor (0 none).
+  std::int32_t Selected() const { return selected_; }
+  // The prices under the systems.
+  void ShowMapPrices(const GalaxyPricesView& view);
+  // Shows the map on a system as every opener does; the prices window takes
+  // the system too when it shows none yet and `setPricesSystem`.
+  void OpenOn(std::int32_t system, bool setPricesSystem);
+
+  // SELECTOR1Click .. SELECTOR24Click.
+  void SELECTORClick(std::int32_t system);
+  void TopCursorClick();
+  void Interface3Click();  // Prices
+  void Interface4Click();  // Info
+  void Interface5Click();  // Close
+
+ private:
+  void PaintLabels(std::int32_t system);
+  std::int32_t selected_ = 0;
+  ui::PictureButtons buttons_{&GalaxyMapHover};
+};
+
+extern TForm7* Form7;
+
+// The map's routines as the other screens call them; each does nothing while
+// its windows do not exist.
+void UpdateGalaxyMap();
+void DeselectGalaxySystem(std::int32_t system);
+void SelectGalaxySystem(std::int32_t system);
+// Fills the system window for ViewedSystem (and the target window in its
+// place while only that one is shown).
+void UpdateGalaxySystemInfo();
+// Fills the prices window for the system in its Tag and the map's prices.
+void UpdateGalaxyPrices();
+// Whether the prices window is shown, and the system it shows.
+bool GalaxyPricesWindowShown();
+
+// Installs the map as the ShowGalaxyMap screen call, once it exists.
+void InstallGalaxyMapScreenCalls();

@@ -1,0 +1,127 @@
+// The galaxy map's prices window.
+#include "navigation/screens/galaxy_prices_window.h"
+
+#include "audio/sound_effects.h"
+#include "navigation/screens/galaxy_map.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "trade/screens/trade_window.h"
+#include "trade/trade_panel.h"
+#include "ui/accessibility.h"
+
+TForm36* Form36 = nullptr;
+
+namespace {
+
+constexpr int kFirstRowTop = 82, kRowHeight = 15, kContrabandGap = 8;
+
+void LookOf(ui::Label& label, const ui::Font& font, ui::Alignment alignment) {
+  label.SetFont(font);
+  label.SetAlignment(alignment);
+  label.SetLayout(ui::Layout::Center);
+  label.SetShowAccelChar(false);
+}
+
+void SetText(ui::Label& label, const std::string& text) {
+  if (label.Caption() != text) label.SetCaption(text);
+}
+
+void SetColour(ui::Label& label, bool yellow) {
+  const ui::Color colour = yellow ? ui::colors::Yellow : ui::colors::White;
+  if (label.GetFont().color != colour) label.SetFontColor(colour);
+}
+
+}  // namespace
+
+std::function<QRect(int)> TForm36::Column(int left, int width) {
+  return [left, width](int good) {
+    const int top = kFirstRowTop + (good - 1) * kRowHeight + (good > 12 ? kContrabandGap : 0);
+    return QRect(left, top, width, kRowHeight);
+  };
+}
+
+TForm36::TForm36()
+    : ui::Form("TForm36", 299, 480,
+               {.border = ui::BorderStyle::Single,
+                .stayOnTop = true,
+                .dragByClientArea = true,
+                .caption = "Kestrovan 5 - Galaxy prices screen"}),
+      buttons_(&TradeScreenHover) {
+  KeyPreview = true;
+  Image34.LoadPicture("PricesScreen_Header.jpg");
+  Image35.LoadPicture("PricesScreen_Goods.jpg");
+  Image36.LoadPicture("PricesScreen_Foot.jpg");
+  LookOf(Label32, popup_look::TableTitle(), ui::Alignment::Center);
+  LookOf(Label33, popup_look::TableHead(), ui::Alignment::Center);
+  for (ui::Label* head : {&Label34, &Label35}) LookOf(*head, popup_look::TableHead(), ui::Alignment::Right);
+  for (int g = 1; g <= kGoodCount; ++g) {
+    LookOf(GoodLabel[g], popup_look::TableRow(), ui::Alignment::Center);
+    LookOf(GoodPrice[g], popup_look::TableRow(), ui::Alignment::Right);
+    LookOf(GoodStock[g], popup_look::TableRow(), ui::Alignment::Right);
+    for (ui::Row<ui::Label>* column : {&GoodLabel, &GoodPrice, &GoodStock}) {
+      (*column)[g].OnClick = [this, g] { GoodLabelClick(g); };
+      (*column)[g].Hide();  // until the first refresh
+    }
+    // A screen reader reads a row as one item: the good, its price and the units aboard.
+    ui::SetSelectable(GoodLabel[g], [g] { return SelectedGood == g; }, {&GoodPrice[g], &GoodStock[g]});
+  }
+  LookOf(Label70, popup_look::TableRow(), ui::Alignment::Left);
+  LookOf(Label71, popup_look::TableRow(), ui::Alignment::Right);
+  LookOf(Label6, popup_look::ButtonCaption(), ui::Alignment::Center);
+
+  // The window drags by any point that is not a row or the Close bar.
+  PassMouseThrough({&Image34, &Image35, &Image36, &Label32, &Label33, &Label34, &Label35, &Label70, &Label71});
+  buttons_.Add(Popup_Trade_Interface4, "PricesScreen_04.jpg", "PricesScreenON_04.jpg", &Label6);
+  buttons_.SetClick(1, [this] { Label6Click(); });
+  buttons_.RestoreOver(*this);
+  buttons_.RestoreOver(TradePanel);
+  TradePanel.Hide();
+
+  OnKeyDown = [this](int& key) { FormKeyDown(key); };
+  OnClose = [this] { FormClose(); };
+}
+
+void TForm36::ShowPrices(const GalaxyPricesView& view) {
+  SetText(Label32, view.title);
+  SetText(Label71, view.freeSpace);
+  for (int g = 1; g <= kGoodCount; ++g) {
+    const GalaxyPricesView::GoodRow& row = view.goods[g];
+    SetText(GoodLabel[g], row.name);
+    SetText(GoodPrice[g], row.price);
+    SetText(GoodStock[g], row.units);
+    for (ui::Label* label : {&GoodLabel[g], &GoodPrice[g], &GoodStock[g]}) {
+      SetColour(*label, row.selected);
+      if (!label->Visible()) label->Show();
+    }
+  }
+}
+
+void TForm36::GoodLabelClick(std::int32_t good) {
+  SelectedGood = good;
+  // The trade window shows the same good chosen, so that its Buy and Sell
+  // never act on a good it does not show.
+  UpdateTradePanel();
+  UpdateGalaxyPrices();
+}
+
+void TForm36::FormKeyDown(int& key) {
+  if (key != ui::keys::Up && key != ui::keys::Down) return;
+  PlayButtonSound();
+  SelectedGood = key == ui::keys::Up ? GoodAbove(SelectedGood) : GoodBelow(SelectedGood);
+  UpdateTradePanel();
+  UpdateGalaxyPrices();
+}
+
+void TForm36::Label6Click() {
+  TradePanel.Hide();
+  buttons_.Restore();
+  Hide();
+  UpdateGalaxyMap();  // hides the map's prices unless the trade window is open
+  PlayPanelCloseSound();
+}
+
+void TForm36::FormClose() {
+  TradePanel.Hide();
+  buttons_.Restore();
+  PlayPanelCloseSound();
+}
