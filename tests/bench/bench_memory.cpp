@@ -26,9 +26,6 @@
 #include "tests/bench/bench_figures.h"
 #include "tests/bench/memory_probe.h"
 #include "ui/form.h"
-#include "ui/controls.h"
-#include "ui/picture_store.h"
-#include <QApplication>
 
 namespace bench {
 
@@ -43,15 +40,19 @@ const std::vector<FigurePair>& MemoryFigurePairs() {
       {"  heap in use after a new game", "BM_MemoryOfAGame#new_game_heap_mb", "", 0},
       {"growth over 10,000 days, resident", "BM_MemoryOfAGame#days_growth_mb", "", 1},
       {"  the same, heap in use", "BM_MemoryOfAGame#days_growth_heap_mb", "", 0.25},
+      {"  the first 1,000 days before them, resident", "BM_MemoryOfAGame#first_days_mb", "", 0},
       {"growth over 200 saves and loads, resident", "BM_MemoryOfAGame#saves_growth_mb", "", 1},
       {"  the same, heap in use", "BM_MemoryOfAGame#saves_growth_heap_mb", "", 0.25},
+      {"  the first 20 before them, resident", "BM_MemoryOfAGame#first_saves_mb", "", 0},
   };
   return pairs;
 }
 
 namespace {
 
+constexpr int kWarmUpDays = 1'000;
 constexpr int kDays = 10'000;
+constexpr int kWarmUpSavesAndLoads = 20;
 constexpr int kSavesAndLoads = 200;
 
 std::string figuresFile;
@@ -61,33 +62,39 @@ void Measure(const char* name) {
   WriteMemoryFigures(figuresFile, name);
   if (const char* maps = std::getenv("KV_BENCH_MEMORY_MAPS"))
     std::ofstream(std::string(maps) + "." + name) << std::ifstream("/proc/self/smaps").rdbuf();
-  if (std::getenv("KV_BENCH_MEMORY_PICTURES")) {
-    std::ofstream out(figuresFile + "." + name + ".pictures");
-    for (QWidget* w : QApplication::allWidgets())
-      if (auto* image = dynamic_cast<ui::Image*>(w); image && image->HasPicture() && !image->PictureDecodePending())
-        out << image->PictureName() << ' ' << image->Picture().width() << 'x' << image->Picture().height() << ' '
-            << image->Picture().sizeInBytes() / 1024 << "K widget " << image->width() << 'x' << image->height()
-            << (image->Stretch() ? " stretched" : "") << (image->isVisible() ? " visible" : "") << '\n';
-    out << "cache " << ui::PictureStore::Instance().CachedCount() << ' ' << ui::PictureStore::Instance().CachedBytes() / 1024 << "K\n";
-  }
-  if (const char* stop = std::getenv("KV_BENCH_MEMORY_STOP"); stop && std::string(stop) == name) std::_Exit(0);
 }
 
 // The days pass as the player would let them: the event loop runs between
 // them, and every dialog a day brings is answered at once.
-void PlayDaysThenSavesAndLoads() {
-  Measure("new_game");
-  for (int day = 1; day <= kDays; ++day) {
+void PlayDays(int days) {
+  for (int day = 1; day <= days; ++day) {
     AdvanceDay();
     QCoreApplication::processEvents();
   }
-  Measure("days");
-  for (int n = 1; n <= kSavesAndLoads; ++n) {
+}
+
+// Each save loaded again at once, and the game goes on from it.
+void SaveAndLoad(int times) {
+  for (int n = 1; n <= times; ++n) {
     if (!SaveGame(saveFile) || LoadGame(saveFile) != 1) std::_Exit(3);
     ContinueLoadedGame();
     UpdateTravelScreen(1, ViewedSystem);
     QCoreApplication::processEvents();
   }
+}
+
+// The growth is measured after a first spell of each, in which what is made
+// once is made (the dialogs' pictures join the picture cache, the buffers of
+// a save and a load are had).
+void PlayDaysThenSavesAndLoads() {
+  Measure("new_game");
+  PlayDays(kWarmUpDays);
+  Measure("days_warm");
+  PlayDays(kDays);
+  Measure("days");
+  SaveAndLoad(kWarmUpSavesAndLoads);
+  Measure("saves_warm");
+  SaveAndLoad(kSavesAndLoads);
   Measure("saves");
   std::_Exit(0);
 }
@@ -158,7 +165,7 @@ void BM_MemoryOfAGame(benchmark::State& state) {
     state.SetIterationTime(ms / 1e3);
   }
   auto figures = ReadFigures(file);
-  for (const char* name : {"bare_window", "start_menu", "new_game", "days", "saves"})
+  for (const char* name : {"bare_window", "start_menu", "new_game", "days_warm", "days", "saves_warm", "saves"})
     if (!figures.contains(name)) {
       state.SkipWithError((std::string("no memory figure ") + name).c_str());
       return;
@@ -168,10 +175,14 @@ void BM_MemoryOfAGame(benchmark::State& state) {
     set(std::string(name) + "_mb", figures[name].residentMb);
     set(std::string(name) + "_heap_mb", figures[name].heapMb);
   }
-  set("days_growth_mb", figures["days"].residentMb - figures["new_game"].residentMb);
-  set("days_growth_heap_mb", figures["days"].heapMb - figures["new_game"].heapMb);
-  set("saves_growth_mb", figures["saves"].residentMb - figures["days"].residentMb);
-  set("saves_growth_heap_mb", figures["saves"].heapMb - figures["days"].heapMb);
+  const auto growth = [&](const std::string& counter, const char* from, const char* to) {
+    set(counter + "_mb", figures[to].residentMb - figures[from].residentMb);
+    set(counter + "_heap_mb", figures[to].heapMb - figures[from].heapMb);
+  };
+  growth("first_days", "new_game", "days_warm");
+  growth("days_growth", "days_warm", "days");
+  growth("first_saves", "days", "saves_warm");
+  growth("saves_growth", "saves_warm", "saves");
 }
 BENCHMARK(BM_MemoryOfAGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,10 @@ namespace bench {
 
 // The game as its player would go: the start to the start menu, where it
 // settles; "Start a new game" with the character screens' defaults; the
-// navigation screen, where it settles; 10,000 days; then 200 saves, each
-// loaded again. The figures are written to the file at each of these points.
+// navigation screen, where it settles; 1,000 days, then 10,000 more; then 20
+// saves, each loaded again at once, then 200 more. The figures are written to
+// the file at each of these points. With KV_BENCH_MEMORY_MAPS=PREFIX set, the
+// process's memory map is copied to PREFIX.<point> beside each figure.
 int RunMemoryChild(const char* assets, const char* documents, const char* figures);
 
 }  // namespace bench
