@@ -13,8 +13,8 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "frontend/backdrop.h"
 #include "audio/sound_screen_calls.h"
+#include "frontend/backdrop.h"
 #include "frontend/display_scale.h"
 #include "frontend/install_rule_calls.h"
 #include "frontend/program_block.h"
@@ -34,7 +34,6 @@ namespace bench {
 namespace {
 
 std::string program;
-
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "tests/bench/bench_memory.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,9 +16,9 @@
 #include <QTimer>
 
 #include "frontend/start_menu.h"
-#include "navigation/screens/navigation_screen.h"
 #include "navigation/day_tick.h"
 #include "navigation/loaded_game.h"
+#include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/save_game.h"
 #include "state/screen_calls.h"
@@ -121,6 +122,9 @@ void StartNewGame() {
 }  // namespace
 
 int RunMemoryChild(const char* assets, const char* documents, const char* figures) {
+  // A run takes half a minute; one that hangs ends rather than holding the
+  // benchmark program for ever.
+  ::alarm(600);
   figuresFile = figures;
   saveFile = std::filesystem::path(documents) / "memory.kvx";
   return RunGameStart(assets, documents, [] {
