@@ -31,7 +31,12 @@ TFbackground::TFbackground() : ui::Form("TFbackground", 800, 600, {.fillsMainWin
   Backdrop2.LoadPicture("Backdrop_2.jpg");
   Backdrop3.LoadPicture("Backdrop_3.jpg");
   Backdrop4.LoadPicture("Backdrop_4.jpg");
-  for (ui::Image* backdrop : {&Backdrop1, &Backdrop2, &Backdrop3, &Backdrop4}) backdrop->SetStretch(true);
+  // Shown for the whole run at the window's size: the scaled copies alone
+  // are kept, not the four decoded originals beside them.
+  for (ui::Image* backdrop : {&Backdrop1, &Backdrop2, &Backdrop3, &Backdrop4}) {
+    backdrop->SetStretch(true);
+    backdrop->SetKeepsOriginal(false);
+  }
   Screens().StopMusicTimer = [] { Fbackground->Timer1.SetEnabled(false); };
   Screens().StartMusicTimer = [] { Fbackground->Timer1.SetEnabled(true); };
   SetMusicTimerRestart([](std::int32_t intervalMs) {

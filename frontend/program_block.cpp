@@ -12,8 +12,6 @@
 #include "audio/sound_effects.h"
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
-#include "career/career_rule_calls.h"
-#include "combat/combat_rule_calls.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
@@ -25,11 +23,10 @@
 #include "trade/screens/equipment_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/display_scale.h"
+#include "frontend/install_rule_calls.h"
 #include "frontend/save_load_dialogs.h"
-#include "missions/missions_rule_calls.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
-#include "navigation/navigation_rule_calls.h"
 #include "navigation/screens/flight_screen.h"
 #include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/galaxy_prices_window.h"
@@ -42,7 +39,6 @@
 #include "state/data_folder.h"
 #include "state/general_data.h"
 #include "trade/screens/trade_window.h"
-#include "trade/trade_rule_calls.h"
 #include "ui/button_sound.h"
 #include "ui/font_database_warm_up.h"
 
@@ -248,11 +244,7 @@ int RunProgram(int argc, char** argv) {
 
   InstallQtUiTaskPoster();
   InstallSoundScreenCalls();
-  InstallNavigationRuleCalls();
-  InstallTradeRuleCalls();
-  InstallCombatRuleCalls();
-  InstallMissionsRuleCalls();
-  InstallCareerRuleCalls();
+  InstallEveryRuleCall();
 
   ui::FontDatabaseWarmUp fonts;
   OpenProgramScreens();

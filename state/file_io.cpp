@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -345,6 +346,36 @@ std::size_t FileReader::Read(std::span<char> buffer) noexcept {
     got += static_cast<std::size_t>(n);
   }
   return got;
+}
+
+FileBytes::FileBytes(std::size_t size) : room_(size) {
+  if (size < kMappedFrom) {
+    data_ = new char[size];
+  } else {
+    void* mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    data_ = static_cast<char*>(mapped);
+  }
+  size_ = size;
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    Release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    room_ = std::exchange(other.room_, 0);
+  }
+  return *this;
+}
+
+void FileBytes::Release() noexcept {
+  if (room_ < kMappedFrom)
+    delete[] data_;
+  else
+    ::munmap(data_, room_);
+  data_ = nullptr;
+  size_ = room_ = 0;
 }
 
 FileReadResult ReadFileChecked(const std::filesystem::path& file, std::size_t maxBytes) noexcept {

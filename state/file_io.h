@@ -30,6 +30,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Larger than any file of the game; the limit of callers that give none.
@@ -45,26 +46,39 @@ enum class FileReadFailure {
 
 // A file's bytes, in a buffer made for them that is not cleared first: the
 // read fills every byte at once, and clearing the buffer of a large file (the
-// 8 MB scenario) would take as long as reading it.
+// 8 MB scenario) would take as long as reading it. A large buffer is mapped
+// from the system on its own and given back whole when it goes: from the
+// heap, malloc would keep the pages of the first such buffer it freed for the
+// next, so every load of a game would leave megabytes resident.
 class FileBytes {
  public:
   FileBytes() = default;
   // Room for `size` bytes, to be filled (throws std::bad_alloc).
-  explicit FileBytes(std::size_t size) : data_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
+  explicit FileBytes(std::size_t size);
+  ~FileBytes() { Release(); }
+  FileBytes(FileBytes&& other) noexcept { *this = std::move(other); }
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
 
-  char* data() { return data_.get(); }
-  const char* data() const { return data_.get(); }
+  char* data() { return data_; }
+  const char* data() const { return data_; }
   std::size_t size() const { return size_; }
   char operator[](std::size_t i) const { return data_[i]; }
-  const char* begin() const { return data_.get(); }
-  const char* end() const { return data_.get() + size_; }
-  operator std::span<const char>() const { return {data_.get(), size_}; }
+  const char* begin() const { return data_; }
+  const char* end() const { return data_ + size_; }
+  operator std::span<const char>() const { return {data_, size_}; }
   // Keeps the first `size` bytes: a file that shrank while it was read.
   void Shorten(std::size_t size) { size_ = std::min(size, size_); }
 
+  // From this size on, a buffer is mapped on its own.
+  static constexpr std::size_t kMappedFrom = std::size_t{1} << 20;
+
  private:
-  std::unique_ptr<char[]> data_;
+  void Release() noexcept;
+  char* data_ = nullptr;
   std::size_t size_ = 0;
+  std::size_t room_ = 0;  // as made; mapped when at least kMappedFrom
 };
 
 struct FileReadResult {

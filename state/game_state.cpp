@@ -1,5 +1,7 @@
 #include "state/game_state.h"
 
+#include <algorithm>
+
 #include "state/screen_calls.h"
 
 LocationRows Locations{};
@@ -110,6 +112,10 @@ void ClearFirst2(Table& table, int last1, int last2) {
   for (int i = 0; i <= last1; ++i) ClearFirst(table[i], last2);
 }
 
+void ClearRowIfSet(TDataRow& row) {
+  if (std::any_of(row.begin(), row.end(), [](std::int32_t field) { return field != 0; })) row.fill(0);
+}
+
 void ClearTexts(std::array<std::string, 12>& texts, int last) {
   for (int i = 0; i <= last; ++i) texts[i].clear();
 }
@@ -169,10 +175,13 @@ void ClearGameState() {
   // 7. Missions and stories.
   CurrentMission.fill(0);
   ClearFirst2(MissionOffers, kSystemCount, kOfferCount);
+  // Only the story steps that hold something are written: the pages of the
+  // table that hold nothing but zeros cost no memory while they are never
+  // written, and a scenario file fills few steps.
   for (int s = 0; s <= kSystemCount; ++s)
     for (int l = 0; l <= kSlotCount; ++l)
       for (int story = 0; story <= kStoryCount; ++story)
-        for (int step = 0; step <= kStoryStepCount; ++step) StoryNumbers[s][l][story][step].fill(0);
+        for (int step = 0; step <= kStoryStepCount; ++step) ClearRowIfSet(StoryNumbers[s][l][story][step]);
   StoryTexts.Clear(kSystemCount, kSlotCount, kStoryCount, kStoryStepCount, kStoryTextCount);
   ClearFirst2(StoryState, kSystemCount, kSlotCount);
 

@@ -65,7 +65,7 @@ extern std::array<TDataRow, 7> FactionRelations;
 extern MissionOfferRows MissionOffers;
 extern TDataRow CurrentMission;
 extern LocationRows StoryState;
-extern StoryStepRows StoryNumbers;
+extern StoryStepRows StoryNumbers;  // its pages of zeros are never written: see ClearGameState
 extern std::array<TDataRow, 7> HighScores;
 
 // Text tables.
@@ -76,7 +76,7 @@ extern std::array<std::string, 22> NewsHeadlines;
 extern std::array<std::array<std::string, 12>, 7> FactionTexts;  // [1] name, [2] short name, [5] logo
 extern std::string PlayerName;
 extern std::string ScenarioName;
-extern StoryTextStore StoryTexts;  // allocated on first use; see story_texts.h
+extern StoryTextStore StoryTexts;  // only the texts that hold something; see story_texts.h
 extern std::array<std::string, 7> HighScoreNames;
 extern std::array<std::string, 6> SaveSlotNames;
 

@@ -90,15 +90,12 @@ bool IsAscii(std::string_view text) {
   return any < 0x80;
 }
 
-void StoreText(std::string& target, std::string_view line) {
-  if (line.empty())
-    target.clear();
-  else if (IsAscii(line))
-    target.assign(line);
-  else
-    target = Cp1252ToUtf8(line);
-}
+std::string TextOfLine(std::string_view line) { return IsAscii(line) ? std::string(line) : Cp1252ToUtf8(line); }
 
+// Every cell the file holds gets the file's value. A number is written only
+// where it changes, so the pages of StoryNumbers that hold nothing but zeros
+// are never written and cost no memory (a scenario file fills few steps);
+// StoryTexts keeps only the texts that hold something.
 void FillTables(const char* data, std::size_t size) {
   LineCursor cursor(data, size);
   for (int s = 0; s < kScenarioSystems; ++s)
@@ -106,15 +103,18 @@ void FillTables(const char* data, std::size_t size) {
       for (int k = 0; k < kScenarioStories; ++k)
         for (int n = 0; n < kScenarioSteps; ++n) {
           TDataRow& row = StoryNumbers[s][l][k][n];
-          for (int f = 0; f < kScenarioFields; ++f) row[f] = cursor.NextNumber();
+          for (int f = 0; f < kScenarioFields; ++f)
+            if (const std::int32_t value = cursor.NextNumber(); row[f] != value) row[f] = value;
         }
+  StoryTexts.Clear(kScenarioSystems - 1, kScenarioLocations - 1, kScenarioStories - 1, kScenarioSteps - 1,
+                   kScenarioTexts - 1);
   for (int s = 0; s < kScenarioSystems; ++s)
     for (int l = 0; l < kScenarioLocations; ++l)
       for (int k = 0; k < kScenarioStories; ++k)
-        for (int n = 0; n < kScenarioSteps; ++n) {
-          auto& texts = StoryTexts[s][l][k][n];
-          for (int t = 0; t < kScenarioTexts; ++t) StoreText(texts[t], cursor.Next());
-        }
+        for (int n = 0; n < kScenarioSteps; ++n)
+          for (int t = 0; t < kScenarioTexts; ++t)
+            if (const std::string_view line = cursor.Next(); !line.empty())
+              StoryTexts.SetText(s, l, k, n, t, TextOfLine(line));
 }
 
 ScenarioReadResult Failure(std::string message) { return {false, std::move(message)}; }
@@ -199,6 +199,6 @@ bool StoryPresent(int system, int location, int story) {
   if (system < 0 || system >= kScenarioSystems || location < 0 || location >= kScenarioLocations || story < 0 ||
       story >= kScenarioStories)
     return false;
-  const std::string& title = StoryTexts[system][location][story][0][1];
+  const std::string& title = StoryTexts.Text(system, location, story, 0, 1);
   return !title.empty() && title != " ";
 }

@@ -90,7 +90,7 @@ void Image::LoadPicture(std::string_view fileName) {
   PictureStore& store = PictureStore::Instance();
   pictureName_ = std::string(fileName);
   picture_ = store.Cached(fileName);
-  pending_ = false;
+  pending_ = released_ = false;
   missing_ = false;
   if (picture_.isNull()) {
     if (isVisible()) {
@@ -108,6 +108,7 @@ void Image::AssignPicture(const Image& other) {
   pictureName_ = other.pictureName_;
   picture_ = other.picture_;
   pending_ = other.pending_;
+  released_ = other.released_;
   missing_ = other.missing_;
   Prepare();
 }
@@ -115,14 +116,14 @@ void Image::AssignPicture(const Image& other) {
 void Image::ClearPicture() {
   pictureName_.clear();
   picture_ = QImage();
-  pending_ = false;
+  pending_ = released_ = false;
   missing_ = false;
   Prepare();
 }
 
 void Image::DecodePending() const {
-  if (!pending_) return;
-  pending_ = false;
+  if (!pending_ && !released_) return;
+  pending_ = released_ = false;
   picture_ = PictureStore::Instance().Get(pictureName_);
   missing_ = picture_.isNull();
 }
@@ -146,6 +147,10 @@ void Image::SetCenter(bool center) {
 }
 void Image::SetTransparent(bool transparent) {
   transparent_ = transparent;
+  Prepare();
+}
+void Image::SetKeepsOriginal(bool keeps) {
+  keepsOriginal_ = keeps;
   Prepare();
 }
 
@@ -178,6 +183,7 @@ void Image::Prepare() {
 }
 
 void Image::PrepareImage() {
+  if (released_) DecodePending();
   prepared_ = pending_ ? QImage() : picture_;
   if (!prepared_.isNull() && transparent_) {
     // Keyed once by the store, not at every load of the picture.
@@ -193,6 +199,14 @@ void Image::PrepareImage() {
     QImage scaled = target == PrefetchScaledSize() ? PictureStore::Instance().TakeScaled(pictureName_, target) : QImage();
     prepared_ = scaled.isNull() ? StretchedTo(prepared_, target) : scaled;
   }
+  ReleaseOriginalForCopy();
+}
+
+void Image::ReleaseOriginalForCopy() {
+  if (keepsOriginal_ || prepared_.isNull() || picture_.isNull() || prepared_.size() == picture_.size()) return;
+  picture_ = QImage();
+  released_ = true;
+  PictureStore::Instance().Forget(pictureName_);
 }
 
 QSize Image::PrefetchScaledSize() const {

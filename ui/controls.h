@@ -51,7 +51,7 @@ class Image : public Control<QWidget> {
   void AssignPicture(const Image& other);
   void ClearPicture();
   const std::string& PictureName() const { return pictureName_; }
-  bool HasPicture() const { return pending_ || !picture_.isNull(); }
+  bool HasPicture() const { return pending_ || released_ || !picture_.isNull(); }
   bool PictureMissing() const { return missing_; }
   // Whether the picture waits for its first paint to be decoded.
   bool PictureDecodePending() const { return pending_; }
@@ -66,6 +66,11 @@ class Image : public Control<QWidget> {
   void SetProportional(bool proportional);
   void SetCenter(bool center);
   void SetTransparent(bool transparent);
+  // A picture shown stretched to another size for good (the backdrop) may
+  // keep its painted copy alone: its decoded original then leaves the image
+  // and the picture store once the copy is made, and is decoded again only
+  // when the image changes size.
+  void SetKeepsOriginal(bool keeps);
 
   // A picture with a name is a button to a screen reader, named by it;
   // a picture without one stays silent. The caption lying on the picture
@@ -84,12 +89,15 @@ class Image : public Control<QWidget> {
   void Prepare();
   void PrepareImage();
   void DecodePending() const;
+  void ReleaseOriginalForCopy();
   // The size a stretched picture is painted at whatever its own size, which a
   // prefetch can scale to ahead; invalid for every other picture.
   QSize PrefetchScaledSize() const;
   friend void PrefetchPendingPictures(const QWidget& root);
   mutable QImage picture_;  // as decoded
   mutable bool pending_ = false;  // found on disk, decoded at the first paint
+  bool keepsOriginal_ = true;
+  mutable bool released_ = false;  // the original let go for its painted copy; decoded again on need
   QImage prepared_;  // scaled or masked for painting
   std::string pictureName_;
   mutable bool missing_ = false;

@@ -191,6 +191,14 @@ void PictureStore::KeepFinishedPrefetches() {
 
 bool PictureStore::Prefetching(std::string_view name) const { return ahead_.contains(LowerAscii(name)); }
 
+void PictureStore::Forget(std::string_view name) {
+  const auto it = entries_.find(LowerAscii(name));
+  if (it == entries_.end()) return;
+  cachedBytes_ -= it->second.bytes;
+  ages_.erase(it->second.age);
+  entries_.erase(it);
+}
+
 void PictureStore::SetBudget(std::size_t bytes) { budget_ = bytes; }
 
 void PictureStore::Clear() {

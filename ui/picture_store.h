@@ -62,6 +62,10 @@ class PictureStore {
   // outlives what it uses of Qt.
   void StopDecoding();
 
+  // Lets a decoded picture go (an image that keeps only its painted copy);
+  // it is decoded again when asked for.
+  void Forget(std::string_view name);
+
   void SetBudget(std::size_t bytes);
   std::size_t Budget() const { return budget_; }
   std::size_t CachedBytes() const { return cachedBytes_; }

@@ -13,13 +13,16 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "audio/sound_screen_calls.h"
 #include "frontend/backdrop.h"
 #include "frontend/display_scale.h"
+#include "frontend/install_rule_calls.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
+#include "tests/bench/bench_memory.h"
 #include "tests/bench/exit_after_first_paint.h"
 #include "ui/font_database_warm_up.h"
 #include "ui/form.h"
@@ -32,10 +35,9 @@ namespace {
 
 std::string program;
 
+}  // namespace
 
-// The program's own start, as the game makes it, up to the start menu's
-// first frame.
-int LaunchToStartMenu(const char* assets, const char* documents) {
+int RunGameStart(const char* assets, const char* documents, void (*watch)()) {
   int argc = 1;
   char name[] = "kestrovan";
   char* argv[] = {name, nullptr};
@@ -45,10 +47,19 @@ int LaunchToStartMenu(const char* assets, const char* documents) {
   QApplication app(argc, argv);
   KeepDisplayScaleToThisProgram();
   InstallQtUiTaskPoster();
+  InstallSoundScreenCalls();
+  InstallEveryRuleCall();
   ui::FontDatabaseWarmUp fonts;
   OpenProgramScreens();
-  ExitAfterFirstPaint watch(Form1);
+  watch();
   return QApplication::exec();
+}
+
+namespace {
+
+// The program's own start up to the start menu's first frame.
+int LaunchToStartMenu(const char* assets, const char* documents) {
+  return RunGameStart(assets, documents, [] { new ExitAfterFirstPaint(Form1); });
 }
 
 }  // namespace
@@ -83,6 +94,7 @@ int RunChild(int argc, char** argv) {
   const std::string mode = argv[1];
   if (mode == "--child-main") return 0;
   if (mode == "--child-launch" && argc == 4) return LaunchToStartMenu(argv[2], argv[3]);
+  if (mode == "--child-memory" && argc == 5) return RunMemoryChild(argv[2], argv[3], argv[4]);
   std::fprintf(stderr, "kestrovan_bench: unknown child mode %s\n", mode.c_str());
   return 2;
 }

@@ -17,7 +17,14 @@ std::string BaselineProgram(const char* name);
 double RunToExit(const std::string& program, const std::vector<std::string>& args);
 
 // The child modes: "--child-main" returns at once from main; "--child-launch
-// ASSETS DOCUMENTS" runs the program's start to the start menu's first frame.
+// ASSETS DOCUMENTS" runs the program's start to the start menu's first frame;
+// "--child-memory ASSETS DOCUMENTS FIGURES" plays a game as bench_memory.h
+// tells, writing its memory figures to the file FIGURES.
 int RunChild(int argc, char** argv);
+
+// The program's start as the game makes it (its folders, the application, the
+// rule and sound calls, the start menu's screens); `watch` runs just before
+// the message loop, then the loop runs.
+int RunGameStart(const char* assets, const char* documents, void (*watch)());
 
 }  // namespace bench

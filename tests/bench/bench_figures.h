@@ -11,10 +11,12 @@ struct FigurePair {
   std::string what;
   std::string figure;    // benchmark name
   std::string baseline;  // benchmark name, or empty for a fixed budget
-  double limit;          // the ratio asked (figure / baseline), or the budget in ms
+  double limit;          // the ratio asked (figure / baseline), or the budget in ms; 0 none
 };
 
 // The pairs the summary prints, in order.
 const std::vector<FigurePair>& FigurePairs();
+// The memory figures in MB (counters of their benchmarks), printed after them.
+const std::vector<FigurePair>& MemoryFigurePairs();
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -36,10 +37,22 @@ class FigureReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintSummary() const {
-    std::printf("\n%-48s %12s %12s %8s %8s\n", "Figure", "ms", "baseline", "ratio", "asked");
-    for (const bench::FigurePair& pair : bench::FigurePairs()) {
+    PrintTable("Figure", "ms", bench::FigurePairs());
+    PrintTable("Memory figure", "MB", bench::MemoryFigurePairs());
+  }
+
+ private:
+  void PrintTable(const char* title, const char* unit, const std::vector<bench::FigurePair>& pairs) const {
+    if (std::none_of(pairs.begin(), pairs.end(), [this](const bench::FigurePair& pair) { return Find(pair.figure); }))
+      return;
+    std::printf("\n%-48s %12s %12s %8s %8s\n", title, unit, "baseline", "ratio", "asked");
+    for (const bench::FigurePair& pair : pairs) {
       const auto figure = Find(pair.figure);
       if (!figure) continue;
+      if (pair.baseline.empty() && pair.limit == 0) {
+        std::printf("%-48s %12.4f\n", pair.what.c_str(), *figure);
+        continue;
+      }
       if (pair.baseline.empty()) {
         std::printf("%-48s %12.4f %12s %8s %7s%s\n", pair.what.c_str(), *figure, "(budget)", "",
                     Format(pair.limit).c_str(), *figure <= pair.limit ? "" : "  MISSED");
@@ -54,7 +67,6 @@ class FigureReporter : public benchmark::ConsoleReporter {
     }
   }
 
- private:
   static std::string Format(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "missions/missions_rule_calls.h"
-#include "navigation/navigation_rule_calls.h"
+#include "frontend/install_rule_calls.h"
 #include "state/rule_calls.h"
 #include "state/ship_types.h"
 #include "tests/navigation/counted_days.h"
-#include "trade/trade_rule_calls.h"
 
 namespace {
 
@@ -32,9 +30,7 @@ class DayTickWithBoardsTest : public GalaxySimTest {
   void SetUp() override {
     GalaxySimTest::SetUp();
     Rules() = RuleCalls{};
-    InstallNavigationRuleCalls();
-    InstallTradeRuleCalls();
-    InstallMissionsRuleCalls();
+    InstallEveryRuleCall();
   }
   void TearDown() override {
     Rules() = RuleCalls{};

@@ -37,6 +37,16 @@ class FileIo : public testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
+  // Above the size from which a file's buffer is mapped on its own.
+  static const std::string& Large() {
+    static const std::string bytes = [] {
+      std::string text(FileBytes::kMappedFrom * 3 + 17, ' ');
+      for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 23);
+      return text;
+    }();
+    return bytes;
+  }
+
   fs::path root_;
 };
 
@@ -51,6 +61,9 @@ TEST_F(FileIo, ReadsRegularFilesOnlyAndNeverBlocksOrOverreaches) {
   const Case cases[] = {
       {"a regular file", [](FileIo& t) { return t.Put("a", "abcd"); }, 4, FileReadFailure::None, "abcd"},
       {"an empty file", [](FileIo& t) { return t.Put("b", ""); }, 4, FileReadFailure::None, ""},
+      // A buffer this large is mapped on its own rather than taken from the heap.
+      {"a file of a few megabytes", [](FileIo& t) { return t.Put("large", Large()); }, Large().size(),
+       FileReadFailure::None, Large().c_str()},
       {"one byte above the limit", [](FileIo& t) { return t.Put("c", "abcde"); }, 4, FileReadFailure::TooLarge,
        "too large (5 bytes; at most 4)"},
       {"a sparse file of a terabyte",
@@ -94,6 +107,15 @@ TEST_F(FileIo, ReadsRegularFilesOnlyAndNeverBlocksOrOverreaches) {
     else
       EXPECT_NE(result.reason.find(c.reason), std::string::npos) << result.reason;
   }
+  // Handed on, a buffer keeps its bytes, and the one it replaced goes.
+  FileReadResult large = ReadFileChecked(Put("moved", Large()), Large().size());
+  FileReadResult small = ReadFileChecked(Put("small", "abcd"), 4);
+  small.bytes = std::move(large.bytes);
+  EXPECT_EQ(large.bytes.size(), 0u);
+  EXPECT_EQ(std::string(small.bytes.begin(), small.bytes.end()), Large());
+  small.bytes.Shorten(3);
+  EXPECT_EQ(std::string(small.bytes.begin(), small.bytes.end()), "abc");
+
   std::string error;
   EXPECT_FALSE(ReadWholeFile(root_, &error));
   EXPECT_EQ(error, "it is a folder, not a file");

@@ -41,7 +41,7 @@ void FillEverything() {
   CurrentMission.fill(7);
   MissionOffers[24][6].fill(7);
   StoryNumbers[24][10][10][11].fill(7);
-  StoryTexts[24][10][10][11][10] = "The end";
+  StoryTexts.SetText(24, 10, 10, 11, 10, "The end");
   StoryState[0][0].fill(7);
   LocationTexts[24][10][4] = "Spice";
   SystemTexts[1][2] = "A system.";
@@ -93,7 +93,7 @@ TEST(ClearGameState, EmptiesEveryStoredRangeAndStartsAtDayOne) {
     EXPECT_EQ(EnemyAbilityCooldowns[slot], 0);
   }
   EXPECT_EQ(StoryNumbers[24][10][10][11][5], 0);
-  EXPECT_EQ(StoryTexts[24][10][10][11][10], "");
+  EXPECT_EQ(StoryTexts.Text(24, 10, 10, 11, 10), "");
   EXPECT_EQ(NewsHeadlines[20], "");
   EXPECT_EQ(LocationTexts[24][10][4], "");
   EXPECT_EQ(SystemTexts[1][2], "");

@@ -158,7 +158,10 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
   };
   const fs::path file = Write("TheDravenmor.kvx", ScenarioText(kScenarioLineCount, given));
   StoryNumbers[3][4][5][6][7] = 99;
-  StoryTexts[3][4][5][6][7] = "old";
+  StoryTexts.SetText(3, 4, 5, 6, 7, "old");
+  // The table reaches past what the file fills; the file leaves the rest alone.
+  StoryNumbers[25][0][0][0][0] = 8;
+  StoryTexts.SetText(25, 0, 0, 0, 0, "beyond the file");
 
   const ScenarioReadResult result = ReadScenarioFile(file);
   ASSERT_TRUE(result) << result.message;
@@ -173,11 +176,14 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
   EXPECT_EQ(StoryNumbers[0][0][0][1][0], -12);
   EXPECT_EQ(StoryNumbers[24][10][10][11][100], 16);
   EXPECT_EQ(StoryNumbers[3][4][5][6][7], 0);
-  EXPECT_EQ(StoryTexts[0][0][0][0][0], "first text");
-  EXPECT_EQ(StoryTexts[0][0][0][0][1], "The Stranded Courier");
-  EXPECT_EQ(StoryTexts[0][0][0][1][1], "Land\u00b4s End \u201cquoted\u201d");
-  EXPECT_EQ(StoryTexts[24][10][10][11][10], "last text");
-  EXPECT_EQ(StoryTexts[3][4][5][6][7], "");
+  EXPECT_EQ(StoryTexts.Text(0, 0, 0, 0, 0), "first text");
+  EXPECT_EQ(StoryTexts.Text(0, 0, 0, 0, 1), "The Stranded Courier");
+  EXPECT_EQ(StoryTexts.Text(0, 0, 0, 1, 1), "Land\u00b4s End \u201cquoted\u201d");
+  EXPECT_EQ(StoryTexts.Text(24, 10, 10, 11, 10), "last text");
+  EXPECT_EQ(StoryTexts.Text(3, 4, 5, 6, 7), "");
+  EXPECT_EQ(StoryNumbers[25][0][0][0][0], 8);
+  EXPECT_EQ(StoryTexts.Text(25, 0, 0, 0, 0), "beyond the file");
+  EXPECT_EQ(StoryTexts.FilledCount(), 5u);  // the four texts of the file and the one beyond
   EXPECT_TRUE(StoryPresent(0, 0, 0));
   EXPECT_FALSE(StoryPresent(0, 0, 1));
 }
@@ -186,13 +192,13 @@ TEST_F(ScenarioFileTest, AcceptsALastLineWithoutEndingAndIgnoresExtraLines) {
   // An empty last line without an ending is no line at all.
   EXPECT_FALSE(ReadScenarioFile(Write("a.kvx", ScenarioText(kScenarioLineCount, {}, false))));
   EXPECT_TRUE(ReadScenarioFile(Write("b.kvx", ScenarioText(kScenarioLineCount, {{kScenarioLineCount, "x"}}, false))));
-  EXPECT_EQ(StoryTexts[24][10][10][11][10], "x");
+  EXPECT_EQ(StoryTexts.Text(24, 10, 10, 11, 10), "x");
   EXPECT_TRUE(ReadScenarioFile(Write("c.kvx", ScenarioText(kScenarioLineCount + 5))));
 }
 
 TEST_F(ScenarioFileTest, AMissingOrShortFileLeavesTheTablesAsTheyWere) {
   StoryNumbers[0][0][0][0][0] = 1234;
-  StoryTexts[0][0][0][0][1] = "Keep me";
+  StoryTexts.SetText(0, 0, 0, 0, 1, "Keep me");
   const std::map<std::size_t, std::string> given = {{1, "77"}, {kScenarioNumberLines + 2, "Overwritten"}};
 
   struct Case {
@@ -215,7 +221,7 @@ TEST_F(ScenarioFileTest, AMissingOrShortFileLeavesTheTablesAsTheyWere) {
     EXPECT_NE(result.message.find(c.says), std::string::npos) << c.what << ": " << result.message;
     EXPECT_NE(result.message.find(c.file.filename().string()), std::string::npos) << c.what;
     EXPECT_EQ(StoryNumbers[0][0][0][0][0], 1234) << c.what;
-    EXPECT_EQ(StoryTexts[0][0][0][0][1], "Keep me") << c.what;
+    EXPECT_EQ(StoryTexts.Text(0, 0, 0, 0, 1), "Keep me") << c.what;
   }
 }
 
@@ -233,7 +239,7 @@ TEST_F(ScenarioFileTest, IsFoundInTheDataFolderByTheScenarioName) {
   EXPECT_FALSE(ReadScenarioFile());
   Write("TheDravenmor.kvx", ScenarioText(kScenarioLineCount, {{kScenarioNumberLines + 2, "Found"}}));
   EXPECT_TRUE(ReadScenarioFile());
-  EXPECT_EQ(StoryTexts[0][0][0][0][1], "Found");
+  EXPECT_EQ(StoryTexts.Text(0, 0, 0, 0, 1), "Found");
 
   ScenarioName = "../TheDravenmor";
   EXPECT_FALSE(ReadScenarioFile());
@@ -258,10 +264,10 @@ TEST(GeneratedScenario, ReadsWholeWithTheStoriesAtTheirHomes) {
         ++stories;
         EXPECT_TRUE(s >= 1 && l >= 1 && k >= kFirstStory) << s << "/" << l << "/" << k;
         // Step 1 is where every story begins.
-        EXPECT_FALSE(StoryTexts[s][l][k][1][1].empty()) << s << "/" << l << "/" << k;
+        EXPECT_FALSE(StoryTexts.Text(s, l, k, 1, 1).empty()) << s << "/" << l << "/" << k;
         EXPECT_NE(FindGalaxyLocation(s, l), nullptr) << s << "/" << l;
         for (int n = 1; n < kScenarioSteps; ++n) {
-          if (StoryTexts[s][l][k][n][1].empty()) continue;
+          if (StoryTexts.Text(s, l, k, n, 1).empty()) continue;
           const TDataRow& step = StoryNumbers[s][l][k][n];
           const std::string where =
               std::to_string(s) + "/" + std::to_string(l) + "/" + std::to_string(k) + " step " + std::to_string(n);

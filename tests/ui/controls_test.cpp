@@ -166,6 +166,50 @@ TEST_F(Pictures, OfAScreenBeingShownAreDecodedAheadAtTheSizeTheyArePainted) {
   form.Hide();
 }
 
+// A picture stretched for good (the backdrop) keeps its painted copy alone:
+// the original leaves the store, and comes back only when the size changes.
+TEST_F(Pictures, AStretchedPictureKeepingItsCopyAloneLetsItsOriginalGo) {
+  Write("backdrop.jpg", Qt::green, 64, 48);
+  Write("same.jpg", Qt::blue, 64, 48);
+  auto& store = ui::PictureStore::Instance();
+  ui::Form form("Pictures", 200, 200);
+  ui::Image backdrop{&form, "Backdrop", 0, 0, 96, 72};
+  ui::Image same{&form, "Same", 0, 100, 64, 48};
+  for (ui::Image* image : {&backdrop, &same}) {
+    image->SetStretch(true);
+    image->SetKeepsOriginal(false);
+  }
+  backdrop.LoadPicture("backdrop.jpg");
+  same.LoadPicture("same.jpg");
+  form.Show();
+  const auto painted = [&](const ui::Image& image) {
+    return form.grab().toImage().copy(image.Left(), image.Top(), image.Width(), image.Height());
+  };
+  const auto expectGreenAt = [&](const ui::Image& image, const char* when) {
+    const QImage shot = painted(image);
+    ASSERT_EQ(shot.size(), QSize(image.Width(), image.Height())) << when;
+    EXPECT_GT(shot.pixelColor(shot.width() - 2, shot.height() - 2).green(), 150) << when;
+    EXPECT_LT(shot.pixelColor(shot.width() - 2, shot.height() - 2).red(), 60) << when;
+  };
+  expectGreenAt(backdrop, "first paint");
+  EXPECT_TRUE(store.Cached("backdrop.jpg").isNull()) << "the decoded original is still held";
+  EXPECT_TRUE(backdrop.HasPicture());
+  backdrop.update();
+  expectGreenAt(backdrop, "repaint");
+  EXPECT_TRUE(store.Cached("backdrop.jpg").isNull()) << "a repaint decoded the original again";
+
+  // A new size is painted from the original decoded again, which goes again.
+  backdrop.SetBounds(0, 0, 120, 90);
+  expectGreenAt(backdrop, "after a resize");
+  EXPECT_TRUE(store.Cached("backdrop.jpg").isNull());
+  // Asked for, the original is there.
+  EXPECT_EQ(backdrop.Picture().size(), QSize(64, 48));
+
+  // At its own size there is no copy, so the picture stays in the store.
+  EXPECT_FALSE(store.Cached("same.jpg").isNull());
+  form.Hide();
+}
+
 TEST_F(Pictures, APrefetchSkipsMissingFilesAndSurvivesTheDecodingStopping) {
   auto& store = ui::PictureStore::Instance();
   std::ofstream(folder_ / "damaged.jpg") << "not a picture";
