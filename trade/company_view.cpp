@@ -165,8 +165,9 @@ CompanyScreenView GetCompanyScreenView() {
   view.balance = Money(view.debts ? -balance : balance);
   for (std::int32_t n = 2; n <= 5; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    view.upgradePicture[i] = std::string("Company_") + GroupPictureWord(view.group) + "_Level" + std::to_string(n) +
-                             (n <= level ? ".jpg" : "g.jpg");
+    if (view.group != CompanyGroup::None)
+      view.upgradePicture[i] = std::string("Company_") + GroupPictureWord(view.group) + "_Level" + std::to_string(n) +
+                               (n <= level ? ".jpg" : "g.jpg");
     view.upgradePrice[i] = Money(GetCompanyUpgradeCost(kind, n));
   }
   view.description = CompanyDescription(s, l);

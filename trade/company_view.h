@@ -13,7 +13,7 @@ struct CompanyScreenView {
   bool owned = false;  // false: nothing to show (no company at the ship's place)
   CompanyGroup group = CompanyGroup::None;
   std::string name;         // the company's name: heading and edit box
-  std::string picture;      // "company_agriculture.jpg", "company_mining.jpg", "company_industrial.jpg"
+  std::string picture;      // "company_agriculture.jpg", "company_mining.jpg", "company_industrial.jpg", or none
   std::string site;         // the location's name
   std::string type;         // "Mining (Level 2)"
   std::string production;   // "50 U "Super Ore""
@@ -25,7 +25,8 @@ struct CompanyScreenView {
   bool debts = false;             // shown in red as "Debts:"
   std::string balanceCaption;     // "Balance:" or "Debts:"
   std::string balance;            // "$ 25,000"; the debts as a positive amount
-  // The upgrade buttons of levels 2..5: picture (reached or greyed) and price.
+  // The upgrade buttons of levels 2..5: picture (reached or greyed; none
+  // for a location of no company group) and price.
   std::array<std::string, 6> upgradePicture;
   std::array<std::string, 6> upgradePrice;
   std::string description;  // the flavour text

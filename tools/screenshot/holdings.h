@@ -1,6 +1,6 @@
 #pragma once
 // The player's holdings in the middle of a career, for the pictures of the
-// company and system management screens: the mid-game world with a company
+// company and system management screens: a new world two years on with a company
 // at the ship's place, and an own faction of three systems.
 
 // A farm on Hope Prime at level 3 with orders ticked and money on its

@@ -131,7 +131,6 @@ TForm31::TForm31() : ui::Form("TForm31", 773, 574, {.caption = "Company"}) {
   screen_style::Text(Label37);
   screen_style::SubHeading(Label38);
   for (ui::Label* line : {&Label39, &Label40}) screen_style::Value(*line);
-  Label39.SetWordWrap(true);
   Panel1.Hide();
 
   OnActivate = [this] { FormActivate(); };
@@ -152,7 +151,10 @@ void TForm31::UpdateCompanyScreen() {
   const CompanyScreenView view = GetCompanyScreenView();
   Label1.SetCaption(view.name);
   Edit1.SetText(view.name);
-  Image7.LoadPicture(view.picture.empty() ? "company_industrial.jpg" : view.picture);
+  if (view.picture.empty())
+    Image7.ClearPicture();
+  else
+    Image7.LoadPicture(view.picture);
   Label3.SetCaption(view.site);
   Label5.SetCaption(view.type);
   Label9.SetCaption(view.production);
@@ -167,7 +169,10 @@ void TForm31::UpdateCompanyScreen() {
   const std::array<ui::Label*, 4> captions = {&Label30, &Label31, &Label32, &Label33};
   for (std::int32_t level = 2; level <= 5; ++level) {
     const auto i = static_cast<std::size_t>(level);
-    if (!view.upgradePicture[i].empty()) UpgradePicture(level).LoadPicture(view.upgradePicture[i]);
+    if (view.upgradePicture[i].empty())
+      UpgradePicture(level).ClearPicture();
+    else
+      UpgradePicture(level).LoadPicture(view.upgradePicture[i]);
     captions[i - 2]->SetCaption(CompanyUpgradeCaption(level) + "\n" + view.upgradePrice[i]);
   }
   UpdateCompanyDescription();

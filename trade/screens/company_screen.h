@@ -97,12 +97,12 @@ class TForm31 : public ui::Form {
   ui::Label Label35{this, "Label35", 607, 537, 150, 32, "Close"};
 
   // The info panel of an upgrade, shown while the pointer is on it.
-  ui::Panel Panel1{this, "Panel1", 288, 90, 300, 196};
+  ui::Panel Panel1{this, "Panel1", 288, 90, 300, 178};
   ui::Label Label36{&Panel1, "Label36", 12, 8, 276, 20};
-  ui::Label Label37{&Panel1, "Label37", 12, 32, 276, 86};
-  ui::Label Label38{&Panel1, "Label38", 12, 122, 276, 18, "Requirements:"};
-  ui::Label Label39{&Panel1, "Label39", 12, 142, 276, 34};
-  ui::Label Label40{&Panel1, "Label40", 12, 172, 276, 18};
+  ui::Label Label37{&Panel1, "Label37", 12, 32, 276, 78};
+  ui::Label Label38{&Panel1, "Label38", 12, 112, 276, 18, "Requirements:"};
+  ui::Label Label39{&Panel1, "Label39", 12, 132, 276, 18};
+  ui::Label Label40{&Panel1, "Label40", 12, 152, 276, 18};
 
   ui::PictureButtons Buttons{&CompanyScreenHover};
 
