@@ -24,18 +24,6 @@ constexpr std::int64_t kBankruptcyFactor = 10;
 constexpr std::int32_t kGalaxyPurchaseFactor = 4;
 constexpr std::size_t kNameBytes = 255;
 
-// A label caption writes an ampersand as "&&": names typed by the player are
-// shown as typed.
-std::string AsCaption(std::string_view text) {
-  std::string caption;
-  caption.reserve(text.size());
-  for (char c : text) {
-    caption += c;
-    if (c == '&') caption += '&';
-  }
-  return caption;
-}
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 void Notice(std::string topic, std::string text) {
@@ -58,8 +46,8 @@ void ReportBankruptcy(std::int32_t s, std::int32_t l) {
   item[TNewsRecord::DaysLeft] = Random(30) + 20;
   item[TNewsRecord::System] = s;
   NewsHeadlines[slot] = LocationTexts[s][l][3] + " bancrupt.";
-  CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("News!"), AsCaption(NewsHeadlines[slot]),
-             AsCaption(NewsBankruptcyText(SystemName(s), slot)));
+  CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("News!"), AsCaptionText(NewsHeadlines[slot]),
+             AsCaptionText(NewsBankruptcyText(SystemName(s), slot)));
 }
 
 // Buys the missing supply from the markets of the company's own system, in

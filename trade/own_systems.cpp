@@ -12,6 +12,7 @@
 #include "state/records.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
+#include "state/text_codec.h"
 
 namespace {
 
@@ -58,8 +59,10 @@ int PushEmpireNews(std::int32_t type, std::int32_t s, std::string headline) {
   return slot;
 }
 
+// The news at once; the faction's name in it is the player's own typing.
 void ShowNews(int slot, const std::string& text) {
-  CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("News!"), NewsHeadlines[slot], text);
+  CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("News!"), AsCaptionText(NewsHeadlines[slot]),
+             AsCaptionText(text));
 }
 
 // Step 5: the people of the system by its infrastructure.

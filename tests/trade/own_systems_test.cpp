@@ -298,7 +298,7 @@ TEST_F(OwnSystemsTest, TheLastSystemLostEndsTheFaction) {
   Row(kCarse)[Owner] = faFederation;
   OnlyWeekOf(kSirius);
   Row(kSirius)[Loyalty] = 0;
-  SoundEffectsOn = 1;
+  FactionTexts[faOwnEmpire][1] = "Hope & Glory";  // as the player named the faction
   {
     ScriptedDraws draws{1, 1, 0, 0, 1, 1, 0, 3, 0, 1};  // ... owner 4, the item's days, the article
     RunWeeklyOwnedSystemsUpdate();
@@ -308,11 +308,12 @@ TEST_F(OwnSystemsTest, TheLastSystemLostEndsTheFaction) {
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 0);
   EXPECT_EQ(Player[TPlayerRecord::Faction], 0);
   EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntEmpireCollapse);
-  EXPECT_EQ(NewsHeadlines[1], "Free Worlds crushed!");
+  EXPECT_EQ(NewsHeadlines[1], "Hope & Glory crushed!");
   ASSERT_EQ(Record().shown.size(), 2u);
   EXPECT_EQ(Record().shown[0].form, "encounter sound");
   EXPECT_EQ(Record().shown[1].form, "TFMessage8");
-  EXPECT_EQ(Record().shown[1].topic2, "Free Worlds crushed!");
+  EXPECT_EQ(Record().shown[1].topic2, "Hope && Glory crushed!") << "the caption shows the name as typed";
+  EXPECT_NE(Record().shown[1].text.find("The Hope && Glory"), std::string::npos) << Record().shown[1].text;
   EXPECT_NE(Record().shown[1].text.find("wanting"), std::string::npos) << Record().shown[1].text;
   EXPECT_EQ(Record().shown[1].text.substr(Record().shown[1].text.size() - 8), "news.jpg");
 }

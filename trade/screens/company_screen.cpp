@@ -269,6 +269,7 @@ void InstallCompanyScreenCalls() {
   };
   calls.ShowCompanyScreen = [] {
     if (!Form31) return;
+    Form31->Panel1.Hide();
     Form31->UpdateCompanyScreen();
     Form31->ShowModal();
   };
