@@ -172,10 +172,16 @@ bool CompanyPlace(std::int32_t& system, std::int32_t& location) {
   return IsSystem(system) && location >= 1 && location <= kSlotCount;
 }
 
+bool CompanyUpgradeOffered(std::int32_t level) {
+  std::int32_t s = 0, l = 0;
+  const TDataRow* company = OwnedCompany(s, l);
+  return company && level >= 2 && level <= 5 && (*company)[TLocationRecord::CompanyLevel] == level - 1;
+}
+
 void UpgradeCompany(std::int32_t level) {
   std::int32_t s = 0, l = 0;
   TDataRow* company = OwnedCompany(s, l);
-  if (!company || level < 2 || level > 5 || (*company)[TLocationRecord::CompanyLevel] != level - 1) return;
+  if (!company || !CompanyUpgradeOffered(level)) return;
   const std::int32_t kind = (*company)[TLocationRecord::Kind];
   const std::int32_t price = GetCompanyUpgradeCost(kind, level);
   const std::int32_t supply = GetCompanyUpgradeSupply(kind, level);
@@ -312,6 +318,13 @@ void ToggleCompanyOrder(std::int32_t box) {
   const int field = CompanyOrderField(box);
   if (!company || field == 0) return;
   (*company)[field] = (*company)[field] == 1 ? 0 : 1;
+}
+
+bool CompanyOrdered(std::int32_t box) {
+  std::int32_t s = 0, l = 0;
+  const TDataRow* company = OwnedCompany(s, l);
+  const int field = CompanyOrderField(box);
+  return company && field != 0 && (*company)[field] == 1;
 }
 
 std::string RenameCompany(std::string_view typed) {

@@ -25,8 +25,10 @@ void RunWeeklyCompanyProduction();
 bool CompanyPlace(std::int32_t& system, std::int32_t& location);
 
 // The screen's actions on the company at the ship's place.
-// Upgrade to `level` (2..5): only from level - 1; the price and the supply
-// units are taken, and the product's flavour name follows the new level.
+// Upgrade to `level` (2..5): offered only from level - 1 (a click on another
+// level's upgrade does nothing); the price and the supply units are taken,
+// and the product's flavour name follows the new level.
+bool CompanyUpgradeOffered(std::int32_t level);
 void UpgradeCompany(std::int32_t level);
 // The supply good aboard goes to the company's stock.
 void UnloadCompanySupply();
@@ -37,8 +39,10 @@ void PayCompanyDebts();
 void WithdrawCompanyBalance();
 // Asks first; true when the player closed the company.
 bool EndCompanyBusiness();
-// Flips tick box 1 (buy supply in the system), 2 (galaxy-wide) or 3 (sell).
+// Flips tick box 1 (buy supply in the system), 2 (galaxy-wide) or 3 (sell);
+// whether it is ticked.
 void ToggleCompanyOrder(std::int32_t box);
+bool CompanyOrdered(std::int32_t box);
 // Stores the typed name: as the game's files keep it, at most 255
 // Windows-1252 characters (a character the code page lacks becomes "?").
 // Returns the name stored.

@@ -157,7 +157,6 @@ CompanyScreenView GetCompanyScreenView() {
   view.requirement = Units(GetCompanySupplyNeed(kind, level), supply);
   view.productStock = Units(row[TLocationRecord::CompanyProductStock], product);
   view.supplyStock = Units(row[TLocationRecord::CompanySupplyStock], supply);
-  for (std::int32_t box = 1; box <= 3; ++box) view.ordered[static_cast<std::size_t>(box)] = row[CompanyOrderField(box)] == 1;
   view.weeklyCosts = Money(GetCompanyWeeklyCost(kind, level));
   const std::int64_t balance = row[TLocationRecord::Balance];
   view.debts = balance < 0;

@@ -20,11 +20,10 @@ struct CompanyScreenView {
   std::string requirement;  // "2 U "Robotics""
   std::string productStock;
   std::string supplyStock;
-  std::array<bool, 4> ordered{};  // tick boxes 1..3
-  std::string weeklyCosts;        // "$ 500"
-  bool debts = false;             // shown in red as "Debts:"
-  std::string balanceCaption;     // "Balance:" or "Debts:"
-  std::string balance;            // "$ 25,000"; the debts as a positive amount
+  std::string weeklyCosts;     // "$ 500"
+  bool debts = false;          // shown in red as "Debts:"
+  std::string balanceCaption;  // "Balance:" or "Debts:"
+  std::string balance;         // "$ 25,000"; the debts as a positive amount
   // The upgrade buttons of levels 2..5: picture (reached or greyed; none
   // for a location of no company group) and price.
   std::array<std::string, 6> upgradePicture;

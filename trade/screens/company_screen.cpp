@@ -5,8 +5,6 @@
 
 #include "audio/sound_effects.h"
 #include "frontend/screen_style.h"
-#include "state/game_state.h"
-#include "state/records.h"
 #include "state/screen_calls.h"
 #include "trade/companies.h"
 #include "trade/company_view.h"
@@ -79,10 +77,7 @@ TForm31::TForm31() : ui::Form("TForm31", 773, 574, {.caption = "Company"}) {
     TickBox(box).OnMouseDown = down;
     TickBox(box).SetStretch(true);
     TickBox(box).LoadPicture("Tickbox.jpg");
-    ui::SetSelectable(caption, [box] {
-      std::int32_t s = 0, l = 0;
-      return CompanyPlace(s, l) && Locations[s][l][CompanyOrderField(box)] == 1;
-    });
+    ui::SetSelectable(caption, [box] { return CompanyOrdered(box); });
   }
 
   // The upgrade plates first, numbered 1..4 as the hover index counts them.
@@ -184,12 +179,8 @@ void TForm31::UpdateCompanyDescription() {
 }
 
 void TForm31::UpdateTickBoxes() {
-  std::int32_t s = 0, l = 0;
-  const bool place = CompanyPlace(s, l);
-  for (std::int32_t box = 1; box <= 3; ++box) {
-    const bool ticked = place && Locations[s][l][CompanyOrderField(box)] == 1;
-    TickBox(box).LoadPicture(ticked ? "Tickbox_pressed.jpg" : "Tickbox.jpg");
-  }
+  for (std::int32_t box = 1; box <= 3; ++box)
+    TickBox(box).LoadPicture(CompanyOrdered(box) ? "Tickbox_pressed.jpg" : "Tickbox.jpg");
 }
 
 void TForm31::ShowCompanyUpgradeInfo(std::int32_t level) {
@@ -206,8 +197,7 @@ void TForm31::ShowCompanyUpgradeInfo(std::int32_t level) {
 }
 
 void TForm31::UpgradeClick(std::int32_t level) {
-  std::int32_t s = 0, l = 0;
-  if (!CompanyPlace(s, l) || Locations[s][l][TLocationRecord::CompanyLevel] != level - 1) return;
+  if (!CompanyUpgradeOffered(level)) return;
   PlayButtonSound();
   UpgradeCompany(level);
 }
