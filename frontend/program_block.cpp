@@ -38,6 +38,8 @@
 #include "platform/qt_ui_thread.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
+#include "trade/screens/company_screen.h"
+#include "trade/screens/system_management_screen.h"
 #include "trade/screens/trade_window.h"
 #include "ui/button_sound.h"
 #include "ui/font_database_warm_up.h"
@@ -192,6 +194,8 @@ void CreateOtherForms() {
   InstallFlightScreenCalls();
   InstallTradeWindowScreenCalls();
   InstallGalaxyMapScreenCalls();
+  InstallCompanyScreenCalls();
+  InstallSystemManagementScreenCalls();
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();
 }

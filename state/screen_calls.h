@@ -170,6 +170,16 @@ struct ScreenCalls {
   void (*UpdateTravelScreenReaderLabels)() = nullptr;
   // Shows the fleet command screen TForm44 modally.
   void (*ShowFleetCommandScreen)() = nullptr;
+  // The company screen TForm31, on the company at the ship's place: Update
+  // redraws it from the company's record; Show redraws it and shows it
+  // modally (the planet screen's company command).
+  void (*UpdateCompanyScreen)() = nullptr;
+  void (*ShowCompanyScreen)() = nullptr;
+  // Redraws the planet screen TForm6 (after a company was closed).
+  void (*UpdatePlanetScreen)() = nullptr;
+  // The own-system screen TForm45 for the ship's system, refreshed and shown
+  // modally (the governor office's command in a system of the player's own faction).
+  void (*ShowSystemManagementScreen)() = nullptr;
   // Shows the promotion screen TForm42 modally for a medal: the line above the
   // award, the citation, the award name, its second line, background and medal pictures.
   void (*ShowMedalAward)(const std::string& line, const std::string& citation, const std::string& award,

@@ -126,3 +126,13 @@ bool IsPlainAscii(std::string_view text) {
   for (char c : text) any |= static_cast<unsigned char>(c);
   return any < 0x80;
 }
+
+std::string AsCaptionText(std::string_view text) {
+  std::string caption;
+  caption.reserve(text.size());
+  for (char c : text) {
+    caption += c;
+    if (c == '&') caption += '&';
+  }
+  return caption;
+}

@@ -20,6 +20,11 @@ std::string Utf8ToCp1252(std::string_view utf8, bool* lossy = nullptr);
 // Windows-1252, so the file readers and writers can copy it as it is.
 bool IsPlainAscii(std::string_view text);
 
+// The text written as a label caption that shows it as it stands: every "&"
+// doubled (a caption shows "&&" as one "&" and hides a single one). For texts
+// that hold what the player typed, such as a company's name.
+std::string AsCaptionText(std::string_view text);
+
 // Number of Windows-1252 bytes the text takes.
 std::size_t Cp1252Length(std::string_view utf8);
 

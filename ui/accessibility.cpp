@@ -132,6 +132,7 @@ bool Covered(const QWidget* widget) {
 // tree without being hidden or shown themselves.
 class CoverWatcher : public QObject {
  public:
+  explicit CoverWatcher(QObject* parent) : QObject(parent) {}
   bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
     if ((type == QEvent::Show || type == QEvent::Hide) && !pending_ && QAccessible::isActive())
@@ -360,7 +361,7 @@ void InstallAccessibility() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(&Factory);
-  qApp->installEventFilter(new CoverWatcher);  // lives as long as the program
+  qApp->installEventFilter(new CoverWatcher(qApp));  // goes with the application
 }
 
 void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::initializer_list<Label*> row) {

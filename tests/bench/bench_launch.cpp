@@ -70,6 +70,7 @@ const std::vector<FigurePair>& FigurePairs() {
       {"first decode of an 800x600 picture", "BM_DecodeJpeg800x600Cold", "BM_DecodeJpeg800x600", 0},
       {"flight screen's first showing, cold pictures", "BM_FirstShowing/FlightScreen", "", 16.0},
       {"flight tick (day, encounter roll, patrol scan)", "BM_FlightTick", "BM_FlightTickBaselineDay", 1.5},
+      {"day with the weeks of 6 own systems, 4 companies", "BM_AdvanceDayWithWeeklyEconomy", "BM_AdvanceDay", 1.5},
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStock#draws_alone_ms", 3.0},
       {"  the same, fastest iterations", "BM_DayOfPricesAndStock#fastest_day_ms",
        "BM_DayOfPricesAndStock#fastest_draws_ms", 0},

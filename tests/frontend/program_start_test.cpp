@@ -22,6 +22,7 @@
 #include "navigation/screens/navigation_screen.h"
 #include "state/general_data.h"
 #include "state/screen_calls.h"
+#include "trade/screens/system_management_screen.h"
 #include "ui/form.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"

@@ -84,6 +84,9 @@ void PaintIcon(QImage& image, const Entry& entry, Rng& rng);
 // with the symbol of the class, in the state the name gives. False (drawing
 // nothing) for any other name.
 bool PaintHotSpot(QImage& image, const Entry& entry);
+// A tick box ("Tickbox.jpg"): an empty square well, with a bold tick when
+// the name says it is pressed. False (drawing nothing) for any other name.
+bool PaintTickBox(QImage& image, const Entry& entry);
 // The small objects of the system map (a sun, an asteroid field, a lifepod,
 // a treasure...) drawn to read at map size; false for any other picture.
 bool PaintMapObject(QImage& image, const Entry& entry);

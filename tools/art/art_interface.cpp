@@ -5,6 +5,7 @@
 #include <string>
 #include <cmath>
 
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include "tools/art/art.h"
@@ -189,6 +190,32 @@ void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted) 
            highlighted ? QColor(255, 255, 255) : palette::Text,
            highlighted ? QColor(120, 220, 255, 200) : QColor(0, 0, 0, 0),
            entry.captionPixels > 0 ? entry.captionPixels : caption.pixelSize);
+}
+
+bool PaintTickBox(QImage& image, const Entry& entry) {
+  const std::string lower = Lower(entry.file);
+  if (lower.rfind("tickbox", 0) != 0) return false;
+  const bool ticked = Has(lower, "pressed");
+  const double w = image.width(), h = image.height();
+  image.fill(QColor(6, 8, 12));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box(1.5, 1.5, w - 3, h - 3);
+  QLinearGradient g(box.topLeft(), box.bottomLeft());
+  g.setColorAt(0, QColor(8, 12, 18));
+  g.setColorAt(1, QColor(24, 32, 44));
+  p.setPen(QPen(ticked ? palette::GlowHot : QColor(120, 144, 170), 1.2));
+  p.setBrush(g);
+  p.drawRoundedRect(box, 2, 2);
+  if (!ticked) return true;
+  QPainterPath tick;
+  tick.moveTo(w * 0.22, h * 0.52);
+  tick.lineTo(w * 0.42, h * 0.74);
+  tick.lineTo(w * 0.80, h * 0.26);
+  p.setPen(QPen(palette::Amber, std::max(2.0, w * 0.14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(tick);
+  return true;
 }
 
 void PaintGauge(QImage& image, const Entry& entry, Rng& rng) {

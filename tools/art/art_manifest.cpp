@@ -114,10 +114,11 @@ QImage Draw(const Entry& entry) {
   image.fill(Qt::black);
   Rng rng(SeedOf(e.file));
   const std::string& k = e.kind;
-  // Two families of their kinds have painters of their own: the system map's
-  // small objects and the equipment screen's hot spots.
+  // Three families of their kinds have painters of their own: the system
+  // map's small objects, the equipment screen's hot spots and the tick boxes.
   if ((k == "picture" || k == "cutout") && PaintMapObject(image, e)) return image;
-  if ((k == "button" || k == "button_highlighted") && PaintHotSpot(image, e)) return image;
+  if ((k == "button" || k == "button_highlighted") && (PaintHotSpot(image, e) || PaintTickBox(image, e)))
+    return image;
   if (k == "backdrop") PaintBackdrop(image, e, rng);
   else if (k == "picture" || k == "cutout") PaintPicture(image, e, rng);
   else if (k == "panel") PaintPanel(image, e, rng);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QRadialGradient>
 
@@ -139,8 +140,9 @@ bool PaintMarker(QImage& image, const std::string& file) {
     shape = QTransform().translate(c.x(), c.y()).scale(m.facingRight ? r : -r, r * (m.size == 2 ? 0.8 : 0.85)).map(Hull(m.size));
     // The engines' glow at the tail.
     const double tail = c.x() + (m.facingRight ? -1 : 1) * r * 0.95;
-    const double pods = m.size == 2 ? 0.62 : 0;
-    for (double y : m.size == 2 ? std::initializer_list<double>{-pods, pods} : std::initializer_list<double>{0}) {
+    // A large ship has two engine pods, the others one engine amidships.
+    const std::vector<double> engines = m.size == 2 ? std::vector<double>{-0.62, 0.62} : std::vector<double>{0};
+    for (double y : engines) {
       const QPointF at(tail, c.y() + y * r * 0.8);
       QRadialGradient g(at, r * 0.45);
       g.setColorAt(0, QColor(255, 255, 255, 230));

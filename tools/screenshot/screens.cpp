@@ -27,9 +27,12 @@
 #include "state/new_world.h"
 #include "state/records.h"
 #include "state/ship_types.h"
+#include "tools/screenshot/holdings.h"
 #include "tools/screenshot/mid_game.h"
 #include "trade/equipment_offers.h"
+#include "trade/screens/company_screen.h"
 #include "trade/screens/equipment_screen.h"
+#include "trade/screens/system_management_screen.h"
 #include "trade/screens/trade_window.h"
 #include "ui/tutorial_panels.h"
 
@@ -506,6 +509,34 @@ const std::vector<ScreenSample>& ScreenSamples() {
         FillFarmWorldMarket();
         f.UpdateTradePanel();
         f.Buttons.Hover(TForm33::kButtonBuy);
+      }),
+      // A farm at level 3 with orders ticked; the pointer on the upgrade to
+      // level 4; a mine in debt buying its supply galaxy-wide.
+      Sample<TForm31>("TForm31", [](TForm31& f) {
+        SetUpCompanySample(false);
+        f.UpdateCompanyScreen();
+      }),
+      Sample<TForm31>("TForm31_Upgrade", [](TForm31& f) {
+        SetUpCompanySample(false);
+        f.UpdateCompanyScreen();
+        f.Buttons.Hover(3);
+        f.ShowCompanyUpgradeInfo(4);
+      }),
+      Sample<TForm31>("TForm31_Debts", [](TForm31& f) {
+        SetUpCompanySample(true);
+        f.UpdateCompanyScreen();
+        f.Buttons.Hover(TForm31::kButtonPayDebts);
+      }),
+      // The own faction's capital with a defence upgrade under way, and a
+      // system deep in public debts.
+      Sample<TForm45>("TForm45", [](TForm45& f) {
+        SetUpOwnSystemSample(false);
+        f.UpdatePlanetControlScreen();
+        f.Buttons.Hover(TForm45::kButtonDefence);
+      }),
+      Sample<TForm45>("TForm45_Debts", [](TForm45& f) {
+        SetUpOwnSystemSample(true);
+        f.UpdatePlanetControlScreen();
       }),
   };
   return samples;

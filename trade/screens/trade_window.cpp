@@ -14,6 +14,7 @@
 #include "ui/accessibility.h"
 
 std::int32_t TradeScreenHover = 0;
+std::uint8_t ReopenTradeWindow = 0;
 void (*ShowPlanetPriceLabels)(const TradePanelView& view) = nullptr;
 TForm33* Form33 = nullptr;
 
@@ -188,6 +189,15 @@ void TForm33::ShowTradeWindow() {
   TradePanel.Show();
   Show();
   UpdateTradePanel();
+}
+
+void ReopenTradeWindowIfClosed() {
+  if (ReopenTradeWindow == 0 || !Form33) return;
+  ReopenTradeWindow = 0;
+  Form33->TradePanel.Show();
+  Form33->Show();
+  Form33->UpdateTradePanel();
+  PlayPanelOpenSound();
 }
 
 void TForm33::PointTutorialAtBuy() {

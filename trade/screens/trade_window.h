@@ -17,6 +17,10 @@
 // keeps its own highlight in it too.
 extern std::int32_t TradeScreenHover;
 
+// Set when a location screen opening over the navigation screen closed the
+// trade window; that screen's activation shows it again.
+extern std::uint8_t ReopenTradeWindow;
+
 // The navigation screen's per-location price labels Price_Planet1..15: the
 // navigation screen installs the routine that copies them from the view
 // (while none is installed the trade window fills only its own table).
@@ -122,6 +126,11 @@ class TForm33 : public ui::Form {
   bool dragging_ = false;
   QPoint dragFrom_;
 };
+
+// A location screen's activation: the trade window it closed on opening is
+// shown again with its trade panel, refreshed, with the panel-open sound
+// (nothing when ReopenTradeWindow is not set, which it clears).
+void ReopenTradeWindowIfClosed();
 
 // Installs the window as the rules' UpdateTradePanel and HideTradeWindow
 // screen calls, once it exists (the program creates it first).

@@ -1,0 +1,416 @@
+// The player's companies without widgets: the weekly run of costs, supply,
+// production and sale, bankruptcy, and the company screen's actions with
+// their notices.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/records.h"
+#include "state/screen_calls.h"
+#include "state/text_codec.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/companies.h"
+#include "trade/company_view.h"
+
+namespace {
+
+using namespace trade_test;
+
+constexpr int kRobotics = 5, kDelicacies = 7, kRarePets = 8;
+
+struct CompanyScreens {
+  std::vector<std::string> calls;  // "company screen", "planet screen", "travel screen", "TFMessage3 <topic>"...
+  struct News {
+    std::string picture, topic, topic2, text;
+  };
+  std::vector<News> news;
+  int answer4 = 2;
+};
+
+CompanyScreens& Record() {
+  static CompanyScreens record;
+  return record;
+}
+
+class CompanyTest : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    Record() = CompanyScreens{};
+    ScreenCalls& s = Screens();
+    s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
+      Screen().dialogs.push_back({"TFMessage3", topic, text, ""});
+      Record().calls.push_back("notice " + topic);
+    };
+    s.ShowMessage4 = [](const std::string& topic, const std::string& text) {
+      Screen().dialogs.push_back({"TFMessage4", topic, text, ""});
+      FMessage4Result = Record().answer4;
+    };
+    s.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
+                        const std::string& text) { Record().news.push_back({picture, topic, topic2, text}); };
+    s.UpdateCompanyScreen = [] { Record().calls.push_back("company screen"); };
+    s.UpdatePlanetScreen = [] { Record().calls.push_back("planet screen"); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
+      Record().calls.push_back("travel screen " + std::to_string(redraw) + " " + std::to_string(system));
+    };
+    Found(1);
+  }
+
+  // A farm of the player at the ship's place (the farm world, slot 2).
+  static void Found(std::int32_t level) {
+    TDataRow& row = Company();
+    row[TLocationRecord::OwnedByPlayer] = 1;
+    row[TLocationRecord::CompanyLevel] = level;
+    row[TLocationRecord::Balance] = 25'000;
+    LocationTexts[kHome][kFarm][1] = "Hope Prime";
+    LocationTexts[kHome][kFarm][3] = "Voss Farms";
+    LocationTexts[kHome][kFarm][4] = "crops";
+    SystemTexts[kHome][1] = "Hope";
+  }
+  static TDataRow& Company() { return Locations[kHome][kFarm]; }
+  static std::int32_t& Balance() { return Company()[TLocationRecord::Balance]; }
+  static std::int32_t& SupplyStock() { return Company()[TLocationRecord::CompanySupplyStock]; }
+  static std::int32_t& ProductStock() { return Company()[TLocationRecord::CompanyProductStock]; }
+  // The company's seventh day.
+  static void RunWeek() {
+    Company()[TLocationRecord::WeekDayCounter] = 6;
+    RunWeeklyCompanyProduction();
+  }
+  static std::vector<std::string> Notices() {
+    std::vector<std::string> shown;
+    for (const Shown& d : Dialogs()) shown.push_back(d.form + " " + d.topic + " / " + d.text);
+    return shown;
+  }
+};
+
+TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
+  Locations[kHome][kHideout][TLocationRecord::OwnedByPlayer] = 1;  // an outpost: the day tick's own step
+  Locations[kHome][kStation][TLocationRecord::OwnedByPlayer] = 1;
+  Locations[kHome][kStation][TLocationRecord::Visible] = 0;  // not found yet
+  Locations[kHome][kStation][TLocationRecord::CompanyLevel] = 1;
+  Company()[TLocationRecord::WeekDayCounter] = 0;
+  for (int day = 1; day <= 6; ++day) {
+    RunWeeklyCompanyProduction();
+    EXPECT_EQ(Company()[TLocationRecord::WeekDayCounter], day);
+    EXPECT_EQ(Balance(), 25'000) << "day " << day;
+  }
+  RunWeeklyCompanyProduction();
+  EXPECT_EQ(Company()[TLocationRecord::WeekDayCounter], 0);
+  EXPECT_EQ(Balance(), 25'000 - 200);  // level 1's weekly costs
+  EXPECT_EQ(Locations[kHome][kHideout][TLocationRecord::WeekDayCounter], 0);
+  EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::WeekDayCounter], 0);
+  EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::Balance], 0);
+}
+
+// A farm at level 5 needs 30 Robotics a week, makes 250 Rare pets and costs
+// 20,000 a week. Robotics cost 400 at the farm; the sun (slot 1) and the
+// asteroid base (slot 3) may offer some.
+TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
+  struct Case {
+    const char* what;
+    std::int32_t supply;
+    bool local, galaxy, sell;
+    std::int32_t atSun, atAsteroids;  // the markets' Robotics
+    std::int64_t balanceChange;
+    std::int32_t supplyAfter, productAfter, sunAfter, asteroidsAfter;
+  };
+  const Case cases[] = {
+      {"the stock covers the week: no surcharge though both boxes are ticked", 40, true, true, false, 5, 10, -20'000,
+       10, 250, 5, 10},
+      {"short without a box: the stock is used up, nothing is made", 20, false, false, false, 5, 10, -20'000, 0, 0, 5,
+       10},
+      {"the local box buys in slot order at the farm's price and falls 3 short", 20, true, false, false, 3, 4,
+       -30'000 - 7 * 400, 0, 0, 0, 0},
+      {"the local box covers the week", 20, true, false, false, 5, 50, -30'000 - 10 * 400, 0, 250, 0, 45},
+      {"both boxes: the galaxy-wide purchase, four times the costs, the markets untouched", 20, true, true, false, 5,
+       10, -80'000 - 10 * 400, 0, 250, 5, 10},
+      {"the galaxy box alone", 0, false, true, false, 0, 0, -80'000 - 30 * 400, 0, 250, 0, 0},
+      {"the sale: half the farm's price for the whole stock, rounded down", 40, false, false, true, 0, 0,
+       -20'000 + 601 * 261 / 2, 10, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Found(5);
+    Market(kFarm, kRobotics, 400, 0);
+    Market(kFarm, kRarePets, 601, 3);
+    Stock(1, kRobotics) = c.atSun;
+    Stock(kAsteroids, kRobotics) = c.atAsteroids;
+    SupplyStock() = c.supply;
+    ProductStock() = c.sell ? 11 : 0;
+    Company()[TLocationRecord::CompanyAutoBuyLocal] = c.local;
+    Company()[TLocationRecord::CompanyAutoBuyGalaxy] = c.galaxy;
+    Company()[TLocationRecord::CompanyAutoSell] = c.sell;
+    RunWeek();
+    EXPECT_EQ(Balance(), 25'000 + c.balanceChange);
+    EXPECT_EQ(SupplyStock(), c.supplyAfter);
+    EXPECT_EQ(ProductStock(), c.productAfter);
+    EXPECT_EQ(Stock(1, kRobotics), c.sunAfter);
+    EXPECT_EQ(Stock(kAsteroids, kRobotics), c.asteroidsAfter);
+    EXPECT_EQ(Stock(kFarm, kRarePets), 3) << "the sale leaves the market's own stock alone";
+  }
+  EXPECT_TRUE(Record().news.empty());
+}
+
+TEST_F(CompanyTest, BankruptcyStopsTheWeekOneCreditPastTheLimitAndIsNewsOnce) {
+  Found(5);  // the limit: 10 x 1,000,000
+  SupplyStock() = 100;
+  LocationTexts[kHome][kFarm][3] = "Voss & Sons";
+  Balance() = -10'000'000;
+  RunWeek();
+  EXPECT_EQ(Balance(), -10'020'000) << "exactly at the limit the week still runs";
+  EXPECT_EQ(ProductStock(), 250);
+  EXPECT_TRUE(Record().news.empty());
+
+  Balance() = -10'000'001;
+  GameDay = 400;
+  {
+    ScriptedDraws draws{5};  // the item's days
+    RunWeek();
+  }
+  EXPECT_EQ(Balance(), -10'000'001);
+  EXPECT_EQ(SupplyStock(), 70);
+  EXPECT_EQ(ProductStock(), 250);
+  EXPECT_EQ(Company()[TLocationRecord::CompanyBankrupt], 1);
+  const TDataRow& item = NewsItems[1];
+  EXPECT_EQ(item[TNewsRecord::Active], 1);
+  EXPECT_EQ(item[TNewsRecord::NewsType], ntBankruptcy);
+  EXPECT_EQ(item[TNewsRecord::Subject], kHome);
+  EXPECT_EQ(item[TNewsRecord::Subject2], kFarm);
+  EXPECT_EQ(item[TNewsRecord::System], kHome);
+  EXPECT_EQ(item[TNewsRecord::DayCreated], 400);
+  EXPECT_EQ(item[TNewsRecord::DaysLeft], 25);
+  EXPECT_EQ(NewsHeadlines[1], "Voss & Sons bancrupt.");
+  ASSERT_EQ(Record().news.size(), 1u);
+  EXPECT_EQ(Record().news[0].picture, "news.jpg");
+  EXPECT_EQ(Record().news[0].topic, "News!");
+  EXPECT_EQ(Record().news[0].topic2, "Voss && Sons bancrupt.") << "the caption shows the name's & as typed";
+  EXPECT_NE(Record().news[0].text.find("10,000,001"), std::string::npos) << Record().news[0].text;
+
+  RunWeek();
+  EXPECT_EQ(Record().news.size(), 1u) << "no second news while the flag stays";
+  Player[TPlayerRecord::Credits] = 20'000'000;
+  PayCompanyDebts();
+  EXPECT_EQ(Company()[TLocationRecord::CompanyBankrupt], 0);
+}
+
+TEST_F(CompanyTest, MoneyAndStocksStopAtTheLimitsInsteadOfWrapping) {
+  Found(5);
+  SupplyStock() = 30;
+  ProductStock() = std::numeric_limits<std::int32_t>::max() - 100;
+  Balance() = std::numeric_limits<std::int32_t>::max() - 5'000;
+  Company()[TLocationRecord::CompanyAutoSell] = 1;
+  Market(kFarm, kRarePets, 600, 0);
+  RunWeek();
+  EXPECT_EQ(Balance(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(ProductStock(), 0);
+
+  // A withdrawal moves what the credits can hold and leaves the rest.
+  Player[TPlayerRecord::Credits] = std::numeric_limits<std::int32_t>::max() - 1'000;
+  WithdrawCompanyBalance();
+  EXPECT_EQ(Player[TPlayerRecord::Credits], std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(Balance(), std::numeric_limits<std::int32_t>::max() - 1'000);
+}
+
+TEST_F(CompanyTest, UpgradesGoOneLevelAtATimeAndTheProductFollows) {
+  Found(2);
+  Player[TPlayerRecord::Credits] = 100'000;
+  UpgradeCompany(4);
+  EXPECT_TRUE(Dialogs().empty()) << "a level not next in line does nothing";
+  EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 2);
+
+  UpgradeCompany(3);
+  SupplyStock() = 499;
+  Player[TPlayerRecord::Credits] = 250'000;
+  UpgradeCompany(3);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{
+                           "TFMessage3 Upgrade / You do not have enough money.",
+                           "TFMessage3 Upgrade / Your company needs to have 500 units of \"Robotics\" in stock."}));
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 250'000);
+  EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 2);
+
+  SupplyStock() = 520;
+  Record().calls.clear();
+  {
+    ScriptedDraws draws{1};  // the product's flavour name: the second of its band
+    UpgradeCompany(3);
+  }
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
+  EXPECT_EQ(SupplyStock(), 20);
+  EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 3);
+  EXPECT_EQ(LocationTexts[kHome][kFarm][4], "chocolates");
+  EXPECT_EQ(CompanyDescription(kHome, kFarm),
+            "Voss Farms is an important producer of delicacies and it´s chocolates are known even beyond the Hope "
+            "system. Good sorted chains supply your goods througout the galaxy.");
+  EXPECT_EQ(Record().calls, (std::vector<std::string>{"company screen", "notice Upgrade"}));
+  EXPECT_EQ(Dialogs().back().text, "You upgrade your company to level 3!");
+
+  Player[TPlayerRecord::Credits] = 600'000;
+  SupplyStock() = 1'000;
+  UpgradeCompany(4);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 100'000);
+  EXPECT_EQ(SupplyStock(), 0);
+  EXPECT_EQ(Dialogs().back().text, "You upgrade your company to level 4.");
+}
+
+TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
+  Found(3);  // makes Delicacies from Robotics
+  PlayerShip[TShipRecord::CargoCapacity] = 100;
+  CargoHold[kSupplies] = 93;
+  ProductStock() = 50;
+  Balance() = -1;
+  LoadCompanyProducts();
+  Balance() = 0;
+  LoadCompanyProducts();
+  EXPECT_EQ(CargoHold[kDelicacies], 7);
+  EXPECT_EQ(ProductStock(), 43);
+  LoadCompanyProducts();
+  ProductStock() = 0;
+  LoadCompanyProducts();  // nothing to load: nothing happens
+  EXPECT_EQ(Notices(), (std::vector<std::string>{
+                           "TFMessage3 Debts! / You first have to pay the debts before you can load up the goods!",
+                           "TFMessage3 Delicacies / You load up \"7\" units of Delicacies.",
+                           "TFMessage3 No cargospace / You do not have any cargospace left."}));
+
+  Screen().dialogs.clear();
+  Record().calls.clear();
+  UnloadCompanySupply();
+  EXPECT_EQ(SupplyStock(), 0);
+  CargoHold[kRobotics] = 12;
+  SupplyStock() = 3;
+  UnloadCompanySupply();
+  EXPECT_EQ(CargoHold[kRobotics], 0);
+  EXPECT_EQ(SupplyStock(), 15);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{
+                           "TFMessage3 No \"Robotics\" / You do not have any \"Robotics\" in your cargobay.",
+                           "TFMessage3 Robotics / You unload 12 units of \"Robotics\"."}));
+  EXPECT_EQ(Record().calls,
+            (std::vector<std::string>{"notice No \"Robotics\"", "company screen", "company screen",
+                                      "travel screen 0 1", "notice Robotics", "company screen"}));
+}
+
+TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
+  struct Case {
+    std::int32_t credits, balance;
+    bool pay;  // else withdraw
+    std::int32_t creditsAfter, balanceAfter;
+    const char* notice;  // empty: none
+  };
+  const Case cases[] = {
+      {500, 0, true, 500, 0, "N/A / You do not have any debts."},
+      {0, -800, true, 0, -800, "N/A / You do not have any money."},
+      {-50, -800, true, -50, -800, "N/A / You do not have any money."},
+      {1'500, -2'000, true, 0, -500, "Pay debts: / You pay 1,500$ of the company debts."},
+      {2'000, -2'000, true, 0, 0, "Pay debts: / You pay the company debts."},
+      {500, 0, false, 500, 0, "Deduct balance / You do not have any money."},
+      {500, 12'345, false, 12'845, 0, "Deduct balance / You transfer the companies revenue of 12,345$ to your account."},
+      {500, -300, false, 500, -300, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.credits) + " " + std::to_string(c.balance) + (c.pay ? " pay" : " withdraw"));
+    Screen().dialogs.clear();
+    Player[TPlayerRecord::Credits] = c.credits;
+    Balance() = c.balance;
+    Company()[TLocationRecord::CompanyBankrupt] = 1;
+    c.pay ? PayCompanyDebts() : WithdrawCompanyBalance();
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.creditsAfter);
+    EXPECT_EQ(Balance(), c.balanceAfter);
+    EXPECT_EQ(Company()[TLocationRecord::CompanyBankrupt], c.pay && c.balanceAfter == 0 && c.balance < 0 ? 0 : 1);
+    const std::string notice = Dialogs().empty() ? "" : Dialogs().back().topic + " / " + Dialogs().back().text;
+    EXPECT_EQ(notice, c.notice);
+  }
+}
+
+TEST_F(CompanyTest, EndingTheBusinessAsksAndKeepsTheAccount) {
+  Balance() = 4'000;
+  Record().answer4 = 2;
+  EXPECT_FALSE(EndCompanyBusiness());
+  EXPECT_EQ(Company()[TLocationRecord::OwnedByPlayer], 1);
+  Record().answer4 = 1;
+  EXPECT_TRUE(EndCompanyBusiness());
+  EXPECT_EQ(Company()[TLocationRecord::OwnedByPlayer], 0);
+  EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 0);
+  EXPECT_EQ(Balance(), 4'000);
+  EXPECT_EQ(Dialogs().back().topic, "End business?");
+  EXPECT_EQ(Dialogs().back().text, "Do you really wish to end this business and close the company?");
+  EXPECT_EQ(Record().calls.back(), "planet screen");
+}
+
+TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {
+  ToggleCompanyOrder(1);
+  ToggleCompanyOrder(2);
+  ToggleCompanyOrder(3);
+  ToggleCompanyOrder(3);
+  ToggleCompanyOrder(4);
+  EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyLocal], 1);
+  EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyGalaxy], 1);
+  EXPECT_EQ(Company()[TLocationRecord::CompanyAutoSell], 0);
+  // The galaxy box's caption names what the week charges: four times the costs.
+  EXPECT_EQ(std::string(CompanyOrderCaption(2)), "Automate purchase of supply galaxy-wide (+ 300% weekly costs)");
+}
+
+TEST_F(CompanyTest, ANameKeepsWhatTheGamesFilesHold) {
+  EXPECT_EQ(RenameCompany("Voss & Sons \xE2\x82\xAC"), "Voss & Sons \xE2\x82\xAC");  // the euro is in the code page
+  EXPECT_EQ(LocationTexts[kHome][kFarm][3], "Voss & Sons \xE2\x82\xAC");
+  EXPECT_EQ(RenameCompany("Voss \xE6\x97\xA5"), "Voss ?");
+  const std::string longName(300, 'a');
+  EXPECT_EQ(RenameCompany(longName), std::string(255, 'a'));
+  EXPECT_EQ(RenameCompany(std::string(254, 'a') + "\xC3\xA9\xC3\xA9"), std::string(254, 'a') + "\xC3\xA9");
+  EXPECT_EQ(Cp1252Length(LocationTexts[kHome][kFarm][3]), 255u);
+}
+
+TEST_F(CompanyTest, TheFlavourTextTellsOfGroupAndLevel) {
+  struct Case {
+    int kind, level;
+    std::string text;
+  };
+  const Case cases[] = {
+      {lkLuxury, 2,
+       "On Hope Prime the Voss Farms is a quiet known employer and important tax payer. While there are some farms "
+       "who produce a lot more crops, you bring in a good share of the planet´s overall production."},
+      {lkMining, 3,
+       "Since Voss Farms focused it´s operations on probing and digging nearby asteroids for diamonds, the so-called "
+       "Voss Farms-crops have become quiet known even beyond the Hope system."},
+      {lkCapital, 5,
+       "The engines made by Voss Farms are known galaxy-wide to be extraordinary powerful and are used in spaceship "
+       "construction."},
+  };
+  for (const Case& c : cases) {
+    Company()[TLocationRecord::Kind] = c.kind;
+    Company()[TLocationRecord::CompanyLevel] = c.level;
+    EXPECT_EQ(CompanyDescription(kHome, kFarm), c.text);
+  }
+}
+
+TEST_F(CompanyTest, TheUpgradeInfoTellsOfANewProductOnlyWhereItChanges) {
+  Found(2);
+  const CompanyUpgradeInfo three = GetCompanyUpgradeInfo(3);
+  EXPECT_EQ(three.heading, "Upgrade to level 3");
+  EXPECT_EQ(three.description,
+            "Switches production to the more valuable goods \"Delicacies\". Increases the production output to 100 U "
+            "and the required resources to 5 U per week. Weekly costs are at 5000$.");
+  EXPECT_EQ(three.supply, "500 U of \"Robotics\" at stock.");
+  EXPECT_EQ(three.price, "250,000$ costs");
+  EXPECT_EQ(GetCompanyUpgradeInfo(4).description,
+            "Increases the production output to 200 U and the required resources to 20 U per week. Weekly costs are "
+            "at 10000$.");
+  Found(5);
+  EXPECT_EQ(GetCompanyUpgradeInfo(5).description.rfind("Increases", 0), 0u) << "nothing left to switch to at level 5";
+
+  const CompanyScreenView view = GetCompanyScreenView();
+  EXPECT_EQ(view.type, "Agricultural (Level 5)");
+  EXPECT_EQ(view.production, "250 U \"Rare pets\"");
+  EXPECT_EQ(view.requirement, "30 U \"Robotics\"");
+  EXPECT_EQ(view.upgradePicture[5], "Company_Agriculture_Level5.jpg");
+  Found(2);
+  EXPECT_EQ(GetCompanyScreenView().upgradePicture[3], "Company_Agriculture_Level3g.jpg");
+  Balance() = -1'250;
+  EXPECT_EQ(GetCompanyScreenView().balanceCaption, "Debts:");
+  EXPECT_EQ(GetCompanyScreenView().balance, "$ 1,250");
+}
+
+}  // namespace

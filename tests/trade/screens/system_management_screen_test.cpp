@@ -1,0 +1,184 @@
+// The system management screen driven like the player's hand and through the
+// screen reader: real widgets, its questions answered in the real dialogs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/screens/system_management_screen.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using namespace trade_test;
+using namespace TStarSystemRecord;
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::FindAccessible;
+using ui::testing::MoveMouse;
+using ui::testing::PressAccessible;
+using ui::testing::ProcessEvents;
+
+int galaxyMapsShown = 0;
+std::int32_t galaxyMapSystem = 0;
+bool galaxyMapSetsPrices = false;
+
+class SystemManagementScreen : public TradeTest {
+ protected:
+  static void SetUpTestSuite() { CreateForms(); }
+
+  void SetUp() override {
+    TradeTest::SetUp();
+    InstallDialogScreenCalls();
+    InstallSystemManagementScreenCalls();
+    galaxyMapsShown = 0;
+    Screens().ShowGalaxyMap = [](std::int32_t system, bool setPricesSystem) {
+      ++galaxyMapsShown;
+      galaxyMapSystem = system;
+      galaxyMapSetsPrices = setPricesSystem;
+    };
+    Player[TPlayerRecord::Faction] = faOwnEmpire;
+    FactionTexts[faOwnEmpire][1] = "Free Worlds of Hope";
+    FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem] = kHome;
+    SystemTexts[kHome][1] = "Hope";
+    TDataRow& row = System();
+    row[Owner] = faOwnEmpire;
+    row[SecurityLevel] = 1;
+    row[Population] = 1'184'500;
+    row[Loyalty] = 71;
+    row[InfrastructureLevel] = row[ProductionLevel] = row[TaxRate] = 2;
+    row[DefenceOrdered] = row[DefenceLevel] = 1;
+    row[Treasury] = 12'480'000;
+    f().UpdatePlanetControlScreen();
+    f().Show();
+  }
+  void TearDown() override {
+    f().Hide();
+    TradeTest::TearDown();
+  }
+  static TForm45& f() { return *Form45; }
+  static TDataRow& System() { return StarSystems[kHome]; }
+};
+
+TEST_F(SystemManagementScreen, ShowsTheShipsSystem) {
+  EXPECT_EQ(f().ClientWidth(), 643);
+  EXPECT_EQ(f().ClientHeight(), 580);
+  EXPECT_EQ(f().Label1.Text(), "Manage space system");
+  EXPECT_EQ(f().Label3.Text(), "Free Worlds of Hope");
+  EXPECT_EQ(f().Label5.Text(), "Hope");
+  EXPECT_EQ(f().Label7.Text(), "1");
+  EXPECT_EQ(f().Label9.Text(), "Hope");
+  EXPECT_EQ(f().Label11.Text(), "Agricultural");
+  EXPECT_EQ(f().Label13.Text(), "1,184,500");
+  EXPECT_EQ(f().Label15.Text(), "71%");
+  EXPECT_EQ(f().Label17.Text(), "Normal");
+  EXPECT_EQ(f().Label21.Text(), "Drones");
+  EXPECT_EQ(f().Label24.Text(), "$ 2,000,000");
+  EXPECT_EQ(f().Label26.Text(), "Normal");
+  EXPECT_EQ(f().Label28.Text(), "$ 1,000,000");
+  EXPECT_EQ(f().Label32.Text(), "$ 500,000");
+  EXPECT_EQ(f().Label33.Text(), "Balance:");
+  EXPECT_EQ(f().Label34.Text(), "$ 12,480,000");
+  EXPECT_EQ(f().Label34.GetFont().color, ui::colors::White);
+  EXPECT_FALSE(f().Label40.Enabled()) << "diplomacy is not offered";
+}
+
+TEST_F(SystemManagementScreen, TheSwitchesChangeTheLinesTheyName) {
+  Click(f().Interface3);
+  EXPECT_EQ(System()[TaxRate], 3);
+  EXPECT_EQ(f().Label26.Text(), "High");
+  EXPECT_EQ(f().Label24.Text(), "$ 3,000,000");
+  Click(f().Label36);
+  EXPECT_EQ(f().Label17.Text(), "High");
+  EXPECT_EQ(f().Label28.Text(), "$ 1,500,000");
+  Click(f().Interface5);
+  EXPECT_EQ(f().Label19.Text(), "High");
+  Click(f().Interface6);
+  EXPECT_EQ(f().Label21.Text(), "Drones (60 turns until drones, missiles)");
+  EXPECT_EQ(f().Label32.Text(), "$ 1,000,000") << "the defence costs by the order";
+  Click(f().Interface6);
+  Click(f().Interface6);
+  EXPECT_EQ(f().Label21.Text(), "Drones");
+}
+
+TEST_F(SystemManagementScreen, AHighlightStaysUntilAnotherButtonIsEntered) {
+  MoveMouse(f().Interface4);
+  EXPECT_EQ(SystemScreenHover, TForm45::kButtonInfrastructure);
+  EXPECT_EQ(f().Interface4.PictureName(), "System_management_04b.jpg");
+  MoveMouse(f().Image2);
+  EXPECT_EQ(SystemScreenHover, TForm45::kButtonInfrastructure);
+  MoveMouse(f().Label42);
+  EXPECT_EQ(SystemScreenHover, TForm45::kButtonClose);
+  EXPECT_EQ(f().Interface4.PictureName(), "System_management_04.jpg");
+  EXPECT_EQ(f().Interface11.PictureName(), "System_management_11b.jpg");
+}
+
+TEST_F(SystemManagementScreen, PayingDebtsAsksWhenTheMoneyFallsShort) {
+  System()[Treasury] = -5'000;
+  f().UpdatePlanetControlScreen();
+  EXPECT_EQ(f().Label33.Text(), "Debts:");
+  EXPECT_EQ(f().Label34.Text(), "$ 5,000");
+  EXPECT_NE(f().Label34.GetFont().color, ui::colors::White);
+
+  Player[TPlayerRecord::Credits] = 0;
+  std::string said;
+  ExpectModal("TFMessage3", [&](ui::Form&) {
+    said = FMessage3->LabelText.Text();
+    Click(FMessage3->Interface2);
+  });
+  Click(f().Interface7);
+  EXPECT_EQ(said, "You do not have any money.");
+
+  Player[TPlayerRecord::Credits] = 2'000;
+  ExpectModal("TFMessage4", [&](ui::Form&) {
+    said = FMessage4->LabelText.Text();
+    Click(FMessage4->Interface2);
+  });
+  ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+  Click(f().Label39);
+  EXPECT_EQ(said, "You do not have enough money to pay everything. Do you want to pay as much as you can?");
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
+  EXPECT_EQ(f().Label34.Text(), "$ 3,000");
+}
+
+TEST_F(SystemManagementScreen, TheGalaxyMapOpensAndDiplomacyDoesNothing) {
+  Click(f().Interface10);
+  EXPECT_EQ(galaxyMapsShown, 1);
+  EXPECT_EQ(galaxyMapSystem, kHome);  // on the system shown, its prices window too
+  EXPECT_TRUE(galaxyMapSetsPrices);
+  Click(f().Interface9);  // a dialog would fail the test: none is scripted
+  EXPECT_EQ(galaxyMapsShown, 1);
+}
+
+TEST_F(SystemManagementScreen, AScreenReaderRunsTheSystem) {
+  f().Hide();
+  std::vector<std::string> missing;
+  ExpectModal("TForm45", [&](ui::Form&) {
+    for (const char* name : {"Switch tax rate", "Switch infrastructure", "Switch production", "Switch defense",
+                             "Pay debts", "N/A", "Galaxy map", "Close"})
+      if (!FindAccessible(Form45, name, QAccessible::Button)) missing.push_back(name);
+    EXPECT_NE(FindAccessible(Form45, "71%", QAccessible::StaticText), nullptr);
+    PressAccessible(FindAccessible(Form45, "Switch production"));
+    ProcessEvents();
+    EXPECT_EQ(System()[ProductionLevel], 3);
+    EXPECT_NE(FindAccessible(Form45, "High", QAccessible::StaticText), nullptr);
+    PressAccessible(FindAccessible(Form45, "Galaxy map"));
+    ProcessEvents();
+    EXPECT_EQ(galaxyMapsShown, 1);
+    PressAccessible(FindAccessible(Form45, "Close"));
+    ProcessEvents();
+  });
+  Screens().ShowSystemManagementScreen();
+  EXPECT_TRUE(missing.empty()) << missing.front();
+  EXPECT_FALSE(f().Visible());
+}
+
+}  // namespace
