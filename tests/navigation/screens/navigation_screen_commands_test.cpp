@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend/dialogs.h"
+#include "missions/mission_services.h"
 #include "navigation/screens/flight_screen.h"
 #include "navigation_screen_fixture.h"
 #include "state/rule_calls.h"
@@ -494,6 +495,40 @@ TEST_F(WormholeCommands, DoubleClickingTheSunWhereTheShipIsDoesNothing) {
   EXPECT_TRUE(ui::testing::ModalLog().empty());
   EXPECT_EQ(PlayerShip[TShipRecord::System], kSystem);
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 2);
+}
+
+
+// A mission in the system beyond the wormhole: the jump, the flight to the
+// target there and the mission's completion on arrival.
+TEST_F(WormholeCommands, AMissionBeyondTheWormholeIsCompletedOnArrivalThere) {
+  PlayerShip[TShipRecord::ShipType] = kShadowcat;
+  CurrentMission[TMissionRecord::Active] = 1;
+  CurrentMission[TMissionRecord::MissionType] = mtSpecialForces;
+  CurrentMission[TMissionRecord::Reward] = 4000;
+  CurrentMission[TMissionRecord::TargetSystem] = kOtherSystem;
+  CurrentMission[TMissionRecord::TargetLocation] = 1;
+  Rules().CheckMissionProgress = &CheckMissionProgress;
+  Screens().StartFlight = saved().StartFlight;
+  Screens().ShowMessage6 = [](const std::string&, const std::string&) { Note("experience"); };
+  const std::int32_t credits = Player[TPlayerRecord::Credits];
+  ui::testing::ExpectModal("TForm4", [](ui::Form&) {});
+  ui::testing::ExpectModal("TForm4", [](ui::Form&) {});
+  SelectedLocation = kWormhole;
+  Left(Form2->Interface12);
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 1) << "not done at the wormhole";
+  EXPECT_TRUE(Form2->MissionCursor.Visible()) << "the target is on the new map";
+  Log().clear();
+
+  DoubleClick(Form2->Pic_Planet[1]);
+
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], 1);
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], credits + 4000);
+  std::vector<std::string> told;
+  for (const std::string& line : Log())
+    if (line.rfind("redraw", 0) != 0) told.push_back(line);
+  EXPECT_EQ(told, (std::vector<std::string>{"message Mission completed!", "experience"}));
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"TForm4", "TForm4"}));
 }
 
 }  // namespace
