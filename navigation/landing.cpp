@@ -25,6 +25,18 @@ Landing LandingAt(const TDataRow& place) {
   return Landing::Nothing;
 }
 
+// The slot of `system` where a jump from system `from` comes out: the last of
+// its wormholes that leads back to `from`, or `unmatched` when none does.
+std::int32_t ArrivalWormholeSlot(std::int32_t system, std::int32_t from, std::int32_t unmatched) {
+  std::int32_t arrival = unmatched;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const TDataRow& place = Locations[system][slot];
+    if (place[TLocationRecord::Kind] == lkWormhole && place[TLocationRecord::WormholeTargetSystem] == from)
+      arrival = slot;
+  }
+  return arrival;
+}
+
 constexpr std::int32_t kSmallestJumpClass = 2;  // a corvette
 
 // The wormhole at `slot` of `system`: the jump, or the fighter's refusal; the
@@ -52,16 +64,6 @@ void JumpThroughWormhole(std::int32_t system, std::int32_t slot) {
 }
 
 }  // namespace
-
-std::int32_t ArrivalWormholeSlot(std::int32_t system, std::int32_t from, std::int32_t unmatched) {
-  std::int32_t arrival = unmatched;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const TDataRow& place = Locations[system][slot];
-    if (place[TLocationRecord::Kind] == lkWormhole && place[TLocationRecord::WormholeTargetSystem] == from)
-      arrival = slot;
-  }
-  return arrival;
-}
 
 void LandAtSelectedLocation() {
   const std::int32_t system = PlayerShip[TShipRecord::System], slot = SelectedLocation;

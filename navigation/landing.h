@@ -11,7 +11,3 @@
 
 // Lands at SelectedLocation of the ship's system, where the ship is.
 void LandAtSelectedLocation();
-
-// The slot of `system` where a jump from system `from` comes out: the last of
-// its wormholes that leads back to `from`, or `unmatched` when none does.
-std::int32_t ArrivalWormholeSlot(std::int32_t system, std::int32_t from, std::int32_t unmatched);
