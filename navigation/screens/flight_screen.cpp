@@ -2,6 +2,7 @@
 #include "navigation/screens/flight_screen.h"
 
 #include "navigation/flight.h"
+#include "navigation/landing.h"
 #include "state/screen_calls.h"
 
 TForm4* Form4 = nullptr;
@@ -62,7 +63,8 @@ void InstallFlightScreenCalls() {
     if (Form4 != nullptr) Form4->Close();
   };
   calls.IsFlightScreenShown = [] { return Form4 != nullptr && Form4->Visible(); };
-  // The navigation screen's travel command.
+  // The navigation screen's travel command: landing where the ship is, or a flight.
+  calls.LandAtSelectedLocation = &LandAtSelectedLocation;
   calls.StartFlight = [](std::int32_t location, std::int32_t system) { StartFlight(location, system); };
   calls.StartFlightToSpaceObject = [](std::int32_t object, std::int32_t system) {
     StartFlightToSpaceObject(object, system);

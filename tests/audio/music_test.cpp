@@ -135,6 +135,11 @@ TEST_F(MusicTest, TheRulesSoundsPlayOnceTheAudioSideIsInstalled) {
     CallScreen(Screens().*jingle.call);
     EXPECT_TRUE(Playing(1, jingle.file)) << jingle.file;
   }
+  {
+    ScriptedDraws draw{0};
+    CallScreen(Screens().PlayCrewCombatMusic);
+    EXPECT_TRUE(Playing(1, "CrewCombat.ogg"));
+  }
   const std::size_t before = system.played.size();
   CallScreen(Screens().PlayEncounterSound);
   EXPECT_EQ(system.played.size(), before + 1);

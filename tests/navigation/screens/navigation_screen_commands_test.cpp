@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "frontend/dialogs.h"
+#include "missions/mission_services.h"
+#include "navigation/screens/flight_screen.h"
 #include "navigation_screen_fixture.h"
+#include "state/rule_calls.h"
 #include "state/save_game.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
@@ -507,6 +510,132 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
   EXPECT_EQ(SelectedLocation, 1);
   EXPECT_EQ(Form2->Text_Planet[1].Text(), "Aurora Prime");
   fs::remove_all(folder);
+}
+
+
+// The travel command at the wormhole where the ship is: the real landing and
+// the real flight screen, with the day tick left out. Slot 4 of system 5 leads
+// to system 6, whose slots 3 and 7 both lead back. The redraws the rules ask
+// for are noted (the screen's own redraw before the travel decision is not).
+class WormholeCommands : public NavigationCommands {
+ protected:
+  static constexpr int kWormhole = 4;
+  static constexpr int kShadowcat = 6;  // a corvette
+
+  void SetUp() override {
+    NavigationCommands::SetUp();
+    savedRules_ = Rules();
+    Rules().AdvanceDay = [] {};
+    Rules().CheckMissionProgress = [] { Note("mission progress"); };
+    Locations[kSystem][kWormhole][TLocationRecord::WormholeTargetSystem] = kOtherSystem;
+    Locations[kSystem][kWormhole][TLocationRecord::WormholeDistance] = 1;
+    PlaceLocation(kOtherSystem, {3, 90, 420, 7, lkWormhole, 0, "Wormhole to Aurora"});
+    PlaceLocation(kOtherSystem, {7, 610, 140, 7, lkWormhole, 0, "Far Gate"});
+    for (int slot : {3, 7}) Locations[kOtherSystem][slot][TLocationRecord::WormholeTargetSystem] = kSystem;
+    PlayerShip[TShipRecord::Location] = kWormhole;
+    PlayerShip[TShipRecord::Crewmen] = 6;
+    Player[TPlayerRecord::FlightEncounters] = 1;  // no hostile ship on the way
+    ScreenCalls& s = Screens();
+    s.LandAtSelectedLocation = saved().LandAtSelectedLocation;
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
+      Note("redraw " + std::to_string(redraw) + " of " + std::to_string(system));
+      Form2->UpdateTravelScreen(redraw, system);
+    };
+    Form2->UpdateTravelScreen(1, kSystem);
+  }
+  void TearDown() override {
+    Rules() = savedRules_;
+    NavigationCommands::TearDown();
+  }
+
+ private:
+  RuleCalls savedRules_;
+};
+
+TEST_F(WormholeCommands, ACorvetteJumpsAndTheMapShowsTheSystemItComesOutIn) {
+  PlayerShip[TShipRecord::ShipType] = kShadowcat;
+  SelectedLocation = kWormhole;
+  int daysToFly = 0;
+  ui::testing::ExpectModal("TForm4", [&](ui::Form&) {
+    daysToFly = Form4->Timer1.Tag;
+    // The ship is in the new system from the start of the jump.
+    EXPECT_EQ(PlayerShip[TShipRecord::System], kOtherSystem);
+  });
+  Left(Form2->Interface12);
+
+  EXPECT_EQ(daysToFly, 4);  // 100 div (200 div 8)
+  EXPECT_EQ(Log(), (std::vector<std::string>{"redraw 0 of 6", "mission progress", "redraw 1 of 6"}));
+  EXPECT_EQ(PlayerShip[TShipRecord::System], kOtherSystem);
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], 7) << "the last wormhole back";
+  EXPECT_EQ(SelectedLocation, 7);
+  EXPECT_EQ(ViewedSystem, kOtherSystem);
+  EXPECT_FALSE(Form4->Visible());
+  EXPECT_EQ(Form2->Text_Planet[1].Text(), "Forge");
+  EXPECT_EQ(Form2->Text_Planet[7].Text(), "Far Gate");
+  EXPECT_FALSE(Form2->Pic_Planet[2].Visible()) << "the sun of the old system is gone";
+  EXPECT_EQ(Form2->TopCursor.Left(), 610 - 13);
+}
+
+TEST_F(WormholeCommands, AFighterIsRefusedByTheTravelButtonAndTheMap) {
+  const std::string refusal =
+      "No jump engines!: Fighter-class spaceships do not have the required jump engines to use wormholes. You need "
+      "to buy a bigger ship (at least a corvette) to leave this star system.";
+  for (const bool byTheMap : {false, true}) {
+    SCOPED_TRACE(byTheMap ? "double-click" : "travel button");
+    Log().clear();
+    SelectedLocation = kWormhole;
+    if (byTheMap) DoubleClick(Form2->Pic_Planet[kWormhole]);
+    else Left(Form2->Interface12);
+    EXPECT_EQ(Log(), (std::vector<std::string>{refusal, "redraw 1 of 5"}));
+    EXPECT_EQ(PlayerShip[TShipRecord::System], kSystem);
+    EXPECT_EQ(PlayerShip[TShipRecord::Location], kWormhole);
+    EXPECT_EQ(Form2->Text_Planet[1].Text(), "Aurora Prime");
+  }
+  EXPECT_TRUE(ui::testing::ModalLog().empty()) << "no flight screen";
+}
+
+TEST_F(WormholeCommands, DoubleClickingTheSunWhereTheShipIsDoesNothing) {
+  PlayerShip[TShipRecord::ShipType] = kShadowcat;
+  PlayerShip[TShipRecord::Location] = 2;
+  DoubleClick(Form2->Pic_Planet[2]);
+  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(ui::testing::ModalLog().empty());
+  EXPECT_EQ(PlayerShip[TShipRecord::System], kSystem);
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], 2);
+}
+
+
+// A mission in the system beyond the wormhole: the jump, the flight to the
+// target there and the mission's completion on arrival.
+TEST_F(WormholeCommands, AMissionBeyondTheWormholeIsCompletedOnArrivalThere) {
+  PlayerShip[TShipRecord::ShipType] = kShadowcat;
+  CurrentMission[TMissionRecord::Active] = 1;
+  CurrentMission[TMissionRecord::MissionType] = mtSpecialForces;
+  CurrentMission[TMissionRecord::Reward] = 4000;
+  CurrentMission[TMissionRecord::TargetSystem] = kOtherSystem;
+  CurrentMission[TMissionRecord::TargetLocation] = 1;
+  Rules().CheckMissionProgress = &CheckMissionProgress;
+  Screens().StartFlight = saved().StartFlight;
+  Screens().ShowMessage6 = [](const std::string&, const std::string&) { Note("experience"); };
+  const std::int32_t credits = Player[TPlayerRecord::Credits];
+  ui::testing::ExpectModal("TForm4", [](ui::Form&) {});
+  ui::testing::ExpectModal("TForm4", [](ui::Form&) {});
+  SelectedLocation = kWormhole;
+  Left(Form2->Interface12);
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 1) << "not done at the wormhole";
+  EXPECT_TRUE(Form2->MissionCursor.Visible()) << "the target is on the new map";
+  Log().clear();
+
+  DoubleClick(Form2->Pic_Planet[1]);
+
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], 1);
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], credits + 4000);
+  std::vector<std::string> told;
+  for (const std::string& line : Log())
+    if (line.rfind("redraw", 0) != 0) told.push_back(line);
+  EXPECT_EQ(told, (std::vector<std::string>{"message Mission completed!", "experience"}));
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"TForm4", "TForm4"}));
 }
 
 }  // namespace
