@@ -7,6 +7,7 @@
 #include "navigation/screens/galaxy_system_window.h"
 #include "navigation/screens/target_window.h"
 #include "navigation/travel_screen_rules.h"
+#include "state/text_codec.h"
 #include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
@@ -328,7 +329,8 @@ void TForm2::UpdateOptionButtons() {
 }
 
 void TForm2::UpdateNewsAndLog() {
-  NewsLabel.ForEach([](int slot, ui::Label& line) { line.SetCaption(NewsLineText(slot)); });
+  // A headline may hold a name the player typed: its "&" shows as typed.
+  NewsLabel.ForEach([](int slot, ui::Label& line) { line.SetCaption(AsCaptionText(NewsLineText(slot))); });
   Label16.SetCaption(ShipsLogText());
 }
 
@@ -349,8 +351,8 @@ void TForm2::ShowTargetDescription() {
 void TForm2::ShowNewsItem(int row) {
   const NewsDialogText news = NewsItemDialog(row);
   FMessage8->Interface3.LoadPicture("news.jpg");
-  FMessage8->Topic2.SetCaption(news.headline);
-  FMessage8->LabelText.SetCaption(news.article);
+  FMessage8->Topic2.SetCaption(AsCaptionText(news.headline));
+  FMessage8->LabelText.SetCaption(AsCaptionText(news.article));
   FMessage8->Topic.SetCaption(news.topic);
   if (Visible()) FMessage8->ShowModal();
 }

@@ -92,6 +92,14 @@ TEST_F(NavigationScreen, ALongNewsLineIsNeverCutInsideAWord) {
   EXPECT_EQ(Form2->NewsLabel[1].PaintedText(), Form2->NewsLabel[1].Text());
 }
 
+// A headline holding a name the player typed, such as a company's, shows
+// its "&" as typed.
+TEST_F(NavigationScreen, ANewsLineShowsAnAmpersandAsTyped) {
+  AddNews(2, 700, "Smith & Daughters bankrupt!");
+  Form2->UpdateTravelScreen(0, kSystem);
+  EXPECT_EQ(Form2->NewsLabel[2].Text(), "2451.340 - Smith & Daughters bankrupt!");
+}
+
 TEST_F(NavigationScreen, AHiddenLocationShowsOnlyAfterTheNextFullRedraw) {
   Form2->UpdateTravelScreen(1, kSystem);
   Locations[kSystem][kHiddenSlot][TLocationRecord::Visible] = 1;
