@@ -9,6 +9,17 @@
 std::int32_t BankScreenHover = 0;
 TForm32* Form32 = nullptr;
 
+namespace {
+
+void SetButtonHint(ui::Image& picture, ui::Label& caption, const char* hint) {
+  for (ui::ControlEvents* control : {static_cast<ui::ControlEvents*>(&picture), static_cast<ui::ControlEvents*>(&caption)}) {
+    control->SetHint(hint);
+    control->SetShowHint(hint[0] != '\0');
+  }
+}
+
+}  // namespace
+
 TForm32::TForm32() : ui::Form("TForm32", 640, 420, {.caption = "Federal bank"}) {
   Background.SetColor(ui::Rgb(12, 18, 32));
   for (ui::Panel* box : {&LoanBox, &BondBox}) {
@@ -54,6 +65,10 @@ void TForm32::UpdateBankScreen() {
     Label20.SetCaption(view.payback);
     if (!view.paybackNote.empty()) Label21.SetCaption(view.paybackNote);
   }
+  // Both loan buttons read "Take this loan"; the hint tells a screen reader
+  // (and the pointer) which loan each one takes.
+  SetButtonHint(Interface6, Label12, "Small loan");
+  SetButtonHint(Interface12, Label4, view.loanRunning ? "" : "Large loan");
   Label14.SetCaption(view.bonds);
   Label15.SetCaption(view.bondsEffect);
   Label19.SetCaption(view.bondsSelling);
