@@ -55,10 +55,14 @@ void TForm32::UpdateBankScreen() {
   Label7.SetCaption(view.credits);
   Label8.SetCaption(view.loanHeading);
   Label4.SetCaption(view.loanButton);
-  if (!view.loanRunning) {
-    CurrentLoan_Panel.Hide();
+  // While a loan runs the offers keep their last texts; a game loaded with a
+  // loan running shows the offers of its tier rather than none.
+  if (!view.loanRunning || Label2.Text().empty()) {
     Label5.SetCaption(view.smallOffer);
     Label2.SetCaption(view.largeOffer);
+  }
+  if (!view.loanRunning) {
+    CurrentLoan_Panel.Hide();
   } else {
     CurrentLoan_Panel.Show();
     Label17.SetCaption(view.owed);
