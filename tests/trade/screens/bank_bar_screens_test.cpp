@@ -209,3 +209,23 @@ TEST_F(BankBarScreens, TheBarServesADrinkRefusesTheNextAndHiresAndRetires) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game loaded with a loan running: the offers, which keep their last texts
+// while a loan runs, show the tier's offers rather than nothing.
+TEST_F(BankBarScreens, ABankFirstFilledWithALoanRunningShowsTheOffers) {
+  TForm32 fresh;
+  Player[TPlayerRecord::LoanOwed] = 25'000;
+  Player[TPlayerRecord::LoanDaysLeft] = 40;
+  fresh.UpdateBankScreen();
+  EXPECT_EQ(fresh.Label2.Text(), "\"We lend you $C 25,000 if you pay us $C 100,000 in 500 turns.\"");
+  EXPECT_EQ(fresh.Label20.Text(), "Payback: 40 days.");
+  EXPECT_EQ(fresh.Label21.Text(), "If you do not pay back your loan in time the loan is doubled.");
+  Player[TPlayerRecord::Rank] = 6;
+  fresh.UpdateBankScreen();
+  EXPECT_EQ(fresh.Label2.Text(), "\"We lend you $C 25,000 if you pay us $C 100,000 in 500 turns.\"")
+      << "kept while the loan runs";
+}
+
+}  // namespace
