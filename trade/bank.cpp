@@ -115,7 +115,8 @@ BankScreenView GetBankScreenView() {
     view.bondsSelling = "Selling possible in: -";
   } else {
     view.bonds = "War bonds: $ " + FormatThousands(bonds);
-    view.bondsEffect = std::string("Effect on war efforts: ") + WarBondEffectText(Player[TPlayerRecord::WarBondsEffect]);
+    view.bondsEffect =
+        std::string("Effect on war efforts: ") + WarBondEffectText(Player[TPlayerRecord::WarBondsEffect]);
     view.bondsSelling = "Selling possible in: " + std::to_string(Player[TPlayerRecord::WarBondsLockDays]) + " days";
   }
   view.bondsOffer = "\"Be a patriot! Invest $ " + FormatThousands(tier.warBondStake) +

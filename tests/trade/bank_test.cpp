@@ -25,7 +25,9 @@ class Bank : public TradeTest {
     Screens().UpdateMoneyAndShields = [] { Screen().calls.push_back("money"); };
   }
   static std::int32_t Owed() { return Player[TPlayerRecord::LoanOwed]; }
-  static std::string LastNotice() { return Dialogs().empty() ? "" : Dialogs().back().topic + " / " + Dialogs().back().text; }
+  static std::string LastNotice() {
+    return Dialogs().empty() ? "" : Dialogs().back().topic + " / " + Dialogs().back().text;
+  }
   static void Loan(std::int32_t owed, std::int32_t days, std::int32_t early) {
     Player[TPlayerRecord::LoanOwed] = owed;
     Player[TPlayerRecord::LoanDaysLeft] = days;

@@ -1,6 +1,8 @@
 // The bank screen TForm32.
 #include "trade/screens/bank_screen.h"
 
+#include <initializer_list>
+
 #include "audio/sound_effects.h"
 #include "frontend/screen_style.h"
 #include "state/screen_calls.h"
@@ -12,7 +14,7 @@ TForm32* Form32 = nullptr;
 namespace {
 
 void SetButtonHint(ui::Image& picture, ui::Label& caption, const char* hint) {
-  for (ui::ControlEvents* control : {static_cast<ui::ControlEvents*>(&picture), static_cast<ui::ControlEvents*>(&caption)}) {
+  for (ui::ControlEvents* control : std::initializer_list<ui::ControlEvents*>{&picture, &caption}) {
     control->SetHint(hint);
     control->SetShowHint(hint[0] != '\0');
   }
