@@ -17,7 +17,6 @@ KV_EMPTY_FORM(TForm12, Form12)
 KV_EMPTY_FORM(TForm14, Form14)
 KV_EMPTY_FORM(TForm17, Form17)  // skill tree
 KV_EMPTY_FORM(TForm19, Form19)
-KV_EMPTY_FORM(TForm20, Form20)  // bar
 KV_EMPTY_FORM(TForm21, Form21)
 KV_EMPTY_FORM(TForm22, Form22)  // boarding
 KV_EMPTY_FORM(TForm23, Form23)  // high scores
@@ -27,7 +26,6 @@ KV_EMPTY_FORM(TForm26, Form26)  // personal status
 KV_EMPTY_FORM(TForm28, Form28)  // fleet battle
 KV_EMPTY_FORM(TForm29, Form29)  // game options
 KV_EMPTY_FORM(TForm30, Form30)
-KV_EMPTY_FORM(TForm32, Form32)
 KV_EMPTY_FORM(TForm38, Form38)  // story and picture dialog
 KV_EMPTY_FORM(TForm39, Form39)
 KV_EMPTY_FORM(TForm41, Form41)

@@ -20,6 +20,8 @@
 #include "frontend/faction_screen.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
+#include "trade/screens/bank_screen.h"
+#include "trade/screens/bar_screen.h"
 #include "trade/screens/equipment_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/display_scale.h"
@@ -193,6 +195,8 @@ void CreateOtherForms() {
     if (!form.forStartMenu) form.make();
   InstallFlightScreenCalls();
   InstallTradeWindowScreenCalls();
+  InstallBankScreenCalls();
+  InstallBarScreenCalls();
   InstallGalaxyMapScreenCalls();
   InstallCompanyScreenCalls();
   InstallSystemManagementScreenCalls();

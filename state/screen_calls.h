@@ -217,6 +217,14 @@ struct ScreenCalls {
   void (*ToggleBlindCompatibilityMode)() = nullptr;
   void (*AskTurnTutorialOff)() = nullptr;
 
+  // The planet screen's services: the bank TForm32 (refreshed, then modally)
+  // and its refresh after each action; the spaceport bar TForm20 modally; the
+  // crew hiring screen TForm21 (refreshed, then modally), opened from the bar.
+  void (*ShowBankScreen)() = nullptr;
+  void (*UpdateBankScreen)() = nullptr;
+  void (*ShowBarScreen)() = nullptr;
+  void (*ShowCrewHiringScreen)() = nullptr;
+
   // Sounds of the game's rules.
   void (*PlayEncounterSound)() = nullptr;
   void (*PlayFlySound)() = nullptr;

@@ -30,6 +30,8 @@
 #include "tools/screenshot/holdings.h"
 #include "tools/screenshot/mid_game.h"
 #include "trade/equipment_offers.h"
+#include "trade/screens/bank_screen.h"
+#include "trade/screens/bar_screen.h"
 #include "trade/screens/company_screen.h"
 #include "trade/screens/equipment_screen.h"
 #include "trade/screens/system_management_screen.h"
@@ -499,6 +501,29 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.ShowFittedEquipment(ecGuns);
         f.SpeedButton3Click();
         f.UpgradeOptionMouseDown(3);
+      }),
+      // The bank two years into a career at rank 3: no loan yet, then a loan
+      // taken with war bonds held whose effect is known.
+      Sample<TForm32>("TForm32", [](TForm32& f) {
+        SetUpMidGame();
+        f.UpdateBankScreen();
+        f.Buttons.Hover(2);
+      }),
+      Sample<TForm32>("TForm32_Loan", [](TForm32& f) {
+        SetUpMidGame();
+        Player[TPlayerRecord::LoanOwed] = 500'000;
+        Player[TPlayerRecord::LoanDaysLeft] = 431;
+        Player[TPlayerRecord::LoanEarlyDaysLeft] = 24;
+        Player[TPlayerRecord::WarBonds] = 472'800;
+        Player[TPlayerRecord::WarBondsEffect] = 2;
+        Player[TPlayerRecord::WarBondsLockDays] = 96;
+        f.UpdateBankScreen();
+        f.Buttons.Hover(1);
+      }),
+      // The spaceport bar with "Order a drink" under the pointer.
+      Sample<TForm20>("TForm20", [](TForm20& f) {
+        SetUpMidGame();
+        f.Buttons.Hover(1);
       }),
       Sample<SampleGalaxyMap>("TForm7", [](SampleGalaxyMap&) {}),
       ScreenSample{"TForm7_over_navigation",

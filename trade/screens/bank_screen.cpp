@@ -1,0 +1,122 @@
+// The bank screen TForm32.
+#include "trade/screens/bank_screen.h"
+
+#include <initializer_list>
+
+#include "audio/sound_effects.h"
+#include "frontend/screen_style.h"
+#include "state/screen_calls.h"
+#include "trade/bank.h"
+
+std::int32_t BankScreenHover = 0;
+TForm32* Form32 = nullptr;
+
+namespace {
+
+void SetButtonHint(ui::Image& picture, ui::Label& caption, const char* hint) {
+  for (ui::ControlEvents* control : std::initializer_list<ui::ControlEvents*>{&picture, &caption}) {
+    control->SetHint(hint);
+    control->SetShowHint(hint[0] != '\0');
+  }
+}
+
+}  // namespace
+
+TForm32::TForm32() : ui::Form("TForm32", 640, 420, {.caption = "Federal bank"}) {
+  Background.SetColor(ui::Rgb(12, 18, 32));
+  for (ui::Panel* box : {&LoanBox, &BondBox}) {
+    box->SetColor(ui::Rgb(18, 28, 48));
+    box->SetBorderColor(ui::Rgb(90, 120, 160));
+  }
+  CurrentLoan_Panel.SetColor(ui::Rgb(30, 22, 20));
+  CurrentLoan_Panel.SetBorderColor(ui::Rgb(170, 120, 70));
+  screen_style::Heading(Label1);
+  screen_style::Value(Label7);
+  Label7.SetAlignment(ui::Alignment::Right);
+  for (ui::Label* heading : {&Label8, &Label3, &Label16}) screen_style::SubHeading(*heading);
+  for (ui::Label* text : {&Label5, &Label2, &Label6, &Label21}) screen_style::Text(*text);
+  for (ui::Label* value : {&Label17, &Label20, &Label14, &Label15, &Label19}) screen_style::Value(*value);
+  for (ui::Label* caption : {&Label12, &Label4, &Label11, &Label10, &Label9}) screen_style::Caption(*caption);
+  CurrentLoan_Panel.Hide();
+
+  // The hover numbers are the order of the buttons here.
+  Buttons.Add(Interface12, "BankScreen_12.jpg", "BankScreenON_12.jpg", &Label4);
+  Buttons.Add(Interface6, "BankScreen_06.jpg", "BankScreenON_06.jpg", &Label12);
+  Buttons.Add(Interface10, "BankScreen_10.jpg", "BankScreenON_10.jpg", &Label9);
+  Buttons.Add(Interface5, "BankScreen_05.jpg", "BankScreenON_05.jpg", &Label11);
+  Buttons.Add(Interface13, "BankScreen_13.jpg", "BankScreenON_13.jpg", &Label10);
+  Buttons.SetClick(1, [this] { SpeedButton4Click(); });
+  Buttons.SetClick(2, [this] { SpeedButton2Click(); });
+  Buttons.SetClick(3, [this] { SpeedButton3Click(); });
+  Buttons.SetClick(4, [this] { SpeedButton9Click(); });
+  Buttons.SetClick(5, [this] { SpeedButton5Click(); });
+}
+
+void TForm32::UpdateBankScreen() {
+  const BankScreenView view = GetBankScreenView();
+  Label7.SetCaption(view.credits);
+  Label8.SetCaption(view.loanHeading);
+  Label4.SetCaption(view.loanButton);
+  // While a loan runs the offers keep their last texts; a game loaded with a
+  // loan running shows the offers of its tier rather than none.
+  if (!view.loanRunning || Label2.Text().empty()) {
+    Label5.SetCaption(view.smallOffer);
+    Label2.SetCaption(view.largeOffer);
+  }
+  if (!view.loanRunning) {
+    CurrentLoan_Panel.Hide();
+  } else {
+    CurrentLoan_Panel.Show();
+    Label17.SetCaption(view.owed);
+    Label20.SetCaption(view.payback);
+    if (!view.paybackNote.empty()) Label21.SetCaption(view.paybackNote);
+  }
+  // Both loan buttons read "Take this loan"; the hint tells a screen reader
+  // (and the pointer) which loan each one takes.
+  SetButtonHint(Interface6, Label12, "Small loan");
+  SetButtonHint(Interface12, Label4, view.loanRunning ? "" : "Large loan");
+  Label14.SetCaption(view.bonds);
+  Label15.SetCaption(view.bondsEffect);
+  Label19.SetCaption(view.bondsSelling);
+  Label6.SetCaption(view.bondsOffer);
+}
+
+void TForm32::Open() {
+  UpdateBankScreen();
+  ShowModal();
+}
+
+void TForm32::SpeedButton2Click() {
+  PlayButtonSound();
+  TakeSmallLoan();
+}
+
+void TForm32::SpeedButton4Click() {
+  PlayButtonSound();
+  TakeLargeLoanOrPayDebt();
+}
+
+void TForm32::SpeedButton9Click() {
+  PlayButtonSound();
+  BuyWarBonds();
+}
+
+void TForm32::SpeedButton5Click() {
+  PlayButtonSound();
+  SellWarBonds();
+}
+
+void TForm32::SpeedButton3Click() {
+  PlayButtonSound();
+  Close();
+}
+
+void InstallBankScreenCalls() {
+  ScreenCalls& calls = Screens();
+  calls.ShowBankScreen = [] {
+    if (Form32) Form32->Open();
+  };
+  calls.UpdateBankScreen = [] {
+    if (Form32) Form32->UpdateBankScreen();
+  };
+}
