@@ -21,6 +21,7 @@
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "trade/screens/equipment_screen.h"
+#include "trade/screens/shipyard_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/display_scale.h"
 #include "frontend/install_rule_calls.h"
@@ -191,6 +192,7 @@ void CreateOtherForms() {
     if (!form.forStartMenu) form.make();
   InstallFlightScreenCalls();
   InstallTradeWindowScreenCalls();
+  InstallShipyardScreenCalls();
   InstallGalaxyMapScreenCalls();
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();
