@@ -23,26 +23,26 @@ class TForm19 : public ui::Form {
 
   // The slots, four rows of three, and the classes not for sale.
   ui::Label Label13{this, "Label13", 14, 38, 200, 18, "Fighter-class:"};
-  ui::Label Label14{this, "Label14", 14, 150, 200, 18, "Corvette-class:"};
-  ui::Label Label17{this, "Label17", 14, 262, 200, 18, "Destroyer-class:"};
-  ui::Label Label18{this, "Label18", 14, 374, 200, 18, "Cruiser-class:"};
+  ui::Label Label14{this, "Label14", 14, 154, 200, 18, "Corvette-class:"};
+  ui::Label Label17{this, "Label17", 14, 270, 200, 18, "Destroyer-class:"};
+  ui::Label Label18{this, "Label18", 14, 386, 200, 18, "Cruiser-class:"};
   std::array<ui::Image*, 13> Pic_Ship{};
-  ui::Image Pic_Ship1{this, "Pic_Ship1", 14, 58, 134, 91};
-  ui::Image Pic_Ship2{this, "Pic_Ship2", 156, 58, 134, 91};
-  ui::Image Pic_Ship3{this, "Pic_Ship3", 298, 58, 134, 91};
-  ui::Image Pic_Ship4{this, "Pic_Ship4", 14, 170, 134, 91};
-  ui::Image Pic_Ship5{this, "Pic_Ship5", 156, 170, 134, 91};
-  ui::Image Pic_Ship6{this, "Pic_Ship6", 298, 170, 134, 91};
-  ui::Image Pic_Ship7{this, "Pic_Ship7", 14, 282, 134, 91};
-  ui::Image Pic_Ship8{this, "Pic_Ship8", 156, 282, 134, 91};
-  ui::Image Pic_Ship9{this, "Pic_Ship9", 298, 282, 134, 91};
-  ui::Image Pic_Ship10{this, "Pic_Ship10", 14, 394, 134, 91};
-  ui::Image Pic_Ship11{this, "Pic_Ship11", 156, 394, 134, 91};
-  ui::Image Pic_Ship12{this, "Pic_Ship12", 298, 394, 134, 91};
-  ui::Label Label19{this, "Label19", 14, 496, 140, 18, "Battleship-class:"};
-  ui::Label Label20{this, "Label20", 156, 496, 280, 36};
-  ui::Label Label21{this, "Label21", 14, 540, 140, 18, "Carrier-class:"};
-  ui::Label Label22{this, "Label22", 156, 540, 280, 36};
+  ui::Image Pic_Ship1{this, "Pic_Ship1", 14, 55, 134, 91};
+  ui::Image Pic_Ship2{this, "Pic_Ship2", 156, 55, 134, 91};
+  ui::Image Pic_Ship3{this, "Pic_Ship3", 298, 55, 134, 91};
+  ui::Image Pic_Ship4{this, "Pic_Ship4", 14, 171, 134, 91};
+  ui::Image Pic_Ship5{this, "Pic_Ship5", 156, 171, 134, 91};
+  ui::Image Pic_Ship6{this, "Pic_Ship6", 298, 171, 134, 91};
+  ui::Image Pic_Ship7{this, "Pic_Ship7", 14, 287, 134, 91};
+  ui::Image Pic_Ship8{this, "Pic_Ship8", 156, 287, 134, 91};
+  ui::Image Pic_Ship9{this, "Pic_Ship9", 298, 287, 134, 91};
+  ui::Image Pic_Ship10{this, "Pic_Ship10", 14, 403, 134, 91};
+  ui::Image Pic_Ship11{this, "Pic_Ship11", 156, 403, 134, 91};
+  ui::Image Pic_Ship12{this, "Pic_Ship12", 298, 403, 134, 91};
+  ui::Label Label19{this, "Label19", 14, 504, 140, 18, "Battleship-class:"};
+  ui::Label Label20{this, "Label20", 156, 504, 280, 36};
+  ui::Label Label21{this, "Label21", 14, 548, 140, 18, "Carrier-class:"};
+  ui::Label Label22{this, "Label22", 156, 548, 280, 36};
 
   // The ship picked.
   ui::Image Interface3{this, "Interface3", 452, 38, 336, 190};
@@ -72,21 +72,21 @@ class TForm19 : public ui::Form {
   ui::Label Label36{this, "Label36", 634, 540, 140, 40, "Close"};
 
   // The compatibility mode: its switch, and the slots' names over the slots.
-  ui::Label BlindCompatibility_Label1{this, "BlindCompatibility_Label1", 320, 10, 260, 18,
+  ui::Label BlindCompatibility_Label1{this, "BlindCompatibility_Label1", 120, 10, 460, 18,
                                       "Compatibility mode for the visually impaired (Click to turn off!)"};
   std::array<ui::Label*, 14> BlindCompatibility_Label{};
-  ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 14, 127, 134, 22};
-  ui::Label BlindCompatibility_Label3{this, "BlindCompatibility_Label3", 156, 127, 134, 22};
-  ui::Label BlindCompatibility_Label4{this, "BlindCompatibility_Label4", 298, 127, 134, 22};
-  ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 14, 239, 134, 22};
-  ui::Label BlindCompatibility_Label6{this, "BlindCompatibility_Label6", 156, 239, 134, 22};
-  ui::Label BlindCompatibility_Label7{this, "BlindCompatibility_Label7", 298, 239, 134, 22};
-  ui::Label BlindCompatibility_Label8{this, "BlindCompatibility_Label8", 14, 351, 134, 22};
-  ui::Label BlindCompatibility_Label9{this, "BlindCompatibility_Label9", 156, 351, 134, 22};
-  ui::Label BlindCompatibility_Label10{this, "BlindCompatibility_Label10", 298, 351, 134, 22};
-  ui::Label BlindCompatibility_Label11{this, "BlindCompatibility_Label11", 14, 463, 134, 22};
-  ui::Label BlindCompatibility_Label12{this, "BlindCompatibility_Label12", 156, 463, 134, 22};
-  ui::Label BlindCompatibility_Label13{this, "BlindCompatibility_Label13", 298, 463, 134, 22};
+  ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 14, 124, 134, 22};
+  ui::Label BlindCompatibility_Label3{this, "BlindCompatibility_Label3", 156, 124, 134, 22};
+  ui::Label BlindCompatibility_Label4{this, "BlindCompatibility_Label4", 298, 124, 134, 22};
+  ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 14, 240, 134, 22};
+  ui::Label BlindCompatibility_Label6{this, "BlindCompatibility_Label6", 156, 240, 134, 22};
+  ui::Label BlindCompatibility_Label7{this, "BlindCompatibility_Label7", 298, 240, 134, 22};
+  ui::Label BlindCompatibility_Label8{this, "BlindCompatibility_Label8", 14, 356, 134, 22};
+  ui::Label BlindCompatibility_Label9{this, "BlindCompatibility_Label9", 156, 356, 134, 22};
+  ui::Label BlindCompatibility_Label10{this, "BlindCompatibility_Label10", 298, 356, 134, 22};
+  ui::Label BlindCompatibility_Label11{this, "BlindCompatibility_Label11", 14, 472, 134, 22};
+  ui::Label BlindCompatibility_Label12{this, "BlindCompatibility_Label12", 156, 472, 134, 22};
+  ui::Label BlindCompatibility_Label13{this, "BlindCompatibility_Label13", 298, 472, 134, 22};
 
   // The planet screen's "Buy a new ship": the slots filled, slot 1 shown, the form shown modally.
   void Open();
