@@ -4,7 +4,12 @@
 
 #include <limits>
 
+#include "career/career_rule_calls.h"
 #include "career/net_worth.h"
+#include "navigation/space_objects.h"
+#include "state/random.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
 #include "state/game_state.h"
 #include "state/records.h"
 
@@ -12,7 +17,12 @@ namespace {
 
 class NetWorth : public ::testing::Test {
  protected:
-  void SetUp() override { ClearGameState(); }
+  void SetUp() override {
+    ClearGameState();
+    Rules() = RuleCalls{};
+    Screens() = ScreenCalls{};
+  }
+  void TearDown() override { Rules() = RuleCalls{}; }
 };
 
 TEST(RoundToNiceAmount, EveryBandAtBothEdges) {
@@ -82,6 +92,29 @@ TEST_F(NetWorth, IsTheShipAndTheCreditsAndMayFallBelowNothing) {
   // Credits at the limit: the sum stops there.
   Player[TPlayerRecord::Credits] = std::numeric_limits<std::int32_t>::max();
   EXPECT_EQ(GetNetWorth(), std::numeric_limits<std::int32_t>::max());
+}
+
+// Installed as the game installs them, the figures reach the rules below:
+// a treasure in space is drawn from the real net worth and rounded.
+TEST_F(NetWorth, ATreasureIsValuedFromTheRealNetWorthAndRounded) {
+  InstallCareerRuleCalls();
+  EnemyShip[TShipRecord::ShipType] = 1;
+  EXPECT_EQ(AskRule(Rules().GetShipValue, 0, EnemyShip), 12'083);
+  EXPECT_EQ(AskRule(Rules().RoundToNiceAmount, 0, 26), 25);
+
+  StarSystems[3][TStarSystemRecord::Exists] = 1;
+  PlayerShip[TShipRecord::ShipType] = 1;
+  PlayerShip[TShipRecord::System] = 3;
+  PlayerShip[TShipRecord::Location] = -2;
+  SpaceObjects[3][2][TSpaceObjectRecord::Active] = 1;
+  SpaceObjects[3][2][TSpaceObjectRecord::Kind] = sokTreasure;
+  Player[TPlayerRecord::Credits] = 1'000'000;
+  Player[TPlayerRecord::Rank] = 2;
+  ScriptedDraws script{6'100};  // of net worth 1,012,083 div 20: 6,100 x rank 2 = 12,200
+  InvestigateSpaceObject(2);
+  ASSERT_EQ(script.Ranges().size(), 1u);
+  EXPECT_EQ(script.Ranges()[0], 1'012'083 / 20);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000'000 + 25'000);
 }
 
 }  // namespace
