@@ -123,6 +123,7 @@ void TForm19::ShowShipForSale(int slot) {
   ShipyardSlot = slot;
   const std::int32_t type = SlotType(slot);
   if (type <= 0) return;  // an empty slot leaves the panel as it was
+  shownType_ = type;
   const ShipForSale ship = ::ShowShipForSale(type);
   Interface3.LoadPicture(ship.picture);
   Label2.SetCaption(ship.name);
@@ -166,12 +167,13 @@ void TForm19::SpeedButton1Click() {
 }
 
 void TForm19::Label27Click() {
-  const std::int32_t special = GetShipProperty(SlotType(ShipyardSlot), spSpecial);
+  if (shownType_ <= 0) return;
+  const std::int32_t special = GetShipProperty(shownType_, spSpecial);
   CallScreen(Screens().ShowMessage3, GetShipSpecialName(special), GetShipSpecialDescription(special));
 }
 
 void TForm19::Label37Click() {
-  const std::int32_t type = SlotType(ShipyardSlot);
+  const std::int32_t type = shownType_;
   if (type <= 0) return;
   CallScreen(Screens().ShowMessage1, GetShipName(type), GetShipDescription(type), ShipScenePicture(type, "_Scene.jpg"));
 }

@@ -107,6 +107,9 @@ class TForm19 : public ui::Form {
 
  private:
   ui::PictureButtons buttons_{&ShipyardHover};
+  // The type the detail panel shows: an empty slot selected keeps the panel,
+  // and the speciality and "[...more]" tell of the ship the player reads.
+  std::int32_t shownType_ = 0;
 };
 
 extern TForm19* Form19;

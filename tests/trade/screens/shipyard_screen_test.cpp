@@ -102,10 +102,10 @@ TEST_F(ShipyardScreen, OpensOnTheOwnersShipsAndShowsThePickedOne) {
     Click(f().Label35);
     EXPECT_EQ(PlayerShip[TShipRecord::ShipType], kStarwolf);
 
-    // The speciality and "[...more]" of the ship last shown.
-    Click(f().Pic_Ship6);
+    // The speciality and "[...more]" tell of the ship the panel shows, also
+    // while the empty slot is selected.
     ExpectModal("TFMessage3", [](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), f().Label27.Text());
+      EXPECT_EQ(FMessage3->Topic.Text(), "Extended sensors");
       Click(FMessage3->Label1);
     });
     Click(f().Label27);
