@@ -182,6 +182,7 @@ TEST_F(ShipyardScreen, ButtonsHighlightAndTheLastSlotPutsThemBack) {
 TEST_F(ShipyardScreen, AScreenReaderPicksASlotReadsMoreAndCloses) {
   At(kSyndicateWorld);
   ExpectModal("TForm19", [](ui::Form&) {
+    EXPECT_EQ(ui::testing::Accessible(Form19)->text(QAccessible::Name).toStdString(), "Kestrovan 5 - Shipyard");
     QAccessibleInterface* slot = FindAccessible(Form19, "Ikazuchi corvette");
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->state().selected);
