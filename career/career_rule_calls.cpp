@@ -1,6 +1,13 @@
 #include "career/career_rule_calls.h"
 
 #include "career/ability_bar.h"
+#include "career/net_worth.h"
 #include "state/rule_calls.h"
 
-void InstallCareerRuleCalls() { Rules().AddAbilityToBar = &AddAbilityToBar; }
+void InstallCareerRuleCalls() {
+  RuleCalls& rules = Rules();
+  rules.AddAbilityToBar = &AddAbilityToBar;
+  rules.GetShipValue = &GetShipValue;
+  rules.GetNetWorth = &GetNetWorth;
+  rules.RoundToNiceAmount = &RoundToNiceAmount;
+}

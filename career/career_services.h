@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// GetShipValue, GetNetWorth and RoundToNiceAmount.
+#include "career/net_worth.h"
+
 // Lays out the skill tree of the player's profession for one new choice.
 void BuildSkillTree();
 void UpdateSkillTreeScreenReaderLabels();
@@ -13,9 +16,3 @@ void UpdatePersonalStatusScreen();
 void UpdatePromotionUniformPictures();
 // Ends the career: score, high-score table, and back to the start menu.
 void RetirementSequence();
-// The player's ship value plus credits.
-std::int32_t GetNetWorth();
-// The trade-in value of the player's ship.
-std::int32_t GetShipValue();
-// The smallest round figure of the price series not below the amount.
-std::int32_t RoundToNiceAmount(std::int32_t amount);

@@ -23,6 +23,7 @@
 #include "trade/screens/bank_screen.h"
 #include "trade/screens/bar_screen.h"
 #include "trade/screens/equipment_screen.h"
+#include "trade/screens/shipyard_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/display_scale.h"
 #include "frontend/install_rule_calls.h"
@@ -197,6 +198,7 @@ void CreateOtherForms() {
   InstallTradeWindowScreenCalls();
   InstallBankScreenCalls();
   InstallBarScreenCalls();
+  InstallShipyardScreenCalls();
   InstallGalaxyMapScreenCalls();
   InstallCompanyScreenCalls();
   InstallSystemManagementScreenCalls();

@@ -212,6 +212,11 @@ struct ScreenCalls {
   void (*ShowShipStatusScreen)() = nullptr;
   void (*ShowGameOptionsScreen)() = nullptr;
   void (*ShowCheatScreen)() = nullptr;
+  // The shipyard TForm19, opened from the planet screen: its slots filled for
+  // the owner of the ship's location, slot 1 shown, then shown modally. Its
+  // screen-reader labels are refreshed by every switch of the compatibility mode.
+  void (*ShowShipyardScreen)() = nullptr;
+  void (*UpdateShipyardScreenReaderLabels)() = nullptr;
   // The game options' switch of the compatibility mode for the blind, and the
   // tutorial's question whether to stop.
   void (*ToggleBlindCompatibilityMode)() = nullptr;

@@ -35,6 +35,7 @@
 #include "trade/screens/company_screen.h"
 #include "trade/screens/equipment_screen.h"
 #include "trade/screens/system_management_screen.h"
+#include "trade/screens/shipyard_screen.h"
 #include "trade/screens/trade_window.h"
 #include "ui/tutorial_panels.h"
 
@@ -524,6 +525,27 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TForm20>("TForm20", [](TForm20& f) {
         SetUpMidGame();
         f.Buttons.Hover(1);
+      // The shipyard of a Syndicate world in the mid-game, its corvette
+      // picked, with the player's Avenger to trade in.
+      Sample<TForm19>("TForm19", [](TForm19& f) {
+        SetUpMidGame();
+        for (int s = 1; s <= kSystemCount; ++s)
+          for (int l = 1; l <= kSlotCount; ++l)
+            if (Locations[s][l][TLocationRecord::Owner] == faSyndicate && Locations[s][l][TLocationRecord::Kind] > 0) {
+              PlayerShip[TShipRecord::System] = s;
+              PlayerShip[TShipRecord::Location] = l;
+            }
+        f.FillShipyardSlots();
+        f.ShowShipForSale(6);
+        f.Buttons().Hover(1);
+      }),
+      // The same yard with the labels of the compatibility mode for the blind.
+      Sample<TForm19>("TForm19_ScreenReader", [](TForm19& f) {
+        SetUpMidGame();
+        BlindCompatibilityMode = 1;
+        f.FillShipyardSlots();
+        f.ShowShipForSale(2);
+        BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
       }),
       Sample<SampleGalaxyMap>("TForm7", [](SampleGalaxyMap&) {}),
       ScreenSample{"TForm7_over_navigation",

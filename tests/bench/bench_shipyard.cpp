@@ -1,0 +1,135 @@
+// The shipyard as the planet screen opens it: its first showing with every
+// screen created from a cold picture cache (the pictures filled, slot 1 shown,
+// the form shown and its first frame), beside a bare form of its size
+// painting the same thirteen pictures decoded from disk. And the net worth
+// of a late-game player, beside adding up the same ship fields and credits.
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "career/career_rule_calls.h"
+#include "career/net_worth.h"
+#include "frontend/backdrop.h"
+#include "frontend/program_block.h"
+#include "state/data_folder.h"
+#include "state/game_state.h"
+#include "state/records.h"
+#include "tests/bench/bench_app.h"
+#include "tests/bench/bench_galaxy.h"
+#include "trade/screens/shipyard_screen.h"
+#include "trade/shipyard.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_store.h"
+
+namespace {
+
+void UseBuildArt() {
+  bench::BenchApplication();
+  const char* assets = std::getenv("KV_ASSET_DIR");
+  SetDataFolder(assets != nullptr && *assets != '\0' ? assets : KV_BENCH_ASSET_DIR);
+}
+
+// A new game's galaxy after its warm-up, the ship at a Federation world with
+// money to spend, the ship value wired as the game wires it.
+void SetUpShipyardGalaxy() {
+  SetUpBenchGalaxy(false);
+  InstallCareerRuleCalls();
+  Locations[1][2][TLocationRecord::Owner] = faFederation;
+  Player[TPlayerRecord::Credits] = 384'250;
+}
+
+void PaintFrame(ui::Form& form) {
+  static QImage frame;
+  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
+  form.render(&frame);
+  benchmark::DoNotOptimize(frame.constBits());
+}
+
+void BM_FirstShowingShipyard(benchmark::State& state) {
+  UseBuildArt();
+  SetUpShipyardGalaxy();
+  if (!Fbackground) CreateForms();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Form19->Hide();
+    DestroyForms();
+    ui::PictureStore::Instance().Clear();
+    CreateForms();
+    ui::PictureStore::Instance().Clear();
+    state.ResumeTiming();
+    // What the opening does before its modal loop, which the player sees as this frame.
+    Form19->FillShipyardSlots();
+    Form19->ShowShipForSale(1);
+    Form19->Show();
+    PaintFrame(*Form19);
+  }
+  Form19->Hide();
+}
+BENCHMARK(BM_FirstShowingShipyard)->Name("BM_FirstShowing/Shipyard")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+
+void BM_ShipyardFirstShowingBaseline(benchmark::State& state) {
+  UseBuildArt();
+  SetUpShipyardGalaxy();
+  ui::Form form("Bench", 800, 600);
+  std::vector<std::unique_ptr<ui::Image>> pictures;
+  for (int slot = 1; slot <= kShipyardSlotCount; ++slot) {
+    pictures.push_back(std::make_unique<ui::Image>(&form, "Slot", 14 + (slot - 1) % 3 * 142, 55 + (slot - 1) / 3 * 116,
+                                                134, 91));
+    pictures.back()->SetStretch(true);
+  }
+  ui::Image scene{&form, "Scene", 452, 38, 336, 190};
+  scene.SetStretch(true);
+  for (auto _ : state) {
+    ui::PictureStore::Instance().Clear();
+    for (int slot = 1; slot <= kShipyardSlotCount; ++slot)
+      pictures[static_cast<std::size_t>(slot - 1)]->LoadPicture(ShipyardSlotPicture(ShipyardOffer(faFederation, slot)));
+    scene.LoadPicture(ShipScenePicture(ShipyardOffer(faFederation, 1), "_scene_sm.jpg"));
+    form.Show();
+    PaintFrame(form);
+    form.Hide();
+  }
+}
+BENCHMARK(BM_ShipyardFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A late-game player: a fully upgraded Galaxy cruiser and millions in the bank.
+void SetUpLateGame() {
+  SetUpBenchGalaxy(false);
+  Player[TPlayerRecord::Credits] = 41'350'000;
+  PlayerShip[TShipRecord::ShipType] = 14;
+  PlayerShip[TShipRecord::GunModel] = 5;
+  PlayerShip[TShipRecord::MissileModel] = 9;
+  PlayerShip[TShipRecord::EngineModel] = 4;
+  PlayerShip[TShipRecord::CargoSystemModel] = 3;
+  PlayerShip[TShipRecord::TargetingModel] = 4;
+  PlayerShip[TShipRecord::EcmModel] = 3;
+}
+
+void BM_GetNetWorth(benchmark::State& state) {
+  SetUpLateGame();
+  for (auto _ : state) benchmark::DoNotOptimize(GetNetWorth());
+}
+BENCHMARK(BM_GetNetWorth)->Unit(benchmark::kMicrosecond);
+
+// The same seven ship fields and the credits read and added, with no price looked up.
+void BM_GetNetWorthBaseline(benchmark::State& state) {
+  SetUpLateGame();
+  for (auto _ : state) {
+    const TDataRow& ship = PlayerShip;
+    std::int64_t sum = Player[TPlayerRecord::Credits];
+    for (int field : {TShipRecord::ShipType, TShipRecord::MissileModel, TShipRecord::GunModel, TShipRecord::EcmModel,
+                      TShipRecord::TargetingModel, TShipRecord::EngineModel, TShipRecord::CargoSystemModel})
+      sum += ship[static_cast<std::size_t>(field)];
+    benchmark::DoNotOptimize(sum);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_GetNetWorthBaseline)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

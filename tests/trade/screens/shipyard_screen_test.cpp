@@ -1,0 +1,230 @@
+// The shipyard on real widgets: opened as the planet screen opens it, slots
+// picked by hand and by a screen reader, a purchase through the real dialogs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "career/career_rule_calls.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "state/game_state.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/equipment_offers.h"
+#include "trade/screens/shipyard_screen.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using namespace trade_test;
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::FindAccessible;
+using ui::testing::MoveMouse;
+using ui::testing::PressAccessible;
+
+constexpr int kSyndicateWorld = 6;
+constexpr int kStarwolf = 1, kShadowcat = 6, kIkazuchi = 22;
+
+class ShipyardScreen : public TradeTest {
+ protected:
+  static void SetUpTestSuite() { CreateForms(); }
+
+  void SetUp() override {
+    TradeTest::SetUp();
+    BlindCompatibilityMode = 0;
+    Rules() = RuleCalls{};
+    InstallCareerRuleCalls();
+    InstallDialogScreenCalls();
+    InstallShipyardScreenCalls();
+    Place(kSyndicateWorld, lkIndustrial, faSyndicate);
+    PlayerShip[TShipRecord::ShipType] = kStarwolf;
+    FitDefaultEquipment();
+    PlayerShip[TShipRecord::Crewmen] = 2;
+  }
+  void TearDown() override {
+    BlindCompatibilityMode = 0;
+    Rules() = RuleCalls{};
+    TradeTest::TearDown();
+  }
+  static TForm19& f() { return *Form19; }
+  // Opens the shipyard as the planet screen does, runs `act` on it and closes it with "Close".
+  static void Open(const std::function<void()>& act) {
+    ExpectModal("TForm19", [act](ui::Form&) {
+      act();
+      Click(f().Label36);
+    });
+    CallScreen(Screens().ShowShipyardScreen);
+    EXPECT_FALSE(f().Visible());
+  }
+  static void Press(const std::string& name) {
+    QAccessibleInterface* node = FindAccessible(Form19, name);
+    ASSERT_NE(node, nullptr) << name;
+    PressAccessible(node);
+    ui::testing::ProcessEvents();
+  }
+};
+
+TEST_F(ShipyardScreen, OpensOnTheOwnersShipsAndShowsThePickedOne) {
+  At(kSyndicateWorld);
+  Player[TPlayerRecord::Credits] = 250'000;
+  Open([] {
+    EXPECT_EQ(f().Label16.Text(), "$ 250,000");
+    EXPECT_EQ(f().Pic_Ship6.Tag, kIkazuchi);
+    EXPECT_EQ(f().Pic_Ship6.PictureName(), "Scorvette_topwire.jpg");
+    EXPECT_EQ(f().Pic_Ship9.PictureName(), "NotAvailable_topwire.jpg");
+    // Slot 1 is shown on opening.
+    EXPECT_EQ(ShipyardSlot, 1);
+    EXPECT_EQ(f().Label2.Text(), "Starwolf");
+
+    Click(f().Pic_Ship6);
+    EXPECT_EQ(ShipyardSlot, 6);
+    EXPECT_EQ(f().Interface3.PictureName(), "Syndicate_Scorvette_scene_sm.jpg");
+    EXPECT_EQ(f().Label2.Text(), "Ikazuchi");
+    EXPECT_EQ(f().Label6.Text(), "Corvette");
+    EXPECT_EQ(f().Label11.Text(), "100 U");
+    EXPECT_EQ(f().Label29.Text(), "$ 200,000");
+    EXPECT_EQ(f().Label31.Text(), "$ 12,083");
+    EXPECT_EQ(f().Label33.Text(), "$ 187,917");
+
+    // An empty slot is selected but keeps the panel, and Buy there does nothing
+    // (a dialog would fail the test as unscripted).
+    Click(f().Pic_Ship9);
+    EXPECT_EQ(ShipyardSlot, 9);
+    EXPECT_EQ(f().Label2.Text(), "Ikazuchi");
+    Click(f().Label35);
+    EXPECT_EQ(PlayerShip[TShipRecord::ShipType], kStarwolf);
+
+    // The speciality and "[...more]" tell of the ship the panel shows, also
+    // while the empty slot is selected.
+    ExpectModal("TFMessage3", [](ui::Form&) {
+      EXPECT_EQ(FMessage3->Topic.Text(), "Extended sensors");
+      Click(FMessage3->Label1);
+    });
+    Click(f().Label27);
+    ExpectModal("TFMessage1", [](ui::Form&) {
+      EXPECT_EQ(FMessage1->Topic.Text(), "Ikazuchi");
+      EXPECT_EQ(FMessage1->Image1.PictureName(), "Syndicate_Scorvette_Scene.jpg");
+      Click(FMessage1->Label1);
+    });
+    Click(f().Label37);
+    EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage1");
+  });
+}
+
+TEST_F(ShipyardScreen, APiratesYardKeepsTheShipsOfTheLastFill) {
+  At(kSyndicateWorld);
+  Open([] {});
+  At(kHideout);
+  Open([] {
+    EXPECT_EQ(f().Pic_Ship6.Tag, kIkazuchi);
+    EXPECT_EQ(f().Label2.Text(), "Starwolf");
+  });
+}
+
+TEST_F(ShipyardScreen, BuysThroughTheRealDialogsAndRedrawsBeforeTheCongratulations) {
+  At(kFarm);
+  Player[TPlayerRecord::Credits] = 150'000;
+  std::string creditsAtCongratulations;
+  Open([&] {
+    Click(f().Pic_Ship4);
+    ASSERT_EQ(f().Label2.Text(), "Shadowcat");
+    ExpectModal("TFMessage4", [](ui::Form&) {
+      EXPECT_EQ(FMessage4->LabelText.Text(), "Do you really wish to buy this ship (Shadowcat) ?");
+      Click(FMessage4->Label1);
+    });
+    ExpectModal("TFMessage1", [&](ui::Form&) {
+      EXPECT_EQ(FMessage1->Topic.Text(), "Congratulations!");
+      creditsAtCongratulations = f().Label16.Text();
+      Click(FMessage1->Label1);
+    });
+    ExpectModal("TFMessage3", [](ui::Form&) {
+      EXPECT_EQ(FMessage3->Topic.Text(), "New crewmen!");
+      Click(FMessage3->Label1);
+    });
+    Click(f().Label35);
+    EXPECT_EQ(ShipyardSlot, 4);
+    EXPECT_EQ(f().Label31.Text(), "$ 76,666");  // the new ship is the one traded in now
+  });
+  EXPECT_EQ(PlayerShip[TShipRecord::ShipType], kShadowcat);
+  EXPECT_EQ(Credits(), 150'000 - 125'000 + 12'083);
+  EXPECT_EQ(creditsAtCongratulations, "$ 37,083");
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 6);
+}
+
+TEST_F(ShipyardScreen, ButtonsHighlightAndTheLastSlotPutsThemBack) {
+  Open([] {
+    MoveMouse(f().Interface31);
+    EXPECT_EQ(ShipyardHover, 1);
+    EXPECT_EQ(f().Interface31.PictureName(), "ShipPurchaseScreen_31_Highlighted.jpg");
+    MoveMouse(f().Label36);
+    EXPECT_EQ(ShipyardHover, 2);
+    EXPECT_EQ(f().Interface31.PictureName(), "ShipPurchaseScreen_31.jpg");
+    MoveMouse(f().Pic_Ship12);
+    EXPECT_EQ(ShipyardHover, 0);
+    EXPECT_EQ(f().Interface35.PictureName(), "ShipPurchaseScreen_35.jpg");
+    MoveMouse(f().Label37);
+    EXPECT_EQ(f().Label37.GetFont().color, ui::colors::Red);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&f().Label37, &leave);
+    EXPECT_EQ(f().Label37.GetFont().color, ui::colors::White);
+  });
+}
+
+// Every control the player can click is found, named and pressed by a screen reader.
+TEST_F(ShipyardScreen, AScreenReaderPicksASlotReadsMoreAndCloses) {
+  At(kSyndicateWorld);
+  ExpectModal("TForm19", [](ui::Form&) {
+    EXPECT_EQ(ui::testing::Accessible(Form19)->text(QAccessible::Name).toStdString(), "Kestrovan 5 - Shipyard");
+    QAccessibleInterface* slot = FindAccessible(Form19, "Ikazuchi corvette");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->state().selected);
+    EXPECT_TRUE(FindAccessible(Form19, "Starwolf fighter")->state().selected);
+    EXPECT_NE(FindAccessible(Form19, "Not available"), nullptr);
+    Press("Ikazuchi corvette");
+    EXPECT_EQ(ShipyardSlot, 6);
+    EXPECT_TRUE(FindAccessible(Form19, "Ikazuchi corvette")->state().selected);
+    EXPECT_EQ(f().Label2.Text(), "Ikazuchi");
+
+    for (const std::string& name : {std::string("Buy"), std::string("Close"), std::string("[...more]"), f().Label27.Text()}) {
+      QAccessibleInterface* node = FindAccessible(Form19, name, QAccessible::Button);
+      EXPECT_NE(node, nullptr) << name;
+    }
+    ExpectModal("TFMessage1", [](ui::Form&) {
+      PressAccessible(FindAccessible(FMessage1, "Continue"));
+    });
+    Press("[...more]");
+    ui::testing::ProcessEventsUntil([] { return !FMessage1->Visible(); });
+    EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage1");
+    Press("Close");
+  });
+  CallScreen(Screens().ShowShipyardScreen);
+  EXPECT_FALSE(f().Visible());
+}
+
+TEST_F(ShipyardScreen, TheCompatibilityLabelsNameEverySlotAndPickIt) {
+  At(kFarm);
+  BlindCompatibilityMode = 1;
+  Open([] {
+    EXPECT_TRUE(f().BlindCompatibility_Label1.Visible());
+    EXPECT_EQ(f().BlindCompatibility_Label2.Text(), "Dart fighter");
+    EXPECT_EQ(f().BlindCompatibility_Label11.Text(), "Avalanche cruiser");
+    EXPECT_EQ(f().BlindCompatibility_Label13.Text(), "Not available");
+    Click(f().BlindCompatibility_Label5);
+    EXPECT_EQ(ShipyardSlot, 4);
+    EXPECT_EQ(f().Label2.Text(), "Shadowcat");
+    BlindCompatibilityMode = 0;
+    CallScreen(Screens().UpdateShipyardScreenReaderLabels);
+    EXPECT_FALSE(f().BlindCompatibility_Label1.Visible());
+    EXPECT_FALSE(f().BlindCompatibility_Label5.Visible());
+  });
+}
+
+}  // namespace
