@@ -525,6 +525,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TForm20>("TForm20", [](TForm20& f) {
         SetUpMidGame();
         f.Buttons.Hover(1);
+      }),
       // The shipyard of a Syndicate world in the mid-game, its corvette
       // picked, with the player's Avenger to trade in.
       Sample<TForm19>("TForm19", [](TForm19& f) {
