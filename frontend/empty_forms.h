@@ -18,7 +18,6 @@ KV_EMPTY_FORM(TForm14, Form14)
 KV_EMPTY_FORM(TForm17, Form17)  // skill tree
 KV_EMPTY_FORM(TForm19, Form19)
 KV_EMPTY_FORM(TForm20, Form20)  // bar
-KV_EMPTY_FORM(TForm21, Form21)
 KV_EMPTY_FORM(TForm22, Form22)  // boarding
 KV_EMPTY_FORM(TForm23, Form23)  // high scores
 KV_EMPTY_FORM(TForm24, Form24)  // credits
@@ -30,7 +29,6 @@ KV_EMPTY_FORM(TForm30, Form30)
 KV_EMPTY_FORM(TForm31, Form31)
 KV_EMPTY_FORM(TForm32, Form32)
 KV_EMPTY_FORM(TForm38, Form38)  // story and picture dialog
-KV_EMPTY_FORM(TForm39, Form39)
 KV_EMPTY_FORM(TForm41, Form41)
 KV_EMPTY_FORM(TForm42, Form42)  // level-up and promotion
 KV_EMPTY_FORM(TForm44, Form44)

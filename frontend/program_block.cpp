@@ -20,7 +20,9 @@
 #include "frontend/faction_screen.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
+#include "trade/screens/crew_hiring_screen.h"
 #include "trade/screens/equipment_screen.h"
+#include "trade/screens/ship_status_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/display_scale.h"
 #include "frontend/install_rule_calls.h"
@@ -194,6 +196,8 @@ void CreateOtherForms() {
   InstallGalaxyMapScreenCalls();
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();
+  InstallCrewHiringScreenCalls();
+  InstallShipStatusScreenCalls();
 }
 
 void CreateForms() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "state/data_row.h"
 #include "state/mission_completion.h"
 
 struct ShipFightRequest;
@@ -48,7 +49,9 @@ struct RuleCalls {
   void (*RetirementSequence)() = nullptr;
   void (*UpdatePromotionUniformPictures)() = nullptr;
   std::int32_t (*GetNetWorth)() = nullptr;
-  std::int32_t (*GetShipValue)() = nullptr;
+  // The value of a ship: its hull and its six fitted models (the player's ship,
+  // or the enemy on the ship status screen).
+  std::int32_t (*GetShipValue)(const TDataRow& ship) = nullptr;
   std::int32_t (*RoundToNiceAmount)(std::int32_t amount) = nullptr;
   // Trade, planets and ships: the first offer of every equipment class fitted
   // to the player's ship (a new ship's default fitting).
