@@ -20,7 +20,7 @@ class TForm39 : public ui::Form {
   TForm39();
 
   ui::Image Image1{this, "Image1", 0, 44, 780, 540};
-  ui::Image Image2{this, "Image2", 12, 52, 382, 470};
+  ui::Image Image2{this, "Image2", 12, 52, 382, 524};
   ui::Image Image3{this, "Image3", 402, 52, 366, 438};
   ui::Image Interface1{this, "Interface1", 0, 0, 390, 44};
   ui::Image Interface3{this, "Interface3", 390, 0, 390, 44};
@@ -35,8 +35,8 @@ class TForm39 : public ui::Form {
   ui::Image SpecialIcon{this, "SpecialIcon", 20, 292, 44, 44};
   ui::Label SpecialName{this, "SpecialName", 72, 290, 314, 18};
   ui::Label SpecialDescription{this, "SpecialDescription", 72, 308, 314, 44};
-  ui::Label DescriptionCaption{this, "DescriptionCaption", 20, 354, 130, 18, "Description:"};
-  ui::Label DescriptionValue{this, "DescriptionValue", 20, 372, 366, 58};
+  ui::Label DescriptionCaption{this, "DescriptionCaption", 20, 358, 130, 18, "Description:"};
+  ui::Label DescriptionValue{this, "DescriptionValue", 20, 376, 366, 54};
 
   // The crew.
   ui::Label CrewLimitsCaption{this, "CrewLimitsCaption", 20, 432, 150, 18, "Crew (Min./Max.):"};
@@ -53,12 +53,12 @@ class TForm39 : public ui::Form {
   ui::Label PiratesValue{this, "PiratesValue", 90, 488, 40, 18};
   ui::Label DroidsCaption{this, "DroidsCaption", 140, 488, 70, 18, "Droids:"};
   ui::Label DroidsValue{this, "DroidsValue", 210, 488, 40, 18};
-  ui::Label EffectCaption{this, "EffectCaption", 20, 530, 60, 18, "Effect:"};
-  ui::Label EffectName{this, "EffectName", 80, 530, 306, 18};
-  ui::Label EffectHeadings{this, "EffectHeadings", 20, 548, 366, 16, "Damage  |   Hit %  | Travel speed"};
-  ui::Label EffectDamage{this, "EffectDamage", 20, 564, 70, 18};
-  ui::Label EffectHitChance{this, "EffectHitChance", 100, 564, 70, 18};
-  ui::Label EffectTravel{this, "EffectTravel", 186, 564, 90, 18};
+  ui::Label EffectCaption{this, "EffectCaption", 20, 514, 60, 18, "Effect:"};
+  ui::Label EffectName{this, "EffectName", 84, 514, 302, 18};
+  ui::Label EffectHeadings{this, "EffectHeadings", 20, 534, 366, 16, "Damage  |   Hit %  | Travel speed"};
+  ui::Label EffectDamage{this, "EffectDamage", 20, 550, 70, 18};
+  ui::Label EffectHitChance{this, "EffectHitChance", 100, 550, 70, 18};
+  ui::Label EffectTravel{this, "EffectTravel", 186, 550, 90, 18};
 
   // The equipment: a caption, the model's name (a click tells of it), the
   // column headings and the figures.
