@@ -22,6 +22,9 @@ std::string Number(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace
 
+// The damage and hit figures come from the rule the fight applies to the
+// player's ship, all rules that hold added up; the travel figure is the
+// screen's own text of the rule named.
 CrewMixEffectText DescribeCrewMix(const TDataRow& ship) {
   const CrewMix mix = GetCrewMix(ship);
   CrewMixEffectText effect;
