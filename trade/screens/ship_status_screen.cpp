@@ -25,7 +25,7 @@ void SetLine(ui::Label& label, const EquipmentLine& line) {
 
 }  // namespace
 
-TForm39::TForm39() : ui::Form("TForm39", 780, 584) {
+TForm39::TForm39() : ui::Form("TForm39", 780, 584), ui::TutorialMessagePanels(this) {
   SetCaption("Ship status");
   Image1.LoadPicture("ShipStatusScreen_02.jpg");
   Image2.LoadPicture("ShipStatusScreen_04.jpg");
@@ -71,6 +71,7 @@ TForm39::TForm39() : ui::Form("TForm39", 780, 584) {
 
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnClose = [this] { Timer1.SetEnabled(false); };
+  OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
 }
 
 ui::Label& TForm39::EquipmentName(int equipmentClass) {

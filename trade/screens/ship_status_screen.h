@@ -10,12 +10,13 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 #include "ui/timer.h"
+#include "ui/tutorial_panels.h"
 
 extern std::int32_t ShipStatusMode;   // 1 the player's ship, 2 the enemy
 extern std::int32_t ShipStatusHover;  // 0 none, 1 "Show equipment", 2 "Close", 3 the third button
 extern std::uint8_t ShipStatusBlink;  // the phase of the header blink
 
-class TForm39 : public ui::Form {
+class TForm39 : public ui::Form, public ui::TutorialMessagePanels {
  public:
   TForm39();
 

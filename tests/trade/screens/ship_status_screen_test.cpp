@@ -133,8 +133,12 @@ TEST_F(ShipStatusScreen, ClosingAtTheTutorialStepMovesTheTutorialOn) {
   log = &steps;
   Screens().TutorialLeaveStep = [](std::int32_t s) { log->push_back("leave " + std::to_string(s)); };
   Screens().TutorialEnterStep = [](std::int32_t s) { log->push_back("enter " + std::to_string(s)); };
-  Open(&ScreenCalls::ShowShipStatusScreen, [] {});
-  EXPECT_EQ(steps, (std::vector<std::string>{"leave 33", "enter 34"}));
+  Screens().AskTurnTutorialOff = [] { log->push_back("ask to stop"); };
+  Open(&ScreenCalls::ShowShipStatusScreen, [] {
+    f().ShowTutorialMessage(8, 8);
+    Click(f().TutorialMessage_Cancel);
+  });
+  EXPECT_EQ(steps, (std::vector<std::string>{"ask to stop", "leave 33", "enter 34"}));
   TutorialActive = 0;
 }
 
