@@ -147,6 +147,21 @@ TEST_F(CrewHiringScreen, DismissingAndTheInfoNotices) {
   EXPECT_EQ(PlayerShip[TShipRecord::Officers], 1);
 }
 
+// The hover index counts +1, -1, +2, -2 ... and Back; the backgrounds clear it.
+TEST_F(CrewHiringScreen, TheHoverIndexFollowsTheScreenOrder) {
+  using ui::testing::MoveMouse;
+  Open([] {
+    MoveMouse(f().Interface23);
+    EXPECT_EQ(CrewHiringHover, 2);
+    MoveMouse(f().Interface30);
+    EXPECT_EQ(CrewHiringHover, 9);
+    MoveMouse(f().Label41);
+    EXPECT_EQ(CrewHiringHover, 11);
+    MoveMouse(f().Image3);
+    EXPECT_EQ(CrewHiringHover, 0);
+  });
+}
+
 // A screen reader finds every button by what it does and presses it.
 TEST_F(CrewHiringScreen, AScreenReaderFindsAndPressesEveryButton) {
   using ui::testing::FindAccessible;

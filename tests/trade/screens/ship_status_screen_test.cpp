@@ -142,6 +142,17 @@ TEST_F(ShipStatusScreen, ClosingAtTheTutorialStepMovesTheTutorialOn) {
   TutorialActive = 0;
 }
 
+TEST_F(ShipStatusScreen, TheHoverIndexOfTheButtons) {
+  Open(&ScreenCalls::ShowShipStatusScreen, [] {
+    ui::testing::MoveMouse(f().Label7);
+    EXPECT_EQ(ShipStatusHover, 1);
+    ui::testing::MoveMouse(f().Interface8);
+    EXPECT_EQ(ShipStatusHover, 2);
+    ui::testing::MoveMouse(f().Image2);
+    EXPECT_EQ(ShipStatusHover, 0);
+  });
+}
+
 // Either ship of the combat screen opens its status.
 TEST_F(ShipStatusScreen, TheCombatScreensShipsOpenTheirStatus) {
   static std::vector<std::string> opened;
