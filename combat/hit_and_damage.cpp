@@ -5,6 +5,7 @@
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "state/ability_tables.h"
+#include "state/crew_mix.h"
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -13,20 +14,7 @@
 namespace {
 
 // The crew make-up rules of the player's hit chance and gun damage.
-std::int32_t ApplyCrewMakeUp(std::int32_t w) {
-  const TDataRow& ship = PlayerShip;
-  const std::int64_t crewmen = ship[TShipRecord::Crewmen], officers = ship[TShipRecord::Officers],
-                     marines = ship[TShipRecord::Marines];
-  const std::int64_t total =
-      crewmen + officers + marines + ship[TShipRecord::Pirates] + static_cast<std::int64_t>(ship[TShipRecord::Droids]);
-  if (total <= 0) return w;
-  const std::int64_t pc = crewmen * 100 / total, po = officers * 100 / total, pm = marines * 100 / total;
-  if (pc >= 40 && po >= 40) w += w / 10;
-  if (pc >= 80 && po >= 10) w += w / 5;
-  if (pc >= 90 && po >= 10) w += w / 10;
-  if (pm >= 70) w -= w / 10;
-  return w;
-}
+std::int32_t ApplyCrewMakeUp(std::int32_t w) { return ApplyCrewMix(GetCrewMix(PlayerShip), w); }
 
 // The range rules shared by both sides: long range and close quarters.
 std::int32_t ApplyRange(std::int32_t w, std::int32_t gunModel) {

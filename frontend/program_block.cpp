@@ -22,7 +22,9 @@
 #include "frontend/profession_screen.h"
 #include "trade/screens/bank_screen.h"
 #include "trade/screens/bar_screen.h"
+#include "trade/screens/crew_hiring_screen.h"
 #include "trade/screens/equipment_screen.h"
+#include "trade/screens/ship_status_screen.h"
 #include "trade/screens/shipyard_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/display_scale.h"
@@ -204,6 +206,8 @@ void CreateOtherForms() {
   InstallSystemManagementScreenCalls();
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();
+  InstallCrewHiringScreenCalls();
+  InstallShipStatusScreenCalls();
 }
 
 void CreateForms() {

@@ -210,6 +210,12 @@ struct ScreenCalls {
   // cheat TForm30 screens, each refreshed and shown modally.
   void (*ShowPersonalStatusScreen)() = nullptr;
   void (*ShowShipStatusScreen)() = nullptr;
+  // The ship status screen TForm39 filled with the enemy ship of the running
+  // fight and shown modally.
+  void (*ShowEnemyShipStatusScreen)() = nullptr;
+  // The crew hiring screen TForm21, refreshed and shown modally (from the bar
+  // and the pirate outpost).
+  void (*ShowCrewHiringScreen)() = nullptr;
   void (*ShowGameOptionsScreen)() = nullptr;
   void (*ShowCheatScreen)() = nullptr;
   // The shipyard TForm19, opened from the planet screen: its slots filled for

@@ -109,6 +109,10 @@ void TForm15::BindHandlers() {
     PlayPanelOpenSound();
     CallScreen(Screens().ShowShipStatusScreen);
   };
+  EnemyShip_Primary.OnMouseDown = [](ui::MouseButton, int, int) {
+    PlayPanelOpenSound();
+    CallScreen(Screens().ShowEnemyShipStatusScreen);
+  };
 
   // The information pop-up of an ability.
   PopupInterface_Panel.SetColor(ui::Rgb(10, 18, 30));

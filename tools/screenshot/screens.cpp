@@ -25,6 +25,7 @@
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
+#include "state/equipment_tables.h"
 #include "state/records.h"
 #include "state/ship_types.h"
 #include "tools/screenshot/holdings.h"
@@ -33,9 +34,11 @@
 #include "trade/screens/bank_screen.h"
 #include "trade/screens/bar_screen.h"
 #include "trade/screens/company_screen.h"
+#include "trade/screens/crew_hiring_screen.h"
 #include "trade/screens/equipment_screen.h"
-#include "trade/screens/system_management_screen.h"
+#include "trade/screens/ship_status_screen.h"
 #include "trade/screens/shipyard_screen.h"
+#include "trade/screens/system_management_screen.h"
 #include "trade/screens/trade_window.h"
 #include "ui/tutorial_panels.h"
 
@@ -547,6 +550,49 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.FillShipyardSlots();
         f.ShowShipForSale(2);
         BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
+      }),
+      // Hiring at a planet two years into a career, with room for a few more.
+      Sample<TForm21>("TForm21", [](TForm21& f) {
+        SetUpMidGame();
+        PlayerShip[TShipRecord::ShipType] = 6;
+        FitDefaultEquipment();
+        PlayerShip[TShipRecord::Crewmen] = 6;
+        PlayerShip[TShipRecord::Officers] = 2;
+        PlayerShip[TShipRecord::Marines] = 1;
+        f.UpdateCrewHiringScreen();
+        f.Buttons.Hover(1);
+      }),
+      // The player's ship with a crew that makes "Pirates Ho!", and a pirate
+      // corvette met in a fight.
+      Sample<TForm39>("TForm39", [](TForm39& f) {
+        SetUpMidGame();
+        PlayerShip[TShipRecord::ShipType] = 6;
+        FitDefaultEquipment();
+        PlayerShip[TShipRecord::CargoCapacity] = GetCargoCapacity(6, PlayerShip[TShipRecord::CargoSystemModel]);
+        PlayerShip[TShipRecord::Crewmen] = 9;
+        PlayerShip[TShipRecord::Officers] = 1;
+        PlayerShip[TShipRecord::Marines] = 0;
+        f.ShowPlayerShipStatus();
+      }),
+      Sample<TForm39>("TForm39_Enemy", [](TForm39& f) {
+        SetUpMidGame();
+        EnemyShip = PlayerShip;
+        EnemyShip[TShipRecord::ShipType] = 8;
+        EnemyShip[TShipRecord::Faction] = faPirates;
+        EnemyShip[TShipRecord::GunModel] = 3;
+        EnemyShip[TShipRecord::MissileModel] = 2;
+        EnemyShip[TShipRecord::EngineModel] = 2;
+        EnemyShip[TShipRecord::CargoSystemModel] = 1;
+        EnemyShip[TShipRecord::TargetingModel] = 1;
+        EnemyShip[TShipRecord::EcmModel] = 1;
+        EnemyShip[TShipRecord::CargoCapacity] = GetShipCargoCapacity(8, 1);
+        EnemyShip[TShipRecord::Crewmen] = 2;
+        EnemyShip[TShipRecord::Officers] = 0;
+        EnemyShip[TShipRecord::Pirates] = 3;
+        EnemyShip[TShipRecord::Marines] = 7;
+        EnemyShip[TShipRecord::Droids] = 0;
+        f.ShowEnemyShipStatus();
+        f.Timer1Timer();
       }),
       Sample<SampleGalaxyMap>("TForm7", [](SampleGalaxyMap&) {}),
       ScreenSample{"TForm7_over_navigation",

@@ -1,0 +1,201 @@
+// The crew hiring screen driven like the player's hand and a screen reader,
+// its notices answered in the real dialogs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/crew_hiring.h"
+#include "trade/screens/crew_hiring_screen.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using namespace trade_test;
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::MouseDown;
+using ui::testing::MouseUp;
+
+class CrewHiringScreen : public TradeTest {
+ protected:
+  static void SetUpTestSuite() { CreateForms(); }
+  void SetUp() override {
+    TradeTest::SetUp();
+    InstallDialogScreenCalls();
+    InstallCrewHiringScreenCalls();
+    BlindCompatibilityMode = 0;
+    Player[TPlayerRecord::Credits] = 100'000;
+    PlayerShip[TShipRecord::Crewmen] = 8;
+    PlayerShip[TShipRecord::Officers] = 2;
+  }
+  void TearDown() override {
+    BlindCompatibilityMode = 0;
+    TradeTest::TearDown();
+  }
+  static TForm21& f() { return *Form21; }
+  // Opens the screen as the bar does, runs `act` on it and leaves by "Back".
+  static void Open(const std::function<void()>& act) {
+    ExpectModal("TForm21", [act](ui::Form&) {
+      act();
+      Click(f().Label41);
+    });
+    CallScreen(Screens().ShowCrewHiringScreen);
+  }
+  static void ExpectNotice(const std::string& topic, const std::string& text) {
+    ExpectModal("TFMessage3", [topic, text](ui::Form&) {
+      EXPECT_EQ(FMessage3->Topic.Text(), topic);
+      EXPECT_EQ(FMessage3->LabelText.Text(), text);
+      Click(FMessage3->Interface2);
+    });
+  }
+};
+
+TEST_F(CrewHiringScreen, ShowsTheShipItsLimitsAndTheRows) {
+  Open([] {
+    EXPECT_EQ(f().Label16.Text(), "$ 100,000");
+    EXPECT_EQ(f().Label12.Text(), "Shadowcat class ship.");
+    EXPECT_EQ(f().Label2.Text(), "6");
+    EXPECT_EQ(f().Label6.Text(), "16");
+    EXPECT_EQ(f().Label8.Text(), "10");
+    EXPECT_EQ(f().Label1.Text(), "8");
+    EXPECT_EQ(f().Label3.Text(), "2");
+    EXPECT_EQ(f().Label11.Text(), "$C 1000");
+    EXPECT_EQ(f().Label22.Text(), "$C 2000");
+    EXPECT_EQ(f().Label27.Text(), "N/A");
+    EXPECT_FALSE(f().BlindCompatibility_Label2.Visible());
+  });
+}
+
+// Holding "+" hires at once and then on each tick, 100 ms sooner each time
+// down to 100 ms, until the ship is full; the refusal stops the repetition.
+TEST_F(CrewHiringScreen, HoldingPlusHiresFasterUntilTheShipIsFull) {
+  Open([] {
+    MouseDown(f().Interface22, Qt::LeftButton);
+    EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 9);
+    EXPECT_TRUE(f().Timer1.Running());
+    EXPECT_EQ(f().Timer1.Interval(), 500);
+    EXPECT_EQ(f().Timer1.Tag, 1);
+    for (int interval : {400, 300, 200, 100, 100}) {
+      f().Timer1.OnTimer();
+      EXPECT_EQ(f().Timer1.Interval(), interval);
+    }
+    EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 14);
+    EXPECT_EQ(f().Label8.Text(), "16");
+    EXPECT_EQ(f().Label16.Text(), "$ 94,000");
+    ExpectNotice("No crew space!", "Your ship cannot carry more crew members!");
+    f().Timer1.OnTimer();
+    EXPECT_FALSE(f().Timer1.Running());
+    EXPECT_EQ(CrewHireStopped, 1);
+    f().Timer1.OnTimer();  // a tick already on its way hires nothing
+    EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 14);
+    MouseUp(f().Interface22, Qt::LeftButton);
+    EXPECT_EQ(f().Timer1.Interval(), 500);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], 94'000);
+  });
+}
+
+TEST_F(CrewHiringScreen, ReleasingStopsTheRepetitionAndAPressRefusedStartsNone) {
+  Open([] {
+    MouseDown(f().Interface28, Qt::LeftButton);
+    f().Timer1.OnTimer();
+    MouseUp(f().Interface28, Qt::LeftButton);
+    EXPECT_FALSE(f().Timer1.Running());
+    EXPECT_EQ(f().Timer1.Interval(), 500);
+    EXPECT_EQ(PlayerShip[TShipRecord::Marines], 2);
+    // Pirates are for hire at hideouts only: no hire, no repetition.
+    ExpectNotice("N/A", "You can only hire pirates at pirate hideouts - not at common planets.");
+    MouseDown(f().Interface26, Qt::LeftButton);
+    EXPECT_FALSE(f().Timer1.Running());
+    EXPECT_EQ(PlayerShip[TShipRecord::Pirates], 0);
+    MouseUp(f().Interface26, Qt::LeftButton);
+  });
+  At(kHideout);
+  Open([] {
+    ExpectNotice("N/A", "You can only hire officers at normal planets. Only pirates are available at pirate hideouts.");
+    MouseDown(f().Interface24, Qt::LeftButton);
+    MouseDown(f().Interface26, Qt::LeftButton);
+    MouseUp(f().Interface26, Qt::LeftButton);
+    EXPECT_EQ(f().Label19.Text(), "1");
+  });
+  EXPECT_EQ(PlayerShip[TShipRecord::Officers], 2);
+  EXPECT_EQ(PlayerShip[TShipRecord::Pirates], 1);
+}
+
+TEST_F(CrewHiringScreen, DismissingAndTheInfoNotices) {
+  Open([] {
+    Click(f().Interface25);
+    EXPECT_EQ(f().Label3.Text(), "1");
+    ExpectNotice("No crew!", "There is nobody to dismiss!");
+    Click(f().Interface31);
+    ExpectNotice("Space marines",
+                 "Space marines are the toughest fighting force humans can muster. They are trained and equipped for "
+                 "combat.");
+    MouseDown(f().Interface13, Qt::LeftButton);
+    ExpectNotice("N/A",
+                 "Battle droids are very dangerous weapons and are not available on the free market. You will have "
+                 "to seize some on enemy ships.");
+    Click(f().Interface30);
+  });
+  EXPECT_EQ(PlayerShip[TShipRecord::Officers], 1);
+}
+
+// The hover index counts +1, -1, +2, -2 ... and Back; the backgrounds clear it.
+TEST_F(CrewHiringScreen, TheHoverIndexFollowsTheScreenOrder) {
+  using ui::testing::MoveMouse;
+  Open([] {
+    MoveMouse(f().Interface23);
+    EXPECT_EQ(CrewHiringHover, 2);
+    MoveMouse(f().Interface30);
+    EXPECT_EQ(CrewHiringHover, 9);
+    MoveMouse(f().Label41);
+    EXPECT_EQ(CrewHiringHover, 11);
+    MoveMouse(f().Image3);
+    EXPECT_EQ(CrewHiringHover, 0);
+  });
+}
+
+// A screen reader finds every button by what it does and presses it.
+TEST_F(CrewHiringScreen, AScreenReaderFindsAndPressesEveryButton) {
+  using ui::testing::FindAccessible;
+  BlindCompatibilityMode = 1;
+  Open([] {
+    EXPECT_TRUE(f().BlindCompatibility_Label6.Visible());
+    const auto press = [](const std::string& name) {
+      QAccessibleInterface* node = FindAccessible(Form21, name, QAccessible::Button);
+      ASSERT_NE(node, nullptr) << name;
+      ui::testing::PressAccessible(node);
+      ui::testing::ProcessEvents();
+    };
+    for (const char* kind : {"crewmen", "officers", "pirates", "marines", "battle droids"}) {
+      EXPECT_NE(FindAccessible(Form21, std::string("Hire ") + kind, QAccessible::Button), nullptr) << kind;
+      EXPECT_NE(FindAccessible(Form21, std::string("Dismiss ") + kind, QAccessible::Button), nullptr) << kind;
+    }
+    for (const char* info : {"Crewmen info", "Officers info", "Pirates info", "Marines info", "Battle droids info"})
+      EXPECT_NE(FindAccessible(Form21, info, QAccessible::Button), nullptr) << info;
+    press("Hire crewmen");  // a press and a release: one hire, no repetition
+    EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 9);
+    EXPECT_FALSE(f().Timer1.Running());
+    press("Dismiss officers");
+    EXPECT_EQ(PlayerShip[TShipRecord::Officers], 1);
+    ExpectNotice("Officers",
+                 "Officers are highly skilled and experienced soldiers that can navigate a ship and can increase the "
+                 "fighting force of your crew by 5% (max. 50%).");
+    press("Officers info");
+    ExpectNotice("Battle droids",
+                 "Heavily armed and even better armored these monsters are almost unstoppable. Capture some during "
+                 "crew combat!");
+    press("Battle droids");  // the screen-reader label over the picture
+    EXPECT_NE(FindAccessible(Form21, "Back", QAccessible::Button), nullptr);
+  });
+  EXPECT_FALSE(Form21->Visible());
+}
+
+}  // namespace

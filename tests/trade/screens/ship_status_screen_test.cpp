@@ -1,0 +1,195 @@
+// The ship status screen of the player's ship and of the enemy, opened as the
+// navigation and combat screens open it, driven by hand and by a screen reader.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/screens/ship_combat_screen.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "state/equipment_tables.h"
+#include "state/game_state.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/equipment_offers.h"
+#include "trade/screens/equipment_screen.h"
+#include "trade/screens/ship_status_screen.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using namespace trade_test;
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::ModalLog;
+
+constexpr int kShadowcat = 6, kNeptun = 13;
+
+class ShipStatusScreen : public TradeTest {
+ protected:
+  static void SetUpTestSuite() { CreateForms(); }
+  void SetUp() override {
+    TradeTest::SetUp();
+    InstallDialogScreenCalls();
+    InstallShipStatusScreenCalls();
+    Rules().GetShipValue = [](const TDataRow& ship) { return ship[TShipRecord::ShipType] * 100'000 + 1; };
+    TutorialActive = 0;
+    TutorialStep = 0;
+    PlayerShip[TShipRecord::ShipType] = kShadowcat;
+    FitDefaultEquipment();
+    PlayerShip[TShipRecord::Faction] = faFederation;
+    PlayerShip[TShipRecord::Crewmen] = 9;
+    PlayerShip[TShipRecord::Officers] = 1;
+    EnemyShip = TDataRow{};
+    EnemyShip[TShipRecord::ShipType] = kNeptun;
+    EnemyShip[TShipRecord::Faction] = faPirates;
+    EnemyShip[TShipRecord::GunModel] = 4;
+    EnemyShip[TShipRecord::Marines] = 7;
+    EnemyShip[TShipRecord::Crewmen] = 3;
+  }
+  void TearDown() override {
+    Rules() = RuleCalls{};
+    TradeTest::TearDown();
+  }
+  static TForm39& f() { return *Form39; }
+  // Opens the screen by a screen call, runs `act` and closes it.
+  static void Open(void (*ScreenCalls::*call)(), const std::function<void()>& act) {
+    ExpectModal("TForm39", [act](ui::Form&) {
+      act();
+      Click(f().Label8);
+    });
+    CallScreen(Screens().*call);
+  }
+};
+
+TEST_F(ShipStatusScreen, ThePlayersShipWithItsValueAndCrewEffect) {
+  Open(&ScreenCalls::ShowShipStatusScreen, [] {
+    EXPECT_EQ(ShipStatusMode, 1);
+    EXPECT_EQ(f().ShipNameValue.Text(), "Shadowcat");
+    EXPECT_EQ(f().ShipClassValue.Text(), "Corvette");
+    EXPECT_EQ(f().ValueValue.Text(), "$ 600,001");
+    EXPECT_EQ(f().Label53.Text(), GetGunName(kShadowcat, PlayerShip[TShipRecord::GunModel]));
+    EXPECT_EQ(f().Label53.Tag, PlayerShip[TShipRecord::GunModel]);
+    EXPECT_EQ(f().CrewLimitsValue.Text(), "6 / 16");
+    EXPECT_EQ(f().CrewTotalValue.Text(), "10");
+    EXPECT_EQ(f().EffectName.Text(), "\"Pirates Ho!\"");
+    EXPECT_EQ(f().EffectDamage.Text(), "+32%");  // what the fight applies
+    EXPECT_EQ(f().EffectTravel.Text(), "+10%");
+    EXPECT_FALSE(f().Timer1.Running());
+    EXPECT_TRUE(f().Label7.Enabled());
+    // "Show equipment" opens the equipment screen for viewing only.
+    ExpectModal("TForm16", [](ui::Form&) {
+      EXPECT_FALSE(Form16->Label27.Enabled());
+      EXPECT_FALSE(Form16->Panel2.Visible());
+      Click(Form16->Label28);
+    });
+    Click(f().Label7);
+    // A click on a name tells of the model shown.
+    ExpectModal("TFMessage1", [](ui::Form&) {
+      EXPECT_EQ(FMessage1->Topic.Text(), GetGunName(kShadowcat, PlayerShip[TShipRecord::GunModel]));
+      Click(FMessage1->Interface6);
+    });
+    Click(f().Label53);
+  });
+  EXPECT_FALSE(f().Visible());
+}
+
+TEST_F(ShipStatusScreen, TheEnemyBlinksAndShowsItsOwnFigures) {
+  Open(&ScreenCalls::ShowEnemyShipStatusScreen, [] {
+    EXPECT_EQ(ShipStatusMode, 2);
+    EXPECT_EQ(f().ShipNameValue.Text(), "Neptun");
+    EXPECT_EQ(f().ValueValue.Text(), "$ 1,300,001");  // the enemy's value, not the player's
+    EXPECT_EQ(f().EffectName.Text(), "\"Marines Can\u00b4t Fly\"");
+    EXPECT_EQ(f().EffectHitChance.Text(), "-10%");
+    EXPECT_EQ(f().Label53.Tag, 4);
+    EXPECT_TRUE(f().Timer1.Running());
+    EXPECT_EQ(f().Timer1.Interval(), 1000);
+    const std::uint8_t phase = ShipStatusBlink;
+    f().Timer1.OnTimer();
+    EXPECT_NE(ShipStatusBlink, phase);
+    f().Timer1.OnTimer();
+    EXPECT_EQ(ShipStatusBlink, phase);
+    // "Show equipment" does nothing but its sounds.
+    EXPECT_FALSE(f().Label7.Enabled());
+    const std::size_t shown = ModalLog().size();
+    Click(f().Interface7);
+    EXPECT_EQ(ModalLog().size(), shown);
+  });
+  EXPECT_FALSE(f().Timer1.Running());  // closing stops the blink
+  // The player's ship shown next does not blink.
+  Open(&ScreenCalls::ShowShipStatusScreen, [] { EXPECT_FALSE(f().Timer1.Running()); });
+}
+
+TEST_F(ShipStatusScreen, ClosingAtTheTutorialStepMovesTheTutorialOn) {
+  TutorialActive = 1;
+  TutorialStep = 33;
+  std::vector<std::string> steps;
+  static std::vector<std::string>* log = nullptr;
+  log = &steps;
+  Screens().TutorialLeaveStep = [](std::int32_t s) { log->push_back("leave " + std::to_string(s)); };
+  Screens().TutorialEnterStep = [](std::int32_t s) { log->push_back("enter " + std::to_string(s)); };
+  Screens().AskTurnTutorialOff = [] { log->push_back("ask to stop"); };
+  Open(&ScreenCalls::ShowShipStatusScreen, [] {
+    f().ShowTutorialMessage(8, 8);
+    Click(f().TutorialMessage_Cancel);
+  });
+  EXPECT_EQ(steps, (std::vector<std::string>{"ask to stop", "leave 33", "enter 34"}));
+  TutorialActive = 0;
+}
+
+TEST_F(ShipStatusScreen, TheHoverIndexOfTheButtons) {
+  Open(&ScreenCalls::ShowShipStatusScreen, [] {
+    ui::testing::MoveMouse(f().Label7);
+    EXPECT_EQ(ShipStatusHover, 1);
+    ui::testing::MoveMouse(f().Interface8);
+    EXPECT_EQ(ShipStatusHover, 2);
+    ui::testing::MoveMouse(f().Image2);
+    EXPECT_EQ(ShipStatusHover, 0);
+  });
+}
+
+// Either ship of the combat screen opens its status.
+TEST_F(ShipStatusScreen, TheCombatScreensShipsOpenTheirStatus) {
+  static std::vector<std::string> opened;
+  opened.clear();
+  Screens().ShowShipStatusScreen = [] { opened.push_back("player"); };
+  Screens().ShowEnemyShipStatusScreen = [] { opened.push_back("enemy"); };
+  ui::testing::MouseDown(Form15->EnemyShip_Primary, Qt::LeftButton);
+  ui::testing::MouseDown(Form15->PlayerShip_Primary, Qt::LeftButton);
+  EXPECT_EQ(opened, (std::vector<std::string>{"enemy", "player"}));
+}
+
+TEST_F(ShipStatusScreen, AScreenReaderFindsAndPressesEveryControl) {
+  using ui::testing::FindAccessible;
+  Open(&ScreenCalls::ShowShipStatusScreen, [] {
+    for (int c = ecGuns; c <= ecEcm; ++c) {
+      const std::string name = f().EquipmentName(c).Text();
+      QAccessibleInterface* node = FindAccessible(Form39, name, QAccessible::Button);
+      ASSERT_NE(node, nullptr) << name;
+      ExpectModal("TFMessage1", [name](ui::Form&) {
+        EXPECT_EQ(FMessage1->Topic.Text(), name);
+        Click(FMessage1->Interface6);
+      });
+      ui::testing::PressAccessible(node);
+      ui::testing::ProcessEvents();
+    }
+    ExpectModal("TForm16", [](ui::Form&) { Click(Form16->Label28); });
+    QAccessibleInterface* show = FindAccessible(Form39, "Show equipment", QAccessible::Button);
+    ASSERT_NE(show, nullptr);
+    ui::testing::PressAccessible(show);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(ModalLog().back(), "TForm16");
+    QAccessibleInterface* close = FindAccessible(Form39, "Close", QAccessible::Button);
+    ASSERT_NE(close, nullptr);
+    ui::testing::PressAccessible(close);
+    ui::testing::ProcessEvents();
+    EXPECT_FALSE(f().Visible());
+  });
+}
+
+}  // namespace

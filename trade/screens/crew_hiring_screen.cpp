@@ -1,0 +1,199 @@
+// The crew hiring screen TForm21.
+#include "trade/screens/crew_hiring_screen.h"
+
+#include <algorithm>
+
+#include "audio/sound_effects.h"
+#include "frontend/screen_style.h"
+#include "state/awards.h"
+#include "state/equipment_tables.h"
+#include "state/game_state.h"
+#include "state/records.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+#include "trade/crew_hiring.h"
+
+std::int32_t CrewHiringHover = 0;
+TForm21* Form21 = nullptr;
+
+namespace {
+
+constexpr int kRestingInterval = 500, kFastestInterval = 100, kIntervalStep = 100;
+
+const char* const kCrewPictures[] = {"", "Crew_Crewman.jpg", "Crew_Officer.jpg", "Crew_Rogue.jpg",
+                                     "Crew_Marine.jpg", "Crew_Droid.jpg"};
+const char* const kKinds[] = {"", "crewmen", "officers", "pirates", "marines", "battle droids"};
+void (*const kInfo[])() = {nullptr, &ShowCrewmenInfo, &ShowOfficersInfo, &ShowPiratesInfo, &ShowMarinesInfo,
+                           &ShowDroidsInfo};
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+TForm21::TForm21() : ui::Form("TForm21", 660, 470) {
+  SetCaption("Crew hiring");
+  Image1.LoadPicture("CrewHiringScreen_01.jpg");
+  Image1.SetStretch(true);
+  Image2.LoadPicture("CrewHiringScreen_02.jpg");
+  Image2.SetStretch(true);
+  Image3.LoadPicture("CrewHiringScreen_03.jpg");
+  Image3.SetStretch(true);
+  Interface3.SetStretch(true);
+  Interface3.SetProportional(true);
+  Interface3.SetCenter(true);
+  Interface3.SetTransparent(true);
+
+  screen_style::Heading(Label9);
+  for (ui::Label* label : {&Label14, &Label13, &Label15}) screen_style::SubHeading(*label);
+  for (ui::Label* label : {&Label4, &Label5, &Label7}) screen_style::Text(*label);
+  for (ui::Label* label : {&Label16, &Label2, &Label6, &Label8}) screen_style::Value(*label);
+  screen_style::Value(Label12);
+  Label12.SetWordWrap(true);
+
+  for (int row = 1; row <= 5; ++row) {
+    screen_style::Value(CountLabel(row));
+    CrewPicture(row).SetStretch(true);
+    CrewPicture(row).LoadPicture(kCrewPictures[row]);
+    CrewPicture(row).SetAccessibleText(ReaderLabel(row).Text() + " info");
+    const auto info = [this, row](ui::MouseButton, int, int) { CrewPictureMouseDown(row); };
+    CrewPicture(row).OnMouseDown = info;
+    screen_style::ScreenReaderLabel(ReaderLabel(row));
+    ReaderLabel(row).OnMouseDown = info;
+  }
+  for (ui::Label* label : {&Label11, &Label18, &Label22, &Label26, &Label27}) screen_style::Value(*label);
+
+  // The buttons in hover order: +1, -1, +2, -2 ... +5, -5, Back.
+  for (int row = 1; row <= 5; ++row) {
+    const int plus = 20 + 2 * row, minus = plus + 1;
+    Buttons.Add(PlusButton(row), "CrewHiringScreen_" + TwoDigits(plus) + ".jpg",
+                "CrewHiringScreenHighlight_" + TwoDigits(plus) + ".jpg");
+    Buttons.Add(MinusButton(row), "CrewHiringScreen_" + TwoDigits(minus) + ".jpg",
+                "CrewHiringScreenHighlight_" + TwoDigits(minus) + ".jpg");
+    PlusButton(row).SetAccessibleText(std::string("Hire ") + kKinds[row]);
+    MinusButton(row).SetAccessibleText(std::string("Dismiss ") + kKinds[row]);
+    if (row == 5) {
+      PlusButton(row).OnClick = [this] { Label28Click(); };
+    } else {
+      PlusButton(row).OnMouseDown = [this, row](ui::MouseButton, int, int) { PlusMouseDown(row); };
+      PlusButton(row).OnMouseUp = [this](ui::MouseButton, int, int) { PlusMouseUp(); };
+    }
+    MinusButton(row).OnClick = [this, row] { MinusClick(row); };
+  }
+  screen_style::Caption(Label41);
+  Buttons.Add(Interface34, "CrewHiringScreen_34.jpg", "CrewHiringScreenHighlight_34.jpg", &Label41);
+  Buttons.SetClick(11, [this] { SpeedButton4Click(); });
+  for (ui::Image* background : {&Image1, &Image2, &Image3}) Buttons.RestoreOver(*background);
+
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+ui::Image& TForm21::PlusButton(int row) {
+  std::array<ui::Image*, 6> buttons{nullptr, &Interface22, &Interface24, &Interface26, &Interface28, &Interface30};
+  return *buttons.at(static_cast<std::size_t>(row));
+}
+ui::Image& TForm21::MinusButton(int row) {
+  std::array<ui::Image*, 6> buttons{nullptr, &Interface23, &Interface25, &Interface27, &Interface29, &Interface31};
+  return *buttons.at(static_cast<std::size_t>(row));
+}
+ui::Image& TForm21::CrewPicture(int row) {
+  std::array<ui::Image*, 6> pictures{nullptr, &Interface7, &Interface9, &Interface11, &Interface13, &Interface15};
+  return *pictures.at(static_cast<std::size_t>(row));
+}
+ui::Label& TForm21::CountLabel(int row) {
+  std::array<ui::Label*, 6> labels{nullptr, &Label1, &Label3, &Label19, &Label23, &Label30};
+  return *labels.at(static_cast<std::size_t>(row));
+}
+ui::Label& TForm21::ReaderLabel(int row) {
+  std::array<ui::Label*, 6> labels{nullptr,
+                                   &BlindCompatibility_Label2,
+                                   &BlindCompatibility_Label3,
+                                   &BlindCompatibility_Label4,
+                                   &BlindCompatibility_Label5,
+                                   &BlindCompatibility_Label6};
+  return *labels.at(static_cast<std::size_t>(row));
+}
+
+void TForm21::UpdateCrewHiringScreen() {
+  const std::int32_t type = PlayerShip[TShipRecord::ShipType];
+  Label16.SetCaption("$ " + FormatThousands(Player[TPlayerRecord::Credits]));
+  Label12.SetCaption(GetShipName(type) + " class ship.");
+  Interface3.LoadPicture(GetShipPictureBase(type) + "_topwire.jpg");
+  Label2.SetCaption(std::to_string(GetShipProperty(type, spMinCrew)));
+  Label6.SetCaption(std::to_string(GetCrewCapacity(type, PlayerShip[TShipRecord::CargoSystemModel])));
+  Label8.SetCaption(std::to_string(CurrentCrew()));
+  for (int row = 1; row <= 5; ++row) CountLabel(row).SetCaption(std::to_string(PlayerShip[CrewRowField(row)]));
+  Label11.SetCaption(CrewRowPriceText(1));
+  Label18.SetCaption(CrewRowPriceText(2));
+  Label22.SetCaption(CrewRowPriceText(3));
+  Label26.SetCaption(CrewRowPriceText(4));
+  Label27.SetCaption(CrewRowPriceText(5));
+  UpdateCrewHiringScreenReaderLabels();
+}
+
+void TForm21::UpdateCrewHiringScreenReaderLabels() {
+  for (int row = 1; row <= 5; ++row) ReaderLabel(row).SetVisible(BlindCompatibilityMode == 1);
+}
+
+void TForm21::Open() {
+  UpdateCrewHiringScreen();
+  ShowModal();
+}
+
+void TForm21::StopRepeating() {
+  Timer1.SetEnabled(false);
+  Timer1.SetInterval(kRestingInterval);
+}
+
+void TForm21::PlusMouseDown(int row) {
+  PlayButtonSound();
+  CrewHireStopped = 0;
+  const std::string refusal = CrewHireRefusal(row);
+  if (!refusal.empty()) {
+    CallScreen(Screens().ShowMessage3, std::string("N/A"), refusal);
+    return;
+  }
+  const bool hired = HireCrewMember(row);
+  if (!hired) StopRepeating();
+  UpdateCrewHiringScreen();
+  if (CrewHireStopped == 0) {
+    Timer1.Tag = row;
+    Timer1.SetEnabled(true);
+  }
+}
+
+void TForm21::PlusMouseUp() { StopRepeating(); }
+
+void TForm21::Timer1Timer() {
+  if (CrewHireStopped == 1) return;
+  PlayButtonSound();
+  Timer1.SetInterval(std::max(kFastestInterval, Timer1.Interval() - kIntervalStep));
+  if (!HireCrewMember(Timer1.Tag)) StopRepeating();
+  UpdateCrewHiringScreen();
+}
+
+void TForm21::Label28Click() {
+  PlayButtonSound();
+  ShowDroidsNotForSale();
+}
+
+void TForm21::MinusClick(int row) {
+  PlayButtonSound();
+  if (DismissCrewMember(row)) UpdateCrewHiringScreen();
+}
+
+void TForm21::CrewPictureMouseDown(int row) {
+  PlayButtonSound();
+  kInfo[row]();
+}
+
+void TForm21::SpeedButton4Click() {
+  PlayButtonSound();
+  StopRepeating();
+  Close();
+}
+
+void InstallCrewHiringScreenCalls() {
+  Screens().ShowCrewHiringScreen = [] {
+    if (Form21) Form21->Open();
+  };
+}
