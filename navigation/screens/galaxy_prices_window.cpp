@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "trade/screens/trade_window.h"
+#include "trade/screens/price_table_labels.h"
 #include "trade/trade_panel.h"
 #include "ui/accessibility.h"
 
@@ -13,23 +14,11 @@ TForm36* Form36 = nullptr;
 
 namespace {
 
+using price_table::LookOf;
+using price_table::SetColour;
+using price_table::SetText;
+
 constexpr int kFirstRowTop = 82, kRowHeight = 15, kContrabandGap = 8;
-
-void LookOf(ui::Label& label, const ui::Font& font, ui::Alignment alignment) {
-  label.SetFont(font);
-  label.SetAlignment(alignment);
-  label.SetLayout(ui::Layout::Center);
-  label.SetShowAccelChar(false);
-}
-
-void SetText(ui::Label& label, const std::string& text) {
-  if (label.Caption() != text) label.SetCaption(text);
-}
-
-void SetColour(ui::Label& label, bool yellow) {
-  const ui::Color colour = yellow ? ui::colors::Yellow : ui::colors::White;
-  if (label.GetFont().color != colour) label.SetFontColor(colour);
-}
 
 }  // namespace
 

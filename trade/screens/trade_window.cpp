@@ -10,6 +10,7 @@
 #include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "trade/screens/price_table_labels.h"
 #include "trade/trade_rules.h"
 #include "ui/accessibility.h"
 
@@ -20,6 +21,10 @@ TForm33* Form33 = nullptr;
 
 namespace {
 
+using price_table::LookOf;
+using price_table::SetColour;
+using price_table::SetText;
+
 constexpr std::array<int, 12> kLegalRowTops{96, 112, 127, 142, 157, 172, 188, 203, 218, 233, 248, 263};
 constexpr int kContrabandTop = 303, kContrabandSpacing = 15, kRowHeight = 15;
 
@@ -27,24 +32,6 @@ const ui::Font kRowFont{"Arial", 8, 0, false, false, false, ui::colors::White};
 const ui::Font kHeadFont{"Arial", 8, 0, true, false, false, ui::Rgb(150, 196, 232)};
 const ui::Font kTitleFont{"Arial", 14, 0, true, false, false, ui::Rgb(232, 242, 255)};
 const ui::Font kCaptionFont{"Arial", 9, 0, true, false, false, ui::colors::White};
-
-void LookOf(ui::Label& label, const ui::Font& font, ui::Alignment alignment) {
-  label.SetFont(font);
-  label.SetAlignment(alignment);
-  label.SetLayout(ui::Layout::Center);
-  label.SetShowAccelChar(false);
-}
-
-// Changes a label only when the text differs (the table is refreshed after
-// every trade and selection; most figures stay as they were).
-void SetText(ui::Label& label, const std::string& text) {
-  if (label.Caption() != text) label.SetCaption(text);
-}
-
-void SetColour(ui::Label& label, bool yellow) {
-  const ui::Color colour = yellow ? ui::colors::Yellow : ui::colors::White;
-  if (label.GetFont().color != colour) label.SetFontColor(colour);
-}
 
 bool TutorialAt(std::int32_t step) { return TutorialActive == 1 && TutorialStep == step; }
 

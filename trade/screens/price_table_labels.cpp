@@ -1,0 +1,22 @@
+// The labels of a table of goods and prices.
+#include "trade/screens/price_table_labels.h"
+
+namespace price_table {
+
+void LookOf(ui::Label& label, const ui::Font& font, ui::Alignment alignment) {
+  label.SetFont(font);
+  label.SetAlignment(alignment);
+  label.SetLayout(ui::Layout::Center);
+  label.SetShowAccelChar(false);
+}
+
+void SetText(ui::Label& label, const std::string& text) {
+  if (label.Caption() != text) label.SetCaption(text);
+}
+
+void SetColour(ui::Label& label, bool yellow) {
+  const ui::Color colour = yellow ? ui::colors::Yellow : ui::colors::White;
+  if (label.GetFont().color != colour) label.SetFontColor(colour);
+}
+
+}  // namespace price_table
