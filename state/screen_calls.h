@@ -213,8 +213,8 @@ struct ScreenCalls {
   // The ship status screen TForm39 filled with the enemy ship of the running
   // fight and shown modally.
   void (*ShowEnemyShipStatusScreen)() = nullptr;
-  // The crew hiring screen TForm21, refreshed and shown modally (from the bar
-  // and the pirate outpost).
+  // The crew hiring screen TForm21, refreshed and shown modally (from the
+  // planet screen, the bar and the pirate outpost).
   void (*ShowCrewHiringScreen)() = nullptr;
   void (*ShowGameOptionsScreen)() = nullptr;
   void (*ShowCheatScreen)() = nullptr;
@@ -229,12 +229,10 @@ struct ScreenCalls {
   void (*AskTurnTutorialOff)() = nullptr;
 
   // The planet screen's services: the bank TForm32 (refreshed, then modally)
-  // and its refresh after each action; the spaceport bar TForm20 modally; the
-  // crew hiring screen TForm21 (refreshed, then modally), opened from the bar.
+  // and its refresh after each action; the spaceport bar TForm20 modally.
   void (*ShowBankScreen)() = nullptr;
   void (*UpdateBankScreen)() = nullptr;
   void (*ShowBarScreen)() = nullptr;
-  void (*ShowCrewHiringScreen)() = nullptr;
 
   // Sounds of the game's rules.
   void (*PlayEncounterSound)() = nullptr;
