@@ -1,14 +1,10 @@
 #include "tools/screenshot/holdings.h"
 
-#include "career/career_rule_calls.h"
-#include "missions/missions_rule_calls.h"
-#include "navigation/navigation_rule_calls.h"
+#include "tools/screenshot/mid_game.h"
+
 #include "state/character_tables.h"
 #include "state/game_state.h"
-#include "state/new_world.h"
-#include "state/random.h"
 #include "state/records.h"
-#include "trade/trade_rule_calls.h"
 
 namespace {
 
@@ -17,20 +13,7 @@ constexpr int kHope = 3, kCarse = 2, kSirius = 4, kMoor = 7;
 // A new world of a Federation trader, two years on: the samples before these
 // may have cleared the game state, so each sample makes its own.
 void SetUpCareer() {
-  InstallNavigationRuleCalls();
-  InstallTradeRuleCalls();
-  InstallMissionsRuleCalls();
-  InstallCareerRuleCalls();
-  RandSeed(20270311);
-  ClearGameState();
-  NewCharacterChoices choices;
-  choices.faction = 1;
-  choices.name = "Mara Voss";
-  choices.portrait = 2;
-  choices.gender = 2;
-  choices.profession = 2;
-  choices.shipType = 3;
-  CreateNewWorld(choices);
+  NewSampleWorld(20270311);
   GameDay = 725;
   Player[TPlayerRecord::Credits] = 1'284'350;
   Player[TPlayerRecord::ExperienceLevel] = 6;

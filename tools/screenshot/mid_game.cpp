@@ -12,15 +12,12 @@
 #include "state/ship_types.h"
 #include "trade/trade_rule_calls.h"
 
-void SetUpMidGame() {
-  static bool made = false;
-  if (made) return;
-  made = true;
+void NewSampleWorld(std::uint32_t seed) {
   InstallNavigationRuleCalls();
   InstallTradeRuleCalls();
   InstallMissionsRuleCalls();
   InstallCareerRuleCalls();
-  RandSeed(20261219);
+  RandSeed(seed);
   ClearGameState();
   NewCharacterChoices choices;
   choices.faction = 1;
@@ -30,7 +27,14 @@ void SetUpMidGame() {
   choices.profession = 2;
   choices.shipType = 3;
   const NewWorldResult world = CreateNewWorld(choices);
-  if (!world) std::fprintf(stderr, "mid-game sample: %s\n", world.message.c_str());
+  if (!world) std::fprintf(stderr, "sample world: %s\n", world.message.c_str());
+}
+
+void SetUpMidGame() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  NewSampleWorld(20261219);
 
   GameDay = 725;
   Player[TPlayerRecord::Credits] = 184'350;
