@@ -1,7 +1,9 @@
 #include "frontend/program_block.h"
 
-#include <iostream>
+#include <cstddef>
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -66,12 +68,13 @@ void Create(T*& instance) {
 }
 
 template <auto& Instance>
-void Make() {
+ui::Form* Make() {
   Create(Instance);
+  return Instance;
 }
 
 struct FormMaker {
-  void (*make)();
+  ui::Form* (*make)();
   bool forStartMenu;  // shown by the start menu's first frame, or needed before it
 };
 
@@ -195,6 +198,10 @@ void CreateForms() {
   CreateOtherForms();
 }
 
+std::size_t ProgramScreenCount() { return std::size(kForms); }
+
+ui::Form* CreateProgramScreen(std::size_t index) { return index < std::size(kForms) ? kForms[index].make() : nullptr; }
+
 void OpenProgramScreens() {
   // The backdrop is shown first, in the window at its final size: its
   // pictures decode at the size they are painted while the start menu's
@@ -220,6 +227,8 @@ void DestroyForms() {
 }
 
 int ProgramBlock(int argc, char** argv) {
+  // The fonts' configuration is read beside everything up to the first paint.
+  ui::FontDatabaseWarmUp fonts;
   // The folders come first: the full-screen option, read from the general
   // data, fixes the display's scale before the application is made.
   SetDataFolder(ResolveDataFolder(platform::ExecutableFolder()));
@@ -227,6 +236,7 @@ int ProgramBlock(int argc, char** argv) {
   SetMyDocumentsFolder(platform::DocumentsFolder());
   PrepareDisplayScale(argc, argv);
   QApplication app(argc, argv);
+  fonts.ApplicationMade();
   KeepDisplayScaleToThisProgram();
   QApplication::setApplicationName("Kestrovan 5");
   QApplication::setApplicationDisplayName("Kestrovan 5");
@@ -239,7 +249,6 @@ int ProgramBlock(int argc, char** argv) {
   InstallMissionsRuleCalls();
   InstallCareerRuleCalls();
 
-  ui::FontDatabaseWarmUp fonts;
   OpenProgramScreens();
   const int result = QApplication::exec();
   fonts.Finish();

@@ -1,9 +1,12 @@
 // The baseline for the start-up: the smallest Qt Widgets window showing one
-// picture, ended after its first frame.
+// 800 x 600 picture (the start menu's backdrop is four of them), ended after
+// its first frame. The window takes the screen's whole area, as the game's
+// does, so that both pay the same for a frame of that size.
 
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 
 #include "tests/bench/exit_after_first_paint.h"
 
@@ -12,7 +15,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QLabel window;
   window.setPixmap(QPixmap(QString::fromLocal8Bit(argv[1])));
-  window.resize(800, 600);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    window.setGeometry(screen->geometry());
+  else
+    window.resize(800, 600);
   bench::ExitAfterFirstPaint watch(&window);
   window.show();
   return QApplication::exec();
