@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "audio/sound_effects.h"
@@ -203,10 +205,12 @@ std::size_t ProgramScreenCount() { return std::size(kForms); }
 ui::Form* CreateProgramScreen(std::size_t index) { return index < std::size(kForms) ? kForms[index].make() : nullptr; }
 
 void OpenProgramScreens() {
-  // The backdrop is shown first, in the window at its final size: its
-  // pictures decode at the size they are painted while the start menu's
-  // other screens are made.
+  // The backdrop's pictures start decoding at the size they are painted, the
+  // window's coming size (the screen's, see ShowMainWindow), while the window
+  // is shown and the start menu's other screens are made.
   Create(Fbackground);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  Fbackground->DecodeBackdropsAhead(screen ? screen->geometry().size() : ui::MainWindow().size());
   ui::ShowMainWindow(false);
   Fbackground->Show();
   CreateStartForms();
@@ -227,8 +231,6 @@ void DestroyForms() {
 }
 
 int ProgramBlock(int argc, char** argv) {
-  // The fonts' configuration is read beside everything up to the first paint.
-  ui::FontDatabaseWarmUp fonts;
   // The folders come first: the full-screen option, read from the general
   // data, fixes the display's scale before the application is made.
   SetDataFolder(ResolveDataFolder(platform::ExecutableFolder()));
@@ -236,7 +238,6 @@ int ProgramBlock(int argc, char** argv) {
   SetMyDocumentsFolder(platform::DocumentsFolder());
   PrepareDisplayScale(argc, argv);
   QApplication app(argc, argv);
-  fonts.ApplicationMade();
   KeepDisplayScaleToThisProgram();
   QApplication::setApplicationName("Kestrovan 5");
   QApplication::setApplicationDisplayName("Kestrovan 5");
@@ -249,6 +250,7 @@ int ProgramBlock(int argc, char** argv) {
   InstallMissionsRuleCalls();
   InstallCareerRuleCalls();
 
+  ui::FontDatabaseWarmUp fonts;
   OpenProgramScreens();
   const int result = QApplication::exec();
   fonts.Finish();

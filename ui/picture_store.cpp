@@ -140,6 +140,7 @@ QImage PictureStore::Keep(const std::string& key, QImage image) {
   while (cachedBytes_ > budget_ && ages_.size() > 1) {
     auto old = entries_.find(ages_.back());
     cachedBytes_ -= old->second.bytes;
+    scaled_.erase(old->first);
     entries_.erase(old);
     ages_.pop_back();
   }
@@ -185,7 +186,8 @@ QImage PictureStore::TakeScaled(std::string_view name, QSize size) {
 }
 
 // Prefetched pictures no paint has asked for yet join the cache, under its
-// budget, once they are done; their scaled copies are not kept.
+// budget, once they are done; their scaled copies wait beside them for the
+// paint (a picture decoded ahead of its screen's showing keeps its scaling).
 void PictureStore::KeepFinishedPrefetches() {
   for (auto it = ahead_.begin(); it != ahead_.end();) {
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -195,6 +197,7 @@ void PictureStore::KeepFinishedPrefetches() {
     try {
       DecodedPicture decoded = it->second.get();
       if (!decoded.image.isNull()) KeepDecoded(it->first, decoded);
+      if (!decoded.scaled.isNull()) scaled_[it->first] = std::move(decoded.scaled);
     } catch (const std::exception&) {
     }
     it = ahead_.erase(it);

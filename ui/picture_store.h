@@ -45,8 +45,9 @@ class PictureStore {
   };
   void Prefetch(std::span<const Request> requests);
   bool Prefetching(std::string_view name) const;
-  // The scaled copy a prefetch made of a picture Get has handed out since, if
-  // it has this size; given once. Null otherwise.
+  // The scaled copy a prefetch made of a picture decoded since (handed out by
+  // Get, or kept by a later prefetch), if it has this size; given once, and
+  // gone with its picture. Null otherwise.
   QImage TakeScaled(std::string_view name, QSize size);
 
   // The picture with its background keyed out (see picture_key.h), made once

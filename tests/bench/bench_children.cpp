@@ -38,7 +38,6 @@ std::string program;
 // The program's own start, as the game makes it, up to the start menu's
 // first frame.
 int LaunchToStartMenu(const char* assets, const char* documents) {
-  ui::FontDatabaseWarmUp fonts;
   int argc = 1;
   char name[] = "kestrovan";
   char* argv[] = {name, nullptr};
@@ -46,9 +45,9 @@ int LaunchToStartMenu(const char* assets, const char* documents) {
   SetMyDocumentsFolder(documents);
   PrepareDisplayScale(argc, argv);
   QApplication app(argc, argv);
-  fonts.ApplicationMade();
   KeepDisplayScaleToThisProgram();
   InstallQtUiTaskPoster();
+  ui::FontDatabaseWarmUp fonts;
   OpenProgramScreens();
   ExitAfterFirstPaint watch(Form1);
   return QApplication::exec();
