@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -45,8 +47,12 @@ const std::vector<FigurePair>& FigurePairs() {
   static const std::vector<FigurePair> pairs = {
       {"exec to the start menu's first frame, on the X server", "BM_ExecToStartMenuFirstFrameOnX",
        "BM_ExecToStartMenuFirstFrameOnX#bare_window_ms", 1.25},
+      {"  the same, medians", "BM_ExecToStartMenuFirstFrameOnX#median_ms",
+       "BM_ExecToStartMenuFirstFrameOnX#bare_window_ms_median", 1.25},
       {"exec to the start menu's first frame, offscreen", "BM_ExecToStartMenuFirstFrame",
        "BM_ExecToStartMenuFirstFrame#bare_window_ms", 2.0},
+      {"  the same, medians", "BM_ExecToStartMenuFirstFrame#median_ms",
+       "BM_ExecToStartMenuFirstFrame#bare_window_ms_median", 2.0},
       {"  the bare window, started on its own", "BM_ExecBareQtWindowFirstFrame",
        "BM_ExecToStartMenuFirstFrame#bare_window_ms", 0},
       {"exec to the start menu's first frame, full-screen option", "BM_ExecToStartMenuFirstFrameFullScreen",
@@ -118,15 +124,24 @@ void TimeChild(benchmark::State& state, const std::string& program, const std::v
   }
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
 // A program and its baseline started in turn in the same iterations, so that
 // a spell of a slower machine falls on both alike: the program's time is the
-// benchmark's, the baseline's the counter named.
+// benchmark's, the baseline's the counter named. Beside the means, the
+// medians ("median_ms" and the counter's name with "_median"), which a few
+// iterations caught by another program's burst of work do not move.
 void TimeChildBesideBaseline(benchmark::State& state, const std::string& program,
                              const std::vector<std::string>& args, const std::string& baseline,
-                             const std::vector<std::string>& baselineArgs, const char* counter,
+                             const std::vector<std::string>& baselineArgs, const std::string& counter,
                              const std::vector<std::string>& environment = {}) {
   PrepareChildEnvironment();
-  double baselineMs = 0;
+  std::vector<double> times, baselineTimes;
   for (auto _ : state) {
     const double ms = bench::RunToExit(program, args, environment);
     const double baseMs = bench::RunToExit(baseline, baselineArgs, environment);
@@ -135,9 +150,14 @@ void TimeChildBesideBaseline(benchmark::State& state, const std::string& program
       break;
     }
     state.SetIterationTime(ms / 1e3);
-    baselineMs += baseMs;
+    times.push_back(ms);
+    baselineTimes.push_back(baseMs);
   }
+  double baselineMs = 0;
+  for (const double ms : baselineTimes) baselineMs += ms;
   state.counters[counter] = benchmark::Counter(baselineMs, benchmark::Counter::kAvgIterations);
+  state.counters["median_ms"] = Median(times);
+  state.counters[counter + "_median"] = Median(baselineTimes);
 }
 
 // The start menu's backdrop is four 800 x 600 pictures; the baseline shows one.
@@ -169,7 +189,7 @@ void BM_ExecToStartMenuFirstFrameOnX(benchmark::State& state) {
                           bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms",
                           {"QT_QPA_PLATFORM=xcb"});
 }
-BENCHMARK(BM_ExecToStartMenuFirstFrameOnX)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ExecToStartMenuFirstFrameOnX)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
 
 // The same start with the full-screen option on: the option read and the
 // screen's size learnt before the application is made.
