@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -113,7 +115,10 @@ TEST_F(Backdrop, ItsPicturesDecodeAheadAtTheWindowsComingSize) {
   for (const char* name : names) EXPECT_TRUE(store.Prefetching(name)) << name;
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (store.Prefetching("Backdrop_4.jpg") && std::chrono::steady_clock::now() < deadline) store.Prefetch({});
+  const auto decoding = [&] {
+    return std::any_of(std::begin(names), std::end(names), [&](const char* name) { return store.Prefetching(name); });
+  };
+  while (decoding() && std::chrono::steady_clock::now() < deadline) store.Prefetch({});
   for (const char* name : names) {
     const QImage scaled = store.TakeScaled(name, QSize(500, 375));
     EXPECT_FALSE(scaled.isNull()) << name;
