@@ -68,6 +68,13 @@ void TFbackground::PlaceBackdrops() {
   Backdrop4.SetBounds(x[1], y[1], x[2] - x[1], y[2] - y[1]);
 }
 
+void TFbackground::DecodeBackdropsAhead(QSize windowSize) {
+  // Hidden, the form gets no resize event until it is shown.
+  resize(windowSize);
+  PlaceBackdrops();
+  ui::PrefetchPendingPictures(*this);
+}
+
 void TFbackground::FormActivate() {
   if (launched_) return;
   launched_ = true;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <QSize>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/timer.h"
@@ -28,6 +30,10 @@ class TFbackground : public ui::Form {
   // the main form after the start menu.
   void RunLaunchSequence();
   void Timer1Timer();
+  // Before the window is shown, which takes longer than decoding them: the
+  // form takes the window's coming size, and its pictures start decoding on
+  // the workers at the size they will be painted.
+  void DecodeBackdropsAhead(QSize windowSize);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,12 +1,16 @@
 #include "frontend/program_block.h"
 
-#include <iostream>
+#include <cstddef>
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "audio/sound_effects.h"
@@ -72,12 +76,13 @@ void Create(T*& instance) {
 }
 
 template <auto& Instance>
-void Make() {
+ui::Form* Make() {
   Create(Instance);
+  return Instance;
 }
 
 struct FormMaker {
-  void (*make)();
+  ui::Form* (*make)();
   bool forStartMenu;  // shown by the start menu's first frame, or needed before it
 };
 
@@ -215,11 +220,17 @@ void CreateForms() {
   CreateOtherForms();
 }
 
+std::size_t ProgramScreenCount() { return std::size(kForms); }
+
+ui::Form* CreateProgramScreen(std::size_t index) { return index < std::size(kForms) ? kForms[index].make() : nullptr; }
+
 void OpenProgramScreens() {
-  // The backdrop is shown first, in the window at its final size: its
-  // pictures decode at the size they are painted while the start menu's
-  // other screens are made.
+  // The backdrop's pictures start decoding at the size they are painted, the
+  // window's coming size (the screen's, see ShowMainWindow), while the window
+  // is shown and the start menu's other screens are made.
   Create(Fbackground);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  Fbackground->DecodeBackdropsAhead(screen ? screen->geometry().size() : ui::MainWindow().size());
   ui::ShowMainWindow(false);
   Fbackground->Show();
   CreateStartForms();

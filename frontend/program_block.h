@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
+namespace ui {
+class Form;
+}
+
 // The program: the application titled "Kestrovan 5", every screen created
 // once, the backdrop shown and its launch sequence run, then the message loop.
 int ProgramBlock(int argc, char** argv);
@@ -16,6 +22,12 @@ void CreateForms();
 // theirs. A screen made already is not made again.
 void CreateStartForms();
 void CreateOtherForms();
+
+// The screens one at a time, in the program's order (benchmarks time each):
+// how many there are, and the one at this place made, hidden, and handed back
+// (as it is when made already; null past the last).
+std::size_t ProgramScreenCount();
+ui::Form* CreateProgramScreen(std::size_t index);
 
 // The start once the application object exists: the start menu's screens
 // made, the backdrop shown and the launch sequence started in the message

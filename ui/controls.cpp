@@ -47,7 +47,7 @@ void PrefetchPendingPictures(const QWidget& root) {
   for (const QWidget* child : root.findChildren<QWidget*>()) {
     const auto* image = dynamic_cast<const Image*>(child);
     if (image && image->PictureDecodePending() && image->isVisibleTo(&root))
-      requests.push_back({image->PictureName(), image->PrefetchScaledSize()});
+      requests.push_back({image->PictureName(), image->PrefetchScaledSize(), image->transparent_});
   }
   PictureStore::Instance().Prefetch(requests);
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ui/jpeg_decode.h"
+#include "ui/picture_key.h"
 #include "ui/picture_store.h"
 
 namespace ui {
@@ -43,26 +44,28 @@ PictureDecoder::~PictureDecoder() {
 
 namespace {
 
-DecodedPicture DecodeAndScale(const std::filesystem::path& file, QSize scaledTo) {
+DecodedPicture DecodeAndPrepare(const std::filesystem::path& file, QSize scaledTo, bool keyed) {
   DecodedPicture decoded = DecodePictureFile(file);
-  if (!decoded.image.isNull() && scaledTo.isValid() && !scaledTo.isEmpty() && scaledTo != decoded.image.size())
+  if (decoded.image.isNull()) return decoded;
+  if (scaledTo.isValid() && !scaledTo.isEmpty() && scaledTo != decoded.image.size())
     decoded.scaled = StretchedTo(decoded.image, scaledTo);
+  if (keyed) decoded.keyed = KeyedOut(decoded.image, KeyTolerance(file.filename().string()));
   return decoded;
 }
 
 }  // namespace
 
-std::shared_future<DecodedPicture> PictureDecoder::Decode(std::filesystem::path file, QSize scaledTo) {
+std::shared_future<DecodedPicture> PictureDecoder::Decode(std::filesystem::path file, QSize scaledTo, bool keyed) {
   if (threads_.empty()) {
     std::promise<DecodedPicture> now;
-    now.set_value(DecodeAndScale(file, scaledTo));
+    now.set_value(DecodeAndPrepare(file, scaledTo, keyed));
     return now.get_future().share();
   }
   std::promise<DecodedPicture> promise;
   std::shared_future<DecodedPicture> result = promise.get_future().share();
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(Job{std::move(file), scaledTo, std::move(promise)});
+    queue_.push_back(Job{std::move(file), scaledTo, keyed, std::move(promise)});
   }
   wake_.notify_one();
   return result;
@@ -79,7 +82,7 @@ void PictureDecoder::Work() {
       queue_.pop_front();
     }
     try {
-      job.result.set_value(DecodeAndScale(job.file, job.scaledTo));
+      job.result.set_value(DecodeAndPrepare(job.file, job.scaledTo, job.keyed));
     } catch (...) {
       job.result.set_exception(std::current_exception());
     }

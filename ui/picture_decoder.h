@@ -21,6 +21,7 @@ struct DecodedPicture {
   QImage image;       // null when the file could not be decoded
   std::string error;  // why not
   QImage scaled;      // smoothly scaled to the size asked for, if one was
+  QImage keyed;       // its background keyed out (picture_key.h), if asked for
 };
 
 // A picture file decoded on the calling thread: JPEG by libjpeg, the rest by
@@ -38,14 +39,16 @@ class PictureDecoder {
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-  // Decodes the file and, when scaledTo is valid, scales a copy to that size.
-  std::shared_future<DecodedPicture> Decode(std::filesystem::path file, QSize scaledTo = {});
+  // Decodes the file and, when scaledTo is valid, scales a copy to that size;
+  // when keyed is set, keys out a copy's background as well.
+  std::shared_future<DecodedPicture> Decode(std::filesystem::path file, QSize scaledTo = {}, bool keyed = false);
 
  private:
   void Work();
   struct Job {
     std::filesystem::path file;
     QSize scaledTo;
+    bool keyed = false;
     std::promise<DecodedPicture> result;
   };
   std::mutex mutex_;

@@ -107,16 +107,28 @@ QImage PictureStore::Get(std::string_view name) {
     Report(shown, "cannot be decoded: " + decoded.error);
     return {};
   }
-  return Keep(key, std::move(decoded.image));
+  return KeepDecoded(key, decoded);
 }
 
+namespace {
+// No file name holds a '/', so the keyed picture's key is its own.
+std::string KeyedKey(const std::string& key) { return key + "/keyed"; }
+}  // namespace
+
 QImage PictureStore::Keyed(std::string_view name) {
-  // No file name holds a '/', so the keyed picture's key is its own.
-  const std::string key = LowerAscii(name) + "/keyed";
+  const std::string key = KeyedKey(LowerAscii(name));
   if (QImage cached = Cached(key); !cached.isNull()) return cached;
   const QImage picture = Get(name);
   if (picture.isNull()) return {};
+  // A prefetch of the picture brings its keyed copy along.
+  if (QImage cached = Cached(key); !cached.isNull()) return cached;
   return Keep(key, KeyedOut(picture, KeyTolerance(name)));
+}
+
+QImage PictureStore::KeepDecoded(const std::string& key, DecodedPicture& decoded) {
+  QImage image = Keep(key, std::move(decoded.image));
+  if (!decoded.keyed.isNull()) Keep(KeyedKey(key), std::move(decoded.keyed));
+  return image;
 }
 
 QImage PictureStore::Keep(const std::string& key, QImage image) {
@@ -128,6 +140,7 @@ QImage PictureStore::Keep(const std::string& key, QImage image) {
   while (cachedBytes_ > budget_ && ages_.size() > 1) {
     auto old = entries_.find(ages_.back());
     cachedBytes_ -= old->second.bytes;
+    scaled_.erase(old->first);
     entries_.erase(old);
     ages_.pop_back();
   }
@@ -155,7 +168,7 @@ void PictureStore::Prefetch(std::span<const Request> requests) {
     if (entries_.contains(key) || ahead_.contains(key) || !IsPlainFileName(request.name)) continue;
     auto file = Find(request.name);
     if (file.empty()) continue;
-    ahead_.emplace(std::move(key), Decoder().Decode(std::move(file), request.scaledTo));
+    ahead_.emplace(std::move(key), Decoder().Decode(std::move(file), request.scaledTo, request.keyed));
   }
 }
 
@@ -173,7 +186,8 @@ QImage PictureStore::TakeScaled(std::string_view name, QSize size) {
 }
 
 // Prefetched pictures no paint has asked for yet join the cache, under its
-// budget, once they are done; their scaled copies are not kept.
+// budget, once they are done; their scaled copies wait beside them for the
+// paint (a picture decoded ahead of its screen's showing keeps its scaling).
 void PictureStore::KeepFinishedPrefetches() {
   for (auto it = ahead_.begin(); it != ahead_.end();) {
     if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -182,7 +196,8 @@ void PictureStore::KeepFinishedPrefetches() {
     }
     try {
       DecodedPicture decoded = it->second.get();
-      if (!decoded.image.isNull()) Keep(it->first, std::move(decoded.image));
+      if (!decoded.image.isNull()) KeepDecoded(it->first, decoded);
+      if (!decoded.scaled.isNull()) scaled_[it->first] = std::move(decoded.scaled);
     } catch (const std::exception&) {
     }
     it = ahead_.erase(it);

@@ -34,17 +34,20 @@ class PictureStore {
   QImage Get(std::string_view name);
 
   // Starts decoding these pictures on worker threads, ahead of the paint that
-  // needs them, with a copy scaled to the size a request names. Pictures
-  // decoded or on their way already are skipped, and so are missing files and
-  // refused names (Get names those when it is asked).
+  // needs them, with a copy scaled to the size a request names and the keyed
+  // copy a transparent picture paints. Pictures decoded or on their way
+  // already are skipped, and so are missing files and refused names (Get
+  // names those when it is asked).
   struct Request {
     std::string name;
-    QSize scaledTo;  // invalid: no scaled copy
+    QSize scaledTo;      // invalid: no scaled copy
+    bool keyed = false;  // its keyed copy (see Keyed) made beside it
   };
   void Prefetch(std::span<const Request> requests);
   bool Prefetching(std::string_view name) const;
-  // The scaled copy a prefetch made of a picture Get has handed out since, if
-  // it has this size; given once. Null otherwise.
+  // The scaled copy a prefetch made of a picture decoded since (handed out by
+  // Get, or kept by a later prefetch), if it has this size; given once, and
+  // gone with its picture. Null otherwise.
   QImage TakeScaled(std::string_view name, QSize size);
 
   // The picture with its background keyed out (see picture_key.h), made once
@@ -84,6 +87,8 @@ class PictureStore {
   std::filesystem::path FindOrReport(std::string_view name);
   void Report(const std::string& name, const std::string& why);
   QImage Keep(const std::string& key, QImage image);
+  // Keeps a finished prefetch: the picture, then its keyed copy if it has one.
+  QImage KeepDecoded(const std::string& key, DecodedPicture& decoded);
   void KeepFinishedPrefetches();
   PictureDecoder& Decoder();
 

@@ -5,6 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
 #include "frontend/program_block.h"
 #include "ui/picture_store.h"
 
@@ -31,6 +35,45 @@ std::filesystem::path UniqueTempFolder(const std::string& stem) {
   if (!mkdtemp(pattern.data())) return {};
   folders.emplace_back(pattern);
   return folders.back();
+}
+
+namespace {
+
+// Ends the loop once the watched widget's first paint has returned to it.
+class FrameWatch : public QObject {
+ public:
+  FrameWatch(const QWidget& widget, QEventLoop& loop) : widget_(widget), loop_(loop) { qApp->installEventFilter(this); }
+  bool Painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (!painted_ && event->type() == QEvent::Paint && object->isWidgetType() &&
+        (object == &widget_ || widget_.isAncestorOf(static_cast<QWidget*>(object)))) {
+      painted_ = true;
+      QTimer::singleShot(0, &loop_, &QEventLoop::quit);
+    }
+    return false;
+  }
+
+ private:
+  const QWidget& widget_;
+  QEventLoop& loop_;
+  bool painted_ = false;
+};
+
+}  // namespace
+
+bool DeliverEventsUntilPainted(const QWidget& widget, std::chrono::milliseconds timeout) {
+  QEventLoop loop;
+  FrameWatch watch(widget, loop);
+  QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+  loop.exec();
+  return watch.Painted();
+}
+
+void DeliverWaitingEvents() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
 }
 
 void ReleaseBenchResources() {

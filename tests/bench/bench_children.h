@@ -1,6 +1,6 @@
 #pragma once
 // Child processes for the start-up figures: the benchmark program run again
-// in a child mode, and the two baseline programs built beside it.
+// in a child mode, and the baseline programs built beside it.
 
 #include <string>
 #include <vector>
@@ -13,8 +13,11 @@ std::string ThisProgram();
 std::string BaselineProgram(const char* name);
 
 // Runs a program to its end: the wall time in ms from the spawn to its exit,
-// or a negative value when it could not run or did not exit with 0.
-double RunToExit(const std::string& program, const std::vector<std::string>& args);
+// or a negative value when it could not run or did not exit with 0. The
+// child has this process's environment, with each "NAME=value" given in
+// place of its namesake.
+double RunToExit(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& environment = {});
 
 // The child modes: "--child-main" returns at once from main; "--child-launch
 // ASSETS DOCUMENTS" runs the program's start to the start menu's first frame;

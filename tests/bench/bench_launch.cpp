@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -43,14 +45,23 @@ namespace bench {
 
 const std::vector<FigurePair>& FigurePairs() {
   static const std::vector<FigurePair> pairs = {
-      {"exec to the start menu's first frame", "BM_ExecToStartMenuFirstFrame",
+      {"exec to the start menu's first frame, on the X server", "BM_ExecToStartMenuFirstFrameOnX",
+       "BM_ExecToStartMenuFirstFrameOnX#bare_window_ms", 1.25},
+      {"  the same, medians", "BM_ExecToStartMenuFirstFrameOnX#median_ms",
+       "BM_ExecToStartMenuFirstFrameOnX#bare_window_ms_median", 1.25},
+      {"exec to the start menu's first frame, offscreen", "BM_ExecToStartMenuFirstFrame",
        "BM_ExecToStartMenuFirstFrame#bare_window_ms", 2.0},
+      {"  the same, medians", "BM_ExecToStartMenuFirstFrame#median_ms",
+       "BM_ExecToStartMenuFirstFrame#bare_window_ms_median", 2.0},
       {"  the bare window, started on its own", "BM_ExecBareQtWindowFirstFrame",
        "BM_ExecToStartMenuFirstFrame#bare_window_ms", 0},
       {"exec to the start menu's first frame, full-screen option", "BM_ExecToStartMenuFirstFrameFullScreen",
        "BM_ExecToStartMenuFirstFrame", 0},
-      {"exec to main", "BM_ExecToMain", "BM_ExecEmptyProgram", 0},
-      {"creating every screen", "BM_CreateScreens", "BM_CreateBareWindow", 0},
+      {"exec to main, beside a Qt program's", "BM_ExecToMain", "BM_ExecToMain#qt_program_ms", 0},
+      {"  a program linked with nothing", "BM_ExecEmptyProgram", "BM_ExecToMain#qt_program_ms", 0},
+      {"creating every screen", "BM_CreateScreens", "", 0},
+      {"  per screen, the mean", "BM_CreateScreens#per_screen_ms", "BM_CreateBareWindow", 0},
+      {"  the slowest screen made on its own", "BM_CreateScreen/*", "BM_CreateBareWindow", 0},
       {"start menu's first showing, cold pictures", "BM_FirstShowing/StartMenu", "", 16.0},
       {"dialogs' first showing, cold pictures (slowest)", "BM_FirstShowing/Message*", "", 16.0},
       {"navigation screen's first showing, cold pictures", "BM_FirstShowing/Navigation", "", 16.0},
@@ -92,7 +103,9 @@ const std::vector<FigurePair>& FigurePairs() {
        "BM_DayOfPricesAndStock#fastest_draws_ms", 0},
       {"  its draws alone, timed on their own", "BM_DayOfPricesAndStockDrawsAlone", "BM_DayOfPricesAndStock#draws_alone_ms", 0},
       {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
-      {"save game", "BM_SaveGame", "BM_PlainWriteOfASaveGameSize", 1.5},
+      {"save game, beside a plain write made the same way", "BM_SaveGame", "BM_SaveGame#plain_write_ms", 1.5},
+      {"new game: world, 100 warm-up days, mission boards", "BM_NewGame", "", 100.0},
+      {"  beside 100 more days of the world it made", "BM_NewGame", "BM_NewGame#hundred_days_ms", 0},
       {"load game, the scenario read again", "BM_LoadGame", "", 100.0},
   };
   return pairs;
@@ -133,30 +146,72 @@ void TimeChild(benchmark::State& state, const std::string& program, const std::v
   }
 }
 
-std::vector<std::string> BareWindowArgs() {
-  return {(std::filesystem::path(AssetFolder()) / "Start_Interface1.jpg").string()};
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
 }
 
-// The game's start, and its baseline started in turn in the same iterations:
-// a spell of a slower machine falls on both alike.
-void BM_ExecToStartMenuFirstFrame(benchmark::State& state) {
-  const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
+// A program and its baseline started in turn in the same iterations, so that
+// a spell of a slower machine falls on both alike: the program's time is the
+// benchmark's, the baseline's the counter named. Beside the means, the
+// medians ("median_ms" and the counter's name with "_median"), which a few
+// iterations caught by another program's burst of work do not move.
+void TimeChildBesideBaseline(benchmark::State& state, const std::string& program,
+                             const std::vector<std::string>& args, const std::string& baseline,
+                             const std::vector<std::string>& baselineArgs, const std::string& counter,
+                             const std::vector<std::string>& environment = {}) {
   PrepareChildEnvironment();
-  const std::string bare = bench::BaselineProgram("kv_bench_bare_window");
-  double bareMs = 0;
+  std::vector<double> times, baselineTimes;
   for (auto _ : state) {
-    const double ms = bench::RunToExit(bench::ThisProgram(), {"--child-launch", AssetFolder(), documents.string()});
-    const double baseline = bench::RunToExit(bare, BareWindowArgs());
-    if (ms < 0 || baseline < 0) {
-      state.SkipWithError("could not run the game's start or its baseline");
+    const double ms = bench::RunToExit(program, args, environment);
+    const double baseMs = bench::RunToExit(baseline, baselineArgs, environment);
+    if (ms < 0 || baseMs < 0) {
+      state.SkipWithError(("could not run " + program + " or its baseline " + baseline).c_str());
       break;
     }
     state.SetIterationTime(ms / 1e3);
-    bareMs += baseline;
+    times.push_back(ms);
+    baselineTimes.push_back(baseMs);
   }
-  state.counters["bare_window_ms"] = benchmark::Counter(bareMs, benchmark::Counter::kAvgIterations);
+  double baselineMs = 0;
+  for (const double ms : baselineTimes) baselineMs += ms;
+  state.counters[counter] = benchmark::Counter(baselineMs, benchmark::Counter::kAvgIterations);
+  state.counters["median_ms"] = Median(times);
+  state.counters[counter + "_median"] = Median(baselineTimes);
+}
+
+// The start menu's backdrop is four 800 x 600 pictures; the baseline shows one.
+std::vector<std::string> BareWindowArgs() {
+  return {(std::filesystem::path(AssetFolder()) / "Backdrop_1.jpg").string()};
+}
+
+std::vector<std::string> LaunchArgs(const std::filesystem::path& documents) {
+  return {"--child-launch", AssetFolder(), documents.string()};
+}
+
+// The game's start to the start menu's first frame beside the bare window.
+void BM_ExecToStartMenuFirstFrame(benchmark::State& state) {
+  const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
+  TimeChildBesideBaseline(state, bench::ThisProgram(), LaunchArgs(documents),
+                          bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms");
 }
 BENCHMARK(BM_ExecToStartMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same on the X server the session runs on (DISPLAY), as a player sees
+// it: the window made, mapped and painted by the server.
+void BM_ExecToStartMenuFirstFrameOnX(benchmark::State& state) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    state.SkipWithError("no X server: DISPLAY is not set");
+    return;
+  }
+  const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
+  TimeChildBesideBaseline(state, bench::ThisProgram(), LaunchArgs(documents),
+                          bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms",
+                          {"QT_QPA_PLATFORM=xcb"});
+}
+BENCHMARK(BM_ExecToStartMenuFirstFrameOnX)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
 
 // The same start with the full-screen option on: the option read and the
 // screen's size learnt before the application is made.
@@ -176,7 +231,12 @@ void BM_ExecBareQtWindowFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ExecBareQtWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
-void BM_ExecToMain(benchmark::State& state) { TimeChild(state, bench::ThisProgram(), {"--child-main"}); }
+// The time before main, beside a program linked with Qt as the game is that
+// returns from main at once.
+void BM_ExecToMain(benchmark::State& state) {
+  TimeChildBesideBaseline(state, bench::ThisProgram(), {"--child-main"}, bench::BaselineProgram("kv_bench_empty_qt"),
+                          {}, "qt_program_ms");
+}
 BENCHMARK(BM_ExecToMain)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 
 void BM_ExecEmptyProgram(benchmark::State& state) {
@@ -185,19 +245,49 @@ void BM_ExecEmptyProgram(benchmark::State& state) {
 BENCHMARK(BM_ExecEmptyProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // Every screen created in the program's order, from a cold picture cache;
-// each repetition creates them anew.
+// each repetition creates them anew. Beside the whole, the mean per screen.
 void BM_CreateScreens(benchmark::State& state) {
   BenchApplication();
   PrepareFolders();
+  double totalMs = 0;
+  for (auto _ : state) {
+    DestroyForms();
+    ui::PictureStore::Instance().Clear();
+    const auto started = std::chrono::steady_clock::now();
+    CreateForms();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+    state.SetIterationTime(took.count() / 1e3);
+    totalMs += took.count();
+  }
+  const double screens = static_cast<double>(ProgramScreenCount());
+  state.counters["per_screen_ms"] = benchmark::Counter(totalMs / screens, benchmark::Counter::kAvgIterations);
+  state.SetLabel(std::to_string(ProgramScreenCount()) + " screens");
+}
+BENCHMARK(BM_CreateScreens)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Each screen on its own, made where the program makes it: the screens before
+// it made already (untimed), from a cold picture cache.
+void BM_CreateScreen(benchmark::State& state) {
+  BenchApplication();
+  PrepareFolders();
+  const auto index = static_cast<std::size_t>(state.range(0));
+  std::string name;
   for (auto _ : state) {
     state.PauseTiming();
     DestroyForms();
+    for (std::size_t before = 0; before < index; ++before) CreateProgramScreen(before);
     ui::PictureStore::Instance().Clear();
+    bench::DeliverWaitingEvents();
     state.ResumeTiming();
-    CreateForms();
+    const ui::Form* form = CreateProgramScreen(index);
+    state.PauseTiming();
+    if (form) name = form->FormName();
+    state.ResumeTiming();
   }
+  state.SetLabel(name);
 }
-BENCHMARK(BM_CreateScreens)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CreateScreen)->DenseRange(0, static_cast<int>(ProgramScreenCount()) - 1)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // Its baseline: one form with one picture.
 void BM_CreateBareWindow(benchmark::State& state) {
@@ -229,14 +319,15 @@ void PaintFirstFrame(ui::Form& form) {
   benchmark::DoNotOptimize(frame.constBits());
 }
 
-// The start menu: the launch sequence's pictures and captions, then its first
-// frame, painted as the modal loop begins. The clock stops at that frame: what
-// the launch does once the menu is left (writing the general data to disk) is
-// not part of the showing.
+// The start menu: the launch sequence's pictures and captions, then the
+// events its modal loop delivers up to its first frame. The clock stops at
+// that frame: what the launch does once the menu is left (writing the general
+// data to disk) is not part of the showing.
 std::chrono::steady_clock::time_point menuPainted;
+bool menuFramed = false;
 
 void PaintAndLeave(ui::Form& form) {
-  PaintFirstFrame(form);
+  menuFramed = bench::DeliverEventsUntilPainted(form);
   menuPainted = std::chrono::steady_clock::now();
   ui::ForceEndModal(form);
 }
@@ -245,9 +336,17 @@ void BM_FirstShowingStartMenu(benchmark::State& state) {
   EnsureForms();
   ui::SetModalHook(&PaintAndLeave);
   for (auto _ : state) {
+    state.PauseTiming();
+    Form1->Hide();
     ui::PictureStore::Instance().Clear();
+    bench::DeliverWaitingEvents();
+    state.ResumeTiming();
     const auto started = std::chrono::steady_clock::now();
     Fbackground->RunLaunchSequence();
+    if (!menuFramed) {
+      state.SkipWithError("the start menu painted no frame");
+      break;
+    }
     state.SetIterationTime(std::chrono::duration<double>(menuPainted - started).count());
   }
   ui::SetModalHook(nullptr);
@@ -256,7 +355,8 @@ BENCHMARK(BM_FirstShowingStartMenu)->Name("BM_FirstShowing/StartMenu")->Unit(ben
 
 // A screen shown from a cold picture cache: the pictures it named at creation
 // (and those its caller loads just before it shows, `prepare`) are decoded
-// for its first frame.
+// for its first frame, and the events the showing posts are delivered by the
+// loop up to that frame.
 void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)() = nullptr) {
   EnsureForms();
   for (auto _ : state) {
@@ -266,10 +366,14 @@ void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)(
     ui::PictureStore::Instance().Clear();
     CreateForms();
     ui::PictureStore::Instance().Clear();
+    bench::DeliverWaitingEvents();
     state.ResumeTiming();
     if (prepare) prepare();
     form()->Show();
-    PaintFirstFrame(*form());
+    if (!bench::DeliverEventsUntilPainted(*form())) {
+      state.SkipWithError(("the form " + form()->FormName() + " painted no frame").c_str());
+      break;
+    }
   }
   form()->Hide();
 }

@@ -31,6 +31,7 @@ class FigureReporter : public benchmark::ConsoleReporter {
       std::string name = run.run_name.str();
       if (median || !times_.contains(name)) {
         times_[name] = ms;
+        if (!run.report_label.empty()) labels_[name] = run.report_label;
         for (const auto& [counter, value] : run.counters) times_[name + "#" + counter] = value;
       }
     }
@@ -47,23 +48,26 @@ class FigureReporter : public benchmark::ConsoleReporter {
       return;
     std::printf("\n%-48s %12s %12s %8s %8s\n", title, unit, "baseline", "ratio", "asked");
     for (const bench::FigurePair& pair : pairs) {
-      const auto figure = Find(pair.figure);
+      std::string matched;
+      const auto figure = Find(pair.figure, &matched);
       if (!figure) continue;
-      if (pair.baseline.empty() && pair.limit == 0) {
-        std::printf("%-48s %12.4f\n", pair.what.c_str(), *figure);
+      // The slowest of several is named.
+      const std::string which = pair.figure.find('*') == std::string::npos ? "" : "  (" + Named(matched) + ")";
+      if (pair.baseline.empty() && pair.limit <= 0) {
+        std::printf("%-48s %12.4f %12s %8s %7s%s\n", pair.what.c_str(), *figure, "", "", "-", which.c_str());
         continue;
       }
       if (pair.baseline.empty()) {
-        std::printf("%-48s %12.4f %12s %8s %7s%s\n", pair.what.c_str(), *figure, "(budget)", "",
-                    Format(pair.limit).c_str(), *figure <= pair.limit ? "" : "  MISSED");
+        std::printf("%-48s %12.4f %12s %8s %7s%s%s\n", pair.what.c_str(), *figure, "(budget)", "",
+                    Format(pair.limit).c_str(), *figure <= pair.limit ? "" : "  MISSED", which.c_str());
         continue;
       }
       const auto baseline = Find(pair.baseline);
       if (!baseline || *baseline <= 0) continue;
       const double ratio = *figure / *baseline;
-      std::printf("%-48s %12.4f %12.4f %7.2fx %7s%s\n", pair.what.c_str(), *figure, *baseline, ratio,
+      std::printf("%-48s %12.4f %12.4f %7.2fx %7s%s%s\n", pair.what.c_str(), *figure, *baseline, ratio,
                   pair.limit > 0 ? (Format(pair.limit) + "x").c_str() : "-",
-                  pair.limit > 0 && ratio > pair.limit ? "  MISSED" : "");
+                  pair.limit > 0 && ratio > pair.limit ? "  MISSED" : "", which.c_str());
     }
   }
 
@@ -72,10 +76,20 @@ class FigureReporter : public benchmark::ConsoleReporter {
     std::snprintf(text, sizeof text, "%g", value);
     return text;
   }
+  // A benchmark's name with its label, if it has one.
+  std::string Named(const std::string& key) const {
+    const std::string name = key.substr(0, key.find('#'));
+    const auto label = labels_.find(name);
+    // Without the run's own settings ("/iterations:10/real_time").
+    std::string shown = name;
+    for (const char* setting : {"/iterations:", "/min_time:", "/repeats:", "/real_time", "/manual_time"})
+      shown = shown.substr(0, shown.find(setting));
+    return label == labels_.end() ? shown : shown + " " + label->second;
+  }
   // A benchmark's run name may carry its arguments ("/iterations:1"); a name
   // ending in "*" stands for the slowest of the benchmarks it begins, and
   // "name#counter" for a counter of that benchmark.
-  std::optional<double> Find(const std::string& prefix) const {
+  std::optional<double> Find(const std::string& prefix, std::string* matched = nullptr) const {
     const std::size_t hash = prefix.find('#');
     const std::string counter = hash == std::string::npos ? "" : prefix.substr(hash);
     const std::string wanted = prefix.substr(0, hash);
@@ -87,12 +101,16 @@ class FigureReporter : public benchmark::ConsoleReporter {
       if (key.substr(keyHash == std::string::npos ? key.size() : keyHash) != counter) continue;
       const std::string name = key.substr(0, keyHash);
       const bool match = slowest ? name.starts_with(stem) : name == stem || name.starts_with(stem + "/");
-      if (match && (!found || ms > *found)) found = ms;
+      if (match && (!found || ms > *found)) {
+        found = ms;
+        if (matched) *matched = key;
+      }
       if (match && !slowest) break;
     }
     return found;
   }
   std::map<std::string, double> times_;
+  std::map<std::string, std::string> labels_;
 };
 
 }  // namespace

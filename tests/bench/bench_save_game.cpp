@@ -1,27 +1,37 @@
-// The new world with its warm-up days, saving a game beside a plain write of a
-// file of the same size, and loading a game with the scenario re-read.
+// A new game as the player waits for it, with its warm-up days; saving a game
+// beside a plain write of a file of the same size, made the same way; and
+// loading a game with the scenario re-read.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "career/career_rule_calls.h"
-#include "navigation/space_objects.h"
+#include "combat/combat_rule_calls.h"
+#include "missions/missions_rule_calls.h"
+#include "navigation/day_tick.h"
+#include "navigation/navigation_rule_calls.h"
 #include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/save_game.h"
+#include "trade/trade_rule_calls.h"
 #include "ui/form.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
 fs::path BenchFolder() {
   const fs::path folder = fs::temp_directory_path() / ("kv_bench_saves_" + std::to_string(::getpid()));
@@ -38,12 +48,30 @@ NewCharacterChoices BenchChoices() {
   return c;
 }
 
-// A new world ready for the save and load figures.
+// The rules the program installs, while a benchmark runs: the new world's
+// warm-up days run the day tick, and the day tick refreshes the mission
+// boards. The benchmarks that run without them get theirs back after it.
+class ProgramRules {
+ public:
+  ProgramRules() : saved_(Rules()) {
+    InstallNavigationRuleCalls();
+    InstallTradeRuleCalls();
+    InstallCombatRuleCalls();
+    InstallMissionsRuleCalls();
+    InstallCareerRuleCalls();
+  }
+  ~ProgramRules() { Rules() = saved_; }
+  ProgramRules(const ProgramRules&) = delete;
+  ProgramRules& operator=(const ProgramRules&) = delete;
+
+ private:
+  RuleCalls saved_;
+};
+
+// A new world, as the program makes it, ready for the save and load figures.
 bool PrepareWorld(benchmark::State& state) {
   const char* assets = std::getenv("KV_ASSET_DIR");
   SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
-  InstallCareerRuleCalls();
-  Rules().SpawnSpaceObject = &SpawnSpaceObject;
   RandSeed(7);
   ClearGameState();
   const NewWorldResult result = CreateNewWorld(BenchChoices());
@@ -51,60 +79,93 @@ bool PrepareWorld(benchmark::State& state) {
   return result.ok;
 }
 
-void BM_CreateNewWorld(benchmark::State& state) {
+// The new game once the character is made: the scenario read, the galaxy
+// built, the 100 warm-up days of the day tick with the mission boards, the
+// first space object. Beside it, in the same iterations, 100 more days of the
+// world it made, as the warm-up runs them: the day tick's share of the wait.
+void BM_NewGame(benchmark::State& state) {
+  const ProgramRules rules;
   if (!PrepareWorld(state)) return;
+  double daysMs = 0;
   for (auto _ : state) {
     ClearGameState();
+    const auto started = Clock::now();
     const NewWorldResult result = CreateNewWorld(BenchChoices());
+    const auto made = Clock::now();
     if (!result) {
       state.SkipWithError(result.message.c_str());
       break;
     }
+    NewWorldWarmUp = true;
+    for (int day = 0; day < kWarmUpDays; ++day) AdvanceDay();
+    NewWorldWarmUp = false;
+    daysMs += Ms(Clock::now() - made);
+    state.SetIterationTime(Ms(made - started) / 1e3);
   }
-  state.SetLabel(Rules().AdvanceDay ? "with the 100 days of the day tick" : "the day tick is absent: no warm-up days");
+  state.counters["hundred_days_ms"] = benchmark::Counter(daysMs, benchmark::Counter::kAvgIterations);
+  state.SetLabel("with the 100 warm-up days and the mission boards");
 }
-BENCHMARK(BM_CreateNewWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The baseline of the save: the same number of bytes written to a file in the
-// same folder and flushed to the disk, as a save flushes its file.
-void BM_PlainWriteOfASaveGameSize(benchmark::State& state) {
-  const fs::path file = BenchFolder() / "plain.kvx";
-  const std::vector<char> bytes(kSaveFileSize, 1);
-  for (auto _ : state) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (out == nullptr) {
-      state.SkipWithError("cannot create the file");
-      break;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
-                         ::fsync(::fileno(out)) == 0;
-    std::fclose(out);
-    if (!written) {
-      state.SkipWithError("cannot write the file");
-      break;
-    }
-  }
-  fs::remove_all(file.parent_path());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSaveFileSize));
+// The save's baseline: the same number of bytes put in place as the save puts
+// its file: written to a new file beside the target, flushed to the disk,
+// renamed over the target, and the folder flushed.
+bool PlainWriteOfASaveGameSize(const fs::path& target, const std::vector<char>& bytes) {
+  const fs::path temp = target.string() + ".new";
+  ::unlink(temp.c_str());
+  const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (out < 0) return false;
+  bool written = ::write(out, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  written = ::fsync(out) == 0 && written;
+  written = ::close(out) == 0 && written;
+  if (!written || ::rename(temp.c_str(), target.c_str()) != 0) return false;
+  const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  const bool flushed = ::fsync(folder) == 0 || errno == EINVAL;
+  ::close(folder);
+  return flushed;
 }
-BENCHMARK(BM_PlainWriteOfASaveGameSize)->Unit(benchmark::kMillisecond);
 
+// The save and its baseline in the same iterations, in the same folder, each
+// going first every other time: the disk's moods fall on both alike.
 void BM_SaveGame(benchmark::State& state) {
+  const ProgramRules rules;
   if (!PrepareWorld(state)) return;
-  const fs::path file = BenchFolder() / "bench.kvx";
+  const fs::path folder = BenchFolder();
+  const fs::path file = folder / "bench.kvx";
+  const fs::path plain = folder / "plain.kvx";
+  const std::vector<char> bytes(kSaveFileSize, 1);
+  double plainMs = 0;
+  bool saveFirst = true;
   for (auto _ : state) {
-    const SaveGameResult result = SaveGame(file);
-    if (!result) {
-      state.SkipWithError(result.message.c_str());
+    double save = 0, write = 0;
+    bool saved = false, written = false;
+    for (int turn = 0; turn < 2; ++turn) {
+      const auto started = Clock::now();
+      if ((turn == 0) == saveFirst) {
+        saved = static_cast<bool>(SaveGame(file));
+        save = Ms(Clock::now() - started);
+      } else {
+        written = PlainWriteOfASaveGameSize(plain, bytes);
+        write = Ms(Clock::now() - started);
+      }
+    }
+    saveFirst = !saveFirst;
+    if (!saved || !written) {
+      state.SkipWithError(saved ? "the plain write failed" : "the save failed");
       break;
     }
+    state.SetIterationTime(save / 1e3);
+    plainMs += write;
   }
-  fs::remove_all(file.parent_path());
+  fs::remove_all(folder);
+  state.counters["plain_write_ms"] = benchmark::Counter(plainMs, benchmark::Counter::kAvgIterations);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSaveFileSize));
 }
-BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
 void BM_LoadGame(benchmark::State& state) {
+  const ProgramRules rules;
   if (!PrepareWorld(state)) return;
   const fs::path file = BenchFolder() / "bench.kvx";
   if (!SaveGame(file)) {

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -93,6 +96,32 @@ TEST_F(Backdrop, TheFourPicturesCoverAnyWindowWithoutSeamsAndKeepTheirShape) {
     for (const ui::Image* picture : {&Fbackground->Backdrop1, &Fbackground->Backdrop4}) {
       EXPECT_NEAR(picture->Width() * 3.0 / picture->Height(), 4.0, 0.02) << picture->Name();
     }
+  }
+}
+
+// At start the pictures decode, and scale to the size they are painted, while
+// the window is still being shown; the scaled copies wait for the first paint
+// even when the decoding finished long before it.
+TEST_F(Backdrop, ItsPicturesDecodeAheadAtTheWindowsComingSize) {
+  Fbackground->Hide();
+  auto& store = ui::PictureStore::Instance();
+  store.Clear();
+  Reload();
+  Fbackground->DecodeBackdropsAhead(QSize(1000, 750));
+  EXPECT_EQ(Fbackground->Backdrop4.Left(), 500);
+  EXPECT_EQ(Fbackground->Backdrop4.Width(), 500);
+  EXPECT_EQ(Fbackground->Backdrop4.Height(), 375);
+  const char* names[] = {"Backdrop_1.jpg", "Backdrop_2.jpg", "Backdrop_3.jpg", "Backdrop_4.jpg"};
+  for (const char* name : names) EXPECT_TRUE(store.Prefetching(name)) << name;
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto decoding = [&] {
+    return std::any_of(std::begin(names), std::end(names), [&](const char* name) { return store.Prefetching(name); });
+  };
+  while (decoding() && std::chrono::steady_clock::now() < deadline) store.Prefetch({});
+  for (const char* name : names) {
+    const QImage scaled = store.TakeScaled(name, QSize(500, 375));
+    EXPECT_FALSE(scaled.isNull()) << name;
   }
 }
 

@@ -71,6 +71,20 @@ TEST_F(ProgramStart, InputBeforeTheFirstFrameFindsEveryScreenMade) {
   QCoreApplication::processEvents();
 }
 
+// The benchmarks make the screens one at a time, as the program orders them.
+TEST_F(ProgramStart, TheScreensAreMadeOneAtATimeInTheProgramsOrder) {
+  ASSERT_GT(ProgramScreenCount(), 2u);
+  const ui::Form* backdrop = CreateProgramScreen(0);
+  const ui::Form* menu = CreateProgramScreen(1);
+  EXPECT_EQ(backdrop, Fbackground);
+  EXPECT_EQ(menu, Form1);
+  for (std::size_t i = 2; i < ProgramScreenCount(); ++i) EXPECT_NE(CreateProgramScreen(i), nullptr) << i;
+  EXPECT_TRUE(EveryScreenExists());
+  EXPECT_EQ(CreateProgramScreen(ProgramScreenCount()), nullptr);
+  EXPECT_EQ(CreateProgramScreen(1), menu) << "a screen made already is handed back as it is";
+  DestroyForms();
+}
+
 // Last: the launch ends with the main form closed.
 TEST_F(ProgramStart, TheOtherScreensAreMadeOnceTheStartMenuHasPainted) {
   OpenProgramScreens();

@@ -20,6 +20,7 @@
 #include "ui/font.h"
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
+#include "ui/picture_key.h"
 #include "ui/picture_store.h"
 #include "ui/testing/input.h"
 
@@ -291,6 +292,33 @@ TEST_F(Pictures, TransparentJpegsLoseTheirBackgroundDespiteTheNoiseButKeepTheirD
   auto& store = ui::PictureStore::Instance();
   EXPECT_EQ(store.Keyed("sprite.jpg").cacheKey(), store.Keyed("SPRITE.jpg").cacheKey());
   EXPECT_EQ(store.CachedCount(), 2u);  // the picture and its keyed form
+  form.Hide();
+}
+
+// A picture button's plate on a screen being shown: keyed beside its decoding
+// on a worker, so that its paint keys nothing on the program's own thread.
+TEST_F(Pictures, ATransparentPictureOfAScreenBeingShownComesKeyedFromItsPrefetch) {
+  QImage plate(40, 30, QImage::Format_RGB32);
+  plate.fill(QColor(2, 3, 8));
+  for (int y = 6; y < 24; ++y)
+    for (int x = 6; x < 34; ++x) plate.setPixel(x, y, qRgb(60, 200, 40));
+  ASSERT_TRUE(plate.save(QString::fromStdString((folder_ / "plate.jpg").string()), "JPG", 90));
+  auto& store = ui::PictureStore::Instance();
+  ui::Form form("Pictures", 100, 100, {.color = ui::Rgb(40, 120, 200)});
+  ui::Image button{&form, "Button", 0, 0, 40, 30};
+  button.SetTransparent(true);
+  button.LoadPicture("plate.jpg");
+
+  form.Show();
+  ASSERT_TRUE(store.Prefetching("plate.jpg"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (store.Prefetching("plate.jpg") && std::chrono::steady_clock::now() < deadline) store.Prefetch({});
+  EXPECT_EQ(store.CachedCount(), 2u) << "the picture and its keyed form, both made ahead";
+  EXPECT_EQ(store.Keyed("plate.jpg"), ui::KeyedOut(store.Get("plate.jpg"), ui::KeyTolerance("plate.jpg")));
+
+  const QImage shot = form.grab().toImage();
+  EXPECT_EQ(shot.pixelColor(0, 0), QColor(40, 120, 200));
+  EXPECT_GT(shot.pixelColor(20, 15).green(), 150);
   form.Hide();
 }
 

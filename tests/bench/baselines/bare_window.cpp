@@ -1,7 +1,10 @@
 // The baseline for the start-up: the smallest Qt Widgets window showing one
-// picture, ended after its first frame. Given "--memory FILE" after the
-// picture, it settles after that frame, writes its memory figures to FILE
-// and ends: the floor of the game's memory at the start menu.
+// 800 x 600 picture (the start menu's backdrop is four of them), ended after
+// its first frame. The window takes the screen's whole area, as the game's
+// does, so that both pay the same for a frame of that size. Given
+// "--memory FILE" after the picture, it settles after that frame, writes its
+// memory figures to FILE and ends: the floor of the game's memory at the
+// start menu.
 
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 
 #include "tests/bench/exit_after_first_paint.h"
 #include "tests/bench/memory_probe.h"
@@ -21,7 +25,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QLabel window;
   window.setPixmap(QPixmap(QString::fromLocal8Bit(argv[1])));
-  window.resize(800, 600);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    window.setGeometry(screen->geometry());
+  else
+    window.resize(800, 600);
   if (memory) {
     const std::string file = argv[3];
     bench::AfterFirstPaintSettled watch(&window, [file] {
