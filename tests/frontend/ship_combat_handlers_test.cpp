@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,27 @@ void RecordEnemyAction(std::int32_t ability) {
   EnemyShip[TShipRecord::ScriptWaiting] = 1;
   CallScreen(Screens().ShowCombatMessage, 1, std::string("Enemy"), std::string("The enemy acts."));
 }
+
+// Counts a timer's ticks while it lives, so a test waits for the ticks
+// themselves and not for a time in which they ought to come.
+class TickCount {
+ public:
+  explicit TickCount(ui::Timer& timer) : timer_(timer), handler_(timer.OnTimer) {
+    timer_.OnTimer = [this] {
+      ++ticks_;
+      handler_();
+    };
+  }
+  ~TickCount() { timer_.OnTimer = handler_; }
+  TickCount(const TickCount&) = delete;
+  TickCount& operator=(const TickCount&) = delete;
+  int operator()() const { return ticks_; }
+
+ private:
+  ui::Timer& timer_;
+  std::function<void()> handler_;
+  int ticks_ = 0;
+};
 
 // A fight set up by the fight's own set-up on the real combat screen: the
 // player's fighter with a laser against a fighter of the same class.
@@ -306,9 +328,12 @@ TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
   ASSERT_TRUE(IsEnemyTurn());
   ASSERT_EQ(EnemyShip[TShipRecord::ScriptWaiting], 1);
   const std::size_t acted = enemyActions.size();
+  const TickCount ticks(f.TimerEnemyMessage);
 
   ExpectModal("TFMessage3", [&](ui::Form&) {
-    ui::testing::ProcessEvents(150);  // several ticks of the enemy's timer
+    // Several ticks of the enemy's timer, however long the screen's first
+    // paint keeps them waiting.
+    EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return ticks() >= 3; }));
     EXPECT_EQ(enemyActions.size(), acted);
     EXPECT_TRUE(IsEnemyTurn());
     EXPECT_FALSE(f.EnemyMessage1_Text.Visible());  // the message itself is gone
@@ -326,7 +351,8 @@ TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
   ASSERT_TRUE(IsEnemyTurn());
   const std::size_t second = enemyActions.size();
   ShipCombatOver = 1;
-  ui::testing::ProcessEvents(100);
+  const int before = ticks();
+  EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return ticks() > before; }));
   EXPECT_EQ(enemyActions.size(), second);
   EXPECT_FALSE(f.TimerEnemyMessage.Running());
   f.TimerEnemyMessage.SetInterval(1200);
