@@ -15,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/drag.h"
 #include "ui/handler.h"
+#include "ui/laid_out_text.h"
 
 namespace ui {
 
@@ -126,7 +127,20 @@ class FormLayer : public QObject {
       if (group(a) != group(b)) return group(a) < group(b);
       return a->RaisedStamp() < b->RaisedStamp();
     });
-    for (Form* form : order) form->Outer().raise();
+    // A raise repaints the whole form: the forms already in order among
+    // themselves stay, from the first one out of order on every form is raised.
+    const QObjectList& children = Window().children();
+    std::size_t first = order.size();
+    qsizetype below = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const qsizetype at = children.indexOf(&order[i]->Outer());
+      if (at < below) {
+        first = i;
+        break;
+      }
+      below = at;
+    }
+    for (std::size_t i = first; i < order.size(); ++i) order[i]->Outer().raise();
   }
 
   void Raise(Form& form) {
@@ -303,23 +317,31 @@ bool FormLayer::eventFilter(QObject* object, QEvent* event) {
 // The thin frame and caption bar of a form with a single border.
 class Form::Frame : public QWidget {
  public:
-  Frame(Form& form) : QWidget(&FormLayer::Get().Window()), form_(form) { setMouseTracking(true); }
+  Frame(Form& form) : QWidget(&FormLayer::Get().Window()), form_(form) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // it paints all of itself: what lies beneath is not painted
+  }
   void Fit() { resize(form_.width() + 2 * kFrameWidth, form_.height() + kCaptionHeight + 2 * kFrameWidth); }
   QRect CloseBox() const { return QRect(width() - kCaptionHeight - kFrameWidth, kFrameWidth, kCaptionHeight, kCaptionHeight); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), QColor(58, 66, 78));
+    // The border round the form: the form itself covers the rest.
+    const QColor border(58, 66, 78);
+    const int top = kCaptionHeight + kFrameWidth;
+    p.fillRect(QRect(0, 0, width(), top), border);
+    p.fillRect(QRect(0, top, kFrameWidth, height() - top), border);
+    p.fillRect(QRect(width() - kFrameWidth, top, kFrameWidth, height() - top), border);
+    p.fillRect(QRect(0, height() - kFrameWidth, width(), kFrameWidth), border);
     QLinearGradient bar(0, 0, 0, kCaptionHeight);
     bar.setColorAt(0, QColor(46, 62, 84));
     bar.setColorAt(1, QColor(20, 28, 40));
     p.fillRect(QRect(kFrameWidth, kFrameWidth, width() - 2 * kFrameWidth, kCaptionHeight), bar);
-    QFont f = ToQFont(Font{"Tahoma", 9, 0, true});
-    p.setFont(f);
+    p.setFont(captionFont_);
     p.setPen(QColor(200, 220, 240));
-    p.drawText(QRect(8, kFrameWidth, width() - kCaptionHeight - 12, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
-               QString::fromStdString(form_.Caption()));
+    caption_.Draw(p, QRect(8, kFrameWidth, width() - kCaptionHeight - 12, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                  QString::fromStdString(form_.Caption()));
     const QRect box = CloseBox().adjusted(4, 4, -4, -4);
     p.setPen(QPen(QColor(220, 120, 110), 2));
     p.drawLine(box.topLeft(), box.bottomRight());
@@ -347,6 +369,8 @@ class Form::Frame : public QWidget {
   Form& form_;
   bool moving_ = false;
   QPoint offset_;
+  QFont captionFont_ = ToQFont(Font{"Tahoma", 9, 0, true});
+  LaidOutText caption_;
 };
 
 Form::Form(std::string name, int clientWidth, int clientHeight, FormStyle style)
@@ -390,6 +414,7 @@ void Form::Show() {
     if (OnShow) RunHandler([this] { OnShow(); });
     shownStamp_ = ++layer.stamp_;
     layer.Place(*this);
+    Outer().lower();
     Outer().show();
     // The pictures this showing paints decode side by side until its paint,
     // at the sizes the show has given the controls.
