@@ -17,4 +17,12 @@ struct FigurePair {
 // The pairs the summary prints, in order.
 const std::vector<FigurePair>& FigurePairs();
 
+// Pairs a benchmark file adds to the summary from its own file, printed after
+// FigurePairs() in the order the files register them:
+//   const bench::MoreFigurePairs figures{{{"what", "BM_Figure", "BM_Baseline", 1.5}}};
+struct MoreFigurePairs {
+  explicit MoreFigurePairs(std::vector<FigurePair> pairs);
+};
+const std::vector<FigurePair>& AddedFigurePairs();
+
 }  // namespace bench

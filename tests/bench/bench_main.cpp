@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_children.h"
@@ -37,7 +38,9 @@ class FigureReporter : public benchmark::ConsoleReporter {
 
   void PrintSummary() const {
     std::printf("\n%-48s %12s %12s %8s %8s\n", "Figure", "ms", "baseline", "ratio", "asked");
-    for (const bench::FigurePair& pair : bench::FigurePairs()) {
+    std::vector<bench::FigurePair> pairs = bench::FigurePairs();
+    pairs.insert(pairs.end(), bench::AddedFigurePairs().begin(), bench::AddedFigurePairs().end());
+    for (const bench::FigurePair& pair : pairs) {
       const auto figure = Find(pair.figure);
       if (!figure) continue;
       if (pair.baseline.empty()) {
@@ -84,6 +87,23 @@ class FigureReporter : public benchmark::ConsoleReporter {
 };
 
 }  // namespace
+
+namespace bench {
+
+namespace {
+std::vector<FigurePair>& Added() {
+  static std::vector<FigurePair> pairs;
+  return pairs;
+}
+}  // namespace
+
+MoreFigurePairs::MoreFigurePairs(std::vector<FigurePair> pairs) {
+  Added().insert(Added().end(), pairs.begin(), pairs.end());
+}
+
+const std::vector<FigurePair>& AddedFigurePairs() { return Added(); }
+
+}  // namespace bench
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strncmp(argv[1], "--child-", 8) == 0) return bench::RunChild(argc, argv);
