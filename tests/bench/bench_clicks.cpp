@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kIterations = 41;
+constexpr int kIterations = 61;
 
 const bench::MoreFigurePairs clickFigures{{
     {"click to frame: navigation, a place on the map", "BM_ClickToFrame/NavigationMapPlace#median_ms",
@@ -412,27 +413,27 @@ class CombatScreen {
     const int secondPage[] = {abMark, abEmp, abFlee, abCloseDistance, abFocusBeam, abTargetLock, abRecharge, abFocusedShield};
     for (int slot = 13; slot <= 20; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = secondPage[slot - 13];
     CombatTurn = 2;
-    Form15 = &form_;
+    form_ = std::make_unique<TForm15>();
+    Form15 = form_.get();
     InstallShipCombatScreenCalls();
-    form_.ResetCombatScreen();
-    form_.LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
+    form_->ResetCombatScreen();
+    form_->LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
     UpdateCombatScreen();
-    form_.Show();
+    form_->Show();
     Settle(200);
-    ready_ = true;
   }
   ~CombatScreen() {
-    form_.Hide();
+    if (!form_) return;
+    form_->Hide();
     Form15 = previous_;
     InstallShipCombatScreenCalls();
   }
-  bool Ready() const { return ready_; }
-  TForm15& Form() { return form_; }
+  bool Ready() const { return form_ != nullptr; }
+  TForm15& Form() { return *form_; }
 
  private:
   TForm15* previous_;
-  TForm15 form_;
-  bool ready_ = false;
+  std::unique_ptr<TForm15> form_;
 };
 
 void BM_ClickCombatBarPage(benchmark::State& state) {
