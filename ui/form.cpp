@@ -128,7 +128,8 @@ class FormLayer : public QObject {
       return a->RaisedStamp() < b->RaisedStamp();
     });
     // A raise repaints the whole form: the forms already in order among
-    // themselves stay, from the first one out of order on every form is raised.
+    // themselves stay where they are; from the first one out of order on,
+    // every form is raised in turn.
     const QObjectList& children = Window().children();
     std::size_t first = order.size();
     qsizetype below = -1;
@@ -414,6 +415,9 @@ void Form::Show() {
     if (OnShow) RunHandler([this] { OnShow(); });
     shownStamp_ = ++layer.stamp_;
     layer.Place(*this);
+    // Shown at the bottom of the stack, the form is raised into its place
+    // below, which repaints its whole area in one piece rather than control
+    // by control.
     Outer().lower();
     Outer().show();
     // The pictures this showing paints decode side by side until its paint,
