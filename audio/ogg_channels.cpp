@@ -9,6 +9,7 @@ std::array<std::string, kOggChannelCount + 1> ChannelFileNames;
 std::array<std::FILE*, kOggChannelCount + 1> ChannelStreams{};
 std::array<OggVorbis_File, kOggChannelCount + 1> ChannelDecoders{};
 std::array<std::unique_ptr<TWaveOut>, kOggChannelCount + 1> ChannelWaveOuts;
+std::array<std::unique_ptr<OggDecoderThread>, kOggChannelCount + 1> ChannelDecoderThreads;
 
 namespace {
 
@@ -33,13 +34,43 @@ bool IsChannel(int channel) { return channel >= 1 && channel <= kOggChannelCount
 // More holes than this in one buffer mean the file is beyond repair.
 constexpr int kMaxHolesPerBuffer = 64;
 
+// The buffers the device is given at its start: all four, decoded ahead.
+constexpr int kBlocksAhead = 4;
+
+std::array<bool, kOggChannelCount + 1> startWaiting{};
+
+void Play(int channel) {
+  try {
+    ChannelWaveOuts[channel]->Play();
+  } catch (const std::exception& error) {
+    ReportOnce(error.what());
+    FreeOggChannel(channel);
+  }
+}
+
+// The decoder thread has the first buffers: a start asked for plays now. A
+// file whose headers were fine but that could not be opened to its end
+// leaves the channel empty after all.
+void OggChannelReady(int channel) {
+  if (ChannelDecoderThreads[channel] && ChannelDecoderThreads[channel]->Failed()) {
+    ReportOnce("\"" + ChannelFileNames[channel] + "\" is not an Ogg Vorbis file; it stays silent");
+    FreeOggChannel(channel);
+    return;
+  }
+  if (!startWaiting[channel]) return;
+  startWaiting[channel] = false;
+  if (ChannelWaveOuts[channel]) Play(channel);
+}
+
 }  // namespace
 
 const ov_callbacks OggStreamCallbacks = {StreamRead, StreamSeek, StreamClose, StreamTell};
 
 void FreeOggChannel(int channel) {
   if (!IsChannel(channel)) return;
+  startWaiting[channel] = false;
   ChannelWaveOuts[channel].reset();  // closing the device stops the sound at once
+  ChannelDecoderThreads[channel].reset();  // the decoder is the channel's again
   if (ChannelStreams[channel] != nullptr) {
     ov_clear(&ChannelDecoders[channel]);  // closes the file through the close callback
     ChannelStreams[channel] = nullptr;
@@ -56,7 +87,8 @@ void OpenOggChannel(int channel, const std::string& fileName) {
     ReportOnce("cannot open the music file \"" + fileName + "\"; it stays silent");
     return;
   }
-  if (ov_open_callbacks(stream, &ChannelDecoders[channel], nullptr, 0, OggStreamCallbacks) != 0) {
+  // Its headers are read here; the decoder thread opens it fully.
+  if (ov_test_callbacks(stream, &ChannelDecoders[channel], nullptr, 0, OggStreamCallbacks) != 0) {
     std::fclose(stream);
     ReportOnce("\"" + fileName + "\" is not an Ogg Vorbis file; it stays silent");
     return;
@@ -72,6 +104,8 @@ void OpenOggChannel(int channel, const std::string& fileName) {
       return OggChannelFill(channel, data, capacity, position);
     };
     waveOut.Open();
+    ChannelDecoderThreads[channel] = std::make_unique<OggDecoderThread>(
+        ChannelDecoders[channel], waveOut.BufferSize, kBlocksAhead, [channel] { OggChannelReady(channel); });
   } catch (const std::exception& error) {
     ReportOnce(error.what());
     FreeOggChannel(channel);
@@ -79,14 +113,15 @@ void OpenOggChannel(int channel, const std::string& fileName) {
 }
 
 void StartOgg(int channel) {
-  if (!IsChannel(channel) || !ChannelWaveOuts[channel]) return;
-  try {
-    ChannelWaveOuts[channel]->Play();
-  } catch (const std::exception& error) {
-    ReportOnce(error.what());
-    FreeOggChannel(channel);
+  if (!IsChannel(channel) || !ChannelWaveOuts[channel] || !ChannelDecoderThreads[channel]) return;
+  if (!ChannelDecoderThreads[channel]->Ready()) {
+    startWaiting[channel] = true;  // plays when the decoder thread has the first buffers
+    return;
   }
+  Play(channel);
 }
+
+bool OggChannelWaitsToStart(int channel) { return IsChannel(channel) && startWaiting[channel]; }
 
 std::int32_t FillFromDecoder(const std::function<long(char* buffer, int room)>& read, char* data,
                              std::int32_t capacity) {
@@ -106,16 +141,8 @@ std::int32_t FillFromDecoder(const std::function<long(char* buffer, int room)>& 
 }
 
 std::int32_t OggChannelFill(int channel, char* data, std::int32_t capacity, double& position) {
-  if (!IsChannel(channel) || ChannelStreams[channel] == nullptr) return 0;
-  OggVorbis_File& decoder = ChannelDecoders[channel];
-  position = ov_time_tell(&decoder);
-  return FillFromDecoder(
-      [&decoder](char* buffer, int room) {
-        int section = 0;
-        return ov_read(&decoder, buffer, room, 0 /* little-endian */, 2 /* 16 bits */, 1 /* signed */,
-                       &section);
-      },
-      data, capacity);
+  if (!IsChannel(channel) || !ChannelDecoderThreads[channel]) return 0;
+  return ChannelDecoderThreads[channel]->Take(data, capacity, position);
 }
 
 void OggChannelDone(int channel) { FreeOggChannel(channel); }

@@ -5,6 +5,13 @@
 // OpenOggChannel(c, name), StartOgg(c). Channel 1 carries the jingles and the
 // boarding music, 2 and 3 the background music in turn.
 //
+// The decoding happens on each open channel's own decoder thread, which
+// starts at OpenOggChannel and keeps four buffers' worth decoded ahead; the
+// fill event only copies them, so the user-interface thread never decodes.
+// StartOgg plays at once when the first four are decoded, else as soon as the
+// decoder thread says they are (a few milliseconds later). While the thread
+// runs, ChannelDecoders[c] is its own; it ends when the channel is freed.
+//
 // A missing file, a file that is not Ogg Vorbis and any device error leave the
 // channel empty and silent; each problem is named once on standard error.
 
@@ -17,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/ogg_decoder_thread.h"
 #include "audio/wave_out.h"
 
 inline constexpr int kOggChannelCount = 6;
@@ -25,6 +33,7 @@ extern std::array<std::string, kOggChannelCount + 1> ChannelFileNames;
 extern std::array<std::FILE*, kOggChannelCount + 1> ChannelStreams;
 extern std::array<OggVorbis_File, kOggChannelCount + 1> ChannelDecoders;
 extern std::array<std::unique_ptr<TWaveOut>, kOggChannelCount + 1> ChannelWaveOuts;
+extern std::array<std::unique_ptr<OggDecoderThread>, kOggChannelCount + 1> ChannelDecoderThreads;
 
 // The decoder reads the channel's file through these.
 extern const ov_callbacks OggStreamCallbacks;
@@ -32,9 +41,12 @@ extern const ov_callbacks OggStreamCallbacks;
 void OpenOggChannel(int channel, const std::string& fileName);
 void StartOgg(int channel);
 void FreeOggChannel(int channel);
+// True from a StartOgg that found the first buffers not decoded yet until
+// the channel plays (or is freed).
+bool OggChannelWaitsToStart(int channel);
 
-// Fill event of a channel's TWaveOut: stores the play time and decodes up to
-// capacity bytes of 16-bit little-endian signed samples.
+// Fill event of a channel's TWaveOut: stores the play time and copies up to
+// capacity bytes of 16-bit little-endian signed samples decoded ahead.
 std::int32_t OggChannelFill(int channel, char* data, std::int32_t capacity, double& position);
 // Finished event of a channel's TWaveOut: the channel frees itself.
 void OggChannelDone(int channel);

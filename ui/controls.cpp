@@ -44,11 +44,18 @@ void SetPictureLoadObserver(PictureLoadObserver observer) { loadObserver = obser
 
 void PrefetchPendingPictures(const QWidget& root) {
   std::vector<PictureStore::Request> requests;
-  for (const QWidget* child : root.findChildren<QWidget*>()) {
-    const auto* image = dynamic_cast<const Image*>(child);
-    if (image && image->PictureDecodePending() && image->isVisibleTo(&root))
-      requests.push_back({image->PictureName(), image->PrefetchScaledSize(), image->transparent_});
-  }
+  // Depth first; what is hidden, and all it holds, does not show and is passed over.
+  const auto collect = [&requests](const auto& self, const QObject& parent) -> void {
+    for (const QObject* child : parent.children()) {
+      if (!child->isWidgetType()) continue;
+      const auto* widget = static_cast<const QWidget*>(child);
+      if (widget->isHidden()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(widget); image && image->PictureDecodePending())
+        requests.push_back({image->PictureName(), image->PrefetchScaledSize(), image->transparent_});
+      self(self, *widget);
+    }
+  };
+  collect(collect, root);
   PictureStore::Instance().Prefetch(requests);
 }
 
@@ -88,19 +95,26 @@ Image::Image(QWidget* parent, const char* name, int left, int top, int width, in
 void Image::LoadPicture(std::string_view fileName) {
   if (loadObserver) loadObserver(*this, fileName);
   PictureStore& store = PictureStore::Instance();
-  pictureName_ = std::string(fileName);
-  picture_ = store.Cached(fileName);
-  pending_ = released_ = false;
-  missing_ = false;
-  if (picture_.isNull()) {
+  QImage picture = store.Cached(fileName);
+  bool pending = false, missing = false;
+  if (picture.isNull()) {
     if (isVisible()) {
-      picture_ = store.Get(fileName);
-      missing_ = picture_.isNull();
+      picture = store.Get(fileName);
+      missing = picture.isNull();
     } else {
-      pending_ = store.Locate(fileName);
-      missing_ = !pending_;
+      pending = store.Locate(fileName);
+      missing = !pending;
     }
   }
+  // The picture shown already: nothing to prepare or paint again.
+  if (fileName == pictureName_ && pending == pending_ && missing == missing_ &&
+      picture.cacheKey() == picture_.cacheKey())
+    return;
+  pictureName_ = std::string(fileName);
+  picture_ = std::move(picture);
+  pending_ = pending;
+  released_ = false;
+  missing_ = missing;
   Prepare();
 }
 
@@ -143,6 +157,7 @@ void Image::SetProportional(bool proportional) {
 }
 void Image::SetCenter(bool center) {
   center_ = center;
+  UpdateOpacity();
   update();
 }
 void Image::SetTransparent(bool transparent) {
@@ -173,6 +188,7 @@ std::string Image::AccessibleText() const {
 
 void Image::resizeEvent(QResizeEvent*) {
   if (stretch_ || proportional_) Prepare();
+  UpdateOpacity();
 }
 
 // The painted form of the picture is made once per change, so a repaint (and a
@@ -183,6 +199,11 @@ void Image::Prepare() {
 }
 
 void Image::PrepareImage() {
+  PrepareScaledImage();
+  UpdateOpacity();
+}
+
+void Image::PrepareScaledImage() {
   if (released_) DecodePending();
   prepared_ = pending_ ? QImage() : picture_;
   if (!prepared_.isNull() && transparent_) {
@@ -209,6 +230,20 @@ void Image::ReleaseOriginalForCopy() {
   PictureStore::Instance().Forget(pictureName_);
 }
 
+QPoint Image::PaintedAt() const {
+  if (center_ || proportional_) return QPoint((width() - prepared_.width()) / 2, (height() - prepared_.height()) / 2);
+  return QPoint(0, 0);
+}
+
+// A picture that covers the whole control without see-through pixels hides
+// what lies beneath it, which is then not painted (the placeholder of a
+// missing picture covers it too).
+void Image::UpdateOpacity() {
+  const bool opaque = missing_ || (!prepared_.isNull() && !prepared_.hasAlphaChannel() &&
+                                   QRect(PaintedAt(), prepared_.size()).contains(rect()));
+  if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
 QSize Image::PrefetchScaledSize() const {
   if (!stretch_ || proportional_ || transparent_ || width() <= 0 || height() <= 0) return {};
   return size();
@@ -219,15 +254,13 @@ void Image::paintEvent(QPaintEvent*) {
     DecodePending();
     PrepareImage();
   }
+  if (!missing_ && prepared_.isNull()) return;  // see-through
   QPainter p(this);
   if (missing_) {
     DrawPlaceholder(p, rect(), pictureName_);
     return;
   }
-  if (prepared_.isNull()) return;
-  QPoint at(0, 0);
-  if (center_ || proportional_) at = QPoint((width() - prepared_.width()) / 2, (height() - prepared_.height()) / 2);
-  p.drawImage(at, prepared_);
+  p.drawImage(PaintedAt(), prepared_);
 }
 
 // ---- Label
@@ -243,13 +276,21 @@ Label::~Label() {
 }
 
 void Label::SetCaption(std::string caption) {
+  if (caption == caption_) return;  // nothing to show anew
   caption_ = std::move(caption);
   Refresh();
 }
 
 void Label::Refresh() {
-  shown_ = showAccelChar_ ? DisplayedCaption(caption_) : caption_;
+  std::string shown = showAccelChar_ ? DisplayedCaption(caption_) : caption_;
+  if (shown == shown_) return;
+  shown_ = std::move(shown);
   setAccessibleName(Q(shown_));
+  TextChanged();
+}
+
+void Label::TextChanged() {
+  paintedValid_ = false;
   update();
 }
 
@@ -257,49 +298,68 @@ std::string Label::PaintedText() const {
   return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(qfont_), width()) : shown_;
 }
 
+// Shortened (when the label shortens) once per change of text, font or width.
+const QString& Label::PaintedQText() const {
+  if (!paintedValid_) {
+    painted_ = Q(PaintedText());
+    paintedValid_ = true;
+  }
+  return painted_;
+}
+
+void Label::resizeEvent(QResizeEvent*) { paintedValid_ = false; }
+
 void Label::SetFont(const Font& font) {
+  if (font == font_) return;
   font_ = font;
   qfont_ = ToQFont(font_);
-  update();
+  TextChanged();
 }
 void Label::SetFontColor(Color color) {
+  if (color == font_.color) return;
   font_.color = color;
   update();
 }
 void Label::SetColor(Color color) {
+  if (color == color_) return;
   color_ = color;
   update();
 }
 void Label::SetTransparent(bool transparent) {
+  if (transparent == transparent_) return;
   transparent_ = transparent;
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);  // a coloured label hides what lies beneath
   update();
 }
 void Label::SetAlignment(Alignment alignment) {
+  if (alignment == alignment_) return;
   alignment_ = alignment;
   update();
 }
 void Label::SetLayout(Layout layout) {
+  if (layout == layout_) return;
   layout_ = layout;
   update();
 }
 void Label::SetWordWrap(bool wrap) {
+  if (wrap == wordWrap_) return;
   wordWrap_ = wrap;
-  update();
+  TextChanged();
 }
 void Label::SetWordEllipsis(bool shorten) {
+  if (shorten == wordEllipsis_) return;
   wordEllipsis_ = shorten;
-  update();
+  TextChanged();
 }
 void Label::SetShowAccelChar(bool show) {
+  if (show == showAccelChar_) return;
   showAccelChar_ = show;
   Refresh();
 }
-void Label::SetEnabled(bool enabled) {
-  setEnabled(enabled);
-  update();
-}
+void Label::SetEnabled(bool enabled) { setEnabled(enabled); }  // the change repaints
 
 void Label::paintEvent(QPaintEvent*) {
+  if (transparent_ && shown_.empty()) return;  // nothing to paint
   QPainter p(this);
   if (!transparent_) p.fillRect(rect(), color_.ToQColor());
   if (shown_.empty()) return;
@@ -307,13 +367,15 @@ void Label::paintEvent(QPaintEvent*) {
   p.setPen(isEnabled() ? font_.color.ToQColor() : QColor(128, 128, 128));
   int flags = AlignFlags(alignment_, layout_);
   if (wordWrap_) flags |= Qt::TextWordWrap;
-  p.drawText(rect(), flags, Q(PaintedText()));
+  laidOut_.Draw(p, rect(), flags, PaintedQText());
 }
 
 // ---- Panel
 
 Panel::Panel(QWidget* parent, const char* name, int left, int top, int width, int height)
-    : Control<QWidget>(parent, name, left, top, width, height) {}
+    : Control<QWidget>(parent, name, left, top, width, height), qfont_(ToQFont(font_)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);  // its colour fills it
+}
 
 void Panel::SetColor(Color color) {
   color_ = color;
@@ -321,6 +383,7 @@ void Panel::SetColor(Color color) {
 }
 void Panel::SetTransparent(bool transparent) {
   transparent_ = transparent;
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
   update();
 }
 void Panel::SetBevel(Bevel outer) {
@@ -328,12 +391,16 @@ void Panel::SetBevel(Bevel outer) {
   update();
 }
 void Panel::SetCaption(std::string caption) {
+  if (caption == caption_) return;
   caption_ = std::move(caption);
-  setAccessibleName(Q(DisplayedCaption(caption_)));
+  shownCaption_ = Q(DisplayedCaption(caption_));
+  setAccessibleName(shownCaption_);
   update();
 }
 void Panel::SetFont(const Font& font) {
+  if (font == font_) return;
   font_ = font;
+  qfont_ = ToQFont(font_);
   update();
 }
 void Panel::SetBorderColor(Color color) {
@@ -361,11 +428,11 @@ void Panel::paintEvent(QPaintEvent*) {
     p.drawRect(r);
   }
   if (!caption_.empty()) {
-    p.setFont(ToQFont(font_));
+    p.setFont(qfont_);
     p.setPen(font_.color.ToQColor());
     const bool group = dynamic_cast<GroupBox*>(this) != nullptr;
-    p.drawText(group ? rect().adjusted(8, 2, -8, 0) : rect(), group ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter,
-               Q(DisplayedCaption(caption_)));
+    laidOut_.Draw(p, group ? rect().adjusted(8, 2, -8, 0) : rect(), group ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter,
+                  shownCaption_);
   }
 }
 
@@ -435,11 +502,13 @@ SpeedButton::SpeedButton(QWidget* parent, const char* name, int left, int top, i
                          std::string caption)
     : Control<QWidget>(parent, name, left, top, width, height) {
   font_.bold = true;
+  qfont_ = ToQFont(font_);
   SetCaption(std::move(caption));
 }
 
 void SpeedButton::SetCaption(std::string caption) {
   caption_ = std::move(caption);
+  shownCaption_ = Q(DisplayedCaption(caption_));
   Refresh();
   update();
 }
@@ -453,6 +522,7 @@ std::string SpeedButton::AccessibleText() const {
 void SpeedButton::Refresh() { setAccessibleName(Q(AccessibleText())); }
 void SpeedButton::SetFont(const Font& font) {
   font_ = font;
+  qfont_ = ToQFont(font_);
   update();
 }
 void SpeedButton::SetFontColor(Color color) {
@@ -504,9 +574,9 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   }
   p.drawRoundedRect(r, 3, 3);
   if (caption_.empty()) return;
-  p.setFont(ToQFont(font_));
+  p.setFont(qfont_);
   p.setPen(isEnabled() ? font_.color.ToQColor() : QColor(110, 110, 110));
-  p.drawText(rect(), Qt::AlignCenter, Q(DisplayedCaption(caption_)));
+  laidOut_.Draw(p, rect(), Qt::AlignCenter, shownCaption_);
 }
 
 // ---- Button

@@ -19,6 +19,7 @@
 #include "ui/color.h"
 #include "ui/control.h"
 #include "ui/font.h"
+#include "ui/laid_out_text.h"
 
 namespace ui {
 
@@ -88,6 +89,9 @@ class Image : public Control<QWidget> {
  private:
   void Prepare();
   void PrepareImage();
+  void PrepareScaledImage();
+  QPoint PaintedAt() const;
+  void UpdateOpacity();
   void DecodePending() const;
   void ReleaseOriginalForCopy();
   // The size a stretched picture is painted at whatever its own size, which a
@@ -146,12 +150,19 @@ class Label : public Control<QWidget> {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend class Image;
   void Refresh();
+  void TextChanged();
+  const QString& PaintedQText() const;
   Image* captionOf_ = nullptr;
   std::string caption_, shown_;
+  // The painted text and its layout, kept from paint to paint.
+  mutable QString painted_;
+  mutable bool paintedValid_ = false;
+  LaidOutText laidOut_;
   Font font_;
   QFont qfont_;
   Color color_ = colors::Black;
@@ -182,6 +193,9 @@ class Panel : public Control<QWidget> {
   Bevel bevel_ = Bevel::None;
   std::string caption_;
   Font font_;
+  QFont qfont_;
+  QString shownCaption_;
+  LaidOutText laidOut_;
   bool border_ = false;
   Color borderColor_ = colors::Gray;
 };
@@ -244,6 +258,9 @@ class SpeedButton : public Control<QWidget> {
   void Refresh();
   std::string caption_, accessibleText_;
   Font font_;
+  QFont qfont_;
+  QString shownCaption_;
+  LaidOutText laidOut_;
   bool flat_ = true, transparent_ = false, hot_ = false;
 };
 

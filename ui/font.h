@@ -18,6 +18,7 @@ struct Font {
   bool italic = false;
   bool underline = false;
   Color color = colors::White;
+  friend bool operator==(const Font&, const Font&) = default;
 };
 
 // The installed families tried for a designed font name, best first.

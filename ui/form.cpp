@@ -16,6 +16,7 @@
 #include "ui/controls.h"
 #include "ui/drag.h"
 #include "ui/handler.h"
+#include "ui/laid_out_text.h"
 
 namespace ui {
 
@@ -127,7 +128,21 @@ class FormLayer : public QObject {
       if (group(a) != group(b)) return group(a) < group(b);
       return a->RaisedStamp() < b->RaisedStamp();
     });
-    for (Form* form : order) form->Outer().raise();
+    // A raise repaints the whole form: the forms already in order among
+    // themselves stay where they are; from the first one out of order on,
+    // every form is raised in turn.
+    const QObjectList& children = Window().children();
+    std::size_t first = order.size();
+    qsizetype below = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const qsizetype at = children.indexOf(&order[i]->Outer());
+      if (at < below) {
+        first = i;
+        break;
+      }
+      below = at;
+    }
+    for (std::size_t i = first; i < order.size(); ++i) order[i]->Outer().raise();
   }
 
   void Raise(Form& form) {
@@ -356,6 +371,7 @@ class Form::Frame : public QWidget {
  public:
   Frame(Form& form) : QWidget(&FormLayer::Get().Window()), form_(form), closeBox_(new FrameCloseBox(this, form)) {
     setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // it paints all of itself: what lies beneath is not painted
   }
   void Fit() {
     resize(form_.width() + 2 * kFrameWidth, form_.height() + kCaptionHeight + 2 * kFrameWidth);
@@ -366,16 +382,21 @@ class Form::Frame : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), QColor(58, 66, 78));
+    // The border round the form: the form itself covers the rest.
+    const QColor border(58, 66, 78);
+    const int top = kCaptionHeight + kFrameWidth;
+    p.fillRect(QRect(0, 0, width(), top), border);
+    p.fillRect(QRect(0, top, kFrameWidth, height() - top), border);
+    p.fillRect(QRect(width() - kFrameWidth, top, kFrameWidth, height() - top), border);
+    p.fillRect(QRect(0, height() - kFrameWidth, width(), kFrameWidth), border);
     QLinearGradient bar(0, 0, 0, kCaptionHeight);
     bar.setColorAt(0, QColor(46, 62, 84));
     bar.setColorAt(1, QColor(20, 28, 40));
     p.fillRect(QRect(kFrameWidth, kFrameWidth, width() - 2 * kFrameWidth, kCaptionHeight), bar);
-    QFont f = ToQFont(Font{"Tahoma", 9, 0, true});
-    p.setFont(f);
+    p.setFont(captionFont_);
     p.setPen(QColor(200, 220, 240));
-    p.drawText(QRect(8, kFrameWidth, width() - kCaptionHeight - 12, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
-               QString::fromStdString(form_.Caption()));
+    caption_.Draw(p, QRect(8, kFrameWidth, width() - kCaptionHeight - 12, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                  QString::fromStdString(form_.Caption()));
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (!FormLayer::Get().AcceptsInput(form_)) return;
@@ -398,6 +419,8 @@ class Form::Frame : public QWidget {
   FrameCloseBox* closeBox_;
   bool moving_ = false;
   QPoint offset_;
+  QFont captionFont_ = ToQFont(Font{"Tahoma", 9, 0, true});
+  LaidOutText caption_;
 };
 
 Form::Form(std::string name, int clientWidth, int clientHeight, FormStyle style)
@@ -448,6 +471,10 @@ void Form::Show() {
     if (OnShow) RunHandler([this] { OnShow(); });
     shownStamp_ = ++layer.stamp_;
     layer.Place(*this);
+    // Shown at the bottom of the stack, the form is raised into its place
+    // below, which repaints its whole area in one piece rather than control
+    // by control.
+    Outer().lower();
     Outer().show();
     // The pictures this showing paints decode side by side until its paint,
     // at the sizes the show has given the controls.

@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/screen_calls.h"
+#include "tests/audio/channel_start.h"
 #include "tests/audio/recording_wave_out.h"
 #include "tests/audio/test_folder.h"
 
@@ -30,6 +31,7 @@ class MusicTest : public ::testing::Test {
     SetMusicTimerRestart(nullptr);
   }
   static bool Playing(int channel, const std::string& file) {
+    RunUntilStarted(channel);
     return ChannelWaveOuts[channel] != nullptr && ChannelWaveOuts[channel]->BuffersQueued > 0 &&
            ChannelFileNames[channel] == file;
   }

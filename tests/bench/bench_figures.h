@@ -19,4 +19,12 @@ const std::vector<FigurePair>& FigurePairs();
 // The memory figures in MB (counters of their benchmarks), printed after them.
 const std::vector<FigurePair>& MemoryFigurePairs();
 
+// Pairs a benchmark file adds to the summary from its own file, printed after
+// FigurePairs() in the order the files register them:
+//   const bench::MoreFigurePairs figures{{{"what", "BM_Figure", "BM_Baseline", 1.5}}};
+struct MoreFigurePairs {
+  explicit MoreFigurePairs(std::vector<FigurePair> pairs);
+};
+const std::vector<FigurePair>& AddedFigurePairs();
+
 }  // namespace bench

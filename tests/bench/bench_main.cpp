@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_children.h"
@@ -38,7 +39,9 @@ class FigureReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintSummary() const {
-    PrintTable("Figure", "ms", bench::FigurePairs());
+    std::vector<bench::FigurePair> pairs = bench::FigurePairs();
+    pairs.insert(pairs.end(), bench::AddedFigurePairs().begin(), bench::AddedFigurePairs().end());
+    PrintTable("Figure", "ms", pairs);
     PrintTable("Memory figure", "MB", bench::MemoryFigurePairs());
   }
 
@@ -114,6 +117,23 @@ class FigureReporter : public benchmark::ConsoleReporter {
 };
 
 }  // namespace
+
+namespace bench {
+
+namespace {
+std::vector<FigurePair>& Added() {
+  static std::vector<FigurePair> pairs;
+  return pairs;
+}
+}  // namespace
+
+MoreFigurePairs::MoreFigurePairs(std::vector<FigurePair> pairs) {
+  Added().insert(Added().end(), pairs.begin(), pairs.end());
+}
+
+const std::vector<FigurePair>& AddedFigurePairs() { return Added(); }
+
+}  // namespace bench
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strncmp(argv[1], "--child-", 8) == 0) return bench::RunChild(argc, argv);
