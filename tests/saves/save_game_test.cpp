@@ -92,6 +92,107 @@ TEST_F(SaveGameTest, TheFileHoldsTheBlocksAtTheirRecordsWithZeroPadding) {
       {184886, "TheDravenmor"},                                          // block 29, the last record
   };
   for (const At& a : expected) EXPECT_EQ(RecordText(bytes, a.record), a.text) << "record " << a.record;
+}
+
+// Each block, and each part of the bar block, starts at its own record: the
+// first value of each carries a marker that no other value holds, and the last
+// value of each multi-row block sits just before the next block.
+TEST_F(SaveGameTest, EveryBlockStartsAtItsRecord) {
+  struct Marked {
+    std::size_t record;
+    std::int32_t* value;
+  };
+  const Marked numbers[] = {
+      {0, &Locations[0][0][0]},
+      {27774, &Locations[24][10][100]},
+      {27775, &StarSystems[0][0]},
+      {30300, &SpaceObjects[0][0][0]},
+      {42925, &GoodStock[0][0][0]},
+      {42925 + 101, &GoodStock[0][1][0]},
+      {42925 + 11 * 101, &GoodStock[1][0][0]},
+      {70700, &GoodPrices[0][0][0]},
+      {98475, &LocationPriceDrift[0][0][0]},
+      {126249, &LocationPriceDrift[24][10][100]},
+      {126250, &CargoHold[0]},
+      {126351, &SystemGoodPrices[0][0]},
+      {128876, &SystemPriceDrift[0][0]},
+      {131401, &GoodBasePrices[0]},
+      {131502, &NewsItems[0][0]},
+      {133623, &RadarContacts[0][0]},
+      {134734, &Player[0]},
+      {134835, &Perks[0]},
+      {134936, &OwnedAbilities[0]},
+      {135037, &AbilityBar[0]},
+      {135037 + 21, &ShipSpecialKind},
+      {135037 + 22, &AbilityCooldowns[0]},
+      {135037 + 43, &AbilityDragSource},
+      {135037 + 44, &AbilityDropTarget},
+      {135037 + 45, &AbilityBarPage},
+      {135037 + 46, &EnemyAbilityList[0]},
+      {135037 + 67, &EnemyAbilityCooldowns[0]},
+      {135037 + 88, &PlayerMissileVolley[0]},
+      {135037 + 100, &PlayerMissileVolley[12]},
+      {135138, &PlayerShip[0]},
+      {135239, &FactionRelations[0][0]},
+      {135845, &MissionOffers[0][0][0]},
+      {135845 + 101, &MissionOffers[0][1][0]},
+      {153520, &CurrentMission[0]},
+      {153621, &StoryState[0][0][0]},
+      {181395, &StoryState[24][10][100]},
+      {181396, &GameDay},
+  };
+  struct MarkedText {
+    std::size_t record;
+    std::string* text;
+  };
+  const MarkedText texts[] = {
+      {181397, &LocationTexts[0][0][0]},     {181397 + 11, &LocationTexts[0][1][0]},
+      {181397 + 121, &LocationTexts[1][0][0]}, {184422, &SystemTexts[0][0]},
+      {184697, &GoodNames[0]},               {184798, &NewsHeadlines[0]},
+      {184819, &PlayerName},                 {184820, &FactionTexts[0][0]},
+      {184820 + 11, &FactionTexts[1][0]},    {184886, &ScenarioName},
+  };
+  // The bar block's single values outlive a new game: put them back after.
+  struct KeepState {
+    SavedGamePtr game = CaptureSavedGame();
+    ~KeepState() { CommitSavedGame(*game); }
+  } keep;
+  std::int32_t marker = 70000;
+  for (const Marked& m : numbers) *m.value = ++marker;
+  for (const MarkedText& m : texts) *m.text = "text " + std::to_string(++marker);
+  const fs::path file = folder_ / "marked.kvx";
+  ASSERT_TRUE(SaveGame(file).ok);
+  const std::vector<char> bytes = ReadFile(file);
+  ASSERT_EQ(bytes.size(), kSaveFileSize);
+  for (const Marked& m : numbers) EXPECT_EQ(RecordText(bytes, m.record), std::to_string(*m.value)) << "record " << m.record;
+  for (const MarkedText& m : texts) EXPECT_EQ(RecordText(bytes, m.record), *m.text) << "record " << m.record;
+}
+
+// A text is cut to its first 255 characters, however its length compares with
+// the record's 256 bytes; a text of 255 Windows-1252 characters is kept whole
+// even where its UTF-8 form is longer.
+TEST_F(SaveGameTest, TextsLongerThan255CharactersAreCut) {
+  struct Case {
+    std::string text, saved;
+  };
+  std::string umlauts;
+  for (int i = 0; i < 255; ++i) umlauts += "ü";
+  const Case cases[] = {
+      {std::string(254, 'a'), std::string(254, 'a')},
+      {std::string(255, 'b'), std::string(255, 'b')},
+      {std::string(256, 'c'), std::string(255, 'c')},
+      {std::string(257, 'd'), std::string(255, 'd')},
+      {umlauts, Utf8ToCp1252(umlauts)},
+      {umlauts + "ü", Utf8ToCp1252(umlauts)},
+  };
+  const std::size_t firstHeadline = 184798;
+  for (std::size_t i = 0; i < std::size(cases); ++i) NewsHeadlines[i] = cases[i].text;
+  const fs::path file = folder_ / "long.kvx";
+  ASSERT_TRUE(SaveGame(file).ok);
+  const std::vector<char> bytes = ReadFile(file);
+  ASSERT_EQ(bytes.size(), kSaveFileSize);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(RecordText(bytes, firstHeadline + i), cases[i].saved) << "headline " << i;
 
   for (std::size_t r = 0; r < kSaveRecordCount; ++r) {
     const std::size_t n = static_cast<unsigned char>(bytes[r * kSaveRecordSize]);
