@@ -203,6 +203,23 @@ TEST_F(MissionPlayTest, FightAtTheTargetPaysOnVictoryAndFailsOtherwise) {
   }
 }
 
+// An offer of a campaign keeps its campaign when it is accepted: the won
+// mission counts for the invasion of system 2 (60 points to the defender).
+TEST_F(MissionPlayTest, AWonCampaignMissionCountsForItsCampaign) {
+  StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[2][TStarSystemRecord::InvasionAttacker] = 4;
+  Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(2), 4)[CampaignSystem] = 2;
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  EXPECT_EQ(CurrentMission[CampaignSystem], 2);
+  const ScriptedDraws draws{2};
+  ArriveAt(5);
+  ASSERT_EQ(Rec().fights.size(), 1u);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::CampaignContributions], 1);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::DefenderScore], 60);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::AttackerScore], 0);
+}
+
 TEST_F(MissionPlayTest, PatrolMovesFromNavPointToNavPointAndPaysAtTheLast) {
   TDataRow& o = Offer(2, mtPatrol, 4'000, 3);
   o[NavLocation2] = 5;
