@@ -255,6 +255,7 @@ TEST_F(EndOfRound, TheInterplanetaryMissileStrikesFromTheSixthRound) {
     EXPECT_EQ(PlayerShip[TShipRecord::Shields], hit ? 100'000 : 200'000) << "round " << turnBefore + 1;
     EXPECT_EQ(Shown(1, "Missile hit !!"), hit) << "round " << turnBefore + 1;
   }
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().text, "You are hit by the missile. 100000 pts. of damage caused.");
 }
 
@@ -394,6 +395,7 @@ TEST_F(EndOfRound, AsteroidsAndMinesHitOnADrawBelowTheChance) {
     EXPECT_EQ(EnemyShip[TShipRecord::Shields], 250 - c.enemyDamage);
   }
   // The other side's panel tells of a collision.
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().side, 1);
   EXPECT_EQ(Record().messages.back().text, "Collisions with a space mine cause 0 pts. of damage on your ship.");
 }
@@ -412,6 +414,7 @@ TEST_F(EndOfRound, SunEruptionsJamEitherSideOnADrawBelowThirty) {
     EXPECT_EQ(Stunned(Side::Enemy), c.enemyStunned) << c.playerDraw;
   }
   EXPECT_TRUE(Shown(0, "EMP !!"));
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().text, "The sun erruptions hit the enemy. His systems are jammed!");
 
   // Arithmetics: no draw for the side that calculated the eruptions.

@@ -222,6 +222,7 @@ TEST_F(PlayerEffects_, ShieldBoostAndChannelingFillUpToTheMaximum) {
   EXPECT_EQ(PlayerShip[TShipRecord::Shields], 100);
   EXPECT_EQ(Ap(), 2);
   PlayerCombatAction(abShieldBoost);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "You can only recalibrate your shield once in every combat.");
   EXPECT_EQ(Ap(), 2);
 
@@ -245,6 +246,7 @@ TEST_F(PlayerEffects_, CalmnessRemovesBothTauntsOrCostsNothing) {
   Screens().PlayAbilitySound = [] { ++*counter; };
   PlayerCombatAction(abCalmness);
   EXPECT_EQ(sounds, 1);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "The enemy has no taunt effect active.");
   EXPECT_EQ(Ap(), 5);
 
@@ -317,6 +319,7 @@ TEST_F(PlayerEffects_, AceTradesTheFirstQualifyingEffects) {
   ActivatePlayerEffect(abReinforcements);
   ActivatePlayerEffect(abTaunt);
   PlayerCombatAction(abAce);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "This skill requires and uses up at least two activated abilities.");
   EXPECT_EQ(Ap(), 5);
 
@@ -450,6 +453,7 @@ TEST_F(ShipSpecial_, DurationsCooldownsAndRefusals) {
   EXPECT_EQ(Ap(), 3);
   EXPECT_EQ(PlayerEffects[PlayerEffectSlot(abShipSpecial)][TEffectSlot::TurnsLeft], 6);
   EXPECT_EQ(PlayerShip[TShipRecord::SpecialCooldown], 12);
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().topic, "Fast missile racks!!");
 
   for (TDataRow& row : PlayerEffects) row.fill(0);
@@ -474,6 +478,7 @@ TEST_F(ShipSpecial_, DurationsCooldownsAndRefusals) {
   PlayerShip[TShipRecord::SpecialCooldown] = 0;
   Fly(11);  // Extended sensors: no combat skill
   PlayerCombatAction(abShipSpecial);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "This skill is not a combat skill.");
   EXPECT_FALSE(EffectActive(Side::Player, abShipSpecial));
 }

@@ -30,6 +30,7 @@ TEST_F(EnemyTurn, PausesOnItsMessageAndGoesOnFromTheTimer) {
   EXPECT_EQ(CombatTurn, 1);
   EXPECT_FALSE(IsEnemyTurn());
   EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5);
+  ASSERT_FALSE(Record().calls.empty());
   EXPECT_EQ(Record().calls.back(), "end turn on");
   // The timer firing again after the round changes nothing.
   EXPECT_EQ(ResumeEnemyTurn(), EnemyScriptResult::Idle);
@@ -498,6 +499,7 @@ TEST_F(RoundEnd, EffectsRunOutAndTheEnemyMissileArrives) {
   EXPECT_EQ(PlayerShip[TShipRecord::Shields], 100 - d / 2);
   EXPECT_EQ(PlayerEffectSlot(abFocusedShield), 0);
   EXPECT_FALSE(VolleyInFlight(Side::Enemy));
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().text,
             "You are hit by a missile. " + std::to_string(d / 2) + " pts. of damage caused.");
   EXPECT_TRUE(Record().Logged("Turn No. 1"));
@@ -530,6 +532,7 @@ TEST_F(RoundEnd, ReinforcementsArriveARoundLaterWhenAllSlotsAreFull) {
   EndCombatRound();
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 0);
   EXPECT_GT(PlayerEffectSlot(abReinforcements), 0);
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().text, "A squadron of friendly fighters arrives to help you.");
 }
 

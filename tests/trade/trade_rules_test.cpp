@@ -244,6 +244,7 @@ TEST_F(TradeTest, AForgedLogoNameInTheFactionTextsShowsTheBuiltInLogo) {
   FactionTexts[1][5] = "../../home/someone/secret";
   CargoHold[kSupplies] = 10;
   SellGoods();
+  ASSERT_FALSE(Dialogs().empty());
   EXPECT_EQ(Dialogs()[0].picture, "FederationLogo.jpg");
 }
 
