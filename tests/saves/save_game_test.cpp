@@ -11,8 +11,11 @@
 #include <thread>
 
 #include "new_world_fixture.h"
+#include "state/ability_tables.h"
+#include "state/equipment_tables.h"
 #include "state/file_io.h"
 #include "state/scenario_file.h"
+#include "state/ship_types.h"
 #include "state/text_codec.h"
 
 namespace {
@@ -60,6 +63,13 @@ class SaveGameTest : public NewWorldTest {
     at[0] = static_cast<char>(text.size());
     std::copy(text.begin(), text.end(), at + 1);
   }
+
+  // The bar block's single values outlive a new game: a test that changes
+  // them puts the saved tables back when it ends.
+  struct KeepState {
+    SavedGamePtr game = CaptureSavedGame();
+    ~KeepState() { CommitSavedGame(*game); }
+  };
 
   fs::path folder_;
 };
@@ -152,11 +162,7 @@ TEST_F(SaveGameTest, EveryBlockStartsAtItsRecord) {
       {184819, &PlayerName},                 {184820, &FactionTexts[0][0]},
       {184820 + 11, &FactionTexts[1][0]},    {184886, &ScenarioName},
   };
-  // The bar block's single values outlive a new game: put them back after.
-  struct KeepState {
-    SavedGamePtr game = CaptureSavedGame();
-    ~KeepState() { CommitSavedGame(*game); }
-  } keep;
+  const KeepState keep;
   std::int32_t marker = 70000;
   for (const Marked& m : numbers) *m.value = ++marker;
   for (const MarkedText& m : texts) *m.text = "text " + std::to_string(++marker);
@@ -308,6 +314,69 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
     EXPECT_NE(notices[0].text.find(c.message), std::string::npos) << notices[0].text;
     EXPECT_EQ(Running(), running);
   }
+}
+
+// The other side of every check: the lowest and the highest values the game
+// uses all load, and so do values in fields that no check applies to.
+TEST_F(SaveGameTest, EveryValueInsideItsRangeLoads) {
+  const KeepState keep;
+  const fs::path good = folder_ / "good.kvx";
+  ASSERT_TRUE(SaveGame(good).ok);
+  std::vector<char> bytes = ReadFile(good);
+  const std::size_t player = 134734, ship = 135138, bar = 135037;
+  struct At {
+    std::size_t record;
+    std::int32_t value;
+  };
+  const At edges[] = {
+      {player + TPlayerRecord::Profession, 6},
+      {player + TPlayerRecord::Faction, 5},
+      {player + TPlayerRecord::Portrait, 6},
+      {player + TPlayerRecord::ExperienceLevel, 20},
+      {player + TPlayerRecord::Gender, 2},
+      {player + TPlayerRecord::Rank, 8},
+      {player + TPlayerRecord::SpouseSystem, 24},
+      {player + TPlayerRecord::TreasureFleetSystem, 24},
+      {player + TPlayerRecord::LastEncounterShipType, kStarbaseType},
+      {ship + TShipRecord::ShipType, kShipTypeCount},
+      {ship + TShipRecord::System, 24},
+      {ship + TShipRecord::Location, -kSpaceObjectCount},
+      {ship + TShipRecord::Faction, 5},
+      {ship + TShipRecord::TowedShipType, kShipTypeCount},
+      {ship + TShipRecord::GunModel, kLastGunModel},
+      {ship + TShipRecord::MissileModel, kLastMissileModel},
+      {ship + TShipRecord::EngineModel, kLastEngineModel},
+      {ship + TShipRecord::CargoSystemModel, kLastCargoSystemModel},
+      {ship + TShipRecord::TargetingModel, kLastTargetingModel},
+      {ship + TShipRecord::EcmModel, kLastEcmModel},
+      {bar + 20, kLastAbility},                // the bar's last slot
+      {bar + 21 + 1 + 21, 20},                 // dragged from its last slot
+      {bar + 21 + 1 + 21 + 2, 1},              // the second page
+      {27775 + 9 * 101 + TStarSystemRecord::Owner, 5},
+      {(3 * 11 + 2) * 101 + TLocationRecord::StorageSite, 30},  // no wormhole: not a system number
+      {30300 + (4 * 5 + 1) * 101 + TSpaceObjectRecord::Kind, sokOwnSecretData},
+      {131502 + 2 * 101 + TNewsRecord::Subject, 500},          // a rumour names no good
+      {133623 + 1 * 101 + TRadarContact::ShipType, kStarbaseType},
+      {135845 + (6 * 7 + 2) * 101 + TMissionRecord::TargetLocation, -kSpaceObjectCount},
+      {135239 + 5 * 101 + TFactionRecord::EmpireLivery, faSyndicate},
+      {153621 + (2 * 11 + 5) * 101 + TStoryStateRecord::LastStep, kScenarioSteps - 1},
+  };
+  for (const At& a : edges) SetRecord(bytes, a.record, std::to_string(a.value));
+  SetRecord(bytes, 131502 + 2 * 101 + TNewsRecord::NewsType, std::to_string(ntRumour));
+  SetRecord(bytes, 184820 + 3 * 11 + 5, "");  // a faction without a logo
+  const fs::path file = folder_ / "edges.kvx";
+  WriteFile(file, bytes);
+  notices.clear();
+  ASSERT_EQ(LoadGame(file), 1) << (notices.empty() ? "" : notices[0].text);
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], -kSpaceObjectCount);
+  EXPECT_EQ(AbilityBarPage, 1);
+
+  // Bytes handed over directly are checked for their size too.
+  const SavedGamePtr game = CaptureSavedGame();
+  const std::optional<std::string> shorter =
+      DecodeSavedGame(std::span<const char>(bytes).first(bytes.size() - kSaveRecordSize), *game);
+  ASSERT_TRUE(shorter.has_value());
+  EXPECT_NE(shorter->find("47,330,816 bytes"), std::string::npos) << *shorter;
 }
 
 TEST_F(SaveGameTest, TextRecordsAreCutAndJunkNumbersReadAsTheirLeadingDigits) {
