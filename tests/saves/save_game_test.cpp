@@ -170,7 +170,8 @@ TEST_F(SaveGameTest, EveryBlockStartsAtItsRecord) {
   ASSERT_TRUE(SaveGame(file).ok);
   const std::vector<char> bytes = ReadFile(file);
   ASSERT_EQ(bytes.size(), kSaveFileSize);
-  for (const Marked& m : numbers) EXPECT_EQ(RecordText(bytes, m.record), std::to_string(*m.value)) << "record " << m.record;
+  for (const Marked& m : numbers)
+    EXPECT_EQ(RecordText(bytes, m.record), std::to_string(*m.value)) << "record " << m.record;
   for (const MarkedText& m : texts) EXPECT_EQ(RecordText(bytes, m.record), *m.text) << "record " << m.record;
 }
 

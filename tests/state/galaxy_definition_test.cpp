@@ -206,8 +206,10 @@ TEST_F(GalaxyTest, EveryNumberOfEverySystem) {
                           : 37LL * Field(s, l, TLocationRecord::StorageSite)));
     }
     long long objects = 0;
-    for (int k = 1; k <= kSpaceObjectCount; ++k)
-      objects += k * (SpaceObjects[s][k][TSpaceObjectRecord::MapX] + 7LL * SpaceObjects[s][k][TSpaceObjectRecord::MapY]);
+    for (int k = 1; k <= kSpaceObjectCount; ++k) {
+      const TDataRow& object = SpaceObjects[s][k];
+      objects += k * (object[TSpaceObjectRecord::MapX] + 7LL * object[TSpaceObjectRecord::MapY]);
+    }
     EXPECT_EQ(locations, d.locations) << s;
     EXPECT_EQ(placed, d.placed) << "system " << s;
     EXPECT_EQ(objects, d.objects) << "system " << s;
