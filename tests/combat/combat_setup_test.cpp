@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "combat/combat_log.h"
 #include "combat/combat_situations.h"
 #include "fight_fixture.h"
@@ -88,8 +90,277 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"RequestBelowPlayerLevelRaised", 10, 1, 0, 1, kPatton, {0, 0, 99}, kSoldier2},
         LevelCase{"RequestAbovePlayerLevelKept", 1, 1, 0, 3, kPatton, {0, 0, 99}, kSoldier34},
         LevelCase{"LevelAboveFourHasNoList", 1, 1, 0, 5, kPatton, {0, 99}, {0}},
-        LevelCase{"LevelOneFighter", 1, 1, 0, 0, kStarwolf, {0, 0, 99}, kSoldier1}),
+        LevelCase{"LevelOneFighter", 1, 1, 0, 0, kStarwolf, {0, 0, 99}, kSoldier1},
+        LevelCase{"ExperienceSixIsLevelOne", 6, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier1},
+        LevelCase{"ExperienceSevenIsLevelTwo", 7, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier2},
+        LevelCase{"ExperienceFourteenIsLevelTwo", 14, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier2},
+        LevelCase{"ExperienceFifteenIsLevelThree", 15, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier34},
+        LevelCase{"AVeteranMeetsTheNextLevel", 1, 1, 1, 0, kPatton, {0, 0, 99}, kSoldier2},
+        LevelCase{"BountyHunterAtLeastTwo", 1, 4, 0, 1, kPatton, {0, 0, 99}, kSoldier2},
+        LevelCase{"BountyHunterKeepsAHigherLevel", 1, 4, 0, 3, kPatton, {0, 0, 99}, kSoldier34},
+        LevelCase{"FleetOfficerEvenBelowTwo", 1, 3, 0, 1, kPatton, {0, 0, 99}, kSoldier2},
+        LevelCase{"FleetOfficerEvenAboveTwo", 1, 3, 0, 4, kPatton, {0, 0, 99}, kSoldier2}),
     [](const testing::TestParamInfo<LevelCase>& p) { return p.param.name; });
+
+TEST_F(FightSetup, AFamousPirateOnTheSensorScreenIsALevelHigher) {
+  struct Case {
+    int kind, subKind, active;
+    std::vector<std::int32_t> list;
+  };
+  const Case cases[] = {{ckPirate, 2, 1, kSoldier2}, {ckPirate, 1, 1, kSoldier1}, {ckTrader, 2, 1, kSoldier1},
+                        {ckPirate, 2, 0, kSoldier1}};
+  for (const Case& c : cases) {
+    RadarContacts[4].fill(0);
+    RadarContacts[4][TRadarContact::Active] = c.active;
+    RadarContacts[4][TRadarContact::ContactKind] = c.kind;
+    RadarContacts[4][TRadarContact::SubKind] = c.subKind;
+    ScriptedDraws draws{0, 0, 99};
+    SetupShipCombat(kPatton, faOuterRim, 2, 0, 4);
+    EXPECT_EQ(FightContact, c.active ? 4 : 0);
+    EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin() + 1, EnemyAbilityList.begin() + 1 + c.list.size()),
+              c.list)
+        << c.kind << " " << c.subKind << " " << c.active;
+  }
+  ScriptedDraws draws{0, 0, 99};
+  SetupShipCombat(kPatton, faOuterRim, 2, 0, kRadarContactCount + 1);
+  EXPECT_EQ(FightContact, 0);
+}
+
+// The player's reinforcements come in the own faction's space, in a neutral
+// system with Combat patrol and anywhere with Deep space patrol, never where
+// the player is wanted.
+TEST_F(FightSetup, ThePlayersReinforcementsByTheSystemsOwner) {
+  struct Case {
+    const char* name;
+    int owner;
+    bool war, wanted, combatPatrol, deepSpace;
+    std::int32_t reinforcements;
+  };
+  const Case cases[] = {
+      {"own space", faFederation, false, false, false, false, 8},
+      {"own space, wanted", faFederation, false, true, false, true, -1},
+      {"neutral space", faOuterRim, false, false, false, false, -1},
+      {"neutral space, combat patrol", faOuterRim, false, false, true, false, 8},
+      {"enemy space, combat patrol", faOuterRim, true, false, true, false, -1},
+      {"enemy space, deep space patrol", faOuterRim, true, false, false, true, 8},
+      {"neutral space, wanted, deep space patrol", faOuterRim, false, true, true, true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StarSystems[1][TStarSystemRecord::Owner] = c.owner;
+    FactionRelations[faFederation][TFactionRecord::AtWarWith(c.owner)] = c.war;
+    FactionRelations[c.owner][TFactionRecord::CriminalDays] = c.wanted ? 5 : 0;
+    Perks[pkCombatPatrol] = c.combatPatrol;
+    Perks[pkDeepSpacePatrol] = c.deepSpace;
+    ScriptedDraws draws{0, 0, 99};
+    SetupShipCombat(kStarwolf, faSyndicate, 2, 1);
+    EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], c.reinforcements);
+    FactionRelations[c.owner].fill(0);
+    FactionRelations[faFederation].fill(0);
+  }
+}
+
+TEST_F(FightSetup, ThePlayersShipAndBarAreMadeReady) {
+  static std::vector<std::int32_t> added;
+  Rules().AddAbilityToBar = [](std::int32_t ability) {
+    added.push_back(ability);
+    return std::int32_t{1};
+  };
+  struct Case {
+    int type, engine, ownsBoost;
+    int wideGauge;
+    bool special, boostOnBar;
+    std::vector<std::int32_t> added;
+  };
+  const Case cases[] = {
+      {kStarwolf, 1, 0, 0, false, false, {}},
+      {17, 1, 1, 1, true, true, {}},  // 6 action points, special 8
+      {kStarwolf, 5, 0, 0, false, true, {abShieldBoost}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    added.clear();
+    PlayerShip[TShipRecord::ShipType] = c.type;
+    PlayerShip[TShipRecord::EngineModel] = c.engine;
+    OwnedAbilities[abShipSpecial] = 0;
+    OwnedAbilities[abShieldBoost] = c.ownsBoost;
+    AbilityBar.fill(0);
+    AbilityBar[7] = abShieldBoost;
+    for (int field : {TShipRecord::ShieldBoostUsed, TShipRecord::ChannelingUsed, TShipRecord::RechargeUsed,
+                      TShipRecord::MissileReload, TShipRecord::SpecialCooldown, TShipRecord::GunHitsThisTurn,
+                      TShipRecord::WideApGauge})
+      PlayerShip[field] = 1;
+    ScriptedDraws draws{0, 0, 99};
+    SetupShipCombat(kStarwolf, faOuterRim, 2, 1);
+    for (int field : {TShipRecord::ShieldBoostUsed, TShipRecord::ChannelingUsed, TShipRecord::RechargeUsed,
+                      TShipRecord::MissileReload, TShipRecord::SpecialCooldown, TShipRecord::GunHitsThisTurn})
+      EXPECT_EQ(PlayerShip[field], 0) << "field " << field;
+    EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], GetShipProperty(c.type, spActionPoints));
+    EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], c.wideGauge);
+    EXPECT_EQ(OwnedAbilities[abShipSpecial], c.special ? 1 : 0);
+    EXPECT_EQ(AbilityBar[4], c.special ? abShipSpecial : 0);
+    EXPECT_EQ(AbilityBar[7] == abShieldBoost, c.boostOnBar);
+    EXPECT_EQ(added, c.added);
+  }
+}
+
+// Crew: the least crew (at least 1) of regulars; the rest up to the most, halved
+// for traders and rogues, are Random(m div 6 + 1) droids and marines.
+TEST_F(FightSetup, TheEnemysCrewByExpertise) {
+  struct Case {
+    const char* name;
+    int type, expertise;
+    std::vector<std::int32_t> draws;
+    std::int32_t crewmen, droids, marines;
+    std::int32_t droidRange;  // 0: no droid draw
+  };
+  const Case cases[] = {
+      {"a rogue's half", kPatton, 3, {2, 0, 99}, 16, 2, 10, 3},
+      {"a trader's half", kPatton, 1, {0, 0, 99}, 16, 0, 12, 3},
+      {"a fighter has one", kStarwolf, 2, {0, 0, 99}, 1, 0, 0, 1},
+      {"battle droids", 10, 2, {4, 0, 99}, 12, 10, 20, 5},
+      {"no expertise, no crew", kPatton, 4, {0, 99}, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedDraws draws(c.draws);
+    SetupShipCombat(c.type, faOuterRim, c.expertise, 1);
+    EXPECT_EQ(draws.Remaining(), 0u);
+    if (c.droidRange > 0) {
+      EXPECT_EQ(draws.Ranges().front(), c.droidRange);
+    } else {
+      EXPECT_EQ(draws.Ranges().size(), 2u);
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::Crewmen], c.crewmen);
+    EXPECT_EQ(EnemyShip[TShipRecord::Droids], c.droids);
+    EXPECT_EQ(EnemyShip[TShipRecord::Marines], c.marines);
+  }
+}
+
+// The gun and missile by the draw r and the size class, then the adjustments.
+TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
+  struct Case {
+    const char* name;
+    int type, expertise, level;
+    std::vector<std::int32_t> draws;
+    std::int32_t gun, missile;
+    std::function<void()> setUp = [] {};
+  };
+  const Case cases[] = {
+      {"fighter, r 60", kStarwolf, 2, 1, {0, 60, 99}, 0, 0},
+      {"fighter, r 61", kStarwolf, 2, 1, {0, 61, 99}, 1, 0},
+      {"fighter, r 80", kStarwolf, 2, 1, {0, 80, 99}, 1, 0},
+      {"fighter, r 81", kStarwolf, 2, 1, {0, 81, 99}, 9, 0},
+      {"corvette, r 81", kShadowcat, 2, 1, {0, 81, 99}, 9, 4},
+      {"destroyer, r 30", kPatton, 2, 1, {0, 30, 99}, 0, 5},
+      {"destroyer, r 31", kPatton, 2, 1, {0, 31, 99}, 1, 5},
+      {"destroyer, r 50", kPatton, 2, 1, {0, 50, 99}, 1, 5},
+      {"destroyer, r 51", kPatton, 2, 1, {0, 51, 99}, 7, 5},
+      {"destroyer, r 80", kPatton, 2, 1, {0, 80, 99}, 7, 5},
+      {"destroyer, r 81", kPatton, 2, 1, {0, 81, 99}, 9, 5},
+      {"cruiser, r 31", kNeptun, 2, 2, {0, 31, 99}, 6, 5},
+      {"cruiser, r 51", kNeptun, 2, 2, {0, 51, 99}, 7, 5},
+      {"a trader's cruiser, mine on 30", kNeptun, 1, 2, {0, 0, 30, 99}, 0, 7},
+      {"a trader's cruiser, no mine on 31", kNeptun, 1, 2, {0, 0, 31, 99}, 0, 5},
+      {"battleship, r 31 keeps gun 8", 16, 2, 2, {0, 31, 70, 99}, 8, 5},
+      {"battleship, r 51 takes gun 4", 16, 2, 2, {0, 51, 71, 99}, 4, 10},
+      {"battleship, r 0", 16, 2, 2, {0, 0, 0, 99}, 4, 5},
+      {"a fixed unit has no gun", 12, 2, 1, {0, 81, 99}, 0, 4},
+      {"the tutorial's first fight", kStarwolf, 2, 1, {0, 81, 99}, 1, 0,
+       [] {
+         TutorialActive = 1;
+         TutorialStep = 13;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setUp();
+    ScriptedDraws draws(c.draws);
+    SetupShipCombat(c.type, faOuterRim, c.expertise, c.level);
+    TutorialActive = 0;
+    EXPECT_EQ(draws.Ranges().size(), c.draws.size());
+    EXPECT_EQ(EnemyShip[TShipRecord::GunModel], c.gun);
+    EXPECT_EQ(EnemyShip[TShipRecord::MissileModel], c.missile);
+  }
+}
+
+TEST_F(FightSetup, EnemyListsOfEveryExpertiseAtLevelThreeAndTheirReinforcements) {
+  struct Case {
+    int expertise;
+    std::vector<std::int32_t> list;
+    std::int32_t reinforcements;
+  };
+  const Case cases[] = {
+      {1, {1, 2, 3, 10, 11, 23, 25, 26, 31, 18, 5, 47, 0}, 8},
+      {2, kSoldier34, -1},
+      {3, {1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32, 0}, -1},
+  };
+  for (const Case& c : cases) {
+    ScriptedDraws draws{0, 0, 99};
+    SetupShipCombat(kPatton, faSyndicate, c.expertise, 3);
+    EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin() + 1, EnemyAbilityList.begin() + 1 + c.list.size()),
+              c.list)
+        << c.expertise;
+    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.reinforcements) << c.expertise;
+  }
+  // At home, the enemy's squadron comes whatever its expertise.
+  ScriptedDraws draws{0, 0, 99};
+  SetupShipCombat(kPatton, faOuterRim, 2, 3);
+  EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], 8);
+}
+
+TEST_F(FightSetup, TheSituationIsRolledBelowThirtyAndNeverForTheBigUnits) {
+  struct Case {
+    int type;
+    std::vector<std::int32_t> draws;
+    int kind;  // 0: none
+    std::int32_t missile;
+  };
+  const Case cases[] = {
+      {kPatton, {0, 0, 29, 10}, csAsteroids, 5},  // r = 11: kind 3
+      {kPatton, {0, 0, 30}, 0, 5},
+      {kPatton, {0, 0, 0, 0}, csLongRange, 6},
+      {kStarwolf, {0, 0, 0, 8}, csLongRange, 1},
+      {31, {0, 0, 0, 0}, 0, 5},  // no situation, and no draw of its kind
+  };
+  for (const Case& c : cases) {
+    ScriptedDraws draws(c.draws);
+    SetupShipCombat(c.type, faOuterRim, 2, 1);
+    EXPECT_EQ(draws.Ranges().size(), c.draws.size()) << c.type;
+    EXPECT_EQ(CombatSituation[TCombatSituation::Active], c.kind > 0 ? 1 : 0) << c.type;
+    EXPECT_EQ(CombatSituation[TCombatSituation::Kind], c.kind) << c.type;
+    EXPECT_EQ(EnemyShip[TShipRecord::MissileModel], c.missile) << c.type;
+  }
+}
+
+// The opening effects of a situation, at the first screen refresh of a fight
+// in its first two rounds.
+TEST_F(FightSetup, OpeningEffectsOfTheSituations) {
+  struct Case {
+    int kind, turn;
+    std::int32_t enemyShields, enemyReinforcements, playerPoints, retreat;
+  };
+  const Case cases[] = {
+      {csShieldDrop, 0, 10, -1, 5, 0},        {csShieldDrop, 2, 650, -1, 5, 0},
+      {csAmbush, 1, 650, 1, 5, abRetreat},    {csAmbush, 2, 650, -1, 5, 0},
+      {csSpaceTimeDisturbance, 0, 650, -1, 7, 0},
+  };
+  for (const Case& c : cases) {
+    StartFight(kPatton);
+    SetSituation(c.kind);
+    CombatTurn = c.turn;
+    UpdateCombatScreen();
+    EXPECT_EQ(EnemyShip[TShipRecord::Shields], c.enemyShields) << c.kind << " " << c.turn;
+    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.enemyReinforcements) << c.kind << " " << c.turn;
+    EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.playerPoints) << c.kind << " " << c.turn;
+    EXPECT_EQ(AbilityBar[12], c.retreat) << c.kind << " " << c.turn;
+  }
+  // A new fight opens its situation again.
+  StartFight(kPatton);
+  SetSituation(csShieldDrop);
+  UpdateCombatScreen();
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], 10);
+}
 
 TEST_F(FightSetup, CruiseMissileHasNoGunAndNoAbilities) {
   ScriptedDraws draws{0, 99, 0};  // gun band 81..99 would give the long-range laser

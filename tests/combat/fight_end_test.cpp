@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "fight_fixture.h"
 #include "navigation/news_list.h"
 
@@ -56,9 +58,110 @@ TEST_F(FightEnd, AFullOrOverfullHoldLootsNothing) {
   ScriptedDraws draws{49, 139};
   CheckShipCombatEnd();
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1000);
+  ASSERT_EQ(Record().calls.size(), 4u);
   EXPECT_EQ(Record().calls[2],
             "Message7 Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of "
             "the enemy ship.");
+}
+
+// The silver star for a bigger ship of another faction, fought by a member of
+// a faction outside any situation; the gold star for the flagship, once.
+struct Medal {
+  const char* name;
+  int enemyType;
+  std::function<void()> setUp;
+  int silver, gold;
+};
+
+int silverStars = 0, goldStars = 0;
+
+TEST_F(FightEnd, MedalsForAWonFight) {
+  const std::vector<Medal> cases = {
+      {"a bigger ship", kShadowcat, [] {}, 1, 0},
+      {"a ship of the same size", kStarwolf, [] {}, 0, 0},
+      {"during a situation", kShadowcat, [] { SetSituation(csAsteroids); }, 0, 0},
+      {"a ship of the player's faction", kShadowcat, [] { EnemyShip[TShipRecord::Faction] = faFederation; }, 0, 0},
+      {"a player of no faction", kShadowcat, [] { Player[TPlayerRecord::Faction] = 0; }, 0, 0},
+      {"the flagship", -1, [] {}, 1, 1},
+      {"the flagship again", -1, [] { Player[TPlayerRecord::GoldStar] = 1; }, 1, 0},
+      {"the flagship by a player of no faction", -1, [] { Player[TPlayerRecord::Faction] = 0; }, 0, 0},
+  };
+  Rules().AwardSilverStar = [] { ++silverStars; };
+  Rules().AwardGoldStar = [] { ++goldStars; };
+  for (const Medal& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartFight(kShadowcat);
+    EnemyShip[TShipRecord::ShipType] = c.enemyType;
+    EnemyShip[TShipRecord::Faction] = faCoalition;
+    Player[TPlayerRecord::Faction] = faFederation;
+    Player[TPlayerRecord::GoldStar] = 0;
+    CombatSituation.fill(0);
+    c.setUp();
+    silverStars = goldStars = 0;
+    EnemyShip[TShipRecord::Shields] = 0;
+    ScriptedDraws loot{0, 0};
+    CheckShipCombatEnd();
+    EXPECT_EQ(silverStars, c.silver);
+    EXPECT_EQ(goldStars, c.gold);
+  }
+}
+
+TEST_F(FightEnd, BothShieldsDownIsAVictoryAndOnePointLeftGoesOn) {
+  StartFight(kShadowcat);
+  EnemyShip[TShipRecord::Shields] = 1;
+  PlayerShip[TShipRecord::Shields] = 1;
+  CheckShipCombatEnd();
+  EXPECT_EQ(ShipCombatOver, 0);
+  EnemyShip[TShipRecord::Shields] = 0;
+  PlayerShip[TShipRecord::Shields] = 0;
+  ScriptedDraws loot{0, 0};
+  CheckShipCombatEnd();
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+}
+
+// Loot units Random(c div 2) + c div 2 of the enemy's hold c, halved unless the
+// fight is on a trader's contact; each worth Random(140) + 70, three times
+// that from a trader with valuable cargo.
+TEST_F(FightEnd, TheLootsUnitsAndWorth) {
+  struct Case {
+    const char* name;
+    int contactSubKind;  // -1: a fight not on a contact
+    std::int32_t units, worth;
+    std::int32_t credits;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"no contact", -1, 9, 0, (25 + 9) / 2 * 70, nullptr},
+      {"a trader", 0, 9, 139, (25 + 9) * 209, nullptr},
+      {"a trader with valuable cargo", 3, 0, 0, 25 * 70 * 3, "Valuable cargo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RadarContacts[2].fill(0);
+    if (c.contactSubKind >= 0) MakeContact(2, ckTrader, c.contactSubKind);
+    {
+      ScriptedDraws draws{0, 0, 99};
+      SetupShipCombat(kPatton, faOuterRim, 1, 1, c.contactSubKind >= 0 ? 2 : 0);
+    }
+    Holds(50, 100, 0);
+    Player[TPlayerRecord::Credits] = 0;
+    Record().notices.clear();
+    EnemyShip[TShipRecord::Shields] = 0;
+    ScriptedDraws draws{c.units, c.worth};
+    CheckShipCombatEnd();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{25, 140}));
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    if (c.notice == nullptr) {
+      EXPECT_TRUE(Record().notices.empty());
+    } else {
+      ASSERT_EQ(Record().notices.size(), 1u);
+      EXPECT_EQ(Record().notices[0].topic, c.notice);
+      EXPECT_EQ(Record().notices[0].text,
+                "This vessel has loaded very valuable cargo. Your loot is three times as much worth as usual!");
+    }
+    ShipCombatOver = 0;
+  }
 }
 
 TEST_F(FightEnd, TreasureFleetRulesNeedAFightOnThatContact) {
@@ -94,13 +197,40 @@ TEST_F(FightEnd, TreasureFleetRulesNeedAFightOnThatContact) {
 
 TEST_F(FightEnd, DefeatDestroysThePlayersShip) {
   StartFight(kPatton);
+  ActivatePlayerEffect(abTaunt);
+  ActivateEnemyEffect(abEvading);
   PlayerShip[TShipRecord::Shields] = 0;
   CheckShipCombatEnd();
+  for (const EffectRows* table : {&PlayerEffects, &EnemyEffects})
+    for (const TDataRow& row : *table) EXPECT_EQ(row[TEffectSlot::Active], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 0);
   EXPECT_EQ(ShipCombatOver, 1);
   EXPECT_EQ(Record().calls, (std::vector<std::string>{"Message1 Your ship explodes!", "close"}));
   EXPECT_TRUE(Record().Logged(
       "Your ship is destroyed - The enemy fire has broken through your shields and your ship explodes."));
+}
+
+// The tutorial keeps the ship from its step 12 to its step 20, before day 50.
+TEST_F(FightEnd, TheTutorialsShieldProtectionEndsWithItsStepsAndDays) {
+  struct Case {
+    int active, step, day;
+    bool kept;
+  };
+  const Case cases[] = {{1, 12, 49, true},  {1, 20, 1, true},  {1, 11, 10, false},
+                        {1, 21, 10, false}, {1, 15, 50, false}, {0, 15, 10, false}};
+  for (const Case& c : cases) {
+    StartFight(kPatton);
+    TutorialActive = c.active;
+    TutorialStep = c.step;
+    GameDay = c.day;
+    PlayerShip[TShipRecord::Alive] = 1;
+    PlayerShip[TShipRecord::Shields] = 0;
+    ShipCombatOver = 0;
+    CheckShipCombatEnd();
+    EXPECT_EQ(PlayerShip[TShipRecord::Alive], c.kept ? 1 : 0) << c.active << " " << c.step << " " << c.day;
+    EXPECT_EQ(ShipCombatOver, c.kept ? 0 : 1) << c.active << " " << c.step << " " << c.day;
+  }
+  TutorialActive = 0;
 }
 
 TEST_F(FightEnd, TheTutorialRefillsTheShieldsInstead) {

@@ -282,6 +282,7 @@ TEST_F(GunAttacks, FocusedShieldIsUsedUpFocusedShieldIILasts) {
   ActivateEnemyEffect(abFocusedShieldII);
   RunDamagePipeline(Side::Player, 90, HitKind::Gun);
   EXPECT_EQ(RunDamagePipeline(Side::Player, 90, HitKind::Gun), 30);
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().topic, "Focused shield II !!");
 }
 

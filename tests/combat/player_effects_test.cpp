@@ -123,6 +123,7 @@ TEST_F(PlayerEffects_, TractorBeamAndMarkTurnOffOnYesOnly) {
   PlayerCombatAction(abTractorBeam);
   EXPECT_TRUE(Record().Called("Message4 Turn off?"));
   EXPECT_TRUE(EffectActive(Side::Player, abTractorBeam));
+  EXPECT_FALSE(Record().Logged("Do you wish to turn off this ability?")) << "only Mark's question is logged";
   AnswerQuestions(1);
   PlayerCombatAction(abTractorBeam);
   PlayerCombatAction(abMark);
@@ -134,6 +135,18 @@ TEST_F(PlayerEffects_, TractorBeamAndMarkTurnOffOnYesOnly) {
   EXPECT_EQ(Ap(), 5);
 }
 
+TEST_F(PlayerEffects_, TheTutorialsTauntStep) {
+  static std::vector<std::string> steps;
+  steps.clear();
+  Screens().TutorialLeaveStep = [](std::int32_t step) { steps.push_back("leave " + std::to_string(step)); };
+  Screens().TutorialEnterStep = [](std::int32_t step) { steps.push_back("enter " + std::to_string(step)); };
+  TutorialActive = 1;
+  TutorialStep = 14;
+  PlayerCombatAction(abTaunt);
+  TutorialActive = 0;
+  EXPECT_EQ(steps, (std::vector<std::string>{"leave 14", "enter 15"}));
+}
+
 TEST_F(PlayerEffects_, RechargeNeverLowersThePoints) {
   PlayerShip[TShipRecord::ActionPoints] = 0;
   PlayerCombatAction(abRecharge);
@@ -141,6 +154,11 @@ TEST_F(PlayerEffects_, RechargeNeverLowersThePoints) {
   EXPECT_EQ(Record().notices[0].topic, "Not enough AP!");
   EXPECT_EQ(Ap(), 0);
 
+  PlayerShip[TShipRecord::ActionPoints] = 1;
+  PlayerCombatAction(abRecharge);
+  EXPECT_EQ(Ap(), 5);
+
+  PlayerShip[TShipRecord::RechargeUsed] = 0;
   PlayerShip[TShipRecord::ActionPoints] = 1;
   ActivatePlayerEffect(abDoubleSpeed);
   PlayerCombatAction(abRecharge);
@@ -156,6 +174,47 @@ TEST_F(PlayerEffects_, RechargeNeverLowersThePoints) {
   EXPECT_EQ(Ap(), 8);
 }
 
+TEST_F(PlayerEffects_, ShieldBoostAddsAQuarterOfTheMaximum) {
+  PlayerShip[TShipRecord::ShipType] = kStarwolf;
+  PlayerShip[TShipRecord::Shields] = 50;
+  PlayerCombatAction(abShieldBoost);
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 75);
+  EXPECT_TRUE(Record().Logged("Shield boost - Your shields are recharged by 25%."));
+}
+
+// Channeling takes any of the four shield effects, uses up every one that is
+// active and works once in a fight.
+TEST_F(PlayerEffects_, ChannelingUsesUpEveryShieldEffectOnce) {
+  const std::int32_t shields[] = {abFocusedShield, abFocusedShieldII, abReflectionShield, abReflectionShieldII};
+  for (const std::int32_t ability : shields) {
+    for (TDataRow& row : PlayerEffects) row.fill(0);
+    PlayerShip[TShipRecord::ChannelingUsed] = 0;
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+    PlayerShip[TShipRecord::ShipType] = kStarwolf;
+    PlayerShip[TShipRecord::Shields] = 10;
+    ActivatePlayerEffect(ability);
+    PlayerCombatAction(abChanneling);
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], 100) << ability;
+    EXPECT_EQ(Ap(), 0) << ability;
+  }
+  for (TDataRow& row : PlayerEffects) row.fill(0);
+  PlayerShip[TShipRecord::ChannelingUsed] = 0;
+  PlayerShip[TShipRecord::ActionPoints] = 5;
+  for (const std::int32_t ability : shields) ActivatePlayerEffect(ability);
+  ActivatePlayerEffect(abTaunt);
+  PlayerCombatAction(abChanneling);
+  EXPECT_EQ(ActiveCount(PlayerEffects), 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::ChannelingUsed], 1);
+
+  PlayerShip[TShipRecord::ActionPoints] = 5;
+  ActivatePlayerEffect(abFocusedShield);
+  Record().notices.clear();
+  PlayerCombatAction(abChanneling);
+  ASSERT_EQ(Record().notices.size(), 1u);
+  EXPECT_EQ(Record().notices[0].text, "You can only use energy channeling once in every combat.");
+  EXPECT_EQ(Ap(), 5);
+}
+
 TEST_F(PlayerEffects_, ShieldBoostAndChannelingFillUpToTheMaximum) {
   PlayerShip[TShipRecord::ShipType] = kStarwolf;  // 100 shields at most
   PlayerShip[TShipRecord::Shields] = 90;
@@ -163,6 +222,7 @@ TEST_F(PlayerEffects_, ShieldBoostAndChannelingFillUpToTheMaximum) {
   EXPECT_EQ(PlayerShip[TShipRecord::Shields], 100);
   EXPECT_EQ(Ap(), 2);
   PlayerCombatAction(abShieldBoost);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "You can only recalibrate your shield once in every combat.");
   EXPECT_EQ(Ap(), 2);
 
@@ -186,6 +246,7 @@ TEST_F(PlayerEffects_, CalmnessRemovesBothTauntsOrCostsNothing) {
   Screens().PlayAbilitySound = [] { ++*counter; };
   PlayerCombatAction(abCalmness);
   EXPECT_EQ(sounds, 1);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "The enemy has no taunt effect active.");
   EXPECT_EQ(Ap(), 5);
 
@@ -198,6 +259,28 @@ TEST_F(PlayerEffects_, CalmnessRemovesBothTauntsOrCostsNothing) {
   EXPECT_FALSE(EffectActive(Side::Enemy, abEvilTaunt));
   EXPECT_EQ(AbilityCooldowns[7], 20);
   EXPECT_TRUE(Record().Logged("Calmness - Taunt effect removed!"));
+}
+
+TEST_F(PlayerEffects_, CalmnessNeedsItsPointAndTakesAnEvilTauntAlone) {
+  ActivateEnemyEffect(abEvilTaunt);
+  PlayerShip[TShipRecord::ActionPoints] = 0;
+  PlayerCombatAction(abCalmness);
+  ASSERT_EQ(Record().notices.size(), 1u);
+  EXPECT_EQ(Record().notices[0].topic, "Not enough AP!");
+  EXPECT_TRUE(EffectActive(Side::Enemy, abEvilTaunt));
+
+  PlayerShip[TShipRecord::ActionPoints] = 1;
+  AbilityBar[19] = abCalmness;
+  PlayerCombatAction(abCalmness);
+  EXPECT_FALSE(EffectActive(Side::Enemy, abEvilTaunt));
+  EXPECT_EQ(Ap(), 0);
+  EXPECT_EQ(AbilityCooldowns[19], 20);
+}
+
+TEST_F(PlayerEffects_, DisturbIIWithNothingToRemoveSaysNothing) {
+  PlayerCombatAction(abDisturbII);
+  EXPECT_EQ(Ap(), 3);
+  EXPECT_TRUE(Record().messages.empty());
 }
 
 TEST_F(PlayerEffects_, DisturbRemovesTheDrawnSlotOrTheHighest) {
@@ -236,6 +319,7 @@ TEST_F(PlayerEffects_, AceTradesTheFirstQualifyingEffects) {
   ActivatePlayerEffect(abReinforcements);
   ActivatePlayerEffect(abTaunt);
   PlayerCombatAction(abAce);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "This skill requires and uses up at least two activated abilities.");
   EXPECT_EQ(Ap(), 5);
 
@@ -258,6 +342,50 @@ TEST_F(PlayerEffects_, AceTradesTheFirstQualifyingEffects) {
   PlayerCombatAction(abEcmProtection);
   EXPECT_EQ(Record().notices.size(), notices);
   EXPECT_FALSE(EffectActive(Side::Player, abEcmProtection));
+}
+
+// Ace, Ace of aces and ECM protection: how many effects they need, what they
+// never count, and when they end silently.
+TEST_F(PlayerEffects_, EffectTradesByTheirNeeds) {
+  struct Case {
+    const char* name;
+    std::int32_t ability;
+    std::vector<std::int32_t> active;
+    std::int32_t points;
+    bool traded;
+    const char* notice;  // nullptr: none
+  };
+  const char* two = "This skill requires and uses up at least two activated abilities.";
+  const char* four = "This skill requires and uses up at least four activated abilities.";
+  const std::vector<Case> cases = {
+      {"Ace with two", abAce, {abTaunt, abMark}, 5, true, nullptr},
+      {"Ace with its last point", abAce, {abTaunt, abMark}, 1, true, nullptr},
+      {"Ace short of a point", abAce, {abTaunt, abMark}, 0, false, nullptr},
+      {"Ace beside the ship special", abAce, {abShipSpecial, abMark}, 5, false, two},
+      {"Ace twice", abAce, {abAce, abTaunt, abMark}, 5, false, nullptr},
+      {"Ace of aces with three", abAceOfAces, {abTaunt, abMark, abEvading}, 5, false, four},
+      {"Ace of aces with four", abAceOfAces, {abTaunt, abMark, abEvading, abManouvers}, 5, true, nullptr},
+      {"ECM protection with two", abEcmProtection, {abTaunt, abMark}, 5, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (TDataRow& row : PlayerEffects) row.fill(0);
+    Record().notices.clear();
+    PlayerShip[TShipRecord::ShipType] = kShadowcat;
+    for (const std::int32_t ability : c.active) ActivatePlayerEffect(ability);
+    const int before = ActiveCount(PlayerEffects);
+    PlayerShip[TShipRecord::ActionPoints] = c.points;
+    PlayerCombatAction(c.ability);
+    const int needed = c.ability == abAceOfAces ? 4 : 2;
+    EXPECT_EQ(ActiveCount(PlayerEffects), c.traded ? before - needed + 1 : before);
+    EXPECT_EQ(Ap(), c.traded ? c.points - PlayerActionCost(c.ability) : c.points);
+    if (c.notice == nullptr) {
+      EXPECT_TRUE(Record().notices.empty());
+    } else {
+      ASSERT_EQ(Record().notices.size(), 1u);
+      EXPECT_EQ(Record().notices[0].text, c.notice);
+    }
+  }
 }
 
 class ShipSpecial_ : public PlayerEffects_ {
@@ -283,12 +411,49 @@ TEST_F(ShipSpecial_, MissileDropAsksBeforePaying) {
   EXPECT_TRUE(Record().Logged("Missile drop - You activate your ship\u00B4s special ability."));
 }
 
+TEST_F(ShipSpecial_, TheSpecialEndsSilentlyOrWithANotice) {
+  struct Case {
+    const char* name;
+    int type;
+    std::int32_t cooldown, points;
+    bool active;
+    const char* notice;  // the topic, nullptr: none
+  };
+  const Case cases[] = {
+      {"no special", kStarwolf, 0, 5, false, nullptr},
+      {"on a cooldown of 1", kShadowcat, 1, 5, false, nullptr},
+      {"already active", kShadowcat, 0, 5, true, nullptr},
+      {"a point short", kShadowcat, 0, 1, false, "Not enough AP!"},
+      {"special 13 is no combat skill", 15, 0, 5, false, "N/A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (TDataRow& row : PlayerEffects) row.fill(0);
+    Record().notices.clear();
+    Fly(c.type);
+    PlayerShip[TShipRecord::SpecialCooldown] = c.cooldown;
+    PlayerShip[TShipRecord::ActionPoints] = c.points;
+    if (c.active) ActivatePlayerEffect(abShipSpecial);
+    PlayerCombatAction(abShipSpecial);
+    EXPECT_EQ(Ap(), c.points);
+    EXPECT_EQ(ActiveCount(PlayerEffects), c.active ? 1 : 0);
+    EXPECT_EQ(PlayerShip[TShipRecord::SpecialCooldown], c.cooldown);
+    if (c.notice == nullptr) {
+      EXPECT_TRUE(Record().notices.empty());
+    } else {
+      ASSERT_EQ(Record().notices.size(), 1u);
+      EXPECT_EQ(Record().notices[0].topic, c.notice);
+    }
+  }
+}
+
 TEST_F(ShipSpecial_, DurationsCooldownsAndRefusals) {
   Fly(9);  // Fast missile racks: doubled
   PlayerCombatAction(abShipSpecial);
   EXPECT_EQ(Ap(), 3);
   EXPECT_EQ(PlayerEffects[PlayerEffectSlot(abShipSpecial)][TEffectSlot::TurnsLeft], 6);
   EXPECT_EQ(PlayerShip[TShipRecord::SpecialCooldown], 12);
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().topic, "Fast missile racks!!");
 
   for (TDataRow& row : PlayerEffects) row.fill(0);
@@ -313,6 +478,7 @@ TEST_F(ShipSpecial_, DurationsCooldownsAndRefusals) {
   PlayerShip[TShipRecord::SpecialCooldown] = 0;
   Fly(11);  // Extended sensors: no combat skill
   PlayerCombatAction(abShipSpecial);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "This skill is not a combat skill.");
   EXPECT_FALSE(EffectActive(Side::Player, abShipSpecial));
 }

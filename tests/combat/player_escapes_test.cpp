@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerEscapes, BlockersCostNothing) {
   ActivateEnemyEffect(abTractorBeam);
   PlayerCombatAction(abFlee);
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().topic, "Escape impossible !!");
   EXPECT_TRUE(Record().Logged("Flee - The enemy ship uses a tractor beam. Trying to escape is useless!"));
   EXPECT_EQ(Ap(), 5);
@@ -100,6 +101,7 @@ TEST_F(PlayerEscapes, HitAndRunAndCargoDropWorkUnderATractorBeam) {
   PlayerShip[TShipRecord::ActionPoints] = 5;
   EnemyShip[TShipRecord::Shields] = BaseShields(Side::Enemy) / 2 + 1;
   PlayerCombatAction(abHitAndRun);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().topic, "N/A");
   EXPECT_EQ(Ap(), 5);
   EnemyShip[TShipRecord::Shields] -= 1;
@@ -115,6 +117,7 @@ TEST_F(PlayerEscapes, RequirementsCostNothing) {
   EXPECT_TRUE(Record().Called("Message1 Problem !"));
   EXPECT_TRUE(Record().Logged("Cloak - Problem !"));
   PlayerCombatAction(abCargoDrop);  // empty hold
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "You do not have any cargo you could drop.");
   PlayerCombatAction(abShortCircuit);
   EXPECT_EQ(Record().notices.back().topic, "Short circuit");
@@ -201,6 +204,7 @@ TEST_F(Robbery, TheTextNamesWhatReachedTheAccountAndAFullHoldStillEnds) {
 
 TEST_F(Robbery, OnlyATraderAndEveryReplyIsQuoted) {
   PlayerCombatAction(abRobbery);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().topic, "No trader");
   EXPECT_EQ(Ap(), 5);
   for (int draw = 0; draw < 16; ++draw) {
@@ -227,6 +231,7 @@ class Boarding : public PlayerEscapes {
 TEST_F(Boarding, RefusalsCostNothing) {
   EnemyShip[TShipRecord::Shields] += 1;
   PlayerCombatAction(abBoardingShip);
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text,
             "Before you can board an enemy ship, the enemies shields have to drop below 25%.");
   EnemyShip[TShipRecord::Shields] -= 1;
@@ -250,6 +255,7 @@ TEST_F(Boarding, PiratesAndShortCircuitRaiseTheChanceTo80) {
   OwnedAbilities[abShortCircuit] = 1;
   ScriptedDraws draws{79};  // Random(100) + 1 = 80: not below 80
   PlayerCombatAction(abBoardingShip);
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().topic, "Boarding... !!");
   EXPECT_EQ(Ap(), 0);
   EXPECT_TRUE(Record().Logged("Your pirate crewmembers increase the chance of a successful boarding attempt..."));
@@ -292,6 +298,7 @@ TEST_F(PlayerEscapes, SituationAbilities) {
     ScriptedDraws draws{0};  // the first two turns always fail
     PlayerCombatAction(abCloseDistance);
   }
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().topic, "Closing in failed !!");
   EXPECT_EQ(Ap(), 3);
   CombatTurn = 3;
@@ -318,6 +325,7 @@ TEST_F(PlayerEscapes, SituationAbilities) {
   EXPECT_EQ(Record().messages.back().text, "Your attempt to find the computer virus has failed. Try again.");
   EXPECT_EQ(CombatSituation[TCombatSituation::Active], 1);
   PlayerCombatAction(abBreakOut);  // no points left
+  ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().topic, "Not enough AP!");
 }
 

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "combat/action_costs.h"
+#include "combat/combat_sides.h"
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
 
@@ -27,6 +30,7 @@ TEST_F(EnemyTurn, PausesOnItsMessageAndGoesOnFromTheTimer) {
   EXPECT_EQ(CombatTurn, 1);
   EXPECT_FALSE(IsEnemyTurn());
   EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5);
+  ASSERT_FALSE(Record().calls.empty());
   EXPECT_EQ(Record().calls.back(), "end turn on");
   // The timer firing again after the round changes nothing.
   EXPECT_EQ(ResumeEnemyTurn(), EnemyScriptResult::Idle);
@@ -117,6 +121,352 @@ TEST_F(EnemyTurn, ShieldPlusRestoresTheEnemysShieldsUpToTheBase) {
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 80);
 }
 
+// One enemy turn of a Shadowcat (soldier) against the player of rank 5, with
+// the enemy's list holding only the abilities of the case. Every draw of the
+// turn is scripted; the ship special of step 19 is left out of the actions.
+struct ScriptCase {
+  const char* name;
+  std::vector<std::int32_t> list;
+  std::function<void()> setUp;
+  std::vector<std::int32_t> draws;
+  std::vector<std::int32_t> actions;
+};
+
+// The draws of a soldier's turn: the two ECM rolls, the Arithmetics draw and
+// the EMP draw; a trader draws at step 2 first.
+const std::vector<std::int32_t> kQuiet{99, 99, 99, 99};
+const std::vector<std::int32_t> kTraderQuiet{99, 99, 99, 99, 99};
+
+void Volley(int turnsToImpact) {
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  PlayerMissileVolley[TMissileVolley::TurnsToImpact] = turnsToImpact;
+}
+void Trader() { EnemyShip[TShipRecord::Expertise] = 1; }
+void Held() { ActivatePlayerEffect(abTractorBeam); }
+
+TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
+  const int fg = abFireGuns;
+  const std::vector<ScriptCase> cases = {
+      // Steps 17 and 18: ECM on a roll of Random(100) + 1 below 70 and 30, or a volley about to hit.
+      {"ECM on a roll of 69", {abEcm}, [] { Volley(3); }, {68, 99, 99, 99}, {abEcm}},
+      {"no ECM on a roll of 70", {abEcm}, [] { Volley(3); }, {69, 99, 99, 99}, {}},
+      {"second ECM on a roll of 29", {abEcm}, [] { Volley(3); }, {99, 28, 99, 99}, {abEcm}},
+      {"no second ECM on a roll of 30", {abEcm}, [] { Volley(3); }, {99, 29, 99, 99}, {}},
+      {"ECM twice on a volley one turn away", {abEcm}, [] { Volley(1); }, kQuiet, {abEcm, abEcm}},
+      {"no ECM on a volley two turns away", {abEcm}, [] { Volley(2); }, kQuiet, {}},
+      {"no ECM without a volley", {abEcm}, [] {}, {0, 0, 99, 99}, {}},
+      {"no ECM rolls against ECM protection", {abEcm},
+       [] {
+         Volley(1);
+         ActivatePlayerEffect(abEcmProtection);
+       },
+       {99, 99}, {}},
+      // Steps 15 and 16: a weak enemy (shields at most a third of 250) facing a strong player.
+      {"flee and cloak at a third", {abFlee, abCloak}, [] { EnemyShip[TShipRecord::Shields] = 83; }, kQuiet,
+       {abFlee, abCloak}},
+      {"no escape above a third", {abFlee, abCloak}, [] { EnemyShip[TShipRecord::Shields] = 84; }, kQuiet, {}},
+      {"no escape from a player at a third", {abFlee, abCloak},
+       [] {
+         EnemyShip[TShipRecord::Shields] = 83;
+         PlayerShip[TShipRecord::Shields] = 33;
+       },
+       kQuiet, {}},
+      {"no escape while held", {abFlee, abCloak},
+       [] {
+         EnemyShip[TShipRecord::Shields] = 83;
+         Held();
+       },
+       kQuiet, {}},
+      {"no escape with a volley in flight", {abFlee, abCloak},
+       [] {
+         EnemyShip[TShipRecord::Shields] = 83;
+         Volley(3);
+       },
+       {99, 99, 99, 99}, {}},
+      {"against rank 2 on a draw of 50", {abFlee, abCloak},
+       [] {
+         EnemyShip[TShipRecord::Shields] = 83;
+         Player[TPlayerRecord::Rank] = 2;
+       },
+       {50, 99, 99, 99, 99}, {abFlee, abCloak}},
+      {"against rank 2 not on a draw of 51", {abFlee, abCloak},
+       [] {
+         EnemyShip[TShipRecord::Shields] = 83;
+         Player[TPlayerRecord::Rank] = 2;
+       },
+       {51, 99, 99, 99, 99}, {}},
+      {"against rank 3 always", {abFlee, abCloak},
+       [] {
+         EnemyShip[TShipRecord::Shields] = 83;
+         Player[TPlayerRecord::Rank] = 3;
+       },
+       kQuiet, {abFlee, abCloak}},
+      {"against a tractor beam's owner always", {abFlee, abCloak},
+       [] {
+         EnemyShip[TShipRecord::Shields] = 83;
+         Player[TPlayerRecord::Rank] = 1;
+         OwnedAbilities[abTractorBeam] = 1;
+       },
+       kQuiet, {abFlee, abCloak}},
+      // Steps 1 to 7 of a trader.
+      {"a trader's ShieldPlus device first, then no SOS buoy", {abSosBuoy},
+       [] {
+         Trader();
+         EnemyShip[TShipRecord::ShipType] = 5;
+         EnemyShip[TShipRecord::Reinforcements] = 3;
+       },
+       kTraderQuiet, {}},
+      {"a trader's special 1 first, then no SOS buoy", {abSosBuoy},
+       [] {
+         Trader();
+         EnemyShip[TShipRecord::ShipType] = 21;
+         EnemyShip[TShipRecord::Reinforcements] = 3;
+       },
+       kTraderQuiet, {}},
+      {"a trader's SOS buoy while reinforcements come", {abSosBuoy},
+       [] {
+         Trader();
+         EnemyShip[TShipRecord::Reinforcements] = 3;
+       },
+       kTraderQuiet, {abSosBuoy}},
+      {"no SOS buoy without reinforcements", {abSosBuoy}, Trader, kTraderQuiet, {}},
+      {"a trader flees at step 2", {abFlee}, Trader, kTraderQuiet, {abFlee}},
+      {"a trader does not flee from a volley", {abFlee},
+       [] {
+         Trader();
+         Volley(3);
+       },
+       kTraderQuiet, {}},
+      {"a held trader rams above half its shields", {abRammingII, abRamming},
+       [] {
+         Trader();
+         Held();
+         EnemyShip[TShipRecord::Shields] = 126;
+       },
+       kTraderQuiet, {abRammingII, abRamming}},
+      {"a held trader at half its shields does not ram", {abRammingII, abRamming},
+       [] {
+         Trader();
+         Held();
+         EnemyShip[TShipRecord::Shields] = 125;
+       },
+       kTraderQuiet, {}},
+      {"a trader hides in the nebula, with no step-2 draw", {abHideInNebula},
+       [] {
+         Trader();
+         SetSituation(csSpaceNebula);
+       },
+       kQuiet, {abHideInNebula}},
+      {"not from a volley", {abHideInNebula},
+       [] {
+         Trader();
+         SetSituation(csSpaceNebula);
+         Volley(3);
+       },
+       kQuiet, {}},
+      {"a trader's shield skills", {abFocusedShield, abEvading}, Trader, kTraderQuiet,
+       {abFocusedShield, abEvading}},
+      {"not against a volley", {abFocusedShield, abEvading},
+       [] {
+         Trader();
+         Volley(3);
+       },
+       kTraderQuiet, {}},
+      {"a soldier uses no trader's step", {abFocusedShield, abSosBuoy},
+       [] { EnemyShip[TShipRecord::Reinforcements] = 3; }, kQuiet, {}},
+      // Steps 8 to 10 and 21, 22.
+      {"Disturb II", {abDisturbII}, [] {}, kQuiet, {abDisturbII}},
+      {"no Disturb II against a volley", {abDisturbII}, [] { Volley(3); }, kQuiet, {}},
+      {"tractor beam at steps 10 and 21", {abTractorBeam}, [] { OwnedAbilities[abFlee] = 1; }, kQuiet,
+       {abTractorBeam, abTractorBeam}},
+      {"a trader's only at step 21", {abTractorBeam},
+       [] {
+         Trader();
+         OwnedAbilities[abFlee] = 1;
+       },
+       kTraderQuiet, {abTractorBeam}},
+      {"no tractor beam when the player cannot flee", {abTractorBeam}, [] {}, kQuiet, {}},
+      {"step 21 leaves a mine alone", {abTractorBeam},
+       [] {
+         OwnedAbilities[abFlee] = 1;
+         PlayerShip[TShipRecord::MissileModel] = 7;
+       },
+       kQuiet, {abTractorBeam}},
+      {"and a nuclear mine", {abTractorBeam},
+       [] {
+         OwnedAbilities[abFlee] = 1;
+         PlayerShip[TShipRecord::MissileModel] = 9;
+       },
+       kQuiet, {abTractorBeam}},
+      {"mark against a cloak", {abMark}, [] { OwnedAbilities[abCloak] = 1; }, kQuiet, {abMark}},
+      {"no mark without a cloak", {abMark}, [] {}, kQuiet, {}},
+      {"no mark against a nuclear mine", {abMark},
+       [] {
+         OwnedAbilities[abCloak] = 1;
+         PlayerShip[TShipRecord::MissileModel] = 9;
+       },
+       kQuiet, {}},
+      // Steps 19 and 20.
+      {"Arithmetics in sun eruptions on a draw of 69", {abArithmetics, abFireMissiles},
+       [] { SetSituation(csSunEruptions); }, {99, 99, 69, 99, 99, 99}, {abArithmetics}},
+      {"missiles on a draw of 70", {abArithmetics, abFireMissiles}, [] { SetSituation(csSunEruptions); },
+       {99, 99, 70, 99, 99, 99}, {abFireMissiles}},
+      {"missiles once Arithmetics runs", {abArithmetics, abFireMissiles},
+       [] {
+         SetSituation(csSunEruptions);
+         ActivateEnemyEffect(abArithmetics);
+         EnemyEffects[1][TEffectSlot::TurnsLeft] = 10;
+       },
+       {99, 99, 0, 99, 99}, {abFireMissiles}},
+      {"the tutorial's missile comes first, past the ECM steps", {abFireMissiles, abEcm},
+       [] {
+         TutorialActive = 1;
+         TutorialStep = 16;
+         Volley(1);
+       },
+       {99, 99}, {abFireMissiles, abFireMissiles}},
+      // Steps 23 to 50.
+      {"focus beams", {abFocusBeam, abFocusBeamII}, [] {}, kQuiet, {abFocusBeamII, abFocusBeam}},
+      {"no focus beams with the minigun", {abFocusBeam, abFocusBeamII},
+       [] {
+         EnemyShip[TShipRecord::ShipType] = 24;  // special 3
+         ActivateEnemyEffect(abShipSpecial);
+       },
+       kQuiet, {}},
+      {"radio jammer against reinforcements", {abRadioJammer}, [] { PlayerShip[TShipRecord::Reinforcements] = 2; },
+       kQuiet, {abRadioJammer}},
+      {"no radio jammer without", {abRadioJammer}, [] {}, kQuiet, {}},
+      {"EMP on a draw of 89", {abEmp, abEmpII}, [] {}, {99, 99, 99, 89}, {abEmp, abEmpII}},
+      {"no EMP on a draw of 90", {abEmp, abEmpII}, [] {}, {99, 99, 99, 90}, {}},
+      {"close distance at long range", {abCloseDistance, fg}, [] { SetSituation(csLongRange); }, kQuiet,
+       {abCloseDistance, fg, fg, fg, fg, fg}},
+      {"guns at long range with gun model 9", {abCloseDistance, fg},
+       [] {
+         SetSituation(csLongRange);
+         EnemyShip[TShipRecord::GunModel] = 9;
+       },
+       kQuiet, {fg, fg, fg, fg, fg, fg}},
+      {"break out at close quarters", {abBreakOut, fg}, [] { SetSituation(csCloseQuarters); }, kQuiet,
+       {abBreakOut, fg, fg, fg, fg, fg}},
+      {"guns at close quarters with gun model 1", {abBreakOut, fg},
+       [] {
+         SetSituation(csCloseQuarters);
+         EnemyShip[TShipRecord::GunModel] = 1;
+       },
+       kQuiet, {fg, fg, fg, fg, fg, fg}},
+      {"and with gun model 8", {abBreakOut, fg},
+       [] {
+         SetSituation(csCloseQuarters);
+         EnemyShip[TShipRecord::GunModel] = 8;
+       },
+       kQuiet, {fg, fg, fg, fg, fg, fg}},
+      {"two scattergun steps", {abScattergun}, [] {}, kQuiet, {abScattergun, abScattergun}},
+  };
+  for (const ScriptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartFight(kShadowcat);
+    EnemyShip[TShipRecord::GunModel] = 0;
+    Player[TPlayerRecord::Rank] = 5;
+    OwnedAbilities.fill(0);
+    OwnedAbilities[abFireGuns] = 1;
+    PlayerShip[TShipRecord::MissileModel] = 0;
+    PlayerShip[TShipRecord::Shields] = 100;
+    PlayerShip[TShipRecord::Reinforcements] = 0;
+    PlayerMissileVolley.fill(0);
+    CombatSituation.fill(0);
+    TutorialActive = 0;
+    EnemyAbilityList.fill(0);
+    for (std::size_t i = 0; i < c.list.size(); ++i) EnemyAbilityList[i + 1] = c.list[i];
+    c.setUp();
+    Record().enemyActions.clear();
+    {
+      ScriptedDraws draws(c.draws);
+      StartEnemyTurn();
+      EXPECT_EQ(draws.Ranges().size(), c.draws.size());
+    }
+    std::vector<std::int32_t> actions;
+    for (std::int32_t a : Record().enemyActions)
+      if (a != abShipSpecial) actions.push_back(a);
+    EXPECT_EQ(actions, c.actions);
+    for (TDataRow& row : PlayerEffects) row.fill(0);
+    for (TDataRow& row : EnemyEffects) row.fill(0);
+  }
+  TutorialActive = 0;
+}
+
+// Steps 1 and 19 use the ship special without looking for it in the list.
+TEST_F(EnemyTurn, ATradersShieldPlusDeviceIsUsedAtStepOne) {
+  StartFight(5);  // ShieldPlus device
+  Trader();
+  EnemyAbilityList.fill(0);
+  EnemyAbilityList[1] = abFocusedShield;
+  Record().enemyActions.clear();
+  ScriptedDraws draws(kTraderQuiet);
+  StartEnemyTurn();
+  EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abShipSpecial, abFocusedShield, abShipSpecial}));
+}
+
+TEST_F(EnemyTurn, ExtraActionPointsStopAtEight) {
+  struct Case {
+    bool doubleSpeed, disturbance;
+    std::int32_t points;
+  };
+  for (const Case& c : {Case{false, false, 5}, Case{true, false, 7}, Case{false, true, 7}, Case{true, true, 8}}) {
+    StartFight(kShadowcat);
+    EnemyAbilityList.fill(0);
+    if (c.doubleSpeed) {
+      ActivateEnemyEffect(abDoubleSpeed);
+      EnemyEffects[EnemyEffectSlot(abDoubleSpeed)][TEffectSlot::TurnsLeft] = 10;
+    }
+    if (c.disturbance) SetSituation(csSpaceTimeDisturbance);
+    ScriptedDraws draws(kQuiet);
+    StartEnemyTurn();
+    EXPECT_EQ(EnemyShip[TShipRecord::ActionPoints], c.points) << c.doubleSpeed << c.disturbance;
+    for (TDataRow& row : EnemyEffects) row.fill(0);
+    CombatSituation.fill(0);
+  }
+}
+
+TEST_F(EnemyTurn, TheEnemysTurnForgetsThePlayersGunHitsAndMovesTheTutorialOn) {
+  static std::vector<std::string> steps;
+  steps.clear();
+  Screens().TutorialLeaveStep = [](std::int32_t step) { steps.push_back("leave " + std::to_string(step)); };
+  Screens().TutorialEnterStep = [](std::int32_t step) { steps.push_back("enter " + std::to_string(step)); };
+  StartFight(kShadowcat);
+  EnemyAbilityList.fill(0);
+  PlayerShip[TShipRecord::GunHitsThisTurn] = 3;
+  TutorialActive = 1;
+  TutorialStep = 18;
+  ScriptedDraws draws(kQuiet);
+  StartEnemyTurn();
+  TutorialActive = 0;
+  EXPECT_EQ(PlayerShip[TShipRecord::GunHitsThisTurn], 0);
+  EXPECT_EQ(steps, (std::vector<std::string>{"leave 18", "enter 19"}));
+}
+
+// Flee and the shield boost come with engines 2 and 5 without being owned.
+TEST_F(EnemyTurn, TwoEnginesBringAnAbilityOfTheirOwn) {
+  struct Case {
+    std::int32_t ability, engine;
+    bool used;
+  };
+  const Case cases[] = {{abFlee, 2, true},         {abFlee, 3, false},        {abFlee, 5, false},
+                        {abShieldBoost, 5, true}, {abShieldBoost, 4, false}, {abShieldBoost, 2, false}};
+  for (const Case& c : cases) {
+    StartFight(kShadowcat);
+    ActivateEnemyEffect(abTractorBeam);  // flee then only says it cannot
+    AbilityBar[1] = c.ability;
+    PlayerShip[TShipRecord::EngineModel] = c.engine;
+    PlayerShip[TShipRecord::Shields] = 50;
+    Record().messages.clear();
+    Record().notices.clear();
+    UsePlayerAbility(1);
+    const bool used = !Record().messages.empty() || PlayerShip[TShipRecord::Shields] != 50;
+    EXPECT_EQ(used, c.used) << c.ability << " with engine " << c.engine;
+    for (TDataRow& row : EnemyEffects) row.fill(0);
+  }
+}
+
 // ---- The end of a round ----
 
 using RoundEnd = FightTest;
@@ -149,6 +499,7 @@ TEST_F(RoundEnd, EffectsRunOutAndTheEnemyMissileArrives) {
   EXPECT_EQ(PlayerShip[TShipRecord::Shields], 100 - d / 2);
   EXPECT_EQ(PlayerEffectSlot(abFocusedShield), 0);
   EXPECT_FALSE(VolleyInFlight(Side::Enemy));
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().text,
             "You are hit by a missile. " + std::to_string(d / 2) + " pts. of damage caused.");
   EXPECT_TRUE(Record().Logged("Turn No. 1"));
@@ -181,6 +532,7 @@ TEST_F(RoundEnd, ReinforcementsArriveARoundLaterWhenAllSlotsAreFull) {
   EndCombatRound();
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 0);
   EXPECT_GT(PlayerEffectSlot(abReinforcements), 0);
+  ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().text, "A squadron of friendly fighters arrives to help you.");
 }
 

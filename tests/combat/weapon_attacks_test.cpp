@@ -53,6 +53,36 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
       {"missile while reloading", abFireMissiles, [] { PlayerShip[TShipRecord::MissileReload] = 1; }, {}, 0,
        [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 0; },
        "Firing missile - Missile launchers need a couple of turns after being fired to reload...", "Reloading"},
+      {"missile from a ship without missiles", abFireMissiles, [] { PlayerShip[TShipRecord::ShipType] = 28; }, {}, 0,
+       [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 0; }, "", "N/A"},
+      {"missile with the reload run out below zero", abFireMissiles,
+       [] { PlayerShip[TShipRecord::MissileReload] = -1; }, {}, missileCost,
+       [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 1; },
+       "Firing missile - You fire a missile at the enemy ship.", ""},
+      {"EMP with every effect slot in use", abEmp,
+       [] {
+         for (int i = 0; i < 8; ++i) ActivatePlayerEffect(abMark);
+       },
+       {}, 0, [] { return !Stunned(Side::Enemy); }, "", ""},
+      {"EMP misses on 50", abEmp, [] {}, {50}, 5, [] { return !Stunned(Side::Enemy); },
+       "EMP - You miss the enemy ship.", ""},
+      {"ramming misses on a roll of 30", abRamming, [] {}, {29}, 5,
+       [] { return PlayerShip[TShipRecord::Shields] == 100 && PlayerShip[TShipRecord::GunHitsThisTurn] == 1; },
+       "Ramming - " + noRam, ""},
+      {"ramming hits on a roll of 29, no stun on 20", abRamming, [] {}, {28, 19}, 5,
+       [] {
+         return PlayerShip[TShipRecord::Shields] == 80 && EnemyShip[TShipRecord::Shields] == 230 &&
+                !Stunned(Side::Enemy);
+       },
+       "Ramming - You ram the enemy ship causing 20 pts. of damage to your and the enemy ship.", ""},
+      {"ramming stuns on 19", abRamming, [] {}, {28, 18}, 5, [] { return Stunned(Side::Enemy); },
+       "Ramming - You ram the enemy ship causing 20 pts. of damage to your and the enemy ship.", "Immobilized !!"},
+      {"ramming II hits on a roll of 39, stuns on 39", abRammingII, [] {}, {38, 38}, 5,
+       [] { return EnemyShip[TShipRecord::Shields] == 230 && Stunned(Side::Enemy); },
+       "Ramming II - You ram the enemy ship causing 20 pts. of damage to your and the enemy ship.",
+       "Immobilized !!"},
+      {"ramming II does not stun on 40", abRammingII, [] {}, {38, 39}, 5, [] { return !Stunned(Side::Enemy); },
+       "Ramming II - You ram the enemy ship causing 20 pts. of damage to your and the enemy ship.", ""},
       {"torpedo against a fighter", abFireMissiles,
        [] {
          PlayerShip[TShipRecord::MissileModel] = 5;
@@ -146,6 +176,257 @@ TEST_F(WeaponAttacks, FastMissileRacksNeverMakeAMissileFree) {
     EnemyShip[TShipRecord::MissileModel] = model;
     const std::int32_t base = GetMissileApCost(kPatton, model);
     EXPECT_EQ(EnemyActionCost(abFireMissiles), base > 3 ? base - 2 : 1) << model;
+  }
+}
+
+// Turns until the launcher is ready again: 4 for the player and 5 for the
+// enemy, 2 for the Arrow Dummy, 8 and 10 for the Proton torpedo, two less with
+// Fast missile racks (special 9), never below 2.
+TEST_F(WeaponAttacks, LaunchersReloadByModelAndSpecial) {
+  struct Case {
+    Side side;
+    std::int32_t model;
+    bool racks;
+    std::int32_t reload;
+  };
+  const Case cases[] = {
+      {Side::Player, 1, false, 4}, {Side::Player, 2, false, 2}, {Side::Player, 6, false, 8},
+      {Side::Player, 1, true, 2},  {Side::Player, 6, true, 6},  {Side::Player, 2, true, 2},
+      {Side::Enemy, 1, false, 5},  {Side::Enemy, 2, false, 2},  {Side::Enemy, 6, false, 10},
+      {Side::Enemy, 1, true, 3},   {Side::Enemy, 6, true, 8},   {Side::Enemy, 10, true, 99998},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.side)) + " model " + std::to_string(c.model) +
+                 (c.racks ? " racks" : ""));
+    TearDown();
+    SetUp();
+    if (c.racks) {
+      ShipOf(c.side)[TShipRecord::ShipType] = kPatton;
+      if (c.side == Side::Player)
+        ActivatePlayerEffect(abShipSpecial);
+      else
+        ActivateEnemyEffect(abShipSpecial);
+    }
+    ShipOf(c.side)[TShipRecord::MissileModel] = c.model;
+    ShipOf(c.side)[TShipRecord::ActionPoints] = 8;
+    FireMissiles(c.side);
+    ASSERT_TRUE(VolleyInFlight(c.side));
+    EXPECT_EQ(ShipOf(c.side)[TShipRecord::MissileReload], c.reload);
+  }
+}
+
+// The enemy's missile: silent refusals, a reload count that must be exactly 0,
+// and a cost it can just afford.
+TEST_F(WeaponAttacks, TheEnemysMissileIsRefusedSilently) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    bool fired;
+  };
+  const std::vector<Case> cases = {
+      {"ready", [] {}, true},
+      {"reload below zero", [] { EnemyShip[TShipRecord::MissileReload] = -1; }, false},
+      {"no shields", [] { EnemyShip[TShipRecord::Shields] = 0; }, false},
+      {"a torpedo against the player's fighter", [] { EnemyShip[TShipRecord::MissileModel] = 5; }, false},
+      {"no missiles", [] { EnemyShip[TShipRecord::ShipType] = 28; }, false},
+      {"just enough points",
+       [] { EnemyShip[TShipRecord::ActionPoints] = GetMissileApCost(kShadowcat, 1); }, true},
+      {"a point short", [] { EnemyShip[TShipRecord::ActionPoints] = GetMissileApCost(kShadowcat, 1) - 1; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    EnemyShip[TShipRecord::ActionPoints] = 8;
+    c.setUp();
+    FireMissiles(Side::Enemy);
+    EXPECT_EQ(VolleyInFlight(Side::Enemy), c.fired);
+    EXPECT_TRUE(Record().notices.empty());
+  }
+  // Nor does the player's missile without shields say anything.
+  PlayerShip[TShipRecord::Shields] = 0;
+  FireMissiles(Side::Player);
+  EXPECT_FALSE(VolleyInFlight(Side::Player));
+  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 8);
+  EXPECT_TRUE(Record().notices.empty());
+}
+
+// The ECM's chance p: the protection of the model (the enemy's a third less),
+// the missile's resistance, half against special 7, twice for the anti-mine
+// ECM against mines, 5 more at rank 8, capped at 90; it stops the volley when
+// Random(100) + 1 is below p.
+struct EcmCase {
+  const char* name;
+  Side side;
+  std::function<void()> setUp;
+  std::int32_t p;
+};
+
+TEST_F(WeaponAttacks, TheEcmsChanceOfStoppingAVolley) {
+  const auto fit = [](Side side, int ecm, int targetMissile) {
+    ShipOf(side)[TShipRecord::EcmModel] = ecm;
+    ShipOf(Opponent(side))[TShipRecord::MissileModel] = targetMissile;
+  };
+  const std::vector<EcmCase> cases = {
+      {"player's", Side::Player, [=] { fit(Side::Player, 1, 1); }, 50},
+      {"against a resistant missile", Side::Player, [=] { fit(Side::Player, 3, 3); }, 75},
+      {"at rank 8", Side::Player,
+       [=] {
+         fit(Side::Player, 1, 1);
+         Player[TPlayerRecord::Rank] = 8;
+       },
+       55},
+      {"at rank 7", Side::Player,
+       [=] {
+         fit(Side::Player, 1, 1);
+         Player[TPlayerRecord::Rank] = 7;
+       },
+       50},
+      {"against special 7", Side::Player,
+       [=] {
+         fit(Side::Player, 1, 1);
+         ActivateEnemyEffect(abShipSpecial);  // the Shadowcat's special 7
+       },
+       25},
+      {"anti-mine against a mine", Side::Player, [=] { fit(Side::Player, 4, 7); }, 80},
+      {"anti-mine against a nuclear mine", Side::Player, [=] { fit(Side::Player, 4, 9); }, 80},
+      {"anti-mine against a missile", Side::Player, [=] { fit(Side::Player, 4, 1); }, 40},
+      {"enemy's", Side::Enemy, [=] { fit(Side::Enemy, 1, 1); }, 34},
+      {"enemy's anti-mine against a nuclear mine", Side::Enemy, [=] { fit(Side::Enemy, 4, 9); }, 54},
+      {"enemy's against the player's special 7", Side::Enemy,
+       [=] {
+         fit(Side::Enemy, 1, 1);
+         PlayerShip[TShipRecord::ShipType] = kShadowcat;
+         ActivatePlayerEffect(abShipSpecial);
+       },
+       17},
+      {"enemy's at the player's rank 8", Side::Enemy,
+       [=] {
+         fit(Side::Enemy, 1, 1);
+         Player[TPlayerRecord::Rank] = 8;
+       },
+       34},
+  };
+  for (const EcmCase& c : cases) {
+    for (const bool stopped : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (stopped ? ", stopped" : ", on track"));
+      TearDown();
+      SetUp();
+      ShipOf(c.side)[TShipRecord::ActionPoints] = 8;
+      c.setUp();
+      VolleyOf(Opponent(c.side))[TMissileVolley::InFlight] = 1;
+      {
+        ScriptedDraws roll{stopped ? c.p - 2 : c.p - 1};
+        FireEcm(c.side);
+        EXPECT_EQ(roll.Remaining(), 0u);
+      }
+      EXPECT_EQ(VolleyInFlight(Opponent(c.side)), !stopped);
+    }
+  }
+}
+
+TEST_F(WeaponAttacks, ThePlasmaNetDrainsItsOwnShieldsOnADrawBelow15) {
+  struct Case {
+    Side side;
+    std::int32_t drain, roll;
+    std::int32_t shields;
+    bool stopped;
+  };
+  // 100 protection capped at 90; a tenth of the fighter's 100 or the Shadowcat's 250.
+  const Case cases[] = {{Side::Player, 14, 88, 90, true},
+                        {Side::Player, 15, 89, 100, false},
+                        {Side::Enemy, 14, 0, 225, true},
+                        {Side::Enemy, 15, 0, 250, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.side)) + " " + std::to_string(c.drain));
+    TearDown();
+    SetUp();
+    ShipOf(c.side)[TShipRecord::EcmModel] = 5;
+    ShipOf(c.side)[TShipRecord::ActionPoints] = 8;
+    VolleyOf(Opponent(c.side))[TMissileVolley::InFlight] = 1;
+    ScriptedDraws draws{c.drain, c.roll};
+    FireEcm(c.side);
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(ShipOf(c.side)[TShipRecord::Shields], c.shields);
+    EXPECT_EQ(VolleyInFlight(Opponent(c.side)), !c.stopped);
+    const bool drained = c.drain < 15;
+    ASSERT_EQ(Record().notices.size(), drained ? 1u : 0u);
+    if (drained) {
+      EXPECT_EQ(Record().notices[0].topic, "Shields lowered!");
+    }
+  }
+}
+
+TEST_F(WeaponAttacks, TheEnemysEcmOfTheInterplanetaryMissileDoesNothing) {
+  EnemyShip[TShipRecord::ShipType] = 31;
+  EnemyShip[TShipRecord::ActionPoints] = 8;
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  ScriptedDraws none{};
+  FireEcm(Side::Enemy);
+  EXPECT_TRUE(none.Ranges().empty());
+  EXPECT_EQ(EnemyShip[TShipRecord::ActionPoints], 8);
+  EXPECT_TRUE(VolleyInFlight(Side::Player));
+}
+
+TEST_F(WeaponAttacks, TheTutorialsMissileAndEcmSteps) {
+  static std::vector<std::string> steps;
+  steps.clear();
+  Screens().TutorialLeaveStep = [](std::int32_t step) { steps.push_back("leave " + std::to_string(step)); };
+  Screens().TutorialEnterStep = [](std::int32_t step) { steps.push_back("enter " + std::to_string(step)); };
+  TutorialActive = 1;
+  TutorialStep = 13;
+  PlayerCombatAction(abFireMissiles);
+  EXPECT_EQ(steps, (std::vector<std::string>{"leave 13", "enter 14"}));
+
+  // Step 16: the ECM cannot fail, even against ECM protection; without an
+  // enemy missile the step moves on all the same.
+  TutorialStep = 16;
+  steps.clear();
+  PlayerShip[TShipRecord::ActionPoints] = 8;
+  PlayerCombatAction(abEcm);
+  EXPECT_EQ(steps, (std::vector<std::string>{"leave 16", "enter 17"}));
+  steps.clear();
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  ActivateEnemyEffect(abEcmProtection);
+  {
+    ScriptedDraws roll{99};
+    PlayerCombatAction(abEcm);
+  }
+  EXPECT_FALSE(VolleyInFlight(Side::Enemy));
+  EXPECT_EQ(steps, (std::vector<std::string>{"leave 16", "enter 17"}));
+  TutorialActive = 0;
+}
+
+// The enemy rams at 60 for both grades; its Ramming stuns the player for three
+// rounds, its Ramming II for the EMP's own duration.
+TEST_F(WeaponAttacks, TheEnemysRamming) {
+  struct Case {
+    std::int32_t ability;
+    std::vector<std::int32_t> draws;
+    std::int32_t playerShields;
+    std::int32_t stunRounds;  // 0: not stunned
+  };
+  const Case cases[] = {
+      {abRamming, {58, 18}, 50, 3},
+      {abRamming, {58, 19}, 50, 0},
+      {abRamming, {59}, 100, 0},
+      {abRammingII, {58, 38}, 50, GetAbilityDuration(abEmp)},
+      {abRammingII, {58, 39}, 50, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ability) + " " + std::to_string(c.draws.back()));
+    TearDown();
+    SetUp();
+    EnemyShip[TShipRecord::ActionPoints] = 8;
+    {
+      ScriptedDraws draws(c.draws);
+      Ram(Side::Enemy, c.ability);
+      EXPECT_EQ(draws.Remaining(), 0u);
+    }
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], c.playerShields);
+    EXPECT_EQ(EnemyShip[TShipRecord::Shields], c.playerShields == 100 ? 250 : 200);
+    const int slot = EnemyEffectSlot(abEmp);
+    EXPECT_EQ(slot > 0 ? EnemyEffects[slot][TEffectSlot::TurnsLeft] : 0, c.stunRounds);
   }
 }
 

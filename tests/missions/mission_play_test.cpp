@@ -156,6 +156,7 @@ TEST_F(MissionPlayTest, DeliveryIsAcceptedAndPaidWhenTheGoodsAreSold) {
   EXPECT_EQ(Credits(), 12'000);
   EXPECT_EQ(Experience(), 3'000);
   EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+  ASSERT_GE(Rec().dialogs.size(), 2u);
   EXPECT_EQ(Rec().dialogs[1].topic, "Mission completed!");
 }
 
@@ -193,14 +194,33 @@ TEST_F(MissionPlayTest, FightAtTheTargetPaysOnVictoryAndFailsOtherwise) {
       EXPECT_EQ(Experience(), 0);
     } else {
       EXPECT_EQ(Topics(), (std::vector<std::string>{"Mission encounter!", "Mission completed!", ""}));
+      ASSERT_EQ(Rec().dialogs.size(), 3u);
       EXPECT_EQ(Rec().dialogs[1].text, "You have completed your mission and receive a reward of $9,000");
       EXPECT_EQ(Rec().dialogs[2].picture, "FederationLogo.jpg");
       EXPECT_EQ(Credits(), 9'000);
       EXPECT_EQ(Experience(), 800);
       EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
     }
+    ASSERT_FALSE(Rec().calls.empty());
     EXPECT_EQ(Rec().calls.back(), "cursor");
   }
+}
+
+// An offer of a campaign keeps its campaign when it is accepted: the won
+// mission counts for the invasion of system 2 (60 points to the defender).
+TEST_F(MissionPlayTest, AWonCampaignMissionCountsForItsCampaign) {
+  StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[2][TStarSystemRecord::InvasionAttacker] = 4;
+  Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(2), 4)[CampaignSystem] = 2;
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  EXPECT_EQ(CurrentMission[CampaignSystem], 2);
+  const ScriptedDraws draws{2};
+  ArriveAt(5);
+  ASSERT_EQ(Rec().fights.size(), 1u);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::CampaignContributions], 1);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::DefenderScore], 60);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::AttackerScore], 0);
 }
 
 TEST_F(MissionPlayTest, PatrolMovesFromNavPointToNavPointAndPaysAtTheLast) {
@@ -231,6 +251,7 @@ TEST_F(MissionPlayTest, PatrolMovesFromNavPointToNavPointAndPaysAtTheLast) {
   EXPECT_EQ(CurrentMission[Active], 1);
   ArriveAt(7);
   EXPECT_EQ(CurrentMission[Active], 0);
+  ASSERT_GE(Rec().dialogs.size(), 3u);
   EXPECT_EQ(Rec().dialogs[2].text, "You have completed your patrol and receive a reward of $4,000");
   EXPECT_EQ(Credits(), 4'000);
   EXPECT_EQ(Experience(), 400);
@@ -243,6 +264,7 @@ TEST_F(MissionPlayTest, TwoStageMissionCompletesAtItsSecondDestination) {
   ASSERT_TRUE(AcceptMissionOffer(1));
   ArriveAt(2);
   EXPECT_EQ(CurrentMission[TargetSystem], 2);
+  ASSERT_FALSE(Rec().dialogs.empty());
   EXPECT_EQ(Rec().dialogs.back().text,
             "You pick up some shuttles with civilians. Let´s get them out of here fast! Head to the next nav point at "
             "Planet 2-6");
@@ -292,6 +314,7 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
   Offer(1, mtReportForDuty, 5'000, 4);
   AcceptMissionOffer(1);
   ArriveAt(4);
+  ASSERT_GE(Rec().dialogs.size(), 2u);
   EXPECT_EQ(Rec().dialogs[1].text,
             "You have reported to the battlegroup commander and can receive new missions to influence the outcome of "
             "the battle.");
@@ -330,6 +353,7 @@ TEST_F(MissionPlayTest, LostMissionFightToldBeforeTheNewChance) {
   Rec().playerLost = true;
   ArriveAt(5);
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Mission encounter!", "Mission failed...!", "New chance"}));
+  ASSERT_EQ(Rec().dialogs.size(), 3u);
   EXPECT_EQ(Rec().dialogs[2].text, "Lifepoints: 2");
   EXPECT_EQ(Rec().dialogs[2].picture, "ghostshipr.jpg");
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
@@ -384,6 +408,7 @@ TEST_F(MissionPlayTest, DeathOutsideAMissionKeepsTheMissionAndRedraws) {
   HandlePlayerKilled();
   EXPECT_EQ(Topics(), std::vector<std::string>{"New chance"});
   EXPECT_EQ(CurrentMission[Active], 1);
+  ASSERT_FALSE(Rec().calls.empty());
   EXPECT_EQ(Rec().calls.back(), "redraw 1 1");
 }
 
@@ -465,6 +490,7 @@ TEST_F(MissionPlayTest, TutorialAcceptanceMovesToTheNavigationStep) {
   TutorialStep = 11;
   Offer(2, mtSearchAndDestroy, 3'000, 5, WarshipOfClass(1), 0);
   ASSERT_TRUE(AcceptMissionOffer(2));
+  ASSERT_GE(Rec().calls.size(), 2u);
   EXPECT_EQ(Rec().calls.front(), "leave 11");
   EXPECT_EQ(Rec().calls[1], "enter -11");
 }
@@ -475,6 +501,7 @@ TEST_F(MissionPlayTest, CancelAsksFirstAndPlacesTheCursorAgain) {
   Rec() = Record{};
   TutorialActive = 1;
   EXPECT_FALSE(CancelCurrentMission());
+  ASSERT_FALSE(Rec().dialogs.empty());
   EXPECT_EQ(Rec().dialogs.back().text, "For the purpose of this tutorial please do not cancel this mission.");
   TutorialActive = 0;
   Rec().answer4 = 2;
@@ -507,6 +534,7 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   RadarContacts[3][TRadarContact::MissionTarget] = 1;
   MissionShipDestroyed(3);
   EXPECT_EQ(CurrentMission[Active], 0);
+  ASSERT_FALSE(Rec().dialogs.empty());
   EXPECT_EQ(Rec().dialogs.back().topic, "Mission failed!");
   EXPECT_EQ(Credits(), 0);
 }

@@ -10,6 +10,8 @@
 #include "navigation/day_tick.h"
 #include "navigation/encounters.h"
 #include "navigation/navigation_rule_calls.h"
+#include "navigation/news_list.h"
+#include "navigation/prices.h"
 #include "navigation/space_objects.h"
 #include "navigation/war.h"
 #include "state/ability_tables.h"
@@ -17,6 +19,7 @@
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/ship_types.h"
+#include "tests/navigation/replay_support.h"
 
 namespace {
 
@@ -87,6 +90,72 @@ TEST_F(DayTickTest, ADayRunsItsStepsInOrder) {
   for (int s = 1; s <= kSystemCount; ++s) known += SystemPricesKnown[s];
   EXPECT_LT(known, kSystemCount);
   EXPECT_NE(PlayerShip[TShipRecord::CargoCapacity], -1);
+}
+
+// The steps of a day one by one, in the order the day runs them (the rule
+// calls of the other areas are not installed here).
+void StepsOfADay() {
+  CountDownLocationTimers();
+  AdvanceCalendarAndAge();
+  DailyDiplomacy();
+  DailyMarketEvent();
+  DailyCampaignResolution();
+  DailyLoan();
+  DailyTreasureFleet();
+  DailyWarBonds();
+  ChargePirateOutposts();
+  RechargeShields();
+  RecomputePrices();
+  RecomputeStock();
+  UpdateCargoSpace();
+  RollKnownPrices();
+  DailyTycoonBonus();
+  DailyRadarContacts();
+  CountDownCriminalFlags();
+  if (FlightScreenShown() && SelectedLocation > 0) AgeAndSpawnSpaceObjects();
+  CheckCivilWarWon();
+}
+
+// Every draw of a day and what the day leaves behind, day by day.
+struct DayTrace {
+  std::vector<std::vector<std::int32_t>> ranges;
+  std::vector<std::uint64_t> states;
+};
+
+TEST_F(DayTickTest, ADayDrawsAsItsStepsInTheirOrderDo) {
+  const auto run = [this](void (*day)()) {
+    SetUp();
+    BuildGalaxy();
+    WarPopupsOff = 1;
+    Player[TPlayerRecord::WarBonds] = 100'000;
+    Player[TPlayerRecord::TreasureFleetTimer] = -179;
+    StarSystems[5][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[5][TStarSystemRecord::InvasionAttacker] = faSyndicate;
+    Perks[pkTrader] = 1;
+    Record().flightShown = true;
+    SelectedLocation = 2;
+    RandSeed(4242);
+    DayTrace trace;
+    for (int d = 0; d < 40; ++d) {
+      const ScriptedDraws recorded{};
+      day();
+      trace.ranges.push_back(recorded.Ranges());
+      replay_test::Checksum sum;
+      sum.Add(GoodPrices), sum.Add(GoodStock), sum.Add(LocationPriceDrift), sum.Add(SystemGoodPrices);
+      sum.Add(SystemPriceDrift), sum.Add(SystemPricesKnown), sum.Add(LocationPricesKnown), sum.Add(Player);
+      sum.Add(StarSystems), sum.Add(FactionRelations), sum.Add(RadarContacts), sum.Add(NewsItems);
+      sum.Add(SpaceObjects), sum.Add(PlayerShip);
+      trace.states.push_back(sum.Value());
+    }
+    return trace;
+  };
+  const DayTrace steps = run(&StepsOfADay);
+  const DayTrace days = run(&AdvanceDay);
+  ASSERT_EQ(days.ranges.size(), steps.ranges.size());
+  for (std::size_t d = 0; d < days.ranges.size(); ++d) {
+    EXPECT_TRUE(days.ranges[d] == steps.ranges[d]) << "the draws of day " << d;
+    EXPECT_EQ(days.states[d], steps.states[d]) << "the state after day " << d;
+  }
 }
 
 TEST_F(DayTickTest, TheCharacterIsToldOfOldAgeOnTheDaysTheAgeIsReached) {

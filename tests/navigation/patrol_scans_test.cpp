@@ -59,6 +59,7 @@ TEST_F(PatrolScanTest, ADetectionInFlightFlagsThePlayerRevealsTheHideoutAndBring
   EXPECT_EQ(draws.Ranges().front(), 4000);
   EXPECT_EQ(CriminalDays(faCoalition), 67);
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Contraband detected!", "Pirate hideout"}));
+  ASSERT_EQ(Record().dialogs.size(), 2u);
   EXPECT_EQ(Record().dialogs[1].picture, "GeneralMissionPic.jpg");
   EXPECT_EQ(Player[TPlayerRecord::HideoutHintGiven], 1);
   EXPECT_EQ(Locations[kSystem][kHideoutSlot][TLocationRecord::Visible], 1);
@@ -188,6 +189,7 @@ TEST_F(TowedShipTest, SellingPaysAFifthOfThePrice) {
   Record().answer2 = 1;
   TowedShipArrival();
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Keep towed ship?", "Enemy ship sold!"}));
+  ASSERT_EQ(Record().dialogs.size(), 2u);
   EXPECT_EQ(Record().dialogs[0].text,
             "You tow the captured ship to the space port. If you decide to SELL the captured ship you get $ 25,000. "
             "On the other hand if you decide to keep it, you lose your old ship to pay for the repairs and bribes.");
@@ -208,6 +210,7 @@ TEST_F(TowedShipTest, AHideoutOrAWantedPlanetOnlyReminds) {
   CriminalDays(faCoalition) = 5;
   TowedShipArrival();
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Towing...", "Careful!"}));
+  ASSERT_EQ(Record().dialogs.size(), 2u);
   EXPECT_EQ(Record().dialogs[0].text,
             "You are still towing the captured Shadowcat class ship. Unfortunately the pirate outpost does not have "
             "a starport capable of repairs.");

@@ -7,6 +7,7 @@
 #include "state/ability_tables.h"
 #include "state/character_tables.h"
 #include "state/random.h"
+#include "state/rule_calls.h"
 
 namespace {
 
@@ -16,10 +17,15 @@ class SpaceObjectTest : public GalaxySimTest {
  protected:
   void SetUp() override {
     GalaxySimTest::SetUp();
+    Rules() = RuleCalls{};
     MakeSystem(3, faFederation, 3, "Tiber");
     PlayerShip[TShipRecord::System] = 3;
     PlayerShip[TShipRecord::Location] = -1;  // parked at object slot 1
     PlayerShip[TShipRecord::CargoCapacity] = 40;
+  }
+  void TearDown() override {
+    Rules() = RuleCalls{};
+    GalaxySimTest::TearDown();
   }
   static TDataRow& Object(int slot) { return SpaceObjects[3][slot]; }
   static void Place(int slot, int kind) {
@@ -61,7 +67,8 @@ TEST_F(SpaceObjectTest, KindsBySpawnDrawAndTheSecretDataOfSpiesAndTraitors) {
   };
   // Tiber is the Federation's; the player has no faction.
   const Case cases[] = {{20, 99, 0, 0, sokLifepod},      {21, 99, 0, 0, sokTreasure},
-                        {61, 99, 0, 0, sokGhostShip},    {81, 0, 0, 0, sokArtifact},
+                        {60, 99, 0, 0, sokTreasure},     {61, 99, 0, 0, sokGhostShip},
+                        {80, 99, 0, 0, sokGhostShip},    {81, 0, 0, 0, sokArtifact},
                         {0, 20, 1, 0, sokEnemySecretData}, {0, 21, 1, 0, sokLifepod},
                         {0, 30, 1, 1, sokOwnSecretData},  {0, 20, 1, 1, sokOwnSecretData}};
   for (const Case& c : cases) {
@@ -76,6 +83,84 @@ TEST_F(SpaceObjectTest, KindsBySpawnDrawAndTheSecretDataOfSpiesAndTraitors) {
   }
   Place(2, sokTreasure);
   EXPECT_EQ(SpawnSpaceObject(3), 0);  // full, with the ship parked at slot 1
+}
+
+// The first free slot, replaced by each later free one on a draw below 40.
+TEST_F(SpaceObjectTest, TheSlotOfANewObject) {
+  struct Case {
+    int third, fourth;  // the draws of slots 3 and 4
+    int slot;
+  };
+  for (const Case& c : {Case{40, 40, 2}, Case{39, 40, 3}, Case{40, 39, 4}, Case{0, 0, 4}}) {
+    for (int k = 1; k <= kSpaceObjectCount; ++k) Object(k)[TSpaceObjectRecord::Active] = 0;
+    ScriptedDraws script{c.third, c.fourth, 30, 99};
+    EXPECT_EQ(SpawnSpaceObject(3), c.slot) << c.third << " " << c.fourth;
+  }
+}
+
+// Secret data of the enemy needs a system of a faction the player is at war
+// with (or a player of no faction); the own faction's needs its own system.
+TEST_F(SpaceObjectTest, SecretDataByTheSystemsOwner) {
+  struct Case {
+    const char* name;
+    int spy, traitor;
+    int owner;
+    bool war;
+    int kind;
+  };
+  const Case cases[] = {
+      {"a spy at war with the owner", 1, 0, faOuterRim, true, sokEnemySecretData},
+      {"a spy at peace with the owner", 1, 0, faOuterRim, false, sokLifepod},
+      {"a spy at home", 1, 0, faFederation, false, sokLifepod},
+      {"a traitor at home", 0, 1, faFederation, false, sokOwnSecretData},
+      {"a traitor abroad", 0, 1, faOuterRim, true, sokLifepod},
+  };
+  Player[TPlayerRecord::Faction] = faFederation;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Perks[pkSpy] = c.spy;
+    Perks[pkTraitor] = c.traitor;
+    StarSystems[3][TStarSystemRecord::Owner] = c.owner;
+    SetWar(faFederation, faOuterRim, c.war ? 1 : 0);
+    Object(2)[TSpaceObjectRecord::Active] = 0;
+    Place(3, sokTreasure);
+    Place(4, sokTreasure);
+    ScriptedDraws script{0, 0};
+    ASSERT_EQ(SpawnSpaceObject(3), 2);
+    EXPECT_EQ(Object(2)[TSpaceObjectRecord::Kind], c.kind);
+  }
+}
+
+// Every empty slot of every system that is not the parked slot number draws
+// Random(200); 0 or 1 spawns an object.
+TEST_F(SpaceObjectTest, OnlyEmptySlotsDrawForANewObject) {
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int k = 2; k <= kSpaceObjectCount; ++k) {
+      SpaceObjects[s][k][TSpaceObjectRecord::Active] = 1;
+      SpaceObjects[s][k][TSpaceObjectRecord::DaysLeft] = 100;
+    }
+  Object(2)[TSpaceObjectRecord::Active] = 0;
+  {
+    ScriptedDraws script{2};
+    AgeAndSpawnSpaceObjects();
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{200}));
+  }
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 0);
+  {
+    ScriptedDraws script{1, 30, 99};
+    AgeAndSpawnSpaceObjects();
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{200, 100, 100}));
+  }
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 1);
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Kind], sokTreasure);
+}
+
+TEST_F(SpaceObjectTest, AnObjectGoneElsewhereLeavesTheIconsAlone) {
+  SpaceObjects[5][2][TSpaceObjectRecord::Active] = 1;
+  SpaceObjects[5][2][TSpaceObjectRecord::DaysLeft] = 1;
+  QuietDay();
+  EXPECT_EQ(SpaceObjects[5][2][TSpaceObjectRecord::Active], 0);
+  EXPECT_EQ(Record().iconRefreshes, 0);
 }
 
 TEST_F(SpaceObjectTest, NoObjectAppearsInTheParkedSlotNumberOfAnySystem) {
@@ -108,6 +193,57 @@ TEST_F(SpaceObjectTest, TheEmpireKeepsAFleetBaseOfThreeHundredDaysInEachSystem) 
     EXPECT_NE(SpaceObjects[4][k][TSpaceObjectRecord::Kind], sokOwnFleet);
   }
   EXPECT_EQ(bases, 1);
+}
+
+TEST_F(SpaceObjectTest, OneFleetBaseASystemAndNoneWhereNoSystemIs) {
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  StarSystems[3][TStarSystemRecord::Owner] = faOwnEmpire;
+  Place(4, sokOwnFleet);
+  StarSystems[6][TStarSystemRecord::Owner] = faOwnEmpire;  // but no such system
+  StarSystems[6][TStarSystemRecord::Exists] = 0;
+  ScriptedDraws script(std::vector<int>(kSystemCount * kSpaceObjectCount, 199));
+  AgeAndSpawnSpaceObjects();
+  int bases = 0;
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int k = 1; k <= kSpaceObjectCount; ++k)
+      bases += SpaceObjects[s][k][TSpaceObjectRecord::Active] > 0 &&
+               SpaceObjects[s][k][TSpaceObjectRecord::Kind] == sokOwnFleet;
+  EXPECT_EQ(bases, 1);
+}
+
+// A find's value: Random(net worth div d) times the rank, rounded, kept within
+// 2,500 and 50,000; d is 20 for a treasure and 30 for an artifact sold.
+TEST_F(SpaceObjectTest, TheValueOfAFind) {
+  Player[TPlayerRecord::Rank] = 3;
+  struct Case {
+    std::int32_t draw;
+    bool rounded;
+    std::int32_t value;
+  };
+  for (const Case& c : {Case{10'000, false, 30'000}, Case{10'333, true, 30'000}, Case{16'667, false, 50'000},
+                        Case{16'666, false, 49'998}, Case{833, false, 2'500}}) {
+    Rules().RoundToNiceAmount = c.rounded ? +[](std::int32_t v) { return v / 1000 * 1000; } : nullptr;
+    ScriptedDraws script{c.draw};
+    EXPECT_EQ(RollSpaceObjectValue(1'000'000, 20), c.value) << c.draw;
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{50'000}));
+  }
+  Rules().RoundToNiceAmount = nullptr;
+  Rules().GetNetWorth = [] { return std::int32_t{600'000}; };
+  Place(2, sokTreasure);
+  {
+    ScriptedDraws script{10'000};
+    InvestigateSpaceObject(2);
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{30'000}));
+  }
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 30'000);
+  Place(2, sokArtifact);
+  Record().answer2 = 1;
+  {
+    ScriptedDraws script{10'000};
+    InvestigateSpaceObject(2);
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{20'000}));
+  }
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 60'000);
 }
 
 TEST_F(SpaceObjectTest, AGhostShipLootsWhatFitsAndLeavesTheRest) {
@@ -168,11 +304,13 @@ TEST_F(SpaceObjectTest, ALifepodRevealsTwoNewObjectsWhileThereIsRoom) {
   InvestigateSpaceObject(2);
   EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 0);
   EXPECT_EQ(Object(3)[TSpaceObjectRecord::Active] + Object(4)[TSpaceObjectRecord::Active], 2);
+  ASSERT_EQ(Dialogs().size(), 1u);
   EXPECT_NE(Dialogs()[0].text.find("[Hint: See travel map for newly spawned locations]"), std::string::npos);
   Record().dialogs.clear();
   Place(2, sokLifepod);
   Place(1, sokTreasure);
   InvestigateSpaceObject(2);
+  ASSERT_EQ(Dialogs().size(), 1u);
   EXPECT_EQ(Dialogs()[0].text, "You open the lifepod. The crew is dead and you cannot find anything else of value.");
 }
 
@@ -191,8 +329,17 @@ TEST_F(SpaceObjectTest, AnArtifactIsSoldOrGivenForExperience) {
   Record().answer2 = 1;
   InvestigateSpaceObject(2);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 2500);
+  ASSERT_EQ(Dialogs().size(), 2u);
   EXPECT_EQ(Dialogs()[1].text, "You sell the artifact on the black market and receive 2,500 credits.");
   EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 0);
+
+  // From experience level 2 the gift is worth an eighth of the level.
+  Player[TPlayerRecord::ExperienceLevel] = 2;
+  Player[TPlayerRecord::ExperiencePoints] = 0;
+  Place(2, sokArtifact);
+  Record().answer2 = 2;
+  InvestigateSpaceObject(2);
+  EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(2) / 8);
 }
 
 TEST_F(SpaceObjectTest, SecretDataNeedsSpySensorsAndRoom) {
@@ -201,6 +348,7 @@ TEST_F(SpaceObjectTest, SecretDataNeedsSpySensorsAndRoom) {
   Place(2, sokOwnSecretData);
   Record().answer2 = 1;
   InvestigateSpaceObject(2);  // no spy sensors: the data stays
+  ASSERT_EQ(Dialogs().size(), 2u);
   EXPECT_EQ(Dialogs()[0].text,
             "You receive some transmissions including secret data. You download 10 units of secret data on large "
             "data carriers.");
@@ -212,6 +360,7 @@ TEST_F(SpaceObjectTest, SecretDataNeedsSpySensorsAndRoom) {
   CargoHold[1] = 34;
   Record().dialogs.clear();
   InvestigateSpaceObject(2);
+  ASSERT_EQ(Dialogs().size(), 1u);
   EXPECT_EQ(Dialogs()[0].text,
             "You receive some transmissions including secret data. You download 6 units of secret data on large "
             "data carriers. You have to leave 4 units behind, due to limited cargo space.");
@@ -223,6 +372,41 @@ TEST_F(SpaceObjectTest, SecretDataNeedsSpySensorsAndRoom) {
   Place(2, sokEnemySecretData);
   InvestigateSpaceObject(2);
   EXPECT_EQ(CargoHold[18], 0);
+}
+
+// The units of secret data: the hold up to 100 for a traitor, else half the
+// hold and a draw of up to half again, at most 50; deleted data stays.
+TEST_F(SpaceObjectTest, TheUnitsOfSecretData) {
+  struct Case {
+    bool traitor;
+    std::int32_t capacity;
+    std::vector<int> draws;
+    int answer;
+    std::int32_t units;  // taken aboard
+  };
+  const Case cases[] = {
+      {true, 150, {}, 1, 100}, {false, 40, {7}, 1, 27}, {false, 200, {0}, 1, 50}, {false, 40, {7}, 2, 0},
+  };
+  PlayerShip[TShipRecord::ShipType] = market_test::kCorvette;
+  PlayerShip[TShipRecord::TargetingModel] = 5;  // spy sensors
+  for (const Case& c : cases) {
+    Perks[pkTraitor] = c.traitor;
+    PlayerShip[TShipRecord::CargoCapacity] = c.capacity;
+    CargoHold[18] = 0;
+    Place(2, sokEnemySecretData);
+    Record().answer2 = c.answer;
+    ScriptedDraws script(c.draws);
+    InvestigateSpaceObject(2);
+    EXPECT_EQ(script.Ranges().size(), c.draws.size());
+    EXPECT_EQ(CargoHold[18], c.units) << c.capacity;
+    EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], c.answer == 1 ? 0 : 1) << c.capacity;
+  }
+}
+
+TEST_F(SpaceObjectTest, AToldTreasureIsATreasureWhateverTheDraw) {
+  ScriptedDraws script{99, 99, 0, 99};  // a lifepod's draw
+  EXPECT_EQ(RevealHiddenTreasure(3), 2);
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Kind], sokTreasure);
 }
 
 TEST_F(SpaceObjectTest, AToldTreasureTakesAFreeSlotAndNeverReplacesAnObject) {

@@ -12,8 +12,11 @@
 #include <thread>
 
 #include "new_world_fixture.h"
+#include "state/ability_tables.h"
+#include "state/equipment_tables.h"
 #include "state/file_io.h"
 #include "state/scenario_file.h"
+#include "state/ship_types.h"
 #include "state/text_codec.h"
 
 namespace {
@@ -62,6 +65,13 @@ class SaveGameTest : public NewWorldTest {
     std::copy(text.begin(), text.end(), at + 1);
   }
 
+  // The bar block's single values outlive a new game: a test that changes
+  // them puts the saved tables back when it ends.
+  struct KeepState {
+    SavedGamePtr game = CaptureSavedGame();
+    ~KeepState() { CommitSavedGame(*game); }
+  };
+
   fs::path folder_;
 };
 
@@ -93,6 +103,104 @@ TEST_F(SaveGameTest, TheFileHoldsTheBlocksAtTheirRecordsWithZeroPadding) {
       {184886, "TheDravenmor"},                                          // block 29, the last record
   };
   for (const At& a : expected) EXPECT_EQ(RecordText(bytes, a.record), a.text) << "record " << a.record;
+}
+
+// Each block, and each part of the bar block, starts at its own record: the
+// first value of each carries a marker that no other value holds, and the last
+// value of each multi-row block sits just before the next block.
+TEST_F(SaveGameTest, EveryBlockStartsAtItsRecord) {
+  struct Marked {
+    std::size_t record;
+    std::int32_t* value;
+  };
+  const Marked numbers[] = {
+      {0, &Locations[0][0][0]},
+      {27774, &Locations[24][10][100]},
+      {27775, &StarSystems[0][0]},
+      {30300, &SpaceObjects[0][0][0]},
+      {42925, &GoodStock[0][0][0]},
+      {42925 + 101, &GoodStock[0][1][0]},
+      {42925 + 11 * 101, &GoodStock[1][0][0]},
+      {70700, &GoodPrices[0][0][0]},
+      {98475, &LocationPriceDrift[0][0][0]},
+      {126249, &LocationPriceDrift[24][10][100]},
+      {126250, &CargoHold[0]},
+      {126351, &SystemGoodPrices[0][0]},
+      {128876, &SystemPriceDrift[0][0]},
+      {131401, &GoodBasePrices[0]},
+      {131502, &NewsItems[0][0]},
+      {133623, &RadarContacts[0][0]},
+      {134734, &Player[0]},
+      {134835, &Perks[0]},
+      {134936, &OwnedAbilities[0]},
+      {135037, &AbilityBar[0]},
+      {135037 + 21, &ShipSpecialKind},
+      {135037 + 22, &AbilityCooldowns[0]},
+      {135037 + 43, &AbilityDragSource},
+      {135037 + 44, &AbilityDropTarget},
+      {135037 + 45, &AbilityBarPage},
+      {135037 + 46, &EnemyAbilityList[0]},
+      {135037 + 67, &EnemyAbilityCooldowns[0]},
+      {135037 + 88, &PlayerMissileVolley[0]},
+      {135037 + 100, &PlayerMissileVolley[12]},
+      {135138, &PlayerShip[0]},
+      {135239, &FactionRelations[0][0]},
+      {135845, &MissionOffers[0][0][0]},
+      {135845 + 101, &MissionOffers[0][1][0]},
+      {153520, &CurrentMission[0]},
+      {153621, &StoryState[0][0][0]},
+      {181395, &StoryState[24][10][100]},
+      {181396, &GameDay},
+  };
+  struct MarkedText {
+    std::size_t record;
+    std::string* text;
+  };
+  const MarkedText texts[] = {
+      {181397, &LocationTexts[0][0][0]},     {181397 + 11, &LocationTexts[0][1][0]},
+      {181397 + 121, &LocationTexts[1][0][0]}, {184422, &SystemTexts[0][0]},
+      {184697, &GoodNames[0]},               {184798, &NewsHeadlines[0]},
+      {184819, &PlayerName},                 {184820, &FactionTexts[0][0]},
+      {184820 + 11, &FactionTexts[1][0]},    {184886, &ScenarioName},
+  };
+  const KeepState keep;
+  std::int32_t marker = 70000;
+  for (const Marked& m : numbers) *m.value = ++marker;
+  for (const MarkedText& m : texts) *m.text = "text " + std::to_string(++marker);
+  const fs::path file = folder_ / "marked.kvx";
+  ASSERT_TRUE(SaveGame(file).ok);
+  const std::vector<char> bytes = ReadFile(file);
+  ASSERT_EQ(bytes.size(), kSaveFileSize);
+  for (const Marked& m : numbers)
+    EXPECT_EQ(RecordText(bytes, m.record), std::to_string(*m.value)) << "record " << m.record;
+  for (const MarkedText& m : texts) EXPECT_EQ(RecordText(bytes, m.record), *m.text) << "record " << m.record;
+}
+
+// A text is cut to its first 255 characters, however its length compares with
+// the record's 256 bytes; a text of 255 Windows-1252 characters is kept whole
+// even where its UTF-8 form is longer.
+TEST_F(SaveGameTest, TextsLongerThan255CharactersAreCut) {
+  struct Case {
+    std::string text, saved;
+  };
+  std::string umlauts;
+  for (int i = 0; i < 255; ++i) umlauts += "ü";
+  const Case cases[] = {
+      {std::string(254, 'a'), std::string(254, 'a')},
+      {std::string(255, 'b'), std::string(255, 'b')},
+      {std::string(256, 'c'), std::string(255, 'c')},
+      {std::string(257, 'd'), std::string(255, 'd')},
+      {umlauts, Utf8ToCp1252(umlauts)},
+      {umlauts + "ü", Utf8ToCp1252(umlauts)},
+  };
+  const std::size_t firstHeadline = 184798;
+  for (std::size_t i = 0; i < std::size(cases); ++i) NewsHeadlines[i] = cases[i].text;
+  const fs::path file = folder_ / "long.kvx";
+  ASSERT_TRUE(SaveGame(file).ok);
+  const std::vector<char> bytes = ReadFile(file);
+  ASSERT_EQ(bytes.size(), kSaveFileSize);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(RecordText(bytes, firstHeadline + i), cases[i].saved) << "headline " << i;
 
   for (std::size_t r = 0; r < kSaveRecordCount; ++r) {
     const std::size_t n = static_cast<unsigned char>(bytes[r * kSaveRecordSize]);
@@ -238,6 +346,69 @@ TEST_F(SaveGameTest, SavingLeavesThePlayersFilesOfSimilarNamesAlone) {
   EXPECT_EQ(inFolder, (std::vector<fs::path>{"X.kvx", "X.kvx.new"})) << "nothing else is left beside them";
   ASSERT_EQ(LoadGame(other), 1);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1);
+}
+
+// The other side of every check: the lowest and the highest values the game
+// uses all load, and so do values in fields that no check applies to.
+TEST_F(SaveGameTest, EveryValueInsideItsRangeLoads) {
+  const KeepState keep;
+  const fs::path good = folder_ / "good.kvx";
+  ASSERT_TRUE(SaveGame(good).ok);
+  std::vector<char> bytes = ReadFile(good);
+  const std::size_t player = 134734, ship = 135138, bar = 135037;
+  struct At {
+    std::size_t record;
+    std::int32_t value;
+  };
+  const At edges[] = {
+      {player + TPlayerRecord::Profession, 6},
+      {player + TPlayerRecord::Faction, 5},
+      {player + TPlayerRecord::Portrait, 6},
+      {player + TPlayerRecord::ExperienceLevel, 20},
+      {player + TPlayerRecord::Gender, 2},
+      {player + TPlayerRecord::Rank, 8},
+      {player + TPlayerRecord::SpouseSystem, 24},
+      {player + TPlayerRecord::TreasureFleetSystem, 24},
+      {player + TPlayerRecord::LastEncounterShipType, kStarbaseType},
+      {ship + TShipRecord::ShipType, kShipTypeCount},
+      {ship + TShipRecord::System, 24},
+      {ship + TShipRecord::Location, -kSpaceObjectCount},
+      {ship + TShipRecord::Faction, 5},
+      {ship + TShipRecord::TowedShipType, kShipTypeCount},
+      {ship + TShipRecord::GunModel, kLastGunModel},
+      {ship + TShipRecord::MissileModel, kLastMissileModel},
+      {ship + TShipRecord::EngineModel, kLastEngineModel},
+      {ship + TShipRecord::CargoSystemModel, kLastCargoSystemModel},
+      {ship + TShipRecord::TargetingModel, kLastTargetingModel},
+      {ship + TShipRecord::EcmModel, kLastEcmModel},
+      {bar + 20, kLastAbility},                // the bar's last slot
+      {bar + 21 + 1 + 21, 20},                 // dragged from its last slot
+      {bar + 21 + 1 + 21 + 2, 1},              // the second page
+      {27775 + 9 * 101 + TStarSystemRecord::Owner, 5},
+      {(3 * 11 + 2) * 101 + TLocationRecord::StorageSite, 30},  // no wormhole: not a system number
+      {30300 + (4 * 5 + 1) * 101 + TSpaceObjectRecord::Kind, sokOwnSecretData},
+      {131502 + 2 * 101 + TNewsRecord::Subject, 500},          // a rumour names no good
+      {133623 + 1 * 101 + TRadarContact::ShipType, kStarbaseType},
+      {135845 + (6 * 7 + 2) * 101 + TMissionRecord::TargetLocation, -kSpaceObjectCount},
+      {135239 + 5 * 101 + TFactionRecord::EmpireLivery, faSyndicate},
+      {153621 + (2 * 11 + 5) * 101 + TStoryStateRecord::LastStep, kScenarioSteps - 1},
+  };
+  for (const At& a : edges) SetRecord(bytes, a.record, std::to_string(a.value));
+  SetRecord(bytes, 131502 + 2 * 101 + TNewsRecord::NewsType, std::to_string(ntRumour));
+  SetRecord(bytes, 184820 + 3 * 11 + 5, "");  // a faction without a logo
+  const fs::path file = folder_ / "edges.kvx";
+  WriteFile(file, bytes);
+  notices.clear();
+  ASSERT_EQ(LoadGame(file), 1) << (notices.empty() ? "" : notices[0].text);
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], -kSpaceObjectCount);
+  EXPECT_EQ(AbilityBarPage, 1);
+
+  // Bytes handed over directly are checked for their size too.
+  const SavedGamePtr game = CaptureSavedGame();
+  const std::optional<std::string> shorter =
+      DecodeSavedGame(std::span<const char>(bytes).first(bytes.size() - kSaveRecordSize), *game);
+  ASSERT_TRUE(shorter.has_value());
+  EXPECT_NE(shorter->find("47,330,816 bytes"), std::string::npos) << *shorter;
 }
 
 TEST_F(SaveGameTest, TextRecordsAreCutAndJunkNumbersReadAsTheirLeadingDigits) {

@@ -169,6 +169,53 @@ TEST_F(GalaxyTest, SpotValuesOfPositionsPicturesAndSpaceObjects) {
     }
 }
 
+// Every number of every system: the owner and security level, and a digest
+// of each location's position, picture, kind, owner, city picture, wormhole
+// or storage site (the two share a field), weighted by its slot, and of the four space-object
+// positions. The digests were taken from the galaxy's own tables, so a single
+// wrong number anywhere names its system.
+TEST_F(GalaxyTest, EveryNumberOfEverySystem) {
+  struct Digest {
+    int system, owner, security, locations;
+    long long placed, objects;
+  };
+  const Digest expected[] = {
+      {1, 1, 6, 8, 85942, 26081},    {2, 1, 3, 9, 112157, 25806},   {3, 1, 1, 7, 73519, 27392},
+      {4, 1, 4, 7, 71309, 27050},    {5, 3, 4, 7, 70798, 23816},    {6, 3, 4, 10, 163901, 18083},
+      {7, 1, 2, 8, 100175, 27947},   {8, 1, 5, 10, 153554, 22396},  {9, 1, 1, 8, 103167, 23510},
+      {10, 1, 1, 10, 144506, 27932}, {11, 1, 1, 9, 119752, 26567},  {12, 2, 6, 10, 174305, 24020},
+      {13, 4, 6, 9, 118910, 27775},  {14, 2, 1, 7, 79041, 24999},   {15, 2, 2, 9, 115372, 23481},
+      {16, 3, 6, 7, 87862, 26545},   {17, 4, 2, 10, 162446, 19281}, {18, 3, 2, 7, 83990, 28312},
+      {19, 4, 2, 10, 175854, 23829}, {20, 4, 2, 10, 171920, 19818}, {21, 4, 2, 9, 157917, 23696},
+      {22, 1, 1, 8, 102208, 28287},  {23, 1, 1, 9, 119121, 21384},  {24, 2, 1, 9, 132932, 24380},
+  };
+  for (const Digest& d : expected) {
+    const int s = d.system;
+    EXPECT_EQ(StarSystems[s][TStarSystemRecord::Owner], d.owner) << s;
+    EXPECT_EQ(StarSystems[s][TStarSystemRecord::SecurityLevel], d.security) << s;
+    int locations = 0;
+    long long placed = 0;
+    for (int l = 1; l <= kSlotCount; ++l) {
+      if (Field(s, l, TLocationRecord::Visible) == 0) continue;
+      ++locations;
+      using namespace TLocationRecord;
+      placed += l * (Field(s, l, MapX) + 7LL * Field(s, l, MapY) + 13LL * Field(s, l, Picture) +
+                     17LL * (Field(s, l, Kind) + 3) + 19LL * Field(s, l, Owner) + 23LL * Field(s, l, CityPicture) +
+                     (Field(s, l, Kind) == lkWormhole
+                          ? 29LL * Field(s, l, WormholeTargetSystem) + 31LL * Field(s, l, WormholeDistance)
+                          : 37LL * Field(s, l, TLocationRecord::StorageSite)));
+    }
+    long long objects = 0;
+    for (int k = 1; k <= kSpaceObjectCount; ++k) {
+      const TDataRow& object = SpaceObjects[s][k];
+      objects += k * (object[TSpaceObjectRecord::MapX] + 7LL * object[TSpaceObjectRecord::MapY]);
+    }
+    EXPECT_EQ(locations, d.locations) << s;
+    EXPECT_EQ(placed, d.placed) << "system " << s;
+    EXPECT_EQ(objects, d.objects) << "system " << s;
+  }
+}
+
 TEST_F(GalaxyTest, EveryPlaceHasADescription) {
   std::set<std::string> own;
   for (int s = 1; s <= kSystemCount; ++s) {

@@ -111,11 +111,13 @@ TEST_F(EquipmentTest, APurchaseIsRefusedForMoneyAndChangesNothing) {
   EXPECT_EQ(BuyUpgrade(ecGuns, 6), UpgradeResult::Upgraded);
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 6);
+  ASSERT_GE(Dialogs().size(), 2u);
   EXPECT_EQ(Dialogs()[1].topic, "Upgrading...");
   EXPECT_EQ(Dialogs()[1].text, "You upgrade the guns of your ship to " + GetGunName(kCorvette, 6) + " weapons.");
   EXPECT_EQ(Dialogs()[1].picture, "Equipment_Leech.jpg");
 
   EXPECT_EQ(BuyUpgrade(ecGuns, 6), UpgradeResult::AlreadyFitted);
+  ASSERT_GE(Dialogs().size(), 3u);
   EXPECT_EQ(Dialogs()[2].topic, "Cannot upgrade!");
   EXPECT_EQ(Dialogs()[2].text, "You already have this kind of guns in your ship.");
 }
@@ -137,6 +139,7 @@ TEST_F(EquipmentTest, ACargoSystemIsFittedOnlyToAnEmptyHoldAndSetsItsSizeAtOnce)
   Player[TPlayerRecord::Credits] = 1'000'000;
   CargoHold[kRum] = 1;
   EXPECT_EQ(BuyUpgrade(ecCargoSystem, 1), UpgradeResult::CargoAboard);
+  ASSERT_FALSE(Dialogs().empty());
   EXPECT_EQ(Dialogs()[0].topic, "Cargo space full!");
   EXPECT_EQ(PlayerShip[TShipRecord::CargoSystemModel], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::CargoCapacity], 100);

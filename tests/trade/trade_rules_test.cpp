@@ -69,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Player[TPlayerRecord::Credits] = 2'499;
                   },
                   kNoCredits, 0, 2'499, true},
+        TradeCase{"BuyWithExactlyEnoughCredits", BuyGoods,
+                  [] {
+                    TradeQuantityStep = 25;
+                    Player[TPlayerRecord::Credits] = 2'500;
+                  },
+                  "", 25, 0, true},
+        TradeCase{"BuyAllWithExactlyEnoughCredits", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 3'400; }, "",
+                  34, 0, true},
         TradeCase{"BuyWithoutGood", BuyGoods, [] { SelectedGood = 0; }, kSelectGood, 0, 10'000, true},
         TradeCase{"BuyWhereNoMarket", BuyGoods, [] { At(kAsteroids); }, kNoTrade, 0, 10'000, true},
         TradeCase{"BuyAtSpaceObject", BuyGoods, [] { At(-2); }, kNoTrade, 0, 10'000, true},
@@ -236,6 +244,7 @@ TEST_F(TradeTest, AForgedLogoNameInTheFactionTextsShowsTheBuiltInLogo) {
   FactionTexts[1][5] = "../../home/someone/secret";
   CargoHold[kSupplies] = 10;
   SellGoods();
+  ASSERT_FALSE(Dialogs().empty());
   EXPECT_EQ(Dialogs()[0].picture, "FederationLogo.jpg");
 }
 
