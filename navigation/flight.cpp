@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "navigation/day_tick.h"
+#include "navigation/due_stories.h"
 #include "navigation/encounters.h"
 #include "navigation/patrol_scans.h"
 #include "navigation/space_objects.h"
@@ -134,23 +135,6 @@ void TutorialArrivalHooks(std::int32_t system, std::int32_t slot) {
   }
 }
 
-// Every story step of the galaxy that is due on arrival at the destination.
-void PlayArrivalStories() {
-  for (int s = 1; s <= kSystemCount; ++s)
-    for (int l = 1; l <= kSlotCount; ++l) {
-      const TDataRow& state = StoryState[s][l];
-      for (int story = 1; story <= kStoryCount; ++story)
-        for (int step = 1; step <= kStoryStepCount; ++step) {
-          const TDataRow& due = StoryNumbers[s][l][story][step];
-          if (due[TStoryStep::Trigger] != stArrival || due[TStoryStep::TriggerSystem] != ViewedSystem ||
-              due[TStoryStep::TriggerLocation] != SelectedLocation)
-            continue;
-          if (state[TStoryStateRecord::StoryLine] != story || state[TStoryStateRecord::NextStep] != step) continue;
-          CallRule(Rules().PlayStoryStep, s, l, story, step);
-        }
-    }
-}
-
 void Arrive() {
   countdown.timerEnabled = false;
   SelectedLocation = destination;
@@ -165,7 +149,7 @@ void Arrive() {
 
   // A fight of any of these steps may end the flight.
   if (ShipAlive()) CallRule(Rules().CheckMissionProgress);
-  if (FlightGoesOn()) PlayArrivalStories();
+  if (FlightGoesOn()) PlayDueStories(stArrival);
   if (FlightGoesOn()) ArrivalMutinyRoll();
   if (FlightGoesOn()) ArrivalPatrolScan();
   if (FlightGoesOn()) TowedShipArrival();

@@ -38,6 +38,14 @@ struct RuleCalls {
   void (*PlayStoryStep)(std::int32_t system, std::int32_t location, std::int32_t story, std::int32_t step) = nullptr;
   // Combat.
   void (*RunShipFight)(const ShipFightRequest& request) = nullptr;
+  // A fleet battle by the starters' protocol: set up for the strengths, the
+  // enemy faction and whether a station defends, fought on its screen; true
+  // when the player won it.
+  bool (*FightFleetBattle)(std::int32_t playerStrength, std::int32_t enemyFaction, std::int32_t enemyStrength,
+                           std::int32_t withStation) = nullptr;
+  // The raids of the planet, and of the pirate outpost, at the ship's place.
+  void (*RaidPlanet)() = nullptr;
+  void (*RaidPirateBase)() = nullptr;
   // Career.
   void (*CheckLevelUp)() = nullptr;
   // The two medals of a won ship fight, and the tally of destroyed ships by type.

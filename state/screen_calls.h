@@ -177,6 +177,28 @@ struct ScreenCalls {
   void (*ShowCompanyScreen)() = nullptr;
   // Redraws the planet screen TForm6 (after a company was closed).
   void (*UpdatePlanetScreen)() = nullptr;
+  // The planet screen TForm6 for the ship's place, refreshed and shown modally
+  // (the landing); its close from outside (a story sending the player back to
+  // space, the retirement), which lifts its close guard first.
+  void (*ShowPlanetScreen)() = nullptr;
+  void (*ClosePlanetScreen)() = nullptr;
+  // The pirate hideout screen TForm41: its refresh, shown modally (the landing
+  // at a known hideout), and its close from outside.
+  void (*UpdatePirateHideoutScreen)() = nullptr;
+  void (*ShowPirateHideoutScreen)() = nullptr;
+  void (*ClosePirateHideoutScreen)() = nullptr;
+  // The own-system screen TForm45 closed from outside (a story sending the
+  // player back to space).
+  void (*CloseSystemManagementScreen)() = nullptr;
+  // The spaceport bar TForm20 closed from outside (the retirement).
+  void (*CloseBarScreen)() = nullptr;
+  // The skill tree TForm17 built and shown modally: in view mode from the
+  // personal status screen, in choose mode from the level-up, the medals and
+  // the story outcome that grants a skill.
+  void (*ShowSkillTreeScreen)(bool viewOnly) = nullptr;
+  // The fleet-battle screen TForm28 redrawn and shown modally; the battle was
+  // set up before (the starters' protocol).
+  void (*ShowFleetBattleScreen)() = nullptr;
   // The own-system screen TForm45 for the ship's system, refreshed and shown
   // modally (the governor office's command in a system of the player's own faction).
   void (*ShowSystemManagementScreen)() = nullptr;
