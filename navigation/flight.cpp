@@ -149,7 +149,7 @@ void Arrive() {
 
   // A fight of any of these steps may end the flight.
   if (ShipAlive()) CallRule(Rules().CheckMissionProgress);
-  if (FlightGoesOn()) PlayDueStories(stArrival);
+  if (FlightGoesOn()) PlayDueStories(stArrival, ViewedSystem, SelectedLocation);
   if (FlightGoesOn()) ArrivalMutinyRoll();
   if (FlightGoesOn()) ArrivalPatrolScan();
   if (FlightGoesOn()) TowedShipArrival();
