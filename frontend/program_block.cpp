@@ -17,6 +17,8 @@
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
 #include "combat/screens/combat_log_window.h"
+#include "combat/screens/simulator_duel_screen.h"
+#include "combat/screens/simulator_setup_screen.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
@@ -104,6 +106,8 @@ constexpr FormMaker kForms[] = {
     {&Make<Form14>, false},
     {&Make<FMessage2>, false},
     {&Make<Form15>, false},
+    {&Make<Form3>, false},
+    {&Make<Form9>, false},
     {&Make<Form16>, false},
     {&Make<Form17>, false},
     {&Make<Form42>, false},

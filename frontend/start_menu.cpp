@@ -1,6 +1,7 @@
 #include "frontend/start_menu.h"
 
 #include "audio/sound_effects.h"
+#include "combat/screens/combat_simulator.h"
 #include "frontend/character_screens.h"
 #include "frontend/empty_forms.h"
 #include "frontend/save_load_dialogs.h"
@@ -63,6 +64,8 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
   TutorialHowToText.SetCaption("Use your mouse to click on the \"Start tutorial\" button at the top.");
   SpeedButton6.SetCaption("Close this message");
   SpeedButton6.OnClick = [this] { SpeedButton6Click(); };
+  SimulatorPanel.Hide();
+  SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
 
   OnActivate = [this] { FormActivate(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
@@ -145,6 +148,11 @@ void TForm1::Interface11Click() { PlayButtonSound(); }
 void TForm1::SpeedButton5Click() {
   PlayButtonSound();
   Close();
+}
+
+void TForm1::SpeedButton2Click() {
+  PlayButtonSound();
+  RunCombatSimulator();
 }
 
 void TForm1::SpeedButton6Click() {

@@ -52,6 +52,10 @@ class TForm1 : public ui::Form {
   ui::Label TutorialHowToText{&TutorialMessage_Panel, "TutorialHowToText", 10, 77, 339, 16};
   ui::SpeedButton SpeedButton6{&TutorialMessage_Panel, "SpeedButton6", 110, 95, 140, 22};
 
+  // The combat simulator's start button, on a panel the menu never shows.
+  ui::Panel SimulatorPanel{this, "SimulatorPanel", 58, 416, 259, 40};
+  ui::SpeedButton SpeedButton2{&SimulatorPanel, "SpeedButton2", 0, 0, 259, 40, "Start combat simulator"};
+
   ui::Timer Timer1{this, 1000, true};
   ui::Timer Timer2{this, 600, true};
 
@@ -63,6 +67,7 @@ class TForm1 : public ui::Form {
   void Interface11Click();  // "Credits"
   void SpeedButton5Click();  // "Exit"
   void SpeedButton6Click();  // "Close this message"
+  void SpeedButton2Click();  // "Start combat simulator"
   void FormActivate();
   void ResetStartHighlights();
   void Timer1Timer();

@@ -6,6 +6,9 @@
 #include "combat/combat_state.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/ship_combat_screen.h"
+#include "combat/screens/simulator_duel_screen.h"
+#include "combat/screens/simulator_setup_screen.h"
+#include "combat/simulator_duel.h"
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
@@ -148,6 +151,35 @@ void FillSampleFight() {
   CombatSituation[TCombatSituation::Kind] = csAsteroids;
   CombatLogLinkOn = 1;
   CombatTurn = 2;
+}
+
+// A duel of the simulator some ticks in: an Avenger against a trader's Ralthi.
+void FillSampleDuel(TForm3& f) {
+  ClearGameState();
+  PlayerShip[TShipRecord::ShipType] = 2;
+  EnemyShip[TShipRecord::ShipType] = 1;
+  EnemyShip[TShipRecord::Expertise] = 1;
+  const int bar[] = {0, abFireGuns, abFireMissiles, abEcm, abFocusBeam, abTargetLock, abDiscipline};
+  for (int slot = 1; slot <= 6; ++slot) {
+    AbilityBar[static_cast<std::size_t>(slot)] = bar[slot];
+    OwnedAbilities[static_cast<std::size_t>(bar[slot])] = 1;
+  }
+  PlayerShip[TShipRecord::Shields] = GetShipBaseShields(2) * 2 / 3;
+  InstallSimulatorDuelScreen();
+  SetupSimulatorDuel();
+  f.LayoutSimulatorScreen();
+  EnemyShip[TShipRecord::Shields] = GetShipBaseShields(1) / 2;
+  EnemyShip[TShipRecord::Reinforcements] = 12;
+  AbilityCooldowns[2] = 3;
+  PlayerEffects[1][TEffectSlot::Active] = 1;
+  PlayerEffects[1][TEffectSlot::Ability] = abReinforcements;
+  PlayerEffects[1][TEffectSlot::TurnsLeft] = 10000;
+  EnemyEffects[1][TEffectSlot::Active] = 1;
+  EnemyEffects[1][TEffectSlot::Ability] = abEvading;
+  EnemyEffects[1][TEffectSlot::TurnsLeft] = 3;
+  ShowSimulatorMessage(Side::Player, 3, "Reinforcements", "10 damage caused!");
+  ShowSimulatorMessage(Side::Enemy, 1, "Evading", "Active!");
+  f.UpdateSimulatorScreen();
 }
 
 // The combat screen as a starter shows it: the set-up's reset and pictures,
@@ -434,6 +466,15 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.SetHighlight(2);
       }),
       ScreenSample{"TForm15_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
+      // The simulator's set-up in the player's pass, a ship and an expertise chosen.
+      SampleAs<TForm9>("TForm9", Form9, [](TForm9& f) {
+        SimulatorSetupPass = 1;
+        f.BeginPass("Player setup:");
+        f.ShipButtonClick(2);
+        f.ExpertiseButtonClick(3);
+      }),
+      // A duel under way: the player's reinforcements striking, the enemy's arriving.
+      SampleAs<TForm3>("TForm3", Form3, [](TForm3& f) { FillSampleDuel(f); }),
       Sample<TForm34>("TForm34", [](TForm34& f) {
         Form34 = &f;
         InstallCombatLogScreenCalls();

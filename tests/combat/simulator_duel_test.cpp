@@ -1,0 +1,270 @@
+// The simulator's duel without its screen: the set-up of both ships, the tick
+// with scripted draws, the strikes and their shields, and the end of a duel.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/combat_state.h"
+#include "combat/simulator_duel.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+
+namespace {
+
+struct Notice {
+  std::string topic, text, picture;
+};
+std::vector<Notice> notices;
+int closes = 0;
+
+// The draws of a rogue's choice while its shields stand above a third: the
+// Mark rule, Target lock and the four rules of its counters. Zero makes each
+// of them fail.
+std::vector<std::int32_t> RogueChoice() { return std::vector<std::int32_t>(6, 0); }
+
+std::vector<std::int32_t> Then(std::vector<std::int32_t> draws, std::initializer_list<std::int32_t> more) {
+  draws.insert(draws.end(), more);
+  return draws;
+}
+
+void Activate(EffectRows& effects, int slot, int ability, int turns = 10000) {
+  effects[static_cast<std::size_t>(slot)][TEffectSlot::Active] = 1;
+  effects[static_cast<std::size_t>(slot)][TEffectSlot::Ability] = ability;
+  effects[static_cast<std::size_t>(slot)][TEffectSlot::TurnsLeft] = turns;
+}
+
+class SimulatorDuel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearGameState();
+    notices.clear();
+    closes = 0;
+    Screens().ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
+      notices.push_back({topic, text, picture});
+    };
+    SimulatorScreen().CloseScreen = [] { ++closes; };
+    PlayerShip[TShipRecord::ShipType] = 2;
+    PlayerShip[TShipRecord::Shields] = GetShipBaseShields(2);
+    PlayerShip[TShipRecord::Alive] = 1;
+    EnemyShip[TShipRecord::ShipType] = 1;
+    EnemyShip[TShipRecord::Expertise] = 3;
+    // The duel's own system belongs to another power than the player's.
+    PlayerShip[TShipRecord::System] = 3;
+    StarSystems[3][TStarSystemRecord::Owner] = 2;
+    Player[TPlayerRecord::Faction] = 1;
+    SetupSimulatorDuel();
+  }
+  void TearDown() override {
+    Screens() = ScreenCalls{};
+    SimulatorScreen() = SimulatorDisplay{};
+  }
+  static void Tick(std::vector<std::int32_t> draws) {
+    ScriptedDraws script(std::move(draws));
+    SimulatorCombatTick();
+    EXPECT_EQ(script.Remaining(), 0u) << "the tick drew fewer numbers than scripted";
+  }
+  static const SimulatorMessage& Message(Side side, int panel) {
+    return SimulatorMessagesOf(side)[static_cast<std::size_t>(panel)];
+  }
+};
+
+TEST_F(SimulatorDuel, SetUpArmsTheEnemyByExpertise) {
+  struct Case {
+    std::int32_t expertise;
+    std::vector<std::int32_t> positions4To12;
+    std::int32_t reinforcements;
+  };
+  const Case cases[] = {
+      {1, {abTaunt, abFlee, abFocusedShield, abReflectionShield, abEvading, abShieldBoost, abChanneling, abMark,
+           abSosBuoy}, 100},
+      {2, {abTaunt, abFocusBeam, abScattergun, abMark, abTargetLock, abDiscipline, abManouvers, abDoubleSpeed,
+           abCalmness}, -1},
+      {3, {abEvilTaunt, abCloak, abExploit, abEmp, abExploitII, abEmpResistance, abTractorBeam, abRadioJammer,
+           abTargetLock}, -1},
+  };
+  for (const Case& c : cases) {
+    ClearGameState();
+    EnemyShip[TShipRecord::ShipType] = 1;
+    EnemyShip[TShipRecord::Expertise] = c.expertise;
+    EnemyShip[TShipRecord::MissileModel] = 4;
+    SetupSimulatorDuel();
+    SCOPED_TRACE(c.expertise);
+    EXPECT_EQ(EnemyAbilityList[1], abFireGuns);
+    EXPECT_EQ(EnemyAbilityList[2], abFireMissiles);
+    EXPECT_EQ(EnemyAbilityList[3], abEcm);
+    for (int p = 4; p <= 12; ++p)
+      EXPECT_EQ(EnemyAbilityList[static_cast<std::size_t>(p)], c.positions4To12[static_cast<std::size_t>(p - 4)]);
+    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.reinforcements);
+    EXPECT_EQ(EnemyShip[TShipRecord::Shields], GetShipBaseShields(1));
+    EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+    EXPECT_EQ(EnemyShip[TShipRecord::MissileModel], 0);
+  }
+}
+
+TEST_F(SimulatorDuel, PlayerGetsReinforcementsOnlyInHisFactionsSystem) {
+  EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], -1);
+  StarSystems[3][TStarSystemRecord::Owner] = 1;
+  SetupSimulatorDuel();
+  EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 100);
+}
+
+TEST_F(SimulatorDuel, QuietTickOnlyCountsDown) {
+  PlayerShip[TShipRecord::Reinforcements] = 5;
+  ShowSimulatorMessage(Side::Enemy, 2, "Enemy missile hits!", "3 damage caused!");
+  const TDataRow before = EnemyShip;
+  Tick(RogueChoice());
+  EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 4);
+  // None coming (-1) becomes 0 and stays so: that ship never gets any.
+  EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], 0);
+  EXPECT_EQ(Message(Side::Enemy, 2).ticks, 3);
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], before[TShipRecord::Shields]);
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipBaseShields(2));
+  for (int t = 0; t < 3; ++t) Tick(RogueChoice());
+  EXPECT_EQ(Message(Side::Enemy, 2).ticks, 0) << "a panel goes after four ticks";
+  EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], 0);
+  EXPECT_EQ(FreeEnemyEffectSlot(), 1) << "no effect was started";
+}
+
+TEST_F(SimulatorDuel, ReinforcementsArriveWhenASlotIsFree) {
+  PlayerShip[TShipRecord::Reinforcements] = 1;
+  EnemyShip[TShipRecord::Reinforcements] = 2;
+  Activate(EnemyEffects, 1, abSosBuoy);  // the buoy brings them a tick sooner
+  for (int slot = 1; slot <= 8; ++slot) Activate(PlayerEffects, slot, abDiscipline);
+  Tick(RogueChoice());
+  EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 1) << "all eight slots in use: tried again next tick";
+  EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], 0);
+  EXPECT_EQ(EnemyEffects[2][TEffectSlot::Ability], abReinforcements);
+  EXPECT_EQ(EnemyEffects[2][TEffectSlot::TurnsLeft], 10000);
+  EXPECT_EQ(Message(Side::Enemy, 4).topic, "Reinforcements");
+  EXPECT_EQ(Message(Side::Enemy, 4).text, "arriving!");
+
+  PlayerEffects[5][TEffectSlot::Active] = 0;
+  // The enemy's reinforcements strike first (60 %: 59 hits), 5 + 4 points.
+  Tick(Then(RogueChoice(), {59, 4}));
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipBaseShields(2) - 9);
+  EXPECT_EQ(Message(Side::Enemy, 3).topic, "Reinforcements!");
+  EXPECT_EQ(Message(Side::Enemy, 3).text, "10 damage caused!");
+  EXPECT_EQ(PlayerEffects[5][TEffectSlot::Ability], abReinforcements);
+  EXPECT_EQ(Message(Side::Player, 4).text, "arriving!");
+}
+
+// One reinforcement strike of the player's on the enemy, with what the enemy holds.
+struct StrikeCase {
+  const char* name;
+  std::vector<int> enemyHolds;
+  std::vector<std::int32_t> strikeDraws;  // after the 60 % draw
+  std::int32_t enemyLoses;
+  std::int32_t playerLoses;
+  const char* text;
+  std::vector<int> enemyHoldsAfter;
+};
+
+TEST_F(SimulatorDuel, StrikesThroughTheDefendersShields) {
+  const StrikeCase cases[] = {
+      {"plain", {}, {4}, 5 + 4, 0, "10 damage caused!", {}},
+      {"target lock adds half", {abTargetLock}, {0}, 7, 0, "15 damage caused!", {abTargetLock}},
+      {"focused shield halves", {abFocusedShield}, {0}, 2, 0, "5 damage caused!", {}},
+      {"focused shield II thirds, and goes", {abFocusedShieldII}, {0}, 1, 0, "3 damage caused!", {}},
+      {"both grades", {abFocusedShield, abFocusedShieldII}, {0}, 0, 0, "1 damage caused!", {}},
+      {"a flight interrupted", {abFlee}, {0, 20}, 5, 0, "10 damage caused!", {}},
+      {"a flight goes on", {abFlee}, {0, 21}, 5, 0, "10 damage caused!", {abFlee}},
+  };
+  for (const StrikeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    int slot = 1;
+    for (int ability : c.enemyHolds) Activate(EnemyEffects, slot++, ability);
+    Activate(PlayerEffects, 1, abReinforcements);
+    std::vector<std::int32_t> draws = RogueChoice();
+    draws.push_back(0);  // the 60 % draw: a strike
+    draws.insert(draws.end(), c.strikeDraws.begin(), c.strikeDraws.end());
+    Tick(draws);
+    EXPECT_EQ(GetShipBaseShields(1) - EnemyShip[TShipRecord::Shields], c.enemyLoses);
+    EXPECT_EQ(GetShipBaseShields(2) - PlayerShip[TShipRecord::Shields], c.playerLoses);
+    EXPECT_EQ(Message(Side::Player, 3).topic, "Reinforcements");
+    EXPECT_EQ(Message(Side::Player, 3).text, c.text);
+    std::vector<int> held;
+    for (int s = 1; s <= 8; ++s)
+      if (EnemyEffects[static_cast<std::size_t>(s)][TEffectSlot::Active] != 0)
+        held.push_back(EnemyEffects[static_cast<std::size_t>(s)][TEffectSlot::Ability]);
+    EXPECT_EQ(held, c.enemyHoldsAfter);
+  }
+}
+
+TEST_F(SimulatorDuel, ReflectionShieldReturnsATwelfth) {
+  Activate(PlayerEffects, 1, abReflectionShield);
+  EnemyShip[TShipRecord::Reinforcements] = 0;
+  Activate(EnemyEffects, 1, abReinforcements);
+  Activate(EnemyEffects, 2, abTargetLock);  // held by the attacker: no bonus for it
+  // An enemy strike of 10 against a reflection shield: 10 div 12 is 0, so
+  // the player takes all of it; with target lock on the player it is 12.
+  Activate(PlayerEffects, 2, abTargetLock);
+  Tick(Then(RogueChoice(), {0, 4}));
+  EXPECT_EQ(Message(Side::Player, 3).topic, "Reflection shield");
+  EXPECT_EQ(Message(Side::Player, 3).text, "Damage reflected!");
+  EXPECT_EQ(GetShipBaseShields(1) - EnemyShip[TShipRecord::Shields], 1);  // 12 div 12
+  EXPECT_EQ(Message(Side::Enemy, 3).text, "11 damage caused!");
+  EXPECT_EQ(GetShipBaseShields(2) - PlayerShip[TShipRecord::Shields], 5 + 4);
+  EXPECT_EQ(PlayerEffects[1][TEffectSlot::Active], 0) << "the reflection is used up";
+}
+
+TEST_F(SimulatorDuel, EnemyFallsFirstWhenBothShieldsFail) {
+  PlayerShip[TShipRecord::Shields] = 0;
+  EnemyShip[TShipRecord::Shields] = 0;
+  Tick(Then(RogueChoice(), {0}));  // step 4: the enemy's shields are below a third
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].topic, "The enemy ship explodes!");
+  EXPECT_EQ(notices[0].picture, "explosion.jpg");
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SimulatorDuel, DuelRunsToItsEndByReinforcements) {
+  // The player's reinforcements, armed for 100 ticks in the own faction's
+  // system, arrive and strike until the enemy ship is gone.
+  StarSystems[3][TStarSystemRecord::Owner] = 1;
+  SetupSimulatorDuel();
+  RandSeed(11);
+  int ticks = 0;
+  while (EnemyShip[TShipRecord::Alive] == 1 && PlayerShip[TShipRecord::Alive] == 1 && ticks < 1000) {
+    SimulatorCombatTick();
+    ++ticks;
+    if (ticks == 100) {
+      EXPECT_EQ(PlayerEffects[1][TEffectSlot::Ability], abReinforcements);
+      EXPECT_EQ(EnemyShip[TShipRecord::Shields], GetShipBaseShields(1)) << "nothing strikes before";
+    }
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipBaseShields(2));
+  EXPECT_GT(ticks, 100);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].text, "The shields of the enemy ships collapse and the vessel explodes!");
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SimulatorDuel, PlayerShipLost) {
+  PlayerShip[TShipRecord::Shields] = -3;
+  Tick(RogueChoice());
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].topic, "Your ship explodes!");
+}
+
+TEST_F(SimulatorDuel, CooldownsRunDownTwiceAsFastWithDoubleSpeed) {
+  AbilityCooldowns[4] = 3;
+  EnemyAbilityCooldowns[5] = 1;
+  Activate(PlayerEffects, 1, abDoubleSpeed, 5);
+  Tick(RogueChoice());
+  EXPECT_EQ(AbilityCooldowns[4], 1);
+  EXPECT_EQ(EnemyAbilityCooldowns[5], 0);
+  EXPECT_EQ(PlayerEffects[1][TEffectSlot::TurnsLeft], 4);
+}
+
+}  // namespace
