@@ -28,6 +28,7 @@
 #include "state/game_state.h"
 #include "state/new_world.h"
 #include "state/equipment_tables.h"
+#include "state/random.h"
 #include "state/records.h"
 #include "state/ship_types.h"
 #include "tools/screenshot/holdings.h"
@@ -414,10 +415,13 @@ const std::vector<ScreenSample>& ScreenSamples() {
                "Buy him a drive coil ($ 1,500)", "Wish him luck");
         f.Interface2MouseMove();
       }),
-      // The picture dialog as a notice: a combat situation's announcement.
+      // The picture dialog as a notice: a combat situation's announcement,
+      // with one of the longest narrations (opener 15, the first sentence of
+      // the space/time disturbance).
       Sample<TForm38>("TForm38_Situation", [](TForm38& f) {
-        f.Fill("CombatEventIcon_Asteroids.jpg", "Special event!", DescribeCombatSituation(csAsteroids, 4),
-               "Continue", "N/A");
+        const ScriptedDraws draws{1, 14, 0};
+        f.Fill("CombatEventIcon_SpaceTimeDisturbance.jpg", "Special event!",
+               DescribeCombatSituation(csSpaceTimeDisturbance, 4), "Continue", "N/A");
       }),
       // A corvette of the Federation on its way, fourteen days out, then nine.
       Sample<TForm4>("TForm4", [](TForm4& f) {
