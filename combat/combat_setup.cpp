@@ -6,6 +6,7 @@
 
 #include "combat/combat_display.h"
 #include "combat/combat_log.h"
+#include "combat/combat_narration.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "combat/combat_situations.h"
@@ -289,10 +290,11 @@ void AnnounceCombatSituation() {
   if (CombatSituation[TCombatSituation::Active] <= 0) return;
   const std::int32_t kind = CombatSituation[TCombatSituation::Kind];
   const std::int32_t sizeClass = SizeClass(Side::Player);
+  const std::string narration = DescribeCombatSituation(kind, sizeClass);
   StoryChoice = 0;
   CallScreen(Screens().PlayAlertSound);
   CallScreen(Screens().ShowPictureDialog, CombatSituationIcon(kind, sizeClass), std::string("Special event!"),
-             CombatSituationTitle(kind, sizeClass), std::string("Continue"), std::string("N/A"));
+             narration, std::string("Continue"), std::string("N/A"));
 }
 
 void EmptyCombatStartHook() {}

@@ -24,7 +24,6 @@ KV_EMPTY_FORM(TForm26, Form26)  // personal status
 KV_EMPTY_FORM(TForm28, Form28)  // fleet battle
 KV_EMPTY_FORM(TForm29, Form29)  // game options
 KV_EMPTY_FORM(TForm30, Form30)
-KV_EMPTY_FORM(TForm38, Form38)  // story and picture dialog
 KV_EMPTY_FORM(TForm41, Form41)
 KV_EMPTY_FORM(TForm42, Form42)  // level-up and promotion
 KV_EMPTY_FORM(TForm44, Form44)

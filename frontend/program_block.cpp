@@ -38,6 +38,7 @@
 #include "frontend/save_load_dialogs.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
+#include "missions/screens/story_screen.h"
 #include "navigation/screens/flight_screen.h"
 #include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/galaxy_prices_window.h"

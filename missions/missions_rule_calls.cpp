@@ -14,4 +14,5 @@ void InstallMissionsRuleCalls() {
   rules.CompleteMission = &CompleteMission;
   rules.MissionShipDestroyed = &MissionShipDestroyed;
   rules.MissionShipBoarded = &MissionShipBoarded;
+  rules.PlayStoryStep = &PlayStoryStep;
 }

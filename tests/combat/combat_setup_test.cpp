@@ -3,6 +3,7 @@
 #include "combat/combat_log.h"
 #include "combat/combat_situations.h"
 #include "fight_fixture.h"
+#include "state/random.h"
 #include "state/equipment_tables.h"
 
 namespace {
@@ -418,9 +419,16 @@ TEST_F(FightSetup, AnnouncementShowsTheSituationOnlyWhenOneIsActive) {
   AnnounceCombatSituation();
   EXPECT_TRUE(shown.empty());
   SetSituation(csTraitor);
-  AnnounceCombatSituation();  // a fighter has a computer, not a traitor aboard
+  {
+    const ScriptedDraws narration{0, 4, 6};  // speaker, opener 5, sentence 7
+    AnnounceCombatSituation();  // a fighter has a computer, not a traitor aboard
+  }
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], "CombatEventIcon_ComputerVirus.jpg|Special event!|Computer virus|N/A");
+  EXPECT_EQ(shown[0],
+            "CombatEventIcon_ComputerVirus.jpg|Special event!|Suddenly, the computer informs you of a problem. You "
+            "are shocked and alarmed as your ship´s shields suddenly drop. Your computer´s security has been "
+            "compromised! You quickly begin trying to trace the cause before your enemy can take advantage of your "
+            "predicament.|N/A");
 }
 
 TEST(CombatLog, StarDateOfTheHeader) {

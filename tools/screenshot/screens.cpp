@@ -1,6 +1,7 @@
 #include "tools/screenshot/screens.h"
 
 #include "combat/combat_log.h"
+#include "combat/combat_narration.h"
 #include "combat/combat_pictures.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
@@ -18,6 +19,7 @@
 #include "missions/mission_services.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
+#include "missions/screens/story_screen.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
 #include "navigation/screens/galaxy_map.h"
@@ -29,6 +31,7 @@
 #include "state/game_state.h"
 #include "state/new_world.h"
 #include "state/equipment_tables.h"
+#include "state/random.h"
 #include "state/records.h"
 #include "state/ship_types.h"
 #include "tools/screenshot/holdings.h"
@@ -434,6 +437,23 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TForm40>("TForm40", [](TForm40& w) {
         RunningMissionSample();
         w.WriteBriefing();
+      }),
+      // A paid story step, the first answer lit under the mouse.
+      Sample<TForm38>("TForm38", [](TForm38& f) {
+        f.Fill("story_courier.jpg", "The Stranded Courier",
+               "Behind the grain silos of the spaceport you find a battered courier ship with its drive coil burnt "
+               "out. Its young pilot is close to tears: without a new coil his cargo of supplies will rot on the "
+               "landing field, and the part costs more than he has.",
+               "Buy him a drive coil ($ 1,500)", "Wish him luck");
+        f.Interface2MouseMove();
+      }),
+      // The picture dialog as a notice: a combat situation's announcement,
+      // with one of the longest narrations (opener 15, the first sentence of
+      // the space/time disturbance).
+      Sample<TForm38>("TForm38_Situation", [](TForm38& f) {
+        const ScriptedDraws draws{1, 14, 0};
+        f.Fill("CombatEventIcon_SpaceTimeDisturbance.jpg", "Special event!",
+               DescribeCombatSituation(csSpaceTimeDisturbance, 4), "Continue", "N/A");
       }),
       // A corvette of the Federation on its way, fourteen days out, then nine.
       Sample<TForm4>("TForm4", [](TForm4& f) {

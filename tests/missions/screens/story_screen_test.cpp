@@ -1,0 +1,149 @@
+// The story screen TForm38 with real widgets: the picture dialog's answers,
+// the answer that cannot be chosen, the hover pictures, a screen reader's
+// press, and a story step played through it.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "missions/mission_services.h"
+#include "missions/missions_rule_calls.h"
+#include "missions/screens/story_screen.h"
+#include "state/game_state.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "tests/missions/mission_test_support.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::MoveMouse;
+
+class StoryScreen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override { ClearGameState(); }
+  void TearDown() override { ClearGameState(); }
+
+  static void Ask(const std::string& first, const std::string& second) {
+    StoryChoice = 0;
+    CallScreen(Screens().ShowPictureDialog, std::string("story_cards.jpg"), std::string("A Hand of Cards"),
+               std::string("One hand, stranger."), first, second);
+  }
+};
+
+TEST_F(StoryScreen, OnlyAnAnswerThatCanBeChosenClosesIt) {
+  ExpectModal("TForm38", [](ui::Form& form) {
+    TForm38& f = *Form38;
+    EXPECT_EQ(f.Label2.Text(), "A Hand of Cards");
+    EXPECT_EQ(f.Label1.Text(), "One hand, stranger.");
+    EXPECT_EQ(f.Image1.PictureName(), "story_cards.jpg");
+    EXPECT_EQ(f.Label3.Text(), "Play one hand");
+    EXPECT_EQ(f.Label4.Text(), "N/A");
+    Click(f.Interface4);  // "N/A"
+    ui::testing::ClickCloseBox(form);
+    ui::testing::PressKey(Qt::Key_Escape);
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(StoryChoice, 0);
+    Click(f.Label3);
+  });
+  Ask("Play one hand", "N/A");
+  EXPECT_EQ(StoryChoice, 1);
+  EXPECT_FALSE(Form38->Visible());
+}
+
+TEST_F(StoryScreen, AQuestionWithoutAnswersOffersContinue) {
+  ExpectModal("TForm38", [](ui::Form&) {
+    EXPECT_EQ(Form38->Label3.Text(), "Continue");
+    Click(Form38->Interface2);
+  });
+  Ask("N/A", "");
+  EXPECT_EQ(StoryChoice, 1);
+}
+
+TEST_F(StoryScreen, TheAnswerUnderTheMouseIsLit) {
+  ExpectModal("TForm38", [](ui::Form&) {
+    TForm38& f = *Form38;
+    EXPECT_EQ(f.Interface2.PictureName(), "storyscreen_02.jpg");
+    MoveMouse(f.Label3);
+    EXPECT_EQ(f.Interface2.PictureName(), "storyscreen_02b.jpg");
+    EXPECT_EQ(StoryHoverState, 1);
+    MoveMouse(f.Interface4);
+    EXPECT_EQ(f.Interface2.PictureName(), "storyscreen_02.jpg");
+    EXPECT_EQ(f.Interface4.PictureName(), "storyscreen_04b.jpg");
+    MoveMouse(f.Interface3);
+    EXPECT_EQ(f.Interface4.PictureName(), "storyscreen_04.jpg");
+    EXPECT_EQ(StoryHoverState, 0);
+    Click(f.Interface4);
+  });
+  Ask("Drink with him", "Take the money and go");
+  EXPECT_EQ(StoryChoice, 2);
+
+  ExpectModal("TForm38", [](ui::Form&) {
+    MoveMouse(Form38->Interface4);  // "N/A" is never lit
+    EXPECT_EQ(Form38->Interface4.PictureName(), "storyscreen_04.jpg");
+    EXPECT_EQ(StoryHoverState, 0);
+    Click(Form38->Interface2);
+  });
+  Ask("Continue", "N/A");
+}
+
+TEST_F(StoryScreen, AScreenReaderFindsAndPressesTheAnswers) {
+  ExpectModal("TForm38", [](ui::Form&) {
+    QAccessibleInterface* second = ui::testing::FindAccessible(Form38, "Take the money and go");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(ui::testing::FindAccessible(Form38, "Drink with him"), nullptr);
+    ui::testing::PressAccessible(second);
+    ui::testing::ProcessEvents();
+  });
+  Ask("Drink with him", "Take the money and go");
+  EXPECT_EQ(StoryChoice, 2);
+}
+
+TEST_F(StoryScreen, AStoryStepPlayedThroughTheScreen) {
+  InstallMissionsRuleCalls();
+  mission_test::MakeSystem(1, 1);
+  mission_test::SetPlayer(1, 2, 1);
+  Player[TPlayerRecord::Credits] = 5'000;
+  TDataRow& step = StoryNumbers[1][1][1][1];
+  step[TStoryStep::Paid] = 1;
+  step[TStoryStep::Price] = 1'500;
+  step[TStoryStep::NextStep1] = 2;
+  step[TStoryStep::Outcome1A] = soBattleDroids;
+  step[TStoryStep::Outcome1A + 1] = 4;
+  StoryTexts.SetText(1, 1, 1, 0, 1, "The Stranded Courier");
+  StoryTexts.SetText(1, 1, 1, 1, 1, "A courier with a burnt-out drive coil.");
+  StoryTexts.SetText(1, 1, 1, 1, 2, "Buy him a drive coil");
+  StoryTexts.SetText(1, 1, 1, 1, 3, "Wish him luck");
+  StoryTexts.SetText(1, 1, 1, 1, 8, "story_courier");
+  StoryState[1][1][TStoryStateRecord::StoryLine] = 1;
+  StoryState[1][1][TStoryStateRecord::NextStep] = 1;
+  ExpectModal("TForm38", [](ui::Form&) {
+    EXPECT_EQ(Form38->Label3.Text(), "Buy him a drive coil ($ 1,500)");
+    EXPECT_EQ(Form38->Image1.PictureName(), "story_courier.jpg");
+    Click(Form38->Interface2);
+  });
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "Battle droids");
+    EXPECT_EQ(FMessage3->LabelText.Text(), "You get 4 battle droids.");
+    Click(FMessage3->Interface2);
+  });
+  CallRule(Rules().PlayStoryStep, 1, 1, 1, 1);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 3'500);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 4);
+  EXPECT_EQ(StoryState[1][1][TStoryStateRecord::NextStep], 2);
+  EXPECT_EQ(ui::testing::ModalLog().size(), 2u);
+  Rules() = RuleCalls{};
+}
+
+}  // namespace

@@ -1,0 +1,783 @@
+// The planet story engine: admission by the hold, the price of the first
+// answer, the answer taken, every outcome kind, chained steps and the day that
+// passes, with the story screen's answers scripted.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "career/net_worth.h"
+#include "combat/combat_services.h"
+#include "missions/mission_services.h"
+#include "missions/missions_rule_calls.h"
+#include "missions/story_steps.h"
+#include "navigation/due_stories.h"
+#include "state/ability_tables.h"
+#include "state/awards.h"
+#include "state/character_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/scenario_file.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "tests/missions/mission_test_support.h"
+
+namespace {
+
+using namespace mission_test;
+
+struct Shown {
+  std::string form, topic, text, picture;
+};
+
+struct Record {
+  std::vector<Shown> dialogs;
+  std::vector<std::string> calls;
+  std::deque<int> answers;  // the story screen's answers, in order; none left: closed unanswered
+  std::vector<ShipFightRequest> fights;
+  int days = 0;
+  std::int32_t netWorth = 0;
+  bool enemySurvives = false, playerLost = false, lifeLeft = true;
+};
+
+Record& Rec() {
+  static Record record;
+  return record;
+}
+
+void InstallRecorder() {
+  ScreenCalls& s = Screens();
+  s = ScreenCalls{};
+  s.ShowPictureDialog = [](const std::string& picture, const std::string& heading, const std::string& text,
+                           const std::string& c1, const std::string& c2) {
+    Rec().dialogs.push_back({"TForm38", heading + "|" + c1 + "|" + c2, text, picture});
+    if (Rec().answers.empty()) return;
+    StoryChoice = Rec().answers.front();
+    Rec().answers.pop_front();
+  };
+  s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
+    Rec().dialogs.push_back({"TFMessage1", topic, text, picture});
+  };
+  s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
+    Rec().dialogs.push_back({"TFMessage3", topic, text, ""});
+  };
+  s.ShowMessage6 = [](const std::string& picture, const std::string& text) {
+    Rec().dialogs.push_back({"TFMessage6", "", text, picture});
+  };
+  s.ShowMessage7 = [](const std::string& picture, const std::string& text) {
+    Rec().dialogs.push_back({"TFMessage7", "", text, picture});
+  };
+  s.ShowSkillTreeScreen = [](bool viewOnly) { Rec().calls.push_back(viewOnly ? "skills view" : "skills choose"); };
+  s.ClosePlanetScreen = [] { Rec().calls.push_back("close planet"); };
+  s.ClosePirateHideoutScreen = [] { Rec().calls.push_back("close hideout"); };
+  s.CloseSystemManagementScreen = [] { Rec().calls.push_back("close system"); };
+  s.CloseNavigationScreen = [] { Rec().calls.push_back("close navigation"); };
+  s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) {
+    Rec().calls.push_back(redraw == 1 ? "redraw map" : "redraw");
+  };
+
+  RuleCalls& r = Rules();
+  r = RuleCalls{};
+  InstallMissionsRuleCalls();
+  r.AdvanceDay = [] { ++Rec().days; };
+  r.GetNetWorth = [] { return Rec().netWorth; };
+  r.RoundToNiceAmount = &RoundToNiceAmount;
+  r.CheckMissionProgress = [] { Rec().calls.push_back("mission check"); };
+  r.AddAbilityToBar = [](std::int32_t ability) {
+    Rec().calls.push_back("bar " + std::to_string(ability));
+    return std::int32_t{5};
+  };
+  r.HandlePlayerKilled = [] {
+    Rec().calls.push_back("killed");
+    if (Rec().lifeLeft) PlayerShip[TShipRecord::Alive] = 1;
+  };
+  r.RunShipFight = [](const ShipFightRequest& request) {
+    Rec().fights.push_back(request);
+    EnemyShip[TShipRecord::Alive] = Rec().enemySurvives ? 1 : 0;
+    if (Rec().playerLost) PlayerShip[TShipRecord::Alive] = 0;
+  };
+}
+
+constexpr int kS = 1, kL = 1, kStory = 1;
+
+TDataRow& Step(int n) { return StoryNumbers[kS][kL][kStory][n]; }
+void Text(int n, int index, std::string text) { StoryTexts.SetText(kS, kL, kStory, n, index, std::move(text)); }
+const TDataRow& State() { return StoryState[kS][kL]; }
+
+// A step at the home place with the trigger, its text and answers.
+TDataRow& MakeStep(int n, int trigger, const std::string& answer1 = "Yes", const std::string& answer2 = "No") {
+  TDataRow& row = Step(n);
+  row[TStoryStep::Trigger] = trigger;
+  row[TStoryStep::TriggerSystem] = kS;
+  row[TStoryStep::TriggerLocation] = kL;
+  Text(n, 1, "Text of step " + std::to_string(n));
+  Text(n, 2, answer1);
+  Text(n, 3, answer2);
+  Text(n, 8, "story_courier");
+  return row;
+}
+
+void SetOutcome(TDataRow& row, int slot, int kind, int amount = 0, int parameter = 0) {
+  row[slot] = kind;
+  row[slot + 1] = amount;
+  row[slot + 2] = parameter;
+}
+
+class StoryEngine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearGameState();
+    GameEnded = false;
+    Rec() = Record{};
+    InstallRecorder();
+    SetGoods();
+    MakeSystem(kS, 1);
+    MakeSystem(2, 2);
+    SetPlayer(1, 3, kS);
+    Player[TPlayerRecord::Credits] = 10'000;
+    Player[TPlayerRecord::ExperienceLevel] = 2;
+    PlayerShip[TShipRecord::Alive] = 1;
+    PlayerShip[TShipRecord::CargoCapacity] = 50;
+    StoryTexts.SetText(kS, kL, kStory, 0, 1, "The Test Story");
+    StoryState[kS][kL][TStoryStateRecord::StoryLine] = kStory;
+    StoryState[kS][kL][TStoryStateRecord::NextStep] = 1;
+    ViewedSystem = kS;
+    SelectedLocation = kL;
+  }
+  void TearDown() override {
+    Screens() = ScreenCalls{};
+    Rules() = RuleCalls{};
+    ClearGameState();
+    GameEnded = false;
+  }
+
+  static void Play(int step, std::initializer_list<int> answers) {
+    Rec().answers.assign(answers);
+    PlayStoryStep(kS, kL, kStory, step);
+  }
+  static std::vector<std::string> Forms() {
+    std::vector<std::string> forms;
+    for (const Shown& d : Rec().dialogs) forms.push_back(d.form + " " + d.topic);
+    return forms;
+  }
+  static const Shown& Last() { return Rec().dialogs.back(); }
+};
+
+// ---- Playing a step
+
+TEST_F(StoryEngine, AnAnswerMovesTheStoryOnAndOneDayPasses) {
+  TDataRow& row = MakeStep(1, stExplore, "Help him", "Leave");
+  row[TStoryStep::NextStep1] = 2;
+  row[TStoryStep::NextStep2] = 3;
+  MakeStep(2, stLanding);
+  Play(1, {2});
+  ASSERT_EQ(Rec().dialogs.size(), 1u);
+  EXPECT_EQ(Rec().dialogs[0].topic, "The Test Story|Help him|Leave");
+  EXPECT_EQ(Rec().dialogs[0].text, "Text of step 1");
+  EXPECT_EQ(Rec().dialogs[0].picture, "story_courier.jpg");
+  EXPECT_EQ(State()[TStoryStateRecord::LastStep], 1);
+  EXPECT_EQ(State()[TStoryStateRecord::LastChoice], 2);
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 3);
+  EXPECT_EQ(Rec().days, 1);
+  EXPECT_EQ(Rec().calls.back(), "redraw map");
+}
+
+TEST_F(StoryEngine, AnAnswerWithoutANextStepLeavesTheStepDue) {
+  MakeStep(1, stExplore);
+  Play(1, {1});
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
+  EXPECT_EQ(State()[TStoryStateRecord::LastChoice], 1);
+  Play(1, {1});
+  EXPECT_EQ(Rec().dialogs.size(), 2u);  // shown again
+}
+
+TEST_F(StoryEngine, EmptyAnswersReadNotAvailableAndAStepWithNoneOffersContinue) {
+  MakeStep(1, stExplore, " ", "");
+  Play(1, {1});
+  EXPECT_EQ(Rec().dialogs[0].topic, "The Test Story|Continue|N/A");
+  MakeStep(2, stExplore, "Go", " ");
+  Play(2, {1});
+  EXPECT_EQ(Rec().dialogs[1].topic, "The Test Story|Go|N/A");
+}
+
+TEST_F(StoryEngine, AScreenClosedWithoutAnAnswerChangesNothing) {
+  MakeStep(1, stExplore)[TStoryStep::NextStep1] = 2;
+  Play(1, {});
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
+  EXPECT_EQ(State()[TStoryStateRecord::LastStep], 0);
+  EXPECT_EQ(Rec().days, 0);
+}
+
+TEST_F(StoryEngine, NothingRunsOnceTheGameHasEnded) {
+  MakeStep(1, stExplore);
+  GameEnded = true;
+  Play(1, {1});
+  EXPECT_TRUE(Rec().dialogs.empty());
+  EXPECT_EQ(Rec().days, 0);
+}
+
+TEST_F(StoryEngine, IndicesOutsideTheTablesPlayNothing) {
+  MakeStep(1, stExplore);
+  for (const auto& [s, l, k, n] : std::vector<std::array<int, 4>>{
+           {0, 1, 1, 1}, {25, 1, 1, 1}, {1, 0, 1, 1}, {1, 11, 1, 1}, {1, 1, 0, 1}, {1, 1, 11, 1}, {1, 1, 1, 0},
+           {1, 1, 1, 12}, {-5, 1, 1, 1}, {1, 1, 1, 1'000'000}}) {
+    PlayStoryStep(s, l, k, n);
+  }
+  EXPECT_TRUE(Rec().dialogs.empty());
+}
+
+TEST_F(StoryEngine, APictureNameThatIsAPathShowsNoPicture) {
+  MakeStep(1, stExplore);
+  for (const char* name : {"../../etc/passwd", "sub/picture", "..", "a\\b"}) {
+    Text(1, 8, name);
+    Play(1, {1});
+    EXPECT_EQ(Last().picture, "") << name;
+  }
+}
+
+TEST_F(StoryEngine, NextStepsOutsideTheStoryLeaveItWhereItIs) {
+  TDataRow& row = MakeStep(1, stExplore);
+  row[TStoryStep::NextStep1] = 12;
+  row[TStoryStep::NextStep2] = 99'999;
+  Play(1, {1});
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
+  Play(1, {2});
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
+}
+
+// ---- Admission by the hold
+
+TEST_F(StoryEngine, ConditionsOfTheHoldAdmitTheStepOrItsAlternative) {
+  struct Case {
+    const char* name;
+    int condition, amount, good, aboard;
+    int alternativeCondition;  // of step 2
+    int shown;                 // step shown, 0 none
+  };
+  const Case cases[] = {
+      {"has goods, aboard", scHasGoods, 5, 13, 5, scLacksGoods, 1},
+      {"has goods, missing: the alternative", scHasGoods, 5, 13, 4, scLacksGoods, 2},
+      {"has goods, missing, no alternative", scHasGoods, 5, 13, 4, scNone, 0},
+      {"lacks goods, missing", scLacksGoods, 5, 13, 4, scNone, 1},
+      {"lacks goods, aboard", scLacksGoods, 5, 13, 5, scNone, 0},
+      {"good outside the hold counts none", scHasGoods, 1, 500, 0, scNone, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearGameState();
+    Rec().dialogs.clear();
+    SetUp();
+    TDataRow& first = MakeStep(1, stLanding);
+    first[TStoryStep::Condition] = c.condition;
+    first[TStoryStep::ConditionAmount] = c.amount;
+    first[TStoryStep::ConditionGood] = c.good;
+    MakeStep(2, stLanding)[TStoryStep::Condition] = c.alternativeCondition;
+    if (c.good <= kGoodCount) CargoHold[c.good] = c.aboard;
+    Play(1, {1});
+    if (c.shown == 0) {
+      EXPECT_TRUE(Rec().dialogs.empty());
+      EXPECT_EQ(Rec().days, 0);
+    } else {
+      ASSERT_EQ(Rec().dialogs.size(), 1u);
+      EXPECT_EQ(Rec().dialogs[0].text, "Text of step " + std::to_string(c.shown));
+      EXPECT_EQ(State()[TStoryStateRecord::LastStep], c.shown);
+    }
+  }
+}
+
+TEST_F(StoryEngine, AFullHoldMeansThreeUnitsOfSpaceOrLess) {
+  MakeStep(1, stLanding)[TStoryStep::Condition] = scHoldFull;
+  CargoHold[1] = 46;  // 4 free
+  Play(1, {1});
+  EXPECT_TRUE(Rec().dialogs.empty());
+  CargoHold[1] = 47;  // 3 free
+  Play(1, {1});
+  EXPECT_EQ(Rec().dialogs.size(), 1u);
+}
+
+// ---- The price of the first answer
+
+TEST_F(StoryEngine, PricesOfTheFirstAnswer) {
+  struct Case {
+    int basis, fixed;
+    std::int32_t worth;
+    std::int32_t price;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1},                      // never free
+      {0, 1500, 0, 1500},                // fixed
+      {3, 0, 5'000, RoundToNiceAmount(500)},     // a tenth of the net worth, rounded
+      {1, 0, 10'000, RoundToNiceAmount(5'000)},  // a half
+      {4, 0, 123'456, RoundToNiceAmount(1'234)}, // a hundredth
+      {2, 0, -8'000, 1},                 // debts cost 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.basis * 100000 + c.fixed);
+    Rec().dialogs.clear();
+    Rec().netWorth = c.worth;
+    TDataRow& row = MakeStep(1, stExplore, "Pay", "Leave");
+    row[TStoryStep::Paid] = 1;
+    row[TStoryStep::PriceBasis] = c.basis;
+    row[TStoryStep::Price] = c.fixed;
+    Player[TPlayerRecord::Credits] = 10'000;
+    Play(1, {1});
+    EXPECT_EQ(Rec().dialogs[0].topic, "The Test Story|Pay ($ " + FormatThousands(c.price) + ")|Leave");
+    EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 - c.price);
+  }
+}
+
+TEST_F(StoryEngine, ARefusedPaymentChangesNothingAndIsNotOfferedAgainAtOnce) {
+  // A chained step that costs more than the player has: it follows step 1.
+  MakeStep(1, stExplore)[TStoryStep::NextStep1] = 2;
+  TDataRow& paid = MakeStep(2, stChained, "Pay", "N/A");
+  paid[TStoryStep::Paid] = 1;
+  paid[TStoryStep::Price] = 50'000;
+  paid[TStoryStep::NextStep1] = 3;
+  SetOutcome(paid, TStoryStep::Outcome1A, soCash, 100);
+  Play(1, {1, 1, 1, 1});
+  EXPECT_EQ(Forms(), (std::vector<std::string>{"TForm38 The Test Story|Yes|No",
+                                               "TForm38 The Test Story|Pay ($ 50,000)|N/A",
+                                               "TFMessage3 Not enough credits"}));
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000);
+  EXPECT_EQ(State()[TStoryStateRecord::LastStep], 1);
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 2);
+  EXPECT_EQ(Rec().days, 1);
+}
+
+// ---- Chained steps
+
+TEST_F(StoryEngine, AChainPlaysInOneCallAndTheDayPassesOnceAfterIt) {
+  MakeStep(1, stExplore)[TStoryStep::NextStep1] = 2;
+  MakeStep(2, stChained)[TStoryStep::NextStep1] = 3;
+  MakeStep(3, stChained)[TStoryStep::NextStep2] = 4;
+  MakeStep(4, stLanding);
+  Play(1, {1, 1, 2});
+  EXPECT_EQ(Rec().dialogs.size(), 3u);
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 4);
+  EXPECT_EQ(State()[TStoryStateRecord::LastStep], 3);
+  EXPECT_EQ(Rec().days, 1);
+}
+
+TEST_F(StoryEngine, AChainThatComesBackToAPlayedStepStops) {
+  MakeStep(1, stExplore)[TStoryStep::NextStep1] = 2;
+  MakeStep(2, stChained)[TStoryStep::NextStep1] = 3;
+  MakeStep(3, stChained)[TStoryStep::NextStep1] = 2;
+  Play(1, std::initializer_list<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(Rec().dialogs.size(), 3u);
+  EXPECT_EQ(Rec().days, 1);
+  // A chained step whose answer names no next step is a circle of one.
+  Rec() = Record{.netWorth = 0};
+  MakeStep(5, stExplore)[TStoryStep::NextStep1] = 6;
+  MakeStep(6, stChained);
+  Play(5, {1, 1, 1, 1, 1});
+  EXPECT_EQ(Rec().dialogs.size(), 2u);
+}
+
+// ---- The outcomes
+
+struct OutcomeCase {
+  const char* name;
+  int kind, amount, parameter;
+  std::function<void()> before;
+  std::function<void()> expect;
+};
+
+TEST_F(StoryEngine, EveryOutcomeKind) {
+  const std::vector<OutcomeCase> cases = {
+      {"cash", soCash, 2'500, 0, [] {},
+       [] {
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 12'500);
+         EXPECT_EQ(Last().text, "You receive a cash reward of $2,500");
+         EXPECT_EQ(Last().picture, "treasurer.jpg");
+       }},
+      {"cash, a share of the net worth", soCash, 0, 3, [] { Rec().netWorth = 90'000; },
+       [] { EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 + RoundToNiceAmount(4'500)); }},
+      {"cash, half of a fortune that 32 bits cannot multiply", soCash, 0, 1,
+       [] { Rec().netWorth = 2'000'000'000; },
+       [] { EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 + 1'000'000'000); }},
+      {"experience", soExperience, 40, 0, [] {},
+       [] {
+         EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 40);
+         EXPECT_EQ(Last().form, "TFMessage6");
+         EXPECT_EQ(Last().text, "You receive 40 experience points. The more you have the more likely you will be "
+                                "promoted.");
+       }},
+      {"experience, a quarter of the level's", soExperience, 0, 3, [] {},
+       [] { EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(2) / 4); }},
+      {"cargo gain limited to the free space", soCargoGain, 10, 1, [] { CargoHold[2] = 46; },
+       [] {
+         EXPECT_EQ(CargoHold[1], 4);
+         EXPECT_EQ(Last().topic, "Supplies");
+         EXPECT_EQ(Last().text, "You receive 4 units of Supplies.");
+         EXPECT_EQ(Last().picture, "story_courier.jpg");
+       }},
+      {"cargo gain into a full hold still tells of 0 units", soCargoGain, 10, 1, [] { CargoHold[2] = 60; },
+       [] {
+         EXPECT_EQ(CargoHold[1], 0);
+         EXPECT_EQ(Last().text, "You receive 0 units of Supplies.");
+       }},
+      {"cargo loss limited to what is aboard", soCargoLoss, 10, 2, [] { CargoHold[2] = 3; },
+       [] {
+         EXPECT_EQ(CargoHold[2], 0);
+         EXPECT_EQ(Last().text, "You lose 3 units of Medicals.");
+       }},
+      {"cargo loss of a good not aboard tells nothing", soCargoLoss, 10, 2, [] {},
+       [] { EXPECT_EQ(Last().form, "TForm38"); }},
+      {"all cargo lost", soCargoLostAll, 0, 0, [] { CargoHold[1] = 3, CargoHold[13] = 4; },
+       [] {
+         EXPECT_EQ(CargoHold[1] + CargoHold[13], 0);
+         EXPECT_EQ(Last().topic, "The Test Story");
+         EXPECT_EQ(Last().text, "You lose all your cargo (7 units).");
+       }},
+      {"a good sold at the home location", soSellGood, 10, 13,
+       [] {
+         CargoHold[13] = 4;
+         GoodPrices[kS][kL][13] = 500;
+         ViewedSystem = 2;  // the trigger place lies in another system
+       },
+       [] {
+         EXPECT_EQ(CargoHold[13], 0);
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 12'000);
+         EXPECT_EQ(GoodStock[kS][kL][13], 4);
+         EXPECT_EQ(GoodStock[2][kL][13], 0);
+         EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], 4);
+         EXPECT_EQ(Last().text, "You sell 4 units of *Rum for $2,000.");
+       }},
+      {"no sale away from a market", soSellGood, 10, 13,
+       [] {
+         CargoHold[13] = 4;
+         Locations[kS][kL][TLocationRecord::Kind] = lkSun;
+       },
+       [] { EXPECT_EQ(CargoHold[13], 4); }},
+      {"all cargo sold", soSellAllCargo, 0, 0,
+       [] {
+         CargoHold[1] = 2, CargoHold[3] = 1;
+         GoodPrices[kS][kL][1] = 100, GoodPrices[kS][kL][3] = 2'000;
+         Player[TPlayerRecord::CargoUnitsTraded] = 99'999'999;
+       },
+       [] {
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 12'200);
+         EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], 100'000'001);
+         EXPECT_EQ(GoodStock[kS][kL][3], 1);
+         EXPECT_EQ(Last().text, "You sell all goods in your cargo bay (3 units) for $2200.");
+       }},
+      {"crewmen lost", soCrewLoss, 5, 1, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
+         EXPECT_EQ(Last().topic, "Crew decimated");
+         EXPECT_EQ(Last().text, "You lose 3 crewmen.");
+       }},
+      {"droids lost", soCrewLoss, 2, 5, [] { PlayerShip[TShipRecord::Droids] = 3; },
+       [] { EXPECT_EQ(Last().text, "You lose 2 droids."); }},
+      {"an unknown crew kind loses nobody", soCrewLoss, 2, 9, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
+       [] { EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3); }},
+      {"hidden hideouts of the home system revealed", soRevealHideout, 0, 0,
+       [] {
+         Locations[kS][10][TLocationRecord::Kind] = lkPirateHideout;
+         Locations[kS][10][TLocationRecord::Visible] = 0;
+         Locations[2][10][TLocationRecord::Kind] = lkPirateHideout;
+       },
+       [] {
+         EXPECT_EQ(Locations[kS][10][TLocationRecord::Visible], 1);
+         EXPECT_EQ(Locations[kS][10][TLocationRecord::HideoutRevealed], 1);
+         EXPECT_EQ(Locations[2][10][TLocationRecord::Visible], 0);
+         EXPECT_EQ(Last().topic, "Pirate hideout");
+       }},
+      {"a new skill chosen on the skill tree", soNewSkill, 0, 0, [] {},
+       [] {
+         EXPECT_EQ(Last().topic, "New skill!");
+         EXPECT_NE(std::find(Rec().calls.begin(), Rec().calls.end(), "skills choose"), Rec().calls.end());
+       }},
+      {"a new ability", soNewAbility, 7, 0, [] {},
+       [] {
+         EXPECT_EQ(OwnedAbilities[7], 1);
+         EXPECT_NE(std::find(Rec().calls.begin(), Rec().calls.end(), "bar 7"), Rec().calls.end());
+         EXPECT_EQ(Last().topic, GetAbilityName(7) + "|Continue|N/A");
+         EXPECT_EQ(Last().text, "You now have the " + GetAbilityName(7) + " ability at your disposal. " +
+                                    GetAbilityDescription(7) + ".");
+       }},
+      {"an ability outside the table", soNewAbility, 66, 0, [] {}, [] { EXPECT_EQ(Last().form, "TForm38"); }},
+      {"a new perk", soNewPerk, 16, 0, [] {},
+       [] {
+         EXPECT_EQ(Perks[16], 1);
+         EXPECT_EQ(Last().topic, GetPerkName(16) + "|Continue|N/A");
+       }},
+      {"a perk already owned", soNewPerk, 16, 0, [] { Perks[16] = 1; },
+       [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
+      {"cash lost, no more than the player has", soCashLoss, 25'000, 0, [] {},
+       [] {
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
+         EXPECT_EQ(Last().text, "Oh No! You lose $10,000.");
+       }},
+      {"governor popularity", soGovernorPopularity, 0, 0,
+       [] { Locations[kS][2][TLocationRecord::GovernorPopularity] = 40; },
+       [] {
+         EXPECT_EQ(Locations[kS][2][TLocationRecord::GovernorPopularity], 70);
+         EXPECT_EQ(Last().picture, "fedgov.jpg");
+         EXPECT_EQ(Last().text, "Your popularity with the local governor of the System1 system increases.");
+       }},
+      {"back to space", soBackToSpace, 0, 0, [] {},
+       [] {
+         EXPECT_EQ(StoryBackToSpace, 1);
+         for (const char* call : {"mission check", "close planet", "close hideout", "close system"})
+           EXPECT_NE(std::find(Rec().calls.begin(), Rec().calls.end(), call), Rec().calls.end()) << call;
+       }},
+      {"battle droids beyond the crew space", soBattleDroids, 0, 0, [] { PlayerShip[TShipRecord::Droids] = 2; },
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Droids], 3);
+         EXPECT_EQ(Last().text, "You get 1 battle droids.");
+       }},
+      {"a lasting price effect acts only through the day tick", soPriceUp50, 0, 1, [] {},
+       [] {
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+         EXPECT_EQ(State()[TStoryStateRecord::LastStep], 1);
+       }},
+  };
+  for (const OutcomeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    StoryBackToSpace = 0;
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, c.kind, c.amount, c.parameter);
+    c.before();
+    Play(1, {1});
+    c.expect();
+    EXPECT_EQ(Rec().days, 1);
+  }
+}
+
+TEST_F(StoryEngine, AKindInBothSlotsAppliesOnceWithTheSecondSlotsNumbers) {
+  TDataRow& row = MakeStep(1, stExplore);
+  SetOutcome(row, TStoryStep::Outcome2A, soCash, 100);
+  SetOutcome(row, TStoryStep::Outcome2B, soCash, 300);
+  Play(1, {2});
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 10'300);
+  EXPECT_EQ(Rec().dialogs.size(), 2u);
+}
+
+TEST_F(StoryEngine, OutcomesApplyInTheGamesOrderOfKinds) {
+  TDataRow& row = MakeStep(1, stExplore);
+  SetOutcome(row, TStoryStep::Outcome1A, soBattleDroids, 2);
+  SetOutcome(row, TStoryStep::Outcome1B, soCash, 50);
+  Play(1, {1});
+  EXPECT_EQ(Forms(), (std::vector<std::string>{"TForm38 The Test Story|Yes|No", "TFMessage7 ",
+                                               "TFMessage3 Battle droids"}));
+}
+
+TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {
+  PlayerShip[TShipRecord::Crewmen] = 1;
+  PlayerShip[TShipRecord::Officers] = 0;
+  PlayerShip[TShipRecord::Marines] = 5;
+  SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soCrewLoss, 3, 6);
+  {
+    // nobody, a crewman, an officer (none aboard), a marine, a crewman (none left), a marine
+    const ScriptedDraws draws{0, 1, 2, 3, 1, 3};
+    Play(1, {1});
+    EXPECT_EQ(draws.Remaining(), 0u);
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 3);
+  EXPECT_EQ(Last().text, "You lose 3 members of your crew.");
+}
+
+TEST_F(StoryEngine, AStoryFightLostOrFledStartsTheStoryAgain) {
+  TDataRow& row = MakeStep(1, stExplore);
+  row[TStoryStep::NextStep1] = 4;
+  SetOutcome(row, TStoryStep::Outcome1A, soEncounter, 0, 2);
+  PlayerShip[TShipRecord::ShipType] = WarshipOfClass(2);
+
+  Rec().enemySurvives = false;
+  Play(1, {1});
+  ASSERT_EQ(Rec().fights.size(), 1u);
+  EXPECT_FALSE(Rec().fights[0].announceSituation);
+  EXPECT_EQ(Rec().fights[0].faction, 0);
+  EXPECT_EQ(Rec().fights[0].expertise, 3);
+  EXPECT_EQ(Rec().fights[0].level, 2);
+  EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), 3);  // one class above the player's
+  EXPECT_EQ(Last().topic, "Encounter!");
+  EXPECT_EQ(Last().text, "You have encountered a hostile " + GetShipName(Rec().fights[0].shipType) +
+                             ". It is your duty to engage!");
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 4);  // won: the story goes on
+
+  StoryState[kS][kL][TStoryStateRecord::NextStep] = 1;
+  Rec().enemySurvives = true;
+  Play(1, {1});
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
+  EXPECT_EQ(State()[TStoryStateRecord::LastStep], 0);
+  EXPECT_EQ(State()[TStoryStateRecord::LastChoice], 0);
+}
+
+TEST_F(StoryEngine, AStoryFightThatEndsTheGameEndsTheStep) {
+  TDataRow& row = MakeStep(1, stExplore);
+  row[TStoryStep::NextStep1] = 2;
+  SetOutcome(row, TStoryStep::Outcome1A, soEncounter, 0, 1);
+  SetOutcome(row, TStoryStep::Outcome1B, soBattleDroids, 5);
+  MakeStep(2, stChained);
+  Rules().RunShipFight = [](const ShipFightRequest& request) {
+    Rec().fights.push_back(request);
+    EnemyShip[TShipRecord::Alive] = 1;
+    PlayerShip[TShipRecord::Alive] = 0;
+    GameEnded = true;
+  };
+  Play(1, {1, 1});
+  EXPECT_EQ(Rec().dialogs.back().topic, "Encounter!");  // no droids, no chained step
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 0);
+  EXPECT_EQ(Rec().days, 0);
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
+}
+
+TEST_F(StoryEngine, AnOpponentOutsideTheFiveKindsIsNoFight) {
+  SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, 5);
+  Play(1, {1});
+  EXPECT_TRUE(Rec().fights.empty());
+}
+
+TEST_F(StoryEngine, DeathWithANewChanceGoesOnAndWithoutOneEndsTheGame) {
+  TDataRow& row = MakeStep(1, stExplore);
+  row[TStoryStep::NextStep1] = 3;
+  SetOutcome(row, TStoryStep::Outcome1A, soDeath);
+  SetOutcome(row, TStoryStep::Outcome1B, soBackToSpace);
+  Play(1, {1});
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);  // reset
+  EXPECT_FALSE(GameEnded);
+  EXPECT_EQ(Rec().days, 1);
+
+  Rec() = Record{};
+  Rec().lifeLeft = false;
+  StoryBackToSpace = 0;
+  Play(1, {1});
+  EXPECT_TRUE(GameEnded);
+  EXPECT_EQ(Rec().calls, (std::vector<std::string>{"killed", "close planet", "close navigation"}));
+  EXPECT_EQ(StoryBackToSpace, 0);  // nothing after the end
+  EXPECT_EQ(Rec().days, 0);
+}
+
+// ---- The stories of our scenario file, from start to end
+
+class ScenarioStories : public StoryEngine {
+ protected:
+  void SetUp() override {
+    StoryEngine::SetUp();
+    const char* assets = std::getenv("KV_ASSET_DIR");
+    const std::filesystem::path file =
+        assets != nullptr ? std::filesystem::path(assets) / "TheDravenmor.kvx" : std::filesystem::path();
+    if (file.empty() || !std::filesystem::exists(file)) GTEST_SKIP() << "the generated scenario file is not built";
+    const ScenarioReadResult read = ReadScenarioFile(file);
+    ASSERT_TRUE(read) << read.message;
+    Rec().netWorth = 100'000;
+  }
+
+  // The home of the story with that title; it becomes the location's story line.
+  static StoryPlace Start(const std::string& title) {
+    for (int s = 1; s <= kSystemCount; ++s)
+      for (int l = 1; l <= kSlotCount; ++l)
+        for (int k = 1; k <= kStoryCount; ++k)
+          if (StoryTexts.Text(s, l, k, 0, 1) == title) {
+            StoryState[s][l][TStoryStateRecord::StoryLine] = k;
+            StoryState[s][l][TStoryStateRecord::NextStep] = 1;
+            return {s, l, k};
+          }
+    ADD_FAILURE() << "no story " << title;
+    return {};
+  }
+  static const TDataRow& Due(const StoryPlace& home) {
+    return StoryNumbers[home.system][home.location][home.story]
+                       [StoryState[home.system][home.location][TStoryStateRecord::NextStep]];
+  }
+  // The player does what the due step waits for, where it waits: an explore
+  // click plays the due step itself, the other triggers go through their search.
+  static void DoWhatIsDue(const StoryPlace& home, std::initializer_list<int> answers) {
+    const TDataRow& due = Due(home);
+    const int system = due[TStoryStep::TriggerSystem], location = due[TStoryStep::TriggerLocation];
+    ViewedSystem = system;
+    SelectedLocation = location;
+    Rec().answers.assign(answers);
+    if (due[TStoryStep::Trigger] == stExplore)
+      CallRule(Rules().PlayStoryStep, home.system, home.location, home.story,
+               StoryState[home.system][home.location][TStoryStateRecord::NextStep]);
+    else
+      PlayDueStories(static_cast<TStoryTrigger>(due[TStoryStep::Trigger]), system, location);
+    EXPECT_TRUE(Rec().answers.empty()) << "answers left over";
+  }
+  // The story is over: the step due next has nothing to show.
+  static void ExpectOver(const StoryPlace& home) {
+    const int next = StoryState[home.system][home.location][TStoryStateRecord::NextStep];
+    EXPECT_TRUE(StoryTexts.Text(home.system, home.location, home.story, next, 1).empty()) << "step " << next;
+  }
+};
+
+TEST_F(ScenarioStories, TheStrandedCourier) {
+  const StoryPlace home = Start("The Stranded Courier");
+  Locations[home.system][home.location][TLocationRecord::Kind] = lkAgricultural;
+  EXPECT_EQ(Due(home)[TStoryStep::Trigger], stExplore);
+  DoWhatIsDue(home, {1, 1});  // buy the coil, take the supplies
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 - 1'500);
+  EXPECT_EQ(CargoHold[1], 10);
+  EXPECT_GT(Player[TPlayerRecord::ExperiencePoints], 0);
+  EXPECT_EQ(Rec().days, 1);
+  EXPECT_EQ(Due(home)[TStoryStep::Trigger], stArrival);
+
+  const int system = Due(home)[TStoryStep::TriggerSystem];
+  for (int l = 1; l <= kSlotCount; ++l) Locations[system][l][TLocationRecord::Kind] = lkAgricultural;
+  Locations[system][10][TLocationRecord::Kind] = lkPirateHideout;
+  Locations[system][10][TLocationRecord::Visible] = 0;
+  DoWhatIsDue(home, {1});  // the smugglers' coordinates
+  EXPECT_EQ(Locations[system][10][TLocationRecord::Visible], 1);
+  EXPECT_EQ(Last().topic, "Pirate hideout");
+  EXPECT_EQ(Rec().days, 2);
+  ExpectOver(home);
+}
+
+TEST_F(ScenarioStories, TheDockForemanWaitsForTheRumThenBuysIt) {
+  const StoryPlace home = Start("The Dock Foreman");
+  Locations[home.system][home.location][TLocationRecord::Kind] = lkIndustrial;
+  GoodPrices[home.system][home.location][13] = 700;
+  DoWhatIsDue(home, {1});  // no rum: come back later
+  EXPECT_EQ(Rec().dialogs.back().text.substr(0, 40), "A foreman in a greasy coat looks over yo");
+  EXPECT_EQ(StoryState[home.system][home.location][TStoryStateRecord::NextStep], 1);
+
+  CargoHold[13] = 6;
+  DoWhatIsDue(home, {1});  // five crates sold
+  EXPECT_EQ(CargoHold[13], 1);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 + 5 * 700);
+  EXPECT_EQ(Last().text, "You sell 5 units of *Rum for $3,500.");
+  EXPECT_EQ(Due(home)[TStoryStep::Trigger], stLeave);
+
+  Locations[home.system][2][TLocationRecord::GovernorPopularity] = 10;
+  DoWhatIsDue(home, {1});  // the handshake on the way out
+  EXPECT_EQ(Locations[home.system][2][TLocationRecord::GovernorPopularity], 70);
+  EXPECT_EQ(Rec().days, 3);
+  ExpectOver(home);
+}
+
+TEST_F(ScenarioStories, TheDockForemanReportedStartsAFight) {
+  const StoryPlace home = Start("The Dock Foreman");
+  Locations[home.system][home.location][TLocationRecord::Kind] = lkIndustrial;
+  CargoHold[13] = 5;
+  Rec().enemySurvives = true;  // the player flees
+  DoWhatIsDue(home, {2});
+  ASSERT_EQ(Rec().fights.size(), 1u);
+  EXPECT_EQ(StoryState[home.system][home.location][TStoryStateRecord::NextStep], 1);  // from the start again
+}
+
+TEST_F(ScenarioStories, AHandOfCards) {
+  const StoryPlace home = Start("A Hand of Cards");
+  Locations[home.system][home.location][TLocationRecord::Kind] = lkPirateHideout;
+  StoryBackToSpace = 0;
+  DoWhatIsDue(home, {1, 2});  // play, then take the money and go
+  const std::int32_t stake = RoundToNiceAmount(1'000);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 - stake + RoundToNiceAmount(5'000));
+  EXPECT_EQ(StoryBackToSpace, 1);
+  EXPECT_NE(std::find(Rec().calls.begin(), Rec().calls.end(), "close hideout"), Rec().calls.end());
+  EXPECT_EQ(Rec().days, 1);
+  ExpectOver(home);
+}
+
+}  // namespace
