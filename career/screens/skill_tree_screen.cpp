@@ -66,7 +66,14 @@ QRect SkillNodeBounds(int node) {
   return QRect(at.left, at.top, 53, 53);
 }
 
-QRect BlindLabelBounds(int n) { return n == 1 ? QRect(0, 0, 543, 16) : SkillNodeBounds(n - 1); }
+QRect BlindLabelBounds(int n) {
+  if (n == 1) return QRect(0, 0, 543, 16);
+  // A node's text is wider than its picture, centred on it, so that a name fits.
+  // The bottom row stands closer together.
+  const QRect node = SkillNodeBounds(n - 1);
+  const int width = n - 1 >= 19 ? 72 : 97;
+  return QRect(node.center().x() - width / 2, node.top(), width, node.height());
+}
 
 TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
   SetCaption("Skill tree");
@@ -87,6 +94,9 @@ TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
     Image_Skill[n].OnMouseDown = [this, n](ui::MouseButton, int, int) { Image_SkillMouseDown(n); };
     ui::Label& text = BlindCompatibility_Label[n + 1];
     screen_style::ScreenReaderLabel(text);
+    ui::Font small = text.GetFont();
+    small.size = 7;
+    text.SetFont(small);
     text.SetAlignment(ui::Alignment::Center);
     text.SetLayout(ui::Layout::Center);
     text.OnMouseDown = Image_Skill[n].OnMouseDown;
