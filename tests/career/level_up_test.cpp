@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "career/campaign_ribbons.h"
 #include "career/career_rule_calls.h"
 #include "career/destroyed_ships.h"
 #include "career/level_up.h"
@@ -261,6 +262,39 @@ TEST_F(LevelUp, EachMedalOnceWithItsFactionsContent) {
             "42 For uncommon valor the Empire high command awards you: | \"Golden Sun\" | medal | anomaly1r.jpg "
             "stretched | Ind-Medal-GoldStar.jpg");
   EXPECT_EQ(PromotionScreenContent.citation, "\"For uncommon valor in conquering a whole sector.\"");
+}
+
+TEST(CampaignRibbons, ByLevelAndFaction) {
+  struct Case {
+    int faction, level, number;
+    const char* name;
+    const char* line2;
+  } cases[] = {
+      {1, 2, 2, "\"Operation Spearhead\"", "campaign ribbon"},
+      {1, 8, 6, "\"Battle Hymn of", "the Republic\""},
+      {1, 9, 7, "\"Men of Normandy\"", "campaign ribbon\""},
+      {2, 8, 6, "Wearing of the Green", "campaign ribbon"},
+      {4, 16, 11, "\"Berlin will fall\"", "campaign ribbon"},
+      {3, 18, 12, nullptr, "campaign ribbon"},
+      {1, 4, 0, nullptr, nullptr},   // a rank level
+      {0, 2, 0, nullptr, nullptr},   // no faction
+      {5, 2, 0, nullptr, nullptr},   // the player's own empire
+      {1, 20, 0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.faction) + " " + std::to_string(c.level));
+    const CampaignRibbon ribbon = GetCampaignRibbon(c.faction, c.level);
+    EXPECT_EQ(ribbon.number, c.number);
+    if (c.name) {
+      EXPECT_EQ(ribbon.name, c.name);
+    }
+    if (c.line2) {
+      EXPECT_EQ(ribbon.line2, c.line2);
+    }
+    if (c.number > 0) {
+      EXPECT_FALSE(ribbon.quotation.empty());
+    }
+  }
 }
 
 TEST(DestroyedShips, CountByClassWithFreightersApart) {

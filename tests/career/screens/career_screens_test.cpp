@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "career/ability_bar.h"
 #include "career/career_rule_calls.h"
@@ -162,6 +163,12 @@ TEST_F(CareerScreens, ARibbonAndTheNextRankComposeTheUniformAgain) {
 
 TEST_F(CareerScreens, ViewModeShowsEveryNodeAndClosesThroughAScreenReader) {
   OwnedAbilities[abTargetLock] = 1;
+  static std::vector<std::string> steps;
+  steps.clear();
+  Screens().TutorialLeaveStep = [](std::int32_t step) { steps.push_back("leave " + std::to_string(step)); };
+  Screens().TutorialEnterStep = [](std::int32_t step) { steps.push_back("enter " + std::to_string(step)); };
+  TutorialActive = 1;
+  TutorialStep = 36;
   ExpectModal("TForm17", [](ui::Form&) {
     EXPECT_TRUE(tree().CloseEnabled());
     EXPECT_EQ(tree().Image_Skill[1].PictureName(), GetAbilityIcon(abTargetLock) + "_over.jpg");
@@ -182,6 +189,7 @@ TEST_F(CareerScreens, ViewModeShowsEveryNodeAndClosesThroughAScreenReader) {
   });
   CallScreen(Screens().ShowSkillTreeScreen, true);
   EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm17"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"leave 36", "enter 37"}));
   EXPECT_EQ(OwnedAbilities[abFocusBeam], 0);
   EXPECT_EQ(SkillTreeViewOnly, 0);
 }
