@@ -11,6 +11,7 @@ void InstallSoundScreenCalls() {
   calls.PlayRewardJingle = &PlayRewardJingle;
   calls.PlayVictoryJingle = &PlayVictoryJingle;
   calls.PlayAwardJingle = &PlayAwardJingle;
+  calls.PlayPromotionJingle = &PlayPromotionJingle;
   calls.PlayCrewCombatMusic = &PlayCrewCombatMusic;
   calls.PlayAlertSound = &PlayAlertSound;
   calls.PlayGunSound = &PlayGunSound;

@@ -16,6 +16,8 @@
 #include "audio/sound_effects.h"
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
+#include "career/screens/promotion_screen.h"
+#include "career/screens/skill_tree_screen.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/simulator_duel_screen.h"
 #include "combat/screens/simulator_setup_screen.h"
@@ -218,6 +220,8 @@ void CreateOtherForms() {
   InstallCombatLogScreenCalls();
   InstallCrewHiringScreenCalls();
   InstallShipStatusScreenCalls();
+  InstallSkillTreeScreenCalls();
+  InstallPromotionScreenCalls();
 }
 
 void CreateForms() {

@@ -3,6 +3,7 @@
 #include "state/ability_tables.h"
 #include "state/faction_logo.h"
 #include "state/game_state.h"
+#include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 
@@ -39,7 +40,7 @@ void AddExperience(std::int32_t amount) {
   }
   AddSaturated(Player[TPlayerRecord::ExperiencePoints], points);
   UpdateMoneyAndShields();
-  // CheckLevelUp() belongs here once the level-up rules are in the game.
+  CallRule(Rules().CheckLevelUp);
 }
 
 void ShowExperienceNotice() {

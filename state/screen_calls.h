@@ -207,6 +207,8 @@ struct ScreenCalls {
   void (*ShowMedalAward)(const std::string& line, const std::string& citation, const std::string& award,
                          const std::string& awardLine2, const std::string& background,
                          const std::string& medal) = nullptr;
+  // Shows the promotion screen TForm42 modally as the level-up filled it (career/promotion_award.h).
+  void (*ShowPromotionScreen)() = nullptr;
 
   // What the navigation screen's commands open, installed by the screens and
   // rules that build them. The landing at the selected location; the flights
@@ -263,6 +265,7 @@ struct ScreenCalls {
   void (*PlayRewardJingle)() = nullptr;
   void (*PlayVictoryJingle)() = nullptr;
   void (*PlayAwardJingle)() = nullptr;
+  void (*PlayPromotionJingle)() = nullptr;  // a rank step of the level-up
   void (*PlayAlertSound)() = nullptr;
   void (*PlayGunSound)() = nullptr;
   void (*PlayMissileSound)() = nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "career/skill_trees.h"
 #include "combat/combat_pictures.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -167,6 +168,8 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   // The information pop-up of an ability (36 the player's ship special,
   // -10000 the enemy's).
   void ShowSkillPopup(std::int32_t ability);
+  // Fills the information pop-up's texts and picture, without showing it.
+  void FillSkillPopup(const SkillInfo& info);
   void Popup_Interface2_TextClick();
   void Button1Click();
   void SpecialEventPanelMouseDown();

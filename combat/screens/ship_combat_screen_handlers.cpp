@@ -220,6 +220,14 @@ void TForm15::ShowSkillPopup(std::int32_t ability) {
   PlayButtonSound();
   const SkillInfo info = GetSkillInfo(ability);
   if (!info.combatPopupFilled) return;  // nothing for an empty slot: the pop-up stays as it was
+  FillSkillPopup(info);
+  PopupInterface_Panel.SetBounds(205, 52, PopupInterface_Panel.Width(), PopupInterface_Panel.Height());
+  PopupInterface_Panel.Show();
+  PopupInterface_Panel.BringToFront();
+}
+
+void TForm15::FillSkillPopup(const SkillInfo& info) {
+  if (!info.combatPopupFilled) return;
   const SkillInfoTexts& texts = info.combatPopup;
   Popup_Image.LoadPicture(texts.picture);
   Popup_Name.SetCaption(texts.name);
@@ -228,9 +236,6 @@ void TForm15::ShowSkillPopup(std::int32_t ability) {
   Popup_Text.SetCaption(texts.text);
   Popup_Requirement.SetCaption(texts.requirement);
   Popup_Details.SetCaption(texts.details);
-  PopupInterface_Panel.SetBounds(205, 52, PopupInterface_Panel.Width(), PopupInterface_Panel.Height());
-  PopupInterface_Panel.Show();
-  PopupInterface_Panel.BringToFront();
 }
 
 void TForm15::ShowSkillPopupFor(std::int32_t ability, std::int32_t special) {

@@ -1,5 +1,11 @@
 #include "tools/screenshot/screens.h"
 
+#include "career/career_services.h"
+#include "career/medals.h"
+#include "career/promotion_award.h"
+#include "career/screens/promotion_screen.h"
+#include "career/screens/skill_tree_screen.h"
+#include "career/skill_trees.h"
 #include "combat/combat_log.h"
 #include "combat/combat_narration.h"
 #include "combat/combat_pictures.h"
@@ -28,6 +34,7 @@
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/target_window.h"
 #include "state/ability_tables.h"
+#include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
 #include "state/equipment_tables.h"
@@ -654,6 +661,93 @@ const std::vector<ScreenSample>& ScreenSamples() {
         EnemyShip[TShipRecord::Droids] = 0;
         f.ShowEnemyShipStatus();
         f.Timer1Timer();
+      }),
+      // A fleet officer's tree at a new rank, the pop-up open on a skill that
+      // may be taken; the same tree viewed, and with the screen reader's labels.
+      SampleAs<TForm17>("TForm17", Form17, [](TForm17&) {
+        SetUpMidGame();
+        Player[TPlayerRecord::Profession] = 3;
+        for (int node : {1, 2, 3, 6, 7}) LearnSkill(GetSkillTree(3)[node]);
+        SkillTreeViewOnly = 0;
+        BuildSkillTree();
+        ShowSkillChoice(12);
+      }),
+      SampleAs<TForm17>("TForm17_View", Form17, [](TForm17& f) {
+        SetUpMidGame();
+        Player[TPlayerRecord::Profession] = 6;
+        for (int node : {1, 2, 4, 9, 10, 13}) LearnSkill(GetSkillTree(6)[node]);
+        SkillTreeViewOnly = 1;
+        BuildSkillTree();
+        SkillTreeViewOnly = 0;
+        f.Interface46MouseMove();
+      }),
+      SampleAs<TForm17>("TForm17_ScreenReader", Form17, [](TForm17&) {
+        SetUpMidGame();
+        Player[TPlayerRecord::Profession] = 5;
+        BlindCompatibilityMode = 1;
+        SkillTreeViewOnly = 1;
+        BuildSkillTree();
+        SkillTreeViewOnly = 0;
+        BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
+      }),
+      // A Federation lieutenant promoted, with six ribbons, two wings and the
+      // silver medal; a Coalition admiral given the gold medal on the award
+      // bar; a woman of no faction who has made her name.
+      SampleAs<TForm42>("TForm42", Form42, [](TForm42& f) {
+        SetUpMidGame();
+        Player[TPlayerRecord::Faction] = 1;
+        Player[TPlayerRecord::Rank] = 3;
+        Player[TPlayerRecord::CampaignRibbons] = 6;
+        Player[TPlayerRecord::PilotWings] = 2;
+        Player[TPlayerRecord::SilverStar] = 1;
+        PromotionAward& a = PromotionScreenContent;
+        a = PromotionAward{};
+        a.heading = "For your honorful service the " + FactionTexts[1][2] + " high command promotes you to:";
+        a.award = GetRankTitle(1, 3);
+        a.awardLine2 = "(" + GetRankAbbreviation(1, 3) + ")";
+        a.citation = "Congratulations!";
+        a.background = AwardBackground(1);
+        a.picture = "uni-fed-1stLt-shoulder.jpg";
+        f.ShowAward();
+        f.Panel5.Compose();
+        f.Interface11MouseMove();
+      }),
+      SampleAs<TForm42>("TForm42_Admiral", Form42, [](TForm42& f) {
+        SetUpMidGame();
+        Player[TPlayerRecord::Faction] = 3;
+        Player[TPlayerRecord::Rank] = 7;
+        Player[TPlayerRecord::CampaignRibbons] = 13;
+        Player[TPlayerRecord::SilverStar] = 1;
+        Player[TPlayerRecord::GoldStar] = 1;
+        const MedalAward gold = GoldStarFor(3);
+        PromotionAward& a = PromotionScreenContent;
+        a = PromotionAward{};
+        a.heading = "For uncommon valor the " + FactionTexts[3][2] + " high command awards you:";
+        a.award = gold.name;
+        a.awardLine2 = "medal";
+        a.citation = "\"For uncommon valor in conquering a whole sector.\"";
+        a.background = gold.background;
+        a.picture = gold.picture;
+        f.ShowAward();
+        f.Panel5.Compose();
+      }),
+      SampleAs<TForm42>("TForm42_Civilian", Form42, [](TForm42& f) {
+        SetUpMidGame();
+        Player[TPlayerRecord::Faction] = 0;
+        Player[TPlayerRecord::Gender] = 2;
+        Player[TPlayerRecord::Rank] = 4;
+        Player[TPlayerRecord::SilverStar] = Player[TPlayerRecord::GoldStar] = 0;
+        PromotionAward& a = PromotionScreenContent;
+        a = PromotionAward{};
+        a.heading = "You are now known as:";
+        a.award = GetRankTitle(0, 4);
+        a.awardLine2 = "(" + GetRankAbbreviation(0, 4) + ")";
+        a.citation = "\"Your reputation has reached a considerable amount.\"";
+        a.background = kCivilianAwardBackground;
+        a.backgroundStretched = true;
+        a.pictureShown = false;
+        f.ShowAward();
+        f.Panel5.Compose();
       }),
       Sample<SampleGalaxyMap>("TForm7", [](SampleGalaxyMap&) {}),
       ScreenSample{"TForm7_over_navigation",

@@ -1,0 +1,25 @@
+#pragma once
+// What the promotion screen shows: the level-up and the medals fill it, then
+// ask for the screen (Screens().ShowPromotionScreen). It keeps what it was
+// last filled with until the next award fills it again.
+
+#include <cstdint>
+#include <string>
+
+struct PromotionAward {
+  std::string heading;     // Label2: "For your great efforts the ... high command awards you:"
+  std::string award;       // Label3: the award's name, or the rank title
+  std::string awardLine2;  // Label4: "campaign ribbon", "medal", "(Lt.)"
+  std::string citation;    // Label5: a quotation, a citation or "Congratulations!"
+  std::string background;  // Image2
+  bool backgroundStretched = false;
+  std::string picture;     // Image1: ribbon, medal or shoulder insignia
+  bool pictureShown = true;
+};
+
+extern PromotionAward PromotionScreenContent;
+
+// The award background of a power 1..4 ("FedAwardBackgr.jpg" ...), and the
+// civilians' "anomaly1r.jpg" for anyone else.
+std::string AwardBackground(std::int32_t faction);
+inline constexpr const char* kCivilianAwardBackground = "anomaly1r.jpg";

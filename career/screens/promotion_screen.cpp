@@ -1,0 +1,109 @@
+// The promotion screen TForm42.
+#include "career/screens/promotion_screen.h"
+
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "career/career_services.h"
+#include "career/promotion_award.h"
+#include "frontend/screen_style.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+
+std::uint8_t PromotionContinueHover = 0;
+TForm42* Form42 = nullptr;
+
+namespace {
+
+constexpr const char* kContinuePicture = "PromotionScreen_11.jpg";
+constexpr const char* kContinueHighlighted = "PromotionScreenH_11.jpg";
+
+}  // namespace
+
+TForm42::TForm42() : ui::Form("TForm42", 650, 409) {
+  SetCaption("Promotion");
+  Image3.LoadPicture("PromotionScreen_03.jpg");
+  Image4.LoadPicture("PromotionScreen_04.jpg");
+  Image5.LoadPicture("PromotionScreen_05.jpg");
+  for (ui::Image* image : {&Image3, &Image4, &Image5}) image->SetStretch(true);
+  Image1.SetProportional(true);
+
+  screen_style::Heading(Label2);
+  Label2.SetWordWrap(true);
+  Label2.SetLayout(ui::Layout::Bottom);
+  screen_style::Heading(Label3);
+  screen_style::Value(Label4);
+  screen_style::Text(Label5);
+  for (ui::Label* label : {&Label2, &Label3, &Label4, &Label5}) label->SetAlignment(ui::Alignment::Center);
+  Label3.SetFontColor(ui::Rgb(255, 214, 120));
+
+  Interface11.LoadPicture(kContinuePicture);
+  Interface11.SetStretch(true);
+  Interface11.SetCaptionLabel(&Topic);
+  screen_style::Caption(Topic);
+  for (ui::ControlEvents* button :
+       {static_cast<ui::ControlEvents*>(&Interface11), static_cast<ui::ControlEvents*>(&Topic)}) {
+    button->OnClick = [this] { Interface11Click(); };
+    button->OnMouseMove = [this](int, int) { Interface11MouseMove(); };
+  }
+  for (ui::ControlEvents* background : {static_cast<ui::ControlEvents*>(&Panel5.Image33),
+                                        static_cast<ui::ControlEvents*>(&Image3), static_cast<ui::ControlEvents*>(&Image4),
+                                        static_cast<ui::ControlEvents*>(&Image5)})
+    background->OnMouseMove = [this](int, int) { BackgroundMouseMove(); };
+}
+
+void TForm42::ShowAward() {
+  const PromotionAward& award = PromotionScreenContent;
+  Label2.SetCaption(award.heading);
+  Label3.SetCaption(award.award);
+  Label4.SetCaption(award.awardLine2);
+  Label5.SetCaption(award.citation);
+  Image2.SetStretch(award.backgroundStretched);
+  if (!award.background.empty()) Image2.LoadPicture(award.background);
+  Image1.SetVisible(award.pictureShown);
+  if (!award.picture.empty()) Image1.LoadPicture(award.picture);
+}
+
+void TForm42::Interface11Click() {
+  PlayButtonSound();
+  Close();
+}
+
+void TForm42::Interface11MouseMove() {
+  if (PromotionContinueHover == 1) return;
+  Interface11.LoadPicture(kContinueHighlighted);
+  PromotionContinueHover = 1;
+}
+
+void TForm42::BackgroundMouseMove() {
+  if (PromotionContinueHover != 1) return;
+  Interface11.LoadPicture(kContinuePicture);
+  PromotionContinueHover = 0;
+}
+
+void UpdatePromotionUniformPictures() {
+  if (Form42) Form42->Panel5.Compose();
+}
+
+void InstallPromotionScreenCalls() {
+  Screens().ShowPromotionScreen = [] {
+    if (!Form42) return;
+    Form42->ShowAward();
+    Form42->ShowModal();
+  };
+  Screens().ShowMedalAward = [](const std::string& line, const std::string& citation, const std::string& award,
+                                const std::string& awardLine2, const std::string& background,
+                                const std::string& medal) {
+    PromotionAward& screen = PromotionScreenContent;
+    screen.heading = line;
+    screen.citation = citation;
+    screen.award = award;
+    screen.awardLine2 = awardLine2;
+    screen.background = background;
+    screen.backgroundStretched = false;
+    screen.picture = medal;
+    screen.pictureShown = true;
+    CallScreen(Screens().ShowPromotionScreen);
+  };
+  Rules().UpdatePromotionUniformPictures = &UpdatePromotionUniformPictures;
+}

@@ -1,0 +1,340 @@
+// The skill-tree screen TForm17.
+#include "career/screens/skill_tree_screen.h"
+
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "career/career_services.h"
+#include "career/compatibility_mode.h"
+#include "career/skill_trees.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "frontend/faction_screen.h"
+#include "frontend/screen_style.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/screen_calls.h"
+#include "trade/screens/equipment_screen.h"
+
+std::uint8_t SkillTreeCloseHover = 0;
+TForm17* Form17 = nullptr;
+
+namespace {
+
+constexpr const char* kClosePicture = "LevelUpScreenwithButton_46.jpg";
+constexpr const char* kCloseHighlighted = "LevelUpScreenwithButtonON_46.jpg";
+constexpr const char* kPopupClose = "skill_desc_02.jpg";
+constexpr const char* kPopupCloseHighlighted = "skill_desc_02b.jpg";
+constexpr const char* kPopupChoose = "skill_desc_04.jpg";
+constexpr const char* kPopupChooseHighlighted = "skill_desc_04b.jpg";
+constexpr int kTutorialCloseStep = 36;
+
+struct NodeAt {
+  int left, top;
+};
+constexpr NodeAt kNodes[kSkillNodeCount + 1] = {
+    {0, 0},     {26, 102},  {142, 99},  {247, 99},  {351, 99},  {466, 104}, {93, 167},  {195, 167},
+    {296, 167}, {402, 167}, {26, 254},  {142, 233}, {247, 233}, {350, 233}, {466, 254}, {26, 323},
+    {195, 300}, {299, 300}, {466, 323}, {194, 369}, {299, 369}, {119, 369}, {372, 369},
+};
+
+// The node number held in the picture of node k, 0 outside 1..22.
+std::int32_t NodeNumber(int node) {
+  if (!Form17 || node < 1 || node > kSkillNodeCount) return 0;
+  return Form17->Image_Skill[node].Tag;
+}
+
+// What a screen reader tells of a node beside its name.
+std::string NodeState(std::int32_t number, int node) {
+  if (IsSkillOwned(number)) return "owned";
+  return IsSkillNodeUnlocked(node) ? "can be chosen" : "locked";
+}
+
+void FillPopup(const SkillInfoTexts& texts) {
+  TForm17& f = *Form17;
+  f.PI_SkillName.SetCaption(texts.name);
+  f.PI_SkillImage.LoadPicture(texts.picture);
+  f.PI_SkillQuote.SetCaption(texts.quote);
+  f.PI_SkillText.SetCaption(texts.text);
+  f.PI_SkillReq.SetCaption(texts.requirement);
+  f.PI_SkillDetails.SetCaption(texts.details);
+}
+
+}  // namespace
+
+QRect SkillNodeBounds(int node) {
+  const NodeAt at = node >= 1 && node <= kSkillNodeCount ? kNodes[node] : NodeAt{0, 0};
+  return QRect(at.left, at.top, 53, 53);
+}
+
+QRect BlindLabelBounds(int n) {
+  if (n == 1) return QRect(0, 0, 543, 16);
+  // A node's text is wider than its picture, centred on it, so that a name fits.
+  // The bottom row stands closer together.
+  const QRect node = SkillNodeBounds(n - 1);
+  const int width = n - 1 >= 19 ? 72 : 97;
+  return QRect(node.center().x() - width / 2, node.top(), width, node.height());
+}
+
+TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
+  SetCaption("Skill tree");
+  Interface1.LoadPicture("LevelUpScreen_01.jpg");
+  Interface1.SetStretch(true);
+  Image1.LoadPicture("LevelUpScreen_02.jpg");
+  Image1.SetStretch(true);
+  screen_style::Heading(Tier1Titel);
+  Tier1Titel.SetAlignment(ui::Alignment::Center);
+  Tier1Titel.SetBounds(98, 23, 357, 24);
+  screen_style::Text(Label1);
+  Label1.SetAlignment(ui::Alignment::Center);
+  Label1.SetBounds(98, 61, 357, 18);
+
+  for (int n = 1; n <= kSkillNodeCount; ++n) {
+    Image_Skill[n].SetStretch(true);
+    Image_Skill[n].SetShowHint(true);
+    Image_Skill[n].OnMouseDown = [this, n](ui::MouseButton, int, int) { Image_SkillMouseDown(n); };
+    ui::Label& text = BlindCompatibility_Label[n + 1];
+    screen_style::ScreenReaderLabel(text);
+    ui::Font small = text.GetFont();
+    small.size = 7;
+    text.SetFont(small);
+    text.SetAlignment(ui::Alignment::Center);
+    text.SetLayout(ui::Layout::Center);
+    text.OnMouseDown = Image_Skill[n].OnMouseDown;
+    Image_Skill[n].SetCaptionLabel(&text);
+  }
+  ui::Label& toggle = BlindCompatibility_Label[1];
+  screen_style::ScreenReaderLabel(toggle);
+  toggle.SetWordWrap(false);
+  toggle.SetAlignment(ui::Alignment::Center);
+  toggle.SetCaption("Compatibility mode for the visually impaired (Click to turn off!)");
+  toggle.OnClick = [this] { BlindCompatibility_Label1Click(); };
+
+  Interface46.LoadPicture(kClosePicture);
+  Interface46.SetCaptionLabel(&Topic);
+  screen_style::Caption(Topic);
+  for (ui::ControlEvents* close : {static_cast<ui::ControlEvents*>(&Interface46), static_cast<ui::ControlEvents*>(&Topic)}) {
+    close->OnClick = [this] { Interface46Click(); };
+    close->OnMouseMove = [this](int, int) { Interface46MouseMove(); };
+  }
+  Image1.OnMouseMove = [this](int, int) { Image1MouseMove(); };
+  Interface1.OnMouseMove = Image1.OnMouseMove;
+  Image3.OnMouseMove = [this](int, int) { Image3MouseMove(); };
+  Label7.Hide();
+  Label10.Hide();
+
+  // The pop-up.
+  PopupInterface_Panel.SetColor(ui::Rgb(10, 18, 30));
+  PopupInterface_Panel.SetBorderColor(ui::Rgb(90, 200, 255));
+  Popup_Interface1.LoadPicture("skill_desc_01.jpg");
+  Popup_Interface3.LoadPicture("skill_desc_03.jpg");
+  Popup_Interface1.SetStretch(true);
+  Popup_Interface3.SetStretch(true);
+  PI_SkillImage.SetStretch(true);
+  screen_style::Heading(PI_SkillName);
+  for (ui::Label* caption : {&QuoteCaption, &DescriptionCaption, &RequirementsCaption, &DetailsCaption})
+    screen_style::SubHeading(*caption);
+  for (ui::Label* text : {&PI_SkillQuote, &PI_SkillText, &PI_SkillReq, &PI_SkillDetails}) screen_style::Text(*text);
+  Popup_Interface2.LoadPicture(kPopupClose);
+  Popup_Interface4.LoadPicture(kPopupChoose);
+  for (ui::Label* caption : {&Popup_Interface2_Text, &Popup_Interface4_Text}) screen_style::Caption(*caption);
+  Popup_Interface2.SetCaptionLabel(&Popup_Interface2_Text);
+  Popup_Interface4.SetCaptionLabel(&Popup_Interface4_Text);
+  for (ui::ControlEvents* close :
+       {static_cast<ui::ControlEvents*>(&Popup_Interface2), static_cast<ui::ControlEvents*>(&Popup_Interface2_Text)}) {
+    close->OnClick = [this] { Popup_Interface2Click(); };
+    close->OnMouseMove = [this](int, int) { Popup_Interface2_TextMouseMove(); };
+  }
+  for (ui::ControlEvents* choose :
+       {static_cast<ui::ControlEvents*>(&Popup_Interface4), static_cast<ui::ControlEvents*>(&Popup_Interface4_Text)}) {
+    choose->OnClick = [this] { Popup_Interface4Click(); };
+    choose->OnMouseMove = [this](int, int) { Popup_Interface4_TextMouseMove(); };
+  }
+  Popup_Interface1.OnMouseMove = [this](int, int) { Popup_Interface1MouseMove(); };
+  Popup_Interface3.OnMouseMove = Popup_Interface1.OnMouseMove;
+  // A press on the pop-up's picture does nothing: it shows the node already open.
+  PopupInterface_Panel.Hide();
+  SetChooseEnabled(false);
+
+  // In choose mode the screen ends with a choice, unless nothing is left to choose.
+  OnCloseQuery = [this](bool& canClose) { canClose = canClose && CloseEnabled(); };
+}
+
+void TForm17::SetCloseEnabled(bool enabled) {
+  Interface46.SetEnabled(enabled);
+  Topic.SetEnabled(enabled);
+}
+
+void TForm17::SetChooseEnabled(bool enabled) {
+  Popup_Interface4.SetEnabled(enabled);
+  Popup_Interface4_Text.SetEnabled(enabled);
+}
+
+void TForm17::ShowPopup() {
+  PopupInterface_Panel.Widget().move(77, 14);
+  PopupInterface_Panel.Show();
+  PopupInterface_Panel.BringToFront();
+}
+
+void TForm17::Image_SkillMouseDown(int node) {
+  if (SkillTreeViewOnly == 1) {
+    PlayButtonSound();
+    PlayPanelOpenSound();
+    ShowSkillInfo(node);
+  } else {
+    ShowSkillChoice(node);
+  }
+}
+
+void TForm17::Interface46Click() {
+  if (!CloseEnabled()) return;
+  PlayButtonSound();
+  if (TutorialActive == 1 && TutorialStep == kTutorialCloseStep) {
+    CallScreen(Screens().TutorialLeaveStep, kTutorialCloseStep);
+    CallScreen(Screens().TutorialEnterStep, kTutorialCloseStep + 1);
+  }
+  Close();
+}
+
+void TForm17::Interface46MouseMove() {
+  if (SkillTreeCloseHover == 1) return;
+  Interface46.LoadPicture(kCloseHighlighted);
+  SkillTreeCloseHover = 1;
+}
+
+void TForm17::Image1MouseMove() {
+  if (SkillTreeCloseHover != 1) return;
+  Interface46.LoadPicture(kClosePicture);
+  SkillTreeCloseHover = 0;
+}
+
+void TForm17::Image3MouseMove() { PopupInterface_Panel.Hide(); }
+
+void TForm17::SetPopupHighlight(ui::Image& image, bool highlighted) {
+  if ((image.Tag == 1) == highlighted) return;
+  image.Tag = highlighted ? 1 : 0;
+  const bool close = &image == &Popup_Interface2;
+  image.LoadPicture(close ? (highlighted ? kPopupCloseHighlighted : kPopupClose)
+                          : (highlighted ? kPopupChooseHighlighted : kPopupChoose));
+}
+
+void TForm17::Popup_Interface2Click() {
+  PlayButtonSound();
+  PopupInterface_Panel.Hide();
+}
+
+void TForm17::Popup_Interface2_TextMouseMove() {
+  SetPopupHighlight(Popup_Interface2, true);
+  SetPopupHighlight(Popup_Interface4, false);
+}
+
+void TForm17::Popup_Interface4Click() {
+  if (!Popup_Interface4.Enabled()) return;
+  PlayButtonSound();
+  PopupInterface_Panel.Hide();
+  LearnSkill(Label7.Tag);
+  SetChooseEnabled(false);
+  SetCloseEnabled(true);
+  Close();
+}
+
+void TForm17::Popup_Interface4_TextMouseMove() {
+  SetPopupHighlight(Popup_Interface4, true);
+  SetPopupHighlight(Popup_Interface2, false);
+}
+
+void TForm17::Popup_Interface1MouseMove() {
+  SetPopupHighlight(Popup_Interface2, false);
+  SetPopupHighlight(Popup_Interface4, false);
+}
+
+void TForm17::BlindCompatibility_Label1Click() {
+  if (BlindCompatibilityMode == 1) {
+    TurnBlindCompatibilityModeOff();
+  } else {
+    FMessage4Result = 0;
+    CallScreen(Screens().ShowMessage4, std::string("Compatibility mode"),
+               std::string("This game offers a compatibility mode for the blind and visually impaired. It will add "
+                           "additional text and help to the interface. Not recommended for the general user. Do you "
+                           "wish to turn this mode on?"));
+    if (FMessage4Result != 1) return;
+    TurnBlindCompatibilityModeOn();
+  }
+  if (Form15) {
+    Form15->TimerPlayerMessage.SetInterval(CombatTimers.PlayerMessage);
+    Form15->TimerEnemyMessage.SetInterval(CombatTimers.EnemyMessage);
+  }
+  if (BlindCompatibilityMode == 0)
+    CallScreen(Screens().ShowMessage3, std::string("Compatibility mode"),
+               std::string("The compatibility mode for the blind and visually impaired has been turned off."));
+  CallScreen(Screens().UpdateTravelScreenReaderLabels);
+  if (Form15) Form15->UpdateCombatScreenReaderLabels();
+  UpdateSkillTreeScreenReaderLabels();
+  if (Form11) Form11->UpdateRaceScreenReaderLabels();
+  CallScreen(Screens().UpdateShipyardScreenReaderLabels);
+  if (Form16) Form16->UpdateEquipmentScreenReaderLabels();
+}
+
+// ---- The tree's routines
+
+void BuildSkillTree() {
+  if (!Form17) return;
+  TForm17& f = *Form17;
+  f.SetCloseEnabled(IsSkillTreeCloseEnabled());
+  const std::int32_t profession = Player[TPlayerRecord::Profession];
+  if (profession >= 1 && profession <= 6) {
+    const SkillTree& tree = GetSkillTree(profession);
+    for (int n = 1; n <= kSkillNodeCount; ++n) f.Image_Skill[n].Tag = tree[n];
+  }
+  for (int n = 1; n <= kSkillNodeCount; ++n) {
+    ui::Image& node = f.Image_Skill[n];
+    const SkillNodeView view = GetSkillNodeView(node.Tag);
+    if (!view.filled) continue;
+    node.LoadPicture(view.picture);
+    node.SetHint(view.hint);
+    node.SetAccessibleText(view.hint + ", " + NodeState(node.Tag, n));
+  }
+  UpdateSkillTreeScreenReaderLabels();
+}
+
+void UpdateSkillTreeScreenReaderLabels() {
+  if (!Form17) return;
+  TForm17& f = *Form17;
+  const bool shown = BlindCompatibilityMode == 1;
+  for (int n = 1; n <= kSkillNodeCount + 1; ++n) f.BlindCompatibility_Label[n].SetVisible(shown);
+  if (!shown) return;
+  for (int n = 1; n <= kSkillNodeCount; ++n) f.BlindCompatibility_Label[n + 1].SetCaption(f.Image_Skill[n].Hint());
+}
+
+void ShowSkillInfo(int node) {
+  if (!Form17) return;
+  const SkillInfo info = GetSkillInfo(NodeNumber(node));
+  if (!info.shown) return;
+  FillPopup(info.popup);
+  Form17->SetChooseEnabled(false);
+  Form17->ShowPopup();
+  if (info.combatPopupFilled && Form15) Form15->FillSkillPopup(info);
+}
+
+void ShowSkillChoice(int node) {
+  if (!Form17) return;
+  TForm17& f = *Form17;
+  const std::int32_t number = NodeNumber(node);
+  f.Label7.Tag = number;
+  f.Label10.Tag = node;
+  if (number == 0) return;
+  f.SetChooseEnabled(!IsSkillOwned(number) && IsSkillNodeUnlocked(node));
+  PlayPanelOpenSound();
+  f.ShowPopup();
+  FillPopup(GetSkillInfo(number).popup);
+}
+
+void InstallSkillTreeScreenCalls() {
+  Screens().ShowSkillTreeScreen = [](bool viewOnly) {
+    if (!Form17) return;
+    SkillTreeViewOnly = viewOnly ? 1 : 0;
+    BuildSkillTree();
+    Form17->PopupInterface_Panel.Hide();
+    Form17->ShowModal();
+    SkillTreeViewOnly = 0;
+  };
+}

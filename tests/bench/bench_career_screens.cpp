@@ -1,0 +1,170 @@
+// The skill tree (choosing at a new rank, and viewing) and the promotion screen
+// with its dress uniform, as the level-up and the personal status open them:
+// filled, shown and painted once with every screen created from a cold picture
+// cache. Beside them, the uniform's composition alone, and a bare form of each
+// screen's size painting its backdrop decoded from disk.
+
+#include <cstdlib>
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "career/career_services.h"
+#include "career/dress_uniform.h"
+#include "career/promotion_award.h"
+#include "career/screens/promotion_screen.h"
+#include "career/screens/skill_tree_screen.h"
+#include "career/skill_trees.h"
+#include "frontend/backdrop.h"
+#include "frontend/program_block.h"
+#include "state/character_tables.h"
+#include "state/data_folder.h"
+#include "state/game_state.h"
+#include "state/records.h"
+#include "tests/bench/bench_app.h"
+#include "tests/bench/bench_figures.h"
+#include "tests/bench/bench_galaxy.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_store.h"
+
+namespace {
+
+void UseBuildArt() {
+  bench::BenchApplication();
+  const char* assets = std::getenv("KV_ASSET_DIR");
+  SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
+}
+
+// A Federation fleet officer at rank 3 with six ribbons, two wings, the silver
+// medal and the first row of the tree taken.
+void SetUpCareer() {
+  SetUpBenchGalaxy(false);
+  Player[TPlayerRecord::Profession] = 3;
+  Player[TPlayerRecord::Faction] = 1;
+  Player[TPlayerRecord::Rank] = 3;
+  Player[TPlayerRecord::CampaignRibbons] = 6;
+  Player[TPlayerRecord::PilotWings] = 2;
+  Player[TPlayerRecord::SilverStar] = 1;
+  for (int node : {1, 2, 3}) LearnSkill(GetSkillTree(3)[node]);
+  PromotionAward& a = PromotionScreenContent;
+  a = PromotionAward{};
+  a.heading = "For your honorful service the Federation high command promotes you to:";
+  a.award = GetRankTitle(1, 3);
+  a.awardLine2 = "(" + GetRankAbbreviation(1, 3) + ")";
+  a.citation = "Congratulations!";
+  a.background = AwardBackground(1);
+  a.picture = "uni-fed-1stLt-shoulder.jpg";
+}
+
+void PaintFrame(ui::Form& form) {
+  static QImage frame;
+  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
+  form.render(&frame);
+  benchmark::DoNotOptimize(frame.constBits());
+}
+
+// Every screen made anew and the picture cache emptied, outside the timing.
+void ColdScreens(benchmark::State& state, ui::Form* shown) {
+  state.PauseTiming();
+  if (shown) shown->Hide();
+  DestroyForms();
+  ui::PictureStore::Instance().Clear();
+  CreateForms();
+  ui::PictureStore::Instance().Clear();
+  // The game lists its data folder once at start: the listing is made again
+  // here, no picture decoded (these screens load their pictures when filled,
+  // so the first picture's lookup would count it).
+  ui::PictureStore::Instance().Find("uni-fed-blank.jpg");  // not its exact name: the listing is read
+  state.ResumeTiming();
+}
+
+void BM_FirstShowingSkillTree(benchmark::State& state, bool viewOnly) {
+  UseBuildArt();
+  SetUpCareer();
+  if (!Fbackground) CreateForms();
+  for (auto _ : state) {
+    ColdScreens(state, Form17);
+    SkillTreeViewOnly = viewOnly ? 1 : 0;
+    BuildSkillTree();
+    Form17->PopupInterface_Panel.Hide();
+    Form17->Show();
+    PaintFrame(*Form17);
+  }
+  SkillTreeViewOnly = 0;
+  Form17->Hide();
+}
+BENCHMARK_CAPTURE(BM_FirstShowingSkillTree, choose, false)->Name("BM_FirstShowing/SkillTreeChoose")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstShowingSkillTree, view, true)->Name("BM_FirstShowing/SkillTreeView")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The level-up's showing: the uniform composed, the award filled, shown, painted.
+void BM_FirstShowingPromotion(benchmark::State& state) {
+  UseBuildArt();
+  SetUpCareer();
+  if (!Fbackground) CreateForms();
+  for (auto _ : state) {
+    ColdScreens(state, Form42);
+    UpdatePromotionUniformPictures();
+    Form42->ShowAward();
+    Form42->Show();
+    PaintFrame(*Form42);
+  }
+  Form42->Hide();
+}
+BENCHMARK(BM_FirstShowingPromotion)->Name("BM_FirstShowing/Promotion")->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->Iterations(10);
+
+// The composition rule alone, for an admiral with the award bar and a lieutenant.
+void BM_DressUniformComposition(benchmark::State& state) {
+  TDataRow player{};
+  player[TPlayerRecord::Faction] = 3;
+  player[TPlayerRecord::CampaignRibbons] = 9;
+  player[TPlayerRecord::PilotWings] = 3;
+  player[TPlayerRecord::SilverStar] = 1;
+  int rank = 0;
+  for (auto _ : state) {
+    player[TPlayerRecord::Rank] = rank++ % 2 == 0 ? 7 : 4;
+    DressUniform u = ComposeDressUniform(player);
+    benchmark::DoNotOptimize(u);
+  }
+}
+BENCHMARK(BM_DressUniformComposition)->Unit(benchmark::kMicrosecond);
+
+// A bare form of a screen's size painting its backdrop, decoded from disk.
+void BareFormWithBackdrop(benchmark::State& state, int width, int height, const char* picture) {
+  UseBuildArt();
+  ui::Form form("Bench", width, height);
+  ui::Image backdrop{&form, "Image1", 0, 0, width, height};
+  backdrop.SetStretch(true);
+  for (auto _ : state) {
+    ui::PictureStore::Instance().Clear();
+    backdrop.LoadPicture(picture);
+    form.Show();
+    PaintFrame(form);
+    form.Hide();
+  }
+}
+void BM_SkillTreeFirstShowingBaseline(benchmark::State& state) {
+  BareFormWithBackdrop(state, 543, 488, "LevelUpScreen_01.jpg");
+}
+BENCHMARK(BM_SkillTreeFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_PromotionFirstShowingBaseline(benchmark::State& state) {
+  BareFormWithBackdrop(state, 650, 409, "PromotionScreen_03.jpg");
+}
+BENCHMARK(BM_PromotionFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const bench::MoreFigurePairs figures{{
+    {"skill tree's first showing to choose, cold", "BM_FirstShowing/SkillTreeChoose", "", 16.0},
+    {"  beside a bare form of its size with its backdrop", "BM_FirstShowing/SkillTreeChoose",
+     "BM_SkillTreeFirstShowingBaseline", 0},
+    {"skill tree's first showing to view, cold", "BM_FirstShowing/SkillTreeView", "", 16.0},
+    {"promotion's first showing with uniform, cold", "BM_FirstShowing/Promotion", "", 16.0},
+    {"  beside a bare form of its size with its backdrop", "BM_FirstShowing/Promotion",
+     "BM_PromotionFirstShowingBaseline", 0},
+    {"dress uniform's composition (budget)", "BM_DressUniformComposition", "", 1.0},
+}};
+
+}  // namespace

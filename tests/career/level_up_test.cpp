@@ -1,0 +1,320 @@
+// The level-up, the two medals and the kill tally, with a recorder in place
+// of the screens: what the player is shown, in order, and what the record becomes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "career/campaign_ribbons.h"
+#include "career/career_rule_calls.h"
+#include "career/destroyed_ships.h"
+#include "career/level_up.h"
+#include "career/medals.h"
+#include "career/promotion_award.h"
+#include "career/skill_trees.h"
+#include "state/ability_tables.h"
+#include "state/awards.h"
+#include "state/character_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/records.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+
+namespace {
+
+std::vector<std::string>& Shown() {
+  static std::vector<std::string> shown;
+  return shown;
+}
+void Note(std::string what) { Shown().push_back(std::move(what)); }
+
+// The skill the fake skill tree takes, 0 none.
+std::int32_t& SkillToTake() {
+  static std::int32_t skill = 0;
+  return skill;
+}
+
+class LevelUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearGameState();
+    RandSeed(7);
+    Shown().clear();
+    SkillToTake() = 0;
+    PromotionScreenContent = PromotionAward{};
+    Player[TPlayerRecord::Profession] = 3;
+    Player[TPlayerRecord::ExperienceLevel] = 1;
+    Player[TPlayerRecord::Rank] = 1;
+    Player[TPlayerRecord::CampaignRibbons] = 3;
+    Player[TPlayerRecord::LifePoints] = 2;
+    FactionTexts[1][2] = "Federation";
+    FactionTexts[5][2] = "Empire";
+    FactionTexts[0][5] = "IndLogo";
+    ScreenCalls& s = Screens();
+    s = ScreenCalls{};
+    s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
+      Note("1 " + topic + " | " + picture + " | " + text);
+    };
+    s.ShowMessage3 = [](const std::string& topic, const std::string& text) { Note("3 " + topic + " | " + text); };
+    s.ShowMessage6 = [](const std::string&, const std::string& text) { Note("6 " + text); };
+    s.ShowPromotionScreen = [] {
+      const PromotionAward& a = PromotionScreenContent;
+      Note("42 " + a.heading + " | " + a.award + " | " + a.awardLine2 + " | " + a.background +
+           (a.backgroundStretched ? " stretched" : "") + " | " + (a.pictureShown ? a.picture : "-"));
+    };
+    s.ShowSkillTreeScreen = [](bool viewOnly) {
+      Note(viewOnly ? "17 view" : "17 choose");
+      if (SkillToTake() != 0) LearnSkill(SkillToTake());
+    };
+    s.PlayAwardJingle = [] { Note("award jingle"); };
+    s.PlayPromotionJingle = [] { Note("promotion jingle"); };
+    Rules() = RuleCalls{};
+    Rules().UpdatePromotionUniformPictures = [] { Note("uniform"); };
+    Rules().RefreshMissionOffers = [] { Note("mission offers"); };
+  }
+  void TearDown() override {
+    Screens() = ScreenCalls{};
+    Rules() = RuleCalls{};
+  }
+  static void ReachNextLevel(int level) {
+    Player[TPlayerRecord::ExperienceLevel] = level;
+    Player[TPlayerRecord::ExperiencePoints] = GetExperienceForLevel(level);
+  }
+  static bool Saw(const std::string& start) {
+    for (const std::string& s : Shown())
+      if (s.rfind(start, 0) == 0) return true;
+    return false;
+  }
+};
+
+TEST_F(LevelUp, EachKindOfLevelShowsItsRewardsInOrder) {
+  struct Case {
+    const char* name;
+    int faction, from, perk;
+    std::vector<std::string> shown;
+    std::int32_t credits, ribbons, rank;
+  } cases[] = {
+      {"civilian cash level", 0, 2, 0,
+       {"award jingle",
+        "3 Congratulations! | You have gathered enough experience to advance to a new experience level and get a cash "
+        "reward.",
+        "6 You receive a reward of $ 15,000 for gaining a new experience level. Not long now until you move up to a "
+        "higher civilian standing.",
+        "mission offers"},
+       15000, 3, 1},
+      {"civilian standing with advanced rewards", 0, 3, pkAdvancedRewards,
+       {"award jingle",
+        "3 Congratulations! | You have gathered enough experience to advance to a higher civilian standing.",
+        "6 You receive a reward of $ 50,000 for gaining a new experience level. Well done!", "promotion jingle",
+        "uniform", "42 You are now known as: | " + GetRankTitle(0, 2) + " | (" + GetRankAbbreviation(0, 2) +
+                       ") | anomaly1r.jpg stretched | -",
+        "3 New ability | For every new rank you receive you may choose one new ability.", "17 choose",
+        "mission offers"},
+       50000, 3, 2},
+      {"own empire as a civilian", 5, 1, 0,
+       {"award jingle",
+        "3 Congratulations! | You have gathered enough experience to advance to a new experience level and get a cash "
+        "reward.",
+        "6 You receive a reward of $ 10,000 for gaining a new experience level. Not long now until you move up to a "
+        "higher civilian standing.",
+        "mission offers"},
+       10000, 3, 1},
+      {"civilian top level", 0, 19, 0,
+       {"award jingle",
+        "3 Congratulations! | You have reached the peak of your career. Everyone in the galaxy knows you and your name "
+        "will be known forever.",
+        "6 You receive a reward of $ 4,000,000 for gaining a new experience level. Well done!",
+        "3 New ability | For every new rank you receive you may choose one new ability.", "17 choose",
+        "mission offers"},
+       4000000, 3, 1},
+      {"member ribbon level", 1, 1, 0,
+       {"3 Congratulations! | You have been promoted!", "award jingle", "uniform",
+        "42 For your great efforts the Federation high command awards you: | \"Operation Spearhead\" | campaign "
+        "ribbon | FedAwardBackgr.jpg | Fed-Ribbon2.jpg",
+        "mission offers"},
+       0, 4, 1},
+      {"member rank level", 1, 3, 0,
+       {"3 Congratulations! | You have been promoted!", "promotion jingle", "uniform",
+        "42 For your honorful service the Federation high command promotes you to: | " + GetRankTitle(1, 2) + " | (" +
+            GetRankAbbreviation(1, 2) + ") | FedAwardBackgr.jpg | uni-fed-2ndLt-shoulder.jpg",
+        "3 New ability | For every new rank you receive you may choose one new ability.", "17 choose",
+        "mission offers"},
+       0, 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Player[TPlayerRecord::Faction] = c.faction;
+    if (c.perk) Perks[c.perk] = 1;
+    ReachNextLevel(c.from);
+    CheckLevelUp();
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], c.from + 1);
+    EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 0);
+    EXPECT_EQ(Player[TPlayerRecord::LifePoints], 3);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_EQ(Player[TPlayerRecord::CampaignRibbons], c.ribbons);
+    EXPECT_EQ(Player[TPlayerRecord::Rank], c.rank);
+  }
+}
+
+TEST_F(LevelUp, OneLevelPerCheckAndOnlyAtTheThreshold) {
+  Player[TPlayerRecord::ExperiencePoints] = GetExperienceForLevel(1) - 1;
+  CheckLevelUp();
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 1);
+
+  Player[TPlayerRecord::ExperiencePoints] = 10'000'000;
+  CheckLevelUp();
+  EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 2);
+  EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 0);
+  CheckLevelUp();
+  EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 2);
+
+  Shown().clear();
+  ReachNextLevel(20);
+  Player[TPlayerRecord::ExperiencePoints] = 2'000'000'000;
+  CheckLevelUp();
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 20);
+}
+
+TEST_F(LevelUp, TheMembersLastLevelsPromoteUpgradeAndPromiseAPlanet) {
+  Player[TPlayerRecord::Faction] = 1;
+  Player[TPlayerRecord::Rank] = 7;
+  ReachNextLevel(18);
+  CheckLevelUp();
+  EXPECT_EQ(Player[TPlayerRecord::Rank], 8);
+  ASSERT_GE(Shown().size(), 2u);
+  EXPECT_EQ(Shown()[Shown().size() - 2].substr(0, 17), "1 Skill upgrade! ");  // after the skill choice
+  EXPECT_TRUE(Saw("17 choose"));
+
+  Shown().clear();
+  LocationTexts[8][4][1] = "Haven";
+  SystemTexts[8][1] = "Orwin";
+  Locations[8][4][TLocationRecord::Owner] = 2;
+  ReachNextLevel(19);
+  CheckLevelUp();
+  EXPECT_EQ(Player[TPlayerRecord::PlanetPromised], 1);
+  EXPECT_FALSE(Saw("42 "));  // no promotion screen at the top level
+  EXPECT_FALSE(Saw("uniform"));
+  ASSERT_GE(Shown().size(), 3u);
+  EXPECT_EQ(Shown()[0], "3 Congratulations! | You have been promoted!");
+  EXPECT_EQ(Shown()[1], "promotion jingle");
+  EXPECT_EQ(Shown()[2].substr(0, 19), "1 Your own planet! ");
+  EXPECT_NE(Shown()[2].find("You have been promised the private ownership of the planet Haven in the Orwin system."),
+            std::string::npos);
+  EXPECT_TRUE(Saw("17 choose"));
+
+  // Held by the player's faction, the planet is granted.
+  Shown().clear();
+  Locations[8][4][TLocationRecord::Owner] = 1;
+  ReachNextLevel(19);
+  CheckLevelUp();
+  EXPECT_NE(Shown()[2].find("you have been granted the private ownership of the planet Haven"), std::string::npos);
+}
+
+TEST_F(LevelUp, AChosenSyndicateSkillRevealsEveryHideoutBeforeTheLevelUpReturns) {
+  Locations[3][2][TLocationRecord::Kind] = -3;
+  Locations[9][7][TLocationRecord::Kind] = -3;
+  Locations[9][8][TLocationRecord::Kind] = 2;
+  SkillToTake() = -pkSyndicate;
+  ReachNextLevel(3);
+  CheckLevelUp();
+  EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 1);
+  EXPECT_EQ(Locations[3][2][TLocationRecord::HideoutRevealed], 1);
+  EXPECT_EQ(Locations[9][7][TLocationRecord::HideoutRevealed], 1);
+  EXPECT_EQ(Locations[9][8][TLocationRecord::Visible], 0);
+  EXPECT_EQ(Shown().back(), "mission offers");
+}
+
+TEST_F(LevelUp, EveryExperienceAwardRunsTheCheck) {
+  InstallCareerRuleCalls();
+  AddExperience(GetExperienceForLevel(1));
+  EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 2);
+  EXPECT_EQ(Rules().CheckLevelUp, &CheckLevelUp);
+  EXPECT_EQ(Rules().AwardSilverStar, &AwardSilverStar);
+  EXPECT_EQ(Rules().AwardGoldStar, &AwardGoldStar);
+  EXPECT_EQ(Rules().CountDestroyedShip, &CountDestroyedShip);
+}
+
+TEST_F(LevelUp, EachMedalOnceWithItsFactionsContent) {
+  Player[TPlayerRecord::Faction] = 1;
+  AwardSilverStar();
+  EXPECT_EQ(Player[TPlayerRecord::SilverStar], 1);
+  const std::vector<std::string> first = {
+      "award jingle", "uniform",
+      "42 For exceptional bravery the Federation high command awards you: | \"Silver Star\" | medal | "
+      "FedAwardBackgr.jpg | Fed-Medal-SilverStar.jpg",
+      "3 New ability | For every new rank or medal you receive you may choose one new ability.", "17 choose"};
+  EXPECT_EQ(Shown(), first);
+  EXPECT_EQ(PromotionScreenContent.citation, "\"For exceptional bravery in influencing our war efforts.\"");
+  Shown().clear();
+  AwardSilverStar();
+  EXPECT_TRUE(Shown().empty());
+
+  // The player's own empire gets a medal of its own, never the last screen's.
+  Player[TPlayerRecord::Faction] = 5;
+  AwardGoldStar();
+  EXPECT_EQ(Shown().at(2),
+            "42 For uncommon valor the Empire high command awards you: | \"Golden Sun\" | medal | anomaly1r.jpg "
+            "stretched | Ind-Medal-GoldStar.jpg");
+  EXPECT_EQ(PromotionScreenContent.citation, "\"For uncommon valor in conquering a whole sector.\"");
+}
+
+TEST(CampaignRibbons, ByLevelAndFaction) {
+  struct Case {
+    int faction, level, number;
+    const char* name;
+    const char* line2;
+  } cases[] = {
+      {1, 2, 2, "\"Operation Spearhead\"", "campaign ribbon"},
+      {1, 8, 6, "\"Battle Hymn of", "the Republic\""},
+      {1, 9, 7, "\"Men of Normandy\"", "campaign ribbon\""},
+      {2, 8, 6, "Wearing of the Green", "campaign ribbon"},
+      {4, 16, 11, "\"Berlin will fall\"", "campaign ribbon"},
+      {3, 18, 12, nullptr, "campaign ribbon"},
+      {1, 4, 0, nullptr, nullptr},   // a rank level
+      {0, 2, 0, nullptr, nullptr},   // no faction
+      {5, 2, 0, nullptr, nullptr},   // the player's own empire
+      {1, 20, 0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.faction) + " " + std::to_string(c.level));
+    const CampaignRibbon ribbon = GetCampaignRibbon(c.faction, c.level);
+    EXPECT_EQ(ribbon.number, c.number);
+    if (c.name) {
+      EXPECT_EQ(ribbon.name, c.name);
+    }
+    if (c.line2) {
+      EXPECT_EQ(ribbon.line2, c.line2);
+    }
+    if (c.number > 0) {
+      EXPECT_FALSE(ribbon.quotation.empty());
+    }
+  }
+}
+
+TEST(DestroyedShips, CountByClassWithFreightersApart) {
+  struct Case {
+    int type, field;
+  } cases[] = {{1, TPlayerRecord::KillsFighter}, {6, TPlayerRecord::KillsCorvette},
+               {5, TPlayerRecord::KillsFighter},  // a freighter of size class 1
+               {11, TPlayerRecord::KillsFreighter}, {-1, TPlayerRecord::KillsBattleship}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ClearGameState();
+    CountDestroyedShip(c.type);
+    for (int field = TPlayerRecord::KillsFighter; field <= TPlayerRecord::KillsFreighter; ++field)
+      EXPECT_EQ(Player[field], field == c.field ? 1 : 0) << field;
+  }
+  ClearGameState();
+  CountDestroyedShip(0);  // no type: nothing counted
+  CountDestroyedShip(9999);
+  for (int field = TPlayerRecord::KillsFighter; field <= TPlayerRecord::KillsFreighter; ++field)
+    EXPECT_EQ(Player[field], 0);
+}
+
+}  // namespace

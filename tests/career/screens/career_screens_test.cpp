@@ -1,0 +1,231 @@
+// The skill tree in its two modes and the promotion screen with the dress
+// uniform, shown by the level-up as the game shows them and driven by hand and
+// by a screen reader.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "career/ability_bar.h"
+#include "career/career_rule_calls.h"
+#include "career/compatibility_mode.h"
+#include "career/level_up.h"
+#include "career/screens/promotion_screen.h"
+#include "career/screens/skill_tree_screen.h"
+#include "career/skill_trees.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "state/ability_tables.h"
+#include "state/character_tables.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::ModalLog;
+
+constexpr int kFleetOfficer = 3;
+
+class CareerScreens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { CreateForms(); }
+  void SetUp() override {
+    ClearGameState();
+    Screens() = ScreenCalls{};
+    Rules() = RuleCalls{};
+    InstallDialogScreenCalls();
+    InstallSkillTreeScreenCalls();
+    InstallPromotionScreenCalls();
+    InstallCareerRuleCalls();
+    BlindCompatibilityMode = 0;
+    CombatTimers = CombatTimerIntervals{};
+    TutorialActive = 0;
+    Player[TPlayerRecord::Profession] = kFleetOfficer;
+    Player[TPlayerRecord::Faction] = 1;
+    Player[TPlayerRecord::Rank] = 1;
+    Player[TPlayerRecord::PilotWings] = 1;
+    Player[TPlayerRecord::CampaignRibbons] = 3;
+    FactionTexts[1][2] = "Federation";
+    for (int a : {abFireGuns, abFireMissiles, abEcm}) OwnedAbilities[a] = 1;
+  }
+  void TearDown() override {
+    BlindCompatibilityMode = 0;
+    Screens() = ScreenCalls{};
+    Rules() = RuleCalls{};
+  }
+  static TForm17& tree() { return *Form17; }
+  static TForm42& promotion() { return *Form42; }
+  static void Continue(const char* form) {
+    ExpectModal(form, [form](ui::Form&) {
+      if (std::string(form) == "TFMessage3") Click(FMessage3->Label1);
+      if (std::string(form) == "TFMessage6") Click(FMessage6->Label2);
+      if (std::string(form) == "TFMessage1") Click(FMessage1->Label1);
+    });
+  }
+  static void ReachNextLevel(int level) {
+    Player[TPlayerRecord::ExperienceLevel] = level;
+    Player[TPlayerRecord::ExperiencePoints] = GetExperienceForLevel(level);
+  }
+};
+
+TEST_F(CareerScreens, ARankLevelPromotesOnTheUniformThenTheTreeWaitsForAChoice) {
+  Player[TPlayerRecord::CampaignRibbons] = 5;
+  ReachNextLevel(3);
+  Continue("TFMessage3");  // "You have been promoted!"
+  ExpectModal("TForm42", [](ui::Form&) {
+    EXPECT_EQ(promotion().Label2.Text(), "For your honorful service the Federation high command promotes you to:");
+    EXPECT_EQ(promotion().Label3.Text(), GetRankTitle(1, 2));
+    EXPECT_EQ(promotion().Image1.PictureName(), "uni-fed-2ndLt-shoulder.jpg");
+    EXPECT_TRUE(promotion().Image1.Visible());
+    const DressUniformPanel& uniform = promotion().Panel5;
+    EXPECT_EQ(uniform.Image33.PictureName(), "Uni-Fed-blank.jpg");
+    EXPECT_EQ(uniform.ShoulderRankPic.PictureName(), "Uni-Fed-2ndLt-shoulder.jpg");
+    EXPECT_TRUE(uniform.ShoulderRankPic.Visible());
+    EXPECT_EQ(uniform.CollarRankPic.Left(), 3);
+    EXPECT_EQ(uniform.CollarRankPic.Top(), 41);
+    EXPECT_TRUE(uniform.RibbonPic[5].Visible());
+    EXPECT_EQ(uniform.RibbonPic[5].Left(), 120);
+    EXPECT_EQ(uniform.RibbonPic[5].Top(), 192);
+    EXPECT_FALSE(uniform.RibbonPic[6].Visible());
+    EXPECT_TRUE(uniform.PilotWingsPicMiddle.Visible());
+    Click(promotion().Topic);
+  });
+  Continue("TFMessage3");  // "New ability"
+  ExpectModal("TForm17", [](ui::Form&) {
+    EXPECT_FALSE(tree().CloseEnabled());
+    EXPECT_FALSE(tree().PopupInterface_Panel.Visible());
+    Click(tree().Topic);  // disabled: nothing happens
+    EXPECT_TRUE(tree().Widget().isVisible());
+    // Node 7 needs node 3: its information, but no choice.
+    Click(tree().Image_Skill[7]);
+    EXPECT_TRUE(tree().PopupInterface_Panel.Visible());
+    EXPECT_EQ(tree().PI_SkillName.Text(), GetAbilityName(abAce));
+    EXPECT_FALSE(tree().Popup_Interface4.Enabled());
+    // The pop-up's own picture does not switch the node.
+    Click(tree().PI_SkillImage);
+    EXPECT_EQ(tree().PI_SkillName.Text(), GetAbilityName(abAce));
+    EXPECT_EQ(tree().Label10.Tag, 7);
+    // Node 3 is open: chosen.
+    Click(tree().Image_Skill[3]);
+    EXPECT_TRUE(tree().Popup_Interface4.Enabled());
+    Click(tree().Popup_Interface4_Text);
+  });
+  CheckLevelUp();
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TFMessage3", "TForm42", "TFMessage3", "TForm17"}));
+  EXPECT_EQ(OwnedAbilities[abFocusBeam], 1);
+  EXPECT_EQ(AbilityBar[kFirstLearnedBarSlot], abFocusBeam);
+  EXPECT_EQ(Player[TPlayerRecord::Rank], 2);
+}
+
+TEST_F(CareerScreens, ARibbonAndTheNextRankComposeTheUniformAgain) {
+  Player[TPlayerRecord::Rank] = 2;
+  Player[TPlayerRecord::CampaignRibbons] = 5;
+  ReachNextLevel(4);
+  Continue("TFMessage3");
+  ExpectModal("TForm42", [](ui::Form&) {
+    EXPECT_EQ(promotion().Label4.Text(), "campaign ribbon");
+    EXPECT_EQ(promotion().Image1.PictureName(), "Fed-Ribbon4.jpg");
+    EXPECT_EQ(promotion().Image2.PictureName(), "FedAwardBackgr.jpg");
+    EXPECT_TRUE(promotion().Panel5.RibbonPic[6].Visible());
+    EXPECT_EQ(promotion().Panel5.RibbonPic[6].Left(), 140);
+    Click(promotion().Topic);
+  });
+  CheckLevelUp();
+  EXPECT_EQ(Player[TPlayerRecord::CampaignRibbons], 6);
+
+  // Level 7: rank 3, whose collar sits higher on the Federation uniform.
+  ReachNextLevel(6);
+  Continue("TFMessage3");
+  ExpectModal("TForm42", [](ui::Form&) {
+    const DressUniformPanel& uniform = promotion().Panel5;
+    EXPECT_EQ(uniform.ShoulderRankPic.PictureName(), "Uni-Fed-1stLt-shoulder.jpg");
+    EXPECT_EQ(uniform.CollarRankPic.Top(), 37);
+    EXPECT_EQ(promotion().Image1.PictureName(), "uni-fed-1stLt-shoulder.jpg");
+    Click(promotion().Topic);
+  });
+  Continue("TFMessage3");
+  ExpectModal("TForm17", [](ui::Form&) {
+    Click(tree().Image_Skill[1]);
+    Click(tree().Popup_Interface4);
+  });
+  CheckLevelUp();
+  EXPECT_EQ(Player[TPlayerRecord::Rank], 3);
+  EXPECT_EQ(OwnedAbilities[abTargetLock], 1);
+}
+
+TEST_F(CareerScreens, ViewModeShowsEveryNodeAndClosesThroughAScreenReader) {
+  OwnedAbilities[abTargetLock] = 1;
+  static std::vector<std::string> steps;
+  steps.clear();
+  Screens().TutorialLeaveStep = [](std::int32_t step) { steps.push_back("leave " + std::to_string(step)); };
+  Screens().TutorialEnterStep = [](std::int32_t step) { steps.push_back("enter " + std::to_string(step)); };
+  TutorialActive = 1;
+  TutorialStep = 36;
+  ExpectModal("TForm17", [](ui::Form&) {
+    EXPECT_TRUE(tree().CloseEnabled());
+    EXPECT_EQ(tree().Image_Skill[1].PictureName(), GetAbilityIcon(abTargetLock) + "_over.jpg");
+    EXPECT_EQ(tree().Image_Skill[3].PictureName(), GetAbilityIcon(abFocusBeam) + "_off.jpg");
+    const std::string name = "\"" + GetAbilityName(abFocusBeam) + "\" (Right click for info), can be chosen";
+    QAccessibleInterface* node = ui::testing::FindAccessible(&tree(), name, QAccessible::Button);
+    ASSERT_NE(node, nullptr);
+    ui::testing::PressAccessible(node);
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(tree().PopupInterface_Panel.Visible());
+    EXPECT_EQ(tree().PI_SkillName.Text(), GetAbilityName(abFocusBeam));
+    EXPECT_FALSE(tree().Popup_Interface4.Enabled());  // never a choice in view mode
+    QAccessibleInterface* close = ui::testing::FindAccessible(&tree(), "Close", QAccessible::Button);
+    ASSERT_NE(close, nullptr);
+    Click(tree().Popup_Interface2);
+    EXPECT_FALSE(tree().PopupInterface_Panel.Visible());
+    Click(tree().Topic);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, true);
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm17"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"leave 36", "enter 37"}));
+  EXPECT_EQ(OwnedAbilities[abFocusBeam], 0);
+  EXPECT_EQ(SkillTreeViewOnly, 0);
+}
+
+TEST_F(CareerScreens, AChoiceWithNothingLeftToChooseCanStillBeClosed) {
+  for (int node = 1; node <= kSkillNodeCount; ++node) LearnSkill(GetSkillTree(kFleetOfficer)[node]);
+  ExpectModal("TForm17", [](ui::Form&) {
+    EXPECT_TRUE(tree().CloseEnabled());
+    Click(tree().Topic);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, false);
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm17"}));
+}
+
+TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
+  CombatTimers.PlayerMessage = CombatTimers.EnemyMessage = 2400;
+  TurnBlindCompatibilityModeOn();
+  EXPECT_EQ(CombatTimers.PlayerMessage, 100);
+  ExpectModal("TForm17", [](ui::Form&) {
+    EXPECT_TRUE(tree().BlindCompatibility_Label[1].Visible());
+    EXPECT_EQ(tree().BlindCompatibility_Label[2].Text(), tree().Image_Skill[1].Hint());
+    Continue("TFMessage3");
+    Click(tree().BlindCompatibility_Label[1]);
+    EXPECT_FALSE(tree().BlindCompatibility_Label[2].Visible());
+    Click(tree().Topic);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, true);
+  EXPECT_EQ(BlindCompatibilityMode, 0);
+  EXPECT_EQ(CombatTimers.PlayerMessage, 2400);
+  EXPECT_EQ(CombatTimers.EnemyMessage, 2400);
+
+  // Declined, the mode stays off and the timers as they are.
+  ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Label2); });
+  tree().BlindCompatibility_Label1Click();
+  EXPECT_EQ(BlindCompatibilityMode, 0);
+  EXPECT_EQ(CombatTimers.PlayerMessage, 2400);
+}
+
+}  // namespace
