@@ -2,6 +2,8 @@
 
 #include "career/ability_bar.h"
 #include "career/net_worth.h"
+#include "career/personal_status.h"
+#include "career/retirement.h"
 #include "state/rule_calls.h"
 
 void InstallCareerRuleCalls() {
@@ -10,4 +12,6 @@ void InstallCareerRuleCalls() {
   rules.GetShipValue = &GetShipValue;
   rules.GetNetWorth = &GetNetWorth;
   rules.RoundToNiceAmount = &RoundToNiceAmount;
+  rules.CountDestroyedShip = &CountDestroyedShip;
+  rules.RetirementSequence = &RetirementSequence;
 }
