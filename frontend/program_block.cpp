@@ -16,10 +16,13 @@
 #include "audio/sound_effects.h"
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
+#include "career/screens/personal_status_screen.h"
+#include "career/screens/retirement_screens.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
+#include "frontend/high_score_screen.h"
 #include "frontend/empty_forms.h"
 #include "frontend/faction_screen.h"
 #include "frontend/name_screen.h"
@@ -213,6 +216,9 @@ void CreateOtherForms() {
   InstallCombatLogScreenCalls();
   InstallCrewHiringScreenCalls();
   InstallShipStatusScreenCalls();
+  InstallPersonalStatusScreenCalls();
+  InstallRetirementScreenCalls();
+  InstallHighscoreScreenCalls();
 }
 
 void CreateForms() {
