@@ -57,5 +57,7 @@ std::string HighscoreRankPicture(std::int32_t faction, std::int32_t rank) {
 std::string HighscoreShipPicture(std::int32_t place) {
   if (place < 1 || place > kHighScoreCount) return "";
   const TDataRow& row = Place(place);
+  // A place that never held a career has no ship to show.
+  if (row[THighScoreRecord::ShipType] == 0) return "Blank.jpg";
   return GetShipPictureName(row[THighScoreRecord::ShipType], row[THighScoreRecord::ShipFaction]) + "_scene.jpg";
 }

@@ -21,5 +21,5 @@ std::string HighscoreFactionPicture(std::int32_t faction);
 // ranks 1..8 ("<prefix>Rank8.jpg" for any other rank), "Blank.jpg" for the
 // other factions.
 std::string HighscoreRankPicture(std::int32_t faction, std::int32_t rank);
-// The ship of a place: its scene picture in its livery.
+// The ship of a place: its scene picture in its livery; "Blank.jpg" for none.
 std::string HighscoreShipPicture(std::int32_t place);
