@@ -32,6 +32,11 @@ struct PromisedPlanet {
 };
 constexpr PromisedPlanet kPromisedPlanets[5] = {{0, 0}, {8, 4}, {14, 5}, {6, 3}, {20, 2}};
 
+// "Score + 25% = 1,234": the lines of the steps that only ever raise it.
+std::string RiseScoreLine(std::int32_t percent, std::int64_t score) {
+  return "Score + " + std::to_string(percent) + "% = " + Money(score);
+}
+
 }  // namespace
 
 std::int64_t RaiseByPercent(std::int64_t score, std::int32_t percent) { return score + percent * (score / 100); }
@@ -177,7 +182,7 @@ RetirementStepView RetirementEmpireStep(std::int64_t& score) {
     view.picture = "CivilianLogo.jpg";
     view.text = "Being independent and not part of any government you were not promised your own planet. Likewise "
                 "you didn´t founded your own pirate empire and have no lands whatsoever.";
-    view.scoreLine = SignedScoreLine(0, score);
+    view.scoreLine = RiseScoreLine(0, score);
     return view;
   }
   view.topic2 = "Step 5: Your own planet or empire";
@@ -193,7 +198,7 @@ RetirementStepView RetirementEmpireStep(std::int64_t& score) {
                 " in the " + systemName +
                 " system. However you were too loyal (or foolish) enough to found your own pirate empire.";
     score = RaiseByPercent(score, 12);
-    view.scoreLine = SignedScoreLine(12, score);
+    view.scoreLine = RiseScoreLine(12, score);
     return view;
   }
   view.picture = pictureStem + "rg.jpg";
@@ -205,7 +210,7 @@ RetirementStepView RetirementEmpireStep(std::int64_t& score) {
   else
     view.text = "You were not famous enough for the government to promise you your own planet. Maybe you´ll "
                 "achieve this next time or decide to found your own pirate empire.";
-  view.scoreLine = SignedScoreLine(0, score);
+  view.scoreLine = RiseScoreLine(0, score);
   return view;
 }
 
@@ -215,7 +220,7 @@ RetirementStepView RetirementCivilWarStep(std::int64_t& score) {
                           "win the war. Next time try harder!.",
                           ""};
   if (P(TPlayerRecord::CivilWarWon) == 0) {
-    view.scoreLine = SignedScoreLine(0, score);
+    view.scoreLine = RiseScoreLine(0, score);
     return view;
   }
   view.picture = "Victory.jpg";
@@ -223,7 +228,7 @@ RetirementStepView RetirementCivilWarStep(std::int64_t& score) {
   if (PlayerFaction() != 5) {
     view.text = "Congratulations! You won the civil war for your nation! You will always be known as a legendary "
                 "hero.";
-    view.scoreLine = SignedScoreLine(25, score);
+    view.scoreLine = RiseScoreLine(25, score);
     return view;
   }
   view.text = "You achieved the unthinkable and conquered the galaxy all for yourself. There is no place to hide "
