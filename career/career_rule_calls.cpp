@@ -2,7 +2,6 @@
 
 #include "career/ability_bar.h"
 #include "career/net_worth.h"
-#include "career/personal_status.h"
 #include "career/retirement.h"
 #include "state/rule_calls.h"
 
@@ -12,6 +11,5 @@ void InstallCareerRuleCalls() {
   rules.GetShipValue = &GetShipValue;
   rules.GetNetWorth = &GetNetWorth;
   rules.RoundToNiceAmount = &RoundToNiceAmount;
-  rules.CountDestroyedShip = &CountDestroyedShip;
   rules.RetirementSequence = &RetirementSequence;
 }

@@ -6,8 +6,6 @@
 #include "state/awards.h"
 #include "state/character_tables.h"
 #include "state/game_state.h"
-#include "state/saturate.h"
-#include "state/ship_types.h"
 
 namespace {
 
@@ -67,16 +65,4 @@ std::string CriminalFlagsText() {
   std::string text = names.front();
   for (std::size_t i = 1; i < names.size(); ++i) text += ", " + names[i];
   return text;
-}
-
-void CountDestroyedShip(std::int32_t shipType) {
-  using namespace TPlayerRecord;
-  const std::int32_t size = GetShipProperty(shipType, spSizeClass);
-  int field = 0;
-  if (GetShipProperty(shipType, spRole) == 2 && size > 1) field = KillsFreighter;
-  else if (size >= 1 && size <= 5) field = KillsFighter + size - 1;
-  if (field != 0) {
-    std::int32_t& count = Player[static_cast<std::size_t>(field)];
-    count = SaturatingAdd(count, 1);
-  }
 }

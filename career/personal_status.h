@@ -1,7 +1,7 @@
 #pragma once
 // What the personal status screen tells of the character: the career
-// paragraph, the faction and the criminal flags, and the kill tally behind
-// the paragraph.
+// paragraph (its kill counts are tallied by CountDestroyedShip), the faction
+// and the criminal flags.
 
 #include <cstdint>
 #include <string>
@@ -20,8 +20,3 @@ std::string StatusAgeText();
 // The short names of the active factions that flag the player as a criminal,
 // joined with ", "; "No criminal flag" for none, "Everywhere" for four or more.
 std::string CriminalFlagsText();
-
-// One ship of this type destroyed or captured by the player: a freighter or
-// transport above the fighter class counts as a freighter, any other ship by
-// its size class (fighter to battleship); other classes count nothing.
-void CountDestroyedShip(std::int32_t shipType);

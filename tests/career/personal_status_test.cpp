@@ -1,4 +1,4 @@
-// What the personal status screen says of the character, and the kill tally.
+// What the personal status screen says of the character.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include "career/personal_status.h"
 #include "state/game_state.h"
 #include "state/records.h"
-#include "state/ship_types.h"
 
 namespace {
 
@@ -26,11 +25,6 @@ class PersonalStatus : public ::testing::Test {
     FactionTexts[5][1] = "Drey Dominion";
     FactionTexts[5][2] = "Dominion";
     for (int f = 1; f <= 5; ++f) FactionRelations[f][TFactionRecord::Active] = 1;
-  }
-  static int TypeOf(int role, int size) {
-    for (int t = 1; t <= 31; ++t)
-      if (GetShipProperty(t, spRole) == role && GetShipProperty(t, spSizeClass) == size) return t;
-    return 0;
   }
 };
 
@@ -83,31 +77,6 @@ TEST_F(PersonalStatus, LivesAndAge) {
   Player[LifePoints] = 2;
   EXPECT_EQ(StatusLivesText(), "2 \"lives\" left");
   EXPECT_EQ(StatusAgeText().substr(StatusAgeText().size() - 6), " years");
-}
-
-TEST_F(PersonalStatus, DestroyedShipsCountByClassAndFreightersApart) {
-  struct Case {
-    const char* what;
-    int role, size, field;
-  };
-  const Case cases[] = {
-      {"fighter", 1, 1, KillsFighter},       {"corvette", 1, 2, KillsCorvette},
-      {"destroyer", 1, 3, KillsDestroyer},   {"cruiser", 1, 4, KillsCruiser},
-      {"battleship", 1, 5, KillsBattleship}, {"small freighter", 2, 1, KillsFighter},
-      {"transport", 2, 3, KillsFreighter},
-  };
-  for (const Case& c : cases) {
-    const int type = TypeOf(c.role, c.size);
-    if (type == 0) continue;  // the table has no such ship
-    ClearGameState();
-    CountDestroyedShip(type);
-    for (int field = KillsFighter; field <= KillsFreighter; ++field)
-      EXPECT_EQ(Player[field], field == c.field ? 1 : 0) << c.what << " field " << field;
-  }
-  ClearGameState();
-  CountDestroyedShip(0);  // no such type
-  CountDestroyedShip(99);
-  for (int field = KillsFighter; field <= KillsFreighter; ++field) EXPECT_EQ(Player[field], 0);
 }
 
 }  // namespace
