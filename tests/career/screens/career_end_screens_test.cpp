@@ -15,6 +15,8 @@
 #include "frontend/high_score_screen.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
+#include "career/career_rule_calls.h"
+#include "trade/screens/bar_screen.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/rule_calls.h"
@@ -195,6 +197,27 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   EXPECT_EQ(newest, "1 Ossian Drey 420,550");
   EXPECT_EQ(calls, (std::vector<std::string>{"close bar", "close planet", "close navigation, game ended"}));
   EXPECT_FALSE(FMessage8->RetirementScreen_ScoreText.Visible());
+}
+
+TEST_F(CareerEndScreens, RetiringAtTheBarEndsTheGameAndClosesTheBar) {
+  InstallCareerRuleCalls();
+  InstallBarScreenCalls();
+  Screens().ClosePlanetScreen = [] { calls.push_back("close planet"); };
+  Screens().CloseNavigationScreen = [] { calls.push_back(GameEnded ? "close navigation, game ended" : "?"); };
+  const auto cont = [](ui::Form& form) { Press(&form, "Continue"); };
+  ExpectModal("TForm20", [&](ui::Form& form) {
+    ExpectModal("TFMessage4", [](ui::Form& question) { Press(&question, "Yes"); });
+    for (const char* dialog : {"TFMessage8", "TFMessage8", "TFMessage9", "TFMessage8", "TFMessage8", "TFMessage8",
+                               "TFRetire2"})
+      ExpectModal(dialog, cont);
+    ExpectModal("TForm23", [](ui::Form& table) { Press(&table, "Back"); });
+    Press(&form, "Retire");
+  });
+  Screens().ShowBarScreen();  // returns only once the bar has closed
+  EXPECT_FALSE(Form20->Visible());
+  EXPECT_TRUE(GameEnded);
+  EXPECT_EQ(calls, (std::vector<std::string>{"close planet", "close navigation, game ended"}));
+  EXPECT_EQ(ui::testing::ModalLog().back(), "TForm23");
 }
 
 TEST_F(CareerEndScreens, TheStartMenuShowsTheHighScores) {
