@@ -680,6 +680,21 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.LabelText.SetCaption(step.text);
         f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
       }),
+      // The last step of the retirement of a galactic emperor, its score line beyond 32 bits.
+      Sample<TFMessage8>("TFMessage8_Retirement", [](TFMessage8& f) {
+        SetUpVeteranOfficer();
+        Player[TPlayerRecord::Faction] = 5;
+        Player[TPlayerRecord::CivilWarWon] = 1;
+        std::int64_t score = 1'107'230'386;
+        const RetirementStepView step = RetirementCivilWarStep(score);
+        f.Interface3.LoadPicture(step.picture);
+        f.Topic.SetCaption(step.topic);
+        f.Topic2.SetCaption(step.topic2);
+        f.LabelText.SetCaption(step.text);
+        f.RetirementScreen_Line.Show();
+        f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
+        f.RetirementScreen_ScoreText.Show();
+      }),
       // The ladder with the captain's career as a tycoon.
       SampleAs<TFRetire2>("TFRetire2", FRetire2, [](TFRetire2& f) {
         SetUpVeteranOfficer();
