@@ -5,6 +5,7 @@
 #include "career/level_up.h"
 #include "career/medals.h"
 #include "career/net_worth.h"
+#include "career/retirement.h"
 #include "state/rule_calls.h"
 
 void InstallCareerRuleCalls() {
@@ -17,4 +18,5 @@ void InstallCareerRuleCalls() {
   rules.GetShipValue = &GetShipValue;
   rules.GetNetWorth = &GetNetWorth;
   rules.RoundToNiceAmount = &RoundToNiceAmount;
+  rules.RetirementSequence = &RetirementSequence;
 }

@@ -18,12 +18,15 @@
 #include "audio/sound_system.h"
 #include "career/screens/promotion_screen.h"
 #include "career/screens/skill_tree_screen.h"
+#include "career/screens/personal_status_screen.h"
+#include "career/screens/retirement_screens.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/simulator_duel_screen.h"
 #include "combat/screens/simulator_setup_screen.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
+#include "frontend/high_score_screen.h"
 #include "frontend/empty_forms.h"
 #include "frontend/faction_screen.h"
 #include "frontend/name_screen.h"
@@ -222,6 +225,9 @@ void CreateOtherForms() {
   InstallShipStatusScreenCalls();
   InstallSkillTreeScreenCalls();
   InstallPromotionScreenCalls();
+  InstallPersonalStatusScreenCalls();
+  InstallRetirementScreenCalls();
+  InstallHighscoreScreenCalls();
 }
 
 void CreateForms() {

@@ -4,6 +4,7 @@
 #include "combat/screens/combat_simulator.h"
 #include "frontend/character_screens.h"
 #include "frontend/empty_forms.h"
+#include "frontend/high_score_screen.h"
 #include "frontend/save_load_dialogs.h"
 #include "frontend/screen_style.h"
 #include "navigation/loaded_game.h"
@@ -141,7 +142,10 @@ void TForm1::PlayGame() {
 }
 
 // The high-score, settings and credits screens come with their own work.
-void TForm1::Interface9Click() { PlayButtonSound(); }
+void TForm1::Interface9Click() {
+  PlayButtonSound();
+  ShowHighscoreScreen(0);
+}
 void TForm1::Interface10Click() { PlayButtonSound(); }
 void TForm1::Interface11Click() { PlayButtonSound(); }
 

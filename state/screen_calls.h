@@ -210,6 +210,15 @@ struct ScreenCalls {
   // Shows the promotion screen TForm42 modally as the level-up filled it (career/promotion_award.h).
   void (*ShowPromotionScreen)() = nullptr;
 
+  // The retirement's score screen TFMessage9 (the rank and medals step, over
+  // the dress uniform): second heading, text and score line, shown modally.
+  void (*ShowRetirementScoreScreen)(const std::string& topic2, const std::string& text,
+                                    const std::string& score) = nullptr;
+  // The retirement's outcome ladder TFRetire2: the rung (1..10), its title and the career text, shown modally.
+  void (*ShowRetirementOutcome)(std::int32_t step, const std::string& title, const std::string& text) = nullptr;
+  // The high-score screen TForm23 redrawn and shown modally, its newest entry (place 1..5, 0 none) marked.
+  void (*ShowHighscoreScreen)(std::int32_t newPlace) = nullptr;
+
   // What the navigation screen's commands open, installed by the screens and
   // rules that build them. The landing at the selected location; the flights
   // to a location slot or a space-object slot (negative) of a system.

@@ -6,6 +6,9 @@
 #include "career/screens/promotion_screen.h"
 #include "career/screens/skill_tree_screen.h"
 #include "career/skill_trees.h"
+#include "career/retirement.h"
+#include "career/screens/personal_status_screen.h"
+#include "career/screens/retirement_screens.h"
 #include "combat/combat_log.h"
 #include "combat/combat_narration.h"
 #include "combat/combat_pictures.h"
@@ -19,6 +22,7 @@
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
+#include "frontend/high_score_screen.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/start_menu.h"
@@ -36,6 +40,8 @@
 #include "state/ability_tables.h"
 #include "state/character_tables.h"
 #include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/high_scores.h"
 #include "state/new_world.h"
 #include "state/equipment_tables.h"
 #include "state/random.h"
@@ -88,6 +94,32 @@ ScreenSample SampleAs(const char* name, T*& slot, Fill fill) {
             fill(*form);
             return std::unique_ptr<ui::Form>(std::move(form));
           }};
+}
+
+// A Federation officer near the end of a long career: captain's rank,
+// ribbons and the silver star, a record of kills and trade, wanted by two powers.
+void SetUpVeteranOfficer() {
+  SetUpMidGame();
+  using namespace TPlayerRecord;
+  Player[Faction] = 1;
+  Player[Rank] = 6;
+  Player[PilotWings] = 2;
+  Player[CampaignRibbons] = 5;
+  Player[SilverStar] = 1;
+  Player[Credits] = 1'284'500;
+  Player[LifePoints] = 2;
+  Player[MissionsCompleted] = 47;
+  Player[KillsFighter] = 31;
+  Player[KillsCorvette] = 18;
+  Player[KillsDestroyer] = 7;
+  Player[KillsCruiser] = 3;
+  Player[KillsBattleship] = 1;
+  Player[KillsFreighter] = 12;
+  Player[CargoUnitsTraded] = 84'210;
+  Player[InvasionsWon] = 4;
+  Player[InvasionsRepelled] = 2;
+  FactionRelations[2][TFactionRecord::CriminalDays] = 40;
+  FactionRelations[4][TFactionRecord::CriminalDays] = 12;
 }
 
 // A Federation farm world's market in the middle of a run: a corvette with
@@ -786,6 +818,52 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TForm45>("TForm45_Debts", [](TForm45& f) {
         SetUpOwnSystemSample(true);
         f.UpdatePlanetControlScreen();
+      }),
+      // The personal status of a veteran Federation captain, Back under the pointer.
+      SampleAs<TForm26>("TForm26", Form26, [](TForm26& f) {
+        SetUpVeteranOfficer();
+        UpdatePersonalStatusScreen();
+        f.Buttons.Hover(3);
+      }),
+      // The retirement's rank and medals step of that captain.
+      SampleAs<TFMessage9>("TFMessage9", FMessage9, [](TFMessage9& f) {
+        SetUpVeteranOfficer();
+        std::int64_t score = 172'400;
+        const RetirementStepView step = RetirementPromotionStep(score);
+        UpdateRetirementUniformPictures();
+        f.Topic2.SetCaption(step.topic2);
+        f.LabelText.SetCaption(step.text);
+        f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
+      }),
+      // The last step of the retirement of a galactic emperor, its score line beyond 32 bits.
+      Sample<TFMessage8>("TFMessage8_Retirement", [](TFMessage8& f) {
+        SetUpVeteranOfficer();
+        Player[TPlayerRecord::Faction] = 5;
+        Player[TPlayerRecord::CivilWarWon] = 1;
+        std::int64_t score = 1'107'230'386;
+        const RetirementStepView step = RetirementCivilWarStep(score);
+        f.Interface3.LoadPicture(step.picture);
+        f.Topic.SetCaption(step.topic);
+        f.Topic2.SetCaption(step.topic2);
+        f.LabelText.SetCaption(step.text);
+        f.RetirementScreen_Line.Show();
+        f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
+        f.RetirementScreen_ScoreText.Show();
+      }),
+      // The ladder with the captain's career as a tycoon.
+      SampleAs<TFRetire2>("TFRetire2", FRetire2, [](TFRetire2& f) {
+        SetUpVeteranOfficer();
+        const RetirementOutcome outcome = RetirementOutcomeFor(912'000);
+        ShowRetirementOutcome(outcome.step, outcome.title);
+        f.Label1.SetCaption(outcome.text);
+      }),
+      // The table just after the captain's retirement entered it at place 2.
+      SampleAs<TForm23>("TForm23", Form23, [](TForm23& f) {
+        SetUpVeteranOfficer();
+        SetGeneralDataDefaults();  // the table a clean install starts with
+        PlayerName = "Mara Voss";
+        f.MarkNewestEntry(InsertHighscore(183'700));
+        UpdateHighscoreScreen();
       }),
   };
   return samples;

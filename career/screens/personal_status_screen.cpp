@@ -1,0 +1,94 @@
+// The personal status screen TForm26.
+#include "career/screens/personal_status_screen.h"
+
+#include "audio/sound_effects.h"
+#include "career/personal_status.h"
+#include "frontend/screen_style.h"
+#include "state/awards.h"
+#include "state/character_tables.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+
+std::int32_t PersonalStatusHover = 0;
+TForm26* Form26 = nullptr;
+
+TForm26::TForm26()
+    : ui::Form("TForm26", 600, 560, {.color = ui::Rgb(10, 14, 24), .caption = "Personal status"}),
+      ui::TutorialMessagePanels(this) {
+  Image3.LoadPicture("PersonalStatusScreen_03.jpg");
+  Image3.SetStretch(true);
+  screen_style::Heading(Topic);
+  for (ui::Label* caption : {&Label2, &Label1, &Label7, &Label9, &Label11, &Label13})
+    screen_style::SubHeading(*caption);
+  for (ui::Label* value : {&Label3, &Label4, &Label6, &Label8, &Label10, &Label12}) screen_style::Value(*value);
+  Label3.SetWordWrap(true);
+  Label4.SetWordWrap(true);
+  screen_style::Text(Label5);
+  PortraitFrame.SetColor(ui::Rgb(20, 26, 40));
+  PortraitFrame.SetBorderColor(ui::Rgb(120, 140, 170));
+  Image1.SetStretch(true);
+  for (ui::Label* caption : {&Label15, &Label16, &Label17}) screen_style::Caption(*caption);
+
+  Buttons.Add(Interface10, "PersonalStatusScreen_10.jpg", "PersonalStatusScreen_10_H.jpg", &Label15);
+  // The middle button has no function: it stays dark and is never highlighted.
+  Buttons.Add(Interface11, "PersonalStatusScreen_11.jpg", "PersonalStatusScreen_11.jpg", &Label16);
+  Buttons.Add(Interface12, "PersonalStatusScreen_12.jpg", "PersonalStatusScreen_12_H.jpg", &Label17);
+  Interface11.SetEnabled(false);
+  Label16.SetEnabled(false);
+  Buttons.RestoreOver(Image3);
+  Buttons.SetClick(1, [this] { Interface10MouseDown(); });
+  Buttons.SetClick(3, [this] { SpeedButton1Click(); });
+  OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
+}
+
+void TForm26::Interface10MouseDown() {
+  PlayButtonSound();
+  if (TutorialActive == 1 && TutorialStep == 35) {
+    CallScreen(Screens().TutorialLeaveStep, 35);
+    CallScreen(Screens().TutorialEnterStep, 36);
+  }
+  CallScreen(Screens().ShowSkillTreeScreen, true);
+}
+
+void TForm26::SpeedButton1Click() {
+  PlayPanelCloseSound();
+  // Only the step that asks the player to close this screen moves on; closing
+  // it at an earlier step of the lesson leaves the lesson where it is.
+  if (TutorialActive == 1 && TutorialStep == 37) {
+    CallScreen(Screens().TutorialLeaveStep, 37);
+    CallScreen(Screens().TutorialEnterStep, 38);
+  }
+  Close();
+}
+
+void UpdateCareerSummary() {
+  if (Form26) Form26->Label5.SetCaption(CareerSummaryText());
+}
+
+void UpdateStatusUniformPictures() {
+  if (Form26) Form26->Interface3_Panel.Compose();
+}
+
+void UpdatePersonalStatusScreen() {
+  if (!Form26) return;
+  UpdateCareerSummary();
+  UpdateStatusUniformPictures();
+  TForm26& f = *Form26;
+  f.Label3.SetCaption(StatusNameText());
+  f.Label4.SetCaption(StatusFactionText());
+  f.Label6.SetCaption(FormatThousands(Player[TPlayerRecord::Credits]));
+  const std::string portrait = GetPortraitFile();
+  if (portrait.empty()) f.Image1.ClearPicture(); else f.Image1.LoadPicture(portrait);
+  f.Label8.SetCaption(StatusLivesText());
+  f.Label10.SetCaption(StatusAgeText());
+  f.Label12.SetCaption(CriminalFlagsText());
+}
+
+void InstallPersonalStatusScreenCalls() {
+  Screens().ShowPersonalStatusScreen = [] {
+    if (!Form26) return;
+    UpdatePersonalStatusScreen();
+    Form26->Buttons.Restore();
+    Form26->ShowModal();
+  };
+}

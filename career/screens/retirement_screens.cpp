@@ -1,0 +1,122 @@
+// The retirement score screen TFMessage9 and the outcome ladder TFRetire2.
+#include "career/screens/retirement_screens.h"
+
+#include <cstdio>
+
+#include "audio/sound_effects.h"
+#include "frontend/screen_style.h"
+#include "state/screen_calls.h"
+
+std::uint8_t FMessage9CloseAllowed = 0;
+std::uint8_t FMessage9Hover = 0;
+std::uint8_t Retire2Hover = 0;
+TFMessage9* FMessage9 = nullptr;
+TFRetire2* FRetire2 = nullptr;
+
+namespace {
+
+// "RetireScreen_02.jpg" for row 1 .. "RetireScreen_11.jpg" for row 10; the
+// rows not reached show the "ON" variant, the darker plate.
+std::string RowPictureName(const char* stem, int row) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%02d", row + 1);
+  return std::string(stem) + number + ".jpg";
+}
+
+ui::Font ScoreFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::colors::Yellow}; }
+
+}  // namespace
+
+// ---- TFMessage9
+
+TFMessage9::TFMessage9() : ui::Form("TFMessage9", 666, 333, {.caption = "Retirement"}) {
+  screen_style::Heading(Topic2);
+  Topic2.SetFontColor(ui::Rgb(255, 176, 64));
+  screen_style::Text(LabelText);
+  RetirementScreen_ScoreText.SetFont(ScoreFont());
+  RetirementScreen_ScoreText.SetAlignment(ui::Alignment::Center);
+  RetirementScreen_ScoreText.SetWordWrap(true);
+  screen_style::Caption(Label2);
+  Panel1.Hide();
+  Buttons.Add(Interface7, "RetirementScreen_05.jpg", "RetirementScreenH_05.jpg", &Label2);
+  Buttons.RestoreOver(Image1);
+  Buttons.SetClick(1, [this] { SpeedButton1Click(); });
+  SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnClose = [this] { FormClose(); };
+}
+
+void TFMessage9::SpeedButton1Click() {
+  PlayButtonSound();
+  FMessage9CloseAllowed = 1;
+  Close();
+}
+
+void TFMessage9::FormCloseQuery(bool& canClose) { canClose = FMessage9CloseAllowed == 1; }
+void TFMessage9::FormClose() { FMessage9CloseAllowed = 0; }
+
+void UpdateRetirementUniformPictures() {
+  if (FMessage9) FMessage9->Panel5.Compose();
+}
+
+// ---- TFRetire2
+
+TFRetire2::TFRetire2()
+    : ui::Form("TFRetire2", 395, 592, {.caption = "Retirement"}),
+      rowPictures_{&Interface2, &Interface3, &Interface4, &Interface5, &Interface6,
+                   &Interface7, &Interface8, &Interface9, &Interface10, &Interface11},
+      rowLabels_{&LabelStep1, &LabelStep2, &LabelStep3, &LabelStep4, &LabelStep5,
+                 &LabelStep6, &LabelStep7, &LabelStep8, &LabelStep9, &LabelStep10} {
+  screen_style::Heading(Topic);
+  Topic.SetAlignment(ui::Alignment::Center);
+  screen_style::Text(Label1);
+  Label1.SetAlignment(ui::Alignment::Center);
+  for (int n = 1; n <= kSteps; ++n) {
+    RowPicture(n).SetStretch(true);
+    screen_style::Caption(RowLabel(n));
+    RowLabel(n).SetFont(ScoreFont());
+    RowLabel(n).OnClick = [this] { SpeedButton1Click(); };
+  }
+  screen_style::Caption(Label2);
+  Buttons.Add(Interface14, "RetireScreen_14.jpg", "RetireScreenON_14.jpg", &Label2);
+  for (ui::Image* background : {&Image1, &Interface10, &Interface11}) Buttons.RestoreOver(*background);
+  Buttons.SetClick(1, [this] { SpeedButton1Click(); });
+  ShowRetirementOutcome(0, "");
+}
+
+void TFRetire2::SpeedButton1Click() {
+  PlayButtonSound();
+  Close();
+}
+
+void ShowRetirementOutcome(std::int32_t step, const std::string& title) {
+  if (!FRetire2) return;
+  for (int n = 1; n <= TFRetire2::kSteps; ++n) {
+    FRetire2->RowPicture(n).LoadPicture(RowPictureName("RetireScreenON_", n));
+    FRetire2->RowLabel(n).Hide();
+  }
+  if (step < 1 || step > TFRetire2::kSteps) return;
+  FRetire2->RowPicture(step).LoadPicture(RowPictureName("RetireScreen_", step));
+  FRetire2->RowLabel(step).SetCaption(title);
+  FRetire2->RowLabel(step).Show();
+}
+
+void InstallRetirementScreenCalls() {
+  Screens().ShowRetirementScoreScreen = [](const std::string& topic2, const std::string& text,
+                                           const std::string& score) {
+    if (!FMessage9) return;
+    UpdateRetirementUniformPictures();
+    FMessage9->Topic2.SetCaption(topic2);
+    FMessage9->LabelText.SetCaption(text);
+    FMessage9->RetirementScreen_ScoreText.SetCaption(score);
+    FMessage9->Buttons.Restore();
+    FMessage9->ShowModal();
+  };
+  Screens().ShowRetirementOutcome = [](std::int32_t step, const std::string& title, const std::string& text) {
+    if (!FRetire2) return;
+    ShowRetirementOutcome(step, title);
+    FRetire2->Label1.SetCaption(text);
+    FRetire2->Buttons.Restore();
+    FRetire2->ShowModal();
+  };
+}

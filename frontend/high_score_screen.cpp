@@ -1,0 +1,84 @@
+// The high-score screen TForm23.
+#include "frontend/high_score_screen.h"
+
+#include <cstddef>
+
+#include "audio/sound_effects.h"
+#include "frontend/screen_style.h"
+#include "state/awards.h"
+#include "state/game_state.h"
+#include "state/high_scores.h"
+#include "state/screen_calls.h"
+
+std::uint8_t HighscoreHover = 0;
+TForm23* Form23 = nullptr;
+
+namespace {
+
+// Tops of the rows: pictures and, centred beside them, the labels.
+constexpr int kPictureTops[6] = {0, 96, 168, 240, 312, 384};
+constexpr int kLabelTops[6] = {0, 120, 192, 263, 333, 405};
+
+}  // namespace
+
+QRect TForm23::Slot(int left, int n, int width) { return QRect(left, kLabelTops[n], width, 20); }
+QRect TForm23::Picture(int left, int n) { return QRect(left, kPictureTops[n], 65, 59); }
+
+TForm23::TForm23() : ui::Form("TForm23", 591, 519, {.caption = "Highscore"}) {
+  Image1.LoadPicture("HighScoresScreen_01.jpg");
+  Image2.LoadPicture("HighScoresScreen_02.jpg");
+  Image3.LoadPicture("HighScoresScreen_03.jpg");
+  for (ui::Image* picture : {&Image1, &Image2, &Image3}) picture->SetStretch(true);
+  screen_style::Heading(Label1);
+  Label1.SetAlignment(ui::Alignment::Center);
+  for (ui::Label* head : {&Label2, &Label3, &Label4, &Label5}) screen_style::SubHeading(*head);
+  for (int n = 1; n <= kHighScoreCount; ++n) {
+    screen_style::Value(PosSlot[n]);
+    PosSlot[n].SetCaption(std::to_string(n) + ".");
+    screen_style::Value(NameSlot[n]);
+    screen_style::Value(ScoreSlot[n]);
+    for (ui::Image* picture : {&FactionPicSlot[n], &RankPicSlot[n], &ShipPicSlot[n]}) picture->SetStretch(true);
+  }
+  MarkNewestEntry(0);
+  screen_style::Caption(Label8);
+  Buttons.Add(Interface34, "HighScoresScreen_34.jpg", "HighScoresScreen_34_H.jpg", &Label8);
+  for (ui::Image* background : {&Image1, &Image2, &Image3}) Buttons.RestoreOver(*background);
+  Buttons.SetClick(1, [this] { Interface34Click(); });
+}
+
+void TForm23::Interface34Click() {
+  PlayButtonSound();
+  Close();
+}
+
+void TForm23::MarkNewestEntry(std::int32_t place) {
+  for (int n = 1; n <= kHighScoreCount; ++n) {
+    const ui::Color colour = n == place ? ui::Rgb(255, 255, 0) : ui::colors::White;
+    NameSlot[n].SetFontColor(colour);
+    ScoreSlot[n].SetFontColor(colour);
+  }
+}
+
+void UpdateHighscoreScreen() {
+  if (!Form23) return;
+  RepairHighscoreLiveries();
+  for (int n = 1; n <= kHighScoreCount; ++n) {
+    const TDataRow& row = HighScores[static_cast<std::size_t>(n)];
+    Form23->NameSlot[n].SetCaption(HighScoreNames[static_cast<std::size_t>(n)]);
+    Form23->ScoreSlot[n].SetCaption(FormatThousands(row[THighScoreRecord::Score]));
+    Form23->FactionPicSlot[n].LoadPicture(HighscoreFactionPicture(row[THighScoreRecord::Faction]));
+    Form23->RankPicSlot[n].LoadPicture(
+        HighscoreRankPicture(row[THighScoreRecord::Faction], row[THighScoreRecord::Rank]));
+    Form23->ShipPicSlot[n].LoadPicture(HighscoreShipPicture(n));
+  }
+}
+
+void ShowHighscoreScreen(std::int32_t newPlace) {
+  if (!Form23) return;
+  Form23->MarkNewestEntry(newPlace);
+  UpdateHighscoreScreen();
+  Form23->Buttons.Restore();
+  Form23->ShowModal();
+}
+
+void InstallHighscoreScreenCalls() { Screens().ShowHighscoreScreen = &ShowHighscoreScreen; }

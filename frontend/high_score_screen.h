@@ -1,0 +1,54 @@
+#pragma once
+// The high-score screen: the five best retirements, with name, score,
+// faction, rank and ship.
+
+#include <cstdint>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_buttons.h"
+#include "ui/row.h"
+
+extern std::uint8_t HighscoreHover;  // 1 while "Back" is highlighted
+
+class TForm23 : public ui::Form {
+ public:
+  TForm23();
+
+  ui::Image Image1{this, "Image1", 0, 0, 591, 519};
+  ui::Image Image2{this, "Image2", 10, 78, 571, 390};
+  ui::Image Image3{this, "Image3", 10, 8, 571, 40};
+  ui::Label Label1{this, "Label1", 10, 12, 571, 32, "Highscore"};
+  ui::Label Label2{this, "Label2", 20, 56, 40, 18, "Pos."};
+  ui::Label Label3{this, "Label3", 64, 56, 190, 18, "Name:"};
+  ui::Label Label4{this, "Label4", 258, 56, 108, 18, "Score:"};
+  ui::Label Label5{this, "Label5", 372, 56, 205, 18, "Faction / Rank / Ship:"};
+  ui::Row<ui::Label> PosSlot{this, "PosSlot", 5, [](int n) { return Slot(20, n, 40); }};
+  ui::Row<ui::Label> NameSlot{this, "NameSlot", 5, [](int n) { return Slot(64, n, 190); }};
+  ui::Row<ui::Label> ScoreSlot{this, "ScoreSlot", 5, [](int n) { return Slot(258, n, 108); }};
+  ui::Row<ui::Image> FactionPicSlot{this, "FactionPicSlot", 5, [](int n) { return Picture(372, n); }};
+  ui::Row<ui::Image> RankPicSlot{this, "RankPicSlot", 5, [](int n) { return Picture(442, n); }};
+  ui::Row<ui::Image> ShipPicSlot{this, "ShipPicSlot", 5, [](int n) { return Picture(512, n); }};
+  ui::Image Interface34{this, "Interface34", 225, 468, 140, 40};
+  ui::Label Label8{this, "Label8", 225, 468, 140, 40, "Back"};
+
+  ui::PictureButtons Buttons{&HighscoreHover};
+
+  void Interface34Click();
+  // White for every place, yellow for the newest entry (1..5; 0 none).
+  void MarkNewestEntry(std::int32_t place);
+
+ private:
+  static QRect Slot(int left, int n, int width);
+  static QRect Picture(int left, int n);
+};
+
+extern TForm23* Form23;
+
+// Fills the screen from the table (and gives a place without a ship livery
+// its faction's).
+void UpdateHighscoreScreen();
+// The newest entry marked (0 none), the screen filled and shown modally.
+void ShowHighscoreScreen(std::int32_t newPlace);
+
+void InstallHighscoreScreenCalls();

@@ -1,0 +1,82 @@
+// What the personal status screen says of the character.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "career/personal_status.h"
+#include "state/game_state.h"
+#include "state/records.h"
+
+namespace {
+
+using namespace TPlayerRecord;
+
+class PersonalStatus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearGameState();
+    PlayerName = "Ossian Drey";
+    FactionTexts[1][1] = "Galactic Federation";
+    FactionTexts[1][2] = "Federation";
+    FactionTexts[2][2] = "Outer Rim";
+    FactionTexts[3][2] = "Coalition";
+    FactionTexts[4][2] = "Syndicate";
+    FactionTexts[5][1] = "Drey Dominion";
+    FactionTexts[5][2] = "Dominion";
+    for (int f = 1; f <= 5; ++f) FactionRelations[f][TFactionRecord::Active] = 1;
+  }
+};
+
+TEST_F(PersonalStatus, ABlankCareerStillNamesEveryCount) {
+  EXPECT_EQ(CareerSummaryText(),
+            "During your career you were known as \" Ossian Drey\". You successfully completed 0 missions. "
+            "You´ve been able to destroy 0 fighter(s), 0 corvette(s), 0 destroyer(s), 0 cruiser(s), 0 "
+            "battleship(s), 0 freighter (s). Within all this time you´ve traded 0 unit(s) of cargo. You are a "
+            "civilian and not part of any of the warring factions. You are free to join the fleet of a faction at "
+            "any governors office.");
+  EXPECT_EQ(StatusFactionText(), "Independend");
+}
+
+TEST_F(PersonalStatus, CargoBeyondAHundredMillionIsToldInWords) {
+  Player[CargoUnitsTraded] = 100'000'000;
+  EXPECT_NE(CareerSummaryText().find(" you´ve traded 100000000 unit(s) of cargo."), std::string::npos);
+  Player[CargoUnitsTraded] = 100'000'001;
+  EXPECT_NE(CareerSummaryText().find(" you´ve traded more than 100 million units of cargo."), std::string::npos);
+}
+
+TEST_F(PersonalStatus, AFactionMemberHearsOfTheInvasions) {
+  Player[Faction] = 5;
+  Player[Rank] = 3;
+  Player[InvasionsWon] = 4;
+  Player[InvasionsRepelled] = 2;
+  Player[KillsCruiser] = 7;
+  const std::string text = CareerSummaryText();
+  EXPECT_NE(text.find(" 7 cruiser(s),"), std::string::npos) << text;
+  EXPECT_NE(text.find(" Due to your help the Dominion could successfully complete 4 invasion operation(s) and "
+                      "fight back 2 invasion(s)."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(StatusFactionText(), "Drey Dominion");
+}
+
+TEST_F(PersonalStatus, CriminalFlagsListUpToThreeFactions) {
+  EXPECT_EQ(CriminalFlagsText(), "No criminal flag");
+  FactionRelations[4][TFactionRecord::CriminalDays] = 3;
+  FactionRelations[1][TFactionRecord::CriminalDays] = 30;
+  FactionRelations[3][TFactionRecord::CriminalDays] = 1;
+  EXPECT_EQ(CriminalFlagsText(), "Federation, Coalition, Syndicate");
+  FactionRelations[3][TFactionRecord::Active] = 0;  // a faction gone flags no one
+  EXPECT_EQ(CriminalFlagsText(), "Federation, Syndicate");
+  FactionRelations[3][TFactionRecord::Active] = 1;
+  FactionRelations[2][TFactionRecord::CriminalDays] = 9;
+  EXPECT_EQ(CriminalFlagsText(), "Everywhere");
+}
+
+TEST_F(PersonalStatus, LivesAndAge) {
+  Player[LifePoints] = 2;
+  EXPECT_EQ(StatusLivesText(), "2 \"lives\" left");
+  EXPECT_EQ(StatusAgeText().substr(StatusAgeText().size() - 6), " years");
+}
+
+}  // namespace

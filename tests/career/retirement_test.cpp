@@ -1,0 +1,425 @@
+// The retirement: the six score steps, the ladder of careers, the high-score
+// entry and the end of the game, with the dialogs answered by recording fakes.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "career/retirement.h"
+#include "navigation/travel_screen_rules.h"
+#include "state/awards.h"
+#include "state/character_tables.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/records.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+
+namespace {
+
+using namespace TPlayerRecord;
+
+// What the sequence showed, in order: one line per dialog or screen.
+std::vector<std::string>& Shown() {
+  static std::vector<std::string> shown;
+  return shown;
+}
+std::vector<RetirementStepView>& Steps() {
+  static std::vector<RetirementStepView> steps;
+  return steps;
+}
+std::int32_t shownPlace = -1;
+
+class Retirement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearGameState();
+    SetGeneralDataDefaults();
+    Rules() = RuleCalls{};
+    Screens() = ScreenCalls{};
+    Shown().clear();
+    Steps().clear();
+    shownPlace = -1;
+    GameEnded = false;
+    Player[Profession] = 3;  // no fleet career years
+    Player[Rank] = 1;
+    PlayerName = "Ossian Drey";
+  }
+  void TearDown() override {
+    Screens() = ScreenCalls{};
+    GameEnded = false;
+    SetGeneralDataDefaults();
+  }
+
+  // The screens of the sequence as recording fakes that answer at once.
+  static void RecordTheScreens() {
+    Screens().ShowMessage8WithScore = [](const std::string& picture, const std::string& topic,
+                                         const std::string& topic2, const std::string& text,
+                                         const std::string& score) {
+      Shown().push_back("TFMessage8 " + topic);
+      Steps().push_back({picture, topic, topic2, text, score});
+    };
+    Screens().ShowRetirementScoreScreen = [](const std::string& topic2, const std::string& text,
+                                             const std::string& score) {
+      Shown().push_back("TFMessage9");
+      Steps().push_back({"", "", topic2, text, score});
+    };
+    Screens().ShowRetirementOutcome = [](std::int32_t step, const std::string& title, const std::string&) {
+      Shown().push_back("TFRetire2 " + std::to_string(step) + " " + title);
+    };
+    Screens().ShowHighscoreScreen = [](std::int32_t place) {
+      shownPlace = place;
+      Shown().push_back("TForm23");
+    };
+    Screens().CloseBarScreen = [] { Shown().push_back("close bar"); };
+    Screens().ClosePlanetScreen = [] { Shown().push_back("close planet"); };
+    Screens().CloseNavigationScreen = [] {
+      Shown().push_back(std::string("close navigation") + (GameEnded ? " (game ended)" : ""));
+    };
+  }
+
+  // The character's age in years, through the day counter.
+  static void SetAge(std::int32_t years) {
+    GameDay = 0;
+    const std::int32_t born = GetCharacterAge();
+    GameDay = (years - born) * 360;
+    ASSERT_EQ(GetCharacterAge(), years);
+  }
+
+  // A ship type of this price fitted (the fortune counts a third of it).
+  static std::int32_t ShipOfPrice(std::int32_t price) {
+    for (int t = 1; t <= 31; ++t)
+      if (GetShipProperty(t, spPrice) == price) return t;
+    return 0;
+  }
+};
+
+TEST_F(Retirement, TheFortuneCountsTheCreditsAndAThirdOfTheShip) {
+  Player[Credits] = 123'456;
+  const std::int32_t type = ShipOfPrice(30'000);
+  ASSERT_NE(type, 0) << "a ship of 30,000";
+  PlayerShip[TShipRecord::ShipType] = type;
+  std::int64_t score = 0;
+  const RetirementStepView step = RetirementFortuneStep(score);
+  EXPECT_EQ(score, 13'345);
+  EXPECT_EQ(step.text,
+            "At the time of your retirement you are left with a fortune of $133,456. This includes your credits "
+            "($123,456) and your own ship ($10,000).");
+  EXPECT_EQ(step.scoreLine, " Score: $133,456 / 10 = 13,345");
+  EXPECT_EQ(step.picture, "treasurer.jpg");
+}
+
+TEST_F(Retirement, PercentagesCountWholeHundredsAndTruncateTowardZero) {
+  EXPECT_EQ(RaiseByPercent(99, 50), 99);
+  EXPECT_EQ(RaiseByPercent(1'234, 50), 1'834);
+  EXPECT_EQ(RaiseByPercent(-1'234, 50), -1'834);
+  EXPECT_EQ(RaiseByPercent(-99, -25), -99);
+  EXPECT_EQ(RaiseByPercent(1'234, -25), 934);
+}
+
+TEST_F(Retirement, EveryAgeHasABandAndItsLineShowsTheSign) {
+  struct Case {
+    std::int32_t age, bonus;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {30, 50, ". You still have the best years of your life to come."},
+      {31, 35, ". You have some good years still coming."},
+      {65, 20, ". This is a quiet normal age to retire."},
+      {66, 10, ". Enough years left in your life to enjoy the pleasures of retirement."},
+      {100, 0, ". Not much time left for you to enjoy your retirement."},
+      {101, -25, ". You will be dying shortly. Adventuring was your life."},
+  };
+  for (const Case& c : cases) {
+    SetAge(c.age);
+    std::int64_t score = 10'000;
+    const RetirementStepView step = RetirementAgeStep(score);
+    EXPECT_EQ(step.text, "You retire at the age of " + std::to_string(c.age) + c.sentence) << c.age;
+    EXPECT_EQ(score, 10'000 + c.bonus * 100) << c.age;
+    const std::string sign = c.bonus > 0 ? " + " + std::to_string(c.bonus) : " - " + std::to_string(-c.bonus);
+    EXPECT_EQ(step.scoreLine, " Score: 10,000" + sign + "% = " + FormatThousands(score)) << c.age;
+  }
+  // Ages no career reaches by the calendar: the drug's many doses, or a broken record.
+  EXPECT_EQ(RetirementAgeBonus(-40), 50);
+  EXPECT_EQ(RetirementAgeBonus(501), -25);
+  EXPECT_EQ(RetirementAgeBonus(std::numeric_limits<std::int32_t>::max()), -25);
+}
+
+TEST_F(Retirement, RankRibbonsAndMedalsGiveTheBonusWithinItsLimits) {
+  struct Case {
+    std::int32_t rank, ribbons, silver, gold, honor, bonus;
+  };
+  const Case cases[] = {
+      {8, 12, 1, 1, 1, 60}, {8, 50, 0, 0, 0, 65}, {1, 0, 0, 0, 0, -25}, {0, 0, 0, 0, 0, -25},
+      {2, 0, 0, 0, 0, -24}, {5, 3, 1, 0, 0, 0},   {6, 0, 0, 0, 0, 0},   {7, 0, 0, 1, 0, 18},
+      {9, 0, 0, 0, 0, -25}, {3, -40, 0, 0, 0, -25},
+  };
+  for (const Case& c : cases) {
+    Player[Rank] = c.rank;
+    Player[CampaignRibbons] = c.ribbons;
+    Player[SilverStar] = c.silver;
+    Player[GoldStar] = c.gold;
+    Player[MedalOfHonor] = c.honor;
+    EXPECT_EQ(RetirementPromotionBonus(), c.bonus) << "rank " << c.rank << ", " << c.ribbons << " ribbons";
+  }
+}
+
+TEST_F(Retirement, ThePromotionTextNamesTheMedalsOfTheFaction) {
+  Player[Faction] = 3;
+  Player[Rank] = 7;
+  Player[CampaignRibbons] = 2;
+  Player[SilverStar] = 1;
+  Player[GoldStar] = 1;
+  std::int64_t score = 10'000;
+  RetirementStepView step = RetirementPromotionStep(score);
+  EXPECT_EQ(step.text, "You reached the rank of " + GetRankTitle(3, 7) +
+                           " and were awarded: 2 campaign ribbon(s), the Red Cross, the Gold Cross.");
+  EXPECT_EQ(score, 12'500);  // 10 + 2 + 5 + 8
+  EXPECT_EQ(step.scoreLine, "Score + 25% = 12,500");
+  EXPECT_EQ(step.topic2, "Step 3: Promotion");
+
+  // The own empire is known by its reputation; the medals still count.
+  Player[Faction] = 5;
+  Player[Rank] = 1;
+  Player[CampaignRibbons] = 0;
+  Player[GoldStar] = 0;
+  score = 10'000;
+  step = RetirementPromotionStep(score);
+  EXPECT_EQ(step.text, "You have acquired the reputation of " + GetRankTitle(5, 1) + ".");
+  EXPECT_EQ(step.scoreLine, "Score -20% = 8,000");
+}
+
+TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {
+  struct Case {
+    const char* what;
+    std::int32_t gender, spouseSystem, children, spouseFaction;
+    const char* picture;
+    const char* text;
+    std::int64_t after;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"single woman", 2, 0, 0, 0, "Fedgovg.jpg",
+       "You did not marry a governor and stayed single. While you enjoyed your adventuring, you still feel a bit "
+       "lonely.",
+       7'500, " Score: 10,000- 25% = 7,500"},
+      {"married woman", 2, 6, 0, 3, "coalgov.jpg", "You married a powerful and rich governor. Congratulations!",
+       11'000, " Score: 10,000+ 10% = 11,000"},
+      {"single man", 1, 0, 0, 0, "FedGirlg.jpg",
+       "You did not marry and had no children. While you enjoyed your life as a bachelor on more than one "
+       "occasion, you feel lonely.",
+       7'500, " Score: 10,000- 25% = 7,500"},
+      {"married man", 1, 4, 0, 2, "OuterrimGirl.jpg",
+       "You have married a beautiful wife, but were too rarely at home in order to have children with her.", 11'000,
+       " Score: 10,000+ 10% = 11,000"},
+      {"father of one", 1, 4, 1, 1, "Baby.jpg",
+       "You have married a beautiful wife and had one child with her. Congratulations!", 11'000,
+       " Score: 10,000+ 10% = 11,000"},
+      {"father of three", 1, 4, 3, 1, "Baby.jpg",
+       "You have married a beautiful wife and had 3 children with her. Congratulations!", 11'000,
+       " Score: 10,000+ 10% = 11,000"},
+  };
+  for (const Case& c : cases) {
+    Player[Gender] = c.gender;
+    Player[SpouseSystem] = c.spouseSystem;
+    Player[Children] = c.children;
+    Player[SpouseFaction] = c.spouseFaction;
+    std::int64_t score = 10'000;
+    const RetirementStepView step = RetirementFamilyStep(score);
+    EXPECT_EQ(step.picture, c.picture) << c.what;
+    EXPECT_EQ(step.text, c.text) << c.what;
+    EXPECT_EQ(score, c.after) << c.what;
+    EXPECT_EQ(step.scoreLine, c.line) << c.what;
+  }
+}
+
+TEST_F(Retirement, TheOwnPlanetCountsOnlyWhileTheFactionHoldsIt) {
+  Player[Faction] = 2;  // promised planet: system 14, slot 5
+  LocationTexts[14][5][1] = "Brannock";
+  SystemTexts[14][1] = "Tessaly";
+  Locations[14][5][TLocationRecord::Picture] = 3;
+  const std::string stem = GetLocationPictureName(3);
+  Player[PlanetPromised] = 1;
+  StarSystems[14][TStarSystemRecord::Owner] = 2;
+  std::int64_t score = 10'000;
+  RetirementStepView step = RetirementEmpireStep(score);
+  EXPECT_EQ(score, 11'200);
+  EXPECT_EQ(step.scoreLine, "Score + 12% = 11,200");
+  EXPECT_EQ(step.topic2, "Step 5: Your own planet or empire");
+  EXPECT_NE(step.text.find("the planet Brannock in the Tessaly system."), std::string::npos) << step.text;
+  EXPECT_EQ(step.picture, stem + "r.jpg");
+
+  StarSystems[14][TStarSystemRecord::Owner] = 4;
+  score = 10'000;
+  step = RetirementEmpireStep(score);
+  EXPECT_EQ(score, 10'000);
+  EXPECT_EQ(step.scoreLine, "Score + 0% = 10,000");
+  EXPECT_EQ(step.picture, stem + "rg.jpg");
+  EXPECT_NE(step.text.find("their promise is worthless"), std::string::npos) << step.text;
+
+  Player[PlanetPromised] = 0;
+  step = RetirementEmpireStep(score);
+  EXPECT_EQ(step.text.rfind("You were not famous enough", 0), 0u) << step.text;
+}
+
+TEST_F(Retirement, TheEmpireStepShowsTheDoublingItApplies) {
+  Player[Faction] = 5;
+  std::int64_t score = 10'000;
+  const RetirementStepView step = RetirementEmpireStep(score);
+  EXPECT_EQ(score, 22'400);
+  EXPECT_EQ(step.scoreLine, "Score + 12% x 2 = 22,400");
+  EXPECT_EQ(step.picture, "PirateEmpireLogo.jpg");
+  EXPECT_EQ(step.topic2, "Step 5: Your own empire");
+}
+
+TEST_F(Retirement, TheLadderHasARungForEveryScore) {
+  struct Case {
+    std::int64_t score;
+    std::int32_t step;
+    const char* title;
+  };
+  const Case cases[] = {
+      {std::numeric_limits<std::int64_t>::max() / 4, 2, "Senator"},
+      {2'000'001, 2, "Senator"},
+      {2'000'000, 3, "Governor"},
+      {1'250'001, 3, "Governor"},
+      {1'250'000, 4, "Tycoon"},
+      {750'001, 4, "Tycoon"},
+      {750'000, 5, "Professor at Fleet Academy"},
+      {500'000, 6, "Lawyer"},
+      {250'001, 6, "Lawyer"},
+      {250'000, 7, "Citizen"},
+      {150'000, 8, "Shopkeeper"},
+      {36'000, 8, "Shopkeeper"},
+      {35'999, 9, "Technician"},  // once between two rungs
+      {35'000, 9, "Technician"},
+      {15'001, 9, "Technician"},
+      {15'000, 10, "Beggar"},  // once between two rungs
+      {10'000, 10, "Beggar"},
+      {-1'000'000, 10, "Beggar"},
+      {-1'000'001, 10, "Beggar"},  // once below every rung
+  };
+  for (const Case& c : cases) {
+    const RetirementOutcome outcome = RetirementOutcomeFor(c.score);
+    EXPECT_EQ(outcome.step, c.step) << c.score;
+    EXPECT_EQ(outcome.title, c.title) << c.score;
+    EXPECT_FALSE(outcome.text.empty()) << c.score;
+  }
+}
+
+TEST_F(Retirement, SeventeenSystemsOfTheVictoriousEmpireMakeTheEmperor) {
+  Player[Faction] = 5;
+  Player[CivilWarWon] = 1;
+  for (int s = 1; s <= kSystemCount; ++s) {
+    StarSystems[s][TStarSystemRecord::Exists] = 1;
+    StarSystems[s][TStarSystemRecord::Owner] = s <= 16 ? 5 : 1;
+  }
+  EXPECT_EQ(RetirementOutcomeFor(100).step, 10);  // sixteen: the score decides
+  StarSystems[17][TStarSystemRecord::Owner] = 5;
+  const RetirementOutcome emperor = RetirementOutcomeFor(100);
+  EXPECT_EQ(emperor.step, 1);
+  EXPECT_EQ(emperor.title, "First Galactic Emperor");
+  EXPECT_EQ(emperor.text.rfind("You have become the first galactic emperor in the history of mankind.", 0), 0u);
+  EXPECT_EQ(emperor.text.find("..."), std::string::npos);
+  StarSystems[17][TStarSystemRecord::Exists] = 0;  // a system gone does not count
+  EXPECT_EQ(RetirementOutcomeFor(100).step, 10);
+}
+
+TEST_F(Retirement, TheScoreOfTheRichestCareerIsHeldAtTheTableLimit) {
+  EXPECT_EQ(ClampRetirementScore(5'000'000'000), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(ClampRetirementScore(-5'000'000'000), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(ClampRetirementScore(1'234), 1'234);
+}
+
+// Three whole careers through the sequence, every dialog answered at once.
+struct Career {
+  const char* name;
+  void (*set)();
+  std::vector<std::string> lines;  // the six score lines, in order
+  const char* outcome;
+  std::int32_t place;
+  std::int32_t tableScore;
+};
+
+void PoorCareer() {  // in debt, the ship lost, a recruit who never married
+  PlayerShip[TShipRecord::ShipType] = 0;
+  Player[Credits] = -2'000;
+  Player[Gender] = 1;
+}
+
+void MiddlingCareer() {  // a Federation captain, married to a governor, her planet held
+  Player[Credits] = 1'200'000;
+  Player[Faction] = 1;
+  Player[Gender] = 2;
+  Player[Rank] = 6;
+  Player[CampaignRibbons] = 4;
+  Player[SilverStar] = 1;
+  Player[SpouseSystem] = 3;
+  Player[SpouseFaction] = 1;
+  Player[PlanetPromised] = 1;
+  StarSystems[8][TStarSystemRecord::Owner] = 1;
+}
+
+void EmperorCareer() {  // the own empire holds the galaxy, with every credit there is
+  Player[Credits] = std::numeric_limits<std::int32_t>::max();
+  Player[Faction] = 5;
+  Player[Gender] = 1;
+  Player[Rank] = 8;
+  Player[CampaignRibbons] = 30;
+  Player[SpouseSystem] = 5;
+  Player[Children] = 2;
+  Player[CivilWarWon] = 1;
+  for (int s = 1; s <= kSystemCount; ++s) {
+    StarSystems[s][TStarSystemRecord::Exists] = 1;
+    StarSystems[s][TStarSystemRecord::Owner] = 5;
+  }
+}
+
+TEST_F(Retirement, ThreeCareersFromTheFirstStepToTheStartMenu) {
+  const Career careers[] = {
+      {"poor", &PoorCareer,
+       {" Score: $-2,000 / 10 = -200", " Score: -200 + 35% = -270", "Score -25% = -220",
+        " Score: -220- 25% = -170", "Score + 0% = -170", "Score + 0% = -170"},
+       "TFRetire2 10 Beggar", 0, 0},
+      {"middling", &MiddlingCareer,
+       {" Score: $1,210,000 / 10 = 121,000", " Score: 121,000 + 35% = 163,350", "Score + 9% = 178,047",
+        " Score: 178,047+ 10% = 195,847", "Score + 12% = 219,343", "Score + 0% = 219,343"},
+       "TFRetire2 7 Citizen", 2, 219'343},
+      {"emperor", &EmperorCareer,
+       {" Score: $2,147,493,647 / 10 = 214,749,364", " Score: 214,749,364 + 35% = 289,911,619",
+        "Score + 55% = 449,362,999", " Score: 449,362,999+ 10% = 494,299,289", "Score + 12% x 2 = 1,107,230,386",
+        "Score + 25% + 200% = 4,152,113,761"},
+       "TFRetire2 1 First Galactic Emperor", 1, std::numeric_limits<std::int32_t>::max()},
+  };
+  const std::int32_t ship = ShipOfPrice(30'000);
+  ASSERT_NE(ship, 0);
+  for (const Career& career : careers) {
+    SetUp();
+    RecordTheScreens();
+    PlayerShip[TShipRecord::ShipType] = ship;
+    SetAge(40);
+    career.set();
+    RetirementSequence();
+
+    std::vector<std::string> lines;
+    for (const RetirementStepView& step : Steps()) lines.push_back(step.scoreLine);
+    EXPECT_EQ(lines, career.lines) << career.name;
+    const std::vector<std::string> shown = {
+        "TFMessage8 Retirement (1/6)", "TFMessage8 Retirement (2/6)", "TFMessage9",
+        "TFMessage8 Retirement (4/6)", "TFMessage8 Retirement (5/6)", "TFMessage8 Retirement (6/6)",
+        career.outcome, "TForm23", "close bar", "close planet", "close navigation (game ended)"};
+    EXPECT_EQ(Shown(), shown) << career.name;
+    EXPECT_EQ(shownPlace, career.place) << career.name;
+    if (career.place > 0) {
+      EXPECT_EQ(HighScores[static_cast<std::size_t>(career.place)][THighScoreRecord::Score], career.tableScore);
+      EXPECT_EQ(HighScoreNames[static_cast<std::size_t>(career.place)], "Ossian Drey");
+    }
+    EXPECT_TRUE(GameEnded);
+  }
+}
+
+}  // namespace
