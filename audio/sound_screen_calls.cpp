@@ -12,6 +12,8 @@ void InstallSoundScreenCalls() {
   calls.PlayVictoryJingle = &PlayVictoryJingle;
   calls.PlayAwardJingle = &PlayAwardJingle;
   calls.PlayCrewCombatMusic = &PlayCrewCombatMusic;
+  calls.StopCrewCombatMusic = &StopCrewCombatMusic;
+  calls.PlayRewardSound = &PlayRewardSound;
   calls.PlayAlertSound = &PlayAlertSound;
   calls.PlayGunSound = &PlayGunSound;
   calls.PlayMissileSound = &PlayMissileSound;
