@@ -141,6 +141,24 @@ TEST_F(CrewCombat, AStaleContactPaysNoRewardAtTheBridge) {
   EXPECT_EQ(PlayerShip[TShipRecord::TowedShipFaction], faCoalition);
 }
 
+// The abducted man's ship, captured for the mission, leaves the radar: its
+// ransom is not pressed on top of the mission's reward.
+TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
+  MakeContact(3, ckTrader, 2);
+  FightContact = 3;
+  CurrentMission[TMissionRecord::Active] = 1;
+  CurrentMission[TMissionRecord::MissionType] = mtAbduction;
+  Rules().MissionShipBoarded = [](std::int32_t contact) {
+    boardedContacts.push_back(contact);
+    CurrentMission[TMissionRecord::Active] = 0;  // the mission's own check found its target
+  };
+  WinAtTheBridge();
+  EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{3}));
+  EXPECT_EQ(RadarContacts[3][TRadarContact::Active], 0);
+  EXPECT_FALSE(Record().Called("Message1 VIP"));
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 6'000);  // a trader's whole 30 units
+}
+
 TEST_F(CrewCombat, LosingTheLastManLosesTheShip) {
   FightingIn(2, 0, 20, 0);
   PlayerShip[TShipRecord::Crewmen] = 1;

@@ -139,6 +139,11 @@ TEST_F(BoardingScreen, OpensOnTheAirlockWithBothCrewsCounted) {
 // wrong area are refused; a declined area leaves everything as it was.
 TEST_F(BoardingScreen, CommandsExplainRefuseAndAsk) {
   Board([] {
+    ui::testing::MoveMouse(f().Interface17);
+    EXPECT_EQ(f().Interface17.PictureName(), "CrewCombatScreen_17_HIGHLIGHTED.jpg");
+    EXPECT_EQ(CrewCombatButtonHover, 2);
+    ui::testing::MoveMouse(f().Image1);
+    EXPECT_EQ(CrewCombatButtonHover, 0);
     ExpectNotice("Standard attack");
     MouseDown(f().Interface17, Qt::RightButton);
     ExpectNotice("EMP strike");
@@ -158,6 +163,12 @@ TEST_F(BoardingScreen, CommandsExplainRefuseAndAsk) {
     f().RefreshCrewCombat();
     EXPECT_EQ(f().ShipPosition1.PictureName(), "crewcombat_blue_airlock_normal.jpg");
     EXPECT_EQ(f().ShipPosition2.PictureName(), "crewcombat_red_corridor_normal.jpg");
+    // Between areas the attack buttons do not light up; the retreat does.
+    ui::testing::MoveMouse(f().Interface17);
+    EXPECT_EQ(f().Interface17.PictureName(), "CrewCombatScreen_17.jpg");
+    ui::testing::MoveMouse(f().Interface40);
+    EXPECT_EQ(f().Interface40.PictureName(), "CrewCombatScreen_40_HIGHLIGHTED.jpg");
+    EXPECT_EQ(CrewCombatButtonHover, 4);
     ExpectNotice("Sorry!");
     MouseDown(f().Interface12, Qt::LeftButton);
     ExpectNotice("N/A");
