@@ -87,6 +87,8 @@ TForm22::TForm22() : ui::Form("TForm22", 800, 600) {
     c.picture->SetStretch(true);
     c.picture->LoadPicture(c.file);
     c.picture->SetAccessibleText(c.reader->Caption() + " info");
+    c.picture->SetHint(c.reader->Caption());
+    c.picture->SetShowHint(true);
     const auto info = [show = c.info](ui::MouseButton, int, int) {
       PlayButtonSound();
       show();
