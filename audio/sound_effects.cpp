@@ -47,6 +47,11 @@ void PlayCrewCombatMusic() {
   PlayOnChannel1(Random(100) < 41 ? "CrewCombat.ogg" : "CrewCombat2.ogg");
 }
 
+void StopCrewCombatMusic() {
+  const std::string& playing = ChannelFileNames[1];
+  if (playing == "CrewCombat.ogg" || playing == "CrewCombat2.ogg") FreeOggChannel(1);
+}
+
 void StopChannel4() {
   if (EffectsOn()) FreeOggChannel(4);
 }

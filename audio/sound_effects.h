@@ -11,6 +11,9 @@ void PlayAwardJingle();
 void PlayPromotionJingle();
 void PlayVictoryJingle();
 void PlayCrewCombatMusic();
+// Stops the crew-combat music where it plays, on channel 1; a jingle that has
+// taken the channel since is left to play.
+void StopCrewCombatMusic();
 // Called when a boarding-combat round ends; frees channel 4.
 void StopChannel4();
 

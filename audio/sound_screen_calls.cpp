@@ -13,6 +13,8 @@ void InstallSoundScreenCalls() {
   calls.PlayAwardJingle = &PlayAwardJingle;
   calls.PlayPromotionJingle = &PlayPromotionJingle;
   calls.PlayCrewCombatMusic = &PlayCrewCombatMusic;
+  calls.StopCrewCombatMusic = &StopCrewCombatMusic;
+  calls.PlayRewardSound = &PlayRewardSound;
   calls.PlayAlertSound = &PlayAlertSound;
   calls.PlayGunSound = &PlayGunSound;
   calls.PlayMissileSound = &PlayMissileSound;

@@ -7,7 +7,7 @@
 
 #include "combat/ability_rows.h"
 #include "combat/action_costs.h"
-#include "combat/boarding_defenders.h"
+#include "combat/crew_combat.h"
 #include "combat/combat_display.h"
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
@@ -239,13 +239,7 @@ void BoardEnemyShip() {
   const std::int32_t own = droids;
   const bool lent = ShipSpecial(Side::Player) == kBattleDroidsSpecial;
   if (lent) droids += kLentBattleDroids;
-  DrawAreaDefenders();
-  BoardingAreas[1] = 1;
-  for (int area = 2; area <= 4; ++area) BoardingAreas[area] = 2;
-  // The crew fight's loss counters and its first redraw belong to the boarding
-  // rules and screen, which set them up when the screen opens.
-  EnemyShip[TShipRecord::BoardingArea] = 1;
-  BoardingPhase = 1;
+  OpenCrewCombat();
   CallScreen(Screens().ShowBoardingScreen);
   // The lent droids that came back go back; the crew's own losses are counted
   // against what the player had before.

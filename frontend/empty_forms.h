@@ -15,7 +15,6 @@
 KV_EMPTY_FORM(TForm6, Form6)    // planet
 KV_EMPTY_FORM(TForm12, Form12)
 KV_EMPTY_FORM(TForm14, Form14)
-KV_EMPTY_FORM(TForm22, Form22)  // boarding
 KV_EMPTY_FORM(TForm24, Form24)  // credits
 KV_EMPTY_FORM(TForm25, Form25)  // campaign
 KV_EMPTY_FORM(TForm28, Form28)  // fleet battle

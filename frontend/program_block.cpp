@@ -20,6 +20,7 @@
 #include "career/screens/skill_tree_screen.h"
 #include "career/screens/personal_status_screen.h"
 #include "career/screens/retirement_screens.h"
+#include "combat/screens/boarding_screen.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/simulator_duel_screen.h"
 #include "combat/screens/simulator_setup_screen.h"
@@ -221,6 +222,7 @@ void CreateOtherForms() {
   InstallSystemManagementScreenCalls();
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();
+  InstallBoardingScreenCalls();
   InstallCrewHiringScreenCalls();
   InstallShipStatusScreenCalls();
   InstallSkillTreeScreenCalls();

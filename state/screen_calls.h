@@ -47,6 +47,13 @@ struct ScreenCalls {
   void (*ShowBoardingScreen)() = nullptr;
   // The music of a crew fight, started by a boarding that succeeds.
   void (*PlayCrewCombatMusic)() = nullptr;
+  // Stops the crew fight's music on the channel that plays it (a jingle there is left alone).
+  void (*StopCrewCombatMusic)() = nullptr;
+  // The boarding screen's redraw of the crew counts, the area pictures and its
+  // screen-reader labels; and its close once the boarding has ended (the caller
+  // has set CrewCombatOver to 1 first).
+  void (*RefreshCrewCombat)() = nullptr;
+  void (*CloseBoardingScreen)() = nullptr;
   // The set-up's screen reset: hides the twelve ability panels and sets the
   // buttons' tags to -1, hides the sixteen effect icons with their tags 0, stops
   // TimerPlayerMessage and hides the player's message. Both radar images forget
@@ -271,6 +278,7 @@ struct ScreenCalls {
   void (*PlayEncounterSound)() = nullptr;
   void (*PlayFlySound)() = nullptr;
   void (*PlayPanelOpenSound)() = nullptr;
+  void (*PlayRewardSound)() = nullptr;  // the short reward effect
   void (*PlayRewardJingle)() = nullptr;
   void (*PlayVictoryJingle)() = nullptr;
   void (*PlayAwardJingle)() = nullptr;

@@ -185,6 +185,24 @@ TEST_F(MusicTest, TheEndOfABoardingRoundFreesChannel4AndLeavesTheBoardingMusicPl
   EXPECT_TRUE(Playing(1, "CrewCombat.ogg"));
 }
 
+// The boarding music stops where it plays, channel 1; a jingle that took the
+// channel after it plays on.
+TEST_F(MusicTest, TheBoardingMusicStopsOnItsOwnChannelAndSparesAJingle) {
+  InstallSoundScreenCalls();
+  for (const int draw : {10, 60}) {
+    ScriptedDraws script{draw};
+    CallScreen(Screens().PlayCrewCombatMusic);
+    RunUntilStarted(1);
+    ASSERT_NE(ChannelWaveOuts[1], nullptr);
+    CallScreen(Screens().StopCrewCombatMusic);
+    EXPECT_EQ(ChannelWaveOuts[1], nullptr) << draw;
+  }
+  PlayRewardJingle();
+  StopCrewCombatMusic();
+  EXPECT_TRUE(Playing(1, "Reward2.ogg"));
+  Screens() = ScreenCalls{};
+}
+
 TEST_F(MusicTest, EachEffectPlaysItsFileWithItsDraws) {
   struct Case {
     void (*routine)();

@@ -14,6 +14,7 @@
 #include "combat/combat_pictures.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
+#include "combat/screens/boarding_screen.h"
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "combat/screens/simulator_duel_screen.h"
@@ -222,6 +223,23 @@ void FillSampleDuel(TForm3& f) {
   ShowSimulatorMessage(Side::Player, 3, "Reinforcements", "10 damage caused!");
   ShowSimulatorMessage(Side::Enemy, 1, "Evading", "Active!");
   f.UpdateSimulatorScreen();
+// A corvette's crew fighting its way through the corridors of a pirate cruiser.
+void FillBoarding() {
+  PlayerShip[TShipRecord::Crewmen] = 9;
+  PlayerShip[TShipRecord::Officers] = 2;
+  PlayerShip[TShipRecord::Pirates] = 3;
+  PlayerShip[TShipRecord::Marines] = 6;
+  PlayerShip[TShipRecord::Droids] = 4;
+  EnemyShip[TShipRecord::ShipType] = 13;
+  EnemyShip[TShipRecord::AreaDefenders] = 7;
+  EnemyShip[TShipRecord::AreaDefenders + 1] = 5;
+  EnemyShip[TShipRecord::AreaDefenders + 2] = 2;
+  EnemyShip[TShipRecord::BoardingArea] = 2;
+  BoardingAreas[1] = 3;
+  BoardingAreas[2] = 1;
+  BoardingAreas[3] = 2;
+  BoardingAreas[4] = 2;
+  BoardingPhase = 1;
 }
 
 // The combat screen as a starter shows it: the set-up's reset and pictures,
@@ -650,6 +668,22 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.FillShipyardSlots();
         f.ShowShipForSale(2);
         BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
+      }),
+      // A boarding two years into a career: the airlock taken, the corridors
+      // fought over, the cargo bay and the bridge still locked.
+      Sample<TForm22>("TForm22", [](TForm22& f) {
+        SetUpMidGame();
+        FillBoarding();
+        f.RefreshCrewCombat();
+        f.Buttons.Hover(2);
+      }),
+      // The same boarding in the compatibility mode for the visually impaired.
+      Sample<TForm22>("TForm22_blind", [](TForm22& f) {
+        SetUpMidGame();
+        FillBoarding();
+        BlindCompatibilityMode = 1;
+        f.RefreshCrewCombat();
+        BlindCompatibilityMode = 0;
       }),
       // Hiring at a planet two years into a career, with room for a few more.
       Sample<TForm21>("TForm21", [](TForm21& f) {

@@ -1,0 +1,264 @@
+// The boarding screen TForm22.
+#include "combat/screens/boarding_screen.h"
+
+#include <array>
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "combat/combat_state.h"
+#include "combat/crew_combat.h"
+#include "frontend/screen_style.h"
+#include "state/game_state.h"
+#include "state/records.h"
+#include "state/screen_calls.h"
+#include "trade/crew_hiring.h"
+
+std::int32_t CrewCombatButtonHover = 0;
+
+namespace {
+
+constexpr int kRetreat = 4;  // the one command button that lights up in every phase
+
+const char* const kAreaPictureNames[] = {"", "airlock", "corridor", "cargo", "bridge"};
+const char* const kStateColours[] = {"", "red", "grey", "blue"};
+const char* const kAreaHints[] = {"", "Air lock  [Left-click for info and to select]",
+                                  "Corridors  [Left-click for info and to select]",
+                                  "Cargo bay  [Left-click for info and to select]",
+                                  "Bridge  [Left-click for info and to select]"};
+const char* const kAreaNames[] = {"", "Airlock", "Corridors", "Cargo bay", "Bridge"};
+
+// The screen-reader text of an area in its state.
+std::string AreaReaderText(int area, std::int32_t state) {
+  const std::string name = kAreaNames[area];
+  switch (state) {
+    case 1: return name + " (Enemy)";
+    case 2: return area == 4 ? "Bridge (Enemy); not yet selectable)" : name + " (Enemy; not yet selectable)";
+    case 3: return name + " (Friendly)";
+    default: return "N/A";
+  }
+}
+
+}  // namespace
+
+TForm22::TForm22() : ui::Form("TForm22", 800, 600) {
+  SetCaption("Boarding");
+  Image1.LoadPicture("CrewCombatScreen_01.jpg");
+  Image1.SetStretch(true);
+  Image2.LoadPicture("CrewCombatScreen_02.jpg");
+  Image2.SetStretch(true);
+  Image3.LoadPicture("CrewCombatScreen_03.jpg");
+  Image3.SetStretch(true);
+  screen_style::Heading(Label1);
+  for (ui::Label* label : {&Label5, &Label6, &Label7}) screen_style::SubHeading(*label);
+  for (ui::Label* name : {&Label13, &Label14, &Label15, &Label16}) {
+    screen_style::Value(*name);
+    name->SetAlignment(ui::Alignment::Center);
+  }
+
+  for (int area = 1; area <= 4; ++area) {
+    ui::Image& picture = ShipPosition(area);
+    picture.SetStretch(true);
+    picture.SetHint(kAreaHints[area]);
+    picture.SetShowHint(true);
+    picture.SetAccessibleText(kAreaNames[area]);
+    const auto select = [this, area](ui::MouseButton, int, int) { ShipPositionMouseDown(area); };
+    picture.OnMouseDown = select;
+    AreaReaderLabel(area).OnMouseDown = select;
+  }
+
+  // The crew pictures open the notice of their kind.
+  struct CrewPicture {
+    ui::Image* picture;
+    const char* file;
+    ui::Label* reader;
+    void (*info)();
+  };
+  const CrewPicture crew[] = {
+      {&Interface25, "Crew_Crewman.jpg", &BlindCompatibility_Label11, &ShowCrewmenInfo},
+      {&Interface27, "Crew_Officer.jpg", &BlindCompatibility_Label12, &ShowOfficersInfo},
+      {&Interface29, "Crew_Rogue.jpg", &BlindCompatibility_Label13, &ShowPiratesInfo},
+      {&Interface31, "Crew_Marine.jpg", &BlindCompatibility_Label14, &ShowMarinesInfo},
+      {&Interface33, "Crew_Droid.jpg", &BlindCompatibility_Label15, &ShowDroidsInfo},
+      {&Interface3, "Crew_Crewman.jpg", &BlindCompatibility_Label8, &ShowCrewmenInfo},
+      {&Interface5, "Crew_Marine.jpg", &BlindCompatibility_Label9, &ShowMarinesInfo},
+      {&Interface7, "Crew_Droid.jpg", &BlindCompatibility_Label10, &ShowDroidsInfo},
+  };
+  for (const CrewPicture& c : crew) {
+    c.picture->SetStretch(true);
+    c.picture->LoadPicture(c.file);
+    c.picture->SetAccessibleText(c.reader->Caption() + " info");
+    c.picture->SetHint(c.reader->Caption());
+    c.picture->SetShowHint(true);
+    const auto info = [show = c.info](ui::MouseButton, int, int) {
+      PlayButtonSound();
+      show();
+    };
+    c.picture->OnMouseDown = info;
+    c.reader->OnMouseDown = info;
+  }
+  // The two headings in the compatibility mode open the crewmen's notice too.
+  for (ui::Label* heading : {&BlindCompatibility_Label6, &BlindCompatibility_Label7})
+    heading->OnMouseDown = Interface3.OnMouseDown;
+  for (ui::Label* count : {&Label2, &Label11, &Label12, &Label4, &Label3, &Label8, &Label9, &Label10}) {
+    screen_style::Value(*count);
+    count->SetAlignment(ui::Alignment::Center);
+  }
+
+  // The command buttons in hover order: commando, standard, EMP, retreat.
+  Buttons.Add(Interface12, "CrewCombatScreen_12.jpg", "CrewCombatScreen_12_HIGHLIGHTED.jpg");
+  Buttons.Add(Interface17, "CrewCombatScreen_17.jpg", "CrewCombatScreen_17_HIGHLIGHTED.jpg");
+  Buttons.Add(Interface9, "CrewCombatScreen_09.jpg", "CrewCombatScreen_09_HIGHLIGHTED.jpg");
+  Buttons.Add(Interface40, "CrewCombatScreen_40.jpg", "CrewCombatScreen_40_HIGHLIGHTED.jpg");
+  Interface17.SetHint("Order a standard attack [Right-click for info]");
+  Interface12.SetHint("Order a commando assault [Right-click for info]");
+  Interface9.SetHint("Order EMP strike [Right-click for info]");
+  for (ui::Image* button : {&Interface17, &Interface12, &Interface9}) button->SetShowHint(true);
+  Interface17.SetAccessibleText("Attack");
+  Interface12.SetAccessibleText("Commando strike");
+  Interface9.SetAccessibleText("EMP strike");
+  Interface40.SetAccessibleText("Retreat");
+  const auto standard = [this](ui::MouseButton button, int, int) { Interface17MouseDown(button); };
+  const auto commando = [this](ui::MouseButton button, int, int) { Interface12MouseDown(button); };
+  const auto emp = [this](ui::MouseButton button, int, int) { Interface9MouseDown(button); };
+  Interface17.OnMouseDown = standard;
+  BlindCompatibility_Label3.OnMouseDown = standard;
+  Interface12.OnMouseDown = commando;
+  BlindCompatibility_Label2.OnMouseDown = commando;
+  Interface9.OnMouseDown = emp;
+  BlindCompatibility_Label4.OnMouseDown = emp;
+  Interface40.OnClick = [this] { Interface40Click(); };
+  BlindCompatibility_Label5.OnClick = [this] { Interface40Click(); };
+  // The attack buttons light up only while an area is being fought.
+  for (ui::Image* button : {&Interface17, &Interface12, &Interface9}) {
+    button->OnMouseMove = [this](int, int) {
+      const int hover = Buttons.Current();
+      if (BoardingPhase != 1 && hover != 0 && hover != kRetreat) Buttons.Restore();
+    };
+  }
+  for (ui::Image* background : {&Image1, &Image2, &Image3}) Buttons.RestoreOver(*background);
+
+  for (ui::Label* label :
+       {&BlindCompatibility_Label2, &BlindCompatibility_Label3, &BlindCompatibility_Label4,
+        &BlindCompatibility_Label5, &BlindCompatibility_Label6, &BlindCompatibility_Label7,
+        &BlindCompatibility_Label8, &BlindCompatibility_Label9, &BlindCompatibility_Label10,
+        &BlindCompatibility_Label11, &BlindCompatibility_Label12, &BlindCompatibility_Label13,
+        &BlindCompatibility_Label14, &BlindCompatibility_Label15, &BlindCompatibility_Label16,
+        &BlindCompatibility_Label17, &BlindCompatibility_Label18, &BlindCompatibility_Label19})
+    screen_style::ScreenReaderLabel(*label);
+
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnClose = [this] { FormClose(); };
+}
+
+ui::Image& TForm22::ShipPosition(int area) {
+  std::array<ui::Image*, 5> pictures{nullptr, &ShipPosition1, &ShipPosition2, &ShipPosition3, &ShipPosition4};
+  return *pictures.at(static_cast<std::size_t>(area));
+}
+
+ui::Label& TForm22::AreaNameLabel(int area) {
+  std::array<ui::Label*, 5> labels{nullptr, &Label13, &Label14, &Label15, &Label16};
+  return *labels.at(static_cast<std::size_t>(area));
+}
+
+ui::Label& TForm22::AreaReaderLabel(int area) {
+  std::array<ui::Label*, 5> labels{nullptr, &BlindCompatibility_Label16, &BlindCompatibility_Label17,
+                                   &BlindCompatibility_Label18, &BlindCompatibility_Label19};
+  return *labels.at(static_cast<std::size_t>(area));
+}
+
+void TForm22::RefreshCrewCombat() {
+  const TDataRow& ship = PlayerShip;
+  Label4.SetCaption(std::to_string(ship[TShipRecord::Crewmen]));
+  Label3.SetCaption(std::to_string(ship[TShipRecord::Officers]));
+  Label8.SetCaption(std::to_string(ship[TShipRecord::Pirates]));
+  Label9.SetCaption(std::to_string(ship[TShipRecord::Marines]));
+  Label10.SetCaption(std::to_string(ship[TShipRecord::Droids]));
+  Label2.SetCaption(std::to_string(EnemyShip[TShipRecord::AreaDefenders]));
+  Label11.SetCaption(std::to_string(EnemyShip[TShipRecord::AreaDefenders + 1]));
+  Label12.SetCaption(std::to_string(EnemyShip[TShipRecord::AreaDefenders + 2]));
+  for (int area = 1; area <= 4; ++area) {
+    const std::int32_t state = BoardingAreas[area];
+    ui::Image& picture = ShipPosition(area);
+    ui::Label& name = AreaNameLabel(area);
+    if (state < 1 || state > 3) {
+      picture.Hide();
+      name.Hide();
+      continue;
+    }
+    name.Show();
+    picture.LoadPicture(std::string("crewcombat_") + kStateColours[state] + "_" + kAreaPictureNames[area] +
+                        "_normal.jpg");
+    picture.Show();
+  }
+  UpdateCrewCombatScreenReaderLabels();
+}
+
+void TForm22::UpdateCrewCombatScreenReaderLabels() {
+  const bool on = BlindCompatibilityMode == 1;
+  for (ui::Label* label :
+       {&BlindCompatibility_Label2, &BlindCompatibility_Label3, &BlindCompatibility_Label4,
+        &BlindCompatibility_Label5, &BlindCompatibility_Label6, &BlindCompatibility_Label7,
+        &BlindCompatibility_Label8, &BlindCompatibility_Label9, &BlindCompatibility_Label10,
+        &BlindCompatibility_Label11, &BlindCompatibility_Label12, &BlindCompatibility_Label13,
+        &BlindCompatibility_Label14, &BlindCompatibility_Label15, &BlindCompatibility_Label16,
+        &BlindCompatibility_Label17, &BlindCompatibility_Label18, &BlindCompatibility_Label19})
+    label->SetVisible(on);
+  if (!on) return;
+  for (int area = 1; area <= 4; ++area) AreaReaderLabel(area).SetCaption(AreaReaderText(area, BoardingAreas[area]));
+}
+
+void TForm22::Open() {
+  Buttons.Restore();
+  ShowModal();
+}
+
+void TForm22::Interface17MouseDown(ui::MouseButton button) {
+  PlayButtonSound();
+  if (button == ui::MouseButton::Right)
+    ExplainCrewAttack(CrewAttack::Standard);
+  else
+    OrderCrewAttack(CrewAttack::Standard);
+}
+
+void TForm22::Interface12MouseDown(ui::MouseButton button) {
+  PlayButtonSound();
+  if (button == ui::MouseButton::Right)
+    ExplainCrewAttack(CrewAttack::Commando);
+  else
+    OrderCrewAttack(CrewAttack::Commando);
+}
+
+void TForm22::Interface9MouseDown(ui::MouseButton button) {
+  PlayButtonSound();
+  if (button == ui::MouseButton::Right)
+    ExplainCrewAttack(CrewAttack::Emp);
+  else
+    OrderCrewAttack(CrewAttack::Emp);
+}
+
+void TForm22::Interface40Click() {
+  PlayButtonSound();
+  RetreatFromBoarding();
+}
+
+void TForm22::ShipPositionMouseDown(int area) {
+  PlayButtonSound();
+  SelectBoardingArea(area);
+}
+
+void TForm22::FormCloseQuery(bool& canClose) { canClose = CrewCombatOver == 1; }
+
+void TForm22::FormClose() { CrewCombatOver = 0; }
+
+void InstallBoardingScreenCalls() {
+  ScreenCalls& calls = Screens();
+  calls.ShowBoardingScreen = [] {
+    if (Form22) Form22->Open();
+  };
+  calls.RefreshCrewCombat = [] {
+    if (Form22) Form22->RefreshCrewCombat();
+  };
+  calls.CloseBoardingScreen = [] {
+    if (Form22) Form22->Close();
+  };
+}

@@ -1,0 +1,375 @@
+// The crew fight aboard a boarded ship, without widgets: rounds played with
+// scripted draws, the dialogs' answers scripted, the screen's redraws recorded.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "combat/combat_services.h"
+#include "combat/crew_combat.h"
+#include "fight_fixture.h"
+
+namespace {
+
+std::deque<std::int32_t> answers;  // the next FMessage2/FMessage4 answers
+std::vector<std::int32_t> boardedContacts;
+
+class CrewCombat : public FightTest {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    answers.clear();
+    boardedContacts.clear();
+    CrewCombatOver = 0;
+    ScreenCalls& s = Screens();
+    s.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
+                        const std::string& answer1, const std::string& answer2) {
+      Record().calls.push_back("Message2 " + topic + " | " + text + " | " + picture + " | " + answer1 + "/" + answer2);
+      FMessage2Result = Answer();
+    };
+    s.ShowMessage4 = [](const std::string& topic, const std::string&) {
+      Record().calls.push_back("Message4 " + topic);
+      FMessage4Result = Answer();
+    };
+    s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
+      Record().notices.push_back({0, topic, text});
+      Record().calls.push_back("Message3 " + topic);
+    };
+    s.PlayCrewCombatMusic = [] { Record().calls.push_back("music"); };
+    s.StopCrewCombatMusic = [] { Record().calls.push_back("music stops"); };
+    s.PlayRewardSound = [] { Record().calls.push_back("reward sound"); };
+    s.PlayRewardJingle = [] { Record().calls.push_back("jingle"); };
+    s.RefreshCrewCombat = [] { Record().calls.push_back("refresh"); };
+    s.CloseBoardingScreen = [] { Record().calls.push_back("close boarding"); };
+    Rules().MissionShipBoarded = [](std::int32_t contact) { boardedContacts.push_back(contact); };
+    Rules().CountDestroyedShip = [](std::int32_t type) {
+      Record().calls.push_back("count " + std::to_string(type));
+    };
+
+    StartFight(kPatton);
+    PlayerShip[TShipRecord::CargoCapacity] = 100;
+    EnemyShip[TShipRecord::CargoCapacity] = 40;
+    Player[TPlayerRecord::Credits] = 1'000;
+  }
+
+  static std::int32_t Answer() {
+    if (answers.empty()) return 0;
+    const std::int32_t answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  // The last area of the fight being fought, its defenders given.
+  static void FightingIn(std::int32_t area, std::int32_t crew, std::int32_t marines, std::int32_t droids) {
+    for (int a = 1; a <= 4; ++a) BoardingAreas[a] = a < area ? 3 : 1;
+    EnemyShip[TShipRecord::BoardingArea] = area;
+    EnemyShip[TShipRecord::AreaDefenders] = crew;
+    EnemyShip[TShipRecord::AreaDefenders + 1] = marines;
+    EnemyShip[TShipRecord::AreaDefenders + 2] = droids;
+    BoardingPhase = 1;
+    FallenCrew.fill(0);
+  }
+
+  static void MakeContact(int slot, int kind, int subKind) {
+    RadarContacts[slot][TRadarContact::Active] = 1;
+    RadarContacts[slot][TRadarContact::ContactKind] = kind;
+    RadarContacts[slot][TRadarContact::SubKind] = subKind;
+  }
+
+  // Five crewmen take the bridge's last defender in one standard attack: the
+  // defenders' shot kills one of them, the attack the defender; then the
+  // loot of 15 units at $100 (twice) and no droid find.
+  static void WinAtTheBridge() {
+    FightingIn(4, 1, 0, 0);
+    PlayerShip[TShipRecord::Crewmen] = 5;
+    ScriptedDraws draws{0, 0, 0,   // fire: strength 5 (4 after the quarter), at the crewmen, the whole 4
+                        0, 0, 0,   // attack: strength 20 (25), at the crew group, all of it
+                        10, 30,    // 30 units, halved off a trader; $100 a unit
+                        50};       // no droids in the hold
+    OrderCrewAttack(CrewAttack::Standard);
+    EXPECT_EQ(draws.Remaining(), 0u);
+  }
+};
+
+TEST_F(CrewCombat, TakingTheBridgeCapturesTheShipWithLootTowAndTheFamousPiratesReward) {
+  MakeContact(3, ckPirate, 2);
+  FightContact = 3;
+  static int silver = 0;
+  silver = 0;
+  Rules().AwardSilverStar = [] { ++silver; };
+  PlayerShip[TShipRecord::TowedShipType] = kShadowcat;
+  PlayerShip[TShipRecord::TowedShipFaction] = faPirates;
+  answers = {1, 2};  // keep the ship, but not in place of the Shadowcat
+  WinAtTheBridge();
+
+  const std::int32_t bounty = GetShipBounty(kPatton);
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 4);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+  EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 2 * bounty);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 3'000 + 2 * bounty);
+  EXPECT_EQ(silver, 1);  // a bigger ship of another faction
+  EXPECT_EQ(PlayerShip[TShipRecord::TowedShipType], kShadowcat);
+  EXPECT_EQ(CrewCombatOver, 1);
+  EXPECT_EQ(ShipCombatOver, 1);
+  EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{3}));
+  const std::vector<std::string> calls{
+      "music", "refresh", "music stops", "reward sound", "Message3 Area secure!", "music stops", "jingle",
+      "Message3 Bridge!", "count 9", "Message6 FederationLogo.jpg",
+      "Message2 Keep enemy ship? | Do you wish to order your crew to tow the captured ship until you arrive at the "
+      "next friendly space port (you will be significantly slowed down; you can only tow one ship at a time). | "
+      "Coalition_Patton_scene.jpg | Yes/No",
+      "Message2 Replace? | You are already towing a Shadowcat class ship. You can only tow one ship at a time. Do you "
+      "wish to leave this ship behind and tow the new Patton class ship? | Pirate_Shadowcat_scene.jpg | Yes/No",
+      "Message3 Plundering",
+      "Message7 Congratulations! You loot 15E of cargo. You can sell it for $3,000.", "close boarding", "close",
+      "Message1 Reward", "refresh"};
+  EXPECT_EQ(Record().calls, calls);
+}
+
+// A selection the sensor screen kept from an earlier contact pays nothing in a
+// fight that was not started on it; a yes to the tow takes the ship along.
+TEST_F(CrewCombat, AStaleContactPaysNoRewardAtTheBridge) {
+  MakeContact(3, ckPirate, 2);
+  FightContact = 0;
+  answers = {1};
+  WinAtTheBridge();
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 3'000);
+  EXPECT_FALSE(Record().Called("Message1 Reward"));
+  EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(PlayerShip[TShipRecord::TowedShipType], kPatton);
+  EXPECT_EQ(PlayerShip[TShipRecord::TowedShipFaction], faCoalition);
+}
+
+// The abducted man's ship, captured for the mission, leaves the radar: its
+// ransom is not pressed on top of the mission's reward.
+TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
+  MakeContact(3, ckTrader, 2);
+  FightContact = 3;
+  CurrentMission[TMissionRecord::Active] = 1;
+  CurrentMission[TMissionRecord::MissionType] = mtAbduction;
+  Rules().MissionShipBoarded = [](std::int32_t contact) {
+    boardedContacts.push_back(contact);
+    CurrentMission[TMissionRecord::Active] = 0;  // the mission's own check found its target
+  };
+  WinAtTheBridge();
+  EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{3}));
+  EXPECT_EQ(RadarContacts[3][TRadarContact::Active], 0);
+  EXPECT_FALSE(Record().Called("Message1 VIP"));
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 6'000);  // a trader's whole 30 units
+}
+
+TEST_F(CrewCombat, LosingTheLastManLosesTheShip) {
+  FightingIn(2, 0, 20, 0);
+  PlayerShip[TShipRecord::Crewmen] = 1;
+  PlayerShip[TShipRecord::BoardingAttackKind] = 1;
+  PlayerShip[TShipRecord::CargoSystemModel] = 4;  // the hospital saves nobody from a lost boarding
+  ScriptedDraws draws{0,    // fire: strength 300, 225 after the quarter
+                      0,    // at the crewmen,
+                      500,  // not redirected (no marines aboard)
+                      50};  // 50 points: the only crewman falls
+  OrderCrewAttack(CrewAttack::Standard);
+  EXPECT_EQ(draws.Remaining(), 0u);  // the attack of nobody draws nothing
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
+  EXPECT_EQ(FallenCrew[kFallenCrewmen], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], -1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+  EXPECT_EQ(CrewCombatOver, 1);
+  const std::vector<std::string> calls{"music",       "refresh", "Message3 Defeat!", "music stops",
+                                       "Message1 Your ship explodes!", "close", "close boarding", "refresh"};
+  EXPECT_EQ(Record().calls, calls);
+  EXPECT_FALSE(Record().Called("Message3 Ship hospital!"));
+}
+
+// Plundering the cargo bay: the kill, the experience, the loot (twice the
+// money) within the free room, never below it; then back to the ship.
+TEST_F(CrewCombat, PlunderingTheCargoBayLootsWhatFitsAndNeverCostsMoney) {
+  struct Case {
+    std::int32_t capacity, aboard;
+    std::int32_t credits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100, 60, 1'000 + 8'000,
+       "Congratulations! You loot 40E of cargo (20E have to be left behind due to limited cargo space). You can "
+       "sell it for $8,000."},
+      {10, 25, 1'000,  // a hold already over its size: nothing, and no money lost
+       "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
+       "ship."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capacity);
+    Record().calls.clear();
+    Player[TPlayerRecord::Credits] = 1'000;
+    Player[TPlayerRecord::ExperiencePoints] = 0;
+    EnemyShip[TShipRecord::Alive] = 1;
+    ShipCombatOver = 0;
+    EnemyShip[TShipRecord::CargoCapacity] = 240;
+    PlayerShip[TShipRecord::CargoCapacity] = c.capacity;
+    CargoHold[1] = c.aboard;
+    FightingIn(3, 0, 0, 0);
+    answers = {1};
+    ScriptedDraws draws{0, 30, 99};  // 120 units, 60 off a trader; $100 a unit; no droids
+    ResolveCrewCombatRound();
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetShipBounty(kPatton));
+    EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+    EXPECT_EQ(ShipCombatOver, 1);
+    EXPECT_EQ(CargoHold[1], c.aboard);
+    const std::vector<std::string> calls{"music stops",  "reward sound",       "Message3 Area secure!",
+                                         "jingle",       "Message4 Cargobay!", "count 9",
+                                         "Message6 FederationLogo.jpg", "Message3 Plundering",
+                                         std::string("Message7 ") + c.text, "close boarding", "close"};
+    EXPECT_EQ(Record().calls, calls);
+  }
+}
+
+// Declining to plunder secures the bay and leaves the bridge to fight for;
+// the kill is counted only there.
+TEST_F(CrewCombat, DecliningToPlunderKeepsTheBridgeOpen) {
+  FightingIn(3, 0, 0, 0);
+  BoardingAreas[4] = 2;
+  FallenCrew[kFallenMarines] = 3;
+  answers = {2};
+  ScriptedDraws none{};
+  ResolveCrewCombatRound();
+  EXPECT_TRUE(none.Ranges().empty());
+  EXPECT_EQ(BoardingAreas[3], 3);
+  EXPECT_EQ(BoardingAreas[4], 1);
+  EXPECT_EQ(BoardingPhase, 2);
+  EXPECT_EQ(FallenCrew[kFallenMarines], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+  EXPECT_FALSE(Record().Called("count 9"));
+  EXPECT_EQ(CrewCombatOver, 0);
+}
+
+TEST_F(CrewCombat, SecuringAnAreaOpensTheNextOnes) {
+  FightingIn(1, 0, 0, 0);
+  BoardingAreas[2] = BoardingAreas[3] = BoardingAreas[4] = 2;
+  ResolveCrewCombatRound();
+  EXPECT_EQ((std::vector<std::int32_t>{BoardingAreas[1], BoardingAreas[2], BoardingAreas[3], BoardingAreas[4]}),
+            (std::vector<std::int32_t>{3, 1, 2, 2}));
+  EXPECT_EQ(BoardingPhase, 2);
+  EnemyShip[TShipRecord::BoardingArea] = 2;
+  ResolveCrewCombatRound();
+  EXPECT_EQ((std::vector<std::int32_t>{BoardingAreas[1], BoardingAreas[2], BoardingAreas[3], BoardingAreas[4]}),
+            (std::vector<std::int32_t>{3, 3, 1, 1}));
+}
+
+// Which of the player's kinds the defenders hit, by the kind of the player's
+// previous attack.
+TEST_F(CrewCombat, TheDefendersFireByTheKindOfThePreviousAttack) {
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    std::int32_t crewmen, marines, droids;
+    std::vector<std::int32_t> draws;
+    std::int32_t crewmenAfter, marinesAfter, droidsAfter;
+  };
+  const Case cases[] = {
+      // Strength 50 (38): the marines shield the others, 38 points kill two of three.
+      {"marines shield", 1, 5, 3, 0, {0, 0, 500, 0}, 5, 1, 0},
+      // The one draw in a hundred that is drawn again, here at the crewmen.
+      {"drawn again", 1, 5, 3, 0, {0, 0, 5, 40, 0}, 1, 3, 0},
+      // Droids alone are aimed at with no redirection draw.
+      {"droids alone", 1, 0, 0, 3, {0, 7, 0}, 0, 0, 2},
+      // After a commando strike (50 halved: 25, then 19) two shots a round: at
+      // the pirates (nobody), then at 200, which hits nobody while crewmen are
+      // left; the next round at the crewmen, who weigh 30 now: one falls.
+      {"two shots", 2, 5, 0, 5, {0, 40, 200, 0, 0}, 4, 0, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FightingIn(2, 10, 0, 0);
+    PlayerShip[TShipRecord::BoardingAttackKind] = c.kind;
+    PlayerShip[TShipRecord::Crewmen] = c.crewmen;
+    PlayerShip[TShipRecord::Marines] = c.marines;
+    PlayerShip[TShipRecord::Droids] = c.droids;
+    ScriptedDraws draws{std::vector<std::int32_t>(c.draws)};
+    EnemyCrewFire();
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], c.crewmenAfter);
+    EXPECT_EQ(PlayerShip[TShipRecord::Marines], c.marinesAfter);
+    EXPECT_EQ(PlayerShip[TShipRecord::Droids], c.droidsAfter);
+    EXPECT_EQ(FallenCrew[kFallenCrewmen], c.crewmen - c.crewmenAfter);
+    EXPECT_EQ(FallenCrew[kFallenMarines], c.marines - c.marinesAfter);
+    EXPECT_EQ(FallenCrew[kFallenDroids], c.droids - c.droidsAfter);
+  }
+}
+
+TEST_F(CrewCombat, TheHospitalReturnsHalfOfTheFallen) {
+  PlayerShip[TShipRecord::CargoSystemModel] = 4;
+  PlayerShip[TShipRecord::Crewmen] = 1;
+  FallenCrew = {5, 3, 0, 1, 0};
+  ShipHospitalRecovery();
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Officers], 0);
+  ASSERT_FALSE(Record().notices.empty());
+  EXPECT_EQ(Record().notices.back().text,
+            "After the combat 3 men could be saved from death and are able to return to service.");
+  PlayerShip[TShipRecord::CargoSystemModel] = 3;
+  ShipHospitalRecovery();
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+}
+
+// The EMP strike hits only the droid defenders and captures some of those
+// that stood.
+TEST_F(CrewCombat, TheEmpStrikeCapturesDroidsThatStood) {
+  FightingIn(2, 6, 0, 4);
+  PlayerShip[TShipRecord::Marines] = 10;
+  ScriptedDraws draws{0,   // strength 150: power 25, 31 with the quarter
+                      0,   // the whole 31: one droid stunned
+                      0};  // one captured
+  CrewEmpStrike();
+  EXPECT_EQ(draws.Remaining(), 0u);
+  EXPECT_EQ(PlayerShip[TShipRecord::BoardingAttackKind], 2);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 3);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 6);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
+  EXPECT_TRUE(Record().Called("Message1 Droids captured!"));
+}
+
+TEST_F(CrewCombat, CommandsAreRefusedOutOfTurnOrWithoutSense) {
+  FightingIn(2, 5, 0, 0);
+  PlayerShip[TShipRecord::Droids] = 4;
+  ScriptedDraws none{};
+  OrderCrewAttack(CrewAttack::Standard);  // droids only
+  OrderCrewAttack(CrewAttack::Emp);       // no droid defenders
+  PlayerShip[TShipRecord::Droids] = 0;
+  PlayerShip[TShipRecord::Crewmen] = 4;
+  OrderCrewAttack(CrewAttack::Commando);  // neither marines nor droids
+  BoardingPhase = 2;
+  OrderCrewAttack(CrewAttack::Standard);
+  SelectBoardingArea(1);  // secured
+  BoardingAreas[3] = 2;
+  SelectBoardingArea(3);  // locked
+  BoardingAreas[4] = 1;
+  answers = {2};
+  SelectBoardingArea(4);  // not confirmed
+  EXPECT_TRUE(none.Ranges().empty());
+  std::vector<std::string> topics;
+  for (const auto& notice : Record().notices) topics.push_back(notice.topic);
+  EXPECT_EQ(topics, (std::vector<std::string>{"N/A!", "N/A!", "N/A!", "Sorry!", "Secured!", "N/A"}));
+  EXPECT_EQ(BoardingPhase, 2);
+  EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 2);
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 4);
+
+  answers = {1};
+  EnemyShip[TShipRecord::Crewmen] = 3;
+  EnemyShip[TShipRecord::Pirates] = 2;
+  EnemyShip[TShipRecord::Marines] = 4;
+  SelectBoardingArea(4);  // the bridge: everyone left defends, no draw
+  EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 4);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 5);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], 4);
+  EXPECT_EQ(BoardingPhase, 1);
+  EXPECT_EQ(Record().notices.back().topic, "Under attack!");
+  SelectBoardingArea(3);
+  EXPECT_EQ(Record().notices.back().text,
+            "You are already under attack. First you have to overcome the enemy in this area of the ship.");
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The boarding screen on real widgets: opened by a boarding that gets through
+// the airlock, driven like the player's hand and a screen reader, its notices
+// and questions answered in the real dialogs.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
+#include "combat/crew_combat.h"
+#include "combat/screens/boarding_screen.h"
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+#include "tests/combat/fight_player.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::FindAccessible;
+using ui::testing::MouseDown;
+using ui::testing::PressAccessible;
+using ui::testing::ProcessEvents;
+
+int shipFightCloses = 0;
+
+class BoardingScreen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    ClearGameState();
+    BlindCompatibilityMode = 0;
+    TutorialActive = 0;
+    SoundEffectsOn = 0;
+    CrewCombatOver = 0;
+    SetUpFightingPlayer(1);
+    {
+      ScriptedDraws setup{0, 0, 99};  // the enemy's droids and gun; no situation
+      SetupShipCombat(1, faCoalition, 2, 1);
+    }
+    saved_ = Screens();
+    shipFightCloses = 0;
+    Screens().CloseShipCombatScreen = [] { ++shipFightCloses; };
+    // Through the airlock: a boarding shuttle, the enemy stunned and its shields down.
+    PlayerShip[TShipRecord::CargoSystemModel] = 5;
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+    PlayerShip[TShipRecord::Crewmen] = 6;
+    PlayerShip[TShipRecord::Officers] = 1;
+    PlayerShip[TShipRecord::Marines] = 2;
+    EnemyShip[TShipRecord::Shields] = 1;
+    EnemyShip[TShipRecord::Crewmen] = 20;
+    EnemyShip[TShipRecord::Marines] = 8;
+    EnemyShip[TShipRecord::Droids] = 0;
+    ActivatePlayerEffect(abEmp);
+  }
+  void TearDown() override {
+    Screens() = saved_;
+    BlindCompatibilityMode = 0;
+  }
+  static TForm22& f() { return *Form22; }
+
+  // The boarding attempt of the ship fight, its roll and the airlock's
+  // defenders scripted (7 crewmen, 3 marines), with `act` on the screen.
+  static void Board(const std::function<void()>& act) {
+    ExpectModal("TForm22", [act](ui::Form&) { act(); });
+    ScriptedDraws draws{0, 2, 1, 0};
+    PlayerCombatAction(abBoardingShip);
+    EXPECT_EQ(draws.Remaining(), 0u);
+  }
+  static void ExpectNotice(const std::string& topic, const std::string& text = {}) {
+    ExpectModal("TFMessage3", [topic, text](ui::Form&) {
+      EXPECT_EQ(FMessage3->Topic.Text(), topic);
+      if (!text.empty()) {
+        EXPECT_EQ(FMessage3->LabelText.Text(), text);
+      }
+      Click(FMessage3->Interface2);
+    });
+  }
+  static void Answer(const std::string& topic, bool yes) {
+    ExpectModal("TFMessage4", [topic, yes](ui::Form&) {
+      EXPECT_EQ(FMessage4->Topic.Text(), topic);
+      Click(yes ? FMessage4->Interface2 : FMessage4->Interface3);
+    });
+  }
+  // Leaves the screen the only way a boarding can end without a fight.
+  static void Retreat() {
+    Answer("Really retreat?", true);
+    ExpectModal("TFMessage1", [](ui::Form&) {
+      EXPECT_EQ(FMessage1->Topic.Text(), "You escape!");
+      Click(FMessage1->Interface6);
+    });
+    Click(f().Interface40);
+  }
+
+  ScreenCalls saved_;
+};
+
+TEST_F(BoardingScreen, OpensOnTheAirlockWithBothCrewsCounted) {
+  Board([] {
+    EXPECT_EQ(f().Label4.Text(), "6");
+    EXPECT_EQ(f().Label3.Text(), "1");
+    EXPECT_EQ(f().Label8.Text(), "0");
+    EXPECT_EQ(f().Label9.Text(), "2");
+    EXPECT_EQ(f().Label10.Text(), "0");
+    EXPECT_EQ(f().Label2.Text(), "7");
+    EXPECT_EQ(f().Label11.Text(), "3");
+    EXPECT_EQ(f().Label12.Text(), "0");
+    EXPECT_EQ(f().ShipPosition1.PictureName(), "crewcombat_red_airlock_normal.jpg");
+    EXPECT_EQ(f().ShipPosition2.PictureName(), "crewcombat_grey_corridor_normal.jpg");
+    EXPECT_EQ(f().ShipPosition4.PictureName(), "crewcombat_grey_bridge_normal.jpg");
+    EXPECT_FALSE(f().BlindCompatibility_Label16.Visible());
+    // The window system's close is refused while the boarding runs.
+    f().Close();
+    ProcessEvents();
+    EXPECT_TRUE(f().Visible());
+    Retreat();
+  });
+  EXPECT_FALSE(f().Visible());
+  EXPECT_EQ(CrewCombatOver, 0);  // cleared as the screen closed
+  EXPECT_EQ(ShipCombatOver, 1);
+  EXPECT_EQ(shipFightCloses, 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+}
+
+// A right click only explains; an attack after the area is secured and a
+// wrong area are refused; a declined area leaves everything as it was.
+TEST_F(BoardingScreen, CommandsExplainRefuseAndAsk) {
+  Board([] {
+    ui::testing::MoveMouse(f().Interface17);
+    EXPECT_EQ(f().Interface17.PictureName(), "CrewCombatScreen_17_HIGHLIGHTED.jpg");
+    EXPECT_EQ(CrewCombatButtonHover, 2);
+    ui::testing::MoveMouse(f().Image1);
+    EXPECT_EQ(CrewCombatButtonHover, 0);
+    ExpectNotice("Standard attack");
+    MouseDown(f().Interface17, Qt::RightButton);
+    ExpectNotice("EMP strike");
+    MouseDown(f().Interface9, Qt::RightButton);
+    ExpectNotice("N/A!",
+                 "This attack makes no sense, because the enemy crew does not have any battle droids on the line. If "
+                 "they had, you could try to capture some droids...");
+    MouseDown(f().Interface9, Qt::LeftButton);
+    ExpectNotice("Under attack!");
+    MouseDown(f().ShipPosition2, Qt::LeftButton);
+
+    // The airlock taken: the corridors open, the attacks wait for a new area.
+    EnemyShip[TShipRecord::AreaDefenders] = 0;
+    EnemyShip[TShipRecord::AreaDefenders + 1] = 0;
+    ExpectNotice("Area secure!");
+    ResolveCrewCombatRound();
+    f().RefreshCrewCombat();
+    EXPECT_EQ(f().ShipPosition1.PictureName(), "crewcombat_blue_airlock_normal.jpg");
+    EXPECT_EQ(f().ShipPosition2.PictureName(), "crewcombat_red_corridor_normal.jpg");
+    // Between areas the attack buttons do not light up; the retreat does.
+    ui::testing::MoveMouse(f().Interface17);
+    EXPECT_EQ(f().Interface17.PictureName(), "CrewCombatScreen_17.jpg");
+    ui::testing::MoveMouse(f().Interface40);
+    EXPECT_EQ(f().Interface40.PictureName(), "CrewCombatScreen_40_HIGHLIGHTED.jpg");
+    EXPECT_EQ(CrewCombatButtonHover, 4);
+    ExpectNotice("Sorry!");
+    MouseDown(f().Interface12, Qt::LeftButton);
+    ExpectNotice("N/A");
+    MouseDown(f().ShipPosition3, Qt::LeftButton);
+    Answer("Selected area: Corridors", false);
+    MouseDown(f().ShipPosition2, Qt::LeftButton);
+    EXPECT_EQ(BoardingPhase, 2);
+    EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
+
+    Answer("Selected area: Corridors", true);
+    ExpectNotice("Under attack!",
+                 "This part of the enemy ship is still defended by the enemy crew. You are under attack!");
+    {
+      ScriptedDraws draws{0, 0, 0};  // 13 crewmen left: 3, marines 1 + 0, no droids
+      MouseDown(f().ShipPosition2, Qt::LeftButton);
+    }
+    EXPECT_EQ(BoardingPhase, 1);
+    EXPECT_EQ(f().Label2.Text(), "3");
+    EXPECT_EQ(f().Label11.Text(), "1");
+    Retreat();
+  });
+}
+
+TEST_F(BoardingScreen, AScreenReaderFindsAndPressesEveryCommand) {
+  BlindCompatibilityMode = 1;
+  Board([] {
+    EXPECT_TRUE(f().BlindCompatibility_Label2.Visible());
+    EXPECT_EQ(f().BlindCompatibility_Label16.Text(), "Airlock (Enemy)");
+    EXPECT_EQ(f().BlindCompatibility_Label18.Text(), "Cargo bay (Enemy; not yet selectable)");
+    EXPECT_EQ(f().BlindCompatibility_Label19.Text(), "Bridge (Enemy); not yet selectable)");
+    for (const char* name : {"Attack", "Commando strike", "EMP strike", "Retreat", "Airlock", "Corridors",
+                             "Cargo bay (Enemy; not yet selectable)", "Crewmen (Yours) info", "Droid (Enemy) info"})
+      EXPECT_NE(FindAccessible(Form22, name, QAccessible::Button), nullptr) << name;
+
+    ExpectNotice("Under attack!");
+    PressAccessible(FindAccessible(Form22, "Cargo bay (Enemy; not yet selectable)", QAccessible::Button));
+    ProcessEvents();
+    ExpectModal("TFMessage3", [](ui::Form&) {
+      EXPECT_EQ(FMessage3->Topic.Text(), "Standard attack");
+      Click(FMessage3->Interface2);
+    });
+    ui::testing::MouseDown(f().BlindCompatibility_Label3, Qt::RightButton);
+    Answer("Really retreat?", true);
+    ExpectModal("TFMessage1", [](ui::Form&) { Click(FMessage1->Interface6); });
+    PressAccessible(FindAccessible(Form22, "Retreat", QAccessible::Button));
+    ProcessEvents();
+  });
+  EXPECT_FALSE(f().Visible());
+  EXPECT_EQ(ShipCombatOver, 1);
+}
+
+}  // namespace
