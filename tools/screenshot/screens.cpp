@@ -223,6 +223,8 @@ void FillSampleDuel(TForm3& f) {
   ShowSimulatorMessage(Side::Player, 3, "Reinforcements", "10 damage caused!");
   ShowSimulatorMessage(Side::Enemy, 1, "Evading", "Active!");
   f.UpdateSimulatorScreen();
+}
+
 // A corvette's crew fighting its way through the corridors of a pirate cruiser.
 void FillBoarding() {
   PlayerShip[TShipRecord::Crewmen] = 9;
