@@ -213,6 +213,8 @@ void CreateOtherForms() {
   InstallCombatLogScreenCalls();
   InstallCrewHiringScreenCalls();
   InstallShipStatusScreenCalls();
+  InstallPlanetScreenCalls();
+  InstallGovernorScreenCalls();
 }
 
 void CreateForms() {
