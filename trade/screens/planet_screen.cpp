@@ -116,6 +116,9 @@ void TForm6::Interface12Click() {
   PlayButtonSound();
   PlayPanelCloseSound();
   LeavePlanet();
+  // A story played on leaving may have sent the player back to space already;
+  // the guard is not lifted for a screen that is closed.
+  if (!Visible()) return;
   PlanetScreenCloseAllowed = 1;
   Close();
 }
@@ -140,6 +143,7 @@ void InstallPlanetScreenCalls() {
   calls.ShowPlanetScreen = [] {
     if (!Form6) return;
     Form6->UpdatePlanetScreen();
+    PlanetScreenCloseAllowed = 0;
     Form6->ShowModal();
   };
   calls.ClosePlanetScreen = [] {

@@ -142,6 +142,21 @@ TEST_F(PlanetScreen, TheCloseIsRefusedUntilARuleAllowsIt) {
   // Nothing to close: the guard stays down.
   Screens().ClosePlanetScreen();
   EXPECT_EQ(PlanetScreenCloseAllowed, 0);
+
+  // A story played on leaving sends the player back to space itself: the
+  // guard is not left lifted for the next landing.
+  Rules().PlayStoryStep = [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+    Screens().ClosePlanetScreen();
+  };
+  TDataRow& due = StoryNumbers[kHome][kFarm][1][1];
+  due[TStoryStep::Trigger] = stLeave;
+  due[TStoryStep::TriggerSystem] = kHome;
+  due[TStoryStep::TriggerLocation] = kFarm;
+  StoryState[kHome][kFarm][TStoryStateRecord::StoryLine] = 1;
+  StoryState[kHome][kFarm][TStoryStateRecord::NextStep] = 1;
+  OnPlanet([](TForm6&) {});
+  EXPECT_EQ(PlanetScreenCloseAllowed, 0);
+  EXPECT_EQ(GameDay, 302);
 }
 
 TEST_F(PlanetScreen, ACompanyBoughtHereIsNamedAndOpensWithTheTradeWindowPutAway) {
