@@ -25,4 +25,7 @@ void InstallSoundScreenCalls() {
   calls.PlayEmpSound = &PlayEmpSound;
   calls.PlayEmpMissedSound = &PlayEmpMissedSound;
   calls.PlayAbilitySound = &PlayAbilitySound;
+  calls.PlayMarriageAvailableSound = &PlayMarriageAvailableSound;
+  calls.PlayMarriageSound = &PlayMarriageSound;
+  calls.PlayBabySound = &PlayBabySound;
 }

@@ -387,4 +387,16 @@ void InstallDialogScreenCalls() {
     FMessage8->RetirementScreen_Line.Hide();
     FMessage8->RetirementScreen_ScoreText.Hide();
   };
+  calls.ShowMessage10 = [](const std::string& picture, const std::string& topic, const std::string& text,
+                           const std::string& answer1, const std::string& answer2) {
+    ShowPicture(FMessage10->Image1, picture);
+    FMessage10->Label1.SetCaption(topic);
+    FMessage10->Label2.SetCaption(text);
+    FMessage10->Button1.SetCaption(answer1);
+    FMessage10->Button2.SetCaption(answer2);
+    FMessage10->Image2.SetAccessibleText(answer1);
+    FMessage10->Image3.SetAccessibleText(answer2);
+    FMessage10Result = 0;
+    FMessage10->ShowModal();
+  };
 }

@@ -3,6 +3,8 @@
 // once at start like every other screen, so the program block and the callers
 // that show or hide them are complete. A screen's own file replaces its line.
 
+#include "trade/screens/governor_screen.h"
+#include "trade/screens/planet_screen.h"
 #include "ui/form.h"
 
 #define KV_EMPTY_FORM(Class, Instance)                        \
@@ -12,8 +14,6 @@
   };                                                          \
   inline Class* Instance = nullptr;
 
-KV_EMPTY_FORM(TForm6, Form6)    // planet
-KV_EMPTY_FORM(TForm12, Form12)
 KV_EMPTY_FORM(TForm14, Form14)
 KV_EMPTY_FORM(TForm24, Form24)  // credits
 KV_EMPTY_FORM(TForm25, Form25)  // campaign

@@ -230,6 +230,8 @@ void CreateOtherForms() {
   InstallPersonalStatusScreenCalls();
   InstallRetirementScreenCalls();
   InstallHighscoreScreenCalls();
+  InstallPlanetScreenCalls();
+  InstallGovernorScreenCalls();
 }
 
 void CreateForms() {

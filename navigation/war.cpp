@@ -106,8 +106,8 @@ std::int32_t BaseStrength(std::int32_t start, std::int32_t f) {
   return start + GetHoldingsAdjustment(CountSystemsOwnedBy(f));
 }
 
-// The player's empire takes over a conquered system: fleet, people, defences
-// and treasury of a fresh own-empire system.
+}  // namespace
+
 void SetUpOwnEmpireSystem(std::int32_t s) {
   auto& row = StarSystems[s];
   const std::int32_t level = row[TStarSystemRecord::SecurityLevel];
@@ -130,6 +130,8 @@ void SetUpOwnEmpireSystem(std::int32_t s) {
   row[TStarSystemRecord::TreasuryBankrupt] = 0;
   Locations[s][kGovernorSlot][TLocationRecord::GovernorPopularity] = 100;
 }
+
+namespace {
 
 void EndCampaignMissions(std::int32_t s) {
   for (int t = 1; t <= kSystemCount; ++t)

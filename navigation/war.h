@@ -16,6 +16,10 @@ std::int32_t PickBorderSystem(std::int32_t a, std::int32_t b);
 // draw for a single one.
 std::int32_t PickSystemOfFaction(std::int32_t f);
 
+// A system that has just joined the player's empire: the fleet, people,
+// defences and treasury of a fresh own-empire system, its governor at 100%.
+void SetUpOwnEmpireSystem(std::int32_t s);
+
 // Existing systems owned by faction f.
 std::int32_t CountSystemsOwnedBy(std::int32_t f);
 

@@ -149,6 +149,9 @@ struct ScreenCalls {
   // is left in StoryChoice (0 closed without a choice).
   void (*ShowPictureDialog)(const std::string& picture, const std::string& heading, const std::string& text,
                             const std::string& choice1, const std::string& choice2) = nullptr;
+  // TFMessage10, the marriage proposal: picture, topic, text, the two answers' captions (FMessage10Result).
+  void (*ShowMessage10)(const std::string& picture, const std::string& topic, const std::string& text,
+                        const std::string& answer1, const std::string& answer2) = nullptr;
   // TFMessage8 with its score line shown under the text (the new chance's life
   // points): picture file, topic, second heading, text, score line.
   void (*ShowMessage8WithScore)(const std::string& picture, const std::string& topic, const std::string& topic2,
@@ -189,6 +192,8 @@ struct ScreenCalls {
   // space, the retirement), which lifts its close guard first.
   void (*ShowPlanetScreen)() = nullptr;
   void (*ClosePlanetScreen)() = nullptr;
+  // Redraws the governor's office TForm12 (after a talk or bribe changed it).
+  void (*UpdateGovernorScreen)() = nullptr;
   // The pirate hideout screen TForm41: its refresh, shown modally (the landing
   // at a known hideout), and its close from outside.
   void (*UpdatePirateHideoutScreen)() = nullptr;
@@ -293,6 +298,10 @@ struct ScreenCalls {
   void (*PlayEmpSound)() = nullptr;
   void (*PlayEmpMissedSound)() = nullptr;
   void (*PlayAbilitySound)() = nullptr;
+  // The governor's family: a proposal in the air, the wedding, a baby.
+  void (*PlayMarriageAvailableSound)() = nullptr;
+  void (*PlayMarriageSound)() = nullptr;
+  void (*PlayBabySound)() = nullptr;
 };
 
 // The installed screen handlers.

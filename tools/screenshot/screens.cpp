@@ -56,6 +56,8 @@
 #include "trade/screens/company_screen.h"
 #include "trade/screens/crew_hiring_screen.h"
 #include "trade/screens/equipment_screen.h"
+#include "trade/screens/governor_screen.h"
+#include "trade/screens/planet_screen.h"
 #include "trade/screens/ship_status_screen.h"
 #include "trade/screens/shipyard_screen.h"
 #include "trade/screens/system_management_screen.h"
@@ -900,6 +902,49 @@ const std::vector<ScreenSample>& ScreenSamples() {
         PlayerName = "Mara Voss";
         f.MarkNewestEntry(InsertHighscore(183'700));
         UpdateHighscoreScreen();
+      }),
+      // Landed at the local capital of the mid-game's system, with "Explore
+      // planet" under the pointer; then at a capital shown by its city.
+      Sample<TForm6>("TForm6", [](TForm6& f) {
+        SetUpMidGame();
+        PlayerShip[TShipRecord::Location] = 2;
+        f.UpdatePlanetScreen();
+        f.Buttons.Hover(7);
+      }),
+      Sample<TForm6>("TForm6_City", [](TForm6& f) {
+        SetUpMidGame();
+        for (int s = 1; s <= kSystemCount; ++s)
+          for (int l = 1; l <= kSlotCount; ++l)
+            if (Locations[s][l][TLocationRecord::CityPicture] > 0) {
+              PlayerShip[TShipRecord::System] = s;
+              PlayerShip[TShipRecord::Location] = l;
+            }
+        Locations[PlayerShip[TShipRecord::System]][PlayerShip[TShipRecord::Location]][TLocationRecord::OwnedByPlayer] = 1;
+        f.UpdatePlanetScreen();
+      }),
+      // The governor of the mid-game's system greeting an officer of his own
+      // faction at war; then the governor of a system of the player's empire.
+      Sample<TForm12>("TForm12", [](TForm12& f) {
+        SetUpMidGame();
+        PlayerShip[TShipRecord::Location] = 2;
+        const int s = PlayerShip[TShipRecord::System];
+        Player[TPlayerRecord::Faction] = StarSystems[s][TStarSystemRecord::Owner];
+        Locations[s][2][TLocationRecord::GovernorPopularity] = 57;
+        f.UpdateGovernorScreen();
+        f.Buttons.Hover(1);
+      }),
+      Sample<TForm12>("TForm12_Empire", [](TForm12& f) {
+        SetUpMidGame();
+        PlayerShip[TShipRecord::Location] = 2;
+        const int s = PlayerShip[TShipRecord::System];
+        Player[TPlayerRecord::Faction] = faOwnEmpire;
+        StarSystems[s][TStarSystemRecord::Owner] = faOwnEmpire;
+        Locations[s][2][TLocationRecord::Owner] = faOwnEmpire;
+        Locations[s][2][TLocationRecord::GovernorPopularity] = 100;
+        FactionTexts[faOwnEmpire][2] = PlayerName + "s empire";
+        for (int g = 1; g <= 4; ++g) FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)] = 1;
+        f.UpdateGovernorScreen();
+        f.Buttons.Hover(2);
       }),
   };
   return samples;

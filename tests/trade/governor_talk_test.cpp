@@ -1,0 +1,481 @@
+// The governor talk with its draws scripted: the seven bands one point either
+// side of each bound, the conditions that turn an outcome into small talk,
+// the two marriages, the player's own empire, a system changing sides and the
+// invasion that a change of owner calls off.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/game_state.h"
+#include "state/random.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/governor_talk.h"
+#include "trade/governor_talk_texts.h"
+
+namespace {
+
+using namespace trade_test;
+
+struct Picture {
+  std::string picture, heading, text, choice1, choice2;
+};
+std::vector<Picture> pictures;
+std::vector<int> storyAnswers;    // the answers of the picture dialogs, in order (then 2)
+std::vector<int> answers2;        // the answers of the two-answer dialog, in order (then 2)
+std::vector<std::string> captions2;
+int answer10 = 2;
+std::vector<std::string> proposals;  // pictures of the proposal dialog
+
+int Next(std::vector<int>& list) {
+  if (list.empty()) return 2;
+  const int answer = list.front();
+  list.erase(list.begin());
+  return answer;
+}
+
+class GovernorTalk : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    pictures.clear();
+    storyAnswers.clear();
+    answers2.clear();
+    captions2.clear();
+    proposals.clear();
+    answer10 = 2;
+    auto& s = Screens();
+    s.ShowPictureDialog = [](const std::string& picture, const std::string& heading, const std::string& text,
+                             const std::string& c1, const std::string& c2) {
+      pictures.push_back({picture, heading, text, c1, c2});
+      StoryChoice = Next(storyAnswers);
+    };
+    s.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
+                        const std::string& a1, const std::string& a2) {
+      Screen().dialogs.push_back({"TFMessage2", topic, text, picture});
+      captions2.push_back(a1 + "/" + a2);
+      FMessage2Result = Next(answers2);
+    };
+    s.ShowMessage10 = [](const std::string& picture, const std::string&, const std::string&, const std::string&,
+                         const std::string&) {
+      proposals.push_back(picture);
+      FMessage10Result = answer10;
+    };
+    const char* names[] = {"Pirates", "Federation", "Outer Rim", "Coalition", "Syndicate", ""};
+    for (int f = 0; f <= 4; ++f) FactionTexts[f][1] = FactionTexts[f][2] = names[f];
+    SystemTexts[kHome][1] = "Sol";
+    SystemTexts[7][1] = "Carse";
+    StarSystems[kHome][TStarSystemRecord::SecurityLevel] = 4;
+    PlayerName = "Mara";
+    Player[TPlayerRecord::Gender] = 1;
+    Player[TPlayerRecord::Rank] = 3;
+    Player[TPlayerRecord::TreasureFleetSystem] = 7;
+    Popularity() = 95;
+    GameDay = 1000;
+  }
+  static std::int32_t& Popularity() { return Locations[kHome][kFarm][TLocationRecord::GovernorPopularity]; }
+  static std::int32_t& Cooldown() { return Locations[kHome][kFarm][TLocationRecord::GovernorTalkCooldown]; }
+  // The draws up to the band for the popularity now: the opening, the staff's
+  // opening above 70, the cool-down, the popularity's chance below 60, the band.
+  static std::vector<std::int32_t> Draws(std::int32_t w, std::vector<std::int32_t> then = {0, 0, 0, 0}) {
+    std::vector<std::int32_t> draws{0};
+    if (Popularity() > 70) draws.push_back(0);
+    draws.push_back(0);
+    if (Popularity() < 60) draws.push_back(0);
+    draws.push_back(w);
+    draws.insert(draws.end(), then.begin(), then.end());
+    return draws;
+  }
+  static std::string FirstHeading() { return pictures.empty() ? "" : pictures.front().heading; }
+  static bool AnyHeadline(const std::string& headline) {
+    for (int n = 1; n <= kNewsCount; ++n)
+      if (NewsItems[n][TNewsRecord::Active] > 0 && NewsHeadlines[n] == headline) return true;
+    return false;
+  }
+};
+
+TEST_F(GovernorTalk, EachBandOnePointEitherSideOfItsBounds) {
+  struct Case {
+    std::int32_t w;
+    std::int32_t faction;
+    TalkBand outcome;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {0, faFederation, TalkBand::TreasureFleet, "Treasure fleet"},
+      {30, faFederation, TalkBand::TreasureFleet, "Treasure fleet"},
+      {31, faFederation, TalkBand::Nothing, ""},
+      {40, faFederation, TalkBand::Nothing, ""},
+      {41, faFederation, TalkBand::Marriage, "Introducing..."},
+      {60, faFederation, TalkBand::Marriage, "Introducing..."},
+      {61, faFederation, TalkBand::BattleDroids, "Battle droids"},
+      {80, faFederation, TalkBand::BattleDroids, "Battle droids"},
+      {81, faOuterRim, TalkBand::JoinFaction, "Join faction?"},
+      {100, faOuterRim, TalkBand::JoinFaction, "Join faction?"},
+      {101, faFederation, TalkBand::Plot, "Treason"},
+      {120, faFederation, TalkBand::Plot, "Treason"},
+      {121, faFederation, TalkBand::SmallTalk, "Conversations..."},
+      {139, faFederation, TalkBand::SmallTalk, "Conversations..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("w " + std::to_string(c.w));
+    SetUp();
+    Player[TPlayerRecord::Faction] = c.faction;
+    const TDataRow before = Player;
+    ScriptedDraws draws(Draws(c.w));
+    const TalkResult result = TalkToGovernor();
+    EXPECT_FALSE(result.refused);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(FirstHeading(), c.heading);
+    EXPECT_FALSE(result.closeOffice);
+    EXPECT_EQ(Cooldown(), 3) << "set to 3..6 whatever the outcome";
+    EXPECT_EQ(Player, before) << "every offer was declined";
+    if (c.outcome == TalkBand::Nothing) EXPECT_TRUE(Dialogs().empty());
+  }
+}
+
+TEST_F(GovernorTalk, AnOutcomeWhoseConditionFailsIsSmallTalk) {
+  struct Case {
+    const char* name;
+    std::int32_t w;
+    void (*setup)();
+    TalkBand outcome;
+  };
+  const Case cases[] = {
+      {"treasure fleet at 60", 10, [] { Popularity() = 60; }, TalkBand::TreasureFleet},
+      {"treasure fleet at 59", 10, [] { Popularity() = 59; }, TalkBand::SmallTalk},
+      {"no treasure fleet", 10, [] { Player[TPlayerRecord::TreasureFleetSystem] = 0; }, TalkBand::SmallTalk},
+      {"marriage at 71", 50, [] { Popularity() = 71; }, TalkBand::Marriage},
+      {"marriage at 70", 50, [] { Popularity() = 70; }, TalkBand::SmallTalk},
+      {"married already", 50, [] { Player[TPlayerRecord::SpouseSystem] = 9; }, TalkBand::SmallTalk},
+      {"marriage abroad", 50, [] { Player[TPlayerRecord::Faction] = faCoalition; }, TalkBand::SmallTalk},
+      {"droids at 60", 70, [] { Popularity() = 60; }, TalkBand::BattleDroids},
+      {"droids at 59", 70, [] { Popularity() = 59; }, TalkBand::SmallTalk},
+      {"join the own faction", 90, [] {}, TalkBand::SmallTalk},
+      {"civilian joins", 90, [] { Player[TPlayerRecord::Faction] = 0; }, TalkBand::JoinFaction},
+      // The leader of the player's empire is not asked to serve another faction.
+      {"empire leader", 90, [] { Player[TPlayerRecord::Faction] = faOwnEmpire; }, TalkBand::SmallTalk},
+      {"plot at 90", 110, [] { Popularity() = 90; }, TalkBand::Plot},
+      {"plot at 89", 110, [] { Popularity() = 89; }, TalkBand::SmallTalk},
+      {"plot in the empire", 110, [] { Locations[kHome][kFarm][TLocationRecord::Owner] = faOwnEmpire; },
+       TalkBand::SmallTalk},
+      {"plot at a capital", 110, [] { StarSystems[kHome][TStarSystemRecord::SecurityLevel] = 6; }, TalkBand::SmallTalk},
+      {"plot after the civil war", 110, [] { Player[TPlayerRecord::CivilWarWon] = 1; }, TalkBand::SmallTalk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.setup();
+    ScriptedDraws draws(Draws(c.w));
+    EXPECT_EQ(TalkToGovernor().outcome, c.outcome);
+    if (c.outcome == TalkBand::SmallTalk) {
+      ASSERT_EQ(pictures.size(), 1U);
+      EXPECT_EQ(pictures[0].heading, "Conversations...");
+    }
+  }
+}
+
+TEST_F(GovernorTalk, TheCoolDownRefusesFromOneDayAndChangesNothing) {
+  Cooldown() = 1;
+  {
+    ScriptedDraws draws{0, 0, 4};
+    const TalkResult result = TalkToGovernor();
+    EXPECT_TRUE(result.refused);
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{20, 10, 10}));
+  }
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_EQ(Dialogs()[0].topic, "Again?");
+  EXPECT_EQ(Dialogs()[0].text, AgainText(4));
+  EXPECT_EQ(Dialogs()[0].picture, "fedgov.jpg");
+  EXPECT_EQ(Cooldown(), 1);
+  EXPECT_EQ(Popularity(), 95);
+
+  Cooldown() = 0;
+  Popularity() = 40;
+  ScriptedDraws draws{0, 3, 1, 35};  // cool-down 6, popularity +1, nothing
+  EXPECT_EQ(TalkToGovernor().outcome, TalkBand::Nothing);
+  EXPECT_EQ(Cooldown(), 6);
+  EXPECT_EQ(Popularity(), 41);
+}
+
+TEST_F(GovernorTalk, TheOpeningsByStanding) {
+  struct Case {
+    const char* name;
+    void (*setup)();
+    std::vector<std::int32_t> openingDraws;
+    std::string opening;
+  };
+  const Case cases[] = {
+      {"ordinary", [] { Popularity() = 70; }, {5},
+       "Aware of the military situation faced by the Federation, you are surprised the governor has time to see you."},
+      {"staff", [] {}, {0, 0}, StaffOpening(0)},
+      {"wanted", [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 30; }, {0, 0, 2},
+       WantedOpening(2)},
+      {"in-law", [] { Player[TPlayerRecord::SpouseSystem] = kHome; }, {0, 0, 3}, InLawOpening(3)},
+      {"husband", [] {
+         Player[TPlayerRecord::SpouseSystem] = kHome;
+         Player[TPlayerRecord::Gender] = 2;
+         PlayerName = "\xC3\x84ngla";
+       },
+       {0, 0, 2}, "\"Welcome back, my dear \xC3\x84.\", your husband says."},
+      // An empty name has no first letter.
+      {"husband of no name", [] {
+         Player[TPlayerRecord::SpouseSystem] = kHome;
+         Player[TPlayerRecord::Gender] = 2;
+         PlayerName.clear();
+       },
+       {0, 0, 2}, "\"Welcome back, my dear.\", your husband says."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.setup();
+    std::vector<std::int32_t> draws = c.openingDraws;
+    for (std::int32_t v : {0, 130, 0, 0}) draws.push_back(v);  // cool-down, small talk, subject, ending
+    ScriptedDraws scripted(draws);
+    EXPECT_EQ(TalkToGovernor().outcome, TalkBand::SmallTalk);
+    ASSERT_EQ(pictures.size(), 1U);
+    EXPECT_EQ(pictures[0].text, c.opening + " " + SmallTalkSubject(0) + " " + SmallTalkEnding(0));
+  }
+}
+
+TEST_F(GovernorTalk, TheTreasureFleetIsNamedOnlyInAFederationOffice) {
+  {
+    ScriptedDraws draws(Draws(5, {1}));
+    TalkToGovernor();
+  }
+  ASSERT_EQ(pictures.size(), 1U);
+  EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + TreasureFleetText(1, "Carse"));
+  EXPECT_NE(pictures[0].text.find("Carse system."), std::string::npos);
+
+  SetUp();
+  Locations[kHome][kFarm][TLocationRecord::Owner] = faOuterRim;
+  Player[TPlayerRecord::Faction] = 0;
+  ScriptedDraws draws(Draws(5));
+  TalkToGovernor();
+  ASSERT_EQ(pictures.size(), 1U);
+  EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + kTreasureFleetRumour);
+}
+
+TEST_F(GovernorTalk, AFemalePlayerMarriesTheGovernor) {
+  Player[TPlayerRecord::Gender] = 2;
+  storyAnswers = {1};
+  TalkResult result;
+  {
+    ScriptedDraws draws(Draws(50, {49, 2, 3}));  // proposes, proposal 2, wedding text 3
+    result = TalkToGovernor();
+  }
+  EXPECT_EQ(result.outcome, TalkBand::Marriage);
+  EXPECT_TRUE(result.closeOffice);
+  ASSERT_EQ(pictures.size(), 1U);
+  EXPECT_EQ(pictures[0].heading, "A proposal...");
+  EXPECT_EQ(pictures[0].picture, "fedgov.jpg");
+  EXPECT_EQ(pictures[0].choice1 + "/" + pictures[0].choice2, "Yes/No");
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_EQ(Dialogs()[0].topic, "Wedding");
+  EXPECT_EQ(Dialogs()[0].picture, "Federation_Wedding.jpg");
+  EXPECT_EQ(Dialogs()[0].text, WeddingText(3));
+  EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], kHome);
+  EXPECT_EQ(Player[TPlayerRecord::SpouseFaction], faFederation);
+  EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorFaction], faFederation);
+  EXPECT_EQ(Popularity(), 100);
+  EXPECT_EQ(GameDay, 1021);
+
+  // The other half of the draw is small talk; a refusal costs a day.
+  for (auto [draw, answer, outcome, days] :
+       {std::tuple{50, 1, TalkBand::SmallTalk, 0}, std::tuple{49, 2, TalkBand::Marriage, 1}}) {
+    SetUp();
+    Player[TPlayerRecord::Gender] = 2;
+    storyAnswers = {answer};
+    ScriptedDraws draws(Draws(50, {draw, 0, 0, 0}));
+    EXPECT_EQ(TalkToGovernor().outcome, outcome);
+    EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], 0);
+    EXPECT_EQ(GameDay, 1000 + days);
+  }
+}
+
+TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
+  storyAnswers = {1, 1};  // "Continue", "Flirt"
+  answer10 = 1;
+  TalkResult result;
+  {
+    ScriptedDraws draws(Draws(45, {1, 49, 2, 4}));  // dinner 1, flirt succeeds, wish 2, wedding 4
+    result = TalkToGovernor();
+  }
+  EXPECT_TRUE(result.closeOffice);
+  ASSERT_EQ(pictures.size(), 2U);
+  EXPECT_EQ(pictures[0].heading, "Introducing...");
+  EXPECT_EQ(pictures[1].heading, "At dinner");
+  EXPECT_EQ(pictures[1].picture, "FedGirl.jpg");
+  EXPECT_EQ(pictures[1].choice1 + "/" + pictures[1].choice2, "Flirt/Leave");
+  EXPECT_EQ(proposals, std::vector<std::string>{"FedGirl_big.jpg"});
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_EQ(Dialogs()[0].picture, "Federation_Wedding.jpg");
+  EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], kHome);
+  EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorFaction], 0);
+  EXPECT_EQ(GameDay, 1021);
+
+  // "Not yet" lets four days pass; an interrupted flirt and leaving, none.
+  struct Case {
+    std::vector<int> answers;
+    std::int32_t flirtDraw;
+    std::int32_t days;
+    const char* lastHeading;
+  };
+  for (const Case& c : {Case{{1, 1}, 49, 4, "At dinner"}, Case{{1, 1}, 50, 0, "Flirting"},
+                        Case{{1, 2}, 0, 0, "At dinner"}}) {
+    SetUp();
+    storyAnswers = c.answers;
+    answer10 = 2;
+    ScriptedDraws draws(Draws(45, {0, c.flirtDraw, 0, 0}));
+    EXPECT_FALSE(TalkToGovernor().closeOffice);
+    EXPECT_EQ(pictures.back().heading, c.lastHeading);
+    EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], 0);
+    EXPECT_EQ(GameDay, 1000 + c.days);
+  }
+}
+
+TEST_F(GovernorTalk, TheDaughterOfTheEmpiresGovernorWearsSyndicatePictures) {
+  StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  storyAnswers = {1, 1};
+  answer10 = 1;
+  ScriptedDraws draws(Draws(45, {0, 0, 0, 0}));
+  TalkToGovernor();
+  ASSERT_EQ(pictures.size(), 2U);
+  EXPECT_EQ(pictures[1].picture, "SyndGirl.jpg");
+  EXPECT_EQ(proposals, std::vector<std::string>{"SyndGirl_big.jpg"});
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_EQ(Dialogs()[0].picture, "Syndicate_Wedding.jpg");
+}
+
+TEST_F(GovernorTalk, BattleDroidsWithExactlyThePrice) {
+  Player[TPlayerRecord::Credits] = 60'000;
+  PlayerShip[TShipRecord::Droids] = 3;
+  storyAnswers = {1};
+  {
+    ScriptedDraws draws(Draws(70, {4, 0}));  // six droids
+    TalkToGovernor();
+  }
+  ASSERT_EQ(pictures.size(), 1U);
+  EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + DroidOfferText(0) +
+                                  " (Buy 6 battle droids for 60,000 credits?).");
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 9);
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_EQ(Dialogs()[0].text, "You add 6 battle droids to you crew.");
+
+  SetUp();
+  Player[TPlayerRecord::Credits] = 59'999;
+  storyAnswers = {1};
+  ScriptedDraws draws(Draws(70, {4, 0}));
+  TalkToGovernor();
+  EXPECT_EQ(Credits(), 59'999);
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_EQ(Dialogs()[0].topic, "Not enough money!");
+}
+
+TEST_F(GovernorTalk, JoiningTheGovernorsFaction) {
+  Player[TPlayerRecord::Faction] = 0;
+  storyAnswers = {1};
+  ScriptedDraws draws(Draws(90));
+  TalkToGovernor();
+  EXPECT_EQ(Player[TPlayerRecord::Faction], faFederation);
+  EXPECT_EQ(Player[TPlayerRecord::Rank], 3);
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_EQ(Dialogs()[0].topic, "Joined faction!");
+  EXPECT_EQ(Dialogs()[0].text.rfind("You have joined the Federation. You are granted the rank of ", 0), 0U);
+}
+
+TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
+  Player[TPlayerRecord::Faction] = 0;
+  StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
+  storyAnswers = {1};   // "Agree"
+  answers2 = {2, 1};    // "Start new faction", then "Yes"
+  TalkResult result;
+  {
+    // Plot text 0; the candidate is drawn as the Federation, owner here, so drawn again.
+    ScriptedDraws draws(Draws(110, {0, 0, 2}));
+    result = TalkToGovernor();
+  }
+  EXPECT_EQ(result.outcome, TalkBand::Plot);
+  EXPECT_TRUE(result.closeOffice);
+  ASSERT_EQ(captions2.size(), 2U);
+  EXPECT_EQ(captions2[0], "Join Coalition/Start new faction");
+  EXPECT_EQ(Player[TPlayerRecord::Faction], faOwnEmpire);
+  EXPECT_EQ(FactionTexts[faOwnEmpire][1], "Maras empire");
+  EXPECT_EQ(FactionTexts[faOwnEmpire][2], "Maras empire");
+  EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
+  EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem], kHome);
+  for (int g = 1; g <= 4; ++g) {
+    EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)], 1) << g;
+    EXPECT_EQ(FactionRelations[g][TFactionRecord::AtWarWith(faOwnEmpire)], 1) << g;
+  }
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faOwnEmpire);
+  for (int l = 1; l <= kSlotCount; ++l) EXPECT_EQ(Locations[kHome][l][TLocationRecord::Owner], faOwnEmpire) << l;
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::InvasionActive], 0);
+  EXPECT_TRUE(AnyHeadline("Mara: Founding a new empire!"));
+  EXPECT_TRUE(AnyHeadline("Sol - Invasion failed!"));
+  EXPECT_GT(StarSystems[kHome][TStarSystemRecord::Population], 0);
+  EXPECT_EQ(GameDay, 1001);
+}
+
+TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
+  StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
+  Locations[kHome][kFarm][TLocationRecord::Owner] = faCoalition;
+  Player[TPlayerRecord::Faction] = faCoalition;
+  StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
+  storyAnswers = {1};
+  answers2 = {1, 1};  // "Join ...", "Yes"
+  {
+    // The candidate is the player's faction, the owner's: drawn again as the
+    // Coalition, so it falls to the Federation.
+    ScriptedDraws draws(Draws(110, {2, 2}));
+    EXPECT_TRUE(TalkToGovernor().closeOffice);
+  }
+  ASSERT_EQ(captions2.size(), 2U);
+  EXPECT_EQ(captions2[0], "Join Federation/Start new faction");
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
+  for (int l = 1; l <= kSlotCount; ++l) EXPECT_EQ(Locations[kHome][l][TLocationRecord::Owner], faFederation) << l;
+  EXPECT_EQ(Player[TPlayerRecord::Faction], faCoalition);
+  EXPECT_EQ(Popularity(), 40);
+  EXPECT_TRUE(AnyHeadline("Sol: Joins the Federation"));
+  EXPECT_TRUE(AnyHeadline("Sol - Invasion failed!"));
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::InvasionActive], 0);
+}
+
+TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  FactionTexts[faOwnEmpire][2] = "Maras empire";
+  storyAnswers = {1};
+  answers2 = {1};
+  {
+    ScriptedDraws draws(Draws(110, {0}));
+    EXPECT_TRUE(TalkToGovernor().closeOffice);
+  }
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_NE(Dialogs()[0].text.find("\"Well, would you be willing to accept our allegiance?\""), std::string::npos);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faOwnEmpire);
+  EXPECT_TRUE(AnyHeadline("Sol: Joins the Maras empire"));
+  EXPECT_EQ(Popularity(), 40);
+}
+
+TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {
+  for (auto [story, second, third] : {std::tuple{2, 0, 0}, std::tuple{1, 1, 2}, std::tuple{1, 2, 2}}) {
+    SetUp();
+    Player[TPlayerRecord::Faction] = faCoalition;
+    storyAnswers = {story};
+    answers2 = {second, third};
+    ScriptedDraws draws(Draws(110, {0}));
+    EXPECT_FALSE(TalkToGovernor().closeOffice);
+    EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
+    EXPECT_EQ(Player[TPlayerRecord::Faction], faCoalition);
+    EXPECT_EQ(Dialogs().back().topic, "Treason");
+    EXPECT_EQ(GameDay, 1000);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The governor's office without widgets: the greeting with its war list by
+// faction, rank and marriage, which commands are offered, the bribe's gain by
+// popularity, the amnesty and the family visit.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/ability_tables.h"
+#include "state/character_tables.h"
+#include "state/economy_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/governor.h"
+
+namespace {
+
+using namespace trade_test;
+
+std::vector<std::string> pictureHeadings;
+
+class Governor : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    pictureHeadings.clear();
+    Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string&,
+                                     const std::string&, const std::string&) { pictureHeadings.push_back(heading); };
+    Screens().ShowMessage4 = [](const std::string& topic, const std::string& text) {
+      Screen().dialogs.push_back({"TFMessage4", topic, text, ""});
+      FMessage4Result = 1;
+    };
+    const char* names[] = {"Pirates", "Federation", "Outer Rim", "Coalition", "Syndicate", "Maras empire"};
+    for (int f = 0; f <= 5; ++f) FactionTexts[f][2] = names[f];
+    PlayerName = "Mara";
+    Player[TPlayerRecord::Gender] = 1;
+    Player[TPlayerRecord::Rank] = 4;
+    Popularity() = 50;
+  }
+  static std::int32_t& Popularity() { return Locations[kHome][kFarm][TLocationRecord::GovernorPopularity]; }
+};
+
+TEST_F(Governor, TheGreetingByFactionRankAndMarriage) {
+  const std::string noWar = " Right now we are not at war. But I am sure not for long.";
+  struct Case {
+    const char* name;
+    void (*setup)();
+    std::string greeting;
+  };
+  const std::string title8 = GetRankTitle(faFederation, 8);
+  const Case cases[] = {
+      {"civilian hears the pirates' wars", [] { Player[TPlayerRecord::Faction] = 0; SetWar(0, 1); SetWar(0, 3); },
+       "I am very busy at the moment and you should be as well, because at war times any healthy men and women "
+       "should be busy joining the fleet and fight for their country. We are at war with the Federation and the "
+       "Coalition."},
+      {"Outer Rim officer in a Coalition system", [] {
+         StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
+         Player[TPlayerRecord::Faction] = faOuterRim;
+         SetWar(2, 1);
+         SetWar(2, 4);
+         SetWar(2, 5);
+       },
+       "Prosperity is a goal worth fighting for, don\xC2\xB4t you think?  We are at war with the Federation, "
+       "Syndicate and the Maras empire."},
+      {"rank 8 at peace", [] { Player[TPlayerRecord::Rank] = 8; },
+       "It\xE2\x80\x99s the legendary " + title8 + " Mara! Everyone is speaking about you and your deeds." + noWar},
+      {"rank 8 at war", [] { Player[TPlayerRecord::Rank] = 8; SetWar(1, 2); },
+       "It\xE2\x80\x99s the legendary " + title8 +
+           " Mara! Everyone is speaking about you and your deeds. We are at war with the Outer Rim. I am at your "
+           "service, Sir!"},
+      {"in-law", [] { Player[TPlayerRecord::SpouseSystem] = kHome; Player[TPlayerRecord::Faction] = 0; },
+       "Your inlaw is happy to see you. \"I am sure my daughter would love if you would stop by today.\""},
+      {"husband", [] { Player[TPlayerRecord::SpouseSystem] = kHome; Player[TPlayerRecord::Gender] = 2; },
+       "You are married to the governor of this system. He is happy to see you and you spend a wonderful time "
+       "together."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.setup();
+    const GovernorOffice office = DescribeGovernorOffice();
+    EXPECT_EQ(office.greeting, c.greeting);
+    EXPECT_EQ(office.familyEnabled,
+              Player[TPlayerRecord::SpouseSystem] == kHome && Player[TPlayerRecord::Gender] == 1);
+  }
+}
+
+TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
+  GovernorOffice office = DescribeGovernorOffice();
+  EXPECT_EQ(office.portrait, "fedgov.jpg");
+  EXPECT_EQ(office.popularity, "50%");
+  EXPECT_FALSE(office.amnestyEnabled);
+  EXPECT_EQ(office.bribeCaption, "Bribe ($ 50,000)");
+  Popularity() = 89;
+  EXPECT_EQ(DescribeGovernorOffice().bribeCaption, "Bribe ($ 1,250,000)");
+  Popularity() = 90;
+  office = DescribeGovernorOffice();
+  EXPECT_EQ(office.bribeCaption, "N/A");
+  EXPECT_FALSE(office.bribeEnabled);
+
+  Locations[kHome][kFarm][TLocationRecord::GovernorFaction] = faCoalition;
+  FactionRelations[faFederation][TFactionRecord::CriminalDays] = 10;
+  EXPECT_FALSE(DescribeGovernorOffice().amnestyEnabled) << "not without the skill";
+  Perks[pkAmnesty] = 1;
+  office = DescribeGovernorOffice();
+  EXPECT_TRUE(office.amnestyEnabled);
+  EXPECT_EQ(office.portrait, "coalgov.jpg");
+
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;
+  office = DescribeGovernorOffice();
+  EXPECT_EQ(office.bribeCaption, "System management");
+  EXPECT_TRUE(office.bribeEnabled);
+  EXPECT_TRUE(OfficeManagesOwnSystem());
+}
+
+TEST_F(Governor, TheBribesGainByPopularity) {
+  struct Case {
+    std::int32_t before, draw, after;
+  };
+  for (const Case& c : {Case{30, 0, 45}, Case{30, 29, 74}, Case{31, 0, 41}, Case{60, 19, 89}, Case{61, 0, 66},
+                        Case{70, 9, 84}, Case{71, 0, 73}, Case{89, 4, 95}}) {
+    SCOPED_TRACE(c.before);
+    SetUp();
+    Popularity() = c.before;
+    Player[TPlayerRecord::Credits] = 2'000'000;
+    ScriptedDraws draws{c.draw, 1, 0, 0};
+    BribeGovernor();
+    EXPECT_EQ(Popularity(), c.after);
+    EXPECT_EQ(Credits(), 2'000'000 - GetBribePrice(c.before));
+    EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorTalkCooldown], 4);
+    EXPECT_EQ(pictureHeadings, std::vector<std::string>{"Bribe"});
+  }
+}
+
+TEST_F(Governor, TheBribesRefusals) {
+  Locations[kHome][kFarm][TLocationRecord::GovernorTalkCooldown] = 1;
+  Player[TPlayerRecord::Credits] = 1'000'000;
+  BribeGovernor();
+  EXPECT_EQ(Dialogs().back().topic, "Too early...");
+  Locations[kHome][kFarm][TLocationRecord::GovernorTalkCooldown] = 0;
+  Player[TPlayerRecord::Credits] = 49'999;
+  BribeGovernor();
+  EXPECT_EQ(Dialogs().back().topic, "Not enough money");
+  EXPECT_EQ(Popularity(), 50);
+  EXPECT_EQ(Credits(), 49'999);
+}
+
+TEST_F(Governor, TheAmnestyAtLevelTwenty) {
+  Perks[pkAmnesty] = 1;
+  FactionRelations[faFederation][TFactionRecord::CriminalDays] = 100;
+  Player[TPlayerRecord::ExperienceLevel] = 20;
+  Player[TPlayerRecord::Credits] = 79'999;
+  AskForAmnesty();
+  EXPECT_EQ(Dialogs()[0].text,
+            "The governor offers you an amnesty for your criminal deeds. For $ 80000 credits you could be reinstated "
+            "as a fleet officer.");
+  EXPECT_EQ(Dialogs().back().topic, "Not enough money");
+  Player[TPlayerRecord::Credits] = 80'000;
+  AskForAmnesty();
+  EXPECT_EQ(Dialogs().back().topic, "Success");
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 0);
+}
+
+TEST_F(Governor, TheFamilyVisitAndTheChildren) {
+  Player[TPlayerRecord::SpouseSystem] = kHome;
+  Player[TPlayerRecord::SpouseFaction] = faFederation;
+  {
+    ScriptedDraws draws{1, 19};  // cool-down 4; 19 is below 20: a child
+    VisitFamily();
+  }
+  EXPECT_EQ(Player[TPlayerRecord::Children], 1);
+  EXPECT_EQ(pictureHeadings, std::vector<std::string>{"A baby!"});
+  EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown], 4);
+
+  VisitFamily();
+  EXPECT_EQ(Dialogs().back().topic, "Again?");
+  EXPECT_EQ(Dialogs().back().picture, "FedGirl.jpg");
+
+  // With ten children no child comes whatever the draw.
+  Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown] = 0;
+  Player[TPlayerRecord::Children] = 10;
+  {
+    ScriptedDraws draws{0, 0, 0, 0, 0, 0};
+    VisitFamily();
+  }
+  EXPECT_EQ(Player[TPlayerRecord::Children], 10);
+  EXPECT_EQ(pictureHeadings.back(), "Visiting...");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The planet screen TForm6.
+#include "trade/screens/planet_screen.h"
+
+#include "audio/sound_effects.h"
+#include "frontend/screen_style.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "trade/planet.h"
+#include "trade/screens/equipment_screen.h"
+#include "trade/screens/governor_screen.h"
+#include "trade/screens/trade_window.h"
+
+std::int32_t PlanetScreenHover = 0;
+TForm6* Form6 = nullptr;
+
+TForm6::TForm6()
+    : ui::Form("TForm6", 640, 420, {.color = ui::Rgb(10, 16, 26), .caption = "Planet"}),
+      ui::TutorialMessagePanels(this) {
+  PictureFrame.SetColor(ui::Rgb(20, 30, 44));
+  PictureFrame.SetBorderColor(ui::Rgb(110, 140, 170));
+  Image1.SetStretch(true);
+  screen_style::Heading(Label7);
+  screen_style::Value(Label18);
+  screen_style::Value(Label1);
+  screen_style::Text(Label31);
+  for (ui::Label* caption :
+       {&Label2, &Label3, &Label4, &Label6, &Label5, &Label8, &Label10, &Label11, &Label12, &Label9})
+    screen_style::Caption(*caption);
+
+  // The hover numbers are the order of the buttons here.
+  Buttons.Add(Interface3, "PlanetScreen_03.jpg", "PlanetScreenHIGHLIGHT_03.jpg", &Label2);
+  Buttons.Add(Interface4, "PlanetScreen_04.jpg", "PlanetScreenHIGHLIGHT_04.jpg", &Label3);
+  Buttons.Add(Interface7, "PlanetScreen_07.jpg", "PlanetScreenHIGHLIGHT_07.jpg", &Label4);
+  Buttons.Add(Interface8, "PlanetScreen_08.jpg", "PlanetScreenHIGHLIGHT_08.jpg", &Label6);
+  Buttons.Add(Interface9, "PlanetScreen_09.jpg", "PlanetScreenHIGHLIGHT_09.jpg", &Label5);
+  Buttons.Add(Interface10, "PlanetScreen_10.jpg", "PlanetScreenHIGHLIGHT_10.jpg", &Label8);
+  Buttons.Add(Interface11, "PlanetScreen_11.jpg", "PlanetScreenHIGHLIGHT_11.jpg", &Label10);
+  Buttons.Add(Interface12, "PlanetScreen_12.jpg", "PlanetScreenHIGHLIGHT_12.jpg", &Label11);
+  Buttons.Add(Interface5, "PlanetScreen_05.jpg", "PlanetScreenHIGHLIGHT_05.jpg", &Label12);
+  Buttons.Add(Interface6, "PlanetScreen_06.jpg", "PlanetScreenHIGHLIGHT_06.jpg", &Label9);
+  Buttons.RestoreOver(Image2);
+  Buttons.RestoreOver(Image3);
+  Buttons.RestoreOver(Image4);
+  Buttons.SetClick(1, [this] { Interface3Click(); });
+  Buttons.SetClick(2, [this] { SpeedButton2Click(); });
+  Buttons.SetClick(3, [this] { SpeedButton3Click(); });
+  Buttons.SetClick(4, [this] { SpeedButton4Click(); });
+  Buttons.SetClick(5, [this] { SpeedButton5Click(); });
+  Buttons.SetClick(6, [this] { Label8Click(); });
+  Buttons.SetClick(7, [this] { Interface11Click(); });
+  Buttons.SetClick(8, [this] { Interface12Click(); });
+  Buttons.SetClick(9, [this] { TradeClick(); });
+  Buttons.SetClick(10, [this] { CrewClick(); });
+
+  OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
+  OnActivate = [this] { FormActivate(); };
+  OnCloseQuery = [](bool& canClose) { canClose = PlanetScreenCloseAllowed == 1; };
+  OnClose = [] { PlanetScreenCloseAllowed = 0; };
+}
+
+void TForm6::UpdatePlanetScreen() {
+  const PlanetHeader header = DescribePlanet(PlayerShip[TShipRecord::System], PlayerShip[TShipRecord::Location]);
+  Label7.SetCaption(header.name);
+  Label31.SetCaption(header.description);
+  Label18.SetCaption(header.faction);
+  if (!header.locationClass.empty()) Label1.SetCaption(header.locationClass);
+  if (!header.picture.empty()) Image1.LoadPicture(header.picture);
+  Label8.SetCaption(header.companyCaption.empty() ? "Buy a company" : header.companyCaption);
+}
+
+void TForm6::Interface3Click() {
+  PlayButtonSound();
+  if (!GovernorReceives() || !Form12) return;
+  Form12->UpdateGovernorScreen();
+  Form12->ShowModal();
+}
+
+void TForm6::SpeedButton2Click() {
+  PlayButtonSound();
+  CallScreen(Screens().ShowBankScreen);
+}
+
+void TForm6::SpeedButton3Click() {
+  PlayButtonSound();
+  CallScreen(Screens().ShowShipyardScreen);
+}
+
+void TForm6::SpeedButton4Click() {
+  PlayButtonSound();
+  if (Form16) Form16->Open(true);
+}
+
+void TForm6::SpeedButton5Click() {
+  PlayButtonSound();
+  CallScreen(Screens().ShowBarScreen);
+}
+
+void TForm6::Label8Click() {
+  PlayButtonSound();
+  const bool offersPurchase = Label8.Caption() == "Buy a company";
+  if (CompanyCommandAt(offersPurchase) != CompanyCommand::Open) return;
+  if (AskScreen(Screens().IsTradeWindowShown)) {
+    ReopenTradeWindow = 1;
+    CallScreen(Screens().HideTradeWindow);
+  }
+  if (offersPurchase) UpdatePlanetScreen();
+  CallScreen(Screens().ShowCompanyScreen);
+}
+
+void TForm6::Interface11Click() {
+  PlayButtonSound();
+  ExplorePlanet();
+}
+
+void TForm6::Interface12Click() {
+  PlayButtonSound();
+  PlayPanelCloseSound();
+  LeavePlanet();
+  // A story played on leaving may have sent the player back to space already;
+  // the guard is not lifted for a screen that is closed.
+  if (!Visible()) return;
+  PlanetScreenCloseAllowed = 1;
+  Close();
+}
+
+void TForm6::TradeClick() {
+  PlayButtonSound();
+  CallScreen(Screens().ShowTradeWindow);
+}
+
+void TForm6::CrewClick() {
+  PlayButtonSound();
+  CallScreen(Screens().ShowCrewHiringScreen);
+}
+
+void TForm6::FormActivate() { ReopenTradeWindowIfClosed(); }
+
+void InstallPlanetScreenCalls() {
+  ScreenCalls& calls = Screens();
+  calls.UpdatePlanetScreen = [] {
+    if (Form6) Form6->UpdatePlanetScreen();
+  };
+  calls.ShowPlanetScreen = [] {
+    if (!Form6) return;
+    Form6->UpdatePlanetScreen();
+    PlanetScreenCloseAllowed = 0;
+    Form6->ShowModal();
+  };
+  calls.ClosePlanetScreen = [] {
+    if (!Form6 || !Form6->Visible()) return;
+    PlanetScreenCloseAllowed = 1;
+    Form6->Close();
+  };
+}
