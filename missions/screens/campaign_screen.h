@@ -34,12 +34,12 @@ class TForm25 : public ui::Form {
   ui::Label Label2{this, "Label2", 30, 316, 697, 92};
   ui::Label Label8{this, "Label8", 30, 414, 400, 20, "How you supported our fleet:"};
   ui::Label Label1{this, "Label1", 30, 436, 697, 88};
-  ui::Image Interface6{this, "Interface6", 120, 540, 140, 40};
-  ui::Label Label41{this, "Label41", 120, 540, 140, 40, "Ask for a mission"};
-  ui::Image Interface7{this, "Interface7", 308, 540, 140, 40};
-  ui::Label Label6{this, "Label6", 308, 540, 140, 40, "Strike starbase"};
-  ui::Image Interface8{this, "Interface8", 496, 540, 140, 40};
-  ui::Label Label7{this, "Label7", 496, 540, 140, 40, "Close"};
+  ui::Image Interface6{this, "Interface6", 110, 540, 160, 40};
+  ui::Label Label41{this, "Label41", 110, 540, 160, 40, "Ask for a mission"};
+  ui::Image Interface7{this, "Interface7", 298, 540, 160, 40};
+  ui::Label Label6{this, "Label6", 298, 540, 160, 40, "Strike starbase"};
+  ui::Image Interface8{this, "Interface8", 486, 540, 160, 40};
+  ui::Label Label7{this, "Label7", 486, 540, 160, 40, "Close"};
   // The strength levels of the last refresh, for the starbase strike.
   ui::Label AttackerStrengthTag{this, "AttackerStrengthTag", 0, 0, 1, 1};
   ui::Label DefenderStrengthTag{this, "DefenderStrengthTag", 0, 0, 1, 1};

@@ -25,6 +25,7 @@ constexpr QPoint kBlipAt[] = {{0, 0},     {62, 111}, {126, 64}, {155, 191}, {86,
 constexpr ui::Color kFriendlyBlip = ui::Rgb(28, 141, 255);
 constexpr ui::Color kEnemyBlip = ui::Rgb(255, 0, 0);
 constexpr ui::Color kSelectedBlip = ui::Rgb(255, 255, 0);
+constexpr ui::Color kScopeLines = ui::Rgb(20, 120, 70);
 
 ui::Color BlipColor(BlipKind kind) {
   switch (kind) {
@@ -46,6 +47,11 @@ std::string WantedName() {
 }
 
 }  // namespace
+
+QRect TForm14::RingBounds(int ring) {
+  const int radius = 36 * ring;
+  return {142 - radius, 158 - radius, 2 * radius + 1, 2 * radius + 1};
+}
 
 QRect TForm14::BlipBounds(int contact) {
   const QPoint at = kBlipAt[contact];
@@ -70,6 +76,14 @@ TForm14::TForm14() : ui::Form("TForm14", 531, 469, {.caption = "Ship sensors"}),
   screen_style::Text(Label5);
   for (ui::Label* caption : {&Label7, &Label8, &Label9}) screen_style::Caption(*caption);
 
+  RadarRing.ForEach([](int, ui::Shape& ring) {
+    ring.SetBrushClear(true);
+    ring.SetPen(kScopeLines, 1);
+  });
+  for (ui::Shape* axis : {&RadarAxisX, &RadarAxisY}) {
+    axis->SetBrushColor(kScopeLines);
+    axis->SetPen(kScopeLines, 1);
+  }
   for (int c = 1; c <= kRadarContactCount; ++c) {
     ui::Shape& blip = RadarBlip[c];
     blip.SetPen(ui::Rgb(10, 30, 20), 1);

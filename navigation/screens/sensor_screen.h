@@ -21,11 +21,16 @@ class TForm14 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Image Background{this, "Background", 0, 0, 531, 469};
   ui::Label Label2{this, "Label2", 20, 8, 300, 24, "System scan"};
   ui::Image Radar{this, "Radar", 22, 40, 240, 236};
+  // The scope's rings and cross lie on the radar picture, under the blips.
+  static QRect RingBounds(int ring);
+  ui::Row<ui::Shape> RadarRing{this, "RadarRing", 3, &RingBounds, ui::ShapeKind::Circle};
+  ui::Shape RadarAxisX{this, "RadarAxisX", 34, 158, 216, 1};
+  ui::Shape RadarAxisY{this, "RadarAxisY", 142, 50, 1, 216};
   static QRect BlipBounds(int contact);
   ui::Row<ui::Shape> RadarBlip{this, "RadarBlip", 10, &BlipBounds, ui::ShapeKind::Ellipse};
   static QRect ReaderLabelBounds(int contact);
   ui::Row<ui::Label> BlindCompatibility_Label{this, "BlindCompatibility_Label", 10, &ReaderLabelBounds};
-  ui::Image Image1{this, "Image1", 290, 40, 221, 236};
+  ui::Image Image1{this, "Image1", 293, 52, 215, 201};
   ui::Label Label4{this, "Label4", 22, 288, 120, 18, "Scanned object:"};
   ui::Label Label1{this, "Label1", 140, 288, 371, 18};
   ui::Label Label3{this, "Label3", 22, 310, 489, 58};
