@@ -57,7 +57,6 @@ TForm25::TForm25() : ui::Form("TForm25", 757, 599, {.caption = "Campaign"}) {
   for (ui::Row<ui::Image>* row : {&Symbol_AShip, &Symbol_ABattleship, &Symbol_DShip, &Symbol_DBattleship})
     row->ForEach([](int, ui::Image& icon) {
       icon.SetTransparent(true);
-      icon.SetStretch(true);
       icon.Hide();
     });
 
@@ -84,8 +83,9 @@ void TForm25::RefreshCampaignScreen() {
   const CampaignIcons a = AttackerIcons(texts.levels.attacker);
   const CampaignIcons d = DefenderIcons(texts.levels.defender);
   const auto place = [](ui::Row<ui::Image>& row, int shown, const std::string& picture) {
+    // Only the icons shown take their picture.
     row.ForEach([&](int n, ui::Image& icon) {
-      icon.LoadPicture(picture);
+      if (n <= shown) icon.LoadPicture(picture);
       icon.SetVisible(n <= shown);
     });
   };
