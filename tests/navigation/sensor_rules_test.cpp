@@ -467,8 +467,12 @@ TEST_F(SensorRules, DestroyedShipsShiftTheWarEffortOfTheInvasion) {
     EXPECT_EQ(StarSystems[kSystem][TStarSystemRecord::DefenderScore], c.d);
     EXPECT_EQ(StarSystems[kSystem][TStarSystemRecord::CampaignContributions], c.contributions);
     EXPECT_EQ(StarSystems[kSystem][TStarSystemRecord::LastContributionKind], c.contributions);
-    if (c.topic)
+    if (c.topic) {
+      ASSERT_FALSE(Log().empty());
       EXPECT_EQ(Log().front().rfind(c.topic, 0), 0u) << Log().front();
+    } else {
+      EXPECT_TRUE(Log().empty());
+    }
     TearDown();
   }
 }
