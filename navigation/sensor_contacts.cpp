@@ -49,6 +49,13 @@ std::string ShipClassWord(std::int32_t shipType) {
   }
 }
 
+std::string RadarContactName(int contact) {
+  if (!RadarContactPresent(contact)) return {};
+  const TDataRow& row = Contact(contact);
+  const std::int32_t type = row[TRadarContact::ShipType];
+  return FactionShortName(row[TRadarContact::Faction]) + " " + GetShipName(type) + " " + ShipClassWord(type);
+}
+
 RadarScan ScanRadarContact(int contact, const std::string& wantedName) {
   RadarScan scan;
   if (!RadarContactPresent(contact)) return scan;
@@ -81,7 +88,7 @@ RadarScan ScanRadarContact(int contact, const std::string& wantedName) {
       speciality = "There is a bounty of $ " + FormatThousands(bounty) + " for the destruction of this vessel";
   }
 
-  scan.name = FactionShortName(faction) + " " + GetShipName(type) + " " + ShipClassWord(type);
+  scan.name = RadarContactName(contact);
   if (target) {
     scan.name = wantedName + " (" + GetShipName(type) + ")";
     const std::int32_t mission = CurrentMission[TMissionRecord::MissionType];

@@ -20,6 +20,9 @@ std::string BlipReaderText(BlipKind kind);
 // "(Transporter)" or "(Large freighter)".
 std::string ShipClassWord(std::int32_t shipType);
 
+// The faction, ship and class of a contact ("Pirate Shark (Destroyer)").
+std::string RadarContactName(int contact);
+
 // The scan of a contact. `wantedName` is the wanted man's name of the running
 // Bounty or Abduction mission (empty without one); it names the contact that
 // is the mission's target. The screen gives it while a Bounty or an

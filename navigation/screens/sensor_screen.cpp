@@ -93,9 +93,11 @@ TForm14::TForm14() : ui::Form("TForm14", 531, 469, {.caption = "Ship sensors"}),
     screen_style::ScreenReaderLabel(reader);
     reader.SetFont(ui::Font{"Arial", 7, 0, true, false, false, ui::colors::Yellow});
     reader.SetAlignment(ui::Alignment::Center);
-    for (ui::ControlEvents* target : std::initializer_list<ui::ControlEvents*>{&blip, &reader})
+    ui::Image& spot = BlipSpot[c];
+    spot.Hide();
+    for (ui::ControlEvents* target : std::initializer_list<ui::ControlEvents*>{&blip, &reader, &spot})
       target->OnMouseDown = [this, c](ui::MouseButton, int, int) { RadarBlipMouseDown(c); };
-    ui::SetSelectable(reader, [this, c] { return Selected() == c; });
+    ui::SetSelectable(spot, [this, c] { return Selected() == c; }, {&reader});
   }
 
   buttons_.Add(Interface6, "RadarScreen_06.jpg", "RadarScreen_06_ON.jpg", &Label7);
@@ -117,11 +119,15 @@ void TForm14::UpdateRadarBlips() {
   for (int c = 1; c <= kRadarContactCount; ++c) {
     ui::Shape& blip = RadarBlip[c];
     ui::Label& reader = BlindCompatibility_Label[c];
+    ui::Image& spot = BlipSpot[c];
     if (!RadarContactPresent(c)) {
       blip.Hide();
       reader.Hide();
+      spot.Hide();
       continue;
     }
+    spot.SetAccessibleText(RadarContactName(c));
+    spot.Show();
     const BlipKind kind = ClassifyBlip(c, Selected());
     blip.SetBrushColor(BlipColor(kind));
     blip.Show();

@@ -30,6 +30,9 @@ class TForm14 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Row<ui::Shape> RadarBlip{this, "RadarBlip", 10, &BlipBounds, ui::ShapeKind::Ellipse};
   static QRect ReaderLabelBounds(int contact);
   ui::Row<ui::Label> BlindCompatibility_Label{this, "BlindCompatibility_Label", 10, &ReaderLabelBounds};
+  // A faceless hot spot over each blip: what a screen reader finds, named by
+  // the ship, with the blip's text label read after it.
+  ui::Row<ui::Image> BlipSpot{this, "BlipSpot", 10, &BlipBounds};
   ui::Image Image1{this, "Image1", 293, 52, 215, 201};
   ui::Label Label4{this, "Label4", 22, 288, 120, 18, "Scanned object:"};
   ui::Label Label1{this, "Label1", 140, 288, 371, 18};

@@ -157,22 +157,33 @@ TEST_F(SensorScreen, BackAtTheTutorialsStep24MovesItOn) {
   EXPECT_EQ(steps, (std::vector<int>{24, 25}));
 }
 
-// In the compatibility mode for the blind every blip is a selectable item a
-// screen reader finds by what it is, and the three buttons are named.
+// Every blip is a selectable item a screen reader finds by its ship (in the
+// compatibility mode for the blind with its blip's text), and the three
+// buttons are named.
 TEST_F(SensorScreen, AScreenReaderSelectsBlipsAndPressesTheButtons) {
+  OpenSensors([&](TForm14& f) {
+    QAccessibleInterface* pirate = ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer)");
+    ASSERT_NE(pirate, nullptr);
+    ui::testing::PressAccessible(pirate);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(f.Selected(), 5);
+    EXPECT_EQ(ui::testing::FindAccessible(&f, "Federation Patton (Destroyer)")->state().selected, false);
+    EXPECT_EQ(ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer)")->state().selected, true);
+    for (const char* name : {"Attack", "Communicate", "Back"})
+      EXPECT_NE(ui::testing::FindAccessible(&f, name), nullptr) << name;
+  });
   BlindCompatibilityMode = 1;
   OpenSensors([&](TForm14& f) {
     EXPECT_TRUE(f.BlindCompatibility_Label[5].Visible());
     EXPECT_EQ(f.BlindCompatibility_Label[5].Text(), "Enemy blip");
     EXPECT_EQ(f.BlindCompatibility_Label[2].Text(), "Friendly blip");
-    QAccessibleInterface* enemy = ui::testing::FindAccessible(&f, "Enemy blip");
+    QAccessibleInterface* enemy = ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer), Enemy blip");
     ASSERT_NE(enemy, nullptr);
     ui::testing::PressAccessible(enemy);
     ui::testing::ProcessEvents();
     EXPECT_EQ(f.Selected(), 5);
     EXPECT_EQ(f.BlindCompatibility_Label[5].Text(), "Selected blip");
-    for (const char* name : {"Attack", "Communicate", "Back"})
-      EXPECT_NE(ui::testing::FindAccessible(&f, name), nullptr) << name;
+    EXPECT_EQ(ui::testing::FindAccessible(&f, "Selected blip"), nullptr) << "read with its ship, not alone";
   });
   BlindCompatibilityMode = 0;
 }
