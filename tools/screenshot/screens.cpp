@@ -216,9 +216,11 @@ class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
 // start system filled; the running mission, when asked, is the board's first
 // offer of a type up to Strike.
 // Six ships in the ship's system two years into a career: traders, a
-// patrol, a war-relevant warship and two pirates, one of them famous.
+// patrol, a war-relevant warship and two pirates, one of them famous. A world
+// of its own, whichever samples were drawn before.
 void SensorContactsSample() {
-  SetUpMidGame();
+  NewSampleWorld(20261220);
+  GameDay = 725;
   struct Ship { int type, kind, faction, subKind; };
   const Ship ships[] = {{4, ckTrader, 1, 1}, {9, ckMilitary, 1, 1}, {5, ckTrader, 2, 3},
                         {12, ckPirate, 0, 1}, {14, ckMilitary, 2, 3}, {10, ckPirate, 0, 2}};
@@ -247,7 +249,8 @@ void ShowSensorContacts(TForm14& f) {
 // The Outer Rim invading the player's system past half-time, the defenders
 // on the retreat; the player has already fought for the Federation.
 void CampaignSample(bool involved) {
-  SetUpMidGame();
+  NewSampleWorld(20261221);
+  GameDay = 725;
   Player[TPlayerRecord::Faction] = 1;
   TDataRow& s = StarSystems[PlayerShip[TShipRecord::System]];
   s[TStarSystemRecord::Owner] = Player[TPlayerRecord::Faction];
