@@ -42,6 +42,7 @@
 #include "frontend/display_scale.h"
 #include "frontend/install_rule_calls.h"
 #include "frontend/save_load_dialogs.h"
+#include "missions/screens/campaign_screen.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
 #include "missions/screens/story_screen.h"
@@ -50,6 +51,7 @@
 #include "navigation/screens/galaxy_prices_window.h"
 #include "navigation/screens/galaxy_system_window.h"
 #include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/sensor_screen.h"
 #include "navigation/screens/target_window.h"
 #include "platform/documents_folder.h"
 #include "platform/executable_folder.h"
@@ -232,6 +234,8 @@ void CreateOtherForms() {
   InstallHighscoreScreenCalls();
   InstallPlanetScreenCalls();
   InstallGovernorScreenCalls();
+  InstallSensorScreenCalls();
+  InstallCampaignScreenCalls();
 }
 
 void CreateForms() {

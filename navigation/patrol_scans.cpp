@@ -6,6 +6,7 @@
 #include "combat/combat_services.h"
 #include "navigation/day_tick.h"
 #include "navigation/encounters.h"
+#include "navigation/hideout_reveal.h"
 #include "state/ability_tables.h"
 #include "state/awards.h"
 #include "state/equipment_tables.h"
@@ -45,24 +46,6 @@ bool ScanFinds(std::int32_t r) {
          IsFaction(owner) && owner != faOwnEmpire;
 }
 
-void RevealHideouts(std::int32_t system) {
-  Player[TPlayerRecord::HideoutHintGiven] = 1;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    TDataRow& location = Locations[system][slot];
-    if (location[TLocationRecord::Visible] == 0 && location[TLocationRecord::Kind] == lkPirateHideout &&
-        location[TLocationRecord::HideoutRevealed] == 0) {
-      location[TLocationRecord::Visible] = 1;
-      location[TLocationRecord::HideoutRevealed] = 1;
-    }
-  }
-  UpdateTravelScreen(1, system);
-  CallScreen(Screens().PlayPanelOpenSound);
-  CallScreen(Screens().ShowMessage1, std::string("Pirate hideout"),
-             std::string("Your computer informs you about the location of a possible pirate hideout in this system. "
-                         "It could be a great place to wait out your criminal flag."),
-             std::string("GeneralMissionPic.jpg"));
-}
-
 // The police of the system's owner come for the player.
 void PoliceFight(std::int32_t system) {
   ShipFightRequest fight;
@@ -89,7 +72,7 @@ void ContrabandDetected(bool inFlight) {
   CallScreen(Screens().ShowMessage3, std::string("Contraband detected!"),
              std::string("A patrol has scanned your ship routinely and detected the contraband on board of your "
                          "ship! You are flagged criminal and have to defend against the police!"));
-  if (inFlight && Player[TPlayerRecord::HideoutHintGiven] == 0) RevealHideouts(system);
+  if (inFlight && Player[TPlayerRecord::HideoutHintGiven] == 0) GiveFirstHideoutHint(system);
   PoliceFight(system);
 }
 

@@ -9,6 +9,7 @@
 #include "missions/mission_acceptance.h"
 #include "missions/mission_services.h"
 #include "missions/mission_texts.h"
+#include "missions/screens/campaign_screen.h"
 #include "missions/screens/mission_window.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"

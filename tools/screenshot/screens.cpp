@@ -28,6 +28,7 @@
 #include "frontend/profession_screen.h"
 #include "frontend/start_menu.h"
 #include "missions/mission_services.h"
+#include "missions/screens/campaign_screen.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
 #include "missions/screens/story_screen.h"
@@ -37,6 +38,7 @@
 #include "navigation/screens/galaxy_prices_window.h"
 #include "navigation/screens/galaxy_system_window.h"
 #include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/sensor_screen.h"
 #include "navigation/screens/target_window.h"
 #include "state/ability_tables.h"
 #include "state/character_tables.h"
@@ -309,6 +311,55 @@ class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
 // A Federation corvette pilot at the start of a career, the board of the
 // start system filled; the running mission, when asked, is the board's first
 // offer of a type up to Strike.
+// Six ships in the ship's system two years into a career: traders, a
+// patrol, a war-relevant warship and two pirates, one of them famous. A world
+// of its own, whichever samples were drawn before.
+void SensorContactsSample() {
+  NewSampleWorld(20261220);
+  GameDay = 725;
+  struct Ship { int type, kind, faction, subKind; };
+  const Ship ships[] = {{4, ckTrader, 1, 1}, {9, ckMilitary, 1, 1}, {5, ckTrader, 2, 3},
+                        {12, ckPirate, 0, 1}, {14, ckMilitary, 2, 3}, {10, ckPirate, 0, 2}};
+  for (TDataRow& contact : RadarContacts) contact.fill(0);
+  Player[TPlayerRecord::Faction] = 1;  // a Federation officer, at war with the Outer Rim
+  FactionRelations[1][TFactionRecord::AtWarWith(2)] = 1;
+  int c = 0;
+  for (const Ship& ship : ships) {
+    TDataRow& contact = RadarContacts[static_cast<std::size_t>(++c)];
+    contact[TRadarContact::Active] = 1;
+    contact[TRadarContact::ShipType] = ship.type;
+    contact[TRadarContact::ContactKind] = ship.kind;
+    contact[TRadarContact::Faction] = ship.faction;
+    contact[TRadarContact::SubKind] = ship.subKind;
+    contact[TRadarContact::DaysLeft] = 4;
+  }
+}
+
+void ShowSensorContacts(TForm14& f) {
+  f.Label1.Tag = 0;
+  for (int n = 1; n <= kRadarContactCount; ++n)
+    if (RadarContacts[static_cast<std::size_t>(n)][TRadarContact::Active] > 0) f.SelectRadarBlip(n);
+  f.UpdateRadarBlips();
+}
+
+// The Outer Rim invading the player's system past half-time, the defenders
+// on the retreat; the player has already fought for the Federation.
+void CampaignSample(bool involved) {
+  NewSampleWorld(20261221);
+  GameDay = 725;
+  Player[TPlayerRecord::Faction] = 1;
+  TDataRow& s = StarSystems[PlayerShip[TShipRecord::System]];
+  s[TStarSystemRecord::Owner] = Player[TPlayerRecord::Faction];
+  s[TStarSystemRecord::InvasionActive] = 1;
+  s[TStarSystemRecord::InvasionAttacker] = 2;
+  s[TStarSystemRecord::InvasionDay] = 38;
+  s[TStarSystemRecord::InvasionLength] = 60;
+  s[TStarSystemRecord::AttackerScore] = involved ? 6400 : 5000;
+  s[TStarSystemRecord::DefenderScore] = involved ? 9100 : 5200;
+  s[TStarSystemRecord::CampaignContributions] = involved ? 6 : 0;
+  s[TStarSystemRecord::LastContributionKind] = 1;
+}
+
 void MissionBoardSample() {
   ClearGameState();
   NewCharacterChoices choices;
@@ -845,6 +896,24 @@ const std::vector<ScreenSample>& ScreenSamples() {
         SetUpCompanySample(true);
         f.UpdateCompanyScreen();
         f.Buttons.Hover(TForm31::kButtonPayDebts);
+      }),
+      SampleAs<TForm14>("TForm14", Form14, [](TForm14& f) {
+        SensorContactsSample();
+        ShowSensorContacts(f);
+      }),
+      SampleAs<TForm14>("TForm14_blind", Form14, [](TForm14& f) {
+        SensorContactsSample();
+        BlindCompatibilityMode = 1;
+        ShowSensorContacts(f);
+        BlindCompatibilityMode = 0;
+      }),
+      SampleAs<TForm25>("TForm25", Form25, [](TForm25& f) {
+        CampaignSample(true);
+        f.RefreshCampaignScreen();
+      }),
+      SampleAs<TForm25>("TForm25_NotInvolved", Form25, [](TForm25& f) {
+        CampaignSample(false);
+        f.RefreshCampaignScreen();
       }),
       // The own faction's capital with a defence upgrade under way, and a
       // system deep in public debts.

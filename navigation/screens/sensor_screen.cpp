@@ -1,0 +1,201 @@
+// The ship sensor screen.
+
+#include "navigation/screens/sensor_screen.h"
+
+#include <string>
+
+#include "audio/sound_effects.h"
+#include "frontend/screen_style.h"
+#include "missions/mission_services.h"
+#include "navigation/sensor_attack.h"
+#include "navigation/sensor_contacts.h"
+#include "navigation/sensor_hail.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "ui/accessibility.h"
+
+TForm14* Form14 = nullptr;
+std::int32_t RadarScreenHover = 0;
+
+namespace {
+
+constexpr QPoint kBlipAt[] = {{0, 0},     {62, 111}, {126, 64}, {155, 191}, {86, 191}, {118, 231},
+                              {196, 127}, {198, 175}, {44, 159}, {86, 127}, {149, 127}};
+
+constexpr ui::Color kFriendlyBlip = ui::Rgb(28, 141, 255);
+constexpr ui::Color kEnemyBlip = ui::Rgb(255, 0, 0);
+constexpr ui::Color kSelectedBlip = ui::Rgb(255, 255, 0);
+constexpr ui::Color kScopeLines = ui::Rgb(20, 120, 70);
+
+ui::Color BlipColor(BlipKind kind) {
+  switch (kind) {
+    case BlipKind::Enemy: return kEnemyBlip;
+    case BlipKind::Selected: return kSelectedBlip;
+    case BlipKind::Friendly: break;
+  }
+  return kFriendlyBlip;
+}
+
+// The wanted man's name of a running manhunt, for the scan of its target.
+std::string WantedName() {
+  const std::int32_t system = PlayerShip[TShipRecord::System];
+  switch (CurrentMission[TMissionRecord::MissionType]) {
+    case mtBounty: return GetBountyTargetName(1, system, 0);
+    case mtAbduction: return GetAbductionTargetName(1, system, 0);
+    default: return "";
+  }
+}
+
+}  // namespace
+
+QRect TForm14::RingBounds(int ring) {
+  const int radius = 36 * ring;
+  return {142 - radius, 158 - radius, 2 * radius + 1, 2 * radius + 1};
+}
+
+QRect TForm14::BlipBounds(int contact) {
+  const QPoint at = kBlipAt[contact];
+  return {at.x(), at.y(), 41, 10};
+}
+
+QRect TForm14::ReaderLabelBounds(int contact) {
+  const QPoint at = kBlipAt[contact];
+  return {at.x() - 2, at.y() + 11, 46, 24};
+}
+
+TForm14::TForm14() : ui::Form("TForm14", 531, 469, {.caption = "Ship sensors"}), ui::TutorialMessagePanels(this) {
+  Background.LoadPicture("RadarScreen_Background.jpg");
+  Background.SetStretch(true);
+  Radar.LoadPicture("RadarScreen_Radar.jpg");
+  Radar.SetStretch(true);
+  Image1.SetStretch(true);
+  screen_style::Heading(Label2);
+  for (ui::Label* caption : {&Label4, &Label6}) screen_style::SubHeading(*caption);
+  screen_style::Value(Label1);
+  screen_style::Text(Label3);
+  screen_style::Text(Label5);
+  for (ui::Label* caption : {&Label7, &Label8, &Label9}) screen_style::Caption(*caption);
+
+  RadarRing.ForEach([](int, ui::Shape& ring) {
+    ring.SetBrushClear(true);
+    ring.SetPen(kScopeLines, 1);
+  });
+  for (ui::Shape* axis : {&RadarAxisX, &RadarAxisY}) {
+    axis->SetBrushColor(kScopeLines);
+    axis->SetPen(kScopeLines, 1);
+  }
+  for (int c = 1; c <= kRadarContactCount; ++c) {
+    ui::Shape& blip = RadarBlip[c];
+    blip.SetPen(ui::Rgb(10, 30, 20), 1);
+    blip.SetBrushColor(kFriendlyBlip);
+    blip.Hide();
+    ui::Label& reader = BlindCompatibility_Label[c];
+    screen_style::ScreenReaderLabel(reader);
+    reader.SetFont(ui::Font{"Arial", 7, 0, true, false, false, ui::colors::Yellow});
+    reader.SetAlignment(ui::Alignment::Center);
+    ui::Image& spot = BlipSpot[c];
+    spot.Hide();
+    for (ui::ControlEvents* target : std::initializer_list<ui::ControlEvents*>{&blip, &reader, &spot})
+      target->OnMouseDown = [this, c](ui::MouseButton, int, int) { RadarBlipMouseDown(c); };
+    ui::SetSelectable(spot, [this, c] { return Selected() == c; }, {&reader});
+  }
+
+  buttons_.Add(Interface6, "RadarScreen_06.jpg", "RadarScreen_06_ON.jpg", &Label7);
+  buttons_.Add(Interface7, "RadarScreen_07.jpg", "RadarScreen_07_ON.jpg", &Label8);
+  buttons_.Add(Interface8, "RadarScreen_08.jpg", "RadarScreen_08_ON.jpg", &Label9);
+  buttons_.RestoreOver(Background);
+  buttons_.RestoreOver(Radar);
+  buttons_.RestoreOver(Image1);
+  buttons_.SetClick(1, [this] { SpeedButton3Click(); });
+  buttons_.SetClick(2, [this] { SpeedButton1Click(); });
+  buttons_.SetClick(3, [this] { SpeedButton2Click(); });
+
+  Timer1.OnTimer = [] { EmptySoundRoutine(); };
+  OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
+  OnClose = [this] { FormClose(); };
+}
+
+void TForm14::UpdateRadarBlips() {
+  for (int c = 1; c <= kRadarContactCount; ++c) {
+    ui::Shape& blip = RadarBlip[c];
+    ui::Label& reader = BlindCompatibility_Label[c];
+    ui::Image& spot = BlipSpot[c];
+    if (!RadarContactPresent(c)) {
+      blip.Hide();
+      reader.Hide();
+      spot.Hide();
+      continue;
+    }
+    spot.SetAccessibleText(RadarContactName(c));
+    spot.Show();
+    const BlipKind kind = ClassifyBlip(c, Selected());
+    blip.SetBrushColor(BlipColor(kind));
+    blip.Show();
+    reader.SetCaption(BlipReaderText(kind));
+    reader.SetVisible(BlindCompatibilityMode == 1);
+  }
+  HideRadarReaderLabels();
+}
+
+void TForm14::HideRadarReaderLabels() {
+  if (BlindCompatibilityMode == 1) return;
+  for (int c = 1; c <= kRadarContactCount; ++c) BlindCompatibility_Label[c].Hide();
+}
+
+void TForm14::SelectRadarBlip(int contact) {
+  if (contact == Selected() || !RadarContactPresent(contact)) return;
+  Label1.Tag = contact;
+  const RadarScan scan = ScanRadarContact(contact, WantedName());
+  Label1.SetCaption(scan.name);
+  Label3.SetCaption(scan.scan);
+  Label5.SetCaption(scan.speciality);
+  Image1.LoadPicture(scan.picture);
+  UpdateRadarBlips();
+}
+
+void TForm14::RadarBlipMouseDown(int contact) {
+  PlayButtonSound();
+  SelectRadarBlip(contact);
+}
+
+void TForm14::SpeedButton1Click() {
+  PlayButtonSound();
+  if (Selected() == 0) return;
+  CommunicateWithRadarContact(Selected());
+}
+
+void TForm14::SpeedButton2Click() {
+  PlayButtonSound();
+  if (TutorialActive && TutorialStep == 24) {
+    CallScreen(Screens().TutorialLeaveStep, 24);
+    CallScreen(Screens().TutorialEnterStep, 25);
+  }
+  PlayPanelCloseSound();
+  Close();
+}
+
+void TForm14::SpeedButton3Click() {
+  PlayButtonSound();
+  if (Selected() == 0) return;
+  const SensorScreenHooks hooks{[this] { UpdateRadarBlips(); }, [this] { Hide(); }};
+  if (AttackRadarContact(Selected(), hooks) == SensorAttack::Fought) Close();
+}
+
+void TForm14::FormClose() {
+  Label1.Tag = 0;
+  Timer1.SetEnabled(false);
+}
+
+void ShowSensorScreen() {
+  if (!Form14) return;
+  Form14->Label1.Tag = 0;
+  for (int c = 1; c <= kRadarContactCount; ++c)
+    if (RadarContactPresent(c)) Form14->SelectRadarBlip(c);
+  Form14->UpdateRadarBlips();
+  Form14->Timer1.Tag = 0;
+  Form14->Timer1.SetEnabled(true);
+  Form14->ShowModal();
+  if (Form14) Form14->Timer1.SetEnabled(false);
+}
+
+void InstallSensorScreenCalls() { Screens().ShowSensorScreen = &ShowSensorScreen; }

@@ -1,0 +1,274 @@
+// The sensor screen and the campaign screen as the navigation screen opens
+// them: real widgets, real dialogs, the fights and battles faked.
+#include <string>
+#include <vector>
+
+#include "combat/combat_services.h"
+#include "frontend/dialogs.h"
+#include "missions/screens/campaign_screen.h"
+#include "navigation/screens/sensor_screen.h"
+#include "navigation_screen_fixture.h"
+#include "state/ability_tables.h"
+#include "state/rule_calls.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace nav_test {
+namespace {
+
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::MouseDown;
+
+constexpr ui::Color kFriendly = ui::Rgb(28, 141, 255), kEnemy = ui::Rgb(255, 0, 0), kSelected = ui::Rgb(255, 255, 0);
+
+int days = 0;
+int fights = 0;
+
+class SensorScreen : public NavigationScreen {
+ protected:
+  SensorScreen() : rules_(Rules()) {}
+  void SetUp() override {
+    NavigationScreen::SetUp();
+    days = fights = 0;
+    Rules().AdvanceDay = [] { ++days; };
+    Rules().RunShipFight = [](const ShipFightRequest& fight) {
+      ++fights;
+      EnemyShip[TShipRecord::ShipType] = fight.shipType;
+      EnemyShip[TShipRecord::Expertise] = fight.expertise;
+      EnemyShip[TShipRecord::Alive] = 0;
+    };
+    FactionTexts[0][1] = "Pirates";
+    FactionTexts[2][1] = "Outer Rim";
+    FactionRelations[1][TFactionRecord::AtWarWith(2)] = 1;
+    Contact(2, 9, ckMilitary, 1);   // an own patrol
+    Contact(5, 10, ckPirate, 0);    // a pirate
+    Contact(7, 11, ckTrader, 2);    // an enemy freighter
+    Form2->UpdateTravelScreen(1, kSystem);
+    Form2->Show();
+  }
+  void TearDown() override {
+    Rules() = rules_;
+    Form14->Hide();
+    NavigationScreen::TearDown();
+  }
+  static void Contact(int c, int type, int kind, int faction) {
+    TDataRow& row = RadarContacts[static_cast<std::size_t>(c)];
+    row[TRadarContact::Active] = 1;
+    row[TRadarContact::ShipType] = type;
+    row[TRadarContact::ContactKind] = kind;
+    row[TRadarContact::Faction] = faction;
+    row[TRadarContact::SubKind] = 1;
+  }
+  // Opens the sensor screen by the navigation screen's button; `inside` runs on it.
+  static void OpenSensors(std::function<void(TForm14&)> inside) {
+    ExpectModal("TForm14", [inside](ui::Form&) {
+      inside(*Form14);
+      if (Form14->Visible() && Form14->InModalLoop()) Click(Form14->Interface8);  // Back
+    });
+    MouseDown(Form2->Interface16, Qt::LeftButton);
+  }
+
+ private:
+  RuleCalls rules_;
+};
+
+TEST_F(SensorScreen, TheSensorsButtonOpensTheRadarOnTheLastShipAndBackClosesIt) {
+  bool timerRan = false;
+  OpenSensors([&](TForm14& f) {
+    timerRan = f.Timer1.Running();
+    EXPECT_EQ(f.Selected(), 7);
+    EXPECT_EQ(f.Label1.Text(), "Outer Rim Ferendar (Transporter)");
+    for (int c = 1; c <= kRadarContactCount; ++c) EXPECT_EQ(f.RadarBlip[c].Visible(), c == 2 || c == 5 || c == 7) << c;
+    EXPECT_EQ(f.RadarBlip[2].BrushColor(), kFriendly);
+    EXPECT_EQ(f.RadarBlip[5].BrushColor(), kEnemy);
+    EXPECT_EQ(f.RadarBlip[7].BrushColor(), kSelected);
+    EXPECT_FALSE(f.BlindCompatibility_Label[2].Visible());
+
+    MouseDown(f.RadarBlip[5], Qt::LeftButton);
+    EXPECT_EQ(f.Selected(), 5);
+    EXPECT_EQ(f.Label1.Text(), "Civilian Shark (Destroyer)");
+    EXPECT_EQ(f.Label5.Text(), "There is a bounty of $ 44,000 for the destruction of this vessel");
+    EXPECT_EQ(f.RadarBlip[7].BrushColor(), kEnemy);
+    const std::string scan = f.Label3.Text();
+    MouseDown(f.RadarBlip[5], Qt::LeftButton);
+    EXPECT_EQ(f.Label3.Text(), scan) << "the selected blip again changes nothing";
+  });
+  EXPECT_EQ(ui::testing::ModalLog().back(), "TForm14");
+  EXPECT_TRUE(timerRan);
+  EXPECT_FALSE(Form14->Visible());
+  EXPECT_EQ(Form14->Selected(), 0) << "closing clears the selection";
+  EXPECT_FALSE(Form14->Timer1.Running());
+  EXPECT_EQ(days, 0);
+}
+
+TEST_F(SensorScreen, CommunicateAnswersInTheDialogAndOnlyOnce) {
+  Contact(7, 11, ckTrader, 1);  // an own freighter
+  std::vector<std::string> said;
+  OpenSensors([&](TForm14& f) {
+    ExpectModal("TFMessage1", [&](ui::Form&) {
+      said.push_back(FMessage1->Topic.Text() + ": " + FMessage1->LabelText.Text());
+      Click(FMessage1->Interface6);
+    });
+    Click(f.Label8);  // the caption over Communicate
+    ExpectModal("TFMessage3", [&](ui::Form&) {
+      said.push_back(FMessage3->Topic.Text() + ": " + FMessage3->LabelText.Text());
+      Click(FMessage3->Interface2);
+    });
+    Click(f.Interface7);
+  });
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0].rfind("Communicating: ", 0), 0u) << said[0];
+  EXPECT_EQ(said[1], "N/A: You have already communicated with this vessel.");
+}
+
+TEST_F(SensorScreen, AttackFightsTheSelectedShipClosesTheScreenAndLetsADayPass) {
+  PlayerShip[TShipRecord::ShipType] = 9;  // a destroyer like the pirate: no question first
+  std::vector<std::string> dialogs;
+  OpenSensors([&](TForm14& f) {
+    MouseDown(f.RadarBlip[5], Qt::LeftButton);
+    ExpectModal("TFMessage6", [&](ui::Form&) {
+      dialogs.push_back("reward");
+      Click(FMessage6->Interface6);
+    });
+    Click(f.Interface6);
+  });
+  EXPECT_EQ(fights, 1);
+  EXPECT_EQ(dialogs, std::vector<std::string>{"reward"});
+  EXPECT_EQ(RadarContacts[5][TRadarContact::Active], 0);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 48'250 + 44'000);
+  EXPECT_EQ(days, 1);
+  EXPECT_FALSE(Form14->Visible());
+  EXPECT_TRUE(Form2->Visible());
+}
+
+TEST_F(SensorScreen, BackAtTheTutorialsStep24MovesItOn) {
+  std::vector<int> steps;
+  const ScreenCalls saved = Screens();
+  Screens().TutorialLeaveStep = [](std::int32_t) {};
+  static std::vector<int>* entered;
+  entered = &steps;
+  Screens().TutorialEnterStep = [](std::int32_t step) { entered->push_back(step); };
+  TutorialActive = 1;
+  TutorialStep = 23;
+  OpenSensors([&](TForm14&) { TutorialStep = 24; });
+  Screens() = saved;
+  EXPECT_EQ(steps, (std::vector<int>{24, 25}));
+}
+
+// Every blip is a selectable item a screen reader finds by its ship (in the
+// compatibility mode for the blind with its blip's text), and the three
+// buttons are named.
+TEST_F(SensorScreen, AScreenReaderSelectsBlipsAndPressesTheButtons) {
+  OpenSensors([&](TForm14& f) {
+    QAccessibleInterface* pirate = ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer)");
+    ASSERT_NE(pirate, nullptr);
+    ui::testing::PressAccessible(pirate);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(f.Selected(), 5);
+    EXPECT_EQ(ui::testing::FindAccessible(&f, "Federation Patton (Destroyer)")->state().selected, false);
+    EXPECT_EQ(ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer)")->state().selected, true);
+    for (const char* name : {"Attack", "Communicate", "Back"})
+      EXPECT_NE(ui::testing::FindAccessible(&f, name), nullptr) << name;
+  });
+  BlindCompatibilityMode = 1;
+  OpenSensors([&](TForm14& f) {
+    EXPECT_TRUE(f.BlindCompatibility_Label[5].Visible());
+    EXPECT_EQ(f.BlindCompatibility_Label[5].Text(), "Enemy blip");
+    EXPECT_EQ(f.BlindCompatibility_Label[2].Text(), "Friendly blip");
+    QAccessibleInterface* enemy = ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer), Enemy blip");
+    ASSERT_NE(enemy, nullptr);
+    ui::testing::PressAccessible(enemy);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(f.Selected(), 5);
+    EXPECT_EQ(f.BlindCompatibility_Label[5].Text(), "Selected blip");
+    EXPECT_EQ(ui::testing::FindAccessible(&f, "Selected blip"), nullptr) << "read with its ship, not alone";
+  });
+  BlindCompatibilityMode = 0;
+}
+
+// ---- The campaign screen
+
+void Invade(int attacker) {
+  TDataRow& s = StarSystems[kSystem];
+  s[TStarSystemRecord::Exists] = 1;
+  s[TStarSystemRecord::InvasionActive] = 1;
+  s[TStarSystemRecord::InvasionAttacker] = attacker;
+  s[TStarSystemRecord::InvasionDay] = 40;
+  s[TStarSystemRecord::InvasionLength] = 60;
+  s[TStarSystemRecord::AttackerScore] = 100;
+  s[TStarSystemRecord::DefenderScore] = 45;
+}
+
+TEST_F(SensorScreen, TheInvasionAlertOpensTheCampaignScreenWithItsTexts) {
+  Invade(2);  // the Outer Rim attacks the player's Federation system, and is winning
+  Form2->UpdateOptionButtons();
+  ExpectModal("TForm25", [](ui::Form&) {
+    TForm25& f = *Form25;
+    EXPECT_EQ(f.Topic.Text(), "System defense");
+    EXPECT_EQ(f.Label4.Text(), "40/60 days");
+    EXPECT_EQ(f.Label2.Text().front(), '"');
+    EXPECT_NE(f.Label1.Text().find("You can influence the battle"), std::string::npos);
+    EXPECT_EQ(f.AttackerStrengthTag.Tag, 4);
+    EXPECT_EQ(f.DefenderStrengthTag.Tag, 1);
+    int attackers = 0, defenders = 0;
+    for (int n = 1; n <= 8; ++n) {
+      attackers += f.Symbol_AShip[n].Visible();
+      defenders += f.Symbol_DShip[n].Visible();
+    }
+    EXPECT_EQ(attackers, 8);
+    EXPECT_EQ(defenders, 3);
+    EXPECT_EQ(f.Symbol_AShip[1].PictureName(), "red_ship_small_right.bmp");
+    EXPECT_EQ(f.Symbol_DShip[1].PictureName(), "blue_ship_small_left.bmp");
+    EXPECT_EQ(f.Symbol_Starbase.PictureName(), "blue_station.bmp");
+    // The defender's side cannot strike its own starbase.
+    ExpectModal("TFMessage3", [](ui::Form&) {
+      EXPECT_EQ(FMessage3->LabelText.Text(), "Your faction defends the starbase. You cannot attack it.");
+      Click(FMessage3->Interface2);
+    });
+    Click(f.Label6);
+    EXPECT_TRUE(f.InModalLoop());
+    Click(f.Interface8);  // Close
+  });
+  MouseDown(Form2->InvasionButton, Qt::LeftButton);
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"TForm25", "TFMessage3"}));
+  EXPECT_FALSE(Form25->Visible());
+}
+
+TEST_F(SensorScreen, AskForAMissionOpensTheMissionCommandAndTheStrikeClosesTheScreen) {
+  Invade(1);
+  StarSystems[kSystem][TStarSystemRecord::Owner] = 2;
+  PlayerShip[TShipRecord::ShipType] = 16;
+  Perks[pkFleetControl] = 1;
+  const ScreenCalls saved = Screens();
+  static int missionCommands = 0;
+  missionCommands = 0;
+  Screens().OpenMissionScreen = [] { ++missionCommands; };
+  Screens().ShowMessage8 = [](const std::string&, const std::string&, const std::string&, const std::string&) {};
+  static bool battle = false;
+  battle = false;
+  Rules().FightFleetBattle = [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
+    battle = true;
+    return true;
+  };
+  ExpectModal("TForm25", [](ui::Form&) {
+    TForm25& f = *Form25;
+    EXPECT_EQ(f.Topic.Text(), "Invasion");
+    Click(f.Label41);
+    EXPECT_EQ(missionCommands, 1);
+    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    QAccessibleInterface* strike = ui::testing::FindAccessible(&f, "Strike starbase");
+    ASSERT_NE(strike, nullptr);
+    ui::testing::PressAccessible(strike);
+    ui::testing::ProcessEventsUntil([] { return !Form25->Visible(); });
+  });
+  Screens().ShowCampaignScreen();
+  Screens() = saved;
+  EXPECT_TRUE(battle);
+  EXPECT_FALSE(Form25->Visible());
+  EXPECT_EQ(StarSystems[kSystem][TStarSystemRecord::InvasionActive], 0);
+}
+
+}  // namespace
+}  // namespace nav_test
