@@ -21,7 +21,6 @@ KV_EMPTY_FORM(TForm23, Form23)  // high scores
 KV_EMPTY_FORM(TForm24, Form24)  // credits
 KV_EMPTY_FORM(TForm25, Form25)  // campaign
 KV_EMPTY_FORM(TForm26, Form26)  // personal status
-KV_EMPTY_FORM(TForm28, Form28)  // fleet battle
 KV_EMPTY_FORM(TForm29, Form29)  // game options
 KV_EMPTY_FORM(TForm30, Form30)
 KV_EMPTY_FORM(TForm38, Form38)  // story and picture dialog

@@ -17,6 +17,7 @@
 #include "audio/sound_screen_calls.h"
 #include "audio/sound_system.h"
 #include "combat/screens/combat_log_window.h"
+#include "combat/screens/fleet_battle_screen.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
@@ -211,6 +212,7 @@ void CreateOtherForms() {
   InstallSystemManagementScreenCalls();
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();
+  InstallFleetBattleScreenCalls();
   InstallCrewHiringScreenCalls();
   InstallShipStatusScreenCalls();
 }
