@@ -26,6 +26,9 @@ constexpr const char* kMissionPicture = "GeneralMissionPic.jpg";
 // Set while a mission's own fight runs: a ship lost in it fails the mission
 // before the new chance is given, so the player reads the failure first.
 bool missionFightRunning = false;
+// Set while a mission's fleet battle runs: a flagship lost there loses the
+// battle whatever became of the ship it fought.
+bool missionBattleRunning = false;
 
 void Message1(const std::string& topic, const std::string& text) {
   CallScreen(Screens().ShowMessage1, topic, text, std::string(kMissionPicture));
@@ -33,10 +36,13 @@ void Message1(const std::string& topic, const std::string& text) {
 
 // Marks the time a mission's own fight or battle runs.
 struct FightRunning {
-  FightRunning() { missionFightRunning = true; }
-  ~FightRunning() { missionFightRunning = false; }
+  explicit FightRunning(bool& flag = missionFightRunning) : flag_(flag) { flag_ = true; }
+  ~FightRunning() { flag_ = false; }
   FightRunning(const FightRunning&) = delete;
   FightRunning& operator=(const FightRunning&) = delete;
+
+ private:
+  bool& flag_;
 };
 
 void Notice(const std::string& topic, const std::string& text) { CallScreen(Screens().ShowMessage3, topic, text); }
@@ -161,7 +167,7 @@ void MissionFleetBattle(std::int32_t type) {
   bool won = false;
   {
     // A flagship lost in the battle fails the mission before the new chance.
-    const FightRunning running;
+    const FightRunning running(missionBattleRunning);
     won = Rules().FightFleetBattle(0, faction, encounter.enemyStrength, 0);
   }
   // A game quit or lost in the battle goes no further.
@@ -343,7 +349,8 @@ void MissionFailed() {
 }
 
 void FailMissionOfLostFight() {
-  if (missionFightRunning && CurrentMission[Active] > 0 && EnemyShip[TShipRecord::Alive] > 0) MissionFailed();
+  if (CurrentMission[Active] <= 0) return;
+  if (missionBattleRunning || (missionFightRunning && EnemyShip[TShipRecord::Alive] > 0)) MissionFailed();
 }
 
 void CheckMissionProgress() {
