@@ -163,10 +163,12 @@ TForm28::TForm28() : ui::Form("TForm28", 779, 535, {.caption = "Fleet battle"}) 
   Interface3.SetStretch(true);
   Interface3.SetHint("Ship status");
   Interface3.SetShowHint(true);
+  Interface3.SetAccessibleText("Ship status");
   Interface3.OnClick = [this] { Interface3Click(); };
   Interface7.SetStretch(true);
   Interface7.SetHint("Personal status");
   Interface7.SetShowHint(true);
+  Interface7.SetAccessibleText("Personal status");
   Interface7.OnClick = [this] { Interface7Click(); };
   Interface14.SetStretch(true);
   Interface19.SetStretch(true);

@@ -159,7 +159,9 @@ TEST_F(FleetBattleScreen, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
     EXPECT_EQ(SelectedEnemyFleetSlot, 1);
     EXPECT_NE(ui::testing::FindAccessible(Form28, "Enemy ships shields: 100%"), nullptr);
     EXPECT_NE(ui::testing::FindAccessible(Form28, "Your name is: Mara Voss (Click for personal status)"), nullptr);
-    EXPECT_NE(ui::testing::FindAccessible(Form28, "Retreat"), nullptr);
+    for (const char* command : {"Attack target yourself", "Order selected ship to attack", "Emergency shield recharge",
+                                "Retreat", "Ship status", "Personal status"})
+      EXPECT_NE(ui::testing::FindAccessible(Form28, command, QAccessible::Button), nullptr) << command;
     FleetBattleOver = 1;
     Form28->Close();
   });
