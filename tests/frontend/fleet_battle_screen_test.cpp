@@ -12,6 +12,7 @@
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/program_block.h"
+#include "frontend/start_menu.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -194,6 +195,51 @@ TEST_F(FleetBattleScreen, CloseBoxAsksToQuit) {
   CallScreen(Screens().ShowFleetBattleScreen);
   EXPECT_TRUE(GameEnded);
   EXPECT_EQ(FleetBattleWon, 0);
+}
+
+// The duel on the screen's own timer: the escort ordered by clicks, one
+// exchange a second later destroys the last enemy and the battle is won.
+TEST_F(FleetBattleScreen, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
+  PrepareFleetBattle();
+  PlayerBattleFleet[2][Present] = 1;
+  PlayerBattleFleet[2][Livery] = faFederation;
+  PlayerBattleFleet[2][ShipType] = 13;
+  PlayerBattleFleet[2][Shields] = 800;
+  PlayerBattleFleet[2][SizeCategory] = 3;
+  EnemyBattleFleet[1] = PlayerBattleFleet[2];
+  EnemyBattleFleet[1][Livery] = faOuterRim;
+  EnemyBattleFleet[1][Shields] = 250;
+  // The start menu's timers draw from the same generator: they wait meanwhile.
+  const bool menuTimers = Form1->Timer2.Enabled();
+  Form1->Timer1.SetEnabled(false);
+  Form1->Timer2.SetEnabled(false);
+  // The escort: 0 + 100, critical (r 0): 600. The enemy misses (r 99).
+  const ScriptedDraws draws{0, 0, 0, 99};
+  ui::testing::ExpectModal("TForm28", [this](ui::Form&) {
+    ui::testing::MoveMouse(f.Interface6);
+    EXPECT_EQ(FleetBattleHover, 2);
+    EXPECT_EQ(f.Interface6.PictureName(), "WaveScreenON_06.jpg");
+    ui::testing::MoveMouse(f.Image1);
+    EXPECT_EQ(FleetBattleHover, 0);
+    EXPECT_EQ(f.Interface6.PictureName(), "WaveScreen_06.jpg");
+
+    ui::testing::Click(f.Enemy_Ship(1));
+    ui::testing::Click(f.Player_Ship(1));
+    ui::testing::Click(f.Interface6);
+    EXPECT_TRUE(f.Timer1.Enabled());
+    ui::testing::ExpectModal("TFMessage3", [](ui::Form&) {
+      EXPECT_EQ(FMessage3->Topic.Caption(), "Enemy fleet destroyed!");
+      ui::testing::Click(FMessage3->Interface2);
+    });
+    ui::testing::ProcessEvents(1300);
+  });
+  CallScreen(Screens().ShowFleetBattleScreen);
+  EXPECT_EQ(FleetBattleWon, 1);
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
+  EXPECT_EQ(PlayerBattleFleet[2][Shields], 800);
+  EXPECT_FALSE(f.Timer1.Enabled());
+  Form1->Timer1.SetEnabled(menuTimers);
+  Form1->Timer2.SetEnabled(menuTimers);
 }
 
 }  // namespace
