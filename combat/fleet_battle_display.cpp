@@ -88,7 +88,8 @@ std::int32_t FleetPanelShieldStep(const TDataRow& slot, bool playerSide) {
 }
 
 std::string FleetPanelShieldsText(const TDataRow& slot, bool playerSide) {
-  const std::int32_t percent = FleetShieldPercent(FleetSlotShields(slot, playerSide), GetShipProperty(slot[ShipType], spBaseShields));
+  const std::int32_t percent =
+      FleetShieldPercent(FleetSlotShields(slot, playerSide), GetShipProperty(slot[ShipType], spBaseShields));
   return std::string(playerSide ? "Friendly ships shields: " : "Enemy ships shields: ") + std::to_string(percent) + "%";
 }
 

@@ -128,29 +128,25 @@ void MissionFight(std::int32_t type) {
 // The enemy strength of a mission's fleet battle, and how it is told.
 struct FleetEncounter {
   std::int32_t enemyStrength;
-  const char* text;
+  std::string text;
 };
 
 FleetEncounter FleetEncounterOf(std::int32_t type) {
-  constexpr const char* kJoined = "As you come closer to your mission destination you are joined by a small fleet of allied ships. ";
-  static const std::string homeworld =
-      "As you come closer to the enemy homeworld you are joined by a small fleet of allied ships. There are some "
-      "defenders scrambling from the orbit to prevent the bombardement. Take them out!";
-  static const std::string convoy =
-      std::string(kJoined) + "Soon you detect an enemy freighter convoi trying to escape. Take them out!";
-  static const std::string rebels =
-      std::string(kJoined) + "Soon you detect a couple of rebels in captured vessels on an attack course. Take them out!";
-  static const std::string defenders =
-      std::string(kJoined) + "There are some defenders scrambling from the orbit to prevent the bombardement. Take them out!";
-  static const std::string hostile =
-      std::string(kJoined) + "Your sensors have already detected the hostile fleet. Take them out!";
+  const std::string joined =
+      "As you come closer to your mission destination you are joined by a small fleet of allied ships. ";
+  const std::string defenders =
+      "There are some defenders scrambling from the orbit to prevent the bombardement. Take them out!";
   switch (type) {
-    case mtBlitzkrieg: return {1, homeworld.c_str()};
-    case mtSuppression: return {1, rebels.c_str()};
-    case mtBombingRun: return {2, defenders.c_str()};
+    case mtBlitzkrieg:
+      return {1, "As you come closer to the enemy homeworld you are joined by a small fleet of allied ships. " +
+                     defenders};
+    case mtSuppression:
+      return {1, joined + "Soon you detect a couple of rebels in captured vessels on an attack course. Take them out!"};
+    case mtBombingRun: return {2, joined + defenders};
     case mtBattle:
-    case mtSiege: return {2, hostile.c_str()};
-    default: return {0, convoy.c_str()};  // Flanking and Raiding
+    case mtSiege: return {2, joined + "Your sensors have already detected the hostile fleet. Take them out!"};
+    default:  // Flanking and Raiding
+      return {0, joined + "Soon you detect an enemy freighter convoi trying to escape. Take them out!"};
   }
 }
 
@@ -162,7 +158,7 @@ void MissionFleetBattle(std::int32_t type) {
   if (!IsFaction(faction) || Rules().FightFleetBattle == nullptr) return;
   const FleetEncounter encounter = FleetEncounterOf(type);
   CallScreen(Screens().PlayEncounterSound);
-  CallScreen(Screens().ShowMessage1, std::string("Enemy fleet ahead!"), std::string(encounter.text),
+  CallScreen(Screens().ShowMessage1, std::string("Enemy fleet ahead!"), encounter.text,
              std::string("Battlefleet.jpg"));
   bool won = false;
   {
