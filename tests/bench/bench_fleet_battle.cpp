@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QWidget>
 
 #include "combat/fleet_battle.h"
 #include "combat/screens/fleet_battle_screen.h"
@@ -67,6 +68,20 @@ struct Screen {
   TForm28 form;
 };
 
+// The screen made once, as the program does at start; each pass forgets every
+// decoded picture, so that the set-up, the redraw and the first paint find
+// them all cold and decode them from disk.
+void ForgetPictures(QWidget& form) {
+  for (QWidget* child : form.findChildren<QWidget*>()) {
+    auto* image = dynamic_cast<ui::Image*>(child);
+    if (image == nullptr) continue;
+    const std::string name = image->PictureName();
+    if (name.empty()) continue;
+    image->ClearPicture();
+    image->LoadPicture(name);
+  }
+}
+
 void BM_FleetBattleScreenFirstShow(benchmark::State& state) {
   AssetFolder assets;
   FillPlayer();
@@ -74,6 +89,7 @@ void BM_FleetBattleScreenFirstShow(benchmark::State& state) {
   QImage target(779, 535, QImage::Format_RGB32);
   for (auto _ : state) {
     ui::PictureStore::Instance().Clear();
+    ForgetPictures(screen.form);
     RandSeed(12);
     SetupFleetBattle(6, faOuterRim, 5, 1);
     SelectedEnemyFleetSlot = 2;
@@ -86,14 +102,20 @@ void BM_FleetBattleScreenFirstShow(benchmark::State& state) {
 }
 BENCHMARK(BM_FleetBattleScreenFirstShow)->Unit(benchmark::kMillisecond);
 
+// A bare form of the screen's size painting the screen's two
+// largest pictures decoded from disk.
 void BM_FleetBattleScreenFirstShowBaseline(benchmark::State& state) {
   AssetFolder assets;
+  QImage target(779, 535, QImage::Format_RGB32);
   ui::Form form("Bench", 779, 535);
   ui::Image background{&form, "Interface1", 0, 0, 777, 395};
   ui::Image console{&form, "Interface2", 0, 395, 779, 140};
-  QImage target(779, 535, QImage::Format_RGB32);
+  background.SetStretch(true);
+  console.SetStretch(true);
   for (auto _ : state) {
     ui::PictureStore::Instance().Clear();
+    background.ClearPicture();
+    console.ClearPicture();
     background.LoadPicture("WaveScreen_01.jpg");
     console.LoadPicture("WaveScreen_02.jpg");
     form.Show();
