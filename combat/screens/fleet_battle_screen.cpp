@@ -383,14 +383,28 @@ void TForm28::FormClose() {
 
 void InstallFleetBattleScreenCalls() {
   ScreenCalls& calls = Screens();
+  // Each call does nothing while the screen does not exist.
   calls.ShowFleetBattleScreen = [] {
+    if (!Form28) return;
     Form28->RedrawFleetBattle();
     Form28->ShowModal();
   };
-  calls.ResetFleetBattleScreen = [] { Form28->ResetLayout(); };
-  calls.PlaceFleetBattleStarbase = [] { Form28->PlaceStarbase(); };
-  calls.RedrawFleetBattle = [] { Form28->RedrawFleetBattle(); };
-  calls.ShowFleetShieldBars = [] { Form28->ShowShieldBars(); };
-  calls.CloseFleetBattleScreen = [] { Form28->Close(); };
-  calls.SetFleetDuelTimer = [](bool running) { Form28->SetDuelRunning(running); };
+  calls.ResetFleetBattleScreen = [] {
+    if (Form28) Form28->ResetLayout();
+  };
+  calls.PlaceFleetBattleStarbase = [] {
+    if (Form28) Form28->PlaceStarbase();
+  };
+  calls.RedrawFleetBattle = [] {
+    if (Form28) Form28->RedrawFleetBattle();
+  };
+  calls.ShowFleetShieldBars = [] {
+    if (Form28) Form28->ShowShieldBars();
+  };
+  calls.CloseFleetBattleScreen = [] {
+    if (Form28) Form28->Close();
+  };
+  calls.SetFleetDuelTimer = [](bool running) {
+    if (Form28) Form28->SetDuelRunning(running);
+  };
 }

@@ -63,7 +63,14 @@ struct Screen {
   }
   ~Screen() {
     Form28 = nullptr;
-    Screens() = ScreenCalls{};
+    ScreenCalls& calls = Screens();
+    calls.ShowFleetBattleScreen = nullptr;
+    calls.ResetFleetBattleScreen = nullptr;
+    calls.PlaceFleetBattleStarbase = nullptr;
+    calls.RedrawFleetBattle = nullptr;
+    calls.ShowFleetShieldBars = nullptr;
+    calls.CloseFleetBattleScreen = nullptr;
+    calls.SetFleetDuelTimer = nullptr;
   }
   TForm28 form;
 };
