@@ -15,7 +15,6 @@
   inline Class* Instance = nullptr;
 
 KV_EMPTY_FORM(TForm24, Form24)  // credits
-KV_EMPTY_FORM(TForm28, Form28)  // fleet battle
 KV_EMPTY_FORM(TForm29, Form29)  // game options
 KV_EMPTY_FORM(TForm30, Form30)
 KV_EMPTY_FORM(TForm41, Form41)

@@ -24,6 +24,7 @@
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/simulator_duel_screen.h"
 #include "combat/screens/simulator_setup_screen.h"
+#include "combat/screens/fleet_battle_screen.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/start_menu.h"
@@ -225,6 +226,7 @@ void CreateOtherForms() {
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();
   InstallBoardingScreenCalls();
+  InstallFleetBattleScreenCalls();
   InstallCrewHiringScreenCalls();
   InstallShipStatusScreenCalls();
   InstallSkillTreeScreenCalls();

@@ -26,10 +26,24 @@ constexpr const char* kMissionPicture = "GeneralMissionPic.jpg";
 // Set while a mission's own fight runs: a ship lost in it fails the mission
 // before the new chance is given, so the player reads the failure first.
 bool missionFightRunning = false;
+// Set while a mission's fleet battle runs: a flagship lost there loses the
+// battle whatever became of the ship it fought.
+bool missionBattleRunning = false;
 
 void Message1(const std::string& topic, const std::string& text) {
   CallScreen(Screens().ShowMessage1, topic, text, std::string(kMissionPicture));
 }
+
+// Marks the time a mission's own fight or battle runs.
+struct FightRunning {
+  explicit FightRunning(bool& flag = missionFightRunning) : flag_(flag) { flag_ = true; }
+  ~FightRunning() { flag_ = false; }
+  FightRunning(const FightRunning&) = delete;
+  FightRunning& operator=(const FightRunning&) = delete;
+
+ private:
+  bool& flag_;
+};
 
 void Notice(const std::string& topic, const std::string& text) { CallScreen(Screens().ShowMessage3, topic, text); }
 
@@ -94,12 +108,6 @@ void MissionFight(std::int32_t type) {
   if (type == mtSearchAndDestroy && TutorialActive != 0 && TutorialStep <= 12)
     CallScreen(Screens().TutorialEnterStep, 13);
 
-  struct FightRunning {
-    FightRunning() { missionFightRunning = true; }
-    ~FightRunning() { missionFightRunning = false; }
-    FightRunning(const FightRunning&) = delete;
-    FightRunning& operator=(const FightRunning&) = delete;
-  };
   {
     const FightRunning running;
     CallRule(Rules().RunShipFight, request);
@@ -111,6 +119,56 @@ void MissionFight(std::int32_t type) {
     CallScreen(Screens().TutorialEnterStep, 20);
   if (EnemyShip[TShipRecord::Alive] > 0) {
     // Escaped, fled or lost: the failure, unless the lost ship has told it already.
+    if (CurrentMission[Active] > 0) MissionFailed();
+    return;
+  }
+  CompleteByType();
+}
+
+// The enemy strength of a mission's fleet battle, and how it is told.
+struct FleetEncounter {
+  std::int32_t enemyStrength;
+  std::string text;
+};
+
+FleetEncounter FleetEncounterOf(std::int32_t type) {
+  const std::string joined =
+      "As you come closer to your mission destination you are joined by a small fleet of allied ships. ";
+  const std::string defenders =
+      "There are some defenders scrambling from the orbit to prevent the bombardement. Take them out!";
+  switch (type) {
+    case mtBlitzkrieg:
+      return {1, "As you come closer to the enemy homeworld you are joined by a small fleet of allied ships. " +
+                     defenders};
+    case mtSuppression:
+      return {1, joined + "Soon you detect a couple of rebels in captured vessels on an attack course. Take them out!"};
+    case mtBombingRun: return {2, joined + defenders};
+    case mtBattle:
+    case mtSiege: return {2, joined + "Your sensors have already detected the hostile fleet. Take them out!"};
+    default:  // Flanking and Raiding
+      return {0, joined + "Soon you detect an enemy freighter convoi trying to escape. Take them out!"};
+  }
+}
+
+// Types 20 to 26: a fleet battle at the target, won or lost with the mission.
+void MissionFleetBattle(std::int32_t type) {
+  const std::int32_t faction = CurrentMission[FactionOrUnits];
+  // A loaded mission without a known enemy, or a game without its battles,
+  // has nothing to fight.
+  if (!IsFaction(faction) || Rules().FightFleetBattle == nullptr) return;
+  const FleetEncounter encounter = FleetEncounterOf(type);
+  CallScreen(Screens().PlayEncounterSound);
+  CallScreen(Screens().ShowMessage1, std::string("Enemy fleet ahead!"), encounter.text,
+             std::string("Battlefleet.jpg"));
+  bool won = false;
+  {
+    // A flagship lost in the battle fails the mission before the new chance.
+    const FightRunning running(missionBattleRunning);
+    won = Rules().FightFleetBattle(0, faction, encounter.enemyStrength, 0);
+  }
+  // A game quit or lost in the battle goes no further.
+  if (GameEnded) return;
+  if (!won) {
     if (CurrentMission[Active] > 0) MissionFailed();
     return;
   }
@@ -246,9 +304,14 @@ void MissionStep() {
       break;
     case mtBounty:
     case mtAbduction: ManhuntHint(type); break;
-    // The fleet battles of types 20 to 26 come with the fleet-battle screen;
-    // until then their target starts nothing. Deliveries finish at the trade
-    // window, and the flagship is never offered.
+    case mtBlitzkrieg:
+    case mtFlanking:
+    case mtSuppression:
+    case mtBombingRun:
+    case mtBattle:
+    case mtSiege:
+    case mtRaiding: MissionFleetBattle(type); break;
+    // Deliveries finish at the trade window, and the flagship is never offered.
     default: break;
   }
 }
@@ -282,7 +345,8 @@ void MissionFailed() {
 }
 
 void FailMissionOfLostFight() {
-  if (missionFightRunning && CurrentMission[Active] > 0 && EnemyShip[TShipRecord::Alive] > 0) MissionFailed();
+  if (CurrentMission[Active] <= 0) return;
+  if (missionBattleRunning || (missionFightRunning && EnemyShip[TShipRecord::Alive] > 0)) MissionFailed();
 }
 
 void CheckMissionProgress() {

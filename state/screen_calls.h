@@ -211,6 +211,18 @@ struct ScreenCalls {
   // The fleet-battle screen TForm28 redrawn and shown modally; the battle was
   // set up before (the starters' protocol).
   void (*ShowFleetBattleScreen)() = nullptr;
+  // The fleet-battle screen's set-up reset: screen-reader labels shown or hidden, panels placed, symbols hidden at home.
+  void (*ResetFleetBattleScreen)() = nullptr;
+  // Moves the enemy's first large symbol to the starbase's place.
+  void (*PlaceFleetBattleStarbase)() = nullptr;
+  // Redraws the fleet-battle screen's symbols, panels and bars from the fleets and selections.
+  void (*RedrawFleetBattle)() = nullptr;
+  // Refreshes the shield bars and spoken shield texts of both fleet-battle info panels.
+  void (*ShowFleetShieldBars)() = nullptr;
+  // Closes the fleet-battle screen TForm28 (the caller has set FleetBattleOver first).
+  void (*CloseFleetBattleScreen)() = nullptr;
+  // Starts or stops the escort duel's timer; the four command buttons are disabled while it runs.
+  void (*SetFleetDuelTimer)(bool running) = nullptr;
   // The own-system screen TForm45 for the ship's system, refreshed and shown
   // modally (the governor office's command in a system of the player's own faction).
   void (*ShowSystemManagementScreen)() = nullptr;

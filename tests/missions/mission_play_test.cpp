@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "combat/combat_rule_calls.h"
 #include "combat/combat_services.h"
+#include "combat/fleet_battle.h"
 #include "missions/manhunt.h"
 #include "missions/mission_acceptance.h"
 #include "missions/mission_services.h"
@@ -613,6 +615,83 @@ TEST_F(MissionPlayTest, MissionWindowAndBriefingTexts) {
   EXPECT_EQ(GetMissionWindowTexts().location, "Planets left: 37");
   CurrentMission[MissionType] = 28;
   EXPECT_FALSE(GetMissionWindowTexts().valid);
+}
+
+}  // namespace
+
+namespace {
+
+// Types 20 to 26 fight a fleet battle at the target: its strength by type,
+// won completes and lost fails the mission; a flagship lost in the battle
+// fails it before the new chance, and a game quit there goes no further.
+class MissionFleetBattleTest : public MissionPlayTest {
+ protected:
+  void SetUp() override {
+    MissionPlayTest::SetUp();
+    InstallCombatRuleCalls();
+    Screens().ShowFleetBattleScreen = [] {
+      Rec().calls.push_back("fleet battle");
+      if (onBattle) onBattle();
+    };
+    Screens().CloseFleetBattleScreen = [] { Rec().calls.push_back("close fleet battle"); };
+    onBattle = nullptr;
+  }
+  static void Accept(int type) {
+    CurrentMission = Offer(1, type, 9'000, 5, 1, /*faction*/ 2);
+    CurrentMission[Active] = 1;
+    Rec() = Record{};
+  }
+  static inline std::function<void()> onBattle;
+};
+
+TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
+  struct Case {
+    int type;
+    int strength;  // the enemy's: 0 always fields the fixed line
+  };
+  for (const Case c : {Case{mtBlitzkrieg, 1}, Case{mtFlanking, 0}, Case{mtSiege, 2}, Case{mtRaiding, 0}}) {
+    for (const bool won : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.type) + (won ? " won" : " lost"));
+      SetUp();
+      Accept(c.type);
+      onBattle = [c, won] {
+        EXPECT_EQ(EnemyBattleFleet[1][TBattleFleetSlot::Livery], 2);
+        if (c.strength == 0) EXPECT_EQ(EnemyBattleFleet[2][TBattleFleetSlot::Present], 0) << "the fixed line of strength 0";
+        if (won) FleetBattleWon = 1;
+      };
+      ArriveAt(5);
+      ASSERT_EQ(Rec().dialogs.size(), won ? 3u : 2u);
+      EXPECT_EQ(Rec().dialogs[0].topic, "Enemy fleet ahead!");
+      EXPECT_EQ(Rec().dialogs[0].picture, "Battlefleet.jpg");
+      if (c.type == mtFlanking)
+        EXPECT_EQ(Rec().dialogs[0].text,
+                  "As you come closer to your mission destination you are joined by a small fleet of allied ships. "
+                  "Soon you detect an enemy freighter convoi trying to escape. Take them out!");
+      EXPECT_EQ(Rec().dialogs[1].topic, won ? "Mission completed!" : "Mission failed...!");
+      EXPECT_EQ(CurrentMission[Active], 0);
+      EXPECT_EQ(Credits(), won ? 9'000 : 0);
+      EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], won ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(MissionFleetBattleTest, FlagshipLostFailsBeforeTheNewChanceAndQuitStops) {
+  Accept(mtBattle);
+  onBattle = [] {
+    PlayerShip[TShipRecord::Alive] = 0;
+    CheckFleetBattleEnd();
+  };
+  ArriveAt(5);
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Enemy fleet ahead!", "Your fleet destroyed!", "Mission failed...!",
+                                                "New chance"}));
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 2);
+  EXPECT_FALSE(GameEnded);
+
+  Accept(mtBattle);
+  onBattle = [] { GameEnded = true; };
+  ArriveAt(5);
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Enemy fleet ahead!"}));
+  EXPECT_EQ(CurrentMission[Active], 1);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "combat/combat_state.h"
 #include "combat/screens/boarding_screen.h"
 #include "combat/screens/combat_log_window.h"
+#include "combat/fleet_battle.h"
+#include "combat/screens/fleet_battle_screen.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "combat/screens/simulator_duel_screen.h"
 #include "combat/screens/simulator_setup_screen.h"
@@ -46,6 +48,7 @@
 #include "state/general_data.h"
 #include "state/high_scores.h"
 #include "state/new_world.h"
+#include "state/random.h"
 #include "state/equipment_tables.h"
 #include "state/random.h"
 #include "state/records.h"
@@ -264,6 +267,26 @@ class SampleFightScreen : public TForm15 {
                       "The enemy reconfigures his guns and fires a sprayed volley causing 31 pts. of damage.");
   }
   ~SampleFightScreen() override { Form15 = nullptr; }
+};
+
+// A fleet battle in a career's middle: a strong escort against a fleet with
+// its starbase, one ship of each side selected.
+class SampleFleetBattle : public TForm28 {
+ public:
+  SampleFleetBattle(bool blind, std::int32_t ownSelected) {
+    Form28 = this;
+    InstallFleetBattleScreenCalls();
+    SetUpMidGame();
+    BlindCompatibilityMode = blind ? 1 : 0;
+    RandSeed(28);
+    SetupFleetBattle(3, StarSystems[PlayerShip[TShipRecord::System]][TStarSystemRecord::Owner] == 2 ? 3 : 2, 5, 1);
+    SelectedEnemyFleetSlot = 2;
+    SelectedOwnFleetSlot = ownSelected;
+    EnemyBattleFleet[2][TBattleFleetSlot::Shields] /= 3;
+    RedrawFleetBattle();
+    BlindCompatibilityMode = 0;
+  }
+  ~SampleFleetBattle() override { Form28 = nullptr; }
 };
 
 // The fight with its combat log open beside it.
@@ -607,6 +630,8 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
       // A duel under way: the player's reinforcements striking, the enemy's arriving.
       SampleAs<TForm3>("TForm3", Form3, [](TForm3& f) { FillSampleDuel(f); }),
+      ScreenSample{"TForm28", [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(false, 0)); }},
+      ScreenSample{"TForm28_blind", [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(true, 2)); }},
       Sample<TForm34>("TForm34", [](TForm34& f) {
         Form34 = &f;
         InstallCombatLogScreenCalls();

@@ -1,0 +1,500 @@
+// Fleet battles without widgets: the set-up's tables, the escort duel with
+// scripted draws, the player's own fight, the end test, the recharge and
+// retreat, and the two raids. The screen's calls are recorded.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/combat_rule_calls.h"
+#include "combat/combat_services.h"
+#include "combat/fleet_battle.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+
+namespace {
+
+using namespace TBattleFleetSlot;
+
+struct BattleRecord {
+  std::vector<std::string> topics;  // notices and dialogs in order
+  std::vector<std::string> texts;
+  int closes = 0, deaths = 0, navigationCloses = 0, redraws = 0;
+  std::vector<bool> timer;
+  int answer4 = 1;
+  // What the screen does while shown.
+  std::function<void()> onBattleScreen, onCombatScreen;
+};
+
+BattleRecord& Rec() {
+  static BattleRecord record;
+  return record;
+}
+
+constexpr int kPatton = 9;       // class 3 warship, 650 shields
+constexpr int kDestroyer = 13;   // class 4
+
+class FleetBattleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ClearGameState();
+    GameEnded = false;
+    SoundEffectsOn = 0;
+    BlindCompatibilityMode = 0;
+    saved_ = Screens();
+    savedRules_ = Rules();
+    Screens() = ScreenCalls{};
+    Rules() = RuleCalls{};
+    Rec() = BattleRecord{};
+    ScreenCalls& s = Screens();
+    s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string&) {
+      Rec().topics.push_back(topic);
+      Rec().texts.push_back(text);
+    };
+    s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
+      Rec().topics.push_back(topic);
+      Rec().texts.push_back(text);
+    };
+    s.ShowMessage4 = [](const std::string& topic, const std::string&) {
+      Rec().topics.push_back(topic);
+      FMessage4Result = Rec().answer4;
+    };
+    s.ShowMessage5 = [](const std::string&, const std::string& topic, const std::string& line, const std::string&) {
+      Rec().topics.push_back(topic);
+      Rec().texts.push_back(line);
+    };
+    s.ShowMessage6 = [](const std::string& picture, const std::string& text) {
+      Rec().topics.push_back(picture);
+      Rec().texts.push_back(text);
+    };
+    s.CloseFleetBattleScreen = [] { ++Rec().closes; };
+    s.CloseNavigationScreen = [] { ++Rec().navigationCloses; };
+    s.RedrawFleetBattle = [] { ++Rec().redraws; };
+    s.SetFleetDuelTimer = [](bool on) { Rec().timer.push_back(on); };
+    s.ShowFleetBattleScreen = [] {
+      if (Rec().onBattleScreen) Rec().onBattleScreen();
+    };
+    s.ShowShipCombatScreen = [] {
+      if (Rec().onCombatScreen) Rec().onCombatScreen();
+    };
+    Rules().HandlePlayerKilled = [] {
+      ++Rec().deaths;
+      if (Player[TPlayerRecord::LifePoints] > 1) PlayerShip[TShipRecord::Alive] = 1;
+      --Player[TPlayerRecord::LifePoints];
+    };
+
+    Player[TPlayerRecord::Faction] = faFederation;
+    Player[TPlayerRecord::LifePoints] = 3;
+    Player[TPlayerRecord::ExperienceLevel] = 5;
+    PlayerShip[TShipRecord::Alive] = 1;
+    PlayerShip[TShipRecord::ShipType] = kPatton;
+    PlayerShip[TShipRecord::Shields] = 300;
+    PlayerShip[TShipRecord::System] = 3;
+    PlayerShip[TShipRecord::Location] = 2;
+    FactionTexts[2][2] = "Outer Rim";
+  }
+  void TearDown() override {
+    Screens() = saved_;
+    Rules() = savedRules_;
+    GameEnded = false;
+  }
+
+  // An empty battle with the flagship, then one escort and one enemy by hand.
+  static void Battle(int escortCategory, int escortType, int enemyCategory, int enemyType, int enemyShields) {
+    PrepareFleetBattle();
+    PlayerBattleFleet[2] = TDataRow{};
+    PlayerBattleFleet[2][Present] = 1;
+    PlayerBattleFleet[2][Livery] = faFederation;
+    PlayerBattleFleet[2][ShipType] = escortType;
+    PlayerBattleFleet[2][Shields] = 1000;
+    PlayerBattleFleet[2][SizeCategory] = escortCategory;
+    EnemyBattleFleet[1][Present] = 1;
+    EnemyBattleFleet[1][Livery] = faOuterRim;
+    EnemyBattleFleet[1][ShipType] = enemyType;
+    EnemyBattleFleet[1][Shields] = enemyShields;
+    EnemyBattleFleet[1][SizeCategory] = enemyCategory;
+    SelectedOwnFleetSlot = 2;
+    SelectedEnemyFleetSlot = 1;
+  }
+
+  static int Count(const std::string& topic) {
+    int n = 0;
+    for (const std::string& t : Rec().topics) n += t == topic;
+    return n;
+  }
+
+  ScreenCalls saved_;
+  RuleCalls savedRules_;
+};
+
+TEST_F(FleetBattleTest, SetUpFollowsTheFleetTables) {
+  RandSeed(7);
+  SetupFleetBattle(0, faOuterRim, 0, 0);
+  // The flagship is the player's ship as it is now.
+  EXPECT_EQ(PlayerBattleFleet[1][Present], 1);
+  EXPECT_EQ(PlayerBattleFleet[1][ShipType], kPatton);
+  EXPECT_EQ(PlayerBattleFleet[1][Shields], 300);
+  EXPECT_EQ(PlayerBattleFleet[1][SizeCategory], 0);
+  // Enemy strength 0: one size-class-5 warship, two empty slots, three type-14
+  // ships that the conversion passes may turn into missiles or turrets.
+  EXPECT_EQ(GetShipProperty(EnemyBattleFleet[1][ShipType], spSizeClass), 5);
+  EXPECT_EQ(EnemyBattleFleet[1][SizeCategory], 2);
+  EXPECT_EQ(EnemyBattleFleet[2][Present], 0);
+  EXPECT_EQ(EnemyBattleFleet[3][Present], 0);
+  for (int k = 4; k <= 6; ++k) {
+    const std::int32_t type = EnemyBattleFleet[static_cast<std::size_t>(k)][ShipType];
+    EXPECT_TRUE(type == 14 || type == kCruiseMissileType || type == kOrbitalTurretsType) << type;
+    EXPECT_EQ(EnemyBattleFleet[static_cast<std::size_t>(k)][Shields], GetShipProperty(type, spBaseShields));
+  }
+  EXPECT_EQ(EnemyBattleFleet[7][Present], 0);
+  EXPECT_EQ(EnemyBattleFleet[0], TDataRow{});
+
+  // A starbase takes slot 1 whatever the table put there.
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    RandSeed(seed);
+    SetupFleetBattle(3, faCoalition, 4, 1);
+    EXPECT_EQ(EnemyBattleFleet[1][ShipType], kStarbaseType);
+    EXPECT_EQ(EnemyBattleFleet[1][SizeCategory], 1);
+    EXPECT_EQ(EnemyBattleFleet[1][Shields], GetShipProperty(kStarbaseType, spBaseShields));
+    // Escorts of the player's faction, warships all.
+    for (int k = 2; k <= 6; ++k) {
+      const TDataRow& escort = PlayerBattleFleet[static_cast<std::size_t>(k)];
+      if (escort[Present] == 0) continue;
+      EXPECT_EQ(escort[Livery], faFederation);
+      EXPECT_EQ(GetShipProperty(escort[ShipType], spRole), 1);
+    }
+  }
+
+  // A negative strength (the hidden test battle) still fields the flagship.
+  SetupFleetBattle(-20, faOuterRim, -20, 0);
+  EXPECT_EQ(PlayerBattleFleet[1][Present], 1);
+  EXPECT_EQ(PlayerBattleFleet[2][Present], 0);
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
+}
+
+TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {
+  RandSeed(3);
+  for (int size = 2; size <= 5; ++size) {
+    const std::int32_t t = PickFactionWarship(size, faFederation);
+    EXPECT_EQ(GetShipProperty(t, spRole), 1) << size;
+  }
+  // An unknown size class falls back to the last draw's type.
+  EXPECT_GE(PickFactionWarship(9, faFederation), 0);
+}
+
+TEST_F(FleetBattleTest, EscortDuelWinsTheBattleWhenTheLastEnemyFalls) {
+  Battle(4, kDestroyer, 4, kDestroyer, 500);
+  ASSERT_TRUE(OrderEscortAttack());
+  EXPECT_EQ(FleetDuelRunning, 1);
+  // The flagship gets an eighth of its full shields for the order.
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 300 + 650 / 8);
+  {
+    // Escort: 40 + 50 = 90, hit (r 50). Enemy: 10 + 50 = 60, hit (r 40).
+    const ScriptedDraws draws{40, 50, 10, 40};
+    FleetDuelExchange();
+  }
+  EXPECT_EQ(EnemyBattleFleet[1][Shields], 410);
+  EXPECT_EQ(PlayerBattleFleet[2][Shields], 940);
+  EXPECT_EQ(Rec().closes, 0);
+  {
+    // A critical of the escort: (99 + 50) x 6 = 894; the enemy misses.
+    const ScriptedDraws draws{99, 0, 0, 99};
+    FleetDuelExchange();
+  }
+  EXPECT_EQ(FleetDuelRunning, 0);
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
+  EXPECT_EQ(SelectedEnemyFleetSlot, 0);
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Enemy fleet destroyed!"}));
+  EXPECT_EQ(FleetBattleWon, 1);
+  EXPECT_EQ(FleetBattleOver, 1);
+  EXPECT_EQ(Rec().closes, 1);
+  EXPECT_EQ(Rec().timer, (std::vector<bool>{true, false}));
+}
+
+// A cruise missile that hits destroys itself and the escort: the exchange
+// ends the battle once, however many ships it cost.
+TEST_F(FleetBattleTest, MissileHitOnTheLastEnemyEndsTheBattleOnce) {
+  Battle(3, kPatton, 4, kCruiseMissileType, 200);
+  ASSERT_TRUE(OrderEscortAttack());
+  const ScriptedDraws draws{0, 99, 0, 30};  // the escort misses, the missile hits (30 of 30)
+  FleetDuelExchange();
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
+  EXPECT_EQ(PlayerBattleFleet[2][Present], 0);
+  EXPECT_EQ(SelectedOwnFleetSlot, 0);
+  EXPECT_EQ(Count("Enemy fleet destroyed!"), 1);
+  EXPECT_EQ(Rec().closes, 1);
+  EXPECT_EQ(FleetBattleWon, 1);
+}
+
+TEST_F(FleetBattleTest, FreighterEscortDealsASixthAndTheBattleGoesOnWithoutEscorts) {
+  int freighter = 0;
+  for (int t = 1; t <= kShipTypeCount && freighter == 0; ++t)
+    if (GetShipProperty(t, spRole) == 2) freighter = t;
+  ASSERT_NE(freighter, 0);
+  Battle(4, freighter, 2, kPatton, 5000);
+  PlayerBattleFleet[2][Shields] = 100;
+  ASSERT_TRUE(OrderEscortAttack());
+  // R = 100 div 6 = 16: 15 + 8 = 23. The battleship's 0 + 150, critical (r 5): 450.
+  const ScriptedDraws draws{15, 60, 0, 5};
+  FleetDuelExchange();
+  EXPECT_EQ(EnemyBattleFleet[1][Shields], 5000 - 23);
+  EXPECT_EQ(PlayerBattleFleet[2][Present], 0);
+  // The escort lost, the flagship lives: no end.
+  EXPECT_TRUE(Rec().topics.empty());
+  EXPECT_EQ(Rec().closes, 0);
+  EXPECT_EQ(FleetBattleOver, 0);
+}
+
+TEST_F(FleetBattleTest, OrderRefusals) {
+  struct Case {
+    const char* name;
+    std::int32_t own, enemy;
+    const char* topic;
+  };
+  for (const Case& c : {Case{"no escort", 0, 1, "Who?"}, Case{"the flagship", 1, 1, "Not an escort"},
+                        Case{"no target", 2, 0, "No target"}}) {
+    SCOPED_TRACE(c.name);
+    Rec().topics.clear();
+    Battle(4, kDestroyer, 4, kDestroyer, 500);
+    SelectedOwnFleetSlot = c.own;
+    SelectedEnemyFleetSlot = c.enemy;
+    EXPECT_FALSE(OrderEscortAttack());
+    EXPECT_EQ(Rec().topics, (std::vector<std::string>{c.topic}));
+    EXPECT_EQ(FleetDuelRunning, 0);
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], 300);
+  }
+  // The starbase waits until every other enemy ship is gone.
+  Rec().topics.clear();
+  Battle(4, kDestroyer, 1, kStarbaseType, 5000);
+  EnemyBattleFleet[2] = EnemyBattleFleet[1];
+  EnemyBattleFleet[2][ShipType] = kDestroyer;
+  EXPECT_FALSE(OrderEscortAttack());
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
+}
+
+TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
+  // Won: the slot goes, the flagship gets a quarter of its full shields.
+  Battle(4, kDestroyer, 3, kPatton, 123);
+  EnemyBattleFleet[2] = EnemyBattleFleet[1];
+  Rec().onCombatScreen = [] {
+    EXPECT_EQ(EnemyShip[TShipRecord::Shields], 123) << "escort damage carries over";
+    EnemyShip[TShipRecord::Alive] = 0;
+  };
+  RandSeed(11);
+  AttackSelectedEnemy();
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 300 + 650 / 4);
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Hostile encounter!"}));
+  EXPECT_EQ(Rec().texts[0], "Outer Rim " + GetShipName(kPatton));
+  EXPECT_EQ(Rec().closes, 0);
+
+  // The flagship lost in the fight that destroys the last enemy: the loss
+  // alone is told, and the death handled once.
+  Rec().topics.clear();
+  SelectedEnemyFleetSlot = 2;
+  Rec().onCombatScreen = [] {
+    EnemyShip[TShipRecord::Alive] = 0;
+    PlayerShip[TShipRecord::Alive] = 0;
+  };
+  AttackSelectedEnemy();
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Hostile encounter!", "Your fleet destroyed!"}));
+  EXPECT_EQ(FleetBattleWon, 0);
+  EXPECT_EQ(Rec().closes, 1);
+  EXPECT_EQ(Rec().deaths, 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1) << "the new chance";
+  EXPECT_FALSE(GameEnded);
+
+  // The last life: the game ends and the navigation screen closes.
+  Rec() = BattleRecord{};
+  SetUp();
+  Player[TPlayerRecord::LifePoints] = 1;
+  Battle(4, kDestroyer, 3, kPatton, 123);
+  Rec().onCombatScreen = [] { PlayerShip[TShipRecord::Alive] = 0; };
+  AttackSelectedEnemy();
+  EXPECT_EQ(Rec().deaths, 1);
+  EXPECT_TRUE(GameEnded);
+  EXPECT_EQ(Rec().navigationCloses, 1);
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
+  EXPECT_EQ(EnemyBattleFleet[1][Shields], 123);
+}
+
+TEST_F(FleetBattleTest, AttackWithoutTargetRunsTheEndTest) {
+  PrepareFleetBattle();
+  AttackSelectedEnemy();
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"No target", "Enemy fleet destroyed!"}));
+  EXPECT_EQ(FleetBattleWon, 1);
+}
+
+TEST_F(FleetBattleTest, EmergencyRechargeOncePerBattleAndItsBreach) {
+  Battle(4, kDestroyer, 4, kDestroyer, 500);
+  PlayerShip[TShipRecord::Crewmen] = 7;
+  PlayerShip[TShipRecord::Officers] = 3;
+  PlayerShip[TShipRecord::Marines] = 10;
+  PlayerShip[TShipRecord::Pirates] = 1;
+  PlayerShip[TShipRecord::Droids] = 5;
+  Rec().answer4 = 2;
+  EmergencyShieldRecharge();
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 300) << "No changes nothing";
+  Rec().answer4 = 1;
+  {
+    const ScriptedDraws draws{61};
+    EmergencyShieldRecharge();
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 650);
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+  EXPECT_EQ(PlayerShip[TShipRecord::Officers], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 5);
+  EXPECT_EQ(PlayerShip[TShipRecord::Pirates], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 5);
+  EXPECT_EQ(Rec().topics.back(), "Reactor breach!");
+  Rec().topics.clear();
+  EmergencyShieldRecharge();
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
+  // The next battle allows it again.
+  PrepareFleetBattle();
+  EXPECT_EQ(PlayerShip[TShipRecord::EmergencyRechargeUsed], 0);
+}
+
+TEST_F(FleetBattleTest, RetreatAndQuitQuestion) {
+  Battle(4, kDestroyer, 4, kDestroyer, 500);
+  Rec().answer4 = 2;
+  RetreatFromFleetBattle();
+  EXPECT_EQ(Rec().closes, 0);
+  EXPECT_FALSE(FleetBattleCloseAllowed());
+  EXPECT_FALSE(GameEnded);
+  Rec().answer4 = 1;
+  RetreatFromFleetBattle();
+  EXPECT_EQ(Rec().closes, 1);
+  EXPECT_EQ(FleetBattleOver, 1);
+  EXPECT_EQ(FleetBattleWon, 0);
+  EXPECT_TRUE(FleetBattleCloseAllowed()) << "closed by the game: no question";
+  FleetBattleOver = 0;
+  Rec().topics.clear();
+  EXPECT_TRUE(FleetBattleCloseAllowed());
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Quit game?"}));
+  EXPECT_TRUE(GameEnded);
+  EXPECT_EQ(Rec().navigationCloses, 1);
+  // Nothing runs once the game has ended.
+  EXPECT_FALSE(FightFleetBattle(0, faOuterRim, 0, 0));
+  AttackSelectedEnemy();
+  EXPECT_EQ(Rec().topics.size(), 1u);
+}
+
+TEST_F(FleetBattleTest, FightFleetBattleFollowsTheProtocol) {
+  InstallCombatRuleCalls();
+  Rec().onBattleScreen = [] {
+    EXPECT_EQ(PlayerBattleFleet[1][Present], 1);
+    FleetBattleWon = 1;
+  };
+  EXPECT_TRUE(AskRule(Rules().FightFleetBattle, false, 0, 2, 1, 0));
+  Rec().onBattleScreen = [] {};
+  EXPECT_FALSE(AskRule(Rules().FightFleetBattle, true, 0, 2, 1, 0));
+}
+
+class RaidTest : public FleetBattleTest {
+ protected:
+  void SetUp() override {
+    FleetBattleTest::SetUp();
+    TDataRow& planet = Locations[3][2];
+    planet[TLocationRecord::Visible] = 1;
+    planet[TLocationRecord::Kind] = lkAgricultural;
+    planet[TLocationRecord::Owner] = faOuterRim;
+    StarSystems[3][TStarSystemRecord::SecurityLevel] = 1;
+    FactionTexts[1][5] = "FederationLogo";
+  }
+};
+
+TEST_F(RaidTest, WonPlanetRaidPaysFlagsAndSupportsTheWar) {
+  FactionRelations[faOuterRim][TFactionRecord::CriminalDays] = -5;
+  StarSystems[3][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[3][TStarSystemRecord::InvasionAttacker] = faFederation;
+  StarSystems[3][TStarSystemRecord::DefenderScore] = 400;
+  Rec().onBattleScreen = [] {
+    EXPECT_EQ(EnemyBattleFleet[1][ShipType], kOrbitalTurretsType);
+    EXPECT_EQ(EnemyBattleFleet[1][SizeCategory], 2);
+    EXPECT_EQ(EnemyBattleFleet[2][Present], 0);
+    EXPECT_EQ(PlayerBattleFleet[2][Present], 0) << "no outpost: the flagship alone";
+    FleetBattleWon = 1;
+  };
+  const ScriptedDraws draws{5, 10};
+  RaidPlanet();
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 200005);
+  EXPECT_EQ(Locations[3][2][TLocationRecord::RaidCooldown], 360);
+  EXPECT_EQ(StarSystems[3][TStarSystemRecord::AttackerScore], 20);
+  EXPECT_EQ(StarSystems[3][TStarSystemRecord::CampaignContributions], 1);
+  EXPECT_EQ(FactionRelations[faOuterRim][TFactionRecord::CriminalDays], 130);
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Orbital defense!", "treasurer.jpg", "FederationLogo.jpg",
+                                                    "War supported!", "Flagged criminal!"}));
+  EXPECT_EQ(Rec().texts[1],
+            "You raid the planet\xC2\xB4s capital city and - while wreaking unbelievable havoc - you plunder 200,005 $.");
+}
+
+TEST_F(RaidTest, LostPlanetRaidFlagsAndQuitStopsEverything) {
+  FactionRelations[faOuterRim][TFactionRecord::CriminalDays] = 50;
+  Locations[3][2][TLocationRecord::Kind] = lkCapital;  // defence level 5: eight ships
+  Rec().onBattleScreen = [] {
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(EnemyBattleFleet[static_cast<std::size_t>(k)][Present], 1) << k;
+    EXPECT_EQ(EnemyBattleFleet[4][ShipType], kCruiseMissileType);
+  };
+  RandSeed(5);
+  RaidPlanet();
+  EXPECT_EQ(Rec().topics.back(), "Flagged criminal!");
+  const std::int32_t days = FactionRelations[faOuterRim][TFactionRecord::CriminalDays];
+  EXPECT_GE(days, 50 + 120);
+  EXPECT_LT(days, 50 + 240);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
+
+  // The game quit on the battle's screen: nothing more is told or flagged.
+  Rec().topics.clear();
+  Rec().onBattleScreen = [] { GameEnded = true; };
+  RaidPlanet();
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Orbital defense!"}));
+  EXPECT_EQ(FactionRelations[faOuterRim][TFactionRecord::CriminalDays], days);
+}
+
+TEST_F(RaidTest, OwnPirateOutpostSendsReinforcements) {
+  TDataRow& outpost = Locations[3][5];
+  outpost[TLocationRecord::Visible] = 1;
+  outpost[TLocationRecord::Kind] = lkPirateHideout;
+  outpost[TLocationRecord::OwnedByPlayer] = 1;
+  Rec().onBattleScreen = [] {
+    EXPECT_EQ(PlayerBattleFleet[2][Livery], faPirates);
+    EXPECT_EQ(PlayerBattleFleet[2][SizeCategory], 3);
+    EXPECT_EQ(PlayerBattleFleet[3][Livery], faFederation);
+    EXPECT_EQ(PlayerBattleFleet[4][SizeCategory], 4);
+  };
+  RandSeed(9);
+  RaidPlanet();
+  EXPECT_EQ(Count("Reinforcements!"), 1);
+}
+
+TEST_F(RaidTest, WonPirateBaseRaidPaysAndRemovesTheOutpost) {
+  Locations[3][2][TLocationRecord::Kind] = lkPirateHideout;
+  StarSystems[3][TStarSystemRecord::SecurityLevel] = 9;  // counts as level 1
+  Rec().onBattleScreen = [] {
+    EXPECT_EQ(EnemyBattleFleet[1][ShipType], kPirateBaseType);
+    EXPECT_EQ(EnemyBattleFleet[1][SizeCategory], 1);
+    EXPECT_EQ(EnemyBattleFleet[2][Present], 0);
+    FleetBattleWon = 1;
+  };
+  const ScriptedDraws draws{1000};
+  RaidPirateBase();
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 100500);
+  EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 0);
+  EXPECT_EQ(FactionRelations[faPirates][TFactionRecord::CriminalDays], 0);
+  EXPECT_EQ(Count("Flagged criminal!"), 0);
+
+  // Lost: the outpost stays.
+  Locations[3][2][TLocationRecord::Visible] = 1;
+  Rec().onBattleScreen = [] {};
+  RaidPirateBase();
+  EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 1);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 100500);
+}
+
+}  // namespace

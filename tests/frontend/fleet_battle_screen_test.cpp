@@ -1,0 +1,245 @@
+// The fleet-battle screen on real widgets: the symbols and panels the redraw
+// shows, selection by click and by screen reader, the battleship escorts, the
+// duel's lock, and a battle run modally through its starters' protocol.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "combat/combat_rule_calls.h"
+#include "combat/fleet_battle.h"
+#include "combat/screens/fleet_battle_screen.h"
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/program_block.h"
+#include "frontend/start_menu.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using namespace TBattleFleetSlot;
+
+constexpr int kPatton = 9;
+
+class FleetBattleScreen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    ClearGameState();
+    GameEnded = false;
+    BlindCompatibilityMode = 0;
+    SoundEffectsOn = 0;
+    InstallCombatRuleCalls();
+    Player[TPlayerRecord::Faction] = faFederation;
+    Player[TPlayerRecord::ExperienceLevel] = 3;
+    Player[TPlayerRecord::LifePoints] = 3;
+    PlayerName = "Mara Voss";
+    PlayerShip[TShipRecord::Alive] = 1;
+    PlayerShip[TShipRecord::ShipType] = kPatton;
+    PlayerShip[TShipRecord::Faction] = faFederation;
+    PlayerShip[TShipRecord::Shields] = 325;
+    PlayerShip[TShipRecord::System] = 3;
+  }
+  void TearDown() override {
+    BlindCompatibilityMode = 0;
+    GameEnded = false;
+  }
+  // A battle set up with a seed, its screen redrawn as the starters do.
+  static void SetUpBattle(int playerStrength, int enemyStrength, int station, std::uint64_t seed = 4) {
+    RandSeed(seed);
+    SetupFleetBattle(playerStrength, faOuterRim, enemyStrength, station);
+    Form28->RedrawFleetBattle();
+  }
+  TForm28& f = *Form28;
+};
+
+TEST_F(FleetBattleScreen, ClickingASymbolSelectsItAndShowsItsPanel) {
+  SetUpBattle(0, 2, 0);
+  EXPECT_FALSE(f.Panel11.Visible());
+  EXPECT_FALSE(f.Panel12.Visible());
+  ui::Image& target = f.Enemy_Battleship(1);
+  ASSERT_TRUE(target.Visible());
+  ASSERT_GT(target.Tag, 0);
+  EXPECT_EQ(target.PictureName(), "ship_red_large_right_off.bmp");
+  ui::testing::Click(target);
+  EXPECT_EQ(SelectedEnemyFleetSlot, target.Tag);
+  EXPECT_EQ(target.PictureName(), "ship_red_large_right_on.bmp");
+  EXPECT_TRUE(f.Panel11.Visible());
+  const TDataRow& slot = EnemyBattleFleet[static_cast<std::size_t>(target.Tag)];
+  EXPECT_EQ(f.Label14.Caption(), "\"" + GetShipName(slot[ShipType]) + "\" class");
+  EXPECT_EQ(f.Label15.Caption(), "Battleship");
+  EXPECT_EQ(f.EInterface3.PictureName(), GetShipPictureName(slot[ShipType], faOuterRim) + "_scene.jpg");
+  EXPECT_FALSE(f.EInterface3.PictureMissing());
+  EXPECT_EQ(f.EInterface7.PictureName(), "Travelscreen_ShieldBar_25.jpg");
+
+  // The panel's Close and the click beside the fleet both deselect.
+  ui::testing::Click(f.EInterface9);
+  EXPECT_EQ(SelectedEnemyFleetSlot, 0);
+  EXPECT_FALSE(f.Panel11.Visible());
+  EXPECT_EQ(target.PictureName(), "ship_red_large_right_off.bmp");
+}
+
+TEST_F(FleetBattleScreen, StarbaseTakesTheFirstLargeSymbolAtItsPlace) {
+  SetUpBattle(0, 4, 1);
+  EXPECT_EQ(f.Enemy_Battleship(1).Tag, 1);
+  EXPECT_EQ(f.Enemy_Battleship(1).PictureName(), "station_red_off.bmp");
+  EXPECT_EQ(f.Enemy_Battleship(1).Left(), 89);
+  EXPECT_EQ(f.Enemy_Battleship(1).Top(), 185);
+  // The next battle puts the symbol home again.
+  SetUpBattle(0, 4, 0);
+  EXPECT_EQ(f.Enemy_Battleship(1).Top(), 195);
+}
+
+// Battleship escorts are drawn beside the flagship and can be ordered.
+TEST_F(FleetBattleScreen, BattleshipEscortsAreDrawnAndCanBeOrdered) {
+  SetUpBattle(10, 2, 0);  // n is 10: three battleship escorts
+  EXPECT_EQ(f.Player_Battleship(1).Tag, 1);
+  EXPECT_EQ(f.Player_Battleship(1).PictureName(), "ship_blue_large_left_off.bmp");
+  for (int n = 2; n <= 4; ++n) {
+    EXPECT_TRUE(f.Player_Battleship(n).Visible()) << n;
+    EXPECT_EQ(f.Player_Battleship(n).Tag, n);
+  }
+  ui::testing::Click(f.Player_Battleship(3));
+  EXPECT_EQ(SelectedOwnFleetSlot, 3);
+  EXPECT_EQ(f.Label6.Caption(), "Battleship");
+  ui::testing::Click(f.Enemy_Battleship(1));
+  ASSERT_TRUE(OrderEscortAttack());
+  EXPECT_TRUE(f.Timer1.Enabled());
+  EXPECT_FALSE(f.SpeedButton3.Enabled());
+  // While the duel runs, selections are refused.
+  ui::testing::Click(f.Player_Battleship(2));
+  EXPECT_EQ(SelectedOwnFleetSlot, 3);
+  f.Close();  // the screen is not shown: closing stops the duel
+  FleetBattleOver = 1;
+  f.FormClose();
+  EXPECT_FALSE(f.Timer1.Enabled());
+}
+
+TEST_F(FleetBattleScreen, FlagshipPanelShowsTheLiveShields) {
+  SetUpBattle(0, 1, 0);
+  ui::testing::Click(f.Player_Battleship(1));
+  EXPECT_EQ(f.Label6.Caption(), "Your flagship");
+  EXPECT_EQ(f.PInterface3.PictureName(), GetShipPictureName(kPatton, faFederation) + "_scene.jpg");
+  EXPECT_EQ(f.BlindCompatibility_Label5.Caption(), "Friendly ships shields: 50%");
+  PlayerShip[TShipRecord::Shields] = 650;  // recharged in the battle
+  f.RedrawFleetBattle();
+  EXPECT_EQ(f.BlindCompatibility_Label5.Caption(), "Friendly ships shields: 100%");
+  EXPECT_EQ(f.PInterface7.PictureName(), "Travelscreen_ShieldBar_25.jpg");
+  EXPECT_EQ(f.BlindCompatibility_Label2.Caption(), "Your shields: 100%");
+}
+
+TEST_F(FleetBattleScreen, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
+  BlindCompatibilityMode = 1;
+  SetUpBattle(0, 1, 0);
+  EXPECT_TRUE(f.BlindCompatibility_Label8.Visible());
+  EXPECT_EQ(f.BlindCompatibility_Label8.Caption(), "Your ship: " + GetShipName(kPatton) + " (Click for ship status screen)");
+  EXPECT_EQ(f.BlindCompatibility_Label9.Caption(), "Your name is: Mara Voss (Click for personal status)");
+  ui::Label& blip = f.SymbolLabel(false, true, 1);
+  EXPECT_TRUE(blip.Visible());
+  EXPECT_EQ(blip.Caption(), "Enemy Blip");
+  EXPECT_EQ(blip.Left(), f.Enemy_Battleship(1).Left());
+  EXPECT_EQ(blip.Top(), f.Enemy_Battleship(1).Top() - 7);
+
+  ui::testing::ExpectModal("TForm28", [this](ui::Form&) {
+    ui::testing::ProcessEvents();
+    // The symbol is an item named by its ship; pressing it selects it.
+    const std::string name = "Enemy Battleship, \"" + GetShipName(EnemyBattleFleet[1][ShipType]) + "\" class";
+    QAccessibleInterface* symbol = ui::testing::FindAccessible(Form28, name);
+    ASSERT_NE(symbol, nullptr) << name;
+    ui::testing::PressAccessible(symbol);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(SelectedEnemyFleetSlot, 1);
+    EXPECT_NE(ui::testing::FindAccessible(Form28, "Enemy ships shields: 100%"), nullptr);
+    EXPECT_NE(ui::testing::FindAccessible(Form28, "Your name is: Mara Voss (Click for personal status)"), nullptr);
+    for (const char* command : {"Attack target yourself", "Order selected ship to attack", "Emergency shield recharge",
+                                "Retreat", "Ship status", "Personal status"})
+      EXPECT_NE(ui::testing::FindAccessible(Form28, command, QAccessible::Button), nullptr) << command;
+    FleetBattleOver = 1;
+    Form28->Close();
+  });
+  CallScreen(Screens().ShowFleetBattleScreen);
+  EXPECT_EQ(FleetBattleOver, 0) << "cleared by the close";
+}
+
+// The whole protocol on the screen: retreat asked and answered, the battle lost.
+TEST_F(FleetBattleScreen, RetreatThroughTheScreenLosesTheBattle) {
+  ui::testing::ExpectModal("TForm28", [this](ui::Form&) { ui::testing::Click(f.Interface16); });
+  ui::testing::ExpectModal("TFMessage4", [](ui::Form&) { ui::testing::Click(FMessage4->Interface2); });
+  RandSeed(2);
+  EXPECT_FALSE(AskRule(Rules().FightFleetBattle, true, 0, faOuterRim, 1, 0));
+  EXPECT_FALSE(GameEnded);
+  EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage4");
+}
+
+// A close not made by the game (the window manager's) asks to quit; No keeps
+// the battle going.
+TEST_F(FleetBattleScreen, CloseBoxAsksToQuit) {
+  ui::testing::ExpectModal("TForm28", [this](ui::Form&) {
+    ui::testing::ExpectModal("TFMessage4", [](ui::Form&) { ui::testing::Click(FMessage4->Interface3); });
+    ui::testing::CloseMainWindow();
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(f.Visible());
+    ui::testing::ExpectModal("TFMessage4", [](ui::Form&) { ui::testing::Click(FMessage4->Interface2); });
+    ui::testing::CloseMainWindow();
+  });
+  SetUpBattle(0, 1, 0);
+  CallScreen(Screens().ShowFleetBattleScreen);
+  EXPECT_TRUE(GameEnded);
+  EXPECT_EQ(FleetBattleWon, 0);
+}
+
+// The duel on the screen's own timer: the escort ordered by clicks, one
+// exchange a second later destroys the last enemy and the battle is won.
+TEST_F(FleetBattleScreen, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
+  PrepareFleetBattle();
+  PlayerBattleFleet[2][Present] = 1;
+  PlayerBattleFleet[2][Livery] = faFederation;
+  PlayerBattleFleet[2][ShipType] = 13;
+  PlayerBattleFleet[2][Shields] = 800;
+  PlayerBattleFleet[2][SizeCategory] = 3;
+  EnemyBattleFleet[1] = PlayerBattleFleet[2];
+  EnemyBattleFleet[1][Livery] = faOuterRim;
+  EnemyBattleFleet[1][Shields] = 250;
+  // The start menu's timers draw from the same generator: they wait meanwhile.
+  const bool menuTimers = Form1->Timer2.Enabled();
+  Form1->Timer1.SetEnabled(false);
+  Form1->Timer2.SetEnabled(false);
+  // The escort: 0 + 100, critical (r 0): 600. The enemy misses (r 99).
+  const ScriptedDraws draws{0, 0, 0, 99};
+  ui::testing::ExpectModal("TForm28", [this](ui::Form&) {
+    ui::testing::MoveMouse(f.Interface6);
+    EXPECT_EQ(FleetBattleHover, 2);
+    EXPECT_EQ(f.Interface6.PictureName(), "WaveScreenON_06.jpg");
+    ui::testing::MoveMouse(f.Image1);
+    EXPECT_EQ(FleetBattleHover, 0);
+    EXPECT_EQ(f.Interface6.PictureName(), "WaveScreen_06.jpg");
+
+    ui::testing::Click(f.Enemy_Ship(1));
+    ui::testing::Click(f.Player_Ship(1));
+    ui::testing::Click(f.Interface6);
+    EXPECT_TRUE(f.Timer1.Enabled());
+    ui::testing::ExpectModal("TFMessage3", [](ui::Form&) {
+      EXPECT_EQ(FMessage3->Topic.Caption(), "Enemy fleet destroyed!");
+      ui::testing::Click(FMessage3->Interface2);
+    });
+    ui::testing::ProcessEvents(1300);
+  });
+  CallScreen(Screens().ShowFleetBattleScreen);
+  EXPECT_EQ(FleetBattleWon, 1);
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
+  EXPECT_EQ(PlayerBattleFleet[2][Shields], 800);
+  EXPECT_FALSE(f.Timer1.Enabled());
+  Form1->Timer1.SetEnabled(menuTimers);
+  Form1->Timer2.SetEnabled(menuTimers);
+}
+
+}  // namespace
