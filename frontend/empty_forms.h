@@ -25,9 +25,7 @@ KV_EMPTY_FORM(TForm28, Form28)  // fleet battle
 KV_EMPTY_FORM(TForm29, Form29)  // game options
 KV_EMPTY_FORM(TForm30, Form30)
 KV_EMPTY_FORM(TForm38, Form38)  // story and picture dialog
-KV_EMPTY_FORM(TForm41, Form41)
 KV_EMPTY_FORM(TForm42, Form42)  // level-up and promotion
-KV_EMPTY_FORM(TForm44, Form44)
 KV_EMPTY_FORM(TFMessage9, FMessage9)
 KV_EMPTY_FORM(TFRetire2, FRetire2)
 
