@@ -160,6 +160,7 @@ TEST_F(FleetCommandTest, AnOrderedInvasionStartsOnceAndASecondOrderIsRefused) {
   Wormhole(8, 4);
   Answers() = {1};
   OrderFleetInvasion();
+  ASSERT_EQ(Dialogs().size(), 1u);
   EXPECT_EQ(Dialogs().back().text, "Your fleet has already been ordered to invade another system.");
   EXPECT_EQ(StarSystems[4][TStarSystemRecord::InvasionActive], 0);
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], kNeighbour);

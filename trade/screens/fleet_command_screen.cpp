@@ -17,7 +17,7 @@ TForm44::TForm44() : ui::Form("TForm44", 454, 300, {.color = ui::Rgb(12, 18, 30)
   Image2.SetStretch(true);
   Image2.LoadPicture("FleetCommand_Strip.jpg");
   Image1.SetStretch(true);
-  Image1.LoadPicture("FleetCommand_Fleet.jpg");
+  Image1.LoadPicture("Battlefleet.jpg");
   Image3.SetStretch(true);
   Image3.LoadPicture("FleetCommand_Corner.jpg");
   screen_style::Heading(Label5);

@@ -23,6 +23,8 @@ std::string ButtonPicture(int number, bool highlighted) {
          ".jpg";
 }
 
+const ui::Font kPriceFont{"Arial", 14, 0, true, false, false, ui::Rgb(255, 214, 120)};
+
 // A text the player typed, or that holds one: shown as it stands.
 void Literal(ui::Label& label) { label.SetShowAccelChar(false); }
 
@@ -50,7 +52,6 @@ TForm41::TForm41() : ui::Form("TForm41", 677, 575, {.caption = "Pirate hideout"}
     screen_style::Text(*line);
     line->SetAlignment(ui::Alignment::Center);
   }
-  Label11.SetFont(ui::Font{"Arial", 14, 0, true, false, false, ui::Rgb(255, 214, 120)});
   screen_style::Heading(Label22);
 
   Edit1.SetMaxLength(255);
@@ -81,6 +82,7 @@ TForm41::TForm41() : ui::Form("TForm41", 677, 575, {.caption = "Pirate hideout"}
     const auto i = static_cast<std::size_t>(a);
     ActionName[i]->SetCaption(HideoutActionName(a));
     screen_style::Caption(*ActionName[i]);
+    ActionName[i]->SetFont(ui::Font{"Arial", 8, 0, true, false, false, screen_style::CaptionFont().color});
     Buttons.Add(*ActionButton[i], ButtonPicture(11 + a, false), ButtonPicture(11 + a, true), ActionName[i]);
     ActionPicture[i]->SetStretch(true);
     screen_style::Value(*ActionPrice[i]);
@@ -122,6 +124,8 @@ void TForm41::UpdatePirateHideoutScreen() {
   Label11.SetCaption(view.offerLines[1]);
   Label12.SetCaption(view.offerLines[2]);
   Label13.SetCaption(view.offerLines[3]);
+  // The offer's price stands out; the owner's second line is text like the first.
+  Label11.SetFont(view.owned ? screen_style::TextFont() : kPriceFont);
   for (std::int32_t a = 1; a <= kHideoutActionCount; ++a) {
     const auto i = static_cast<std::size_t>(a);
     ActionPicture[i]->LoadPicture(view.actionPicture[i]);
