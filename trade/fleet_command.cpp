@@ -194,6 +194,7 @@ void UpgradeFleet() {
 }
 
 void CloseFleetCommand() {
+  if (GameEnded) return;
   CallRule(Rules().AdvanceDay);
   if (!GameEnded) UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
 }

@@ -166,6 +166,7 @@ void OrderHideoutAction(std::int32_t action) {
   }
   if (action == haPiracy) {
     CallRule(Rules().AdvanceDay);
+    if (GameEnded) return;
     UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
   }
   RefreshHideoutScreen();
@@ -266,6 +267,8 @@ bool AttackPirateOutpost() {
 }
 
 void LeaveHideout() {
+  // A game that ended here (in a story's fight) lets no further day pass.
+  if (GameEnded) return;
   CallRule(Rules().AdvanceDay);
   if (!GameEnded) UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
 }

@@ -270,6 +270,10 @@ TEST_F(PirateOutpostTest, TheRaidNeedsThePirateBusterAndLeavingTakesADay) {
   EXPECT_TRUE(AttackPirateOutpost());
   LeaveHideout();
   EXPECT_EQ(Steps(), (std::vector<std::string>{"raid", "day", "map 1"}));
+  // After a game that ended here no day passes on the way out.
+  GameEnded = true;
+  LeaveHideout();
+  EXPECT_EQ(Steps().size(), 3u);
 }
 
 TEST_F(PirateOutpostTest, OnlyTheOwnerRenamesTheOutpostAsTheSaveKeepsIt) {
