@@ -17,7 +17,5 @@
 KV_EMPTY_FORM(TForm24, Form24)  // credits
 KV_EMPTY_FORM(TForm29, Form29)  // game options
 KV_EMPTY_FORM(TForm30, Form30)
-KV_EMPTY_FORM(TForm41, Form41)
-KV_EMPTY_FORM(TForm44, Form44)
 
 #undef KV_EMPTY_FORM

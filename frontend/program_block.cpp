@@ -60,6 +60,8 @@
 #include "state/data_folder.h"
 #include "state/general_data.h"
 #include "trade/screens/company_screen.h"
+#include "trade/screens/fleet_command_screen.h"
+#include "trade/screens/pirate_hideout_screen.h"
 #include "trade/screens/system_management_screen.h"
 #include "trade/screens/trade_window.h"
 #include "ui/button_sound.h"
@@ -222,6 +224,8 @@ void CreateOtherForms() {
   InstallShipyardScreenCalls();
   InstallGalaxyMapScreenCalls();
   InstallCompanyScreenCalls();
+  InstallPirateHideoutScreenCalls();
+  InstallFleetCommandScreenCalls();
   InstallSystemManagementScreenCalls();
   InstallShipCombatScreenCalls();
   InstallCombatLogScreenCalls();

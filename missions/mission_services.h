@@ -13,8 +13,7 @@ void CheckMissionProgress();
 void HandlePlayerKilled();
 // Plays one step of a location's story.
 void PlayStoryStep(std::int32_t system, std::int32_t location, std::int32_t story, std::int32_t step);
-// Set by a story's back-to-space outcome; cleared by the landing before its search.
-extern std::uint8_t StoryBackToSpace;
+// StoryBackToSpace, set by a story's back-to-space outcome, is in state/game_state.h.
 
 // Ends the running mission after a lost or fled mission fight or fleet battle.
 void MissionFailed();

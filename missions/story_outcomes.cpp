@@ -337,8 +337,6 @@ void Apply(const StoryScene& scene, const StoryOutcomeSlot& o) {
 
 }  // namespace
 
-std::uint8_t StoryBackToSpace = 0;
-
 void ApplyStoryOutcomes(const StoryScene& scene, const StoryOutcomeSlot& a, const StoryOutcomeSlot& b) {
   constexpr std::array<std::int32_t, 18> kOrder = {soCash,       soExperience,   soCargoGain,     soCargoLoss,
                                                    soCargoLostAll, soSellGood,   soSellAllCargo,  soEncounter,

@@ -18,3 +18,39 @@ void PlayDueStories(TStoryTrigger trigger, std::int32_t system, std::int32_t loc
         }
     }
 }
+
+namespace {
+
+bool ExploredHere(const TDataRow& step, std::int32_t system, std::int32_t location) {
+  return step[TStoryStep::Trigger] == stExplore && step[TStoryStep::TriggerSystem] == system &&
+         step[TStoryStep::TriggerLocation] == location;
+}
+
+}  // namespace
+
+bool PlayExploreStories(std::int32_t system, std::int32_t location) {
+  bool played = false;
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int l = 1; l <= kSlotCount; ++l)
+      for (int story = 1; story <= kStoryCount; ++story)
+        for (int step = 1; step <= kStoryStepCount; ++step) {
+          const TDataRow& state = StoryState[s][l];
+          if (state[TStoryStateRecord::StoryLine] != story || state[TStoryStateRecord::NextStep] != step) continue;
+          if (!ExploredHere(StoryNumbers[s][l][story][step], system, location)) continue;
+          CallRule(Rules().PlayStoryStep, s, l, story, step);
+          played = true;
+          break;  // on with the next story
+        }
+  if (played) return true;
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int l = 1; l <= kSlotCount; ++l) {
+      const TDataRow& state = StoryState[s][l];
+      const std::int32_t story = state[TStoryStateRecord::StoryLine], next = state[TStoryStateRecord::NextStep];
+      if (story < 1 || story > kStoryCount || next < 0 || next + 1 > kStoryStepCount) continue;
+      const TDataRow& step = StoryNumbers[s][l][story][next + 1];
+      if (!ExploredHere(step, system, location) || step[TStoryStep::NextStep1] != next) continue;
+      CallRule(Rules().PlayStoryStep, s, l, story, next + 1);
+      played = true;
+    }
+  return played;
+}

@@ -10,3 +10,9 @@
 // `trigger` at the place (system, location slot) and whose story and step are
 // the ones its own location's story state expects next.
 void PlayDueStories(TStoryTrigger trigger, std::int32_t system, std::int32_t location);
+
+// The explore search of a place: first every story step triggered by
+// exploring there that its location's story state expects next (one per
+// story); only when none played, the step after the expected one whose first
+// answer leads back to the expected step. True when a step was played.
+bool PlayExploreStories(std::int32_t system, std::int32_t location);

@@ -163,6 +163,11 @@ std::int32_t PickWarship(std::int32_t kind, std::int32_t system, std::int32_t si
     type = PickShipType(kind, system, sizeClass, faction, 0);
     if (GetShipProperty(type, spRole) == 1) return type;
   }
+  const std::int32_t standIn = StandInWarship(sizeClass, faction);
+  return standIn != 0 ? standIn : type;
+}
+
+std::int32_t StandInWarship(std::int32_t sizeClass, std::int32_t faction) {
   const CandidateTable& table = PickableTypes();
   const int f = faction == faOwnEmpire || !IsFaction(faction) ? faPirates : faction;
   for (int offset = 0; offset <= 4; ++offset) {
@@ -177,7 +182,7 @@ std::int32_t PickWarship(std::int32_t kind, std::int32_t system, std::int32_t si
   }
   for (int t = 1; t <= kShipTypeCount; ++t)
     if (IsPickable(t) && GetShipProperty(t, spRole) == 1) return t;
-  return type;
+  return 0;
 }
 
 std::int32_t RollMissionReward(std::int32_t n) {

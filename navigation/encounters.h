@@ -38,6 +38,9 @@ std::int32_t PickShipType(std::int32_t kind, std::int32_t system, std::int32_t s
 // came up, the faction's pickable warship nearest to sizeClass (the smaller
 // first) stands in, else any pickable warship; never type 0.
 std::int32_t PickWarship(std::int32_t kind, std::int32_t system, std::int32_t sizeClass, std::int32_t faction);
+// The stand-in of those searches: the faction's pickable warship nearest to
+// sizeClass (the smaller first), else any pickable warship. No draw.
+std::int32_t StandInWarship(std::int32_t sizeClass, std::int32_t faction);
 
 // Credits for a mission of weight n: about n x 10,000 x the size class of the
 // player's ship (x5 again for class 5) to twice that; always even.

@@ -83,23 +83,6 @@ void ShowWarPopup(int slot, bool forced) {
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), topic, NewsHeadlines[slot], NewsArticle(slot));
 }
 
-void StartInvasion(std::int32_t attacker, std::int32_t t) {
-  auto& row = StarSystems[t];
-  row[TStarSystemRecord::InvasionActive] = 1;
-  row[TStarSystemRecord::InvasionAttacker] = attacker;
-  row[TStarSystemRecord::InvasionDay] = 0;
-  row[TStarSystemRecord::AttackerScore] = 0;
-  row[TStarSystemRecord::DefenderScore] = 0;
-  row[TStarSystemRecord::CampaignContributions] = 0;
-  row[kInvasionSpareField] = 0;
-  row[TStarSystemRecord::InvasionLength] = 200 + Random(200);
-  // The board of t is filled anew for the invasion, one refresh after each cleared offer.
-  for (int slot = 1; slot <= kOfferCount; ++slot) {
-    ClearRows(MissionOffers[t][slot]);
-    CallRule(Rules().RefreshMissionOffers);
-  }
-  ShowWarPopup(PushWarNews(ntInvasionBegun, attacker, row[TStarSystemRecord::Owner], t), false);
-}
 
 // Step 2 of the campaign day: a side's strength from its holdings.
 std::int32_t BaseStrength(std::int32_t start, std::int32_t f) {
@@ -274,6 +257,24 @@ std::int32_t DrawFrom(const SystemList& list) {
 }
 
 }  // namespace
+
+void StartInvasion(std::int32_t attacker, std::int32_t t) {
+  auto& row = StarSystems[t];
+  row[TStarSystemRecord::InvasionActive] = 1;
+  row[TStarSystemRecord::InvasionAttacker] = attacker;
+  row[TStarSystemRecord::InvasionDay] = 0;
+  row[TStarSystemRecord::AttackerScore] = 0;
+  row[TStarSystemRecord::DefenderScore] = 0;
+  row[TStarSystemRecord::CampaignContributions] = 0;
+  row[kInvasionSpareField] = 0;
+  row[TStarSystemRecord::InvasionLength] = 200 + Random(200);
+  // The board of t is filled anew for the invasion, one refresh after each cleared offer.
+  for (int slot = 1; slot <= kOfferCount; ++slot) {
+    ClearRows(MissionOffers[t][slot]);
+    CallRule(Rules().RefreshMissionOffers);
+  }
+  ShowWarPopup(PushWarNews(ntInvasionBegun, attacker, row[TStarSystemRecord::Owner], t), false);
+}
 
 std::int32_t PickBorderSystem(std::int32_t a, std::int32_t b) {
   // Every qualifying wormhole counts, one entry each.

@@ -28,6 +28,10 @@ std::int32_t GetHoldingsAdjustment(std::int32_t n);
 // The war-bond unit for the n systems the player's side holds.
 std::int32_t GetWarBondUnit(std::int32_t n);
 
+// Starts the invasion of system t by the attacker: the campaign's fields, a
+// board of new offers, the news item and its pop-up.
+void StartInvasion(std::int32_t attacker, std::int32_t t);
+
 // The day's war, cease-fire and invasion-start rolls of factions 1..4.
 void DailyDiplomacy();
 

@@ -66,6 +66,7 @@ std::int32_t SelectedGood = 0;
 std::int32_t TradeQuantityStep = 0;
 bool GameEnded = false;
 bool NoAgingCheat = false;
+std::uint8_t StoryBackToSpace = 0;
 bool NewWorldWarmUp = false;
 std::int32_t StartCount = 0;
 std::array<std::int32_t, 6> SaveSlotFlags{};

@@ -110,6 +110,9 @@ extern std::int32_t SelectedGood;
 extern std::int32_t TradeQuantityStep;
 extern bool GameEnded;
 extern bool NoAgingCheat;
+// Set by a story step that sends the player back to space; the landing clears
+// it before its story search and opens no location screen while it is set.
+extern std::uint8_t StoryBackToSpace;
 // True while the new world lets its warm-up days pass: the day tick then shows
 // no dialog and plays no sound. Set and cleared by the new world;
 // ClearGameState clears it too.

@@ -257,6 +257,12 @@ struct ScreenCalls {
   // The trade window TForm33 shown modeless with its trade panel; whether it is shown.
   void (*ShowTradeWindow)() = nullptr;
   bool (*IsTradeWindowShown)() = nullptr;
+  // A location screen opening over the navigation screen: the trade window,
+  // when shown, is closed and set to reopen when that screen activates.
+  void (*CloseTradeWindowForLocationScreen)() = nullptr;
+  // The navigation screen's news lines redrawn, and the news dialog of a row.
+  void (*UpdateNewsAndLog)() = nullptr;
+  void (*ShowNewsItem)(std::int32_t row) = nullptr;
   // The mission window TForm40 in front with the accepted mission's briefing.
   void (*ShowMissionWindow)() = nullptr;
   // The sensor screen TForm14 modally, its contacts selected and its timer run.

@@ -223,6 +223,12 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
   calls.HideNavigationPanels = [] {
     if (Form2) Form2->HideNavigationPanels();
   };
+  calls.UpdateNewsAndLog = [] {
+    if (Form2) Form2->UpdateNewsAndLog();
+  };
+  calls.ShowNewsItem = [](std::int32_t row) {
+    if (Form2) Form2->ShowNewsItem(row);
+  };
   // Around a fight: hidden inside its modal loop, shown again, or closed when
   // the game ends in the fight.
   calls.HideNavigationScreen = [] {

@@ -100,3 +100,25 @@ void SetUpOwnSystemSample(bool inDebt) {
   row[TStarSystemRecord::DefenceOrdered] = 3;
   row[TStarSystemRecord::DefenceUpgradeDays] = 43;
 }
+
+void SetUpHideoutSample(bool owned) {
+  SetUpCareer();
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int l = 1; l <= kSlotCount; ++l) {
+      TDataRow& hideout = Locations[s][l];
+      if (hideout[TLocationRecord::Kind] != lkPirateHideout) continue;
+      hideout[TLocationRecord::Visible] = 1;
+      ShipAt(s, l);
+      if (!owned) return;
+      hideout[TLocationRecord::OwnedByPlayer] = 1;
+      hideout[TLocationRecord::Balance] = -6'000;
+      LocationTexts[s][l][3] = "Rusty Anchor";
+      const int row = 1;
+      NewsItems[row][TNewsRecord::Active] = 1;
+      NewsItems[row][TNewsRecord::NewsType] = ntSmuggling;
+      NewsItems[row][TNewsRecord::DaysLeft] = 143;
+      NewsItems[row][TNewsRecord::System] = s;
+      NewsItems[row][TNewsRecord::System2] = s;
+      return;
+    }
+}

@@ -11,3 +11,7 @@ void SetUpCompanySample(bool inDebt);
 // a defence upgrade under way and a full treasury; in debt, the ship at Sirius,
 // deep in public debts at high taxes.
 void SetUpOwnSystemSample(bool inDebt);
+
+// The first pirate hideout of the galaxy, known, with the ship there: on offer
+// to a player who can buy it; owned, with debts and a smuggling order running.
+void SetUpHideoutSample(bool owned);

@@ -63,6 +63,8 @@
 #include "trade/screens/equipment_screen.h"
 #include "trade/screens/governor_screen.h"
 #include "trade/screens/planet_screen.h"
+#include "trade/screens/fleet_command_screen.h"
+#include "trade/screens/pirate_hideout_screen.h"
 #include "trade/screens/ship_status_screen.h"
 #include "trade/screens/shipyard_screen.h"
 #include "trade/screens/system_management_screen.h"
@@ -940,6 +942,18 @@ const std::vector<ScreenSample>& ScreenSamples() {
         CampaignSample(false);
         f.RefreshCampaignScreen();
       }),
+      // A pirate hideout on offer; an owned one in debt with smuggling under
+      // way, the pointer on its explore button.
+      Sample<TForm41>("TForm41", [](TForm41& f) {
+        SetUpHideoutSample(false);
+        f.UpdatePirateHideoutScreen();
+      }),
+      Sample<TForm41>("TForm41_Owned", [](TForm41& f) {
+        SetUpHideoutSample(true);
+        f.UpdatePirateHideoutScreen();
+        f.Buttons.Hover(3);
+      }),
+      Sample<TForm44>("TForm44", [](TForm44& f) { f.Buttons.Hover(1); }),
       // The own faction's capital with a defence upgrade under way, and a
       // system deep in public debts.
       Sample<TForm45>("TForm45", [](TForm45& f) {

@@ -279,6 +279,12 @@ void InstallTradeWindowScreenCalls() {
     if (Form33) Form33->ShowTradeWindow();
   };
   calls.IsTradeWindowShown = [] { return Form33 != nullptr && Form33->Visible(); };
+  calls.CloseTradeWindowForLocationScreen = [] {
+    if (!Form33 || !Form33->Visible()) return;
+    ReopenTradeWindow = 1;
+    Form33->TradePanel.Hide();
+    Form33->Hide();
+  };
   // The navigation screen's price labels beside its map.
   ShowPlanetPriceLabels = [](const TradePanelView& view) {
     if (!Form2) return;

@@ -1,0 +1,209 @@
+// The own faction's fleet command without widgets: the invasion candidates,
+// the report, the invasion order (once), the upgrades and the closing day.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/rule_calls.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/fleet_command.h"
+
+namespace {
+
+using namespace trade_test;
+
+constexpr int kNeighbour = 2;  // a Federation farm system behind slot 6
+constexpr int kCore = 3;       // a Federation capital behind slot 7
+constexpr int kFleetObject = 2;
+
+struct Asked {
+  std::string heading, text, answers;
+};
+std::vector<Asked>& Questions() {
+  static std::vector<Asked> asked;
+  return asked;
+}
+std::vector<int>& Answers() {
+  static std::vector<int> answers;
+  return answers;
+}
+std::vector<std::string>& Steps() {
+  static std::vector<std::string> steps;
+  return steps;
+}
+
+// The ship at the fleet of the player's empire, stationed in the home system.
+class FleetCommandTest : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    Questions().clear();
+    Answers().clear();
+    Steps().clear();
+    Player[TPlayerRecord::Faction] = faOwnEmpire;
+    Player[TPlayerRecord::Credits] = 20'000'000;
+    FactionTexts[faFederation][1] = "Federation";
+    TDataRow& home = StarSystems[kHome];
+    home[TStarSystemRecord::Owner] = faOwnEmpire;
+    home[TStarSystemRecord::OwnFleetSize] = 1;
+    SystemTexts[kHome][1] = "Hope";
+    MakeSystem(kNeighbour, 3, "Tarsis");
+    MakeSystem(kCore, 6, "Sol");
+    Wormhole(6, kNeighbour);
+    Wormhole(7, kCore);
+    SetWar(faOwnEmpire, faFederation);
+    TDataRow& fleet = SpaceObjects[kHome][kFleetObject];
+    fleet[TSpaceObjectRecord::Active] = 1;
+    fleet[TSpaceObjectRecord::Kind] = sokOwnFleet;
+    PlayerShip[TShipRecord::Location] = -kFleetObject;
+    SelectedLocation = -kFleetObject;
+    auto& s = Screens();
+    s.ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string& text,
+                             const std::string& c1, const std::string& c2) {
+      Questions().push_back({heading, text, c1 + "/" + c2});
+      StoryChoice = Answers().empty() ? 2 : Answers().front();
+      if (!Answers().empty()) Answers().erase(Answers().begin());
+    };
+    s.UpdateSpaceObjectIcons = [] { Steps().push_back("icons"); };
+    s.UpdateMoneyAndShields = [] { Steps().push_back("money"); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { Steps().push_back("map " + std::to_string(redraw)); };
+    Rules() = RuleCalls{};
+    Rules().AdvanceDay = [] { Steps().push_back("day"); };
+  }
+  void TearDown() override {
+    Rules() = RuleCalls{};
+    TradeTest::TearDown();
+  }
+  static void MakeSystem(int s, int security, const char* name) {
+    StarSystems[s][TStarSystemRecord::Exists] = 1;
+    StarSystems[s][TStarSystemRecord::Owner] = faFederation;
+    StarSystems[s][TStarSystemRecord::SecurityLevel] = security;
+    SystemTexts[s][1] = name;
+  }
+  static void Wormhole(int slot, int target) {
+    Place(slot, lkWormhole, faOwnEmpire);
+    Locations[kHome][slot][TLocationRecord::WormholeTargetSystem] = target;
+  }
+  static int CountNews(int type) {
+    int n = 0;
+    for (int row = 1; row <= kNewsCount; ++row) n += NewsItems[row][TNewsRecord::NewsType] == type ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(FleetCommandTest, OnlyANeighbouringHostileUninvadedNonCapitalSystemIsACandidate) {
+  InvasionCandidates candidates = GetInvasionCandidates(kHome);
+  ASSERT_EQ(candidates.count, 1);  // never the capital Sol, though at war
+  EXPECT_EQ(candidates.systems[0], kNeighbour);
+  {
+    ScriptedDraws opening{3};
+    ShowFleetReport();
+  }
+  ASSERT_EQ(Questions().size(), 1u);
+  EXPECT_EQ(Questions()[0].heading, "Fleet report");
+  EXPECT_EQ(Questions()[0].answers, "Continue/N/A");
+  EXPECT_EQ(Questions()[0].text,
+            "\"Sir,\" the commanding admiral of your fleet starts his report, \" the Hope destroyer fleet is at your "
+            "command. My battlegroup consists of three destroyers flottilas and supporting corvettes. We can deploy "
+            "and start an invasion of the Tarsis system at any time. In order to upgrade my command to a cruiser "
+            "battlegroup I would need $5,000,000 credits.\"");
+
+  // Invaded by someone else: no candidate is left.
+  StarSystems[kNeighbour][TStarSystemRecord::InvasionActive] = 1;
+  EXPECT_EQ(GetInvasionCandidates(kHome).count, 0);
+  EXPECT_NE(FleetReportText().find("I have ordered most of the crews to R&&R."), std::string::npos);
+  OrderFleetInvasion();
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].text,
+            "You can only send a fleet to a neighboring system that belongs to a hostile faction, is not currently "
+            "invaded and is no capital system.");
+}
+
+TEST_F(FleetCommandTest, DecliningEveryCandidateLeavesTheFleetInPlace) {
+  OrderFleetInvasion();
+  ASSERT_EQ(Questions().size(), 1u);
+  EXPECT_EQ(Questions()[0].heading, "Battle command");
+  EXPECT_EQ(Questions()[0].text,
+            "\"Sir, we are ready to deploy and attack the Tarsis system, which is currently held by the Federation. "
+            "Would you like me to give the order?");
+  EXPECT_EQ(SpaceObjects[kHome][kFleetObject][TSpaceObjectRecord::Active], 1);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], 0);
+  EXPECT_EQ(StarSystems[kNeighbour][TStarSystemRecord::InvasionActive], 0);
+}
+
+TEST_F(FleetCommandTest, AnOrderedInvasionStartsOnceAndASecondOrderIsRefused) {
+  Answers() = {1};
+  Screens().IsNavigationScreenShown = [] { return true; };
+  Screens().ShowMessage8 = [](const std::string&, const std::string& topic, const std::string& topic2,
+                              const std::string&) { Steps().push_back(topic + " " + topic2); };
+  {
+    ScriptedDraws draws{50, 10};  // the invasion's length, the news item's days
+    OrderFleetInvasion();
+  }
+  // The fleet's object is the one the ship is at (its slot is the negative location).
+  EXPECT_EQ(SpaceObjects[kHome][kFleetObject][TSpaceObjectRecord::Active], 0);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], kNeighbour);
+  const TDataRow& target = StarSystems[kNeighbour];
+  EXPECT_EQ(target[TStarSystemRecord::InvasionActive], 1);
+  EXPECT_EQ(target[TStarSystemRecord::InvasionAttacker], faOwnEmpire);
+  EXPECT_EQ(target[TStarSystemRecord::InvasionLength], 250);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntInvasionBegun);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::DaysLeft], 30);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"icons", "War news!! Tarsis system under attack!"}));
+
+  // Another hostile neighbour, the same window: the fleet has left already.
+  MakeSystem(4, 2, "Vega");
+  Wormhole(8, 4);
+  Answers() = {1};
+  OrderFleetInvasion();
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs().back().text, "Your fleet has already been ordered to invade another system.");
+  EXPECT_EQ(StarSystems[4][TStarSystemRecord::InvasionActive], 0);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], kNeighbour);
+  EXPECT_EQ(CountNews(ntInvasionBegun), 1);
+}
+
+TEST_F(FleetCommandTest, AnInvasionOfTheFleetsOwnSystemKeepsItBusy) {
+  StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+  OrderFleetInvasion();
+  EXPECT_EQ(Dialogs().back().text,
+            "Your fleet is busy fighting off the invasion in this system. You cannot deploy it at this time.");
+  EXPECT_NE(FleetReportText().find("We are currently fighting off the enemy invasion in this system."),
+            std::string::npos);
+  EXPECT_TRUE(Questions().empty());
+}
+
+TEST_F(FleetCommandTest, UpgradesCostFiveAndTenMillionAndStopAtTheBattleshipGroup) {
+  Answers() = {1, 1, 1};
+  UpgradeFleet();
+  EXPECT_EQ(Credits(), 15'000'000);
+  UpgradeFleet();
+  EXPECT_EQ(Credits(), 5'000'000);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 3);
+  EXPECT_EQ(Questions()[0].text, "\"Sir, you would like me to upgrade my command to a cruiser battlegroup for "
+                                 "$5,000,000 credits?\"");
+  EXPECT_EQ(Questions()[1].text, "\"Sir, you would like me to upgrade my command to a battleship battlegroup for "
+                                 "$10,000,000 credits?\"");
+  UpgradeFleet();  // refused before any question
+  EXPECT_EQ(Questions().size(), 2u);
+  EXPECT_EQ(Dialogs().back().text, "You cannot upgrade the fleet, because it is already a battleship group.");
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"money", "money"}));
+
+  StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 2;
+  Player[TPlayerRecord::Credits] = 9'999'999;
+  Answers() = {1};
+  UpgradeFleet();
+  EXPECT_EQ(Dialogs().back().text, "You do not have enough money.");
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 2);
+}
+
+TEST_F(FleetCommandTest, ClosingLetsADayPass) {
+  CloseFleetCommand();
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"day", "map 1"}));
+}
+
+}  // namespace

@@ -1,0 +1,302 @@
+// Pirate outposts without widgets: buying, debts and abandoning, hiding until
+// a criminal flag wears off, the raid, the codename, and the four paid
+// actions with their refusals and their news items running out.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "navigation/news_list.h"
+#include "state/ability_tables.h"
+#include "state/awards.h"
+#include "state/economy_tables.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/rule_calls.h"
+#include "tests/trade/trade_fixture.h"
+#include "trade/pirate_outposts.h"
+
+namespace {
+
+using namespace trade_test;
+
+constexpr int kSecurity = 4;
+
+std::vector<std::string>& Steps() {
+  static std::vector<std::string> steps;
+  return steps;
+}
+int& Answer4() {
+  static int answer = 2;
+  return answer;
+}
+
+std::vector<std::string> Notices() {
+  std::vector<std::string> topics;
+  for (const Shown& dialog : Dialogs()) topics.push_back(dialog.form + " " + dialog.topic);
+  return topics;
+}
+
+// The ship at the hideout of the home system, a system of security level 4.
+class PirateOutpostTest : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    Steps().clear();
+    Answer4() = 2;
+    At(kHideout);
+    StarSystems[kHome][TStarSystemRecord::SecurityLevel] = kSecurity;
+    SystemTexts[kHome][1] = "Hope";
+    LocationTexts[kHome][kHideout][3] = "Black Reef";
+    Player[TPlayerRecord::Credits] = 10'000'000;
+    auto& s = Screens();
+    s.ShowMessage4 = [](const std::string& topic, const std::string& text) {
+      Screen().dialogs.push_back({"TFMessage4", topic, text, ""});
+      FMessage4Result = Answer4();
+    };
+    s.UpdatePirateHideoutScreen = [] { Steps().push_back("refresh"); };
+    s.UpdateNewsAndLog = [] { Steps().push_back("news lines"); };
+    s.ShowNewsItem = [](std::int32_t row) { Steps().push_back("news " + std::to_string(row)); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { Steps().push_back("map " + std::to_string(redraw)); };
+    Rules() = RuleCalls{};
+    Rules().AdvanceDay = [] { Steps().push_back("day"); };
+    Rules().RaidPirateBase = [] { Steps().push_back("raid"); };
+  }
+  void TearDown() override {
+    Rules() = RuleCalls{};
+    TradeTest::TearDown();
+  }
+  static TDataRow& Outpost() { return Locations[kHome][kHideout]; }
+  static void Own(std::int32_t balance = 0) {
+    Outpost()[TLocationRecord::OwnedByPlayer] = 1;
+    Outpost()[TLocationRecord::Balance] = balance;
+  }
+};
+
+TEST_F(PirateOutpostTest, BuyingNeedsTheAbilityAndTheMoneyAndStartsWithNoDebts) {
+  BuyHideout();
+  Perks[pkPirateHideout] = 1;
+  Player[TPlayerRecord::Credits] = GetHideoutPrice(kSecurity) - 1;
+  BuyHideout();
+  EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 0);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"TFMessage3 N/A", "TFMessage3 Not enough money!"}));
+  EXPECT_EQ(Dialogs()[0].text,
+            "You need to have the ability \"Pirate hideout\" in order to take over a pirate hideout.");
+
+  // An outpost abandoned with debts is bought back clean.
+  Outpost()[TLocationRecord::Balance] = -7'000;
+  Player[TPlayerRecord::Credits] = GetHideoutPrice(kSecurity);
+  Screens().ShowMessage3 = [](const std::string& topic, const std::string&) {
+    if (topic == "Buy outpost") Steps().push_back("congratulated with " + std::to_string(Credits()));
+  };
+  BuyHideout();
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"congratulated with " + std::to_string(GetHideoutPrice(kSecurity)),
+                                               "refresh"}));
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+  EXPECT_EQ(Outpost()[TLocationRecord::Balance], 0);
+
+  const HideoutScreenView view = GetHideoutScreenView();
+  EXPECT_TRUE(view.owned);
+  EXPECT_EQ(view.name, "Black Reef");
+  EXPECT_EQ(view.offerHeading, "Welcome!");
+  EXPECT_EQ(view.costs, FormatThousands(GetHideoutWeeklyCost(kSecurity)) + "$ / week");
+  EXPECT_EQ(view.debts, "0$");
+}
+
+TEST_F(PirateOutpostTest, TheOfferOfAnOutpostOfSomeoneElse) {
+  const HideoutScreenView view = GetHideoutScreenView();
+  EXPECT_FALSE(view.owned);
+  EXPECT_EQ(view.offerHeading, "Great offer!");
+  EXPECT_EQ(view.offerLines[0], "Your very own hideout && home for");
+  EXPECT_EQ(view.offerLines[1], "$ " + FormatThousands(GetHideoutPrice(kSecurity)));
+  EXPECT_EQ(view.actionPicture[3], "PirateHideout_Action3g.jpg");
+  EXPECT_EQ(view.actionPrice[3], "$ " + FormatThousands(GetSmugglingPrice(kSecurity)));
+}
+
+TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
+  Own(-5'000);
+  Player[TPlayerRecord::Credits] = 5'000;
+  PayHideoutDebts();
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Outpost()[TLocationRecord::Balance], 0);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"TFMessage3 Black Reef"});
+
+  Screen().dialogs.clear();
+  Own(-5'000);
+  Player[TPlayerRecord::Credits] = 4'999;
+  PayHideoutDebts();  // declined
+  EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+  Answer4() = 1;
+  PayHideoutDebts();
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"TFMessage4 Not enough money", "TFMessage4 Not enough money",
+                                                 "TFMessage3 Abandon"}));
+  EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 0);
+  EXPECT_EQ(Outpost()[TLocationRecord::Balance], -5'000);
+  EXPECT_EQ(Credits(), 4'999);
+}
+
+TEST_F(PirateOutpostTest, TheActionsRefusalsInTheirOrder) {
+  struct Case {
+    const char* what;
+    int action;
+    std::function<void()> state;
+    std::string topic, text;
+  };
+  const Case cases[] = {
+      {"not owned", haPiracy, [] {}, "N/A", "You have to own this outpost to use these options."},
+      {"suppressing without an invasion, before the debts", haSuppressing, [] { Own(-1); }, "N/A",
+       "There are no enemy forces in this system that the pirates could suppress."},
+      {"debts of one credit", haBlackmailing, [] { Own(-1); }, "N/A",
+       "You first have to pay the debts of this outpost."},
+      {"piracy without the money", haPiracy,
+       [] {
+         Own();
+         Player[TPlayerRecord::Credits] = GetPiracyPrice(kSecurity) - 1;
+       },
+       "Not enough money!", "Unfortunately you do not have enough money to use this option."},
+      {"smuggling without the money", haSmuggling,
+       [] {
+         Own();
+         Player[TPlayerRecord::Credits] = GetSmugglingPrice(kSecurity) - 1;
+       },
+       "Not enough money!", "Unfortunately you do not have enough money to buy the company."},
+      {"blackmailing while a blackmail item runs here", haBlackmailing,
+       [] {
+         Own();
+         const int row = PushNewsItem();
+         NewsItems[row][TNewsRecord::Active] = 1;
+         NewsItems[row][TNewsRecord::NewsType] = ntRumour;
+         NewsItems[row][TNewsRecord::DaysLeft] = 3;
+         NewsItems[row][TNewsRecord::System2] = kHome;
+       },
+       "N/A", "The chosen pirate hideout action is already active."},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.state();
+    const std::int32_t credits = Credits();
+    OrderHideoutAction(c.action);
+    ASSERT_EQ(Dialogs().size(), 1u) << c.what;
+    EXPECT_EQ(Dialogs()[0].topic, c.topic) << c.what;
+    EXPECT_EQ(Dialogs()[0].text, c.text) << c.what;
+    EXPECT_EQ(Credits(), credits) << c.what;
+    EXPECT_TRUE(Steps().empty()) << c.what;
+  }
+}
+
+TEST_F(PirateOutpostTest, SmugglingRunsItsDaysAsANewsItemAndCanThenBeOrderedAgain) {
+  Own();
+  const std::int32_t price = GetSmugglingPrice(kSecurity);
+  const std::int32_t credits = Credits();
+  {
+    ScriptedDraws draws{10};
+    OrderHideoutAction(haSmuggling);
+  }
+  EXPECT_EQ(Credits(), credits - price);
+  const TDataRow& item = NewsItems[1];
+  EXPECT_EQ(item[TNewsRecord::NewsType], ntSmuggling);
+  EXPECT_EQ(item[TNewsRecord::DaysLeft], 190);
+  EXPECT_EQ(item[TNewsRecord::System], kHome);
+  EXPECT_EQ(item[TNewsRecord::System2], kHome);
+  EXPECT_EQ(NewsHeadlines[1], "Hope : Increased smuggling");
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"refresh", "news lines", "news 1"}));
+  HideoutScreenView view = GetHideoutScreenView();
+  EXPECT_EQ(view.actionPrice[3], "(190 turns)");
+  EXPECT_EQ(view.actionPicture[3], "PirateHideout_Action3.jpg");
+
+  // Its days pass with the news list's daily step (no market event comes).
+  {
+    ScriptedDraws noEvents{std::vector<std::int32_t>(189, 99)};
+    for (int day = 0; day < 189; ++day) DailyMarketEvent();
+  }
+  OrderHideoutAction(haSmuggling);
+  EXPECT_EQ(Dialogs().back().text, "The chosen pirate hideout action is already active.");
+  {
+    ScriptedDraws lastDay{99};
+    DailyMarketEvent();
+  }
+  view = GetHideoutScreenView();
+  EXPECT_EQ(view.actionPrice[3], "$ " + FormatThousands(price));
+  Screen().dialogs.clear();
+  OrderHideoutAction(haSmuggling);
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(Credits(), credits - 2 * price);
+}
+
+TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
+  Own();
+  {
+    ScriptedDraws draws{0};
+    OrderHideoutAction(haPiracy);
+  }
+  EXPECT_EQ(NewsItems[1][TNewsRecord::DaysLeft], 360);
+  EXPECT_EQ(NewsHeadlines[1], "Hope : Pirates attack");
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"day", "map 1", "refresh", "news lines", "news 1"}));
+
+  StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
+  OrderHideoutAction(haSuppressing);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntPirateRaids);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::SupportedFaction], faFederation);  // the player's faction holds the system
+  NewsItems[1][TNewsRecord::DaysLeft] = 0;
+  StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
+  OrderHideoutAction(haSuppressing);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::SupportedFaction], 1);
+}
+
+TEST_F(PirateOutpostTest, HidingLetsTheFlaggedDaysPass) {
+  HideAtHideout();
+  EXPECT_EQ(Dialogs().back().topic, "N/A");
+  FactionRelations[faFederation][TFactionRecord::CriminalDays] = 12;
+  HideAtHideout();  // declined
+  EXPECT_EQ(Dialogs().back().text, "Do you really wish to hide 12 days until the criminal flag wears off?");
+  EXPECT_TRUE(Steps().empty());
+  Answer4() = 1;
+  HideAtHideout();
+  std::vector<std::string> expected(12, "day");
+  expected.push_back("map 1");
+  EXPECT_EQ(Steps(), expected);
+  EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 0);
+}
+
+TEST_F(PirateOutpostTest, TheRaidNeedsThePirateBusterAndLeavingTakesADay) {
+  EXPECT_FALSE(AttackPirateOutpost());
+  EXPECT_EQ(Dialogs().back().text,
+            "You need to have the ability \"Pirate buster\" in order to attack a pirate outpost.");
+  Perks[pkPirateBuster] = 1;
+  EXPECT_TRUE(AttackPirateOutpost());
+  LeaveHideout();
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"raid", "day", "map 1"}));
+  // After a game that ended here no day passes on the way out.
+  GameEnded = true;
+  LeaveHideout();
+  EXPECT_EQ(Steps().size(), 3u);
+}
+
+TEST_F(PirateOutpostTest, OnlyTheOwnerRenamesTheOutpostAsTheSaveKeepsIt) {
+  EXPECT_EQ(RenameHideout("Mine now"), "Black Reef");
+  EXPECT_EQ(LocationTexts[kHome][kHideout][3], "Black Reef");
+  Own();
+  EXPECT_EQ(RenameHideout(std::string(300, 'x')), std::string(255, 'x'));
+  EXPECT_EQ(RenameHideout("Caf\u00e9 \u4e00"), "Caf\u00e9 ?");
+  EXPECT_EQ(LocationTexts[kHome][kHideout][3], "Caf\u00e9 ?");
+}
+
+TEST_F(PirateOutpostTest, NothingHappensAwayFromAHideout) {
+  At(kFarm);
+  Own();
+  BuyHideout();
+  OrderHideoutAction(haPiracy);
+  HideAtHideout();
+  EXPECT_FALSE(GetHideoutScreenView().valid);
+  PlayerShip[TShipRecord::Location] = -2;  // at a space object
+  PayHideoutDebts();
+  EXPECT_EQ(RenameHideout("x"), "");
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_TRUE(Steps().empty());
+}
+
+}  // namespace
