@@ -18,12 +18,9 @@ KV_EMPTY_FORM(TForm14, Form14)
 KV_EMPTY_FORM(TForm17, Form17)  // skill tree
 KV_EMPTY_FORM(TForm22, Form22)  // boarding
 KV_EMPTY_FORM(TForm23, Form23)  // high scores
-KV_EMPTY_FORM(TForm24, Form24)  // credits
 KV_EMPTY_FORM(TForm25, Form25)  // campaign
 KV_EMPTY_FORM(TForm26, Form26)  // personal status
 KV_EMPTY_FORM(TForm28, Form28)  // fleet battle
-KV_EMPTY_FORM(TForm29, Form29)  // game options
-KV_EMPTY_FORM(TForm30, Form30)
 KV_EMPTY_FORM(TForm38, Form38)  // story and picture dialog
 KV_EMPTY_FORM(TForm41, Form41)
 KV_EMPTY_FORM(TForm42, Form42)  // level-up and promotion

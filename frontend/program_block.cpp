@@ -21,6 +21,9 @@
 #include "combat/screens/simulator_setup_screen.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
+#include "frontend/cheat_screen.h"
+#include "frontend/credits_screen.h"
+#include "frontend/game_options_screen.h"
 #include "frontend/start_menu.h"
 #include "frontend/empty_forms.h"
 #include "frontend/faction_screen.h"
@@ -217,6 +220,8 @@ void CreateOtherForms() {
   InstallCombatLogScreenCalls();
   InstallCrewHiringScreenCalls();
   InstallShipStatusScreenCalls();
+  InstallGameOptionsScreenCalls();
+  InstallCheatScreenCalls();
 }
 
 void CreateForms() {
