@@ -14,8 +14,5 @@
   };                                                          \
   inline Class* Instance = nullptr;
 
-KV_EMPTY_FORM(TForm24, Form24)  // credits
-KV_EMPTY_FORM(TForm29, Form29)  // game options
-KV_EMPTY_FORM(TForm30, Form30)
 
 #undef KV_EMPTY_FORM

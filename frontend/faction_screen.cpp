@@ -78,8 +78,9 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(th
     control->OnMouseMove = [this](int, int) { Interface14MouseMove(); };
   }
   // BlindCompatibility_Label1 turns the compatibility mode off through the
-  // mode's toggle, and "Cancel tutorial" asks through the tutorial; neither
-  // routine is built yet, so both stay unbound.
+  // mode's toggle; "Cancel tutorial" asks through the tutorial, which is not
+  // built yet, so it stays unbound.
+  BlindCompatibility_Label1.OnClick = [] { CallScreen(Screens().ToggleBlindCompatibilityMode); };
 }
 
 ui::Image& TForm11::LogoOf(int faction) {

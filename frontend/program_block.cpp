@@ -27,6 +27,9 @@
 #include "combat/screens/fleet_battle_screen.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
+#include "frontend/cheat_screen.h"
+#include "frontend/credits_screen.h"
+#include "frontend/game_options_screen.h"
 #include "frontend/start_menu.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/empty_forms.h"
@@ -242,6 +245,8 @@ void CreateOtherForms() {
   InstallGovernorScreenCalls();
   InstallSensorScreenCalls();
   InstallCampaignScreenCalls();
+  InstallGameOptionsScreenCalls();
+  InstallCheatScreenCalls();
 }
 
 void CreateForms() {

@@ -3,6 +3,7 @@
 #include "audio/sound_effects.h"
 #include "combat/screens/combat_simulator.h"
 #include "frontend/character_screens.h"
+#include "frontend/credits_screen.h"
 #include "frontend/empty_forms.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/save_load_dialogs.h"
@@ -141,13 +142,20 @@ void TForm1::PlayGame() {
   TutorialActive = 0;
 }
 
-// The high-score, settings and credits screens come with their own work.
 void TForm1::Interface9Click() {
   PlayButtonSound();
   ShowHighscoreScreen(0);
 }
-void TForm1::Interface10Click() { PlayButtonSound(); }
-void TForm1::Interface11Click() { PlayButtonSound(); }
+
+void TForm1::Interface10Click() {
+  PlayButtonSound();
+  CallScreen(Screens().ShowGameOptionsScreen);
+}
+
+void TForm1::Interface11Click() {
+  PlayButtonSound();
+  Form24->ShowModal();
+}
 
 void TForm1::SpeedButton5Click() {
   PlayButtonSound();

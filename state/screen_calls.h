@@ -289,6 +289,15 @@ struct ScreenCalls {
   // The game options' switch of the compatibility mode for the blind, and the
   // tutorial's question whether to stop.
   void (*ToggleBlindCompatibilityMode)() = nullptr;
+  // The game settings TForm29 redrawn from the settings (after the switch
+  // of the compatibility mode, which the settings screen shows as a row).
+  void (*UpdateGameOptionsScreen)() = nullptr;
+  // The labels of the compatibility mode on the skill tree TForm17, the
+  // starting-faction screen TForm11 and the equipment screen TForm16, shown
+  // or hidden by the mode.
+  void (*UpdateSkillTreeScreenReaderLabels)() = nullptr;
+  void (*UpdateRaceScreenReaderLabels)() = nullptr;
+  void (*UpdateEquipmentScreenReaderLabels)() = nullptr;
   void (*AskTurnTutorialOff)() = nullptr;
 
   // The planet screen's services: the bank TForm32 (refreshed, then modally)

@@ -5,15 +5,12 @@
 
 #include "audio/sound_effects.h"
 #include "career/career_services.h"
-#include "career/compatibility_mode.h"
 #include "career/skill_trees.h"
 #include "combat/screens/ship_combat_screen.h"
-#include "frontend/faction_screen.h"
 #include "frontend/screen_style.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/screen_calls.h"
-#include "trade/screens/equipment_screen.h"
 
 std::uint8_t SkillTreeCloseHover = 0;
 TForm17* Form17 = nullptr;
@@ -247,32 +244,7 @@ void TForm17::Popup_Interface1MouseMove() {
   SetPopupHighlight(Popup_Interface4, false);
 }
 
-void TForm17::BlindCompatibility_Label1Click() {
-  if (BlindCompatibilityMode == 1) {
-    TurnBlindCompatibilityModeOff();
-  } else {
-    FMessage4Result = 0;
-    CallScreen(Screens().ShowMessage4, std::string("Compatibility mode"),
-               std::string("This game offers a compatibility mode for the blind and visually impaired. It will add "
-                           "additional text and help to the interface. Not recommended for the general user. Do you "
-                           "wish to turn this mode on?"));
-    if (FMessage4Result != 1) return;
-    TurnBlindCompatibilityModeOn();
-  }
-  if (Form15) {
-    Form15->TimerPlayerMessage.SetInterval(CombatTimers.PlayerMessage);
-    Form15->TimerEnemyMessage.SetInterval(CombatTimers.EnemyMessage);
-  }
-  if (BlindCompatibilityMode == 0)
-    CallScreen(Screens().ShowMessage3, std::string("Compatibility mode"),
-               std::string("The compatibility mode for the blind and visually impaired has been turned off."));
-  CallScreen(Screens().UpdateTravelScreenReaderLabels);
-  if (Form15) Form15->UpdateCombatScreenReaderLabels();
-  UpdateSkillTreeScreenReaderLabels();
-  if (Form11) Form11->UpdateRaceScreenReaderLabels();
-  CallScreen(Screens().UpdateShipyardScreenReaderLabels);
-  if (Form16) Form16->UpdateEquipmentScreenReaderLabels();
-}
+void TForm17::BlindCompatibility_Label1Click() { CallScreen(Screens().ToggleBlindCompatibilityMode); }
 
 // ---- The tree's routines
 
@@ -329,6 +301,7 @@ void ShowSkillChoice(int node) {
 }
 
 void InstallSkillTreeScreenCalls() {
+  Screens().UpdateSkillTreeScreenReaderLabels = &UpdateSkillTreeScreenReaderLabels;
   Screens().ShowSkillTreeScreen = [](bool viewOnly) {
     if (!Form17) return;
     SkillTreeViewOnly = viewOnly ? 1 : 0;

@@ -281,18 +281,9 @@ void TForm15::SpecialEventPanelMouseDown() {
 }
 
 void TForm15::BlindCompatibility_Label1Click() {
-  TimerPlayerMessage.SetInterval(1200);
-  TimerEnemyMessage.SetInterval(1200);
-  CombatTimers.PlayerMessage = 1200;
-  CombatTimers.EnemyMessage = 1200;
-  BlindCompatibilityMode = 0;
-  CallScreen(Screens().ShowMessage3, std::string("Compatibility mode"),
-             std::string("The compatibility mode for the blind and visually impaired has been turned off."));
-  // The skill tree's and the shipyard's labels come with those screens.
-  CallScreen(Screens().UpdateTravelScreenReaderLabels);
-  UpdateCombatScreenReaderLabels();
-  if (Form11) Form11->UpdateRaceScreenReaderLabels();
-  if (Form16) Form16->UpdateEquipmentScreenReaderLabels();
+  CallScreen(Screens().ToggleBlindCompatibilityMode);
+  // The mode's message delay holds from the next message on.
+  TakeTimerIntervals();
 }
 
 void TForm15::Image9DblClick() {

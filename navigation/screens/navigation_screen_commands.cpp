@@ -369,7 +369,10 @@ void TForm2::BlindCompatibility_Label1Click() {
   CallScreen(Screens().ToggleBlindCompatibilityMode);
 }
 
-void TForm2::Image6DblClick() { CallScreen(Screens().ShowCheatScreen); }
+void TForm2::Image6DblClick() {
+  PlayButtonSound();
+  CallScreen(Screens().ShowCheatScreen);
+}
 
 void TForm2::FormCloseQuery(bool& canClose) {
   if (GameEnded) {

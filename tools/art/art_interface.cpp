@@ -194,8 +194,12 @@ void PaintButton(QImage& image, const Entry& entry, Rng& rng, bool highlighted) 
 
 bool PaintTickBox(QImage& image, const Entry& entry) {
   const std::string lower = Lower(entry.file);
-  if (lower.rfind("tickbox", 0) != 0) return false;
-  const bool ticked = Has(lower, "pressed");
+  // The game settings' switches: "GameSettingsON..." ticked, "...MouseOver..."
+  // and "...ON+..." under the pointer (the Close button, 17, is a plate).
+  const bool setting = lower.rfind("gamesettings", 0) == 0 && !Has(lower, "_17");
+  if (lower.rfind("tickbox", 0) != 0 && !setting) return false;
+  const bool ticked = setting ? lower.rfind("gamesettingson", 0) == 0 : Has(lower, "pressed");
+  const bool pointed = setting && (Has(lower, "mouseover") || Has(lower, "on+"));
   const double w = image.width(), h = image.height();
   image.fill(QColor(6, 8, 12));
   QPainter p(&image);
@@ -204,7 +208,7 @@ bool PaintTickBox(QImage& image, const Entry& entry) {
   QLinearGradient g(box.topLeft(), box.bottomLeft());
   g.setColorAt(0, QColor(8, 12, 18));
   g.setColorAt(1, QColor(24, 32, 44));
-  p.setPen(QPen(ticked ? palette::GlowHot : QColor(120, 144, 170), 1.2));
+  p.setPen(QPen(ticked || pointed ? palette::GlowHot : QColor(120, 144, 170), pointed ? 2.2 : 1.2));
   p.setBrush(g);
   p.drawRoundedRect(box, 2, 2);
   if (!ticked) return true;

@@ -23,6 +23,9 @@
 #include "combat/screens/simulator_setup_screen.h"
 #include "combat/simulator_duel.h"
 #include "frontend/backdrop.h"
+#include "frontend/cheat_screen.h"
+#include "frontend/credits_screen.h"
+#include "frontend/game_options_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
 #include "frontend/high_score_screen.h"
@@ -623,6 +626,24 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.SetHighlight(2);
       }),
       ScreenSample{"TForm15_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
+      // The settings with music, sound, veteran mode and the log link on, the
+      // pointer over "Longer delays".
+      SampleAs<TForm29>("TForm29", Form29, [](TForm29& f) {
+        MusicOn = 1;
+        SoundEffectsOn = 1;
+        VeteranMode = 1;
+        CombatLogLinkOn = 1;
+        f.UpdateGameOptionsScreen();
+        f.Buttons.Hover(4);
+      }),
+      SampleAs<TForm24>("TForm24", Form24, [](TForm24&) {}),
+      // The cheats with the no-aging toggle on and the pointer over a fast start.
+      SampleAs<TForm30>("TForm30", Form30, [](TForm30& f) {
+        NoAgingCheat = true;
+        f.UpdateNoAgingButton();
+        f.Buttons.Hover(4);
+        f.Edit1.SetText("The old miner");
+      }),
       // The simulator's set-up in the player's pass, a ship and an expertise chosen.
       SampleAs<TForm9>("TForm9", Form9, [](TForm9& f) {
         SimulatorSetupPass = 1;

@@ -9,7 +9,7 @@
 
 #include "career/ability_bar.h"
 #include "career/career_rule_calls.h"
-#include "career/compatibility_mode.h"
+#include "frontend/game_options_screen.h"
 #include "career/level_up.h"
 #include "career/screens/promotion_screen.h"
 #include "career/screens/skill_tree_screen.h"
@@ -44,6 +44,7 @@ class CareerScreens : public ::testing::Test {
     InstallDialogScreenCalls();
     InstallSkillTreeScreenCalls();
     InstallPromotionScreenCalls();
+    InstallGameOptionsScreenCalls();
     InstallCareerRuleCalls();
     BlindCompatibilityMode = 0;
     CombatTimers = CombatTimerIntervals{};
@@ -206,7 +207,8 @@ TEST_F(CareerScreens, AChoiceWithNothingLeftToChooseCanStillBeClosed) {
 
 TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   CombatTimers.PlayerMessage = CombatTimers.EnemyMessage = 2400;
-  TurnBlindCompatibilityModeOn();
+  ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Label1); });
+  CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(CombatTimers.PlayerMessage, 100);
   ExpectModal("TForm17", [](ui::Form&) {
     EXPECT_TRUE(tree().BlindCompatibility_Label[1].Visible());

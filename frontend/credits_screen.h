@@ -1,0 +1,45 @@
+#pragma once
+// The credits screen TForm24: who made the game, the legal notice, the
+// version, a link to the website (opened only after a yes) and Back.
+
+#include <cstdint>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+// 1 while Back shows its highlighted picture.
+extern std::uint8_t CreditsHover;
+
+class TForm24 : public ui::Form {
+ public:
+  TForm24();
+
+  ui::Image Interface11{this, "Interface11", 0, 0, 584, 581};
+  ui::Label Label1{this, "Label1", 20, 14, 544, 30, "Credits"};
+  ui::Image Image1{this, "Image1", 24, 58, 110, 130};
+  ui::Label Label2{this, "Label2", 150, 58, 410, 130};
+  ui::Image Image2{this, "Image2", 20, 198, 544, 250};
+  ui::Label Label3{this, "Label3", 36, 206, 200, 18, "Design && Programming:"};
+  ui::Label Label5{this, "Label5", 240, 206, 310, 18};
+  ui::Label Label6{this, "Label6", 36, 230, 200, 18, "Art:"};
+  ui::Label Label7{this, "Label7", 240, 230, 310, 18};
+  ui::Label Label8{this, "Label8", 36, 254, 200, 18, "Music && Sound effects:"};
+  ui::Label Label9{this, "Label9", 240, 254, 310, 18};
+  ui::Label Label10{this, "Label10", 36, 278, 200, 18, "Sound technology: "};
+  ui::Label Label11{this, "Label11", 240, 278, 310, 36};
+  ui::Label Label12{this, "Label12", 36, 320, 200, 18, "Writing:"};
+  ui::Label Label13{this, "Label13", 240, 320, 310, 18};
+  ui::Label Label14{this, "Label14", 36, 352, 514, 88};
+  ui::Label Label15{this, "Label15", 420, 458, 144, 18, "Beta 1.0.0"};
+  ui::Image Interface9{this, "Interface9", 24, 512, 180, 44};
+  ui::Label Label16{this, "Label16", 24, 512, 180, 44, "Visit our website"};
+  ui::Image Interface12{this, "Interface12", 222, 512, 140, 44};
+  ui::Label Label4{this, "Label4", 222, 512, 140, 44, "Back"};
+
+  void Interface9MouseDown();  // the website link
+  void Interface12Click();     // Back
+  void Interface12MouseMove();
+  void Image2MouseMove();
+};
+
+extern TForm24* Form24;

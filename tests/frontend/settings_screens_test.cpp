@@ -1,0 +1,301 @@
+// The game settings, the compatibility mode's switch from every screen that
+// offers it, the credits' website question and the cheats, on real widgets
+// with scripted answers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "combat/screens/ship_combat_screen.h"
+#include "frontend/backdrop.h"
+#include "frontend/cheat_screen.h"
+#include "frontend/cheats.h"
+#include "frontend/credits_screen.h"
+#include "frontend/dialogs.h"
+#include "frontend/faction_screen.h"
+#include "frontend/game_options.h"
+#include "frontend/game_options_screen.h"
+#include "frontend/program_block.h"
+#include "frontend/start_menu.h"
+#include "navigation/screens/navigation_screen.h"
+#include "platform/web_address.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/rule_calls.h"
+#include "state/saturate.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+#include "state/story_texts.h"
+#include "trade/screens/shipyard_screen.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+using ui::testing::ModalLog;
+
+std::vector<std::string> opened;
+bool RecordOpening(const std::string& address) {
+  opened.push_back(address);
+  return true;
+}
+
+void Answer(const char* form, bool yes) {
+  ExpectModal(form, [yes](ui::Form&) { Click(yes ? FMessage4->Interface2 : FMessage4->Interface3); });
+}
+
+class SettingsScreens : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    docs_ = fs::temp_directory_path() / ("kv_settings_" + std::to_string(::getpid()));
+    fs::remove_all(docs_);
+    fs::create_directories(docs_);
+    SetMyDocumentsFolder(docs_);
+    SetGeneralDataDefaults();
+    BlindCompatibilityMode = 0;
+    opened.clear();
+    SetWebAddressOpener(&RecordOpening);
+  }
+  void TearDown() override {
+    SetWebAddressOpener(nullptr);
+    BlindCompatibilityMode = 0;
+    fs::remove_all(docs_);
+  }
+  static ui::Image& Row(int row) {
+    switch (row) {
+      case 1: return Form29->Interface2;
+      case 2: return Form29->Interface3;
+      case 3: return Form29->Interface5;
+      case 4: return Form29->Interface6;
+      case 5: return Form29->Interface7;
+      case 6: return Form29->Interface9;
+      case 7: return Form29->Interface11;
+      case 9: return Form29->Interface12;
+      case 10: return Form29->Interface13;
+      default: return Form29->Interface14;
+    }
+  }
+  fs::path docs_;
+};
+
+TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
+  for (int row : {1, 2, 3, 4, 5, 6, 7, 10, 11}) {
+    SCOPED_TRACE(row);
+    SetGeneralDataDefaults();
+    const bool before = GameOptionOn(row);
+    if (row == 11) ExpectModal("TFMessage3", [](ui::Form&) {
+        EXPECT_EQ(FMessage3->Topic.Text(), "Restart");
+        Click(FMessage3->Interface2);
+      });
+    ExpectModal("TForm29", [row](ui::Form&) {
+      ui::testing::MoveMouse(Row(row));
+      Click(Row(row));
+      EXPECT_EQ(Row(row).PictureName(), GameOptionPicture(row, true)) << "the row under the pointer shows its state";
+      Click(Form29->Interface17);
+    });
+    Form1->Interface10Click();
+    ASSERT_NE(GameOptionOn(row), before);
+    ASSERT_FALSE(SaveGeneralData().has_value());
+    SetGeneralDataDefaults();
+    ASSERT_EQ(GameOptionOn(row), before);
+    LoadGeneralData();
+    EXPECT_NE(GameOptionOn(row), before) << "read back after a restart";
+  }
+}
+
+TEST_F(SettingsScreens, SlowerAnimationsSetAllFourTimers) {
+  CombatTimers.PlayerShield = 777;
+  FlipGameOption(5);
+  EXPECT_EQ(CombatTimers.PlayerFireGunImage, 800);
+  EXPECT_EQ(CombatTimers.EnemyFireGunImage, 800);
+  EXPECT_EQ(CombatTimers.PlayerShield, 800);
+  EXPECT_EQ(CombatTimers.EnemyShield, 800);
+  FlipGameOption(5);
+  EXPECT_EQ(CombatTimers.PlayerShield, 400);
+}
+
+TEST_F(SettingsScreens, CompatibilityModeAskedKeptOrDeclined) {
+  FlipGameOption(4);  // longer delays: 2,400 ms
+  Answer("TFMessage4", false);
+  CallScreen(Screens().ToggleBlindCompatibilityMode);
+  EXPECT_EQ(BlindCompatibilityMode, 0) << "No changes nothing";
+  EXPECT_EQ(CombatTimers.PlayerMessage, 2400);
+
+  Answer("TFMessage4", true);
+  CallScreen(Screens().ToggleBlindCompatibilityMode);
+  EXPECT_EQ(BlindCompatibilityMode, 1);
+  EXPECT_EQ(CombatTimers.PlayerMessage, 100);
+  EXPECT_EQ(CombatTimers.EnemyMessage, 100);
+
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->LabelText.Text(),
+              "The compatibility mode for the blind and visually impaired has been turned off.");
+    Click(FMessage3->Interface2);
+  });
+  CallScreen(Screens().ToggleBlindCompatibilityMode);
+  EXPECT_EQ(BlindCompatibilityMode, 0);
+  EXPECT_EQ(CombatTimers.PlayerMessage, 2400) << "the longer delays come back";
+}
+
+// Every screen that shows "(Click to turn off!)" turns the mode off through
+// the one switch, and every screen's labels follow.
+TEST_F(SettingsScreens, EachScreensLabelTurnsTheModeOff) {
+  struct Offer {
+    const char* name;
+    ui::Label* label;
+  };
+  const Offer offers[] = {{"navigation", &Form2->BlindCompatibility_Label[1]},
+                          {"starting faction", &Form11->BlindCompatibility_Label1},
+                          {"shipyard", &Form19->BlindCompatibility_Label1},
+                          {"ship combat", &Form15->BlindCompatibility_Label1}};
+  for (const Offer& offer : offers) {
+    SCOPED_TRACE(offer.name);
+    Answer("TFMessage4", true);
+    CallScreen(Screens().ToggleBlindCompatibilityMode);
+    ASSERT_EQ(BlindCompatibilityMode, 1);
+    EXPECT_TRUE(Form11->BlindCompatibility_Label1.Widget().isVisibleTo(Form11));
+    ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+    ASSERT_TRUE(offer.label->OnClick);
+    offer.label->OnClick();
+    EXPECT_EQ(BlindCompatibilityMode, 0);
+    EXPECT_FALSE(Form11->BlindCompatibility_Label1.Widget().isVisibleTo(Form11));
+    EXPECT_EQ(CombatTimers.PlayerMessage, 1200);
+  }
+}
+
+TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
+  ExpectModal("TForm24", [](ui::Form&) {
+    Answer("TFMessage4", false);
+    ui::testing::PressAccessible(ui::testing::FindAccessible(Form24, "Visit our website", QAccessible::Button));
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(opened.empty());
+    Answer("TFMessage4", true);
+    ui::testing::PressAccessible(ui::testing::FindAccessible(Form24, "Visit our website", QAccessible::Button));
+    ui::testing::ProcessEvents();
+    Click(Form24->Interface12);
+  });
+  Form1->Interface11Click();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], kWebsiteAddress);
+}
+
+TEST(WebAddress, OnlyPlainHttpsAddressesOpen) {
+  EXPECT_TRUE(IsOpenableWebAddress(kWebsiteAddress));
+  for (const char* address : {"http://kestrovan5.example.net/", "file:///etc/passwd", "https://", "javascript:x",
+                              "https://a b", "https://host/\n", ""})
+    EXPECT_FALSE(IsOpenableWebAddress(address)) << address;
+}
+
+class Cheats : public SettingsScreens {
+ protected:
+  void SetUp() override {
+    SettingsScreens::SetUp();
+    ClearGameState();
+    saved_ = Rules();
+    Rules().CheckLevelUp = [] { ++levelChecks; };
+    Rules().PlayStoryStep = [](std::int32_t s, std::int32_t l, std::int32_t story, std::int32_t step) {
+      played.push_back({s, l, story, step});
+    };
+    Rules().FitDefaultEquipment = nullptr;
+    Rules().RefreshMissionOffers = nullptr;
+    levelChecks = 0;
+    played.clear();
+  }
+  void TearDown() override {
+    Rules() = saved_;
+    SettingsScreens::TearDown();
+  }
+  static inline int levelChecks = 0;
+  static inline std::vector<std::array<std::int32_t, 4>> played;
+  RuleCalls saved_;
+};
+
+TEST_F(Cheats, MoneySaturates) {
+  Player[TPlayerRecord::Credits] = 2'147'000'000;
+  CheatMoney();
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 2'147'483'647);
+}
+
+TEST_F(Cheats, NextPromotionFillsTheLevelsExperience) {
+  Player[TPlayerRecord::ExperienceLevel] = 4;
+  CheatNextPromotion();
+  EXPECT_EQ(levelChecks, 1);
+  EXPECT_GT(Player[TPlayerRecord::ExperiencePoints], 0);
+}
+
+TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
+  struct Case {
+    int row;
+    std::int32_t faction, owner, ship, livery;
+  };
+  const Case cases[] = {{1, 1, 2, 7, 1}, {1, 3, 2, 6, 3}, {1, 0, 1, 7, 1}, {1, 0, 0, 6, 0}, {3, 5, 5, 16, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.faction * 10 + c.owner);
+    ClearGameState();
+    Player[TPlayerRecord::Faction] = c.faction;
+    Player[TPlayerRecord::Rank] = 8;  // above the row: no new skills to choose
+    Player[TPlayerRecord::ExperienceLevel] = 20;
+    PlayerShip[TShipRecord::System] = 4;
+    StarSystems[4][TStarSystemRecord::Owner] = c.owner;
+    ExpectModal("TFMessage3", [](ui::Form&) {
+      EXPECT_EQ(FMessage3->Topic.Text(), "Done");
+      Click(FMessage3->Interface2);
+    });
+    CheatFastStart(c.row);
+    EXPECT_EQ(PlayerShip[TShipRecord::ShipType], c.ship);
+    EXPECT_EQ(PlayerShip[TShipRecord::Faction], c.livery);
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipProperty(c.ship, spBaseShields));
+    EXPECT_GE(PlayerShip[TShipRecord::Crewmen], GetShipProperty(c.ship, spMinCrew));
+    EXPECT_EQ(Player[TPlayerRecord::Rank], 8) << "a player above the floor keeps level and rank";
+    EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 20);
+  }
+}
+
+TEST_F(Cheats, StoryStepReplayedByItsName) {
+  StoryTexts.SetText(3, 2, 1, 4, 9, "The old miner");
+  StoryTexts.SetText(5, 6, 2, 1, 9, "The old miner");
+  StoryTexts.SetText(5, 6, 2, 3, 9, "The old miner");
+  EXPECT_FALSE(ReplayStoryStep("The young miner"));
+  EXPECT_TRUE(played.empty());
+  EXPECT_TRUE(ReplayStoryStep("The old miner"));
+  const std::vector<std::array<std::int32_t, 4>> expected = {{3, 2, 1, 4}, {5, 6, 2, 1}};
+  EXPECT_EQ(played, expected) << "each story from its first step of that name";
+  EXPECT_EQ(StoryState[5][6][TStoryStateRecord::NextStep], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::System], 5);
+  StoryTexts.Clear(25, 11, 11, 12, 11);
+}
+
+TEST_F(Cheats, DestroyEnemyOutsideAFightDoesNothing) {
+  EnemyShip[TShipRecord::Shields] = 50;
+  ExpectModal("TForm30", [](ui::Form&) {
+    Click(Form30->Interface12);
+    EXPECT_TRUE(Form30->Visible());
+    Click(Form30->Interface13);
+  });
+  CallScreen(Screens().ShowCheatScreen);
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], 50);
+}
+
+TEST_F(Cheats, NoAgingTogglesItsPicture) {
+  NoAgingCheat = false;
+  Form30->UpdateNoAgingButton();
+  Form30->Interface10Click();
+  EXPECT_TRUE(NoAgingCheat);
+  EXPECT_EQ(Form30->Interface10.PictureName(), "CheatsScreenON_10.jpg");
+  Form30->Interface10Click();
+  EXPECT_FALSE(NoAgingCheat);
+  EXPECT_EQ(Form30->Interface10.PictureName(), "CheatsScreen_10.jpg");
+}
+
+}  // namespace
