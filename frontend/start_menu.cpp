@@ -4,7 +4,6 @@
 #include "combat/screens/combat_simulator.h"
 #include "frontend/character_screens.h"
 #include "frontend/credits_screen.h"
-#include "frontend/empty_forms.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/save_load_dialogs.h"
 #include "frontend/screen_style.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "audio/sound_effects.h"
-#include "frontend/empty_forms.h"
 #include "missions/mission_acceptance.h"
 #include "missions/mission_services.h"
 #include "missions/mission_texts.h"
@@ -14,6 +13,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "trade/screens/planet_screen.h"
 #include "ui/accessibility.h"
 
 TForm13* Form13 = nullptr;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "audio/sound_effects.h"
-#include "frontend/empty_forms.h"
 #include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/galaxy_prices_window.h"
 #include "navigation/screens/galaxy_system_window.h"

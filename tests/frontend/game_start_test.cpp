@@ -15,7 +15,6 @@
 #include "career/career_rule_calls.h"
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
-#include "frontend/empty_forms.h"
 #include "frontend/faction_screen.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"

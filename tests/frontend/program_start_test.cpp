@@ -14,7 +14,6 @@
 
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
-#include "frontend/empty_forms.h"
 #include "frontend/name_screen.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
