@@ -67,7 +67,6 @@ struct RuleCalls {
   // Trade, planets and ships: the weekly economy.
   void (*RunWeeklyCompanyProduction)() = nullptr;
   void (*RunWeeklyOwnedSystemsUpdate)() = nullptr;
-  void (*RunWeeklyPirateOutposts)() = nullptr;
 };
 
 // The installed routines.

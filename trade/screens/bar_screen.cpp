@@ -61,4 +61,7 @@ void InstallBarScreenCalls() {
   Screens().ShowBarScreen = [] {
     if (Form20) Form20->ShowModal();
   };
+  Screens().CloseBarScreen = [] {
+    if (Form20) Form20->Close();
+  };
 }

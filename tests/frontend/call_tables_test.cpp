@@ -1,0 +1,121 @@
+// Once the program has started, every entry of the two call tables holds a
+// routine: a call into an empty entry does nothing, so a routine nobody
+// installed would be a command that silently does nothing in the game. The
+// entries' names come from the tables' headers at build time, so an entry
+// added later is checked here without a change to this test.
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "call_table_entries.h"
+#include "frontend/program_block.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+
+namespace {
+
+struct Entry {
+  std::string name;
+  bool installed;
+};
+
+std::vector<Entry> RuleEntries() {
+#define KV_ENTRY(name) {#name, Rules().name != nullptr},
+  return {KV_RULE_CALL_ENTRIES(KV_ENTRY)};
+#undef KV_ENTRY
+}
+
+std::vector<Entry> ScreenEntries() {
+#define KV_ENTRY(name) {#name, Screens().name != nullptr},
+  return {KV_SCREEN_CALL_ENTRIES(KV_ENTRY)};
+#undef KV_ENTRY
+}
+
+// The entries that may still be empty after the start, each with its reason.
+const std::map<std::string, std::string> kEmptyRules = {
+    {"FightFleetBattle", "built by the fleet engineer"},
+    {"RaidPlanet", "built by the fleet engineer"},
+    {"RaidPirateBase", "built by the fleet engineer"},
+    {"CheckLevelUp", "built by the levels engineer"},
+    {"AwardSilverStar", "built by the levels engineer"},
+    {"AwardGoldStar", "built by the levels engineer"},
+    {"CountDestroyedShip", "built by the retire engineer"},
+    {"UpdatePromotionUniformPictures", "built by the levels engineer"},
+    {"RetirementSequence", "built by the retire engineer"},
+};
+
+const std::map<std::string, std::string> kEmptyScreens = {
+    {"ShowBoardingScreen", "built by the boarding engineer"},
+    {"ShowFleetCommandScreen", "built by the outposts engineer"},
+    {"UpdatePirateHideoutScreen", "built by the outposts engineer"},
+    {"ShowPirateHideoutScreen", "built by the outposts engineer"},
+    {"ClosePirateHideoutScreen", "built by the outposts engineer"},
+    {"UpdatePlanetScreen", "built by the planet engineer"},
+    {"ShowPlanetScreen", "built by the planet engineer"},
+    {"ClosePlanetScreen", "built by the planet engineer"},
+    {"ShowSkillTreeScreen", "built by the levels engineer"},
+    {"ShowMedalAward", "built by the levels engineer"},
+    {"ShowFleetBattleScreen", "built by the fleet engineer"},
+    {"ShowSensorScreen", "built by the sensor engineer"},
+    {"ShowCampaignScreen", "built by the sensor engineer"},
+    {"ShowPersonalStatusScreen", "built by the retire engineer"},
+    // Called by the screens that have them, but no screen installs them yet.
+    {"TutorialLeaveStep", "the tutorial's steps: no one builds them yet (the combat rules call them)"},
+    {"TutorialEnterStep", "the tutorial's steps: no one builds them yet (the start menu and combat call them)"},
+    {"AskTurnTutorialOff", "the tutorial's stop question: no one builds it yet (every tutorial panel's Cancel)"},
+    {"ShowGameOptionsScreen", "the game options TForm29: no one builds it yet (the navigation screen's options)"},
+    {"ToggleBlindCompatibilityMode", "the game options' switch: no one builds it yet (navigation screen, shipyard)"},
+    {"ShowCheatScreen", "the cheat screen TForm30: no one builds it yet (the navigation and combat screens' hidden spots)"},
+};
+
+void CheckTable(const char* table, const std::vector<Entry>& entries,
+                const std::map<std::string, std::string>& mayBeEmpty) {
+  ASSERT_FALSE(entries.empty()) << table;
+  std::map<std::string, bool> seen;
+  for (const Entry& e : entries) {
+    seen[e.name] = e.installed;
+    if (!e.installed && !mayBeEmpty.count(e.name)) ADD_FAILURE() << table << "." << e.name << " is empty after the start";
+  }
+  // The list of exceptions shrinks as the routines come: an entry listed but
+  // installed, or no longer in the table, is taken off it.
+  for (const auto& [name, reason] : mayBeEmpty) {
+    const auto it = seen.find(name);
+    if (it == seen.end())
+      ADD_FAILURE() << table << " has no entry " << name << " (listed as: " << reason << ")";
+    else if (it->second)
+      ADD_FAILURE() << table << "." << name << " is installed now: take it off the list (" << reason << ")";
+  }
+}
+
+TEST(CallTables, EveryEntryHoldsARoutineOnceTheProgramHasStarted) {
+  Rules() = RuleCalls{};
+  Screens() = ScreenCalls{};
+  DestroyForms();
+  // What the program's start runs, the start menu's screens and then the others.
+  InstallProgramCalls();
+  CreateForms();
+  CheckTable("Rules()", RuleEntries(), kEmptyRules);
+  CheckTable("Screens()", ScreenEntries(), kEmptyScreens);
+}
+
+// The names are read from the headers themselves: the first, a middle and the
+// last entry of each table are among them.
+TEST(CallTables, TheEntriesAreReadFromTheTablesHeaders) {
+  std::vector<std::string> rules, screens;
+  for (const Entry& e : RuleEntries()) rules.push_back(e.name);
+  for (const Entry& e : ScreenEntries()) screens.push_back(e.name);
+  EXPECT_EQ(rules.front(), "AdvanceDay");
+  EXPECT_NE(std::find(rules.begin(), rules.end(), "PlayStoryStep"), rules.end());
+  EXPECT_EQ(rules.back(), "RunWeeklyOwnedSystemsUpdate");
+  EXPECT_EQ(screens.front(), "HideNavigationPanels");
+  EXPECT_NE(std::find(screens.begin(), screens.end(), "ShowPictureDialog"), screens.end());
+  EXPECT_EQ(screens.back(), "PlayAbilitySound");
+  EXPECT_EQ(sizeof(RuleCalls), rules.size() * sizeof(void (*)()));
+  EXPECT_EQ(sizeof(ScreenCalls), screens.size() * sizeof(void (*)()));
+}
+
+}  // namespace
