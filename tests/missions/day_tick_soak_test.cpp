@@ -69,7 +69,8 @@ void CheckTheGameState(int year) {
     const TDataRow& contact = RadarContacts[c];
     if (contact[TRadarContact::Active] == 0) continue;
     ASSERT_TRUE(InRange(contact[TRadarContact::ShipType], 1, kShipTypeCount)) << when;
-    ASSERT_TRUE(InRange(contact[TRadarContact::Faction], 0, 4)) << when;
+    ASSERT_TRUE(IsFaction(contact[TRadarContact::Faction])) << when << ", contact " << c << " of faction "
+                                                             << contact[TRadarContact::Faction];
   }
   for (int n = 1; n <= kNewsCount; ++n)
     if (NewsItems[n][TNewsRecord::Active] > 0) ASSERT_TRUE(InRange(NewsItems[n][TNewsRecord::NewsType], 1, 20)) << when;

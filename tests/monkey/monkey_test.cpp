@@ -17,7 +17,9 @@
 #include "state/screen_calls.h"
 #include "tests/monkey/monkey.h"
 #include "tools/screenshot/mid_game.h"
+#include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/row.h"
 
 namespace {
 
@@ -75,6 +77,32 @@ TEST_F(Monkey, OnTheNavigationScreenOfAGameUnderWay) {
     }
   });
   Check(result, options);
+}
+
+// The monkey itself: a row index out of range in a handler fails the run,
+// with the event that led to it in the log.
+class FaultyForm : public ui::Form {
+ public:
+  FaultyForm() : ui::Form("FaultyForm", 400, 300) {
+    Rows.ForEach([this](int n, ui::Label& label) { label.OnClick = [this, n] { Rows[n + 1].SetCaption("next"); }; });
+    Close_.OnClick = [this] { Close(); };
+  }
+  ui::Row<ui::Label> Rows{this, "Rows", 3, ui::Step{0, 0, 400, 90, 0, 90}, "row"};
+  ui::Label Close_{this, "Close_", 0, 280, 20, 20, "x"};
+};
+
+TEST_F(Monkey, FailsOnARowIndexOutOfRangeAndEndsEveryModalLoop) {
+  FaultyForm form;
+  monkey::Options options{.seed = 7, .events = 300};
+  options.start = "faulty";
+  const monkey::Result result = monkey::Run(options, [&form] {
+    while (!monkey::Done()) form.ShowModal();
+  });
+  ASSERT_FALSE(result.failures.empty());
+  EXPECT_NE(result.failures.front().find("Rows4"), std::string::npos) << result.failures.front();
+  EXPECT_EQ(result.eventsRun, 300);
+  EXPECT_EQ(ui::TopModalForm(), nullptr);
+  EXPECT_NE(monkey::Tail(result, options).find("Replay: scripts/monkey 600 7 faulty"), std::string::npos);
 }
 
 }  // namespace
