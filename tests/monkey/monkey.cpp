@@ -247,6 +247,8 @@ void Unwind();
 // counts as never ending (a long flight ends by its timer alone).
 constexpr int kHangEvents = 5000;
 constexpr auto kHangTime = std::chrono::seconds(60);
+// The pause between events on a modal form that has had its share.
+constexpr int kPatienceMs = 2;
 
 void Tick() {
   ++state->progress;
@@ -266,7 +268,15 @@ void Tick() {
     return;
   }
   // The next event first: one that opens a modal form goes on inside its loop.
-  QTimer::singleShot(0, qApp, &Tick);
+  // A modal form past its share that stays (a flight waits for its countdown)
+  // gets its events more slowly, so that its timers rather than the monkey's
+  // events carry it on.
+  int delay = 0;
+  if (const ui::Form* top = ui::TopModalForm()) {
+    const int limit = state->modalLimit[top->ModalStamp()];
+    if (limit > 0 && state->modalEvents[top->ModalStamp()] >= limit) delay = kPatienceMs;
+  }
+  QTimer::singleShot(delay, qApp, &Tick);
   // The events start once the start has shown its first form.
   if (!state->seeded) {
     if (++state->unwindSteps > 1000000) {
