@@ -92,6 +92,7 @@ void CheckTable(const char* table, const std::vector<Entry>& entries,
 }
 
 TEST(CallTables, EveryEntryHoldsARoutineOnceTheProgramHasStarted) {
+  const RuleCalls before = Rules();
   Rules() = RuleCalls{};
   Screens() = ScreenCalls{};
   DestroyForms();
@@ -100,6 +101,8 @@ TEST(CallTables, EveryEntryHoldsARoutineOnceTheProgramHasStarted) {
   CreateForms();
   CheckTable("Rules()", RuleEntries(), kEmptyRules);
   CheckTable("Screens()", ScreenEntries(), kEmptyScreens);
+  // The other tests of this program install the rules they want.
+  Rules() = before;
 }
 
 // The names are read from the headers themselves: the first, a middle and the
