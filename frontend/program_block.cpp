@@ -286,6 +286,12 @@ void DestroyForms() {
   }
 }
 
+void InstallProgramCalls() {
+  InstallQtUiTaskPoster();
+  InstallSoundScreenCalls();
+  InstallEveryRuleCall();
+}
+
 int ProgramBlock(int argc, char** argv) {
   // The folders come first: the full-screen option, read from the general
   // data, fixes the display's scale before the application is made.
@@ -302,9 +308,7 @@ int RunProgram(int argc, char** argv) {
   QApplication::setApplicationName("Kestrovan 5");
   QApplication::setApplicationDisplayName("Kestrovan 5");
 
-  InstallQtUiTaskPoster();
-  InstallSoundScreenCalls();
-  InstallEveryRuleCall();
+  InstallProgramCalls();
 
   ui::FontDatabaseWarmUp fonts;
   OpenProgramScreens();

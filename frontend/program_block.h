@@ -14,6 +14,11 @@ int ProgramBlock(int argc, char** argv);
 // application object (tests run the program's whole life through it).
 int RunProgram(int argc, char** argv);
 
+// What the program installs before its first screen, once the application
+// object exists: the task poster of the form layer, the sounds' screen calls
+// and every rule call. The screens install their own calls as they are made.
+void InstallProgramCalls();
+
 // Creates every screen form once, in the program's order, each hidden. Tests
 // call it on the offscreen platform.
 void CreateForms();

@@ -258,6 +258,7 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600), ui::TutorialMessagePanels(th
   OnClose = [this] { FormClose(); };
   PlaceShips();
   BindHandlers();
+  BindDeveloperControls();
 }
 
 std::size_t TForm15::Index(int n, int count) {

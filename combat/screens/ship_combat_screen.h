@@ -104,6 +104,9 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
 
   // A small spot in the top-left corner: a double click opens the cheat screen.
   ui::Image Image9{this, "Image9", 0, 0, 11, 17};
+  // Developer controls, never shown: both shields down, and the enemy destroyed.
+  ui::Button Button3{this, "Button3", 0, 0, 75, 25, "Button3"};
+  ui::Button Button4{this, "Button4", 0, 0, 75, 25, "Destroy enemy"};
 
   ui::Label BlindCompatibility_Label1{
       this, "BlindCompatibility_Label1", 150, 92, 500, 18,
@@ -175,6 +178,9 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   void SpecialEventPanelMouseDown();
   void BlindCompatibility_Label1Click();
   void Image9DblClick();
+  void Button3Click();
+  void Button4Click();
+  void BindDeveloperControls();
   void FormCloseQuery(bool& canClose);
   // The highlights: 1 the end-of-turn picture, 2 the pop-up's Close, 0 none.
   void SetHighlight(std::int32_t hover);

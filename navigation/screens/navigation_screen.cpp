@@ -197,6 +197,7 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
   OptionsPanel.Hide();
 
   BindCommands();
+  BindDeveloperControls();
 
   // Nothing happens once the screen is gone (at the end of the program, or
   // after a test's screen).

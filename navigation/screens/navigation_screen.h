@@ -104,6 +104,15 @@ class TForm2 : public ui::Form, public ui::TutorialMessagePanels {
   ui::TutorialArrow TutorialClick_Panel2{this, "TutorialClick_Panel2", TutorialTimer2};
 
   // Drawing.
+  // Developer controls, never shown: "Play planet story tier" with its
+  // edit box, and a fleet battle of the test strengths.
+  ui::Edit Edit1{this, "Edit1", 0, 0, 121, 21};
+  ui::Button Button2{this, "Button2", 0, 0, 150, 25, "Play planet story tier"};
+  ui::Button Button5{this, "Button5", 0, 0, 75, 25, "Fleet battle"};
+  void Button2Click();
+  void Button5Click();
+  void BindDeveloperControls();
+
   void UpdateTravelScreen(std::int32_t redraw, std::int32_t system);
   void UpdateSpaceObjectIcons();
   void UpdateTravelScreenReaderLabels();

@@ -7,6 +7,7 @@
 #include "state/rule_calls.h"
 #include "state/ship_types.h"
 #include "tests/navigation/counted_days.h"
+#include "tests/trade/weekly_holdings.h"
 
 namespace {
 
@@ -65,6 +66,49 @@ TEST_F(DayTickWithBoardsTest, OrdinaryDaysWithTheBoardsRefillingMakeNoHeapAlloca
   EXPECT_GT(ordinary, 350);
   // Nearly every board put a new offer up each day.
   EXPECT_GT(offersMade, ordinary * 20);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace galaxy_test;
+
+class EveryRoutineDays : public GalaxySimTest {
+ protected:
+  void SetUp() override {
+    GalaxySimTest::SetUp();
+    Rules() = RuleCalls{};
+    InstallEveryRuleCall();
+  }
+  void TearDown() override {
+    Rules() = RuleCalls{};
+    GalaxySimTest::TearDown();
+  }
+};
+
+// Every routine the game installs, with the player's own systems and
+// companies: the weeks of the holdings and the boards' refills together on
+// the same days still make no heap allocation.
+TEST_F(EveryRoutineDays, TheHoldingsWeeksAndTheBoardsTogetherMakeNoHeapAllocation) {
+  WarmUpGalaxyForCountedDays();
+  weekly_holdings::GiveThePlayerHoldings();
+  const int capital = weekly_holdings::kOwnSystems[0];
+  int ordinary = 0, weeksCounted = 0;
+  for (int day = 0; day < 140; ++day) {
+    const bool weekDay = day % 7 == 0;
+    if (weekDay) weekly_holdings::StartTheirWeeks();
+    for (int s = 1; s <= kSystemCount; ++s) ClearRows(MissionOffers[s][(day + s) % kOfferCount + 1]);
+    const std::int32_t treasury = StarSystems[capital][TStarSystemRecord::Treasury];
+    const CountedDay counted = AdvanceCountedDay();
+    if (weekDay) EXPECT_NE(StarSystems[capital][TStarSystemRecord::Treasury], treasury) << "day " << day;
+    if (!counted.ordinary) continue;
+    ++ordinary;
+    weeksCounted += weekDay;
+    EXPECT_EQ(counted.allocations, 0) << "day " << day << (weekDay ? ", a week's day" : "");
+  }
+  EXPECT_GT(ordinary, 100);
+  EXPECT_GT(weeksCounted, 15);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ void SetUpMidGame() {
   static bool made = false;
   if (made) return;
   made = true;
+  LayOutMidGame();
+}
+
+void LayOutMidGame() {
   NewSampleWorld(20261219);
 
   GameDay = 725;

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 void SetUpMidGame();
+// The same laid out again every time it is called (a world that was played on).
+void LayOutMidGame();
 
 // A new world of a Federation fleet trader with its warm-up, every rule call
 // installed, the generator seeded first: the start of each sample career.

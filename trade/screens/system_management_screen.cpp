@@ -144,4 +144,7 @@ void InstallSystemManagementScreenCalls() {
     Form45->UpdatePlanetControlScreen();
     Form45->ShowModal();
   };
+  Screens().CloseSystemManagementScreen = [] {
+    if (Form45) Form45->Close();
+  };
 }

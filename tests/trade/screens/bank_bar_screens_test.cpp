@@ -229,3 +229,17 @@ TEST_F(BankBarScreens, ABankFirstFilledWithALoanRunningShowsTheOffers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The retirement closes the bar it was chosen in from outside.
+TEST_F(BankBarScreens, TheBarIsClosedFromOutside) {
+  ui::testing::SetModalTimeout(1000);
+  ExpectModal("TForm20", [](ui::Form&) { CallScreen(Screens().CloseBarScreen); });
+  CallScreen(Screens().ShowBarScreen);
+  EXPECT_FALSE(Form20->InModalLoop());
+  EXPECT_FALSE(Form20->Visible());
+  ui::testing::SetModalTimeout(5000);
+}
+
+}  // namespace

@@ -182,3 +182,17 @@ TEST_F(SystemManagementScreen, AScreenReaderRunsTheSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A story that sends the player back to space closes the own-system screen.
+TEST_F(SystemManagementScreen, IsClosedFromOutside) {
+  ui::testing::SetModalTimeout(1000);
+  ExpectModal("TForm45", [](ui::Form&) { CallScreen(Screens().CloseSystemManagementScreen); });
+  CallScreen(Screens().ShowSystemManagementScreen);
+  EXPECT_FALSE(Form45->InModalLoop());
+  EXPECT_FALSE(Form45->Visible());
+  ui::testing::SetModalTimeout(5000);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The ship-combat screen's developer controls: never shown, pressed by tests.
+
+#include "combat/combat_services.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+
+void TForm15::BindDeveloperControls() {
+  Button3.Widget().hide();
+  Button4.Widget().hide();
+  Button3.OnClick = [this] { Button3Click(); };
+  Button4.OnClick = [this] { Button4Click(); };
+}
+
+// Both ships' shields down; the fight goes on.
+void TForm15::Button3Click() {
+  PlayerShip[TShipRecord::Shields] = 0;
+  EnemyShip[TShipRecord::Shields] = 0;
+  CallScreen(Screens().UpdateShieldPictures);
+}
+
+// The enemy's shields down and the end test: the fight is won.
+void TForm15::Button4Click() {
+  EnemyShip[TShipRecord::Shields] = 0;
+  CheckShipCombatEnd();
+}

@@ -1,0 +1,64 @@
+// The ship-combat screen's developer controls: never visible; both shields
+// down, and the enemy destroyed.
+
+#include <gtest/gtest.h>
+
+#include "combat/combat_services.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "frontend/backdrop.h"
+#include "frontend/program_block.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+#include "ui/testing/input.h"
+
+namespace {
+
+class ShipCombatDeveloperControls : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    ClearGameState();
+    PlayerShip[TShipRecord::ShipType] = 4;
+    EnemyShip[TShipRecord::ShipType] = 12;
+    PlayerShip[TShipRecord::Shields] = GetShipBaseShields(4);
+    EnemyShip[TShipRecord::Shields] = GetShipBaseShields(12);
+    PlayerShip[TShipRecord::Alive] = 1;
+    EnemyShip[TShipRecord::Alive] = 1;
+    CallScreen(Screens().ResetCombatScreen);
+    CallScreen(Screens().UpdateShieldPictures);
+    Form15->Show();
+  }
+  void TearDown() override {
+    Form15->Hide();
+    Screens() = saved_;
+  }
+  ScreenCalls saved_ = Screens();
+};
+
+TEST_F(ShipCombatDeveloperControls, AreNeverVisible) {
+  EXPECT_FALSE(Form15->Button3.Widget().isVisible());
+  EXPECT_FALSE(Form15->Button4.Widget().isVisible());
+}
+
+TEST_F(ShipCombatDeveloperControls, Button3TakesBothShieldsDownAndTheFightGoesOn) {
+  const std::string full = Form15->PlayerShieldDisplay.PictureName();
+  ui::testing::Click(Form15->Button3);
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], 0);
+  EXPECT_NE(Form15->PlayerShieldDisplay.PictureName(), full);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+}
+
+TEST_F(ShipCombatDeveloperControls, DestroyEnemyWinsTheFight) {
+  // The victory's notices, loot and experience are not this test's.
+  Screens() = ScreenCalls{};
+  ui::testing::Click(Form15->Button4);
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+}
+
+}  // namespace
