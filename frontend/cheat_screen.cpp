@@ -5,6 +5,7 @@
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/cheats.h"
 #include "frontend/screen_style.h"
+#include "navigation/story_tier.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 
@@ -98,7 +99,7 @@ void TForm30::Interface13Click() {
   Close();
 }
 
-void TForm30::Button1Click() { ReplayStoryStep(Edit1.Text()); }
+void TForm30::Button1Click() { PlayStoryTier(Edit1.Text()); }
 
 void InstallCheatScreenCalls() {
   Screens().ShowCheatScreen = [] {

@@ -6,7 +6,6 @@
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
-#include "state/story_texts.h"
 
 namespace {
 
@@ -19,8 +18,6 @@ struct FastStart {
 };
 constexpr FastStart kFastStarts[4] = {
     {}, {100'000, 7, 3, 7, 6}, {500'000, 13, 5, 13, 13}, {1'000'000, 15, 6, 16, 16}};
-
-constexpr int kStoryName = 9;
 
 std::int32_t LiveryFaction() {
   std::int32_t faction = Player[TPlayerRecord::Faction];
@@ -82,26 +79,4 @@ void CheatFastStart(int row) {
   FillCrewToMinimum(shipType);
   CallScreen(Screens().ShowMessage3, std::string("Done"),
              std::string("You receive a new ship, a higher rank, some credits and new abilities."));
-}
-
-bool ReplayStoryStep(const std::string& name) {
-  if (name.empty()) return false;
-  bool found = false;
-  for (int s = 1; s <= kSystemCount; ++s)
-    for (int l = 1; l <= kSlotCount; ++l)
-      for (int story = 1; story <= kStoryCount; ++story)
-        for (int step = 1; step <= kStoryStepCount; ++step) {
-          if (StoryTexts.Text(s, l, story, step, kStoryName) != name) continue;
-          found = true;
-          PlayerShip[TShipRecord::System] = s;
-          PlayerShip[TShipRecord::Location] = l;
-          TDataRow& state = StoryState[static_cast<std::size_t>(s)][static_cast<std::size_t>(l)];
-          state[TStoryStateRecord::StoryLine] = story;
-          state[TStoryStateRecord::LastStep] = 0;
-          state[TStoryStateRecord::NextStep] = step;
-          state[TStoryStateRecord::LastChoice] = 0;
-          CallRule(Rules().PlayStoryStep, s, l, story, step);
-          break;  // the story's first step of that name; on with the next story
-        }
-  return found;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The cheat screen's shortcuts: money, the next promotion, three fast starts
-// with a bigger ship and rank, and the replay of a planet story step found by
-// its name.
+// The cheat screen's shortcuts: money, the next promotion and three fast
+// starts with a bigger ship and rank.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +16,5 @@ void CheatFastStart(int row);
 // The ship type a fast start gives for a livery faction: 1 takes the first
 // column, every other faction the column of factions 2 to 4.
 std::int32_t FastStartShipType(int row, std::int32_t livery);
-// Plays every story whose step is named `name` (its text 9), from that step,
-// with the ship moved to the story's place. False when no step has the name.
-bool ReplayStoryStep(const std::string& name);
+// The replay of a story step by its name is PlayStoryTier
+// (navigation/story_tier.h), shared with the navigation screen's test button.

@@ -20,6 +20,7 @@
 #include "frontend/game_options.h"
 #include "frontend/game_options_screen.h"
 #include "frontend/program_block.h"
+#include "navigation/story_tier.h"
 #include "frontend/start_menu.h"
 #include "navigation/screens/navigation_screen.h"
 #include "platform/web_address.h"
@@ -266,9 +267,9 @@ TEST_F(Cheats, StoryStepReplayedByItsName) {
   StoryTexts.SetText(3, 2, 1, 4, 9, "The old miner");
   StoryTexts.SetText(5, 6, 2, 1, 9, "The old miner");
   StoryTexts.SetText(5, 6, 2, 3, 9, "The old miner");
-  EXPECT_FALSE(ReplayStoryStep("The young miner"));
+  EXPECT_EQ(PlayStoryTier("The young miner"), 0);
   EXPECT_TRUE(played.empty());
-  EXPECT_TRUE(ReplayStoryStep("The old miner"));
+  EXPECT_EQ(PlayStoryTier("The old miner"), 2);
   const std::vector<std::array<std::int32_t, 4>> expected = {{3, 2, 1, 4}, {5, 6, 2, 1}};
   EXPECT_EQ(played, expected) << "each story from its first step of that name";
   EXPECT_EQ(StoryState[5][6][TStoryStateRecord::NextStep], 1);
