@@ -1,15 +1,25 @@
 // The ship-combat screen's developer controls: never shown, pressed by tests.
 
 #include "combat/combat_services.h"
+#include "combat/crew_combat.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 
 void TForm15::BindDeveloperControls() {
+  Button2.Widget().hide();
   Button3.Widget().hide();
   Button4.Widget().hide();
+  Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { Button4Click(); };
+}
+
+// The boarding party through the airlock without the attempt: the crew fight
+// on the boarding screen.
+void TForm15::Button2Click() {
+  OpenCrewCombat();
+  CallScreen(Screens().ShowBoardingScreen);
 }
 
 // Both ships' shields down; the fight goes on.

@@ -105,6 +105,7 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   // A small spot in the top-left corner: a double click opens the cheat screen.
   ui::Image Image9{this, "Image9", 0, 0, 11, 17};
   // Developer controls, never shown: both shields down, and the enemy destroyed.
+  ui::Button Button2{this, "Button2", 0, 0, 75, 25, "Force boarding"};
   ui::Button Button3{this, "Button3", 0, 0, 75, 25, "Button3"};
   ui::Button Button4{this, "Button4", 0, 0, 75, 25, "Destroy enemy"};
 
@@ -178,6 +179,7 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   void SpecialEventPanelMouseDown();
   void BlindCompatibility_Label1Click();
   void Image9DblClick();
+  void Button2Click();
   void Button3Click();
   void Button4Click();
   void BindDeveloperControls();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_services.h"
+#include "combat/combat_state.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/program_block.h"
@@ -39,6 +40,7 @@ class ShipCombatDeveloperControls : public ::testing::Test {
 };
 
 TEST_F(ShipCombatDeveloperControls, AreNeverVisible) {
+  EXPECT_FALSE(Form15->Button2.Widget().isVisible());
   EXPECT_FALSE(Form15->Button3.Widget().isVisible());
   EXPECT_FALSE(Form15->Button4.Widget().isVisible());
 }
@@ -59,6 +61,19 @@ TEST_F(ShipCombatDeveloperControls, DestroyEnemyWinsTheFight) {
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 0);
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+}
+
+TEST_F(ShipCombatDeveloperControls, ForceBoardingOpensTheCrewFightAtTheAirlock) {
+  EnemyShip[TShipRecord::Crewmen] = 12;
+  bool shown = false;
+  static bool* seen = nullptr;
+  seen = &shown;
+  Screens().ShowBoardingScreen = [] { *seen = true; };
+  ui::testing::Click(Form15->Button2);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(BoardingPhase, 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
+  EXPECT_GT(EnemyShip[TShipRecord::AreaDefenders], 0) << "the airlock's defenders are drawn";
 }
 
 }  // namespace
