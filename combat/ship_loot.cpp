@@ -24,12 +24,7 @@ bool FoughtTrader(std::int32_t subKind = 0) {
 }
 
 void AnnounceTreasureFleetRaid() {
-  const int slot = PushNewsItem();
-  TDataRow& news = NewsItems[slot];
-  news[TNewsRecord::Active] = 1;
-  news[TNewsRecord::NewsType] = ntTreasureFleetRaid;
-  news[TNewsRecord::DayCreated] = GameDay;
-  news[TNewsRecord::DaysLeft] = Random(30) + 20;
+  const int slot = StartNewsItem(ntTreasureFleetRaid, Random(30) + 20);
   NewsHeadlines[slot] = "Treasure fleet attacked!";
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("News!"), NewsHeadlines[slot],
              NewsTreasureFleetRaidText(slot));

@@ -29,6 +29,8 @@ bool ExploredHere(const TDataRow& step, std::int32_t system, std::int32_t locati
 }  // namespace
 
 bool PlayExploreStories(std::int32_t system, std::int32_t location) {
+  // The first search: each location's current step, when it is an explore
+  // step of this place; a played step ends the search of its story.
   bool played = false;
   for (int s = 1; s <= kSystemCount; ++s)
     for (int l = 1; l <= kSlotCount; ++l)
@@ -42,15 +44,20 @@ bool PlayExploreStories(std::int32_t system, std::int32_t location) {
           break;  // on with the next story
         }
   if (played) return true;
+  // The second search: the step after each location's current one, when it is
+  // an explore step of this place that the current step leads to. The state
+  // is read anew at every step, as in the first search.
   for (int s = 1; s <= kSystemCount; ++s)
-    for (int l = 1; l <= kSlotCount; ++l) {
-      const TDataRow& state = StoryState[s][l];
-      const std::int32_t story = state[TStoryStateRecord::StoryLine], next = state[TStoryStateRecord::NextStep];
-      if (story < 1 || story > kStoryCount || next < 0 || next + 1 > kStoryStepCount) continue;
-      const TDataRow& step = StoryNumbers[s][l][story][next + 1];
-      if (!ExploredHere(step, system, location) || step[TStoryStep::NextStep1] != next) continue;
-      CallRule(Rules().PlayStoryStep, s, l, story, next + 1);
-      played = true;
-    }
+    for (int l = 1; l <= kSlotCount; ++l)
+      for (int story = 1; story <= kStoryCount; ++story)
+        for (int step = 1; step <= kStoryStepCount; ++step) {
+          const TDataRow& state = StoryState[s][l];
+          const std::int32_t current = state[TStoryStateRecord::NextStep];
+          if (state[TStoryStateRecord::StoryLine] != story || step != current + 1) continue;
+          const TDataRow& due = StoryNumbers[s][l][story][step];
+          if (!ExploredHere(due, system, location) || due[TStoryStep::NextStep1] != current) continue;
+          CallRule(Rules().PlayStoryStep, s, l, story, step);
+          played = true;
+        }
   return played;
 }

@@ -264,13 +264,17 @@ void CheckHostileEncounter() {
   const std::int32_t player = PlayerFaction();
   if ((opponent.faction == player && WantedBy(player)) || !AtWar(player, opponent.faction))
     fight.enemySlot12Ability = abTractorBeam;
-  fight.alertPicture = GetShipPictureName(opponent.shipType, opponent.faction) + "_Scene.jpg";
-  fight.alertTopic = "Hostile encounter!";
-  fight.alertShipName = FactionTexts[opponent.faction][2] + " " + GetShipName(opponent.shipType);
-  fight.alertText =
-      "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\"";
 
   Player[TPlayerRecord::FlightEncounters] += 1;
+  FightHostileShip(fight);
+}
+
+void FightHostileShip(ShipFightRequest fight) {
+  fight.alertPicture = GetShipPictureName(fight.shipType, fight.faction) + "_Scene.jpg";
+  fight.alertTopic = "Hostile encounter!";
+  fight.alertShipName = FactionShortName(fight.faction) + " " + GetShipName(fight.shipType);
+  fight.alertText =
+      "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\"";
   CallScreen(Screens().PlayEncounterSound);
   CallRule(Rules().RunShipFight, fight);
 }

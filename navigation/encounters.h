@@ -62,6 +62,13 @@ HostileOpponent RollHostileEncounter();
 // most one a flight, only while the ship is alive) the alert and the fight.
 void CheckHostileEncounter();
 
+struct ShipFightRequest;
+// A fight with a hostile ship met in space or at a landing: the request's
+// alert filled for its opponent (the ship's scene, "Hostile encounter!", its
+// faction and ship names, the battle-stations call), the encounter sound,
+// then the fight.
+void FightHostileShip(ShipFightRequest fight);
+
 // The day tick's step for the ships present in the player's current system:
 // every contact ages by a day, and empty slots are filled anew. Of the
 // sub-kind rolls every one is drawn in its turn, and a later hit overrides an

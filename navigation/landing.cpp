@@ -143,13 +143,7 @@ void PatrolFight(std::int32_t system) {
   fight.shipType = PickLandingPatrolShip(system, fight.faction);
   fight.expertise = 2;
   fight.level = 0;
-  fight.alertPicture = GetShipPictureName(fight.shipType, fight.faction) + "_Scene.jpg";
-  fight.alertTopic = "Hostile encounter!";
-  fight.alertShipName = FactionShortName(fight.faction) + " " + GetShipName(fight.shipType);
-  fight.alertText =
-      "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\"";
-  CallScreen(Screens().PlayEncounterSound);
-  CallRule(Rules().RunShipFight, fight);
+  FightHostileShip(fight);
 }
 
 void LandWanted(const TDataRow& place, std::int32_t system) {

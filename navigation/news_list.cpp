@@ -62,6 +62,16 @@ int PushNewsItem() {
   return 1;
 }
 
+int StartNewsItem(std::int32_t type, std::int32_t daysLeft) {
+  const int slot = PushNewsItem();
+  TDataRow& item = NewsItems[slot];
+  item[TNewsRecord::Active] = 1;
+  item[TNewsRecord::NewsType] = type;
+  item[TNewsRecord::DayCreated] = GameDay;
+  item[TNewsRecord::DaysLeft] = daysLeft;
+  return slot;
+}
+
 void WriteMarketEventHeadline(int slot) {
   const auto& item = NewsItems[slot];
   const int system = item[TNewsRecord::System];

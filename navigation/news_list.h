@@ -15,6 +15,11 @@ inline constexpr int kMarketEventExtraDays = 90;
 // Always returns 1.
 int PushNewsItem();
 
+// A new item in slot 1 (PushNewsItem): active, of the type, made today and
+// lasting `daysLeft` days; the caller fills its subjects, systems and
+// headline. Always returns 1.
+int StartNewsItem(std::int32_t type, std::int32_t daysLeft);
+
 // The daily step of the news list: ages every item, lets rumours raise the
 // governor's popularity and, with 6 chances in 100, starts a market event
 // (need, surplus, pirate attack, patrols, smuggling or plunder) with its

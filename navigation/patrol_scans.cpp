@@ -55,13 +55,7 @@ void PoliceFight(std::int32_t system) {
   fight.expertise = 2;
   fight.level = Random(3);
   fight.enemySlot12Ability = abTractorBeam;
-  fight.alertPicture = GetShipPictureName(fight.shipType, fight.faction) + "_Scene.jpg";
-  fight.alertTopic = "Hostile encounter!";
-  fight.alertShipName = FactionShortName(fight.faction) + " " + GetShipName(fight.shipType);
-  fight.alertText =
-      "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\"";
-  CallScreen(Screens().PlayEncounterSound);
-  CallRule(Rules().RunShipFight, fight);
+  FightHostileShip(fight);
 }
 
 void ContrabandDetected(bool inFlight) {

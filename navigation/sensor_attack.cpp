@@ -7,6 +7,7 @@
 
 #include "combat/combat_services.h"
 #include "navigation/day_tick.h"
+#include "navigation/encounters.h"
 #include "navigation/hideout_reveal.h"
 #include "state/ability_tables.h"
 #include "state/awards.h"
@@ -176,13 +177,7 @@ SensorAttack AttackRadarContact(int contact, const SensorScreenHooks& screen) {
   fight.enemySlot12Ability = abFlee;
   fight.noPlayerReinforcements = faction == Player[TPlayerRecord::Faction];
   fight.noEnemyReinforcements = row[TRadarContact::ContactKind] == ckTrader && row[TRadarContact::SubKind] >= 2;
-  fight.alertPicture = GetShipPictureName(type, faction) + "_Scene.jpg";
-  fight.alertTopic = "Hostile encounter!";
-  fight.alertShipName = FactionShortName(faction) + " " + GetShipName(type);
-  fight.alertText =
-      "\"Alert! All hands to battle-stations. Hostile spaceship ahead and closing in. Ready to engage...\"";
-  CallScreen(Screens().PlayEncounterSound);
-  CallRule(Rules().RunShipFight, fight);
+  FightHostileShip(fight);
   row[TRadarContact::Active] = 0;
 
   if (EnemyShip[TShipRecord::Alive] == 0 && !GameEnded) EnemyDestroyed(contact, screen);

@@ -44,6 +44,12 @@ const std::string& LocationText(int system, int slot, int text) {
   return LocationTexts[system][slot][text];
 }
 
+constexpr const char* kSecretData =
+    "From this location you should be able to receive transmissions with secret informations, which you could sell "
+    "on the black market (Illegal activity!).";
+
+}  // namespace
+
 const char* LocationClass(int kind) {
   switch (kind) {
     case lkAgricultural: return "Class: Agricultural";
@@ -58,12 +64,6 @@ const char* LocationClass(int kind) {
     default: return "Class: ?";
   }
 }
-
-constexpr const char* kSecretData =
-    "From this location you should be able to receive transmissions with secret informations, which you could sell "
-    "on the black market (Illegal activity!).";
-
-}  // namespace
 
 std::int32_t ScaleUI(std::int32_t value) {
   return static_cast<std::int32_t>(static_cast<std::int64_t>(value) * UIScale / 100);

@@ -14,6 +14,9 @@ std::int32_t ScaleUI(std::int32_t value);
 // stem + "r.jpg") and of a city; an unknown number gives "Sun".
 std::string GetLocationPictureName(std::int32_t number);
 std::string GetCityPictureName(std::int32_t number);
+// The class line of a location kind, "Class: Agricultural" .. "Class: Wormhole";
+// "Class: ?" for any other kind.
+const char* LocationClass(int kind);
 
 // The map icon and name of a space object by its kind.
 std::string SpaceObjectIconFile(std::int32_t kind);

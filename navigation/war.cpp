@@ -60,16 +60,12 @@ std::string WarHeadline(std::int32_t type, std::int32_t a, std::int32_t b, std::
   }
 }
 
-// Puts a news item of this Part at the head of the news list; returns its slot.
+// Puts a war report at the head of the news list; returns its slot.
 int PushWarNews(std::int32_t type, std::int32_t a, std::int32_t b, std::int32_t s) {
-  const int slot = PushNewsItem();
+  const int slot = StartNewsItem(type, 20 + Random(30));
   auto& item = NewsItems[slot];
-  item[TNewsRecord::Active] = 1;
-  item[TNewsRecord::NewsType] = type;
   item[TNewsRecord::Subject] = a;
   item[TNewsRecord::Subject2] = b;
-  item[TNewsRecord::DayCreated] = GameDay;
-  item[TNewsRecord::DaysLeft] = 20 + Random(30);
   item[TNewsRecord::System] = s;
   NewsHeadlines[slot] = WarHeadline(type, a, b, s);
   return slot;

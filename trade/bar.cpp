@@ -5,6 +5,7 @@
 #include <string>
 
 #include "navigation/day_tick.h"
+#include "navigation/hideout_reveal.h"
 #include "navigation/space_objects.h"
 #include "state/ability_tables.h"
 #include "state/awards.h"
@@ -106,26 +107,10 @@ void BountyHint() {
   PassDay();
 }
 
-bool IsUnknownHideout(const TDataRow& location) {
-  return location[TLocationRecord::Visible] == 0 && location[TLocationRecord::Kind] == lkPirateHideout &&
-         location[TLocationRecord::HideoutRevealed] == 0;
-}
-
-bool HasUnknownHideout() {
-  for (int slot = 1; slot <= kSlotCount; ++slot)
-    if (IsUnknownHideout(Locations[ShipSystem()][slot])) return true;
-  return false;
-}
-
 void RevealHideouts() {
   const BarRumour& rumour = HideoutRumour(Random(10));
   AddSaturated(Player[TPlayerRecord::HideoutsLearned], 1);
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    TDataRow& location = Locations[ShipSystem()][slot];
-    if (!IsUnknownHideout(location)) continue;
-    location[TLocationRecord::Visible] = 1;
-    location[TLocationRecord::HideoutRevealed] = 1;
-  }
+  RevealUnknownHideouts(ShipSystem());
   PictureDialog(rumour.picture, "Hideout", rumour.text, "Continue", "N/A");
   PassDay();
 }
@@ -228,7 +213,7 @@ BarEvent OrderDrink() {
     return BarEvent::BountyHint;
   }
   BarEvent event = BarEventBand(e);
-  if (event == BarEvent::PirateHideouts && !HasUnknownHideout()) event = BarEvent::SmallTalk;
+  if (event == BarEvent::PirateHideouts && !HasUnknownHideout(ShipSystem())) event = BarEvent::SmallTalk;
   if (event == BarEvent::AgeDrug && GetCharacterAge() < kAgeDrugAge) event = BarEvent::SmallTalk;
   if (event == BarEvent::TreasureFleet && Player[TPlayerRecord::TreasureFleetSystem] == 0) event = BarEvent::SmallTalk;
   switch (event) {

@@ -36,14 +36,10 @@ bool Ticked(const TDataRow& row, int field) { return row[field] == 1; }
 
 // The bankruptcy news of the company at (s, l), shown at once.
 void ReportBankruptcy(std::int32_t s, std::int32_t l) {
-  const int slot = PushNewsItem();
+  const int slot = StartNewsItem(ntBankruptcy, Random(30) + 20);
   TDataRow& item = NewsItems[slot];
-  item[TNewsRecord::Active] = 1;
-  item[TNewsRecord::NewsType] = ntBankruptcy;
   item[TNewsRecord::Subject] = s;
   item[TNewsRecord::Subject2] = l;
-  item[TNewsRecord::DayCreated] = GameDay;
-  item[TNewsRecord::DaysLeft] = Random(30) + 20;
   item[TNewsRecord::System] = s;
   NewsHeadlines[slot] = LocationTexts[s][l][3] + " bancrupt.";
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("News!"), AsCaptionText(NewsHeadlines[slot]),

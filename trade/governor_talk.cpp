@@ -242,12 +242,8 @@ void Plot(TalkResult& result, const Office& office) {
 }
 
 int PushSideNews(std::int32_t type, std::int32_t s, std::int32_t joined, std::int32_t former) {
-  const int n = PushNewsItem();
+  const int n = StartNewsItem(type, Random(90) + 180);
   TDataRow& item = NewsItems[n];
-  item[TNewsRecord::Active] = 1;
-  item[TNewsRecord::NewsType] = type;
-  item[TNewsRecord::DayCreated] = GameDay;
-  item[TNewsRecord::DaysLeft] = Random(90) + 180;
   item[TNewsRecord::System] = s;
   item[TNewsRecord::JoinedFaction] = joined;
   item[TNewsRecord::FormerOwner] = former;
@@ -395,16 +391,12 @@ void CallOffInvasion(std::int32_t s) {
   if (row[TStarSystemRecord::InvasionActive] <= 0) return;
   row[TStarSystemRecord::InvasionActive] = 0;
   CallScreen(Screens().UpdateOptionButtons);
-  const int m = PushNewsItem();
+  const int m = StartNewsItem(ntInvasionRepelled, Random(30) + 20);
   TDataRow& item = NewsItems[m];
   const std::int32_t attacker = row[TStarSystemRecord::InvasionAttacker];
   const std::int32_t owner = row[TStarSystemRecord::Owner];
-  item[TNewsRecord::Active] = 1;
-  item[TNewsRecord::NewsType] = ntInvasionRepelled;
   item[TNewsRecord::Subject] = attacker;
   item[TNewsRecord::Subject2] = owner;
-  item[TNewsRecord::DayCreated] = GameDay;
-  item[TNewsRecord::DaysLeft] = Random(30) + 20;
   item[TNewsRecord::System] = s;
   NewsHeadlines[m] = SystemName(s) + " - Invasion failed!";
   if (!NavigationScreenShown() || WarPopupsOff != 0) return;

@@ -47,13 +47,9 @@ std::int32_t Income(const TDataRow& row) {
 }
 
 int PushEmpireNews(std::int32_t type, std::int32_t s, std::string headline) {
-  const int slot = PushNewsItem();
+  const int slot = StartNewsItem(type, Random(kNewsExtraDays) + kNewsDays);
   TDataRow& item = NewsItems[slot];
-  item[TNewsRecord::Active] = 1;
-  item[TNewsRecord::NewsType] = type;
   item[TNewsRecord::Subject] = s;
-  item[TNewsRecord::DayCreated] = GameDay;
-  item[TNewsRecord::DaysLeft] = Random(kNewsExtraDays) + kNewsDays;
   item[TNewsRecord::System] = s;
   NewsHeadlines[slot] = std::move(headline);
   return slot;

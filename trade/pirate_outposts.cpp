@@ -148,12 +148,8 @@ void OrderHideoutAction(std::int32_t action) {
   std::int32_t row = 0;
   // A suppression order finds no enemy once the invasion is over.
   if (action != haSuppressing || system[TStarSystemRecord::InvasionActive] > 0) {
-    row = PushNewsItem();
+    row = StartNewsItem(HideoutActionNewsType(action), ActionDays(action));
     TDataRow& item = NewsItems[row];
-    item[TNewsRecord::Active] = 1;
-    item[TNewsRecord::NewsType] = HideoutActionNewsType(action);
-    item[TNewsRecord::DayCreated] = GameDay;
-    item[TNewsRecord::DaysLeft] = ActionDays(action);
     item[TNewsRecord::System] = s;
     item[TNewsRecord::System2] = s;
     NewsHeadlines[static_cast<std::size_t>(row)] = SystemName(s) + " : " + Action(action).title;

@@ -31,62 +31,9 @@ void Notice(const char* topic, const std::string& text) {
   CallScreen(Screens().ShowMessage3, std::string(topic), text);
 }
 
+// The class line of the planets' kinds; none for the other places.
 const char* ClassText(std::int32_t kind) {
-  switch (kind) {
-    case lkAgricultural: return "Class: Agricultural";
-    case lkMining: return "Class: Mining";
-    case lkLuxury: return "Class: Luxury";
-    case lkIndustrial: return "Class: Industrial";
-    case lkLocalCapital: return "Class: Local capital";
-    case lkCapital: return "Class: Capital";
-    default: return "";
-  }
-}
-
-// Whether a location's current story step is the one given.
-bool IsCurrentStep(const TDataRow& state, int story, int step) {
-  return state[TStoryStateRecord::StoryLine] == story && state[TStoryStateRecord::NextStep] == step;
-}
-
-bool ExploresHere(const TDataRow& due, std::int32_t system, std::int32_t location) {
-  return due[TStoryStep::Trigger] == stExplore && due[TStoryStep::TriggerSystem] == system &&
-         due[TStoryStep::TriggerLocation] == location;
-}
-
-// The first search: each location's current step, when it is an explore step
-// of this place; a played step ends the search of its story.
-bool PlayCurrentExploreSteps(std::int32_t system, std::int32_t location) {
-  bool played = false;
-  for (int s = 1; s <= kSystemCount; ++s)
-    for (int l = 1; l <= kSlotCount; ++l)
-      for (int story = 1; story <= kStoryCount; ++story)
-        for (int step = 1; step <= kStoryStepCount; ++step) {
-          if (!IsCurrentStep(StoryState[s][l], story, step)) continue;
-          if (!ExploresHere(StoryNumbers[s][l][story][step], system, location)) continue;
-          CallRule(Rules().PlayStoryStep, s, l, story, step);
-          played = true;
-          break;
-        }
-  return played;
-}
-
-// The second search: the step after each location's current one, when it is
-// an explore step of this place that the current step leads to.
-bool PlayFollowingExploreSteps(std::int32_t system, std::int32_t location) {
-  bool played = false;
-  for (int s = 1; s <= kSystemCount; ++s)
-    for (int l = 1; l <= kSlotCount; ++l)
-      for (int story = 1; story <= kStoryCount; ++story)
-        for (int step = 1; step <= kStoryStepCount; ++step) {
-          const TDataRow& state = StoryState[s][l];
-          const std::int32_t current = state[TStoryStateRecord::NextStep];
-          if (state[TStoryStateRecord::StoryLine] != story || step != current + 1) continue;
-          const TDataRow& due = StoryNumbers[s][l][story][step];
-          if (!ExploresHere(due, system, location) || due[TStoryStep::NextStep1] != current) continue;
-          CallRule(Rules().PlayStoryStep, s, l, story, step);
-          played = true;
-        }
-  return played;
+  return kind >= lkAgricultural && kind <= lkCapital ? LocationClass(kind) : "";
 }
 
 const char* CompanyOfferSentence(std::int32_t kind) {
@@ -152,8 +99,7 @@ PlanetHeader DescribePlanet(std::int32_t system, std::int32_t location) {
 bool ExplorePlanet() {
   std::int32_t system = 0, location = 0;
   const bool atPlace = ShipPlace(system, location);
-  if (atPlace && (PlayCurrentExploreSteps(system, location) || PlayFollowingExploreSteps(system, location)))
-    return true;
+  if (atPlace && PlayExploreStories(system, location)) return true;
   Notice("N/A",
          "You have already seen what there is to see on this planet. Explore a different planet or return at a "
          "later time.");

@@ -38,6 +38,25 @@ std::string AreaReaderText(int area, std::int32_t state) {
   }
 }
 
+// The labels of the compatibility mode for the blind.
+std::array<ui::Label*, 18> ScreenReaderLabels(TForm22& f) {
+  return {&f.BlindCompatibility_Label2,  &f.BlindCompatibility_Label3,  &f.BlindCompatibility_Label4,
+          &f.BlindCompatibility_Label5,  &f.BlindCompatibility_Label6,  &f.BlindCompatibility_Label7,
+          &f.BlindCompatibility_Label8,  &f.BlindCompatibility_Label9,  &f.BlindCompatibility_Label10,
+          &f.BlindCompatibility_Label11, &f.BlindCompatibility_Label12, &f.BlindCompatibility_Label13,
+          &f.BlindCompatibility_Label14, &f.BlindCompatibility_Label15, &f.BlindCompatibility_Label16,
+          &f.BlindCompatibility_Label17, &f.BlindCompatibility_Label18, &f.BlindCompatibility_Label19};
+}
+
+// An attack's command button: the right button explains the attack, any other orders it.
+void AttackButtonDown(ui::MouseButton button, CrewAttack attack) {
+  PlayButtonSound();
+  if (button == ui::MouseButton::Right)
+    ExplainCrewAttack(attack);
+  else
+    OrderCrewAttack(attack);
+}
+
 }  // namespace
 
 TForm22::TForm22() : ui::Form("TForm22", 800, 600) {
@@ -137,14 +156,7 @@ TForm22::TForm22() : ui::Form("TForm22", 800, 600) {
   }
   for (ui::Image* background : {&Image1, &Image2, &Image3}) Buttons.RestoreOver(*background);
 
-  for (ui::Label* label :
-       {&BlindCompatibility_Label2, &BlindCompatibility_Label3, &BlindCompatibility_Label4,
-        &BlindCompatibility_Label5, &BlindCompatibility_Label6, &BlindCompatibility_Label7,
-        &BlindCompatibility_Label8, &BlindCompatibility_Label9, &BlindCompatibility_Label10,
-        &BlindCompatibility_Label11, &BlindCompatibility_Label12, &BlindCompatibility_Label13,
-        &BlindCompatibility_Label14, &BlindCompatibility_Label15, &BlindCompatibility_Label16,
-        &BlindCompatibility_Label17, &BlindCompatibility_Label18, &BlindCompatibility_Label19})
-    screen_style::ScreenReaderLabel(*label);
+  for (ui::Label* label : ScreenReaderLabels(*this)) screen_style::ScreenReaderLabel(*label);
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this] { FormClose(); };
@@ -195,14 +207,7 @@ void TForm22::RefreshCrewCombat() {
 
 void TForm22::UpdateCrewCombatScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
-  for (ui::Label* label :
-       {&BlindCompatibility_Label2, &BlindCompatibility_Label3, &BlindCompatibility_Label4,
-        &BlindCompatibility_Label5, &BlindCompatibility_Label6, &BlindCompatibility_Label7,
-        &BlindCompatibility_Label8, &BlindCompatibility_Label9, &BlindCompatibility_Label10,
-        &BlindCompatibility_Label11, &BlindCompatibility_Label12, &BlindCompatibility_Label13,
-        &BlindCompatibility_Label14, &BlindCompatibility_Label15, &BlindCompatibility_Label16,
-        &BlindCompatibility_Label17, &BlindCompatibility_Label18, &BlindCompatibility_Label19})
-    label->SetVisible(on);
+  for (ui::Label* label : ScreenReaderLabels(*this)) label->SetVisible(on);
   if (!on) return;
   for (int area = 1; area <= 4; ++area) AreaReaderLabel(area).SetCaption(AreaReaderText(area, BoardingAreas[area]));
 }
@@ -212,29 +217,11 @@ void TForm22::Open() {
   ShowModal();
 }
 
-void TForm22::Interface17MouseDown(ui::MouseButton button) {
-  PlayButtonSound();
-  if (button == ui::MouseButton::Right)
-    ExplainCrewAttack(CrewAttack::Standard);
-  else
-    OrderCrewAttack(CrewAttack::Standard);
-}
+void TForm22::Interface17MouseDown(ui::MouseButton button) { AttackButtonDown(button, CrewAttack::Standard); }
 
-void TForm22::Interface12MouseDown(ui::MouseButton button) {
-  PlayButtonSound();
-  if (button == ui::MouseButton::Right)
-    ExplainCrewAttack(CrewAttack::Commando);
-  else
-    OrderCrewAttack(CrewAttack::Commando);
-}
+void TForm22::Interface12MouseDown(ui::MouseButton button) { AttackButtonDown(button, CrewAttack::Commando); }
 
-void TForm22::Interface9MouseDown(ui::MouseButton button) {
-  PlayButtonSound();
-  if (button == ui::MouseButton::Right)
-    ExplainCrewAttack(CrewAttack::Emp);
-  else
-    OrderCrewAttack(CrewAttack::Emp);
-}
+void TForm22::Interface9MouseDown(ui::MouseButton button) { AttackButtonDown(button, CrewAttack::Emp); }
 
 void TForm22::Interface40Click() {
   PlayButtonSound();

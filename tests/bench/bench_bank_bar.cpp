@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "state/game_state.h"
-#include "tests/bench/bench_first_showing.h"
+#include "tests/bench/bench_screens.h"
 #include "trade/screens/bank_screen.h"
 #include "trade/screens/bar_screen.h"
 
@@ -39,21 +39,21 @@ BENCHMARK(BM_FirstShowingBar)->Name("BM_FirstShowing/Bar")->Unit(benchmark::kMil
 
 void BM_BankFirstShowingBaseline(benchmark::State& state) {
   bench::BareFormWithPictures(state, 640, 420,
-                       {{"BankScreen_12.jpg", {94, 300, 140, 40}},
-                        {"BankScreen_06.jpg", {94, 178, 140, 40}},
-                        {"BankScreen_10.jpg", {250, 366, 140, 40}},
-                        {"BankScreen_05.jpg", {406, 240, 140, 40}},
-                        {"BankScreen_13.jpg", {406, 300, 140, 40}}});
+                              {{"BankScreen_12.jpg", {94, 300, 140, 40}},
+                               {"BankScreen_06.jpg", {94, 178, 140, 40}},
+                               {"BankScreen_10.jpg", {250, 366, 140, 40}},
+                               {"BankScreen_05.jpg", {406, 240, 140, 40}},
+                               {"BankScreen_13.jpg", {406, 300, 140, 40}}});
 }
 BENCHMARK(BM_BankFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BarFirstShowingBaseline(benchmark::State& state) {
   bench::BareFormWithPictures(state, 500, 290,
-                       {{"Barr.jpg", {20, 56, 210, 198}},
-                        {"SpacePortBarScreen_04.jpg", {290, 56, 160, 40}},
-                        {"SpacePortBarScreen_05.jpg", {290, 108, 160, 40}},
-                        {"SpacePortBarScreen_06.jpg", {290, 160, 160, 40}},
-                        {"SpacePortBarScreen_07.jpg", {290, 214, 160, 40}}});
+                              {{"Barr.jpg", {20, 56, 210, 198}},
+                               {"SpacePortBarScreen_04.jpg", {290, 56, 160, 40}},
+                               {"SpacePortBarScreen_05.jpg", {290, 108, 160, 40}},
+                               {"SpacePortBarScreen_06.jpg", {290, 160, 160, 40}},
+                               {"SpacePortBarScreen_07.jpg", {290, 214, 160, 40}}});
 }
 BENCHMARK(BM_BarFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 

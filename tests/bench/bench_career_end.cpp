@@ -4,44 +4,19 @@
 // screen filled for a veteran captain, then its first frame. Beside each, a
 // bare form of its size painting its main pictures decoded from disk.
 
-#include <cstdlib>
-#include <initializer_list>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <cstdint>
 
 #include <benchmark/benchmark.h>
-
-#include <QImage>
 
 #include "career/retirement.h"
 #include "career/screens/personal_status_screen.h"
 #include "career/screens/retirement_screens.h"
-#include "frontend/backdrop.h"
 #include "frontend/high_score_screen.h"
-#include "frontend/program_block.h"
-#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
-#include "tests/bench/bench_app.h"
-#include "ui/controls.h"
-#include "ui/form.h"
-#include "ui/picture_store.h"
+#include "tests/bench/bench_screens.h"
 
 namespace {
-
-void UseBuildArt() {
-  bench::BenchApplication();
-  const char* assets = std::getenv("KV_ASSET_DIR");
-  SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
-}
-
-void PaintFrame(ui::Form& form) {
-  static QImage frame;
-  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
-  form.render(&frame);
-  benchmark::DoNotOptimize(frame.constBits());
-}
 
 // A Federation captain with wings, ribbons and the silver star.
 void SetUpVeteran() {
@@ -62,34 +37,14 @@ void SetUpVeteran() {
   PlayerShip[TShipRecord::Faction] = 1;
 }
 
-template <class Form>
-void FirstShowing(benchmark::State& state, Form*& instance, void (*prepare)()) {
-  UseBuildArt();
-  SetUpVeteran();
-  if (!Fbackground) CreateForms();
-  for (auto _ : state) {
-    state.PauseTiming();
-    instance->Hide();
-    DestroyForms();
-    ui::PictureStore::Instance().Clear();
-    CreateForms();
-    ui::PictureStore::Instance().Clear();
-    state.ResumeTiming();
-    prepare();
-    instance->Show();
-    PaintFrame(*instance);
-  }
-  instance->Hide();
-}
-
 void BM_FirstShowingPersonalStatus(benchmark::State& state) {
-  FirstShowing(state, Form26, [] { UpdatePersonalStatusScreen(); });
+  bench::FirstShowing(state, Form26, &SetUpVeteran, [] { UpdatePersonalStatusScreen(); });
 }
 BENCHMARK(BM_FirstShowingPersonalStatus)->Name("BM_FirstShowing/PersonalStatus")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
 
 void BM_FirstShowingRetirementScore(benchmark::State& state) {
-  FirstShowing(state, FMessage9, [] {
+  bench::FirstShowing(state, FMessage9, &SetUpVeteran, [] {
     std::int64_t score = 172'400;
     const RetirementStepView step = RetirementPromotionStep(score);
     UpdateRetirementUniformPictures();
@@ -102,7 +57,7 @@ BENCHMARK(BM_FirstShowingRetirementScore)->Name("BM_FirstShowing/RetirementScore
     ->UseRealTime()->Iterations(10);
 
 void BM_FirstShowingRetirementLadder(benchmark::State& state) {
-  FirstShowing(state, FRetire2, [] {
+  bench::FirstShowing(state, FRetire2, &SetUpVeteran, [] {
     const RetirementOutcome outcome = RetirementOutcomeFor(912'000);
     ShowRetirementOutcome(outcome.step, outcome.title);
     FRetire2->Label1.SetCaption(outcome.text);
@@ -112,7 +67,7 @@ BENCHMARK(BM_FirstShowingRetirementLadder)->Name("BM_FirstShowing/RetirementLadd
     ->UseRealTime()->Iterations(10);
 
 void BM_FirstShowingHighscores(benchmark::State& state) {
-  FirstShowing(state, Form23, [] {
+  bench::FirstShowing(state, Form23, &SetUpVeteran, [] {
     Form23->MarkNewestEntry(0);
     UpdateHighscoreScreen();
   });
@@ -120,69 +75,49 @@ void BM_FirstShowingHighscores(benchmark::State& state) {
 BENCHMARK(BM_FirstShowingHighscores)->Name("BM_FirstShowing/Highscores")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
 
-// A bare form painting pictures of the given names, each decoded from disk.
-void BareFormWithPictures(benchmark::State& state, int width, int height,
-                          std::initializer_list<std::pair<const char*, QRect>> pictures) {
-  UseBuildArt();
-  ui::Form form("Bench", width, height);
-  std::vector<std::unique_ptr<ui::Image>> images;
-  for (const auto& [name, at] : pictures) {
-    images.push_back(std::make_unique<ui::Image>(&form, "Picture", at.x(), at.y(), at.width(), at.height()));
-    images.back()->SetStretch(true);
-  }
-  for (auto _ : state) {
-    ui::PictureStore::Instance().Clear();
-    std::size_t i = 0;
-    for (const auto& picture : pictures) images[i++]->LoadPicture(picture.first);
-    form.Show();
-    PaintFrame(form);
-    form.Hide();
-  }
-}
-
 void BM_PersonalStatusFirstShowingBaseline(benchmark::State& state) {
-  BareFormWithPictures(state, 600, 560,
-                       {{"PersonalStatusScreen_03.jpg", {0, 0, 600, 560}},
-                        {"hero1_20y.jpg", {54, 148, 183, 173}},
-                        {"Uni-Fed-blank.jpg", {289, 19, 296, 296}},
-                        {"PersonalStatusScreen_10.jpg", {40, 496, 140, 40}},
-                        {"PersonalStatusScreen_11.jpg", {230, 496, 140, 40}},
-                        {"PersonalStatusScreen_12.jpg", {420, 496, 140, 40}}});
+  bench::BareFormWithPictures(state, 600, 560,
+                              {{"PersonalStatusScreen_03.jpg", {0, 0, 600, 560}},
+                               {"hero1_20y.jpg", {54, 148, 183, 173}},
+                               {"Uni-Fed-blank.jpg", {289, 19, 296, 296}},
+                               {"PersonalStatusScreen_10.jpg", {40, 496, 140, 40}},
+                               {"PersonalStatusScreen_11.jpg", {230, 496, 140, 40}},
+                               {"PersonalStatusScreen_12.jpg", {420, 496, 140, 40}}});
 }
 BENCHMARK(BM_PersonalStatusFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RetirementScoreFirstShowingBaseline(benchmark::State& state) {
-  BareFormWithPictures(state, 666, 333,
-                       {{"Uni-Fed-blank.jpg", {16, 16, 300, 300}},
-                        {"RetirementScreen_05.jpg", {422, 278, 140, 40}}});
+  bench::BareFormWithPictures(state, 666, 333,
+                              {{"Uni-Fed-blank.jpg", {16, 16, 300, 300}},
+                               {"RetirementScreen_05.jpg", {422, 278, 140, 40}}});
 }
 BENCHMARK(BM_RetirementScoreFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RetirementLadderFirstShowingBaseline(benchmark::State& state) {
-  BareFormWithPictures(state, 395, 592,
-                       {{"RetireScreenON_02.jpg", {0, 166, 395, 30}},
-                        {"RetireScreenON_03.jpg", {0, 200, 395, 30}},
-                        {"RetireScreenON_04.jpg", {0, 234, 395, 30}},
-                        {"RetireScreen_05.jpg", {0, 268, 395, 30}},
-                        {"RetireScreenON_06.jpg", {0, 302, 395, 30}},
-                        {"RetireScreenON_07.jpg", {0, 336, 395, 30}},
-                        {"RetireScreenON_08.jpg", {0, 370, 395, 30}},
-                        {"RetireScreenON_09.jpg", {0, 404, 395, 30}},
-                        {"RetireScreenON_10.jpg", {0, 438, 395, 30}},
-                        {"RetireScreenON_11.jpg", {0, 472, 395, 30}},
-                        {"RetireScreen_14.jpg", {127, 532, 140, 40}}});
+  bench::BareFormWithPictures(state, 395, 592,
+                              {{"RetireScreenON_02.jpg", {0, 166, 395, 30}},
+                               {"RetireScreenON_03.jpg", {0, 200, 395, 30}},
+                               {"RetireScreenON_04.jpg", {0, 234, 395, 30}},
+                               {"RetireScreen_05.jpg", {0, 268, 395, 30}},
+                               {"RetireScreenON_06.jpg", {0, 302, 395, 30}},
+                               {"RetireScreenON_07.jpg", {0, 336, 395, 30}},
+                               {"RetireScreenON_08.jpg", {0, 370, 395, 30}},
+                               {"RetireScreenON_09.jpg", {0, 404, 395, 30}},
+                               {"RetireScreenON_10.jpg", {0, 438, 395, 30}},
+                               {"RetireScreenON_11.jpg", {0, 472, 395, 30}},
+                               {"RetireScreen_14.jpg", {127, 532, 140, 40}}});
 }
 BENCHMARK(BM_RetirementLadderFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HighscoresFirstShowingBaseline(benchmark::State& state) {
-  BareFormWithPictures(state, 591, 519,
-                       {{"HighScoresScreen_01.jpg", {0, 0, 591, 519}},
-                        {"HighScoresScreen_02.jpg", {10, 78, 571, 390}},
-                        {"FederationLogo.jpg", {372, 96, 65, 59}},
-                        {"OuterRimLogo.jpg", {372, 168, 65, 59}},
-                        {"Fed_Rank7.jpg", {442, 96, 65, 59}},
-                        {"OR_Rank6.jpg", {442, 168, 65, 59}},
-                        {"HighScoresScreen_34.jpg", {225, 468, 140, 40}}});
+  bench::BareFormWithPictures(state, 591, 519,
+                              {{"HighScoresScreen_01.jpg", {0, 0, 591, 519}},
+                               {"HighScoresScreen_02.jpg", {10, 78, 571, 390}},
+                               {"FederationLogo.jpg", {372, 96, 65, 59}},
+                               {"OuterRimLogo.jpg", {372, 168, 65, 59}},
+                               {"Fed_Rank7.jpg", {442, 96, 65, 59}},
+                               {"OR_Rank6.jpg", {442, 168, 65, 59}},
+                               {"HighScoresScreen_34.jpg", {225, 468, 140, 40}}});
 }
 BENCHMARK(BM_HighscoresFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -4,11 +4,7 @@
 // cache. Beside them, the uniform's composition alone, and a bare form of each
 // screen's size painting its backdrop decoded from disk.
 
-#include <cstdlib>
-
 #include <benchmark/benchmark.h>
-
-#include <QImage>
 
 #include "career/career_services.h"
 #include "career/dress_uniform.h"
@@ -16,26 +12,16 @@
 #include "career/screens/promotion_screen.h"
 #include "career/screens/skill_tree_screen.h"
 #include "career/skill_trees.h"
-#include "frontend/backdrop.h"
 #include "frontend/program_block.h"
 #include "state/character_tables.h"
-#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/records.h"
-#include "tests/bench/bench_app.h"
 #include "tests/bench/bench_figures.h"
 #include "tests/bench/bench_galaxy.h"
-#include "ui/controls.h"
-#include "ui/form.h"
+#include "tests/bench/bench_screens.h"
 #include "ui/picture_store.h"
 
 namespace {
-
-void UseBuildArt() {
-  bench::BenchApplication();
-  const char* assets = std::getenv("KV_ASSET_DIR");
-  SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
-}
 
 // A Federation fleet officer at rank 3 with six ribbons, two wings, the silver
 // medal and the first row of the tree taken.
@@ -58,21 +44,11 @@ void SetUpCareer() {
   a.picture = "uni-fed-1stLt-shoulder.jpg";
 }
 
-void PaintFrame(ui::Form& form) {
-  static QImage frame;
-  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
-  form.render(&frame);
-  benchmark::DoNotOptimize(frame.constBits());
-}
-
-// Every screen made anew and the picture cache emptied, outside the timing.
-void ColdScreens(benchmark::State& state, ui::Form* shown) {
+// Every screen made anew and the picture cache emptied, outside the timing,
+// with the data folder listed.
+void ColdScreensWithListing(benchmark::State& state, ui::Form* shown) {
   state.PauseTiming();
-  if (shown) shown->Hide();
-  DestroyForms();
-  ui::PictureStore::Instance().Clear();
-  CreateForms();
-  ui::PictureStore::Instance().Clear();
+  bench::RemakeScreens(shown);
   // The game lists its data folder once at start: the listing is made again
   // here, no picture decoded (these screens load their pictures when filled,
   // so the first picture's lookup would count it).
@@ -81,16 +57,16 @@ void ColdScreens(benchmark::State& state, ui::Form* shown) {
 }
 
 void BM_FirstShowingSkillTree(benchmark::State& state, bool viewOnly) {
-  UseBuildArt();
+  bench::UseBuildArt();
   SetUpCareer();
-  if (!Fbackground) CreateForms();
+  CreateForms();
   for (auto _ : state) {
-    ColdScreens(state, Form17);
+    ColdScreensWithListing(state, Form17);
     SkillTreeViewOnly = viewOnly ? 1 : 0;
     BuildSkillTree();
     Form17->PopupInterface_Panel.Hide();
     Form17->Show();
-    PaintFrame(*Form17);
+    bench::PaintFrame(*Form17);
   }
   SkillTreeViewOnly = 0;
   Form17->Hide();
@@ -102,15 +78,15 @@ BENCHMARK_CAPTURE(BM_FirstShowingSkillTree, view, true)->Name("BM_FirstShowing/S
 
 // The level-up's showing: the uniform composed, the award filled, shown, painted.
 void BM_FirstShowingPromotion(benchmark::State& state) {
-  UseBuildArt();
+  bench::UseBuildArt();
   SetUpCareer();
-  if (!Fbackground) CreateForms();
+  CreateForms();
   for (auto _ : state) {
-    ColdScreens(state, Form42);
+    ColdScreensWithListing(state, Form42);
     UpdatePromotionUniformPictures();
     Form42->ShowAward();
     Form42->Show();
-    PaintFrame(*Form42);
+    bench::PaintFrame(*Form42);
   }
   Form42->Hide();
 }
@@ -133,26 +109,12 @@ void BM_DressUniformComposition(benchmark::State& state) {
 }
 BENCHMARK(BM_DressUniformComposition)->Unit(benchmark::kMicrosecond);
 
-// A bare form of a screen's size painting its backdrop, decoded from disk.
-void BareFormWithBackdrop(benchmark::State& state, int width, int height, const char* picture) {
-  UseBuildArt();
-  ui::Form form("Bench", width, height);
-  ui::Image backdrop{&form, "Image1", 0, 0, width, height};
-  backdrop.SetStretch(true);
-  for (auto _ : state) {
-    ui::PictureStore::Instance().Clear();
-    backdrop.LoadPicture(picture);
-    form.Show();
-    PaintFrame(form);
-    form.Hide();
-  }
-}
 void BM_SkillTreeFirstShowingBaseline(benchmark::State& state) {
-  BareFormWithBackdrop(state, 543, 488, "LevelUpScreen_01.jpg");
+  bench::BareFormWithBackdrop(state, 543, 488, "LevelUpScreen_01.jpg");
 }
 BENCHMARK(BM_SkillTreeFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PromotionFirstShowingBaseline(benchmark::State& state) {
-  BareFormWithBackdrop(state, 650, 409, "PromotionScreen_03.jpg");
+  bench::BareFormWithBackdrop(state, 650, 409, "PromotionScreen_03.jpg");
 }
 BENCHMARK(BM_PromotionFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -52,6 +52,7 @@
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_figures.h"
 #include "tests/bench/bench_galaxy.h"
+#include "tests/bench/bench_screens.h"
 #include "trade/screens/trade_window.h"
 #include "trade/trade_rule_calls.h"
 #include "ui/form.h"
@@ -260,10 +261,7 @@ void RunClicks(benchmark::State& state, const ScreenClick& click) {
   state.counters["floor_median_ms"] = Median(floorTimes);
 }
 
-std::string AssetFolder() {
-  if (const char* assets = std::getenv("KV_ASSET_DIR")) return assets;
-  return KV_BENCH_ASSET_DIR;
-}
+using bench::AssetFolder;
 
 // The game's window at its left of the screen, every screen made, the
 // navigation screen over a galaxy in play: the ship at a market of system 1.

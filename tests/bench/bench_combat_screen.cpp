@@ -3,9 +3,6 @@
 // from disk (the first fight of a run). Beside it, the baseline of a bare
 // 800 x 600 form painting one full-screen picture decoded from disk.
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -15,33 +12,14 @@
 #include "combat/combat_state.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "state/ability_tables.h"
-#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
-#include "tests/bench/bench_app.h"
+#include "tests/bench/bench_screens.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_store.h"
 
 namespace {
-
-// Uses the build's art for the benchmark and gives the data folder back after.
-class AssetFolder {
- public:
-  AssetFolder() : previous_(DataFolder()) {
-    bench::BenchApplication();
-    const char* assets = std::getenv("KV_ASSET_DIR");
-    SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
-    ui::PictureStore::Instance().Clear();
-  }
-  ~AssetFolder() {
-    SetDataFolder(previous_);
-    ui::PictureStore::Instance().Clear();
-  }
-
- private:
-  std::filesystem::path previous_;
-};
 
 void FillFight() {
   PlayerShip[TShipRecord::ShipType] = 6;
@@ -64,7 +42,7 @@ void FillFight() {
 }
 
 void BM_ShipCombatScreenFirstShow(benchmark::State& state) {
-  AssetFolder assets;
+  bench::BuildArtScope art;
   FillFight();
   TForm15 form;
   Form15 = &form;
@@ -85,7 +63,7 @@ void BM_ShipCombatScreenFirstShow(benchmark::State& state) {
 BENCHMARK(BM_ShipCombatScreenFirstShow)->Unit(benchmark::kMillisecond);
 
 void BM_ShipCombatScreenFirstShowBaseline(benchmark::State& state) {
-  AssetFolder assets;
+  bench::BuildArtScope art;
   ui::Form form("Bench", 800, 600);
   ui::Image background{&form, "Image1", 0, 0, 800, 600};
   QImage target(800, 600, QImage::Format_RGB32);

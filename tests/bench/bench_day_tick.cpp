@@ -13,6 +13,7 @@
 namespace {
 
 void RunDays(benchmark::State& state, bool missionBoards) {
+  const NoScreens noScreens;
   SetUpBenchGalaxy(missionBoards);
   for (auto _ : state) {
     AdvanceDay();
@@ -30,6 +31,7 @@ BENCHMARK(BM_AdvanceDayWithMissionBoards);
 
 // The baseline: the day's prices and stock alone, on the same galaxy.
 void BM_AdvanceDayPricesAndStock(benchmark::State& state) {
+  const NoScreens noScreens;
   SetUpBenchGalaxy(false);
   for (auto _ : state) {
     RecomputePrices();

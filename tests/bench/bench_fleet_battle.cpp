@@ -3,8 +3,6 @@
 // exchange of the escort duel in a twelve-ship battle with its redraw and
 // paint. Beside each, a baseline of plain widgets doing the same drawing.
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -15,33 +13,15 @@
 
 #include "combat/fleet_battle.h"
 #include "combat/screens/fleet_battle_screen.h"
-#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/screen_calls.h"
-#include "tests/bench/bench_app.h"
+#include "tests/bench/bench_screens.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_store.h"
 
 namespace {
-
-class AssetFolder {
- public:
-  AssetFolder() : previous_(DataFolder()) {
-    bench::BenchApplication();
-    const char* assets = std::getenv("KV_ASSET_DIR");
-    SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
-    ui::PictureStore::Instance().Clear();
-  }
-  ~AssetFolder() {
-    SetDataFolder(previous_);
-    ui::PictureStore::Instance().Clear();
-  }
-
- private:
-  std::filesystem::path previous_;
-};
 
 void FillPlayer() {
   SoundEffectsOn = 0;
@@ -90,7 +70,7 @@ void ForgetPictures(QWidget& form) {
 }
 
 void BM_FleetBattleScreenFirstShow(benchmark::State& state) {
-  AssetFolder assets;
+  bench::BuildArtScope art;
   FillPlayer();
   Screen screen;
   QImage target(779, 535, QImage::Format_RGB32);
@@ -112,7 +92,7 @@ BENCHMARK(BM_FleetBattleScreenFirstShow)->Unit(benchmark::kMillisecond);
 // A bare form of the screen's size painting the screen's two
 // largest pictures decoded from disk.
 void BM_FleetBattleScreenFirstShowBaseline(benchmark::State& state) {
-  AssetFolder assets;
+  bench::BuildArtScope art;
   QImage target(779, 535, QImage::Format_RGB32);
   ui::Form form("Bench", 779, 535);
   ui::Image background{&form, "Interface1", 0, 0, 777, 395};
@@ -158,7 +138,7 @@ void FillTwelveShips() {
 }
 
 void BM_FleetDuelExchange(benchmark::State& state) {
-  AssetFolder assets;
+  bench::BuildArtScope art;
   FillPlayer();
   Screen screen;
   FillTwelveShips();
@@ -182,7 +162,7 @@ BENCHMARK(BM_FleetDuelExchange)->Unit(benchmark::kMicrosecond);
 // The same paint on plain widgets: the two panels' shield bars change their
 // pictures, twelve symbols and the background are painted.
 void BM_FleetDuelExchangeBaseline(benchmark::State& state) {
-  AssetFolder assets;
+  bench::BuildArtScope art;
   ui::Form form("Bench", 779, 535);
   ui::Image background{&form, "Interface1", 0, 0, 777, 395};
   background.LoadPicture("WaveScreen_01.jpg");

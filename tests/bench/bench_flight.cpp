@@ -9,19 +9,11 @@
 #include "navigation/flight.h"
 #include "state/game_state.h"
 #include "state/rule_calls.h"
-#include "state/screen_calls.h"
 #include "tests/bench/bench_galaxy.h"
 
 namespace {
 
-// No screen: no dialog of the day and no flight screen (the start then only
-// arms the countdown and returns).
-struct NoScreens {
-  NoScreens() : saved(Screens()) { Screens() = ScreenCalls{}; }
-  ~NoScreens() { Screens() = saved; }
-  ScreenCalls saved;
-};
-
+// With no screen the flight's start only arms the countdown and returns.
 void BM_FlightTick(benchmark::State& state) {
   const NoScreens noScreens;
   SetUpBenchGalaxy(false);

@@ -8,6 +8,17 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
+#include "state/screen_calls.h"
+
+// No screen installed while it lives: no dialog of the day (the screens made
+// by an earlier benchmark install theirs), and no flight screen.
+struct NoScreens {
+  NoScreens() : saved(Screens()) { Screens() = ScreenCalls{}; }
+  ~NoScreens() { Screens() = saved; }
+  NoScreens(const NoScreens&) = delete;
+  NoScreens& operator=(const NoScreens&) = delete;
+  ScreenCalls saved;
+};
 
 // A new game's galaxy after the new world's 100 warm-up days.
 inline void SetUpBenchGalaxy(bool missionBoards) {

@@ -5,32 +5,25 @@
 // a bare form of the map's size painting one picture decoded from disk, and
 // the map's repaint alone.
 
-#include <cstdlib>
+#include <cstddef>
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-
-#include "frontend/backdrop.h"
 #include "frontend/program_block.h"
 #include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/galaxy_prices_window.h"
-#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
-#include "tests/bench/bench_app.h"
 #include "tests/bench/bench_galaxy.h"
+#include "tests/bench/bench_screens.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_store.h"
 
 namespace {
 
-void UseBuildArt() {
-  bench::BenchApplication();
-  const char* assets = std::getenv("KV_ASSET_DIR");
-  SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
-}
+using bench::PaintFrame;
+using bench::UseBuildArt;
 
 // A new game's galaxy after its warm-up, with the Outer Rim at war with the
 // player's Federation, an invasion running and half the prices known.
@@ -43,25 +36,13 @@ void SetUpGalaxyAtWar() {
   ViewedSystem = PlayerShip[TShipRecord::System];
 }
 
-void PaintFrame(ui::Form& form) {
-  static QImage frame;
-  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
-  form.render(&frame);
-  benchmark::DoNotOptimize(frame.constBits());
-}
-
 void BM_FirstShowingGalaxyMap(benchmark::State& state) {
   UseBuildArt();
   SetUpGalaxyAtWar();
-  if (!Fbackground) CreateForms();
+  CreateForms();
   for (auto _ : state) {
-    state.PauseTiming();
-    Form7->Hide();
-    DestroyForms();
-    ui::PictureStore::Instance().Clear();
-    CreateForms();
-    ui::PictureStore::Instance().Clear();
-    state.ResumeTiming();
+    bench::ColdScreens(state, Form7);
+    // The map's opening shows it.
     Screens().ShowGalaxyMap(PlayerShip[TShipRecord::System], true);
     PaintFrame(*Form7);
   }
@@ -89,7 +70,7 @@ BENCHMARK(BM_GalaxyMapFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseR
 void ShowMapWithPrices() {
   UseBuildArt();
   SetUpGalaxyAtWar();
-  if (!Fbackground) CreateForms();
+  CreateForms();
   Screens().ShowGalaxyMap(PlayerShip[TShipRecord::System], true);
   Form7->Interface3Click();
   SelectedGood = 2;

@@ -36,6 +36,7 @@
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_children.h"
 #include "tests/bench/bench_figures.h"
+#include "tests/bench/bench_screens.h"
 #include "trade/screens/equipment_screen.h"
 #include "trade/screens/trade_window.h"
 #include "ui/form.h"
@@ -135,10 +136,7 @@ namespace {
 
 using bench::BenchApplication;
 
-std::string AssetFolder() {
-  if (const char* assets = std::getenv("KV_ASSET_DIR")) return assets;
-  return KV_BENCH_ASSET_DIR;
-}
+using bench::AssetFolder;
 
 void PrepareFolders() {
   static const std::filesystem::path documents = bench::UniqueTempFolder("kv_bench_documents");
@@ -329,14 +327,6 @@ void EnsureForms() {
   if (!Fbackground) CreateForms();
 }
 
-// Paints the form as its first frame would be painted.
-void PaintFirstFrame(ui::Form& form) {
-  static QImage frame(form.width(), form.height(), QImage::Format_RGB32);
-  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
-  form.render(&frame);
-  benchmark::DoNotOptimize(frame.constBits());
-}
-
 // The start menu: the launch sequence's pictures and captions, then the
 // events its modal loop delivers up to its first frame. The clock stops at
 // that frame: what the launch does once the menu is left (writing the general
@@ -379,11 +369,7 @@ void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)(
   EnsureForms();
   for (auto _ : state) {
     state.PauseTiming();
-    form()->Hide();
-    DestroyForms();
-    ui::PictureStore::Instance().Clear();
-    CreateForms();
-    ui::PictureStore::Instance().Clear();
+    bench::RemakeScreens(form());
     bench::DeliverWaitingEvents();
     state.ResumeTiming();
     if (prepare) prepare();
@@ -536,7 +522,7 @@ void BM_NavigationScreenRefresh(benchmark::State& state) {
   Form2->Show();
   for (auto _ : state) {
     Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-    PaintFirstFrame(*Form2);
+    bench::PaintFrame(*Form2);
   }
   Form2->Hide();
 }
@@ -546,7 +532,7 @@ void BM_NavigationScreenRepaint(benchmark::State& state) {
   SetUpNavigationScreen();
   Form2->Show();
   Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-  for (auto _ : state) PaintFirstFrame(*Form2);
+  for (auto _ : state) bench::PaintFrame(*Form2);
   Form2->Hide();
 }
 BENCHMARK(BM_NavigationScreenRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();

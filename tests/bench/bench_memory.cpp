@@ -25,6 +25,7 @@
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_children.h"
 #include "tests/bench/bench_figures.h"
+#include "tests/bench/bench_screens.h"
 #include "tests/bench/memory_probe.h"
 #include "ui/form.h"
 
@@ -136,10 +137,7 @@ int RunMemoryChild(const char* assets, const char* documents, const char* figure
 
 namespace {
 
-std::string AssetFolder() {
-  if (const char* assets = std::getenv("KV_ASSET_DIR")) return assets;
-  return KV_BENCH_ASSET_DIR;
-}
+using bench::AssetFolder;
 
 // name -> {resident, heap}, as the children wrote them.
 std::map<std::string, bench::MemoryFigures> ReadFigures(const std::filesystem::path& file) {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -23,10 +22,10 @@
 #include "audio/sound_system.h"
 #include "platform/qt_ui_thread.h"
 #include "platform/ui_thread.h"
-#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_figures.h"
+#include "tests/bench/bench_screens.h"
 
 namespace {
 
@@ -86,10 +85,8 @@ void PlayFor(int milliseconds) {
 // Each iteration plays them anew; the figure is the median of the
 // iterations' longest tasks, the counters also give the longest of all.
 void BM_MusicUiTasks(benchmark::State& state) {
-  bench::BenchApplication();
+  bench::UseBuildArt();
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
-  const char* assets = std::getenv("KV_ASSET_DIR");
-  SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
   SetUiTaskPoster(&PostTimed);
   MusicOn = 1;
   // The sound device opens once, at the first sound of the run: not timed here.

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "state/game_state.h"
-#include "tests/bench/bench_first_showing.h"
+#include "tests/bench/bench_screens.h"
 #include "trade/screens/fleet_command_screen.h"
 #include "trade/screens/pirate_hideout_screen.h"
 

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "state/game_state.h"
-#include "tests/bench/first_showing.h"
+#include "tests/bench/bench_screens.h"
 #include "trade/screens/governor_screen.h"
 #include "trade/screens/planet_screen.h"
 

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/save_game.h"
+#include "tests/bench/bench_screens.h"
 #include "trade/trade_rule_calls.h"
 #include "ui/form.h"
 
@@ -70,8 +70,7 @@ class ProgramRules {
 
 // A new world, as the program makes it, ready for the save and load figures.
 bool PrepareWorld(benchmark::State& state) {
-  const char* assets = std::getenv("KV_ASSET_DIR");
-  SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
+  SetDataFolder(bench::AssetFolder());
   RandSeed(7);
   ClearGameState();
   const NewWorldResult result = CreateNewWorld(BenchChoices());

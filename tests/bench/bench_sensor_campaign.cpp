@@ -3,53 +3,18 @@
 // picture cache. Beside each, a bare form of its size painting the same
 // pictures decoded from disk.
 
-#include <cstdlib>
-#include <initializer_list>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <cstddef>
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-
-#include "frontend/backdrop.h"
-#include "frontend/program_block.h"
 #include "missions/screens/campaign_screen.h"
 #include "navigation/screens/sensor_screen.h"
-#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/records.h"
-#include "tests/bench/bench_app.h"
 #include "tests/bench/bench_galaxy.h"
-#include "ui/controls.h"
-#include "ui/form.h"
-#include "ui/picture_store.h"
+#include "tests/bench/bench_screens.h"
 
 namespace {
-
-void UseBuildArt() {
-  bench::BenchApplication();
-  const char* assets = std::getenv("KV_ASSET_DIR");
-  SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
-}
-
-void PaintFrame(ui::Form& form) {
-  static QImage frame;
-  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
-  form.render(&frame);
-  benchmark::DoNotOptimize(frame.constBits());
-}
-
-void ColdScreens(benchmark::State& state, ui::Form* shown) {
-  state.PauseTiming();
-  if (shown) shown->Hide();
-  DestroyForms();
-  ui::PictureStore::Instance().Clear();
-  CreateForms();
-  ui::PictureStore::Instance().Clear();
-  state.ResumeTiming();
-}
 
 // Five ships in the system: traders, a patrol and two pirates.
 void SetUpContacts() {
@@ -83,80 +48,44 @@ void SetUpInvasion() {
 }
 
 void BM_FirstShowingSensorScreen(benchmark::State& state) {
-  UseBuildArt();
-  SetUpContacts();
-  if (!Fbackground) CreateForms();
-  for (auto _ : state) {
-    ColdScreens(state, Form14);
+  bench::FirstShowing(state, Form14, &SetUpContacts, [] {
     // What opening it does before its modal loop.
     Form14->Label1.Tag = 0;
     for (int c = 1; c <= kRadarContactCount; ++c)
       if (RadarContacts[static_cast<std::size_t>(c)][TRadarContact::Active] > 0) Form14->SelectRadarBlip(c);
-    Form14->Show();
-    PaintFrame(*Form14);
-  }
-  Form14->Hide();
+  });
 }
 BENCHMARK(BM_FirstShowingSensorScreen)->Name("BM_FirstShowing/SensorScreen")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
 
 void BM_FirstShowingCampaignScreen(benchmark::State& state) {
-  UseBuildArt();
-  SetUpInvasion();
-  if (!Fbackground) CreateForms();
-  for (auto _ : state) {
-    ColdScreens(state, Form25);
-    Form25->RefreshCampaignScreen();
-    Form25->Show();
-    PaintFrame(*Form25);
-  }
-  Form25->Hide();
+  bench::FirstShowing(state, Form25, &SetUpInvasion, [] { Form25->RefreshCampaignScreen(); });
 }
 BENCHMARK(BM_FirstShowingCampaignScreen)->Name("BM_FirstShowing/CampaignScreen")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
 
-// A bare form painting pictures of the given names, each decoded from disk.
-void BareFormWithPictures(benchmark::State& state, int width, int height,
-                          std::initializer_list<std::pair<const char*, QRect>> pictures) {
-  UseBuildArt();
-  ui::Form form("Bench", width, height);
-  std::vector<std::unique_ptr<ui::Image>> images;
-  for (const auto& [name, at] : pictures) {
-    images.push_back(std::make_unique<ui::Image>(&form, "Picture", at.x(), at.y(), at.width(), at.height()));
-    images.back()->SetStretch(true);
-  }
-  for (auto _ : state) {
-    ui::PictureStore::Instance().Clear();
-    std::size_t i = 0;
-    for (const auto& picture : pictures) images[i++]->LoadPicture(picture.first);
-    form.Show();
-    PaintFrame(form);
-    form.Hide();
-  }
-}
-
 void BM_SensorScreenFirstShowingBaseline(benchmark::State& state) {
-  BareFormWithPictures(state, 531, 469,
-                       {{"RadarScreen_Background.jpg", {0, 0, 531, 469}},
-                        {"RadarScreen_Radar.jpg", {22, 40, 240, 236}},
-                        {"Pirate_Stargun_scene.jpg", {293, 52, 215, 201}},
-                        {"RadarScreen_06.jpg", {36, 416, 140, 40}},
-                        {"RadarScreen_07.jpg", {196, 416, 140, 40}},
-                        {"RadarScreen_08.jpg", {356, 416, 140, 40}}});
+  bench::BareFormWithPictures(state, 531, 469,
+                              {{"RadarScreen_Background.jpg", {0, 0, 531, 469}},
+                               {"RadarScreen_Radar.jpg", {22, 40, 240, 236}},
+                               {"Pirate_Stargun_scene.jpg", {293, 52, 215, 201}},
+                               {"RadarScreen_06.jpg", {36, 416, 140, 40}},
+                               {"RadarScreen_07.jpg", {196, 416, 140, 40}},
+                               {"RadarScreen_08.jpg", {356, 416, 140, 40}}});
 }
 BENCHMARK(BM_SensorScreenFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CampaignScreenFirstShowingBaseline(benchmark::State& state) {
-  BareFormWithPictures(state, 757, 599,
-                       {{"CampaignScreen_Background.jpg", {0, 0, 757, 599}},
-                        {"CampaignScreen_Map.jpg", {30, 56, 697, 226}},
-                        {"red_ship_small_right.bmp", {64, 104, 32, 32}},
-                        {"blue_ship_small_left.bmp", {661, 104, 32, 32}},
-                        {"red_ship_big_right.bmp", {246, 122, 48, 48}},
-                        {"blue_ship_big_left.bmp", {463, 122, 48, 48}},
-                        {"CampaignScreen_06.jpg", {110, 540, 160, 40}},
-                        {"CampaignScreen_07.jpg", {298, 540, 160, 40}},
-                        {"CampaignScreen_08.jpg", {486, 540, 160, 40}}});
+  bench::BareFormWithPictures(state, 757, 599,
+                              {{"CampaignScreen_Background.jpg", {0, 0, 757, 599}},
+                               {"CampaignScreen_Map.jpg", {30, 56, 697, 226}},
+                               {"red_ship_small_right.bmp", {64, 104, 32, 32}},
+                               {"blue_ship_small_left.bmp", {661, 104, 32, 32}},
+                               {"red_ship_big_right.bmp", {246, 122, 48, 48}},
+                               {"blue_ship_big_left.bmp", {463, 122, 48, 48}},
+                               {"CampaignScreen_06.jpg", {110, 540, 160, 40}},
+                               {"CampaignScreen_07.jpg", {298, 540, 160, 40}},
+                               {"CampaignScreen_08.jpg", {486, 540, 160, 40}}});
 }
 BENCHMARK(BM_CampaignScreenFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 

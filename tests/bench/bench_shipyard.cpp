@@ -4,23 +4,19 @@
 // painting the same thirteen pictures decoded from disk. And the net worth
 // of a late-game player, beside adding up the same ship fields and credits.
 
-#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-
 #include "career/career_rule_calls.h"
 #include "career/net_worth.h"
-#include "frontend/backdrop.h"
-#include "frontend/program_block.h"
-#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/records.h"
-#include "tests/bench/bench_app.h"
 #include "tests/bench/bench_galaxy.h"
+#include "tests/bench/bench_screens.h"
 #include "trade/screens/shipyard_screen.h"
 #include "trade/shipyard.h"
 #include "ui/controls.h"
@@ -28,12 +24,6 @@
 #include "ui/picture_store.h"
 
 namespace {
-
-void UseBuildArt() {
-  bench::BenchApplication();
-  const char* assets = std::getenv("KV_ASSET_DIR");
-  SetDataFolder(assets != nullptr && *assets != '\0' ? assets : KV_BENCH_ASSET_DIR);
-}
 
 // A new game's galaxy after its warm-up, the ship at a Federation world with
 // money to spend, the ship value wired as the game wires it.
@@ -44,38 +34,18 @@ void SetUpShipyardGalaxy() {
   Player[TPlayerRecord::Credits] = 384'250;
 }
 
-void PaintFrame(ui::Form& form) {
-  static QImage frame;
-  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
-  form.render(&frame);
-  benchmark::DoNotOptimize(frame.constBits());
-}
-
 void BM_FirstShowingShipyard(benchmark::State& state) {
-  UseBuildArt();
-  SetUpShipyardGalaxy();
-  if (!Fbackground) CreateForms();
-  for (auto _ : state) {
-    state.PauseTiming();
-    Form19->Hide();
-    DestroyForms();
-    ui::PictureStore::Instance().Clear();
-    CreateForms();
-    ui::PictureStore::Instance().Clear();
-    state.ResumeTiming();
+  bench::FirstShowing(state, Form19, &SetUpShipyardGalaxy, [] {
     // What the opening does before its modal loop, which the player sees as this frame.
     Form19->FillShipyardSlots();
     Form19->ShowShipForSale(1);
-    Form19->Show();
-    PaintFrame(*Form19);
-  }
-  Form19->Hide();
+  });
 }
 BENCHMARK(BM_FirstShowingShipyard)->Name("BM_FirstShowing/Shipyard")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
 
 void BM_ShipyardFirstShowingBaseline(benchmark::State& state) {
-  UseBuildArt();
+  bench::UseBuildArt();
   SetUpShipyardGalaxy();
   ui::Form form("Bench", 800, 600);
   std::vector<std::unique_ptr<ui::Image>> pictures;
@@ -92,7 +62,7 @@ void BM_ShipyardFirstShowingBaseline(benchmark::State& state) {
       pictures[static_cast<std::size_t>(slot - 1)]->LoadPicture(ShipyardSlotPicture(ShipyardOffer(faFederation, slot)));
     scene.LoadPicture(ShipScenePicture(ShipyardOffer(faFederation, 1), "_scene_sm.jpg"));
     form.Show();
-    PaintFrame(form);
+    bench::PaintFrame(form);
     form.Hide();
   }
 }

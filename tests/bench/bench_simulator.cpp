@@ -4,40 +4,26 @@
 // Beside them, a bare form of the screen's size painting its backdrop: decoded
 // from disk for the first showing, already decoded for the tick.
 
-#include <cstdlib>
+#include <cstddef>
 
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-
 #include "combat/screens/simulator_duel_screen.h"
 #include "combat/simulator_duel.h"
-#include "frontend/backdrop.h"
 #include "frontend/program_block.h"
 #include "state/ability_tables.h"
-#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
-#include "tests/bench/bench_app.h"
 #include "tests/bench/bench_figures.h"
+#include "tests/bench/bench_screens.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_store.h"
 
 namespace {
 
-void UseBuildArt() {
-  bench::BenchApplication();
-  const char* assets = std::getenv("KV_ASSET_DIR");
-  SetDataFolder(assets != nullptr ? assets : KV_BENCH_ASSET_DIR);
-}
-
-void PaintFrame(ui::Form& form) {
-  static QImage frame;
-  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
-  form.render(&frame);
-  benchmark::DoNotOptimize(frame.constBits());
-}
+using bench::PaintFrame;
+using bench::UseBuildArt;
 
 // An Avenger with a fighter's bar against a trader's Ralthi.
 void SetUpDuel() {
@@ -55,29 +41,16 @@ void SetUpDuel() {
   Form3->UpdateSimulatorScreen();
 }
 
+// The duel set up, laid out and refreshed within the timing.
 void BM_FirstShowingSimulatorDuel(benchmark::State& state) {
-  UseBuildArt();
-  if (!Fbackground) CreateForms();
-  for (auto _ : state) {
-    state.PauseTiming();
-    Form3->Hide();
-    DestroyForms();
-    ui::PictureStore::Instance().Clear();
-    CreateForms();
-    ui::PictureStore::Instance().Clear();
-    state.ResumeTiming();
-    SetUpDuel();
-    Form3->Show();
-    PaintFrame(*Form3);
-  }
-  Form3->Hide();
+  bench::FirstShowing(state, Form3, [] {}, &SetUpDuel);
 }
 BENCHMARK(BM_FirstShowingSimulatorDuel)->Name("BM_FirstShowing/SimulatorDuel")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
 
 void BM_SimulatorTick(benchmark::State& state) {
   UseBuildArt();
-  if (!Fbackground) CreateForms();
+  CreateForms();
   SetUpDuel();
   for (EffectRows* effects : {&PlayerEffects, &EnemyEffects}) {
     (*effects)[1][TEffectSlot::Active] = 1;

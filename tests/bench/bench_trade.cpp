@@ -9,6 +9,7 @@
 #include "frontend/program_block.h"
 #include "state/data_folder.h"
 #include "tests/bench/bench_app.h"
+#include "tests/bench/bench_screens.h"
 #include "trade/screens/trade_window.h"
 
 #include "navigation/prices.h"
@@ -104,9 +105,7 @@ BENCHMARK(BM_SellWithPanelRefresh);
 
 // The screens as the program makes them, with the game's pictures.
 void EnsureTradeWindow() {
-  bench::BenchApplication();
-  const char* assets = std::getenv("KV_ASSET_DIR");
-  SetDataFolder(assets && *assets ? assets : KV_BENCH_ASSET_DIR);
+  bench::UseBuildArt();
   if (!Form33) CreateForms();
 }
 

@@ -15,6 +15,7 @@
 namespace {
 
 void BM_AdvanceDayWithWeeklyEconomy(benchmark::State& state) {
+  const NoScreens noScreens;  // as the ordinary day beside it
   SetUpBenchGalaxy(false);
   Rules().RunWeeklyCompanyProduction = &RunWeeklyCompanyProduction;
   Rules().RunWeeklyOwnedSystemsUpdate = &RunWeeklyOwnedSystemsUpdate;

@@ -67,7 +67,5 @@ void FightTest::TearDown() {
 }
 
 void FightTest::StartFight(int enemyType, int expertise) {
-  ScriptedDraws draws{0, 0, 99};
-  SetupShipCombat(enemyType, faCoalition, expertise, 1);
-  ASSERT_EQ(draws.Remaining(), 0u);
+  ASSERT_EQ(StartScriptedFight(enemyType, expertise), 0u);
 }

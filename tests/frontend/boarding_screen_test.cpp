@@ -20,6 +20,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "tests/combat/fight_player.h"
+#include "tests/frontend/program_screens_test.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
@@ -35,22 +36,14 @@ using ui::testing::ProcessEvents;
 
 int shipFightCloses = 0;
 
-class BoardingScreen : public ::testing::Test {
+class BoardingScreen : public ProgramScreensTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
-  }
   void SetUp() override {
-    ClearGameState();
-    BlindCompatibilityMode = 0;
-    TutorialActive = 0;
+    ProgramScreensTest::SetUp();
     SoundEffectsOn = 0;
     CrewCombatOver = 0;
     SetUpFightingPlayer(1);
-    {
-      ScriptedDraws setup{0, 0, 99};  // the enemy's droids and gun; no situation
-      SetupShipCombat(1, faCoalition, 2, 1);
-    }
+    StartScriptedFight(1);
     saved_ = Screens();
     shipFightCloses = 0;
     Screens().CloseShipCombatScreen = [] { ++shipFightCloses; };

@@ -21,6 +21,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "tests/combat/fight_player.h"
+#include "tests/frontend/program_screens_test.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
@@ -64,25 +65,17 @@ class TickCount {
 
 // A fight set up by the fight's own set-up on the real combat screen: the
 // player's fighter with a laser against a fighter of the same class.
-class CombatScreenHandlers : public ::testing::Test {
+class CombatScreenHandlers : public ProgramScreensTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
-  }
   void SetUp() override {
-    ClearGameState();
-    BlindCompatibilityMode = 0;
-    TutorialActive = 0;
+    ProgramScreensTest::SetUp();
     AutoNextTurn = 0;
     enemyActions.clear();
     pauseOn = -1;
     EnemyCombatAction = &RecordEnemyAction;
     SetUpFightingPlayer(1);
     PlayerShip[TShipRecord::GunModel] = 1;
-    {
-      ScriptedDraws setup{0, 0, 99};  // the enemy's droids and gun; no situation
-      SetupShipCombat(1, faCoalition, 2, 1);
-    }
+    StartScriptedFight(1);
     AbilityBarPage = 0;
     AbilityDragSource = 0;
     AbilityDropTarget = 0;

@@ -14,6 +14,7 @@
 #include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "tests/frontend/program_screens_test.h"
 
 namespace nav_test {
 
@@ -31,16 +32,10 @@ inline constexpr MapPlace kPlaces[] = {{1, 300, 200, 2, lkCapital, 1, "Aurora Pr
                                        {4, 60, 380, 7, lkWormhole, 0, "Wormhole to Tarsis"}};
 inline constexpr int kHiddenSlot = 6;
 
-class NavigationScreen : public ::testing::Test {
+class NavigationScreen : public ProgramScreensTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
-  }
-
   void SetUp() override {
-    ClearGameState();
-    BlindCompatibilityMode = 0;
-    TutorialActive = 0;
+    ProgramScreensTest::SetUp();
     TutorialStep = 0;
     UIScale = 100;
     GameDay = 725;

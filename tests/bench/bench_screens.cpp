@@ -1,0 +1,80 @@
+#include "tests/bench/bench_screens.h"
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+
+#include "state/data_folder.h"
+#include "tests/bench/bench_app.h"
+#include "ui/controls.h"
+#include "ui/picture_store.h"
+
+namespace bench {
+
+std::string AssetFolder() {
+  const char* assets = std::getenv("KV_ASSET_DIR");
+  return assets != nullptr && *assets != '\0' ? assets : KV_BENCH_ASSET_DIR;
+}
+
+void UseBuildArt() {
+  BenchApplication();
+  SetDataFolder(AssetFolder());
+}
+
+BuildArtScope::BuildArtScope() : previous_(DataFolder()) {
+  UseBuildArt();
+  ui::PictureStore::Instance().Clear();
+}
+
+BuildArtScope::~BuildArtScope() {
+  SetDataFolder(previous_);
+  ui::PictureStore::Instance().Clear();
+}
+
+void PaintFrame(ui::Form& form) {
+  static QImage frame;
+  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
+  form.render(&frame);
+  benchmark::DoNotOptimize(frame.constBits());
+}
+
+void RemakeScreens(ui::Form* shown) {
+  if (shown) shown->Hide();
+  DestroyForms();
+  ui::PictureStore::Instance().Clear();
+  CreateForms();
+  ui::PictureStore::Instance().Clear();
+}
+
+void ColdScreens(benchmark::State& state, ui::Form* shown) {
+  state.PauseTiming();
+  RemakeScreens(shown);
+  state.ResumeTiming();
+}
+
+void BareFormWithPictures(benchmark::State& state, int width, int height,
+                          std::initializer_list<std::pair<const char*, QRect>> pictures) {
+  UseBuildArt();
+  ui::Form form("Bench", width, height);
+  std::vector<std::unique_ptr<ui::Image>> images;
+  for (const auto& [name, at] : pictures) {
+    images.push_back(std::make_unique<ui::Image>(&form, "Picture", at.x(), at.y(), at.width(), at.height()));
+    images.back()->SetStretch(true);
+  }
+  for (auto _ : state) {
+    ui::PictureStore::Instance().Clear();
+    std::size_t i = 0;
+    for (const auto& picture : pictures) images[i++]->LoadPicture(picture.first);
+    form.Show();
+    PaintFrame(form);
+    form.Hide();
+  }
+}
+
+void BareFormWithBackdrop(benchmark::State& state, int width, int height, const char* picture) {
+  BareFormWithPictures(state, width, height, {{picture, QRect(0, 0, width, height)}});
+}
+
+}  // namespace bench

@@ -1,0 +1,74 @@
+#pragma once
+// The screens of the benchmark program: the build's art as their data folder,
+// a form's frame painted, every screen made anew from a cold picture cache, a
+// screen's first showing up to its first frame, and the bare forms of a
+// screen's size painting the same pictures decoded from disk, the figures to
+// set beside them.
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <benchmark/benchmark.h>
+
+#include <QRect>
+
+#include "frontend/program_block.h"
+#include "ui/form.h"
+
+namespace bench {
+
+// The build's art: the folder KV_ASSET_DIR names, else the one the build wrote.
+std::string AssetFolder();
+
+// The benchmark program's application, with the build's art as the data folder.
+void UseBuildArt();
+
+// The build's art while it lives, the picture cache emptied at both ends; the
+// data folder before it is given back after.
+class BuildArtScope {
+ public:
+  BuildArtScope();
+  ~BuildArtScope();
+  BuildArtScope(const BuildArtScope&) = delete;
+  BuildArtScope& operator=(const BuildArtScope&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+// Paints the form once, as its frame on the screen would be painted.
+void PaintFrame(ui::Form& form);
+
+// Every screen made anew and the picture cache emptied (`shown` hidden first).
+void RemakeScreens(ui::Form* shown);
+// The same outside the timing.
+void ColdScreens(benchmark::State& state, ui::Form* shown);
+
+// A screen's first showing: `setUp` fills the game state once; each pass makes
+// every screen anew from a cold picture cache, untimed, then times `prepare`
+// (the screen's own filling, as its opener does it), the showing and the first
+// frame.
+template <class Form, class SetUp, class Prepare>
+void FirstShowing(benchmark::State& state, Form*& instance, SetUp&& setUp, Prepare&& prepare) {
+  UseBuildArt();
+  setUp();
+  CreateForms();
+  for (auto _ : state) {
+    ColdScreens(state, instance);
+    prepare();
+    instance->Show();
+    PaintFrame(*instance);
+  }
+  instance->Hide();
+}
+
+// A bare form painting pictures of the given names in the given places,
+// stretched to them, each decoded from disk at every pass.
+void BareFormWithPictures(benchmark::State& state, int width, int height,
+                          std::initializer_list<std::pair<const char*, QRect>> pictures);
+// A bare form of a screen's size painting its backdrop, decoded from disk.
+void BareFormWithBackdrop(benchmark::State& state, int width, int height, const char* picture);
+
+}  // namespace bench
