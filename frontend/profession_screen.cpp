@@ -133,7 +133,7 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600), ui::TutorialMessagePanels(th
                                                                           &Popup_Interface1}) {
     frame->OnMouseMove = [this](int, int) { Image2MouseMove(); };
   }
-  // "Cancel tutorial" asks through the tutorial, which is not built yet.
+  // "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
 }
 
 TForm10::ProfessionButton& TForm10::ProfessionOf(int profession) {

@@ -8,6 +8,7 @@
 #include "frontend/high_score_screen.h"
 #include "frontend/save_load_dialogs.h"
 #include "frontend/screen_style.h"
+#include "frontend/tutorial.h"
 #include "navigation/loaded_game.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/character_tables.h"
@@ -96,14 +97,11 @@ void TForm1::Interface6Click() {
 
 void TForm1::RunNewGame(bool tutorial) {
   ClearGameState();
-  TutorialActive = 0;
-  if (tutorial) {
-    // The tutorial's steps come with the tutorial: until then it is a new
-    // game under the tutorial's rules.
-    TutorialActive = 1;
-    TutorialMessage_Panel.Hide();
-    CallScreen(Screens().TutorialEnterStep, 1);
-  }
+  // A new game ends any tutorial left from before; the tutorial starts its own.
+  if (tutorial)
+    StartTutorial();
+  else
+    StopTutorial();
 
   const CharacterChoices choices = ShowCharacterScreens();
 
@@ -113,7 +111,7 @@ void TForm1::RunNewGame(bool tutorial) {
   if (!world) {
     // No game without a world: the player stays at the start menu.
     Form2->Hide();
-    TutorialActive = 0;
+    StopTutorial();
     CallScreen(Screens().ShowMessage3, std::string("Error"), "The new game cannot start: " + world.message);
     return;
   }
@@ -128,7 +126,7 @@ void TForm1::RunNewGame(bool tutorial) {
 void TForm1::Interface7Click() {
   PlayButtonSound();
   ClearGameState();
-  TutorialActive = 0;
+  StopTutorial();
   // A cancelled dialog, a damaged file or a save game whose ship was
   // destroyed leaves the player at the start menu (the load told why).
   if (LoadGameWithDialog() != 1) return;
@@ -139,7 +137,7 @@ void TForm1::Interface7Click() {
 
 void TForm1::PlayGame() {
   Form2->ShowModal();
-  TutorialActive = 0;
+  StopTutorial();
 }
 
 void TForm1::Interface9Click() {

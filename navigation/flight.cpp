@@ -113,17 +113,6 @@ void EndFlight() {
   CallScreen(Screens().CloseFlightScreen);
 }
 
-// The tutorial tour's target slot in each of its systems.
-std::int32_t TourTargetSlot(std::int32_t system) {
-  switch (system) {
-    case 1: return 3;
-    case 12: return 7;
-    case 16: return 3;
-    case 13: return 6;
-    default: return 0;
-  }
-}
-
 void TutorialArrivalHooks(std::int32_t system, std::int32_t slot) {
   if (!TutorialActive) return;
   if (TutorialStep == 6 && slot == TourTargetSlot(system) && slot != 0) {
@@ -199,6 +188,16 @@ bool StartInSystemFlight(std::int32_t target, std::int32_t system, bool toSpaceO
 }
 
 }  // namespace
+
+std::int32_t TourTargetSlot(std::int32_t system) {
+  switch (system) {
+    case 1: return 3;
+    case 12: return 7;
+    case 16: return 3;
+    case 13: return 6;
+    default: return 0;
+  }
+}
 
 FlightCountdown& Flight() { return countdown; }
 
