@@ -11,10 +11,18 @@
 #include <vector>
 
 #include "career/screens/personal_status_screen.h"
+#include "career/screens/promotion_screen.h"
+#include "career/screens/skill_tree_screen.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
+#include "combat/turn_engine.h"
+#include "navigation/flight.h"
+#include "state/ability_tables.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
+#include "frontend/install_rule_calls.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
@@ -39,6 +47,7 @@
 namespace {
 
 using ui::testing::Click;
+using ui::testing::DoubleClick;
 using ui::testing::ExpectModal;
 
 struct PanelScreen {
@@ -310,3 +319,377 @@ TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
 }
 
 }  // namespace
+
+TEST_F(Tutorial, ClosingThePersonalStatusWithoutTheSkillsGoesStraightToTheLastStep) {
+  At(35);
+  ExpectModal("TForm26", [](ui::Form&) {
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
+    Click(Form26->Label17);
+  });
+  CallScreen(Screens().ShowPersonalStatusScreen);
+  EXPECT_EQ(TutorialStep, 38);
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TForm2.TutorialClick_Panel2"}));
+}
+
+// ---- The tutorial from the start menu, through the real screens
+
+void Left(ui::ControlEvents& control) { ui::testing::MouseDown(control, Qt::LeftButton); }
+
+// The tutorial's notice, answered; `textStart` is the beginning of its text.
+void ExpectRefusal(const std::string& textStart) {
+  ExpectModal("TFMessage3", [textStart](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "Tutorial");
+    EXPECT_EQ(FMessage3->LabelText.Text().substr(0, textStart.size()), textStart);
+    Click(FMessage3->Interface2);
+  });
+}
+
+void ContinueMessage1(const std::string& topic) {
+  ExpectModal("TFMessage1", [topic](ui::Form&) {
+    EXPECT_EQ(FMessage1->Topic.Text(), topic);
+    Click(FMessage1->Interface6);
+  });
+}
+
+void ContinueMessage6(const std::string& textStart) {
+  ExpectModal("TFMessage6", [textStart](ui::Form&) {
+    EXPECT_EQ(FMessage6->LabelText.Text().substr(0, textStart.size()), textStart);
+    Click(FMessage6->Interface6);
+  });
+}
+
+void ExpectFlight() {
+  ExpectModal("TForm4", [](ui::Form&) {});
+}
+
+// The ability button of the combat screen that shows `ability`.
+ui::Image& AbilityIcon(std::int32_t ability) {
+  const std::string icon = GetAbilityIcon(ability);
+  for (int k = 1; k <= TForm15::kAbilityButtons; ++k)
+    if (Form15->AbilityButton(k).PictureName().rfind(icon, 0) == 0) return Form15->AbilityButton(k);
+  ADD_FAILURE() << "no button for ability " << ability;
+  return Form15->AbilityButton(1);
+}
+
+bool WaitForStep(std::int32_t step) {
+  return ui::testing::ProcessEventsUntil([step] { return TutorialStep == step; }, 30000);
+}
+
+class TutorialFromTheStartMenu : public Tutorial {
+ protected:
+  static void SetUpTestSuite() {
+    Tutorial::SetUpTestSuite();
+    InstallEveryRuleCall();
+  }
+  void SetUp() override {
+    Tutorial::SetUp();
+    ui::testing::SetModalTimeout(120000);
+  }
+  void TearDown() override {
+    ui::testing::SetModalTimeout(5000);
+    Tutorial::TearDown();
+  }
+  static void AtTheStartMenu(const std::function<void()>& clicks) {
+    ExpectModal("TForm1", [clicks](ui::Form&) {
+      clicks();
+      Click(Form1->Interface13);
+    });
+    Form1->ShowModal();
+  }
+  static void LeaveTheGame(ui::Form& navigation) {
+    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    navigation.Close();
+  }
+  // The faction and name screens passed; the profession screen's script is the caller's.
+  static void FactionAndName() {
+    ExpectModal("TForm11", [](ui::Form&) { Click(Form11->Topic); });
+    ExpectModal("TForm5", [](ui::Form&) { Click(Form5->Interface11); });
+  }
+  static void BountyHunter() {
+    ExpectModal("TForm10", [](ui::Form&) {
+      Click(Form10->Profession4.Logo);
+      Click(Form10->Label2);
+    });
+  }
+};
+
+// The missions, combat and later screens of the tour, at step 9.
+void MissionFightAndTour();
+
+TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
+  AtTheStartMenu([] {
+    ExpectModal("TForm11", [](ui::Form&) {
+      EXPECT_EQ(TutorialStep, 1);
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{"starting faction panel"});
+      EXPECT_EQ(Form11->TutorialMessage_Text2.Text(),
+                "Click on one of the faction pictures at the top left and click on \"Continue\".");
+      Click(Form11->Topic);
+    });
+    ExpectModal("TForm5", [](ui::Form&) {
+      EXPECT_EQ(TutorialStep, 2);
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{"name panel"});
+      Click(Form5->Interface11);
+    });
+    ExpectModal("TForm10", [](ui::Form&) {
+      EXPECT_EQ(TutorialStep, 3);
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{"profession panel"});
+      ExpectRefusal("For the purpose of this tutorial please select the \"BOUNTY HUNTER\" profession");
+      Click(Form10->Profession1.Logo);
+      Click(Form10->Label2);
+      EXPECT_TRUE(Form10->Visible());
+      Click(Form10->Profession4.Logo);
+      Click(Form10->Label2);
+    });
+    ContinueMessage1("Welcome");
+    ExpectModal("TForm2", [](ui::Form& navigation) {
+      const std::int32_t system = PlayerShip[TShipRecord::System];
+      const std::int32_t start = PlayerShip[TShipRecord::Location];
+      const std::int32_t target = TourTargetSlot(system);
+      ASSERT_NE(target, 0) << "the game starts in a tour system";
+      ASSERT_EQ(start, 2);
+      EXPECT_EQ(TutorialStep, 4);
+      EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TForm2.TutorialClick_Panel"}));
+
+      // Step 4: only the TRADE icon goes on.
+      ExpectRefusal("Sorry, please click the TRADE button.");
+      Left(Form2->Interface15);
+      EXPECT_EQ(TutorialStep, 4);
+      Left(Form2->Interface14);
+      EXPECT_EQ(TutorialStep, 5);
+      EXPECT_TRUE(Form33->Visible());
+      EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TradePanel.TutorialClick_Panel"}));
+
+      // Step 5: no flight, no landing, no closing the trade window, no other good.
+      ExpectRefusal("Sorry, but please follow the tutorial instructions in the green window");
+      DoubleClick(Form2->Pic_Planet[target]);
+      ExpectRefusal("For the purpose of this tutorial this option has been locked.");
+      DoubleClick(Form2->Pic_Planet[start]);
+      ExpectRefusal("Please do not close this window yet - we still need it!");
+      Click(Form33->Popup_Trade_Interface13);
+      EXPECT_TRUE(Form33->Visible());
+      Click(Form33->GoodLabel[2]);
+      ExpectRefusal("For the purpose of this tutorial please select the \"SUPPLIES\"");
+      Click(Form33->Popup_Trade_Interface11);
+      EXPECT_EQ(PlayerShip[TShipRecord::Location], start);
+      EXPECT_EQ(TutorialStep, 5);
+      Click(Form33->GoodLabel[1]);
+      EXPECT_EQ(std::pair(Form33->TutorialClick_Panel.Left(), Form33->TutorialClick_Panel.Top()), std::pair(111, 480));
+      EXPECT_EQ(GoodPrices[system][start][1], 50);
+      Click(Form33->Popup_Trade_Interface11);
+      EXPECT_GT(CargoHold[1], 0);
+      EXPECT_EQ(TutorialStep, 6);
+      EXPECT_EQ(GoodPrices[system][target][1], 150);
+
+      // Steps 6 to 8: the flight to the tour's target and the sale there.
+      ExpectFlight();
+      DoubleClick(Form2->Pic_Planet[target]);
+      EXPECT_EQ(PlayerShip[TShipRecord::Location], target);
+      EXPECT_EQ(TutorialStep, 7);
+      const std::int32_t credits = Player[TPlayerRecord::Credits];
+      // The first sale's experience and its note.
+      ContinueMessage6("You receive some experience points.");
+      ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+      Click(Form33->Popup_Trade_Interface10);
+      EXPECT_EQ(TutorialStep, 8);
+      EXPECT_EQ(CargoHold[1], 0);
+      EXPECT_GT(Player[TPlayerRecord::Credits], credits);
+      Click(Form33->Popup_Trade_Interface13);
+      EXPECT_FALSE(Form33->Visible());
+      EXPECT_EQ(TutorialStep, 9);
+
+      MissionFightAndTour();
+      LeaveTheGame(navigation);
+    });
+    Click(Form1->Interface5);
+  });
+  EXPECT_EQ(TutorialActive, 0);
+}
+
+void MissionFightAndTour() {
+  // Steps 9 to 11: the missions screen takes only the second offer.
+  ExpectModal("TForm13", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 10);
+    EXPECT_EQ(ShownParts(), (std::vector<std::string>{"missions panel", "TForm13.TutorialClick_Panel"}));
+    Click(Form13->PicMission[2]);
+    EXPECT_EQ(TutorialStep, 11);
+    Click(Form13->PicMission[1]);
+    ExpectRefusal("For the purpose of this tutorial please select the second mission");
+    Click(Form13->Label2);
+    Click(Form13->PicMission[2]);
+    ContinueMessage1("Mission accepted!");
+    Click(Form13->Label2);
+  });
+  Left(Form2->Interface15);
+  EXPECT_EQ(TutorialStep, -11);
+  EXPECT_EQ(CurrentMission[TMissionRecord::MissionType], mtSearchAndDestroy);
+  EXPECT_EQ(CurrentMission[TMissionRecord::Objective], 24);
+  Left(Form2->Interface15);
+  EXPECT_EQ(TutorialStep, 12);
+
+  // Steps 12 to 19: the flight to the sun and the fight there.
+  ExpectFlight();
+  ContinueMessage1("Mission encounter!");
+  // The victory, the mission's end and the promotion that follows it.
+  ContinueMessage1("Well done!");
+  ContinueMessage6("You receive some experience points.");
+  ExpectModal("TFMessage7", [](ui::Form&) { Click(FMessage7->Interface6); });
+  ContinueMessage1("Mission completed!");
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "Congratulations!");
+    Click(FMessage3->Interface2);
+  });
+  ExpectModal("TForm42", [](ui::Form&) { Click(Form42->Topic); });
+  ContinueMessage6("You receive some experience points.");
+  ExpectModal("TForm15", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 13);
+    EXPECT_EQ(ShownParts(), (std::vector<std::string>{"ship combat panel", "TForm15.TutorialClick_Panel"}));
+    Click(AbilityIcon(abFireMissiles));
+    ASSERT_TRUE(WaitForStep(14));
+    Click(AbilityIcon(abTaunt));
+    ASSERT_TRUE(WaitForStep(15));
+    if (PlayerShip[TShipRecord::ActionPoints] > 1)
+      ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    Click(Form15->Label1);
+    ASSERT_TRUE(WaitForStep(16));
+    Click(AbilityIcon(abEcm));
+    ASSERT_TRUE(WaitForStep(17));
+    Click(AbilityIcon(abFireGuns));
+    ASSERT_TRUE(WaitForStep(18));
+    EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 0);
+    Click(Form15->Label1);
+    ASSERT_TRUE(WaitForStep(19));
+    ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000));
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship combat panel"});
+    // The rest of the fight is won at once.
+    EnemyShip[TShipRecord::Shields] = 0;
+    CheckShipCombatEnd();
+  });
+  DoubleClick(Form2->Pic_Planet[1]);
+  EXPECT_EQ(TutorialStep, 20);
+  EXPECT_FALSE(Form15->TutorialMessage_Panel.Visible());
+
+  // Steps 20 and 22: back to the start planet and down to it.
+  ExpectFlight();
+  DoubleClick(Form2->Pic_Planet[2]);
+  ExpectModal("TForm6", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 22);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"planet panel"});
+    Click(Form6->Label11);
+  });
+  DoubleClick(Form2->Pic_Planet[2]);
+  EXPECT_EQ(TutorialStep, 23);
+
+  // Steps 23 to 28: sensors, galaxy map, options.
+  RadarContacts[1][TRadarContact::Active] = 1;
+  ExpectModal("TForm14", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 24);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"sensor panel"});
+    Click(Form14->Label9);
+  });
+  Left(Form2->Interface16);
+  EXPECT_EQ(TutorialStep, 25);
+  Left(Form2->Interface10);
+  EXPECT_EQ(TutorialStep, 26);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{"galaxy map panel"});
+  Click(Form7->Interface5);
+  EXPECT_EQ(TutorialStep, 27);
+  Left(Form2->Interface11);
+  EXPECT_EQ(TutorialStep, 28);
+  Click(Form2->OptionsInterface8);
+  EXPECT_EQ(TutorialStep, 32);
+
+  // Steps 32 to 38: ship status, personal status and skills.
+  ExpectModal("TForm39", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 33);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship status panel"});
+    Click(Form39->Interface8);
+  });
+  Left(Form2->Interface6);
+  EXPECT_EQ(TutorialStep, 34);
+  ExpectModal("TForm26", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 35);
+    ExpectModal("TForm17", [](ui::Form&) {
+      EXPECT_EQ(TutorialStep, 36);
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+      Click(Form17->Interface46);
+    });
+    Click(Form26->Label15);
+    EXPECT_EQ(TutorialStep, 37);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
+    Click(Form26->Label17);
+  });
+  Left(Form2->Interface3);
+  EXPECT_EQ(TutorialStep, 38);
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TForm2.TutorialClick_Panel2"}));
+  Click(Form2->TutorialMessage_Cancel);
+  EXPECT_EQ(TutorialActive, 0);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+}
+
+TEST_F(TutorialFromTheStartMenu, CancelledOnTheNameScreenLeavesAPlainGame) {
+  std::uint8_t inGame = 1;
+  std::vector<std::string> shownInGame{"?"};
+  AtTheStartMenu([&] {
+    ExpectModal("TForm11", [](ui::Form&) { Click(Form11->Topic); });
+    ExpectModal("TForm5", [](ui::Form&) {
+      AnswerTurnOff(false);
+      Click(Form5->TutorialMessage_Cancel);
+      EXPECT_TRUE(Form5->TutorialMessage_Panel.Visible());
+      AnswerTurnOff(true);
+      Click(Form5->TutorialMessage_Cancel);
+      EXPECT_FALSE(Form5->TutorialMessage_Panel.Visible());
+      Click(Form5->Interface11);
+    });
+    ExpectModal("TForm10", [](ui::Form&) {
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+      Click(Form10->Profession1.Logo);  // no refusal: the tutorial is off
+      Click(Form10->Label2);
+    });
+    ContinueMessage1("Welcome");
+    ExpectModal("TForm2", [&](ui::Form& navigation) {
+      inGame = TutorialActive;
+      shownInGame = ShownParts();
+      LeaveTheGame(navigation);
+    });
+    Click(Form1->Interface5);
+  });
+  EXPECT_EQ(inGame, 0);
+  EXPECT_EQ(shownInGame, std::vector<std::string>{}) << "step 4 is never entered";
+}
+
+// A new game or a loaded one after a tutorial is a plain game: nothing of the
+// tutorial is shown and nothing refused.
+TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
+  std::uint8_t inTutorial = 0, inNewGame = 1;
+  std::vector<std::string> shownInNewGame{"?"};
+  std::int32_t landedAt = 0;
+  AtTheStartMenu([&] {
+    FactionAndName();
+    BountyHunter();
+    ContinueMessage1("Welcome");
+    ExpectModal("TForm2", [&](ui::Form& navigation) {
+      inTutorial = TutorialActive;
+      LeaveTheGame(navigation);
+    });
+    Click(Form1->Interface5);
+
+    FactionAndName();
+    BountyHunter();
+    ContinueMessage1("Welcome");
+    ExpectModal("TForm2", [&](ui::Form& navigation) {
+      inNewGame = TutorialActive;
+      shownInNewGame = ShownParts();
+      ExpectModal("TForm6", [&](ui::Form&) {
+        landedAt = PlayerShip[TShipRecord::Location];
+        Click(Form6->Label11);
+      });
+      DoubleClick(Form2->Pic_Planet[PlayerShip[TShipRecord::Location]]);
+      LeaveTheGame(navigation);
+    });
+    Click(Form1->Interface6);
+  });
+  EXPECT_EQ(inTutorial, 1);
+  EXPECT_EQ(inNewGame, 0);
+  EXPECT_EQ(shownInNewGame, std::vector<std::string>{});
+  EXPECT_EQ(landedAt, 2) << "landing is not refused";
+}
