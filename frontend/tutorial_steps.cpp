@@ -70,17 +70,17 @@ bool IsTutorialStep(std::int32_t step) {
 TutorialStepView TutorialStepLayout(std::int32_t step) {
   switch (step) {
     case 1:
-      return Panel(S::Faction, 553, 22,
+      return Panel(S::Faction, 553, 330,
                    "On this screen you can choose your faction. There are four factions available in the game. "
                    "Each has it\xC2\xB4s own unique advantages and starting conditions.",
                    "Click on one of the faction pictures at the top left and click on \"Continue\".");
     case 2:
-      return Panel(S::Name, 8, 22,
+      return Panel(S::Name, 133, 8,
                    "On this screen you can enter your name and choose a portrait, which will symbolize you in the "
                    "game. Click on \"Previous\" and \"Next\" until you have found the picture of your choice.",
                    "Enter your name, choose a portrait and afterwards click on \"Continue\".");
     case 3:
-      return Panel(S::Profession, 560, 22,
+      return Panel(S::Profession, 560, 318,
                    "Your profession only sets the conditions you start with: your ship, your money and your first "
                    "skills. Every career stays open to you later. For this tutorial please become a bounty hunter.",
                    "Select the \"BOUNTY HUNTER\" profession by clicking on it and afterwards click on \"Continue.\"");
@@ -128,11 +128,11 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "Click on the \"Mission\" icon on the control panel at the bottom."),
                        Arrow(S::Navigation, 420, 548));
     case 10:
-      return WithArrow(Panel(S::Missions, 501, 8, kMissionsText,
+      return WithArrow(Panel(S::Missions, 501, 236, kMissionsText,
                              "Click on the 2nd available mission and afterwards on \"Accept mission\"."),
                        Arrow(S::Missions, 257, 365));
     case 11:
-      return WithArrow(Panel(S::Missions, 501, 8, kMissionsText,
+      return WithArrow(Panel(S::Missions, 501, 236, kMissionsText,
                              "Click on the 2nd available mission and afterwards on \"Accept mission\"."),
                        Arrow(S::Missions, 240, 507));
     case -11:

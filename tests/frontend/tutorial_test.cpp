@@ -149,14 +149,14 @@ struct StepCase {
 TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHidesThem) {
   InSystemOne();
   const StepCase cases[] = {
-      {1, {"starting faction panel"}, &Form11->TutorialMessage_Panel, 553, 22, nullptr, 0, 0},
+      {1, {"starting faction panel"}, &Form11->TutorialMessage_Panel, 553, 330, nullptr, 0, 0},
       {4, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 8, 22,
        &Form2->TutorialClick_Panel, 362, 551},
       {5, {"navigation panel", "TradePanel.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form33->TutorialClick_Panel, 117, 84},
       {6, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel, 350, 120},
-      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 501, 8, &Form13->TutorialClick_Panel, 257, 365},
+      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 501, 236, &Form13->TutorialClick_Panel, 257, 365},
       {-11, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel, 420, 551},
       {12, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 16, 22,
