@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_locks.h"
 #include "ui/accessibility.h"
 
 std::int32_t ProfessionScreenHover = 0;
@@ -239,8 +240,9 @@ void TForm10::Popup_Interface2_TextClick() {
 void TForm10::SpeedButton5Click() {
   PlayButtonSound();
   if (TutorialActive == 1) {
-    if (Selected() != kTutorialProfession) {
-      CallScreen(Screens().ShowMessage3, std::string(kTutorialProfessionTopic), std::string(kTutorialProfessionText));
+    if (Selected() != kTutorialProfession && TutorialLocks(TutorialLock::OtherProfession)) {
+      CallScreen(Screens().ShowMessage3, std::string(kTutorialNoticeTopic),
+                 TutorialLockText(TutorialLock::OtherProfession));
       return;
     }
     CallScreen(Screens().TutorialLeaveStep, 3);

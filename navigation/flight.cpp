@@ -15,6 +15,7 @@
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_locks.h"
 
 std::uint8_t FlightCloseAllowed = 0;
 
@@ -150,10 +151,8 @@ bool StartInSystemFlight(std::int32_t target, std::int32_t system, bool toSpaceO
   if (toSpaceObject) {
     countdown.timerEnabled = false;
     CallScreen(Screens().UpdateFlightScreen);
-  } else if (TutorialActive && TutorialStep < 6) {
-    CallScreen(Screens().ShowMessage3, std::string("Tutorial"),
-               std::string("Sorry, but please follow the tutorial instructions in the green window or "
-                           "alternatively close the tutorial."));
+  } else if (TutorialLocks(TutorialLock::Flight)) {
+    CallScreen(Screens().ShowMessage3, std::string(kTutorialNoticeTopic), TutorialLockText(TutorialLock::Flight));
     return false;
   }
   if (!IsSystem(system) || !(toSpaceObject ? IsObjectPlace(target) : IsLocationSlot(target))) return false;
