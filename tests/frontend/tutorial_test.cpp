@@ -43,6 +43,7 @@
 #include "trade/screens/trade_window.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -300,6 +301,28 @@ TEST_F(Tutorial, MinimizeShowAndCancelWorkOnEveryScreenThatHasThePanel) {
     EXPECT_EQ(ShownParts(), std::vector<std::string>{});
     s.form()->Hide();
   }
+}
+
+// A screen reader finds the panel's buttons by their names and presses them.
+TEST_F(Tutorial, ThePanelsButtonsAreFoundAndPressedThroughTheAccessibilityTree) {
+  Form2->Show();
+  At(23);
+  QAccessibleInterface* minimize = ui::testing::FindAccessible(Form2, "Minimize", QAccessible::Button);
+  ASSERT_NE(minimize, nullptr);
+  ui::testing::PressAccessible(minimize);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation strip", "TForm2.TutorialClick_Panel"}));
+  QAccessibleInterface* show = ui::testing::FindAccessible(Form2, "Show tutorial", QAccessible::Button);
+  ASSERT_NE(show, nullptr);
+  ui::testing::PressAccessible(show);
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(Form2->TutorialMessage_Panel.Visible());
+  QAccessibleInterface* cancel = ui::testing::FindAccessible(Form2, "Cancel tutorial", QAccessible::Button);
+  ASSERT_NE(cancel, nullptr);
+  AnswerTurnOff(true);
+  ui::testing::PressAccessible(cancel);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(TutorialActive, 0);
 }
 
 TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
