@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "combat/turn_engine.h"
+#include "navigation/day_tick.h"
 #include "navigation/flight.h"
 #include "state/ability_tables.h"
 #include "combat/screens/ship_combat_screen.h"
@@ -36,6 +38,7 @@
 #include "navigation/screens/sensor_screen.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/rule_calls.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "trade/screens/planet_screen.h"
@@ -398,6 +401,14 @@ bool WaitForStep(std::int32_t step) {
   return ui::testing::ProcessEventsUntil([step] { return TutorialStep == step; }, 30000);
 }
 
+// A day that passes with no dialog, as the new world's warm-up days do.
+struct QuietDay {
+  QuietDay() { NewWorldWarmUp = true; }
+  ~QuietDay() { NewWorldWarmUp = false; }
+  QuietDay(const QuietDay&) = delete;
+  QuietDay& operator=(const QuietDay&) = delete;
+};
+
 class TutorialFromTheStartMenu : public Tutorial {
  protected:
   static void SetUpTestSuite() {
@@ -407,11 +418,31 @@ class TutorialFromTheStartMenu : public Tutorial {
   void SetUp() override {
     Tutorial::SetUp();
     ui::testing::SetModalTimeout(120000);
+    // The start menu's lights and the music draw from the random generator
+    // at times of their own: stopped, the game's draws come in a fixed order.
+    for (ui::Timer* timer : RandomDrawingTimers()) {
+      running_.push_back(timer->Enabled());
+      timer->SetEnabled(false);
+    }
+    // The days of the flights pass with no dialog, as the new world's warm-up
+    // days do: the galaxy's news of those days is no part of the tutorial.
+    savedRules_ = Rules();
+    Rules().AdvanceDay = [] {
+      const QuietDay quiet;
+      AdvanceDay();
+    };
   }
   void TearDown() override {
+    Rules() = savedRules_;
+    for (std::size_t i = 0; i < running_.size(); ++i) RandomDrawingTimers()[i]->SetEnabled(running_[i]);
     ui::testing::SetModalTimeout(5000);
     Tutorial::TearDown();
   }
+  static std::vector<ui::Timer*> RandomDrawingTimers() {
+    return {&Form1->Timer1, &Form1->Timer2, &Fbackground->Timer1};
+  }
+  std::vector<bool> running_;
+  RuleCalls savedRules_;
   static void AtTheStartMenu(const std::function<void()>& clicks) {
     ExpectModal("TForm1", [clicks](ui::Form&) {
       clicks();
@@ -495,6 +526,8 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       Click(Form33->Popup_Trade_Interface11);
       EXPECT_EQ(PlayerShip[TShipRecord::Location], start);
       EXPECT_EQ(TutorialStep, 5);
+      // A market with Supplies in stock (a world may start without).
+      GoodStock[system][start][1] = std::max(GoodStock[system][start][1], 40);
       Click(Form33->GoodLabel[1]);
       EXPECT_EQ(std::pair(Form33->TutorialClick_Panel.Left(), Form33->TutorialClick_Panel.Top()), std::pair(111, 480));
       EXPECT_EQ(GoodPrices[system][start][1], 50);
@@ -597,6 +630,7 @@ void MissionFightAndTour() {
   ExpectModal("TForm6", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 22);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"planet panel"});
+    const QuietDay quiet;  // the day that passes on leaving
     Click(Form6->Label11);
   });
   DoubleClick(Form2->Pic_Planet[2]);
