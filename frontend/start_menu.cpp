@@ -21,6 +21,18 @@
 TForm1* Form1 = nullptr;
 std::int32_t StartMenuHover = 0;
 
+namespace {
+
+// A game begun, loaded or left ends any tutorial; the menu's hint to the
+// tutorial stays as it was.
+void EndAnyTutorial(TForm1& menu) {
+  const bool hint = menu.TutorialMessage_Panel.Visible();
+  StopTutorial();
+  menu.TutorialMessage_Panel.SetVisible(hint);
+}
+
+}  // namespace
+
 
 TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
   Interface4.LoadPicture("StartScreen_04.jpg");
@@ -101,7 +113,7 @@ void TForm1::RunNewGame(bool tutorial) {
   if (tutorial)
     StartTutorial();
   else
-    StopTutorial();
+    EndAnyTutorial(*this);
 
   const CharacterChoices choices = ShowCharacterScreens();
 
@@ -111,7 +123,7 @@ void TForm1::RunNewGame(bool tutorial) {
   if (!world) {
     // No game without a world: the player stays at the start menu.
     Form2->Hide();
-    StopTutorial();
+    EndAnyTutorial(*this);
     CallScreen(Screens().ShowMessage3, std::string("Error"), "The new game cannot start: " + world.message);
     return;
   }
@@ -126,7 +138,7 @@ void TForm1::RunNewGame(bool tutorial) {
 void TForm1::Interface7Click() {
   PlayButtonSound();
   ClearGameState();
-  StopTutorial();
+  EndAnyTutorial(*this);
   // A cancelled dialog, a damaged file or a save game whose ship was
   // destroyed leaves the player at the start menu (the load told why).
   if (LoadGameWithDialog() != 1) return;
@@ -137,7 +149,7 @@ void TForm1::Interface7Click() {
 
 void TForm1::PlayGame() {
   Form2->ShowModal();
-  StopTutorial();
+  EndAnyTutorial(*this);
 }
 
 void TForm1::Interface9Click() {

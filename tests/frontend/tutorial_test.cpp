@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "career/screens/personal_status_screen.h"
 #include "career/screens/promotion_screen.h"
@@ -37,6 +40,9 @@
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/sensor_screen.h"
 #include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/new_world.h"
+#include "state/save_game.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
@@ -44,6 +50,7 @@
 #include "trade/screens/planet_screen.h"
 #include "trade/screens/ship_status_screen.h"
 #include "trade/screens/trade_window.h"
+#include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
@@ -749,4 +756,36 @@ TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
   EXPECT_EQ(inNewGame, 0);
   EXPECT_EQ(shownInNewGame, std::vector<std::string>{});
   EXPECT_EQ(landedAt, 2) << "landing is not refused";
+}
+
+// A game loaded from the options panel during the tutorial is a game of its
+// own: the tutorial ends with the loaded game's start.
+TEST_F(Tutorial, LoadingAGameFromTheOptionsEndsTheTutorial) {
+  namespace fs = std::filesystem;
+  const fs::path docs = fs::temp_directory_path() / ("kv_tutorial_load_" + std::to_string(::getpid()));
+  fs::remove_all(docs);
+  fs::create_directories(docs);
+  SetMyDocumentsFolder(docs);
+  ClearGameState();
+  NewCharacterChoices choices;
+  choices.name = "Ilse Varro";
+  ASSERT_TRUE(CreateNewWorld(choices));
+  static fs::path file;
+  file = SaveGameFolder() / "before.kvx";
+  ASSERT_TRUE(SaveGame(file));
+  ui::SetFileDialogHook([](ui::FileDialog& dialog, bool) {
+    dialog.fileName = file.string();
+    return true;
+  });
+
+  At(28);
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), kLoadedTopic);
+    Click(FMessage3->Interface2);
+  });
+  Form2->OptionsInterface5Click();
+  ui::SetFileDialogHook(nullptr);
+  EXPECT_EQ(TutorialActive, 0);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+  fs::remove_all(docs);
 }
