@@ -80,6 +80,7 @@ void ShowStep(const TutorialStepView& view) {
     panels->TutorialMessage_Text1.SetCaption(view.text1);
     panels->TutorialMessage_Text2.SetCaption(view.text2);
     panels->ShowTutorialMessage(view.left, view.top, view.minimizedTop);
+    if (view.minimizedLeft >= 0) panels->TutorialMessage_Panel_Minimized.SetLeft(view.minimizedLeft);
   }
   for (const TutorialArrowPlace& place : view.arrows) {
     if (place.screen == S::None) continue;

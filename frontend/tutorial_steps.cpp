@@ -200,11 +200,14 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "other ships and plunder them.",
                              "Click on the \"ship sensor\" icon in the control panel."),
                        Arrow(S::Navigation, 475, 551));
-    case 24:
-      return Panel(S::Sensor, 239, 8,
-                   "Every blip is a ship in this system. Its colour tells its faction; click on a blip to learn "
-                   "more about the ship.",
-                   "Close this screen by clicking on \"Back\".", 5);
+    case 24: {
+      TutorialStepView view = Panel(S::Sensor, 239, 8,
+                                    "Every blip is a ship in this system. Its colour tells its faction; click on a "
+                                    "blip to learn more about the ship.",
+                                    "Close this screen by clicking on \"Back\".", 5);
+      view.minimizedLeft = 8;
+      return view;
+    }
     case 25:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "To leave this system later you need the galaxy map.",

@@ -34,7 +34,8 @@ struct TutorialArrowPlace {
 struct TutorialStepView {
   bool known = false;  // the step exists (1 to 20, 22 to 28, 32 to 38, -11)
   TutorialScreen panel = TutorialScreen::None;
-  int left = 0, top = 0, minimizedTop = 8;
+  int left = 0, top = 0;
+  int minimizedLeft = -1, minimizedTop = 8;  // the strip; left -1: the panel's left
   std::string text1, text2;
   std::array<TutorialArrowPlace, 2> arrows{};  // screen None: no arrow
   bool tradeWindowToFront = false;

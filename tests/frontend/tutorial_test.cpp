@@ -204,6 +204,13 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
   EXPECT_EQ(Form2->TutorialMessage_Text2.Text(), "Double-click on the location Cinder Belt to start travelling.");
   At(20);
   EXPECT_EQ(Form2->TutorialMessage_Text2.Text(), "Fly to the planet Aurora Prime by double-clicking on it.");
+  // The sensor screen's strip stands at the left edge, below its panel's top.
+  At(24);
+  EXPECT_EQ(std::pair(Form14->TutorialMessage_Panel_Minimized.Left(), Form14->TutorialMessage_Panel_Minimized.Top()),
+            std::pair(8, 5));
+  At(22);
+  EXPECT_EQ(std::pair(Form6->TutorialMessage_Panel_Minimized.Left(), Form6->TutorialMessage_Panel_Minimized.Top()),
+            std::pair(8, 8));
   At(37);
   EXPECT_EQ(Form26->TutorialMessage_Text1.Text(), "Great. That\xC2\xB4s it. Now please close this screen.");
 }
