@@ -33,7 +33,6 @@ void EndAnyTutorial(TForm1& menu) {
 
 }  // namespace
 
-
 TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
   Interface4.LoadPicture("StartScreen_04.jpg");
   Interface8.LoadPicture("StartScreen_08.jpg");
