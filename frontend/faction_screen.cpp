@@ -78,8 +78,7 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(th
     control->OnMouseMove = [this](int, int) { Interface14MouseMove(); };
   }
   // BlindCompatibility_Label1 turns the compatibility mode off through the
-  // mode's toggle; "Cancel tutorial" asks through the tutorial, which is not
-  // built yet, so it stays unbound.
+  // mode's toggle; "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
   BlindCompatibility_Label1.OnClick = [] { CallScreen(Screens().ToggleBlindCompatibilityMode); };
 }
 

@@ -35,7 +35,7 @@ TForm5::TForm5() : ui::Form("TForm5", 373, 550), ui::TutorialMessagePanels(this)
   // The two headings step the portrait back, like Previous.
   Label3.OnClick = [this] { SpeedButton1Click(); };
   Label4.OnClick = [this] { SpeedButton1Click(); };
-  // "Cancel tutorial" asks through the tutorial, which is not built yet.
+  // "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
 }
 
 void TForm5::Prepare(NewCharacterChoices& choices) {

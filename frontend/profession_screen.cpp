@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_locks.h"
 #include "ui/accessibility.h"
 
 std::int32_t ProfessionScreenHover = 0;
@@ -133,7 +134,7 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600), ui::TutorialMessagePanels(th
                                                                           &Popup_Interface1}) {
     frame->OnMouseMove = [this](int, int) { Image2MouseMove(); };
   }
-  // "Cancel tutorial" asks through the tutorial, which is not built yet.
+  // "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
 }
 
 TForm10::ProfessionButton& TForm10::ProfessionOf(int profession) {
@@ -239,8 +240,9 @@ void TForm10::Popup_Interface2_TextClick() {
 void TForm10::SpeedButton5Click() {
   PlayButtonSound();
   if (TutorialActive == 1) {
-    if (Selected() != kTutorialProfession) {
-      CallScreen(Screens().ShowMessage3, std::string(kTutorialProfessionTopic), std::string(kTutorialProfessionText));
+    if (Selected() != kTutorialProfession && TutorialLocks(TutorialLock::OtherProfession)) {
+      CallScreen(Screens().ShowMessage3, std::string(kTutorialNoticeTopic),
+                 TutorialLockText(TutorialLock::OtherProfession));
       return;
     }
     CallScreen(Screens().TutorialLeaveStep, 3);

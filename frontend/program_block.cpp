@@ -47,6 +47,7 @@
 #include "frontend/display_scale.h"
 #include "frontend/install_rule_calls.h"
 #include "frontend/save_load_dialogs.h"
+#include "frontend/tutorial.h"
 #include "missions/screens/campaign_screen.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
@@ -248,6 +249,7 @@ void CreateOtherForms() {
   InstallCampaignScreenCalls();
   InstallGameOptionsScreenCalls();
   InstallCheatScreenCalls();
+  InstallTutorialScreenCalls();
 }
 
 void CreateForms() {

@@ -7,6 +7,7 @@
 #include "frontend/high_score_screen.h"
 #include "frontend/save_load_dialogs.h"
 #include "frontend/screen_style.h"
+#include "frontend/tutorial.h"
 #include "navigation/loaded_game.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/character_tables.h"
@@ -19,6 +20,17 @@
 TForm1* Form1 = nullptr;
 std::int32_t StartMenuHover = 0;
 
+namespace {
+
+// A game begun, loaded or left ends any tutorial; the menu's hint to the
+// tutorial stays as it was.
+void EndAnyTutorial(TForm1& menu) {
+  const bool hint = menu.TutorialMessage_Panel.Visible();
+  StopTutorial();
+  menu.TutorialMessage_Panel.SetVisible(hint);
+}
+
+}  // namespace
 
 TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
   Interface4.LoadPicture("StartScreen_04.jpg");
@@ -95,14 +107,11 @@ void TForm1::Interface6Click() {
 
 void TForm1::RunNewGame(bool tutorial) {
   ClearGameState();
-  TutorialActive = 0;
-  if (tutorial) {
-    // The tutorial's steps come with the tutorial: until then it is a new
-    // game under the tutorial's rules.
-    TutorialActive = 1;
-    TutorialMessage_Panel.Hide();
-    CallScreen(Screens().TutorialEnterStep, 1);
-  }
+  // A new game ends any tutorial left from before; the tutorial starts its own.
+  if (tutorial)
+    StartTutorial();
+  else
+    EndAnyTutorial(*this);
 
   const CharacterChoices choices = ShowCharacterScreens();
 
@@ -112,7 +121,7 @@ void TForm1::RunNewGame(bool tutorial) {
   if (!world) {
     // No game without a world: the player stays at the start menu.
     Form2->Hide();
-    TutorialActive = 0;
+    EndAnyTutorial(*this);
     CallScreen(Screens().ShowMessage3, std::string("Error"), "The new game cannot start: " + world.message);
     return;
   }
@@ -127,7 +136,7 @@ void TForm1::RunNewGame(bool tutorial) {
 void TForm1::Interface7Click() {
   PlayButtonSound();
   ClearGameState();
-  TutorialActive = 0;
+  EndAnyTutorial(*this);
   // A cancelled dialog, a damaged file or a save game whose ship was
   // destroyed leaves the player at the start menu (the load told why).
   if (LoadGameWithDialog() != 1) return;
@@ -138,7 +147,7 @@ void TForm1::Interface7Click() {
 
 void TForm1::PlayGame() {
   Form2->ShowModal();
-  TutorialActive = 0;
+  EndAnyTutorial(*this);
 }
 
 void TForm1::Interface9Click() {

@@ -8,6 +8,7 @@
 #include "missions/mission_services.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_locks.h"
 
 namespace {
 
@@ -44,10 +45,8 @@ bool AcceptMissionOffer(std::int32_t slot) {
              "new ones.");
     return false;
   }
-  if (TutorialActive == 1 && (TutorialStep == 10 || TutorialStep == 11) && slot != 2) {
-    CallScreen(Screens().ShowMessage3, std::string("Tutorial"),
-               std::string("For the purpose of this tutorial please select the second mission (counted from the left "
-                           "part of the screen). To select a mission just double-click on the mission symbol."));
+  if (slot != 2 && TutorialLocks(TutorialLock::OtherMission)) {
+    CallScreen(Screens().ShowMessage3, std::string(kTutorialNoticeTopic), TutorialLockText(TutorialLock::OtherMission));
     return false;
   }
   if ((offer[MissionType] == mtAmbush || offer[MissionType] == mtAssault) &&
@@ -75,9 +74,9 @@ bool AcceptMissionOffer(std::int32_t slot) {
 }
 
 bool CancelCurrentMission() {
-  if (TutorialActive != 0) {
-    CallScreen(Screens().ShowMessage3, std::string("Tutorial"),
-               std::string("For the purpose of this tutorial please do not cancel this mission."));
+  if (TutorialLocks(TutorialLock::CancelMission)) {
+    CallScreen(Screens().ShowMessage3, std::string(kTutorialNoticeTopic),
+               TutorialLockText(TutorialLock::CancelMission));
     return false;
   }
   if (!AskYes("Cancel mission?", "Do you really want to cancel the current mission?")) return false;

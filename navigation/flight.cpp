@@ -15,6 +15,7 @@
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_locks.h"
 
 std::uint8_t FlightCloseAllowed = 0;
 
@@ -113,17 +114,6 @@ void EndFlight() {
   CallScreen(Screens().CloseFlightScreen);
 }
 
-// The tutorial tour's target slot in each of its systems.
-std::int32_t TourTargetSlot(std::int32_t system) {
-  switch (system) {
-    case 1: return 3;
-    case 12: return 7;
-    case 16: return 3;
-    case 13: return 6;
-    default: return 0;
-  }
-}
-
 void TutorialArrivalHooks(std::int32_t system, std::int32_t slot) {
   if (!TutorialActive) return;
   if (TutorialStep == 6 && slot == TourTargetSlot(system) && slot != 0) {
@@ -161,10 +151,8 @@ bool StartInSystemFlight(std::int32_t target, std::int32_t system, bool toSpaceO
   if (toSpaceObject) {
     countdown.timerEnabled = false;
     CallScreen(Screens().UpdateFlightScreen);
-  } else if (TutorialActive && TutorialStep < 6) {
-    CallScreen(Screens().ShowMessage3, std::string("Tutorial"),
-               std::string("Sorry, but please follow the tutorial instructions in the green window or "
-                           "alternatively close the tutorial."));
+  } else if (TutorialLocks(TutorialLock::Flight)) {
+    CallScreen(Screens().ShowMessage3, std::string(kTutorialNoticeTopic), TutorialLockText(TutorialLock::Flight));
     return false;
   }
   if (!IsSystem(system) || !(toSpaceObject ? IsObjectPlace(target) : IsLocationSlot(target))) return false;
@@ -199,6 +187,16 @@ bool StartInSystemFlight(std::int32_t target, std::int32_t system, bool toSpaceO
 }
 
 }  // namespace
+
+std::int32_t TourTargetSlot(std::int32_t system) {
+  switch (system) {
+    case 1: return 3;
+    case 12: return 7;
+    case 16: return 3;
+    case 13: return 6;
+    default: return 0;
+  }
+}
 
 FlightCountdown& Flight() { return countdown; }
 

@@ -47,6 +47,9 @@ std::string FlightCountText(std::int32_t ticks);
 // The player's ship lacks the crew its type needs (marines and droids do not count).
 bool ShipUnderCrewed();
 
+// The tutorial tour's target slot in a start system (1, 12, 16, 13), 0 elsewhere.
+std::int32_t TourTargetSlot(std::int32_t system);
+
 // Flies from the ship's place to location slot `target` of `system` (the
 // navigation screen passes SelectedLocation and the ship's system; the target
 // becomes SelectedLocation). Refused, returning false at once, during the

@@ -13,6 +13,7 @@
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_locks.h"
 
 namespace {
 
@@ -196,10 +197,8 @@ void LandAtPlanet(const TDataRow& place, std::int32_t system, std::int32_t slot)
     return;
   }
   if (TutorialActive != 0) {
-    if (TutorialStep < kTutorialLandingStep) {
-      Notice("Tutorial",
-             "For the purpose of this tutorial this option has been locked. Please follow the instructions or "
-             "cancel the tutorial.");
+    if (TutorialLocks(TutorialLock::Landing)) {
+      Notice(kTutorialNoticeTopic, TutorialLockText(TutorialLock::Landing));
       return;
     }
     if (TutorialStep <= kTutorialAfterLandingStep) {

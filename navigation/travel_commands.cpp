@@ -1,6 +1,7 @@
 #include "navigation/travel_commands.h"
 
 #include "state/game_state.h"
+#include "state/tutorial_locks.h"
 
 namespace {
 
@@ -96,10 +97,9 @@ CommandNotice TradeRefusal() {
 }
 
 MissionsDecision DecideMissions() {
-  if (TutorialActive && TutorialStep == 4)
+  if (TutorialLocks(TutorialLock::MissionsBeforeTrade))
     return {MissionsAction::Notice,
-            {"Tutorial", "Sorry, please click the TRADE button. The blinking tutorial arrow is pointing to it. "
-                         "It\xC2\xB4s just one button left of this one."},
+            {kTutorialNoticeTopic, TutorialLockText(TutorialLock::MissionsBeforeTrade)},
             false};
   if (CurrentMission[TMissionRecord::Active] > 0) return {MissionsAction::ShowMissionWindow, {}, false};
   if (Criminal(ShipLocationOwner()))

@@ -85,8 +85,7 @@ std::optional<ProfessionInfo> GetProfessionInfo(int profession, int faction);
 std::string StartingShipScenePicture(int shipType, int faction);
 
 // The notice Continue shows when the tutorial runs and the profession is not
-// the bounty hunter.
-inline constexpr const char* kTutorialProfessionTopic = "Tutorial";
+// the bounty hunter (its topic and the other locks: state/tutorial_locks.h).
 inline constexpr const char* kTutorialProfessionText =
     "For the purpose of this tutorial please select the \"BOUNTY HUNTER\" profession from the selection of "
     "options in the middle of the screen.";

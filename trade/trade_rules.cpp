@@ -9,6 +9,7 @@
 #include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_locks.h"
 
 namespace {
 
@@ -99,10 +100,8 @@ bool RefusedHere(const TradePlace& place, Operation op) {
 }
 
 bool RefusedByTutorial(std::int32_t good) {
-  if (!TutorialAt(5) || good == 1) return false;
-  Notice("Tutorial",
-         "For the purpose of this tutorial please select the \"SUPPLIES\" and later buy at least one unit of this "
-         "kind of good.");
+  if (good == 1 || !TutorialLocks(TutorialLock::OtherGood)) return false;
+  Notice(kTutorialNoticeTopic, TutorialLockText(TutorialLock::OtherGood));
   return true;
 }
 

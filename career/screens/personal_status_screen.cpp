@@ -52,10 +52,10 @@ void TForm26::Interface10MouseDown() {
 
 void TForm26::SpeedButton1Click() {
   PlayPanelCloseSound();
-  // Only the step that asks the player to close this screen moves on; closing
-  // it at an earlier step of the lesson leaves the lesson where it is.
-  if (TutorialActive == 1 && TutorialStep == 37) {
-    CallScreen(Screens().TutorialLeaveStep, 37);
+  // Closing this screen during the tour of the screens ends the tour, whether
+  // or not the skills were looked at.
+  if (TutorialActive == 1 && TutorialStep > 30 && TutorialStep < 38) {
+    CallScreen(Screens().TutorialLeaveStep, TutorialStep);
     CallScreen(Screens().TutorialEnterStep, 38);
   }
   Close();

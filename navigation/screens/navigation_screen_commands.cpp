@@ -7,6 +7,7 @@
 #include "navigation/screens/galaxy_prices_window.h"
 #include "navigation/screens/galaxy_system_window.h"
 #include "frontend/save_load_dialogs.h"
+#include "frontend/tutorial.h"
 #include "missions/screens/mission_window.h"
 #include "navigation/day_tick.h"
 #include "navigation/loaded_game.h"
@@ -325,6 +326,8 @@ void TForm2::OptionsInterface3Click() {
 void TForm2::OptionsInterface5Click() {
   PlayButtonSound();
   if (LoadGameWithDialog() != 1) return;
+  // A loaded game is a game of its own: any tutorial ends with the one left.
+  StopTutorial();
   ContinueLoadedGame();
   UpdateTravelScreen(1, ViewedSystem);
 }

@@ -32,6 +32,7 @@
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/start_menu.h"
+#include "frontend/tutorial.h"
 #include "missions/mission_services.h"
 #include "missions/screens/campaign_screen.h"
 #include "missions/screens/mission_window.h"
@@ -336,6 +337,17 @@ class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
   ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
 };
 
+// A screen as the tutorial's enter routine of `step` shows it: its panel, texts
+// and arrows. The screen stands as the game's instance of its form meanwhile.
+template <class T>
+void AtTutorialStep(T& form, T*& slot, std::int32_t step) {
+  T* const saved = slot;
+  slot = &form;
+  TutorialEnterStep(step);
+  slot = saved;
+  TutorialStep = 0;
+}
+
 // A Federation corvette pilot at the start of a career, the board of the
 // start system filled; the running mission, when asked, is the board's first
 // offer of a type up to Strike.
@@ -501,6 +513,48 @@ const std::vector<ScreenSample>& ScreenSamples() {
   static const std::vector<ScreenSample> samples = {
       Sample<TFbackground>("TFbackground", [](TFbackground&) {}),
       Sample<TutorialSample>("TutorialPanels", [](TutorialSample&) {}),
+      // The tutorial on a few of its screens, each at one of its steps.
+      Sample<TForm11>("TForm11_Tutorial", [](TForm11& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        AtTutorialStep(f, Form11, 1);
+      }),
+      Sample<TForm5>("TForm5_Tutorial", [](TForm5& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        AtTutorialStep(f, Form5, 2);
+      }),
+      Sample<TForm10>("TForm10_Tutorial", [](TForm10& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        f.PickProfession(4);
+        AtTutorialStep(f, Form10, 3);
+      }),
+      Sample<TForm2>("TForm2_Tutorial", [](TForm2& f) {
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+        SetUpMidGame();
+        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+        AtTutorialStep(f, Form2, 20);
+      }),
+      Sample<TForm2>("TForm2_Tutorial_Sensor", [](TForm2& f) {
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+        SetUpMidGame();
+        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+        AtTutorialStep(f, Form2, 25);
+      }),
+      Sample<TForm13>("TForm13_Tutorial", [](TForm13& f) {
+        MissionBoardSample();
+        MissionsScreenSelection = 2;
+        AtTutorialStep(f, Form13, 10);
+        f.ShowOfferBriefing(2);
+      }),
+      Sample<SampleFightScreen>("TForm15_Tutorial", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, 13); }),
+      Sample<TForm6>("TForm6_Tutorial", [](TForm6& f) {
+        SetUpMidGame();
+        PlayerShip[TShipRecord::Location] = 2;
+        f.UpdatePlanetScreen();
+        AtTutorialStep(f, Form6, 22);
+      }),
       Sample<TForm1>("TForm1", [](TForm1& f) {
         f.Interface1.LoadPicture("Start_Interface1.jpg");
         f.Interface2.LoadPicture("Start_Interface2.jpg");
@@ -948,6 +1002,11 @@ const std::vector<ScreenSample>& ScreenSamples() {
       SampleAs<TForm14>("TForm14", Form14, [](TForm14& f) {
         SensorContactsSample();
         ShowSensorContacts(f);
+      }),
+      SampleAs<TForm14>("TForm14_Tutorial", Form14, [](TForm14& f) {
+        SensorContactsSample();
+        ShowSensorContacts(f);
+        AtTutorialStep(f, Form14, 24);
       }),
       SampleAs<TForm14>("TForm14_blind", Form14, [](TForm14& f) {
         SensorContactsSample();

@@ -10,6 +10,7 @@
 #include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_locks.h"
 #include "trade/screens/price_table_labels.h"
 #include "trade/trade_rules.h"
 #include "ui/accessibility.h"
@@ -240,9 +241,9 @@ void TForm33::Popup_Trade_Interface12Click() {
 
 void TForm33::Popup_Trade_Interface13Click() {
   PlayButtonSound();
-  if (TutorialActive == 1 && TutorialStep < 8) {
-    CallScreen(Screens().ShowMessage3, std::string("Tutorial"),
-               std::string("Please do not close this window yet - we still need it!"));
+  if (TutorialLocks(TutorialLock::CloseTradeWindow)) {
+    CallScreen(Screens().ShowMessage3, std::string(kTutorialNoticeTopic),
+               TutorialLockText(TutorialLock::CloseTradeWindow));
     return;
   }
   PlayPanelCloseSound();

@@ -107,15 +107,19 @@ TEST_F(CareerEndScreens, ThePersonalStatusShowsTheCharacterAndOpensTheSkillsInVi
   EXPECT_FALSE(Form26->Visible());
 }
 
-TEST_F(CareerEndScreens, OnlyTheTutorialStepThatClosesTheScreenMovesOnWithBack) {
+// Back during the tutorial's tour of the screens (after step 30) ends the
+// tour at its last step, whether or not the skills were looked at.
+TEST_F(CareerEndScreens, BackDuringTheTutorialsTourOfTheScreensMovesToTheLastStep) {
   struct Case {
     std::int32_t step;
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {35, {"leave 35", "enter 36", "skills viewed"}},
-      {33, {"skills viewed"}},
+      {35, {"leave 35", "enter 36", "skills viewed", "leave 36", "enter 38"}},
+      {33, {"skills viewed", "leave 33", "enter 38"}},
       {37, {"skills viewed", "leave 37", "enter 38"}},
+      {28, {"skills viewed"}},
+      {38, {"skills viewed"}},
   };
   for (const Case& c : cases) {
     calls.clear();

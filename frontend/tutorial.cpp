@@ -1,0 +1,150 @@
+#include "frontend/tutorial.h"
+
+#include <array>
+#include <string>
+
+#include "career/screens/personal_status_screen.h"
+#include "combat/combat_services.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "frontend/faction_screen.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
+#include "frontend/start_menu.h"
+#include "frontend/tutorial_steps.h"
+#include "missions/screens/missions_screen.h"
+#include "navigation/screens/galaxy_map.h"
+#include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/sensor_screen.h"
+#include "state/game_state.h"
+#include "state/screen_calls.h"
+#include "trade/screens/planet_screen.h"
+#include "trade/screens/ship_status_screen.h"
+#include "trade/screens/trade_window.h"
+
+namespace {
+
+using S = TutorialScreen;
+
+constexpr S kPanelScreens[] = {S::Faction,   S::Name,   S::Profession, S::Navigation,     S::Missions,
+                               S::ShipCombat, S::Planet, S::GalaxyMap,  S::Sensor, S::ShipStatus,
+                               S::PersonalStatus};
+constexpr S kArrowScreens[] = {S::Navigation, S::Trade, S::Missions, S::ShipCombat};
+
+// The message panels of a screen, when the screen exists and carries them.
+ui::TutorialMessagePanels* PanelsOf(S screen) {
+  switch (screen) {
+    case S::Faction: return Form11;
+    case S::Name: return Form5;
+    case S::Profession: return Form10;
+    case S::Navigation: return Form2;
+    case S::Missions: return Form13;
+    case S::ShipCombat: return Form15;
+    case S::Planet: return Form6;
+    case S::GalaxyMap: return Form7;
+    case S::Sensor: return Form14;
+    case S::ShipStatus: return Form39;
+    case S::PersonalStatus: return Form26;
+    default: return nullptr;
+  }
+}
+
+// The arrows of a screen, first and second (the navigation screen's only has two).
+std::array<ui::TutorialArrow*, 2> ArrowsOf(S screen) {
+  switch (screen) {
+    case S::Navigation:
+      if (Form2) return {&Form2->TutorialClick_Panel, &Form2->TutorialClick_Panel2};
+      break;
+    case S::Trade:
+      if (Form33) return {&Form33->TutorialClick_Panel, nullptr};
+      break;
+    case S::Missions:
+      if (Form13) return {&Form13->TutorialClick_Panel, nullptr};
+      break;
+    case S::ShipCombat:
+      if (Form15) return {&Form15->TutorialClick_Panel, nullptr};
+      break;
+    default: break;
+  }
+  return {nullptr, nullptr};
+}
+
+void HideScreen(S screen) {
+  if (ui::TutorialMessagePanels* panels = PanelsOf(screen)) panels->HideTutorialMessage();
+  for (ui::TutorialArrow* arrow : ArrowsOf(screen))
+    if (arrow) arrow->Stop();
+}
+
+// Shows a step as the table lays it out: the one routine every screen's step goes through.
+void ShowStep(const TutorialStepView& view) {
+  if (ui::TutorialMessagePanels* panels = PanelsOf(view.panel)) {
+    panels->TutorialMessage_Text1.SetCaption(view.text1);
+    panels->TutorialMessage_Text2.SetCaption(view.text2);
+    panels->ShowTutorialMessage(view.left, view.top, view.minimizedTop);
+    if (view.minimizedLeft >= 0) panels->TutorialMessage_Panel_Minimized.SetLeft(view.minimizedLeft);
+  }
+  for (const TutorialArrowPlace& place : view.arrows) {
+    if (place.screen == S::None) continue;
+    ui::TutorialArrow* arrow = ArrowsOf(place.screen)[place.arrow == 2 ? 1 : 0];
+    if (arrow) arrow->PointAt(place.left, place.top);
+  }
+  if (view.tradeWindowToFront && Form33 && Form33->Visible()) Form33->BringToFront();
+}
+
+void ShowMissionOffersAgain() {
+  if (Form13) Form13->ShowMissionOffers();
+}
+
+}  // namespace
+
+void StartTutorial() {
+  StopTutorial();
+  TutorialActive = 1;
+  if (Form1) Form1->TutorialMessage_Panel.Hide();
+  TutorialEnterStep(1);
+}
+
+void StopTutorial() {
+  TutorialActive = 0;
+  for (S screen : kPanelScreens) HideScreen(screen);
+  for (S screen : kArrowScreens) HideScreen(screen);
+  if (Form1) Form1->TutorialMessage_Panel.Hide();
+}
+
+void AskTurnTutorialOff() {
+  if (TutorialStep == kTutorialLastStep) {
+    FMessage4Result = 1;
+  } else {
+    FMessage4Result = 0;
+    CallScreen(Screens().ShowMessage4, std::string(kTurnTutorialOffTopic), std::string(kTurnTutorialOffText));
+  }
+  if (FMessage4Result == 1) StopTutorial();
+}
+
+void TutorialEnterStep(std::int32_t step) {
+  if (!IsTutorialStep(step)) return;
+  if (step == kTutorialLastStep) CallScreen(Screens().PlayRewardJingle);
+  // The fight is over: its last panel does not wait for the next fight.
+  if (step == 20) HideScreen(S::ShipCombat);
+  ShowStep(TutorialStepLayout(step));
+  ApplyTutorialEnterEffects(step);
+  if (step >= 5 && step <= 8) CallScreen(Screens().UpdateTradePanel);
+  if (step == 8) CallScreen(Screens().PlayRewardSound);
+  if (step == 9 || step == 10 || step == -11 || step == 12) ShowMissionOffersAgain();
+  TutorialStep = step;
+}
+
+void TutorialLeaveStep(std::int32_t step) {
+  for (S screen : TutorialLeaveScreens(step)) HideScreen(screen);
+  ApplyTutorialLeaveEffects(step);
+  if (step == 17) UpdateActionPointGauge();
+}
+
+void InstallTutorialScreenCalls() {
+  ScreenCalls& calls = Screens();
+  calls.TutorialEnterStep = &TutorialEnterStep;
+  calls.TutorialLeaveStep = &TutorialLeaveStep;
+  calls.AskTurnTutorialOff = &AskTurnTutorialOff;
+  for (S screen : kPanelScreens)
+    if (ui::TutorialMessagePanels* panels = PanelsOf(screen))
+      panels->OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
+}

@@ -1,0 +1,798 @@
+// The tutorial on the real screens: each step's panel, texts and arrows, the
+// panels' buttons on every screen, the step's changes to prices, mission
+// offers and action points, and the tutorial started, cancelled and ended from
+// the start menu.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "career/screens/personal_status_screen.h"
+#include "career/screens/promotion_screen.h"
+#include "career/screens/skill_tree_screen.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
+#include "combat/turn_engine.h"
+#include "navigation/day_tick.h"
+#include "navigation/flight.h"
+#include "state/ability_tables.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/faction_screen.h"
+#include "frontend/install_rule_calls.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
+#include "frontend/program_block.h"
+#include "frontend/start_menu.h"
+#include "frontend/tutorial.h"
+#include "frontend/tutorial_steps.h"
+#include "missions/screens/missions_screen.h"
+#include "navigation/encounters.h"
+#include "navigation/screens/galaxy_map.h"
+#include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/sensor_screen.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/new_world.h"
+#include "state/save_game.h"
+#include "state/random.h"
+#include "state/rule_calls.h"
+#include "state/screen_calls.h"
+#include "state/ship_types.h"
+#include "trade/screens/planet_screen.h"
+#include "trade/screens/ship_status_screen.h"
+#include "trade/screens/trade_window.h"
+#include "ui/file_dialogs.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using ui::testing::Click;
+using ui::testing::DoubleClick;
+using ui::testing::ExpectModal;
+
+struct PanelScreen {
+  const char* name;
+  std::function<ui::Form*()> form;
+  std::function<ui::TutorialMessagePanels*()> panels;
+};
+
+// Every screen that carries the message panel.
+const std::vector<PanelScreen>& PanelScreens() {
+  static const std::vector<PanelScreen> screens = {
+      {"starting faction", [] { return Form11; }, [] { return Form11; }},
+      {"name", [] { return Form5; }, [] { return Form5; }},
+      {"profession", [] { return Form10; }, [] { return Form10; }},
+      {"navigation", [] { return Form2; }, [] { return Form2; }},
+      {"missions", [] { return Form13; }, [] { return Form13; }},
+      {"ship combat", [] { return Form15; }, [] { return Form15; }},
+      {"planet", [] { return Form6; }, [] { return Form6; }},
+      {"galaxy map", [] { return Form7; }, [] { return Form7; }},
+      {"sensor", [] { return Form14; }, [] { return Form14; }},
+      {"ship status", [] { return Form39; }, [] { return Form39; }},
+      {"personal status", [] { return Form26; }, [] { return Form26; }},
+  };
+  return screens;
+}
+
+std::vector<ui::TutorialArrow*> EveryArrow() {
+  return {&Form2->TutorialClick_Panel, &Form2->TutorialClick_Panel2, &Form33->TutorialClick_Panel,
+          &Form13->TutorialClick_Panel, &Form15->TutorialClick_Panel};
+}
+
+// What the player sees of the tutorial: the panels shown and the arrows blinking.
+std::vector<std::string> ShownParts() {
+  std::vector<std::string> shown;
+  for (const PanelScreen& s : PanelScreens()) {
+    if (s.panels()->TutorialMessage_Panel.Visible()) shown.push_back(std::string(s.name) + " panel");
+    if (s.panels()->TutorialMessage_Panel_Minimized.Visible()) shown.push_back(std::string(s.name) + " strip");
+  }
+  for (ui::TutorialArrow* arrow : EveryArrow())
+    if (arrow->Visible()) shown.push_back(arrow->Widget().parentWidget()->objectName().toStdString() + "." +
+                                          arrow->Widget().objectName().toStdString());
+  return shown;
+}
+
+void AnswerTurnOff(bool yes) {
+  ExpectModal("TFMessage4", [yes](ui::Form&) {
+    EXPECT_EQ(FMessage4->Topic.Text(), kTurnTutorialOffTopic);
+    EXPECT_EQ(FMessage4->LabelText.Text(), kTurnTutorialOffText);
+    Click(yes ? FMessage4->Interface2 : FMessage4->Interface3);
+  });
+}
+
+class Tutorial : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+  }
+  void SetUp() override {
+    ClearGameState();
+    StopTutorial();
+    TutorialStep = 0;
+    RandSeed(11);
+  }
+  void TearDown() override {
+    StopTutorial();
+    for (const PanelScreen& s : PanelScreens()) s.form()->Hide();
+    Form33->Hide();
+  }
+  // The tutorial running at `step`, as its enter routine leaves it.
+  static void At(std::int32_t step) {
+    TutorialActive = 1;
+    TutorialEnterStep(step);
+  }
+  // A start planet of system 1 and the tour's target, slot 3.
+  static void InSystemOne() {
+    PlayerShip[TShipRecord::System] = 1;
+    PlayerShip[TShipRecord::Location] = 2;
+    PlayerShip[TShipRecord::ShipType] = 1;
+    for (int slot = 1; slot <= 3; ++slot) {
+      Locations[1][slot][TLocationRecord::Visible] = 1;
+      Locations[1][slot][TLocationRecord::MapX] = 100 * slot;
+      Locations[1][slot][TLocationRecord::MapY] = 40 * slot;
+    }
+    LocationTexts[1][1][1] = "Helion";
+    LocationTexts[1][2][1] = "Aurora Prime";
+    LocationTexts[1][3][1] = "Cinder Belt";
+  }
+};
+
+struct StepCase {
+  std::int32_t step;
+  std::vector<std::string> shown;
+  ui::Panel* panel;  // where its panel stands
+  int left, top;
+  ui::TutorialArrow* arrow;
+  int arrowLeft, arrowTop;
+};
+
+TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHidesThem) {
+  InSystemOne();
+  const StepCase cases[] = {
+      {1, {"starting faction panel"}, &Form11->TutorialMessage_Panel, 553, 330, nullptr, 0, 0},
+      {4, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 8, 22,
+       &Form2->TutorialClick_Panel, 362, 551},
+      {5, {"navigation panel", "TradePanel.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
+       &Form33->TutorialClick_Panel, 117, 84},
+      {6, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
+       &Form2->TutorialClick_Panel, 350, 120},
+      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 501, 236, &Form13->TutorialClick_Panel, 257, 365},
+      {-11, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
+       &Form2->TutorialClick_Panel, 420, 551},
+      {12, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 16, 22,
+       &Form2->TutorialClick_Panel, 150, 40},
+      {15, {"ship combat panel", "TForm15.TutorialClick_Panel"}, &Form15->TutorialMessage_Panel, 368, 161,
+       &Form15->TutorialClick_Panel, 503, 106},
+      {20, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
+       &Form2->TutorialClick_Panel, 250, 80},
+      {22, {"planet panel"}, &Form6->TutorialMessage_Panel, 8, 14, nullptr, 0, 0},
+      {24, {"sensor panel"}, &Form14->TutorialMessage_Panel, 239, 8, nullptr, 0, 0},
+      {25, {"navigation panel", "TForm2.TutorialClick_Panel2"}, &Form2->TutorialMessage_Panel, 560, 22,
+       &Form2->TutorialClick_Panel2, 475, 540},
+      {26, {"galaxy map panel"}, &Form7->TutorialMessage_Panel, 497, 8, nullptr, 0, 0},
+      {33, {"ship status panel"}, &Form39->TutorialMessage_Panel, 8, 8, nullptr, 0, 0},
+      {36, {}, nullptr, 0, 0, nullptr, 0, 0},
+      {37, {"personal status panel"}, &Form26->TutorialMessage_Panel, 8, 8, nullptr, 0, 0},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step));
+    At(c.step);
+    EXPECT_EQ(TutorialStep, c.step);
+    EXPECT_EQ(ShownParts(), c.shown);
+    if (c.panel) {
+      EXPECT_EQ(std::pair(c.panel->Left(), c.panel->Top()), std::pair(c.left, c.top));
+    }
+    if (c.arrow) {
+      EXPECT_EQ(std::pair(c.arrow->Left(), c.arrow->Top()), std::pair(c.arrowLeft, c.arrowTop));
+    }
+    TutorialLeaveStep(c.step);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{}) << "the leave routine hides what the step showed";
+  }
+  // The texts a step builds from the map.
+  At(6);
+  EXPECT_EQ(Form2->TutorialMessage_Text2.Text(), "Double-click on the location Cinder Belt to start travelling.");
+  At(20);
+  EXPECT_EQ(Form2->TutorialMessage_Text2.Text(), "Fly to the planet Aurora Prime by double-clicking on it.");
+  // The sensor screen's strip stands at the left edge, below its panel's top.
+  At(24);
+  EXPECT_EQ(std::pair(Form14->TutorialMessage_Panel_Minimized.Left(), Form14->TutorialMessage_Panel_Minimized.Top()),
+            std::pair(8, 5));
+  At(22);
+  EXPECT_EQ(std::pair(Form6->TutorialMessage_Panel_Minimized.Left(), Form6->TutorialMessage_Panel_Minimized.Top()),
+            std::pair(8, 8));
+  At(37);
+  EXPECT_EQ(Form26->TutorialMessage_Text1.Text(), "Great. That\xC2\xB4s it. Now please close this screen.");
+}
+
+TEST_F(Tutorial, TheArrowsBlinkOnlyWhileTheTutorialRuns) {
+  At(4);
+  ui::TutorialArrow& arrow = Form2->TutorialClick_Panel;
+  EXPECT_TRUE(Form2->TutorialTimer1.Enabled());
+  arrow.Blink();
+  EXPECT_FALSE(arrow.Visible());
+  arrow.Blink();
+  EXPECT_TRUE(arrow.Visible());
+  StopTutorial();
+  EXPECT_FALSE(Form2->TutorialTimer1.Enabled());
+  arrow.Blink();
+  EXPECT_FALSE(arrow.Visible()) << "a tick after the stop shows nothing";
+}
+
+TEST_F(Tutorial, TheTourStepsSetTheSuppliesPricesOnlyInTheTourSystems) {
+  InSystemOne();
+  GoodPrices[1][2][1] = 90;
+  GoodPrices[1][3][1] = 80;
+  At(5);
+  EXPECT_EQ(GoodPrices[1][2][1], 50);
+  EXPECT_EQ(GoodPrices[1][3][1], 150);
+  EXPECT_EQ(LocationPricesKnown[3], 1);
+  // At step 7 the player stands at the target: it keeps 150.
+  PlayerShip[TShipRecord::Location] = 3;
+  At(7);
+  EXPECT_EQ(GoodPrices[1][3][1], 150);
+  EXPECT_FALSE(Form2->TutorialClick_Panel.Visible());
+  EXPECT_EQ(Form33->TutorialClick_Panel.Left(), 211);
+
+  // Elsewhere nothing is set, and step 6 points at nothing.
+  PlayerShip[TShipRecord::System] = 7;
+  GoodPrices[7][2][1] = 90;
+  LocationPricesKnown.fill(0);
+  At(5);
+  At(6);
+  EXPECT_EQ(GoodPrices[7][2][1], 90);
+  EXPECT_EQ(LocationPricesKnown, (std::array<std::int32_t, 12>{}));
+  EXPECT_FALSE(Form2->TutorialClick_Panel.Visible());
+}
+
+TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsThePoints) {
+  InSystemOne();
+  MissionOffers[1][2][TMissionRecord::MissionType] = mtPatrol;
+  At(9);
+  const TDataRow& offer = MissionOffers[1][2];
+  EXPECT_EQ(offer[TMissionRecord::Active], 1);
+  EXPECT_EQ(offer[TMissionRecord::MissionType], mtSearchAndDestroy);
+  EXPECT_EQ(offer[TMissionRecord::TargetLocation], 1);
+  EXPECT_EQ(offer[TMissionRecord::TargetSystem], 1);
+  EXPECT_EQ(offer[TMissionRecord::Objective], 24);
+  EXPECT_EQ(offer[TMissionRecord::FactionOrUnits], 0);
+  RandSeed(3);
+  const std::int32_t reward = RollMissionReward(GetShipProperty(24, 1)) / 3;
+  RandSeed(3);
+  At(10);
+  EXPECT_EQ(offer[TMissionRecord::Reward], reward);
+  EXPECT_GT(reward, 0);
+
+  At(17);
+  PlayerShip[TShipRecord::ActionPoints] = 3;
+  TutorialLeaveStep(17);
+  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 0);
+}
+
+// The last panel of the fight does not wait for the next fight.
+TEST_F(Tutorial, TheFightsEndHidesTheStepNineteenPanel) {
+  At(18);
+  TutorialLeaveStep(18);
+  At(19);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship combat panel"});
+  At(20);
+  EXPECT_FALSE(Form15->TutorialMessage_Panel.Visible());
+}
+
+TEST_F(Tutorial, MinimizeShowAndCancelWorkOnEveryScreenThatHasThePanel) {
+  for (const PanelScreen& s : PanelScreens()) {
+    SCOPED_TRACE(s.name);
+    ui::TutorialMessagePanels& p = *s.panels();
+    s.form()->Show();
+    TutorialActive = 1;
+    TutorialStep = 24;
+    p.ShowTutorialMessage(20, 30, 6);
+    Click(p.TutorialMessage_Minimize);
+    EXPECT_FALSE(p.TutorialMessage_Panel.Visible());
+    EXPECT_TRUE(p.TutorialMessage_Panel_Minimized.Visible());
+    EXPECT_EQ(p.TutorialMessage_Panel_Minimized.Top(), 6);
+    Click(p.TutorialMessage_Show);
+    EXPECT_TRUE(p.TutorialMessage_Panel.Visible());
+    EXPECT_FALSE(p.TutorialMessage_Panel_Minimized.Visible());
+
+    AnswerTurnOff(false);
+    Click(p.TutorialMessage_Cancel);
+    EXPECT_EQ(TutorialActive, 1) << "No: the tutorial goes on at the same step";
+    EXPECT_EQ(TutorialStep, 24);
+    EXPECT_TRUE(p.TutorialMessage_Panel.Visible());
+
+    Form2->TutorialClick_Panel.PointAt(1, 1);
+    AnswerTurnOff(true);
+    Click(p.TutorialMessage_Cancel);
+    EXPECT_EQ(TutorialActive, 0);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+    s.form()->Hide();
+  }
+}
+
+// A screen reader finds the panel's buttons by their names and presses them.
+TEST_F(Tutorial, ThePanelsButtonsAreFoundAndPressedThroughTheAccessibilityTree) {
+  Form2->Show();
+  At(23);
+  QAccessibleInterface* minimize = ui::testing::FindAccessible(Form2, "Minimize", QAccessible::Button);
+  ASSERT_NE(minimize, nullptr);
+  ui::testing::PressAccessible(minimize);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation strip", "TForm2.TutorialClick_Panel"}));
+  QAccessibleInterface* show = ui::testing::FindAccessible(Form2, "Show tutorial", QAccessible::Button);
+  ASSERT_NE(show, nullptr);
+  ui::testing::PressAccessible(show);
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(Form2->TutorialMessage_Panel.Visible());
+  QAccessibleInterface* cancel = ui::testing::FindAccessible(Form2, "Cancel tutorial", QAccessible::Button);
+  ASSERT_NE(cancel, nullptr);
+  AnswerTurnOff(true);
+  ui::testing::PressAccessible(cancel);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(TutorialActive, 0);
+}
+
+TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
+  static int jingles;
+  jingles = 0;
+  auto saved = Screens().PlayRewardJingle;
+  Screens().PlayRewardJingle = [] { ++jingles; };
+  At(38);
+  Screens().PlayRewardJingle = saved;
+  EXPECT_EQ(jingles, 1);
+  EXPECT_EQ(std::pair(Form2->TutorialClick_Panel2.Left(), Form2->TutorialClick_Panel2.Top()), std::pair(591, 250));
+  const std::size_t dialogs = ui::testing::ModalLog().size();
+  Click(Form2->TutorialMessage_Cancel);
+  EXPECT_EQ(ui::testing::ModalLog().size(), dialogs) << "no question";
+  EXPECT_EQ(TutorialActive, 0);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+TEST_F(Tutorial, ClosingThePersonalStatusWithoutTheSkillsGoesStraightToTheLastStep) {
+  At(35);
+  ExpectModal("TForm26", [](ui::Form&) {
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
+    Click(Form26->Label17);
+  });
+  CallScreen(Screens().ShowPersonalStatusScreen);
+  EXPECT_EQ(TutorialStep, 38);
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TForm2.TutorialClick_Panel2"}));
+}
+
+// ---- The tutorial from the start menu, through the real screens
+
+void Left(ui::ControlEvents& control) { ui::testing::MouseDown(control, Qt::LeftButton); }
+
+// The tutorial's notice, answered; `textStart` is the beginning of its text.
+void ExpectRefusal(const std::string& textStart) {
+  ExpectModal("TFMessage3", [textStart](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "Tutorial");
+    EXPECT_EQ(FMessage3->LabelText.Text().substr(0, textStart.size()), textStart);
+    Click(FMessage3->Interface2);
+  });
+}
+
+void ContinueMessage1(const std::string& topic) {
+  ExpectModal("TFMessage1", [topic](ui::Form&) {
+    EXPECT_EQ(FMessage1->Topic.Text(), topic);
+    Click(FMessage1->Interface6);
+  });
+}
+
+void ContinueMessage6(const std::string& textStart) {
+  ExpectModal("TFMessage6", [textStart](ui::Form&) {
+    EXPECT_EQ(FMessage6->LabelText.Text().substr(0, textStart.size()), textStart);
+    Click(FMessage6->Interface6);
+  });
+}
+
+void ExpectFlight() {
+  ExpectModal("TForm4", [](ui::Form&) {});
+}
+
+// The ability button of the combat screen that shows `ability`.
+ui::Image& AbilityIcon(std::int32_t ability) {
+  const std::string icon = GetAbilityIcon(ability);
+  for (int k = 1; k <= TForm15::kAbilityButtons; ++k)
+    if (Form15->AbilityButton(k).PictureName().rfind(icon, 0) == 0) return Form15->AbilityButton(k);
+  ADD_FAILURE() << "no button for ability " << ability;
+  return Form15->AbilityButton(1);
+}
+
+bool WaitForStep(std::int32_t step) {
+  return ui::testing::ProcessEventsUntil([step] { return TutorialStep == step; }, 30000);
+}
+
+// A day that passes with no dialog, as the new world's warm-up days do.
+struct QuietDay {
+  QuietDay() { NewWorldWarmUp = true; }
+  ~QuietDay() { NewWorldWarmUp = false; }
+  QuietDay(const QuietDay&) = delete;
+  QuietDay& operator=(const QuietDay&) = delete;
+};
+
+class TutorialFromTheStartMenu : public Tutorial {
+ protected:
+  static void SetUpTestSuite() {
+    Tutorial::SetUpTestSuite();
+    InstallEveryRuleCall();
+  }
+  void SetUp() override {
+    Tutorial::SetUp();
+    ui::testing::SetModalTimeout(120000);
+    // The start menu's lights and the music draw from the random generator
+    // at times of their own: stopped, the game's draws come in a fixed order.
+    for (ui::Timer* timer : RandomDrawingTimers()) {
+      running_.push_back(timer->Enabled());
+      timer->SetEnabled(false);
+    }
+    // The days of the flights pass with no dialog, as the new world's warm-up
+    // days do: the galaxy's news of those days is no part of the tutorial.
+    savedRules_ = Rules();
+    Rules().AdvanceDay = [] {
+      const QuietDay quiet;
+      AdvanceDay();
+    };
+  }
+  void TearDown() override {
+    Rules() = savedRules_;
+    for (std::size_t i = 0; i < running_.size(); ++i) RandomDrawingTimers()[i]->SetEnabled(running_[i]);
+    ui::testing::SetModalTimeout(5000);
+    Tutorial::TearDown();
+  }
+  static std::vector<ui::Timer*> RandomDrawingTimers() {
+    return {&Form1->Timer1, &Form1->Timer2, &Fbackground->Timer1};
+  }
+  std::vector<bool> running_;
+  RuleCalls savedRules_;
+  static void AtTheStartMenu(const std::function<void()>& clicks) {
+    ExpectModal("TForm1", [clicks](ui::Form&) {
+      clicks();
+      Click(Form1->Interface13);
+    });
+    Form1->ShowModal();
+  }
+  static void LeaveTheGame(ui::Form& navigation) {
+    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    navigation.Close();
+  }
+  // The faction and name screens passed; the profession screen's script is the caller's.
+  static void FactionAndName() {
+    ExpectModal("TForm11", [](ui::Form&) { Click(Form11->Topic); });
+    ExpectModal("TForm5", [](ui::Form&) { Click(Form5->Interface11); });
+  }
+  static void BountyHunter() {
+    ExpectModal("TForm10", [](ui::Form&) {
+      Click(Form10->Profession4.Logo);
+      Click(Form10->Label2);
+    });
+  }
+};
+
+// The missions, combat and later screens of the tour, at step 9.
+void MissionFightAndTour();
+
+TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
+  AtTheStartMenu([] {
+    ExpectModal("TForm11", [](ui::Form&) {
+      EXPECT_EQ(TutorialStep, 1);
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{"starting faction panel"});
+      EXPECT_EQ(Form11->TutorialMessage_Text2.Text(),
+                "Click on one of the faction pictures at the top left and click on \"Continue\".");
+      Click(Form11->Topic);
+    });
+    ExpectModal("TForm5", [](ui::Form&) {
+      EXPECT_EQ(TutorialStep, 2);
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{"name panel"});
+      Click(Form5->Interface11);
+    });
+    ExpectModal("TForm10", [](ui::Form&) {
+      EXPECT_EQ(TutorialStep, 3);
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{"profession panel"});
+      ExpectRefusal("For the purpose of this tutorial please select the \"BOUNTY HUNTER\" profession");
+      Click(Form10->Profession1.Logo);
+      Click(Form10->Label2);
+      EXPECT_TRUE(Form10->Visible());
+      Click(Form10->Profession4.Logo);
+      Click(Form10->Label2);
+    });
+    ContinueMessage1("Welcome");
+    ExpectModal("TForm2", [](ui::Form& navigation) {
+      const std::int32_t system = PlayerShip[TShipRecord::System];
+      const std::int32_t start = PlayerShip[TShipRecord::Location];
+      const std::int32_t target = TourTargetSlot(system);
+      ASSERT_NE(target, 0) << "the game starts in a tour system";
+      ASSERT_EQ(start, 2);
+      EXPECT_EQ(TutorialStep, 4);
+      EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TForm2.TutorialClick_Panel"}));
+
+      // Step 4: only the TRADE icon goes on.
+      ExpectRefusal("Sorry, please click the TRADE button.");
+      Left(Form2->Interface15);
+      EXPECT_EQ(TutorialStep, 4);
+      Left(Form2->Interface14);
+      EXPECT_EQ(TutorialStep, 5);
+      EXPECT_TRUE(Form33->Visible());
+      EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TradePanel.TutorialClick_Panel"}));
+
+      // Step 5: no flight, no landing, no closing the trade window, no other good.
+      ExpectRefusal("Sorry, but please follow the tutorial instructions in the green window");
+      DoubleClick(Form2->Pic_Planet[target]);
+      ExpectRefusal("For the purpose of this tutorial this option has been locked.");
+      DoubleClick(Form2->Pic_Planet[start]);
+      ExpectRefusal("Please do not close this window yet - we still need it!");
+      Click(Form33->Popup_Trade_Interface13);
+      EXPECT_TRUE(Form33->Visible());
+      Click(Form33->GoodLabel[2]);
+      ExpectRefusal("For the purpose of this tutorial please select the \"SUPPLIES\"");
+      Click(Form33->Popup_Trade_Interface11);
+      EXPECT_EQ(PlayerShip[TShipRecord::Location], start);
+      EXPECT_EQ(TutorialStep, 5);
+      // A market with Supplies in stock (a world may start without).
+      GoodStock[system][start][1] = std::max(GoodStock[system][start][1], 40);
+      Click(Form33->GoodLabel[1]);
+      EXPECT_EQ(std::pair(Form33->TutorialClick_Panel.Left(), Form33->TutorialClick_Panel.Top()), std::pair(111, 480));
+      EXPECT_EQ(GoodPrices[system][start][1], 50);
+      Click(Form33->Popup_Trade_Interface11);
+      EXPECT_GT(CargoHold[1], 0);
+      EXPECT_EQ(TutorialStep, 6);
+      EXPECT_EQ(GoodPrices[system][target][1], 150);
+
+      // Steps 6 to 8: the flight to the tour's target and the sale there.
+      ExpectFlight();
+      DoubleClick(Form2->Pic_Planet[target]);
+      EXPECT_EQ(PlayerShip[TShipRecord::Location], target);
+      EXPECT_EQ(TutorialStep, 7);
+      const std::int32_t credits = Player[TPlayerRecord::Credits];
+      // The first sale's experience and its note.
+      ContinueMessage6("You receive some experience points.");
+      ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+      Click(Form33->Popup_Trade_Interface10);
+      EXPECT_EQ(TutorialStep, 8);
+      EXPECT_EQ(CargoHold[1], 0);
+      EXPECT_GT(Player[TPlayerRecord::Credits], credits);
+      Click(Form33->Popup_Trade_Interface13);
+      EXPECT_FALSE(Form33->Visible());
+      EXPECT_EQ(TutorialStep, 9);
+
+      MissionFightAndTour();
+      LeaveTheGame(navigation);
+    });
+    Click(Form1->Interface5);
+  });
+  EXPECT_EQ(TutorialActive, 0);
+}
+
+void MissionFightAndTour() {
+  // Steps 9 to 11: the missions screen takes only the second offer.
+  ExpectModal("TForm13", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 10);
+    EXPECT_EQ(ShownParts(), (std::vector<std::string>{"missions panel", "TForm13.TutorialClick_Panel"}));
+    Click(Form13->PicMission[2]);
+    EXPECT_EQ(TutorialStep, 11);
+    Click(Form13->PicMission[1]);
+    ExpectRefusal("For the purpose of this tutorial please select the second mission");
+    Click(Form13->Label2);
+    Click(Form13->PicMission[2]);
+    ContinueMessage1("Mission accepted!");
+    Click(Form13->Label2);
+  });
+  Left(Form2->Interface15);
+  EXPECT_EQ(TutorialStep, -11);
+  EXPECT_EQ(CurrentMission[TMissionRecord::MissionType], mtSearchAndDestroy);
+  EXPECT_EQ(CurrentMission[TMissionRecord::Objective], 24);
+  Left(Form2->Interface15);
+  EXPECT_EQ(TutorialStep, 12);
+
+  // Steps 12 to 19: the flight to the sun and the fight there.
+  ExpectFlight();
+  ContinueMessage1("Mission encounter!");
+  // The victory, the mission's end and the promotion that follows it.
+  ContinueMessage1("Well done!");
+  ContinueMessage6("You receive some experience points.");
+  ExpectModal("TFMessage7", [](ui::Form&) { Click(FMessage7->Interface6); });
+  ContinueMessage1("Mission completed!");
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), "Congratulations!");
+    Click(FMessage3->Interface2);
+  });
+  ExpectModal("TForm42", [](ui::Form&) { Click(Form42->Topic); });
+  ContinueMessage6("You receive some experience points.");
+  ExpectModal("TForm15", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 13);
+    EXPECT_EQ(ShownParts(), (std::vector<std::string>{"ship combat panel", "TForm15.TutorialClick_Panel"}));
+    Click(AbilityIcon(abFireMissiles));
+    ASSERT_TRUE(WaitForStep(14));
+    Click(AbilityIcon(abTaunt));
+    ASSERT_TRUE(WaitForStep(15));
+    if (PlayerShip[TShipRecord::ActionPoints] > 1)
+      ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    Click(Form15->Label1);
+    ASSERT_TRUE(WaitForStep(16));
+    Click(AbilityIcon(abEcm));
+    ASSERT_TRUE(WaitForStep(17));
+    Click(AbilityIcon(abFireGuns));
+    ASSERT_TRUE(WaitForStep(18));
+    EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 0);
+    Click(Form15->Label1);
+    ASSERT_TRUE(WaitForStep(19));
+    ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000));
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship combat panel"});
+    // The rest of the fight is won at once.
+    EnemyShip[TShipRecord::Shields] = 0;
+    CheckShipCombatEnd();
+  });
+  DoubleClick(Form2->Pic_Planet[1]);
+  EXPECT_EQ(TutorialStep, 20);
+  EXPECT_FALSE(Form15->TutorialMessage_Panel.Visible());
+
+  // Steps 20 and 22: back to the start planet and down to it.
+  ExpectFlight();
+  DoubleClick(Form2->Pic_Planet[2]);
+  ExpectModal("TForm6", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 22);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"planet panel"});
+    const QuietDay quiet;  // the day that passes on leaving
+    Click(Form6->Label11);
+  });
+  DoubleClick(Form2->Pic_Planet[2]);
+  EXPECT_EQ(TutorialStep, 23);
+
+  // Steps 23 to 28: sensors, galaxy map, options.
+  RadarContacts[1][TRadarContact::Active] = 1;
+  ExpectModal("TForm14", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 24);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"sensor panel"});
+    Click(Form14->Label9);
+  });
+  Left(Form2->Interface16);
+  EXPECT_EQ(TutorialStep, 25);
+  Left(Form2->Interface10);
+  EXPECT_EQ(TutorialStep, 26);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{"galaxy map panel"});
+  Click(Form7->Interface5);
+  EXPECT_EQ(TutorialStep, 27);
+  Left(Form2->Interface11);
+  EXPECT_EQ(TutorialStep, 28);
+  Click(Form2->OptionsInterface8);
+  EXPECT_EQ(TutorialStep, 32);
+
+  // Steps 32 to 38: ship status, personal status and skills.
+  ExpectModal("TForm39", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 33);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship status panel"});
+    Click(Form39->Interface8);
+  });
+  Left(Form2->Interface6);
+  EXPECT_EQ(TutorialStep, 34);
+  ExpectModal("TForm26", [](ui::Form&) {
+    EXPECT_EQ(TutorialStep, 35);
+    ExpectModal("TForm17", [](ui::Form&) {
+      EXPECT_EQ(TutorialStep, 36);
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+      Click(Form17->Interface46);
+    });
+    Click(Form26->Label15);
+    EXPECT_EQ(TutorialStep, 37);
+    EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
+    Click(Form26->Label17);
+  });
+  Left(Form2->Interface3);
+  EXPECT_EQ(TutorialStep, 38);
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TForm2.TutorialClick_Panel2"}));
+  Click(Form2->TutorialMessage_Cancel);
+  EXPECT_EQ(TutorialActive, 0);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+}
+
+TEST_F(TutorialFromTheStartMenu, CancelledOnTheNameScreenLeavesAPlainGame) {
+  std::uint8_t inGame = 1;
+  std::vector<std::string> shownInGame{"?"};
+  AtTheStartMenu([&] {
+    ExpectModal("TForm11", [](ui::Form&) { Click(Form11->Topic); });
+    ExpectModal("TForm5", [](ui::Form&) {
+      AnswerTurnOff(false);
+      Click(Form5->TutorialMessage_Cancel);
+      EXPECT_TRUE(Form5->TutorialMessage_Panel.Visible());
+      AnswerTurnOff(true);
+      Click(Form5->TutorialMessage_Cancel);
+      EXPECT_FALSE(Form5->TutorialMessage_Panel.Visible());
+      Click(Form5->Interface11);
+    });
+    ExpectModal("TForm10", [](ui::Form&) {
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+      Click(Form10->Profession1.Logo);  // no refusal: the tutorial is off
+      Click(Form10->Label2);
+    });
+    ContinueMessage1("Welcome");
+    ExpectModal("TForm2", [&](ui::Form& navigation) {
+      inGame = TutorialActive;
+      shownInGame = ShownParts();
+      LeaveTheGame(navigation);
+    });
+    Click(Form1->Interface5);
+  });
+  EXPECT_EQ(inGame, 0);
+  EXPECT_EQ(shownInGame, std::vector<std::string>{}) << "step 4 is never entered";
+}
+
+// A new game or a loaded one after a tutorial is a plain game: nothing of the
+// tutorial is shown and nothing refused.
+TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
+  std::uint8_t inTutorial = 0, inNewGame = 1;
+  std::vector<std::string> shownInNewGame{"?"};
+  std::int32_t landedAt = 0;
+  AtTheStartMenu([&] {
+    FactionAndName();
+    BountyHunter();
+    ContinueMessage1("Welcome");
+    ExpectModal("TForm2", [&](ui::Form& navigation) {
+      inTutorial = TutorialActive;
+      LeaveTheGame(navigation);
+    });
+    Click(Form1->Interface5);
+
+    FactionAndName();
+    BountyHunter();
+    ContinueMessage1("Welcome");
+    ExpectModal("TForm2", [&](ui::Form& navigation) {
+      inNewGame = TutorialActive;
+      shownInNewGame = ShownParts();
+      ExpectModal("TForm6", [&](ui::Form&) {
+        landedAt = PlayerShip[TShipRecord::Location];
+        Click(Form6->Label11);
+      });
+      DoubleClick(Form2->Pic_Planet[PlayerShip[TShipRecord::Location]]);
+      LeaveTheGame(navigation);
+    });
+    Click(Form1->Interface6);
+  });
+  EXPECT_EQ(inTutorial, 1);
+  EXPECT_EQ(inNewGame, 0);
+  EXPECT_EQ(shownInNewGame, std::vector<std::string>{});
+  EXPECT_EQ(landedAt, 2) << "landing is not refused";
+}
+
+// A game loaded from the options panel during the tutorial is a game of its
+// own: the tutorial ends with the loaded game's start.
+TEST_F(Tutorial, LoadingAGameFromTheOptionsEndsTheTutorial) {
+  namespace fs = std::filesystem;
+  const fs::path docs = fs::temp_directory_path() / ("kv_tutorial_load_" + std::to_string(::getpid()));
+  fs::remove_all(docs);
+  fs::create_directories(docs);
+  SetMyDocumentsFolder(docs);
+  ClearGameState();
+  NewCharacterChoices choices;
+  choices.name = "Ilse Varro";
+  ASSERT_TRUE(CreateNewWorld(choices));
+  static fs::path file;
+  file = SaveGameFolder() / "before.kvx";
+  ASSERT_TRUE(SaveGame(file));
+  ui::SetFileDialogHook([](ui::FileDialog& dialog, bool) {
+    dialog.fileName = file.string();
+    return true;
+  });
+
+  At(28);
+  ExpectModal("TFMessage3", [](ui::Form&) {
+    EXPECT_EQ(FMessage3->Topic.Text(), kLoadedTopic);
+    Click(FMessage3->Interface2);
+  });
+  Form2->OptionsInterface5Click();
+  ui::SetFileDialogHook(nullptr);
+  EXPECT_EQ(TutorialActive, 0);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+  fs::remove_all(docs);
+}
