@@ -40,10 +40,6 @@ const std::map<std::string, std::string> kEmptyRules = {
 };
 
 const std::map<std::string, std::string> kEmptyScreens = {
-    // Called by the screens that have them, but no screen installs them yet.
-    {"TutorialLeaveStep", "the tutorial's steps: no one builds them yet (the combat rules call them)"},
-    {"TutorialEnterStep", "the tutorial's steps: no one builds them yet (the start menu and combat call them)"},
-    {"AskTurnTutorialOff", "the tutorial's stop question: no one builds it yet (every tutorial panel's Cancel)"},
 };
 
 void CheckTable(const char* table, const std::vector<Entry>& entries,
