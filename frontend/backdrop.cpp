@@ -32,10 +32,12 @@ TFbackground::TFbackground() : ui::Form("TFbackground", 800, 600, {.fillsMainWin
   Backdrop3.LoadPicture("Backdrop_3.jpg");
   Backdrop4.LoadPicture("Backdrop_4.jpg");
   // Shown for the whole run at the window's size: the scaled copies alone
-  // are kept, not the four decoded originals beside them.
+  // are kept, not the four decoded originals beside them, and of each copy
+  // only what the window shows (not the overflow cropped off its sides).
   for (ui::Image* backdrop : {&Backdrop1, &Backdrop2, &Backdrop3, &Backdrop4}) {
     backdrop->SetStretch(true);
     backdrop->SetKeepsOriginal(false);
+    backdrop->SetCropsToParent(true);
   }
   Screens().StopMusicTimer = [] { Fbackground->Timer1.SetEnabled(false); };
   Screens().StartMusicTimer = [] { Fbackground->Timer1.SetEnabled(true); };

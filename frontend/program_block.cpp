@@ -165,22 +165,19 @@ constexpr FormMaker kForms[] = {
     {&Make<Form45>, false},
 };
 
-// Makes the other screens once the start menu's first frame is painted, or at
-// once when input or a close comes first, so that no handler finds a screen
-// missing.
+// Makes the other screens when the player first reaches for the program: the
+// pointer moving over the window, a press, a key, the wheel or a close. A
+// start menu left alone holds only its own screens; the others take about a
+// frame to make, paid once as the hand moves towards a button, so that no
+// handler finds a screen missing.
 class OtherFormsMaker : public QObject {
  public:
   OtherFormsMaker() { qApp->installEventFilter(this); }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
+  bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::Paint:
-        if (watched == Form1 && !posted_) {
-          posted_ = true;
-          QTimer::singleShot(0, this, [this] { Finish(); });
-        }
-        break;
+      case QEvent::MouseMove:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
       case QEvent::KeyPress:
@@ -201,10 +198,10 @@ class OtherFormsMaker : public QObject {
     qApp->removeEventFilter(this);
     CreateOtherForms();
   }
-  bool posted_ = false, done_ = false;
+  bool done_ = false;
 };
 
-// The maker waiting for the start menu's first frame, while it waits.
+// The maker waiting for the player's first input, while it waits.
 std::unique_ptr<OtherFormsMaker>& OtherScreensMaker() {
   static std::unique_ptr<OtherFormsMaker> maker;
   return maker;

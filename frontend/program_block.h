@@ -36,8 +36,8 @@ ui::Form* CreateProgramScreen(std::size_t index);
 
 // The start once the application object exists: the start menu's screens
 // made, the backdrop shown and the launch sequence started in the message
-// loop. The other screens are made after the start menu's first frame, or at
-// once should a click, a key or a close come before it.
+// loop. The other screens are made at the player's first input (the pointer
+// moving over the window, a click, a key, the wheel or a close).
 void OpenProgramScreens();
 
 // Destroys every form CreateForms made, the last created first, and clears

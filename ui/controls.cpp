@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -169,6 +170,11 @@ void Image::SetKeepsOriginal(bool keeps) {
   Prepare();
 }
 
+void Image::SetCropsToParent(bool crops) {
+  cropsToParent_ = crops;
+  Prepare();
+}
+
 void Image::SetAccessibleText(std::string_view text) { setAccessibleName(Q(text)); }
 
 // A picture and its caption forget each other whichever goes first.
@@ -187,8 +193,18 @@ std::string Image::AccessibleText() const {
 }
 
 void Image::resizeEvent(QResizeEvent*) {
-  if (stretch_ || proportional_) Prepare();
+  if ((stretch_ || proportional_) && !CropIsCurrent()) Prepare();
   UpdateOpacity();
+}
+
+void Image::moveEvent(QMoveEvent*) {
+  if (cropsToParent_ && !prepared_.isNull() && !CropIsCurrent()) Prepare();
+}
+
+// A move and a resize together (the backdrop placed anew) make the cropped
+// copy once.
+bool Image::CropIsCurrent() const {
+  return cropsToParent_ && !prepared_.isNull() && preparedSize_ == size() && preparedShown_ == ShownPart();
 }
 
 // The painted form of the picture is made once per change, so a repaint (and a
@@ -220,7 +236,28 @@ void Image::PrepareScaledImage() {
     QImage scaled = target == PrefetchScaledSize() ? PictureStore::Instance().TakeScaled(pictureName_, target) : QImage();
     prepared_ = scaled.isNull() ? StretchedTo(prepared_, target) : scaled;
   }
+  croppedAt_ = QPoint(0, 0);
+  preparedSize_ = size();
+  preparedShown_ = ShownPart();
+  // Cropped once the event loop is back, so that the paint that made the
+  // copy is not held up by copying it.
+  if (cropsToParent_ && preparedShown_ != rect()) QTimer::singleShot(0, this, [this] { CropToShownPart(); });
   ReleaseOriginalForCopy();
+}
+
+QRect Image::ShownPart() const {
+  if (!cropsToParent_ || !parentWidget()) return rect();
+  return rect() & QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+}
+
+void Image::CropToShownPart() {
+  // Only a copy covering the control exactly, painted at its corner, and made
+  // for where the control is now.
+  if (!CropIsCurrent() || center_ || proportional_ || croppedAt_ != QPoint(0, 0) || prepared_.size() != size()) return;
+  const QRect shown = ShownPart();
+  if (shown == rect() || shown.isEmpty()) return;
+  prepared_ = prepared_.copy(shown);
+  croppedAt_ = shown.topLeft();
 }
 
 void Image::ReleaseOriginalForCopy() {
@@ -232,7 +269,7 @@ void Image::ReleaseOriginalForCopy() {
 
 QPoint Image::PaintedAt() const {
   if (center_ || proportional_) return QPoint((width() - prepared_.width()) / 2, (height() - prepared_.height()) / 2);
-  return QPoint(0, 0);
+  return croppedAt_;
 }
 
 // A picture that covers the whole control without see-through pixels hides
@@ -240,7 +277,7 @@ QPoint Image::PaintedAt() const {
 // missing picture covers it too).
 void Image::UpdateOpacity() {
   const bool opaque = missing_ || (!prepared_.isNull() && !prepared_.hasAlphaChannel() &&
-                                   QRect(PaintedAt(), prepared_.size()).contains(rect()));
+                                   QRect(PaintedAt(), prepared_.size()).contains(ShownPart()));
   if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 

@@ -72,6 +72,11 @@ class Image : public Control<QWidget> {
   // and the picture store once the copy is made, and is decoded again only
   // when the image changes size.
   void SetKeepsOriginal(bool keeps);
+  // A stretched picture that overflows its parent (the backdrop covering a
+  // window of another shape) may keep only the part of its painted copy that
+  // lies inside the parent: the pixels nobody sees are not held. It is made
+  // again when the image moves or changes size.
+  void SetCropsToParent(bool crops);
 
   // A picture with a name is a button to a screen reader, named by it;
   // a picture without one stays silent. The caption lying on the picture
@@ -85,12 +90,18 @@ class Image : public Control<QWidget> {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void Prepare();
   void PrepareImage();
   void PrepareScaledImage();
   QPoint PaintedAt() const;
+  // The part of the control that shows: all of it, or what lies inside its
+  // parent when it crops to it.
+  QRect ShownPart() const;
+  void CropToShownPart();
+  bool CropIsCurrent() const;
   void UpdateOpacity();
   void DecodePending() const;
   void ReleaseOriginalForCopy();
@@ -103,6 +114,10 @@ class Image : public Control<QWidget> {
   bool keepsOriginal_ = true;
   mutable bool released_ = false;  // the original let go for its painted copy; decoded again on need
   QImage prepared_;  // scaled or masked for painting
+  bool cropsToParent_ = false;
+  QPoint croppedAt_;  // where the cropped copy lies in the control
+  QSize preparedSize_;   // the control's size and shown part the copy was made for
+  QRect preparedShown_;
   std::string pictureName_;
   mutable bool missing_ = false;
   bool stretch_ = false, proportional_ = false, center_ = false, transparent_ = false;

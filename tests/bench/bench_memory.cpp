@@ -13,11 +13,14 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QTimer>
 
 #include "frontend/start_menu.h"
 #include "navigation/day_tick.h"
 #include "navigation/loaded_game.h"
+#include "navigation/screens/flight_screen.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/save_game.h"
@@ -114,8 +117,14 @@ void AnswerModal(ui::Form& form) {
   ui::ForceEndModal(form);
 }
 
+// The player's hand moves onto the start menu, which makes the other screens,
+// and clicks the new game.
 void StartNewGame() {
   Measure("start_menu");
+  const QPointF at(ui::MainWindow().width() / 2.0, ui::MainWindow().height() / 2.0);
+  QMouseEvent move(QEvent::MouseMove, at, at, ui::MainWindow().mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
+  QCoreApplication::sendEvent(ui::MainWindow().windowHandle(), &move);
+  if (!Form4) std::_Exit(4);
   ui::SetModalHook(&AnswerModal);
   Form1->Interface6Click();
 }

@@ -40,8 +40,9 @@ TEST(ProgramExit, QuittingWithEveryFloatingWindowOpenDestroysTheScreensBeforeThe
 
   bool opened = false;
   ui::testing::ExpectModal("TForm1", [&](ui::Form&) {
-    // The other screens are made once the start menu has painted.
-    ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return Form40 != nullptr; }));
+    // The hand moves onto the start menu, which makes the other screens.
+    ui::testing::MoveMouse(Form1->Interface13);
+    ASSERT_NE(Form40, nullptr);
     for (ui::Form* window : {static_cast<ui::Form*>(Form33), static_cast<ui::Form*>(Form40),
                              static_cast<ui::Form*>(Form35), static_cast<ui::Form*>(Form34)})
       window->Show();

@@ -1,5 +1,5 @@
-// The program's start: the start menu's screens first, the others once its
-// first frame is painted, or at once when input comes before that.
+// The program's start: the start menu's screens first, the others at the
+// player's first input (the pointer moving over the window, a click, a key).
 
 #include <chrono>
 #include <filesystem>
@@ -85,16 +85,17 @@ TEST_F(ProgramStart, TheScreensAreMadeOneAtATimeInTheProgramsOrder) {
 }
 
 // Last: the launch ends with the main form closed.
-TEST_F(ProgramStart, TheOtherScreensAreMadeOnceTheStartMenuHasPainted) {
+TEST_F(ProgramStart, AStartMenuLeftAloneHoldsOnlyItsOwnScreensUntilThePointerMoves) {
   OpenProgramScreens();
   EXPECT_TRUE(OnlyTheStartMenusScreensExist());
   EXPECT_TRUE(Screens().ShowMessage3) << "the launch can tell of an unreadable file";
   ui::testing::ExpectModal("TForm1", [this](ui::Form&) {
-    // The start menu is up and nothing was clicked: its first frame brings
-    // the other screens, without any input.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!EveryScreenExists() && std::chrono::steady_clock::now() < deadline)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The start menu is up and painted, and nothing was touched: the other
+    // screens are not made.
+    ui::testing::ProcessEvents(300);
+    EXPECT_TRUE(OnlyTheStartMenusScreensExist());
+    // The hand moves onto the menu: they are made, with their screen calls.
+    ui::testing::MoveMouse(Form1->Interface13);
     EXPECT_TRUE(EveryScreenExists());
     EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
     ui::testing::Click(Form1->Interface13);
