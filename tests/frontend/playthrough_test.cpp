@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "frontend/start_menu.h"
 #include "frontend/backdrop.h"
 #include "navigation/screens/navigation_screen.h"
+#include "missions/screens/story_screen.h"
 #include "missions/screens/missions_screen.h"
 #include "missions/screens/mission_window.h"
 #include "career/screens/promotion_screen.h"
@@ -55,197 +58,265 @@ using ui::testing::ModalLog;
 
 void Dump() {
   const int sys = PlayerShip[TShipRecord::System];
-  std::cerr << "L12 '" << Form2->Label12.Text() << "' L16 '" << Form2->Label16.Text() << "' news1 '" << Form2->NewsLabel[1].Text()
-            << "' top " << Form2->TopCursor.Left() << "," << Form2->TopCursor.Top() << " loc pic "
-            << Form2->Pic_Planet[std::max(1, PlayerShip[TShipRecord::Location])].Left() << "," << Form2->Pic_Planet[std::max(1, PlayerShip[TShipRecord::Location])].Top() << "\n";
+  std::cerr << "L12 '" << Form2->Label12.Text() << "' L16 '" << Form2->Label16.Text() << "' news1 '" << Form2->NewsLabel[1].Text() << "'\n";
   std::cerr << "system " << sys << " location " << PlayerShip[TShipRecord::Location] << " credits "
-            << Player[TPlayerRecord::Credits] << " day " << GameDay << "\n";
-  for (int slot = 1; slot <= 15; ++slot) {
-    const TDataRow& l = Locations[sys][slot];
-    if (!l[TLocationRecord::Visible]) continue;
-    std::cerr << " slot " << slot << " kind " << l[TLocationRecord::Kind] << " " << LocationTexts[sys][slot][1]
-              << " label '" << Form2->Text_Planet[slot].Text() << "'\n";
-  }
+            << Player[TPlayerRecord::Credits] << " day " << GameDay << " level " << Player[TPlayerRecord::ExperienceLevel] << " mission " << CurrentMission[TMissionRecord::Active] << "\n";
 }
 
+// The centre of a control in its form.
+QPoint Centre(const ui::ControlEvents& c) { return c.Widget().geometry().center(); }
 
-// The notices with one Continue: what they say must start with `text`.
-void Notice(const std::string& form, const std::string& text = "") {
+// The navigation screen marks the ship's place with its cursor.
+void ExpectShipAt(int slot) {
+  EXPECT_EQ(Centre(Form2->TopCursor), Centre(Form2->Pic_Planet[slot])) << "the ship's cursor on slot " << slot;
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], slot);
+}
+
+// The dialogs with one Continue: what they say must start with `text`.
+void Notice(const std::string& form, const std::string& text) {
   ExpectModal(form, [form, text](ui::Form&) {
     std::string said;
     if (form == "TFMessage1") said = FMessage1->Topic.Text() + " | " + FMessage1->LabelText.Text();
     if (form == "TFMessage3") said = FMessage3->Topic.Text() + " | " + FMessage3->LabelText.Text();
+    if (form == "TFMessage5") said = FMessage5->Topic.Text() + " | " + FMessage5->Label1.Text();
     if (form == "TFMessage6") said = FMessage6->LabelText.Text();
     if (form == "TFMessage7") said = FMessage7->LabelText.Text();
-    if (form == "TFMessage8") said = FMessage8->Topic.Text() + " | " + FMessage8->Topic2.Text() + " | " + FMessage8->LabelText.Text();
-    if (form == "TForm42") said = Form42->Label2.Text() + " | " + Form42->Label3.Text() + " | " + Form42->Label4.Text();
-    std::cerr << form << ": " << said << "\n";
+    if (form == "TFMessage8") said = FMessage8->Topic.Text() + " | " + FMessage8->Topic2.Text();
+    if (form == "TForm38") said = Form38->Label2.Text() + " | " + Form38->Label3.Text();
+    if (form == "TForm42") said = Form42->Label2.Text() + " | " + Form42->Label3.Text();
+    if (std::getenv("KV_PLAYTHROUGH_VERBOSE")) std::cerr << form << ": " << said << "\n";
     EXPECT_EQ(said.substr(0, text.size()), text) << form;
     if (form == "TFMessage1") Click(FMessage1->Interface6);
     if (form == "TFMessage3") Click(FMessage3->Interface2);
+    if (form == "TFMessage5") Click(FMessage5->Interface6);
     if (form == "TFMessage6") Click(FMessage6->Interface6);
     if (form == "TFMessage7") Click(FMessage7->Interface6);
     if (form == "TFMessage8") Click(FMessage8->Interface7);
+    if (form == "TForm38") Click(Form38->Interface2);
     if (form == "TForm42") Click(Form42->Interface11);
   });
 }
-
-// The next flight meets a hostile ship: the encounter's one draw of the day
-// (a small chance a day) is scripted to hit; every other draw is the seed's.
-std::unique_ptr<ScriptedDraws> encounterDraw;
-void DayThenEncounter() {
-  encounterDraw.reset();
-  AdvanceDay();
-  encounterDraw = std::make_unique<ScriptedDraws>(std::initializer_list<std::int32_t>{0});
-}
-
-std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
-
-// Fights on the combat screen until the enemy is gone: the guns while the
-// points last, the other abilities of the bar when they are ready.
-void Fight() {
-  TForm15& f = *Form15;
-  for (int slot = 1; slot <= 12; ++slot)
-    std::cerr << "bar " << slot << " " << AbilityBar[slot] << " " << GetAbilityName(AbilityBar[slot]) << " cost "
-              << PlayerActionCost(AbilityBar[slot]) << " hint " << f.AbilityButton(slot <= 6 ? slot : 1).Hint() << "\n";
-  std::cerr << "enemy " << f.EnemyShipName.Text() << " shields " << EnemyShip[TShipRecord::Shields] << " player "
-            << PlayerShip[TShipRecord::Shields] << "\n";
-  for (int round = 0; round < 40 && EnemyShip[TShipRecord::Alive] > 0 && PlayerShip[TShipRecord::Alive] > 0; ++round) {
-    if (round < 2) {
-      Click(f.AbilityButton(round == 0 ? 6 : 3));
-      std::cerr << "used: " << f.PlayerMessage1_Topic.Text() << " | " << f.PlayerMessage1_Text.Text() << "\n";
-    }
-    while (EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns)) {
-      Click(f.AbilityButton(1));
-      ui::testing::ProcessEvents();
-    }
-    std::cerr << "round " << round << " enemy " << EnemyShip[TShipRecord::Shields] << " player "
-              << PlayerShip[TShipRecord::Shields] << "\n";
-    if (EnemyShip[TShipRecord::Alive] <= 0) break;
-    Click(f.Label1);
-    ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }));
-  }
+struct Said {
+  const char* form;
+  const char* text;
+};
+void Notices(std::initializer_list<Said> notices) {
+  for (const Said& n : notices) Notice(n.form, n.text);
 }
 
 void Down(ui::ControlEvents& c) { ui::testing::MouseDown(c, Qt::LeftButton); }
+std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
 
-// A flight on the flight screen: the countdown runs on its own timer.
+// The flight screen counts the days down on its own timer and closes on arrival.
 void Fly() {
-  ExpectModal("TForm4", [](ui::Form&) { EXPECT_EQ(Form4->Label3.Text(), "days left..."); });
+  ExpectModal("TForm4", [](ui::Form&) {
+    EXPECT_EQ(Form4->Label1.Text(), "Travelling...");
+    EXPECT_EQ(Form4->Label3.Text(), "days left...");
+  });
+}
+
+// Fights on the combat screen until the enemy is gone: Taunt in the first
+// turn, Evading in the second, the guns while the points last.
+void Fight() {
+  TForm15& f = *Form15;
+  EXPECT_FALSE(f.EnemyShipName.Text().empty());
+  EXPECT_EQ(f.AbilityButton(6).Hint(), "Taunt [Right-click for info]");
+  std::vector<std::string> used;
+  for (int turn = 0; turn < 40 && EnemyShip[TShipRecord::Alive] > 0; ++turn) {
+    if (turn < 2) {
+      Click(f.AbilityButton(turn == 0 ? 6 : 8));
+      used.push_back(f.PlayerMessage1_Topic.Text());
+    }
+    while (EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns)) {
+      Click(f.AbilityButton(1));
+      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessage1_Topic.Text());
+    }
+    if (EnemyShip[TShipRecord::Alive] <= 0) break;
+    ASSERT_GT(PlayerShip[TShipRecord::Alive], 0) << "lost the fight";
+    Click(f.Label1);  // End this turn
+    ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000)) << "the enemy's turn never ends";
+  }
+  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion manouvers !!"}));
+  EXPECT_LE(EnemyShip[TShipRecord::Alive], 0);
+}
+
+// The fight on the combat screen, with the notices it shows while it is up
+// (scripted now: a later notice of the same dialog comes after these).
+void CombatScreen(std::initializer_list<Said> notices) {
+  ExpectModal("TForm15", [](ui::Form&) { Fight(); });
+  Notices(notices);
+}
+
+// The start menu's right-hand light flashes at random pauses drawn from the
+// game's one generator by a timer that runs on under the game, so its draws
+// fall between the game's as the clock goes. The play-through switches the
+// light off so that its seed replays the same game every time.
+void QuietStartMenuLight() { Form1->Timer2.SetEnabled(false); }
+
+void StartTheGame() {
+  SCOPED_TRACE("the character screens");
+  ExpectModal("TForm11", [](ui::Form&) {
+    EXPECT_EQ(Form11->Label8.Text(), "Federation");
+    Click(Form11->Topic);
+  });
+  ExpectModal("TForm5", [](ui::Form&) {
+    Click(Form5->Edit1);
+    Form5->Edit1.SetText("Ilse Varro");
+    Click(Form5->Interface11);
+  });
+  ExpectModal("TForm10", [](ui::Form&) {
+    Click(Form10->Profession1.Logo);
+    EXPECT_EQ(Form10->Label14.Text(), "Fleet trader");
+    Click(Form10->Label2);
+  });
+  Notice("TFMessage1", "Welcome");
+}
+
+void LookAtTheNavigationScreen() {
+  SCOPED_TRACE("the navigation screen");
+  TForm2& nav = *Form2;
+  EXPECT_EQ(nav.Text_Planet[2].Text(), "Earth");
+  EXPECT_EQ(nav.Text_Planet[7].Text(), "Wormhole to Carse");
+  EXPECT_EQ(nav.Label12.Text(), "$ 10,000");
+  EXPECT_EQ(nav.Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.1");
+  ExpectShipAt(2);
+  const std::vector<std::string> read = ui::testing::ReadAccessible(ui::testing::Accessible(&nav));
+  for (const char* line : {"item Earth [selected]", "item Wormhole to Carse", "label $ 10,000", "button Trade menu",
+                           "button Mission menu", "button Travel to this location"})
+    EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line;
+}
+
+void TradeAtEarth() {
+  SCOPED_TRACE("the trade window");
+  TForm2& nav = *Form2;
+  TForm33& trade = *Form33;
+  Down(nav.Interface14);
+  ASSERT_TRUE(trade.Visible());
+  EXPECT_EQ(trade.Label23.Text(), "0/120");
+  Click(trade.GoodLabel[1]);
+  Click(trade.Label25);  // Buy, 10 at a time
+  EXPECT_EQ(trade.GoodCargo[1].Text(), "10");
+  EXPECT_EQ(trade.Label23.Text(), "10/120");
+  EXPECT_EQ(nav.Label12.Text(), "$ 8,940");
+  Click(trade.Label10);  // x 1
+  Notices({{"TFMessage6", "You receive some experience points."},
+           {"TFMessage3", "Information | When you sell goods in the future"}});
+  Click(trade.Label28);  // Sell
+  EXPECT_EQ(trade.GoodCargo[1].Text(), "9");
+  EXPECT_EQ(trade.Label23.Text(), "9/120");
+  EXPECT_EQ(nav.Label12.Text(), "$ 9,046");
+  Click(trade.Label26);  // Close
+  EXPECT_FALSE(trade.Visible());
+}
+
+void VisitEarth() {
+  SCOPED_TRACE("the planet screen");
+  TForm2& nav = *Form2;
+  Click(nav.Pic_Planet[2]);
+  ExpectModal("TForm6", [](ui::Form&) {
+    TForm6& planet = *Form6;
+    EXPECT_EQ(planet.Label7.Text(), "Earth");
+    ExpectModal("TForm19", [](ui::Form&) { Click(Form19->Label36); });
+    Click(planet.Label4);  // Buy a new ship
+    ExpectModal("TForm20", [](ui::Form&) {
+      EXPECT_EQ(Form20->Label5.Text(), "Spaceport bar:");
+      Click(Form20->Label4);
+    });
+    Click(planet.Label5);  // Visit spaceport bar
+    ExpectModal("TForm32", [](ui::Form&) {
+      EXPECT_EQ(Form32->Label1.Text(), "Federal bank");
+      Click(Form32->Label9);
+    });
+    Click(planet.Label3);  // Visit the bank
+    Click(planet.Label11);  // Back to space
+  });
+  Down(nav.Interface12);  // Land, where the ship is
+}
+
+void AcceptAMission() {
+  SCOPED_TRACE("the missions screen");
+  ExpectModal("TForm13", [](ui::Form&) {
+    TForm13& missions = *Form13;
+    EXPECT_EQ(missions.Label8.Text(), "Available missions for \"Corvette-class\" pilots:");
+    EXPECT_EQ(missions.TopicMission[3].Text(), "Search & Destroy");
+    EXPECT_EQ(missions.PlaceMission[3].Text(), "Sol");
+    Click(missions.PicMission[3]);
+    EXPECT_EQ(missions.Label26.Text(), "Pirate Black widow");
+    EXPECT_EQ(missions.Label30.Text(), "Wormhole to Carse (in the Sol system)");
+    Notice("TFMessage1", "Mission accepted! | You have accepted the selected mission.");
+    Click(missions.Label2);  // Accept mission
+  });
+  Down(Form2->Interface15);
+  EXPECT_TRUE(Form2->MissionCursor.Visible());
+  EXPECT_LE((Centre(Form2->MissionCursor) - Centre(Form2->Pic_Planet[7])).manhattanLength(), 2);
+}
+
+void FlyToMars() {
+  SCOPED_TRACE("a flight to Mars");
+  Click(Form2->Pic_Planet[4]);
+  Notice("TFMessage8", "War news!! | Barbados system under attack!");
+  Fly();
+  Down(Form2->Interface12);
+  ExpectShipAt(4);
+  EXPECT_EQ(Form2->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.14");
+}
+
+void FlyToTheWormholeAndFight() {
+  SCOPED_TRACE("a flight to the wormhole: a hostile encounter, then the mission's target");
+  Click(Form2->Pic_Planet[7]);
+  Notice("TFMessage5", "Hostile encounter! | Pirate Stargun");
+  CombatScreen({{"TFMessage1", "Well done! | The shields of the enemy ship collapse and the vessel explodes!"},
+                {"TFMessage6", "You receive some experience points."},
+                {"TFMessage7", "Congratulations! You loot 9E of cargo."}});
+  Notice("TFMessage1", "Mission encounter! | You have encountered a hostile Black widow. It is your mission to engage!");
+  CombatScreen({{"TFMessage1", "Well done! | The shields of the enemy ship collapse"},
+                {"TFMessage3", "Congratulations! | You have been promoted!"},
+                {"TForm42", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
+                {"TFMessage6", "You receive some experience points."},
+                {"TFMessage7", "Congratulations! You loot 13E of cargo."},
+                {"TFMessage1", "Mission completed! | You have completed your mission and receive a reward of $10,306"},
+                {"TFMessage6", "You receive some experience points."}});
+  Fly();
+  Down(Form2->Interface12);
+  ExpectShipAt(7);
+  EXPECT_FALSE(Form2->MissionCursor.Visible()) << "the mission is done";
+  EXPECT_EQ(Form2->Label12.Text(), "$ 23,301");
+}
+
+void JumpThroughTheWormhole() {
+  SCOPED_TRACE("the jump through the wormhole");
+  Notice("TFMessage8", "War news!! | N. Manchester system under attack!");
+  Fly();
+  Down(Form2->Interface12);  // at the wormhole: the jump
+  EXPECT_EQ(PlayerShip[TShipRecord::System], 2);
+  EXPECT_EQ(Form2->Text_Planet[2].Text(), "Carse");
+  EXPECT_EQ(Form2->Text_Planet[5].Text(), "Wormhole to Sol");
+  ExpectShipAt(5);
+  EXPECT_EQ(Form2->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.33");
 }
 
 void PlayInTheGame() {
-  TForm2& nav = *Form2;
-  {
-    SCOPED_TRACE("the navigation screen");
-    Dump();
-    EXPECT_EQ(nav.Text_Planet[2].Text(), "Earth");
-  }
-  {
-    SCOPED_TRACE("trade window");
-    Down(nav.Interface14);
-    ui::testing::ProcessEvents();
-    std::cerr << "trade visible " << Form33->Visible() << " label23 " << Form33->Label23.Text() << "\n";
-    Click(Form33->GoodLabel[1]);
-    Click(Form33->Label25);
-    std::cerr << "cargo " << Form33->GoodCargo[1].Text() << " credits " << Player[TPlayerRecord::Credits] << "\n";
-    Click(Form33->Label10);
-    Notice("TFMessage6");
-    Notice("TFMessage3");
-    Click(Form33->Label28);
-    std::cerr << "cargo " << Form33->GoodCargo[1].Text() << " credits " << Player[TPlayerRecord::Credits] << "\n";
-    Click(Form33->Label26);
-  }
-  {
-    SCOPED_TRACE("planet");
-    Click(nav.Pic_Planet[2]);
-    ExpectModal("TForm6", [](ui::Form&) {
-      std::cerr << "planet " << Form6->Label7.Text() << "\n";
-      ExpectModal("TForm19", [](ui::Form&) { Click(Form19->Label36); });
-      Click(Form6->Label4);
-      ExpectModal("TForm20", [](ui::Form&) { std::cerr << "bar " << Form20->Label5.Text() << "\n"; Click(Form20->Label4); });
-      Click(Form6->Label5);
-      ExpectModal("TForm32", [](ui::Form&) { std::cerr << "bank " << Form32->Label1.Text() << "\n"; Click(Form32->Label9); });
-      Click(Form6->Label3);
-      Click(Form6->Label11);
-    });
-    Down(nav.Interface12);
-  }
-  {
-    SCOPED_TRACE("fly to Mars");
-    Click(nav.Pic_Planet[4]);
-    Fly();
-    Down(nav.Interface12);
-    Dump();
-  }
-  {
-    SCOPED_TRACE("wormhole");
-    Click(nav.Pic_Planet[7]);
-    Fly();
-    Down(nav.Interface12);
-    Dump();
-    Fly();
-    Down(nav.Interface12);
-    Dump();
-  }
-  {
-    SCOPED_TRACE("encounter");
-    Click(nav.Pic_Planet[2]);
-    Rules().AdvanceDay = &DayThenEncounter;
-    ExpectModal("TFMessage5", [](ui::Form&) {
-      std::cerr << "alert " << FMessage5->Topic.Text() << " | " << FMessage5->Label1.Text() << "\n";
-      Click(FMessage5->Interface6);
-    });
-    ExpectModal("TForm15", [](ui::Form&) {
-      Notice("TFMessage1");
-      Notice("TFMessage3");
-      Notice("TForm42");
-      Notice("TFMessage6");
-      Notice("TFMessage7");
-      Fight();
-    });
-    Notice("TFMessage8");
-    Fly();
-    Down(nav.Interface12);
-    Rules().AdvanceDay = nullptr;
-    encounterDraw.reset();
-    Dump();
-  }
-  {
-    SCOPED_TRACE("missions");
-    std::cerr << "level " << Player[TPlayerRecord::ExperienceLevel] << " xp " << Player[TPlayerRecord::ExperiencePoints] << "\n";
-    ExpectModal("TForm13", [](ui::Form&) {
-      std::cerr << "missions " << Form13->Label8.Text() << "\n";
-      for (int n = 1; n <= 6; ++n)
-        std::cerr << " offer " << n << " " << Form13->PicMission[n].Visible() << " " << Form13->TopicMission[n].Text() << " | "
-                  << Form13->PlaceMission[n].Text() << " | " << Form13->RewardMission[n].Text() << "\n";
-      Click(Form13->PicMission[1]);
-      std::cerr << Form13->Label22.Text() << " | " << Form13->Label24.Text() << " | " << Form13->Label26.Text() << " | " << Form13->Label30.Text() << "\n";
-      Click(Form13->Label2);
-      std::cerr << "mission type " << CurrentMission[TMissionRecord::MissionType] << " target " << CurrentMission[TMissionRecord::TargetSystem] << "/" << CurrentMission[TMissionRecord::TargetLocation] << "\n";
-      if (Form13->Visible()) Click(Form13->Label3);
-    });
-    Down(Form2->Interface15);
-  }
+  LookAtTheNavigationScreen();
+  TradeAtEarth();
+  VisitEarth();
+  AcceptAMission();
+  FlyToMars();
+  FlyToTheWormholeAndFight();
+  JumpThroughTheWormhole();
 }
 
 TEST(PlayThrough, AWholeGame) {
   if (!Fbackground) CreateForms();
   InstallEveryRuleCall();
   ui::testing::SetModalTimeout(120000);
+  // The combat screen's pauses for reading its messages and watching its
+  // shots, shortened so that the fights take moments.
+  const CombatTimerIntervals readingPauses = CombatTimers;
+  CombatTimers = {20, 20, 20, 20, 20, 20};
   RandSeed(11);
   ExpectModal("TForm1", [](ui::Form&) {
-    ExpectModal("TForm11", [](ui::Form&) { Click(Form11->Topic); });
-    ExpectModal("TForm5", [](ui::Form&) {
-      Click(Form5->Edit1);
-      Form5->Edit1.SetText("Ilse Varro");
-      Click(Form5->Interface11);
-    });
-    ExpectModal("TForm10", [](ui::Form&) {
-      Click(Form10->Profession1.Logo);
-      Click(Form10->Label2);
-    });
-    ExpectModal("TFMessage1", [](ui::Form&) { Click(FMessage1->Interface6); });
+    QuietStartMenuLight();
+    StartTheGame();
     ExpectModal("TForm2", [](ui::Form& form) {
       PlayInTheGame();
       ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
@@ -255,6 +326,7 @@ TEST(PlayThrough, AWholeGame) {
     Click(Form1->Interface13);
   });
   Form1->ShowModal();
+  CombatTimers = readingPauses;
 }
 
 }  // namespace
