@@ -24,6 +24,8 @@
 #include "frontend/start_menu.h"
 #include "frontend/backdrop.h"
 #include "navigation/screens/navigation_screen.h"
+#include "career/screens/skill_tree_screen.h"
+#include "state/character_tables.h"
 #include "missions/screens/story_screen.h"
 #include "missions/screens/missions_screen.h"
 #include "missions/screens/mission_window.h"
@@ -295,6 +297,44 @@ void JumpThroughTheWormhole() {
   EXPECT_EQ(Form2->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.33");
 }
 
+// Reaching the next rank takes many fights; the player is set one point short
+// of level 4 (a rank level), and a sale's experience brings it.
+void LevelUpAndChooseASkill() {
+  SCOPED_TRACE("a level up and the skill tree");
+  Click(Form2->Pic_Planet[2]);
+  Notice("TFMessage8", "War news!! | New Germany system under attack!");
+  Fly();
+  Down(Form2->Interface12);
+  ExpectShipAt(2);
+  Player[TPlayerRecord::ExperienceLevel] = 3;
+  Player[TPlayerRecord::ExperiencePoints] = GetExperienceForLevel(3) - 1;
+  TForm33& trade = *Form33;
+  Down(Form2->Interface14);
+  ASSERT_TRUE(trade.Visible());
+  Click(trade.GoodLabel[1]);
+  Click(trade.Label10);  // x 1
+  Notices({{"TFMessage3", "Congratulations! | You have been promoted!"},
+           {"TForm42", "For your honorful service the Federation high command promotes you to: | 2nd Lieutenant"},
+           {"TFMessage3", "New ability | For every new rank you receive you may choose one new ability."}});
+  ExpectModal("TForm17", [](ui::Form&) {
+    TForm17& tree = *Form17;
+    EXPECT_FALSE(tree.CloseEnabled());
+    Click(tree.Image_Skill[4]);  // owned already: shown, not chosen
+    EXPECT_EQ(tree.PI_SkillName.Text(), "Evading");
+    EXPECT_FALSE(tree.Popup_Interface4.Enabled());
+    Click(tree.Image_Skill[5]);
+    EXPECT_EQ(tree.PI_SkillName.Text(), "Recharge");
+    ASSERT_TRUE(tree.Popup_Interface4.Enabled());
+    Click(tree.Popup_Interface4_Text);  // Choose skill: the tree closes
+  });
+  Click(trade.Label28);  // Sell
+  EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 4);
+  EXPECT_EQ(OwnedAbilities[abRecharge], 1);
+  EXPECT_NE(std::find(std::begin(AbilityBar), std::end(AbilityBar), abRecharge), std::end(AbilityBar))
+      << "the new ability is on the combat bar";
+  Click(trade.Label26);
+}
+
 void PlayInTheGame() {
   LookAtTheNavigationScreen();
   TradeAtEarth();
@@ -303,6 +343,7 @@ void PlayInTheGame() {
   FlyToMars();
   FlyToTheWormholeAndFight();
   JumpThroughTheWormhole();
+  LevelUpAndChooseASkill();
 }
 
 TEST(PlayThrough, AWholeGame) {
