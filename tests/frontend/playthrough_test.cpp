@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,8 @@
 #include "frontend/start_menu.h"
 #include "frontend/backdrop.h"
 #include "navigation/screens/navigation_screen.h"
+#include "career/screens/retirement_screens.h"
+#include "frontend/high_score_screen.h"
 #include "career/screens/skill_tree_screen.h"
 #include "state/character_tables.h"
 #include "missions/screens/story_screen.h"
@@ -43,8 +44,7 @@
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/random.h"
-#include "state/rule_calls.h"
-#include "navigation/day_tick.h"
+#include "state/save_game.h"
 #include "state/screen_calls.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
@@ -57,13 +57,6 @@ namespace fs = std::filesystem;
 using ui::testing::Click;
 using ui::testing::ExpectModal;
 using ui::testing::ModalLog;
-
-void Dump() {
-  const int sys = PlayerShip[TShipRecord::System];
-  std::cerr << "L12 '" << Form2->Label12.Text() << "' L16 '" << Form2->Label16.Text() << "' news1 '" << Form2->NewsLabel[1].Text() << "'\n";
-  std::cerr << "system " << sys << " location " << PlayerShip[TShipRecord::Location] << " credits "
-            << Player[TPlayerRecord::Credits] << " day " << GameDay << " level " << Player[TPlayerRecord::ExperienceLevel] << " mission " << CurrentMission[TMissionRecord::Active] << "\n";
-}
 
 // The centre of a control in its form.
 QPoint Centre(const ui::ControlEvents& c) { return c.Widget().geometry().center(); }
@@ -281,7 +274,8 @@ void FlyToTheWormholeAndFight() {
   Fly();
   Down(Form2->Interface12);
   ExpectShipAt(7);
-  EXPECT_FALSE(Form2->MissionCursor.Visible()) << "the mission is done";
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0) << "the mission is done";
+  EXPECT_FALSE(Form2->MissionCursor.Visible());
   EXPECT_EQ(Form2->Label12.Text(), "$ 23,301");
 }
 
@@ -335,6 +329,144 @@ void LevelUpAndChooseASkill() {
   Click(trade.Label26);
 }
 
+// The file dialogs answer with this file (the player types its name).
+fs::path dialogFile;
+bool AnswerFileDialog(ui::FileDialog& dialog, bool) {
+  dialog.fileName = dialogFile.string();
+  return true;
+}
+
+// What the save holds, and the navigation screen showed when it was made.
+struct Snapshot {
+  std::string name, credits, log, place;
+  std::int32_t day = 0, system = 0, location = 0, level = 0, rank = 0, cargo = 0;
+  bool recharge = false;
+};
+Snapshot TakeSnapshot() {
+  Snapshot s;
+  s.name = PlayerName;
+  s.credits = Form2->Label12.Text();
+  s.log = Form2->Label16.Text();
+  s.place = Form2->Text_Planet[PlayerShip[TShipRecord::Location]].Text();
+  s.day = GameDay;
+  s.system = PlayerShip[TShipRecord::System];
+  s.location = PlayerShip[TShipRecord::Location];
+  s.level = Player[TPlayerRecord::ExperienceLevel];
+  s.rank = Player[TPlayerRecord::Rank];
+  s.cargo = CargoHold[1];
+  s.recharge = OwnedAbilities[abRecharge] == 1;
+  return s;
+}
+Snapshot saved;
+
+void SaveAndQuitToTheStartMenu() {
+  SCOPED_TRACE("save, then quit to the start menu");
+  TForm2& nav = *Form2;
+  Down(nav.Interface11);  // Options, save, load
+  ASSERT_TRUE(nav.OptionsPanel.Visible());
+  dialogFile = SaveGameFolder() / "playthrough";
+  Click(nav.Label30);  // Save a game: the name typed, the suffix added
+  EXPECT_TRUE(fs::exists(SaveGameFolder() / "playthrough.kvx"));
+  QuietStartMenuLight();  // the save's dialog switched it on again
+  saved = TakeSnapshot();
+  ExpectModal("TFMessage4", [](ui::Form&) {
+    EXPECT_EQ(FMessage4->Topic.Text(), "Really quit?");
+    Click(FMessage4->Interface2);
+  });
+  if (!nav.OptionsPanel.Visible()) Down(nav.Interface11);
+  Click(nav.Label34);  // Exit to main menu
+}
+
+void LoadAndCheckTheState() {
+  SCOPED_TRACE("the loaded game");
+  const Snapshot now = TakeSnapshot();
+  EXPECT_EQ(now.name, saved.name);
+  EXPECT_EQ(now.place, saved.place);
+  EXPECT_EQ(now.system, saved.system);
+  EXPECT_EQ(now.location, saved.location);
+  EXPECT_EQ(now.level, saved.level);
+  EXPECT_EQ(now.rank, saved.rank);
+  EXPECT_EQ(now.cargo, saved.cargo);
+  EXPECT_TRUE(now.recharge);
+  EXPECT_EQ(now.day, saved.day + 1) << "a loaded game goes on with the next day";
+  EXPECT_EQ(now.credits, saved.credits) << "no income on this day";
+  EXPECT_EQ(now.log, "Ship\xC2\xB4s log - Star date: 2450.43");
+  ExpectShipAt(saved.location);
+}
+
+// Presses a control through the screen reader, as a blind player does.
+void PressByReader(ui::Form& form, const std::string& name) {
+  QAccessibleInterface* node = ui::testing::FindAccessible(&form, name, QAccessible::Button);
+  ASSERT_NE(node, nullptr) << name << " on " << form.objectName().toStdString();
+  ui::testing::PressAccessible(node);
+  ui::testing::ProcessEvents();
+}
+
+std::vector<std::string> retirementLines;
+std::string scoreLine;
+
+void RetireAtTheBar() {
+  SCOPED_TRACE("retirement");
+  const auto summary = [](ui::Form& form) {
+    retirementLines.push_back(FMessage8->Topic2.Text() + " | " + FMessage8->RetirementScreen_ScoreText.Text());
+    PressByReader(form, "Continue");
+  };
+  ExpectModal("TForm6", [summary](ui::Form&) {
+    ExpectModal("TForm20", [summary](ui::Form&) {
+      ExpectModal("TFMessage4", [](ui::Form&) {
+        EXPECT_EQ(FMessage4->Topic.Text(), "Retire?");
+        Click(FMessage4->Interface2);
+      });
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFMessage9", [](ui::Form& form) {
+        retirementLines.push_back(FMessage9->Topic2.Text() + " | " + FMessage9->RetirementScreen_ScoreText.Text());
+        PressByReader(form, "Continue");
+      });
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFRetire2", [](ui::Form& form) {
+        retirementLines.push_back(FRetire2->Topic.Text() + " | " + FRetire2->Label1.Text());
+        PressByReader(form, "Continue");
+      });
+      ExpectModal("TForm23", [](ui::Form& form) {
+        EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
+        EXPECT_EQ(Form23->ScoreSlot[1].Text(), "5,291");
+        EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::Yellow) << "the newest entry";
+        EXPECT_EQ(Form23->ShipPicSlot[1].PictureName().empty(), false);
+        PressByReader(form, "Back");
+      });
+      Click(Form20->Label3);  // Retire
+    });
+    Click(Form6->Label5);  // Visit spaceport bar
+  });
+  Down(Form2->Interface12);  // land
+  EXPECT_EQ(retirementLines,
+            (std::vector<std::string>{"Step 1: Fortune |  Score: $65,065 / 10 = 6,506",
+                                      "Step 2: Age |  Score: 6,506 + 35% = 8,781",
+                                      "Step 3: Promotion | Score -20% = 7,041",
+                                      "Step 4: Family |  Score: 7,041- 25% = 5,291",
+                                      "Step 5: Your own planet or empire | Score + 0% = 5,291",
+                                      "Step 6: Civil War | Score + 0% = 5,291",
+                                      "Retirement... | After you\xC2\xB4ve retired you have soon spend your last cent. "
+                                      "Your new career has a poor beggar awaits you."}));
+}
+
+// Back at the start menu, the table holds the retired career.
+void FindTheScoreInTheHighScoreTable() {
+  SCOPED_TRACE("the high-score table from the start menu");
+  EXPECT_FALSE(Form2->Visible()) << "the game is over";
+  ExpectModal("TForm23", [](ui::Form& form) {
+    EXPECT_EQ(Form23->Label1.Text(), "Highscore");
+    EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
+    EXPECT_EQ(Form23->ScoreSlot[1].Text(), "5,291");
+    EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::White);
+    PressByReader(form, "Back");
+  });
+  Click(Form1->Interface9);  // Highscores
+}
+
 void PlayInTheGame() {
   LookAtTheNavigationScreen();
   TradeAtEarth();
@@ -347,6 +479,11 @@ void PlayInTheGame() {
 }
 
 TEST(PlayThrough, AWholeGame) {
+  const fs::path documents = fs::temp_directory_path() / ("kv_playthrough_" + std::to_string(::getpid()));
+  fs::remove_all(documents);
+  fs::create_directories(documents);
+  SetMyDocumentsFolder(documents);
+  ui::SetFileDialogHook(&AnswerFileDialog);
   if (!Fbackground) CreateForms();
   InstallEveryRuleCall();
   ui::testing::SetModalTimeout(120000);
@@ -358,16 +495,27 @@ TEST(PlayThrough, AWholeGame) {
   ExpectModal("TForm1", [](ui::Form&) {
     QuietStartMenuLight();
     StartTheGame();
-    ExpectModal("TForm2", [](ui::Form& form) {
+    ExpectModal("TForm2", [](ui::Form&) {
       PlayInTheGame();
-      ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
-      form.Close();
+      SaveAndQuitToTheStartMenu();
     });
-    Click(Form1->Interface6);
-    Click(Form1->Interface13);
+    Click(Form1->Interface6);  // New game
+    EXPECT_FALSE(Form2->Visible());
+    Notice("TFMessage3", std::string(kLoadedTopic) + " | " + kLoadedText);
+    ExpectModal("TForm2", [](ui::Form&) {
+      LoadAndCheckTheState();
+      RetireAtTheBar();
+    });
+    dialogFile = SaveGameFolder() / "playthrough.kvx";  // picked from the list
+    Click(Form1->Interface7);  // Load game
+    QuietStartMenuLight();
+    FindTheScoreInTheHighScoreTable();
+    Click(Form1->Interface13);  // Exit
   });
   Form1->ShowModal();
   CombatTimers = readingPauses;
+  ui::SetFileDialogHook(nullptr);
+  fs::remove_all(documents);
 }
 
 }  // namespace
