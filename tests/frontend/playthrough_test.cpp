@@ -1,51 +1,60 @@
-// One whole game played on the real screens, by clicks, keys and scripted
-// dialog answers only, with a fixed seed.
+// One whole game played on the real screens, by clicks, screen-reader
+// presses and scripted dialog answers, with a fixed seed (11): the start menu
+// and the three character screens; the navigation screen; a trade at Earth;
+// the planet screen with the shipyard, the bar and the bank; a mission taken;
+// a flight to Mars; a flight to the wormhole with a hostile encounter and the
+// mission's target, both fought with several abilities and won, the mission
+// completed; the jump through the wormhole; a level up with a skill chosen on
+// the skill tree; a save, the quit to the start menu and the load; the
+// retirement at the bar and its score in the high-score table.
+//
+// Every draw is the seed's. Two things are set up directly: the combat
+// screen's reading pauses are shortened, and the level up starts one
+// experience point short of the rank (many fights' worth of play).
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "career/screens/promotion_screen.h"
+#include "career/screens/retirement_screens.h"
+#include "career/screens/skill_tree_screen.h"
+#include "combat/action_costs.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "combat/turn_engine.h"
+#include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
-#include "frontend/install_rule_calls.h"
 #include "frontend/faction_screen.h"
+#include "frontend/high_score_screen.h"
+#include "frontend/install_rule_calls.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
 #include "frontend/save_load_dialogs.h"
 #include "frontend/start_menu.h"
-#include "frontend/backdrop.h"
-#include "navigation/screens/navigation_screen.h"
-#include "career/screens/retirement_screens.h"
-#include "frontend/high_score_screen.h"
-#include "career/screens/skill_tree_screen.h"
-#include "state/character_tables.h"
-#include "missions/screens/story_screen.h"
 #include "missions/screens/missions_screen.h"
-#include "missions/screens/mission_window.h"
-#include "career/screens/promotion_screen.h"
-#include "combat/screens/ship_combat_screen.h"
-#include "combat/action_costs.h"
-#include "combat/turn_engine.h"
-#include "state/ability_tables.h"
+#include "missions/screens/story_screen.h"
 #include "navigation/screens/flight_screen.h"
-#include "trade/screens/trade_window.h"
-#include "trade/screens/planet_screen.h"
-#include "trade/screens/shipyard_screen.h"
-#include "trade/screens/bar_screen.h"
-#include "trade/screens/bank_screen.h"
+#include "navigation/screens/navigation_screen.h"
+#include "state/ability_tables.h"
+#include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/random.h"
 #include "state/save_game.h"
 #include "state/screen_calls.h"
+#include "trade/screens/bank_screen.h"
+#include "trade/screens/bar_screen.h"
+#include "trade/screens/planet_screen.h"
+#include "trade/screens/shipyard_screen.h"
+#include "trade/screens/trade_window.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -56,7 +65,6 @@ namespace {
 namespace fs = std::filesystem;
 using ui::testing::Click;
 using ui::testing::ExpectModal;
-using ui::testing::ModalLog;
 
 // The centre of a control in its form.
 QPoint Centre(const ui::ControlEvents& c) { return c.Widget().geometry().center(); }
@@ -211,7 +219,11 @@ void VisitEarth() {
   ExpectModal("TForm6", [](ui::Form&) {
     TForm6& planet = *Form6;
     EXPECT_EQ(planet.Label7.Text(), "Earth");
-    ExpectModal("TForm19", [](ui::Form&) { Click(Form19->Label36); });
+    ExpectModal("TForm19", [](ui::Form&) {
+      EXPECT_EQ(Form19->Label1.Text(), "Shipyard:");
+      EXPECT_EQ(Form19->Label16.Text(), "$ 9,046");
+      Click(Form19->Label36);  // Close
+    });
     Click(planet.Label4);  // Buy a new ship
     ExpectModal("TForm20", [](ui::Form&) {
       EXPECT_EQ(Form20->Label5.Text(), "Spaceport bar:");
