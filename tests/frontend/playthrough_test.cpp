@@ -1,0 +1,533 @@
+// One whole game played on the real screens, by clicks, screen-reader
+// presses and scripted dialog answers, with a fixed seed (11): the start menu
+// and the three character screens; the navigation screen; a trade at Earth;
+// the planet screen with the shipyard, the bar and the bank; a mission taken;
+// a flight to Mars; a flight to the wormhole with a hostile encounter and the
+// mission's target, both fought with several abilities and won, the mission
+// completed; the jump through the wormhole; a level up with a skill chosen on
+// the skill tree; a save, the quit to the start menu and the load; the
+// retirement at the bar and its score in the high-score table.
+//
+// Every draw is the seed's. Two things are set up directly: the combat
+// screen's reading pauses are shortened, and the level up starts one
+// experience point short of the rank (many fights' worth of play).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "career/screens/promotion_screen.h"
+#include "career/screens/retirement_screens.h"
+#include "career/screens/skill_tree_screen.h"
+#include "combat/action_costs.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "combat/turn_engine.h"
+#include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
+#include "frontend/faction_screen.h"
+#include "frontend/high_score_screen.h"
+#include "frontend/install_rule_calls.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
+#include "frontend/program_block.h"
+#include "frontend/save_load_dialogs.h"
+#include "frontend/start_menu.h"
+#include "missions/screens/missions_screen.h"
+#include "missions/screens/story_screen.h"
+#include "navigation/screens/flight_screen.h"
+#include "navigation/screens/navigation_screen.h"
+#include "state/ability_tables.h"
+#include "state/character_tables.h"
+#include "state/game_state.h"
+#include "state/general_data.h"
+#include "state/random.h"
+#include "state/save_game.h"
+#include "state/screen_calls.h"
+#include "trade/screens/bank_screen.h"
+#include "trade/screens/bar_screen.h"
+#include "trade/screens/planet_screen.h"
+#include "trade/screens/shipyard_screen.h"
+#include "trade/screens/trade_window.h"
+#include "ui/file_dialogs.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ui::testing::Click;
+using ui::testing::ExpectModal;
+
+// The centre of a control in its form.
+QPoint Centre(const ui::ControlEvents& c) { return c.Widget().geometry().center(); }
+
+// The navigation screen marks the ship's place with its cursor.
+void ExpectShipAt(int slot) {
+  EXPECT_EQ(Centre(Form2->TopCursor), Centre(Form2->Pic_Planet[slot])) << "the ship's cursor on slot " << slot;
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], slot);
+}
+
+// The dialogs with one Continue: what they say must start with `text`.
+void Notice(const std::string& form, const std::string& text) {
+  ExpectModal(form, [form, text](ui::Form&) {
+    std::string said;
+    if (form == "TFMessage1") said = FMessage1->Topic.Text() + " | " + FMessage1->LabelText.Text();
+    if (form == "TFMessage3") said = FMessage3->Topic.Text() + " | " + FMessage3->LabelText.Text();
+    if (form == "TFMessage5") said = FMessage5->Topic.Text() + " | " + FMessage5->Label1.Text();
+    if (form == "TFMessage6") said = FMessage6->LabelText.Text();
+    if (form == "TFMessage7") said = FMessage7->LabelText.Text();
+    if (form == "TFMessage8") said = FMessage8->Topic.Text() + " | " + FMessage8->Topic2.Text();
+    if (form == "TForm38") said = Form38->Label2.Text() + " | " + Form38->Label3.Text();
+    if (form == "TForm42") said = Form42->Label2.Text() + " | " + Form42->Label3.Text();
+    if (std::getenv("KV_PLAYTHROUGH_VERBOSE")) std::cerr << form << ": " << said << "\n";
+    EXPECT_EQ(said.substr(0, text.size()), text) << form;
+    if (form == "TFMessage1") Click(FMessage1->Interface6);
+    if (form == "TFMessage3") Click(FMessage3->Interface2);
+    if (form == "TFMessage5") Click(FMessage5->Interface6);
+    if (form == "TFMessage6") Click(FMessage6->Interface6);
+    if (form == "TFMessage7") Click(FMessage7->Interface6);
+    if (form == "TFMessage8") Click(FMessage8->Interface7);
+    if (form == "TForm38") Click(Form38->Interface2);
+    if (form == "TForm42") Click(Form42->Interface11);
+  });
+}
+struct Said {
+  const char* form;
+  const char* text;
+};
+void Notices(std::initializer_list<Said> notices) {
+  for (const Said& n : notices) Notice(n.form, n.text);
+}
+
+void Down(ui::ControlEvents& c) { ui::testing::MouseDown(c, Qt::LeftButton); }
+std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
+
+// The flight screen counts the days down on its own timer and closes on arrival.
+void Fly() {
+  ExpectModal("TForm4", [](ui::Form&) {
+    EXPECT_EQ(Form4->Label1.Text(), "Travelling...");
+    EXPECT_EQ(Form4->Label3.Text(), "days left...");
+  });
+}
+
+// Fights on the combat screen until the enemy is gone: Taunt in the first
+// turn, Evading in the second, the guns while the points last.
+void Fight() {
+  TForm15& f = *Form15;
+  EXPECT_FALSE(f.EnemyShipName.Text().empty());
+  EXPECT_EQ(f.AbilityButton(6).Hint(), "Taunt [Right-click for info]");
+  std::vector<std::string> used;
+  for (int turn = 0; turn < 40 && EnemyShip[TShipRecord::Alive] > 0; ++turn) {
+    if (turn < 2) {
+      Click(f.AbilityButton(turn == 0 ? 6 : 8));
+      used.push_back(f.PlayerMessage1_Topic.Text());
+    }
+    while (EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns)) {
+      Click(f.AbilityButton(1));
+      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessage1_Topic.Text());
+    }
+    if (EnemyShip[TShipRecord::Alive] <= 0) break;
+    ASSERT_GT(PlayerShip[TShipRecord::Alive], 0) << "lost the fight";
+    Click(f.Label1);  // End this turn
+    ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000)) << "the enemy's turn never ends";
+  }
+  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion manouvers !!"}));
+  EXPECT_LE(EnemyShip[TShipRecord::Alive], 0);
+}
+
+// The fight on the combat screen, with the notices it shows while it is up
+// (scripted now: a later notice of the same dialog comes after these).
+void CombatScreen(std::initializer_list<Said> notices) {
+  ExpectModal("TForm15", [](ui::Form&) { Fight(); });
+  Notices(notices);
+}
+
+// The start menu's right-hand light flashes at random pauses drawn from the
+// game's one generator by a timer that runs on under the game, so its draws
+// fall between the game's as the clock goes. The play-through switches the
+// light off so that its seed replays the same game every time.
+void QuietStartMenuLight() { Form1->Timer2.SetEnabled(false); }
+
+void StartTheGame() {
+  SCOPED_TRACE("the character screens");
+  ExpectModal("TForm11", [](ui::Form&) {
+    EXPECT_EQ(Form11->Label8.Text(), "Federation");
+    Click(Form11->Topic);
+  });
+  ExpectModal("TForm5", [](ui::Form&) {
+    Click(Form5->Edit1);
+    Form5->Edit1.SetText("Ilse Varro");
+    Click(Form5->Interface11);
+  });
+  ExpectModal("TForm10", [](ui::Form&) {
+    Click(Form10->Profession1.Logo);
+    EXPECT_EQ(Form10->Label14.Text(), "Fleet trader");
+    Click(Form10->Label2);
+  });
+  Notice("TFMessage1", "Welcome");
+}
+
+void LookAtTheNavigationScreen() {
+  SCOPED_TRACE("the navigation screen");
+  TForm2& nav = *Form2;
+  EXPECT_EQ(nav.Text_Planet[2].Text(), "Earth");
+  EXPECT_EQ(nav.Text_Planet[7].Text(), "Wormhole to Carse");
+  EXPECT_EQ(nav.Label12.Text(), "$ 10,000");
+  EXPECT_EQ(nav.Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.1");
+  ExpectShipAt(2);
+  const std::vector<std::string> read = ui::testing::ReadAccessible(ui::testing::Accessible(&nav));
+  for (const char* line : {"item Earth [selected]", "item Wormhole to Carse", "label $ 10,000", "button Trade menu",
+                           "button Mission menu", "button Travel to this location"})
+    EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line;
+}
+
+void TradeAtEarth() {
+  SCOPED_TRACE("the trade window");
+  TForm2& nav = *Form2;
+  TForm33& trade = *Form33;
+  Down(nav.Interface14);
+  ASSERT_TRUE(trade.Visible());
+  EXPECT_EQ(trade.Label23.Text(), "0/120");
+  Click(trade.GoodLabel[1]);
+  Click(trade.Label25);  // Buy, 10 at a time
+  EXPECT_EQ(trade.GoodCargo[1].Text(), "10");
+  EXPECT_EQ(trade.Label23.Text(), "10/120");
+  EXPECT_EQ(nav.Label12.Text(), "$ 8,940");
+  Click(trade.Label10);  // x 1
+  Notices({{"TFMessage6", "You receive some experience points."},
+           {"TFMessage3", "Information | When you sell goods in the future"}});
+  Click(trade.Label28);  // Sell
+  EXPECT_EQ(trade.GoodCargo[1].Text(), "9");
+  EXPECT_EQ(trade.Label23.Text(), "9/120");
+  EXPECT_EQ(nav.Label12.Text(), "$ 9,046");
+  Click(trade.Label26);  // Close
+  EXPECT_FALSE(trade.Visible());
+}
+
+void VisitEarth() {
+  SCOPED_TRACE("the planet screen");
+  TForm2& nav = *Form2;
+  Click(nav.Pic_Planet[2]);
+  ExpectModal("TForm6", [](ui::Form&) {
+    TForm6& planet = *Form6;
+    EXPECT_EQ(planet.Label7.Text(), "Earth");
+    ExpectModal("TForm19", [](ui::Form&) {
+      EXPECT_EQ(Form19->Label1.Text(), "Shipyard:");
+      EXPECT_EQ(Form19->Label16.Text(), "$ 9,046");
+      Click(Form19->Label36);  // Close
+    });
+    Click(planet.Label4);  // Buy a new ship
+    ExpectModal("TForm20", [](ui::Form&) {
+      EXPECT_EQ(Form20->Label5.Text(), "Spaceport bar:");
+      Click(Form20->Label4);
+    });
+    Click(planet.Label5);  // Visit spaceport bar
+    ExpectModal("TForm32", [](ui::Form&) {
+      EXPECT_EQ(Form32->Label1.Text(), "Federal bank");
+      Click(Form32->Label9);
+    });
+    Click(planet.Label3);  // Visit the bank
+    Click(planet.Label11);  // Back to space
+  });
+  Down(nav.Interface12);  // Land, where the ship is
+}
+
+void AcceptAMission() {
+  SCOPED_TRACE("the missions screen");
+  ExpectModal("TForm13", [](ui::Form&) {
+    TForm13& missions = *Form13;
+    EXPECT_EQ(missions.Label8.Text(), "Available missions for \"Corvette-class\" pilots:");
+    EXPECT_EQ(missions.TopicMission[3].Text(), "Search & Destroy");
+    EXPECT_EQ(missions.PlaceMission[3].Text(), "Sol");
+    Click(missions.PicMission[3]);
+    EXPECT_EQ(missions.Label26.Text(), "Pirate Black widow");
+    EXPECT_EQ(missions.Label30.Text(), "Wormhole to Carse (in the Sol system)");
+    Notice("TFMessage1", "Mission accepted! | You have accepted the selected mission.");
+    Click(missions.Label2);  // Accept mission
+  });
+  Down(Form2->Interface15);
+  EXPECT_TRUE(Form2->MissionCursor.Visible());
+  EXPECT_LE((Centre(Form2->MissionCursor) - Centre(Form2->Pic_Planet[7])).manhattanLength(), 2);
+}
+
+void FlyToMars() {
+  SCOPED_TRACE("a flight to Mars");
+  Click(Form2->Pic_Planet[4]);
+  Notice("TFMessage8", "War news!! | Barbados system under attack!");
+  Fly();
+  Down(Form2->Interface12);
+  ExpectShipAt(4);
+  EXPECT_EQ(Form2->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.14");
+}
+
+void FlyToTheWormholeAndFight() {
+  SCOPED_TRACE("a flight to the wormhole: a hostile encounter, then the mission's target");
+  Click(Form2->Pic_Planet[7]);
+  Notice("TFMessage5", "Hostile encounter! | Pirate Stargun");
+  CombatScreen({{"TFMessage1", "Well done! | The shields of the enemy ship collapse and the vessel explodes!"},
+                {"TFMessage6", "You receive some experience points."},
+                {"TFMessage7", "Congratulations! You loot 9E of cargo."}});
+  Notice("TFMessage1", "Mission encounter! | You have encountered a hostile Black widow. It is your mission to engage!");
+  CombatScreen({{"TFMessage1", "Well done! | The shields of the enemy ship collapse"},
+                {"TFMessage3", "Congratulations! | You have been promoted!"},
+                {"TForm42", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
+                {"TFMessage6", "You receive some experience points."},
+                {"TFMessage7", "Congratulations! You loot 13E of cargo."},
+                {"TFMessage1", "Mission completed! | You have completed your mission and receive a reward of $10,306"},
+                {"TFMessage6", "You receive some experience points."}});
+  Fly();
+  Down(Form2->Interface12);
+  ExpectShipAt(7);
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0) << "the mission is done";
+  EXPECT_FALSE(Form2->MissionCursor.Visible());
+  EXPECT_EQ(Form2->Label12.Text(), "$ 23,301");
+}
+
+void JumpThroughTheWormhole() {
+  SCOPED_TRACE("the jump through the wormhole");
+  Notice("TFMessage8", "War news!! | N. Manchester system under attack!");
+  Fly();
+  Down(Form2->Interface12);  // at the wormhole: the jump
+  EXPECT_EQ(PlayerShip[TShipRecord::System], 2);
+  EXPECT_EQ(Form2->Text_Planet[2].Text(), "Carse");
+  EXPECT_EQ(Form2->Text_Planet[5].Text(), "Wormhole to Sol");
+  ExpectShipAt(5);
+  EXPECT_EQ(Form2->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.33");
+}
+
+// Reaching the next rank takes many fights; the player is set one point short
+// of level 4 (a rank level), and a sale's experience brings it.
+void LevelUpAndChooseASkill() {
+  SCOPED_TRACE("a level up and the skill tree");
+  Click(Form2->Pic_Planet[2]);
+  Notice("TFMessage8", "War news!! | New Germany system under attack!");
+  Fly();
+  Down(Form2->Interface12);
+  ExpectShipAt(2);
+  Player[TPlayerRecord::ExperienceLevel] = 3;
+  Player[TPlayerRecord::ExperiencePoints] = GetExperienceForLevel(3) - 1;
+  TForm33& trade = *Form33;
+  Down(Form2->Interface14);
+  ASSERT_TRUE(trade.Visible());
+  Click(trade.GoodLabel[1]);
+  Click(trade.Label10);  // x 1
+  Notices({{"TFMessage3", "Congratulations! | You have been promoted!"},
+           {"TForm42", "For your honorful service the Federation high command promotes you to: | 2nd Lieutenant"},
+           {"TFMessage3", "New ability | For every new rank you receive you may choose one new ability."}});
+  ExpectModal("TForm17", [](ui::Form&) {
+    TForm17& tree = *Form17;
+    EXPECT_FALSE(tree.CloseEnabled());
+    Click(tree.Image_Skill[4]);  // owned already: shown, not chosen
+    EXPECT_EQ(tree.PI_SkillName.Text(), "Evading");
+    EXPECT_FALSE(tree.Popup_Interface4.Enabled());
+    Click(tree.Image_Skill[5]);
+    EXPECT_EQ(tree.PI_SkillName.Text(), "Recharge");
+    ASSERT_TRUE(tree.Popup_Interface4.Enabled());
+    Click(tree.Popup_Interface4_Text);  // Choose skill: the tree closes
+  });
+  Click(trade.Label28);  // Sell
+  EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 4);
+  EXPECT_EQ(OwnedAbilities[abRecharge], 1);
+  EXPECT_NE(std::find(std::begin(AbilityBar), std::end(AbilityBar), abRecharge), std::end(AbilityBar))
+      << "the new ability is on the combat bar";
+  Click(trade.Label26);
+}
+
+// The file dialogs answer with this file (the player types its name).
+fs::path dialogFile;
+bool AnswerFileDialog(ui::FileDialog& dialog, bool) {
+  dialog.fileName = dialogFile.string();
+  return true;
+}
+
+// What the save holds, and the navigation screen showed when it was made.
+struct Snapshot {
+  std::string name, credits, log, place;
+  std::int32_t day = 0, system = 0, location = 0, level = 0, rank = 0, cargo = 0;
+  bool recharge = false;
+};
+Snapshot TakeSnapshot() {
+  Snapshot s;
+  s.name = PlayerName;
+  s.credits = Form2->Label12.Text();
+  s.log = Form2->Label16.Text();
+  s.place = Form2->Text_Planet[PlayerShip[TShipRecord::Location]].Text();
+  s.day = GameDay;
+  s.system = PlayerShip[TShipRecord::System];
+  s.location = PlayerShip[TShipRecord::Location];
+  s.level = Player[TPlayerRecord::ExperienceLevel];
+  s.rank = Player[TPlayerRecord::Rank];
+  s.cargo = CargoHold[1];
+  s.recharge = OwnedAbilities[abRecharge] == 1;
+  return s;
+}
+Snapshot saved;
+
+void SaveAndQuitToTheStartMenu() {
+  SCOPED_TRACE("save, then quit to the start menu");
+  TForm2& nav = *Form2;
+  Down(nav.Interface11);  // Options, save, load
+  ASSERT_TRUE(nav.OptionsPanel.Visible());
+  dialogFile = SaveGameFolder() / "playthrough";
+  Click(nav.Label30);  // Save a game: the name typed, the suffix added
+  EXPECT_TRUE(fs::exists(SaveGameFolder() / "playthrough.kvx"));
+  QuietStartMenuLight();  // the save's dialog switched it on again
+  saved = TakeSnapshot();
+  ExpectModal("TFMessage4", [](ui::Form&) {
+    EXPECT_EQ(FMessage4->Topic.Text(), "Really quit?");
+    Click(FMessage4->Interface2);
+  });
+  if (!nav.OptionsPanel.Visible()) Down(nav.Interface11);
+  Click(nav.Label34);  // Exit to main menu
+}
+
+void LoadAndCheckTheState() {
+  SCOPED_TRACE("the loaded game");
+  const Snapshot now = TakeSnapshot();
+  EXPECT_EQ(now.name, saved.name);
+  EXPECT_EQ(now.place, saved.place);
+  EXPECT_EQ(now.system, saved.system);
+  EXPECT_EQ(now.location, saved.location);
+  EXPECT_EQ(now.level, saved.level);
+  EXPECT_EQ(now.rank, saved.rank);
+  EXPECT_EQ(now.cargo, saved.cargo);
+  EXPECT_TRUE(now.recharge);
+  EXPECT_EQ(now.day, saved.day + 1) << "a loaded game goes on with the next day";
+  EXPECT_EQ(now.credits, saved.credits) << "no income on this day";
+  EXPECT_EQ(now.log, "Ship\xC2\xB4s log - Star date: 2450.43");
+  ExpectShipAt(saved.location);
+}
+
+// Presses a control through the screen reader, as a blind player does.
+void PressByReader(ui::Form& form, const std::string& name) {
+  QAccessibleInterface* node = ui::testing::FindAccessible(&form, name, QAccessible::Button);
+  ASSERT_NE(node, nullptr) << name << " on " << form.objectName().toStdString();
+  ui::testing::PressAccessible(node);
+  ui::testing::ProcessEvents();
+}
+
+std::vector<std::string> retirementLines;
+std::string scoreLine;
+
+void RetireAtTheBar() {
+  SCOPED_TRACE("retirement");
+  const auto summary = [](ui::Form& form) {
+    retirementLines.push_back(FMessage8->Topic2.Text() + " | " + FMessage8->RetirementScreen_ScoreText.Text());
+    PressByReader(form, "Continue");
+  };
+  ExpectModal("TForm6", [summary](ui::Form&) {
+    ExpectModal("TForm20", [summary](ui::Form&) {
+      ExpectModal("TFMessage4", [](ui::Form&) {
+        EXPECT_EQ(FMessage4->Topic.Text(), "Retire?");
+        Click(FMessage4->Interface2);
+      });
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFMessage9", [](ui::Form& form) {
+        retirementLines.push_back(FMessage9->Topic2.Text() + " | " + FMessage9->RetirementScreen_ScoreText.Text());
+        PressByReader(form, "Continue");
+      });
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFMessage8", summary);
+      ExpectModal("TFRetire2", [](ui::Form& form) {
+        retirementLines.push_back(FRetire2->Topic.Text() + " | " + FRetire2->Label1.Text());
+        PressByReader(form, "Continue");
+      });
+      ExpectModal("TForm23", [](ui::Form& form) {
+        EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
+        EXPECT_EQ(Form23->ScoreSlot[1].Text(), "5,291");
+        EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::Yellow) << "the newest entry";
+        EXPECT_EQ(Form23->ShipPicSlot[1].PictureName().empty(), false);
+        PressByReader(form, "Back");
+      });
+      Click(Form20->Label3);  // Retire
+    });
+    Click(Form6->Label5);  // Visit spaceport bar
+  });
+  Down(Form2->Interface12);  // land
+  EXPECT_EQ(retirementLines,
+            (std::vector<std::string>{"Step 1: Fortune |  Score: $65,065 / 10 = 6,506",
+                                      "Step 2: Age |  Score: 6,506 + 35% = 8,781",
+                                      "Step 3: Promotion | Score -20% = 7,041",
+                                      "Step 4: Family |  Score: 7,041- 25% = 5,291",
+                                      "Step 5: Your own planet or empire | Score + 0% = 5,291",
+                                      "Step 6: Civil War | Score + 0% = 5,291",
+                                      "Retirement... | After you\xC2\xB4ve retired you have soon spend your last cent. "
+                                      "Your new career has a poor beggar awaits you."}));
+}
+
+// Back at the start menu, the table holds the retired career.
+void FindTheScoreInTheHighScoreTable() {
+  SCOPED_TRACE("the high-score table from the start menu");
+  EXPECT_FALSE(Form2->Visible()) << "the game is over";
+  ExpectModal("TForm23", [](ui::Form& form) {
+    EXPECT_EQ(Form23->Label1.Text(), "Highscore");
+    EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
+    EXPECT_EQ(Form23->ScoreSlot[1].Text(), "5,291");
+    EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::White);
+    PressByReader(form, "Back");
+  });
+  Click(Form1->Interface9);  // Highscores
+}
+
+void PlayInTheGame() {
+  LookAtTheNavigationScreen();
+  TradeAtEarth();
+  VisitEarth();
+  AcceptAMission();
+  FlyToMars();
+  FlyToTheWormholeAndFight();
+  JumpThroughTheWormhole();
+  LevelUpAndChooseASkill();
+}
+
+TEST(PlayThrough, AWholeGame) {
+  const fs::path documents = fs::temp_directory_path() / ("kv_playthrough_" + std::to_string(::getpid()));
+  fs::remove_all(documents);
+  fs::create_directories(documents);
+  SetMyDocumentsFolder(documents);
+  ui::SetFileDialogHook(&AnswerFileDialog);
+  if (!Fbackground) CreateForms();
+  InstallEveryRuleCall();
+  ui::testing::SetModalTimeout(120000);
+  // The combat screen's pauses for reading its messages and watching its
+  // shots, shortened so that the fights take moments.
+  const CombatTimerIntervals readingPauses = CombatTimers;
+  CombatTimers = {20, 20, 20, 20, 20, 20};
+  RandSeed(11);
+  ExpectModal("TForm1", [](ui::Form&) {
+    QuietStartMenuLight();
+    StartTheGame();
+    ExpectModal("TForm2", [](ui::Form&) {
+      PlayInTheGame();
+      SaveAndQuitToTheStartMenu();
+    });
+    Click(Form1->Interface6);  // New game
+    EXPECT_FALSE(Form2->Visible());
+    Notice("TFMessage3", std::string(kLoadedTopic) + " | " + kLoadedText);
+    ExpectModal("TForm2", [](ui::Form&) {
+      LoadAndCheckTheState();
+      RetireAtTheBar();
+    });
+    dialogFile = SaveGameFolder() / "playthrough.kvx";  // picked from the list
+    Click(Form1->Interface7);  // Load game
+    QuietStartMenuLight();
+    FindTheScoreInTheHighScoreTable();
+    Click(Form1->Interface13);  // Exit
+  });
+  Form1->ShowModal();
+  CombatTimers = readingPauses;
+  ui::SetFileDialogHook(nullptr);
+  fs::remove_all(documents);
+}
+
+}  // namespace
