@@ -22,6 +22,20 @@ std::int32_t StartMenuHover = 0;
 
 namespace {
 
+// While a game runs the menu lies hidden under it, and its lights stay dark:
+// the blinking draws its pauses from the game's random numbers, which would
+// make a game's course depend on the wall clock.
+bool gameUnderWay = false;
+
+void SetMenuLights(bool on) {
+  Form1->Timer1.SetEnabled(on);
+  Form1->Timer2.SetEnabled(on);
+}
+
+}  // namespace
+
+namespace {
+
 // A game begun, loaded or left ends any tutorial; the menu's hint to the
 // tutorial stays as it was.
 void EndAnyTutorial(TForm1& menu) {
@@ -83,13 +97,9 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
   OnActivate = [this] { FormActivate(); };
   Timer1.OnTimer = [this] { Timer1Timer(); };
   Timer2.OnTimer = [this] { Timer2Timer(); };
-  Screens().StopStartMenuTimers = [] {
-    Form1->Timer1.SetEnabled(false);
-    Form1->Timer2.SetEnabled(false);
-  };
+  Screens().StopStartMenuTimers = [] { SetMenuLights(false); };
   Screens().StartStartMenuTimers = [] {
-    Form1->Timer1.SetEnabled(true);
-    Form1->Timer2.SetEnabled(true);
+    if (!gameUnderWay) SetMenuLights(true);
   };
 }
 
@@ -146,7 +156,11 @@ void TForm1::Interface7Click() {
 }
 
 void TForm1::PlayGame() {
+  gameUnderWay = true;
+  SetMenuLights(false);
   Form2->ShowModal();
+  gameUnderWay = false;
+  SetMenuLights(true);
   EndAnyTutorial(*this);
 }
 

@@ -189,9 +189,16 @@ TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGam
       dayInGame = GameDay;
       systemInGame = PlayerShip[TShipRecord::System];
       aliveInGame = PlayerShip[TShipRecord::Alive];
+      // The menu's lights stay dark under the game, also after a dialog that
+      // paused the screens' timers.
+      EXPECT_FALSE(Form1->Timer2.Enabled());
+      { const ScreenTimersPaused paused; }
+      EXPECT_FALSE(Form1->Timer1.Enabled());
+      EXPECT_FALSE(Form1->Timer2.Enabled());
       LeaveTheGame(form);
     });
     Click(Form1->Interface6);
+    EXPECT_TRUE(TimersRunning()) << "back at the menu, its lights blink again";
   });
   EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm1", "TForm11", "TForm5", "TForm10", "TFMessage1", "TForm2", "TFMessage4"}));
   EXPECT_EQ(dayInGame, 1);
