@@ -27,6 +27,10 @@
 #include "career/screens/retirement_screens.h"
 #include "career/screens/skill_tree_screen.h"
 #include "combat/action_costs.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
+#include "combat/crew_combat.h"
+#include "combat/screens/boarding_screen.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "combat/turn_engine.h"
 #include "frontend/backdrop.h"
@@ -41,10 +45,12 @@
 #include "frontend/start_menu.h"
 #include "missions/screens/missions_screen.h"
 #include "missions/screens/story_screen.h"
+#include "navigation/encounters.h"
 #include "navigation/screens/flight_screen.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/ability_tables.h"
 #include "state/character_tables.h"
+#include "state/equipment_tables.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/random.h"
@@ -105,6 +111,20 @@ struct Said {
 };
 void Notices(std::initializer_list<Said> notices) {
   for (const Said& n : notices) Notice(n.form, n.text);
+}
+
+
+// The yes-or-no dialogs: the question's topic, answered.
+void Answer(const std::string& form, const std::string& topic, bool yes) {
+  ExpectModal(form, [form, topic, yes](ui::Form&) {
+    if (form == "TFMessage2") {
+      EXPECT_EQ(FMessage2->Topic.Text(), topic);
+      Click(yes ? FMessage2->Interface6 : FMessage2->Interface7);
+    } else {
+      EXPECT_EQ(FMessage4->Topic.Text(), topic);
+      Click(yes ? FMessage4->Interface2 : FMessage4->Interface3);
+    }
+  });
 }
 
 void Down(ui::ControlEvents& c) { ui::testing::MouseDown(c, Qt::LeftButton); }
@@ -490,20 +510,171 @@ void PlayInTheGame() {
   LevelUpAndChooseASkill();
 }
 
+
+// ---- Boarding a ship
+
+// Reading the bar as the player does: each button's hint, by page.
+std::string HintOf(int button) { return Form15->AbilityButton(button).Hint(); }
+
+// The crew fight, area by area: `attack` pressed until the area is secured.
+void TakeTheArea(ui::ControlEvents& attack, const char* area) {
+  SCOPED_TRACE(area);
+  for (int round = 0; round < 30 && BoardingPhase == 1 && Form22->Visible(); ++round) {
+    if (std::getenv("KV_PLAYTHROUGH_VERBOSE"))
+      std::cerr << area << " round " << round << ": enemy " << Form22->Label2.Text() << "/" << Form22->Label11.Text()
+                << "/" << Form22->Label12.Text() << " marines " << Form22->Label9.Text() << "\n";
+    Down(attack);
+  }
+}
+
+void BoardTheShip() {
+  TForm22& b = *Form22;
+  EXPECT_EQ(b.Label1.Text(), "Boarding");
+  EXPECT_EQ(b.ShipPosition1.PictureName(), "crewcombat_red_airlock_normal.jpg");
+  EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_grey_corridor_normal.jpg");
+  EXPECT_EQ(b.Label9.Text(), "60") << "the marines aboard";
+  Notice("TFMessage3", "Area secure! | Your men have secured this area of the enemy ship.");
+  TakeTheArea(b.Interface17, "the airlock, by standard attacks");
+  EXPECT_EQ(b.ShipPosition1.PictureName(), "crewcombat_blue_airlock_normal.jpg");
+  EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_red_corridor_normal.jpg");
+
+  Answer("TFMessage4", "Selected area: Corridors", true);
+  Notices({{"TFMessage3", "Under attack! | This part of the enemy ship is still defended"},
+           {"TFMessage3", "Area secure!"}});
+  Down(b.ShipPosition2);
+  TakeTheArea(b.Interface12, "the corridors, by commando strikes");
+  EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_blue_corridor_normal.jpg");
+  EXPECT_EQ(b.ShipPosition3.PictureName(), "crewcombat_red_cargo_normal.jpg");
+  EXPECT_EQ(b.ShipPosition4.PictureName(), "crewcombat_red_bridge_normal.jpg");
+
+  Answer("TFMessage4", "Selected area: Cargo bay", true);
+  Notices({{"TFMessage3", "Under attack! | This part of the enemy ship is still defended"},
+           {"TFMessage3", "Area secure!"}});
+  Answer("TFMessage4", "Cargobay!", false);  // on to the bridge
+  Down(b.ShipPosition3);
+  {
+    SCOPED_TRACE("the cargo bay: an EMP strike on its droid, then standard attacks");
+    EXPECT_EQ(b.Label12.Text(), "1") << "a droid on the line";
+    Notice("TFMessage1", "Droids captured! | Your boarding crew was able to use electronic magnetic pulse (EMP) "
+                         "weapons to stun 1 droids!");
+    Down(b.Interface9);
+    EXPECT_EQ(b.Label12.Text(), "0");
+  }
+  TakeTheArea(b.Interface17, "the cargo bay");
+  EXPECT_EQ(b.ShipPosition3.PictureName(), "crewcombat_blue_cargo_normal.jpg");
+
+  Answer("TFMessage4", "Selected area: Bridge", true);
+  Notices({{"TFMessage3", "Under attack! | This part of the enemy ship is still defended"},
+           {"TFMessage3", "Area secure!"},
+           {"TFMessage3", "Bridge! | You have gained control over the bridge!"},
+           {"TFMessage3", "Congratulations! | You have been promoted!"},
+           {"TForm42", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
+           {"TFMessage6", "You receive some experience points."},
+           {"TFMessage3", "Plundering | Because you have captured the whole cargo bay, you can loot two times more"},
+           {"TFMessage7", "Congratulations! You loot 9E of cargo."}});
+  Answer("TFMessage2", "Keep enemy ship?", false);
+  Down(b.ShipPosition4);
+  TakeTheArea(b.Interface17, "the bridge, by standard attacks");
+}
+
+// The fight with EMP and the boarding from the combat bar.
+void FightAndBoard() {
+  TForm15& f = *Form15;
+  // Lowering the enemy's shields below a quarter takes a long gunfight of
+  // pure luck; they are set just under the boarding threshold.
+  const std::int32_t type = EnemyShip[TShipRecord::ShipType];
+  EnemyShip[TShipRecord::Shields] =
+      GetMaxShields(type, EnemyShip[TShipRecord::EngineModel], EnemyShip[TShipRecord::CargoSystemModel]) / 4;
+  // A crew big enough to defend every area, with battle droids for the EMP strike.
+  EnemyShip[TShipRecord::Crewmen] = 24;
+  EnemyShip[TShipRecord::Marines] = 6;
+  EnemyShip[TShipRecord::Droids] = 9;
+  UpdateCombatScreen();
+
+  // Page 1: EMP on button 9; buttons 1 to 4 are the same on both pages.
+  EXPECT_EQ(HintOf(1), "Fire your guns [Right-click for info]");
+  EXPECT_EQ(HintOf(9), "EMP [Right-click for info]");
+  EXPECT_TRUE(f.AbilityPanel[9].Visible());
+  {
+    ScriptedDraws emp{0};  // EMP hits one time in two
+    Click(f.AbilityButton(9));
+  }
+  EXPECT_EQ(f.PlayerMessage1_Topic.Text(), "Firing EMP !!");
+  EXPECT_EQ(f.PlayerMessage1_Text.Text(), "The enemy is hit by your EMP fire! His ship systems are jammed!");
+  Click(f.Label1);  // End this turn: the jammed enemy cannot act
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000));
+
+  // Page 2: Boarding ship on button 5; guns and missiles stay where they were.
+  Click(f.ArrowButtonDown);
+  EXPECT_EQ(HintOf(1), "Fire your guns [Right-click for info]");
+  EXPECT_EQ(HintOf(2), "Fire your missiles [Right-click for info]");
+  EXPECT_EQ(HintOf(5), "Boarding ship [Right-click for info]");
+  ExpectModal("TForm22", [](ui::Form&) { BoardTheShip(); });
+  {
+    ScriptedDraws boarding{0};  // the shuttle gets through four times in ten
+    Click(f.AbilityButton(5));
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0) << "the enemy ship is taken";
+}
+
+// A new career's first flight: an encounter fought with EMP, the enemy ship
+// boarded and taken area by area. The years of play that bring the two
+// abilities, a boarding shuttle and a company of marines are set up directly:
+// both abilities owned, EMP in bar slot 9 (page 1, button 9) and Boarding ship
+// in slot 13 (page 2, button 5), the cargo bay fitted with boarding shuttles,
+// sixty marines aboard.
+void FlyOutAndBoardAHostileShip() {
+  SCOPED_TRACE("an encounter boarded");
+  OwnedAbilities[abEmp] = 1;
+  OwnedAbilities[abBoardingShip] = 1;
+  AbilityBar[9] = abEmp;
+  AbilityBar[13] = abBoardingShip;
+  PlayerShip[TShipRecord::CargoSystemModel] = 5;
+  PlayerShip[TShipRecord::Marines] = 60;
+  // The first flight of this seed meets no one, so the encounter is started
+  // as a flight starts it: a pirate Stargun, seasoned, at the player's level.
+  ShipFightRequest pirate;
+  pirate.shipType = 2;
+  pirate.faction = faPirates;
+  pirate.expertise = 2;
+  pirate.level = 1;
+  Notices({{"TFMessage5", "Hostile encounter! | Pirate Stargun"}, {"TForm38", "Special event! | Continue"}});
+  ExpectModal("TForm15", [](ui::Form&) { FightAndBoard(); });
+  FightHostileShip(pirate);
+  EXPECT_FALSE(Form15->Visible());
+  EXPECT_TRUE(Form2->Visible());
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+}
+
+// The program as the play-through runs it: a save folder of its own, every
+// form and rule call, the combat screen's reading pauses shortened (so that
+// the fights take moments) and a fixed seed.
+class Program {
+ public:
+  Program() : documents_(fs::temp_directory_path() / ("kv_playthrough_" + std::to_string(::getpid()))) {
+    fs::remove_all(documents_);
+    fs::create_directories(documents_);
+    SetMyDocumentsFolder(documents_);
+    ui::SetFileDialogHook(&AnswerFileDialog);
+    if (!Fbackground) CreateForms();
+    InstallEveryRuleCall();
+    ui::testing::SetModalTimeout(120000);
+    CombatTimers = {20, 20, 20, 20, 20, 20};
+    RandSeed(11);
+  }
+  ~Program() {
+    CombatTimers = readingPauses_;
+    ui::SetFileDialogHook(nullptr);
+    fs::remove_all(documents_);
+  }
+
+ private:
+  fs::path documents_;
+  CombatTimerIntervals readingPauses_ = CombatTimers;
+};
+
 TEST(PlayThrough, AWholeGame) {
-  const fs::path documents = fs::temp_directory_path() / ("kv_playthrough_" + std::to_string(::getpid()));
-  fs::remove_all(documents);
-  fs::create_directories(documents);
-  SetMyDocumentsFolder(documents);
-  ui::SetFileDialogHook(&AnswerFileDialog);
-  if (!Fbackground) CreateForms();
-  InstallEveryRuleCall();
-  ui::testing::SetModalTimeout(120000);
-  // The combat screen's pauses for reading its messages and watching its
-  // shots, shortened so that the fights take moments.
-  const CombatTimerIntervals readingPauses = CombatTimers;
-  CombatTimers = {20, 20, 20, 20, 20, 20};
-  RandSeed(11);
+  Program program;
   ExpectModal("TForm1", [](ui::Form&) {
     QuietStartMenuLight();
     StartTheGame();
@@ -525,9 +696,23 @@ TEST(PlayThrough, AWholeGame) {
     Click(Form1->Interface13);  // Exit
   });
   Form1->ShowModal();
-  CombatTimers = readingPauses;
-  ui::SetFileDialogHook(nullptr);
-  fs::remove_all(documents);
+}
+
+TEST(PlayThrough, BoardingAShip) {
+  Program program;
+  ExpectModal("TForm1", [](ui::Form&) {
+    QuietStartMenuLight();
+    StartTheGame();
+    ExpectModal("TForm2", [](ui::Form&) {
+      FlyOutAndBoardAHostileShip();
+      ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+      Down(Form2->Interface11);
+      Click(Form2->Label34);  // Exit to main menu
+    });
+    Click(Form1->Interface6);  // New game
+    Click(Form1->Interface13);  // Exit
+  });
+  Form1->ShowModal();
 }
 
 }  // namespace
