@@ -6,7 +6,9 @@
 // mission's target, both fought with several abilities and won, the mission
 // completed; the jump through the wormhole; a level up with a skill chosen on
 // the skill tree; a save, the quit to the start menu and the load; the
-// retirement at the bar and its score in the high-score table.
+// retirement at the bar and its score in the high-score table. A second game
+// boards a hostile ship: EMP and the boarding from the combat bar's two
+// pages, then the boarding screen area by area up to the bridge.
 //
 // Every draw is the seed's. Two things are set up directly: the combat
 // screen's reading pauses are shortened, and the level up starts one
@@ -598,6 +600,7 @@ void FightAndBoard() {
   {
     ScriptedDraws emp{0};  // EMP hits one time in two
     Click(f.AbilityButton(9));
+    EXPECT_EQ(emp.Remaining(), 0u);
   }
   EXPECT_EQ(f.PlayerMessage1_Topic.Text(), "Firing EMP !!");
   EXPECT_EQ(f.PlayerMessage1_Text.Text(), "The enemy is hit by your EMP fire! His ship systems are jammed!");
@@ -606,13 +609,19 @@ void FightAndBoard() {
 
   // Page 2: Boarding ship on button 5; guns and missiles stay where they were.
   Click(f.ArrowButtonDown);
+  EXPECT_NE(HintOf(9), "EMP [Right-click for info]") << "slot 17 on page 2";
   EXPECT_EQ(HintOf(1), "Fire your guns [Right-click for info]");
   EXPECT_EQ(HintOf(2), "Fire your missiles [Right-click for info]");
   EXPECT_EQ(HintOf(5), "Boarding ship [Right-click for info]");
+  Click(f.ArrowButtonUp);
+  EXPECT_EQ(HintOf(9), "EMP [Right-click for info]");
+  EXPECT_NE(HintOf(5), "Boarding ship [Right-click for info]");
+  Click(f.ArrowButtonDown);
   ExpectModal("TForm22", [](ui::Form&) { BoardTheShip(); });
   {
     ScriptedDraws boarding{0};  // the shuttle gets through four times in ten
     Click(f.AbilityButton(5));
+    EXPECT_EQ(boarding.Remaining(), 0u);
   }
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0) << "the enemy ship is taken";
 }
@@ -644,6 +653,8 @@ void FlyOutAndBoardAHostileShip() {
   EXPECT_FALSE(Form15->Visible());
   EXPECT_TRUE(Form2->Visible());
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+  EXPECT_LT(PlayerShip[TShipRecord::Marines], 60) << "the fallen marines";
+  EXPECT_GT(PlayerShip[TShipRecord::Marines], 0);
 }
 
 // The program as the play-through runs it: a save folder of its own, every
