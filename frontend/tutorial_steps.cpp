@@ -130,7 +130,8 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
     case 10:
       return WithArrow(Panel(S::Missions, 501, 236, kMissionsText,
                              "Click on the 2nd available mission and afterwards on \"Accept mission\"."),
-                       Arrow(S::Missions, 257, 365));
+                       // Beside the second offer's tile, where this screen lays it out.
+                       Arrow(S::Missions, 244, 72));
     case 11:
       return WithArrow(Panel(S::Missions, 501, 236, kMissionsText,
                              "Click on the 2nd available mission and afterwards on \"Accept mission\"."),
@@ -298,6 +299,9 @@ void ApplyTutorialEnterEffects(std::int32_t step) {
     offer[Objective] = kTutorialEnemyType;
     offer[FactionOrUnits] = 0;
     offer[Reward] = RollMissionReward(GetShipProperty(kTutorialEnemyType, 1)) / 3;
+    // The offer it takes the place of had a briefing of its own type: the
+    // tutorial's mission reads the first of its own.
+    offer[BriefingVariant] = 1;
   }
 }
 

@@ -82,6 +82,7 @@ TutorialArrow::TutorialArrow(QWidget* parent, const char* name, Timer& timer)
     : TopPanel(parent, name, 0, 0, kWidth, kHeight), timer_(timer) {
   SetTransparent(true);
   Picture.LoadPicture("Tutorial_Arrow.jpg");
+  Picture.SetTransparent(true);
   Hide();
   timer_.SetEnabled(false);
   timer_.SetInterval(1000);

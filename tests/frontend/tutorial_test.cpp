@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "missions/mission_briefings.h"
 #include "career/screens/personal_status_screen.h"
 #include "career/screens/promotion_screen.h"
 #include "career/screens/skill_tree_screen.h"
@@ -167,7 +168,7 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
        &Form33->TutorialClick_Panel, 117, 84},
       {6, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel, 350, 120},
-      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 501, 236, &Form13->TutorialClick_Panel, 257, 365},
+      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 501, 236, &Form13->TutorialClick_Panel, 244, 72},
       {-11, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel, 420, 551},
       {12, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 16, 22,
@@ -258,6 +259,7 @@ TEST_F(Tutorial, TheTourStepsSetTheSuppliesPricesOnlyInTheTourSystems) {
 TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsThePoints) {
   InSystemOne();
   MissionOffers[1][2][TMissionRecord::MissionType] = mtPatrol;
+  MissionOffers[1][2][TMissionRecord::BriefingVariant] = 99;  // a text number of another type's list
   At(9);
   const TDataRow& offer = MissionOffers[1][2];
   EXPECT_EQ(offer[TMissionRecord::Active], 1);
@@ -266,6 +268,7 @@ TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsTheP
   EXPECT_EQ(offer[TMissionRecord::TargetSystem], 1);
   EXPECT_EQ(offer[TMissionRecord::Objective], 24);
   EXPECT_EQ(offer[TMissionRecord::FactionOrUnits], 0);
+  EXPECT_FALSE(MissionBriefingText(mtSearchAndDestroy, 0, 1, 2).empty()) << "the offer reads a briefing of its type";
   RandSeed(3);
   const std::int32_t reward = RollMissionReward(GetShipProperty(24, 1)) / 3;
   RandSeed(3);
