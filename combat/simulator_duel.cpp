@@ -38,10 +38,6 @@ std::int32_t ThirdOfBaseShields(Side side) {
   return GetShipBaseShields(ShipOf(side)[TShipRecord::ShipType]) / 3;
 }
 
-// Frees the lowest active slot of the ability on that side; only a slot above
-// 0 is ever cleared.
-void FreeEffect(Side side, int ability) { ConsumeEffect(side, ability); }
-
 // --- The enemy's choice -----------------------------------------------------
 
 // The first position 1..19 of the enemy's list that holds the ability, 0 none.
@@ -132,7 +128,7 @@ enum class Strike { Missile, Drones, Reinforcements };
 
 void ReflectDamage(Side attacker, Side defender, int shield, int divisor, const char* topic, std::int32_t& c) {
   if (!Holds(defender, shield)) return;
-  FreeEffect(defender, shield);
+  ConsumeEffect(defender, shield);
   ShowSimulatorMessage(defender, 3, topic, "Damage reflected!");
   ShieldsOf(attacker) -= c / divisor;
   Redraw(SimulatorScreen().UpdateShields);
@@ -147,13 +143,13 @@ void StrikeOn(Side attacker, Strike kind, std::int32_t c) {
   ReflectDamage(attacker, defender, abReflectionShield, 12, "Reflection shield", c);
   ReflectDamage(attacker, defender, abReflectionShieldII, 8, "Reflection shield II", c);
   if (Holds(defender, abFocusedShield)) {
-    FreeEffect(defender, abFocusedShield);
+    ConsumeEffect(defender, abFocusedShield);
     ShowSimulatorMessage(defender, 4, "Focused shield", "Damage reduced!");
     c /= 2;
   }
   if (Holds(defender, abFocusedShieldII)) {
     // Either side gives up the grade that protected it.
-    FreeEffect(defender, abFocusedShieldII);
+    ConsumeEffect(defender, abFocusedShieldII);
     ShowSimulatorMessage(defender, 4, "Focused shield II", "Damage reduced!");
     c /= 3;
   }
@@ -177,7 +173,7 @@ void StrikeOn(Side attacker, Strike kind, std::int32_t c) {
     if (Random(100) > 20) {
       ShowSimulatorMessage(attacker, 4, "Interrupting escape", "Failed!");
     } else {
-      FreeEffect(defender, abFlee);
+      ConsumeEffect(defender, abFlee);
       ShowSimulatorMessage(attacker, 4, "Interrupting escape", "Successful!");
     }
   }
@@ -240,15 +236,14 @@ void CountDownReinforcements(Side side) {
   --count;
   if (count > 0 && Holds(side, abSosBuoy)) --count;
   if (count != 0) return;
-  const bool player = side == Side::Player;
-  if ((player ? FreePlayerEffectSlot() : FreeEnemyEffectSlot()) == 0) {
+  const int free = side == Side::Player ? FreePlayerEffectSlot() : FreeEnemyEffectSlot();
+  if (free == 0) {
     count = 1;  // tried again next tick
     return;
   }
   CallScreen(Screens().PlayEcmSound);
   ShowSimulatorMessage(side, 4, "Reinforcements", "arriving!");
-  EffectRows& effects = EffectsOf(side);
-  TDataRow& slot = effects[static_cast<std::size_t>(player ? FreePlayerEffectSlot() : FreeEnemyEffectSlot())];
+  TDataRow& slot = EffectsOf(side)[static_cast<std::size_t>(free)];
   slot[TEffectSlot::Active] = 1;
   slot[TEffectSlot::Ability] = abReinforcements;
   slot[TEffectSlot::TurnsLeft] = kWholeDuel;
