@@ -64,6 +64,7 @@ bool Clickable(const QWidget* widget) {
 std::string OwnText(const QWidget* widget) {
   if (auto* image = dynamic_cast<const Image*>(widget)) return image->AccessibleText();
   if (auto* label = dynamic_cast<const Label*>(widget)) return label->Text();
+  if (auto* row = dynamic_cast<const TableRow*>(widget)) return row->Reading();
   if (auto* button = dynamic_cast<const SpeedButton*>(widget)) return button->AccessibleText();
   return widget->accessibleName().toStdString();
 }
@@ -74,7 +75,9 @@ bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") =
 bool Silent(const QWidget* widget) {
   if (RowLabels().contains(widget)) return true;
   if (auto* label = dynamic_cast<const Label*>(widget)) return label->IsCaption() || Blank(label->Text());
-  if (dynamic_cast<const Image*>(widget) || dynamic_cast<const SpeedButton*>(widget)) return Blank(OwnText(widget));
+  if (dynamic_cast<const Image*>(widget) || dynamic_cast<const SpeedButton*>(widget) ||
+      dynamic_cast<const TableRow*>(widget))
+    return Blank(OwnText(widget));
   return dynamic_cast<const Shape*>(widget) != nullptr;
 }
 
@@ -271,7 +274,7 @@ class ControlInterface : public QAccessibleWidget {
   explicit ControlInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
 
   QAccessible::Role role() const override {
-    const bool label = dynamic_cast<const Label*>(widget()) != nullptr;
+    const bool label = dynamic_cast<const Label*>(widget()) || dynamic_cast<const TableRow*>(widget());
     if (Silent(widget())) return label ? QAccessible::StaticText : QAccessible::Graphic;
     if (SelectableOf(widget())) return QAccessible::ListItem;
     if (Clickable(widget())) return QAccessible::Button;
@@ -348,8 +351,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (FormOfCloseBox(widget)) return new CloseBoxInterface(widget);
   if (dynamic_cast<Form*>(widget)) return new ContainerInterface(widget, QAccessible::Window);
   if (dynamic_cast<Panel*>(widget)) return new ContainerInterface(widget, QAccessible::Pane);
-  if (dynamic_cast<Label*>(widget) || dynamic_cast<Image*>(widget) || dynamic_cast<SpeedButton*>(widget) ||
-      dynamic_cast<Button*>(widget))
+  if (dynamic_cast<Label*>(widget) || dynamic_cast<TableRow*>(widget) || dynamic_cast<Image*>(widget) ||
+      dynamic_cast<SpeedButton*>(widget) || dynamic_cast<Button*>(widget))
     return new ControlInterface(widget);
   return nullptr;
 }

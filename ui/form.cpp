@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QTimer>
@@ -16,7 +17,6 @@
 #include "ui/controls.h"
 #include "ui/drag.h"
 #include "ui/handler.h"
-#include "ui/laid_out_text.h"
 
 namespace ui {
 
@@ -381,22 +381,17 @@ class Form::Frame : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    // The caption bar is drawn once for its width and caption and copied at
+    // every paint: a window shown again paints its frame without the gradient
+    // and the text; the form itself covers the rest.
+    const QString caption = QString::fromStdString(form_.Caption());
+    if (bar_.isNull() || bar_.deviceIndependentSize().toSize() != QSize(width(), kBarHeight) || barCaption_ != caption)
+      DrawBar(caption);
     QPainter p(this);
-    // The border round the form: the form itself covers the rest.
-    const QColor border(58, 66, 78);
-    const int top = kCaptionHeight + kFrameWidth;
-    p.fillRect(QRect(0, 0, width(), top), border);
-    p.fillRect(QRect(0, top, kFrameWidth, height() - top), border);
-    p.fillRect(QRect(width() - kFrameWidth, top, kFrameWidth, height() - top), border);
-    p.fillRect(QRect(0, height() - kFrameWidth, width(), kFrameWidth), border);
-    QLinearGradient bar(0, 0, 0, kCaptionHeight);
-    bar.setColorAt(0, QColor(46, 62, 84));
-    bar.setColorAt(1, QColor(20, 28, 40));
-    p.fillRect(QRect(kFrameWidth, kFrameWidth, width() - 2 * kFrameWidth, kCaptionHeight), bar);
-    p.setFont(captionFont_);
-    p.setPen(QColor(200, 220, 240));
-    caption_.Draw(p, QRect(8, kFrameWidth, width() - kCaptionHeight - 12, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                  QString::fromStdString(form_.Caption()));
+    p.drawPixmap(0, 0, bar_);
+    p.fillRect(QRect(0, kBarHeight, kFrameWidth, height() - kBarHeight), kBorder);
+    p.fillRect(QRect(width() - kFrameWidth, kBarHeight, kFrameWidth, height() - kBarHeight), kBorder);
+    p.fillRect(QRect(0, height() - kFrameWidth, width(), kFrameWidth), kBorder);
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (!FormLayer::Get().AcceptsInput(form_)) return;
@@ -419,8 +414,29 @@ class Form::Frame : public QWidget {
   FrameCloseBox* closeBox_;
   bool moving_ = false;
   QPoint offset_;
+  static constexpr int kBarHeight = kCaptionHeight + kFrameWidth;
+  static constexpr QColor kBorder{58, 66, 78};
+
+  void DrawBar(const QString& caption) {
+    const qreal ratio = devicePixelRatioF();
+    bar_ = QPixmap(QSize(width(), kBarHeight) * ratio);
+    bar_.setDevicePixelRatio(ratio);
+    QPainter p(&bar_);
+    p.fillRect(QRect(0, 0, width(), kBarHeight), kBorder);
+    QLinearGradient bar(0, 0, 0, kCaptionHeight);
+    bar.setColorAt(0, QColor(46, 62, 84));
+    bar.setColorAt(1, QColor(20, 28, 40));
+    p.fillRect(QRect(kFrameWidth, kFrameWidth, width() - 2 * kFrameWidth, kCaptionHeight), bar);
+    p.setFont(captionFont_);
+    p.setPen(QColor(200, 220, 240));
+    p.drawText(QRect(8, kFrameWidth, width() - kCaptionHeight - 12, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
+               caption);
+    barCaption_ = caption;
+  }
+
   QFont captionFont_ = ToQFont(Font{"Tahoma", 9, 0, true});
-  LaidOutText caption_;
+  QPixmap bar_;
+  QString barCaption_;
 };
 
 Form::Form(std::string name, int clientWidth, int clientHeight, FormStyle style)

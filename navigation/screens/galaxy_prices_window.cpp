@@ -18,15 +18,20 @@ using price_table::LookOf;
 using price_table::SetColour;
 using price_table::SetText;
 
-constexpr int kFirstRowTop = 82, kRowHeight = 15, kContrabandGap = 8;
+constexpr int kFirstRowTop = 82, kRowHeight = 15, kContrabandGap = 8, kRowLeft = 20, kRowWidth = 258;
 
 }  // namespace
 
-std::function<QRect(int)> TForm36::Column(int left, int width) {
-  return [left, width](int good) {
-    const int top = kFirstRowTop + (good - 1) * kRowHeight + (good > 12 ? kContrabandGap : 0);
-    return QRect(left, top, width, kRowHeight);
-  };
+QRect TForm36::RowBounds(int good) {
+  const int top = kFirstRowTop + (good - 1) * kRowHeight + (good > 12 ? kContrabandGap : 0);
+  return QRect(kRowLeft, top, kRowWidth, kRowHeight);
+}
+
+const std::vector<ui::TableRow::Cell>& TForm36::GoodColumns() {
+  // Under the heads Name, Price and You.
+  static const std::vector<ui::TableRow::Cell> columns{
+      {0, 120, ui::Alignment::Center}, {130, 66, ui::Alignment::Right}, {206, 52, ui::Alignment::Right}};
+  return columns;
 }
 
 TForm36::TForm36()
@@ -44,15 +49,10 @@ TForm36::TForm36()
   LookOf(Label33, popup_look::TableHead(), ui::Alignment::Center);
   for (ui::Label* head : {&Label34, &Label35}) LookOf(*head, popup_look::TableHead(), ui::Alignment::Right);
   for (int g = 1; g <= kGoodCount; ++g) {
-    LookOf(GoodLabel[g], popup_look::TableRow(), ui::Alignment::Center);
-    LookOf(GoodPrice[g], popup_look::TableRow(), ui::Alignment::Right);
-    LookOf(GoodStock[g], popup_look::TableRow(), ui::Alignment::Right);
-    for (ui::Row<ui::Label>* column : {&GoodLabel, &GoodPrice, &GoodStock}) {
-      (*column)[g].OnClick = [this, g] { GoodLabelClick(g); };
-      (*column)[g].Hide();  // until the first refresh
-    }
-    // A screen reader reads a row as one item: the good, its price and the units aboard.
-    ui::SetSelectable(GoodLabel[g], [g] { return SelectedGood == g; }, {&GoodPrice[g], &GoodStock[g]});
+    GoodLabel[g].SetFont(popup_look::TableRow());
+    GoodLabel[g].OnClick = [this, g] { GoodLabelClick(g); };
+    GoodLabel[g].Hide();  // until the first refresh
+    ui::SetSelectable(GoodLabel[g], [g] { return SelectedGood == g; });
   }
   LookOf(Label70, popup_look::TableRow(), ui::Alignment::Left);
   LookOf(Label71, popup_look::TableRow(), ui::Alignment::Right);
@@ -75,13 +75,12 @@ void TForm36::ShowPrices(const GalaxyPricesView& view) {
   SetText(Label71, view.freeSpace);
   for (int g = 1; g <= kGoodCount; ++g) {
     const GalaxyPricesView::GoodRow& row = view.goods[g];
-    SetText(GoodLabel[g], row.name);
-    SetText(GoodPrice[g], row.price);
-    SetText(GoodStock[g], row.units);
-    for (ui::Label* label : {&GoodLabel[g], &GoodPrice[g], &GoodStock[g]}) {
-      SetColour(*label, row.selected);
-      if (!label->Visible()) label->Show();
-    }
+    ui::TableRow& shown = GoodLabel[g];
+    shown.SetText(kNameColumn, row.name);
+    shown.SetText(kPriceColumn, row.price);
+    shown.SetText(kUnitsColumn, row.units);
+    SetColour(shown, row.selected);
+    if (!shown.Visible()) shown.Show();
   }
 }
 

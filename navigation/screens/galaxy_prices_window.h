@@ -5,7 +5,7 @@
 // the trade window trades and the map prices across the galaxy.
 
 #include <cstdint>
-#include <functional>
+#include <vector>
 
 #include <QRect>
 
@@ -30,10 +30,10 @@ class TForm36 : public ui::Form {
   ui::Label Label34{&TradePanel, "Label34", 150, 50, 66, 18, "Price"};
   ui::Label Label35{&TradePanel, "Label35", 226, 50, 52, 18, "You"};
 
-  // The goods rows 1..18 (13..18, the contraband, set apart).
-  ui::Row<ui::Label> GoodLabel{&TradePanel, "GoodLabel", kGoodCount, Column(20, 120)};
-  ui::Row<ui::Label> GoodPrice{&TradePanel, "GoodPrice", kGoodCount, Column(150, 66)};
-  ui::Row<ui::Label> GoodStock{&TradePanel, "GoodStock", kGoodCount, Column(226, 52)};
+  // The goods rows 1..18 (13..18, the contraband, set apart): the good, its
+  // price and the units aboard.
+  enum GoodColumn { kNameColumn, kPriceColumn, kUnitsColumn };
+  ui::Row<ui::TableRow> GoodLabel{&TradePanel, "GoodLabel", kGoodCount, RowBounds, GoodColumns()};
 
   ui::Label Label70{&TradePanel, "Label70", 20, 380, 150, 16, "Free cargo space:"};
   ui::Label Label71{&TradePanel, "Label71", 170, 380, 108, 16};
@@ -43,7 +43,7 @@ class TForm36 : public ui::Form {
   // Copies the table of the prices view.
   void ShowPrices(const GalaxyPricesView& view);
 
-  // GoodLabel1Click .. GoodLabel18Click: a click on any label of row `good`.
+  // GoodLabel1Click .. GoodLabel18Click: a click anywhere on row `good`.
   void GoodLabelClick(std::int32_t good);
   void FormKeyDown(int& key);
   // The Close bar, and the close box.
@@ -51,9 +51,9 @@ class TForm36 : public ui::Form {
   void FormClose();
 
  private:
-  // Bounds of row g in a column: the legal goods from top 82, the contraband
-  // after a gap.
-  static std::function<QRect(int)> Column(int left, int width);
+  // Bounds of row g: the legal goods from top 82, the contraband after a gap.
+  static QRect RowBounds(int good);
+  static const std::vector<ui::TableRow::Cell>& GoodColumns();
   ui::PictureButtons buttons_;
 };
 

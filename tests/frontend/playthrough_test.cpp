@@ -220,14 +220,14 @@ void TradeAtEarth() {
   EXPECT_EQ(trade.Label23.Text(), "0/120");
   Click(trade.GoodLabel[1]);
   Click(trade.Label25);  // Buy, 10 at a time
-  EXPECT_EQ(trade.GoodCargo[1].Text(), "10");
+  EXPECT_EQ(trade.GoodLabel[1].Text(TForm33::kCargoColumn), "10");
   EXPECT_EQ(trade.Label23.Text(), "10/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 8,940");
   Click(trade.Label10);  // x 1
   Notices({{"TFMessage6", "You receive some experience points."},
            {"TFMessage3", "Information | When you sell goods in the future"}});
   Click(trade.Label28);  // Sell
-  EXPECT_EQ(trade.GoodCargo[1].Text(), "9");
+  EXPECT_EQ(trade.GoodLabel[1].Text(TForm33::kCargoColumn), "9");
   EXPECT_EQ(trade.Label23.Text(), "9/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 9,046");
   Click(trade.Label26);  // Close

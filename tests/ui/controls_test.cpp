@@ -1,6 +1,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -466,6 +468,41 @@ TEST(Labels, ShowPlainTextWithDoubledAmpersandsAsOne) {
   EXPECT_EQ(label.Text(), "<b>R&R</b> Go");  // markup is shown as typed, never read
   label.SetCaption("");
   EXPECT_EQ(label.Text(), "");
+}
+
+// A table row paints each cell as a label of that column, at the same place,
+// would; it is read as one item of its cells that are not blank.
+TEST(Tables, ARowPaintsItsCellsAsLabelsOfTheirColumnsWould) {
+  const ui::Font font{"Arial", 8, 0, false, false, false, ui::colors::Yellow};
+  const std::vector<ui::TableRow::Cell> cells{
+      {0, 90, ui::Alignment::Center}, {100, 60, ui::Alignment::Right}, {170, 40, ui::Alignment::Left}};
+  const std::string texts[] = {"Medicals && Co", "$ 1,250", "7"};
+  ui::Form byRow("Rows", 220, 15, {.color = ui::colors::Black});
+  ui::TableRow row{&byRow, "GoodLabel1", 0, 0, 220, 15, cells};
+  row.SetFont(font);
+  ui::Form byLabels("Rows", 220, 15, {.color = ui::colors::Black});
+  std::vector<std::unique_ptr<ui::Label>> labels;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    row.SetText(static_cast<int>(i), texts[i]);
+    labels.push_back(std::make_unique<ui::Label>(&byLabels, "Cell", cells[i].left, 0, cells[i].width, 15, texts[i]));
+    labels.back()->SetFont(font);
+    labels.back()->SetAlignment(cells[i].alignment);
+    labels.back()->SetLayout(ui::Layout::Center);
+    labels.back()->SetShowAccelChar(false);
+  }
+  const QImage shot = byRow.grab().toImage();
+  EXPECT_EQ(shot, byLabels.grab().toImage());
+  int ink = 0;
+  for (int x = 0; x < shot.width(); ++x) ink += shot.pixelColor(x, 7).red() > 128;
+  EXPECT_GT(ink, 10) << "the texts are painted";
+
+  EXPECT_EQ(row.Reading(), "Medicals && Co, $ 1,250, 7");
+  row.SetText(1, " ");
+  row.SetText(2, "");
+  EXPECT_EQ(row.Reading(), "Medicals && Co") << "blank cells are not read";
+  EXPECT_EQ(row.Text(1), " ");
+  EXPECT_THROW(row.Text(3), std::out_of_range);
+  EXPECT_THROW(row.SetText(-1, "x"), std::out_of_range);
 }
 
 // A line too long for its label ends at a whole word; the label keeps the

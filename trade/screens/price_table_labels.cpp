@@ -14,9 +14,12 @@ void SetText(ui::Label& label, const std::string& text) {
   if (label.Caption() != text) label.SetCaption(text);
 }
 
-void SetColour(ui::Label& label, bool yellow) {
-  const ui::Color colour = yellow ? ui::colors::Yellow : ui::colors::White;
-  if (label.GetFont().color != colour) label.SetFontColor(colour);
-}
+namespace {
+ui::Color RowColour(bool yellow) { return yellow ? ui::colors::Yellow : ui::colors::White; }
+}  // namespace
+
+void SetColour(ui::Label& label, bool yellow) { label.SetFontColor(RowColour(yellow)); }
+
+void SetColour(ui::TableRow& row, bool yellow) { row.SetFontColor(RowColour(yellow)); }
 
 }  // namespace price_table

@@ -1,6 +1,6 @@
 #pragma once
-// The labels of a table of goods and prices, as the trade window and the
-// galaxy map's prices window draw them.
+// The labels and rows of a table of goods and prices, as the trade window
+// and the galaxy map's prices window draw them.
 
 #include <string>
 
@@ -15,5 +15,6 @@ void LookOf(ui::Label& label, const ui::Font& font, ui::Alignment alignment);
 void SetText(ui::Label& label, const std::string& text);
 // The selected good's row in yellow, the others in white.
 void SetColour(ui::Label& label, bool yellow);
+void SetColour(ui::TableRow& row, bool yellow);
 
 }  // namespace price_table

@@ -27,7 +27,7 @@ using price_table::SetColour;
 using price_table::SetText;
 
 constexpr std::array<int, 12> kLegalRowTops{96, 112, 127, 142, 157, 172, 188, 203, 218, 233, 248, 263};
-constexpr int kContrabandTop = 303, kContrabandSpacing = 15, kRowHeight = 15;
+constexpr int kContrabandTop = 303, kContrabandSpacing = 15, kRowHeight = 15, kRowLeft = 20, kRowWidth = 310;
 
 const ui::Font kRowFont{"Arial", 8, 0, false, false, false, ui::colors::White};
 const ui::Font kHeadFont{"Arial", 8, 0, true, false, false, ui::Rgb(150, 196, 232)};
@@ -38,12 +38,19 @@ bool TutorialAt(std::int32_t step) { return TutorialActive == 1 && TutorialStep 
 
 }  // namespace
 
-std::function<QRect(int)> TForm33::Column(int left, int width) {
-  return [left, width](int good) {
-    const int top = good <= 12 ? kLegalRowTops[static_cast<std::size_t>(good - 1)]
-                               : kContrabandTop + (good - 13) * kContrabandSpacing;
-    return QRect(left, top, width, kRowHeight);
-  };
+QRect TForm33::RowBounds(int good) {
+  const int top = good <= 12 ? kLegalRowTops[static_cast<std::size_t>(good - 1)]
+                             : kContrabandTop + (good - 13) * kContrabandSpacing;
+  return QRect(kRowLeft, top, kRowWidth, kRowHeight);
+}
+
+const std::vector<ui::TableRow::Cell>& TForm33::GoodColumns() {
+  // Under the heads Name, Price, Stock and You.
+  static const std::vector<ui::TableRow::Cell> columns{{0, 114, ui::Alignment::Center},
+                                                       {132, 65, ui::Alignment::Right},
+                                                       {212, 46, ui::Alignment::Right},
+                                                       {264, 46, ui::Alignment::Right}};
+  return columns;
 }
 
 TForm33::TForm33()
@@ -65,16 +72,10 @@ TForm33::TForm33()
   LookOf(Label5, kHeadFont, ui::Alignment::Center);
   for (ui::Label* head : {&Label3, &Label6, &Label8}) LookOf(*head, kHeadFont, ui::Alignment::Right);
   for (int g = 1; g <= kGoodCount; ++g) {
-    LookOf(GoodLabel[g], kRowFont, ui::Alignment::Center);
-    for (ui::Row<ui::Label>* column : {&GoodPrice, &GoodStock, &GoodCargo})
-      LookOf((*column)[g], kRowFont, ui::Alignment::Right);
-    for (ui::Row<ui::Label>* column : {&GoodLabel, &GoodPrice, &GoodStock, &GoodCargo}) {
-      (*column)[g].OnClick = [this, g] { GoodLabelClick(g); };
-      (*column)[g].Hide();  // until the first refresh
-    }
-    // A screen reader reads a row as one item: the good, its price, stock and cargo.
-    ui::SetSelectable(GoodLabel[g], [this, g] { return view_.goods[g].selected; },
-                      {&GoodPrice[g], &GoodStock[g], &GoodCargo[g]});
+    GoodLabel[g].SetFont(kRowFont);
+    GoodLabel[g].OnClick = [this, g] { GoodLabelClick(g); };
+    GoodLabel[g].Hide();  // until the first refresh
+    ui::SetSelectable(GoodLabel[g], [this, g] { return view_.goods[g].selected; });
   }
   LookOf(Label35, kRowFont, ui::Alignment::Left);
   Label35.SetFontColor(ui::Rgb(255, 120, 96));
@@ -145,15 +146,13 @@ void TForm33::UpdateTradePanel() {
   SetText(Label23, view_.cargoSpace);
   for (int g = 1; g <= kGoodCount; ++g) {
     const TradePanelView::GoodRow& row = view_.goods[g];
-    ui::Label* labels[] = {&GoodLabel[g], &GoodPrice[g], &GoodStock[g], &GoodCargo[g]};
-    SetText(*labels[0], row.name);
-    SetText(*labels[1], row.price);
-    SetText(*labels[2], row.stock);
-    SetText(*labels[3], row.cargo);
-    for (ui::Label* label : labels) {
-      SetColour(*label, row.selected);
-      if (!label->Visible()) label->Show();
-    }
+    ui::TableRow& shown = GoodLabel[g];
+    shown.SetText(kNameColumn, row.name);
+    shown.SetText(kPriceColumn, row.price);
+    shown.SetText(kStockColumn, row.stock);
+    shown.SetText(kCargoColumn, row.cargo);
+    SetColour(shown, row.selected);
+    if (!shown.Visible()) shown.Show();
   }
   ui::Label* stepLabels[] = {&Label10, &Label20, &Label21, &Label22};
   for (int i = 0; i < 4; ++i) {

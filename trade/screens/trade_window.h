@@ -3,6 +3,7 @@
 // screen, with the goods table, the quantity steps and the trade buttons.
 
 #include <cstdint>
+#include <vector>
 
 #include "trade/trade_panel.h"
 #include "ui/controls.h"
@@ -49,11 +50,10 @@ class TForm33 : public ui::Form {
   ui::Label Label6{&TradePanel, "Label6", 232, 63, 46, 18, "Stock"};
   ui::Label Label8{&TradePanel, "Label8", 284, 63, 46, 18, "You"};
 
-  // The goods rows 1..18 (13..18 are contraband, set apart below the legal goods).
-  ui::Row<ui::Label> GoodLabel{&TradePanel, "GoodLabel", kGoodCount, Column(20, 114)};
-  ui::Row<ui::Label> GoodPrice{&TradePanel, "GoodPrice", kGoodCount, Column(152, 65)};
-  ui::Row<ui::Label> GoodStock{&TradePanel, "GoodStock", kGoodCount, Column(232, 46)};
-  ui::Row<ui::Label> GoodCargo{&TradePanel, "GoodCargo", kGoodCount, Column(284, 46)};
+  // The goods rows 1..18 (13..18 are contraband, set apart below the legal
+  // goods), each with the good, its price, the stock and the units aboard.
+  enum GoodColumn { kNameColumn, kPriceColumn, kStockColumn, kCargoColumn };
+  ui::Row<ui::TableRow> GoodLabel{&TradePanel, "GoodLabel", kGoodCount, RowBounds, GoodColumns()};
 
   ui::Label Label35{&TradePanel, "Label35", 20, 394, 312, 15, "* Prohibited goods (Danger!)"};
   ui::Label Label40{&TradePanel, "Label40", 20, 414, 200, 16, "Cargo space (Used/Max):"};
@@ -93,7 +93,7 @@ class TForm33 : public ui::Form {
   // pirate hideout: the step starts at 10, the window shows its trade panel.
   void ShowTradeWindow();
 
-  // GoodLabel1Click .. GoodLabel18Click: a click on any label of row `good`.
+  // GoodLabel1Click .. GoodLabel18Click: a click anywhere on row `good`.
   void GoodLabelClick(std::int32_t good);
   void FormKeyDown(int& key);
   // The step buttons x 1, x 10, x 25, x 100.
@@ -115,8 +115,9 @@ class TForm33 : public ui::Form {
   const TradePanelView& View() const { return view_; }
 
  private:
-  // Bounds of row g in a column: the legal goods from top 96, the contraband from 303.
-  static std::function<QRect(int)> Column(int left, int width);
+  // Bounds of row g: the legal goods from top 96, the contraband from 303.
+  static QRect RowBounds(int good);
+  static const std::vector<ui::TableRow::Cell>& GoodColumns();
   // The player drags the window by a background picture.
   void DragBy(ui::ControlEvents& background);
   void StepClick(std::int32_t step);

@@ -131,6 +131,7 @@ class GalaxyMapScreens : public ::testing::Test {
   }
   static void OpenFromNavigation() { MouseDown(Form2->Interface10, Qt::LeftButton); }
   static ui::Color Colour(const ui::Label& label) { return label.GetFont().color; }
+  static ui::Color Colour(const ui::TableRow& row) { return row.GetFont().color; }
   static QPoint BlipCentre(int system) {
     const GalaxyMapPlace& p = kGalaxyMapPlaces[static_cast<std::size_t>(system)];
     return {p.blipX + kGalaxyBlipWidth / 2, p.blipY + kGalaxyBlipHeight / 2};
@@ -250,8 +251,8 @@ TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
   EXPECT_TRUE(prices.TradePanel.Visible());
   EXPECT_EQ(prices.Caption(), "Kestrovan 5 - Galaxy prices screen");
   EXPECT_EQ(prices.Label32.Text(), "Prices in Tortuga");
-  EXPECT_EQ(prices.GoodLabel[kMedicals].Text(), "Medicals");
-  EXPECT_EQ(prices.GoodPrice[kMedicals].Text(), "$ 220");
+  EXPECT_EQ(prices.GoodLabel[kMedicals].Text(TForm36::kNameColumn), "Medicals");
+  EXPECT_EQ(prices.GoodLabel[kMedicals].Text(TForm36::kPriceColumn), "$ 220");
   EXPECT_EQ(prices.Label71.Text(), "101/120");
 
   Click(Form7->Label5);  // Close
@@ -268,7 +269,7 @@ TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
   // Prices of a system the player does not know read "?".
   Click(Form7->SELECTOR[kHyraxan]);
   EXPECT_EQ(prices.Label32.Text(), "Prices in Hyraxan");
-  for (int g = 1; g <= kGoodCount; ++g) EXPECT_EQ(prices.GoodPrice[g].Text(), "$ ?") << g;
+  for (int g = 1; g <= kGoodCount; ++g) EXPECT_EQ(prices.GoodLabel[g].Text(TForm36::kPriceColumn), "$ ?") << g;
 }
 
 TEST_F(GalaxyMapScreens, TheMissionsScreenOpensTheMapOverItselfAndLeavesThePricesSystem) {
@@ -303,9 +304,9 @@ TEST_F(GalaxyMapScreens, TheMapPricesTheChosenGoodWhileATradePanelIsShown) {
   Click(Form7->Label3);
   TForm7& map = *Form7;
   TForm36& prices = *Form36;
-  Click(prices.GoodPrice[kMedicals]);  // any label of the row chooses it
+  Click(prices.GoodLabel[kMedicals]);
   EXPECT_EQ(SelectedGood, kMedicals);
-  EXPECT_EQ(Colour(prices.GoodStock[kMedicals]), ui::colors::Yellow);
+  EXPECT_EQ(Colour(prices.GoodLabel[kMedicals]), ui::colors::Yellow);
   EXPECT_EQ(Colour(prices.GoodLabel[1]), kWhite);
   EXPECT_EQ(Colour(Form33->GoodLabel[kMedicals]), ui::colors::Yellow) << "the trade window shows the same good";
   for (int s = 1; s <= kSystemCount; ++s) {
@@ -453,10 +454,10 @@ TEST_F(GalaxyMapScreens, TheMapsSelectionNeverChangesTheTradesMarket) {
   EXPECT_EQ(Player[TPlayerRecord::Credits], credits - 10 * GoodPrices[kSol][kEarth][kMedicals]);
   EXPECT_EQ(GoodStock[kSol][kEarth][kMedicals], 90);
   EXPECT_EQ(SystemGoodPrices[kTortuga][kMedicals], tortugaPrice);
-  EXPECT_EQ(Form33->GoodPrice[kMedicals].Text(), "$ 100") << "the trade window shows Earth's market";
+  EXPECT_EQ(Form33->GoodLabel[kMedicals].Text(TForm33::kPriceColumn), "$ 100") << "the trade window shows Earth's market";
 
   EXPECT_EQ(Form36->Label32.Text(), "Prices in Tortuga");
-  EXPECT_EQ(Form36->GoodStock[kMedicals].Text(), "10");
+  EXPECT_EQ(Form36->GoodLabel[kMedicals].Text(TForm36::kUnitsColumn), "10");
   EXPECT_EQ(Form36->Label71.Text(), "101/120");
   EXPECT_EQ(Form7->Selected(), kTortuga);
   EXPECT_EQ(BlueNames(), 1);

@@ -57,11 +57,12 @@ class TradeWindow : public TradeTest {
   }
   static TForm33& w() { return *Form33; }
   static ui::Color Colour(const ui::Label& label) { return label.GetFont().color; }
+  static ui::Color Colour(const ui::TableRow& row) { return row.GetFont().color; }
 };
 
 TEST_F(TradeWindow, OpeningFillsTheTableAndStartsAtStepTen) {
   TForm33 fresh;
-  EXPECT_FALSE(fresh.GoodPrice[1].Visible());  // hidden until the first refresh
+  EXPECT_FALSE(fresh.GoodLabel[1].Visible());  // hidden until the first refresh
   EXPECT_EQ(fresh.ClientWidth(), 351);
   EXPECT_EQ(fresh.ClientHeight(), 560);
   EXPECT_EQ(fresh.Caption(), "Kestrovan 5 - Trade screen");
@@ -75,16 +76,14 @@ TEST_F(TradeWindow, OpeningFillsTheTableAndStartsAtStepTen) {
   EXPECT_EQ(TradeQuantityStep, 10);
   EXPECT_TRUE(w().Visible());
   EXPECT_TRUE(w().TradePanel.Visible());
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(), "Supplies");
-  EXPECT_EQ(w().GoodPrice[kSupplies].Text(), "$ 100");
-  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "50");
-  EXPECT_EQ(w().GoodCargo[kMedicals].Text(), "7");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kNameColumn), "Supplies");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kPriceColumn), "$ 100");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "50");
+  EXPECT_EQ(w().GoodLabel[kMedicals].Text(TForm33::kCargoColumn), "7");
   EXPECT_EQ(w().Label23.Text(), "7/100");
-  for (ui::Label* l : {&w().GoodLabel[1], &w().GoodPrice[1], &w().GoodStock[1], &w().GoodCargo[1]}) {
-    EXPECT_TRUE(l->Visible());
-    EXPECT_EQ(Colour(*l), ui::colors::Yellow) << l->Name();
-  }
-  EXPECT_EQ(Colour(w().GoodCargo[2]), ui::colors::White);
+  EXPECT_TRUE(w().GoodLabel[1].Visible());
+  EXPECT_EQ(Colour(w().GoodLabel[1]), ui::colors::Yellow);
+  EXPECT_EQ(Colour(w().GoodLabel[2]), ui::colors::White);
   EXPECT_EQ(Colour(w().Label20), ui::colors::Yellow);
   EXPECT_EQ(Colour(w().Label10), ui::colors::White);
   EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreenON_06.jpg");
@@ -93,12 +92,12 @@ TEST_F(TradeWindow, OpeningFillsTheTableAndStartsAtStepTen) {
   // A selected slot whose prices are unknown: "?" prices, real stock.
   SelectedLocation = kStation;
   w().UpdateTradePanel();
-  EXPECT_EQ(w().GoodPrice[kSupplies].Text(), "$ ?");
-  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "10");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kPriceColumn), "$ ?");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "10");
   // A space object: no prices.
   SelectedLocation = -2;
   w().UpdateTradePanel();
-  EXPECT_EQ(w().GoodPrice[kSupplies].Text(), "-");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kPriceColumn), "-");
 }
 
 TEST_F(TradeWindow, ArrowKeysAndRowClicksSelectAGood) {
@@ -116,9 +115,9 @@ TEST_F(TradeWindow, ArrowKeysAndRowClicksSelectAGood) {
     PressKey(c.key);
     EXPECT_EQ(SelectedGood, c.to) << c.from << " key " << c.key;
   }
-  // The selection's four labels turn yellow, the old row's white again.
+  // The selected row turns yellow, the old one white again.
   SelectedGood = 2;
-  Click(w().GoodStock[15]);
+  Click(w().GoodLabel[15]);
   EXPECT_EQ(SelectedGood, 15);
   EXPECT_EQ(Colour(w().GoodLabel[15]), ui::colors::Yellow);
   EXPECT_EQ(Colour(w().GoodLabel[2]), ui::colors::White);
@@ -149,15 +148,15 @@ TEST_F(TradeWindow, StepsBuyAndSellByClicks) {
   Click(w().Popup_Trade_Interface11);  // Buy
   EXPECT_EQ(CargoHold[kSupplies], 25);
   EXPECT_EQ(Credits(), 10'000 - 2'500);
-  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "25");
-  EXPECT_EQ(w().GoodCargo[kSupplies].Text(), "25");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "25");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kCargoColumn), "25");
   EXPECT_EQ(w().Label23.Text(), "25/100");
 
   Click(w().Label10);  // "x 1"
   Click(w().Label28);  // Sell
   EXPECT_EQ(CargoHold[kSupplies], 24);
   EXPECT_EQ(Credits(), 7'600);
-  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "26");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "26");
 
   Click(w().Label29);  // Sell all
   EXPECT_EQ(CargoHold[kSupplies], 0);
@@ -165,7 +164,7 @@ TEST_F(TradeWindow, StepsBuyAndSellByClicks) {
 
   Click(w().Label27);  // Buy all: the stock of 50 at $ 100 with $ 10,000
   EXPECT_EQ(CargoHold[kSupplies], 50);
-  EXPECT_EQ(w().GoodStock[kSupplies].Text(), "0");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "0");
 }
 
 TEST_F(TradeWindow, RefusalsAndQuestionsAreAnsweredInTheDialogs) {
