@@ -33,11 +33,13 @@ TFbackground::TFbackground() : ui::Form("TFbackground", 800, 600, {.fillsMainWin
   Backdrop4.LoadPicture("Backdrop_4.jpg");
   // Shown for the whole run at the window's size: the scaled copies alone
   // are kept, not the four decoded originals beside them, and of each copy
-  // only what the window shows (not the overflow cropped off its sides).
+  // only what the window shows (not the overflow cropped off its sides), in
+  // three bytes a pixel.
   for (ui::Image* backdrop : {&Backdrop1, &Backdrop2, &Backdrop3, &Backdrop4}) {
     backdrop->SetStretch(true);
     backdrop->SetKeepsOriginal(false);
     backdrop->SetCropsToParent(true);
+    backdrop->SetCompactCopy(true);
   }
   Screens().StopMusicTimer = [] { Fbackground->Timer1.SetEnabled(false); };
   Screens().StartMusicTimer = [] { Fbackground->Timer1.SetEnabled(true); };
@@ -92,9 +94,8 @@ void TFbackground::RunLaunchSequence() {
   Form1->Interface1.LoadPicture("Start_Interface1.jpg");
   Form1->Interface2.LoadPicture("Start_Interface2.jpg");
   Form1->Interface3.LoadPicture("Start_Interface3.jpg");
-  // The start pictures of the name, profession, starting-faction and combat
-  // screens are loaded here once those screens exist.
-  Form2->Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+  // The start pictures of the navigation, name, profession, starting-faction
+  // and combat screens are loaded there once those screens exist.
   // 5., 6. General data and the start counter.
   LoadGeneralData();
   CountProgramStart();

@@ -1,5 +1,7 @@
 #include "frontend/program_block.h"
 
+#include <malloc.h>
+
 #include <cstddef>
 #include <functional>
 #include <iostream>
@@ -106,12 +108,12 @@ struct FormMaker {
 };
 
 // The program's order. The start menu's first frame needs the backdrop and the
-// start menu; the launch sequence loads a picture into the navigation screen
-// and may tell of an unreadable file with the third notice.
+// start menu; the launch sequence may tell of an unreadable file with the
+// third notice.
 constexpr FormMaker kForms[] = {
     {&Make<Fbackground>, true},
     {&Make<Form1>, true},
-    {&Make<Form2>, true},
+    {&Make<Form2>, false},
     {&Make<Form4>, false},
     {&Make<Form6>, false},
     {&Make<Form7>, false},
@@ -300,7 +302,23 @@ int ProgramBlock(int argc, char** argv) {
   return RunProgram(argc, argv);
 }
 
-int RunProgram(int argc, char** argv) {
+namespace {
+
+// The pictures and their painted copies are large buffers that come and go
+// (a backdrop scaled and cropped, a screen's pictures decoded ahead): each is
+// mapped on its own and given back to the system when it goes, rather than
+// left as a hole in the heap once the allocator's threshold has risen to its
+// size. The decoding workers and Qt's pooled threads share one heap arena
+// besides the program's own, not one each.
+void PrepareHeapForPictures() {
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 2);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, void (*beforeLoop)()) {
+  PrepareHeapForPictures();
   PrepareDisplayScale(argc, argv);
   QApplication app(argc, argv);
   KeepDisplayScaleToThisProgram();
@@ -311,6 +329,7 @@ int RunProgram(int argc, char** argv) {
 
   ui::FontDatabaseWarmUp fonts;
   OpenProgramScreens();
+  if (beforeLoop) beforeLoop();
   const int result = QApplication::exec();
   fonts.Finish();
   ShutdownSound();

@@ -12,7 +12,9 @@ int ProgramBlock(int argc, char** argv);
 // The same once the data and documents folders are set: the application
 // object, the screens, the message loop; every screen is destroyed before the
 // application object (tests run the program's whole life through it).
-int RunProgram(int argc, char** argv);
+// `beforeLoop`, when given, runs just before the message loop starts (the
+// benchmarks' children watch the start from there).
+int RunProgram(int argc, char** argv, void (*beforeLoop)() = nullptr);
 
 // What the program installs before its first screen, once the application
 // object exists: the task poster of the form layer, the sounds' screen calls

@@ -54,7 +54,7 @@ void PrefetchPendingPictures(const QWidget& root) {
       const auto* widget = static_cast<const QWidget*>(child);
       if (widget->isHidden()) continue;
       if (const auto* image = dynamic_cast<const Image*>(widget); image && image->PictureDecodePending())
-        requests.push_back({image->PictureName(), image->PrefetchScaledSize(), image->transparent_});
+        requests.push_back({image->PictureName(), image->PrefetchScaledSize(), image->transparent_, image->compactCopy_});
       self(self, *widget);
     }
   };
@@ -172,6 +172,11 @@ void Image::SetKeepsOriginal(bool keeps) {
   Prepare();
 }
 
+void Image::SetCompactCopy(bool compact) {
+  compactCopy_ = compact;
+  Prepare();
+}
+
 void Image::SetCropsToParent(bool crops) {
   cropsToParent_ = crops;
   Prepare();
@@ -237,6 +242,7 @@ void Image::PrepareScaledImage() {
     // A prefetch may have scaled it already, beside the program's own thread.
     QImage scaled = target == PrefetchScaledSize() ? PictureStore::Instance().TakeScaled(pictureName_, target) : QImage();
     prepared_ = scaled.isNull() ? StretchedTo(prepared_, target) : scaled;
+    if (compactCopy_) prepared_ = Compacted(std::move(prepared_));
   }
   croppedAt_ = QPoint(0, 0);
   preparedSize_ = size();

@@ -78,6 +78,12 @@ class Image : public Control<QWidget> {
   // lies inside the parent: the pixels nobody sees are not held. It is made
   // again when the image moves or changes size.
   void SetCropsToParent(bool crops);
+  // A picture shown large for the whole run (the backdrop) may keep its
+  // scaled copy in three bytes a pixel when it has no see-through pixels: a
+  // quarter less memory, for a paint that converts the pixels as it copies.
+  void SetCompactCopy(bool compact);
+  // The bytes of what the image paints from (tests and benchmarks).
+  qsizetype PaintedCopyBytes() const { return prepared_.sizeInBytes(); }
 
   // A picture with a name is a button to a screen reader, named by it;
   // a picture without one stays silent. The caption lying on the picture
@@ -116,6 +122,7 @@ class Image : public Control<QWidget> {
   mutable bool released_ = false;  // the original let go for its painted copy; decoded again on need
   QImage prepared_;  // scaled or masked for painting
   bool cropsToParent_ = false;
+  bool compactCopy_ = false;
   QPoint croppedAt_;  // where the cropped copy lies in the control
   QSize preparedSize_;   // the control's size and shown part the copy was made for
   QRect preparedShown_;

@@ -88,6 +88,10 @@ class FormLayer : public QObject {
   MainWindowWidget& Window() {
     if (!window_) {
       InstallAccessibility();
+      // A widget the screens give no font of their own (an edit field as it
+      // is made) shows the forms' designed font, not the desktop's: no face
+      // the screens do not use is loaded for it.
+      QApplication::setFont(ToQFont(Font{}));
       window_ = new MainWindowWidget;
       qApp->installEventFilter(this);
     }

@@ -29,6 +29,11 @@ QImage StretchedTo(const QImage& picture, QSize size) {
   return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QImage Compacted(QImage picture) {
+  if (picture.isNull() || picture.hasAlphaChannel() || picture.format() == QImage::Format_RGB888) return picture;
+  return picture.convertToFormat(QImage::Format_RGB888);
+}
+
 PictureDecoder::PictureDecoder(unsigned workers) {
   for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
 }
@@ -44,28 +49,31 @@ PictureDecoder::~PictureDecoder() {
 
 namespace {
 
-DecodedPicture DecodeAndPrepare(const std::filesystem::path& file, QSize scaledTo, bool keyed) {
+DecodedPicture DecodeAndPrepare(const std::filesystem::path& file, QSize scaledTo, bool keyed, bool compact) {
   DecodedPicture decoded = DecodePictureFile(file);
   if (decoded.image.isNull()) return decoded;
-  if (scaledTo.isValid() && !scaledTo.isEmpty() && scaledTo != decoded.image.size())
+  if (scaledTo.isValid() && !scaledTo.isEmpty() && scaledTo != decoded.image.size()) {
     decoded.scaled = StretchedTo(decoded.image, scaledTo);
+    if (compact) decoded.scaled = Compacted(std::move(decoded.scaled));
+  }
   if (keyed) decoded.keyed = KeyedOut(decoded.image, KeyTolerance(file.filename().string()));
   return decoded;
 }
 
 }  // namespace
 
-std::shared_future<DecodedPicture> PictureDecoder::Decode(std::filesystem::path file, QSize scaledTo, bool keyed) {
+std::shared_future<DecodedPicture> PictureDecoder::Decode(std::filesystem::path file, QSize scaledTo, bool keyed,
+                                                         bool compact) {
   if (threads_.empty()) {
     std::promise<DecodedPicture> now;
-    now.set_value(DecodeAndPrepare(file, scaledTo, keyed));
+    now.set_value(DecodeAndPrepare(file, scaledTo, keyed, compact));
     return now.get_future().share();
   }
   std::promise<DecodedPicture> promise;
   std::shared_future<DecodedPicture> result = promise.get_future().share();
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(Job{std::move(file), scaledTo, keyed, std::move(promise)});
+    queue_.push_back(Job{std::move(file), scaledTo, keyed, compact, std::move(promise)});
   }
   wake_.notify_one();
   return result;
@@ -82,7 +90,7 @@ void PictureDecoder::Work() {
       queue_.pop_front();
     }
     try {
-      job.result.set_value(DecodeAndPrepare(job.file, job.scaledTo, job.keyed));
+      job.result.set_value(DecodeAndPrepare(job.file, job.scaledTo, job.keyed, job.compact));
     } catch (...) {
       job.result.set_exception(std::current_exception());
     }

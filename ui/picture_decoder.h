@@ -30,6 +30,9 @@ DecodedPicture DecodePictureFile(const std::filesystem::path& file);
 
 // A picture smoothly scaled to this size, as an image control paints it.
 QImage StretchedTo(const QImage& picture, QSize size);
+// The picture in three bytes a pixel when it has no see-through pixels (a
+// quarter less memory, the same colours); as it is otherwise.
+QImage Compacted(QImage picture);
 
 class PictureDecoder {
  public:
@@ -39,9 +42,11 @@ class PictureDecoder {
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-  // Decodes the file and, when scaledTo is valid, scales a copy to that size;
-  // when keyed is set, keys out a copy's background as well.
-  std::shared_future<DecodedPicture> Decode(std::filesystem::path file, QSize scaledTo = {}, bool keyed = false);
+  // Decodes the file and, when scaledTo is valid, scales a copy to that size
+  // (Compacted when compact is set); when keyed is set, keys out a copy's
+  // background as well.
+  std::shared_future<DecodedPicture> Decode(std::filesystem::path file, QSize scaledTo = {}, bool keyed = false,
+                                            bool compact = false);
 
  private:
   void Work();
@@ -49,6 +54,7 @@ class PictureDecoder {
     std::filesystem::path file;
     QSize scaledTo;
     bool keyed = false;
+    bool compact = false;
     std::promise<DecodedPicture> result;
   };
   std::mutex mutex_;

@@ -168,7 +168,7 @@ void PictureStore::Prefetch(std::span<const Request> requests) {
     if (entries_.contains(key) || ahead_.contains(key) || !IsPlainFileName(request.name)) continue;
     auto file = Find(request.name);
     if (file.empty()) continue;
-    ahead_.emplace(std::move(key), Decoder().Decode(std::move(file), request.scaledTo, request.keyed));
+    ahead_.emplace(std::move(key), Decoder().Decode(std::move(file), request.scaledTo, request.keyed, request.compact));
   }
 }
 

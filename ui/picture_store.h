@@ -40,8 +40,9 @@ class PictureStore {
   // names those when it is asked).
   struct Request {
     std::string name;
-    QSize scaledTo;      // invalid: no scaled copy
-    bool keyed = false;  // its keyed copy (see Keyed) made beside it
+    QSize scaledTo;        // invalid: no scaled copy
+    bool keyed = false;    // its keyed copy (see Keyed) made beside it
+    bool compact = false;  // the scaled copy Compacted
   };
   void Prefetch(std::span<const Request> requests);
   bool Prefetching(std::string_view name) const;

@@ -74,7 +74,8 @@ QRect TForm2::CompatibilityLabelBounds(int n) {
 }
 
 TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui::TutorialMessagePanels(this) {
-  // The map's backdrop Interface1 is loaded by the launch sequence.
+  // The map's backdrop, the launch sequence's start picture of the screen.
+  Interface1.LoadPicture("TravelScreen_Interface1.jpg");
   Interface2.LoadPicture("NavigationScreen_RightFrame.jpg");
   Interface8.LoadPicture("NavigationScreen_Bar.jpg");
 

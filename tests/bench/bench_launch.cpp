@@ -210,7 +210,7 @@ std::vector<std::string> LaunchArgs(const std::filesystem::path& documents) {
 // The game's start to the start menu's first frame beside the bare window.
 void BM_ExecToStartMenuFirstFrame(benchmark::State& state) {
   const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
-  TimeChildBesideBaseline(state, bench::ThisProgram(), LaunchArgs(documents),
+  TimeChildBesideBaseline(state, bench::GameProgram(), LaunchArgs(documents),
                           bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms");
 }
 BENCHMARK(BM_ExecToStartMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -223,7 +223,7 @@ void BM_ExecToStartMenuFirstFrameOnX(benchmark::State& state) {
     return;
   }
   const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
-  TimeChildBesideBaseline(state, bench::ThisProgram(), LaunchArgs(documents),
+  TimeChildBesideBaseline(state, bench::GameProgram(), LaunchArgs(documents),
                           bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms",
                           {"QT_QPA_PLATFORM=xcb"});
 }
@@ -238,7 +238,7 @@ void BM_ExecToStartMenuFirstFrameFullScreen(benchmark::State& state) {
   FullscreenMode = 1;
   if (SaveGeneralData()) state.SkipWithError("the general data could not be written");
   SetGeneralDataDefaults();
-  TimeChild(state, bench::ThisProgram(), {"--child-launch", AssetFolder(), documents.string()});
+  TimeChild(state, bench::GameProgram(), {"--child-launch", AssetFolder(), documents.string()});
 }
 BENCHMARK(BM_ExecToStartMenuFirstFrameFullScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -250,7 +250,7 @@ BENCHMARK(BM_ExecBareQtWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMill
 // The time before main, beside a program linked with Qt as the game is that
 // returns from main at once.
 void BM_ExecToMain(benchmark::State& state) {
-  TimeChildBesideBaseline(state, bench::ThisProgram(), {"--child-main"}, bench::BaselineProgram("kv_bench_empty_qt"),
+  TimeChildBesideBaseline(state, bench::GameProgram(), {"--child-main"}, bench::BaselineProgram("kv_bench_empty_qt"),
                           {}, "qt_program_ms");
 }
 BENCHMARK(BM_ExecToMain)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);

@@ -136,8 +136,6 @@ const std::vector<FigurePair>& AddedFigurePairs() { return Added(); }
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strncmp(argv[1], "--child-", 8) == 0) return bench::RunChild(argc, argv);
-  bench::RememberProgram(argv[0]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FigureReporter reporter;

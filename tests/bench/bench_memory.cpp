@@ -1,36 +1,21 @@
-// The memory figures, each beside its floor or budget: the game and the bare
-// window run as child processes in the same iteration, each measuring itself.
-
-#include "tests/bench/bench_memory.h"
+// The memory figures, each beside its floor or budget: the game (its memory
+// run, tests/bench/game/memory_run.h) and the bare window run as child
+// processes in the same iteration, each measuring itself.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QWindow>
-#include <QTimer>
+#include <QtGlobal>
 
-#include "frontend/start_menu.h"
-#include "navigation/day_tick.h"
-#include "navigation/loaded_game.h"
-#include "navigation/screens/flight_screen.h"
-#include "navigation/screens/navigation_screen.h"
-#include "state/game_state.h"
-#include "state/save_game.h"
-#include "state/screen_calls.h"
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_children.h"
 #include "tests/bench/bench_figures.h"
 #include "tests/bench/bench_screens.h"
 #include "tests/bench/memory_probe.h"
-#include "ui/form.h"
 
 namespace bench {
 
@@ -51,95 +36,6 @@ const std::vector<FigurePair>& MemoryFigurePairs() {
       {"  the first 20 before them, resident", "BM_MemoryOfAGame#first_saves_mb", "", 0},
   };
   return pairs;
-}
-
-namespace {
-
-constexpr int kWarmUpDays = 1'000;
-constexpr int kDays = 10'000;
-constexpr int kWarmUpSavesAndLoads = 20;
-constexpr int kSavesAndLoads = 200;
-
-std::string figuresFile;
-std::filesystem::path saveFile;
-
-void Measure(const char* name) {
-  WriteMemoryFigures(figuresFile, name);
-  if (const char* maps = std::getenv("KV_BENCH_MEMORY_MAPS"))
-    std::ofstream(std::string(maps) + "." + name) << std::ifstream("/proc/self/smaps").rdbuf();
-}
-
-// The days pass as the player would let them: the event loop runs between
-// them, and every dialog a day brings is answered at once.
-void PlayDays(int days) {
-  for (int day = 1; day <= days; ++day) {
-    AdvanceDay();
-    QCoreApplication::processEvents();
-  }
-}
-
-// Each save loaded again at once, and the game goes on from it.
-void SaveAndLoad(int times) {
-  for (int n = 1; n <= times; ++n) {
-    if (!SaveGame(saveFile) || LoadGame(saveFile) != 1) std::_Exit(3);
-    ContinueLoadedGame();
-    UpdateTravelScreen(1, ViewedSystem);
-    QCoreApplication::processEvents();
-  }
-}
-
-// The growth is measured after a first spell of each, in which what is made
-// once is made (the dialogs' pictures join the picture cache, the buffers of
-// a save and a load are had).
-void PlayDaysThenSavesAndLoads() {
-  Measure("new_game");
-  PlayDays(kWarmUpDays);
-  Measure("days_warm");
-  PlayDays(kDays);
-  Measure("days");
-  SaveAndLoad(kWarmUpSavesAndLoads);
-  Measure("saves_warm");
-  SaveAndLoad(kSavesAndLoads);
-  Measure("saves");
-  std::_Exit(0);
-}
-
-// The new game's screens: the character screens keep their defaults, the
-// welcome and every later dialog are closed as they open, and the navigation
-// screen, shown for the game, settles before the play goes on.
-void AnswerModal(ui::Form& form) {
-  static bool playing = false;
-  if (&form == Form2 && !playing) {
-    playing = true;
-    QTimer::singleShot(kSettleMs, &PlayDaysThenSavesAndLoads);
-    return;
-  }
-  ui::ForceEndModal(form);
-}
-
-// The player's hand moves onto the start menu, which makes the other screens,
-// and clicks the new game.
-void StartNewGame() {
-  Measure("start_menu");
-  const QPointF at(ui::MainWindow().width() / 2.0, ui::MainWindow().height() / 2.0);
-  QMouseEvent move(QEvent::MouseMove, at, at, ui::MainWindow().mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
-  QCoreApplication::sendEvent(ui::MainWindow().windowHandle(), &move);
-  if (!Form4) std::_Exit(4);
-  ui::SetModalHook(&AnswerModal);
-  Form1->Interface6Click();
-}
-
-}  // namespace
-
-int RunMemoryChild(const char* assets, const char* documents, const char* figures) {
-  // A run takes half a minute; one that hangs ends rather than holding the
-  // benchmark program for ever.
-  ::alarm(600);
-  figuresFile = figures;
-  saveFile = std::filesystem::path(documents) / "memory.kvx";
-  return RunGameStart(assets, documents, [] {
-    new AfterFirstPaintSettled(Form1, [] { QTimer::singleShot(0, &StartNewGame); });
-  });
 }
 
 }  // namespace bench
@@ -167,7 +63,7 @@ void BM_MemoryOfAGame(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove(file);
     const double ms =
-        bench::RunToExit(bench::ThisProgram(), {"--child-memory", AssetFolder(), documents.string(), file.string()});
+        bench::RunToExit(bench::GameProgram(), {"--child-memory", AssetFolder(), documents.string(), file.string()});
     const double bare = bench::RunToExit(bench::BaselineProgram("kv_bench_bare_window"), {picture, "--memory", file.string()});
     if (ms < 0 || bare < 0) {
       state.SkipWithError("could not run the game or the bare window to their memory figures");

@@ -37,11 +37,17 @@ inline MemoryFigures MeasureMemory() {
   return figures;
 }
 
-// Appends "name resident_mb heap_mb" as one line of the figures file.
+// Appends "name resident_mb heap_mb" as one line of the figures file. With
+// KV_BENCH_MEMORY_MAPS=PREFIX set, the process's memory map at that moment is
+// copied to PREFIX.name as well, to see where the resident memory lies.
 inline void WriteMemoryFigures(const std::string& file, const std::string& name) {
   const MemoryFigures figures = MeasureMemory();
-  std::ofstream out(file, std::ios::app);
-  out << name << ' ' << figures.residentMb << ' ' << figures.heapMb << '\n';
+  {
+    std::ofstream out(file, std::ios::app);
+    out << name << ' ' << figures.residentMb << ' ' << figures.heapMb << '\n';
+  }
+  if (const char* maps = std::getenv("KV_BENCH_MEMORY_MAPS"))
+    std::ofstream(std::string(maps) + "." + name) << std::ifstream("/proc/self/smaps").rdbuf();
 }
 
 // How long a program is left to settle after its first frame before its

@@ -42,7 +42,7 @@ class ProgramStart : public ::testing::Test {
   void TearDown() override { fs::remove_all(docs_); }
 
   static bool OnlyTheStartMenusScreensExist() {
-    return Fbackground && Form1 && Form2 && FMessage3 && !Form4 && !Form5 && !FMessage1 && !Form45;
+    return Fbackground && Form1 && FMessage3 && !Form2 && !Form4 && !Form5 && !FMessage1 && !Form45;
   }
   static bool EveryScreenExists() { return Fbackground && Form1 && Form2 && Form4 && Form5 && FMessage1 && Form45; }
 
@@ -98,6 +98,7 @@ TEST_F(ProgramStart, AStartMenuLeftAloneHoldsOnlyItsOwnScreensUntilThePointerMov
     ui::testing::MoveMouse(Form1->Interface13);
     EXPECT_TRUE(EveryScreenExists());
     EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
+    EXPECT_EQ(Form2->Interface1.PictureName(), "TravelScreen_Interface1.jpg") << "the navigation map's start picture";
     ui::testing::Click(Form1->Interface13);
     menuLeft_ = true;
   });

@@ -215,36 +215,44 @@ TEST_F(Pictures, AStretchedPictureKeepingItsCopyAloneLetsItsOriginalGo) {
 
 // A stretched picture overflowing its parent (the backdrop on a window of
 // another shape) keeps only what shows, and paints as the whole one would,
-// also once moved or resized.
+// also once moved or resized; kept compact, in three bytes a pixel.
 TEST_F(Pictures, APictureCroppedToItsParentPaintsAsTheWholeOneWould) {
   QImage gradient(64, 48, QImage::Format_RGB32);
   for (int y = 0; y < gradient.height(); ++y)
     for (int x = 0; x < gradient.width(); ++x) gradient.setPixel(x, y, qRgb(x * 4, y * 5, 128));
   ASSERT_TRUE(gradient.save(QString::fromStdString((folder_ / "gradient.bmp").string()), "BMP"));
-  ui::Form form("Pictures", 200, 150);
-  ui::Image cropped{&form, "Cropped", -40, -30, 256, 192};
-  cropped.SetStretch(true);
-  cropped.SetKeepsOriginal(false);
-  cropped.SetCropsToParent(true);
-  cropped.LoadPicture("gradient.bmp");
-  form.Show();
-  const auto expectWholeOnePainted = [&](const char* when) {
-    // The first paint makes the copy, cropped once the event loop is back.
-    form.grab();
-    QCoreApplication::processEvents();
-    const QImage whole = ui::PictureStore::Instance().Get("gradient.bmp").scaled(
-        cropped.Width(), cropped.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage shot = form.grab().toImage().convertToFormat(whole.format());
-    const QRect shown = QRect(cropped.Left(), cropped.Top(), cropped.Width(), cropped.Height()) & QRect(0, 0, 200, 150);
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shot.copy(shown), whole.copy(shown.translated(-cropped.Left(), -cropped.Top()))) << when;
-  };
-  expectWholeOnePainted("first paint");
-  cropped.SetBounds(-10, -60, 256, 192);
-  expectWholeOnePainted("moved");
-  cropped.SetBounds(-20, -20, 300, 220);
-  expectWholeOnePainted("moved and resized");
-  form.Hide();
+  for (const bool compact : {false, true}) {
+    SCOPED_TRACE(compact ? "compact" : "four bytes a pixel");
+    ui::PictureStore::Instance().Clear();
+    ui::Form form("Pictures", 200, 150);
+    ui::Image cropped{&form, "Cropped", -40, -30, 256, 192};
+    cropped.SetStretch(true);
+    cropped.SetKeepsOriginal(false);
+    cropped.SetCropsToParent(true);
+    cropped.SetCompactCopy(compact);
+    cropped.LoadPicture("gradient.bmp");
+    form.Show();
+    const auto expectWholeOnePainted = [&](const char* when) {
+      // The first paint makes the copy, cropped once the event loop is back.
+      form.grab();
+      QCoreApplication::processEvents();
+      const QImage whole = ui::PictureStore::Instance().Get("gradient.bmp").scaled(
+          cropped.Width(), cropped.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const QImage shot = form.grab().toImage().convertToFormat(whole.format());
+      const QRect shown =
+          QRect(cropped.Left(), cropped.Top(), cropped.Width(), cropped.Height()) & QRect(0, 0, 200, 150);
+      ASSERT_FALSE(shown.isEmpty());
+      EXPECT_EQ(shot.copy(shown), whole.copy(shown.translated(-cropped.Left(), -cropped.Top()))) << when;
+      const qsizetype pixels = qsizetype(shown.width()) * shown.height();
+      EXPECT_EQ(cropped.PaintedCopyBytes(), (compact ? 3 : 4) * pixels) << when << ": only what shows is kept";
+    };
+    expectWholeOnePainted("first paint");
+    cropped.SetBounds(-10, -60, 256, 192);
+    expectWholeOnePainted("moved");
+    cropped.SetBounds(-20, -20, 300, 220);
+    expectWholeOnePainted("moved and resized");
+    form.Hide();
+  }
 }
 
 TEST_F(Pictures, APrefetchSkipsMissingFilesAndSurvivesTheDecodingStopping) {

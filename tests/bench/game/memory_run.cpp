@@ -1,0 +1,115 @@
+// The game's memory run, measuring itself at each of its points.
+
+#include "tests/bench/game/memory_run.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include "frontend/start_menu.h"
+#include "navigation/day_tick.h"
+#include "navigation/loaded_game.h"
+#include "navigation/screens/flight_screen.h"
+#include "navigation/screens/navigation_screen.h"
+#include "state/game_state.h"
+#include "state/save_game.h"
+#include "state/screen_calls.h"
+#include "tests/bench/game/game_start.h"
+#include "tests/bench/memory_probe.h"
+#include "ui/form.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kWarmUpDays = 1'000;
+constexpr int kDays = 10'000;
+constexpr int kWarmUpSavesAndLoads = 20;
+constexpr int kSavesAndLoads = 200;
+
+std::string figuresFile;
+std::filesystem::path saveFile;
+
+void Measure(const char* name) { WriteMemoryFigures(figuresFile, name); }
+
+// The days pass as the player would let them: the event loop runs between
+// them, and every dialog a day brings is answered at once.
+void PlayDays(int days) {
+  for (int day = 1; day <= days; ++day) {
+    AdvanceDay();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Each save loaded again at once, and the game goes on from it.
+void SaveAndLoad(int times) {
+  for (int n = 1; n <= times; ++n) {
+    if (!SaveGame(saveFile) || LoadGame(saveFile) != 1) std::_Exit(3);
+    ContinueLoadedGame();
+    UpdateTravelScreen(1, ViewedSystem);
+    QCoreApplication::processEvents();
+  }
+}
+
+// The growth is measured after a first spell of each, in which what is made
+// once is made (the dialogs' pictures join the picture cache, the buffers of
+// a save and a load are had).
+void PlayDaysThenSavesAndLoads() {
+  Measure("new_game");
+  PlayDays(kWarmUpDays);
+  Measure("days_warm");
+  PlayDays(kDays);
+  Measure("days");
+  SaveAndLoad(kWarmUpSavesAndLoads);
+  Measure("saves_warm");
+  SaveAndLoad(kSavesAndLoads);
+  Measure("saves");
+  std::_Exit(0);
+}
+
+// The new game's screens: the character screens keep their defaults, the
+// welcome and every later dialog are closed as they open, and the navigation
+// screen, shown for the game, settles before the play goes on.
+void AnswerModal(ui::Form& form) {
+  static bool playing = false;
+  if (&form == Form2 && !playing) {
+    playing = true;
+    QTimer::singleShot(kSettleMs, &PlayDaysThenSavesAndLoads);
+    return;
+  }
+  ui::ForceEndModal(form);
+}
+
+// The player's hand moves onto the start menu, which makes the other screens,
+// and clicks the new game.
+void StartNewGame() {
+  Measure("start_menu");
+  const QPointF at(ui::MainWindow().width() / 2.0, ui::MainWindow().height() / 2.0);
+  QMouseEvent move(QEvent::MouseMove, at, at, ui::MainWindow().mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
+  QCoreApplication::sendEvent(ui::MainWindow().windowHandle(), &move);
+  if (!Form4) std::_Exit(4);
+  ui::SetModalHook(&AnswerModal);
+  Form1->Interface6Click();
+}
+
+}  // namespace
+
+int RunMemoryChild(const char* assets, const char* documents, const char* figures) {
+  // A run takes half a minute; one that hangs ends rather than holding the
+  // benchmark program for ever.
+  ::alarm(600);
+  figuresFile = figures;
+  saveFile = std::filesystem::path(documents) / "memory.kvx";
+  return RunGameStart(assets, documents, [] {
+    new AfterFirstPaintSettled(Form1, [] { QTimer::singleShot(0, &StartNewGame); });
+  });
+}
+
+}  // namespace bench
