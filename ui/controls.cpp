@@ -312,7 +312,6 @@ void Image::paintEvent(QPaintEvent*) {
 
 Label::Label(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption)
     : Control<QWidget>(parent, name, left, top, width, height) {
-  qfont_ = ToQFont(font_);
   SetCaption(std::move(caption));
 }
 
@@ -340,7 +339,7 @@ void Label::TextChanged() {
 }
 
 std::string Label::PaintedText() const {
-  return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(qfont_), width()) : shown_;
+  return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(font_.Face()), width()) : shown_;
 }
 
 // Shortened (when the label shortens) once per change of text, font or width.
@@ -355,15 +354,10 @@ const QString& Label::PaintedQText() const {
 void Label::resizeEvent(QResizeEvent*) { paintedValid_ = false; }
 
 void Label::SetFont(const Font& font) {
-  if (font == font_) return;
-  font_ = font;
-  qfont_ = ToQFont(font_);
-  TextChanged();
+  if (font_.Set(font)) TextChanged();
 }
 void Label::SetFontColor(Color color) {
-  if (color == font_.color) return;
-  font_.color = color;
-  update();
+  if (font_.SetColor(color)) update();
 }
 void Label::SetColor(Color color) {
   if (color == color_) return;
@@ -408,8 +402,8 @@ void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!transparent_) p.fillRect(rect(), color_.ToQColor());
   if (shown_.empty()) return;
-  p.setFont(qfont_);
-  p.setPen(isEnabled() ? font_.color.ToQColor() : QColor(128, 128, 128));
+  p.setFont(font_.Face());
+  p.setPen(isEnabled() ? font_.TextColor().ToQColor() : QColor(128, 128, 128));
   int flags = AlignFlags(alignment_, layout_);
   if (wordWrap_) flags |= Qt::TextWordWrap;
   laidOut_.Draw(p, rect(), flags, PaintedQText());
@@ -426,7 +420,7 @@ struct TableRow::CellState {
 
 TableRow::TableRow(QWidget* parent, const char* name, int left, int top, int width, int height,
                    const std::vector<Cell>& cells)
-    : Control<QWidget>(parent, name, left, top, width, height), qfont_(ToQFont(font_)) {
+    : Control<QWidget>(parent, name, left, top, width, height) {
   cells_.reserve(cells.size());
   for (const Cell& cell : cells) {
     cells_.push_back(std::make_unique<CellState>());
@@ -466,22 +460,17 @@ std::string TableRow::Reading() const {
 }
 
 void TableRow::SetFont(const Font& font) {
-  if (font == font_) return;
-  font_ = font;
-  qfont_ = ToQFont(font_);
-  update();
+  if (font_.Set(font)) update();
 }
 
 void TableRow::SetFontColor(Color color) {
-  if (color == font_.color) return;
-  font_.color = color;
-  update();
+  if (font_.SetColor(color)) update();
 }
 
 void TableRow::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.setFont(qfont_);
-  p.setPen(isEnabled() ? font_.color.ToQColor() : QColor(128, 128, 128));
+  p.setFont(font_.Face());
+  p.setPen(isEnabled() ? font_.TextColor().ToQColor() : QColor(128, 128, 128));
   for (const auto& cell : cells_) {
     const QRect bounds = Bounds(*cell);
     if (cell->shown.isEmpty() || !event->rect().intersects(bounds)) continue;
@@ -492,7 +481,7 @@ void TableRow::paintEvent(QPaintEvent* event) {
 // ---- Panel
 
 Panel::Panel(QWidget* parent, const char* name, int left, int top, int width, int height)
-    : Control<QWidget>(parent, name, left, top, width, height), qfont_(ToQFont(font_)) {
+    : Control<QWidget>(parent, name, left, top, width, height) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // its colour fills it
 }
 
@@ -517,10 +506,7 @@ void Panel::SetCaption(std::string caption) {
   update();
 }
 void Panel::SetFont(const Font& font) {
-  if (font == font_) return;
-  font_ = font;
-  qfont_ = ToQFont(font_);
-  update();
+  if (font_.Set(font)) update();
 }
 void Panel::SetBorderColor(Color color) {
   border_ = true;
@@ -547,8 +533,8 @@ void Panel::paintEvent(QPaintEvent*) {
     p.drawRect(r);
   }
   if (!caption_.empty()) {
-    p.setFont(qfont_);
-    p.setPen(font_.color.ToQColor());
+    p.setFont(font_.Face());
+    p.setPen(font_.TextColor().ToQColor());
     const bool group = dynamic_cast<GroupBox*>(this) != nullptr;
     laidOut_.Draw(p, group ? rect().adjusted(8, 2, -8, 0) : rect(), group ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter,
                   shownCaption_);
@@ -620,8 +606,9 @@ void Shape::paintEvent(QPaintEvent*) {
 SpeedButton::SpeedButton(QWidget* parent, const char* name, int left, int top, int width, int height,
                          std::string caption)
     : Control<QWidget>(parent, name, left, top, width, height) {
-  font_.bold = true;
-  qfont_ = ToQFont(font_);
+  Font bold;
+  bold.bold = true;
+  font_.Set(bold);
   SetCaption(std::move(caption));
 }
 
@@ -640,13 +627,10 @@ std::string SpeedButton::AccessibleText() const {
 }
 void SpeedButton::Refresh() { setAccessibleName(Q(AccessibleText())); }
 void SpeedButton::SetFont(const Font& font) {
-  font_ = font;
-  qfont_ = ToQFont(font_);
-  update();
+  if (font_.Set(font)) update();
 }
 void SpeedButton::SetFontColor(Color color) {
-  font_.color = color;
-  update();
+  if (font_.SetColor(color)) update();
 }
 void SpeedButton::SetFlat(bool flat) {
   flat_ = flat;
@@ -693,8 +677,8 @@ void SpeedButton::paintEvent(QPaintEvent*) {
   }
   p.drawRoundedRect(r, 3, 3);
   if (caption_.empty()) return;
-  p.setFont(qfont_);
-  p.setPen(isEnabled() ? font_.color.ToQColor() : QColor(110, 110, 110));
+  p.setFont(font_.Face());
+  p.setPen(isEnabled() ? font_.TextColor().ToQColor() : QColor(110, 110, 110));
   laidOut_.Draw(p, rect(), Qt::AlignCenter, shownCaption_);
 }
 

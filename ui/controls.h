@@ -155,7 +155,7 @@ class Label : public Control<QWidget> {
   // The text painted: Text(), shortened at a word to fit when the label
   // shortens its text.
   std::string PaintedText() const;
-  const Font& GetFont() const { return font_; }
+  const Font& GetFont() const { return font_.Designed(); }
   void SetFont(const Font& font);
   void SetFontColor(Color color);
   void SetColor(Color color);  // background, shown when not transparent
@@ -186,8 +186,7 @@ class Label : public Control<QWidget> {
   mutable QString painted_;
   mutable bool paintedValid_ = false;
   LaidOutText laidOut_;
-  Font font_;
-  QFont qfont_;
+  ControlFont font_;
   Color color_ = colors::Black;
   bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true, wordEllipsis_ = false;
   Alignment alignment_ = Alignment::Left;
@@ -215,7 +214,7 @@ class TableRow : public Control<QWidget> {
   // Only a changed text repaints, and only its cell.
   void SetText(int cell, std::string text);
   std::string Reading() const;
-  const Font& GetFont() const { return font_; }
+  const Font& GetFont() const { return font_.Designed(); }
   void SetFont(const Font& font);
   void SetFontColor(Color color);
 
@@ -227,8 +226,7 @@ class TableRow : public Control<QWidget> {
   CellState& At(int cell) const;
   QRect Bounds(const CellState& cell) const;
   std::vector<std::unique_ptr<CellState>> cells_;
-  Font font_;
-  QFont qfont_;
+  ControlFont font_;
 };
 
 enum class Bevel { None, Raised, Lowered };
@@ -252,8 +250,7 @@ class Panel : public Control<QWidget> {
   bool transparent_ = false;
   Bevel bevel_ = Bevel::None;
   std::string caption_;
-  Font font_;
-  QFont qfont_;
+  ControlFont font_;
   QString shownCaption_;
   LaidOutText laidOut_;
   bool border_ = false;
@@ -317,8 +314,7 @@ class SpeedButton : public Control<QWidget> {
  private:
   void Refresh();
   std::string caption_, accessibleText_;
-  Font font_;
-  QFont qfont_;
+  ControlFont font_;
   QString shownCaption_;
   LaidOutText laidOut_;
   bool flat_ = true, transparent_ = false, hot_ = false;

@@ -36,6 +36,19 @@ const Substitute& Lookup(const std::string& name) {
 
 }  // namespace
 
+bool ControlFont::Set(const Font& font) {
+  if (font == font_) return false;
+  font_ = font;
+  face_ = ToQFont(font_);
+  return true;
+}
+
+bool ControlFont::SetColor(Color color) {
+  if (color == font_.color) return false;
+  font_.color = color;
+  return true;
+}
+
 QStringList SubstituteFamilies(const std::string& designedName) { return Lookup(designedName).families; }
 
 QFont ToQFont(const Font& font) {

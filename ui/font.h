@@ -25,4 +25,21 @@ struct Font {
 QStringList SubstituteFamilies(const std::string& designedName);
 QFont ToQFont(const Font& font);
 
+// A control's font as designed and the face it is drawn with, changed
+// together; each change says whether anything changed (the control repaints
+// only then).
+class ControlFont {
+ public:
+  ControlFont() : face_(ToQFont(font_)) {}
+  const Font& Designed() const { return font_; }
+  const QFont& Face() const { return face_; }
+  Color TextColor() const { return font_.color; }
+  bool Set(const Font& font);
+  bool SetColor(Color color);
+
+ private:
+  Font font_;
+  QFont face_;
+};
+
 }  // namespace ui
