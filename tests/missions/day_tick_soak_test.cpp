@@ -43,8 +43,9 @@ void CheckTheGameState(int year) {
     const TDataRow& system = StarSystems[s];
     ASSERT_TRUE(IsFaction(system[TStarSystemRecord::Owner])) << when << ", system " << s;
     ASSERT_GT(system[TStarSystemRecord::Treasury], kNoWrap) << when << ", system " << s;
-    if (system[TStarSystemRecord::InvasionActive] > 0)
+    if (system[TStarSystemRecord::InvasionActive] > 0) {
       ASSERT_TRUE(InRange(system[TStarSystemRecord::InvasionAttacker], 1, 4)) << when << ", system " << s;
+    }
     for (int l = 1; l <= kSlotCount; ++l) {
       ASSERT_GT(Locations[s][l][TLocationRecord::Balance], kNoWrap) << when << ", system " << s << " slot " << l;
       for (int g = 1; g <= kGoodCount; ++g) {
@@ -59,8 +60,9 @@ void CheckTheGameState(int year) {
       ASSERT_TRUE(InRange(offer[TMissionRecord::TargetLocation], 0, kSlotCount)) << when << ", offer " << s << "/" << k;
     }
     for (int k = 1; k <= kSpaceObjectCount; ++k)
-      if (SpaceObjects[s][k][TSpaceObjectRecord::Active] > 0)
+      if (SpaceObjects[s][k][TSpaceObjectRecord::Active] > 0) {
         ASSERT_TRUE(InRange(SpaceObjects[s][k][TSpaceObjectRecord::DaysLeft], 1, 300)) << when;
+      }
   }
   for (int a = 0; a < kFactionCount; ++a)
     for (int b = 1; b < kFactionCount; ++b)
@@ -73,7 +75,9 @@ void CheckTheGameState(int year) {
                                                              << contact[TRadarContact::Faction];
   }
   for (int n = 1; n <= kNewsCount; ++n)
-    if (NewsItems[n][TNewsRecord::Active] > 0) ASSERT_TRUE(InRange(NewsItems[n][TNewsRecord::NewsType], 1, 20)) << when;
+    if (NewsItems[n][TNewsRecord::Active] > 0) {
+      ASSERT_TRUE(InRange(NewsItems[n][TNewsRecord::NewsType], 1, 20)) << when;
+    }
 }
 
 int SoakYears() {

@@ -656,17 +656,20 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
       Accept(c.type);
       onBattle = [c, won] {
         EXPECT_EQ(EnemyBattleFleet[1][TBattleFleetSlot::Livery], 2);
-        if (c.strength == 0) EXPECT_EQ(EnemyBattleFleet[2][TBattleFleetSlot::Present], 0) << "the fixed line of strength 0";
+        if (c.strength == 0) {
+          EXPECT_EQ(EnemyBattleFleet[2][TBattleFleetSlot::Present], 0) << "the fixed line of strength 0";
+        }
         if (won) FleetBattleWon = 1;
       };
       ArriveAt(5);
       ASSERT_EQ(Rec().dialogs.size(), won ? 3u : 2u);
       EXPECT_EQ(Rec().dialogs[0].topic, "Enemy fleet ahead!");
       EXPECT_EQ(Rec().dialogs[0].picture, "Battlefleet.jpg");
-      if (c.type == mtFlanking)
+      if (c.type == mtFlanking) {
         EXPECT_EQ(Rec().dialogs[0].text,
                   "As you come closer to your mission destination you are joined by a small fleet of allied ships. "
                   "Soon you detect an enemy freighter convoi trying to escape. Take them out!");
+      }
       EXPECT_EQ(Rec().dialogs[1].topic, won ? "Mission completed!" : "Mission failed...!");
       EXPECT_EQ(CurrentMission[Active], 0);
       EXPECT_EQ(Credits(), won ? 9'000 : 0);

@@ -131,7 +131,7 @@ TEST_F(GovernorTalk, EachBandOnePointEitherSideOfItsBounds) {
     EXPECT_FALSE(result.closeOffice);
     EXPECT_EQ(Cooldown(), 3) << "set to 3..6 whatever the outcome";
     EXPECT_EQ(Player, before) << "every offer was declined";
-    if (c.outcome == TalkBand::Nothing) EXPECT_TRUE(Dialogs().empty());
+    if (c.outcome == TalkBand::Nothing) { EXPECT_TRUE(Dialogs().empty()); }
   }
 }
 
