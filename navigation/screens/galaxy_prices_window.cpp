@@ -8,15 +8,15 @@
 #include "trade/screens/trade_window.h"
 #include "trade/screens/price_table_labels.h"
 #include "trade/trade_panel.h"
-#include "ui/accessibility.h"
 
 TForm36* Form36 = nullptr;
 
 namespace {
 
+using price_table::FillRow;
 using price_table::LookOf;
-using price_table::SetColour;
 using price_table::SetText;
+using price_table::SetUpRow;
 
 constexpr int kFirstRowTop = 82, kRowHeight = 15, kContrabandGap = 8, kRowLeft = 20, kRowWidth = 258;
 
@@ -49,10 +49,7 @@ TForm36::TForm36()
   LookOf(Label33, popup_look::TableHead(), ui::Alignment::Center);
   for (ui::Label* head : {&Label34, &Label35}) LookOf(*head, popup_look::TableHead(), ui::Alignment::Right);
   for (int g = 1; g <= kGoodCount; ++g) {
-    GoodLabel[g].SetFont(popup_look::TableRow());
-    GoodLabel[g].OnClick = [this, g] { GoodLabelClick(g); };
-    GoodLabel[g].Hide();  // until the first refresh
-    ui::SetSelectable(GoodLabel[g], [g] { return SelectedGood == g; });
+    SetUpRow(GoodLabel[g], popup_look::TableRow(), [this, g] { GoodLabelClick(g); }, [g] { return SelectedGood == g; });
   }
   LookOf(Label70, popup_look::TableRow(), ui::Alignment::Left);
   LookOf(Label71, popup_look::TableRow(), ui::Alignment::Right);
@@ -75,12 +72,7 @@ void TForm36::ShowPrices(const GalaxyPricesView& view) {
   SetText(Label71, view.freeSpace);
   for (int g = 1; g <= kGoodCount; ++g) {
     const GalaxyPricesView::GoodRow& row = view.goods[g];
-    ui::TableRow& shown = GoodLabel[g];
-    shown.SetText(kNameColumn, row.name);
-    shown.SetText(kPriceColumn, row.price);
-    shown.SetText(kUnitsColumn, row.units);
-    SetColour(shown, row.selected);
-    if (!shown.Visible()) shown.Show();
+    FillRow(GoodLabel[g], {row.name, row.price, row.units}, row.selected);
   }
 }
 

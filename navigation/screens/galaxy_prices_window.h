@@ -31,7 +31,7 @@ class TForm36 : public ui::Form {
   ui::Label Label35{&TradePanel, "Label35", 226, 50, 52, 18, "You"};
 
   // The goods rows 1..18 (13..18, the contraband, set apart): the good, its
-  // price and the units aboard.
+  // price and the units aboard, in the cells of these columns.
   enum GoodColumn { kNameColumn, kPriceColumn, kUnitsColumn };
   ui::Row<ui::TableRow> GoodLabel{&TradePanel, "GoodLabel", kGoodCount, RowBounds, GoodColumns()};
 

@@ -22,9 +22,11 @@ TForm33* Form33 = nullptr;
 
 namespace {
 
+using price_table::FillRow;
 using price_table::LookOf;
 using price_table::SetColour;
 using price_table::SetText;
+using price_table::SetUpRow;
 
 constexpr std::array<int, 12> kLegalRowTops{96, 112, 127, 142, 157, 172, 188, 203, 218, 233, 248, 263};
 constexpr int kContrabandTop = 303, kContrabandSpacing = 15, kRowHeight = 15, kRowLeft = 20, kRowWidth = 310;
@@ -72,10 +74,7 @@ TForm33::TForm33()
   LookOf(Label5, kHeadFont, ui::Alignment::Center);
   for (ui::Label* head : {&Label3, &Label6, &Label8}) LookOf(*head, kHeadFont, ui::Alignment::Right);
   for (int g = 1; g <= kGoodCount; ++g) {
-    GoodLabel[g].SetFont(kRowFont);
-    GoodLabel[g].OnClick = [this, g] { GoodLabelClick(g); };
-    GoodLabel[g].Hide();  // until the first refresh
-    ui::SetSelectable(GoodLabel[g], [this, g] { return view_.goods[g].selected; });
+    SetUpRow(GoodLabel[g], kRowFont, [this, g] { GoodLabelClick(g); }, [this, g] { return view_.goods[g].selected; });
   }
   LookOf(Label35, kRowFont, ui::Alignment::Left);
   Label35.SetFontColor(ui::Rgb(255, 120, 96));
@@ -146,13 +145,7 @@ void TForm33::UpdateTradePanel() {
   SetText(Label23, view_.cargoSpace);
   for (int g = 1; g <= kGoodCount; ++g) {
     const TradePanelView::GoodRow& row = view_.goods[g];
-    ui::TableRow& shown = GoodLabel[g];
-    shown.SetText(kNameColumn, row.name);
-    shown.SetText(kPriceColumn, row.price);
-    shown.SetText(kStockColumn, row.stock);
-    shown.SetText(kCargoColumn, row.cargo);
-    SetColour(shown, row.selected);
-    if (!shown.Visible()) shown.Show();
+    FillRow(GoodLabel[g], {row.name, row.price, row.stock, row.cargo}, row.selected);
   }
   ui::Label* stepLabels[] = {&Label10, &Label20, &Label21, &Label22};
   for (int i = 0; i < 4; ++i) {

@@ -51,7 +51,8 @@ class TForm33 : public ui::Form {
   ui::Label Label8{&TradePanel, "Label8", 284, 63, 46, 18, "You"};
 
   // The goods rows 1..18 (13..18 are contraband, set apart below the legal
-  // goods), each with the good, its price, the stock and the units aboard.
+  // goods), each with the good, its price, the stock and the units aboard,
+  // in the cells of these columns.
   enum GoodColumn { kNameColumn, kPriceColumn, kStockColumn, kCargoColumn };
   ui::Row<ui::TableRow> GoodLabel{&TradePanel, "GoodLabel", kGoodCount, RowBounds, GoodColumns()};
 
