@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/bench/bench_app.h"
-#include "tests/bench/bench_children.h"
 #include "tests/bench/bench_figures.h"
 
 namespace {
