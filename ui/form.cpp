@@ -660,6 +660,11 @@ void ForceEndModal(Form& form) {
   form.EndModal();
 }
 
+void QuitProgram() {
+  FormLayer::Get().quitting_ = true;
+  QCoreApplication::exit(0);
+}
+
 int HandlerDepth() { return FormLayer::Get().handlerDepth_; }
 
 HandlerScope::HandlerScope() { ++FormLayer::Get().handlerDepth_; }

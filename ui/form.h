@@ -180,4 +180,8 @@ void ProcessCloseRequests();
 // Ends a form's modal loop without asking it (tests that must never hang).
 void ForceEndModal(Form& form);
 
+// Ends the program as the main form's close does: every modal loop returns
+// at once, asking nothing (the system asked the program to end).
+void QuitProgram();
+
 }  // namespace ui

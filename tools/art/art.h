@@ -97,6 +97,10 @@ void PaintGauge(QImage& image, const Entry& entry, Rng& rng);
 // A bar of segments, the caption "<lit> <of>" saying how many are lit.
 void PaintMeter(QImage& image, const Entry& entry, Rng& rng);
 
+// The game's icon for the desktop, `size` pixels square with a transparent
+// corner (art_game_icon.cpp).
+QImage PaintGameIcon(int size);
+
 // Text with a soft glow, fitted into the box (the font shrinks to fit).
 // Returns false (drawing nothing) when it cannot fit at minSize pixels.
 bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow,
