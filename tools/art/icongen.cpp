@@ -9,21 +9,16 @@
 #include <filesystem>
 #include <string>
 
-#include <QGuiApplication>
 
 #include "tools/art/art.h"
+#include "tools/art/offscreen_application.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr, "usage: kestrovan_icongen <theme folder> <icon name> <size>...\n");
     return 2;
   }
-  // Painting needs no screen.
-  int qtArgc = 3;
-  char platformFlag[] = "-platform";
-  char platformName[] = "offscreen";
-  char* qtArgv[] = {argv[0], platformFlag, platformName, nullptr};
-  QGuiApplication app(qtArgc, qtArgv);
+  art::OffscreenApplication app(argv[0]);
   const std::filesystem::path theme = argv[1];
   const std::string name = argv[2];
   for (int i = 3; i < argc; ++i) {
