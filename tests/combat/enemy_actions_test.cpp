@@ -64,6 +64,17 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
       {"focus beam misses and loses the lock", abFocusBeam, [] { ActivateEnemyEffect(abTargetLock); }, {99},
        [gunCost] { return gunCost() + 3; }, [] { return !EffectActive(Side::Enemy, abTargetLock); },
        Line("Focused fire - The enemy fires his guns, but misses you."), true},
+      {"focus beam hits for half as much again", abFocusBeam, [] { ActivateEnemyEffect(abTargetLock); }, {0},
+       [gunCost] { return gunCost() + 3; },
+       [gun] {
+         return PlayerShip[TShipRecord::Shields] == 100 - (gun() + gun() / 2) &&
+                !EffectActive(Side::Enemy, abTargetLock);
+       },
+       [gun] {
+         return "Focused fire - The enemy focuses the energy beams and causes " + std::to_string(gun() + gun() / 2) +
+                " pts. of damage.";
+       },
+       true},
       {"exploit needs the player stunned", abExploit, [] {}, {}, Fixed(0), Nothing, Line(""), false},
       {"exploit II triples", abExploitII, [] { ActivateEnemyEffect(abEmp); }, {0},
        [gunCost] { return gunCost() + 2; },
@@ -201,6 +212,27 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
       {"closing in fails in the first turns", abCloseDistance, [] { SetSituation(csLongRange); }, {0}, Fixed(2),
        [] { return CombatSituation[TCombatSituation::Active] == 1; },
        Line("Closing in - The enemies attempt to close the distance has failed."), true},
+      {"closing in fails in the second turn too", abCloseDistance,
+       [] {
+         SetSituation(csLongRange);
+         CombatTurn = 2;
+       },
+       {0}, Fixed(2), [] { return CombatSituation[TCombatSituation::Active] == 1; },
+       Line("Closing in - The enemies attempt to close the distance has failed."), true},
+      {"breaking out fails in the second turn", abBreakOut,
+       [] {
+         SetSituation(csCloseQuarters);
+         CombatTurn = 2;
+       },
+       {0}, Fixed(2), [] { return CombatSituation[TCombatSituation::Active] == 1; },
+       Line("Break out - The enemies attempt to break out and gain some distance has failed."), true},
+      {"breaking out from the third turn", abBreakOut,
+       [] {
+         SetSituation(csCloseQuarters);
+         CombatTurn = 3;
+       },
+       {0}, Fixed(2), [] { return CombatSituation[TCombatSituation::Active] == 0; },
+       Line("Break out - The enemy breaks out and get some distance between him and you."), true},
       {"closing in ends the long range", abCloseDistance,
        [] {
          SetSituation(csLongRange);
