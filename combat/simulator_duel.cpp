@@ -88,7 +88,8 @@ void ChooseAsSoldier() {
   if (Usable(abEcm) && PlayerVolleyInFlight()) SimulatorEnemyAbilityHook(abEcm);
   if (SimulatorNinePercentDraw() && Holds(Side::Player, abFlee)) Offer(abTractorBeam);
   if (SimulatorNinePercentDraw() && Holds(Side::Player, abCloak)) Offer(abMark);
-  if (SimulatorNinePercentDraw() && Usable(abCalmness) && (Holds(Side::Player, abTaunt) || Holds(Side::Player, abEvilTaunt)))
+  if (SimulatorNinePercentDraw() && Usable(abCalmness) &&
+      (Holds(Side::Player, abTaunt) || Holds(Side::Player, abEvilTaunt)))
     SimulatorEnemyAbilityHook(abCalmness);
   Offer(abFireMissiles);
   if (Holds(Side::Player, abFlee)) Offer(abScattergun);
