@@ -70,6 +70,16 @@ class CrewCombat : public FightTest {
     FallenCrew.fill(0);
   }
 
+  // The player's boarding party.
+  static void Party(std::int32_t crewmen, std::int32_t officers, std::int32_t pirates, std::int32_t marines,
+                    std::int32_t droids) {
+    PlayerShip[TShipRecord::Crewmen] = crewmen;
+    PlayerShip[TShipRecord::Officers] = officers;
+    PlayerShip[TShipRecord::Pirates] = pirates;
+    PlayerShip[TShipRecord::Marines] = marines;
+    PlayerShip[TShipRecord::Droids] = droids;
+  }
+
   static void MakeContact(int slot, int kind, int subKind) {
     RadarContacts[slot][TRadarContact::Active] = 1;
     RadarContacts[slot][TRadarContact::ContactKind] = kind;
@@ -284,9 +294,7 @@ TEST_F(CrewCombat, TheDefendersFireByTheKindOfThePreviousAttack) {
     SCOPED_TRACE(c.name);
     FightingIn(2, 10, 0, 0);
     PlayerShip[TShipRecord::BoardingAttackKind] = c.kind;
-    PlayerShip[TShipRecord::Crewmen] = c.crewmen;
-    PlayerShip[TShipRecord::Marines] = c.marines;
-    PlayerShip[TShipRecord::Droids] = c.droids;
+    Party(c.crewmen, 0, 0, c.marines, c.droids);
     ScriptedDraws draws{std::vector<std::int32_t>(c.draws)};
     EnemyCrewFire();
     EXPECT_EQ(draws.Remaining(), 0u);
@@ -395,11 +403,7 @@ TEST_F(CrewCombat, EachKindCountsForItsWeightInTheAttackStrength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FightingIn(2, 10, 0, 0);
-    PlayerShip[TShipRecord::Crewmen] = c.crewmen;
-    PlayerShip[TShipRecord::Officers] = c.officers;
-    PlayerShip[TShipRecord::Pirates] = c.pirates;
-    PlayerShip[TShipRecord::Marines] = c.marines;
-    PlayerShip[TShipRecord::Droids] = c.droids;
+    Party(c.crewmen, c.officers, c.pirates, c.marines, c.droids);
     ScriptedDraws draws{0, 0, 0};  // the lowest roll, at the crew group, the whole strength
     if (c.standard)
       CrewStandardAttack();
@@ -461,9 +465,7 @@ TEST_F(CrewCombat, TheCommandoStrikeGoesAheadWithMarinesOrDroidsAlone) {
     Record().notices.clear();
     FightingIn(2, 5, 0, 0);
     PlayerShip[TShipRecord::BoardingAttackKind] = 0;
-    PlayerShip[TShipRecord::Crewmen] = c.crewmen;
-    PlayerShip[TShipRecord::Marines] = c.marines;
-    PlayerShip[TShipRecord::Droids] = c.droids;
+    Party(c.crewmen, 0, 0, c.marines, c.droids);
     OrderCrewAttack(CrewAttack::Commando);
     EXPECT_EQ(Record().Called("music"), !c.refused);
     EXPECT_EQ(PlayerShip[TShipRecord::BoardingAttackKind], c.refused ? 0 : 2);
