@@ -240,7 +240,11 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     int row;
     std::int32_t faction, owner, ship, livery;
   };
-  const Case cases[] = {{1, 1, 2, 7, 1}, {1, 3, 2, 6, 3}, {1, 0, 1, 7, 1}, {1, 0, 0, 6, 0}, {3, 5, 5, 16, 5}};
+  // The player's own empire, like a civilian, takes the livery of the system's owner.
+  const Case cases[] = {{1, 1, 2, 7, 1},  {1, 3, 2, 6, 3},   {1, 0, 1, 7, 1},   {1, 0, 0, 6, 0},
+                        {3, 5, 5, 16, 5}, {3, 5, 2, 16, 2},  {1, 5, 1, 7, 1},   {2, 4, 1, 13, 4},
+                        {2, 0, 3, 13, 3}};
+  const std::int32_t credits[] = {0, 100'000, 500'000, 1'000'000};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.faction * 10 + c.owner);
     ClearGameState();
@@ -256,6 +260,7 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     CheatFastStart(c.row);
     EXPECT_EQ(PlayerShip[TShipRecord::ShipType], c.ship);
     EXPECT_EQ(PlayerShip[TShipRecord::Faction], c.livery);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], credits[c.row]);
     EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipProperty(c.ship, spBaseShields));
     EXPECT_GE(PlayerShip[TShipRecord::Crewmen], GetShipProperty(c.ship, spMinCrew));
     EXPECT_EQ(Player[TPlayerRecord::Rank], 8) << "a player above the floor keeps level and rank";

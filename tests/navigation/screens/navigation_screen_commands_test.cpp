@@ -188,6 +188,12 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
       {"missions at the tutorial's step -11", [] { Tutorial(-11); }, [&] { Left(f.Interface15); },
        {"leave step -11", "enter step 12", "missions screen"}},
       {"missions flagged criminal", [] { Criminal(1); }, [&] { Left(f.Interface15); }, {kCriminalMissions}},
+      {"missions flagged criminal with a mission accepted",
+       [] {
+         Criminal(1);
+         CurrentMission[TMissionRecord::Active] = 1;
+       },
+       [&] { Left(f.Interface15); }, {"mission window"}},
       {"missions at a space object: no owner, no flag",
        [] {
          Criminal(1);
