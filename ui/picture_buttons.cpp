@@ -27,6 +27,11 @@ void BindClick(Image& image, Label& caption, std::function<void()> click) {
   AddClick(caption, std::move(click));
 }
 
+void StandIn(Label& label, Image& picture) {
+  label.SetStandsIn(true);
+  picture.SetCaptionLabel(&label);
+}
+
 // Watches the pointer over the buttons and backgrounds without touching their
 // handlers: a move over a button hovers it, a move over a background restores.
 class PictureButtons::Watcher : public QObject {
