@@ -102,6 +102,7 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
     ExpectModal("TForm29", [row](ui::Form&) {
       ui::testing::MoveMouse(Row(row));
       Click(Row(row));
+      if (row == 11) ui::testing::MoveMouse(Row(row));  // back from the notice, which went out the row's light
       EXPECT_EQ(Row(row).PictureName(), GameOptionPicture(row, true)) << "the row under the pointer shows its state";
       Click(Form29->Interface17);
     });
