@@ -185,6 +185,9 @@ TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
     Answer("TFMessage4", true);
     ui::testing::PressAccessible(ui::testing::FindAccessible(Form24, "Visit our website", QAccessible::Button));
     ui::testing::ProcessEvents();
+    // The credits and the start menu name the same version.
+    EXPECT_EQ(Form24->Label15.Text(), "Beta 1.0.0");
+    EXPECT_EQ(Form1->Label8.Text(), Form24->Label15.Text());
     Click(Form24->Interface12);
   });
   Form1->Interface11Click();
