@@ -1,5 +1,7 @@
 #include "frontend/screen_style.h"
 
+#include "ui/picture_buttons.h"
+
 namespace screen_style {
 
 ui::Font HeadingFont() { return ui::Font{"Arial", 11, 0, true, false, false, ui::Rgb(255, 196, 96)}; }
@@ -32,6 +34,11 @@ void ScreenReaderLabel(ui::Label& label) {
   label.SetColor(ui::Rgb(24, 24, 48));
   label.SetWordWrap(true);
   label.Hide();
+}
+
+void ScreenReaderLabel(ui::Label& label, ui::Image& standsFor) {
+  ScreenReaderLabel(label);
+  ui::StandIn(label, standsFor);
 }
 
 }  // namespace screen_style

@@ -23,5 +23,8 @@ void Value(ui::Label& label);
 void Caption(ui::Label& label);
 // A compatibility label for screen readers: plain text on a dark strip.
 void ScreenReaderLabel(ui::Label& label);
+// The same label standing in for a picture button (ui::StandIn): it covers
+// the picture and names it while it shows.
+void ScreenReaderLabel(ui::Label& label, ui::Image& standsFor);
 
 }  // namespace screen_style

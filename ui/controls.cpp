@@ -195,8 +195,11 @@ void Image::SetCaptionLabel(Label* caption) {
   caption_->captionOf_ = this;
 }
 
+bool Label::IsCaption() const { return captionOf_ != nullptr && !captionOf_->isHidden(); }
+
 std::string Image::AccessibleText() const {
-  return caption_ && !caption_->Text().empty() ? caption_->Text() : accessibleName().toStdString();
+  return caption_ && !caption_->isHidden() && !caption_->Text().empty() ? caption_->Text()
+                                                                        : accessibleName().toStdString();
 }
 
 void Image::resizeEvent(QResizeEvent*) {
@@ -367,7 +370,13 @@ void Label::SetColor(Color color) {
 void Label::SetTransparent(bool transparent) {
   if (transparent == transparent_) return;
   transparent_ = transparent;
-  setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);  // a coloured label hides what lies beneath
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && !standsIn_);  // a coloured label hides what lies beneath
+  update();
+}
+void Label::SetStandsIn(bool standsIn) {
+  standsIn_ = standsIn;
+  if (standsIn_) SetTransparent(false);
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && !standsIn_);  // the rim shows the picture
   update();
 }
 void Label::SetAlignment(Alignment alignment) {
@@ -400,13 +409,22 @@ void Label::SetEnabled(bool enabled) { setEnabled(enabled); }  // the change rep
 void Label::paintEvent(QPaintEvent*) {
   if (transparent_ && shown_.empty()) return;  // nothing to paint
   QPainter p(this);
-  if (!transparent_) p.fillRect(rect(), color_.ToQColor());
+  // Wide enough to cover what a picture draws inside its edge.
+  constexpr int kRim = 2;
+  const QRect area = standsIn_ ? rect().adjusted(kRim, kRim, -kRim, -kRim) : rect();
+  if (!transparent_) p.fillRect(area, color_.ToQColor());
+  if (standsIn_) {
+    QColor frame = font_.TextColor().ToQColor();
+    frame.setAlpha(128);
+    p.setPen(frame);
+    p.drawRect(area.adjusted(0, 0, -1, -1));
+  }
   if (shown_.empty()) return;
   p.setFont(font_.Face());
   p.setPen(isEnabled() ? font_.TextColor().ToQColor() : QColor(128, 128, 128));
   int flags = AlignFlags(alignment_, layout_);
   if (wordWrap_) flags |= Qt::TextWordWrap;
-  laidOut_.Draw(p, rect(), flags, PaintedQText());
+  laidOut_.Draw(p, rect(), flags, PaintedQText());  // a strip's two lines keep its whole height
 }
 
 // ---- TableRow

@@ -87,8 +87,9 @@ class Image : public Control<QWidget> {
 
   // A picture with a name is a button to a screen reader, named by it;
   // a picture without one stays silent. The caption lying on the picture
-  // names it (and is not read a second time); SetAccessibleText names a
-  // picture button that has no caption label, or whose caption is empty.
+  // names it while it is not hidden (and is not read a second time);
+  // SetAccessibleText names a picture button that has no caption label, or
+  // whose caption is empty or hidden.
   void SetCaptionLabel(Label* caption);
   Label* CaptionLabel() const { return caption_; }
   void SetAccessibleText(std::string_view text);
@@ -168,8 +169,15 @@ class Label : public Control<QWidget> {
   void SetWordEllipsis(bool shorten);
   void SetShowAccelChar(bool show);
   void SetEnabled(bool enabled) override;
-  // The caption of a picture button: the picture carries its text for screen readers.
-  bool IsCaption() const { return captionOf_ != nullptr; }
+  // The caption of a picture button: the picture carries its text for screen
+  // readers while the picture is not hidden.
+  bool IsCaption() const;
+  // A label standing in for the picture under it (see ui::StandIn): it paints
+  // its colour over the picture inside a rim of the picture's own edge, which
+  // keeps the picture's highlight and focus mark in sight, and a thin frame
+  // in its text colour, so it reads as the button it stands for.
+  void SetStandsIn(bool standsIn);
+  bool StandsIn() const { return standsIn_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -188,7 +196,7 @@ class Label : public Control<QWidget> {
   LaidOutText laidOut_;
   ControlFont font_;
   Color color_ = colors::Black;
-  bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true, wordEllipsis_ = false;
+  bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true, wordEllipsis_ = false, standsIn_ = false;
   Alignment alignment_ = Alignment::Left;
   Layout layout_ = Layout::Top;
 };

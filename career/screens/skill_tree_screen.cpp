@@ -90,14 +90,13 @@ TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
     Image_Skill[n].SetShowHint(true);
     Image_Skill[n].OnMouseDown = [this, n](ui::MouseButton, int, int) { Image_SkillMouseDown(n); };
     ui::Label& text = BlindCompatibility_Label[n + 1];
-    screen_style::ScreenReaderLabel(text);
+    screen_style::ScreenReaderLabel(text, Image_Skill[n]);
     ui::Font small = text.GetFont();
     small.size = 7;
     text.SetFont(small);
     text.SetAlignment(ui::Alignment::Center);
     text.SetLayout(ui::Layout::Center);
     text.OnMouseDown = Image_Skill[n].OnMouseDown;
-    Image_Skill[n].SetCaptionLabel(&text);
   }
   ui::Label& toggle = BlindCompatibility_Label[1];
   screen_style::ScreenReaderLabel(toggle);

@@ -178,6 +178,8 @@ TForm28::TForm28() : ui::Form("TForm28", 779, 535, {.caption = "Fleet battle"}) 
                            &BlindCompatibility_Label5, &BlindCompatibility_Label6, &BlindCompatibility_Label7,
                            &BlindCompatibility_Label8, &BlindCompatibility_Label9})
     screen_style::ScreenReaderLabel(*label);
+  ui::StandIn(BlindCompatibility_Label8, Interface3);
+  ui::StandIn(BlindCompatibility_Label9, Interface7);
 
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };

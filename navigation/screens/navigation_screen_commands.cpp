@@ -325,7 +325,13 @@ void TForm2::OptionsInterface3Click() {
 
 void TForm2::OptionsInterface5Click() {
   PlayButtonSound();
-  if (LoadGameWithDialog() != 1) return;
+  // The panel gives way to the file dialog and the load's notice; a load
+  // that did not happen leaves it open as it was.
+  OptionsPanel.Hide();
+  if (LoadGameWithDialog() != 1) {
+    OptionsPanel.Show();
+    return;
+  }
   // A loaded game is a game of its own: any tutorial ends with the one left.
   StopTutorial();
   ContinueLoadedGame();

@@ -102,6 +102,7 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
     ExpectModal("TForm29", [row](ui::Form&) {
       ui::testing::MoveMouse(Row(row));
       Click(Row(row));
+      if (row == 11) ui::testing::MoveMouse(Row(row));  // back from the notice, which went out the row's light
       EXPECT_EQ(Row(row).PictureName(), GameOptionPicture(row, true)) << "the row under the pointer shows its state";
       Click(Form29->Interface17);
     });
@@ -184,6 +185,9 @@ TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
     Answer("TFMessage4", true);
     ui::testing::PressAccessible(ui::testing::FindAccessible(Form24, "Visit our website", QAccessible::Button));
     ui::testing::ProcessEvents();
+    // The credits and the start menu name the same version.
+    EXPECT_EQ(Form24->Label15.Text(), "Beta 1.0.0");
+    EXPECT_EQ(Form1->Label8.Text(), Form24->Label15.Text());
     Click(Form24->Interface12);
   });
   Form1->Interface11Click();

@@ -18,6 +18,7 @@
 #include "ui/color.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -176,6 +177,40 @@ TEST_F(ShipCombatScreen, ScreenReaderLabelsOnlyInTheModeForTheBlind) {
   EXPECT_EQ(f.BlindCompatibility_Label(16).Caption(), "It is the enemy's turn. Please wait.");
   EXPECT_EQ(f.BlindCompatibility_Label(19).Caption(), "No reinforcements in reach.");
   BlindCompatibilityMode = 0;
+}
+
+// A label of the mode names the ability button it covers: one control, one
+// name, the label's ("Fire your guns", not also "Fire guns").
+TEST_F(ShipCombatScreen, ScreenReaderLabelsNameTheButtonsTheyCover) {
+  BlindCompatibilityMode = 1;
+  RedrawAll();
+  f.Show();
+  const struct {
+    int button;
+    const char* label;
+    std::string own;
+  } cases[] = {{1, "Fire your guns", GetAbilityName(abFireGuns)},
+               {2, "Start missiles", GetAbilityName(abFireMissiles)},
+               {3, "Use ECM to destroy enemy missiles", GetAbilityName(abEcm)},
+               {5, nullptr, GetAbilityName(abRecharge)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    const std::string name = c.label ? c.label : c.own;
+    EXPECT_EQ(ui::testing::CountAccessible(&f, name), 1);
+    QAccessibleInterface* node = ui::testing::FindAccessible(&f, name, QAccessible::Button);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->object(), &f.AbilityButton(c.button));
+    if (c.label) {
+      EXPECT_EQ(ui::testing::FindAccessible(&f, c.own), nullptr);
+    }
+  }
+  // Out of the mode the buttons keep their own names.
+  BlindCompatibilityMode = 0;
+  RedrawAll();
+  EXPECT_EQ(ui::testing::FindAccessible(&f, GetAbilityName(abFireGuns), QAccessible::Button)->object(),
+            &f.AbilityButton(1));
+  EXPECT_EQ(ui::testing::FindAccessible(&f, "Fire your guns"), nullptr);
+  f.Hide();
 }
 
 TEST_F(ShipCombatScreen, MissilePanelsShowTheTurnsToImpact) {

@@ -25,6 +25,7 @@
 #include "ui/picture_key.h"
 #include "ui/picture_store.h"
 #include "ui/testing/input.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -393,6 +394,43 @@ TEST_F(Pictures, APictureButtonSwapsNormalBackBeforeHighlightingTheNext) {
   EXPECT_EQ(hover, 0);
   EXPECT_EQ(loads, (std::vector<std::string>{"First:bright.jpg", "First:normal.jpg", "Second:bright.jpg",
                                              "Second:normal.jpg"}));
+}
+
+// A label of the compatibility mode stands in for its picture: while it
+// shows, the picture's own caption (drawn in the picture) does not show
+// through the text, only the picture's edge does, and a screen reader finds
+// one button named by the label; hidden, it leaves the picture its own name,
+// whatever text the label kept.
+TEST_F(Pictures, ALabelStandingInForAPictureCoversItAndNamesIt) {
+  ui::Form form("Stand-in", 100, 60);
+  ui::Image plate{&form, "Plate", 10, 10, 60, 40};
+  ui::Label label{&form, "Label", 10, 10, 60, 40, "Travel to this location"};
+  plate.SetStretch(true);
+  plate.LoadPicture("bright.jpg");
+  plate.SetAccessibleText("Travel");
+  plate.OnClick = [] {};
+  label.SetColor(ui::Rgb(24, 24, 48));
+  label.OnClick = [] {};
+  ui::StandIn(label, plate);
+  form.Show();
+  const QImage shot = form.grab().toImage();
+  for (const QPoint inside : {QPoint(40, 40), QPoint(14, 46), QPoint(66, 46)})
+    EXPECT_LT(shot.pixelColor(inside).red(), 100) << inside.x() << "," << inside.y() << " shows the picture";
+  EXPECT_GT(shot.pixelColor(10, 30).red(), 200) << "the picture's edge stays in sight";
+  EXPECT_EQ(ui::testing::CountAccessible(&form, "Travel to this location"), 1);
+  EXPECT_EQ(ui::testing::FindAccessible(&form, "Travel"), nullptr);
+  EXPECT_EQ(ui::testing::FindAccessible(&form, "Travel to this location")->object(), &plate);
+
+  label.Hide();
+  EXPECT_EQ(ui::testing::CountAccessible(&form, "Travel to this location"), 0);
+  ASSERT_NE(ui::testing::FindAccessible(&form, "Travel", QAccessible::Button), nullptr);
+  EXPECT_EQ(ui::testing::FindAccessible(&form, "Travel")->object(), &plate);
+  // A label shown over a hidden picture reads on its own.
+  label.Show();
+  plate.Hide();
+  ASSERT_NE(ui::testing::FindAccessible(&form, "Travel to this location", QAccessible::Button), nullptr);
+  EXPECT_EQ(ui::testing::FindAccessible(&form, "Travel to this location")->object(), &label);
+  form.Hide();
 }
 
 // The faction pictures of a creation screen: one is chosen and rests on its

@@ -54,7 +54,7 @@ TForm16::HotSpot::HotSpot(QWidget* parent, const char* panel, const char* pictur
       BlindLabel(&Panel, label, 0, 40, kHotSpotWidth, 22) {
   Panel.SetTransparent(true);
   Picture.SetStretch(true);
-  screen_style::ScreenReaderLabel(BlindLabel);
+  screen_style::ScreenReaderLabel(BlindLabel, Picture);
 }
 
 TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
@@ -92,7 +92,7 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
     UpgradeOption[offer]->SetStretch(true);
     UpgradeOption[offer]->OnMouseDown = [this, offer](ui::MouseButton, int, int) { UpgradeOptionMouseDown(offer); };
     ui::Label& label = *BlindCompatibility_Label[offer + 7];
-    screen_style::ScreenReaderLabel(label);
+    screen_style::ScreenReaderLabel(label, *UpgradeOption[offer]);
     label.OnMouseDown = UpgradeOption[offer]->OnMouseDown;
   }
   Image8.SetStretch(true);

@@ -60,7 +60,7 @@ TForm19::TForm19() : ui::Form("TForm19", 800, 600, {.caption = "Kestrovan 5 - Sh
     picture.OnClick = [this, slot] { Pic_ShipClick(slot); };
     ui::SetSelectable(picture, [slot] { return ShipyardSlot == slot; });
     ui::Label& name = *BlindCompatibility_Label[static_cast<std::size_t>(slot + 1)];
-    screen_style::ScreenReaderLabel(name);
+    screen_style::ScreenReaderLabel(name, picture);
     name.OnClick = picture.OnClick;
     name.Hide();
   }

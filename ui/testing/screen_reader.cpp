@@ -66,6 +66,20 @@ QAccessibleInterface* FindAccessible(QObject* from, const std::string& name, QAc
   return FindAccessible(Accessible(from), name, role);
 }
 
+int CountAccessible(QAccessibleInterface* from, const std::string& name) {
+  if (!from) return 0;
+  int count = 0;
+  for (int i = 0; i < from->childCount(); ++i) {
+    QAccessibleInterface* child = from->child(i);
+    if (!child || child->state().invisible) continue;
+    if (child->text(QAccessible::Name).toStdString() == name) ++count;
+    count += CountAccessible(child, name);
+  }
+  return count;
+}
+
+int CountAccessible(QObject* from, const std::string& name) { return CountAccessible(Accessible(from), name); }
+
 std::vector<std::string> ReadAccessible(QAccessibleInterface* from) {
   std::vector<std::string> out;
   if (from) Read(from, 0, out);

@@ -25,6 +25,9 @@ QAccessibleInterface* FindAccessible(QAccessibleInterface* from, const std::stri
                                      QAccessible::Role role = QAccessible::NoRole);
 QAccessibleInterface* FindAccessible(QObject* from, const std::string& name,
                                      QAccessible::Role role = QAccessible::NoRole);
+// How many showing nodes under `from` bear this name (one control, one name).
+int CountAccessible(QAccessibleInterface* from, const std::string& name);
+int CountAccessible(QObject* from, const std::string& name);
 // What a reader reads under `from`: one line per showing node, depth first,
 // as "role name" ("button Trade menu", "item Food, 35 [selected]"),
 // indented two spaces a level.

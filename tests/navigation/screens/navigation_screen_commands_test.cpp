@@ -451,6 +451,36 @@ TEST_F(NavigationCommands, ARightClickShowsItsHelpInTheRealNotice) {
   EXPECT_TRUE(Log().empty());
 }
 
+// A command whose dialog covers the screen goes out: after the dialog it
+// rests, not lit as though the pointer were still on it.
+TEST_F(NavigationCommands, ACommandGoesOutWhenItsDialogCoversTheScreen) {
+  Screens().ShowMessage3 = saved().ShowMessage3;
+  struct Case {
+    ui::Image& button;
+    const char* picture;
+  };
+  for (const Case& c : {Case{Form2->Interface15, "KestrovanMainNavigationScreen_15.jpg"},
+                        Case{Form2->Interface13, "KestrovanMainNavigationScreen_13.jpg"}}) {
+    SCOPED_TRACE(c.picture);
+    ui::testing::MoveMouse(c.button);
+    ASSERT_NE(NavButtonHover, 0);
+    ui::testing::ExpectModal("TFMessage3", [](ui::Form&) {
+      ui::testing::ProcessEvents();
+      ui::testing::Click(FMessage3->Interface2);
+    });
+    Right(c.button);  // its help
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(NavButtonHover, 0);
+    EXPECT_EQ(c.button.PictureName(), c.picture);
+  }
+  // A command that opens no dialog stays lit under the pointer.
+  ui::testing::MoveMouse(Form2->Interface11);
+  Left(Form2->Interface11);
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(Form2->OptionsPanel.Visible());
+  EXPECT_EQ(Form2->Interface11.PictureName(), "KestrovanMainNavigationScreen_11M.jpg");
+}
+
 TEST_F(NavigationCommands, ClosingAsksUnlessTheGameHasEnded) {
   Form2->Close();
   ui::ProcessCloseRequests();
@@ -498,10 +528,15 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
   ui::testing::Click(Form2->Label30);
   ASSERT_TRUE(fs::exists(folder / "mid game.kvx"));
 
+  // Loading from the open options panel: a cancelled load leaves the panel
+  // open; a loaded game shows its notice and the map without it.
+  Left(Form2->Interface11);
+  ASSERT_TRUE(Form2->OptionsPanel.Visible());
   ui::SetFileDialogHook([](ui::FileDialog&, bool) { return false; });
   const int day = GameDay;
   ui::testing::Click(Form2->Label32);
   EXPECT_EQ(GameDay, day) << "a cancelled load lets no day pass";
+  EXPECT_TRUE(Form2->OptionsPanel.Visible());
 
   ui::SetFileDialogHook([](ui::FileDialog& dialog, bool) {
     dialog.fileName = (file.parent_path() / "mid game.kvx").string();
@@ -509,8 +544,16 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
   });
   PlayerShip[TShipRecord::System] = kOtherSystem;
   Form2->UpdateTravelScreen(1, kOtherSystem);
+  static bool panelBehindNotice;
+  panelBehindNotice = true;
+  Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
+    Note(topic + ": " + text);
+    panelBehindNotice = Form2->OptionsPanel.Visible();
+  };
   ui::testing::Click(Form2->Label32);
   EXPECT_EQ(Log(), std::vector<std::string>{"Game loaded!: The game has been successfully loaded."});
+  EXPECT_FALSE(panelBehindNotice);
+  EXPECT_FALSE(Form2->OptionsPanel.Visible());
   EXPECT_EQ(GameDay, day + 1);
   EXPECT_EQ(ViewedSystem, kSystem);
   EXPECT_EQ(SelectedLocation, 1);
