@@ -339,7 +339,8 @@ void Label::TextChanged() {
 }
 
 std::string Label::PaintedText() const {
-  return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(font_.Face()), width()) : shown_;
+  return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(font_.Face()), width() - 2 * margin_)
+                                     : shown_;
 }
 
 // Shortened (when the label shortens) once per change of text, font or width.
@@ -395,6 +396,12 @@ void Label::SetShowAccelChar(bool show) {
   showAccelChar_ = show;
   Refresh();
 }
+void Label::SetMargin(int pixels) {
+  pixels = std::max(0, pixels);
+  if (pixels == margin_) return;
+  margin_ = pixels;
+  TextChanged();
+}
 void Label::SetEnabled(bool enabled) { setEnabled(enabled); }  // the change repaints
 
 void Label::paintEvent(QPaintEvent*) {
@@ -406,7 +413,7 @@ void Label::paintEvent(QPaintEvent*) {
   p.setPen(isEnabled() ? font_.TextColor().ToQColor() : QColor(128, 128, 128));
   int flags = AlignFlags(alignment_, layout_);
   if (wordWrap_) flags |= Qt::TextWordWrap;
-  laidOut_.Draw(p, rect(), flags, PaintedQText());
+  laidOut_.Draw(p, rect().adjusted(margin_, 0, -margin_, 0), flags, PaintedQText());
 }
 
 // ---- TableRow

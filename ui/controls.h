@@ -167,6 +167,9 @@ class Label : public Control<QWidget> {
   // with "…" (a single word longer than the label is cut where it must be).
   void SetWordEllipsis(bool shorten);
   void SetShowAccelChar(bool show);
+  // Keeps the text this many pixels clear of the left and right edges (a
+  // caption clear of its plate's end caps).
+  void SetMargin(int pixels);
   void SetEnabled(bool enabled) override;
   // The caption of a picture button: the picture carries its text for screen readers.
   bool IsCaption() const { return captionOf_ != nullptr; }
@@ -189,6 +192,7 @@ class Label : public Control<QWidget> {
   ControlFont font_;
   Color color_ = colors::Black;
   bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true, wordEllipsis_ = false;
+  int margin_ = 0;
   Alignment alignment_ = Alignment::Left;
   Layout layout_ = Layout::Top;
 };
