@@ -14,6 +14,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QApplication>
 
 #include "state/data_folder.h"
@@ -666,3 +669,50 @@ TEST(FileDialogs, UseTheDesignedFilterAndDefaultExtension) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines a tooltip's text falls into at a given width.
+std::vector<QString> ToolTipLines(const std::string& hint, double width) {
+  QTextDocument document;
+  document.setHtml(ui::HintMarkup(hint));
+  document.setTextWidth(width);
+  (void)document.size();  // lays the text out
+  std::vector<QString> lines;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      lines.push_back(block.text().mid(line.textStart(), line.textLength()).trimmed());
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+// A tooltip wraps between words only: never after the hyphen of
+// "Right-click" nor before the accent of "governor´s"; its text stays plain.
+TEST(ToolTips, WrapBetweenWordsOnly) {
+  struct Case {
+    std::string hint;
+    std::vector<std::string> words;  // each must begin a line or follow a blank
+  };
+  const Case cases[] = {
+      {"\"Fire guns\" [Right-click for info]", {"[Right-click"}},
+      {"Visit the governor´s office of the planet", {"governor´s"}},
+      {"<b>Name</b> & co", {"<b>Name</b>"}},
+  };
+  for (const Case& c : cases)
+    for (double width : {110.0, 140.0, 170.0, 200.0}) {
+      const std::vector<QString> lines = ToolTipLines(c.hint, width);
+      QString joined;
+      for (const QString& line : lines) joined += (joined.isEmpty() ? "" : "|") + QString(line).remove(QChar(0x2060));
+      for (const std::string& word : c.words) {
+        bool whole = false;
+        for (const QString& line : lines)
+          if (QString(line).remove(QChar(0x2060)).split(' ').contains(QString::fromStdString(word))) whole = true;
+        EXPECT_TRUE(whole) << c.hint << " at " << width << ": " << joined.toStdString();
+      }
+    }
+}
