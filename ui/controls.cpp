@@ -582,6 +582,12 @@ void Shape::SetInset(int pixels) {
   update();
 }
 
+void Shape::SetArc(int startDegrees, int spanDegrees) {
+  arcStart_ = startDegrees;
+  arcSpan_ = spanDegrees % 360;
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle && kind_ != ShapeKind::Square);
@@ -604,7 +610,10 @@ void Shape::paintEvent(QPaintEvent*) {
     case ShapeKind::RoundRect:
     case ShapeKind::RoundSquare: p.drawRoundedRect(r, r.width() / 4, r.height() / 4); break;
     case ShapeKind::Ellipse:
-    case ShapeKind::Circle: p.drawEllipse(r); break;
+    case ShapeKind::Circle:
+      if (arcSpan_ != 0) p.drawArc(r, arcStart_ * 16, arcSpan_ * 16);
+      else p.drawEllipse(r);
+      break;
   }
 }
 

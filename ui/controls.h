@@ -281,6 +281,10 @@ class Shape : public Control<QWidget> {
   // The figure is drawn this many pixels inside the bounds, which still take
   // the clicks (a ring round a map picture that leaves its name free).
   void SetInset(int pixels);
+  // An ellipse or circle drawn as an arc only: from `startDegrees` (0 at three
+  // o'clock, counter-clockwise) over `spanDegrees`; a span of 0 or 360 draws
+  // it whole.
+  void SetArc(int startDegrees, int spanDegrees);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -288,7 +292,7 @@ class Shape : public Control<QWidget> {
  private:
   ShapeKind kind_;
   Color brush_ = colors::White, pen_ = colors::Black;
-  int penWidth_ = 1, inset_ = 0;
+  int penWidth_ = 1, inset_ = 0, arcStart_ = 0, arcSpan_ = 0;
   bool brushClear_ = false;
 };
 
