@@ -10,6 +10,8 @@
 
 #include <fstream>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -715,4 +717,26 @@ TEST(ToolTips, WrapBetweenWordsOnly) {
         EXPECT_TRUE(whole) << c.hint << " at " << width << ": " << joined.toStdString();
       }
     }
+}
+
+// The file dialog Qt draws itself wears the game's dark look: dark behind its
+// lists and buttons, light text on them (Qt's own look here is light grey).
+TEST(FileDialogs, QtsOwnDialogWearsTheGamesDarkLook) {
+  const auto meanLightness = [](bool dressed) {
+    QFileDialog box(nullptr, "Save game", QDir::tempPath(), "Kestrovan 5 Savegame (*.kvx)");
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    if (dressed) ui::DressFileDialog(box);
+    box.resize(520, 360);
+    box.show();
+    ui::testing::ProcessEvents(30);
+    const QImage image = box.grab().toImage();
+    box.hide();
+    std::int64_t sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) sum += QColor(image.pixel(x, y)).lightness();
+    return sum / std::max<std::int64_t>(1, std::int64_t{image.width()} * image.height());
+  };
+  EXPECT_GT(meanLightness(false), 150);
+  EXPECT_LT(meanLightness(true), 50);
 }
