@@ -1,5 +1,7 @@
 #include "frontend/screen_style.h"
 
+#include <algorithm>
+
 #include "ui/picture_buttons.h"
 
 namespace screen_style {
@@ -26,7 +28,19 @@ void Caption(ui::Label& label) {
   label.SetFont(CaptionFont());
   label.SetAlignment(ui::Alignment::Center);
   label.SetLayout(ui::Layout::Center);
+  // A wide plate has end caps (their inner edge lies about 15 pixels in on
+  // a plate 40 high): its caption keeps clear of them and takes a second line
+  // when it must. A narrow plate has none.
+  const int w = label.width(), h = label.height();
+  if (w >= h * 12 / 5) {
+    label.SetMargin(10 + std::min(h * 28 / 100, 14) * 6 / 10);
+    label.SetWordWrap(true);
+  }
 }
+
+void FramedBackground(ui::Image& image, const std::string& picture) { image.LoadPicture(picture); }
+
+void Well(ui::Panel& panel) { panel.SetTransparent(true); }
 
 void ScreenReaderLabel(ui::Label& label) {
   label.SetFont(ui::Font{"Arial", 8, 0, true, false, false, ui::colors::Yellow});

@@ -2,6 +2,8 @@
 // The look the game's screens share: headings, body text, values and the
 // captions over picture buttons.
 
+#include <string>
+
 #include "ui/controls.h"
 
 namespace screen_style {
@@ -21,6 +23,11 @@ void Text(ui::Label& label);
 void Value(ui::Label& label);
 // A caption centred over its picture button.
 void Caption(ui::Label& label);
+// A screen's framed background: the picture the art draws at the image's
+// size, with its header plate and the wells its panels stand in.
+void FramedBackground(ui::Image& image, const std::string& picture);
+// A panel standing in a well of the framed background: it lets the well show.
+void Well(ui::Panel& panel);
 // A compatibility label for screen readers: plain text on a dark strip.
 void ScreenReaderLabel(ui::Label& label);
 // The same label standing in for a picture button (ui::StandIn): it covers

@@ -342,7 +342,8 @@ void Label::TextChanged() {
 }
 
 std::string Label::PaintedText() const {
-  return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(font_.Face()), width()) : shown_;
+  return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(font_.Face()), width() - 2 * margin_)
+                                     : shown_;
 }
 
 // Shortened (when the label shortens) once per change of text, font or width.
@@ -404,6 +405,12 @@ void Label::SetShowAccelChar(bool show) {
   showAccelChar_ = show;
   Refresh();
 }
+void Label::SetMargin(int pixels) {
+  pixels = std::max(0, pixels);
+  if (pixels == margin_) return;
+  margin_ = pixels;
+  TextChanged();
+}
 void Label::SetEnabled(bool enabled) { setEnabled(enabled); }  // the change repaints
 
 void Label::paintEvent(QPaintEvent*) {
@@ -424,7 +431,8 @@ void Label::paintEvent(QPaintEvent*) {
   p.setPen(isEnabled() ? font_.TextColor().ToQColor() : QColor(128, 128, 128));
   int flags = AlignFlags(alignment_, layout_);
   if (wordWrap_) flags |= Qt::TextWordWrap;
-  laidOut_.Draw(p, rect(), flags, PaintedQText());  // a strip's two lines keep its whole height
+  // A strip's two lines keep its whole height; a margin keeps clear of end caps.
+  laidOut_.Draw(p, rect().adjusted(margin_, 0, -margin_, 0), flags, PaintedQText());
 }
 
 // ---- TableRow
@@ -593,6 +601,12 @@ void Shape::SetInset(int pixels) {
   update();
 }
 
+void Shape::SetArc(int startDegrees, int spanDegrees) {
+  arcStart_ = startDegrees;
+  arcSpan_ = spanDegrees % 360;
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle && kind_ != ShapeKind::Square);
@@ -615,7 +629,10 @@ void Shape::paintEvent(QPaintEvent*) {
     case ShapeKind::RoundRect:
     case ShapeKind::RoundSquare: p.drawRoundedRect(r, r.width() / 4, r.height() / 4); break;
     case ShapeKind::Ellipse:
-    case ShapeKind::Circle: p.drawEllipse(r); break;
+    case ShapeKind::Circle:
+      if (arcSpan_ != 0) p.drawArc(r, arcStart_ * 16, arcSpan_ * 16);
+      else p.drawEllipse(r);
+      break;
   }
 }
 

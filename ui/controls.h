@@ -168,6 +168,9 @@ class Label : public Control<QWidget> {
   // with "…" (a single word longer than the label is cut where it must be).
   void SetWordEllipsis(bool shorten);
   void SetShowAccelChar(bool show);
+  // Keeps the text this many pixels clear of the left and right edges (a
+  // caption clear of its plate's end caps).
+  void SetMargin(int pixels);
   void SetEnabled(bool enabled) override;
   // The caption of a picture button: the picture carries its text for screen
   // readers while the picture is not hidden.
@@ -197,6 +200,7 @@ class Label : public Control<QWidget> {
   ControlFont font_;
   Color color_ = colors::Black;
   bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true, wordEllipsis_ = false, standsIn_ = false;
+  int margin_ = 0;
   Alignment alignment_ = Alignment::Left;
   Layout layout_ = Layout::Top;
 };
@@ -285,6 +289,10 @@ class Shape : public Control<QWidget> {
   // The figure is drawn this many pixels inside the bounds, which still take
   // the clicks (a ring round a map picture that leaves its name free).
   void SetInset(int pixels);
+  // An ellipse or circle drawn as an arc only: from `startDegrees` (0 at three
+  // o'clock, counter-clockwise) over `spanDegrees`; a span of 0 or 360 draws
+  // it whole.
+  void SetArc(int startDegrees, int spanDegrees);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -292,7 +300,7 @@ class Shape : public Control<QWidget> {
  private:
   ShapeKind kind_;
   Color brush_ = colors::White, pen_ = colors::Black;
-  int penWidth_ = 1, inset_ = 0;
+  int penWidth_ = 1, inset_ = 0, arcStart_ = 0, arcSpan_ = 0;
   bool brushClear_ = false;
 };
 

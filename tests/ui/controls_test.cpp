@@ -10,10 +10,15 @@
 
 #include <fstream>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QApplication>
 
 #include "state/data_folder.h"
@@ -704,3 +709,72 @@ TEST(FileDialogs, UseTheDesignedFilterAndDefaultExtension) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines a tooltip's text falls into at a given width.
+std::vector<QString> ToolTipLines(const std::string& hint, double width) {
+  QTextDocument document;
+  document.setHtml(ui::HintMarkup(hint));
+  document.setTextWidth(width);
+  (void)document.size();  // lays the text out
+  std::vector<QString> lines;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      lines.push_back(block.text().mid(line.textStart(), line.textLength()).trimmed());
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+// A tooltip wraps between words only: never after the hyphen of
+// "Right-click" nor before the accent of "governor´s"; its text stays plain.
+TEST(ToolTips, WrapBetweenWordsOnly) {
+  struct Case {
+    std::string hint;
+    std::vector<std::string> words;  // each must begin a line or follow a blank
+  };
+  const Case cases[] = {
+      {"\"Fire guns\" [Right-click for info]", {"[Right-click"}},
+      {"Visit the governor´s office of the planet", {"governor´s"}},
+      {"<b>Name</b> & co", {"<b>Name</b>"}},
+  };
+  for (const Case& c : cases)
+    for (double width : {110.0, 140.0, 170.0, 200.0}) {
+      const std::vector<QString> lines = ToolTipLines(c.hint, width);
+      QString joined;
+      for (const QString& line : lines) joined += (joined.isEmpty() ? "" : "|") + QString(line).remove(QChar(0x2060));
+      for (const std::string& word : c.words) {
+        bool whole = false;
+        for (const QString& line : lines)
+          if (QString(line).remove(QChar(0x2060)).split(' ').contains(QString::fromStdString(word))) whole = true;
+        EXPECT_TRUE(whole) << c.hint << " at " << width << ": " << joined.toStdString();
+      }
+    }
+}
+
+// The file dialog Qt draws itself wears the game's dark look: dark behind its
+// lists and buttons, light text on them (Qt's own look here is light grey).
+TEST(FileDialogs, QtsOwnDialogWearsTheGamesDarkLook) {
+  const auto meanLightness = [](bool dressed) {
+    QFileDialog box(nullptr, "Save game", QDir::tempPath(), "Kestrovan 5 Savegame (*.kvx)");
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    if (dressed) ui::DressFileDialog(box);
+    box.resize(520, 360);
+    box.show();
+    ui::testing::ProcessEvents(30);
+    const QImage image = box.grab().toImage();
+    box.hide();
+    std::int64_t sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) sum += QColor(image.pixel(x, y)).lightness();
+    return sum / std::max<std::int64_t>(1, std::int64_t{image.width()} * image.height());
+  };
+  EXPECT_GT(meanLightness(false), 150);
+  EXPECT_LT(meanLightness(true), 50);
+}

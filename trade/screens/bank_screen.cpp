@@ -23,11 +23,8 @@ void SetButtonHint(ui::Image& picture, ui::Label& caption, const char* hint) {
 }  // namespace
 
 TForm32::TForm32() : ui::Form("TForm32", 640, 420, {.caption = "Federal bank"}) {
-  Background.SetColor(ui::Rgb(12, 18, 32));
-  for (ui::Panel* box : {&LoanBox, &BondBox}) {
-    box->SetColor(ui::Rgb(18, 28, 48));
-    box->SetBorderColor(ui::Rgb(90, 120, 160));
-  }
+  screen_style::FramedBackground(BackgroundPicture, "BankScreen_01.jpg");
+  for (ui::Panel* panel : {&Background, &LoanBox, &BondBox}) screen_style::Well(*panel);
   CurrentLoan_Panel.SetColor(ui::Rgb(30, 22, 20));
   CurrentLoan_Panel.SetBorderColor(ui::Rgb(170, 120, 70));
   screen_style::Heading(Label1);

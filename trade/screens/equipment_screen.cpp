@@ -85,6 +85,7 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
     screen_style::Value(*label);
     label->SetWordWrap(true);
   }
+  screen_style::FramedBackground(Image3, "ShipEquipmentScreen_01.jpg");
   Panel2.SetColor(ui::Rgb(10, 16, 30));
   Panel2.SetBorderColor(ui::Rgb(90, 120, 160));
   screen_style::Heading(Label12);

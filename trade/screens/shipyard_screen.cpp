@@ -27,6 +27,7 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= kShipyardSlotCount; }
 
 TForm19::TForm19() : ui::Form("TForm19", 800, 600, {.caption = "Kestrovan 5 - Shipyard"}) {
   SetColor(ui::Rgb(6, 10, 20));
+  screen_style::FramedBackground(Image1, "ShipPurchaseScreen_01.jpg");
   Pic_Ship = {nullptr,     &Pic_Ship1, &Pic_Ship2,  &Pic_Ship3,  &Pic_Ship4,  &Pic_Ship5, &Pic_Ship6,
               &Pic_Ship7,  &Pic_Ship8, &Pic_Ship9,  &Pic_Ship10, &Pic_Ship11, &Pic_Ship12};
   BlindCompatibility_Label = {nullptr,
