@@ -3,6 +3,7 @@
 #include "audio/sound_effects.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 std::uint8_t FMessage1CloseAllowed = 0, FMessage2CloseAllowed = 0, FMessage3CloseAllowed = 0, FMessage4CloseAllowed = 0,
              FMessage5CloseAllowed = 0, FMessage6CloseAllowed = 0, FMessage7CloseAllowed = 0, FMessage8CloseAllowed = 0;
@@ -65,6 +66,7 @@ void BindClose(ui::Form& dialog, std::function<void(bool&)> query, std::function
 // ---- TFMessage1
 
 TFMessage1::TFMessage1() : Form("TFMessage1", 328, 455) {
+  ui::SetNotice(*this, &Topic, {&LabelText});
   Image10.LoadPicture("Message1Img_10.jpg");
   Image3.LoadPicture("Message1Img_03.jpg");
   Image4.LoadPicture("Message1Img_04.jpg");
@@ -91,6 +93,7 @@ void TFMessage1::FormClose() { FMessage1CloseAllowed = 0; }
 // ---- TFMessage2
 
 TFMessage2::TFMessage2() : Form("TFMessage2", 327, 454) {
+  ui::SetNotice(*this, &Topic, {&LabelText}, ui::NoticeKind::Question);
   Image10.LoadPicture("Message2Img_10.jpg");
   Image3.LoadPicture("Message2Img_03.jpg");
   Image2.LoadPicture("Message2Img_02.jpg");
@@ -123,6 +126,7 @@ void TFMessage2::FormClose() { FMessage2CloseAllowed = 0; }
 // ---- TFMessage3
 
 TFMessage3::TFMessage3() : Form("TFMessage3", 304, 234) {
+  ui::SetNotice(*this, &Topic, {&LabelText});
   Image10.LoadPicture("Message3Img_10.jpg");
   AsHeading(Topic);
   AsText(LabelText);
@@ -145,6 +149,7 @@ void TFMessage3::FormClose() { FMessage3CloseAllowed = 0; }
 // ---- TFMessage4
 
 TFMessage4::TFMessage4() : Form("TFMessage4", 303, 235) {
+  ui::SetNotice(*this, &Topic, {&LabelText}, ui::NoticeKind::Question);
   Image1.LoadPicture("Message4Img_01.jpg");
   AsHeading(Topic);
   AsText(LabelText);
@@ -174,6 +179,7 @@ void TFMessage4::FormClose() { FMessage4CloseAllowed = 0; }
 // (its hover flag is the image's Tag) until the pointer crosses the surroundings.
 
 TFMessage5::TFMessage5() : Form("TFMessage5", 305, 466) {
+  ui::SetNotice(*this, &Topic, {&Label1, &LabelText});
   Image10.LoadPicture("EncounterScreen_10.jpg");
   Image5.LoadPicture("EncounterScreen_05.jpg");
   Image1.SetStretch(true);
@@ -197,6 +203,7 @@ void TFMessage5::FormCloseQuery(bool& canClose) { canClose = FMessage5CloseAllow
 void TFMessage5::FormClose() { FMessage5CloseAllowed = 0; }
 
 TFMessage6::TFMessage6() : Form("TFMessage6", 470, 146) {
+  ui::SetNotice(*this, nullptr, {&LabelText});
   Image2.LoadPicture("ReputationScreen_02.jpg");
   Image1.SetStretch(true);
   AsText(LabelText);
@@ -218,6 +225,7 @@ void TFMessage6::FormCloseQuery(bool& canClose) { canClose = FMessage6CloseAllow
 void TFMessage6::FormClose() { FMessage6CloseAllowed = 0; }
 
 TFMessage7::TFMessage7() : Form("TFMessage7", 464, 136) {
+  ui::SetNotice(*this, nullptr, {&LabelText});
   Image2.LoadPicture("CreditsReceivedScreen_02.jpg");
   Image1.SetStretch(true);
   AsText(LabelText);
@@ -241,6 +249,7 @@ void TFMessage7::FormClose() { FMessage7CloseAllowed = 0; }
 // ---- TFMessage8
 
 TFMessage8::TFMessage8() : Form("TFMessage8", 543, 349) {
+  ui::SetNotice(*this, &Topic, {&Topic2, &LabelText, &RetirementScreen_ScoreText});
   Interface6.LoadPicture("FlaggedCriminalScreen_06.jpg");
   Interface8.LoadPicture("FlaggedCriminalScreen_08.jpg");
   Image1.LoadPicture("FlaggedCriminalScreen_01.jpg");
@@ -256,6 +265,7 @@ TFMessage8::TFMessage8() : Form("TFMessage8", 543, 349) {
   RetirementScreen_ScoreText.SetAlignment(ui::Alignment::Center);
   RetirementScreen_ScoreText.SetWordWrap(true);
   RetirementScreen_Line.Hide();
+  ui::SetUnread(RetirementScreen_Line);  // a drawn line
   RetirementScreen_ScoreText.Hide();
   AsButtonCaption(Label2);
   Buttons.Add(Interface7, "FlaggedCriminalScreen_07.jpg", "FlaggedCriminalScreen_07_Highlighted.jpg", &Label2);
@@ -276,6 +286,7 @@ void TFMessage8::FormClose() { FMessage8CloseAllowed = 0; }
 // its buttons leaves FMessage10Result at 0, which callers take as No.
 
 TFMessage10::TFMessage10() : Form("TFMessage10", 624, 504) {
+  ui::SetNotice(*this, &Label1, {&Label2}, ui::NoticeKind::Question);
   Interface1.LoadPicture("MarriageInfo_01.jpg");
   Interface2.LoadPicture("MarriageInfo_02.jpg");
   Interface3.LoadPicture("MarriageInfo_05.jpg");
@@ -287,8 +298,9 @@ TFMessage10::TFMessage10() : Form("TFMessage10", 624, 504) {
   Label2.SetWordWrap(true);
   Buttons.Add(Image2, "MarriageInfo_03.jpg", "MarriageInfo_03b.jpg");
   Buttons.Add(Image3, "MarriageInfo_04.jpg", "MarriageInfo_04b.jpg");
-  Image2.SetAccessibleText("Yes");
-  Image3.SetAccessibleText("No");
+  // The keyboard buttons below answer the same: a reader finds each answer once, as they.
+  ui::SetUnread(Image2);
+  ui::SetUnread(Image3);
   for (ui::Image* surround : {&Interface1, &Interface2, &Interface3, &Interface4}) Buttons.RestoreOver(*surround);
   Image2.OnClick = [this] { Image2Click(); };
   Image3.OnClick = [this] { Image3Click(); };
@@ -394,8 +406,6 @@ void InstallDialogScreenCalls() {
     FMessage10->Label2.SetCaption(text);
     FMessage10->Button1.SetCaption(answer1);
     FMessage10->Button2.SetCaption(answer2);
-    FMessage10->Image2.SetAccessibleText(answer1);
-    FMessage10->Image3.SetAccessibleText(answer2);
     FMessage10Result = 0;
     FMessage10->ShowModal();
   };

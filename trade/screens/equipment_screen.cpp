@@ -57,7 +57,7 @@ TForm16::HotSpot::HotSpot(QWidget* parent, const char* panel, const char* pictur
   screen_style::ScreenReaderLabel(BlindLabel);
 }
 
-TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
+TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}) {
   UpgradeOption = {nullptr, &UpgradeOption1, &UpgradeOption2, &UpgradeOption3, &UpgradeOption4, &UpgradeOption5};
   BlindCompatibility_Label = {nullptr,
                               nullptr,
