@@ -1,5 +1,9 @@
 #include "frontend/dialogs.h"
 
+#include <deque>
+#include <functional>
+#include <unordered_map>
+
 #include "audio/sound_effects.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
@@ -325,6 +329,25 @@ void TFMessage10::Button2Click() { Image3Click(); }
 
 namespace {
 
+// A notice asked for while the same notice is shown (a timer's, firing while
+// the player reads another) waits until that one closes and then shows in
+// its turn: a form is never shown modally a second time.
+void ShowInTurn(ui::Form& notice, std::function<void()> fill) {
+  static auto* waiting = new std::unordered_map<const ui::Form*, std::deque<std::function<void()>>>;
+  if (notice.InModalLoop()) {
+    (*waiting)[&notice].push_back(std::move(fill));
+    return;
+  }
+  fill();
+  notice.ShowModal();
+  for (auto& queue = (*waiting)[&notice]; !queue.empty();) {
+    const std::function<void()> next = std::move(queue.front());
+    queue.pop_front();
+    next();
+    notice.ShowModal();
+  }
+}
+
 // A picture the caller names replaces the one shown; none leaves it.
 void ShowPicture(ui::Image& image, const std::string& picture) {
   if (!picture.empty()) image.LoadPicture(picture);
@@ -335,10 +358,11 @@ void ShowPicture(ui::Image& image, const std::string& picture) {
 void InstallDialogScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
-    FMessage1->Topic.SetCaption(topic);
-    FMessage1->LabelText.SetCaption(text);
-    ShowPicture(FMessage1->Image1, picture);
-    FMessage1->ShowModal();
+    ShowInTurn(*FMessage1, [=] {
+      FMessage1->Topic.SetCaption(topic);
+      FMessage1->LabelText.SetCaption(text);
+      ShowPicture(FMessage1->Image1, picture);
+    });
   };
   calls.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
                           const std::string& answer1, const std::string& answer2) {
@@ -354,9 +378,10 @@ void InstallDialogScreenCalls() {
     FMessage2->Label2.SetCaption("No");
   };
   calls.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-    FMessage3->Topic.SetCaption(topic);
-    FMessage3->LabelText.SetCaption(text);
-    FMessage3->ShowModal();
+    ShowInTurn(*FMessage3, [=] {
+      FMessage3->Topic.SetCaption(topic);
+      FMessage3->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage4 = [](const std::string& topic, const std::string& text) {
     FMessage4->Topic.SetCaption(topic);
@@ -366,29 +391,33 @@ void InstallDialogScreenCalls() {
   };
   calls.ShowMessage5 = [](const std::string& picture, const std::string& topic, const std::string& line,
                           const std::string& text) {
-    ShowPicture(FMessage5->Image1, picture);
-    FMessage5->Topic.SetCaption(topic);
-    FMessage5->Label1.SetCaption(line);
-    FMessage5->LabelText.SetCaption(text);
-    FMessage5->ShowModal();
+    ShowInTurn(*FMessage5, [=] {
+      ShowPicture(FMessage5->Image1, picture);
+      FMessage5->Topic.SetCaption(topic);
+      FMessage5->Label1.SetCaption(line);
+      FMessage5->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage6 = [](const std::string& picture, const std::string& text) {
-    ShowPicture(FMessage6->Image1, picture);
-    FMessage6->LabelText.SetCaption(text);
-    FMessage6->ShowModal();
+    ShowInTurn(*FMessage6, [=] {
+      ShowPicture(FMessage6->Image1, picture);
+      FMessage6->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage7 = [](const std::string& picture, const std::string& text) {
-    ShowPicture(FMessage7->Image1, picture);
-    FMessage7->LabelText.SetCaption(text);
-    FMessage7->ShowModal();
+    ShowInTurn(*FMessage7, [=] {
+      ShowPicture(FMessage7->Image1, picture);
+      FMessage7->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                           const std::string& text) {
-    ShowPicture(FMessage8->Interface3, picture);
-    FMessage8->Topic.SetCaption(topic);
-    FMessage8->Topic2.SetCaption(topic2);
-    FMessage8->LabelText.SetCaption(text);
-    FMessage8->ShowModal();
+    ShowInTurn(*FMessage8, [=] {
+      ShowPicture(FMessage8->Interface3, picture);
+      FMessage8->Topic.SetCaption(topic);
+      FMessage8->Topic2.SetCaption(topic2);
+      FMessage8->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage8WithScore = [](const std::string& picture, const std::string& topic,
                                    const std::string& topic2, const std::string& text, const std::string& score) {

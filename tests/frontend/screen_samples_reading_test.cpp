@@ -84,6 +84,10 @@ TEST_P(EveryScreen, NamesItsWindowsAndEachControlOnce) {
     const std::string object = window->object()->objectName().toStdString();
     const std::string name = window->text(QAccessible::Name).toStdString();
     if (name.empty()) faults.Add(object + " has no name");
+    if (std::getenv("KV_PRINT_READING")) {
+      std::printf("== %s: %s\n", object.c_str(), name.c_str());
+      for (const std::string& line : ui::testing::ReadAccessible(window)) std::printf("  %s\n", line.c_str());
+    }
     std::map<std::string, int> names;
     ReadControls(window, object, names, faults);
   }
