@@ -63,6 +63,10 @@ std::unordered_set<const QObject*>& RowLabels() {
 
 const Selectable* SelectableOf(const QWidget* widget) { return Registered<Selectable>(widget); }
 
+struct ReadingName {
+  std::function<std::string()> name;
+};
+
 struct Availability {
   std::function<bool()> available;
 };
@@ -92,6 +96,7 @@ bool Clickable(const QWidget* widget) {
 }
 
 std::string OwnText(const QWidget* widget) {
+  if (const ReadingName* reading = Registered<ReadingName>(widget); reading && reading->name) return reading->name();
   if (auto* image = dynamic_cast<const Image*>(widget)) return image->AccessibleText();
   if (auto* label = dynamic_cast<const Label*>(widget)) return label->Text();
   if (auto* row = dynamic_cast<const TableRow*>(widget)) return row->Reading();
@@ -538,6 +543,10 @@ void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::
     if (RowLabels().insert(label).second)
       QObject::connect(label, &QObject::destroyed, [label] { RowLabels().erase(label); });
   }
+}
+
+void SetReadingName(ControlEvents& control, std::function<std::string()> name) {
+  Register<ReadingName>(&control.Widget()).name = std::move(name);
 }
 
 void SetUnread(ControlEvents& control) {

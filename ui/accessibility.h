@@ -69,6 +69,10 @@ void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, Not
 // read as disabled, and not pressed.
 void SetAvailable(ControlEvents& control, std::function<bool()> available);
 
+// The name a reader reads for a control in place of its caption: tells two
+// controls apart that look alike (a panel's "Close" over the screen's).
+void SetReadingName(ControlEvents& control, std::function<std::string()> name);
+
 // A control a reader does not read on its own: a line drawn with characters,
 // a heading that already names the field below it.
 void SetUnread(ControlEvents& control);
