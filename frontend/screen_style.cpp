@@ -1,5 +1,9 @@
 #include "frontend/screen_style.h"
 
+#include "navigation/travel_screen_rules.h"
+#include "state/game_state.h"
+#include "ui/accessibility.h"
+
 namespace screen_style {
 
 ui::Font HeadingFont() { return ui::Font{"Arial", 11, 0, true, false, false, ui::Rgb(255, 196, 96)}; }
@@ -32,6 +36,10 @@ void ScreenReaderLabel(ui::Label& label) {
   label.SetColor(ui::Rgb(24, 24, 48));
   label.SetWordWrap(true);
   label.Hide();
+}
+
+void ReadsCredits(ui::ControlEvents& control) {
+  ui::SetReadingDescription(control, [] { return "Credits: " + CreditsText(Player[TPlayerRecord::Credits]); });
 }
 
 }  // namespace screen_style

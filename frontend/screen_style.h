@@ -23,5 +23,8 @@ void Value(ui::Label& label);
 void Caption(ui::Label& label);
 // A compatibility label for screen readers: plain text on a dark strip.
 void ScreenReaderLabel(ui::Label& label);
+// A screen or button where the player pays or is paid, without the credits
+// on it: a screen reader hears the player's credits as its description.
+void ReadsCredits(ui::ControlEvents& control);
 
 }  // namespace screen_style

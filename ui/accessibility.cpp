@@ -67,6 +67,17 @@ struct ReadingName {
   std::function<std::string()> name;
 };
 
+struct ReadingDescription {
+  std::function<std::string()> description;
+  std::string told;  // what a listening reader was last told
+};
+
+QString DescriptionOf(const QWidget* widget) {
+  if (const ReadingDescription* reading = Registered<ReadingDescription>(widget); reading && reading->description)
+    return QString::fromStdString(reading->description());
+  return widget->accessibleDescription();
+}
+
 struct Availability {
   std::function<bool()> available;
 };
@@ -260,6 +271,15 @@ class SelectionWatcher : public QObject {
     }
     // What left the selection is told before what came into it.
     std::stable_partition(changed.begin(), changed.end(), [](const auto& change) { return !change.second; });
+    for (auto& [object, reading] : Registry<ReadingDescription>()) {
+      const auto* widget = static_cast<const QWidget*>(object);
+      if (!reading.description || !widget->isVisible()) continue;
+      std::string now = reading.description();
+      if (now == reading.told) continue;
+      reading.told = std::move(now);
+      QAccessibleEvent notice(const_cast<QObject*>(object), QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&notice);
+    }
     for (const auto& [object, selected] : changed) {
       QAccessible::State state;
       state.selected = true;
@@ -403,9 +423,8 @@ class ContainerInterface : public QAccessibleWidget {
     if (t == QAccessible::Name && form) return QString::fromStdString(WindowName(*form));
     if (t == QAccessible::Description) {
       const WindowTexts* texts = Registered<WindowTexts>(widget());
-      if (form && texts && texts->notice && widget()->accessibleDescription().isEmpty())
-        return NoticeText(*form, *texts);
-      return widget()->accessibleDescription();
+      if (form && texts && texts->notice && DescriptionOf(widget()).isEmpty()) return NoticeText(*form, *texts);
+      return DescriptionOf(widget());
     }
     return QAccessibleWidget::text(t);
   }
@@ -441,7 +460,7 @@ class ControlInterface : public QAccessibleWidget {
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return Silent(widget()) ? QString() : NameOf(widget());
-    if (t == QAccessible::Description) return widget()->accessibleDescription();
+    if (t == QAccessible::Description) return DescriptionOf(widget());
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
@@ -549,6 +568,12 @@ void SetReadingName(ControlEvents& control, std::function<std::string()> name) {
   Register<ReadingName>(&control.Widget()).name = std::move(name);
 }
 
+void SetReadingDescription(ControlEvents& control, std::function<std::string()> description) {
+  ReadingDescription& reading = Register<ReadingDescription>(&control.Widget());
+  reading.description = std::move(description);
+  reading.told = reading.description ? reading.description() : std::string();
+}
+
 void SetUnread(ControlEvents& control) {
   QWidget* widget = &control.Widget();
   if (RowLabels().insert(widget).second)
@@ -570,6 +595,7 @@ void SetAvailable(ControlEvents& control, std::function<bool()> available) {
 }
 
 std::string WindowName(const Form& form) {
+  if (const ReadingName* reading = Registered<ReadingName>(&form); reading && reading->name) return reading->name();
   if (!form.accessibleName().isEmpty()) return form.accessibleName().toStdString();
   if (!form.Caption().empty()) return form.Caption();
   const WindowTexts* texts = Registered<WindowTexts>(&form);

@@ -69,9 +69,15 @@ void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, Not
 // read as disabled, and not pressed.
 void SetAvailable(ControlEvents& control, std::function<bool()> available);
 
-// The name a reader reads for a control in place of its caption: tells two
-// controls apart that look alike (a panel's "Close" over the screen's).
+// The name a reader reads for a control (or a form) in place of its caption:
+// tells two controls apart that look alike (a panel's "Close" over the
+// screen's), or says what the picture shows (the system the map is of).
 void SetReadingName(ControlEvents& control, std::function<std::string()> name);
+
+// What a reader hears after a control's (or a form's) name, read when asked:
+// the credits beside Buy and Sell. A change is told to a listening reader
+// once the input that made it has been handled.
+void SetReadingDescription(ControlEvents& control, std::function<std::string()> description);
 
 // A control a reader does not read on its own: a line drawn with characters,
 // a heading that already names the field below it.
