@@ -240,6 +240,19 @@ class CoverWatcher : public QObject {
   std::vector<QPointer<Form>> covered_;
 };
 
+std::function<void(const QAccessibleEvent&)>& Listener() {
+  static auto* listener = new std::function<void(const QAccessibleEvent&)>;
+  return *listener;
+}
+bool ReaderListens() { return QAccessible::isActive() || static_cast<bool>(Listener()); }
+
+// What the layer itself tells: to the listener too, also where no desktop
+// bridge listens (the tests' offscreen platform).
+void Tell(QAccessibleEvent& event) {
+  if (!QAccessible::isActive() && Listener()) Listener()(event);
+  QAccessible::updateAccessibility(&event);
+}
+
 // Tells a listening screen reader of every change of what is selected (a
 // good, a quantity step, an offer, a place) once the click or key that made
 // it has been handled: the item's selected state, and its being added to or
@@ -250,7 +263,7 @@ class SelectionWatcher : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     const auto type = event->type();
     if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::KeyRelease) && !pending_ &&
-        QAccessible::isActive()) {
+        ReaderListens()) {
       pending_ = true;
       QTimer::singleShot(0, this, [this] { Update(); });
     }
@@ -278,15 +291,15 @@ class SelectionWatcher : public QObject {
       if (now == reading.told) continue;
       reading.told = std::move(now);
       QAccessibleEvent notice(const_cast<QObject*>(object), QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&notice);
+      Tell(notice);
     }
     for (const auto& [object, selected] : changed) {
       QAccessible::State state;
       state.selected = true;
       QAccessibleStateChangeEvent stateChange(object, state);
-      QAccessible::updateAccessibility(&stateChange);
+      Tell(stateChange);
       QAccessibleEvent selection(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-      QAccessible::updateAccessibility(&selection);
+      Tell(selection);
     }
   }
   bool pending_ = false;
@@ -296,7 +309,7 @@ class SelectionWatcher : public QObject {
 // field of a hidden screen moves no caret for the reader, a label filled
 // behind the player's back changes no name. (Forms themselves still tell
 // when they show and hide.)
-bool Unread(QAccessibleEvent* event) {
+bool Unread(const QAccessibleEvent* event) {
   switch (event->type()) {
     case QAccessible::Focus:
     case QAccessible::NameChanged:
@@ -324,6 +337,7 @@ QAccessible::UpdateHandler handOnUpdate = nullptr;
 
 void FilterUpdate(QAccessibleEvent* event) {
   if (Unread(event)) return;
+  if (Listener()) Listener()(*event);
   if (handOnUpdate) return handOnUpdate(event);
   if (!QAccessible::isActive()) return;
   // The desktop's bridge takes what no other handler does.
@@ -579,6 +593,10 @@ void SetUnread(ControlEvents& control) {
   if (RowLabels().insert(widget).second)
     QObject::connect(widget, &QObject::destroyed, [widget] { RowLabels().erase(widget); });
 }
+
+void SetReaderListener(std::function<void(const QAccessibleEvent&)> listener) { Listener() = std::move(listener); }
+
+bool ToldToReader(const QAccessibleEvent& event) { return !Unread(&event); }
 
 void SetTitle(Form& form, Label& title) { Register<WindowTexts>(&form).title = &title; }
 

@@ -41,6 +41,8 @@
 
 #include "ui/control.h"
 
+class QAccessibleEvent;
+
 namespace ui {
 
 class Form;
@@ -82,6 +84,15 @@ void SetReadingDescription(ControlEvents& control, std::function<std::string()> 
 // A control a reader does not read on its own: a line drawn with characters,
 // a heading that already names the field below it.
 void SetUnread(ControlEvents& control);
+
+// Someone listening besides the desktop's bridge (a test's reader): told
+// every event a reader is told, after what is not read has been left out.
+// An empty listener stops.
+void SetReaderListener(std::function<void(const QAccessibleEvent&)> listener);
+
+// Whether an event is handed on to a reader: none of what a control of a form
+// not shown, or covered, does (the forms' own showing and hiding are).
+bool ToldToReader(const QAccessibleEvent& event);
 
 // The name a reader reads for a form: its caption, title or topic.
 std::string WindowName(const Form& form);
