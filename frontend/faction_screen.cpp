@@ -31,7 +31,7 @@ int TextHeight(const ui::Label& label, const std::string& text) {
 
 }  // namespace
 
-TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(this) {
+TForm11::TForm11() : ui::Form("TForm11", 793, 600, {.caption = "Starting faction"}), ui::TutorialMessagePanels(this) {
   Interface1.LoadPicture("Select_Race_Interface1.jpg");
   Interface2.LoadPicture("Select_Race_Interface2.jpg");
   for (ui::Image* logo : {&Interface4, &Interface6, &Interface10, &Interface11}) {

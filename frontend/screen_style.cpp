@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "navigation/travel_screen_rules.h"
+#include "state/game_state.h"
+#include "ui/accessibility.h"
 #include "ui/picture_buttons.h"
 
 namespace screen_style {
@@ -53,6 +56,10 @@ void ScreenReaderLabel(ui::Label& label) {
 void ScreenReaderLabel(ui::Label& label, ui::Image& standsFor) {
   ScreenReaderLabel(label);
   ui::StandIn(label, standsFor);
+}
+
+void ReadsCredits(ui::ControlEvents& control) {
+  ui::SetReadingDescription(control, [] { return "Credits: " + CreditsText(Player[TPlayerRecord::Credits]); });
 }
 
 }  // namespace screen_style

@@ -33,5 +33,8 @@ void ScreenReaderLabel(ui::Label& label);
 // The same label standing in for a picture button (ui::StandIn): it covers
 // the picture and names it while it shows.
 void ScreenReaderLabel(ui::Label& label, ui::Image& standsFor);
+// A screen or button where the player pays or is paid, without the credits
+// on it: a screen reader hears the player's credits as its description.
+void ReadsCredits(ui::ControlEvents& control);
 
 }  // namespace screen_style

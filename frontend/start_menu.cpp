@@ -47,7 +47,7 @@ void EndAnyTutorial(TForm1& menu) {
 
 }  // namespace
 
-TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
+TForm1::TForm1() : ui::Form("TForm1", 375, 521, {.caption = "Main menu"}) {
   Interface4.LoadPicture("StartScreen_04.jpg");
   Interface8.LoadPicture("StartScreen_08.jpg");
   Interface12.LoadPicture("StartScreen_12.jpg");

@@ -101,7 +101,7 @@ void EndMessage(ui::Timer& timer, ui::Shape& shape, ui::Label& topic, ui::Label&
 
 }  // namespace
 
-TForm15::TForm15() : ui::Form("TForm15", 800, 600), ui::TutorialMessagePanels(this) {
+TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), ui::TutorialMessagePanels(this) {
   Image1.LoadPicture("ShipCombat_Interface2.jpg");
   Interface2.LoadPicture("ShipCombat_Console.jpg");
   Interface4.LoadPicture("ShipCombat_Header.jpg");

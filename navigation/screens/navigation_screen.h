@@ -104,6 +104,8 @@ class TForm2 : public ui::Form, public ui::TutorialMessagePanels {
   ui::TutorialArrow TutorialClick_Panel2{this, "TutorialClick_Panel2", TutorialTimer2};
 
   // Drawing.
+  static std::string ShipHere(std::int32_t location);
+  std::string SpaceObjectReading(int slot) const;
   // Developer controls, never shown: "Play planet story tier" with its
   // edit box, and a fleet battle of the test strengths.
   ui::Edit Edit1{this, "Edit1", 0, 0, 121, 21};

@@ -321,7 +321,7 @@ class FightWithLog : public SampleFightScreen {
 // The tutorial's panel, strip and arrow as the navigation screen carries them.
 class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TutorialSample() : ui::Form("TutorialPanels", 800, 600), ui::TutorialMessagePanels(this) {
+  TutorialSample() : ui::Form("TutorialPanels", 800, 600, {.caption = "Tutorial"}), ui::TutorialMessagePanels(this) {
     Screen.LoadPicture("TravelScreen_Interface1.jpg");
     TutorialMessage_Text1.SetCaption(
         "This is the main screen of the game. From here you reach every other screen. Your first task is a "

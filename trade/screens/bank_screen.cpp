@@ -7,6 +7,7 @@
 #include "frontend/screen_style.h"
 #include "state/screen_calls.h"
 #include "trade/bank.h"
+#include "ui/accessibility.h"
 
 std::int32_t BankScreenHover = 0;
 TForm32* Form32 = nullptr;
@@ -38,6 +39,12 @@ TForm32::TForm32() : ui::Form("TForm32", 640, 420, {.caption = "Federal bank"}) 
 
   // The hover numbers are the order of the buttons here.
   Buttons.Add(Interface12, "BankScreen_12.jpg", "BankScreenON_12.jpg", &Label4);
+  // Both loan buttons may read "Take this loan": a reader hears which loan
+  // each one takes (the hint that tells the pointer).
+  for (auto [picture, caption] : {std::pair{&Interface6, &Label12}, std::pair{&Interface12, &Label4}})
+    ui::SetReadingName(*picture, [picture, caption] {
+      return caption->Text() + (picture->Hint().empty() ? "" : ", " + picture->Hint());
+    });
   Buttons.Add(Interface6, "BankScreen_06.jpg", "BankScreenON_06.jpg", &Label12);
   Buttons.Add(Interface10, "BankScreen_10.jpg", "BankScreenON_10.jpg", &Label9);
   Buttons.Add(Interface5, "BankScreen_05.jpg", "BankScreenON_05.jpg", &Label11);

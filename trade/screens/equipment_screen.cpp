@@ -8,6 +8,7 @@
 #include "trade/equipment_hot_spots.h"
 #include "trade/equipment_offers.h"
 #include "trade/fitted_equipment.h"
+#include "ui/accessibility.h"
 
 std::int32_t EquipmentClass = ecGuns;
 std::int32_t EquipmentHotSpotHover = 0;
@@ -57,7 +58,7 @@ TForm16::HotSpot::HotSpot(QWidget* parent, const char* panel, const char* pictur
   screen_style::ScreenReaderLabel(BlindLabel, Picture);
 }
 
-TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
+TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}) {
   UpgradeOption = {nullptr, &UpgradeOption1, &UpgradeOption2, &UpgradeOption3, &UpgradeOption4, &UpgradeOption5};
   BlindCompatibility_Label = {nullptr,
                               nullptr,
@@ -123,6 +124,8 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
   buttons_.Add(Interface10, "EquipmentScreen_10.jpg", "EquipmentScreenON_10.jpg", &Label28);
   buttons_.Add(Popup_Interface19, "EquipmentScreenPopup_19.jpg", "EquipmentScreenPopupON_19.jpg", &Label29);
   buttons_.Add(Popup_Interface20, "EquipmentScreenPopup_20.jpg", "EquipmentScreenPopupON_20.jpg", &Label31);
+  // The offers' Close lies beside the screen's own: a reader tells them apart.
+  ui::SetReadingName(Popup_Interface20, [this] { return Label31.Text() + " the offers"; });
   buttons_.SetClick(1, [this] { SpeedButton3Click(); });
   buttons_.SetClick(2, [this] { SpeedButton1Click(); });
   buttons_.SetClick(3, [this] { SpeedButton2Click(); });

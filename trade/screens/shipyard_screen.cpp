@@ -1,6 +1,7 @@
 // The shipyard TForm19.
 #include "trade/screens/shipyard_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/sound_effects.h"
@@ -114,7 +115,15 @@ void TForm19::FillShipyardSlots() {
     // An owner without a list (the pirates) leaves the types of the last fill.
     if (offers.filled) picture.Tag = offers.types[static_cast<std::size_t>(slot)];
     picture.LoadPicture(ShipyardSlotPicture(picture.Tag));
-    picture.SetAccessibleText(ShipyardSlotReaderName(picture.Tag));
+    // An empty slot is told apart from the others by its row's class.
+    const ui::Label* row[] = {&Label13, &Label14, &Label17, &Label18};
+    std::string name = ShipyardSlotReaderName(picture.Tag);
+    if (picture.Tag <= 0) {
+      std::string heading = row[std::min((slot - 1) / 3, 3)]->Text();
+      if (!heading.empty() && heading.back() == ':') heading.pop_back();
+      name += " (" + heading + ", " + std::to_string((slot - 1) % 3 + 1) + ")";
+    }
+    picture.SetAccessibleText(name);
   }
   UpdateShipyardScreenReaderLabels();
 }

@@ -325,7 +325,8 @@ TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
 TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
   const auto read = ui::testing::ReadAccessible(ui::testing::Accessible(Form2));
   const auto has = [&read](const std::string& line) { return std::find(read.begin(), read.end(), line) != read.end(); };
-  EXPECT_TRUE(has("item Aurora Prime [selected]")) << "where the ship is";
+  EXPECT_TRUE(has("item Aurora Prime, your ship is here [selected]")) << "where the ship is";
+  EXPECT_TRUE(has("item Wormhole to Tarsis")) << "no other place holds the ship";
   EXPECT_TRUE(has("item Wormhole to Tarsis"));
   EXPECT_FALSE(has("item Black Reef")) << "a hidden place is not read";
   EXPECT_TRUE(has("item " + Form2->Spawn2Text.Text()));
@@ -350,6 +351,27 @@ TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
   Form2->Price_Planet[3].Show();
   EXPECT_NE(ui::testing::FindAccessible(Form2, "Cinder Belt, 120"), nullptr);
   Form2->Price_Planet[3].Hide();
+
+  // The window is named by the system the map shows; two space objects of
+  // one name are told apart, and the ship's own is said.
+  EXPECT_EQ(ui::testing::Accessible(Form2)->text(QAccessible::Name).toStdString(),
+            "Kestrovan 5 - " + SystemName(PlayerShip[TShipRecord::System]) + " system");
+  const std::string first = Form2->Spawn1Text.Text(), second = Form2->Spawn2Text.Text();
+  const bool shown1 = Form2->Spawn1Text.Visible(), shown2 = Form2->Spawn2Text.Visible();
+  const std::int32_t at = PlayerShip[TShipRecord::Location];
+  for (ui::Label* name : {&Form2->Spawn1Text, &Form2->Spawn2Text}) {
+    name->SetCaption("Treasure");
+    name->Show();
+  }
+  PlayerShip[TShipRecord::Location] = -2;
+  EXPECT_NE(ui::testing::FindAccessible(Form2, "Treasure, 1 of 2"), nullptr);
+  EXPECT_NE(ui::testing::FindAccessible(Form2, "Treasure, 2 of 2, your ship is here"), nullptr);
+  EXPECT_NE(ui::testing::FindAccessible(Form2, "Aurora Prime"), nullptr) << "the ship has left it";
+  PlayerShip[TShipRecord::Location] = at;
+  Form2->Spawn1Text.SetCaption(first);
+  Form2->Spawn2Text.SetCaption(second);
+  Form2->Spawn1Text.SetVisible(shown1);
+  Form2->Spawn2Text.SetVisible(shown2);
 }
 
 TEST_F(NavigationCommands, ClicksSelectWithoutActing) {
