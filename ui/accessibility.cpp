@@ -625,3 +625,25 @@ std::string WindowName(const Form& form) {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+bool IsPressable(const QWidget& widget) {
+  const bool control = dynamic_cast<const Label*>(&widget) || dynamic_cast<const TableRow*>(&widget) ||
+                       dynamic_cast<const Image*>(&widget) || dynamic_cast<const SpeedButton*>(&widget) ||
+                       dynamic_cast<const Button*>(&widget);
+  return control && !Silent(&widget) && (SelectableOf(&widget) != nullptr || Clickable(&widget));
+}
+
+bool IsSelectableItem(const QWidget& widget) { return !Silent(&widget) && SelectableOf(&widget) != nullptr; }
+
+bool IsSelectedItem(const QWidget& widget) {
+  const Selectable* item = SelectableOf(&widget);
+  return item && item->selected && item->selected();
+}
+
+bool HasMenuPress(const QWidget& widget) { return IsPressable(widget) && HearsRightButton(&widget); }
+
+void PressNow(QWidget& control, bool menu) { PressAndRelease(control, menu ? Qt::RightButton : Qt::LeftButton); }
+
+}  // namespace ui

@@ -98,3 +98,17 @@ bool ToldToReader(const QAccessibleEvent& event);
 std::string WindowName(const Form& form);
 
 }  // namespace ui
+
+namespace ui {
+
+// What the keyboard shares with a screen reader: a control it can press (a
+// button or an item), a selectable item and whether it is selected now, a
+// control with a menu action (the right button), and the press itself, done
+// at once: a left (or, for the menu, right) press and release in its middle.
+bool IsPressable(const QWidget& widget);
+bool IsSelectableItem(const QWidget& widget);
+bool IsSelectedItem(const QWidget& widget);
+bool HasMenuPress(const QWidget& widget);
+void PressNow(QWidget& control, bool menu);
+
+}  // namespace ui

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "ui/controls.h"
 #include "ui/drag.h"
 #include "ui/handler.h"
+#include "ui/keyboard_focus.h"
 
 namespace ui {
 
@@ -104,6 +107,7 @@ class FormLayer : public QObject {
   MainWindowWidget& Window() {
     if (!window_) {
       InstallAccessibility();
+      keyboard::Install();
       // A widget the screens give no font of their own (an edit field as it
       // is made) shows the forms' designed font, not the desktop's: no face
       // the screens do not use is loaded for it.
@@ -210,7 +214,7 @@ class FormLayer : public QObject {
     if (active_ == form) return;
     active_ = form;
     if (!form) return;
-    FocusFirstControl(*form);
+    keyboard::FocusOnActivate(*form);
     if (form->OnActivate)
       QTimer::singleShot(0, form, [form] {
         if (FormLayer::Get().active_ == form && form->Visible()) RunHandler([form] { form->OnActivate(); });
@@ -225,18 +229,6 @@ class FormLayer : public QObject {
         next = form;
     active_ = nullptr;
     Activate(next);
-  }
-
-  static void FocusFirstControl(Form& form) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && FormOf(focus) == &form) return;
-    for (QWidget* child : form.findChildren<QWidget*>()) {
-      if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(&form)) {
-        child->setFocus(Qt::OtherFocusReason);
-        return;
-      }
-    }
-    form.setFocus(Qt::OtherFocusReason);
   }
 
   // The form the window manager's close of the main window asks: the top
@@ -331,18 +323,30 @@ bool FormLayer::FilterKey(QObject* object, QKeyEvent* event) {
   if (!form || !AcceptsInput(*form)) form = InputForm();
   if (!form) return false;
   int key = VirtualKey(event);
-  if (form->OnKeyDown && (form->KeyPreview || focus == form || focus == nullptr || focus == window_)) {
+  // Without KeyPreview the form hears the keys its push buttons and edit
+  // boxes do not take.
+  const bool ownKeys = focus && FormOf(focus) == form && focus != form &&
+                       (qobject_cast<QPushButton*>(focus) || qobject_cast<QLineEdit*>(focus));
+  if (form->OnKeyDown && (form->KeyPreview || !ownKeys)) {
+    const int pressed = key;
     RunHandler([&] { form->OnKeyDown(key); });
-    if (key == 0) return true;
+    if (key == 0) {
+      if (pressed == keys::Up || pressed == keys::Down || pressed == keys::Left || pressed == keys::Right)
+        keyboard::FollowSelection(*form);
+      return true;
+    }
   }
   if (key == keys::Escape) {
     if (drag::Active()) {
       drag::Cancel();
     } else if (form->OnEscape) {
       RunHandler([form] { form->OnEscape(); });
+    } else {
+      keyboard::PressWayOut(*form);
     }
     return true;
   }
+  if (keyboard::HandleKey(*form, *event)) return true;
   // Keys for a form that may not take them now are dropped.
   return FormOf(object) && !AcceptsInput(*FormOf(object));
 }
@@ -363,7 +367,10 @@ bool FormLayer::eventFilter(QObject* object, QEvent* event) {
       if (!form) form = FramedForm(widget);
       if (!form) return !modal_.empty();  // the bare main window
       if (!AcceptsInput(*form)) return true;
-      if (type == QEvent::MouseButtonPress) Activate(form);
+      if (type == QEvent::MouseButtonPress) {
+        keyboard::MousePressed();
+        Activate(form);
+      }
       return false;
     }
     case QEvent::Close:
@@ -505,6 +512,10 @@ Form::Form(std::string name, int clientWidth, int clientHeight, FormStyle style)
 }
 
 Form::~Form() {
+  // The focus leaves before the controls go: the application would keep
+  // pointing at a control destroyed with its form.
+  if (QWidget* focus = QApplication::focusWidget(); focus && (focus == this || isAncestorOf(focus)))
+    focus->clearFocus();
   FormLayer::Get().Remove(this);
   if (frame_) {
     setParent(nullptr);
@@ -693,6 +704,7 @@ void ShowMainWindow(bool fullScreen) {
 const std::vector<Form*>& ModalStack() { return FormLayer::Get().modal_; }
 Form* TopModalForm() { return ModalStack().empty() ? nullptr : ModalStack().back(); }
 Form* ActiveForm() { return FormLayer::Get().active_; }
+Form* KeyboardForm() { return FormLayer::Get().InputForm(); }
 bool AcceptsInput(const Form& form) { return FormLayer::Get().AcceptsInput(form); }
 void SetModalHook(ModalHook hook) { FormLayer::Get().hook_ = hook; }
 void ProcessCloseRequests() { FormLayer::Get().ProcessCloseRequests(); }

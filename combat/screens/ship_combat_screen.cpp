@@ -14,6 +14,7 @@
 #include "state/general_data.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "ui/keyboard_focus.h"
 
 namespace {
 
@@ -186,6 +187,7 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), 
     button->SetStretch(true);
     button->SetShowHint(true);
     button->Tag = -1;
+    ui::JoinFocusGroup(*button, &abilityButtons_);  // the bar: one stop, the arrows along it
     abilityButtons_[Index(k, kAbilityButtons)] = std::move(button);
   });
   for (ui::SpeedButton* arrow : {&ArrowButtonUp, &ArrowButtonDown}) {

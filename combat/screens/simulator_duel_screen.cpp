@@ -12,6 +12,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "audio/sound_effects.h"
+#include "ui/keyboard_focus.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ TForm3::TForm3() : ui::Form("TForm3", 797, 571) {
     const std::string name = "AbilityButton" + std::to_string(n);
     abilityButtons_[Slot(n)] = std::make_unique<ui::Image>(&AbilityPanel[n].Widget(), name.c_str(), 0, 0, 53, 53);
     ui::Image& button = AbilityButton(n);
+    ui::JoinFocusGroup(button, &abilityButtons_);  // the bar: one stop, the arrows along it
     button.SetStretch(true);
     button.OnClick = [this, n] { AbilityButtonClick(n); };
     button.OnMouseMove = [this, n](int, int) { ShowSimulatorAbilityInfo(n); };

@@ -204,11 +204,14 @@ void TForm33::GoodLabelClick(std::int32_t good) {
 }
 
 void TForm33::FormKeyDown(int& key) {
+  // Up and Down choose the good here; the focus follows the choice.
   if (key == ui::keys::Up) {
     SelectGood(GoodAbove(SelectedGood));
     if (SelectedGood == 1) PointTutorialAtBuy();
+    key = 0;
   } else if (key == ui::keys::Down) {
     SelectGood(GoodBelow(SelectedGood));
+    key = 0;
   }
 }
 

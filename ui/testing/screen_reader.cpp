@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 
 namespace ui::testing {
 
@@ -92,6 +93,13 @@ std::vector<std::string> AccessibleWindows() {
   for (int i = 0; root && i < root->childCount(); ++i)
     if (QAccessibleInterface* child = root->child(i)) names.push_back(child->object()->objectName().toStdString());
   return names;
+}
+
+std::string FocusedName() {
+  QWidget* focus = FocusedWidget();
+  if (!focus || dynamic_cast<Form*>(focus)) return {};
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(focus);
+  return node ? node->text(QAccessible::Name).toStdString() : std::string();
 }
 
 void PressAccessible(QAccessibleInterface* node) {

@@ -34,6 +34,9 @@ int CountAccessible(QObject* from, const std::string& name);
 std::vector<std::string> ReadAccessible(QAccessibleInterface* from);
 // The names of the forms the root holds, lowest first.
 std::vector<std::string> AccessibleWindows();
+// The name a screen reader gives the control that has the keyboard focus
+// ("" when no control of a form has it).
+std::string FocusedName();
 // Presses the node through its action interface (fails the test when it has
 // no press); answers at once, the press is done by the events that follow.
 void PressAccessible(QAccessibleInterface* node);
