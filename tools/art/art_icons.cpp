@@ -153,7 +153,7 @@ void PaintArrow(QImage& image, const IconName& n) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   if (Has(n.item, "_right")) p.setTransform(QTransform(-1, 0, 0, 1, w, 0));
-  DrawSymbol(p, SymbolShape("arrow"), QRectF(1, 3, w - 4, h - 6), QColor(150, 255, 90), 1.5, true);
+  DrawSymbol(p, SymbolShape("arrow"), QRectF(0, 3, w - 4, h - 6), QColor(150, 255, 90), 1.5, true);
 }
 
 // A galaxy-map blip: a ring and a dot in the owner's colour; a system under
