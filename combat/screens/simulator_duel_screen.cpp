@@ -119,12 +119,6 @@ int TForm3::ModLeft(int k, bool enemy) {
   return (enemy ? kEnemy : kPlayer)[k >= 1 && k <= 8 ? k : 1];
 }
 
-QRect TForm3::AbilityPlace(int n) {
-  static constexpr int kLeft[13] = {0, 21, 96, 168, 268, 323, 378, 433, 488, 543, 598, 653, 708};
-  const int k = n >= 1 && n <= 12 ? n : 1;
-  return QRect(kLeft[k], k <= 3 ? 497 : (k == 4 ? 490 : 491), 53, 53);
-}
-
 std::size_t TForm3::Slot(int n) {
   if (n < 1 || n > 12) throw std::out_of_range("AbilityButton" + std::to_string(n) + ": the bar has 12");
   return static_cast<std::size_t>(n - 1);
