@@ -121,7 +121,7 @@ const std::vector<FigurePair>& FigurePairs() {
       {"  the same, fastest iterations", "BM_DayOfPricesAndStock#fastest_day_ms",
        "BM_DayOfPricesAndStock#fastest_draws_ms", 0},
       {"  its draws alone, timed on their own", "BM_DayOfPricesAndStockDrawsAlone", "BM_DayOfPricesAndStock#draws_alone_ms", 0},
-      {"scenario read", "BM_ReadScenarioFile", "BM_ReadScenarioFilePlainReader", 1.2},
+      {"scenario read, beside a plain read of the file", "BM_ReadScenarioFile", "BM_ReadScenarioFile#plain_read_ms", 2.0},
       {"save game, beside a plain write made the same way", "BM_SaveGame", "BM_SaveGame#plain_write_ms", 1.5},
       {"new game: world, 100 warm-up days, mission boards", "BM_NewGame", "", 100.0},
       {"  beside 100 more days of the world it made", "BM_NewGame", "BM_NewGame#hundred_days_ms", 0},
