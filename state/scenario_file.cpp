@@ -213,8 +213,10 @@ std::optional<std::size_t> ReadContent(LineSource& source, ScenarioContent& cont
 
 // Fields 0..100 of a row become 0, written only when one is not: the pages of
 // StoryNumbers that hold nothing but zeros are never written and cost no
-// memory (a scenario file fills few steps).
-void ClearScenarioFields(TDataRow& row) {
+// memory (a scenario file fills few steps). Every row of the table is looked
+// at on every read, so this is made for wide vectors too where the processor
+// has them.
+__attribute__((target_clones("avx2", "default"))) void ClearScenarioFields(TDataRow& row) {
   if (RowHoldsAny(row)) std::fill(row.begin(), row.begin() + kScenarioFields, 0);
 }
 

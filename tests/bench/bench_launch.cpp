@@ -123,9 +123,11 @@ const std::vector<FigurePair>& FigurePairs() {
       {"  its draws alone, timed on their own", "BM_DayOfPricesAndStockDrawsAlone", "BM_DayOfPricesAndStock#draws_alone_ms", 0},
       {"scenario read, beside a plain read of the file", "BM_ReadScenarioFile", "BM_ReadScenarioFile#plain_read_ms", 2.0},
       {"save game, beside a plain write made the same way", "BM_SaveGame", "BM_SaveGame#plain_write_ms", 1.5},
-      {"new game: world, 100 warm-up days, mission boards", "BM_NewGame", "", 100.0},
+      {"new game with its 100 warm-up days, beside a plain read of the scenario file", "BM_NewGame",
+       "BM_NewGame#scenario_read_ms", 2.0},
       {"  beside 100 more days of the world it made", "BM_NewGame", "BM_NewGame#hundred_days_ms", 0},
-      {"load game, the scenario read again", "BM_LoadGame", "", 100.0},
+      {"load game, beside plain reads of the save and the scenario file", "BM_LoadGame",
+       "BM_LoadGame#plain_reads_ms", 1.5},
   };
   return pairs;
 }

@@ -9,7 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
+#include <vector>
 
 #include "state/scenario_file.h"
 #include "tests/bench/bench_screens.h"
@@ -29,7 +29,7 @@ fs::path ScenarioFileOfTheBuild() { return fs::path(bench::AssetFolder()) / "The
 
 namespace bench {
 
-long PlainReadOfFile(const fs::path& file) {
+long PlainReadOfFile(const fs::path& file, std::vector<char>& buffer) {
   const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return -1;
   struct stat st {};
@@ -38,10 +38,10 @@ long PlainReadOfFile(const fs::path& file) {
     return -1;
   }
   const auto size = static_cast<std::size_t>(st.st_size);
-  const std::unique_ptr<char[]> buffer(new char[size]);
+  if (buffer.size() < size) buffer.resize(size);
   std::size_t got = 0;
   while (got < size) {
-    const ssize_t n = ::read(in, buffer.get() + got, size - got);
+    const ssize_t n = ::read(in, buffer.data() + got, size - got);
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
@@ -63,6 +63,7 @@ void BM_ReadScenarioFile(benchmark::State& state) {
   }
   double plainMs = 0;
   bool readFirst = true;
+  std::vector<char> buffer;
   for (auto _ : state) {
     double read = 0, plain = 0;
     bool ok = false;
@@ -73,7 +74,7 @@ void BM_ReadScenarioFile(benchmark::State& state) {
         ok = static_cast<bool>(ReadScenarioFile(file));
         read = Ms(Clock::now() - started);
       } else {
-        bytes = bench::PlainReadOfFile(file);
+        bytes = bench::PlainReadOfFile(file, buffer);
         plain = Ms(Clock::now() - started);
       }
     }
