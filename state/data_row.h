@@ -19,6 +19,15 @@ using RowTable2 = std::array<std::array<TDataRow, M>, N>;
 
 inline void ClearRows(TDataRow& row) { row.fill(0); }
 
+// Whether any field is not 0. Every field is looked at, with no early way out,
+// so that the compiler reads the row a vector at a time: most rows the game
+// scans (the story steps) hold nothing.
+inline bool RowHoldsAny(const TDataRow& row) {
+  std::uint32_t any = 0;
+  for (const std::int32_t field : row) any |= static_cast<std::uint32_t>(field);
+  return any != 0;
+}
+
 // Clears every row of a table of rows, or of nested tables of rows.
 template <class T, std::size_t N>
 void ClearRows(std::array<T, N>& table) {

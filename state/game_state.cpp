@@ -114,7 +114,7 @@ void ClearFirst2(Table& table, int last1, int last2) {
 }
 
 void ClearRowIfSet(TDataRow& row) {
-  if (std::any_of(row.begin(), row.end(), [](std::int32_t field) { return field != 0; })) row.fill(0);
+  if (RowHoldsAny(row)) row.fill(0);
 }
 
 void ClearTexts(std::array<std::string, 12>& texts, int last) {

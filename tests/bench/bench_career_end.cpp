@@ -41,7 +41,7 @@ void BM_FirstShowingPersonalStatus(benchmark::State& state) {
   bench::FirstShowing(state, Form26, &SetUpVeteran, [] { UpdatePersonalStatusScreen(); });
 }
 BENCHMARK(BM_FirstShowingPersonalStatus)->Name("BM_FirstShowing/PersonalStatus")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+    ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingRetirementScore(benchmark::State& state) {
   bench::FirstShowing(state, FMessage9, &SetUpVeteran, [] {
@@ -54,7 +54,7 @@ void BM_FirstShowingRetirementScore(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FirstShowingRetirementScore)->Name("BM_FirstShowing/RetirementScore")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+    ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingRetirementLadder(benchmark::State& state) {
   bench::FirstShowing(state, FRetire2, &SetUpVeteran, [] {
@@ -64,7 +64,7 @@ void BM_FirstShowingRetirementLadder(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FirstShowingRetirementLadder)->Name("BM_FirstShowing/RetirementLadder")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+    ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingHighscores(benchmark::State& state) {
   bench::FirstShowing(state, Form23, &SetUpVeteran, [] {
@@ -73,52 +73,6 @@ void BM_FirstShowingHighscores(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FirstShowingHighscores)->Name("BM_FirstShowing/Highscores")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
-
-void BM_PersonalStatusFirstShowingBaseline(benchmark::State& state) {
-  bench::BareFormWithPictures(state, 600, 560,
-                              {{"PersonalStatusScreen_03.jpg", {0, 0, 600, 560}},
-                               {"hero1_20y.jpg", {54, 148, 183, 173}},
-                               {"Uni-Fed-blank.jpg", {289, 19, 296, 296}},
-                               {"PersonalStatusScreen_10.jpg", {40, 496, 140, 40}},
-                               {"PersonalStatusScreen_11.jpg", {230, 496, 140, 40}},
-                               {"PersonalStatusScreen_12.jpg", {420, 496, 140, 40}}});
-}
-BENCHMARK(BM_PersonalStatusFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_RetirementScoreFirstShowingBaseline(benchmark::State& state) {
-  bench::BareFormWithPictures(state, 666, 333,
-                              {{"Uni-Fed-blank.jpg", {16, 16, 300, 300}},
-                               {"RetirementScreen_05.jpg", {422, 278, 140, 40}}});
-}
-BENCHMARK(BM_RetirementScoreFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_RetirementLadderFirstShowingBaseline(benchmark::State& state) {
-  bench::BareFormWithPictures(state, 395, 592,
-                              {{"RetireScreenON_02.jpg", {0, 166, 395, 30}},
-                               {"RetireScreenON_03.jpg", {0, 200, 395, 30}},
-                               {"RetireScreenON_04.jpg", {0, 234, 395, 30}},
-                               {"RetireScreen_05.jpg", {0, 268, 395, 30}},
-                               {"RetireScreenON_06.jpg", {0, 302, 395, 30}},
-                               {"RetireScreenON_07.jpg", {0, 336, 395, 30}},
-                               {"RetireScreenON_08.jpg", {0, 370, 395, 30}},
-                               {"RetireScreenON_09.jpg", {0, 404, 395, 30}},
-                               {"RetireScreenON_10.jpg", {0, 438, 395, 30}},
-                               {"RetireScreenON_11.jpg", {0, 472, 395, 30}},
-                               {"RetireScreen_14.jpg", {127, 532, 140, 40}}});
-}
-BENCHMARK(BM_RetirementLadderFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_HighscoresFirstShowingBaseline(benchmark::State& state) {
-  bench::BareFormWithPictures(state, 591, 519,
-                              {{"HighScoresScreen_01.jpg", {0, 0, 591, 519}},
-                               {"HighScoresScreen_02.jpg", {10, 78, 571, 390}},
-                               {"FederationLogo.jpg", {372, 96, 65, 59}},
-                               {"OuterRimLogo.jpg", {372, 168, 65, 59}},
-                               {"Fed_Rank7.jpg", {442, 96, 65, 59}},
-                               {"OR_Rank6.jpg", {442, 168, 65, 59}},
-                               {"HighScoresScreen_34.jpg", {225, 468, 140, 40}}});
-}
-BENCHMARK(BM_HighscoresFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->UseManualTime()->Iterations(10);
 
 }  // namespace

@@ -32,7 +32,7 @@ void BM_FirstShowingCrewHiring(benchmark::State& state) {
   bench::FirstShowing(state, Form21, &SetUpShips, [] { Form21->UpdateCrewHiringScreen(); });
 }
 BENCHMARK(BM_FirstShowingCrewHiring)->Name("BM_FirstShowing/CrewHiring")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+    ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingShipStatus(benchmark::State& state, bool enemy) {
   bench::FirstShowing(state, Form39, &SetUpShips, [enemy] {
@@ -44,17 +44,8 @@ void BM_FirstShowingShipStatus(benchmark::State& state, bool enemy) {
   Form39->Timer1.SetEnabled(false);
 }
 BENCHMARK_CAPTURE(BM_FirstShowingShipStatus, player, false)->Name("BM_FirstShowing/ShipStatus")
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK_CAPTURE(BM_FirstShowingShipStatus, enemy, true)->Name("BM_FirstShowing/ShipStatusEnemy")
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-
-void BM_CrewHiringFirstShowingBaseline(benchmark::State& state) {
-  bench::BareFormWithBackdrop(state, 660, 470, "CrewHiringScreen_01.jpg");
-}
-BENCHMARK(BM_CrewHiringFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
-void BM_ShipStatusFirstShowingBaseline(benchmark::State& state) {
-  bench::BareFormWithBackdrop(state, 780, 584, "ShipStatusScreen_02.jpg");
-}
-BENCHMARK(BM_ShipStatusFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

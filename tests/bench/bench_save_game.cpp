@@ -23,6 +23,7 @@
 #include "state/rule_calls.h"
 #include "state/save_game.h"
 #include "tests/bench/bench_screens.h"
+#include "tests/bench/plain_read.h"
 #include "trade/trade_rule_calls.h"
 #include "ui/form.h"
 
@@ -80,12 +81,16 @@ bool PrepareWorld(benchmark::State& state) {
 
 // The new game once the character is made: the scenario read, the galaxy
 // built, the 100 warm-up days of the day tick with the mission boards, the
-// first space object. Beside it, in the same iterations, 100 more days of the
-// world it made, as the warm-up runs them: the day tick's share of the wait.
+// first space object. Beside it, in the same iterations, a plain read of the
+// scenario file (the floor the new game is set beside) and 100 more days of
+// the world it made, as the warm-up runs them: the day tick's share of the
+// wait.
 void BM_NewGame(benchmark::State& state) {
   const ProgramRules rules;
   if (!PrepareWorld(state)) return;
-  double daysMs = 0;
+  const fs::path scenario = fs::path(bench::AssetFolder()) / "TheDravenmor.kvx";
+  double daysMs = 0, readMs = 0;
+  std::vector<char> buffer;
   for (auto _ : state) {
     ClearGameState();
     const auto started = Clock::now();
@@ -98,10 +103,17 @@ void BM_NewGame(benchmark::State& state) {
     NewWorldWarmUp = true;
     for (int day = 0; day < kWarmUpDays; ++day) AdvanceDay();
     NewWorldWarmUp = false;
-    daysMs += Ms(Clock::now() - made);
+    const auto daysDone = Clock::now();
+    daysMs += Ms(daysDone - made);
+    if (bench::PlainReadOfFile(scenario, buffer) < 0) {
+      state.SkipWithError("the scenario file cannot be read");
+      break;
+    }
+    readMs += Ms(Clock::now() - daysDone);
     state.SetIterationTime(Ms(made - started) / 1e3);
   }
   state.counters["hundred_days_ms"] = benchmark::Counter(daysMs, benchmark::Counter::kAvgIterations);
+  state.counters["scenario_read_ms"] = benchmark::Counter(readMs, benchmark::Counter::kAvgIterations);
   state.SetLabel("with the 100 warm-up days and the mission boards");
 }
 BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -163,10 +175,14 @@ void BM_SaveGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
+// A load and, in the same iterations, its floor: plain reads of the save and
+// of the scenario file, the two files a load reads, each going first every
+// other time.
 void BM_LoadGame(benchmark::State& state) {
   const ProgramRules rules;
   if (!PrepareWorld(state)) return;
   const fs::path file = BenchFolder() / "bench.kvx";
+  const fs::path scenario = fs::path(bench::AssetFolder()) / "TheDravenmor.kvx";
   if (!SaveGame(file)) {
     state.SkipWithError("cannot save the game to load");
     return;
@@ -174,16 +190,35 @@ void BM_LoadGame(benchmark::State& state) {
   // The notice that tells of the load is closed as soon as it shows: the
   // player's reading is not part of the load.
   ui::SetModalHook(+[](ui::Form& notice) { ui::ForceEndModal(notice); });
+  double floorMs = 0;
+  bool loadFirst = true;
+  std::vector<char> buffer;
   for (auto _ : state) {
-    if (LoadGame(file) != 1) {
-      state.SkipWithError("the game did not load");
+    double load = 0, reads = 0;
+    bool loaded = false, read = false;
+    for (int turn = 0; turn < 2; ++turn) {
+      const auto started = Clock::now();
+      if ((turn == 0) == loadFirst) {
+        loaded = LoadGame(file) == 1;
+        load = Ms(Clock::now() - started);
+      } else {
+        read = bench::PlainReadOfFile(file, buffer) >= 0 && bench::PlainReadOfFile(scenario, buffer) >= 0;
+        reads = Ms(Clock::now() - started);
+      }
+    }
+    loadFirst = !loadFirst;
+    if (!loaded || !read) {
+      state.SkipWithError(loaded ? "the plain reads failed" : "the game did not load");
       break;
     }
+    state.SetIterationTime(load / 1e3);
+    floorMs += reads;
   }
   ui::SetModalHook(nullptr);
   fs::remove_all(file.parent_path());
+  state.counters["plain_reads_ms"] = benchmark::Counter(floorMs, benchmark::Counter::kAvgIterations);
   state.SetLabel("with the scenario file read again");
 }
-BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -1,95 +1,96 @@
-// Reading the scenario file into the story tables, as at every new game and load.
+// Reading the scenario file into the story tables, as at every new game and
+// load, beside a plain read of the same file's bytes in the same iterations.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <string>
+#include <vector>
 
 #include "state/scenario_file.h"
-#include "tests/bench/bench_app.h"
+#include "tests/bench/bench_screens.h"
+#include "tests/bench/plain_read.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-// The file the build made, or else one of the same size written here.
-fs::path ScenarioFileForBench() {
-  if (const char* assets = std::getenv("KV_ASSET_DIR")) {
-    const fs::path built = fs::path(assets) / "TheDravenmor.kvx";
-    if (fs::exists(built)) return built;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The file the build made: the game's own scenario.
+fs::path ScenarioFileOfTheBuild() { return fs::path(bench::AssetFolder()) / "TheDravenmor.kvx"; }
+
+}  // namespace
+
+namespace bench {
+
+long PlainReadOfFile(const fs::path& file, std::vector<char>& buffer) {
+  const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return -1;
+  struct stat st {};
+  if (::fstat(in, &st) != 0) {
+    ::close(in);
+    return -1;
   }
-  static const fs::path made = bench::UniqueTempFolder("kv_bench_scenario") / "TheDravenmor.kvx";
-  if (fs::exists(made)) return made;
-  std::string text;
-  text.reserve(kScenarioNumberLines * 2 + kScenarioTextLines * 4);
-  for (std::size_t line = 0; line < kScenarioNumberLines; ++line) text += line % 97 == 0 ? "12\n" : "0\n";
-  for (std::size_t line = 0; line < kScenarioTextLines; ++line)
-    text += line % 211 == 0 ? "A line of story text.\n" : "\n";
-  std::ofstream(made, std::ios::binary) << text;
-  return made;
+  const auto size = static_cast<std::size_t>(st.st_size);
+  if (buffer.size() < size) buffer.resize(size);
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(in, buffer.data() + got, size - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(in);
+  benchmark::DoNotOptimize(buffer[got / 2]);
+  return static_cast<long>(got);
 }
 
+}  // namespace bench
+
+namespace {
+
+// The scenario read and the plain read, each going first every other time.
 void BM_ReadScenarioFile(benchmark::State& state) {
-  const fs::path file = ScenarioFileForBench();
+  const fs::path file = ScenarioFileOfTheBuild();
+  if (!fs::is_regular_file(file)) {
+    state.SkipWithError("the build made no scenario file");
+    return;
+  }
+  double plainMs = 0;
+  bool readFirst = true;
+  std::vector<char> buffer;
   for (auto _ : state) {
-    const ScenarioReadResult result = ReadScenarioFile(file);
-    if (!result) {
-      state.SkipWithError(result.message.c_str());
+    double read = 0, plain = 0;
+    bool ok = false;
+    long bytes = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+      const auto started = Clock::now();
+      if ((turn == 0) == readFirst) {
+        ok = static_cast<bool>(ReadScenarioFile(file));
+        read = Ms(Clock::now() - started);
+      } else {
+        bytes = bench::PlainReadOfFile(file, buffer);
+        plain = Ms(Clock::now() - started);
+      }
+    }
+    readFirst = !readFirst;
+    if (!ok || bytes < 0) {
+      state.SkipWithError(ok ? "the plain read failed" : "the scenario file was refused");
       break;
     }
+    state.SetIterationTime(read / 1e3);
+    plainMs += plain;
   }
+  state.counters["plain_read_ms"] = benchmark::Counter(plainMs, benchmark::Counter::kAvgIterations);
   state.SetLabel(file.filename().string());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(fs::file_size(file)));
 }
-BENCHMARK(BM_ReadScenarioFile)->Unit(benchmark::kMillisecond);
-
-// The baseline: a plain reader of the same table shapes. It reads the file
-// whole into memory that is not cleared first, takes every number line as
-// optional minus and decimal digits and every text line as its bytes, with no
-// check beyond the end of the buffer.
-void BM_ReadScenarioFilePlainReader(benchmark::State& state) {
-  const fs::path file = ScenarioFileForBench();
-  const auto numbers = std::make_unique<std::int32_t[]>(kScenarioNumberLines);
-  const auto texts = std::make_unique<std::string[]>(kScenarioTextLines);
-  for (auto _ : state) {
-    std::FILE* stream = std::fopen(file.c_str(), "rb");
-    if (!stream) {
-      state.SkipWithError("cannot open the scenario file");
-      break;
-    }
-    std::fseek(stream, 0, SEEK_END);
-    const auto size = static_cast<std::size_t>(std::ftell(stream));
-    std::fseek(stream, 0, SEEK_SET);
-    const std::unique_ptr<char[]> buffer(new char[size]);
-    const std::size_t got = std::fread(buffer.get(), 1, size, stream);
-    std::fclose(stream);
-    const char* at = buffer.get();
-    const char* end = at + got;
-    for (std::size_t line = 0; line < kScenarioNumberLines && at < end; ++line) {
-      const bool negative = *at == '-';
-      at += negative;
-      std::int32_t value = 0;
-      while (at < end && *at >= '0' && *at <= '9') value = value * 10 + (*at++ - '0');
-      numbers[line] = negative ? -value : value;
-      while (at < end && *at != '\n') ++at;
-      ++at;
-    }
-    for (std::size_t line = 0; line < kScenarioTextLines && at < end; ++line) {
-      const char* begin = at;
-      const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-      at = found ? static_cast<const char*>(found) : end;
-      texts[line].assign(begin, static_cast<std::size_t>(at - begin));
-      ++at;
-    }
-    benchmark::DoNotOptimize(numbers[kScenarioNumberLines - 1]);
-  }
-}
-BENCHMARK(BM_ReadScenarioFilePlainReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadScenarioFile)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/bench/bench_screens.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -71,6 +72,29 @@ void BareFormWithPictures(benchmark::State& state, int width, int height,
     PaintFrame(form);
     form.Hide();
   }
+}
+
+double BareShowingLike(const ui::Form& screen) {
+  // The backdrop: the largest picture the screen shows.
+  const ui::Image* backdrop = nullptr;
+  for (const QWidget* child : screen.findChildren<const QWidget*>()) {
+    const auto* image = dynamic_cast<const ui::Image*>(child);  // the controls carry no meta-object of their own
+    if (!image || image->PictureName().empty() || !image->isVisible()) continue;
+    const auto area = [](const QWidget& w) { return w.width() * w.height(); };
+    if (!backdrop || area(*image) > area(*backdrop)) backdrop = image;
+  }
+  ui::Form form("Bench", screen.width(), screen.height());
+  ui::Image picture(&form, "Picture", 0, 0, screen.width(), screen.height());
+  if (backdrop) picture.setGeometry(QRect(backdrop->mapTo(&screen, QPoint(0, 0)), backdrop->size()));
+  picture.SetStretch(true);
+  ui::PictureStore::Instance().Clear();
+  const auto started = std::chrono::steady_clock::now();
+  if (backdrop) picture.LoadPicture(backdrop->PictureName());
+  form.Show();
+  PaintFrame(form);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  form.Hide();
+  return seconds;
 }
 
 void BareFormWithBackdrop(benchmark::State& state, int width, int height, const char* picture) {

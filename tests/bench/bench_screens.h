@@ -5,6 +5,7 @@
 // screen's size painting the same pictures decoded from disk, the figures to
 // set beside them.
 
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -46,22 +47,34 @@ void RemakeScreens(ui::Form* shown);
 // The same outside the timing.
 void ColdScreens(benchmark::State& state, ui::Form* shown);
 
+// The time of a bare form of the screen's size showing its backdrop (its
+// largest picture) decoded from disk, up to its first frame, in seconds: the
+// floor a first showing is set beside.
+double BareShowingLike(const ui::Form& screen);
+
 // A screen's first showing: `setUp` fills the game state once; each pass makes
 // every screen anew from a cold picture cache, untimed, then times `prepare`
 // (the screen's own filling, as its opener does it), the showing and the first
-// frame.
+// frame (registered with UseManualTime). Beside it in the same pass, the bare
+// form of its size and backdrop: the counter "bare_form_ms".
 template <class Form, class SetUp, class Prepare>
 void FirstShowing(benchmark::State& state, Form*& instance, SetUp&& setUp, Prepare&& prepare) {
+  using Clock = std::chrono::steady_clock;
   UseBuildArt();
   setUp();
   CreateForms();
+  double bareSeconds = 0;
   for (auto _ : state) {
     ColdScreens(state, instance);
+    const auto started = Clock::now();
     prepare();
     instance->Show();
     PaintFrame(*instance);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
+    bareSeconds += BareShowingLike(*instance);
   }
   instance->Hide();
+  state.counters["bare_form_ms"] = benchmark::Counter(bareSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // A bare form painting pictures of the given names in the given places,

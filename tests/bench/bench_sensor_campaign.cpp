@@ -56,37 +56,12 @@ void BM_FirstShowingSensorScreen(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FirstShowingSensorScreen)->Name("BM_FirstShowing/SensorScreen")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+    ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingCampaignScreen(benchmark::State& state) {
   bench::FirstShowing(state, Form25, &SetUpInvasion, [] { Form25->RefreshCampaignScreen(); });
 }
 BENCHMARK(BM_FirstShowingCampaignScreen)->Name("BM_FirstShowing/CampaignScreen")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
-
-void BM_SensorScreenFirstShowingBaseline(benchmark::State& state) {
-  bench::BareFormWithPictures(state, 531, 469,
-                              {{"RadarScreen_Background.jpg", {0, 0, 531, 469}},
-                               {"RadarScreen_Radar.jpg", {22, 40, 240, 236}},
-                               {"Pirate_Stargun_scene.jpg", {293, 52, 215, 201}},
-                               {"RadarScreen_06.jpg", {36, 416, 140, 40}},
-                               {"RadarScreen_07.jpg", {196, 416, 140, 40}},
-                               {"RadarScreen_08.jpg", {356, 416, 140, 40}}});
-}
-BENCHMARK(BM_SensorScreenFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_CampaignScreenFirstShowingBaseline(benchmark::State& state) {
-  bench::BareFormWithPictures(state, 757, 599,
-                              {{"CampaignScreen_Background.jpg", {0, 0, 757, 599}},
-                               {"CampaignScreen_Map.jpg", {30, 56, 697, 226}},
-                               {"red_ship_small_right.bmp", {64, 104, 32, 32}},
-                               {"blue_ship_small_left.bmp", {661, 104, 32, 32}},
-                               {"red_ship_big_right.bmp", {246, 122, 48, 48}},
-                               {"blue_ship_big_left.bmp", {463, 122, 48, 48}},
-                               {"CampaignScreen_06.jpg", {110, 540, 160, 40}},
-                               {"CampaignScreen_07.jpg", {298, 540, 160, 40}},
-                               {"CampaignScreen_08.jpg", {486, 540, 160, 40}}});
-}
-BENCHMARK(BM_CampaignScreenFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->UseManualTime()->Iterations(10);
 
 }  // namespace

@@ -42,31 +42,7 @@ void BM_FirstShowingShipyard(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FirstShowingShipyard)->Name("BM_FirstShowing/Shipyard")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
-
-void BM_ShipyardFirstShowingBaseline(benchmark::State& state) {
-  bench::UseBuildArt();
-  SetUpShipyardGalaxy();
-  ui::Form form("Bench", 800, 600);
-  std::vector<std::unique_ptr<ui::Image>> pictures;
-  for (int slot = 1; slot <= kShipyardSlotCount; ++slot) {
-    pictures.push_back(std::make_unique<ui::Image>(&form, "Slot", 14 + (slot - 1) % 3 * 142, 55 + (slot - 1) / 3 * 116,
-                                                134, 91));
-    pictures.back()->SetStretch(true);
-  }
-  ui::Image scene{&form, "Scene", 452, 38, 336, 190};
-  scene.SetStretch(true);
-  for (auto _ : state) {
-    ui::PictureStore::Instance().Clear();
-    for (int slot = 1; slot <= kShipyardSlotCount; ++slot)
-      pictures[static_cast<std::size_t>(slot - 1)]->LoadPicture(ShipyardSlotPicture(ShipyardOffer(faFederation, slot)));
-    scene.LoadPicture(ShipScenePicture(ShipyardOffer(faFederation, 1), "_scene_sm.jpg"));
-    form.Show();
-    bench::PaintFrame(form);
-    form.Hide();
-  }
-}
-BENCHMARK(BM_ShipyardFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->UseManualTime()->Iterations(10);
 
 // A late-game player: a fully upgraded Galaxy cruiser and millions in the bank.
 void SetUpLateGame() {

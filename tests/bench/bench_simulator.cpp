@@ -46,7 +46,7 @@ void BM_FirstShowingSimulatorDuel(benchmark::State& state) {
   bench::FirstShowing(state, Form3, [] {}, &SetUpDuel);
 }
 BENCHMARK(BM_FirstShowingSimulatorDuel)->Name("BM_FirstShowing/SimulatorDuel")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+    ->UseManualTime()->Iterations(10);
 
 void BM_SimulatorTick(benchmark::State& state) {
   UseBuildArt();
@@ -87,14 +87,13 @@ void BareDuelForm(benchmark::State& state, bool cold) {
   }
   form.Hide();
 }
-void BM_SimulatorDuelFirstShowingBaseline(benchmark::State& state) { BareDuelForm(state, true); }
-BENCHMARK(BM_SimulatorDuelFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_SimulatorTickBaseline(benchmark::State& state) { BareDuelForm(state, false); }
 BENCHMARK(BM_SimulatorTickBaseline)->Unit(benchmark::kMillisecond);
 
 const bench::MoreFigurePairs figures{{
-    {"simulator duel's first showing, cold pictures", "BM_FirstShowing/SimulatorDuel",
-     "BM_SimulatorDuelFirstShowingBaseline", 0},
+    {"simulator duel's first showing, beside a bare form of its size and backdrop", "BM_FirstShowing/SimulatorDuel",
+     "BM_FirstShowing/SimulatorDuel#bare_form_ms", 1.5},
     {"simulator duel's first showing, cold pictures (budget)", "BM_FirstShowing/SimulatorDuel", "", 16.0},
     {"simulator tick with its redraw", "BM_SimulatorTick", "BM_SimulatorTickBaseline", 0},
     {"simulator tick with its redraw (budget)", "BM_SimulatorTick", "", 4.0},

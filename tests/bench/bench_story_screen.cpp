@@ -23,18 +23,6 @@ void BM_FirstShowingStoryScreen(benchmark::State& state) {
   bench::FirstShowing(state, Form38, &ClearGameState, &FillCourierStep);
 }
 BENCHMARK(BM_FirstShowingStoryScreen)->Name("BM_FirstShowing/StoryScreen")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
-
-// A bare form of the story screen's size painting its pictures, each decoded from disk.
-void BM_StoryScreenFirstShowingBaseline(benchmark::State& state) {
-  bench::BareFormWithPictures(state, 590, 360,
-                              {{"storyscreen_05.jpg", {0, 0, 590, 360}},
-                               {"storyscreen_01.jpg", {0, 0, 590, 72}},
-                               {"story_courier.jpg", {355, 84, 210, 198}},
-                               {"storyscreen_03.jpg", {237, 296, 117, 64}},
-                               {"storyscreen_02.jpg", {0, 296, 237, 62}},
-                               {"storyscreen_04.jpg", {354, 296, 234, 62}}});
-}
-BENCHMARK(BM_StoryScreenFirstShowingBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->UseManualTime()->Iterations(10);
 
 }  // namespace

@@ -107,6 +107,13 @@ TEST(ClearGameState, EmptiesEveryStoredRangeAndStartsAtDayOne) {
   EXPECT_EQ(SelectedGood, 0);
   EXPECT_EQ(TradeQuantityStep, 0);
   EXPECT_FALSE(GameEnded);
+
+  // The fill reached past the ranges a game stores, which the clear leaves
+  // alone: wiped here, so that no test after this one meets it.
+  ClearRows(Locations);
+  ClearRows(StarSystems);
+  ClearRows(SpaceObjects);
+  for (auto* table : {&GoodStock, &GoodPrices, &LocationPriceDrift}) ClearRows(*table);
 }
 
 TEST(ClearGameState, KeepsHighScoresSettingsAndTheBattleTables) {

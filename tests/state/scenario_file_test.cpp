@@ -14,20 +14,23 @@
 #include "state/data_folder.h"
 #include "state/galaxy_definition.h"
 #include "state/game_state.h"
+#include "state/story_texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // A scenario file of `lines` lines: numbers "0" and empty texts unless given;
-// the line endings cycle through CR, CRLF and LF.
+// the line endings cycle through CR, CRLF and LF, or are all LF as the
+// scenario tool writes them.
+enum class Endings { Mixed, LineFeeds };
 std::string ScenarioText(std::size_t lines, const std::map<std::size_t, std::string>& given = {},
-                         bool endLastLine = true) {
+                         bool endLastLine = true, Endings endings = Endings::Mixed) {
   std::string text;
   text.reserve(lines * 3);
   auto end = [&](std::size_t line) {
     if (line == lines && !endLastLine) return;
-    const std::size_t kind = line % 3;
+    const std::size_t kind = endings == Endings::LineFeeds ? 0 : line % 3;
     if (kind != 1) text.push_back(kind == 0 ? '\n' : '\r');
     if (kind == 1) text.push_back('\r');
     if (kind == 2) text.push_back('\n');
@@ -236,6 +239,70 @@ TEST_F(ScenarioFileTest, AMissingOrShortFileLeavesTheTablesAsTheyWere) {
     EXPECT_NE(result.message.find(c.file.filename().string()), std::string::npos) << c.what;
     EXPECT_EQ(StoryNumbers[0][0][0][0][0], 1234) << c.what;
     EXPECT_EQ(StoryTexts.Text(0, 0, 0, 0, 1), "Keep me") << c.what;
+  }
+}
+
+// The tool's file is nearly all runs of "0" and of empty lines, read a part
+// at a time: a value right after a long run, at the edges of the tables and in
+// a text longer than any part lands in its cell, and a row that held values
+// and is all zeros in the file is cleared.
+TEST_F(ScenarioFileTest, ReadsTheToolsLineFeedFileCellByCell) {
+  const std::string longText(300'000, 'w');
+  const std::size_t rowTen = 10 * kScenarioFields;  // line of row 10's field 0, from 0
+  const std::map<std::size_t, std::string> given = {
+      {1, "3"},
+      {rowTen + 1 + 7, "70"},
+      {2'000'001, "-4"},
+      {kScenarioNumberLines - 1, "11"},
+      {kScenarioNumberLines, "12"},
+      {kScenarioNumberLines + 1, "first"},
+      {kScenarioNumberLines + 200'001, longText},
+      {kScenarioNumberLines + 200'002, "after the long one"},
+      {kScenarioLineCount, "last"},
+  };
+  const fs::path file = Write("tool.kvx", ScenarioText(kScenarioLineCount, given, true, Endings::LineFeeds));
+  StoryTexts.Clear(StoryTextStore::kSystems - 1, StoryTextStore::kLocations - 1, StoryTextStore::kStories - 1,
+                   StoryTextStore::kSteps - 1, StoryTextStore::kTexts - 1);
+  StoryNumbers[2][3][4][5][6] = 55;
+  StoryNumbers[2][3][4][5][100] = 56;
+
+  const ScenarioReadResult result = ReadScenarioFile(file);
+  ASSERT_TRUE(result) << result.message;
+  const auto numberAt = [](std::size_t line) {
+    const ScenarioCell cell = ScenarioCellOfLine(line);
+    return StoryNumbers[cell.system][cell.location][cell.story][cell.step][cell.index];
+  };
+  const auto textAt = [](std::size_t line) {
+    const ScenarioCell cell = ScenarioCellOfLine(line);
+    return StoryTexts.Text(cell.system, cell.location, cell.story, cell.step, cell.index);
+  };
+  for (const auto& [line, content] : given) {
+    if (line <= kScenarioNumberLines) {
+      EXPECT_EQ(numberAt(line), std::stoi(content)) << "line " << line;
+      if (line < kScenarioNumberLines && !given.contains(line + 1)) {
+        EXPECT_EQ(numberAt(line + 1), 0) << "line " << line + 1;
+      }
+    } else {
+      EXPECT_EQ(textAt(line), content) << "line " << line;
+    }
+  }
+  EXPECT_EQ(numberAt(rowTen + 7), 0);
+  EXPECT_EQ(StoryNumbers[2][3][4][5][6], 0);
+  EXPECT_EQ(StoryNumbers[2][3][4][5][100], 0);
+  EXPECT_EQ(StoryTexts.FilledCount(), 4u);
+
+  // Short files of the same kind are refused with the lines they hold.
+  const std::pair<std::size_t, std::string> shortFiles[] = {
+      {kScenarioLineCount - 1, "4065599 lines"},
+      {kScenarioNumberLines - 5, "3666295 lines"},
+      {kScenarioNumberLines + 20, "3666320 lines"},
+  };
+  for (const auto& [lines, says] : shortFiles) {
+    const ScenarioReadResult refused =
+        ReadScenarioFile(Write("short.kvx", ScenarioText(lines, {{1, "9"}}, true, Endings::LineFeeds)));
+    EXPECT_FALSE(refused) << lines;
+    EXPECT_NE(refused.message.find(says), std::string::npos) << refused.message;
+    EXPECT_EQ(numberAt(1), 3) << lines;
   }
 }
 
