@@ -123,6 +123,10 @@ class FormLayer : public QObject {
     std::erase(forms_, form);
     std::erase(modal_, form);
     if (active_ == form) active_ = nullptr;
+    // The program that closed its main form has ended once that form is gone:
+    // the forms made after it (a program run again in the same process) show
+    // modally again.
+    if (form->IsMainForm()) quitting_ = false;
   }
 
   void Place(Form& form) {

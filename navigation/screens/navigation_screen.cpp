@@ -320,7 +320,12 @@ void TForm2::UpdateSpaceObjectIcons() {
 void TForm2::UpdateTravelScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
   BlindCompatibility_Label.ForEach([on](int, ui::Label& label) { label.SetVisible(on); });
-  if (!on) return;
+  if (!on) {
+    // Out of the mode the ship, the name, the shields and the experience are
+    // read by their pictures' own names, as before the mode was first on.
+    for (int n : {9, 10, 11, 12}) BlindCompatibility_Label[n].SetCaption("");
+    return;
+  }
   BlindCompatibility_Label[9].SetCaption(ScreenReaderShipText());
   BlindCompatibility_Label[11].SetCaption(ScreenReaderNameText());
   BlindCompatibility_Label[10].SetCaption(ScreenReaderShieldsText());
