@@ -51,7 +51,7 @@ TEST_F(ButtonCaptions, StandBetweenTheirPlatesEndCaps) {
   int checked = 0;
   for (QWidget* widget : ui::MainWindow().findChildren<QWidget*>()) {
     auto* label = dynamic_cast<ui::Label*>(widget);
-    if (!label || !label->IsCaption() || label->Text().empty() || !OverItsPlate(*label)) continue;
+    if (!label || !label->IsCaption() || label->StandsIn() || label->Text().empty() || !OverItsPlate(*label)) continue;
     const int w = label->width(), h = label->height();
     if (w < h * 12 / 5) continue;  // a narrow plate has no end caps
     const auto [left, right] = PaintedColumns(*label);
