@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "ui/accessibility.h"
@@ -37,8 +38,17 @@ bool Editable(const QWidget& widget) {
   return edit && !edit->isReadOnly();
 }
 
-// Push buttons and edit boxes answer Enter, Space and the arrows themselves.
-bool TakesOwnKeys(const QWidget& widget) { return qobject_cast<const QPushButton*>(&widget) || Editable(widget); }
+// A text to read (the combat log): the arrows and Page keys move its caret.
+bool ReadOnlyText(const QWidget& widget) {
+  const auto* text = qobject_cast<const QTextEdit*>(&widget);
+  return text && text->isReadOnly();
+}
+
+// Push buttons, edit boxes and texts answer Enter, Space and the arrows themselves.
+bool TakesOwnKeys(const QWidget& widget) {
+  return qobject_cast<const QPushButton*>(&widget) || Editable(widget) || ReadOnlyText(widget);
+}
+bool TakesOwnArrows(const QWidget& widget) { return Editable(widget) || ReadOnlyText(widget); }
 
 quintptr GroupOf(const QWidget& widget) {
   const QVariant group = widget.property(kGroupProperty);
@@ -470,7 +480,7 @@ bool HandleKey(Form& form, QKeyEvent& event) {
     return true;
   }
   if (const int arrow = ArrowOf(event)) {
-    if (current && Editable(*current)) return false;
+    if (current && TakesOwnArrows(*current)) return false;
     state.markWanted = true;
     MoveByArrow(form, arrow);
     return true;

@@ -13,7 +13,8 @@
 //   goods); the focus then follows the group's selection.
 // - Enter and Space press the focused control: a left press and release in
 //   its middle, through the handlers a click runs. A push button and an edit
-//   box take their own keys.
+//   box take their own keys; a text to read (the combat log) takes the focus
+//   too, and its arrows and Page keys move its caret.
 // - The Menu key and Shift+F10 press the right button where the control hears
 //   it (an ability's or a command's information).
 // - Escape, where the form has no Escape rule of its own, presses the form's
