@@ -369,8 +369,13 @@ int ArrowOf(const QKeyEvent& event) {
 
 // The way out a form's controls name.
 bool NamesWayOut(const QString& name) {
-  return name == QLatin1String("Close") || name == QLatin1String("Back") || name == QLatin1String("Cancel") ||
-         name == QLatin1String("Back to space");
+  static const char* const ways[] = {"Close",          "Back",           "Cancel",
+                                     "Back to space",  "Leave bank",     "Leave outpost",
+                                     "Leave the duel", "Return to game", "Close the offers",
+                                     "Close the information", "Close this message"};
+  for (const char* way : ways)
+    if (name == QLatin1String(way)) return true;
+  return false;
 }
 
 // The topmost control naming a way out: later children lie above earlier ones.

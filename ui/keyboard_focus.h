@@ -18,10 +18,11 @@
 // - The Menu key and Shift+F10 press the right button where the control hears
 //   it (an ability's or a command's information).
 // - Escape, where the form has no Escape rule of its own, presses the form's
-//   own way out: the topmost showing "Close", "Back", "Cancel" or "Back to
-//   space", else its frame's close box. The button's handler keeps its
-//   guards; a form with neither (a notice, answered by its own buttons) keeps
-//   Escape unused.
+//   own way out: the topmost showing "Close", "Back", "Cancel", "Back to
+//   space", "Leave bank" and the like (a panel's "Close the offers", the
+//   options' "Return to game"), else its frame's close box. The button's
+//   handler keeps its guards; a form with neither (a notice, answered by its
+//   own buttons) keeps Escape unused.
 // - A form that becomes active puts the focus on the control focused there
 //   last, else on its edit box, else on its first control; a key that finds
 //   the focus outside the form that takes input goes to that form.
