@@ -176,6 +176,8 @@ MarkFollower& Follower() {
   return *follower;
 }
 
+void StackAboveControl(QWidget& mark, QWidget& layer, QWidget& control);
+
 void MarkFollower::UpdateMark() {
   State& state = Keyboard();
   QWidget* focus = FocusedWidget();
@@ -200,8 +202,27 @@ void MarkFollower::UpdateMark() {
   const QRect bounds = QRect(focus->mapTo(layer, QPoint(0, 0)), focus->size()).adjusted(-3, -3, 3, 3);
   mark->setGeometry(bounds.intersected(layer->rect()));
   mark->show();
-  mark->raise();
+  StackAboveControl(*mark, *layer, *focus);
   mark->update();
+}
+
+// The mark lies above the controls, but under a panel shown over the focused
+// control (an ability's information): it covers the mark with the control.
+void StackAboveControl(QWidget& mark, QWidget& layer, QWidget& control) {
+  QWidget* part = &control;
+  while (part->parentWidget() && part->parentWidget() != &layer) part = part->parentWidget();
+  const QRect at(control.mapTo(&layer, QPoint(0, 0)), control.size());
+  bool above = false;
+  for (QObject* object : layer.children()) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || widget == &mark || widget->isWindow()) continue;
+    if (above && !widget->isHidden() && dynamic_cast<Panel*>(widget) && widget->geometry().intersects(at)) {
+      mark.stackUnder(widget);
+      return;
+    }
+    if (widget == part) above = true;
+  }
+  mark.raise();
 }
 
 void UpdateMark() { MarkFollower::UpdateMark(); }
