@@ -2,7 +2,8 @@
 // control a screen reader finds to press, select or type in takes the focus;
 // Tab goes round every stop once and Shift+Tab back the same way; the arrows
 // reach every item of each group from where Tab enters it; the focus mark is
-// round the focused control.
+// round the focused control; a window the screen opened over it closes with
+// Escape and the keys go on to the screen.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -74,12 +75,8 @@ class EveryScreenByKeys : public ::testing::TestWithParam<std::string> {
   }
 };
 
-TEST_P(EveryScreenByKeys, ReachesEachControlByTabAndTheArrows) {
-  auto sample = SampleNamed(GetParam()).make();
-  if (!sample->Visible()) sample->Show();
-  ui::testing::ProcessEvents();
-  ui::Form* form = ui::KeyboardForm();
-  ASSERT_NE(form, nullptr);
+// Goes through the form that takes the keys, as said above.
+void GoThroughByKeys(ui::Form* form, const std::string& sampleName) {
   const bool print = std::getenv("KV_PRINT_FOCUS") != nullptr;
 
   const std::vector<QWidget*> order = ui::FocusOrder(*form);
@@ -93,7 +90,6 @@ TEST_P(EveryScreenByKeys, ReachesEachControlByTabAndTheArrows) {
     // A screen with nothing to press (the flight's countdown): the keys find nothing.
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(ui::MarkedControl(), nullptr);
-    sample->Hide();
     return;
   }
 
@@ -146,9 +142,31 @@ TEST_P(EveryScreenByKeys, ReachesEachControlByTabAndTheArrows) {
   for (QWidget* control : order) EXPECT_TRUE(reached.contains(control)) << Describe(control) << " cannot be reached";
 
   if (print) {
-    std::printf("== %s (%s)\n", GetParam().c_str(), form->objectName().toStdString().c_str());
+    std::printf("== %s (%s)\n", sampleName.c_str(), form->objectName().toStdString().c_str());
     for (QWidget* stop : stops) std::printf("  %s\n", Describe(stop).c_str());
   }
+}
+
+// The screen, and before it each window it opened over it (the galaxy map's
+// target window): those are gone through first and closed with Escape.
+TEST_P(EveryScreenByKeys, ReachesEachControlByTabAndTheArrows) {
+  auto sample = SampleNamed(GetParam()).make();
+  if (!sample->Visible()) sample->Show();
+  ui::testing::ProcessEvents();
+  std::vector<ui::Form*> checked;
+  for (int round = 0; round < 4; ++round) {
+    ui::Form* form = ui::KeyboardForm();
+    ASSERT_NE(form, nullptr);
+    if (std::find(checked.begin(), checked.end(), form) != checked.end()) break;
+    SCOPED_TRACE(form->objectName().toStdString());
+    GoThroughByKeys(form, GetParam());
+    checked.push_back(form);
+    if (form == sample.get()) break;
+    PressKey(Qt::Key_Escape);
+    ui::testing::ProcessEvents();
+  }
+  EXPECT_NE(std::find(checked.begin(), checked.end(), sample.get()), checked.end())
+      << "the keys reach the screen once the windows over it are closed";
   sample->Hide();
 }
 
