@@ -18,6 +18,7 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/tutorial_panels.h"
 
 namespace ui {
 
@@ -125,6 +126,7 @@ struct State {
   int keyboardPresses = 0;  // a press the keyboard makes is not the mouse's
   bool settlePending = false;
   QPointer<QWidget> focused;  // the control given the focus last
+  QPointer<QWidget> openedPanel, opener;  // a panel the keys opened, and the control that did
 };
 State& Keyboard() {
   static auto* state = new State;
@@ -346,9 +348,48 @@ class KeyboardPress {
   KeyboardPress& operator=(const KeyboardPress&) = delete;
 };
 
+// The pop-up panels of the form shown now (an ability's information, the
+// options, the offers), not the tutorial's.
+std::vector<QWidget*> ShownPanels(const Form& form) {
+  std::vector<QWidget*> shown;
+  for (Panel* panel : form.findChildren<Panel*>())
+    if (panel->isVisible() && !dynamic_cast<TopPanel*>(panel)) shown.push_back(panel);
+  return shown;
+}
+
+// After a press: a panel it opened takes the focus on its first control, and
+// when a press closes that panel the focus goes back to the control that
+// opened it.
+void FollowPanels(Form& form, const std::vector<QWidget*>& shownBefore, QWidget* pressed) {
+  State& state = Keyboard();
+  const std::vector<QWidget*> order = FocusOrder(form);
+  for (QWidget* panel : ShownPanels(form)) {
+    if (std::find(shownBefore.begin(), shownBefore.end(), panel) != shownBefore.end()) continue;
+    std::vector<QWidget*> inside;
+    for (QWidget* w : order)
+      if (panel->isAncestorOf(w)) inside.push_back(w);
+    if (inside.empty()) continue;
+    state.openedPanel = panel;
+    state.opener = pressed;
+    FocusControl(*TabStops(inside, nullptr).front());
+    return;
+  }
+  if (state.openedPanel && state.openedPanel->isHidden() && state.opener && TakesKeyboardFocus(*state.opener) &&
+      (!FocusIn(form) || state.openedPanel->isAncestorOf(FocusedWidget()))) {
+    QWidget* opener = state.opener;
+    state.openedPanel = nullptr;
+    state.opener = nullptr;
+    FocusControl(*opener);
+  }
+}
+
 void Press(QWidget& control, bool menu) {
   KeyboardPress scope;
+  QPointer<Form> form = FormOfWidget(&control);
+  const std::vector<QWidget*> shownBefore = form ? ShownPanels(*form) : std::vector<QWidget*>{};
+  QPointer<QWidget> pressed = &control;
   PressNow(control, menu);
+  if (form && form->Visible() && AcceptsInput(*form)) FollowPanels(*form, shownBefore, pressed);
   UpdateMark();
 }
 

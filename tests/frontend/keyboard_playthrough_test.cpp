@@ -365,6 +365,7 @@ void SaveAndQuitToTheStartMenu() {
   TForm2& nav = *Form2;
   Press("Options, save, load");
   ASSERT_TRUE(nav.OptionsPanel.Visible());
+  ExpectFocusOn("Save a game");  // the panel opened takes the focus
   dialogFile = SaveGameFolder() / "keyboard";
   Press("Save a game");
   EXPECT_TRUE(fs::exists(SaveGameFolder() / "keyboard.kvx"));

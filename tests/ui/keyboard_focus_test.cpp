@@ -356,6 +356,23 @@ TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
   s.ShowModal();
 }
 
+TEST_F(Keyboard, APanelAPressOpensTakesTheFocusAndClosingItGivesItBack) {
+  Guarded g;
+  g.Other.OnClick = [&g] { g.Popup.Show(); };
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Other");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(g.Popup.Visible());
+    EXPECT_EQ(ui::FocusedWidget(), &g.PopupClose) << "on the panel's first control";
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(g.Popup.Visible());
+    EXPECT_EQ(ui::FocusedWidget(), &g.Other) << "back on the control that opened it";
+    g.mayClose = true;
+    PressKey(Qt::Key_Escape);
+  });
+  g.ShowModal();
+}
+
 TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
   Screen s;
   NameTiles(s);
