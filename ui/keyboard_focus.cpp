@@ -250,6 +250,15 @@ std::vector<QWidget*> GroupMembers(const std::vector<QWidget*>& order, quintptr 
   return members;
 }
 
+// The first of a group's items as the player reads the screen (the items of
+// the ability bar lie in panels of their own).
+QWidget* FirstInReadingOrder(const std::vector<QWidget*>& members) {
+  std::vector<Item> items;
+  for (QWidget* w : members) items.push_back(Item{QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()), w, {}});
+  SortInReadingOrder(items);
+  return items.front().leaf;
+}
+
 // Where Tab enters a group: the focus already in it, its selected item, the
 // item focused there last, its first.
 QWidget* EntryOf(const std::vector<QWidget*>& members, QWidget* current) {
@@ -260,7 +269,7 @@ QWidget* EntryOf(const std::vector<QWidget*>& members, QWidget* current) {
   if (last != Keyboard().lastInGroup.end() && last->second &&
       std::find(members.begin(), members.end(), last->second.data()) != members.end())
     return last->second;
-  return members.front();
+  return FirstInReadingOrder(members);
 }
 
 // The stops of Tab: each control outside a group, and each group once.
