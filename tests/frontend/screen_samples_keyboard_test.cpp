@@ -152,7 +152,10 @@ void GoThroughByKeys(ui::Form* form, const std::string& sampleName) {
 TEST_P(EveryScreenByKeys, ReachesEachControlByTabAndTheArrows) {
   auto sample = SampleNamed(GetParam()).make();
   if (!sample->Visible()) sample->Show();
-  ui::testing::ProcessEvents();
+  const auto settle = [] {  // the windows the sample opened become active in turn
+    for (int i = 0; i < 5; ++i) ui::testing::ProcessEvents(10);
+  };
+  settle();
   std::vector<ui::Form*> checked;
   for (int round = 0; round < 4; ++round) {
     ui::Form* form = ui::KeyboardForm();
@@ -163,7 +166,7 @@ TEST_P(EveryScreenByKeys, ReachesEachControlByTabAndTheArrows) {
     checked.push_back(form);
     if (form == sample.get()) break;
     PressKey(Qt::Key_Escape);
-    ui::testing::ProcessEvents();
+    settle();
   }
   EXPECT_NE(std::find(checked.begin(), checked.end(), sample.get()), checked.end())
       << "the keys reach the screen once the windows over it are closed";
