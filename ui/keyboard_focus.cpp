@@ -440,10 +440,9 @@ int ArrowOf(const QKeyEvent& event) {
 
 // The way out a form's controls name.
 bool NamesWayOut(const QString& name) {
-  static const char* const ways[] = {"Close",          "Back",           "Cancel",
-                                     "Back to space",  "Leave bank",     "Leave outpost",
-                                     "Leave the duel", "Return to game", "Close the offers",
-                                     "Close the information", "Close this message"};
+  static const char* const ways[] = {"Close",         "Back",           "Cancel",           "Back to space",
+                                     "Leave bank",    "Leave outpost",  "Return to game",   "Close the offers",
+                                     "Close the information"};
   for (const char* way : ways)
     if (name == QLatin1String(way)) return true;
   return false;

@@ -19,15 +19,19 @@
 //   it (an ability's or a command's information).
 // - Escape, where the form has no Escape rule of its own, presses the form's
 //   own way out: the topmost showing "Close", "Back", "Cancel", "Back to
-//   space", "Leave bank" and the like (a panel's "Close the offers", the
-//   options' "Return to game"), else its frame's close box. The button's
-//   handler keeps its guards; a form with neither (a notice, answered by its
-//   own buttons) keeps Escape unused.
+//   space", "Leave bank", "Leave outpost", a panel's "Close the offers" or
+//   "Close the information", the options' "Return to game", else its frame's
+//   close box. The button's handler keeps its guards; a form with neither (a
+//   notice, answered by its own buttons) keeps Escape unused.
+// - A panel a press opens (the options, an ability's information, the
+//   offers) takes the focus on its first control; when a press closes it, the
+//   focus goes back to the control that opened it.
 // - A form that becomes active puts the focus on the control focused there
 //   last, else on its edit box, else on its first control; a key that finds
 //   the focus outside the form that takes input goes to that form.
 // - The focused control carries a mark from the first navigation key on, until
-//   the mouse is pressed.
+//   the mouse is pressed; a pop-up panel shown over the control covers the
+//   mark with it.
 
 #include <vector>
 
