@@ -9,6 +9,7 @@
 #include "combat/combat_state.h"
 #include "combat/combat_sides.h"
 #include "combat/screens/ship_combat_screen.h"
+#include "frontend/screen_style.h"
 #include "combat/turn_engine.h"
 #include "ui/picture_buttons.h"
 #include "frontend/faction_screen.h"
@@ -120,8 +121,7 @@ void TForm15::BindHandlers() {
   };
 
   // The information pop-up of an ability.
-  PopupInterface_Panel.SetColor(ui::Rgb(10, 18, 30));
-  PopupInterface_Panel.SetBorderColor(ui::Rgb(90, 200, 255));
+  screen_style::FramedBackground(Popup_Background, "ShipCombat_Popup.jpg");
   Popup_Image.SetStretch(true);
   Popup_Name.SetFont(PopupFont(10, true, ui::Rgb(90, 200, 255)));
   Popup_Heading.SetFont(PopupFont(8, true, ui::Rgb(255, 210, 120)));
