@@ -25,7 +25,7 @@ class TForm39 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Image Image3{this, "Image3", 402, 52, 366, 438};
   ui::Image Interface1{this, "Interface1", 0, 0, 390, 44};
   ui::Image Interface3{this, "Interface3", 390, 0, 390, 44};
-  ui::Label Heading{this, "Heading", 20, 10, 360, 24, "Ship status"};
+  ui::Label Heading{this, "Heading", 28, 10, 340, 24, "Ship status"};
 
   // The hull.
   ui::Image ShipPicture{this, "ShipPicture", 20, 58, 366, 186};
