@@ -119,6 +119,8 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), u
   for (ui::Label* text : {&PI_SkillQuote, &PI_SkillText, &PI_SkillReq, &PI_SkillDetails}) screen_style::Text(*text);
   screen_style::Caption(Popup_Interface4_Text);
   screen_style::Caption(Popup_Interface2_Text);
+  // The pop-up's plates sit on it, not on the corners of their pictures.
+  for (ui::Image* plate : {&Popup_Interface2, &Popup_Interface4}) plate->SetTransparent(true);
   Popup_Interface4.LoadPicture("skill_desc_04.jpg");
   Popup_Interface4.SetEnabled(false);
   Popup_Interface4_Text.SetEnabled(false);

@@ -131,6 +131,7 @@ void TForm15::BindHandlers() {
     label->SetWordWrap(true);
   }
   Popup_Requirement.SetWordWrap(true);
+  Popup_Interface2.SetTransparent(true);  // the plate sits on the pop-up, not on its picture's corners
   Popup_Interface2.LoadPicture(kCloseButtonPicture);
   Popup_Interface2_Text.SetFont(PopupFont(9, true, ui::Rgb(214, 230, 244)));
   Popup_Interface2_Text.SetAlignment(ui::Alignment::Center);

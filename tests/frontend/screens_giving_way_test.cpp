@@ -16,6 +16,8 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
+#include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 
 namespace {
@@ -63,6 +65,18 @@ TEST_F(ScreensGivingWay, TheScreenBeneathIsHiddenWhileTheWindowIsOpenAndShownAft
     EXPECT_TRUE(beneath.Visible());
     beneath.Hide();
   }
+}
+
+// Back on the start menu, the keys go on from the button that opened the
+// high scores.
+TEST_F(ScreensGivingWay, TheKeyboardFocusComesBackToTheButtonThatOpenedTheWindow) {
+  Form1->Show();
+  ui::FocusControl(Form1->Interface9);
+  ExpectModal("TForm23", [](ui::Form& window) { ui::ForceEndModal(window); });
+  Form1->Interface9Click();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ui::FocusedWidget(), &Form1->Interface9);
+  Form1->Hide();
 }
 
 // A battle that does not start from the campaign's screen leaves it as it was.
