@@ -560,6 +560,8 @@ void Form::Show() {
   }
   layer.Raise(*this);
   layer.Activate(this);
+  // A screen shown again (it gave way to a window) takes the focus back where it was.
+  if (wasHidden && KeyboardForm() == this) keyboard::FocusOnActivate(*this);
 }
 
 void Form::Hide() {

@@ -298,6 +298,16 @@ QWidget* InitialControl(Form& form) {
   return TabStops(order, nullptr).front();
 }
 
+// Where the focus goes when the form takes the keys: the control focused
+// there last, else its first.
+QWidget* ControlToFocus(Form& form) {
+  const auto last = Keyboard().lastInForm.find(&form);
+  if (last != Keyboard().lastInForm.end() && last->second && TakesKeyboardFocus(*last->second) &&
+      FormOfWidget(last->second) == &form)
+    return last->second;
+  return InitialControl(form);
+}
+
 void MoveByTab(Form& form, bool forward) {
   const std::vector<QWidget*> order = FocusOrder(form);
   if (order.empty()) return;
@@ -524,14 +534,8 @@ void Install() {
 
 void FocusOnActivate(Form& form) {
   if (FocusIn(form)) return;
-  const auto last = Keyboard().lastInForm.find(&form);
-  if (last != Keyboard().lastInForm.end() && last->second && TakesKeyboardFocus(*last->second) &&
-      FormOfWidget(last->second) == &form) {
-    FocusControl(*last->second);
-    return;
-  }
-  if (QWidget* first = InitialControl(form)) {
-    FocusControl(*first);
+  if (QWidget* control = ControlToFocus(form)) {
+    FocusControl(*control);
     return;
   }
   // The controls may show once the form's activation has run.
@@ -540,7 +544,7 @@ void FocusOnActivate(Form& form) {
   QPointer<Form> later = &form;
   QTimer::singleShot(0, &form, [later] {
     if (!later || KeyboardForm() != later || FocusIn(*later)) return;
-    if (QWidget* first = InitialControl(*later)) FocusControl(*first);
+    if (QWidget* control = ControlToFocus(*later)) FocusControl(*control);
   });
 }
 
