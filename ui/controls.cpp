@@ -788,6 +788,8 @@ void Edit::SetColors(Color text, Color background) {
 Memo::Memo(QWidget* parent, const char* name, int left, int top, int width, int height)
     : Control<QTextEdit>(parent, name, left, top, width, height) {
   setReadOnly(true);
+  // The keys move a caret through the text, for a reader to follow.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setAcceptRichText(false);
   setFrameStyle(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -106,6 +106,7 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}
   for (int c = ecGuns; c <= ecEcm; ++c) {
     HotSpot& spot = HotSpotOf(c);
     spot.BlindLabel.SetCaption(HotSpotReaderText(c));
+    spot.Picture.SetAccessibleText(HotSpotReaderText(c));  // its name while the label is hidden
     const auto down = [this, c](ui::MouseButton, int, int) { HotSpotMouseDown(c); };
     const auto move = [this, c](int, int) { HotSpotMouseMove(c); };
     spot.Picture.OnMouseDown = down;
@@ -209,6 +210,7 @@ void TForm16::FillUpgradeOptions(int equipmentClass) {
     const UpgradeOffers::Offer& o = offers.offers[static_cast<std::size_t>(offer)];
     offeredModels_[static_cast<std::size_t>(offer)] = o.model;
     UpgradeOption[offer]->Tag = o.model;
+    UpgradeOption[offer]->SetAccessibleText(o.name);
     if (!o.picture.empty()) UpgradeOption[offer]->LoadPicture(o.picture);
     if (IsClass(equipmentClass)) UpgradeOption[offer]->Show();
     // The empty slot is shown but offers nothing: no hand, no click.
