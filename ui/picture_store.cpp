@@ -6,6 +6,7 @@
 #include <system_error>
 #include <chrono>
 #include <exception>
+#include <iterator>
 #include <thread>
 
 #include <QCoreApplication>
@@ -136,15 +137,38 @@ QImage PictureStore::Keep(const std::string& key, QImage image) {
   ages_.push_front(key);
   entries_[key] = Entry{image, bytes, ages_.begin()};
   cachedBytes_ += bytes;
-  // Past the budget the least recently used pictures go; the newest stays.
-  while (cachedBytes_ > budget_ && ages_.size() > 1) {
-    auto old = entries_.find(ages_.back());
-    cachedBytes_ -= old->second.bytes;
-    scaled_.erase(old->first);
-    entries_.erase(old);
-    ages_.pop_back();
-  }
+  DropSpare();
   return image;
+}
+
+namespace {
+// Held by the store alone: no image shows it, nobody else has a copy.
+bool Spare(const QImage& image) { return image.isDetached(); }
+}  // namespace
+
+std::size_t PictureStore::SpareBytes() const {
+  std::size_t spare = 0;
+  for (const auto& [key, entry] : entries_)
+    if (Spare(entry.image)) spare += entry.bytes;
+  return spare;
+}
+
+void PictureStore::DropSpare() {
+  if (ages_.empty()) return;
+  std::size_t spare = SpareBytes();
+  // The least recently used go first; the newest picture always stays.
+  for (auto age = std::prev(ages_.end()); spare > budget_ && age != ages_.begin();) {
+    auto entry = entries_.find(*age);
+    auto older = std::prev(age);
+    if (Spare(entry->second.image)) {
+      spare -= entry->second.bytes;
+      cachedBytes_ -= entry->second.bytes;
+      scaled_.erase(entry->first);
+      entries_.erase(entry);
+      ages_.erase(age);
+    }
+    age = older;
+  }
 }
 
 PictureDecoder& PictureStore::Decoder() {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's pictures: found by name without regard to letter case in the data
-// folder, decoded once and kept while they fit the memory budget (the least
-// recently used go first). A picture that cannot be found or decoded is named
+// folder and decoded once. A picture an image shows stays while it is shown;
+// of those no image shows any longer, the most recently used are kept while
+// they fit the spare budget (the least recently used go first). A picture that cannot be found or decoded is named
 // once on standard error; the control shows a placeholder.
 
 #include <cstddef>
@@ -70,10 +71,16 @@ class PictureStore {
   // it is decoded again when asked for.
   void Forget(std::string_view name);
 
+  // The bytes of pictures no image shows that the store keeps.
   void SetBudget(std::size_t bytes);
   std::size_t Budget() const { return budget_; }
   std::size_t CachedBytes() const { return cachedBytes_; }
   std::size_t CachedCount() const { return entries_.size(); }
+  // The bytes of the cached pictures nothing outside the store holds.
+  std::size_t SpareBytes() const;
+  // Drops the least recently used pictures no image shows until the rest fit
+  // the budget (the images of a hidden screen have let theirs go).
+  void DropSpare();
   // Forgets the decoded pictures and the folder's file list (the data folder
   // or its files changed).
   void Clear();
@@ -93,7 +100,9 @@ class PictureStore {
   void KeepFinishedPrefetches();
   PictureDecoder& Decoder();
 
-  std::size_t budget_ = 200u * 1024u * 1024u;
+  // A few screens' buttons and hover pictures; a screen's backdrop alone is
+  // nearly 2 MB.
+  std::size_t budget_ = 4u * 1024u * 1024u;
   std::size_t cachedBytes_ = 0;
   std::unordered_map<std::string, Entry> entries_;  // by lower-case name
   std::list<std::string> ages_;                     // most recently used first
