@@ -67,6 +67,7 @@ QImage PictureStore::Cached(std::string_view name) {
   const auto it = entries_.find(LowerAscii(name));
   if (it == entries_.end()) return {};
   ages_.splice(ages_.begin(), ages_, it->second.age);
+  it->second.awaited = false;
   return it->second.image;
 }
 
@@ -108,7 +109,7 @@ QImage PictureStore::Get(std::string_view name) {
     Report(shown, "cannot be decoded: " + decoded.error);
     return {};
   }
-  return KeepDecoded(key, decoded);
+  return KeepDecoded(key, decoded, false);
 }
 
 namespace {
@@ -126,18 +127,24 @@ QImage PictureStore::Keyed(std::string_view name) {
   return Keep(key, KeyedOut(picture, KeyTolerance(name)));
 }
 
-QImage PictureStore::KeepDecoded(const std::string& key, DecodedPicture& decoded) {
-  QImage image = Keep(key, std::move(decoded.image));
-  if (!decoded.keyed.isNull()) Keep(KeyedKey(key), std::move(decoded.keyed));
+QImage PictureStore::KeepDecoded(const std::string& key, DecodedPicture& decoded, bool prefetched) {
+  QImage image = Keep(key, std::move(decoded.image), prefetched);
+  if (!decoded.keyed.isNull()) Keep(KeyedKey(key), std::move(decoded.keyed), true);
   return image;
 }
 
-QImage PictureStore::Keep(const std::string& key, QImage image) {
+QImage PictureStore::Keep(const std::string& key, QImage image, bool awaited) {
   const std::size_t bytes = static_cast<std::size_t>(image.sizeInBytes());
+  // A picture kept again (decoded twice over) takes the place of the first.
+  if (const auto old = entries_.find(key); old != entries_.end()) {
+    cachedBytes_ -= old->second.bytes;
+    ages_.erase(old->second.age);
+    entries_.erase(old);
+  }
   ages_.push_front(key);
-  entries_[key] = Entry{image, bytes, ages_.begin()};
+  entries_[key] = Entry{image, bytes, ages_.begin(), awaited};
   cachedBytes_ += bytes;
-  DropSpare();
+  DropSpare(true);
   return image;
 }
 
@@ -149,25 +156,24 @@ bool Spare(const QImage& image) { return image.isDetached(); }
 std::size_t PictureStore::SpareBytes() const {
   std::size_t spare = 0;
   for (const auto& [key, entry] : entries_)
-    if (Spare(entry.image)) spare += entry.bytes;
+    if (Spare(entry.image) && !entry.awaited) spare += entry.bytes;
   return spare;
 }
 
-void PictureStore::DropSpare() {
-  if (ages_.empty()) return;
-  std::size_t spare = SpareBytes();
-  // The least recently used go first; the newest picture always stays.
-  for (auto age = std::prev(ages_.end()); spare > budget_ && age != ages_.begin();) {
-    auto entry = entries_.find(*age);
-    auto older = std::prev(age);
-    if (Spare(entry->second.image)) {
-      spare -= entry->second.bytes;
-      cachedBytes_ -= entry->second.bytes;
-      scaled_.erase(entry->first);
-      entries_.erase(entry);
-      ages_.erase(age);
-    }
-    age = older;
+void PictureStore::DropSpare(bool awaitedStay) {
+  std::size_t spare = 0;
+  for (const auto& [key, entry] : entries_)
+    if (Spare(entry.image) && !(awaitedStay && entry.awaited)) spare += entry.bytes;
+  // The least recently used go first.
+  for (auto age = ages_.end(); spare > budget_ && age != ages_.begin();) {
+    --age;
+    const auto entry = entries_.find(*age);
+    if (!Spare(entry->second.image) || (awaitedStay && entry->second.awaited)) continue;
+    spare -= entry->second.bytes;
+    cachedBytes_ -= entry->second.bytes;
+    scaled_.erase(entry->first);
+    entries_.erase(entry);
+    age = ages_.erase(age);
   }
 }
 
@@ -220,7 +226,7 @@ void PictureStore::KeepFinishedPrefetches() {
     }
     try {
       DecodedPicture decoded = it->second.get();
-      if (!decoded.image.isNull()) KeepDecoded(it->first, decoded);
+      if (!decoded.image.isNull()) KeepDecoded(it->first, decoded, true);
       if (!decoded.scaled.isNull()) scaled_[it->first] = std::move(decoded.scaled);
     } catch (const std::exception&) {
     }

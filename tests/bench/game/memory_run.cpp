@@ -26,8 +26,6 @@
 #include "tests/bench/game/played_screens.h"
 #include "tests/bench/memory_probe.h"
 #include "ui/form.h"
-#include "ui/picture_store.h"
-#include <cstdio>
 
 namespace bench {
 
@@ -48,7 +46,6 @@ std::filesystem::path saveFile;
 void Measure(const char* name) {
   Wait(kSettleMs);
   WriteMemoryFigures(figuresFile, name);
-  if (std::getenv("KV_DEBUG_PICTURES")) std::fprintf(stderr, "%s: pictures %zu, %.1f MB\n", name, ui::PictureStore::Instance().CachedCount(), ui::PictureStore::Instance().CachedBytes() / 1048576.0);
   // With KV_BENCH_MEMORY_END_AT=NAME the run ends at that figure, so that a
   // heap profiler around it sees what is held there.
   if (const char* end = std::getenv("KV_BENCH_MEMORY_END_AT"); end && std::string(end) == name) std::_Exit(0);
@@ -88,6 +85,7 @@ void PlayScreensAndFights() {
     OpenMainScreens();
     PlayShipFight();
     PlayFleetBattle();
+    if (n == kRepeats / 2) Measure("repeats_half");
   }
   Measure("repeats");
   PlayingScreens(false);
@@ -136,14 +134,16 @@ void OpenStartMenuScreensRepeatedly() {
   PlayingScreens(false);
 }
 
-// The player's hand moves onto the start menu, which makes the other screens,
-// looks through its screens and clicks the new game.
+// The player's hand moves onto the start menu, which makes the other screens
+// (measured once they are made), looks through its screens and clicks the new
+// game.
 void StartNewGame() {
   Measure("start_menu");
   const QPointF at(ui::MainWindow().width() / 2.0, ui::MainWindow().height() / 2.0);
   QMouseEvent move(QEvent::MouseMove, at, at, ui::MainWindow().mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
   QCoreApplication::sendEvent(ui::MainWindow().windowHandle(), &move);
   if (!Form4) std::_Exit(4);
+  Measure("start_menu_ready");
   ui::SetModalHook(&AnswerModal);
   OpenStartMenuScreensRepeatedly();
   Form1->Interface6Click();
