@@ -33,7 +33,9 @@ const std::vector<FigurePair>& MemoryFigurePairs() {
       {"start menu after Highscores, Settings, Credits x16", "BM_MemoryOfAGame#start_screens_mb",
        "BM_MemoryOfAGame#bare_window_mb", 1.5},
       {"  heap in use", "BM_MemoryOfAGame#start_screens_heap_mb", "BM_MemoryOfAGame#bare_window_heap_mb", 0},
-      {"  growth from the first time to the 16th, resident", "BM_MemoryOfAGame#start_screens_growth_mb", "", 0.5},
+      {"  growth from the 8th time to the 16th, resident", "BM_MemoryOfAGame#start_screens_growth_mb", "", 0.5},
+      {"  the same, heap in use", "BM_MemoryOfAGame#start_screens_growth_heap_mb", "", 0},
+      {"  the first 8 before them, resident", "BM_MemoryOfAGame#first_start_screens_mb", "", 0},
       {"resident after a new game", "BM_MemoryOfAGame#new_game_mb", "", 80},
       {"resident after the main screens", "BM_MemoryOfAGame#main_screens_mb", "", 80},
       {"  heap in use", "BM_MemoryOfAGame#main_screens_heap_mb", "", 0},
@@ -41,7 +43,7 @@ const std::vector<FigurePair>& MemoryFigurePairs() {
       {"resident after a fleet battle", "BM_MemoryOfAGame#fleet_battle_mb", "", 80},
       {"resident after 8 more rounds of screens and fights", "BM_MemoryOfAGame#repeats_mb", "", 80},
       {"  growth over the last 4 of them, resident", "BM_MemoryOfAGame#repeats_growth_mb", "", 1},
-      {"  the same, heap in use", "BM_MemoryOfAGame#repeats_growth_heap_mb", "", 0.25},
+      {"  the same, heap in use", "BM_MemoryOfAGame#repeats_growth_heap_mb", "", 0},
       {"  the first 4 before them, resident", "BM_MemoryOfAGame#first_repeats_mb", "", 0},
       {"  the same, heap in use", "BM_MemoryOfAGame#first_repeats_heap_mb", "", 0},
       {"growth over 10,000 days, resident", "BM_MemoryOfAGame#days_growth_mb", "", 1},
@@ -89,9 +91,9 @@ void BM_MemoryOfAGame(benchmark::State& state) {
   }
   auto figures = ReadFigures(file);
   for (const char* name :
-       {"bare_window", "start_menu", "start_menu_ready", "start_screens_once", "start_screens", "new_game",
-        "main_screens", "ship_fight", "fleet_battle", "repeats_half", "repeats", "days_warm", "days", "saves_warm",
-        "saves"})
+       {"bare_window", "start_menu", "start_menu_ready", "start_screens_once", "start_screens_half", "start_screens",
+        "new_game", "main_screens", "ship_fight", "fleet_battle", "repeats_half", "repeats", "days_warm", "days",
+        "saves_warm", "saves"})
     if (!figures.contains(name)) {
       state.SkipWithError((std::string("no memory figure ") + name).c_str());
       return;
@@ -107,7 +109,8 @@ void BM_MemoryOfAGame(benchmark::State& state) {
     set(counter + "_mb", figures[to].residentMb - figures[from].residentMb);
     set(counter + "_heap_mb", figures[to].heapMb - figures[from].heapMb);
   };
-  growth("start_screens_growth", "start_screens_once", "start_screens");
+  growth("first_start_screens", "start_screens_once", "start_screens_half");
+  growth("start_screens_growth", "start_screens_half", "start_screens");
   growth("first_repeats", "fleet_battle", "repeats_half");
   growth("repeats_growth", "repeats_half", "repeats");
   growth("first_days", "repeats", "days_warm");

@@ -26,6 +26,7 @@
 #include "tests/bench/game/played_screens.h"
 #include "tests/bench/memory_probe.h"
 #include "ui/form.h"
+#include "ui/screenshot.h"
 
 namespace bench {
 
@@ -46,6 +47,10 @@ std::filesystem::path saveFile;
 void Measure(const char* name) {
   Wait(kSettleMs);
   WriteMemoryFigures(figuresFile, name);
+  // With KV_BENCH_MEMORY_SHOTS=FOLDER the window at each figure is kept as
+  // FOLDER/NAME.png, to see that the screens shown again paint their pictures.
+  if (const char* shots = std::getenv("KV_BENCH_MEMORY_SHOTS"))
+    ui::SavePng(ui::GrabMainWindow(), std::string(shots) + "/" + name + ".png");
   // With KV_BENCH_MEMORY_END_AT=NAME the run ends at that figure, so that a
   // heap profiler around it sees what is held there.
   if (const char* end = std::getenv("KV_BENCH_MEMORY_END_AT"); end && std::string(end) == name) std::_Exit(0);
@@ -129,7 +134,10 @@ void OpenStartMenuScreensRepeatedly() {
   PlayingScreens(true);
   OpenStartMenuScreens();
   Measure("start_screens_once");
-  for (int n = 2; n <= kStartMenuRounds; ++n) OpenStartMenuScreens();
+  for (int n = 2; n <= kStartMenuRounds; ++n) {
+    OpenStartMenuScreens();
+    if (n == kStartMenuRounds / 2) Measure("start_screens_half");
+  }
   Measure("start_screens");
   PlayingScreens(false);
 }
