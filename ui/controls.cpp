@@ -138,6 +138,15 @@ void Image::ClearPicture() {
   Prepare();
 }
 
+void Image::ReleasePicture() {
+  if (pictureName_.empty() || missing_ || pending_) return;
+  if (picture_.isNull() && prepared_.isNull()) return;
+  picture_ = QImage();
+  prepared_ = QImage();
+  pending_ = true;
+  released_ = false;
+}
+
 void Image::DecodePending() const {
   if (!pending_ && !released_) return;
   pending_ = released_ = false;

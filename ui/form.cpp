@@ -21,6 +21,7 @@
 #include "ui/drag.h"
 #include "ui/handler.h"
 #include "ui/keyboard_focus.h"
+#include "ui/picture_release.h"
 
 namespace ui {
 
@@ -567,6 +568,7 @@ void Form::Show() {
 void Form::Hide() {
   if (!Visible()) return;
   Outer().hide();
+  ReleasePicturesLater(*this);
   if (OnHide) RunHandler([this] { OnHide(); });
   auto& layer = FormLayer::Get();
   layer.UpdateShade();
