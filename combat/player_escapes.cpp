@@ -118,6 +118,8 @@ bool EscapeRequirementMet(const Escape& escape) {
 void TryEscape(const Escape& escape) {
   if (Blocked(escape) || !EscapeRequirementMet(escape)) return;
   if (!PayPlayerActionPoints(PlayerActionCost(escape.ability))) return;
+  // The gauge shows the price before a dialog can come up.
+  UpdateActionPointGauge();
   // The dropped goods are gone whether or not the enemy is shaken off.
   if (escape.ability == abCargoDrop) CargoHold[FirstGoodInHold()] = 0;
   CallScreen(Screens().PlayFlySound);

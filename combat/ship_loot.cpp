@@ -34,6 +34,9 @@ void Loot(LootKind kind) {
   const std::int32_t c = EnemyShip[TShipRecord::CargoCapacity];
   std::int32_t u = Random(c / 2) + c / 2;
   if (!FoughtTrader()) u /= 2;
+  // A wreck that held nothing (a missile, a ship too small to carry cargo)
+  // leaves nothing to loot and nothing to tell of a full cargo bay.
+  const bool nothingAboard = u <= 0;
   // A hold already over its size takes nothing: the free room is never negative.
   std::int64_t free = FreeCargoSpace();
   if (free < 0) free = 0;
@@ -65,6 +68,7 @@ void Loot(LootKind kind) {
   AddSaturated(Player[TPlayerRecord::Credits], m);
   UpdateMoneyAndShields();
 
+  if (nothingAboard) return;
   std::string text;
   if (u > 0 && left > 0)
     text = "Congratulations! You loot " + std::to_string(u) + "E of cargo (" + std::to_string(left) +

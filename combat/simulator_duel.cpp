@@ -58,18 +58,15 @@ void Offer(int ability) {
   if (Usable(ability)) SimulatorEnemyAbilityHook(ability);
 }
 
-// The 9 % rule: one draw, above 90 goes on.
-bool NineInHundred() { return Random(100) > 90; }
-
 bool PlayerVolleyInFlight() { return VolleyInFlight(Side::Player); }
 
 bool EnemyMayFireGuns() { return !Holds(Side::Enemy, abCloak) && !Holds(Side::Enemy, abEmp); }
 
 void ChooseAsTrader() {
-  if (NineInHundred()) Offer(abTaunt);
-  if (NineInHundred()) Offer(abFlee);
-  if (NineInHundred()) Offer(abEvading);
-  if (NineInHundred()) Offer(abSosBuoy);
+  if (SimulatorNinePercentDraw()) Offer(abTaunt);
+  if (SimulatorNinePercentDraw()) Offer(abFlee);
+  if (SimulatorNinePercentDraw()) Offer(abEvading);
+  if (SimulatorNinePercentDraw()) Offer(abSosBuoy);
   for (int shield : {abFocusedShield, abFocusedShieldII, abReflectionShield, abReflectionShieldII}) {
     const int p = ListPosition(shield);
     if (p == 0) continue;
@@ -78,20 +75,21 @@ void ChooseAsTrader() {
     if (wanted && !CoolingDown(p)) SimulatorEnemyAbilityHook(shield);
   }
   if (EnemyShip[TShipRecord::ComboPoints] > 2 && ShieldsOf(Side::Enemy) < ThirdOfBaseShields(Side::Enemy) &&
-      NineInHundred())
+      SimulatorNinePercentDraw())
     Offer(abChanneling);
 }
 
 void ChooseAsSoldier() {
-  if (NineInHundred()) Offer(abTaunt);
-  if (NineInHundred()) Offer(abTargetLock);
-  if (NineInHundred()) Offer(abDiscipline);
-  if (NineInHundred()) Offer(abManouvers);
-  if (EnemyShip[TShipRecord::ComboPoints] > 2 && NineInHundred()) Offer(abDiscipline);
+  if (SimulatorNinePercentDraw()) Offer(abTaunt);
+  if (SimulatorNinePercentDraw()) Offer(abTargetLock);
+  if (SimulatorNinePercentDraw()) Offer(abDiscipline);
+  if (SimulatorNinePercentDraw()) Offer(abManouvers);
+  if (EnemyShip[TShipRecord::ComboPoints] > 2 && SimulatorNinePercentDraw()) Offer(abDiscipline);
   if (Usable(abEcm) && PlayerVolleyInFlight()) SimulatorEnemyAbilityHook(abEcm);
-  if (NineInHundred() && Holds(Side::Player, abFlee)) Offer(abTractorBeam);
-  if (NineInHundred() && Holds(Side::Player, abCloak)) Offer(abMark);
-  if (NineInHundred() && Usable(abCalmness) && (Holds(Side::Player, abTaunt) || Holds(Side::Player, abEvilTaunt)))
+  if (SimulatorNinePercentDraw() && Holds(Side::Player, abFlee)) Offer(abTractorBeam);
+  if (SimulatorNinePercentDraw() && Holds(Side::Player, abCloak)) Offer(abMark);
+  if (SimulatorNinePercentDraw() && Usable(abCalmness) &&
+      (Holds(Side::Player, abTaunt) || Holds(Side::Player, abEvilTaunt)))
     SimulatorEnemyAbilityHook(abCalmness);
   Offer(abFireMissiles);
   if (Holds(Side::Player, abFlee)) Offer(abScattergun);
@@ -101,13 +99,13 @@ void ChooseAsSoldier() {
 
 void ChooseAsRogue() {
   Offer(abEvilTaunt);
-  if (NineInHundred()) Offer(abTargetLock);
+  if (SimulatorNinePercentDraw()) Offer(abTargetLock);
   if (Usable(abEcm) && PlayerVolleyInFlight()) SimulatorEnemyAbilityHook(abEcm);
   if (Usable(abCloak) && PlayerVolleyInFlight()) SimulatorEnemyAbilityHook(abCloak);
-  if (NineInHundred() && Holds(Side::Player, abMark)) Offer(abEmpResistance);
-  if (NineInHundred() && Holds(Side::Player, abSosBuoy)) Offer(abRadioJammer);
-  if (NineInHundred() && Holds(Side::Player, abEmpII)) Offer(abFocusBeamII);
-  if (NineInHundred() && Holds(Side::Player, abFlee)) Offer(abTractorBeam);
+  if (SimulatorNinePercentDraw() && Holds(Side::Player, abMark)) Offer(abEmpResistance);
+  if (SimulatorNinePercentDraw() && Holds(Side::Player, abSosBuoy)) Offer(abRadioJammer);
+  if (SimulatorNinePercentDraw() && Holds(Side::Player, abEmpII)) Offer(abFocusBeamII);
+  if (SimulatorNinePercentDraw() && Holds(Side::Player, abFlee)) Offer(abTractorBeam);
   Offer(abFireMissiles);
   if (EnemyMayFireGuns()) Offer(abFireGuns);
   const int cloak = ListPosition(abCloak);
@@ -370,8 +368,8 @@ void ChooseSimulatorEnemyAbility() {
   const std::int32_t expertise = EnemyShip[TShipRecord::Expertise];
   if (expertise == 1) ChooseAsTrader();
   // Shield boost and Mark are every expertise's; they come before the guns.
-  if (ShieldsOf(Side::Enemy) < ThirdOfBaseShields(Side::Enemy) && NineInHundred()) Offer(abShieldBoost);
-  if (NineInHundred() && Holds(Side::Player, abCloak)) Offer(abMark);
+  if (ShieldsOf(Side::Enemy) < ThirdOfBaseShields(Side::Enemy) && SimulatorNinePercentDraw()) Offer(abShieldBoost);
+  if (SimulatorNinePercentDraw() && Holds(Side::Player, abCloak)) Offer(abMark);
   Offer(abFireMissiles);
   if (EnemyMayFireGuns()) Offer(abFireGuns);
   if (expertise == 2) ChooseAsSoldier();
@@ -385,6 +383,8 @@ void SimulatorAbilityClick(std::int32_t button) {
   if (ability >= 1 && ability <= kLastAbility && OwnedAbilities[static_cast<std::size_t>(ability)] == 1)
     SimulatorPlayerAbilityHook();
 }
+
+bool SimulatorNinePercentDraw() { return Random(100) > 90; }
 
 void SimulatorPlayerAbilityHook() {}
 void SimulatorEnemyAbilityHook(std::int32_t) {}

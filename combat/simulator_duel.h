@@ -55,6 +55,9 @@ void ChooseSimulatorEnemyAbility();
 // An ability button 1..12 of the duel screen: hands an owned ability to the
 // player's hook, unless the enemy's EMP holds the player.
 void SimulatorAbilityClick(std::int32_t button);
+// The "9 %" rule of the enemy's choice: one draw of Random(100), which lets
+// the rule go on only above 90.
+bool SimulatorNinePercentDraw();
 // Where the abilities would act; they do nothing.
 void SimulatorPlayerAbilityHook();
 void SimulatorEnemyAbilityHook(std::int32_t ability);

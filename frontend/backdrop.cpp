@@ -22,7 +22,7 @@ std::string WebsiteAddress;
 std::int32_t ScreenWidth = 0;
 std::int32_t ScreenHeight = 0;
 
-TFbackground::TFbackground() : ui::Form("TFbackground", 800, 600, {.fillsMainWindow = true}) {
+TFbackground::TFbackground() : ui::Form("TFbackground", 800, 600, {.fillsMainWindow = true, .caption = "Kestrovan 5"}) {
   SetFormFont(ui::Font{"Arial Black", 10});
   Timer1.OnTimer = [this] { Timer1Timer(); };
   // Closing the main form ends the message loop and the program.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "frontend/game_version.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -30,7 +31,7 @@ class TForm24 : public ui::Form {
   ui::Label Label12{this, "Label12", 36, 320, 200, 18, "Writing:"};
   ui::Label Label13{this, "Label13", 240, 320, 310, 18};
   ui::Label Label14{this, "Label14", 36, 352, 514, 88};
-  ui::Label Label15{this, "Label15", 420, 458, 144, 18, "Beta 1.0.0"};
+  ui::Label Label15{this, "Label15", 420, 458, 144, 18, kGameVersion};
   ui::Image Interface9{this, "Interface9", 24, 512, 180, 44};
   ui::Label Label16{this, "Label16", 24, 512, 180, 44, "Visit our website"};
   ui::Image Interface12{this, "Interface12", 222, 512, 140, 44};

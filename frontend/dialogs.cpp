@@ -1,8 +1,13 @@
 #include "frontend/dialogs.h"
 
+#include <deque>
+#include <functional>
+#include <unordered_map>
+
 #include "audio/sound_effects.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 std::uint8_t FMessage1CloseAllowed = 0, FMessage2CloseAllowed = 0, FMessage3CloseAllowed = 0, FMessage4CloseAllowed = 0,
              FMessage5CloseAllowed = 0, FMessage6CloseAllowed = 0, FMessage7CloseAllowed = 0, FMessage8CloseAllowed = 0;
@@ -65,6 +70,7 @@ void BindClose(ui::Form& dialog, std::function<void(bool&)> query, std::function
 // ---- TFMessage1
 
 TFMessage1::TFMessage1() : Form("TFMessage1", 328, 455) {
+  ui::SetNotice(*this, &Topic, {&LabelText});
   Image10.LoadPicture("Message1Img_10.jpg");
   Image3.LoadPicture("Message1Img_03.jpg");
   Image4.LoadPicture("Message1Img_04.jpg");
@@ -91,6 +97,7 @@ void TFMessage1::FormClose() { FMessage1CloseAllowed = 0; }
 // ---- TFMessage2
 
 TFMessage2::TFMessage2() : Form("TFMessage2", 327, 454) {
+  ui::SetNotice(*this, &Topic, {&LabelText}, ui::NoticeKind::Question);
   Image10.LoadPicture("Message2Img_10.jpg");
   Image3.LoadPicture("Message2Img_03.jpg");
   Image2.LoadPicture("Message2Img_02.jpg");
@@ -123,6 +130,7 @@ void TFMessage2::FormClose() { FMessage2CloseAllowed = 0; }
 // ---- TFMessage3
 
 TFMessage3::TFMessage3() : Form("TFMessage3", 304, 234) {
+  ui::SetNotice(*this, &Topic, {&LabelText});
   Image10.LoadPicture("Message3Img_10.jpg");
   AsHeading(Topic);
   AsText(LabelText);
@@ -145,6 +153,7 @@ void TFMessage3::FormClose() { FMessage3CloseAllowed = 0; }
 // ---- TFMessage4
 
 TFMessage4::TFMessage4() : Form("TFMessage4", 303, 235) {
+  ui::SetNotice(*this, &Topic, {&LabelText}, ui::NoticeKind::Question);
   Image1.LoadPicture("Message4Img_01.jpg");
   AsHeading(Topic);
   AsText(LabelText);
@@ -174,6 +183,7 @@ void TFMessage4::FormClose() { FMessage4CloseAllowed = 0; }
 // (its hover flag is the image's Tag) until the pointer crosses the surroundings.
 
 TFMessage5::TFMessage5() : Form("TFMessage5", 305, 466) {
+  ui::SetNotice(*this, &Topic, {&Label1, &LabelText});
   Image10.LoadPicture("EncounterScreen_10.jpg");
   Image5.LoadPicture("EncounterScreen_05.jpg");
   Image1.SetStretch(true);
@@ -197,6 +207,7 @@ void TFMessage5::FormCloseQuery(bool& canClose) { canClose = FMessage5CloseAllow
 void TFMessage5::FormClose() { FMessage5CloseAllowed = 0; }
 
 TFMessage6::TFMessage6() : Form("TFMessage6", 470, 146) {
+  ui::SetNotice(*this, nullptr, {&LabelText});
   Image2.LoadPicture("ReputationScreen_02.jpg");
   Image1.SetStretch(true);
   AsText(LabelText);
@@ -218,6 +229,7 @@ void TFMessage6::FormCloseQuery(bool& canClose) { canClose = FMessage6CloseAllow
 void TFMessage6::FormClose() { FMessage6CloseAllowed = 0; }
 
 TFMessage7::TFMessage7() : Form("TFMessage7", 464, 136) {
+  ui::SetNotice(*this, nullptr, {&LabelText});
   Image2.LoadPicture("CreditsReceivedScreen_02.jpg");
   Image1.SetStretch(true);
   AsText(LabelText);
@@ -241,6 +253,7 @@ void TFMessage7::FormClose() { FMessage7CloseAllowed = 0; }
 // ---- TFMessage8
 
 TFMessage8::TFMessage8() : Form("TFMessage8", 543, 349) {
+  ui::SetNotice(*this, &Topic, {&Topic2, &LabelText, &RetirementScreen_ScoreText});
   Interface6.LoadPicture("FlaggedCriminalScreen_06.jpg");
   Interface8.LoadPicture("FlaggedCriminalScreen_08.jpg");
   Image1.LoadPicture("FlaggedCriminalScreen_01.jpg");
@@ -256,6 +269,7 @@ TFMessage8::TFMessage8() : Form("TFMessage8", 543, 349) {
   RetirementScreen_ScoreText.SetAlignment(ui::Alignment::Center);
   RetirementScreen_ScoreText.SetWordWrap(true);
   RetirementScreen_Line.Hide();
+  ui::SetUnread(RetirementScreen_Line);  // a drawn line
   RetirementScreen_ScoreText.Hide();
   AsButtonCaption(Label2);
   Buttons.Add(Interface7, "FlaggedCriminalScreen_07.jpg", "FlaggedCriminalScreen_07_Highlighted.jpg", &Label2);
@@ -276,6 +290,7 @@ void TFMessage8::FormClose() { FMessage8CloseAllowed = 0; }
 // its buttons leaves FMessage10Result at 0, which callers take as No.
 
 TFMessage10::TFMessage10() : Form("TFMessage10", 624, 504) {
+  ui::SetNotice(*this, &Label1, {&Label2}, ui::NoticeKind::Question);
   Interface1.LoadPicture("MarriageInfo_01.jpg");
   Interface2.LoadPicture("MarriageInfo_02.jpg");
   Interface3.LoadPicture("MarriageInfo_05.jpg");
@@ -287,8 +302,9 @@ TFMessage10::TFMessage10() : Form("TFMessage10", 624, 504) {
   Label2.SetWordWrap(true);
   Buttons.Add(Image2, "MarriageInfo_03.jpg", "MarriageInfo_03b.jpg");
   Buttons.Add(Image3, "MarriageInfo_04.jpg", "MarriageInfo_04b.jpg");
-  Image2.SetAccessibleText("Yes");
-  Image3.SetAccessibleText("No");
+  // The keyboard buttons below answer the same: a reader finds each answer once, as they.
+  ui::SetUnread(Image2);
+  ui::SetUnread(Image3);
   for (ui::Image* surround : {&Interface1, &Interface2, &Interface3, &Interface4}) Buttons.RestoreOver(*surround);
   Image2.OnClick = [this] { Image2Click(); };
   Image3.OnClick = [this] { Image3Click(); };
@@ -313,6 +329,25 @@ void TFMessage10::Button2Click() { Image3Click(); }
 
 namespace {
 
+// A notice asked for while the same notice is shown (a timer's, firing while
+// the player reads another) waits until that one closes and then shows in
+// its turn: a form is never shown modally a second time.
+void ShowInTurn(ui::Form& notice, std::function<void()> fill) {
+  static auto* waiting = new std::unordered_map<const ui::Form*, std::deque<std::function<void()>>>;
+  if (notice.InModalLoop()) {
+    (*waiting)[&notice].push_back(std::move(fill));
+    return;
+  }
+  fill();
+  notice.ShowModal();
+  for (auto& queue = (*waiting)[&notice]; !queue.empty();) {
+    const std::function<void()> next = std::move(queue.front());
+    queue.pop_front();
+    next();
+    notice.ShowModal();
+  }
+}
+
 // A picture the caller names replaces the one shown; none leaves it.
 void ShowPicture(ui::Image& image, const std::string& picture) {
   if (!picture.empty()) image.LoadPicture(picture);
@@ -323,10 +358,11 @@ void ShowPicture(ui::Image& image, const std::string& picture) {
 void InstallDialogScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
-    FMessage1->Topic.SetCaption(topic);
-    FMessage1->LabelText.SetCaption(text);
-    ShowPicture(FMessage1->Image1, picture);
-    FMessage1->ShowModal();
+    ShowInTurn(*FMessage1, [=] {
+      FMessage1->Topic.SetCaption(topic);
+      FMessage1->LabelText.SetCaption(text);
+      ShowPicture(FMessage1->Image1, picture);
+    });
   };
   calls.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
                           const std::string& answer1, const std::string& answer2) {
@@ -342,9 +378,10 @@ void InstallDialogScreenCalls() {
     FMessage2->Label2.SetCaption("No");
   };
   calls.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-    FMessage3->Topic.SetCaption(topic);
-    FMessage3->LabelText.SetCaption(text);
-    FMessage3->ShowModal();
+    ShowInTurn(*FMessage3, [=] {
+      FMessage3->Topic.SetCaption(topic);
+      FMessage3->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage4 = [](const std::string& topic, const std::string& text) {
     FMessage4->Topic.SetCaption(topic);
@@ -354,29 +391,33 @@ void InstallDialogScreenCalls() {
   };
   calls.ShowMessage5 = [](const std::string& picture, const std::string& topic, const std::string& line,
                           const std::string& text) {
-    ShowPicture(FMessage5->Image1, picture);
-    FMessage5->Topic.SetCaption(topic);
-    FMessage5->Label1.SetCaption(line);
-    FMessage5->LabelText.SetCaption(text);
-    FMessage5->ShowModal();
+    ShowInTurn(*FMessage5, [=] {
+      ShowPicture(FMessage5->Image1, picture);
+      FMessage5->Topic.SetCaption(topic);
+      FMessage5->Label1.SetCaption(line);
+      FMessage5->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage6 = [](const std::string& picture, const std::string& text) {
-    ShowPicture(FMessage6->Image1, picture);
-    FMessage6->LabelText.SetCaption(text);
-    FMessage6->ShowModal();
+    ShowInTurn(*FMessage6, [=] {
+      ShowPicture(FMessage6->Image1, picture);
+      FMessage6->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage7 = [](const std::string& picture, const std::string& text) {
-    ShowPicture(FMessage7->Image1, picture);
-    FMessage7->LabelText.SetCaption(text);
-    FMessage7->ShowModal();
+    ShowInTurn(*FMessage7, [=] {
+      ShowPicture(FMessage7->Image1, picture);
+      FMessage7->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                           const std::string& text) {
-    ShowPicture(FMessage8->Interface3, picture);
-    FMessage8->Topic.SetCaption(topic);
-    FMessage8->Topic2.SetCaption(topic2);
-    FMessage8->LabelText.SetCaption(text);
-    FMessage8->ShowModal();
+    ShowInTurn(*FMessage8, [=] {
+      ShowPicture(FMessage8->Interface3, picture);
+      FMessage8->Topic.SetCaption(topic);
+      FMessage8->Topic2.SetCaption(topic2);
+      FMessage8->LabelText.SetCaption(text);
+    });
   };
   calls.ShowMessage8WithScore = [](const std::string& picture, const std::string& topic,
                                    const std::string& topic2, const std::string& text, const std::string& score) {
@@ -394,8 +435,6 @@ void InstallDialogScreenCalls() {
     FMessage10->Label2.SetCaption(text);
     FMessage10->Button1.SetCaption(answer1);
     FMessage10->Button2.SetCaption(answer2);
-    FMessage10->Image2.SetAccessibleText(answer1);
-    FMessage10->Image3.SetAccessibleText(answer2);
     FMessage10Result = 0;
     FMessage10->ShowModal();
   };

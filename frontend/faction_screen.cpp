@@ -5,6 +5,7 @@
 
 #include "audio/sound_effects.h"
 #include "frontend/screen_style.h"
+#include "ui/picture_buttons.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "ui/accessibility.h"
@@ -30,7 +31,7 @@ int TextHeight(const ui::Label& label, const std::string& text) {
 
 }  // namespace
 
-TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(this) {
+TForm11::TForm11() : ui::Form("TForm11", 793, 600, {.caption = "Starting faction"}), ui::TutorialMessagePanels(this) {
   Interface1.LoadPicture("Select_Race_Interface1.jpg");
   Interface2.LoadPicture("Select_Race_Interface2.jpg");
   for (ui::Image* logo : {&Interface4, &Interface6, &Interface10, &Interface11}) {
@@ -67,6 +68,7 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600), ui::TutorialMessagePanels(th
     ui::SetSelectable(LogoOf(faction), [this, faction] { return Choices && Choices->faction == faction; });
     LogoOf(faction).OnClick = [this, faction] { PickFaction(faction); };
     SelectLabelOf(faction).OnClick = [this, faction] { PickFaction(faction); };
+    ui::StandIn(SelectLabelOf(faction), LogoOf(faction));
   }
   for (ui::ControlEvents* control : std::initializer_list<ui::ControlEvents*>{&Interface14, &Topic, &Image4}) {
     control->OnClick = [this] { SpeedButton5Click(); };

@@ -13,8 +13,8 @@ std::int32_t GameOptionsHover = 0;
 TForm29* Form29 = nullptr;
 
 TForm29::TForm29() : ui::Form("TForm29", 460, 540, {.caption = "Game settings"}) {
-  Background.SetColor(ui::Rgb(12, 18, 32));
-  Background.SetBorderColor(ui::Rgb(90, 120, 160));
+  screen_style::FramedBackground(BackgroundPicture, "GameSettings_01.jpg");
+  screen_style::Well(Background);
   screen_style::Heading(Label19);
   Label19.SetAlignment(ui::Alignment::Center);
   for (ui::Label* heading : {&Label15, &Label16, &Label17, &Label18}) screen_style::SubHeading(*heading);

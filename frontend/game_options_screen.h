@@ -16,6 +16,7 @@ class TForm29 : public ui::Form {
  public:
   TForm29();
 
+  ui::Image BackgroundPicture{this, "BackgroundPicture", 0, 0, 460, 540};
   ui::Panel Background{this, "Background", 0, 0, 460, 540};
   ui::Label Label19{this, "Label19", 20, 12, 420, 28, "Game settings"};
 

@@ -2,13 +2,18 @@
 #include "frontend/high_score_screen.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 
 #include "audio/sound_effects.h"
 #include "frontend/screen_style.h"
 #include "state/awards.h"
+#include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/high_scores.h"
 #include "state/screen_calls.h"
+#include "state/ship_types.h"
+#include "ui/accessibility.h"
 
 std::uint8_t HighscoreHover = 0;
 TForm23* Form23 = nullptr;
@@ -38,6 +43,18 @@ TForm23::TForm23() : ui::Form("TForm23", 591, 519, {.caption = "Highscore"}) {
     screen_style::Value(NameSlot[n]);
     screen_style::Value(ScoreSlot[n]);
     for (ui::Image* picture : {&FactionPicSlot[n], &RankPicSlot[n], &ShipPicSlot[n]}) picture->SetStretch(true);
+    // A reader reads each place as one row: its number, name, score and
+    // what its three pictures show; their cells are not read on their own.
+    ui::SetReadingName(PosSlot[n], [this, n] {
+      std::string row = PosSlot[n].Text();
+      for (const std::string& cell : {NameSlot[n].Text(), ScoreSlot[n].Text(), FactionPicSlot[n].AccessibleText(),
+                                      RankPicSlot[n].AccessibleText(), ShipPicSlot[n].AccessibleText()})
+        if (!cell.empty()) row += ", " + cell;
+      return row;
+    });
+    for (ui::ControlEvents* cell : std::initializer_list<ui::ControlEvents*>{
+             &NameSlot[n], &ScoreSlot[n], &FactionPicSlot[n], &RankPicSlot[n], &ShipPicSlot[n]})
+      ui::SetUnread(*cell);
   }
   MarkNewestEntry(0);
   screen_style::Caption(Label8);
@@ -70,6 +87,16 @@ void UpdateHighscoreScreen() {
     Form23->RankPicSlot[n].LoadPicture(
         HighscoreRankPicture(row[THighScoreRecord::Faction], row[THighScoreRecord::Rank]));
     Form23->ShipPicSlot[n].LoadPicture(HighscoreShipPicture(n));
+    // What the pictures show, in words.
+    const std::int32_t faction = row[THighScoreRecord::Faction], type = row[THighScoreRecord::ShipType];
+    const bool used = row[THighScoreRecord::Used] != 0 || row[THighScoreRecord::Score] != 0;
+    Form23->FactionPicSlot[n].SetAccessibleText(used && faction >= 0 && faction <= 5
+                                                    ? FactionTexts[static_cast<std::size_t>(faction)][1]
+                                                    : std::string());
+    Form23->RankPicSlot[n].SetAccessibleText(used && faction >= 1 && faction <= 4
+                                                 ? GetRankTitle(faction, row[THighScoreRecord::Rank])
+                                                 : std::string());
+    Form23->ShipPicSlot[n].SetAccessibleText(type > 0 ? GetShipName(type) : std::string());
   }
 }
 

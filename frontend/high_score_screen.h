@@ -16,7 +16,7 @@ class TForm23 : public ui::Form {
   TForm23();
 
   ui::Image Image1{this, "Image1", 0, 0, 591, 519};
-  ui::Image Image2{this, "Image2", 10, 78, 571, 390};
+  ui::Image Image2{this, "Image2", 5, 78, 581, 390};
   ui::Image Image3{this, "Image3", 10, 8, 571, 40};
   ui::Label Label1{this, "Label1", 10, 12, 571, 32, "Highscore"};
   ui::Label Label2{this, "Label2", 20, 56, 40, 18, "Pos."};

@@ -3,13 +3,15 @@
 
 #include "audio/sound_effects.h"
 #include "frontend/screen_style.h"
+#include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 std::int32_t NameScreenHover = 0;
 TForm5* Form5 = nullptr;
 
-TForm5::TForm5() : ui::Form("TForm5", 373, 550), ui::TutorialMessagePanels(this) {
+TForm5::TForm5() : ui::Form("TForm5", 373, 550, {.caption = "Name and portrait"}), ui::TutorialMessagePanels(this) {
   Interface1.LoadPicture("Select_Name_Interface1.jpg");
   screen_style::Heading(Label3);
   screen_style::Heading(Label4);
@@ -22,6 +24,7 @@ TForm5::TForm5() : ui::Form("TForm5", 373, 550), ui::TutorialMessagePanels(this)
   };
   Edit1.OnClick = [] { PlayButtonSound(); };
   Edit1.SetAccessibleText(Label3.Text());
+  ui::SetUnread(Label3);  // it names the name box
   Image1.SetStretch(true);
   for (ui::Label* caption : {&Label5, &Label1, &Label2}) screen_style::Caption(*caption);
 
@@ -49,6 +52,9 @@ void TForm5::ShowNameScreenPortrait() {
   Choices->gender = PortraitGender(Choices->portrait);
   const std::string picture = PortraitSlotPicture(Choices->portrait);
   if (!picture.empty()) Image1.LoadPicture(picture);
+  // What the picture shows, for a reader: the portrait's place and gender.
+  Image1.SetAccessibleText("Portrait " + std::to_string(Choices->portrait + 1) + " of " +
+                           std::to_string(kPortraitCount) + (Choices->gender == 2 ? ", female" : ", male"));
 }
 
 void TForm5::SpeedButton1Click() {

@@ -59,7 +59,7 @@ TForm10::ProfessionButton::ProfessionButton(QWidget* parent, int column, const c
   screen_style::Caption(Caption);
 }
 
-TForm10::TForm10() : ui::Form("TForm10", 800, 600), ui::TutorialMessagePanels(this) {
+TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), ui::TutorialMessagePanels(this) {
   Interface1.LoadPicture("Select_Prof_Interface1.jpg");
   screen_style::Heading(Label1);
   screen_style::Text(Label3);

@@ -64,6 +64,7 @@
 #include "platform/documents_folder.h"
 #include "platform/executable_folder.h"
 #include "platform/qt_ui_thread.h"
+#include "platform/termination_signal.h"
 #include "state/data_folder.h"
 #include "state/general_data.h"
 #include "trade/screens/company_screen.h"
@@ -73,6 +74,7 @@
 #include "trade/screens/trade_window.h"
 #include "ui/button_sound.h"
 #include "ui/font_database_warm_up.h"
+#include "ui/form.h"
 
 namespace {
 
@@ -297,7 +299,9 @@ int ProgramBlock(int argc, char** argv) {
   // The folders come first: the full-screen option, read from the general
   // data, fixes the display's scale before the application is made.
   SetDataFolder(ResolveDataFolder(platform::ExecutableFolder()));
-  if (DataFolder().empty()) std::cerr << "The game's pictures and sounds were not found beside the program.\n";
+  if (DataFolder().empty())
+    std::cerr << "The game's pictures and sounds were not found beside the program, nor in "
+              << InstalledDataFolderFromProgram() << " from its folder.\n";
   SetMyDocumentsFolder(platform::DocumentsFolder());
   return RunProgram(argc, argv);
 }
@@ -310,6 +314,10 @@ namespace {
 // left as a hole in the heap once the allocator's threshold has risen to its
 // size. The decoding workers and Qt's pooled threads share one heap arena
 // besides the program's own, not one each.
+// The desktop entry the game's window belongs to: the desktop shows the
+// entry's name and icon for it.
+void SetDesktopIdentity() { QGuiApplication::setDesktopFileName(QStringLiteral(KV_APP_ID)); }
+
 void PrepareHeapForPictures() {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   mallopt(M_ARENA_MAX, 2);
@@ -326,6 +334,8 @@ int RunProgram(int argc, char** argv, void (*beforeLoop)()) {
   QApplication::setApplicationDisplayName("Kestrovan 5");
 
   InstallProgramCalls();
+  CallOnTerminationSignal(ui::QuitProgram);
+  SetDesktopIdentity();
 
   ui::FontDatabaseWarmUp fonts;
   OpenProgramScreens();

@@ -4,6 +4,7 @@
 #include "combat/screens/combat_simulator.h"
 #include "frontend/character_screens.h"
 #include "frontend/credits_screen.h"
+#include "frontend/game_version.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/save_load_dialogs.h"
 #include "frontend/screen_style.h"
@@ -46,13 +47,13 @@ void EndAnyTutorial(TForm1& menu) {
 
 }  // namespace
 
-TForm1::TForm1() : ui::Form("TForm1", 375, 521) {
+TForm1::TForm1() : ui::Form("TForm1", 375, 521, {.caption = "Main menu"}) {
   Interface4.LoadPicture("StartScreen_04.jpg");
   Interface8.LoadPicture("StartScreen_08.jpg");
   Interface12.LoadPicture("StartScreen_12.jpg");
   Interface14.LoadPicture("StartScreen_14.jpg");
   Label8.SetAlignment(ui::Alignment::Center);
-  Label8.SetCaption("Version 5");
+  Label8.SetCaption(kGameVersion);
 
   struct Button {
     ui::Image& image;

@@ -1,7 +1,12 @@
 #include "frontend/tutorial.h"
 
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <QRect>
 
 #include "career/screens/personal_status_screen.h"
 #include "combat/combat_services.h"
@@ -11,6 +16,7 @@
 #include "frontend/profession_screen.h"
 #include "frontend/start_menu.h"
 #include "frontend/tutorial_steps.h"
+#include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
 #include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/navigation_screen.h"
@@ -74,6 +80,58 @@ void HideScreen(S screen) {
     if (arrow) arrow->Stop();
 }
 
+ui::Form* WindowOf(TutorialWindow window) {
+  switch (window) {
+    case TutorialWindow::Trade: return Form33;
+    case TutorialWindow::Mission: return Form40;
+    default: return nullptr;
+  }
+}
+
+// What a step shows on the navigation screen, in its client coordinates: the
+// panel, and each arrow with the room before its point where its target lies
+// (a location's picture, 50 pixels left of the arrow that points at it).
+std::vector<QRect> NavigationShowing(const TutorialStepView& view) {
+  constexpr int kTargetRoom = 50;
+  std::vector<QRect> showing;
+  if (view.panel == S::Navigation)
+    showing.emplace_back(view.left, view.top, ui::TutorialMessagePanels::kWidth, ui::TutorialMessagePanels::kHeight);
+  for (const TutorialArrowPlace& place : view.arrows) {
+    if (place.screen != S::Navigation) continue;
+    QRect arrow(place.left, place.top, ui::TutorialArrow::kWidth, ui::TutorialArrow::kHeight);
+    showing.push_back(place.arrow == 2 ? arrow.adjusted(0, 0, kTargetRoom, 0) : arrow.adjusted(-kTargetRoom, 0, 0, 0));
+  }
+  return showing;
+}
+
+// The floating window a step keeps open is moved beside the step's panel,
+// clear of it and of what the arrows point at, as little as it can be; it
+// stays where it is when no such place lies within the main window.
+void PlaceBesideStep(ui::Form& window, const TutorialStepView& view) {
+  if (!Form2) return;
+  constexpr int kGap = 8;
+  QWidget& outer = window.Outer();
+  const QPoint origin = Form2->mapTo(&ui::MainWindow(), QPoint(0, 0));
+  const QSize area = ui::MainWindow().size(), size = outer.size();
+  const std::vector<QRect> showing = NavigationShowing(view);
+  const int top = std::max((Form2->ClientHeight() - size.height()) / 2, -origin.y());
+  const int current = outer.x() - origin.x();
+  std::vector<int> lefts{current, kGap, Form2->ClientWidth() - kGap - size.width()};
+  for (const QRect& r : showing) {
+    lefts.push_back(r.left() - kGap - size.width());
+    lefts.push_back(r.right() + 1 + kGap);
+  }
+  std::optional<int> best;
+  for (int left : lefts) {
+    const QRect place(QPoint(left, top), size);
+    if (left + origin.x() < 0 || left + origin.x() + size.width() > area.width()) continue;
+    bool clear = true;
+    for (const QRect& r : showing) clear = clear && !place.intersects(r);
+    if (clear && (!best || std::abs(left - current) < std::abs(*best - current))) best = left;
+  }
+  if (best) window.SetPosition(*best + origin.x(), top + origin.y());
+}
+
 // Shows a step as the table lays it out: the one routine every screen's step goes through.
 void ShowStep(const TutorialStepView& view) {
   if (ui::TutorialMessagePanels* panels = PanelsOf(view.panel)) {
@@ -87,6 +145,7 @@ void ShowStep(const TutorialStepView& view) {
     ui::TutorialArrow* arrow = ArrowsOf(place.screen)[place.arrow == 2 ? 1 : 0];
     if (arrow) arrow->PointAt(place.left, place.top);
   }
+  if (ui::Form* window = WindowOf(view.window)) PlaceBesideStep(*window, view);
   if (view.tradeWindowToFront && Form33 && Form33->Visible()) Form33->BringToFront();
 }
 

@@ -48,6 +48,14 @@ TutorialStepView WithArrow(TutorialStepView view, TutorialArrowPlace arrow) {
   return view;
 }
 
+// The trade window stays open from the first purchase to the first sale, the
+// mission window opens as the flight to the sun is asked for: neither may
+// hide the panel or what the arrow points at.
+TutorialStepView Beside(TutorialStepView view, TutorialWindow window) {
+  view.window = window;
+  return view;
+}
+
 TutorialArrowPlace Arrow(S screen, int left, int top, int arrow = 1) { return {screen, arrow, left, top}; }
 
 // Steps 7 and 8 stand their panel left in start system 13, where the tour's
@@ -91,11 +99,12 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "Click on the \"TRADE\" icon displayed in the control panel at the bottom."),
                        Arrow(S::Navigation, 362, 551));
     case 5:
-      return WithArrow(Panel(S::Navigation, 560, 22,
-                             "This is the trade screen. Select a good in the list, then buy one unit with "
-                             "\"Buy\" or fill your cargo hold with \"Buy all\".",
-                             "Click on \"Supplies\" and buy at least one unit of this kind of good."),
-                       Arrow(S::Trade, 117, 84));
+      return Beside(WithArrow(Panel(S::Navigation, 560, 22,
+                                    "This is the trade screen. Select a good in the list, then buy one unit with "
+                                    "\"Buy\" or fill your cargo hold with \"Buy all\".",
+                                    "Click on \"Supplies\" and buy at least one unit of this kind of good."),
+                              Arrow(S::Trade, 117, 84)),
+                    TutorialWindow::Trade);
     case 6: {
       const std::int32_t target = TourTargetSlot(PlayerSystem());
       TutorialStepView view =
@@ -104,7 +113,7 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                 "location that pays well for Supplies is marked by the blinking arrow.",
                 "Double-click on the location " + LocationName(target) + " to start travelling.");
       if (target != 0) view.arrows[0] = AtLocation(target);
-      return view;
+      return Beside(view, TutorialWindow::Trade);
     }
     case 7: {
       TutorialStepView view = WithArrow(Panel(S::Navigation, TradeTourPanelLeft(), 22,
@@ -113,15 +122,17 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                                               "Click on the \"Sell all\" button on the trade popup screen."),
                                         Arrow(S::Trade, 211, 480));
       view.tradeWindowToFront = true;
-      return view;
+      return Beside(view, TutorialWindow::Trade);
     }
     case 8:
-      return WithArrow(
-          Panel(S::Navigation, TradeTourPanelLeft(), 22,
-                "Your first profit! Dearer goods and trades between systems earn much more. Contraband is bought "
-                "at pirate hideouts, which you find through the spaceport bars.",
-                "Close the trade screen by clicking on \"Close\" on the trade popup screen."),
-          Arrow(S::Trade, 257, 517));
+      return Beside(
+          WithArrow(
+              Panel(S::Navigation, TradeTourPanelLeft(), 22,
+                    "Your first profit! Dearer goods and trades between systems earn much more. Contraband is "
+                    "bought at pirate hideouts, which you find through the spaceport bars.",
+                    "Close the trade screen by clicking on \"Close\" on the trade popup screen."),
+              Arrow(S::Trade, 257, 517)),
+          TutorialWindow::Trade);
     case 9:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "Enough trading for now: it is time for some action. Let us take a combat mission.",
@@ -143,11 +154,12 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "Click on the mission icon in the control panel below again."),
                        Arrow(S::Navigation, 420, 551));
     case 12:
-      return WithArrow(Panel(S::Navigation, 16, 22,
-                             "Your mission: intercept a pirate vessel near the sun of this system. The yellow "
-                             "target lock on the map marks your mission objective.",
-                             "Double-click on the \"Sun\" to start travelling to the mission objective."),
-                       AtLocation(kSunSlot));
+      return Beside(WithArrow(Panel(S::Navigation, 16, 22,
+                                    "Your mission: intercept a pirate vessel near the sun of this system. The "
+                                    "yellow target lock on the map marks your mission objective.",
+                                    "Double-click on the \"Sun\" to start travelling to the mission objective."),
+                              AtLocation(kSunSlot)),
+                    TutorialWindow::Mission);
     case 13:
       return WithArrow(Panel(S::ShipCombat, 267, 101,
                              "This is the combat screen. Each turn you have action points to spend on weapons and "
@@ -243,7 +255,9 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "Now have a look at your personal status and your skills.",
                              "Click on the portrait of your \"game hero\" at the right part of the screen."),
-                       Arrow(S::Navigation, 592, 507, 2));
+                       // Above the options icon, whose corner the arrow's point would
+                       // otherwise touch, level with the portrait's upper half.
+                       Arrow(S::Navigation, 592, 484, 2));
     case 35:
       return Panel(S::PersonalStatus, 8, 8,
                    "This is your personal status: your rank, your reputation and your record. With every new rank "

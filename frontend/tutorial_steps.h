@@ -31,6 +31,10 @@ struct TutorialArrowPlace {
   int left = 0, top = 0;
 };
 
+// A floating window over the navigation screen that a step places beside its
+// panel, clear of what the step's arrows point at.
+enum class TutorialWindow { None, Trade, Mission };
+
 struct TutorialStepView {
   bool known = false;  // the step exists (1 to 20, 22 to 28, 32 to 38, -11)
   TutorialScreen panel = TutorialScreen::None;
@@ -39,6 +43,7 @@ struct TutorialStepView {
   std::string text1, text2;
   std::array<TutorialArrowPlace, 2> arrows{};  // screen None: no arrow
   bool tradeWindowToFront = false;
+  TutorialWindow window = TutorialWindow::None;
 };
 
 // The steps that occur.

@@ -329,7 +329,6 @@ int ProductionBand(std::int32_t sum) {
   return SearchProductionBand(sum);
 }
 
-int ProductionPercent(std::int32_t sum) { return kBandPercent[ProductionBand(sum)]; }
 
 // Percentage a peaceful neighbour's own production gives (before doubling).
 int NeighbourPercent(std::int32_t sum) {
@@ -709,6 +708,8 @@ template <bool kPlain, class Draw>
 PriceInputs priceInputs;
 
 }  // namespace
+
+int ProductionPercent(std::int32_t sum) { return kBandPercent[ProductionBand(sum)]; }
 
 bool IsTradingLocation(int system, int slot) {
   const auto& row = Locations[system][slot];

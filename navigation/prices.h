@@ -20,6 +20,10 @@ std::int32_t ApplyMarketEvents(std::int32_t price, int good, int system);
 // (prices down 25/50/80 %, up 25/50/100 %), compounded in slot order.
 std::int32_t ApplyStoryPriceEffects(std::int32_t price, int good, int system);
 
+// The percentage a system's production sum of a good adds to its base price
+// (+100 for a great want down to -70 for a great glut; 0 outside +-10,000).
+int ProductionPercent(std::int32_t sum);
+
 // Rewrites SystemGoodPrices, SystemPriceDrift, GoodPrices and
 // LocationPriceDrift for the whole galaxy. Runs before RecomputeStock.
 void RecomputePrices();

@@ -181,7 +181,12 @@ SensorAttack AttackRadarContact(int contact, const SensorScreenHooks& screen) {
   row[TRadarContact::Active] = 0;
 
   if (EnemyShip[TShipRecord::Alive] == 0 && !GameEnded) EnemyDestroyed(contact, screen);
-  // A fight that ended the game lets no more time pass.
-  if (!GameEnded) CallRule(Rules().AdvanceDay);
+  // A fight that ended the game lets no more time pass. The navigation
+  // screen, drawn before the day passed (after a new chance, say), shows
+  // the new day.
+  if (!GameEnded) {
+    CallRule(Rules().AdvanceDay);
+    UpdateTravelScreen(0, PlayerShip[TShipRecord::System]);
+  }
   return SensorAttack::Fought;
 }

@@ -2,20 +2,25 @@
 
 #include <system_error>
 
-#ifndef KV_INSTALLED_DATA_DIR
-#define KV_INSTALLED_DATA_DIR "/usr/local/share/kestrovan5"
+// Where an installed game keeps its data, seen from the program's folder
+// ("games/kestrovan" beside "share/games/kestrovan5"): the build sets it from
+// its install folders, so a prefix moved as a whole keeps working.
+#ifndef KV_DATA_FOLDER_FROM_PROGRAM
+#define KV_DATA_FOLDER_FROM_PROGRAM "../share/games/kestrovan5"
 #endif
 
 namespace {
 std::filesystem::path dataFolder;
 }
 
+std::string_view InstalledDataFolderFromProgram() { return KV_DATA_FOLDER_FROM_PROGRAM; }
+
 std::filesystem::path ResolveDataFolder(const std::filesystem::path& executableDir) {
+  // An unknown program folder never means the working directory.
+  if (executableDir.empty()) return {};
   const std::filesystem::path candidates[] = {executableDir / "assets", executableDir / ".." / "assets",
-                                              std::filesystem::path(KV_INSTALLED_DATA_DIR)};
+                                              executableDir / KV_DATA_FOLDER_FROM_PROGRAM};
   for (const auto& candidate : candidates) {
-    // An unknown program folder never means the working directory.
-    if (executableDir.empty() && candidate.is_relative()) continue;
     std::error_code ec;
     if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec);
   }

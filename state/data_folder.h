@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <string_view>
 
-// The first folder that exists of: <exe dir>/assets, <exe dir>/../assets and the
-// installed data folder. Empty when none exists.
+// The first folder that exists of: <exe dir>/assets, <exe dir>/../assets (the
+// build's folders) and the installed data folder, which lies at
+// InstalledDataFolderFromProgram() from the program's folder. Empty when none
+// exists, or when the program's folder is not known.
 std::filesystem::path ResolveDataFolder(const std::filesystem::path& executableDir);
+std::string_view InstalledDataFolderFromProgram();
 
 void SetDataFolder(std::filesystem::path folder);
 const std::filesystem::path& DataFolder();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QAccessibleApplication>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QMouseEvent>
@@ -25,21 +26,65 @@ namespace {
 struct Selectable {
   std::function<bool()> selected;
   std::vector<QPointer<Label>> row;
+  // What a listening reader was last told (or found first).
+  bool told = false, toldSelected = false;
 };
 
-// Both forget a control when it goes.
-std::unordered_map<const QObject*, Selectable>& SelectableItems() {
-  static auto* items = new std::unordered_map<const QObject*, Selectable>;
-  return *items;
+struct WindowTexts {
+  QPointer<Label> title;  // a screen's title, or a notice's topic
+  std::vector<QPointer<Label>> text;
+  bool notice = false;
+  NoticeKind kind = NoticeKind::Notice;
+};
+
+// Each forgets a control when it goes.
+template <class Entry>
+std::unordered_map<const QObject*, Entry>& Registry() {
+  static auto* entries = new std::unordered_map<const QObject*, Entry>;
+  return *entries;
 }
+template <class Entry>
+Entry& Register(QObject* object) {
+  auto [it, added] = Registry<Entry>().try_emplace(object);
+  if (added) QObject::connect(object, &QObject::destroyed, [object] { Registry<Entry>().erase(object); });
+  return it->second;
+}
+template <class Entry>
+const Entry* Registered(const QObject* object) {
+  const auto it = Registry<Entry>().find(object);
+  return it == Registry<Entry>().end() ? nullptr : &it->second;
+}
+
+std::unordered_map<const QObject*, Selectable>& SelectableItems() { return Registry<Selectable>(); }
 std::unordered_set<const QObject*>& RowLabels() {
   static auto* labels = new std::unordered_set<const QObject*>;
   return *labels;
 }
 
-const Selectable* SelectableOf(const QWidget* widget) {
-  const auto it = SelectableItems().find(widget);
-  return it == SelectableItems().end() ? nullptr : &it->second;
+const Selectable* SelectableOf(const QWidget* widget) { return Registered<Selectable>(widget); }
+
+struct ReadingName {
+  std::function<std::string()> name;
+};
+
+struct ReadingDescription {
+  std::function<std::string()> description;
+  std::string told;  // what a listening reader was last told
+};
+
+QString DescriptionOf(const QWidget* widget) {
+  if (const ReadingDescription* reading = Registered<ReadingDescription>(widget); reading && reading->description)
+    return QString::fromStdString(reading->description());
+  return widget->accessibleDescription();
+}
+
+struct Availability {
+  std::function<bool()> available;
+};
+
+bool Unavailable(const QWidget* widget) {
+  const Availability* entry = Registered<Availability>(widget);
+  return entry && entry->available && !entry->available();
 }
 
 // ---- What is read
@@ -62,6 +107,7 @@ bool Clickable(const QWidget* widget) {
 }
 
 std::string OwnText(const QWidget* widget) {
+  if (const ReadingName* reading = Registered<ReadingName>(widget); reading && reading->name) return reading->name();
   if (auto* image = dynamic_cast<const Image*>(widget)) return image->AccessibleText();
   if (auto* label = dynamic_cast<const Label*>(widget)) return label->Text();
   if (auto* row = dynamic_cast<const TableRow*>(widget)) return row->Reading();
@@ -71,6 +117,11 @@ std::string OwnText(const QWidget* widget) {
 
 // Nothing to read: empty, or only spaces (an empty news line).
 bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// A label of a window's reading that shows now (also while its form is hidden).
+bool ShownText(const QPointer<Label>& label, const QWidget* form) {
+  return label && label->isVisibleTo(form) && !Blank(label->Text());
+}
 
 bool Silent(const QWidget* widget) {
   if (RowLabels().contains(widget)) return true;
@@ -99,6 +150,23 @@ std::vector<QWidget*> SpokenChildren(const QWidget* parent) {
   if (const auto* form = dynamic_cast<const Form*>(parent); form && form->CloseBox())
     spoken.push_back(form->CloseBox());
   return spoken;
+}
+
+// A notice's description: its shown texts, without the one naming it.
+QString NoticeText(const Form& form, const WindowTexts& texts) {
+  const bool topicShown = ShownText(texts.title, &form);
+  std::string description;
+  bool first = true;
+  for (const QPointer<Label>& label : texts.text) {
+    if (!ShownText(label, &form)) continue;
+    if (first && !topicShown) {  // the text names it
+      first = false;
+      continue;
+    }
+    first = false;
+    description += (description.empty() ? "" : " ") + label->Text();
+  }
+  return QString::fromStdString(description);
 }
 
 const Form* FormOf(const QWidget* widget) {
@@ -172,6 +240,122 @@ class CoverWatcher : public QObject {
   std::vector<QPointer<Form>> covered_;
 };
 
+std::function<void(const QAccessibleEvent&)>& Listener() {
+  static auto* listener = new std::function<void(const QAccessibleEvent&)>;
+  return *listener;
+}
+bool ReaderListens() { return QAccessible::isActive() || static_cast<bool>(Listener()); }
+
+// What the layer itself tells: to the listener too, also where no desktop
+// bridge listens (the tests' offscreen platform).
+void Tell(QAccessibleEvent& event) {
+  if (!QAccessible::isActive() && Listener()) Listener()(event);
+  QAccessible::updateAccessibility(&event);
+}
+
+// Tells a listening screen reader of every change of what is selected (a
+// good, a quantity step, an offer, a place) once the click or key that made
+// it has been handled: the item's selected state, and its being added to or
+// removed from the selection.
+class SelectionWatcher : public QObject {
+ public:
+  explicit SelectionWatcher(QObject* parent) : QObject(parent) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    const auto type = event->type();
+    if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::KeyRelease) && !pending_ &&
+        ReaderListens()) {
+      pending_ = true;
+      QTimer::singleShot(0, this, [this] { Update(); });
+    }
+    return false;
+  }
+
+ private:
+  void Update() {
+    pending_ = false;
+    std::vector<std::pair<QObject*, bool>> changed;
+    for (auto& [object, item] : SelectableItems()) {
+      const auto* widget = static_cast<const QWidget*>(object);
+      if (!item.selected || !widget->isVisible()) continue;
+      const bool selected = item.selected();
+      if (item.told && item.toldSelected != selected) changed.emplace_back(const_cast<QObject*>(object), selected);
+      item.told = true;
+      item.toldSelected = selected;
+    }
+    // What left the selection is told before what came into it.
+    std::stable_partition(changed.begin(), changed.end(), [](const auto& change) { return !change.second; });
+    for (auto& [object, reading] : Registry<ReadingDescription>()) {
+      const auto* widget = static_cast<const QWidget*>(object);
+      if (!reading.description || !widget->isVisible()) continue;
+      std::string now = reading.description();
+      if (now == reading.told) continue;
+      reading.told = std::move(now);
+      QAccessibleEvent notice(const_cast<QObject*>(object), QAccessible::DescriptionChanged);
+      Tell(notice);
+    }
+    for (const auto& [object, selected] : changed) {
+      QAccessible::State state;
+      state.selected = true;
+      QAccessibleStateChangeEvent stateChange(object, state);
+      Tell(stateChange);
+      QAccessibleEvent selection(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+      Tell(selection);
+    }
+  }
+  bool pending_ = false;
+};
+
+// What a control of a form not shown, or covered, does is not told: a text
+// field of a hidden screen moves no caret for the reader, a label filled
+// behind the player's back changes no name. (Forms themselves still tell
+// when they show and hide.)
+bool Unread(const QAccessibleEvent* event) {
+  switch (event->type()) {
+    case QAccessible::Focus:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::Selection: break;
+    default: return false;
+  }
+  QObject* object = event->object();
+  if (!object && event->accessibleInterface()) object = event->accessibleInterface()->object();
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget || dynamic_cast<Form*>(widget) || !FormOf(widget)) return false;
+  return !widget->isVisible() || Covered(widget);
+}
+
+QAccessible::UpdateHandler handOnUpdate = nullptr;
+
+void FilterUpdate(QAccessibleEvent* event) {
+  if (Unread(event)) return;
+  if (Listener()) Listener()(*event);
+  if (handOnUpdate) return handOnUpdate(event);
+  if (!QAccessible::isActive()) return;
+  // The desktop's bridge takes what no other handler does.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&FilterUpdate);
+}
+
+// The application: named by the game, with no description (the default one
+// is the path of the program).
+class ApplicationInterface : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return {};
+    return QAccessibleApplication::text(t);
+  }
+};
+
 template <class List>
 QAccessibleInterface* ChildOf(const List& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
@@ -191,7 +375,7 @@ int IndexIn(const List& list, const QAccessibleInterface* child) {
 // Where the player could click the control now.
 bool Operable(const QWidget* widget) {
   const Form* form = FormOf(widget);
-  return widget->isVisible() && widget->isEnabled() && (!form || AcceptsInput(*form));
+  return widget->isVisible() && widget->isEnabled() && !Unavailable(widget) && (!form || AcceptsInput(*form));
 }
 
 // Handlers that are told which button went down: the right one gives the
@@ -243,11 +427,19 @@ class MainWindowInterface : public QAccessibleWidget {
 class ContainerInterface : public QAccessibleWidget {
  public:
   ContainerInterface(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+  QAccessible::Role role() const override {
+    if (const WindowTexts* texts = Registered<WindowTexts>(widget()); texts && texts->notice)
+      return texts->kind == NoticeKind::Question ? QAccessible::Dialog : QAccessible::AlertMessage;
+    return QAccessibleWidget::role();
+  }
   QString text(QAccessible::Text t) const override {
     const auto* form = dynamic_cast<const Form*>(widget());
-    if (t == QAccessible::Name && form && widget()->accessibleName().isEmpty())
-      return QString::fromStdString(form->Caption());
-    if (t == QAccessible::Description) return widget()->accessibleDescription();
+    if (t == QAccessible::Name && form) return QString::fromStdString(WindowName(*form));
+    if (t == QAccessible::Description) {
+      const WindowTexts* texts = Registered<WindowTexts>(widget());
+      if (form && texts && texts->notice && DescriptionOf(widget()).isEmpty()) return NoticeText(*form, *texts);
+      return DescriptionOf(widget());
+    }
     return QAccessibleWidget::text(t);
   }
   // A form is a child of the main window, also when it lies in a frame.
@@ -282,12 +474,13 @@ class ControlInterface : public QAccessibleWidget {
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return Silent(widget()) ? QString() : NameOf(widget());
-    if (t == QAccessible::Description) return widget()->accessibleDescription();
+    if (t == QAccessible::Description) return DescriptionOf(widget());
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     if (Covered(widget())) s.invisible = true;
+    if (Unavailable(widget())) s.disabled = true;
     if (const Selectable* item = SelectableOf(widget())) {
       s.selectable = true;
       s.selected = item->selected && item->selected();
@@ -315,18 +508,20 @@ class ControlInterface : public QAccessibleWidget {
 
  private:
   bool Pressable() const {
+    if (Unavailable(widget())) return false;
     const QAccessible::Role r = role();
     return r == QAccessible::Button || r == QAccessible::ListItem;
   }
 };
 
-// The close box of a window's frame: a button of the window, named "Close".
+// The close box of a window's frame: a button of the window, named "Close
+// window" (the window's own "Close" button, where it has one, is another control).
 class CloseBoxInterface : public QAccessibleWidget {
  public:
   explicit CloseBoxInterface(QWidget* box) : QAccessibleWidget(box, QAccessible::Button) {}
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Owner()); }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return widget()->accessibleName();
+    if (t == QAccessible::Name) return QStringLiteral("Close window");
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
@@ -345,6 +540,7 @@ class CloseBoxInterface : public QAccessibleWidget {
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (object == qApp) return new ApplicationInterface;
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
   if (IsMainWindow(widget)) return new MainWindowInterface(widget);
@@ -365,20 +561,89 @@ void InstallAccessibility() {
   installed = true;
   QAccessible::installFactory(&Factory);
   qApp->installEventFilter(new CoverWatcher(qApp));  // goes with the application
+  qApp->installEventFilter(new SelectionWatcher(qApp));
+  handOnUpdate = QAccessible::installUpdateHandler(&FilterUpdate);
 }
 
 void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::initializer_list<Label*> row) {
-  QWidget* widget = &control.Widget();
-  auto [it, added] = SelectableItems().try_emplace(widget);
-  if (added) QObject::connect(widget, &QObject::destroyed, [widget] { SelectableItems().erase(widget); });
-  it->second.selected = std::move(selected);
-  it->second.row.clear();
+  Selectable& item = Register<Selectable>(&control.Widget());
+  item.selected = std::move(selected);
+  item.told = false;
+  item.row.clear();
   for (Label* label : row) {
     if (!label) continue;
-    it->second.row.emplace_back(label);
+    item.row.emplace_back(label);
     if (RowLabels().insert(label).second)
       QObject::connect(label, &QObject::destroyed, [label] { RowLabels().erase(label); });
   }
 }
+
+void SetReadingName(ControlEvents& control, std::function<std::string()> name) {
+  Register<ReadingName>(&control.Widget()).name = std::move(name);
+}
+
+void SetReadingDescription(ControlEvents& control, std::function<std::string()> description) {
+  ReadingDescription& reading = Register<ReadingDescription>(&control.Widget());
+  reading.description = std::move(description);
+  reading.told = reading.description ? reading.description() : std::string();
+}
+
+void SetUnread(ControlEvents& control) {
+  QWidget* widget = &control.Widget();
+  if (RowLabels().insert(widget).second)
+    QObject::connect(widget, &QObject::destroyed, [widget] { RowLabels().erase(widget); });
+}
+
+void SetReaderListener(std::function<void(const QAccessibleEvent&)> listener) { Listener() = std::move(listener); }
+
+bool ToldToReader(const QAccessibleEvent& event) { return !Unread(&event); }
+
+void SetTitle(Form& form, Label& title) { Register<WindowTexts>(&form).title = &title; }
+
+void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind) {
+  WindowTexts& texts = Register<WindowTexts>(&form);
+  texts.title = topic;
+  texts.text.assign(text.begin(), text.end());
+  texts.notice = true;
+  texts.kind = kind;
+}
+
+void SetAvailable(ControlEvents& control, std::function<bool()> available) {
+  Register<Availability>(&control.Widget()).available = std::move(available);
+}
+
+std::string WindowName(const Form& form) {
+  if (const ReadingName* reading = Registered<ReadingName>(&form); reading && reading->name) return reading->name();
+  if (!form.accessibleName().isEmpty()) return form.accessibleName().toStdString();
+  if (!form.Caption().empty()) return form.Caption();
+  const WindowTexts* texts = Registered<WindowTexts>(&form);
+  if (!texts) return {};
+  if (ShownText(texts->title, &form)) return texts->title->Text();
+  for (const QPointer<Label>& label : texts->text)
+    if (ShownText(label, &form)) return label->Text();
+  return {};
+}
+
+}  // namespace ui
+
+namespace ui {
+
+bool IsPressable(const QWidget& widget) {
+  const bool control = dynamic_cast<const Label*>(&widget) || dynamic_cast<const TableRow*>(&widget) ||
+                       dynamic_cast<const Image*>(&widget) || dynamic_cast<const SpeedButton*>(&widget) ||
+                       dynamic_cast<const Button*>(&widget);
+  return control && !Silent(&widget) && (SelectableOf(&widget) != nullptr || Clickable(&widget));
+}
+
+bool IsSelectableItem(const QWidget& widget) { return !Silent(&widget) && SelectableOf(&widget) != nullptr; }
+
+bool IsSelectedItem(const QWidget& widget) {
+  const Selectable* item = SelectableOf(&widget);
+  return item && item->selected && item->selected();
+}
+
+bool HasMenuPress(const QWidget& widget) { return IsPressable(widget) && HearsRightButton(&widget); }
+
+void PressNow(QWidget& control, bool menu) { PressAndRelease(control, menu ? Qt::RightButton : Qt::LeftButton); }
 
 }  // namespace ui

@@ -17,7 +17,15 @@
 // - pictures without a name and shapes are decoration and stay silent;
 // - a control's shown hint is its description, in plain text;
 // - forms and panels list only what is read; controls of forms not shown are
-//   hidden from it like the forms.
+//   hidden from it like the forms, and send it nothing (a text field of a
+//   hidden screen moves no caret for it);
+// - a screen without a caption is named by its title (SetTitle); a notice or
+//   question is a dialog named by its topic and described by its text
+//   (SetNotice), so a reader reads both when it opens;
+// - a choice the screen greys out reads as disabled and cannot be pressed
+//   (SetAvailable);
+// - a change of what is selected (SetSelectable) is told to a listening
+//   reader as soon as the input that made it has been handled.
 //
 // Pressing a button or an item does what a left press and release of the
 // mouse in its middle would do, only where the player could click it now;
@@ -29,11 +37,15 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "ui/control.h"
 
+class QAccessibleEvent;
+
 namespace ui {
 
+class Form;
 class Label;
 
 void InstallAccessibility();
@@ -44,5 +56,59 @@ void InstallAccessibility();
 // row: the price, the stock) are read in its name after its own text, and not
 // on their own.
 void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::initializer_list<Label*> row = {});
+
+// A screen without a caption of its own, named by its shown title (the
+// flight's "Travelling...").
+void SetTitle(Form& form, Label& title);
+
+// A notice (one that only tells) or a question: read as a dialog named by its
+// topic and described by its text labels, each read while it shows and holds
+// text. Without a topic, the text names it.
+enum class NoticeKind { Notice, Question };
+void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind = NoticeKind::Notice);
+
+// A control the screen shows greyed out while `available` answers false:
+// read as disabled, and not pressed.
+void SetAvailable(ControlEvents& control, std::function<bool()> available);
+
+// The name a reader reads for a control (or a form) in place of its caption:
+// tells two controls apart that look alike (a panel's "Close" over the
+// screen's), or says what the picture shows (the system the map is of).
+void SetReadingName(ControlEvents& control, std::function<std::string()> name);
+
+// What a reader hears after a control's (or a form's) name, read when asked:
+// the credits beside Buy and Sell. A change is told to a listening reader
+// once the input that made it has been handled.
+void SetReadingDescription(ControlEvents& control, std::function<std::string()> description);
+
+// A control a reader does not read on its own: a line drawn with characters,
+// a heading that already names the field below it.
+void SetUnread(ControlEvents& control);
+
+// Someone listening besides the desktop's bridge (a test's reader): told
+// every event a reader is told, after what is not read has been left out.
+// An empty listener stops.
+void SetReaderListener(std::function<void(const QAccessibleEvent&)> listener);
+
+// Whether an event is handed on to a reader: none of what a control of a form
+// not shown, or covered, does (the forms' own showing and hiding are).
+bool ToldToReader(const QAccessibleEvent& event);
+
+// The name a reader reads for a form: its caption, title or topic.
+std::string WindowName(const Form& form);
+
+}  // namespace ui
+
+namespace ui {
+
+// What the keyboard shares with a screen reader: a control it can press (a
+// button or an item), a selectable item and whether it is selected now, a
+// control with a menu action (the right button), and the press itself, done
+// at once: a left (or, for the menu, right) press and release in its middle.
+bool IsPressable(const QWidget& widget);
+bool IsSelectableItem(const QWidget& widget);
+bool IsSelectedItem(const QWidget& widget);
+bool HasMenuPress(const QWidget& widget);
+void PressNow(QWidget& control, bool menu);
 
 }  // namespace ui

@@ -150,12 +150,43 @@ void ControlEvents::SetShowHint(bool show) {
   UpdateToolTip();
 }
 
+QString HintMarkup(const std::string& hint) {
+  // Each word is kept whole, its letters joined by the invisible word joiner
+  // (a hyphen or an accent would otherwise let the line break inside it); the
+  // spaces and line ends between words stay.
+  QString markup = QStringLiteral("<p style='white-space:pre-wrap'>");
+  const QString text = QString::fromStdString(hint);
+  QString word;
+  const auto flush = [&] {
+    QString joined;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+      if (i > 0 && !word[i].isLowSurrogate()) joined += QChar(0x2060);
+      joined += word[i];
+    }
+    markup += joined.toHtmlEscaped();
+    word.clear();
+  };
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\n')) {
+      flush();
+      markup += QStringLiteral("<br>");
+    } else if (c.isSpace()) {
+      flush();
+      markup += QLatin1Char(' ');
+    } else {
+      word += c;
+    }
+  }
+  flush();
+  return markup + QStringLiteral("</p>");
+}
+
 void ControlEvents::UpdateToolTip() {
   // Always plain text: hints can hold names from saved games. A screen reader
   // reads the shown hint as the control's description, as typed (the tooltip
   // itself is marked up to keep it plain).
   const QString shown = showHint_ && !hint_.empty() ? QString::fromStdString(hint_) : QString();
-  Widget().setToolTip(shown.isEmpty() ? QString() : Qt::convertFromPlainText(shown));
+  Widget().setToolTip(shown.isEmpty() ? QString() : HintMarkup(hint_));
   Widget().setAccessibleDescription(shown);
 }
 

@@ -18,6 +18,10 @@ namespace ui {
 
 enum class MouseButton { Left, Right, Middle };
 
+// A hint as its tooltip shows it: plain text, wrapped only between words,
+// never inside one ("Right-click", "governor´s").
+QString HintMarkup(const std::string& hint);
+
 class ControlEvents {
  public:
   virtual ~ControlEvents();

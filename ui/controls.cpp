@@ -195,8 +195,11 @@ void Image::SetCaptionLabel(Label* caption) {
   caption_->captionOf_ = this;
 }
 
+bool Label::IsCaption() const { return captionOf_ != nullptr && !captionOf_->isHidden(); }
+
 std::string Image::AccessibleText() const {
-  return caption_ && !caption_->Text().empty() ? caption_->Text() : accessibleName().toStdString();
+  return caption_ && !caption_->isHidden() && !caption_->Text().empty() ? caption_->Text()
+                                                                        : accessibleName().toStdString();
 }
 
 void Image::resizeEvent(QResizeEvent*) {
@@ -339,7 +342,8 @@ void Label::TextChanged() {
 }
 
 std::string Label::PaintedText() const {
-  return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(font_.Face()), width()) : shown_;
+  return wordEllipsis_ && !wordWrap_ ? ShortenedAtWord(shown_, QFontMetrics(font_.Face()), width() - 2 * margin_)
+                                     : shown_;
 }
 
 // Shortened (when the label shortens) once per change of text, font or width.
@@ -367,7 +371,13 @@ void Label::SetColor(Color color) {
 void Label::SetTransparent(bool transparent) {
   if (transparent == transparent_) return;
   transparent_ = transparent;
-  setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);  // a coloured label hides what lies beneath
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && !standsIn_);  // a coloured label hides what lies beneath
+  update();
+}
+void Label::SetStandsIn(bool standsIn) {
+  standsIn_ = standsIn;
+  if (standsIn_) SetTransparent(false);
+  setAttribute(Qt::WA_OpaquePaintEvent, !transparent_ && !standsIn_);  // the rim shows the picture
   update();
 }
 void Label::SetAlignment(Alignment alignment) {
@@ -395,18 +405,34 @@ void Label::SetShowAccelChar(bool show) {
   showAccelChar_ = show;
   Refresh();
 }
+void Label::SetMargin(int pixels) {
+  pixels = std::max(0, pixels);
+  if (pixels == margin_) return;
+  margin_ = pixels;
+  TextChanged();
+}
 void Label::SetEnabled(bool enabled) { setEnabled(enabled); }  // the change repaints
 
 void Label::paintEvent(QPaintEvent*) {
   if (transparent_ && shown_.empty()) return;  // nothing to paint
   QPainter p(this);
-  if (!transparent_) p.fillRect(rect(), color_.ToQColor());
+  // Wide enough to cover what a picture draws inside its edge.
+  constexpr int kRim = 2;
+  const QRect area = standsIn_ ? rect().adjusted(kRim, kRim, -kRim, -kRim) : rect();
+  if (!transparent_) p.fillRect(area, color_.ToQColor());
+  if (standsIn_) {
+    QColor frame = font_.TextColor().ToQColor();
+    frame.setAlpha(128);
+    p.setPen(frame);
+    p.drawRect(area.adjusted(0, 0, -1, -1));
+  }
   if (shown_.empty()) return;
   p.setFont(font_.Face());
   p.setPen(isEnabled() ? font_.TextColor().ToQColor() : QColor(128, 128, 128));
   int flags = AlignFlags(alignment_, layout_);
   if (wordWrap_) flags |= Qt::TextWordWrap;
-  laidOut_.Draw(p, rect(), flags, PaintedQText());
+  // A strip's two lines keep its whole height; a margin keeps clear of end caps.
+  laidOut_.Draw(p, rect().adjusted(margin_, 0, -margin_, 0), flags, PaintedQText());
 }
 
 // ---- TableRow
@@ -575,6 +601,12 @@ void Shape::SetInset(int pixels) {
   update();
 }
 
+void Shape::SetArc(int startDegrees, int spanDegrees) {
+  arcStart_ = startDegrees;
+  arcSpan_ = spanDegrees % 360;
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle && kind_ != ShapeKind::Square);
@@ -597,7 +629,10 @@ void Shape::paintEvent(QPaintEvent*) {
     case ShapeKind::RoundRect:
     case ShapeKind::RoundSquare: p.drawRoundedRect(r, r.width() / 4, r.height() / 4); break;
     case ShapeKind::Ellipse:
-    case ShapeKind::Circle: p.drawEllipse(r); break;
+    case ShapeKind::Circle:
+      if (arcSpan_ != 0) p.drawArc(r, arcStart_ * 16, arcSpan_ * 16);
+      else p.drawEllipse(r);
+      break;
   }
 }
 

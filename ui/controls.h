@@ -87,8 +87,9 @@ class Image : public Control<QWidget> {
 
   // A picture with a name is a button to a screen reader, named by it;
   // a picture without one stays silent. The caption lying on the picture
-  // names it (and is not read a second time); SetAccessibleText names a
-  // picture button that has no caption label, or whose caption is empty.
+  // names it while it is not hidden (and is not read a second time);
+  // SetAccessibleText names a picture button that has no caption label, or
+  // whose caption is empty or hidden.
   void SetCaptionLabel(Label* caption);
   Label* CaptionLabel() const { return caption_; }
   void SetAccessibleText(std::string_view text);
@@ -167,9 +168,19 @@ class Label : public Control<QWidget> {
   // with "…" (a single word longer than the label is cut where it must be).
   void SetWordEllipsis(bool shorten);
   void SetShowAccelChar(bool show);
+  // Keeps the text this many pixels clear of the left and right edges (a
+  // caption clear of its plate's end caps).
+  void SetMargin(int pixels);
   void SetEnabled(bool enabled) override;
-  // The caption of a picture button: the picture carries its text for screen readers.
-  bool IsCaption() const { return captionOf_ != nullptr; }
+  // The caption of a picture button: the picture carries its text for screen
+  // readers while the picture is not hidden.
+  bool IsCaption() const;
+  // A label standing in for the picture under it (see ui::StandIn): it paints
+  // its colour over the picture inside a rim of the picture's own edge, which
+  // keeps the picture's highlight and focus mark in sight, and a thin frame
+  // in its text colour, so it reads as the button it stands for.
+  void SetStandsIn(bool standsIn);
+  bool StandsIn() const { return standsIn_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -188,7 +199,8 @@ class Label : public Control<QWidget> {
   LaidOutText laidOut_;
   ControlFont font_;
   Color color_ = colors::Black;
-  bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true, wordEllipsis_ = false;
+  bool transparent_ = true, wordWrap_ = false, showAccelChar_ = true, wordEllipsis_ = false, standsIn_ = false;
+  int margin_ = 0;
   Alignment alignment_ = Alignment::Left;
   Layout layout_ = Layout::Top;
 };
@@ -277,6 +289,10 @@ class Shape : public Control<QWidget> {
   // The figure is drawn this many pixels inside the bounds, which still take
   // the clicks (a ring round a map picture that leaves its name free).
   void SetInset(int pixels);
+  // An ellipse or circle drawn as an arc only: from `startDegrees` (0 at three
+  // o'clock, counter-clockwise) over `spanDegrees`; a span of 0 or 360 draws
+  // it whole.
+  void SetArc(int startDegrees, int spanDegrees);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -284,7 +300,7 @@ class Shape : public Control<QWidget> {
  private:
   ShapeKind kind_;
   Color brush_ = colors::White, pen_ = colors::Black;
-  int penWidth_ = 1, inset_ = 0;
+  int penWidth_ = 1, inset_ = 0, arcStart_ = 0, arcSpan_ = 0;
   bool brushClear_ = false;
 };
 

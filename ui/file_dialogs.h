@@ -3,6 +3,8 @@
 
 #include <string>
 
+class QWidget;
+
 namespace ui {
 
 struct FileDialog {
@@ -21,6 +23,10 @@ struct FileDialog {
 // dialog.fileName).
 bool ExecuteOpenDialog(FileDialog& dialog);
 bool ExecuteSaveDialog(FileDialog& dialog);
+
+// The game's dark look for a file dialog drawn by Qt itself (where the desktop
+// offers a dialog of its own, that one is shown and keeps the desktop's look).
+void DressFileDialog(QWidget& dialog);
 
 // Qt's form of a designed filter: "Kestrovan 5 Savegame (*.kvx)".
 std::string QtFilter(const std::string& filter);

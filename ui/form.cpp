@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QGuiApplication>
 #include <QTimer>
@@ -17,6 +20,7 @@
 #include "ui/controls.h"
 #include "ui/drag.h"
 #include "ui/handler.h"
+#include "ui/keyboard_focus.h"
 
 namespace ui {
 
@@ -78,6 +82,21 @@ class MainWindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 };
 
+// The shade over the screens a modal window stands on: they stay in sight,
+// dimmed, so the window reads as lying over them wherever their edges show
+// round it. It takes no input and is no part of the accessibility tree.
+class ModalShade : public QWidget {
+ public:
+  explicit ModalShade(QWidget* window) : QWidget(window) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), QColor(0, 0, 0, 150)); }
+};
+
 class FormLayer : public QObject {
  public:
   static FormLayer& Get() {
@@ -88,6 +107,7 @@ class FormLayer : public QObject {
   MainWindowWidget& Window() {
     if (!window_) {
       InstallAccessibility();
+      keyboard::Install();
       // A widget the screens give no font of their own (an edit field as it
       // is made) shows the forms' designed font, not the desktop's: no face
       // the screens do not use is loaded for it.
@@ -103,6 +123,10 @@ class FormLayer : public QObject {
     std::erase(forms_, form);
     std::erase(modal_, form);
     if (active_ == form) active_ = nullptr;
+    // The program that closed its main form has ended once that form is gone:
+    // the forms made after it (a program run again in the same process) show
+    // modally again.
+    if (form->IsMainForm()) quitting_ = false;
   }
 
   void Place(Form& form) {
@@ -118,6 +142,7 @@ class FormLayer : public QObject {
 
   void PlaceAll() {
     for (Form* form : forms_) Place(*form);
+    if (shade_) shade_->setGeometry(Window().rect());
   }
 
   // Stacking: the backdrop lowest, then forms shown while no form was modal,
@@ -147,6 +172,29 @@ class FormLayer : public QObject {
       below = at;
     }
     for (std::size_t i = first; i < order.size(); ++i) order[i]->Outer().raise();
+    UpdateShade();
+  }
+
+  // The shade lies right under the top modal form while another screen
+  // (not the backdrop) is in sight beneath it and takes no input.
+  void UpdateShade() {
+    if (!window_) return;
+    Form* top = modal_.empty() ? nullptr : modal_.back();
+    bool under = false;
+    if (top && top->Visible())
+      for (const Form* form : forms_)
+        if (form != top && !form->IsMainForm() && form->Visible() && !AcceptsInput(*form)) {
+          under = true;
+          break;
+        }
+    if (!under) {
+      if (shade_) shade_->hide();
+      return;
+    }
+    if (!shade_) shade_ = new ModalShade(window_);
+    shade_->setGeometry(window_->rect());
+    shade_->stackUnder(&top->Outer());
+    shade_->show();
   }
 
   void Raise(Form& form) {
@@ -170,7 +218,7 @@ class FormLayer : public QObject {
     if (active_ == form) return;
     active_ = form;
     if (!form) return;
-    FocusFirstControl(*form);
+    keyboard::FocusOnActivate(*form);
     if (form->OnActivate)
       QTimer::singleShot(0, form, [form] {
         if (FormLayer::Get().active_ == form && form->Visible()) RunHandler([form] { form->OnActivate(); });
@@ -185,18 +233,6 @@ class FormLayer : public QObject {
         next = form;
     active_ = nullptr;
     Activate(next);
-  }
-
-  static void FocusFirstControl(Form& form) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && FormOf(focus) == &form) return;
-    for (QWidget* child : form.findChildren<QWidget*>()) {
-      if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(&form)) {
-        child->setFocus(Qt::OtherFocusReason);
-        return;
-      }
-    }
-    form.setFocus(Qt::OtherFocusReason);
   }
 
   // The form the window manager's close of the main window asks: the top
@@ -264,6 +300,7 @@ class FormLayer : public QObject {
  private:
   bool FilterKey(QObject* object, QKeyEvent* event);
   MainWindowWidget* window_ = nullptr;
+  ModalShade* shade_ = nullptr;
 };
 
 void MainWindowWidget::resizeEvent(QResizeEvent*) { FormLayer::Get().PlaceAll(); }
@@ -290,18 +327,30 @@ bool FormLayer::FilterKey(QObject* object, QKeyEvent* event) {
   if (!form || !AcceptsInput(*form)) form = InputForm();
   if (!form) return false;
   int key = VirtualKey(event);
-  if (form->OnKeyDown && (form->KeyPreview || focus == form || focus == nullptr || focus == window_)) {
+  // Without KeyPreview the form hears the keys its push buttons and edit
+  // boxes do not take.
+  const bool ownKeys = focus && FormOf(focus) == form && focus != form &&
+                       (qobject_cast<QPushButton*>(focus) || qobject_cast<QLineEdit*>(focus));
+  if (form->OnKeyDown && (form->KeyPreview || !ownKeys)) {
+    const int pressed = key;
     RunHandler([&] { form->OnKeyDown(key); });
-    if (key == 0) return true;
+    if (key == 0) {
+      if (pressed == keys::Up || pressed == keys::Down || pressed == keys::Left || pressed == keys::Right)
+        keyboard::FollowSelection(*form);
+      return true;
+    }
   }
   if (key == keys::Escape) {
     if (drag::Active()) {
       drag::Cancel();
     } else if (form->OnEscape) {
       RunHandler([form] { form->OnEscape(); });
+    } else {
+      keyboard::PressWayOut(*form);
     }
     return true;
   }
+  if (keyboard::HandleKey(*form, *event)) return true;
   // Keys for a form that may not take them now are dropped.
   return FormOf(object) && !AcceptsInput(*FormOf(object));
 }
@@ -322,7 +371,10 @@ bool FormLayer::eventFilter(QObject* object, QEvent* event) {
       if (!form) form = FramedForm(widget);
       if (!form) return !modal_.empty();  // the bare main window
       if (!AcceptsInput(*form)) return true;
-      if (type == QEvent::MouseButtonPress) Activate(form);
+      if (type == QEvent::MouseButtonPress) {
+        keyboard::MousePressed();
+        Activate(form);
+      }
       return false;
     }
     case QEvent::Close:
@@ -464,6 +516,10 @@ Form::Form(std::string name, int clientWidth, int clientHeight, FormStyle style)
 }
 
 Form::~Form() {
+  // The focus leaves before the controls go: the application would keep
+  // pointing at a control destroyed with its form.
+  if (QWidget* focus = QApplication::focusWidget(); focus && (focus == this || isAncestorOf(focus)))
+    focus->clearFocus();
   FormLayer::Get().Remove(this);
   if (frame_) {
     setParent(nullptr);
@@ -509,6 +565,7 @@ void Form::Hide() {
   Outer().hide();
   if (OnHide) RunHandler([this] { OnHide(); });
   auto& layer = FormLayer::Get();
+  layer.UpdateShade();
   if (layer.active_ == this) layer.ActivateNext();
 }
 
@@ -540,6 +597,7 @@ void Form::ShowModal() {
   layer.processing_ = savedProcessing;
   modalLoop_ = nullptr;
   std::erase(layer.modal_, this);
+  layer.UpdateShade();
   layer.active_ = nullptr;
   layer.ActivateNext();
   // A form lower in the stack asked to close meanwhile ends its loop now that
@@ -650,6 +708,7 @@ void ShowMainWindow(bool fullScreen) {
 const std::vector<Form*>& ModalStack() { return FormLayer::Get().modal_; }
 Form* TopModalForm() { return ModalStack().empty() ? nullptr : ModalStack().back(); }
 Form* ActiveForm() { return FormLayer::Get().active_; }
+Form* KeyboardForm() { return FormLayer::Get().InputForm(); }
 bool AcceptsInput(const Form& form) { return FormLayer::Get().AcceptsInput(form); }
 void SetModalHook(ModalHook hook) { FormLayer::Get().hook_ = hook; }
 void ProcessCloseRequests() { FormLayer::Get().ProcessCloseRequests(); }
@@ -658,6 +717,11 @@ void ForceEndModal(Form& form) {
   if (!form.InModalLoop()) return;
   form.Hide();
   form.EndModal();
+}
+
+void QuitProgram() {
+  FormLayer::Get().quitting_ = true;
+  QCoreApplication::exit(0);
 }
 
 int HandlerDepth() { return FormLayer::Get().handlerDepth_; }

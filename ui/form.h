@@ -110,8 +110,9 @@ class Form : public Control<QWidget> {
   // uses it up.
   bool KeyPreview = false;
   std::function<void(int& key)> OnKeyDown;
-  // Escape (when OnKeyDown has not used it up): nothing unless the form has
-  // an Escape or Cancel rule, e.g. `OnEscape = [this] { Close(); };`.
+  // Escape (when OnKeyDown has not used it up): the form's own Escape or
+  // Cancel rule, e.g. `OnEscape = [this] { Close(); };`; without one, the
+  // press of its way out (keyboard_focus.h).
   std::function<void()> OnEscape;
 
   // The widget that is moved and stacked: the form, or its frame when it has one.
@@ -165,6 +166,9 @@ const std::vector<Form*>& ModalStack();
 Form* TopModalForm();
 // The form that takes keys and clicks now.
 Form* ActiveForm();
+// The form a key goes to now (the active form while it takes input, else the
+// top modal form, else the backdrop).
+Form* KeyboardForm();
 // True while a form may get the player's input (it is the top modal form, a
 // form shown or brought to the front after it, or no form is modal).
 bool AcceptsInput(const Form& form);
@@ -179,5 +183,9 @@ void ProcessCloseRequests();
 
 // Ends a form's modal loop without asking it (tests that must never hang).
 void ForceEndModal(Form& form);
+
+// Ends the program as the main form's close does: every modal loop returns
+// at once, asking nothing (the system asked the program to end).
+void QuitProgram();
 
 }  // namespace ui

@@ -4,7 +4,10 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
+#include "ui/form.h"
 #include "ui/handler.h"
 
 namespace ui {
@@ -27,6 +30,11 @@ void BindClick(Image& image, Label& caption, std::function<void()> click) {
   AddClick(caption, std::move(click));
 }
 
+void StandIn(Label& label, Image& picture) {
+  label.SetStandsIn(true);
+  picture.SetCaptionLabel(&label);
+}
+
 // Watches the pointer over the buttons and backgrounds without touching their
 // handlers: a move over a button hovers it, a move over a background restores.
 class PictureButtons::Watcher : public QObject {
@@ -39,15 +47,31 @@ class PictureButtons::Watcher : public QObject {
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() != QEvent::MouseMove) return false;
+    const auto type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+      return false;
     const auto it = targets_.find(object);
     if (it == targets_.end()) return false;
     const int index = it->second;
-    RunHandler([&] { index == 0 ? owner_.Restore() : owner_.Hover(index); });
+    if (type == QEvent::MouseMove) {
+      RunHandler([&] { index == 0 ? owner_.Restore() : owner_.Hover(index); });
+    } else if (index != 0) {
+      RestoreOnceCovered(qobject_cast<QWidget*>(object));
+    }
     return false;  // the control's own handler runs as well
   }
 
  private:
+  // A button whose press opens a dialog over its screen goes out: the
+  // pointer is on the dialog now, and nothing else would tell the button.
+  void RestoreOnceCovered(QWidget* widget) {
+    QTimer::singleShot(0, this, [this, watched = QPointer<QWidget>(widget)] {
+      const Form* form = nullptr;
+      for (QWidget* w = watched; w && !form; w = w->parentWidget()) form = dynamic_cast<const Form*>(w);
+      if (form && !AcceptsInput(*form) && owner_.Current() != 0) RunHandler([&] { owner_.Restore(); });
+    });
+  }
+
   PictureButtons& owner_;
   std::map<const QObject*, int> targets_;
 };

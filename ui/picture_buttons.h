@@ -42,6 +42,15 @@ void BindClick(Image& image, Label& caption, std::function<void()> click);
 // Adds `click` to a control's click handler, after the one already set.
 void AddClick(ControlEvents& control, std::function<void()> click);
 
+// A text label shown in place of a picture (the compatibility mode for the
+// visually impaired): it lies on the picture and paints over it, so the
+// caption drawn in the picture never shows beneath the text, and while it
+// shows, its text is the picture's name for a screen reader, which reads it
+// once, as the picture's (the picture keeps its own name, SetAccessibleText,
+// for the time the label is hidden). The screen still binds the label's
+// mouse handlers to what the picture does.
+void StandIn(Label& label, Image& picture);
+
 class PictureButtons {
  public:
   explicit PictureButtons(HoverVariable hover);

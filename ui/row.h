@@ -7,7 +7,8 @@
 //   GoodLabel[i].SetCaption(GoodName(i));
 //
 // The controls are created in number order where the row is declared, so they
-// lie above the controls declared before the row.
+// lie above the controls declared before the row. Those the player can focus
+// are one group the arrow keys move within (keyboard_focus.h).
 
 #include <cstddef>
 #include <functional>
@@ -18,6 +19,8 @@
 
 #include <QRect>
 #include <QWidget>
+
+#include "ui/keyboard_focus.h"
 
 namespace ui {
 
@@ -41,6 +44,7 @@ class Row {
       const std::string name = prefix + std::to_string(n);
       const QRect r = bounds(n);
       controls_.push_back(std::make_unique<T>(parent, name.c_str(), r.x(), r.y(), r.width(), r.height(), extra...));
+      JoinFocusGroup(controls_.back()->Widget(), this);
     }
   }
   Row(const Row&) = delete;

@@ -78,10 +78,10 @@ void TutorialMessagePanels::RestoreTutorialMessage() {
   TutorialMessage_Panel.Show();
 }
 
-TutorialArrow::TutorialArrow(QWidget* parent, const char* name, Timer& timer)
+TutorialArrow::TutorialArrow(QWidget* parent, const char* name, Timer& timer, Pointing pointing)
     : TopPanel(parent, name, 0, 0, kWidth, kHeight), timer_(timer) {
   SetTransparent(true);
-  Picture.LoadPicture("Tutorial_Arrow.jpg");
+  Picture.LoadPicture(pointing == Pointing::Right ? "Tutorial_Arrow_Right.jpg" : "Tutorial_Arrow.jpg");
   Picture.SetTransparent(true);
   Hide();
   timer_.SetEnabled(false);

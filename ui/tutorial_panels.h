@@ -13,10 +13,15 @@
 //   };
 //   Form6->ShowTutorialMessage(8, 14, 8);
 //
-// TutorialArrow: the blinking arrow (84 x 40) with the timer the screen names:
+// TutorialArrow: the blinking arrow (84 x 40) with the timer the screen names.
+// It points left, its point at its left edge, so that it stands just right of
+// what it points at; the navigation screen's second arrow points right, its
+// point at its right edge:
 //
 //   ui::Timer TutorialTimer1{this, 1000, false};
 //   ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
+//   ui::TutorialArrow TutorialClick_Panel2{this, "TutorialClick_Panel2", TutorialTimer2,
+//                                          ui::TutorialArrow::Pointing::Right};
 //   Form2->TutorialClick_Panel.PointAt(362, 551);
 //
 // Both lie above the screen's own controls whenever they are shown.
@@ -76,10 +81,11 @@ class TutorialMessagePanels {
 class TutorialArrow : public TopPanel {
  public:
   static constexpr int kWidth = 84, kHeight = 40;
+  enum class Pointing { Left, Right };
 
   // Blinks with `timer`, which toggles the arrow's visibility on every tick
   // while the tutorial runs (and does nothing once it has stopped).
-  TutorialArrow(QWidget* parent, const char* name, Timer& timer);
+  TutorialArrow(QWidget* parent, const char* name, Timer& timer, Pointing pointing = Pointing::Left);
 
   Image Picture{this, "Picture", 0, 0, kWidth, kHeight};
 

@@ -24,8 +24,7 @@ TForm26::TForm26()
   Label3.SetWordWrap(true);
   Label4.SetWordWrap(true);
   screen_style::Text(Label5);
-  PortraitFrame.SetColor(ui::Rgb(20, 26, 40));
-  PortraitFrame.SetBorderColor(ui::Rgb(120, 140, 170));
+  screen_style::Well(PortraitFrame);
   Image1.SetStretch(true);
   for (ui::Label* caption : {&Label15, &Label16, &Label17}) screen_style::Caption(*caption);
 

@@ -18,7 +18,7 @@ class TForm26 : public ui::Form, public ui::TutorialMessagePanels {
   TForm26();
 
   ui::Image Image3{this, "Image3", 0, 0, 600, 560};
-  ui::Label Topic{this, "Topic", 24, 12, 250, 26, "Personal status"};
+  ui::Label Topic{this, "Topic", 24, 8, 250, 26, "Personal status"};
   ui::Label Label2{this, "Label2", 24, 50, 64, 18, "Name:"};
   ui::Label Label3{this, "Label3", 90, 50, 192, 36};
   ui::Label Label1{this, "Label1", 24, 94, 64, 18, "Faction:"};

@@ -30,6 +30,7 @@ ui::Font ScoreFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::c
 // ---- TFMessage9
 
 TFMessage9::TFMessage9() : ui::Form("TFMessage9", 666, 333, {.caption = "Retirement"}) {
+  screen_style::FramedBackground(Image1, "RetirementScreen_01.jpg");
   screen_style::Heading(Topic2);
   Topic2.SetFontColor(ui::Rgb(255, 176, 64));
   screen_style::Text(LabelText);
@@ -67,6 +68,7 @@ TFRetire2::TFRetire2()
                    &Interface7, &Interface8, &Interface9, &Interface10, &Interface11},
       rowLabels_{&LabelStep1, &LabelStep2, &LabelStep3, &LabelStep4, &LabelStep5,
                  &LabelStep6, &LabelStep7, &LabelStep8, &LabelStep9, &LabelStep10} {
+  screen_style::FramedBackground(Image1, "RetireScreen_01.jpg");
   screen_style::Heading(Topic);
   Topic.SetAlignment(ui::Alignment::Center);
   screen_style::Text(Label1);

@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 std::uint8_t SkillTreeCloseHover = 0;
 TForm17* Form17 = nullptr;
@@ -90,14 +91,13 @@ TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
     Image_Skill[n].SetShowHint(true);
     Image_Skill[n].OnMouseDown = [this, n](ui::MouseButton, int, int) { Image_SkillMouseDown(n); };
     ui::Label& text = BlindCompatibility_Label[n + 1];
-    screen_style::ScreenReaderLabel(text);
+    screen_style::ScreenReaderLabel(text, Image_Skill[n]);
     ui::Font small = text.GetFont();
     small.size = 7;
     text.SetFont(small);
     text.SetAlignment(ui::Alignment::Center);
     text.SetLayout(ui::Layout::Center);
     text.OnMouseDown = Image_Skill[n].OnMouseDown;
-    Image_Skill[n].SetCaptionLabel(&text);
   }
   ui::Label& toggle = BlindCompatibility_Label[1];
   screen_style::ScreenReaderLabel(toggle);
@@ -135,6 +135,8 @@ TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
   Popup_Interface4.LoadPicture(kPopupChoose);
   for (ui::Label* caption : {&Popup_Interface2_Text, &Popup_Interface4_Text}) screen_style::Caption(*caption);
   Popup_Interface2.SetCaptionLabel(&Popup_Interface2_Text);
+  // The pop-up's Close lies beside the screen's own: a reader tells them apart.
+  ui::SetReadingName(Popup_Interface2, [this] { return Popup_Interface2_Text.Text() + " the information"; });
   Popup_Interface4.SetCaptionLabel(&Popup_Interface4_Text);
   for (ui::ControlEvents* close :
        {static_cast<ui::ControlEvents*>(&Popup_Interface2), static_cast<ui::ControlEvents*>(&Popup_Interface2_Text)}) {
@@ -263,7 +265,10 @@ void BuildSkillTree() {
     if (!view.filled) continue;
     node.LoadPicture(view.picture);
     node.SetHint(view.hint);
-    node.SetAccessibleText(view.hint + ", " + NodeState(node.Tag, n));
+    // A skill the tree holds twice is told apart by its node.
+    bool twice = false;
+    for (int other = 1; other <= kSkillNodeCount; ++other) twice |= other != n && f.Image_Skill[other].Tag == node.Tag;
+    node.SetAccessibleText(view.hint + ", " + NodeState(node.Tag, n) + (twice ? ", node " + std::to_string(n) : ""));
   }
   UpdateSkillTreeScreenReaderLabels();
 }

@@ -2,6 +2,7 @@
 #include "combat/screens/boarding_screen.h"
 
 #include <array>
+#include <utility>
 #include <string>
 
 #include "audio/sound_effects.h"
@@ -157,6 +158,17 @@ TForm22::TForm22() : ui::Form("TForm22", 800, 600) {
   for (ui::Image* background : {&Image1, &Image2, &Image3}) Buttons.RestoreOver(*background);
 
   for (ui::Label* label : ScreenReaderLabels(*this)) screen_style::ScreenReaderLabel(*label);
+  // The labels on the command buttons, the crew pictures and the areas stand
+  // in for them.
+  for (const auto& [label, picture] : std::initializer_list<std::pair<ui::Label*, ui::Image*>>{
+           {&BlindCompatibility_Label2, &Interface12}, {&BlindCompatibility_Label3, &Interface17},
+           {&BlindCompatibility_Label4, &Interface9}, {&BlindCompatibility_Label5, &Interface40}}) {
+    label->SetAlignment(ui::Alignment::Center);
+    label->SetLayout(ui::Layout::Center);
+    ui::StandIn(*label, *picture);
+  }
+  for (const CrewPicture& c : crew) ui::StandIn(*c.reader, *c.picture);
+  for (int area = 1; area <= 4; ++area) ui::StandIn(AreaReaderLabel(area), ShipPosition(area));
 
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this] { FormClose(); };

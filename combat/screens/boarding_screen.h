@@ -64,10 +64,10 @@ class TForm22 : public ui::Form {
 
   // The labels for the compatibility mode for the blind, each doing what the
   // picture it stands for does.
-  ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 620, 428, 150, 16, "Commando strike"};
-  ui::Label BlindCompatibility_Label3{this, "BlindCompatibility_Label3", 460, 428, 150, 16, "Attack"};
-  ui::Label BlindCompatibility_Label4{this, "BlindCompatibility_Label4", 460, 484, 150, 16, "EMP strike"};
-  ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 620, 564, 150, 16, "Retreat"};
+  ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 620, 400, 150, 44, "Commando strike"};
+  ui::Label BlindCompatibility_Label3{this, "BlindCompatibility_Label3", 460, 400, 150, 44, "Attack"};
+  ui::Label BlindCompatibility_Label4{this, "BlindCompatibility_Label4", 460, 456, 150, 44, "EMP strike"};
+  ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 620, 536, 150, 44, "Retreat"};
   ui::Label BlindCompatibility_Label6{this, "BlindCompatibility_Label6", 456, 72, 140, 20, "Enemy forces:"};
   ui::Label BlindCompatibility_Label7{this, "BlindCompatibility_Label7", 456, 212, 140, 20, "Your forces:"};
   ui::Label BlindCompatibility_Label8{this, "BlindCompatibility_Label8", 455, 180, 90, 28, "Crewmen (Enemy)"};

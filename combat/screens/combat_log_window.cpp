@@ -13,6 +13,7 @@ TForm34::TForm34()
   Memo1.SetFont(ui::Font{.name = "Courier New", .pixelHeight = 13, .color = ui::FromBgr(0x00FF8000)});
   // The newest line stays in view while the fight goes on.
   Memo1.SetFollowNewest(true);
+  Memo1.setAccessibleName("Combat log");
 }
 
 void TForm34::AddLine(const std::string& text, std::uint32_t colour) { Memo1.AddLine(text, ui::FromBgr(colour)); }

@@ -2,8 +2,10 @@
 
 #include "combat/screens/fleet_battle_screen.h"
 
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "audio/sound_effects.h"
 #include "combat/fleet_battle.h"
@@ -139,6 +141,9 @@ TForm28::TForm28() : ui::Form("TForm28", 779, 535, {.caption = "Fleet battle"}) 
   Buttons.Add(Interface16, "WaveScreen_16.jpg", "WaveScreenON_16.jpg", &Label2);
   Buttons.Add(EInterface9, "WaveScreenPopupEnemy_09.jpg", "WaveScreenPopupEnemyON_09.jpg", &Label17);
   Buttons.Add(PInterface9, "WaveScreenPopupAllie_09.jpg", "WaveScreenPopupAllieON_09.jpg", &Label18);
+  // Both panels may show, each with its Close: a reader hears which one it closes.
+  ui::SetReadingName(EInterface9, [this] { return Label17.Text() + ", hostile ship"; });
+  ui::SetReadingName(PInterface9, [this] { return Label18.Text() + ", escort ship"; });
   Buttons.SetClick(1, [this] { SpeedButton3Click(); });
   Buttons.SetClick(2, [this] { SpeedButton4Click(); });
   Buttons.SetClick(3, [this] { SpeedButton1Click(); });
@@ -178,6 +183,8 @@ TForm28::TForm28() : ui::Form("TForm28", 779, 535, {.caption = "Fleet battle"}) 
                            &BlindCompatibility_Label5, &BlindCompatibility_Label6, &BlindCompatibility_Label7,
                            &BlindCompatibility_Label8, &BlindCompatibility_Label9})
     screen_style::ScreenReaderLabel(*label);
+  ui::StandIn(BlindCompatibility_Label8, Interface3);
+  ui::StandIn(BlindCompatibility_Label9, Interface7);
 
   Timer1.OnTimer = [this] { Timer1Timer(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
@@ -255,6 +262,23 @@ void TForm28::ShowFleet(bool player) {
   };
   for (int n = 1; n <= largeCount; ++n) show(true, n, shown.large[static_cast<std::size_t>(n)]);
   for (int n = 1; n <= smallCount; ++n) show(false, n, shown.small[static_cast<std::size_t>(n)]);
+  TellLikeShipsApart(player);
+}
+
+// Ships of one side that read alike ("Enemy -, Orbital turret") are told
+// apart by their count: ", 1 of 2", ", 2 of 2".
+void TForm28::TellLikeShipsApart(bool player) {
+  std::vector<ui::Image*> shown;
+  for (bool large : {true, false})
+    for (int n = 1; n <= (player ? (large ? kPlayerLarge : kPlayerSmall) : (large ? kEnemyLarge : kEnemySmall)); ++n)
+      if (ui::Image& symbol = *symbols_[Symbol(player, large, n)]; symbol.Tag > 0) shown.push_back(&symbol);
+  std::map<std::string, int> alike, counted;
+  for (const ui::Image* symbol : shown) ++alike[symbol->AccessibleText()];
+  for (ui::Image* symbol : shown) {
+    const std::string name = symbol->AccessibleText();
+    if (alike[name] > 1)
+      symbol->SetAccessibleText(name + ", " + std::to_string(++counted[name]) + " of " + std::to_string(alike[name]));
+  }
 }
 
 void TForm28::ShowPanel(bool player) {

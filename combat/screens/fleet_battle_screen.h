@@ -126,6 +126,7 @@ class TForm28 : public ui::Form {
   static constexpr int kSymbolCount = kEnemyLarge + kEnemySmall + kPlayerLarge + kPlayerSmall;
   static std::size_t Symbol(bool player, bool large, int n);
   void ShowFleet(bool player);
+  void TellLikeShipsApart(bool player);
   void ShowPanel(bool player);
   static void Load(ui::Image& image, const std::string& picture);
   std::array<std::unique_ptr<ui::Image>, kSymbolCount> symbols_;

@@ -14,6 +14,7 @@
 #include "state/general_data.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "ui/keyboard_focus.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void EndMessage(ui::Timer& timer, ui::Shape& shape, ui::Label& topic, ui::Label&
 
 }  // namespace
 
-TForm15::TForm15() : ui::Form("TForm15", 800, 600), ui::TutorialMessagePanels(this) {
+TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), ui::TutorialMessagePanels(this) {
   Image1.LoadPicture("ShipCombat_Interface2.jpg");
   Interface2.LoadPicture("ShipCombat_Console.jpg");
   Interface4.LoadPicture("ShipCombat_Header.jpg");
@@ -182,10 +183,11 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600), ui::TutorialMessagePanels(th
     panel.SetTransparent(true);
     panel.Hide();
     const std::string name = "AbilityButton" + std::to_string(k);
-    auto button = std::make_unique<ui::Image>(&panel, name.c_str(), 1, 0, 53, 53);
+    auto button = std::make_unique<ui::Image>(&panel, name.c_str(), 0, 0, kAbilityBarSlotSize, kAbilityBarSlotSize);
     button->SetStretch(true);
     button->SetShowHint(true);
     button->Tag = -1;
+    ui::JoinFocusGroup(*button, &abilityButtons_);  // the bar: one stop, the arrows along it
     abilityButtons_[Index(k, kAbilityButtons)] = std::move(button);
   });
   for (ui::SpeedButton* arrow : {&ArrowButtonUp, &ArrowButtonDown}) {
@@ -214,15 +216,15 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600), ui::TutorialMessagePanels(th
   const auto onPanel = [this](int k) -> QWidget* { return &AbilityPanel[k]; };
   const Place places[20] = {
       {nullptr, 0, 0, 0, 0, nullptr},  // label 1 is a member
-      {onPanel(1), 0, 0, 56, 53, "Fire your guns"},
-      {onPanel(2), 0, 0, 56, 53, "Start missiles"},
-      {onPanel(3), 0, 0, 56, 53, "Use ECM to destroy enemy missiles"},
-      {onPanel(4), 0, 0, 56, 53, ""}, {onPanel(5), 0, 0, 56, 53, ""}, {onPanel(6), 0, 0, 56, 53, ""},
-      {onPanel(7), 0, 0, 56, 53, ""}, {onPanel(8), 0, 0, 56, 53, ""}, {onPanel(9), 0, 0, 56, 53, ""},
-      {onPanel(10), 0, 0, 56, 53, ""}, {onPanel(11), 0, 0, 56, 53, ""}, {onPanel(12), 0, 0, 56, 53, ""},
+      {onPanel(1), 0, 0, 53, 53, "Fire your guns"},
+      {onPanel(2), 0, 0, 53, 53, "Start missiles"},
+      {onPanel(3), 0, 0, 53, 53, "Use ECM to destroy enemy missiles"},
+      {onPanel(4), 0, 0, 53, 53, ""}, {onPanel(5), 0, 0, 53, 53, ""}, {onPanel(6), 0, 0, 53, 53, ""},
+      {onPanel(7), 0, 0, 53, 53, ""}, {onPanel(8), 0, 0, 53, 53, ""}, {onPanel(9), 0, 0, 53, 53, ""},
+      {onPanel(10), 0, 0, 53, 53, ""}, {onPanel(11), 0, 0, 53, 53, ""}, {onPanel(12), 0, 0, 53, 53, ""},
       {this, 20, 32, 222, 23, ""},   // 14: the player's shields
       {this, 558, 32, 222, 23, ""},  // 15: the enemy's shields
-      {this, 20, 490, 209, 26, ""},  // 16: the player's action points
+      {this, 20, 466, 209, 22, ""},  // 16: the player's action points
       {this, 270, 348, 128, 30, ""}, // 17: the player's missile
       {this, 402, 348, 128, 30, ""}, // 18: the enemy's missile
       {this, 200, 66, 190, 28, ""},  // 19: the player's reinforcements

@@ -9,6 +9,7 @@
 
 #include "career/skill_trees.h"
 #include "combat/combat_pictures.h"
+#include "combat/screens/ability_bar_layout.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/row.h"
@@ -40,7 +41,7 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Image SpecEventObject2{this, "SpecEventObject2", 392, 250, 60, 60};
   ui::Image SpecEventObject3a{this, "SpecEventObject3a", 300, 300, 60, 60};
   ui::Image SpecEventObject3b{this, "SpecEventObject3b", 446, 170, 60, 60};
-  ui::Panel SpecialEventPanel{this, "SpecialEventPanel", 380, 98, 40, 40};
+  ui::Panel SpecialEventPanel{this, "SpecialEventPanel", 380, 160, 40, 40};
   ui::Label SpecialEventLabel{&SpecialEventPanel, "SpecialEventLabel", 0, 0, 40, 40, "!"};
 
   // The header: names, shield bars, radars, effect icons, the log link.
@@ -72,18 +73,21 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label EnemyMessage1_Topic{this, "EnemyMessage1_Topic", 546, 334, 226, 16};
   ui::Label EnemyMessage1_Text{this, "EnemyMessage1_Text", 546, 350, 226, 36};
 
-  // The console: gauges, the end of the turn, the ability bar.
+  // The end of the turn, below the header between the ships.
+  ui::Image Interface5{this, "Interface5", 277, 104, 226, 48};
+  ui::Label Label1{this, "Label1", 277, 104, 226, 48, "End this turn"};
+
+  // The console: gauges and the ability bar.
   ui::Label ActionPointsCaption{this, "ActionPointsCaption", 20, 450, 209, 14, "Action points"};
   ui::Image PlayerComboPointDisplay{this, "PlayerComboPointDisplay", 20, 466, 209, 22};
   ui::Label EnemyActionPointsCaption{this, "EnemyActionPointsCaption", 571, 450, 209, 14, "Enemy action points"};
   ui::Image EnemyComboPointDisplay{this, "EnemyComboPointDisplay", 571, 466, 209, 22};
-  ui::Image Interface5{this, "Interface5", 287, 448, 226, 60};
-  ui::Label Label1{this, "Label1", 287, 448, 226, 60, "End this turn"};
-  // Buttons 1 to 11, the page arrows, then button 12 (the situation's ability).
-  ui::Row<ui::Panel> AbilityPanel{this, "AbilityPanel", kAbilityButtons,
-                                  [](int k) { return QRect(16 + (k - 1) * 58 + (k == 12 ? 32 : 0), 518, 56, 70); }};
-  ui::SpeedButton ArrowButtonUp{this, "ArrowButtonUp", 656, 520, 26, 32, "\xE2\x96\xB2"};
-  ui::SpeedButton ArrowButtonDown{this, "ArrowButtonDown", 656, 554, 26, 32, "\xE2\x96\xBC"};
+  // The bar's slots 1 to 12 in the console's sockets, and the page arrows at
+  // the row's end.
+  static constexpr int kAbilityButtons = kAbilityBarSlots;
+  ui::Row<ui::Panel> AbilityPanel{this, "AbilityPanel", kAbilityButtons, &AbilityBarSlotPlace};
+  ui::SpeedButton ArrowButtonUp{this, "ArrowButtonUp", 766, 491, 26, 26, "\xE2\x96\xB2"};
+  ui::SpeedButton ArrowButtonDown{this, "ArrowButtonDown", 766, 518, 26, 26, "\xE2\x96\xBC"};
 
   // The information panel of an ability (placed over the bar's slot).
   ui::Panel InfoPanel{this, "InfoPanel", 8, 280, 260, 150};
@@ -127,7 +131,6 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Timer TutorialTimer1{this, 1000, false};
   ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
 
-  static constexpr int kAbilityButtons = 12;
   // AbilityButton1..12, each on its AbilityPanel.
   ui::Image& AbilityButton(int k) { return *abilityButtons_.at(Index(k, kAbilityButtons)); }
   // BlindCompatibility_Label1..20; 2 to 13 lie on the ability panels.

@@ -10,6 +10,7 @@
 #include "combat/combat_sides.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "combat/turn_engine.h"
+#include "ui/picture_buttons.h"
 #include "frontend/faction_screen.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
@@ -39,8 +40,10 @@ ui::Font PopupFont(int size, bool bold, ui::Color colour) {
 void TForm15::BindHandlers() {
   for (int k = 1; k <= kAbilityButtons; ++k) {
     ui::Image& button = AbilityButton(k);
-    // Labels 2 to 13 of the mode for the blind lie over buttons 1 to 12.
+    // Labels 2 to 13 of the mode for the blind lie over buttons 1 to 12 and
+    // stand in for them.
     ui::Label& spoken = BlindCompatibility_Label(k + 1);
+    ui::StandIn(spoken, button);
     if (k <= 3) {
       button.OnMouseDown = [this, k](ui::MouseButton mouse, int, int) { AbilityButtonMouseDown(k, mouse); };
       spoken.OnMouseDown = button.OnMouseDown;
@@ -98,8 +101,10 @@ void TForm15::BindHandlers() {
   };
   MissilePic.OnMouseDown = notice(true, MissileNotice);
   BlindCompatibility_Label(17).OnMouseDown = MissilePic.OnMouseDown;
+  ui::StandIn(BlindCompatibility_Label(17), MissilePic);
   EnemyMissilePic.OnMouseDown = notice(false, MissileNotice);
   BlindCompatibility_Label(18).OnMouseDown = EnemyMissilePic.OnMouseDown;
+  ui::StandIn(BlindCompatibility_Label(18), EnemyMissilePic);
   ReinforcementsRadarImage_Left.OnMouseDown = notice(true, ReinforcementsNotice);
   ReinforcementsRadarImage_Right.OnMouseDown = notice(false, ReinforcementsNotice);
 

@@ -12,6 +12,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "audio/sound_effects.h"
+#include "ui/keyboard_focus.h"
 
 namespace {
 
@@ -118,12 +119,6 @@ int TForm3::ModLeft(int k, bool enemy) {
   return (enemy ? kEnemy : kPlayer)[k >= 1 && k <= 8 ? k : 1];
 }
 
-QRect TForm3::AbilityPlace(int n) {
-  static constexpr int kLeft[13] = {0, 21, 96, 168, 268, 323, 378, 433, 488, 543, 598, 653, 708};
-  const int k = n >= 1 && n <= 12 ? n : 1;
-  return QRect(kLeft[k], k <= 3 ? 497 : (k == 4 ? 490 : 491), 53, 53);
-}
-
 std::size_t TForm3::Slot(int n) {
   if (n < 1 || n > 12) throw std::out_of_range("AbilityButton" + std::to_string(n) + ": the bar has 12");
   return static_cast<std::size_t>(n - 1);
@@ -190,6 +185,7 @@ TForm3::TForm3() : ui::Form("TForm3", 797, 571) {
     const std::string name = "AbilityButton" + std::to_string(n);
     abilityButtons_[Slot(n)] = std::make_unique<ui::Image>(&AbilityPanel[n].Widget(), name.c_str(), 0, 0, 53, 53);
     ui::Image& button = AbilityButton(n);
+    ui::JoinFocusGroup(button, &abilityButtons_);  // the bar: one stop, the arrows along it
     button.SetStretch(true);
     button.OnClick = [this, n] { AbilityButtonClick(n); };
     button.OnMouseMove = [this, n](int, int) { ShowSimulatorAbilityInfo(n); };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/screens/ability_bar_layout.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/row.h"
@@ -74,7 +75,7 @@ class TForm3 : public ui::Form {
   ui::Row<ui::Image> EnemyModImage{this, "EnemyModImage", 8, [](int k) { return QRect(ModLeft(k, true), 8, 20, 20); }};
 
   // Bar slots 1..12, each a button picture on its panel.
-  ui::Row<ui::Panel> AbilityPanel{this, "AbilityPanel", 12, [](int n) { return AbilityPlace(n); }};
+  ui::Row<ui::Panel> AbilityPanel{this, "AbilityPanel", kAbilityBarSlots, &AbilityBarSlotPlace};
 
   ui::Panel InfoPanel{this, "InfoPanel", 575, 34, 181, 173};
   ui::Shape InfoShape{&InfoPanel, "InfoShape", 0, 0, 181, 173};
@@ -126,7 +127,6 @@ class TForm3 : public ui::Form {
 
  private:
   static int ModLeft(int k, bool enemy);
-  static QRect AbilityPlace(int n);
   static std::size_t Slot(int n);
   void ShowInfoAt(int left, int top, int ability, bool comboLine);
   std::array<std::unique_ptr<ui::Image>, 12> abilityButtons_;

@@ -40,12 +40,13 @@ QRect TForm25::BattleshipBounds(int side, int n) {
 }
 
 TForm25::TForm25() : ui::Form("TForm25", 757, 599, {.caption = "Campaign"}) {
-  Image11.LoadPicture("CampaignScreen_Background.jpg");
-  Image11.SetStretch(true);
+  screen_style::FramedBackground(Image11, "CampaignScreen_Background.jpg");
   Image12.LoadPicture("CampaignScreen_Map.jpg");
   Image12.SetStretch(true);
   screen_style::Heading(Topic);
   Topic.SetFont(ui::Font{"Arial", 16, 0, true, false, false, ui::Rgb(255, 196, 96)});
+  // The header keeps within the plate the fleet battle leaves in sight above it.
+  Topic.SetLayout(ui::Layout::Center);
   for (ui::Label* caption : {&Label3, &Label5, &Label8}) screen_style::SubHeading(*caption);
   screen_style::Value(Label4);
   screen_style::Text(Label2);

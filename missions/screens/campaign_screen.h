@@ -18,9 +18,9 @@ class TForm25 : public ui::Form {
   TForm25();
 
   ui::Image Image11{this, "Image11", 0, 0, 757, 599};
-  ui::Label Topic{this, "Topic", 30, 16, 420, 28};
-  ui::Label Label3{this, "Label3", 470, 22, 130, 20, "Siege duration:"};
-  ui::Label Label4{this, "Label4", 600, 22, 130, 20};
+  ui::Label Topic{this, "Topic", 30, 4, 420, 26};
+  ui::Label Label3{this, "Label3", 470, 7, 130, 20, "Siege duration:"};
+  ui::Label Label4{this, "Label4", 600, 7, 130, 20};
   ui::Image Image12{this, "Image12", 30, 56, 697, 226};
   static QRect ShipBounds(int side, int n);
   static QRect BattleshipBounds(int side, int n);
@@ -33,13 +33,13 @@ class TForm25 : public ui::Form {
   ui::Label Label5{this, "Label5", 30, 294, 300, 20, "Situation:"};
   ui::Label Label2{this, "Label2", 30, 316, 697, 92};
   ui::Label Label8{this, "Label8", 30, 414, 400, 20, "How you supported our fleet:"};
-  ui::Label Label1{this, "Label1", 30, 436, 697, 88};
-  ui::Image Interface6{this, "Interface6", 110, 540, 160, 40};
-  ui::Label Label41{this, "Label41", 110, 540, 160, 40, "Ask for a mission"};
-  ui::Image Interface7{this, "Interface7", 298, 540, 160, 40};
-  ui::Label Label6{this, "Label6", 298, 540, 160, 40, "Strike starbase"};
-  ui::Image Interface8{this, "Interface8", 486, 540, 160, 40};
-  ui::Label Label7{this, "Label7", 486, 540, 160, 40, "Close"};
+  ui::Label Label1{this, "Label1", 30, 436, 697, 82};
+  ui::Image Interface6{this, "Interface6", 110, 524, 160, 40};
+  ui::Label Label41{this, "Label41", 110, 524, 160, 40, "Ask for a mission"};
+  ui::Image Interface7{this, "Interface7", 298, 524, 160, 40};
+  ui::Label Label6{this, "Label6", 298, 524, 160, 40, "Strike starbase"};
+  ui::Image Interface8{this, "Interface8", 486, 524, 160, 40};
+  ui::Label Label7{this, "Label7", 486, 524, 160, 40, "Close"};
   // The strength levels of the last refresh, for the starbase strike.
   ui::Label AttackerStrengthTag{this, "AttackerStrengthTag", 0, 0, 1, 1};
   ui::Label DefenderStrengthTag{this, "DefenderStrengthTag", 0, 0, 1, 1};

@@ -37,7 +37,7 @@ bool IsOffer(int element) { return element >= 1 && element <= kOfferCount; }
 
 }  // namespace
 
-TForm13::TForm13() : ui::Form("TForm13", 741, 560), ui::TutorialMessagePanels(this) {
+TForm13::TForm13() : ui::Form("TForm13", 741, 560, {.caption = "Missions"}), ui::TutorialMessagePanels(this) {
   Background.LoadPicture("Mission-Screen_Background.jpg");
   ui::Font heading;
   heading.size = 11;

@@ -6,6 +6,7 @@
 #include "frontend/dialogs.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 TForm38* Form38 = nullptr;
 std::int32_t StoryHoverState = 0;
@@ -36,6 +37,10 @@ TForm38::TForm38() : ui::Form("TForm38", 590, 360) {
   Label1.SetFontColor(ui::colors::White);
   dialog_look::AsButtonCaption(Label3);
   dialog_look::AsButtonCaption(Label4);
+  ui::SetNotice(*this, &Label2, {&Label1}, ui::NoticeKind::Question);
+  // An answer shown as "N/A" is greyed out, and a reader finds it so.
+  ui::SetAvailable(Interface2, [this] { return Choosable(Label3); });
+  ui::SetAvailable(Interface4, [this] { return Choosable(Label4); });
   ui::BindClick(Interface2, Label3, [this] { Interface2Click(); });
   ui::BindClick(Interface4, Label4, [this] { Interface4Click(); });
   Interface2.OnMouseMove = Label3.OnMouseMove = [this](int, int) { Interface2MouseMove(); };

@@ -4,10 +4,12 @@
 #include "navigation/flight.h"
 #include "navigation/landing.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 TForm4* Form4 = nullptr;
 
 TForm4::TForm4() : ui::Form("TForm4", 271, 336) {
+  ui::SetTitle(*this, Label1);
   Label1.SetFont(ui::Font{"Arial", 14, 0, true, false, false, ui::colors::White});
   Label1.SetAlignment(ui::Alignment::Center);
   Image1.SetStretch(true);

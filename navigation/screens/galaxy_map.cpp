@@ -52,10 +52,12 @@ void SetColour(ui::Label& label, ui::Color colour) {
 }
 
 // A ring round a blip: the ship's position wide, the selection inside it.
+// Each is open below, where the system's name lies.
 void AsCursor(ui::Shape& cursor, ui::Color colour, int inset) {
   cursor.SetBrushClear(true);
   cursor.SetPen(colour, 2);
   cursor.SetInset(inset);
+  cursor.SetArc(-35, 250);
   cursor.Hide();
 }
 
@@ -81,9 +83,10 @@ QRect TForm7::BlipBounds(int n) {
   return QRect(PlaceOf(n).blipX, PlaceOf(n).blipY, kGalaxyBlipWidth, kGalaxyBlipHeight);
 }
 QRect TForm7::NameBounds(int n) { return UnderBlip(n, PlaceOf(n).nameX, PlaceOf(n).nameY); }
-// A price lies at least a line under the name (Hope's would touch it).
+// A price lies on the line under the name (Hope's would touch it, New
+// Germany's would stand a line apart).
 QRect TForm7::PriceBounds(int n) {
-  return UnderBlip(n, PlaceOf(n).priceX, std::max(PlaceOf(n).priceY, PlaceOf(n).nameY + 12));
+  return UnderBlip(n, PlaceOf(n).priceX, std::clamp(PlaceOf(n).priceY, PlaceOf(n).nameY + 12, PlaceOf(n).nameY + 13));
 }
 QRect TForm7::ClickBounds(int n) {
   const GalaxyMapPlace& p = PlaceOf(n);

@@ -90,6 +90,7 @@ void TForm36::FormKeyDown(int& key) {
   SelectedGood = key == ui::keys::Up ? GoodAbove(SelectedGood) : GoodBelow(SelectedGood);
   UpdateTradePanel();
   UpdateGalaxyPrices();
+  key = 0;  // the focus follows the choice
 }
 
 void TForm36::Label6Click() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/dialogs.h"
+#include "frontend/screen_style.h"
 #include "navigation/screens/galaxy_system_window.h"
 #include "navigation/screens/target_window.h"
 #include "navigation/travel_screen_rules.h"
@@ -23,7 +24,6 @@ ui::Font MapNameFont() { return ui::Font{"Arial Narrow", 8, 0, true, false, fals
 ui::Font NewsFont() { return ui::Font{"Arial", 8, 11, false, false, false, ui::colors::White}; }
 ui::Font LogFont() { return ui::Font{"Arial", 9, 0, true, false, true, ui::Rgb(255, 196, 64)}; }
 ui::Font MoneyFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::Rgb(232, 242, 255)}; }
-ui::Font CompatibilityFont() { return ui::Font{"Arial", 8, 0, true, false, false, ui::colors::Yellow}; }
 ui::Font OptionFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::colors::White}; }
 
 constexpr ui::Color kSelectionColor = ui::Rgb(0, 255, 0);
@@ -156,19 +156,30 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
     navButtons_.RestoreOver(*background);
   InvasionAlert_Panel.Hide();
 
-  Interface6.SetCaptionLabel(&BlindCompatibility_Label[9]);
-  Interface3.SetCaptionLabel(&BlindCompatibility_Label[11]);
-  // Their labels speak only in the compatibility mode; a screen reader finds them by their hints meanwhile.
-  Interface6.SetAccessibleText(Interface6.Hint());
-  Interface3.SetAccessibleText(Interface3.Hint());
+  // The labels of the compatibility mode show in place of the pictures they
+  // lie on, and name the buttons while they show; the rest of the time a
+  // screen reader finds the commands by the labels' designed texts and the
+  // ship and portrait by their hints.
   BlindCompatibility_Label.ForEach([](int n, ui::Label& compatibility) {
-    compatibility.SetFont(CompatibilityFont());
-    compatibility.SetWordWrap(true);
+    screen_style::ScreenReaderLabel(compatibility);
     compatibility.SetAlignment(ui::Alignment::Center);
     compatibility.SetLayout(ui::Layout::Center);
     if (n <= 8) compatibility.SetCaption(kDesignedCompatibilityCaptions[n]);
-    compatibility.Hide();
   });
+  ui::Image* const commandPictures[] = {&Interface12, &Interface13, &Interface14, &Interface15,
+                                        &Interface16, &Interface10, &Interface11};
+  for (int n = 2; n <= 8; ++n) {
+    ui::Image& picture = *commandPictures[n - 2];
+    ui::StandIn(BlindCompatibility_Label[n], picture);
+    picture.SetAccessibleText(kDesignedCompatibilityCaptions[n]);
+  }
+  ui::StandIn(BlindCompatibility_Label[9], Interface6);
+  ui::StandIn(BlindCompatibility_Label[11], Interface3);
+  Interface6.SetAccessibleText(Interface6.Hint());
+  Interface3.SetAccessibleText(Interface3.Hint());
+  // The two bars are no buttons: their labels cover them and read as text.
+  BlindCompatibility_Label[10].SetStandsIn(true);
+  BlindCompatibility_Label[12].SetStandsIn(true);
 
   // The options panel.
   OptionsInterface1.LoadPicture("NavigationScreen_OptionsBack.jpg");
@@ -309,7 +320,12 @@ void TForm2::UpdateSpaceObjectIcons() {
 void TForm2::UpdateTravelScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
   BlindCompatibility_Label.ForEach([on](int, ui::Label& label) { label.SetVisible(on); });
-  if (!on) return;
+  if (!on) {
+    // Out of the mode the ship, the name, the shields and the experience are
+    // read by their pictures' own names, as before the mode was first on.
+    for (int n : {9, 10, 11, 12}) BlindCompatibility_Label[n].SetCaption("");
+    return;
+  }
   BlindCompatibility_Label[9].SetCaption(ScreenReaderShipText());
   BlindCompatibility_Label[11].SetCaption(ScreenReaderNameText());
   BlindCompatibility_Label[10].SetCaption(ScreenReaderShieldsText());

@@ -101,9 +101,13 @@ class TForm2 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Timer TutorialTimer1{this, 1000, false};
   ui::Timer TutorialTimer2{this, 1000, false};
   ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
-  ui::TutorialArrow TutorialClick_Panel2{this, "TutorialClick_Panel2", TutorialTimer2};
+  // The second arrow points right, at the controls on the right of the screen.
+  ui::TutorialArrow TutorialClick_Panel2{this, "TutorialClick_Panel2", TutorialTimer2,
+                                         ui::TutorialArrow::Pointing::Right};
 
   // Drawing.
+  static std::string ShipHere(std::int32_t location);
+  std::string SpaceObjectReading(int slot) const;
   // Developer controls, never shown: "Play planet story tier" with its
   // edit box, and a fleet battle of the test strengths.
   ui::Edit Edit1{this, "Edit1", 0, 0, 121, 21};

@@ -74,6 +74,7 @@ void TForm2::BindCommands() {
       place->OnDblClick = [this, slot] { Pic_PlanetDblClick(slot); };
     }
     ui::SetSelectable(Text_Planet[slot], [slot] { return SelectedLocation == slot; }, {&Price_Planet[slot]});
+    ui::SetReadingName(Text_Planet[slot], [this, slot] { return Text_Planet[slot].Text() + ShipHere(slot); });
   }
   for (int slot = 1; slot <= kSpaceObjectCount; ++slot) {
     ui::Label& name = *SpawnText[static_cast<std::size_t>(slot)];
@@ -82,7 +83,13 @@ void TForm2::BindCommands() {
       object->OnDblClick = [this, slot] { SpawnDblClick(slot); };
     }
     ui::SetSelectable(name, [slot] { return SelectedLocation == -slot; });
+    ui::SetReadingName(name, [this, slot] { return SpaceObjectReading(slot) + ShipHere(-slot); });
   }
+  // A reader hears which system the map shows.
+  ui::SetReadingName(*this, [] {
+    const std::int32_t system = PlayerShip[TShipRecord::System];
+    return IsSystem(system) ? "Kestrovan 5 - " + SystemName(system) + " system" : std::string("Kestrovan 5");
+  });
   SideCursor.OnDblClick = [this] { SideCursorDblClick(); };
   TopCursor.OnClick = [this] { TopCursorClick(); };
   TopCursor.OnDblClick = [this] { TopCursorDblClick(); };
@@ -113,6 +120,25 @@ void TForm2::BindCommands() {
   Image6.OnDblClick = [this] { Image6DblClick(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this] { FormClose(); };
+}
+
+// What a reader hears after a place's name where the ship lies.
+std::string TForm2::ShipHere(std::int32_t location) {
+  return PlayerShip[TShipRecord::Location] == location ? ", your ship is here" : "";
+}
+
+// A space object's name; two shown objects of one name ("Treasure") are
+// told apart by their count.
+std::string TForm2::SpaceObjectReading(int slot) const {
+  const std::string name = SpawnText[static_cast<std::size_t>(slot)]->Text();
+  int alike = 0, before = 0;
+  for (int other = 1; other <= kSpaceObjectCount; ++other) {
+    const ui::Label& label = *SpawnText[static_cast<std::size_t>(other)];
+    if (!label.Visible() || label.Text() != name) continue;
+    ++alike;
+    if (other < slot) ++before;
+  }
+  return alike > 1 ? name + ", " + std::to_string(before + 1) + " of " + std::to_string(alike) : name;
 }
 
 void TForm2::Redraw() { UpdateTravelScreen(0, PlayerShip[TShipRecord::System]); }
@@ -325,7 +351,13 @@ void TForm2::OptionsInterface3Click() {
 
 void TForm2::OptionsInterface5Click() {
   PlayButtonSound();
-  if (LoadGameWithDialog() != 1) return;
+  // The panel gives way to the file dialog and the load's notice; a load
+  // that did not happen leaves it open as it was.
+  OptionsPanel.Hide();
+  if (LoadGameWithDialog() != 1) {
+    OptionsPanel.Show();
+    return;
+  }
   // A loaded game is a game of its own: any tutorial ends with the one left.
   StopTutorial();
   ContinueLoadedGame();

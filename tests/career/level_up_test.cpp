@@ -181,6 +181,53 @@ TEST_F(LevelUp, OneLevelPerCheckAndOnlyAtTheThreshold) {
   EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 20);
 }
 
+TEST_F(LevelUp, RanksRibbonsAndAbilitiesComeAtTheirLevels) {
+  // After reaching each level 2..20: the rank, the ribbons worn, and whether a new ability was offered.
+  struct Step {
+    int level, rank, ribbons;
+    bool ability;
+  } steps[] = {{2, 1, 4, false},   {3, 1, 5, false},   {4, 2, 5, true},    {5, 2, 6, false},   {6, 2, 7, false},
+               {7, 3, 7, true},    {8, 3, 8, false},   {9, 3, 9, false},   {10, 4, 9, true},   {11, 4, 10, false},
+               {12, 4, 11, false}, {13, 5, 11, true},  {14, 5, 12, false}, {15, 6, 12, true},  {16, 6, 13, false},
+               {17, 7, 13, true},  {18, 7, 14, false}, {19, 8, 14, true},  {20, 8, 14, true}};
+  for (const int faction : {1, 0}) {
+    SCOPED_TRACE(faction);
+    SetUp();
+    Player[TPlayerRecord::Faction] = faction;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.level);
+      Shown().clear();
+      ReachNextLevel(step.level - 1);
+      CheckLevelUp();
+      EXPECT_EQ(Player[TPlayerRecord::Rank], step.rank);
+      EXPECT_EQ(Player[TPlayerRecord::CampaignRibbons], faction == 0 ? 3 : step.ribbons);
+      EXPECT_EQ(Saw("17 choose"), step.ability);
+    }
+  }
+}
+
+TEST_F(LevelUp, EachPowerPromisesItsOwnPlanet) {
+  struct Case {
+    int faction, system, slot;
+  } cases[] = {{1, 8, 4}, {2, 14, 5}, {3, 6, 3}, {4, 20, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.faction);
+    SetUp();
+    FactionTexts[c.faction][2] = "Power";
+    LocationTexts[c.system][c.slot][1] = "Prize";
+    SystemTexts[c.system][1] = "Home";
+    Locations[c.system][c.slot][TLocationRecord::Owner] = c.faction;
+    Player[TPlayerRecord::Faction] = c.faction;
+    Player[TPlayerRecord::Rank] = 8;
+    ReachNextLevel(19);
+    CheckLevelUp();
+    ASSERT_GE(Shown().size(), 3u);
+    EXPECT_NE(Shown()[2].find("granted the private ownership of the planet Prize in the Home system."),
+              std::string::npos)
+        << Shown()[2];
+  }
+}
+
 TEST_F(LevelUp, TheMembersLastLevelsPromoteUpgradeAndPromiseAPlanet) {
   Player[TPlayerRecord::Faction] = 1;
   Player[TPlayerRecord::Rank] = 7;
@@ -262,6 +309,33 @@ TEST_F(LevelUp, EachMedalOnceWithItsFactionsContent) {
             "42 For uncommon valor the Empire high command awards you: | \"Golden Sun\" | medal | anomaly1r.jpg "
             "stretched | Ind-Medal-GoldStar.jpg");
   EXPECT_EQ(PromotionScreenContent.citation, "\"For uncommon valor in conquering a whole sector.\"");
+}
+
+TEST_F(LevelUp, EachPowerNamesItsOwnMedals) {
+  struct Case {
+    int faction;
+    const char* silver;
+    const char* silverPicture;
+    const char* gold;
+    const char* goldPicture;
+  } cases[] = {
+      {1, "\"Silver Star\"", "Fed-Medal-SilverStar.jpg", "\"Gold Star\"", "Fed-Medal-GoldStar.jpg"},
+      {2, "\"Silver Eagle\"", "Outerrim-Medal-SilverStar.jpg", "\"Gold Eagle\"", "Outerrim-Medal-GoldStar.jpg"},
+      {3, "Red Cross", "Coal-Medal-SilverStar.jpg", "Gold Cross", "Coal-Medal-GoldStar.jpg"},
+      {4, "\"Silver Ying-Yang", "Synd-Medal-SilverStar.jpg", "\"Gold Ying-Yang", "Synd-Medal-GoldStar.jpg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.faction);
+    SetUp();
+    Player[TPlayerRecord::Faction] = c.faction;
+    AwardSilverStar();
+    EXPECT_EQ(PromotionScreenContent.award, c.silver);
+    EXPECT_EQ(PromotionScreenContent.picture, c.silverPicture);
+    EXPECT_EQ(PromotionScreenContent.awardLine2, "medal");
+    AwardGoldStar();
+    EXPECT_EQ(PromotionScreenContent.award, c.gold);
+    EXPECT_EQ(PromotionScreenContent.picture, c.goldPicture);
+  }
 }
 
 TEST(CampaignRibbons, ByLevelAndFaction) {

@@ -73,6 +73,13 @@ TEST_F(PersonalStatus, CriminalFlagsListUpToThreeFactions) {
   EXPECT_EQ(CriminalFlagsText(), "Everywhere");
 }
 
+TEST_F(PersonalStatus, TheOwnEmpireCanFlagThePlayerToo) {
+  FactionRelations[5][TFactionRecord::CriminalDays] = 12;
+  EXPECT_EQ(CriminalFlagsText(), "Dominion");
+  FactionRelations[2][TFactionRecord::CriminalDays] = 1;
+  EXPECT_EQ(CriminalFlagsText(), "Outer Rim, Dominion");
+}
+
 TEST_F(PersonalStatus, LivesAndAge) {
   Player[LifePoints] = 2;
   EXPECT_EQ(StatusLivesText(), "2 \"lives\" left");

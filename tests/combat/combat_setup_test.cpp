@@ -321,6 +321,8 @@ TEST_F(FightSetup, TheSituationIsRolledBelowThirtyAndNeverForTheBigUnits) {
       {kPatton, {0, 0, 29, 10}, csAsteroids, 5},  // r = 11: kind 3
       {kPatton, {0, 0, 30}, 0, 5},
       {kPatton, {0, 0, 0, 0}, csLongRange, 6},
+      {kPatton, {0, 0, 0, 9}, csCloseQuarters, 5},  // r = 10: the first draw past long range
+      {kPatton, {0, 0, 0, 19}, 12, 5},              // r = 20: the last kind
       {kStarwolf, {0, 0, 0, 8}, csLongRange, 1},
       {31, {0, 0, 0, 0}, 0, 5},  // no situation, and no draw of its kind
   };

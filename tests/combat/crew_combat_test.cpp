@@ -70,6 +70,16 @@ class CrewCombat : public FightTest {
     FallenCrew.fill(0);
   }
 
+  // The player's boarding party.
+  static void Party(std::int32_t crewmen, std::int32_t officers, std::int32_t pirates, std::int32_t marines,
+                    std::int32_t droids) {
+    PlayerShip[TShipRecord::Crewmen] = crewmen;
+    PlayerShip[TShipRecord::Officers] = officers;
+    PlayerShip[TShipRecord::Pirates] = pirates;
+    PlayerShip[TShipRecord::Marines] = marines;
+    PlayerShip[TShipRecord::Droids] = droids;
+  }
+
   static void MakeContact(int slot, int kind, int subKind) {
     RadarContacts[slot][TRadarContact::Active] = 1;
     RadarContacts[slot][TRadarContact::ContactKind] = kind;
@@ -284,9 +294,7 @@ TEST_F(CrewCombat, TheDefendersFireByTheKindOfThePreviousAttack) {
     SCOPED_TRACE(c.name);
     FightingIn(2, 10, 0, 0);
     PlayerShip[TShipRecord::BoardingAttackKind] = c.kind;
-    PlayerShip[TShipRecord::Crewmen] = c.crewmen;
-    PlayerShip[TShipRecord::Marines] = c.marines;
-    PlayerShip[TShipRecord::Droids] = c.droids;
+    Party(c.crewmen, 0, 0, c.marines, c.droids);
     ScriptedDraws draws{std::vector<std::int32_t>(c.draws)};
     EnemyCrewFire();
     EXPECT_EQ(draws.Remaining(), 0u);
@@ -370,6 +378,181 @@ TEST_F(CrewCombat, CommandsAreRefusedOutOfTurnOrWithoutSense) {
   SelectBoardingArea(3);
   EXPECT_EQ(Record().notices.back().text,
             "You are already under attack. First you have to overcome the enemy in this area of the ship.");
+}
+
+// The rolled strength of each attack shows in the draws: Random(h) for the
+// roll of h = S div 2, then Random(S' div 2) for the first shot, where S' is
+// the roll with its quarter added. A first shot of 0 spends the whole S'.
+TEST_F(CrewCombat, EachKindCountsForItsWeightInTheAttackStrength) {
+  struct Case {
+    const char* name;
+    bool standard;
+    std::int32_t crewmen, officers, pirates, marines, droids;
+    std::int32_t half, shotRange;
+  };
+  const Case cases[] = {
+      {"crewmen", true, 4, 0, 0, 0, 0, 20, 12},                   // 40: 20 + 5
+      {"pirates", true, 0, 0, 4, 0, 0, 40, 25},                   // 80: 40 + 10
+      {"marines", true, 0, 0, 0, 4, 0, 60, 37},                   // 120: 60 + 15
+      {"officers", true, 4, 4, 0, 0, 0, 44, 27},                  // 80 + 4 x 2: 44 + 11
+      {"droids stay back", true, 4, 0, 0, 0, 3, 20, 12},
+      {"commando marines", false, 0, 0, 0, 4, 0, 60, 37},
+      {"commando droids", false, 0, 0, 0, 0, 2, 50, 31},          // 100: 50 + 12
+      {"commando spares the others", false, 4, 0, 4, 2, 0, 30, 18},  // 60: 30 + 7
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FightingIn(2, 10, 0, 0);
+    Party(c.crewmen, c.officers, c.pirates, c.marines, c.droids);
+    ScriptedDraws draws{0, 0, 0};  // the lowest roll, at the crew group, the whole strength
+    if (c.standard)
+      CrewStandardAttack();
+    else
+      CrewCommandoStrike();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{c.half, 205, c.shotRange}));
+    const std::int32_t spent = c.half + c.half / 4;
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], std::max(0, (100 - spent) / 10));
+  }
+}
+
+// Marines weigh 30 on both sides: a hit of 30 points takes one of them.
+TEST_F(CrewCombat, AMarineWeighsThirtyWhicheverSideHeFightsOn) {
+  // The commando strike of four marines: 75 points, 30 at the defending
+  // marines, the 45 left at the defending crewmen.
+  FightingIn(2, 10, 4, 0);
+  PlayerShip[TShipRecord::Marines] = 4;
+  {
+    ScriptedDraws draws{0, 31, 30, 0, 0};
+    CrewCommandoStrike();
+    EXPECT_EQ(draws.Remaining(), 0u);
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], 3);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 5);
+
+  // The fire of fourteen crewmen and four marines: h = (140 + 120) div 2.
+  FightingIn(2, 14, 4, 0);
+  PlayerShip[TShipRecord::BoardingAttackKind] = 1;
+  PlayerShip[TShipRecord::Marines] = 5;
+  {
+    ScriptedDraws draws{0, 0, 500, 0};  // 130 - 32 = 98 at the marines, all of it
+    EnemyCrewFire();
+    EXPECT_EQ(draws.Ranges().front(), 130);
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 1);  // (150 - 98) div 30
+  EXPECT_EQ(FallenCrew[kFallenMarines], 4);
+
+  // A smaller fire of 53 points: (150 - 53) div 30 marines stand.
+  FightingIn(2, 14, 0, 0);
+  PlayerShip[TShipRecord::Marines] = 5;
+  {
+    ScriptedDraws draws{0, 0, 500, 0};
+    EnemyCrewFire();
+    EXPECT_EQ(draws.Remaining(), 0u);
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 3);
+}
+
+// The commando strike needs marines or droids, either will do.
+TEST_F(CrewCombat, TheCommandoStrikeGoesAheadWithMarinesOrDroidsAlone) {
+  struct Case {
+    std::int32_t crewmen, marines, droids;
+    bool refused;
+  };
+  const Case cases[] = {{0, 0, 3, false}, {0, 2, 0, false}, {4, 0, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.marines) + " " + std::to_string(c.droids));
+    Record().calls.clear();
+    Record().notices.clear();
+    FightingIn(2, 5, 0, 0);
+    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    Party(c.crewmen, 0, 0, c.marines, c.droids);
+    OrderCrewAttack(CrewAttack::Commando);
+    EXPECT_EQ(Record().Called("music"), !c.refused);
+    EXPECT_EQ(PlayerShip[TShipRecord::BoardingAttackKind], c.refused ? 0 : 2);
+    EXPECT_EQ(!Record().notices.empty() && Record().notices.front().topic == "N/A!", c.refused);
+  }
+}
+
+// The cargo bay holds new droids on a draw of 20 or less out of a hundred.
+TEST_F(CrewCombat, TheDroidFindComesOnATwentiethOrLess) {
+  struct Case {
+    std::int32_t draw;
+    bool found;
+  };
+  for (const Case& c : {Case{0, true}, Case{20, true}, Case{21, false}, Case{30, false}}) {
+    SCOPED_TRACE(c.draw);
+    Record().calls.clear();
+    PlayerShip[TShipRecord::Droids] = 0;
+    EnemyShip[TShipRecord::Alive] = 1;
+    FightingIn(3, 0, 0, 0);
+    answers = {1};
+    ScriptedDraws draws{0, 30, c.draw, 0, 0};  // the loot; the find; one droid of rank 5 (Random(5), Random(0))
+    ResolveCrewCombatRound();
+    EXPECT_EQ(draws.Remaining(), c.found ? 0u : 2u);
+    EXPECT_EQ(PlayerShip[TShipRecord::Droids], c.found ? 1 : 0);
+    EXPECT_EQ(Record().Called("Message1 Droids captured!"), c.found);
+  }
+}
+
+// Military supplies taken at the bridge shift a running invasion twice, a
+// twentieth of the other side's score each time.
+TEST_F(CrewCombat, MilitarySuppliesShiftTheInvasionByTwoTwentieths) {
+  struct Case {
+    const char* name;
+    std::int32_t contactFaction, attacker;
+    std::int32_t attackerScore, defenderScore;
+    std::vector<std::string> topics;
+  };
+  const Case cases[] = {
+      {"enemy supplies, the player attacks", faCoalition, faFederation, 400, 1'000,
+       {"Area secure!", "Bridge!", "Plundering", "Military supplies!", "War supported!"}},
+      {"enemy supplies, the player defends", faCoalition, faCoalition, 2'000, 300,
+       {"Area secure!", "Bridge!", "Plundering", "Military supplies!", "War supported!"}},
+      {"own supplies, the player attacks", faFederation, faFederation, 2'000, 300,
+       {"Area secure!", "Bridge!", "Plundering", "Traitor!", "Traitor!"}},
+  };
+  const std::int32_t expected[][2] = {{400 + 50 + 50, 1'000}, {2'000, 300 + 100 + 100}, {2'000, 300 + 100 + 100}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    Record().calls.clear();
+    Record().notices.clear();
+    EnemyShip[TShipRecord::Alive] = 1;
+    ShipCombatOver = 0;
+    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    MakeContact(3, ckTrader, 5);
+    RadarContacts[3][TRadarContact::Faction] = c.contactFaction;
+    FightContact = 3;
+    TDataRow& system = StarSystems[1];
+    system[TStarSystemRecord::InvasionActive] = 1;
+    system[TStarSystemRecord::InvasionAttacker] = c.attacker;
+    system[TStarSystemRecord::AttackerScore] = c.attackerScore;
+    system[TStarSystemRecord::DefenderScore] = c.defenderScore;
+    WinAtTheBridge();
+    EXPECT_EQ(system[TStarSystemRecord::AttackerScore], expected[i][0]);
+    EXPECT_EQ(system[TStarSystemRecord::DefenderScore], expected[i][1]);
+    std::vector<std::string> topics;
+    for (const auto& notice : Record().notices) topics.push_back(notice.topic);
+    EXPECT_EQ(topics, c.topics);
+  }
+}
+
+// Going back to the ship brings half of the area's fallen home from the
+// ship hospital.
+TEST_F(CrewCombat, TheRetreatBringsTheHospitalsSavedHome) {
+  FightingIn(2, 5, 0, 0);
+  PlayerShip[TShipRecord::CargoSystemModel] = 4;
+  PlayerShip[TShipRecord::Crewmen] = 2;
+  FallenCrew = {4, 3, 0, 0, 0};
+  answers = {1};
+  RetreatFromBoarding();
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 4);
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 1);
+  EXPECT_EQ(CrewCombatOver, 1);
+  EXPECT_EQ(ShipCombatOver, 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+  ASSERT_FALSE(Record().notices.empty());
+  EXPECT_EQ(Record().notices.back().topic, "Ship hospital!");
 }
 
 }  // namespace

@@ -50,6 +50,16 @@ std::function<std::string()> Line(std::string text) {
   return [text] { return text; };
 }
 bool Nothing() { return true; }
+// A situation of the kind, in the fight's turn.
+std::function<void()> InSituation(int kind, std::int32_t turn) {
+  return [kind, turn] {
+    SetSituation(kind);
+    CombatTurn = turn;
+  };
+}
+std::function<bool()> SituationActive(std::int32_t active) {
+  return [active] { return CombatSituation[TCombatSituation::Active] == active; };
+}
 
 TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
   const auto gun = [] { return GetGunDamage(kShadowcat, 1); };
@@ -64,6 +74,17 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
       {"focus beam misses and loses the lock", abFocusBeam, [] { ActivateEnemyEffect(abTargetLock); }, {99},
        [gunCost] { return gunCost() + 3; }, [] { return !EffectActive(Side::Enemy, abTargetLock); },
        Line("Focused fire - The enemy fires his guns, but misses you."), true},
+      {"focus beam hits for half as much again", abFocusBeam, [] { ActivateEnemyEffect(abTargetLock); }, {0},
+       [gunCost] { return gunCost() + 3; },
+       [gun] {
+         return PlayerShip[TShipRecord::Shields] == 100 - (gun() + gun() / 2) &&
+                !EffectActive(Side::Enemy, abTargetLock);
+       },
+       [gun] {
+         return "Focused fire - The enemy focuses the energy beams and causes " + std::to_string(gun() + gun() / 2) +
+                " pts. of damage.";
+       },
+       true},
       {"exploit needs the player stunned", abExploit, [] {}, {}, Fixed(0), Nothing, Line(""), false},
       {"exploit II triples", abExploitII, [] { ActivateEnemyEffect(abEmp); }, {0},
        [gunCost] { return gunCost() + 2; },
@@ -199,15 +220,17 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
       {"ship special cooling down", abShipSpecial, [] { EnemyShip[TShipRecord::SpecialCooldown] = 1; }, {}, Fixed(0),
        [] { return !EffectActive(Side::Enemy, abShipSpecial); }, Line(""), false},
       {"closing in fails in the first turns", abCloseDistance, [] { SetSituation(csLongRange); }, {0}, Fixed(2),
-       [] { return CombatSituation[TCombatSituation::Active] == 1; },
-       Line("Closing in - The enemies attempt to close the distance has failed."), true},
-      {"closing in ends the long range", abCloseDistance,
-       [] {
-         SetSituation(csLongRange);
-         CombatTurn = 3;
-       },
-       {59}, Fixed(2), [] { return CombatSituation[TCombatSituation::Active] == 0; },
-       Line("Closing in - The enemy closes the distance and ends the long-range engagement."), true},
+       SituationActive(1), Line("Closing in - The enemies attempt to close the distance has failed."), true},
+      {"closing in fails in the second turn too", abCloseDistance, InSituation(csLongRange, 2), {0}, Fixed(2),
+       SituationActive(1), Line("Closing in - The enemies attempt to close the distance has failed."), true},
+      {"breaking out fails in the second turn", abBreakOut, InSituation(csCloseQuarters, 2), {0}, Fixed(2),
+       SituationActive(1), Line("Break out - The enemies attempt to break out and gain some distance has failed."),
+       true},
+      {"breaking out from the third turn", abBreakOut, InSituation(csCloseQuarters, 3), {0}, Fixed(2),
+       SituationActive(0), Line("Break out - The enemy breaks out and get some distance between him and you."), true},
+      {"closing in ends the long range", abCloseDistance, InSituation(csLongRange, 3), {59}, Fixed(2),
+       SituationActive(0), Line("Closing in - The enemy closes the distance and ends the long-range engagement."),
+       true},
       {"no shield boost for the enemy", abShieldBoost, [] { EnemyShip[TShipRecord::Shields] = 10; }, {}, Fixed(0),
        [] { return EnemyShip[TShipRecord::Shields] == 10; }, Line(""), false},
   };

@@ -64,6 +64,22 @@ TEST_F(FightEnd, AFullOrOverfullHoldLootsNothing) {
             "the enemy ship.");
 }
 
+// A missile destroyed in a fleet battle carried no cargo: no loot notice,
+// above all none that blames a full cargo bay.
+TEST_F(FightEnd, AWreckThatHeldNoCargoGivesNoLootNotice) {
+  constexpr int kCruiseMissile = 28;
+  StartFight(kCruiseMissile);
+  ASSERT_EQ(EnemyShip[TShipRecord::CargoCapacity], 0);
+  Holds(0, 100, 0);  // room enough in the player's hold
+  EnemyShip[TShipRecord::Shields] = 0;
+  Player[TPlayerRecord::Credits] = 1000;
+  CheckShipCombatEnd();
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1000);
+  for (const std::string& call : Record().calls) EXPECT_EQ(call.rfind("Message7", 0), std::string::npos) << call;
+  EXPECT_TRUE(Record().Called("close"));
+}
+
 // The silver star for a bigger ship of another faction, fought by a member of
 // a faction outside any situation; the gold star for the flagship, once.
 struct Medal {

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/combat_rule_calls.h"
 #include "combat/combat_services.h"
 #include "combat/fleet_battle.h"
+#include "combat/fleet_battle_display.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -177,6 +179,54 @@ TEST_F(FleetBattleTest, SetUpFollowsTheFleetTables) {
   EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
 }
 
+// The fleet line draws Random(8): a draw of 7 gives the player's escorts of
+// n = 7, five cruisers; and the enemy's slots follow the row of its m.
+TEST_F(FleetBattleTest, BothFleetsFollowTheRowOfTheirDraw) {
+  {
+    RandSeed(11);
+    const ScriptedDraws draws{7};
+    SetupFleetBattle(0, faOuterRim, 0, 0);
+    EXPECT_EQ(draws.Ranges().front(), 8);
+  }
+  for (int k = 2; k <= 6; ++k) {
+    const TDataRow& escort = PlayerBattleFleet[static_cast<std::size_t>(k)];
+    EXPECT_EQ(escort[Present], 1) << k;
+    EXPECT_EQ(escort[SizeCategory], 3) << k;
+    EXPECT_EQ(GetShipProperty(escort[ShipType], spSizeClass), 4) << k;
+  }
+
+  // Enemy rows by m (strength 2 and a draw of m - 2; the player's line is
+  // drawn first and fields nobody at strength -20): 'B' a battleship of size
+  // class 5, 'M' a cruise missile (or the turrets the second pass may make
+  // of it), '.' an empty slot.
+  struct Row {
+    int m;
+    const char* slots;  // slots 1 to 8
+  } rows[] = {{3, "BBMM...."}, {5, "BBBMM..."}, {6, "BMMMMMM."}, {7, "BBMMMMM."}, {9, "BBBMMMM."}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.m);
+    RandSeed(static_cast<std::uint64_t>(row.m));
+    {
+      const ScriptedDraws draws{0, row.m - 2};
+      SetupFleetBattle(-20, faOuterRim, 2, 0);
+    }
+    for (int k = 1; k <= 8; ++k) {
+      SCOPED_TRACE(k);
+      const TDataRow& slot = EnemyBattleFleet[static_cast<std::size_t>(k)];
+      const char cell = row.slots[k - 1];
+      EXPECT_EQ(slot[Present], cell == '.' ? 0 : 1);
+      if (cell == 'B') {
+        EXPECT_EQ(slot[SizeCategory], 2);
+        EXPECT_EQ(GetShipProperty(slot[ShipType], spSizeClass), 5);
+      } else if (cell == 'M') {
+        EXPECT_EQ(slot[SizeCategory], 4);
+        EXPECT_TRUE(slot[ShipType] == kCruiseMissileType || slot[ShipType] == kOrbitalTurretsType)
+            << slot[ShipType];
+      }
+    }
+  }
+}
+
 TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {
   RandSeed(3);
   for (int size = 2; size <= 5; ++size) {
@@ -248,6 +298,35 @@ TEST_F(FleetBattleTest, FreighterEscortDealsASixthAndTheBattleGoesOnWithoutEscor
   EXPECT_TRUE(Rec().topics.empty());
   EXPECT_EQ(Rec().closes, 0);
   EXPECT_EQ(FleetBattleOver, 0);
+}
+
+// The escort hits on r <= 70 and hits hard (x 6) on r <= 25; the enemy's
+// shot misses on r 99 every time.
+TEST_F(FleetBattleTest, TheEscortHitsOnSeventyOrLess) {
+  struct Case {
+    std::int32_t r, damage;
+  } cases[] = {{0, 894}, {25, 894}, {26, 149}, {70, 149}, {71, 0}, {99, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.r);
+    Battle(4, kDestroyer, 2, kPatton, 5000);
+    ASSERT_TRUE(OrderEscortAttack());
+    const ScriptedDraws draws{99, c.r, 0, 99};  // 99 + 50 from a destroyer of category 4
+    FleetDuelExchange();
+    EXPECT_EQ(EnemyBattleFleet[1][Shields], 5000 - c.damage);
+    EXPECT_EQ(PlayerBattleFleet[2][Shields], 1000);
+  }
+}
+
+TEST_F(FleetBattleTest, EachCategoryHasItsLabel) {
+  const char* labels[] = {"Your flagship", "Space station", "Battleship", "Cruiser", "Destroyer"};
+  for (int category = 0; category <= 4; ++category) EXPECT_EQ(FleetCategoryText(category), labels[category]);
+  TDataRow slot{};
+  slot[Present] = 1;
+  slot[ShipType] = kDestroyer;
+  slot[SizeCategory] = 3;
+  EXPECT_EQ(FleetPanelTextsFor(slot, false).category, "Cruiser");
+  slot[SizeCategory] = 4;
+  EXPECT_EQ(FleetPanelTextsFor(slot, true).category, "Destroyer");
 }
 
 TEST_F(FleetBattleTest, OrderRefusals) {
@@ -432,6 +511,37 @@ TEST_F(RaidTest, WonPlanetRaidPaysFlagsAndSupportsTheWar) {
                                                     "War supported!", "Flagged criminal!"}));
   EXPECT_EQ(Rec().texts[1],
             "You raid the planet\xC2\xB4s capital city and - while wreaking unbelievable havoc - you plunder 200,005 $.");
+}
+
+// The criminal days of a won raid grow with the planet's multiplier M:
+// Random(120) x M + 120; a lost one flags Random(120) + 120 whatever M.
+TEST_F(RaidTest, TheCriminalFlagOfARaidGrowsWithThePlanetsMultiplier) {
+  struct Case {
+    std::int32_t kind;
+    bool won;
+    std::int32_t days;
+  } cases[] = {{1, true, 130}, {3, true, 150}, {6, true, 170}, {3, false, 130}, {6, false, 130}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + (c.won ? " won" : " lost"));
+    FactionRelations[faOuterRim][TFactionRecord::CriminalDays] = 0;
+    Locations[3][2][TLocationRecord::Kind] = c.kind;
+    static std::unique_ptr<ScriptedDraws> afterBattle;
+    static bool won;
+    won = c.won;
+    // The fleet's own draws are the generator's; those after the battle are scripted.
+    Rec().onBattleScreen = [] {
+      FleetBattleWon = won ? 1 : 0;
+      afterBattle = won ? std::make_unique<ScriptedDraws>(std::initializer_list<std::int32_t>{5, 10})
+                        : std::make_unique<ScriptedDraws>(std::initializer_list<std::int32_t>{10});
+    };
+    RandSeed(3);
+    RaidPlanet();
+    ASSERT_TRUE(afterBattle);
+    EXPECT_EQ(afterBattle->Remaining(), 0u);
+    afterBattle.reset();
+    EXPECT_EQ(FactionRelations[faOuterRim][TFactionRecord::CriminalDays], c.days);
+    EXPECT_EQ(Rec().topics.back(), "Flagged criminal!");
+  }
 }
 
 TEST_F(RaidTest, LostPlanetRaidFlagsAndQuitStopsEverything) {

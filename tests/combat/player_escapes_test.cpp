@@ -1,4 +1,8 @@
 #include "combat/player_escapes.h"
+
+#include <algorithm>
+#include <string>
+
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
 
@@ -28,11 +32,20 @@ class Escapes : public PlayerEscapes, public testing::WithParamInterface<EscapeC
 
 TEST_P(Escapes, SucceedBelowTheChance) {
   GetParam().arrange();
+  // The gauge shows what the escape cost before its dialog comes up.
+  Screens().UpdateActionPointDisplay = [] {
+    Record().calls.push_back("gauge " + std::to_string(PlayerShip[TShipRecord::ActionPoints]));
+  };
   ScriptedDraws draws{GetParam().chance - 1};
   PlayerCombatAction(GetParam().ability);
   EXPECT_EQ(draws.Remaining(), 0u);
   EXPECT_TRUE(Closed());
   EXPECT_EQ(Ap(), 0);
+  const auto& calls = Record().calls;
+  const auto dialog = std::find_if(calls.begin(), calls.end(),
+                                   [](const std::string& call) { return call.rfind("Message1 ", 0) == 0; });
+  ASSERT_NE(dialog, calls.end());
+  EXPECT_NE(std::find(calls.begin(), dialog, "gauge 0"), dialog);
   EXPECT_TRUE(Record().Logged(GetParam().successLog)) << GetParam().successLog;
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);  // neither destroyed nor beaten
 }

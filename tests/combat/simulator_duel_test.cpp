@@ -9,6 +9,7 @@
 #include "combat/combat_state.h"
 #include "combat/simulator_duel.h"
 #include "state/ability_tables.h"
+#include "state/equipment_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/screen_calls.h"
@@ -211,6 +212,39 @@ TEST_F(SimulatorDuel, ReflectionShieldReturnsATwelfth) {
   EXPECT_EQ(Message(Side::Enemy, 3).text, "11 damage caused!");
   EXPECT_EQ(GetShipBaseShields(2) - PlayerShip[TShipRecord::Shields], 5 + 4);
   EXPECT_EQ(PlayerEffects[1][TEffectSlot::Active], 0) << "the reflection is used up";
+}
+
+// A landing missile against a reflection shield: a twelfth of the damage goes
+// back to the attacker, the rest strikes as usual.
+TEST_F(SimulatorDuel, ReflectionShieldReturnsATwelfthOfAMissile) {
+  for (const int type : {2, 9, 16}) {
+    SCOPED_TRACE(type);
+    SetUp();
+    PlayerShip[TShipRecord::ShipType] = type;
+    PlayerShip[TShipRecord::Shields] = 10'000;
+    const std::int32_t c = GetMissileDamage(type, 0);
+    ASSERT_NE(c / 12, c / 10) << c;
+    Activate(EnemyEffects, 1, abReflectionShield);
+    PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+    PlayerMissileVolley[TMissileVolley::TurnsToImpact] = 1;
+    Tick(Then(RogueChoice(), {0}));
+    EXPECT_EQ(10'000 - PlayerShip[TShipRecord::Shields], c / 12);
+    EXPECT_EQ(Message(Side::Player, 2).text, std::to_string(c - c / 12) + " damage caused!");
+    EXPECT_EQ(Message(Side::Enemy, 3).topic, "Reflection shield");
+  }
+}
+
+TEST(SimulatorNinePercent, GoesOnOnlyAboveNinety) {
+  struct Case {
+    std::int32_t draw;
+    bool on;
+  } cases[] = {{0, false}, {89, false}, {90, false}, {91, true}, {99, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    const ScriptedDraws draws{c.draw};
+    EXPECT_EQ(SimulatorNinePercentDraw(), c.on);
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
+  }
 }
 
 TEST_F(SimulatorDuel, EnemyFallsFirstWhenBothShieldsFail) {

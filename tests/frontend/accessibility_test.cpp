@@ -77,7 +77,7 @@ TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(menu->state().invisible);
   EXPECT_EQ(ReadAccessible(menu),
-            (std::vector<std::string>{"label Version 5", "button Start tutorial", "button Start a new game",
+            (std::vector<std::string>{"label Beta 1.0.0", "button Start tutorial", "button Start a new game",
                                       "button Load a game", "button Highscores", "button Game settings",
                                       "button Credits", "button Exit", "panel ", "  label Tutorial",
                                       "  label " + Form1->TutorialText.Text(), "  label How to start the tutorial:",

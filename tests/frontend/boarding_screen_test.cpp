@@ -192,9 +192,15 @@ TEST_F(BoardingScreen, AScreenReaderFindsAndPressesEveryCommand) {
     EXPECT_EQ(f().BlindCompatibility_Label16.Text(), "Airlock (Enemy)");
     EXPECT_EQ(f().BlindCompatibility_Label18.Text(), "Cargo bay (Enemy; not yet selectable)");
     EXPECT_EQ(f().BlindCompatibility_Label19.Text(), "Bridge (Enemy); not yet selectable)");
-    for (const char* name : {"Attack", "Commando strike", "EMP strike", "Retreat", "Airlock", "Corridors",
-                             "Cargo bay (Enemy; not yet selectable)", "Crewmen (Yours) info", "Droid (Enemy) info"})
+    // Each label names the picture it stands for: one button, one name.
+    for (const char* name : {"Attack", "Commando strike", "EMP strike", "Retreat", "Airlock (Enemy)",
+                             f().BlindCompatibility_Label17.Text().c_str(), "Cargo bay (Enemy; not yet selectable)",
+                             "Crewmen (Yours)", "Droid (Enemy)"}) {
       EXPECT_NE(FindAccessible(Form22, name, QAccessible::Button), nullptr) << name;
+      EXPECT_EQ(ui::testing::CountAccessible(Form22, name), 1) << name;
+    }
+    for (const char* name : {"Airlock", "Corridors", "Crewmen (Yours) info", "Droid (Enemy) info"})
+      EXPECT_EQ(FindAccessible(Form22, name, QAccessible::Button), nullptr) << name;
 
     ExpectNotice("Under attack!");
     PressAccessible(FindAccessible(Form22, "Cargo bay (Enemy; not yet selectable)", QAccessible::Button));

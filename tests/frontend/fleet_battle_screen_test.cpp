@@ -159,10 +159,16 @@ TEST_F(FleetBattleScreen, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
     ui::testing::ProcessEvents();
     EXPECT_EQ(SelectedEnemyFleetSlot, 1);
     EXPECT_NE(ui::testing::FindAccessible(Form28, "Enemy ships shields: 100%"), nullptr);
-    EXPECT_NE(ui::testing::FindAccessible(Form28, "Your name is: Mara Voss (Click for personal status)"), nullptr);
-    for (const char* command : {"Attack target yourself", "Order selected ship to attack", "Emergency shield recharge",
-                                "Retreat", "Ship status", "Personal status"})
+    // The labels name the ship picture and the portrait they stand for.
+    const std::string ship = f.BlindCompatibility_Label8.Text();
+    for (const std::string& command : {std::string("Attack target yourself"), std::string("Order selected ship to attack"),
+                                       std::string("Emergency shield recharge"), std::string("Retreat"), ship,
+                                       std::string("Your name is: Mara Voss (Click for personal status)")}) {
       EXPECT_NE(ui::testing::FindAccessible(Form28, command, QAccessible::Button), nullptr) << command;
+      EXPECT_EQ(ui::testing::CountAccessible(Form28, command), 1) << command;
+    }
+    for (const char* own : {"Ship status", "Personal status"})
+      EXPECT_EQ(ui::testing::FindAccessible(Form28, own), nullptr) << own;
     FleetBattleOver = 1;
     Form28->Close();
   });

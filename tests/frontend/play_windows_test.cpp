@@ -148,7 +148,8 @@ TEST_F(PlayWindows, EveryBorderedWindowDragsAndClosesByItsFrameOverTheModalScree
 }
 
 // A screen reader finds each bordered window's close box as its button
-// "Close" and closes the window with it, the combat log over a fight too.
+// "Close window" (apart from the window's own "Close") and closes the window
+// with it, the combat log over a fight too.
 TEST_F(PlayWindows, AScreenReaderClosesEveryBorderedWindowByItsCloseBox) {
   auto closeByReader = [](ui::Form& window) {
     SCOPED_TRACE(window.FormName());
@@ -159,7 +160,7 @@ TEST_F(PlayWindows, AScreenReaderClosesEveryBorderedWindowByItsCloseBox) {
     QAccessibleInterface* close = frame->child(frame->childCount() - 1);  // after the window's own controls
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->object(), window.CloseBox());
-    EXPECT_EQ(close->text(QAccessible::Name), "Close");
+    EXPECT_EQ(close->text(QAccessible::Name), "Close window");
     EXPECT_EQ(close->role(), QAccessible::Button);
     EXPECT_EQ(close->parent()->object(), &window);
     ui::testing::PressAccessible(close);

@@ -206,7 +206,7 @@ void LookAtTheNavigationScreen() {
   EXPECT_EQ(nav.Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.1");
   ExpectShipAt(2);
   const std::vector<std::string> read = ui::testing::ReadAccessible(ui::testing::Accessible(&nav));
-  for (const char* line : {"item Earth [selected]", "item Wormhole to Carse", "label $ 10,000", "button Trade menu",
+  for (const char* line : {"item Earth, your ship is here [selected]", "item Wormhole to Carse", "label $ 10,000", "button Trade menu",
                            "button Mission menu", "button Travel to this location"})
     EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line;
 }

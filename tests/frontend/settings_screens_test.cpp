@@ -102,6 +102,7 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
     ExpectModal("TForm29", [row](ui::Form&) {
       ui::testing::MoveMouse(Row(row));
       Click(Row(row));
+      if (row == 11) ui::testing::MoveMouse(Row(row));  // back from the notice, which went out the row's light
       EXPECT_EQ(Row(row).PictureName(), GameOptionPicture(row, true)) << "the row under the pointer shows its state";
       Click(Form29->Interface17);
     });
@@ -184,6 +185,9 @@ TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
     Answer("TFMessage4", true);
     ui::testing::PressAccessible(ui::testing::FindAccessible(Form24, "Visit our website", QAccessible::Button));
     ui::testing::ProcessEvents();
+    // The credits and the start menu name the same version.
+    EXPECT_EQ(Form24->Label15.Text(), "Beta 1.0.0");
+    EXPECT_EQ(Form1->Label8.Text(), Form24->Label15.Text());
     Click(Form24->Interface12);
   });
   Form1->Interface11Click();
@@ -240,7 +244,11 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     int row;
     std::int32_t faction, owner, ship, livery;
   };
-  const Case cases[] = {{1, 1, 2, 7, 1}, {1, 3, 2, 6, 3}, {1, 0, 1, 7, 1}, {1, 0, 0, 6, 0}, {3, 5, 5, 16, 5}};
+  // The player's own empire, like a civilian, takes the livery of the system's owner.
+  const Case cases[] = {{1, 1, 2, 7, 1},  {1, 3, 2, 6, 3},   {1, 0, 1, 7, 1},   {1, 0, 0, 6, 0},
+                        {3, 5, 5, 16, 5}, {3, 5, 2, 16, 2},  {1, 5, 1, 7, 1},   {2, 4, 1, 13, 4},
+                        {2, 0, 3, 13, 3}};
+  const std::int32_t credits[] = {0, 100'000, 500'000, 1'000'000};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.faction * 10 + c.owner);
     ClearGameState();
@@ -256,6 +264,7 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     CheatFastStart(c.row);
     EXPECT_EQ(PlayerShip[TShipRecord::ShipType], c.ship);
     EXPECT_EQ(PlayerShip[TShipRecord::Faction], c.livery);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], credits[c.row]);
     EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipProperty(c.ship, spBaseShields));
     EXPECT_GE(PlayerShip[TShipRecord::Crewmen], GetShipProperty(c.ship, spMinCrew));
     EXPECT_EQ(Player[TPlayerRecord::Rank], 8) << "a player above the floor keeps level and rank";

@@ -28,6 +28,7 @@ class ShipCombatDeveloperControls : public ::testing::Test {
     EnemyShip[TShipRecord::Shields] = GetShipBaseShields(12);
     PlayerShip[TShipRecord::Alive] = 1;
     EnemyShip[TShipRecord::Alive] = 1;
+    ShipCombatOver = 0;  // a fight under way
     CallScreen(Screens().ResetCombatScreen);
     CallScreen(Screens().UpdateShieldPictures);
     Form15->Show();

@@ -72,6 +72,7 @@ class CombatScreenHandlers : public ProgramScreensTest {
     AutoNextTurn = 0;
     enemyActions.clear();
     pauseOn = -1;
+    enemyCombatAction_ = EnemyCombatAction;
     EnemyCombatAction = &RecordEnemyAction;
     SetUpFightingPlayer(1);
     PlayerShip[TShipRecord::GunModel] = 1;
@@ -84,7 +85,7 @@ class CombatScreenHandlers : public ProgramScreensTest {
     f.PopupInterface_Panel.Hide();
   }
   void TearDown() override {
-    EnemyCombatAction = nullptr;
+    EnemyCombatAction = enemyCombatAction_;
     f.FormClose();
     f.Hide();
     GameEnded = false;
@@ -108,6 +109,7 @@ class CombatScreenHandlers : public ProgramScreensTest {
   static void RedrawBar() { CallScreen(Screens().UpdateCombatAbilityBar); }
   static std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
   TForm15& f = *Form15;
+  void (*enemyCombatAction_)(std::int32_t) = nullptr;
 };
 
 TEST_F(CombatScreenHandlers, AShortClickUsesTheSlotOfTheShownPageAndAHoldReordersTheBar) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "combat/screens/combat_log_window.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
+#include "frontend/dialogs.h"
 #include "frontend/program_block.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
@@ -18,6 +20,7 @@
 #include "ui/color.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -178,6 +181,40 @@ TEST_F(ShipCombatScreen, ScreenReaderLabelsOnlyInTheModeForTheBlind) {
   BlindCompatibilityMode = 0;
 }
 
+// A label of the mode names the ability button it covers: one control, one
+// name, the label's ("Fire your guns", not also "Fire guns").
+TEST_F(ShipCombatScreen, ScreenReaderLabelsNameTheButtonsTheyCover) {
+  BlindCompatibilityMode = 1;
+  RedrawAll();
+  f.Show();
+  const struct {
+    int button;
+    const char* label;
+    std::string own;
+  } cases[] = {{1, "Fire your guns", GetAbilityName(abFireGuns)},
+               {2, "Start missiles", GetAbilityName(abFireMissiles)},
+               {3, "Use ECM to destroy enemy missiles", GetAbilityName(abEcm)},
+               {5, nullptr, GetAbilityName(abRecharge)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    const std::string name = c.label ? c.label : c.own;
+    EXPECT_EQ(ui::testing::CountAccessible(&f, name), 1);
+    QAccessibleInterface* node = ui::testing::FindAccessible(&f, name, QAccessible::Button);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->object(), &f.AbilityButton(c.button));
+    if (c.label) {
+      EXPECT_EQ(ui::testing::FindAccessible(&f, c.own), nullptr);
+    }
+  }
+  // Out of the mode the buttons keep their own names.
+  BlindCompatibilityMode = 0;
+  RedrawAll();
+  EXPECT_EQ(ui::testing::FindAccessible(&f, GetAbilityName(abFireGuns), QAccessible::Button)->object(),
+            &f.AbilityButton(1));
+  EXPECT_EQ(ui::testing::FindAccessible(&f, "Fire your guns"), nullptr);
+  f.Hide();
+}
+
 TEST_F(ShipCombatScreen, MissilePanelsShowTheTurnsToImpact) {
   PlayerMissileVolley[TMissileVolley::InFlight] = 1;
   PlayerMissileVolley[TMissileVolley::TurnsToImpact] = 2;
@@ -204,6 +241,36 @@ TEST_F(ShipCombatScreen, MessagesHideWithTheirTimerAndNoTimerOutlivesTheScreen) 
   EXPECT_FALSE(f.TimerPlayerMessage.Running());
   EXPECT_FALSE(f.EnemyShieldTimer.Running());
   EXPECT_EQ(ShipCombatOver, 0);
+}
+
+// In the mode for the blind each message is repeated in the notice when its
+// timer hides it. The enemy's timer may fire while the player's notice is
+// still read: its notice follows once the first has closed, never over it.
+TEST_F(ShipCombatScreen, BothMessageTimersRepeatTheirMessagesOneNoticeAfterTheOther) {
+  BlindCompatibilityMode = 1;
+  f.TimerPlayerMessage.SetInterval(100);
+  f.TimerEnemyMessage.SetInterval(100);
+  std::vector<std::string> read;
+  ui::testing::ExpectModal("TFMessage3", [&](ui::Form&) {
+    read.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
+    // The enemy's timer fires while this notice is up.
+    EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return !f.EnemyMessage1_Shape.Visible(); }, 3000));
+    EXPECT_EQ(FMessage3->LabelText.Caption(), "Hit.") << "the shown notice keeps its text";
+    ui::testing::Click(FMessage3->Interface2);
+  });
+  ui::testing::ExpectModal("TFMessage3", [&](ui::Form&) {
+    read.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
+    ui::testing::Click(FMessage3->Interface2);
+  });
+  CallScreen(Screens().ShowCombatMessage, 0, std::string("Fire guns"), std::string("Hit."));
+  CallScreen(Screens().ShowCombatMessage, 1, std::string("Evading"), std::string("The enemy rolls away."));
+  EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return read.size() == 2 && !FMessage3->InModalLoop(); }, 5000));
+  EXPECT_EQ(read, (std::vector<std::string>{"Fire guns: Hit.", "Evading: The enemy rolls away."}));
+  EXPECT_FALSE(f.TimerPlayerMessage.Running());
+  BlindCompatibilityMode = 0;
+  f.TimerPlayerMessage.SetInterval(1200);
+  f.TimerEnemyMessage.SetInterval(1200);
+  f.FormClose();
 }
 
 // The screen is shown with the intervals the options keep, and the fight's

@@ -277,6 +277,30 @@ TEST_F(Campaign, TheStrikeIsRefusedWithoutABattleshipTheSkillOrForTheDefender) {
   }
 }
 
+// The plain question comes only past day 100 of the siege, with the
+// defender below two thirds of the attacker.
+TEST_F(Campaign, TheStarbaseIsCalledWeakenedOnlyPastDayHundred) {
+  struct Case {
+    std::int32_t day, defender;
+    bool weakened;
+  } cases[] = {{100, 60, false}, {101, 60, true}, {101, 67, false}, {101, 66, true}, {99, 10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.defender));
+    SetUp();
+    Perks[pkFleetControl] = 1;
+    answer4 = 2;
+    System()[TStarSystemRecord::InvasionDay] = c.day;
+    System()[TStarSystemRecord::InvasionLength] = 150;
+    System()[TStarSystemRecord::DefenderScore] = c.defender;
+    EXPECT_EQ(StrikeStarbase({3, 1}), StarbaseStrike::Declined);
+    EXPECT_EQ(Log(), std::vector<std::string>{
+                         c.weakened ? "ask Attack starbase?: Do you really wish to directly attack the enemy starbase?"
+                                    : "ask Attack starbase?: Do you really wish to directly attack the enemy "
+                                      "starbase? The enemy is still very strong!"});
+    TearDown();
+  }
+}
+
 TEST_F(Campaign, TheStrikeDecidesTheInvasionAtOnceUnlessTheBattleEndedTheGame) {
   Perks[pkFleetControl] = 1;
   const std::string strong =

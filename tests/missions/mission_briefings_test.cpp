@@ -126,6 +126,113 @@ TEST_F(BriefingTest, ThePlaceNamesOfTheBombingRunAndSuppressionAreSetIn) {
             "have to break through many waves of enemy defenses. You will be escorted by a small battlegroup.");
 }
 
+// Briefings as the player reads them, word for word.
+TEST_F(BriefingTest, BriefingsReadWordForWord) {
+  struct Case {
+    int type, variant;
+    const char* text;
+  } cases[] = {
+      {mtSuppression, 1,
+       "We’ve heard reports of an uprising at Blue Harbour in the Moor system. We cannot allow the "
+       "citizens to turn their world over to the enemy, so it will be your mission to get there and "
+       "restore peace and order. Most likely, the appearance of your battleship alone will suppress "
+       "the revolution."},
+      {mtSuppression, 2,
+       "The citizens of Blue Harbour in the Moor system have been causing some trouble lately. If this "
+       "continues, they might turn their world over to the enemy. Your task is to head to Moor "
+       "immediately and restore order. Be prepared for combat if necessary."},
+      {mtSuppression, 3,
+       "Yesterday, guerrilla insurgents on Blue Harbour in Moor managed to take over the capitol. We "
+       "cannot let this happen. Head there immediately and do whatever is necessary to suppress this "
+       "rebellion."},
+      {mtSuppression, 4,
+       "As you might have already heard, our government is having some trouble with the citizens of "
+       "Blue Harbour in Moor. Your battleship has become a symbol for us; set a course for Moor "
+       "immediately and show them the might of the High Command."},
+      {mtSuppression, 5,
+       "You might be curious to know that the citizens of Blue Harbour in the Moor system are "
+       "rebelling against us. Your task is to suppress this rebellion and bring peace and order again. "
+       "Be prepared to use force if necessary."},
+      {mtSuppression, 6,
+       "Ten hours ago, there was a mass uprising on Blue Harbour in the Moor system. The government "
+       "and military there cannot hold them all back. They need our help. Head to Moor immediately and "
+       "help the government restore peace."},
+      {mtSuppression, 7,
+       "We’ve tried negotiations; we’ve tried compromise. Nothing would suffice for the citizens of "
+       "Blue Harbour. They’ve stated that they are going to succeed. You understand that we cannot "
+       "allow this. Set a course for the Moor system, and see to it that this rebellion is crushed."},
+      {mtSuppression, 8,
+       "The people on Blue Harbour in the Moor system crossed the line today when they declared that "
+       "they’re going to secceed from the faction. This is treason! Head there now with your "
+       "battleship and show them the consequences of their actions."},
+      {mtSuppression, 9,
+       "Insurgent forces at Blue Harbour in the Moor system have recently begun armed attacks and "
+       "bombing runs on the military there. Apparently, they fail to realize that their world belongs "
+       "to the High Command. Take your battleship and suppress this uprising."},
+      {mtSuppression, 10,
+       "You already know that the people on Blue Harbour in the Moor system are not on stable grounds "
+       "with us. Well, our patience has run out. They’ve pushed this thing too far, and we have a war "
+       "to fight. Head to Moor immediately and quench the rebel actions."},
+      {mtSuppression, 11,
+       "After a series of problems, the people on Blue Harbour in the Moor system have taken up arms "
+       "against their government. We need to put a stop to this before it escalates any further. Take "
+       "your battleship to Moor - we hope you will not need to use force."},
+      {mtSuppression, 12,
+       "The citizens of Blue Harbour in the Moor system are in revolt! High Command suspects enemy "
+       "insurgents are involved, but our first priority is to stop the rebellion. Head to Blue Harbour "
+       "in your battleship and take whatever steps are necessary."},
+      {mtSuppression, 13,
+       "We have always tolerated peaceful protests on Blue Harbour in the Moor system, but recently "
+       "these have turned violent. The Blue Harbour government has requested military assistance - the "
+       "presence of your battleship should help restore order."},
+      {mtSuppression, 14,
+       "We have lost contact with the government of Blue Harbour in the Moor system. Their last "
+       "message said something about an armed uprising. Head for Blue Harbour with your battleship and "
+       "crush any resistance. Order must be restored."},
+      {mtSuppression, 15,
+       "A series of miners’ strikes on Blue Harbour in the Moor system have escalated into violence. "
+       "The military forces of Blue Harbour are struggling to hold them back - we believe your "
+       "battleship will be sufficient to restore order."},
+      {mtSuppression, 16,
+       "Harsh conditions and recent food shortages have led the citizens of Blue Harbour in the Moor "
+       "system to revolt. The Blue Harbour government is doing all it can but the presence of your "
+       "battleship is requested. You may be required to use force."},
+      {mtSuppression, 17,
+       "We are receiving worrying reports from the Moor system - insurgents on Blue Harbour have "
+       "occupied a number of government buildings. High Command have requested we send a battleship to "
+       "deal with the situation. Head for Blue Harbour immediately and offer any needed support."},
+      {mtSuppression, 18,
+       "Enemy sympathisers have been gathering support on Blue Harbour in the Moor system and "
+       "yesterday began a revolt against the government. Head there immediately and do whatever "
+       "necessary to restore the control of our government."},
+      {mtSuppression, 19,
+       "Twelve hours ago, anti-government protestors on Blue Harbour in the Moor system took up arms "
+       "and now the government is under siege. We cannot allow this colony to leave the faction - take "
+       "your battleship to Blue Harbour and end this uprising."},
+      {mtSuppression, 20,
+       "Since the latest citizen revolt on Blue Harbour, High Command have had enough. You are to head "
+       "for the Moor system and quell all resistance. Use force if necessary."},
+      {mtFlagship, 7,
+       "It’s time for a decisive blow against the enemy. We have located their Admiral’s flagship - "
+       "take him alive if you can, destroy him if you cannot. Use all available forces to assist you."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Describe(c.type, c.variant), c.text) << c.type << "/" << c.variant;
+}
+
+TEST_F(BriefingTest, EveryNicknameByItsNumber) {
+  const char* bounty[] = {nullptr, "Razorteeth", "Black Joe", "Nightmare", "Iceman", "Ray The Killer",
+                          "Dark Messiah", "Dark Morgan", "Jester", "Hellkid"};
+  const char* abduction[] = {"Starkiller", "Angel", "Hunter", "Fang", "Jester",
+                             "Torpedo",    "Iceman", "Maniac", "Kamikaze", "Lady"};
+  for (int number = 1; number <= 10; ++number) {
+    SCOPED_TRACE(number);
+    if (bounty[number - 1] != nullptr) {
+      EXPECT_EQ(BountyNickname(number), std::string("\"") + bounty[number - 1] + "\"");
+    }
+    EXPECT_EQ(AbductionNickname(number), std::string("\"") + abduction[number - 1] + "\"");
+  }
+}
+
 // Every draw gives a text: the variant is drawn as 1..N, never 0.
 TEST_F(BriefingTest, TheFirstCallDrawsAVariantThatIsNeverEmpty) {
   MissionOffers[7][2] = RecordOf(mtSuppression);

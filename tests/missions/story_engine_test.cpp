@@ -351,6 +351,74 @@ TEST_F(StoryEngine, ARefusedPaymentChangesNothingAndIsNotOfferedAgainAtOnce) {
   EXPECT_EQ(Rec().days, 1);
 }
 
+TEST_F(StoryEngine, ThePriceIsPaidWithCreditsOfExactlyThePrice) {
+  struct Case {
+    std::int32_t credits;
+    bool paid;
+  } cases[] = {{1'499, false}, {1'500, true}, {1'501, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.credits);
+    TearDown();
+    SetUp();
+    TDataRow& row = MakeStep(1, stExplore, "Pay", "Leave");
+    row[TStoryStep::Paid] = 1;
+    row[TStoryStep::Price] = 1'500;
+    row[TStoryStep::NextStep1] = 2;
+    Player[TPlayerRecord::Credits] = c.credits;
+    Play(1, {1});
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.paid ? c.credits - 1'500 : c.credits);
+    EXPECT_EQ(State()[TStoryStateRecord::LastStep], c.paid ? 1 : 0);
+    EXPECT_EQ(State()[TStoryStateRecord::NextStep], c.paid ? 2 : 1);
+    EXPECT_EQ(Last().topic, c.paid ? "The Test Story|Pay ($ 1,500)|Leave" : "Not enough credits");
+  }
+}
+
+// The shares of the net worth that a cash reward or loss of parameter 1..4 is.
+TEST_F(StoryEngine, CashSharesOfTheNetWorthByParameter) {
+  struct Case {
+    int kind, parameter;
+    std::int32_t change;
+  } cases[] = {
+      {soCash, 1, RoundToNiceAmount(500'000)}, {soCash, 2, RoundToNiceAmount(100'000)},
+      {soCash, 3, RoundToNiceAmount(50'000)},  {soCash, 4, RoundToNiceAmount(10'000)},
+      {soCashLoss, 4, -RoundToNiceAmount(10'000)}, {soCashLoss, 3, -RoundToNiceAmount(50'000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.parameter));
+    TearDown();
+    SetUp();
+    Rec().netWorth = 1'000'000;
+    Player[TPlayerRecord::Credits] = 200'000;
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, c.kind, 777, c.parameter);
+    Play(1, {1});
+    EXPECT_EQ(Player[TPlayerRecord::Credits], 200'000 + c.change);
+  }
+}
+
+// Story sales trade at planets and pirate hideouts, nowhere else.
+TEST_F(StoryEngine, StorySalesTradeAtPlanetsAndPirateHideouts) {
+  struct Case {
+    std::int32_t kind;
+    bool sells;
+  } cases[] = {{lkAgricultural, true}, {lkCapital, true}, {lkPirateHideout, true},
+               {lkUnclassified, false}, {lkSun, false},    {lkWormhole, false}};
+  for (const Case& c : cases) {
+    for (const int outcome : {soSellGood, soSellAllCargo}) {
+      SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(outcome));
+      TearDown();
+      SetUp();
+      Locations[kS][kL][TLocationRecord::Kind] = c.kind;
+      CargoHold[13] = 4;
+      GoodPrices[kS][kL][13] = 500;
+      SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, outcome, 10, 13);
+      Play(1, {1});
+      EXPECT_EQ(CargoHold[13], c.sells ? 0 : 4);
+      EXPECT_EQ(Player[TPlayerRecord::Credits], c.sells ? 12'000 : 10'000);
+      EXPECT_EQ(GoodStock[kS][kL][13], c.sells ? 4 : 0);
+    }
+  }
+}
+
 // ---- Chained steps
 
 TEST_F(StoryEngine, AChainPlaysInOneCallAndTheDayPassesOnceAfterIt) {

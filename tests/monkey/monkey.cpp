@@ -53,6 +53,9 @@ struct State {
   std::map<std::uint64_t, std::chrono::steady_clock::time_point> modalShown;
   // The input messages of the event under way, one sent per tick.
   std::deque<std::function<void()>> pending;
+  // The context of the monkey's own timers: they go with the run, so that
+  // none left waiting when it ends reaches the next run in the process.
+  QObject timers;
 };
 
 State* state = nullptr;
@@ -253,7 +256,7 @@ constexpr int kPatienceMs = 2;
 void Tick() {
   ++state->progress;
   if (!state->pending.empty()) {
-    QTimer::singleShot(0, qApp, &Tick);
+    QTimer::singleShot(0, &state->timers, &Tick);
     auto message = std::move(state->pending.front());
     state->pending.pop_front();
     message();
@@ -276,7 +279,7 @@ void Tick() {
     const int limit = state->modalLimit[top->ModalStamp()];
     if (limit > 0 && state->modalEvents[top->ModalStamp()] >= limit) delay = kPatienceMs;
   }
-  QTimer::singleShot(delay, qApp, &Tick);
+  QTimer::singleShot(delay, &state->timers, &Tick);
   // The events start once the start has shown its first form.
   if (!state->seeded) {
     if (++state->unwindSteps > 1000000) {
@@ -319,7 +322,7 @@ void Unwind() {
       return;
     }
     Log("  end " + top->FormName());
-    QTimer::singleShot(0, qApp, &Unwind);
+    QTimer::singleShot(0, &state->timers, &Unwind);
     ui::ForceEndModal(*top);
     return;
   }
@@ -383,8 +386,8 @@ Result Run(const Options& options, const std::function<void()>& start) {
     }
   });
 
-  QTimer::singleShot(0, qApp, start);
-  QTimer::singleShot(0, qApp, &Tick);
+  QTimer::singleShot(0, &s.timers, start);
+  QTimer::singleShot(0, &s.timers, &Tick);
   QApplication::exec();
 
   stop = true;

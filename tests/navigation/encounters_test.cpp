@@ -330,6 +330,34 @@ TEST_F(EncounterTest, TheOpponentsFactionAndType) {
   }
 }
 
+// A warship one class above the player's fighter is a fit opponent.
+TEST_F(EncounterTest, TheOpponentMayBeOneClassAbove) {
+  // The Coalition's class-2 types, in the order PickShipType draws them.
+  std::int32_t count = 0;
+  {
+    ScriptedDraws probe{0, 0};
+    PickShipType(2, 5, 1, faCoalition, 1);
+    count = probe.Ranges().at(1);
+  }
+  std::int32_t index = 0, warship = 0;
+  for (; index < count && warship == 0; ++index) {
+    ScriptedDraws pick{0, index};
+    const std::int32_t type = PickShipType(2, 5, 1, faCoalition, 1);
+    if (GetShipProperty(type, spRole) == 1) warship = type;
+  }
+  ASSERT_NE(warship, 0);
+  ASSERT_EQ(GetShipClass(warship), 2);
+  Player[TPlayerRecord::Faction] = faFederation;
+  SetWar(faFederation, faCoalition, 1);
+  Player[TPlayerRecord::LastEncounterFaction] = faSyndicate;
+  Player[TPlayerRecord::LastEncounterShipType] = 0;
+  ScriptedDraws script{0, 50, 80, index - 1, 1};  // the hit, the owner's ship, one class up, that type, the level
+  const HostileOpponent opponent = RollHostileEncounter();
+  EXPECT_EQ(script.Remaining(), 0u);
+  EXPECT_EQ(opponent.shipType, warship);
+  EXPECT_EQ(opponent.faction, faCoalition);
+}
+
 // The enemy brings a tractor beam in slot 12 when the player's faction is not
 // at war with it; no fight for a ship that is gone.
 TEST_F(EncounterTest, TheFightOfAnEncounter) {

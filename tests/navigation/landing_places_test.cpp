@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flight_fixture.h"
+#include "navigation/encounters.h"
 #include "navigation/landing.h"
 #include "navigation/travel_screen_rules.h"
 #include "state/ability_tables.h"
@@ -215,6 +216,54 @@ TEST_F(LandingPlacesTest, TheCaughtPlayerFightsABiggerWarshipOfTheSystemsOwner) 
   EXPECT_EQ(fight.alertTopic, "Hostile encounter!");
   EXPECT_EQ(fight.alertPicture, GetShipPictureName(fight.shipType, faCoalition) + "_Scene.jpg");
   EXPECT_EQ(Record().sounds, std::vector<std::string>{"encounter"});
+}
+
+// The ship types PickShipType draws from for a size class (above 1) and a
+// faction, in their order: the forced bigger class of the class below, with
+// the type draw scripted.
+std::vector<std::int32_t> TypesOfClass(std::int32_t sizeClass, std::int32_t faction) {
+  std::int32_t count = 0;
+  {
+    ScriptedDraws probe{0, 0};
+    PickShipType(2, kSystem, sizeClass - 1, faction, 1);
+    count = probe.Ranges().at(1);
+  }
+  std::vector<std::int32_t> types;
+  for (std::int32_t i = 0; i < count; ++i) {
+    ScriptedDraws pick{0, i};
+    types.push_back(PickShipType(2, kSystem, sizeClass - 1, faction, 1));
+  }
+  return types;
+}
+
+// The patrol that catches a sneaking player is drawn as in a secure system
+// (one class up on a draw of 65) only at security 6 or in a war zone.
+TEST_F(LandingPlacesTest, ThePatrolIsASecureSystemsOnlyAtSecuritySix) {
+  const std::vector<std::int32_t> sameClass = TypesOfClass(2, faCoalition);
+  const std::vector<std::int32_t> classUp = TypesOfClass(3, faCoalition);
+  std::size_t i = 0;
+  while (i < sameClass.size() && i < classUp.size() &&
+         (GetShipProperty(sameClass[i], spRole) != 1 || GetShipProperty(classUp[i], spRole) != 1))
+    ++i;
+  ASSERT_TRUE(i < sameClass.size() && i < classUp.size()) << "no warship at the same place of both lists";
+  ASSERT_EQ(GetShipClass(PlayerShip[TShipRecord::ShipType]), 2);
+
+  struct Case {
+    std::int32_t security, invasion;
+    bool secure;
+  } cases[] = {{6, 0, true}, {5, 0, false}, {1, 0, false}, {5, 1, true}, {6, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.security) + " " + std::to_string(c.invasion));
+    StarSystems[kSystem][TStarSystemRecord::SecurityLevel] = c.security;
+    StarSystems[kSystem][TStarSystemRecord::InvasionActive] = c.invasion;
+    std::vector<std::int32_t> draws;
+    for (int k = 0; k < 1001; ++k) {
+      draws.push_back(65);
+      draws.push_back(static_cast<std::int32_t>(i));
+    }
+    ScriptedDraws script(std::move(draws));
+    EXPECT_EQ(PickLandingPatrolShip(kSystem, faCoalition), c.secure ? classUp[i] : sameClass[i]);
+  }
 }
 
 // No warship is bigger than a battleship: the patrol is still a warship,

@@ -101,6 +101,19 @@ TEST_F(PriceTest, ContrabandFollowsSecurityLevelAndTheSyndicate) {
   }
 }
 
+// Each band of the production sum from both of its bounds.
+TEST(ProductionBands, EachBoundBelongsToItsBand) {
+  struct Case {
+    std::int32_t sum;
+    int percent;
+  } cases[] = {{-10'001, 0}, {-10'000, 100}, {-251, 100}, {-250, 70}, {-100, 70}, {-99, 50}, {-21, 50},
+               {-20, 30},    {0, 30},        {1, 15},     {5, 15},    {6, 5},     {10, 5},   {11, -5},
+               {20, -5},     {21, -15},      {30, -15},   {31, -30},  {50, -30},  {51, -40}, {100, -40},
+               {101, -50},   {250, -50},     {251, -60},  {500, -60}, {501, -70}, {10'000, -70}, {10'001, 0},
+               {std::numeric_limits<std::int32_t>::min(), 0}, {std::numeric_limits<std::int32_t>::max(), 0}};
+  for (const Case& c : cases) EXPECT_EQ(ProductionPercent(c.sum), c.percent) << c.sum;
+}
+
 TEST_F(PriceTest, DriftLeavingItsBandIsClampedAndStartsAgainFromZero) {
   MakeSystem(1, faFederation, 3, "Sol");
   MakeLocation(1, 2, lkAgricultural, faFederation);

@@ -423,6 +423,26 @@ TEST_F(SensorRules, AnEscapeAlsoRemovesTheContactAndLetsADayPass) {
   EXPECT_EQ(Days(), 1);
 }
 
+// The day the fight took is the one the navigation screen shows afterwards,
+// whatever the fight's outcome: the screen is drawn after the day passed.
+TEST_F(SensorRules, TheNavigationScreenShowsTheDayAfterTheFight) {
+  static std::vector<int> drawnOnDay;
+  Screens().UpdateTravelScreen = [](std::int32_t, std::int32_t system) {
+    EXPECT_EQ(system, kSystem);
+    drawnOnDay.push_back(Days());
+  };
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "escaped");
+    drawnOnDay.clear();
+    Days() = 0;
+    Fight().enemyDestroyed = destroyed;
+    Contact(2, kShark, ckPirate, 0);
+    EXPECT_EQ(AttackRadarContact(2), SensorAttack::Fought);
+    ASSERT_FALSE(drawnOnDay.empty());
+    EXPECT_EQ(drawnOnDay.back(), 1);
+  }
+}
+
 TEST_F(SensorRules, AFightThatEndsTheGameLetsNoDayPass) {
   Fight().enemyDestroyed = false;
   Fight().endsGame = true;

@@ -70,7 +70,9 @@ TEST_F(SpaceObjectTest, KindsBySpawnDrawAndTheSecretDataOfSpiesAndTraitors) {
                         {60, 99, 0, 0, sokTreasure},     {61, 99, 0, 0, sokGhostShip},
                         {80, 99, 0, 0, sokGhostShip},    {81, 0, 0, 0, sokArtifact},
                         {0, 20, 1, 0, sokEnemySecretData}, {0, 21, 1, 0, sokLifepod},
-                        {0, 30, 1, 1, sokOwnSecretData},  {0, 20, 1, 1, sokOwnSecretData}};
+                        {0, 30, 1, 1, sokOwnSecretData},  {0, 20, 1, 1, sokOwnSecretData},
+                        {0, 30, 0, 1, sokOwnSecretData},  {0, 31, 0, 1, sokLifepod},
+                        {0, 31, 1, 1, sokLifepod}};
   for (const Case& c : cases) {
     Perks[pkSpy] = c.spy;
     Perks[pkTraitor] = c.traitor;
@@ -260,6 +262,7 @@ TEST_F(SpaceObjectTest, AGhostShipLootsWhatFitsAndLeavesTheRest) {
        "Congratulations! You loot 30E of cargo (15E have to be left behind due to limited cargo space). You can sell "
        "it for $3,000."},
       {40, 0, 5, 0, 1750, "Congratulations! You loot 25E of cargo. You can sell it for $1,750."},
+      {40, 0, 5, 139, 5225, "Congratulations! You loot 25E of cargo. You can sell it for $5,225."},  // 209 a unit
       {300, 0, 299, 0, 7070,
        "Congratulations! You loot 101E of cargo (348E have to be left behind due to limited cargo space). You can "
        "sell it for $7,070."},
@@ -278,6 +281,9 @@ TEST_F(SpaceObjectTest, AGhostShipLootsWhatFitsAndLeavesTheRest) {
     Place(2, sokGhostShip);
     ScriptedDraws script{c.wantedDraw, c.priceDraw};
     InvestigateSpaceObject(2);
+    if (c.credits > 0) {
+      EXPECT_EQ(script.Ranges(), (std::vector<int>{c.capacity, 140}));
+    }
     EXPECT_EQ(Player[TPlayerRecord::Credits], 100 + c.credits);
     ASSERT_EQ(Dialogs().size(), 2u);
     EXPECT_EQ(Dialogs()[0].topic, "Ghost ship:");

@@ -311,6 +311,14 @@ TEST_F(WarTest, TheDaysStrengthsDecideTheFight) {
          StarSystems[2][TStarSystemRecord::FleetInvasionTarget] = 2;
        },
        83 - 65},
+      {"the player's empire attacks",
+       [] {
+         OnlyFactions({faOuterRim, faOwnEmpire});
+         Player[TPlayerRecord::Faction] = faOwnEmpire;
+         MakeSystem(1, faOwnEmpire, 3, "Empire");
+         StarSystems[2][TStarSystemRecord::InvasionAttacker] = faOwnEmpire;
+       },
+       (30 + 40 + 3 - 10 - 20) - 95},
       {"the player's empire attacks, held to 20 at least",
        [] {
          OnlyFactions({faOuterRim, faOwnEmpire});
@@ -417,7 +425,8 @@ TEST_F(WarTest, ContributionsAreWeighedByMissionTypeShipAndCount) {
       {mtAbduction, market_test::kCorvette, 0, 0, 120},  {mtAbduction, battleship, 0, 0, 60},
       {mtCombatPatrol, market_test::kCorvette, 0, 0, 28}, {mtSiege, market_test::kCorvette, 0, 0, 240},
       {mtBattle, market_test::kCorvette, 0, 0, 120},     {mtPatrol, market_test::kCorvette, 3, 0, 45},
-      {mtPatrol, market_test::kCorvette, 12, 0, 30},     {mtPatrol, battleship, 4, 0, 60},
+      {mtPatrol, market_test::kCorvette, 12, 0, 30},     {mtPatrol, market_test::kCorvette, 11, 0, 45},
+      {mtPatrol, market_test::kCorvette, 2, 0, 60},     {mtPatrol, battleship, 4, 0, 60},
       {mtPatrol, battleship, 5, 0, 45},                  {mtPatrol, market_test::kCorvette, 0, 6, 180},
   };
   for (const Case& c : cases) {
@@ -561,6 +570,42 @@ TEST_F(CivilWarTest, ACivilianGetsTheNeutralClosingAndNoMedalScreen) {
             std::string::npos);
   EXPECT_EQ(Dialogs()[2].text.rfind("The civil war has ended. While you didn´t take officially sides", 0), 0u);
   EXPECT_EQ(Dialogs()[3].form, "TFMessage4");
+}
+
+// The closing words of the war by the player's faction: how each begins and
+// a part further on, and the pirates' words whole.
+TEST_F(CivilWarTest, EachFactionHasItsClosingWords) {
+  struct Case {
+    const char* begins;
+    const char* part;
+  } cases[] = {
+      {"The civil war has ended. While you didn´t take", "you surely had your part in the outcome."},
+      {"Finally the rebellion is crushed. The great Federation", "for ever? You do not know, but you are a soldier"},
+      {"Seeing your fellow rebels raise the flag of freedom", "Always remember: Freedom is never free."},
+      {"Peace! Finally peace! Your flag flies high", "has been destroyed.But can lost lifes be build up again?"},
+      {"You laugh madly watching your fellow scoundrels raise the flag on the ruins of yet another planet. The "
+       "power of chaos and violence has once more won!",
+       "The power of chaos and violence has once more won!"},
+      {"By fire and sword you conquered the galaxy", "The galaxy is at your whim ... emperor!"},
+  };
+  for (int faction = 0; faction <= 5; ++faction) {
+    SCOPED_TRACE(faction);
+    SetUp();
+    Player[TPlayerRecord::Faction] = faction;
+    Own16(faction);
+    CheckCivilWarWon();
+    const Case& c = cases[faction];
+    int shown = 0;
+    for (const auto& dialog : Dialogs()) {
+      if (dialog.picture != "victory.jpg") continue;
+      ++shown;
+      EXPECT_EQ(dialog.topic, "Victory!");
+      EXPECT_EQ(dialog.topic2, "The civil war has ended!");
+      EXPECT_EQ(dialog.text.rfind(c.begins, 0), 0u) << dialog.text;
+      EXPECT_NE(dialog.text.find(c.part), std::string::npos) << dialog.text;
+    }
+    EXPECT_EQ(shown, 1);
+  }
 }
 
 TEST_F(CivilWarTest, FifteenSystemsAreNotEnough) {

@@ -25,4 +25,24 @@ TEST(DataFolder, FindsTheAssetsBesideOrAboveTheExecutable) {
   std::filesystem::remove_all(root);
 }
 
+TEST(DataFolder, AnInstalledGameFindsItsDataFromItsOwnFolderWhereverThePrefixLies) {
+  const auto temp = std::filesystem::temp_directory_path();
+  for (const char* prefix : {"kv_prefix_usr", "kv_prefix_moved/opt/game"}) {
+    const auto root = temp / prefix;
+    std::filesystem::remove_all(temp / "kv_prefix_usr");
+    std::filesystem::remove_all(temp / "kv_prefix_moved");
+    std::filesystem::create_directories(root / "games");
+    EXPECT_TRUE(ResolveDataFolder(root / "games").empty()) << prefix << ": no data folder yet";
+    const auto data = root / "games" / std::filesystem::path(std::string(InstalledDataFolderFromProgram()));
+    std::filesystem::create_directories(data);
+    EXPECT_EQ(ResolveDataFolder(root / "games"), std::filesystem::weakly_canonical(data)) << prefix;
+    EXPECT_EQ(ResolveDataFolder(root / "games"), std::filesystem::weakly_canonical(root / "share/games/kestrovan5"))
+        << prefix;
+  }
+  std::filesystem::remove_all(temp / "kv_prefix_usr");
+  std::filesystem::remove_all(temp / "kv_prefix_moved");
+  // An unknown program folder finds nothing, not the working directory's.
+  EXPECT_TRUE(ResolveDataFolder({}).empty());
+}
+
 }  // namespace

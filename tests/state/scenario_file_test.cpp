@@ -191,6 +191,20 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
   EXPECT_FALSE(StoryPresent(0, 0, 1));
 }
 
+// The file marks a story that is not there by an empty title or one blank.
+TEST(ScenarioStories, AStoryIsPresentByItsTitle) {
+  struct Case {
+    const char* title;
+    bool present;
+  } cases[] = {{"", false}, {" ", false}, {"  ", true}, {"A", true}, {" A", true}, {"The Stranded Courier", true}};
+  for (const Case& c : cases) {
+    StoryTexts.SetText(2, 3, 4, 0, 1, c.title);
+    EXPECT_EQ(StoryPresent(2, 3, 4), c.present) << "\"" << c.title << "\"";
+  }
+  StoryTexts.SetText(2, 3, 4, 0, 1, "");
+  EXPECT_EQ(StoryTexts.Text(2, 3, 4, 0, 1), "");
+}
+
 TEST_F(ScenarioFileTest, AcceptsALastLineWithoutEndingAndIgnoresExtraLines) {
   // An empty last line without an ending is no line at all.
   EXPECT_FALSE(ReadScenarioFile(Write("a.kvx", ScenarioText(kScenarioLineCount, {}, false))));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "tests/trade/trade_fixture.h"
@@ -420,6 +421,11 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   EXPECT_TRUE(AnyHeadline("Sol - Invasion failed!"));
   EXPECT_GT(StarSystems[kHome][TStarSystemRecord::Population], 0);
   EXPECT_EQ(GameDay, 1001);
+  // Ten of the empire's days ran at once: one week (its treasury moved), and
+  // three days towards the next.
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::TreasuryDayCounter], 3);
+  EXPECT_NE(StarSystems[kHome][TStarSystemRecord::Treasury],
+            3 * GetTaxIncome(StarSystems[kHome][TStarSystemRecord::SecurityLevel], 3, 1'000'000));
 }
 
 TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {

@@ -130,6 +130,12 @@ TEST_F(OwnSystemsTest, AWeeksDrawsComeInTheirOrder) {
        {0, 2, 100, 0, 1, 1}, {3, 3, 50'000, 50'000, 3, 3}, kNormal - 100, 62},
       {"low taxes win no more loyalty once it reaches 80 and the draw", 2, 1, kNormal, 85,
        {1, 1, 0, 0, 4}, {3, 3, 50'000, 50'000, 5}, kNormal, 85},
+      {"low taxes still win loyalty just below 80", 2, 1, kNormal, 79,
+       {1, 1, 0, 0, 0, 0, 2}, {3, 3, 50'000, 50'000, 5, 2, 3}, kNormal, 81},
+      {"low taxes win loyalty below 80 and the draw", 2, 1, kNormal, 83,
+       {1, 1, 0, 0, 4, 0, 1}, {3, 3, 50'000, 50'000, 5, 2, 3}, kNormal, 84},
+      {"and none at 80 and the draw", 2, 1, kNormal, 83,
+       {1, 1, 0, 0, 3}, {3, 3, 50'000, 50'000, 5}, kNormal, 83},
       {"low infrastructure leaves half the normal people alone", 1, 2, kNormal / 2, 60,
        {0, 0, 0, 0, 0, 0}, {3, 2, 50'000, 50'000, 3, 3}, kNormal / 2, 60},
   };

@@ -247,6 +247,28 @@ TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
   EXPECT_EQ(NewsItems[1][TNewsRecord::SupportedFaction], 1);
 }
 
+// Piracy runs 2 x Random(90) + 360 days, the other actions Random(90) + 180.
+TEST_F(PirateOutpostTest, EachActionRunsItsDays) {
+  struct Case {
+    std::int32_t action, draw, days;
+  } cases[] = {{haPiracy, 0, 360},     {haPiracy, 10, 380},     {haPiracy, 89, 538},
+               {haBlackmailing, 10, 190}, {haSmuggling, 89, 269}, {haBlackmailing, 0, 180}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.action) + " " + std::to_string(c.draw));
+    TearDown();
+    SetUp();
+    Own();
+    {
+      ScriptedDraws draws{c.draw};
+      OrderHideoutAction(c.action);
+      EXPECT_EQ(draws.Remaining(), 0u);
+    }
+    EXPECT_EQ(NewsItems[1][TNewsRecord::DaysLeft], c.days);
+    EXPECT_EQ(GetHideoutScreenView().actionPrice[static_cast<std::size_t>(c.action)],
+              "(" + std::to_string(c.days) + " turns)");
+  }
+}
+
 TEST_F(PirateOutpostTest, HidingLetsTheFlaggedDaysPass) {
   HideAtHideout();
   EXPECT_EQ(Dialogs().back().topic, "N/A");

@@ -121,6 +121,24 @@ TEST_F(Planet, TheSecondSearchPlaysTheStepThatFollowsTheCurrentOne) {
   EXPECT_TRUE(played.empty());
 }
 
+// A step played by the first search ends the explore: the second search,
+// which would find the step after the one just played, and another story's
+// following step, wait for the next click.
+TEST_F(Planet, TheSecondSearchRunsOnlyWhenTheFirstPlayedNothing) {
+  Step(5, 3, 2, 1, stExplore, 2);
+  Step(5, 3, 2, 3, stExplore, 2);  // follows step 2, which step 1 leads to
+  Story(5, 3, 2, 1);
+  Step(2, 7, 4, 5, stArrival, 6, 9, 9);
+  Step(2, 7, 4, 6, stExplore, 5);  // follows the current step 5
+  Story(2, 7, 4, 5);
+  EXPECT_TRUE(ExplorePlanet());
+  EXPECT_EQ(played, std::vector<std::string>{"5/3 2.1"});
+
+  played.clear();
+  EXPECT_TRUE(ExplorePlanet());  // nothing current is due now: the following steps play
+  EXPECT_EQ(played, (std::vector<std::string>{"2/7 4.6", "5/3 2.3"}));
+}
+
 TEST_F(Planet, ExploreAndLeaveSearchTheShipsPlaceNotTheMapsSystem) {
   Step(4, 4, 1, 1, stExplore, 2);
   Step(4, 4, 1, 2, stLeave, 3);

@@ -155,6 +155,28 @@ TEST_F(Shipyard, AFederationPurchaseTradesInFitsTopsUpTheCrewAndRedrawsEveryOffe
   EXPECT_EQ(Calls()[0], "shipyard redrawn");
 }
 
+// The Shadowcat's six hands are made up of crewmen, officers and pirates;
+// volunteers come only for the hands still missing.
+TEST_F(Shipyard, VolunteersMakeUpTheMinimumCrewCountingThePirates) {
+  struct Case {
+    std::int32_t crewmen, officers, pirates, crewmenAfter;
+  } cases[] = {{2, 1, 0, 5}, {2, 1, 1, 4}, {2, 1, 3, 2}, {0, 0, 6, 0}, {0, 0, 5, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.officers) + " " + std::to_string(c.pirates));
+    TearDown();
+    SetUp();
+    At(kFarm);
+    Player[TPlayerRecord::Credits] = 150'000;
+    PlayerShip[TShipRecord::Crewmen] = c.crewmen;
+    PlayerShip[TShipRecord::Officers] = c.officers;
+    PlayerShip[TShipRecord::Pirates] = c.pirates;
+    ASSERT_EQ(Buy(kShadowcat), ShipPurchase::Bought);
+    EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], c.crewmenAfter);
+    EXPECT_EQ(PlayerShip[TShipRecord::Pirates], c.pirates);
+    EXPECT_EQ(Dialogs().back().topic, c.crewmenAfter > c.crewmen ? "New crewmen!" : "Congratulations!");
+  }
+}
+
 // A Syndicate yard: a Shadowcat traded down for a Starwolf, worth more than
 // the new ship; its cargo stays in a hold too small for it.
 TEST_F(Shipyard, ASyndicatePurchaseWorthLessThanTheTradeInPaysTheDifferenceAndKeepsTheCargo) {

@@ -10,10 +10,15 @@
 
 #include <fstream>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QApplication>
 
 #include "state/data_folder.h"
@@ -25,6 +30,7 @@
 #include "ui/picture_key.h"
 #include "ui/picture_store.h"
 #include "ui/testing/input.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -395,6 +401,43 @@ TEST_F(Pictures, APictureButtonSwapsNormalBackBeforeHighlightingTheNext) {
                                              "Second:normal.jpg"}));
 }
 
+// A label of the compatibility mode stands in for its picture: while it
+// shows, the picture's own caption (drawn in the picture) does not show
+// through the text, only the picture's edge does, and a screen reader finds
+// one button named by the label; hidden, it leaves the picture its own name,
+// whatever text the label kept.
+TEST_F(Pictures, ALabelStandingInForAPictureCoversItAndNamesIt) {
+  ui::Form form("Stand-in", 100, 60);
+  ui::Image plate{&form, "Plate", 10, 10, 60, 40};
+  ui::Label label{&form, "Label", 10, 10, 60, 40, "Travel to this location"};
+  plate.SetStretch(true);
+  plate.LoadPicture("bright.jpg");
+  plate.SetAccessibleText("Travel");
+  plate.OnClick = [] {};
+  label.SetColor(ui::Rgb(24, 24, 48));
+  label.OnClick = [] {};
+  ui::StandIn(label, plate);
+  form.Show();
+  const QImage shot = form.grab().toImage();
+  for (const QPoint inside : {QPoint(40, 40), QPoint(14, 46), QPoint(66, 46)})
+    EXPECT_LT(shot.pixelColor(inside).red(), 100) << inside.x() << "," << inside.y() << " shows the picture";
+  EXPECT_GT(shot.pixelColor(10, 30).red(), 200) << "the picture's edge stays in sight";
+  EXPECT_EQ(ui::testing::CountAccessible(&form, "Travel to this location"), 1);
+  EXPECT_EQ(ui::testing::FindAccessible(&form, "Travel"), nullptr);
+  EXPECT_EQ(ui::testing::FindAccessible(&form, "Travel to this location")->object(), &plate);
+
+  label.Hide();
+  EXPECT_EQ(ui::testing::CountAccessible(&form, "Travel to this location"), 0);
+  ASSERT_NE(ui::testing::FindAccessible(&form, "Travel", QAccessible::Button), nullptr);
+  EXPECT_EQ(ui::testing::FindAccessible(&form, "Travel")->object(), &plate);
+  // A label shown over a hidden picture reads on its own.
+  label.Show();
+  plate.Hide();
+  ASSERT_NE(ui::testing::FindAccessible(&form, "Travel to this location", QAccessible::Button), nullptr);
+  EXPECT_EQ(ui::testing::FindAccessible(&form, "Travel to this location")->object(), &label);
+  form.Hide();
+}
+
 // The faction pictures of a creation screen: one is chosen and rests on its
 // selected picture, whatever the pointer does; the screen's own pointer and
 // click handlers, set before or after, keep running.
@@ -666,3 +709,72 @@ TEST(FileDialogs, UseTheDesignedFilterAndDefaultExtension) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines a tooltip's text falls into at a given width.
+std::vector<QString> ToolTipLines(const std::string& hint, double width) {
+  QTextDocument document;
+  document.setHtml(ui::HintMarkup(hint));
+  document.setTextWidth(width);
+  (void)document.size();  // lays the text out
+  std::vector<QString> lines;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      lines.push_back(block.text().mid(line.textStart(), line.textLength()).trimmed());
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+// A tooltip wraps between words only: never after the hyphen of
+// "Right-click" nor before the accent of "governor´s"; its text stays plain.
+TEST(ToolTips, WrapBetweenWordsOnly) {
+  struct Case {
+    std::string hint;
+    std::vector<std::string> words;  // each must begin a line or follow a blank
+  };
+  const Case cases[] = {
+      {"\"Fire guns\" [Right-click for info]", {"[Right-click"}},
+      {"Visit the governor´s office of the planet", {"governor´s"}},
+      {"<b>Name</b> & co", {"<b>Name</b>"}},
+  };
+  for (const Case& c : cases)
+    for (double width : {110.0, 140.0, 170.0, 200.0}) {
+      const std::vector<QString> lines = ToolTipLines(c.hint, width);
+      QString joined;
+      for (const QString& line : lines) joined += (joined.isEmpty() ? "" : "|") + QString(line).remove(QChar(0x2060));
+      for (const std::string& word : c.words) {
+        bool whole = false;
+        for (const QString& line : lines)
+          if (QString(line).remove(QChar(0x2060)).split(' ').contains(QString::fromStdString(word))) whole = true;
+        EXPECT_TRUE(whole) << c.hint << " at " << width << ": " << joined.toStdString();
+      }
+    }
+}
+
+// The file dialog Qt draws itself wears the game's dark look: dark behind its
+// lists and buttons, light text on them (Qt's own look here is light grey).
+TEST(FileDialogs, QtsOwnDialogWearsTheGamesDarkLook) {
+  const auto meanLightness = [](bool dressed) {
+    QFileDialog box(nullptr, "Save game", QDir::tempPath(), "Kestrovan 5 Savegame (*.kvx)");
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    if (dressed) ui::DressFileDialog(box);
+    box.resize(520, 360);
+    box.show();
+    ui::testing::ProcessEvents(30);
+    const QImage image = box.grab().toImage();
+    box.hide();
+    std::int64_t sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) sum += QColor(image.pixel(x, y)).lightness();
+    return sum / std::max<std::int64_t>(1, std::int64_t{image.width()} * image.height());
+  };
+  EXPECT_GT(meanLightness(false), 150);
+  EXPECT_LT(meanLightness(true), 50);
+}

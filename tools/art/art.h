@@ -97,6 +97,21 @@ void PaintGauge(QImage& image, const Entry& entry, Rng& rng);
 // A bar of segments, the caption "<lit> <of>" saying how many are lit.
 void PaintMeter(QImage& image, const Entry& entry, Rng& rng);
 
+// The game's icon for the desktop, `size` pixels square with a transparent
+// corner (art_game_icon.cpp).
+QImage PaintGameIcon(int size);
+
+// A screen's whole background (art_screen.cpp): its caption reads
+// "header=H" for a header plate H pixels high across the top and "x,y,w,h"
+// for each dark well; `unread` keeps any other word, which the tests refuse.
+struct ScreenLayout {
+  int header = 0;
+  std::vector<QRect> wells;
+  std::vector<std::string> unread;
+};
+ScreenLayout ReadScreenLayout(const std::string& caption);
+void PaintScreen(QImage& image, const Entry& entry, Rng& rng);
+
 // Text with a soft glow, fitted into the box (the font shrinks to fit).
 // Returns false (drawing nothing) when it cannot fit at minSize pixels.
 bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow,

@@ -143,14 +143,17 @@ void DrawSymbol(QPainter& p, const QPainterPath& unit, const QRectF& box, QColor
   p.drawPath(shape);
 }
 
-// The tutorial's arrow, pointing left at what the player must click: it
-// stands just right of its target.
-void PaintArrow(QImage& image) {
+// The tutorial's arrow, pointing left at what the player must click (it
+// stands just right of its target), or right ("_right": it stands just left
+// of it). Its point, glow included, reaches the picture's edge, so that the
+// arrow's place names the spot it points at.
+void PaintArrow(QImage& image, const IconName& n) {
   const double w = image.width(), h = image.height();
   image.fill(QColor(6, 8, 12));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  DrawSymbol(p, SymbolShape("arrow"), QRectF(3, 3, w - 6, h - 6), QColor(150, 255, 90), 1.5, true);
+  if (Has(n.item, "_right")) p.setTransform(QTransform(-1, 0, 0, 1, w, 0));
+  DrawSymbol(p, SymbolShape("arrow"), QRectF(0, 3, w - 4, h - 6), QColor(150, 255, 90), 1.5, true);
 }
 
 // A galaxy-map blip: a ring and a dot in the owner's colour; a system under
@@ -396,7 +399,7 @@ void PaintIcon(QImage& image, const Entry& entry, Rng& /*unused*/) {
   if (PaintDecoration(image, file)) return;
   if (PaintMarker(image, file)) return;
   const IconName n = ReadIconName(entry.file);
-  if (IsArrow(n)) return PaintArrow(image);
+  if (IsArrow(n)) return PaintArrow(image, n);
   if (IsBlip(n)) return PaintBlip(image, n);
   if (IsRadar(n)) return PaintRadar(image, n);
   PaintTile(image, n);

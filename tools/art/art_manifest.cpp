@@ -17,7 +17,7 @@ bool PlainName(const std::string& name) {
 }
 
 const char* const kKinds[] = {"backdrop", "picture", "cutout", "panel", "frame", "button", "button_highlighted",
-                              "portrait", "ship", "logo", "icon", "gauge", "meter"};
+                              "portrait", "ship", "logo", "icon", "gauge", "meter", "screen"};
 
 }  // namespace
 
@@ -131,6 +131,7 @@ QImage Draw(const Entry& entry) {
   else if (k == "icon") PaintIcon(image, e, rng);
   else if (k == "gauge") PaintGauge(image, e, rng);
   else if (k == "meter") PaintMeter(image, e, rng);
+  else if (k == "screen") PaintScreen(image, e, rng);
   return image;
 }
 

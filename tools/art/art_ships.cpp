@@ -751,7 +751,15 @@ void PaintDesign(QPainter& p, const Design& d, const Livery& livery, double w, d
     }
     return;
   }
-  View v{QPointF((w - length) / 2, cy), length, length * (var.top ? 1.0 : d.depth)};
+  // The whole outline, pods and wings reaching behind the tail included, is
+  // centred and kept inside the picture.
+  const QRectF unit = (var.top ? TopHull(d) : SideHull(d)).boundingRect();
+  const double across = var.top ? 1.0 : d.depth;
+  double fitted = length;
+  if (unit.width() * fitted > w * 0.92) fitted = w * 0.92 / unit.width();
+  if (unit.height() * fitted * across > h * 0.92) fitted = h * 0.92 / (unit.height() * across);
+  const double left = (w - unit.width() * fitted) / 2 - unit.left() * fitted;
+  View v{QPointF(left, cy), fitted, fitted * across};
   PaintHull(p, d, livery, v, var, rng);
 }
 

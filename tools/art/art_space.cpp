@@ -216,11 +216,11 @@ void PaintStarChart(QImage& image, Rng& rng) {
   p.setPen(QPen(QColor(60, 110, 160, 38), 1));
   for (double x = 20; x < w; x += 40) p.drawLine(QPointF(x, 0), QPointF(x, h));
   for (double y = 20; y < h; y += 40) p.drawLine(QPointF(0, y), QPointF(w, y));
-  // The places are given for a chart of 740 x 520.
+  // The places are given for a chart 740 wide; a taller one goes on below.
+  const double scale = w / 740.0;
   const auto centre = [&](int system) {
     const GalaxyMapPlace& place = kGalaxyMapPlaces[static_cast<std::size_t>(system)];
-    return QPointF((place.blipX + kGalaxyBlipWidth / 2.0) * w / 740.0,
-                   (place.blipY + kGalaxyBlipHeight / 2.0) * h / 520.0);
+    return QPointF((place.blipX + kGalaxyBlipWidth / 2.0) * scale, (place.blipY + kGalaxyBlipHeight / 2.0) * scale);
   };
   for (const GalaxySystem& system : GalaxySystems())
     for (const GalaxyLocation& location : system.locations) {
@@ -247,8 +247,31 @@ void PaintStarChart(QImage& image, Rng& rng) {
 
 }  // namespace
 
+// The bar under the galaxy map's chart: the chart goes on under its left
+// part, where the southern systems' blips and names reach down, and the
+// command buttons stand on a metal plate at its right.
+static void PaintChartFoot(QImage& image, const Entry& entry, Rng& rng) {
+  constexpr int kChartHeight = 520, kPlateLeft = 432;
+  QImage chart(740, kChartHeight + image.height(), QImage::Format_RGB32);
+  Rng chartRng(SeedOf("GalaxyMap_Interface1.jpg"));
+  PaintStarChart(chart, chartRng);
+  image.fill(Qt::black);
+  QPainter p(&image);
+  p.drawImage(0, 0, chart, 0, kChartHeight, std::min(740, image.width()), image.height());
+  QImage plate(image.width() - kPlateLeft, image.height(), QImage::Format_RGB32);
+  Entry plain = entry;
+  plain.caption.clear();
+  PaintPanel(plate, plain, rng);
+  p.drawImage(kPlateLeft, 0, plate);
+}
+
 void PaintBackdrop(QImage& image, const Entry& entry, Rng& rng) {
-  if (Has(Lower(entry.file), "galaxymap")) {
+  const std::string lower = Lower(entry.file);
+  if (Has(lower, "galaxymap") && Has(lower, "interface2")) {
+    PaintChartFoot(image, entry, rng);
+    return;
+  }
+  if (Has(lower, "galaxymap")) {
     PaintStarChart(image, rng);
     return;
   }

@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include <QGuiApplication>
 
 #include "tools/art/art.h"
+#include "tools/art/offscreen_application.h"
 
 namespace {
 
@@ -96,12 +96,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [--sheets <folder> | --symbols] <asset folder> <manifest.txt>...\n", argv[0]);
     return 2;
   }
-  // Drawing needs fonts but no screen.
-  int qtArgc = 3;
-  char platformFlag[] = "-platform";
-  char platformName[] = "offscreen";
-  char* qtArgv[] = {argv[0], platformFlag, platformName, nullptr};
-  QGuiApplication app(qtArgc, qtArgv);
+  art::OffscreenApplication app(argv[0]);
 
   const auto start = std::chrono::steady_clock::now();
   const std::string folder = args[0];

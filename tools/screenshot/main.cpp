@@ -1,7 +1,10 @@
 // Draws every built screen offscreen into PNG files, so anyone can look at a
 // screen without playing to it.
 //
-//   kestrovan_screenshots <folder> [screen...] [--assets <folder>]
+//   kestrovan_screenshots <folder> [screen...] [--assets <folder>] [--focus]
+//
+// With --focus every screen shows the keyboard's focus mark on the control
+// that has the focus when it opens.
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "state/data_folder.h"
 #include "tools/screenshot/screens.h"
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 #include "ui/screenshot.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +32,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--assets" && i + 1 < argc) {
       assets = argv[++i];
+    } else if (arg == "--focus") {
+      ui::SetFocusMarkAlwaysShown(true);
     } else if (out.empty()) {
       out = arg;
     } else {
@@ -35,7 +41,7 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty()) {
-    std::fprintf(stderr, "usage: %s <folder> [screen...] [--assets <folder>]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <folder> [screen...] [--assets <folder>] [--focus]\n", argv[0]);
     return 2;
   }
   std::filesystem::create_directories(out);

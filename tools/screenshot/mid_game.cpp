@@ -30,12 +30,10 @@ void NewSampleWorld(std::uint32_t seed) {
   if (!world) std::fprintf(stderr, "sample world: %s\n", world.message.c_str());
 }
 
-void SetUpMidGame() {
-  static bool made = false;
-  if (made) return;
-  made = true;
-  LayOutMidGame();
-}
+// Laid out afresh for every screen: a screen drawn before may have cleared or
+// changed the game, and each screen is drawn (and read) from the same state
+// whatever was drawn before it.
+void SetUpMidGame() { LayOutMidGame(); }
 
 void LayOutMidGame() {
   NewSampleWorld(20261219);

@@ -321,7 +321,7 @@ class FightWithLog : public SampleFightScreen {
 // The tutorial's panel, strip and arrow as the navigation screen carries them.
 class TutorialSample : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TutorialSample() : ui::Form("TutorialPanels", 800, 600), ui::TutorialMessagePanels(this) {
+  TutorialSample() : ui::Form("TutorialPanels", 800, 600, {.caption = "Tutorial"}), ui::TutorialMessagePanels(this) {
     Screen.LoadPicture("TravelScreen_Interface1.jpg");
     TutorialMessage_Text1.SetCaption(
         "This is the main screen of the game. From here you reach every other screen. Your first task is a "
@@ -724,6 +724,14 @@ const std::vector<ScreenSample>& ScreenSamples() {
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
       }),
+      // The same screen in the compatibility mode for the visually impaired.
+      SampleAs<TForm2>("TForm2_blind", Form2, [](TForm2& f) {
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+        SetUpMidGame();
+        BlindCompatibilityMode = 1;
+        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+        BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
+      }),
       SampleAs<TForm35>("TForm35", Form35, [](TForm35& f) {
         SetUpMidGame();
         SelectedLocation = 2;
@@ -744,6 +752,13 @@ const std::vector<ScreenSample>& ScreenSamples() {
         static NewCharacterChoices choices;
         f.Prepare(choices);
         f.PickFaction(4);
+      }),
+      Sample<TForm11>("TForm11_blind", [](TForm11& f) {
+        static NewCharacterChoices choices;
+        f.Prepare(choices);
+        BlindCompatibilityMode = 1;
+        f.PickFaction(2);
+        BlindCompatibilityMode = 0;
       }),
       Sample<TForm5>("TForm5", [](TForm5& f) {
         static NewCharacterChoices choices;
@@ -780,6 +795,16 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.ShowFittedEquipment(ecGuns);
         f.SpeedButton3Click();
         f.UpgradeOptionMouseDown(3);
+      }),
+      Sample<TForm16>("TForm16_blind", [](TForm16& f) {
+        PlayerShip[TShipRecord::ShipType] = 6;
+        FitDefaultEquipment();
+        Player[TPlayerRecord::Credits] = 48'250;
+        BlindCompatibilityMode = 1;
+        f.SetupEquipmentScreen();
+        f.ShowFittedEquipment(ecGuns);
+        f.SpeedButton3Click();
+        BlindCompatibilityMode = 0;
       }),
       // The bank two years into a career at rank 3: no loan yet, then a loan
       // taken with war bonds held whose effect is known.
@@ -852,6 +877,15 @@ const std::vector<ScreenSample>& ScreenSamples() {
         PlayerShip[TShipRecord::Marines] = 1;
         f.UpdateCrewHiringScreen();
         f.Buttons.Hover(1);
+      }),
+      Sample<TForm21>("TForm21_blind", [](TForm21& f) {
+        SetUpMidGame();
+        PlayerShip[TShipRecord::ShipType] = 6;
+        FitDefaultEquipment();
+        PlayerShip[TShipRecord::Crewmen] = 6;
+        BlindCompatibilityMode = 1;
+        f.UpdateCrewHiringScreen();
+        BlindCompatibilityMode = 0;
       }),
       // The player's ship with a crew that makes "Pirates Ho!", and a pirate
       // corvette met in a fight.

@@ -7,6 +7,7 @@
 #include "frontend/screen_style.h"
 #include "state/screen_calls.h"
 #include "trade/bank.h"
+#include "ui/accessibility.h"
 
 std::int32_t BankScreenHover = 0;
 TForm32* Form32 = nullptr;
@@ -23,11 +24,8 @@ void SetButtonHint(ui::Image& picture, ui::Label& caption, const char* hint) {
 }  // namespace
 
 TForm32::TForm32() : ui::Form("TForm32", 640, 420, {.caption = "Federal bank"}) {
-  Background.SetColor(ui::Rgb(12, 18, 32));
-  for (ui::Panel* box : {&LoanBox, &BondBox}) {
-    box->SetColor(ui::Rgb(18, 28, 48));
-    box->SetBorderColor(ui::Rgb(90, 120, 160));
-  }
+  screen_style::FramedBackground(BackgroundPicture, "BankScreen_01.jpg");
+  for (ui::Panel* panel : {&Background, &LoanBox, &BondBox}) screen_style::Well(*panel);
   CurrentLoan_Panel.SetColor(ui::Rgb(30, 22, 20));
   CurrentLoan_Panel.SetBorderColor(ui::Rgb(170, 120, 70));
   screen_style::Heading(Label1);
@@ -41,6 +39,12 @@ TForm32::TForm32() : ui::Form("TForm32", 640, 420, {.caption = "Federal bank"}) 
 
   // The hover numbers are the order of the buttons here.
   Buttons.Add(Interface12, "BankScreen_12.jpg", "BankScreenON_12.jpg", &Label4);
+  // Both loan buttons may read "Take this loan": a reader hears which loan
+  // each one takes (the hint that tells the pointer).
+  for (auto [picture, caption] : {std::pair{&Interface6, &Label12}, std::pair{&Interface12, &Label4}})
+    ui::SetReadingName(*picture, [picture, caption] {
+      return caption->Text() + (picture->Hint().empty() ? "" : ", " + picture->Hint());
+    });
   Buttons.Add(Interface6, "BankScreen_06.jpg", "BankScreenON_06.jpg", &Label12);
   Buttons.Add(Interface10, "BankScreen_10.jpg", "BankScreenON_10.jpg", &Label9);
   Buttons.Add(Interface5, "BankScreen_05.jpg", "BankScreenON_05.jpg", &Label11);

@@ -15,6 +15,7 @@ class TForm32 : public ui::Form {
  public:
   TForm32();
 
+  ui::Image BackgroundPicture{this, "BackgroundPicture", 0, 0, 640, 420};
   ui::Panel Background{this, "Background", 0, 0, 640, 420};
   ui::Label Label1{this, "Label1", 20, 12, 300, 26, "Federal bank"};
   ui::Label Label7{this, "Label7", 330, 16, 290, 20};

@@ -12,8 +12,9 @@ std::int32_t BarScreenHover = 0;
 TForm20* Form20 = nullptr;
 
 TForm20::TForm20() : ui::Form("TForm20", 500, 290, {.color = ui::Rgb(22, 15, 11), .caption = "Spaceport bar"}) {
-  PictureFrame.SetColor(ui::Rgb(40, 28, 18));
-  PictureFrame.SetBorderColor(ui::Rgb(150, 110, 60));
+  screen_style::ReadsCredits(*this);
+  screen_style::FramedBackground(Interface1, "SpacePortBarScreen_01.jpg");
+  screen_style::Well(PictureFrame);
   Image1.SetStretch(true);
   Image1.LoadPicture("Barr.jpg");
   screen_style::Heading(Label5);

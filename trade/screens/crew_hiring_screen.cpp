@@ -57,7 +57,7 @@ TForm21::TForm21() : ui::Form("TForm21", 660, 470) {
     CrewPicture(row).SetAccessibleText(ReaderLabel(row).Text() + " info");
     const auto info = [this, row](ui::MouseButton, int, int) { CrewPictureMouseDown(row); };
     CrewPicture(row).OnMouseDown = info;
-    screen_style::ScreenReaderLabel(ReaderLabel(row));
+    screen_style::ScreenReaderLabel(ReaderLabel(row), CrewPicture(row));
     ReaderLabel(row).OnMouseDown = info;
   }
   for (ui::Label* label : {&Label11, &Label18, &Label22, &Label26, &Label27}) screen_style::Value(*label);

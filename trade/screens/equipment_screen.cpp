@@ -8,6 +8,7 @@
 #include "trade/equipment_hot_spots.h"
 #include "trade/equipment_offers.h"
 #include "trade/fitted_equipment.h"
+#include "ui/accessibility.h"
 
 std::int32_t EquipmentClass = ecGuns;
 std::int32_t EquipmentHotSpotHover = 0;
@@ -54,10 +55,10 @@ TForm16::HotSpot::HotSpot(QWidget* parent, const char* panel, const char* pictur
       BlindLabel(&Panel, label, 0, 40, kHotSpotWidth, 22) {
   Panel.SetTransparent(true);
   Picture.SetStretch(true);
-  screen_style::ScreenReaderLabel(BlindLabel);
+  screen_style::ScreenReaderLabel(BlindLabel, Picture);
 }
 
-TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
+TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}) {
   UpgradeOption = {nullptr, &UpgradeOption1, &UpgradeOption2, &UpgradeOption3, &UpgradeOption4, &UpgradeOption5};
   BlindCompatibility_Label = {nullptr,
                               nullptr,
@@ -85,6 +86,7 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
     screen_style::Value(*label);
     label->SetWordWrap(true);
   }
+  screen_style::FramedBackground(Image3, "ShipEquipmentScreen_01.jpg");
   Panel2.SetColor(ui::Rgb(10, 16, 30));
   Panel2.SetBorderColor(ui::Rgb(90, 120, 160));
   screen_style::Heading(Label12);
@@ -92,7 +94,7 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
     UpgradeOption[offer]->SetStretch(true);
     UpgradeOption[offer]->OnMouseDown = [this, offer](ui::MouseButton, int, int) { UpgradeOptionMouseDown(offer); };
     ui::Label& label = *BlindCompatibility_Label[offer + 7];
-    screen_style::ScreenReaderLabel(label);
+    screen_style::ScreenReaderLabel(label, *UpgradeOption[offer]);
     label.OnMouseDown = UpgradeOption[offer]->OnMouseDown;
   }
   Image8.SetStretch(true);
@@ -122,6 +124,8 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432) {
   buttons_.Add(Interface10, "EquipmentScreen_10.jpg", "EquipmentScreenON_10.jpg", &Label28);
   buttons_.Add(Popup_Interface19, "EquipmentScreenPopup_19.jpg", "EquipmentScreenPopupON_19.jpg", &Label29);
   buttons_.Add(Popup_Interface20, "EquipmentScreenPopup_20.jpg", "EquipmentScreenPopupON_20.jpg", &Label31);
+  // The offers' Close lies beside the screen's own: a reader tells them apart.
+  ui::SetReadingName(Popup_Interface20, [this] { return Label31.Text() + " the offers"; });
   buttons_.SetClick(1, [this] { SpeedButton3Click(); });
   buttons_.SetClick(2, [this] { SpeedButton1Click(); });
   buttons_.SetClick(3, [this] { SpeedButton2Click(); });

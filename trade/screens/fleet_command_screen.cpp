@@ -10,6 +10,7 @@ std::int32_t FleetControlHover = 0;
 TForm44* Form44 = nullptr;
 
 TForm44::TForm44() : ui::Form("TForm44", 454, 300, {.color = ui::Rgb(12, 18, 30), .caption = "Fleet command"}) {
+  screen_style::ReadsCredits(*this);
   Interface1.SetStretch(true);
   Interface1.LoadPicture("FleetCommand_Header.jpg");
   PictureFrame.SetColor(ui::Rgb(20, 30, 46));

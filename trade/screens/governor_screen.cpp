@@ -20,8 +20,8 @@ void SetCommandEnabled(ui::Image& picture, ui::Label& caption, bool enabled) {
 }  // namespace
 
 TForm12::TForm12() : ui::Form("TForm12", 640, 370, {.color = ui::Rgb(14, 14, 22), .caption = "Governor"}) {
-  PictureFrame.SetColor(ui::Rgb(24, 24, 36));
-  PictureFrame.SetBorderColor(ui::Rgb(150, 130, 90));
+  screen_style::FramedBackground(Image2, "GovernorMenu_01.jpg");
+  screen_style::Well(PictureFrame);
   Image1.SetStretch(true);
   screen_style::Heading(Label2);
   screen_style::SubHeading(Label10);

@@ -82,7 +82,8 @@ TForm41::TForm41() : ui::Form("TForm41", 677, 575, {.caption = "Pirate hideout"}
     const auto i = static_cast<std::size_t>(a);
     ActionName[i]->SetCaption(HideoutActionName(a));
     screen_style::Caption(*ActionName[i]);
-    ActionName[i]->SetFont(ui::Font{"Arial", 8, 0, true, false, false, screen_style::CaptionFont().color});
+    // Small enough for the longest name to stand between the plate's end caps.
+    ActionName[i]->SetFont(ui::Font{"Arial", 7, 0, true, false, false, screen_style::CaptionFont().color});
     Buttons.Add(*ActionButton[i], ButtonPicture(11 + a, false), ButtonPicture(11 + a, true), ActionName[i]);
     ActionPicture[i]->SetStretch(true);
     screen_style::Value(*ActionPrice[i]);

@@ -16,10 +16,11 @@ TForm6* Form6 = nullptr;
 TForm6::TForm6()
     : ui::Form("TForm6", 640, 420, {.color = ui::Rgb(10, 16, 26), .caption = "Planet"}),
       ui::TutorialMessagePanels(this) {
-  PictureFrame.SetColor(ui::Rgb(20, 30, 44));
-  PictureFrame.SetBorderColor(ui::Rgb(110, 140, 170));
+  screen_style::FramedBackground(Image2, "PlanetScreen_01.jpg");
+  screen_style::Well(PictureFrame);
   Image1.SetStretch(true);
   screen_style::Heading(Label7);
+  Label7.SetLayout(ui::Layout::Center);  // on the low header plate, clear of the windows shown over the screen
   screen_style::Value(Label18);
   screen_style::Value(Label1);
   screen_style::Text(Label31);

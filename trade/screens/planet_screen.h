@@ -17,13 +17,13 @@ class TForm6 : public ui::Form, public ui::TutorialMessagePanels {
   TForm6();
 
   ui::Image Image2{this, "Image2", 0, 0, 640, 420};
-  ui::Label Label7{this, "Label7", 20, 12, 600, 28};
+  ui::Label Label7{this, "Label7", 20, 4, 600, 20};
   ui::Panel PictureFrame{this, "PictureFrame", 18, 50, 214, 202};
   ui::Image Image1{this, "Image1", 20, 52, 210, 198};
   ui::Label Label18{this, "Label18", 20, 258, 220, 18};
   ui::Label Label1{this, "Label1", 20, 278, 220, 18};
   ui::Image Image3{this, "Image3", 240, 44, 390, 262};
-  ui::Label Label31{this, "Label31", 20, 308, 600, 98};
+  ui::Label Label31{this, "Label31", 20, 307, 600, 80};
   ui::Image Image4{this, "Image4", 0, 300, 640, 120};
 
   // The services, left column, then right column.

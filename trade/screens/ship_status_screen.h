@@ -110,12 +110,12 @@ class TForm39 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label ValueValue{this, "ValueValue", 602, 444, 160, 22};
 
   // The buttons.
-  ui::Image Interface7{this, "Interface7", 316, 530, 148, 40};
-  ui::Label Label7{this, "Label7", 316, 530, 148, 40, "Show equipment"};
-  ui::Image Interface8{this, "Interface8", 468, 530, 148, 40};
-  ui::Label Label8{this, "Label8", 468, 530, 148, 40, "Close"};
-  ui::Image Interface9{this, "Interface9", 620, 530, 148, 40};
-  ui::Label Label9{this, "Label9", 620, 530, 148, 40, "N/A"};
+  ui::Image Interface7{this, "Interface7", 402, 530, 118, 40};
+  ui::Label Label7{this, "Label7", 402, 530, 118, 40, "Show equipment"};
+  ui::Image Interface8{this, "Interface8", 526, 530, 118, 40};
+  ui::Label Label8{this, "Label8", 526, 530, 118, 40, "Close"};
+  ui::Image Interface9{this, "Interface9", 650, 530, 118, 40};
+  ui::Label Label9{this, "Label9", 650, 530, 118, 40, "N/A"};
 
   // The header blink while the enemy is shown.
   ui::Timer Timer1{this, 1000, false};

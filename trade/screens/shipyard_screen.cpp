@@ -1,6 +1,7 @@
 // The shipyard TForm19.
 #include "trade/screens/shipyard_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/sound_effects.h"
@@ -27,6 +28,7 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= kShipyardSlotCount; }
 
 TForm19::TForm19() : ui::Form("TForm19", 800, 600, {.caption = "Kestrovan 5 - Shipyard"}) {
   SetColor(ui::Rgb(6, 10, 20));
+  screen_style::FramedBackground(Image1, "ShipPurchaseScreen_01.jpg");
   Pic_Ship = {nullptr,     &Pic_Ship1, &Pic_Ship2,  &Pic_Ship3,  &Pic_Ship4,  &Pic_Ship5, &Pic_Ship6,
               &Pic_Ship7,  &Pic_Ship8, &Pic_Ship9,  &Pic_Ship10, &Pic_Ship11, &Pic_Ship12};
   BlindCompatibility_Label = {nullptr,
@@ -60,7 +62,7 @@ TForm19::TForm19() : ui::Form("TForm19", 800, 600, {.caption = "Kestrovan 5 - Sh
     picture.OnClick = [this, slot] { Pic_ShipClick(slot); };
     ui::SetSelectable(picture, [slot] { return ShipyardSlot == slot; });
     ui::Label& name = *BlindCompatibility_Label[static_cast<std::size_t>(slot + 1)];
-    screen_style::ScreenReaderLabel(name);
+    screen_style::ScreenReaderLabel(name, picture);
     name.OnClick = picture.OnClick;
     name.Hide();
   }
@@ -113,7 +115,15 @@ void TForm19::FillShipyardSlots() {
     // An owner without a list (the pirates) leaves the types of the last fill.
     if (offers.filled) picture.Tag = offers.types[static_cast<std::size_t>(slot)];
     picture.LoadPicture(ShipyardSlotPicture(picture.Tag));
-    picture.SetAccessibleText(ShipyardSlotReaderName(picture.Tag));
+    // An empty slot is told apart from the others by its row's class.
+    const ui::Label* row[] = {&Label13, &Label14, &Label17, &Label18};
+    std::string name = ShipyardSlotReaderName(picture.Tag);
+    if (picture.Tag <= 0) {
+      std::string heading = row[std::min((slot - 1) / 3, 3)]->Text();
+      if (!heading.empty() && heading.back() == ':') heading.pop_back();
+      name += " (" + heading + ", " + std::to_string((slot - 1) % 3 + 1) + ")";
+    }
+    picture.SetAccessibleText(name);
   }
   UpdateShipyardScreenReaderLabels();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/sound_effects.h"
+#include "frontend/screen_style.h"
 #include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/galaxy_prices_window.h"
 #include "navigation/screens/navigation_screen.h"
@@ -113,6 +114,12 @@ TForm33::TForm33()
   Buttons.SetClick(kFirstStepButton + 1, [this] { Popup_Trade_Interface6Click(); });
   Buttons.SetClick(kFirstStepButton + 2, [this] { Popup_Trade_Interface7Click(); });
   Buttons.SetClick(kFirstStepButton + 3, [this] { Popup_Trade_Interface8Click(); });
+  // The credits are shown on the screen below; a reader hears them with the
+  // window and after each button that buys or sells.
+  screen_style::ReadsCredits(*this);
+  for (ui::Image* trade : {&Popup_Trade_Interface9, &Popup_Trade_Interface10, &Popup_Trade_Interface11,
+                           &Popup_Trade_Interface12})
+    screen_style::ReadsCredits(*trade);
   for (std::size_t i = 0; i < view_.steps.size(); ++i)
     ui::SetSelectable(Buttons.ImageOf(kFirstStepButton + static_cast<int>(i)),
                       [this, i] { return view_.stepKnown && view_.steps[i].current; });
@@ -197,11 +204,14 @@ void TForm33::GoodLabelClick(std::int32_t good) {
 }
 
 void TForm33::FormKeyDown(int& key) {
+  // Up and Down choose the good here; the focus follows the choice.
   if (key == ui::keys::Up) {
     SelectGood(GoodAbove(SelectedGood));
     if (SelectedGood == 1) PointTutorialAtBuy();
+    key = 0;
   } else if (key == ui::keys::Down) {
     SelectGood(GoodBelow(SelectedGood));
+    key = 0;
   }
 }
 

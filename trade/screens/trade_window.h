@@ -70,14 +70,16 @@ class TForm33 : public ui::Form {
   ui::Image Popup_Trade_Interface8{&TradePanel, "Popup_Trade_Interface8", 280, 433, 60, 40};
   ui::Label Label22{&TradePanel, "Label22", 280, 433, 60, 40, "x 100"};
 
-  ui::Image Popup_Trade_Interface9{&TradePanel, "Popup_Trade_Interface9", 12, 485, 80, 30};
-  ui::Label Label27{&TradePanel, "Label27", 12, 485, 80, 30, "Buy all"};
-  ui::Image Popup_Trade_Interface10{&TradePanel, "Popup_Trade_Interface10", 94, 485, 80, 30};
-  ui::Label Label29{&TradePanel, "Label29", 94, 485, 80, 30, "Sell all"};
-  ui::Image Popup_Trade_Interface11{&TradePanel, "Popup_Trade_Interface11", 176, 485, 80, 30};
-  ui::Label Label25{&TradePanel, "Label25", 176, 485, 80, 30, "Buy"};
-  ui::Image Popup_Trade_Interface12{&TradePanel, "Popup_Trade_Interface12", 258, 485, 80, 30};
-  ui::Label Label28{&TradePanel, "Label28", 258, 485, 80, 30, "Sell"};
+  // The wide "Buy all" and "Sell all" end left of 111 and 211, where the
+  // tutorial's arrow points at them.
+  ui::Image Popup_Trade_Interface9{&TradePanel, "Popup_Trade_Interface9", 12, 485, 96, 30};
+  ui::Label Label27{&TradePanel, "Label27", 12, 485, 96, 30, "Buy all"};
+  ui::Image Popup_Trade_Interface10{&TradePanel, "Popup_Trade_Interface10", 112, 485, 96, 30};
+  ui::Label Label29{&TradePanel, "Label29", 112, 485, 96, 30, "Sell all"};
+  ui::Image Popup_Trade_Interface11{&TradePanel, "Popup_Trade_Interface11", 212, 485, 61, 30};
+  ui::Label Label25{&TradePanel, "Label25", 212, 485, 61, 30, "Buy"};
+  ui::Image Popup_Trade_Interface12{&TradePanel, "Popup_Trade_Interface12", 277, 485, 61, 30};
+  ui::Label Label28{&TradePanel, "Label28", 277, 485, 61, 30, "Sell"};
   ui::Image Popup_Trade_Interface13{&TradePanel, "Popup_Trade_Interface13", 12, 518, 326, 32};
   ui::Label Label26{&TradePanel, "Label26", 12, 518, 326, 32, "Close"};
 

@@ -28,8 +28,10 @@ void MoveMouse(ControlEvents& control, QPoint at = {-1, -1}, Qt::MouseButtons he
 // its title bar by `by` (pressed, moved with the button held, let go).
 void ClickCloseBox(Form& form);
 void DragTitleBar(Form& form, QPoint by);
-// A key pressed where the keyboard focus is (or on the main window).
-void PressKey(Qt::Key key);
+// A key pressed where the keyboard focus is (or on the main window), with
+// the modifiers held (Shift+Tab is Qt::Key_Backtab with Shift, as the
+// window system sends it).
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The window manager's close (Alt+F4, the title bar's close box), delivered
 // to the main window's native window as the window system delivers it.
 // Answers whether the window system was told that the window may close.

@@ -5,6 +5,7 @@
 #include <QAccessibleActionInterface>
 
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 
 namespace ui::testing {
 
@@ -66,6 +67,20 @@ QAccessibleInterface* FindAccessible(QObject* from, const std::string& name, QAc
   return FindAccessible(Accessible(from), name, role);
 }
 
+int CountAccessible(QAccessibleInterface* from, const std::string& name) {
+  if (!from) return 0;
+  int count = 0;
+  for (int i = 0; i < from->childCount(); ++i) {
+    QAccessibleInterface* child = from->child(i);
+    if (!child || child->state().invisible) continue;
+    if (child->text(QAccessible::Name).toStdString() == name) ++count;
+    count += CountAccessible(child, name);
+  }
+  return count;
+}
+
+int CountAccessible(QObject* from, const std::string& name) { return CountAccessible(Accessible(from), name); }
+
 std::vector<std::string> ReadAccessible(QAccessibleInterface* from) {
   std::vector<std::string> out;
   if (from) Read(from, 0, out);
@@ -78,6 +93,13 @@ std::vector<std::string> AccessibleWindows() {
   for (int i = 0; root && i < root->childCount(); ++i)
     if (QAccessibleInterface* child = root->child(i)) names.push_back(child->object()->objectName().toStdString());
   return names;
+}
+
+std::string FocusedName() {
+  QWidget* focus = FocusedWidget();
+  if (!focus || dynamic_cast<Form*>(focus)) return {};
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(focus);
+  return node ? node->text(QAccessible::Name).toStdString() : std::string();
 }
 
 void PressAccessible(QAccessibleInterface* node) {

@@ -25,12 +25,18 @@ QAccessibleInterface* FindAccessible(QAccessibleInterface* from, const std::stri
                                      QAccessible::Role role = QAccessible::NoRole);
 QAccessibleInterface* FindAccessible(QObject* from, const std::string& name,
                                      QAccessible::Role role = QAccessible::NoRole);
+// How many showing nodes under `from` bear this name (one control, one name).
+int CountAccessible(QAccessibleInterface* from, const std::string& name);
+int CountAccessible(QObject* from, const std::string& name);
 // What a reader reads under `from`: one line per showing node, depth first,
 // as "role name" ("button Trade menu", "item Food, 35 [selected]"),
 // indented two spaces a level.
 std::vector<std::string> ReadAccessible(QAccessibleInterface* from);
 // The names of the forms the root holds, lowest first.
 std::vector<std::string> AccessibleWindows();
+// The name a screen reader gives the control that has the keyboard focus
+// ("" when no control of a form has it).
+std::string FocusedName();
 // Presses the node through its action interface (fails the test when it has
 // no press); answers at once, the press is done by the events that follow.
 void PressAccessible(QAccessibleInterface* node);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
 #include "state/character_tables.h"
+#include "state/ship_types.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
@@ -152,7 +154,11 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   Screens().CloseNavigationScreen = [] { calls.push_back(GameEnded ? "close navigation, game ended" : "?"); };
 
   std::vector<std::string> topics, scoreLines;
+  bool lineRead = false;
   const auto step = [&](ui::Form& form) {
+    // The line drawn above the score is not read.
+    for (const std::string& line : ui::testing::ReadAccessible(ui::testing::Accessible(&form)))
+      lineRead = lineRead || line.find("____") != std::string::npos;
     topics.push_back(FMessage8->Topic2.Text());
     EXPECT_TRUE(FMessage8->RetirementScreen_ScoreText.Visible());
     scoreLines.push_back(FMessage8->RetirementScreen_ScoreText.Text());
@@ -181,10 +187,12 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
     Press(&form, "Continue");
   });
   std::string newest;
+  std::vector<std::string> table;
   ExpectModal("TForm23", [&](ui::Form& form) {
     for (int n = 1; n <= 5; ++n)
       if (Form23->NameSlot[n].GetFont().color == ui::Rgb(255, 255, 0))
         newest += std::to_string(n) + " " + Form23->NameSlot[n].Text() + " " + Form23->ScoreSlot[n].Text();
+    table = ui::testing::ReadAccessible(ui::testing::Accessible(&form));
     Press(&form, "Back");
   });
   RetirementSequence();
@@ -199,6 +207,13 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   EXPECT_EQ(litRows, 1);
   EXPECT_EQ(career.rfind("The small fortune you gathered", 0), 0u);
   EXPECT_EQ(newest, "1 Ossian Drey 420,550");
+  EXPECT_FALSE(lineRead);
+  // A reader reads each place as one row, the pictures in words.
+  std::string row = "label 1., Ossian Drey, 420,550, " + FactionTexts[2][1] + ", " +
+                    GetRankTitle(2, HighScores[1][THighScoreRecord::Rank]);
+  if (HighScores[1][THighScoreRecord::ShipType] > 0) row += ", " + GetShipName(HighScores[1][THighScoreRecord::ShipType]);
+  EXPECT_NE(std::find(table.begin(), table.end(), row), table.end()) << row;
+  EXPECT_EQ(std::find(table.begin(), table.end(), "label Ossian Drey"), table.end()) << "no cell on its own";
   EXPECT_EQ(calls, (std::vector<std::string>{"close bar", "close planet", "close navigation, game ended"}));
   EXPECT_FALSE(FMessage8->RetirementScreen_ScoreText.Visible());
 }

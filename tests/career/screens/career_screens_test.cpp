@@ -195,6 +195,31 @@ TEST_F(CareerScreens, ViewModeShowsEveryNodeAndClosesThroughAScreenReader) {
   EXPECT_EQ(SkillTreeViewOnly, 0);
 }
 
+// The mode on in a bounty hunter's career, off in a pirate's: the pirate's
+// tree reads by its own nodes, as its tool-tips do, not by the labels the
+// bounty hunter's tree left behind.
+TEST_F(CareerScreens, AfterTheModeTheNodesReadAsTheCurrentTree) {
+  constexpr int kBountyHunter = 4, kPirate = 6;
+  BlindCompatibilityMode = 1;
+  Player[TPlayerRecord::Profession] = kBountyHunter;
+  ExpectModal("TForm17", [](ui::Form&) { Click(tree().Topic); });
+  CallScreen(Screens().ShowSkillTreeScreen, true);
+  BlindCompatibilityMode = 0;
+  Player[TPlayerRecord::Profession] = kPirate;
+  ExpectModal("TForm17", [](ui::Form&) {
+    int differs = 0;
+    for (int n = 1; n <= kSkillNodeCount; ++n) {
+      const ui::Image& node = tree().Image_Skill[n];
+      const std::string old = tree().BlindCompatibility_Label[n + 1].Text();
+      if (old != node.Hint()) ++differs;
+      EXPECT_EQ(node.AccessibleText().rfind(node.Hint() + ", ", 0), 0u) << n << ": " << node.AccessibleText();
+    }
+    EXPECT_GT(differs, 0) << "the two trees must differ somewhere to tell";
+    Click(tree().Topic);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, true);
+}
+
 TEST_F(CareerScreens, AChoiceWithNothingLeftToChooseCanStillBeClosed) {
   for (int node = 1; node <= kSkillNodeCount; ++node) LearnSkill(GetSkillTree(kFleetOfficer)[node]);
   ExpectModal("TForm17", [](ui::Form&) {

@@ -188,6 +188,12 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
       {"missions at the tutorial's step -11", [] { Tutorial(-11); }, [&] { Left(f.Interface15); },
        {"leave step -11", "enter step 12", "missions screen"}},
       {"missions flagged criminal", [] { Criminal(1); }, [&] { Left(f.Interface15); }, {kCriminalMissions}},
+      {"missions flagged criminal with a mission accepted",
+       [] {
+         Criminal(1);
+         CurrentMission[TMissionRecord::Active] = 1;
+       },
+       [&] { Left(f.Interface15); }, {"mission window"}},
       {"missions at a space object: no owner, no flag",
        [] {
          Criminal(1);
@@ -319,7 +325,8 @@ TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
 TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
   const auto read = ui::testing::ReadAccessible(ui::testing::Accessible(Form2));
   const auto has = [&read](const std::string& line) { return std::find(read.begin(), read.end(), line) != read.end(); };
-  EXPECT_TRUE(has("item Aurora Prime [selected]")) << "where the ship is";
+  EXPECT_TRUE(has("item Aurora Prime, your ship is here [selected]")) << "where the ship is";
+  EXPECT_TRUE(has("item Wormhole to Tarsis")) << "no other place holds the ship";
   EXPECT_TRUE(has("item Wormhole to Tarsis"));
   EXPECT_FALSE(has("item Black Reef")) << "a hidden place is not read";
   EXPECT_TRUE(has("item " + Form2->Spawn2Text.Text()));
@@ -344,6 +351,27 @@ TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
   Form2->Price_Planet[3].Show();
   EXPECT_NE(ui::testing::FindAccessible(Form2, "Cinder Belt, 120"), nullptr);
   Form2->Price_Planet[3].Hide();
+
+  // The window is named by the system the map shows; two space objects of
+  // one name are told apart, and the ship's own is said.
+  EXPECT_EQ(ui::testing::Accessible(Form2)->text(QAccessible::Name).toStdString(),
+            "Kestrovan 5 - " + SystemName(PlayerShip[TShipRecord::System]) + " system");
+  const std::string first = Form2->Spawn1Text.Text(), second = Form2->Spawn2Text.Text();
+  const bool shown1 = Form2->Spawn1Text.Visible(), shown2 = Form2->Spawn2Text.Visible();
+  const std::int32_t at = PlayerShip[TShipRecord::Location];
+  for (ui::Label* name : {&Form2->Spawn1Text, &Form2->Spawn2Text}) {
+    name->SetCaption("Treasure");
+    name->Show();
+  }
+  PlayerShip[TShipRecord::Location] = -2;
+  EXPECT_NE(ui::testing::FindAccessible(Form2, "Treasure, 1 of 2"), nullptr);
+  EXPECT_NE(ui::testing::FindAccessible(Form2, "Treasure, 2 of 2, your ship is here"), nullptr);
+  EXPECT_NE(ui::testing::FindAccessible(Form2, "Aurora Prime"), nullptr) << "the ship has left it";
+  PlayerShip[TShipRecord::Location] = at;
+  Form2->Spawn1Text.SetCaption(first);
+  Form2->Spawn2Text.SetCaption(second);
+  Form2->Spawn1Text.SetVisible(shown1);
+  Form2->Spawn2Text.SetVisible(shown2);
 }
 
 TEST_F(NavigationCommands, ClicksSelectWithoutActing) {
@@ -445,6 +473,36 @@ TEST_F(NavigationCommands, ARightClickShowsItsHelpInTheRealNotice) {
   EXPECT_TRUE(Log().empty());
 }
 
+// A command whose dialog covers the screen goes out: after the dialog it
+// rests, not lit as though the pointer were still on it.
+TEST_F(NavigationCommands, ACommandGoesOutWhenItsDialogCoversTheScreen) {
+  Screens().ShowMessage3 = saved().ShowMessage3;
+  struct Case {
+    ui::Image& button;
+    const char* picture;
+  };
+  for (const Case& c : {Case{Form2->Interface15, "KestrovanMainNavigationScreen_15.jpg"},
+                        Case{Form2->Interface13, "KestrovanMainNavigationScreen_13.jpg"}}) {
+    SCOPED_TRACE(c.picture);
+    ui::testing::MoveMouse(c.button);
+    ASSERT_NE(NavButtonHover, 0);
+    ui::testing::ExpectModal("TFMessage3", [](ui::Form&) {
+      ui::testing::ProcessEvents();
+      ui::testing::Click(FMessage3->Interface2);
+    });
+    Right(c.button);  // its help
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(NavButtonHover, 0);
+    EXPECT_EQ(c.button.PictureName(), c.picture);
+  }
+  // A command that opens no dialog stays lit under the pointer.
+  ui::testing::MoveMouse(Form2->Interface11);
+  Left(Form2->Interface11);
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(Form2->OptionsPanel.Visible());
+  EXPECT_EQ(Form2->Interface11.PictureName(), "KestrovanMainNavigationScreen_11M.jpg");
+}
+
 TEST_F(NavigationCommands, ClosingAsksUnlessTheGameHasEnded) {
   Form2->Close();
   ui::ProcessCloseRequests();
@@ -492,10 +550,15 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
   ui::testing::Click(Form2->Label30);
   ASSERT_TRUE(fs::exists(folder / "mid game.kvx"));
 
+  // Loading from the open options panel: a cancelled load leaves the panel
+  // open; a loaded game shows its notice and the map without it.
+  Left(Form2->Interface11);
+  ASSERT_TRUE(Form2->OptionsPanel.Visible());
   ui::SetFileDialogHook([](ui::FileDialog&, bool) { return false; });
   const int day = GameDay;
   ui::testing::Click(Form2->Label32);
   EXPECT_EQ(GameDay, day) << "a cancelled load lets no day pass";
+  EXPECT_TRUE(Form2->OptionsPanel.Visible());
 
   ui::SetFileDialogHook([](ui::FileDialog& dialog, bool) {
     dialog.fileName = (file.parent_path() / "mid game.kvx").string();
@@ -503,8 +566,16 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
   });
   PlayerShip[TShipRecord::System] = kOtherSystem;
   Form2->UpdateTravelScreen(1, kOtherSystem);
+  static bool panelBehindNotice;
+  panelBehindNotice = true;
+  Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
+    Note(topic + ": " + text);
+    panelBehindNotice = Form2->OptionsPanel.Visible();
+  };
   ui::testing::Click(Form2->Label32);
   EXPECT_EQ(Log(), std::vector<std::string>{"Game loaded!: The game has been successfully loaded."});
+  EXPECT_FALSE(panelBehindNotice);
+  EXPECT_FALSE(Form2->OptionsPanel.Visible());
   EXPECT_EQ(GameDay, day + 1);
   EXPECT_EQ(ViewedSystem, kSystem);
   EXPECT_EQ(SelectedLocation, 1);

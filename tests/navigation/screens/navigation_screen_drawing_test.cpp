@@ -10,6 +10,7 @@
 #include "state/ship_types.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace nav_test {
 namespace {
@@ -308,6 +309,61 @@ TEST_F(NavigationScreen, ScreenReaderLabelsFollowTheCompatibilityMode) {
   BlindCompatibilityMode = 0;
   Form2->UpdateTravelScreen(0, kSystem);
   for (int n = 1; n <= 12; ++n) EXPECT_FALSE(Form2->BlindCompatibility_Label[n].Visible()) << n;
+}
+
+// In the compatibility mode the labels show in place of the pictures: what
+// a command's plate draws (its own caption) does not show beneath the label,
+// and each command, the ship and the portrait read once, by the label.
+TEST_F(NavigationScreen, CompatibilityLabelsShowInPlaceOfThePictures) {
+  BlindCompatibilityMode = 1;
+  Form2->UpdateTravelScreen(1, kSystem);
+  Form2->Show();
+  struct Command {
+    ui::Image& picture;
+    const char* label;
+  };
+  const Command commands[] = {{Form2->Interface12, "Travel to this location"}, {Form2->Interface13, "Target info"},
+                              {Form2->Interface14, "Trade menu"}, {Form2->Interface15, "Mission menu"},
+                              {Form2->Interface16, "Ship sensor screen"}, {Form2->Interface10, "Galaxy map"},
+                              {Form2->Interface11, "Options, save, load"}, {Form2->Interface6, nullptr},
+                              {Form2->Interface3, nullptr}, {Form2->Interface18, nullptr}};
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.picture.Name());
+    const QRect inside = c.picture.geometry().adjusted(3, 3, -3, -3);
+    const QImage before = Form2->grab(inside).toImage();
+    const std::string shown = c.picture.PictureName();
+    c.picture.LoadPicture("KestrovanMainNavigationScreen_16M.jpg");  // another plate, another caption
+    EXPECT_EQ(Form2->grab(inside).toImage(), before) << "the picture shows beneath the label";
+    c.picture.LoadPicture(shown);
+    if (c.label) {
+      EXPECT_EQ(ui::testing::CountAccessible(Form2, c.label), 1);
+      EXPECT_EQ(ui::testing::FindAccessible(Form2, c.label, QAccessible::Button)->object(), &c.picture);
+    }
+  }
+  EXPECT_EQ(ui::testing::CountAccessible(Form2, ScreenReaderShipText()), 1);
+  EXPECT_EQ(ui::testing::FindAccessible(Form2, ScreenReaderShipText())->object(), &Form2->Interface6);
+  BlindCompatibilityMode = 0;
+  Form2->UpdateTravelScreen(0, kSystem);
+}
+
+// The mode on in one game, off in the next: the new character's ship and
+// portrait are not named by the old labels.
+TEST_F(NavigationScreen, AfterTheModeTheShipAndPortraitAreNamedForTheCurrentCharacter) {
+  BlindCompatibilityMode = 1;
+  Form2->UpdateTravelScreen(1, kSystem);
+  Form2->Show();
+  const std::string oldShip = ScreenReaderShipText(), oldName = ScreenReaderNameText();
+  ASSERT_NE(ui::testing::FindAccessible(Form2, oldName, QAccessible::Button), nullptr);
+  BlindCompatibilityMode = 0;
+  PlayerName = "Ilya Brandt";
+  PlayerShip[TShipRecord::ShipType] = kShipType + 1;
+  ASSERT_NE(ScreenReaderShipText(), oldShip);
+  Form2->UpdateTravelScreen(1, kSystem);
+  for (const std::string& stale : {oldShip, oldName}) EXPECT_EQ(ui::testing::FindAccessible(Form2, stale), nullptr);
+  EXPECT_EQ(ui::testing::FindAccessible(Form2, "Ship status", QAccessible::Button)->object(), &Form2->Interface6);
+  EXPECT_EQ(ui::testing::FindAccessible(Form2, "Personal status", QAccessible::Button)->object(), &Form2->Interface3);
+  EXPECT_EQ(ui::testing::FindAccessible(Form2, "Travel to this location", QAccessible::Button)->object(),
+            &Form2->Interface12);
 }
 
 TEST_F(NavigationScreen, TheScreenAnswersItsScreenCalls) {

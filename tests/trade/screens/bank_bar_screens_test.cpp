@@ -87,8 +87,9 @@ TEST_F(BankBarScreens, TheBankReadsItsButtonsAndTakesAndPaysALoan) {
     EXPECT_EQ(f.Label7.Text(), "Your credits: $ 10,000");
     EXPECT_EQ(f.Label5.Text(), "\"We lend you $ 5,000 if you pay us $ 25,000 in 100 turns.\"");
     EXPECT_FALSE(f.CurrentLoan_Panel.Visible());
-    EXPECT_EQ(Buttons(&f), (std::vector<std::string>{"Take this loan", "Take this loan", "Buy war bonds",
-                                                     "Sell war bonds", "Leave bank"}));
+    // Both loan buttons read "Take this loan"; a reader hears which loan each takes.
+    EXPECT_EQ(Buttons(&f), (std::vector<std::string>{"Take this loan, Small loan", "Take this loan, Large loan",
+                                                     "Buy war bonds", "Sell war bonds", "Leave bank"}));
     QAccessibleInterface* small = ui::testing::Accessible(&f.Interface6);
     QAccessibleInterface* large = ui::testing::Accessible(&f.Interface12);
     EXPECT_EQ(small->text(QAccessible::Description).toStdString(), "Small loan");
@@ -105,7 +106,7 @@ TEST_F(BankBarScreens, TheBankReadsItsButtonsAndTakesAndPaysALoan) {
     EXPECT_EQ(f.Label20.Text(), "Payback: 500 days.");
     EXPECT_EQ(f.Label21.Text(), "Pay back $C 50,000 in 62 turns and the rest of your loan is waived.");
 
-    EXPECT_EQ(PressAndAnswer(&f, "Take this loan"),
+    EXPECT_EQ(PressAndAnswer(&f, "Take this loan, Small loan"),
               "You first have to repay your debts before you can get a bigger loan.");
     EXPECT_EQ(PressAndAnswer(&f, "Pay your debt"), "You do not have enough money to repay your debts.");
     Player[TPlayerRecord::Credits] = 50'000;  // half the debt, in the early window

@@ -178,8 +178,12 @@ TEST_F(CrewHiringScreen, AScreenReaderFindsAndPressesEveryButton) {
       EXPECT_NE(FindAccessible(Form21, std::string("Hire ") + kind, QAccessible::Button), nullptr) << kind;
       EXPECT_NE(FindAccessible(Form21, std::string("Dismiss ") + kind, QAccessible::Button), nullptr) << kind;
     }
-    for (const char* info : {"Crewmen info", "Officers info", "Pirates info", "Marines info", "Battle droids info"})
-      EXPECT_NE(FindAccessible(Form21, info, QAccessible::Button), nullptr) << info;
+    // Each picture is named by the label that stands in for it, and only once.
+    for (const char* kind : {"Crewmen", "Officers", "Pirates", "Marines", "Battle droids"}) {
+      EXPECT_NE(FindAccessible(Form21, kind, QAccessible::Button), nullptr) << kind;
+      EXPECT_EQ(ui::testing::CountAccessible(Form21, kind), 1) << kind;
+      EXPECT_EQ(FindAccessible(Form21, kind + std::string(" info")), nullptr) << kind;
+    }
     press("Hire crewmen");  // a press and a release: one hire, no repetition
     EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 9);
     EXPECT_FALSE(f().Timer1.Running());
@@ -188,11 +192,11 @@ TEST_F(CrewHiringScreen, AScreenReaderFindsAndPressesEveryButton) {
     ExpectNotice("Officers",
                  "Officers are highly skilled and experienced soldiers that can navigate a ship and can increase the "
                  "fighting force of your crew by 5% (max. 50%).");
-    press("Officers info");
+    press("Officers");
     ExpectNotice("Battle droids",
                  "Heavily armed and even better armored these monsters are almost unstoppable. Capture some during "
                  "crew combat!");
-    press("Battle droids");  // the screen-reader label over the picture
+    press("Battle droids");
     EXPECT_NE(FindAccessible(Form21, "Back", QAccessible::Button), nullptr);
   });
   EXPECT_FALSE(Form21->Visible());

@@ -124,9 +124,6 @@ TEST_F(PlanetScreen, TheCloseIsRefusedUntilARuleAllowsIt) {
     f.Close();
     ProcessEvents();
     EXPECT_TRUE(f.Visible()) << "a close request without the rule's leave";
-    ui::testing::PressKey(Qt::Key_Escape);
-    ProcessEvents();
-    EXPECT_TRUE(f.Visible());
     Screens().ClosePlanetScreen();
   });
   Screens().ShowPlanetScreen();
@@ -143,6 +140,17 @@ TEST_F(PlanetScreen, TheCloseIsRefusedUntilARuleAllowsIt) {
   Screens().ClosePlanetScreen();
   EXPECT_EQ(PlanetScreenCloseAllowed, 0);
 
+  // Escape is the key of "Back to space": the player leaves as by the button.
+  ExpectModal("TForm6", [](ui::Form& f) {
+    ui::testing::PressKey(Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_FALSE(f.Visible());
+  });
+  Screens().ShowPlanetScreen();
+  EXPECT_EQ(GameDay, 302);
+  EXPECT_EQ(missionChecks, 2);
+  EXPECT_EQ(PlanetScreenCloseAllowed, 0);
+
   // A story played on leaving sends the player back to space itself: the
   // guard is not left lifted for the next landing.
   Rules().PlayStoryStep = [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
@@ -156,7 +164,7 @@ TEST_F(PlanetScreen, TheCloseIsRefusedUntilARuleAllowsIt) {
   StoryState[kHome][kFarm][TStoryStateRecord::NextStep] = 1;
   OnPlanet([](TForm6&) {});
   EXPECT_EQ(PlanetScreenCloseAllowed, 0);
-  EXPECT_EQ(GameDay, 302);
+  EXPECT_EQ(GameDay, 303);
 }
 
 TEST_F(PlanetScreen, ACompanyBoughtHereIsNamedAndOpensWithTheTradeWindowPutAway) {

@@ -187,7 +187,8 @@ TEST_F(ShipyardScreen, AScreenReaderPicksASlotReadsMoreAndCloses) {
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->state().selected);
     EXPECT_TRUE(FindAccessible(Form19, "Starwolf fighter")->state().selected);
-    EXPECT_NE(FindAccessible(Form19, "Not available"), nullptr);
+    // An empty slot is told apart from the other empty ones by its row.
+    EXPECT_NE(FindAccessible(Form19, "Not available (Destroyer-class, 3)"), nullptr);
     Press("Ikazuchi corvette");
     EXPECT_EQ(ShipyardSlot, 6);
     EXPECT_TRUE(FindAccessible(Form19, "Ikazuchi corvette")->state().selected);

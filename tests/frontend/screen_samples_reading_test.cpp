@@ -1,0 +1,126 @@
+// Every screen the screenshot tool draws, read through the accessibility tree
+// as a screen reader reads it: each window has a name, each control a player
+// can press or select has one, and no two showing controls of one window
+// share a name (a reader could not tell them apart).
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+
+#include "tools/screenshot/screens.h"
+#include "ui/accessibility.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/testing/input.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+bool Operated(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+    case QAccessible::ListItem:
+    case QAccessible::CheckBox:
+    case QAccessible::EditableText:
+    case QAccessible::Cell:
+    case QAccessible::Row: return true;
+    default: return false;
+  }
+}
+
+struct Faults {
+  std::vector<std::string> lines;
+  void Add(const std::string& line) { lines.push_back(line); }
+};
+
+// A compatibility label of the mode for the blind stands beside the control
+// it describes and reads as an item of its own; those pairs are not counted.
+// (A picture whose caption is such a label is named by it.)
+bool CompatibilityLabel(const QObject* object) {
+  const auto compatibility = [](const QObject* o) {
+    return o && o->objectName().contains("BlindCompatibility");
+  };
+  const auto* image = dynamic_cast<const ui::Image*>(object);
+  return compatibility(object) || (image && compatibility(image->CaptionLabel()));
+}
+
+struct Named {
+  std::string object;
+  bool compatibility = false;
+};
+
+void ReadControls(QAccessibleInterface* node, const std::string& window, std::map<std::string, Named>& names,
+                  Faults& faults) {
+  for (int i = 0; i < node->childCount(); ++i) {
+    QAccessibleInterface* child = node->child(i);
+    if (!child || child->state().invisible) continue;
+    const std::string name = child->text(QAccessible::Name).toStdString();
+    if (Operated(child->role())) {
+      const std::string object = child->object() ? child->object()->objectName().toStdString() : std::string("?");
+      if (name.empty()) {
+        faults.Add(window + ": " + object + " has no name");
+      } else if (const auto [first, added] = names.emplace(name, Named{object, CompatibilityLabel(child->object())});
+                 !added && !first->second.compatibility && !CompatibilityLabel(child->object())) {
+        faults.Add(window + ": " + first->second.object + " and " + object + " are both named \"" + name + "\"");
+      }
+    }
+    ReadControls(child, window, names, faults);
+  }
+}
+
+std::vector<std::string> SampleNames() {
+  std::vector<std::string> names;
+  for (const ScreenSample& sample : ScreenSamples()) names.push_back(sample.name);
+  return names;
+}
+
+const ScreenSample& SampleNamed(const std::string& name) {
+  for (const ScreenSample& sample : ScreenSamples())
+    if (sample.name == name) return sample;
+  throw std::invalid_argument(name);
+}
+
+class EveryScreen : public ::testing::TestWithParam<std::string> {
+ protected:
+  static void SetUpTestSuite() {
+    ui::InstallAccessibility();
+    ui::MainWindow().resize(1024, 768);
+  }
+};
+
+TEST_P(EveryScreen, NamesItsWindowsAndEachControlOnce) {
+  auto form = SampleNamed(GetParam()).make();
+  if (!form->Visible()) form->Show();
+  ui::testing::ProcessEvents();
+
+  Faults faults;
+  QAccessibleInterface* root = ui::testing::AccessibleRoot();
+  ASSERT_GT(root->childCount(), 0);
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* window = root->child(i);
+    ASSERT_NE(window, nullptr);
+    const std::string object = window->object()->objectName().toStdString();
+    const std::string name = window->text(QAccessible::Name).toStdString();
+    if (name.empty()) faults.Add(object + " has no name");
+    if (std::getenv("KV_PRINT_READING")) {
+      std::printf("== %s: %s\n", object.c_str(), name.c_str());
+      for (const std::string& line : ui::testing::ReadAccessible(window)) std::printf("  %s\n", line.c_str());
+    }
+    std::map<std::string, Named> names;
+    ReadControls(window, object, names, faults);
+  }
+  form->Hide();
+  EXPECT_TRUE(faults.lines.empty()) << [&] {
+    std::string all;
+    for (const std::string& line : faults.lines) all += line + "\n";
+    return all;
+  }();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EveryScreen, ::testing::ValuesIn(SampleNames()),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
+}  // namespace

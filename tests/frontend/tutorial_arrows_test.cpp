@@ -1,0 +1,328 @@
+// Where the tutorial points: at every step that shows an arrow, the arrow, the
+// way its picture points, points at the control the step's text names, with
+// no other control between, and that control shows, under no panel or window.
+// Steps without an arrow show their panel clear of the controls their text
+// asks for. Played in a new world of each starting faction, whose maps differ.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QImage>
+
+#include "career/screens/personal_status_screen.h"
+#include "combat/combat_services.h"
+#include "combat/screens/ship_combat_screen.h"
+#include "frontend/backdrop.h"
+#include "frontend/faction_screen.h"
+#include "frontend/install_rule_calls.h"
+#include "frontend/name_screen.h"
+#include "frontend/profession_screen.h"
+#include "frontend/program_block.h"
+#include "frontend/start_menu.h"
+#include "frontend/tutorial.h"
+#include "frontend/tutorial_steps.h"
+#include "missions/screens/mission_window.h"
+#include "missions/screens/missions_screen.h"
+#include "navigation/flight.h"
+#include "navigation/screens/galaxy_map.h"
+#include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/sensor_screen.h"
+#include "state/ability_tables.h"
+#include "state/game_state.h"
+#include "state/new_world.h"
+#include "state/random.h"
+#include "state/records.h"
+#include "state/screen_calls.h"
+#include "trade/screens/planet_screen.h"
+#include "trade/screens/ship_status_screen.h"
+#include "trade/screens/trade_window.h"
+#include "ui/form.h"
+#include "ui/testing/input.h"
+
+namespace {
+
+// How far before an arrow's point its target may begin.
+constexpr int kReach = 20;
+
+std::string NameOf(const QWidget* widget) {
+  std::string name;
+  for (const QWidget* w = widget; w && !ui::IsMainWindow(w); w = w->parentWidget())
+    name = w->objectName().toStdString() + (name.empty() ? "" : "." + name);
+  return name;
+}
+
+// The control itself, a part of it, or its caption lying on it.
+bool PartOf(const QWidget* widget, const QWidget* control) {
+  if (widget == control || control->isAncestorOf(widget)) return true;
+  return widget->parentWidget() == control->parentWidget() && widget->geometry() == control->geometry();
+}
+
+// What the player can click there: a screen reader finds a button or an item.
+bool Clickable(QWidget* widget) {
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+  return node && (node->role() == QAccessible::Button || node->role() == QAccessible::ListItem);
+}
+
+// What the player sees at a point of the main window, looking through the
+// step's own arrow (it blinks) and through the rings a screen draws round its
+// pictures (a click on a ring is its picture's).
+QWidget* TopAt(QPoint inMainWindow, const QWidget* arrow, const QWidget* control) {
+  std::vector<QWidget*> lookedThrough;
+  QWidget* there = ui::MainWindow().childAt(inMainWindow);
+  while (there && (PartOf(there, arrow) || (dynamic_cast<ui::Shape*>(there) && there->window() == control->window() &&
+                                            there->parentWidget() == control->parentWidget()))) {
+    QWidget* through = PartOf(there, arrow) ? const_cast<QWidget*>(arrow) : there;
+    through->hide();
+    lookedThrough.push_back(through);
+    there = ui::MainWindow().childAt(inMainWindow);
+  }
+  for (QWidget* w : lookedThrough) w->show();
+  return there;
+}
+
+// The point of an arrow as its picture draws it: the lit column farthest
+// from the arrow's broadest column (its head's back edge), and the point just
+// beyond it, in the main window, with the way it points (-1 left, 1 right).
+struct ArrowPoint {
+  QPoint beyond;
+  int way = 0;
+};
+
+std::optional<ArrowPoint> PointOf(ui::TutorialArrow& arrow) {
+  const QImage& picture = arrow.Picture.Picture();
+  if (picture.isNull()) return std::nullopt;
+  const auto lit = [&](int x, int y) { return qGreen(picture.pixel(x, y)) > 60; };
+  int first = -1, last = -1, broadest = -1, broadestHeight = 0;
+  for (int x = 0; x < picture.width(); ++x) {
+    int height = 0;
+    for (int y = 0; y < picture.height(); ++y) height += lit(x, y);
+    if (height == 0) continue;
+    if (first < 0) first = x;
+    last = x;
+    if (height > broadestHeight) broadestHeight = height, broadest = x;
+  }
+  if (first < 0) return std::nullopt;
+  const int way = broadest - first < last - broadest ? -1 : 1;
+  const int column = way < 0 ? first : last;
+  int top = -1, bottom = -1;
+  for (int y = 0; y < picture.height(); ++y)
+    if (lit(column, y)) (top < 0 ? top : bottom) = y, bottom = y;
+  const QPoint point(column + way, (top + bottom) / 2);
+  return ArrowPoint{arrow.Picture.mapTo(&ui::MainWindow(), point), way};
+}
+
+// Empty when the arrow points at `target` and `target` shows; else what is wrong.
+std::string CheckPointsAt(ui::TutorialArrow& arrow, QWidget& target) {
+  if (!arrow.Visible()) return "the arrow is not shown";
+  if (!target.isVisible()) return NameOf(&target) + " is not shown";
+  const std::optional<ArrowPoint> point = PointOf(arrow);
+  if (!point) return "the arrow has no picture";
+  for (int d = 0; d <= kReach; ++d) {
+    const QPoint at = point->beyond + QPoint(point->way * d, 0);
+    QWidget* there = TopAt(at, &arrow.Widget(), &target);
+    if (!there) continue;
+    if (PartOf(there, &target)) return {};
+    if (Clickable(there))
+      return "the arrow points " + std::string(point->way < 0 ? "left" : "right") + " at " + NameOf(there);
+  }
+  return "the arrow points " + std::string(point->way < 0 ? "left" : "right") + " at nothing within reach";
+}
+
+// Empty when the middle of `control` shows (between the arrow's blinks);
+// else what lies over it.
+std::string CheckShows(QWidget& control, ui::TutorialArrow& arrow) {
+  if (!control.isVisible()) return NameOf(&control) + " is not shown";
+  QWidget* there = TopAt(control.mapTo(&ui::MainWindow(), control.rect().center()), &arrow.Widget(), &control);
+  if (there && PartOf(there, &control)) return {};
+  return NameOf(&control) + " lies under " + (there ? NameOf(there) : std::string("nothing"));
+}
+
+// Empty when the whole of `panel` shows: its corners and its middle.
+std::string CheckWholeShows(QWidget& panel) {
+  const QRect r = panel.rect().adjusted(1, 1, -1, -1);
+  for (const QPoint p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+    QWidget* there = ui::MainWindow().childAt(panel.mapTo(&ui::MainWindow(), p));
+    if (!there || !PartOf(there, &panel)) return NameOf(&panel) + " lies under " + (there ? NameOf(there) : "nothing");
+  }
+  return {};
+}
+
+void Left(ui::ControlEvents& control) { ui::testing::MouseDown(control, Qt::LeftButton); }
+
+// The ability button that shows `ability`, or nullptr.
+QWidget* ButtonOf(std::int32_t ability) {
+  const std::string icon = GetAbilityIcon(ability);
+  for (int k = 1; k <= TForm15::kAbilityButtons; ++k)
+    if (Form15->AbilityButton(k).PictureName().rfind(icon, 0) == 0) return &Form15->AbilityButton(k);
+  return nullptr;
+}
+
+class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
+ protected:
+  static void SetUpTestSuite() {
+    if (!Fbackground) CreateForms();
+    InstallEveryRuleCall();
+  }
+  void SetUp() override {
+    RandSeed(11);
+    ClearGameState();
+    StopTutorial();
+    NewCharacterChoices choices;
+    choices.name = "Ilse Varro";
+    choices.faction = GetParam();
+    choices.profession = 4;  // the tutorial's bounty hunter
+    ASSERT_TRUE(CreateNewWorld(choices));
+    system_ = PlayerShip[TShipRecord::System];
+    target_ = TourTargetSlot(system_);
+    ASSERT_NE(target_, 0);
+    start_ = PlayerShip[TShipRecord::Location];
+    Begin();
+  }
+  void TearDown() override { End(); }
+  // The navigation screen of the new game, the tutorial on at no step.
+  void Begin() {
+    PlayerShip[TShipRecord::Location] = start_;
+    CurrentMission = TDataRow{};
+    UpdateTravelScreen(1, system_);
+    Form2->Show();
+    TutorialActive = 1;
+  }
+  // Every screen hidden and the floating windows back in their first places.
+  static void End() {
+    StopTutorial();
+    TutorialStep = 0;
+    Form2->OptionsPanel.Hide();
+    for (ui::Form* form : Screens()) form->Hide();
+    Form33->Centre();
+    Form40->Centre();
+  }
+  static std::vector<ui::Form*> Screens() {
+    return {Form33, Form40, Form13, Form15, Form2, Form5, Form11, Form10, Form6, Form14, Form7, Form39, Form26, Form1};
+  }
+  static void Step(std::int32_t from, std::int32_t to) {
+    TutorialLeaveStep(from);
+    TutorialEnterStep(to);
+  }
+  // A fight against the tutorial's pirate on the combat screen.
+  static void Fight() {
+    PlayerShip[TShipRecord::Shields] = 100;
+    SetupShipCombat(24, 0, 1, 1);
+    UpdateCombatScreen();
+    Form15->Show();
+  }
+  std::int32_t system_ = 0, target_ = 0, start_ = 0;
+};
+
+struct ArrowCase {
+  const char* what;
+  std::function<void(std::int32_t target)> reach;  // from the navigation screen at no step
+  std::function<ui::TutorialArrow*()> arrow;
+  std::function<QWidget*(std::int32_t target)> control;
+};
+
+TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlShows) {
+  const auto nav1 = [] { return &Form2->TutorialClick_Panel; };
+  const auto nav2 = [] { return &Form2->TutorialClick_Panel2; };
+  const auto trade = [] { return &Form33->TutorialClick_Panel; };
+  const auto combat = [] { return &Form15->TutorialClick_Panel; };
+  const auto enter = [](std::int32_t step) { return [step](std::int32_t) { TutorialEnterStep(step); }; };
+  // The trade window as the TRADE icon opens it at step 4.
+  const auto trading = [](std::int32_t step) {
+    return [step](std::int32_t target) {
+      TutorialEnterStep(4);
+      Left(Form2->Interface14);
+      if (step >= 6) Step(5, 6);
+      if (step >= 7) {
+        PlayerShip[TShipRecord::Location] = target;
+        Step(6, 7);
+      }
+      if (step >= 8) Step(7, 8);
+    };
+  };
+  const auto fighting = [](std::int32_t step) {
+    return [step](std::int32_t) {
+      Fight();
+      TutorialEnterStep(step);
+    };
+  };
+  const ArrowCase cases[] = {
+      {"4, TRADE", enter(4), nav1, [](std::int32_t) { return &Form2->Interface14; }},
+      {"5, Supplies", trading(5), trade, [](std::int32_t) { return &Form33->GoodLabel[1]; }},
+      {"5, Buy all once Supplies are selected",
+       [trading](std::int32_t target) {
+         trading(5)(target);
+         ui::testing::Click(Form33->GoodLabel[1]);
+       },
+       trade, [](std::int32_t) { return &Form33->Popup_Trade_Interface9; }},
+      {"6, the tour's target", trading(6), nav1, [](std::int32_t target) { return &Form2->Pic_Planet[target]; }},
+      {"7, Sell all", trading(7), trade, [](std::int32_t) { return &Form33->Popup_Trade_Interface10; }},
+      {"8, Close", trading(8), trade, [](std::int32_t) { return &Form33->Popup_Trade_Interface13; }},
+      {"9, Mission", enter(9), nav1, [](std::int32_t) { return &Form2->Interface15; }},
+      {"10, the second offer",
+       [](std::int32_t) {
+         Form13->Show();
+         TutorialEnterStep(10);
+       },
+       [] { return &Form13->TutorialClick_Panel; }, [](std::int32_t) { return &Form13->PicMission[2]; }},
+      {"11, Accept mission",
+       [](std::int32_t) {
+         Form13->Show();
+         TutorialEnterStep(11);
+       },
+       [] { return &Form13->TutorialClick_Panel; }, [](std::int32_t) { return &Form13->Interface25; }},
+      {"-11, the mission icon", enter(-11), nav1, [](std::int32_t) { return &Form2->Interface15; }},
+      {"12, the sun, with the mission window the mission icon opens",
+       [](std::int32_t) {
+         ApplyTutorialEnterEffects(9);  // the tutorial's offer, accepted
+         CurrentMission = MissionOffers[static_cast<std::size_t>(PlayerShip[TShipRecord::System])][2];
+         TutorialEnterStep(-11);
+         Left(Form2->Interface15);
+         ASSERT_TRUE(Form40->Visible());
+       },
+       nav1, [](std::int32_t) { return &Form2->Pic_Planet[1]; }},
+      {"13, missiles", fighting(13), combat, [](std::int32_t) { return ButtonOf(abFireMissiles); }},
+      {"14, Taunt", fighting(14), combat, [](std::int32_t) { return ButtonOf(abTaunt); }},
+      {"15, End this turn", fighting(15), combat, [](std::int32_t) { return &Form15->Interface5; }},
+      {"16, ECM", fighting(16), combat, [](std::int32_t) { return ButtonOf(abEcm); }},
+      {"17, guns", fighting(17), combat, [](std::int32_t) { return ButtonOf(abFireGuns); }},
+      {"18, End this turn", fighting(18), combat, [](std::int32_t) { return &Form15->Interface5; }},
+      {"20, the start planet", enter(20), nav1, [](std::int32_t) { return &Form2->Pic_Planet[2]; }},
+      {"23, Sensors", enter(23), nav1, [](std::int32_t) { return &Form2->Interface16; }},
+      {"25, Galaxy map", enter(25), nav2, [](std::int32_t) { return &Form2->Interface10; }},
+      {"27, Game option", enter(27), nav2, [](std::int32_t) { return &Form2->Interface11; }},
+      {"28, Save a game",
+       [](std::int32_t) {
+         TutorialEnterStep(27);
+         Left(Form2->Interface11);
+       },
+       nav1, [](std::int32_t) { return &Form2->OptionsInterface3; }},
+      {"32, the ship's wireframe", enter(32), nav1, [](std::int32_t) { return &Form2->Interface6; }},
+      {"34, the portrait", enter(34), nav2, [](std::int32_t) { return &Form2->Interface3; }},
+      {"38, Cancel tutorial", enter(38), nav2, [](std::int32_t) { return &Form2->TutorialMessage_Cancel; }},
+  };
+  for (const ArrowCase& c : cases) {
+    SCOPED_TRACE(std::string("step ") + c.what);
+    c.reach(target_);
+    QWidget* control = c.control(target_);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(CheckPointsAt(*c.arrow(), *control), "");
+    EXPECT_EQ(CheckShows(*control, *c.arrow()), "");
+    if (Form2->TutorialMessage_Panel.Visible()) {
+      EXPECT_EQ(CheckWholeShows(Form2->TutorialMessage_Panel), "");
+    }
+    End();
+    Begin();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStartSystem, TutorialArrows, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<std::int32_t>& faction) {
+                           return "Faction" + std::to_string(faction.param);
+                         });
+
+}  // namespace

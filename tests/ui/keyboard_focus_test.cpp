@@ -1,0 +1,359 @@
+// The keyboard on the forms: Tab order, groups and arrows, presses, Escape,
+// the focus given to a notice and back, the focus mark.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "ui/accessibility.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/keyboard_focus.h"
+#include "ui/picture_buttons.h"
+#include "ui/row.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+#include "ui/timer.h"
+
+namespace {
+
+using ui::testing::ExpectModal;
+using ui::testing::FocusedName;
+using ui::testing::PressKey;
+
+// A button a reader finds: a label the player clicks.
+void Clickable(ui::Label& label, std::vector<std::string>* pressed = nullptr) {
+  label.OnClick = [&label, pressed] {
+    if (pressed) pressed->push_back(label.Text());
+  };
+}
+
+// Tab (or Shift+Tab) `count` times: the names the focus goes through.
+std::vector<std::string> Tabs(int count, bool backwards = false) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    backwards ? PressKey(Qt::Key_Backtab, Qt::ShiftModifier) : PressKey(Qt::Key_Tab);
+    names.push_back(FocusedName());
+  }
+  return names;
+}
+
+// A screen laid out against its declaration order: a heading row, a panel of
+// two commands, a row of six tiles (three by two), controls that take no
+// focus (hidden, disabled, unnamed), and a Close at the top right.
+class Screen : public ui::Form {
+ public:
+  Screen() : Form("Screen", 400, 300) {
+    for (ui::Label* l : {&CloseButton, &Trade, &Missions, &Help, &Hidden, &Disabled, &PanelFirst, &PanelSecond})
+      Clickable(*l, &pressed);
+    Hidden.Hide();
+    Disabled.SetEnabled(false);
+    Unnamed.OnClick = [] {};
+    Tile.ForEach([this](int n, ui::Label& tile) {
+      Clickable(tile, &pressed);
+      ui::SetSelectable(tile, [this, n] { return selectedTile == n; });
+    });
+  }
+  // Declared out of reading order on purpose.
+  ui::Label Help{this, "Help", 200, 260, 80, 20, "Help"};
+  ui::Label CloseButton{this, "CloseButton", 320, 10, 60, 20, "Close"};
+  ui::Panel Commands{this, "Commands", 10, 200, 380, 40};
+  ui::Label PanelSecond{&Commands, "PanelSecond", 200, 10, 80, 20, "Second"};
+  ui::Label PanelFirst{&Commands, "PanelFirst", 10, 10, 80, 20, "First"};
+  ui::Label Missions{this, "Missions", 120, 12, 80, 16, "Missions"};
+  ui::Label Trade{this, "Trade", 10, 10, 80, 20, "Trade"};
+  ui::Label Hidden{this, "Hidden", 10, 260, 80, 20, "Hidden"};
+  ui::Label Disabled{this, "Disabled", 100, 260, 80, 20, "Disabled"};
+  ui::Image Unnamed{this, "Unnamed", 300, 260, 40, 20};
+  ui::Row<ui::Label> Tile{this, "Tile", 6, [](int n) { return QRect(10 + ((n - 1) % 3) * 60, 60 + ((n - 1) / 3) * 40, 50, 30); },
+                          std::string("Tile")};
+  std::vector<std::string> pressed;
+  int selectedTile = 0;
+};
+
+void NameTiles(Screen& s) { s.Tile.ForEach([](int n, ui::Label& t) { t.SetCaption("Tile " + std::to_string(n)); }); }
+
+class Keyboard : public ::testing::Test {
+ protected:
+  void TearDown() override { ui::SetFocusMarkAlwaysShown(false); }
+};
+
+TEST_F(Keyboard, TabGoesThroughTheControlsInReadingOrderAndAGroupIsOneStop) {
+  Screen s;
+  NameTiles(s);
+  s.selectedTile = 5;
+  ExpectModal("Screen", [&](ui::Form&) {
+    EXPECT_EQ(FocusedName(), "Trade") << "the screen opens on its first control";
+    // Trade and Missions share a line (their middles within each other's
+    // height), Close ends it; the tiles are entered at the selected one; the
+    // panel is read in its own order; the hidden, disabled and unnamed
+    // controls take no focus.
+    EXPECT_EQ(Tabs(7), (std::vector<std::string>{"Missions", "Close", "Tile 5", "First", "Second", "Help", "Trade"}));
+    EXPECT_EQ(Tabs(3, true), (std::vector<std::string>{"Help", "Second", "First"}));
+    s.Close();
+  });
+  s.ShowModal();
+  EXPECT_TRUE(s.pressed.empty()) << "moving the focus presses nothing";
+}
+
+TEST_F(Keyboard, ArrowsMoveWithinTheGroupToTheNearestItemAndStopAtItsEdge) {
+  Screen s;
+  NameTiles(s);
+  struct Case {
+    Qt::Key key;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {{Qt::Key_Right, "Tile 1", "Tile 2"}, {Qt::Key_Right, "Tile 2", "Tile 3"},
+                        {Qt::Key_Right, "Tile 3", "Tile 3"}, {Qt::Key_Down, "Tile 3", "Tile 6"},
+                        {Qt::Key_Left, "Tile 6", "Tile 5"},  {Qt::Key_Up, "Tile 5", "Tile 2"},
+                        {Qt::Key_Up, "Tile 2", "Tile 2"},    {Qt::Key_Down, "Tile 2", "Tile 5"}};
+  ExpectModal("Screen", [&](ui::Form&) {
+    Tabs(2);  // Missions, Close
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "Tile 1") << "no tile selected: the group's first";
+    for (const Case& c : cases) {
+      ASSERT_EQ(FocusedName(), c.from);
+      PressKey(c.key);
+      EXPECT_EQ(FocusedName(), c.to) << "from " << c.from;
+    }
+    // Tab leaves the group; coming back enters it where the focus left it.
+    EXPECT_EQ(Tabs(1), std::vector<std::string>{"First"});
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Tile 5"});
+    // Outside a group the arrows go on like Tab.
+    Tabs(1);
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(FocusedName(), "Second");
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(FocusedName(), "First");
+    s.Close();
+  });
+  s.ShowModal();
+  EXPECT_TRUE(s.pressed.empty());
+}
+
+TEST_F(Keyboard, EnterAndSpacePressTheFocusedControlAndTheMenuKeysItsRightButton) {
+  Screen s;
+  NameTiles(s);
+  std::vector<std::string> buttons;
+  s.Help.OnMouseDown = [&](ui::MouseButton b, int, int) { buttons.push_back(b == ui::MouseButton::Right ? "right" : "left"); };
+  s.Tile.ForEach([&](int n, ui::Label& t) { t.OnClick = [&s, n] { s.selectedTile = n; }; });
+  ExpectModal("Screen", [&](ui::Form&) {
+    Tabs(3);  // Missions, Close, the tiles
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(s.selectedTile, 2) << "Space selects the focused tile, as its click does";
+    PressKey(Qt::Key_Right);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(s.selectedTile, 3);
+    Tabs(3);  // First, Second, Help
+    ASSERT_EQ(FocusedName(), "Help");
+    PressKey(Qt::Key_Menu);
+    PressKey(Qt::Key_F10, Qt::ShiftModifier);
+    PressKey(Qt::Key_F10);  // without Shift: nothing
+    PressKey(Qt::Key_Enter);
+    EXPECT_EQ(buttons, (std::vector<std::string>{"right", "right", "left"}));
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+// A screen whose Close refuses while a guard holds, with a pop-up panel that
+// has a Close of its own.
+class Guarded : public ui::Form {
+ public:
+  Guarded() : Form("Guarded", 400, 300) {
+    CloseButton.OnClick = [this] {
+      ++closePresses;
+      if (mayClose) Close();
+    };
+    PopupClose.OnClick = [this] { Popup.Hide(); };
+    Other.OnClick = [] {};
+    Popup.Hide();
+  }
+  ui::Label Other{this, "Other", 10, 10, 80, 20, "Other"};
+  ui::Label CloseButton{this, "CloseButton", 300, 260, 80, 20, "Close"};
+  ui::Panel Popup{this, "Popup", 100, 100, 200, 100};
+  ui::Label PopupClose{&Popup, "PopupClose", 10, 70, 80, 20, "Close"};
+  bool mayClose = false;
+  int closePresses = 0;
+};
+
+TEST_F(Keyboard, EscapePressesTheScreensCloseWhoseGuardStillHoldsAndAPopUpsCloseFirst) {
+  Guarded g;
+  ExpectModal("Guarded", [&](ui::Form&) {
+    PressKey(Qt::Key_Escape);
+    EXPECT_EQ(g.closePresses, 1);
+    EXPECT_TRUE(g.Visible()) << "the guard holds";
+    g.Popup.Show();
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(g.Popup.Visible()) << "the pop-up lying on top closes first";
+    EXPECT_EQ(g.closePresses, 1);
+    g.mayClose = true;
+    PressKey(Qt::Key_Escape);
+  });
+  g.ShowModal();
+  EXPECT_EQ(g.closePresses, 2);
+  EXPECT_FALSE(g.Visible());
+}
+
+TEST_F(Keyboard, EscapeIsLeftAloneWhereTheScreenHasNoWayOut) {
+  Screen s;
+  s.CloseButton.SetCaption("Continue");
+  ExpectModal("Screen", [&](ui::Form&) {
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(s.pressed.empty());
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+// A notice with one button, and a question with two answers.
+class Notice : public ui::Form {
+ public:
+  Notice(const char* name, std::vector<const char*> answers) : Form(name, 300, 120) {
+    int left = 20;
+    for (const char* answer : answers) {
+      auto& button = buttons_.emplace_back(std::make_unique<ui::Label>(this, answer, left, 80, 80, 24, answer));
+      left += 120;
+      button->OnClick = [this, answer] {
+        said = answer;
+        Close();
+      };
+    }
+  }
+  std::string said;
+
+ private:
+  std::vector<std::unique_ptr<ui::Label>> buttons_;
+};
+
+TEST_F(Keyboard, ANoticeTakesTheFocusOnItsFirstAnswerAndGivesItBackToItsOpener) {
+  Screen s;
+  Notice notice("Notice", {"Continue"});
+  Notice question("Question", {"Yes", "No"});
+  s.Missions.OnClick = [&] { notice.ShowModal(); };
+  s.Help.OnClick = [&] { question.ShowModal(); };
+  std::vector<std::string> focusedOnOpen;
+  ExpectModal("Screen", [&](ui::Form&) {
+    ExpectModal("Notice", [&](ui::Form&) {
+      focusedOnOpen.push_back(FocusedName());
+      PressKey(Qt::Key_Return);
+    });
+    Tabs(1);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(notice.said, "Continue");
+    EXPECT_EQ(FocusedName(), "Missions") << "back on the control that opened it";
+    ExpectModal("Question", [&](ui::Form&) {
+      focusedOnOpen.push_back(FocusedName());
+      PressKey(Qt::Key_Right);
+      PressKey(Qt::Key_Space);
+    });
+    Tabs(4);  // Close, the tiles, First, Second
+    Tabs(1);  // Help
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(question.said, "No");
+    EXPECT_EQ(FocusedName(), "Help");
+    s.Close();
+  });
+  s.ShowModal();
+  EXPECT_EQ(focusedOnOpen, (std::vector<std::string>{"Continue", "Yes"}));
+}
+
+// A timed screen: its timer shows a notice while the player's focus is on
+// the screen; the next key goes to the notice.
+TEST_F(Keyboard, AKeyPressedWhileATimedNoticeShowsReachesTheNotice) {
+  Screen s;
+  Notice notice("Notice", {"Continue"});
+  ui::Timer timer{&s, 10, false};
+  timer.OnTimer = [&] {
+    timer.SetEnabled(false);
+    notice.ShowModal();
+  };
+  ExpectModal("Screen", [&](ui::Form&) {
+    ExpectModal("Notice", [&](ui::Form&) { PressKey(Qt::Key_Space); });
+    Tabs(1);
+    timer.SetEnabled(true);
+    ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return !notice.said.empty() && !notice.InModalLoop(); }));
+    EXPECT_EQ(FocusedName(), "Missions");
+    s.Close();
+  });
+  s.ShowModal();
+  EXPECT_EQ(notice.said, "Continue");
+  EXPECT_TRUE(s.pressed.empty()) << "the screen below heard nothing";
+}
+
+TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
+  Screen below, hidden;
+  Notice notice("Notice", {"Continue"});
+  ExpectModal("Screen", [&](ui::Form&) {
+    EXPECT_TRUE(ui::FocusOrder(hidden).empty()) << "a form not shown";
+    EXPECT_FALSE(ui::TakesKeyboardFocus(hidden.Trade));
+    ExpectModal("Notice", [&](ui::Form&) {
+      EXPECT_TRUE(ui::FocusOrder(below).empty()) << "a form covered by a modal one";
+      EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Continue", "Continue"}));
+      PressKey(Qt::Key_Return);
+    });
+    notice.ShowModal();
+    below.Close();
+  });
+  below.ShowModal();
+}
+
+// The trade window's Up and Down choose the good: the window keeps them, and
+// the focus follows the choice.
+TEST_F(Keyboard, ArrowsAFormUsesUpStayItsOwnAndTheFocusFollowsTheSelection) {
+  Screen s;
+  NameTiles(s);
+  s.KeyPreview = true;
+  s.OnKeyDown = [&](int& key) {
+    if (key == ui::keys::Down) {
+      s.selectedTile = s.selectedTile % 6 + 1;
+      key = 0;
+    }
+  };
+  s.selectedTile = 1;
+  ExpectModal("Screen", [&](ui::Form&) {
+    Tabs(3);
+    ASSERT_EQ(FocusedName(), "Tile 1");
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(s.selectedTile, 2);
+    EXPECT_EQ(FocusedName(), "Tile 2") << "not Tile 4, below it";
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(FocusedName(), "Tile 3") << "the arrows the form leaves move the focus";
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
+  Screen s;
+  NameTiles(s);
+  ExpectModal("Screen", [&](ui::Form&) {
+    ui::testing::Click(s.Trade);
+    EXPECT_EQ(ui::MarkedControl(), nullptr) << "no mark for the mouse's player";
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(ui::MarkedControl(), &s.Missions);
+    QWidget* mark = nullptr;
+    for (QWidget* child : s.findChildren<QWidget*>())
+      if (child->objectName() == "FocusMark") mark = child;
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(mark->geometry().contains(s.Missions.geometry())) << "round the control";
+    EXPECT_EQ(ui::testing::FindAccessible(&s, "FocusMark"), nullptr) << "silent to a reader";
+    s.Missions.SetLeft(150);
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(mark->geometry().contains(s.Missions.geometry())) << "it follows the control";
+    ui::testing::Click(s.Trade);
+    EXPECT_EQ(ui::MarkedControl(), nullptr);
+    EXPECT_FALSE(mark->isVisible());
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+}  // namespace

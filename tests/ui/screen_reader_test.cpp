@@ -1,0 +1,225 @@
+// What the form layer tells a screen reader beyond names and presses: notices
+// read as dialogs with their text, greyed-out choices, what the application
+// says of itself, selection changes told as they happen, and nothing told of
+// controls of a form the player cannot see.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+
+#include "ui/accessibility.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_buttons.h"
+#include "ui/testing/input.h"
+#include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
+
+namespace {
+
+using ui::testing::Accessible;
+
+// A notice as the game's dialogs are made: a topic, a text, a second line
+// that is hidden until a caller shows it, and Continue.
+class Notice : public ui::Form {
+ public:
+  Notice(const char* name, ui::NoticeKind kind, bool withTopic) : ui::Form(name, 300, 200) {
+    ui::SetNotice(*this, withTopic ? &Topic : nullptr, {&Text, &Extra}, kind);
+    Extra.Hide();
+    Continue.OnClick = [this] { Close(); };
+  }
+  ui::Label Topic{this, "Topic", 10, 10, 280, 20, "Mission accepted!"};
+  ui::Label Text{this, "Text", 10, 40, 280, 60, "You have accepted the selected mission."};
+  ui::Label Extra{this, "Extra", 10, 110, 280, 20, "Score: 820"};
+  ui::Label Continue{this, "Continue", 100, 150, 100, 30, "Continue"};
+};
+
+// Every event the reader is told while it lives.
+class Listening {
+ public:
+  Listening() {
+    ui::SetReaderListener([this](const QAccessibleEvent& event) {
+      QObject* object = event.object();
+      if (!object && event.accessibleInterface()) object = event.accessibleInterface()->object();
+      events.push_back({event.type(), object ? object->objectName().toStdString() : std::string()});
+    });
+  }
+  ~Listening() { ui::SetReaderListener({}); }
+  bool Told(QAccessible::Event type, const std::string& object) const {
+    for (const auto& [t, o] : events)
+      if (t == type && o == object) return true;
+    return false;
+  }
+  std::vector<std::pair<QAccessible::Event, std::string>> events;
+};
+
+class ScreenReaderLayer : public ::testing::Test {
+ protected:
+  void SetUp() override { ui::MainWindow(); }
+};
+
+TEST_F(ScreenReaderLayer, ANoticeIsADialogNamedByItsTopicAndDescribedByItsShownText) {
+  struct Case {
+    ui::NoticeKind kind;
+    bool withTopic, extraShown;
+    QAccessible::Role role;
+    std::string name, description;
+  };
+  const Case cases[] = {
+      {ui::NoticeKind::Notice, true, false, QAccessible::AlertMessage, "Mission accepted!",
+       "You have accepted the selected mission."},
+      {ui::NoticeKind::Question, true, false, QAccessible::Dialog, "Mission accepted!",
+       "You have accepted the selected mission."},
+      {ui::NoticeKind::Notice, true, true, QAccessible::AlertMessage, "Mission accepted!",
+       "You have accepted the selected mission. Score: 820"},
+      // Without a topic its text names it, and is not read twice.
+      {ui::NoticeKind::Notice, false, false, QAccessible::AlertMessage, "You have accepted the selected mission.", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " / " + c.description);
+    Notice notice("TNotice", c.kind, c.withTopic);
+    notice.Extra.SetVisible(c.extraShown);
+    notice.Show();
+    QAccessibleInterface* window = Accessible(&notice);
+    EXPECT_EQ(window->role(), c.role);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(window->text(QAccessible::Description).toStdString(), c.description);
+    // The text stays readable in the dialog itself, beside its Continue.
+    EXPECT_NE(ui::testing::FindAccessible(&notice, notice.Text.Text(), QAccessible::StaticText), nullptr);
+    EXPECT_NE(ui::testing::FindAccessible(&notice, "Continue", QAccessible::Button), nullptr);
+    notice.Hide();
+  }
+
+  // The name follows the topic the caller sets for the next showing.
+  Notice notice("TNotice", ui::NoticeKind::Notice, true);
+  notice.Topic.SetCaption("Loan");
+  EXPECT_EQ(Accessible(&notice)->text(QAccessible::Name).toStdString(), "Loan");
+}
+
+TEST_F(ScreenReaderLayer, AScreenIsNamedByItsCaptionOrElseItsTitle) {
+  ui::Form flight("TFlight", 200, 200);
+  ui::Label title{&flight, "Title", 0, 0, 200, 20, "Travelling..."};
+  EXPECT_EQ(ui::WindowName(flight), "");
+  ui::SetTitle(flight, title);
+  EXPECT_EQ(ui::WindowName(flight), "Travelling...");
+  flight.SetCaption("Flight");
+  EXPECT_EQ(ui::WindowName(flight), "Flight");
+  ui::SetReadingName(flight, [] { return std::string("Sol system"); });
+  EXPECT_EQ(Accessible(&flight)->text(QAccessible::Name).toStdString(), "Sol system");
+}
+
+TEST_F(ScreenReaderLayer, AGreyedOutChoiceReadsDisabledAndIsNotPressed) {
+  ui::Form story("TStory", 300, 200);
+  ui::Image answer{&story, "Answer", 10, 10, 100, 40};
+  ui::Label caption{&story, "Caption", 10, 10, 100, 40, "N/A"};
+  int pressed = 0;
+  ui::BindClick(answer, caption, [&] { ++pressed; });
+  bool available = false;
+  ui::SetAvailable(answer, [&] { return available; });
+  story.Show();
+  QAccessibleInterface* node = Accessible(&answer);
+  EXPECT_EQ(node->role(), QAccessible::Button);
+  EXPECT_TRUE(node->state().disabled);
+  EXPECT_FALSE(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(pressed, 0);
+
+  available = true;
+  caption.SetCaption("Pay him");
+  EXPECT_FALSE(node->state().disabled);
+  ui::testing::PressAccessible(node);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(pressed, 1);
+  story.Hide();
+}
+
+TEST_F(ScreenReaderLayer, TheApplicationIsNotDescribedByThePathOfTheProgram) {
+  QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(application, nullptr);
+  EXPECT_EQ(application->role(), QAccessible::Application);
+  EXPECT_FALSE(application->text(QAccessible::Description).contains(QCoreApplication::applicationFilePath()));
+  EXPECT_TRUE(application->text(QAccessible::Description).isEmpty());
+}
+
+TEST_F(ScreenReaderLayer, ASelectionChangeIsToldOnceTheClickIsHandled) {
+  ui::Form market("TMarket", 300, 200);
+  ui::Label food{&market, "Food", 10, 10, 100, 20, "Food"};
+  ui::Label ore{&market, "Ore", 10, 40, 100, 20, "Ore"};
+  ui::Label credits{&market, "Credits", 10, 70, 100, 20, "$ 100"};
+  int selected = 1;
+  food.OnClick = [&] { selected = 1; };
+  ore.OnClick = [&] { selected = 2; };
+  ui::SetSelectable(food, [&] { return selected == 1; });
+  ui::SetSelectable(ore, [&] { return selected == 2; });
+  int money = 100;
+  ui::SetReadingDescription(ore, [&] { return "$ " + std::to_string(money); });
+  market.Show();
+  Listening reader;
+  ui::testing::Click(food);  // the first look at the market: nothing changes
+  ui::testing::ProcessEvents();
+  EXPECT_FALSE(reader.Told(QAccessible::SelectionAdd, "Food"));
+
+  ui::testing::Click(ore);
+  money = 40;
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(reader.Told(QAccessible::SelectionRemove, "Food"));
+  EXPECT_TRUE(reader.Told(QAccessible::SelectionAdd, "Ore"));
+  EXPECT_TRUE(reader.Told(QAccessible::StateChanged, "Ore"));
+  EXPECT_TRUE(reader.Told(QAccessible::DescriptionChanged, "Ore"));
+  EXPECT_EQ(Accessible(&ore)->text(QAccessible::Description).toStdString(), "$ 40");
+  EXPECT_TRUE(Accessible(&ore)->state().selected);
+  EXPECT_FALSE(Accessible(&food)->state().selected);
+
+  reader.events.clear();
+  ui::testing::Click(ore);  // no change, nothing told
+  ui::testing::ProcessEvents();
+  EXPECT_FALSE(reader.Told(QAccessible::SelectionAdd, "Ore"));
+  EXPECT_FALSE(reader.Told(QAccessible::DescriptionChanged, "Ore"));
+  market.Hide();
+}
+
+TEST_F(ScreenReaderLayer, ControlsOfAFormNotShownTellTheReaderNothing) {
+  ui::Form back("TStartMenu", 300, 100);
+  ui::Form name("TNameBox", 300, 100);
+  ui::Edit box{&name, "Box", 10, 10, 200, 24};
+  ui::Label hint{&name, "Hint", 10, 40, 200, 20, "Your name"};
+  ui::Label menuLine{&back, "MenuLine", 10, 40, 200, 20, "Start a new game"};
+  const auto told = [](QObject* object) {
+    QAccessibleTextCursorEvent caret(object, 2);
+    QAccessibleEvent nameChange(object, QAccessible::NameChanged);
+    QAccessibleEvent focus(object, QAccessible::Focus);
+    return std::vector<bool>{ui::ToldToReader(caret), ui::ToldToReader(nameChange), ui::ToldToReader(focus)};
+  };
+  const std::vector<bool> none{false, false, false}, all{true, true, true};
+  EXPECT_EQ(told(&box), none) << "a text field of a hidden screen moves no caret";
+  EXPECT_EQ(told(&hint), none);
+
+  name.Show();
+  EXPECT_EQ(told(&box), all);
+  EXPECT_EQ(told(&hint), all);
+
+  // A screen covered by a modal one shown after it is not read either; its
+  // own hiding is still told.
+  back.Show();
+  name.Hide();
+  ui::Form modal("TModal", 100, 100);
+  bool coveredTold = true, coverHideTold = false;
+  ui::testing::ExpectModal("TModal", [&](ui::Form&) {
+    QAccessibleTextCursorEvent caret(&menuLine, 0);
+    coveredTold = ui::ToldToReader(caret);
+    QAccessibleEvent hidden(&back, QAccessible::ObjectHide);
+    coverHideTold = ui::ToldToReader(hidden);
+    modal.Close();
+  });
+  modal.ShowModal();
+  EXPECT_FALSE(coveredTold);
+  EXPECT_TRUE(coverHideTold);
+  back.Hide();
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// The keyboard on the game's forms: every control the player can click or
+// select takes the focus, in the form that takes input now.
+//
+// - Tab and Shift+Tab go through the form's controls in reading order (top to
+//   bottom, left to right, panel by panel). The items of one group (a numbered
+//   row of controls, the selectable items of one list, a group a screen joins)
+//   are one stop: Tab enters the group at its selected item, or the one last
+//   focused there, or its first.
+// - The arrow keys move within a group, to the nearest item in their
+//   direction; on a control outside a group they go on like Tab and Shift+Tab.
+//   A form whose OnKeyDown uses up an arrow keeps it (the trade window's
+//   goods); the focus then follows the group's selection.
+// - Enter and Space press the focused control: a left press and release in
+//   its middle, through the handlers a click runs. A push button and an edit
+//   box take their own keys.
+// - The Menu key and Shift+F10 press the right button where the control hears
+//   it (an ability's or a command's information).
+// - Escape, where the form has no Escape rule of its own, presses the form's
+//   own way out: the topmost showing "Close", "Back", "Cancel" or "Back to
+//   space", else its frame's close box. The button's handler keeps its
+//   guards; a form with neither (a notice, answered by its own buttons) keeps
+//   Escape unused.
+// - A form that becomes active puts the focus on the control focused there
+//   last, else on its edit box, else on its first control; a key that finds
+//   the focus outside the form that takes input goes to that form.
+// - The focused control carries a mark from the first navigation key on, until
+//   the mouse is pressed.
+
+#include <vector>
+
+class QKeyEvent;
+class QWidget;
+
+namespace ui {
+
+class ControlEvents;
+class Form;
+
+// Whether the player can put the focus on the widget now.
+bool TakesKeyboardFocus(const QWidget& widget);
+// The form's controls that take the focus now, in reading order (every item
+// of a group included).
+std::vector<QWidget*> FocusOrder(Form& form);
+// The widget with the keyboard focus: the application's focus, or while the
+// main window is not active, the one that gets it when the window is.
+QWidget* FocusedWidget();
+// Puts the focus on the control (its form remembers it).
+void FocusControl(QWidget& widget);
+// A control that takes the focus without a press of its own (a row to read).
+void SetFocusable(ControlEvents& control, bool focusable = true);
+// Joins the control to a group the arrow keys move within (controls in
+// different panels: the ability bar). Any address names the group.
+void JoinFocusGroup(QWidget& widget, const void* group);
+
+// Shows the focus mark whatever the last input was (the screenshot tool).
+void SetFocusMarkAlwaysShown(bool shown);
+// The control the focus mark shows round now, or nullptr.
+QWidget* MarkedControl();
+
+namespace keyboard {
+// The form layer's calls.
+void Install();
+// The form became active: the focus goes to its control.
+void FocusOnActivate(Form& form);
+// A key for `form` that its OnKeyDown did not use up; true when it was taken.
+bool HandleKey(Form& form, QKeyEvent& event);
+// Escape where the form has no rule of its own: presses its way out.
+bool PressWayOut(Form& form);
+// After the form's OnKeyDown used up an arrow: the focus follows the selection.
+void FollowSelection(Form& form);
+// A mouse press by the player's hand (not the keyboard's) hides the mark.
+void MousePressed();
+}  // namespace keyboard
+
+}  // namespace ui
