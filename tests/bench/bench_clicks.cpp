@@ -30,14 +30,19 @@
 #include <QWindow>
 
 
+#include "career/screens/personal_status_screen.h"
 #include "combat/combat_pictures.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "combat/screens/ship_combat_screen.h"
+#include "frontend/game_options_screen.h"
+#include "frontend/install_rule_calls.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
 #include "navigation/navigation_rule_calls.h"
+#include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/sensor_screen.h"
 #include "state/ability_tables.h"
 #include "state/data_folder.h"
 #include "state/game_state.h"
@@ -47,6 +52,12 @@
 #include "tests/bench/bench_galaxy.h"
 #include "tests/bench/bench_screens.h"
 #include "tests/bench/x_clicks.h"
+#include "trade/screens/bank_screen.h"
+#include "trade/screens/bar_screen.h"
+#include "trade/screens/equipment_screen.h"
+#include "trade/screens/governor_screen.h"
+#include "trade/screens/planet_screen.h"
+#include "trade/screens/shipyard_screen.h"
 #include "trade/screens/trade_window.h"
 #include "trade/trade_rule_calls.h"
 #include "ui/form.h"
@@ -82,6 +93,30 @@ const bench::MoreFigurePairs clickFigures{{
      "BM_ClickToFrame/CombatBarPage#floor_median_ms", 1.5},
     {"click to frame: combat, an ability's information", "BM_ClickToFrame/CombatAbilityInfo#median_ms",
      "BM_ClickToFrame/CombatAbilityInfo#floor_median_ms", 1.5},
+    {"click to frame: trade window, Buy", "BM_ClickToFrame/TradeBuy#median_ms",
+     "BM_ClickToFrame/TradeBuy#floor_median_ms", 1.5},
+    {"click to frame: trade window, Sell", "BM_ClickToFrame/TradeSell#median_ms",
+     "BM_ClickToFrame/TradeSell#floor_median_ms", 1.5},
+    {"click to frame: galaxy map opening", "BM_ClickToFrame/GalaxyMapOpening#median_ms",
+     "BM_ClickToFrame/GalaxyMapOpening#floor_median_ms", 1.5},
+    {"click to frame: sensor screen opening", "BM_ClickToFrame/SensorOpening#median_ms",
+     "BM_ClickToFrame/SensorOpening#floor_median_ms", 1.5},
+    {"click to frame: personal status", "BM_ClickToFrame/PersonalStatus#median_ms",
+     "BM_ClickToFrame/PersonalStatus#floor_median_ms", 1.5},
+    {"click to frame: settings box", "BM_ClickToFrame/SettingsBox#median_ms",
+     "BM_ClickToFrame/SettingsBox#floor_median_ms", 1.5},
+    {"click to frame: governor", "BM_ClickToFrame/Governor#median_ms",
+     "BM_ClickToFrame/Governor#floor_median_ms", 1.5},
+    {"click to frame: bank", "BM_ClickToFrame/Bank#median_ms", "BM_ClickToFrame/Bank#floor_median_ms", 1.5},
+    {"click to frame: bar", "BM_ClickToFrame/Bar#median_ms", "BM_ClickToFrame/Bar#floor_median_ms", 1.5},
+    {"click to frame: shipyard opening", "BM_ClickToFrame/ShipyardOpening#median_ms",
+     "BM_ClickToFrame/ShipyardOpening#floor_median_ms", 1.5},
+    {"click to frame: equipment opening", "BM_ClickToFrame/EquipmentOpening#median_ms",
+     "BM_ClickToFrame/EquipmentOpening#floor_median_ms", 1.5},
+    {"click to frame: combat, \"Fire guns\"", "BM_ClickToFrame/CombatFireGuns#median_ms",
+     "BM_ClickToFrame/CombatFireGuns#floor_median_ms", 1.5},
+    {"  its first frame", "BM_ClickToFrame/CombatFireGuns#first_frame_median_ms",
+     "BM_ClickToFrame/CombatFireGuns#floor_median_ms", 1.5},
     {"combat screen's first showing, cold pictures", "BM_ShipCombatScreenFirstShow",
      "BM_ShipCombatScreenFirstShowBaseline", 0},
     {"combat screen's first showing, cold pictures (budget)", "BM_ShipCombatScreenFirstShow", "", 16.0},
@@ -154,16 +189,22 @@ struct ScreenClick {
   std::function<QWidget&()> target;
   std::function<bool()> shown;     // whether the click's effect is there
   int button = 1;                  // 1 the left button, 3 the right
-  // A click that opens a modal screen: its effect is that screen on top,
-  // closed once its frames are in.
-  bool opensModal = false;
+  // A click that opens a screen: its effect is that screen shown (or, with
+  // no form given, some modal screen on top), closed once its frames are in.
+  bool opensScreen = false;
+  std::function<ui::Form*()> opens;
 };
 
-// Closes the modal screen the click opened; whether there was one.
-bool CloseModalScreen() {
-  ui::Form* modal = ui::TopModalForm();
-  if (modal) ui::ForceEndModal(*modal);
-  return modal != nullptr;
+// Closes what the click opened, once its frames are in: whether it was the
+// screen asked for. A modal screen that was not asked for is closed too, so
+// that no click can leave the benchmark waiting in its loop.
+bool CloseOpenedScreen(const ScreenClick& click) {
+  ui::Form* asked = click.opens ? click.opens() : nullptr;
+  ui::Form* top = ui::TopModalForm();
+  const bool shown = asked ? asked->Visible() : top != nullptr;
+  if (top) ui::ForceEndModal(*top);
+  if (asked && asked->Visible()) asked->Hide();
+  return click.opensScreen && shown;
 }
 
 void RunClicks(benchmark::State& state, const ScreenClick& click) {
@@ -182,11 +223,9 @@ void RunClicks(benchmark::State& state, const ScreenClick& click) {
     click.prepare();
     QWidget& target = click.target();
     X().Hover(target);
-    bool modalShown = false;
-    const auto seen = X().Click(target, click.button, [&] {
-      if (click.opensModal) modalShown = CloseModalScreen();
-    });
-    if (!seen || !(click.opensModal ? modalShown : click.shown())) {
+    bool screenShown = false;
+    const auto seen = X().Click(target, click.button, [&] { screenShown = CloseOpenedScreen(click); });
+    if (!seen || !(click.opensScreen ? screenShown : click.shown())) {
       state.SkipWithError("the click showed no frame with its effect");
       return;
     }
@@ -233,6 +272,7 @@ bool SetUpGame() {
   }();
   if (!ready) return false;
   SetUpBenchGalaxy(false);
+  InstallEveryRuleCall();
   Player[TPlayerRecord::Credits] = 184'350;
   Player[TPlayerRecord::Rank] = 3;
   Player[TPlayerRecord::Portrait] = 2;
@@ -428,6 +468,7 @@ bool ShowStartMenu(benchmark::State& state) {
   }
   Form2->Hide();
   Form1->Show();
+  Form1->TutorialMessage_Panel.Hide();
   Settle(200);
   return true;
 }
@@ -438,7 +479,7 @@ void StartMenuClick(benchmark::State& state, ui::Image TForm1::*button) {
       .prepare = [] { Settle(); },
       .target = [button]() -> QWidget& { return Form1->*button; },
       .shown = {},
-      .opensModal = true,
+      .opensScreen = true,
   });
   Form1->Hide();
 }
@@ -453,6 +494,136 @@ BENCHMARK(BM_ClickStartMenuSettings)->Name("BM_ClickToFrame/StartMenuSettings")-
 
 void BM_ClickStartMenuCredits(benchmark::State& state) { StartMenuClick(state, &TForm1::Interface11); }
 BENCHMARK(BM_ClickStartMenuCredits)->Name("BM_ClickToFrame/StartMenuCredits")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// A button of the navigation screen that opens a screen over it.
+template <typename Screen>
+void NavigationOpens(benchmark::State& state, ui::Image TForm2::*button, Screen* const& opens) {
+  if (!ShowNavigationScreen(state)) return;
+  RunClicks(state, {
+      .prepare = [] { Settle(); },
+      .target = [button]() -> QWidget& { return Form2->*button; },
+      .shown = {},
+      .opensScreen = true,
+      .opens = [&opens]() -> ui::Form* { return opens; },
+  });
+  Form2->Hide();
+}
+
+void BM_ClickGalaxyMapOpening(benchmark::State& state) { NavigationOpens(state, &TForm2::Interface10, Form7); }
+BENCHMARK(BM_ClickGalaxyMapOpening)->Name("BM_ClickToFrame/GalaxyMapOpening")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickSensorOpening(benchmark::State& state) { NavigationOpens(state, &TForm2::Interface16, Form14); }
+BENCHMARK(BM_ClickSensorOpening)->Name("BM_ClickToFrame/SensorOpening")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickPersonalStatus(benchmark::State& state) { NavigationOpens(state, &TForm2::Interface3, Form26); }
+BENCHMARK(BM_ClickPersonalStatus)->Name("BM_ClickToFrame/PersonalStatus")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// The settings box from the navigation screen's options panel.
+void BM_ClickSettingsBox(benchmark::State& state) {
+  if (!ShowNavigationScreen(state)) return;
+  if (!Form2->OptionsPanel.Visible()) Form2->Interface11Command();
+  Settle(100);
+  RunClicks(state, {
+      .prepare = [] {
+        if (!Form2->OptionsPanel.Visible()) Form2->Interface11Command();
+        Settle();
+      },
+      .target = []() -> QWidget& { return Form2->OptionsInterface6; },
+      .shown = {},
+      .opensScreen = true,
+      .opens = [] { return static_cast<ui::Form*>(Form29); },
+  });
+  if (Form2->OptionsPanel.Visible()) Form2->Interface11Command();
+  Form2->Hide();
+}
+BENCHMARK(BM_ClickSettingsBox)->Name("BM_ClickToFrame/SettingsBox")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// A service of the planet screen, landed at the capital of system 1.
+template <typename Screen>
+void PlanetOpens(benchmark::State& state, ui::Image TForm6::*button, Screen* const& opens) {
+  if (!ShowNavigationScreen(state)) return;
+  Form6->UpdatePlanetScreen();
+  Form6->Show();
+  Settle(200);
+  RunClicks(state, {
+      .prepare = [] { Settle(); },
+      .target = [button]() -> QWidget& { return Form6->*button; },
+      .shown = {},
+      .opensScreen = true,
+      .opens = [&opens]() -> ui::Form* { return opens; },
+  });
+  Form6->Hide();
+  Form2->Hide();
+}
+
+void BM_ClickGovernor(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface3, Form12); }
+BENCHMARK(BM_ClickGovernor)->Name("BM_ClickToFrame/Governor")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickBank(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface4, Form32); }
+BENCHMARK(BM_ClickBank)->Name("BM_ClickToFrame/Bank")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickBar(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface9, Form20); }
+BENCHMARK(BM_ClickBar)->Name("BM_ClickToFrame/Bar")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickShipyardOpening(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface7, Form19); }
+BENCHMARK(BM_ClickShipyardOpening)->Name("BM_ClickToFrame/ShipyardOpening")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickEquipmentOpening(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface8, Form16); }
+BENCHMARK(BM_ClickEquipmentOpening)->Name("BM_ClickToFrame/EquipmentOpening")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// Buy and Sell in the open trade window, one unit of the selected good in turn.
+void TradeButton(benchmark::State& state, ui::Label TForm33::*button) {
+  if (!ShowNavigationScreen(state)) return;
+  Form33->ShowTradeWindow();
+  Settle(200);
+  Player[TPlayerRecord::Credits] = 10'000'000;
+  Form33->GoodLabelClick(2);
+  RunClicks(state, {
+      .prepare = [] { Settle(); },
+      .target = [button]() -> QWidget& { return Form33->*button; },
+      .shown = [] { return true; },
+  });
+  Form33->Hide();
+  Form2->Hide();
+}
+
+void BM_ClickTradeBuy(benchmark::State& state) { TradeButton(state, &TForm33::Label25); }
+BENCHMARK(BM_ClickTradeBuy)->Name("BM_ClickToFrame/TradeBuy")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickTradeSell(benchmark::State& state) { TradeButton(state, &TForm33::Label28); }
+BENCHMARK(BM_ClickTradeSell)->Name("BM_ClickToFrame/TradeSell")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// "Fire guns" in the first slot of the bar, the ship's action points and
+// the enemy's shields put back before each.
+void BM_ClickCombatFireGuns(benchmark::State& state) {
+  CombatScreen combat(state);
+  if (!combat.Ready()) return;
+  TForm15& form = combat.Form();
+  const std::int32_t fullShields = GetShipBaseShields(12);
+  RunClicks(state, {
+      .prepare = [&] {
+        PlayerShip[TShipRecord::ActionPoints] = 20;
+        EnemyShip[TShipRecord::Shields] = fullShields;
+        UpdateCombatScreen();
+        Settle();
+      },
+      .target = [&]() -> QWidget& { return form.AbilityButton(1); },
+      .shown = [&] { return PlayerShip[TShipRecord::ActionPoints] < 20; },
+  });
+}
+BENCHMARK(BM_ClickCombatFireGuns)->Name("BM_ClickToFrame/CombatFireGuns")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 }  // namespace
