@@ -203,7 +203,10 @@ bool CloseOpenedScreen(const ScreenClick& click) {
   ui::Form* top = ui::TopModalForm();
   const bool shown = asked ? asked->Visible() : top != nullptr;
   if (top) ui::ForceEndModal(*top);
-  if (asked && asked->Visible()) asked->Hide();
+  if (asked && asked->Visible()) {
+    asked->Close();  // as its close box does: what it brought along goes with it
+    if (asked->Visible()) asked->Hide();
+  }
   return click.opensScreen && shown;
 }
 
