@@ -2,12 +2,13 @@
 
 #include <filesystem>
 
+#include "audio/retired_decoders.h"
 #include "platform/report_once.h"
 #include "state/data_folder.h"
 
 std::array<std::string, kOggChannelCount + 1> ChannelFileNames;
 std::array<std::FILE*, kOggChannelCount + 1> ChannelStreams{};
-std::array<OggVorbis_File, kOggChannelCount + 1> ChannelDecoders{};
+std::array<std::unique_ptr<OggVorbis_File>, kOggChannelCount + 1> ChannelDecoders;
 std::array<std::unique_ptr<TWaveOut>, kOggChannelCount + 1> ChannelWaveOuts;
 std::array<std::unique_ptr<OggDecoderThread>, kOggChannelCount + 1> ChannelDecoderThreads;
 
@@ -70,11 +71,14 @@ void FreeOggChannel(int channel) {
   if (!IsChannel(channel)) return;
   startWaiting[channel] = false;
   ChannelWaveOuts[channel].reset();  // closing the device stops the sound at once
-  ChannelDecoderThreads[channel].reset();  // the decoder is the channel's again
   if (ChannelStreams[channel] != nullptr) {
-    ov_clear(&ChannelDecoders[channel]);  // closes the file through the close callback
+    // The decoder thread ends, and then the decoder closes the file, away
+    // from this thread.
+    if (ChannelDecoderThreads[channel]) ChannelDecoderThreads[channel]->Stop();
+    RetireDecoder(std::move(ChannelDecoderThreads[channel]), std::move(ChannelDecoders[channel]));
     ChannelStreams[channel] = nullptr;
   }
+  ChannelDecoderThreads[channel].reset();
 }
 
 void OpenOggChannel(int channel, const std::string& fileName) {
@@ -88,13 +92,15 @@ void OpenOggChannel(int channel, const std::string& fileName) {
     return;
   }
   // Its headers are read here; the decoder thread opens it fully.
-  if (ov_test_callbacks(stream, &ChannelDecoders[channel], nullptr, 0, OggStreamCallbacks) != 0) {
+  auto decoder = std::make_unique<OggVorbis_File>();
+  if (ov_test_callbacks(stream, decoder.get(), nullptr, 0, OggStreamCallbacks) != 0) {
     std::fclose(stream);
     ReportOnce("\"" + fileName + "\" is not an Ogg Vorbis file; it stays silent");
     return;
   }
   ChannelStreams[channel] = stream;
-  const vorbis_info* info = ov_info(&ChannelDecoders[channel], -1);
+  ChannelDecoders[channel] = std::move(decoder);
+  const vorbis_info* info = ov_info(ChannelDecoders[channel].get(), -1);
   try {
     ChannelWaveOuts[channel] = std::make_unique<TWaveOut>();
     TWaveOut& waveOut = *ChannelWaveOuts[channel];
@@ -105,7 +111,7 @@ void OpenOggChannel(int channel, const std::string& fileName) {
     };
     waveOut.Open();
     ChannelDecoderThreads[channel] = std::make_unique<OggDecoderThread>(
-        ChannelDecoders[channel], waveOut.BufferSize, kBlocksAhead, [channel] { OggChannelReady(channel); });
+        *ChannelDecoders[channel], waveOut.BufferSize, kBlocksAhead, [channel] { OggChannelReady(channel); });
   } catch (const std::exception& error) {
     ReportOnce(error.what());
     FreeOggChannel(channel);

@@ -10,7 +10,8 @@
 // fill event only copies them, so the user-interface thread never decodes.
 // StartOgg plays at once when the first four are decoded, else as soon as the
 // decoder thread says they are (a few milliseconds later). While the thread
-// runs, ChannelDecoders[c] is its own; it ends when the channel is freed.
+// runs, ChannelDecoders[c] is its own; it ends when the channel is freed,
+// soon after (the freeing does not wait for it), and closes the file then.
 //
 // A missing file, a file that is not Ogg Vorbis and any device error leave the
 // channel empty and silent; each problem is named once on standard error.
@@ -31,7 +32,7 @@ inline constexpr int kOggChannelCount = 6;
 
 extern std::array<std::string, kOggChannelCount + 1> ChannelFileNames;
 extern std::array<std::FILE*, kOggChannelCount + 1> ChannelStreams;
-extern std::array<OggVorbis_File, kOggChannelCount + 1> ChannelDecoders;
+extern std::array<std::unique_ptr<OggVorbis_File>, kOggChannelCount + 1> ChannelDecoders;
 extern std::array<std::unique_ptr<TWaveOut>, kOggChannelCount + 1> ChannelWaveOuts;
 extern std::array<std::unique_ptr<OggDecoderThread>, kOggChannelCount + 1> ChannelDecoderThreads;
 

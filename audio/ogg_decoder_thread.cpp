@@ -29,6 +29,15 @@ OggDecoderThread::~OggDecoderThread() {
   thread_.join();
 }
 
+void OggDecoderThread::Stop() {
+  mailbox_->owner = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  decodeMore_.notify_all();
+}
+
 bool OggDecoderThread::Ready() const {
   std::lock_guard lock(mutex_);
   return readyTold_;

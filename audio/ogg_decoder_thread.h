@@ -34,6 +34,10 @@ class OggDecoderThread {
   // Stops the decoding and waits for the thread, which ends after at most one
   // call of the decoder; the decoder is the caller's again.
   ~OggDecoderThread();
+  // Asks the thread to end without waiting for it, on the user-interface
+  // thread: the ready notice not run yet then does nothing, so that the
+  // object may be destroyed on another thread.
+  void Stop();
   OggDecoderThread(const OggDecoderThread&) = delete;
   OggDecoderThread& operator=(const OggDecoderThread&) = delete;
 

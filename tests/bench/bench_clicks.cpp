@@ -1,19 +1,14 @@
-// Click to frame on an X server: from a click delivered to the form layer to
-// the end of the frame that shows its effect, for the clicks of the main
-// screens; beside the floor of a bare Qt label swapping to a decoded picture
-// on a click, clicked in the same iterations.
+// Click to frame on an X server: from a click given to the server (XTEST) to
+// the last frame of the window the server shows for it (DAMAGE), for the
+// clicks of the main screens; beside the floor of a bare Qt label swapping
+// between two decoded 800 x 600 pictures on a click, clicked in the same
+// iterations. The pointer is moved onto the control first, untimed, as the
+// player's hand would be. The first frame and the number of frames are kept
+// too: a click whose effect needs a second frame shows it later than its first.
 //
-// A click is a press and a release sent to the window's QWindow, as the
-// window system's input arrives there: the window finds the widget under the
-// point and the form layer's filter sees the events on their way. The pointer
-// is moved onto the control first, untimed, as the player's hand would be.
-// The frame ends when the window's update request (the paint and the flush of
-// its backing store) has been handled and the X server has answered a round
-// trip, so that the new picture is in the server's framebuffer.
-//
-// Run on an X server (QT_QPA_PLATFORM=xcb, DISPLAY set, a screen of at least
-// 1824 x 768 pixels: the game's window at the left, the floor's at its
-// right); on any other platform these benchmarks skip.
+// Run on an X server with a window manager (QT_QPA_PLATFORM=xcb, DISPLAY set,
+// a screen of at least 1824 x 768 pixels: the game's window at the left, the
+// floor's at its right); elsewhere these benchmarks skip.
 
 #include <algorithm>
 #include <chrono>
@@ -34,17 +29,20 @@
 #include <QPixmap>
 #include <QWindow>
 
-#ifdef KV_BENCH_XCB
-#include <xcb/xcb.h>
-#endif
 
+#include "career/screens/personal_status_screen.h"
 #include "combat/combat_pictures.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "combat/screens/ship_combat_screen.h"
+#include "frontend/game_options_screen.h"
+#include "frontend/install_rule_calls.h"
 #include "frontend/program_block.h"
+#include "frontend/start_menu.h"
 #include "navigation/navigation_rule_calls.h"
+#include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/navigation_screen.h"
+#include "navigation/screens/sensor_screen.h"
 #include "state/ability_tables.h"
 #include "state/data_folder.h"
 #include "state/game_state.h"
@@ -53,6 +51,13 @@
 #include "tests/bench/bench_figures.h"
 #include "tests/bench/bench_galaxy.h"
 #include "tests/bench/bench_screens.h"
+#include "tests/bench/x_clicks.h"
+#include "trade/screens/bank_screen.h"
+#include "trade/screens/bar_screen.h"
+#include "trade/screens/equipment_screen.h"
+#include "trade/screens/governor_screen.h"
+#include "trade/screens/planet_screen.h"
+#include "trade/screens/shipyard_screen.h"
 #include "trade/screens/trade_window.h"
 #include "trade/trade_rule_calls.h"
 #include "ui/form.h"
@@ -66,8 +71,18 @@ using Clock = std::chrono::steady_clock;
 constexpr int kIterations = 61;
 
 const bench::MoreFigurePairs clickFigures{{
+    {"click to frame: start menu, Highscores", "BM_ClickToFrame/StartMenuHighscores#median_ms",
+     "BM_ClickToFrame/StartMenuHighscores#floor_median_ms", 1.5},
+    {"click to frame: start menu, Game settings", "BM_ClickToFrame/StartMenuSettings#median_ms",
+     "BM_ClickToFrame/StartMenuSettings#floor_median_ms", 1.5},
+    {"click to frame: start menu, Credits", "BM_ClickToFrame/StartMenuCredits#median_ms",
+     "BM_ClickToFrame/StartMenuCredits#floor_median_ms", 1.5},
     {"click to frame: navigation, a place on the map", "BM_ClickToFrame/NavigationMapPlace#median_ms",
      "BM_ClickToFrame/NavigationMapPlace#floor_median_ms", 1.5},
+    {"  frames the map's click puts out (1: its effect in the first)", "BM_ClickToFrame/NavigationMapPlace#frames",
+     "", 0},
+    {"  its first frame", "BM_ClickToFrame/NavigationMapPlace#first_frame_median_ms",
+     "BM_ClickToFrame/NavigationMapPlace#floor_median_ms", 0},
     {"click to frame: navigation, the options panel", "BM_ClickToFrame/NavigationOptions#median_ms",
      "BM_ClickToFrame/NavigationOptions#floor_median_ms", 1.5},
     {"click to frame: trade window opening (warm)", "BM_ClickToFrame/TradeWindowOpening#median_ms",
@@ -78,6 +93,30 @@ const bench::MoreFigurePairs clickFigures{{
      "BM_ClickToFrame/CombatBarPage#floor_median_ms", 1.5},
     {"click to frame: combat, an ability's information", "BM_ClickToFrame/CombatAbilityInfo#median_ms",
      "BM_ClickToFrame/CombatAbilityInfo#floor_median_ms", 1.5},
+    {"click to frame: trade window, Buy", "BM_ClickToFrame/TradeBuy#median_ms",
+     "BM_ClickToFrame/TradeBuy#floor_median_ms", 1.5},
+    {"click to frame: trade window, Sell", "BM_ClickToFrame/TradeSell#median_ms",
+     "BM_ClickToFrame/TradeSell#floor_median_ms", 1.5},
+    {"click to frame: galaxy map opening", "BM_ClickToFrame/GalaxyMapOpening#median_ms",
+     "BM_ClickToFrame/GalaxyMapOpening#floor_median_ms", 1.5},
+    {"click to frame: sensor screen opening", "BM_ClickToFrame/SensorOpening#median_ms",
+     "BM_ClickToFrame/SensorOpening#floor_median_ms", 1.5},
+    {"click to frame: personal status", "BM_ClickToFrame/PersonalStatus#median_ms",
+     "BM_ClickToFrame/PersonalStatus#floor_median_ms", 1.5},
+    {"click to frame: settings box", "BM_ClickToFrame/SettingsBox#median_ms",
+     "BM_ClickToFrame/SettingsBox#floor_median_ms", 1.5},
+    {"click to frame: governor", "BM_ClickToFrame/Governor#median_ms",
+     "BM_ClickToFrame/Governor#floor_median_ms", 1.5},
+    {"click to frame: bank", "BM_ClickToFrame/Bank#median_ms", "BM_ClickToFrame/Bank#floor_median_ms", 1.5},
+    {"click to frame: bar", "BM_ClickToFrame/Bar#median_ms", "BM_ClickToFrame/Bar#floor_median_ms", 1.5},
+    {"click to frame: shipyard opening", "BM_ClickToFrame/ShipyardOpening#median_ms",
+     "BM_ClickToFrame/ShipyardOpening#floor_median_ms", 1.5},
+    {"click to frame: equipment opening", "BM_ClickToFrame/EquipmentOpening#median_ms",
+     "BM_ClickToFrame/EquipmentOpening#floor_median_ms", 1.5},
+    {"click to frame: combat, \"Fire guns\"", "BM_ClickToFrame/CombatFireGuns#median_ms",
+     "BM_ClickToFrame/CombatFireGuns#floor_median_ms", 1.5},
+    {"  its first frame", "BM_ClickToFrame/CombatFireGuns#first_frame_median_ms",
+     "BM_ClickToFrame/CombatFireGuns#floor_median_ms", 1.5},
     {"combat screen's first showing, cold pictures", "BM_ShipCombatScreenFirstShow",
      "BM_ShipCombatScreenFirstShowBaseline", 0},
     {"combat screen's first showing, cold pictures (budget)", "BM_ShipCombatScreenFirstShow", "", 16.0},
@@ -85,86 +124,9 @@ const bench::MoreFigurePairs clickFigures{{
 
 bool OnXServer() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 
-// Waits until the X server has carried out every request sent so far.
-void XRoundTrip() {
-#ifdef KV_BENCH_XCB
-  if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-    if (xcb_connection_t* connection = x11->connection())
-      std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-#endif
-}
+bench::XClicks& X() { return bench::XClicks::Instance(); }
 
-// Sees the frames of the windows it watches: each update request is handled
-// here in full (paint and flush), followed by a round trip to the server.
-class FrameWatcher : public QObject {
- public:
-  void Watch(QWidget& window) { window.installEventFilter(this); }
-
-  // Runs the events until a watched window has put out a frame; its time.
-  std::optional<Clock::time_point> NextFrame(int timeoutMs = 2000) {
-    const int before = frames_;
-    QElapsedTimer clock;
-    clock.start();
-    while (frames_ == before) {
-      if (clock.elapsed() > timeoutMs) return std::nullopt;
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return lastFrame_;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::UpdateRequest || inside_) return false;
-    inside_ = true;
-    watched->event(event);
-    XRoundTrip();
-    lastFrame_ = Clock::now();
-    ++frames_;
-    inside_ = false;
-    return true;
-  }
-
- private:
-  bool inside_ = false;
-  int frames_ = 0;
-  Clock::time_point lastFrame_;
-};
-
-FrameWatcher& Watcher() {
-  static FrameWatcher* watcher = new FrameWatcher;  // lives as long as the process
-  return *watcher;
-}
-
-// Runs the events for a while, so that the next click starts from a quiet window.
-void Settle(int milliseconds = 25) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void SendMouse(QWidget& window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-  const QPointF local(at);
-  const QPointF global(window.mapToGlobal(at));
-  QMouseEvent event(type, local, local, global, button, held, Qt::NoModifier);
-  QCoreApplication::sendEvent(window.windowHandle(), &event);
-}
-
-// The point in the middle of a widget, in its window's coordinates.
-QPoint MiddleOf(QWidget& widget) { return widget.mapTo(widget.window(), widget.rect().center()); }
-
-void Hover(QWidget& widget) { SendMouse(*widget.window(), QEvent::MouseMove, MiddleOf(widget), Qt::NoButton, {}); }
-
-// A click on the widget: the time from its delivery to the frame that shows it, in ms.
-std::optional<double> ClickToFrame(QWidget& widget, Qt::MouseButton button = Qt::LeftButton) {
-  QWidget& window = *widget.window();
-  const QPoint at = MiddleOf(widget);
-  const Clock::time_point start = Clock::now();
-  SendMouse(window, QEvent::MouseButtonPress, at, button, button);
-  SendMouse(window, QEvent::MouseButtonRelease, at, button, {});
-  const auto frame = Watcher().NextFrame();
-  if (!frame) return std::nullopt;
-  return std::chrono::duration<double, std::milli>(*frame - start).count();
-}
+void Settle(int milliseconds = 40) { X().Settle(milliseconds); }
 
 bool WaitExposed(QWidget& window) {
   QElapsedTimer clock;
@@ -173,7 +135,7 @@ bool WaitExposed(QWidget& window) {
     if (clock.elapsed() > 5000) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
-  Settle(100);
+  Settle(150);
   return true;
 }
 
@@ -182,13 +144,15 @@ bool WaitExposed(QWidget& window) {
 class FloorLabel : public QLabel {
  public:
   FloorLabel() {
-    for (const char* file : {"Start_Interface1.jpg", "ShipCombat_Interface2.jpg"})
+    for (const char* file : {"TravelScreen_Interface1.jpg", "ShipCombat_Interface2.jpg"})
       pictures_.push_back(QPixmap::fromImage(ui::DecodeJpegFile(DataFile(file))));
     setPixmap(pictures_[0]);
     setGeometry(1024, 0, 800, 600);
     setObjectName("floor");
   }
-  bool Ready() const { return !pictures_[0].isNull() && !pictures_[1].isNull(); }
+  bool Ready() const {
+    return std::all_of(pictures_.begin(), pictures_.end(), [](const QPixmap& p) { return p.size() == QSize(800, 600); });
+  }
 
  protected:
   void mouseReleaseEvent(QMouseEvent*) override {
@@ -205,7 +169,6 @@ FloorLabel* Floor() {
   static FloorLabel* floor = [] {
     auto* label = new FloorLabel;  // lives as long as the process
     label->show();
-    Watcher().Watch(*label);
     WaitExposed(*label);
     return label;
   }();
@@ -225,40 +188,72 @@ struct ScreenClick {
   std::function<void()> prepare;   // brings the screen back to where the click starts
   std::function<QWidget&()> target;
   std::function<bool()> shown;     // whether the click's effect is there
-  Qt::MouseButton button = Qt::LeftButton;
+  int button = 1;                  // 1 the left button, 3 the right
+  // A click that opens a screen: its effect is that screen shown (or, with
+  // no form given, some modal screen on top), closed once its frames are in.
+  bool opensScreen = false;
+  std::function<ui::Form*()> opens;
 };
 
+// Closes what the click opened, once its frames are in: whether it was the
+// screen asked for. A modal screen that was not asked for is closed too, so
+// that no click can leave the benchmark waiting in its loop.
+bool CloseOpenedScreen(const ScreenClick& click) {
+  ui::Form* asked = click.opens ? click.opens() : nullptr;
+  ui::Form* top = ui::TopModalForm();
+  const bool shown = asked ? asked->Visible() : top != nullptr;
+  if (top) ui::ForceEndModal(*top);
+  if (asked && asked->Visible()) {
+    asked->Close();  // as its close box does: what it brought along goes with it
+    if (asked->Visible()) asked->Hide();
+  }
+  return click.opensScreen && shown;
+}
+
 void RunClicks(benchmark::State& state, const ScreenClick& click) {
+  if (!X().Available()) {
+    state.SkipWithError(X().Problem().c_str());
+    return;
+  }
   FloorLabel* floor = Floor();
   if (!floor->Ready()) {
     state.SkipWithError("the floor's pictures could not be decoded");
     return;
   }
-  std::vector<double> times, floorTimes;
+  std::vector<double> last, first, floorLast, floorFirst;
+  double frames = 0, floorFrames = 0;
   for (auto _ : state) {
     click.prepare();
     QWidget& target = click.target();
-    Hover(target);
-    Settle();
-    const auto ms = ClickToFrame(target, click.button);
-    if (!ms || !click.shown()) {
+    X().Hover(target);
+    bool screenShown = false;
+    const auto seen = X().Click(target, click.button, [&] { screenShown = CloseOpenedScreen(click); });
+    if (!seen || !(click.opensScreen ? screenShown : click.shown())) {
       state.SkipWithError("the click showed no frame with its effect");
       return;
     }
-    state.SetIterationTime(*ms / 1e3);
-    times.push_back(*ms);
+    state.SetIterationTime(seen->lastMs / 1e3);
+    last.push_back(seen->lastMs);
+    first.push_back(seen->firstMs);
+    frames += seen->frames;
 
-    Hover(*floor);
-    Settle();
-    const auto floorMs = ClickToFrame(*floor);
-    if (!floorMs) {
+    X().Hover(*floor);
+    const auto floorSeen = X().Click(*floor);
+    if (!floorSeen) {
       state.SkipWithError("the floor's click showed no frame");
       return;
     }
-    floorTimes.push_back(*floorMs);
+    floorLast.push_back(floorSeen->lastMs);
+    floorFirst.push_back(floorSeen->firstMs);
+    floorFrames += floorSeen->frames;
   }
-  state.counters["median_ms"] = Median(times);
-  state.counters["floor_median_ms"] = Median(floorTimes);
+  const double n = static_cast<double>(last.size());
+  state.counters["median_ms"] = Median(last);
+  state.counters["first_frame_median_ms"] = Median(first);
+  state.counters["frames"] = n > 0 ? frames / n : 0;
+  state.counters["floor_median_ms"] = Median(floorLast);
+  state.counters["floor_first_frame_median_ms"] = Median(floorFirst);
+  state.counters["floor_frames"] = n > 0 ? floorFrames / n : 0;
 }
 
 using bench::AssetFolder;
@@ -276,11 +271,11 @@ bool SetUpGame() {
     QWidget& window = ui::MainWindow();
     window.setGeometry(0, 0, 1024, 768);
     window.show();
-    Watcher().Watch(window);
     return WaitExposed(window);
   }();
   if (!ready) return false;
   SetUpBenchGalaxy(false);
+  InstallEveryRuleCall();
   Player[TPlayerRecord::Credits] = 184'350;
   Player[TPlayerRecord::Rank] = 3;
   Player[TPlayerRecord::Portrait] = 2;
@@ -461,10 +456,177 @@ void BM_ClickCombatAbilityInfo(benchmark::State& state) {
       },
       .target = [&]() -> QWidget& { return form.AbilityButton(2); },
       .shown = [&] { return form.PopupInterface_Panel.Visible(); },
-      .button = Qt::RightButton,
+      .button = 3,
   });
 }
 BENCHMARK(BM_ClickCombatAbilityInfo)->Name("BM_ClickToFrame/CombatAbilityInfo")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// The start menu in the game's window, its buttons opening their screens
+// over it (each a modal screen, closed once its frames are in).
+bool ShowStartMenu(benchmark::State& state) {
+  if (!SetUpGame()) {
+    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
+    return false;
+  }
+  Form2->Hide();
+  Form1->Show();
+  Form1->TutorialMessage_Panel.Hide();
+  Settle(200);
+  return true;
+}
+
+void StartMenuClick(benchmark::State& state, ui::Image TForm1::*button) {
+  if (!ShowStartMenu(state)) return;
+  RunClicks(state, {
+      .prepare = [] { Settle(); },
+      .target = [button]() -> QWidget& { return Form1->*button; },
+      .shown = {},
+      .opensScreen = true,
+  });
+  Form1->Hide();
+}
+
+void BM_ClickStartMenuHighscores(benchmark::State& state) { StartMenuClick(state, &TForm1::Interface9); }
+BENCHMARK(BM_ClickStartMenuHighscores)->Name("BM_ClickToFrame/StartMenuHighscores")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickStartMenuSettings(benchmark::State& state) { StartMenuClick(state, &TForm1::Interface10); }
+BENCHMARK(BM_ClickStartMenuSettings)->Name("BM_ClickToFrame/StartMenuSettings")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickStartMenuCredits(benchmark::State& state) { StartMenuClick(state, &TForm1::Interface11); }
+BENCHMARK(BM_ClickStartMenuCredits)->Name("BM_ClickToFrame/StartMenuCredits")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// A button of the navigation screen that opens a screen over it.
+template <typename Screen>
+void NavigationOpens(benchmark::State& state, ui::Image TForm2::*button, Screen* const& opens) {
+  if (!ShowNavigationScreen(state)) return;
+  RunClicks(state, {
+      .prepare = [] { Settle(); },
+      .target = [button]() -> QWidget& { return Form2->*button; },
+      .shown = {},
+      .opensScreen = true,
+      .opens = [&opens]() -> ui::Form* { return opens; },
+  });
+  Form2->Hide();
+}
+
+void BM_ClickGalaxyMapOpening(benchmark::State& state) { NavigationOpens(state, &TForm2::Interface10, Form7); }
+BENCHMARK(BM_ClickGalaxyMapOpening)->Name("BM_ClickToFrame/GalaxyMapOpening")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickSensorOpening(benchmark::State& state) { NavigationOpens(state, &TForm2::Interface16, Form14); }
+BENCHMARK(BM_ClickSensorOpening)->Name("BM_ClickToFrame/SensorOpening")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickPersonalStatus(benchmark::State& state) { NavigationOpens(state, &TForm2::Interface3, Form26); }
+BENCHMARK(BM_ClickPersonalStatus)->Name("BM_ClickToFrame/PersonalStatus")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// The settings box from the navigation screen's options panel.
+void BM_ClickSettingsBox(benchmark::State& state) {
+  if (!ShowNavigationScreen(state)) return;
+  if (!Form2->OptionsPanel.Visible()) Form2->Interface11Command();
+  Settle(100);
+  RunClicks(state, {
+      .prepare = [] {
+        if (!Form2->OptionsPanel.Visible()) Form2->Interface11Command();
+        Settle();
+      },
+      .target = []() -> QWidget& { return Form2->OptionsInterface6; },
+      .shown = {},
+      .opensScreen = true,
+      .opens = [] { return static_cast<ui::Form*>(Form29); },
+  });
+  if (Form2->OptionsPanel.Visible()) Form2->Interface11Command();
+  Form2->Hide();
+}
+BENCHMARK(BM_ClickSettingsBox)->Name("BM_ClickToFrame/SettingsBox")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// A service of the planet screen, landed at the capital of system 1.
+template <typename Screen>
+void PlanetOpens(benchmark::State& state, ui::Image TForm6::*button, Screen* const& opens) {
+  if (!ShowNavigationScreen(state)) return;
+  Form6->UpdatePlanetScreen();
+  Form6->Show();
+  Settle(200);
+  RunClicks(state, {
+      .prepare = [] { Settle(); },
+      .target = [button]() -> QWidget& { return Form6->*button; },
+      .shown = {},
+      .opensScreen = true,
+      .opens = [&opens]() -> ui::Form* { return opens; },
+  });
+  Form6->Hide();
+  Form2->Hide();
+}
+
+void BM_ClickGovernor(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface3, Form12); }
+BENCHMARK(BM_ClickGovernor)->Name("BM_ClickToFrame/Governor")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickBank(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface4, Form32); }
+BENCHMARK(BM_ClickBank)->Name("BM_ClickToFrame/Bank")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickBar(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface9, Form20); }
+BENCHMARK(BM_ClickBar)->Name("BM_ClickToFrame/Bar")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickShipyardOpening(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface7, Form19); }
+BENCHMARK(BM_ClickShipyardOpening)->Name("BM_ClickToFrame/ShipyardOpening")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickEquipmentOpening(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface8, Form16); }
+BENCHMARK(BM_ClickEquipmentOpening)->Name("BM_ClickToFrame/EquipmentOpening")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// Buy and Sell in the open trade window, one unit of the selected good in turn.
+void TradeButton(benchmark::State& state, ui::Label TForm33::*button) {
+  if (!ShowNavigationScreen(state)) return;
+  Form33->ShowTradeWindow();
+  Settle(200);
+  Player[TPlayerRecord::Credits] = 10'000'000;
+  Form33->GoodLabelClick(2);
+  RunClicks(state, {
+      .prepare = [] { Settle(); },
+      .target = [button]() -> QWidget& { return Form33->*button; },
+      .shown = [] { return true; },
+  });
+  Form33->Hide();
+  Form2->Hide();
+}
+
+void BM_ClickTradeBuy(benchmark::State& state) { TradeButton(state, &TForm33::Label25); }
+BENCHMARK(BM_ClickTradeBuy)->Name("BM_ClickToFrame/TradeBuy")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+void BM_ClickTradeSell(benchmark::State& state) { TradeButton(state, &TForm33::Label28); }
+BENCHMARK(BM_ClickTradeSell)->Name("BM_ClickToFrame/TradeSell")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// "Fire guns" in the first slot of the bar, the ship's action points and
+// the enemy's shields put back before each.
+void BM_ClickCombatFireGuns(benchmark::State& state) {
+  CombatScreen combat(state);
+  if (!combat.Ready()) return;
+  TForm15& form = combat.Form();
+  const std::int32_t fullShields = GetShipBaseShields(12);
+  RunClicks(state, {
+      .prepare = [&] {
+        PlayerShip[TShipRecord::ActionPoints] = 20;
+        EnemyShip[TShipRecord::Shields] = fullShields;
+        UpdateCombatScreen();
+        Settle();
+      },
+      .target = [&]() -> QWidget& { return form.AbilityButton(1); },
+      .shown = [&] { return PlayerShip[TShipRecord::ActionPoints] < 20; },
+  });
+}
+BENCHMARK(BM_ClickCombatFireGuns)->Name("BM_ClickToFrame/CombatFireGuns")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 }  // namespace
