@@ -84,21 +84,6 @@ class MainWindowWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 };
 
-// The shade over the screens a modal window stands on: they stay in sight,
-// dimmed, so the window reads as lying over them wherever their edges show
-// round it. It takes no input and is no part of the accessibility tree.
-class ModalShade : public QWidget {
- public:
-  explicit ModalShade(QWidget* window) : QWidget(window) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), QColor(0, 0, 0, 150)); }
-};
-
 class FormLayer : public QObject {
  public:
   static FormLayer& Get() {
@@ -144,7 +129,6 @@ class FormLayer : public QObject {
 
   void PlaceAll() {
     for (Form* form : forms_) Place(*form);
-    if (shade_) shade_->setGeometry(Window().rect());
   }
 
   // Stacking: the backdrop lowest, then forms shown while no form was modal,
@@ -174,29 +158,6 @@ class FormLayer : public QObject {
       below = at;
     }
     for (std::size_t i = first; i < order.size(); ++i) order[i]->Outer().raise();
-    UpdateShade();
-  }
-
-  // The shade lies right under the top modal form while another screen
-  // (not the backdrop) is in sight beneath it and takes no input.
-  void UpdateShade() {
-    if (!window_) return;
-    Form* top = modal_.empty() ? nullptr : modal_.back();
-    bool under = false;
-    if (top && top->Visible())
-      for (const Form* form : forms_)
-        if (form != top && !form->IsMainForm() && form->Visible() && !AcceptsInput(*form)) {
-          under = true;
-          break;
-        }
-    if (!under) {
-      if (shade_) shade_->hide();
-      return;
-    }
-    if (!shade_) shade_ = new ModalShade(window_);
-    shade_->setGeometry(window_->rect());
-    shade_->stackUnder(&top->Outer());
-    shade_->show();
   }
 
   void Raise(Form& form) {
@@ -302,7 +263,6 @@ class FormLayer : public QObject {
  private:
   bool FilterKey(QObject* object, QKeyEvent* event);
   MainWindowWidget* window_ = nullptr;
-  ModalShade* shade_ = nullptr;
 };
 
 void MainWindowWidget::resizeEvent(QResizeEvent*) { FormLayer::Get().PlaceAll(); }
@@ -571,7 +531,6 @@ void Form::Hide() {
   ReleasePicturesLater(*this);
   if (OnHide) RunHandler([this] { OnHide(); });
   auto& layer = FormLayer::Get();
-  layer.UpdateShade();
   if (layer.active_ == this) layer.ActivateNext();
 }
 
@@ -603,7 +562,6 @@ void Form::ShowModal() {
   layer.processing_ = savedProcessing;
   modalLoop_ = nullptr;
   std::erase(layer.modal_, this);
-  layer.UpdateShade();
   layer.active_ = nullptr;
   layer.ActivateNext();
   // A form lower in the stack asked to close meanwhile ends its loop now that

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -517,56 +516,6 @@ TEST_F(FormLayer, DragByClientAreaMovesTheForm) {
   EXPECT_EQ(window.Outer().pos(), before + QPoint(20, 10));
   EXPECT_TRUE(window.UserMoved());
   window.Hide();
-}
-
-// A modal window dims the screens in sight beneath it, so that their edges
-// round it read as lying behind it; the backdrop alone is never dimmed, and
-// the shade goes with the window.
-TEST_F(FormLayer, AModalWindowDimsTheScreensBeneathIt) {
-  ui::Form backdrop("Backdrop", 10, 10, {.fillsMainWindow = true, .color = ui::Rgb(0, 0, 200)});
-  ui::Form planet("Planet", 400, 300, {.color = ui::Rgb(200, 200, 200)});
-  ui::Form governor("Governor", 200, 100, {.color = ui::Rgb(0, 200, 0)});
-  backdrop.Show();
-  const auto shown = [] {
-    QWidget& window = ui::MainWindow();
-    ui::testing::ProcessEvents(30);
-    QImage image(window.size(), QImage::Format_RGB32);
-    window.render(&image);
-    return image;
-  };
-  const QPoint middle = ui::MainWindow().rect().center();
-  const QPoint onPlanet = middle + QPoint(0, 120), onBackdrop(2, 2);
-  struct Pixels {
-    QColor backdrop, planet, top;
-  };
-  const auto read = [&] {
-    const QImage image = shown();
-    return Pixels{image.pixelColor(onBackdrop), image.pixelColor(onPlanet), image.pixelColor(middle)};
-  };
-  Pixels alone, over, afterwards;
-  ExpectModal("Planet", [&](ui::Form& f) {
-    alone = read();
-    ExpectModal("Governor", [&](ui::Form& g) {
-      over = read();
-      g.Close();
-    });
-    governor.ShowModal();
-    afterwards = read();
-    f.Close();
-  });
-  planet.ShowModal();
-  // The planet alone over the backdrop: nothing dimmed.
-  EXPECT_EQ(alone.backdrop, QColor(0, 0, 200));
-  EXPECT_EQ(alone.planet, QColor(200, 200, 200));
-  // The governor over the planet: both beneath it dimmed, the governor not.
-  EXPECT_LT(over.planet.red(), 120);
-  EXPECT_GT(over.planet.red(), 40);
-  EXPECT_LT(over.backdrop.blue(), 120);
-  EXPECT_EQ(over.top, QColor(0, 200, 0));
-  // Closed, it takes its shade along.
-  EXPECT_EQ(afterwards.planet, QColor(200, 200, 200));
-  EXPECT_EQ(afterwards.backdrop, QColor(0, 0, 200));
-  backdrop.Hide();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Windows the game shows over others: each stack names the screen samples it
 // is made of, bottom first. The top one is shown modally over the others, as
-// the game shows it, so the picture has the shade the lower screens wear.
+// the game shows it.
 
 #include <string>
 #include <vector>
