@@ -87,6 +87,7 @@ class CombatScreenHandlers : public ProgramScreensTest {
   void TearDown() override {
     EnemyCombatAction = enemyCombatAction_;
     f.FormClose();
+    f.PopupInterface_Panel.Hide();  // an ability's information left open
     f.Hide();
     GameEnded = false;
   }
