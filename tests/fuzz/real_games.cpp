@@ -55,7 +55,77 @@ RealGames MakeRealGames() {
   games.newWorld = EncodeSavedGame(*CaptureSavedGame());
   for (int day = 0; day < 360; ++day) Rules().AdvanceDay();
   games.aYearOn = EncodeSavedGame(*CaptureSavedGame());
+  GiveRichHoldings();
+  // A week played on, so each holding has run once from the loaded state.
+  for (int day = 0; day < 7; ++day) Rules().AdvanceDay();
+  games.aRichGame = EncodeSavedGame(*CaptureSavedGame());
   return games;
+}
+
+void GiveRichHoldings() {
+  using namespace TStarSystemRecord;
+  const std::int32_t home = PlayerShip[TShipRecord::System];
+  // The own faction: the ship's system and the two after it, each with its
+  // economy running and a fleet.
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  FactionRelations[faOwnEmpire][TFactionRecord::Active] = 1;
+  FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem] = home;
+  for (std::int32_t k = 0; k < 3; ++k) {
+    const std::int32_t s = (home - 1 + k) % kSystemCount + 1;
+    TDataRow& row = StarSystems[s];
+    row[Owner] = faOwnEmpire;
+    row[Population] = 1'000'000 + 250'000 * k;
+    row[Loyalty] = 40 + 20 * k;
+    row[InfrastructureLevel] = row[ProductionLevel] = row[TaxRate] = 1 + k;
+    row[DefenceOrdered] = 3;
+    row[DefenceLevel] = 1;
+    row[DefenceUpgradeDays] = 5;
+    row[Treasury] = k == 0 ? -400'000 : 2'000'000;
+    row[TreasuryDayCounter] = 2 * k;
+    row[OwnFleetSize] = 1 + k;
+    for (int l = 1; l <= kSlotCount; ++l)
+      if (Locations[s][l][TLocationRecord::Visible] > 0) Locations[s][l][TLocationRecord::Owner] = faOwnEmpire;
+  }
+  // A company on the first place of each group, and an outpost at the first
+  // pirate hideout, anywhere in the galaxy; a story where the ship is.
+  bool farm = false, mine = false, factory = false, outpost = false;
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int l = 1; l <= kSlotCount; ++l) {
+      TDataRow& place = Locations[s][l];
+      const std::int32_t kind = place[TLocationRecord::Kind];
+      // (A hideout is there before the player has found it.)
+      if (place[TLocationRecord::Visible] <= 0 && kind != lkPirateHideout) continue;
+      bool* taken = kind == lkAgricultural ? &farm
+                    : kind == lkMining     ? &mine
+                    : kind == lkIndustrial ? &factory
+                    : kind == lkPirateHideout ? &outpost
+                                              : nullptr;
+      if (!taken || *taken) continue;
+      *taken = true;
+      place[TLocationRecord::OwnedByPlayer] = 1;
+      place[TLocationRecord::Balance] = kind == lkPirateHideout ? -30'000 : 150'000;
+      LocationTexts[s][l][3] = LocationTexts[s][l][1] + " Holdings";
+      if (kind == lkPirateHideout) continue;
+      LocationTexts[s][l][4] = "crops";
+      place[TLocationRecord::CompanyLevel] = kind == lkMining ? 3 : 1;
+      place[TLocationRecord::WeekDayCounter] = static_cast<std::int32_t>(l % 7);
+      place[TLocationRecord::CompanySupplyStock] = 200;
+      place[TLocationRecord::CompanyProductStock] = 50;
+      place[TLocationRecord::CompanyAutoBuyLocal] = kind == lkAgricultural ? 1 : 0;
+      place[TLocationRecord::CompanyAutoBuyGalaxy] = kind == lkMining ? 1 : 0;
+      place[TLocationRecord::CompanyAutoSell] = 1;
+    }
+  TDataRow& story = StoryState[home][2];
+  story[TStoryStateRecord::StoryLine] = 1;
+  story[TStoryStateRecord::LastStep] = 1;
+  story[TStoryStateRecord::NextStep] = 2;
+  // The first offer of the ship's system, taken.
+  for (const TDataRow& offer : MissionOffers[static_cast<std::size_t>(home)])
+    if (offer[TMissionRecord::Active] > 0) {
+      CurrentMission = offer;
+      break;
+    }
+  Player[TPlayerRecord::Credits] = 3'000'000;
 }
 
 std::vector<char> RecordsWithoutPadding(std::span<const char> file) {
