@@ -75,7 +75,7 @@ void GiveRichHoldings() {
     TDataRow& row = StarSystems[s];
     row[Owner] = faOwnEmpire;
     row[Population] = 1'000'000 + 250'000 * k;
-    row[Loyalty] = 40 + 20 * k;
+    row[Loyalty] = 15 + 30 * k;  // the first near a rebellion
     row[InfrastructureLevel] = row[ProductionLevel] = row[TaxRate] = 1 + k;
     row[DefenceOrdered] = 3;
     row[DefenceLevel] = 1;
@@ -87,7 +87,9 @@ void GiveRichHoldings() {
       if (Locations[s][l][TLocationRecord::Visible] > 0) Locations[s][l][TLocationRecord::Owner] = faOwnEmpire;
   }
   // A company on the first place of each group, and an outpost at the first
-  // pirate hideout, anywhere in the galaxy; a story where the ship is.
+  // pirate hideout, anywhere in the galaxy; a story where the ship is. The
+  // farm buys its supply in its system, the mine galaxy-wide, the factory is
+  // about to go bankrupt.
   bool farm = false, mine = false, factory = false, outpost = false;
   for (int s = 1; s <= kSystemCount; ++s)
     for (int l = 1; l <= kSlotCount; ++l) {
@@ -103,13 +105,13 @@ void GiveRichHoldings() {
       if (!taken || *taken) continue;
       *taken = true;
       place[TLocationRecord::OwnedByPlayer] = 1;
-      place[TLocationRecord::Balance] = kind == lkPirateHideout ? -30'000 : 150'000;
+      place[TLocationRecord::Balance] = kind == lkPirateHideout ? -30'000 : kind == lkIndustrial ? -50'000'000 : 150'000;
       LocationTexts[s][l][3] = LocationTexts[s][l][1] + " Holdings";
       if (kind == lkPirateHideout) continue;
       LocationTexts[s][l][4] = "crops";
       place[TLocationRecord::CompanyLevel] = kind == lkMining ? 3 : 1;
       place[TLocationRecord::WeekDayCounter] = static_cast<std::int32_t>(l % 7);
-      place[TLocationRecord::CompanySupplyStock] = 200;
+      place[TLocationRecord::CompanySupplyStock] = kind == lkIndustrial ? 200 : 0;
       place[TLocationRecord::CompanyProductStock] = 50;
       place[TLocationRecord::CompanyAutoBuyLocal] = kind == lkAgricultural ? 1 : 0;
       place[TLocationRecord::CompanyAutoBuyGalaxy] = kind == lkMining ? 1 : 0;
