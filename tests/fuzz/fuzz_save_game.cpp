@@ -9,8 +9,8 @@
 //      real saves of a new career and of the year-on career so).
 // Properties: the reader never crashes; a file it accepts writes back into a
 // file it accepts again; and the game goes on from it as after a load, for
-// several days (a week of every company and own system falls in them),
-// without undefined behaviour.
+// several days (a week of every company and own system falls in them), and
+// the player uses every holding's screen, without undefined behaviour.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +59,7 @@ void Check(std::span<const char> bytes) {
     ContinueLoadedGame();
     for (int day = 1; day < kDaysAfterLoad && !GameEnded; ++day) Rules().AdvanceDay();
     GameEnded = false;
+    UseEveryHolding();
   }
   CommitSavedGame(*Base().running);
 }

@@ -16,6 +16,11 @@
 #include "state/rule_calls.h"
 #include "state/save_game.h"
 #include "state/screen_calls.h"
+#include "trade/companies.h"
+#include "trade/company_view.h"
+#include "trade/own_system_view.h"
+#include "trade/own_systems.h"
+#include "trade/pirate_outposts.h"
 #include "trade/trade_rule_calls.h"
 
 namespace {
@@ -153,4 +158,46 @@ std::span<const char> Expand(std::span<const std::uint8_t> records, std::vector<
     at += 1 + n;
   }
   return {file.data(), size};
+}
+
+void UseEveryHolding() {
+  const std::int32_t system = PlayerShip[TShipRecord::System];
+  const std::int32_t location = PlayerShip[TShipRecord::Location];
+  for (int s = 1; s <= kSystemCount; ++s) {
+    if (StarSystems[s][TStarSystemRecord::Owner] == faOwnEmpire) {
+      PlayerShip[TShipRecord::System] = s;
+      (void)GetOwnSystemView(s);
+      SwitchTaxRate(s);
+      SwitchInfrastructure(s);
+      SwitchProduction(s);
+      SwitchDefence(s);
+      PayPublicDebts(s);
+      (void)GetOwnSystemView(s);
+    }
+    for (int l = 1; l <= kSlotCount; ++l) {
+      if (Locations[s][l][TLocationRecord::OwnedByPlayer] <= 0) continue;
+      PlayerShip[TShipRecord::System] = s;
+      PlayerShip[TShipRecord::Location] = l;
+      if (Locations[s][l][TLocationRecord::Kind] == lkPirateHideout) {
+        (void)GetHideoutScreenView();
+        PayHideoutDebts();
+        for (std::int32_t action = 1; action <= kHideoutActionCount; ++action) OrderHideoutAction(action);
+        (void)GetHideoutScreenView();
+        continue;
+      }
+      (void)GetCompanyScreenView();
+      for (std::int32_t level = 2; level <= 5; ++level) {
+        (void)GetCompanyUpgradeInfo(level);
+        UpgradeCompany(level);
+      }
+      UnloadCompanySupply();
+      LoadCompanyProducts();
+      PayCompanyDebts();
+      WithdrawCompanyBalance();
+      for (std::int32_t box = 1; box <= 3; ++box) ToggleCompanyOrder(box);
+      (void)GetCompanyScreenView();
+    }
+  }
+  PlayerShip[TShipRecord::System] = system;
+  PlayerShip[TShipRecord::Location] = location;
 }

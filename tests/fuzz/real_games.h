@@ -22,6 +22,10 @@ RealGames MakeRealGames();
 // Gives the running game the holdings of the rich game (the generator's
 // draws of a career of that size left alone).
 void GiveRichHoldings();
+// The player at every holding in turn: what the company, own-system and
+// hideout screens show there and every action they offer, on whatever
+// values the game holds. The ship goes back where it was.
+void UseEveryHolding();
 
 // A fuzz input holds a whole save game as its records without their padding:
 // each record's length byte and that many bytes of text (a 47 MB save is a few

@@ -1,8 +1,8 @@
 // A save that holds the extremes of its 32-bit numbers where the game keeps
 // money, people, goods and counters: the game loads it or refuses it, and a
-// loaded one plays on for two months without undefined behaviour (the
-// sanitizer build fails on any) and without telling of a negative sum of
-// money that wrapped round.
+// loaded one plays on for two months, and the player uses every holding's
+// screen, without undefined behaviour (the sanitizer build fails on any) and
+// without telling of a negative sum of money that wrapped round.
 
 #include <gtest/gtest.h>
 
@@ -137,6 +137,8 @@ TEST(DamagedSaveValues, ExtremeNumbersLoadAndPlayOnForMonths) {
       RandSeed(7);
       ContinueLoadedGame();
       for (int day = 1; day < kDays && !GameEnded; ++day) Rules().AdvanceDay();
+      GameEnded = false;
+      UseEveryHolding();
       ++played;
       for (const std::string& text : told) EXPECT_FALSE(std::regex_search(text, negativeMoney)) << text;
       GameEnded = false;
