@@ -7,6 +7,7 @@
 #include "state/awards.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/saturate.h"
 
 namespace {
 
@@ -735,7 +736,7 @@ std::string NewsBankruptcyText(std::string_view /*system*/, int slot) {
   // keeps the figure of the day the company went bankrupt.
   std::int32_t debt = ItemField(slot, TNewsRecord::Debt);
   if (debt <= 0 && validLocation) {
-    debt = std::max(0, -Locations[s][l][TLocationRecord::Balance]);
+    debt = std::max(0, SaturatingNegate(Locations[s][l][TLocationRecord::Balance]));
     if (ValidSlot(slot)) NewsItems[slot][TNewsRecord::Debt] = debt;
   }
   const std::string amount = FormatThousands(debt);

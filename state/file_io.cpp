@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -118,6 +119,15 @@ bool IsReplacementName(std::string_view name, std::string_view stem) {
   return true;
 }
 
+// The stem of a name made as a replacement file of some target; empty when
+// the name is not one.
+std::string_view AnyReplacementStem(std::string_view name) {
+  const std::size_t fixed = 2 + kUniqueLength + kReplacementSuffix.size();
+  if (name.size() <= fixed) return {};
+  const std::string_view stem = name.substr(1, name.size() - fixed);
+  return IsReplacementName(name, stem) ? stem : std::string_view{};
+}
+
 // Six letters or digits, from the system's random source, else from the
 // process, the clock and a counter (never from the game's own generator,
 // whose draws belong to the rules).
@@ -165,18 +175,24 @@ struct Leftover {
   struct timespec modified {};
 };
 
+// The file as a leftover, its lock held; nothing when it is no regular file
+// or a running write holds it.
+std::optional<Leftover> OpenLeftover(const std::filesystem::path& file) {
+  // Links, pipes, devices and folders are no file of ours and are not even
+  // opened; the check after opening covers a swap in between.
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  // A write under way holds its file; where locks are not supported, no
+  // write can be told from a killed one and the file counts as left.
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return std::nullopt;
+  return Leftover{file, std::move(fd), st.st_mtim};
+}
+
 std::optional<std::string> FindLeftovers(const std::filesystem::path& target, std::vector<Leftover>& leftovers) {
   return ForEachReplacementName(target, [&](const std::filesystem::path& file) {
-    // Links, pipes, devices and folders are no file of ours and are not even
-    // opened; the check after opening covers a swap in between.
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    // A write under way holds its file; where locks are not supported, no
-    // write can be told from a killed one and the file counts as left.
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return;
-    leftovers.push_back({file, std::move(fd), st.st_mtim});
+    if (std::optional<Leftover> leftover = OpenLeftover(file)) leftovers.push_back(std::move(*leftover));
   });
 }
 
@@ -417,6 +433,39 @@ std::vector<std::filesystem::path> ReplacementFilesOf(const std::filesystem::pat
   } catch (const std::exception&) {
   }
   return files;
+}
+
+std::optional<std::string> RemoveLeftoverReplacements(const std::filesystem::path& folder,
+                                                      std::span<const std::filesystem::path> kept) noexcept {
+  try {
+    std::vector<std::string> keptStems;
+    for (const std::filesystem::path& target : kept) keptStems.push_back(ReplacementStem(target));
+    std::vector<std::filesystem::path> found;
+    {
+      DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+      if (dir == nullptr) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return Problem(folder, "examined", errno);
+      }
+      const std::unique_ptr<DIR, int (*)(DIR*)> closer(dir, &::closedir);
+      for (errno = 0; const dirent* entry = ::readdir(dir); errno = 0) {
+        const std::string_view stem = AnyReplacementStem(entry->d_name);
+        if (stem.empty() || std::find(keptStems.begin(), keptStems.end(), stem) != keptStems.end()) continue;
+        found.push_back(folder / entry->d_name);
+      }
+      if (errno != 0) return Problem(folder, "examined", errno);
+    }
+    std::optional<std::string> first;
+    for (const std::filesystem::path& file : found) {
+      // Held locked while it goes, so no write can take it up meanwhile.
+      const std::optional<Leftover> leftover = OpenLeftover(file);
+      if (!leftover) continue;
+      if (auto error = RemoveFile(leftover->file); error && !first) first = std::move(error);
+    }
+    return first;
+  } catch (const std::exception& e) {
+    return std::string("The folder's left-over files could not be removed (") + e.what() + ")";
+  }
 }
 
 std::optional<std::string> WriteFilesReplacing(std::span<const FileToWrite> files) noexcept {

@@ -130,6 +130,14 @@ std::filesystem::path ReplacementFile(const std::filesystem::path& target, std::
 // files: what killed writes left, and the file of a write under way.
 std::vector<std::filesystem::path> ReplacementFilesOf(const std::filesystem::path& target);
 
+// Removes from the folder every regular file named as a replacement file of
+// any target (".<name>.<unique>.kv5new") that no running write holds: what
+// killed writes left there. The replacement files of `kept` (targets in that
+// folder whose interrupted group write its own recovery finishes) and every
+// other file stay. Returns the first problem; the others are still tried.
+std::optional<std::string> RemoveLeftoverReplacements(const std::filesystem::path& folder,
+                                                      std::span<const std::filesystem::path> kept = {}) noexcept;
+
 // Writes a file's bytes part by part through `write`, which answers false
 // once writing has failed; returns false when it stopped for a failure.
 using FileWriteCall = std::function<bool(std::span<const char> part)>;

@@ -147,6 +147,14 @@ std::filesystem::path GetMyDocumentsFolder() {
 
 std::filesystem::path GeneralDataFolder() { return GetMyDocumentsFolder() / "Kestrovan5"; }
 
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder) noexcept {
+  try {
+    const std::filesystem::path pair[] = {folder / kIntFile, folder / kStrFile};
+    if (auto error = RemoveLeftoverReplacements(folder, pair)) Warn(*error);
+  } catch (const std::exception&) {
+  }
+}
+
 void SetGeneralDataDefaults() {
   SaveSlotFlags.fill(0);
   for (auto& name : SaveSlotNames) name.clear();
@@ -225,6 +233,7 @@ std::optional<std::string> ReadGeneralData() {
     if (recovery.error) Warn(*recovery.error);
     if (recovery.found == InterruptedReplace::Completed) Warn("an interrupted save was completed");
     if (recovery.found == InterruptedReplace::Discarded) Warn("an interrupted save was discarded");
+    RemoveLeftoverTemporaryFiles(documents);
 
     const GeneralDataFiles files = ReadPair(documents);
     if (!files.ints && files.ints.failure != FileReadFailure::Missing) return CannotRead(pair[0], files.ints.reason);

@@ -31,6 +31,10 @@ void SetMyDocumentsFolder(std::filesystem::path folder);
 std::filesystem::path GetMyDocumentsFolder();
 // <documents>/Kestrovan5
 std::filesystem::path GeneralDataFolder();
+// Removes what killed saves left in the folder: the game's own hidden
+// replacement files that no running save is writing (the general data pair's
+// are left to its own recovery). Every other file stays.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder) noexcept;
 
 // Reads both files from the documents folder, else the copies in the data
 // folder, else keeps the built-in defaults; a save that was killed half-way is

@@ -504,7 +504,9 @@ SaveGameResult SaveGame(const std::filesystem::path& file) {
     if (writer.records() != kSaveRecordCount) throw std::logic_error("save game blocks do not fill the file");
     return true;
   };
-  if (const std::optional<std::string> problem = WriteFileReplacing(file, produce)) {
+  const std::optional<std::string> problem = WriteFileReplacing(file, produce);
+  RemoveLeftoverTemporaryFiles(file.parent_path());
+  if (problem) {
     std::string message = "The game could not be saved: " + *problem + ".";
     ShowNotice(kLoadErrorTopic, message);
     return {false, std::move(message)};
@@ -515,6 +517,7 @@ SaveGameResult SaveGame(const std::filesystem::path& file) {
 std::int32_t LoadGame(const std::filesystem::path& file) {
   const ScreenTimersPaused paused;
   const SavedGamePtr game = CaptureSavedGame();
+  RemoveLeftoverTemporaryFiles(file.parent_path());
   std::optional<std::string> problem = LoadInto(file, *game);
   // A game cannot go on with a destroyed ship: refused before any notice of success.
   if (!problem && game->PlayerShip[TShipRecord::Alive] <= 0) problem = kDestroyedShipText;

@@ -18,7 +18,10 @@ namespace {
 
 class QtHandOffTest : public ::testing::Test {
  protected:
-  void SetUp() override { InstallQtUiTaskPoster(); }
+  void SetUp() override {
+    RunPostedUiTasks();  // nothing left over from an earlier test
+    InstallQtUiTaskPoster();
+  }
   void TearDown() override { SetUiTaskPoster(nullptr); }
   // Runs the event loop until quit() or the time is up; false on timeout.
   bool RunLoop(int milliseconds) {

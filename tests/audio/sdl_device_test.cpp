@@ -63,6 +63,7 @@ class SdlDeviceTest : public ::testing::Test {
   void TearDown() override {
     for (int c = 1; c <= kOggChannelCount; ++c) FreeOggChannel(c);
     ShutdownSdlAudio();
+    RunPostedUiTasks();  // the device's last notices go with its test
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   // Pumps the device's notices until `done` holds or the time is up.

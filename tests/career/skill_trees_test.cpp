@@ -134,7 +134,10 @@ TEST_F(SkillTrees, LearningAnAbilityPutsItOnTheBarOnce) {
   EXPECT_EQ(AbilityBar[6], abCloak);
 
   // Fourteen learned abilities fill the bar; a fifteenth is owned but not shown.
-  for (int ability = 4; AbilityBar[19] == 0; ++ability) LearnSkill(ability);
+  // (Bounded: a bar rule that never fills slot 19 fails here instead of hanging.)
+  for (int ability = 4; AbilityBar[19] == 0 && ability < static_cast<int>(OwnedAbilities.size()); ++ability)
+    LearnSkill(ability);
+  ASSERT_NE(AbilityBar[19], 0) << "the bar's last slot never filled";
   const AbilityList full = AbilityBar;
   LearnSkill(abSecurity);
   EXPECT_EQ(OwnedAbilities[abSecurity], 1);

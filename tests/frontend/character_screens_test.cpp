@@ -36,6 +36,9 @@ class CharacterScreens : public ::testing::Test {
   void TearDown() override {
     TutorialActive = 0;
     BlindCompatibilityMode = 0;
+    // An ability's description left open stays with the form, which the tests
+    // after this one show again.
+    Form10->PopupInterface_Panel.Hide();
   }
   // Shows one screen modally for a choice made beforehand, running `act` on it.
   template <class Form>

@@ -35,8 +35,17 @@ class Launch : public testing::Test {
     fs::remove_all(docs_);
     fs::create_directories(docs_);
     SetMyDocumentsFolder(docs_);
+    window_ = ui::MainWindow().geometry();
+    windowShown_ = ui::MainWindow().isVisible();
   }
-  void TearDown() override { fs::remove_all(docs_); }
+  void TearDown() override {
+    // A full-screen start leaves the main window as large as the screen: the
+    // tests after this one find it as they would have.
+    ui::MainWindow().showNormal();
+    ui::MainWindow().setGeometry(window_);
+    ui::MainWindow().setVisible(windowShown_);
+    fs::remove_all(docs_);
+  }
 
   // Leaves the start menu through its Exit button as soon as it is shown,
   // noting whether the tutorial hint was visible.
@@ -58,6 +67,8 @@ class Launch : public testing::Test {
 
   fs::path docs_;
   bool hintShown_ = false;
+  QRect window_;
+  bool windowShown_ = false;
 };
 
 TEST_F(Launch, TheTutorialHintShowsOnTheFirstThreeStartsOnly) {

@@ -152,7 +152,8 @@ void Fight() {
       Click(f.AbilityButton(turn == 0 ? 6 : 8));
       used.push_back(f.PlayerMessage1_Topic.Text());
     }
-    while (EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns)) {
+    for (int shot = 0; EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns); ++shot) {
+      ASSERT_LT(shot, 10) << "the guns fire without using up the turn's points";
       Click(f.AbilityButton(1));
       if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessage1_Topic.Text());
     }

@@ -87,6 +87,7 @@ class CombatScreenHandlers : public ProgramScreensTest {
   void TearDown() override {
     EnemyCombatAction = enemyCombatAction_;
     f.FormClose();
+    f.PopupInterface_Panel.Hide();  // an ability's information left open
     f.Hide();
     GameEnded = false;
   }
@@ -427,7 +428,9 @@ TEST_F(CombatScreenHandlers, AWholeFightWonByClicks) {
   int shots = 0;
   ExpectModal("TForm15", [&](ui::Form&) {
     for (int round = 0; round < 40 && EnemyShip[TShipRecord::Alive] > 0; ++round) {
-      while (EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns)) {
+      // At most a turn's worth of shots: a shot that costs nothing fails the test.
+      for (int shot = 0; EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns); ++shot) {
+        ASSERT_LT(shot, 10) << "the guns fire without using up the turn's points";
         ScriptedDraws hit{0};
         Click(f.AbilityButton(1));
         ++shots;

@@ -1,13 +1,16 @@
 // Fuzzing the save-game reader from real saves. The first byte of an input
 // tells its kind, the rest is:
 //   0: the file's bytes as they are (sizes of every kind, a whole 47 MB file);
-//   1: record patches over a real save a year into a career: each a 3-byte
-//      record number, a length byte and that many bytes of record text;
+//   1: record patches over a real save of a rich career a year on (an own
+//      faction with its fleet, companies, an outpost, a story under way and a
+//      mission): each a 3-byte record number, a length byte and that many
+//      bytes of record text;
 //   2: a whole file as its records without their padding (the seeds hold the
 //      real saves of a new career and of the year-on career so).
 // Properties: the reader never crashes; a file it accepts writes back into a
-// file it accepts again; and the game goes on from it as after a load, for a
-// day, without undefined behaviour.
+// file it accepts again; and the game goes on from it as after a load, for
+// several days (a week of every company and own system falls in them), and
+// the player uses every holding's screen, without undefined behaviour.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +21,14 @@
 #include "navigation/loaded_game.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/rule_calls.h"
 #include "state/save_game.h"
 #include "tests/fuzz/real_games.h"
 
 namespace {
+
+// Seven: every holding's week comes once, whatever day the save left it at.
+constexpr int kDaysAfterLoad = 7;
 
 struct Template {
   std::vector<char> bytes;
@@ -32,7 +39,7 @@ Template& Base() {
   static Template base = [] {
     RealGames games = MakeRealGames();
     Template t;
-    t.bytes = std::move(games.aYearOn);
+    t.bytes = std::move(games.aRichGame);
     t.running = CaptureSavedGame();
     return t;
   }();
@@ -50,6 +57,9 @@ void Check(std::span<const char> bytes) {
   if (PlayerShip[TShipRecord::Alive] > 0) {
     RandSeed(1);
     ContinueLoadedGame();
+    for (int day = 1; day < kDaysAfterLoad && !GameEnded; ++day) Rules().AdvanceDay();
+    GameEnded = false;
+    UseEveryHolding();
   }
   CommitSavedGame(*Base().running);
 }

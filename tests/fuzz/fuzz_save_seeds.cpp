@@ -1,5 +1,5 @@
 // Writes the seeds of the save-game fuzz target into the folder given: real
-// saves of a new career and of the same career a year on, as whole files
+// saves of a new career, of the same career a year on and of it made rich, as whole files
 // without their records' padding, an empty input, and a patch of the ship's
 // system.
 
@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   const RealGames games = MakeRealGames();
   const bool written = Write(folder / "seed-new-world", AsWholeFile(games.newWorld)) &&
                        Write(folder / "seed-a-year-on", AsWholeFile(games.aYearOn)) &&
+                       Write(folder / "seed-a-rich-game", AsWholeFile(games.aRichGame)) &&
                        Write(folder / "seed-raw", std::string(1, '\x00')) &&
                        Write(folder / "seed-patch", std::string("\x01\xf0\x0f\x02\x02" "02", 7));
   if (!written) {

@@ -423,7 +423,14 @@ TEST_F(MissionPlayTest, DeathInFlightEndsTheFlightWhereItSetOut) {
   Screens().CloseFlightScreen = [] { flightShown = false; };
   Screens().ShowFlightScreen = [] {
     flightShown = true;
-    while (flightShown && Flight().timerEnabled) FlightTick();
+    // A flight that never lands fails the test instead of hanging it.
+    for (int tick = 0; flightShown && Flight().timerEnabled; ++tick) {
+      if (tick == 100000) {
+        ADD_FAILURE() << "the flight never ends";
+        break;
+      }
+      FlightTick();
+    }
     flightShown = false;
   };
   // The second day's encounter is lost.

@@ -25,6 +25,7 @@
 #include "state/random.h"
 #include "ui/file_dialogs.h"
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 #include "ui/handler.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -153,9 +154,27 @@ void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButton
   });
 }
 
+// Whether the focused control, or the control it is part of, is one the
+// monkey leaves alone: Enter and Space would press it.
+bool FocusIsUntouchable() {
+  const QWidget* focused = ui::FocusedWidget();
+  const ui::Form* form = nullptr;
+  for (const QWidget* w = focused; w && !form; w = w->parentWidget()) form = dynamic_cast<const ui::Form*>(w);
+  if (!form) return false;
+  for (const QWidget* w = focused; w && w != form; w = w->parentWidget())
+    if (Untouchable(*form, *w)) return true;
+  return false;
+}
+
 void Key(int key, const QString& text) {
+  const bool presses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
   for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
     state->pending.push_back([=] {
+      // The focus is where it is when the key comes, not when it was picked.
+      if (presses && FocusIsUntouchable()) {
+        if (type == QEvent::KeyPress) Log("  the key is left out: the focus is on a control left alone");
+        return;
+      }
       QKeyEvent event(type, key, Qt::NoModifier, text);
       QApplication::sendEvent(Receiver(), &event);
     });

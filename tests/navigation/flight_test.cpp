@@ -228,7 +228,14 @@ TEST_F(FlightTest, TheTutorialTourMovesOnAtItsTargets) {
   Screens().CloseFlightScreen = [] { Record().flightShown = false; };
   Screens().ShowFlightScreen = [] {
     Record().flightShown = true;
-    while (Record().flightShown && Flight().timerEnabled) FlightTick();
+    // A flight that never lands fails the test instead of hanging it.
+    for (int tick = 0; Record().flightShown && Flight().timerEnabled; ++tick) {
+      if (tick == 100000) {
+        ADD_FAILURE() << "the flight never ends";
+        break;
+      }
+      FlightTick();
+    }
     Record().flightShown = false;
   };
   Screens().UpdateTravelScreen = nullptr;

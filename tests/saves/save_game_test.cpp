@@ -15,6 +15,7 @@
 #include "state/ability_tables.h"
 #include "state/equipment_tables.h"
 #include "state/file_io.h"
+#include "state/general_data.h"
 #include "state/scenario_file.h"
 #include "state/ship_types.h"
 #include "state/text_codec.h"
@@ -510,6 +511,38 @@ TEST_F(SaveGameTest, ASaveKilledPartWayLeavesTheOldFileIntact) {
   EXPECT_GT(killedMidWrite, 0) << "no kill landed while the new file was written";
   ASSERT_EQ(LoadGame(file), 1);
   EXPECT_NE(Player[TPlayerRecord::Credits], 999);
+}
+
+// What a save killed under another name left goes at the next save or load in
+// that folder, and at start in the documents folder; the player's files stay.
+TEST_F(SaveGameTest, SavesAndLoadsAndTheStartRemoveWhatKilledSavesLeft) {
+  const fs::path file = folder_ / "game.kvx";
+  const auto leave = [](const fs::path& target) {
+    const fs::path left = ReplacementFile(target, "Kill00");
+    WriteFile(left, std::vector<char>(1000, 'x'));
+    return left;
+  };
+  WriteFile(folder_ / "notes.txt", {'n'});
+  const fs::path bySave = leave(folder_ / "other.kvx");
+  ASSERT_TRUE(SaveGame(file).ok);
+  EXPECT_FALSE(fs::exists(bySave));
+  const fs::path byLoad = leave(folder_ / "third.kvx");
+  ASSERT_EQ(LoadGame(file), 1);
+  EXPECT_FALSE(fs::exists(byLoad));
+  EXPECT_TRUE(fs::exists(folder_ / "notes.txt"));
+  EXPECT_TRUE(fs::exists(file));
+
+  fs::path documents;  // as the test found it: empty when none was set
+  try {
+    documents = GetMyDocumentsFolder();
+  } catch (const std::runtime_error&) {
+  }
+  SetMyDocumentsFolder(folder_);
+  fs::create_directories(GeneralDataFolder());
+  const fs::path atStart = leave(GeneralDataFolder() / "kept.kvx");
+  LoadGeneralData();
+  SetMyDocumentsFolder(documents);
+  EXPECT_FALSE(fs::exists(atStart));
 }
 
 }  // namespace

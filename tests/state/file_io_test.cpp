@@ -212,4 +212,36 @@ TEST_F(FileIo, AWriteTakesAwayOnlyWhatKilledWritesOfItsTargetLeft) {
   EXPECT_NE(ReplacementFile(longest, "AAAAAA"), ReplacementFile(root_ / (std::string(251, 'x') + ".kvy"), "AAAAAA"));
 }
 
+// A folder's clean-up takes away what killed writes of any target left, and
+// nothing else: not the file of a write under way, not one kept for its own
+// recovery, not a pipe, not a file of the player's of a name that is close.
+TEST_F(FileIo, AFoldersCleanUpTakesAwayOnlyLeftReplacementsOfAnyTarget) {
+  const fs::path kept = root_ / "GeneralData.str";
+  const fs::path dead[] = {Put(ReplacementFile(root_ / "a.kvx", "Dead00").filename(), "half a save"),
+                           Put(ReplacementFile(root_ / "b c.kvx", "zz9ZZ9").filename(), "another"),
+                           Put(ReplacementFile(root_ / (std::string(251, 'x') + ".kvx"), "Long00").filename(), "l")};
+  const fs::path running = Put(ReplacementFile(root_ / "a.kvx", "Live00").filename(), "a save under way");
+  const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const fs::path recovering = Put(ReplacementFile(kept, "Pair00").filename(), "the pair's second file");
+  ASSERT_EQ(::mkfifo(ReplacementFile(root_ / "p.kvx", "Pipe00").c_str(), 0644), 0);
+  const std::string players[] = {"a.kvx", ".a.kvx.new", ".a.kvx.TooLong.kv5new", ".a.kvx.Short.kv5new",
+                                 ".a.kvx.Bad-00.kv5new", "..Dead00.kv5new", ".a.kvx.Dead00.kv5new.txt",
+                                 "a.kvx.Dead00.kv5new"};
+  for (const std::string& name : players) Put(name, "the player's " + name);
+  fs::create_directories(ReplacementFile(root_ / "d.kvx", "Dir000"));
+
+  const fs::path keptTargets[] = {kept};
+  EXPECT_EQ(RemoveLeftoverReplacements(root_, keptTargets), std::nullopt);
+  ::close(held);
+  for (const fs::path& file : dead) EXPECT_FALSE(fs::exists(file)) << file.filename();
+  EXPECT_EQ(Contents(running), "a save under way");
+  EXPECT_EQ(Contents(recovering), "the pair's second file");
+  EXPECT_TRUE(fs::is_fifo(ReplacementFile(root_ / "p.kvx", "Pipe00")));
+  EXPECT_TRUE(fs::is_directory(ReplacementFile(root_ / "d.kvx", "Dir000")));
+  for (const std::string& name : players) EXPECT_EQ(Contents(root_ / name), "the player's " + name);
+  // A folder that is not there holds nothing to remove.
+  EXPECT_EQ(RemoveLeftoverReplacements(root_ / "none"), std::nullopt);
+}
+
 }  // namespace

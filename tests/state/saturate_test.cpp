@@ -43,3 +43,16 @@ TEST(SaturatingMultiplyTest, HoldsProductsAtTheLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaturatingSigns, TheLowestValueTurnsIntoTheHighest) {
+  EXPECT_EQ(SaturatingNegate(kMin), kMax);
+  EXPECT_EQ(SaturatingNegate(kMax), -kMax);
+  EXPECT_EQ(SaturatingNegate(-5), 5);
+  EXPECT_EQ(SaturatingAbs(kMin), kMax);
+  EXPECT_EQ(SaturatingAbs(-7), 7);
+  EXPECT_EQ(SaturatingAbs(7), 7);
+}
+
+}  // namespace
