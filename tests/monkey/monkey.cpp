@@ -106,9 +106,13 @@ void OnModal(ui::Form& form) {
 
 void OnException(const std::string& what) { Fail("an exception escaped a handler: " + what); }
 
+// The one save file of a run, in the temporary folder; the run takes it away.
+std::filesystem::path SaveFile() {
+  return std::filesystem::temp_directory_path() / ("kv_monkey_game_" + std::to_string(::getpid()) + ".kvx");
+}
+
 bool OnFileDialog(ui::FileDialog& dialog, bool save) {
-  const std::filesystem::path file = 
-      std::filesystem::temp_directory_path() / ("kv_monkey_game_" + std::to_string(::getpid()) + ".kvx");
+  const std::filesystem::path file = SaveFile();
   const bool chosen = Pick(3) != 0 && (save || std::filesystem::exists(file));
   Log(std::string("  file dialog ") + (save ? "save" : "open") + (chosen ? ": " + file.string() : ": cancelled"));
   if (chosen) dialog.fileName = file.string();
@@ -418,6 +422,8 @@ Result Run(const Options& options, const std::function<void()>& start) {
   __sanitizer_set_death_callback(nullptr);
 #endif
   if (s.logFile) std::fclose(s.logFile);
+  std::error_code ignored;
+  std::filesystem::remove(SaveFile(), ignored);
   state = nullptr;
   return std::move(s.result);
 }
