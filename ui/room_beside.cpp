@@ -34,8 +34,11 @@ void RoomBeside::Fit() {
     if (!panel->isHidden() && right > own) needed = std::max(needed, right + kGap);
   }
   grown_ = needed;
+  auto* form = dynamic_cast<Form*>(&screen_);
+  // Beside the screen the panels stand over what lies beneath it.
+  if (form) form->SetPaintedWidth(needed > own ? own : -1);
   if (needed == screen_.width()) return;
-  if (auto* form = dynamic_cast<Form*>(&screen_)) {
+  if (form) {
     form->SetClientSize(needed, form->ClientHeight());
   } else {
     screen_.resize(needed, screen_.height());

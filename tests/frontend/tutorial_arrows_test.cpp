@@ -187,8 +187,8 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     InstallEveryRuleCall();
   }
   void SetUp() override {
-    // A main window of the size the game is laid out for, with room beside its screens.
-    ui::MainWindow().resize(1024, 768);
+    // A main window with room beside every screen.
+    ui::MainWindow().resize(1280, 1024);
     RandSeed(11);
     ClearGameState();
     StopTutorial();
@@ -354,7 +354,7 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
   const PanelCase cases[] = {
       {1, [] { return Form11; },
        [] {
-         std::vector<QWidget*> controls{&Form11->Image4};  // "Continue"
+         std::vector<QWidget*> controls{&Form11->Image4, &Form11->Panel2};  // "Continue", the history
          for (int faction = 1; faction <= 4; ++faction) controls.push_back(&Form11->LogoOf(faction));
          return controls;
        }},
@@ -368,13 +368,23 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
          Form10->PopupInterface_Panel.Hide();  // no skill's window open
          return Form10;
        },
-       [] { return std::vector<QWidget*>{&Form10->Profession4.Logo, &Form10->Label2}; }},
+       [] {
+         return std::vector<QWidget*>{&Form10->Profession4.Logo, &Form10->Label2, &Form10->Label15, &Form10->SCA4};
+       }},
+      {10, [] { return Form13; },
+       [] {
+         return std::vector<QWidget*>{&Form13->PicMission[2], &Form13->Label22, &Form13->Label24, &Form13->Label30,
+                                      &Form13->Interface25};
+       }},
+      {11, [] { return Form13; },
+       [] { return std::vector<QWidget*>{&Form13->Label22, &Form13->Label24, &Form13->Label30}; }},
       {22, [] { return Form6; },
        [] { return std::vector<QWidget*>{&Form6->Label7, &Form6->Image1, &Form6->Label11}; }},
       {24, [] { return Form14; },
        [] { return std::vector<QWidget*>{&Form14->Label2, &Form14->Radar, &Form14->Image1, &Form14->Label9}; }},
       {26, [] { return Form7; }, [] { return std::vector<QWidget*>{&Form7->Label5}; }},
-      {33, [] { return Form39; }, [] { return std::vector<QWidget*>{&Form39->Label8}; }},
+      {33, [] { return Form39; },
+       [] { return std::vector<QWidget*>{&Form39->Heading, &Form39->ShipPicture, &Form39->Label8}; }},
       {35, [] { return Form26; },
        [] { return std::vector<QWidget*>{&Form26->Topic, &Form26->Image1, &Form26->Label15}; }},
       {37, [] { return Form26; },

@@ -169,7 +169,7 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
        &Form33->TutorialClick_Panel, 117, 84},
       {6, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel, 350, 120},
-      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 501, 236, &Form13->TutorialClick_Panel, 244, 72},
+      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 749, 236, &Form13->TutorialClick_Panel, 244, 72},
       {-11, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel, 420, 551},
       {12, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 16, 22,
