@@ -580,8 +580,21 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.Interface1.LoadPicture("Start_Interface1.jpg");
         f.Interface2.LoadPicture("Start_Interface2.jpg");
         f.Interface3.LoadPicture("Start_Interface3.jpg");
-        f.ShowTutorialHint(true);
+        f.ShowTutorialHint(false);
       }),
+      // The first starts: the hint to the tutorial beside the buttons, over
+      // what lies beneath the menu.
+      ScreenSample{"TForm1_TutorialHint",
+                   [] {
+                     auto menu = std::make_unique<TForm1>();
+                     menu->Interface1.LoadPicture("Start_Interface1.jpg");
+                     menu->Interface2.LoadPicture("Start_Interface2.jpg");
+                     menu->Interface3.LoadPicture("Start_Interface3.jpg");
+                     menu->Show();
+                     menu->ShowTutorialHint(true);
+                     return std::unique_ptr<ui::Form>(std::move(menu));
+                   },
+                   true},
       Sample<TFMessage1>("TFMessage1", [](TFMessage1& d) {
         d.Topic.SetCaption("Lifepod:");
         d.LabelText.SetCaption("You open the lifepod. The crew is dead, but you are able to download information "
