@@ -106,9 +106,7 @@ void TFbackground::RunLaunchSequence() {
   // 9. Screen coordinates are not scaled.
   UIScale = 100;
   // 10. The tutorial hint during the first three starts.
-  Form1->TutorialMessage_Panel.SetVisible(StartCount <= 3);
-  Form1->TutorialMessage_Panel.SetLeft(8);
-  Form1->TutorialMessage_Panel.SetTop(295);
+  Form1->ShowTutorialHint(StartCount <= 3);
   // 11. The high-score button's caption.
   Form1->Label3.SetCaption("Highscores");
   ui::Font font = Form1->Label3.GetFont();

@@ -201,6 +201,13 @@ void TForm1::SpeedButton6Click() {
   TutorialMessage_Panel.Hide();
 }
 
+void TForm1::ShowTutorialHint(bool shown) {
+  TutorialMessage_Panel.Hide();
+  TutorialMessage_Panel.SetLeft(HintRoom.Left(TutorialMessage_Panel.Width()).value_or(8));
+  TutorialMessage_Panel.SetTop(295);
+  TutorialMessage_Panel.SetVisible(shown);
+}
+
 void TForm1::FormActivate() { ResetStartHighlights(); }
 
 void TForm1::ResetStartHighlights() { buttons_.Restore(); }

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
+#include "ui/room_beside.h"
 #include "ui/timer.h"
 
 // The highlighted start-menu button: 0 none, 1 "Start tutorial" .. 7 "Exit".
@@ -42,8 +43,8 @@ class TForm1 : public ui::Form {
   ui::Image Interface13{this, "Interface13", 58, 416, 259, 40};
   ui::Label Label7{this, "Label7", 58, 416, 259, 40, "Exit"};
 
-  // The tutorial hint of the first three starts: placed at (8, 295) by the
-  // launch, it ends above "Exit".
+  // The tutorial hint of the first three starts; the menu is widened to hold
+  // it beside the buttons while it shows.
   ui::Panel TutorialMessage_Panel{this, "TutorialMessage_Panel", 8, 295, 359, 121};
   ui::Image TutorialImage{&TutorialMessage_Panel, "TutorialImage", 0, 0, 359, 121};
   ui::Label TutorialHeading{&TutorialMessage_Panel, "TutorialHeading", 10, 4, 339, 16, "Tutorial"};
@@ -51,6 +52,8 @@ class TForm1 : public ui::Form {
   ui::Label TutorialHowTo{&TutorialMessage_Panel, "TutorialHowTo", 10, 63, 339, 14, "How to start the tutorial:"};
   ui::Label TutorialHowToText{&TutorialMessage_Panel, "TutorialHowToText", 10, 77, 339, 16};
   ui::SpeedButton SpeedButton6{&TutorialMessage_Panel, "SpeedButton6", 110, 95, 140, 22};
+
+  ui::RoomBeside HintRoom{*this, {&TutorialMessage_Panel}};
 
   // The combat simulator's start button, on a panel the menu never shows.
   ui::Panel SimulatorPanel{this, "SimulatorPanel", 58, 416, 259, 40};
@@ -67,6 +70,9 @@ class TForm1 : public ui::Form {
   void Interface11Click();  // "Credits"
   void SpeedButton5Click();  // "Exit"
   void SpeedButton6Click();  // "Close this message"
+  // The tutorial hint shown (or hidden) beside the buttons at top 295; over
+  // them, at left 8, only when the main window has no room beside the menu.
+  void ShowTutorialHint(bool shown);
   void SpeedButton2Click();  // "Start combat simulator"
   void FormActivate();
   void ResetStartHighlights();

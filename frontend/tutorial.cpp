@@ -137,8 +137,10 @@ void ShowStep(const TutorialStepView& view) {
   if (ui::TutorialMessagePanels* panels = PanelsOf(view.panel)) {
     panels->TutorialMessage_Text1.SetCaption(view.text1);
     panels->TutorialMessage_Text2.SetCaption(view.text2);
-    panels->ShowTutorialMessage(view.left, view.top, view.minimizedTop);
-    if (view.minimizedLeft >= 0) panels->TutorialMessage_Panel_Minimized.SetLeft(view.minimizedLeft);
+    const bool beside = view.besideScreen && panels->ShowTutorialMessageBeside(view.left, view.top, view.minimizedTop);
+    if (!view.besideScreen) panels->ShowTutorialMessage(view.left, view.top, view.minimizedTop);
+    // A strip of its own place lies over the screen; beside it, it stays with the panel.
+    if (view.minimizedLeft >= 0 && !beside) panels->TutorialMessage_Panel_Minimized.SetLeft(view.minimizedLeft);
   }
   for (const TutorialArrowPlace& place : view.arrows) {
     if (place.screen == S::None) continue;

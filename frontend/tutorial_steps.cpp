@@ -43,6 +43,13 @@ TutorialStepView Panel(S screen, int left, int top, const char* text1, std::stri
   return view;
 }
 
+// A screen too small to hold the panel over nothing the step asks for, or
+// whose title, pictures and texts are what the player is to look at or choose by.
+TutorialStepView BesideScreen(TutorialStepView view) {
+  view.besideScreen = true;
+  return view;
+}
+
 TutorialStepView WithArrow(TutorialStepView view, TutorialArrowPlace arrow) {
   view.arrows[0] = arrow;
   return view;
@@ -78,20 +85,23 @@ bool IsTutorialStep(std::int32_t step) {
 TutorialStepView TutorialStepLayout(std::int32_t step) {
   switch (step) {
     case 1:
-      return Panel(S::Faction, 553, 330,
-                   "On this screen you can choose your faction. There are four factions available in the game. "
-                   "Each has it\xC2\xB4s own unique advantages and starting conditions.",
-                   "Click on one of the faction pictures at the top left and click on \"Continue\".");
+      return BesideScreen(
+          Panel(S::Faction, 553, 330,
+                "On this screen you can choose your faction. There are four factions available in the game. "
+                "Each has it\xC2\xB4s own unique advantages and starting conditions.",
+                "Click on one of the faction pictures at the top left and click on \"Continue\"."));
     case 2:
-      return Panel(S::Name, 133, 8,
-                   "On this screen you can enter your name and choose a portrait, which will symbolize you in the "
-                   "game. Click on \"Previous\" and \"Next\" until you have found the picture of your choice.",
-                   "Enter your name, choose a portrait and afterwards click on \"Continue\".");
+      return BesideScreen(
+          Panel(S::Name, 133, 8,
+                "On this screen you can enter your name and choose a portrait, which will symbolize you in the "
+                "game. Click on \"Previous\" and \"Next\" until you have found the picture of your choice.",
+                "Enter your name, choose a portrait and afterwards click on \"Continue\"."));
     case 3:
-      return Panel(S::Profession, 560, 318,
-                   "Your profession only sets the conditions you start with: your ship, your money and your first "
-                   "skills. Every career stays open to you later. For this tutorial please become a bounty hunter.",
-                   "Select the \"BOUNTY HUNTER\" profession by clicking on it and afterwards click on \"Continue.\"");
+      return BesideScreen(Panel(
+          S::Profession, 560, 318,
+          "Your profession only sets the conditions you start with: your ship, your money and your first "
+          "skills. Every career stays open to you later. For this tutorial please become a bounty hunter.",
+          "Select the \"BOUNTY HUNTER\" profession by clicking on it and afterwards click on \"Continue.\""));
     case 4:
       return WithArrow(Panel(S::Navigation, 8, 22,
                              "This is the main screen of the game: your ship in the current star system. From "
@@ -139,13 +149,13 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "Click on the \"Mission\" icon on the control panel at the bottom."),
                        Arrow(S::Navigation, 420, 548));
     case 10:
-      return WithArrow(Panel(S::Missions, 501, 236, kMissionsText,
-                             "Click on the 2nd available mission and afterwards on \"Accept mission\"."),
+      return WithArrow(BesideScreen(Panel(S::Missions, 501, 236, kMissionsText,
+                                          "Click on the 2nd available mission and afterwards on \"Accept mission\".")),
                        // Beside the second offer's tile, where this screen lays it out.
                        Arrow(S::Missions, 244, 72));
     case 11:
-      return WithArrow(Panel(S::Missions, 501, 236, kMissionsText,
-                             "Click on the 2nd available mission and afterwards on \"Accept mission\"."),
+      return WithArrow(BesideScreen(Panel(S::Missions, 501, 236, kMissionsText,
+                                          "Click on the 2nd available mission and afterwards on \"Accept mission\".")),
                        Arrow(S::Missions, 240, 507));
     case -11:
       return WithArrow(Panel(S::Navigation, 560, 22,
@@ -203,10 +213,10 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "Fly to the planet " + LocationName(kStartPlanetSlot) + " by double-clicking on it."),
                        AtLocation(kStartPlanetSlot));
     case 22:
-      return Panel(S::Planet, 8, 14,
-                   "This is the planet screen. Here you buy bigger ships and better equipment, hire crew and visit "
-                   "the bar. This window may be minimised to see the whole screen.",
-                   "Take a look around. If you are finished click on \"Back to space\".");
+      return BesideScreen(Panel(S::Planet, 8, 14,
+                                "This is the planet screen. Here you buy bigger ships and better equipment, hire "
+                                "crew and visit the bar. This window may be minimised to see the whole screen.",
+                                "Take a look around. If you are finished click on \"Back to space\"."));
     case 23:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "The ship sensor screen shows the ships in this system. From there you intercept "
@@ -219,7 +229,7 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                                     "blip to learn more about the ship.",
                                     "Close this screen by clicking on \"Back\".", 5);
       view.minimizedLeft = 8;
-      return view;
+      return BesideScreen(view);
     }
     case 25:
       return WithArrow(Panel(S::Navigation, 560, 22,
@@ -247,10 +257,10 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "Click on the wireframe of your ship at the left part of the screen."),
                        Arrow(S::Navigation, 147, 499));
     case 33:
-      return Panel(S::ShipStatus, 8, 8,
-                   "Here you can see the status of your ship. Just take a look around and when you are finished "
-                   "click on \"Close\".",
-                   "Click on the \"Close\" button.");
+      return BesideScreen(Panel(S::ShipStatus, 8, 8,
+                                "Here you can see the status of your ship. Just take a look around and when you are "
+                                "finished click on \"Close\".",
+                                "Click on the \"Close\" button."));
     case 34:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "Now have a look at your personal status and your skills.",
@@ -259,18 +269,18 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                        // otherwise touch, level with the portrait's upper half.
                        Arrow(S::Navigation, 592, 484, 2));
     case 35:
-      return Panel(S::PersonalStatus, 8, 8,
-                   "This is your personal status: your rank, your reputation and your record. With every new rank "
-                   "you may learn one new skill.",
-                   "Click on \"View personal skills\"");
+      return BesideScreen(Panel(S::PersonalStatus, 8, 8,
+                                "This is your personal status: your rank, your reputation and your record. With "
+                                "every new rank you may learn one new skill.",
+                                "Click on \"View personal skills\""));
     case 36: {
       TutorialStepView view;
       view.known = true;
       return view;
     }
     case 37:
-      return Panel(S::PersonalStatus, 8, 8, "Great. That\xC2\xB4s it. Now please close this screen.",
-                   "Click on \"Back\" to close this screen.");
+      return BesideScreen(Panel(S::PersonalStatus, 8, 8, "Great. That\xC2\xB4s it. Now please close this screen.",
+                                "Click on \"Back\" to close this screen."));
     case 38:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "You have finished the tutorial. The manual tells you much more about the game. Good "

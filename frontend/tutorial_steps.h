@@ -40,6 +40,9 @@ struct TutorialStepView {
   TutorialScreen panel = TutorialScreen::None;
   int left = 0, top = 0;
   int minimizedLeft = -1, minimizedTop = 8;  // the strip; left -1: the panel's left
+  // The panel stands beside the screen's own controls, at `top` right of
+  // them, where the main window has room; else at (left, top) over them.
+  bool besideScreen = false;
   std::string text1, text2;
   std::array<TutorialArrowPlace, 2> arrows{};  // screen None: no arrow
   bool tradeWindowToFront = false;

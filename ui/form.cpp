@@ -124,7 +124,11 @@ class FormLayer : public QObject {
       return;
     }
     if (form.UserMoved()) return;
-    outer.move(std::max(0, (area.width() - outer.width()) / 2), std::max(0, (area.height() - outer.height()) / 2));
+    // A form holding panels beside its own part keeps that part in the middle
+    // as far as the window leaves room for the panels.
+    const int own = form.paintedWidth_ >= 0 ? outer.width() - (form.width() - form.paintedWidth_) : outer.width();
+    const int left = std::min((area.width() - own) / 2, area.width() - outer.width());
+    outer.move(std::max(0, left), std::max(0, (area.height() - outer.height()) / 2));
   }
 
   void PlaceAll() {
@@ -626,7 +630,17 @@ void Form::SetColor(Color color) {
 
 void Form::SetFormFont(const Font& font) { setFont(ToQFont(font)); }
 
-void Form::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), style_.color.ToQColor()); }
+void Form::SetPaintedWidth(int width) {
+  paintedWidth_ = width;
+  setAttribute(Qt::WA_OpaquePaintEvent, width < 0);
+  update();
+}
+
+void Form::paintEvent(QPaintEvent*) {
+  QRect painted = rect();
+  if (paintedWidth_ >= 0) painted.setWidth(std::min(paintedWidth_, painted.width()));
+  QPainter(this).fillRect(painted, style_.color.ToQColor());
+}
 
 void Form::mousePressEvent(QMouseEvent* event) {
   if (style_.dragByClientArea && event->button() == Qt::LeftButton) {

@@ -96,6 +96,10 @@ class Form : public Control<QWidget> {
   const std::string& Caption() const { return style_.caption; }
   void SetCaption(std::string caption);
   void SetColor(Color color);
+  // Paints its colour over its first `width` pixels only, so that what it
+  // holds beyond them stands over what lies beneath it (-1: all of it); those
+  // pixels are the part that is centred.
+  void SetPaintedWidth(int width);
   const FormStyle& Style() const { return style_; }
   // The font children inherit; a control may override it.
   void SetFormFont(const Font& font);
@@ -141,6 +145,7 @@ class Form : public Control<QWidget> {
 
   std::string name_;
   FormStyle style_;
+  int paintedWidth_ = -1;
   Frame* frame_ = nullptr;
   bool closeRequested_ = false;
   bool modalDone_ = false;

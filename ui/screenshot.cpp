@@ -1,6 +1,7 @@
 #include "ui/screenshot.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include "ui/form.h"
 
@@ -8,7 +9,13 @@ namespace ui {
 
 QImage GrabForm(Form& form) {
   QCoreApplication::sendPostedEvents();
-  return form.Outer().grab().toImage();
+  // On the main window's black, which shows where a form leaves a part of
+  // itself unpainted (beside it, under a panel it holds there).
+  QWidget& outer = form.Outer();
+  QImage image(outer.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  outer.render(&image);
+  return image;
 }
 
 QImage GrabMainWindow() {

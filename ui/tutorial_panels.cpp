@@ -25,7 +25,8 @@ void TopPanel::showEvent(QShowEvent* event) {
 
 TutorialMessagePanels::TutorialMessagePanels(QWidget* form)
     : TutorialMessage_Panel(form, "TutorialMessage_Panel", 8, 22, kWidth, kHeight),
-      TutorialMessage_Panel_Minimized(form, "TutorialMessage_Panel_Minimized", 8, 8, kWidth, kMinimizedHeight) {
+      TutorialMessage_Panel_Minimized(form, "TutorialMessage_Panel_Minimized", 8, 8, kWidth, kMinimizedHeight),
+      room_(*form, {&TutorialMessage_Panel, &TutorialMessage_Panel_Minimized}) {
   AsTutorialPanel(TutorialMessage_Panel);
   AsTutorialPanel(TutorialMessage_Panel_Minimized);
   const Font heading{"Arial", 10, 0, true, false, false, Rgb(200, 255, 200)};
@@ -63,6 +64,14 @@ void TutorialMessagePanels::ShowTutorialMessage(int left, int top, int minimized
   TutorialMessage_Panel.Show();
 }
 
+bool TutorialMessagePanels::ShowTutorialMessageBeside(int left, int top, int minimizedTop) {
+  // Hidden first, so that the room beside is measured from the screen's own width.
+  HideTutorialMessage();
+  const std::optional<int> beside = room_.Left(kWidth);
+  ShowTutorialMessage(beside.value_or(left), top, minimizedTop);
+  return beside.has_value();
+}
+
 void TutorialMessagePanels::HideTutorialMessage() {
   TutorialMessage_Panel.Hide();
   TutorialMessage_Panel_Minimized.Hide();
@@ -81,6 +90,9 @@ void TutorialMessagePanels::RestoreTutorialMessage() {
 TutorialArrow::TutorialArrow(QWidget* parent, const char* name, Timer& timer, Pointing pointing)
     : TopPanel(parent, name, 0, 0, kWidth, kHeight), timer_(timer) {
   SetTransparent(true);
+  // The arrow often lies over a neighbour of what it points at: a click on
+  // it is that control's.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
   Picture.LoadPicture(pointing == Pointing::Right ? "Tutorial_Arrow_Right.jpg" : "Tutorial_Arrow.jpg");
   Picture.SetTransparent(true);
   Hide();

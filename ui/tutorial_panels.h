@@ -24,11 +24,13 @@
 //                                          ui::TutorialArrow::Pointing::Right};
 //   Form2->TutorialClick_Panel.PointAt(362, 551);
 //
-// Both lie above the screen's own controls whenever they are shown.
+// Both lie above the screen's own controls whenever they are shown; a click on
+// an arrow goes to what lies under it.
 
 #include <functional>
 
 #include "ui/controls.h"
+#include "ui/room_beside.h"
 #include "ui/timer.h"
 
 namespace ui {
@@ -71,11 +73,18 @@ class TutorialMessagePanels {
 
   // The message panel shown at (left, top), its strip hidden at (left, minimizedTop).
   void ShowTutorialMessage(int left, int top, int minimizedTop = 8);
+  // The same beside the screen's own controls, at `top` right of them, the
+  // screen widened to hold the panel while it shows; at (left, top) over the
+  // screen when the main window has no room for that. True when beside.
+  bool ShowTutorialMessageBeside(int left, int top, int minimizedTop = 8);
   // Both hidden.
   void HideTutorialMessage();
   // "Minimize" and "Show tutorial".
   void MinimizeTutorialMessage();
   void RestoreTutorialMessage();
+
+ private:
+  RoomBeside room_;
 };
 
 class TutorialArrow : public TopPanel {

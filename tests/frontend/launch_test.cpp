@@ -77,13 +77,20 @@ TEST_F(Launch, TheTutorialHintShowsOnTheFirstThreeStartsOnly) {
     EXPECT_EQ(hintShown_, start <= 3) << "start " << start;
     EXPECT_EQ(WrittenStartCount(), start) << "the incremented count is written";
   }
-  EXPECT_EQ(Form1->TutorialMessage_Panel.Left(), 8);
   EXPECT_EQ(Form1->TutorialMessage_Panel.Top(), 295);
   EXPECT_EQ(Form1->Label3.Caption(), "Highscores");
   EXPECT_EQ(Form1->Label3.GetFont().size, 10);
-  // There, the hint leaves "Exit" free, and "Highscores" is as large as the
-  // other captions of the column.
-  EXPECT_FALSE(Form1->TutorialMessage_Panel.Widget().geometry().intersects(Form1->Interface13.Widget().geometry()));
+  // The hint stands beside the column, over none of its buttons, inside the
+  // menu while it shows; the menu is its own width again once it is closed.
+  Form1->TutorialMessage_Panel.Show();
+  const QRect hint = Form1->TutorialMessage_Panel.Widget().geometry();
+  EXPECT_TRUE(Form1->rect().contains(hint));
+  for (ui::Image* button : {&Form1->Interface5, &Form1->Interface6, &Form1->Interface7, &Form1->Interface9,
+                                  &Form1->Interface10, &Form1->Interface11, &Form1->Interface13})
+    EXPECT_FALSE(hint.intersects(button->Widget().geometry())) << button->Widget().objectName().toStdString();
+  Form1->SpeedButton6Click();
+  EXPECT_EQ(Form1->ClientWidth(), 375);
+  // "Highscores" is as large as the other captions of the column.
   for (const ui::Label* caption : {&Form1->Label4, &Form1->Label1, &Form1->Label2, &Form1->Label5, &Form1->Label6,
                                    &Form1->Label7}) {
     EXPECT_EQ(caption->GetFont().size, Form1->Label3.GetFont().size) << caption->Text();

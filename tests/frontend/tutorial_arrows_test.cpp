@@ -74,9 +74,9 @@ bool Clickable(QWidget* widget) {
 QWidget* TopAt(QPoint inMainWindow, const QWidget* arrow, const QWidget* control) {
   std::vector<QWidget*> lookedThrough;
   QWidget* there = ui::MainWindow().childAt(inMainWindow);
-  while (there && (PartOf(there, arrow) || (dynamic_cast<ui::Shape*>(there) && there->window() == control->window() &&
+  while (there && ((arrow && PartOf(there, arrow)) || (dynamic_cast<ui::Shape*>(there) && there->window() == control->window() &&
                                             there->parentWidget() == control->parentWidget()))) {
-    QWidget* through = PartOf(there, arrow) ? const_cast<QWidget*>(arrow) : there;
+    QWidget* through = arrow && PartOf(there, arrow) ? const_cast<QWidget*>(arrow) : there;
     through->hide();
     lookedThrough.push_back(through);
     there = ui::MainWindow().childAt(inMainWindow);
@@ -133,23 +133,41 @@ std::string CheckPointsAt(ui::TutorialArrow& arrow, QWidget& target) {
   return "the arrow points " + std::string(point->way < 0 ? "left" : "right") + " at nothing within reach";
 }
 
-// Empty when the middle of `control` shows (between the arrow's blinks);
-// else what lies over it.
-std::string CheckShows(QWidget& control, ui::TutorialArrow& arrow) {
+// Empty when the middle of `control` shows (between the blinks of the step's
+// arrow, when it has one); else what lies over it.
+std::string CheckShows(QWidget& control, ui::TutorialArrow* arrow = nullptr) {
   if (!control.isVisible()) return NameOf(&control) + " is not shown";
-  QWidget* there = TopAt(control.mapTo(&ui::MainWindow(), control.rect().center()), &arrow.Widget(), &control);
+  QWidget* there = TopAt(control.mapTo(&ui::MainWindow(), control.rect().center()),
+                         arrow ? &arrow->Widget() : nullptr, &control);
   if (there && PartOf(there, &control)) return {};
   return NameOf(&control) + " lies under " + (there ? NameOf(there) : std::string("nothing"));
 }
 
-// Empty when the whole of `panel` shows: its corners and its middle.
-std::string CheckWholeShows(QWidget& panel) {
-  const QRect r = panel.rect().adjusted(1, 1, -1, -1);
+// Empty when the whole of `control` shows: its corners and its middle.
+std::string CheckWholeShows(QWidget& control) {
+  if (!control.isVisible()) return NameOf(&control) + " is not shown";
+  const QRect r = control.rect().adjusted(1, 1, -1, -1);
   for (const QPoint p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
-    QWidget* there = ui::MainWindow().childAt(panel.mapTo(&ui::MainWindow(), p));
-    if (!there || !PartOf(there, &panel)) return NameOf(&panel) + " lies under " + (there ? NameOf(there) : "nothing");
+    QWidget* there = TopAt(control.mapTo(&ui::MainWindow(), p), nullptr, &control);
+    if (!there || !PartOf(there, &control))
+      return NameOf(&control) + " lies under " + (there ? NameOf(there) : "nothing");
   }
   return {};
+}
+
+const ui::Form* FormOf(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget())
+    if (const auto* form = dynamic_cast<const ui::Form*>(widget)) return form;
+  return nullptr;
+}
+
+// Empty when the arrow lies under no other window (it lets clicks through to
+// its own screen, so what lies at its middle is of that screen).
+std::string CheckArrowShows(ui::TutorialArrow& arrow) {
+  QWidget& widget = arrow.Widget();
+  QWidget* there = ui::MainWindow().childAt(widget.mapTo(&ui::MainWindow(), widget.rect().center()));
+  if (there && FormOf(there) == FormOf(&widget)) return {};
+  return "the arrow lies under " + (there ? NameOf(there) : std::string("nothing"));
 }
 
 void Left(ui::ControlEvents& control) { ui::testing::MouseDown(control, Qt::LeftButton); }
@@ -169,6 +187,8 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     InstallEveryRuleCall();
   }
   void SetUp() override {
+    // A main window with room beside every screen.
+    ui::MainWindow().resize(1280, 1024);
     RandSeed(11);
     ClearGameState();
     StopTutorial();
@@ -213,6 +233,7 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     PlayerShip[TShipRecord::Shields] = 100;
     SetupShipCombat(24, 0, 1, 1);
     UpdateCombatScreen();
+    Form15->PopupInterface_Panel.Hide();  // no ability's pop-up open
     Form15->Show();
   }
   std::int32_t system_ = 0, target_ = 0, start_ = 0;
@@ -311,11 +332,81 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
     QWidget* control = c.control(target_);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(CheckPointsAt(*c.arrow(), *control), "");
-    EXPECT_EQ(CheckShows(*control, *c.arrow()), "");
+    EXPECT_EQ(CheckShows(*control, c.arrow()), "");
+    EXPECT_EQ(CheckArrowShows(*c.arrow()), "");
     if (Form2->TutorialMessage_Panel.Visible()) {
       EXPECT_EQ(CheckWholeShows(Form2->TutorialMessage_Panel), "");
     }
     End();
+    Begin();
+  }
+}
+
+// The steps without an arrow: the screen, and what its text asks for: the
+// controls to click, and the titles and pictures of the screens to look at.
+struct PanelCase {
+  std::int32_t step;
+  std::function<ui::Form*()> screen;
+  std::function<std::vector<QWidget*>()> controls;
+};
+
+TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
+  const PanelCase cases[] = {
+      {1, [] { return Form11; },
+       [] {
+         std::vector<QWidget*> controls{&Form11->Image4, &Form11->Panel2};  // "Continue", the history
+         for (int faction = 1; faction <= 4; ++faction) controls.push_back(&Form11->LogoOf(faction));
+         return controls;
+       }},
+      {2, [] { return Form5; },
+       [] {
+         return std::vector<QWidget*>{&Form5->Interface1, &Form5->Label3,     &Form5->Edit1,     &Form5->Label4,
+                                      &Form5->Image1,     &Form5->Interface8, &Form5->Interface9, &Form5->Interface11};
+       }},
+      {3,
+       [] {
+         Form10->PopupInterface_Panel.Hide();  // no skill's window open
+         return Form10;
+       },
+       [] {
+         return std::vector<QWidget*>{&Form10->Profession4.Logo, &Form10->Label2, &Form10->Label15, &Form10->SCA4};
+       }},
+      {10, [] { return Form13; },
+       [] {
+         return std::vector<QWidget*>{&Form13->PicMission[2], &Form13->Label22, &Form13->Label24, &Form13->Label30,
+                                      &Form13->Interface25};
+       }},
+      {11, [] { return Form13; },
+       [] { return std::vector<QWidget*>{&Form13->Label22, &Form13->Label24, &Form13->Label30}; }},
+      {22, [] { return Form6; },
+       [] { return std::vector<QWidget*>{&Form6->Label7, &Form6->Image1, &Form6->Label11}; }},
+      {24, [] { return Form14; },
+       [] { return std::vector<QWidget*>{&Form14->Label2, &Form14->Radar, &Form14->Image1, &Form14->Label9}; }},
+      {26, [] { return Form7; }, [] { return std::vector<QWidget*>{&Form7->Label5}; }},
+      {33, [] { return Form39; },
+       [] { return std::vector<QWidget*>{&Form39->Heading, &Form39->ShipPicture, &Form39->Label8}; }},
+      {35, [] { return Form26; },
+       [] { return std::vector<QWidget*>{&Form26->Topic, &Form26->Image1, &Form26->Label15}; }},
+      {37, [] { return Form26; },
+       [] { return std::vector<QWidget*>{&Form26->Topic, &Form26->Image1, &Form26->Label17}; }},
+  };
+  for (const PanelCase& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step));
+    ui::Form* screen = c.screen();
+    const int ownWidth = screen->ClientWidth();
+    TutorialEnterStep(c.step);
+    screen->Show();
+    screen->BringToFront();
+    for (QWidget* control : c.controls()) EXPECT_EQ(CheckWholeShows(*control), "");
+    auto* panels = dynamic_cast<ui::TutorialMessagePanels*>(screen);
+    ASSERT_NE(panels, nullptr);
+    EXPECT_EQ(CheckWholeShows(panels->TutorialMessage_Panel), "");
+    panels->MinimizeTutorialMessage();
+    EXPECT_EQ(CheckWholeShows(panels->TutorialMessage_Panel_Minimized), "");
+    for (QWidget* control : c.controls()) EXPECT_EQ(CheckWholeShows(*control), "");
+    End();
+    // A screen widened to hold the panel beside it is its own size again.
+    EXPECT_EQ(screen->ClientWidth(), ownWidth);
     Begin();
   }
 }

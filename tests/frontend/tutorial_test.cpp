@@ -118,6 +118,7 @@ class Tutorial : public ::testing::Test {
     if (!Fbackground) CreateForms();
   }
   void SetUp() override {
+    ui::MainWindow().resize(1024, 768);
     ClearGameState();
     StopTutorial();
     TutorialStep = 0;
@@ -168,7 +169,7 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
        &Form33->TutorialClick_Panel, 117, 84},
       {6, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel, 350, 120},
-      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 501, 236, &Form13->TutorialClick_Panel, 244, 72},
+      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 749, 236, &Form13->TutorialClick_Panel, 244, 72},
       {-11, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel, 420, 551},
       {12, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 16, 22,
@@ -177,14 +178,15 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
        &Form15->TutorialClick_Panel, 503, 106},
       {20, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel, 250, 80},
-      {22, {"planet panel"}, &Form6->TutorialMessage_Panel, 8, 14, nullptr, 0, 0},
-      {24, {"sensor panel"}, &Form14->TutorialMessage_Panel, 239, 8, nullptr, 0, 0},
+      // Beside the screen, 8 pixels right of its own width.
+      {22, {"planet panel"}, &Form6->TutorialMessage_Panel, 648, 14, nullptr, 0, 0},
+      {24, {"sensor panel"}, &Form14->TutorialMessage_Panel, 539, 8, nullptr, 0, 0},
       {25, {"navigation panel", "TForm2.TutorialClick_Panel2"}, &Form2->TutorialMessage_Panel, 560, 22,
        &Form2->TutorialClick_Panel2, 475, 540},
       {26, {"galaxy map panel"}, &Form7->TutorialMessage_Panel, 497, 8, nullptr, 0, 0},
       {33, {"ship status panel"}, &Form39->TutorialMessage_Panel, 8, 8, nullptr, 0, 0},
       {36, {}, nullptr, 0, 0, nullptr, 0, 0},
-      {37, {"personal status panel"}, &Form26->TutorialMessage_Panel, 8, 8, nullptr, 0, 0},
+      {37, {"personal status panel"}, &Form26->TutorialMessage_Panel, 608, 8, nullptr, 0, 0},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step));
@@ -205,13 +207,24 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
   EXPECT_EQ(Form2->TutorialMessage_Text2.Text(), "Double-click on the location Cinder Belt to start travelling.");
   At(20);
   EXPECT_EQ(Form2->TutorialMessage_Text2.Text(), "Fly to the planet Aurora Prime by double-clicking on it.");
-  // The sensor screen's strip stands at the left edge, below its panel's top.
+  // Beside its screen a strip stands with its panel.
   At(24);
+  EXPECT_EQ(std::pair(Form14->TutorialMessage_Panel_Minimized.Left(), Form14->TutorialMessage_Panel_Minimized.Top()),
+            std::pair(539, 5));
+  // With no room beside the screens in the main window, the panels stand at
+  // their places over them; the sensor screen's strip at the left edge, below
+  // its panel's top.
+  ui::MainWindow().resize(700, 600);
+  At(24);
+  EXPECT_EQ(std::pair(Form14->TutorialMessage_Panel.Left(), Form14->TutorialMessage_Panel.Top()), std::pair(239, 8));
   EXPECT_EQ(std::pair(Form14->TutorialMessage_Panel_Minimized.Left(), Form14->TutorialMessage_Panel_Minimized.Top()),
             std::pair(8, 5));
   At(22);
+  EXPECT_EQ(std::pair(Form6->TutorialMessage_Panel.Left(), Form6->TutorialMessage_Panel.Top()), std::pair(8, 14));
   EXPECT_EQ(std::pair(Form6->TutorialMessage_Panel_Minimized.Left(), Form6->TutorialMessage_Panel_Minimized.Top()),
             std::pair(8, 8));
+  EXPECT_EQ(Form6->ClientWidth(), 640) << "the screen keeps its own width";
+  ui::MainWindow().resize(1024, 768);
   At(37);
   EXPECT_EQ(Form26->TutorialMessage_Text1.Text(), "Great. That\xC2\xB4s it. Now please close this screen.");
 }

@@ -126,7 +126,10 @@ TEST_F(Tutorial, TheArrowBlinksOnlyWhileTheTutorialRuns) {
   EXPECT_TRUE(arrow.Visible());
   EXPECT_EQ(arrow.Left(), 362);
   EXPECT_TRUE(screen.TutorialTimer1.Running());
-  EXPECT_NE(TopAt(arrow), &screen.Background);
+  // Stacked above the screen's background, it lets a click through to it.
+  const QObjectList& stacking = screen.children();
+  EXPECT_GT(stacking.indexOf(&arrow), stacking.indexOf(&screen.Background));
+  EXPECT_EQ(TopAt(arrow), &screen.Background);
 
   screen.TutorialTimer1.OnTimer();
   EXPECT_FALSE(arrow.Visible());

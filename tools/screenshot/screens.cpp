@@ -542,6 +542,25 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
         AtTutorialStep(f, Form2, 25);
       }),
+      // The second arrow, pointing right at the options icon and at the panel's "Cancel tutorial".
+      Sample<TForm2>("TForm2_Tutorial_Options", [](TForm2& f) {
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+        SetUpMidGame();
+        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+        AtTutorialStep(f, Form2, 27);
+      }),
+      Sample<TForm2>("TForm2_Tutorial_Portrait", [](TForm2& f) {
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+        SetUpMidGame();
+        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+        AtTutorialStep(f, Form2, 34);
+      }),
+      Sample<TForm2>("TForm2_Tutorial_End", [](TForm2& f) {
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+        SetUpMidGame();
+        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+        AtTutorialStep(f, Form2, 38);
+      }),
       Sample<TForm13>("TForm13_Tutorial", [](TForm13& f) {
         MissionBoardSample();
         MissionsScreenSelection = 2;
@@ -549,6 +568,8 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.ShowOfferBriefing(2);
       }),
       Sample<SampleFightScreen>("TForm15_Tutorial", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, 13); }),
+      Sample<SampleFightScreen>("TForm15_Tutorial_Taunt", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, 14); }),
+      Sample<SampleFightScreen>("TForm15_Tutorial_EndTurn", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, 15); }),
       Sample<TForm6>("TForm6_Tutorial", [](TForm6& f) {
         SetUpMidGame();
         PlayerShip[TShipRecord::Location] = 2;
@@ -559,7 +580,21 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.Interface1.LoadPicture("Start_Interface1.jpg");
         f.Interface2.LoadPicture("Start_Interface2.jpg");
         f.Interface3.LoadPicture("Start_Interface3.jpg");
+        f.ShowTutorialHint(false);
       }),
+      // The first starts: the hint to the tutorial beside the buttons, over
+      // what lies beneath the menu.
+      ScreenSample{"TForm1_TutorialHint",
+                   [] {
+                     auto menu = std::make_unique<TForm1>();
+                     menu->Interface1.LoadPicture("Start_Interface1.jpg");
+                     menu->Interface2.LoadPicture("Start_Interface2.jpg");
+                     menu->Interface3.LoadPicture("Start_Interface3.jpg");
+                     menu->Show();
+                     menu->ShowTutorialHint(true);
+                     return std::unique_ptr<ui::Form>(std::move(menu));
+                   },
+                   true},
       Sample<TFMessage1>("TFMessage1", [](TFMessage1& d) {
         d.Topic.SetCaption("Lifepod:");
         d.LabelText.SetCaption("You open the lifepod. The crew is dead, but you are able to download information "
@@ -899,6 +934,11 @@ const std::vector<ScreenSample>& ScreenSamples() {
         PlayerShip[TShipRecord::Marines] = 0;
         f.ShowPlayerShipStatus();
       }),
+      Sample<TForm39>("TForm39_Tutorial", [](TForm39& f) {
+        SetUpMidGame();
+        f.ShowPlayerShipStatus();
+        AtTutorialStep(f, Form39, 33);
+      }),
       Sample<TForm39>("TForm39_Enemy", [](TForm39& f) {
         SetUpMidGame();
         EnemyShip = PlayerShip;
@@ -1007,6 +1047,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.Panel5.Compose();
       }),
       Sample<SampleGalaxyMap>("TForm7", [](SampleGalaxyMap&) {}),
+      Sample<SampleGalaxyMap>("TForm7_Tutorial", [](SampleGalaxyMap& f) { AtTutorialStep<TForm7>(f, Form7, 26); }),
       ScreenSample{"TForm7_over_navigation",
                    [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleGalaxyMap>(true)); }, true},
       Sample<SampleGalaxyWindow<TForm36, Form36>>("TForm36", [](TForm36& f) { f.TradePanel.Show(); }),
@@ -1015,6 +1056,12 @@ const std::vector<ScreenSample>& ScreenSamples() {
         FillFarmWorldMarket();
         f.UpdateTradePanel();
         f.Buttons.Hover(TForm33::kButtonBuy);
+      }),
+      // The tutorial's arrow at "Sell all".
+      Sample<TForm33>("TForm33_Tutorial", [](TForm33& f) {
+        FillFarmWorldMarket();
+        f.UpdateTradePanel();
+        AtTutorialStep(f, Form33, 7);
       }),
       // A farm at level 3 with orders ticked; the pointer on the upgrade to
       // level 4; a mine in debt buying its supply galaxy-wide.
@@ -1084,6 +1131,12 @@ const std::vector<ScreenSample>& ScreenSamples() {
         SetUpVeteranOfficer();
         UpdatePersonalStatusScreen();
         f.Buttons.Hover(3);
+      }),
+      // The tutorial's panel on the personal status: the skills step.
+      SampleAs<TForm26>("TForm26_Tutorial", Form26, [](TForm26& f) {
+        SetUpVeteranOfficer();
+        UpdatePersonalStatusScreen();
+        AtTutorialStep(f, Form26, 35);
       }),
       // The retirement's rank and medals step of that captain.
       SampleAs<TFMessage9>("TFMessage9", FMessage9, [](TFMessage9& f) {
