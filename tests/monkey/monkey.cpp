@@ -192,22 +192,8 @@ constexpr int kKeys[] = {Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,     Qt::K
                          Qt::Key_S,      Qt::Key_Y,      Qt::Key_N,        Qt::Key_0,        Qt::Key_5,
                          Qt::Key_9};
 
-// Enter and Space press the focused control: the keys reach an untouchable
-// control that way as a click would.
-const QWidget* UntouchableFocus(int key) {
-  if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return nullptr;
-  const QWidget* focus = ui::FocusedWidget();
-  for (const QWidget* w = focus; w; w = w->parentWidget())
-    if (const auto* form = dynamic_cast<const ui::Form*>(w)) return Untouchable(*form, *focus) ? focus : nullptr;
-  return nullptr;
-}
-
 void KeyEvent(const std::string& where) {
   const int key = kKeys[Pick(static_cast<int>(std::size(kKeys)))];
-  if (const QWidget* focus = UntouchableFocus(key)) {
-    Log(where + " key " + QKeySequence(key).toString().toStdString() + " left out: the focus is on " + NameOf(focus));
-    return;
-  }
   QString text;
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
     text = QChar(key >= Qt::Key_A ? 'a' + (key - Qt::Key_A) : key);
