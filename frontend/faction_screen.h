@@ -49,12 +49,13 @@ class TForm11 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Image Image4{this, "Image4", 73, 550, 160, 36};
 
   // The compatibility labels for screen readers.
-  ui::Label BlindCompatibility_Label1{this, "BlindCompatibility_Label1", 10, 4, 773, 20,
+  // The switch keeps above the title; the four texts fill the lower halves of the logos.
+  ui::Label BlindCompatibility_Label1{this, "BlindCompatibility_Label1", 10, 1, 773, 16,
                                       "Compatibility mode for the visually impaired (Click to turn off!)"};
-  ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 18, 200, 128, 40};
-  ui::Label BlindCompatibility_Label3{this, "BlindCompatibility_Label3", 160, 200, 128, 40};
-  ui::Label BlindCompatibility_Label4{this, "BlindCompatibility_Label4", 18, 318, 128, 40};
-  ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 160, 318, 128, 40};
+  ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 14, 188, 136, 56};
+  ui::Label BlindCompatibility_Label3{this, "BlindCompatibility_Label3", 156, 188, 136, 56};
+  ui::Label BlindCompatibility_Label4{this, "BlindCompatibility_Label4", 14, 306, 136, 56};
+  ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 156, 306, 136, 56};
 
   // The screen keeps the choice here; the new-game sequence reads it.
   NewCharacterChoices* Choices = nullptr;

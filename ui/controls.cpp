@@ -22,6 +22,13 @@ namespace ui {
 namespace {
 PictureLoadObserver loadObserver = nullptr;
 
+// What a label paints: a stand-in keeps a rim wide enough to cover what a
+// picture draws inside its edge.
+QRect PaintedArea(const QRect& rect, bool standsIn) {
+  constexpr int kRim = 2;
+  return standsIn ? rect.adjusted(kRim, kRim, -kRim, -kRim) : rect;
+}
+
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int AlignFlags(Alignment alignment, Layout layout) {
@@ -425,9 +432,7 @@ void Label::SetEnabled(bool enabled) { setEnabled(enabled); }  // the change rep
 void Label::paintEvent(QPaintEvent*) {
   if (transparent_ && shown_.empty()) return;  // nothing to paint
   QPainter p(this);
-  // Wide enough to cover what a picture draws inside its edge.
-  constexpr int kRim = 2;
-  const QRect area = standsIn_ ? rect().adjusted(kRim, kRim, -kRim, -kRim) : rect();
+  const QRect area = PaintedArea(rect(), standsIn_);
   if (!transparent_) p.fillRect(area, color_.ToQColor());
   if (standsIn_) {
     QColor frame = font_.TextColor().ToQColor();
@@ -442,7 +447,11 @@ void Label::paintEvent(QPaintEvent*) {
   if (wordWrap_) flags |= Qt::TextWordWrap;
   // A strip's two lines keep its whole height; a margin keeps clear of end caps.
   // A stand-in's text keeps inside its rim, clear of the picture's edge.
-  laidOut_.Draw(p, area.adjusted(margin_, 0, -margin_, 0), flags, PaintedQText());
+  laidOut_.Draw(p, TextArea(), flags, PaintedQText());
+}
+
+QRect Label::TextArea() const {
+  return PaintedArea(rect(), standsIn_).adjusted(margin_, 0, -margin_, 0);
 }
 
 // ---- TableRow

@@ -186,6 +186,8 @@ class Label : public Control<QWidget> {
   // in its text colour, so it reads as the button it stands for.
   void SetStandsIn(bool standsIn);
   bool StandsIn() const { return standsIn_; }
+  // Where the text is drawn: inside a stand-in's rim and clear of the margins.
+  QRect TextArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

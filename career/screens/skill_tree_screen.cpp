@@ -66,11 +66,12 @@ QRect SkillNodeBounds(int node) {
 
 QRect BlindLabelBounds(int n) {
   if (n == 1) return QRect(0, 0, 543, 16);
-  // A node's text is wider than its picture, centred on it, so that a name fits.
-  // The bottom row stands closer together.
+  // A node's text is wider and a little taller than its picture, centred on
+  // it, so that a long name fits in four lines. The bottom row stands closer together.
   const QRect node = SkillNodeBounds(n - 1);
   const int width = n - 1 >= 19 ? 72 : 97;
-  return QRect(node.center().x() - width / 2, node.top(), width, node.height());
+  constexpr int kOver = 3;
+  return QRect(node.center().x() - width / 2, node.top() - kOver, width, node.height() + 2 * kOver);
 }
 
 TForm17::TForm17() : ui::Form("TForm17", 543, 488) {

@@ -69,11 +69,11 @@ class TForm16 : public ui::Form {
   ui::Image UpgradeOption4{&Panel2, "UpgradeOption4", 270, 34, 64, 64};
   ui::Image UpgradeOption5{&Panel2, "UpgradeOption5", 356, 34, 64, 64};
   std::array<ui::Label*, 13> BlindCompatibility_Label{};
-  ui::Label BlindCompatibility_Label8{&Panel2, "BlindCompatibility_Label8", 4, 100, 82, 28};
-  ui::Label BlindCompatibility_Label9{&Panel2, "BlindCompatibility_Label9", 90, 100, 82, 28};
-  ui::Label BlindCompatibility_Label10{&Panel2, "BlindCompatibility_Label10", 176, 100, 82, 28};
-  ui::Label BlindCompatibility_Label11{&Panel2, "BlindCompatibility_Label11", 262, 100, 82, 28};
-  ui::Label BlindCompatibility_Label12{&Panel2, "BlindCompatibility_Label12", 348, 100, 82, 28};
+  ui::Label BlindCompatibility_Label8{&Panel2, "BlindCompatibility_Label8", 4, 100, 82, 32};
+  ui::Label BlindCompatibility_Label9{&Panel2, "BlindCompatibility_Label9", 90, 100, 82, 32};
+  ui::Label BlindCompatibility_Label10{&Panel2, "BlindCompatibility_Label10", 176, 100, 82, 32};
+  ui::Label BlindCompatibility_Label11{&Panel2, "BlindCompatibility_Label11", 262, 100, 82, 32};
+  ui::Label BlindCompatibility_Label12{&Panel2, "BlindCompatibility_Label12", 348, 100, 82, 32};
   ui::Image Image8{&Panel2, "Image8", 12, 134, 64, 64};
   ui::Label Label14{&Panel2, "Label14", 88, 134, 360, 20};
   ui::Label Label30{&Panel2, "Label30", 88, 156, 360, 58};
