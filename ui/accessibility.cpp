@@ -26,6 +26,8 @@ namespace {
 struct Selectable {
   std::function<bool()> selected;
   std::vector<QPointer<Label>> row;
+  // A switch the player turns on and off: checked, not selected.
+  bool tickBox = false;
   // What a listening reader was last told (or found first).
   bool told = false, toldSelected = false;
 };
@@ -260,10 +262,13 @@ void Tell(QAccessibleEvent& event) {
 class SelectionWatcher : public QObject {
  public:
   explicit SelectionWatcher(QObject* parent) : QObject(parent) {}
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
-    if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::KeyRelease) && !pending_ &&
-        ReaderListens()) {
+    // A form's showing is looked at too: what the first press on it changes
+    // is told against what the form showed.
+    const bool shown = type == QEvent::Show && dynamic_cast<const Form*>(object);
+    if ((shown || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+        !pending_ && ReaderListens()) {
       pending_ = true;
       QTimer::singleShot(0, this, [this] { Update(); });
     }
@@ -276,7 +281,10 @@ class SelectionWatcher : public QObject {
     std::vector<std::pair<QObject*, bool>> changed;
     for (auto& [object, item] : SelectableItems()) {
       const auto* widget = static_cast<const QWidget*>(object);
-      if (!item.selected || !widget->isVisible()) continue;
+      if (!item.selected || !widget->isVisible()) {
+        item.told = false;  // looked at afresh when it shows again
+        continue;
+      }
       const bool selected = item.selected();
       if (item.told && item.toldSelected != selected) changed.emplace_back(const_cast<QObject*>(object), selected);
       item.told = true;
@@ -294,10 +302,12 @@ class SelectionWatcher : public QObject {
       Tell(notice);
     }
     for (const auto& [object, selected] : changed) {
+      const bool tickBox = SelectableItems().at(object).tickBox;
       QAccessible::State state;
-      state.selected = true;
+      (tickBox ? state.checked : state.selected) = true;
       QAccessibleStateChangeEvent stateChange(object, state);
       Tell(stateChange);
+      if (tickBox) continue;
       QAccessibleEvent selection(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
       Tell(selection);
     }
@@ -468,7 +478,8 @@ class ControlInterface : public QAccessibleWidget {
   QAccessible::Role role() const override {
     const bool label = dynamic_cast<const Label*>(widget()) || dynamic_cast<const TableRow*>(widget());
     if (Silent(widget())) return label ? QAccessible::StaticText : QAccessible::Graphic;
-    if (SelectableOf(widget())) return QAccessible::ListItem;
+    if (const Selectable* item = SelectableOf(widget()))
+      return item->tickBox ? QAccessible::CheckBox : QAccessible::ListItem;
     if (Clickable(widget())) return QAccessible::Button;
     return label ? QAccessible::StaticText : QAccessible::Graphic;
   }
@@ -482,8 +493,14 @@ class ControlInterface : public QAccessibleWidget {
     if (Covered(widget())) s.invisible = true;
     if (Unavailable(widget())) s.disabled = true;
     if (const Selectable* item = SelectableOf(widget())) {
-      s.selectable = true;
-      s.selected = item->selected && item->selected();
+      const bool on = item->selected && item->selected();
+      if (item->tickBox) {
+        s.checkable = true;
+        s.checked = on;
+      } else {
+        s.selectable = true;
+        s.selected = on;
+      }
     }
     return s;
   }
@@ -497,10 +514,15 @@ class ControlInterface : public QAccessibleWidget {
     QStringList names = QAccessibleWidget::actionNames();
     if (!Pressable()) return names;
     if (HearsRightButton(widget())) names.prepend(showMenuAction());
+    if (role() == QAccessible::CheckBox) names.prepend(toggleAction());
     names.prepend(pressAction());
     return names;
   }
   void doAction(const QString& name) override {
+    if (name == toggleAction() && role() == QAccessible::CheckBox) {
+      if (Pressable() && Operable(widget())) PressSoon(widget(), Qt::LeftButton);
+      return;
+    }
     if (name != pressAction() && name != showMenuAction()) return QAccessibleWidget::doAction(name);
     if (!actionNames().contains(name) || !Operable(widget())) return;
     PressSoon(widget(), name == pressAction() ? Qt::LeftButton : Qt::RightButton);
@@ -510,7 +532,7 @@ class ControlInterface : public QAccessibleWidget {
   bool Pressable() const {
     if (Unavailable(widget())) return false;
     const QAccessible::Role r = role();
-    return r == QAccessible::Button || r == QAccessible::ListItem;
+    return r == QAccessible::Button || r == QAccessible::ListItem || r == QAccessible::CheckBox;
   }
 };
 
@@ -569,6 +591,7 @@ void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::
   Selectable& item = Register<Selectable>(&control.Widget());
   item.selected = std::move(selected);
   item.told = false;
+  item.tickBox = false;
   item.row.clear();
   for (Label* label : row) {
     if (!label) continue;
@@ -576,6 +599,11 @@ void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::
     if (RowLabels().insert(label).second)
       QObject::connect(label, &QObject::destroyed, [label] { RowLabels().erase(label); });
   }
+}
+
+void SetTickBox(ControlEvents& control, std::function<bool()> ticked) {
+  SetSelectable(control, std::move(ticked));
+  Register<Selectable>(&control.Widget()).tickBox = true;
 }
 
 void SetReadingName(ControlEvents& control, std::function<std::string()> name) {

@@ -14,6 +14,7 @@
 //   button named by its text; an empty label is not read;
 // - a control the player selects by clicking it is a selectable item whose
 //   state says whether it is selected now (SetSelectable);
+// - a tick box is a check box, checked while its switch is on (SetTickBox);
 // - pictures without a name and shapes are decoration and stay silent;
 // - a control's shown hint is its description, in plain text;
 // - forms and panels list only what is read; controls of forms not shown are
@@ -56,6 +57,10 @@ void InstallAccessibility();
 // row: the price, the stock) are read in its name after its own text, and not
 // on their own.
 void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::initializer_list<Label*> row = {});
+
+// A tick box (a setting, an order): read as a check box, checked while
+// `ticked` answers true; a change is told like a selection's.
+void SetTickBox(ControlEvents& control, std::function<bool()> ticked);
 
 // A screen without a caption of its own, named by its shown title (the
 // flight's "Travelling...").

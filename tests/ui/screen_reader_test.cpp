@@ -183,6 +183,40 @@ TEST_F(ScreenReaderLayer, ASelectionChangeIsToldOnceTheClickIsHandled) {
   market.Hide();
 }
 
+// A setting's switch is a check box: checked while on, flipped by a press
+// through the tree, and the change told as a change of its checked state,
+// the first press after the screen shows too.
+TEST_F(ScreenReaderLayer, ATickBoxReadsCheckedAndTellsItsChange) {
+  ui::Form settings("TSettings", 300, 200);
+  ui::Label music{&settings, "Music", 10, 10, 200, 20, "Play background music"};
+  bool on = false;
+  music.OnClick = [&] { on = !on; };
+  ui::SetTickBox(music, [&] { return on; });
+  Listening reader;
+  settings.Show();
+  ui::testing::ProcessEvents();
+  QAccessibleInterface* box = Accessible(&music);
+  EXPECT_EQ(box->role(), QAccessible::CheckBox);
+  EXPECT_TRUE(box->state().checkable);
+  EXPECT_FALSE(box->state().checked);
+  EXPECT_FALSE(box->state().selectable) << "a switch is not an item of a list";
+  ASSERT_NE(box->actionInterface(), nullptr);
+  EXPECT_TRUE(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+  box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(on);
+  EXPECT_TRUE(box->state().checked);
+  EXPECT_TRUE(reader.Told(QAccessible::StateChanged, "Music"));
+  EXPECT_FALSE(reader.Told(QAccessible::SelectionAdd, "Music"));
+
+  ui::testing::PressAccessible(box);
+  ui::testing::ProcessEvents();
+  EXPECT_FALSE(on);
+  EXPECT_FALSE(box->state().checked);
+  settings.Hide();
+}
+
 TEST_F(ScreenReaderLayer, ControlsOfAFormNotShownTellTheReaderNothing) {
   ui::Form back("TStartMenu", 300, 100);
   ui::Form name("TNameBox", 300, 100);
