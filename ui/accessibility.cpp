@@ -155,7 +155,7 @@ std::vector<QWidget*> SpokenChildren(const QWidget* parent) {
 }
 
 // A notice's description: its shown texts, without the one naming it.
-QString NoticeText(const Form& form, const WindowTexts& texts) {
+QString NoticeText(const QWidget& form, const WindowTexts& texts) {
   const bool topicShown = ShownText(texts.title, &form);
   std::string description;
   bool first = true;
@@ -169,6 +169,14 @@ QString NoticeText(const Form& form, const WindowTexts& texts) {
     description += (description.empty() ? "" : " ") + label->Text();
   }
   return QString::fromStdString(description);
+}
+
+// A notice's name: its topic, or without one its first shown text.
+std::string NoticeName(const QWidget& holder, const WindowTexts& texts) {
+  if (ShownText(texts.title, &holder)) return texts.title->Text();
+  for (const QPointer<Label>& label : texts.text)
+    if (ShownText(label, &holder)) return label->Text();
+  return {};
 }
 
 const Form* FormOf(const QWidget* widget) {
@@ -445,9 +453,11 @@ class ContainerInterface : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     const auto* form = dynamic_cast<const Form*>(widget());
     if (t == QAccessible::Name && form) return QString::fromStdString(WindowName(*form));
+    const WindowTexts* texts = Registered<WindowTexts>(widget());
+    // A notice lying on a screen: named by its topic, like a notice window.
+    if (t == QAccessible::Name && texts && texts->notice) return QString::fromStdString(NoticeName(*widget(), *texts));
     if (t == QAccessible::Description) {
-      const WindowTexts* texts = Registered<WindowTexts>(widget());
-      if (form && texts && texts->notice && DescriptionOf(widget()).isEmpty()) return NoticeText(*form, *texts);
+      if (texts && texts->notice && DescriptionOf(widget()).isEmpty()) return NoticeText(*widget(), *texts);
       return DescriptionOf(widget());
     }
     return QAccessibleWidget::text(t);
@@ -628,12 +638,20 @@ bool ToldToReader(const QAccessibleEvent& event) { return !Unread(&event); }
 
 void SetTitle(Form& form, Label& title) { Register<WindowTexts>(&form).title = &title; }
 
-void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind) {
-  WindowTexts& texts = Register<WindowTexts>(&form);
+static void RegisterNotice(QWidget& holder, Label* topic, std::initializer_list<Label*> text, NoticeKind kind) {
+  WindowTexts& texts = Register<WindowTexts>(&holder);
   texts.title = topic;
   texts.text.assign(text.begin(), text.end());
   texts.notice = true;
   texts.kind = kind;
+}
+
+void SetNotice(Panel& panel, Label* topic, std::initializer_list<Label*> text) {
+  RegisterNotice(static_cast<QWidget&>(panel), topic, text, NoticeKind::Notice);
+}
+
+void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind) {
+  RegisterNotice(static_cast<QWidget&>(form), topic, text, kind);
 }
 
 void SetAvailable(ControlEvents& control, std::function<bool()> available) {
@@ -645,11 +663,7 @@ std::string WindowName(const Form& form) {
   if (!form.accessibleName().isEmpty()) return form.accessibleName().toStdString();
   if (!form.Caption().empty()) return form.Caption();
   const WindowTexts* texts = Registered<WindowTexts>(&form);
-  if (!texts) return {};
-  if (ShownText(texts->title, &form)) return texts->title->Text();
-  for (const QPointer<Label>& label : texts->text)
-    if (ShownText(label, &form)) return label->Text();
-  return {};
+  return texts ? NoticeName(form, *texts) : std::string();
 }
 
 }  // namespace ui

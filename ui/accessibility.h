@@ -48,6 +48,7 @@ namespace ui {
 
 class Form;
 class Label;
+class Panel;
 
 void InstallAccessibility();
 
@@ -71,6 +72,9 @@ void SetTitle(Form& form, Label& title);
 // text. Without a topic, the text names it.
 enum class NoticeKind { Notice, Question };
 void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind = NoticeKind::Notice);
+// A notice lying on a screen (the start menu's welcome): the panel reads as a
+// notice named by its topic and described by its text.
+void SetNotice(Panel& panel, Label* topic, std::initializer_list<Label*> text);
 
 // A control the screen shows greyed out while `available` answers false:
 // read as disabled, and not pressed.
