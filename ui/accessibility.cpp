@@ -16,6 +16,7 @@
 
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 
 namespace ui {
 
@@ -208,6 +209,8 @@ bool Covered(const QWidget* widget) {
   return form && form->Visible() && !AcceptsInput(*form);
 }
 
+bool IsAnnouncer(const QWidget* widget);
+
 // Tells a listening screen reader when forms become covered or usable again
 // (a modal screen shown over them, or closed): they leave or come back to the
 // tree without being hidden or shown themselves.
@@ -217,7 +220,8 @@ class CoverWatcher : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
     if ((type == QEvent::Show || type == QEvent::Hide) && !pending_ && QAccessible::isActive())
-      if (auto* widget = qobject_cast<QWidget*>(object); widget && IsMainWindow(widget->parentWidget())) {
+      if (auto* widget = qobject_cast<QWidget*>(object);
+          widget && IsMainWindow(widget->parentWidget()) && !IsAnnouncer(widget)) {
         pending_ = true;
         window_ = widget->parentWidget();
         QTimer::singleShot(0, this, [this] { Update(); });
@@ -262,6 +266,43 @@ void Tell(QAccessibleEvent& event) {
   if (!QAccessible::isActive() && Listener()) Listener()(event);
   QAccessible::updateAccessibility(&event);
 }
+
+// A line a reader speaks at once: a notification that shows with it. A
+// change of a name or description reaches the desktop's bus without its
+// text, and readers cannot speak it; a notification they speak as it shows.
+class Announcer : public QWidget {
+ public:
+  explicit Announcer(QWidget* parent) : QWidget(parent) {
+    setObjectName("Announcer");
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+  void Say(const std::string& line) {
+    hide();
+    text_ = line;
+    show();
+    if (!QAccessible::isActive() && Listener()) {  // the bus tells its own
+      QAccessibleEvent shown(this, QAccessible::ObjectShow);
+      Listener()(shown);
+    }
+    QTimer::singleShot(0, this, [this] { hide(); });
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+bool IsAnnouncer(const QWidget* widget) { return dynamic_cast<const Announcer*>(widget) != nullptr; }
+
+Announcer& TheAnnouncer() {
+  static QPointer<Announcer> announcer;
+  if (!announcer) announcer = new Announcer(&MainWindow());
+  return *announcer;
+}
+
 
 // Tells a listening screen reader of every change of what is selected (a
 // good, a quantity step, an offer, a place) once the click or key that made
@@ -308,6 +349,8 @@ class SelectionWatcher : public QObject {
       reading.told = std::move(now);
       QAccessibleEvent notice(const_cast<QObject*>(object), QAccessible::DescriptionChanged);
       Tell(notice);
+      // The control in the player's hands says its news aloud.
+      if (widget == FocusedWidget() && !reading.told.empty()) TheAnnouncer().Say(reading.told);
     }
     for (const auto& [object, selected] : changed) {
       const bool tickBox = SelectableItems().at(object).tickBox;
@@ -571,11 +614,24 @@ class CloseBoxInterface : public QAccessibleWidget {
   Form* Owner() const { return FormOfCloseBox(widget()); }
 };
 
+class AnnouncerInterface : public QAccessibleWidget {
+ public:
+  explicit AnnouncerInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return QString::fromStdString(static_cast<const Announcer*>(widget())->Text());
+    return QString();
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (object == qApp) return new ApplicationInterface;
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
   if (IsMainWindow(widget)) return new MainWindowInterface(widget);
+  if (dynamic_cast<Announcer*>(widget)) return new AnnouncerInterface(widget);
   if (FormOfCloseBox(widget)) return new CloseBoxInterface(widget);
   if (dynamic_cast<Form*>(widget)) return new ContainerInterface(widget, QAccessible::Window);
   if (dynamic_cast<Panel*>(widget)) return new ContainerInterface(widget, QAccessible::Pane);

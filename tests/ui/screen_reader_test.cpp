@@ -183,6 +183,40 @@ TEST_F(ScreenReaderLayer, ASelectionChangeIsToldOnceTheClickIsHandled) {
   market.Hide();
 }
 
+// What a press changes in the description of the control that has the focus
+// (the credits beside Buy) is spoken at once, as a notification that shows
+// with it; a change elsewhere is only told as a change.
+TEST_F(ScreenReaderLayer, ANewDescriptionOfTheFocusedControlIsSpokenAsANotification) {
+  ui::Form market("TMarket", 300, 200);
+  ui::Label buy{&market, "Buy", 10, 10, 100, 20, "Buy"};
+  ui::Label sell{&market, "Sell", 10, 40, 100, 20, "Sell"};
+  int money = 100;
+  buy.OnClick = [&] { money -= 30; };
+  int other = 0;
+  sell.OnClick = [&] { other = 5; };
+  buy.setFocusPolicy(Qt::StrongFocus);
+  ui::SetReadingDescription(buy, [&] { return "Credits: " + std::to_string(money); });
+  ui::SetReadingDescription(sell, [&] { return std::to_string(other); });
+  std::vector<std::string> spoken;
+  ui::SetReaderListener([&](const QAccessibleEvent& event) {
+    if (event.type() != QAccessible::ObjectShow || !event.accessibleInterface()) return;
+    QAccessibleInterface* node = event.accessibleInterface();
+    if (node->role() == QAccessible::Notification) spoken.push_back(node->text(QAccessible::Name).toStdString());
+  });
+  market.Show();
+  ui::testing::ProcessEvents();
+  buy.setFocus();
+  ui::testing::Click(buy);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken, std::vector<std::string>{"Credits: 70"});
+
+  ui::testing::Click(sell);  // a change beside the focus is not spoken
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken, std::vector<std::string>{"Credits: 70"});
+  ui::SetReaderListener({});
+  market.Hide();
+}
+
 // A setting's switch is a check box: checked while on, flipped by a press
 // through the tree, and the change told as a change of its checked state,
 // the first press after the screen shows too.

@@ -17,6 +17,8 @@ std::string RoleName(QAccessible::Role role) {
     case QAccessible::StaticText: return "label";
     case QAccessible::ListItem: return "item";
     case QAccessible::CheckBox: return "check box";
+    case QAccessible::AlertMessage: return "alert";
+    case QAccessible::Dialog: return "dialog";
     case QAccessible::Pane: return "panel";
     case QAccessible::Window: return "window";
     case QAccessible::Graphic: return "picture";
