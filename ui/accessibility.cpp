@@ -341,6 +341,12 @@ class SelectionWatcher : public QObject {
     }
     // What left the selection is told before what came into it.
     std::stable_partition(changed.begin(), changed.end(), [](const auto& change) { return !change.second; });
+    // What changes on the control in the player's hands is said aloud: a
+    // list item chosen with Enter, its news (a tick box says its own).
+    std::string aloud;
+    const QWidget* focus = FocusedWidget();
+    for (const auto& [object, selected] : changed)
+      if (object == focus && selected && !SelectableItems().at(object).tickBox) aloud = "selected";
     for (auto& [object, reading] : Registry<ReadingDescription>()) {
       const auto* widget = static_cast<const QWidget*>(object);
       if (!reading.description || !widget->isVisible()) continue;
@@ -349,8 +355,7 @@ class SelectionWatcher : public QObject {
       reading.told = std::move(now);
       QAccessibleEvent notice(const_cast<QObject*>(object), QAccessible::DescriptionChanged);
       Tell(notice);
-      // The control in the player's hands says its news aloud.
-      if (widget == FocusedWidget() && !reading.told.empty()) TheAnnouncer().Say(reading.told);
+      if (widget == focus && !reading.told.empty()) aloud += (aloud.empty() ? "" : ", ") + reading.told;
     }
     for (const auto& [object, selected] : changed) {
       const bool tickBox = SelectableItems().at(object).tickBox;
@@ -362,6 +367,7 @@ class SelectionWatcher : public QObject {
       QAccessibleEvent selection(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
       Tell(selection);
     }
+    if (!aloud.empty()) TheAnnouncer().Say(aloud);
   }
   bool pending_ = false;
 };
@@ -656,7 +662,9 @@ void InstallAccessibility() {
 void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::initializer_list<Label*> row) {
   Selectable& item = Register<Selectable>(&control.Widget());
   item.selected = std::move(selected);
-  item.told = false;
+  // Shown already: what it shows now is what a change is told against.
+  item.told = control.Widget().isVisible() && item.selected;
+  item.toldSelected = item.told && item.selected();
   item.tickBox = false;
   item.row.clear();
   for (Label* label : row) {
@@ -730,7 +738,9 @@ bool IsPressable(const QWidget& widget) {
   const bool control = dynamic_cast<const Label*>(&widget) || dynamic_cast<const TableRow*>(&widget) ||
                        dynamic_cast<const Image*>(&widget) || dynamic_cast<const SpeedButton*>(&widget) ||
                        dynamic_cast<const Button*>(&widget);
-  return control && !Silent(&widget) && (SelectableOf(&widget) != nullptr || Clickable(&widget));
+  // A choice greyed out is no press (the keyboard passes it by).
+  return control && !Silent(&widget) && !Unavailable(&widget) &&
+         (SelectableOf(&widget) != nullptr || Clickable(&widget));
 }
 
 bool IsSelectableItem(const QWidget& widget) { return !Silent(&widget) && SelectableOf(&widget) != nullptr; }

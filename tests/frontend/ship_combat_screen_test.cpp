@@ -103,13 +103,13 @@ TEST_F(ShipCombatScreen, EffectIconsComeAndGoWithTheirSlots) {
 }
 
 // Outside the compatibility mode too, the effect icons, the reinforcement
-// radars and the missile volleys are named, so the keyboard and a reader
+// radars, the missile volleys and the special event's "!" are named, so the keyboard and a reader
 // reach the information each opens.
 TEST_F(ShipCombatScreen, EffectIconsRadarsAndMissilesAreNamedForAReader) {
   Effect(PlayerEffects, 2, abTargetLock);
   Effect(EnemyEffects, 1, abEvading);
   RedrawAll();
-  const auto name = [](ui::Image& icon) {
+  const auto name = [](QWidget& icon) {
     return ui::testing::Accessible(&icon)->text(QAccessible::Name).toStdString();
   };
   EXPECT_EQ(name(f.ModImage[2]), GetSkillInfo(abTargetLock).combatPopup.name + " (your effect)");
@@ -120,6 +120,7 @@ TEST_F(ShipCombatScreen, EffectIconsRadarsAndMissilesAreNamedForAReader) {
   EXPECT_EQ(name(f.MissilePic), "Missile");
   EXPECT_EQ(name(f.EnemyMissilePic), "Enemy missile");
   EXPECT_EQ(ui::testing::Accessible(&f.ModImage[2])->role(), QAccessible::Button);
+  EXPECT_EQ(name(f.SpecialEventLabel), "Special event") << "not its sign";
 }
 
 TEST_F(ShipCombatScreen, AbilityBarPagesAndOffPictures) {

@@ -213,6 +213,23 @@ TEST_F(ScreenReaderLayer, ANewDescriptionOfTheFocusedControlIsSpokenAsANotificat
   ui::testing::Click(sell);  // a change beside the focus is not spoken
   ui::testing::ProcessEvents();
   EXPECT_EQ(spoken, std::vector<std::string>{"Credits: 70"});
+
+  // An item chosen where the focus is: "selected", with its news.
+  ui::Label ore{&market, "Ore", 10, 70, 100, 20, "Ore"};
+  bool chosen = false;
+  ore.OnClick = [&] {
+    chosen = true;
+    money = 60;
+  };
+  ore.setFocusPolicy(Qt::StrongFocus);
+  ore.show();  // a control shown already when it becomes an item
+  ui::SetSelectable(ore, [&] { return chosen; });
+  ui::SetReadingDescription(ore, [&] { return "Credits: " + std::to_string(money); });
+  ui::testing::ProcessEvents();
+  ore.setFocus();
+  ui::testing::Click(ore);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken, (std::vector<std::string>{"Credits: 70", "selected, Credits: 60"}));
   ui::SetReaderListener({});
   market.Hide();
 }

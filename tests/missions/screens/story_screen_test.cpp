@@ -20,6 +20,7 @@
 #include "tests/missions/mission_test_support.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/keyboard_focus.h"
 #include "ui/testing/screen_reader.h"
 
 namespace {
@@ -119,6 +120,8 @@ TEST_F(StoryScreen, AReaderFindsTheGreyedOutAnswerDisabled) {
     QAccessibleInterface* none = ui::testing::FindAccessible(Form38, "N/A", QAccessible::Button);
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->state().disabled);
+    EXPECT_FALSE(ui::TakesKeyboardFocus(Form38->Interface4)) << "Tab passes it by";
+    EXPECT_TRUE(ui::TakesKeyboardFocus(Form38->Interface2));
     EXPECT_FALSE(ui::testing::FindAccessible(Form38, "Play one hand")->state().disabled);
     none->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ui::testing::ProcessEvents();
