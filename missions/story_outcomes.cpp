@@ -72,7 +72,7 @@ void Experience(const StoryOutcomeSlot& o) {
   AddExperience(value);
   UpdateMoneyAndShields();
   CallScreen(Screens().ShowMessage6, FactionLogoPicture(Player[TPlayerRecord::Faction]),
-             "You receive " + std::to_string(value) +
+             "You receive " + FormatThousands(value) +
                  " experience points. The more you have the more likely you will be promoted.");
 }
 

@@ -684,6 +684,10 @@ void SetReadingName(ControlEvents& control, std::function<std::string()> name) {
   Register<ReadingName>(&control.Widget()).name = std::move(name);
 }
 
+void KeepsOwnName(Image& picture) {
+  SetReadingName(picture, [&picture] { return picture.accessibleName().toStdString(); });
+}
+
 void SetReadingDescription(ControlEvents& control, std::function<std::string()> description) {
   ReadingDescription& reading = Register<ReadingDescription>(&control.Widget());
   reading.description = std::move(description);

@@ -47,6 +47,7 @@ class QAccessibleEvent;
 namespace ui {
 
 class Form;
+class Image;
 class Label;
 class Panel;
 
@@ -84,6 +85,11 @@ void SetAvailable(ControlEvents& control, std::function<bool()> available);
 // tells two controls apart that look alike (a panel's "Close" over the
 // screen's), or says what the picture shows (the system the map is of).
 void SetReadingName(ControlEvents& control, std::function<std::string()> name);
+
+// A picture named by its own accessible text even while a label of the
+// compatibility mode names it: the picture's own name tells more (its
+// state, which of two alike it is), and the label is not read apart.
+void KeepsOwnName(Image& picture);
 
 // What a reader hears after a control's (or a form's) name, read when asked:
 // the credits beside Buy and Sell. A change is told to a listening reader

@@ -69,7 +69,16 @@ void Over(QPoint global) {
 
 }  // namespace
 
-ControlEvents::~ControlEvents() { drag::Forget(this); }
+namespace {
+// The control the last press went to: the second press of a double-click
+// belongs with the first.
+const ControlEvents* lastPressed = nullptr;
+}  // namespace
+
+ControlEvents::~ControlEvents() {
+  drag::Forget(this);
+  if (lastPressed == this) lastPressed = nullptr;
+}
 
 ControlEvents* ControlOf(QWidget* widget) {
   for (QWidget* w = widget; w; w = w->parentWidget())
@@ -193,6 +202,7 @@ void ControlEvents::UpdateToolTip() {
 void ControlEvents::HandlePress(QMouseEvent* event) {
   if (!IsKnownButton(event)) return;
   lastPress = event->globalPosition().toPoint();
+  lastPressed = this;
   if (event->button() == Qt::LeftButton) clickArmed_ = true;
   const QPoint p = event->position().toPoint();
   if (OnMouseDown) RunHandler([&] { OnMouseDown(ButtonOf(event), p.x(), p.y()); });
@@ -210,6 +220,9 @@ void ControlEvents::HandleRelease(QMouseEvent* event) {
 
 void ControlEvents::HandleDoubleClick(QMouseEvent* event) {
   if (!IsKnownButton(event)) return;
+  // A double-click whose first click closed another window (a notice's OK)
+  // ends there: its second press is not a press on what showed beneath.
+  if (lastPressed != this) return;
   const QPoint p = event->position().toPoint();
   if (event->button() == Qt::LeftButton && OnDblClick) RunHandler([&] { OnDblClick(); });
   if (OnMouseDown) RunHandler([&] { OnMouseDown(ButtonOf(event), p.x(), p.y()); });

@@ -433,7 +433,8 @@ void Label::paintEvent(QPaintEvent*) {
   int flags = AlignFlags(alignment_, layout_);
   if (wordWrap_) flags |= Qt::TextWordWrap;
   // A strip's two lines keep its whole height; a margin keeps clear of end caps.
-  laidOut_.Draw(p, rect().adjusted(margin_, 0, -margin_, 0), flags, PaintedQText());
+  // A stand-in's text keeps inside its rim, clear of the picture's edge.
+  laidOut_.Draw(p, area.adjusted(margin_, 0, -margin_, 0), flags, PaintedQText());
 }
 
 // ---- TableRow

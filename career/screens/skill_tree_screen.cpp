@@ -92,6 +92,8 @@ TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
     Image_Skill[n].OnMouseDown = [this, n](ui::MouseButton, int, int) { Image_SkillMouseDown(n); };
     ui::Label& text = BlindCompatibility_Label[n + 1];
     screen_style::ScreenReaderLabel(text, Image_Skill[n]);
+    // The label shows the node's name; a reader hears its state as well.
+    ui::KeepsOwnName(Image_Skill[n]);
     ui::Font small = text.GetFont();
     small.size = 7;
     text.SetFont(small);

@@ -107,6 +107,10 @@ TForm28::TForm28() : ui::Form("TForm28", 779, 535, {.caption = "Fleet battle"}) 
     const auto select = [this, image, player] { player ? PlayerSymbolClick(*image) : EnemySymbolClick(*image); };
     symbol->OnClick = select;
     label->OnClick = select;
+    // The label names the symbol it stands over, which a reader hears by
+    // its ship and its count.
+    symbol->SetCaptionLabel(label.get());
+    ui::KeepsOwnName(*symbol);
     ui::SetSelectable(*symbol, [image, player] {
       return image->Visible() && image->Tag > 0 &&
              (player ? SelectedOwnFleetSlot : SelectedEnemyFleetSlot) == image->Tag;
@@ -273,9 +277,11 @@ void TForm28::TellLikeShipsApart(bool player) {
     for (int n = 1; n <= (player ? (large ? kPlayerLarge : kPlayerSmall) : (large ? kEnemyLarge : kEnemySmall)); ++n)
       if (ui::Image& symbol = *symbols_[Symbol(player, large, n)]; symbol.Tag > 0) shown.push_back(&symbol);
   std::map<std::string, int> alike, counted;
-  for (const ui::Image* symbol : shown) ++alike[symbol->AccessibleText()];
+  // The symbols' own names, not their labels'.
+  const auto own = [](const ui::Image* symbol) { return symbol->accessibleName().toStdString(); };
+  for (const ui::Image* symbol : shown) ++alike[own(symbol)];
   for (ui::Image* symbol : shown) {
-    const std::string name = symbol->AccessibleText();
+    const std::string name = own(symbol);
     if (alike[name] > 1)
       symbol->SetAccessibleText(name + ", " + std::to_string(++counted[name]) + " of " + std::to_string(alike[name]));
   }

@@ -155,6 +155,8 @@ TEST_F(FleetBattleScreen, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
     const std::string name = "Enemy Battleship, \"" + GetShipName(EnemyBattleFleet[1][ShipType]) + "\" class";
     QAccessibleInterface* symbol = ui::testing::FindAccessible(Form28, name);
     ASSERT_NE(symbol, nullptr) << name;
+    // Its label names it and is no second control beside it.
+    EXPECT_EQ(ui::testing::FindAccessible(Form28, "Enemy Blip"), nullptr);
     ui::testing::PressAccessible(symbol);
     ui::testing::ProcessEvents();
     EXPECT_EQ(SelectedEnemyFleetSlot, 1);

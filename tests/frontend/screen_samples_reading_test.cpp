@@ -38,23 +38,9 @@ struct Faults {
   void Add(const std::string& line) { lines.push_back(line); }
 };
 
-// A compatibility label of the mode for the blind stands beside the control
-// it describes and reads as an item of its own; those pairs are not counted.
-// (A picture whose caption is such a label is named by it.)
-bool CompatibilityLabel(const QObject* object) {
-  const auto compatibility = [](const QObject* o) {
-    return o && o->objectName().contains("BlindCompatibility");
-  };
-  const auto* image = dynamic_cast<const ui::Image*>(object);
-  return compatibility(object) || (image && compatibility(image->CaptionLabel()));
-}
-
-struct Named {
-  std::string object;
-  bool compatibility = false;
-};
-
-void ReadControls(QAccessibleInterface* node, const std::string& window, std::map<std::string, Named>& names,
+// A label of the compatibility mode names the control it stands for (or is
+// the control): it is no second control of the same name.
+void ReadControls(QAccessibleInterface* node, const std::string& window, std::map<std::string, std::string>& names,
                   Faults& faults) {
   for (int i = 0; i < node->childCount(); ++i) {
     QAccessibleInterface* child = node->child(i);
@@ -67,9 +53,8 @@ void ReadControls(QAccessibleInterface* node, const std::string& window, std::ma
         faults.Add(window + ": " + object + " (\"" + name + "\") takes no keyboard focus");
       if (name.empty()) {
         faults.Add(window + ": " + object + " has no name");
-      } else if (const auto [first, added] = names.emplace(name, Named{object, CompatibilityLabel(child->object())});
-                 !added && !first->second.compatibility && !CompatibilityLabel(child->object())) {
-        faults.Add(window + ": " + first->second.object + " and " + object + " are both named \"" + name + "\"");
+      } else if (const auto [first, added] = names.emplace(name, object); !added) {
+        faults.Add(window + ": " + first->second + " and " + object + " are both named \"" + name + "\"");
       }
     }
     ReadControls(child, window, names, faults);
@@ -114,7 +99,7 @@ TEST_P(EveryScreen, NamesItsWindowsAndEachControlOnce) {
       std::printf("== %s: %s\n", object.c_str(), name.c_str());
       for (const std::string& line : ui::testing::ReadAccessible(window)) std::printf("  %s\n", line.c_str());
     }
-    std::map<std::string, Named> names;
+    std::map<std::string, std::string> names;
     ReadControls(window, object, names, faults);
   }
   form->Hide();

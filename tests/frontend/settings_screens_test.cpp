@@ -309,3 +309,29 @@ TEST_F(Cheats, NoAgingTogglesItsPicture) {
 }
 
 }  // namespace
+
+// A reader finds every setting and whether it is on the first time the
+// settings open, the compatibility mode never having been on.
+TEST_F(SettingsScreens, EverySettingIsReadBeforeTheModeWasEverOn) {
+  const std::pair<int, const char*> settings[] = {{1, "Play background music"},
+                                                  {2, "Play sound  effects"},
+                                                  {3, "Next turn automatically starts when no AP\u00B4s left"},
+                                                  {4, "Longer delays between messages"},
+                                                  {5, "Slower combat animations"},
+                                                  {6, "Veteran mode (Only for experienced players)"},
+                                                  {7, "War messages never popup automatically"},
+                                                  {9, "Compatibility mode for the visually impaired"},
+                                                  {10, "Show combat log link in combat screen (BETA)"},
+                                                  {11, "Fullscreen mode (adjusts screen resolution)"}};
+  ExpectModal("TForm29", [&settings](ui::Form&) {
+    for (const auto& [row, name] : settings) {
+      SCOPED_TRACE(name);
+      QAccessibleInterface* node = ui::testing::FindAccessible(Form29, name);
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ(node->object(), &Row(row));
+      EXPECT_EQ(node->state().selected, GameOptionOn(row));
+    }
+    Click(Form29->Interface17);
+  });
+  Form1->Interface10Click();
+}

@@ -477,6 +477,11 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Last().text, "You receive 40 experience points. The more you have the more likely you will be "
                                 "promoted.");
        }},
+      {"experience, a large amount told with thousands separators", soExperience, 427'500, 0, [] {},
+       [] {
+         EXPECT_EQ(Last().text, "You receive 427,500 experience points. The more you have the more likely you will be "
+                                "promoted.");
+       }},
       {"experience, a quarter of the level's", soExperience, 0, 3, [] {},
        [] { EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(2) / 4); }},
       {"cargo gain limited to the free space", soCargoGain, 10, 1, [] { CargoHold[2] = 46; },

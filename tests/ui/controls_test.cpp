@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -630,6 +631,33 @@ TEST(Mouse, ClicksDoubleClicksAndButtonsArriveAsTheScreensExpect) {
   ui::testing::MouseDown(spot, Qt::RightButton);
   ui::testing::Click(disabled);
   EXPECT_EQ(trace, (std::vector<std::string>{"down", "click", "double", "down", "right"}));
+}
+
+// A notice closed by the first click of a double-click: the second click
+// lands on the screen beneath, which takes it for no press of its own.
+TEST(Mouse, TheSecondClickOfADoubleClickThatClosedAWindowPressesNothingBeneath) {
+  ui::Form screen("Screen", 100, 100);
+  ui::Image node{&screen, "Image_Skill1", 10, 10, 50, 50};
+  ui::Form notice("Notice", 100, 100);
+  ui::Image ok{&notice, "Interface2", 10, 10, 50, 50};
+  std::vector<std::string> trace;
+  node.OnMouseDown = [&](ui::MouseButton, int, int) { trace.push_back("node down"); };
+  node.OnDblClick = [&] { trace.push_back("node double"); };
+  ok.OnClick = [&] {
+    trace.push_back("ok");
+    notice.Hide();
+  };
+  screen.Show();
+  notice.Show();
+  ui::testing::Click(ok);
+  QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(25, 25), node.Widget().mapToGlobal(QPointF(25, 25)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&node.Widget(), &second);
+  EXPECT_EQ(trace, std::vector<std::string>{"ok"});
+  // A double-click of its own still presses it twice.
+  ui::testing::DoubleClick(node);
+  EXPECT_EQ(trace, (std::vector<std::string>{"ok", "node down", "node double", "node down"}));
+  screen.Hide();
 }
 
 TEST(Memo, KeepsEachLineInItsColour) {

@@ -63,6 +63,7 @@ TForm19::TForm19() : ui::Form("TForm19", 800, 600, {.caption = "Kestrovan 5 - Sh
     ui::SetSelectable(picture, [slot] { return ShipyardSlot == slot; });
     ui::Label& name = *BlindCompatibility_Label[static_cast<std::size_t>(slot + 1)];
     screen_style::ScreenReaderLabel(name, picture);
+    ui::KeepsOwnName(picture);  // an empty slot is told apart by its row
     name.OnClick = picture.OnClick;
     name.Hide();
   }
