@@ -14,6 +14,7 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 #include "ui/picture_buttons.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -205,7 +206,7 @@ TEST_F(ScreenReaderLayer, ANewDescriptionOfTheFocusedControlIsSpokenAsANotificat
   });
   market.Show();
   ui::testing::ProcessEvents();
-  buy.setFocus();
+  ui::FocusControl(buy);
   ui::testing::Click(buy);
   ui::testing::ProcessEvents();
   EXPECT_EQ(spoken, std::vector<std::string>{"Credits: 70"});
@@ -217,19 +218,20 @@ TEST_F(ScreenReaderLayer, ANewDescriptionOfTheFocusedControlIsSpokenAsANotificat
   // An item chosen where the focus is: "selected", with its news.
   ui::Label ore{&market, "Ore", 10, 70, 100, 20, "Ore"};
   bool chosen = false;
-  ore.OnClick = [&] {
-    chosen = true;
-    money = 60;
-  };
   ore.setFocusPolicy(Qt::StrongFocus);
   ore.show();  // a control shown already when it becomes an item
   ui::SetSelectable(ore, [&] { return chosen; });
-  ui::SetReadingDescription(ore, [&] { return "Credits: " + std::to_string(money); });
+  int stock = 5;
+  ore.OnClick = [&] {
+    chosen = true;
+    stock = 4;
+  };
+  ui::SetReadingDescription(ore, [&] { return "Stock: " + std::to_string(stock); });
   ui::testing::ProcessEvents();
-  ore.setFocus();
+  ui::FocusControl(ore);
   ui::testing::Click(ore);
   ui::testing::ProcessEvents();
-  EXPECT_EQ(spoken, (std::vector<std::string>{"Credits: 70", "selected, Credits: 60"}));
+  EXPECT_EQ(spoken, (std::vector<std::string>{"Credits: 70", "selected, Stock: 4"}));
   ui::SetReaderListener({});
   market.Hide();
 }
