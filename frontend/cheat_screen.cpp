@@ -19,8 +19,7 @@ constexpr int kNoAgingRow = 6;
 }  // namespace
 
 TForm30::TForm30() : ui::Form("TForm30", 376, 580, {.caption = "Cheats"}) {
-  Background.SetColor(ui::Rgb(14, 16, 28));
-  Background.SetBorderColor(ui::Rgb(150, 110, 60));
+  screen_style::FramedBackground(Background, "CheatsScreen_01.jpg");
   screen_style::Heading(Label1);
   Label1.SetAlignment(ui::Alignment::Center);
   screen_style::Text(Label2);

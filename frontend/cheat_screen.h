@@ -16,7 +16,7 @@ class TForm30 : public ui::Form {
  public:
   TForm30();
 
-  ui::Panel Background{this, "Background", 0, 0, 376, 580};
+  ui::Image Background{this, "Background", 0, 0, 376, 580};  // the framed background with its header
   ui::Label Label1{this, "Label1", 20, 8, 336, 26, "Cheats"};
   ui::Label Label2{this, "Label2", 20, 36, 336, 32, "Attention! Using cheats might spoil your game experience."};
 

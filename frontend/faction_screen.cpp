@@ -40,10 +40,9 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600, {.caption = "Starting faction
     logo->setCursor(Qt::PointingHandCursor);
   }
   Interface4.LoadPicture("FederationLogo.jpg");  // the form's own picture
-  Panel3.SetColor(ui::Rgb(8, 12, 24));
-  Panel3.SetBorderColor(ui::Rgb(70, 96, 130));
-  Panel2.SetColor(ui::Rgb(8, 12, 24));
-  Panel2.SetBorderColor(ui::Rgb(70, 96, 130));
+  screen_style::FramedBackground(Interface7, "Select_Race_Frame.jpg");
+  screen_style::Well(Panel3);
+  screen_style::Well(Panel2);
   for (ui::Label* heading : {&Label7, &Label13, &Label14}) screen_style::Heading(*heading);
   screen_style::Value(Label8);
   // The faction's name stands on the line of its heading "Name:".

@@ -21,14 +21,14 @@ class TForm23 : public ui::Form {
   ui::Label Label1{this, "Label1", 10, 12, 571, 32, "Highscore"};
   ui::Label Label2{this, "Label2", 20, 56, 40, 18, "Pos."};
   ui::Label Label3{this, "Label3", 64, 56, 190, 18, "Name:"};
-  ui::Label Label4{this, "Label4", 258, 56, 108, 18, "Score:"};
-  ui::Label Label5{this, "Label5", 372, 56, 205, 18, "Faction / Rank / Ship:"};
+  ui::Label Label4{this, "Label4", 258, 56, 100, 18, "Score:"};
+  ui::Label Label5{this, "Label5", 362, 56, 205, 18, "Faction / Rank / Ship:"};
   ui::Row<ui::Label> PosSlot{this, "PosSlot", 5, [](int n) { return Slot(20, n, 40); }};
   ui::Row<ui::Label> NameSlot{this, "NameSlot", 5, [](int n) { return Slot(64, n, 190); }};
-  ui::Row<ui::Label> ScoreSlot{this, "ScoreSlot", 5, [](int n) { return Slot(258, n, 108); }};
-  ui::Row<ui::Image> FactionPicSlot{this, "FactionPicSlot", 5, [](int n) { return Picture(372, n); }};
-  ui::Row<ui::Image> RankPicSlot{this, "RankPicSlot", 5, [](int n) { return Picture(442, n); }};
-  ui::Row<ui::Image> ShipPicSlot{this, "ShipPicSlot", 5, [](int n) { return Picture(512, n); }};
+  ui::Row<ui::Label> ScoreSlot{this, "ScoreSlot", 5, [](int n) { return Slot(258, n, 100); }};
+  ui::Row<ui::Image> FactionPicSlot{this, "FactionPicSlot", 5, [](int n) { return Picture(362, n); }};
+  ui::Row<ui::Image> RankPicSlot{this, "RankPicSlot", 5, [](int n) { return Picture(432, n); }};
+  ui::Row<ui::Image> ShipPicSlot{this, "ShipPicSlot", 5, [](int n) { return Picture(502, n); }};
   ui::Image Interface34{this, "Interface34", 225, 468, 140, 40};
   ui::Label Label8{this, "Label8", 225, 468, 140, 40, "Back"};
 

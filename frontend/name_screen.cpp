@@ -12,6 +12,7 @@ std::int32_t NameScreenHover = 0;
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5() : ui::Form("TForm5", 373, 550, {.caption = "Name and portrait"}), ui::TutorialMessagePanels(this) {
+  screen_style::FramedBackground(Image2, "Select_Name_Frame.jpg");
   Interface1.LoadPicture("Select_Name_Interface1.jpg");
   screen_style::Heading(Label3);
   screen_style::Heading(Label4);

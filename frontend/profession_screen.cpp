@@ -60,6 +60,7 @@ TForm10::ProfessionButton::ProfessionButton(QWidget* parent, int column, const c
 }
 
 TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), ui::TutorialMessagePanels(this) {
+  screen_style::FramedBackground(Image2, "Select_Prof_Frame.jpg");
   Interface1.LoadPicture("Select_Prof_Interface1.jpg");
   screen_style::Heading(Label1);
   screen_style::Text(Label3);
@@ -109,8 +110,7 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), u
     part->OnMouseMove = [this](int, int) { Hover(kContinue); };
   }
 
-  PopupInterface_Panel.SetColor(ui::Rgb(10, 16, 30));
-  PopupInterface_Panel.SetBorderColor(ui::Rgb(90, 120, 160));
+  screen_style::FramedBackground(Popup_Interface1, "Select_Prof_Popup.jpg");
   screen_style::Value(PI_SkillName);
   PI_SkillImage.SetStretch(true);
   for (ui::Label* heading : {&PI_QuoteHeading, &PI_TextHeading, &PI_ReqHeading, &PI_DetailsHeading}) {
@@ -119,6 +119,8 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), u
   for (ui::Label* text : {&PI_SkillQuote, &PI_SkillText, &PI_SkillReq, &PI_SkillDetails}) screen_style::Text(*text);
   screen_style::Caption(Popup_Interface4_Text);
   screen_style::Caption(Popup_Interface2_Text);
+  // The pop-up's plates sit on it, not on the corners of their pictures.
+  for (ui::Image* plate : {&Popup_Interface2, &Popup_Interface4}) plate->SetTransparent(true);
   Popup_Interface4.LoadPicture("skill_desc_04.jpg");
   Popup_Interface4.SetEnabled(false);
   Popup_Interface4_Text.SetEnabled(false);

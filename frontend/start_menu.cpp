@@ -127,7 +127,11 @@ void TForm1::RunNewGame(bool tutorial) {
   else
     EndAnyTutorial(*this);
 
-  const CharacterChoices choices = ShowCharacterScreens();
+  // The character screens take the menu's place (the name screen is a little narrower).
+  const CharacterChoices choices = [this] {
+    ui::GiveWay away(*this);
+    return ShowCharacterScreens();
+  }();
 
   // The navigation screen stands behind the building of the world and the welcome.
   Form2->Show();
@@ -170,6 +174,8 @@ void TForm1::PlayGame() {
 
 void TForm1::Interface9Click() {
   PlayButtonSound();
+  // The table is a little lower than the menu: it takes the menu's place while it is open.
+  ui::GiveWay away(*this);
   ShowHighscoreScreen(0);
 }
 

@@ -152,6 +152,25 @@ class Form : public Control<QWidget> {
   QPoint dragOffset_;
 };
 
+// A screen that gives way to a window shown over it which would leave only
+// scraps of it in sight round its edges (a title, a line of its frame): it is
+// hidden while the guard lives and shown again after, when it was shown.
+//
+//   { ui::GiveWay away(*this); Form17->ShowModal(); }
+class GiveWay {
+ public:
+  explicit GiveWay(Form& form) : form_(form), shown_(form.Visible()) { form_.Hide(); }
+  ~GiveWay() {
+    if (shown_) form_.Show();
+  }
+  GiveWay(const GiveWay&) = delete;
+  GiveWay& operator=(const GiveWay&) = delete;
+
+ private:
+  Form& form_;
+  bool shown_;
+};
+
 // The main window that holds every form.
 QWidget& MainWindow();
 // Whether the widget is that window (answered without creating it).

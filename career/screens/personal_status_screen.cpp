@@ -46,6 +46,8 @@ void TForm26::Interface10MouseDown() {
     CallScreen(Screens().TutorialLeaveStep, 35);
     CallScreen(Screens().TutorialEnterStep, 36);
   }
+  // The tree is smaller than this screen: it takes this screen's place while it is open.
+  ui::GiveWay away(*this);
   CallScreen(Screens().ShowSkillTreeScreen, true);
 }
 

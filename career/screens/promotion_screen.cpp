@@ -37,6 +37,9 @@ TForm42::TForm42() : ui::Form("TForm42", 650, 409) {
   for (ui::Label* label : {&Label2, &Label3, &Label4, &Label5}) label->SetAlignment(ui::Alignment::Center);
   Label3.SetFontColor(ui::Rgb(255, 214, 120));
 
+  // The plate sits on the screen, not on its picture's corners or its panel.
+  Interface11.SetTransparent(true);
+  Interface11_Panel.SetTransparent(true);
   Interface11.LoadPicture(kContinuePicture);
   Interface11.SetStretch(true);
   Interface11.SetCaptionLabel(&Topic);

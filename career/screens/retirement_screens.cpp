@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/sound_effects.h"
+#include "frontend/dialogs.h"
 #include "frontend/screen_style.h"
 #include "state/screen_calls.h"
 
@@ -31,13 +32,13 @@ ui::Font ScoreFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::c
 
 TFMessage9::TFMessage9() : ui::Form("TFMessage9", 666, 333, {.caption = "Retirement"}) {
   screen_style::FramedBackground(Image1, "RetirementScreen_01.jpg");
-  screen_style::Heading(Topic2);
+  dialog_look::AsHeading(Topic2);
   Topic2.SetFontColor(ui::Rgb(255, 176, 64));
-  screen_style::Text(LabelText);
+  dialog_look::AsText(LabelText);
   RetirementScreen_ScoreText.SetFont(ScoreFont());
   RetirementScreen_ScoreText.SetAlignment(ui::Alignment::Center);
   RetirementScreen_ScoreText.SetWordWrap(true);
-  screen_style::Caption(Label2);
+  dialog_look::AsButtonCaption(Label2);
   Panel1.Hide();
   Buttons.Add(Interface7, "RetirementScreen_05.jpg", "RetirementScreenH_05.jpg", &Label2);
   Buttons.RestoreOver(Image1);

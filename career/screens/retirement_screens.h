@@ -22,12 +22,14 @@ class TFMessage9 : public ui::Form {
 
   ui::Image Image1{this, "Image1", 0, 0, 666, 333};
   DressUniformPanel Panel5{this, "Panel5", 16, 16};
-  ui::Label Topic2{this, "Topic2", 334, 22, 316, 24};
-  ui::Label LabelText{this, "LabelText", 334, 56, 316, 168};
-  ui::Label RetirementScreen_ScoreText{this, "RetirementScreen_ScoreText", 334, 232, 316, 34};
-  ui::Image Interface7{this, "Interface7", 422, 278, 140, 40};
-  ui::Label Label2{this, "Label2", 422, 278, 140, 40, "Continue"};
-  ui::Panel Panel1{this, "Panel1", 422, 278, 140, 40};
+  // Laid out as the other steps' dialog: the heading centred over the well of
+  // the words, the score at the well's foot, Continue under it.
+  ui::Label Topic2{this, "Topic2", 330, 12, 322, 24};
+  ui::Label LabelText{this, "LabelText", 340, 50, 302, 172};
+  ui::Label RetirementScreen_ScoreText{this, "RetirementScreen_ScoreText", 340, 230, 302, 34};
+  ui::Image Interface7{this, "Interface7", 421, 282, 140, 40};
+  ui::Label Label2{this, "Label2", 421, 282, 140, 40, "Continue"};
+  ui::Panel Panel1{this, "Panel1", 421, 282, 140, 40};
   ui::SpeedButton SpeedButton1{&Panel1, "SpeedButton1", 0, 0, 140, 40, "Continue"};
 
   ui::PictureButtons Buttons{&FMessage9Hover};

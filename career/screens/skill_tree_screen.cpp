@@ -108,6 +108,9 @@ TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
   toggle.SetCaption("Compatibility mode for the visually impaired (Click to turn off!)");
   toggle.OnClick = [this] { BlindCompatibility_Label1Click(); };
 
+  // The plates sit on the screen, not on the corners of their pictures.
+  for (ui::Image* plate : {&Interface46, &Popup_Interface2, &Popup_Interface4}) plate->SetTransparent(true);
+  Interface46_Panel.SetTransparent(true);
   Interface46.LoadPicture(kClosePicture);
   Interface46.SetCaptionLabel(&Topic);
   screen_style::Caption(Topic);

@@ -3,6 +3,7 @@
 #include "combat/screens/fleet_battle_screen.h"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "combat/fleet_battle_display.h"
 #include "navigation/travel_screen_rules.h"
 #include "frontend/screen_style.h"
+#include "missions/screens/campaign_screen.h"
 #include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
@@ -417,6 +419,11 @@ void InstallFleetBattleScreenCalls() {
   calls.ShowFleetBattleScreen = [] {
     if (!Form28) return;
     Form28->RedrawFleetBattle();
+    // A battle fought from the campaign's screen takes its place (the
+    // campaign's title and foot would show round it, cut by the windows the
+    // battle opens).
+    std::optional<ui::GiveWay> campaign;
+    if (Form25) campaign.emplace(*Form25);
     Form28->ShowModal();
   };
   calls.ResetFleetBattleScreen = [] {

@@ -96,6 +96,7 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
 
   // The information pop-up of an ability, filled from the skill information.
   ui::Panel PopupInterface_Panel{this, "PopupInterface_Panel", 205, 52, 390, 342};
+  ui::Image Popup_Background{&PopupInterface_Panel, "Popup_Background", 0, 0, 390, 342};  // its framed background
   ui::Image Popup_Image{&PopupInterface_Panel, "Popup_Image", 14, 14, 64, 64};
   ui::Label Popup_Name{&PopupInterface_Panel, "Popup_Name", 90, 16, 286, 20};
   ui::Label Popup_Heading{&PopupInterface_Panel, "Popup_Heading", 90, 40, 286, 16};

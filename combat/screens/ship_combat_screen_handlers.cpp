@@ -9,6 +9,7 @@
 #include "combat/combat_state.h"
 #include "combat/combat_sides.h"
 #include "combat/screens/ship_combat_screen.h"
+#include "frontend/screen_style.h"
 #include "combat/turn_engine.h"
 #include "ui/accessibility.h"
 #include "ui/picture_buttons.h"
@@ -147,8 +148,7 @@ void TForm15::BindHandlers() {
   };
 
   // The information pop-up of an ability.
-  PopupInterface_Panel.SetColor(ui::Rgb(10, 18, 30));
-  PopupInterface_Panel.SetBorderColor(ui::Rgb(90, 200, 255));
+  screen_style::FramedBackground(Popup_Background, "ShipCombat_Popup.jpg");
   Popup_Image.SetStretch(true);
   Popup_Name.SetFont(PopupFont(10, true, ui::Rgb(90, 200, 255)));
   Popup_Heading.SetFont(PopupFont(8, true, ui::Rgb(255, 210, 120)));
@@ -158,6 +158,7 @@ void TForm15::BindHandlers() {
     label->SetWordWrap(true);
   }
   Popup_Requirement.SetWordWrap(true);
+  Popup_Interface2.SetTransparent(true);  // the plate sits on the pop-up, not on its picture's corners
   Popup_Interface2.LoadPicture(kCloseButtonPicture);
   Popup_Interface2_Text.SetFont(PopupFont(9, true, ui::Rgb(214, 230, 244)));
   Popup_Interface2_Text.SetAlignment(ui::Alignment::Center);

@@ -1,6 +1,7 @@
 // The flight screen.
 #include "navigation/screens/flight_screen.h"
 
+#include "frontend/screen_style.h"
 #include "navigation/flight.h"
 #include "navigation/landing.h"
 #include "state/screen_calls.h"
@@ -9,6 +10,7 @@
 TForm4* Form4 = nullptr;
 
 TForm4::TForm4() : ui::Form("TForm4", 271, 336) {
+  screen_style::FramedBackground(Background, "FlightScreen_01.jpg");
   ui::SetTitle(*this, Label1);
   Label1.SetFont(ui::Font{"Arial", 14, 0, true, false, false, ui::colors::White});
   Label1.SetAlignment(ui::Alignment::Center);

@@ -12,6 +12,7 @@
 class TForm4 : public ui::Form {
  public:
   TForm4();
+  ui::Image Background{this, "Background", 0, 0, 271, 336};  // the framed background
   ui::Label Label1{this, "Label1", 0, 14, 271, 30, "Travelling..."};
   ui::Image Image1{this, "Image1", 28, 52, 215, 201};
   ui::Label Label2{this, "Label2", 20, 266, 106, 52};

@@ -127,11 +127,18 @@ struct CaptionPlace {
   int pixelSize;  // the size it starts from
 };
 
+// The size a wide plate's caption is written in at most: that of the captions
+// the screens lay over their plates (bold 10 point), so a caption drawn into
+// a plate reads like the others.
+constexpr int kWideCaptionPixels = 14;
+
 CaptionPlace ButtonCaption(double w, double h) {
   const QRectF plate = Plate(w, h);
-  const double side = NarrowPlate(w, h) ? 3 : Cut(w, h);
-  return {plate.adjusted(side, 1, -side, -1), Qt::AlignCenter | (NarrowPlate(w, h) ? Qt::TextWordWrap : 0),
-          static_cast<int>(plate.height() * 0.46)};
+  const bool narrow = NarrowPlate(w, h);
+  const double side = narrow ? 3 : Cut(w, h);
+  const int size = static_cast<int>(plate.height() * 0.46);
+  return {plate.adjusted(side, 1, -side, -1), Qt::AlignCenter | (narrow ? Qt::TextWordWrap : 0),
+          narrow ? size : std::min(size, kWideCaptionPixels)};
 }
 
 }  // namespace

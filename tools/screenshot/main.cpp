@@ -3,6 +3,8 @@
 //
 //   kestrovan_screenshots <folder> [screen...] [--assets <folder>] [--focus]
 //
+// Windows the game shows over others are drawn as stacks ("Stack_..."), the
+// whole main window with the screens beneath them.
 // With --focus every screen shows the keyboard's focus mark on the control
 // that has the focus when it opens.
 
@@ -12,9 +14,12 @@
 #include <string>
 
 #include <QApplication>
+#include <QFileDialog>
 
 #include "state/data_folder.h"
 #include "tools/screenshot/screens.h"
+#include "tools/screenshot/stacks.h"
+#include "ui/file_dialogs.h"
 #include "ui/form.h"
 #include "ui/keyboard_focus.h"
 #include "ui/screenshot.h"
@@ -63,6 +68,36 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write %s\n", file.c_str());
     }
     form->Hide();
+  }
+  for (const ScreenStack& stack : ScreenStacks()) {
+    if (!wanted.empty() && !wanted.count(stack.name)) continue;
+    const std::string file = (out / (stack.name + ".png")).string();
+    if (ui::SavePng(DrawScreenStack(stack), file)) {
+      ++written;
+      std::printf("%s\n", file.c_str());
+    } else {
+      ++failed;
+      std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    }
+  }
+  // The save dialog as Qt draws it where the desktop offers none of its own.
+  if (wanted.empty() || wanted.count("SaveDialog")) {
+    QFileDialog box(&ui::MainWindow(), "Save game", QString::fromStdString(out.string()),
+                    "Kestrovan 5 Savegame (*.kvx)");
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    ui::DressFileDialog(box);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.resize(640, 420);
+    box.show();
+    QCoreApplication::processEvents();
+    const std::string file = (out / "SaveDialog.png").string();
+    if (ui::SavePng(box.grab().toImage(), file)) {
+      ++written;
+      std::printf("%s\n", file.c_str());
+    } else {
+      ++failed;
+    }
+    box.hide();
   }
   std::printf("%d screens written\n", written);
   return failed ? 1 : 0;

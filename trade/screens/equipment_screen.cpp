@@ -87,8 +87,7 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}
     label->SetWordWrap(true);
   }
   screen_style::FramedBackground(Image3, "ShipEquipmentScreen_01.jpg");
-  Panel2.SetColor(ui::Rgb(10, 16, 30));
-  Panel2.SetBorderColor(ui::Rgb(90, 120, 160));
+  screen_style::FramedBackground(Panel2Background, "EquipmentScreenPopup_01.jpg");
   screen_style::Heading(Label12);
   for (int offer = 1; offer <= 5; ++offer) {
     UpgradeOption[offer]->SetStretch(true);

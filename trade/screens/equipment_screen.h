@@ -60,6 +60,7 @@ class TForm16 : public ui::Form {
 
   // The offer window.
   ui::Panel Panel2{this, "Panel2", 165, 47, 460, 372};
+  ui::Image Panel2Background{&Panel2, "Panel2Background", 0, 0, 460, 372};  // its framed background
   ui::Label Label12{&Panel2, "Label12", 12, 8, 430, 22};
   std::array<ui::Image*, 6> UpgradeOption{};
   ui::Image UpgradeOption1{&Panel2, "UpgradeOption1", 12, 34, 64, 64};

@@ -11,16 +11,9 @@ TForm44* Form44 = nullptr;
 
 TForm44::TForm44() : ui::Form("TForm44", 454, 300, {.color = ui::Rgb(12, 18, 30), .caption = "Fleet command"}) {
   screen_style::ReadsCredits(*this);
-  Interface1.SetStretch(true);
-  Interface1.LoadPicture("FleetCommand_Header.jpg");
-  PictureFrame.SetColor(ui::Rgb(20, 30, 46));
-  PictureFrame.SetBorderColor(ui::Rgb(90, 120, 160));
-  Image2.SetStretch(true);
-  Image2.LoadPicture("FleetCommand_Strip.jpg");
+  screen_style::FramedBackground(Interface1, "FleetCommand_Background.jpg");
   Image1.SetStretch(true);
   Image1.LoadPicture("Battlefleet.jpg");
-  Image3.SetStretch(true);
-  Image3.LoadPicture("FleetCommand_Corner.jpg");
   screen_style::Heading(Label5);
   for (ui::Label* caption : {&Label1, &Label2, &Label3, &Label4}) screen_style::Caption(*caption);
 
@@ -28,7 +21,7 @@ TForm44::TForm44() : ui::Form("TForm44", 454, 300, {.color = ui::Rgb(12, 18, 30)
   Buttons.Add(Interface5, "SpacePortBarScreen_05.jpg", "SpacePortBarScreenHIGHLIGHT_05.jpg", &Label2);
   Buttons.Add(Interface6, "SpacePortBarScreen_06.jpg", "SpacePortBarScreenHIGHLIGHT_06.jpg", &Label3);
   Buttons.Add(Interface7, "SpacePortBarScreen_07.jpg", "SpacePortBarScreenHIGHLIGHT_07.jpg", &Label4);
-  for (ui::Image* background : {&Interface1, &Image1, &Image2, &Image3}) Buttons.RestoreOver(*background);
+  for (ui::Image* background : {&Interface1, &Image1}) Buttons.RestoreOver(*background);
   Buttons.SetClick(1, [this] { Interface4Click(); });
   Buttons.SetClick(2, [this] { SpeedButton1Click(); });
   Buttons.SetClick(3, [this] { Interface6Click(); });

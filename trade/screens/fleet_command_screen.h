@@ -16,12 +16,9 @@ class TForm44 : public ui::Form {
  public:
   TForm44();
 
-  ui::Image Interface1{this, "Interface1", 0, 0, 454, 44};  // the header
+  ui::Image Interface1{this, "Interface1", 0, 0, 454, 300};  // the framed background with its header
   ui::Label Label5{this, "Label5", 18, 9, 300, 26, "Fleet command"};
-  ui::Panel PictureFrame{this, "PictureFrame", 15, 51, 220, 208};
-  ui::Image Image2{this, "Image2", 16, 52, 218, 206};  // the picture strip
-  ui::Image Image1{this, "Image1", 20, 56, 210, 198};  // the fleet
-  ui::Image Image3{this, "Image3", 244, 264, 210, 36};  // the lower right corner
+  ui::Image Image1{this, "Image1", 20, 56, 210, 198};  // the fleet, in its well
   ui::Image Interface4{this, "Interface4", 264, 56, 160, 40};
   ui::Label Label1{this, "Label1", 264, 56, 160, 40, "Status report"};
   ui::Image Interface5{this, "Interface5", 264, 106, 160, 40};

@@ -31,11 +31,10 @@ void Literal(ui::Label& label) { label.SetShowAccelChar(false); }
 }  // namespace
 
 TForm41::TForm41() : ui::Form("TForm41", 677, 575, {.caption = "Pirate hideout"}) {
-  Image1.LoadPicture("Pirate_Hideout_01.jpg");
-  Image2.LoadPicture("Pirate_Hideout_06.jpg");
+  screen_style::FramedBackground(Image1, "Pirate_Hideout_01.jpg");
   Image3.LoadPicture("Pirate_Hideout_04.jpg");
   Image4.LoadPicture("Pirate_Hideout_16.jpg");
-  for (ui::Image* picture : {&Image1, &Image2, &Image3, &Image4}) picture->SetStretch(true);
+  for (ui::Image* picture : {&Image3, &Image4}) picture->SetStretch(true);
 
   Label1.SetFont(ui::Font{"Arial", 16, 0, true, false, false, ui::Rgb(255, 196, 96)});
   Label1.SetLayout(ui::Layout::Center);
@@ -106,7 +105,7 @@ TForm41::TForm41() : ui::Form("TForm41", 677, 575, {.caption = "Pirate hideout"}
   Buttons.SetClick(kFirstActionButton + 1, [this] { Button7Click(); });
   Buttons.SetClick(kFirstActionButton + 2, [this] { Button8Click(); });
   Buttons.SetClick(kFirstActionButton + 3, [this] { Button10Click(); });
-  for (ui::Image* background : {&Image1, &Image2, &Image3, &Image4, &ActionPicture1, &ActionPicture2,
+  for (ui::Image* background : {&Image1, &Image3, &Image4, &ActionPicture1, &ActionPicture2,
                                 &ActionPicture3, &ActionPicture4})
     Buttons.RestoreOver(*background);
 

@@ -20,8 +20,7 @@ class TForm41 : public ui::Form {
 
   // The surroundings: header, the outpost's picture, the offer, the services,
   // the actions.
-  ui::Image Image1{this, "Image1", 0, 0, 677, 48};
-  ui::Image Image2{this, "Image2", 0, 48, 677, 527};
+  ui::Image Image1{this, "Image1", 0, 0, 677, 575};  // the framed background with its header
   ui::Label Label1{this, "Label1", 16, 8, 645, 32};  // the outpost's name
 
   ui::Image Image3{this, "Image3", 14, 58, 250, 150};  // the outpost's picture

@@ -25,89 +25,89 @@ class TForm39 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Image Image3{this, "Image3", 402, 52, 366, 438};
   ui::Image Interface1{this, "Interface1", 0, 0, 390, 44};
   ui::Image Interface3{this, "Interface3", 390, 0, 390, 44};
-  ui::Label Heading{this, "Heading", 20, 10, 360, 24, "Ship status"};
+  ui::Label Heading{this, "Heading", 28, 10, 340, 24, "Ship status"};
 
   // The hull.
   ui::Image ShipPicture{this, "ShipPicture", 20, 58, 366, 186};
-  ui::Label ShipNameCaption{this, "ShipNameCaption", 20, 250, 130, 18, "Ship name:"};
+  ui::Label ShipNameCaption{this, "ShipNameCaption", 26, 250, 130, 18, "Ship name:"};
   ui::Label ShipNameValue{this, "ShipNameValue", 150, 250, 236, 18};
-  ui::Label ShipClassCaption{this, "ShipClassCaption", 20, 268, 130, 18, "Ship class:"};
+  ui::Label ShipClassCaption{this, "ShipClassCaption", 26, 268, 130, 18, "Ship class:"};
   ui::Label ShipClassValue{this, "ShipClassValue", 150, 268, 236, 18};
   ui::Image SpecialIcon{this, "SpecialIcon", 20, 292, 44, 44};
   ui::Label SpecialName{this, "SpecialName", 72, 290, 314, 18};
   ui::Label SpecialDescription{this, "SpecialDescription", 72, 308, 314, 44};
-  ui::Label DescriptionCaption{this, "DescriptionCaption", 20, 358, 130, 18, "Description:"};
-  ui::Label DescriptionValue{this, "DescriptionValue", 20, 376, 366, 54};
+  ui::Label DescriptionCaption{this, "DescriptionCaption", 26, 358, 130, 18, "Description:"};
+  ui::Label DescriptionValue{this, "DescriptionValue", 26, 376, 360, 54};
 
   // The crew.
-  ui::Label CrewLimitsCaption{this, "CrewLimitsCaption", 20, 432, 150, 18, "Crew (Min./Max.):"};
-  ui::Label CrewLimitsValue{this, "CrewLimitsValue", 170, 432, 100, 18};
-  ui::Label CrewTotalCaption{this, "CrewTotalCaption", 20, 450, 150, 18, "Current crew total:"};
-  ui::Label CrewTotalValue{this, "CrewTotalValue", 170, 450, 100, 18};
-  ui::Label CrewmenCaption{this, "CrewmenCaption", 20, 470, 70, 18, "Crewmen:"};
-  ui::Label CrewmenValue{this, "CrewmenValue", 90, 470, 40, 18};
-  ui::Label OfficersCaption{this, "OfficersCaption", 140, 470, 70, 18, "Officers:"};
-  ui::Label OfficersValue{this, "OfficersValue", 210, 470, 40, 18};
-  ui::Label MarinesCaption{this, "MarinesCaption", 260, 470, 70, 18, "Marines:"};
-  ui::Label MarinesValue{this, "MarinesValue", 330, 470, 50, 18};
-  ui::Label PiratesCaption{this, "PiratesCaption", 20, 488, 70, 18, "Pirates:"};
-  ui::Label PiratesValue{this, "PiratesValue", 90, 488, 40, 18};
-  ui::Label DroidsCaption{this, "DroidsCaption", 140, 488, 70, 18, "Droids:"};
-  ui::Label DroidsValue{this, "DroidsValue", 210, 488, 40, 18};
-  ui::Label EffectCaption{this, "EffectCaption", 20, 514, 60, 18, "Effect:"};
+  ui::Label CrewLimitsCaption{this, "CrewLimitsCaption", 26, 432, 150, 18, "Crew (Min./Max.):"};
+  ui::Label CrewLimitsValue{this, "CrewLimitsValue", 176, 432, 100, 18};
+  ui::Label CrewTotalCaption{this, "CrewTotalCaption", 26, 450, 150, 18, "Current crew total:"};
+  ui::Label CrewTotalValue{this, "CrewTotalValue", 176, 450, 100, 18};
+  ui::Label CrewmenCaption{this, "CrewmenCaption", 26, 470, 70, 18, "Crewmen:"};
+  ui::Label CrewmenValue{this, "CrewmenValue", 96, 470, 40, 18};
+  ui::Label OfficersCaption{this, "OfficersCaption", 146, 470, 70, 18, "Officers:"};
+  ui::Label OfficersValue{this, "OfficersValue", 216, 470, 40, 18};
+  ui::Label MarinesCaption{this, "MarinesCaption", 266, 470, 70, 18, "Marines:"};
+  ui::Label MarinesValue{this, "MarinesValue", 336, 470, 50, 18};
+  ui::Label PiratesCaption{this, "PiratesCaption", 26, 488, 70, 18, "Pirates:"};
+  ui::Label PiratesValue{this, "PiratesValue", 96, 488, 40, 18};
+  ui::Label DroidsCaption{this, "DroidsCaption", 146, 488, 70, 18, "Droids:"};
+  ui::Label DroidsValue{this, "DroidsValue", 216, 488, 40, 18};
+  ui::Label EffectCaption{this, "EffectCaption", 26, 514, 60, 18, "Effect:"};
   ui::Label EffectName{this, "EffectName", 84, 514, 302, 18};
-  ui::Label EffectHeadings{this, "EffectHeadings", 20, 534, 366, 16, "Damage  |   Hit %  | Travel speed"};
-  ui::Label EffectDamage{this, "EffectDamage", 20, 550, 70, 18};
-  ui::Label EffectHitChance{this, "EffectHitChance", 100, 550, 70, 18};
-  ui::Label EffectTravel{this, "EffectTravel", 186, 550, 90, 18};
+  ui::Label EffectHeadings{this, "EffectHeadings", 26, 534, 360, 16, "Damage  |   Hit %  | Travel speed"};
+  ui::Label EffectDamage{this, "EffectDamage", 26, 550, 70, 18};
+  ui::Label EffectHitChance{this, "EffectHitChance", 106, 550, 70, 18};
+  ui::Label EffectTravel{this, "EffectTravel", 192, 550, 90, 18};
 
   // The equipment: a caption, the model's name (a click tells of it), the
   // column headings and the figures.
-  ui::Label GunCaption{this, "GunCaption", 412, 58, 120, 18, "Cannons:"};
-  ui::Label Label53{this, "Label53", 532, 58, 230, 18};
-  ui::Label GunHeadings{this, "GunHeadings", 412, 76, 350, 16, "Damage | Hit % |  LR  | AP req."};
-  ui::Label GunDamage{this, "GunDamage", 412, 92, 80, 18};
-  ui::Label GunHitChance{this, "GunHitChance", 496, 92, 60, 18};
-  ui::Label GunLongRange{this, "GunLongRange", 560, 92, 50, 18};
-  ui::Label GunApCost{this, "GunApCost", 614, 92, 80, 18};
+  ui::Label GunCaption{this, "GunCaption", 418, 58, 120, 18, "Cannons:"};
+  ui::Label Label53{this, "Label53", 538, 58, 224, 18};
+  ui::Label GunHeadings{this, "GunHeadings", 418, 76, 344, 16, "Damage | Hit % |  LR  | AP req."};
+  ui::Label GunDamage{this, "GunDamage", 418, 92, 80, 18};
+  ui::Label GunHitChance{this, "GunHitChance", 502, 92, 60, 18};
+  ui::Label GunLongRange{this, "GunLongRange", 566, 92, 50, 18};
+  ui::Label GunApCost{this, "GunApCost", 620, 92, 80, 18};
 
-  ui::Label MissileCaption{this, "MissileCaption", 412, 120, 120, 18, "Missiles:"};
-  ui::Label Label52{this, "Label52", 532, 120, 230, 18};
-  ui::Label MissileHeadings{this, "MissileHeadings", 412, 138, 350, 16, "Dmg | Turns | Resist. | LR? | AP req."};
-  ui::Label MissileDamage{this, "MissileDamage", 412, 154, 70, 18};
-  ui::Label MissileTurns{this, "MissileTurns", 486, 154, 50, 18};
-  ui::Label MissileResistance{this, "MissileResistance", 540, 154, 60, 18};
-  ui::Label MissileLongRange{this, "MissileLongRange", 604, 154, 40, 18};
-  ui::Label MissileApCost{this, "MissileApCost", 648, 154, 80, 18};
+  ui::Label MissileCaption{this, "MissileCaption", 418, 120, 120, 18, "Missiles:"};
+  ui::Label Label52{this, "Label52", 538, 120, 224, 18};
+  ui::Label MissileHeadings{this, "MissileHeadings", 418, 138, 344, 16, "Dmg | Turns | Resist. | LR? | AP req."};
+  ui::Label MissileDamage{this, "MissileDamage", 418, 154, 70, 18};
+  ui::Label MissileTurns{this, "MissileTurns", 492, 154, 50, 18};
+  ui::Label MissileResistance{this, "MissileResistance", 546, 154, 60, 18};
+  ui::Label MissileLongRange{this, "MissileLongRange", 610, 154, 40, 18};
+  ui::Label MissileApCost{this, "MissileApCost", 654, 154, 80, 18};
 
-  ui::Label EcmCaption{this, "EcmCaption", 412, 182, 120, 18, "ECM:"};
-  ui::Label Label16{this, "Label16", 532, 182, 230, 18};
-  ui::Label EcmHeadings{this, "EcmHeadings", 412, 200, 350, 16, "ECM % | AP req. | Speciality?"};
-  ui::Label EcmProtection{this, "EcmProtection", 412, 216, 60, 18};
-  ui::Label EcmApCost{this, "EcmApCost", 476, 216, 60, 18};
-  ui::Label EcmSpeciality{this, "EcmSpeciality", 540, 216, 222, 18};
+  ui::Label EcmCaption{this, "EcmCaption", 418, 182, 120, 18, "ECM:"};
+  ui::Label Label16{this, "Label16", 538, 182, 224, 18};
+  ui::Label EcmHeadings{this, "EcmHeadings", 418, 200, 344, 16, "ECM % | AP req. | Speciality?"};
+  ui::Label EcmProtection{this, "EcmProtection", 418, 216, 60, 18};
+  ui::Label EcmApCost{this, "EcmApCost", 482, 216, 60, 18};
+  ui::Label EcmSpeciality{this, "EcmSpeciality", 546, 216, 216, 18};
 
-  ui::Label TargetingCaption{this, "TargetingCaption", 412, 244, 120, 18, "Targeting system:"};
-  ui::Label Label67{this, "Label67", 532, 244, 230, 18};
-  ui::Label TargetingHeadings{this, "TargetingHeadings", 412, 262, 350, 16, "Hit % | Speciality?"};
-  ui::Label TargetingHitBonus{this, "TargetingHitBonus", 412, 278, 60, 18};
-  ui::Label TargetingSpeciality{this, "TargetingSpeciality", 476, 278, 286, 18};
+  ui::Label TargetingCaption{this, "TargetingCaption", 418, 244, 120, 18, "Targeting system:"};
+  ui::Label Label67{this, "Label67", 538, 244, 224, 18};
+  ui::Label TargetingHeadings{this, "TargetingHeadings", 418, 262, 344, 16, "Hit % | Speciality?"};
+  ui::Label TargetingHitBonus{this, "TargetingHitBonus", 418, 278, 60, 18};
+  ui::Label TargetingSpeciality{this, "TargetingSpeciality", 482, 278, 280, 18};
 
-  ui::Label EngineCaption{this, "EngineCaption", 412, 306, 120, 18, "Shields && Engines:"};
-  ui::Label Label68{this, "Label68", 532, 306, 230, 18};
-  ui::Label EngineHeadings{this, "EngineHeadings", 412, 324, 350, 16, "Speed | Evasive % | Max. shields"};
-  ui::Label EngineSpeed{this, "EngineSpeed", 412, 340, 60, 18};
-  ui::Label EngineEvasion{this, "EngineEvasion", 476, 340, 80, 18};
-  ui::Label MaxShields{this, "MaxShields", 560, 340, 100, 18};
+  ui::Label EngineCaption{this, "EngineCaption", 418, 306, 120, 18, "Shields && Engines:"};
+  ui::Label Label68{this, "Label68", 538, 306, 224, 18};
+  ui::Label EngineHeadings{this, "EngineHeadings", 418, 324, 344, 16, "Speed | Evasive % | Max. shields"};
+  ui::Label EngineSpeed{this, "EngineSpeed", 418, 340, 60, 18};
+  ui::Label EngineEvasion{this, "EngineEvasion", 482, 340, 80, 18};
+  ui::Label MaxShields{this, "MaxShields", 566, 340, 100, 18};
 
-  ui::Label CargoCaption{this, "CargoCaption", 412, 368, 120, 18, "Cargo upgrade:"};
-  ui::Label Label64{this, "Label64", 532, 368, 230, 18};
-  ui::Label CargoSpaceCaption{this, "CargoSpaceCaption", 412, 390, 190, 18, "Max. cargo space units:"};
-  ui::Label CargoSpaceValue{this, "CargoSpaceValue", 602, 390, 160, 18};
-  ui::Label ActionPointsCaption{this, "ActionPointsCaption", 412, 410, 190, 18, "Max. action points (AP):"};
-  ui::Label ActionPointsValue{this, "ActionPointsValue", 602, 410, 160, 18};
-  ui::Label ValueCaption{this, "ValueCaption", 412, 444, 190, 22, "Ship value:"};
-  ui::Label ValueValue{this, "ValueValue", 602, 444, 160, 22};
+  ui::Label CargoCaption{this, "CargoCaption", 418, 368, 120, 18, "Cargo upgrade:"};
+  ui::Label Label64{this, "Label64", 538, 368, 224, 18};
+  ui::Label CargoSpaceCaption{this, "CargoSpaceCaption", 418, 390, 190, 18, "Max. cargo space units:"};
+  ui::Label CargoSpaceValue{this, "CargoSpaceValue", 608, 390, 154, 18};
+  ui::Label ActionPointsCaption{this, "ActionPointsCaption", 418, 410, 190, 18, "Max. action points (AP):"};
+  ui::Label ActionPointsValue{this, "ActionPointsValue", 608, 410, 154, 18};
+  ui::Label ValueCaption{this, "ValueCaption", 418, 444, 190, 22, "Ship value:"};
+  ui::Label ValueValue{this, "ValueValue", 608, 444, 154, 22};
 
   // The buttons.
   ui::Image Interface7{this, "Interface7", 402, 530, 118, 40};
