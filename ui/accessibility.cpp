@@ -308,6 +308,14 @@ Announcer& TheAnnouncer() {
 // good, a quantity step, an offer, a place) once the click or key that made
 // it has been handled: the item's selected state, and its being added to or
 // removed from the selection.
+void SayNotice(const QPointer<QWidget>& panel) {
+  const WindowTexts* texts = panel ? Registered<WindowTexts>(panel.data()) : nullptr;
+  if (!texts || !texts->notice || !panel->isVisible() || Covered(panel)) return;
+  const std::string name = NoticeName(*panel, *texts);
+  const std::string text = NoticeText(*panel, *texts).toStdString();
+  if (!name.empty()) TheAnnouncer().Say(text.empty() ? name : name + ". " + text);
+}
+
 class SelectionWatcher : public QObject {
  public:
   explicit SelectionWatcher(QObject* parent) : QObject(parent) {}
@@ -316,6 +324,11 @@ class SelectionWatcher : public QObject {
     // A form's showing is looked at too: what the first press on it changes
     // is told against what the form showed.
     const bool shown = type == QEvent::Show && dynamic_cast<const Form*>(object);
+    // A notice lying on a screen is said aloud as it shows (the start menu's
+    // welcome): a reader finds it only on its way through the screen.
+    if (type == QEvent::Show && !dynamic_cast<const Form*>(object) && ReaderListens())
+      if (auto* widget = qobject_cast<QWidget*>(object); widget && Registered<WindowTexts>(widget))
+        QTimer::singleShot(0, this, [panel = QPointer<QWidget>(widget)] { SayNotice(panel); });
     if ((shown || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
         !pending_ && ReaderListens()) {
       pending_ = true;

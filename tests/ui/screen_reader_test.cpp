@@ -236,6 +236,40 @@ TEST_F(ScreenReaderLayer, ANewDescriptionOfTheFocusedControlIsSpokenAsANotificat
   market.Hide();
 }
 
+// A notice lying on a screen reads as a notice, and is said aloud as it
+// shows (with its screen, or later); hidden again it says nothing.
+TEST_F(ScreenReaderLayer, ANoticeOnAScreenIsSaidAsItShows) {
+  ui::Form menu("TMenu", 300, 200);
+  ui::Panel welcome{&menu, "Welcome", 10, 10, 280, 100};
+  ui::Label topic{&welcome, "Topic", 0, 0, 280, 20, "Tutorial"};
+  ui::Label text{&welcome, "Text", 0, 30, 280, 40, "Welcome to the game."};
+  ui::SetNotice(welcome, &topic, {&text});
+  std::vector<std::string> spoken;
+  ui::SetReaderListener([&](const QAccessibleEvent& event) {
+    if (event.type() != QAccessible::ObjectShow || !event.accessibleInterface()) return;
+    QAccessibleInterface* node = event.accessibleInterface();
+    if (node->role() == QAccessible::Notification) spoken.push_back(node->text(QAccessible::Name).toStdString());
+  });
+  menu.Show();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken, std::vector<std::string>{"Tutorial. Welcome to the game."});
+  QAccessibleInterface* node = Accessible(&welcome);
+  EXPECT_EQ(node->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(node->text(QAccessible::Name).toStdString(), "Tutorial");
+  EXPECT_EQ(node->text(QAccessible::Description).toStdString(), "Welcome to the game.");
+
+  welcome.Hide();
+  ui::testing::ProcessEvents();
+  welcome.Show();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken.size(), 2u);
+  welcome.Show();  // already showing: nothing more
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken.size(), 2u);
+  ui::SetReaderListener({});
+  menu.Hide();
+}
+
 // A setting's switch is a check box: checked while on, flipped by a press
 // through the tree, and the change told as a change of its checked state,
 // the first press after the screen shows too.
