@@ -14,6 +14,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "ui/accessibility.h"
+#include "ui/keyboard_focus.h"
 
 std::uint8_t HighscoreHover = 0;
 TForm23* Form23 = nullptr;
@@ -52,6 +53,7 @@ TForm23::TForm23() : ui::Form("TForm23", 591, 519, {.caption = "Highscore"}) {
         if (!cell.empty()) row += ", " + cell;
       return row;
     });
+    ui::SetFocusable(PosSlot[n]);  // the keys go down the rows to read them
     for (ui::ControlEvents* cell : std::initializer_list<ui::ControlEvents*>{
              &NameSlot[n], &ScoreSlot[n], &FactionPicSlot[n], &RankPicSlot[n], &ShipPicSlot[n]})
       ui::SetUnread(*cell);

@@ -9,6 +9,7 @@
 #include "state/ship_types.h"
 #include "state/tutorial_locks.h"
 #include "ui/accessibility.h"
+#include "ui/keyboard_focus.h"
 
 std::int32_t ProfessionScreenHover = 0;
 TForm10* Form10 = nullptr;
@@ -95,12 +96,16 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), u
     ui::SetSelectable(*label, [this, label] {
       return PopupInterface_Panel.Visible() && popupAbility_ != 0 && popupAbility_ == label->Tag;
     });
+    // The abilities and the ship are a list of their own, apart from the
+    // professions (the heading "Combat abilities:" names it).
+    ui::JoinFocusGroup(*label, &Label16);
   }
   screen_style::Value(Label19);
   Label19.SetFontColor(ui::Rgb(120, 200, 255));
   Label19.setCursor(Qt::PointingHandCursor);
   Label19.OnMouseDown = [this](ui::MouseButton, int, int) { Label19MouseDown(); };
   ui::SetSelectable(Label19, [this] { return Choices && Label19.Tag != 0 && Choices->shipType == Label19.Tag; });
+  ui::JoinFocusGroup(Label19, &Label19);  // a stop of its own after the abilities
 
   screen_style::Caption(Label2);
   Interface23.LoadPicture(ButtonPicture(kContinue, false));

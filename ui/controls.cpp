@@ -139,6 +139,15 @@ void Image::ClearPicture() {
   Prepare();
 }
 
+void Image::ReleasePicture() {
+  if (pictureName_.empty() || missing_ || pending_) return;
+  if (picture_.isNull() && prepared_.isNull()) return;
+  picture_ = QImage();
+  prepared_ = QImage();
+  pending_ = true;
+  released_ = false;
+}
+
 void Image::DecodePending() const {
   if (!pending_ && !released_) return;
   pending_ = released_ = false;
@@ -789,6 +798,8 @@ void Edit::SetColors(Color text, Color background) {
 Memo::Memo(QWidget* parent, const char* name, int left, int top, int width, int height)
     : Control<QTextEdit>(parent, name, left, top, width, height) {
   setReadOnly(true);
+  // The keys move a caret through the text, for a reader to follow.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setAcceptRichText(false);
   setFrameStyle(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

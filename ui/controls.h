@@ -82,6 +82,11 @@ class Image : public Control<QWidget> {
   // scaled copy in three bytes a pixel when it has no see-through pixels: a
   // quarter less memory, for a paint that converts the pixels as it copies.
   void SetCompactCopy(bool compact);
+  // Lets the decoded picture and its painted copy go while the image is not
+  // on screen: the picture waits, as a new one does, to be decoded at its
+  // next paint (the form's showing decodes it ahead). A missing picture and
+  // an image without one are left as they are.
+  void ReleasePicture();
   // The bytes of what the image paints from (tests and benchmarks).
   qsizetype PaintedCopyBytes() const { return prepared_.sizeInBytes(); }
 

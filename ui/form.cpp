@@ -21,6 +21,7 @@
 #include "ui/drag.h"
 #include "ui/handler.h"
 #include "ui/keyboard_focus.h"
+#include "ui/picture_release.h"
 
 namespace ui {
 
@@ -36,7 +37,8 @@ int VirtualKey(const QKeyEvent* event) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return keys::F1 + (key - Qt::Key_F1);
   switch (key) {
     case Qt::Key_Backspace: return keys::Back;
-    case Qt::Key_Tab: return keys::Tab;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return keys::Tab;  // Shift+Tab is Tab with Shift held
     case Qt::Key_Return:
     case Qt::Key_Enter: return keys::Return;
     case Qt::Key_Escape: return keys::Escape;
@@ -331,7 +333,8 @@ bool FormLayer::FilterKey(QObject* object, QKeyEvent* event) {
   // boxes do not take.
   const bool ownKeys = focus && FormOf(focus) == form && focus != form &&
                        (qobject_cast<QPushButton*>(focus) || qobject_cast<QLineEdit*>(focus));
-  if (form->OnKeyDown && (form->KeyPreview || !ownKeys)) {
+  // A key without a code of its own (the Menu key) is not the form's.
+  if (key != 0 && form->OnKeyDown && (form->KeyPreview || !ownKeys)) {
     const int pressed = key;
     RunHandler([&] { form->OnKeyDown(key); });
     if (key == 0) {
@@ -558,11 +561,14 @@ void Form::Show() {
   }
   layer.Raise(*this);
   layer.Activate(this);
+  // A screen shown again (it gave way to a window) takes the focus back where it was.
+  if (wasHidden && KeyboardForm() == this) keyboard::FocusOnActivate(*this);
 }
 
 void Form::Hide() {
   if (!Visible()) return;
   Outer().hide();
+  ReleasePicturesLater(*this);
   if (OnHide) RunHandler([this] { OnHide(); });
   auto& layer = FormLayer::Get();
   layer.UpdateShade();

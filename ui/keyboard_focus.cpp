@@ -12,11 +12,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/tutorial_panels.h"
 
 namespace ui {
 
@@ -37,8 +39,17 @@ bool Editable(const QWidget& widget) {
   return edit && !edit->isReadOnly();
 }
 
-// Push buttons and edit boxes answer Enter, Space and the arrows themselves.
-bool TakesOwnKeys(const QWidget& widget) { return qobject_cast<const QPushButton*>(&widget) || Editable(widget); }
+// A text to read (the combat log): the arrows and Page keys move its caret.
+bool ReadOnlyText(const QWidget& widget) {
+  const auto* text = qobject_cast<const QTextEdit*>(&widget);
+  return text && text->isReadOnly();
+}
+
+// Push buttons, edit boxes and texts answer Enter, Space and the arrows themselves.
+bool TakesOwnKeys(const QWidget& widget) {
+  return qobject_cast<const QPushButton*>(&widget) || Editable(widget) || ReadOnlyText(widget);
+}
+bool TakesOwnArrows(const QWidget& widget) { return Editable(widget) || ReadOnlyText(widget); }
 
 quintptr GroupOf(const QWidget& widget) {
   const QVariant group = widget.property(kGroupProperty);
@@ -115,6 +126,7 @@ struct State {
   int keyboardPresses = 0;  // a press the keyboard makes is not the mouse's
   bool settlePending = false;
   QPointer<QWidget> focused;  // the control given the focus last
+  QPointer<QWidget> openedPanel, opener;  // a panel the keys opened, and the control that did
 };
 State& Keyboard() {
   static auto* state = new State;
@@ -166,6 +178,8 @@ MarkFollower& Follower() {
   return *follower;
 }
 
+void StackAboveControl(QWidget& mark, QWidget& layer, QWidget& control);
+
 void MarkFollower::UpdateMark() {
   State& state = Keyboard();
   QWidget* focus = FocusedWidget();
@@ -190,8 +204,27 @@ void MarkFollower::UpdateMark() {
   const QRect bounds = QRect(focus->mapTo(layer, QPoint(0, 0)), focus->size()).adjusted(-3, -3, 3, 3);
   mark->setGeometry(bounds.intersected(layer->rect()));
   mark->show();
-  mark->raise();
+  StackAboveControl(*mark, *layer, *focus);
   mark->update();
+}
+
+// The mark lies above the controls, but under a panel shown over the focused
+// control (an ability's information): it covers the mark with the control.
+void StackAboveControl(QWidget& mark, QWidget& layer, QWidget& control) {
+  QWidget* part = &control;
+  while (part->parentWidget() && part->parentWidget() != &layer) part = part->parentWidget();
+  const QRect at(control.mapTo(&layer, QPoint(0, 0)), control.size());
+  bool above = false;
+  for (QObject* object : layer.children()) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || widget == &mark || widget->isWindow()) continue;
+    if (above && !widget->isHidden() && dynamic_cast<Panel*>(widget) && widget->geometry().intersects(at)) {
+      mark.stackUnder(widget);
+      return;
+    }
+    if (widget == part) above = true;
+  }
+  mark.raise();
 }
 
 void UpdateMark() { MarkFollower::UpdateMark(); }
@@ -217,6 +250,15 @@ std::vector<QWidget*> GroupMembers(const std::vector<QWidget*>& order, quintptr 
   return members;
 }
 
+// The first of a group's items as the player reads the screen (the items of
+// the ability bar lie in panels of their own).
+QWidget* FirstInReadingOrder(const std::vector<QWidget*>& members) {
+  std::vector<Item> items;
+  for (QWidget* w : members) items.push_back(Item{QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()), w, {}});
+  SortInReadingOrder(items);
+  return items.front().leaf;
+}
+
 // Where Tab enters a group: the focus already in it, its selected item, the
 // item focused there last, its first.
 QWidget* EntryOf(const std::vector<QWidget*>& members, QWidget* current) {
@@ -227,7 +269,7 @@ QWidget* EntryOf(const std::vector<QWidget*>& members, QWidget* current) {
   if (last != Keyboard().lastInGroup.end() && last->second &&
       std::find(members.begin(), members.end(), last->second.data()) != members.end())
     return last->second;
-  return members.front();
+  return FirstInReadingOrder(members);
 }
 
 // The stops of Tab: each control outside a group, and each group once.
@@ -254,6 +296,16 @@ QWidget* InitialControl(Form& form) {
   for (QWidget* w : order)
     if (Editable(*w)) return w;
   return TabStops(order, nullptr).front();
+}
+
+// Where the focus goes when the form takes the keys: the control focused
+// there last, else its first.
+QWidget* ControlToFocus(Form& form) {
+  const auto last = Keyboard().lastInForm.find(&form);
+  if (last != Keyboard().lastInForm.end() && last->second && TakesKeyboardFocus(*last->second) &&
+      FormOfWidget(last->second) == &form)
+    return last->second;
+  return InitialControl(form);
 }
 
 void MoveByTab(Form& form, bool forward) {
@@ -315,9 +367,48 @@ class KeyboardPress {
   KeyboardPress& operator=(const KeyboardPress&) = delete;
 };
 
+// The pop-up panels of the form shown now (an ability's information, the
+// options, the offers), not the tutorial's.
+std::vector<QWidget*> ShownPanels(const Form& form) {
+  std::vector<QWidget*> shown;
+  for (Panel* panel : form.findChildren<Panel*>())
+    if (panel->isVisible() && !dynamic_cast<TopPanel*>(panel)) shown.push_back(panel);
+  return shown;
+}
+
+// After a press: a panel it opened takes the focus on its first control, and
+// when a press closes that panel the focus goes back to the control that
+// opened it.
+void FollowPanels(Form& form, const std::vector<QWidget*>& shownBefore, QWidget* pressed) {
+  State& state = Keyboard();
+  const std::vector<QWidget*> order = FocusOrder(form);
+  for (QWidget* panel : ShownPanels(form)) {
+    if (std::find(shownBefore.begin(), shownBefore.end(), panel) != shownBefore.end()) continue;
+    std::vector<QWidget*> inside;
+    for (QWidget* w : order)
+      if (panel->isAncestorOf(w)) inside.push_back(w);
+    if (inside.empty()) continue;
+    state.openedPanel = panel;
+    state.opener = pressed;
+    FocusControl(*TabStops(inside, nullptr).front());
+    return;
+  }
+  if (state.openedPanel && state.openedPanel->isHidden() && state.opener && TakesKeyboardFocus(*state.opener) &&
+      (!FocusIn(form) || state.openedPanel->isAncestorOf(FocusedWidget()))) {
+    QWidget* opener = state.opener;
+    state.openedPanel = nullptr;
+    state.opener = nullptr;
+    FocusControl(*opener);
+  }
+}
+
 void Press(QWidget& control, bool menu) {
   KeyboardPress scope;
+  QPointer<Form> form = FormOfWidget(&control);
+  const std::vector<QWidget*> shownBefore = form ? ShownPanels(*form) : std::vector<QWidget*>{};
+  QPointer<QWidget> pressed = &control;
   PressNow(control, menu);
+  if (form && form->Visible() && AcceptsInput(*form)) FollowPanels(*form, shownBefore, pressed);
   UpdateMark();
 }
 
@@ -359,8 +450,12 @@ int ArrowOf(const QKeyEvent& event) {
 
 // The way out a form's controls name.
 bool NamesWayOut(const QString& name) {
-  return name == QLatin1String("Close") || name == QLatin1String("Back") || name == QLatin1String("Cancel") ||
-         name == QLatin1String("Back to space");
+  static const char* const ways[] = {"Close",         "Back",           "Cancel",           "Back to space",
+                                     "Leave bank",    "Leave outpost",  "Return to game",   "Close the offers",
+                                     "Close the information"};
+  for (const char* way : ways)
+    if (name == QLatin1String(way)) return true;
+  return false;
 }
 
 // The topmost control naming a way out: later children lie above earlier ones.
@@ -439,14 +534,8 @@ void Install() {
 
 void FocusOnActivate(Form& form) {
   if (FocusIn(form)) return;
-  const auto last = Keyboard().lastInForm.find(&form);
-  if (last != Keyboard().lastInForm.end() && last->second && TakesKeyboardFocus(*last->second) &&
-      FormOfWidget(last->second) == &form) {
-    FocusControl(*last->second);
-    return;
-  }
-  if (QWidget* first = InitialControl(form)) {
-    FocusControl(*first);
+  if (QWidget* control = ControlToFocus(form)) {
+    FocusControl(*control);
     return;
   }
   // The controls may show once the form's activation has run.
@@ -455,7 +544,7 @@ void FocusOnActivate(Form& form) {
   QPointer<Form> later = &form;
   QTimer::singleShot(0, &form, [later] {
     if (!later || KeyboardForm() != later || FocusIn(*later)) return;
-    if (QWidget* first = InitialControl(*later)) FocusControl(*first);
+    if (QWidget* control = ControlToFocus(*later)) FocusControl(*control);
   });
 }
 
@@ -470,7 +559,7 @@ bool HandleKey(Form& form, QKeyEvent& event) {
     return true;
   }
   if (const int arrow = ArrowOf(event)) {
-    if (current && Editable(*current)) return false;
+    if (current && TakesOwnArrows(*current)) return false;
     state.markWanted = true;
     MoveByArrow(form, arrow);
     return true;

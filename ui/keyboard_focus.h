@@ -13,19 +13,25 @@
 //   goods); the focus then follows the group's selection.
 // - Enter and Space press the focused control: a left press and release in
 //   its middle, through the handlers a click runs. A push button and an edit
-//   box take their own keys.
+//   box take their own keys; a text to read (the combat log) takes the focus
+//   too, and its arrows and Page keys move its caret.
 // - The Menu key and Shift+F10 press the right button where the control hears
 //   it (an ability's or a command's information).
 // - Escape, where the form has no Escape rule of its own, presses the form's
-//   own way out: the topmost showing "Close", "Back", "Cancel" or "Back to
-//   space", else its frame's close box. The button's handler keeps its
-//   guards; a form with neither (a notice, answered by its own buttons) keeps
-//   Escape unused.
+//   own way out: the topmost showing "Close", "Back", "Cancel", "Back to
+//   space", "Leave bank", "Leave outpost", a panel's "Close the offers" or
+//   "Close the information", the options' "Return to game", else its frame's
+//   close box. The button's handler keeps its guards; a form with neither (a
+//   notice, answered by its own buttons) keeps Escape unused.
+// - A panel a press opens (the options, an ability's information, the
+//   offers) takes the focus on its first control; when a press closes it, the
+//   focus goes back to the control that opened it.
 // - A form that becomes active puts the focus on the control focused there
 //   last, else on its edit box, else on its first control; a key that finds
 //   the focus outside the form that takes input goes to that form.
 // - The focused control carries a mark from the first navigation key on, until
-//   the mouse is pressed.
+//   the mouse is pressed; a pop-up panel shown over the control covers the
+//   mark with it.
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <chrono>
 #include <exception>
+#include <iterator>
 #include <thread>
 
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ QImage PictureStore::Cached(std::string_view name) {
   const auto it = entries_.find(LowerAscii(name));
   if (it == entries_.end()) return {};
   ages_.splice(ages_.begin(), ages_, it->second.age);
+  it->second.awaited = false;
   return it->second.image;
 }
 
@@ -107,7 +109,7 @@ QImage PictureStore::Get(std::string_view name) {
     Report(shown, "cannot be decoded: " + decoded.error);
     return {};
   }
-  return KeepDecoded(key, decoded);
+  return KeepDecoded(key, decoded, false);
 }
 
 namespace {
@@ -125,26 +127,54 @@ QImage PictureStore::Keyed(std::string_view name) {
   return Keep(key, KeyedOut(picture, KeyTolerance(name)));
 }
 
-QImage PictureStore::KeepDecoded(const std::string& key, DecodedPicture& decoded) {
-  QImage image = Keep(key, std::move(decoded.image));
-  if (!decoded.keyed.isNull()) Keep(KeyedKey(key), std::move(decoded.keyed));
+QImage PictureStore::KeepDecoded(const std::string& key, DecodedPicture& decoded, bool prefetched) {
+  QImage image = Keep(key, std::move(decoded.image), prefetched);
+  if (!decoded.keyed.isNull()) Keep(KeyedKey(key), std::move(decoded.keyed), true);
   return image;
 }
 
-QImage PictureStore::Keep(const std::string& key, QImage image) {
+QImage PictureStore::Keep(const std::string& key, QImage image, bool awaited) {
   const std::size_t bytes = static_cast<std::size_t>(image.sizeInBytes());
-  ages_.push_front(key);
-  entries_[key] = Entry{image, bytes, ages_.begin()};
-  cachedBytes_ += bytes;
-  // Past the budget the least recently used pictures go; the newest stays.
-  while (cachedBytes_ > budget_ && ages_.size() > 1) {
-    auto old = entries_.find(ages_.back());
+  // A picture kept again (decoded twice over) takes the place of the first.
+  if (const auto old = entries_.find(key); old != entries_.end()) {
     cachedBytes_ -= old->second.bytes;
-    scaled_.erase(old->first);
+    ages_.erase(old->second.age);
     entries_.erase(old);
-    ages_.pop_back();
   }
+  ages_.push_front(key);
+  entries_[key] = Entry{image, bytes, ages_.begin(), awaited};
+  cachedBytes_ += bytes;
+  DropSpare(true);
   return image;
+}
+
+namespace {
+// Held by the store alone: no image shows it, nobody else has a copy.
+bool Spare(const QImage& image) { return image.isDetached(); }
+}  // namespace
+
+std::size_t PictureStore::SpareBytes() const {
+  std::size_t spare = 0;
+  for (const auto& [key, entry] : entries_)
+    if (Spare(entry.image) && !entry.awaited) spare += entry.bytes;
+  return spare;
+}
+
+void PictureStore::DropSpare(bool awaitedStay) {
+  std::size_t spare = 0;
+  for (const auto& [key, entry] : entries_)
+    if (Spare(entry.image) && !(awaitedStay && entry.awaited)) spare += entry.bytes;
+  // The least recently used go first.
+  for (auto age = ages_.end(); spare > budget_ && age != ages_.begin();) {
+    --age;
+    const auto entry = entries_.find(*age);
+    if (!Spare(entry->second.image) || (awaitedStay && entry->second.awaited)) continue;
+    spare -= entry->second.bytes;
+    cachedBytes_ -= entry->second.bytes;
+    scaled_.erase(entry->first);
+    entries_.erase(entry);
+    age = ages_.erase(age);
+  }
 }
 
 PictureDecoder& PictureStore::Decoder() {
@@ -196,7 +226,7 @@ void PictureStore::KeepFinishedPrefetches() {
     }
     try {
       DecodedPicture decoded = it->second.get();
-      if (!decoded.image.isNull()) KeepDecoded(it->first, decoded);
+      if (!decoded.image.isNull()) KeepDecoded(it->first, decoded, true);
       if (!decoded.scaled.isNull()) scaled_[it->first] = std::move(decoded.scaled);
     } catch (const std::exception&) {
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's pictures: found by name without regard to letter case in the data
-// folder, decoded once and kept while they fit the memory budget (the least
-// recently used go first). A picture that cannot be found or decoded is named
+// folder and decoded once. A picture an image shows stays while it is shown;
+// of those no image shows any longer, the most recently used are kept while
+// they fit the spare budget (the least recently used go first). A picture that cannot be found or decoded is named
 // once on standard error; the control shows a placeholder.
 
 #include <cstddef>
@@ -70,10 +71,17 @@ class PictureStore {
   // it is decoded again when asked for.
   void Forget(std::string_view name);
 
+  // The bytes of pictures no image shows that the store keeps.
   void SetBudget(std::size_t bytes);
   std::size_t Budget() const { return budget_; }
   std::size_t CachedBytes() const { return cachedBytes_; }
   std::size_t CachedCount() const { return entries_.size(); }
+  // The bytes of the cached pictures nothing outside the store holds.
+  std::size_t SpareBytes() const;
+  // Drops the least recently used pictures no image shows until the rest fit
+  // the budget (the images of a hidden screen have let theirs go), also those
+  // decoded ahead that no paint has asked for.
+  void DropSpare() { DropSpare(false); }
   // Forgets the decoded pictures and the folder's file list (the data folder
   // or its files changed).
   void Clear();
@@ -83,17 +91,24 @@ class PictureStore {
     QImage image;
     std::size_t bytes = 0;
     std::list<std::string>::iterator age;
+    // Decoded ahead of the paint that asks for it: not spare until asked for.
+    bool awaited = false;
   };
   void IndexFolder();
   std::filesystem::path FindOrReport(std::string_view name);
   void Report(const std::string& name, const std::string& why);
-  QImage Keep(const std::string& key, QImage image);
-  // Keeps a finished prefetch: the picture, then its keyed copy if it has one.
-  QImage KeepDecoded(const std::string& key, DecodedPicture& decoded);
+  QImage Keep(const std::string& key, QImage image, bool awaited = false);
+  // Keeps a decoded picture, then its keyed copy if it has one (awaited by
+  // the paint that keys the picture); a prefetch's picture is awaited too.
+  QImage KeepDecoded(const std::string& key, DecodedPicture& decoded, bool prefetched);
+  // DropSpare, passing over the pictures still awaited when `awaitedStay`.
+  void DropSpare(bool awaitedStay);
   void KeepFinishedPrefetches();
   PictureDecoder& Decoder();
 
-  std::size_t budget_ = 200u * 1024u * 1024u;
+  // The buttons and hover pictures of a screen or two; a screen's backdrop
+  // alone is nearly 2 MB.
+  std::size_t budget_ = 1024u * 1024u;
   std::size_t cachedBytes_ = 0;
   std::unordered_map<std::string, Entry> entries_;  // by lower-case name
   std::list<std::string> ages_;                     // most recently used first

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "state/data_folder.h"
 
@@ -26,11 +29,11 @@ TEST(DataFolder, FindsTheAssetsBesideOrAboveTheExecutable) {
 }
 
 TEST(DataFolder, AnInstalledGameFindsItsDataFromItsOwnFolderWhereverThePrefixLies) {
-  const auto temp = std::filesystem::temp_directory_path();
-  for (const char* prefix : {"kv_prefix_usr", "kv_prefix_moved/opt/game"}) {
+  // A folder of this run's own: other runs of the tests may share the temporary folder.
+  const auto temp = std::filesystem::temp_directory_path() / ("kv_prefixes_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(temp);
+  for (const char* prefix : {"usr", "moved/opt/game"}) {
     const auto root = temp / prefix;
-    std::filesystem::remove_all(temp / "kv_prefix_usr");
-    std::filesystem::remove_all(temp / "kv_prefix_moved");
     std::filesystem::create_directories(root / "games");
     EXPECT_TRUE(ResolveDataFolder(root / "games").empty()) << prefix << ": no data folder yet";
     const auto data = root / "games" / std::filesystem::path(std::string(InstalledDataFolderFromProgram()));
@@ -39,8 +42,7 @@ TEST(DataFolder, AnInstalledGameFindsItsDataFromItsOwnFolderWhereverThePrefixLie
     EXPECT_EQ(ResolveDataFolder(root / "games"), std::filesystem::weakly_canonical(root / "share/games/kestrovan5"))
         << prefix;
   }
-  std::filesystem::remove_all(temp / "kv_prefix_usr");
-  std::filesystem::remove_all(temp / "kv_prefix_moved");
+  std::filesystem::remove_all(temp);
   // An unknown program folder finds nothing, not the working directory's.
   EXPECT_TRUE(ResolveDataFolder({}).empty());
 }

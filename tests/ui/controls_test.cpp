@@ -292,13 +292,15 @@ TEST_F(Pictures, APrefetchSkipsMissingFilesAndSurvivesTheDecodingStopping) {
 
 TEST_F(Pictures, AreDecodedOnceAndTheOldestGoPastTheBudget) {
   auto& store = ui::PictureStore::Instance();
-  const QImage first = store.Get("normal.jpg");
+  QImage first = store.Get("normal.jpg");
   EXPECT_EQ(store.CachedCount(), 1u);
   // A cached picture is served even when its file is gone.
   fs::remove(folder_ / "normal.jpg");
   EXPECT_FALSE(store.Get("NORMAL.jpg").isNull());
-  store.SetBudget(static_cast<std::size_t>(first.sizeInBytes()) + 10);
-  store.Get("bright.jpg");
+  // The budget is of the pictures nothing else holds: less than one picture.
+  store.SetBudget(static_cast<std::size_t>(first.sizeInBytes()) - 10);
+  first = QImage();
+  const QImage second = store.Get("bright.jpg");
   EXPECT_EQ(store.CachedCount(), 1u);
   EXPECT_TRUE(store.Get("normal.jpg").isNull());  // evicted, and the file is gone
 }

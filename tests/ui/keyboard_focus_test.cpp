@@ -356,4 +356,45 @@ TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
   s.ShowModal();
 }
 
+TEST_F(Keyboard, APanelAPressOpensTakesTheFocusAndClosingItGivesItBack) {
+  Guarded g;
+  g.Other.OnClick = [&g] { g.Popup.Show(); };
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Other");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(g.Popup.Visible());
+    EXPECT_EQ(ui::FocusedWidget(), &g.PopupClose) << "on the panel's first control";
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(g.Popup.Visible());
+    EXPECT_EQ(ui::FocusedWidget(), &g.Other) << "back on the control that opened it";
+    g.mayClose = true;
+    PressKey(Qt::Key_Escape);
+  });
+  g.ShowModal();
+}
+
+TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
+  Screen s;
+  NameTiles(s);
+  ui::Panel cover{&s, "Cover", 100, 0, 150, 40};  // made last: above the other controls
+  cover.Hide();
+  ExpectModal("Screen", [&](ui::Form&) {
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(ui::MarkedControl(), &s.Missions);
+    QWidget* mark = nullptr;
+    for (QWidget* child : s.findChildren<QWidget*>())
+      if (child->objectName() == "FocusMark") mark = child;
+    ASSERT_NE(mark, nullptr);
+    const auto depth = [&s](QWidget* w) { return s.children().indexOf(w); };
+    EXPECT_GT(depth(mark), depth(&s.Tile[6].Widget())) << "above the controls";
+    s.Missions.OnClick = [&] { cover.Show(); };
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(cover.Visible());
+    EXPECT_LT(depth(mark), depth(&cover)) << "under the panel that covers the control";
+    EXPECT_GT(depth(mark), depth(&s.Missions));
+    s.Close();
+  });
+  s.ShowModal();
+}
+
 }  // namespace

@@ -106,9 +106,7 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}
   for (int c = ecGuns; c <= ecEcm; ++c) {
     HotSpot& spot = HotSpotOf(c);
     spot.BlindLabel.SetCaption(HotSpotReaderText(c));
-    // Named in every mode: the keyboard and a reader find it also while the
-    // label over it is hidden.
-    spot.Picture.SetAccessibleText(HotSpotReaderText(c));
+    spot.Picture.SetAccessibleText(HotSpotReaderText(c));  // its name while the label is hidden
     const auto down = [this, c](ui::MouseButton, int, int) { HotSpotMouseDown(c); };
     const auto move = [this, c](int, int) { HotSpotMouseMove(c); };
     spot.Picture.OnMouseDown = down;
@@ -212,8 +210,8 @@ void TForm16::FillUpgradeOptions(int equipmentClass) {
     const UpgradeOffers::Offer& o = offers.offers[static_cast<std::size_t>(offer)];
     offeredModels_[static_cast<std::size_t>(offer)] = o.model;
     UpgradeOption[offer]->Tag = o.model;
+    UpgradeOption[offer]->SetAccessibleText(o.name);
     if (!o.picture.empty()) UpgradeOption[offer]->LoadPicture(o.picture);
-    UpgradeOption[offer]->SetAccessibleText(o.name);  // none for the empty slot
     if (IsClass(equipmentClass)) UpgradeOption[offer]->Show();
     // The empty slot is shown but offers nothing: no hand, no click.
     UpgradeOption[offer]->setCursor(o.Buyable() ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -97,6 +97,20 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QApplication::sendEvent(target, &release);
 }
 
+void TypeText(const std::string& text) {
+  for (const char c : text) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = &MainWindow();
+    const QChar ch = QChar::fromLatin1(c);
+    const auto key = static_cast<Qt::Key>(ch.toUpper().unicode());
+    const Qt::KeyboardModifiers modifiers = ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(ch));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(ch));
+    QApplication::sendEvent(target, &release);
+  }
+}
+
 bool CloseMainWindow() {
   QCloseEvent event;
   QWidget& window = MainWindow();

@@ -3,6 +3,7 @@
 // through the form layer like real input.
 
 #include <functional>
+#include <string>
 
 #include <QPoint>
 #include <QWidget>
@@ -32,6 +33,9 @@ void DragTitleBar(Form& form, QPoint by);
 // the modifiers held (Shift+Tab is Qt::Key_Backtab with Shift, as the
 // window system sends it).
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Text typed where the keyboard focus is: a key press and release with its
+// character for each letter, digit or space.
+void TypeText(const std::string& text);
 // The window manager's close (Alt+F4, the title bar's close box), delivered
 // to the main window's native window as the window system delivers it.
 // Answers whether the window system was told that the window may close.

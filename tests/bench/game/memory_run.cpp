@@ -20,10 +20,13 @@
 #include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/save_game.h"
+#include "state/random.h"
 #include "state/screen_calls.h"
 #include "tests/bench/game/game_start.h"
+#include "tests/bench/game/played_screens.h"
 #include "tests/bench/memory_probe.h"
 #include "ui/form.h"
+#include "ui/screenshot.h"
 
 namespace bench {
 
@@ -33,11 +36,25 @@ constexpr int kWarmUpDays = 1'000;
 constexpr int kDays = 10'000;
 constexpr int kWarmUpSavesAndLoads = 20;
 constexpr int kSavesAndLoads = 200;
+constexpr int kStartMenuRounds = 16;
+constexpr int kRepeats = 8;
 
 std::string figuresFile;
 std::filesystem::path saveFile;
 
-void Measure(const char* name) { WriteMemoryFigures(figuresFile, name); }
+// Each figure is read once the program has settled: the screens left have
+// given back what they hold.
+void Measure(const char* name) {
+  Wait(kSettleMs);
+  WriteMemoryFigures(figuresFile, name);
+  // With KV_BENCH_MEMORY_SHOTS=FOLDER the window at each figure is kept as
+  // FOLDER/NAME.png, to see that the screens shown again paint their pictures.
+  if (const char* shots = std::getenv("KV_BENCH_MEMORY_SHOTS"))
+    ui::SavePng(ui::GrabMainWindow(), std::string(shots) + "/" + name + ".png");
+  // With KV_BENCH_MEMORY_END_AT=NAME the run ends at that figure, so that a
+  // heap profiler around it sees what is held there.
+  if (const char* end = std::getenv("KV_BENCH_MEMORY_END_AT"); end && std::string(end) == name) std::_Exit(0);
+}
 
 // The days pass as the player would let them: the event loop runs between
 // them, and every dialog a day brings is answered at once.
@@ -58,11 +75,35 @@ void SaveAndLoad(int times) {
   }
 }
 
+// The game's screens as a player goes through them, then a ship fight and a
+// fleet battle; played again many times, after which the memory should be
+// where the first time left it.
+void PlayScreensAndFights() {
+  PlayingScreens(true);
+  OpenMainScreens();
+  Measure("main_screens");
+  PlayShipFight();
+  Measure("ship_fight");
+  PlayFleetBattle();
+  Measure("fleet_battle");
+  for (int n = 1; n <= kRepeats; ++n) {
+    OpenMainScreens();
+    PlayShipFight();
+    PlayFleetBattle();
+    if (n == kRepeats / 2) Measure("repeats_half");
+  }
+  Measure("repeats");
+  PlayingScreens(false);
+}
+
 // The growth is measured after a first spell of each, in which what is made
 // once is made (the dialogs' pictures join the picture cache, the buffers of
 // a save and a load are had).
-void PlayDaysThenSavesAndLoads() {
+void PlayGame() {
+  // The same opponents at every run.
+  RandSeed(51);
   Measure("new_game");
+  PlayScreensAndFights();
   PlayDays(kWarmUpDays);
   Measure("days_warm");
   PlayDays(kDays);
@@ -75,27 +116,44 @@ void PlayDaysThenSavesAndLoads() {
 }
 
 // The new game's screens: the character screens keep their defaults, the
-// welcome and every later dialog are closed as they open, and the navigation
-// screen, shown for the game, settles before the play goes on.
+// welcome and every later dialog are answered (played_screens.h), and the
+// navigation screen, shown for the game, settles before the play goes on.
 void AnswerModal(ui::Form& form) {
-  static bool playing = false;
-  if (&form == Form2 && !playing) {
-    playing = true;
-    QTimer::singleShot(kSettleMs, &PlayDaysThenSavesAndLoads);
+  static bool inGame = false;
+  if (&form == Form2 && !inGame) {
+    inGame = true;
+    QTimer::singleShot(kSettleMs, &PlayGame);
     return;
   }
-  ui::ForceEndModal(form);
+  AnswerModalScreen(form);
 }
 
-// The player's hand moves onto the start menu, which makes the other screens,
-// and clicks the new game.
+// The start menu's own screens, opened again and again as a player looking
+// around would.
+void OpenStartMenuScreensRepeatedly() {
+  PlayingScreens(true);
+  OpenStartMenuScreens();
+  Measure("start_screens_once");
+  for (int n = 2; n <= kStartMenuRounds; ++n) {
+    OpenStartMenuScreens();
+    if (n == kStartMenuRounds / 2) Measure("start_screens_half");
+  }
+  Measure("start_screens");
+  PlayingScreens(false);
+}
+
+// The player's hand moves onto the start menu, which makes the other screens
+// (measured once they are made), looks through its screens and clicks the new
+// game.
 void StartNewGame() {
   Measure("start_menu");
   const QPointF at(ui::MainWindow().width() / 2.0, ui::MainWindow().height() / 2.0);
   QMouseEvent move(QEvent::MouseMove, at, at, ui::MainWindow().mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
   QCoreApplication::sendEvent(ui::MainWindow().windowHandle(), &move);
   if (!Form4) std::_Exit(4);
+  Measure("start_menu_ready");
   ui::SetModalHook(&AnswerModal);
+  OpenStartMenuScreensRepeatedly();
   Form1->Interface6Click();
 }
 

@@ -1,0 +1,41 @@
+#include "ui/picture_release.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <QTimer>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/picture_store.h"
+
+namespace ui {
+
+void ReleasePicturesLater(Form& form) {
+  // A showing since gives the form a new stamp: the pictures then stay.
+  const auto hiddenAfter = form.ShownStamp();
+  QTimer::singleShot(kPictureReleaseDelayMs, &form, [&form, hiddenAfter] {
+    if (!form.Visible() && form.ShownStamp() == hiddenAfter) ReleasePictures(form);
+  });
+}
+
+void ReleasePictures(Form& form) {
+  bool released = false;
+  for (QWidget* widget : form.findChildren<QWidget*>()) {
+    // The controls carry no meta-object of their own.
+    if (auto* image = dynamic_cast<Image*>(widget); image && image->HasPicture() && !image->PictureDecodePending()) {
+      image->ReleasePicture();
+      released = true;
+    }
+  }
+  if (!released) return;
+  PictureStore::Instance().DropSpare();
+#if defined(__GLIBC__)
+  // The pictures smaller than the heap's mapping threshold lie among other
+  // blocks: the pages they leave free go back to the system.
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace ui
