@@ -11,7 +11,6 @@
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/screen_style.h"
 #include "combat/turn_engine.h"
-#include "ui/accessibility.h"
 #include "ui/picture_buttons.h"
 #include "frontend/faction_screen.h"
 #include "state/ability_tables.h"
@@ -21,17 +20,6 @@
 #include "trade/screens/equipment_screen.h"
 
 namespace {
-
-// An effect icon as a reader hears it: the effect's name and whose it is
-// ("Evading (enemy effect)"); nothing for an empty slot.
-std::string EffectReading(std::int32_t ability, std::int32_t special, const char* whose) {
-  const std::int32_t kept = ShipSpecialKind;
-  ShipSpecialKind = special;
-  const SkillInfo info = GetSkillInfo(ability);
-  ShipSpecialKind = kept;
-  if (!info.combatPopupFilled || info.combatPopup.name.empty()) return {};
-  return info.combatPopup.name + " (" + whose + ")";
-}
 
 constexpr const char* kEndTurnPicture = "Screen_KLEIN_05.jpg";
 constexpr const char* kEndTurnHighlighted = "Screen_KLEINON_05.jpg";
@@ -101,21 +89,12 @@ void TForm15::BindHandlers() {
     icon.OnMouseDown = [this, k](ui::MouseButton, int, int) {
       ShowSkillPopupFor(PlayerEffects[static_cast<std::size_t>(k)][TEffectSlot::Ability], ShipSpecialOf(PlayerShip));
     };
-    ui::SetReadingName(icon, [k] {
-      return EffectReading(PlayerEffects[static_cast<std::size_t>(k)][TEffectSlot::Ability], ShipSpecialOf(PlayerShip),
-                           "your effect");
-    });
   });
   EnemyModImage.ForEach([this](int k, ui::Image& icon) {
     icon.OnMouseDown = [this, k](ui::MouseButton, int, int) {
       const std::int32_t ability = EnemyEffects[static_cast<std::size_t>(k)][TEffectSlot::Ability];
       ShowSkillPopupFor(ability == abShipSpecial ? kEnemyShipSpecialNode : ability, ShipSpecialOf(EnemyShip));
     };
-    ui::SetReadingName(icon, [k] {
-      const std::int32_t ability = EnemyEffects[static_cast<std::size_t>(k)][TEffectSlot::Ability];
-      return EffectReading(ability == abShipSpecial ? kEnemyShipSpecialNode : ability, ShipSpecialOf(EnemyShip),
-                           "enemy effect");
-    });
   });
 
   const auto notice = [](bool playerSide, CombatNotice (*text)(bool)) {
@@ -129,12 +108,6 @@ void TForm15::BindHandlers() {
   ui::StandIn(BlindCompatibility_Label(18), EnemyMissilePic);
   ReinforcementsRadarImage_Left.OnMouseDown = notice(true, ReinforcementsNotice);
   ReinforcementsRadarImage_Right.OnMouseDown = notice(false, ReinforcementsNotice);
-  // Named by the notice they open, for the keyboard and a reader (the
-  // compatibility mode's labels name the missiles while they show).
-  ReinforcementsRadarImage_Left.SetAccessibleText(ReinforcementsNotice(true).topic);
-  ReinforcementsRadarImage_Right.SetAccessibleText(ReinforcementsNotice(false).topic);
-  MissilePic.SetAccessibleText(MissileNotice(true).topic);
-  EnemyMissilePic.SetAccessibleText(MissileNotice(false).topic);
 
   SpecialEventPanel.OnMouseDown = [this](ui::MouseButton, int, int) { SpecialEventPanelMouseDown(); };
   SpecialEventLabel.OnMouseDown = SpecialEventPanel.OnMouseDown;

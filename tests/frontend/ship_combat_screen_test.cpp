@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "career/skill_trees.h"
-
 #include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
@@ -102,25 +100,9 @@ TEST_F(ShipCombatScreen, EffectIconsComeAndGoWithTheirSlots) {
   EXPECT_FALSE(f.EnemyModImage[1].Visible());
 }
 
-// Outside the compatibility mode too, the effect icons, the reinforcement
-// radars, the missile volleys and the special event's "!" are named, so the keyboard and a reader
-// reach the information each opens.
-TEST_F(ShipCombatScreen, EffectIconsRadarsAndMissilesAreNamedForAReader) {
-  Effect(PlayerEffects, 2, abTargetLock);
-  Effect(EnemyEffects, 1, abEvading);
-  RedrawAll();
-  const auto name = [](QWidget& icon) {
-    return ui::testing::Accessible(&icon)->text(QAccessible::Name).toStdString();
-  };
-  EXPECT_EQ(name(f.ModImage[2]), GetSkillInfo(abTargetLock).combatPopup.name + " (your effect)");
-  EXPECT_EQ(name(f.EnemyModImage[1]), GetSkillInfo(abEvading).combatPopup.name + " (enemy effect)");
-  EXPECT_EQ(name(f.ModImage[1]), "") << "an empty slot stays silent";
-  EXPECT_EQ(name(f.ReinforcementsRadarImage_Left), "Reinforcements");
-  EXPECT_EQ(name(f.ReinforcementsRadarImage_Right), "Enemy Reinforcements");
-  EXPECT_EQ(name(f.MissilePic), "Missile");
-  EXPECT_EQ(name(f.EnemyMissilePic), "Enemy missile");
-  EXPECT_EQ(ui::testing::Accessible(&f.ModImage[2])->role(), QAccessible::Button);
-  EXPECT_EQ(name(f.SpecialEventLabel), "Special event") << "not its sign";
+// The special event's "!" is named by what it opens, not by its sign.
+TEST_F(ShipCombatScreen, TheSpecialEventSignIsNamedForAReader) {
+  EXPECT_EQ(ui::testing::Accessible(&f.SpecialEventLabel)->text(QAccessible::Name).toStdString(), "Special event");
 }
 
 TEST_F(ShipCombatScreen, AbilityBarPagesAndOffPictures) {
