@@ -41,8 +41,8 @@ TForm29::TForm29() : ui::Form("TForm29", 460, 540, {.caption = "Game settings"})
     Buttons.Add(picture, GameOptionPicture(row, false), GameOptionPicture(row, true),
                 captions[static_cast<std::size_t>(row)]);
     Buttons.SetClick(row, [this, row] { RowClick(row); });
-    // A reader hears a switch that is on as selected.
-    ui::SetSelectable(picture, [row] { return GameOptionOn(row); });
+    // A reader hears each switch as a tick box.
+    ui::SetTickBox(picture, [row] { return GameOptionOn(row); });
   }
   OnEscape = [this] { SpeedButton3Click(); };
 }

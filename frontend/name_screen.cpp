@@ -36,6 +36,9 @@ TForm5::TForm5() : ui::Form("TForm5", 373, 550, {.caption = "Name and portrait"}
   buttons_.SetClick(2, [this] { SpeedButton2Click(); });
   buttons_.SetClick(3, [this] { SpeedButton5Click(); });
   for (ui::Image* frame : {&Image2, &Image3, &Image4}) buttons_.RestoreOver(*frame);
+  // Previous and Next tell a reader the portrait they bring.
+  for (ui::Image* step : {&Interface8, &Interface9})
+    ui::SetReadingDescription(*step, [this] { return Image1.accessibleName().toStdString(); });
   // The two headings step the portrait back, like Previous.
   Label3.OnClick = [this] { SpeedButton1Click(); };
   Label4.OnClick = [this] { SpeedButton1Click(); };

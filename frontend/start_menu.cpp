@@ -17,6 +17,7 @@
 #include "state/new_world.h"
 #include "state/random.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 TForm1* Form1 = nullptr;
 std::int32_t StartMenuHover = 0;
@@ -90,6 +91,8 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521, {.caption = "Main menu"}) {
       "\xE2\x80\x93 this game offers an optional interactive tutorial. It will take about 10 minutes.");
   TutorialHowToText.SetWordWrap(true);
   TutorialHowToText.SetCaption("Use your mouse to click on the \"Start tutorial\" button at the top.");
+  // A reader hears the welcome as a notice: its heading, then its text.
+  ui::SetNotice(TutorialMessage_Panel, &TutorialHeading, {&TutorialText, &TutorialHowTo, &TutorialHowToText});
   SpeedButton6.SetCaption("Close this message");
   SpeedButton6.OnClick = [this] { SpeedButton6Click(); };
   SimulatorPanel.Hide();

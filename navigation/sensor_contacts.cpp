@@ -56,6 +56,21 @@ std::string RadarContactName(int contact) {
   return FactionShortName(row[TRadarContact::Faction]) + " " + GetShipName(type) + " " + ShipClassWord(type);
 }
 
+std::string RadarContactReading(int contact) {
+  const std::string name = RadarContactName(contact);
+  if (name.empty()) return {};
+  int alike = 0, before = 0;
+  for (int other = 1; other <= kRadarContactCount; ++other) {
+    if (RadarContactName(other) != name) continue;
+    ++alike;
+    if (other < contact) ++before;
+  }
+  // Friend or foe as the blip's colour tells it, selected or not.
+  std::string reading = name + ", " + BlipReaderText(ClassifyBlip(contact, 0));
+  if (alike > 1) reading += ", " + std::to_string(before + 1) + " of " + std::to_string(alike);
+  return reading;
+}
+
 RadarScan ScanRadarContact(int contact, const std::string& wantedName) {
   RadarScan scan;
   if (!RadarContactPresent(contact)) return scan;

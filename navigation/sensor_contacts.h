@@ -22,6 +22,10 @@ std::string ShipClassWord(std::int32_t shipType);
 
 // The faction, ship and class of a contact ("Pirate Shark (Destroyer)").
 std::string RadarContactName(int contact);
+// What a screen reader hears of a contact's blip: its name, friend or foe,
+// and where two present contacts share a name, which of them it is
+// ("Pirate Orion (Fighter), Enemy blip, 2 of 2"). Empty for an empty slot.
+std::string RadarContactReading(int contact);
 
 // The scan of a contact. `wantedName` is the wanted man's name of the running
 // Bounty or Abduction mission (empty without one); it names the contact that

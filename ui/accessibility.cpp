@@ -16,6 +16,7 @@
 
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 
 namespace ui {
 
@@ -26,6 +27,8 @@ namespace {
 struct Selectable {
   std::function<bool()> selected;
   std::vector<QPointer<Label>> row;
+  // A switch the player turns on and off: checked, not selected.
+  bool tickBox = false;
   // What a listening reader was last told (or found first).
   bool told = false, toldSelected = false;
 };
@@ -153,7 +156,7 @@ std::vector<QWidget*> SpokenChildren(const QWidget* parent) {
 }
 
 // A notice's description: its shown texts, without the one naming it.
-QString NoticeText(const Form& form, const WindowTexts& texts) {
+QString NoticeText(const QWidget& form, const WindowTexts& texts) {
   const bool topicShown = ShownText(texts.title, &form);
   std::string description;
   bool first = true;
@@ -167,6 +170,14 @@ QString NoticeText(const Form& form, const WindowTexts& texts) {
     description += (description.empty() ? "" : " ") + label->Text();
   }
   return QString::fromStdString(description);
+}
+
+// A notice's name: its topic, or without one its first shown text.
+std::string NoticeName(const QWidget& holder, const WindowTexts& texts) {
+  if (ShownText(texts.title, &holder)) return texts.title->Text();
+  for (const QPointer<Label>& label : texts.text)
+    if (ShownText(label, &holder)) return label->Text();
+  return {};
 }
 
 const Form* FormOf(const QWidget* widget) {
@@ -198,6 +209,8 @@ bool Covered(const QWidget* widget) {
   return form && form->Visible() && !AcceptsInput(*form);
 }
 
+bool IsAnnouncer(const QWidget* widget);
+
 // Tells a listening screen reader when forms become covered or usable again
 // (a modal screen shown over them, or closed): they leave or come back to the
 // tree without being hidden or shown themselves.
@@ -207,7 +220,8 @@ class CoverWatcher : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
     if ((type == QEvent::Show || type == QEvent::Hide) && !pending_ && QAccessible::isActive())
-      if (auto* widget = qobject_cast<QWidget*>(object); widget && IsMainWindow(widget->parentWidget())) {
+      if (auto* widget = qobject_cast<QWidget*>(object);
+          widget && IsMainWindow(widget->parentWidget()) && !IsAnnouncer(widget)) {
         pending_ = true;
         window_ = widget->parentWidget();
         QTimer::singleShot(0, this, [this] { Update(); });
@@ -253,17 +267,70 @@ void Tell(QAccessibleEvent& event) {
   QAccessible::updateAccessibility(&event);
 }
 
+// A line a reader speaks at once: a notification that shows with it. A
+// change of a name or description reaches the desktop's bus without its
+// text, and readers cannot speak it; a notification they speak as it shows.
+class Announcer : public QWidget {
+ public:
+  explicit Announcer(QWidget* parent) : QWidget(parent) {
+    setObjectName("Announcer");
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+  void Say(const std::string& line) {
+    hide();
+    text_ = line;
+    show();
+    if (!QAccessible::isActive() && Listener()) {  // the bus tells its own
+      QAccessibleEvent shown(this, QAccessible::ObjectShow);
+      Listener()(shown);
+    }
+    QTimer::singleShot(0, this, [this] { hide(); });
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+bool IsAnnouncer(const QWidget* widget) { return dynamic_cast<const Announcer*>(widget) != nullptr; }
+
+Announcer& TheAnnouncer() {
+  static QPointer<Announcer> announcer;
+  if (!announcer) announcer = new Announcer(&MainWindow());
+  return *announcer;
+}
+
+
 // Tells a listening screen reader of every change of what is selected (a
 // good, a quantity step, an offer, a place) once the click or key that made
 // it has been handled: the item's selected state, and its being added to or
 // removed from the selection.
+void SayNotice(const QPointer<QWidget>& panel) {
+  const WindowTexts* texts = panel ? Registered<WindowTexts>(panel.data()) : nullptr;
+  if (!texts || !texts->notice || !panel->isVisible() || Covered(panel)) return;
+  const std::string name = NoticeName(*panel, *texts);
+  const std::string text = NoticeText(*panel, *texts).toStdString();
+  if (!name.empty()) TheAnnouncer().Say(text.empty() ? name : name + ". " + text);
+}
+
 class SelectionWatcher : public QObject {
  public:
   explicit SelectionWatcher(QObject* parent) : QObject(parent) {}
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
-    if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::KeyRelease) && !pending_ &&
-        ReaderListens()) {
+    // A form's showing is looked at too: what the first press on it changes
+    // is told against what the form showed.
+    const bool shown = type == QEvent::Show && dynamic_cast<const Form*>(object);
+    // A notice lying on a screen is said aloud as it shows (the start menu's
+    // welcome): a reader finds it only on its way through the screen.
+    if (type == QEvent::Show && !dynamic_cast<const Form*>(object) && ReaderListens())
+      if (auto* widget = qobject_cast<QWidget*>(object); widget && Registered<WindowTexts>(widget))
+        QTimer::singleShot(0, this, [panel = QPointer<QWidget>(widget)] { SayNotice(panel); });
+    if ((shown || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+        !pending_ && ReaderListens()) {
       pending_ = true;
       QTimer::singleShot(0, this, [this] { Update(); });
     }
@@ -276,7 +343,10 @@ class SelectionWatcher : public QObject {
     std::vector<std::pair<QObject*, bool>> changed;
     for (auto& [object, item] : SelectableItems()) {
       const auto* widget = static_cast<const QWidget*>(object);
-      if (!item.selected || !widget->isVisible()) continue;
+      if (!item.selected || !widget->isVisible()) {
+        item.told = false;  // looked at afresh when it shows again
+        continue;
+      }
       const bool selected = item.selected();
       if (item.told && item.toldSelected != selected) changed.emplace_back(const_cast<QObject*>(object), selected);
       item.told = true;
@@ -284,6 +354,12 @@ class SelectionWatcher : public QObject {
     }
     // What left the selection is told before what came into it.
     std::stable_partition(changed.begin(), changed.end(), [](const auto& change) { return !change.second; });
+    // What changes on the control in the player's hands is said aloud: a
+    // list item chosen with Enter, its news (a tick box says its own).
+    std::string aloud;
+    const QWidget* focus = FocusedWidget();
+    for (const auto& [object, selected] : changed)
+      if (object == focus && selected && !SelectableItems().at(object).tickBox) aloud = "selected";
     for (auto& [object, reading] : Registry<ReadingDescription>()) {
       const auto* widget = static_cast<const QWidget*>(object);
       if (!reading.description || !widget->isVisible()) continue;
@@ -292,15 +368,19 @@ class SelectionWatcher : public QObject {
       reading.told = std::move(now);
       QAccessibleEvent notice(const_cast<QObject*>(object), QAccessible::DescriptionChanged);
       Tell(notice);
+      if (widget == focus && !reading.told.empty()) aloud += (aloud.empty() ? "" : ", ") + reading.told;
     }
     for (const auto& [object, selected] : changed) {
+      const bool tickBox = SelectableItems().at(object).tickBox;
       QAccessible::State state;
-      state.selected = true;
+      (tickBox ? state.checked : state.selected) = true;
       QAccessibleStateChangeEvent stateChange(object, state);
       Tell(stateChange);
+      if (tickBox) continue;
       QAccessibleEvent selection(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
       Tell(selection);
     }
+    if (!aloud.empty()) TheAnnouncer().Say(aloud);
   }
   bool pending_ = false;
 };
@@ -435,9 +515,11 @@ class ContainerInterface : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     const auto* form = dynamic_cast<const Form*>(widget());
     if (t == QAccessible::Name && form) return QString::fromStdString(WindowName(*form));
+    const WindowTexts* texts = Registered<WindowTexts>(widget());
+    // A notice lying on a screen: named by its topic, like a notice window.
+    if (t == QAccessible::Name && texts && texts->notice) return QString::fromStdString(NoticeName(*widget(), *texts));
     if (t == QAccessible::Description) {
-      const WindowTexts* texts = Registered<WindowTexts>(widget());
-      if (form && texts && texts->notice && DescriptionOf(widget()).isEmpty()) return NoticeText(*form, *texts);
+      if (texts && texts->notice && DescriptionOf(widget()).isEmpty()) return NoticeText(*widget(), *texts);
       return DescriptionOf(widget());
     }
     return QAccessibleWidget::text(t);
@@ -468,7 +550,8 @@ class ControlInterface : public QAccessibleWidget {
   QAccessible::Role role() const override {
     const bool label = dynamic_cast<const Label*>(widget()) || dynamic_cast<const TableRow*>(widget());
     if (Silent(widget())) return label ? QAccessible::StaticText : QAccessible::Graphic;
-    if (SelectableOf(widget())) return QAccessible::ListItem;
+    if (const Selectable* item = SelectableOf(widget()))
+      return item->tickBox ? QAccessible::CheckBox : QAccessible::ListItem;
     if (Clickable(widget())) return QAccessible::Button;
     return label ? QAccessible::StaticText : QAccessible::Graphic;
   }
@@ -482,8 +565,14 @@ class ControlInterface : public QAccessibleWidget {
     if (Covered(widget())) s.invisible = true;
     if (Unavailable(widget())) s.disabled = true;
     if (const Selectable* item = SelectableOf(widget())) {
-      s.selectable = true;
-      s.selected = item->selected && item->selected();
+      const bool on = item->selected && item->selected();
+      if (item->tickBox) {
+        s.checkable = true;
+        s.checked = on;
+      } else {
+        s.selectable = true;
+        s.selected = on;
+      }
     }
     return s;
   }
@@ -497,10 +586,15 @@ class ControlInterface : public QAccessibleWidget {
     QStringList names = QAccessibleWidget::actionNames();
     if (!Pressable()) return names;
     if (HearsRightButton(widget())) names.prepend(showMenuAction());
+    if (role() == QAccessible::CheckBox) names.prepend(toggleAction());
     names.prepend(pressAction());
     return names;
   }
   void doAction(const QString& name) override {
+    if (name == toggleAction() && role() == QAccessible::CheckBox) {
+      if (Pressable() && Operable(widget())) PressSoon(widget(), Qt::LeftButton);
+      return;
+    }
     if (name != pressAction() && name != showMenuAction()) return QAccessibleWidget::doAction(name);
     if (!actionNames().contains(name) || !Operable(widget())) return;
     PressSoon(widget(), name == pressAction() ? Qt::LeftButton : Qt::RightButton);
@@ -510,7 +604,7 @@ class ControlInterface : public QAccessibleWidget {
   bool Pressable() const {
     if (Unavailable(widget())) return false;
     const QAccessible::Role r = role();
-    return r == QAccessible::Button || r == QAccessible::ListItem;
+    return r == QAccessible::Button || r == QAccessible::ListItem || r == QAccessible::CheckBox;
   }
 };
 
@@ -539,11 +633,24 @@ class CloseBoxInterface : public QAccessibleWidget {
   Form* Owner() const { return FormOfCloseBox(widget()); }
 };
 
+class AnnouncerInterface : public QAccessibleWidget {
+ public:
+  explicit AnnouncerInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return QString::fromStdString(static_cast<const Announcer*>(widget())->Text());
+    return QString();
+  }
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (object == qApp) return new ApplicationInterface;
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
   if (IsMainWindow(widget)) return new MainWindowInterface(widget);
+  if (dynamic_cast<Announcer*>(widget)) return new AnnouncerInterface(widget);
   if (FormOfCloseBox(widget)) return new CloseBoxInterface(widget);
   if (dynamic_cast<Form*>(widget)) return new ContainerInterface(widget, QAccessible::Window);
   if (dynamic_cast<Panel*>(widget)) return new ContainerInterface(widget, QAccessible::Pane);
@@ -568,7 +675,10 @@ void InstallAccessibility() {
 void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::initializer_list<Label*> row) {
   Selectable& item = Register<Selectable>(&control.Widget());
   item.selected = std::move(selected);
-  item.told = false;
+  // Shown already: what it shows now is what a change is told against.
+  item.told = control.Widget().isVisible() && item.selected;
+  item.toldSelected = item.told && item.selected();
+  item.tickBox = false;
   item.row.clear();
   for (Label* label : row) {
     if (!label) continue;
@@ -576,6 +686,11 @@ void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::
     if (RowLabels().insert(label).second)
       QObject::connect(label, &QObject::destroyed, [label] { RowLabels().erase(label); });
   }
+}
+
+void SetTickBox(ControlEvents& control, std::function<bool()> ticked) {
+  SetSelectable(control, std::move(ticked));
+  Register<Selectable>(&control.Widget()).tickBox = true;
 }
 
 void SetReadingName(ControlEvents& control, std::function<std::string()> name) {
@@ -604,12 +719,20 @@ bool ToldToReader(const QAccessibleEvent& event) { return !Unread(&event); }
 
 void SetTitle(Form& form, Label& title) { Register<WindowTexts>(&form).title = &title; }
 
-void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind) {
-  WindowTexts& texts = Register<WindowTexts>(&form);
+static void RegisterNotice(QWidget& holder, Label* topic, std::initializer_list<Label*> text, NoticeKind kind) {
+  WindowTexts& texts = Register<WindowTexts>(&holder);
   texts.title = topic;
   texts.text.assign(text.begin(), text.end());
   texts.notice = true;
   texts.kind = kind;
+}
+
+void SetNotice(Panel& panel, Label* topic, std::initializer_list<Label*> text) {
+  RegisterNotice(static_cast<QWidget&>(panel), topic, text, NoticeKind::Notice);
+}
+
+void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind) {
+  RegisterNotice(static_cast<QWidget&>(form), topic, text, kind);
 }
 
 void SetAvailable(ControlEvents& control, std::function<bool()> available) {
@@ -621,11 +744,7 @@ std::string WindowName(const Form& form) {
   if (!form.accessibleName().isEmpty()) return form.accessibleName().toStdString();
   if (!form.Caption().empty()) return form.Caption();
   const WindowTexts* texts = Registered<WindowTexts>(&form);
-  if (!texts) return {};
-  if (ShownText(texts->title, &form)) return texts->title->Text();
-  for (const QPointer<Label>& label : texts->text)
-    if (ShownText(label, &form)) return label->Text();
-  return {};
+  return texts ? NoticeName(form, *texts) : std::string();
 }
 
 }  // namespace ui
@@ -636,7 +755,9 @@ bool IsPressable(const QWidget& widget) {
   const bool control = dynamic_cast<const Label*>(&widget) || dynamic_cast<const TableRow*>(&widget) ||
                        dynamic_cast<const Image*>(&widget) || dynamic_cast<const SpeedButton*>(&widget) ||
                        dynamic_cast<const Button*>(&widget);
-  return control && !Silent(&widget) && (SelectableOf(&widget) != nullptr || Clickable(&widget));
+  // A choice greyed out is no press (the keyboard passes it by).
+  return control && !Silent(&widget) && !Unavailable(&widget) &&
+         (SelectableOf(&widget) != nullptr || Clickable(&widget));
 }
 
 bool IsSelectableItem(const QWidget& widget) { return !Silent(&widget) && SelectableOf(&widget) != nullptr; }

@@ -14,6 +14,7 @@
 //   button named by its text; an empty label is not read;
 // - a control the player selects by clicking it is a selectable item whose
 //   state says whether it is selected now (SetSelectable);
+// - a tick box is a check box, checked while its switch is on (SetTickBox);
 // - pictures without a name and shapes are decoration and stay silent;
 // - a control's shown hint is its description, in plain text;
 // - forms and panels list only what is read; controls of forms not shown are
@@ -48,6 +49,7 @@ namespace ui {
 class Form;
 class Image;
 class Label;
+class Panel;
 
 void InstallAccessibility();
 
@@ -58,6 +60,10 @@ void InstallAccessibility();
 // on their own.
 void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::initializer_list<Label*> row = {});
 
+// A tick box (a setting, an order): read as a check box, checked while
+// `ticked` answers true; a change is told like a selection's.
+void SetTickBox(ControlEvents& control, std::function<bool()> ticked);
+
 // A screen without a caption of its own, named by its shown title (the
 // flight's "Travelling...").
 void SetTitle(Form& form, Label& title);
@@ -67,6 +73,9 @@ void SetTitle(Form& form, Label& title);
 // text. Without a topic, the text names it.
 enum class NoticeKind { Notice, Question };
 void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind = NoticeKind::Notice);
+// A notice lying on a screen (the start menu's welcome): the panel reads as a
+// notice named by its topic and described by its text.
+void SetNotice(Panel& panel, Label* topic, std::initializer_list<Label*> text);
 
 // A control the screen shows greyed out while `available` answers false:
 // read as disabled, and not pressed.

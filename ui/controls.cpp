@@ -15,6 +15,7 @@
 #include <QTextCursor>
 
 #include "ui/handler.h"
+#include "ui/keyboard_focus.h"
 #include "ui/picture_store.h"
 
 namespace ui {
@@ -815,6 +816,8 @@ Memo::Memo(QWidget* parent, const char* name, int left, int top, int width, int 
   setUndoRedoEnabled(false);
   SetBackground(Rgb(41, 41, 39));
   SetFont(Font{"Courier New", 0, 13});
+  // The player reads its lines: Tab stops on it.
+  SetFocusable(*this);
 }
 
 void Memo::Clear() {

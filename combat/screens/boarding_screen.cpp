@@ -13,6 +13,7 @@
 #include "state/records.h"
 #include "state/screen_calls.h"
 #include "trade/crew_hiring.h"
+#include "ui/accessibility.h"
 
 std::int32_t CrewCombatButtonHover = 0;
 
@@ -86,22 +87,24 @@ TForm22::TForm22() : ui::Form("TForm22", 800, 600) {
     AreaReaderLabel(area).OnMouseDown = select;
   }
 
-  // The crew pictures open the notice of their kind.
+  // The crew pictures open the notice of their kind; each count beside one
+  // is read with its kind, and with the picture.
   struct CrewPicture {
     ui::Image* picture;
     const char* file;
     ui::Label* reader;
     void (*info)();
+    ui::Label* count;
   };
   const CrewPicture crew[] = {
-      {&Interface25, "Crew_Crewman.jpg", &BlindCompatibility_Label11, &ShowCrewmenInfo},
-      {&Interface27, "Crew_Officer.jpg", &BlindCompatibility_Label12, &ShowOfficersInfo},
-      {&Interface29, "Crew_Rogue.jpg", &BlindCompatibility_Label13, &ShowPiratesInfo},
-      {&Interface31, "Crew_Marine.jpg", &BlindCompatibility_Label14, &ShowMarinesInfo},
-      {&Interface33, "Crew_Droid.jpg", &BlindCompatibility_Label15, &ShowDroidsInfo},
-      {&Interface3, "Crew_Crewman.jpg", &BlindCompatibility_Label8, &ShowCrewmenInfo},
-      {&Interface5, "Crew_Marine.jpg", &BlindCompatibility_Label9, &ShowMarinesInfo},
-      {&Interface7, "Crew_Droid.jpg", &BlindCompatibility_Label10, &ShowDroidsInfo},
+      {&Interface25, "Crew_Crewman.jpg", &BlindCompatibility_Label11, &ShowCrewmenInfo, &Label4},
+      {&Interface27, "Crew_Officer.jpg", &BlindCompatibility_Label12, &ShowOfficersInfo, &Label3},
+      {&Interface29, "Crew_Rogue.jpg", &BlindCompatibility_Label13, &ShowPiratesInfo, &Label8},
+      {&Interface31, "Crew_Marine.jpg", &BlindCompatibility_Label14, &ShowMarinesInfo, &Label9},
+      {&Interface33, "Crew_Droid.jpg", &BlindCompatibility_Label15, &ShowDroidsInfo, &Label10},
+      {&Interface3, "Crew_Crewman.jpg", &BlindCompatibility_Label8, &ShowCrewmenInfo, &Label2},
+      {&Interface5, "Crew_Marine.jpg", &BlindCompatibility_Label9, &ShowMarinesInfo, &Label11},
+      {&Interface7, "Crew_Droid.jpg", &BlindCompatibility_Label10, &ShowDroidsInfo, &Label12},
   };
   for (const CrewPicture& c : crew) {
     c.picture->SetStretch(true);
@@ -115,6 +118,9 @@ TForm22::TForm22() : ui::Form("TForm22", 800, 600) {
     };
     c.picture->OnMouseDown = info;
     c.reader->OnMouseDown = info;
+    ui::Label& count = *c.count;
+    ui::SetReadingName(count, [kind = c.reader->Caption(), &count] { return kind + ": " + count.Text(); });
+    ui::SetReadingDescription(*c.picture, [&count] { return count.Text(); });
   }
   // The two headings in the compatibility mode open the crewmen's notice too.
   for (ui::Label* heading : {&BlindCompatibility_Label6, &BlindCompatibility_Label7})

@@ -14,6 +14,7 @@
 #include "state/general_data.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "ui/accessibility.h"
 #include "ui/keyboard_focus.h"
 
 namespace {
@@ -134,6 +135,8 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), 
   SpecialEventLabel.SetLayout(ui::Layout::Center);
   SpecialEventPanel.SetHint("Special event [Click for info]");
   SpecialEventPanel.SetShowHint(true);
+  // A reader hears what the "!" opens, not the sign.
+  ui::SetReadingName(SpecialEventLabel, [] { return std::string("Special event"); });
   SpecialEventPanel.Hide();
 
   PlayerShipName.SetFont(Small(true, kPlayerColour));

@@ -97,7 +97,11 @@ TForm14::TForm14() : ui::Form("TForm14", 531, 469, {.caption = "Ship sensors"}),
     spot.Hide();
     for (ui::ControlEvents* target : std::initializer_list<ui::ControlEvents*>{&blip, &reader, &spot})
       target->OnMouseDown = [this, c](ui::MouseButton, int, int) { RadarBlipMouseDown(c); };
-    ui::SetSelectable(spot, [this, c] { return Selected() == c; }, {&reader});
+    // A reader hears the ship and friend or foe; the mode's label over the
+    // blip says it again and is not read.
+    ui::SetSelectable(spot, [this, c] { return Selected() == c; });
+    ui::SetReadingName(spot, [c] { return RadarContactReading(c); });
+    ui::SetUnread(reader);
   }
 
   buttons_.Add(Interface6, "RadarScreen_06.jpg", "RadarScreen_06_ON.jpg", &Label7);
@@ -126,7 +130,6 @@ void TForm14::UpdateRadarBlips() {
       spot.Hide();
       continue;
     }
-    spot.SetAccessibleText(RadarContactName(c));
     spot.Show();
     const BlipKind kind = ClassifyBlip(c, Selected());
     blip.SetBrushColor(BlipColor(kind));

@@ -79,9 +79,12 @@ TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
   EXPECT_EQ(ReadAccessible(menu),
             (std::vector<std::string>{"label Beta 1.0.0", "button Start tutorial", "button Start a new game",
                                       "button Load a game", "button Highscores", "button Game settings",
-                                      "button Credits", "button Exit", "panel ", "  label Tutorial",
+                                      "button Credits", "button Exit", "alert Tutorial", "  label Tutorial",
                                       "  label " + Form1->TutorialText.Text(), "  label How to start the tutorial:",
                                       "  label " + Form1->TutorialHowToText.Text(), "  button Close this message"}));
+  // The welcome is a notice: a reader entering it reads its text.
+  EXPECT_EQ(FindAccessible(menu, "Tutorial", QAccessible::AlertMessage)->text(QAccessible::Description).toStdString(),
+            Form1->TutorialText.Text() + " How to start the tutorial: " + Form1->TutorialHowToText.Text());
 
   // Pressing a button is clicking it, just after the press has answered.
   QAccessibleInterface* close = QAccessible::queryAccessibleInterface(&Form1->SpeedButton6);

@@ -201,6 +201,11 @@ TEST_F(BoardingScreen, AScreenReaderFindsAndPressesEveryCommand) {
     }
     for (const char* name : {"Airlock", "Corridors", "Crewmen (Yours) info", "Droid (Enemy) info"})
       EXPECT_EQ(FindAccessible(Form22, name, QAccessible::Button), nullptr) << name;
+    // The counts are read with their kind, and with the kind's picture.
+    EXPECT_NE(FindAccessible(Form22, "Crewmen (Yours): " + f().Label4.Text(), QAccessible::StaticText), nullptr);
+    EXPECT_NE(FindAccessible(Form22, "Droid (Enemy): " + f().Label12.Text(), QAccessible::StaticText), nullptr);
+    EXPECT_EQ(FindAccessible(Form22, "Marines (Yours)", QAccessible::Button)->text(QAccessible::Description).toStdString(),
+              f().Label9.Text());
 
     ExpectNotice("Under attack!");
     PressAccessible(FindAccessible(Form22, "Cargo bay (Enemy; not yet selectable)", QAccessible::Button));

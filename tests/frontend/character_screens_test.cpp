@@ -15,6 +15,7 @@
 #include "state/ship_types.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -179,6 +180,25 @@ TEST_F(CharacterScreens, TheNameBoxHoldsOnlyWhatASaveGameCanHold) {
   });
   EXPECT_EQ(choices.name.substr(0, 6), "Zo\u00eb  ");
   EXPECT_EQ(choices.name.size(), 255u + 1u);  // 255 characters, the "ë" two bytes in memory
+}
+
+// A reader hears the portrait by its place and gender, and Previous and Next
+// say the portrait they brought.
+TEST_F(CharacterScreens, TheNameScreenTellsAReaderThePortrait) {
+  NewCharacterChoices choices;
+  Show(Form5, choices, [] {
+    QAccessibleInterface* next = ui::testing::FindAccessible(Form5, "Next", QAccessible::Button);
+    ASSERT_NE(next, nullptr);
+    const std::string first = next->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(ui::testing::Accessible(&Form5->Image1)->text(QAccessible::Name).toStdString(), first);
+    EXPECT_EQ(first.rfind("Portrait 4 of ", 0), 0u) << first;
+    ui::testing::PressAccessible(next);
+    ui::testing::ProcessEvents();
+    const std::string second = next->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(second.rfind("Portrait 5 of ", 0), 0u) << second;
+    EXPECT_EQ(ui::testing::FindAccessible(Form5, "Previous")->text(QAccessible::Description).toStdString(), second);
+    Click(Form5->Interface11);
+  });
 }
 
 TEST_F(CharacterScreens, AbilityLabelsOpenTheirOwnDescription) {

@@ -11,7 +11,9 @@
 #include "trade/equipment_offers.h"
 #include "trade/screens/equipment_screen.h"
 #include "ui/testing/input.h"
+#include "ui/keyboard_focus.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/screen_reader.h"
 
 namespace {
 
@@ -155,6 +157,37 @@ TEST_F(EquipmentScreen, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
     EXPECT_EQ(Form16->Upgrade_Targeting.BlindLabel.Text(), "Targeting systems upgrade");
     OpenOffers(ecEngine);
     EXPECT_EQ(Form16->BlindCompatibility_Label10.Text(), EquipmentName(ecEngine, kStarwolf, 2));
+  });
+}
+
+// Without the compatibility mode too, the hot spots and the offers are
+// named, take the focus and are pressed through the tree; the empty slot
+// offers nothing and stays silent.
+TEST_F(EquipmentScreen, TheHotSpotsAndOffersAreNamedInEveryMode) {
+  BlindCompatibilityMode = 0;
+  Open(true, [] {
+    EXPECT_FALSE(Form16->Upgrade_Engine.BlindLabel.Visible());
+    QAccessibleInterface* engines = ui::testing::FindAccessible(Form16, "Engines upgrade", QAccessible::Button);
+    ASSERT_NE(engines, nullptr);
+    EXPECT_TRUE(ui::TakesKeyboardFocus(Form16->Upgrade_Engine.Picture));
+    ui::testing::PressAccessible(engines);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(EquipmentClass, ecEngine);
+    ui::testing::PressAccessible(ui::testing::FindAccessible(Form16, "Upgrade", QAccessible::Button));
+    ui::testing::ProcessEvents();
+    ASSERT_TRUE(Form16->Panel2.Visible());
+    const std::string offer = EquipmentName(ecEngine, kStarwolf, 2);
+    QAccessibleInterface* second = ui::testing::FindAccessible(Form16, offer, QAccessible::Button);
+    ASSERT_NE(second, nullptr) << offer;
+    EXPECT_EQ(ui::testing::CountAccessible(Form16, offer), 1);
+    int offered = 0;
+    for (int n = 1; n <= 5; ++n) {
+      const bool named = !Form16->UpgradeOption[n]->AccessibleText().empty();
+      offered += named;
+      EXPECT_EQ(ui::TakesKeyboardFocus(*Form16->UpgradeOption[n]), named) << n;
+    }
+    EXPECT_GE(offered, 2);
+    Click(Form16->Interface9);
   });
 }
 

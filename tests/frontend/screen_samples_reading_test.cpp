@@ -1,7 +1,8 @@
 // Every screen the screenshot tool draws, read through the accessibility tree
 // as a screen reader reads it: each window has a name, each control a player
-// can press or select has one, and no two showing controls of one window
-// share a name (a reader could not tell them apart).
+// can press or select takes the keyboard focus and has a name, and no two
+// showing controls of one window share a name (a reader could not tell them
+// apart).
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 #include "ui/testing/input.h"
 #include "ui/testing/screen_reader.h"
 
@@ -46,6 +48,9 @@ void ReadControls(QAccessibleInterface* node, const std::string& window, std::ma
     const std::string name = child->text(QAccessible::Name).toStdString();
     if (Operated(child->role())) {
       const std::string object = child->object() ? child->object()->objectName().toStdString() : std::string("?");
+      auto* widget = qobject_cast<QWidget*>(child->object());
+      if (!child->state().disabled && (!widget || !ui::TakesKeyboardFocus(*widget)))
+        faults.Add(window + ": " + object + " (\"" + name + "\") takes no keyboard focus");
       if (name.empty()) {
         faults.Add(window + ": " + object + " has no name");
       } else if (const auto [first, added] = names.emplace(name, object); !added) {

@@ -329,7 +329,8 @@ TEST_F(SettingsScreens, EverySettingIsReadBeforeTheModeWasEverOn) {
       QAccessibleInterface* node = ui::testing::FindAccessible(Form29, name);
       ASSERT_NE(node, nullptr);
       EXPECT_EQ(node->object(), &Row(row));
-      EXPECT_EQ(node->state().selected, GameOptionOn(row));
+      EXPECT_EQ(node->role(), QAccessible::CheckBox);
+      EXPECT_EQ(node->state().checked, GameOptionOn(row));
     }
     Click(Form29->Interface17);
   });

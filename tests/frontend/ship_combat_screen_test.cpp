@@ -100,6 +100,11 @@ TEST_F(ShipCombatScreen, EffectIconsComeAndGoWithTheirSlots) {
   EXPECT_FALSE(f.EnemyModImage[1].Visible());
 }
 
+// The special event's "!" is named by what it opens, not by its sign.
+TEST_F(ShipCombatScreen, TheSpecialEventSignIsNamedForAReader) {
+  EXPECT_EQ(ui::testing::Accessible(&f.SpecialEventLabel)->text(QAccessible::Name).toStdString(), "Special event");
+}
+
 TEST_F(ShipCombatScreen, AbilityBarPagesAndOffPictures) {
   Effect(PlayerEffects, 1, abOverheated);
   RedrawAll();

@@ -170,6 +170,21 @@ TEST_F(SensorRules, BlipsAreEnemiesByPiracyOrWarAndTheSelectedOneStandsOut) {
   }
 }
 
+// A reader hears each blip's ship and friend or foe, the selected one too,
+// and two blips of one name told apart by their order.
+TEST_F(SensorRules, AReaderHearsFriendOrFoeAndTellsLikeBlipsApart) {
+  Player[TPlayerRecord::Faction] = 1;
+  Contact(2, kShark, ckPirate, 0);
+  Contact(4, kPatton, ckPirate, 1);
+  Contact(7, kShark, ckPirate, 0);
+  EXPECT_EQ(RadarContactReading(2), "Pirate Shark (Destroyer), Enemy blip, 1 of 2");
+  EXPECT_EQ(RadarContactReading(4), "Federation Patton (Destroyer), Friendly blip");
+  EXPECT_EQ(RadarContactReading(7), "Pirate Shark (Destroyer), Enemy blip, 2 of 2");
+  EXPECT_EQ(RadarContactReading(5), "") << "an empty slot";
+  RadarContacts[7].fill(0);
+  EXPECT_EQ(RadarContactReading(2), "Pirate Shark (Destroyer), Enemy blip") << "alone again";
+}
+
 // ---- Scans
 
 TEST_F(SensorRules, TheScanNamesTheShipAndItsSpecialityByKind) {

@@ -14,6 +14,7 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 #include "ui/picture_buttons.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -181,6 +182,126 @@ TEST_F(ScreenReaderLayer, ASelectionChangeIsToldOnceTheClickIsHandled) {
   EXPECT_FALSE(reader.Told(QAccessible::SelectionAdd, "Ore"));
   EXPECT_FALSE(reader.Told(QAccessible::DescriptionChanged, "Ore"));
   market.Hide();
+}
+
+// What a press changes in the description of the control that has the focus
+// (the credits beside Buy) is spoken at once, as a notification that shows
+// with it; a change elsewhere is only told as a change.
+TEST_F(ScreenReaderLayer, ANewDescriptionOfTheFocusedControlIsSpokenAsANotification) {
+  ui::Form market("TMarket", 300, 200);
+  ui::Label buy{&market, "Buy", 10, 10, 100, 20, "Buy"};
+  ui::Label sell{&market, "Sell", 10, 40, 100, 20, "Sell"};
+  int money = 100;
+  buy.OnClick = [&] { money -= 30; };
+  int other = 0;
+  sell.OnClick = [&] { other = 5; };
+  buy.setFocusPolicy(Qt::StrongFocus);
+  ui::SetReadingDescription(buy, [&] { return "Credits: " + std::to_string(money); });
+  ui::SetReadingDescription(sell, [&] { return std::to_string(other); });
+  std::vector<std::string> spoken;
+  ui::SetReaderListener([&](const QAccessibleEvent& event) {
+    if (event.type() != QAccessible::ObjectShow || !event.accessibleInterface()) return;
+    QAccessibleInterface* node = event.accessibleInterface();
+    if (node->role() == QAccessible::Notification) spoken.push_back(node->text(QAccessible::Name).toStdString());
+  });
+  market.Show();
+  ui::testing::ProcessEvents();
+  ui::FocusControl(buy);
+  ui::testing::Click(buy);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken, std::vector<std::string>{"Credits: 70"});
+
+  ui::testing::Click(sell);  // a change beside the focus is not spoken
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken, std::vector<std::string>{"Credits: 70"});
+
+  // An item chosen where the focus is: "selected", with its news.
+  ui::Label ore{&market, "Ore", 10, 70, 100, 20, "Ore"};
+  bool chosen = false;
+  ore.setFocusPolicy(Qt::StrongFocus);
+  ore.show();  // a control shown already when it becomes an item
+  ui::SetSelectable(ore, [&] { return chosen; });
+  int stock = 5;
+  ore.OnClick = [&] {
+    chosen = true;
+    stock = 4;
+  };
+  ui::SetReadingDescription(ore, [&] { return "Stock: " + std::to_string(stock); });
+  ui::testing::ProcessEvents();
+  ui::FocusControl(ore);
+  ui::testing::Click(ore);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken, (std::vector<std::string>{"Credits: 70", "selected, Stock: 4"}));
+  ui::SetReaderListener({});
+  market.Hide();
+}
+
+// A notice lying on a screen reads as a notice, and is said aloud as it
+// shows (with its screen, or later); hidden again it says nothing.
+TEST_F(ScreenReaderLayer, ANoticeOnAScreenIsSaidAsItShows) {
+  ui::Form menu("TMenu", 300, 200);
+  ui::Panel welcome{&menu, "Welcome", 10, 10, 280, 100};
+  ui::Label topic{&welcome, "Topic", 0, 0, 280, 20, "Tutorial"};
+  ui::Label text{&welcome, "Text", 0, 30, 280, 40, "Welcome to the game."};
+  ui::SetNotice(welcome, &topic, {&text});
+  std::vector<std::string> spoken;
+  ui::SetReaderListener([&](const QAccessibleEvent& event) {
+    if (event.type() != QAccessible::ObjectShow || !event.accessibleInterface()) return;
+    QAccessibleInterface* node = event.accessibleInterface();
+    if (node->role() == QAccessible::Notification) spoken.push_back(node->text(QAccessible::Name).toStdString());
+  });
+  menu.Show();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken, std::vector<std::string>{"Tutorial. Welcome to the game."});
+  QAccessibleInterface* node = Accessible(&welcome);
+  EXPECT_EQ(node->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(node->text(QAccessible::Name).toStdString(), "Tutorial");
+  EXPECT_EQ(node->text(QAccessible::Description).toStdString(), "Welcome to the game.");
+
+  welcome.Hide();
+  ui::testing::ProcessEvents();
+  welcome.Show();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken.size(), 2u);
+  welcome.Show();  // already showing: nothing more
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken.size(), 2u);
+  ui::SetReaderListener({});
+  menu.Hide();
+}
+
+// A setting's switch is a check box: checked while on, flipped by a press
+// through the tree, and the change told as a change of its checked state,
+// the first press after the screen shows too.
+TEST_F(ScreenReaderLayer, ATickBoxReadsCheckedAndTellsItsChange) {
+  ui::Form settings("TSettings", 300, 200);
+  ui::Label music{&settings, "Music", 10, 10, 200, 20, "Play background music"};
+  bool on = false;
+  music.OnClick = [&] { on = !on; };
+  ui::SetTickBox(music, [&] { return on; });
+  Listening reader;
+  settings.Show();
+  ui::testing::ProcessEvents();
+  QAccessibleInterface* box = Accessible(&music);
+  EXPECT_EQ(box->role(), QAccessible::CheckBox);
+  EXPECT_TRUE(box->state().checkable);
+  EXPECT_FALSE(box->state().checked);
+  EXPECT_FALSE(box->state().selectable) << "a switch is not an item of a list";
+  ASSERT_NE(box->actionInterface(), nullptr);
+  EXPECT_TRUE(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+  box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(on);
+  EXPECT_TRUE(box->state().checked);
+  EXPECT_TRUE(reader.Told(QAccessible::StateChanged, "Music"));
+  EXPECT_FALSE(reader.Told(QAccessible::SelectionAdd, "Music"));
+
+  ui::testing::PressAccessible(box);
+  ui::testing::ProcessEvents();
+  EXPECT_FALSE(on);
+  EXPECT_FALSE(box->state().checked);
+  settings.Hide();
 }
 
 TEST_F(ScreenReaderLayer, ControlsOfAFormNotShownTellTheReaderNothing) {

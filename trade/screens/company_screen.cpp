@@ -77,7 +77,7 @@ TForm31::TForm31() : ui::Form("TForm31", 773, 574, {.caption = "Company"}) {
     TickBox(box).OnMouseDown = down;
     TickBox(box).SetStretch(true);
     TickBox(box).LoadPicture("Tickbox.jpg");
-    ui::SetSelectable(caption, [box] { return CompanyOrdered(box); });
+    ui::SetTickBox(caption, [box] { return CompanyOrdered(box); });
   }
 
   // The upgrade plates first, numbered 1..4 as the hover index counts them.

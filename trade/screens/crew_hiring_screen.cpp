@@ -12,6 +12,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "trade/crew_hiring.h"
+#include "ui/accessibility.h"
 
 std::int32_t CrewHiringHover = 0;
 TForm21* Form21 = nullptr;
@@ -25,6 +26,13 @@ const char* const kCrewPictures[] = {"", "Crew_Crewman.jpg", "Crew_Officer.jpg",
 const char* const kKinds[] = {"", "crewmen", "officers", "pirates", "marines", "battle droids"};
 void (*const kInfo[])() = {nullptr, &ShowCrewmenInfo, &ShowOfficersInfo, &ShowPiratesInfo, &ShowMarinesInfo,
                            &ShowDroidsInfo};
+
+// "Crewmen", "Battle droids": a row's kind as a reader hears it first.
+std::string KindName(int row) {
+  std::string name = kKinds[row];
+  name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
+}
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -61,6 +69,18 @@ TForm21::TForm21() : ui::Form("TForm21", 660, 470) {
     ReaderLabel(row).OnMouseDown = info;
   }
   for (ui::Label* label : {&Label11, &Label18, &Label22, &Label26, &Label27}) screen_style::Value(*label);
+  // A reader hears each count and price with its crew kind, and both with
+  // the row's buttons (told again after a hire).
+  ui::Label* const prices[] = {nullptr, &Label11, &Label18, &Label22, &Label26, &Label27};
+  for (int row = 1; row <= 5; ++row) {
+    ui::Label& count = CountLabel(row);
+    ui::Label& price = *prices[row];
+    ui::SetReadingName(count, [row, &count] { return KindName(row) + " aboard: " + count.Text(); });
+    ui::SetReadingName(price, [row, &price] { return KindName(row) + " price: " + price.Text(); });
+    const auto row_reading = [&count, &price] { return count.Text() + " aboard, price " + price.Text(); };
+    ui::SetReadingDescription(PlusButton(row), row_reading);
+    ui::SetReadingDescription(MinusButton(row), row_reading);
+  }
 
   // The buttons in hover order: +1, -1, +2, -2 ... +5, -5, Back.
   for (int row = 1; row <= 5; ++row) {

@@ -16,6 +16,9 @@ std::string RoleName(QAccessible::Role role) {
     case QAccessible::Button: return "button";
     case QAccessible::StaticText: return "label";
     case QAccessible::ListItem: return "item";
+    case QAccessible::CheckBox: return "check box";
+    case QAccessible::AlertMessage: return "alert";
+    case QAccessible::Dialog: return "dialog";
     case QAccessible::Pane: return "panel";
     case QAccessible::Window: return "window";
     case QAccessible::Graphic: return "picture";
@@ -36,6 +39,7 @@ void Read(QAccessibleInterface* node, int depth, std::vector<std::string>& out) 
     std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + RoleName(child->role()) + " " +
                        child->text(QAccessible::Name).toStdString();
     if (state.selectable && state.selected) line += " [selected]";
+    if (state.checkable) line += state.checked ? " [checked]" : " [not checked]";
     out.push_back(line);
     Read(child, depth + 1, out);
   }

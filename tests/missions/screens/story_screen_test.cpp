@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessibleActionInterface>
+
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/program_block.h"
@@ -18,6 +20,7 @@
 #include "tests/missions/mission_test_support.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/keyboard_focus.h"
 #include "ui/testing/screen_reader.h"
 
 namespace {
@@ -108,6 +111,27 @@ TEST_F(StoryScreen, AScreenReaderFindsAndPressesTheAnswers) {
   });
   Ask("Drink with him", "Take the money and go");
   EXPECT_EQ(StoryChoice, 2);
+}
+
+// A greyed-out "N/A" reads disabled and a press through the tree does
+// nothing; the answer beside it still closes the screen.
+TEST_F(StoryScreen, AReaderFindsTheGreyedOutAnswerDisabled) {
+  ExpectModal("TForm38", [](ui::Form&) {
+    QAccessibleInterface* none = ui::testing::FindAccessible(Form38, "N/A", QAccessible::Button);
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->state().disabled);
+    EXPECT_FALSE(ui::TakesKeyboardFocus(Form38->Interface4)) << "Tab passes it by";
+    EXPECT_TRUE(ui::TakesKeyboardFocus(Form38->Interface2));
+    EXPECT_FALSE(ui::testing::FindAccessible(Form38, "Play one hand")->state().disabled);
+    none->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(Form38->Visible());
+    EXPECT_EQ(StoryChoice, 0);
+    ui::testing::PressAccessible(ui::testing::FindAccessible(Form38, "Play one hand"));
+    ui::testing::ProcessEvents();
+  });
+  Ask("Play one hand", "N/A");
+  EXPECT_EQ(StoryChoice, 1);
 }
 
 TEST_F(StoryScreen, AStoryStepPlayedThroughTheScreen) {

@@ -157,34 +157,32 @@ TEST_F(SensorScreen, BackAtTheTutorialsStep24MovesItOn) {
   EXPECT_EQ(steps, (std::vector<int>{24, 25}));
 }
 
-// Every blip is a selectable item a screen reader finds by its ship (in the
-// compatibility mode for the blind with its blip's text), and the three
-// buttons are named.
+// Every blip is a selectable item a screen reader finds by its ship and
+// friend or foe (in every mode; the compatibility mode's label over it is not
+// read a second time), and the three buttons are named.
 TEST_F(SensorScreen, AScreenReaderSelectsBlipsAndPressesTheButtons) {
-  OpenSensors([&](TForm14& f) {
-    QAccessibleInterface* pirate = ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer)");
-    ASSERT_NE(pirate, nullptr);
-    ui::testing::PressAccessible(pirate);
-    ui::testing::ProcessEvents();
-    EXPECT_EQ(f.Selected(), 5);
-    EXPECT_EQ(ui::testing::FindAccessible(&f, "Federation Patton (Destroyer)")->state().selected, false);
-    EXPECT_EQ(ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer)")->state().selected, true);
-    for (const char* name : {"Attack", "Communicate", "Back"})
-      EXPECT_NE(ui::testing::FindAccessible(&f, name), nullptr) << name;
-  });
-  BlindCompatibilityMode = 1;
-  OpenSensors([&](TForm14& f) {
-    EXPECT_TRUE(f.BlindCompatibility_Label[5].Visible());
-    EXPECT_EQ(f.BlindCompatibility_Label[5].Text(), "Enemy blip");
-    EXPECT_EQ(f.BlindCompatibility_Label[2].Text(), "Friendly blip");
-    QAccessibleInterface* enemy = ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer), Enemy blip");
-    ASSERT_NE(enemy, nullptr);
-    ui::testing::PressAccessible(enemy);
-    ui::testing::ProcessEvents();
-    EXPECT_EQ(f.Selected(), 5);
-    EXPECT_EQ(f.BlindCompatibility_Label[5].Text(), "Selected blip");
-    EXPECT_EQ(ui::testing::FindAccessible(&f, "Selected blip"), nullptr) << "read with its ship, not alone";
-  });
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    BlindCompatibilityMode = mode;
+    OpenSensors([&](TForm14& f) {
+      QAccessibleInterface* enemy = ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer), Enemy blip");
+      ASSERT_NE(enemy, nullptr);
+      ui::testing::PressAccessible(enemy);
+      ui::testing::ProcessEvents();
+      EXPECT_EQ(f.Selected(), 5);
+      EXPECT_TRUE(enemy->state().selected);
+      EXPECT_EQ(enemy->text(QAccessible::Name).toStdString(), "Civilian Shark (Destroyer), Enemy blip")
+          << "still friend or foe once selected";
+      EXPECT_FALSE(
+          ui::testing::FindAccessible(&f, "Federation Patton (Destroyer), Friendly blip")->state().selected);
+      EXPECT_EQ(f.BlindCompatibility_Label[5].Visible(), mode == 1);
+      EXPECT_EQ(f.BlindCompatibility_Label[5].Text(), "Selected blip");
+      EXPECT_EQ(f.BlindCompatibility_Label[2].Text(), "Friendly blip");
+      EXPECT_EQ(ui::testing::FindAccessible(&f, "Selected blip"), nullptr) << "the label is not read alone";
+      for (const char* name : {"Attack", "Communicate", "Back"})
+        EXPECT_NE(ui::testing::FindAccessible(&f, name), nullptr) << name;
+    });
+  }
   BlindCompatibilityMode = 0;
 }
 

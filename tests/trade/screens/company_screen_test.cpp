@@ -234,7 +234,7 @@ TEST_F(CompanyScreen, ItsActivationBringsBackTheTradeWindowItClosed) {
 }
 
 // Every control the player can click is found by its name and pressed: the
-// buttons, the upgrades, the tick boxes (items, selected while ticked) and
+// buttons, the upgrades, the tick boxes (check boxes, checked while ticked) and
 // the name box.
 TEST_F(CompanyScreen, AScreenReaderRunsTheCompany) {
   f().Hide();
@@ -244,14 +244,14 @@ TEST_F(CompanyScreen, AScreenReaderRunsTheCompany) {
                              "Level 2\n$ 100,000", "Level 3\n$ 250,000", "Level 4\n$ 500,000", "Level 5\n$ 1,000,000"})
       if (!FindAccessible(Form31, name, QAccessible::Button)) missing.push_back(name);
     QAccessibleInterface* local =
-        FindAccessible(Form31, "Automate purchase of supply in this system (+ 50% weekly costs)");
+        FindAccessible(Form31, "Automate purchase of supply in this system (+ 50% weekly costs)", QAccessible::CheckBox);
     ASSERT_NE(local, nullptr);
-    EXPECT_TRUE(local->state().selectable);
-    EXPECT_FALSE(local->state().selected);
+    EXPECT_TRUE(local->state().checkable);
+    EXPECT_FALSE(local->state().checked);
     PressAccessible(local);
     ProcessEvents();
     EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyLocal], 1);
-    EXPECT_TRUE(local->state().selected);
+    EXPECT_TRUE(local->state().checked);
 
     QAccessibleInterface* name = FindAccessible(Form31, "Company name:", QAccessible::EditableText);
     ASSERT_NE(name, nullptr);

@@ -184,8 +184,18 @@ TEST_F(CrewHiringScreen, AScreenReaderFindsAndPressesEveryButton) {
       EXPECT_EQ(ui::testing::CountAccessible(Form21, kind), 1) << kind;
       EXPECT_EQ(FindAccessible(Form21, kind + std::string(" info")), nullptr) << kind;
     }
+    // Counts and prices are read with their kind, and with the row's buttons.
+    EXPECT_NE(FindAccessible(Form21, "Crewmen aboard: 8", QAccessible::StaticText), nullptr);
+    EXPECT_NE(FindAccessible(Form21, "Battle droids price: N/A", QAccessible::StaticText), nullptr);
+    const auto description = [](const std::string& name) {
+      return FindAccessible(Form21, name, QAccessible::Button)->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(description("Hire crewmen"), "8 aboard, price $C 1000");
+    EXPECT_EQ(description("Dismiss officers"), "2 aboard, price $C 5000");
     press("Hire crewmen");  // a press and a release: one hire, no repetition
     EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 9);
+    EXPECT_EQ(description("Hire crewmen"), "9 aboard, price $C 1000");
+    EXPECT_EQ(description("Dismiss crewmen"), "9 aboard, price $C 1000");
     EXPECT_FALSE(f().Timer1.Running());
     press("Dismiss officers");
     EXPECT_EQ(PlayerShip[TShipRecord::Officers], 1);

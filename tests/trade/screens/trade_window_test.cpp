@@ -12,6 +12,7 @@
 #include "state/screen_calls.h"
 #include "tests/trade/trade_fixture.h"
 #include "trade/screens/trade_window.h"
+#include "ui/keyboard_focus.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
@@ -248,6 +249,10 @@ TEST_F(TradeWindow, AScreenReaderTradesOverAModalScreen) {
 
     press("Medicals, $ 300, 40, 0");
     EXPECT_EQ(SelectedGood, kMedicals);
+    // The press leaves the focus in the window, on nothing of the screen below.
+    for (QWidget* focus = ui::FocusedWidget(); focus; focus = focus->parentWidget())
+      EXPECT_NE(focus, &navigation) << "the focus went to the screen below";
+    EXPECT_TRUE(ui::FocusedWidget() && Form33->isAncestorOf(ui::FocusedWidget()));
     EXPECT_FALSE(FindAccessible(Form33, "Supplies, $ 100, 25, 25")->state().selected);
 
     Player[TPlayerRecord::Credits] = 50;
