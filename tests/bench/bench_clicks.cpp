@@ -36,6 +36,7 @@
 #include "combat/combat_state.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/game_options_screen.h"
+#include "missions/screens/missions_screen.h"
 #include "frontend/install_rule_calls.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
@@ -627,6 +628,163 @@ void BM_ClickCombatFireGuns(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_ClickCombatFireGuns)->Name("BM_ClickToFrame/CombatFireGuns")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+}  // namespace
+
+namespace {
+
+const bench::MoreFigurePairs selectionFigures{{
+    {"click to frame: galaxy map, a system selected", "BM_ClickToFrame/GalaxyMapSystem#median_ms",
+     "BM_ClickToFrame/GalaxyMapSystem#floor_median_ms", 1.5},
+    {"click to frame: shipyard, a ship selected", "BM_ClickToFrame/ShipyardShip#median_ms",
+     "BM_ClickToFrame/ShipyardShip#floor_median_ms", 1.5},
+    {"click to frame: equipment, a slot selected", "BM_ClickToFrame/EquipmentSlot#median_ms",
+     "BM_ClickToFrame/EquipmentSlot#floor_median_ms", 1.5},
+    {"click to frame: missions screen opening", "BM_ClickToFrame/MissionsOpening#median_ms",
+     "BM_ClickToFrame/MissionsOpening#floor_median_ms", 1.5},
+    {"click to frame: missions screen, an offer selected", "BM_ClickToFrame/MissionsOffer#median_ms",
+     "BM_ClickToFrame/MissionsOffer#floor_median_ms", 1.5},
+}};
+
+// Two systems of the open galaxy map selected in turn.
+void BM_ClickGalaxyMapSystem(benchmark::State& state) {
+  if (!ShowNavigationScreen(state)) return;
+  Form7->OpenOn(PlayerShip[TShipRecord::System], true);
+  Settle(200);
+  std::size_t next = 0;
+  int wanted = 0;
+  RunClicks(state, {
+      .prepare = [&] { wanted = next++ % 2 == 0 ? 5 : 9; },
+      .target = [&]() -> QWidget& { return Form7->SELECTOR[wanted]; },
+      .shown = [&] { return Form7->Selected() == wanted; },
+  });
+  Form7->Hide();
+  Form2->Hide();
+}
+BENCHMARK(BM_ClickGalaxyMapSystem)->Name("BM_ClickToFrame/GalaxyMapSystem")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// The shipyard, filled as its opening fills it, shown over the planet
+// screen; two ships for sale selected in turn.
+void BM_ClickShipyardShip(benchmark::State& state) {
+  if (!ShowNavigationScreen(state)) return;
+  Form6->UpdatePlanetScreen();
+  Form6->Show();
+  Form19->FillShipyardSlots();
+  Form19->ShowShipForSale(1);
+  Form19->Show();
+  Settle(200);
+  std::vector<int> offered;
+  for (int slot = 1; slot <= 12; ++slot)
+    if (Form19->SlotType(slot) > 0 && Form19->Pic_Ship[static_cast<std::size_t>(slot)]->Visible()) offered.push_back(slot);
+  if (offered.size() < 2) {
+    state.SkipWithError("the shipyard offers fewer than two ships");
+  } else {
+    std::size_t next = 0;
+    int wanted = 0;
+    RunClicks(state, {
+        .prepare = [&] { wanted = offered[next++ % 2]; },
+        .target = [&]() -> QWidget& { return *Form19->Pic_Ship[static_cast<std::size_t>(wanted)]; },
+        .shown = [&] { return ShipyardSlot == wanted; },
+    });
+  }
+  Form19->Hide();
+  Form6->Hide();
+  Form2->Hide();
+}
+BENCHMARK(BM_ClickShipyardShip)->Name("BM_ClickToFrame/ShipyardShip")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// The equipment screen, set up as its opening sets it up, shown over the
+// planet screen; the guns' and the engine's hot spots selected in turn.
+void BM_ClickEquipmentSlot(benchmark::State& state) {
+  if (!ShowNavigationScreen(state)) return;
+  Form6->UpdatePlanetScreen();
+  Form6->Show();
+  Form16->Panel2.Hide();
+  Form16->Label27.SetEnabled(true);
+  Form16->Interface9.SetEnabled(true);
+  Form16->SetupEquipmentScreen();
+  Form16->ShowFittedEquipment(ecGuns);
+  Form16->Show();
+  Settle(200);
+  std::size_t next = 0;
+  int wanted = 0;
+  RunClicks(state, {
+      .prepare = [&] { wanted = next++ % 2 == 0 ? ecEngine : ecGuns; },
+      .target = [&]() -> QWidget& {
+        return wanted == ecEngine ? Form16->Upgrade_Engine.Picture : Form16->Upgrade_Guns.Picture;
+      },
+      .shown = [&] { return EquipmentClass == wanted; },
+  });
+  Form16->Hide();
+  Form6->Hide();
+  Form2->Hide();
+}
+BENCHMARK(BM_ClickEquipmentSlot)->Name("BM_ClickToFrame/EquipmentSlot")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+}  // namespace
+
+namespace {
+
+// A full board in the ship's system, which the player's own faction holds,
+// and no mission running: the missions button opens the missions screen.
+void FillMissionBoard() {
+  const std::int32_t system = PlayerShip[TShipRecord::System];
+  Player[TPlayerRecord::Faction] = StarSystems[system][TStarSystemRecord::Owner];
+  for (TDataRow& relation : FactionRelations) relation[TFactionRecord::CriminalDays] = 0;
+  for (int slot = 1; slot <= kOfferCount; ++slot) {
+    TDataRow& offer = MissionOffers[system][slot];
+    offer[TMissionRecord::Active] = 1;
+    offer[TMissionRecord::MissionType] = slot;
+    offer[TMissionRecord::Reward] = 10'000 * slot;
+    offer[TMissionRecord::TargetSystem] = offer[TMissionRecord::NavSystem1] = system;
+    offer[TMissionRecord::TargetLocation] = offer[TMissionRecord::NavLocation1] = slot;
+    offer[TMissionRecord::Objective] = 6;
+    offer[TMissionRecord::BriefingVariant] = 1;
+  }
+  CurrentMission[TMissionRecord::Active] = 0;
+}
+
+void BM_ClickMissionsOpening(benchmark::State& state) {
+  if (!ShowNavigationScreen(state)) return;
+  FillMissionBoard();
+  RunClicks(state, {
+      .prepare = [] { Settle(); },
+      .target = []() -> QWidget& { return Form2->Interface15; },
+      .shown = {},
+      .opensScreen = true,
+      .opens = [] { return static_cast<ui::Form*>(Form13); },
+  });
+  Form2->Hide();
+}
+BENCHMARK(BM_ClickMissionsOpening)->Name("BM_ClickToFrame/MissionsOpening")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// The missions screen filled as its opening fills it; two offers in turn.
+void BM_ClickMissionsOffer(benchmark::State& state) {
+  if (!ShowNavigationScreen(state)) return;
+  FillMissionBoard();
+  MissionsScreenHover = 0;
+  MissionsScreenSelection = 1;
+  Form13->ShowMissionOffers();
+  Form13->Label22.Tag = 1;
+  Form13->ShowOfferBriefing(1);
+  Form13->Show();
+  Settle(200);
+  std::size_t next = 0;
+  int wanted = 0;
+  RunClicks(state, {
+      .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 4; },
+      .target = [&]() -> QWidget& { return Form13->PicMission[wanted]; },
+      .shown = [&] { return MissionsScreenSelection == wanted; },
+  });
+  Form13->Hide();
+  Form2->Hide();
+}
+BENCHMARK(BM_ClickMissionsOffer)->Name("BM_ClickToFrame/MissionsOffer")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 }  // namespace
