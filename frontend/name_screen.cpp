@@ -49,6 +49,9 @@ void TForm5::Prepare(NewCharacterChoices& choices) {
   Choices = &choices;
   choices.portrait = kStartPortrait;
   ShowNameScreenPortrait();
+  // The box's text is selected, so the first letter typed takes the place of
+  // the hint, wherever the focus was before the screen opened.
+  Edit1.selectAll();
 }
 
 void TForm5::ShowNameScreenPortrait() {

@@ -604,6 +604,12 @@ void FollowSelection(Form& form) {
     }
 }
 
+void ForgetFocus() {
+  State& state = Keyboard();
+  state.lastInForm.clear();
+  state.lastInGroup.clear();
+}
+
 void MousePressed() {
   State& state = Keyboard();
   if (state.keyboardPresses > 0 || !state.markWanted) return;

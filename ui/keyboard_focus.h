@@ -77,6 +77,9 @@ bool PressWayOut(Form& form);
 void FollowSelection(Form& form);
 // A mouse press by the player's hand (not the keyboard's) hides the mark.
 void MousePressed();
+// Every form and group forgets the control focused there last, as at a
+// program's start (each test starts so).
+void ForgetFocus();
 }  // namespace keyboard
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include "frontend/backdrop.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
+#include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -118,6 +119,10 @@ TEST_F(CharacterScreens, CompatibilityLabelsShowOnlyInTheModeAndPickTheirFaction
     Click(Form11->Topic);
   });
   EXPECT_EQ(choices.faction, 4);
+  // The labels go with the mode, for the tests after this one.
+  BlindCompatibilityMode = 0;
+  Screens().UpdateRaceScreenReaderLabels();
+  EXPECT_TRUE(Form11->BlindCompatibility_Label5.isHidden());
 }
 
 TEST_F(CharacterScreens, ContinueHighlightComesBackOffOverTheSummary) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/form.h"
+#include "ui/keyboard_focus.h"
 
 namespace ui::testing {
 
@@ -99,7 +100,9 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void TypeText(const std::string& text) {
   for (const char c : text) {
-    QWidget* target = QApplication::focusWidget();
+    // The focused control, also while the main window is not the active one:
+    // the letters go into the field the player sees focused.
+    QWidget* target = FocusedWidget();
     if (!target) target = &MainWindow();
     const QChar ch = QChar::fromLatin1(c);
     const auto key = static_cast<Qt::Key>(ch.toUpper().unicode());

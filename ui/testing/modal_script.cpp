@@ -7,6 +7,7 @@
 
 #include <QTimer>
 
+#include "ui/keyboard_focus.h"
 
 namespace ui::testing {
 
@@ -50,6 +51,7 @@ class ScriptCheck : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     scripts.clear();
     modalLog.clear();
+    keyboard::ForgetFocus();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     for (auto& [name, queue] : scripts)

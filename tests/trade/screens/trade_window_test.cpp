@@ -113,6 +113,9 @@ TEST_F(TradeWindow, ArrowKeysAndRowClicksSelectAGood) {
   for (const Case& c : cases) {
     SelectedGood = c.from;
     w().UpdateTradePanel();
+    // Enter presses the focused row: here the selected one, whatever an
+    // earlier test left focused.
+    if (c.key == Qt::Key_Return) ui::FocusControl(w().GoodLabel[c.from]);
     PressKey(c.key);
     EXPECT_EQ(SelectedGood, c.to) << c.from << " key " << c.key;
   }
