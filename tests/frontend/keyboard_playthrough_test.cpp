@@ -64,6 +64,7 @@
 #include "trade/screens/planet_screen.h"
 #include "trade/screens/shipyard_screen.h"
 #include "trade/screens/trade_window.h"
+#include "tests/frontend/played_program.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -408,35 +409,8 @@ void FindTheScoreInTheHighScoreTable() {
   ExpectFocusOn("Highscores");
 }
 
-// The program as the play-through runs it: a save folder of its own, every
-// form and rule call, the combat screen's reading pauses shortened and a
-// fixed seed.
-class Program {
- public:
-  Program() : documents_(fs::temp_directory_path() / ("kv_keyboard_play_" + std::to_string(::getpid()))) {
-    fs::remove_all(documents_);
-    fs::create_directories(documents_);
-    SetMyDocumentsFolder(documents_);
-    ui::SetFileDialogHook(&AnswerFileDialog);
-    if (!Fbackground) CreateForms();
-    InstallEveryRuleCall();
-    ui::testing::SetModalTimeout(120000);
-    CombatTimers = {20, 20, 20, 20, 20, 20};
-    RandSeed(11);
-  }
-  ~Program() {
-    CombatTimers = readingPauses_;
-    ui::SetFileDialogHook(nullptr);
-    fs::remove_all(documents_);
-  }
-
- private:
-  fs::path documents_;
-  CombatTimerIntervals readingPauses_ = CombatTimers;
-};
-
 TEST(KeyboardPlayThrough, AWholeGameWithTheKeysAlone) {
-  Program program;
+  PlayedProgram program("kv_keyboard_play", &AnswerFileDialog);
   ExpectModal("TForm1", [](ui::Form&) {
     QuietStartMenuLight();
     ExpectFocusOn("Start tutorial");

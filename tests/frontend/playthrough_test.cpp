@@ -63,6 +63,7 @@
 #include "trade/screens/planet_screen.h"
 #include "trade/screens/shipyard_screen.h"
 #include "trade/screens/trade_window.h"
+#include "tests/frontend/played_program.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -658,35 +659,8 @@ void FlyOutAndBoardAHostileShip() {
   EXPECT_GT(PlayerShip[TShipRecord::Marines], 0);
 }
 
-// The program as the play-through runs it: a save folder of its own, every
-// form and rule call, the combat screen's reading pauses shortened (so that
-// the fights take moments) and a fixed seed.
-class Program {
- public:
-  Program() : documents_(fs::temp_directory_path() / ("kv_playthrough_" + std::to_string(::getpid()))) {
-    fs::remove_all(documents_);
-    fs::create_directories(documents_);
-    SetMyDocumentsFolder(documents_);
-    ui::SetFileDialogHook(&AnswerFileDialog);
-    if (!Fbackground) CreateForms();
-    InstallEveryRuleCall();
-    ui::testing::SetModalTimeout(120000);
-    CombatTimers = {20, 20, 20, 20, 20, 20};
-    RandSeed(11);
-  }
-  ~Program() {
-    CombatTimers = readingPauses_;
-    ui::SetFileDialogHook(nullptr);
-    fs::remove_all(documents_);
-  }
-
- private:
-  fs::path documents_;
-  CombatTimerIntervals readingPauses_ = CombatTimers;
-};
-
 TEST(PlayThrough, AWholeGame) {
-  Program program;
+  PlayedProgram program("kv_playthrough", &AnswerFileDialog);
   ExpectModal("TForm1", [](ui::Form&) {
     QuietStartMenuLight();
     StartTheGame();
@@ -711,7 +685,7 @@ TEST(PlayThrough, AWholeGame) {
 }
 
 TEST(PlayThrough, BoardingAShip) {
-  Program program;
+  PlayedProgram program("kv_playthrough", &AnswerFileDialog);
   ExpectModal("TForm1", [](ui::Form&) {
     QuietStartMenuLight();
     StartTheGame();

@@ -55,18 +55,6 @@ std::string Describe(QWidget* widget) {
          (node ? node->text(QAccessible::Name).toStdString() : std::string()) + "\"";
 }
 
-std::vector<std::string> SampleNames() {
-  std::vector<std::string> names;
-  for (const ScreenSample& sample : ScreenSamples()) names.push_back(sample.name);
-  return names;
-}
-
-const ScreenSample& SampleNamed(const std::string& name) {
-  for (const ScreenSample& sample : ScreenSamples())
-    if (sample.name == name) return sample;
-  throw std::invalid_argument(name);
-}
-
 class EveryScreenByKeys : public ::testing::TestWithParam<std::string> {
  protected:
   static void SetUpTestSuite() {
@@ -150,7 +138,7 @@ void GoThroughByKeys(ui::Form* form, const std::string& sampleName) {
 // The screen, and before it each window it opened over it (the galaxy map's
 // target window): those are gone through first and closed with Escape.
 TEST_P(EveryScreenByKeys, ReachesEachControlByTabAndTheArrows) {
-  auto sample = SampleNamed(GetParam()).make();
+  auto sample = ScreenSampleNamed(GetParam()).make();
   if (!sample->Visible()) sample->Show();
   const auto settle = [] {  // the windows the sample opened become active in turn
     for (int i = 0; i < 5; ++i) ui::testing::ProcessEvents(10);
@@ -173,7 +161,7 @@ TEST_P(EveryScreenByKeys, ReachesEachControlByTabAndTheArrows) {
   sample->Hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, EveryScreenByKeys, ::testing::ValuesIn(SampleNames()),
+INSTANTIATE_TEST_SUITE_P(Samples, EveryScreenByKeys, ::testing::ValuesIn(ScreenSampleNames()),
                          [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace

@@ -61,18 +61,6 @@ void ReadControls(QAccessibleInterface* node, const std::string& window, std::ma
   }
 }
 
-std::vector<std::string> SampleNames() {
-  std::vector<std::string> names;
-  for (const ScreenSample& sample : ScreenSamples()) names.push_back(sample.name);
-  return names;
-}
-
-const ScreenSample& SampleNamed(const std::string& name) {
-  for (const ScreenSample& sample : ScreenSamples())
-    if (sample.name == name) return sample;
-  throw std::invalid_argument(name);
-}
-
 class EveryScreen : public ::testing::TestWithParam<std::string> {
  protected:
   static void SetUpTestSuite() {
@@ -82,7 +70,7 @@ class EveryScreen : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(EveryScreen, NamesItsWindowsAndEachControlOnce) {
-  auto form = SampleNamed(GetParam()).make();
+  auto form = ScreenSampleNamed(GetParam()).make();
   if (!form->Visible()) form->Show();
   ui::testing::ProcessEvents();
 
@@ -110,7 +98,7 @@ TEST_P(EveryScreen, NamesItsWindowsAndEachControlOnce) {
   }();
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, EveryScreen, ::testing::ValuesIn(SampleNames()),
+INSTANTIATE_TEST_SUITE_P(Samples, EveryScreen, ::testing::ValuesIn(ScreenSampleNames()),
                          [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/screenshot/screens.h"
 
+#include <stdexcept>
+
 #include "career/career_services.h"
 #include "career/medals.h"
 #include "career/promotion_award.h"
@@ -508,7 +510,7 @@ class SampleGalaxyWindow : public Window {
 
 }  // namespace
 
-// One row per screen; a screen's issue adds its row here.
+// One row per screen; a new screen adds its row here.
 const std::vector<ScreenSample>& ScreenSamples() {
   static const std::vector<ScreenSample> samples = {
       Sample<TFbackground>("TFbackground", [](TFbackground&) {}),
@@ -1223,4 +1225,16 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
   };
   return samples;
+}
+
+std::vector<std::string> ScreenSampleNames() {
+  std::vector<std::string> names;
+  for (const ScreenSample& sample : ScreenSamples()) names.push_back(sample.name);
+  return names;
+}
+
+const ScreenSample& ScreenSampleNamed(const std::string& name) {
+  for (const ScreenSample& sample : ScreenSamples())
+    if (sample.name == name) return sample;
+  throw std::invalid_argument("no screen sample " + name);
 }

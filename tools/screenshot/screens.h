@@ -17,3 +17,7 @@ struct ScreenSample {
 };
 
 const std::vector<ScreenSample>& ScreenSamples();
+// The samples' names, in their order.
+std::vector<std::string> ScreenSampleNames();
+// The sample of that name; an unknown name throws std::invalid_argument.
+const ScreenSample& ScreenSampleNamed(const std::string& name);

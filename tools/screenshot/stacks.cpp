@@ -1,7 +1,6 @@
 #include "tools/screenshot/stacks.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "frontend/backdrop.h"
 #include "tools/screenshot/screens.h"
@@ -9,12 +8,6 @@
 #include "ui/screenshot.h"
 
 namespace {
-
-const ScreenSample& SampleNamed(const std::string& name) {
-  for (const ScreenSample& sample : ScreenSamples())
-    if (sample.name == name) return sample;
-  throw std::invalid_argument("no screen sample " + name);
-}
 
 QImage* drawn = nullptr;
 
@@ -64,7 +57,7 @@ QImage DrawScreenStack(const ScreenStack& stack) {
   backdrop.Show();
   std::vector<std::unique_ptr<ui::Form>> forms;
   for (const std::string& name : stack.samples) {
-    forms.push_back(SampleNamed(name).make());
+    forms.push_back(ScreenSampleNamed(name).make());
     if (&name != &stack.samples.back() && !forms.back()->Visible()) forms.back()->Show();
   }
   QImage image;
