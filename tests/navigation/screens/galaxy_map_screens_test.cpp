@@ -118,6 +118,9 @@ class GalaxyMapScreens : public ::testing::Test {
     for (ui::Form* window : std::initializer_list<ui::Form*>{Form7, Form36, Form37, Form33, Form35, Form13, Form2})
       window->Hide();
     Form36->TradePanel.Hide();
+    // The navigation screen's prices go with the trade window, as its close does.
+    Form33->TradePanel.Hide();
+    Form33->UpdateTradePanel();
     Form37->TargetDescriptionPanel.Hide();
     Form33->TradePanel.Hide();
     Form35->TargetDescriptionPanel.Hide();
