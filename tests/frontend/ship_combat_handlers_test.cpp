@@ -80,6 +80,7 @@ class CombatScreenHandlers : public ProgramScreensTest {
     AbilityBarPage = 0;
     AbilityDragSource = 0;
     AbilityDropTarget = 0;
+    f.TakeTimerIntervals();  // the settings' reading pauses, not an earlier test's
     UpdateCombatScreen();
     PlayerShip[TShipRecord::ActionPoints] = 5;
     f.PopupInterface_Panel.Hide();

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QSize>
 
 #include "career/screens/personal_status_screen.h"
 #include "combat/combat_services.h"
@@ -187,7 +188,8 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     InstallEveryRuleCall();
   }
   void SetUp() override {
-    // A main window with room beside every screen.
+    // A main window with room beside every screen, for this test only.
+    windowSize_ = ui::MainWindow().size();
     ui::MainWindow().resize(1280, 1024);
     RandSeed(11);
     ClearGameState();
@@ -203,7 +205,10 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     start_ = PlayerShip[TShipRecord::Location];
     Begin();
   }
-  void TearDown() override { End(); }
+  void TearDown() override {
+    End();
+    ui::MainWindow().resize(windowSize_);
+  }
   // The navigation screen of the new game, the tutorial on at no step.
   void Begin() {
     PlayerShip[TShipRecord::Location] = start_;
@@ -217,6 +222,7 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     StopTutorial();
     TutorialStep = 0;
     Form2->OptionsPanel.Hide();
+    Form15->FormClose();  // the fight's timers stop with it
     for (ui::Form* form : Screens()) form->Hide();
     Form33->Centre();
     Form40->Centre();
@@ -237,6 +243,7 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     Form15->Show();
   }
   std::int32_t system_ = 0, target_ = 0, start_ = 0;
+  QSize windowSize_;
 };
 
 struct ArrowCase {
