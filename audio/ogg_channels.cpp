@@ -8,7 +8,10 @@
 
 std::array<std::string, kOggChannelCount + 1> ChannelFileNames;
 std::array<std::FILE*, kOggChannelCount + 1> ChannelStreams{};
-std::array<std::unique_ptr<OggVorbis_File>, kOggChannelCount + 1> ChannelDecoders;
+// Never destroyed: a channel still playing as the program ends keeps its
+// decoder (and the buffers it holds) to the end, as a plain table would.
+std::array<std::unique_ptr<OggVorbis_File>, kOggChannelCount + 1>& ChannelDecoders =
+    *new std::array<std::unique_ptr<OggVorbis_File>, kOggChannelCount + 1>();
 std::array<std::unique_ptr<TWaveOut>, kOggChannelCount + 1> ChannelWaveOuts;
 std::array<std::unique_ptr<OggDecoderThread>, kOggChannelCount + 1> ChannelDecoderThreads;
 

@@ -32,7 +32,7 @@ inline constexpr int kOggChannelCount = 6;
 
 extern std::array<std::string, kOggChannelCount + 1> ChannelFileNames;
 extern std::array<std::FILE*, kOggChannelCount + 1> ChannelStreams;
-extern std::array<std::unique_ptr<OggVorbis_File>, kOggChannelCount + 1> ChannelDecoders;
+extern std::array<std::unique_ptr<OggVorbis_File>, kOggChannelCount + 1>& ChannelDecoders;
 extern std::array<std::unique_ptr<TWaveOut>, kOggChannelCount + 1> ChannelWaveOuts;
 extern std::array<std::unique_ptr<OggDecoderThread>, kOggChannelCount + 1> ChannelDecoderThreads;
 

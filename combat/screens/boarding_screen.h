@@ -70,18 +70,18 @@ class TForm22 : public ui::Form {
   ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 620, 536, 150, 44, "Retreat"};
   ui::Label BlindCompatibility_Label6{this, "BlindCompatibility_Label6", 456, 72, 140, 20, "Enemy forces:"};
   ui::Label BlindCompatibility_Label7{this, "BlindCompatibility_Label7", 456, 212, 140, 20, "Your forces:"};
-  ui::Label BlindCompatibility_Label8{this, "BlindCompatibility_Label8", 455, 180, 90, 28, "Crewmen (Enemy)"};
-  ui::Label BlindCompatibility_Label9{this, "BlindCompatibility_Label9", 565, 180, 90, 28, "Marine (Enemy)"};
-  ui::Label BlindCompatibility_Label10{this, "BlindCompatibility_Label10", 675, 180, 90, 28, "Droid (Enemy)"};
-  ui::Label BlindCompatibility_Label11{this, "BlindCompatibility_Label11", 452, 316, 62, 28, "Crewmen (Yours)"};
-  ui::Label BlindCompatibility_Label12{this, "BlindCompatibility_Label12", 516, 316, 62, 28, "Officers (Yours)"};
-  ui::Label BlindCompatibility_Label13{this, "BlindCompatibility_Label13", 580, 316, 62, 28, "Pirates (Yours)"};
-  ui::Label BlindCompatibility_Label14{this, "BlindCompatibility_Label14", 644, 316, 62, 28, "Marines (Yours)"};
-  ui::Label BlindCompatibility_Label15{this, "BlindCompatibility_Label15", 708, 316, 62, 28, "Droids (Yours)"};
-  ui::Label BlindCompatibility_Label16{this, "BlindCompatibility_Label16", 140, 510, 160, 28};
-  ui::Label BlindCompatibility_Label17{this, "BlindCompatibility_Label17", 140, 390, 160, 28};
-  ui::Label BlindCompatibility_Label18{this, "BlindCompatibility_Label18", 40, 240, 160, 28};
-  ui::Label BlindCompatibility_Label19{this, "BlindCompatibility_Label19", 240, 240, 160, 28};
+  ui::Label BlindCompatibility_Label8{this, "BlindCompatibility_Label8", 455, 180, 90, 30, "Crewmen (Enemy)"};
+  ui::Label BlindCompatibility_Label9{this, "BlindCompatibility_Label9", 565, 180, 90, 30, "Marine (Enemy)"};
+  ui::Label BlindCompatibility_Label10{this, "BlindCompatibility_Label10", 675, 180, 90, 30, "Droid (Enemy)"};
+  ui::Label BlindCompatibility_Label11{this, "BlindCompatibility_Label11", 452, 316, 62, 30, "Crewmen (Yours)"};
+  ui::Label BlindCompatibility_Label12{this, "BlindCompatibility_Label12", 516, 316, 62, 30, "Officers (Yours)"};
+  ui::Label BlindCompatibility_Label13{this, "BlindCompatibility_Label13", 580, 316, 62, 30, "Pirates (Yours)"};
+  ui::Label BlindCompatibility_Label14{this, "BlindCompatibility_Label14", 644, 316, 62, 30, "Marines (Yours)"};
+  ui::Label BlindCompatibility_Label15{this, "BlindCompatibility_Label15", 708, 316, 62, 30, "Droids (Yours)"};
+  ui::Label BlindCompatibility_Label16{this, "BlindCompatibility_Label16", 140, 510, 160, 30};
+  ui::Label BlindCompatibility_Label17{this, "BlindCompatibility_Label17", 140, 390, 160, 30};
+  ui::Label BlindCompatibility_Label18{this, "BlindCompatibility_Label18", 40, 240, 160, 30};
+  ui::Label BlindCompatibility_Label19{this, "BlindCompatibility_Label19", 240, 240, 160, 30};
 
   // The crew counts as plain numbers, the area pictures by their state, then
   // the screen-reader labels.
