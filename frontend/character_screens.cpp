@@ -6,14 +6,9 @@
 
 NewCharacterChoices ShowCharacterScreens() {
   NewCharacterChoices choices;
-  Form11->Prepare(choices);
-  Form11->ShowModal();
-  Form5->Prepare(choices);
-  Form5->ShowModal();
-  Form10->Prepare(choices);
-  Form10->ShowModal();
   // The screens keep their texts between games but not the choices.
-  Form11->Choices = Form5->Choices = nullptr;
-  Form10->Choices = nullptr;
+  ShowForChoices(*Form11, choices);
+  ShowForChoices(*Form5, choices);
+  ShowForChoices(*Form10, choices);
   return choices;
 }

@@ -7,3 +7,12 @@
 // Prepares each screen and shows it modally in turn; the choices come back
 // for the new-world set-up.
 NewCharacterChoices ShowCharacterScreens();
+
+// Shows one of the three screens modally for `choices`, which it reads and
+// changes only while it shows: the screen forgets them when it closes.
+template <class Screen>
+void ShowForChoices(Screen& screen, NewCharacterChoices& choices) {
+  screen.Prepare(choices);
+  screen.ShowModal();
+  screen.Choices = nullptr;
+}

@@ -45,9 +45,8 @@ class CharacterScreens : public ::testing::Test {
   // Shows one screen modally for a choice made beforehand, running `act` on it.
   template <class Form>
   static void Show(Form* form, NewCharacterChoices& choices, std::function<void()> act) {
-    form->Prepare(choices);
     ExpectModal(form->FormName(), [act](ui::Form&) { act(); });
-    form->ShowModal();
+    ShowForChoices(*form, choices);
   }
 };
 

@@ -10,6 +10,7 @@
 
 #include "career/career_rule_calls.h"
 #include "frontend/backdrop.h"
+#include "frontend/character_screens.h"
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
 #include "missions/missions_rule_calls.h"
@@ -50,7 +51,6 @@ struct Shown {
 // order on the screen; each label's text names what its number describes.
 Shown PickOnTheScreen(NewCharacterChoices& choices, int profession) {
   Shown shown;
-  Form10->Prepare(choices);
   ExpectModal("TForm10", [&](ui::Form&) {
     Click(Logo(profession));
     for (ui::Label* label : {&Form10->SCA1, &Form10->SCA2, &Form10->SCA3, &Form10->SCA4}) {
@@ -65,7 +65,7 @@ Shown PickOnTheScreen(NewCharacterChoices& choices, int profession) {
     }
     Click(Form10->Label2);
   });
-  Form10->ShowModal();
+  ShowForChoices(*Form10, choices);
   return shown;
 }
 
