@@ -43,6 +43,10 @@ void ToggleBlindCompatibilityMode() {
     SetMessageDelay(kBlindMessageDelay);
     BlindCompatibilityMode = 1;
   }
+  ShowCompatibilityModeOnScreens();
+}
+
+void ShowCompatibilityModeOnScreens() {
   // Every screen that carries the labels shows or hides them.
   CallScreen(Screens().UpdateTravelScreenReaderLabels);
   CallScreen(Screens().UpdateCombatScreenReaderLabels);

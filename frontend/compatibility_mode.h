@@ -6,5 +6,8 @@
 // off gives the message delay back that the player had chosen before.
 
 void ToggleBlindCompatibilityMode();
+// Every screen that carries the mode's labels shows or hides them as the mode
+// stands, and the settings show it.
+void ShowCompatibilityModeOnScreens();
 // Installs the switch as the screens' call.
 void InstallCompatibilityModeSwitch();

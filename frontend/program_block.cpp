@@ -30,6 +30,7 @@
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/cheat_screen.h"
+#include "frontend/compatibility_mode.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_options_screen.h"
 #include "frontend/start_menu.h"
@@ -65,7 +66,9 @@
 #include "platform/executable_folder.h"
 #include "platform/qt_ui_thread.h"
 #include "platform/termination_signal.h"
+#include "state/screen_calls.h"
 #include "state/data_folder.h"
+#include "state/game_state.h"
 #include "state/general_data.h"
 #include "trade/screens/company_screen.h"
 #include "trade/screens/fleet_command_screen.h"
@@ -104,76 +107,91 @@ ui::Form* Make() {
   return Instance;
 }
 
+template <auto& Instance>
+bool Made() {
+  return Instance != nullptr;
+}
+
+// When the program makes a screen.
+enum class Group {
+  kFirstFrame,  // shown by the start menu's first frame, or needed before it
+  kStartMenu,   // the start menu's own screens and the dialogs: at the first input
+  kGame,        // the screens of a game: as the player heads into one
+};
+
 struct FormMaker {
   ui::Form* (*make)();
-  bool forStartMenu;  // shown by the start menu's first frame, or needed before it
+  bool (*made)();
+  Group group;
 };
 
 // The program's order. The start menu's first frame needs the backdrop and the
 // start menu; the launch sequence may tell of an unreadable file with the
-// third notice.
+// third notice. The start menu reaches the high scores, the settings, the
+// credits, the dialogs and the file dialog's owner without a game.
 constexpr FormMaker kForms[] = {
-    {&Make<Fbackground>, true},
-    {&Make<Form1>, true},
-    {&Make<Form2>, false},
-    {&Make<Form4>, false},
-    {&Make<Form6>, false},
-    {&Make<Form7>, false},
-    {&Make<FMessage1>, false},
-    {&Make<Form5>, false},
-    {&Make<Form10>, false},
-    {&Make<Form12>, false},
-    {&Make<Form13>, false},
-    {&Make<Form14>, false},
-    {&Make<FMessage2>, false},
-    {&Make<Form15>, false},
-    {&Make<Form3>, false},
-    {&Make<Form9>, false},
-    {&Make<Form16>, false},
-    {&Make<Form17>, false},
-    {&Make<Form42>, false},
-    {&Make<FMessage3>, true},
-    {&Make<FMessage4>, false},
-    {&Make<Form18>, false},
-    {&Make<Form19>, false},
-    {&Make<Form20>, false},
-    {&Make<Form21>, false},
-    {&Make<Form22>, false},
-    {&Make<FMessage5>, false},
-    {&Make<FMessage6>, false},
-    {&Make<FMessage7>, false},
-    {&Make<FMessage8>, false},
-    {&Make<Form24>, false},
-    {&Make<Form25>, false},
-    {&Make<Form26>, false},
-    {&Make<Form23>, false},
-    {&Make<FMessage9>, false},
-    {&Make<FRetire2>, false},
-    {&Make<Form28>, false},
-    {&Make<Form29>, false},
-    {&Make<Form30>, false},
-    {&Make<Form32>, false},
-    {&Make<Form33>, false},
-    {&Make<Form34>, false},
-    {&Make<Form35>, false},
-    {&Make<Form36>, false},
-    {&Make<Form37>, false},
-    {&Make<Form38>, false},
-    {&Make<Form39>, false},
-    {&Make<Form40>, false},
-    {&Make<Form11>, false},
-    {&Make<Form31>, false},
-    {&Make<Form41>, false},
-    {&Make<FMessage10>, false},
-    {&Make<Form44>, false},
-    {&Make<Form45>, false},
+    {&Make<Fbackground>, &Made<Fbackground>, Group::kFirstFrame},
+    {&Make<Form1>, &Made<Form1>, Group::kFirstFrame},
+    {&Make<Form2>, &Made<Form2>, Group::kGame},
+    {&Make<Form4>, &Made<Form4>, Group::kGame},
+    {&Make<Form6>, &Made<Form6>, Group::kGame},
+    {&Make<Form7>, &Made<Form7>, Group::kGame},
+    {&Make<FMessage1>, &Made<FMessage1>, Group::kStartMenu},
+    {&Make<Form5>, &Made<Form5>, Group::kGame},
+    {&Make<Form10>, &Made<Form10>, Group::kGame},
+    {&Make<Form12>, &Made<Form12>, Group::kGame},
+    {&Make<Form13>, &Made<Form13>, Group::kGame},
+    {&Make<Form14>, &Made<Form14>, Group::kGame},
+    {&Make<FMessage2>, &Made<FMessage2>, Group::kStartMenu},
+    {&Make<Form15>, &Made<Form15>, Group::kGame},
+    {&Make<Form3>, &Made<Form3>, Group::kGame},
+    {&Make<Form9>, &Made<Form9>, Group::kGame},
+    {&Make<Form16>, &Made<Form16>, Group::kGame},
+    {&Make<Form17>, &Made<Form17>, Group::kGame},
+    {&Make<Form42>, &Made<Form42>, Group::kGame},
+    {&Make<FMessage3>, &Made<FMessage3>, Group::kFirstFrame},
+    {&Make<FMessage4>, &Made<FMessage4>, Group::kStartMenu},
+    {&Make<Form18>, &Made<Form18>, Group::kStartMenu},
+    {&Make<Form19>, &Made<Form19>, Group::kGame},
+    {&Make<Form20>, &Made<Form20>, Group::kGame},
+    {&Make<Form21>, &Made<Form21>, Group::kGame},
+    {&Make<Form22>, &Made<Form22>, Group::kGame},
+    {&Make<FMessage5>, &Made<FMessage5>, Group::kStartMenu},
+    {&Make<FMessage6>, &Made<FMessage6>, Group::kStartMenu},
+    {&Make<FMessage7>, &Made<FMessage7>, Group::kStartMenu},
+    {&Make<FMessage8>, &Made<FMessage8>, Group::kStartMenu},
+    {&Make<Form24>, &Made<Form24>, Group::kStartMenu},
+    {&Make<Form25>, &Made<Form25>, Group::kGame},
+    {&Make<Form26>, &Made<Form26>, Group::kGame},
+    {&Make<Form23>, &Made<Form23>, Group::kStartMenu},
+    {&Make<FMessage9>, &Made<FMessage9>, Group::kGame},
+    {&Make<FRetire2>, &Made<FRetire2>, Group::kGame},
+    {&Make<Form28>, &Made<Form28>, Group::kGame},
+    {&Make<Form29>, &Made<Form29>, Group::kStartMenu},
+    {&Make<Form30>, &Made<Form30>, Group::kGame},
+    {&Make<Form32>, &Made<Form32>, Group::kGame},
+    {&Make<Form33>, &Made<Form33>, Group::kGame},
+    {&Make<Form34>, &Made<Form34>, Group::kGame},
+    {&Make<Form35>, &Made<Form35>, Group::kGame},
+    {&Make<Form36>, &Made<Form36>, Group::kGame},
+    {&Make<Form37>, &Made<Form37>, Group::kGame},
+    {&Make<Form38>, &Made<Form38>, Group::kGame},
+    {&Make<Form39>, &Made<Form39>, Group::kGame},
+    {&Make<Form40>, &Made<Form40>, Group::kGame},
+    {&Make<Form11>, &Made<Form11>, Group::kGame},
+    {&Make<Form31>, &Made<Form31>, Group::kGame},
+    {&Make<Form41>, &Made<Form41>, Group::kGame},
+    {&Make<FMessage10>, &Made<FMessage10>, Group::kStartMenu},
+    {&Make<Form44>, &Made<Form44>, Group::kGame},
+    {&Make<Form45>, &Made<Form45>, Group::kGame},
 };
 
-// Makes the other screens when the player first reaches for the program: the
-// pointer moving over the window, a press, a key, the wheel or a close. A
-// start menu left alone holds only its own screens; the others take about a
-// frame to make, paid once as the hand moves towards a button, so that no
-// handler finds a screen missing.
+// Makes the start menu's own screens when the player first reaches for the
+// program: the pointer moving over the window, a press, a key, the wheel or a
+// close. A start menu left alone holds only what its first frame shows; its
+// screens take a fraction of a frame to make, paid once as the hand moves
+// towards a button, so that no handler finds one missing. The screens of a
+// game wait for the player to head into one (Screens().MakeGameScreens).
 class OtherFormsMaker : public QObject {
  public:
   OtherFormsMaker() { qApp->installEventFilter(this); }
@@ -200,7 +218,7 @@ class OtherFormsMaker : public QObject {
     if (done_) return;
     done_ = true;
     qApp->removeEventFilter(this);
-    CreateOtherForms();
+    CreateStartMenuScreens();
   }
   bool done_ = false;
 };
@@ -213,16 +231,44 @@ std::unique_ptr<OtherFormsMaker>& OtherScreensMaker() {
 
 }  // namespace
 
-void CreateStartForms() {
-  ui::SetButtonSound(&PlayButtonSound);
+namespace {
+
+void MakeGroup(Group group) {
   for (const FormMaker& form : kForms)
-    if (form.forStartMenu) form.make();
-  InstallDialogScreenCalls();
+    if (form.group == group) form.make();
 }
 
-void CreateOtherForms() {
+bool GroupMade(Group group) {
   for (const FormMaker& form : kForms)
-    if (!form.forStartMenu) form.make();
+    if (form.group == group && !form.made()) return false;
+  return true;
+}
+
+// The start menu's call: the screens of a game, once.
+void MakeGameScreensOnce() {
+  if (!GroupMade(Group::kGame)) CreateGameScreens();
+}
+
+}  // namespace
+
+void CreateStartForms() {
+  ui::SetButtonSound(&PlayButtonSound);
+  MakeGroup(Group::kFirstFrame);
+  InstallDialogScreenCalls();
+  Screens().MakeGameScreens = &MakeGameScreensOnce;
+}
+
+void CreateStartMenuScreens() {
+  MakeGroup(Group::kStartMenu);
+  InstallHighscoreScreenCalls();
+  InstallGameOptionsScreenCalls();
+}
+
+void CreateGameScreens() {
+  const bool madeAlready = GroupMade(Group::kGame);
+  // The dialogs a game shows and the start menu's screens come first.
+  CreateStartMenuScreens();
+  MakeGroup(Group::kGame);
   InstallFlightScreenCalls();
   InstallTradeWindowScreenCalls();
   InstallBankScreenCalls();
@@ -243,14 +289,20 @@ void CreateOtherForms() {
   InstallPromotionScreenCalls();
   InstallPersonalStatusScreenCalls();
   InstallRetirementScreenCalls();
-  InstallHighscoreScreenCalls();
   InstallPlanetScreenCalls();
   InstallGovernorScreenCalls();
   InstallSensorScreenCalls();
   InstallCampaignScreenCalls();
-  InstallGameOptionsScreenCalls();
   InstallCheatScreenCalls();
   InstallTutorialScreenCalls();
+  // Screens made after the settings turned the compatibility mode on show
+  // its labels.
+  if (!madeAlready && BlindCompatibilityMode != 0) ShowCompatibilityModeOnScreens();
+}
+
+void CreateOtherForms() {
+  CreateStartMenuScreens();
+  CreateGameScreens();
 }
 
 void CreateForms() {
@@ -261,6 +313,8 @@ void CreateForms() {
 std::size_t ProgramScreenCount() { return std::size(kForms); }
 
 ui::Form* CreateProgramScreen(std::size_t index) { return index < std::size(kForms) ? kForms[index].make() : nullptr; }
+
+bool GameScreensMade() { return GroupMade(Group::kGame); }
 
 void OpenProgramScreens() {
   // The backdrop's pictures start decoding at the size they are painted, the

@@ -29,6 +29,14 @@ void CreateForms();
 // theirs. A screen made already is not made again.
 void CreateStartForms();
 void CreateOtherForms();
+// The other screens in two parts: the start menu's own (the high scores, the
+// settings, the credits) with the dialogs, made at the player's first input;
+// and the screens of a game, made as the player heads into one, the first
+// part with them.
+void CreateStartMenuScreens();
+void CreateGameScreens();
+// Whether every screen of a game is made.
+bool GameScreensMade();
 
 // The screens one at a time, in the program's order (benchmarks time each):
 // how many there are, and the one at this place made, hidden, and handed back
@@ -38,8 +46,10 @@ ui::Form* CreateProgramScreen(std::size_t index);
 
 // The start once the application object exists: the start menu's screens
 // made, the backdrop shown and the launch sequence started in the message
-// loop. The other screens are made at the player's first input (the pointer
-// moving over the window, a click, a key, the wheel or a close).
+// loop. The start menu's own screens are made at the player's first input
+// (the pointer moving over the window, a click, a key, the wheel or a close);
+// the screens of a game when the start menu asks for them
+// (Screens().MakeGameScreens).
 void OpenProgramScreens();
 
 // Destroys every form CreateForms made, the last created first, and clears

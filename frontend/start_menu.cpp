@@ -1,5 +1,7 @@
 #include "frontend/start_menu.h"
 
+#include <QTimer>
+
 #include "audio/sound_effects.h"
 #include "combat/screens/combat_simulator.h"
 #include "frontend/character_screens.h"
@@ -38,6 +40,12 @@ void SetMenuLights(bool on) {
 
 namespace {
 
+// The screens of a game are made as the player heads into one: as the
+// pointer comes onto a button that starts or loads a game (once the pointer's
+// event is handled, so the button lights first), and at the latest as it is
+// pressed.
+void MakeGameScreens() { CallScreen(Screens().MakeGameScreens); }
+
 // A game begun, loaded or left ends any tutorial; the menu's hint to the
 // tutorial stays as it was.
 void EndAnyTutorial(TForm1& menu) {
@@ -75,6 +83,13 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521, {.caption = "Main menu"}) {
            &TutorialImage})
     buttons_.RestoreOver(*frame);
 
+  for (ui::ControlEvents* entrance : std::initializer_list<ui::ControlEvents*>{
+           &Interface5, &Label4, &Interface6, &Label1, &Interface7, &Label2})
+    entrance->OnMouseMove = [this](int, int) {
+      if (gameScreensAsked_) return;
+      gameScreensAsked_ = true;
+      QTimer::singleShot(0, &MakeGameScreens);
+    };
   ui::BindClick(Interface5, Label4, [this] { Interface5Click(); });
   ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
   ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });
@@ -108,12 +123,14 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521, {.caption = "Main menu"}) {
 }
 
 void TForm1::Interface5Click() {
+  MakeGameScreens();
   PlayButtonSound();
   ResetStartHighlights();
   RunNewGame(true);
 }
 
 void TForm1::Interface6Click() {
+  MakeGameScreens();
   PlayButtonSound();
   ResetStartHighlights();
   RunNewGame(false);
@@ -152,6 +169,7 @@ void TForm1::RunNewGame(bool tutorial) {
 }
 
 void TForm1::Interface7Click() {
+  MakeGameScreens();
   PlayButtonSound();
   ClearGameState();
   EndAnyTutorial(*this);
@@ -195,6 +213,7 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::SpeedButton2Click() {
+  MakeGameScreens();
   PlayButtonSound();
   RunCombatSimulator();
 }

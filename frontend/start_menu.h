@@ -87,6 +87,8 @@ class TForm1 : public ui::Form {
   void PlayGame();
 
   ui::PictureButtons buttons_{&StartMenuHover};
+  // The pointer has come onto a button that starts or loads a game.
+  bool gameScreensAsked_ = false;
 };
 
 extern TForm1* Form1;

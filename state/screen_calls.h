@@ -121,6 +121,11 @@ struct ScreenCalls {
   void (*StartMusicTimer)() = nullptr;
   void (*StopStartMenuTimers)() = nullptr;
   void (*StartStartMenuTimers)() = nullptr;
+  // Makes the screens of a game (the character screens, the navigation screen
+  // and every screen a game reaches) when the program has not made them yet:
+  // the start menu asks for them as the player heads into a game. Made
+  // already, it does nothing.
+  void (*MakeGameScreens)() = nullptr;
 
   // The general dialogs, each shown modally; the call returns when the player
   // has pressed a button. The question dialogs leave their answer in

@@ -28,7 +28,7 @@ const std::vector<FigurePair>& MemoryFigurePairs() {
        "BM_MemoryOfAGame#bare_window_mb", 0},
       {"  heap in use at the start menu", "BM_MemoryOfAGame#start_menu_heap_mb", "BM_MemoryOfAGame#bare_window_heap_mb",
        0},
-      {"  once the other screens are made (the first input)", "BM_MemoryOfAGame#start_menu_ready_mb",
+      {"  once its own screens are made (the first input)", "BM_MemoryOfAGame#start_menu_ready_mb",
        "BM_MemoryOfAGame#bare_window_mb", 0},
       {"start menu after Highscores, Settings, Credits x16", "BM_MemoryOfAGame#start_screens_mb",
        "BM_MemoryOfAGame#bare_window_mb", 1.5},

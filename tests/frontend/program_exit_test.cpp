@@ -40,8 +40,9 @@ TEST(ProgramExit, QuittingWithEveryFloatingWindowOpenDestroysTheScreensBeforeThe
 
   bool opened = false;
   ui::testing::ExpectModal("TForm1", [&](ui::Form&) {
-    // The hand moves onto the start menu, which makes the other screens.
-    ui::testing::MoveMouse(Form1->Interface13);
+    // The hand moves onto "Start a new game", which makes a game's screens.
+    ui::testing::MoveMouse(Form1->Interface6);
+    ui::testing::ProcessEvents(50);
     ASSERT_NE(Form40, nullptr);
     for (ui::Form* window : {static_cast<ui::Form*>(Form33), static_cast<ui::Form*>(Form40),
                              static_cast<ui::Form*>(Form35), static_cast<ui::Form*>(Form34)})

@@ -1,5 +1,7 @@
-// The program's start: the start menu's screens first, the others at the
-// player's first input (the pointer moving over the window, a click, a key).
+// The program's start: what the start menu's first frame shows first; its own
+// screens (high scores, settings, credits) with the dialogs at the player's
+// first input (the pointer moving over the window, a click, a key); the
+// screens of a game as the player heads into one.
 
 #include <chrono>
 #include <filesystem>
@@ -12,7 +14,11 @@
 
 #include <unistd.h>
 
+#include "combat/screens/simulator_setup_screen.h"
 #include "frontend/backdrop.h"
+#include "frontend/credits_screen.h"
+#include "frontend/game_options_screen.h"
+#include "frontend/high_score_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/name_screen.h"
 #include "frontend/program_block.h"
@@ -42,9 +48,16 @@ class ProgramStart : public ::testing::Test {
   void TearDown() override { fs::remove_all(docs_); }
 
   static bool OnlyTheStartMenusScreensExist() {
-    return Fbackground && Form1 && FMessage3 && !Form2 && !Form4 && !Form5 && !FMessage1 && !Form45;
+    return Fbackground && Form1 && FMessage3 && !Form2 && !Form4 && !Form5 && !FMessage1 && !Form24 && !Form45;
   }
-  static bool EveryScreenExists() { return Fbackground && Form1 && Form2 && Form4 && Form5 && FMessage1 && Form45; }
+  // The start menu's own screens and the dialogs, and none of a game's.
+  static bool OnlyTheStartMenusOwnScreensExist() {
+    return Fbackground && Form1 && FMessage3 && FMessage1 && Form23 && Form24 && Form29 && !GameScreensMade() &&
+           !Form2 && !Form4 && !Form5 && !Form9 && !Form45;
+  }
+  static bool EveryScreenExists() {
+    return Fbackground && Form1 && Form2 && Form4 && Form5 && FMessage1 && Form24 && Form45 && GameScreensMade();
+  }
 
   // Runs the message loop until the launch sequence has left the start menu
   // through Exit; the start menu's script checks what exists meanwhile.
@@ -59,15 +72,42 @@ class ProgramStart : public ::testing::Test {
   bool menuLeft_ = false;
 };
 
-TEST_F(ProgramStart, InputBeforeTheFirstFrameFindsEveryScreenMade) {
+TEST_F(ProgramStart, InputBeforeTheFirstFrameFindsTheStartMenusScreensMade) {
   OpenProgramScreens();
   ASSERT_TRUE(OnlyTheStartMenusScreensExist());
   QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
   QCoreApplication::sendEvent(&ui::MainWindow(), &press);
+  EXPECT_TRUE(OnlyTheStartMenusOwnScreensExist());
+  EXPECT_TRUE(Screens().ShowHighscoreScreen && Screens().ShowGameOptionsScreen) << "with their screen calls";
+  EXPECT_FALSE(Screens().ShowFlightScreen) << "a game's screen calls wait for its screens";
+  // The start menu asks for a game's screens: every screen is there, once.
+  CallScreen(Screens().MakeGameScreens);
   EXPECT_TRUE(EveryScreenExists());
+  EXPECT_TRUE(Screens().ShowFlightScreen);
+  const ui::Form* navigation = Form2;
+  CallScreen(Screens().MakeGameScreens);
+  EXPECT_EQ(Form2, navigation);
   // The launch posted meanwhile finds no backdrop and does nothing.
   DestroyForms();
   QCoreApplication::processEvents();
+}
+
+// A game started by the keyboard, with no pointer on the menu before: the
+// press itself makes the screens the game needs (here the simulator's set-up,
+// which opens only when its screens are there).
+TEST_F(ProgramStart, APressThatStartsAGameFindsItsScreensMade) {
+  CreateStartForms();
+  CreateStartMenuScreens();
+  ASSERT_TRUE(OnlyTheStartMenusOwnScreensExist());
+  bool setUpShown = false;
+  ui::testing::ExpectModal("TForm9", [&](ui::Form& form) {
+    setUpShown = true;
+    form.Close();
+  });
+  Form1->SpeedButton2Click();
+  EXPECT_TRUE(setUpShown);
+  EXPECT_TRUE(EveryScreenExists());
+  DestroyForms();
 }
 
 // The benchmarks make the screens one at a time, as the program orders them.
@@ -85,7 +125,7 @@ TEST_F(ProgramStart, TheScreensAreMadeOneAtATimeInTheProgramsOrder) {
 }
 
 // Last: the launch ends with the main form closed.
-TEST_F(ProgramStart, AStartMenuLeftAloneHoldsOnlyItsOwnScreensUntilThePointerMoves) {
+TEST_F(ProgramStart, TheScreensComeAsThePointerMovesOntoTheMenuAndOntoANewGame) {
   OpenProgramScreens();
   EXPECT_TRUE(OnlyTheStartMenusScreensExist());
   EXPECT_TRUE(Screens().ShowMessage3) << "the launch can tell of an unreadable file";
@@ -94,8 +134,15 @@ TEST_F(ProgramStart, AStartMenuLeftAloneHoldsOnlyItsOwnScreensUntilThePointerMov
     // screens are not made.
     ui::testing::ProcessEvents(300);
     EXPECT_TRUE(OnlyTheStartMenusScreensExist());
-    // The hand moves onto the menu: they are made, with their screen calls.
+    // The hand moves onto the menu: its own screens are made.
     ui::testing::MoveMouse(Form1->Interface13);
+    ui::testing::ProcessEvents(50);
+    EXPECT_TRUE(OnlyTheStartMenusOwnScreensExist());
+    // It comes onto "Start a new game": a game's screens follow, with their
+    // screen calls, before the press.
+    ui::testing::MoveMouse(Form1->Label1);
+    EXPECT_FALSE(GameScreensMade()) << "the caption lights before the screens are made";
+    ui::testing::ProcessEvents(50);
     EXPECT_TRUE(EveryScreenExists());
     EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
     EXPECT_EQ(Form2->Interface1.PictureName(), "TravelScreen_Interface1.jpg") << "the navigation map's start picture";

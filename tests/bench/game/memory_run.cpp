@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "frontend/credits_screen.h"
+#include "frontend/program_block.h"
 #include "frontend/start_menu.h"
 #include "navigation/day_tick.h"
 #include "navigation/loaded_game.h"
@@ -142,15 +144,15 @@ void OpenStartMenuScreensRepeatedly() {
   PlayingScreens(false);
 }
 
-// The player's hand moves onto the start menu, which makes the other screens
-// (measured once they are made), looks through its screens and clicks the new
-// game.
+// The player's hand moves onto the start menu, which makes its own screens
+// (measured once they are made; the screens of a game wait for the player to
+// head into one), looks through its screens and clicks the new game.
 void StartNewGame() {
   Measure("start_menu");
   const QPointF at(ui::MainWindow().width() / 2.0, ui::MainWindow().height() / 2.0);
   QMouseEvent move(QEvent::MouseMove, at, at, ui::MainWindow().mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
   QCoreApplication::sendEvent(ui::MainWindow().windowHandle(), &move);
-  if (!Form4) std::_Exit(4);
+  if (!Form24 || GameScreensMade()) std::_Exit(4);
   Measure("start_menu_ready");
   ui::SetModalHook(&AnswerModal);
   OpenStartMenuScreensRepeatedly();
