@@ -1,7 +1,5 @@
 #include "frontend/start_menu.h"
 
-#include <QTimer>
-
 #include "audio/sound_effects.h"
 #include "combat/screens/combat_simulator.h"
 #include "frontend/character_screens.h"
@@ -40,10 +38,10 @@ void SetMenuLights(bool on) {
 
 namespace {
 
-// The screens of a game are made as the player heads into one: as the
-// pointer comes onto a button that starts or loads a game (once the pointer's
-// event is handled, so the button lights first), and at the latest as it is
-// pressed.
+// The screens of a game are made as the player heads into one: once the
+// pointer has stayed a moment on a button that starts or loads a game (one
+// only crossed on the way to another button makes nothing), and at the latest
+// as the button is pressed.
 void MakeGameScreens() { CallScreen(Screens().MakeGameScreens); }
 
 // A game begun, loaded or left ends any tutorial; the menu's hint to the
@@ -86,10 +84,13 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521, {.caption = "Main menu"}) {
   for (ui::ControlEvents* entrance : std::initializer_list<ui::ControlEvents*>{
            &Interface5, &Label4, &Interface6, &Label1, &Interface7, &Label2})
     entrance->OnMouseMove = [this](int, int) {
-      if (gameScreensAsked_) return;
-      gameScreensAsked_ = true;
-      QTimer::singleShot(0, &MakeGameScreens);
+      if (!GameScreensTimer.Running()) GameScreensTimer.SetEnabled(true);
     };
+  GameScreensTimer.OnTimer = [this] {
+    GameScreensTimer.SetEnabled(false);
+    const int hovered = buttons_.Current();
+    if (hovered >= 1 && hovered <= 3) MakeGameScreens();  // "Start tutorial", "Start a new game", "Load a game"
+  };
   ui::BindClick(Interface5, Label4, [this] { Interface5Click(); });
   ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
   ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });

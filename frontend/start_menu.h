@@ -61,6 +61,10 @@ class TForm1 : public ui::Form {
 
   ui::Timer Timer1{this, 1000, true};
   ui::Timer Timer2{this, 600, true};
+  // How long the pointer stays on a button that starts or loads a game before
+  // the game's screens are made.
+  static constexpr int kGameScreensRestMs = 150;
+  ui::Timer GameScreensTimer{this, kGameScreensRestMs, false};
 
   void Interface5Click();   // "Start tutorial"
   void Interface6Click();   // "Start a new game"
@@ -87,8 +91,6 @@ class TForm1 : public ui::Form {
   void PlayGame();
 
   ui::PictureButtons buttons_{&StartMenuHover};
-  // The pointer has come onto a button that starts or loads a game.
-  bool gameScreensAsked_ = false;
 };
 
 extern TForm1* Form1;

@@ -42,7 +42,7 @@ TEST(ProgramExit, QuittingWithEveryFloatingWindowOpenDestroysTheScreensBeforeThe
   ui::testing::ExpectModal("TForm1", [&](ui::Form&) {
     // The hand moves onto "Start a new game", which makes a game's screens.
     ui::testing::MoveMouse(Form1->Interface6);
-    ui::testing::ProcessEvents(50);
+    ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
     ASSERT_NE(Form40, nullptr);
     for (ui::Form* window : {static_cast<ui::Form*>(Form33), static_cast<ui::Form*>(Form40),
                              static_cast<ui::Form*>(Form35), static_cast<ui::Form*>(Form34)})

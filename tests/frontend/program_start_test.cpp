@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,7 @@ class ProgramStart : public ::testing::Test {
 };
 
 TEST_F(ProgramStart, InputBeforeTheFirstFrameFindsTheStartMenusScreensMade) {
+  Screens().ShowFlightScreen = nullptr;  // as before any game's screens were made
   OpenProgramScreens();
   ASSERT_TRUE(OnlyTheStartMenusScreensExist());
   QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
@@ -99,13 +101,9 @@ TEST_F(ProgramStart, APressThatStartsAGameFindsItsScreensMade) {
   CreateStartForms();
   CreateStartMenuScreens();
   ASSERT_TRUE(OnlyTheStartMenusOwnScreensExist());
-  bool setUpShown = false;
-  ui::testing::ExpectModal("TForm9", [&](ui::Form& form) {
-    setUpShown = true;
-    form.Close();
-  });
+  ui::testing::ExpectModal("TForm9", [](ui::Form& form) { form.Close(); });
   Form1->SpeedButton2Click();
-  EXPECT_TRUE(setUpShown);
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"TForm9"}) << "the simulator's set-up opened";
   EXPECT_TRUE(EveryScreenExists());
   DestroyForms();
 }
@@ -138,11 +136,16 @@ TEST_F(ProgramStart, TheScreensComeAsThePointerMovesOntoTheMenuAndOntoANewGame) 
     ui::testing::MoveMouse(Form1->Interface13);
     ui::testing::ProcessEvents(50);
     EXPECT_TRUE(OnlyTheStartMenusOwnScreensExist());
-    // It comes onto "Start a new game": a game's screens follow, with their
+    // It crosses "Start a new game" on its way to "Highscores": nothing more.
+    ui::testing::MoveMouse(Form1->Label1);
+    ui::testing::MoveMouse(Form1->Label3);
+    ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
+    EXPECT_TRUE(OnlyTheStartMenusOwnScreensExist());
+    // It stays on "Start a new game": a game's screens follow, with their
     // screen calls, before the press.
     ui::testing::MoveMouse(Form1->Label1);
     EXPECT_FALSE(GameScreensMade()) << "the caption lights before the screens are made";
-    ui::testing::ProcessEvents(50);
+    ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
     EXPECT_TRUE(EveryScreenExists());
     EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
     EXPECT_EQ(Form2->Interface1.PictureName(), "TravelScreen_Interface1.jpg") << "the navigation map's start picture";

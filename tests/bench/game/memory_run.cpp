@@ -144,12 +144,14 @@ void OpenStartMenuScreensRepeatedly() {
   PlayingScreens(false);
 }
 
-// The player's hand moves onto the start menu, which makes its own screens
-// (measured once they are made; the screens of a game wait for the player to
-// head into one), looks through its screens and clicks the new game.
+// The player's hand moves onto the start menu's "Highscores", which makes the
+// menu's own screens (measured once they are made; the screens of a game wait
+// for the player to head into one), looks through its screens and clicks the
+// new game.
 void StartNewGame() {
   Measure("start_menu");
-  const QPointF at(ui::MainWindow().width() / 2.0, ui::MainWindow().height() / 2.0);
+  const QWidget& highscores = Form1->Interface9.Widget();
+  const QPointF at = ui::MainWindow().mapFromGlobal(highscores.mapToGlobal(highscores.rect().center())).toPointF();
   QMouseEvent move(QEvent::MouseMove, at, at, ui::MainWindow().mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
   QCoreApplication::sendEvent(ui::MainWindow().windowHandle(), &move);
   if (!Form24 || GameScreensMade()) std::_Exit(4);
