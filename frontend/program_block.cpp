@@ -115,7 +115,7 @@ bool Made() {
 // When the program makes a screen.
 enum class Group {
   kFirstFrame,  // shown by the start menu's first frame, or needed before it
-  kStartMenu,   // the start menu's own screens and the dialogs: at the first input
+  kStartMenu,   // the start menu's own screens: at the first input
   kGame,        // the screens of a game: as the player heads into one
 };
 
@@ -127,8 +127,9 @@ struct FormMaker {
 
 // The program's order. The start menu's first frame needs the backdrop and the
 // start menu; the launch sequence may tell of an unreadable file with the
-// third notice. The start menu reaches the high scores, the settings, the
-// credits, the dialogs and the file dialog's owner without a game.
+// third notice. Without a game the start menu reaches the high scores, the
+// settings with the question of the compatibility mode, and the credits; the
+// other dialogs come with the screens of a game.
 constexpr FormMaker kForms[] = {
     {&Make<Fbackground>, &Made<Fbackground>, Group::kFirstFrame},
     {&Make<Form1>, &Made<Form1>, Group::kFirstFrame},
@@ -136,13 +137,13 @@ constexpr FormMaker kForms[] = {
     {&Make<Form4>, &Made<Form4>, Group::kGame},
     {&Make<Form6>, &Made<Form6>, Group::kGame},
     {&Make<Form7>, &Made<Form7>, Group::kGame},
-    {&Make<FMessage1>, &Made<FMessage1>, Group::kStartMenu},
+    {&Make<FMessage1>, &Made<FMessage1>, Group::kGame},
     {&Make<Form5>, &Made<Form5>, Group::kGame},
     {&Make<Form10>, &Made<Form10>, Group::kGame},
     {&Make<Form12>, &Made<Form12>, Group::kGame},
     {&Make<Form13>, &Made<Form13>, Group::kGame},
     {&Make<Form14>, &Made<Form14>, Group::kGame},
-    {&Make<FMessage2>, &Made<FMessage2>, Group::kStartMenu},
+    {&Make<FMessage2>, &Made<FMessage2>, Group::kGame},
     {&Make<Form15>, &Made<Form15>, Group::kGame},
     {&Make<Form3>, &Made<Form3>, Group::kGame},
     {&Make<Form9>, &Made<Form9>, Group::kGame},
@@ -151,15 +152,15 @@ constexpr FormMaker kForms[] = {
     {&Make<Form42>, &Made<Form42>, Group::kGame},
     {&Make<FMessage3>, &Made<FMessage3>, Group::kFirstFrame},
     {&Make<FMessage4>, &Made<FMessage4>, Group::kStartMenu},
-    {&Make<Form18>, &Made<Form18>, Group::kStartMenu},
+    {&Make<Form18>, &Made<Form18>, Group::kGame},
     {&Make<Form19>, &Made<Form19>, Group::kGame},
     {&Make<Form20>, &Made<Form20>, Group::kGame},
     {&Make<Form21>, &Made<Form21>, Group::kGame},
     {&Make<Form22>, &Made<Form22>, Group::kGame},
-    {&Make<FMessage5>, &Made<FMessage5>, Group::kStartMenu},
-    {&Make<FMessage6>, &Made<FMessage6>, Group::kStartMenu},
-    {&Make<FMessage7>, &Made<FMessage7>, Group::kStartMenu},
-    {&Make<FMessage8>, &Made<FMessage8>, Group::kStartMenu},
+    {&Make<FMessage5>, &Made<FMessage5>, Group::kGame},
+    {&Make<FMessage6>, &Made<FMessage6>, Group::kGame},
+    {&Make<FMessage7>, &Made<FMessage7>, Group::kGame},
+    {&Make<FMessage8>, &Made<FMessage8>, Group::kGame},
     {&Make<Form24>, &Made<Form24>, Group::kStartMenu},
     {&Make<Form25>, &Made<Form25>, Group::kGame},
     {&Make<Form26>, &Made<Form26>, Group::kGame},
@@ -181,7 +182,7 @@ constexpr FormMaker kForms[] = {
     {&Make<Form11>, &Made<Form11>, Group::kGame},
     {&Make<Form31>, &Made<Form31>, Group::kGame},
     {&Make<Form41>, &Made<Form41>, Group::kGame},
-    {&Make<FMessage10>, &Made<FMessage10>, Group::kStartMenu},
+    {&Make<FMessage10>, &Made<FMessage10>, Group::kGame},
     {&Make<Form44>, &Made<Form44>, Group::kGame},
     {&Make<Form45>, &Made<Form45>, Group::kGame},
 };
@@ -266,7 +267,7 @@ void CreateStartMenuScreens() {
 
 void CreateGameScreens() {
   const bool madeAlready = GroupMade(Group::kGame);
-  // The dialogs a game shows and the start menu's screens come first.
+  // The start menu's own screens come first.
   CreateStartMenuScreens();
   MakeGroup(Group::kGame);
   InstallFlightScreenCalls();

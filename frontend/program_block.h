@@ -30,9 +30,9 @@ void CreateForms();
 void CreateStartForms();
 void CreateOtherForms();
 // The other screens in two parts: the start menu's own (the high scores, the
-// settings, the credits) with the dialogs, made at the player's first input;
-// and the screens of a game, made as the player heads into one, the first
-// part with them.
+// settings with their question dialog, the credits), made at the player's
+// first input; and the screens of a game with the other dialogs, made as the
+// player heads into one, the first part with them.
 void CreateStartMenuScreens();
 void CreateGameScreens();
 // Whether every screen of a game is made.

@@ -1,7 +1,7 @@
 // The program's start: what the start menu's first frame shows first; its own
-// screens (high scores, settings, credits) with the dialogs at the player's
-// first input (the pointer moving over the window, a click, a key); the
-// screens of a game as the player heads into one.
+// screens (high scores, settings, credits) at the player's first input (the
+// pointer moving over the window, a click, a key); the screens of a game with
+// the other dialogs as the player heads into one.
 
 #include <chrono>
 #include <filesystem>
@@ -51,10 +51,10 @@ class ProgramStart : public ::testing::Test {
   static bool OnlyTheStartMenusScreensExist() {
     return Fbackground && Form1 && FMessage3 && !Form2 && !Form4 && !Form5 && !FMessage1 && !Form24 && !Form45;
   }
-  // The start menu's own screens and the dialogs, and none of a game's.
+  // The start menu's own screens, and none of a game's.
   static bool OnlyTheStartMenusOwnScreensExist() {
-    return Fbackground && Form1 && FMessage3 && FMessage1 && Form23 && Form24 && Form29 && !GameScreensMade() &&
-           !Form2 && !Form4 && !Form5 && !Form9 && !Form45;
+    return Fbackground && Form1 && FMessage3 && FMessage4 && Form23 && Form24 && Form29 && !GameScreensMade() &&
+           !FMessage1 && !Form2 && !Form4 && !Form5 && !Form9 && !Form45;
   }
   static bool EveryScreenExists() {
     return Fbackground && Form1 && Form2 && Form4 && Form5 && FMessage1 && Form24 && Form45 && GameScreensMade();
