@@ -537,9 +537,14 @@ void ReadPriceInputs(PriceInputs& in) {
 // the story outcomes of system u. Where neither touches the good, both
 // targets are the price itself (raised to 10), so the caller passes over
 // goods with neither while their price is 10 or more.
+// Inlined: the neighbour rings call it for hundreds of goods a day.
 template <int N>
-std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int i, std::int32_t price) {
+[[gnu::always_inline]] inline std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int i,
+                                                             std::int32_t price) {
   price = MoveToward<N>(price, ApplyEffect(in.market[u][i], price));
+  // Most systems have no story outcome on prices: the second target is then
+  // the price itself, and the step no step at all.
+  if (in.stories[u].count == 0) return price;
   return MoveToward<N>(price, ApplyStoryEffects(in.stories[u], price, in.goods.goods[i]));
 }
 

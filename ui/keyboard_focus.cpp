@@ -608,6 +608,9 @@ void ForgetFocus() {
   State& state = Keyboard();
   state.lastInForm.clear();
   state.lastInGroup.clear();
+  // No key pressed yet: no mark.
+  state.markWanted = false;
+  UpdateMark();
 }
 
 void MousePressed() {

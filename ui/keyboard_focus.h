@@ -77,8 +77,8 @@ bool PressWayOut(Form& form);
 void FollowSelection(Form& form);
 // A mouse press by the player's hand (not the keyboard's) hides the mark.
 void MousePressed();
-// Every form and group forgets the control focused there last, as at a
-// program's start (each test starts so).
+// Every form and group forgets the control focused there last and the mark
+// waits for a key, as at a program's start (each test starts so).
 void ForgetFocus();
 }  // namespace keyboard
 

@@ -148,6 +148,8 @@ const std::vector<FigurePair>& FigurePairs() {
       {"new game with its 100 warm-up days, beside a plain read of the scenario file", "BM_NewGame",
        "BM_NewGame#scenario_read_ms", 2.0},
       {"  beside 100 more days of the world it made", "BM_NewGame", "BM_NewGame#hundred_days_ms", 0},
+      {"  beside its draws alone, replayed through the generator", "BM_NewGame", "BM_NewGame#draws_alone_ms", 0},
+      {"  its draws alone, beside the plain read", "BM_NewGame#draws_alone_ms", "BM_NewGame#scenario_read_ms", 0},
       {"load game, beside plain reads of the save and the scenario file", "BM_LoadGame",
        "BM_LoadGame#plain_reads_ms", 1.5},
   };

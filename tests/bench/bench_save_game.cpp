@@ -79,17 +79,37 @@ bool PrepareWorld(benchmark::State& state) {
   return result.ok;
 }
 
+// The ranges of every draw a new world makes, recorded once: the same world
+// for the same seed needs the same draws, so replaying them through the
+// generator alone is as fast as any new world can be made.
+std::vector<std::int32_t> RecordNewWorldDraws() {
+  ClearGameState();
+  RandSeed(7);
+  const ScriptedDraws record{std::vector<std::int32_t>{}};
+  CreateNewWorld(BenchChoices());
+  return record.Ranges();
+}
+
+double ReplayDrawsMs(const std::vector<std::int32_t>& ranges) {
+  const auto started = Clock::now();
+  std::int32_t sum = 0;
+  for (const std::int32_t n : ranges) sum += Random(n);
+  benchmark::DoNotOptimize(sum);
+  return Ms(Clock::now() - started);
+}
+
 // The new game once the character is made: the scenario read, the galaxy
 // built, the 100 warm-up days of the day tick with the mission boards, the
 // first space object. Beside it, in the same iterations, a plain read of the
-// scenario file (the floor the new game is set beside) and 100 more days of
-// the world it made, as the warm-up runs them: the day tick's share of the
-// wait.
+// scenario file (the floor the new game is set beside), 100 more days of the
+// world it made, as the warm-up runs them (the day tick's share of the wait),
+// and the new world's draws replayed through the generator alone.
 void BM_NewGame(benchmark::State& state) {
   const ProgramRules rules;
   if (!PrepareWorld(state)) return;
   const fs::path scenario = fs::path(bench::AssetFolder()) / "TheDravenmor.kvx";
-  double daysMs = 0, readMs = 0;
+  const std::vector<std::int32_t> draws = RecordNewWorldDraws();
+  double daysMs = 0, readMs = 0, drawsMs = 0;
   std::vector<char> buffer;
   for (auto _ : state) {
     ClearGameState();
@@ -110,10 +130,13 @@ void BM_NewGame(benchmark::State& state) {
       break;
     }
     readMs += Ms(Clock::now() - daysDone);
+    drawsMs += ReplayDrawsMs(draws);
     state.SetIterationTime(Ms(made - started) / 1e3);
   }
   state.counters["hundred_days_ms"] = benchmark::Counter(daysMs, benchmark::Counter::kAvgIterations);
   state.counters["scenario_read_ms"] = benchmark::Counter(readMs, benchmark::Counter::kAvgIterations);
+  state.counters["draws_alone_ms"] = benchmark::Counter(drawsMs, benchmark::Counter::kAvgIterations);
+  state.counters["draws"] = static_cast<double>(draws.size());
   state.SetLabel("with the 100 warm-up days and the mission boards");
 }
 BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 
 #include <QFontMetrics>
 
+#include "audio/music.h"
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/start_menu.h"
@@ -166,11 +168,17 @@ TEST_F(Launch, AFullScreenStartWithoutTheScaleShowsOneErrorNotice) {
   EXPECT_EQ(shown, (std::vector<std::string>{"TFMessage3", "TForm1"}));
 }
 
+// A second less once the intro has played (the intro's own second).
 TEST_F(Launch, TheMusicTimerTicksEveryMinuteAfterTheFirstSecond) {
-  Fbackground->Timer1.SetInterval(1000);
+  const std::uint8_t introPlayed = MusicIntroPlayed;
   MusicOn = 0;
-  Fbackground->Timer1Timer();
-  EXPECT_EQ(Fbackground->Timer1.Interval(), 60000);
+  for (const auto [intro, interval] : {std::pair{0, 60000}, std::pair{1, 59000}}) {
+    MusicIntroPlayed = static_cast<std::uint8_t>(intro);
+    Fbackground->Timer1.SetInterval(1000);
+    Fbackground->Timer1Timer();
+    EXPECT_EQ(Fbackground->Timer1.Interval(), interval) << "intro played: " << intro;
+  }
+  MusicIntroPlayed = introPlayed;
 }
 
 // The notice tells the player, at start, that their files cannot be read and,
