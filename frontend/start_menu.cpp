@@ -86,10 +86,18 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521, {.caption = "Main menu"}) {
     entrance->OnMouseMove = [this](int, int) {
       if (!GameScreensTimer.Running()) GameScreensTimer.SetEnabled(true);
     };
+  // A player on the keyboard is as likely to head into a game from any
+  // button: the screens come a moment after their first key here, once its
+  // answer is on the screen.
+  OnKeyDown = [this](int&) {
+    keyHeard_ = true;
+    if (!GameScreensTimer.Running()) GameScreensTimer.SetEnabled(true);
+  };
   GameScreensTimer.OnTimer = [this] {
     GameScreensTimer.SetEnabled(false);
     const int hovered = buttons_.Current();
-    if (hovered >= 1 && hovered <= 3) MakeGameScreens();  // "Start tutorial", "Start a new game", "Load a game"
+    // "Start tutorial", "Start a new game", "Load a game"
+    if (keyHeard_ || (hovered >= 1 && hovered <= 3)) MakeGameScreens();
   };
   ui::BindClick(Interface5, Label4, [this] { Interface5Click(); });
   ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });

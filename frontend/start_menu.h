@@ -61,8 +61,8 @@ class TForm1 : public ui::Form {
 
   ui::Timer Timer1{this, 1000, true};
   ui::Timer Timer2{this, 600, true};
-  // How long the pointer stays on a button that starts or loads a game before
-  // the game's screens are made.
+  // How long the pointer stays on a button that starts or loads a game, or
+  // how long after the first key, before the game's screens are made.
   static constexpr int kGameScreensRestMs = 150;
   ui::Timer GameScreensTimer{this, kGameScreensRestMs, false};
 
@@ -91,6 +91,7 @@ class TForm1 : public ui::Form {
   void PlayGame();
 
   ui::PictureButtons buttons_{&StartMenuHover};
+  bool keyHeard_ = false;  // a key was pressed on the menu
 };
 
 extern TForm1* Form1;

@@ -108,6 +108,25 @@ TEST_F(ProgramStart, APressThatStartsAGameFindsItsScreensMade) {
   DestroyForms();
 }
 
+// A player on the keyboard: the game's screens come a moment after the first
+// key on the start menu, whichever button has the focus, not with the key.
+TEST_F(ProgramStart, AKeyOnTheStartMenuBringsAGamesScreensAMomentLater) {
+  CreateStartForms();
+  CreateStartMenuScreens();
+  ASSERT_TRUE(OnlyTheStartMenusOwnScreensExist());
+  bool madeWithTheKey = true;
+  ui::testing::ExpectModal("TForm1", [&](ui::Form& form) {
+    ui::testing::PressKey(Qt::Key_Tab);
+    madeWithTheKey = GameScreensMade();
+    ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
+    EXPECT_TRUE(EveryScreenExists());
+    form.Close();
+  });
+  Form1->ShowModal();
+  EXPECT_FALSE(madeWithTheKey) << "the key's own answer comes first";
+  DestroyForms();
+}
+
 // The benchmarks make the screens one at a time, as the program orders them.
 TEST_F(ProgramStart, TheScreensAreMadeOneAtATimeInTheProgramsOrder) {
   ASSERT_GT(ProgramScreenCount(), 2u);
