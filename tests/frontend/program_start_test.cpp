@@ -114,16 +114,12 @@ TEST_F(ProgramStart, AKeyOnTheStartMenuBringsAGamesScreensAMomentLater) {
   CreateStartForms();
   CreateStartMenuScreens();
   ASSERT_TRUE(OnlyTheStartMenusOwnScreensExist());
-  bool madeWithTheKey = true;
-  ui::testing::ExpectModal("TForm1", [&](ui::Form& form) {
-    ui::testing::PressKey(Qt::Key_Tab);
-    madeWithTheKey = GameScreensMade();
-    ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
-    EXPECT_TRUE(EveryScreenExists());
-    form.Close();
-  });
-  Form1->ShowModal();
-  EXPECT_FALSE(madeWithTheKey) << "the key's own answer comes first";
+  ui::ShowMainWindow(false);
+  Form1->Show();
+  ui::testing::PressKey(Qt::Key_Tab);
+  EXPECT_FALSE(GameScreensMade()) << "the key's own answer comes first";
+  ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
+  EXPECT_TRUE(EveryScreenExists());
   DestroyForms();
 }
 
