@@ -159,6 +159,9 @@ void TForm1::RunNewGame(bool tutorial) {
     return ShowCharacterScreens();
   }();
 
+  // The game covers the menu, and the menu's hint beside it too, until the
+  // player is back.
+  ui::GiveWay away(*this);
   // The navigation screen stands behind the building of the world and the welcome.
   Form2->Show();
   const NewWorldResult world = CreateNewWorld(choices);
@@ -191,6 +194,7 @@ void TForm1::Interface7Click() {
 }
 
 void TForm1::PlayGame() {
+  ui::GiveWay away(*this);
   gameUnderWay = true;
   SetMenuLights(false);
   Form2->ShowModal();
