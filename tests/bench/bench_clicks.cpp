@@ -806,10 +806,13 @@ const bench::MoreFigurePairs fightFigures{{
     {"  frames of its first answer", "BM_ClickToFrame/CombatEndTurn#frames", "", 0},
     {"click to frame: fleet battle, a hostile ship selected", "BM_ClickToFrame/FleetBattleTarget#median_ms",
      "BM_ClickToFrame/FleetBattleTarget#floor_median_ms", 1.5},
+    {"  frames per click", "BM_ClickToFrame/FleetBattleTarget#frames", "", 0},
     {"click to frame: boarding, a standard attack", "BM_ClickToFrame/BoardingAttack#median_ms",
      "BM_ClickToFrame/BoardingAttack#floor_median_ms", 1.5},
+    {"  frames per click", "BM_ClickToFrame/BoardingAttack#frames", "", 0},
     {"click to frame: skill tree, a node selected", "BM_ClickToFrame/SkillTreeNode#median_ms",
      "BM_ClickToFrame/SkillTreeNode#floor_median_ms", 1.5},
+    {"  frames per click", "BM_ClickToFrame/SkillTreeNode#frames", "", 0},
 }};
 
 // Waits, untimed, until the enemy's turn is over and the player's is back,
@@ -951,9 +954,7 @@ void BM_ClickBoardingAttack(benchmark::State& state) {
                Form22->Label2.Caption() == std::to_string(EnemyShip[TShipRecord::AreaDefenders]);
       },
   });
-  CrewCombatOver = 1;
   Form22->Hide();
-  CrewCombatOver = 0;
 }
 BENCHMARK(BM_ClickBoardingAttack)->Name("BM_ClickToFrame/BoardingAttack")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
