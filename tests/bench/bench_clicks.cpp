@@ -830,7 +830,8 @@ bool WaitForPlayersTurn() {
 
 // "End this turn" in the ship fight: its figure is the frame of the first
 // answer, the end of the turn put out of reach and the enemy's first move
-// shown (its message, its fire and the hits). The enemy's later moves follow
+// shown (its guns fired: its message, its firing ship and the hit on the
+// player's). The enemy's later moves follow
 // that move's reading pause, far longer than the quiet that ends a click;
 // the next click waits until the enemy's turn is over.
 void BM_ClickCombatEndTurn(benchmark::State& state) {
@@ -855,13 +856,18 @@ void BM_ClickCombatEndTurn(benchmark::State& state) {
         RandSeed(7);
         for (TDataRow& effect : EnemyEffects) effect[TEffectSlot::Active] = 0;
         for (TDataRow& effect : PlayerEffects) effect[TEffectSlot::Active] = 0;
+        // Its ship's special kept out of reach: its first move is its guns.
+        EnemyShip[TShipRecord::SpecialCooldown] = 1000;
         PlayerShip[TShipRecord::Shields] = playerShields;
         EnemyShip[TShipRecord::Shields] = enemyShields;
         UpdateCombatScreen();
         Settle();
       },
       .target = [&]() -> QWidget& { return form.Label1; },
-      .shown = [&] { return turnsCame && IsEnemyTurn() && !form.Label1.Enabled(); },
+      .shown = [&] {
+        return turnsCame && IsEnemyTurn() && !form.Label1.Enabled() && form.EnemyMessage1_Topic.Visible() &&
+               form.EnemyMessage1_Topic.Caption() == "Firing guns !!";
+      },
   });
   WaitForPlayersTurn();
 }
