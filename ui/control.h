@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -137,6 +138,15 @@ class Control : public Base, public ControlEvents {
   void leaveEvent(QEvent* e) override {
     HandleLeave();
     Base::leaveEvent(e);
+  }
+  // A plain control looks the same with the focus or without (the keyboard's
+  // mark is a widget of its own): no repaint when it comes or goes, as it does
+  // with every activation of the window.
+  void focusInEvent(QFocusEvent* e) override {
+    if constexpr (kPlain) e->accept(); else Base::focusInEvent(e);
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    if constexpr (kPlain) e->accept(); else Base::focusOutEvent(e);
   }
 };
 

@@ -31,6 +31,14 @@
 
 
 #include "career/screens/personal_status_screen.h"
+#include "career/screens/skill_tree_screen.h"
+#include "career/career_services.h"
+#include "career/skill_trees.h"
+#include "combat/crew_combat.h"
+#include "combat/fleet_battle.h"
+#include "combat/screens/boarding_screen.h"
+#include "combat/screens/fleet_battle_screen.h"
+#include "combat/turn_engine.h"
 #include "combat/combat_pictures.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
@@ -45,6 +53,7 @@
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/sensor_screen.h"
 #include "state/ability_tables.h"
+#include "state/random.h"
 #include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
@@ -785,6 +794,207 @@ void BM_ClickMissionsOffer(benchmark::State& state) {
   Form2->Hide();
 }
 BENCHMARK(BM_ClickMissionsOffer)->Name("BM_ClickToFrame/MissionsOffer")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+}  // namespace
+
+namespace {
+
+const bench::MoreFigurePairs fightFigures{{
+    {"click to frame: combat, \"End this turn\" (to the enemy's first move)", "BM_ClickToFrame/CombatEndTurn#median_ms",
+     "BM_ClickToFrame/CombatEndTurn#floor_median_ms", 1.5},
+    {"  frames of its first answer", "BM_ClickToFrame/CombatEndTurn#frames", "", 0},
+    {"click to frame: fleet battle, a hostile ship selected", "BM_ClickToFrame/FleetBattleTarget#median_ms",
+     "BM_ClickToFrame/FleetBattleTarget#floor_median_ms", 1.5},
+    {"  frames per click", "BM_ClickToFrame/FleetBattleTarget#frames", "", 0},
+    {"click to frame: boarding, a standard attack", "BM_ClickToFrame/BoardingAttack#median_ms",
+     "BM_ClickToFrame/BoardingAttack#floor_median_ms", 1.5},
+    {"  frames per click", "BM_ClickToFrame/BoardingAttack#frames", "", 0},
+    {"click to frame: skill tree, a node selected", "BM_ClickToFrame/SkillTreeNode#median_ms",
+     "BM_ClickToFrame/SkillTreeNode#floor_median_ms", 1.5},
+    {"  frames per click", "BM_ClickToFrame/SkillTreeNode#frames", "", 0},
+}};
+
+// Waits, untimed, until the enemy's turn is over and the player's is back,
+// as the player waits for it: the enemy's moves come at the pace of the
+// game's own reading pauses.
+bool WaitForPlayersTurn() {
+  QElapsedTimer clock;
+  clock.start();
+  while (IsEnemyTurn()) {
+    if (clock.elapsed() > 30'000) return false;
+    X().Settle(20);
+  }
+  return true;
+}
+
+// "End this turn" in the ship fight: its figure is the frame of the first
+// answer, the end of the turn put out of reach and the enemy's first move
+// shown (its guns fired: its message, its firing ship and the hit on the
+// player's). The enemy's later moves follow
+// that move's reading pause, far longer than the quiet that ends a click;
+// the next click waits until the enemy's turn is over.
+void BM_ClickCombatEndTurn(benchmark::State& state) {
+  CombatScreen combat(state);
+  if (!combat.Ready()) return;
+  TForm15& form = combat.Form();
+  form.TakeTimerIntervals();
+  EnemyAbilityList = {};
+  EnemyAbilityList[1] = abFireGuns;
+  PlayerShip[TShipRecord::Alive] = EnemyShip[TShipRecord::Alive] = 1;
+  ShipCombatOver = 0;
+  const std::int32_t playerShields = GetShipBaseShields(6) / 2, enemyShields = GetShipBaseShields(12);
+  bool turnsCame = true;
+  RunClicks(state, {
+      .prepare = [&] {
+        turnsCame = turnsCame && WaitForPlayersTurn();
+        // Its points spent, as the player ends a turn (with five or more
+        // left the game asks first).
+        PlayerShip[TShipRecord::ActionPoints] = 1;
+        // The enemy's every turn played alike: the same draws, no effect
+        // left from the turn before.
+        RandSeed(7);
+        for (TDataRow& effect : EnemyEffects) effect[TEffectSlot::Active] = 0;
+        for (TDataRow& effect : PlayerEffects) effect[TEffectSlot::Active] = 0;
+        // Its ship's special kept out of reach: its first move is its guns.
+        EnemyShip[TShipRecord::SpecialCooldown] = 1000;
+        PlayerShip[TShipRecord::Shields] = playerShields;
+        EnemyShip[TShipRecord::Shields] = enemyShields;
+        UpdateCombatScreen();
+        Settle();
+      },
+      .target = [&]() -> QWidget& { return form.Label1; },
+      .shown = [&] {
+        return turnsCame && IsEnemyTurn() && !form.Label1.Enabled() && form.EnemyMessage1_Topic.Visible() &&
+               form.EnemyMessage1_Topic.Caption() == "Firing guns !!";
+      },
+  });
+  WaitForPlayersTurn();
+}
+BENCHMARK(BM_ClickCombatEndTurn)->Name("BM_ClickToFrame/CombatEndTurn")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// The fleet battle as its set-up lays it out, shown in the game's window;
+// two hostile ships selected in turn.
+void BM_ClickFleetBattleTarget(benchmark::State& state) {
+  if (!SetUpGame()) {
+    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
+    return;
+  }
+  Form2->Hide();
+  PlayerShip[TShipRecord::ShipType] = 9;
+  PlayerShip[TShipRecord::Shields] = 400;
+  RandSeed(12);
+  SetupFleetBattle(6, faOuterRim, 5, 1);
+  SelectedEnemyFleetSlot = 0;
+  Form28->RedrawFleetBattle();
+  Form28->Show();
+  Settle(200);
+  std::vector<ui::Image*> hostile;
+  for (int n = 1; n <= TForm28::kEnemySmall; ++n)
+    if (Form28->Enemy_Ship(n).Visible() && Form28->Enemy_Ship(n).Tag > 0) hostile.push_back(&Form28->Enemy_Ship(n));
+  for (int n = 1; n <= TForm28::kEnemyLarge; ++n)
+    if (Form28->Enemy_Battleship(n).Visible() && Form28->Enemy_Battleship(n).Tag > 0)
+      hostile.push_back(&Form28->Enemy_Battleship(n));
+  if (hostile.size() < 2) {
+    state.SkipWithError("the battle has fewer than two hostile ships");
+  } else {
+    std::size_t next = 0;
+    ui::Image* wanted = nullptr;
+    std::int32_t slot = 0;
+    RunClicks(state, {
+        .prepare = [&] {
+          wanted = hostile[next++ % 2];
+          slot = wanted->Tag;
+        },
+        .target = [&]() -> QWidget& { return *wanted; },
+        .shown = [&] { return SelectedEnemyFleetSlot == slot && Form28->Panel11.Visible(); },
+    });
+  }
+  Form28->Hide();
+}
+BENCHMARK(BM_ClickFleetBattleTarget)->Name("BM_ClickToFrame/FleetBattleTarget")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// The boarding screen on the airlock, as a boarding attempt opens it; the
+// standard attack, with both sides' crews put back before each so that the
+// fight of the area goes on.
+void BM_ClickBoardingAttack(benchmark::State& state) {
+  if (!SetUpGame()) {
+    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
+    return;
+  }
+  Form2->Hide();
+  PlayerShip[TShipRecord::ShipType] = 6;
+  EnemyShip[TShipRecord::ShipType] = 13;
+  EnemyShip[TShipRecord::Faction] = faPirates;
+  const auto crews = [] {
+    PlayerShip[TShipRecord::Crewmen] = 400;
+    PlayerShip[TShipRecord::Officers] = 10;
+    PlayerShip[TShipRecord::Marines] = 200;
+    PlayerShip[TShipRecord::Droids] = 50;
+    PlayerShip[TShipRecord::Pirates] = 0;
+    EnemyShip[TShipRecord::AreaDefenders] = 400;
+    EnemyShip[TShipRecord::AreaDefenders + 1] = 200;
+    EnemyShip[TShipRecord::AreaDefenders + 2] = 50;
+  };
+  EnemyShip[TShipRecord::Crewmen] = 1000;
+  EnemyShip[TShipRecord::Marines] = 400;
+  EnemyShip[TShipRecord::Droids] = 100;
+  crews();
+  OpenCrewCombat();
+  crews();
+  Form22->RefreshCrewCombat();
+  Form22->Show();
+  Settle(200);
+  RunClicks(state, {
+      .prepare = [&] {
+        crews();
+        BoardingPhase = 1;
+        Form22->RefreshCrewCombat();
+        Settle();
+      },
+      .target = []() -> QWidget& { return Form22->Interface17; },
+      .shown = [] {
+        return EnemyShip[TShipRecord::AreaDefenders] + EnemyShip[TShipRecord::AreaDefenders + 1] + EnemyShip[TShipRecord::AreaDefenders + 2] < 650 &&
+               Form22->Label2.Caption() == std::to_string(EnemyShip[TShipRecord::AreaDefenders]);
+      },
+  });
+  Form22->Hide();
+}
+BENCHMARK(BM_ClickBoardingAttack)->Name("BM_ClickToFrame/BoardingAttack")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+// The skill tree as a level's choice opens it; two of its nodes selected in
+// turn, each showing its pop-up (put away again before the next).
+void BM_ClickSkillTreeNode(benchmark::State& state) {
+  if (!SetUpGame()) {
+    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
+    return;
+  }
+  Form2->Hide();
+  Player[TPlayerRecord::Profession] = 1;
+  SkillTreeViewOnly = 0;
+  BuildSkillTree();
+  Form17->PopupInterface_Panel.Hide();
+  Form17->Show();
+  Settle(200);
+  std::size_t next = 0;
+  int wanted = 0;
+  RunClicks(state, {
+      .prepare = [&] {
+        wanted = next++ % 2 == 0 ? 1 : 4;
+        Form17->PopupInterface_Panel.Hide();
+        Settle();
+      },
+      .target = [&]() -> QWidget& { return Form17->Image_Skill[wanted]; },
+      .shown = [&] { return Form17->PopupInterface_Panel.Visible() && Form17->Label10.Tag == wanted; },
+  });
+  Form17->PopupInterface_Panel.Hide();
+  Form17->SetCloseEnabled(true);
+  Form17->Hide();
+}
+BENCHMARK(BM_ClickSkillTreeNode)->Name("BM_ClickToFrame/SkillTreeNode")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The keyboard on the forms: Tab order, groups and arrows, presses, Escape,
 // the focus given to a notice and back, the focus mark.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,40 @@ TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
     s.Close();
   });
   s.ShowModal();
+}
+
+// The controls look the same with the focus or without: neither the one
+// that gets it nor the one that loses it is painted again (the window's every
+// activation moves the focus so).
+TEST_F(Keyboard, TheFocusComingAndGoingRepaintsNoControl) {
+  Screen s;
+  NameTiles(s);
+  s.Show();
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
+  ui::testing::Click(s.Help);  // the mouse's player: no mark moves with the focus
+  ui::testing::ProcessEvents(30);
+  ASSERT_EQ(ui::MarkedControl(), nullptr);
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint ? 1 : 0;
+      return false;
+    }
+  } count;
+  for (QWidget* control : std::initializer_list<QWidget*>{&s.Trade, &s.Missions, &s.Tile[2]})
+    control->installEventFilter(&count);
+  for (QWidget* next : std::initializer_list<QWidget*>{&s.Missions, &s.Tile[2], &s.Trade}) {
+    next->setFocus(Qt::OtherFocusReason);
+    ui::testing::ProcessEvents(10);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+  EXPECT_EQ(count.paints, 0);
+  s.Trade.update();
+  EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return count.paints > 0; }, 2000)) << "a change is painted";
+  s.Hide();
 }
 
 TEST_F(Keyboard, APanelAPressOpensTakesTheFocusAndClosingItGivesItBack) {
