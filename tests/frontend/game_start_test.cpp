@@ -195,10 +195,15 @@ TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGam
       { const ScreenTimersPaused paused; }
       EXPECT_FALSE(Form1->Timer1.Enabled());
       EXPECT_FALSE(Form1->Timer2.Enabled());
+      // The game covers the menu, and the hint beside it with it.
+      EXPECT_FALSE(Form1->Visible());
       LeaveTheGame(form);
     });
+    Form1->TutorialMessage_Panel.Show();
     Click(Form1->Interface6);
     EXPECT_TRUE(TimersRunning()) << "back at the menu, its lights blink again";
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_TRUE(Form1->TutorialMessage_Panel.Visible()) << "the hint is back with the menu";
   });
   EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm1", "TForm11", "TForm5", "TForm10", "TFMessage1", "TForm2", "TFMessage4"}));
   EXPECT_EQ(dayInGame, 1);
