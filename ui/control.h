@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -137,6 +138,15 @@ class Control : public Base, public ControlEvents {
   void leaveEvent(QEvent* e) override {
     HandleLeave();
     Base::leaveEvent(e);
+  }
+  // A plain control shows no mark of its own for the keyboard's focus (the
+  // focus mark is a widget of its own, drawn round it): taking or losing the
+  // focus, as a screen does whenever the window is activated, repaints nothing.
+  void focusInEvent(QFocusEvent* e) override {
+    if constexpr (!kPlain) Base::focusInEvent(e);
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    if constexpr (!kPlain) Base::focusOutEvent(e);
   }
 };
 

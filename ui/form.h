@@ -132,11 +132,6 @@ class Form : public Control<QWidget> {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // A form shows no mark of its own for the keyboard's focus (the focus mark
-  // is drawn round a control): taking or losing the focus, as the window
-  // does whenever it is activated, repaints nothing.
-  void focusInEvent(QFocusEvent*) override {}
-  void focusOutEvent(QFocusEvent*) override {}
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
