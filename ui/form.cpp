@@ -540,11 +540,13 @@ void Form::Show() {
 
 void Form::Hide() {
   if (!Visible()) return;
-  // The focus leaves the form before it hides: Qt would otherwise hand it to
-  // the next control of the window's whole focus chain, walking the controls
-  // of every screen to find one. The form that takes the keys next takes the
-  // focus as it is activated.
-  if (QWidget* focus = QApplication::focusWidget(); focus && Outer().isAncestorOf(focus)) focus->clearFocus();
+  // The focus leaves the form for the window before it hides: Qt would
+  // otherwise hand it to the next control of the window's whole focus chain,
+  // walking the controls of every screen to find one (as it would again when
+  // the window, left with no focus at all, is next activated). The form that
+  // takes the keys next takes the focus as it is activated.
+  if (QWidget* focus = QApplication::focusWidget(); focus && Outer().isAncestorOf(focus))
+    FormLayer::Get().Window().setFocus(Qt::OtherFocusReason);
   Outer().hide();
   ReleasePicturesLater(*this);
   if (OnHide) RunHandler([this] { OnHide(); });

@@ -324,7 +324,8 @@ TEST_F(Keyboard, AScreenHiddenWithTheFocusHandsItOnAndTakesItBackWhereItWas) {
     });
     {
       ui::GiveWay away(menu);
-      EXPECT_EQ(QApplication::focusWidget(), nullptr) << "no control of a hidden screen keeps the focus";
+      const QWidget* focus = QApplication::focusWidget();
+      EXPECT_FALSE(focus && menu.isAncestorOf(focus)) << "no control of a hidden screen keeps the focus";
       table.ShowModal();
     }
     EXPECT_EQ(ui::FocusedWidget(), &menu.CloseButton) << "back where it was";
