@@ -38,6 +38,24 @@ int AlignFlags(Alignment alignment, Layout layout) {
   return flags;
 }
 
+// A picture drawn into the part of a widget that shows: one rectangle at a
+// time, so that each is a plain copy of pixels. Drawn through a clip of many
+// rectangles at once (a background with opaque controls over it) the painter
+// goes pixel run by pixel run, several times slower.
+void DrawClippedToRegion(QPainter& p, const QRegion& region, QPoint at, const QImage& picture) {
+  if (region.rectCount() <= 1) {
+    p.drawImage(at, picture);
+    return;
+  }
+  const QRect pictureArea(at, picture.size());
+  for (const QRect& part : region) {
+    const QRect shown = part & pictureArea;
+    if (shown.isEmpty()) continue;
+    p.setClipRect(shown);
+    p.drawImage(shown.topLeft(), picture, shown.translated(-at));
+  }
+}
+
 void DrawPlaceholder(QPainter& p, const QRect& r, const std::string& name) {
   p.fillRect(r, QColor(70, 0, 50));
   p.setPen(QPen(QColor(255, 60, 200), 1));
@@ -314,7 +332,7 @@ QSize Image::PrefetchScaledSize() const {
   return size();
 }
 
-void Image::paintEvent(QPaintEvent*) {
+void Image::paintEvent(QPaintEvent* event) {
   if (pending_) {
     DecodePending();
     PrepareImage();
@@ -325,7 +343,7 @@ void Image::paintEvent(QPaintEvent*) {
     DrawPlaceholder(p, rect(), pictureName_);
     return;
   }
-  p.drawImage(PaintedAt(), prepared_);
+  DrawClippedToRegion(p, event->region(), PaintedAt(), prepared_);
 }
 
 // ---- Label

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -99,6 +100,14 @@ class FormLayer : public QObject {
       // is made) shows the forms' designed font, not the desktop's: no face
       // the screens do not use is loaded for it.
       QApplication::setFont(ToQFont(Font{}));
+      // The window looks the same whether it has the keyboard or not: with
+      // the two colour sets alike, its activation repaints none of its screens.
+      QPalette palette = QApplication::palette();
+      for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Inactive, colorRole, palette.brush(QPalette::Active, colorRole));
+      }
+      QApplication::setPalette(palette);
       window_ = new MainWindowWidget;
       qApp->installEventFilter(this);
     }
@@ -531,6 +540,13 @@ void Form::Show() {
 
 void Form::Hide() {
   if (!Visible()) return;
+  // The focus leaves the form for the window before it hides: Qt would
+  // otherwise hand it to the next control of the window's whole focus chain,
+  // walking the controls of every screen to find one (as it would again when
+  // the window, left with no focus at all, is next activated). The form that
+  // takes the keys next takes the focus as it is activated.
+  if (QWidget* focus = QApplication::focusWidget(); focus && Outer().isAncestorOf(focus))
+    FormLayer::Get().Window().setFocus(Qt::OtherFocusReason);
   Outer().hide();
   ReleasePicturesLater(*this);
   if (OnHide) RunHandler([this] { OnHide(); });

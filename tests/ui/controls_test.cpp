@@ -262,6 +262,56 @@ TEST_F(Pictures, APictureCroppedToItsParentPaintsAsTheWholeOneWould) {
   }
 }
 
+// A picture lying under opaque controls is painted round them, part by part:
+// each part shows the picture's own pixels there, as one whole paint would.
+TEST_F(Pictures, APictureUnderOpaqueControlsShowsRoundThemWhatTheWholeOneWould) {
+  QImage gradient(120, 90, QImage::Format_RGB32);
+  for (int y = 0; y < gradient.height(); ++y)
+    for (int x = 0; x < gradient.width(); ++x) gradient.setPixel(x, y, qRgb(x * 2, y * 2, 128));
+  ASSERT_TRUE(gradient.save(QString::fromStdString((folder_ / "gradient.bmp").string()), "BMP"));
+  struct Case {
+    const char* name;
+    QRect bounds;  // of the picture's control
+    bool center;
+  };
+  for (const Case& c : {Case{"at its corner", QRect(10, 10, 120, 90), false},
+                        Case{"centred in a larger control", QRect(0, 0, 160, 130), true}}) {
+    SCOPED_TRACE(c.name);
+    ui::Form form("Pictures", 160, 130);
+    form.SetColor(ui::Rgb(0, 0, 0));
+    ui::Image back{&form, "Back", c.bounds.x(), c.bounds.y(), c.bounds.width(), c.bounds.height()};
+    back.SetCenter(c.center);
+    back.LoadPicture("gradient.bmp");
+    // Two opaque pictures over it leave it a ring with a bar between them.
+    ui::Image left{&form, "Left", 40, 40, 30, 30};
+    left.LoadPicture("normal.jpg");
+    ui::Image right{&form, "Right", 90, 45, 30, 40};
+    right.LoadPicture("TravelScreen_ShieldBar_3.jpg");
+    for (ui::Image* over : {&left, &right}) over->SetStretch(true);
+    form.Show();
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = c.bounds.topLeft() + (c.center ? QPoint((c.bounds.width() - 120) / 2, (c.bounds.height() - 90) / 2)
+                                                     : QPoint(0, 0));
+    const QRect picture(at, gradient.size());
+    int checked = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QPoint p(x, y);
+        if (left.geometry().contains(p) || right.geometry().contains(p)) continue;
+        const QRgb want = picture.contains(p) ? gradient.pixel(p - at) : qRgb(0, 0, 0);
+        if (shot.pixel(p) != want) {
+          ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << shot.pixel(p) << ", not " << want;
+          return;
+        }
+        ++checked;
+      }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(qBlue(shot.pixel(55, 55)), 200) << "the opaque pictures show over it";
+    EXPECT_GT(qRed(shot.pixel(105, 65)), 200);
+    form.Hide();
+  }
+}
+
 TEST_F(Pictures, APrefetchSkipsMissingFilesAndSurvivesTheDecodingStopping) {
   auto& store = ui::PictureStore::Instance();
   std::ofstream(folder_ / "damaged.jpg") << "not a picture";

@@ -151,6 +151,42 @@ std::string TopFormInTheMiddle() {
   return "";
 }
 
+// Paint events a widget and all it holds receive.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& root) {
+    root.installEventFilter(this);
+    for (QWidget* child : root.findChildren<QWidget*>()) child->installEventFilter(this);
+  }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The window losing and taking back the keyboard (another window used in
+// between), and the focus going from control to control, change nothing a
+// screen shows: none of it is painted again.
+TEST_F(FormPainting, NeitherTheWindowsActivationNorTheFocusRepaintsAScreen) {
+  MapScreen map;
+  map.Name.setFocusPolicy(Qt::StrongFocus);
+  map.Show();
+  ui::testing::ProcessEvents(30);
+  PaintCounter counter(map);
+  for (const QEvent::Type change : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+    QEvent event(change);
+    QCoreApplication::sendEvent(&ui::MainWindow(), &event);
+  }
+  map.Name.setFocus(Qt::TabFocusReason);
+  map.setFocus(Qt::MouseFocusReason);
+  ui::testing::ProcessEvents(30);
+  EXPECT_EQ(counter.paints, 0);
+  map.Hide();
+}
+
 TEST(FormStacking, FormsStackInTheOrderTheyShowWithStayOnTopWindowsAbove) {
   ui::Form backdrop("Backdrop", 10, 10, {.fillsMainWindow = true});
   ui::Form first("First", 200, 150), second("Second", 200, 150);

@@ -305,6 +305,42 @@ TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
   below.ShowModal();
 }
 
+// A screen that hides while one of its controls has the focus hands the keys
+// to the screen shown in its place, whose first control takes them, and takes
+// them back where they were once that one closes; a modeless window closing
+// with the focus gives it back to the screen beneath.
+TEST_F(Keyboard, AScreenHiddenWithTheFocusHandsItOnAndTakesItBackWhereItWas) {
+  Screen menu, table;
+  NameTiles(menu);
+  NameTiles(table);
+  ui::Form window("Window", 200, 100, {.stayOnTop = true});
+  ui::Label windowClose{&window, "WindowClose", 10, 10, 80, 20, "Close"};
+  Clickable(windowClose);
+  ExpectModal("Screen", [&](ui::Form&) {
+    ASSERT_EQ(Tabs(2), (std::vector<std::string>{"Missions", "Close"}));
+    ExpectModal("Screen", [&](ui::Form&) {
+      EXPECT_EQ(ui::FocusedWidget(), &table.Trade) << "the first control of the screen shown in its place";
+      EXPECT_EQ(Tabs(1), std::vector<std::string>{"Missions"});
+      table.Close();
+    });
+    {
+      ui::GiveWay away(menu);
+      const QWidget* focus = QApplication::focusWidget();
+      EXPECT_FALSE(focus && menu.isAncestorOf(focus)) << "no control of a hidden screen keeps the focus";
+      table.ShowModal();
+    }
+    EXPECT_EQ(ui::FocusedWidget(), &menu.CloseButton) << "back where it was";
+    window.Show();
+    ASSERT_EQ(ui::FocusedWidget(), &windowClose);
+    window.Hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui::FocusedWidget(), &menu.CloseButton) << "back on the screen beneath";
+    EXPECT_EQ(Tabs(1), std::vector<std::string>{"Tile 1"}) << "and the keys go on from there";
+    menu.Close();
+  });
+  menu.ShowModal();
+}
+
 // The trade window's Up and Down choose the good: the window keeps them, and
 // the focus follows the choice.
 TEST_F(Keyboard, ArrowsAFormUsesUpStayItsOwnAndTheFocusFollowsTheSelection) {
