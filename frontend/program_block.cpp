@@ -301,14 +301,9 @@ void CreateGameScreens() {
   if (!madeAlready && BlindCompatibilityMode != 0) ShowCompatibilityModeOnScreens();
 }
 
-void CreateOtherForms() {
-  CreateStartMenuScreens();
-  CreateGameScreens();
-}
-
 void CreateForms() {
   CreateStartForms();
-  CreateOtherForms();
+  CreateGameScreens();
 }
 
 std::size_t ProgramScreenCount() { return std::size(kForms); }

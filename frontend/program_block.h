@@ -24,15 +24,13 @@ void InstallProgramCalls();
 // Creates every screen form once, in the program's order, each hidden. Tests
 // call it on the offscreen platform.
 void CreateForms();
-// The two halves of it: the screens the start menu's first frame shows or its
-// launch needs, with the notices' screen calls; then every other screen, with
-// theirs. A screen made already is not made again.
+// Its parts, each with the screen calls of its screens; a screen made already
+// is not made again. The screens the start menu's first frame shows or its
+// launch needs; the start menu's own (the high scores, the settings with
+// their question dialog, the credits), made at the player's first input; and
+// the screens of a game with the other dialogs, made as the player heads into
+// one, the start menu's own with them.
 void CreateStartForms();
-void CreateOtherForms();
-// The other screens in two parts: the start menu's own (the high scores, the
-// settings with their question dialog, the credits), made at the player's
-// first input; and the screens of a game with the other dialogs, made as the
-// player heads into one, the first part with them.
 void CreateStartMenuScreens();
 void CreateGameScreens();
 // Whether every screen of a game is made.
