@@ -19,6 +19,7 @@
 #include "ui/form.h"
 #include "ui/picture_store.h"
 #include "ui/testing/input.h"
+#include "ui/testing/paint_counter.h"
 
 namespace {
 
@@ -151,22 +152,6 @@ std::string TopFormInTheMiddle() {
   return "";
 }
 
-// Paint events a widget and all it holds receive.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget& root) {
-    root.installEventFilter(this);
-    for (QWidget* child : root.findChildren<QWidget*>()) child->installEventFilter(this);
-  }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 // The window losing and taking back the keyboard (another window used in
 // between), and the focus going from control to control, change nothing a
 // screen shows: none of it is painted again.
@@ -175,7 +160,7 @@ TEST_F(FormPainting, NeitherTheWindowsActivationNorTheFocusRepaintsAScreen) {
   map.Name.setFocusPolicy(Qt::StrongFocus);
   map.Show();
   ui::testing::ProcessEvents(30);
-  PaintCounter counter(map);
+  ui::testing::PaintCounter counter(map);
   for (const QEvent::Type change : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
     QEvent event(change);
     QCoreApplication::sendEvent(&ui::MainWindow(), &event);

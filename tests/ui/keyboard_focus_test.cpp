@@ -17,6 +17,7 @@
 #include "ui/row.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/testing/paint_counter.h"
 #include "ui/testing/screen_reader.h"
 #include "ui/timer.h"
 
@@ -77,6 +78,13 @@ class Screen : public ui::Form {
 };
 
 void NameTiles(Screen& s) { s.Tile.ForEach([](int n, ui::Label& t) { t.SetCaption("Tile " + std::to_string(n)); }); }
+
+// The focus mark drawn on a form, or nullptr.
+QWidget* FocusMarkIn(ui::Form& form) {
+  for (QWidget* child : form.findChildren<QWidget*>())
+    if (child->objectName() == "FocusMark") return child;
+  return nullptr;
+}
 
 class Keyboard : public ::testing::Test {
  protected:
@@ -375,9 +383,7 @@ TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
     EXPECT_EQ(ui::MarkedControl(), nullptr) << "no mark for the mouse's player";
     PressKey(Qt::Key_Tab);
     ASSERT_EQ(ui::MarkedControl(), &s.Missions);
-    QWidget* mark = nullptr;
-    for (QWidget* child : s.findChildren<QWidget*>())
-      if (child->objectName() == "FocusMark") mark = child;
+    QWidget* mark = FocusMarkIn(s);
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
     EXPECT_TRUE(mark->geometry().contains(s.Missions.geometry())) << "round the control";
@@ -407,15 +413,8 @@ TEST_F(Keyboard, TheFocusComingAndGoingRepaintsNoControl) {
   ui::testing::Click(s.Help);  // the mouse's player: no mark moves with the focus
   ui::testing::ProcessEvents(30);
   ASSERT_EQ(ui::MarkedControl(), nullptr);
-  struct PaintCount : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-      paints += event->type() == QEvent::Paint ? 1 : 0;
-      return false;
-    }
-  } count;
-  for (QWidget* control : std::initializer_list<QWidget*>{&s.Trade, &s.Missions, &s.Tile[2]})
-    control->installEventFilter(&count);
+  ui::testing::PaintCounter count;
+  for (QWidget* control : std::initializer_list<QWidget*>{&s.Trade, &s.Missions, &s.Tile[2]}) count.Watch(*control);
   for (QWidget* next : std::initializer_list<QWidget*>{&s.Missions, &s.Tile[2], &s.Trade}) {
     next->setFocus(Qt::OtherFocusReason);
     ui::testing::ProcessEvents(10);
@@ -452,9 +451,7 @@ TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
   ExpectModal("Screen", [&](ui::Form&) {
     PressKey(Qt::Key_Tab);
     ASSERT_EQ(ui::MarkedControl(), &s.Missions);
-    QWidget* mark = nullptr;
-    for (QWidget* child : s.findChildren<QWidget*>())
-      if (child->objectName() == "FocusMark") mark = child;
+    QWidget* mark = FocusMarkIn(s);
     ASSERT_NE(mark, nullptr);
     const auto depth = [&s](QWidget* w) { return s.children().indexOf(w); };
     EXPECT_GT(depth(mark), depth(&s.Tile[6].Widget())) << "above the controls";
