@@ -80,51 +80,38 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kIterations = 61;
 
+// A click's figure in the summary: its last frame beside the floor's, within 1.5x.
+bench::FigurePair ClickFigure(const std::string& what, const std::string& click) {
+  const std::string name = "BM_ClickToFrame/" + click;
+  return {"click to frame: " + what, name + "#median_ms", name + "#floor_median_ms", 1.5};
+}
+
 const bench::MoreFigurePairs clickFigures{{
-    {"click to frame: start menu, Highscores", "BM_ClickToFrame/StartMenuHighscores#median_ms",
-     "BM_ClickToFrame/StartMenuHighscores#floor_median_ms", 1.5},
-    {"click to frame: start menu, Game settings", "BM_ClickToFrame/StartMenuSettings#median_ms",
-     "BM_ClickToFrame/StartMenuSettings#floor_median_ms", 1.5},
-    {"click to frame: start menu, Credits", "BM_ClickToFrame/StartMenuCredits#median_ms",
-     "BM_ClickToFrame/StartMenuCredits#floor_median_ms", 1.5},
-    {"click to frame: navigation, a place on the map", "BM_ClickToFrame/NavigationMapPlace#median_ms",
-     "BM_ClickToFrame/NavigationMapPlace#floor_median_ms", 1.5},
+    ClickFigure("start menu, Highscores", "StartMenuHighscores"),
+    ClickFigure("start menu, Game settings", "StartMenuSettings"),
+    ClickFigure("start menu, Credits", "StartMenuCredits"),
+    ClickFigure("navigation, a place on the map", "NavigationMapPlace"),
     {"  frames the map's click puts out (1: its effect in the first)", "BM_ClickToFrame/NavigationMapPlace#frames",
      "", 0},
     {"  its first frame", "BM_ClickToFrame/NavigationMapPlace#first_frame_median_ms",
      "BM_ClickToFrame/NavigationMapPlace#floor_median_ms", 0},
-    {"click to frame: navigation, the options panel", "BM_ClickToFrame/NavigationOptions#median_ms",
-     "BM_ClickToFrame/NavigationOptions#floor_median_ms", 1.5},
-    {"click to frame: trade window opening (warm)", "BM_ClickToFrame/TradeWindowOpening#median_ms",
-     "BM_ClickToFrame/TradeWindowOpening#floor_median_ms", 1.5},
-    {"click to frame: trade window, a good selected", "BM_ClickToFrame/TradeWindowGood#median_ms",
-     "BM_ClickToFrame/TradeWindowGood#floor_median_ms", 1.5},
-    {"click to frame: combat, the ability bar's page", "BM_ClickToFrame/CombatBarPage#median_ms",
-     "BM_ClickToFrame/CombatBarPage#floor_median_ms", 1.5},
-    {"click to frame: combat, an ability's information", "BM_ClickToFrame/CombatAbilityInfo#median_ms",
-     "BM_ClickToFrame/CombatAbilityInfo#floor_median_ms", 1.5},
-    {"click to frame: trade window, Buy", "BM_ClickToFrame/TradeBuy#median_ms",
-     "BM_ClickToFrame/TradeBuy#floor_median_ms", 1.5},
-    {"click to frame: trade window, Sell", "BM_ClickToFrame/TradeSell#median_ms",
-     "BM_ClickToFrame/TradeSell#floor_median_ms", 1.5},
-    {"click to frame: galaxy map opening", "BM_ClickToFrame/GalaxyMapOpening#median_ms",
-     "BM_ClickToFrame/GalaxyMapOpening#floor_median_ms", 1.5},
-    {"click to frame: sensor screen opening", "BM_ClickToFrame/SensorOpening#median_ms",
-     "BM_ClickToFrame/SensorOpening#floor_median_ms", 1.5},
-    {"click to frame: personal status", "BM_ClickToFrame/PersonalStatus#median_ms",
-     "BM_ClickToFrame/PersonalStatus#floor_median_ms", 1.5},
-    {"click to frame: settings box", "BM_ClickToFrame/SettingsBox#median_ms",
-     "BM_ClickToFrame/SettingsBox#floor_median_ms", 1.5},
-    {"click to frame: governor", "BM_ClickToFrame/Governor#median_ms",
-     "BM_ClickToFrame/Governor#floor_median_ms", 1.5},
-    {"click to frame: bank", "BM_ClickToFrame/Bank#median_ms", "BM_ClickToFrame/Bank#floor_median_ms", 1.5},
-    {"click to frame: bar", "BM_ClickToFrame/Bar#median_ms", "BM_ClickToFrame/Bar#floor_median_ms", 1.5},
-    {"click to frame: shipyard opening", "BM_ClickToFrame/ShipyardOpening#median_ms",
-     "BM_ClickToFrame/ShipyardOpening#floor_median_ms", 1.5},
-    {"click to frame: equipment opening", "BM_ClickToFrame/EquipmentOpening#median_ms",
-     "BM_ClickToFrame/EquipmentOpening#floor_median_ms", 1.5},
-    {"click to frame: combat, \"Fire guns\"", "BM_ClickToFrame/CombatFireGuns#median_ms",
-     "BM_ClickToFrame/CombatFireGuns#floor_median_ms", 1.5},
+    ClickFigure("navigation, the options panel", "NavigationOptions"),
+    ClickFigure("trade window opening (warm)", "TradeWindowOpening"),
+    ClickFigure("trade window, a good selected", "TradeWindowGood"),
+    ClickFigure("combat, the ability bar's page", "CombatBarPage"),
+    ClickFigure("combat, an ability's information", "CombatAbilityInfo"),
+    ClickFigure("trade window, Buy", "TradeBuy"),
+    ClickFigure("trade window, Sell", "TradeSell"),
+    ClickFigure("galaxy map opening", "GalaxyMapOpening"),
+    ClickFigure("sensor screen opening", "SensorOpening"),
+    ClickFigure("personal status", "PersonalStatus"),
+    ClickFigure("settings box", "SettingsBox"),
+    ClickFigure("governor", "Governor"),
+    ClickFigure("bank", "Bank"),
+    ClickFigure("bar", "Bar"),
+    ClickFigure("shipyard opening", "ShipyardOpening"),
+    ClickFigure("equipment opening", "EquipmentOpening"),
+    ClickFigure("combat, \"Fire guns\"", "CombatFireGuns"),
     {"  its first frame", "BM_ClickToFrame/CombatFireGuns#first_frame_median_ms",
      "BM_ClickToFrame/CombatFireGuns#floor_median_ms", 1.5},
     {"combat screen's first showing, cold pictures", "BM_ShipCombatScreenFirstShow",
@@ -644,16 +631,11 @@ BENCHMARK(BM_ClickCombatFireGuns)->Name("BM_ClickToFrame/CombatFireGuns")->UseMa
 namespace {
 
 const bench::MoreFigurePairs selectionFigures{{
-    {"click to frame: galaxy map, a system selected", "BM_ClickToFrame/GalaxyMapSystem#median_ms",
-     "BM_ClickToFrame/GalaxyMapSystem#floor_median_ms", 1.5},
-    {"click to frame: shipyard, a ship selected", "BM_ClickToFrame/ShipyardShip#median_ms",
-     "BM_ClickToFrame/ShipyardShip#floor_median_ms", 1.5},
-    {"click to frame: equipment, a slot selected", "BM_ClickToFrame/EquipmentSlot#median_ms",
-     "BM_ClickToFrame/EquipmentSlot#floor_median_ms", 1.5},
-    {"click to frame: missions screen opening", "BM_ClickToFrame/MissionsOpening#median_ms",
-     "BM_ClickToFrame/MissionsOpening#floor_median_ms", 1.5},
-    {"click to frame: missions screen, an offer selected", "BM_ClickToFrame/MissionsOffer#median_ms",
-     "BM_ClickToFrame/MissionsOffer#floor_median_ms", 1.5},
+    ClickFigure("galaxy map, a system selected", "GalaxyMapSystem"),
+    ClickFigure("shipyard, a ship selected", "ShipyardShip"),
+    ClickFigure("equipment, a slot selected", "EquipmentSlot"),
+    ClickFigure("missions screen opening", "MissionsOpening"),
+    ClickFigure("missions screen, an offer selected", "MissionsOffer"),
 }};
 
 // Two systems of the open galaxy map selected in turn.
@@ -801,17 +783,13 @@ BENCHMARK(BM_ClickMissionsOffer)->Name("BM_ClickToFrame/MissionsOffer")->UseManu
 namespace {
 
 const bench::MoreFigurePairs fightFigures{{
-    {"click to frame: combat, \"End this turn\" (to the enemy's first move)", "BM_ClickToFrame/CombatEndTurn#median_ms",
-     "BM_ClickToFrame/CombatEndTurn#floor_median_ms", 1.5},
+    ClickFigure("combat, \"End this turn\" (to the enemy's first move)", "CombatEndTurn"),
     {"  frames of its first answer", "BM_ClickToFrame/CombatEndTurn#frames", "", 0},
-    {"click to frame: fleet battle, a hostile ship selected", "BM_ClickToFrame/FleetBattleTarget#median_ms",
-     "BM_ClickToFrame/FleetBattleTarget#floor_median_ms", 1.5},
+    ClickFigure("fleet battle, a hostile ship selected", "FleetBattleTarget"),
     {"  frames per click", "BM_ClickToFrame/FleetBattleTarget#frames", "", 0},
-    {"click to frame: boarding, a standard attack", "BM_ClickToFrame/BoardingAttack#median_ms",
-     "BM_ClickToFrame/BoardingAttack#floor_median_ms", 1.5},
+    ClickFigure("boarding, a standard attack", "BoardingAttack"),
     {"  frames per click", "BM_ClickToFrame/BoardingAttack#frames", "", 0},
-    {"click to frame: skill tree, a node selected", "BM_ClickToFrame/SkillTreeNode#median_ms",
-     "BM_ClickToFrame/SkillTreeNode#floor_median_ms", 1.5},
+    ClickFigure("skill tree, a node selected", "SkillTreeNode"),
     {"  frames per click", "BM_ClickToFrame/SkillTreeNode#frames", "", 0},
 }};
 
