@@ -125,8 +125,10 @@ void Image::LoadPicture(std::string_view fileName) {
   if (loadObserver) loadObserver(*this, fileName);
   PictureStore& store = PictureStore::Instance();
   QImage picture = store.Cached(fileName);
+  // A see-through picture paints from its keyed copy alone.
+  const bool keyedOnly = picture.isNull() && transparent_ && !store.CachedKeyed(fileName).isNull();
   bool pending = false, missing = false;
-  if (picture.isNull()) {
+  if (picture.isNull() && !keyedOnly) {
     if (isVisible()) {
       picture = store.Get(fileName);
       missing = picture.isNull();
@@ -136,13 +138,13 @@ void Image::LoadPicture(std::string_view fileName) {
     }
   }
   // The picture shown already: nothing to prepare or paint again.
-  if (fileName == pictureName_ && pending == pending_ && missing == missing_ &&
+  if (fileName == pictureName_ && pending == pending_ && missing == missing_ && keyedOnly == released_ &&
       picture.cacheKey() == picture_.cacheKey())
     return;
   pictureName_ = std::string(fileName);
   picture_ = std::move(picture);
   pending_ = pending;
-  released_ = false;
+  released_ = keyedOnly;
   missing_ = missing;
   Prepare();
 }
@@ -265,11 +267,14 @@ void Image::PrepareImage() {
 }
 
 void Image::PrepareScaledImage() {
-  if (released_) DecodePending();
-  prepared_ = pending_ ? QImage() : picture_;
-  if (!prepared_.isNull() && transparent_) {
-    // Keyed once by the store, not at every load of the picture.
-    const QImage keyed = PictureStore::Instance().Keyed(pictureName_);
+  PictureStore& store = PictureStore::Instance();
+  // Keyed once by the store, not at every load of the picture; with its
+  // keyed copy made, a see-through picture needs no original.
+  QImage keyed = transparent_ && !pending_ ? store.CachedKeyed(pictureName_) : QImage();
+  if (released_ && keyed.isNull()) DecodePending();
+  prepared_ = pending_ ? QImage() : !keyed.isNull() ? keyed : picture_;
+  if (!prepared_.isNull() && transparent_ && keyed.isNull()) {
+    keyed = store.Keyed(pictureName_);
     if (!keyed.isNull()) prepared_ = keyed;
   }
   if (!prepared_.isNull() && (stretch_ || proportional_) && prepared_.size() != size() && width() > 0 && height() > 0) {
@@ -289,6 +294,7 @@ void Image::PrepareScaledImage() {
   // copy is not held up by copying it.
   if (cropsToParent_ && preparedShown_ != rect()) QTimer::singleShot(0, this, [this] { CropToShownPart(); });
   ReleaseOriginalForCopy();
+  ReleaseOriginalForKeyedCopy();
 }
 
 QRect Image::ShownPart() const {
@@ -311,6 +317,15 @@ void Image::ReleaseOriginalForCopy() {
   picture_ = QImage();
   released_ = true;
   PictureStore::Instance().Forget(pictureName_);
+}
+
+// The keyed copy (kept by the store while it is shown, and beside the other
+// pictures once it is not) is all a see-through picture paints from.
+void Image::ReleaseOriginalForKeyedCopy() {
+  if (!transparent_ || prepared_.isNull() || picture_.isNull()) return;
+  picture_ = QImage();
+  released_ = true;
+  PictureStore::Instance().LetOriginalGoIfSpare(pictureName_);
 }
 
 QPoint Image::PaintedAt() const {

@@ -118,6 +118,7 @@ class Image : public Control<QWidget> {
   void UpdateOpacity();
   void DecodePending() const;
   void ReleaseOriginalForCopy();
+  void ReleaseOriginalForKeyedCopy();
   // The size a stretched picture is painted at whatever its own size, which a
   // prefetch can scale to ahead; invalid for every other picture.
   QSize PrefetchScaledSize() const;
@@ -125,7 +126,7 @@ class Image : public Control<QWidget> {
   mutable QImage picture_;  // as decoded
   mutable bool pending_ = false;  // found on disk, decoded at the first paint
   bool keepsOriginal_ = true;
-  mutable bool released_ = false;  // the original let go for its painted copy; decoded again on need
+  mutable bool released_ = false;  // the original let go for its painted or keyed copy; decoded again on need
   QImage prepared_;  // scaled or masked for painting
   bool cropsToParent_ = false;
   bool compactCopy_ = false;

@@ -22,15 +22,17 @@ void ReleasePicturesLater(Form& form) {
 
 void ReleasePictures(Form& form) {
   bool released = false;
+  PictureStore& store = PictureStore::Instance();
   for (QWidget* widget : form.findChildren<QWidget*>()) {
     // The controls carry no meta-object of their own.
     if (auto* image = dynamic_cast<Image*>(widget); image && image->HasPicture() && !image->PictureDecodePending()) {
       image->ReleasePicture();
+      store.LetGoIfSpare(image->PictureName());
       released = true;
     }
   }
   if (!released) return;
-  PictureStore::Instance().DropSpare();
+  store.DropSpare();
 #if defined(__GLIBC__)
   // The pictures smaller than the heap's mapping threshold lie among other
   // blocks: the pages they leave free go back to the system.

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of a screen the player has left: once it has stayed hidden for
 // a moment, its images let their decoded pictures and painted copies go, the
-// picture store drops what no image shows past its spare budget, and the heap
+// picture store lets go of those no other image shows (its spare budget is
+// for the pictures the screens on show swap in and out), and the heap
 // hands the freed pages back to the system. A screen opened again decodes its
 // pictures ahead of its first paint, as at its first showing; one opened
 // again within the moment finds them still there.

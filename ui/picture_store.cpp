@@ -127,6 +127,8 @@ QImage PictureStore::Keyed(std::string_view name) {
   return Keep(key, KeyedOut(picture, KeyTolerance(name)));
 }
 
+QImage PictureStore::CachedKeyed(std::string_view name) { return Cached(KeyedKey(LowerAscii(name))); }
+
 QImage PictureStore::KeepDecoded(const std::string& key, DecodedPicture& decoded, bool prefetched) {
   QImage image = Keep(key, std::move(decoded.image), prefetched);
   if (!decoded.keyed.isNull()) Keep(KeyedKey(key), std::move(decoded.keyed), true);
@@ -242,6 +244,26 @@ void PictureStore::Forget(std::string_view name) {
   cachedBytes_ -= it->second.bytes;
   ages_.erase(it->second.age);
   entries_.erase(it);
+}
+
+bool PictureStore::EraseIfSpare(const std::string& key) {
+  const auto it = entries_.find(key);
+  if (it == entries_.end() || !Spare(it->second.image)) return false;
+  cachedBytes_ -= it->second.bytes;
+  ages_.erase(it->second.age);
+  entries_.erase(it);
+  return true;
+}
+
+void PictureStore::LetGoIfSpare(std::string_view name) {
+  const std::string key = LowerAscii(name);
+  EraseIfSpare(KeyedKey(key));
+  LetOriginalGoIfSpare(name);
+}
+
+void PictureStore::LetOriginalGoIfSpare(std::string_view name) {
+  const std::string key = LowerAscii(name);
+  if (EraseIfSpare(key)) scaled_.erase(key);
 }
 
 void PictureStore::SetBudget(std::size_t bytes) { budget_ = bytes; }

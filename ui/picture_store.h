@@ -55,6 +55,8 @@ class PictureStore {
   // The picture with its background keyed out (see picture_key.h), made once
   // and kept beside the picture under the same budget; null as Get is.
   QImage Keyed(std::string_view name);
+  // The keyed copy when it is made already, else a null image; makes nothing.
+  QImage CachedKeyed(std::string_view name);
 
   // The picture when it is decoded already, else a null image; decodes nothing.
   QImage Cached(std::string_view name);
@@ -70,6 +72,13 @@ class PictureStore {
   // Lets a decoded picture go (an image that keeps only its painted copy);
   // it is decoded again when asked for.
   void Forget(std::string_view name);
+  // Lets the picture and the copies made of it go when no image shows them
+  // (those of a screen the player has left), whatever room the spare budget
+  // has: that room is for the pictures the screens on show swap in and out.
+  void LetGoIfSpare(std::string_view name);
+  // Lets the picture itself go when no image holds it, leaving the copies
+  // made of it (a see-through picture that paints from its keyed copy).
+  void LetOriginalGoIfSpare(std::string_view name);
 
   // The bytes of pictures no image shows that the store keeps.
   void SetBudget(std::size_t bytes);
@@ -103,6 +112,8 @@ class PictureStore {
   QImage KeepDecoded(const std::string& key, DecodedPicture& decoded, bool prefetched);
   // DropSpare, passing over the pictures still awaited when `awaitedStay`.
   void DropSpare(bool awaitedStay);
+  // Drops the entry when nothing outside the store holds it.
+  bool EraseIfSpare(const std::string& key);
   void KeepFinishedPrefetches();
   PictureDecoder& Decoder();
 

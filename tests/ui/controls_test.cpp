@@ -394,7 +394,17 @@ TEST_F(Pictures, TransparentJpegsLoseTheirBackgroundDespiteTheNoiseButKeepTheirD
   // it, take the keyed picture the store keeps.
   auto& store = ui::PictureStore::Instance();
   EXPECT_EQ(store.Keyed("sprite.jpg").cacheKey(), store.Keyed("SPRITE.jpg").cacheKey());
-  EXPECT_EQ(store.CachedCount(), 2u);  // the picture and its keyed form
+  EXPECT_EQ(store.CachedCount(), 1u) << "the keyed form alone: the picture itself is not held beside it";
+
+  // Swapped out and back, as a hover does, it paints from its keyed form:
+  // nothing is decoded (the file could be gone).
+  ship.LoadPicture("normal.jpg");
+  fs::remove(folder_ / "sprite.jpg");
+  ship.LoadPicture("sprite.jpg");
+  EXPECT_FALSE(ship.PictureMissing());
+  const QImage again = form.grab().toImage();
+  EXPECT_EQ(again.pixelColor(0, 0), QColor(40, 120, 200));
+  EXPECT_GT(again.pixelColor(12, 10).red(), 150);
   form.Hide();
 }
 

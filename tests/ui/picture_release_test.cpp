@@ -62,7 +62,6 @@ class PictureRelease : public ::testing::Test {
 
 TEST_F(PictureRelease, AHiddenFormGivesItsPicturesBackAndPaintsThemAgain) {
   auto& store = ui::PictureStore::Instance();
-  store.SetBudget(0);
   ui::Form form("Pictures", 100, 100);
   ui::Image plain{&form, "Image1", 0, 0, 40, 30};
   ui::Image stretched{&form, "Image2", 50, 0, 50, 50};
@@ -83,7 +82,7 @@ TEST_F(PictureRelease, AHiddenFormGivesItsPicturesBackAndPaintsThemAgain) {
   EXPECT_TRUE(plain.PictureDecodePending());
   EXPECT_TRUE(stretched.PictureDecodePending());
   EXPECT_EQ(stretched.PaintedCopyBytes(), 0);
-  EXPECT_EQ(store.CachedCount(), 0u) << "no image shows them, and the spare budget is nil";
+  EXPECT_EQ(store.CachedCount(), 0u) << "no image shows them: let go, though the spare budget has room";
   EXPECT_TRUE(missing.PictureMissing()) << "a missing picture stays missing";
   EXPECT_EQ(plain.PictureName(), "blue.jpg");
 
@@ -93,6 +92,32 @@ TEST_F(PictureRelease, AHiddenFormGivesItsPicturesBackAndPaintsThemAgain) {
   EXPECT_GT(shot.pixelColor(75, 25).red(), 200);
   EXPECT_EQ(stretched.PaintedCopyBytes(), 50 * 50 * 4) << "stretched to the control again";
   form.Hide();
+}
+
+TEST_F(PictureRelease, APictureAScreenOnShowHoldsStaysAndTheSwappedOutOnesKeepTheirBudget) {
+  auto& store = ui::PictureStore::Instance();
+  ui::Form left("Left", 100, 100), shown("Shown", 100, 100);
+  ui::Image leftImage{&left, "Image1", 0, 0, 40, 30}, leftKeyed{&left, "Image2", 50, 0, 40, 30};
+  ui::Image shownImage{&shown, "Image1", 0, 0, 40, 30};
+  leftImage.LoadPicture("blue.jpg");
+  leftKeyed.SetTransparent(true);
+  leftKeyed.LoadPicture("green.jpg");
+  shownImage.LoadPicture("blue.jpg");
+  left.Show();
+  shown.Show();
+  left.grab();
+  shown.grab();
+  // The screen on show swaps a picture out (a button's hover picture).
+  shownImage.LoadPicture("red.jpg");
+  shownImage.LoadPicture("blue.jpg");
+
+  left.Hide();
+  ui::ReleasePictures(left);
+  EXPECT_FALSE(store.Cached("blue.jpg").isNull()) << "still shown by the other screen";
+  EXPECT_FALSE(store.Cached("red.jpg").isNull()) << "swapped out on a screen on show: kept under the budget";
+  EXPECT_TRUE(store.Cached("green.jpg").isNull());
+  EXPECT_EQ(store.CachedCount(), 2u) << "the left screen's picture went with its keyed copy";
+  shown.Hide();
 }
 
 TEST_F(PictureRelease, WaitsForTheFormToStayHidden) {
