@@ -349,7 +349,14 @@ QSize Image::PrefetchScaledSize() const {
 
 void Image::paintEvent(QPaintEvent* event) {
   if (pending_) {
-    DecodePending();
+    // A see-through picture whose keyed copy is made paints from it alone
+    // (a ship's picture swapped in as it fires).
+    if (transparent_ && !PictureStore::Instance().CachedKeyed(pictureName_).isNull()) {
+      pending_ = false;
+      released_ = true;
+    } else {
+      DecodePending();
+    }
     PrepareImage();
   }
   if (!missing_ && prepared_.isNull()) return;  // see-through

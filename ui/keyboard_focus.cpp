@@ -608,6 +608,8 @@ void ForgetFocus() {
   State& state = Keyboard();
   state.lastInForm.clear();
   state.lastInGroup.clear();
+  state.focused = nullptr;
+  state.openedPanel = state.opener = nullptr;
   // No key pressed yet: no mark.
   state.markWanted = false;
   UpdateMark();

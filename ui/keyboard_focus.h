@@ -77,7 +77,8 @@ bool PressWayOut(Form& form);
 void FollowSelection(Form& form);
 // A mouse press by the player's hand (not the keyboard's) hides the mark.
 void MousePressed();
-// Every form and group forgets the control focused there last and the mark
+// Every form and group forgets the control focused there last (and the
+// control given the focus last, and a panel the keys opened), and the mark
 // waits for a key, as at a program's start (each test starts so).
 void ForgetFocus();
 }  // namespace keyboard

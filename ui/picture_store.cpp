@@ -198,6 +198,8 @@ void PictureStore::Prefetch(std::span<const Request> requests) {
   for (const Request& request : requests) {
     std::string key = LowerAscii(request.name);
     if (entries_.contains(key) || ahead_.contains(key) || !IsPlainFileName(request.name)) continue;
+    // A see-through picture paints from its keyed copy alone.
+    if (request.keyed && entries_.contains(KeyedKey(key))) continue;
     auto file = Find(request.name);
     if (file.empty()) continue;
     ahead_.emplace(std::move(key), Decoder().Decode(std::move(file), request.scaledTo, request.keyed, request.compact));

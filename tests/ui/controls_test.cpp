@@ -408,6 +408,33 @@ TEST_F(Pictures, TransparentJpegsLoseTheirBackgroundDespiteTheNoiseButKeepTheirD
   form.Hide();
 }
 
+// A ship's picture swapped in from a hidden image of the screen as it fires
+// or is hit: once keyed, it paints from its keyed copy, decoding nothing.
+TEST_F(Pictures, APictureHandedOverFromAHiddenImagePaintsFromItsKeyedCopy) {
+  QImage sprite(40, 30, QImage::Format_RGB32);
+  sprite.fill(QColor(2, 3, 8));
+  for (int y = 8; y < 22; ++y)
+    for (int x = 10; x < 30; ++x) sprite.setPixel(x, y, qRgb(200, 60, 40));
+  ASSERT_TRUE(sprite.save(QString::fromStdString((folder_ / "firing.jpg").string()), "JPG", 90));
+  ui::Form form("Pictures", 100, 100, {.color = ui::Rgb(40, 120, 200)});
+  ui::Image shown{&form, "Primary", 0, 0, 40, 30}, firing{&form, "Firing", 0, 0, 40, 30};
+  for (ui::Image* image : {&shown, &firing}) image->SetTransparent(true);
+  firing.Hide();
+  firing.LoadPicture("firing.jpg");
+  form.Show();
+  shown.AssignPicture(firing);
+  EXPECT_GT(form.grab().toImage().pixelColor(15, 15).red(), 150);
+
+  shown.LoadPicture("normal.jpg");  // back to its resting picture
+  fs::remove(folder_ / "firing.jpg");
+  shown.AssignPicture(firing);
+  const QImage shot = form.grab().toImage();
+  EXPECT_FALSE(shown.PictureMissing()) << "nothing decoded: the file could be gone";
+  EXPECT_GT(shot.pixelColor(15, 15).red(), 150);
+  EXPECT_EQ(shot.pixelColor(2, 2), QColor(40, 120, 200));
+  form.Hide();
+}
+
 // A picture button's plate on a screen being shown: keyed beside its decoding
 // on a worker, so that its paint keys nothing on the program's own thread.
 TEST_F(Pictures, ATransparentPictureOfAScreenBeingShownComesKeyedFromItsPrefetch) {
