@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,16 @@ class Pictures : public ::testing::Test {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(color);
     ASSERT_TRUE(image.save(QString::fromStdString((folder_ / name).string()), "JPG", 95));
+  }
+  // A sprite as the art stores it: a figure of one colour on the art's flat
+  // dark background, with an optional dark window inside it.
+  void WriteSprite(const std::string& name, QRect figure, QRgb color, QRect window = {}) {
+    QImage sprite(40, 30, QImage::Format_RGB32);
+    sprite.fill(QColor(2, 3, 8));
+    for (const auto& [area, rgb] : {std::pair{figure, color}, std::pair{window, qRgb(2, 3, 8)}})
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) sprite.setPixel(x, y, rgb);
+    ASSERT_TRUE(sprite.save(QString::fromStdString((folder_ / name).string()), "JPG", 90));
   }
   fs::path saved_, folder_;
 };
@@ -371,13 +382,7 @@ TEST_F(Pictures, TransparentBitmapsLoseTheirBottomLeftColour) {
 // JPEG, whose noise the key absorbs; a dark window inside the figure's
 // lighter hull is not background.
 TEST_F(Pictures, TransparentJpegsLoseTheirBackgroundDespiteTheNoiseButKeepTheirDarkInside) {
-  QImage sprite(40, 30, QImage::Format_RGB32);
-  sprite.fill(QColor(2, 3, 8));
-  for (int y = 8; y < 22; ++y)
-    for (int x = 10; x < 30; ++x) sprite.setPixel(x, y, qRgb(200, 60, 40));
-  for (int y = 13; y < 17; ++y)
-    for (int x = 18; x < 22; ++x) sprite.setPixel(x, y, qRgb(2, 3, 8));
-  ASSERT_TRUE(sprite.save(QString::fromStdString((folder_ / "sprite.jpg").string()), "JPG", 90));
+  WriteSprite("sprite.jpg", QRect(10, 8, 20, 14), qRgb(200, 60, 40), QRect(18, 13, 4, 4));
 
   ui::Form form("Pictures", 100, 100, {.color = ui::Rgb(40, 120, 200)});
   ui::Image ship{&form, "Ship", 0, 0, 40, 30};
@@ -411,11 +416,7 @@ TEST_F(Pictures, TransparentJpegsLoseTheirBackgroundDespiteTheNoiseButKeepTheirD
 // A ship's picture swapped in from a hidden image of the screen as it fires
 // or is hit: once keyed, it paints from its keyed copy, decoding nothing.
 TEST_F(Pictures, APictureHandedOverFromAHiddenImagePaintsFromItsKeyedCopy) {
-  QImage sprite(40, 30, QImage::Format_RGB32);
-  sprite.fill(QColor(2, 3, 8));
-  for (int y = 8; y < 22; ++y)
-    for (int x = 10; x < 30; ++x) sprite.setPixel(x, y, qRgb(200, 60, 40));
-  ASSERT_TRUE(sprite.save(QString::fromStdString((folder_ / "firing.jpg").string()), "JPG", 90));
+  WriteSprite("firing.jpg", QRect(10, 8, 20, 14), qRgb(200, 60, 40));
   ui::Form form("Pictures", 100, 100, {.color = ui::Rgb(40, 120, 200)});
   ui::Image shown{&form, "Primary", 0, 0, 40, 30}, firing{&form, "Firing", 0, 0, 40, 30};
   for (ui::Image* image : {&shown, &firing}) image->SetTransparent(true);
@@ -438,11 +439,7 @@ TEST_F(Pictures, APictureHandedOverFromAHiddenImagePaintsFromItsKeyedCopy) {
 // A picture button's plate on a screen being shown: keyed beside its decoding
 // on a worker, so that its paint keys nothing on the program's own thread.
 TEST_F(Pictures, ATransparentPictureOfAScreenBeingShownComesKeyedFromItsPrefetch) {
-  QImage plate(40, 30, QImage::Format_RGB32);
-  plate.fill(QColor(2, 3, 8));
-  for (int y = 6; y < 24; ++y)
-    for (int x = 6; x < 34; ++x) plate.setPixel(x, y, qRgb(60, 200, 40));
-  ASSERT_TRUE(plate.save(QString::fromStdString((folder_ / "plate.jpg").string()), "JPG", 90));
+  WriteSprite("plate.jpg", QRect(6, 6, 28, 18), qRgb(60, 200, 40));
   auto& store = ui::PictureStore::Instance();
   ui::Form form("Pictures", 100, 100, {.color = ui::Rgb(40, 120, 200)});
   ui::Image button{&form, "Button", 0, 0, 40, 30};
