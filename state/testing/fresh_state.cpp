@@ -89,6 +89,9 @@ auto KeptState() {
       UIScale,
       TutorialStep,
       TutorialActive,
+      FMessage2Result,
+      FMessage4Result,
+      FMessage10Result,
       StoryChoice,
       CombatTimers,
       random_detail::generator);
