@@ -126,7 +126,7 @@ void Image::LoadPicture(std::string_view fileName) {
   PictureStore& store = PictureStore::Instance();
   QImage picture = store.Cached(fileName);
   // A see-through picture paints from its keyed copy alone.
-  const bool keyedOnly = picture.isNull() && transparent_ && !store.CachedKeyed(fileName).isNull();
+  const bool keyedOnly = picture.isNull() && !KeyedCopyMade(fileName).isNull();
   bool pending = false, missing = false;
   if (picture.isNull() && !keyedOnly) {
     if (isVisible()) {
@@ -267,14 +267,13 @@ void Image::PrepareImage() {
 }
 
 void Image::PrepareScaledImage() {
-  PictureStore& store = PictureStore::Instance();
   // Keyed once by the store, not at every load of the picture; with its
   // keyed copy made, a see-through picture needs no original.
-  QImage keyed = transparent_ && !pending_ ? store.CachedKeyed(pictureName_) : QImage();
+  QImage keyed = pending_ ? QImage() : KeyedCopyMade(pictureName_);
   if (released_ && keyed.isNull()) DecodePending();
   prepared_ = pending_ ? QImage() : !keyed.isNull() ? keyed : picture_;
   if (!prepared_.isNull() && transparent_ && keyed.isNull()) {
-    keyed = store.Keyed(pictureName_);
+    keyed = PictureStore::Instance().Keyed(pictureName_);
     if (!keyed.isNull()) prepared_ = keyed;
   }
   if (!prepared_.isNull() && (stretch_ || proportional_) && prepared_.size() != size() && width() > 0 && height() > 0) {
@@ -319,6 +318,10 @@ void Image::ReleaseOriginalForCopy() {
   PictureStore::Instance().Forget(pictureName_);
 }
 
+QImage Image::KeyedCopyMade(std::string_view name) const {
+  return transparent_ ? PictureStore::Instance().CachedKeyed(name) : QImage();
+}
+
 // The keyed copy (kept by the store while it is shown, and beside the other
 // pictures once it is not) is all a see-through picture paints from.
 void Image::ReleaseOriginalForKeyedCopy() {
@@ -351,7 +354,7 @@ void Image::paintEvent(QPaintEvent* event) {
   if (pending_) {
     // A see-through picture whose keyed copy is made paints from it alone
     // (a ship's picture swapped in as it fires).
-    if (transparent_ && !PictureStore::Instance().CachedKeyed(pictureName_).isNull()) {
+    if (!KeyedCopyMade(pictureName_).isNull()) {
       pending_ = false;
       released_ = true;
     } else {

@@ -119,6 +119,8 @@ class Image : public Control<QWidget> {
   void DecodePending() const;
   void ReleaseOriginalForCopy();
   void ReleaseOriginalForKeyedCopy();
+  // A see-through picture's keyed copy when the store has made it already.
+  QImage KeyedCopyMade(std::string_view name) const;
   // The size a stretched picture is painted at whatever its own size, which a
   // prefetch can scale to ahead; invalid for every other picture.
   QSize PrefetchScaledSize() const;

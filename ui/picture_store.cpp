@@ -138,11 +138,7 @@ QImage PictureStore::KeepDecoded(const std::string& key, DecodedPicture& decoded
 QImage PictureStore::Keep(const std::string& key, QImage image, bool awaited) {
   const std::size_t bytes = static_cast<std::size_t>(image.sizeInBytes());
   // A picture kept again (decoded twice over) takes the place of the first.
-  if (const auto old = entries_.find(key); old != entries_.end()) {
-    cachedBytes_ -= old->second.bytes;
-    ages_.erase(old->second.age);
-    entries_.erase(old);
-  }
+  if (const auto old = entries_.find(key); old != entries_.end()) Erase(old);
   ages_.push_front(key);
   entries_[key] = Entry{image, bytes, ages_.begin(), awaited};
   cachedBytes_ += bytes;
@@ -172,10 +168,9 @@ void PictureStore::DropSpare(bool awaitedStay) {
     const auto entry = entries_.find(*age);
     if (!Spare(entry->second.image) || (awaitedStay && entry->second.awaited)) continue;
     spare -= entry->second.bytes;
-    cachedBytes_ -= entry->second.bytes;
     scaled_.erase(entry->first);
-    entries_.erase(entry);
-    age = ages_.erase(age);
+    age = std::next(age);  // past the one that goes
+    Erase(entry);
   }
 }
 
@@ -240,20 +235,20 @@ void PictureStore::KeepFinishedPrefetches() {
 
 bool PictureStore::Prefetching(std::string_view name) const { return ahead_.contains(LowerAscii(name)); }
 
+void PictureStore::Erase(std::unordered_map<std::string, Entry>::iterator entry) {
+  cachedBytes_ -= entry->second.bytes;
+  ages_.erase(entry->second.age);
+  entries_.erase(entry);
+}
+
 void PictureStore::Forget(std::string_view name) {
-  const auto it = entries_.find(LowerAscii(name));
-  if (it == entries_.end()) return;
-  cachedBytes_ -= it->second.bytes;
-  ages_.erase(it->second.age);
-  entries_.erase(it);
+  if (const auto it = entries_.find(LowerAscii(name)); it != entries_.end()) Erase(it);
 }
 
 bool PictureStore::EraseIfSpare(const std::string& key) {
   const auto it = entries_.find(key);
   if (it == entries_.end() || !Spare(it->second.image)) return false;
-  cachedBytes_ -= it->second.bytes;
-  ages_.erase(it->second.age);
-  entries_.erase(it);
+  Erase(it);
   return true;
 }
 

@@ -103,6 +103,7 @@ class PictureStore {
     // Decoded ahead of the paint that asks for it: not spare until asked for.
     bool awaited = false;
   };
+  void Erase(std::unordered_map<std::string, Entry>::iterator entry);
   void IndexFolder();
   std::filesystem::path FindOrReport(std::string_view name);
   void Report(const std::string& name, const std::string& why);
