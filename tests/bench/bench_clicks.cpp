@@ -257,7 +257,8 @@ using bench::AssetFolder;
 
 // The game's window at its left of the screen, every screen made, the
 // navigation screen over a galaxy in play: the ship at a market of system 1.
-bool SetUpGame() {
+// Without an X server the benchmark is skipped, saying why.
+bool SetUpGame(benchmark::State& state) {
   static bool ready = [] {
     bench::BenchApplication();
     if (!OnXServer()) return false;
@@ -270,7 +271,10 @@ bool SetUpGame() {
     window.show();
     return WaitExposed(window);
   }();
-  if (!ready) return false;
+  if (!ready) {
+    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
+    return false;
+  }
   SetUpBenchGalaxy(false);
   InstallEveryRuleCall();
   Player[TPlayerRecord::Credits] = 184'350;
@@ -288,10 +292,7 @@ bool SetUpGame() {
 }
 
 bool ShowNavigationScreen(benchmark::State& state) {
-  if (!SetUpGame()) {
-    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
-    return false;
-  }
+  if (!SetUpGame(state)) return false;
   Form33->Hide();
   Form2->Interface1.LoadPicture("TravelScreen_Interface1.jpg");
   Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
@@ -388,10 +389,7 @@ BENCHMARK(BM_ClickTradeWindowGood)->Name("BM_ClickToFrame/TradeWindowGood")->Use
 class CombatScreen {
  public:
   explicit CombatScreen(benchmark::State& state) : previous_(Form15) {
-    if (!SetUpGame()) {
-      state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
-      return;
-    }
+    if (!SetUpGame(state)) return;
     PlayerShip[TShipRecord::ShipType] = 6;
     PlayerShip[TShipRecord::Shields] = GetShipBaseShields(6) / 2;
     PlayerShip[TShipRecord::ActionPoints] = 5;
@@ -462,10 +460,7 @@ BENCHMARK(BM_ClickCombatAbilityInfo)->Name("BM_ClickToFrame/CombatAbilityInfo")-
 // The start menu in the game's window, its buttons opening their screens
 // over it (each a modal screen, closed once its frames are in).
 bool ShowStartMenu(benchmark::State& state) {
-  if (!SetUpGame()) {
-    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
-    return false;
-  }
+  if (!SetUpGame(state)) return false;
   Form2->Hide();
   Form1->Show();
   Form1->TutorialMessage_Panel.Hide();
@@ -855,10 +850,7 @@ BENCHMARK(BM_ClickCombatEndTurn)->Name("BM_ClickToFrame/CombatEndTurn")->UseManu
 // The fleet battle as its set-up lays it out, shown in the game's window;
 // two hostile ships selected in turn.
 void BM_ClickFleetBattleTarget(benchmark::State& state) {
-  if (!SetUpGame()) {
-    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
-    return;
-  }
+  if (!SetUpGame(state)) return;
   Form2->Hide();
   PlayerShip[TShipRecord::ShipType] = 9;
   PlayerShip[TShipRecord::Shields] = 400;
@@ -898,10 +890,7 @@ BENCHMARK(BM_ClickFleetBattleTarget)->Name("BM_ClickToFrame/FleetBattleTarget")-
 // standard attack, with both sides' crews put back before each so that the
 // fight of the area goes on.
 void BM_ClickBoardingAttack(benchmark::State& state) {
-  if (!SetUpGame()) {
-    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
-    return;
-  }
+  if (!SetUpGame(state)) return;
   Form2->Hide();
   PlayerShip[TShipRecord::ShipType] = 6;
   EnemyShip[TShipRecord::ShipType] = 13;
@@ -946,10 +935,7 @@ BENCHMARK(BM_ClickBoardingAttack)->Name("BM_ClickToFrame/BoardingAttack")->UseMa
 // The skill tree as a level's choice opens it; two of its nodes selected in
 // turn, each showing its pop-up (put away again before the next).
 void BM_ClickSkillTreeNode(benchmark::State& state) {
-  if (!SetUpGame()) {
-    state.SkipWithError("click-to-frame needs an X server: QT_QPA_PLATFORM=xcb and DISPLAY");
-    return;
-  }
+  if (!SetUpGame(state)) return;
   Form2->Hide();
   Player[TPlayerRecord::Profession] = 1;
   SkillTreeViewOnly = 0;
