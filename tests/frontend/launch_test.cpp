@@ -172,7 +172,7 @@ TEST_F(Launch, AFullScreenStartWithoutTheScaleShowsOneErrorNotice) {
 TEST_F(Launch, TheMusicTimerTicksEveryMinuteAfterTheFirstSecond) {
   const std::uint8_t introPlayed = MusicIntroPlayed;
   MusicOn = 0;
-  for (const auto [intro, interval] : {std::pair{0, 60000}, std::pair{1, 59000}}) {
+  for (const auto& [intro, interval] : {std::pair{0, 60000}, std::pair{1, 59000}}) {
     MusicIntroPlayed = static_cast<std::uint8_t>(intro);
     Fbackground->Timer1.SetInterval(1000);
     Fbackground->Timer1Timer();
