@@ -123,6 +123,8 @@ Image::Image(QWidget* parent, const char* name, int left, int top, int width, in
 
 void Image::LoadPicture(std::string_view fileName) {
   if (loadObserver) loadObserver(*this, fileName);
+  // The picture shown already (a map drawn again): nothing to look up.
+  if (fileName == pictureName_ && !pending_ && (released_ || missing_ || !picture_.isNull())) return;
   PictureStore& store = PictureStore::Instance();
   QImage picture = store.Cached(fileName);
   // A see-through picture paints from its keyed copy alone.
@@ -643,36 +645,64 @@ Shape::Shape(QWidget* parent, const char* name, int left, int top, int width, in
 
 void Shape::SetKind(ShapeKind kind) {
   kind_ = kind;
-  update();
+  Changed();
 }
 void Shape::SetBrushColor(Color color) {
   brush_ = color;
-  update();
+  Changed();
 }
 void Shape::SetBrushClear(bool clear) {
   brushClear_ = clear;
-  update();
+  Changed();
 }
 void Shape::SetPen(Color color, int width) {
   pen_ = color;
   penWidth_ = width;
-  update();
+  Changed();
 }
 
 void Shape::SetInset(int pixels) {
   inset_ = std::max(0, pixels);
-  update();
+  Changed();
 }
 
 void Shape::SetArc(int startDegrees, int spanDegrees) {
   arcStart_ = startDegrees;
   arcSpan_ = spanDegrees % 360;
+  Changed();
+}
+
+void Shape::Changed() {
+  drawn_ = QImage();
   update();
 }
 
+bool Shape::Smooth() const { return kind_ != ShapeKind::Rectangle && kind_ != ShapeKind::Square; }
+
+// A small smoothed figure (a ring round a map picture, a dot) costs more to
+// draw than to copy: it is drawn once for its size and copied at every paint.
+// A large one is drawn each time rather than held.
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing, kind_ != ShapeKind::Rectangle && kind_ != ShapeKind::Square);
+  constexpr int kKeptFigurePixels = 64 * 64;
+  if (!Smooth() || width() * height() > kKeptFigurePixels) {
+    Draw(p);
+    return;
+  }
+  const qreal ratio = devicePixelRatioF();
+  const QSize size = (QSizeF(this->size()) * ratio).toSize();
+  if (drawn_.size() != size || drawn_.devicePixelRatio() != ratio) {
+    drawn_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    drawn_.setDevicePixelRatio(ratio);
+    drawn_.fill(Qt::transparent);
+    QPainter figure(&drawn_);
+    Draw(figure);
+  }
+  p.drawImage(0, 0, drawn_);
+}
+
+void Shape::Draw(QPainter& p) const {
+  p.setRenderHint(QPainter::Antialiasing, Smooth());
   if (penWidth_ > 0) {
     p.setPen(QPen(pen_.ToQColor(), penWidth_));
   } else {

@@ -308,10 +308,15 @@ class Shape : public Control<QWidget> {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Changed();
+  bool Smooth() const;
+  void Draw(QPainter& painter) const;
+
   ShapeKind kind_;
   Color brush_ = colors::White, pen_ = colors::Black;
   int penWidth_ = 1, inset_ = 0, arcStart_ = 0, arcSpan_ = 0;
   bool brushClear_ = false;
+  QImage drawn_;  // a small smoothed figure as it was last drawn
 };
 
 // A flat button drawn by the game: a caption, or an invisible hot spot when it

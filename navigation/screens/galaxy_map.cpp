@@ -168,6 +168,12 @@ void TForm7::PaintLabels(std::int32_t system) {
 }
 
 void TForm7::UpdateGalaxyMap() {
+  DrawMap();
+  ::UpdateGalaxySystemInfo();
+  ::UpdateGalaxyPrices();
+}
+
+void TForm7::DrawMap() {
   // The system the navigation screen views is the selected one.
   if (IsSystem(ViewedSystem)) {
     selected_ = ViewedSystem;
@@ -193,8 +199,6 @@ void TForm7::UpdateGalaxyMap() {
   } else {
     TopCursor.Hide();
   }
-  ::UpdateGalaxySystemInfo();
-  ::UpdateGalaxyPrices();
 }
 
 void TForm7::DeselectGalaxySystem(std::int32_t system) {
@@ -232,8 +236,8 @@ void TForm7::ShowMapPrices(const GalaxyPricesView& view) {
 void TForm7::OpenOn(std::int32_t system, bool setPricesSystem) {
   DeselectGalaxySystem(ViewedSystem);
   ViewedSystem = system;
-  UpdateGalaxyMap();
-  SelectGalaxySystem(system);
+  DrawMap();
+  SelectGalaxySystem(system);  // which fills the system and prices windows
   TradePanel.SetBounds(437, 10, TradePanel.Width(), TradePanel.Height());
   PlayPanelOpenSound();
   BringToFront();

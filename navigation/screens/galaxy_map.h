@@ -81,6 +81,8 @@ class TForm7 : public ui::Form, public ui::TutorialMessagePanels {
   void Interface5Click();  // Close
 
  private:
+  // Redraws the whole map alone.
+  void DrawMap();
   void PaintLabels(std::int32_t system);
   std::int32_t selected_ = 0;
   ui::PictureButtons buttons_{&GalaxyMapHover};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -595,6 +596,42 @@ TEST_F(Pictures, APictureButtonShowsNewStatePicturesAtOnce) {
   EXPECT_EQ(icon.PictureName(), "bright.jpg");
   buttons.Restore();
   EXPECT_EQ(icon.PictureName(), "normal.jpg");
+}
+
+// A ring round a map picture is drawn once and copied at its paints: each
+// change of colour, opening or size shows at the next paint, and what lies
+// beneath shows round the ring.
+TEST(Shapes, ARingShowsEachChangeAndWhatLiesBeneathIt) {
+  ui::Form form("Shapes", 80, 80);
+  form.SetColor(ui::Rgb(0, 160, 0));
+  ui::Shape ring{&form, "Ring", 0, 0, 60, 60, ui::ShapeKind::Circle};
+  ring.SetBrushClear(true);
+  ring.SetPen(ui::Rgb(255, 0, 0), 2);
+  ring.SetInset(9);
+  ring.SetArc(-35, 250);  // open below
+  // The strongest pixel of a colour channel within an area of the form.
+  const auto strongest = [&form](QRect area, int (QColor::*channel)() const) {
+    const QImage shot = form.grab().toImage();
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) most = std::max(most, (shot.pixelColor(x, y).*channel)());
+    return most;
+  };
+  const QRect top(28, 8, 5, 4), bottom(28, 48, 5, 4), middle(25, 25, 10, 10);
+  EXPECT_GT(strongest(top, &QColor::red), 200);
+  EXPECT_LT(strongest(bottom, &QColor::red), 40);
+  EXPECT_LT(strongest(middle, &QColor::red), 10);
+  EXPECT_GT(strongest(middle, &QColor::green), 150);  // the form shows through
+
+  ring.SetPen(ui::Rgb(0, 0, 255), 2);
+  EXPECT_GT(strongest(top, &QColor::blue), 200);
+  EXPECT_LT(strongest(top, &QColor::red), 40);
+  ring.SetArc(0, 0);  // whole
+  EXPECT_GT(strongest(bottom, &QColor::blue), 200);
+  ring.SetBounds(0, 0, 40, 40);
+  EXPECT_GT(strongest(QRect(18, 8, 5, 4), &QColor::blue), 200);
+  EXPECT_GT(strongest(QRect(18, 28, 5, 4), &QColor::blue), 200);
+  EXPECT_LT(strongest(bottom, &QColor::blue), 10);
 }
 
 TEST(Labels, ShowPlainTextWithDoubledAmpersandsAsOne) {
