@@ -123,8 +123,6 @@ Image::Image(QWidget* parent, const char* name, int left, int top, int width, in
 
 void Image::LoadPicture(std::string_view fileName) {
   if (loadObserver) loadObserver(*this, fileName);
-  // The picture shown already (a map drawn again): nothing to look up.
-  if (fileName == pictureName_ && !pending_ && (released_ || missing_ || !picture_.isNull())) return;
   PictureStore& store = PictureStore::Instance();
   QImage picture = store.Cached(fileName);
   // A see-through picture paints from its keyed copy alone.
