@@ -78,6 +78,7 @@
 #include "ui/button_sound.h"
 #include "ui/font_database_warm_up.h"
 #include "ui/form.h"
+#include "ui/picture_store.h"
 
 namespace {
 
@@ -270,6 +271,9 @@ void CreateGameScreens() {
   // The start menu's own screens come first.
   CreateStartMenuScreens();
   MakeGroup(Group::kGame);
+  // Some of a game's pictures are named in another letter case than their
+  // files: the folder's list is read beside, long before a screen asks.
+  ui::PictureStore::Instance().ListFolderAhead();
   InstallFlightScreenCalls();
   InstallTradeWindowScreenCalls();
   InstallBankScreenCalls();

@@ -27,23 +27,24 @@ PictureStore& PictureStore::Instance() {
   return store;
 }
 
-void PictureStore::IndexFolder() {
-  std::error_code ec;
-  const auto& folder = DataFolder();
-  const auto time = std::filesystem::last_write_time(folder, ec);
-  if (folder == indexedFolder_ && !ec && time == indexedTime_ && !files_.empty()) return;
-  files_.clear();
-  indexedFolder_ = folder;
-  indexedTime_ = ec ? std::filesystem::file_time_type{} : time;
-  if (folder.empty()) return;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fileEc;
-    if (!it->is_regular_file(fileEc)) continue;
-    const std::string name = it->path().filename().string();
-    // Two spellings of one name: the first in byte order, so the choice is stable.
-    auto [pos, added] = files_.emplace(LowerAscii(name), name);
-    if (!added) pos->second = std::min(pos->second, name);
+void PictureStore::ListFolderAhead() {
+  if (listingAhead_.valid() || listing_.Current(DataFolder())) return;
+  try {
+    listingAhead_ = std::async(std::launch::async, &FolderListing::Read, DataFolder());
+  } catch (const std::exception&) {
+    // No thread to spare: the list is read when a name needs it.
   }
+}
+
+void PictureStore::ListFolder() {
+  if (listingAhead_.valid()) {
+    try {
+      listing_ = listingAhead_.get();
+    } catch (const std::exception&) {
+      listing_ = {};
+    }
+  }
+  if (!listing_.Current(DataFolder())) listing_ = FolderListing::Read(DataFolder());
 }
 
 std::filesystem::path PictureStore::Find(std::string_view name) {
@@ -51,11 +52,10 @@ std::filesystem::path PictureStore::Find(std::string_view name) {
   std::error_code ec;
   const auto exact = DataFolder() / std::string(name);
   if (!DataFolder().empty() && std::filesystem::is_regular_file(exact, ec)) return exact;
-  const std::string key = LowerAscii(name);
-  IndexFolder();
-  auto it = files_.find(key);
-  if (it == files_.end()) return {};
-  return DataFolder() / it->second;
+  ListFolder();
+  const std::string_view onDisk = listing_.Find(name);
+  if (onDisk.empty()) return {};
+  return DataFolder() / std::string(onDisk);
 }
 
 void PictureStore::Report(const std::string& name, const std::string& why) {
@@ -269,8 +269,8 @@ void PictureStore::Clear() {
   entries_.clear();
   ages_.clear();
   cachedBytes_ = 0;
-  files_.clear();
-  indexedFolder_.clear();
+  listingAhead_ = {};  // a list still being read is waited for, then dropped
+  listing_ = {};
   reported_.clear();
   ahead_.clear();  // decodes still running finish unread
   scaled_.clear();

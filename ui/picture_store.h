@@ -7,8 +7,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <future>
 #include <list>
-#include <map>
 #include <memory>
 #include <span>
 #include <set>
@@ -18,6 +18,7 @@
 
 #include <QImage>
 
+#include "ui/folder_listing.h"
 #include "ui/picture_decoder.h"
 
 namespace ui {
@@ -29,6 +30,12 @@ class PictureStore {
   // The file of the data folder with this name in any letter case; empty when
   // there is none or the name is not a plain file name.
   std::filesystem::path Find(std::string_view name);
+  // Reads the data folder's list of files on a worker thread, for the names
+  // asked for later in another letter case than the file's (a game's screens
+  // ask for some), unless the list read last is of the folder as it stands.
+  void ListFolderAhead();
+  // The same at once, or the list read ahead once it is read.
+  void ListFolder();
 
   // The decoded picture, or a null image when it is missing or damaged. A
   // picture still decoding ahead is waited for, not decoded again.
@@ -104,7 +111,6 @@ class PictureStore {
     bool awaited = false;
   };
   void Erase(std::unordered_map<std::string, Entry>::iterator entry);
-  void IndexFolder();
   std::filesystem::path FindOrReport(std::string_view name);
   void Report(const std::string& name, const std::string& why);
   QImage Keep(const std::string& key, QImage image, bool awaited = false);
@@ -124,9 +130,8 @@ class PictureStore {
   std::size_t cachedBytes_ = 0;
   std::unordered_map<std::string, Entry> entries_;  // by lower-case name
   std::list<std::string> ages_;                     // most recently used first
-  std::filesystem::path indexedFolder_;
-  std::filesystem::file_time_type indexedTime_{};
-  std::map<std::string, std::string> files_;  // lower-case name -> name on disk
+  FolderListing listing_;
+  std::future<FolderListing> listingAhead_;
   std::set<std::string> reported_;
   std::unordered_map<std::string, std::shared_future<DecodedPicture>> ahead_;  // by lower-case name
   std::unordered_map<std::string, QImage> scaled_;  // by lower-case name

@@ -19,7 +19,6 @@
 #include "tests/bench/bench_figures.h"
 #include "tests/bench/bench_galaxy.h"
 #include "tests/bench/bench_screens.h"
-#include "ui/picture_store.h"
 
 namespace {
 
@@ -44,24 +43,12 @@ void SetUpCareer() {
   a.picture = "uni-fed-1stLt-shoulder.jpg";
 }
 
-// Every screen made anew and the picture cache emptied, outside the timing,
-// with the data folder listed.
-void ColdScreensWithListing(benchmark::State& state, ui::Form* shown) {
-  state.PauseTiming();
-  bench::RemakeScreens(shown);
-  // The game lists its data folder once at start: the listing is made again
-  // here, no picture decoded (these screens load their pictures when filled,
-  // so the first picture's lookup would count it).
-  ui::PictureStore::Instance().Find("uni-fed-blank.jpg");  // not its exact name: the listing is read
-  state.ResumeTiming();
-}
-
 void BM_FirstShowingSkillTree(benchmark::State& state, bool viewOnly) {
   bench::UseBuildArt();
   SetUpCareer();
   CreateForms();
   for (auto _ : state) {
-    ColdScreensWithListing(state, Form17);
+    bench::ColdScreens(state, Form17);
     SkillTreeViewOnly = viewOnly ? 1 : 0;
     BuildSkillTree();
     Form17->PopupInterface_Panel.Hide();
@@ -82,7 +69,7 @@ void BM_FirstShowingPromotion(benchmark::State& state) {
   SetUpCareer();
   CreateForms();
   for (auto _ : state) {
-    ColdScreensWithListing(state, Form42);
+    bench::ColdScreens(state, Form42);
     UpdatePromotionUniformPictures();
     Form42->ShowAward();
     Form42->Show();

@@ -396,7 +396,6 @@ void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)(
   for (auto _ : state) {
     state.PauseTiming();
     bench::RemakeScreens(form());
-    bench::DeliverWaitingEvents();
     state.ResumeTiming();
     if (prepare) prepare();
     form()->Show();

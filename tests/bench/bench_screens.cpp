@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include <QImage>
+#include <cstdio>
 
 #include "state/data_folder.h"
 #include "tests/bench/bench_app.h"
@@ -35,10 +35,13 @@ BuildArtScope::~BuildArtScope() {
 }
 
 void PaintFrame(ui::Form& form) {
-  static QImage frame;
-  if (frame.size() != form.size()) frame = QImage(form.size(), QImage::Format_RGB32);
-  form.render(&frame);
-  benchmark::DoNotOptimize(frame.constBits());
+  // As the game's frames come: the form marked for painting, then the event
+  // loop bringing the window's backing store up to date and flushing it.
+  // (Rendering the form to an image instead would first deliver the move and
+  // resize events every hidden screen's controls still wait for.)
+  form.update();
+  if (!DeliverEventsUntilPainted(form))
+    std::fprintf(stderr, "kestrovan_bench: the form %s painted no frame\n", form.FormName().c_str());
 }
 
 void RemakeScreens(ui::Form* shown) {
@@ -47,6 +50,10 @@ void RemakeScreens(ui::Form* shown) {
   ui::PictureStore::Instance().Clear();
   CreateForms();
   ui::PictureStore::Instance().Clear();
+  // The folder's list, read as a game's screens are made in play.
+  ui::PictureStore::Instance().ListFolder();
+  // The old screens' deletion and the new ones' posted events delivered.
+  DeliverWaitingEvents();
 }
 
 void ColdScreens(benchmark::State& state, ui::Form* shown) {

@@ -39,10 +39,11 @@ class BuildArtScope {
   std::filesystem::path previous_;
 };
 
-// Paints the form once, as its frame on the screen would be painted.
+// Paints the shown form once, as its frame on the screen is painted.
 void PaintFrame(ui::Form& form);
 
-// Every screen made anew and the picture cache emptied (`shown` hidden first).
+// Every screen made anew and the picture cache emptied (`shown` hidden first),
+// the data folder's list of files read as making a game's screens reads it.
 void RemakeScreens(ui::Form* shown);
 // The same outside the timing.
 void ColdScreens(benchmark::State& state, ui::Form* shown);

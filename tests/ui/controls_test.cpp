@@ -95,6 +95,17 @@ TEST_F(Pictures, AreFoundWhateverTheLetterCase) {
   EXPECT_TRUE(bar.HasPicture());
 }
 
+TEST_F(Pictures, AListReadAheadFindsOnlyTheFilesOfTheFolderAsItStands) {
+  auto& store = ui::PictureStore::Instance();
+  store.ListFolderAhead();
+  EXPECT_EQ(store.Find("NORMAL.jpg"), folder_ / "normal.jpg");
+  Write("Added.jpg", Qt::green);
+  store.ListFolderAhead();
+  EXPECT_EQ(store.Find("ADDED.JPG"), folder_ / "Added.jpg") << "the folder changed since the list was read";
+  fs::remove(folder_ / "normal.jpg");
+  EXPECT_EQ(store.Find("NORMAL.jpg"), fs::path());
+}
+
 TEST_F(Pictures, AMissingPictureShowsAPlaceholderAndIsNamedOnce) {
   ui::Form form("Pictures", 100, 100);
   ui::Image image{&form, "Image1", 0, 0, 40, 30};
