@@ -55,7 +55,10 @@ std::filesystem::path PictureStore::Find(std::string_view name) {
   ListFolder();
   const std::string_view onDisk = listing_.Find(name);
   if (onDisk.empty()) return {};
-  return DataFolder() / std::string(onDisk);
+  // A file taken away within the tick of the folder's time is still listed.
+  auto file = DataFolder() / std::string(onDisk);
+  if (!std::filesystem::is_regular_file(file, ec)) return {};
+  return file;
 }
 
 void PictureStore::Report(const std::string& name, const std::string& why) {

@@ -99,11 +99,16 @@ TEST_F(Pictures, AListReadAheadFindsOnlyTheFilesOfTheFolderAsItStands) {
   auto& store = ui::PictureStore::Instance();
   store.ListFolderAhead();
   EXPECT_EQ(store.Find("NORMAL.jpg"), folder_ / "normal.jpg");
+  // The folder's time moves on by whole seconds: its clock ticks more coarsely
+  // than a test writes.
+  const auto listed = fs::last_write_time(folder_);
   Write("Added.jpg", Qt::green);
+  fs::last_write_time(folder_, listed + std::chrono::seconds(2));
   store.ListFolderAhead();
   EXPECT_EQ(store.Find("ADDED.JPG"), folder_ / "Added.jpg") << "the folder changed since the list was read";
   fs::remove(folder_ / "normal.jpg");
-  EXPECT_EQ(store.Find("NORMAL.jpg"), fs::path());
+  fs::last_write_time(folder_, listed + std::chrono::seconds(2));
+  EXPECT_EQ(store.Find("NORMAL.jpg"), fs::path()) << "a file gone within the same tick of the folder's time";
 }
 
 TEST_F(Pictures, AMissingPictureShowsAPlaceholderAndIsNamedOnce) {

@@ -1,5 +1,6 @@
 #include "ui/folder_listing.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -57,7 +58,10 @@ TEST_F(FolderListingTest, IsCurrentUntilTheFolderChanges) {
   const ui::FolderListing listing = ui::FolderListing::Read(folder_);
   EXPECT_TRUE(listing.Current(folder_));
   EXPECT_FALSE(listing.Current(folder_ / "other"));
+  // The folder's time moves on by whole seconds: its clock ticks more coarsely
+  // than a test writes.
   Touch("Added.jpg");
+  fs::last_write_time(folder_, fs::last_write_time(folder_) + std::chrono::seconds(2));
   EXPECT_FALSE(listing.Current(folder_));
   EXPECT_EQ(ui::FolderListing::Read(folder_).Find("added.jpg"), "Added.jpg");
 
