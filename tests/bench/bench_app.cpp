@@ -66,7 +66,12 @@ class FrameWatch : public QObject {
 bool DeliverEventsUntilPainted(const QWidget& widget, std::chrono::milliseconds timeout) {
   QEventLoop loop;
   FrameWatch watch(widget, loop);
-  QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+  // A timer of its own, gone with the call: a single shot would stay queued
+  // after the loop (one per frame painted, in a loop of thousands).
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+  giveUp.start(timeout);
   loop.exec();
   return watch.Painted();
 }
