@@ -25,11 +25,13 @@ void ReleasePictures(Form& form) {
   PictureStore& store = PictureStore::Instance();
   for (QWidget* widget : form.findChildren<QWidget*>()) {
     // The controls carry no meta-object of their own.
-    if (auto* image = dynamic_cast<Image*>(widget); image && image->HasPicture() && !image->PictureDecodePending()) {
-      image->ReleasePicture();
-      store.LetGoIfSpare(image->PictureName());
-      released = true;
-    }
+    auto* image = dynamic_cast<Image*>(widget);
+    if (!image || !image->HasPicture()) continue;
+    // A picture decoded ahead for a paint that never came (the screen closed
+    // before its first frame) goes as well, decoded or still decoding.
+    if (!image->PictureDecodePending()) image->ReleasePicture();
+    store.LetGoIfSpare(image->PictureName());
+    released = true;
   }
   if (!released) return;
   store.DropSpare();

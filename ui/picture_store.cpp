@@ -257,6 +257,7 @@ bool PictureStore::EraseIfSpare(const std::string& key) {
 
 void PictureStore::LetGoIfSpare(std::string_view name) {
   const std::string key = LowerAscii(name);
+  ahead_.erase(key);  // a decode on its way is left to finish unread
   EraseIfSpare(KeyedKey(key));
   LetOriginalGoIfSpare(name);
 }

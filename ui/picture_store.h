@@ -82,6 +82,7 @@ class PictureStore {
   // Lets the picture and the copies made of it go when no image shows them
   // (those of a screen the player has left), whatever room the spare budget
   // has: that room is for the pictures the screens on show swap in and out.
+  // A decode of it ahead, done or on its way, goes too.
   void LetGoIfSpare(std::string_view name);
   // Lets the picture itself go when no image holds it, leaving the copies
   // made of it (a see-through picture that paints from its keyed copy).

@@ -94,6 +94,31 @@ TEST_F(PictureRelease, AHiddenFormGivesItsPicturesBackAndPaintsThemAgain) {
   form.Hide();
 }
 
+TEST_F(PictureRelease, AFormHiddenBeforeItsFirstPaintGivesBackWhatWasDecodedAheadForIt) {
+  auto& store = ui::PictureStore::Instance();
+  ui::Form form("Pictures", 100, 100);
+  ui::Image plain{&form, "Image1", 0, 0, 40, 30};
+  ui::Image keyed{&form, "Image2", 50, 0, 40, 30};
+  plain.LoadPicture("blue.jpg");
+  keyed.SetTransparent(true);
+  keyed.LoadPicture("green.jpg");
+  // Shown, its pictures decode ahead of a paint that never comes.
+  form.Show();
+  ASSERT_TRUE(store.Prefetching("blue.jpg"));
+  form.Hide();
+  Pause(50);
+  store.Prefetch({});  // the decodes done by now join the store, awaited
+  ui::ReleasePictures(form);
+  EXPECT_FALSE(store.Prefetching("blue.jpg"));
+  EXPECT_FALSE(store.Prefetching("green.jpg"));
+  EXPECT_EQ(store.CachedCount(), 0u) << "nothing is left waiting for a paint of a hidden screen";
+
+  form.Show();
+  const QImage shot = form.grab().toImage();
+  EXPECT_GT(shot.pixelColor(20, 15).blue(), 200) << "decoded again when it paints";
+  form.Hide();
+}
+
 TEST_F(PictureRelease, APictureAScreenOnShowHoldsStaysAndTheSwappedOutOnesKeepTheirBudget) {
   auto& store = ui::PictureStore::Instance();
   ui::Form left("Left", 100, 100), shown("Shown", 100, 100);
