@@ -1,7 +1,8 @@
 #pragma once
 // The names of a folder's files, found in any letter case: what a picture's
 // name written in another case stands for on a file system that tells the
-// cases apart. One block of names and their order, a few bytes a file.
+// cases apart. One block of names and their order: each file costs its name
+// and four bytes.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +25,6 @@ class FolderListing {
 
   // Whether this listing is of the folder as it stands now.
   bool Current(const std::filesystem::path& folder) const;
-  const std::filesystem::path& Folder() const { return folder_; }
   std::size_t Count() const;
 
  private:
