@@ -25,13 +25,12 @@ int CompareLower(std::string_view a, std::string_view b) {
 
 FolderListing FolderListing::Read(const std::filesystem::path& folder) {
   FolderListing listing;
-  listing.folder_ = folder;
   if (folder.empty()) return listing;
   std::error_code ec;
   const auto time = std::filesystem::last_write_time(folder, ec);
-  if (ec) return listing;
+  if (ec) return listing;  // a folder not read: never current
+  listing.folder_ = folder;
   listing.time_ = time;
-  listing.timed_ = true;
   std::vector<std::string> names;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code fileEc;
@@ -67,10 +66,10 @@ std::string_view FolderListing::Find(std::string_view name) const {
 }
 
 bool FolderListing::Current(const std::filesystem::path& folder) const {
-  if (folder != folder_) return false;
+  if (folder_.empty() || folder != folder_) return false;
   std::error_code ec;
   const auto time = std::filesystem::last_write_time(folder, ec);
-  return !ec && timed_ && time == time_;
+  return !ec && time == time_;
 }
 
 }  // namespace ui

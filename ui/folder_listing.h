@@ -30,9 +30,8 @@ class FolderListing {
  private:
   std::string_view At(std::size_t n) const;  // the n-th name in their order
 
-  std::filesystem::path folder_;
+  std::filesystem::path folder_;  // empty when the folder could not be read
   std::filesystem::file_time_type time_{};
-  bool timed_ = false;
   std::string names_;                  // by lower-case name, then by bytes, end to end
   std::vector<std::uint32_t> starts_;  // where each begins, and the end
 };
