@@ -219,7 +219,10 @@ void Image::SetCropsToParent(bool crops) {
   Prepare();
 }
 
-void Image::SetAccessibleText(std::string_view text) { setAccessibleName(Q(text)); }
+void Image::SetAccessibleText(std::string_view text) {
+  // The same name again tells a screen reader nothing: no change is sent.
+  if (const QString name = Q(text); name != accessibleName()) setAccessibleName(name);
+}
 
 // A picture and its caption forget each other whichever goes first.
 Image::~Image() { SetCaptionLabel(nullptr); }

@@ -250,6 +250,7 @@ void TForm28::ShowFleet(bool player) {
   const int largeCount = player ? kPlayerLarge : kEnemyLarge, smallCount = player ? kPlayerSmall : kEnemySmall;
   const FleetSymbolSlots shown = AssignFleetSymbols(fleet, largeCount, smallCount);
   const bool blind = BlindCompatibilityMode == 1;
+  std::vector<SpokenSymbol> spoken;
   const auto show = [&](bool large, int n, std::int32_t slot) {
     ui::Image& symbol = *symbols_[Symbol(player, large, n)];
     ui::Label& label = *symbolLabels_[Symbol(player, large, n)];
@@ -261,32 +262,29 @@ void TForm28::ShowFleet(bool player) {
     }
     const TDataRow& row = fleet[static_cast<std::size_t>(slot)];
     Load(symbol, FleetSymbolPicture(player, row[SizeCategory], slot == selected));
-    symbol.SetAccessibleText(SpokenShip(row, player));
+    spoken.push_back({&symbol, SpokenShip(row, player)});
     symbol.Show();
     label.SetVisible(blind);
     if (blind) label.BringToFront();
   };
   for (int n = 1; n <= largeCount; ++n) show(true, n, shown.large[static_cast<std::size_t>(n)]);
   for (int n = 1; n <= smallCount; ++n) show(false, n, shown.small[static_cast<std::size_t>(n)]);
-  TellLikeShipsApart(player);
+  // Each symbol named once, with its final name: a screen reader hears no
+  // name change for a ship that did not change.
+  TellLikeShipsApart(spoken);
+  for (const SpokenSymbol& s : spoken) s.symbol->SetAccessibleText(s.name);
 }
 
 // Ships of one side that read alike ("Enemy -, Orbital turret") are told
 // apart by their count: ", 1 of 2", ", 2 of 2".
-void TForm28::TellLikeShipsApart(bool player) {
-  std::vector<ui::Image*> shown;
-  for (bool large : {true, false})
-    for (int n = 1; n <= (player ? (large ? kPlayerLarge : kPlayerSmall) : (large ? kEnemyLarge : kEnemySmall)); ++n)
-      if (ui::Image& symbol = *symbols_[Symbol(player, large, n)]; symbol.Tag > 0) shown.push_back(&symbol);
+void TForm28::TellLikeShipsApart(std::vector<SpokenSymbol>& spoken) {
   std::map<std::string, int> alike, counted;
-  // The symbols' own names, not their labels'.
-  const auto own = [](const ui::Image* symbol) { return symbol->accessibleName().toStdString(); };
-  for (const ui::Image* symbol : shown) ++alike[own(symbol)];
-  for (ui::Image* symbol : shown) {
-    const std::string name = own(symbol);
-    if (alike[name] > 1)
-      symbol->SetAccessibleText(name + ", " + std::to_string(++counted[name]) + " of " + std::to_string(alike[name]));
-  }
+  for (const SpokenSymbol& s : spoken) ++alike[s.name];
+  for (SpokenSymbol& s : spoken)
+    if (const int of = alike[s.name]; of > 1) {
+      const std::string count = ", " + std::to_string(++counted[s.name]) + " of " + std::to_string(of);
+      s.name += count;
+    }
 }
 
 void TForm28::ShowPanel(bool player) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -126,7 +128,11 @@ class TForm28 : public ui::Form {
   static constexpr int kSymbolCount = kEnemyLarge + kEnemySmall + kPlayerLarge + kPlayerSmall;
   static std::size_t Symbol(bool player, bool large, int n);
   void ShowFleet(bool player);
-  void TellLikeShipsApart(bool player);
+  struct SpokenSymbol {
+    ui::Image* symbol;
+    std::string name;
+  };
+  static void TellLikeShipsApart(std::vector<SpokenSymbol>& spoken);
   void ShowPanel(bool player);
   static void Load(ui::Image& image, const std::string& picture);
   std::array<std::unique_ptr<ui::Image>, kSymbolCount> symbols_;

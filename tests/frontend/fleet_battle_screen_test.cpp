@@ -3,6 +3,7 @@
 // duel's lock, and a battle run modally through its starters' protocol.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,23 @@ TEST_F(FleetBattleScreen, BattleshipEscortsAreDrawnAndCanBeOrdered) {
   FleetBattleOver = 1;
   f.FormClose();
   EXPECT_FALSE(f.Timer1.Enabled());
+}
+
+// Escorts that read alike are told apart by their count, and keep their
+// names through a redraw.
+TEST_F(FleetBattleScreen, AlikeEscortsAreToldApartByTheirCount) {
+  SetUpBattle(10, 2, 0);  // three battleship escorts, two of one class
+  const auto names = [this] {
+    std::vector<std::string> names;
+    for (int n = 2; n <= 4; ++n) names.push_back(f.Player_Battleship(n).accessibleName().toStdString());
+    return names;
+  };
+  const std::string gettysburg = "Friendly Battleship, \"Gettysburg\" class";
+  const std::vector<std::string> told{gettysburg + ", 1 of 2", "Friendly Battleship, \"Marauder\" class",
+                                      gettysburg + ", 2 of 2"};
+  EXPECT_EQ(names(), told);
+  f.RedrawFleetBattle();
+  EXPECT_EQ(names(), told);
 }
 
 TEST_F(FleetBattleScreen, FlagshipPanelShowsTheLiveShields) {
