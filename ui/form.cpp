@@ -523,14 +523,14 @@ void Form::Show() {
     if (OnShow) RunHandler([this] { OnShow(); });
     shownStamp_ = ++layer.stamp_;
     layer.Place(*this);
+    // The pictures this showing paints decode side by side while it shows,
+    // at the sizes its controls have, until its paint.
+    PrefetchPendingPictures(*this);
     // Shown at the bottom of the stack, the form is raised into its place
     // below, which repaints its whole area in one piece rather than control
     // by control.
     Outer().lower();
     Outer().show();
-    // The pictures this showing paints decode side by side until its paint,
-    // at the sizes the show has given the controls.
-    PrefetchPendingPictures(*this);
   }
   layer.Raise(*this);
   layer.Activate(this);

@@ -43,54 +43,61 @@ PictureDecoder::~PictureDecoder() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  wake_.notify_all();
+  queued_.release(static_cast<std::ptrdiff_t>(threads_.size()));
   for (std::thread& thread : threads_) thread.join();
 }
 
 namespace {
 
-DecodedPicture DecodeAndPrepare(const std::filesystem::path& file, QSize scaledTo, bool keyed, bool compact) {
-  DecodedPicture decoded = DecodePictureFile(file);
+DecodedPicture DecodeAndPrepare(const PictureDecoder::Order& order) {
+  DecodedPicture decoded = DecodePictureFile(order.file);
   if (decoded.image.isNull()) return decoded;
-  if (scaledTo.isValid() && !scaledTo.isEmpty() && scaledTo != decoded.image.size()) {
-    decoded.scaled = StretchedTo(decoded.image, scaledTo);
-    if (compact) decoded.scaled = Compacted(std::move(decoded.scaled));
+  const QSize to = order.scaledTo;
+  if (to.isValid() && !to.isEmpty() && to != decoded.image.size()) {
+    decoded.scaled = StretchedTo(decoded.image, to);
+    if (order.compact) decoded.scaled = Compacted(std::move(decoded.scaled));
   }
-  if (keyed) decoded.keyed = KeyedOut(decoded.image, KeyTolerance(file.filename().string()));
+  if (order.keyed) decoded.keyed = KeyedOut(decoded.image, KeyTolerance(order.file.filename().string()));
   return decoded;
 }
 
 }  // namespace
 
-std::shared_future<DecodedPicture> PictureDecoder::Decode(std::filesystem::path file, QSize scaledTo, bool keyed,
-                                                         bool compact) {
+std::vector<std::future<DecodedPicture>> PictureDecoder::Decode(std::vector<Order> orders) {
+  std::vector<std::future<DecodedPicture>> results;
+  results.reserve(orders.size());
   if (threads_.empty()) {
-    std::promise<DecodedPicture> now;
-    now.set_value(DecodeAndPrepare(file, scaledTo, keyed, compact));
-    return now.get_future().share();
+    for (const Order& order : orders) {
+      std::promise<DecodedPicture> now;
+      now.set_value(DecodeAndPrepare(order));
+      results.push_back(now.get_future());
+    }
+    return results;
   }
-  std::promise<DecodedPicture> promise;
-  std::shared_future<DecodedPicture> result = promise.get_future().share();
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(Job{std::move(file), scaledTo, keyed, compact, std::move(promise)});
+    for (Order& order : orders) {
+      std::promise<DecodedPicture> promise;
+      results.push_back(promise.get_future());
+      queue_.push_back(Job{std::move(order), std::move(promise)});
+    }
   }
-  wake_.notify_one();
-  return result;
+  queued_.release(static_cast<std::ptrdiff_t>(results.size()));
+  return results;
 }
 
 void PictureDecoder::Work() {
   for (;;) {
+    queued_.acquire();
     Job job;
     {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      std::lock_guard lock(mutex_);
       if (stopping_) return;
       job = std::move(queue_.front());
       queue_.pop_front();
     }
     try {
-      job.result.set_value(DecodeAndPrepare(job.file, job.scaledTo, job.keyed, job.compact));
+      job.result.set_value(DecodeAndPrepare(job.order));
     } catch (...) {
       job.result.set_exception(std::current_exception());
     }

@@ -1,14 +1,15 @@
 #pragma once
 // Decodes picture files on a few worker threads, so that a screen's pictures
-// are ready when it is painted. A decode is asked for by file and handed back
-// as a future; when the decoder goes, the workers finish the pictures they are
-// on and drop the rest of the queue (those futures report a broken promise).
+// are ready when it is painted. Decodes are asked for by file, a screen's
+// together, and each is handed back as a future; when the decoder goes, the
+// workers finish the pictures they are on and drop the rest of the queue
+// (those futures report a broken promise).
 
-#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <future>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,23 +43,32 @@ class PictureDecoder {
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-  // Decodes the file and, when scaledTo is valid, scales a copy to that size
-  // (Compacted when compact is set); when keyed is set, keys out a copy's
-  // background as well.
-  std::shared_future<DecodedPicture> Decode(std::filesystem::path file, QSize scaledTo = {}, bool keyed = false,
-                                            bool compact = false);
-
- private:
-  void Work();
-  struct Job {
+  // What one decode makes: the file decoded and, when scaledTo is valid, a
+  // copy scaled to that size (Compacted when compact is set); when keyed is
+  // set, a copy with its background keyed out as well.
+  struct Order {
     std::filesystem::path file;
     QSize scaledTo;
     bool keyed = false;
     bool compact = false;
+  };
+  // The orders queued together and the workers woken once: a screen's
+  // pictures asked for as it shows cost its thread one hand-over, not a wait
+  // for each worker in turn to wake. One future for each order, in order; its
+  // get() moves the pictures out, so none is shared with a worker still
+  // winding up its job (a picture shared is no picture the store can let go).
+  std::vector<std::future<DecodedPicture>> Decode(std::vector<Order> orders);
+
+ private:
+  void Work();
+  struct Job {
+    Order order;
     std::promise<DecodedPicture> result;
   };
   std::mutex mutex_;
-  std::condition_variable wake_;
+  // A count for each job queued (and one for each worker at the end): asking
+  // never waits for a worker, as a condition variable's signal can.
+  std::counting_semaphore<> queued_{0};
   std::deque<Job> queue_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;

@@ -193,15 +193,22 @@ PictureDecoder& PictureStore::Decoder() {
 
 void PictureStore::Prefetch(std::span<const Request> requests) {
   KeepFinishedPrefetches();
+  std::vector<std::string> keys;
+  std::vector<PictureDecoder::Order> orders;
   for (const Request& request : requests) {
     std::string key = LowerAscii(request.name);
     if (entries_.contains(key) || ahead_.contains(key) || !IsPlainFileName(request.name)) continue;
     // A see-through picture paints from its keyed copy alone.
     if (request.keyed && entries_.contains(KeyedKey(key))) continue;
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;  // asked for twice
     auto file = Find(request.name);
     if (file.empty()) continue;
-    ahead_.emplace(std::move(key), Decoder().Decode(std::move(file), request.scaledTo, request.keyed, request.compact));
+    keys.push_back(std::move(key));
+    orders.push_back({std::move(file), request.scaledTo, request.keyed, request.compact});
   }
+  if (orders.empty()) return;
+  std::vector<std::future<DecodedPicture>> decodes = Decoder().Decode(std::move(orders));
+  for (std::size_t i = 0; i < keys.size(); ++i) ahead_.emplace(std::move(keys[i]), std::move(decodes[i]));
 }
 
 void PictureStore::StopDecoding() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <QImage>
 
@@ -134,7 +135,7 @@ class PictureStore {
   FolderListing listing_;
   std::future<FolderListing> listingAhead_;
   std::set<std::string> reported_;
-  std::unordered_map<std::string, std::shared_future<DecodedPicture>> ahead_;  // by lower-case name
+  std::unordered_map<std::string, std::future<DecodedPicture>> ahead_;  // by lower-case name
   std::unordered_map<std::string, QImage> scaled_;  // by lower-case name
   std::unique_ptr<PictureDecoder> decoder_;  // made at the first prefetch
 };
