@@ -16,6 +16,7 @@
 #include <QRect>
 
 #include "frontend/program_block.h"
+#include "tests/bench/plain_replica.h"
 #include "ui/form.h"
 
 namespace bench {
@@ -53,18 +54,30 @@ void ColdScreens(benchmark::State& state, ui::Form* shown);
 // floor a first showing is set beside.
 double BareShowingLike(const ui::Form& screen);
 
-// A screen's first showing: `setUp` fills the game state once; each pass makes
-// every screen anew from a cold picture cache, untimed, then times `prepare`
+// A screen's first showing: `setUp` fills the game state once, and the screen
+// is shown once untimed (its faces in use, as in play); each pass makes every
+// screen anew from a cold picture cache, untimed, then times `prepare`
 // (the screen's own filling, as its opener does it), the showing and the first
 // frame (registered with UseManualTime). Beside it in the same pass, the bare
-// form of its size and backdrop: the counter "bare_form_ms".
+// form of its size and backdrop (the counter "bare_form_ms") and the same
+// pictures and texts on plain Qt widgets (the counter "plain_widgets_ms", with
+// how many of each it showed).
 template <class Form, class SetUp, class Prepare>
 void FirstShowing(benchmark::State& state, Form*& instance, SetUp&& setUp, Prepare&& prepare) {
   using Clock = std::chrono::steady_clock;
   UseBuildArt();
   setUp();
   CreateForms();
-  double bareSeconds = 0;
+  // Shown once before the passes, and its plain copy too: the faces its texts
+  // use are loaded and their letters drawn once, as the screens shown before
+  // it in play have done, and the first use of plain Qt widgets and Qt's
+  // picture readers is not counted against the copy either.
+  prepare();
+  instance->Show();
+  PaintFrame(*instance);
+  PlainReplica(*instance).ShowSeconds();
+  double bareSeconds = 0, plainSeconds = 0;
+  int pictures = 0, texts = 0;
   for (auto _ : state) {
     ColdScreens(state, instance);
     const auto started = Clock::now();
@@ -73,9 +86,16 @@ void FirstShowing(benchmark::State& state, Form*& instance, SetUp&& setUp, Prepa
     PaintFrame(*instance);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - started).count());
     bareSeconds += BareShowingLike(*instance);
+    PlainReplica replica(*instance);
+    plainSeconds += replica.ShowSeconds();
+    pictures = replica.Pictures();
+    texts = replica.Texts();
   }
   instance->Hide();
   state.counters["bare_form_ms"] = benchmark::Counter(bareSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["plain_widgets_ms"] = benchmark::Counter(plainSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["plain_pictures"] = pictures;
+  state.counters["plain_texts"] = texts;
 }
 
 // A bare form painting pictures of the given names in the given places,

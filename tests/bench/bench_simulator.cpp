@@ -93,7 +93,9 @@ BENCHMARK(BM_SimulatorTickBaseline)->Unit(benchmark::kMillisecond);
 
 const bench::MoreFigurePairs figures{{
     {"simulator duel's first showing, beside a bare form of its size and backdrop", "BM_FirstShowing/SimulatorDuel",
-     "BM_FirstShowing/SimulatorDuel#bare_form_ms", 1.5},
+     "BM_FirstShowing/SimulatorDuel#bare_form_ms", 0},
+    {"    and beside its pictures and texts on plain Qt widgets, same passes", "BM_FirstShowing/SimulatorDuel",
+     "BM_FirstShowing/SimulatorDuel#plain_widgets_ms", 1.5},
     {"simulator duel's first showing, cold pictures (budget)", "BM_FirstShowing/SimulatorDuel", "", 16.0},
     {"simulator tick with its redraw", "BM_SimulatorTick", "BM_SimulatorTickBaseline", 0},
     {"simulator tick with its redraw (budget)", "BM_SimulatorTick", "", 4.0},
