@@ -4,11 +4,14 @@
 // paint. Beside each, a baseline of plain widgets doing the same drawing.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
 #include "combat/fleet_battle.h"
@@ -17,6 +20,7 @@
 #include "state/random.h"
 #include "state/screen_calls.h"
 #include "tests/bench/bench_screens.h"
+#include "tests/bench/plain_replica.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture_store.h"
@@ -56,7 +60,7 @@ struct Screen {
 };
 
 // The screen made once, as the program does at start; each pass forgets every
-// decoded picture, so that the set-up, the redraw and the first paint find
+// decoded picture, so that the set-up, the redraw and the first frame find
 // them all cold and decode them from disk.
 void ForgetPictures(QWidget& form) {
   for (QWidget* child : form.findChildren<QWidget*>()) {
@@ -73,7 +77,7 @@ void BM_FleetBattleScreenFirstShow(benchmark::State& state) {
   bench::BuildArtScope art;
   FillPlayer();
   Screen screen;
-  QImage target(779, 535, QImage::Format_RGB32);
+  double plainSeconds = 0;
   for (auto _ : state) {
     ui::PictureStore::Instance().Clear();
     ForgetPictures(screen.form);
@@ -82,10 +86,15 @@ void BM_FleetBattleScreenFirstShow(benchmark::State& state) {
     SelectedEnemyFleetSlot = 2;
     screen.form.RedrawFleetBattle();
     screen.form.Show();
-    screen.form.render(&target);
-    benchmark::DoNotOptimize(target.constBits());
+    bench::PaintFrame(screen.form);
     screen.form.Hide();
+    // Beside it, the same pictures and texts on plain Qt widgets.
+    state.PauseTiming();
+    plainSeconds += bench::PlainReplica(screen.form).ShowSeconds();
+    state.ResumeTiming();
   }
+  state.counters["plain_widgets_ms"] =
+      benchmark::Counter(plainSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FleetBattleScreenFirstShow)->Unit(benchmark::kMillisecond);
 
@@ -159,31 +168,45 @@ void BM_FleetDuelExchange(benchmark::State& state) {
 }
 BENCHMARK(BM_FleetDuelExchange)->Unit(benchmark::kMicrosecond);
 
-// The same paint on plain widgets: the two panels' shield bars change their
-// pictures, twelve symbols and the background are painted.
+// The same paint on plain widgets: the fleet screen as the duel shows it,
+// copied on plain Qt widgets (its pictures, decoded once as in a running
+// battle, and its texts); the two panels' shield bars change their pictures,
+// and the whole form is painted.
 void BM_FleetDuelExchangeBaseline(benchmark::State& state) {
   bench::BuildArtScope art;
-  ui::Form form("Bench", 779, 535);
-  ui::Image background{&form, "Interface1", 0, 0, 777, 395};
-  background.LoadPicture("WaveScreen_01.jpg");
-  std::vector<std::unique_ptr<ui::Image>> symbols;
-  for (int k = 0; k < 12; ++k) {
-    symbols.push_back(std::make_unique<ui::Image>(&form, "Symbol", 100 + (k % 6) * 60, 100 + (k / 6) * 120, 40, 40));
-    symbols.back()->LoadPicture(k < 6 ? "ship_blue_med_left_off.bmp" : "ship_red_med_right_off.bmp");
-  }
-  ui::Image bar1{&form, "Bar1", 38, 238, 134, 33}, bar2{&form, "Bar2", 590, 238, 134, 33};
-  form.Show();
+  FillPlayer();
+  Screen screen;
+  FillTwelveShips();
+  RandSeed(5);
+  screen.form.RedrawFleetBattle();
+  screen.form.Show();
   QImage target(779, 535, QImage::Format_RGB32);
-  form.render(&target);
+  screen.form.render(&target);
+  bench::PlainReplica plain(screen.form);
+  auto* bar1 = dynamic_cast<QLabel*>(plain.CopyOf(screen.form.EInterface7));
+  auto* bar2 = dynamic_cast<QLabel*>(plain.CopyOf(screen.form.PInterface7));
+  screen.form.Hide();
+  if (!bar1 || !bar2) {
+    state.SkipWithError("the shield bars are not shown");
+    return;
+  }
+  std::vector<QPixmap> bars;
+  for (int step = 0; step < 26; ++step) {
+    const auto file = ui::PictureStore::Instance().Find("Travelscreen_ShieldBar_" + std::to_string(step) + ".jpg");
+    bars.push_back(QPixmap::fromImage(QImage(QString::fromStdString(file.string()))));
+  }
+  plain.Fill();
+  plain.Form().Show();
+  plain.Form().render(&target);
   int step = 0;
   for (auto _ : state) {
     step = (step + 1) % 26;
-    bar1.LoadPicture("Travelscreen_ShieldBar_" + std::to_string(step) + ".jpg");
-    bar2.LoadPicture("Travelscreen_ShieldBar_" + std::to_string(25 - step) + ".jpg");
-    form.render(&target);
+    bar1->setPixmap(bars[static_cast<std::size_t>(step)]);
+    bar2->setPixmap(bars[static_cast<std::size_t>(25 - step)]);
+    plain.Form().render(&target);
     benchmark::DoNotOptimize(target.constBits());
   }
-  form.Hide();
+  plain.Form().Hide();
 }
 BENCHMARK(BM_FleetDuelExchangeBaseline)->Unit(benchmark::kMicrosecond);
 

@@ -20,7 +20,8 @@ namespace bench {
 struct PlainReplica::Item {
   enum class Kind { Picture, Text, Button, Edit, TextBox };
   Kind kind;
-  QWidget* widget;  // the form's child
+  const QWidget* source;  // the screen's control
+  QWidget* widget;        // the form's child
   QString content;  // the text, or the picture's file
   bool stretch = false;
 };
@@ -56,37 +57,37 @@ PlainReplica::PlainReplica(const ui::Form& screen)
       if (file.empty()) continue;
       auto* label = new QLabel(form);
       label->setGeometry(at);
-      items_.push_back({Item::Kind::Picture, label, Q(file.string()), image->Stretch()});
+      items_.push_back({Item::Kind::Picture, child, label, Q(file.string()), image->Stretch()});
     } else if (const auto* text = dynamic_cast<const ui::Label*>(child)) {
       if (text->Text().empty()) continue;
       const ui::Font& font = text->GetFont();
       QLabel* label = TextLabel(form, at, font);
       // Wrapped where the label holds more than one line.
       label->setWordWrap(at.height() >= 2 * ui::ToQFont(font).pixelSize());
-      items_.push_back({Item::Kind::Text, label, Q(text->PaintedText())});
+      items_.push_back({Item::Kind::Text, child, label, Q(text->PaintedText())});
     } else if (const auto* row = dynamic_cast<const ui::TableRow*>(child)) {
       // Its cells side by side, each its share of the row.
       const int cells = row->CellCount();
       for (int cell = 0; cell < cells; ++cell) {
         if (row->Text(cell).empty()) continue;
         const QRect part(at.x() + at.width() * cell / cells, at.y(), at.width() / cells, at.height());
-        items_.push_back({Item::Kind::Text, TextLabel(form, part, row->GetFont()), Q(row->Text(cell))});
+        items_.push_back({Item::Kind::Text, child, TextLabel(form, part, row->GetFont()), Q(row->Text(cell))});
       }
     } else if (const auto* button = dynamic_cast<const ui::SpeedButton*>(child)) {
       if (button->Caption().empty()) continue;
-      items_.push_back({Item::Kind::Text, TextLabel(form, at, ui::Font{}), Q(ui::DisplayedCaption(button->Caption()))});
+      items_.push_back({Item::Kind::Text, child, TextLabel(form, at, ui::Font{}), Q(ui::DisplayedCaption(button->Caption()))});
     } else if (const auto* push = dynamic_cast<const ui::Button*>(child)) {
       auto* plain = new QPushButton(form);
       plain->setGeometry(at);
-      items_.push_back({Item::Kind::Button, plain, Q(ui::DisplayedCaption(push->Caption()))});
+      items_.push_back({Item::Kind::Button, child, plain, Q(ui::DisplayedCaption(push->Caption()))});
     } else if (const auto* edit = dynamic_cast<const ui::Edit*>(child)) {
       auto* plain = new QLineEdit(form);
       plain->setGeometry(at);
-      items_.push_back({Item::Kind::Edit, plain, Q(edit->Text())});
+      items_.push_back({Item::Kind::Edit, child, plain, Q(edit->Text())});
     } else if (const auto* memo = dynamic_cast<const ui::Memo*>(child)) {
       auto* plain = new QTextEdit(form);
       plain->setGeometry(at);
-      items_.push_back({Item::Kind::TextBox, plain, memo->toPlainText()});
+      items_.push_back({Item::Kind::TextBox, child, plain, memo->toPlainText()});
     }
   }
 }
@@ -95,6 +96,15 @@ PlainReplica::~PlainReplica() = default;
 
 double PlainReplica::ShowSeconds() {
   const auto started = std::chrono::steady_clock::now();
+  Fill();
+  form_->Show();
+  PaintFrame(*form_);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  form_->Hide();
+  return seconds;
+}
+
+void PlainReplica::Fill() {
   for (const Item& item : items_) {
     switch (item.kind) {
       case Item::Kind::Picture: {
@@ -111,11 +121,12 @@ double PlainReplica::ShowSeconds() {
       case Item::Kind::TextBox: static_cast<QTextEdit*>(item.widget)->setPlainText(item.content); break;
     }
   }
-  form_->Show();
-  PaintFrame(*form_);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  form_->Hide();
-  return seconds;
+}
+
+QWidget* PlainReplica::CopyOf(const QWidget& control) const {
+  for (const Item& item : items_)
+    if (item.source == &control) return item.widget;
+  return nullptr;
 }
 
 int PlainReplica::Pictures() const {

@@ -31,6 +31,13 @@ class PlainReplica {
   // Fills the widgets (every picture decoded from its file), shows the form
   // and paints its first frame; the seconds that took. Hidden after.
   double ShowSeconds();
+  // Fills the widgets only.
+  void Fill();
+
+  // The form holding the copy, and the plain widget copying a control of the
+  // screen (null for one not copied).
+  ui::Form& Form() { return *form_; }
+  QWidget* CopyOf(const QWidget& control) const;
 
   int Pictures() const;
   int Texts() const;
