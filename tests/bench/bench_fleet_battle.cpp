@@ -146,16 +146,22 @@ void FillTwelveShips() {
   SelectedEnemyFleetSlot = 1;
 }
 
-void BM_FleetDuelExchange(benchmark::State& state) {
-  bench::BuildArtScope art;
-  FillPlayer();
-  Screen screen;
+// The duel's screen with twelve ships, redrawn, shown and painted once: its
+// pictures decoded, as in a running battle.
+void ShowDuel(Screen& screen, QImage& target) {
   FillTwelveShips();
   RandSeed(5);
   screen.form.RedrawFleetBattle();
   screen.form.Show();
+  screen.form.render(&target);
+}
+
+void BM_FleetDuelExchange(benchmark::State& state) {
+  bench::BuildArtScope art;
+  FillPlayer();
+  Screen screen;
   QImage target(779, 535, QImage::Format_RGB32);
-  screen.form.render(&target);  // the pictures decoded once, as in a running battle
+  ShowDuel(screen, target);
   FleetDuelRunning = 1;
   for (auto _ : state) {
     FleetDuelExchange();
@@ -176,12 +182,8 @@ void BM_FleetDuelExchangeBaseline(benchmark::State& state) {
   bench::BuildArtScope art;
   FillPlayer();
   Screen screen;
-  FillTwelveShips();
-  RandSeed(5);
-  screen.form.RedrawFleetBattle();
-  screen.form.Show();
   QImage target(779, 535, QImage::Format_RGB32);
-  screen.form.render(&target);
+  ShowDuel(screen, target);
   bench::PlainReplica plain(screen.form);
   auto* bar1 = dynamic_cast<QLabel*>(plain.CopyOf(screen.form.EInterface7));
   auto* bar2 = dynamic_cast<QLabel*>(plain.CopyOf(screen.form.PInterface7));
