@@ -60,10 +60,9 @@ PlainReplica::PlainReplica(const ui::Form& screen)
       items_.push_back({Item::Kind::Picture, child, label, Q(file.string()), image->Stretch()});
     } else if (const auto* text = dynamic_cast<const ui::Label*>(child)) {
       if (text->Text().empty()) continue;
-      const ui::Font& font = text->GetFont();
-      QLabel* label = TextLabel(form, at, font);
+      QLabel* label = TextLabel(form, at, text->GetFont());
       // Wrapped where the label holds more than one line.
-      label->setWordWrap(at.height() >= 2 * ui::ToQFont(font).pixelSize());
+      label->setWordWrap(at.height() >= 2 * label->font().pixelSize());
       items_.push_back({Item::Kind::Text, child, label, Q(text->PaintedText())});
     } else if (const auto* row = dynamic_cast<const ui::TableRow*>(child)) {
       // Its cells side by side, each its share of the row.
