@@ -182,6 +182,8 @@ void TForm17::SetCloseEnabled(bool enabled) {
 void TForm17::SetChooseEnabled(bool enabled) {
   Popup_Interface4.SetEnabled(enabled);
   Popup_Interface4_Text.SetEnabled(enabled);
+  // A choice that cannot be made never shows the highlighted picture.
+  if (!enabled) SetPopupHighlight(Popup_Interface4, false);
 }
 
 void TForm17::ShowPopup() {
@@ -253,7 +255,7 @@ void TForm17::Popup_Interface4Click() {
 }
 
 void TForm17::Popup_Interface4_TextMouseMove() {
-  SetPopupHighlight(Popup_Interface4, true);
+  SetPopupHighlight(Popup_Interface4, Popup_Interface4.Enabled());
   SetPopupHighlight(Popup_Interface2, false);
 }
 

@@ -259,6 +259,25 @@ TEST_F(CareerScreens, TheModesLabelsTellOwnedChoosableAndLocked) {
   CallScreen(Screens().ShowSkillTreeScreen, true);
 }
 
+// "Choose skill" lit under the pointer goes dark when the next node opened
+// cannot be chosen, and a pointer over it then leaves it dark.
+TEST_F(CareerScreens, AChoiceThatCannotBeMadeIsNeverLit) {
+  OwnedAbilities[abTargetLock] = 1;  // node 10 can be chosen, node 15 is locked
+  ExpectModal("TForm17", [](ui::Form&) {
+    Click(tree().Image_Skill[10]);
+    ui::testing::MoveMouse(tree().Popup_Interface4);
+    EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04b.jpg");
+    Click(tree().Image_Skill[15]);
+    EXPECT_FALSE(tree().Popup_Interface4.Enabled());
+    EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04.jpg");
+    tree().Popup_Interface4_TextMouseMove();
+    EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04.jpg");
+    Click(tree().Image_Skill[10]);
+    Click(tree().Popup_Interface4);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, false);
+}
+
 TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   CombatTimers.PlayerMessage = CombatTimers.EnemyMessage = 2400;
   ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Label1); });
