@@ -52,7 +52,9 @@ int ShieldStep(const TDataRow& ship) {
 std::string ShieldPicture(const TDataRow& ship) { return "Shield_" + TwoDigits(ShieldStep(ship)) + ".jpg"; }
 
 std::int32_t ShieldPercent(const TDataRow& ship) {
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(ship[TShipRecord::Shields]) * 100 / BaseShieldsOf(ship));
+  // A ship's last hit may take its shields below 0; it reads as gone, not as less.
+  const std::int32_t shields = std::max<std::int32_t>(ship[TShipRecord::Shields], 0);
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(shields) * 100 / BaseShieldsOf(ship));
 }
 
 std::string PlayerGaugePicture(const TDataRow& ship) {

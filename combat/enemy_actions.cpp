@@ -143,6 +143,21 @@ const EnemyTimedEffect* FindTimedEffect(std::int32_t ability) {
   return FindAbilityRow(kTimedEffects, ability);
 }
 
+// An effect told by its log line alone. In the mode for the blind the line is
+// the enemy's message as well, so that its notice tells it as it tells every
+// other action of the enemy's turn.
+void TellByLogLine(const std::string& line) {
+  AddSideLogLine(kEnemy, line);
+  if (BlindCompatibilityMode == 1) {
+    const std::size_t dash = line.find(" - ");
+    if (dash == std::string::npos)
+      CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(kEnemy), std::string(), line);
+    else
+      CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(kEnemy), line.substr(0, dash), line.substr(dash + 3));
+  }
+  EnemyWaits();
+}
+
 void StartTimedEffect(const EnemyTimedEffect& effect) {
   const std::int32_t other = OtherShieldGrade(effect.ability);
   if (EffectActive(kEnemy, effect.ability) || FreeEnemyEffectSlot() == 0 || (other > 0 && EffectActive(kEnemy, other)))
@@ -156,8 +171,7 @@ void StartTimedEffect(const EnemyTimedEffect& effect) {
     UpdateAbilityBar();
   } else {
     UpdateAbilityBar();
-    AddSideLogLine(kEnemy, effect.text);
-    EnemyWaits();
+    TellByLogLine(effect.text);
   }
   ActivateEnemyEffect(effect.ability);
   UpdateActiveModifiers();

@@ -80,6 +80,8 @@ std::int32_t FleetShieldStep(std::int32_t shields, std::int32_t base) {
 }
 
 std::int32_t FleetShieldPercent(std::int32_t shields, std::int32_t base) {
+  // Shields shot below 0 read as gone, not as less.
+  if (shields < 0) shields = 0;
   return static_cast<std::int32_t>(static_cast<std::int64_t>(shields) * 100 / (base < 1 ? 1 : base));
 }
 

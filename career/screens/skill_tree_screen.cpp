@@ -47,6 +47,16 @@ std::string NodeState(std::int32_t number, int node) {
   return IsSkillNodeUnlocked(node) ? "can be chosen" : "locked";
 }
 
+// What a node reads as: its name, whether it is owned, can be chosen or is
+// locked, and for a skill the tree holds twice, which node it is.
+std::string NodeReading(int node) {
+  const ui::Image& image = Form17->Image_Skill[node];
+  bool twice = false;
+  for (int other = 1; other <= kSkillNodeCount; ++other)
+    twice |= other != node && Form17->Image_Skill[other].Tag == image.Tag;
+  return image.Hint() + ", " + NodeState(image.Tag, node) + (twice ? ", node " + std::to_string(node) : "");
+}
+
 void FillPopup(const SkillInfoTexts& texts) {
   TForm17& f = *Form17;
   f.PI_SkillName.SetCaption(texts.name);
@@ -172,6 +182,8 @@ void TForm17::SetCloseEnabled(bool enabled) {
 void TForm17::SetChooseEnabled(bool enabled) {
   Popup_Interface4.SetEnabled(enabled);
   Popup_Interface4_Text.SetEnabled(enabled);
+  // A choice that cannot be made never shows the highlighted picture.
+  if (!enabled) SetPopupHighlight(Popup_Interface4, false);
 }
 
 void TForm17::ShowPopup() {
@@ -243,7 +255,7 @@ void TForm17::Popup_Interface4Click() {
 }
 
 void TForm17::Popup_Interface4_TextMouseMove() {
-  SetPopupHighlight(Popup_Interface4, true);
+  SetPopupHighlight(Popup_Interface4, Popup_Interface4.Enabled());
   SetPopupHighlight(Popup_Interface2, false);
 }
 
@@ -271,10 +283,7 @@ void BuildSkillTree() {
     if (!view.filled) continue;
     node.LoadPicture(view.picture);
     node.SetHint(view.hint);
-    // A skill the tree holds twice is told apart by its node.
-    bool twice = false;
-    for (int other = 1; other <= kSkillNodeCount; ++other) twice |= other != n && f.Image_Skill[other].Tag == node.Tag;
-    node.SetAccessibleText(view.hint + ", " + NodeState(node.Tag, n) + (twice ? ", node " + std::to_string(n) : ""));
+    node.SetAccessibleText(NodeReading(n));
   }
   UpdateSkillTreeScreenReaderLabels();
 }
@@ -285,7 +294,9 @@ void UpdateSkillTreeScreenReaderLabels() {
   const bool shown = BlindCompatibilityMode == 1;
   for (int n = 1; n <= kSkillNodeCount + 1; ++n) f.BlindCompatibility_Label[n].SetVisible(shown);
   if (!shown) return;
-  for (int n = 1; n <= kSkillNodeCount; ++n) f.BlindCompatibility_Label[n + 1].SetCaption(f.Image_Skill[n].Hint());
+  // Each label reads as its node does to a screen reader: the name, and
+  // whether the skill is owned, can be chosen or is locked.
+  for (int n = 1; n <= kSkillNodeCount; ++n) f.BlindCompatibility_Label[n + 1].SetCaption(NodeReading(n));
 }
 
 void ShowSkillInfo(int node) {

@@ -91,16 +91,6 @@ void ShowEffects(const EffectRows& effects, ui::Row<ui::Image>& icons, bool play
   }
 }
 
-// A side's message timer: the message is hidden; in the mode for the blind it
-// is repeated in the notice dialog.
-void EndMessage(ui::Timer& timer, ui::Shape& shape, ui::Label& topic, ui::Label& text) {
-  timer.SetEnabled(false);
-  shape.Hide();
-  topic.Hide();
-  text.Hide();
-  if (BlindCompatibilityMode == 1) CallScreen(Screens().ShowMessage3, topic.Caption(), text.Caption());
-}
-
 }  // namespace
 
 TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), ui::TutorialMessagePanels(this) {
@@ -400,6 +390,7 @@ void TForm15::ResetCombatScreen() {
   // A fight that ended during the enemy's turn left the end of the turn off.
   Label1.SetEnabled(true);
   TimerPlayerMessage.SetEnabled(false);
+  for (std::vector<Told>& told : untold_) told.clear();
   PlayerMessage1_Topic.Hide();
   PlayerMessage1_Text.Hide();
   PlayerMessage1_Shape.Hide();
@@ -452,6 +443,7 @@ void TForm15::ShowCombatMessage(int side, const std::string& topic, const std::s
   (player ? PlayerMessage1_Text : EnemyMessage1_Text).SetCaption(text);
   ui::Timer& timer = player ? TimerPlayerMessage : TimerEnemyMessage;
   if (!player) enemyResumePending_ = false;  // the new message is hidden by the next tick
+  if (BlindCompatibilityMode == 1) untold_[player ? 0 : 1].push_back({topic, text});
   timer.SetEnabled(false);  // a later message shows for its full time
   timer.SetEnabled(true);
   for (ui::ControlEvents* control : {static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Shape : &EnemyMessage1_Shape),
@@ -477,14 +469,25 @@ void TForm15::ShowCombatHitFlash(int side) {
   (player ? PlayerShieldTimer : EnemyShieldTimer).SetEnabled(true);
 }
 
-void TForm15::TimerPlayerMessageTimer() {
-  EndMessage(TimerPlayerMessage, PlayerMessage1_Shape, PlayerMessage1_Topic, PlayerMessage1_Text);
+void TForm15::EndMessage(int side) {
+  const bool player = side == 0;
+  (player ? TimerPlayerMessage : TimerEnemyMessage).SetEnabled(false);
+  (player ? PlayerMessage1_Shape : EnemyMessage1_Shape).Hide();
+  (player ? PlayerMessage1_Topic : EnemyMessage1_Topic).Hide();
+  (player ? PlayerMessage1_Text : EnemyMessage1_Text).Hide();
+  // Taken first: a notice is modal, and messages shown meanwhile wait for the next tick.
+  std::vector<Told> told;
+  told.swap(untold_[player ? 0 : 1]);
+  if (BlindCompatibilityMode != 1) return;
+  for (const Told& message : told) CallScreen(Screens().ShowMessage3, message.topic, message.text);
 }
+
+void TForm15::TimerPlayerMessageTimer() { EndMessage(0); }
 
 void TForm15::TimerEnemyMessageTimer() {
   if (!enemyResumePending_) {
     enemyResumePending_ = true;
-    EndMessage(TimerEnemyMessage, EnemyMessage1_Shape, EnemyMessage1_Topic, EnemyMessage1_Text);
+    EndMessage(1);
   }
   // This timer is what moves a waiting enemy turn on, but only once no dialog
   // is open over the screen: the script must not end the fight under a notice.
@@ -515,6 +518,7 @@ void TForm15::FormClose() {
                            &PlayerShieldTimer, &EnemyShieldTimer, &SkillIconDragTimer, &PopupTimer})
     timer->SetEnabled(false);
   enemyResumePending_ = false;
+  for (std::vector<Told>& told : untold_) told.clear();
   ShipCombatOver = 0;
   if (Form34) Form34->Close();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_screen_pictures.h"
+#include "combat/fleet_battle_display.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
@@ -43,6 +44,26 @@ TEST_F(CombatScreenPictures, ShieldBarStepsAgainstTheBaseShields) {
   EnemyShip[TShipRecord::Shields] = 1;
   EXPECT_EQ(ShieldPicture(EnemyShip), "Shield_30.jpg");
   EXPECT_EQ(ShieldPercent(EnemyShip), 100);
+}
+
+// The last hit takes a ship's shields below 0: the screen reader and the
+// fleet panels read that as 0 %, never as less.
+TEST_F(CombatScreenPictures, ShieldPercentNeverBelowZero) {
+  const int base = GetShipBaseShields(kPlainShip);
+  PlayerShip[TShipRecord::ShipType] = kPlainShip;
+  struct Case {
+    int shields;
+    const char* enemyText;
+  } cases[] = {{base, "Enemy shields: 100%"}, {base / 2, "Enemy shields: 50%"}, {0, "Enemy shields: 0%"},
+               {-base / 33, "Enemy shields: 0%"}, {-2'000'000'000, "Enemy shields: 0%"}};
+  for (const Case& c : cases) {
+    EnemyShip[TShipRecord::Shields] = c.shields;
+    EXPECT_EQ(ShieldsSpokenText(false), c.enemyText) << c.shields;
+    PlayerShip[TShipRecord::Shields] = c.shields;
+    EXPECT_EQ(ShieldsSpokenText(true), std::string("Your") + (c.enemyText + 5)) << c.shields;
+  }
+  EXPECT_EQ(FleetShieldPercent(-30, 400), 0);
+  EXPECT_EQ(FleetShieldPercent(300, 400), 75);
 }
 
 TEST_F(CombatScreenPictures, GaugePictureByActionPointsAndGaugeWidth) {

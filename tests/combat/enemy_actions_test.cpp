@@ -259,6 +259,42 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
   }
 }
 
+// The effects the log alone tells are the enemy's message too in the mode for
+// the blind, so that its notice reads them as it reads every other action;
+// the log keeps its one line, and without the mode no message is shown.
+TEST_F(EnemyActions, EffectsToldInTheLogAloneAreToldInTheModeForTheBlind) {
+  struct Case {
+    std::int32_t ability;
+    const char* topic;
+    const char* text;
+  } cases[] = {
+      {abTargetLock, "Target lock", "Enemy activates a target lock on you."},
+      {abDiscipline, "Discipline", "Enemy activates it\u00B4s \"discipline\" ability."},
+      {abManouvers, "Manouvers", "Enemy activates it\u00B4s \"manouver\" ability."},
+      {abDoubleSpeed, "Double speed", "Enemy activates it\u00B4s \"double speed\" ability."},
+  };
+  for (const std::uint8_t mode : {0, 1})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.topic) + (mode ? " in the mode" : ""));
+      TearDown();
+      SetUp();
+      BlindCompatibilityMode = mode;
+      ResolveEnemyCombatAction(c.ability);
+      ASSERT_EQ(Record().log.size(), 1u);
+      EXPECT_EQ(Record().log[0].text, std::string(c.topic) + " - " + c.text);
+      if (mode == 1) {
+        ASSERT_EQ(Record().messages.size(), 1u);
+        EXPECT_EQ(Record().messages[0].side, 1);
+        EXPECT_EQ(Record().messages[0].topic, c.topic);
+        EXPECT_EQ(Record().messages[0].text, c.text);
+      } else {
+        EXPECT_TRUE(Record().messages.empty());
+      }
+      EXPECT_EQ(EnemyShip[TShipRecord::ScriptWaiting], 1);
+    }
+  BlindCompatibilityMode = 0;
+}
+
 // Whole enemy turns with the real actions: each pauses on the enemy's messages,
 // goes on from its timer and ends with the points spent, never below 0.
 TEST_F(EnemyActions, TurnsRunToTheirEndFromTheMessageTimer) {

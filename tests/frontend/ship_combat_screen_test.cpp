@@ -278,6 +278,35 @@ TEST_F(ShipCombatScreen, BothMessageTimersRepeatTheirMessagesOneNoticeAfterTheOt
   f.FormClose();
 }
 
+// In the mode for the blind every message a side's panel showed since its
+// timer last fired is told, in order (the end of a round can show several one
+// after the other); a tick that follows no new message tells nothing again.
+TEST_F(ShipCombatScreen, EachMessageIsToldOnceInTheModeForTheBlind) {
+  BlindCompatibilityMode = 1;
+  std::vector<std::string> read;
+  for (int notice = 0; notice < 2; ++notice)
+    ui::testing::ExpectModal("TFMessage3", [&](ui::Form&) {
+      read.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
+      ui::testing::Click(FMessage3->Interface2);
+    });
+  CallScreen(Screens().ShowCombatMessage, 1, std::string("Missile hit !!"),
+             std::string("You are hit by a missile. 534 pts. of damage caused."));
+  CallScreen(Screens().ShowCombatMessage, 1, std::string("Reinforcements !!"),
+             std::string("The enemy reinforcements cause 50 pts. of damage on your ship."));
+  f.TimerEnemyMessageTimer();
+  EXPECT_EQ(read, (std::vector<std::string>{
+                      "Missile hit !!: You are hit by a missile. 534 pts. of damage caused.",
+                      "Reinforcements !!: The enemy reinforcements cause 50 pts. of damage on your ship."}));
+  EXPECT_FALSE(f.EnemyMessage1_Shape.Visible());
+
+  // The timer of an action that showed no message: nothing is told twice.
+  CallScreen(Screens().StartCombatMessageTimer, 1);
+  f.TimerEnemyMessageTimer();
+  EXPECT_EQ(read.size(), 2u);
+  BlindCompatibilityMode = 0;
+  f.FormClose();
+}
+
 // The screen is shown with the intervals the options keep, and the fight's
 // starter gets control back once the fight's rules close it.
 TEST_F(ShipCombatScreen, ShownWithTheOptionsTimerIntervalsUntilTheRulesCloseIt) {
