@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/sound_effects.h"
+#include "career/retirement.h"
 #include "frontend/dialogs.h"
 #include "frontend/screen_style.h"
 #include "state/screen_calls.h"
@@ -23,6 +24,8 @@ std::string RowPictureName(const char* stem, int row) {
   std::snprintf(number, sizeof number, "%02d", row + 1);
   return std::string(stem) + number + ".jpg";
 }
+
+const ui::Color kRungNotReached = ui::Rgb(128, 128, 128);
 
 ui::Font ScoreFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::colors::Yellow}; }
 
@@ -94,14 +97,19 @@ void TFRetire2::SpeedButton1Click() {
 
 void ShowRetirementOutcome(std::int32_t step, const std::string& title) {
   if (!FRetire2) return;
+  // Every rung carries its career, so the ladder reads from the emperor down
+  // to the beggar; the careers not reached stand dimmed on their plates.
   for (int n = 1; n <= TFRetire2::kSteps; ++n) {
     FRetire2->RowPicture(n).LoadPicture(RowPictureName("RetireScreenON_", n));
-    FRetire2->RowLabel(n).Hide();
+    ui::Label& label = FRetire2->RowLabel(n);
+    label.SetCaption(RetirementCareerTitle(n));
+    label.SetFontColor(kRungNotReached);
+    label.Show();
   }
   if (step < 1 || step > TFRetire2::kSteps) return;
   FRetire2->RowPicture(step).LoadPicture(RowPictureName("RetireScreen_", step));
   FRetire2->RowLabel(step).SetCaption(title);
-  FRetire2->RowLabel(step).Show();
+  FRetire2->RowLabel(step).SetFontColor(ScoreFont().color);
 }
 
 void InstallRetirementScreenCalls() {
