@@ -100,7 +100,7 @@ HideoutScreenView GetHideoutScreenView() {
     const std::int32_t running = RunningHideoutAction(a, s);
     view.actionPicture[i] = ColumnPicture(a, running != 0);
     view.actionPrice[i] = running != 0
-                              ? "(" + std::to_string(NewsItems[running][TNewsRecord::DaysLeft]) + " turns)"
+                              ? "(" + CountOf(NewsItems[running][TNewsRecord::DaysLeft], "turn", "turns") + ")"
                               : "$ " + FormatThousands(HideoutActionPrice(a, level));
   }
   if (view.owned) {
