@@ -293,6 +293,9 @@ void TForm15::UpdateActionPointDisplay() {
 void TForm15::UpdateMissileVolleys() {
   ShowVolley(PlayerMissileVolley, MissilePanel, MissilePic, MissileCount);
   ShowVolley(EnemyMissileVolley, EnemyMissilePanel, EnemyMissilePic, EnemyMissileCount);
+  // The compatibility labels tell the volleys in words: a launch or an impact
+  // is read there at once, not at the next shield or gauge change.
+  UpdateCombatScreenReaderLabels();
 }
 
 void TForm15::UpdateActiveModifiers() {

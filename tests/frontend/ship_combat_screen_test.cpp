@@ -183,6 +183,16 @@ TEST_F(ShipCombatScreen, ScreenReaderLabelsOnlyInTheModeForTheBlind) {
   EXPECT_EQ(f.BlindCompatibility_Label(6).Caption(), GetAbilityName(abRecharge));
   EXPECT_EQ(f.BlindCompatibility_Label(16).Caption(), "It is the enemy's turn. Please wait.");
   EXPECT_EQ(f.BlindCompatibility_Label(19).Caption(), "No reinforcements in reach.");
+  // A volley launched or landed is told as the missiles are drawn, with no
+  // other refresh between.
+  EXPECT_EQ(f.BlindCompatibility_Label(18).Caption(), "No enemy missiles fired.");
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 2;
+  CallScreen(Screens().UpdateMissileVolleys);
+  EXPECT_EQ(f.BlindCompatibility_Label(18).Caption(), "Enemy missile - 2 turns until impact.");
+  EnemyMissileVolley[TMissileVolley::InFlight] = 0;
+  CallScreen(Screens().UpdateMissileVolleys);
+  EXPECT_EQ(f.BlindCompatibility_Label(18).Caption(), "No enemy missiles fired.");
   BlindCompatibilityMode = 0;
 }
 
