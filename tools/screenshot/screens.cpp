@@ -761,6 +761,12 @@ const std::vector<ScreenSample>& ScreenSamples() {
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
       }),
+      // A system with places at the foot of the map (Hyraxan: Tempest, Megan).
+      SampleAs<TForm2>("TForm2_FootOfMap", Form2, [](TForm2& f) {
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+        SetUpMidGame();
+        f.UpdateTravelScreen(1, 12);
+      }),
       // The same screen in the compatibility mode for the visually impaired.
       SampleAs<TForm2>("TForm2_blind", Form2, [](TForm2& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
