@@ -8,6 +8,7 @@
 #include "frontend/dialogs.h"
 #include "frontend/screen_style.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 std::uint8_t FMessage9CloseAllowed = 0;
 std::uint8_t FMessage9Hover = 0;
@@ -26,6 +27,8 @@ std::string RowPictureName(const char* stem, int row) {
 }
 
 const ui::Color kRungNotReached = ui::Rgb(128, 128, 128);
+// The rung the ladder shows reached (0 none), told to a reader with its title.
+std::int32_t reachedRung = 0;
 
 ui::Font ScoreFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::colors::Yellow}; }
 
@@ -82,6 +85,7 @@ TFRetire2::TFRetire2()
     screen_style::Caption(RowLabel(n));
     RowLabel(n).SetFont(ScoreFont());
     RowLabel(n).OnClick = [this] { SpeedButton1Click(); };
+    ui::SetReadingDescription(RowLabel(n), [n] { return n == reachedRung ? std::string("Your career") : ""; });
   }
   screen_style::Caption(Label2);
   Buttons.Add(Interface14, "RetireScreen_14.jpg", "RetireScreenON_14.jpg", &Label2);
@@ -106,7 +110,8 @@ void ShowRetirementOutcome(std::int32_t step, const std::string& title) {
     label.SetFontColor(kRungNotReached);
     label.Show();
   }
-  if (step < 1 || step > TFRetire2::kSteps) return;
+  reachedRung = step >= 1 && step <= TFRetire2::kSteps ? step : 0;
+  if (reachedRung == 0) return;
   FRetire2->RowPicture(step).LoadPicture(RowPictureName("RetireScreen_", step));
   FRetire2->RowLabel(step).SetCaption(title);
   FRetire2->RowLabel(step).SetFontColor(ScoreFont().color);

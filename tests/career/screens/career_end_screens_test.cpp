@@ -177,12 +177,17 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   ExpectModal("TFMessage8", step);
   std::string career, lit;
   std::vector<std::string> rungs;
+  std::string reached;
   int litRows = 0;
   ExpectModal("TFRetire2", [&](ui::Form& form) {
     career = FRetire2->Label1.Text();
     for (int n = 1; n <= TFRetire2::kSteps; ++n) {
       const ui::Label& label = FRetire2->RowLabel(n);
       if (label.Visible()) rungs.push_back(label.Text());
+      // A reader is told which rung is the career.
+      QAccessibleInterface* read = ui::testing::FindAccessible(&form, label.Text());
+      if (read != nullptr && read->text(QAccessible::Description).toStdString() == "Your career")
+        reached = label.Text();
       if (FRetire2->RowPicture(n).PictureName().find("ON_") == std::string::npos) {
         ++litRows;
         lit = label.Text() + " on " + FRetire2->RowPicture(n).PictureName() +
@@ -210,6 +215,7 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   EXPECT_EQ(scoreLines[2], " Score: 382,320+ 10% = 420,550");
   EXPECT_EQ(lit, "Lawyer on RetireScreen_07.jpg");
   EXPECT_EQ(litRows, 1);
+  EXPECT_EQ(reached, "Lawyer");
   // The ladder reads whole: every rung names its career, the reached one lit.
   EXPECT_EQ(rungs, (std::vector<std::string>{"First Galactic Emperor", "Senator", "Governor", "Tycoon",
                                              "Professor at Fleet Academy", "Lawyer", "Citizen", "Shopkeeper",
