@@ -117,7 +117,7 @@ BankScreenView GetBankScreenView() {
     view.bonds = "War bonds: $ " + FormatThousands(bonds);
     view.bondsEffect =
         std::string("Effect on war efforts: ") + WarBondEffectText(Player[TPlayerRecord::WarBondsEffect]);
-    view.bondsSelling = "Selling possible in: " + std::to_string(Player[TPlayerRecord::WarBondsLockDays]) + " days";
+    view.bondsSelling = "Selling possible in: " + CountOf(Player[TPlayerRecord::WarBondsLockDays], "day", "days");
   }
   view.bondsOffer = "\"Be a patriot! Invest $ " + FormatThousands(tier.warBondStake) +
                     " and support your country. -6% to 2% a turn, no guarantees made!\"";

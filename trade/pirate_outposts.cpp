@@ -238,7 +238,7 @@ void HideAtHideout() {
   }
   FMessage4Result = 0;
   CallScreen(Screens().ShowMessage4, std::string("Hide"),
-             "Do you really wish to hide " + std::to_string(days) + " days until the criminal flag wears off?");
+             "Do you really wish to hide " + CountOf(days, "day", "days") + " until the criminal flag wears off?");
   if (FMessage4Result != 1) return;
   // A day that ends the game ends the waiting too.
   for (std::int32_t day = 0; day < days && !GameEnded; ++day) CallRule(Rules().AdvanceDay);
