@@ -1017,6 +1017,23 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.Panel5.Compose();
         f.Interface11MouseMove();
       }),
+      // Promoted to Commodore with no medal yet: the medal place on the shoulder is bare.
+      SampleAs<TForm42>("TForm42_Commodore", Form42, [](TForm42& f) {
+        SetUpMidGame();
+        Player[TPlayerRecord::Faction] = 1;
+        Player[TPlayerRecord::Rank] = 7;
+        Player[TPlayerRecord::CampaignRibbons] = 6;
+        PromotionAward& a = PromotionScreenContent;
+        a = PromotionAward{};
+        a.heading = "For your honorful service the " + FactionTexts[1][2] + " high command promotes you to:";
+        a.award = GetRankTitle(1, 7);
+        a.awardLine2 = "(" + GetRankAbbreviation(1, 7) + ")";
+        a.citation = "Congratulations!";
+        a.background = AwardBackground(1);
+        a.picture = "Uni-Fed-Comm-shoulder.jpg";
+        f.ShowAward();
+        f.Panel5.Compose();
+      }),
       SampleAs<TForm42>("TForm42_Admiral", Form42, [](TForm42& f) {
         SetUpMidGame();
         Player[TPlayerRecord::Faction] = 3;
