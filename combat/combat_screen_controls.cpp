@@ -4,6 +4,7 @@
 
 #include "combat/combat_sides.h"
 #include "state/ability_tables.h"
+#include "state/awards.h"
 #include "state/game_state.h"
 
 namespace {
@@ -82,16 +83,16 @@ std::string CombatSituationDialogText() {
 
 CombatNotice ReinforcementsNotice(bool playerSide) {
   const std::int32_t turns = (playerSide ? PlayerShip : EnemyShip)[TShipRecord::Reinforcements];
-  const std::string n = std::to_string(turns);
+  const std::string n = CountOf(turns, "turn", "turns");
   if (playerSide)
     return {"Reinforcements",
             turns <= 0 ? "Your reinforcements have arrived and fire on the enemy!"
                        : "Your reinforcements are approaching, but are still " + n +
-                             " turns away. Reinforcements are space fighters of your own faction send out to help you."};
+                             " away. Reinforcements are space fighters of your own faction send out to help you."};
   return {"Enemy Reinforcements",
           turns <= 0 ? "Enemy reinforcements have arrived and fire on you!"
                      : "Enemy reinforcements are approaching, but are still " + n +
-                           " turns away. Reinforcements are space fighters the attacked faction sends out to intercept "
+                           " away. Reinforcements are space fighters the attacked faction sends out to intercept "
                            "you."};
 }
 

@@ -5,6 +5,7 @@
 
 #include "combat/combat_state.h"
 #include "state/ability_tables.h"
+#include "state/awards.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
 
@@ -151,23 +152,23 @@ std::string ActionPointsSpokenText() {
   const std::int32_t points = PlayerShip[TShipRecord::ActionPoints];
   // During the enemy's turn the points hold a marker, not a number to read out.
   if (points == kEnemyTurnActionPoints) return "It is the enemy's turn. Please wait.";
-  return std::to_string(points) + " action-points (AP) left.";
+  return CountOf(points, "action-point", "action-points") + " (AP) left.";
 }
 
 std::string MissileSpokenText(bool playerSide) {
   const TDataRow& volley = SideVolley(playerSide);
   if (volley[TMissileVolley::InFlight] <= 0) return playerSide ? "No missiles fired." : "No enemy missiles fired.";
   return std::string(playerSide ? "Player missile - " : "Enemy missile - ") +
-         std::to_string(volley[TMissileVolley::TurnsToImpact]) + " turns until impact.";
+         CountOf(volley[TMissileVolley::TurnsToImpact], "turn", "turns") + " until impact.";
 }
 
 std::string ReinforcementsSpokenText(bool playerSide) {
   const std::int32_t n = SideShip(playerSide)[TShipRecord::Reinforcements];
   if (playerSide) {
-    if (n > 0) return "Reinforcements approaching - " + std::to_string(n) + " turns away.";
+    if (n > 0) return "Reinforcements approaching - " + CountOf(n, "turn", "turns") + " away.";
     return n == 0 ? "Reinforcements support you." : "No reinforcements in reach.";
   }
-  if (n > 0) return "Enemy reinforcements approaching - " + std::to_string(n) + " turns away.";
+  if (n > 0) return "Enemy reinforcements approaching - " + CountOf(n, "turn", "turns") + " away.";
   return n == 0 ? "Enemy reinforcements attack!" : "No enemy reinforcements in reach.";
 }
 

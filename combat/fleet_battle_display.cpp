@@ -106,29 +106,12 @@ std::string PlayerShieldsSpokenText() {
          "%";
 }
 
-namespace {
-
-std::int32_t ExperienceNow() {
-  const std::int32_t points = Player[TPlayerRecord::ExperiencePoints];
-  return points < 0 ? 0 : points;
-}
-
-std::int32_t ExperienceNeeded() {
-  const std::int32_t needed = GetExperienceForLevel(Player[TPlayerRecord::ExperienceLevel]);
-  return needed < 1 ? 1 : needed;
-}
-
-}  // namespace
-
 std::string PlayerExperienceBarPicture() {
   return ExperienceBarPicture(
       ExperienceBarStep(Player[TPlayerRecord::ExperiencePoints], Player[TPlayerRecord::ExperienceLevel]));
 }
 
-std::string ExperienceSpokenText() {
-  return "Experience " + std::to_string(static_cast<std::int64_t>(ExperienceNow()) * 100 / ExperienceNeeded()) +
-         "% until level up.";
-}
+std::string ExperienceSpokenText() { return ScreenReaderExperienceText(); }
 
 std::string PlayerShipSpokenText() {
   return "Your ship: " + GetShipName(PlayerShip[TShipRecord::ShipType]) + " (Click for ship status screen)";

@@ -241,7 +241,9 @@ std::string ScreenReaderShieldsText() {
 }
 
 std::string ScreenReaderExperienceText() {
-  const std::int64_t percent = static_cast<std::int64_t>(Player[TPlayerRecord::ExperiencePoints]) * 100 /
-                               AtLeastOne(GetExperienceForLevel(Player[TPlayerRecord::ExperienceLevel]));
-  return "Experience " + std::to_string(percent) + "% until level up.";
+  // The words say what is left to the next level, so the figure shrinks as
+  // the bar fills: the share not yet earned, never below 0 %.
+  const std::int64_t earned = std::max<std::int64_t>(Player[TPlayerRecord::ExperiencePoints], 0) * 100 /
+                              AtLeastOne(GetExperienceForLevel(Player[TPlayerRecord::ExperienceLevel]));
+  return "Experience " + std::to_string(std::max<std::int64_t>(100 - earned, 0)) + "% until level up.";
 }

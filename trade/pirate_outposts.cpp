@@ -100,7 +100,7 @@ HideoutScreenView GetHideoutScreenView() {
     const std::int32_t running = RunningHideoutAction(a, s);
     view.actionPicture[i] = ColumnPicture(a, running != 0);
     view.actionPrice[i] = running != 0
-                              ? "(" + std::to_string(NewsItems[running][TNewsRecord::DaysLeft]) + " turns)"
+                              ? "(" + CountOf(NewsItems[running][TNewsRecord::DaysLeft], "turn", "turns") + ")"
                               : "$ " + FormatThousands(HideoutActionPrice(a, level));
   }
   if (view.owned) {
@@ -238,7 +238,7 @@ void HideAtHideout() {
   }
   FMessage4Result = 0;
   CallScreen(Screens().ShowMessage4, std::string("Hide"),
-             "Do you really wish to hide " + std::to_string(days) + " days until the criminal flag wears off?");
+             "Do you really wish to hide " + CountOf(days, "day", "days") + " until the criminal flag wears off?");
   if (FMessage4Result != 1) return;
   // A day that ends the game ends the waiting too.
   for (std::int32_t day = 0; day < days && !GameEnded; ++day) CallRule(Rules().AdvanceDay);

@@ -220,8 +220,10 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), 
       {this, 20, 466, 209, 22, ""},  // 16: the player's action points
       {this, 270, 348, 128, 30, ""}, // 17: the player's missile
       {this, 402, 348, 128, 30, ""}, // 18: the enemy's missile
-      {this, 200, 66, 190, 26, ""},  // 19: the player's reinforcements
-      {this, 410, 66, 190, 26, ""},  // 20: the enemy's reinforcements
+      // 19, 20: the reinforcements of each side, beside "End this turn" where
+      // two lines of the longest text have room.
+      {this, 14, 112, 262, 30, ""},
+      {this, 506, 112, 274, 30, ""},
   };
   for (int n = 2; n <= 20; ++n) {
     const Place& p = places[n - 1];
@@ -283,6 +285,9 @@ void TForm15::UpdateActionPointDisplay() {
 void TForm15::UpdateMissileVolleys() {
   ShowVolley(PlayerMissileVolley, MissilePanel, MissilePic, MissileCount);
   ShowVolley(EnemyMissileVolley, EnemyMissilePanel, EnemyMissilePic, EnemyMissileCount);
+  // The compatibility labels tell the volleys in words: a launch or an impact
+  // is read there at once, not at the next shield or gauge change.
+  UpdateCombatScreenReaderLabels();
 }
 
 void TForm15::UpdateActiveModifiers() {

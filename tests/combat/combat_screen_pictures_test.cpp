@@ -154,6 +154,8 @@ TEST_F(CombatScreenPictures, NoGunsNoMissilesOrReloadingSwitchOffTheirButtons) {
 TEST_F(CombatScreenPictures, ScreenReaderTexts) {
   PlayerShip[TShipRecord::ActionPoints] = 4;
   EXPECT_EQ(ActionPointsSpokenText(), "4 action-points (AP) left.");
+  PlayerShip[TShipRecord::ActionPoints] = 1;
+  EXPECT_EQ(ActionPointsSpokenText(), "1 action-point (AP) left.");
   PlayerShip[TShipRecord::ActionPoints] = kEnemyTurnActionPoints;
   EXPECT_EQ(ActionPointsSpokenText(), "It is the enemy's turn. Please wait.");
 
@@ -162,6 +164,7 @@ TEST_F(CombatScreenPictures, ScreenReaderTexts) {
     const char* player;
     const char* enemy;
   } cases[] = {{3, "Reinforcements approaching - 3 turns away.", "Enemy reinforcements approaching - 3 turns away."},
+               {1, "Reinforcements approaching - 1 turn away.", "Enemy reinforcements approaching - 1 turn away."},
                {0, "Reinforcements support you.", "Enemy reinforcements attack!"},
                {-1, "No reinforcements in reach.", "No enemy reinforcements in reach."}};
   for (const Case& c : cases) {
@@ -175,6 +178,8 @@ TEST_F(CombatScreenPictures, ScreenReaderTexts) {
   EnemyMissileVolley[TMissileVolley::InFlight] = 1;
   EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 2;
   EXPECT_EQ(MissileSpokenText(false), "Enemy missile - 2 turns until impact.");
+  EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 1;
+  EXPECT_EQ(MissileSpokenText(false), "Enemy missile - 1 turn until impact.");
 
   PlayerShip[TShipRecord::Shields] = GetShipBaseShields(kSpecialShip) / 2;
   EXPECT_EQ(ShieldsSpokenText(true), "Your shields: 50%");

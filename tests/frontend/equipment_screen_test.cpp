@@ -1,3 +1,4 @@
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,15 @@ TEST_F(EquipmentScreen, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
   Open(true, [] {
     EXPECT_TRUE(Form16->Upgrade_Targeting.BlindLabel.Visible());
     EXPECT_EQ(Form16->Upgrade_Targeting.BlindLabel.Text(), "Targeting systems upgrade");
+    // Each label takes its slot whole, in place of the icon, not half over it.
+    for (const TForm16::HotSpot* spot : {&Form16->Upgrade_Guns, &Form16->Upgrade_Missile, &Form16->Upgrade_Engine,
+                                         &Form16->Upgrade_Cargo, &Form16->Upgrade_Targeting, &Form16->Upgrade_ECM}) {
+      const ui::Label& label = spot->BlindLabel;
+      const ui::Image& icon = spot->Picture;
+      EXPECT_EQ(std::vector<int>({label.Left(), label.Top(), label.Width(), label.Height()}),
+                std::vector<int>({icon.Left(), icon.Top(), icon.Width(), icon.Height()}))
+          << label.Text();
+    }
     OpenOffers(ecEngine);
     EXPECT_EQ(Form16->BlindCompatibility_Label10.Text(), EquipmentName(ecEngine, kStarwolf, 2));
   });

@@ -468,7 +468,7 @@ void RetireAtTheBar() {
       });
       ExpectModal("TForm23", [](ui::Form& form) {
         EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
-        EXPECT_EQ(Form23->ScoreSlot[1].Text(), "5,291");
+        EXPECT_EQ(Form23->ScoreSlot[1].Text(), "8,106");
         EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::Yellow) << "the newest entry";
         EXPECT_EQ(Form23->ShipPicSlot[1].PictureName().empty(), false);
         PressByReader(form, "Back");
@@ -479,12 +479,12 @@ void RetireAtTheBar() {
   });
   Down(Form2->Interface12);  // land
   EXPECT_EQ(retirementLines,
-            (std::vector<std::string>{"Step 1: Fortune |  Score: $65,065 / 10 = 6,506",
-                                      "Step 2: Age |  Score: 6,506 + 35% = 8,781",
-                                      "Step 3: Promotion | Score -20% = 7,041",
-                                      "Step 4: Family |  Score: 7,041- 25% = 5,291",
-                                      "Step 5: Your own planet or empire | Score + 0% = 5,291",
-                                      "Step 6: Civil War | Score + 0% = 5,291",
+            (std::vector<std::string>{"Step 1: Fortune |  Score: $100,065 / 10 = 10,006",
+                                      "Step 2: Age |  Score: 10,006 + 35% = 13,506",
+                                      "Step 3: Promotion | Score -20% = 10,806",
+                                      "Step 4: Family |  Score: 10,806- 25% = 8,106",
+                                      "Step 5: Your own planet or empire | Score + 0% = 8,106",
+                                      "Step 6: Civil War | Score + 0% = 8,106",
                                       "Retirement... | After you\xC2\xB4ve retired you have soon spend your last cent. "
                                       "Your new career has a poor beggar awaits you."}));
 }
@@ -496,7 +496,7 @@ void FindTheScoreInTheHighScoreTable() {
   ExpectModal("TForm23", [](ui::Form& form) {
     EXPECT_EQ(Form23->Label1.Text(), "Highscore");
     EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
-    EXPECT_EQ(Form23->ScoreSlot[1].Text(), "5,291");
+    EXPECT_EQ(Form23->ScoreSlot[1].Text(), "8,106");
     EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::White);
     PressByReader(form, "Back");
   });

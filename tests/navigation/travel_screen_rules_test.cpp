@@ -94,7 +94,7 @@ TEST_F(TravelScreenRules, AShipTypeOrLevelThatGivesZeroNeverDivides) {
   EXPECT_EQ(ScreenReaderShieldsText(), "Your shields: 300%");
   Player[TPlayerRecord::ExperienceLevel] = 0;
   Player[TPlayerRecord::ExperiencePoints] = 2;
-  EXPECT_EQ(ScreenReaderExperienceText(), "Experience 200% until level up.");
+  EXPECT_EQ(ScreenReaderExperienceText(), "Experience 0% until level up.");  // past the level: nothing left
 }
 
 TEST_F(TravelScreenRules, ExperienceBarSteps) {
@@ -256,7 +256,7 @@ TEST_F(TravelScreenRules, ScreenReaderTexts) {
   EXPECT_EQ(ScreenReaderShipText(), "Your ship: " + GetShipName(type) + " (Click for ship status screen)");
   EXPECT_EQ(ScreenReaderNameText(), "Your name is: " + GetRankAbbreviation(1, 2) + " Mara Voss (Click for personal status)");
   EXPECT_EQ(ScreenReaderShieldsText(), "Your shields: " + std::to_string(GetShipBaseShields(type) / 2 * 100 / GetShipBaseShields(type)) + "%");
-  EXPECT_EQ(ScreenReaderExperienceText(), "Experience 25% until level up.");
+  EXPECT_EQ(ScreenReaderExperienceText(), "Experience 75% until level up.");  // a quarter earned, three left
 }
 
 TEST_F(TravelScreenRules, ScaleUIIsIntegerPercent) {

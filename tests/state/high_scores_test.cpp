@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "state/character_tables.h"
 #include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
@@ -103,6 +104,18 @@ TEST_F(HighScoreTable, EachPlaceShowsItsFactionRankAndShip) {
   RepairHighscoreLiveries();
   EXPECT_EQ(HighScores[3][THighScoreRecord::ShipFaction], 4);  // kept in the table from now on
   EXPECT_EQ(HighscoreShipPicture(3), GetShipPictureName(6, 4) + "_scene.jpg");
+}
+
+// The delivered rows are named as a retired career enters its own (the
+// character's name alone), so no row carries a rank the others lack.
+TEST_F(HighScoreTable, TheDeliveredRowsAreNamedAsAnEnteredCareerIs) {
+  SetGeneralDataDefaults();
+  for (int p = 1; p <= kHighScoreCount; ++p) {
+    const std::int32_t faction = HighScores[p][THighScoreRecord::Faction];
+    const std::string title = GetRankTitle(faction, HighScores[p][THighScoreRecord::Rank]);
+    ASSERT_FALSE(title.empty()) << p;
+    EXPECT_NE(HighScoreNames[p].rfind(title, 0), 0u) << HighScoreNames[p];
+  }
 }
 
 TEST_F(HighScoreTable, TheTableSurvivesARestart) {

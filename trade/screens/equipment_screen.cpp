@@ -18,7 +18,6 @@ TForm16* Form16 = nullptr;
 namespace {
 
 constexpr int kHotSpotWidth = 80, kHotSpotHeight = 62;
-constexpr int kHotSpotLabelHeight = 44;  // three lines, at the hot spot's foot
 constexpr int kShoppingLeft = 111, kShoppingTop = 33;  // where "Upgrade" opens the offer window
 constexpr int kSetupLeft = 165, kSetupTop = 47;
 
@@ -53,10 +52,14 @@ bool IsClass(int equipmentClass) { return equipmentClass >= ecGuns && equipmentC
 TForm16::HotSpot::HotSpot(QWidget* parent, const char* panel, const char* picture, const char* label)
     : Panel(parent, panel, 0, 0, kHotSpotWidth, kHotSpotHeight),
       Picture(&Panel, picture, 0, 0, kHotSpotWidth, kHotSpotHeight),
-      BlindLabel(&Panel, label, 0, kHotSpotHeight - kHotSpotLabelHeight, kHotSpotWidth, kHotSpotLabelHeight) {
+      BlindLabel(&Panel, label, 0, 0, kHotSpotWidth, kHotSpotHeight) {
   Panel.SetTransparent(true);
   Picture.SetStretch(true);
   screen_style::ScreenReaderLabel(BlindLabel, Picture);
+  // The words take the whole slot in place of its icon, rather than lying
+  // over half of it.
+  BlindLabel.SetAlignment(ui::Alignment::Center);
+  BlindLabel.SetLayout(ui::Layout::Center);
 }
 
 TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}) {
