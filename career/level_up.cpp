@@ -10,6 +10,7 @@
 #include "state/ability_tables.h"
 #include "state/awards.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/equipment_tables.h"
 #include "state/faction_logo.h"
 #include "state/game_state.h"
@@ -107,6 +108,7 @@ std::string ShoulderInsignia(std::int32_t faction, std::int32_t rank) {
   return std::string("uni-") + kLower[faction] + "-" + insignia + "-shoulder.jpg";
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 void Promote(std::int32_t faction, int level) {
   CallScreen(Screens().PlayPromotionJingle);
   ++Player[TPlayerRecord::Rank];
@@ -128,6 +130,7 @@ void Promote(std::int32_t faction, int level) {
     screen.citation = CivilianStanding(level);
   }
 }
+KV_STRING_COPY_WARNINGS_ON
 
 struct PrivatePlanet {
   int system, slot;

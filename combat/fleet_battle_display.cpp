@@ -5,6 +5,7 @@
 #include "combat/fleet_battle.h"
 #include "navigation/travel_screen_rules.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
 
@@ -47,6 +48,7 @@ std::string FleetCategoryText(std::int32_t category) {
   }
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 FleetPanelTexts FleetPanelTextsFor(const TDataRow& slot, bool playerSide) {
   FleetPanelTexts texts;
   const std::int32_t type = slot[ShipType];
@@ -65,6 +67,7 @@ FleetPanelTexts FleetPanelTextsFor(const TDataRow& slot, bool playerSide) {
   }
   return texts;
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::int32_t FleetSlotShields(const TDataRow& slot, bool playerSide) {
   if (playerSide && slot[Present] > 0 && slot[SizeCategory] == 0) return PlayerShip[TShipRecord::Shields];

@@ -6,12 +6,12 @@
 #include "navigation/encounters.h"
 #include "navigation/flight.h"
 #include "navigation/travel_screen_rules.h"
-#include "combat/combat_services.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
+#include "state/ship_fight_request.h"
 #include "state/ship_types.h"
 #include "state/tutorial_locks.h"
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/combat_services.h"
 #include "navigation/day_tick.h"
 #include "navigation/encounters.h"
 #include "navigation/hideout_reveal.h"
@@ -17,6 +16,7 @@
 #include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
+#include "state/ship_fight_request.h"
 #include "state/ship_types.h"
 
 namespace {

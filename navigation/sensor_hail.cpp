@@ -9,6 +9,7 @@
 #include "navigation/space_objects.h"
 #include "state/ability_tables.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/saturate.h"
@@ -111,6 +112,7 @@ std::string WarReport(std::int32_t player) {
   return report + "\"";
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string MilitaryAnswer(std::int32_t faction) {
   const std::int32_t player = PlayerFaction();
   const std::string greeting = "\"" + GetRankTitle(player, Player[TPlayerRecord::Rank]) + " " + PlayerName +
@@ -125,6 +127,7 @@ std::string MilitaryAnswer(std::int32_t faction) {
   if (faction == player) return greeting + WarReport(player);
   return "You do not get a response from the foreign military ship.";
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::string PirateAnswer() {
   const std::int32_t system = ShipSystem();

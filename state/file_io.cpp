@@ -1,4 +1,5 @@
 #include "state/file_io.h"
+#include "state/compiler_quirks.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -418,10 +419,12 @@ std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file
   return std::vector<char>(result.bytes.begin(), result.bytes.end());
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::filesystem::path ReplacementFile(const std::filesystem::path& target, std::string_view unique) {
   return target.parent_path() /
          ("." + ReplacementStem(target) + "." + std::string(unique) + std::string(kReplacementSuffix));
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::vector<std::filesystem::path> ReplacementFilesOf(const std::filesystem::path& target) {
   std::vector<std::filesystem::path> files;

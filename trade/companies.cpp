@@ -7,6 +7,7 @@
 #include "navigation/news_texts.h"
 #include "state/awards.h"
 #include "state/cargo_hold.h"
+#include "state/compiler_quirks.h"
 #include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -24,11 +25,13 @@ constexpr std::int64_t kBankruptcyFactor = 10;
 constexpr std::int32_t kGalaxyPurchaseFactor = 4;
 constexpr std::size_t kNameBytes = 255;
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 void Notice(std::string topic, std::string text) {
   CallScreen(Screens().ShowMessage3, topic, text);
 }
+KV_STRING_COPY_WARNINGS_ON
 
 void RefreshCompanyScreen() { CallScreen(Screens().UpdateCompanyScreen); }
 

@@ -4,6 +4,7 @@
 #include "navigation/news_list.h"
 #include "state/ability_tables.h"
 #include "state/awards.h"
+#include "state/compiler_quirks.h"
 #include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -83,6 +84,7 @@ std::int32_t RunningHideoutAction(std::int32_t action, std::int32_t system) {
   return 0;
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 HideoutScreenView GetHideoutScreenView() {
   HideoutScreenView view;
   std::int32_t s = 0, l = 0;
@@ -114,6 +116,7 @@ HideoutScreenView GetHideoutScreenView() {
   }
   return view;
 }
+KV_STRING_COPY_WARNINGS_ON
 
 void OrderHideoutAction(std::int32_t action) {
   std::int32_t s = 0, l = 0;

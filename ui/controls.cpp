@@ -833,7 +833,7 @@ Button::Button(QWidget* parent, const char* name, int left, int top, int width, 
 std::string Button::Caption() const { return text().replace("&&", "&").toStdString(); }
 
 void Button::SetCaption(std::string_view caption) {
-  // QPushButton reads "&" as a shortcut mark, as the design did.
+  // The caption keeps "&&" for one "&", which QPushButton reads the same way.
   setText(Q(caption));
   setAccessibleName(Q(DisplayedCaption(caption)));
 }

@@ -14,6 +14,7 @@
 #include "career/skill_trees.h"
 #include "frontend/program_block.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/records.h"
 #include "tests/bench/bench_figures.h"
@@ -24,6 +25,7 @@ namespace {
 
 // A Federation fleet officer at rank 3 with six ribbons, two wings, the silver
 // medal and the first row of the tree taken.
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 void SetUpCareer() {
   SetUpBenchGalaxy(false);
   Player[TPlayerRecord::Profession] = 3;
@@ -42,6 +44,7 @@ void SetUpCareer() {
   a.background = AwardBackground(1);
   a.picture = "uni-fed-1stLt-shoulder.jpg";
 }
+KV_STRING_COPY_WARNINGS_ON
 
 void BM_FirstShowingSkillTree(benchmark::State& state, bool viewOnly) {
   bench::UseBuildArt();

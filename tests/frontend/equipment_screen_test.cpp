@@ -6,6 +6,7 @@
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/program_block.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/records.h"
 #include "trade/equipment_models.h"
@@ -87,6 +88,7 @@ TEST_F(EquipmentScreen, ACargoSystemIsRefusedWhileGoodsTakeUpTheHold) {
   EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000'000);
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 TEST_F(EquipmentScreen, AnUpgradeIsPaidForAndShownAsFitted) {
   Player[TPlayerRecord::Credits] = 1'000'000;
   const std::int32_t cost = UpgradeCost(ecGuns, 1);
@@ -104,6 +106,7 @@ TEST_F(EquipmentScreen, AnUpgradeIsPaidForAndShownAsFitted) {
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 1);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000'000 - cost);
 }
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(EquipmentScreen, TheEmptyFifthSlotCanBeNeitherPickedNorBought) {
   Player[TPlayerRecord::Credits] = 10'000'000;

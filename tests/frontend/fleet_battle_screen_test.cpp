@@ -131,9 +131,9 @@ TEST_F(FleetBattleScreen, BattleshipEscortsAreDrawnAndCanBeOrdered) {
 TEST_F(FleetBattleScreen, AlikeEscortsAreToldApartByTheirCount) {
   SetUpBattle(10, 2, 0);  // three battleship escorts, two of one class
   const auto names = [this] {
-    std::vector<std::string> names;
-    for (int n = 2; n <= 4; ++n) names.push_back(f.Player_Battleship(n).accessibleName().toStdString());
-    return names;
+    std::vector<std::string> read;
+    for (int n = 2; n <= 4; ++n) read.push_back(f.Player_Battleship(n).accessibleName().toStdString());
+    return read;
   };
   const std::string gettysburg = "Friendly Battleship, \"Gettysburg\" class";
   const std::vector<std::string> told{gettysburg + ", 1 of 2", "Friendly Battleship, \"Marauder\" class",

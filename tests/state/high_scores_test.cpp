@@ -11,6 +11,7 @@
 
 #include "state/character_tables.h"
 #include "state/data_folder.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/high_scores.h"
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 class HighScoreTable : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,6 +49,7 @@ class HighScoreTable : public ::testing::Test {
     return names;
   }
 };
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(HighScoreTable, AScoreEntersBelowEveryScoreItDoesNotBeat) {
   struct Case {

@@ -61,6 +61,7 @@
 #include "state/ship_types.h"
 #include "tools/screenshot/holdings.h"
 #include "tools/screenshot/mid_game.h"
+#include "tools/screenshot/veteran_officer.h"
 #include "trade/equipment_offers.h"
 #include "trade/screens/bank_screen.h"
 #include "trade/screens/bar_screen.h"
@@ -112,30 +113,10 @@ ScreenSample SampleAs(const char* name, T*& slot, Fill fill) {
           }};
 }
 
-// A Federation officer near the end of a long career: captain's rank,
-// ribbons and the silver star, a record of kills and trade, wanted by two powers.
+// A Federation officer near the end of a long career, in a game under way.
 void SetUpVeteranOfficer() {
   SetUpMidGame();
-  using namespace TPlayerRecord;
-  Player[Faction] = 1;
-  Player[Rank] = 6;
-  Player[PilotWings] = 2;
-  Player[CampaignRibbons] = 5;
-  Player[SilverStar] = 1;
-  Player[Credits] = 1'284'500;
-  Player[LifePoints] = 2;
-  Player[MissionsCompleted] = 47;
-  Player[KillsFighter] = 31;
-  Player[KillsCorvette] = 18;
-  Player[KillsDestroyer] = 7;
-  Player[KillsCruiser] = 3;
-  Player[KillsBattleship] = 1;
-  Player[KillsFreighter] = 12;
-  Player[CargoUnitsTraded] = 84'210;
-  Player[InvasionsWon] = 4;
-  Player[InvasionsRepelled] = 2;
-  FactionRelations[2][TFactionRecord::CriminalDays] = 40;
-  FactionRelations[4][TFactionRecord::CriminalDays] = 12;
+  GiveTheVeteranOfficersCareer();
 }
 
 // A Federation farm world's market in the middle of a run: a corvette with
