@@ -116,7 +116,9 @@ TEST_F(BattleshipDuel, EveryEnemyHitDoesTheDamageOfItsRules) {
                 std::to_string(e.pointsAfter) + " damage " + std::to_string(damage) +
                 (e.lines.empty() ? std::string() : " | " + e.lines.front()) + "\n";
       // What the enemy pays for is told in its colour in the log.
-      if (paid) EXPECT_FALSE(e.lines.empty()) << "ability " << e.ability << " in turn " << e.turn;
+      if (paid) {
+        EXPECT_FALSE(e.lines.empty()) << "ability " << e.ability << " in turn " << e.turn;
+      }
       if (e.expectedHit < 0) {
         EXPECT_EQ(damage, 0) << "ability " << e.ability << " in turn " << e.turn;
         continue;
