@@ -121,7 +121,7 @@ const Fingerprint kTexts[] = {
     {2, 6, "\"Enemy ship moving into extr", "he can´t miss us.\"", "\"Enemy ship moving into extr", "he can´t miss us.\""},
     {2, 7, "The enemy moves in close, re", "ate would attempt.", "The enemy moves in close, re", "ate would attempt."},
     {2, 8, "\"We need to get in closer,\" ", "in for the kill...", "\"We need to get in closer,\" ", "in for the kill..."},
-    {2, 9, "Some emergency evasive manou", "no room for error.", "Some emergency evasive manou", "no room for error."},
+    {2, 9, "Some emergency evasive maneu", "no room for error.", "Some emergency evasive maneu", "no room for error."},
     {2, 10, "The enemy´s afterburners fla", "oint blank range!\"", "The enemy´s afterburners fla", "oint blank range!\""},
     {3, 1, "\"Asteroid field close by,\" r", " to kill us both.\"", "\"Asteroid field close by,\" r", " to kill us both.\""},
     {3, 2, "You thought that the enemy s", " both,\" you think.", "You thought that the enemy s", " both,\" you think."},
