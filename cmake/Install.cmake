@@ -1,4 +1,4 @@
-# What `cmake --install` puts where, and the Debian package made from the
+# What `cmake --install` puts where, and the Debian packages made from the
 # same rules (`cpack` in the build folder). The folders are set in
 # InstallFolders.cmake.
 set(kv_desktop_src ${PROJECT_SOURCE_DIR}/data/desktop)
