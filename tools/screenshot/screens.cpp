@@ -1001,7 +1001,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         Player[TPlayerRecord::SilverStar] = 1;
         PromotionAward& a = PromotionScreenContent;
         a = PromotionAward{};
-        a.heading = "For your honorable service the " + FactionTexts[1][2] + " high command promotes you to:";
+        a.heading = "For your honorful service the " + FactionTexts[1][2] + " high command promotes you to:";
         a.award = GetRankTitle(1, 3);
         a.awardLine2 = "(" + GetRankAbbreviation(1, 3) + ")";
         a.citation = "Congratulations!";
