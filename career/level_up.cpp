@@ -115,7 +115,7 @@ void Promote(std::int32_t faction, int level) {
   const std::int32_t rank = Player[TPlayerRecord::Rank];
   PromotionAward& screen = PromotionScreenContent;
   screen.heading = IsMember(faction)
-                       ? "For your honorful service the " + FactionTexts[faction][2] + " high command promotes you to:"
+                       ? "For your honorable service the " + FactionTexts[faction][2] + " high command promotes you to:"
                        : std::string("You are now known as:");
   screen.award = GetRankTitle(faction, rank, screen.award);
   screen.awardLine2 = "(" + GetRankAbbreviation(faction, rank) + ")";

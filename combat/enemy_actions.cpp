@@ -120,7 +120,7 @@ constexpr Sound kEcm = &ScreenCalls::PlayEcmSound;
 constexpr EnemyTimedEffect kTimedEffects[] = {
     {abTargetLock, kEcm, nullptr, "Target lock - Enemy activates a target lock on you.", ""},
     {abDiscipline, kEcm, nullptr, "Discipline - Enemy activates it\u00B4s \"discipline\" ability.", ""},
-    {abManouvers, kEcm, nullptr, "Manouvers - Enemy activates it\u00B4s \"manouver\" ability.", ""},
+    {abManouvers, kEcm, nullptr, "Maneuvers - Enemy activates it\u00B4s \"maneuver\" ability.", ""},
     {abDoubleSpeed, &ScreenCalls::PlayAbilitySound, nullptr,
      "Double speed - Enemy activates it\u00B4s \"double speed\" ability.", ""},
     {abTaunt, kEcm, "Taunt !!", kTauntText, "Taunt - "},
@@ -134,7 +134,7 @@ constexpr EnemyTimedEffect kTimedEffects[] = {
     {abFocusedShieldII, kEcm, "Focused shield II !!", kFocusedShieldText, "Focused shield II - "},
     {abReflectionShield, kEcm, "Reflection shield !!", kReflectionText, "Reflection shield - "},
     {abReflectionShieldII, kEcm, "Reflection shield II !!", kReflectionText, "Reflection shield II - "},
-    {abEvading, kEcm, "Evasion manouvers !!", "The enemy ships starts evasive manouvers.", "Evasion manouvers - "},
+    {abEvading, kEcm, "Evasion maneuvers !!", "The enemy ships starts evasive maneuvers.", "Evasion maneuvers - "},
     {abSosBuoy, kEcm, "Firing SOS buoy !!", "The enemy fires a SOS-buoy speeding up reinforcements.", "SOS buoy - "},
     {abRadioJammer, kEcm, "Radio jammer !!", "Your reinforcements are slowed down!", "Radio jammer - "},
 };
@@ -341,7 +341,7 @@ void Arithmetics() {
   ActivateEnemyEffect(abArithmetics);
   UpdateActiveModifiers();
   SituationSuccess("Arithmetics!",
-                   "The enemy is able to calculate the next sun erruption and it\u00B4s direction in order to avoid "
+                   "The enemy is able to calculate the next sun eruption and it\u00B4s direction in order to avoid "
                    "it.",
                    "Arithmetics - ");
 }

@@ -30,6 +30,7 @@
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/cheat_screen.h"
+#include "frontend/command_line.h"
 #include "frontend/compatibility_mode.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_options_screen.h"
@@ -350,12 +351,13 @@ void InstallProgramCalls() {
 }
 
 int ProgramBlock(int argc, char** argv) {
+  if (const auto status = AnswerCommandLine(argc, argv, std::cout)) return *status;
   // The folders come first: the full-screen option, read from the general
   // data, fixes the display's scale before the application is made.
   SetDataFolder(ResolveDataFolder(platform::ExecutableFolder()));
   if (DataFolder().empty())
-    std::cerr << "The game's pictures and sounds were not found beside the program, nor in "
-              << InstalledDataFolderFromProgram() << " from its folder.\n";
+    std::cerr << "The game's pictures and sounds were not found: neither in " << InstalledDataFolderFromProgram()
+              << " from the program's folder, nor in the build folder it runs from.\n";
   SetMyDocumentsFolder(platform::DocumentsFolder());
   return RunProgram(argc, argv);
 }

@@ -54,7 +54,7 @@ constexpr std::array<const char*, 10> kSituation = {
 using Group = std::array<const char*, 10>;
 
 constexpr Group kEven = {
-    "Both forces are almost of equal strength. Several battlegroups are right now manouvering to get into a position "
+    "Both forces are almost of equal strength. Several battlegroups are right now maneuvering to get into a position "
     "to attack the enemy forces.",
     "Neither side has gained the upper hand so far.",
     "The losses are heavy on both sides and the front has hardly moved.",

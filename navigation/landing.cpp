@@ -115,7 +115,7 @@ RaidWords RaidWordsFor(std::int32_t kind) {
     case 2: return {"a formidable", "some"};
     case 3: return {"a formidable", "great"};
     case 4: return {"a strong", "great"};
-    case 5: return {"a very strong", "magnificient"};
+    case 5: return {"a very strong", "magnificent"};
     default: return {"an unmatched", "legendary"};
   }
 }

@@ -54,7 +54,7 @@ std::string ManhuntHint() {
 constexpr std::array<const char*, 10> kTraderSmallTalk = {
     "\"Do not hurt me! Pleaseee! ... Oh, my mistake, you are no pirate - are you?\" You do not get any useful "
     "information. Try contacting someone else.",
-    "\"Who dares to contact me? I do not have any iddle time. I have to check the stock markets.\" You do not get any "
+    "\"Who dares to contact me? I do not have any idle time. I have to check the stock markets.\" You do not get any "
     "useful information. Try contacting someone else.",
     "\"As if it wasn\xC2\xB4t already bad enough what\xC2\xB4s happening with the stocks today. What do you want?\" "
     "You do not get any useful information. Try contacting someone else.",

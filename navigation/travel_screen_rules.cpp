@@ -45,7 +45,7 @@ const std::string& LocationText(int system, int slot, int text) {
 }
 
 constexpr const char* kSecretData =
-    "From this location you should be able to receive transmissions with secret informations, which you could sell "
+    "From this location you should be able to receive transmissions with secret information, which you could sell "
     "on the black market (Illegal activity!).";
 
 }  // namespace
@@ -175,7 +175,7 @@ TargetDescription DescribeSelectedTarget() {
          "On your sensors you notice a small lifepod flying lonely in space. It could be worth checking it out."},
         {sokTreasure, "Treasure", "treasurer.jpg",
          "On your sensors you notice a strange container disguised as an asteroid. The hidden treasures of a "
-         "buccanneer?"},
+         "buccaneer?"},
         {sokGhostShip, "Ghost ship", "ghostshipr.jpg",
          "On your sensors you notice a vessel floating without thrust in space. A ghost ship? Let\xC2\xB4s find out!"},
         {sokArtifact, "Artifact", "alienartifactr.jpg",

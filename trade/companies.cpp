@@ -44,7 +44,7 @@ void ReportBankruptcy(std::int32_t s, std::int32_t l) {
   item[TNewsRecord::Subject] = s;
   item[TNewsRecord::Subject2] = l;
   item[TNewsRecord::System] = s;
-  NewsHeadlines[slot] = LocationTexts[s][l][3] + " bancrupt.";
+  NewsHeadlines[slot] = LocationTexts[s][l][3] + " bankrupt.";
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("News!"), AsCaptionText(NewsHeadlines[slot]),
              AsCaptionText(NewsBankruptcyText(SystemName(s), slot)));
 }

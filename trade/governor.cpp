@@ -293,7 +293,7 @@ void BribeGovernor() {
   if (row[TLocationRecord::GovernorTalkCooldown] >= 1) {
     Notice("Too early...",
            "It\xC2\xB4s too early after your last conversation with the governor. While he would accept your money, "
-           "you would propably not be able to increase your popularity. Wait some time and come back.");
+           "you would probably not be able to increase your popularity. Wait some time and come back.");
     return;
   }
   const std::int32_t price = GetBribePrice(popularity);

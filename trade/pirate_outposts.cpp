@@ -38,7 +38,7 @@ const ActionRow& Action(std::int32_t action) {
       {ntPirateAttack, "Piracy", "Pirates attack", "Increases goods prices", &GetPiracyPrice},
       {ntRumour, "Blackmailing", "Rumors", "Increases \"popularity\"", &GetBlackmailPrice},
       {ntSmuggling, "Smuggling", "Increased smuggling", "Increases stock", &GetSmugglingPrice},
-      {ntPirateRaids, "Supressing", "Pirates supress", "Engage enemy forces", &GetSuppressionPrice},
+      {ntPirateRaids, "Suppressing", "Pirates suppress", "Engage enemy forces", &GetSuppressionPrice},
   };
   return rows[action >= 1 && action <= kHideoutActionCount ? action : 0];
 }
@@ -235,7 +235,7 @@ void HideAtHideout() {
   const std::int32_t days = FactionRelations[owner][TFactionRecord::CriminalDays];
   if (days <= 0) {
     Notice("N/A",
-           "You are not criminal flagged in this system at this time. If you have been caught comitting a crime you "
+           "You are not criminal flagged in this system at this time. If you have been caught committing a crime you "
            "can use this option to wait until your criminal flag has been lifted.");
     return;
   }

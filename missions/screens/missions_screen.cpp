@@ -217,7 +217,7 @@ void OpenMissionScreen() {
     boardFull = MissionOffers[system][slot][TMissionRecord::Active] > 0;
   if (!boardFull) {
     CallScreen(Screens().ShowMessage3, std::string("No mission uplink"),
-               std::string("An enemy spaceship is spamming all radio frequences. You need to fly to a different "
+               std::string("An enemy spaceship is spamming all radio frequencies. You need to fly to a different "
                            "location to get an uplink to the mission database."));
     return;
   }

@@ -37,7 +37,7 @@ void SetUpCareer() {
   for (int node : {1, 2, 3}) LearnSkill(GetSkillTree(3)[node]);
   PromotionAward& a = PromotionScreenContent;
   a = PromotionAward{};
-  a.heading = "For your honorful service the Federation high command promotes you to:";
+  a.heading = "For your honorable service the Federation high command promotes you to:";
   a.award = GetRankTitle(1, 3);
   a.awardLine2 = "(" + GetRankAbbreviation(1, 3) + ")";
   a.citation = "Congratulations!";

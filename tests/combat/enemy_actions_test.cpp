@@ -133,7 +133,7 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        Line("Ramming - The enemy rams your ship causing 50 pts. of damage to his and your ship."), true},
       {"ramming II misses", abRammingII, [] {}, {60}, Fixed(3),
        [] { return PlayerShip[TShipRecord::Shields] == 100; },
-       Line("Ramming II - You are able to move your ship out of the way and the enemy ramming manouver fails."),
+       Line("Ramming II - You are able to move your ship out of the way and the enemy ramming maneuver fails."),
        true},
       {"target lock told in the log alone", abTargetLock, [] {}, {}, Fixed(1),
        [] { return EffectActive(Side::Enemy, abTargetLock); },

@@ -324,7 +324,7 @@ void Fight() {
     ASSERT_TRUE(TabToGroup("AbilityButton"));
     ExpectFocusOn("Fire guns");  // where the focus left the bar
   }
-  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion manouvers !!"}));
+  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion maneuvers !!"}));
   EXPECT_LE(EnemyShip[TShipRecord::Alive], 0);
 }
 

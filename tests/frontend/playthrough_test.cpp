@@ -163,7 +163,7 @@ void Fight() {
     Click(f.Label1);  // End this turn
     ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000)) << "the enemy's turn never ends";
   }
-  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion manouvers !!"}));
+  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion maneuvers !!"}));
   EXPECT_LE(EnemyShip[TShipRecord::Alive], 0);
 }
 
@@ -344,7 +344,7 @@ void LevelUpAndChooseASkill() {
   Click(trade.GoodLabel[1]);
   Click(trade.Label10);  // x 1
   Notices({{"TFMessage3", "Congratulations! | You have been promoted!"},
-           {"TForm42", "For your honorful service the Federation high command promotes you to: | 2nd Lieutenant"},
+           {"TForm42", "For your honorable service the Federation high command promotes you to: | 2nd Lieutenant"},
            {"TFMessage3", "New ability | For every new rank you receive you may choose one new ability."}});
   ExpectModal("TForm17", [](ui::Form&) {
     TForm17& tree = *Form17;

@@ -682,7 +682,7 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
       if (c.type == mtFlanking) {
         EXPECT_EQ(Rec().dialogs[0].text,
                   "As you come closer to your mission destination you are joined by a small fleet of allied ships. "
-                  "Soon you detect an enemy freighter convoi trying to escape. Take them out!");
+                  "Soon you detect an enemy freighter convoy trying to escape. Take them out!");
       }
       EXPECT_EQ(Rec().dialogs[1].topic, won ? "Mission completed!" : "Mission failed...!");
       EXPECT_EQ(CurrentMission[Active], 0);

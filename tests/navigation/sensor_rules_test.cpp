@@ -606,7 +606,7 @@ TEST_F(SensorRules, TheRecognitionThresholdsHoldAtTheirEdges) {
     if (c.flagged) {
       EXPECT_EQ(FactionRelations[1][TFactionRecord::CriminalDays], 127) << "a negative count starts at 0";
       EXPECT_EQ(Log().back(),
-                "Flagged criminal!: You\xC2\xB4ve engaged in an act of piracy and by doing that comitted a crime. You "
+                "Flagged criminal!: You\xC2\xB4ve engaged in an act of piracy and by doing that committed a crime. You "
                 "are wanted for charges in the Federation. Wait until the criminal flag wears off or hide at a pirate "
                 "base!");
     } else {

@@ -184,11 +184,11 @@ TEST_F(CompanyTest, BankruptcyStopsTheWeekOneCreditPastTheLimitAndIsNewsOnce) {
   EXPECT_EQ(item[TNewsRecord::System], kHome);
   EXPECT_EQ(item[TNewsRecord::DayCreated], 400);
   EXPECT_EQ(item[TNewsRecord::DaysLeft], 25);
-  EXPECT_EQ(NewsHeadlines[1], "Voss & Sons bancrupt.");
+  EXPECT_EQ(NewsHeadlines[1], "Voss & Sons bankrupt.");
   ASSERT_EQ(Record().news.size(), 1u);
   EXPECT_EQ(Record().news[0].picture, "news.jpg");
   EXPECT_EQ(Record().news[0].topic, "News!");
-  EXPECT_EQ(Record().news[0].topic2, "Voss && Sons bancrupt.") << "the caption shows the name's & as typed";
+  EXPECT_EQ(Record().news[0].topic2, "Voss && Sons bankrupt.") << "the caption shows the name's & as typed";
   EXPECT_NE(Record().news[0].text.find("10,000,001"), std::string::npos) << Record().news[0].text;
 
   RunWeek();
@@ -245,7 +245,7 @@ TEST_F(CompanyTest, UpgradesGoOneLevelAtATimeAndTheProductFollows) {
   EXPECT_EQ(LocationTexts[kHome][kFarm][4], "chocolates");
   EXPECT_EQ(CompanyDescription(kHome, kFarm),
             "Voss Farms is an important producer of delicacies and it´s chocolates are known even beyond the Hope "
-            "system. Good sorted chains supply your goods througout the galaxy.");
+            "system. Good sorted chains supply your goods throughout the galaxy.");
   EXPECT_EQ(Record().calls, (std::vector<std::string>{"company screen", "notice Upgrade"}));
   EXPECT_EQ(Dialogs().back().text, "You upgrade your company to level 3!");
 

@@ -82,7 +82,7 @@ TEST_F(CareerScreens, ARankLevelPromotesOnTheUniformThenTheTreeWaitsForAChoice) 
   ReachNextLevel(3);
   Continue("TFMessage3");  // "You have been promoted!"
   ExpectModal("TForm42", [](ui::Form&) {
-    EXPECT_EQ(promotion().Label2.Text(), "For your honorful service the Federation high command promotes you to:");
+    EXPECT_EQ(promotion().Label2.Text(), "For your honorable service the Federation high command promotes you to:");
     EXPECT_EQ(promotion().Label3.Text(), GetRankTitle(1, 2));
     EXPECT_EQ(promotion().Image1.PictureName(), "uni-fed-2ndLt-shoulder.jpg");
     EXPECT_TRUE(promotion().Image1.Visible());

@@ -99,9 +99,9 @@ struct CommandCase {
 };
 
 const std::string kCriminalTrade =
-    "N/A: You have been flagged criminal and cannot trade as long as the flag has not weared off!";
+    "N/A: You have been flagged criminal and cannot trade as long as the flag has not worn off!";
 const std::string kCriminalMissions =
-    "N/A: You have been flagged criminal and cannot accept any missions as long as the flag has not weared off!";
+    "N/A: You have been flagged criminal and cannot accept any missions as long as the flag has not worn off!";
 const std::string kNotAffiliated =
     "N/A: In this system the invaders of the Outer Rim attack the defending Federation. You are not affiliated to "
     "them and cannot interfere.";
@@ -202,7 +202,7 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
        [&] { Left(f.Interface15); }, {"missions screen"}},
       {"missions without a faction", [] { Player[TPlayerRecord::Faction] = 0; StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
        [&] { Left(f.Interface15); },
-       {"N/A: You are an independend adventurer and cannot accept missions from the military. You can join the "
+       {"N/A: You are an independent adventurer and cannot accept missions from the military. You can join the "
         "military by talking to any governor."}},
       {"missions in another faction's system", [] { StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
        [&] { Left(f.Interface15); },
@@ -241,7 +241,7 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
       {"invasion alert while criminal with the own faction", [] { Invade(); Criminal(1); },
        [&] { Left(f.InvasionButton); },
        {"N/A: You have been flagged criminal and cannot take part in a battle for your faction as long as the flag "
-        "has not weared off!"}},
+        "has not worn off!"}},
       // Galaxy map, portrait, ship, options' entries, the cheat spot.
       {"galaxy map", [] {}, [&] { Left(f.Interface10); }, {"galaxy map on 5"}},
       {"galaxy map at the tutorial's step 25", [] { Tutorial(25); }, [&] { Left(f.Interface10); },
