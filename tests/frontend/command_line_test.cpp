@@ -35,7 +35,9 @@ TEST(CommandLine, HelpAndVersionAreAnsweredAndAnythingElseStartsTheGame) {
     const std::string said = out.str();
     const std::string first = said.substr(0, said.find('\n') + 1);
     ASSERT_EQ(status.has_value(), c.answered) << c.arguments.back();
-    if (c.answered) EXPECT_EQ(*status, 0);
+    if (c.answered) {
+      EXPECT_EQ(*status, 0);
+    }
     EXPECT_EQ(first, c.begins) << c.arguments.back();
   }
 }
