@@ -166,6 +166,20 @@ class SecondGame : public testing::Test {
     games_.push_back(pid);
     return pid;
   }
+  // Waits until the game's launch has taken the file away; says why not
+  // (the game ended first, or it took too long) with what the game wrote.
+  testing::AssertionResult Launched(pid_t game, const std::string& name, const fs::path& leftover) {
+    int status = 0;
+    bool ended = false;
+    if (WaitFor([&] { return !fs::exists(leftover) || (ended = ::waitpid(game, &status, WNOHANG) == game); }) &&
+        !ended)
+      return testing::AssertionSuccess();
+    if (ended) std::erase(games_, game);
+    return testing::AssertionFailure() << (ended ? "the game ended (status " + std::to_string(status) + ")"
+                                                 : std::string("the launch took too long"))
+                                       << " before its launch took " << leftover.filename() << " away; it said:\n"
+                                       << Contents(Log(name));
+  }
   bool Says(const std::string& game, std::string_view text) const {
     return Contents(Log(game)).find(text) != std::string::npos;
   }
@@ -192,7 +206,7 @@ TEST_F(SecondGame, AGameEndingWhileASecondStartsKeepsTheFirstOnesFiles) {
   const fs::path stray = LeaveStray();
   const pid_t first = Start("first");
   ASSERT_GT(first, 0);
-  ASSERT_TRUE(WaitFor([&] { return !fs::exists(stray); })) << Contents(Log("first"));
+  ASSERT_TRUE(Launched(first, "first", stray));
 
   FolderWatch watch(Folder());
   const pid_t second = Start("second");
@@ -218,7 +232,7 @@ TEST_F(SecondGame, AGameStartedAfterOneWasKilledStartsAndRecovers) {
   Keep("New Name", 4);
   const fs::path stray = LeaveStray();
   const pid_t first = Start("first");
-  ASSERT_TRUE(WaitFor([&] { return !fs::exists(stray); })) << Contents(Log("first"));
+  ASSERT_TRUE(Launched(first, "first", stray));
   EXPECT_EQ(End(first, SIGKILL), -1);
   // As a save killed between its two renames leaves the pair: the new .int in
   // place, the new .str beside the old one.
@@ -227,7 +241,7 @@ TEST_F(SecondGame, AGameStartedAfterOneWasKilledStartsAndRecovers) {
   std::ofstream(Str(), std::ios::binary) << oldStr;
 
   const pid_t second = Start("second");
-  ASSERT_TRUE(WaitFor([&] { return !fs::exists(newStr); })) << Contents(Log("second"));
+  ASSERT_TRUE(Launched(second, "second", newStr));
   EXPECT_EQ(End(second, SIGTERM), 0) << Contents(Log("second"));
   EXPECT_FALSE(Refused("second"));
 
@@ -256,7 +270,7 @@ TEST_F(SecondGame, TwoGamesStartedTogetherRunOneAndLoseNothing) {
     const int refused = Refused("a") ? 0 : 1;
     refusedFirst += refused == 0;
     const char* running = refused == 0 ? "b" : "a";
-    ASSERT_TRUE(WaitFor([&] { return !fs::exists(stray); })) << Contents(Log(running));
+    ASSERT_TRUE(Launched(games[1 - refused], running, stray));
     EXPECT_EQ(End(games[1 - refused], SIGTERM), 0) << Contents(Log(running));
     EXPECT_EQ(End(games[refused], SIGTERM), 1);
     EXPECT_FALSE(Refused(running)) << "both games were refused";
@@ -304,7 +318,7 @@ TEST_F(SecondGame, SavesIntoTheGamesFolderWhileGamesStartAllSucceed) {
   while (::waitpid(saver, &status, WNOHANG) != saver) {
     const fs::path stray = LeaveStray();
     const pid_t game = Start("game");
-    ASSERT_TRUE(WaitFor([&] { return !fs::exists(stray); })) << Contents(Log("game"));
+    ASSERT_TRUE(Launched(game, "game", stray));
     ASSERT_EQ(End(game, SIGTERM), 0) << Contents(Log("game"));
     ++starts;
   }
