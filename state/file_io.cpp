@@ -205,12 +205,12 @@ std::optional<Leftover> OpenLeftover(const std::filesystem::path& file, bool* bu
   return Leftover{file, std::move(fd), st.st_mtim};
 }
 
-// The target's leftovers; `busy` is set when a running write holds one of
-// its replacement files.
+// The target's leftovers; `busy`, when given, is set when a running write
+// holds one of its replacement files.
 std::optional<std::string> FindLeftovers(const std::filesystem::path& target, std::vector<Leftover>& leftovers,
-                                         bool& busy) {
+                                         bool* busy = nullptr) {
   return ForEachReplacementName(target, [&](const std::filesystem::path& file) {
-    if (std::optional<Leftover> leftover = OpenLeftover(file, &busy)) leftovers.push_back(std::move(*leftover));
+    if (std::optional<Leftover> leftover = OpenLeftover(file, busy)) leftovers.push_back(std::move(*leftover));
   });
 }
 
@@ -579,9 +579,9 @@ RecoveryResult FinishInterruptedReplace(std::span<const std::filesystem::path> t
   try {
     if (targets.empty()) return result;
     std::vector<std::vector<Leftover>> left(targets.size());
-    bool writing = false, busy = false;
+    bool writing = false;  // another process writes the first file
     for (std::size_t i = 0; i < targets.size(); ++i)
-      if (auto error = FindLeftovers(targets[i], left[i], i == 0 ? writing : busy)) {
+      if (auto error = FindLeftovers(targets[i], left[i], i == 0 ? &writing : nullptr)) {
         result.error = error;
         return result;
       }
