@@ -16,6 +16,7 @@
 #include "navigation_screen_fixture.h"
 #include "state/rule_calls.h"
 #include "state/save_game.h"
+#include "trade/screens/trade_window.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -266,6 +267,51 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
     c.state();
     c.click();
     EXPECT_EQ(Log(), c.expected);
+    TearDown();  // each case from the fixture's state again
+    SetUp();
+  }
+}
+
+// A double-click on a place's picture flies there the first time, whatever
+// the player did before: the selection ring the first click draws over the
+// picture takes the second press, and the double-click is still the place's.
+TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
+  TForm2& f = *Form2;
+  const ScreenCalls real = saved();
+  struct Before {
+    const char* what;
+    std::function<void()> play;
+  };
+  const std::vector<Before> cases = {
+      {"a fresh game", [] {}},
+      {"the trade window opened and closed",
+       [&] {
+         Screens().ShowTradeWindow = real.ShowTradeWindow;
+         Screens().HideTradeWindow = real.HideTradeWindow;
+         Screens().IsTradeWindowShown = real.IsTradeWindowShown;
+         Left(f.Interface14);
+         ASSERT_TRUE(Form33->Visible());
+         ui::testing::Click(Form33->Popup_Trade_Interface13);
+         ASSERT_FALSE(Form33->Visible());
+       }},
+      {"a notice closed by its OK",
+       [&] {
+         Screens().ShowMessage3 = real.ShowMessage3;
+         ui::testing::ExpectModal("TFMessage3", [](ui::Form&) { ui::testing::Click(FMessage3->Interface2); });
+         Right(f.Interface14);
+         EXPECT_FALSE(FMessage3->Visible());
+       }},
+  };
+  for (const Before& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.play();
+    Log().clear();
+    ui::Image& picture = f.Pic_Planet[3];
+    ui::testing::DoubleClickWhereShown(picture);
+    EXPECT_EQ(Log(), std::vector<std::string>{"fly to 3 of 5"});
+    QWidget& window = *picture.Widget().window();
+    const QPoint middle = picture.Widget().mapTo(&window, picture.Widget().rect().center());
+    EXPECT_EQ(window.childAt(middle), &f.SideCursor.Widget()) << "the ring lies over the picture";
     TearDown();  // each case from the fixture's state again
     SetUp();
   }
