@@ -610,17 +610,28 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
     dialog.fileName = (file.parent_path() / "mid game.kvx").string();
     return true;
   });
+  // The game played on since the save: another system, other credits. The
+  // notice stands over the loaded game's map and figures, not these.
+  const std::string savedCredits = Form2->Label12.Text();
   PlayerShip[TShipRecord::System] = kOtherSystem;
+  Player[TPlayerRecord::Credits] = 7;
   Form2->UpdateTravelScreen(1, kOtherSystem);
+  ASSERT_EQ(Form2->Text_Planet[1].Text(), "Forge");
+  ASSERT_NE(Form2->Label12.Text(), savedCredits);
   static bool panelBehindNotice;
+  static std::string mapBehindNotice, creditsBehindNotice;
   panelBehindNotice = true;
   Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
     Note(topic + ": " + text);
     panelBehindNotice = Form2->OptionsPanel.Visible();
+    mapBehindNotice = Form2->Text_Planet[1].Text();
+    creditsBehindNotice = Form2->Label12.Text();
   };
   ui::testing::Click(Form2->Label32);
   EXPECT_EQ(Log(), std::vector<std::string>{"Game loaded!: The game has been successfully loaded."});
   EXPECT_FALSE(panelBehindNotice);
+  EXPECT_EQ(mapBehindNotice, "Aurora Prime");
+  EXPECT_EQ(creditsBehindNotice, savedCredits);
   EXPECT_FALSE(Form2->OptionsPanel.Visible());
   EXPECT_EQ(GameDay, day + 1);
   EXPECT_EQ(ViewedSystem, kSystem);
