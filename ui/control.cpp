@@ -244,9 +244,12 @@ void ControlEvents::HandleDoubleClick(QMouseEvent* event) {
   const QPoint global = event->globalPosition().toPoint();
   ControlEvents* owner = DoubleClickOwner(*this, global);
   if (!owner) return;
-  const QPoint p = owner->Widget().mapFromGlobal(global);
   if (event->button() == Qt::LeftButton && owner->OnDblClick) RunHandler([&] { owner->OnDblClick(); });
-  if (owner->OnMouseDown) RunHandler([&] { owner->OnMouseDown(ButtonOf(event), p.x(), p.y()); });
+  // The second press is a press of the control it reached; one that reached
+  // a mark over the first control gives that control its double-click only.
+  if (owner != this) return;
+  const QPoint p = event->position().toPoint();
+  if (OnMouseDown) RunHandler([&] { OnMouseDown(ButtonOf(event), p.x(), p.y()); });
 }
 
 void ControlEvents::HandleMove(QMouseEvent* event) {

@@ -847,6 +847,33 @@ TEST(Mouse, TheSecondClickOfADoubleClickThatClosedAWindowPressesNothingBeneath) 
   screen.Hide();
 }
 
+// The first click of a double-click draws a mark over its control (the map's
+// selection ring): the second press reaches the mark, and the double-click is
+// still the control's, once; the mark's own double-click does not run.
+TEST(Mouse, ADoubleClickIsTheFirstControlsThoughAMarkNowLiesOverIt) {
+  ui::Form screen("Screen", 100, 100);
+  ui::Image place{&screen, "Pic_Planet3", 20, 20, 30, 30};
+  ui::Shape ring{&screen, "SideCursor", 5, 5, 60, 60, ui::ShapeKind::Circle};
+  ring.Hide();
+  screen.Show();
+  std::vector<std::string> trace;
+  place.OnClick = [&] {
+    trace.push_back("select");
+    ring.Show();
+  };
+  place.OnDblClick = [&] { trace.push_back("fly"); };
+  place.OnMouseDown = [&](ui::MouseButton, int, int) { trace.push_back("place down"); };
+  ring.OnDblClick = [&] { trace.push_back("ring double"); };
+  ring.OnMouseDown = [&](ui::MouseButton, int, int) { trace.push_back("ring down"); };
+  ui::testing::DoubleClickWhereShown(place);
+  EXPECT_EQ(trace, (std::vector<std::string>{"place down", "select", "fly"}));
+  // On the mark itself, pressed twice: the mark's own double-click.
+  trace.clear();
+  ui::testing::DoubleClick(ring);
+  EXPECT_EQ(trace, (std::vector<std::string>{"ring down", "ring double", "ring down"}));
+  screen.Hide();
+}
+
 TEST(Memo, KeepsEachLineInItsColour) {
   ui::Form form("TForm34", 300, 200);
   ui::Memo log{&form, "Memo1", 0, 0, 300, 200};
