@@ -142,9 +142,13 @@ std::string ExperienceBarPicture(std::int32_t step) { return "TravelScreen_ExpBa
 
 CursorPlace SelectionCursorPlace() {
   using namespace TLocationRecord;
-  if (SelectedLocation < 0)
-    return At(SpaceObjectAt(ShipSystem(), -SelectedLocation), 14, 13, TSpaceObjectRecord::MapX,
-              TSpaceObjectRecord::MapY);
+  if (SelectedLocation < 0) {
+    // An object gone from the map (a fleet that left, a lifepod taken
+    // aboard) leaves no ring on the empty spot.
+    const TDataRow* object = SpaceObjectAt(ShipSystem(), -SelectedLocation);
+    if (!object || (*object)[TSpaceObjectRecord::Active] != 1) return {};
+    return At(object, 14, 13, TSpaceObjectRecord::MapX, TSpaceObjectRecord::MapY);
+  }
   if (SelectedLocation == 0) return {};
   return At(LocationAt(ViewedSystem, SelectedLocation), 13, 14, MapX, MapY);
 }

@@ -266,11 +266,13 @@ void PayCompanyDebts() {
     const std::int32_t paid = credits;
     balance += paid;
     credits = 0;
+    UpdateMoneyAndShields();
     Notice("Pay debts:", "You pay " + FormatThousands(paid) + "$ of the company debts.");
   } else {
     credits = static_cast<std::int32_t>(credits - debt);
     balance = 0;
     (*company)[TLocationRecord::CompanyBankrupt] = 0;
+    UpdateMoneyAndShields();
     Notice("Pay debts:", "You pay the company debts.");
   }
   RefreshCompanyScreen();
@@ -290,6 +292,7 @@ void WithdrawCompanyBalance() {
     const auto amount = static_cast<std::int32_t>(std::clamp<std::int64_t>(balance, 0, room));
     credits += amount;
     balance -= amount;
+    UpdateMoneyAndShields();
     Notice("Deduct balance",
            "You transfer the companies revenue of " + FormatThousands(amount) + "$ to your account.");
   }

@@ -303,6 +303,7 @@ void BribeGovernor() {
     return;
   }
   AddSaturated(credits, -static_cast<std::int64_t>(price));
+  UpdateMoneyAndShields();
   const std::int32_t r = popularity <= 30 ? 30 : popularity <= 60 ? 20 : popularity <= 70 ? 10 : 5;
   const std::int32_t gain = Random(r);
   AddSaturated(popularity, gain + r / 2);

@@ -354,7 +354,12 @@ void TForm2::OptionsInterface5Click() {
   // The panel gives way to the file dialog and the load's notice; a load
   // that did not happen leaves it open as it was.
   OptionsPanel.Hide();
-  if (LoadGameWithDialog() != 1) {
+  // The notice of the load stands over the loaded game's map and figures.
+  const auto drawLoaded = [this] {
+    ViewLoadedShip();
+    UpdateTravelScreen(1, ViewedSystem);
+  };
+  if (LoadGameWithDialog(drawLoaded) != 1) {
     OptionsPanel.Show();
     return;
   }

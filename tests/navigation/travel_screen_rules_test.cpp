@@ -113,6 +113,7 @@ TEST_F(TravelScreenRules, CursorsSitOnTheirPlaces) {
   Locations[5][3][TLocationRecord::MapY] = 200;
   SpaceObjects[5][2][TSpaceObjectRecord::MapX] = 100;
   SpaceObjects[5][2][TSpaceObjectRecord::MapY] = 50;
+  SpaceObjects[5][2][TSpaceObjectRecord::Active] = 1;
 
   SelectedLocation = 0;
   EXPECT_FALSE(SelectionCursorPlace().shown);
@@ -122,6 +123,9 @@ TEST_F(TravelScreenRules, CursorsSitOnTheirPlaces) {
   EXPECT_EQ(SelectionCursorPlace(), (CursorPlace{true, 86, 37}));
   SelectedLocation = -7;  // no such space-object slot
   EXPECT_FALSE(SelectionCursorPlace().shown);
+  SelectedLocation = -2;
+  SpaceObjects[5][2][TSpaceObjectRecord::Active] = 0;  // the fleet there left
+  EXPECT_FALSE(SelectionCursorPlace().shown) << "no ring on the spot it left";
 
   PlayerShip[TShipRecord::Location] = 3;
   EXPECT_EQ(CurrentLocationCursorPlace(), (CursorPlace{true, 287, 187}));

@@ -30,6 +30,7 @@ struct CompanyScreens {
   };
   std::vector<News> news;
   int answer4 = 2;
+  std::int32_t barCredits = -1;  // the credits the navigation bar shows since its last refresh
 };
 
 CompanyScreens& Record() {
@@ -54,6 +55,7 @@ class CompanyTest : public TradeTest {
     s.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                         const std::string& text) { Record().news.push_back({picture, topic, topic2, text}); };
     s.UpdateCompanyScreen = [] { Record().calls.push_back("company screen"); };
+    s.UpdateMoneyAndShields = [] { Record().barCredits = Player[TPlayerRecord::Credits]; };
     s.UpdatePlanetScreen = [] { Record().calls.push_back("planet screen"); };
     s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
       Record().calls.push_back("travel screen " + std::to_string(redraw) + " " + std::to_string(system));
@@ -314,10 +316,12 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
     SCOPED_TRACE(std::to_string(c.credits) + " " + std::to_string(c.balance) + (c.pay ? " pay" : " withdraw"));
     Screen().dialogs.clear();
     Player[TPlayerRecord::Credits] = c.credits;
+    Record().barCredits = c.credits;
     Balance() = c.balance;
     Company()[TLocationRecord::CompanyBankrupt] = 1;
     c.pay ? PayCompanyDebts() : WithdrawCompanyBalance();
     EXPECT_EQ(Player[TPlayerRecord::Credits], c.creditsAfter);
+    EXPECT_EQ(Record().barCredits, c.creditsAfter) << "the navigation bar's credits";
     EXPECT_EQ(Balance(), c.balanceAfter);
     EXPECT_EQ(Company()[TLocationRecord::CompanyBankrupt], c.pay && c.balanceAfter == 0 && c.balance < 0 ? 0 : 1);
     const std::string notice = Dialogs().empty() ? "" : Dialogs().back().topic + " / " + Dialogs().back().text;

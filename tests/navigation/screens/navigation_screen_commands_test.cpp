@@ -16,6 +16,7 @@
 #include "navigation_screen_fixture.h"
 #include "state/rule_calls.h"
 #include "state/save_game.h"
+#include "trade/screens/trade_window.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -266,6 +267,51 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
     c.state();
     c.click();
     EXPECT_EQ(Log(), c.expected);
+    TearDown();  // each case from the fixture's state again
+    SetUp();
+  }
+}
+
+// A double-click on a place's picture flies there the first time, whatever
+// the player did before: the selection ring the first click draws over the
+// picture takes the second press, and the double-click is still the place's.
+TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
+  TForm2& f = *Form2;
+  const ScreenCalls real = saved();
+  struct Before {
+    const char* what;
+    std::function<void()> play;
+  };
+  const std::vector<Before> cases = {
+      {"a fresh game", [] {}},
+      {"the trade window opened and closed",
+       [&] {
+         Screens().ShowTradeWindow = real.ShowTradeWindow;
+         Screens().HideTradeWindow = real.HideTradeWindow;
+         Screens().IsTradeWindowShown = real.IsTradeWindowShown;
+         Left(f.Interface14);
+         ASSERT_TRUE(Form33->Visible());
+         ui::testing::Click(Form33->Popup_Trade_Interface13);
+         ASSERT_FALSE(Form33->Visible());
+       }},
+      {"a notice closed by its OK",
+       [&] {
+         Screens().ShowMessage3 = real.ShowMessage3;
+         ui::testing::ExpectModal("TFMessage3", [](ui::Form&) { ui::testing::Click(FMessage3->Interface2); });
+         Right(f.Interface14);
+         EXPECT_FALSE(FMessage3->Visible());
+       }},
+  };
+  for (const Before& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.play();
+    Log().clear();
+    ui::Image& picture = f.Pic_Planet[3];
+    ui::testing::DoubleClickWhereShown(picture);
+    EXPECT_EQ(Log(), std::vector<std::string>{"fly to 3 of 5"});
+    QWidget& window = *picture.Widget().window();
+    const QPoint middle = picture.Widget().mapTo(&window, picture.Widget().rect().center());
+    EXPECT_EQ(window.childAt(middle), &f.SideCursor.Widget()) << "the ring lies over the picture";
     TearDown();  // each case from the fixture's state again
     SetUp();
   }
@@ -564,17 +610,28 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
     dialog.fileName = (file.parent_path() / "mid game.kvx").string();
     return true;
   });
+  // The game played on since the save: another system, other credits. The
+  // notice stands over the loaded game's map and figures, not these.
+  const std::string savedCredits = Form2->Label12.Text();
   PlayerShip[TShipRecord::System] = kOtherSystem;
+  Player[TPlayerRecord::Credits] = 7;
   Form2->UpdateTravelScreen(1, kOtherSystem);
+  ASSERT_EQ(Form2->Text_Planet[1].Text(), "Forge");
+  ASSERT_NE(Form2->Label12.Text(), savedCredits);
   static bool panelBehindNotice;
+  static std::string mapBehindNotice, creditsBehindNotice;
   panelBehindNotice = true;
   Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
     Note(topic + ": " + text);
     panelBehindNotice = Form2->OptionsPanel.Visible();
+    mapBehindNotice = Form2->Text_Planet[1].Text();
+    creditsBehindNotice = Form2->Label12.Text();
   };
   ui::testing::Click(Form2->Label32);
   EXPECT_EQ(Log(), std::vector<std::string>{"Game loaded!: The game has been successfully loaded."});
   EXPECT_FALSE(panelBehindNotice);
+  EXPECT_EQ(mapBehindNotice, "Aurora Prime");
+  EXPECT_EQ(creditsBehindNotice, savedCredits);
   EXPECT_FALSE(Form2->OptionsPanel.Visible());
   EXPECT_EQ(GameDay, day + 1);
   EXPECT_EQ(ViewedSystem, kSystem);
