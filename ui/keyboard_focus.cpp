@@ -509,6 +509,8 @@ void SetFocusable(ControlEvents& control, bool focusable) {
   control.Widget().setProperty(kFocusableProperty, focusable);
 }
 
+const void* FocusGroupOf(const QWidget& widget) { return reinterpret_cast<const void*>(GroupOf(widget)); }
+
 void JoinFocusGroup(QWidget& widget, const void* group) {
   widget.setProperty(kGroupProperty, QVariant::fromValue(reinterpret_cast<quintptr>(group)));
 }
