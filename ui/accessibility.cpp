@@ -74,6 +74,9 @@ struct ReadingName {
 struct ReadingDescription {
   std::function<std::string()> description;
   std::string told;  // what a listening reader was last told
+  // Looked at since it last showed: what it read as it came into sight is
+  // read with it, and no news.
+  bool seen = false;
 };
 
 QString DescriptionOf(const QWidget* widget) {
@@ -410,9 +413,18 @@ class SelectionWatcher : public QObject {
       if (object == focus && selected && !SelectableItems().at(object).tickBox) aloud = "selected";
     for (auto& [object, reading] : Registry<ReadingDescription>()) {
       const auto* widget = static_cast<const QWidget*>(object);
-      if (!reading.description || !widget->isVisible()) continue;
+      if (!reading.description || !widget->isVisible()) {
+        reading.seen = false;
+        continue;
+      }
       std::string now = reading.description();
+      const bool firstLook = !reading.seen;
+      reading.seen = true;
       if (now == reading.told) continue;
+      if (firstLook) {
+        reading.told = std::move(now);
+        continue;
+      }
       reading.told = std::move(now);
       QAccessibleEvent notice(const_cast<QObject*>(object), QAccessible::DescriptionChanged);
       Tell(notice);
@@ -845,6 +857,7 @@ void SetReadingDescription(ControlEvents& control, std::function<std::string()> 
   ReadingDescription& reading = Register<ReadingDescription>(&control.Widget());
   reading.description = std::move(description);
   reading.told = reading.description ? reading.description() : std::string();
+  reading.seen = control.Widget().isVisible();
 }
 
 std::string ShownTexts(const std::vector<const Label*>& labels) {
