@@ -377,9 +377,14 @@ class SelectionWatcher : public QObject {
         QTimer::singleShot(0, this, [panel = QPointer<QWidget>(widget)] { SayNotice(panel); });
     // The control taking the focus is read whole by the reader as it comes:
     // its description then is what it was told.
+    // What the press that brought it changes next (the labels a closing
+    // notice leaves to its caller) the reader reads with the focus too.
     if (type == QEvent::FocusIn)
-      if (auto it = Registry<ReadingDescription>().find(object); it != Registry<ReadingDescription>().end())
+      if (auto it = Registry<ReadingDescription>().find(object); it != Registry<ReadingDescription>().end()) {
         if (it->second.description) it->second.told = it->second.description();
+        justFocused_.insert(object);
+        QTimer::singleShot(0, this, [this, object] { justFocused_.erase(object); });
+      }
     if ((shown || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
         !pending_ && ReaderListens()) {
       pending_ = true;
@@ -421,7 +426,7 @@ class SelectionWatcher : public QObject {
       const bool firstLook = !reading.seen;
       reading.seen = true;
       if (now == reading.told) continue;
-      if (firstLook) {
+      if (firstLook || (widget == focus && justFocused_.contains(object))) {
         reading.told = std::move(now);
         continue;
       }
@@ -443,6 +448,7 @@ class SelectionWatcher : public QObject {
     if (!aloud.empty()) TheAnnouncer().Say(aloud);
   }
   bool pending_ = false;
+  std::unordered_set<const QObject*> justFocused_;
 };
 
 // What a control of a form not shown, or covered, does is not told: a text

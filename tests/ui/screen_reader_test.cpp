@@ -447,6 +447,18 @@ TEST_F(ScreenReaderLayer, APanelOpeningIsReadOnceByTheButtonTakingTheFocus) {
   ui::testing::ProcessEvents();
   EXPECT_EQ(DescriptionOf(&close), "Rapid fire, Action points: 3 pts.");
   EXPECT_TRUE(spoken.lines.empty()) << spoken.lines.front();
+
+  // What the press changes after the focus came (a notice closing gives the
+  // focus back before its caller fills the screen) is read with the focus.
+  ui::FocusControl(ability);
+  ability.OnClick = [&] {
+    ui::FocusControl(close);
+    cost.SetCaption("Action points: 2 pts.");
+  };
+  ui::testing::Click(ability);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(DescriptionOf(&close), "Rapid fire, Action points: 2 pts.");
+  EXPECT_TRUE(spoken.lines.empty()) << spoken.lines.front();
   screen.Hide();
 }
 
