@@ -769,6 +769,8 @@ class CloseBoxInterface : public QAccessibleWidget {
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Owner()); }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return QStringLiteral("Close window");
+    // The focus may open a window on its close box: it reads what the window tells.
+    if (t == QAccessible::Description && Owner()) return DescriptionOf(Owner());
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {

@@ -31,8 +31,9 @@ TForm35::TForm35()
   PassMouseThrough({&Image5, &Image1, &Image2, &Image3, &Image4, &Label45, &Label46, &Label47, &Label48, &Label52});
   buttons_.Add(Popup_Target_Interface6, "Target-Description_06.jpg", "Target-DescriptionON_06.jpg", &Label36);
   buttons_.SetClick(1, [this] { Label36Click(); });
-  // Close, the window's one control, reads the description beside it.
-  ui::SetReadingDetails(Popup_Target_Interface6, {&Label45, &Label47, &Label46, &Label48, &Label52});
+  // The window, its close box and Close read the description it shows.
+  for (ui::ControlEvents* reader : std::initializer_list<ui::ControlEvents*>{this, &Popup_Target_Interface6})
+    ui::SetReadingDetails(*reader, {&Label45, &Label47, &Label46, &Label48, &Label52});
   buttons_.RestoreOver(*this);
   buttons_.RestoreOver(TargetDescriptionPanel);
   TargetDescriptionPanel.Hide();

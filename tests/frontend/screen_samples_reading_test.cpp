@@ -110,7 +110,7 @@ namespace {
 // description that must be empty, "" where the test does not look.
 struct Heard {
   const char* sample;
-  const char* control;  // the widget's object name; "" for the window itself
+  const char* control;  // the widget's object name; "" for the window, "CloseBox" for its frame's close box
   std::vector<std::string> name;
   std::vector<std::string> description;
 };
@@ -143,7 +143,9 @@ TEST_P(WhatAReaderHears, TheNameAndTheDetailsBesideIt) {
   auto form = ScreenSampleNamed(heard.sample).make();
   if (!form->Visible()) form->Show();
   ui::testing::ProcessEvents();
-  QObject* control = *heard.control ? form->findChild<QWidget*>(heard.control) : form.get();
+  QObject* control = !*heard.control                         ? form.get()
+                     : std::string(heard.control) == "CloseBox" ? form->CloseBox()
+                                                                : form->findChild<QWidget*>(heard.control);
   ASSERT_NE(control, nullptr) << heard.control;
   QAccessibleInterface* node = ui::testing::Accessible(control);
   ExpectHolds(node->text(QAccessible::Name).toStdString(), heard.name, "name");
@@ -183,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"TForm13", "Interface25", {"Accept mission"}, {"Reward:"}},
         // The target window and the sensor's blip chosen.
         Heard{"TForm35", "Popup_Target_Interface6", {"Close"}, {"Target description:"}},
+        Heard{"TForm35", "", {}, {"Target description:"}},
+        Heard{"TForm35", "CloseBox", {"Close window"}, {"Target description:"}},
         Heard{"TForm14", "BlipSpot6", {}, {"Scanned object:", "Speciality: Take him out for a ransom"}},
         Heard{"TForm14", "BlipSpot1", {}, {"-"}},
         // Ship status: a fitted model's values with their columns; the ship's own values.
