@@ -362,6 +362,14 @@ class Spoken {
   std::vector<std::string> lines;
 };
 
+// The keyboard's focus moves (and tells it moved) in the window in use.
+void UseMainWindow() {
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
+}
+
 std::string DescriptionOf(QObject* control) { return Accessible(control)->text(QAccessible::Description).toStdString(); }
 
 // A list of two offers and the details of the one chosen, as the screens lay
@@ -399,6 +407,7 @@ class OfferBoard : public ui::Form {
 // show; another item reads what choosing it does. Choosing one where the
 // focus is says so with its details; the focus coming to an item is no news.
 TEST_F(ScreenReaderLayer, AChosenItemIsDescribedByTheDetailsShownBesideIt) {
+  UseMainWindow();
   Spoken spoken;
   OfferBoard board;
   board.Show();
@@ -439,6 +448,7 @@ TEST_F(ScreenReaderLayer, APanelOpeningIsReadOnceByTheButtonTakingTheFocus) {
   close.setFocusPolicy(Qt::StrongFocus);
   ui::SetReadingDetails(close, {&name, &cost});
   info.Hide();
+  UseMainWindow();
   Spoken spoken;
   screen.Show();
   ui::testing::ProcessEvents();
