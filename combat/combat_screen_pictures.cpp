@@ -137,6 +137,13 @@ std::string AbilityButtonSpokenName(int button) {
   return GetAbilityName(ability);
 }
 
+std::string AbilityButtonSpokenDescription(int button) {
+  const int ability = AbilityOfButton(button);
+  if (ability < 1) return {};
+  const std::string cost = "Action points: " + std::to_string(GetAbilityApCost(ability)) + " pts.";
+  return AbilityButtonBlocked(button) ? "Not usable now. " + cost : cost;
+}
+
 std::string EffectIconPicture(bool playerSide, int ability) {
   return AbilityIconWithSpecial(ability, ShipSpecialOf(SideShip(playerSide))) + "_ActiveMod.jpg";
 }

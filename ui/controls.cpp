@@ -546,6 +546,7 @@ std::string TableRow::Reading() const {
   for (const auto& cell : cells_) {
     if (cell->text.find_first_not_of(" \t") == std::string::npos) continue;
     if (!reading.empty()) reading += ", ";
+    if (cell->place.column) reading += std::string(cell->place.column) + " ";
     reading += cell->text;
   }
   return reading;

@@ -42,9 +42,16 @@ std::int32_t NodeNumber(int node) {
 }
 
 // What a screen reader tells of a node beside its name.
+// A locked node names what it waits for, as the tree's lines show it.
 std::string NodeState(std::int32_t number, int node) {
   if (IsSkillOwned(number)) return "owned";
-  return IsSkillNodeUnlocked(node) ? "can be chosen" : "locked";
+  if (IsSkillNodeUnlocked(node)) return "can be chosen";
+  std::string needs;
+  for (const int need : SkillNodeNeeds(node)) {
+    const std::string name = GetSkillInfo(PlayerSkillTree()[need]).popup.name;
+    if (!name.empty()) needs += (needs.empty() ? "" : " or ") + name;
+  }
+  return needs.empty() ? "locked" : "locked, needs " + needs;
 }
 
 // What a node reads as: its name, whether it is owned, can be chosen or is
@@ -154,6 +161,10 @@ TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
   // The pop-up's Close lies beside the screen's own: a reader tells them apart.
   ui::SetReadingName(Popup_Interface2, [this] { return Popup_Interface2_Text.Text() + " the information"; });
   Popup_Interface4.SetCaptionLabel(&Popup_Interface4_Text);
+  // Both buttons of the pop-up, where the focus goes as it opens, read what it tells.
+  for (ui::Image* button : {&Popup_Interface2, &Popup_Interface4})
+    ui::SetReadingDetails(*button, {&PI_SkillName, &QuoteCaption, &PI_SkillQuote, &DescriptionCaption, &PI_SkillText,
+                                    &RequirementsCaption, &PI_SkillReq, &DetailsCaption, &PI_SkillDetails});
   for (ui::ControlEvents* close :
        {static_cast<ui::ControlEvents*>(&Popup_Interface2), static_cast<ui::ControlEvents*>(&Popup_Interface2_Text)}) {
     close->OnClick = [this] { Popup_Interface2Click(); };

@@ -72,7 +72,11 @@ TForm13::TForm13() : ui::Form("TForm13", 741, 560, {.caption = "Missions"}), ui:
     // A screen reader reads an offer as one item: its title, place and reward.
     ui::SetSelectable(TopicMission[n], [n] { return MissionsScreenSelection == n; },
                       {&PlaceMission[n], &RewardMission[n]});
+    ui::SetReadingDetails(TopicMission[n], {&Label22, &Label24, &Label25, &Label26, &Label27, &Label28, &Label29,
+                                            &Label30});
   }
+  // Accept tells what the offer chosen asks and pays.
+  ui::SetReadingDetails(Interface25, {&Label22, &Label25, &Label26, &Label27, &Label28, &Label29, &Label30});
   struct Button {
     ui::Image& image;
     ui::Label& caption;

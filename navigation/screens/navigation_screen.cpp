@@ -13,6 +13,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "ui/accessibility.h"
 
 TForm2* Form2 = nullptr;
 std::int32_t NavButtonHover = 0;
@@ -187,6 +188,7 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
   Image4.LoadPicture("NavigationScreen_OptionsSide.jpg");
   OptionsTopic.SetFont(ui::Font{"Arial", 11, 0, true, false, false, ui::Rgb(255, 196, 64)});
   OptionsTopic.SetAlignment(ui::Alignment::Center);
+  ui::SetHeading(OptionsPanel, OptionsTopic);
   struct Option {
     ui::Image& image;
     ui::Label& caption;

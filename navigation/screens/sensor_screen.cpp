@@ -103,6 +103,7 @@ TForm14::TForm14() : ui::Form("TForm14", 531, 469, {.caption = "Ship sensors"}),
     // blip says it again and is not read.
     ui::SetSelectable(spot, [this, c] { return Selected() == c; });
     ui::SetReadingName(spot, [c] { return RadarContactReading(c); });
+    ui::SetReadingDetails(spot, {&Label4, &Label1, &Label3, &Label6, &Label5});
     ui::SetUnread(reader);
   }
 

@@ -180,18 +180,25 @@ TEST_F(EquipmentScreen, TheHotSpotsAndOffersAreNamedInEveryMode) {
   BlindCompatibilityMode = 0;
   Open(true, [] {
     EXPECT_FALSE(Form16->Upgrade_Engine.BlindLabel.Visible());
-    QAccessibleInterface* engines = ui::testing::FindAccessible(Form16, "Engines upgrade", QAccessible::Button);
+    // A slot and an offer are items, chosen while the screen describes them.
+    QAccessibleInterface* engines = ui::testing::FindAccessible(Form16, "Engines upgrade", QAccessible::ListItem);
     ASSERT_NE(engines, nullptr);
     EXPECT_TRUE(ui::TakesKeyboardFocus(Form16->Upgrade_Engine.Picture));
+    EXPECT_FALSE(engines->state().selected);
     ui::testing::PressAccessible(engines);
     ui::testing::ProcessEvents();
     EXPECT_EQ(EquipmentClass, ecEngine);
+    EXPECT_TRUE(engines->state().selected);
     ui::testing::PressAccessible(ui::testing::FindAccessible(Form16, "Upgrade", QAccessible::Button));
     ui::testing::ProcessEvents();
     ASSERT_TRUE(Form16->Panel2.Visible());
     const std::string offer = EquipmentName(ecEngine, kStarwolf, 2);
-    QAccessibleInterface* second = ui::testing::FindAccessible(Form16, offer, QAccessible::Button);
+    QAccessibleInterface* second = ui::testing::FindAccessible(Form16, offer, QAccessible::ListItem);
     ASSERT_NE(second, nullptr) << offer;
+    ui::testing::PressAccessible(second);
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_NE(second->text(QAccessible::Description).toStdString().find(Form16->Label26.Text()), std::string::npos);
     EXPECT_EQ(ui::testing::CountAccessible(Form16, offer), 1);
     int offered = 0;
     for (int n = 1; n <= 5; ++n) {

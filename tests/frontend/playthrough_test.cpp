@@ -207,7 +207,8 @@ void LookAtTheNavigationScreen() {
   EXPECT_EQ(nav.Label12.Text(), "$ 10,000");
   EXPECT_EQ(nav.Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.1");
   ExpectShipAt(2);
-  const std::vector<std::string> read = ui::testing::ReadAccessible(ui::testing::Accessible(&nav));
+  std::vector<std::string> read = ui::testing::ReadAccessible(ui::testing::Accessible(&nav));
+  for (std::string& line : read) line.erase(0, line.find_first_not_of(' '));  // the places lie in a list
   for (const char* line : {"item Earth, your ship is here [selected]", "item Wormhole to Carse", "label $ 10,000", "button Trade menu",
                            "button Mission menu", "button Travel to this location"})
     EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line;

@@ -92,6 +92,12 @@ TEST_F(HighScoreTable, EachPlaceShowsItsFactionRankAndShip) {
   // An unknown faction shows an empty tile, not the logo of the row drawn before.
   EXPECT_EQ(HighscoreFactionPicture(6), "Blank.jpg");
   EXPECT_EQ(HighscoreFactionPicture(-1), "Blank.jpg");
+  // A reader hears what the logo shows: a civilian is no pirate, and an
+  // unknown faction is none.
+  EXPECT_EQ(HighscoreFactionName(0), "Civilian");
+  EXPECT_EQ(HighscoreFactionName(3), "Trading Coalition");
+  EXPECT_EQ(HighscoreFactionName(5), "Pirate Empire");
+  EXPECT_EQ(HighscoreFactionName(6), "");
   EXPECT_EQ(HighscoreRankPicture(0, 5), "Blank.jpg");
   EXPECT_EQ(HighscoreRankPicture(5, 5), "Blank.jpg");
   EXPECT_EQ(HighscoreRankPicture(1, 1), "Fed_Rank0.jpg");

@@ -369,8 +369,11 @@ TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
 // The places on the map are items named by their names (and prices while
 // trading), the selected one with the cursor; a press selects without acting.
 TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
-  const auto read = ui::testing::ReadAccessible(ui::testing::Accessible(Form2));
+  // The places are read in their list, a level down.
+  auto read = ui::testing::ReadAccessible(ui::testing::Accessible(Form2));
+  for (std::string& line : read) line.erase(0, line.find_first_not_of(' '));
   const auto has = [&read](const std::string& line) { return std::find(read.begin(), read.end(), line) != read.end(); };
+  EXPECT_TRUE(has("list "));
   EXPECT_TRUE(has("item Aurora Prime, your ship is here [selected]")) << "where the ship is";
   EXPECT_TRUE(has("item Wormhole to Tarsis")) << "no other place holds the ship";
   EXPECT_TRUE(has("item Wormhole to Tarsis"));
