@@ -270,7 +270,7 @@ TEST_F(EnemyActions, EffectsToldInTheLogAloneAreToldInTheModeForTheBlind) {
   } cases[] = {
       {abTargetLock, "Target lock", "Enemy activates a target lock on you."},
       {abDiscipline, "Discipline", "Enemy activates it\u00B4s \"discipline\" ability."},
-      {abManouvers, "Manouvers", "Enemy activates it\u00B4s \"manouver\" ability."},
+      {abManouvers, "Maneuvers", "Enemy activates it\u00B4s \"maneuver\" ability."},
       {abDoubleSpeed, "Double speed", "Enemy activates it\u00B4s \"double speed\" ability."},
   };
   for (const std::uint8_t mode : {0, 1})
