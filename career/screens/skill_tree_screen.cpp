@@ -41,11 +41,13 @@ std::int32_t NodeNumber(int node) {
   return Form17->Image_Skill[node].Tag;
 }
 
-// What a screen reader tells of a node beside its name.
-// A locked node names what it waits for, as the tree's lines show it.
-std::string NodeState(std::int32_t number, int node) {
+// What a screen reader tells of a node beside its name. A locked node names
+// what it waits for, as the tree's lines show it, unless the text is to fit
+// the node's own label.
+std::string NodeState(std::int32_t number, int node, bool withNeeds) {
   if (IsSkillOwned(number)) return "owned";
   if (IsSkillNodeUnlocked(node)) return "can be chosen";
+  if (!withNeeds) return "locked";
   std::string needs;
   for (const int need : SkillNodeNeeds(node)) {
     const std::string name = GetSkillInfo(PlayerSkillTree()[need]).popup.name;
@@ -56,12 +58,12 @@ std::string NodeState(std::int32_t number, int node) {
 
 // What a node reads as: its name, whether it is owned, can be chosen or is
 // locked, and for a skill the tree holds twice, which node it is.
-std::string NodeReading(int node) {
+std::string NodeReading(int node, bool withNeeds = true) {
   const ui::Image& image = Form17->Image_Skill[node];
   bool twice = false;
   for (int other = 1; other <= kSkillNodeCount; ++other)
     twice |= other != node && Form17->Image_Skill[other].Tag == image.Tag;
-  return image.Hint() + ", " + NodeState(image.Tag, node) + (twice ? ", node " + std::to_string(node) : "");
+  return image.Hint() + ", " + NodeState(image.Tag, node, withNeeds) + (twice ? ", node " + std::to_string(node) : "");
 }
 
 void FillPopup(const SkillInfoTexts& texts) {
@@ -306,8 +308,10 @@ void UpdateSkillTreeScreenReaderLabels() {
   for (int n = 1; n <= kSkillNodeCount + 1; ++n) f.BlindCompatibility_Label[n].SetVisible(shown);
   if (!shown) return;
   // Each label reads as its node does to a screen reader: the name, and
-  // whether the skill is owned, can be chosen or is locked.
-  for (int n = 1; n <= kSkillNodeCount; ++n) f.BlindCompatibility_Label[n + 1].SetCaption(NodeReading(n));
+  // whether the skill is owned, can be chosen or is locked (what a locked
+  // skill waits for is in the node's own reading).
+  for (int n = 1; n <= kSkillNodeCount; ++n)
+    f.BlindCompatibility_Label[n + 1].SetCaption(NodeReading(n, false));
 }
 
 void ShowSkillInfo(int node) {
