@@ -71,6 +71,15 @@ class FolderWatch {
   FolderWatch(const FolderWatch&) = delete;
   FolderWatch& operator=(const FolderWatch&) = delete;
 
+  // Waits until nothing has touched the folder for half a second: a game whose
+  // launch has begun has then read what it reads at start.
+  void WaitQuiet() {
+    for (int i = 0; i < 40; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      if (Touched().empty()) return;
+    }
+  }
+
   // The names the events since the last call were about, but the lock file's.
   std::vector<std::string> Touched() {
     std::vector<std::string> names;
@@ -208,7 +217,9 @@ TEST_F(SecondGame, AGameEndingWhileASecondStartsKeepsTheFirstOnesFiles) {
   ASSERT_GT(first, 0);
   ASSERT_TRUE(Launched(first, "first", stray));
 
+  // What the first game reads as it starts is not the second game's doing.
   FolderWatch watch(Folder());
+  watch.WaitQuiet();
   const pid_t second = Start("second");
   ASSERT_TRUE(WaitFor([&] { return Refused("second"); })) << Contents(Log("second"));
   EXPECT_EQ(watch.Touched(), std::vector<std::string>{}) << "the second game looked at the player's files";
