@@ -262,7 +262,7 @@ RetirementOutcome RetirementOutcomeFor(std::int64_t score) {
   // The rungs meet: every score has one, down to the beggar for any loss.
   if (score > 2'000'000)
     return {2, RetirementCareerTitle(2),
-            "Your flawless glorius career and excellent connections allow you to gain a leading seat in the newly "
+            "Your flawless glorious career and excellent connections allow you to gain a leading seat in the newly "
             "founded Galactic Senate."};
   if (score > 1'250'000)
     return {3, RetirementCareerTitle(3), "Because of your excellent career you are soon asked to run for governor."};
@@ -272,7 +272,7 @@ RetirementOutcome RetirementOutcomeFor(std::int64_t score) {
             "cartel as a tycoon."};
   if (score > 500'000)
     return {5, RetirementCareerTitle(5),
-            "Soon after your retirement the Fleed Academy asks you to become a professor, which you gladly accept."};
+            "Soon after your retirement the Fleet Academy asks you to become a professor, which you gladly accept."};
   if (score > 250'000)
     return {6, RetirementCareerTitle(6),
             "The small fortune you gathered helps you to become a respected and well known lawyer at the capital "

@@ -496,7 +496,7 @@ void ShowFederationPromotion(TForm42& f, std::int32_t rank, const char* insignia
   Player[TPlayerRecord::Rank] = rank;
   PromotionAward& a = PromotionScreenContent;
   a = PromotionAward{};
-  a.heading = "For your honorful service the " + FactionTexts[1][2] + " high command promotes you to:";
+  a.heading = "For your honorable service the " + FactionTexts[1][2] + " high command promotes you to:";
   a.award = GetRankTitle(1, rank);
   a.awardLine2 = "(" + GetRankAbbreviation(1, rank) + ")";
   a.citation = "Congratulations!";
