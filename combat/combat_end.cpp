@@ -13,6 +13,7 @@
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 #include "trade/trade_rules.h"
 
 namespace {
@@ -52,7 +53,7 @@ void Victory() {
 }
 
 void Defeat() {
-  if (TutorialActive == 1 && TutorialStep >= 12 && TutorialStep <= 20 && GameDay < 50) {
+  if (TutorialActive == 1 && TutorialStep >= tsFlyToSun && TutorialStep <= tsFlyToPlanet && GameDay < 50) {
     CallScreen(Screens().ShowMessage3, std::string("Tutorial"),
                std::string("Your shields have collapsed. Normally your ship would explode. But because this is a "
                            "tutorial we refresh your shields instead."));

@@ -17,6 +17,7 @@
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void GiveEnemyAbilities(std::int32_t level, std::int32_t expertise) {
 
 void AdjustEnemy(int type, std::int32_t sizeClass) {
   TDataRow& enemy = EnemyShip;
-  if (TutorialActive == 1 && (TutorialStep == 12 || TutorialStep == 13)) enemy[TShipRecord::GunModel] = 1;
+  if (TutorialActive == 1 && (TutorialStep == tsFlyToSun || TutorialStep == tsFireMissiles)) enemy[TShipRecord::GunModel] = 1;
   if (OwnerOfPlayersSystem() == enemy[TShipRecord::Faction]) enemy[TShipRecord::Reinforcements] = 8;
   if (sizeClass == 4 && enemy[TShipRecord::Expertise] == 1 && Random(100) < 31) enemy[TShipRecord::MissileModel] = 7;
   if (sizeClass == 5 && enemy[TShipRecord::GunModel] != 8) enemy[TShipRecord::GunModel] = 4;

@@ -13,6 +13,7 @@
 #include "state/random.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -388,9 +389,9 @@ void EndCombatRound() {
   if (SituationActive(csTraitor)) Traitor();
 
   CheckShipCombatEnd();
-  if (TutorialActive == 1 && (TutorialStep == 14 || TutorialStep == 15)) {
-    CallScreen(Screens().TutorialLeaveStep, 14);
-    CallScreen(Screens().TutorialLeaveStep, 15);
-    CallScreen(Screens().TutorialEnterStep, 16);
+  if (TutorialActive == 1 && (TutorialStep == tsTaunt || TutorialStep == tsEndFirstTurn)) {
+    CallScreen(Screens().TutorialLeaveStep, tsTaunt);
+    CallScreen(Screens().TutorialLeaveStep, tsEndFirstTurn);
+    CallScreen(Screens().TutorialEnterStep, tsInterceptMissile);
   }
 }

@@ -17,6 +17,7 @@
 #include "state/random.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -103,9 +104,9 @@ std::int32_t GunHitDamage(std::int32_t ability) {
 void FireGunAttack(const GunAttack& attack) {
   if (GunsRefused() || !GunRequirementMet(attack.ability)) return;
   if (!PayPlayerActionPoints(PlayerActionCost(attack.ability))) return;
-  if (attack.ability == abFireGuns && TutorialActive == 1 && TutorialStep == 17) {
-    CallScreen(Screens().TutorialLeaveStep, 17);
-    CallScreen(Screens().TutorialEnterStep, 18);
+  if (attack.ability == abFireGuns && TutorialActive == 1 && TutorialStep == tsFireGuns) {
+    CallScreen(Screens().TutorialLeaveStep, tsFireGuns);
+    CallScreen(Screens().TutorialEnterStep, tsEndSecondTurn);
   }
   CallScreen(Screens().PlayGunSound);
   ShowGunFire(Side::Player);

@@ -18,6 +18,7 @@
 #include "state/random.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -94,9 +95,9 @@ void StartTimedEffect(const TimedEffect& effect) {
   if (other != 0 && EffectActive(Side::Player, other)) return;
   if (!PayPlayerActionPoints(PlayerActionCost(effect.ability))) return;
   PlayAbilitySound();
-  if (effect.ability == abTaunt && TutorialActive == 1 && TutorialStep == 14) {
-    CallScreen(Screens().TutorialLeaveStep, 14);
-    CallScreen(Screens().TutorialEnterStep, 15);
+  if (effect.ability == abTaunt && TutorialActive == 1 && TutorialStep == tsTaunt) {
+    CallScreen(Screens().TutorialLeaveStep, tsTaunt);
+    CallScreen(Screens().TutorialEnterStep, tsEndFirstTurn);
   }
   if (effect.topic[0] == '\0') {
     UpdateAbilityBar();

@@ -11,6 +11,7 @@
 #include "state/random.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 
 void (*EnemyCombatAction)(std::int32_t ability) = &ResolveEnemyCombatAction;
 
@@ -53,12 +54,12 @@ void UsePlayerAbility(std::int32_t slot) {
 void StartEnemyTurn() {
   if (!FightRuns() || IsEnemyTurn()) return;
   if (TutorialActive == 1) {
-    if (TutorialStep == 14 || TutorialStep == 15) {
-      TutorialLeave(14);
-      TutorialLeave(15);
-    } else if (TutorialStep == 18) {
-      TutorialLeave(18);
-      TutorialEnter(19);
+    if (TutorialStep == tsTaunt || TutorialStep == tsEndFirstTurn) {
+      TutorialLeave(tsTaunt);
+      TutorialLeave(tsEndFirstTurn);
+    } else if (TutorialStep == tsEndSecondTurn) {
+      TutorialLeave(tsEndSecondTurn);
+      TutorialEnter(tsWinFight);
     }
   }
   PlayerShip[TShipRecord::GunHitsThisTurn] = 0;
@@ -131,7 +132,7 @@ void ScriptPass::Run() {
   auto noVolley = [] { return !VolleyInFlight(Side::Player); };
 
   // The tutorial's enemy fires its missile first.
-  if (TutorialActive == 1 && (TutorialStep == 15 || TutorialStep == 16) && Due(19)) Step(19, abFireMissiles);
+  if (TutorialActive == 1 && (TutorialStep == tsEndFirstTurn || TutorialStep == tsInterceptMissile) && Due(19)) Step(19, abFireMissiles);
 
   if (trader && !Stunned(Side::Enemy)) {
     if (nebula) {

@@ -12,6 +12,7 @@
 #include "state/random.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 
 bool PayActionPoints(Side side, std::int32_t cost) {
   if (side == Side::Player) return PayPlayerActionPoints(cost);
@@ -93,9 +94,9 @@ void FireMissiles(Side side) {
   if (MissileRefused(side)) return;
   if (!PayActionPoints(side, IsPlayer(side) ? PlayerActionCost(abFireMissiles) : EnemyActionCost(abFireMissiles)))
     return;
-  if (IsPlayer(side) && TutorialActive == 1 && TutorialStep == 13) {
-    CallScreen(Screens().TutorialLeaveStep, 13);
-    CallScreen(Screens().TutorialEnterStep, 14);
+  if (IsPlayer(side) && TutorialActive == 1 && TutorialStep == tsFireMissiles) {
+    CallScreen(Screens().TutorialLeaveStep, tsFireMissiles);
+    CallScreen(Screens().TutorialEnterStep, tsTaunt);
   }
   PlayCombatSound(&ScreenCalls::PlayMissileSound);
   TellAction(side, "Firing missile !!",
@@ -141,7 +142,7 @@ std::int32_t EcmChance(Side side) {
 
 void FireEcm(Side side) {
   const bool player = IsPlayer(side);
-  const bool tutorial = player && TutorialActive == 1 && TutorialStep == 16;
+  const bool tutorial = player && TutorialActive == 1 && TutorialStep == tsInterceptMissile;
   if (!VolleyInFlight(Opponent(side))) {
     if (player) {
       ShowCombatNotice("No enemy missile!",
@@ -149,8 +150,8 @@ void FireEcm(Side side) {
                        "anti-missile ECM!",
                        "ECM - ");
       if (tutorial) {
-        CallScreen(Screens().TutorialLeaveStep, 16);
-        CallScreen(Screens().TutorialEnterStep, 17);
+        CallScreen(Screens().TutorialLeaveStep, tsInterceptMissile);
+        CallScreen(Screens().TutorialEnterStep, tsFireGuns);
       }
     }
     return;
@@ -160,8 +161,8 @@ void FireEcm(Side side) {
   UpdateAbilityBar();
   std::int32_t p = EcmChance(side);
   if (tutorial) {
-    CallScreen(Screens().TutorialLeaveStep, 16);
-    CallScreen(Screens().TutorialEnterStep, 17);
+    CallScreen(Screens().TutorialLeaveStep, tsInterceptMissile);
+    CallScreen(Screens().TutorialEnterStep, tsFireGuns);
     p = 101;  // the tutorial's interception cannot fail
   }
   if (Random(100) + 1 < p) {

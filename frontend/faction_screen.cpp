@@ -5,6 +5,7 @@
 
 #include "audio/sound_effects.h"
 #include "frontend/screen_style.h"
+#include "state/tutorial_step.h"
 #include "ui/picture_buttons.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
@@ -162,8 +163,8 @@ void TForm11::PickFaction(int faction) {
 void TForm11::SpeedButton5Click() {
   PlayButtonSound();
   if (TutorialActive == 1) {
-    CallScreen(Screens().TutorialLeaveStep, 1);
-    CallScreen(Screens().TutorialEnterStep, 2);
+    CallScreen(Screens().TutorialLeaveStep, tsChooseFaction);
+    CallScreen(Screens().TutorialEnterStep, tsChooseName);
   }
   Close();
 }

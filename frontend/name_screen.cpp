@@ -6,6 +6,7 @@
 #include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "ui/accessibility.h"
 
 std::int32_t NameScreenHover = 0;
@@ -79,8 +80,8 @@ void TForm5::SpeedButton2Click() {
 void TForm5::SpeedButton5Click() {
   PlayButtonSound();
   if (TutorialActive == 1) {
-    CallScreen(Screens().TutorialLeaveStep, 2);
-    CallScreen(Screens().TutorialEnterStep, 3);
+    CallScreen(Screens().TutorialLeaveStep, tsChooseName);
+    CallScreen(Screens().TutorialEnterStep, tsChooseProfession);
   }
   buttons_.Restore();
   if (Choices) {

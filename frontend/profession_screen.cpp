@@ -8,6 +8,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "state/tutorial_locks.h"
+#include "state/tutorial_step.h"
 #include "ui/accessibility.h"
 #include "ui/keyboard_focus.h"
 
@@ -258,7 +259,7 @@ void TForm10::SpeedButton5Click() {
                  TutorialLockText(TutorialLock::OtherProfession));
       return;
     }
-    CallScreen(Screens().TutorialLeaveStep, 3);
+    CallScreen(Screens().TutorialLeaveStep, tsChooseProfession);
   }
   Close();
 }

@@ -12,6 +12,7 @@
 #include "navigation/loaded_game.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/character_tables.h"
+#include "state/tutorial_step.h"
 #include "state/welcome_text.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
@@ -174,7 +175,7 @@ void TForm1::RunNewGame(bool tutorial) {
   }
   UpdateTravelScreen(1, ViewedSystem);
   CallScreen(Screens().ShowMessage1, std::string(kWelcomeTopic), std::string(WelcomeText()), GetPortraitFile());
-  if (tutorial && TutorialActive == 1) CallScreen(Screens().TutorialEnterStep, 4);
+  if (tutorial && TutorialActive == 1) CallScreen(Screens().TutorialEnterStep, tsOpenTrade);
   // A visible form cannot be shown modally.
   Form2->Hide();
   PlayGame();

@@ -23,6 +23,7 @@
 #include "navigation/screens/sensor_screen.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "trade/screens/planet_screen.h"
 #include "trade/screens/ship_status_screen.h"
 #include "trade/screens/trade_window.h"
@@ -161,7 +162,7 @@ void StartTutorial() {
   StopTutorial();
   TutorialActive = 1;
   if (Form1) Form1->TutorialMessage_Panel.Hide();
-  TutorialEnterStep(1);
+  TutorialEnterStep(tsChooseFaction);
 }
 
 void StopTutorial() {
@@ -185,19 +186,19 @@ void TutorialEnterStep(std::int32_t step) {
   if (!IsTutorialStep(step)) return;
   if (step == kTutorialLastStep) CallScreen(Screens().PlayRewardJingle);
   // The fight is over: its last panel does not wait for the next fight.
-  if (step == 20) HideScreen(S::ShipCombat);
+  if (step == tsFlyToPlanet) HideScreen(S::ShipCombat);
   ShowStep(TutorialStepLayout(step));
   ApplyTutorialEnterEffects(step);
-  if (step >= 5 && step <= 8) CallScreen(Screens().UpdateTradePanel);
-  if (step == 8) CallScreen(Screens().PlayRewardSound);
-  if (step == 9 || step == 10 || step == -11 || step == 12) ShowMissionOffersAgain();
+  if (step >= tsBuySupplies && step <= tsCloseTrade) CallScreen(Screens().UpdateTradePanel);
+  if (step == tsCloseTrade) CallScreen(Screens().PlayRewardSound);
+  if (step == tsOpenMissions || step == tsPickMission || step == tsOpenMissionStatus || step == tsFlyToSun) ShowMissionOffersAgain();
   TutorialStep = step;
 }
 
 void TutorialLeaveStep(std::int32_t step) {
   for (S screen : TutorialLeaveScreens(step)) HideScreen(screen);
   ApplyTutorialLeaveEffects(step);
-  if (step == 17) UpdateActionPointGauge();
+  if (step == tsFireGuns) UpdateActionPointGauge();
 }
 
 void InstallTutorialScreenCalls() {

@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "state/records.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -84,38 +85,38 @@ bool IsTutorialStep(std::int32_t step) {
 
 TutorialStepView TutorialStepLayout(std::int32_t step) {
   switch (step) {
-    case 1:
+    case tsChooseFaction:
       return BesideScreen(
           Panel(S::Faction, 553, 330,
                 "On this screen you can choose your faction. There are four factions available in the game. "
                 "Each has it\xC2\xB4s own unique advantages and starting conditions.",
                 "Click on one of the faction pictures at the top left and click on \"Continue\"."));
-    case 2:
+    case tsChooseName:
       return BesideScreen(
           Panel(S::Name, 133, 8,
                 "On this screen you can enter your name and choose a portrait, which will symbolize you in the "
                 "game. Click on \"Previous\" and \"Next\" until you have found the picture of your choice.",
                 "Enter your name, choose a portrait and afterwards click on \"Continue\"."));
-    case 3:
+    case tsChooseProfession:
       return BesideScreen(Panel(
           S::Profession, 560, 318,
           "Your profession only sets the conditions you start with: your ship, your money and your first "
           "skills. Every career stays open to you later. For this tutorial please become a bounty hunter.",
           "Select the \"BOUNTY HUNTER\" profession by clicking on it and afterwards click on \"Continue.\""));
-    case 4:
+    case tsOpenTrade:
       return WithArrow(Panel(S::Navigation, 8, 22,
                              "This is the main screen of the game: your ship in the current star system. From "
                              "here you reach everything else. Let us start with a first trade.",
                              "Click on the \"TRADE\" icon displayed in the control panel at the bottom."),
                        Arrow(S::Navigation, 362, 551));
-    case 5:
+    case tsBuySupplies:
       return Beside(WithArrow(Panel(S::Navigation, 560, 22,
                                     "This is the trade screen. Select a good in the list, then buy one unit with "
                                     "\"Buy\" or fill your cargo hold with \"Buy all\".",
                                     "Click on \"Supplies\" and buy at least one unit of this kind of good."),
                               Arrow(S::Trade, 117, 84)),
                     TutorialWindow::Trade);
-    case 6: {
+    case tsFlyToMarket: {
       const std::int32_t target = TourTargetSlot(PlayerSystem());
       TutorialStepView view =
           Panel(S::Navigation, 560, 22,
@@ -125,7 +126,7 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
       if (target != 0) view.arrows[0] = AtLocation(target);
       return Beside(view, TutorialWindow::Trade);
     }
-    case 7: {
+    case tsSellAll: {
       TutorialStepView view = WithArrow(Panel(S::Navigation, TradeTourPanelLeft(), 22,
                                               "You have arrived. Supplies fetch a much better price here than "
                                               "where you bought them: you are one step away from your first profit.",
@@ -134,7 +135,7 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
       view.tradeWindowToFront = true;
       return Beside(view, TutorialWindow::Trade);
     }
-    case 8:
+    case tsCloseTrade:
       return Beside(
           WithArrow(
               Panel(S::Navigation, TradeTourPanelLeft(), 22,
@@ -143,87 +144,87 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                     "Close the trade screen by clicking on \"Close\" on the trade popup screen."),
               Arrow(S::Trade, 257, 517)),
           TutorialWindow::Trade);
-    case 9:
+    case tsOpenMissions:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "Enough trading for now: it is time for some action. Let us take a combat mission.",
                              "Click on the \"Mission\" icon on the control panel at the bottom."),
                        Arrow(S::Navigation, 420, 548));
-    case 10:
+    case tsPickMission:
       return WithArrow(BesideScreen(Panel(S::Missions, 501, 236, kMissionsText,
                                           "Click on the 2nd available mission and afterwards on \"Accept mission\".")),
                        // Beside the second offer's tile, where this screen lays it out.
                        Arrow(S::Missions, 244, 72));
-    case 11:
+    case tsAcceptMission:
       return WithArrow(BesideScreen(Panel(S::Missions, 501, 236, kMissionsText,
                                           "Click on the 2nd available mission and afterwards on \"Accept mission\".")),
                        Arrow(S::Missions, 240, 507));
-    case -11:
+    case tsOpenMissionStatus:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "You have accepted the mission. The mission icon now shows the status of your current "
                              "mission: its objective and where to go.",
                              "Click on the mission icon in the control panel below again."),
                        Arrow(S::Navigation, 420, 551));
-    case 12:
+    case tsFlyToSun:
       return Beside(WithArrow(Panel(S::Navigation, 16, 22,
                                     "Your mission: intercept a pirate vessel near the sun of this system. The "
                                     "yellow target lock on the map marks your mission objective.",
                                     "Double-click on the \"Sun\" to start travelling to the mission objective."),
                               AtLocation(kSunSlot)),
                     TutorialWindow::Mission);
-    case 13:
+    case tsFireMissiles:
       return WithArrow(Panel(S::ShipCombat, 267, 101,
                              "This is the combat screen. Each turn you have action points to spend on weapons and "
                              "abilities. Open the fight with your missiles.",
                              "Click on the missile icon at the left bottom part of the screen."),
                        Arrow(S::ShipCombat, 156, 501));
-    case 14:
+    case tsTaunt:
       return WithArrow(Panel(S::ShipCombat, 267, 101,
                              "Your missiles are on their way. Each action costs action points. Right-click on any "
                              "icon to get help on it.",
                              "Activate the \"Taunt\" ability by left-clicking on it."),
                        Arrow(S::ShipCombat, 375, 497));
-    case 15:
+    case tsEndFirstTurn:
       return WithArrow(Panel(S::ShipCombat, 368, 161, kCombatText15,
                              "End this turn by clicking on the button \"End this turn\" at the top."),
                        Arrow(S::ShipCombat, 503, 106));
-    case 16:
+    case tsInterceptMissile:
       return WithArrow(Panel(S::ShipCombat, 267, 101,
                              "A new turn has begun, and the enemy has fired a missile at you. Your anti-missile ECM "
                              "can intercept it.",
                              "Click on the ECM icon to intercept the enemy missile."),
                        Arrow(S::ShipCombat, 228, 502));
-    case 17:
+    case tsFireGuns:
       return WithArrow(Panel(S::ShipCombat, 267, 101,
                              "Spend the rest of your action points on your guns. With each new rank you gain a new "
                              "combat ability.",
                              "Click on the gun fire icon to shoot a volley of energy beams."),
                        Arrow(S::ShipCombat, 82, 501));
-    case 18:
+    case tsEndSecondTurn:
       return WithArrow(Panel(S::ShipCombat, 368, 161,
                              "All your action points are used up for this turn. End the turn again.",
                              "Click on \"End this turn\"."),
                        Arrow(S::ShipCombat, 503, 106));
-    case 19:
+    case tsWinFight:
       return Panel(S::ShipCombat, 368, 161,
                    "You have learnt the basic moves of a fight. Now win this fight on your own.",
                    "Fire at will, end a turn if necessary and win this fight on your own!");
-    case 20:
+    case tsFlyToPlanet:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "You have won your first fight. Now let us land on a planet.",
                              "Fly to the planet " + LocationName(kStartPlanetSlot) + " by double-clicking on it."),
                        AtLocation(kStartPlanetSlot));
-    case 22:
+    case tsLeavePlanet:
       return BesideScreen(Panel(S::Planet, 8, 14,
                                 "This is the planet screen. Here you buy bigger ships and better equipment, hire "
                                 "crew and visit the bar. This window may be minimised to see the whole screen.",
                                 "Take a look around. If you are finished click on \"Back to space\"."));
-    case 23:
+    case tsOpenSensors:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "The ship sensor screen shows the ships in this system. From there you intercept "
                              "other ships and plunder them.",
                              "Click on the \"ship sensor\" icon in the control panel."),
                        Arrow(S::Navigation, 475, 551));
-    case 24: {
+    case tsCloseSensors: {
       TutorialStepView view = Panel(S::Sensor, 239, 8,
                                     "Every blip is a ship in this system. Its colour tells its faction; click on a "
                                     "blip to learn more about the ship.",
@@ -231,57 +232,57 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
       view.minimizedLeft = 8;
       return BesideScreen(view);
     }
-    case 25:
+    case tsOpenGalaxyMap:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "To leave this system later you need the galaxy map.",
                              "Click on the \"Galaxy map\" icon in the control panel."),
                        Arrow(S::Navigation, 475, 540, 2));
-    case 26:
+    case tsCloseGalaxyMap:
       return Panel(S::GalaxyMap, 497, 8,
                    "Systems with red names belong to enemy factions. The \"Prices\" and \"Info\" buttons show "
                    "the known prices and the facts of a system.",
                    "Take a look around and then close this screen by clicking on \"Close\".");
-    case 27:
+    case tsOpenOptions:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "The option menu saves and loads your game, changes the settings and exits the game.",
                              "Click on the \"Game option\" icon in the control panel."),
                        Arrow(S::Navigation, 532, 540, 2));
-    case 28:
+    case tsSaveGame:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "Save your game often: space is a dangerous place.",
                              "Click on the \"Save a game\" button."),
                        Arrow(S::Navigation, 466, 221));
-    case 32:
+    case tsOpenShipStatus:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "Check the status of your ship from time to time: its hull, shields, crew and cargo.",
                              "Click on the wireframe of your ship at the left part of the screen."),
                        Arrow(S::Navigation, 147, 499));
-    case 33:
+    case tsCloseShipStatus:
       return BesideScreen(Panel(S::ShipStatus, 8, 8,
                                 "Here you can see the status of your ship. Just take a look around and when you are "
                                 "finished click on \"Close\".",
                                 "Click on the \"Close\" button."));
-    case 34:
+    case tsOpenPersonalStatus:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "Now have a look at your personal status and your skills.",
                              "Click on the portrait of your \"game hero\" at the right part of the screen."),
                        // Above the options icon, whose corner the arrow's point would
                        // otherwise touch, level with the portrait's upper half.
                        Arrow(S::Navigation, 592, 484, 2));
-    case 35:
+    case tsOpenSkillTree:
       return BesideScreen(Panel(S::PersonalStatus, 8, 8,
                                 "This is your personal status: your rank, your reputation and your record. With "
                                 "every new rank you may learn one new skill.",
                                 "Click on \"View personal skills\""));
-    case 36: {
+    case tsCloseSkillTree: {
       TutorialStepView view;
       view.known = true;
       return view;
     }
-    case 37:
+    case tsClosePersonalStatus:
       return BesideScreen(Panel(S::PersonalStatus, 8, 8, "Great. That\xC2\xB4s it. Now please close this screen.",
                                 "Click on \"Back\" to close this screen."));
-    case 38:
+    case tsCancelTutorial:
       return WithArrow(Panel(S::Navigation, 560, 22,
                              "You have finished the tutorial. The manual tells you much more about the game. Good "
                              "luck, pilot!",
@@ -293,7 +294,7 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
 }
 
 std::array<TutorialScreen, 2> TutorialLeaveScreens(std::int32_t step) {
-  if (step == 19 || step == 36 || !IsTutorialStep(step)) return {S::None, S::None};
+  if (step == tsWinFight || step == tsCloseSkillTree || !IsTutorialStep(step)) return {S::None, S::None};
   const TutorialStepView view = TutorialStepLayout(step);
   // The arrow of steps 5, 7 and 8 stands on the trade window, beside the
   // navigation screen's panel.

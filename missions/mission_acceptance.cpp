@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/tutorial_locks.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ bool AcceptMissionOffer(std::int32_t slot) {
       for (int l = 1; l <= kSlotCount; ++l)
         if (Locations[s][l][TLocationRecord::Visible] > 0) Locations[s][l][TLocationRecord::AnalysisDone] = 0;
   }
-  if (TutorialActive == 1 && TutorialStep == 11) {
-    CallScreen(Screens().TutorialLeaveStep, 11);
-    CallScreen(Screens().TutorialEnterStep, -11);
+  if (TutorialActive == 1 && TutorialStep == tsAcceptMission) {
+    CallScreen(Screens().TutorialLeaveStep, tsAcceptMission);
+    CallScreen(Screens().TutorialEnterStep, tsOpenMissionStatus);
   }
   Message1("Mission accepted!", "You have accepted the selected mission.");
   offer[Active] = 0;

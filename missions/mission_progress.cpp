@@ -16,6 +16,7 @@
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ void MissionFight(std::int32_t type) {
   CallScreen(Screens().ShowMessage1, std::string("Mission encounter!"),
              "You have encountered a hostile " + GetShipName(shipType) + ". It is your mission to engage!",
              GetShipPictureName(shipType, faction) + "_Scene.jpg");
-  if (type == mtSearchAndDestroy && TutorialActive != 0 && TutorialStep <= 12)
-    CallScreen(Screens().TutorialEnterStep, 13);
+  if (type == mtSearchAndDestroy && TutorialActive != 0 && TutorialStep <= tsFlyToSun)
+    CallScreen(Screens().TutorialEnterStep, tsFireMissiles);
 
   {
     const FightRunning running;
@@ -115,8 +116,8 @@ void MissionFight(std::int32_t type) {
   // A game quit or lost in the fight goes no further.
   if (GameEnded) return;
 
-  if (type == mtSearchAndDestroy && TutorialActive != 0 && TutorialStep < 21)
-    CallScreen(Screens().TutorialEnterStep, 20);
+  if (type == mtSearchAndDestroy && TutorialActive != 0 && TutorialStep <= tsFlyToPlanet)
+    CallScreen(Screens().TutorialEnterStep, tsFlyToPlanet);
   if (EnemyShip[TShipRecord::Alive] > 0) {
     // Escaped, fled or lost: the failure, unless the lost ship has told it already.
     if (CurrentMission[Active] > 0) MissionFailed();

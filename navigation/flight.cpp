@@ -16,6 +16,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "state/tutorial_locks.h"
+#include "state/tutorial_step.h"
 
 std::uint8_t FlightCloseAllowed = 0;
 
@@ -116,10 +117,10 @@ void EndFlight() {
 
 void TutorialArrivalHooks(std::int32_t system, std::int32_t slot) {
   if (!TutorialActive) return;
-  if (TutorialStep == 6 && slot == TourTargetSlot(system) && slot != 0) {
-    CallScreen(Screens().TutorialLeaveStep, std::int32_t{6});
-    CallScreen(Screens().TutorialEnterStep, std::int32_t{7});
-  } else if ((TutorialStep == 12 || TutorialStep == 20) && slot == 1) {
+  if (TutorialStep == tsFlyToMarket && slot == TourTargetSlot(system) && slot != 0) {
+    CallScreen(Screens().TutorialLeaveStep, tsFlyToMarket);
+    CallScreen(Screens().TutorialEnterStep, tsSellAll);
+  } else if ((TutorialStep == tsFlyToSun || TutorialStep == tsFlyToPlanet) && slot == 1) {
     // Leaving step 20 on arrival is the same as leaving it elsewhere.
     CallScreen(Screens().TutorialLeaveStep, TutorialStep);
   }

@@ -14,6 +14,7 @@
 #include "state/ship_fight_request.h"
 #include "state/ship_types.h"
 #include "state/tutorial_locks.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -173,9 +174,6 @@ void LandWanted(const TDataRow& place, std::int32_t system) {
   PatrolFight(system);
 }
 
-constexpr std::int32_t kTutorialLandingStep = 20;
-constexpr std::int32_t kTutorialAfterLandingStep = 22;
-
 void LandAtPlanet(const TDataRow& place, std::int32_t system, std::int32_t slot) {
   const std::int32_t owner = place[TLocationRecord::Owner];
   // An owner outside the factions (a damaged save) wants nobody and is at war with nobody.
@@ -201,10 +199,10 @@ void LandAtPlanet(const TDataRow& place, std::int32_t system, std::int32_t slot)
       Notice(kTutorialNoticeTopic, TutorialLockText(TutorialLock::Landing));
       return;
     }
-    if (TutorialStep <= kTutorialAfterLandingStep) {
+    if (TutorialStep <= tsLeavePlanet) {
       // The leave routine of the arrival at step 20 is the same as this one.
-      CallScreen(Screens().TutorialLeaveStep, kTutorialLandingStep);
-      CallScreen(Screens().TutorialEnterStep, kTutorialAfterLandingStep);
+      CallScreen(Screens().TutorialLeaveStep, tsFlyToPlanet);
+      CallScreen(Screens().TutorialEnterStep, tsLeavePlanet);
     }
   }
   const bool letIn = LandingStoriesLetThePlayerIn(system, slot);

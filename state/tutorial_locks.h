@@ -10,6 +10,7 @@
 
 #include "state/character_creation.h"
 #include "state/game_state.h"
+#include "state/tutorial_step.h"
 
 enum class TutorialLock {
   OtherProfession,      // the profession screen's Continue with another profession than the bounty hunter
@@ -30,13 +31,13 @@ inline bool TutorialLocks(TutorialLock lock) {
   const std::int32_t step = TutorialStep;
   switch (lock) {
     case TutorialLock::OtherProfession: return true;
-    case TutorialLock::MissionsBeforeTrade: return step == 4;
-    case TutorialLock::OtherGood: return step == 5;
-    case TutorialLock::CloseTradeWindow: return step < 8;
-    case TutorialLock::Flight: return step < 6;
-    case TutorialLock::OtherMission: return step == 10 || step == 11;
+    case TutorialLock::MissionsBeforeTrade: return step == tsOpenTrade;
+    case TutorialLock::OtherGood: return step == tsBuySupplies;
+    case TutorialLock::CloseTradeWindow: return step < tsCloseTrade;
+    case TutorialLock::Flight: return step < tsFlyToMarket;
+    case TutorialLock::OtherMission: return step == tsPickMission || step == tsAcceptMission;
     case TutorialLock::CancelMission: return true;
-    case TutorialLock::Landing: return step < 20;
+    case TutorialLock::Landing: return step < tsFlyToPlanet;
   }
   return false;
 }

@@ -11,12 +11,11 @@
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/text_codec.h"
+#include "state/tutorial_step.h"
 
 std::uint8_t PlanetScreenCloseAllowed = 0;
 
 namespace {
-
-constexpr int kTutorialLeaveStep = 22;
 
 bool IsSlot(std::int32_t location) { return location >= 1 && location <= kSlotCount; }
 
@@ -111,9 +110,9 @@ void LeavePlanet() {
   if (ShipPlace(system, location)) PlayDueStories(stLeave, system, location);
   AdvanceDay();
   UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-  if (TutorialActive == 1 && TutorialStep == kTutorialLeaveStep) {
-    CallScreen(Screens().TutorialLeaveStep, kTutorialLeaveStep);
-    CallScreen(Screens().TutorialEnterStep, kTutorialLeaveStep + 1);
+  if (TutorialActive == 1 && TutorialStep == tsLeavePlanet) {
+    CallScreen(Screens().TutorialLeaveStep, tsLeavePlanet);
+    CallScreen(Screens().TutorialEnterStep, tsOpenSensors);
   }
   CallRule(Rules().CheckMissionProgress);
 }

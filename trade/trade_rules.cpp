@@ -10,6 +10,7 @@
 #include "state/saturate.h"
 #include "state/screen_calls.h"
 #include "state/tutorial_locks.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ bool RefusedByTutorial(std::int32_t good) {
 }
 
 void TutorialAfterPurchase() {
-  if (TutorialAt(5) && CargoHold[1] > 0) TutorialNextStep(5, 6);
+  if (TutorialAt(tsBuySupplies) && CargoHold[1] > 0) TutorialNextStep(tsBuySupplies, tsFlyToMarket);
 }
 
 // Buy's test of the good and the market; says why when there is nothing to buy.
@@ -293,7 +294,7 @@ void SellGoods() {
 void SellAllGoods() {
   const TradePlace place = ShipPlace();
   if (RefusedHere(place, Operation::SellAll)) return;
-  if (TutorialAt(7)) TutorialNextStep(7, 8);
+  if (TutorialAt(tsSellAll)) TutorialNextStep(tsSellAll, tsCloseTrade);
   OfferStorage(place);
   if (place.IsHideout()) {
     Refuse("You cannot sell goods at a pirate hideout.");

@@ -8,6 +8,7 @@
 #include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "ui/accessibility.h"
 
 std::int32_t PersonalStatusHover = 0;
@@ -47,9 +48,9 @@ TForm26::TForm26()
 
 void TForm26::Interface10MouseDown() {
   PlayButtonSound();
-  if (TutorialActive == 1 && TutorialStep == 35) {
-    CallScreen(Screens().TutorialLeaveStep, 35);
-    CallScreen(Screens().TutorialEnterStep, 36);
+  if (TutorialActive == 1 && TutorialStep == tsOpenSkillTree) {
+    CallScreen(Screens().TutorialLeaveStep, tsOpenSkillTree);
+    CallScreen(Screens().TutorialEnterStep, tsCloseSkillTree);
   }
   // The tree is smaller than this screen: it takes this screen's place while it is open.
   ui::GiveWay away(*this);
@@ -60,9 +61,9 @@ void TForm26::SpeedButton1Click() {
   PlayPanelCloseSound();
   // Closing this screen during the tour of the screens ends the tour, whether
   // or not the skills were looked at.
-  if (TutorialActive == 1 && TutorialStep > 30 && TutorialStep < 38) {
+  if (TutorialActive == 1 && TutorialStep >= tsOpenShipStatus && TutorialStep < tsCancelTutorial) {
     CallScreen(Screens().TutorialLeaveStep, TutorialStep);
-    CallScreen(Screens().TutorialEnterStep, 38);
+    CallScreen(Screens().TutorialEnterStep, tsCancelTutorial);
   }
   Close();
 }

@@ -11,6 +11,7 @@
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "ui/accessibility.h"
 
 std::uint8_t SkillTreeCloseHover = 0;
@@ -24,7 +25,6 @@ constexpr const char* kPopupClose = "skill_desc_02.jpg";
 constexpr const char* kPopupCloseHighlighted = "skill_desc_02b.jpg";
 constexpr const char* kPopupChoose = "skill_desc_04.jpg";
 constexpr const char* kPopupChooseHighlighted = "skill_desc_04b.jpg";
-constexpr int kTutorialCloseStep = 36;
 
 struct NodeAt {
   int left, top;
@@ -218,9 +218,9 @@ void TForm17::Image_SkillMouseDown(int node) {
 void TForm17::Interface46Click() {
   if (!CloseEnabled()) return;
   PlayButtonSound();
-  if (TutorialActive == 1 && TutorialStep == kTutorialCloseStep) {
-    CallScreen(Screens().TutorialLeaveStep, kTutorialCloseStep);
-    CallScreen(Screens().TutorialEnterStep, kTutorialCloseStep + 1);
+  if (TutorialActive == 1 && TutorialStep == tsCloseSkillTree) {
+    CallScreen(Screens().TutorialLeaveStep, tsCloseSkillTree);
+    CallScreen(Screens().TutorialEnterStep, tsClosePersonalStatus);
   }
   Close();
 }

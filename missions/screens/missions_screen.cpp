@@ -13,6 +13,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 #include "trade/screens/planet_screen.h"
 #include "ui/accessibility.h"
 
@@ -161,9 +162,9 @@ void TForm13::PicMissionClick(int n) {
   Label22.Tag = n;
   ShowOfferBriefing(n);
   RefreshMissionsScreenPictures();
-  if (n == 2 && TutorialActive == 1 && TutorialStep == 10) {
-    CallScreen(Screens().TutorialLeaveStep, 10);
-    CallScreen(Screens().TutorialEnterStep, 11);
+  if (n == 2 && TutorialActive == 1 && TutorialStep == tsPickMission) {
+    CallScreen(Screens().TutorialLeaveStep, tsPickMission);
+    CallScreen(Screens().TutorialEnterStep, tsAcceptMission);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "navigation/screens/target_window.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "trade/screens/trade_window.h"
 #include "ui/accessibility.h"
 
@@ -287,9 +288,9 @@ void TForm7::Interface4Click() {
 
 void TForm7::Interface5Click() {
   PlayButtonSound();
-  if (TutorialActive == 1 && TutorialStep == 26) {
-    CallScreen(Screens().TutorialLeaveStep, 26);
-    CallScreen(Screens().TutorialEnterStep, 27);
+  if (TutorialActive == 1 && TutorialStep == tsCloseGalaxyMap) {
+    CallScreen(Screens().TutorialLeaveStep, tsCloseGalaxyMap);
+    CallScreen(Screens().TutorialEnterStep, tsOpenOptions);
   }
   ViewedSystem = PlayerShip[TShipRecord::System];
   PlayPanelCloseSound();

@@ -17,6 +17,7 @@
 #include "navigation/travel_commands.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "trade/screens/trade_window.h"
 #include "ui/accessibility.h"
 
@@ -190,7 +191,7 @@ void TForm2::Interface14Command() {
     Notice(refusal);
     return;
   }
-  TutorialHook(4, 5);
+  TutorialHook(tsOpenTrade, tsBuySupplies);
   EmptyTravelHook();
   if (TradeQuantityStep == 0) TradeQuantityStep = 10;
   CallScreen(Screens().ShowTradeWindow);
@@ -199,14 +200,14 @@ void TForm2::Interface14Command() {
 }
 
 void TForm2::Interface15Command() {
-  TutorialHook(-11, 12);
+  TutorialHook(tsOpenMissionStatus, tsFlyToSun);
   const MissionsDecision decision = DecideMissions();
   if (decision.panelSound) PlayPanelOpenSound();
   switch (decision.action) {
     case MissionsAction::Notice: Notice(decision.notice); break;
     case MissionsAction::ShowMissionWindow: CallScreen(Screens().ShowMissionWindow); break;
     case MissionsAction::OpenMissionScreen:
-      TutorialHook(9, 10);
+      TutorialHook(tsOpenMissions, tsPickMission);
       CallScreen(Screens().OpenMissionScreen);
       break;
     case MissionsAction::ShowCampaignScreen: CallScreen(Screens().ShowCampaignScreen); break;
@@ -218,13 +219,13 @@ void TForm2::Interface16Command() {
     Notice(refusal);
     return;
   }
-  TutorialHook(23, 24);
+  TutorialHook(tsOpenSensors, tsCloseSensors);
   PlayPanelOpenSound();
   CallScreen(Screens().ShowSensorScreen);
 }
 
 void TForm2::Interface10Command() {
-  TutorialHook(25, 26);
+  TutorialHook(tsOpenGalaxyMap, tsCloseGalaxyMap);
   CallScreen(Screens().ShowGalaxyMap, PlayerShip[TShipRecord::System], true);
 }
 
@@ -235,7 +236,7 @@ void TForm2::Interface11Command() {
     PlayPanelCloseSound();
     return;
   }
-  TutorialHook(27, 28);
+  TutorialHook(tsOpenOptions, tsSaveGame);
   OptionsPanel.Show();
   OptionsPanel.BringToFront();
   PlayPanelOpenSound();
@@ -243,14 +244,14 @@ void TForm2::Interface11Command() {
 
 void TForm2::Interface3MouseDown() {
   PlayButtonSound();
-  TutorialHook(34, 35);
+  TutorialHook(tsOpenPersonalStatus, tsOpenSkillTree);
   PlayPanelOpenSound();
   CallScreen(Screens().ShowPersonalStatusScreen);
 }
 
 void TForm2::Interface6MouseDown() {
   PlayButtonSound();
-  TutorialHook(32, 33);
+  TutorialHook(tsOpenShipStatus, tsCloseShipStatus);
   PlayPanelOpenSound();
   CallScreen(Screens().ShowShipStatusScreen);
 }
@@ -402,9 +403,9 @@ void TForm2::OptionsInterface7Click() {
 
 void TForm2::OptionsInterface8Click() {
   PlayButtonSound();
-  if (TutorialActive && TutorialStep >= 26 && TutorialStep <= 31) {
-    CallScreen(Screens().TutorialLeaveStep, 28);
-    CallScreen(Screens().TutorialEnterStep, 32);
+  if (TutorialActive && TutorialStep >= tsCloseGalaxyMap && TutorialStep < tsOpenShipStatus) {
+    CallScreen(Screens().TutorialLeaveStep, tsSaveGame);
+    CallScreen(Screens().TutorialEnterStep, tsOpenShipStatus);
   }
   PlayPanelCloseSound();
   HideOptionsPanel();

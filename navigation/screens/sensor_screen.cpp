@@ -14,6 +14,7 @@
 #include "navigation/sensor_hail.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "ui/accessibility.h"
 
 TForm14* Form14 = nullptr;
@@ -172,9 +173,9 @@ void TForm14::SpeedButton1Click() {
 
 void TForm14::SpeedButton2Click() {
   PlayButtonSound();
-  if (TutorialActive && TutorialStep == 24) {
-    CallScreen(Screens().TutorialLeaveStep, 24);
-    CallScreen(Screens().TutorialEnterStep, 25);
+  if (TutorialActive && TutorialStep == tsCloseSensors) {
+    CallScreen(Screens().TutorialLeaveStep, tsCloseSensors);
+    CallScreen(Screens().TutorialEnterStep, tsOpenGalaxyMap);
   }
   PlayPanelCloseSound();
   Close();

@@ -59,6 +59,7 @@
 #include "state/random.h"
 #include "state/records.h"
 #include "state/ship_types.h"
+#include "state/tutorial_step.h"
 #include "tools/screenshot/holdings.h"
 #include "tools/screenshot/mid_game.h"
 #include "tools/screenshot/veteran_officer.h"
@@ -517,64 +518,64 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TForm11>("TForm11_Tutorial", [](TForm11& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
-        AtTutorialStep(f, Form11, 1);
+        AtTutorialStep(f, Form11, tsChooseFaction);
       }),
       Sample<TForm5>("TForm5_Tutorial", [](TForm5& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
-        AtTutorialStep(f, Form5, 2);
+        AtTutorialStep(f, Form5, tsChooseName);
       }),
       Sample<TForm10>("TForm10_Tutorial", [](TForm10& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
         f.PickProfession(4);
-        AtTutorialStep(f, Form10, 3);
+        AtTutorialStep(f, Form10, tsChooseProfession);
       }),
       Sample<TForm2>("TForm2_Tutorial", [](TForm2& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, 20);
+        AtTutorialStep(f, Form2, tsFlyToPlanet);
       }),
       Sample<TForm2>("TForm2_Tutorial_Sensor", [](TForm2& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, 25);
+        AtTutorialStep(f, Form2, tsOpenGalaxyMap);
       }),
       // The second arrow, pointing right at the options icon and at the panel's "Cancel tutorial".
       Sample<TForm2>("TForm2_Tutorial_Options", [](TForm2& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, 27);
+        AtTutorialStep(f, Form2, tsOpenOptions);
       }),
       Sample<TForm2>("TForm2_Tutorial_Portrait", [](TForm2& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, 34);
+        AtTutorialStep(f, Form2, tsOpenPersonalStatus);
       }),
       Sample<TForm2>("TForm2_Tutorial_End", [](TForm2& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, 38);
+        AtTutorialStep(f, Form2, tsCancelTutorial);
       }),
       Sample<TForm13>("TForm13_Tutorial", [](TForm13& f) {
         MissionBoardSample();
         MissionsScreenSelection = 2;
-        AtTutorialStep(f, Form13, 10);
+        AtTutorialStep(f, Form13, tsPickMission);
         f.ShowOfferBriefing(2);
       }),
-      Sample<SampleFightScreen>("TForm15_Tutorial", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, 13); }),
-      Sample<SampleFightScreen>("TForm15_Tutorial_Taunt", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, 14); }),
-      Sample<SampleFightScreen>("TForm15_Tutorial_EndTurn", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, 15); }),
+      Sample<SampleFightScreen>("TForm15_Tutorial", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, tsFireMissiles); }),
+      Sample<SampleFightScreen>("TForm15_Tutorial_Taunt", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, tsTaunt); }),
+      Sample<SampleFightScreen>("TForm15_Tutorial_EndTurn", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, tsEndFirstTurn); }),
       Sample<TForm6>("TForm6_Tutorial", [](TForm6& f) {
         SetUpMidGame();
         PlayerShip[TShipRecord::Location] = 2;
         f.UpdatePlanetScreen();
-        AtTutorialStep(f, Form6, 22);
+        AtTutorialStep(f, Form6, tsLeavePlanet);
       }),
       Sample<TForm1>("TForm1", [](TForm1& f) {
         f.Interface1.LoadPicture("Start_Interface1.jpg");
@@ -943,7 +944,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TForm39>("TForm39_Tutorial", [](TForm39& f) {
         SetUpMidGame();
         f.ShowPlayerShipStatus();
-        AtTutorialStep(f, Form39, 33);
+        AtTutorialStep(f, Form39, tsCloseShipStatus);
       }),
       Sample<TForm39>("TForm39_Enemy", [](TForm39& f) {
         SetUpMidGame();
@@ -1048,7 +1049,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.Panel5.Compose();
       }),
       Sample<SampleGalaxyMap>("TForm7", [](SampleGalaxyMap&) {}),
-      Sample<SampleGalaxyMap>("TForm7_Tutorial", [](SampleGalaxyMap& f) { AtTutorialStep<TForm7>(f, Form7, 26); }),
+      Sample<SampleGalaxyMap>("TForm7_Tutorial", [](SampleGalaxyMap& f) { AtTutorialStep<TForm7>(f, Form7, tsCloseGalaxyMap); }),
       ScreenSample{"TForm7_over_navigation",
                    [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleGalaxyMap>(true)); }, true},
       Sample<SampleGalaxyWindow<TForm36, Form36>>("TForm36", [](TForm36& f) { f.TradePanel.Show(); }),
@@ -1062,7 +1063,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<TForm33>("TForm33_Tutorial", [](TForm33& f) {
         FillFarmWorldMarket();
         f.UpdateTradePanel();
-        AtTutorialStep(f, Form33, 7);
+        AtTutorialStep(f, Form33, tsSellAll);
       }),
       // A farm at level 3 with orders ticked; the pointer on the upgrade to
       // level 4; a mine in debt buying its supply galaxy-wide.
@@ -1088,7 +1089,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       SampleAs<TForm14>("TForm14_Tutorial", Form14, [](TForm14& f) {
         SensorContactsSample();
         ShowSensorContacts(f);
-        AtTutorialStep(f, Form14, 24);
+        AtTutorialStep(f, Form14, tsCloseSensors);
       }),
       SampleAs<TForm14>("TForm14_blind", Form14, [](TForm14& f) {
         SensorContactsSample();
@@ -1137,7 +1138,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       SampleAs<TForm26>("TForm26_Tutorial", Form26, [](TForm26& f) {
         SetUpVeteranOfficer();
         UpdatePersonalStatusScreen();
-        AtTutorialStep(f, Form26, 35);
+        AtTutorialStep(f, Form26, tsOpenSkillTree);
       }),
       // The retirement's rank and medals step of that captain.
       SampleAs<TFMessage9>("TFMessage9", FMessage9, [](TFMessage9& f) {

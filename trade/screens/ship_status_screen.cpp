@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/records.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "trade/screens/equipment_screen.h"
 #include "trade/ship_status.h"
 #include "ui/accessibility.h"
@@ -17,7 +18,6 @@ TForm39* Form39 = nullptr;
 
 namespace {
 
-constexpr int kTutorialCloseStep = 33;
 
 void SetLine(ui::Label& label, const EquipmentLine& line) {
   label.SetCaption(line.name);
@@ -197,9 +197,9 @@ void TForm39::Interface7Click() {
 
 void TForm39::Interface8Click() {
   PlayButtonSound();
-  if (TutorialActive == 1 && TutorialStep == kTutorialCloseStep) {
-    CallScreen(Screens().TutorialLeaveStep, kTutorialCloseStep);
-    CallScreen(Screens().TutorialEnterStep, kTutorialCloseStep + 1);
+  if (TutorialActive == 1 && TutorialStep == tsCloseShipStatus) {
+    CallScreen(Screens().TutorialLeaveStep, tsCloseShipStatus);
+    CallScreen(Screens().TutorialEnterStep, tsOpenPersonalStatus);
   }
   Close();
 }

@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/tutorial_locks.h"
+#include "state/tutorial_step.h"
 #include "trade/screens/price_table_labels.h"
 #include "trade/trade_rules.h"
 #include "ui/accessibility.h"
@@ -197,7 +198,7 @@ void ReopenTradeWindowIfClosed() {
 }
 
 void TForm33::PointTutorialAtBuy() {
-  if (TutorialAt(5)) TutorialClick_Panel.PointAt(111, 480);
+  if (TutorialAt(tsBuySupplies)) TutorialClick_Panel.PointAt(111, 480);
 }
 
 void TForm33::SelectGood(std::int32_t good) {
@@ -262,9 +263,9 @@ void TForm33::Popup_Trade_Interface13Click() {
   TradePanel.Hide();
   Hide();
   UpdateTradePanel();
-  if (TutorialAt(8)) {
-    CallScreen(Screens().TutorialLeaveStep, 8);
-    CallScreen(Screens().TutorialEnterStep, 9);
+  if (TutorialAt(tsCloseTrade)) {
+    CallScreen(Screens().TutorialLeaveStep, tsCloseTrade);
+    CallScreen(Screens().TutorialEnterStep, tsOpenMissions);
   }
 }
 
