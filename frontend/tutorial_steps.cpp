@@ -80,7 +80,8 @@ const char* const kCombatText15 =
 }  // namespace
 
 bool IsTutorialStep(std::int32_t step) {
-  return step == -11 || (step >= 1 && step <= 20) || (step >= 22 && step <= 28) || (step >= 32 && step <= 38);
+  return step == tsOpenMissionStatus || (step >= tsChooseFaction && step <= tsFlyToPlanet) ||
+         (step >= tsLeavePlanet && step <= tsSaveGame) || (step >= tsOpenShipStatus && step <= tsCancelTutorial);
 }
 
 TutorialStepView TutorialStepLayout(std::int32_t step) {
@@ -304,7 +305,7 @@ std::array<TutorialScreen, 2> TutorialLeaveScreens(std::int32_t step) {
 
 void ApplyTutorialEnterEffects(std::int32_t step) {
   const std::int32_t system = PlayerSystem();
-  if (step >= 5 && step <= 7) {
+  if (step >= tsBuySupplies && step <= tsSellAll) {
     const std::int32_t target = TourTargetSlot(system);
     const std::int32_t here = PlayerShip[TShipRecord::Location];
     if (target != 0 && here >= 1 && here <= 11) {
@@ -314,7 +315,7 @@ void ApplyTutorialEnterEffects(std::int32_t step) {
       prices[static_cast<std::size_t>(target)][1] = 150;
     }
   }
-  if ((step == 9 || step == 10) && IsSystem(system)) {
+  if ((step == tsOpenMissions || step == tsPickMission) && IsSystem(system)) {
     using namespace TMissionRecord;
     TDataRow& offer = MissionOffers[static_cast<std::size_t>(system)][kTutorialOfferSlot];
     offer[Active] = 1;
@@ -331,5 +332,5 @@ void ApplyTutorialEnterEffects(std::int32_t step) {
 }
 
 void ApplyTutorialLeaveEffects(std::int32_t step) {
-  if (step == 17) PlayerShip[TShipRecord::ActionPoints] = 0;
+  if (step == tsFireGuns) PlayerShip[TShipRecord::ActionPoints] = 0;
 }

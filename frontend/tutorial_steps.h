@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/tutorial_step.h"
+
 // The screens that take part in the tutorial.
 enum class TutorialScreen {
   None,
@@ -71,4 +73,4 @@ inline constexpr const char* kTurnTutorialOffTopic = "Turn tutorial off?";
 inline constexpr const char* kTurnTutorialOffText =
     "Do you really wish to turn off the tutorial? This tutorial leads you on your first steps in the game and just "
     "takes about 10 minutes.";
-inline constexpr std::int32_t kTutorialLastStep = 38;
+inline constexpr std::int32_t kTutorialLastStep = tsCancelTutorial;
