@@ -30,12 +30,12 @@ void ToggleBlindCompatibilityMode() {
     CallScreen(Screens().ShowMessage3, std::string("Compatibility mode"),
                std::string("The compatibility mode for the blind and visually impaired has been turned off."));
   } else {
-    FMessage4Result = 0;
+    FMessage4Result = daNone;
     CallScreen(Screens().ShowMessage4, std::string("Compatibility mode"),
                std::string("This game offers a compatibility mode for the blind and visually impaired. It will add "
                            "additional text and help to the interface. Not recommended for the general user. Do you "
                            "wish to turn this mode on?"));
-    if (FMessage4Result != 1) {
+    if (FMessage4Result != daYes) {
       CallScreen(Screens().UpdateGameOptionsScreen);
       return;
     }

@@ -59,10 +59,10 @@ TForm24::TForm24() : ui::Form("TForm24", 584, 581, {.caption = "Credits"}) {
 
 void TForm24::Interface9MouseDown() {
   PlayButtonSound();
-  FMessage4Result = 0;
+  FMessage4Result = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Visit website?"),
              std::string("Do you wish to open up a web browser window and visit our website?"));
-  if (FMessage4Result == 1) OpenWebAddress(kWebsiteAddress);
+  if (FMessage4Result == daYes) OpenWebAddress(kWebsiteAddress);
 }
 
 void TForm24::Interface12Click() {

@@ -313,12 +313,12 @@ TFMessage10::TFMessage10() : Form("TFMessage10", 624, 504) {
 }
 
 void TFMessage10::Image2Click() {
-  FMessage10Result = 1;
+  FMessage10Result = daYes;
   Close();
 }
 
 void TFMessage10::Image3Click() {
-  FMessage10Result = 2;
+  FMessage10Result = daNo;
   Close();
 }
 
@@ -371,7 +371,7 @@ void InstallDialogScreenCalls() {
     ShowPicture(FMessage2->Image1, picture);
     FMessage2->Label1.SetCaption(answer1);
     FMessage2->Label2.SetCaption(answer2);
-    FMessage2Result = 0;
+    FMessage2Result = daNone;
     FMessage2->ShowModal();
     // The next question starts from the plain answers Yes and No again.
     FMessage2->Label1.SetCaption("Yes");
@@ -386,7 +386,7 @@ void InstallDialogScreenCalls() {
   calls.ShowMessage4 = [](const std::string& topic, const std::string& text) {
     FMessage4->Topic.SetCaption(topic);
     FMessage4->LabelText.SetCaption(text);
-    FMessage4Result = 0;
+    FMessage4Result = daNone;
     FMessage4->ShowModal();
   };
   calls.ShowMessage5 = [](const std::string& picture, const std::string& topic, const std::string& line,
@@ -435,7 +435,7 @@ void InstallDialogScreenCalls() {
     FMessage10->Label2.SetCaption(text);
     FMessage10->Button1.SetCaption(answer1);
     FMessage10->Button2.SetCaption(answer2);
-    FMessage10Result = 0;
+    FMessage10Result = daNone;
     FMessage10->ShowModal();
   };
 }

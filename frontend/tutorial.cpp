@@ -174,12 +174,12 @@ void StopTutorial() {
 
 void AskTurnTutorialOff() {
   if (TutorialStep == kTutorialLastStep) {
-    FMessage4Result = 1;
+    FMessage4Result = daYes;
   } else {
-    FMessage4Result = 0;
+    FMessage4Result = daNone;
     CallScreen(Screens().ShowMessage4, std::string(kTurnTutorialOffTopic), std::string(kTurnTutorialOffText));
   }
-  if (FMessage4Result == 1) StopTutorial();
+  if (FMessage4Result == daYes) StopTutorial();
 }
 
 void TutorialEnterStep(std::int32_t step) {

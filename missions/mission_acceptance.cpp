@@ -20,9 +20,9 @@ void Message1(const std::string& topic, const std::string& text) {
 }
 
 bool AskYes(const std::string& topic, const std::string& text) {
-  FMessage4Result = 0;
+  FMessage4Result = daNone;
   CallScreen(Screens().ShowMessage4, topic, text);
-  return FMessage4Result == 1;
+  return FMessage4Result == daYes;
 }
 
 constexpr int kCopiedFields[] = {MissionType,  Reward,     TargetLocation, TargetSystem, Objective,

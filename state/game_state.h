@@ -135,7 +135,8 @@ extern std::int32_t TutorialStep;
 extern std::uint8_t TutorialActive;
 
 // Answers of the two-answer dialogs and of the story screen: 0 before asking,
-// 1 the first answer, 2 the second.
+// 1 the first answer, 2 the second; a yes/no question's first answer is Yes.
+enum DialogAnswer : std::int32_t { daNone = 0, daFirst = 1, daSecond = 2, daYes = daFirst, daNo = daSecond };
 extern std::int32_t FMessage2Result;
 extern std::int32_t FMessage4Result;
 extern std::int32_t FMessage10Result;

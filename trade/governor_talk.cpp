@@ -61,7 +61,7 @@ void Message1(const char* topic, const std::string& text, const std::string& pic
 
 std::int32_t Message2(const std::string& text, const std::string& picture, const std::string& answer1,
                       const std::string& answer2) {
-  FMessage2Result = 0;
+  FMessage2Result = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Treason"), text, picture, answer1, answer2);
   return FMessage2Result;
 }
@@ -150,10 +150,10 @@ void MeetTheDaughter(TalkResult& result, const Office& office, const std::string
     return;
   }
   CallScreen(Screens().PlayMarriageAvailableSound);
-  FMessage10Result = 0;
+  FMessage10Result = daNone;
   CallScreen(Screens().ShowMessage10, DaughterPicture(office.S(), true), std::string("Marriage proposal"),
              std::string(MarriageWishText(Random(5))), std::string("Yes"), std::string("Not yet"));
-  if (FMessage10Result == 1) {
+  if (FMessage10Result == daYes) {
     Marry(office, false);
     result.closeOffice = true;
   } else {

@@ -277,9 +277,9 @@ void TForm15::Button1Click() {
   if (ShipCombatOver != 0 || IsEnemyTurn()) return;
   const std::string question = EndTurnQuestion();
   if (!question.empty()) {
-    FMessage4Result = 0;
+    FMessage4Result = daNone;
     CallScreen(Screens().ShowMessage4, std::string("Really?"), question);
-    if (FMessage4Result != 1) return;
+    if (FMessage4Result != daYes) return;
   }
   StartEnemyTurn();
 }
@@ -308,10 +308,10 @@ void TForm15::FormCloseQuery(bool& canClose) {
     return;
   }
   PlayButtonSound();
-  FMessage4Result = 0;
+  FMessage4Result = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Quit game?"),
              std::string("Do you really wish to quit this game? (No retiring, no highscore)"));
-  canClose = FMessage4Result == 1;
+  canClose = FMessage4Result == daYes;
   if (!canClose) return;
   GameEnded = true;
   CallScreen(Screens().CloseNavigationScreen);

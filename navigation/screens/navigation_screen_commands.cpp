@@ -393,10 +393,10 @@ void TForm2::OptionsInterface6Click() {
 
 void TForm2::OptionsInterface7Click() {
   PlayButtonSound();
-  FMessage4Result = 0;
+  FMessage4Result = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Really quit?"),
              std::string("Do you really want to return to the main menu?"));
-  if (FMessage4Result != 1) return;
+  if (FMessage4Result != daYes) return;
   GameEnded = true;
   Close();
 }
@@ -435,10 +435,10 @@ void TForm2::FormCloseQuery(bool& canClose) {
     canClose = true;
     return;
   }
-  FMessage4Result = 0;
+  FMessage4Result = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Quit game?"),
              std::string("Do you really wish to quit this game? (No retiring, no highscore)"));
-  canClose = FMessage4Result == 1;
+  canClose = FMessage4Result == daYes;
 }
 
 void TForm2::FormClose() {

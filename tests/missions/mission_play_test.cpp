@@ -422,7 +422,7 @@ TEST_F(MissionPlayTest, DeathInFlightEndsTheFlightWhereItSetOut) {
   static int days = 0;
   days = 0;
   Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
-                              const std::string&) { FMessage2Result = 1; };  // fly under-crewed
+                              const std::string&) { FMessage2Result = daFirst; };  // fly under-crewed
   Screens().CloseFlightScreen = [] { flightShown = false; };
   Screens().ShowFlightScreen = [] {
     flightShown = true;

@@ -32,7 +32,7 @@ class Governor : public TradeTest {
                                      const std::string&, const std::string&) { pictureHeadings.push_back(heading); };
     Screens().ShowMessage4 = [](const std::string& topic, const std::string& text) {
       Screen().dialogs.push_back({"TFMessage4", topic, text, ""});
-      FMessage4Result = 1;
+      FMessage4Result = daYes;
     };
     const char* names[] = {"Pirates", "Federation", "Outer Rim", "Coalition", "Syndicate", "Maras empire"};
     for (int f = 0; f <= 5; ++f) FactionTexts[f][2] = names[f];

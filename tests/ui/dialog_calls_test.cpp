@@ -52,7 +52,7 @@ TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
   });
   Screens().ShowMessage1("Lifepod:", "The crew is dead.", "lifepodr.jpg");
 
-  FMessage2Result = 0;
+  FMessage2Result = daNone;
   ExpectModal("TFMessage2", [&](ui::Form&) {
     EXPECT_EQ(m2.Topic.Caption(), "Alien Artifact:");
     EXPECT_EQ(m2.Label1.Caption(), "Sell");
@@ -66,7 +66,7 @@ TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
   EXPECT_EQ(m2.Label1.Caption(), "Yes");
   EXPECT_EQ(m2.Label2.Caption(), "No");
 
-  FMessage4Result = 0;
+  FMessage4Result = daNone;
   ExpectModal("TFMessage4", [&](ui::Form&) {
     EXPECT_EQ(m4.Topic.Caption(), "Retire?");
     Click(m4.Interface2);

@@ -72,7 +72,7 @@ TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) 
 }
 
 TEST_F(Dialogs, TheMarriageProposalClosedFromOutsideLeavesTheAnswerAtNone) {
-  FMessage10Result = 0;
+  FMessage10Result = daNone;
   ExpectModal("TFMessage10", [](ui::Form&) { ui::testing::CloseMainWindow(); });
   m10.ShowModal();
   EXPECT_EQ(FMessage10Result, 0);

@@ -44,13 +44,13 @@ void TForm20::SpeedButton1Click() {
 }
 
 void TForm20::Interface6Click() {
-  FMessage4Result = 0;
+  FMessage4Result = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Retire?"),
              std::string("Do you really wish to retire? (The game would be over and the highscore would be "
                          "calculated)."));
   // The retirement sequence ends the game and closes this screen, the planet
   // screen and the navigation screen; it comes with the career rules.
-  if (FMessage4Result == 1) CallRule(Rules().RetirementSequence);
+  if (FMessage4Result == daYes) CallRule(Rules().RetirementSequence);
 }
 
 void TForm20::SpeedButton4Click() {
