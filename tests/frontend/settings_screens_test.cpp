@@ -272,6 +272,34 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
   }
 }
 
+// A player below the row's floor takes its level and rank, and chooses a
+// skill for each rank gained.
+TEST_F(Cheats, FastStartRaisesAPlayerBelowItsFloor) {
+  struct Case {
+    int row;
+    std::int32_t rank, level, rankAfter, levelAfter, skillChoices;
+  };
+  const ScreenCalls savedScreens = Screens();
+  static int choices = 0;
+  Screens().ShowSkillTreeScreen = [](bool) { ++choices; };
+  for (const Case& c : {Case{1, 1, 1, 3, 7, 2}, Case{3, 2, 5, 6, 15, 4}, Case{2, 0, 12, 5, 13, 5}}) {
+    SCOPED_TRACE(c.row * 10 + c.rank);
+    ClearGameState();
+    choices = 0;
+    Player[TPlayerRecord::Faction] = 1;
+    Player[TPlayerRecord::Rank] = c.rank;
+    Player[TPlayerRecord::ExperienceLevel] = c.level;
+    Player[TPlayerRecord::ExperiencePoints] = 500;
+    ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+    CheatFastStart(c.row);
+    EXPECT_EQ(Player[TPlayerRecord::Rank], c.rankAfter);
+    EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], c.levelAfter);
+    EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 0);
+    EXPECT_EQ(choices, c.skillChoices);
+  }
+  Screens() = savedScreens;
+}
+
 TEST_F(Cheats, StoryStepReplayedByItsName) {
   StoryTexts.SetText(3, 2, 1, 4, 9, "The old miner");
   StoryTexts.SetText(5, 6, 2, 1, 9, "The old miner");

@@ -358,6 +358,26 @@ TEST_F(Tutorial, ThePanelsButtonsAreFoundAndPressedThroughTheAccessibilityTree) 
   EXPECT_EQ(TutorialActive, 0);
 }
 
+// The first profit (step 8) rings the reward sound, the end the jingle;
+// their neighbours neither.
+TEST_F(Tutorial, TheFirstProfitAndTheEndAloneSoundTheirRewards) {
+  static int sounds, jingles;
+  const ScreenCalls saved = Screens();
+  Screens().PlayRewardSound = [] { ++sounds; };
+  Screens().PlayRewardJingle = [] { ++jingles; };
+  InSystemOne();
+  struct Case {
+    std::int32_t step;
+    int sounds, jingles;
+  };
+  for (const Case& c : {Case{7, 0, 0}, Case{8, 1, 0}, Case{9, 0, 0}, Case{37, 0, 0}, Case{38, 0, 1}}) {
+    sounds = jingles = 0;
+    At(c.step);
+    EXPECT_EQ(std::pair(sounds, jingles), std::pair(c.sounds, c.jingles)) << "step " << c.step;
+  }
+  Screens() = saved;
+}
+
 TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
   static int jingles;
   jingles = 0;

@@ -209,20 +209,25 @@ TEST_F(MissionPlayTest, FightAtTheTargetPaysOnVictoryAndFailsOtherwise) {
 }
 
 // An offer of a campaign keeps its campaign when it is accepted: the won
-// mission counts for the invasion of system 2 (60 points to the defender).
+// mission counts for the invasion of its system (60 points to the defender),
+// the first system's as any other's.
 TEST_F(MissionPlayTest, AWonCampaignMissionCountsForItsCampaign) {
-  StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
-  StarSystems[2][TStarSystemRecord::InvasionAttacker] = 4;
-  Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(2), 4)[CampaignSystem] = 2;
-  ASSERT_TRUE(AcceptMissionOffer(1));
-  EXPECT_EQ(CurrentMission[CampaignSystem], 2);
-  const ScriptedDraws draws{2};
-  ArriveAt(5);
-  ASSERT_EQ(Rec().fights.size(), 1u);
-  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
-  EXPECT_EQ(StarSystems[2][TStarSystemRecord::CampaignContributions], 1);
-  EXPECT_EQ(StarSystems[2][TStarSystemRecord::DefenderScore], 60);
-  EXPECT_EQ(StarSystems[2][TStarSystemRecord::AttackerScore], 0);
+  for (const std::int32_t system : {2, 1}) {
+    SCOPED_TRACE(system);
+    SetUp();
+    StarSystems[system][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[system][TStarSystemRecord::InvasionAttacker] = 4;
+    Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(2), 4)[CampaignSystem] = system;
+    ASSERT_TRUE(AcceptMissionOffer(1));
+    EXPECT_EQ(CurrentMission[CampaignSystem], system);
+    const ScriptedDraws draws{2};
+    ArriveAt(5);
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+    EXPECT_EQ(StarSystems[system][TStarSystemRecord::CampaignContributions], 1);
+    EXPECT_EQ(StarSystems[system][TStarSystemRecord::DefenderScore], 60);
+    EXPECT_EQ(StarSystems[system][TStarSystemRecord::AttackerScore], 0);
+  }
 }
 
 TEST_F(MissionPlayTest, PatrolMovesFromNavPointToNavPointAndPaysAtTheLast) {

@@ -306,6 +306,8 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
        "The type of mission offer 2 of system 6"},
       {"current mission target", set(153520 + TMissionRecord::TargetSystem, "30"),
        "The target system of the current mission is 30"},
+      {"current mission's second nav point", set(153520 + TMissionRecord::NavLocation1 + 2, "999"),
+       "The location of nav point 2 of the current mission is 999"},
       {"story", set(153621 + (2 * 11 + 5) * 101 + TStoryStateRecord::StoryLine, "11"),
        "The story of location 5 of system 2 is 11"},
       {"logo with a slash", set(184820 + 1 * 11 + 5, "../../etc/passwd"), "The logo of faction 1"},

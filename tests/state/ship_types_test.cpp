@@ -43,7 +43,7 @@ TEST(ShipTypes, SpotChecksAgainstTheTable) {
       {-1, spMaxCrew, 200}, {-1, spFactionAvailability, 4}, {-1, spRole, 1}, {-1, spFixedUnit, 1},
       {-1, spSpecial, 0}, {-1, spActionPoints, 5},
       // Odd ones.
-      {31, spGunHitChance, 60}, {31, spSpecial, 3}, {31, spCargoSpace, 2'000},
+      {31, spGunHitChance, 60}, {31, spSpecial, 3}, {31, spCargoSpace, 2'000}, {29, spCargoSpace, 2'000},
       {24, spGunHitChance, 40}, {24, spSpeed, 150}, {24, spFactionAvailability, 8},
       {26, spGunDamage, 0}, {26, spMissileApCost, 2}, {26, spMissileDamage, 300},
       {25, spMissileDamage, 0}, {25, spFactionAvailability, -3},

@@ -17,23 +17,25 @@ import re
 import shutil
 import subprocess
 import sys
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# The rules code of each library: (files, CMake target whose programs are run).
+# The rules code of each library: (files, CMake target whose linking test
+# programs are run, the library's own test programs, run first).
 LIBRARIES = {
-    "state": (["state/*.cpp"], "kv_state"),
-    "navigation": (["navigation/*.cpp"], "kv_navigation"),
-    "trade": (["trade/*.cpp"], "kv_trade"),
-    "combat": (["combat/*.cpp"], "kv_combat"),
-    "missions": (["missions/*.cpp"], "kv_missions"),
-    "career": (["career/*.cpp"], "kv_career"),
+    "state": (["state/*.cpp"], "kv_state", ["state_tests"]),
+    "navigation": (["navigation/*.cpp"], "kv_navigation", ["navigation_tests", "navigation_screen_tests"]),
+    "trade": (["trade/*.cpp"], "kv_trade", ["trade_tests", "trade_window_tests"]),
+    "combat": (["combat/*.cpp"], "kv_combat", ["combat_tests"]),
+    "missions": (["missions/*.cpp"], "kv_missions", ["mission_tests", "mission_screen_tests"]),
+    "career": (["career/*.cpp"], "kv_career", ["career_tests", "career_screens_tests"]),
     "frontend": (["frontend/tutorial.cpp", "frontend/tutorial_steps.cpp", "frontend/cheats.cpp",
-                  "frontend/game_options.cpp"], "kv_screens"),
-    "keyboard_focus": (["ui/keyboard_focus.cpp"], "kv_ui"),
+                  "frontend/game_options.cpp"], "kv_screens", ["frontend_tests"]),
+    "keyboard_focus": (["ui/keyboard_focus.cpp"], "kv_ui", ["ui_tests", "frontend_tests"]),
 }
 
 # Programs that link everything but play whole games or sample screens: slow,
@@ -222,7 +224,7 @@ def files_of(names):
 
 
 def library_of(path):
-    for name, (patterns, target) in LIBRARIES.items():
+    for name, (patterns, target, first) in LIBRARIES.items():
         import fnmatch
         if any(fnmatch.fnmatch(path, p) for p in patterns):
             return name, target
@@ -272,7 +274,7 @@ class Scratch:
         for name in names:
             if name in SLOW_PROGRAMS and not all_programs:
                 continue
-            m = re.search(r"^build (\S*/%s): CXX_EXECUTABLE_LINKER\S* (.*)$" % re.escape(name), ninja, re.M)
+            m = re.search(r"^build (\S*/%s)[ :].*?: CXX_EXECUTABLE_LINKER\S* (.*)$" % re.escape(name), ninja, re.M)
             if m and archive in m.group(2):
                 out.append((name, m.group(1)))
         self.programs_cache[target] = out
@@ -298,38 +300,56 @@ def list_cases(binary, cwd):
 
 def run_tests(scratch, programs, jobs, timeout, env):
     """Runs the programs split in shards over the jobs; the first failing
-    test's name, "timeout" or None when every test passed."""
+    test's name, "timeout" or None when every test passed. The first failure
+    ends the shards still running."""
     shards = []
-    per = max(1, jobs // max(1, len(programs)))
     for name, path in programs:
-        for i in range(per):
-            shards.append((name, os.path.join(scratch.build, path), i, per))
+        for i in range(jobs):
+            shards.append((name, os.path.join(scratch.build, path), i, jobs))
     failed = []
-    stop = {"now": False}
+    running = {}
+    lock = threading.Lock()
 
     def one(shard):
         name, binary, index, total = shard
-        if stop["now"]:
-            return
-        e = dict(env, GTEST_TOTAL_SHARDS=str(total), GTEST_SHARD_INDEX=str(index))
-        try:
+        with lock:
+            if failed:
+                return
+            e = dict(env, GTEST_TOTAL_SHARDS=str(total), GTEST_SHARD_INDEX=str(index))
             p = subprocess.Popen([binary, "--gtest_fail_fast", "--gtest_brief=1"], cwd=os.path.dirname(binary),
                                  env=e, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                                  start_new_session=True)
+            running[p.pid] = p
+        try:
             out, _ = p.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
-            os.killpg(p.pid, 9)
+            kill(p)
             p.communicate()
-            failed.append("%s (timed out)" % name)
-            return
-        if p.returncode != 0:
-            m = re.search(r"\[  FAILED  \] (\S+)", out)
-            failed.append("%s %s" % (name, m.group(1) if m else "(exit %d)" % p.returncode))
-            stop["now"] = True
+            out = None
+        with lock:
+            running.pop(p.pid, None)
+            if p.returncode == -9 and failed:
+                return  # ended by another shard's failure
+            if out is None:
+                failed.append("%s (timed out)" % name)
+            elif p.returncode != 0:
+                m = re.search(r"\[  FAILED  \] (\S+)", out)
+                failed.append("%s %s" % (name, m.group(1) if m else "(exit %d)" % p.returncode))
+            else:
+                return
+            for other in running.values():
+                kill(other)
 
     with ThreadPoolExecutor(max_workers=jobs) as pool:
         list(pool.map(one, shards))
-    return sorted(failed)[0] if failed else None
+    return failed[0] if failed else None
+
+
+def kill(p):
+    try:
+        os.killpg(p.pid, 9)
+    except ProcessLookupError:
+        pass
 
 
 def load_equivalents():
@@ -356,6 +376,11 @@ def main():
     ap.add_argument("--report", default=None, help="the report's path (default tools/mutate/reports/last.txt)")
     ap.add_argument("--list", action="store_true", help="list the mutants and stop")
     ap.add_argument("--all-programs", action="store_true", help="run the slow whole-program tests too")
+    ap.add_argument("--programs-of", action="store_true", help="list the test programs run and stop")
+    ap.add_argument("--survivors", action="store_true",
+                    help="show the survivors of the report's last run in their lines, and stop")
+    ap.add_argument("--retry-survivors", action="store_true",
+                    help="run the survivors of the report's last run again (after new tests)")
     ap.add_argument("--fresh", action="store_true", help="forget the results of an earlier run of this report")
     args = ap.parse_args()
 
@@ -384,6 +409,16 @@ def main():
     if os.path.exists(state_path) and not args.fresh:
         done = json.load(open(state_path))
     equivalents = load_equivalents()
+    if args.retry_survivors:
+        done = {k: v for k, v in done.items() if v["result"] != "SURVIVED" or k in equivalents}
+    if args.survivors:
+        for d in done.values():
+            if d["result"] == "SURVIVED" and d["id"] not in equivalents and d["id"] in {m["id"] for m in chosen}:
+                text = open(os.path.join(ROOT, d["file"])).read()
+                a, b = text.rfind("\n", 0, d["start"]) + 1, text.find("\n", d["end"])
+                print("%s %s:%d\n    %s[[%s => %s]]%s" % (d["id"], d["file"], d["line"], text[a:d["start"]],
+                                                        text[d["start"]:d["end"]], d["new"], text[d["end"]:b]))
+        return
 
     scratch = Scratch(args.scratch, args.jobs)
     scratch.sync()
@@ -392,6 +427,9 @@ def main():
     programs_all = set()
     for name in by_library:
         programs_all.update(scratch.programs_linking(LIBRARIES[name][1], args.all_programs))
+    if args.programs_of:
+        print("\n".join(sorted(p for p, _ in programs_all)))
+        return
     ok, out = scratch.build_programs(sorted(programs_all))
     if not ok:
         raise SystemExit("the scratch copy does not build as it stands:\n" + out[-3000:])
@@ -411,14 +449,23 @@ def main():
             current = m["file"]
             with open(path, "w") as f:
                 f.write(text[:m["start"]] + m["new"] + text[m["end"]:])
-            programs = scratch.programs_linking(library_of(m["file"])[1], args.all_programs)
+            lib, target = library_of(m["file"])
+            programs = scratch.programs_linking(target, args.all_programs)
+            first = [p for p in programs if p[0] in LIBRARIES[lib][2]]
+            stages = [first, [p for p in programs if p not in first]]
             began = time.time()
-            ok, out = scratch.build_programs(programs)
-            if not ok:
-                result = "does not build"
-            else:
-                caught = run_tests(scratch, programs, args.jobs, args.timeout, env)
-                result = ("caught by " + caught) if caught else "SURVIVED"
+            result = "SURVIVED"
+            for stage in stages:
+                if not stage:
+                    continue
+                ok, out = scratch.build_programs(stage)
+                if not ok:
+                    result = "does not build"
+                    break
+                caught = run_tests(scratch, stage, args.jobs, args.timeout, env)
+                if caught:
+                    result = "caught by " + caught
+                    break
             done[m["id"]] = dict(m, result=result, seconds=round(time.time() - began, 1))
             json.dump(done, open(state_path, "w"))
             print("[%d/%d] %s:%d %s %s: %s" % (k + 1, len(chosen), m["file"], m["line"], m["kind"], m["change"],
