@@ -358,6 +358,19 @@ TEST_F(Tutorial, ThePanelsButtonsAreFoundAndPressedThroughTheAccessibilityTree) 
   EXPECT_EQ(TutorialActive, 0);
 }
 
+// The trade window a step keeps open stays where it is while it is clear of
+// the step's panel, flush with the main window's edge too.
+TEST_F(Tutorial, AWindowClearOfTheStepStaysWhereItIsAtTheMainWindowsEdgeToo) {
+  InSystemOne();
+  Form33->Show();
+  for (const int left : {0, 40}) {
+    Form33->Outer().move(left, Form33->Outer().y());
+    At(8);
+    EXPECT_EQ(Form33->Outer().x(), left);
+  }
+  Form33->Hide();
+}
+
 // The first profit (step 8) rings the reward sound, the end the jingle;
 // their neighbours neither.
 TEST_F(Tutorial, TheFirstProfitAndTheEndAloneSoundTheirRewards) {
