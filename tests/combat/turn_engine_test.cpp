@@ -361,6 +361,7 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
        },
        kQuiet, {fg, fg, fg, fg, fg, fg}},
       {"two scattergun steps", {abScattergun}, [] {}, kQuiet, {abScattergun, abScattergun}},
+      {"recharge at step nine and again later", {abRecharge}, [] {}, kQuiet, {abRecharge, abRecharge}},
       {"exploits after the tractor beam", {abExploitII, abExploit, abTractorBeam}, [] { OwnedAbilities[abFlee] = 1; },
        kQuiet, {abTractorBeam, abExploit, abExploitII, abTractorBeam}},
   };

@@ -272,6 +272,20 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
   }
 }
 
+// Outside any system a civilian's ship takes no livery; a row outside the
+// three offers no ship.
+TEST_F(Cheats, AFastStartOutsideAnySystemTakesNoLivery) {
+  Player[TPlayerRecord::Faction] = 0;
+  Player[TPlayerRecord::Rank] = 8;
+  Player[TPlayerRecord::ExperienceLevel] = 20;
+  PlayerShip[TShipRecord::System] = 0;
+  ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+  CheatFastStart(1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Faction], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::ShipType], 6);
+  for (const int row : {-1, 0, 4, 1000}) EXPECT_EQ(FastStartShipType(row, 1), 0) << row;
+}
+
 // A player below the row's floor takes its level and rank, and chooses a
 // skill for each rank gained.
 TEST_F(Cheats, FastStartRaisesAPlayerBelowItsFloor) {

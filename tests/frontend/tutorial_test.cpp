@@ -358,6 +358,12 @@ TEST_F(Tutorial, ThePanelsButtonsAreFoundAndPressedThroughTheAccessibilityTree) 
   EXPECT_EQ(TutorialActive, 0);
 }
 
+// The steps of the table, with the gaps between its parts.
+TEST_F(Tutorial, TheStepsAreTheTablesOwn) {
+  for (const std::int32_t step : {-11, 1, 20, 22, 28, 32, 38}) EXPECT_TRUE(IsTutorialStep(step)) << step;
+  for (const std::int32_t step : {-12, -10, 0, 21, 29, 31, 39}) EXPECT_FALSE(IsTutorialStep(step)) << step;
+}
+
 // The trade window a step keeps open stays where it is while it is clear of
 // the step's panel, flush with the main window's edge too.
 TEST_F(Tutorial, AWindowClearOfTheStepStaysWhereItIsAtTheMainWindowsEdgeToo) {

@@ -2,6 +2,7 @@
 // the mission fight (its outcome stubbed through the fight's rule call), the
 // completion with its pay, the failure and the player's death.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -316,6 +317,17 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
     EXPECT_EQ(Credits(), c.credits);
     EXPECT_EQ(Experience(), c.experience);
   }
+  // With spy sensors fitted the infiltration completes, naming its reward.
+  SetUp();
+  Offer(1, mtInfiltrate, 5'000, 4);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  PlayerShip[TShipRecord::TargetingModel] = 5;
+  ArriveAt(4);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_TRUE(std::any_of(Rec().dialogs.begin(), Rec().dialogs.end(), [](const auto& d) {
+    return d.text == "You have been able to infiltrate the system and gather the secret data. You receive a reward of "
+                     "$5,000";
+  }));
   // Report for duty pays without naming the amount.
   SetUp();
   Offer(1, mtReportForDuty, 5'000, 4);

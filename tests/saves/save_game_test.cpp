@@ -276,6 +276,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
       {"ship type", set(ship + TShipRecord::ShipType, "32"), "The ship type is 32"},
       {"destroyed ship", set(ship + TShipRecord::Alive, "0"), "The ship of this saved game was destroyed"},
       {"fitted guns", set(ship + TShipRecord::GunModel, "10"), "The fitted guns is 10"},
+      {"fitted missiles", set(ship + TShipRecord::MissileModel, "99"), "The fitted missiles is 99"},
       {"crew count", set(ship + TShipRecord::Crewmen, "-1"), "The crew of kind 1 is -1"},
       {"player faction", set(player + TPlayerRecord::Faction, "6"), "The player's faction is 6"},
       {"portrait", set(player + TPlayerRecord::Portrait, "7"), "The portrait is 7"},

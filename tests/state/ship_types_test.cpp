@@ -53,7 +53,7 @@ TEST(ShipTypes, SpotChecksAgainstTheTable) {
       {4, spFactionAvailability, -4}, {20, spFactionAvailability, -2}, {7, spSpecial, 17},
       {12, spFixedUnit, 1}, {12, spRole, 2}, {28, spMissileApCost, 2}, {28, spCargoSpace, 0},
       {29, spSpeed, 0}, {30, spGunDamage, 180}, {22, spSpeed, 300}, {10, spMissileDamage, 45},
-      {13, spMinCrew, 25}, {9, spPrice, 1'200'000},
+      {13, spMinCrew, 25}, {9, spPrice, 1'200'000}, {9, spCargoSpace, 100},
   };
   for (const auto& c : cases)
     EXPECT_EQ(GetShipProperty(c.type, c.property), c.value) << "type " << c.type << " property " << c.property;
