@@ -1,7 +1,9 @@
 #include "tests/bench/bench_children.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,8 +18,12 @@ std::string BaselineProgram(const char* name) { return (std::filesystem::path(KV
 
 std::string GameProgram() { return BaselineProgram("kv_bench_game"); }
 
-double RunToExit(const std::string& path, const std::vector<std::string>& args,
-                 const std::vector<std::string>& environment) {
+namespace {
+
+// Spawns the program with this process's environment, each variable given
+// replacing its namesake; 0 when it could not run.
+pid_t Spawn(const std::string& path, const std::vector<std::string>& args,
+            const std::vector<std::string>& environment) {
   std::vector<std::string> words{path};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -36,14 +42,51 @@ double RunToExit(const std::string& path, const std::vector<std::string>& args,
   std::vector<char*> envp;
   for (auto& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  if (posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return 0;
+  return child;
+}
+
+bool ExitedWell(pid_t child) {
   int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::chrono::duration<double, std::milli>(end - start).count();
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+double RunToExit(const std::string& path, const std::vector<std::string>& args,
+                 const std::vector<std::string>& environment) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = Spawn(path, args, environment);
+  if (child == 0 || !ExitedWell(child)) return -1;
+  return MsSince(start);
+}
+
+double RunToFirstFrame(const std::string& path, const std::vector<std::string>& args,
+                       const std::vector<std::string>& environment) {
+  // The child writes on its end of the pipe; this end is the benchmark's alone.
+  int ends[2];
+  if (pipe(ends) != 0) return -1;
+  fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+  std::vector<std::string> variables = environment;
+  variables.push_back("KV_BENCH_FRAME_FD=" + std::to_string(ends[1]));
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = Spawn(path, args, variables);
+  close(ends[1]);
+  if (child == 0) {
+    close(ends[0]);
+    return -1;
+  }
+  char byte = 0;
+  const bool told = read(ends[0], &byte, 1) == 1;  // none when the child ends without the word
+  const double ms = MsSince(start);
+  close(ends[0]);
+  if (!ExitedWell(child) || !told) return -1;
+  return ms;
 }
 
 }  // namespace bench

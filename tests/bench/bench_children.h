@@ -20,4 +20,11 @@ std::string GameProgram();
 double RunToExit(const std::string& program, const std::vector<std::string>& args,
                  const std::vector<std::string>& environment = {});
 
+// Runs a program that says when its first frame is there (see
+// exit_after_first_paint.h): the wall time in ms from the spawn to that word,
+// without the time the process takes to end; negative when it could not run,
+// ended without the word or did not exit with 0.
+double RunToFirstFrame(const std::string& program, const std::vector<std::string>& args,
+                       const std::vector<std::string>& environment = {});
+
 }  // namespace bench

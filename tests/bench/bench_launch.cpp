@@ -50,6 +50,12 @@ const std::vector<FigurePair>& FigurePairs() {
        "BM_ExecToStartMenuFirstFrameOnX#bare_window_ms", 1.25},
       {"  the same, medians", "BM_ExecToStartMenuFirstFrameOnX#median_ms",
        "BM_ExecToStartMenuFirstFrameOnX#bare_window_ms_median", 1.25},
+      {"  beside an 800x600 window's floor", "BM_ExecToStartMenuFirstFrameOnX",
+       "BM_ExecToStartMenuFirstFrameOnX#window_800x600_ms", 0},
+      {"  the same, medians", "BM_ExecToStartMenuFirstFrameOnX#median_ms",
+       "BM_ExecToStartMenuFirstFrameOnX#window_800x600_ms_median", 0},
+      {"  the floor: a full-screen window's first frame", "BM_ExecToStartMenuFirstFrameOnX#bare_window_ms", "", 0},
+      {"  the floor: an 800x600 window's first frame", "BM_ExecToStartMenuFirstFrameOnX#window_800x600_ms", "", 0},
       {"exec to the start menu's first frame, offscreen", "BM_ExecToStartMenuFirstFrame",
        "BM_ExecToStartMenuFirstFrame#bare_window_ms", 2.0},
       {"  the same, medians", "BM_ExecToStartMenuFirstFrame#median_ms",
@@ -212,10 +218,12 @@ void PrepareChildEnvironment() {
   if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
 }
 
-void TimeChild(benchmark::State& state, const std::string& program, const std::vector<std::string>& args) {
+// The children timed to their first frame end there, without their teardown.
+void TimeChild(benchmark::State& state, const std::string& program, const std::vector<std::string>& args,
+               bool toFirstFrame = true) {
   PrepareChildEnvironment();
   for (auto _ : state) {
-    const double ms = bench::RunToExit(program, args);
+    const double ms = toFirstFrame ? bench::RunToFirstFrame(program, args) : bench::RunToExit(program, args);
     if (ms < 0) {
       state.SkipWithError(("could not run " + program).c_str());
       break;
@@ -231,38 +239,65 @@ double Median(std::vector<double> values) {
   return *middle;
 }
 
-// A program and its baseline started in turn in the same iterations, so that
-// a spell of a slower machine falls on both alike: the program's time is the
-// benchmark's, the baseline's the counter named. Beside the means, the
-// medians ("median_ms" and the counter's name with "_median"), which a few
-// iterations caught by another program's burst of work do not move.
-void TimeChildBesideBaseline(benchmark::State& state, const std::string& program,
-                             const std::vector<std::string>& args, const std::string& baseline,
-                             const std::vector<std::string>& baselineArgs, const std::string& counter,
-                             const std::vector<std::string>& environment = {}) {
+// A baseline program run beside the figure's, its time the counter named.
+struct Baseline {
+  std::string program;
+  std::vector<std::string> args;
+  std::string counter;
+};
+
+// A program and its baselines started in turn in the same iterations, so that
+// a spell of a slower machine falls on all alike: the program's time is the
+// benchmark's, each baseline's the counter it names. Beside the means, the
+// medians ("median_ms" and each counter's name with "_median"), which a few
+// iterations caught by another program's burst of work do not move. Timed to
+// the first frame, or (`toFirstFrame` false) to the exit.
+void TimeChildBesideBaselines(benchmark::State& state, const std::string& program,
+                              const std::vector<std::string>& args, const std::vector<Baseline>& baselines,
+                              const std::vector<std::string>& environment = {}, bool toFirstFrame = true) {
   PrepareChildEnvironment();
-  std::vector<double> times, baselineTimes;
+  const auto run = [&](const std::string& path, const std::vector<std::string>& words) {
+    return toFirstFrame ? bench::RunToFirstFrame(path, words, environment)
+                        : bench::RunToExit(path, words, environment);
+  };
+  std::vector<double> times;
+  std::vector<std::vector<double>> baselineTimes(baselines.size());
   for (auto _ : state) {
-    const double ms = bench::RunToExit(program, args, environment);
-    const double baseMs = bench::RunToExit(baseline, baselineArgs, environment);
-    if (ms < 0 || baseMs < 0) {
-      state.SkipWithError(("could not run " + program + " or its baseline " + baseline).c_str());
+    const double ms = run(program, args);
+    bool ran = ms >= 0;
+    for (std::size_t i = 0; i < baselines.size() && ran; ++i) {
+      const double baseMs = run(baselines[i].program, baselines[i].args);
+      ran = baseMs >= 0;
+      baselineTimes[i].push_back(baseMs);
+    }
+    if (!ran) {
+      state.SkipWithError(("could not run " + program + " or a baseline of it").c_str());
       break;
     }
     state.SetIterationTime(ms / 1e3);
     times.push_back(ms);
-    baselineTimes.push_back(baseMs);
   }
-  double baselineMs = 0;
-  for (const double ms : baselineTimes) baselineMs += ms;
-  state.counters[counter] = benchmark::Counter(baselineMs, benchmark::Counter::kAvgIterations);
+  for (std::size_t i = 0; i < baselines.size(); ++i) {
+    double baselineMs = 0;
+    for (const double ms : baselineTimes[i]) baselineMs += ms;
+    state.counters[baselines[i].counter] = benchmark::Counter(baselineMs, benchmark::Counter::kAvgIterations);
+    state.counters[baselines[i].counter + "_median"] = Median(baselineTimes[i]);
+  }
   state.counters["median_ms"] = Median(times);
-  state.counters[counter + "_median"] = Median(baselineTimes);
 }
 
 // The start menu's backdrop is four 800 x 600 pictures; the baseline shows one.
 std::vector<std::string> BareWindowArgs() {
   return {(std::filesystem::path(AssetFolder()) / "Backdrop_1.jpg").string()};
+}
+
+// The floor of a frame the screen's size (the game's window), and of the
+// smallest the game could show, an 800 x 600 window.
+Baseline FullScreenFloor() { return {bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms"}; }
+Baseline WindowFloor() {
+  std::vector<std::string> args = BareWindowArgs();
+  args.emplace_back("--windowed");
+  return {bench::BaselineProgram("kv_bench_bare_window"), args, "window_800x600_ms"};
 }
 
 std::vector<std::string> LaunchArgs(const std::filesystem::path& documents) {
@@ -272,22 +307,21 @@ std::vector<std::string> LaunchArgs(const std::filesystem::path& documents) {
 // The game's start to the start menu's first frame beside the bare window.
 void BM_ExecToStartMenuFirstFrame(benchmark::State& state) {
   const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
-  TimeChildBesideBaseline(state, bench::GameProgram(), LaunchArgs(documents),
-                          bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms");
+  TimeChildBesideBaselines(state, bench::GameProgram(), LaunchArgs(documents), {FullScreenFloor()});
 }
 BENCHMARK(BM_ExecToStartMenuFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The same on the X server the session runs on (DISPLAY), as a player sees
-// it: the window made, mapped and painted by the server.
+// it: the window made and mapped, ended when the server has the start menu's
+// first frame; beside both floors ended the same way.
 void BM_ExecToStartMenuFirstFrameOnX(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) {
     state.SkipWithError("no X server: DISPLAY is not set");
     return;
   }
   const auto documents = bench::UniqueTempFolder("kv_bench_child_documents");
-  TimeChildBesideBaseline(state, bench::GameProgram(), LaunchArgs(documents),
-                          bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms",
-                          {"QT_QPA_PLATFORM=xcb"});
+  TimeChildBesideBaselines(state, bench::GameProgram(), LaunchArgs(documents), {FullScreenFloor(), WindowFloor()},
+                           {"QT_QPA_PLATFORM=xcb"});
 }
 BENCHMARK(BM_ExecToStartMenuFirstFrameOnX)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
 
@@ -312,13 +346,13 @@ BENCHMARK(BM_ExecBareQtWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMill
 // The time before main, beside a program linked with Qt as the game is that
 // returns from main at once.
 void BM_ExecToMain(benchmark::State& state) {
-  TimeChildBesideBaseline(state, bench::GameProgram(), {"--child-main"}, bench::BaselineProgram("kv_bench_empty_qt"),
-                          {}, "qt_program_ms");
+  TimeChildBesideBaselines(state, bench::GameProgram(), {"--child-main"},
+                           {{bench::BaselineProgram("kv_bench_empty_qt"), {}, "qt_program_ms"}}, {}, false);
 }
 BENCHMARK(BM_ExecToMain)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 
 void BM_ExecEmptyProgram(benchmark::State& state) {
-  TimeChild(state, bench::BaselineProgram("kv_bench_empty"), {});
+  TimeChild(state, bench::BaselineProgram("kv_bench_empty"), {}, false);
 }
 BENCHMARK(BM_ExecEmptyProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "career/campaign_ribbons.h"
@@ -157,6 +158,20 @@ TEST_F(LevelUp, EachKindOfLevelShowsItsRewardsInOrder) {
     EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
     EXPECT_EQ(Player[TPlayerRecord::CampaignRibbons], c.ribbons);
     EXPECT_EQ(Player[TPlayerRecord::Rank], c.rank);
+  }
+}
+
+// A civilian's cash by the band of the new level, a standing's higher.
+TEST_F(LevelUp, ACivilianEarnsTheCashOfTheBandOfTheLevel) {
+  const std::pair<int, std::int32_t> cases[] = {{10, 100'000},   {11, 110'000}, {13, 325'000}, {14, 140'000},
+                                                {15, 1'500'000}, {16, 800'000}, {18, 900'000}, {19, 3'800'000}};
+  for (const auto& [level, cash] : cases) {
+    SetUp();
+    Player[TPlayerRecord::Faction] = 0;
+    ReachNextLevel(level - 1);
+    CheckLevelUp();
+    EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], level);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], cash) << "level " << level;
   }
 }
 

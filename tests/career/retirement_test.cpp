@@ -193,6 +193,14 @@ TEST_F(Retirement, ThePromotionTextNamesTheMedalsOfTheFaction) {
   EXPECT_EQ(step.scoreLine, "Score + 25% = 12,500");
   EXPECT_EQ(step.topic2, "Step 3: Promotion");
 
+  // All three medals, the highest last.
+  Player[Faction] = 2;
+  Player[MedalOfHonor] = 1;
+  EXPECT_EQ(RetirementPromotionStep(score).text, "You reached the rank of " + GetRankTitle(2, 7) +
+                                                     " and were awarded: 2 campaign ribbon(s), the Silver Eagle, "
+                                                     "the Gold Eagle, the Eagle Of Honor.");
+  Player[MedalOfHonor] = 0;
+
   // The own empire is known by its reputation; the medals still count.
   Player[Faction] = 5;
   Player[Rank] = 1;

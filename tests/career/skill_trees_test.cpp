@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "career/skill_trees.h"
@@ -49,6 +50,38 @@ TEST_F(SkillTrees, TreesHoldTheirProfessionsSkills) {
     EXPECT_EQ(GetSkillTree(0)[node], 0);
     EXPECT_EQ(GetSkillTree(7)[node], 0);
   }
+}
+
+// A second grade lies behind its first: learning every node the tree lets a
+// player reach without the first grade never opens the second.
+TEST_F(SkillTrees, ASecondGradeIsReachedOnlyThroughItsFirst) {
+  const std::pair<std::int32_t, std::int32_t> grades[] = {
+      {abFocusedShield, abFocusedShieldII}, {abReflectionShield, abReflectionShieldII}, {abExploit, abExploitII}};
+  int checked = 0;
+  for (int profession = 1; profession <= 6; ++profession) {
+    const SkillTree& tree = GetSkillTree(profession);
+    for (const auto& [first, second] : grades) {
+      int secondNode = 0;
+      bool hasFirst = false;
+      for (int node = 1; node <= kSkillNodeCount; ++node) {
+        if (tree[node] == second) secondNode = node;
+        hasFirst = hasFirst || tree[node] == first;
+      }
+      if (secondNode == 0 || !hasFirst) continue;
+      SetUp();
+      for (bool learnt = true; learnt;) {
+        learnt = false;
+        for (int node = 1; node <= kSkillNodeCount; ++node) {
+          if (tree[node] == first || tree[node] == second || !IsSkillNodeChoosable(tree, node)) continue;
+          LearnSkill(tree[node]);
+          learnt = true;
+        }
+      }
+      EXPECT_FALSE(IsSkillNodeUnlocked(tree, secondNode)) << "profession " << profession << ", node " << secondNode;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 3);  // the fleet trader's two shields, the pirate's exploit
 }
 
 struct UnlockCase {

@@ -489,6 +489,8 @@ TEST_F(CrewCombat, TheDroidFindComesOnATwentiethOrLess) {
     ScriptedDraws draws{0, 30, c.draw, 0, 0};  // the loot; the find; one droid of rank 5 (Random(5), Random(0))
     ResolveCrewCombatRound();
     EXPECT_EQ(draws.Remaining(), c.found ? 0u : 2u);
+    ASSERT_GE(draws.Ranges().size(), 3u);
+    EXPECT_EQ(draws.Ranges()[2], 100);  // 21 finds in 100
     EXPECT_EQ(PlayerShip[TShipRecord::Droids], c.found ? 1 : 0);
     EXPECT_EQ(Record().Called("Message1 Droids captured!"), c.found);
   }

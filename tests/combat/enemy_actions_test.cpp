@@ -217,6 +217,12 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
       {"ship special", abShipSpecial, [] {}, {}, Fixed(2),
        [] { return EffectActive(Side::Enemy, abShipSpecial) && EnemyShip[TShipRecord::SpecialCooldown] == 6; },
        [] { return GetShipSpecialName(7) + " - The enemy activates his ship\u00B4s special ability."; }, true},
+      {"a ship special that drops the missiles for good", abShipSpecial,
+       [] { EnemyShip[TShipRecord::ShipType] = 4; }, {}, Fixed(2),
+       [] {
+         return EnemyShip[TShipRecord::SpecialCooldown] == 10000 && EnemyShip[TShipRecord::MissileReload] == 10000;
+       },
+       [] { return GetShipSpecialName(4) + " - The enemy activates his ship\u00B4s special ability."; }, true},
       {"ship special cooling down", abShipSpecial, [] { EnemyShip[TShipRecord::SpecialCooldown] = 1; }, {}, Fixed(0),
        [] { return !EffectActive(Side::Enemy, abShipSpecial); }, Line(""), false},
       {"closing in fails in the first turns", abCloseDistance, [] { SetSituation(csLongRange); }, {0}, Fixed(2),

@@ -232,6 +232,7 @@ TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {
   for (int size = 2; size <= 5; ++size) {
     const std::int32_t t = PickFactionWarship(size, faFederation);
     EXPECT_EQ(GetShipProperty(t, spRole), 1) << size;
+    EXPECT_EQ(GetShipProperty(t, spSizeClass), size);
   }
   // An unknown size class falls back to the last draw's type.
   EXPECT_GE(PickFactionWarship(9, faFederation), 0);

@@ -361,9 +361,11 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
        },
        kQuiet, {fg, fg, fg, fg, fg, fg}},
       {"two scattergun steps", {abScattergun}, [] {}, kQuiet, {abScattergun, abScattergun}},
+      {"recharge at step nine and again later", {abRecharge}, [] {}, kQuiet, {abRecharge, abRecharge}},
+      {"exploits after the tractor beam", {abExploitII, abExploit, abTractorBeam}, [] { OwnedAbilities[abFlee] = 1; },
+       kQuiet, {abTractorBeam, abExploit, abExploitII, abTractorBeam}},
   };
-  for (const ScriptCase& c : cases) {
-    SCOPED_TRACE(c.name);
+  const auto prepare = [this](const ScriptCase& c) {
     StartFight(kShadowcat);
     EnemyShip[TShipRecord::GunModel] = 0;
     Player[TPlayerRecord::Rank] = 5;
@@ -377,20 +379,44 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
     TutorialActive = 0;
     EnemyAbilityList.fill(0);
     for (std::size_t i = 0; i < c.list.size(); ++i) EnemyAbilityList[i + 1] = c.list[i];
+    for (TDataRow& row : PlayerEffects) row.fill(0);
+    for (TDataRow& row : EnemyEffects) row.fill(0);
     c.setUp();
     Record().enemyActions.clear();
+  };
+  for (const ScriptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    prepare(c);
     {
       ScriptedDraws draws(c.draws);
       StartEnemyTurn();
       EXPECT_EQ(draws.Ranges().size(), c.draws.size());
     }
+    const std::vector<std::int32_t> whole = Record().enemyActions;
     std::vector<std::int32_t> actions;
-    for (std::int32_t a : Record().enemyActions)
+    for (std::int32_t a : whole)
       if (a != abShipSpecial) actions.push_back(a);
     EXPECT_EQ(actions, c.actions);
-    for (TDataRow& row : PlayerEffects) row.fill(0);
-    for (TDataRow& row : EnemyEffects) row.fill(0);
+    // The turn paused on any of its actions' messages goes on where it stopped:
+    // each action once, as without the pause. (A pass after the pause draws
+    // its rolls again: quiet ones, for the turns whose rolls are all quiet.)
+    if (c.draws != kQuiet) continue;
+    for (std::int32_t pause : whole) {
+      SCOPED_TRACE(pause);
+      prepare(c);
+      Record().pauseOn = pause;
+      std::vector<std::int32_t> quiet = c.draws;
+      quiet.insert(quiet.end(), 200, 99);
+      ScriptedDraws draws(quiet);
+      StartEnemyTurn();
+      for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
+      }
+      EXPECT_EQ(Record().enemyActions, whole);
+      Record().pauseOn = -1;
+    }
   }
+  for (TDataRow& row : PlayerEffects) row.fill(0);
+  for (TDataRow& row : EnemyEffects) row.fill(0);
   TutorialActive = 0;
 }
 

@@ -272,6 +272,48 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
   }
 }
 
+// Outside any system a civilian's ship takes no livery; a row outside the
+// three offers no ship.
+TEST_F(Cheats, AFastStartOutsideAnySystemTakesNoLivery) {
+  Player[TPlayerRecord::Faction] = 0;
+  Player[TPlayerRecord::Rank] = 8;
+  Player[TPlayerRecord::ExperienceLevel] = 20;
+  PlayerShip[TShipRecord::System] = 0;
+  ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+  CheatFastStart(1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Faction], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::ShipType], 6);
+  for (const int row : {-1, 0, 4, 1000}) EXPECT_EQ(FastStartShipType(row, 1), 0) << row;
+}
+
+// A player below the row's floor takes its level and rank, and chooses a
+// skill for each rank gained.
+TEST_F(Cheats, FastStartRaisesAPlayerBelowItsFloor) {
+  struct Case {
+    int row;
+    std::int32_t rank, level, rankAfter, levelAfter, skillChoices;
+  };
+  const ScreenCalls savedScreens = Screens();
+  static int choices = 0;
+  Screens().ShowSkillTreeScreen = [](bool) { ++choices; };
+  for (const Case& c : {Case{1, 1, 1, 3, 7, 2}, Case{3, 2, 5, 6, 15, 4}, Case{2, 0, 12, 5, 13, 5}}) {
+    SCOPED_TRACE(c.row * 10 + c.rank);
+    ClearGameState();
+    choices = 0;
+    Player[TPlayerRecord::Faction] = 1;
+    Player[TPlayerRecord::Rank] = c.rank;
+    Player[TPlayerRecord::ExperienceLevel] = c.level;
+    Player[TPlayerRecord::ExperiencePoints] = 500;
+    ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+    CheatFastStart(c.row);
+    EXPECT_EQ(Player[TPlayerRecord::Rank], c.rankAfter);
+    EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], c.levelAfter);
+    EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 0);
+    EXPECT_EQ(choices, c.skillChoices);
+  }
+  Screens() = savedScreens;
+}
+
 TEST_F(Cheats, StoryStepReplayedByItsName) {
   StoryTexts.SetText(3, 2, 1, 4, 9, "The old miner");
   StoryTexts.SetText(5, 6, 2, 1, 9, "The old miner");

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,19 @@ TEST_F(ShipCombatScreen, TheBackdropShowsThroughTheCornersOfAShip) {
   const QPoint middle(ship.Left() + ship.Width() / 2, ship.Top() + ship.Height() / 2);
   EXPECT_NE(shot.pixelColor(middle), backdrop.pixelColor(middle));
   f.Hide();
+}
+
+// Each ship has its plain, shielded and firing pictures ready for the fight.
+TEST_F(ShipCombatScreen, EachShipHasItsPlainShieldedAndFiringPictures) {
+  PlayerShip[TShipRecord::Faction] = 1;
+  CallScreen(Screens().LoadCombatShipPictures);
+  const std::pair<const ui::Image*, const char*> pictures[] = {
+      {&f.PlayerShip_Normal, "_l_n.jpg"}, {&f.PlayerShip_Shield, "_l_s.jpg"}, {&f.PlayerShip_Firing, "_l_f"},
+      {&f.EnemyShip_Normal, "_r_n.jpg"},  {&f.EnemyShip_Shield, "_r_s.jpg"},  {&f.EnemyShip_Firing, "_r_f"}};
+  for (const auto& [image, part] : pictures) {
+    EXPECT_NE(image->PictureName().find(part), std::string::npos) << image->PictureName();
+    EXPECT_FALSE(image->PictureMissing()) << image->PictureName();
+  }
 }
 
 TEST_F(ShipCombatScreen, ScreenReaderLabelsOnlyInTheModeForTheBlind) {

@@ -358,6 +358,45 @@ TEST_F(Tutorial, ThePanelsButtonsAreFoundAndPressedThroughTheAccessibilityTree) 
   EXPECT_EQ(TutorialActive, 0);
 }
 
+// The steps of the table, with the gaps between its parts.
+TEST_F(Tutorial, TheStepsAreTheTablesOwn) {
+  for (const std::int32_t step : {-11, 1, 20, 22, 28, 32, 38}) EXPECT_TRUE(IsTutorialStep(step)) << step;
+  for (const std::int32_t step : {-12, -10, 0, 21, 29, 31, 39}) EXPECT_FALSE(IsTutorialStep(step)) << step;
+}
+
+// The trade window a step keeps open stays where it is while it is clear of
+// the step's panel, flush with the main window's edge too.
+TEST_F(Tutorial, AWindowClearOfTheStepStaysWhereItIsAtTheMainWindowsEdgeToo) {
+  InSystemOne();
+  Form33->Show();
+  for (const int left : {0, 40}) {
+    Form33->Outer().move(left, Form33->Outer().y());
+    At(8);
+    EXPECT_EQ(Form33->Outer().x(), left);
+  }
+  Form33->Hide();
+}
+
+// The first profit (step 8) rings the reward sound, the end the jingle;
+// their neighbours neither.
+TEST_F(Tutorial, TheFirstProfitAndTheEndAloneSoundTheirRewards) {
+  static int sounds, jingles;
+  const ScreenCalls saved = Screens();
+  Screens().PlayRewardSound = [] { ++sounds; };
+  Screens().PlayRewardJingle = [] { ++jingles; };
+  InSystemOne();
+  struct Case {
+    std::int32_t step;
+    int sounds, jingles;
+  };
+  for (const Case& c : {Case{7, 0, 0}, Case{8, 1, 0}, Case{9, 0, 0}, Case{37, 0, 0}, Case{38, 0, 1}}) {
+    sounds = jingles = 0;
+    At(c.step);
+    EXPECT_EQ(std::pair(sounds, jingles), std::pair(c.sounds, c.jingles)) << "step " << c.step;
+  }
+  Screens() = saved;
+}
+
 TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
   static int jingles;
   jingles = 0;

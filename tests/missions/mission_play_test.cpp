@@ -2,6 +2,7 @@
 // the mission fight (its outcome stubbed through the fight's rule call), the
 // completion with its pay, the failure and the player's death.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -212,20 +213,25 @@ TEST_F(MissionPlayTest, FightAtTheTargetPaysOnVictoryAndFailsOtherwise) {
 }
 
 // An offer of a campaign keeps its campaign when it is accepted: the won
-// mission counts for the invasion of system 2 (60 points to the defender).
+// mission counts for the invasion of its system (60 points to the defender),
+// the first system's as any other's.
 TEST_F(MissionPlayTest, AWonCampaignMissionCountsForItsCampaign) {
-  StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
-  StarSystems[2][TStarSystemRecord::InvasionAttacker] = 4;
-  Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(2), 4)[CampaignSystem] = 2;
-  ASSERT_TRUE(AcceptMissionOffer(1));
-  EXPECT_EQ(CurrentMission[CampaignSystem], 2);
-  const ScriptedDraws draws{2};
-  ArriveAt(5);
-  ASSERT_EQ(Rec().fights.size(), 1u);
-  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
-  EXPECT_EQ(StarSystems[2][TStarSystemRecord::CampaignContributions], 1);
-  EXPECT_EQ(StarSystems[2][TStarSystemRecord::DefenderScore], 60);
-  EXPECT_EQ(StarSystems[2][TStarSystemRecord::AttackerScore], 0);
+  for (const std::int32_t system : {2, 1}) {
+    SCOPED_TRACE(system);
+    SetUp();
+    StarSystems[system][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[system][TStarSystemRecord::InvasionAttacker] = 4;
+    Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(2), 4)[CampaignSystem] = system;
+    ASSERT_TRUE(AcceptMissionOffer(1));
+    EXPECT_EQ(CurrentMission[CampaignSystem], system);
+    const ScriptedDraws draws{2};
+    ArriveAt(5);
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
+    EXPECT_EQ(StarSystems[system][TStarSystemRecord::CampaignContributions], 1);
+    EXPECT_EQ(StarSystems[system][TStarSystemRecord::DefenderScore], 60);
+    EXPECT_EQ(StarSystems[system][TStarSystemRecord::AttackerScore], 0);
+  }
 }
 
 TEST_F(MissionPlayTest, PatrolMovesFromNavPointToNavPointAndPaysAtTheLast) {
@@ -314,6 +320,17 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
     EXPECT_EQ(Credits(), c.credits);
     EXPECT_EQ(Experience(), c.experience);
   }
+  // With spy sensors fitted the infiltration completes, naming its reward.
+  SetUp();
+  Offer(1, mtInfiltrate, 5'000, 4);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  PlayerShip[TShipRecord::TargetingModel] = 5;
+  ArriveAt(4);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_TRUE(std::any_of(Rec().dialogs.begin(), Rec().dialogs.end(), [](const auto& d) {
+    return d.text == "You have been able to infiltrate the system and gather the secret data. You receive a reward of "
+                     "$5,000";
+  }));
   // Report for duty pays without naming the amount.
   SetUp();
   Offer(1, mtReportForDuty, 5'000, 4);

@@ -709,6 +709,26 @@ TEST_F(StoryEngine, AStoryFightThatEndsTheGameEndsTheStep) {
   EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
 }
 
+// Each of the five opponents a story meets: its expertise, level and class
+// against the player's (a class 2 warship here).
+TEST_F(StoryEngine, EachOfTheFiveOpponentsHasItsExpertiseLevelAndClass) {
+  struct Case {
+    std::int32_t parameter, expertise, level, shipClass;
+  };
+  for (const Case& c : {Case{0, 3, 2, 2}, Case{1, 3, 2, 2}, Case{2, 3, 2, 3}, Case{3, 3, 4, 3}, Case{4, 1, 4, 3}}) {
+    SCOPED_TRACE(c.parameter);
+    SetUp();
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, c.parameter);
+    PlayerShip[TShipRecord::ShipType] = WarshipOfClass(2);
+    Rec().enemySurvives = false;
+    Play(1, {1});
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(Rec().fights[0].expertise, c.expertise);
+    EXPECT_EQ(Rec().fights[0].level, c.level);
+    EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), c.shipClass);
+  }
+}
+
 TEST_F(StoryEngine, AnOpponentOutsideTheFiveKindsIsNoFight) {
   SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, 5);
   Play(1, {1});

@@ -169,6 +169,16 @@ TEST_F(NewsTextTest, ABankruptcyKeepsTheDebtOfTheDayItWasFirstShown) {
   EXPECT_EQ(NewsArticle(1), first);
 }
 
+TEST_F(NewsTextTest, TheDebtIsReadAtTheFirstAndTheLastPlaceAlike) {
+  for (const int place : {1, kSlotCount}) {
+    SetUp();
+    MakeItem(ntBankruptcy);
+    NewsItems[1][TNewsRecord::Subject2] = place;
+    Locations[9][place][TLocationRecord::Balance] = -4000;
+    EXPECT_TRUE(Has(NewsArticle(1), "a debt of 4,000$")) << place;
+  }
+}
+
 TEST_F(NewsTextTest, TheCompanyRuleMayGiveTheDebtItself) {
   MakeItem(ntBankruptcy);
   NewsItems[1][TNewsRecord::Debt] = 7500;

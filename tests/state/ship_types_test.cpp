@@ -43,7 +43,7 @@ TEST(ShipTypes, SpotChecksAgainstTheTable) {
       {-1, spMaxCrew, 200}, {-1, spFactionAvailability, 4}, {-1, spRole, 1}, {-1, spFixedUnit, 1},
       {-1, spSpecial, 0}, {-1, spActionPoints, 5},
       // Odd ones.
-      {31, spGunHitChance, 60}, {31, spSpecial, 3}, {31, spCargoSpace, 2'000},
+      {31, spGunHitChance, 60}, {31, spSpecial, 3}, {31, spCargoSpace, 2'000}, {29, spCargoSpace, 2'000},
       {24, spGunHitChance, 40}, {24, spSpeed, 150}, {24, spFactionAvailability, 8},
       {26, spGunDamage, 0}, {26, spMissileApCost, 2}, {26, spMissileDamage, 300},
       {25, spMissileDamage, 0}, {25, spFactionAvailability, -3},
@@ -53,7 +53,7 @@ TEST(ShipTypes, SpotChecksAgainstTheTable) {
       {4, spFactionAvailability, -4}, {20, spFactionAvailability, -2}, {7, spSpecial, 17},
       {12, spFixedUnit, 1}, {12, spRole, 2}, {28, spMissileApCost, 2}, {28, spCargoSpace, 0},
       {29, spSpeed, 0}, {30, spGunDamage, 180}, {22, spSpeed, 300}, {10, spMissileDamage, 45},
-      {13, spMinCrew, 25}, {9, spPrice, 1'200'000},
+      {13, spMinCrew, 25}, {9, spPrice, 1'200'000}, {9, spCargoSpace, 100},
   };
   for (const auto& c : cases)
     EXPECT_EQ(GetShipProperty(c.type, c.property), c.value) << "type " << c.type << " property " << c.property;

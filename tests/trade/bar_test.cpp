@@ -117,6 +117,15 @@ TEST_F(Bar, EachEventBandAndWhenItFallsThroughToSmallTalk) {
   }
 }
 
+// A text's number outside the table is held to its ends, never read past them.
+TEST_F(Bar, TextsOutsideTheTablesTakeTheirEnds) {
+  EXPECT_STREQ(SmallTalkText(-3), SmallTalkText(0));
+  EXPECT_STREQ(SmallTalkText(10), SmallTalkText(9));
+  EXPECT_STRNE(SmallTalkText(8), SmallTalkText(9));
+  EXPECT_STREQ(HideoutRumour(10).text, HideoutRumour(9).text);
+  EXPECT_STREQ(HideoutRumour(-1).text, HideoutRumour(0).text);
+}
+
 TEST_F(Bar, TheHideoutsOfTheSystemBecomeVisibleForGood) {
   Place(6, lkPirateHideout, faPirates);
   Locations[kHome][6][TLocationRecord::Visible] = 0;

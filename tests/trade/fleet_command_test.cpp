@@ -199,6 +199,14 @@ TEST_F(FleetCommandTest, UpgradesCostFiveAndTenMillionAndStopAtTheBattleshipGrou
   UpgradeFleet();
   EXPECT_EQ(Dialogs().back().text, "You do not have enough money.");
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 2);
+
+  // A fleet of no size (a damaged record) is upgraded and paid as a destroyer group.
+  StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 0;
+  Player[TPlayerRecord::Credits] = 20'000'000;
+  Answers() = {1};
+  UpgradeFleet();
+  EXPECT_EQ(Credits(), 15'000'000);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 2);
 }
 
 TEST_F(FleetCommandTest, ClosingLetsADayPass) {

@@ -209,9 +209,16 @@ TEST_F(Planet, ACompanyIsBoughtWithExactlyThePriceAndNamedOnlyWhenPaid) {
   EXPECT_EQ(LocationTexts[kHome][kFarm][3], "") << "no company named without the payment";
 
   Player[TPlayerRecord::Credits] = kCompanyPrice;
+  // What a company of an earlier owner left: the new one starts afresh.
+  for (int field : {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy,
+                    TLocationRecord::CompanyAutoSell, TLocationRecord::CompanyProductStock})
+    Locations[kHome][kFarm][field] = 1;
   EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::Open);
   EXPECT_EQ(Credits(), 0);
   const TDataRow& row = Locations[kHome][kFarm];
+  for (int field : {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy,
+                    TLocationRecord::CompanyAutoSell, TLocationRecord::CompanyProductStock})
+    EXPECT_EQ(row[field], 0) << field;
   EXPECT_EQ(row[TLocationRecord::OwnedByPlayer], 1);
   EXPECT_EQ(row[TLocationRecord::CompanyLevel], 1);
   EXPECT_EQ(row[TLocationRecord::Balance], kNewCompanyBalance);

@@ -79,6 +79,12 @@ TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
   EXPECT_EQ(ShipyardOffer(faOwnEmpire, 12), 15);
   for (int slot : {0, 13}) EXPECT_EQ(ShipyardOffer(faFederation, slot), 0);
   for (int owner = faFederation; owner <= faOwnEmpire; ++owner) EXPECT_EQ(ShipyardOffer(owner, 9), 0);
+  // No owner offers one ship in two slots.
+  for (int owner = faFederation; owner <= faOwnEmpire; ++owner)
+    for (int slot = 1; slot <= kShipyardSlotCount; ++slot)
+      for (int other = slot + 1; other <= kShipyardSlotCount; ++other)
+        if (ShipyardOffer(owner, slot) != 0)
+          EXPECT_NE(ShipyardOffer(owner, slot), ShipyardOffer(owner, other)) << owner << ": " << slot << ", " << other;
 
   At(kFarm);
   ShipyardSlots slots = FillShipyardSlots();

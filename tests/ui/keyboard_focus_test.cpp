@@ -237,6 +237,24 @@ TEST_F(Keyboard, EscapePressesTheScreensCloseWhoseGuardStillHoldsAndAPopUpsClose
   EXPECT_FALSE(g.Visible());
 }
 
+// A framed window's own Close comes before its frame's close box.
+TEST_F(Keyboard, EscapePressesTheWindowsOwnCloseBeforeItsFramesBox) {
+  ui::Form window("Framed", 300, 200, {.border = ui::BorderStyle::Single, .caption = "Log"});
+  ui::Label closeButton{&window, "CloseButton", 200, 160, 80, 20, "Close"};
+  int presses = 0;
+  closeButton.OnClick = [&] {
+    ++presses;
+    window.Close();
+  };
+  ASSERT_NE(window.CloseBox(), nullptr);
+  ExpectModal("Framed", [&](ui::Form&) {
+    PressKey(Qt::Key_Escape);
+    if (window.Visible()) window.Close();
+  });
+  window.ShowModal();
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(Keyboard, EscapeIsLeftAloneWhereTheScreenHasNoWayOut) {
   Screen s;
   s.CloseButton.SetCaption("Continue");
@@ -487,6 +505,27 @@ TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
     ASSERT_TRUE(cover.Visible());
     EXPECT_LT(depth(mark), depth(&cover)) << "under the panel that covers the control";
     EXPECT_GT(depth(mark), depth(&s.Missions));
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+// Panels under the focused control (a backing the screen lays its controls
+// on) never cover its mark.
+TEST_F(Keyboard, PanelsUnderTheFocusedControlLeaveItsMarkAbove) {
+  Screen s;
+  NameTiles(s);
+  ui::Panel backing{&s, "Backing", 100, 0, 150, 40}, inner{&s, "Inner", 110, 5, 120, 30};
+  inner.lower();
+  backing.lower();  // the lowest of all, then the inner one, then the controls
+  ExpectModal("Screen", [&](ui::Form&) {
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(ui::MarkedControl(), &s.Missions);
+    QWidget* mark = FocusMarkIn(s);
+    ASSERT_NE(mark, nullptr);
+    const auto depth = [&s](QWidget* w) { return s.children().indexOf(w); };
+    EXPECT_GT(depth(&s.Missions), depth(&inner));
+    EXPECT_GT(depth(mark), depth(&s.Missions)) << "above the control and the panels it lies on";
     s.Close();
   });
   s.ShowModal();
