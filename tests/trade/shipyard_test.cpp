@@ -83,8 +83,9 @@ TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
   for (int owner = faFederation; owner <= faOwnEmpire; ++owner)
     for (int slot = 1; slot <= kShipyardSlotCount; ++slot)
       for (int other = slot + 1; other <= kShipyardSlotCount; ++other)
-        if (ShipyardOffer(owner, slot) != 0)
+        if (ShipyardOffer(owner, slot) != 0) {
           EXPECT_NE(ShipyardOffer(owner, slot), ShipyardOffer(owner, other)) << owner << ": " << slot << ", " << other;
+        }
 
   At(kFarm);
   ShipyardSlots slots = FillShipyardSlots();
