@@ -303,13 +303,31 @@ QWidget* InitialControl(Form& form) {
 QWidget* ControlToFocus(Form& form) {
   const auto last = Keyboard().lastInForm.find(&form);
   if (last != Keyboard().lastInForm.end() && last->second && TakesKeyboardFocus(*last->second) &&
-      FormOfWidget(last->second) == &form)
-    return last->second;
+      FormOfWidget(last->second) == &form) {
+    // An item of a list whose selection has moved on meanwhile: the focus
+    // goes to the selected item, so that the two agree.
+    QWidget* control = last->second;
+    if (const quintptr group = GroupOf(*control); group && !IsSelectedItem(*control))
+      for (QWidget* w : GroupMembers(FocusOrder(form), group))
+        if (IsSelectedItem(*w)) return w;
+    return control;
+  }
   return InitialControl(form);
 }
 
+// A panel the keys opened stands over its screen: Tab and the arrows stay
+// among its controls until it closes.
+std::vector<QWidget*> WithinOpenedPanel(std::vector<QWidget*> order) {
+  const QPointer<QWidget>& panel = Keyboard().openedPanel;
+  if (!panel || !panel->isVisible()) return order;
+  std::vector<QWidget*> inside;
+  for (QWidget* w : order)
+    if (panel->isAncestorOf(w)) inside.push_back(w);
+  return inside.empty() ? order : inside;
+}
+
 void MoveByTab(Form& form, bool forward) {
-  const std::vector<QWidget*> order = FocusOrder(form);
+  const std::vector<QWidget*> order = WithinOpenedPanel(FocusOrder(form));
   if (order.empty()) return;
   QWidget* current = FocusIn(form);
   const std::vector<QWidget*> stops = TabStops(order, current);
@@ -345,7 +363,7 @@ QWidget* Nearest(const std::vector<QWidget*>& members, QWidget& from, int key) {
 
 void MoveByArrow(Form& form, int key) {
   QWidget* current = FocusIn(form);
-  const std::vector<QWidget*> order = FocusOrder(form);
+  const std::vector<QWidget*> order = WithinOpenedPanel(FocusOrder(form));
   if (!current) {
     if (!order.empty()) FocusControl(*TabStops(order, nullptr).front());
     return;
@@ -450,7 +468,8 @@ int ArrowOf(const QKeyEvent& event) {
 
 // The way out a form's controls name.
 bool NamesWayOut(const QString& name) {
-  static const char* const ways[] = {"Close",         "Back",           "Cancel",           "Back to space",
+  static const char* const ways[] = {"Close",         "Back",           "Cancel",           "No",
+                                     "Back to space",
                                      "Leave bank",    "Leave outpost",  "Return to game",   "Close the offers",
                                      "Close the information"};
   for (const char* way : ways)
@@ -503,6 +522,12 @@ void FocusControl(QWidget& widget) {
   Keyboard().focused = &widget;
   if (FocusedWidget() != &widget) widget.setFocus(Qt::TabFocusReason);
   UpdateMark();
+}
+
+void StartFocusOn(QWidget& widget) {
+  State& state = Keyboard();
+  if (Form* form = FormOfWidget(&widget)) state.lastInForm[form] = &widget;
+  if (const quintptr group = GroupOf(widget)) state.lastInGroup[group] = &widget;
 }
 
 void SetFocusable(ControlEvents& control, bool focusable) {
@@ -578,6 +603,7 @@ bool HandleKey(Form& form, QKeyEvent& event) {
     }
     if (press) Press(*current, false);
     else if (HasMenuPress(*current)) Press(*current, true);
+    else SayAloud("No information");
     return true;
   }
   return false;
@@ -587,6 +613,9 @@ bool PressWayOut(Form& form) {
   Keyboard().markWanted = true;
   QWidget* out = TopmostWayOut(form);
   if (!out && form.CloseBox() && TakesKeyboardFocus(*form.CloseBox())) out = form.CloseBox();
+  // A notice with one button (Continue) closes by it, as a message box does.
+  if (!out && IsNotice(form))
+    if (const std::vector<QWidget*> order = FocusOrder(form); order.size() == 1) out = order.front();
   if (!out) return false;
   Press(*out, false);
   return true;

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include <QTimer>
+
 #include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
 #include "combat/combat_state.h"
@@ -99,6 +101,17 @@ void EndMessage(ui::Timer& timer, ui::Shape& shape, ui::Label& topic, ui::Label&
   topic.Hide();
   text.Hide();
   if (BlindCompatibilityMode == 1) CallScreen(Screens().ShowMessage3, topic.Caption(), text.Caption());
+}
+
+std::string MessageReading(const std::string& topic, const std::string& text) {
+  return topic.empty() ? text : topic + " " + text;
+}
+
+// What a reader is told of the fight after each action: both shields, the
+// action points, both sides' reinforcements.
+std::array<std::string, 5> CombatReadings() {
+  return {ShieldsSpokenText(true), ShieldsSpokenText(false), ActionPointsSpokenText(),
+          ReinforcementsSpokenText(true), ReinforcementsSpokenText(false)};
 }
 
 }  // namespace
@@ -261,6 +274,7 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), 
   restore(PlayerShieldTimer, PlayerShip_Primary, PlayerShip_Normal);
   restore(EnemyShieldTimer, EnemyShip_Primary, EnemyShip_Normal);
   OnClose = [this] { FormClose(); };
+  OnShow = [this] { toldReadings_ = CombatReadings(); };
   PlaceShips();
   BindHandlers();
   BindDeveloperControls();
@@ -280,6 +294,28 @@ void TForm15::UpdateShieldPictures() {
   PlayerShieldDisplay.LoadPicture(ShieldPicture(PlayerShip));
   EnemyShieldDisplay.LoadPicture(ShieldPicture(EnemyShip));
   UpdateCombatScreenReaderLabels();
+  TellReadingsSoon();
+}
+
+// The readings are told once the action that changed them has been handled,
+// what changed of them in one line; a screen not shown tells nothing, and
+// what it shows as it opens is what the next change is told against.
+void TForm15::TellReadingsSoon() {
+  if (readingsPending_) return;
+  readingsPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (readingsPending_) TellChangedReadings();
+  });
+}
+
+void TForm15::TellChangedReadings() {
+  readingsPending_ = false;
+  std::array<std::string, 5> now = CombatReadings();
+  std::string changed;
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (now[i] != toldReadings_[i]) changed += (changed.empty() ? "" : " ") + now[i];
+  toldReadings_ = std::move(now);
+  if (Visible() && !changed.empty()) ui::SayAloud(changed);
 }
 
 void TForm15::UpdateActionPointDisplay() {
@@ -288,6 +324,7 @@ void TForm15::UpdateActionPointDisplay() {
   PlayerComboPointDisplay.LoadPicture(PlayerGaugePicture(PlayerShip));
   EnemyComboPointDisplay.LoadPicture(kEnemyGaugePicture);
   UpdateCombatScreenReaderLabels();
+  TellReadingsSoon();
 }
 
 void TForm15::UpdateMissileVolleys() {
@@ -304,6 +341,7 @@ void TForm15::UpdateReinforcementRadar() {
   ShowRadar(ReinforcementsRadarImage_Left, Interface1, true, PlayerShip[TShipRecord::Reinforcements]);
   ShowRadar(ReinforcementsRadarImage_Right, Interface3, false, EnemyShip[TShipRecord::Reinforcements]);
   UpdateCombatScreenReaderLabels();
+  TellReadingsSoon();
 }
 
 void TForm15::UpdateAbilityBar() {
@@ -448,9 +486,17 @@ void TForm15::PlaceShips() {
 
 void TForm15::ShowCombatMessage(int side, const std::string& topic, const std::string& text) {
   const bool player = side == 0;
-  (player ? PlayerMessage1_Topic : EnemyMessage1_Topic).SetCaption(topic);
-  (player ? PlayerMessage1_Text : EnemyMessage1_Text).SetCaption(text);
+  ui::Label& topicLabel = player ? PlayerMessage1_Topic : EnemyMessage1_Topic;
+  ui::Label& textLabel = player ? PlayerMessage1_Text : EnemyMessage1_Text;
   ui::Timer& timer = player ? TimerPlayerMessage : TimerEnemyMessage;
+  // A reader hears each message as it shows. In the mode for the blind a
+  // notice repeats it as its timer hides it: there only a message the next
+  // one replaces before its notice is said here, or it would be lost.
+  if (BlindCompatibilityMode != 1) ui::SayAloud(MessageReading(topic, text));
+  else if (timer.Running() && textLabel.Visible()) ui::SayAloud(MessageReading(topicLabel.Caption(), textLabel.Caption()));
+  if (readingsPending_) TellChangedReadings();
+  topicLabel.SetCaption(topic);
+  textLabel.SetCaption(text);
   if (!player) enemyResumePending_ = false;  // the new message is hidden by the next tick
   timer.SetEnabled(false);  // a later message shows for its full time
   timer.SetEnabled(true);

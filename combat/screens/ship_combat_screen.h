@@ -200,6 +200,11 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   // Whether a dialog is open over the screen (the enemy's turn waits for it).
   bool DialogOverScreen() const;
   bool enemyResumePending_ = false;
+  // The fight's readings a reader was last told, and a telling to come.
+  void TellReadingsSoon();
+  void TellChangedReadings();
+  std::array<std::string, 5> toldReadings_;
+  bool readingsPending_ = false;
   static std::size_t Index(int n, int count);
   void PlaceShips();
   std::array<std::unique_ptr<ui::Image>, kAbilityButtons> abilityButtons_;

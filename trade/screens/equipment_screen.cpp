@@ -9,6 +9,7 @@
 #include "trade/equipment_offers.h"
 #include "trade/fitted_equipment.h"
 #include "ui/accessibility.h"
+#include "ui/keyboard_focus.h"
 
 std::int32_t EquipmentClass = ecGuns;
 std::int32_t EquipmentHotSpotHover = 0;
@@ -115,6 +116,10 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}
     spot.Picture.OnMouseMove = move;
     spot.BlindLabel.OnMouseMove = move;
     spot.Picture.LoadPicture(std::string(HotSpotPrefix(c)) + "normal.jpg");
+    // The six slots are one list whose selected item is the class shown: the
+    // keys enter it there.
+    ui::SetSelectable(spot.Picture, [this, c] { return Panel2.Tag == c; });
+    ui::JoinFocusGroup(spot.Picture, &Panel6);
   }
   for (ui::Image* background : {&Image1, &Image3, &Image4}) {
     background->OnMouseMove = [this](int, int) { Image3MouseMove(); };
