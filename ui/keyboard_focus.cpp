@@ -315,15 +315,20 @@ QWidget* ControlToFocus(Form& form) {
   return InitialControl(form);
 }
 
-// A panel the keys opened stands over its screen: Tab and the arrows stay
-// among its controls until it closes.
+// A panel the keys opened that stands over controls of its screen (the
+// options over the map, an ability's information over the skills): Tab and
+// the arrows stay among its controls until it closes. One that opens beside
+// them is a part of the screen.
 std::vector<QWidget*> WithinOpenedPanel(std::vector<QWidget*> order) {
   const QPointer<QWidget>& panel = Keyboard().openedPanel;
   if (!panel || !panel->isVisible()) return order;
+  const QRect area(panel->mapTo(panel->window(), QPoint(0, 0)), panel->size());
   std::vector<QWidget*> inside;
+  bool over = false;
   for (QWidget* w : order)
     if (panel->isAncestorOf(w)) inside.push_back(w);
-  return inside.empty() ? order : inside;
+    else over = over || area.intersects(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
+  return inside.empty() || !over ? order : inside;
 }
 
 void MoveByTab(Form& form, bool forward) {

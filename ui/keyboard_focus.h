@@ -25,8 +25,8 @@
 //   close box; a question's "No"; a notice's only button (its Continue).
 //   The button's handler keeps its guards; a form with none of these (a
 //   question whose answers are named otherwise) keeps Escape unused.
-// - A panel the keys opened keeps Tab and the arrows among its controls
-//   until it closes.
+// - A panel the keys opened over controls of its screen keeps Tab and the
+//   arrows among its own until it closes.
 // - A panel a press opens (the options, an ability's information, the
 //   offers) takes the focus on its first control; when a press closes it, the
 //   focus goes back to the control that opened it.

@@ -494,10 +494,11 @@ TEST_F(Keyboard, EscapeAnswersANoticeByItsButtonAndAQuestionByItsNoOrCancel) {
   }
 }
 
-// A panel the keys opened stands over its screen: Tab and the arrows go
-// round its own controls until it closes, then round the screen's again.
+// A panel the keys opened over controls of its screen: Tab and the arrows
+// go round its own controls until it closes, then round the screen's again.
 TEST_F(Keyboard, APanelTheKeysOpenedKeepsTabInsideUntilItCloses) {
   Guarded g;
+  g.Popup.SetBounds(0, 0, 400, 250);  // over Other
   ui::Label info{&g.Popup, "Info", 10, 10, 80, 20, "Info"};
   info.OnClick = [] {};
   g.Other.OnClick = [&g] { g.Popup.Show(); };
