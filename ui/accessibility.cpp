@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 #include <unordered_map>
@@ -300,19 +301,21 @@ class Announcer : public QWidget {
     setFocusPolicy(Qt::NoFocus);
     hide();
   }
+  // Whether lines said now go into this notification (its showing waits to
+  // be handled).
+  bool Saying() const { return saying_; }
+  // A second line before its showing has been handled joins the first.
+  void Add(const std::string& line) {
+    text_ += " " + line;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    Tell(renamed);
+  }
   void Say(const std::string& line) {
-    if (line.empty()) return;
-    // A second line before the reader has asked for the first: both are one
-    // notification (shown again, a reader would read the last line twice).
-    if (saying_) {
-      text_ += " " + line;
-      QAccessibleEvent renamed(this, QAccessible::NameChanged);
-      Tell(renamed);
-      return;
-    }
     hide();
     text_ = line;
     saying_ = true;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     show();
     if (!QAccessible::isActive() && Listener()) {  // the bus tells its own
       QAccessibleEvent shown(this, QAccessible::ObjectShow);
@@ -332,10 +335,17 @@ class Announcer : public QWidget {
 
 bool IsAnnouncer(const QWidget* widget) { return dynamic_cast<const Announcer*>(widget) != nullptr; }
 
-Announcer& TheAnnouncer() {
-  static QPointer<Announcer> announcer;
-  if (!announcer) announcer = new Announcer(&MainWindow());
-  return *announcer;
+// The notifications take turns: a reader asks for a notification's text
+// some time after it showed, by when the next line may have been said. Each
+// line keeps its own notification until many more have followed.
+void SayLine(const std::string& line) {
+  if (line.empty()) return;
+  static std::array<QPointer<Announcer>, 16> ring;
+  static std::size_t current = 0;
+  if (ring[current] && ring[current]->Saying()) return ring[current]->Add(line);
+  current = (current + 1) % ring.size();
+  if (!ring[current]) ring[current] = new Announcer(&MainWindow());
+  ring[current]->Say(line);
 }
 
 
@@ -351,7 +361,7 @@ void SayNotice(const QPointer<QWidget>& panel) {
   if (name.empty()) return;
   // A topic that ends in its own mark ("Missile hit !!") is followed by its text.
   const bool marked = std::ispunct(static_cast<unsigned char>(name.back())) != 0;
-  TheAnnouncer().Say(text.empty() ? name : name + (marked ? " " : ". ") + text);
+  SayLine(text.empty() ? name : name + (marked ? " " : ". ") + text);
 }
 
 // A notice hidden leaves a reader's tree for good: its next showing (the
@@ -435,7 +445,7 @@ class SelectionWatcher : public QObject {
       QAccessibleEvent selection(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
       Tell(selection);
     }
-    if (!aloud.empty()) TheAnnouncer().Say(aloud);
+    if (!aloud.empty()) SayLine(aloud);
   }
   bool pending_ = false;
 };
@@ -770,7 +780,7 @@ void SetUnread(ControlEvents& control) {
 }
 
 void SayAloud(const std::string& line) {
-  if (ReaderListens()) TheAnnouncer().Say(line);
+  if (ReaderListens()) SayLine(line);
 }
 
 void SetReaderListener(std::function<void(const QAccessibleEvent&)> listener) { Listener() = std::move(listener); }

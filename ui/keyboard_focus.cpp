@@ -315,13 +315,15 @@ QWidget* ControlToFocus(Form& form) {
   return InitialControl(form);
 }
 
-// A panel the keys opened that stands over controls of its screen (the
-// options over the map, an ability's information over the skills): Tab and
-// the arrows stay among its controls until it closes. One that opens beside
-// them is a part of the screen.
+QWidget* TopmostWayOut(const QWidget& container);
+
+// A panel the keys opened that stands over controls of its screen and closes
+// by a way out of its own (the options over the map, an ability's
+// information over the skills): Tab and the arrows stay among its controls
+// until it closes. One that opens beside them is a part of the screen.
 std::vector<QWidget*> WithinOpenedPanel(std::vector<QWidget*> order) {
   const QPointer<QWidget>& panel = Keyboard().openedPanel;
-  if (!panel || !panel->isVisible()) return order;
+  if (!panel || !panel->isVisible() || !TopmostWayOut(*panel)) return order;
   const QRect area(panel->mapTo(panel->window(), QPoint(0, 0)), panel->size());
   std::vector<QWidget*> inside;
   bool over = false;

@@ -401,7 +401,9 @@ TEST_F(ScreenReaderLayer, AFramedWindowShownAgainTellsItShows) {
 }
 
 // Lines said while one input is handled reach a reader as one notification:
-// a second showing would have it read the last line twice.
+// a second showing would have it read the last line twice. A line said
+// later is a notification of its own, which keeps its text while a reader
+// (reading it a while after it showed) has not yet asked for it.
 TEST_F(ScreenReaderLayer, LinesSaidTogetherAreOneNotification) {
   ui::testing::SpeechLog speech;
   ui::SayAloud("Missile hit !! The missile hits you.");

@@ -110,12 +110,15 @@ std::string FocusedName() {
 }
 
 SpeechLog::SpeechLog() {
+  // A notification is read some time after it showed: its text is taken
+  // when the next one shows, or when the lines are asked for.
   ui::SetReaderListener([this](const QAccessibleEvent& event) {
     QAccessibleInterface* node = event.accessibleInterface();
-    if (!node || node->role() != QAccessible::Notification) return;
-    const std::string text = node->text(QAccessible::Name).toStdString();
-    if (event.type() == QAccessible::ObjectShow) lines_.push_back(text);
-    else if (event.type() == QAccessible::NameChanged && !lines_.empty()) lines_.back() = text;
+    if (!node || node->role() != QAccessible::Notification || event.type() != QAccessible::ObjectShow) return;
+    ReadPending();
+    pendingLine_ = lines_.size();
+    lines_.emplace_back();
+    pending_ = node->object();
   });
   // The focus as the desktop's bridge tells it: a control that gets it.
   // A reader knows an object by its interface: the same control given a new
@@ -157,7 +160,20 @@ SpeechLog::~SpeechLog() {
   ui::SetReaderListener({});
 }
 
+void SpeechLog::ReadPending() const {
+  if (!pending_) return;
+  if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(pending_))
+    lines_[pendingLine_] = node->text(QAccessible::Name).toStdString();
+  pending_ = nullptr;
+}
+
+const std::vector<std::string>& SpeechLog::Lines() const {
+  ReadPending();
+  return lines_;
+}
+
 int SpeechLog::Count(const std::string& text) const {
+  ReadPending();
   int count = 0;
   for (const std::string& line : lines_)
     if (line.find(text) != std::string::npos) ++count;

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QObject>
+#include <QPointer>
 
 class QObject;
 class QWidget;
@@ -51,13 +52,16 @@ class SpeechLog {
   ~SpeechLog();
   SpeechLog(const SpeechLog&) = delete;
   SpeechLog& operator=(const SpeechLog&) = delete;
-  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::vector<std::string>& Lines() const;
   // How many of the lines spoken hold the text.
   int Count(const std::string& text) const;
 
  private:
-  std::vector<std::string> lines_;
   void FocusSettled(QWidget* now);
+  void ReadPending() const;
+  mutable std::vector<std::string> lines_;
+  mutable QPointer<QObject> pending_;
+  std::size_t pendingLine_ = 0;
   QAccessible::Id focus_ = 0;
   QAccessible::Id focusWindow_ = 0;
   bool focusPending_ = false;
