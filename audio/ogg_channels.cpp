@@ -112,7 +112,14 @@ void OpenOggChannel(int channel, const std::string& fileName) {
     waveOut.OnFillBuffer = [channel](char* data, std::int32_t capacity, double& position) {
       return OggChannelFill(channel, data, capacity, position);
     };
-    waveOut.Open();
+    try {
+      waveOut.Open();
+    } catch (const EWaveOut&) {
+      // The sound library has no device to give: the player hears nothing.
+      ReportNoSoundDevice();
+      FreeOggChannel(channel);
+      return;
+    }
     ChannelDecoderThreads[channel] = std::make_unique<OggDecoderThread>(
         *ChannelDecoders[channel], waveOut.BufferSize, kBlocksAhead, [channel] { OggChannelReady(channel); });
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/compiler_quirks.h"
 #include "state/records.h"
 
 namespace {
@@ -138,6 +139,7 @@ std::string UniformFactionWord(std::int32_t faction) {
   }
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 DressUniform ComposeDressUniform(const TDataRow& player) {
   DressUniform u;
   const std::int32_t faction = player[TPlayerRecord::Faction];
@@ -179,3 +181,4 @@ DressUniform ComposeDressUniform(const TDataRow& player) {
   PlaceMedals(u, player, rank, player[TPlayerRecord::CampaignRibbons], true);
   return u;
 }
+KV_STRING_COPY_WARNINGS_ON

@@ -10,6 +10,7 @@
 #include "state/ability_tables.h"
 #include "state/awards.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/equipment_tables.h"
 #include "state/faction_logo.h"
 #include "state/game_state.h"
@@ -107,13 +108,14 @@ std::string ShoulderInsignia(std::int32_t faction, std::int32_t rank) {
   return std::string("uni-") + kLower[faction] + "-" + insignia + "-shoulder.jpg";
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 void Promote(std::int32_t faction, int level) {
   CallScreen(Screens().PlayPromotionJingle);
   ++Player[TPlayerRecord::Rank];
   const std::int32_t rank = Player[TPlayerRecord::Rank];
   PromotionAward& screen = PromotionScreenContent;
   screen.heading = IsMember(faction)
-                       ? "For your honorful service the " + FactionTexts[faction][2] + " high command promotes you to:"
+                       ? "For your honorable service the " + FactionTexts[faction][2] + " high command promotes you to:"
                        : std::string("You are now known as:");
   screen.award = GetRankTitle(faction, rank, screen.award);
   screen.awardLine2 = "(" + GetRankAbbreviation(faction, rank) + ")";
@@ -128,6 +130,7 @@ void Promote(std::int32_t faction, int level) {
     screen.citation = CivilianStanding(level);
   }
 }
+KV_STRING_COPY_WARNINGS_ON
 
 struct PrivatePlanet {
   int system, slot;

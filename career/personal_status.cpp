@@ -47,7 +47,7 @@ std::string CareerSummaryText() {
 }
 
 std::string StatusFactionText() {
-  return PlayerFaction() >= 1 && IsFaction(PlayerFaction()) ? FactionText(PlayerFaction(), 1) : "Independend";
+  return PlayerFaction() >= 1 && IsFaction(PlayerFaction()) ? FactionText(PlayerFaction(), 1) : "Independent";
 }
 
 std::string StatusLivesText() { return N(TPlayerRecord::LifePoints) + " \"lives\" left"; }

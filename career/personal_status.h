@@ -11,7 +11,7 @@
 std::string CareerSummaryText();
 // The rank title and the name ("Captain Mara Voss").
 std::string StatusNameText();
-// The faction's name; "Independend" for a civilian.
+// The faction's name; "Independent" for a civilian.
 std::string StatusFactionText();
 // "<n> "lives" left".
 std::string StatusLivesText();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "career/net_worth.h"
 #include "navigation/travel_screen_rules.h"
 #include "state/awards.h"
 #include "state/character_tables.h"
@@ -48,7 +49,9 @@ std::int32_t ClampRetirementScore(std::int64_t score) {
 
 RetirementStepView RetirementFortuneStep(std::int64_t& score) {
   const std::int64_t credits = P(TPlayerRecord::Credits);
-  const std::int64_t ship = GetShipProperty(PlayerShip[TShipRecord::ShipType], spPrice) / 3;
+  // The ship counts at the value ship status and the shipyard give it: the
+  // hull's third and half of every fitted model.
+  const std::int64_t ship = GetShipValue(PlayerShip);
   const std::int64_t fortune = credits + ship;
   score = fortune / 10;
   return {"treasurer.jpg", "Retirement (1/6)", "Step 1: Fortune",
@@ -238,6 +241,13 @@ RetirementStepView RetirementCivilWarStep(std::int64_t& score) {
   return view;
 }
 
+std::string RetirementCareerTitle(std::int32_t step) {
+  static const char* const kTitles[11] = {"",       "First Galactic Emperor", "Senator",  "Governor",
+                                          "Tycoon", "Professor at Fleet Academy", "Lawyer", "Citizen",
+                                          "Shopkeeper", "Technician", "Beggar"};
+  return step >= 1 && step <= 10 ? kTitles[step] : "";
+}
+
 RetirementOutcome RetirementOutcomeFor(std::int64_t score) {
   int owned = 0;
   for (int s = 1; s <= kSystemCount; ++s)
@@ -245,39 +255,39 @@ RetirementOutcome RetirementOutcomeFor(std::int64_t score) {
         StarSystems[static_cast<std::size_t>(s)][TStarSystemRecord::Owner] == 5)
       ++owned;
   if (PlayerFaction() == 5 && P(TPlayerRecord::CivilWarWon) == 1 && owned > 16)
-    return {1, "First Galactic Emperor",
+    return {1, RetirementCareerTitle(1),
             "You have become the first galactic emperor in the history of mankind. Congratulations! Your fleets "
             "hold every wormhole, the old powers kneel before your throne, and for a thousand years the galaxy "
             "will tell of its first emperor."};
   // The rungs meet: every score has one, down to the beggar for any loss.
   if (score > 2'000'000)
-    return {2, "Senator",
+    return {2, RetirementCareerTitle(2),
             "Your flawless glorius career and excellent connections allow you to gain a leading seat in the newly "
             "founded Galactic Senate."};
   if (score > 1'250'000)
-    return {3, "Governor", "Because of your excellent career you are soon asked to run for governor."};
+    return {3, RetirementCareerTitle(3), "Because of your excellent career you are soon asked to run for governor."};
   if (score > 750'000)
-    return {4, "Tycoon",
+    return {4, RetirementCareerTitle(4),
             "The unbelievable riches you acquired allow you to start your very own galactic wide and powerful "
             "cartel as a tycoon."};
   if (score > 500'000)
-    return {5, "Professor at Fleet Academy",
+    return {5, RetirementCareerTitle(5),
             "Soon after your retirement the Fleed Academy asks you to become a professor, which you gladly accept."};
   if (score > 250'000)
-    return {6, "Lawyer",
+    return {6, RetirementCareerTitle(6),
             "The small fortune you gathered helps you to become a respected and well known lawyer at the capital "
             "and later even a judge at the court of the galaxy."};
   if (score > 150'000)
-    return {7, "Citizen",
+    return {7, RetirementCareerTitle(7),
             "With the wealth you gathered you become a respected citizen on an estate near the pleasant beaches on "
             "the planet Kimberley."};
   if (score >= 36'000)
-    return {8, "Shopkeeper",
+    return {8, RetirementCareerTitle(8),
             "Your adventuring has come to an end. You start a new career as an unimportant shopkeeper."};
   if (score > 15'000)
-    return {9, "Technician",
+    return {9, RetirementCareerTitle(9),
             "With your earned money spend soon, you have no choice than to hire on a freighter as a technician."};
-  return {10, "Beggar",
+  return {10, RetirementCareerTitle(10),
           "After you´ve retired you have soon spend your last cent. Your new career has a poor beggar awaits you."};
 }
 

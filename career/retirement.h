@@ -44,6 +44,10 @@ RetirementStepView RetirementCivilWarStep(std::int64_t& score);
 std::int32_t RetirementAgeBonus(std::int32_t age);
 std::int32_t RetirementPromotionBonus();
 
+// The title of rung 1..10 of the ladder ("First Galactic Emperor" down to
+// "Beggar"); empty for any other number.
+std::string RetirementCareerTitle(std::int32_t step);
+
 // The rung of the final score; the own empire that won the civil war and
 // holds 17 or more systems is emperor whatever the score.
 RetirementOutcome RetirementOutcomeFor(std::int64_t score);

@@ -105,6 +105,13 @@ bool IsSkillNodeUnlocked(const SkillTree& tree, int node) {
 
 bool IsSkillNodeUnlocked(int node) { return IsSkillNodeUnlocked(PlayerSkillTree(), node); }
 
+std::vector<int> SkillNodeNeeds(int node) {
+  if (node < 6 || node > kSkillNodeCount) return {};
+  const Needs needs = kNeeds[node];
+  if (needs.second > 0) return {needs.first, needs.second};
+  return {needs.first};
+}
+
 bool IsSkillNodeChoosable(const SkillTree& tree, int node) {
   if (node < 1 || node > kSkillNodeCount) return false;
   const std::int32_t number = tree[node];

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int kSkillNodeCount = 22;
 // Asked for by the ship-combat screen only: the enemy ship's special ability.
@@ -30,6 +31,9 @@ bool IsSkillOwned(std::int32_t number);
 // and numbers outside 6..22 always may.
 bool IsSkillNodeUnlocked(const SkillTree& tree, int node);
 bool IsSkillNodeUnlocked(int node);  // in the player's tree
+// The nodes a node needs (one of them owned): none for nodes 1..5 and
+// numbers outside 6..22, else one or two.
+std::vector<int> SkillNodeNeeds(int node);
 
 // "Choose skill" is offered for a node that is unlocked and not yet owned.
 bool IsSkillNodeChoosable(const SkillTree& tree, int node);

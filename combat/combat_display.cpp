@@ -36,7 +36,7 @@ void ShowNotEnoughAP() {
   CallScreen(Screens().ShowMessage3, std::string("Not enough AP!"),
              std::string("In this game every combat action uses up action-points (AP). For this action you do not "
                          "have enough AP left. Your AP is displayed as a progress bar at the left bottom of the "
-                         "screen above your shields."));
+                         "screen."));
 }
 
 bool PayPlayerActionPoints(std::int32_t cost) {

@@ -68,10 +68,10 @@ constexpr std::array<std::array<const char*, 10>, 12> kSentences = {{
         "You shout to {speaker} over the noise of the {place}. \"Get us closer, damn it!\". With wide "
         "eyes you watch as the enemy ship fires a second full broadside over an almost impossible "
         "distance.",
-        "You listen to the debriefing from {speaker}. Analysis shows that the manouvers of the enemy "
+        "You listen to the debriefing from {speaker}. Analysis shows that the maneuvers of the enemy "
         "ship indicate long-range combat tactics.",
         "Energy beams zip awfully close to your ship. The enemy seems to be attempting a long-range "
-        "combat manouver.",
+        "combat maneuver.",
         "Though standard space combat recommends getting close to your target before firing, your enemy "
         "decides not to wait and attempts a long range assault.",
         "You are surprised when {speaker} reports the enemy is firing at you from this distance. Are "
@@ -79,13 +79,13 @@ constexpr std::array<std::array<const char*, 10>, 12> kSentences = {{
     }},
     // csCloseQuarters
     {{
-        "After the first shots, your and the enemy ship turn and manouver around each other at close "
+        "After the first shots, your and the enemy ship turn and maneuver around each other at close "
         "quarters. At this range it gets personal and any mistake is usually deadly. You feel the "
         "adrenaline pumping through your body...",
         "\"What is he up to?\", you mumble as the enemy ship turns on his afterburners and starts to "
         "close the distance. Obviously he wants this fight to be up close and personal. \"Well, let him "
         "come, let him come...\"",
-        "An early manouver brings you close to the enemy ship - so close that you can see the old paint "
+        "An early maneuver brings you close to the enemy ship - so close that you can see the old paint "
         "on the enemy ship coming off in flakes. You know that at this distance neither party has any "
         "chance to react to gunfire or missile launches.",
         "You order {speaker} to get you closer to the enemy ship. Very close. The roaring engine cuts "
@@ -98,7 +98,7 @@ constexpr std::array<std::array<const char*, 10>, 12> kSentences = {{
         "tactic only the bold or desperate would attempt.",
         "\"We need to get in closer,\" you say. \"It´s risky, but he won´t escape our cannons at that "
         "range.\" Your ship moves in for the kill...",
-        "Some emergency evasive manouvers bring your ship in close to the enemy. Up close and personal, "
+        "Some emergency evasive maneuvers bring your ship in close to the enemy. Up close and personal, "
         "both ships can fire on each other with full force. There is no room for error.",
         "The enemy´s afterburners flare into life and your ships draw closer together. \"Prepare to "
         "fire,\" you order {speaker}. \"All weapons, point blank range!\"",
@@ -120,7 +120,7 @@ constexpr std::array<std::array<const char*, 10>, 12> kSentences = {{
         "sharply. This is going to be a long day...",
         "With the enemy ship still some distance away, you are surprised by a proximity alert. Scanners "
         "report that your vessels have drifted into an asteroid field and you hastily start evasive "
-        "manouvers before you collide with any rocks.",
+        "maneuvers before you collide with any rocks.",
         "\"Asteroids!\" you say to yourself. \"This has just made a bad situation a whole lot worse.\"",
         "You realise that your ship has just entered an asteroid field. Your enemy must be desperate or "
         "foolish to risk combat in such a dangerous arena.",
@@ -137,7 +137,7 @@ constexpr std::array<std::array<const char*, 10>, 12> kSentences = {{
         "The mine alarm signal is deafening as the nearby minefield is detected. Even worse than "
         "asteroids, a field full of self-propelled and target-seeking space mines are a serious threat.",
         "Luckily you notice the minefield ahead soon enough to slow down and start some evasive "
-        "manouvers. This fight will take place in a mine field, which is dangerous enough to pass "
+        "maneuvers. This fight will take place in a mine field, which is dangerous enough to pass "
         "through peacefully.",
         "You are violently jerked in your seat and your ship is rocked by a close-by explosion. In panic "
         "you ask {speaker} for a report - a mine exploded awfully close to the ship. There are thousands "
@@ -154,7 +154,7 @@ constexpr std::array<std::array<const char*, 10>, 12> kSentences = {{
         "slow down the ship. Scans confirm that your ships have entered an old minefield. You will have "
         "to proceed very carefully.",
         "The proximity alarm suddenly goes off as a small metallic object appears on your scanner. It´s "
-        "a mine! You carefully manouver the ship away from it, keen to avoid setting it off, but there "
+        "a mine! You carefully maneuver the ship away from it, keen to avoid setting it off, but there "
         "are most likely hundreds more nearby. This fight just got a lot more interesting.",
         "\"Be careful!\" says {speaker}. \"Scanners report a number of metallic objects in this area. It "
         "looks like we´ve entered a minefield.\" Space mines! This fight just got a lot more dangerous.",
@@ -194,7 +194,7 @@ constexpr std::array<std::array<const char*, 10>, 12> kSentences = {{
     // csShieldDrop
     {{
         "You shout in surprise as your scanners report that the enemy has dropped his shields. One of "
-        "your shots must have hit something vital. As your enemy starts evasive manouvers, just one more "
+        "your shots must have hit something vital. As your enemy starts evasive maneuvers, just one more "
         "hit with his shields down should finish him off.",
         "The temperature in the {place} is still high and increasing due to the release of thousands of "
         "megawatts of energy by your gun fire.  In amazement you look at your display. The enemy ship "
@@ -209,7 +209,7 @@ constexpr std::array<std::array<const char*, 10>, 12> kSentences = {{
         "\"Fluke hit,\" reports {speaker}. \"The enemy shields are down.\" As the enemy ship attempts to "
         "escape, you order a pursuit. One more hit should finish them off!",
         "The enemy ship is heading on an attack run when you suddenly see it break off and begin evasive "
-        "manouvers. As you check the scanners you realise that their shields are offline - did you score "
+        "maneuvers. As you check the scanners you realise that their shields are offline - did you score "
         "a lucky hit? Whatever the reason, you order a pursuit course, ready to finish them off.",
         "As your latest salvo slams into the enemy´s shields, you see them flicker and go dark. Fortune "
         "is on your side - their shield generators have overloaded! You quickly head in for the kill "
@@ -323,7 +323,7 @@ constexpr std::array<std::array<const char*, 10>, 12> kSentences = {{
         "\"New enemy fighters closing in,\" reports {speaker}. Where the hell did they come from? "
         "There´s no time for such questions now. This is an ambush!",
         "Klaxons and alarms flash across the {place} as several new blips appear on the scanner. You "
-        "realise that you´ve been led into an ambush. \"Evasive manouvers,\" you order. \"It´s party "
+        "realise that you´ve been led into an ambush. \"Evasive maneuvers,\" you order. \"It´s party "
         "time!\"",
         "Several inert blips on the scanner that you´d thought were space junk suddenly flare into life. "
         "You´ve been led into a trap! You have a tough fight on your hands now - just the way you like "
@@ -436,7 +436,7 @@ constexpr SmallShipSentence kSmallShipSentences[] = {
      "with your ship. Find the computer virus and repair your systems before you are destroyed."},
     {12, 4,
      "Slowly you realise that your ship´s controls are growing ever more sluggish and unresponsive. "
-     "Weapon accuracy and manouverability are heavily compromised. You suspect a virus has infected "
+     "Weapon accuracy and maneuverability are heavily compromised. You suspect a virus has infected "
      "the computer - you must remove it before your ship is completely helpless."},
     {12, 5,
      "Suddenly the controls of your ship freeze up on you as the computer becomes entirely "
@@ -455,7 +455,7 @@ constexpr SmallShipSentence kSmallShipSentences[] = {
      "been detected in the mainframe and the system is compromised. You don´t have long to fix this "
      "problem - sooner or later, either it or the enemy ship will take you out."},
     {12, 9,
-     "Your enemy seems to be anticipating your manouvers a few seconds before you perform them. A "
+     "Your enemy seems to be anticipating your maneuvers a few seconds before you perform them. A "
      "quick scan of the computer discovers some illegally installed software, transmitting your "
      "orders to the enemy. You must find a way to remove it before they can press their advantage!"},
     {12, 10,

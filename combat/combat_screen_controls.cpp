@@ -4,6 +4,7 @@
 
 #include "combat/combat_sides.h"
 #include "state/ability_tables.h"
+#include "state/awards.h"
 #include "state/game_state.h"
 
 namespace {
@@ -42,24 +43,24 @@ std::string CombatSituationDialogText() {
              "immediately and all guns except turbo and gatling lasers are less accurate.";
     case 3:
       return "The combat takes place in an asteroid field. There is a chance of random damage to ships and missiles "
-             "by collisions with asteroids. \"Evading\", \"Manouver\", \"Focused shield\" abilities and turbo or "
+             "by collisions with asteroids. \"Evading\", \"Maneuver\", \"Focused shield\" abilities and turbo or "
              "gatling lasers reduce this risk.";
     case 4:
       return "The combat takes place in a mine field. There is a chance of random damage to ships and missiles by "
-             "collisions with mines. \"Evading\", \"Manouver\", \"Focused shield\" abilities and turbo or gatling "
+             "collisions with mines. \"Evading\", \"Maneuver\", \"Focused shield\" abilities and turbo or gatling "
              "lasers reduce this risk.";
     case 5:
       return "You have to fight in a space nebula. You or the enemy ship can try to hide in the nebula by shutting "
              "off the engines and all electronics.";
     case 6:
       return "Because of a lucky hit or a different reason the enemy has dropped his energy shield. This is your "
-             "chance to destroy it with a single broadside. Your enemy uses evasive manouvers, which makes him "
+             "chance to destroy it with a single broadside. Your enemy uses evasive maneuvers, which makes him "
              "difficult to hit.";
     case 7:
       return "You were able to decode the enemy shield codes and reprogram your missiles. A missile hit will cause "
              "devastating damage and might very well immediately destroy the enemy ship.";
     case 8:
-      return "In the system the local sun causes heavy sun erruptions. There is a chance you or the enemy ship are "
+      return "In the system the local sun causes heavy sun eruptions. There is a chance you or the enemy ship are "
              "stunned by it\u00B4s EMP strike. You can try to use the \"arithmetics\" ability to prevent this.";
     case 9:
       return "The enemy ship has been severely damaged by a previous conflict. You have a good chance to finish him "
@@ -82,16 +83,16 @@ std::string CombatSituationDialogText() {
 
 CombatNotice ReinforcementsNotice(bool playerSide) {
   const std::int32_t turns = (playerSide ? PlayerShip : EnemyShip)[TShipRecord::Reinforcements];
-  const std::string n = std::to_string(turns);
+  const std::string n = CountOf(turns, "turn", "turns");
   if (playerSide)
     return {"Reinforcements",
             turns <= 0 ? "Your reinforcements have arrived and fire on the enemy!"
                        : "Your reinforcements are approaching, but are still " + n +
-                             " turns away. Reinforcements are space fighters of your own faction send out to help you."};
+                             " away. Reinforcements are space fighters of your own faction send out to help you."};
   return {"Enemy Reinforcements",
           turns <= 0 ? "Enemy reinforcements have arrived and fire on you!"
                      : "Enemy reinforcements are approaching, but are still " + n +
-                           " turns away. Reinforcements are space fighters the attacked faction sends out to intercept "
+                           " away. Reinforcements are space fighters the attacked faction sends out to intercept "
                            "you."};
 }
 

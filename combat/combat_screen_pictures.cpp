@@ -5,6 +5,7 @@
 
 #include "combat/combat_state.h"
 #include "state/ability_tables.h"
+#include "state/awards.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
 
@@ -52,7 +53,9 @@ int ShieldStep(const TDataRow& ship) {
 std::string ShieldPicture(const TDataRow& ship) { return "Shield_" + TwoDigits(ShieldStep(ship)) + ".jpg"; }
 
 std::int32_t ShieldPercent(const TDataRow& ship) {
-  return static_cast<std::int32_t>(static_cast<std::int64_t>(ship[TShipRecord::Shields]) * 100 / BaseShieldsOf(ship));
+  // A ship's last hit may take its shields below 0; it reads as gone, not as less.
+  const std::int32_t shields = std::max<std::int32_t>(ship[TShipRecord::Shields], 0);
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(shields) * 100 / BaseShieldsOf(ship));
 }
 
 std::string PlayerGaugePicture(const TDataRow& ship) {
@@ -134,6 +137,13 @@ std::string AbilityButtonSpokenName(int button) {
   return GetAbilityName(ability);
 }
 
+std::string AbilityButtonSpokenDescription(int button) {
+  const int ability = AbilityOfButton(button);
+  if (ability < 1) return {};
+  const std::string cost = "Action points: " + std::to_string(GetAbilityApCost(ability)) + " pts.";
+  return AbilityButtonBlocked(button) ? "Not usable now. " + cost : cost;
+}
+
 std::string EffectIconPicture(bool playerSide, int ability) {
   return AbilityIconWithSpecial(ability, ShipSpecialOf(SideShip(playerSide))) + "_ActiveMod.jpg";
 }
@@ -149,23 +159,23 @@ std::string ActionPointsSpokenText() {
   const std::int32_t points = PlayerShip[TShipRecord::ActionPoints];
   // During the enemy's turn the points hold a marker, not a number to read out.
   if (points == kEnemyTurnActionPoints) return "It is the enemy's turn. Please wait.";
-  return std::to_string(points) + " action-points (AP) left.";
+  return CountOf(points, "action-point", "action-points") + " (AP) left.";
 }
 
 std::string MissileSpokenText(bool playerSide) {
   const TDataRow& volley = SideVolley(playerSide);
   if (volley[TMissileVolley::InFlight] <= 0) return playerSide ? "No missiles fired." : "No enemy missiles fired.";
   return std::string(playerSide ? "Player missile - " : "Enemy missile - ") +
-         std::to_string(volley[TMissileVolley::TurnsToImpact]) + " turns until impact.";
+         CountOf(volley[TMissileVolley::TurnsToImpact], "turn", "turns") + " until impact.";
 }
 
 std::string ReinforcementsSpokenText(bool playerSide) {
   const std::int32_t n = SideShip(playerSide)[TShipRecord::Reinforcements];
   if (playerSide) {
-    if (n > 0) return "Reinforcements approaching - " + std::to_string(n) + " turns away.";
+    if (n > 0) return "Reinforcements approaching - " + CountOf(n, "turn", "turns") + " away.";
     return n == 0 ? "Reinforcements support you." : "No reinforcements in reach.";
   }
-  if (n > 0) return "Enemy reinforcements approaching - " + std::to_string(n) + " turns away.";
+  if (n > 0) return "Enemy reinforcements approaching - " + CountOf(n, "turn", "turns") + " away.";
   return n == 0 ? "Enemy reinforcements attack!" : "No enemy reinforcements in reach.";
 }
 

@@ -48,6 +48,10 @@ std::string AbilityButtonHint(int button);
 // The ability's name as its information pop-up gives it (the ship special's
 // name for the ship-special ability), for the screen-reader labels 5 to 13.
 std::string AbilityButtonSpokenName(int button);
+// What a reader hears after the name of a bar button: whether it can be used
+// now (its picture greyed out) and its cost, as its information tells it
+// ("Action points: 3 pts."). Empty for an empty button.
+std::string AbilityButtonSpokenDescription(int button);
 
 // An effect icon: the picture and hint of the ability in an effect slot of one
 // side, with that side's ship special for the ship-special ability.

@@ -5,32 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "state/ship_fight_request.h"
+
 // Resets every combat table and builds EnemyShip for a fight against a ship of
 // that type and faction; rolls the combat situation. Never fails. A fight the
 // sensor screen starts on one of its radar contacts names it (1..10; 0 for
 // every other fight): only such a fight reads the contact.
 void SetupShipCombat(std::int32_t shipType, std::int32_t faction, std::int32_t expertise, std::int32_t level,
                      std::int32_t sensorContact = 0);
-// A ship fight asked for by one of its starters: the opponent, the starter's
-// own adjustment of the enemy's slot-12 ability and its encounter alert.
-struct ShipFightRequest {
-  std::int32_t shipType = 0;
-  std::int32_t faction = 0;
-  std::int32_t expertise = 0;
-  std::int32_t level = 0;
-  std::int32_t enemySlot12Ability = 0;  // abFlee or abTractorBeam; 0 keeps the set-up's
-  bool announceSituation = true;        // mission and story fights leave it out
-  // The radar contact the sensor screen attacks (1..10), 0 for other fights.
-  std::int32_t sensorContact = 0;
-  // No reinforcements for that side in this fight.
-  bool noPlayerReinforcements = false;
-  bool noEnemyReinforcements = false;
-  // The hostile-encounter alert TFMessage5; no alert when the topic is empty.
-  std::string alertPicture;
-  std::string alertTopic;
-  std::string alertShipName;
-  std::string alertText;
-};
 // Runs a whole ship fight by the starters' protocol: SetupShipCombat, the
 // slot-12 adjustment, the alert, AnnounceCombatSituation, EmptyCombatStartHook,
 // UpdateCombatScreen, the combat screen shown modally while the navigation and

@@ -24,7 +24,7 @@ constexpr SituationRow kSituations[13] = {
     {"CombatEventIcon_SpaceNebula.jpg", "Space nebula", abHideInNebula, abHideInNebula},
     {"CombatEventIcon_Shielddrop.jpg", "Shield drop", 0, 0},
     {"CombatEventIcon_Shieldcodes.jpg", "Shield codes", 0, 0},
-    {"CombatEventIcon_Sunerruptions.jpg", "Sun erruptions", abArithmetics, abArithmetics},
+    {"CombatEventIcon_Sunerruptions.jpg", "Sun eruptions", abArithmetics, abArithmetics},
     {"CombatEventIcon_Advantage.jpg", "Advantage", 0, 0},
     {"CombatEventIcon_Ambush.jpg", "Ambush", abRetreat, 0},
     {"CombatEventIcon_SpaceTimeDisturbance.jpg", "Space/Time disturbance", 0, 0},

@@ -57,7 +57,7 @@ const AreaQuestion kAreaQuestions[] = {
      "the enemy bridge. Do you really want to attack this area of the enemy ship?"},
     {"Selected area: Bridge",
      "The final battle. If you are able to control the bridge you will control the ship and all survivors will "
-     "immidiately surrender. Do you really want to attack this area of the enemy ship?"},
+     "immediately surrender. Do you really want to attack this area of the enemy ship?"},
 };
 
 }  // namespace

@@ -238,7 +238,7 @@ void CrewEmpStrike() {
   const std::string k = std::to_string(captured);
   CallScreen(Screens().ShowMessage1, std::string("Droids captured!"),
              "Your boarding crew was able to use electronic magnetic pulse (EMP) weapons to stun " + k + " droids! " +
-                 k + " droids are still functional and can be reprogramed to join your crew!",
+                 k + " droids are still functional and can be reprogrammed to join your crew!",
              std::string("Crew_Droid.jpg"));
 }
 

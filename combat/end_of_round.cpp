@@ -304,22 +304,22 @@ void Collisions(std::int32_t damagePerClass, const char* topic, const char* obje
 
 void SunEruptions() {
   if (EffectActive(Side::Player, abArithmetics)) {
-    AddCombatLogEnemyLine("Sun erruptions - You calculate the next sun erruptions and avoid any EMP hit.");
+    AddCombatLogEnemyLine("Sun eruptions - You calculate the next sun eruptions and avoid any EMP hit.");
   } else if (Random(100) < 30) {
     ActivateEnemyEffect(abEmp);
     PlayCombatSound(&ScreenCalls::PlayEmpSound);
     UpdateAbilityBar();
     UpdateActiveModifiers();
-    ShowSideMessage(Side::Enemy, "EMP !!", "The sun erruptions hit you. Your systems are jammed!",
-                    "Sun erruptions - ");
+    ShowSideMessage(Side::Enemy, "EMP !!", "The sun eruptions hit you. Your systems are jammed!",
+                    "Sun eruptions - ");
   }
   if (EffectActive(Side::Enemy, abArithmetics)) {
-    AddCombatLogPlayerLine("Sun erruptions - The enemy calculates the next sun erruptions and avoids any EMP hit.");
+    AddCombatLogPlayerLine("Sun eruptions - The enemy calculates the next sun eruptions and avoids any EMP hit.");
   } else if (Random(100) < 30) {
     ActivatePlayerEffect(abEmp);
     PlayCombatSound(&ScreenCalls::PlayEmpSound);
-    ShowSideMessage(Side::Player, "EMP !!", "The sun erruptions hit the enemy. His systems are jammed!",
-                    "Sun erruptions - ");
+    ShowSideMessage(Side::Player, "EMP !!", "The sun eruptions hit the enemy. His systems are jammed!",
+                    "Sun eruptions - ");
   }
 }
 

@@ -120,7 +120,7 @@ constexpr Sound kEcm = &ScreenCalls::PlayEcmSound;
 constexpr EnemyTimedEffect kTimedEffects[] = {
     {abTargetLock, kEcm, nullptr, "Target lock - Enemy activates a target lock on you.", ""},
     {abDiscipline, kEcm, nullptr, "Discipline - Enemy activates it\u00B4s \"discipline\" ability.", ""},
-    {abManouvers, kEcm, nullptr, "Manouvers - Enemy activates it\u00B4s \"manouver\" ability.", ""},
+    {abManouvers, kEcm, nullptr, "Maneuvers - Enemy activates it\u00B4s \"maneuver\" ability.", ""},
     {abDoubleSpeed, &ScreenCalls::PlayAbilitySound, nullptr,
      "Double speed - Enemy activates it\u00B4s \"double speed\" ability.", ""},
     {abTaunt, kEcm, "Taunt !!", kTauntText, "Taunt - "},
@@ -134,13 +134,28 @@ constexpr EnemyTimedEffect kTimedEffects[] = {
     {abFocusedShieldII, kEcm, "Focused shield II !!", kFocusedShieldText, "Focused shield II - "},
     {abReflectionShield, kEcm, "Reflection shield !!", kReflectionText, "Reflection shield - "},
     {abReflectionShieldII, kEcm, "Reflection shield II !!", kReflectionText, "Reflection shield II - "},
-    {abEvading, kEcm, "Evasion manouvers !!", "The enemy ships starts evasive manouvers.", "Evasion manouvers - "},
+    {abEvading, kEcm, "Evasion maneuvers !!", "The enemy ships starts evasive maneuvers.", "Evasion maneuvers - "},
     {abSosBuoy, kEcm, "Firing SOS buoy !!", "The enemy fires a SOS-buoy speeding up reinforcements.", "SOS buoy - "},
     {abRadioJammer, kEcm, "Radio jammer !!", "Your reinforcements are slowed down!", "Radio jammer - "},
 };
 
 const EnemyTimedEffect* FindTimedEffect(std::int32_t ability) {
   return FindAbilityRow(kTimedEffects, ability);
+}
+
+// An effect told by its log line alone. In the mode for the blind the line is
+// the enemy's message as well, so that its notice tells it as it tells every
+// other action of the enemy's turn.
+void TellByLogLine(const std::string& line) {
+  AddSideLogLine(kEnemy, line);
+  if (BlindCompatibilityMode == 1) {
+    const std::size_t dash = line.find(" - ");
+    if (dash == std::string::npos)
+      CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(kEnemy), std::string(), line);
+    else
+      CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(kEnemy), line.substr(0, dash), line.substr(dash + 3));
+  }
+  EnemyWaits();
 }
 
 void StartTimedEffect(const EnemyTimedEffect& effect) {
@@ -156,8 +171,7 @@ void StartTimedEffect(const EnemyTimedEffect& effect) {
     UpdateAbilityBar();
   } else {
     UpdateAbilityBar();
-    AddSideLogLine(kEnemy, effect.text);
-    EnemyWaits();
+    TellByLogLine(effect.text);
   }
   ActivateEnemyEffect(effect.ability);
   UpdateActiveModifiers();
@@ -327,7 +341,7 @@ void Arithmetics() {
   ActivateEnemyEffect(abArithmetics);
   UpdateActiveModifiers();
   SituationSuccess("Arithmetics!",
-                   "The enemy is able to calculate the next sun erruption and it\u00B4s direction in order to avoid "
+                   "The enemy is able to calculate the next sun eruption and it\u00B4s direction in order to avoid "
                    "it.",
                    "Arithmetics - ");
 }

@@ -5,6 +5,7 @@
 #include "combat/fleet_battle.h"
 #include "navigation/travel_screen_rules.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
 
@@ -47,6 +48,7 @@ std::string FleetCategoryText(std::int32_t category) {
   }
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 FleetPanelTexts FleetPanelTextsFor(const TDataRow& slot, bool playerSide) {
   FleetPanelTexts texts;
   const std::int32_t type = slot[ShipType];
@@ -65,6 +67,7 @@ FleetPanelTexts FleetPanelTextsFor(const TDataRow& slot, bool playerSide) {
   }
   return texts;
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::int32_t FleetSlotShields(const TDataRow& slot, bool playerSide) {
   if (playerSide && slot[Present] > 0 && slot[SizeCategory] == 0) return PlayerShip[TShipRecord::Shields];
@@ -80,6 +83,8 @@ std::int32_t FleetShieldStep(std::int32_t shields, std::int32_t base) {
 }
 
 std::int32_t FleetShieldPercent(std::int32_t shields, std::int32_t base) {
+  // Shields shot below 0 read as gone, not as less.
+  if (shields < 0) shields = 0;
   return static_cast<std::int32_t>(static_cast<std::int64_t>(shields) * 100 / (base < 1 ? 1 : base));
 }
 
@@ -104,29 +109,12 @@ std::string PlayerShieldsSpokenText() {
          "%";
 }
 
-namespace {
-
-std::int32_t ExperienceNow() {
-  const std::int32_t points = Player[TPlayerRecord::ExperiencePoints];
-  return points < 0 ? 0 : points;
-}
-
-std::int32_t ExperienceNeeded() {
-  const std::int32_t needed = GetExperienceForLevel(Player[TPlayerRecord::ExperienceLevel]);
-  return needed < 1 ? 1 : needed;
-}
-
-}  // namespace
-
 std::string PlayerExperienceBarPicture() {
   return ExperienceBarPicture(
       ExperienceBarStep(Player[TPlayerRecord::ExperiencePoints], Player[TPlayerRecord::ExperienceLevel]));
 }
 
-std::string ExperienceSpokenText() {
-  return "Experience " + std::to_string(static_cast<std::int64_t>(ExperienceNow()) * 100 / ExperienceNeeded()) +
-         "% until level up.";
-}
+std::string ExperienceSpokenText() { return ScreenReaderExperienceText(); }
 
 std::string PlayerShipSpokenText() {
   return "Your ship: " + GetShipName(PlayerShip[TShipRecord::ShipType]) + " (Click for ship status screen)";

@@ -179,7 +179,7 @@ void RaidPlanet() {
   PlanetDefence(level.defence, o);
   CallScreen(Screens().PlayEncounterSound);
   CallScreen(Screens().ShowMessage1, std::string("Orbital defense!"),
-             std::string("As you start your descend into the planetary atmossphere you are attacked by the planet\xC2\xB4s "
+             std::string("As you start your descend into the planetary atmosphere you are attacked by the planet\xC2\xB4s "
                          "orbital defense force."),
              TurretPicture(o));
   // A game left on the battle's screen goes no further.

@@ -39,7 +39,7 @@ constexpr const char* kReflectionText = "You canalise reflective photonic partic
 constexpr TimedEffect kTimedEffects[] = {
     {abTargetLock, "", "You activate your \"target lock\" ability.", "Target lock - "},
     {abDiscipline, "", "You activate your \"discipline\" ability.", "Discipline - "},
-    {abManouvers, "", "You activate your \"manouver\" ability.", "Manouvers - "},
+    {abManouvers, "", "You activate your \"maneuver\" ability.", "Maneuvers - "},
     {abDoubleSpeed, "", "You activate your \"double speed\" ability.", "Double speed - "},
     {abTaunt, "Taunt !!", kTauntText, "Taunt - "},
     {abTractorBeam, "Tractor beam !!", "You focus the enemy ship with a tractor beam. He cannot escape anymore.",
@@ -52,7 +52,7 @@ constexpr TimedEffect kTimedEffects[] = {
     {abFocusedShieldII, "Focused shield II !!", kFocusedShieldText, "Focused shield II - "},
     {abReflectionShield, "Reflection shield !!", kReflectionText, "Reflection shield - "},
     {abReflectionShieldII, "Reflection shield II !!", kReflectionText, "Reflection shield II - "},
-    {abEvading, "Evasion manouvers !!", "You start evasive manouvers making it more difficult to hit and to be hit.",
+    {abEvading, "Evasion maneuvers !!", "You start evasive maneuvers making it more difficult to hit and to be hit.",
      "Evading - "},
     {abSosBuoy, "Firing SOS buoy !!", "You fire a SOS-buoy speeding up reinforcements.", "SOS-buoy - "},
     {abRadioJammer, "Radio jammer !!", "Enemy reinforcements are slowed down.", "Jammer - "},

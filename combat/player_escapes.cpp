@@ -154,7 +154,7 @@ constexpr const char* kTraderRefusals[16] = {
     "\"For the LORD is our defence; and the Holy One of Israel is our king.\" (Psalm 89:18)",
     "An old statesman once said: \"All compromise is based on give and take, but there can be no give and take on "
     "fundamentals. Any compromise on mere fundamentals is a surrender.\"",
-    "\"There will be no surrending as long as I still command this ship,\" he tells you. You can hear some angry "
+    "\"There will be no surrendering as long as I still command this ship,\" he tells you. You can hear some angry "
     "voices in the background.",
     "\"It is better to risk death then surrender. If you give up all you have, what\u00B4 left?\"",
 };
@@ -316,7 +316,7 @@ void SituationAbility(std::int32_t ability) {
     ActivatePlayerEffect(abArithmetics);
     UpdateActiveModifiers();
     TellSceneSuccess("Arithmetics - ", "Arithmetics!",
-                     "You calculate the next sun erruption and it\u00B4s direction in order to avoid it.");
+                     "You calculate the next sun eruption and it\u00B4s direction in order to avoid it.");
     return;
   }
   CallScreen(ability == abSecurity ? Screens().PlayAlertSound : Screens().PlayFlySound);

@@ -53,7 +53,7 @@ void Loot(LootKind kind) {
     money *= 3;
   } else if (FoughtTrader(4)) {
     CallScreen(Screens().ShowMessage3, std::string("Treasure fleet"),
-               std::string("This vessel belongs to the famous treasure fleet and has extremly valuable cargo. Your "
+               std::string("This vessel belongs to the famous treasure fleet and has extremely valuable cargo. Your "
                            "loot is twenty times as much worth as usual!"));
     money *= 20;
     AnnounceTreasureFleetRaid();

@@ -142,7 +142,7 @@ void ScriptPass::Run() {
       if (held) {
         if (Due(2)) {
           enemy_[TShipRecord::ScriptStep] = 2;
-          Random(100);
+          DiscardDraw();
           const bool strong = enemy_[TShipRecord::Shields] > base / 2;
           if (InList(abRammingII) && noVolley() && strong) Act(abRammingII);
           if (!Waiting() && ShipCombatOver == 0 && InList(abRamming) && noVolley() &&
@@ -150,7 +150,7 @@ void ScriptPass::Run() {
             Act(abRamming);
         }
       } else if (Due(2)) {
-        Random(100);
+        DiscardDraw();
         Step(2, abFlee, noVolley());
       }
     }

@@ -272,8 +272,8 @@ void Ram(Side side, std::int32_t ability) {
   } else {
     if (player) ApplyGunSpecial(0);
     TellAction(side, second ? "Ramming II !!" : "Ramming !!",
-               player ? "The enemy ship can move out of the way and your ramming manouver fails."
-                      : "You are able to move your ship out of the way and the enemy ramming manouver fails.",
+               player ? "The enemy ship can move out of the way and your ramming maneuver fails."
+                      : "You are able to move your ship out of the way and the enemy ramming maneuver fails.",
                prefix);
   }
 }

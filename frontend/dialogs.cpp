@@ -373,7 +373,7 @@ void InstallDialogScreenCalls() {
     FMessage2->Label2.SetCaption(answer2);
     FMessage2Result = 0;
     FMessage2->ShowModal();
-    // The next question starts from the design's answers again.
+    // The next question starts from the plain answers Yes and No again.
     FMessage2->Label1.SetCaption("Yes");
     FMessage2->Label2.SetCaption("No");
   };

@@ -68,6 +68,13 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600, {.caption = "Starting faction
     LogoOf(faction).OnClick = [this, faction] { PickFaction(faction); };
     SelectLabelOf(faction).OnClick = [this, faction] { PickFaction(faction); };
     ui::StandIn(SelectLabelOf(faction), LogoOf(faction));
+    // Read by the faction's name and whether it is picked; picked, it is
+    // described by what the screen tells of it, otherwise by what a click does.
+    ui::KeepsOwnName(LogoOf(faction));
+    ui::SetReadingDetails(LogoOf(faction),
+                          {&Label7, &Label8, &Label19, &Label13, &Label1, &Label16, &Label20, &Label21, &Label14,
+                           &Label18, &Label15, &Label17},
+                          [faction] { return FactionSelectText(faction); });
   }
   for (ui::ControlEvents* control : std::initializer_list<ui::ControlEvents*>{&Interface14, &Topic, &Image4}) {
     control->OnClick = [this] { SpeedButton5Click(); };

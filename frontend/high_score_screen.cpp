@@ -92,9 +92,7 @@ void UpdateHighscoreScreen() {
     // What the pictures show, in words.
     const std::int32_t faction = row[THighScoreRecord::Faction], type = row[THighScoreRecord::ShipType];
     const bool used = row[THighScoreRecord::Used] != 0 || row[THighScoreRecord::Score] != 0;
-    Form23->FactionPicSlot[n].SetAccessibleText(used && faction >= 0 && faction <= 5
-                                                    ? FactionTexts[static_cast<std::size_t>(faction)][1]
-                                                    : std::string());
+    Form23->FactionPicSlot[n].SetAccessibleText(used ? HighscoreFactionName(faction) : std::string());
     Form23->RankPicSlot[n].SetAccessibleText(used && faction >= 1 && faction <= 4
                                                  ? GetRankTitle(faction, row[THighScoreRecord::Rank])
                                                  : std::string());

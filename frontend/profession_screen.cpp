@@ -82,6 +82,8 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), u
       part->OnMouseMove = [this, k](int, int) { Hover(k); };
     }
     ui::SetSelectable(p.Button, [this, k] { return Selected() == k; });
+    ui::SetReadingDetails(p.Button, {&Label12, &Label14, &Label13, &Label15, &Label16, &SCA1, &SCA2, &SCA3, &SCA4,
+                                     &Label17, &Label21, &Label33, &Label34, &Label18, &Label19});
   }
 
   for (ui::Label* heading : {&Label12, &Label13, &Label16, &Label17, &Label18}) screen_style::SubHeading(*heading);
@@ -135,6 +137,10 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), u
     part->OnClick = [this] { Popup_Interface2_TextClick(); };
     part->OnMouseMove = [this](int, int) { Hover(kPopupClose); };
   }
+  // The pop-up's Close, where the focus goes as it opens, reads what it tells.
+  ui::SetReadingDetails(Popup_Interface2, {&PI_SkillName, &PI_QuoteHeading, &PI_SkillQuote, &PI_TextHeading,
+                                           &PI_SkillText, &PI_ReqHeading, &PI_SkillReq, &PI_DetailsHeading,
+                                           &PI_SkillDetails});
   PopupInterface_Panel.Hide();
 
   for (ui::ControlEvents* frame : std::initializer_list<ui::ControlEvents*>{&Interface24, &Image2, &Image3,

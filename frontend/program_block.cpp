@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <QApplication>
@@ -28,8 +29,10 @@
 #include "combat/screens/simulator_setup_screen.h"
 #include "combat/screens/fleet_battle_screen.h"
 #include "combat/screens/ship_combat_screen.h"
+#include "frontend/already_running_notice.h"
 #include "frontend/backdrop.h"
 #include "frontend/cheat_screen.h"
+#include "frontend/command_line.h"
 #include "frontend/compatibility_mode.h"
 #include "frontend/credits_screen.h"
 #include "frontend/game_options_screen.h"
@@ -64,6 +67,7 @@
 #include "navigation/screens/target_window.h"
 #include "platform/documents_folder.h"
 #include "platform/executable_folder.h"
+#include "platform/game_folder_lock.h"
 #include "platform/qt_ui_thread.h"
 #include "platform/termination_signal.h"
 #include "state/screen_calls.h"
@@ -350,12 +354,13 @@ void InstallProgramCalls() {
 }
 
 int ProgramBlock(int argc, char** argv) {
+  if (const auto status = AnswerCommandLine(argc, argv, std::cout)) return *status;
   // The folders come first: the full-screen option, read from the general
   // data, fixes the display's scale before the application is made.
   SetDataFolder(ResolveDataFolder(platform::ExecutableFolder()));
   if (DataFolder().empty())
-    std::cerr << "The game's pictures and sounds were not found beside the program, nor in "
-              << InstalledDataFolderFromProgram() << " from its folder.\n";
+    std::cerr << "The game's pictures and sounds were not found: neither in " << InstalledDataFolderFromProgram()
+              << " from the program's folder, nor in the build folder it runs from.\n";
   SetMyDocumentsFolder(platform::DocumentsFolder());
   return RunProgram(argc, argv);
 }
@@ -377,9 +382,39 @@ void PrepareHeapForPictures() {
   mallopt(M_ARENA_MAX, 2);
 }
 
+// The game's own folder's lock, taken before any of the player's files is
+// read; none when there is no documents folder.
+std::unique_ptr<platform::GameFolderLock> LockGameFolder() {
+  std::unique_ptr<platform::GameFolderLock> lock;
+  try {
+    lock = std::make_unique<platform::GameFolderLock>(GeneralDataFolder());
+  } catch (const std::runtime_error&) {
+    return lock;
+  }
+  if (lock->state() == platform::GameFolderLock::State::NotTaken)
+    std::cerr << "The game's folder " << GeneralDataFolder() << " could not be locked (" << lock->reason()
+              << "); another game started on it is not stopped.\n";
+  return lock;
+}
+
+// A second game on the folder: it says so and ends, having read and written
+// none of the player's files.
+int RunAlreadyRunning(int argc, char** argv, void (*beforeLoop)()) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Kestrovan 5");
+  QApplication::setApplicationDisplayName("Kestrovan 5");
+  SetDesktopIdentity();
+  if (beforeLoop) beforeLoop();
+  ShowAlreadyRunningNotice();
+  return 1;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, void (*beforeLoop)()) {
+  // Before anything else: the display's scale looks into the settings.
+  const std::unique_ptr<platform::GameFolderLock> lock = LockGameFolder();
+  if (lock && lock->state() == platform::GameFolderLock::State::Taken) return RunAlreadyRunning(argc, argv, beforeLoop);
   PrepareHeapForPictures();
   PrepareDisplayScale(argc, argv);
   QApplication app(argc, argv);

@@ -12,8 +12,11 @@ int ProgramBlock(int argc, char** argv);
 // The same once the data and documents folders are set: the application
 // object, the screens, the message loop; every screen is destroyed before the
 // application object (tests run the program's whole life through it).
-// `beforeLoop`, when given, runs just before the message loop starts (the
-// benchmarks' children watch the start from there).
+// One game at a time per documents folder: the game's folder is locked first,
+// and a game that finds it locked by another shows only the notice of
+// already_running_notice.h and returns 1, having read none of the player's
+// files. `beforeLoop`, when given, runs just before the message loop starts,
+// or that notice's (the benchmarks' children watch the start from there).
 int RunProgram(int argc, char** argv, void (*beforeLoop)() = nullptr);
 
 // What the program installs before its first screen, once the application

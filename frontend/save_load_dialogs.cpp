@@ -31,10 +31,10 @@ bool SaveGameWithDialog() {
   return SaveGame(dialog.fileName).ok;
 }
 
-std::int32_t LoadGameWithDialog() {
+std::int32_t LoadGameWithDialog(const std::function<void()>& drawLoaded) {
   const ScreenTimersPaused paused;
   ui::FileDialog dialog = SaveGameDialog("Load game");
   dialog.fileMustExist = true;
   if (!ui::ExecuteOpenDialog(dialog) || dialog.fileName.empty()) return 0;
-  return LoadGame(dialog.fileName);
+  return LoadGame(dialog.fileName, drawLoaded);
 }

@@ -4,6 +4,7 @@
 // in the game's save folder, then the game is written or read.
 
 #include <cstdint>
+#include <functional>
 
 #include "ui/form.h"
 
@@ -26,4 +27,5 @@ extern TForm18* Form18;
 bool SaveGameWithDialog();
 // Loads the game the player chooses: 1 when it became the running game, 0
 // when cancelled (nothing shown, nothing changed) or refused (with its notice).
-std::int32_t LoadGameWithDialog();
+// `drawLoaded` draws the loaded game before its notice shows.
+std::int32_t LoadGameWithDialog(const std::function<void()>& drawLoaded = {});

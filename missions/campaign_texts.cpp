@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/random.h"
 
@@ -53,7 +54,7 @@ constexpr std::array<const char*, 10> kSituation = {
 using Group = std::array<const char*, 10>;
 
 constexpr Group kEven = {
-    "Both forces are almost of equal strength. Several battlegroups are right now manouvering to get into a position "
+    "Both forces are almost of equal strength. Several battlegroups are right now maneuvering to get into a position "
     "to attack the enemy forces.",
     "Neither side has gained the upper hand so far.",
     "The losses are heavy on both sides and the front has hardly moved.",
@@ -238,6 +239,7 @@ CampaignIcons DefenderIcons(std::int32_t level) {
   return level >= 0 && level <= 4 ? kIcons[level] : CampaignIcons{};
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string CampaignSituationText(const std::string& attacker, const std::string& defender,
                                   const std::string& systemName, std::int32_t system, std::int32_t attackerLevel,
                                   std::int32_t defenderLevel) {
@@ -248,7 +250,9 @@ std::string CampaignSituationText(const std::string& attacker, const std::string
   return "\"" + Fill(kSituation[static_cast<std::size_t>(situation - 1)], attacker, defender, systemName) + " " +
          Fill(group[static_cast<std::size_t>(balance - 1)], attacker, defender, systemName) + "\"";
 }
+KV_STRING_COPY_WARNINGS_ON
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string CampaignNotInvolvedText(std::int32_t system) {
   if (!IsSystem(system)) return {};
   const std::int32_t variant = KeptVariant(system, TStarSystemRecord::InvolvementTextVariant, 10);
@@ -257,6 +261,7 @@ std::string CampaignNotInvolvedText(std::int32_t system) {
          "certain important enemy ships detected by your ship sensors." +
          PirateRaids(system, " However with your support pirates have raided ") + "\"";
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::string CampaignContributionText(std::int32_t system, std::int32_t lastKind, std::int32_t contributions) {
   if (!IsSystem(system)) return {};

@@ -603,7 +603,7 @@ constexpr const char* kSuppression[] = {
     "They’ve stated that they are going to succeed. You understand that we cannot allow this. Set a course for the "
     "{system} system, and see to it that this rebellion is crushed.",
     "The people on {location} in the {system} system crossed the line today when they declared that they’re going "
-    "to secceed from the faction. This is treason! Head there now with your battleship and show them the "
+    "to secede from the faction. This is treason! Head there now with your battleship and show them the "
     "consequences of their actions.",
     "Insurgent forces at {location} in the {system} system have recently begun armed attacks and bombing runs on "
     "the military there. Apparently, they fail to realize that their world belongs to the High Command. Take your "

@@ -5,6 +5,7 @@
 
 #include "missions/mission_briefing_texts.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/random.h"
 
@@ -45,6 +46,7 @@ std::int32_t TargetNicknameNumber(std::int32_t mode, std::int32_t system, std::i
 // The names a text may set in: the target's location and system (the
 // Suppression and Bombing run texts) and the player's rank and name (one
 // Flagship text). Every other text names nothing.
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string FactValue(std::string_view name, const TDataRow& r) {
   using namespace TMissionRecord;
   if (name == "location") return LocationName(r[TargetSystem], r[TargetLocation]);
@@ -53,7 +55,9 @@ std::string FactValue(std::string_view name, const TDataRow& r) {
   if (name == "name") return PlayerName;
   return "{" + std::string(name) + "}";
 }
+KV_STRING_COPY_WARNINGS_ON
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string FillIn(std::string_view text, const TDataRow& record) {
   std::string out;
   out.reserve(text.size() + 64);
@@ -70,6 +74,7 @@ std::string FillIn(std::string_view text, const TDataRow& record) {
   }
   return out;
 }
+KV_STRING_COPY_WARNINGS_ON
 
 // The described record's text number, drawn on first use; nullptr when the
 // record or the type has no texts.
@@ -82,6 +87,7 @@ const TDataRow* ChooseBriefing(std::int32_t type, std::int32_t mode, std::int32_
   return record;
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string Briefing(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot) {
   const TDataRow* record = ChooseBriefing(type, mode, system, slot);
   if (record == nullptr) return "";
@@ -94,6 +100,7 @@ std::string Briefing(std::int32_t type, std::int32_t mode, std::int32_t system, 
   if (type == mtCombatTransport && (*record)[TMissionRecord::Objective] == 18) text += kBlackOpsNotice;
   return text;
 }
+KV_STRING_COPY_WARNINGS_ON
 
 }  // namespace
 

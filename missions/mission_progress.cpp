@@ -135,7 +135,7 @@ FleetEncounter FleetEncounterOf(std::int32_t type) {
   const std::string joined =
       "As you come closer to your mission destination you are joined by a small fleet of allied ships. ";
   const std::string defenders =
-      "There are some defenders scrambling from the orbit to prevent the bombardement. Take them out!";
+      "There are some defenders scrambling from the orbit to prevent the bombardment. Take them out!";
   switch (type) {
     case mtBlitzkrieg:
       return {1, "As you come closer to the enemy homeworld you are joined by a small fleet of allied ships. " +
@@ -146,7 +146,7 @@ FleetEncounter FleetEncounterOf(std::int32_t type) {
     case mtBattle:
     case mtSiege: return {2, joined + "Your sensors have already detected the hostile fleet. Take them out!"};
     default:  // Flanking and Raiding
-      return {0, joined + "Soon you detect an enemy freighter convoi trying to escape. Take them out!"};
+      return {0, joined + "Soon you detect an enemy freighter convoy trying to escape. Take them out!"};
   }
 }
 
@@ -187,7 +187,7 @@ NavTexts NavTextsOf(std::int32_t type) {
               "You have safely escorted the transporter to the second Nav point. Now head to the last nav point at "};
     case mtRecon:
       return {"You have collected the recon data at this first Nav point. Now head to the next nav point at ",
-              "You have ollected the recon data at the second Nav point on your patrol. Now head to the last nav "
+              "You have collected the recon data at the second Nav point on your patrol. Now head to the last nav "
               "point at "};
     case mtMarineLanding:
       return {"You pick up the Marine landing vehicles. They are eager for combat and you can hear them cheer in the "

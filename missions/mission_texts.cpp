@@ -8,6 +8,7 @@
 #include "missions/mission_briefings.h"
 #include "missions/mission_services.h"
 #include "state/awards.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
 
@@ -122,6 +123,7 @@ OfferSlotTexts GetOfferSlotTexts(std::int32_t system, std::int32_t slot) {
           type->logo};
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 OfferBriefingTexts GetOfferBriefingTexts(std::int32_t system, std::int32_t slot) {
   if (!IsOfferSlot(system, slot)) return {};
   const TDataRow& m = MissionOffers[system][slot];
@@ -152,7 +154,9 @@ OfferBriefingTexts GetOfferBriefingTexts(std::int32_t system, std::int32_t slot)
   t.reward = Money(m[Reward]);
   return t;
 }
+KV_STRING_COPY_WARNINGS_ON
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 MissionWindowTexts GetMissionWindowTexts() {
   const TDataRow& m = CurrentMission;
   const TypeTexts* type = TypeOf(m[MissionType]);
@@ -183,3 +187,4 @@ MissionWindowTexts GetMissionWindowTexts() {
   t.reward = "Reward: $" + FormatThousands(m[Reward]);
   return t;
 }
+KV_STRING_COPY_WARNINGS_ON

@@ -253,7 +253,7 @@ void CountDownCriminalFlags() {
     if (faction[TFactionRecord::CriminalDays] == 0)
       CallScreen(Screens().ShowMessage3, std::string("Escaped!"),
                  "You have escaped the investigations of the " + FactionName(f) +
-                     " and your criminal flag has weared off.");
+                     " and your criminal flag has worn off.");
   }
 }
 

@@ -6,13 +6,13 @@
 #include <limits>
 #include <string>
 
-#include "combat/combat_services.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
+#include "state/ship_fight_request.h"
 #include "state/ship_types.h"
 
 namespace {

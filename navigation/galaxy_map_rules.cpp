@@ -110,7 +110,7 @@ void BuildGalaxyPrices(GalaxyPricesView& view, std::int32_t system, bool pricesP
 std::string GalaxySystemReaderDescription(std::int32_t system) {
   if (!IsSystem(system)) return {};
   std::string text(OwnerWords(OwnerOf(system)));
-  if (StarSystems[system][TStarSystemRecord::InvasionActive] == 1) text += ", battle occuring here";
+  if (StarSystems[system][TStarSystemRecord::InvasionActive] == 1) text += ", battle occurring here";
   if (GalaxySystemAtWar(system)) text += ", at war with you";
   if (PlayerShip[TShipRecord::System] == system) text += ", your ship is here";
   return text;

@@ -6,12 +6,12 @@
 #include "navigation/encounters.h"
 #include "navigation/flight.h"
 #include "navigation/travel_screen_rules.h"
-#include "combat/combat_services.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
+#include "state/ship_fight_request.h"
 #include "state/ship_types.h"
 #include "state/tutorial_locks.h"
 
@@ -115,7 +115,7 @@ RaidWords RaidWordsFor(std::int32_t kind) {
     case 2: return {"a formidable", "some"};
     case 3: return {"a formidable", "great"};
     case 4: return {"a strong", "great"};
-    case 5: return {"a very strong", "magnificient"};
+    case 5: return {"a very strong", "magnificent"};
     default: return {"an unmatched", "legendary"};
   }
 }

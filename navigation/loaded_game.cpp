@@ -3,8 +3,12 @@
 #include "navigation/day_tick.h"
 #include "state/game_state.h"
 
-void ContinueLoadedGame() {
+void ViewLoadedShip() {
   ViewedSystem = PlayerShip[TShipRecord::System];
   SelectedLocation = PlayerShip[TShipRecord::Location];
+}
+
+void ContinueLoadedGame() {
+  ViewLoadedShip();
   AdvanceDay();
 }

@@ -509,7 +509,7 @@ constexpr const char* kEmpireCollapses[] = {
 };
 
 constexpr const char* kEmpireCollapseAddition =
-    " It is also reported that the {n} are wanting {p} for the alleged crime of intentional state bancruptcy.";
+    " It is also reported that the {n} are wanting {p} for the alleged crime of intentional state bankruptcy.";
 
 constexpr const char* kTreasureFleetRaids[] = {
     "Breaking news: The {o} holds {p} responsible for the recent attacks on its treasure fleet. A high reward "

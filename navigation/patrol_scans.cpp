@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/combat_services.h"
 #include "navigation/day_tick.h"
 #include "navigation/encounters.h"
 #include "navigation/hideout_reveal.h"
@@ -15,6 +14,7 @@
 #include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
+#include "state/ship_fight_request.h"
 #include "state/ship_types.h"
 
 namespace {
@@ -129,7 +129,7 @@ void ArrivalMutinyRoll() {
   if (crewmen == 0 && officers == 0 && marines == 0) return;
   const std::int32_t r = officers != 0 ? Random(40) : Random(100);
   if (r > 5) return;
-  Notice("Mutinee!",
+  Notice("Mutiny!",
          "Some members of your crew do not want to serve a criminal any longer and steal an escape pod to flee to "
          "the planet surface. You should try to hire pirates at pirate hideouts instead!");
   for (std::int32_t* crew : {&crewmen, &officers, &marines}) *crew = std::max(0, *crew - Random(*crew));

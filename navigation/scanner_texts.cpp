@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/random.h"
 
@@ -292,11 +293,13 @@ std::string_view Pick(const Sentences<N>& set, int variant) {
 
 }  // namespace
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string GetFamousPirateName(int contact) {
   if (!IsContact(contact)) return {};
   const int nickname = KeptVariant(RadarContacts[contact], TRadarContact::PirateNickname, kPirateNicknames);
   return "\"" + std::string(kNicknames[static_cast<std::size_t>(nickname - 1)]) + "\"";
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::string ScannerPirateText(int contact, const std::string& name) {
   if (!IsContact(contact)) return {};

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/combat_services.h"
 #include "navigation/day_tick.h"
 #include "navigation/encounters.h"
 #include "navigation/hideout_reveal.h"
@@ -17,6 +16,7 @@
 #include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
+#include "state/ship_fight_request.h"
 #include "state/ship_types.h"
 
 namespace {
@@ -103,7 +103,7 @@ void Piracy(std::int32_t faction) {
     return;
   }
   Notice("Flagged criminal!",
-         "You\xC2\xB4ve engaged in an act of piracy and by doing that comitted a crime. You are wanted for charges in "
+         "You\xC2\xB4ve engaged in an act of piracy and by doing that committed a crime. You are wanted for charges in "
          "the " +
              FactionName(faction) + ". Wait until the criminal flag wears off or hide at a pirate base!");
   std::int32_t& days = FactionRelations[faction][TFactionRecord::CriminalDays];

@@ -9,6 +9,7 @@
 #include "navigation/space_objects.h"
 #include "state/ability_tables.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/saturate.h"
@@ -53,7 +54,7 @@ std::string ManhuntHint() {
 constexpr std::array<const char*, 10> kTraderSmallTalk = {
     "\"Do not hurt me! Pleaseee! ... Oh, my mistake, you are no pirate - are you?\" You do not get any useful "
     "information. Try contacting someone else.",
-    "\"Who dares to contact me? I do not have any iddle time. I have to check the stock markets.\" You do not get any "
+    "\"Who dares to contact me? I do not have any idle time. I have to check the stock markets.\" You do not get any "
     "useful information. Try contacting someone else.",
     "\"As if it wasn\xC2\xB4t already bad enough what\xC2\xB4s happening with the stocks today. What do you want?\" "
     "You do not get any useful information. Try contacting someone else.",
@@ -111,6 +112,7 @@ std::string WarReport(std::int32_t player) {
   return report + "\"";
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string MilitaryAnswer(std::int32_t faction) {
   const std::int32_t player = PlayerFaction();
   const std::string greeting = "\"" + GetRankTitle(player, Player[TPlayerRecord::Rank]) + " " + PlayerName +
@@ -125,6 +127,7 @@ std::string MilitaryAnswer(std::int32_t faction) {
   if (faction == player) return greeting + WarReport(player);
   return "You do not get a response from the foreign military ship.";
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::string PirateAnswer() {
   const std::int32_t system = ShipSystem();

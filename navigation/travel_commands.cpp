@@ -87,7 +87,7 @@ bool ShipAtPirateHideout() {
 
 CommandNotice TradeRefusal() {
   if (Criminal(ShipLocationOwner()) && !ShipAtPirateHideout())
-    return {"N/A", "You have been flagged criminal and cannot trade as long as the flag has not weared off!"};
+    return {"N/A", "You have been flagged criminal and cannot trade as long as the flag has not worn off!"};
   const int owner = SystemOwner(), faction = Player[TPlayerRecord::Faction];
   if (IsFaction(owner) && IsFaction(faction) && owner != faction &&
       FactionRelations[owner][TFactionRecord::AtWarWith(faction)] > 0)
@@ -105,7 +105,7 @@ MissionsDecision DecideMissions() {
   if (Criminal(ShipLocationOwner()))
     return {MissionsAction::Notice,
             {"N/A", "You have been flagged criminal and cannot accept any missions as long as the flag has not "
-                    "weared off!"},
+                    "worn off!"},
             false};
   const int faction = Player[TPlayerRecord::Faction];
   if (Invaded()) {
@@ -115,7 +115,7 @@ MissionsDecision DecideMissions() {
   if (SystemOwner() == faction) return {MissionsAction::OpenMissionScreen, {}, true};
   if (faction <= 0)
     return {MissionsAction::Notice,
-            {"N/A", "You are an independend adventurer and cannot accept missions from the military. You can join "
+            {"N/A", "You are an independent adventurer and cannot accept missions from the military. You can join "
                     "the military by talking to any governor."},
             true};
   return {MissionsAction::Notice,
@@ -130,7 +130,7 @@ InvasionDecision DecideInvasionAlert() {
       FactionRelations[Player[TPlayerRecord::Faction]][TFactionRecord::CriminalDays] >= 1)
     return {InvasionAction::Notice,
             {"N/A", "You have been flagged criminal and cannot take part in a battle for your faction as long as "
-                    "the flag has not weared off!"},
+                    "the flag has not worn off!"},
             false};
   if (OnASideOfTheInvasion()) return {InvasionAction::ShowCampaignScreen, {}, true};
   return {InvasionAction::Notice, NotAffiliated(), true};

@@ -45,7 +45,7 @@ const std::string& LocationText(int system, int slot, int text) {
 }
 
 constexpr const char* kSecretData =
-    "From this location you should be able to receive transmissions with secret informations, which you could sell "
+    "From this location you should be able to receive transmissions with secret information, which you could sell "
     "on the black market (Illegal activity!).";
 
 }  // namespace
@@ -142,9 +142,13 @@ std::string ExperienceBarPicture(std::int32_t step) { return "TravelScreen_ExpBa
 
 CursorPlace SelectionCursorPlace() {
   using namespace TLocationRecord;
-  if (SelectedLocation < 0)
-    return At(SpaceObjectAt(ShipSystem(), -SelectedLocation), 14, 13, TSpaceObjectRecord::MapX,
-              TSpaceObjectRecord::MapY);
+  if (SelectedLocation < 0) {
+    // An object gone from the map (a fleet that left, a lifepod taken
+    // aboard) leaves no ring on the empty spot.
+    const TDataRow* object = SpaceObjectAt(ShipSystem(), -SelectedLocation);
+    if (!object || (*object)[TSpaceObjectRecord::Active] != 1) return {};
+    return At(object, 14, 13, TSpaceObjectRecord::MapX, TSpaceObjectRecord::MapY);
+  }
   if (SelectedLocation == 0) return {};
   return At(LocationAt(ViewedSystem, SelectedLocation), 13, 14, MapX, MapY);
 }
@@ -175,7 +179,7 @@ TargetDescription DescribeSelectedTarget() {
          "On your sensors you notice a small lifepod flying lonely in space. It could be worth checking it out."},
         {sokTreasure, "Treasure", "treasurer.jpg",
          "On your sensors you notice a strange container disguised as an asteroid. The hidden treasures of a "
-         "buccanneer?"},
+         "buccaneer?"},
         {sokGhostShip, "Ghost ship", "ghostshipr.jpg",
          "On your sensors you notice a vessel floating without thrust in space. A ghost ship? Let\xC2\xB4s find out!"},
         {sokArtifact, "Artifact", "alienartifactr.jpg",
@@ -241,7 +245,9 @@ std::string ScreenReaderShieldsText() {
 }
 
 std::string ScreenReaderExperienceText() {
-  const std::int64_t percent = static_cast<std::int64_t>(Player[TPlayerRecord::ExperiencePoints]) * 100 /
-                               AtLeastOne(GetExperienceForLevel(Player[TPlayerRecord::ExperienceLevel]));
-  return "Experience " + std::to_string(percent) + "% until level up.";
+  // The words say what is left to the next level, so the figure shrinks as
+  // the bar fills: the share not yet earned, never below 0 %.
+  const std::int64_t earned = std::max<std::int64_t>(Player[TPlayerRecord::ExperiencePoints], 0) * 100 /
+                              AtLeastOne(GetExperienceForLevel(Player[TPlayerRecord::ExperienceLevel]));
+  return "Experience " + std::to_string(std::max<std::int64_t>(100 - earned, 0)) + "% until level up.";
 }

@@ -445,7 +445,7 @@ void CheckCivilWarWon() {
   const std::string peace =
       "The " + shortName +
       " has gained control about almost two-third of known space. Overwhelmed by such an impressive power the other "
-      "factions surrendered today. This definately marks the end of the civil war." +
+      "factions surrendered today. This definitely marks the end of the civil war." +
       " The war hero " + GetRankAbbreviation(p, Player[TPlayerRecord::Rank]) + " " + PlayerName +
       " who has had a major influence on the victory of " + his + " nation has told " + his + " news channel that " + he + " is going to retire very soon. " + He +
       " is part of thousands of war veterans who will come back home. We wish " + him + " all the best.";
@@ -462,8 +462,8 @@ void CheckCivilWarWon() {
       "Freedom...for some, this word will always have the bitter taste of the blood of their friends. Much has been "
       "lost, but much has been won. Its the task of those who live to honor the sacrifices of those who died as well "
       "as to enjoy the gift of freedom. Always remember: Freedom is never free.",
-      "Peace! Finally peace! Your flag flies high above the last remants of the war. With the economy shattered and "
-      "millions homeless the time has come to make money by building up what has been destroyed.But can lost lifes "
+      "Peace! Finally peace! Your flag flies high above the last remnants of the war. With the economy shattered and "
+      "millions homeless the time has come to make money by building up what has been destroyed.But can lost lives "
       "be build up again?",
       "You laugh madly watching your fellow scoundrels raise the flag on the ruins of yet another planet. The power "
       "of chaos and violence has once more won!",
@@ -500,7 +500,7 @@ void CheckCivilWarWon() {
 
   FMessage4Result = 0;
   CallScreen(Screens().ShowMessage4, std::string("Retire?"),
-             std::string("The game is over. Do you wish to retire now? If not, the war will continue indefinately "
+             std::string("The game is over. Do you wish to retire now? If not, the war will continue indefinitely "
                          "until you retire at a local bar."));
   if (FMessage4Result == 1) CallRule(Rules().RetirementSequence);
 }

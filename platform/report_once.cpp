@@ -12,3 +12,5 @@ bool ReportOnce(const std::string& text) {
   std::fprintf(stderr, "Kestrovan 5: %s\n", text.c_str());
   return true;
 }
+
+void ReportNoSoundDevice() { ReportOnce("No sound device: the game plays without sound"); }

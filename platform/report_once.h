@@ -6,3 +6,7 @@
 
 // Returns true when the text was printed now (false: reported before).
 bool ReportOnce(const std::string& text);
+
+// The game goes on without sound when no sound device opens; the player is
+// told so once, in these words: "No sound device: the game plays without sound".
+void ReportNoSoundDevice();

@@ -262,7 +262,7 @@ bool SdlMixer::EnsureDevice() {
   const SdlLibrary* sdl = Sdl(&failure_);
   if (!sdl) {
     failed_ = true;
-    ReportOnce("no sound device (" + failure_ + "); the game plays without sound");
+    ReportNoSoundDevice();
     return false;
   }
   sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -270,7 +270,7 @@ bool SdlMixer::EnsureDevice() {
   if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
     failed_ = true;
     failure_ = sdl->GetError();
-    ReportOnce("no sound device (" + failure_ + "); the game plays without sound");
+    ReportNoSoundDevice();
     return false;
   }
   subsystemUp_ = true;
@@ -286,7 +286,7 @@ bool SdlMixer::EnsureDevice() {
   if (device_ == 0) {
     failed_ = true;
     failure_ = sdl->GetError();
-    ReportOnce("no sound device (" + failure_ + "); the game plays without sound");
+    ReportNoSoundDevice();
     sdl->QuitSubSystem(SDL_INIT_AUDIO);
     subsystemUp_ = false;
     return false;

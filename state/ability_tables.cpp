@@ -32,13 +32,13 @@ constexpr AbilityRow kAbilities[] = {
     {5, "Scattergun", "Skill_Overload_gun", ApBasis::Gun, 0, 2, "Gun salve: Few damage, but a high chance of hitting."},
     {6, "Target lock", "Skill_Lock", ApBasis::Fixed, 1, 4, "Increased hit chance until the effect wears off."},
     {7, "Discipline", "Skill_Discipline", ApBasis::Fixed, 1, 4, "Increased hit chance for (just) the next gun salve."},
-    {8, "Manouvers", "Skill_Heroic_Rush", ApBasis::Fixed, 1, 4,
+    {8, "Maneuvers", "Skill_Heroic_Rush", ApBasis::Fixed, 1, 4,
      "Damage is increased by 50%; damage taken also by 25%!"},
     {9, "Double speed", "Skill_Rage", ApBasis::Fixed, 1, 4, "Recharge speed doubled. Uses up all combo points."},
     {10, "Taunt", "Skill_Taunt", ApBasis::Fixed, 1, 4, "Enemy hit chance is decreased until the timer wears off."},
     {11, "Flee", "Skill_Flee", ApBasis::Fixed, 5, 0, "Chance to escape from combat. May not be interrupted."},
     {12, "Tractor beam", "Skill_Tractorbeam", ApBasis::Fixed, 2, 3,
-     "Interrupts any enemy attempt to flee immidiately."},
+     "Interrupts any enemy attempt to flee immediately."},
     {13, "Evil taunt", "Skill_EvilTaunt", ApBasis::Fixed, 1, 4,
      "Enemy hit chance is decreased until the timer wears off."},
     {14, "Cloak", "Skill_Cloak", ApBasis::Fixed, 5, 10, "Makes you invisible to enemy eyes and sensors."},
@@ -47,8 +47,8 @@ constexpr AbilityRow kAbilities[] = {
     {17, "Exploit II", "Skill_Mutilate", ApBasis::Gun, 2, 2,
      "Gun salve: Extreme damage. Req.: combo points and enemy EMPed."},
     {18, "Recharge", "Skill_Recharge", ApBasis::Fixed, 1, 2,
-     "Recharges all your other abilities. Effective immidiately."},
-    {19, "Disturb", "Skill_Disturb", ApBasis::Fixed, 2, 2, "Removes one enemy bonus effect. Effective immidiately."},
+     "Recharges all your other abilities. Effective immediately."},
+    {19, "Disturb", "Skill_Disturb", ApBasis::Fixed, 2, 2, "Removes one enemy bonus effect. Effective immediately."},
     {20, "Mark", "Skill_Mark", ApBasis::Fixed, 1, 15, "Enemy cannot cloak until the timer wears off."},
     {21, "EMP resistance", "Skill_Deflect", ApBasis::Fixed, 2, 2, "Chance to break an enemy \"Mark\" effect."},
     {22, "Focused shield", "Skill_FocusedShield", ApBasis::Fixed, 2, 4,
@@ -122,7 +122,7 @@ constexpr NumberedText kAbilityDescriptions[] = {
         "enemy."},
     {7, "When this ability is activated the next gun salve will have a much higher chance of hitting the enemy "
         "ship."},
-    {8, "Good manouvers can get you behind the enemy ship and in a good position to inflict a maximum of damage. It "
+    {8, "Good maneuvers can get you behind the enemy ship and in a good position to inflict a maximum of damage. It "
         "is exposing you to enemy fire though."},
     {9, "+ 2 AP every turn, but the risk to be hit is increased a lot"},
     {10, "Taunting the enemy is a good idea when you want to decrease his hit chance."},
@@ -131,11 +131,11 @@ constexpr NumberedText kAbilityDescriptions[] = {
     {13, "This more aggressive type of taunt decreases the enemy hit chance significantly."},
     {14, "Using this ability you will try to use your cloaking device (if your ship is equipped with this useful "
          "tool) to escape from combat."},
-    {15, "When the enemy is immobilized by an EMP hit you can re-calibrate your guns to his shield frequence and "
+    {15, "When the enemy is immobilized by an EMP hit you can re-calibrate your guns to his shield frequency and "
          "cause devastating damage."},
     {16, "Manipulating your guns you can fire a strong electronic magnetic pulse (EMP) temporarily immobilizing "
          "your target."},
-    {17, "When the enemy is immobilized by an EMP hit you can re-calibrate your guns to his shield frequence and "
+    {17, "When the enemy is immobilized by an EMP hit you can re-calibrate your guns to his shield frequency and "
          "cause devastating damage."},
     {18, "Using this ability you can recharge all your other abilities at once. Very useful for combining different "
          "abilities."},
@@ -149,7 +149,7 @@ constexpr NumberedText kAbilityDescriptions[] = {
          "attacker."},
     {25, "Feeding your ships shield with positive anti-matter particles will reflect about 25% damage back to the "
          "attacker."},
-    {26, "These evasive manouvers cannot be descriped any less than artistic and will decrease the hit chances of "
+    {26, "These evasive maneuvers cannot be described any less than artistic and will decrease the hit chances of "
          "the pilot and the attacker."},
     {27, "Feeding the shields directly from the reactor core without going through the shield generators recharges "
          "them by 25% of their max. value."},
@@ -205,8 +205,8 @@ constexpr NumberedText kAbilityDescriptions[] = {
          "close-quarter special combat event]."},
     {62, "You try to escape by hiding in the space nebula. Does not work if enemy has an active tractor beam or mark "
          "ability on you."},
-    {63, "You calculate the next sun erruption and it´s direction in order to avoid the EMP effect from the "
-         "erruption."},
+    {63, "You calculate the next sun eruption and it´s direction in order to avoid the EMP effect from the "
+         "eruption."},
     {64, "You try to use the confusion of the ambush to escape from the conflict."},
     {65, "You use security measures to find and eliminate the threat to you ship."},
 };
@@ -336,10 +336,10 @@ constexpr PerkRow kPerks[] = {
      "Tales about your legendary deeds will spread in the whole galaxy and you will gain twice as much fame for each "
      "destroyed enemy vessel."},
     {21, "Disguise", "Skill_Disguise",
-     "With this ability you can avoid being flagged criminal after comitting a crime in about 50% of all "
+     "With this ability you can avoid being flagged criminal after committing a crime in about 50% of all "
      "incidents."},
     {22, "Advanced disguise", "Skill_DisguiseAdv",
-     "With this ability you can avoid being flagged criminal after comitting a crime in about 75% of all "
+     "With this ability you can avoid being flagged criminal after committing a crime in about 75% of all "
      "incidents."},
     {23, "Street rules", "Skill_Streetwise",
      "You have a chance of 50% to land on an allied planet though being flagged criminal."},

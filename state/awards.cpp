@@ -49,6 +49,10 @@ void ShowExperienceNotice() {
                          "promoted."));
 }
 
+std::string CountOf(std::int64_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string FormatThousands(std::int64_t value) {
   // The magnitude in unsigned 64 bits holds that of the most negative value too.
   std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);

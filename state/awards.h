@@ -20,3 +20,7 @@ void ShowExperienceNotice();
 
 // 1234567 as "1,234,567", -1500 as "-1,500"; any 64-bit value.
 std::string FormatThousands(std::int64_t value);
+
+// A count with its word in the number it takes: "1 turn", "8 turns",
+// "0 turns" (the count in plain digits).
+std::string CountOf(std::int64_t count, const char* one, const char* many);

@@ -88,14 +88,14 @@ const std::array<ProfessionRow, kProfessionCount> kProfessions = {{
      "older, but start off with a larger ship (a corvette).",
      {6, 6, 25, 6}},
     {"Free Trader",
-     "The free trader is an independend adventurer gifted at the risky but profitable business of bringing vital "
+     "The free trader is an independent adventurer gifted at the risky but profitable business of bringing vital "
      "materials to systems near the front lines. While still blessed with trading skills, he is able to stand his "
      "own against hostile encounters.  Not being part of any faction means that borders and front lines are not "
-     "stopping him from exploiting a profitable trading route. Everybodies friend is ... everybodies friend, "
+     "stopping him from exploiting a profitable trading route. Everybody's friend is ... everybody's friend, "
      "right?",
      {5, 1, 5, 1}},
     {"Fleet officer",
-     "Simliar to the famous buccaneers of the carribeans in the 19th century, each faction has it\u00b4s own corps "
+     "Similar to the famous buccaneers of the Caribbean in the 19th century, each faction has it\u00b4s own corps "
      "of freelance captains, which are still part of the fleet, but wage war on their own costs and terms. "
      "Officers are trained in combat and perfect for fulfilling missions, joining big battles or even commanding "
      "battleships and conquering systems. As a fleet officer you are a couple of years older, but start off with "
@@ -105,7 +105,7 @@ const std::array<ProfessionRow, kProfessionCount> kProfessions = {{
      "Bounty hunters are dedicated fleet officers that track down and arrest criminals. Your skills make it "
      "possible for you to track down VIPs over long distances or even bust a pirate hideout. Though primarily "
      "involved in combat, you can also engage in some light trading. You are a real jack-of-all-trades. Later you "
-     "might want to join the fleet and gain the skill required to conquer whol space systems.",
+     "might want to join the fleet and gain the skill required to conquer whole space systems.",
      {21, 2, 2, 4}},
     {"Smuggler",
      "The smuggler trades illegal goods on the black market, far from the eyes of the law. He knows how to slip "
@@ -113,7 +113,7 @@ const std::array<ProfessionRow, kProfessionCount> kProfessions = {{
      "the risks with skill makes a hefty profit.",
      {1, 1, 1, 1}},
     {"Pirates",
-     "Pirates are independend combatants plundering on their own. You will have access to hidden outposts and "
+     "Pirates are independent combatants plundering on their own. You will have access to hidden outposts and "
      "laws mean nothing to you as you raid merchant ships or - later - even whole planets! Later you might be "
      "able to found your own pirate empire and ... eventually and with a lot of work and luck ... rule the "
      "galaxy!",

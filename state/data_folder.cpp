@@ -18,11 +18,15 @@ std::string_view InstalledDataFolderFromProgram() { return KV_DATA_FOLDER_FROM_P
 std::filesystem::path ResolveDataFolder(const std::filesystem::path& executableDir) {
   // An unknown program folder never means the working directory.
   if (executableDir.empty()) return {};
-  const std::filesystem::path candidates[] = {executableDir / "assets", executableDir / ".." / "assets",
-                                              executableDir / KV_DATA_FOLDER_FROM_PROGRAM};
-  for (const auto& candidate : candidates) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(candidate, ec)) return std::filesystem::weakly_canonical(candidate, ec);
+  std::error_code ec;
+  const auto installed = executableDir / KV_DATA_FOLDER_FROM_PROGRAM;
+  if (std::filesystem::is_directory(installed, ec)) return std::filesystem::weakly_canonical(installed, ec);
+  // A build folder's data is read only by a program of that build: an
+  // "assets" folder anywhere else (beside /usr/games, say) is not the game's.
+  for (const auto& build : {executableDir, executableDir / ".."}) {
+    if (std::filesystem::is_regular_file(build / "CMakeCache.txt", ec) &&
+        std::filesystem::is_directory(build / "assets", ec))
+      return std::filesystem::weakly_canonical(build / "assets", ec);
   }
   return {};
 }

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <string_view>
 
-// The first folder that exists of: <exe dir>/assets, <exe dir>/../assets (the
-// build's folders) and the installed data folder, which lies at
-// InstalledDataFolderFromProgram() from the program's folder. Empty when none
-// exists, or when the program's folder is not known.
+// The installed data folder, which lies at InstalledDataFolderFromProgram()
+// from the program's folder, when it exists. Else, for a program run from a
+// build folder, the build's own: the "assets" folder beside the program or
+// beside its folder, in a folder that holds the build's CMakeCache.txt. Empty
+// when none of them exists, or when the program's folder is not known.
 std::filesystem::path ResolveDataFolder(const std::filesystem::path& executableDir);
 std::string_view InstalledDataFolderFromProgram();
 

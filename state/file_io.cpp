@@ -1,4 +1,5 @@
 #include "state/file_io.h"
+#include "state/compiler_quirks.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -175,9 +176,19 @@ struct Leftover {
   struct timespec modified {};
 };
 
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the name still leads to the open file: a write renames its file
+// over the target before it lets the lock go, and another process may have
+// removed a file in the moment before its lock was taken.
+bool StillNamed(int fd, const std::filesystem::path& file) {
+  struct stat opened {}, named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 && SameFile(opened, named);
+}
+
 // The file as a leftover, its lock held; nothing when it is no regular file
-// or a running write holds it.
-std::optional<Leftover> OpenLeftover(const std::filesystem::path& file) {
+// or a running write holds it (then `busy` is set).
+std::optional<Leftover> OpenLeftover(const std::filesystem::path& file, bool* busy = nullptr) {
   // Links, pipes, devices and folders are no file of ours and are not even
   // opened; the check after opening covers a swap in between.
   struct stat st {};
@@ -186,13 +197,21 @@ std::optional<Leftover> OpenLeftover(const std::filesystem::path& file) {
   if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   // A write under way holds its file; where locks are not supported, no
   // write can be told from a killed one and the file counts as left.
-  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return std::nullopt;
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (busy) *busy = true;
+    return std::nullopt;
+  }
+  // Opened just before a write put it in place and let it go: not left.
+  if (!StillNamed(fd.get(), file)) return std::nullopt;
   return Leftover{file, std::move(fd), st.st_mtim};
 }
 
-std::optional<std::string> FindLeftovers(const std::filesystem::path& target, std::vector<Leftover>& leftovers) {
+// The target's leftovers; `busy`, when given, is set when a running write
+// holds one of its replacement files.
+std::optional<std::string> FindLeftovers(const std::filesystem::path& target, std::vector<Leftover>& leftovers,
+                                         bool* busy = nullptr) {
   return ForEachReplacementName(target, [&](const std::filesystem::path& file) {
-    if (std::optional<Leftover> leftover = OpenLeftover(file)) leftovers.push_back(std::move(*leftover));
+    if (std::optional<Leftover> leftover = OpenLeftover(file, busy)) leftovers.push_back(std::move(*leftover));
   });
 }
 
@@ -213,17 +232,54 @@ struct Replacement {
   Descriptor lock;
 };
 
+// A new, nameless file in the target's folder, locked; nothing where the
+// file system makes no such files.
+Descriptor NamelessFile(const std::filesystem::path& target) {
+#ifdef O_TMPFILE
+  Descriptor fd(::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (fd) ::flock(fd.get(), LOCK_EX);
+  return fd;
+#else
+  return Descriptor();
+#endif
+}
+
+// Gives the nameless file its name; false when the name is taken (errno
+// EEXIST) or the system cannot give it one.
+bool NameFile(int fd, const std::filesystem::path& file) {
+  char self[32];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+  return ::linkat(AT_FDCWD, self, AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 // Makes a new replacement file of the target that no other file had the name
-// of, locked; the descriptor to write it through is returned.
+// of, locked; the descriptor to write it through is returned. The file is
+// locked before its name appears where the file system allows it, so that no
+// other process ever finds it unlocked and takes it for a killed write's
+// leftover. Elsewhere it is made under its name and locked at once; should
+// another process have removed it in between, it is made again.
 std::optional<std::string> CreateReplacement(const std::filesystem::path& target, Replacement& made, Descriptor& out) {
+  bool nameless = true;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::filesystem::path file = ReplacementFile(target, DrawUnique());
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (!fd) {
-      if (errno == EEXIST) continue;
-      return Problem(target, "written", errno);
+    Descriptor fd;
+    if (nameless) {
+      fd = NamelessFile(target);
+      if (fd && !NameFile(fd.get(), file)) {
+        if (errno == EEXIST) continue;
+        fd = Descriptor();
+      }
+      nameless = static_cast<bool>(fd);
     }
-    ::flock(fd.get(), LOCK_EX);
+    if (!fd) {
+      fd = Descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+      if (!fd) {
+        if (errno == EEXIST) continue;
+        return Problem(target, "written", errno);
+      }
+      ::flock(fd.get(), LOCK_EX);
+      if (!StillNamed(fd.get(), file)) continue;
+    }
     // A second descriptor keeps the lock when the one written through is closed.
     made.lock = Descriptor(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     made.file = std::move(file);
@@ -418,10 +474,12 @@ std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file
   return std::vector<char>(result.bytes.begin(), result.bytes.end());
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::filesystem::path ReplacementFile(const std::filesystem::path& target, std::string_view unique) {
   return target.parent_path() /
          ("." + ReplacementStem(target) + "." + std::string(unique) + std::string(kReplacementSuffix));
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::vector<std::filesystem::path> ReplacementFilesOf(const std::filesystem::path& target) {
   std::vector<std::filesystem::path> files;
@@ -524,8 +582,9 @@ RecoveryResult FinishInterruptedReplace(std::span<const std::filesystem::path> t
   try {
     if (targets.empty()) return result;
     std::vector<std::vector<Leftover>> left(targets.size());
+    bool writing = false;  // another process writes the first file
     for (std::size_t i = 0; i < targets.size(); ++i)
-      if (auto error = FindLeftovers(targets[i], left[i])) {
+      if (auto error = FindLeftovers(targets[i], left[i], i == 0 ? &writing : nullptr)) {
         result.error = error;
         return result;
       }
@@ -541,6 +600,10 @@ RecoveryResult FinishInterruptedReplace(std::span<const std::filesystem::path> t
         for (const Leftover& leftover : left[i]) keep(RemoveFile(leftover.file));
       return result;
     }
+    // Another process is writing the group and has not begun its renames:
+    // what lies beside the later files is its own (a file made and not yet
+    // locked among it), or was settled when that write began.
+    if (writing) return result;
     for (std::size_t i = 1; i < targets.size(); ++i) {
       if (left[i].empty()) continue;
       // Every replacement left after the first one's rename is complete and

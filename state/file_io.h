@@ -9,7 +9,9 @@
 // to disk, then renames it over the target and flushes the folder. The
 // replacement file is hidden and made anew for every write under a name of its
 // own (ReplacementFile), so it never meets a file of the player's, and the
-// write holds a lock on it until it is renamed. A group of files (the .int and
+// write holds a lock on it until it is renamed: from before its name appears
+// where the file system allows, else from the moment after it is made (a file
+// another process removed in that moment is made again). A group of files (the .int and
 // .str pair of the general data) is written in the order given: all
 // replacement files first, then the renames in the same order. A process
 // killed at any moment therefore leaves either the old group with some
@@ -18,7 +20,8 @@
 // FinishInterruptedReplace tells the two apart at the next start: the first is
 // discarded, the second completed, so the group is always old or new as a
 // whole. It takes only files named as replacements that no running write
-// holds; nothing else in the folder is ever removed.
+// holds, and completes nothing while another process writes the group;
+// nothing else in the folder is ever removed.
 
 #include <algorithm>
 #include <cstddef>
@@ -177,5 +180,6 @@ struct RecoveryResult {
 };
 
 // Looks for what a killed WriteFilesReplacing of these targets (in the same
-// order) left behind, and completes or discards it.
+// order) left behind, and completes or discards it; completes nothing while
+// a running write, in any process, holds a replacement file of the first.
 RecoveryResult FinishInterruptedReplace(std::span<const std::filesystem::path> targets) noexcept;

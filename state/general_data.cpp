@@ -49,11 +49,13 @@ struct DefaultHighScore {
   std::int32_t rank;
   std::int32_t shipType;
 };
+// Names as a career enters them (the character's name alone); the rank shows
+// in the row's rank picture.
 constexpr DefaultHighScore kDefaultHighScores[kHighScoreCount] = {
-    {"Admiral Irina Vasquez", 250000, 1, 8, 11},
-    {"Commodore Teo Halvorsen", 120000, 2, 7, 9},
-    {"Kapitän Lena Brandt", 60000, 3, 6, 7},
-    {"Tai-sa Kenji Mori", 25000, 4, 6, 5},
+    {"Irina Vasquez", 250000, 1, 8, 11},
+    {"Teo Halvorsen", 120000, 2, 7, 9},
+    {"Lena Brandt", 60000, 3, 6, 7},
+    {"Kenji Mori", 25000, 4, 6, 5},
     {"Rook the Trader", 10000, 0, 4, 3},
 };
 

@@ -32,14 +32,17 @@ std::filesystem::path GetMyDocumentsFolder();
 // <documents>/Kestrovan5
 std::filesystem::path GeneralDataFolder();
 // Removes what killed saves left in the folder: the game's own hidden
-// replacement files that no running save is writing (the general data pair's
-// are left to its own recovery). Every other file stays.
+// replacement files that no running save, of this process or another, is
+// writing (the general data pair's are left to its own recovery). Every other
+// file stays.
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder) noexcept;
 
 // Reads both files from the documents folder, else the copies in the data
 // folder, else keeps the built-in defaults; a save that was killed half-way is
 // completed or discarded first, so the pair read is always old or new as a
-// whole. A short file gives the defaults for what is missing; values out of
+// whole. The program calls it, and SaveGeneralData, only while it holds the
+// game's folder (platform/game_folder_lock.h), so that no other game writes
+// the pair meanwhile. A short file gives the defaults for what is missing; values out of
 // range are replaced by their defaults; each is named once on standard error.
 // When the player's files are there but cannot be read (no permission, a
 // folder or a pipe in their place, too large), the notice names the file and

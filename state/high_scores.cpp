@@ -46,6 +46,13 @@ std::string HighscoreFactionPicture(std::int32_t faction) {
   return kLogos[faction];
 }
 
+std::string HighscoreFactionName(std::int32_t faction) {
+  static const char* const kNames[] = {"Civilian",          "Federation",        "Outer Rim Alliance",
+                                       "Trading Coalition", "Syndicate Of Arms", "Pirate Empire"};
+  if (faction < 0 || faction > 5) return "";
+  return kNames[faction];
+}
+
 std::string HighscoreRankPicture(std::int32_t faction, std::int32_t rank) {
   static const char* const kPrefixes[] = {"", "Fed_", "OR_", "Coal_", "Synd_"};
   if (faction < 1 || faction > 4) return "Blank.jpg";

@@ -17,6 +17,9 @@ void RepairHighscoreLiveries();
 // The faction logo of a place: "CivilianLogo.jpg" .. "PirateEmpireLogo.jpg"
 // for factions 0..5, "Blank.jpg" for any other value.
 std::string HighscoreFactionPicture(std::int32_t faction);
+// What that logo shows, in words: "Civilian", a power's name, "Pirate
+// Empire"; empty for an unknown faction.
+std::string HighscoreFactionName(std::int32_t faction);
 // The rank insignia of a place: "Fed_Rank0.jpg" .. for factions 1..4 and
 // ranks 1..8 ("<prefix>Rank8.jpg" for any other rank), "Blank.jpg" for the
 // other factions.

@@ -16,6 +16,11 @@ void RandSeed(std::uint64_t seed);
 // path is inline.
 inline std::int32_t Random(std::int32_t n);
 
+// A draw whose value no rule reads. The enemy's script makes such draws where
+// its steps roll a chance they never test; every later draw of the fight is
+// placed by them, so they stay, and say so by name.
+inline void DiscardDraw();
+
 // Number of draws made since start (or since the last ResetRandomDrawCount).
 std::uint64_t RandomDrawCount();
 void ResetRandomDrawCount();
@@ -93,6 +98,8 @@ inline std::int32_t Random(std::int32_t n) {
   }
   return random_detail::MapDraw(raw, n);
 }
+
+inline void DiscardDraw() { static_cast<void>(Random(100)); }
 
 // A run of draws from the one generator for a routine that makes thousands in
 // a row (the day's market): the generator's state is copied into the run and

@@ -514,7 +514,7 @@ SaveGameResult SaveGame(const std::filesystem::path& file) {
   return {true, {}};
 }
 
-std::int32_t LoadGame(const std::filesystem::path& file) {
+std::int32_t LoadGame(const std::filesystem::path& file, const std::function<void()>& drawLoaded) {
   const ScreenTimersPaused paused;
   const SavedGamePtr game = CaptureSavedGame();
   RemoveLeftoverTemporaryFiles(file.parent_path());
@@ -537,6 +537,7 @@ std::int32_t LoadGame(const std::filesystem::path& file) {
   }
   CommitSavedGame(*game);
   ScenarioName = kScenario;
+  if (drawLoaded) drawLoaded();
   ShowNotice(kLoadedTopic, kLoadedText);
   return 1;
 }

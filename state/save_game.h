@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,8 +62,10 @@ SaveGameResult SaveGame(const std::filesystem::path& file);
 // "TheDravenmor", whatever the file held) and shows the notice: "Game loaded!"
 // or "Error" with the problem. A save game whose ship is not alive is refused
 // like a damaged one. Timers as for saving. 1 when the game was loaded, else 0
-// and the running game is unchanged.
-std::int32_t LoadGame(const std::filesystem::path& file);
+// and the running game is unchanged. `drawLoaded` runs once the loaded game is
+// the running one, before "Game loaded!" shows: the screen behind the notice
+// shows the game just loaded, not the one it replaced.
+std::int32_t LoadGame(const std::filesystem::path& file, const std::function<void()>& drawLoaded = {});
 
 // Where the file dialogs start: "Kestrovan5" under the documents folder,
 // created when missing. Empty when there is no documents folder.

@@ -67,7 +67,7 @@ struct ShipSpecialRow {
 constexpr std::array<ShipSpecialRow, kLastShipSpecial + 1> kShipSpecials{{
   {"No special ability", "Skill_shipspecial", ""},
   {"Engine boosters", "Skill_Engineboosters",
-   "Engine boosters give you a higher manouverability during combat. While activated this ability will "
+   "Engine boosters give you a higher maneuverability during combat. While activated this ability will "
    "decrease the enemies accuracy by 75%."},
   {"Energy transmitter", "Skill_Energytransmitter",
    "These high-grade and state-of-the-art energy transmitters increase your gun damage by 100% while activated."},
@@ -75,10 +75,10 @@ constexpr std::array<ShipSpecialRow, kLastShipSpecial + 1> kShipSpecials{{
    "This ship is equipped with a minigun. While activated this ability reduces your action point costs for firing "
    "your gun to 1 AP."},
   {"Missile drop", "Skill_Missiledrop",
-   "In emergencies this ship can drop all it´s missiles to increase it´s manouverability and get an additional "
+   "In emergencies this ship can drop all it´s missiles to increase it´s maneuverability and get an additional "
    "action point (AP) each turn."},
   {"ShieldPlus device", "Skill_ShieldPlusdevice",
-   "By transfering all gun energy to the powerful ShieldPlus device, the ship regenerates 5% of max. shield each "
+   "By transferring all gun energy to the powerful ShieldPlus device, the ship regenerates 5% of max. shield each "
    "turn."},
   {"", "", ""},
   {"AECM missiles", "Skill_AECMmissiles",

@@ -44,7 +44,7 @@ const BankTier& PlayerTier() { return GetBankTier(Player[TPlayerRecord::Rank]); 
 
 std::string Offer(const BankLoan& loan, const char* currency) {
   return std::string("\"We lend you $") + currency + " " + FormatThousands(loan.lent) + " if you pay us $" + currency +
-         " " + FormatThousands(loan.owed) + " in " + std::to_string(loan.days) + " turns.\"";
+         " " + FormatThousands(loan.owed) + " in " + CountOf(loan.days, "turn", "turns") + ".\"";
 }
 
 void Notice(const char* topic, const std::string& text) {
@@ -102,10 +102,10 @@ BankScreenView GetBankScreenView() {
     if (days <= 0) {
       view.payback = "Payback: Delayed";
     } else {
-      view.payback = "Payback: " + std::to_string(days) + " days.";
+      view.payback = "Payback: " + CountOf(days, "day", "days") + ".";
       view.paybackNote = early <= 0 ? std::string("If you do not pay back your loan in time the loan is doubled.")
-                                    : "Pay back $C " + FormatThousands(owed / 2) + " in " + std::to_string(early) +
-                                          " turns and the rest of your loan is waived.";
+                                    : "Pay back $C " + FormatThousands(owed / 2) + " in " +
+                                          CountOf(early, "turn", "turns") + " and the rest of your loan is waived.";
     }
   }
   const std::int32_t bonds = Player[TPlayerRecord::WarBonds];
@@ -117,7 +117,7 @@ BankScreenView GetBankScreenView() {
     view.bonds = "War bonds: $ " + FormatThousands(bonds);
     view.bondsEffect =
         std::string("Effect on war efforts: ") + WarBondEffectText(Player[TPlayerRecord::WarBondsEffect]);
-    view.bondsSelling = "Selling possible in: " + std::to_string(Player[TPlayerRecord::WarBondsLockDays]) + " days";
+    view.bondsSelling = "Selling possible in: " + CountOf(Player[TPlayerRecord::WarBondsLockDays], "day", "days");
   }
   view.bondsOffer = "\"Be a patriot! Invest $ " + FormatThousands(tier.warBondStake) +
                     " and support your country. -6% to 2% a turn, no guarantees made!\"";

@@ -7,6 +7,7 @@
 #include "navigation/news_texts.h"
 #include "state/awards.h"
 #include "state/cargo_hold.h"
+#include "state/compiler_quirks.h"
 #include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -24,11 +25,13 @@ constexpr std::int64_t kBankruptcyFactor = 10;
 constexpr std::int32_t kGalaxyPurchaseFactor = 4;
 constexpr std::size_t kNameBytes = 255;
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 void Notice(std::string topic, std::string text) {
   CallScreen(Screens().ShowMessage3, topic, text);
 }
+KV_STRING_COPY_WARNINGS_ON
 
 void RefreshCompanyScreen() { CallScreen(Screens().UpdateCompanyScreen); }
 
@@ -41,7 +44,7 @@ void ReportBankruptcy(std::int32_t s, std::int32_t l) {
   item[TNewsRecord::Subject] = s;
   item[TNewsRecord::Subject2] = l;
   item[TNewsRecord::System] = s;
-  NewsHeadlines[slot] = LocationTexts[s][l][3] + " bancrupt.";
+  NewsHeadlines[slot] = LocationTexts[s][l][3] + " bankrupt.";
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("News!"), AsCaptionText(NewsHeadlines[slot]),
              AsCaptionText(NewsBankruptcyText(SystemName(s), slot)));
 }
@@ -263,11 +266,13 @@ void PayCompanyDebts() {
     const std::int32_t paid = credits;
     balance += paid;
     credits = 0;
+    UpdateMoneyAndShields();
     Notice("Pay debts:", "You pay " + FormatThousands(paid) + "$ of the company debts.");
   } else {
     credits = static_cast<std::int32_t>(credits - debt);
     balance = 0;
     (*company)[TLocationRecord::CompanyBankrupt] = 0;
+    UpdateMoneyAndShields();
     Notice("Pay debts:", "You pay the company debts.");
   }
   RefreshCompanyScreen();
@@ -287,6 +292,7 @@ void WithdrawCompanyBalance() {
     const auto amount = static_cast<std::int32_t>(std::clamp<std::int64_t>(balance, 0, room));
     credits += amount;
     balance -= amount;
+    UpdateMoneyAndShields();
     Notice("Deduct balance",
            "You transfer the companies revenue of " + FormatThousands(amount) + "$ to your account.");
   }

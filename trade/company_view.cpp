@@ -88,7 +88,7 @@ std::string CompanyDescription(std::int32_t s, std::int32_t l) {
         case 3:
           return company + " is an important producer of delicacies and it´s " + product +
                  " are known even beyond the " + system +
-                 " system. Good sorted chains supply your goods througout the galaxy.";
+                 " system. Good sorted chains supply your goods throughout the galaxy.";
         case 4:
           return company + " is a leading producer of delicacies in the galaxy. The " + company + "-" + product +
                  " are legendary and there is no luxury party or restaurant in the galaxy not serving your fine "

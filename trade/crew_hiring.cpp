@@ -95,32 +95,37 @@ bool DismissCrewMember(int row) {
   return true;
 }
 
+const char* CrewRowTitle(int row) {
+  static const char* const kTitles[] = {"", "Crewmen", "Officers", "Pirates", "Space marines", "Battle droids"};
+  return row >= 1 && row <= 5 ? kTitles[row] : "";
+}
+
 void ShowCrewmenInfo() {
-  Notice("Crewmen",
+  Notice(CrewRowTitle(1),
          "Crewmen are the cheapest and most versatile members of your crew, but they are trained in navigation not "
          "in combat.");
 }
 
 void ShowOfficersInfo() {
-  Notice("Officers",
+  Notice(CrewRowTitle(2),
          "Officers are highly skilled and experienced soldiers that can navigate a ship and can increase the "
          "fighting force of your crew by 5% (max. 50%).");
 }
 
 void ShowPiratesInfo() {
-  Notice("Pirates",
+  Notice(CrewRowTitle(3),
          "If you are committing crimes all other kinds of crew members might rally and leave your ship. Pirates "
          "will be used to this kind of foul deeds.");
 }
 
 void ShowMarinesInfo() {
-  Notice("Space marines",
+  Notice(CrewRowTitle(4),
          "Space marines are the toughest fighting force humans can muster. They are trained and equipped for "
          "combat.");
 }
 
 void ShowDroidsInfo() {
-  Notice("Battle droids",
+  Notice(CrewRowTitle(5),
          "Heavily armed and even better armored these monsters are almost unstoppable. Capture some during crew "
          "combat!");
 }

@@ -33,6 +33,9 @@ bool HireCrewMember(int row);
 bool DismissCrewMember(int row);
 
 // The info notices of the five crew kinds (also told in a boarding fight).
+// The title of crew row 1..5 ("Crewmen", "Officers", "Pirates", "Space
+// marines", "Battle droids"), as its info notice heads it; empty otherwise.
+const char* CrewRowTitle(int row);
 void ShowCrewmenInfo();
 void ShowOfficersInfo();
 void ShowPiratesInfo();

@@ -132,7 +132,7 @@ ModelDetail ShowModelDetail(int equipmentClass, std::int32_t model) {
       detail.kind = "Missile";
       detail.captions = Lines{"Damage:", "Action Pts.:", "Speciality:", "Impact time:"};
       detail.values = Lines{Number(GetMissileDamage(type, m)), Number(GetMissileApCost(type, m)), speciality,
-                            Number(GetMissileImpactTime(type, m)) + " turns"};
+                            CountOf(GetMissileImpactTime(type, m), "turn", "turns")};
       break;
     case ecEngine:
       detail.kind = "Engine";

@@ -36,8 +36,8 @@ FittedEquipmentView ShowFittedEquipment(int equipmentClass) {
       view.kind = "Missile";
       view.captions = Lines{"Damage:", "AP | Impact time", "Speciality:"};
       view.values = Lines{Number(GetMissileDamage(type, m)),
-                          Number(GetMissileApCost(type, m)) + " AP / " + Number(GetMissileImpactTime(type, m)) +
-                              " turns",
+                          Number(GetMissileApCost(type, m)) + " AP / " +
+                              CountOf(GetMissileImpactTime(type, m), "turn", "turns"),
                           speciality};
       break;
     case ecEngine:

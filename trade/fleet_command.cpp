@@ -44,21 +44,21 @@ const char* const kOpenings[] = {
     "bridge. Shortly afterwards the face of the CO appears on your screen. \"Sir,\" he starts, \"",
     "You press some keys on your seat and suddenly the monitor flickers and shows the face of the commanding officer "
     "of the fleet. The officer looks surprised. \"Full report,\" you boom. \"Sir,",
-    "As your flagship approaches the fleet, the ships spread out to escort you. Your communictions officer reports "
+    "As your flagship approaches the fleet, the ships spread out to escort you. Your communications officer reports "
     "the fleet CO is on the line. You nod and transmission starts. \"Sir,",
 };
 
 std::string FleetLine(std::int32_t size) {
   switch (size) {
     case 1:
-      return " destroyer fleet is at your command. My battlegroup consists of three destroyers flottilas and "
+      return " destroyer fleet is at your command. My battlegroup consists of three destroyers flotillas and "
              "supporting corvettes. ";
     case 2:
       return " cruiser fleet is at your command. My battlegroup consists of two cruisers squadrons, three destroyer "
-             "flottilas and supporting corvettes. ";
+             "flotillas and supporting corvettes. ";
     default:
       return " battleship fleet is at your command. My battlegroup consists of one battleship and two cruiser "
-             "flottilas as well as hundreds of supporting smaller ships. ";
+             "flotillas as well as hundreds of supporting smaller ships. ";
   }
 }
 

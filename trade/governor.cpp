@@ -293,7 +293,7 @@ void BribeGovernor() {
   if (row[TLocationRecord::GovernorTalkCooldown] >= 1) {
     Notice("Too early...",
            "It\xC2\xB4s too early after your last conversation with the governor. While he would accept your money, "
-           "you would propably not be able to increase your popularity. Wait some time and come back.");
+           "you would probably not be able to increase your popularity. Wait some time and come back.");
     return;
   }
   const std::int32_t price = GetBribePrice(popularity);
@@ -303,6 +303,7 @@ void BribeGovernor() {
     return;
   }
   AddSaturated(credits, -static_cast<std::int64_t>(price));
+  UpdateMoneyAndShields();
   const std::int32_t r = popularity <= 30 ? 30 : popularity <= 60 ? 20 : popularity <= 70 ? 10 : 5;
   const std::int32_t gain = Random(r);
   AddSaturated(popularity, gain + r / 2);

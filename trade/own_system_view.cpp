@@ -63,7 +63,7 @@ OwnSystemView GetOwnSystemView(std::int32_t s) {
   view.production = SpendingLevelWord(row[ProductionLevel]);
   view.defence = DefenceWord(row[DefenceLevel]);
   if (row[DefenceOrdered] != row[DefenceLevel])
-    view.defence += " (" + std::to_string(row[DefenceUpgradeDays]) + " turns until " +
+    view.defence += " (" + CountOf(row[DefenceUpgradeDays], "turn", "turns") + " until " +
                     OrderedDefenceWord(row[DefenceOrdered]) + ")";
   view.taxIncome = Money(GetTaxIncome(level, row[TaxRate], row[Population]));
   view.taxRate = SpendingLevelWord(row[TaxRate]);

@@ -147,7 +147,7 @@ void RunSystemWeek(std::int32_t s) {
     AddSaturated(loyalty, -1);
     if (row[TreasuryBankrupt] == 0) {
       row[TreasuryBankrupt] = 1;
-      const int slot = PushEmpireNews(ntPublicDebt, s, SystemName(s) + " bancrupt.");
+      const int slot = PushEmpireNews(ntPublicDebt, s, SystemName(s) + " bankrupt.");
       ShowNews(slot, NewsPublicDebtText(SystemName(s), slot));
     }
   }

@@ -4,6 +4,7 @@
 #include "navigation/news_list.h"
 #include "state/ability_tables.h"
 #include "state/awards.h"
+#include "state/compiler_quirks.h"
 #include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -37,7 +38,7 @@ const ActionRow& Action(std::int32_t action) {
       {ntPirateAttack, "Piracy", "Pirates attack", "Increases goods prices", &GetPiracyPrice},
       {ntRumour, "Blackmailing", "Rumors", "Increases \"popularity\"", &GetBlackmailPrice},
       {ntSmuggling, "Smuggling", "Increased smuggling", "Increases stock", &GetSmugglingPrice},
-      {ntPirateRaids, "Supressing", "Pirates supress", "Engage enemy forces", &GetSuppressionPrice},
+      {ntPirateRaids, "Suppressing", "Pirates suppress", "Engage enemy forces", &GetSuppressionPrice},
   };
   return rows[action >= 1 && action <= kHideoutActionCount ? action : 0];
 }
@@ -83,6 +84,7 @@ std::int32_t RunningHideoutAction(std::int32_t action, std::int32_t system) {
   return 0;
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 HideoutScreenView GetHideoutScreenView() {
   HideoutScreenView view;
   std::int32_t s = 0, l = 0;
@@ -100,7 +102,7 @@ HideoutScreenView GetHideoutScreenView() {
     const std::int32_t running = RunningHideoutAction(a, s);
     view.actionPicture[i] = ColumnPicture(a, running != 0);
     view.actionPrice[i] = running != 0
-                              ? "(" + std::to_string(NewsItems[running][TNewsRecord::DaysLeft]) + " turns)"
+                              ? "(" + CountOf(NewsItems[running][TNewsRecord::DaysLeft], "turn", "turns") + ")"
                               : "$ " + FormatThousands(HideoutActionPrice(a, level));
   }
   if (view.owned) {
@@ -114,6 +116,7 @@ HideoutScreenView GetHideoutScreenView() {
   }
   return view;
 }
+KV_STRING_COPY_WARNINGS_ON
 
 void OrderHideoutAction(std::int32_t action) {
   std::int32_t s = 0, l = 0;
@@ -232,13 +235,13 @@ void HideAtHideout() {
   const std::int32_t days = FactionRelations[owner][TFactionRecord::CriminalDays];
   if (days <= 0) {
     Notice("N/A",
-           "You are not criminal flagged in this system at this time. If you have been caught comitting a crime you "
+           "You are not criminal flagged in this system at this time. If you have been caught committing a crime you "
            "can use this option to wait until your criminal flag has been lifted.");
     return;
   }
   FMessage4Result = 0;
   CallScreen(Screens().ShowMessage4, std::string("Hide"),
-             "Do you really wish to hide " + std::to_string(days) + " days until the criminal flag wears off?");
+             "Do you really wish to hide " + CountOf(days, "day", "days") + " until the criminal flag wears off?");
   if (FMessage4Result != 1) return;
   // A day that ends the game ends the waiting too.
   for (std::int32_t day = 0; day < days && !GameEnded; ++day) CallRule(Rules().AdvanceDay);

@@ -1,6 +1,7 @@
 #include "trade/ship_status.h"
 
 #include "state/awards.h"
+#include "state/compiler_quirks.h"
 #include "state/crew_mix.h"
 #include "state/equipment_tables.h"
 #include "state/records.h"
@@ -10,11 +11,13 @@
 namespace {
 
 // The fight's change of a figure in whole percent, as "+32%" or "-10%".
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 std::string PercentChange(const CrewMix& mix) {
   constexpr std::int32_t kBase = 10'000;
   const std::int32_t change = (ApplyCrewMix(mix, kBase) - kBase) / 100;
   return (change >= 0 ? "+" : "") + std::to_string(change) + "%";
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::string Quoted(const char* name) { return std::string("\"") + name + "\""; }
 
@@ -25,6 +28,7 @@ std::string Number(std::int64_t value) { return std::to_string(value); }
 // The damage and hit figures come from the rule the fight applies to the
 // player's ship, all rules that hold added up; the travel figure is the
 // screen's own text of the rule named.
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 CrewMixEffectText DescribeCrewMix(const TDataRow& ship) {
   const CrewMix mix = GetCrewMix(ship);
   CrewMixEffectText effect;
@@ -36,6 +40,7 @@ CrewMixEffectText DescribeCrewMix(const TDataRow& ship) {
   if (effect.damage.empty()) effect.damage = effect.hitChance = PercentChange(mix);
   return effect;
 }
+KV_STRING_COPY_WARNINGS_ON
 
 std::string ShipClassText(std::int32_t type) {
   const bool warship = GetShipProperty(type, spRole) == 1;

@@ -93,7 +93,7 @@ bool RefusedHere(const TradePlace& place, Operation op) {
     return true;
   }
   if (FlaggedCriminalHere(place) && !(IsSale(op) && IsStorageSite(place.Record()))) {
-    Refuse("You have been flagged criminal and cannot trade here as long as the flag has not weared off!");
+    Refuse("You have been flagged criminal and cannot trade here as long as the flag has not worn off!");
     return true;
   }
   return false;

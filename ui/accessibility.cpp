@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -75,6 +76,9 @@ struct ReadingName {
 struct ReadingDescription {
   std::function<std::string()> description;
   std::string told;  // what a listening reader was last told
+  // Looked at since it last showed: what it read as it came into sight is
+  // read with it, and no news.
+  bool seen = false;
 };
 
 QString DescriptionOf(const QWidget* widget) {
@@ -159,6 +163,48 @@ std::vector<QWidget*> SpokenChildren(const QWidget* parent) {
   if (const auto* form = dynamic_cast<const Form*>(parent); form && form->CloseBox())
     spoken.push_back(form->CloseBox());
   return spoken;
+}
+
+// ---- Lists: the selectable items of one group lying in one panel (the
+// places of the map, the goods) are read as one list, so that a reader counts
+// an item among its list and not among every control of the window.
+
+bool ListItemCandidate(const QWidget* widget) {
+  const Selectable* item = SelectableOf(widget);
+  return item && !item->tickBox && FocusGroupOf(*widget) != nullptr;
+}
+
+// The items of the list `member` belongs to in its panel, in reading order; a
+// lone item forms no list.
+std::vector<QWidget*> ListOf(const QWidget* member) {
+  std::vector<QWidget*> items;
+  if (!member || !ListItemCandidate(member) || !member->parentWidget()) return items;
+  const void* group = FocusGroupOf(*member);
+  for (QWidget* widget : SpokenChildren(member->parentWidget()))
+    if (ListItemCandidate(widget) && FocusGroupOf(*widget) == group) items.push_back(widget);
+  if (items.size() < 2) items.clear();
+  return items;
+}
+
+class ListInterface;
+QAccessibleInterface* ListNode(QWidget* panel, const void* group);
+
+// What a panel holds for a reader: its spoken controls, with the items of
+// each list in their list, which stands where its first item does.
+std::vector<QAccessibleInterface*> ChildNodes(QWidget* panel) {
+  std::vector<QAccessibleInterface*> nodes;
+  std::vector<const void*> listed;
+  for (QWidget* widget : SpokenChildren(panel)) {
+    if (widget->parentWidget() == panel && ListItemCandidate(widget) && ListOf(widget).size() >= 2) {
+      const void* group = FocusGroupOf(*widget);
+      if (std::find(listed.begin(), listed.end(), group) != listed.end()) continue;
+      listed.push_back(group);
+      nodes.push_back(ListNode(panel, group));
+      continue;
+    }
+    if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget)) nodes.push_back(node);
+  }
+  return nodes;
 }
 
 // A notice's description: its shown texts, without the one naming it.
@@ -394,6 +440,16 @@ class SelectionWatcher : public QObject {
     if (type == QEvent::Show && !dynamic_cast<const Form*>(object) && ReaderListens())
       if (auto* widget = qobject_cast<QWidget*>(object); widget && Registered<WindowTexts>(widget))
         QTimer::singleShot(0, this, [panel = QPointer<QWidget>(widget)] { SayNotice(panel); });
+    // The control taking the focus is read whole by the reader as it comes:
+    // its description then is what it was told.
+    // What the press that brought it changes next (the labels a closing
+    // notice leaves to its caller) the reader reads with the focus too.
+    if (type == QEvent::FocusIn)
+      if (auto it = Registry<ReadingDescription>().find(object); it != Registry<ReadingDescription>().end()) {
+        if (it->second.description) it->second.told = it->second.description();
+        justFocused_.insert(object);
+        QTimer::singleShot(0, this, [this, object] { justFocused_.erase(object); });
+      }
     if ((shown || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
         !pending_ && ReaderListens()) {
       pending_ = true;
@@ -427,9 +483,18 @@ class SelectionWatcher : public QObject {
       if (object == focus && selected && !SelectableItems().at(object).tickBox) aloud = "selected";
     for (auto& [object, reading] : Registry<ReadingDescription>()) {
       const auto* widget = static_cast<const QWidget*>(object);
-      if (!reading.description || !widget->isVisible()) continue;
+      if (!reading.description || !widget->isVisible()) {
+        reading.seen = false;
+        continue;
+      }
       std::string now = reading.description();
+      const bool firstLook = !reading.seen;
+      reading.seen = true;
       if (now == reading.told) continue;
+      if (firstLook || (widget == focus && justFocused_.contains(object))) {
+        reading.told = std::move(now);
+        continue;
+      }
       reading.told = std::move(now);
       QAccessibleEvent notice(const_cast<QObject*>(object), QAccessible::DescriptionChanged);
       Tell(notice);
@@ -448,6 +513,7 @@ class SelectionWatcher : public QObject {
     if (!aloud.empty()) SayLine(aloud);
   }
   bool pending_ = false;
+  std::unordered_set<const QObject*> justFocused_;
 };
 
 // What a control of a form not shown, or covered, does is not told: a text
@@ -557,6 +623,81 @@ void PressSoon(QWidget* control, Qt::MouseButton button) {
 
 // ---- The interfaces
 
+// A list of items in a panel: no widget of its own, its items stay the
+// panel's widgets.
+class ListInterface : public QAccessibleInterface {
+ public:
+  ListInterface(QWidget* panel, const void* group) : panel_(panel), group_(group) {}
+  bool isValid() const override { return panel_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return panel_ ? panel_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(panel_.data()); }
+  int childCount() const override { return static_cast<int>(Items().size()); }
+  QAccessibleInterface* child(int index) const override { return ChildOf(Items(), index); }
+  int indexOfChild(const QAccessibleInterface* child) const override { return IndexIn(Items(), child); }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (QWidget* item : Items())
+      if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item); node && node->rect().contains(x, y))
+        return node;
+    return nullptr;
+  }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    QRect all;
+    for (QWidget* item : Items())
+      if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item)) all = all.united(node->rect());
+    return all;
+  }
+  QAccessible::Role role() const override { return QAccessible::List; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!panel_ || !panel_->isVisible() || Covered(panel_)) s.invisible = true;
+    return s;
+  }
+
+ private:
+  std::vector<QWidget*> Items() const {
+    std::vector<QWidget*> items;
+    if (!panel_) return items;
+    for (QWidget* widget : SpokenChildren(panel_))
+      if (widget->parentWidget() == panel_ && ListItemCandidate(widget) && FocusGroupOf(*widget) == group_)
+        items.push_back(widget);
+    return items;
+  }
+  QPointer<QWidget> panel_;
+  const void* group_;
+};
+
+// Each panel's lists, made once and forgotten with the panel.
+QAccessibleInterface* ListNode(QWidget* panel, const void* group) {
+  static auto* lists = new std::map<std::pair<const QObject*, const void*>, QAccessible::Id>;
+  const auto key = std::make_pair(static_cast<const QObject*>(panel), group);
+  if (const auto it = lists->find(key); it != lists->end()) return QAccessible::accessibleInterface(it->second);
+  const QAccessible::Id id = QAccessible::registerAccessibleInterface(new ListInterface(panel, group));
+  const bool first = std::none_of(lists->begin(), lists->end(), [panel](const auto& entry) { return entry.first.first == panel; });
+  lists->emplace(key, id);
+  if (first)
+    QObject::connect(panel, &QObject::destroyed, [panel] {
+      for (auto it = lists->begin(); it != lists->end();) {
+        if (it->first.first != panel) {
+          ++it;
+          continue;
+        }
+        QAccessible::deleteAccessibleInterface(it->second);
+        it = lists->erase(it);
+      }
+    });
+  return QAccessible::accessibleInterface(id);
+}
+
+template <class List>
+int IndexOfNode(const List& nodes, const QAccessibleInterface* child) {
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    if (nodes[i] == child || (child && child->object() && nodes[i]->object() == child->object())) return static_cast<int>(i);
+  return -1;
+}
+
 // The main window: the forms the player can use now.
 class MainWindowInterface : public QAccessibleWidget {
  public:
@@ -584,6 +725,9 @@ class ContainerInterface : public QAccessibleWidget {
     const WindowTexts* texts = Registered<WindowTexts>(widget());
     // A notice lying on a screen: named by its topic, like a notice window.
     if (t == QAccessible::Name && texts && texts->notice) return QString::fromStdString(NoticeName(*widget(), *texts));
+    if (const ReadingName* reading = Registered<ReadingName>(widget());
+        t == QAccessible::Name && !form && reading && reading->name)
+      return QString::fromStdString(reading->name());
     if (t == QAccessible::Description) {
       if (texts && texts->notice && DescriptionOf(widget()).isEmpty()) return NoticeText(*widget(), *texts);
       return DescriptionOf(widget());
@@ -600,10 +744,13 @@ class ContainerInterface : public QAccessibleWidget {
     if (Covered(widget())) s.invisible = true;
     return s;
   }
-  int childCount() const override { return static_cast<int>(SpokenChildren(widget()).size()); }
-  QAccessibleInterface* child(int index) const override { return ChildOf(SpokenChildren(widget()), index); }
+  int childCount() const override { return static_cast<int>(ChildNodes(widget()).size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QAccessibleInterface*> nodes = ChildNodes(widget());
+    return index >= 0 && index < static_cast<int>(nodes.size()) ? nodes[static_cast<std::size_t>(index)] : nullptr;
+  }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return IndexIn(SpokenChildren(widget()), child);
+    return IndexOfNode(ChildNodes(widget()), child);
   }
 };
 
@@ -645,6 +792,12 @@ class ControlInterface : public QAccessibleWidget {
   int childCount() const override { return 0; }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  // An item of a list lies in its list.
+  QAccessibleInterface* parent() const override {
+    if (QWidget* panel = widget()->parentWidget(); panel && !ListOf(widget()).empty())
+      return ListNode(panel, FocusGroupOf(*widget()));
+    return QAccessibleWidget::parent();
+  }
 
   // Press is the left button; the menu action is the right one, where the
   // control tells the buttons apart (its help, an ability's information).
@@ -682,6 +835,8 @@ class CloseBoxInterface : public QAccessibleWidget {
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Owner()); }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return QStringLiteral("Close window");
+    // The focus may open a window on its close box: it reads what the window tells.
+    if (t == QAccessible::Description && Owner()) return DescriptionOf(Owner());
     return QAccessibleWidget::text(t);
   }
   QAccessible::State state() const override {
@@ -763,6 +918,11 @@ void SetReadingName(ControlEvents& control, std::function<std::string()> name) {
   Register<ReadingName>(&control.Widget()).name = std::move(name);
 }
 
+void SetHeading(Panel& panel, Label& heading) {
+  SetReadingName(panel, [&heading] { return heading.Text(); });
+  SetUnread(heading);
+}
+
 void KeepsOwnName(Image& picture) {
   SetReadingName(picture, [&picture] { return picture.accessibleName().toStdString(); });
 }
@@ -771,6 +931,57 @@ void SetReadingDescription(ControlEvents& control, std::function<std::string()> 
   ReadingDescription& reading = Register<ReadingDescription>(&control.Widget());
   reading.description = std::move(description);
   reading.told = reading.description ? reading.description() : std::string();
+  reading.seen = control.Widget().isVisible();
+}
+
+std::string ShownTexts(const std::vector<const Label*>& labels) {
+  std::string line;
+  for (const Label* label : labels) {
+    if (!label || !label->isVisibleTo(label->window()) || Blank(label->Text())) continue;
+    std::string text = label->Text();
+    // One line: a text broken over lines reads as one.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::erase(text, '\r');
+    text.erase(text.find_last_not_of(" \t") + 1);
+    if (!line.empty()) {
+      const char last = line.back();
+      line += (last == ':' || last == '.' || last == '!' || last == '?' || last == ',') ? " " : ", ";
+    }
+    line += text;
+  }
+  return line;
+}
+
+std::string ColumnTexts(const Label& headings, const std::vector<const Label*>& values) {
+  std::vector<std::string> columns;
+  const std::string line = headings.Text();
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = line.find('|', from);
+    std::string column = line.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+    const std::size_t first = column.find_first_not_of(' ');
+    columns.push_back(first == std::string::npos ? std::string() : column.substr(first, column.find_last_not_of(' ') - first + 1));
+    if (bar == std::string::npos) break;
+    from = bar + 1;
+  }
+  std::string reading;
+  for (std::size_t i = 0; i < values.size() && i < columns.size(); ++i) {
+    const Label* value = values[i];
+    if (!value || !value->isVisibleTo(value->window()) || Blank(value->Text())) continue;
+    reading += (reading.empty() ? "" : ", ") + (columns[i].empty() ? "" : columns[i] + " ") + value->Text();
+  }
+  return reading;
+}
+
+void SetReadingDetails(ControlEvents& control, std::vector<const Label*> labels,
+                       std::function<std::string()> otherwise) {
+  const QWidget* widget = &control.Widget();
+  std::vector<QPointer<const Label>> shown(labels.begin(), labels.end());
+  SetReadingDescription(control, [widget, shown = std::move(shown), otherwise = std::move(otherwise)] {
+    if (SelectableOf(widget) && !IsSelectedItem(*widget)) return otherwise ? otherwise() : std::string();
+    std::vector<const Label*> now;
+    for (const QPointer<const Label>& label : shown) now.push_back(label.data());
+    return ShownTexts(now);
+  });
 }
 
 void SetUnread(ControlEvents& control) {
@@ -781,6 +992,11 @@ void SetUnread(ControlEvents& control) {
 
 void SayAloud(const std::string& line) {
   if (ReaderListens()) SayLine(line);
+}
+
+void Announce(std::string line) {
+  if (!ReaderListens() || Blank(line)) return;
+  QTimer::singleShot(0, qApp, [line = std::move(line)] { SayLine(line); });
 }
 
 void SetReaderListener(std::function<void(const QAccessibleEvent&)> listener) { Listener() = std::move(listener); }

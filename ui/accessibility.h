@@ -41,6 +41,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "ui/control.h"
 
@@ -95,6 +96,11 @@ void SetAvailable(ControlEvents& control, std::function<bool()> available);
 // screen's), or says what the picture shows (the system the map is of).
 void SetReadingName(ControlEvents& control, std::function<std::string()> name);
 
+// A panel named by the heading it shows ("Game options", "Prices in New
+// Italy"): a reader speaks it as the focus comes into the panel; the heading
+// is not read apart.
+void SetHeading(Panel& panel, Label& heading);
+
 // A picture named by its own accessible text even while a label of the
 // compatibility mode names it: the picture's own name tells more (its
 // state, which of two alike it is), and the label is not read apart.
@@ -105,6 +111,24 @@ void KeepsOwnName(Image& picture);
 // once the input that made it has been handled.
 void SetReadingDescription(ControlEvents& control, std::function<std::string()> description);
 
+// What a sighted player reads beside a control, read as its description: the
+// texts of these labels that show now, in order (a heading and its value
+// joined as "Price: 12,000"). An item (SetSelectable) is described so while it
+// is selected, when the labels show its details, and by `otherwise` (what
+// choosing it does) while it is not. A change is told like
+// SetReadingDescription's; a control that takes the focus is described by
+// what it reads then, and not told it again.
+void SetReadingDetails(ControlEvents& control, std::vector<const Label*> labels,
+                       std::function<std::string()> otherwise = {});
+
+// The texts of these labels that show now, joined into one line.
+std::string ShownTexts(const std::vector<const Label*>& labels);
+
+// A row of values under one heading line of column names ("Damage | Hit %"),
+// read with each value after its column's name: "Damage 12, Hit % 80". A
+// value without a column, or not shown, is left out.
+std::string ColumnTexts(const Label& headings, const std::vector<const Label*>& values);
+
 // A control a reader does not read on its own: a line drawn with characters,
 // a heading that already names the field below it.
 void SetUnread(ControlEvents& control);
@@ -113,6 +137,11 @@ void SetUnread(ControlEvents& control);
 // shows, a reading the other side's action changed). Lines said while the
 // input that made them is handled are spoken as one, in the order said.
 void SayAloud(const std::string& line);
+
+// News a reader speaks as soon as the input being handled is done (after the
+// focus it brings back): what a screen shows without a window or a focus
+// change of its own, as the arrival after a flight.
+void Announce(std::string line);
 
 // Someone listening besides the desktop's bridge (a test's reader): told
 // every event a reader is told, after what is not read has been left out.

@@ -72,7 +72,28 @@ void Over(QPoint global) {
 namespace {
 // The control the last press went to: the second press of a double-click
 // belongs with the first.
-const ControlEvents* lastPressed = nullptr;
+ControlEvents* lastPressed = nullptr;
+
+const Form* FormHolding(const QWidget& widget) {
+  for (const QWidget* w = &widget; w; w = w->parentWidget())
+    if (auto* form = dynamic_cast<const Form*>(w)) return form;
+  return nullptr;
+}
+
+// The control a double-click goes to when its second press reached `under`
+// at `global`: the control its first press went to. A mark the first click
+// drew over that control (the selection ring over a place of the map) takes
+// the second press from it, yet the double-click is still the control's. A
+// double-click whose first click closed another window (a notice's OK) or
+// hid its control goes nowhere: its second press is not a press on what
+// showed beneath.
+ControlEvents* DoubleClickOwner(ControlEvents& under, QPoint global) {
+  if (lastPressed == &under || !lastPressed) return lastPressed;
+  const QWidget& first = lastPressed->Widget();
+  if (!first.isVisible() || !first.isEnabled()) return nullptr;
+  if (FormHolding(first) != FormHolding(under.Widget())) return nullptr;
+  return first.rect().contains(first.mapFromGlobal(global)) ? lastPressed : nullptr;
+}
 }  // namespace
 
 ControlEvents::~ControlEvents() {
@@ -220,11 +241,14 @@ void ControlEvents::HandleRelease(QMouseEvent* event) {
 
 void ControlEvents::HandleDoubleClick(QMouseEvent* event) {
   if (!IsKnownButton(event)) return;
-  // A double-click whose first click closed another window (a notice's OK)
-  // ends there: its second press is not a press on what showed beneath.
-  if (lastPressed != this) return;
+  const QPoint global = event->globalPosition().toPoint();
+  ControlEvents* owner = DoubleClickOwner(*this, global);
+  if (!owner) return;
+  if (event->button() == Qt::LeftButton && owner->OnDblClick) RunHandler([&] { owner->OnDblClick(); });
+  // The second press is a press of the control it reached; one that reached
+  // a mark over the first control gives that control its double-click only.
+  if (owner != this) return;
   const QPoint p = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && OnDblClick) RunHandler([&] { OnDblClick(); });
   if (OnMouseDown) RunHandler([&] { OnMouseDown(ButtonOf(event), p.x(), p.y()); });
 }
 

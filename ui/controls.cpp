@@ -546,6 +546,7 @@ std::string TableRow::Reading() const {
   for (const auto& cell : cells_) {
     if (cell->text.find_first_not_of(" \t") == std::string::npos) continue;
     if (!reading.empty()) reading += ", ";
+    if (cell->place.column) reading += std::string(cell->place.column) + " ";
     reading += cell->text;
   }
   return reading;
@@ -833,7 +834,7 @@ Button::Button(QWidget* parent, const char* name, int left, int top, int width, 
 std::string Button::Caption() const { return text().replace("&&", "&").toStdString(); }
 
 void Button::SetCaption(std::string_view caption) {
-  // QPushButton reads "&" as a shortcut mark, as the design did.
+  // The caption keeps "&&" for one "&", which QPushButton reads the same way.
   setText(Q(caption));
   setAccessibleName(Q(DisplayedCaption(caption)));
 }

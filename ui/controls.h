@@ -219,13 +219,15 @@ class Label : public Control<QWidget> {
 // hold), drawn by one control: each cell at its own place in the row and with
 // its own alignment, centred upright, all in one font; "&" is shown as is.
 // A click anywhere on the row is the row's. A screen reader reads the row as
-// one item: its cells that are not blank, in order, with ", " between them.
+// one item: its cells that are not blank, in order, with ", " between them,
+// each after its column's spoken name where it has one ("price $ 92").
 class TableRow : public Control<QWidget> {
  public:
   struct Cell {
     int left = 0;  // in the row
     int width = 0;
     Alignment alignment = Alignment::Left;
+    const char* column = nullptr;  // the column's name as a reader hears it
   };
   TableRow(QWidget* parent, const char* name, int left, int top, int width, int height, const std::vector<Cell>& cells);
   ~TableRow() override;

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include "ui/accessibility.h"
@@ -56,6 +57,15 @@ int VirtualKey(const QKeyEvent* event) {
     case Qt::Key_Delete: return keys::Delete;
     default: return 0;
   }
+}
+
+// A tooltip belongs to a control of the screen beneath: it goes at once when
+// a window opens (hiding it the usual way waits a moment, and a notice's
+// loop would keep it in sight beside the notice).
+void HideToolTips() {
+  QToolTip::hideText();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->windowType() == Qt::ToolTip && window->isVisible()) window->hide();
 }
 
 Form* FormOf(QObject* object) {
@@ -520,6 +530,7 @@ void Form::Show() {
   if (!window.isVisible()) window.show();
   const bool wasHidden = !Visible();
   if (wasHidden) {
+    HideToolTips();
     if (OnShow) RunHandler([this] { OnShow(); });
     shownStamp_ = ++layer.stamp_;
     layer.Place(*this);

@@ -3,7 +3,7 @@
 // centred at its client size, shown modeless or modal.
 //
 // A screen derives from Form and holds its controls as members named as the
-// screen names them, created in the design's order (later members lie on top):
+// screen names them, created from the bottom up (later members lie on top):
 //
 //   class TFMessage3 : public ui::Form {
 //    public:
@@ -53,7 +53,7 @@ struct FormStyle {
   std::string caption;
 };
 
-// Delphi-style virtual key codes for OnKeyDown (VK_UP is 38, VK_DOWN 40...).
+// Key codes for OnKeyDown, the numbering of the keyboard events the screens handle (Up is 38, Down 40...).
 namespace keys {
 constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35,
               Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112;

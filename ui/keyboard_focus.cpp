@@ -368,6 +368,28 @@ QWidget* Nearest(const std::vector<QWidget*>& members, QWidget& from, int key) {
   return best;
 }
 
+// Whether the members lie in one row (`row`) or one column: every middle
+// within the first member's height (or width).
+bool OneLine(const std::vector<QWidget*>& members, bool row) {
+  const QWidget* first = members.front();
+  const QPoint at = first->mapTo(first->window(), first->rect().center());
+  for (const QWidget* w : members) {
+    const QPoint d = w->mapTo(w->window(), w->rect().center()) - at;
+    if (row ? std::abs(d.y()) > first->height() / 2 : std::abs(d.x()) > first->width() / 2) return false;
+  }
+  return true;
+}
+
+// The arrow along a line for one across it: Up goes back, Down on.
+int LineKey(int key) {
+  switch (key) {
+    case keys::Up: return keys::Left;
+    case keys::Down: return keys::Right;
+    case keys::Left: return keys::Up;
+    default: return keys::Down;
+  }
+}
+
 void MoveByArrow(Form& form, int key) {
   QWidget* current = FocusIn(form);
   const std::vector<QWidget*> order = WithinOpenedPanel(FocusOrder(form));
@@ -378,7 +400,14 @@ void MoveByArrow(Form& form, int key) {
   const quintptr group = GroupOf(*current);
   const std::vector<QWidget*> members = group ? GroupMembers(order, group) : std::vector<QWidget*>{};
   if (members.size() > 1) {
-    if (QWidget* next = Nearest(members, *current, key)) FocusControl(*next);
+    QWidget* next = Nearest(members, *current, key);
+    // A list laid out in one row (the mission offers) or one column: the
+    // arrows across it go along it, as in any list.
+    if (!next) {
+      const bool across = key == keys::Up || key == keys::Down;
+      if (OneLine(members, across)) next = Nearest(members, *current, LineKey(key));
+    }
+    if (next) FocusControl(*next);
     return;
   }
   MoveByTab(form, key == keys::Right || key == keys::Down);
@@ -540,6 +569,8 @@ void StartFocusOn(QWidget& widget) {
 void SetFocusable(ControlEvents& control, bool focusable) {
   control.Widget().setProperty(kFocusableProperty, focusable);
 }
+
+const void* FocusGroupOf(const QWidget& widget) { return reinterpret_cast<const void*>(GroupOf(widget)); }
 
 void JoinFocusGroup(QWidget& widget, const void* group) {
   widget.setProperty(kGroupProperty, QVariant::fromValue(reinterpret_cast<quintptr>(group)));

@@ -65,6 +65,8 @@ void SetFocusable(ControlEvents& control, bool focusable = true);
 // Joins the control to a group the arrow keys move within (controls in
 // different panels: the ability bar). Any address names the group.
 void JoinFocusGroup(QWidget& widget, const void* group);
+// The group the arrow keys move the widget's focus within; null for none.
+const void* FocusGroupOf(const QWidget& widget);
 
 // Shows the focus mark whatever the last input was (the screenshot tool).
 void SetFocusMarkAlwaysShown(bool shown);

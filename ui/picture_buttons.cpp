@@ -48,13 +48,16 @@ class PictureButtons::Watcher : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
-    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::Leave)
       return false;
     const auto it = targets_.find(object);
     if (it == targets_.end()) return false;
     const int index = it->second;
     if (type == QEvent::MouseMove) {
       RunHandler([&] { index == 0 ? owner_.Restore() : owner_.Hover(index); });
+    } else if (index != 0 && type == QEvent::Leave) {
+      RestoreOnceLeft(index);
     } else if (index != 0) {
       RestoreOnceCovered(qobject_cast<QWidget*>(object));
     }
@@ -62,6 +65,24 @@ class PictureButtons::Watcher : public QObject {
   }
 
  private:
+  // The pointer left a part of button `index`: unless it went on to the
+  // button's other part (its caption, its picture), the button goes out. A
+  // window that opens or closes over the button takes the pointer from it
+  // without a move over the screen, so waiting for one would leave it lit.
+  void RestoreOnceLeft(int index) {
+    QTimer::singleShot(0, this, [this, index] {
+      if (owner_.Current() != index || UnderPointer(index)) return;
+      RunHandler([&] { owner_.Restore(); });
+    });
+  }
+
+  bool UnderPointer(int index) const {
+    for (const auto& [object, button] : targets_)
+      if (button == index && static_cast<const QWidget*>(object)->underMouse()) return true;
+    const Label* caption = owner_.ImageOf(index).CaptionLabel();
+    return caption && caption->underMouse();
+  }
+
   // A button whose press opens a dialog over its screen goes out: the
   // pointer is on the dialog now, and nothing else would tell the button.
   void RestoreOnceCovered(QWidget* widget) {

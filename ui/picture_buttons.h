@@ -6,7 +6,9 @@
 // Hover(i) over button i: when i is not the highlighted one, the highlighted
 // button gets its resting picture back first, then button i its highlighted
 // picture. Restore() (the pointer over the screen's background) gives the
-// highlighted button its resting picture and clears the index.
+// highlighted button its resting picture and clears the index; so does the
+// pointer leaving the button for anything but its caption (a window that
+// opens or closes over it as well).
 //
 // A button may also be selected (the chosen faction, the chosen offer): it
 // then rests on its selected picture, and hovering and restoring leave that

@@ -8,6 +8,7 @@
 #include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 std::int32_t PersonalStatusHover = 0;
 TForm26* Form26 = nullptr;
@@ -35,6 +36,10 @@ TForm26::TForm26()
   Interface11.SetEnabled(false);
   Label16.SetEnabled(false);
   Buttons.RestoreOver(Image3);
+  // The buttons read the status beside them.
+  for (ui::Image* button : {&Interface10, &Interface12})
+    ui::SetReadingDetails(*button, {&Label2, &Label3, &Label1, &Label4, &Label5, &Label7, &Label6, &Label9, &Label8,
+                                    &Label11, &Label10, &Label13, &Label12});
   Buttons.SetClick(1, [this] { Interface10MouseDown(); });
   Buttons.SetClick(3, [this] { SpeedButton1Click(); });
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };

@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "audio/sound_effects.h"
+#include "career/retirement.h"
 #include "frontend/dialogs.h"
 #include "frontend/screen_style.h"
 #include "state/screen_calls.h"
+#include "ui/accessibility.h"
 
 std::uint8_t FMessage9CloseAllowed = 0;
 std::uint8_t FMessage9Hover = 0;
@@ -23,6 +25,10 @@ std::string RowPictureName(const char* stem, int row) {
   std::snprintf(number, sizeof number, "%02d", row + 1);
   return std::string(stem) + number + ".jpg";
 }
+
+const ui::Color kRungNotReached = ui::Rgb(128, 128, 128);
+// The rung the ladder shows reached (0 none), told to a reader with its title.
+std::int32_t reachedRung = 0;
 
 ui::Font ScoreFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::colors::Yellow}; }
 
@@ -79,6 +85,7 @@ TFRetire2::TFRetire2()
     screen_style::Caption(RowLabel(n));
     RowLabel(n).SetFont(ScoreFont());
     RowLabel(n).OnClick = [this] { SpeedButton1Click(); };
+    ui::SetReadingDescription(RowLabel(n), [n] { return n == reachedRung ? std::string("Your career") : ""; });
   }
   screen_style::Caption(Label2);
   Buttons.Add(Interface14, "RetireScreen_14.jpg", "RetireScreenON_14.jpg", &Label2);
@@ -94,14 +101,20 @@ void TFRetire2::SpeedButton1Click() {
 
 void ShowRetirementOutcome(std::int32_t step, const std::string& title) {
   if (!FRetire2) return;
+  // Every rung carries its career, so the ladder reads from the emperor down
+  // to the beggar; the careers not reached stand dimmed on their plates.
   for (int n = 1; n <= TFRetire2::kSteps; ++n) {
     FRetire2->RowPicture(n).LoadPicture(RowPictureName("RetireScreenON_", n));
-    FRetire2->RowLabel(n).Hide();
+    ui::Label& label = FRetire2->RowLabel(n);
+    label.SetCaption(RetirementCareerTitle(n));
+    label.SetFontColor(kRungNotReached);
+    label.Show();
   }
-  if (step < 1 || step > TFRetire2::kSteps) return;
+  reachedRung = step >= 1 && step <= TFRetire2::kSteps ? step : 0;
+  if (reachedRung == 0) return;
   FRetire2->RowPicture(step).LoadPicture(RowPictureName("RetireScreen_", step));
   FRetire2->RowLabel(step).SetCaption(title);
-  FRetire2->RowLabel(step).Show();
+  FRetire2->RowLabel(step).SetFontColor(ScoreFont().color);
 }
 
 void InstallRetirementScreenCalls() {

@@ -41,10 +41,29 @@ std::int32_t NodeNumber(int node) {
   return Form17->Image_Skill[node].Tag;
 }
 
-// What a screen reader tells of a node beside its name.
-std::string NodeState(std::int32_t number, int node) {
+// What a screen reader tells of a node beside its name. A locked node names
+// what it waits for, as the tree's lines show it, unless the text is to fit
+// the node's own label.
+std::string NodeState(std::int32_t number, int node, bool withNeeds) {
   if (IsSkillOwned(number)) return "owned";
-  return IsSkillNodeUnlocked(node) ? "can be chosen" : "locked";
+  if (IsSkillNodeUnlocked(node)) return "can be chosen";
+  if (!withNeeds) return "locked";
+  std::string needs;
+  for (const int need : SkillNodeNeeds(node)) {
+    const std::string name = GetSkillInfo(PlayerSkillTree()[need]).popup.name;
+    if (!name.empty()) needs += (needs.empty() ? "" : " or ") + name;
+  }
+  return needs.empty() ? "locked" : "locked, needs " + needs;
+}
+
+// What a node reads as: its name, whether it is owned, can be chosen or is
+// locked, and for a skill the tree holds twice, which node it is.
+std::string NodeReading(int node, bool withNeeds = true) {
+  const ui::Image& image = Form17->Image_Skill[node];
+  bool twice = false;
+  for (int other = 1; other <= kSkillNodeCount; ++other)
+    twice |= other != node && Form17->Image_Skill[other].Tag == image.Tag;
+  return image.Hint() + ", " + NodeState(image.Tag, node, withNeeds) + (twice ? ", node " + std::to_string(node) : "");
 }
 
 void FillPopup(const SkillInfoTexts& texts) {
@@ -144,6 +163,10 @@ TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
   // The pop-up's Close lies beside the screen's own: a reader tells them apart.
   ui::SetReadingName(Popup_Interface2, [this] { return Popup_Interface2_Text.Text() + " the information"; });
   Popup_Interface4.SetCaptionLabel(&Popup_Interface4_Text);
+  // Both buttons of the pop-up, where the focus goes as it opens, read what it tells.
+  for (ui::Image* button : {&Popup_Interface2, &Popup_Interface4})
+    ui::SetReadingDetails(*button, {&PI_SkillName, &QuoteCaption, &PI_SkillQuote, &DescriptionCaption, &PI_SkillText,
+                                    &RequirementsCaption, &PI_SkillReq, &DetailsCaption, &PI_SkillDetails});
   for (ui::ControlEvents* close :
        {static_cast<ui::ControlEvents*>(&Popup_Interface2), static_cast<ui::ControlEvents*>(&Popup_Interface2_Text)}) {
     close->OnClick = [this] { Popup_Interface2Click(); };
@@ -172,6 +195,8 @@ void TForm17::SetCloseEnabled(bool enabled) {
 void TForm17::SetChooseEnabled(bool enabled) {
   Popup_Interface4.SetEnabled(enabled);
   Popup_Interface4_Text.SetEnabled(enabled);
+  // A choice that cannot be made never shows the highlighted picture.
+  if (!enabled) SetPopupHighlight(Popup_Interface4, false);
 }
 
 void TForm17::ShowPopup() {
@@ -243,7 +268,7 @@ void TForm17::Popup_Interface4Click() {
 }
 
 void TForm17::Popup_Interface4_TextMouseMove() {
-  SetPopupHighlight(Popup_Interface4, true);
+  SetPopupHighlight(Popup_Interface4, Popup_Interface4.Enabled());
   SetPopupHighlight(Popup_Interface2, false);
 }
 
@@ -271,10 +296,7 @@ void BuildSkillTree() {
     if (!view.filled) continue;
     node.LoadPicture(view.picture);
     node.SetHint(view.hint);
-    // A skill the tree holds twice is told apart by its node.
-    bool twice = false;
-    for (int other = 1; other <= kSkillNodeCount; ++other) twice |= other != n && f.Image_Skill[other].Tag == node.Tag;
-    node.SetAccessibleText(view.hint + ", " + NodeState(node.Tag, n) + (twice ? ", node " + std::to_string(n) : ""));
+    node.SetAccessibleText(NodeReading(n));
   }
   UpdateSkillTreeScreenReaderLabels();
 }
@@ -285,7 +307,11 @@ void UpdateSkillTreeScreenReaderLabels() {
   const bool shown = BlindCompatibilityMode == 1;
   for (int n = 1; n <= kSkillNodeCount + 1; ++n) f.BlindCompatibility_Label[n].SetVisible(shown);
   if (!shown) return;
-  for (int n = 1; n <= kSkillNodeCount; ++n) f.BlindCompatibility_Label[n + 1].SetCaption(f.Image_Skill[n].Hint());
+  // Each label reads as its node does to a screen reader: the name, and
+  // whether the skill is owned, can be chosen or is locked (what a locked
+  // skill waits for is in the node's own reading).
+  for (int n = 1; n <= kSkillNodeCount; ++n)
+    f.BlindCompatibility_Label[n + 1].SetCaption(NodeReading(n, false));
 }
 
 void ShowSkillInfo(int node) {

@@ -422,7 +422,14 @@ void InstallFleetBattleScreenCalls() {
     // battle opens).
     std::optional<ui::GiveWay> campaign;
     if (Form25) campaign.emplace(*Form25);
+    // So does the navigation screen: round the battle its log, buttons and
+    // bars would show, with a second shield figure that the battle leaves
+    // behind, and in the mode for the blind a second set of labels.
+    const bool navigation = NavigationScreenShown();
+    if (navigation) CallScreen(Screens().HideNavigationScreen);
     Form28->ShowModal();
+    // A game that ended in the battle has closed the navigation screen.
+    if (navigation && !GameEnded) CallScreen(Screens().ShowNavigationScreen);
   };
   calls.ResetFleetBattleScreen = [] {
     if (Form28) Form28->ResetLayout();

@@ -93,16 +93,6 @@ void ShowEffects(const EffectRows& effects, ui::Row<ui::Image>& icons, bool play
   }
 }
 
-// A side's message timer: the message is hidden; in the mode for the blind it
-// is repeated in the notice dialog.
-void EndMessage(ui::Timer& timer, ui::Shape& shape, ui::Label& topic, ui::Label& text) {
-  timer.SetEnabled(false);
-  shape.Hide();
-  topic.Hide();
-  text.Hide();
-  if (BlindCompatibilityMode == 1) CallScreen(Screens().ShowMessage3, topic.Caption(), text.Caption());
-}
-
 std::string MessageReading(const std::string& topic, const std::string& text) {
   return topic.empty() ? text : topic + " " + text;
 }
@@ -243,8 +233,10 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), 
       {this, 20, 466, 209, 22, ""},  // 16: the player's action points
       {this, 270, 348, 128, 30, ""}, // 17: the player's missile
       {this, 402, 348, 128, 30, ""}, // 18: the enemy's missile
-      {this, 200, 66, 190, 26, ""},  // 19: the player's reinforcements
-      {this, 410, 66, 190, 26, ""},  // 20: the enemy's reinforcements
+      // 19, 20: the reinforcements of each side, beside "End this turn" where
+      // two lines of the longest text have room.
+      {this, 14, 112, 262, 30, ""},
+      {this, 506, 112, 274, 30, ""},
   };
   for (int n = 2; n <= 20; ++n) {
     const Place& p = places[n - 1];
@@ -330,6 +322,9 @@ void TForm15::UpdateActionPointDisplay() {
 void TForm15::UpdateMissileVolleys() {
   ShowVolley(PlayerMissileVolley, MissilePanel, MissilePic, MissileCount);
   ShowVolley(EnemyMissileVolley, EnemyMissilePanel, EnemyMissilePic, EnemyMissileCount);
+  // The compatibility labels tell the volleys in words: a launch or an impact
+  // is read there at once, not at the next shield or gauge change.
+  UpdateCombatScreenReaderLabels();
 }
 
 void TForm15::UpdateActiveModifiers() {
@@ -438,6 +433,7 @@ void TForm15::ResetCombatScreen() {
   // A fight that ended during the enemy's turn left the end of the turn off.
   Label1.SetEnabled(true);
   TimerPlayerMessage.SetEnabled(false);
+  for (std::vector<Told>& told : untold_) told.clear();
   PlayerMessage1_Topic.Hide();
   PlayerMessage1_Text.Hide();
   PlayerMessage1_Shape.Hide();
@@ -489,15 +485,14 @@ void TForm15::ShowCombatMessage(int side, const std::string& topic, const std::s
   ui::Label& topicLabel = player ? PlayerMessage1_Topic : EnemyMessage1_Topic;
   ui::Label& textLabel = player ? PlayerMessage1_Text : EnemyMessage1_Text;
   ui::Timer& timer = player ? TimerPlayerMessage : TimerEnemyMessage;
-  // A reader hears each message as it shows. In the mode for the blind a
-  // notice repeats it as its timer hides it: there only a message the next
-  // one replaces before its notice is said here, or it would be lost.
+  // A reader hears each message as it shows; in the mode for the blind the
+  // notice that tells it as its timer hides it is what is heard.
   if (BlindCompatibilityMode != 1) ui::SayAloud(MessageReading(topic, text));
-  else if (timer.Running() && textLabel.Visible()) ui::SayAloud(MessageReading(topicLabel.Caption(), textLabel.Caption()));
   if (readingsPending_) TellChangedReadings();
   topicLabel.SetCaption(topic);
   textLabel.SetCaption(text);
   if (!player) enemyResumePending_ = false;  // the new message is hidden by the next tick
+  if (BlindCompatibilityMode == 1) untold_[player ? 0 : 1].push_back({topic, text});
   timer.SetEnabled(false);  // a later message shows for its full time
   timer.SetEnabled(true);
   for (ui::ControlEvents* control : {static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Shape : &EnemyMessage1_Shape),
@@ -523,14 +518,25 @@ void TForm15::ShowCombatHitFlash(int side) {
   (player ? PlayerShieldTimer : EnemyShieldTimer).SetEnabled(true);
 }
 
-void TForm15::TimerPlayerMessageTimer() {
-  EndMessage(TimerPlayerMessage, PlayerMessage1_Shape, PlayerMessage1_Topic, PlayerMessage1_Text);
+void TForm15::EndMessage(int side) {
+  const bool player = side == 0;
+  (player ? TimerPlayerMessage : TimerEnemyMessage).SetEnabled(false);
+  (player ? PlayerMessage1_Shape : EnemyMessage1_Shape).Hide();
+  (player ? PlayerMessage1_Topic : EnemyMessage1_Topic).Hide();
+  (player ? PlayerMessage1_Text : EnemyMessage1_Text).Hide();
+  // Taken first: a notice is modal, and messages shown meanwhile wait for the next tick.
+  std::vector<Told> told;
+  told.swap(untold_[player ? 0 : 1]);
+  if (BlindCompatibilityMode != 1) return;
+  for (const Told& message : told) CallScreen(Screens().ShowMessage3, message.topic, message.text);
 }
+
+void TForm15::TimerPlayerMessageTimer() { EndMessage(0); }
 
 void TForm15::TimerEnemyMessageTimer() {
   if (!enemyResumePending_) {
     enemyResumePending_ = true;
-    EndMessage(TimerEnemyMessage, EnemyMessage1_Shape, EnemyMessage1_Topic, EnemyMessage1_Text);
+    EndMessage(1);
   }
   // This timer is what moves a waiting enemy turn on, but only once no dialog
   // is open over the screen: the script must not end the fight under a notice.
@@ -561,6 +567,7 @@ void TForm15::FormClose() {
                            &PlayerShieldTimer, &EnemyShieldTimer, &SkillIconDragTimer, &PopupTimer})
     timer->SetEnabled(false);
   enemyResumePending_ = false;
+  for (std::vector<Told>& told : untold_) told.clear();
   ShipCombatOver = 0;
   if (Form34) Form34->Close();
 }

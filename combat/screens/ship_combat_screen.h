@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "career/skill_trees.h"
 #include "combat/combat_pictures.h"
@@ -200,6 +201,15 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   // Whether a dialog is open over the screen (the enemy's turn waits for it).
   bool DialogOverScreen() const;
   bool enemyResumePending_ = false;
+  // A side's message timer: the message is hidden, and in the mode for the
+  // blind each message the panel showed since the last tick is told in the
+  // notice dialog, once and in order (several can follow one another at the
+  // end of a round; a tick that follows no new message tells nothing).
+  void EndMessage(int side);
+  struct Told {
+    std::string topic, text;
+  };
+  std::array<std::vector<Told>, 2> untold_;
   // The fight's readings a reader was last told, and a telling to come.
   void TellReadingsSoon();
   void TellChangedReadings();

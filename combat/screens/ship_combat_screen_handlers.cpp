@@ -11,6 +11,7 @@
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/screen_style.h"
 #include "combat/turn_engine.h"
+#include "ui/accessibility.h"
 #include "ui/picture_buttons.h"
 #include "frontend/faction_screen.h"
 #include "state/ability_tables.h"
@@ -45,6 +46,7 @@ void TForm15::BindHandlers() {
     // stand in for them.
     ui::Label& spoken = BlindCompatibility_Label(k + 1);
     ui::StandIn(spoken, button);
+    ui::SetReadingDescription(button, [k] { return AbilityButtonSpokenDescription(k); });
     if (k <= 3) {
       button.OnMouseDown = [this, k](ui::MouseButton mouse, int, int) { AbilityButtonMouseDown(k, mouse); };
       spoken.OnMouseDown = button.OnMouseDown;
@@ -138,6 +140,9 @@ void TForm15::BindHandlers() {
   Popup_Interface2_Text.SetLayout(ui::Layout::Center);
   Popup_Interface2.SetCaptionLabel(&Popup_Interface2_Text);
   Popup_Interface2_Text.OnClick = [this] { Popup_Interface2_TextClick(); };
+  // The pop-up's Close, where the focus goes as it opens, reads what it tells.
+  ui::SetReadingDetails(Popup_Interface2,
+                        {&Popup_Name, &Popup_Heading, &Popup_Quote, &Popup_Text, &Popup_Requirement, &Popup_Details});
   PopupInterface_Panel.Hide();
   PopupTimer.OnTimer = [this] {
     PopupTimer.SetEnabled(false);

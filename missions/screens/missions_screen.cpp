@@ -72,7 +72,11 @@ TForm13::TForm13() : ui::Form("TForm13", 741, 560, {.caption = "Missions"}), ui:
     // A screen reader reads an offer as one item: its title, place and reward.
     ui::SetSelectable(TopicMission[n], [n] { return MissionsScreenSelection == n; },
                       {&PlaceMission[n], &RewardMission[n]});
+    ui::SetReadingDetails(TopicMission[n], {&Label22, &Label24, &Label25, &Label26, &Label27, &Label28, &Label29,
+                                            &Label30});
   }
+  // Accept tells what the offer chosen asks and pays.
+  ui::SetReadingDetails(Interface25, {&Label22, &Label25, &Label26, &Label27, &Label28, &Label29, &Label30});
   struct Button {
     ui::Image& image;
     ui::Label& caption;
@@ -217,7 +221,7 @@ void OpenMissionScreen() {
     boardFull = MissionOffers[system][slot][TMissionRecord::Active] > 0;
   if (!boardFull) {
     CallScreen(Screens().ShowMessage3, std::string("No mission uplink"),
-               std::string("An enemy spaceship is spamming all radio frequences. You need to fly to a different "
+               std::string("An enemy spaceship is spamming all radio frequencies. You need to fly to a different "
                            "location to get an uplink to the mission database."));
     return;
   }

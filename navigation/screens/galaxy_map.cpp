@@ -69,7 +69,7 @@ constexpr LegendRow kLegend[] = {{"GalaxyMapBlip_Fed.jpg", "Federation system"},
                                  {"GalaxyMapBlip_OuterR.jpg", "Outer Rim system"},
                                  {"GalaxyMapBlip_Coal.jpg", "Coalition system"},
                                  {"GalaxyMapBlip_Synd.jpg", "Syndicate system"},
-                                 {"Battleicon.jpg", "Battle occuring here"},
+                                 {"Battleicon.jpg", "Battle occurring here"},
                                  {"GalaxyMapBlip_PirateEmpire.jpg", "Your own empire"}};
 
 GalaxyPricesView& PricesView() {

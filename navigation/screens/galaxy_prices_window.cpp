@@ -8,6 +8,7 @@
 #include "trade/screens/trade_window.h"
 #include "trade/screens/price_table_labels.h"
 #include "trade/trade_panel.h"
+#include "ui/accessibility.h"
 
 TForm36* Form36 = nullptr;
 
@@ -30,7 +31,8 @@ QRect TForm36::RowBounds(int good) {
 const std::vector<ui::TableRow::Cell>& TForm36::GoodColumns() {
   // Under the heads Name, Price and You.
   static const std::vector<ui::TableRow::Cell> columns{
-      {0, 120, ui::Alignment::Center}, {130, 66, ui::Alignment::Right}, {206, 52, ui::Alignment::Right}};
+      {0, 120, ui::Alignment::Center}, {130, 66, ui::Alignment::Right, "price"},
+      {206, 52, ui::Alignment::Right, "aboard"}};
   return columns;
 }
 
@@ -46,6 +48,7 @@ TForm36::TForm36()
   Image35.LoadPicture("PricesScreen_Goods.jpg");
   Image36.LoadPicture("PricesScreen_Foot.jpg");
   LookOf(Label32, popup_look::TableTitle(), ui::Alignment::Center);
+  ui::SetHeading(TradePanel, Label32);
   LookOf(Label33, popup_look::TableHead(), ui::Alignment::Center);
   for (ui::Label* head : {&Label34, &Label35}) LookOf(*head, popup_look::TableHead(), ui::Alignment::Right);
   for (int g = 1; g <= kGoodCount; ++g) {

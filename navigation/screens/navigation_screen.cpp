@@ -13,6 +13,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "ui/accessibility.h"
 
 TForm2* Form2 = nullptr;
 std::int32_t NavButtonHover = 0;
@@ -187,6 +188,7 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
   Image4.LoadPicture("NavigationScreen_OptionsSide.jpg");
   OptionsTopic.SetFont(ui::Font{"Arial", 11, 0, true, false, false, ui::Rgb(255, 196, 64)});
   OptionsTopic.SetAlignment(ui::Alignment::Center);
+  ui::SetHeading(OptionsPanel, OptionsTopic);
   struct Option {
     ui::Image& image;
     ui::Label& caption;
@@ -274,10 +276,20 @@ void TForm2::RebuildSystemMap(std::int32_t system) {
     picture.Show();
     ui::Label& name = Text_Planet[slot];
     name.SetCaption(LocationTexts[system][slot][1]);
-    name.SetBounds(x - ScaleUI(17), y + ScaleUI(38), name.Width(), name.Height());
-    name.Show();
     ui::Label& price = Price_Planet[slot];
-    price.SetBounds(name.Left(), name.Top() + ScaleUI(14), price.Width(), price.Height());
+    // The name stands under its picture; a place near the foot of the map has
+    // it above, so that it never lies over the command panel below the map.
+    const int below = y + ScaleUI(38);
+    if (below + name.Height() <= Interface8.Top()) {
+      name.SetLayout(ui::Layout::Top);
+      name.SetBounds(x - ScaleUI(17), below, name.Width(), name.Height());
+      price.SetBounds(name.Left(), name.Top() + ScaleUI(14), price.Width(), price.Height());
+    } else {
+      name.SetLayout(ui::Layout::Bottom);
+      name.SetBounds(x - ScaleUI(17), y - name.Height(), name.Width(), name.Height());
+      price.SetBounds(name.Left(), name.Top() - ScaleUI(14), price.Width(), price.Height());
+    }
+    name.Show();
   }
 }
 

@@ -144,6 +144,7 @@ class TForm2 : public ui::Form, public ui::TutorialMessagePanels {
   void Interface6MouseDown();   // ship wireframe
   void InvasionButtonMouseDown();
   void TravelDecision();
+  void AnnounceArrival();
   void Pic_PlanetClick(int slot);
   void Pic_PlanetDblClick(int slot);
   void SpawnClick(int slot);

@@ -270,9 +270,25 @@ void TForm2::TravelDecision() {
     case TravelAction::None: break;
     case TravelAction::Land: CallScreen(Screens().LandAtSelectedLocation); break;
     case TravelAction::Investigate: InvestigateSpaceObject(-SelectedLocation); break;
-    case TravelAction::FlyToLocation: CallScreen(Screens().StartFlight, SelectedLocation, system); break;
-    case TravelAction::FlyToSpaceObject: CallScreen(Screens().StartFlightToSpaceObject, SelectedLocation, system); break;
+    case TravelAction::FlyToLocation:
+      CallScreen(Screens().StartFlight, SelectedLocation, system);
+      AnnounceArrival();
+      break;
+    case TravelAction::FlyToSpaceObject:
+      CallScreen(Screens().StartFlightToSpaceObject, SelectedLocation, system);
+      AnnounceArrival();
+      break;
   }
+}
+
+// The flight's end brings the focus back to the place it was on: a reader
+// hears where the ship has come, once it is there.
+void TForm2::AnnounceArrival() {
+  const std::int32_t here = PlayerShip[TShipRecord::Location];
+  if (here != SelectedLocation || here == 0) return;
+  const std::string name = here > 0 ? (here <= kSlotCount ? Text_Planet[here].Text() : std::string())
+                                    : (-here <= kSpaceObjectCount ? SpaceObjectReading(-here) : std::string());
+  if (!name.empty()) ui::Announce("Arrived at " + name);
 }
 
 // ---- The map and its cursors
@@ -354,7 +370,12 @@ void TForm2::OptionsInterface5Click() {
   // The panel gives way to the file dialog and the load's notice; a load
   // that did not happen leaves it open as it was.
   OptionsPanel.Hide();
-  if (LoadGameWithDialog() != 1) {
+  // The notice of the load stands over the loaded game's map and figures.
+  const auto drawLoaded = [this] {
+    ViewLoadedShip();
+    UpdateTravelScreen(1, ViewedSystem);
+  };
+  if (LoadGameWithDialog(drawLoaded) != 1) {
     OptionsPanel.Show();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "navigation/screens/sensor_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/sound_effects.h"
@@ -9,6 +10,7 @@
 #include "missions/mission_services.h"
 #include "navigation/sensor_attack.h"
 #include "navigation/sensor_contacts.h"
+#include "navigation/screens/navigation_screen.h"
 #include "navigation/sensor_hail.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
@@ -101,6 +103,7 @@ TForm14::TForm14() : ui::Form("TForm14", 531, 469, {.caption = "Ship sensors"}),
     // blip says it again and is not read.
     ui::SetSelectable(spot, [this, c] { return Selected() == c; });
     ui::SetReadingName(spot, [c] { return RadarContactReading(c); });
+    ui::SetReadingDetails(spot, {&Label4, &Label1, &Label3, &Label6, &Label5});
     ui::SetUnread(reader);
   }
 
@@ -189,8 +192,26 @@ void TForm14::FormClose() {
   Timer1.SetEnabled(false);
 }
 
+namespace {
+
+// Centred over the navigation screen, the window would end across the credits
+// row of the control panel and cut its figure in half: it stands as much
+// higher as keeps the row whole in sight.
+void PlaceClearOfTheCredits(TForm14& sensor) {
+  sensor.Centre();
+  if (!Form2 || !Form2->Visible()) return;
+  constexpr int kGap = 2;
+  QWidget& outer = sensor.Outer();
+  const int row = Form2->Label7.Widget().mapTo(&ui::MainWindow(), QPoint(0, 0)).y();
+  const int overlap = outer.y() + outer.height() + kGap - row;
+  if (outer.y() < row && overlap > 0) sensor.SetPosition(outer.x(), std::max(0, outer.y() - overlap));
+}
+
+}  // namespace
+
 void ShowSensorScreen() {
   if (!Form14) return;
+  PlaceClearOfTheCredits(*Form14);
   Form14->Label1.Tag = 0;
   for (int c = 1; c <= kRadarContactCount; ++c)
     if (RadarContactPresent(c)) Form14->SelectRadarBlip(c);

@@ -2,6 +2,7 @@
 #include "navigation/screens/target_window.h"
 
 #include "audio/sound_effects.h"
+#include "ui/accessibility.h"
 
 TForm35* Form35 = nullptr;
 std::int32_t TargetWindowHover = 0;
@@ -30,6 +31,9 @@ TForm35::TForm35()
   PassMouseThrough({&Image5, &Image1, &Image2, &Image3, &Image4, &Label45, &Label46, &Label47, &Label48, &Label52});
   buttons_.Add(Popup_Target_Interface6, "Target-Description_06.jpg", "Target-DescriptionON_06.jpg", &Label36);
   buttons_.SetClick(1, [this] { Label36Click(); });
+  // The window, its close box and Close read the description it shows.
+  for (ui::ControlEvents* reader : std::initializer_list<ui::ControlEvents*>{this, &Popup_Target_Interface6})
+    ui::SetReadingDetails(*reader, {&Label45, &Label47, &Label46, &Label48, &Label52});
   buttons_.RestoreOver(*this);
   buttons_.RestoreOver(TargetDescriptionPanel);
   TargetDescriptionPanel.Hide();

@@ -315,3 +315,18 @@ TEST_F(Manifest, TheGameManifestsNameEveryPictureOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The medal place of the two highest ranks is a piece of the commander's
+// jacket: with no medal pinned on it the uniform shows through unbroken, with
+// no dark plate on the shoulder.
+TEST_F(Art, TheMedalPlaceIsThePieceOfJacketItCovers) {
+  for (const std::string word : {"Fed", "Outerrim", "Coal", "Synd"}) {
+    const QImage jacket = DrawNamed("Uni-" + word + "-blank-com.jpg", 300, 300, "portrait");
+    const QImage place = DrawNamed("Uni-" + word + "-awardplace.jpg", 116, 49, "portrait");
+    EXPECT_LT(Difference(place, jacket.copy(176, 8, 116, 49)), 1.0) << word;
+  }
+}
+
+}  // namespace

@@ -125,9 +125,8 @@ TEST_F(OggChannelsTest, ADeviceThatCannotOpenLeavesTheChannelSilentAndTheGameGoi
   EXPECT_NO_THROW(OpenOggChannel(2, "Stereo.ogg"));
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(IsEmpty(2));
-  const auto first = said.find("Unable to open wave device");
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_EQ(said.find("Unable to open wave device", first + 1), std::string::npos);
+  // Told once, in the player's words, and nothing of the device's own.
+  EXPECT_EQ(said, "Kestrovan 5: No sound device: the game plays without sound\n");
 }
 
 TEST_F(OggChannelsTest, ChannelsPlayIndependently) {

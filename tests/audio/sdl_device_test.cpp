@@ -126,9 +126,7 @@ TEST_F(SdlDeviceTest, WithoutADeviceTheGameIsSilentAndSaysSoOnce) {
   EXPECT_TRUE(SdlAudio().PlaySoundFile(DataFile("button.wav")));
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(ChannelWaveOuts[1], nullptr);
-  const auto first = said.find("no sound device");
-  ASSERT_NE(first, std::string::npos) << said;
-  EXPECT_EQ(said.find("no sound device", first + 1), std::string::npos) << said;
+  EXPECT_EQ(said, "Kestrovan 5: No sound device: the game plays without sound\n");
 }
 
 TEST_F(SdlDeviceTest, TheDummyDriverPlaysSilentlyToTheEnd) {

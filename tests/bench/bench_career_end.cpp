@@ -15,6 +15,7 @@
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "tests/bench/bench_screens.h"
+#include "tools/screenshot/veteran_officer.h"
 
 namespace {
 
@@ -22,17 +23,8 @@ namespace {
 void SetUpVeteran() {
   ClearGameState();
   SetGeneralDataDefaults();
-  using namespace TPlayerRecord;
   PlayerName = "Mara Voss";
-  Player[Faction] = 1;
-  Player[Rank] = 6;
-  Player[PilotWings] = 2;
-  Player[CampaignRibbons] = 5;
-  Player[SilverStar] = 1;
-  Player[Credits] = 1'284'500;
-  Player[LifePoints] = 2;
-  Player[MissionsCompleted] = 47;
-  Player[KillsFighter] = 31;
+  GiveTheVeteranOfficersCareer();
   PlayerShip[TShipRecord::ShipType] = 6;
   PlayerShip[TShipRecord::Faction] = 1;
 }

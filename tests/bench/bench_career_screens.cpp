@@ -14,6 +14,7 @@
 #include "career/skill_trees.h"
 #include "frontend/program_block.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/records.h"
 #include "tests/bench/bench_figures.h"
@@ -24,6 +25,7 @@ namespace {
 
 // A Federation fleet officer at rank 3 with six ribbons, two wings, the silver
 // medal and the first row of the tree taken.
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 void SetUpCareer() {
   SetUpBenchGalaxy(false);
   Player[TPlayerRecord::Profession] = 3;
@@ -35,13 +37,14 @@ void SetUpCareer() {
   for (int node : {1, 2, 3}) LearnSkill(GetSkillTree(3)[node]);
   PromotionAward& a = PromotionScreenContent;
   a = PromotionAward{};
-  a.heading = "For your honorful service the Federation high command promotes you to:";
+  a.heading = "For your honorable service the Federation high command promotes you to:";
   a.award = GetRankTitle(1, 3);
   a.awardLine2 = "(" + GetRankAbbreviation(1, 3) + ")";
   a.citation = "Congratulations!";
   a.background = AwardBackground(1);
   a.picture = "uni-fed-1stLt-shoulder.jpg";
 }
+KV_STRING_COPY_WARNINGS_ON
 
 void BM_FirstShowingSkillTree(benchmark::State& state, bool viewOnly) {
   bench::UseBuildArt();

@@ -137,7 +137,7 @@ TEST_F(LevelUp, EachKindOfLevelShowsItsRewardsInOrder) {
        0, 4, 1},
       {"member rank level", 1, 3, 0,
        {"3 Congratulations! | You have been promoted!", "promotion jingle", "uniform",
-        "42 For your honorful service the Federation high command promotes you to: | " + GetRankTitle(1, 2) + " | (" +
+        "42 For your honorable service the Federation high command promotes you to: | " + GetRankTitle(1, 2) + " | (" +
             GetRankAbbreviation(1, 2) + ") | FedAwardBackgr.jpg | uni-fed-2ndLt-shoulder.jpg",
         "3 New ability | For every new rank you receive you may choose one new ability.", "17 choose",
         "mission offers"},

@@ -35,7 +35,7 @@ TEST_F(PersonalStatus, ABlankCareerStillNamesEveryCount) {
             "battleship(s), 0 freighter (s). Within all this time you´ve traded 0 unit(s) of cargo. You are a "
             "civilian and not part of any of the warring factions. You are free to join the fleet of a faction at "
             "any governors office.");
-  EXPECT_EQ(StatusFactionText(), "Independend");
+  EXPECT_EQ(StatusFactionText(), "Independent");
 }
 
 TEST_F(PersonalStatus, CargoBeyondAHundredMillionIsToldInWords) {

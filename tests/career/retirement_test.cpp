@@ -98,18 +98,29 @@ class Retirement : public ::testing::Test {
   }
 };
 
-TEST_F(Retirement, TheFortuneCountsTheCreditsAndAThirdOfTheShip) {
+// The ship counts at the value ship status gives it: a third of the hull and
+// half of each fitted model.
+TEST_F(Retirement, TheFortuneCountsTheCreditsAndTheShipAtItsValue) {
   Player[Credits] = 123'456;
   const std::int32_t type = ShipOfPrice(30'000);
   ASSERT_NE(type, 0) << "a ship of 30,000";
+  ASSERT_EQ(GetShipClass(type), 2) << "its models cost four times a fighter's";
   PlayerShip[TShipRecord::ShipType] = type;
+  // The first model of every class: 10,000 for the hull, then 4 x (guns
+  // 1,750, missiles 1,500, ECM 1,500, targeting 500, engine 2,500, bay 1,000).
   std::int64_t score = 0;
-  const RetirementStepView step = RetirementFortuneStep(score);
-  EXPECT_EQ(score, 13'345);
+  RetirementStepView step = RetirementFortuneStep(score);
+  EXPECT_EQ(score, 16'845);
   EXPECT_EQ(step.text,
-            "At the time of your retirement you are left with a fortune of $133,456. This includes your credits "
-            "($123,456) and your own ship ($10,000).");
-  EXPECT_EQ(step.scoreLine, " Score: $133,456 / 10 = 13,345");
+            "At the time of your retirement you are left with a fortune of $168,456. This includes your credits "
+            "($123,456) and your own ship ($45,000).");
+  EXPECT_EQ(step.scoreLine, " Score: $168,456 / 10 = 16,845");
+  // Better guns raise the ship's worth by half their price: Particle, 4 x 16,000.
+  PlayerShip[TShipRecord::GunModel] = 3;
+  step = RetirementFortuneStep(score);
+  EXPECT_EQ(step.text,
+            "At the time of your retirement you are left with a fortune of $193,456. This includes your credits "
+            "($123,456) and your own ship ($70,000).");
   EXPECT_EQ(step.picture, "treasurer.jpg");
 }
 
@@ -386,13 +397,13 @@ TEST_F(Retirement, ThreeCareersFromTheFirstStepToTheStartMenu) {
         " Score: -220- 25% = -170", "Score + 0% = -170", "Score + 0% = -170"},
        "TFRetire2 10 Beggar", 0, 0},
       {"middling", &MiddlingCareer,
-       {" Score: $1,210,000 / 10 = 121,000", " Score: 121,000 + 35% = 163,350", "Score + 9% = 178,047",
-        " Score: 178,047+ 10% = 195,847", "Score + 12% = 219,343", "Score + 0% = 219,343"},
-       "TFRetire2 7 Citizen", 2, 219'343},
+       {" Score: $1,245,000 / 10 = 124,500", " Score: 124,500 + 35% = 168,075", "Score + 9% = 183,195",
+        " Score: 183,195+ 10% = 201,505", "Score + 12% = 225,685", "Score + 0% = 225,685"},
+       "TFRetire2 7 Citizen", 2, 225'685},
       {"emperor", &EmperorCareer,
-       {" Score: $2,147,493,647 / 10 = 214,749,364", " Score: 214,749,364 + 35% = 289,911,619",
-        "Score + 55% = 449,362,999", " Score: 449,362,999+ 10% = 494,299,289", "Score + 12% x 2 = 1,107,230,386",
-        "Score + 25% + 200% = 4,152,113,761"},
+       {" Score: $2,147,528,647 / 10 = 214,752,864", " Score: 214,752,864 + 35% = 289,916,344",
+        "Score + 55% = 449,370,309", " Score: 449,370,309+ 10% = 494,307,339", "Score + 12% x 2 = 1,107,248,430",
+        "Score + 25% + 200% = 4,152,181,530"},
        "TFRetire2 1 First Galactic Emperor", 1, std::numeric_limits<std::int32_t>::max()},
   };
   const std::int32_t ship = ShipOfPrice(30'000);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_screen_pictures.h"
+#include "combat/fleet_battle_display.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/ship_types.h"
@@ -43,6 +44,26 @@ TEST_F(CombatScreenPictures, ShieldBarStepsAgainstTheBaseShields) {
   EnemyShip[TShipRecord::Shields] = 1;
   EXPECT_EQ(ShieldPicture(EnemyShip), "Shield_30.jpg");
   EXPECT_EQ(ShieldPercent(EnemyShip), 100);
+}
+
+// The last hit takes a ship's shields below 0: the screen reader and the
+// fleet panels read that as 0 %, never as less.
+TEST_F(CombatScreenPictures, ShieldPercentNeverBelowZero) {
+  const int base = GetShipBaseShields(kPlainShip);
+  PlayerShip[TShipRecord::ShipType] = kPlainShip;
+  struct Case {
+    int shields;
+    const char* enemyText;
+  } cases[] = {{base, "Enemy shields: 100%"}, {base / 2, "Enemy shields: 50%"}, {0, "Enemy shields: 0%"},
+               {-base / 33, "Enemy shields: 0%"}, {-2'000'000'000, "Enemy shields: 0%"}};
+  for (const Case& c : cases) {
+    EnemyShip[TShipRecord::Shields] = c.shields;
+    EXPECT_EQ(ShieldsSpokenText(false), c.enemyText) << c.shields;
+    PlayerShip[TShipRecord::Shields] = c.shields;
+    EXPECT_EQ(ShieldsSpokenText(true), std::string("Your") + (c.enemyText + 5)) << c.shields;
+  }
+  EXPECT_EQ(FleetShieldPercent(-30, 400), 0);
+  EXPECT_EQ(FleetShieldPercent(300, 400), 75);
 }
 
 TEST_F(CombatScreenPictures, GaugePictureByActionPointsAndGaugeWidth) {
@@ -133,6 +154,8 @@ TEST_F(CombatScreenPictures, NoGunsNoMissilesOrReloadingSwitchOffTheirButtons) {
 TEST_F(CombatScreenPictures, ScreenReaderTexts) {
   PlayerShip[TShipRecord::ActionPoints] = 4;
   EXPECT_EQ(ActionPointsSpokenText(), "4 action-points (AP) left.");
+  PlayerShip[TShipRecord::ActionPoints] = 1;
+  EXPECT_EQ(ActionPointsSpokenText(), "1 action-point (AP) left.");
   PlayerShip[TShipRecord::ActionPoints] = kEnemyTurnActionPoints;
   EXPECT_EQ(ActionPointsSpokenText(), "It is the enemy's turn. Please wait.");
 
@@ -141,6 +164,7 @@ TEST_F(CombatScreenPictures, ScreenReaderTexts) {
     const char* player;
     const char* enemy;
   } cases[] = {{3, "Reinforcements approaching - 3 turns away.", "Enemy reinforcements approaching - 3 turns away."},
+               {1, "Reinforcements approaching - 1 turn away.", "Enemy reinforcements approaching - 1 turn away."},
                {0, "Reinforcements support you.", "Enemy reinforcements attack!"},
                {-1, "No reinforcements in reach.", "No enemy reinforcements in reach."}};
   for (const Case& c : cases) {
@@ -154,6 +178,8 @@ TEST_F(CombatScreenPictures, ScreenReaderTexts) {
   EnemyMissileVolley[TMissileVolley::InFlight] = 1;
   EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 2;
   EXPECT_EQ(MissileSpokenText(false), "Enemy missile - 2 turns until impact.");
+  EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 1;
+  EXPECT_EQ(MissileSpokenText(false), "Enemy missile - 1 turn until impact.");
 
   PlayerShip[TShipRecord::Shields] = GetShipBaseShields(kSpecialShip) / 2;
   EXPECT_EQ(ShieldsSpokenText(true), "Your shields: 50%");

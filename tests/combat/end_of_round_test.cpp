@@ -359,7 +359,7 @@ TEST_F(EndOfRound, AsteroidsAndMinesHitOnADrawBelowTheChance) {
       {"asteroids", csAsteroids, [] {}, 29, 29, 30, 60},
       {"asteroids missed", csAsteroids, [] {}, 30, 30, 0, 0},
       {"mines", csMines, [] {}, 0, 0, 50, 100},
-      {"manouvers", csAsteroids, [] { Lasting(Side::Player, abManouvers); }, 20, 19, 0, 60},
+      {"maneuvers", csAsteroids, [] { Lasting(Side::Player, abManouvers); }, 20, 19, 0, 60},
       {"focused shield", csAsteroids, [] { Lasting(Side::Enemy, abFocusedShield); }, 19, 20, 30, 0},
       {"focused shield II", csAsteroids, [] { Lasting(Side::Player, abFocusedShieldII); }, 20, 99, 0, 0},
       {"evading", csMines, [] { Lasting(Side::Enemy, abEvading); }, 99, 20, 0, 0},
@@ -415,7 +415,7 @@ TEST_F(EndOfRound, SunEruptionsJamEitherSideOnADrawBelowThirty) {
   }
   EXPECT_TRUE(Shown(0, "EMP !!"));
   ASSERT_FALSE(Record().messages.empty());
-  EXPECT_EQ(Record().messages.back().text, "The sun erruptions hit the enemy. His systems are jammed!");
+  EXPECT_EQ(Record().messages.back().text, "The sun eruptions hit the enemy. His systems are jammed!");
 
   // Arithmetics: no draw for the side that calculated the eruptions.
   Again();
@@ -428,7 +428,7 @@ TEST_F(EndOfRound, SunEruptionsJamEitherSideOnADrawBelowThirty) {
   }
   EXPECT_FALSE(Stunned(Side::Player));
   EXPECT_TRUE(Stunned(Side::Enemy));
-  EXPECT_TRUE(Record().Logged("Sun erruptions - You calculate the next sun erruptions and avoid any EMP hit."));
+  EXPECT_TRUE(Record().Logged("Sun eruptions - You calculate the next sun eruptions and avoid any EMP hit."));
 }
 
 TEST_F(EndOfRound, TheTraitorStrikesOnADrawBelowThirty) {

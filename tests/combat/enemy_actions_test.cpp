@@ -133,7 +133,7 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        Line("Ramming - The enemy rams your ship causing 50 pts. of damage to his and your ship."), true},
       {"ramming II misses", abRammingII, [] {}, {60}, Fixed(3),
        [] { return PlayerShip[TShipRecord::Shields] == 100; },
-       Line("Ramming II - You are able to move your ship out of the way and the enemy ramming manouver fails."),
+       Line("Ramming II - You are able to move your ship out of the way and the enemy ramming maneuver fails."),
        true},
       {"target lock told in the log alone", abTargetLock, [] {}, {}, Fixed(1),
        [] { return EffectActive(Side::Enemy, abTargetLock); },
@@ -257,6 +257,42 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
     EXPECT_EQ(EnemyShip[TShipRecord::ScriptWaiting], c.waits ? 1 : 0);
     EXPECT_TRUE(Record().notices.empty()) << "the enemy's refusals are silent";
   }
+}
+
+// The effects the log alone tells are the enemy's message too in the mode for
+// the blind, so that its notice reads them as it reads every other action;
+// the log keeps its one line, and without the mode no message is shown.
+TEST_F(EnemyActions, EffectsToldInTheLogAloneAreToldInTheModeForTheBlind) {
+  struct Case {
+    std::int32_t ability;
+    const char* topic;
+    const char* text;
+  } cases[] = {
+      {abTargetLock, "Target lock", "Enemy activates a target lock on you."},
+      {abDiscipline, "Discipline", "Enemy activates it\u00B4s \"discipline\" ability."},
+      {abManouvers, "Maneuvers", "Enemy activates it\u00B4s \"maneuver\" ability."},
+      {abDoubleSpeed, "Double speed", "Enemy activates it\u00B4s \"double speed\" ability."},
+  };
+  for (const std::uint8_t mode : {0, 1})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.topic) + (mode ? " in the mode" : ""));
+      TearDown();
+      SetUp();
+      BlindCompatibilityMode = mode;
+      ResolveEnemyCombatAction(c.ability);
+      ASSERT_EQ(Record().log.size(), 1u);
+      EXPECT_EQ(Record().log[0].text, std::string(c.topic) + " - " + c.text);
+      if (mode == 1) {
+        ASSERT_EQ(Record().messages.size(), 1u);
+        EXPECT_EQ(Record().messages[0].side, 1);
+        EXPECT_EQ(Record().messages[0].topic, c.topic);
+        EXPECT_EQ(Record().messages[0].text, c.text);
+      } else {
+        EXPECT_TRUE(Record().messages.empty());
+      }
+      EXPECT_EQ(EnemyShip[TShipRecord::ScriptWaiting], 1);
+    }
+  BlindCompatibilityMode = 0;
 }
 
 // Whole enemy turns with the real actions: each pauses on the enemy's messages,

@@ -2,6 +2,7 @@
 
 #include "fight_fixture.h"
 #include "navigation/news_list.h"
+#include "state/compiler_quirks.h"
 
 namespace {
 
@@ -265,6 +266,7 @@ TEST_F(FightEnd, TheTutorialRefillsTheShieldsInstead) {
 
 // ---- The starters' protocol ----
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 TEST_F(FightEnd, AStarterShowsTheFightAndEndsTheGameWhenNoLifeIsLeft) {
   static bool navigationShown = true;
   navigationShown = true;
@@ -311,6 +313,7 @@ TEST_F(FightEnd, AStarterShowsTheFightAndEndsTheGameWhenNoLifeIsLeft) {
   RunShipFight(fight);
   EXPECT_TRUE(Record().calls.empty());
 }
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(FightEnd, ANewLifeKeepsTheGameGoing) {
   Rules().HandlePlayerKilled = [] { PlayerShip[TShipRecord::Alive] = 1; };

@@ -27,6 +27,7 @@ void FightTest::SetUp() {
   EnemyCombatAction = &RecordEnemyAction;
   TutorialActive = 0;
   VeteranMode = 0;
+  BlindCompatibilityMode = 0;
   AutoNextTurn = 0;
   for (EffectRows* table : {&PlayerEffects, &EnemyEffects})
     for (TDataRow& row : *table) row.fill(0);

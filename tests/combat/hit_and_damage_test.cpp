@@ -148,6 +148,11 @@ TEST_F(GunAttacks, UnaffordableAndRefusedAttacksChangeNothing) {
   UsePlayerAbility(1);
   ASSERT_EQ(Record().notices.size(), 2u);
   EXPECT_EQ(Record().notices[1].topic, "Not enough AP!");
+  // It sends the player to the gauge where the screen has it: the left bottom,
+  // with the shields at the top.
+  EXPECT_EQ(Record().notices[1].text,
+            "In this game every combat action uses up action-points (AP). For this action you do not have enough AP "
+            "left. Your AP is displayed as a progress bar at the left bottom of the screen.");
   EXPECT_EQ(EnemyShip, before);
   EXPECT_TRUE(none.Ranges().empty());
 }

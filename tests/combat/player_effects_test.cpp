@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     Abilities, TimedEffects,
     testing::Values(TimedCase{abTargetLock, 1, 4, "Target lock - You activate your \"target lock\" ability."},
                     TimedCase{abDiscipline, 1, 4, "Discipline - You activate your \"discipline\" ability."},
-                    TimedCase{abManouvers, 1, 4, "Manouvers - You activate your \"manouver\" ability."},
+                    TimedCase{abManouvers, 1, 4, "Maneuvers - You activate your \"maneuver\" ability."},
                     TimedCase{abDoubleSpeed, 1, 4, "Double speed - You activate your \"double speed\" ability."},
                     TimedCase{abTaunt, 1, 4,
                               "Taunt - You taunt the enemy pilot, which makes him attack you blindly reducing his "
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Reflection shield II - You canalise reflective photonic particles from your engine to "
                               "your shields."},
                     TimedCase{abEvading, 2, 4,
-                              "Evading - You start evasive manouvers making it more difficult to hit and to be hit."},
+                              "Evading - You start evasive maneuvers making it more difficult to hit and to be hit."},
                     TimedCase{abSosBuoy, 2, 20, "SOS-buoy - You fire a SOS-buoy speeding up reinforcements."},
                     TimedCase{abRadioJammer, 2, 2, "Jammer - Enemy reinforcements are slowed down."}));
 

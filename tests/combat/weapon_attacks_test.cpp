@@ -43,7 +43,7 @@ void EnemyVolley() { EnemyMissileVolley[TMissileVolley::InFlight] = 1; }
 TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
   const std::int32_t missileCost = GetMissileApCost(kStarwolf, 1);
   const std::int32_t ecmCost = GetEcmApCost(kStarwolf, 1);
-  const std::string noRam = "The enemy ship can move out of the way and your ramming manouver fails.";
+  const std::string noRam = "The enemy ship can move out of the way and your ramming maneuver fails.";
   const std::vector<PlayerCase> cases = {
       {"missile", abFireMissiles, [] {}, {}, missileCost,
        [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 1 && PlayerShip[TShipRecord::MissileReload] == 4; },

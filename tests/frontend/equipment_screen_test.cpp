@@ -1,3 +1,4 @@
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/program_block.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/records.h"
 #include "trade/equipment_models.h"
@@ -86,6 +88,7 @@ TEST_F(EquipmentScreen, ACargoSystemIsRefusedWhileGoodsTakeUpTheHold) {
   EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000'000);
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 TEST_F(EquipmentScreen, AnUpgradeIsPaidForAndShownAsFitted) {
   Player[TPlayerRecord::Credits] = 1'000'000;
   const std::int32_t cost = UpgradeCost(ecGuns, 1);
@@ -103,6 +106,7 @@ TEST_F(EquipmentScreen, AnUpgradeIsPaidForAndShownAsFitted) {
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 1);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000'000 - cost);
 }
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(EquipmentScreen, TheEmptyFifthSlotCanBeNeitherPickedNorBought) {
   Player[TPlayerRecord::Credits] = 10'000'000;
@@ -155,6 +159,15 @@ TEST_F(EquipmentScreen, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
   Open(true, [] {
     EXPECT_TRUE(Form16->Upgrade_Targeting.BlindLabel.Visible());
     EXPECT_EQ(Form16->Upgrade_Targeting.BlindLabel.Text(), "Targeting systems upgrade");
+    // Each label takes its slot whole, in place of the icon, not half over it.
+    for (const TForm16::HotSpot* spot : {&Form16->Upgrade_Guns, &Form16->Upgrade_Missile, &Form16->Upgrade_Engine,
+                                         &Form16->Upgrade_Cargo, &Form16->Upgrade_Targeting, &Form16->Upgrade_ECM}) {
+      const ui::Label& label = spot->BlindLabel;
+      const ui::Image& icon = spot->Picture;
+      EXPECT_EQ(std::vector<int>({label.Left(), label.Top(), label.Width(), label.Height()}),
+                std::vector<int>({icon.Left(), icon.Top(), icon.Width(), icon.Height()}))
+          << label.Text();
+    }
     OpenOffers(ecEngine);
     EXPECT_EQ(Form16->BlindCompatibility_Label10.Text(), EquipmentName(ecEngine, kStarwolf, 2));
   });
@@ -182,18 +195,25 @@ TEST_F(EquipmentScreen, TheHotSpotsAndOffersAreNamedInEveryMode) {
   BlindCompatibilityMode = 0;
   Open(true, [] {
     EXPECT_FALSE(Form16->Upgrade_Engine.BlindLabel.Visible());
+    // A slot and an offer are items, chosen while the screen describes them.
     QAccessibleInterface* engines = ui::testing::FindAccessible(Form16, "Engines upgrade", QAccessible::ListItem);
     ASSERT_NE(engines, nullptr);
     EXPECT_TRUE(ui::TakesKeyboardFocus(Form16->Upgrade_Engine.Picture));
+    EXPECT_FALSE(engines->state().selected);
     ui::testing::PressAccessible(engines);
     ui::testing::ProcessEvents();
     EXPECT_EQ(EquipmentClass, ecEngine);
+    EXPECT_TRUE(engines->state().selected);
     ui::testing::PressAccessible(ui::testing::FindAccessible(Form16, "Upgrade", QAccessible::Button));
     ui::testing::ProcessEvents();
     ASSERT_TRUE(Form16->Panel2.Visible());
     const std::string offer = EquipmentName(ecEngine, kStarwolf, 2);
-    QAccessibleInterface* second = ui::testing::FindAccessible(Form16, offer, QAccessible::Button);
+    QAccessibleInterface* second = ui::testing::FindAccessible(Form16, offer, QAccessible::ListItem);
     ASSERT_NE(second, nullptr) << offer;
+    ui::testing::PressAccessible(second);
+    ui::testing::ProcessEvents();
+    EXPECT_TRUE(second->state().selected);
+    EXPECT_NE(second->text(QAccessible::Description).toStdString().find(Form16->Label26.Text()), std::string::npos);
     EXPECT_EQ(ui::testing::CountAccessible(Form16, offer), 1);
     int offered = 0;
     for (int n = 1; n <= 5; ++n) {

@@ -14,6 +14,7 @@
 #include "frontend/dialogs.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
+#include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -130,9 +131,9 @@ TEST_F(FleetBattleScreen, BattleshipEscortsAreDrawnAndCanBeOrdered) {
 TEST_F(FleetBattleScreen, AlikeEscortsAreToldApartByTheirCount) {
   SetUpBattle(10, 2, 0);  // three battleship escorts, two of one class
   const auto names = [this] {
-    std::vector<std::string> names;
-    for (int n = 2; n <= 4; ++n) names.push_back(f.Player_Battleship(n).accessibleName().toStdString());
-    return names;
+    std::vector<std::string> read;
+    for (int n = 2; n <= 4; ++n) read.push_back(f.Player_Battleship(n).accessibleName().toStdString());
+    return read;
   };
   const std::string gettysburg = "Friendly Battleship, \"Gettysburg\" class";
   const std::vector<std::string> told{gettysburg + ", 1 of 2", "Friendly Battleship, \"Marauder\" class",
@@ -204,6 +205,31 @@ TEST_F(FleetBattleScreen, RetreatThroughTheScreenLosesTheBattle) {
   EXPECT_FALSE(AskRule(Rules().FightFleetBattle, true, 0, faOuterRim, 1, 0));
   EXPECT_FALSE(GameEnded);
   EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage4");
+}
+
+// The navigation screen gives way to a battle fought over it, so that none of
+// its bars, buttons or labels show round the battle, and comes back after it;
+// a game that ended in the battle leaves it closed.
+TEST_F(FleetBattleScreen, TheNavigationScreenGivesWayToTheBattle) {
+  Form2->Show();
+  ASSERT_TRUE(NavigationScreenShown());
+  const auto endBattle = [](bool gameEnded) {
+    ui::testing::ExpectModal("TForm28", [gameEnded](ui::Form&) {
+      EXPECT_FALSE(Form2->Visible());
+      GameEnded = gameEnded;
+      FleetBattleOver = 1;
+      CallScreen(Screens().CloseFleetBattleScreen);
+    });
+  };
+  SetUpBattle(0, 1, 0);
+  endBattle(false);
+  CallScreen(Screens().ShowFleetBattleScreen);
+  EXPECT_TRUE(Form2->Visible());
+
+  endBattle(true);
+  CallScreen(Screens().ShowFleetBattleScreen);
+  EXPECT_FALSE(Form2->Visible());
+  Form2->Hide();
 }
 
 // A close not made by the game (the window manager's) asks to quit; No keeps

@@ -12,7 +12,6 @@
 
 #include <unistd.h>
 
-#include "career/career_rule_calls.h"
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
@@ -22,8 +21,6 @@
 #include "frontend/save_load_dialogs.h"
 #include "navigation/screens/navigation_screen.h"
 #include "frontend/start_menu.h"
-#include "missions/missions_rule_calls.h"
-#include "navigation/navigation_rule_calls.h"
 #include "state/character_tables.h"
 #include "state/welcome_text.h"
 #include "state/game_state.h"
@@ -33,9 +30,9 @@
 #include "state/save_game.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
-#include "trade/trade_rule_calls.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
+#include "tests/frontend/program_screens_test.h"
 #include "ui/testing/modal_script.h"
 
 namespace {
@@ -71,13 +68,7 @@ bool TimersRunning() { return Form1->Timer1.Enabled() && Form1->Timer2.Enabled()
 
 class GameStart : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
-    InstallNavigationRuleCalls();
-    InstallTradeRuleCalls();
-    InstallMissionsRuleCalls();
-    InstallCareerRuleCalls();
-  }
+  static void SetUpTestSuite() { MakeTheScreensOfAGame(); }
   void SetUp() override {
     docs_ = fs::temp_directory_path() / ("kv_game_start_" + std::to_string(::getpid()));
     fs::remove_all(docs_);

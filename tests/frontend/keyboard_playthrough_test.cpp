@@ -79,7 +79,7 @@ using ui::testing::FocusedName;
 using ui::testing::PressKey;
 
 // A control's name is `name`, or `name` followed by what its row shows
-// ("Supplies, $ 106, 0", "Earth, your ship is here").
+// ("Supplies, price $ 106, aboard 0", "Earth, your ship is here").
 bool StartsWith(const std::string& text, const std::string& name) {
   return text == name || text.rfind(name + ", ", 0) == 0;
 }
@@ -324,7 +324,7 @@ void Fight() {
     ASSERT_TRUE(TabToGroup("AbilityButton"));
     ExpectFocusOn("Fire guns");  // where the focus left the bar
   }
-  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion manouvers !!"}));
+  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion maneuvers !!"}));
   EXPECT_LE(EnemyShip[TShipRecord::Alive], 0);
 }
 

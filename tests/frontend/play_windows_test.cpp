@@ -20,9 +20,7 @@
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/program_block.h"
-#include "missions/missions_rule_calls.h"
 #include "missions/screens/mission_window.h"
-#include "navigation/navigation_rule_calls.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/target_window.h"
 #include "state/ability_tables.h"
@@ -32,8 +30,8 @@
 #include "state/random.h"
 #include "state/screen_calls.h"
 #include "trade/screens/trade_window.h"
-#include "trade/trade_rule_calls.h"
 #include "ui/testing/input.h"
+#include "tests/frontend/program_screens_test.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
 
@@ -55,12 +53,7 @@ std::vector<std::string> VisibleFloatingWindows() {
 // A fresh game on the navigation screen, as the start menu opens it.
 class PlayWindows : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
-    InstallNavigationRuleCalls();
-    InstallTradeRuleCalls();
-    InstallMissionsRuleCalls();
-  }
+  static void SetUpTestSuite() { MakeTheScreensOfAGame(); }
   void SetUp() override {
     docs_ = fs::temp_directory_path() / ("kv_play_windows_" + std::to_string(::getpid()));
     fs::create_directories(docs_);

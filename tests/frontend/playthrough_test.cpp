@@ -163,7 +163,7 @@ void Fight() {
     Click(f.Label1);  // End this turn
     ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000)) << "the enemy's turn never ends";
   }
-  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion manouvers !!"}));
+  EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion maneuvers !!"}));
   EXPECT_LE(EnemyShip[TShipRecord::Alive], 0);
 }
 
@@ -207,7 +207,8 @@ void LookAtTheNavigationScreen() {
   EXPECT_EQ(nav.Label12.Text(), "$ 10,000");
   EXPECT_EQ(nav.Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.1");
   ExpectShipAt(2);
-  const std::vector<std::string> read = ui::testing::ReadAccessible(ui::testing::Accessible(&nav));
+  std::vector<std::string> read = ui::testing::ReadAccessible(ui::testing::Accessible(&nav));
+  for (std::string& line : read) line.erase(0, line.find_first_not_of(' '));  // the places lie in a list
   for (const char* line : {"item Earth, your ship is here [selected]", "item Wormhole to Carse", "label $ 10,000", "button Trade menu",
                            "button Mission menu", "button Travel to this location"})
     EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line;
@@ -344,7 +345,7 @@ void LevelUpAndChooseASkill() {
   Click(trade.GoodLabel[1]);
   Click(trade.Label10);  // x 1
   Notices({{"TFMessage3", "Congratulations! | You have been promoted!"},
-           {"TForm42", "For your honorful service the Federation high command promotes you to: | 2nd Lieutenant"},
+           {"TForm42", "For your honorable service the Federation high command promotes you to: | 2nd Lieutenant"},
            {"TFMessage3", "New ability | For every new rank you receive you may choose one new ability."}});
   ExpectModal("TForm17", [](ui::Form&) {
     TForm17& tree = *Form17;
@@ -468,7 +469,7 @@ void RetireAtTheBar() {
       });
       ExpectModal("TForm23", [](ui::Form& form) {
         EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
-        EXPECT_EQ(Form23->ScoreSlot[1].Text(), "5,291");
+        EXPECT_EQ(Form23->ScoreSlot[1].Text(), "8,106");
         EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::Yellow) << "the newest entry";
         EXPECT_EQ(Form23->ShipPicSlot[1].PictureName().empty(), false);
         PressByReader(form, "Back");
@@ -479,12 +480,12 @@ void RetireAtTheBar() {
   });
   Down(Form2->Interface12);  // land
   EXPECT_EQ(retirementLines,
-            (std::vector<std::string>{"Step 1: Fortune |  Score: $65,065 / 10 = 6,506",
-                                      "Step 2: Age |  Score: 6,506 + 35% = 8,781",
-                                      "Step 3: Promotion | Score -20% = 7,041",
-                                      "Step 4: Family |  Score: 7,041- 25% = 5,291",
-                                      "Step 5: Your own planet or empire | Score + 0% = 5,291",
-                                      "Step 6: Civil War | Score + 0% = 5,291",
+            (std::vector<std::string>{"Step 1: Fortune |  Score: $100,065 / 10 = 10,006",
+                                      "Step 2: Age |  Score: 10,006 + 35% = 13,506",
+                                      "Step 3: Promotion | Score -20% = 10,806",
+                                      "Step 4: Family |  Score: 10,806- 25% = 8,106",
+                                      "Step 5: Your own planet or empire | Score + 0% = 8,106",
+                                      "Step 6: Civil War | Score + 0% = 8,106",
                                       "Retirement... | After you\xC2\xB4ve retired you have soon spend your last cent. "
                                       "Your new career has a poor beggar awaits you."}));
 }
@@ -496,7 +497,7 @@ void FindTheScoreInTheHighScoreTable() {
   ExpectModal("TForm23", [](ui::Form& form) {
     EXPECT_EQ(Form23->Label1.Text(), "Highscore");
     EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
-    EXPECT_EQ(Form23->ScoreSlot[1].Text(), "5,291");
+    EXPECT_EQ(Form23->ScoreSlot[1].Text(), "8,106");
     EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::White);
     PressByReader(form, "Back");
   });

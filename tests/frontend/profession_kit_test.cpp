@@ -8,18 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "career/career_rule_calls.h"
 #include "frontend/backdrop.h"
 #include "frontend/character_screens.h"
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
-#include "missions/missions_rule_calls.h"
-#include "navigation/navigation_rule_calls.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
-#include "trade/trade_rule_calls.h"
 #include "ui/testing/input.h"
+#include "tests/frontend/program_screens_test.h"
 #include "ui/testing/modal_script.h"
 
 namespace {
@@ -71,13 +68,7 @@ Shown PickOnTheScreen(NewCharacterChoices& choices, int profession) {
 
 class ProfessionKit : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
-    InstallNavigationRuleCalls();
-    InstallTradeRuleCalls();
-    InstallMissionsRuleCalls();
-    InstallCareerRuleCalls();
-  }
+  static void SetUpTestSuite() { MakeTheScreensOfAGame(); }
   void SetUp() override { TutorialActive = 0; }
 };
 

@@ -6,9 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include "career/career_rule_calls.h"
 #include "frontend/backdrop.h"
 #include "frontend/program_block.h"
+#include "missions/missions_rule_calls.h"
+#include "navigation/navigation_rule_calls.h"
 #include "state/game_state.h"
+#include "trade/trade_rule_calls.h"
+
+// The program's screens, made once, with the rules a game started from the
+// start menu calls: the day tick and flights, trade, the missions, the career.
+inline void MakeTheScreensOfAGame() {
+  if (!Fbackground) CreateForms();
+  InstallNavigationRuleCalls();
+  InstallTradeRuleCalls();
+  InstallMissionsRuleCalls();
+  InstallCareerRuleCalls();
+}
 
 class ProgramScreensTest : public ::testing::Test {
  protected:

@@ -67,9 +67,10 @@ int CheckShownReaderLabels() {
           << in->parentWidget()->objectName().toStdString();
     for (const QObject* sibling : label->parentWidget()->children()) {
       const auto* other = dynamic_cast<const ui::Label*>(sibling);
-      if (other && other != label && IsReaderLabel(*other))
+      if (other && other != label && IsReaderLabel(*other)) {
         EXPECT_FALSE(label->geometry().intersects(other->geometry()))
             << name << " overlaps " << other->objectName().toStdString();
+      }
     }
   }
   return checked;

@@ -102,3 +102,107 @@ INSTANTIATE_TEST_SUITE_P(Samples, EveryScreen, ::testing::ValuesIn(ScreenSampleN
                          [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace
+
+namespace {
+
+// What a reader hears of one control of a screen: its name and its
+// description, each holding these texts (in this order); "-" for a
+// description that must be empty, "" where the test does not look.
+struct Heard {
+  const char* sample;
+  const char* control;  // the widget's object name; "" for the window, "CloseBox" for its frame's close box
+  std::vector<std::string> name;
+  std::vector<std::string> description;
+};
+
+void PrintTo(const Heard& heard, std::ostream* out) { *out << heard.sample << "/" << heard.control; }
+
+class WhatAReaderHears : public ::testing::TestWithParam<Heard> {
+ protected:
+  static void SetUpTestSuite() {
+    ui::InstallAccessibility();
+    ui::MainWindow().resize(1024, 768);
+  }
+};
+
+void ExpectHolds(const std::string& text, const std::vector<std::string>& parts, const char* what) {
+  if (parts.size() == 1 && parts.front() == "-") {
+    EXPECT_EQ(text, "") << what;
+    return;
+  }
+  std::size_t from = 0;
+  for (const std::string& part : parts) {
+    const std::size_t at = text.find(part, from);
+    EXPECT_NE(at, std::string::npos) << what << " \"" << text << "\" lacks \"" << part << "\" (after " << from << ")";
+    if (at != std::string::npos) from = at + part.size();
+  }
+}
+
+TEST_P(WhatAReaderHears, TheNameAndTheDetailsBesideIt) {
+  const Heard& heard = GetParam();
+  auto form = ScreenSampleNamed(heard.sample).make();
+  if (!form->Visible()) form->Show();
+  ui::testing::ProcessEvents();
+  QObject* control = !*heard.control                         ? form.get()
+                     : std::string(heard.control) == "CloseBox" ? form->CloseBox()
+                                                                : form->findChild<QWidget*>(heard.control);
+  ASSERT_NE(control, nullptr) << heard.control;
+  QAccessibleInterface* node = ui::testing::Accessible(control);
+  ExpectHolds(node->text(QAccessible::Name).toStdString(), heard.name, "name");
+  ExpectHolds(node->text(QAccessible::Description).toStdString(), heard.description, "description");
+  form->Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WhatAReaderHears,
+    ::testing::Values(
+        // The faction picked reads its description and history; another, what a click does.
+        Heard{"TForm11", "Interface10", {"Coalition"}, {"Name: Coalition", "Intro:", "History:"}},
+        Heard{"TForm11", "Interface4", {"Federation"}, {"Click here to select the mighty Federation"}},
+        Heard{"TForm11_blind", "Interface10", {"Coalition"},
+              {"Click here to select the Trading Coalition for your starting faction."}},
+        // The profession picked reads what it can do and its ship.
+        Heard{"TForm10", "Interface18", {}, {"Profession:", "Description:", "Combat abilities:", "Starting ship:"}},
+        Heard{"TForm10_AbilityPopup", "Popup_Interface2", {"Close"}, {"Quote:", "Description:", "Requirements:"}},
+        // The skill tree: the pop-up's buttons read it; a locked node says what it needs.
+        Heard{"TForm17", "Popup_Interface4", {"Choose skill"}, {"Description:", "Requirements:"}},
+        Heard{"TForm17", "Image_Skill22", {"locked, needs "}, {}},
+        // The combat bar: each ability's cost; the pop-up read by its Close.
+        Heard{"TForm15", "AbilityButton1", {}, {"Action points: ", " pts."}},
+        Heard{"TForm15_popup", "Popup_Interface2", {"Close"}, {"Action points: "}},
+        // The shipyard: the ship's price, balance and speciality.
+        Heard{"TForm19", "Interface31", {"Buy"}, {"Price:", "Balance:"}},
+        // Equipment: the fitted model of the slot chosen; the offer's details and price.
+        Heard{"TForm16", "Upgrade_Guns_Image", {}, {"Selected equipment:", "Type:"}},
+        Heard{"TForm16", "Upgrade_Engine_Image", {}, {"-"}},
+        Heard{"TForm16_Offers", "Popup_Interface19", {"Buy"}, {"Price:"}},
+        // The bank: the terms beside each loan button, the running loan's once it runs.
+        Heard{"TForm32", "Interface6", {"Small loan"}, {"$"}},
+        Heard{"TForm32", "Interface12", {"Large loan"}, {"Large loan:", "$"}},
+        // Missions: the offer chosen reads its target, resistance and reward.
+        Heard{"TForm13", "TopicMission2", {}, {"Reward:", "Location:"}},
+        Heard{"TForm13", "TopicMission1", {}, {"-"}},
+        Heard{"TForm13", "Interface25", {"Accept mission"}, {"Reward:"}},
+        // The target window and the sensor's blip chosen.
+        Heard{"TForm35", "Popup_Target_Interface6", {"Close"}, {"Target description:"}},
+        Heard{"TForm35", "", {}, {"Target description:"}},
+        Heard{"TForm35", "CloseBox", {"Close window"}, {"Target description:"}},
+        Heard{"TForm14", "BlipSpot6", {}, {"Scanned object:", "Speciality: Take him out for a ransom"}},
+        Heard{"TForm14", "BlipSpot1", {}, {"-"}},
+        // Ship status: a fitted model's values with their columns; the ship's own values.
+        Heard{"TForm39", "Label53", {}, {"Damage ", "Hit % ", "AP req. "}},
+        Heard{"TForm39", "Interface8", {"Close"}, {"Ship name:", "Ship class:", "Ship value:"}},
+        // Personal status, read by its buttons; the pictures named by what they show.
+        Heard{"TForm26", "Interface12", {"Back"}, {"Name:", "Credits:", "Lives:"}},
+        Heard{"TForm26", "Image33", {"Dress uniform"}, {}},
+        // Trade: the columns named, the quantity step without the screen's mark.
+        Heard{"TForm33", "GoodLabel1", {"Supplies, price $ ", ", stock ", ", aboard "}, {}},
+        Heard{"TForm36", "GoodLabel1", {"Supplies, price $ "}, {}},
+        // Windows and panels named by what they show.
+        Heard{"TForm6", "", {"Planet, "}, {}},
+        Heard{"TForm36", "TradePanel", {"Prices in "}, {}}),
+    [](const ::testing::TestParamInfo<Heard>& param) {
+      return std::string(param.param.sample) + "_" + (*param.param.control ? param.param.control : "window");
+    });
+
+}  // namespace

@@ -42,11 +42,11 @@ struct Case {
 TEST_F(ScreensGivingWay, TheScreenBeneathIsHiddenWhileTheWindowIsOpenAndShownAfter) {
   TutorialActive = 0;
   const Case cases[] = {
-      {"the skill tree from the personal status", [] -> ui::Form& { return *Form26; }, "TForm17",
+      {"the skill tree from the personal status", []() -> ui::Form& { return *Form26; }, "TForm17",
        [] { Form26->Interface10MouseDown(); }},
-      {"the high scores from the start menu", [] -> ui::Form& { return *Form1; }, "TForm23",
+      {"the high scores from the start menu", []() -> ui::Form& { return *Form1; }, "TForm23",
        [] { Form1->Interface9Click(); }},
-      {"a fleet battle from the campaign", [] -> ui::Form& { return *Form25; }, "TForm28",
+      {"a fleet battle from the campaign", []() -> ui::Form& { return *Form25; }, "TForm28",
        [] { CallScreen(Screens().ShowFleetBattleScreen); }},
   };
   for (const Case& c : cases) {

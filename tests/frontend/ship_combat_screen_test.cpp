@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
@@ -18,6 +20,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "ui/color.h"
+#include "ui/font.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
@@ -183,6 +186,33 @@ TEST_F(ShipCombatScreen, ScreenReaderLabelsOnlyInTheModeForTheBlind) {
   EXPECT_EQ(f.BlindCompatibility_Label(6).Caption(), GetAbilityName(abRecharge));
   EXPECT_EQ(f.BlindCompatibility_Label(16).Caption(), "It is the enemy's turn. Please wait.");
   EXPECT_EQ(f.BlindCompatibility_Label(19).Caption(), "No reinforcements in reach.");
+  // The reinforcement labels hold their longest texts on one line, with a
+  // second to spare for wider faces, clear of the mode's own label and of
+  // "End this turn".
+  PlayerShip[TShipRecord::Reinforcements] = 8;
+  EnemyShip[TShipRecord::Reinforcements] = 8;
+  CallScreen(Screens().UpdateReinforcementRadar);
+  for (int n : {19, 20}) {
+    const ui::Label& label = f.BlindCompatibility_Label(n);
+    const QRect place(label.Left(), label.Top(), label.Width(), label.Height());
+    const QFontMetrics metrics(ui::ToQFont(label.GetFont()));
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(label.Text())), label.Width()) << label.Text();
+    EXPECT_GE(label.Height(), 2 * metrics.height()) << label.Text();
+    for (const ui::Label* other : {&f.BlindCompatibility_Label1, &f.Label1})
+      EXPECT_FALSE(place.intersects(QRect(other->Left(), other->Top(), other->Width(), other->Height())))
+          << label.Text() << " under " << other->Text();
+  }
+  EXPECT_EQ(f.BlindCompatibility_Label(20).Text(), "Enemy reinforcements approaching - 8 turns away.");
+  // A volley launched or landed is told as the missiles are drawn, with no
+  // other refresh between.
+  EXPECT_EQ(f.BlindCompatibility_Label(18).Caption(), "No enemy missiles fired.");
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 2;
+  CallScreen(Screens().UpdateMissileVolleys);
+  EXPECT_EQ(f.BlindCompatibility_Label(18).Caption(), "Enemy missile - 2 turns until impact.");
+  EnemyMissileVolley[TMissileVolley::InFlight] = 0;
+  CallScreen(Screens().UpdateMissileVolleys);
+  EXPECT_EQ(f.BlindCompatibility_Label(18).Caption(), "No enemy missiles fired.");
   BlindCompatibilityMode = 0;
 }
 
@@ -275,6 +305,35 @@ TEST_F(ShipCombatScreen, BothMessageTimersRepeatTheirMessagesOneNoticeAfterTheOt
   BlindCompatibilityMode = 0;
   f.TimerPlayerMessage.SetInterval(1200);
   f.TimerEnemyMessage.SetInterval(1200);
+  f.FormClose();
+}
+
+// In the mode for the blind every message a side's panel showed since its
+// timer last fired is told, in order (the end of a round can show several one
+// after the other); a tick that follows no new message tells nothing again.
+TEST_F(ShipCombatScreen, EachMessageIsToldOnceInTheModeForTheBlind) {
+  BlindCompatibilityMode = 1;
+  std::vector<std::string> read;
+  for (int notice = 0; notice < 2; ++notice)
+    ui::testing::ExpectModal("TFMessage3", [&](ui::Form&) {
+      read.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
+      ui::testing::Click(FMessage3->Interface2);
+    });
+  CallScreen(Screens().ShowCombatMessage, 1, std::string("Missile hit !!"),
+             std::string("You are hit by a missile. 534 pts. of damage caused."));
+  CallScreen(Screens().ShowCombatMessage, 1, std::string("Reinforcements !!"),
+             std::string("The enemy reinforcements cause 50 pts. of damage on your ship."));
+  f.TimerEnemyMessageTimer();
+  EXPECT_EQ(read, (std::vector<std::string>{
+                      "Missile hit !!: You are hit by a missile. 534 pts. of damage caused.",
+                      "Reinforcements !!: The enemy reinforcements cause 50 pts. of damage on your ship."}));
+  EXPECT_FALSE(f.EnemyMessage1_Shape.Visible());
+
+  // The timer of an action that showed no message: nothing is told twice.
+  CallScreen(Screens().StartCombatMessageTimer, 1);
+  f.TimerEnemyMessageTimer();
+  EXPECT_EQ(read.size(), 2u);
+  BlindCompatibilityMode = 0;
   f.FormClose();
 }
 

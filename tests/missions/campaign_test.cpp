@@ -121,7 +121,7 @@ TEST_F(Campaign, TheSituationTellsTheBalanceOfEachStrengthLevel) {
     std::string balance;
   };
   const Case cases[] = {
-      {2, 2, "Both forces are almost of equal strength. Several battlegroups are right now manouvering to get into a "
+      {2, 2, "Both forces are almost of equal strength. Several battlegroups are right now maneuvering to get into a "
              "position to attack the enemy forces."},
       {3, 2, "During the recent fighting the Federation seem to have turned the tide and are on the advance."},
       {3, 1, "During the recent fighting the Federation seem to have turned the tide and are on the advance."},

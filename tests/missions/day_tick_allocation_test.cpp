@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/install_rule_calls.h"
-#include "state/rule_calls.h"
 #include "state/ship_types.h"
-#include "tests/navigation/counted_days.h"
+#include "tests/missions/every_rule_call_days.h"
 #include "tests/trade/weekly_holdings.h"
 
 namespace {
@@ -26,18 +24,7 @@ int ActiveOffers() {
   return n;
 }
 
-class DayTickWithBoardsTest : public GalaxySimTest {
- protected:
-  void SetUp() override {
-    GalaxySimTest::SetUp();
-    Rules() = RuleCalls{};
-    InstallEveryRuleCall();
-  }
-  void TearDown() override {
-    Rules() = RuleCalls{};
-    GalaxySimTest::TearDown();
-  }
-};
+class DayTickWithBoardsTest : public EveryRuleCallDays {};
 
 // Every size class of ship, at peace and at war with invasions under way, in
 // flight every other day, while the player keeps taking offers so that every
@@ -74,18 +61,7 @@ namespace {
 
 using namespace galaxy_test;
 
-class EveryRoutineDays : public GalaxySimTest {
- protected:
-  void SetUp() override {
-    GalaxySimTest::SetUp();
-    Rules() = RuleCalls{};
-    InstallEveryRuleCall();
-  }
-  void TearDown() override {
-    Rules() = RuleCalls{};
-    GalaxySimTest::TearDown();
-  }
-};
+class EveryRoutineDays : public EveryRuleCallDays {};
 
 // Every routine the game installs, with the player's own systems and
 // companies: the weeks of the holdings and the boards' refills together on

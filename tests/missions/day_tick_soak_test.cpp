@@ -10,12 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/install_rule_calls.h"
 #include "navigation/due_stories.h"
 #include "navigation/war.h"
-#include "state/rule_calls.h"
 #include "state/ship_types.h"
-#include "tests/navigation/counted_days.h"
+#include "tests/missions/every_rule_call_days.h"
 #include "tests/trade/weekly_holdings.h"
 
 namespace {
@@ -85,18 +83,7 @@ int SoakYears() {
   return years && *years ? std::atoi(years) : 2;
 }
 
-class DayTickSoak : public GalaxySimTest {
- protected:
-  void SetUp() override {
-    GalaxySimTest::SetUp();
-    Rules() = RuleCalls{};
-    InstallEveryRuleCall();
-  }
-  void TearDown() override {
-    Rules() = RuleCalls{};
-    GalaxySimTest::TearDown();
-  }
-};
+class DayTickSoak : public EveryRuleCallDays {};
 
 TEST_F(DayTickSoak, YearsOfDaysLeaveEveryTableInRange) {
   WarmUpGalaxyForCountedDays();

@@ -163,7 +163,7 @@ TEST_F(BriefingTest, BriefingsReadWordForWord) {
        "allow this. Set a course for the Moor system, and see to it that this rebellion is crushed."},
       {mtSuppression, 8,
        "The people on Blue Harbour in the Moor system crossed the line today when they declared that "
-       "they’re going to secceed from the faction. This is treason! Head there now with your "
+       "they’re going to secede from the faction. This is treason! Head there now with your "
        "battleship and show them the consequences of their actions."},
       {mtSuppression, 9,
        "Insurgent forces at Blue Harbour in the Moor system have recently begun armed attacks and "

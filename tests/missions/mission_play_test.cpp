@@ -18,6 +18,7 @@
 #include "missions/missions_rule_calls.h"
 #include "navigation/flight.h"
 #include "state/ability_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
@@ -66,6 +67,7 @@ void StubFight(const ShipFightRequest& request) {
   }
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 class MissionPlayTest : public MissionTest {
  protected:
   void SetUp() override {
@@ -130,6 +132,7 @@ class MissionPlayTest : public MissionTest {
   static std::int32_t Credits() { return Player[TPlayerRecord::Credits]; }
   static std::int32_t Experience() { return Player[TPlayerRecord::ExperiencePoints]; }
 };
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(MissionPlayTest, DeliveryIsAcceptedAndPaidWhenTheGoodsAreSold) {
   Offer(3, mtTransport, 12'000, 4, /*good*/ 2, /*units*/ 30);
@@ -552,6 +555,7 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
 // Bounty kill refreshes the money display once more before the experience
 // notice; the boarded abduction pays without the perk bonus and still redraws
 // the navigation screen as the payment does.
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 TEST_F(MissionPlayTest, ManhuntCompletionsKeepTheirOwnSteps) {
   struct Case {
     int type;
@@ -591,6 +595,7 @@ TEST_F(MissionPlayTest, ManhuntCompletionsKeepTheirOwnSteps) {
     EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
   }
 }
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(MissionPlayTest, MissionWindowAndBriefingTexts) {
   Offer(1, mtSearchAndDestroy, 12'500, 5, WarshipOfClass(2), 1);
@@ -631,6 +636,7 @@ namespace {
 // Types 20 to 26 fight a fleet battle at the target: its strength by type,
 // won completes and lost fails the mission; a flagship lost in the battle
 // fails it before the new chance, and a game quit there goes no further.
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 class MissionFleetBattleTest : public MissionPlayTest {
  protected:
   void SetUp() override {
@@ -650,6 +656,7 @@ class MissionFleetBattleTest : public MissionPlayTest {
   }
   static inline std::function<void()> onBattle;
 };
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
   struct Case {
@@ -675,7 +682,7 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
       if (c.type == mtFlanking) {
         EXPECT_EQ(Rec().dialogs[0].text,
                   "As you come closer to your mission destination you are joined by a small fleet of allied ships. "
-                  "Soon you detect an enemy freighter convoi trying to escape. Take them out!");
+                  "Soon you detect an enemy freighter convoy trying to escape. Take them out!");
       }
       EXPECT_EQ(Rec().dialogs[1].topic, won ? "Mission completed!" : "Mission failed...!");
       EXPECT_EQ(CurrentMission[Active], 0);

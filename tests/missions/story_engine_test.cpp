@@ -22,6 +22,7 @@
 #include "state/ability_tables.h"
 #include "state/awards.h"
 #include "state/character_tables.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/scenario_file.h"
@@ -52,6 +53,7 @@ Record& Rec() {
   return record;
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 void InstallRecorder() {
   ScreenCalls& s = Screens();
   s = ScreenCalls{};
@@ -104,6 +106,7 @@ void InstallRecorder() {
     if (Rec().playerLost) PlayerShip[TShipRecord::Alive] = 0;
   };
 }
+KV_STRING_COPY_WARNINGS_ON
 
 constexpr int kS = 1, kL = 1, kStory = 1;
 

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "state/compiler_quirks.h"
 #include "state/random.h"
 #include "ui/file_dialogs.h"
 #include "ui/form.h"
@@ -205,6 +206,7 @@ void KeyEvent(const std::string& where) {
 
 QPoint RandomPoint(const QWidget& w) { return {Pick(std::max(1, w.width())), Pick(std::max(1, w.height()))}; }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 void OneEvent(int n) {
   const std::string number = "#" + std::to_string(n);
   const std::vector<ui::Form*> forms = FormsTakingInput();
@@ -267,6 +269,7 @@ void OneEvent(int n) {
     KeyEvent(number + " " + form->FormName());
   }
 }
+KV_STRING_COPY_WARNINGS_ON
 
 void Unwind();
 
@@ -277,6 +280,7 @@ constexpr auto kHangTime = std::chrono::seconds(60);
 // The pause between events on a modal form that has had its share.
 constexpr int kPatienceMs = 2;
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 void Tick() {
   ++state->progress;
   if (!state->pending.empty()) {
@@ -334,6 +338,7 @@ void Tick() {
   }
   OneEvent(n);
 }
+KV_STRING_COPY_WARNINGS_ON
 
 void Unwind() {
   ++state->progress;

@@ -431,9 +431,9 @@ TEST_F(DayTickTest, CriminalFlagsOfActiveFactionsWearOff) {
   ASSERT_EQ(Dialogs().size(), 2u);
   EXPECT_EQ(Dialogs()[0].topic, "Escaped!");
   EXPECT_EQ(Dialogs()[0].text,
-            "You have escaped the investigations of the Federation and your criminal flag has weared off.");
+            "You have escaped the investigations of the Federation and your criminal flag has worn off.");
   EXPECT_EQ(Dialogs()[1].text,
-            "You have escaped the investigations of the Empire of Halloway and your criminal flag has weared off.");
+            "You have escaped the investigations of the Empire of Halloway and your criminal flag has worn off.");
 }
 
 TEST_F(DayTickTest, ShipsMetInAnotherSystemAreGoneAfterTheShipChangedSystem) {

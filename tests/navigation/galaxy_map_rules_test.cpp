@@ -190,7 +190,7 @@ TEST_F(GalaxyMapRules, AScreenReaderHearsOwnerBattleWarAndTheShip) {
   StarSystems[kTortuga][TStarSystemRecord::InvasionActive] = 1;
   PlayerShip[TShipRecord::System] = kSol;
   EXPECT_EQ(GalaxySystemReaderDescription(kSol), "Federation system, your ship is here");
-  EXPECT_EQ(GalaxySystemReaderDescription(kTortuga), "Syndicate system, battle occuring here, at war with you");
+  EXPECT_EQ(GalaxySystemReaderDescription(kTortuga), "Syndicate system, battle occurring here, at war with you");
   StarSystems[3][TStarSystemRecord::Owner] = faPirates;
   EXPECT_EQ(GalaxySystemReaderDescription(3), "Neutral system");
   StarSystems[4][TStarSystemRecord::Owner] = faOwnEmpire;

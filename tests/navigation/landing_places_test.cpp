@@ -193,7 +193,7 @@ TEST_F(LandingPlacesTest, TheRaidOfferNamesResistanceRewardsAndTheCityPicture) {
   const auto& offer = Record().dialogs[0];
   EXPECT_EQ(offer.text,
             "Do you wish to attempt to raid and plunder this planet? You can expect a very strong resistance and "
-            "magnificient rewards.");
+            "magnificent rewards.");
   EXPECT_EQ(offer.topic2, "Yes/No");
   EXPECT_EQ(offer.picture, GetCityPictureName(2) + ".jpg");
 }

@@ -105,7 +105,7 @@ TEST_F(NewsTextTest, EveryVariantCarriesTheFactsOfItsItem) {
       {ntEmpireCollapse, {2},
        {system, "Pirate Empire",
         "It is also reported that the Trading Coalition are wanting " + PlayerName +
-            " for the alleged crime of intentional state bancruptcy.\""}},
+            " for the alleged crime of intentional state bankruptcy.\""}},
       {ntTreasureFleetRaid, {2}, {"Federation", PlayerName}},
   };
   for (const Case& c : cases) {

@@ -142,7 +142,7 @@ TEST_F(MutinyTest, ACrewServingAWantedCriminalMayLeave) {
   ScriptedDraws draws{5, 3, 1, 2};
   ArrivalMutinyRoll();
   EXPECT_EQ(draws.Ranges(), (std::vector<int>{40, 10, 4, 3}));
-  EXPECT_EQ(Topics(), std::vector<std::string>{"Mutinee!"});
+  EXPECT_EQ(Topics(), std::vector<std::string>{"Mutiny!"});
   EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 7);
   EXPECT_EQ(PlayerShip[TShipRecord::Officers], 3);
   EXPECT_EQ(PlayerShip[TShipRecord::Marines], 1);

@@ -562,7 +562,7 @@ TEST_F(SensorRules, PiracyIsAttackingAShipThatWasNoFairTarget) {
       {1, 1, false, true},   // the own faction
       {5, 5, false, false},  // the empire's own ship: loyalty, not a crime
       {2, 0, false, true},   // a pirate player and a faction's ship
-      {0, 0, false, true},   // as written: the same faction, not the empire
+      {0, 0, false, true},   // faction 0 on both sides: the same faction, still piracy (only the empire's own ship is spared)
       {2, 1, false, true},   // a faction at peace
       {2, 1, true, false},   // at war
       {0, 1, false, true},   // a civilian faction-0 trader, for a faction
@@ -606,7 +606,7 @@ TEST_F(SensorRules, TheRecognitionThresholdsHoldAtTheirEdges) {
     if (c.flagged) {
       EXPECT_EQ(FactionRelations[1][TFactionRecord::CriminalDays], 127) << "a negative count starts at 0";
       EXPECT_EQ(Log().back(),
-                "Flagged criminal!: You\xC2\xB4ve engaged in an act of piracy and by doing that comitted a crime. You "
+                "Flagged criminal!: You\xC2\xB4ve engaged in an act of piracy and by doing that committed a crime. You "
                 "are wanted for charges in the Federation. Wait until the criminal flag wears off or hide at a pirate "
                 "base!");
     } else {

@@ -94,7 +94,7 @@ TEST_F(TravelScreenRules, AShipTypeOrLevelThatGivesZeroNeverDivides) {
   EXPECT_EQ(ScreenReaderShieldsText(), "Your shields: 300%");
   Player[TPlayerRecord::ExperienceLevel] = 0;
   Player[TPlayerRecord::ExperiencePoints] = 2;
-  EXPECT_EQ(ScreenReaderExperienceText(), "Experience 200% until level up.");
+  EXPECT_EQ(ScreenReaderExperienceText(), "Experience 0% until level up.");  // past the level: nothing left
 }
 
 TEST_F(TravelScreenRules, ExperienceBarSteps) {
@@ -113,6 +113,7 @@ TEST_F(TravelScreenRules, CursorsSitOnTheirPlaces) {
   Locations[5][3][TLocationRecord::MapY] = 200;
   SpaceObjects[5][2][TSpaceObjectRecord::MapX] = 100;
   SpaceObjects[5][2][TSpaceObjectRecord::MapY] = 50;
+  SpaceObjects[5][2][TSpaceObjectRecord::Active] = 1;
 
   SelectedLocation = 0;
   EXPECT_FALSE(SelectionCursorPlace().shown);
@@ -122,6 +123,9 @@ TEST_F(TravelScreenRules, CursorsSitOnTheirPlaces) {
   EXPECT_EQ(SelectionCursorPlace(), (CursorPlace{true, 86, 37}));
   SelectedLocation = -7;  // no such space-object slot
   EXPECT_FALSE(SelectionCursorPlace().shown);
+  SelectedLocation = -2;
+  SpaceObjects[5][2][TSpaceObjectRecord::Active] = 0;  // the fleet there left
+  EXPECT_FALSE(SelectionCursorPlace().shown) << "no ring on the spot it left";
 
   PlayerShip[TShipRecord::Location] = 3;
   EXPECT_EQ(CurrentLocationCursorPlace(), (CursorPlace{true, 287, 187}));
@@ -256,7 +260,7 @@ TEST_F(TravelScreenRules, ScreenReaderTexts) {
   EXPECT_EQ(ScreenReaderShipText(), "Your ship: " + GetShipName(type) + " (Click for ship status screen)");
   EXPECT_EQ(ScreenReaderNameText(), "Your name is: " + GetRankAbbreviation(1, 2) + " Mara Voss (Click for personal status)");
   EXPECT_EQ(ScreenReaderShieldsText(), "Your shields: " + std::to_string(GetShipBaseShields(type) / 2 * 100 / GetShipBaseShields(type)) + "%");
-  EXPECT_EQ(ScreenReaderExperienceText(), "Experience 25% until level up.");
+  EXPECT_EQ(ScreenReaderExperienceText(), "Experience 75% until level up.");  // a quarter earned, three left
 }
 
 TEST_F(TravelScreenRules, ScaleUIIsIntegerPercent) {

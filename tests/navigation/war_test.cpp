@@ -582,7 +582,7 @@ TEST_F(CivilWarTest, EachFactionHasItsClosingWords) {
       {"The civil war has ended. While you didn´t take", "you surely had your part in the outcome."},
       {"Finally the rebellion is crushed. The great Federation", "for ever? You do not know, but you are a soldier"},
       {"Seeing your fellow rebels raise the flag of freedom", "Always remember: Freedom is never free."},
-      {"Peace! Finally peace! Your flag flies high", "has been destroyed.But can lost lifes be build up again?"},
+      {"Peace! Finally peace! Your flag flies high", "has been destroyed.But can lost lives be build up again?"},
       {"You laugh madly watching your fellow scoundrels raise the flag on the ruins of yet another planet. The "
        "power of chaos and violence has once more won!",
        "The power of chaos and violence has once more won!"},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -16,15 +18,40 @@ TEST(DataFolder, RefusesNamesThatLeaveTheFolder) {
     EXPECT_TRUE(DataFile(bad).empty()) << bad;
 }
 
-TEST(DataFolder, FindsTheAssetsBesideOrAboveTheExecutable) {
-  const auto root = std::filesystem::temp_directory_path() / "kv_data_folder_test";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root / "bin");
-  EXPECT_NE(ResolveDataFolder(root / "bin"), root / "assets");
-  std::filesystem::create_directories(root / "assets");
-  EXPECT_EQ(ResolveDataFolder(root / "bin"), std::filesystem::weakly_canonical(root / "assets"));
-  std::filesystem::create_directories(root / "bin" / "assets");
-  EXPECT_EQ(ResolveDataFolder(root / "bin"), std::filesystem::weakly_canonical(root / "bin" / "assets"));
+TEST(DataFolder, AnInstalledGameReadsItsInstalledDataAndABuildItsOwn) {
+  // Folders made below a scratch root, the program in <root>/<program>; the
+  // folder expected, or none.
+  struct Case {
+    const char* what;
+    std::vector<const char*> folders;
+    std::vector<const char*> files;
+    const char* program;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"a build: the program in frontend/, the data beside it", {"build/frontend", "build/assets"},
+       {"build/CMakeCache.txt"}, "build/frontend", "build/assets"},
+      {"a build with its data beside the program", {"build/assets"}, {"build/CMakeCache.txt"}, "build",
+       "build/assets"},
+      {"assets beside and above an installed program are not the game's", {"usr/games/assets", "usr/assets"}, {},
+       "usr/games", nullptr},
+      {"the installed data before stray assets folders",
+       {"usr/games/assets", "usr/assets", "usr/share/games/kestrovan5"}, {"usr/CMakeCache.txt"}, "usr/games",
+       "usr/share/games/kestrovan5"},
+      {"the installed data before a build's", {"usr/games", "usr/assets", "usr/share/games/kestrovan5"},
+       {"usr/games/CMakeCache.txt", "usr/CMakeCache.txt"}, "usr/games", "usr/share/games/kestrovan5"},
+  };
+  const auto root = std::filesystem::temp_directory_path() / ("kv_data_lookup_" + std::to_string(::getpid()));
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(root);
+    for (const char* folder : c.folders) std::filesystem::create_directories(root / folder);
+    for (const char* file : c.files) std::ofstream(root / file) << "";
+    const auto found = ResolveDataFolder(root / c.program);
+    if (c.found)
+      EXPECT_EQ(found, std::filesystem::weakly_canonical(root / c.found)) << c.what;
+    else
+      EXPECT_TRUE(found.empty()) << c.what << ": " << found;
+  }
   std::filesystem::remove_all(root);
 }
 

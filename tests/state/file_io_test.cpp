@@ -1,4 +1,5 @@
 #include "state/file_io.h"
+#include "state/compiler_quirks.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,7 @@ TEST_F(FileIo, ReadsRegularFilesOnlyAndNeverBlocksOrOverreaches) {
   EXPECT_EQ(error, "it is a folder, not a file");
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
   const fs::path first = root_ / "pair.int";
   // The second file is larger than the file size limit the blocked case sets.
@@ -180,6 +182,7 @@ TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
     EXPECT_TRUE(ReplacementFilesOf(second).empty());
   }
 }
+KV_STRING_COPY_WARNINGS_ON
 
 // A write takes away only the replacement files that killed writes of its own
 // target left: never a file of the player's, whatever its name, nor the file

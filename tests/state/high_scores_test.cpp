@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <string>
 
+#include "state/character_tables.h"
 #include "state/data_folder.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/high_scores.h"
@@ -19,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 class HighScoreTable : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,6 +49,7 @@ class HighScoreTable : public ::testing::Test {
     return names;
   }
 };
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(HighScoreTable, AScoreEntersBelowEveryScoreItDoesNotBeat) {
   struct Case {
@@ -88,6 +92,12 @@ TEST_F(HighScoreTable, EachPlaceShowsItsFactionRankAndShip) {
   // An unknown faction shows an empty tile, not the logo of the row drawn before.
   EXPECT_EQ(HighscoreFactionPicture(6), "Blank.jpg");
   EXPECT_EQ(HighscoreFactionPicture(-1), "Blank.jpg");
+  // A reader hears what the logo shows: a civilian is no pirate, and an
+  // unknown faction is none.
+  EXPECT_EQ(HighscoreFactionName(0), "Civilian");
+  EXPECT_EQ(HighscoreFactionName(3), "Trading Coalition");
+  EXPECT_EQ(HighscoreFactionName(5), "Pirate Empire");
+  EXPECT_EQ(HighscoreFactionName(6), "");
   EXPECT_EQ(HighscoreRankPicture(0, 5), "Blank.jpg");
   EXPECT_EQ(HighscoreRankPicture(5, 5), "Blank.jpg");
   EXPECT_EQ(HighscoreRankPicture(1, 1), "Fed_Rank0.jpg");
@@ -103,6 +113,18 @@ TEST_F(HighScoreTable, EachPlaceShowsItsFactionRankAndShip) {
   RepairHighscoreLiveries();
   EXPECT_EQ(HighScores[3][THighScoreRecord::ShipFaction], 4);  // kept in the table from now on
   EXPECT_EQ(HighscoreShipPicture(3), GetShipPictureName(6, 4) + "_scene.jpg");
+}
+
+// The delivered rows are named as a retired career enters its own (the
+// character's name alone), so no row carries a rank the others lack.
+TEST_F(HighScoreTable, TheDeliveredRowsAreNamedAsAnEnteredCareerIs) {
+  SetGeneralDataDefaults();
+  for (int p = 1; p <= kHighScoreCount; ++p) {
+    const std::int32_t faction = HighScores[p][THighScoreRecord::Faction];
+    const std::string title = GetRankTitle(faction, HighScores[p][THighScoreRecord::Rank]);
+    ASSERT_FALSE(title.empty()) << p;
+    EXPECT_NE(HighScoreNames[p].rfind(title, 0), 0u) << HighScoreNames[p];
+  }
 }
 
 TEST_F(HighScoreTable, TheTableSurvivesARestart) {

@@ -175,7 +175,7 @@ TEST(ShipTypes, ShipSpecials) {
   }
   EXPECT_EQ(GetShipSpecialDescription(0), "");
   EXPECT_EQ(GetShipSpecialDescription(4),
-            "In emergencies this ship can drop all it\u00b4s missiles to increase it\u00b4s manouverability and get "
+            "In emergencies this ship can drop all it\u00b4s missiles to increase it\u00b4s maneuverability and get "
             "an additional action point (AP) each turn.");
   EXPECT_EQ(GetShipSpecialDescription(17),
             "While activated this special ship ability reduces the action point cost for using the ECM ability to 1.");

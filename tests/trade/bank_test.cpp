@@ -79,6 +79,16 @@ TEST_F(Bank, LargeLoanAtRankOneIsSettledByHalfInTheEarlyWindow) {
   EXPECT_EQ(view.owed, "You owe: $ 100,000");
   EXPECT_EQ(view.payback, "Payback: 500 days.");
   EXPECT_EQ(view.paybackNote, "Pay back $C 50,000 in 62 turns and the rest of your loan is waived.");
+  {  // the last day of each term is one day, one turn
+    const auto days = Player[TPlayerRecord::LoanDaysLeft], early = Player[TPlayerRecord::LoanEarlyDaysLeft];
+    Player[TPlayerRecord::LoanDaysLeft] = 1;
+    Player[TPlayerRecord::LoanEarlyDaysLeft] = 1;
+    const BankScreenView last = GetBankScreenView();
+    EXPECT_EQ(last.payback, "Payback: 1 day.");
+    EXPECT_EQ(last.paybackNote, "Pay back $C 50,000 in 1 turn and the rest of your loan is waived.");
+    Player[TPlayerRecord::LoanDaysLeft] = days;
+    Player[TPlayerRecord::LoanEarlyDaysLeft] = early;
+  }
 
   Player[TPlayerRecord::Credits] = 50'000;
   TakeLargeLoanOrPayDebt();

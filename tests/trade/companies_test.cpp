@@ -30,6 +30,7 @@ struct CompanyScreens {
   };
   std::vector<News> news;
   int answer4 = 2;
+  std::int32_t barCredits = -1;  // the credits the navigation bar shows since its last refresh
 };
 
 CompanyScreens& Record() {
@@ -54,6 +55,7 @@ class CompanyTest : public TradeTest {
     s.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                         const std::string& text) { Record().news.push_back({picture, topic, topic2, text}); };
     s.UpdateCompanyScreen = [] { Record().calls.push_back("company screen"); };
+    s.UpdateMoneyAndShields = [] { Record().barCredits = Player[TPlayerRecord::Credits]; };
     s.UpdatePlanetScreen = [] { Record().calls.push_back("planet screen"); };
     s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
       Record().calls.push_back("travel screen " + std::to_string(redraw) + " " + std::to_string(system));
@@ -184,11 +186,11 @@ TEST_F(CompanyTest, BankruptcyStopsTheWeekOneCreditPastTheLimitAndIsNewsOnce) {
   EXPECT_EQ(item[TNewsRecord::System], kHome);
   EXPECT_EQ(item[TNewsRecord::DayCreated], 400);
   EXPECT_EQ(item[TNewsRecord::DaysLeft], 25);
-  EXPECT_EQ(NewsHeadlines[1], "Voss & Sons bancrupt.");
+  EXPECT_EQ(NewsHeadlines[1], "Voss & Sons bankrupt.");
   ASSERT_EQ(Record().news.size(), 1u);
   EXPECT_EQ(Record().news[0].picture, "news.jpg");
   EXPECT_EQ(Record().news[0].topic, "News!");
-  EXPECT_EQ(Record().news[0].topic2, "Voss && Sons bancrupt.") << "the caption shows the name's & as typed";
+  EXPECT_EQ(Record().news[0].topic2, "Voss && Sons bankrupt.") << "the caption shows the name's & as typed";
   EXPECT_NE(Record().news[0].text.find("10,000,001"), std::string::npos) << Record().news[0].text;
 
   RunWeek();
@@ -245,7 +247,7 @@ TEST_F(CompanyTest, UpgradesGoOneLevelAtATimeAndTheProductFollows) {
   EXPECT_EQ(LocationTexts[kHome][kFarm][4], "chocolates");
   EXPECT_EQ(CompanyDescription(kHome, kFarm),
             "Voss Farms is an important producer of delicacies and it´s chocolates are known even beyond the Hope "
-            "system. Good sorted chains supply your goods througout the galaxy.");
+            "system. Good sorted chains supply your goods throughout the galaxy.");
   EXPECT_EQ(Record().calls, (std::vector<std::string>{"company screen", "notice Upgrade"}));
   EXPECT_EQ(Dialogs().back().text, "You upgrade your company to level 3!");
 
@@ -314,10 +316,12 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
     SCOPED_TRACE(std::to_string(c.credits) + " " + std::to_string(c.balance) + (c.pay ? " pay" : " withdraw"));
     Screen().dialogs.clear();
     Player[TPlayerRecord::Credits] = c.credits;
+    Record().barCredits = c.credits;
     Balance() = c.balance;
     Company()[TLocationRecord::CompanyBankrupt] = 1;
     c.pay ? PayCompanyDebts() : WithdrawCompanyBalance();
     EXPECT_EQ(Player[TPlayerRecord::Credits], c.creditsAfter);
+    EXPECT_EQ(Record().barCredits, c.creditsAfter) << "the navigation bar's credits";
     EXPECT_EQ(Balance(), c.balanceAfter);
     EXPECT_EQ(Company()[TLocationRecord::CompanyBankrupt], c.pay && c.balanceAfter == 0 && c.balance < 0 ? 0 : 1);
     const std::string notice = Dialogs().empty() ? "" : Dialogs().back().topic + " / " + Dialogs().back().text;

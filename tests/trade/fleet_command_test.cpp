@@ -108,7 +108,7 @@ TEST_F(FleetCommandTest, OnlyANeighbouringHostileUninvadedNonCapitalSystemIsACan
   EXPECT_EQ(Questions()[0].answers, "Continue/N/A");
   EXPECT_EQ(Questions()[0].text,
             "\"Sir,\" the commanding admiral of your fleet starts his report, \" the Hope destroyer fleet is at your "
-            "command. My battlegroup consists of three destroyers flottilas and supporting corvettes. We can deploy "
+            "command. My battlegroup consists of three destroyers flotillas and supporting corvettes. We can deploy "
             "and start an invasion of the Tarsis system at any time. In order to upgrade my command to a cruiser "
             "battlegroup I would need $5,000,000 credits.\"");
 

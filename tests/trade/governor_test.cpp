@@ -20,12 +20,14 @@ namespace {
 using namespace trade_test;
 
 std::vector<std::string> pictureHeadings;
+std::int32_t barCredits;  // the credits the navigation bar shows since its last refresh
 
 class Governor : public TradeTest {
  protected:
   void SetUp() override {
     TradeTest::SetUp();
     pictureHeadings.clear();
+    Screens().UpdateMoneyAndShields = [] { barCredits = Player[TPlayerRecord::Credits]; };
     Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string&,
                                      const std::string&, const std::string&) { pictureHeadings.push_back(heading); };
     Screens().ShowMessage4 = [](const std::string& topic, const std::string& text) {
@@ -126,10 +128,12 @@ TEST_F(Governor, TheBribesGainByPopularity) {
     SetUp();
     Popularity() = c.before;
     Player[TPlayerRecord::Credits] = 2'000'000;
+    barCredits = 2'000'000;
     ScriptedDraws draws{c.draw, 1, 0, 0};
     BribeGovernor();
     EXPECT_EQ(Popularity(), c.after);
     EXPECT_EQ(Credits(), 2'000'000 - GetBribePrice(c.before));
+    EXPECT_EQ(barCredits, Credits()) << "the navigation bar's credits";
     EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorTalkCooldown], 4);
     EXPECT_EQ(pictureHeadings, std::vector<std::string>{"Bribe"});
   }

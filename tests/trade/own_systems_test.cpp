@@ -208,10 +208,10 @@ TEST_F(OwnSystemsTest, PublicDebtStartsOneCreditBelowTenWeeksOfIncome) {
   EXPECT_EQ(NewsItems[1][TNewsRecord::System], kHope);
   EXPECT_EQ(NewsItems[1][TNewsRecord::DayCreated], 90);
   EXPECT_EQ(NewsItems[1][TNewsRecord::DaysLeft], 23);
-  EXPECT_EQ(NewsHeadlines[1], "Hope bancrupt.");
+  EXPECT_EQ(NewsHeadlines[1], "Hope bankrupt.");
   ASSERT_EQ(Record().shown.size(), 1u);
   EXPECT_EQ(Record().shown[0].topic, "News!");
-  EXPECT_EQ(Record().shown[0].topic2, "Hope bancrupt.");
+  EXPECT_EQ(Record().shown[0].topic2, "Hope bankrupt.");
   EXPECT_NE(Record().shown[0].text.find("Breaking news: The public debt of the Hope system"), std::string::npos);
 
   OnlyWeekOf(kHope);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "state/crew_mix.h"
+#include "state/compiler_quirks.h"
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
 #include "state/records.h"
@@ -79,6 +80,7 @@ class ShipStatus : public ::testing::Test {
   }
 };
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 TEST_F(ShipStatus, ThePlayersShipFigures) {
   PlayerShip = Ship(6, faFederation, 9, 1, 2, 5, 1, 1);
   PlayerShip[TShipRecord::CargoCapacity] = 144;
@@ -106,6 +108,7 @@ TEST_F(ShipStatus, ThePlayersShipFigures) {
   EXPECT_EQ(s.crewTotal, "10");
   EXPECT_EQ(s.effect.name, "\"Pirates Ho!\"");
 }
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(ShipStatus, TheEnemyIsValuedAndDescribedByItsOwnShip) {
   PlayerShip = Ship(6, faFederation, 1, 1, 1, 1, 1, 1);

@@ -7,6 +7,7 @@
 
 #include "career/career_rule_calls.h"
 #include "state/cargo_hold.h"
+#include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/rule_calls.h"
 #include "state/ship_types.h"
@@ -25,6 +26,7 @@ constexpr std::int32_t kShadowcatValue = 76'666;  // 125,000 div 3 and its defau
 
 int refreshes = 0;
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 class Shipyard : public TradeTest {
  protected:
   void SetUp() override {
@@ -66,6 +68,7 @@ class Shipyard : public TradeTest {
   static ShipPurchase Buy(int type) { return BuyShip(type, [] { Screen().calls.push_back("shipyard redrawn"); }); }
   static inline int answer4 = 1;
 };
+KV_STRING_COPY_WARNINGS_ON
 
 TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
   EXPECT_EQ(ShipyardOffer(faSyndicate, 6), kIkazuchi);

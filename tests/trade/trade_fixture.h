@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/compiler_quirks.h"
 #include "state/screen_calls.h"
 
 namespace trade_test {
@@ -34,6 +35,7 @@ inline TradeScreens& Screen() {
   return record;
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 inline void InstallTradeScreens() {
   Screen() = TradeScreens{};
   auto& s = Screens();
@@ -62,6 +64,7 @@ inline void InstallTradeScreens() {
   s.TutorialLeaveStep = [](std::int32_t step) { Screen().calls.push_back("leave " + std::to_string(step)); };
   s.TutorialEnterStep = [](std::int32_t step) { Screen().calls.push_back("enter " + std::to_string(step)); };
 }
+KV_STRING_COPY_WARNINGS_ON
 
 inline constexpr int kHome = 1;          // Federation system of the ship
 inline constexpr int kFarm = 2;          // Federation farm world, the ship's slot

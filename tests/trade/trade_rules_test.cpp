@@ -14,7 +14,7 @@ using namespace trade_test;
 
 const std::string kEnemy = "This planet is controlled by an enemy faction. You cannot trade here.";
 const std::string kCriminal =
-    "You have been flagged criminal and cannot trade here as long as the flag has not weared off!";
+    "You have been flagged criminal and cannot trade here as long as the flag has not worn off!";
 const std::string kNoTrade = "You cannot trade goods at this location.";
 const std::string kSelectGood = "Please first select a good to buy/transfer.";
 const std::string kNoCredits = "You do not have enough credits for this purchase.";

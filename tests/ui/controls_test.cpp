@@ -614,6 +614,54 @@ TEST_F(Pictures, APictureButtonShowsNewStatePicturesAtOnce) {
   EXPECT_EQ(icon.PictureName(), "normal.jpg");
 }
 
+// A window that opens over a lit button takes the pointer from it without a
+// move over the screen: the button goes out at once and is not found lit when
+// the window closes. The pointer going on to the button's own caption, or to
+// the next button, leaves that one lit.
+TEST_F(Pictures, AButtonAWindowOpenedOverGoesOutAtOnce) {
+  ui::Form screen("Screen", 200, 100);
+  ui::Image trade{&screen, "Interface14", 10, 10, 40, 30};
+  ui::Label caption{&screen, "Label14", 10, 10, 40, 30, "Trade"};
+  ui::Image galaxy{&screen, "Interface10", 60, 10, 40, 30};
+  ui::Form window("TForm33", 200, 100);
+  std::int32_t hover = 0;
+  ui::PictureButtons buttons(&hover);
+  buttons.Add(trade, "normal.jpg", "bright.jpg", &caption);
+  buttons.Add(galaxy, "normal.jpg", "bright.jpg");
+  buttons.SetClick(1, [&] { window.Show(); });
+  screen.Show();
+  const auto leave = [](ui::ControlEvents& control) {
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(&control.Widget(), &event);
+  };
+
+  ui::testing::MoveMouse(caption);
+  ui::testing::Click(caption);
+  ASSERT_TRUE(window.Visible());
+  leave(caption);  // the pointer is on the window now
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(trade.PictureName(), "normal.jpg");
+  window.Hide();
+  EXPECT_EQ(trade.PictureName(), "normal.jpg");
+  EXPECT_EQ(hover, 0);
+
+  // From the picture on to its caption: still lit.
+  ui::testing::MoveMouse(trade);
+  leave(trade);
+  caption.Widget().setAttribute(Qt::WA_UnderMouse, true);
+  ui::testing::ProcessEvents();
+  caption.Widget().setAttribute(Qt::WA_UnderMouse, false);
+  EXPECT_EQ(trade.PictureName(), "bright.jpg");
+  // On to the next button before the leave is seen: that one stays lit.
+  leave(caption);
+  ui::testing::MoveMouse(galaxy);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(hover, 2);
+  EXPECT_EQ(galaxy.PictureName(), "bright.jpg");
+  EXPECT_EQ(trade.PictureName(), "normal.jpg");
+  screen.Hide();
+}
+
 // A ring round a map picture is drawn once and copied at its paints: each
 // change of colour, opening or size shows at the next paint, and what lies
 // beneath shows round the ring.
@@ -796,6 +844,33 @@ TEST(Mouse, TheSecondClickOfADoubleClickThatClosedAWindowPressesNothingBeneath) 
   // A double-click of its own still presses it twice.
   ui::testing::DoubleClick(node);
   EXPECT_EQ(trace, (std::vector<std::string>{"ok", "node down", "node double", "node down"}));
+  screen.Hide();
+}
+
+// The first click of a double-click draws a mark over its control (the map's
+// selection ring): the second press reaches the mark, and the double-click is
+// still the control's, once; the mark's own double-click does not run.
+TEST(Mouse, ADoubleClickIsTheFirstControlsThoughAMarkNowLiesOverIt) {
+  ui::Form screen("Screen", 100, 100);
+  ui::Image place{&screen, "Pic_Planet3", 20, 20, 30, 30};
+  ui::Shape ring{&screen, "SideCursor", 5, 5, 60, 60, ui::ShapeKind::Circle};
+  ring.Hide();
+  screen.Show();
+  std::vector<std::string> trace;
+  place.OnClick = [&] {
+    trace.push_back("select");
+    ring.Show();
+  };
+  place.OnDblClick = [&] { trace.push_back("fly"); };
+  place.OnMouseDown = [&](ui::MouseButton, int, int) { trace.push_back("place down"); };
+  ring.OnDblClick = [&] { trace.push_back("ring double"); };
+  ring.OnMouseDown = [&](ui::MouseButton, int, int) { trace.push_back("ring down"); };
+  ui::testing::DoubleClickWhereShown(place);
+  EXPECT_EQ(trace, (std::vector<std::string>{"place down", "select", "fly"}));
+  // On the mark itself, pressed twice: the mark's own double-click.
+  trace.clear();
+  ui::testing::DoubleClick(ring);
+  EXPECT_EQ(trace, (std::vector<std::string>{"ring down", "ring double", "ring down"}));
   screen.Hide();
 }
 

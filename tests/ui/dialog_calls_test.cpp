@@ -8,6 +8,7 @@
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "tests/ui/message_forms.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 
@@ -16,15 +17,7 @@ namespace {
 using ui::testing::Click;
 using ui::testing::ExpectModal;
 
-struct DialogCalls : ::testing::Test {
-  TFMessage1 m1;
-  TFMessage2 m2;
-  TFMessage3 m3;
-  TFMessage4 m4;
-  TFMessage5 m5;
-  TFMessage6 m6;
-  TFMessage7 m7;
-  TFMessage8 m8;
+struct DialogCalls : ::testing::Test, MessageForms {
   void SetUp() override {
     FMessage1 = &m1;
     FMessage2 = &m2;
@@ -69,7 +62,7 @@ TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
   });
   Screens().ShowMessage2("Alien Artifact:", "A strange artifact.", "alienartifactr.jpg", "Sell", "Give");
   EXPECT_EQ(FMessage2Result, 2);
-  // The next question starts with the design's answers.
+  // The next question starts from the plain answers Yes and No again.
   EXPECT_EQ(m2.Label1.Caption(), "Yes");
   EXPECT_EQ(m2.Label2.Caption(), "No");
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogs.h"
+#include "tests/ui/message_forms.h"
 #include "state/game_state.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -13,16 +14,7 @@ namespace {
 using ui::testing::Click;
 using ui::testing::ExpectModal;
 
-struct Dialogs : ::testing::Test {
-  TFMessage1 m1;
-  TFMessage2 m2;
-  TFMessage3 m3;
-  TFMessage4 m4;
-  TFMessage5 m5;
-  TFMessage6 m6;
-  TFMessage7 m7;
-  TFMessage8 m8;
-  TFMessage10 m10;
+struct Dialogs : ::testing::Test, MessageForms {
   void TearDown() override { ui::SetPictureLoadObserver(nullptr); }
 };
 
@@ -123,7 +115,7 @@ TEST_F(Dialogs, ContinueClearsTheHighlightOfOneAndThreeButNotOfFiveToEight) {
   EXPECT_EQ(m5.Interface6.Tag, 0);
 }
 
-TEST_F(Dialogs, ShowTheirPicturesAndStartWithTheDesignCaptions) {
+TEST_F(Dialogs, ShowTheirPicturesAndStartWithTheirPlainCaptions) {
   for (ui::Image* picture : {&m1.Image10, &m1.Interface6, &m4.Interface3, &m8.Interface7, &m10.Image3})
     EXPECT_TRUE(picture->HasPicture()) << picture->PictureName();
   EXPECT_EQ(m2.Label1.Text(), "Yes");

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -450,6 +451,23 @@ TEST_F(FormLayer, ADragCutShortByAModalNoticeEndsWithTheButtonUp) {
   });
   screen.ShowModal();
   log.Hide();
+}
+
+// A tooltip shown over the screen goes when a notice opens over it.
+TEST_F(FormLayer, ATooltipGoesWhenANoticeOpens) {
+  TestForm screen("Screen"), notice("Notice");
+  ExpectModal("Screen", [&](ui::Form&) {
+    QToolTip::showText(screen.Button1.mapToGlobal(QPoint(5, 5)), QStringLiteral("Weekly costs"), &screen.Button1);
+    ASSERT_TRUE(QToolTip::isVisible());
+    ExpectModal("Notice", [&](ui::Form&) {
+      EXPECT_FALSE(QToolTip::isVisible());
+      notice.Close();
+    });
+    notice.ShowModal();
+    screen.Close();
+  });
+  screen.ShowModal();
+  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 // Ends the process when the test has not finished in time: a loop that spins

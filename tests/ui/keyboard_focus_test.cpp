@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,32 @@ TEST_F(Keyboard, ArrowsMoveWithinTheGroupToTheNearestItemAndStopAtItsEdge) {
   });
   s.ShowModal();
   EXPECT_TRUE(s.pressed.empty());
+}
+
+// A list in one row (the mission offers): Up and Down go along it too, as in
+// any list, and stop at its ends; a grid keeps them to its columns (above).
+TEST_F(Keyboard, TheArrowsAcrossAOneRowListGoAlongIt) {
+  ui::Form offers("Offers", 400, 100);
+  std::vector<std::unique_ptr<ui::Label>> row;
+  for (int n = 1; n <= 3; ++n) {
+    row.push_back(std::make_unique<ui::Label>(&offers, ("Offer" + std::to_string(n)).c_str(), 10 + 120 * (n - 1), 10,
+                                              100, 20, "Offer " + std::to_string(n)));
+    Clickable(*row.back());
+    ui::SetSelectable(*row.back(), [] { return false; });
+  }
+  ExpectModal("Offers", [&](ui::Form&) {
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "Offer 1");
+    const std::pair<Qt::Key, const char*> steps[] = {{Qt::Key_Down, "Offer 2"}, {Qt::Key_Down, "Offer 3"},
+                                                     {Qt::Key_Down, "Offer 3"}, {Qt::Key_Up, "Offer 2"},
+                                                     {Qt::Key_Left, "Offer 1"}, {Qt::Key_Up, "Offer 1"}};
+    for (const auto& [key, to] : steps) {
+      PressKey(key);
+      EXPECT_EQ(FocusedName(), to);
+    }
+    offers.Close();
+  });
+  offers.ShowModal();
 }
 
 TEST_F(Keyboard, EnterAndSpacePressTheFocusedControlAndTheMenuKeysItsRightButton) {

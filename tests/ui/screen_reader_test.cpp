@@ -3,6 +3,7 @@
 // says of itself, selection changes told as they happen, and nothing told of
 // controls of a form the player cannot see.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,210 @@ TEST_F(ScreenReaderLayer, ControlsOfAFormNotShownTellTheReaderNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a reader speaks as notifications while it lives.
+class Spoken {
+ public:
+  Spoken() {
+    ui::SetReaderListener([this](const QAccessibleEvent& event) {
+      if (event.type() != QAccessible::ObjectShow || !event.accessibleInterface()) return;
+      QAccessibleInterface* node = event.accessibleInterface();
+      if (node->role() == QAccessible::Notification) lines.push_back(node->text(QAccessible::Name).toStdString());
+    });
+  }
+  ~Spoken() { ui::SetReaderListener({}); }
+  std::vector<std::string> lines;
+};
+
+// The keyboard's focus moves (and tells it moved) in the window in use.
+void UseMainWindow() {
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
+}
+
+std::string DescriptionOf(QObject* control) { return Accessible(control)->text(QAccessible::Description).toStdString(); }
+
+// A list of two offers and the details of the one chosen, as the screens lay
+// them out: a heading with its value, a text, a line hidden until needed.
+class OfferBoard : public ui::Form {
+ public:
+  OfferBoard() : ui::Form("TOfferBoard", 400, 300) {
+    for (auto [offer, n] : {std::pair{&First, 1}, std::pair{&Second, 2}}) {
+      offer->setFocusPolicy(Qt::StrongFocus);
+      offer->OnClick = [this, n] { Choose(n); };
+      ui::SetSelectable(*offer, [this, n] { return chosen == n; });
+      ui::SetReadingDetails(*offer, {&RewardCaption, &Reward, &Text, &Warning},
+                            [n] { return "Click to read offer " + std::to_string(n) + "."; });
+    }
+    Warning.Hide();
+    Choose(1);
+  }
+  void Choose(int n) {
+    chosen = n;
+    Reward.SetCaption(n == 1 ? "$ 1,200" : "$ 3,400");
+    Text.SetCaption(n == 1 ? "Bring the medicals to Lille" : "Hunt the pirate\nnear Tarsis");
+  }
+  ui::Label First{this, "First", 10, 10, 100, 20, "Courier"};
+  ui::Label Second{this, "Second", 10, 40, 100, 20, "Bounty"};
+  ui::Label RewardCaption{this, "RewardCaption", 150, 10, 80, 20, "Reward:"};
+  ui::Label Reward{this, "Reward", 230, 10, 100, 20};
+  ui::Label Text{this, "Text", 150, 40, 200, 40};
+  ui::Label Warning{this, "Warning", 150, 90, 200, 20, "Dangerous!"};
+  int chosen = 0;
+};
+
+}  // namespace
+
+// The chosen item reads the details beside it, as one line of the texts that
+// show; another item reads what choosing it does. Choosing one where the
+// focus is says so with its details; the focus coming to an item is no news.
+TEST_F(ScreenReaderLayer, AChosenItemIsDescribedByTheDetailsShownBesideIt) {
+  UseMainWindow();
+  Spoken spoken;
+  OfferBoard board;
+  board.Show();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(DescriptionOf(&board.First), "Reward: $ 1,200, Bring the medicals to Lille");
+  EXPECT_EQ(DescriptionOf(&board.Second), "Click to read offer 2.");
+
+  ui::FocusControl(board.Second);
+  ui::testing::ProcessEvents();
+  EXPECT_TRUE(spoken.lines.empty()) << spoken.lines.front();
+  ui::testing::Click(board.Second);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken.lines, std::vector<std::string>{"selected, Reward: $ 3,400, Hunt the pirate near Tarsis"});
+  EXPECT_EQ(DescriptionOf(&board.First), "Click to read offer 1.");
+
+  board.Warning.Show();  // a line that shows joins at its place
+  EXPECT_EQ(DescriptionOf(&board.Second), "Reward: $ 3,400, Hunt the pirate near Tarsis, Dangerous!");
+  board.Hide();
+}
+
+// A panel that opens puts the focus on its button, whose description tells
+// what the panel shows: read once, with the focus, and not said again.
+TEST_F(ScreenReaderLayer, APanelOpeningIsReadOnceByTheButtonTakingTheFocus) {
+  ui::Form screen("TAbilities", 400, 300);
+  ui::Label ability{&screen, "Ability", 10, 10, 100, 20, "Rapid fire"};
+  ui::Panel info{&screen, "Info", 150, 10, 200, 200};
+  ui::Label name{&info, "InfoName", 10, 10, 180, 20};
+  ui::Label cost{&info, "InfoCost", 10, 40, 180, 20};
+  ui::Label close{&info, "InfoClose", 10, 160, 80, 20, "Close"};
+  close.OnClick = [&] { info.Hide(); };
+  ability.OnClick = [&] {
+    name.SetCaption("Rapid fire");
+    cost.SetCaption("Action points: 3 pts.");
+    info.Show();
+    ui::FocusControl(close);
+  };
+  ability.setFocusPolicy(Qt::StrongFocus);
+  close.setFocusPolicy(Qt::StrongFocus);
+  ui::SetReadingDetails(close, {&name, &cost});
+  info.Hide();
+  UseMainWindow();
+  Spoken spoken;
+  screen.Show();
+  ui::testing::ProcessEvents();
+  ui::FocusControl(ability);
+  ui::testing::Click(ability);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(DescriptionOf(&close), "Rapid fire, Action points: 3 pts.");
+  EXPECT_TRUE(spoken.lines.empty()) << spoken.lines.front();
+
+  // What the press changes after the focus came (a notice closing gives the
+  // focus back before its caller fills the screen) is read with the focus.
+  ui::FocusControl(ability);
+  ability.OnClick = [&] {
+    ui::FocusControl(close);
+    cost.SetCaption("Action points: 2 pts.");
+  };
+  ui::testing::Click(ability);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(DescriptionOf(&close), "Rapid fire, Action points: 2 pts.");
+  EXPECT_TRUE(spoken.lines.empty()) << spoken.lines.front();
+  screen.Hide();
+}
+
+// A row of values under a line of column names reads each value after its
+// column's name; a value without a column or not shown is left out.
+TEST_F(ScreenReaderLayer, ColumnValuesReadAfterTheirColumnsNames) {
+  ui::Form status("TColumns", 400, 100);
+  ui::Label headings{&status, "Headings", 0, 0, 400, 16, "Damage  |   Hit %  | LR | AP req."};
+  ui::Label damage{&status, "Damage", 0, 20, 60, 16, "12"};
+  ui::Label hit{&status, "Hit", 60, 20, 60, 16, "80"};
+  ui::Label range{&status, "Range", 120, 20, 60, 16, ""};
+  ui::Label cost{&status, "Cost", 180, 20, 60, 16, "2"};
+  ui::Label extra{&status, "Extra", 240, 20, 60, 16, "7"};
+  status.Show();
+  EXPECT_EQ(ui::ColumnTexts(headings, {&damage, &hit, &range, &cost, &extra}), "Damage 12, Hit % 80, AP req. 2");
+  hit.Hide();
+  EXPECT_EQ(ui::ColumnTexts(headings, {&damage, &hit}), "Damage 12");
+  status.Hide();
+}
+
+// The selectable items of one panel are one list: a reader counts an item
+// among the list's items, not among every control of the window. A tick box
+// and a lone item stay where they are.
+TEST_F(ScreenReaderLayer, TheItemsOfAPanelAreReadAsOneList) {
+  ui::Form map("TMapList", 400, 300);
+  ui::Label title{&map, "Title", 10, 0, 200, 20, "System map"};
+  ui::Label close{&map, "Close", 300, 0, 80, 20, "Close"};
+  close.OnClick = [] {};
+  std::vector<std::unique_ptr<ui::Label>> places;
+  int selected = 1;
+  for (int n = 1; n <= 3; ++n) {
+    places.push_back(std::make_unique<ui::Label>(&map, ("Place" + std::to_string(n)).c_str(), 10, 30 * n, 100, 20,
+                                                 "Place " + std::to_string(n)));
+    ui::SetSelectable(*places.back(), [&selected, n] { return selected == n; });
+  }
+  ui::Panel side{&map, "Side", 200, 100, 150, 100};
+  ui::Label lone{&side, "Lone", 0, 0, 100, 20, "Lone"};
+  ui::SetSelectable(lone, [] { return false; });
+  ui::Label tick{&map, "Tick", 10, 150, 100, 20, "Music"};
+  ui::SetTickBox(tick, [] { return true; });
+  map.Show();
+  ui::testing::ProcessEvents();
+
+  QAccessibleInterface* third = Accessible(places[2].get());
+  QAccessibleInterface* list = third->parent();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  EXPECT_EQ(list->childCount(), 3);
+  EXPECT_EQ(list->indexOfChild(third), 2);
+  EXPECT_EQ(list->child(0)->object(), places[0].get());
+  EXPECT_EQ(list->parent()->object(), &map);
+  // The window holds the list once, where its first item stands.
+  QAccessibleInterface* window = Accessible(&map);
+  std::vector<std::string> children;
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    children.push_back(child->object() ? child->object()->objectName().toStdString() : "list");
+    EXPECT_EQ(window->indexOfChild(child), i);
+  }
+  EXPECT_EQ(children, (std::vector<std::string>{"Title", "Close", "list", "Side", "Tick"}));
+  EXPECT_EQ(Accessible(&lone)->parent()->object(), &side);
+  EXPECT_EQ(Accessible(&tick)->parent()->object(), &map);
+  // Found by the point too.
+  const QRect at = Accessible(places[1].get())->rect();
+  EXPECT_EQ(list->childAt(at.center().x(), at.center().y())->object(), places[1].get());
+  map.Hide();
+  EXPECT_TRUE(list->state().invisible);
+}
+
+// News without a window of its own is spoken once the input is handled.
+TEST_F(ScreenReaderLayer, AnAnnouncementIsSpokenAfterTheInput) {
+  Spoken spoken;
+  ui::Announce("Arrived at Lille");
+  EXPECT_TRUE(spoken.lines.empty());
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken.lines, std::vector<std::string>{"Arrived at Lille"});
+  ui::Announce("   ");  // nothing to say
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(spoken.lines.size(), 1u);
+}
 
 namespace {
 

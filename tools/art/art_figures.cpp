@@ -527,6 +527,15 @@ void PaintPortrait(QImage& image, const Entry& entry, Rng& scene) {
     PaintUniform(image, file);
     return;
   }
+  // "Uni-Fed-awardplace.jpg": the piece of a commander's jacket the medals of
+  // the two highest ranks are pinned on (at 176, 8 of the uniform), so that
+  // with no medal yet it shows the jacket and not an empty plate.
+  if (const auto end = file.find("-awardplace"); file.rfind("uni-", 0) == 0 && end != std::string::npos) {
+    QImage jacket(300, 300, QImage::Format_RGB32);
+    PaintUniform(jacket, file.substr(0, end) + "-blank-com.jpg");
+    QPainter(&image).drawImage(QPointF(0, 0), jacket.copy(176, 8, image.width(), image.height()));
+    return;
+  }
   // "hero<N>_<age>y": one of the seven heroes at one of the ages; anyone
   // else is drawn from the words of the name.
   int hero = 0, age = 0;

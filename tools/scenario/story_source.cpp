@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "state/compiler_quirks.h"
 #include "state/galaxy_definition.h"
 #include "state/records.h"
 #include "state/text_codec.h"
@@ -102,6 +103,7 @@ bool IsGoodOutcome(int kind) {
          (kind >= soPriceDown25 && kind <= soPriceUp100) || kind == soRestockPercent;
 }
 
+KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 class Reader {
  public:
   Reader(const std::string& file, std::vector<std::string>& errors) : errors_(errors) { story_.file = file; }
@@ -412,6 +414,7 @@ class Reader {
   std::vector<std::pair<int, int>> nextSteps_;  // (line, step)
   std::vector<std::pair<int, int>> ends_;       // (step, field)
 };
+KV_STRING_COPY_WARNINGS_ON
 
 }  // namespace
 

@@ -61,6 +61,7 @@
 #include "state/ship_types.h"
 #include "tools/screenshot/holdings.h"
 #include "tools/screenshot/mid_game.h"
+#include "tools/screenshot/veteran_officer.h"
 #include "trade/equipment_offers.h"
 #include "trade/screens/bank_screen.h"
 #include "trade/screens/bar_screen.h"
@@ -112,30 +113,10 @@ ScreenSample SampleAs(const char* name, T*& slot, Fill fill) {
           }};
 }
 
-// A Federation officer near the end of a long career: captain's rank,
-// ribbons and the silver star, a record of kills and trade, wanted by two powers.
+// A Federation officer near the end of a long career, in a game under way.
 void SetUpVeteranOfficer() {
   SetUpMidGame();
-  using namespace TPlayerRecord;
-  Player[Faction] = 1;
-  Player[Rank] = 6;
-  Player[PilotWings] = 2;
-  Player[CampaignRibbons] = 5;
-  Player[SilverStar] = 1;
-  Player[Credits] = 1'284'500;
-  Player[LifePoints] = 2;
-  Player[MissionsCompleted] = 47;
-  Player[KillsFighter] = 31;
-  Player[KillsCorvette] = 18;
-  Player[KillsDestroyer] = 7;
-  Player[KillsCruiser] = 3;
-  Player[KillsBattleship] = 1;
-  Player[KillsFreighter] = 12;
-  Player[CargoUnitsTraded] = 84'210;
-  Player[InvasionsWon] = 4;
-  Player[InvasionsRepelled] = 2;
-  FactionRelations[2][TFactionRecord::CriminalDays] = 40;
-  FactionRelations[4][TFactionRecord::CriminalDays] = 12;
+  GiveTheVeteranOfficersCareer();
 }
 
 // A Federation farm world's market in the middle of a run: a corvette with
@@ -508,6 +489,23 @@ class SampleGalaxyWindow : public Window {
   }
 };
 
+// The promotion screen of a Federation officer promoted to `rank`, the new
+// shoulder insignia shown as the award, the uniform composed from the player.
+void ShowFederationPromotion(TForm42& f, std::int32_t rank, const char* insignia) {
+  Player[TPlayerRecord::Faction] = 1;
+  Player[TPlayerRecord::Rank] = rank;
+  PromotionAward& a = PromotionScreenContent;
+  a = PromotionAward{};
+  a.heading = "For your honorful service the " + FactionTexts[1][2] + " high command promotes you to:";
+  a.award = GetRankTitle(1, rank);
+  a.awardLine2 = "(" + GetRankAbbreviation(1, rank) + ")";
+  a.citation = "Congratulations!";
+  a.background = AwardBackground(1);
+  a.picture = insignia;
+  f.ShowAward();
+  f.Panel5.Compose();
+}
+
 }  // namespace
 
 // One row per screen; a new screen adds its row here.
@@ -761,6 +759,12 @@ const std::vector<ScreenSample>& ScreenSamples() {
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
       }),
+      // A system with places at the foot of the map (Hyraxan: Tempest, Megan).
+      SampleAs<TForm2>("TForm2_FootOfMap", Form2, [](TForm2& f) {
+        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+        SetUpMidGame();
+        f.UpdateTravelScreen(1, 12);
+      }),
       // The same screen in the compatibility mode for the visually impaired.
       SampleAs<TForm2>("TForm2_blind", Form2, [](TForm2& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
@@ -994,22 +998,17 @@ const std::vector<ScreenSample>& ScreenSamples() {
       // bar; a woman of no faction who has made her name.
       SampleAs<TForm42>("TForm42", Form42, [](TForm42& f) {
         SetUpMidGame();
-        Player[TPlayerRecord::Faction] = 1;
-        Player[TPlayerRecord::Rank] = 3;
         Player[TPlayerRecord::CampaignRibbons] = 6;
         Player[TPlayerRecord::PilotWings] = 2;
         Player[TPlayerRecord::SilverStar] = 1;
-        PromotionAward& a = PromotionScreenContent;
-        a = PromotionAward{};
-        a.heading = "For your honorful service the " + FactionTexts[1][2] + " high command promotes you to:";
-        a.award = GetRankTitle(1, 3);
-        a.awardLine2 = "(" + GetRankAbbreviation(1, 3) + ")";
-        a.citation = "Congratulations!";
-        a.background = AwardBackground(1);
-        a.picture = "uni-fed-1stLt-shoulder.jpg";
-        f.ShowAward();
-        f.Panel5.Compose();
+        ShowFederationPromotion(f, 3, "uni-fed-1stLt-shoulder.jpg");
         f.Interface11MouseMove();
+      }),
+      // Promoted to Commodore with no medal yet: the medal place on the shoulder is bare.
+      SampleAs<TForm42>("TForm42_Commodore", Form42, [](TForm42& f) {
+        SetUpMidGame();
+        Player[TPlayerRecord::CampaignRibbons] = 6;
+        ShowFederationPromotion(f, 7, "Uni-Fed-Comm-shoulder.jpg");
       }),
       SampleAs<TForm42>("TForm42_Admiral", Form42, [](TForm42& f) {
         SetUpMidGame();

@@ -29,8 +29,8 @@ const std::vector<ScreenStack>& ScreenStacks() {
       {"Stack_Hideout_over_Navigation", {"TForm2", "TForm41"}},
       {"Stack_Story_over_Planet", {"TForm2", "TForm6", "TForm38"}},
       {"Stack_SystemManagement_over_Governor", {"TForm2", "TForm6", "TForm12", "TForm45"}},
-      // The campaign gives way to a battle fought from it.
-      {"Stack_FleetBattle_from_Campaign", {"TForm2", "TForm28"}},
+      // The campaign and the navigation screen give way to a battle fought from them.
+      {"Stack_FleetBattle_from_Campaign", {"TForm28"}},
       // The personal status and the start menu give way to the skill tree and the high scores.
       {"Stack_SkillTree_from_PersonalStatus", {"TForm2", "TForm17"}},
       {"Stack_HighScores_from_StartMenu", {"TForm23"}},
@@ -38,7 +38,7 @@ const std::vector<ScreenStack>& ScreenStacks() {
       {"Stack_Credits_over_StartMenu", {"TForm1", "TForm24"}},
       {"Stack_Name_from_StartMenu", {"TForm5"}},
       {"Stack_Simulator_over_StartMenu", {"TForm1", "TForm9"}},
-      {"Stack_PersonalStatus_over_FleetBattle", {"TForm2", "TForm28", "TForm26"}},
+      {"Stack_PersonalStatus_over_FleetBattle", {"TForm28", "TForm26"}},
       {"Stack_Equipment_over_Planet", {"TForm2", "TForm6", "TForm16"}},
       {"Stack_Sensor_over_Navigation", {"TForm2", "TForm14"}},
       {"Stack_Missions_over_Navigation", {"TForm2", "TForm13"}},

@@ -49,6 +49,19 @@ TForm32::TForm32() : ui::Form("TForm32", 640, 420, {.caption = "Federal bank"}) 
   Buttons.Add(Interface10, "BankScreen_10.jpg", "BankScreenON_10.jpg", &Label9);
   Buttons.Add(Interface5, "BankScreen_05.jpg", "BankScreenON_05.jpg", &Label11);
   Buttons.Add(Interface13, "BankScreen_13.jpg", "BankScreenON_13.jpg", &Label10);
+  // Each button reads the terms beside it and the credits: the running loan
+  // covers the small offer, and the large loan's button pays it back then.
+  const auto running = [this] { return CurrentLoan_Panel.isVisibleTo(this); };
+  ui::SetReadingDescription(Interface6, [this, running] {
+    return running() ? ui::ShownTexts({&Label8, &Label17, &Label20, &Label21, &Label7})
+                     : ui::ShownTexts({&Label8, &Label5, &Label7});
+  });
+  ui::SetReadingDescription(Interface12, [this, running] {
+    return running() ? ui::ShownTexts({&Label17, &Label20, &Label21, &Label7})
+                     : ui::ShownTexts({&Label3, &Label2, &Label7});
+  });
+  for (ui::Image* bonds : {&Interface5, &Interface13})
+    ui::SetReadingDetails(*bonds, {&Label16, &Label6, &Label14, &Label15, &Label19, &Label7});
   Buttons.SetClick(1, [this] { SpeedButton4Click(); });
   Buttons.SetClick(2, [this] { SpeedButton2Click(); });
   Buttons.SetClick(3, [this] { SpeedButton3Click(); });

@@ -97,6 +97,9 @@ TForm31::TForm31() : ui::Form("TForm31", 773, 574, {.caption = "Company"}) {
     for (ui::ControlEvents* part : {static_cast<ui::ControlEvents*>(&plate), static_cast<ui::ControlEvents*>(&caption)}) {
       part->OnMouseMove = show;
       part->OnMouseLeave = hide;
+      // The press's notice or question opens over the screen: the info does
+      // not stay drawn beneath it (no leave comes while it shows).
+      part->OnMouseDown = [hide](ui::MouseButton, int, int) { hide(); };
     }
   }
   Buttons.SetClick(1, [this] { Button3Click(); });

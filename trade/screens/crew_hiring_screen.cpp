@@ -67,6 +67,10 @@ TForm21::TForm21() : ui::Form("TForm21", 660, 470) {
     CrewPicture(row).OnMouseDown = info;
     screen_style::ScreenReaderLabel(ReaderLabel(row), CrewPicture(row));
     ReaderLabel(row).OnMouseDown = info;
+    ui::Label& kind = KindLabel[row];
+    screen_style::SubHeading(kind);
+    kind.SetCaption(CrewRowTitle(row));
+    ui::SetUnread(kind);  // a reader hears the kind with the count, the price and the picture
   }
   for (ui::Label* label : {&Label11, &Label18, &Label22, &Label26, &Label27}) screen_style::Value(*label);
   // A reader hears each count and price with its crew kind, and both with
@@ -151,7 +155,10 @@ void TForm21::UpdateCrewHiringScreen() {
 }
 
 void TForm21::UpdateCrewHiringScreenReaderLabels() {
-  for (int row = 1; row <= 5; ++row) ReaderLabel(row).SetVisible(BlindCompatibilityMode == 1);
+  for (int row = 1; row <= 5; ++row) {
+    ReaderLabel(row).SetVisible(BlindCompatibilityMode == 1);
+    KindLabel[row].SetVisible(BlindCompatibilityMode != 1);
+  }
 }
 
 void TForm21::Open() {

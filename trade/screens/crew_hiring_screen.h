@@ -7,6 +7,7 @@
 
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/row.h"
 #include "ui/picture_buttons.h"
 #include "ui/timer.h"
 
@@ -43,11 +44,12 @@ class TForm21 : public ui::Form {
   ui::Image Interface11{this, "Interface11", 300, 208, 60, 56};
   ui::Image Interface13{this, "Interface13", 300, 272, 60, 56};
   ui::Image Interface15{this, "Interface15", 300, 336, 60, 56};
-  ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 296, 120, 68, 16, "Crewmen"};
-  ui::Label BlindCompatibility_Label3{this, "BlindCompatibility_Label3", 296, 184, 68, 16, "Officers"};
-  ui::Label BlindCompatibility_Label4{this, "BlindCompatibility_Label4", 296, 248, 68, 16, "Pirates"};
-  ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 296, 312, 68, 16, "Marines"};
-  ui::Label BlindCompatibility_Label6{this, "BlindCompatibility_Label6", 296, 376, 68, 16, "Battle droids"};
+  // Wide enough for "Battle droids" on one line.
+  ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 288, 120, 84, 16, "Crewmen"};
+  ui::Label BlindCompatibility_Label3{this, "BlindCompatibility_Label3", 288, 184, 84, 16, "Officers"};
+  ui::Label BlindCompatibility_Label4{this, "BlindCompatibility_Label4", 288, 248, 84, 16, "Pirates"};
+  ui::Label BlindCompatibility_Label5{this, "BlindCompatibility_Label5", 288, 312, 84, 16, "Marines"};
+  ui::Label BlindCompatibility_Label6{this, "BlindCompatibility_Label6", 288, 376, 84, 16, "Battle droids"};
   ui::Label Label1{this, "Label1", 372, 98, 56, 20};
   ui::Label Label3{this, "Label3", 372, 162, 56, 20};
   ui::Label Label19{this, "Label19", 372, 226, 56, 20};
@@ -58,6 +60,10 @@ class TForm21 : public ui::Form {
   ui::Label Label22{this, "Label22", 436, 226, 80, 20};
   ui::Label Label26{this, "Label26", 436, 290, 80, 20};
   ui::Label Label27{this, "Label27", 436, 354, 80, 20};
+  // Each row's crew kind, over its count and price: the pictures alone do not
+  // tell pirates from marines. The compatibility mode names them on the
+  // pictures instead.
+  ui::Row<ui::Label> KindLabel{this, "KindLabel", 5, ui::Step{372, 80, 144, 16, 0, 64}};
   ui::Image Interface22{this, "Interface22", 522, 92, 52, 32};
   ui::Image Interface23{this, "Interface23", 582, 92, 52, 32};
   ui::Image Interface24{this, "Interface24", 522, 156, 52, 32};

@@ -19,7 +19,6 @@ TForm16* Form16 = nullptr;
 namespace {
 
 constexpr int kHotSpotWidth = 80, kHotSpotHeight = 62;
-constexpr int kHotSpotLabelHeight = 44;  // three lines, at the hot spot's foot
 constexpr int kShoppingLeft = 111, kShoppingTop = 33;  // where "Upgrade" opens the offer window
 constexpr int kSetupLeft = 165, kSetupTop = 47;
 
@@ -54,10 +53,14 @@ bool IsClass(int equipmentClass) { return equipmentClass >= ecGuns && equipmentC
 TForm16::HotSpot::HotSpot(QWidget* parent, const char* panel, const char* picture, const char* label)
     : Panel(parent, panel, 0, 0, kHotSpotWidth, kHotSpotHeight),
       Picture(&Panel, picture, 0, 0, kHotSpotWidth, kHotSpotHeight),
-      BlindLabel(&Panel, label, 0, kHotSpotHeight - kHotSpotLabelHeight, kHotSpotWidth, kHotSpotLabelHeight) {
+      BlindLabel(&Panel, label, 0, 0, kHotSpotWidth, kHotSpotHeight) {
   Panel.SetTransparent(true);
   Picture.SetStretch(true);
   screen_style::ScreenReaderLabel(BlindLabel, Picture);
+  // The words take the whole slot in place of its icon, rather than lying
+  // over half of it.
+  BlindLabel.SetAlignment(ui::Alignment::Center);
+  BlindLabel.SetLayout(ui::Layout::Center);
 }
 
 TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}) {
@@ -97,6 +100,13 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}
     ui::Label& label = *BlindCompatibility_Label[offer + 7];
     screen_style::ScreenReaderLabel(label, *UpgradeOption[offer]);
     label.OnMouseDown = UpgradeOption[offer]->OnMouseDown;
+    // An offer is chosen while the window describes it, and reads that then.
+    ui::SetSelectable(*UpgradeOption[offer], [this, offer] {
+      const std::int32_t model = offeredModels_[static_cast<std::size_t>(offer)];
+      return model != kNoModel && Label14.Tag == model;
+    });
+    ui::SetReadingDetails(*UpgradeOption[offer], {&Label14, &Label30, &Label18, &Label19, &Label17, &Label20, &Label21,
+                                                  &Label22, &Label23, &Label24, &Label32, &Label33, &Label25, &Label26});
   }
   Image8.SetStretch(true);
   screen_style::Value(Label14);
@@ -116,10 +126,12 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}
     spot.Picture.OnMouseMove = move;
     spot.BlindLabel.OnMouseMove = move;
     spot.Picture.LoadPicture(std::string(HotSpotPrefix(c)) + "normal.jpg");
-    // The six slots are one list whose selected item is the class shown: the
-    // keys enter it there.
-    ui::SetSelectable(spot.Picture, [this, c] { return Panel2.Tag == c; });
+    // A slot is chosen while the screen shows its fitted model, and reads that then.
+    ui::SetSelectable(spot.Picture, [this, c] { return EquipmentClass == c; });
+    // The six slots are one list: the keys enter it at the selected one.
     ui::JoinFocusGroup(spot.Picture, &Panel6);
+    ui::SetReadingDetails(spot.Picture,
+                          {&Label7, &Label2, &Label3, &Label6, &Label4, &Label5, &Label8, &Label9, &Label10, &Label11});
   }
   for (ui::Image* background : {&Image1, &Image3, &Image4}) {
     background->OnMouseMove = [this](int, int) { Image3MouseMove(); };
@@ -132,6 +144,8 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}
   buttons_.Add(Popup_Interface20, "EquipmentScreenPopup_20.jpg", "EquipmentScreenPopupON_20.jpg", &Label31);
   // The offers' Close lies beside the screen's own: a reader tells them apart.
   ui::SetReadingName(Popup_Interface20, [this] { return Label31.Text() + " the offers"; });
+  // Buy tells what the offer chosen costs, and the credits it leaves.
+  ui::SetReadingDetails(Popup_Interface19, {&Label14, &Label25, &Label26, &Label15, &Label16});
   buttons_.SetClick(1, [this] { SpeedButton3Click(); });
   buttons_.SetClick(2, [this] { SpeedButton1Click(); });
   buttons_.SetClick(3, [this] { SpeedButton2Click(); });

@@ -9,6 +9,7 @@
 #include "trade/screens/equipment_screen.h"
 #include "trade/screens/governor_screen.h"
 #include "trade/screens/trade_window.h"
+#include "ui/accessibility.h"
 
 std::int32_t PlanetScreenHover = 0;
 TForm6* Form6 = nullptr;
@@ -53,6 +54,8 @@ TForm6::TForm6()
   Buttons.SetClick(9, [this] { TradeClick(); });
   Buttons.SetClick(10, [this] { CrewClick(); });
 
+  // The window is named with the place it shows ("Planet, Lille").
+  ui::SetReadingName(*this, [this] { return Label7.Text().empty() ? Caption() : Caption() + ", " + Label7.Text(); });
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
   OnActivate = [this] { FormActivate(); };
   OnCloseQuery = [](bool& canClose) { canClose = PlanetScreenCloseAllowed == 1; };

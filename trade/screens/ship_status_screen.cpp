@@ -8,6 +8,7 @@
 #include "state/screen_calls.h"
 #include "trade/screens/equipment_screen.h"
 #include "trade/ship_status.h"
+#include "ui/accessibility.h"
 
 std::int32_t ShipStatusMode = 1;
 std::int32_t ShipStatusHover = 0;
@@ -58,6 +59,42 @@ TForm39::TForm39() : ui::Form("TForm39", 780, 584), ui::TutorialMessagePanels(th
   for (ui::Label* label : {&SpecialDescription, &DescriptionValue}) screen_style::Text(*label);
 
   for (int c = ecGuns; c <= ecEcm; ++c) EquipmentName(c).OnClick = [this, c] { ShowEquipmentInfo(c); };
+  // Each fitted model reads its values with their columns' names; the
+  // buttons read the ship's own values.
+  ui::SetReadingDescription(Label53, [this] {
+    return ui::ColumnTexts(GunHeadings, {&GunDamage, &GunHitChance, &GunLongRange, &GunApCost});
+  });
+  ui::SetReadingDescription(Label52, [this] {
+    return ui::ColumnTexts(MissileHeadings,
+                           {&MissileDamage, &MissileTurns, &MissileResistance, &MissileLongRange, &MissileApCost});
+  });
+  ui::SetReadingDescription(Label16, [this] {
+    return ui::ColumnTexts(EcmHeadings, {&EcmProtection, &EcmApCost, &EcmSpeciality});
+  });
+  ui::SetReadingDescription(Label67, [this] {
+    return ui::ColumnTexts(TargetingHeadings, {&TargetingHitBonus, &TargetingSpeciality});
+  });
+  ui::SetReadingDescription(Label68, [this] {
+    return ui::ColumnTexts(EngineHeadings, {&EngineSpeed, &EngineEvasion, &MaxShields});
+  });
+  ui::SetReadingDetails(Label64, {&CargoSpaceCaption, &CargoSpaceValue});
+  for (ui::Image* button : {&Interface7, &Interface8})
+    ui::SetReadingDescription(*button, [this] {
+      std::string effect = ui::ShownTexts({&EffectCaption, &EffectName});
+      if (const std::string values = ui::ColumnTexts(EffectHeadings, {&EffectDamage, &EffectHitChance, &EffectTravel});
+          !values.empty())
+        effect += ", " + values;
+      std::string reading;
+      for (const std::string& part :
+           {ui::ShownTexts({&ShipNameCaption, &ShipNameValue, &ShipClassCaption, &ShipClassValue, &SpecialName,
+                            &SpecialDescription, &DescriptionCaption, &DescriptionValue}),
+            ui::ShownTexts({&CrewLimitsCaption, &CrewLimitsValue, &CrewTotalCaption, &CrewTotalValue, &CrewmenCaption,
+                            &CrewmenValue, &OfficersCaption, &OfficersValue, &MarinesCaption, &MarinesValue,
+                            &PiratesCaption, &PiratesValue, &DroidsCaption, &DroidsValue}),
+            effect, ui::ShownTexts({&ActionPointsCaption, &ActionPointsValue, &ValueCaption, &ValueValue})})
+        if (!part.empty()) reading += (reading.empty() ? "" : ". ") + part;
+      return reading;
+    });
 
   for (ui::Label* caption : {&Label7, &Label8, &Label9}) screen_style::Caption(*caption);
   Buttons.Add(Interface7, "ShipStatusScreen_07.jpg", "ShipStatusScreen_07b.jpg", &Label7);

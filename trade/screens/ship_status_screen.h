@@ -63,51 +63,51 @@ class TForm39 : public ui::Form, public ui::TutorialMessagePanels {
 
   // The equipment: a caption, the model's name (a click tells of it), the
   // column headings and the figures.
-  ui::Label GunCaption{this, "GunCaption", 418, 58, 120, 18, "Cannons:"};
-  ui::Label Label53{this, "Label53", 538, 58, 224, 18};
-  ui::Label GunHeadings{this, "GunHeadings", 418, 76, 344, 16, "Damage | Hit % |  LR  | AP req."};
-  ui::Label GunDamage{this, "GunDamage", 418, 92, 80, 18};
-  ui::Label GunHitChance{this, "GunHitChance", 502, 92, 60, 18};
-  ui::Label GunLongRange{this, "GunLongRange", 566, 92, 50, 18};
-  ui::Label GunApCost{this, "GunApCost", 620, 92, 80, 18};
+  ui::Label GunCaption{this, "GunCaption", 418, 66, 120, 18, "Cannons:"};
+  ui::Label Label53{this, "Label53", 538, 66, 224, 18};
+  ui::Label GunHeadings{this, "GunHeadings", 418, 84, 344, 16, "Damage | Hit % |  LR  | AP req."};
+  ui::Label GunDamage{this, "GunDamage", 418, 100, 80, 18};
+  ui::Label GunHitChance{this, "GunHitChance", 502, 100, 60, 18};
+  ui::Label GunLongRange{this, "GunLongRange", 566, 100, 50, 18};
+  ui::Label GunApCost{this, "GunApCost", 620, 100, 80, 18};
 
-  ui::Label MissileCaption{this, "MissileCaption", 418, 120, 120, 18, "Missiles:"};
-  ui::Label Label52{this, "Label52", 538, 120, 224, 18};
-  ui::Label MissileHeadings{this, "MissileHeadings", 418, 138, 344, 16, "Dmg | Turns | Resist. | LR? | AP req."};
-  ui::Label MissileDamage{this, "MissileDamage", 418, 154, 70, 18};
-  ui::Label MissileTurns{this, "MissileTurns", 492, 154, 50, 18};
-  ui::Label MissileResistance{this, "MissileResistance", 546, 154, 60, 18};
-  ui::Label MissileLongRange{this, "MissileLongRange", 610, 154, 40, 18};
-  ui::Label MissileApCost{this, "MissileApCost", 654, 154, 80, 18};
+  ui::Label MissileCaption{this, "MissileCaption", 418, 128, 120, 18, "Missiles:"};
+  ui::Label Label52{this, "Label52", 538, 128, 224, 18};
+  ui::Label MissileHeadings{this, "MissileHeadings", 418, 146, 344, 16, "Dmg | Turns | Resist. | LR? | AP req."};
+  ui::Label MissileDamage{this, "MissileDamage", 418, 162, 70, 18};
+  ui::Label MissileTurns{this, "MissileTurns", 492, 162, 50, 18};
+  ui::Label MissileResistance{this, "MissileResistance", 546, 162, 60, 18};
+  ui::Label MissileLongRange{this, "MissileLongRange", 610, 162, 40, 18};
+  ui::Label MissileApCost{this, "MissileApCost", 654, 162, 80, 18};
 
-  ui::Label EcmCaption{this, "EcmCaption", 418, 182, 120, 18, "ECM:"};
-  ui::Label Label16{this, "Label16", 538, 182, 224, 18};
-  ui::Label EcmHeadings{this, "EcmHeadings", 418, 200, 344, 16, "ECM % | AP req. | Speciality?"};
-  ui::Label EcmProtection{this, "EcmProtection", 418, 216, 60, 18};
-  ui::Label EcmApCost{this, "EcmApCost", 482, 216, 60, 18};
-  ui::Label EcmSpeciality{this, "EcmSpeciality", 546, 216, 216, 18};
+  ui::Label EcmCaption{this, "EcmCaption", 418, 190, 120, 18, "ECM:"};
+  ui::Label Label16{this, "Label16", 538, 190, 224, 18};
+  ui::Label EcmHeadings{this, "EcmHeadings", 418, 208, 344, 16, "ECM % | AP req. | Speciality?"};
+  ui::Label EcmProtection{this, "EcmProtection", 418, 224, 60, 18};
+  ui::Label EcmApCost{this, "EcmApCost", 482, 224, 60, 18};
+  ui::Label EcmSpeciality{this, "EcmSpeciality", 546, 224, 216, 18};
 
-  ui::Label TargetingCaption{this, "TargetingCaption", 418, 244, 120, 18, "Targeting system:"};
-  ui::Label Label67{this, "Label67", 538, 244, 224, 18};
-  ui::Label TargetingHeadings{this, "TargetingHeadings", 418, 262, 344, 16, "Hit % | Speciality?"};
-  ui::Label TargetingHitBonus{this, "TargetingHitBonus", 418, 278, 60, 18};
-  ui::Label TargetingSpeciality{this, "TargetingSpeciality", 482, 278, 280, 18};
+  ui::Label TargetingCaption{this, "TargetingCaption", 418, 252, 120, 18, "Targeting system:"};
+  ui::Label Label67{this, "Label67", 538, 252, 224, 18};
+  ui::Label TargetingHeadings{this, "TargetingHeadings", 418, 270, 344, 16, "Hit % | Speciality?"};
+  ui::Label TargetingHitBonus{this, "TargetingHitBonus", 418, 286, 60, 18};
+  ui::Label TargetingSpeciality{this, "TargetingSpeciality", 482, 286, 280, 18};
 
-  ui::Label EngineCaption{this, "EngineCaption", 418, 306, 120, 18, "Shields && Engines:"};
-  ui::Label Label68{this, "Label68", 538, 306, 224, 18};
-  ui::Label EngineHeadings{this, "EngineHeadings", 418, 324, 344, 16, "Speed | Evasive % | Max. shields"};
-  ui::Label EngineSpeed{this, "EngineSpeed", 418, 340, 60, 18};
-  ui::Label EngineEvasion{this, "EngineEvasion", 482, 340, 80, 18};
-  ui::Label MaxShields{this, "MaxShields", 566, 340, 100, 18};
+  ui::Label EngineCaption{this, "EngineCaption", 418, 314, 120, 18, "Shields && Engines:"};
+  ui::Label Label68{this, "Label68", 538, 314, 224, 18};
+  ui::Label EngineHeadings{this, "EngineHeadings", 418, 332, 344, 16, "Speed | Evasive % | Max. shields"};
+  ui::Label EngineSpeed{this, "EngineSpeed", 418, 348, 60, 18};
+  ui::Label EngineEvasion{this, "EngineEvasion", 482, 348, 80, 18};
+  ui::Label MaxShields{this, "MaxShields", 566, 348, 100, 18};
 
-  ui::Label CargoCaption{this, "CargoCaption", 418, 368, 120, 18, "Cargo upgrade:"};
-  ui::Label Label64{this, "Label64", 538, 368, 224, 18};
-  ui::Label CargoSpaceCaption{this, "CargoSpaceCaption", 418, 390, 190, 18, "Max. cargo space units:"};
-  ui::Label CargoSpaceValue{this, "CargoSpaceValue", 608, 390, 154, 18};
-  ui::Label ActionPointsCaption{this, "ActionPointsCaption", 418, 410, 190, 18, "Max. action points (AP):"};
-  ui::Label ActionPointsValue{this, "ActionPointsValue", 608, 410, 154, 18};
-  ui::Label ValueCaption{this, "ValueCaption", 418, 444, 190, 22, "Ship value:"};
-  ui::Label ValueValue{this, "ValueValue", 608, 444, 154, 22};
+  ui::Label CargoCaption{this, "CargoCaption", 418, 376, 120, 18, "Cargo upgrade:"};
+  ui::Label Label64{this, "Label64", 538, 376, 224, 18};
+  ui::Label CargoSpaceCaption{this, "CargoSpaceCaption", 418, 398, 190, 18, "Max. cargo space units:"};
+  ui::Label CargoSpaceValue{this, "CargoSpaceValue", 608, 398, 154, 18};
+  ui::Label ActionPointsCaption{this, "ActionPointsCaption", 418, 418, 190, 18, "Max. action points (AP):"};
+  ui::Label ActionPointsValue{this, "ActionPointsValue", 608, 418, 154, 18};
+  ui::Label ValueCaption{this, "ValueCaption", 418, 452, 190, 22, "Ship value:"};
+  ui::Label ValueValue{this, "ValueValue", 608, 452, 154, 22};
 
   // The buttons.
   ui::Image Interface7{this, "Interface7", 402, 530, 118, 40};

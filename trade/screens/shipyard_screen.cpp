@@ -64,10 +64,16 @@ TForm19::TForm19() : ui::Form("TForm19", 800, 600, {.caption = "Kestrovan 5 - Sh
     ui::Label& name = *BlindCompatibility_Label[static_cast<std::size_t>(slot + 1)];
     screen_style::ScreenReaderLabel(name, picture);
     ui::KeepsOwnName(picture);  // an empty slot is told apart by its row
+    ui::SetReadingDetails(picture, {&Label2, &Label26, &Label3, &Label6, &Label4, &Label5, &Label8, &Label9, &Label10,
+                                    &Label11, &Label12, &Label27, &Label28, &Label29, &Label30, &Label31, &Label32,
+                                    &Label33});
     name.OnClick = picture.OnClick;
     name.Hide();
   }
 
+  // Buy tells what the ship costs against the old one.
+  ui::SetReadingDetails(Interface31,
+                        {&Label2, &Label28, &Label29, &Label30, &Label31, &Label32, &Label33, &Label15, &Label16});
   Interface3.SetStretch(true);
   screen_style::Value(Label2);
   screen_style::Text(Label26);

@@ -50,9 +50,9 @@ QRect TForm33::RowBounds(int good) {
 const std::vector<ui::TableRow::Cell>& TForm33::GoodColumns() {
   // Under the heads Name, Price, Stock and You.
   static const std::vector<ui::TableRow::Cell> columns{{0, 114, ui::Alignment::Center},
-                                                       {132, 65, ui::Alignment::Right},
-                                                       {212, 46, ui::Alignment::Right},
-                                                       {264, 46, ui::Alignment::Right}};
+                                                       {132, 65, ui::Alignment::Right, "price"},
+                                                       {212, 46, ui::Alignment::Right, "stock"},
+                                                       {264, 46, ui::Alignment::Right, "aboard"}};
   return columns;
 }
 
@@ -120,9 +120,18 @@ TForm33::TForm33()
   for (ui::Image* trade : {&Popup_Trade_Interface9, &Popup_Trade_Interface10, &Popup_Trade_Interface11,
                            &Popup_Trade_Interface12})
     screen_style::ReadsCredits(*trade);
-  for (std::size_t i = 0; i < view_.steps.size(); ++i)
-    ui::SetSelectable(Buttons.ImageOf(kFirstStepButton + static_cast<int>(i)),
-                      [this, i] { return view_.stepKnown && view_.steps[i].current; });
+  // The step in use reads "selected"; the mark the screen draws after its
+  // caption ("x 10*") is not read out.
+  ui::Label* stepCaptions[] = {&Label10, &Label20, &Label21, &Label22};
+  for (std::size_t i = 0; i < view_.steps.size(); ++i) {
+    ui::Image& step = Buttons.ImageOf(kFirstStepButton + static_cast<int>(i));
+    ui::SetSelectable(step, [this, i] { return view_.stepKnown && view_.steps[i].current; });
+    ui::SetReadingName(step, [caption = stepCaptions[i]] {
+      std::string name = caption->Text();
+      while (!name.empty() && name.back() == '*') name.pop_back();
+      return name;
+    });
+  }
   for (ui::Image* background :
        {&Popup_Trade_Interface1, &Popup_Trade_Interface3, &Image13, &Image14, &Image15, &Image16}) {
     Buttons.RestoreOver(*background);

@@ -43,6 +43,20 @@ void DoubleClick(ControlEvents& control) {
   SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
+void DoubleClickWhereShown(ControlEvents& control) {
+  QWidget& window = *control.Widget().window();
+  const QPoint global = control.Widget().mapToGlobal(control.Widget().rect().center());
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QWidget* shown = window.childAt(window.mapFromGlobal(global));
+    QWidget& target = shown ? *shown : window;
+    SendMouse(target, type, target.mapFromGlobal(global), Qt::LeftButton, held);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
 void MouseDown(ControlEvents& control, Qt::MouseButton button, QPoint at) {
   QWidget& w = control.Widget();
   SendMouse(w, QEvent::MouseButtonPress, Where(w, at), button, button);

@@ -20,6 +20,10 @@ namespace ui::testing {
 void ClickWidget(QWidget& widget);
 void Click(ControlEvents& control);
 void DoubleClick(ControlEvents& control);
+// A double-click at the middle of the control as the pointer gives it: each
+// press and release goes to the widget shown at that point of the window at
+// that moment (a mark the first click drew over the control takes the second).
+void DoubleClickWhereShown(ControlEvents& control);
 void MouseDown(ControlEvents& control, Qt::MouseButton button, QPoint at = {-1, -1});
 void MouseUp(ControlEvents& control, Qt::MouseButton button, QPoint at = {-1, -1});
 // The pointer moved over the control (at its middle when no point is given),

@@ -19,6 +19,7 @@ std::string RoleName(QAccessible::Role role) {
     case QAccessible::Button: return "button";
     case QAccessible::StaticText: return "label";
     case QAccessible::ListItem: return "item";
+    case QAccessible::List: return "list";
     case QAccessible::CheckBox: return "check box";
     case QAccessible::AlertMessage: return "alert";
     case QAccessible::Dialog: return "dialog";

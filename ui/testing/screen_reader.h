@@ -32,7 +32,7 @@ QAccessibleInterface* FindAccessible(QObject* from, const std::string& name,
 int CountAccessible(QAccessibleInterface* from, const std::string& name);
 int CountAccessible(QObject* from, const std::string& name);
 // What a reader reads under `from`: one line per showing node, depth first,
-// as "role name" ("button Trade menu", "item Food, 35 [selected]",
+// as "role name" ("button Trade menu", "list ", "item Food, 35 [selected]",
 // "check box Play background music [checked]"),
 // indented two spaces a level.
 std::vector<std::string> ReadAccessible(QAccessibleInterface* from);

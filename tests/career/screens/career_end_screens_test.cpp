@@ -176,14 +176,24 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   ExpectModal("TFMessage8", step);
   ExpectModal("TFMessage8", step);
   std::string career, lit;
+  std::vector<std::string> rungs;
+  std::string reached;
   int litRows = 0;
   ExpectModal("TFRetire2", [&](ui::Form& form) {
     career = FRetire2->Label1.Text();
-    for (int n = 1; n <= TFRetire2::kSteps; ++n)
-      if (FRetire2->RowLabel(n).Visible()) {
+    for (int n = 1; n <= TFRetire2::kSteps; ++n) {
+      const ui::Label& label = FRetire2->RowLabel(n);
+      if (label.Visible()) rungs.push_back(label.Text());
+      // A reader is told which rung is the career.
+      QAccessibleInterface* read = ui::testing::FindAccessible(&form, label.Text());
+      if (read != nullptr && read->text(QAccessible::Description).toStdString() == "Your career")
+        reached = label.Text();
+      if (FRetire2->RowPicture(n).PictureName().find("ON_") == std::string::npos) {
         ++litRows;
-        lit = FRetire2->RowLabel(n).Text() + " on " + FRetire2->RowPicture(n).PictureName();
+        lit = label.Text() + " on " + FRetire2->RowPicture(n).PictureName() +
+              (label.GetFont().color == ui::Rgb(128, 128, 128) ? " dimmed" : "");
       }
+    }
     Press(&form, "Continue");
   });
   std::string newest;
@@ -205,6 +215,11 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   EXPECT_EQ(scoreLines[2], " Score: 382,320+ 10% = 420,550");
   EXPECT_EQ(lit, "Lawyer on RetireScreen_07.jpg");
   EXPECT_EQ(litRows, 1);
+  EXPECT_EQ(reached, "Lawyer");
+  // The ladder reads whole: every rung names its career, the reached one lit.
+  EXPECT_EQ(rungs, (std::vector<std::string>{"First Galactic Emperor", "Senator", "Governor", "Tycoon",
+                                             "Professor at Fleet Academy", "Lawyer", "Citizen", "Shopkeeper",
+                                             "Technician", "Beggar"}));
   EXPECT_EQ(career.rfind("The small fortune you gathered", 0), 0u);
   EXPECT_EQ(newest, "1 Ossian Drey 420,550");
   EXPECT_FALSE(lineRead);

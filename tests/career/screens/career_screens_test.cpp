@@ -82,7 +82,7 @@ TEST_F(CareerScreens, ARankLevelPromotesOnTheUniformThenTheTreeWaitsForAChoice) 
   ReachNextLevel(3);
   Continue("TFMessage3");  // "You have been promoted!"
   ExpectModal("TForm42", [](ui::Form&) {
-    EXPECT_EQ(promotion().Label2.Text(), "For your honorful service the Federation high command promotes you to:");
+    EXPECT_EQ(promotion().Label2.Text(), "For your honorable service the Federation high command promotes you to:");
     EXPECT_EQ(promotion().Label3.Text(), GetRankTitle(1, 2));
     EXPECT_EQ(promotion().Image1.PictureName(), "uni-fed-2ndLt-shoulder.jpg");
     EXPECT_TRUE(promotion().Image1.Visible());
@@ -211,7 +211,7 @@ TEST_F(CareerScreens, AfterTheModeTheNodesReadAsTheCurrentTree) {
     for (int n = 1; n <= kSkillNodeCount; ++n) {
       const ui::Image& node = tree().Image_Skill[n];
       const std::string old = tree().BlindCompatibility_Label[n + 1].Text();
-      if (old != node.Hint()) ++differs;
+      if (old.rfind(node.Hint() + ", ", 0) != 0) ++differs;
       EXPECT_EQ(node.AccessibleText().rfind(node.Hint() + ", ", 0), 0u) << n << ": " << node.AccessibleText();
     }
     EXPECT_GT(differs, 0) << "the two trees must differ somewhere to tell";
@@ -230,6 +230,54 @@ TEST_F(CareerScreens, AChoiceWithNothingLeftToChooseCanStillBeClosed) {
   EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm17"}));
 }
 
+// In the mode's labels an owned, a choosable and a locked skill each read as
+// what they are, as the node's pictures show it.
+TEST_F(CareerScreens, TheModesLabelsTellOwnedChoosableAndLocked) {
+  BlindCompatibilityMode = 1;
+  OwnedAbilities[abTargetLock] = 1;  // node 1; node 10 needs it, node 15 needs node 10
+  ExpectModal("TForm17", [](ui::Form&) {
+    struct Case {
+      int node;
+      const char* state;
+    } cases[] = {{1, ", owned"}, {10, ", can be chosen"}, {15, ", locked"}};
+    for (const Case& c : cases) {
+      const std::string label = tree().BlindCompatibility_Label[c.node + 1].Text();
+      EXPECT_EQ(label, tree().Image_Skill[c.node].Hint() + c.state) << c.node;
+    }
+    Click(tree().Image_Skill[10]);
+    EXPECT_TRUE(tree().Popup_Interface4.Enabled());
+    Click(tree().Popup_Interface4);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, false);
+  EXPECT_EQ(OwnedAbilities[abTractorBeam], 1);
+  // Chosen, node 10 reads as owned the next time, and node 15 can be chosen.
+  ExpectModal("TForm17", [](ui::Form&) {
+    EXPECT_EQ(tree().BlindCompatibility_Label[11].Text(), tree().Image_Skill[10].Hint() + ", owned");
+    EXPECT_EQ(tree().BlindCompatibility_Label[16].Text(), tree().Image_Skill[15].Hint() + ", can be chosen");
+    Click(tree().Topic);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, true);
+}
+
+// "Choose skill" lit under the pointer goes dark when the next node opened
+// cannot be chosen, and a pointer over it then leaves it dark.
+TEST_F(CareerScreens, AChoiceThatCannotBeMadeIsNeverLit) {
+  OwnedAbilities[abTargetLock] = 1;  // node 10 can be chosen, node 15 is locked
+  ExpectModal("TForm17", [](ui::Form&) {
+    Click(tree().Image_Skill[10]);
+    ui::testing::MoveMouse(tree().Popup_Interface4);
+    EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04b.jpg");
+    Click(tree().Image_Skill[15]);
+    EXPECT_FALSE(tree().Popup_Interface4.Enabled());
+    EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04.jpg");
+    tree().Popup_Interface4_TextMouseMove();
+    EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04.jpg");
+    Click(tree().Image_Skill[10]);
+    Click(tree().Popup_Interface4);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, false);
+}
+
 TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   CombatTimers.PlayerMessage = CombatTimers.EnemyMessage = 2400;
   ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Label1); });
@@ -237,7 +285,7 @@ TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   EXPECT_EQ(CombatTimers.PlayerMessage, 100);
   ExpectModal("TForm17", [](ui::Form&) {
     EXPECT_TRUE(tree().BlindCompatibility_Label[1].Visible());
-    EXPECT_EQ(tree().BlindCompatibility_Label[2].Text(), tree().Image_Skill[1].Hint());
+    EXPECT_EQ(tree().BlindCompatibility_Label[2].Text().rfind(tree().Image_Skill[1].Hint() + ", ", 0), 0u);
     Continue("TFMessage3");
     Click(tree().BlindCompatibility_Label[1]);
     EXPECT_FALSE(tree().BlindCompatibility_Label[2].Visible());

@@ -550,10 +550,10 @@ TEST_F(GalaxyMapScreens, AScreenReaderFindsNamesAndPressesEverythingOnTheMap) {
     EXPECT_NE(FindAccessible(Form7, button, QAccessible::Button), nullptr) << button;
   press(FindAccessible(Form7, "Prices", QAccessible::Button));
   ASSERT_TRUE(Form36->Visible());
-  QAccessibleInterface* medicals = FindAccessible(Form36, "Medicals, $ ?, 0", QAccessible::ListItem);
+  QAccessibleInterface* medicals = FindAccessible(Form36, "Medicals, price $ ?, aboard 0", QAccessible::ListItem);
   press(medicals);
   EXPECT_EQ(SelectedGood, kMedicals);
-  EXPECT_TRUE(FindAccessible(Form36, "Medicals, $ ?, 0", QAccessible::ListItem)->state().selected);
+  EXPECT_TRUE(FindAccessible(Form36, "Medicals, price $ ?, aboard 0", QAccessible::ListItem)->state().selected);
   // The map's price is read with its system.
   EXPECT_NE(FindAccessible(Form7, "Sol, $ 201", QAccessible::ListItem), nullptr);
   EXPECT_NE(FindAccessible(Form7, "Tortuga, $ ?", QAccessible::ListItem), nullptr);

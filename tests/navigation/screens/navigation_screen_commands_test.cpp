@@ -16,6 +16,7 @@
 #include "navigation_screen_fixture.h"
 #include "state/rule_calls.h"
 #include "state/save_game.h"
+#include "trade/screens/trade_window.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -99,9 +100,9 @@ struct CommandCase {
 };
 
 const std::string kCriminalTrade =
-    "N/A: You have been flagged criminal and cannot trade as long as the flag has not weared off!";
+    "N/A: You have been flagged criminal and cannot trade as long as the flag has not worn off!";
 const std::string kCriminalMissions =
-    "N/A: You have been flagged criminal and cannot accept any missions as long as the flag has not weared off!";
+    "N/A: You have been flagged criminal and cannot accept any missions as long as the flag has not worn off!";
 const std::string kNotAffiliated =
     "N/A: In this system the invaders of the Outer Rim attack the defending Federation. You are not affiliated to "
     "them and cannot interfere.";
@@ -202,7 +203,7 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
        [&] { Left(f.Interface15); }, {"missions screen"}},
       {"missions without a faction", [] { Player[TPlayerRecord::Faction] = 0; StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
        [&] { Left(f.Interface15); },
-       {"N/A: You are an independend adventurer and cannot accept missions from the military. You can join the "
+       {"N/A: You are an independent adventurer and cannot accept missions from the military. You can join the "
         "military by talking to any governor."}},
       {"missions in another faction's system", [] { StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
        [&] { Left(f.Interface15); },
@@ -241,7 +242,7 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
       {"invasion alert while criminal with the own faction", [] { Invade(); Criminal(1); },
        [&] { Left(f.InvasionButton); },
        {"N/A: You have been flagged criminal and cannot take part in a battle for your faction as long as the flag "
-        "has not weared off!"}},
+        "has not worn off!"}},
       // Galaxy map, portrait, ship, options' entries, the cheat spot.
       {"galaxy map", [] {}, [&] { Left(f.Interface10); }, {"galaxy map on 5"}},
       {"galaxy map at the tutorial's step 25", [] { Tutorial(25); }, [&] { Left(f.Interface10); },
@@ -266,6 +267,51 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
     c.state();
     c.click();
     EXPECT_EQ(Log(), c.expected);
+    TearDown();  // each case from the fixture's state again
+    SetUp();
+  }
+}
+
+// A double-click on a place's picture flies there the first time, whatever
+// the player did before: the selection ring the first click draws over the
+// picture takes the second press, and the double-click is still the place's.
+TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
+  TForm2& f = *Form2;
+  const ScreenCalls real = saved();
+  struct Before {
+    const char* what;
+    std::function<void()> play;
+  };
+  const std::vector<Before> cases = {
+      {"a fresh game", [] {}},
+      {"the trade window opened and closed",
+       [&] {
+         Screens().ShowTradeWindow = real.ShowTradeWindow;
+         Screens().HideTradeWindow = real.HideTradeWindow;
+         Screens().IsTradeWindowShown = real.IsTradeWindowShown;
+         Left(f.Interface14);
+         ASSERT_TRUE(Form33->Visible());
+         ui::testing::Click(Form33->Popup_Trade_Interface13);
+         ASSERT_FALSE(Form33->Visible());
+       }},
+      {"a notice closed by its OK",
+       [&] {
+         Screens().ShowMessage3 = real.ShowMessage3;
+         ui::testing::ExpectModal("TFMessage3", [](ui::Form&) { ui::testing::Click(FMessage3->Interface2); });
+         Right(f.Interface14);
+         EXPECT_FALSE(FMessage3->Visible());
+       }},
+  };
+  for (const Before& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.play();
+    Log().clear();
+    ui::Image& picture = f.Pic_Planet[3];
+    ui::testing::DoubleClickWhereShown(picture);
+    EXPECT_EQ(Log(), std::vector<std::string>{"fly to 3 of 5"});
+    QWidget& window = *picture.Widget().window();
+    const QPoint middle = picture.Widget().mapTo(&window, picture.Widget().rect().center());
+    EXPECT_EQ(window.childAt(middle), &f.SideCursor.Widget()) << "the ring lies over the picture";
     TearDown();  // each case from the fixture's state again
     SetUp();
   }
@@ -323,8 +369,11 @@ TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
 // The places on the map are items named by their names (and prices while
 // trading), the selected one with the cursor; a press selects without acting.
 TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
-  const auto read = ui::testing::ReadAccessible(ui::testing::Accessible(Form2));
+  // The places are read in their list, a level down.
+  auto read = ui::testing::ReadAccessible(ui::testing::Accessible(Form2));
+  for (std::string& line : read) line.erase(0, line.find_first_not_of(' '));
   const auto has = [&read](const std::string& line) { return std::find(read.begin(), read.end(), line) != read.end(); };
+  EXPECT_TRUE(has("list "));
   EXPECT_TRUE(has("item Aurora Prime, your ship is here [selected]")) << "where the ship is";
   EXPECT_TRUE(has("item Wormhole to Tarsis")) << "no other place holds the ship";
   EXPECT_TRUE(has("item Wormhole to Tarsis"));
@@ -564,17 +613,28 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
     dialog.fileName = (file.parent_path() / "mid game.kvx").string();
     return true;
   });
+  // The game played on since the save: another system, other credits. The
+  // notice stands over the loaded game's map and figures, not these.
+  const std::string savedCredits = Form2->Label12.Text();
   PlayerShip[TShipRecord::System] = kOtherSystem;
+  Player[TPlayerRecord::Credits] = 7;
   Form2->UpdateTravelScreen(1, kOtherSystem);
+  ASSERT_EQ(Form2->Text_Planet[1].Text(), "Forge");
+  ASSERT_NE(Form2->Label12.Text(), savedCredits);
   static bool panelBehindNotice;
+  static std::string mapBehindNotice, creditsBehindNotice;
   panelBehindNotice = true;
   Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
     Note(topic + ": " + text);
     panelBehindNotice = Form2->OptionsPanel.Visible();
+    mapBehindNotice = Form2->Text_Planet[1].Text();
+    creditsBehindNotice = Form2->Label12.Text();
   };
   ui::testing::Click(Form2->Label32);
   EXPECT_EQ(Log(), std::vector<std::string>{"Game loaded!: The game has been successfully loaded."});
   EXPECT_FALSE(panelBehindNotice);
+  EXPECT_EQ(mapBehindNotice, "Aurora Prime");
+  EXPECT_EQ(creditsBehindNotice, savedCredits);
   EXPECT_FALSE(Form2->OptionsPanel.Visible());
   EXPECT_EQ(GameDay, day + 1);
   EXPECT_EQ(ViewedSystem, kSystem);

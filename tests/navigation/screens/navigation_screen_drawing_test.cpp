@@ -43,6 +43,25 @@ TEST_F(NavigationScreen, TheMapDrawsEveryVisibleLocationByItsPictureAndPlace) {
   }
 }
 
+// A place at the foot of the map (a picture at 439, as some systems have)
+// has its name and price above the picture, clear of the command panel.
+TEST_F(NavigationScreen, ANameAtTheFootOfTheMapStandsAboveItsPicture) {
+  Locations[kSystem][1][TLocationRecord::MapY] = 439;
+  Form2->UpdateTravelScreen(1, kSystem);
+  const ui::Label& name = Form2->Text_Planet[1];
+  const ui::Label& price = Form2->Price_Planet[1];
+  EXPECT_TRUE(name.Visible());
+  EXPECT_EQ(name.Left(), 283);
+  EXPECT_EQ(name.Top() + name.Height(), 439) << "the name ends where the picture begins";
+  EXPECT_LE(name.Top() + name.Height(), Form2->Interface8.Top());
+  EXPECT_LT(price.Top(), name.Top());
+  // Higher up the name stays under the picture.
+  Locations[kSystem][1][TLocationRecord::MapY] = 200;
+  Form2->UpdateTravelScreen(1, kSystem);
+  EXPECT_EQ(name.Top(), 238);
+  EXPECT_EQ(price.Top(), 252);
+}
+
 // The map's pictures stand on the backdrop: through the corner of the sun's
 // square the space behind shows, and the sun itself in its middle.
 TEST_F(NavigationScreen, TheBackdropShowsThroughTheCornersOfAMapPicture) {

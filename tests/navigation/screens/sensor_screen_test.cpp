@@ -1,5 +1,6 @@
 // The sensor screen and the campaign screen as the navigation screen opens
 // them: real widgets, real dialogs, the fights and battles faked.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,22 @@ TEST_F(SensorScreen, TheSensorsButtonOpensTheRadarOnTheLastShipAndBackClosesIt) 
   EXPECT_EQ(Form14->Selected(), 0) << "closing clears the selection";
   EXPECT_FALSE(Form14->Timer1.Running());
   EXPECT_EQ(days, 0);
+}
+
+// The window stands over the map, centred across it, and leaves the credits
+// row of the control panel below it whole in sight.
+TEST_F(SensorScreen, TheWindowLeavesTheCreditsRowInSight) {
+  const auto onWindow = [](ui::ControlEvents& c) {
+    return QRect(c.Widget().mapTo(&ui::MainWindow(), QPoint(0, 0)), c.Widget().size());
+  };
+  OpenSensors([&](TForm14& f) {
+    const QRect sensor = f.Outer().geometry();
+    for (ui::ControlEvents* credits : {static_cast<ui::ControlEvents*>(&Form2->Label7), static_cast<ui::ControlEvents*>(&Form2->Label12)})
+      EXPECT_FALSE(sensor.intersects(onWindow(*credits))) << credits->Name();
+    const QRect navigation = onWindow(*Form2);
+    EXPECT_LE(std::abs(sensor.center().x() - navigation.center().x()), 1);
+    EXPECT_GE(sensor.top(), navigation.top());
+  });
 }
 
 TEST_F(SensorScreen, CommunicateAnswersInTheDialogAndOnlyOnce) {

@@ -92,8 +92,11 @@ TEST_F(BankBarScreens, TheBankReadsItsButtonsAndTakesAndPaysALoan) {
                                                      "Buy war bonds", "Sell war bonds", "Leave bank"}));
     QAccessibleInterface* small = ui::testing::Accessible(&f.Interface6);
     QAccessibleInterface* large = ui::testing::Accessible(&f.Interface12);
-    EXPECT_EQ(small->text(QAccessible::Description).toStdString(), "Small loan");
-    EXPECT_EQ(large->text(QAccessible::Description).toStdString(), "Large loan");
+    // Each reads the terms beside it and the credits.
+    EXPECT_EQ(small->text(QAccessible::Description).toStdString(),
+              "Small loan: \"We lend you $ 5,000 if you pay us $ 25,000 in 100 turns.\", Your credits: $ 10,000");
+    EXPECT_EQ(large->text(QAccessible::Description).toStdString(),
+              "Large loan: \"We lend you $C 25,000 if you pay us $C 100,000 in 500 turns.\", Your credits: $ 10,000");
 
     ExpectModal("TFMessage3", [](ui::Form& m) { Press(&m, "Continue"); });
     PressAccessible(large);

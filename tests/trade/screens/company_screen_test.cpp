@@ -179,7 +179,18 @@ TEST_F(CompanyScreen, AnUpgradeShowsItsInfoWhereThePointerIsAndBuysTheNextLevel)
   EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 2);
   Player[TPlayerRecord::Credits] = 300'000;
   Company()[TLocationRecord::CompanySupplyStock] = 500;
-  EXPECT_EQ(Notice([] { Click(f().Label31); }), "Upgrade / You upgrade your company to level 3!");
+  // The info goes with the press: it is not left drawn under the notice.
+  MoveMouse(f().Label31);
+  ASSERT_TRUE(f().Panel1.Visible());
+  bool infoUnderNotice = true;
+  ExpectModal("TFMessage3", [&infoUnderNotice](ui::Form&) {
+    infoUnderNotice = f().Panel1.Visible();
+    EXPECT_EQ(FMessage3->Topic.Text() + " / " + FMessage3->LabelText.Text(),
+              "Upgrade / You upgrade your company to level 3!");
+    Click(FMessage3->Interface2);
+  });
+  Click(f().Label31);
+  EXPECT_FALSE(infoUnderNotice);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 50'000);
   EXPECT_EQ(f().Label5.Text(), "Agricultural (Level 3)");
   EXPECT_EQ(f().UpgradePicture3.PictureName(), "Company_Agriculture_Level3.jpg");

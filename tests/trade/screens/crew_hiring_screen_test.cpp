@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <QFontMetrics>
 
 #include "frontend/dialogs.h"
 #include "frontend/program_block.h"
@@ -12,6 +15,7 @@
 #include "tests/trade/trade_fixture.h"
 #include "trade/crew_hiring.h"
 #include "trade/screens/crew_hiring_screen.h"
+#include "ui/font.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
@@ -71,6 +75,31 @@ TEST_F(CrewHiringScreen, ShowsTheShipItsLimitsAndTheRows) {
     EXPECT_EQ(f().Label22.Text(), "$C 2000");
     EXPECT_EQ(f().Label27.Text(), "N/A");
     EXPECT_FALSE(f().BlindCompatibility_Label2.Visible());
+  });
+}
+
+// Each row names its crew kind: over its count and price in the normal mode
+// (the pictures alone do not tell pirates from marines), on the picture in
+// the compatibility mode, each name whole on its one line.
+TEST_F(CrewHiringScreen, EachRowIsNamedInBothModes) {
+  const std::vector<std::string> titles = {"Crewmen", "Officers", "Pirates", "Space marines", "Battle droids"};
+  Open([&] {
+    std::vector<std::string> named;
+    for (int row = 1; row <= 5; ++row) {
+      if (f().KindLabel[row].Visible()) named.push_back(f().KindLabel[row].Text());
+      EXPECT_FALSE(f().ReaderLabel(row).Visible()) << row;
+    }
+    EXPECT_EQ(named, titles);
+  });
+  BlindCompatibilityMode = 1;
+  Open([] {
+    for (int row = 1; row <= 5; ++row) {
+      const ui::Label& label = f().ReaderLabel(row);
+      EXPECT_FALSE(f().KindLabel[row].Visible()) << row;
+      ASSERT_TRUE(label.Visible()) << row;
+      const QFontMetrics metrics(ui::ToQFont(label.GetFont()));
+      EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(label.Text())), label.Width()) << label.Text();
+    }
   });
 }
 

@@ -80,7 +80,7 @@ TEST_F(OutpostFleetScreens, TheHideoutOffersItselfAndItsServicesAreFoundByName) 
     EXPECT_TRUE(f.Label15.Enabled());
     found = true;
     for (const char* name : {"Pay debts", "Buy hideout", "Explore", "Hide", "Hire pirates", "Trade contraband",
-                             "Attack & Plunder", "Piracy", "Blackmailing", "Smuggling", "Supressing"})
+                             "Attack & Plunder", "Piracy", "Blackmailing", "Smuggling", "Suppressing"})
       EXPECT_NE(FindAccessible(&f, name), nullptr) << name;
     Press(&f, "Hire pirates");
     Press(&f, "Trade contraband");

@@ -235,7 +235,7 @@ TEST_F(TradeWindow, AScreenReaderTradesOverAModalScreen) {
     EXPECT_EQ(window->parent()->object(), root->object()) << "its frame is not in the tree";
     EXPECT_EQ(root->child(root->indexOfChild(window))->object(), Form33);
 
-    QAccessibleInterface* supplies = FindAccessible(Form33, "Supplies, $ 100, 50, 0");
+    QAccessibleInterface* supplies = FindAccessible(Form33, "Supplies, price $ 100, stock 50, aboard 0");
     ASSERT_NE(supplies, nullptr);
     EXPECT_EQ(supplies->role(), QAccessible::ListItem);
     EXPECT_TRUE(supplies->state().selected);
@@ -248,15 +248,15 @@ TEST_F(TradeWindow, AScreenReaderTradesOverAModalScreen) {
     EXPECT_FALSE(FindAccessible(Form33, "x 10")->state().selected);
     press("Buy");
     EXPECT_EQ(CargoHold[kSupplies], 25);
-    EXPECT_NE(FindAccessible(Form33, "Supplies, $ 100, 25, 25"), nullptr);
+    EXPECT_NE(FindAccessible(Form33, "Supplies, price $ 100, stock 25, aboard 25"), nullptr);
 
-    press("Medicals, $ 300, 40, 0");
+    press("Medicals, price $ 300, stock 40, aboard 0");
     EXPECT_EQ(SelectedGood, kMedicals);
     // The press leaves the focus in the window, on nothing of the screen below.
     for (QWidget* focus = ui::FocusedWidget(); focus; focus = focus->parentWidget())
       EXPECT_NE(focus, &navigation) << "the focus went to the screen below";
     EXPECT_TRUE(ui::FocusedWidget() && Form33->isAncestorOf(ui::FocusedWidget()));
-    EXPECT_FALSE(FindAccessible(Form33, "Supplies, $ 100, 25, 25")->state().selected);
+    EXPECT_FALSE(FindAccessible(Form33, "Supplies, price $ 100, stock 25, aboard 25")->state().selected);
 
     Player[TPlayerRecord::Credits] = 50;
     ExpectModal("TFMessage3", [&](ui::Form&) {
