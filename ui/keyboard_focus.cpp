@@ -595,6 +595,11 @@ void Install() {
   QObject::connect(qApp, &QApplication::focusChanged, qApp, &FocusChanged);
 }
 
+void FormHidden(Form& form) {
+  State& state = Keyboard();
+  if (state.focused && form.Outer().isAncestorOf(state.focused)) state.focused = nullptr;
+}
+
 void FocusOnActivate(Form& form) {
   if (FocusIn(form)) return;
   if (QWidget* control = ControlToFocus(form)) {

@@ -76,6 +76,10 @@ QWidget* MarkedControl();
 namespace keyboard {
 // The form layer's calls.
 void Install();
+// The form was hidden: the focus it held is gone with it (also while the
+// window is not active): its next showing opens on the control focused there
+// last, or the one the screen names to start on.
+void FormHidden(Form& form);
 // The form became active: the focus goes to its control.
 void FocusOnActivate(Form& form);
 // A key for `form` that its OnKeyDown did not use up; true when it was taken.
