@@ -15,6 +15,8 @@ TForm29* Form29 = nullptr;
 TForm29::TForm29() : ui::Form("TForm29", 460, 540, {.caption = "Game settings"}) {
   screen_style::FramedBackground(BackgroundPicture, "GameSettings_01.jpg");
   screen_style::Well(Background);
+  Switches.SetTransparent(true);
+  ui::SetList(Switches);
   screen_style::Heading(Label19);
   Label19.SetAlignment(ui::Alignment::Center);
   for (ui::Label* heading : {&Label15, &Label16, &Label17, &Label18}) screen_style::SubHeading(*heading);

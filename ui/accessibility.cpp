@@ -1,6 +1,8 @@
 #include "ui/accessibility.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -84,6 +86,10 @@ QString DescriptionOf(const QWidget* widget) {
     return QString::fromStdString(reading->description());
   return widget->accessibleDescription();
 }
+
+struct List {};
+
+bool InList(const QWidget* widget) { return widget->parentWidget() && Registered<List>(widget->parentWidget()); }
 
 struct Availability {
   std::function<bool()> available;
@@ -256,6 +262,8 @@ bool Covered(const QWidget* widget) {
 }
 
 bool IsAnnouncer(const QWidget* widget);
+bool ReaderListens();
+void Tell(QAccessibleEvent& event);
 
 // Tells a listening screen reader when forms become covered or usable again
 // (a modal screen shown over them, or closed): they leave or come back to the
@@ -265,6 +273,7 @@ class CoverWatcher : public QObject {
   explicit CoverWatcher(QObject* parent) : QObject(parent) {}
   bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && ReaderListens()) TellFramedForm(object, type);
     if ((type == QEvent::Show || type == QEvent::Hide) && !pending_ && QAccessible::isActive())
       if (auto* widget = qobject_cast<QWidget*>(object);
           widget && IsMainWindow(widget->parentWidget()) && !IsAnnouncer(widget)) {
@@ -276,6 +285,19 @@ class CoverWatcher : public QObject {
   }
 
  private:
+  // A form in a frame is shown and hidden with its frame, which a reader does
+  // not see: the form itself tells it (shown a second time, a reader would
+  // otherwise keep it as hidden).
+  static void TellFramedForm(QObject* object, QEvent::Type type) {
+    auto* frame = qobject_cast<QWidget*>(object);
+    if (!frame || dynamic_cast<Form*>(frame) || !IsMainWindow(frame->parentWidget())) return;
+    for (QObject* inner : frame->children())
+      if (auto* form = dynamic_cast<Form*>(inner)) {
+        QAccessibleEvent told(form, type == QEvent::Show ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        Tell(told);
+        return;
+      }
+  }
   // A form newly covered reads as hidden, and one uncovered as shown again
   // (the bus says so as "showing"); showing and hiding a form tells itself.
   void Update() {
@@ -325,28 +347,51 @@ class Announcer : public QWidget {
     setFocusPolicy(Qt::NoFocus);
     hide();
   }
+  // Whether lines said now go into this notification (its showing waits to
+  // be handled).
+  bool Saying() const { return saying_; }
+  // A second line before its showing has been handled joins the first.
+  void Add(const std::string& line) {
+    text_ += " " + line;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    Tell(renamed);
+  }
   void Say(const std::string& line) {
     hide();
     text_ = line;
+    saying_ = true;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     show();
     if (!QAccessible::isActive() && Listener()) {  // the bus tells its own
       QAccessibleEvent shown(this, QAccessible::ObjectShow);
       Listener()(shown);
     }
-    QTimer::singleShot(0, this, [this] { hide(); });
+    QTimer::singleShot(0, this, [this] {
+      saying_ = false;
+      hide();
+    });
   }
   const std::string& Text() const { return text_; }
 
  private:
   std::string text_;
+  bool saying_ = false;
 };
 
 bool IsAnnouncer(const QWidget* widget) { return dynamic_cast<const Announcer*>(widget) != nullptr; }
 
-Announcer& TheAnnouncer() {
-  static QPointer<Announcer> announcer;
-  if (!announcer) announcer = new Announcer(&MainWindow());
-  return *announcer;
+// The notifications take turns: a reader asks for a notification's text
+// some time after it showed, by when the next line may have been said. Each
+// line keeps its own notification until many more have followed.
+void SayLine(const std::string& line) {
+  if (line.empty()) return;
+  static std::array<QPointer<Announcer>, 16> ring;
+  static std::size_t current = 0;
+  if (ring[current] && ring[current]->Saying()) return ring[current]->Add(line);
+  current = (current + 1) % ring.size();
+  if (!ring[current]) ring[current] = new Announcer(&MainWindow());
+  ring[current]->Say(line);
 }
 
 
@@ -359,7 +404,22 @@ void SayNotice(const QPointer<QWidget>& panel) {
   if (!texts || !texts->notice || !panel->isVisible() || Covered(panel)) return;
   const std::string name = NoticeName(*panel, *texts);
   const std::string text = NoticeText(*panel, *texts).toStdString();
-  if (!name.empty()) TheAnnouncer().Say(text.empty() ? name : name + ". " + text);
+  if (name.empty()) return;
+  // A topic that ends in its own mark ("Missile hit !!") is followed by its text.
+  const bool marked = std::ispunct(static_cast<unsigned char>(name.back())) != 0;
+  SayLine(text.empty() ? name : name + (marked ? " " : ". ") + text);
+}
+
+// A notice hidden leaves a reader's tree for good: its next showing (the
+// next notice of its kind, at once or later) is a new window with a new
+// Continue, whose focus a reader speaks with the notice as it did the first
+// time. Shown again with the same objects, the focus would land where the
+// reader last had it, and a reader says nothing for that.
+void RetireReading(QWidget& widget) {
+  for (QObject* child : widget.children())
+    if (auto* inner = qobject_cast<QWidget*>(child); inner && !inner->isWindow()) RetireReading(*inner);
+  if (QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(&widget))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(reading));
 }
 
 class SelectionWatcher : public QObject {
@@ -367,6 +427,11 @@ class SelectionWatcher : public QObject {
   explicit SelectionWatcher(QObject* parent) : QObject(parent) {}
   bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
+    if (type == QEvent::Hide)
+      if (auto* form = dynamic_cast<Form*>(object); form && Registered<WindowTexts>(form)) {
+        const WindowTexts* texts = Registered<WindowTexts>(form);
+        if (texts->notice) RetireReading(*form);
+      }
     // A form's showing is looked at too: what the first press on it changes
     // is told against what the form showed.
     const bool shown = type == QEvent::Show && dynamic_cast<const Form*>(object);
@@ -445,7 +510,7 @@ class SelectionWatcher : public QObject {
       QAccessibleEvent selection(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
       Tell(selection);
     }
-    if (!aloud.empty()) TheAnnouncer().Say(aloud);
+    if (!aloud.empty()) SayLine(aloud);
   }
   bool pending_ = false;
   std::unordered_set<const QObject*> justFocused_;
@@ -651,6 +716,7 @@ class ContainerInterface : public QAccessibleWidget {
   QAccessible::Role role() const override {
     if (const WindowTexts* texts = Registered<WindowTexts>(widget()); texts && texts->notice)
       return texts->kind == NoticeKind::Question ? QAccessible::Dialog : QAccessible::AlertMessage;
+    if (Registered<List>(widget())) return QAccessible::List;
     return QAccessibleWidget::role();
   }
   QString text(QAccessible::Text t) const override {
@@ -698,7 +764,7 @@ class ControlInterface : public QAccessibleWidget {
     const bool label = dynamic_cast<const Label*>(widget()) || dynamic_cast<const TableRow*>(widget());
     if (Silent(widget())) return label ? QAccessible::StaticText : QAccessible::Graphic;
     if (const Selectable* item = SelectableOf(widget()))
-      return item->tickBox ? QAccessible::CheckBox : QAccessible::ListItem;
+      return item->tickBox && !InList(widget()) ? QAccessible::CheckBox : QAccessible::ListItem;
     if (Clickable(widget())) return QAccessible::Button;
     return label ? QAccessible::StaticText : QAccessible::Graphic;
   }
@@ -739,12 +805,12 @@ class ControlInterface : public QAccessibleWidget {
     QStringList names = QAccessibleWidget::actionNames();
     if (!Pressable()) return names;
     if (HearsRightButton(widget())) names.prepend(showMenuAction());
-    if (role() == QAccessible::CheckBox) names.prepend(toggleAction());
+    if (const Selectable* item = SelectableOf(widget()); item && item->tickBox) names.prepend(toggleAction());
     names.prepend(pressAction());
     return names;
   }
   void doAction(const QString& name) override {
-    if (name == toggleAction() && role() == QAccessible::CheckBox) {
+    if (name == toggleAction() && actionNames().contains(toggleAction())) {
       if (Pressable() && Operable(widget())) PressSoon(widget(), Qt::LeftButton);
       return;
     }
@@ -924,14 +990,20 @@ void SetUnread(ControlEvents& control) {
     QObject::connect(widget, &QObject::destroyed, [widget] { RowLabels().erase(widget); });
 }
 
+void SayAloud(const std::string& line) {
+  if (ReaderListens()) SayLine(line);
+}
+
 void Announce(std::string line) {
   if (!ReaderListens() || Blank(line)) return;
-  QTimer::singleShot(0, &TheAnnouncer(), [line = std::move(line)] { TheAnnouncer().Say(line); });
+  QTimer::singleShot(0, qApp, [line = std::move(line)] { SayLine(line); });
 }
 
 void SetReaderListener(std::function<void(const QAccessibleEvent&)> listener) { Listener() = std::move(listener); }
 
 bool ToldToReader(const QAccessibleEvent& event) { return !Unread(&event); }
+
+void SetList(Panel& panel) { Register<List>(&panel); }
 
 void SetTitle(Form& form, Label& title) { Register<WindowTexts>(&form).title = &title; }
 
@@ -949,6 +1021,11 @@ void SetNotice(Panel& panel, Label* topic, std::initializer_list<Label*> text) {
 
 void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind) {
   RegisterNotice(static_cast<QWidget&>(form), topic, text, kind);
+}
+
+bool IsNotice(const Form& form) {
+  const WindowTexts* texts = Registered<WindowTexts>(&form);
+  return texts && texts->notice && texts->kind == NoticeKind::Notice;
 }
 
 void SetAvailable(ControlEvents& control, std::function<bool()> available) {
@@ -980,7 +1057,8 @@ bool IsSelectableItem(const QWidget& widget) { return !Silent(&widget) && Select
 
 bool IsSelectedItem(const QWidget& widget) {
   const Selectable* item = SelectableOf(&widget);
-  return item && item->selected && item->selected();
+  // A switch that is on is not what its list has selected.
+  return item && !item->tickBox && item->selected && item->selected();
 }
 
 bool HasMenuPress(const QWidget& widget) { return IsPressable(widget) && HearsRightButton(&widget); }

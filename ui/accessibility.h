@@ -22,7 +22,9 @@
 //   hidden screen moves no caret for it);
 // - a screen without a caption is named by its title (SetTitle); a notice or
 //   question is a dialog named by its topic and described by its text
-//   (SetNotice), so a reader reads both when it opens;
+//   (SetNotice), so a reader reads both when it opens; each showing of a
+//   notice is a new window to a reader (a reused one is read again like the
+//   first, the focus on its Continue a new focus);
 // - a choice the screen greys out reads as disabled and cannot be pressed
 //   (SetAvailable);
 // - a change of what is selected (SetSelectable) is told to a listening
@@ -65,6 +67,11 @@ void SetSelectable(ControlEvents& control, std::function<bool()> selected, std::
 // `ticked` answers true; a change is told like a selection's.
 void SetTickBox(ControlEvents& control, std::function<bool()> ticked);
 
+// A panel whose items (tick boxes too) a reader reads as one list, each by
+// its place among them ("1 of 10"); a tick box there is a list item that is
+// checked or not.
+void SetList(Panel& panel);
+
 // A screen without a caption of its own, named by its shown title (the
 // flight's "Travelling...").
 void SetTitle(Form& form, Label& title);
@@ -74,6 +81,8 @@ void SetTitle(Form& form, Label& title);
 // text. Without a topic, the text names it.
 enum class NoticeKind { Notice, Question };
 void SetNotice(Form& form, Label* topic, std::initializer_list<Label*> text, NoticeKind kind = NoticeKind::Notice);
+// Whether the form is a notice that only tells (SetNotice without a question).
+bool IsNotice(const Form& form);
 // A notice lying on a screen (the start menu's welcome): the panel reads as a
 // notice named by its topic and described by its text.
 void SetNotice(Panel& panel, Label* topic, std::initializer_list<Label*> text);
@@ -124,6 +133,11 @@ std::string ColumnTexts(const Label& headings, const std::vector<const Label*>& 
 // a heading that already names the field below it.
 void SetUnread(ControlEvents& control);
 
+// A line a reader speaks at once, as a notification (a fight's message as it
+// shows, a reading the other side's action changed). Lines said while the
+// input that made them is handled are spoken as one, in the order said.
+void SayAloud(const std::string& line);
+
 // News a reader speaks as soon as the input being handled is done (after the
 // focus it brings back): what a screen shows without a window or a focus
 // change of its own, as the arrival after a flight.
@@ -147,7 +161,8 @@ namespace ui {
 
 // What the keyboard shares with a screen reader: a control it can press (a
 // button or an item), a selectable item and whether it is selected now, a
-// control with a menu action (the right button), and the press itself, done
+// control with a menu action (the right button; a tick box is never the
+// selected item), and the press itself, done
 // at once: a left (or, for the menu, right) press and release in its middle.
 bool IsPressable(const QWidget& widget);
 bool IsSelectableItem(const QWidget& widget);

@@ -558,6 +558,7 @@ void Form::Hide() {
   // takes the keys next takes the focus as it is activated.
   if (QWidget* focus = QApplication::focusWidget(); focus && Outer().isAncestorOf(focus))
     FormLayer::Get().Window().setFocus(Qt::OtherFocusReason);
+  keyboard::FormHidden(*this);
   Outer().hide();
   ReleasePicturesLater(*this);
   if (OnHide) RunHandler([this] { OnHide(); });

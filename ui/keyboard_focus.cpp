@@ -303,13 +303,38 @@ QWidget* InitialControl(Form& form) {
 QWidget* ControlToFocus(Form& form) {
   const auto last = Keyboard().lastInForm.find(&form);
   if (last != Keyboard().lastInForm.end() && last->second && TakesKeyboardFocus(*last->second) &&
-      FormOfWidget(last->second) == &form)
-    return last->second;
+      FormOfWidget(last->second) == &form) {
+    // An item of a list whose selection has moved on meanwhile: the focus
+    // goes to the selected item, so that the two agree.
+    QWidget* control = last->second;
+    if (const quintptr group = GroupOf(*control); group && !IsSelectedItem(*control))
+      for (QWidget* w : GroupMembers(FocusOrder(form), group))
+        if (IsSelectedItem(*w)) return w;
+    return control;
+  }
   return InitialControl(form);
 }
 
+QWidget* TopmostWayOut(const QWidget& container);
+
+// A panel the keys opened that stands over controls of its screen and closes
+// by a way out of its own (the options over the map, an ability's
+// information over the skills): Tab and the arrows stay among its controls
+// until it closes. One that opens beside them is a part of the screen.
+std::vector<QWidget*> WithinOpenedPanel(std::vector<QWidget*> order) {
+  const QPointer<QWidget>& panel = Keyboard().openedPanel;
+  if (!panel || !panel->isVisible() || !TopmostWayOut(*panel)) return order;
+  const QRect area(panel->mapTo(panel->window(), QPoint(0, 0)), panel->size());
+  std::vector<QWidget*> inside;
+  bool over = false;
+  for (QWidget* w : order)
+    if (panel->isAncestorOf(w)) inside.push_back(w);
+    else over = over || area.intersects(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
+  return inside.empty() || !over ? order : inside;
+}
+
 void MoveByTab(Form& form, bool forward) {
-  const std::vector<QWidget*> order = FocusOrder(form);
+  const std::vector<QWidget*> order = WithinOpenedPanel(FocusOrder(form));
   if (order.empty()) return;
   QWidget* current = FocusIn(form);
   const std::vector<QWidget*> stops = TabStops(order, current);
@@ -367,7 +392,7 @@ int LineKey(int key) {
 
 void MoveByArrow(Form& form, int key) {
   QWidget* current = FocusIn(form);
-  const std::vector<QWidget*> order = FocusOrder(form);
+  const std::vector<QWidget*> order = WithinOpenedPanel(FocusOrder(form));
   if (!current) {
     if (!order.empty()) FocusControl(*TabStops(order, nullptr).front());
     return;
@@ -479,7 +504,8 @@ int ArrowOf(const QKeyEvent& event) {
 
 // The way out a form's controls name.
 bool NamesWayOut(const QString& name) {
-  static const char* const ways[] = {"Close",         "Back",           "Cancel",           "Back to space",
+  static const char* const ways[] = {"Close",         "Back",           "Cancel",           "No",
+                                     "Back to space",
                                      "Leave bank",    "Leave outpost",  "Return to game",   "Close the offers",
                                      "Close the information"};
   for (const char* way : ways)
@@ -534,6 +560,12 @@ void FocusControl(QWidget& widget) {
   UpdateMark();
 }
 
+void StartFocusOn(QWidget& widget) {
+  State& state = Keyboard();
+  if (Form* form = FormOfWidget(&widget)) state.lastInForm[form] = &widget;
+  if (const quintptr group = GroupOf(widget)) state.lastInGroup[group] = &widget;
+}
+
 void SetFocusable(ControlEvents& control, bool focusable) {
   control.Widget().setProperty(kFocusableProperty, focusable);
 }
@@ -561,6 +593,11 @@ void Install() {
   if (installed) return;
   installed = true;
   QObject::connect(qApp, &QApplication::focusChanged, qApp, &FocusChanged);
+}
+
+void FormHidden(Form& form) {
+  State& state = Keyboard();
+  if (state.focused && form.Outer().isAncestorOf(state.focused)) state.focused = nullptr;
 }
 
 void FocusOnActivate(Form& form) {
@@ -609,6 +646,7 @@ bool HandleKey(Form& form, QKeyEvent& event) {
     }
     if (press) Press(*current, false);
     else if (HasMenuPress(*current)) Press(*current, true);
+    else SayAloud("No information");
     return true;
   }
   return false;
@@ -618,6 +656,9 @@ bool PressWayOut(Form& form) {
   Keyboard().markWanted = true;
   QWidget* out = TopmostWayOut(form);
   if (!out && form.CloseBox() && TakesKeyboardFocus(*form.CloseBox())) out = form.CloseBox();
+  // A notice with one button (Continue) closes by it, as a message box does.
+  if (!out && IsNotice(form))
+    if (const std::vector<QWidget*> order = FocusOrder(form); order.size() == 1) out = order.front();
   if (!out) return false;
   Press(*out, false);
   return true;

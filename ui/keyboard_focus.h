@@ -16,13 +16,17 @@
 //   box take their own keys; a text to read (the combat log) takes the focus
 //   too, and its arrows and Page keys move its caret.
 // - The Menu key and Shift+F10 press the right button where the control hears
-//   it (an ability's or a command's information).
+//   it (an ability's or a command's information); elsewhere a reader is told
+//   there is no information.
 // - Escape, where the form has no Escape rule of its own, presses the form's
 //   own way out: the topmost showing "Close", "Back", "Cancel", "Back to
 //   space", "Leave bank", "Leave outpost", a panel's "Close the offers" or
 //   "Close the information", the options' "Return to game", else its frame's
-//   close box. The button's handler keeps its guards; a form with neither (a
-//   notice, answered by its own buttons) keeps Escape unused.
+//   close box; a question's "No"; a notice's only button (its Continue).
+//   The button's handler keeps its guards; a form with none of these (a
+//   question whose answers are named otherwise) keeps Escape unused.
+// - A panel the keys opened over controls of its screen keeps Tab and the
+//   arrows among its own until it closes.
 // - A panel a press opens (the options, an ability's information, the
 //   offers) takes the focus on its first control; when a press closes it, the
 //   focus goes back to the control that opened it.
@@ -53,6 +57,9 @@ std::vector<QWidget*> FocusOrder(Form& form);
 QWidget* FocusedWidget();
 // Puts the focus on the control (its form remembers it).
 void FocusControl(QWidget& widget);
+// The control the focus goes to as its form next takes the keys (a window
+// with a harmful choice opens on its harmless one), without moving it now.
+void StartFocusOn(QWidget& widget);
 // A control that takes the focus without a press of its own (a row to read).
 void SetFocusable(ControlEvents& control, bool focusable = true);
 // Joins the control to a group the arrow keys move within (controls in
@@ -69,6 +76,10 @@ QWidget* MarkedControl();
 namespace keyboard {
 // The form layer's calls.
 void Install();
+// The form was hidden: the focus it held is gone with it (also while the
+// window is not active): its next showing opens on the control focused there
+// last, or the one the screen names to start on.
+void FormHidden(Form& form);
 // The form became active: the focus goes to its control.
 void FocusOnActivate(Form& form);
 // A key for `form` that its OnKeyDown did not use up; true when it was taken.

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include <QTimer>
+
 #include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
 #include "combat/combat_state.h"
@@ -89,6 +91,17 @@ void ShowEffects(const EffectRows& effects, ui::Row<ui::Image>& icons, bool play
     icon.SetHint(EffectIconHint(ability));
     icon.Show();
   }
+}
+
+std::string MessageReading(const std::string& topic, const std::string& text) {
+  return topic.empty() ? text : topic + " " + text;
+}
+
+// What a reader is told of the fight after each action: both shields, the
+// action points, both sides' reinforcements.
+std::array<std::string, 5> CombatReadings() {
+  return {ShieldsSpokenText(true), ShieldsSpokenText(false), ActionPointsSpokenText(),
+          ReinforcementsSpokenText(true), ReinforcementsSpokenText(false)};
 }
 
 }  // namespace
@@ -253,6 +266,7 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), 
   restore(PlayerShieldTimer, PlayerShip_Primary, PlayerShip_Normal);
   restore(EnemyShieldTimer, EnemyShip_Primary, EnemyShip_Normal);
   OnClose = [this] { FormClose(); };
+  OnShow = [this] { toldReadings_ = CombatReadings(); };
   PlaceShips();
   BindHandlers();
   BindDeveloperControls();
@@ -272,6 +286,28 @@ void TForm15::UpdateShieldPictures() {
   PlayerShieldDisplay.LoadPicture(ShieldPicture(PlayerShip));
   EnemyShieldDisplay.LoadPicture(ShieldPicture(EnemyShip));
   UpdateCombatScreenReaderLabels();
+  TellReadingsSoon();
+}
+
+// The readings are told once the action that changed them has been handled,
+// what changed of them in one line; a screen not shown tells nothing, and
+// what it shows as it opens is what the next change is told against.
+void TForm15::TellReadingsSoon() {
+  if (readingsPending_) return;
+  readingsPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (readingsPending_) TellChangedReadings();
+  });
+}
+
+void TForm15::TellChangedReadings() {
+  readingsPending_ = false;
+  std::array<std::string, 5> now = CombatReadings();
+  std::string changed;
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (now[i] != toldReadings_[i]) changed += (changed.empty() ? "" : " ") + now[i];
+  toldReadings_ = std::move(now);
+  if (Visible() && !changed.empty()) ui::SayAloud(changed);
 }
 
 void TForm15::UpdateActionPointDisplay() {
@@ -280,6 +316,7 @@ void TForm15::UpdateActionPointDisplay() {
   PlayerComboPointDisplay.LoadPicture(PlayerGaugePicture(PlayerShip));
   EnemyComboPointDisplay.LoadPicture(kEnemyGaugePicture);
   UpdateCombatScreenReaderLabels();
+  TellReadingsSoon();
 }
 
 void TForm15::UpdateMissileVolleys() {
@@ -299,6 +336,7 @@ void TForm15::UpdateReinforcementRadar() {
   ShowRadar(ReinforcementsRadarImage_Left, Interface1, true, PlayerShip[TShipRecord::Reinforcements]);
   ShowRadar(ReinforcementsRadarImage_Right, Interface3, false, EnemyShip[TShipRecord::Reinforcements]);
   UpdateCombatScreenReaderLabels();
+  TellReadingsSoon();
 }
 
 void TForm15::UpdateAbilityBar() {
@@ -444,9 +482,15 @@ void TForm15::PlaceShips() {
 
 void TForm15::ShowCombatMessage(int side, const std::string& topic, const std::string& text) {
   const bool player = side == 0;
-  (player ? PlayerMessage1_Topic : EnemyMessage1_Topic).SetCaption(topic);
-  (player ? PlayerMessage1_Text : EnemyMessage1_Text).SetCaption(text);
+  ui::Label& topicLabel = player ? PlayerMessage1_Topic : EnemyMessage1_Topic;
+  ui::Label& textLabel = player ? PlayerMessage1_Text : EnemyMessage1_Text;
   ui::Timer& timer = player ? TimerPlayerMessage : TimerEnemyMessage;
+  // A reader hears each message as it shows; in the mode for the blind the
+  // notice that tells it as its timer hides it is what is heard.
+  if (BlindCompatibilityMode != 1) ui::SayAloud(MessageReading(topic, text));
+  if (readingsPending_) TellChangedReadings();
+  topicLabel.SetCaption(topic);
+  textLabel.SetCaption(text);
   if (!player) enemyResumePending_ = false;  // the new message is hidden by the next tick
   if (BlindCompatibilityMode == 1) untold_[player ? 0 : 1].push_back({topic, text});
   timer.SetEnabled(false);  // a later message shows for its full time

@@ -210,6 +210,11 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
     std::string topic, text;
   };
   std::array<std::vector<Told>, 2> untold_;
+  // The fight's readings a reader was last told, and a telling to come.
+  void TellReadingsSoon();
+  void TellChangedReadings();
+  std::array<std::string, 5> toldReadings_;
+  bool readingsPending_ = false;
   static std::size_t Index(int n, int count);
   void PlaceShips();
   std::array<std::unique_ptr<ui::Image>, kAbilityButtons> abilityButtons_;

@@ -7,6 +7,7 @@
 #include "missions/mission_services.h"
 #include "missions/mission_texts.h"
 #include "state/screen_calls.h"
+#include "ui/keyboard_focus.h"
 
 TForm40* Form40 = nullptr;
 std::int32_t MissionWindowHover = 0;
@@ -58,6 +59,8 @@ TForm40::TForm40()
   Screens().IsMissionWindowShown = [] { return Form40 != nullptr && Form40->Visible(); };
   Screens().ShowMissionWindow = [] {
     if (Form40 == nullptr) return;
+    // The window opens on Close: one Enter must not cancel the mission.
+    if (!Form40->Visible()) ui::StartFocusOn(Form40->Popup_Mission_Interface7);
     Form40->Show();
     Form40->BringToFront();
     ShowCurrentMissionBriefing();

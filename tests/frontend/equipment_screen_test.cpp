@@ -173,6 +173,21 @@ TEST_F(EquipmentScreen, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
   });
 }
 
+// The slots are one list whose selected item is the class the screen shows:
+// the focus that comes to them comes to it, also where it was left on
+// another slot the last time.
+TEST_F(EquipmentScreen, TheFocusOnTheSlotsIsOnTheSelectedOne) {
+  QWidget* focusedOnOpen = nullptr;
+  Open(true, [] {
+    ui::FocusControl(Form16->Upgrade_Engine.Picture);
+    ui::testing::PressKey(Qt::Key_Return);
+    EXPECT_EQ(EquipmentClass, ecEngine);
+  });
+  Open(true, [&focusedOnOpen] { focusedOnOpen = ui::FocusedWidget(); });
+  EXPECT_EQ(EquipmentClass, ecGuns) << "the screen opens on the guns";
+  EXPECT_EQ(focusedOnOpen, &Form16->Upgrade_Guns.Picture);
+}
+
 // Without the compatibility mode too, the hot spots and the offers are
 // named, take the focus and are pressed through the tree; the empty slot
 // offers nothing and stays silent.

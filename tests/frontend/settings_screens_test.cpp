@@ -366,13 +366,20 @@ TEST_F(SettingsScreens, EverySettingIsReadBeforeTheModeWasEverOn) {
                                                   {10, "Show combat log link in combat screen (BETA)"},
                                                   {11, "Fullscreen mode (adjusts screen resolution)"}};
   ExpectModal("TForm29", [&settings](ui::Form&) {
+    // The ten are one list, each switch its item by its place: "1 of 10".
+    QAccessibleInterface* list = ui::testing::Accessible(&Form29->Switches);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 10);
+    int place = 0;
     for (const auto& [row, name] : settings) {
       SCOPED_TRACE(name);
       QAccessibleInterface* node = ui::testing::FindAccessible(Form29, name);
       ASSERT_NE(node, nullptr);
       EXPECT_EQ(node->object(), &Row(row));
-      EXPECT_EQ(node->role(), QAccessible::CheckBox);
+      EXPECT_EQ(node->role(), QAccessible::ListItem);
+      EXPECT_TRUE(node->state().checkable);
       EXPECT_EQ(node->state().checked, GameOptionOn(row));
+      EXPECT_EQ(list->indexOfChild(node), place++);
     }
     Click(Form29->Interface17);
   });

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -354,6 +355,73 @@ TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
   EXPECT_FALSE(f.TimerEnemyMessage.Running());
   f.TimerEnemyMessage.SetInterval(1200);
 }
+
+// How an enemy turn's messages reach the player: the mode for the blind,
+// and the pause its timers give each message.
+struct AnnouncedTurn {
+  int blindMode;
+  int pause;
+};
+
+class EnemyTurnAnnouncements : public CombatScreenHandlers, public ::testing::WithParamInterface<AnnouncedTurn> {
+ protected:
+  void TearDown() override {
+    BlindCompatibilityMode = 0;
+    f.TimerPlayerMessage.SetInterval(1200);
+    f.TimerEnemyMessage.SetInterval(1200);
+    CombatScreenHandlers::TearDown();
+  }
+};
+
+// Every message of an enemy turn reaches a reader once: said as it shows,
+// or in the mode for the blind by its notice, each notice after the other
+// in the one window shown again; short pauses as long ones.
+TEST_P(EnemyTurnAnnouncements, EveryMessageOfTheTurnIsAnnouncedOnce) {
+  BlindCompatibilityMode = static_cast<std::uint8_t>(GetParam().blindMode);
+  f.TimerPlayerMessage.SetInterval(GetParam().pause);
+  f.TimerEnemyMessage.SetInterval(GetParam().pause);
+  pauseOn = abFireGuns;
+  PlayerShip[TShipRecord::ActionPoints] = 0;
+  // Each message the turn shows, numbered to tell them apart.
+  static std::vector<std::string> messages;
+  static void (*show)(std::int32_t, const std::string&, const std::string&);
+  messages.clear();
+  show = Screens().ShowCombatMessage;
+  Screens().ShowCombatMessage = [](std::int32_t side, const std::string& topic, const std::string& text) {
+    messages.push_back(text + " (" + std::to_string(messages.size() + 1) + ")");
+    show(side, topic, messages.back());
+    // The first comes with one of the player's side, as the end of a round
+    // shows an EMP's two: their notices come one straight after the other.
+    if (messages.size() > 1) return;
+    messages.push_back("Your systems are jammed! (2)");
+    show(0, "EMP !!", messages.back());
+  };
+  ui::testing::ExpectModalEachTime("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();  // the focus moves as a player's, and a reader hears it
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
+  ui::testing::SpeechLog speech;
+  f.Show();
+  Click(f.Interface5);
+  ASSERT_TRUE(IsEnemyTurn());
+  const bool done = ui::testing::ProcessEventsUntil([&] {
+    return !IsEnemyTurn() && !f.TimerPlayerMessage.Running() && !f.TimerEnemyMessage.Running() &&
+           !FMessage3->InModalLoop();
+  });
+  Screens().ShowCombatMessage = show;
+  ASSERT_TRUE(done);
+  ASSERT_GE(messages.size(), 2u) << "a turn of several messages";
+  for (const std::string& message : messages)
+    EXPECT_EQ(speech.Count(message), 1) << message << " in: " << ::testing::PrintToString(speech.Lines());
+  const auto notices = std::count(ui::testing::ModalLog().begin(), ui::testing::ModalLog().end(), "TFMessage3");
+  EXPECT_EQ(notices, GetParam().blindMode == 1 ? static_cast<std::ptrdiff_t>(messages.size()) : 0);
+  EXPECT_GE(speech.Count("action-points (AP) left."), 1) << "the points given back are told";
+}
+
+INSTANTIATE_TEST_SUITE_P(ModesAndPauses, EnemyTurnAnnouncements,
+                         ::testing::Values(AnnouncedTurn{0, 20}, AnnouncedTurn{0, 300}, AnnouncedTurn{1, 20},
+                                           AnnouncedTurn{1, 300}));
 
 TEST_F(CombatScreenHandlers, NoticesOfTheRadarsAndTheSituation) {
   PlayerShip[TShipRecord::Reinforcements] = 3;

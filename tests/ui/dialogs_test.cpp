@@ -55,9 +55,11 @@ TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) 
                         {&m5, &m5.Interface6, &FMessage5CloseAllowed}, {&m6, &m6.Label2, &FMessage6CloseAllowed},
                         {&m7, &m7.Interface6, &FMessage7CloseAllowed}, {&m8, &m8.Interface7, &FMessage8CloseAllowed}};
   for (const Case& c : cases) {
-    for (int showing = 0; showing < 2; ++showing) {
+    for (int showing = 0; showing < 3; ++showing) {
       ExpectModal(c.dialog->FormName(), [&](ui::Form& d) {
-        ui::testing::PressKey(Qt::Key_Escape);
+        // The third time Escape answers: it presses the notice's only
+        // button, or the question's No, as the player's own press would.
+        if (showing == 2) return ui::testing::PressKey(Qt::Key_Escape);
         ui::testing::CloseMainWindow();
         d.Close();
         EXPECT_TRUE(d.Visible()) << d.FormName();
@@ -67,6 +69,8 @@ TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) 
       c.dialog->ShowModal();
       EXPECT_FALSE(c.dialog->Visible());
       EXPECT_EQ(*c.closeAllowed, 0) << c.dialog->FormName();
+      if (showing == 2 && (c.dialog == &m2 || c.dialog == &m4))
+        EXPECT_EQ(c.dialog == &m2 ? FMessage2Result : FMessage4Result, 2) << "No";
     }
   }
 }

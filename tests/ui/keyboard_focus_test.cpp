@@ -1,6 +1,7 @@
 // The keyboard on the forms: Tab order, groups and arrows, presses, Escape,
 // the focus given to a notice and back, the focus mark.
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -529,6 +530,122 @@ TEST_F(Keyboard, PanelsUnderTheFocusedControlLeaveItsMarkAbove) {
     s.Close();
   });
   s.ShowModal();
+}
+
+}  // namespace
+
+namespace {
+
+// Escape answers a notice by its only button and a question by its No or
+// Cancel; a question whose answers are named otherwise keeps it unused.
+TEST_F(Keyboard, EscapeAnswersANoticeByItsButtonAndAQuestionByItsNoOrCancel) {
+  struct Case {
+    std::vector<const char*> answers;
+    ui::NoticeKind kind;
+    std::string said;
+  };
+  const Case cases[] = {{{"Continue"}, ui::NoticeKind::Notice, "Continue"},
+                        {{"Yes", "No"}, ui::NoticeKind::Question, "No"},
+                        {{"Save", "Cancel"}, ui::NoticeKind::Question, "Cancel"},
+                        {{"Sell", "Give"}, ui::NoticeKind::Question, ""}};
+  for (const Case& c : cases) {
+    Notice notice("Notice", c.answers);
+    ui::SetNotice(notice, nullptr, {}, c.kind);
+    ExpectModal("Notice", [&notice](ui::Form&) {
+      PressKey(Qt::Key_Escape);
+      if (notice.said.empty()) notice.Close();
+    });
+    notice.ShowModal();
+    EXPECT_EQ(notice.said, c.said) << c.answers.front();
+  }
+}
+
+// A panel the keys opened over controls of its screen: Tab and the arrows
+// go round its own controls until it closes, then round the screen's again.
+TEST_F(Keyboard, APanelTheKeysOpenedKeepsTabInsideUntilItCloses) {
+  Guarded g;
+  g.Popup.SetBounds(0, 0, 400, 250);  // over Other
+  ui::Label info{&g.Popup, "Info", 10, 10, 80, 20, "Info"};
+  info.OnClick = [] {};
+  g.Other.OnClick = [&g] { g.Popup.Show(); };
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Other");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(ui::FocusedWidget(), &info);
+    EXPECT_EQ(Tabs(3), (std::vector<std::string>{"Close", "Info", "Close"}));
+    EXPECT_EQ(ui::FocusedWidget(), &g.PopupClose) << "never the screen's Close beneath";
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Info"});
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(ui::FocusedWidget(), &g.PopupClose);
+    PressKey(Qt::Key_Escape);
+    ASSERT_FALSE(g.Popup.Visible());
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Close", "Other"}));
+    EXPECT_EQ(ui::FocusedWidget(), &g.Other);
+    g.mayClose = true;
+    PressKey(Qt::Key_Escape);
+  });
+  g.ShowModal();
+}
+
+// Where the focus goes as a screen opens again.
+TEST_F(Keyboard, AScreenOpensOnItsSelectedItemOrTheControlItNames) {
+  struct Case {
+    const char* what;
+    std::function<void(Screen&)> before;  // while shown the first time
+    std::function<void(Screen&)> between;  // while closed
+    std::string focused;
+  };
+  const Case cases[] = {
+      {"the control focused last", [](Screen&) { Tabs(1); }, [](Screen&) {}, "Missions"},
+      {"the item focused last, still selected", [](Screen&) {
+         Tabs(3);
+         PressKey(Qt::Key_Right);
+         PressKey(Qt::Key_Space);
+       },
+       [](Screen&) {}, "Tile 2"},
+      {"the selected item, where the selection moved on from the item focused last",
+       [](Screen&) {
+         Tabs(3);
+         PressKey(Qt::Key_Right);
+       },
+       [](Screen& s) { s.selectedTile = 5; }, "Tile 5"},
+      {"the harmless control it names", [](Screen&) { Tabs(1); }, [](Screen& s) { ui::StartFocusOn(s.Help); },
+       "Help"},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    NameTiles(s);
+    s.Tile.ForEach([&s](int n, ui::Label& t) { t.OnClick = [&s, n] { s.selectedTile = n; }; });
+    ExpectModal("Screen", [&](ui::Form&) {
+      c.before(s);
+      s.Close();
+    });
+    s.ShowModal();
+    c.between(s);
+    std::string focused;
+    ExpectModal("Screen", [&](ui::Form&) {
+      focused = FocusedName();
+      s.Close();
+    });
+    s.ShowModal();
+    EXPECT_EQ(focused, c.focused) << c.what;
+  }
+}
+
+// The menu keys on a control with no information behind them tell a reader
+// so, rather than passing in silence.
+TEST_F(Keyboard, TheMenuKeysWhereThereIsNoInformationSaySo) {
+  Screen s;
+  ui::testing::SpeechLog speech;
+  ExpectModal("Screen", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Trade");
+    PressKey(Qt::Key_F10, Qt::ShiftModifier);
+    ui::testing::ProcessEvents();
+    s.Close();
+  });
+  s.ShowModal();
+  EXPECT_EQ(speech.Lines(), std::vector<std::string>{"No information"});
+  EXPECT_TRUE(s.pressed.empty());
 }
 
 }  // namespace

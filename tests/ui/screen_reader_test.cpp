@@ -2,6 +2,7 @@
 // read as dialogs with their text, greyed-out choices, what the application
 // says of itself, selection changes told as they happen, and nothing told of
 // controls of a form the player cannot see.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -549,3 +550,74 @@ TEST_F(ScreenReaderLayer, AnAnnouncementIsSpokenAfterTheInput) {
   ui::testing::ProcessEvents();
   EXPECT_EQ(spoken.lines.size(), 1u);
 }
+
+namespace {
+
+// A notice shown again at once (the next notice of the same kind, waiting
+// for the first to close) lands its focus on the control a reader was told
+// of already, and no new focus speaks it: the layer says each showing aloud.
+// Where the focus moves in from elsewhere, the focus speaks it, once.
+TEST_F(ScreenReaderLayer, EveryShowingOfANoticeIsSpokenOnceWhetherItsWindowIsNewOrReused) {
+  ui::Form screen("TFight", 300, 200);
+  ui::Label endTurn{&screen, "EndTurn", 10, 10, 100, 20, "End turn"};
+  endTurn.OnClick = [] {};
+  Notice notice("TNotice", ui::NoticeKind::Notice, true);
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
+  ui::testing::SpeechLog speech;
+  screen.Show();
+  ui::FocusControl(endTurn);
+  ui::testing::ProcessEvents();
+  const char* texts[] = {"The enemy fires its guns.", "The enemy hits you.", "The enemy misses."};
+  for (int showing = 0; showing < 3; ++showing)
+    ui::testing::ExpectModal("TNotice", [&notice](ui::Form&) {
+      ui::testing::ProcessEvents();
+      ui::testing::Click(notice.Continue);
+    });
+  for (const char* text : texts) {  // one after the other, as a queue of notices shows them
+    notice.Text.SetCaption(text);
+    notice.ShowModal();
+  }
+  ui::testing::ProcessEvents();
+  for (const char* text : texts) EXPECT_EQ(speech.Count(text), 1) << text << " in: " << ::testing::PrintToString(speech.Lines());
+  EXPECT_EQ(speech.Lines().front(), "Mission accepted! The enemy fires its guns.") << "the first spoken by its focus";
+  screen.Hide();
+}
+
+// A window in a frame shows and hides with its frame: shown a second time it
+// tells a reader it shows again, as the first time.
+TEST_F(ScreenReaderLayer, AFramedWindowShownAgainTellsItShows) {
+  ui::Form status("TShipStatus", 200, 100, {.border = ui::BorderStyle::Single, .caption = "Ship status"});
+  ui::Label line{&status, "Line", 10, 10, 100, 20, "Shields: 80%"};
+  Listening reader;
+  const auto count = [&reader](QAccessible::Event type) {
+    return std::count(reader.events.begin(), reader.events.end(), std::make_pair(type, std::string("TShipStatus")));
+  };
+  for (int showing = 1; showing <= 2; ++showing) {
+    status.Show();
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(count(QAccessible::ObjectShow), showing);
+    status.Hide();
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(count(QAccessible::ObjectHide), showing);
+  }
+}
+
+// Lines said while one input is handled reach a reader as one notification:
+// a second showing would have it read the last line twice. A line said
+// later is a notification of its own, which keeps its text while a reader
+// (reading it a while after it showed) has not yet asked for it.
+TEST_F(ScreenReaderLayer, LinesSaidTogetherAreOneNotification) {
+  ui::testing::SpeechLog speech;
+  ui::SayAloud("Missile hit !! The missile hits you.");
+  ui::SayAloud("Your shields: 60%");
+  ui::testing::ProcessEvents();
+  ui::SayAloud("Enemy shields: 40%");
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(speech.Lines(), (std::vector<std::string>{"Missile hit !! The missile hits you. Your shields: 60%",
+                                                      "Enemy shields: 40%"}));
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "trade/equipment_offers.h"
 #include "trade/fitted_equipment.h"
 #include "ui/accessibility.h"
+#include "ui/keyboard_focus.h"
 
 std::int32_t EquipmentClass = ecGuns;
 std::int32_t EquipmentHotSpotHover = 0;
@@ -127,6 +128,8 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}
     spot.Picture.LoadPicture(std::string(HotSpotPrefix(c)) + "normal.jpg");
     // A slot is chosen while the screen shows its fitted model, and reads that then.
     ui::SetSelectable(spot.Picture, [this, c] { return EquipmentClass == c; });
+    // The six slots are one list: the keys enter it at the selected one.
+    ui::JoinFocusGroup(spot.Picture, &Panel6);
     ui::SetReadingDetails(spot.Picture,
                           {&Label7, &Label2, &Label3, &Label6, &Label4, &Label5, &Label8, &Label9, &Label10, &Label11});
   }

@@ -14,6 +14,7 @@ namespace ui::testing {
 namespace {
 
 std::map<std::string, std::deque<std::function<void(Form&)>>> scripts;
+std::map<std::string, std::function<void(Form&)>> standing;
 std::vector<std::string> modalLog;
 int timeoutMs = 5000;
 
@@ -24,6 +25,7 @@ void OnModal(Form& form) {
   // time it fires (a test that ends first) never fires.
   Form* f = &form;
   auto& queue = scripts[form.FormName()];
+  if (queue.empty() && standing.contains(form.FormName())) queue.push_back(standing[form.FormName()]);
   if (queue.empty()) {
     ADD_FAILURE() << "the form " << form.FormName() << " was shown modally with nothing scripted";
     QTimer::singleShot(0, f, [f] { ForceEndModal(*f); });
@@ -50,6 +52,7 @@ void OnModal(Form& form) {
 class ScriptCheck : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     scripts.clear();
+    standing.clear();
     modalLog.clear();
     keyboard::ForgetFocus();
   }
@@ -57,6 +60,7 @@ class ScriptCheck : public ::testing::EmptyTestEventListener {
     for (auto& [name, queue] : scripts)
       if (!queue.empty()) ADD_FAILURE() << queue.size() << " scripted answer(s) for " << name << " never used";
     scripts.clear();
+    standing.clear();
   }
 };
 
@@ -64,6 +68,10 @@ class ScriptCheck : public ::testing::EmptyTestEventListener {
 
 void ExpectModal(std::string formName, std::function<void(Form& form)> action) {
   scripts[std::move(formName)].push_back(std::move(action));
+}
+
+void ExpectModalEachTime(std::string formName, std::function<void(Form& form)> action) {
+  standing[std::move(formName)] = std::move(action);
 }
 
 const std::vector<std::string>& ModalLog() { return modalLog; }

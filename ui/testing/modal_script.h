@@ -17,6 +17,9 @@ namespace ui::testing {
 
 // Scripts, per form name, in the order they are used.
 void ExpectModal(std::string formName, std::function<void(Form& form)> action);
+// A standing answer: every showing of the form for which no script waits,
+// until the test ends (a notice the rules show as often as a turn needs).
+void ExpectModalEachTime(std::string formName, std::function<void(Form& form)> action);
 // The names of the forms shown modally since the test began, in order.
 const std::vector<std::string>& ModalLog();
 // How long a scripted modal form may stay open after its action (default 5 s).

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QTimer>
 
+#include "ui/accessibility.h"
 #include "ui/form.h"
 #include "ui/keyboard_focus.h"
 
@@ -105,6 +108,77 @@ std::string FocusedName() {
   if (!focus || dynamic_cast<Form*>(focus)) return {};
   QAccessibleInterface* node = QAccessible::queryAccessibleInterface(focus);
   return node ? node->text(QAccessible::Name).toStdString() : std::string();
+}
+
+SpeechLog::SpeechLog() {
+  // A notification is read some time after it showed: its text is taken
+  // when the next one shows, or when the lines are asked for.
+  ui::SetReaderListener([this](const QAccessibleEvent& event) {
+    QAccessibleInterface* node = event.accessibleInterface();
+    if (!node || node->role() != QAccessible::Notification || event.type() != QAccessible::ObjectShow) return;
+    ReadPending();
+    pendingLine_ = lines_.size();
+    lines_.emplace_back();
+    pending_ = node->object();
+  });
+  // The focus as the desktop's bridge tells it: a control that gets it.
+  // A reader knows an object by its interface: the same control given a new
+  // one is a new object to it.
+  // It looks at the focus once the events that moved it are handled, and
+  // passes over a focus already gone by then (as a reader does that finds the
+  // object it was told of no longer focused).
+  focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, &context_, [this](QWidget*, QWidget*) {
+    if (focusPending_) return;
+    focusPending_ = true;
+    QTimer::singleShot(0, &context_, [this] {
+      focusPending_ = false;
+      FocusSettled(QApplication::focusWidget());
+    });
+  });
+}
+
+void SpeechLog::FocusSettled(QWidget* now) {
+  {
+    if (!now || dynamic_cast<Form*>(now) || IsMainWindow(now)) return;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(now);
+    if (!node || QAccessible::uniqueId(node) == focus_) return;
+    focus_ = QAccessible::uniqueId(node);
+    QAccessibleInterface* window = node->parent();
+    while (window && window->role() != QAccessible::AlertMessage && window->role() != QAccessible::Dialog &&
+           window->role() != QAccessible::Window)
+      window = window->parent();
+    const QAccessible::Id entered = window ? QAccessible::uniqueId(window) : 0;
+    if (entered == focusWindow_) return;
+    focusWindow_ = entered;
+    if (window && window->role() != QAccessible::Window)
+      lines_.push_back(window->text(QAccessible::Name).toStdString() + " " +
+                       window->text(QAccessible::Description).toStdString());
+  }
+}
+
+SpeechLog::~SpeechLog() {
+  QObject::disconnect(focusWatch_);
+  ui::SetReaderListener({});
+}
+
+void SpeechLog::ReadPending() const {
+  if (!pending_) return;
+  if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(pending_))
+    lines_[pendingLine_] = node->text(QAccessible::Name).toStdString();
+  pending_ = nullptr;
+}
+
+const std::vector<std::string>& SpeechLog::Lines() const {
+  ReadPending();
+  return lines_;
+}
+
+int SpeechLog::Count(const std::string& text) const {
+  ReadPending();
+  int count = 0;
+  for (const std::string& line : lines_)
+    if (line.find(text) != std::string::npos) ++count;
+  return count;
 }
 
 void PressAccessible(QAccessibleInterface* node) {

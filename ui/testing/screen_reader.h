@@ -10,8 +10,11 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QObject>
+#include <QPointer>
 
 class QObject;
+class QWidget;
 
 namespace ui::testing {
 
@@ -38,6 +41,34 @@ std::vector<std::string> AccessibleWindows();
 // The name a screen reader gives the control that has the keyboard focus
 // ("" when no control of a form has it).
 std::string FocusedName();
+// What a reader speaks while it lives, as the game tells it: each
+// notification as it shows (a line added to it before a reader could ask for
+// it is read with it), and a notice or question the focus moves into (its
+// name and description); a focus told again on the control that had it says
+// nothing, as it says nothing to a reader.
+class SpeechLog {
+ public:
+  SpeechLog();
+  ~SpeechLog();
+  SpeechLog(const SpeechLog&) = delete;
+  SpeechLog& operator=(const SpeechLog&) = delete;
+  const std::vector<std::string>& Lines() const;
+  // How many of the lines spoken hold the text.
+  int Count(const std::string& text) const;
+
+ private:
+  void FocusSettled(QWidget* now);
+  void ReadPending() const;
+  mutable std::vector<std::string> lines_;
+  mutable QPointer<QObject> pending_;
+  std::size_t pendingLine_ = 0;
+  QAccessible::Id focus_ = 0;
+  QAccessible::Id focusWindow_ = 0;
+  bool focusPending_ = false;
+  QObject context_;
+  QMetaObject::Connection focusWatch_;
+};
+
 // Presses the node through its action interface (fails the test when it has
 // no press); answers at once, the press is done by the events that follow.
 void PressAccessible(QAccessibleInterface* node);
