@@ -225,8 +225,16 @@ QString NoticeText(const QWidget& form, const WindowTexts& texts) {
 }
 
 // A notice's name: its topic, or without one its first shown text.
+// A topic as a reader says it: the "N/A" of a refusal is spoken as the words
+// it stands for; the screen keeps showing "N/A".
+std::string SpokenTopic(const std::string& topic) {
+  if (topic == "N/A") return "Not available";
+  if (topic == "N/A!") return "Not available!";
+  return topic;
+}
+
 std::string NoticeName(const QWidget& holder, const WindowTexts& texts) {
-  if (ShownText(texts.title, &holder)) return texts.title->Text();
+  if (ShownText(texts.title, &holder)) return SpokenTopic(texts.title->Text());
   for (const QPointer<Label>& label : texts.text)
     if (ShownText(label, &holder)) return label->Text();
   return {};

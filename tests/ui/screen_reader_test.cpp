@@ -71,8 +71,14 @@ TEST_F(ScreenReaderLayer, ANoticeIsADialogNamedByItsTopicAndDescribedByItsShownT
     bool withTopic, extraShown;
     QAccessible::Role role;
     std::string name, description;
+    std::string topic = "Mission accepted!";
   };
   const Case cases[] = {
+      // A refusal's "N/A" is said as its words.
+      {ui::NoticeKind::Notice, true, false, QAccessible::AlertMessage, "Not available",
+       "You have accepted the selected mission.", "N/A"},
+      {ui::NoticeKind::Notice, true, false, QAccessible::AlertMessage, "Not available!",
+       "You have accepted the selected mission.", "N/A!"},
       {ui::NoticeKind::Notice, true, false, QAccessible::AlertMessage, "Mission accepted!",
        "You have accepted the selected mission."},
       {ui::NoticeKind::Question, true, false, QAccessible::Dialog, "Mission accepted!",
@@ -85,6 +91,7 @@ TEST_F(ScreenReaderLayer, ANoticeIsADialogNamedByItsTopicAndDescribedByItsShownT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " / " + c.description);
     Notice notice("TNotice", c.kind, c.withTopic);
+    notice.Topic.SetCaption(c.topic);
     notice.Extra.SetVisible(c.extraShown);
     notice.Show();
     QAccessibleInterface* window = Accessible(&notice);
