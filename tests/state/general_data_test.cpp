@@ -294,8 +294,9 @@ PlayerRun RunAsPlayer(const fs::path& root) {
   const bool asRoot = ::geteuid() == 0;
   constexpr uid_t kNobody = 65534;
   if (asRoot) {
-    ::lchown(root.c_str(), kNobody, kNobody);
-    for (const auto& entry : fs::recursive_directory_iterator(root)) ::lchown(entry.path().c_str(), kNobody, kNobody);
+    EXPECT_EQ(::lchown(root.c_str(), kNobody, kNobody), 0) << root;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+      EXPECT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
   }
   int report[2];
   if (::pipe(report) != 0) return {{}, -1, false, "no pipe"};

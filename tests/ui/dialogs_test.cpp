@@ -69,8 +69,9 @@ TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) 
       c.dialog->ShowModal();
       EXPECT_FALSE(c.dialog->Visible());
       EXPECT_EQ(*c.closeAllowed, 0) << c.dialog->FormName();
-      if (showing == 2 && (c.dialog == &m2 || c.dialog == &m4))
+      if (showing == 2 && (c.dialog == &m2 || c.dialog == &m4)) {
         EXPECT_EQ(c.dialog == &m2 ? FMessage2Result : FMessage4Result, 2) << "No";
+      }
     }
   }
 }
