@@ -102,20 +102,20 @@ void SelectBoardingArea(int area) {
     default: return;
   }
   if (area != 1) {
-    FMessage4Result = daNone;
+    YesNoQuestionResult = daNone;
     CallScreen(Screens().ShowMessage4, std::string(kAreaQuestions[area].topic),
                std::string(kAreaQuestions[area].text));
-    if (FMessage4Result != daYes) return;
+    if (YesNoQuestionResult != daYes) return;
   }
   EnemyShip[BoardingArea] = area;
   DeployAreaDefenders();
 }
 
 void RetreatFromBoarding() {
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Really retreat?"),
              std::string("Do you really want to retreat to your ship?"));
-  if (FMessage4Result != daYes) return;
+  if (YesNoQuestionResult != daYes) return;
   CrewCombatOver = 1;
   CallScreen(Screens().CloseBoardingScreen);
   CallScreen(Screens().ShowMessage1, std::string("You escape!"), std::string("You are able to escape from the battle!"),

@@ -33,9 +33,9 @@ void Notice(const std::string& topic, const std::string& text) {
 }
 
 bool AskYesNo(const std::string& topic, const std::string& text) {
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, topic, text);
-  return FMessage4Result == daYes;
+  return YesNoQuestionResult == daYes;
 }
 
 bool PlayerHasCrew() {
@@ -78,16 +78,16 @@ bool KnownShipType(std::int32_t type) { return type >= 1 && type <= kShipTypeCou
 
 void OfferTow() {
   const std::int32_t type = EnemyShip[ShipType], faction = EnemyShip[Faction];
-  FMessage2Result = daNone;
+  PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Keep enemy ship?"),
              std::string("Do you wish to order your crew to tow the captured ship until you arrive at the next "
                          "friendly space port (you will be significantly slowed down; you can only tow one ship at "
                          "a time)."),
              GetShipPictureName(type, faction) + "_scene.jpg", std::string("Yes"), std::string("No"));
-  if (FMessage2Result != daFirst) return;
+  if (PictureQuestionResult != daFirst) return;
   const std::int32_t towed = PlayerShip[TowedShipType];
   if (KnownShipType(towed)) {
-    FMessage2Result = daNone;
+    PictureQuestionResult = daNone;
     CallScreen(Screens().ShowMessage2, std::string("Replace?"),
                "You are already towing a " + GetShipName(towed) +
                    " class ship. You can only tow one ship at a time. Do you wish to leave this ship behind and tow "
@@ -95,7 +95,7 @@ void OfferTow() {
                    GetShipName(type) + " class ship?",
                GetShipPictureName(towed, PlayerShip[TowedShipFaction]) + "_scene.jpg", std::string("Yes"),
                std::string("No"));
-    if (FMessage2Result != daFirst) return;
+    if (PictureQuestionResult != daFirst) return;
   }
   PlayerShip[TowedShipType] = type;
   PlayerShip[TowedShipFaction] = faction;
@@ -155,17 +155,17 @@ bool InvasionHere() {
 
 void MilitaryVip(const TDataRow& contact, std::int32_t bounty) {
   const std::int32_t ransom = SaturatingAdd(0, static_cast<std::int64_t>(bounty) * 3);
-  FMessage2Result = daNone;
+  PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("VIP"),
              "You have captured a military VIP! You can either press a ransom of $ " + FormatThousands(ransom) +
                  " for him or turn him over to the government for interrogation?",
              std::string("Crew_Officer.jpg"), std::string("Ransom"), std::string("Capture"));
-  if (FMessage2Result == daFirst) {
+  if (PictureQuestionResult == daFirst) {
     AddCredits(ransom);
     Notice("Ransom!", "You decide to rather take the ransom instead of supporting your faction.");
     return;
   }
-  if (FMessage2Result != daSecond || !InvasionHere()) return;
+  if (PictureQuestionResult != daSecond || !InvasionHere()) return;
   if (contact[TRadarContact::Faction] != Player[TPlayerRecord::Faction]) {
     ShiftInvasionScore(true, 10);
     Notice("Capture!",

@@ -3,7 +3,7 @@
 // up to ten ships, station and turrets. The fleets, the set-up with its fleet
 // tables, the warship picker, the end test, the four commands of the
 // fleet-battle screen with the escort duel, and the starters' protocol.
-// Plain rules: the screen TForm28 redraws itself through the screen calls.
+// Plain rules: the screen FleetBattleScreen redraws itself through the screen calls.
 
 #include <cstdint>
 

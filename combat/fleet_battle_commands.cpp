@@ -17,9 +17,9 @@ using namespace TBattleFleetSlot;
 void Notice(const std::string& topic, const std::string& text) { CallScreen(Screens().ShowMessage3, topic, text); }
 
 bool Ask(const std::string& topic, const std::string& text) {
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, topic, text);
-  return FMessage4Result == daYes;
+  return YesNoQuestionResult == daYes;
 }
 
 bool IsFleetSlot(std::int32_t slot) { return slot >= 1 && slot <= kFleetSlotCount; }

@@ -72,9 +72,9 @@ void ShowUnavailable(const std::string& text, const std::string& prefix) { ShowC
 void OfferTurnOff(std::int32_t ability) {
   const std::string question = "Do you wish to turn off this ability?";
   if (ability == abMark) AddCombatLogPlayerLine(question);
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Turn off?"), question);
-  if (FMessage4Result != daYes) return;
+  if (YesNoQuestionResult != daYes) return;
   ConsumeEffect(Side::Player, ability);
   UpdateActiveModifiers();
   AddCombatLogPlayerLine(ability == abTractorBeam ? "Tractor beam - You turn the tractor beam OFF."
@@ -314,10 +314,10 @@ void ShipSpecialAbility() {
   }
   // Dropping every missile is asked before anything is paid: a refusal costs nothing.
   if (special == kMissileDrop) {
-    FMessage4Result = daNone;
+    YesNoQuestionResult = daNone;
     CallScreen(Screens().ShowMessage4, std::string("Really?"),
                std::string("Are you really sure you wish to drop all missiles for a +1 AP bonus each turn?"));
-    if (FMessage4Result != daYes) return;
+    if (YesNoQuestionResult != daYes) return;
   }
   PayPlayerActionPoints(cost);
   UpdateAbilityBar();

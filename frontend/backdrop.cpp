@@ -17,12 +17,12 @@
 #include "state/random.h"
 #include "state/screen_calls.h"
 
-TFbackground* Fbackground = nullptr;
+BackdropForm* backdropForm = nullptr;
 std::string WebsiteAddress;
 std::int32_t ScreenWidth = 0;
 std::int32_t ScreenHeight = 0;
 
-TFbackground::TFbackground() : ui::Form("TFbackground", 800, 600, {.fillsMainWindow = true, .caption = "Kestrovan 5"}) {
+BackdropForm::BackdropForm() : ui::Form("BackdropForm", 800, 600, {.fillsMainWindow = true, .caption = "Kestrovan 5"}) {
   SetFormFont(ui::Font{"Arial Black", 10});
   Timer1.OnTimer = [this] { Timer1Timer(); };
   // Closing the main form ends the message loop and the program.
@@ -41,16 +41,16 @@ TFbackground::TFbackground() : ui::Form("TFbackground", 800, 600, {.fillsMainWin
     backdrop->SetCropsToParent(true);
     backdrop->SetCompactCopy(true);
   }
-  Screens().StopMusicTimer = [] { Fbackground->Timer1.SetEnabled(false); };
-  Screens().StartMusicTimer = [] { Fbackground->Timer1.SetEnabled(true); };
+  Screens().StopMusicTimer = [] { backdropForm->Timer1.SetEnabled(false); };
+  Screens().StartMusicTimer = [] { backdropForm->Timer1.SetEnabled(true); };
   SetMusicTimerRestart([](std::int32_t intervalMs) {
-    Fbackground->Timer1.SetEnabled(false);
-    Fbackground->Timer1.SetInterval(intervalMs);
-    Fbackground->Timer1.SetEnabled(true);
+    backdropForm->Timer1.SetEnabled(false);
+    backdropForm->Timer1.SetInterval(intervalMs);
+    backdropForm->Timer1.SetEnabled(true);
   });
 }
 
-void TFbackground::resizeEvent(QResizeEvent* event) {
+void BackdropForm::resizeEvent(QResizeEvent* event) {
   ui::Form::resizeEvent(event);
   PlaceBackdrops();
 }
@@ -58,7 +58,7 @@ void TFbackground::resizeEvent(QResizeEvent* event) {
 // The four pictures make one 1600 x 1200 picture, scaled to cover the window
 // whatever its shape and centred, the overflow cropped: each keeps its
 // shape, and neighbours share their edge, so no seam shows.
-void TFbackground::PlaceBackdrops() {
+void BackdropForm::PlaceBackdrops() {
   const double w = ClientWidth(), h = ClientHeight();
   const double scale = std::max(w / 1600.0, h / 1200.0);
   const double left = (w - 1600.0 * scale) / 2, top = (h - 1200.0 * scale) / 2;
@@ -72,28 +72,28 @@ void TFbackground::PlaceBackdrops() {
   Backdrop4.SetBounds(x[1], y[1], x[2] - x[1], y[2] - y[1]);
 }
 
-void TFbackground::DecodeBackdropsAhead(QSize windowSize) {
+void BackdropForm::DecodeBackdropsAhead(QSize windowSize) {
   // Hidden, the form gets no resize event until it is shown.
   resize(windowSize);
   PlaceBackdrops();
   ui::PrefetchPendingPictures(*this);
 }
 
-void TFbackground::FormActivate() {
+void BackdropForm::FormActivate() {
   if (launched_) return;
   launched_ = true;
   RunLaunchSequence();
 }
 
-void TFbackground::RunLaunchSequence() {
+void BackdropForm::RunLaunchSequence() {
   // 1. Seed the generator once for the whole run. (The system beep is left alone.)
   Randomize();
   // 3. The makers' web address.
   WebsiteAddress = "https://www.kestrovan.example/";
   // 4. Start pictures of other screens.
-  Form1->Interface1.LoadPicture("Start_Interface1.jpg");
-  Form1->Interface2.LoadPicture("Start_Interface2.jpg");
-  Form1->Interface3.LoadPicture("Start_Interface3.jpg");
+  startMenu->Interface1.LoadPicture("Start_Interface1.jpg");
+  startMenu->Interface2.LoadPicture("Start_Interface2.jpg");
+  startMenu->Interface3.LoadPicture("Start_Interface3.jpg");
   // The start pictures of the navigation, name, profession, starting-faction
   // and combat screens are loaded there once those screens exist.
   // 5., 6. General data and the start counter.
@@ -106,14 +106,14 @@ void TFbackground::RunLaunchSequence() {
   // 9. Screen coordinates are not scaled.
   UIScale = 100;
   // 10. The tutorial hint during the first three starts.
-  Form1->ShowTutorialHint(StartCount <= 3);
+  startMenu->ShowTutorialHint(StartCount <= 3);
   // 11. The high-score button's caption.
-  Form1->Label3.SetCaption("Highscores");
-  ui::Font font = Form1->Label3.GetFont();
+  startMenu->Label3.SetCaption("Highscores");
+  ui::Font font = startMenu->Label3.GetFont();
   font.size = 10;
-  Form1->Label3.SetFont(font);
+  startMenu->Label3.SetFont(font);
   // 12. The start menu, for as long as the player stays in the program.
-  Form1->ShowModal();
+  startMenu->ShowModal();
   // 13. to 15. Keep what outlives a game, stop the music timer, end the program.
   if (auto error = SaveGeneralData()) std::cerr << "The general data could not be written: " << *error << '\n';
   Timer1.SetEnabled(false);
@@ -121,7 +121,7 @@ void TFbackground::RunLaunchSequence() {
   Close();
 }
 
-void TFbackground::Timer1Timer() {
+void BackdropForm::Timer1Timer() {
   Timer1.SetInterval(MusicIntroPlayed == 1 ? 59000 : 60000);
   MusicTick();
 }

@@ -12,9 +12,9 @@
 #include "ui/form.h"
 #include "ui/timer.h"
 
-class TFbackground : public ui::Form {
+class BackdropForm : public ui::Form {
  public:
-  TFbackground();
+  BackdropForm();
 
   // Four 800 x 600 backdrop pictures, one 1600 x 1200 picture around the
   // screen in the middle, scaled to cover the window and cropped.
@@ -43,7 +43,7 @@ class TFbackground : public ui::Form {
   bool launched_ = false;
 };
 
-extern TFbackground* Fbackground;
+extern BackdropForm* backdropForm;
 
 // The address of the makers' web site, opened from the credits screen.
 extern std::string WebsiteAddress;

@@ -7,8 +7,8 @@
 NewCharacterChoices ShowCharacterScreens() {
   NewCharacterChoices choices;
   // The screens keep their texts between games but not the choices.
-  ShowForChoices(*Form11, choices);
-  ShowForChoices(*Form5, choices);
-  ShowForChoices(*Form10, choices);
+  ShowForChoices(*factionScreen, choices);
+  ShowForChoices(*nameScreen, choices);
+  ShowForChoices(*professionScreen, choices);
   return choices;
 }

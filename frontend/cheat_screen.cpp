@@ -10,7 +10,7 @@
 #include "state/screen_calls.h"
 
 std::int32_t CheatScreenHover = 0;
-TForm30* Form30 = nullptr;
+CheatScreen* cheatScreen = nullptr;
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int kNoAgingRow = 6;
 
 }  // namespace
 
-TForm30::TForm30() : ui::Form("TForm30", 376, 580, {.caption = "Cheats"}) {
+CheatScreen::CheatScreen() : ui::Form("CheatScreen", 376, 580, {.caption = "Cheats"}) {
   screen_style::FramedBackground(Background, "CheatsScreen_01.jpg");
   screen_style::Heading(Label1);
   Label1.SetAlignment(ui::Alignment::Center);
@@ -58,52 +58,52 @@ TForm30::TForm30() : ui::Form("TForm30", 376, 580, {.caption = "Cheats"}) {
   OnEscape = [this] { Interface13Click(); };
 }
 
-void TForm30::UpdateNoAgingButton() {
+void CheatScreen::UpdateNoAgingButton() {
   if (NoAgingCheat)
     Buttons.SetPictures(kNoAgingRow, "CheatsScreenON_10.jpg", "CheatsScreenON_10.jpg");
   else
     Buttons.SetPictures(kNoAgingRow, "CheatsScreen_10.jpg", "CheatsScreenMouseOver_10.jpg");
 }
 
-void TForm30::Interface2Click() {
+void CheatScreen::Interface2Click() {
   PlayButtonSound();
   CheatMoney();
 }
 
-void TForm30::Interface4Click() {
+void CheatScreen::Interface4Click() {
   PlayButtonSound();
   CheatNextPromotion();
 }
 
-void TForm30::FastStartClick(int row) {
+void CheatScreen::FastStartClick(int row) {
   PlayButtonSound();
   CheatFastStart(row);
 }
 
-void TForm30::Interface10Click() {
+void CheatScreen::Interface10Click() {
   NoAgingCheat = !NoAgingCheat;
   UpdateNoAgingButton();
 }
 
-void TForm30::SpeedButton7Click() {
+void CheatScreen::SpeedButton7Click() {
   PlayButtonSound();
-  if (Form15 == nullptr || !Form15->Visible()) return;
+  if (shipCombatScreen == nullptr || !shipCombatScreen->Visible()) return;
   Close();
   EnemyShip[TShipRecord::Shields] = 0;
   CheckShipCombatEnd();
 }
 
-void TForm30::Interface13Click() {
+void CheatScreen::Interface13Click() {
   PlayButtonSound();
   Close();
 }
 
-void TForm30::Button1Click() { PlayStoryTier(Edit1.Text()); }
+void CheatScreen::Button1Click() { PlayStoryTier(Edit1.Text()); }
 
 void InstallCheatScreenCalls() {
   Screens().ShowCheatScreen = [] {
-    if (!Form30) return;
-    Form30->UpdateNoAgingButton();
-    Form30->ShowModal();
+    if (!cheatScreen) return;
+    cheatScreen->UpdateNoAgingButton();
+    cheatScreen->ShowModal();
   };
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The cheat screen TForm30, opened by a double click on a blank corner of the
+// The cheat screen CheatScreen, opened by a double click on a blank corner of the
 // navigation screen or the ship-combat screen.
 
 #include <cstdint>
@@ -12,9 +12,9 @@
 // enemy, 8 Close; 0 none.
 extern std::int32_t CheatScreenHover;
 
-class TForm30 : public ui::Form {
+class CheatScreen : public ui::Form {
  public:
-  TForm30();
+  CheatScreen();
 
   ui::Image Background{this, "Background", 0, 0, 376, 580};  // the framed background with its header
   ui::Label Label1{this, "Label1", 20, 8, 336, 26, "Cheats"};
@@ -64,7 +64,7 @@ class TForm30 : public ui::Form {
   void Button1Click();       // replay a story step
 };
 
-extern TForm30* Form30;
+extern CheatScreen* cheatScreen;
 
 // The cheat screen's call: the no-aging row refreshed, then shown modally.
 void InstallCheatScreenCalls();

@@ -30,12 +30,12 @@ void ToggleBlindCompatibilityMode() {
     CallScreen(Screens().ShowMessage3, std::string("Compatibility mode"),
                std::string("The compatibility mode for the blind and visually impaired has been turned off."));
   } else {
-    FMessage4Result = daNone;
+    YesNoQuestionResult = daNone;
     CallScreen(Screens().ShowMessage4, std::string("Compatibility mode"),
                std::string("This game offers a compatibility mode for the blind and visually impaired. It will add "
                            "additional text and help to the interface. Not recommended for the general user. Do you "
                            "wish to turn this mode on?"));
-    if (FMessage4Result != daYes) {
+    if (YesNoQuestionResult != daYes) {
       CallScreen(Screens().UpdateGameOptionsScreen);
       return;
     }
@@ -62,9 +62,9 @@ void InstallCompatibilityModeSwitch() {
   calls.ToggleBlindCompatibilityMode = &ToggleBlindCompatibilityMode;
   // The screens with labels and no calls of their own.
   calls.UpdateRaceScreenReaderLabels = [] {
-    if (Form11) Form11->UpdateRaceScreenReaderLabels();
+    if (factionScreen) factionScreen->UpdateRaceScreenReaderLabels();
   };
   calls.UpdateEquipmentScreenReaderLabels = [] {
-    if (Form16) Form16->UpdateEquipmentScreenReaderLabels();
+    if (equipmentScreen) equipmentScreen->UpdateEquipmentScreenReaderLabels();
   };
 }

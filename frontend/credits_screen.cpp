@@ -10,9 +10,9 @@
 #include "ui/picture_buttons.h"
 
 std::uint8_t CreditsHover = 0;
-TForm24* Form24 = nullptr;
+CreditsScreen* creditsScreen = nullptr;
 
-TForm24::TForm24() : ui::Form("TForm24", 584, 581, {.caption = "Credits"}) {
+CreditsScreen::CreditsScreen() : ui::Form("CreditsScreen", 584, 581, {.caption = "Credits"}) {
   Interface11.LoadPicture("CreditsScreen_11.jpg");
   Image1.LoadPicture("CreditsScreen_Creator.jpg");
   Image1.SetStretch(true);
@@ -57,26 +57,26 @@ TForm24::TForm24() : ui::Form("TForm24", 584, 581, {.caption = "Credits"}) {
   OnEscape = [this] { Interface12Click(); };
 }
 
-void TForm24::Interface9MouseDown() {
+void CreditsScreen::Interface9MouseDown() {
   PlayButtonSound();
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Visit website?"),
              std::string("Do you wish to open up a web browser window and visit our website?"));
-  if (FMessage4Result == daYes) OpenWebAddress(kWebsiteAddress);
+  if (YesNoQuestionResult == daYes) OpenWebAddress(kWebsiteAddress);
 }
 
-void TForm24::Interface12Click() {
+void CreditsScreen::Interface12Click() {
   PlayButtonSound();
   Close();
 }
 
-void TForm24::Interface12MouseMove() {
+void CreditsScreen::Interface12MouseMove() {
   if (CreditsHover == 1) return;
   Interface12.LoadPicture("CreditsScreen_12_Highlighted.jpg");
   CreditsHover = 1;
 }
 
-void TForm24::Image2MouseMove() {
+void CreditsScreen::Image2MouseMove() {
   if (CreditsHover != 1) return;
   Interface12.LoadPicture("CreditsScreen_12.jpg");
   CreditsHover = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The credits screen TForm24: who made the game, the legal notice, the
+// The credits screen CreditsScreen: who made the game, the legal notice, the
 // version, a link to the website (opened only after a yes) and Back.
 
 #include <cstdint>
@@ -11,9 +11,9 @@
 // 1 while Back shows its highlighted picture.
 extern std::uint8_t CreditsHover;
 
-class TForm24 : public ui::Form {
+class CreditsScreen : public ui::Form {
  public:
-  TForm24();
+  CreditsScreen();
 
   ui::Image Interface11{this, "Interface11", 0, 0, 584, 581};
   ui::Label Label1{this, "Label1", 20, 14, 544, 30, "Credits"};
@@ -43,4 +43,4 @@ class TForm24 : public ui::Form {
   void Image2MouseMove();
 };
 
-extern TForm24* Form24;
+extern CreditsScreen* creditsScreen;

@@ -9,20 +9,20 @@
 #include "state/screen_calls.h"
 #include "ui/accessibility.h"
 
-std::uint8_t FMessage1CloseAllowed = 0, FMessage2CloseAllowed = 0, FMessage3CloseAllowed = 0, FMessage4CloseAllowed = 0,
-             FMessage5CloseAllowed = 0, FMessage6CloseAllowed = 0, FMessage7CloseAllowed = 0, FMessage8CloseAllowed = 0;
-std::uint8_t FMessage1Hover = 0, FMessage3Hover = 0, FMessage8Hover = 0;
-std::int32_t FMessage2Hover = 0, FMessage4Hover = 0, FMessage10Hover = 0;
+std::uint8_t PictureMessageCloseAllowed = 0, PictureQuestionCloseAllowed = 0, NoticeDialogCloseAllowed = 0, YesNoQuestionCloseAllowed = 0,
+             EncounterAlertCloseAllowed = 0, ExperienceNoticeCloseAllowed = 0, RewardNoticeCloseAllowed = 0, EventNoticeCloseAllowed = 0;
+std::uint8_t PictureMessageHover = 0, NoticeDialogHover = 0, EventNoticeHover = 0;
+std::int32_t PictureQuestionHover = 0, YesNoQuestionHover = 0, MarriageProposalHover = 0;
 
-TFMessage1* FMessage1 = nullptr;
-TFMessage2* FMessage2 = nullptr;
-TFMessage3* FMessage3 = nullptr;
-TFMessage4* FMessage4 = nullptr;
-TFMessage5* FMessage5 = nullptr;
-TFMessage6* FMessage6 = nullptr;
-TFMessage7* FMessage7 = nullptr;
-TFMessage8* FMessage8 = nullptr;
-TFMessage10* FMessage10 = nullptr;
+PictureMessage* pictureMessage = nullptr;
+PictureQuestion* pictureQuestion = nullptr;
+NoticeDialog* noticeDialog = nullptr;
+YesNoQuestion* yesNoQuestion = nullptr;
+EncounterAlert* encounterAlert = nullptr;
+ExperienceNotice* experienceNotice = nullptr;
+RewardNotice* rewardNotice = nullptr;
+EventNotice* eventNotice = nullptr;
+MarriageProposal* marriageProposal = nullptr;
 
 namespace dialog_look {
 
@@ -67,9 +67,9 @@ void BindClose(ui::Form& dialog, std::function<void(bool&)> query, std::function
 
 }  // namespace
 
-// ---- TFMessage1
+// ---- PictureMessage
 
-TFMessage1::TFMessage1() : Form("TFMessage1", 328, 455) {
+PictureMessage::PictureMessage() : Form("PictureMessage", 328, 455) {
   ui::SetNotice(*this, &Topic, {&LabelText});
   Image10.LoadPicture("Message1Img_10.jpg");
   Image3.LoadPicture("Message1Img_03.jpg");
@@ -85,18 +85,18 @@ TFMessage1::TFMessage1() : Form("TFMessage1", 328, 455) {
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void TFMessage1::Interface6Click() {
+void PictureMessage::Interface6Click() {
   PlayButtonSound();
   Buttons.Restore();
-  CloseThroughButton(*this, FMessage1CloseAllowed);
+  CloseThroughButton(*this, PictureMessageCloseAllowed);
 }
 
-void TFMessage1::FormCloseQuery(bool& canClose) { canClose = FMessage1CloseAllowed == 1; }
-void TFMessage1::FormClose() { FMessage1CloseAllowed = 0; }
+void PictureMessage::FormCloseQuery(bool& canClose) { canClose = PictureMessageCloseAllowed == 1; }
+void PictureMessage::FormClose() { PictureMessageCloseAllowed = 0; }
 
-// ---- TFMessage2
+// ---- PictureQuestion
 
-TFMessage2::TFMessage2() : Form("TFMessage2", 327, 454) {
+PictureQuestion::PictureQuestion() : Form("PictureQuestion", 327, 454) {
   ui::SetNotice(*this, &Topic, {&LabelText}, ui::NoticeKind::Question);
   Image10.LoadPicture("Message2Img_10.jpg");
   Image3.LoadPicture("Message2Img_03.jpg");
@@ -115,21 +115,21 @@ TFMessage2::TFMessage2() : Form("TFMessage2", 327, 454) {
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void TFMessage2::Answer(std::int32_t result) {
-  FMessage2Result = result;
+void PictureQuestion::Answer(std::int32_t result) {
+  PictureQuestionResult = result;
   PlayButtonSound();
   Buttons.Restore();
-  CloseThroughButton(*this, FMessage2CloseAllowed);
+  CloseThroughButton(*this, PictureQuestionCloseAllowed);
 }
 
-void TFMessage2::Interface6Click() { Answer(1); }
-void TFMessage2::Interface7Click() { Answer(2); }
-void TFMessage2::FormCloseQuery(bool& canClose) { canClose = FMessage2CloseAllowed == 1; }
-void TFMessage2::FormClose() { FMessage2CloseAllowed = 0; }
+void PictureQuestion::Interface6Click() { Answer(1); }
+void PictureQuestion::Interface7Click() { Answer(2); }
+void PictureQuestion::FormCloseQuery(bool& canClose) { canClose = PictureQuestionCloseAllowed == 1; }
+void PictureQuestion::FormClose() { PictureQuestionCloseAllowed = 0; }
 
-// ---- TFMessage3
+// ---- NoticeDialog
 
-TFMessage3::TFMessage3() : Form("TFMessage3", 304, 234) {
+NoticeDialog::NoticeDialog() : Form("NoticeDialog", 304, 234) {
   ui::SetNotice(*this, &Topic, {&LabelText});
   Image10.LoadPicture("Message3Img_10.jpg");
   AsHeading(Topic);
@@ -141,18 +141,18 @@ TFMessage3::TFMessage3() : Form("TFMessage3", 304, 234) {
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void TFMessage3::Interface2Click() {
+void NoticeDialog::Interface2Click() {
   PlayButtonSound();
   Buttons.Restore();
-  CloseThroughButton(*this, FMessage3CloseAllowed);
+  CloseThroughButton(*this, NoticeDialogCloseAllowed);
 }
 
-void TFMessage3::FormCloseQuery(bool& canClose) { canClose = FMessage3CloseAllowed == 1; }
-void TFMessage3::FormClose() { FMessage3CloseAllowed = 0; }
+void NoticeDialog::FormCloseQuery(bool& canClose) { canClose = NoticeDialogCloseAllowed == 1; }
+void NoticeDialog::FormClose() { NoticeDialogCloseAllowed = 0; }
 
-// ---- TFMessage4
+// ---- YesNoQuestion
 
-TFMessage4::TFMessage4() : Form("TFMessage4", 303, 235) {
+YesNoQuestion::YesNoQuestion() : Form("YesNoQuestion", 303, 235) {
   ui::SetNotice(*this, &Topic, {&LabelText}, ui::NoticeKind::Question);
   Image1.LoadPicture("Message4Img_01.jpg");
   AsHeading(Topic);
@@ -167,22 +167,22 @@ TFMessage4::TFMessage4() : Form("TFMessage4", 303, 235) {
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void TFMessage4::Answer(std::int32_t result) {
-  FMessage4Result = result;
+void YesNoQuestion::Answer(std::int32_t result) {
+  YesNoQuestionResult = result;
   PlayButtonSound();
   Buttons.Restore();
-  CloseThroughButton(*this, FMessage4CloseAllowed);
+  CloseThroughButton(*this, YesNoQuestionCloseAllowed);
 }
 
-void TFMessage4::Interface2Click() { Answer(1); }
-void TFMessage4::Interface3Click() { Answer(2); }
-void TFMessage4::FormCloseQuery(bool& canClose) { canClose = FMessage4CloseAllowed == 1; }
-void TFMessage4::FormClose() { FMessage4CloseAllowed = 0; }
+void YesNoQuestion::Interface2Click() { Answer(1); }
+void YesNoQuestion::Interface3Click() { Answer(2); }
+void YesNoQuestion::FormCloseQuery(bool& canClose) { canClose = YesNoQuestionCloseAllowed == 1; }
+void YesNoQuestion::FormClose() { YesNoQuestionCloseAllowed = 0; }
 
-// ---- TFMessage5 to TFMessage7: the Continue picture keeps its highlight
+// ---- EncounterAlert to RewardNotice: the Continue picture keeps its highlight
 // (its hover flag is the image's Tag) until the pointer crosses the surroundings.
 
-TFMessage5::TFMessage5() : Form("TFMessage5", 305, 466) {
+EncounterAlert::EncounterAlert() : Form("EncounterAlert", 305, 466) {
   ui::SetNotice(*this, &Topic, {&Label1, &LabelText});
   Image10.LoadPicture("EncounterScreen_10.jpg");
   Image5.LoadPicture("EncounterScreen_05.jpg");
@@ -198,15 +198,15 @@ TFMessage5::TFMessage5() : Form("TFMessage5", 305, 466) {
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void TFMessage5::Interface6Click() {
+void EncounterAlert::Interface6Click() {
   PlayButtonSound();
-  CloseThroughButton(*this, FMessage5CloseAllowed);
+  CloseThroughButton(*this, EncounterAlertCloseAllowed);
 }
 
-void TFMessage5::FormCloseQuery(bool& canClose) { canClose = FMessage5CloseAllowed == 1; }
-void TFMessage5::FormClose() { FMessage5CloseAllowed = 0; }
+void EncounterAlert::FormCloseQuery(bool& canClose) { canClose = EncounterAlertCloseAllowed == 1; }
+void EncounterAlert::FormClose() { EncounterAlertCloseAllowed = 0; }
 
-TFMessage6::TFMessage6() : Form("TFMessage6", 470, 146) {
+ExperienceNotice::ExperienceNotice() : Form("ExperienceNotice", 470, 146) {
   ui::SetNotice(*this, nullptr, {&LabelText});
   Image2.LoadPicture("ReputationScreen_02.jpg");
   Image1.SetStretch(true);
@@ -220,15 +220,15 @@ TFMessage6::TFMessage6() : Form("TFMessage6", 470, 146) {
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void TFMessage6::Interface6Click() {
+void ExperienceNotice::Interface6Click() {
   PlayButtonSound();
-  CloseThroughButton(*this, FMessage6CloseAllowed);
+  CloseThroughButton(*this, ExperienceNoticeCloseAllowed);
 }
 
-void TFMessage6::FormCloseQuery(bool& canClose) { canClose = FMessage6CloseAllowed == 1; }
-void TFMessage6::FormClose() { FMessage6CloseAllowed = 0; }
+void ExperienceNotice::FormCloseQuery(bool& canClose) { canClose = ExperienceNoticeCloseAllowed == 1; }
+void ExperienceNotice::FormClose() { ExperienceNoticeCloseAllowed = 0; }
 
-TFMessage7::TFMessage7() : Form("TFMessage7", 464, 136) {
+RewardNotice::RewardNotice() : Form("RewardNotice", 464, 136) {
   ui::SetNotice(*this, nullptr, {&LabelText});
   Image2.LoadPicture("CreditsReceivedScreen_02.jpg");
   Image1.SetStretch(true);
@@ -242,17 +242,17 @@ TFMessage7::TFMessage7() : Form("TFMessage7", 464, 136) {
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void TFMessage7::Interface6Click() {
+void RewardNotice::Interface6Click() {
   PlayButtonSound();
-  CloseThroughButton(*this, FMessage7CloseAllowed);
+  CloseThroughButton(*this, RewardNoticeCloseAllowed);
 }
 
-void TFMessage7::FormCloseQuery(bool& canClose) { canClose = FMessage7CloseAllowed == 1; }
-void TFMessage7::FormClose() { FMessage7CloseAllowed = 0; }
+void RewardNotice::FormCloseQuery(bool& canClose) { canClose = RewardNoticeCloseAllowed == 1; }
+void RewardNotice::FormClose() { RewardNoticeCloseAllowed = 0; }
 
-// ---- TFMessage8
+// ---- EventNotice
 
-TFMessage8::TFMessage8() : Form("TFMessage8", 543, 349) {
+EventNotice::EventNotice() : Form("EventNotice", 543, 349) {
   ui::SetNotice(*this, &Topic, {&Topic2, &LabelText, &RetirementScreen_ScoreText});
   Interface6.LoadPicture("FlaggedCriminalScreen_06.jpg");
   Interface8.LoadPicture("FlaggedCriminalScreen_08.jpg");
@@ -278,18 +278,18 @@ TFMessage8::TFMessage8() : Form("TFMessage8", 543, 349) {
   BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void TFMessage8::Interface7Click() {
+void EventNotice::Interface7Click() {
   PlayButtonSound();
-  CloseThroughButton(*this, FMessage8CloseAllowed);
+  CloseThroughButton(*this, EventNoticeCloseAllowed);
 }
 
-void TFMessage8::FormCloseQuery(bool& canClose) { canClose = FMessage8CloseAllowed == 1; }
-void TFMessage8::FormClose() { FMessage8CloseAllowed = 0; }
+void EventNotice::FormCloseQuery(bool& canClose) { canClose = EventNoticeCloseAllowed == 1; }
+void EventNotice::FormClose() { EventNoticeCloseAllowed = 0; }
 
-// ---- TFMessage10: no close guard and no button sound; a close from outside
-// its buttons leaves FMessage10Result at 0, which callers take as No.
+// ---- MarriageProposal: no close guard and no button sound; a close from outside
+// its buttons leaves MarriageProposalResult at 0, which callers take as No.
 
-TFMessage10::TFMessage10() : Form("TFMessage10", 624, 504) {
+MarriageProposal::MarriageProposal() : Form("MarriageProposal", 624, 504) {
   ui::SetNotice(*this, &Label1, {&Label2}, ui::NoticeKind::Question);
   Interface1.LoadPicture("MarriageInfo_01.jpg");
   Interface2.LoadPicture("MarriageInfo_02.jpg");
@@ -312,18 +312,18 @@ TFMessage10::TFMessage10() : Form("TFMessage10", 624, 504) {
   Button2.OnClick = [this] { Button2Click(); };
 }
 
-void TFMessage10::Image2Click() {
-  FMessage10Result = daYes;
+void MarriageProposal::Image2Click() {
+  MarriageProposalResult = daYes;
   Close();
 }
 
-void TFMessage10::Image3Click() {
-  FMessage10Result = daNo;
+void MarriageProposal::Image3Click() {
+  MarriageProposalResult = daNo;
   Close();
 }
 
-void TFMessage10::Button1Click() { Image2Click(); }
-void TFMessage10::Button2Click() { Image3Click(); }
+void MarriageProposal::Button1Click() { Image2Click(); }
+void MarriageProposal::Button2Click() { Image3Click(); }
 
 // ---- The rules' calls
 
@@ -358,84 +358,84 @@ void ShowPicture(ui::Image& image, const std::string& picture) {
 void InstallDialogScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
-    ShowInTurn(*FMessage1, [=] {
-      FMessage1->Topic.SetCaption(topic);
-      FMessage1->LabelText.SetCaption(text);
-      ShowPicture(FMessage1->Image1, picture);
+    ShowInTurn(*pictureMessage, [=] {
+      pictureMessage->Topic.SetCaption(topic);
+      pictureMessage->LabelText.SetCaption(text);
+      ShowPicture(pictureMessage->Image1, picture);
     });
   };
   calls.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
                           const std::string& answer1, const std::string& answer2) {
-    FMessage2->Topic.SetCaption(topic);
-    FMessage2->LabelText.SetCaption(text);
-    ShowPicture(FMessage2->Image1, picture);
-    FMessage2->Label1.SetCaption(answer1);
-    FMessage2->Label2.SetCaption(answer2);
-    FMessage2Result = daNone;
-    FMessage2->ShowModal();
+    pictureQuestion->Topic.SetCaption(topic);
+    pictureQuestion->LabelText.SetCaption(text);
+    ShowPicture(pictureQuestion->Image1, picture);
+    pictureQuestion->Label1.SetCaption(answer1);
+    pictureQuestion->Label2.SetCaption(answer2);
+    PictureQuestionResult = daNone;
+    pictureQuestion->ShowModal();
     // The next question starts from the plain answers Yes and No again.
-    FMessage2->Label1.SetCaption("Yes");
-    FMessage2->Label2.SetCaption("No");
+    pictureQuestion->Label1.SetCaption("Yes");
+    pictureQuestion->Label2.SetCaption("No");
   };
   calls.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-    ShowInTurn(*FMessage3, [=] {
-      FMessage3->Topic.SetCaption(topic);
-      FMessage3->LabelText.SetCaption(text);
+    ShowInTurn(*noticeDialog, [=] {
+      noticeDialog->Topic.SetCaption(topic);
+      noticeDialog->LabelText.SetCaption(text);
     });
   };
   calls.ShowMessage4 = [](const std::string& topic, const std::string& text) {
-    FMessage4->Topic.SetCaption(topic);
-    FMessage4->LabelText.SetCaption(text);
-    FMessage4Result = daNone;
-    FMessage4->ShowModal();
+    yesNoQuestion->Topic.SetCaption(topic);
+    yesNoQuestion->LabelText.SetCaption(text);
+    YesNoQuestionResult = daNone;
+    yesNoQuestion->ShowModal();
   };
   calls.ShowMessage5 = [](const std::string& picture, const std::string& topic, const std::string& line,
                           const std::string& text) {
-    ShowInTurn(*FMessage5, [=] {
-      ShowPicture(FMessage5->Image1, picture);
-      FMessage5->Topic.SetCaption(topic);
-      FMessage5->Label1.SetCaption(line);
-      FMessage5->LabelText.SetCaption(text);
+    ShowInTurn(*encounterAlert, [=] {
+      ShowPicture(encounterAlert->Image1, picture);
+      encounterAlert->Topic.SetCaption(topic);
+      encounterAlert->Label1.SetCaption(line);
+      encounterAlert->LabelText.SetCaption(text);
     });
   };
   calls.ShowMessage6 = [](const std::string& picture, const std::string& text) {
-    ShowInTurn(*FMessage6, [=] {
-      ShowPicture(FMessage6->Image1, picture);
-      FMessage6->LabelText.SetCaption(text);
+    ShowInTurn(*experienceNotice, [=] {
+      ShowPicture(experienceNotice->Image1, picture);
+      experienceNotice->LabelText.SetCaption(text);
     });
   };
   calls.ShowMessage7 = [](const std::string& picture, const std::string& text) {
-    ShowInTurn(*FMessage7, [=] {
-      ShowPicture(FMessage7->Image1, picture);
-      FMessage7->LabelText.SetCaption(text);
+    ShowInTurn(*rewardNotice, [=] {
+      ShowPicture(rewardNotice->Image1, picture);
+      rewardNotice->LabelText.SetCaption(text);
     });
   };
   calls.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                           const std::string& text) {
-    ShowInTurn(*FMessage8, [=] {
-      ShowPicture(FMessage8->Interface3, picture);
-      FMessage8->Topic.SetCaption(topic);
-      FMessage8->Topic2.SetCaption(topic2);
-      FMessage8->LabelText.SetCaption(text);
+    ShowInTurn(*eventNotice, [=] {
+      ShowPicture(eventNotice->Interface3, picture);
+      eventNotice->Topic.SetCaption(topic);
+      eventNotice->Topic2.SetCaption(topic2);
+      eventNotice->LabelText.SetCaption(text);
     });
   };
   calls.ShowMessage8WithScore = [](const std::string& picture, const std::string& topic,
                                    const std::string& topic2, const std::string& text, const std::string& score) {
-    FMessage8->RetirementScreen_Line.Show();
-    FMessage8->RetirementScreen_ScoreText.SetCaption(score);
-    FMessage8->RetirementScreen_ScoreText.Show();
+    eventNotice->RetirementScreen_Line.Show();
+    eventNotice->RetirementScreen_ScoreText.SetCaption(score);
+    eventNotice->RetirementScreen_ScoreText.Show();
     Screens().ShowMessage8(picture, topic, topic2, text);
-    FMessage8->RetirementScreen_Line.Hide();
-    FMessage8->RetirementScreen_ScoreText.Hide();
+    eventNotice->RetirementScreen_Line.Hide();
+    eventNotice->RetirementScreen_ScoreText.Hide();
   };
   calls.ShowMessage10 = [](const std::string& picture, const std::string& topic, const std::string& text,
                            const std::string& answer1, const std::string& answer2) {
-    ShowPicture(FMessage10->Image1, picture);
-    FMessage10->Label1.SetCaption(topic);
-    FMessage10->Label2.SetCaption(text);
-    FMessage10->Button1.SetCaption(answer1);
-    FMessage10->Button2.SetCaption(answer2);
-    FMessage10Result = daNone;
-    FMessage10->ShowModal();
+    ShowPicture(marriageProposal->Image1, picture);
+    marriageProposal->Label1.SetCaption(topic);
+    marriageProposal->Label2.SetCaption(text);
+    marriageProposal->Button1.SetCaption(answer1);
+    marriageProposal->Button2.SetCaption(answer2);
+    MarriageProposalResult = daNone;
+    marriageProposal->ShowModal();
   };
 }

@@ -6,10 +6,10 @@
 // Whatever the caller does not set keeps its last value.
 //
 // Pictures callers load into the dialogs are stretched to the component:
-// TFMessage1.Image1 290 x 180, TFMessage2.Image1 289 x 180,
-// TFMessage5.Image1 267 x 180, TFMessage6.Image1 118 x 118,
-// TFMessage7.Image1 108 x 108, TFMessage8.Interface3 248 x 206,
-// TFMessage10.Image1 260 x 300.
+// PictureMessage.Image1 290 x 180, PictureQuestion.Image1 289 x 180,
+// EncounterAlert.Image1 267 x 180, ExperienceNotice.Image1 118 x 118,
+// RewardNotice.Image1 108 x 108, EventNotice.Interface3 248 x 206,
+// MarriageProposal.Image1 260 x 300.
 
 #include <cstdint>
 
@@ -19,12 +19,12 @@
 
 // 1 only between a dialog's own button and the end of its close; every other
 // close request is refused.
-extern std::uint8_t FMessage1CloseAllowed, FMessage2CloseAllowed, FMessage3CloseAllowed, FMessage4CloseAllowed,
-    FMessage5CloseAllowed, FMessage6CloseAllowed, FMessage7CloseAllowed, FMessage8CloseAllowed;
+extern std::uint8_t PictureMessageCloseAllowed, PictureQuestionCloseAllowed, NoticeDialogCloseAllowed, YesNoQuestionCloseAllowed,
+    EncounterAlertCloseAllowed, ExperienceNoticeCloseAllowed, RewardNoticeCloseAllowed, EventNoticeCloseAllowed;
 // Hover state: 1 while the Continue picture is highlighted.
-extern std::uint8_t FMessage1Hover, FMessage3Hover, FMessage8Hover;
+extern std::uint8_t PictureMessageHover, NoticeDialogHover, EventNoticeHover;
 // Hover state of the question dialogs: 0 none, 1 first answer, 2 second answer.
-extern std::int32_t FMessage2Hover, FMessage4Hover, FMessage10Hover;
+extern std::int32_t PictureQuestionHover, YesNoQuestionHover, MarriageProposalHover;
 
 // The dialogs' shared look.
 namespace dialog_look {
@@ -37,9 +37,9 @@ void AsButtonCaption(ui::Label& label);
 }  // namespace dialog_look
 
 // A general message with a picture.
-class TFMessage1 : public ui::Form {
+class PictureMessage : public ui::Form {
  public:
-  TFMessage1();
+  PictureMessage();
   ui::Image Image10{this, "Image10", 0, 0, 328, 455};
   ui::Image Image3{this, "Image3", 14, 46, 300, 190};
   ui::Image Image1{this, "Image1", 19, 51, 290, 180};
@@ -48,7 +48,7 @@ class TFMessage1 : public ui::Form {
   ui::Label LabelText{this, "LabelText", 24, 252, 280, 124};
   ui::Image Interface6{this, "Interface6", 84, 397, 160, 44};
   ui::Label Label1{this, "Label1", 84, 397, 160, 44, "Continue"};
-  ui::PictureButtons Buttons{&FMessage1Hover};
+  ui::PictureButtons Buttons{&PictureMessageHover};
 
   void Interface6Click();
   void FormCloseQuery(bool& canClose);
@@ -56,9 +56,9 @@ class TFMessage1 : public ui::Form {
 };
 
 // A question with two answers named by the caller, and a picture.
-class TFMessage2 : public ui::Form {
+class PictureQuestion : public ui::Form {
  public:
-  TFMessage2();
+  PictureQuestion();
   ui::Image Image10{this, "Image10", 0, 0, 327, 454};
   ui::Image Image3{this, "Image3", 14, 46, 299, 190};
   ui::Image Image1{this, "Image1", 19, 51, 289, 180};
@@ -69,7 +69,7 @@ class TFMessage2 : public ui::Form {
   ui::Label Label1{this, "Label1", 20, 397, 136, 44, "Yes"};
   ui::Image Interface7{this, "Interface7", 171, 397, 136, 44};
   ui::Label Label2{this, "Label2", 171, 397, 136, 44, "No"};
-  ui::PictureButtons Buttons{&FMessage2Hover};
+  ui::PictureButtons Buttons{&PictureQuestionHover};
 
   void Interface6Click();
   void Interface7Click();
@@ -81,15 +81,15 @@ class TFMessage2 : public ui::Form {
 };
 
 // A notice without a picture: refusals, errors, confirmations.
-class TFMessage3 : public ui::Form {
+class NoticeDialog : public ui::Form {
  public:
-  TFMessage3();
+  NoticeDialog();
   ui::Image Image10{this, "Image10", 0, 0, 304, 234};
   ui::Label Topic{this, "Topic", 12, 14, 280, 26};
   ui::Label LabelText{this, "LabelText", 22, 48, 260, 120};
   ui::Image Interface2{this, "Interface2", 77, 178, 150, 42};
   ui::Label Label1{this, "Label1", 77, 178, 150, 42, "Continue"};
-  ui::PictureButtons Buttons{&FMessage3Hover};
+  ui::PictureButtons Buttons{&NoticeDialogHover};
 
   void Interface2Click();
   void FormCloseQuery(bool& canClose);
@@ -97,9 +97,9 @@ class TFMessage3 : public ui::Form {
 };
 
 // A yes/no question without a picture.
-class TFMessage4 : public ui::Form {
+class YesNoQuestion : public ui::Form {
  public:
-  TFMessage4();
+  YesNoQuestion();
   ui::Image Image1{this, "Image1", 0, 0, 303, 235};
   ui::Label Topic{this, "Topic", 12, 14, 279, 26};
   ui::Label LabelText{this, "LabelText", 22, 48, 259, 120};
@@ -107,7 +107,7 @@ class TFMessage4 : public ui::Form {
   ui::Label Label1{this, "Label1", 18, 179, 128, 42, "Yes"};
   ui::Image Interface3{this, "Interface3", 157, 179, 128, 42};
   ui::Label Label2{this, "Label2", 157, 179, 128, 42, "No"};
-  ui::PictureButtons Buttons{&FMessage4Hover};
+  ui::PictureButtons Buttons{&YesNoQuestionHover};
 
   void Interface2Click();
   void Interface3Click();
@@ -119,9 +119,9 @@ class TFMessage4 : public ui::Form {
 };
 
 // The hostile-encounter alert.
-class TFMessage5 : public ui::Form {
+class EncounterAlert : public ui::Form {
  public:
-  TFMessage5();
+  EncounterAlert();
   ui::Image Image10{this, "Image10", 0, 0, 305, 466};
   ui::Label Topic{this, "Topic", 12, 12, 281, 26};
   ui::Label Label1{this, "Label1", 12, 40, 281, 20};
@@ -138,9 +138,9 @@ class TFMessage5 : public ui::Form {
 };
 
 // Experience received.
-class TFMessage6 : public ui::Form {
+class ExperienceNotice : public ui::Form {
  public:
-  TFMessage6();
+  ExperienceNotice();
   ui::Image Image2{this, "Image2", 0, 0, 470, 146};
   ui::Image Image1{this, "Image1", 14, 14, 118, 118};
   ui::Label LabelText{this, "LabelText", 146, 16, 310, 72};
@@ -154,9 +154,9 @@ class TFMessage6 : public ui::Form {
 };
 
 // Credits or loot received.
-class TFMessage7 : public ui::Form {
+class RewardNotice : public ui::Form {
  public:
-  TFMessage7();
+  RewardNotice();
   ui::Image Image2{this, "Image2", 0, 0, 464, 136};
   ui::Image Image1{this, "Image1", 14, 14, 108, 108};
   ui::Label LabelText{this, "LabelText", 136, 14, 314, 66};
@@ -171,9 +171,9 @@ class TFMessage7 : public ui::Form {
 
 // An event with a large picture and two headings: news, criminal flag, death
 // and new chance, faction and war events, the retirement steps.
-class TFMessage8 : public ui::Form {
+class EventNotice : public ui::Form {
  public:
-  TFMessage8();
+  EventNotice();
   ui::Image Interface6{this, "Interface6", 0, 0, 543, 349};
   ui::Label Topic{this, "Topic", 16, 10, 511, 26};
   ui::Label Topic2{this, "Topic2", 16, 36, 511, 20};
@@ -185,7 +185,7 @@ class TFMessage8 : public ui::Form {
   ui::Label RetirementScreen_ScoreText{this, "RetirementScreen_ScoreText", 292, 238, 227, 34};
   ui::Image Interface7{this, "Interface7", 196, 294, 150, 44};
   ui::Label Label2{this, "Label2", 196, 294, 150, 44, "Continue"};
-  ui::PictureButtons Buttons{&FMessage8Hover};
+  ui::PictureButtons Buttons{&EventNoticeHover};
 
   void Interface7Click();
   void FormCloseQuery(bool& canClose);
@@ -193,9 +193,9 @@ class TFMessage8 : public ui::Form {
 };
 
 // The marriage proposal: picture buttons, or the keyboard buttons.
-class TFMessage10 : public ui::Form {
+class MarriageProposal : public ui::Form {
  public:
-  TFMessage10();
+  MarriageProposal();
   ui::Image Interface1{this, "Interface1", 0, 0, 624, 504};
   ui::Image Image1{this, "Image1", 24, 24, 260, 300};
   ui::Label Label1{this, "Label1", 304, 28, 296, 36};
@@ -207,7 +207,7 @@ class TFMessage10 : public ui::Form {
   ui::Image Image3{this, "Image3", 348, 357, 184, 56};
   ui::Button Button1{this, "Button1", 124, 450, 140, 32, "Yes"};
   ui::Button Button2{this, "Button2", 360, 450, 140, 32, "No"};
-  ui::PictureButtons Buttons{&FMessage10Hover};
+  ui::PictureButtons Buttons{&MarriageProposalHover};
 
   void Image2Click();
   void Image3Click();
@@ -219,12 +219,12 @@ class TFMessage10 : public ui::Form {
 // calls, once the dialogs exist (the program creates them first).
 void InstallDialogScreenCalls();
 
-extern TFMessage1* FMessage1;
-extern TFMessage2* FMessage2;
-extern TFMessage3* FMessage3;
-extern TFMessage4* FMessage4;
-extern TFMessage5* FMessage5;
-extern TFMessage6* FMessage6;
-extern TFMessage7* FMessage7;
-extern TFMessage8* FMessage8;
-extern TFMessage10* FMessage10;
+extern PictureMessage* pictureMessage;
+extern PictureQuestion* pictureQuestion;
+extern NoticeDialog* noticeDialog;
+extern YesNoQuestion* yesNoQuestion;
+extern EncounterAlert* encounterAlert;
+extern ExperienceNotice* experienceNotice;
+extern RewardNotice* rewardNotice;
+extern EventNotice* eventNotice;
+extern MarriageProposal* marriageProposal;

@@ -1,4 +1,4 @@
-// The starting-faction screen TForm11.
+// The starting-faction screen FactionScreen.
 #include "frontend/faction_screen.h"
 
 #include <QFontMetrics>
@@ -12,7 +12,7 @@
 #include "ui/accessibility.h"
 
 std::uint8_t RaceScreenHover = 0;
-TForm11* Form11 = nullptr;
+FactionScreen* factionScreen = nullptr;
 
 namespace {
 
@@ -32,7 +32,7 @@ int TextHeight(const ui::Label& label, const std::string& text) {
 
 }  // namespace
 
-TForm11::TForm11() : ui::Form("TForm11", 793, 600, {.caption = "Starting faction"}), ui::TutorialMessagePanels(this) {
+FactionScreen::FactionScreen() : ui::Form("FactionScreen", 793, 600, {.caption = "Starting faction"}), ui::TutorialMessagePanels(this) {
   Interface1.LoadPicture("Select_Race_Interface1.jpg");
   Interface2.LoadPicture("Select_Race_Interface2.jpg");
   for (ui::Image* logo : {&Interface4, &Interface6, &Interface10, &Interface11}) {
@@ -91,7 +91,7 @@ TForm11::TForm11() : ui::Form("TForm11", 793, 600, {.caption = "Starting faction
   BlindCompatibility_Label1.OnClick = [] { CallScreen(Screens().ToggleBlindCompatibilityMode); };
 }
 
-ui::Image& TForm11::LogoOf(int faction) {
+ui::Image& FactionScreen::LogoOf(int faction) {
   switch (faction) {
     case 1: return Interface4;
     case 2: return Interface6;
@@ -100,7 +100,7 @@ ui::Image& TForm11::LogoOf(int faction) {
   }
 }
 
-ui::Label& TForm11::SelectLabelOf(int faction) {
+ui::Label& FactionScreen::SelectLabelOf(int faction) {
   switch (faction) {
     case 1: return BlindCompatibility_Label2;
     case 2: return BlindCompatibility_Label3;
@@ -109,27 +109,27 @@ ui::Label& TForm11::SelectLabelOf(int faction) {
   }
 }
 
-void TForm11::Prepare(NewCharacterChoices& choices) {
+void FactionScreen::Prepare(NewCharacterChoices& choices) {
   Choices = &choices;
   choices.faction = 1;
   SetupRaceScreenLogos();
   ShowFactionDescription(1);
 }
 
-void TForm11::UpdateRaceScreenReaderLabels() {
+void FactionScreen::UpdateRaceScreenReaderLabels() {
   const bool shown = BlindCompatibilityMode == 1;
   BlindCompatibility_Label1.SetVisible(shown);
   for (int faction = 1; faction <= 4; ++faction) SelectLabelOf(faction).SetVisible(shown);
 }
 
-void TForm11::SetupRaceScreenLogos() {
+void FactionScreen::SetupRaceScreenLogos() {
   Interface6.LoadPicture("OuterRimLogo.jpg");
   Interface10.LoadPicture("CoalitionLogo.jpg");
   Interface11.LoadPicture("SyndicateLogo.jpg");
   for (int faction = 2; faction <= 4; ++faction) SelectLabelOf(faction).SetCaption(FactionSelectText(faction));
 }
 
-void TForm11::ShowFactionDescription(int faction) {
+void FactionScreen::ShowFactionDescription(int faction) {
   if (const FactionDescription* d = GetFactionDescription(faction)) {
     Label8.SetCaption(d->name);
     Label19.SetCaption(d->summary);
@@ -154,13 +154,13 @@ void TForm11::ShowFactionDescription(int faction) {
   UpdateRaceScreenReaderLabels();
 }
 
-void TForm11::PickFaction(int faction) {
+void FactionScreen::PickFaction(int faction) {
   PlayButtonSound();
   if (Choices) Choices->faction = faction;
   ShowFactionDescription(faction);
 }
 
-void TForm11::SpeedButton5Click() {
+void FactionScreen::SpeedButton5Click() {
   PlayButtonSound();
   if (TutorialActive == 1) {
     CallScreen(Screens().TutorialLeaveStep, tsChooseFaction);
@@ -169,13 +169,13 @@ void TForm11::SpeedButton5Click() {
   Close();
 }
 
-void TForm11::Image4MouseMove() {
+void FactionScreen::Image4MouseMove() {
   if (RaceScreenHover == 1) return;
   Interface14.LoadPicture(kContinueOn);
   RaceScreenHover = 1;
 }
 
-void TForm11::Interface14MouseMove() {
+void FactionScreen::Interface14MouseMove() {
   if (RaceScreenHover == 1) Interface14.LoadPicture(kContinue);
   RaceScreenHover = 0;
 }

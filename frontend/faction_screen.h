@@ -12,9 +12,9 @@
 
 extern std::uint8_t RaceScreenHover;  // 1 while Continue is highlighted
 
-class TForm11 : public ui::Form, public ui::TutorialMessagePanels {
+class FactionScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm11();
+  FactionScreen();
 
   ui::Image Interface1{this, "Interface1", 0, 0, 793, 60};
   ui::Image Interface2{this, "Interface2", 0, 60, 793, 60};
@@ -76,4 +76,4 @@ class TForm11 : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label& SelectLabelOf(int faction);
 };
 
-extern TForm11* Form11;
+extern FactionScreen* factionScreen;

@@ -10,9 +10,9 @@
 #include "ui/accessibility.h"
 
 std::int32_t GameOptionsHover = 0;
-TForm29* Form29 = nullptr;
+GameOptionsScreen* gameOptionsScreen = nullptr;
 
-TForm29::TForm29() : ui::Form("TForm29", 460, 540, {.caption = "Game settings"}) {
+GameOptionsScreen::GameOptionsScreen() : ui::Form("GameOptionsScreen", 460, 540, {.caption = "Game settings"}) {
   screen_style::FramedBackground(BackgroundPicture, "GameSettings_01.jpg");
   screen_style::Well(Background);
   Switches.SetTransparent(true);
@@ -49,11 +49,11 @@ TForm29::TForm29() : ui::Form("TForm29", 460, 540, {.caption = "Game settings"})
   OnEscape = [this] { SpeedButton3Click(); };
 }
 
-void TForm29::UpdateGameOptionsScreen() {
+void GameOptionsScreen::UpdateGameOptionsScreen() {
   for (int row : kGameOptionRows) Buttons.SetPictures(row, GameOptionPicture(row, false), GameOptionPicture(row, true));
 }
 
-void TForm29::RowClick(int row) {
+void GameOptionsScreen::RowClick(int row) {
   if (row == 9) {
     ToggleBlindCompatibilityMode();
     return;
@@ -67,7 +67,7 @@ void TForm29::RowClick(int row) {
   UpdateGameOptionsScreen();
 }
 
-void TForm29::SpeedButton3Click() {
+void GameOptionsScreen::SpeedButton3Click() {
   PlayButtonSound();
   Close();
 }
@@ -76,11 +76,11 @@ void InstallGameOptionsScreenCalls() {
   InstallCompatibilityModeSwitch();
   ScreenCalls& calls = Screens();
   calls.UpdateGameOptionsScreen = [] {
-    if (Form29) Form29->UpdateGameOptionsScreen();
+    if (gameOptionsScreen) gameOptionsScreen->UpdateGameOptionsScreen();
   };
   calls.ShowGameOptionsScreen = [] {
-    if (!Form29) return;
-    Form29->UpdateGameOptionsScreen();
-    Form29->ShowModal();
+    if (!gameOptionsScreen) return;
+    gameOptionsScreen->UpdateGameOptionsScreen();
+    gameOptionsScreen->ShowModal();
   };
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The game-settings screen TForm29: ten switches, each a tick box with its
+// The game-settings screen GameOptionsScreen: ten switches, each a tick box with its
 // caption, grouped under four headings, and Close.
 
 #include <array>
@@ -12,9 +12,9 @@
 // The row under the pointer: 1..7 and 9..11 a setting, 8 Close, 0 none yet.
 extern std::int32_t GameOptionsHover;
 
-class TForm29 : public ui::Form {
+class GameOptionsScreen : public ui::Form {
  public:
-  TForm29();
+  GameOptionsScreen();
 
   ui::Image BackgroundPicture{this, "BackgroundPicture", 0, 0, 460, 540};
   ui::Panel Background{this, "Background", 0, 0, 460, 540};
@@ -66,7 +66,7 @@ class TForm29 : public ui::Form {
   std::array<ui::Image*, 12> rowPictures_{};
 };
 
-extern TForm29* Form29;
+extern GameOptionsScreen* gameOptionsScreen;
 
 // Installs the settings screen's calls (shown from the start menu and the
 // navigation screen's options) and the compatibility mode's switch.

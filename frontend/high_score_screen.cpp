@@ -1,4 +1,4 @@
-// The high-score screen TForm23.
+// The high-score screen HighScoreScreen.
 #include "frontend/high_score_screen.h"
 
 #include <cstddef>
@@ -17,7 +17,7 @@
 #include "ui/keyboard_focus.h"
 
 std::uint8_t HighscoreHover = 0;
-TForm23* Form23 = nullptr;
+HighScoreScreen* highScoreScreen = nullptr;
 
 namespace {
 
@@ -27,10 +27,10 @@ constexpr int kLabelTops[6] = {0, 120, 192, 263, 333, 405};
 
 }  // namespace
 
-QRect TForm23::Slot(int left, int n, int width) { return QRect(left, kLabelTops[n], width, 20); }
-QRect TForm23::Picture(int left, int n) { return QRect(left, kPictureTops[n], 65, 59); }
+QRect HighScoreScreen::Slot(int left, int n, int width) { return QRect(left, kLabelTops[n], width, 20); }
+QRect HighScoreScreen::Picture(int left, int n) { return QRect(left, kPictureTops[n], 65, 59); }
 
-TForm23::TForm23() : ui::Form("TForm23", 591, 519, {.caption = "Highscore"}) {
+HighScoreScreen::HighScoreScreen() : ui::Form("HighScoreScreen", 591, 519, {.caption = "Highscore"}) {
   Image1.LoadPicture("HighScoresScreen_01.jpg");
   Image2.LoadPicture("HighScoresScreen_02.jpg");
   Image3.LoadPicture("HighScoresScreen_03.jpg");
@@ -65,12 +65,12 @@ TForm23::TForm23() : ui::Form("TForm23", 591, 519, {.caption = "Highscore"}) {
   Buttons.SetClick(1, [this] { Interface34Click(); });
 }
 
-void TForm23::Interface34Click() {
+void HighScoreScreen::Interface34Click() {
   PlayButtonSound();
   Close();
 }
 
-void TForm23::MarkNewestEntry(std::int32_t place) {
+void HighScoreScreen::MarkNewestEntry(std::int32_t place) {
   for (int n = 1; n <= kHighScoreCount; ++n) {
     const ui::Color colour = n == place ? ui::Rgb(255, 255, 0) : ui::colors::White;
     NameSlot[n].SetFontColor(colour);
@@ -79,33 +79,33 @@ void TForm23::MarkNewestEntry(std::int32_t place) {
 }
 
 void UpdateHighscoreScreen() {
-  if (!Form23) return;
+  if (!highScoreScreen) return;
   RepairHighscoreLiveries();
   for (int n = 1; n <= kHighScoreCount; ++n) {
     const TDataRow& row = HighScores[static_cast<std::size_t>(n)];
-    Form23->NameSlot[n].SetCaption(HighScoreNames[static_cast<std::size_t>(n)]);
-    Form23->ScoreSlot[n].SetCaption(FormatThousands(row[THighScoreRecord::Score]));
-    Form23->FactionPicSlot[n].LoadPicture(HighscoreFactionPicture(row[THighScoreRecord::Faction]));
-    Form23->RankPicSlot[n].LoadPicture(
+    highScoreScreen->NameSlot[n].SetCaption(HighScoreNames[static_cast<std::size_t>(n)]);
+    highScoreScreen->ScoreSlot[n].SetCaption(FormatThousands(row[THighScoreRecord::Score]));
+    highScoreScreen->FactionPicSlot[n].LoadPicture(HighscoreFactionPicture(row[THighScoreRecord::Faction]));
+    highScoreScreen->RankPicSlot[n].LoadPicture(
         HighscoreRankPicture(row[THighScoreRecord::Faction], row[THighScoreRecord::Rank]));
-    Form23->ShipPicSlot[n].LoadPicture(HighscoreShipPicture(n));
+    highScoreScreen->ShipPicSlot[n].LoadPicture(HighscoreShipPicture(n));
     // What the pictures show, in words.
     const std::int32_t faction = row[THighScoreRecord::Faction], type = row[THighScoreRecord::ShipType];
     const bool used = row[THighScoreRecord::Used] != 0 || row[THighScoreRecord::Score] != 0;
-    Form23->FactionPicSlot[n].SetAccessibleText(used ? HighscoreFactionName(faction) : std::string());
-    Form23->RankPicSlot[n].SetAccessibleText(used && faction >= 1 && faction <= 4
+    highScoreScreen->FactionPicSlot[n].SetAccessibleText(used ? HighscoreFactionName(faction) : std::string());
+    highScoreScreen->RankPicSlot[n].SetAccessibleText(used && faction >= 1 && faction <= 4
                                                  ? GetRankTitle(faction, row[THighScoreRecord::Rank])
                                                  : std::string());
-    Form23->ShipPicSlot[n].SetAccessibleText(type > 0 ? GetShipName(type) : std::string());
+    highScoreScreen->ShipPicSlot[n].SetAccessibleText(type > 0 ? GetShipName(type) : std::string());
   }
 }
 
 void ShowHighscoreScreen(std::int32_t newPlace) {
-  if (!Form23) return;
-  Form23->MarkNewestEntry(newPlace);
+  if (!highScoreScreen) return;
+  highScoreScreen->MarkNewestEntry(newPlace);
   UpdateHighscoreScreen();
-  Form23->Buttons.Restore();
-  Form23->ShowModal();
+  highScoreScreen->Buttons.Restore();
+  highScoreScreen->ShowModal();
 }
 
 void InstallHighscoreScreenCalls() { Screens().ShowHighscoreScreen = &ShowHighscoreScreen; }

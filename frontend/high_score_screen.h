@@ -11,9 +11,9 @@
 
 extern std::uint8_t HighscoreHover;  // 1 while "Back" is highlighted
 
-class TForm23 : public ui::Form {
+class HighScoreScreen : public ui::Form {
  public:
-  TForm23();
+  HighScoreScreen();
 
   ui::Image Image1{this, "Image1", 0, 0, 591, 519};
   ui::Image Image2{this, "Image2", 5, 78, 581, 390};
@@ -43,7 +43,7 @@ class TForm23 : public ui::Form {
   static QRect Picture(int left, int n);
 };
 
-extern TForm23* Form23;
+extern HighScoreScreen* highScoreScreen;
 
 // Fills the screen from the table (and gives a place without a ship livery
 // its faction's).

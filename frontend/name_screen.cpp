@@ -1,4 +1,4 @@
-// The name and portrait screen TForm5.
+// The name and portrait screen NameScreen.
 #include "frontend/name_screen.h"
 
 #include "audio/sound_effects.h"
@@ -10,9 +10,9 @@
 #include "ui/accessibility.h"
 
 std::int32_t NameScreenHover = 0;
-TForm5* Form5 = nullptr;
+NameScreen* nameScreen = nullptr;
 
-TForm5::TForm5() : ui::Form("TForm5", 373, 550, {.caption = "Name and portrait"}), ui::TutorialMessagePanels(this) {
+NameScreen::NameScreen() : ui::Form("NameScreen", 373, 550, {.caption = "Name and portrait"}), ui::TutorialMessagePanels(this) {
   screen_style::FramedBackground(Image2, "Select_Name_Frame.jpg");
   Interface1.LoadPicture("Select_Name_Interface1.jpg");
   screen_style::Heading(Label3);
@@ -46,7 +46,7 @@ TForm5::TForm5() : ui::Form("TForm5", 373, 550, {.caption = "Name and portrait"}
   // "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
 }
 
-void TForm5::Prepare(NewCharacterChoices& choices) {
+void NameScreen::Prepare(NewCharacterChoices& choices) {
   Choices = &choices;
   choices.portrait = kStartPortrait;
   ShowNameScreenPortrait();
@@ -55,7 +55,7 @@ void TForm5::Prepare(NewCharacterChoices& choices) {
   Edit1.selectAll();
 }
 
-void TForm5::ShowNameScreenPortrait() {
+void NameScreen::ShowNameScreenPortrait() {
   if (!Choices) return;
   Choices->gender = PortraitGender(Choices->portrait);
   const std::string picture = PortraitSlotPicture(Choices->portrait);
@@ -65,19 +65,19 @@ void TForm5::ShowNameScreenPortrait() {
                            std::to_string(kPortraitCount) + (Choices->gender == 2 ? ", female" : ", male"));
 }
 
-void TForm5::SpeedButton1Click() {
+void NameScreen::SpeedButton1Click() {
   PlayButtonSound();
   if (Choices) Choices->portrait = StepPortrait(Choices->portrait, -1);
   ShowNameScreenPortrait();
 }
 
-void TForm5::SpeedButton2Click() {
+void NameScreen::SpeedButton2Click() {
   PlayButtonSound();
   if (Choices) Choices->portrait = StepPortrait(Choices->portrait, +1);
   ShowNameScreenPortrait();
 }
 
-void TForm5::SpeedButton5Click() {
+void NameScreen::SpeedButton5Click() {
   PlayButtonSound();
   if (TutorialActive == 1) {
     CallScreen(Screens().TutorialLeaveStep, tsChooseName);

@@ -12,9 +12,9 @@
 
 extern std::int32_t NameScreenHover;  // 0 none, 1 Previous, 2 Next, 3 Continue
 
-class TForm5 : public ui::Form, public ui::TutorialMessagePanels {
+class NameScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm5();
+  NameScreen();
 
   ui::Image Image2{this, "Image2", 0, 0, 373, 550};  // the frame
   ui::Image Interface1{this, "Interface1", 0, 0, 373, 120};
@@ -47,4 +47,4 @@ class TForm5 : public ui::Form, public ui::TutorialMessagePanels {
   ui::PictureButtons buttons_{&NameScreenHover};
 };
 
-extern TForm5* Form5;
+extern NameScreen* nameScreen;

@@ -1,4 +1,4 @@
-// The profession screen TForm10.
+// The profession screen ProfessionScreen.
 #include "frontend/profession_screen.h"
 
 #include "audio/sound_effects.h"
@@ -13,7 +13,7 @@
 #include "ui/keyboard_focus.h"
 
 std::int32_t ProfessionScreenHover = 0;
-TForm10* Form10 = nullptr;
+ProfessionScreen* professionScreen = nullptr;
 
 namespace {
 
@@ -47,7 +47,7 @@ bool IsProfession(int n) { return n >= 1 && n <= kProfessionCount; }
 
 }  // namespace
 
-TForm10::ProfessionButton::ProfessionButton(QWidget* parent, int column, const char* logo, const char* button,
+ProfessionScreen::ProfessionButton::ProfessionButton(QWidget* parent, int column, const char* logo, const char* button,
                                             const char* label)
     : Logo(parent, logo, kFirstColumn + column * kColumnWidth + 13, 136, 104, 104),
       Button(parent, button, kFirstColumn + column * kColumnWidth + 2, 246, 126, 34),
@@ -61,7 +61,7 @@ TForm10::ProfessionButton::ProfessionButton(QWidget* parent, int column, const c
   screen_style::Caption(Caption);
 }
 
-TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), ui::TutorialMessagePanels(this) {
+ProfessionScreen::ProfessionScreen() : ui::Form("ProfessionScreen", 800, 600, {.caption = "Profession"}), ui::TutorialMessagePanels(this) {
   screen_style::FramedBackground(Image2, "Select_Prof_Frame.jpg");
   Interface1.LoadPicture("Select_Prof_Interface1.jpg");
   screen_style::Heading(Label1);
@@ -151,7 +151,7 @@ TForm10::TForm10() : ui::Form("TForm10", 800, 600, {.caption = "Profession"}), u
   // "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
 }
 
-TForm10::ProfessionButton& TForm10::ProfessionOf(int profession) {
+ProfessionScreen::ProfessionButton& ProfessionScreen::ProfessionOf(int profession) {
   switch (profession) {
     case 1: return Profession1;
     case 2: return Profession2;
@@ -162,26 +162,26 @@ TForm10::ProfessionButton& TForm10::ProfessionOf(int profession) {
   }
 }
 
-std::array<ui::Label*, 7> TForm10::AbilityLabels() {
+std::array<ui::Label*, 7> ProfessionScreen::AbilityLabels() {
   return {&SCA1, &SCA2, &SCA3, &SCA4, &Label21, &Label33, &Label34};
 }
 
-int TForm10::Selected() const { return Choices ? Choices->profession : 0; }
+int ProfessionScreen::Selected() const { return Choices ? Choices->profession : 0; }
 
-void TForm10::Prepare(NewCharacterChoices& choices) {
+void ProfessionScreen::Prepare(NewCharacterChoices& choices) {
   Choices = &choices;
   SetupProfessionLogos();
   ShowLogos(choices.profession);
   ShowProfessionInfo();
 }
 
-void TForm10::SetupProfessionLogos() {
+void ProfessionScreen::SetupProfessionLogos() {
   for (int k = 1; k <= kProfessionCount; ++k) ProfessionOf(k).Logo.LoadPicture(LogoPicture(k, ""));
   Profession1.Caption.SetCaption("Fleet trader");
   Profession3.Caption.SetCaption("Fleet officer");
 }
 
-void TForm10::ShowProfessionInfo() {
+void ProfessionScreen::ShowProfessionInfo() {
   if (!Choices) return;
   const std::optional<ProfessionInfo> info = GetProfessionInfo(Choices->profession, Choices->faction);
   if (!info) return;
@@ -201,11 +201,11 @@ void TForm10::ShowProfessionInfo() {
   }
 }
 
-void TForm10::ShowLogos(int profession) {
+void ProfessionScreen::ShowLogos(int profession) {
   for (int k = 1; k <= kProfessionCount; ++k) ProfessionOf(k).Logo.LoadPicture(LogoPicture(k, k == profession ? "ON" : ""));
 }
 
-void TForm10::PickProfession(int profession) {
+void ProfessionScreen::PickProfession(int profession) {
   PlayButtonSound();
   if (Choices) Choices->profession = profession;
   ShowLogos(profession);
@@ -214,13 +214,13 @@ void TForm10::PickProfession(int profession) {
 
 // The hot spots over the header pick a profession silently; the logos follow
 // the choice, so the highlighted logo always names the profession described.
-void TForm10::HiddenProfessionClick(int profession) {
+void ProfessionScreen::HiddenProfessionClick(int profession) {
   if (Choices) Choices->profession = profession;
   ShowLogos(profession);
   ShowProfessionInfo();
 }
 
-void TForm10::AbilityMouseDown(const ui::Label& label) {
+void ProfessionScreen::AbilityMouseDown(const ui::Label& label) {
   PlayButtonSound();
   popupAbility_ = label.Tag;
   const SkillInfo info = GetSkillInfo(label.Tag);
@@ -238,7 +238,7 @@ void TForm10::AbilityMouseDown(const ui::Label& label) {
   PopupInterface_Panel.raise();
 }
 
-void TForm10::Label19MouseDown() {
+void ProfessionScreen::Label19MouseDown() {
   PlayButtonSound();
   const std::int32_t shipType = Label19.Tag;
   const std::int32_t faction = Choices ? Choices->faction : 0;
@@ -246,12 +246,12 @@ void TForm10::Label19MouseDown() {
              StartingShipScenePicture(shipType, faction));
 }
 
-void TForm10::Popup_Interface2_TextClick() {
+void ProfessionScreen::Popup_Interface2_TextClick() {
   PlayButtonSound();
   PopupInterface_Panel.Hide();
 }
 
-void TForm10::SpeedButton5Click() {
+void ProfessionScreen::SpeedButton5Click() {
   PlayButtonSound();
   if (TutorialActive == 1) {
     if (Selected() != kTutorialProfession && TutorialLocks(TutorialLock::OtherProfession)) {
@@ -264,7 +264,7 @@ void TForm10::SpeedButton5Click() {
   Close();
 }
 
-void TForm10::ShowNormalPicture(int element) {
+void ProfessionScreen::ShowNormalPicture(int element) {
   if (element == kContinue) {
     Interface23.LoadPicture(ButtonPicture(kContinue, false));
   } else if (element == kPopupClose) {
@@ -274,7 +274,7 @@ void TForm10::ShowNormalPicture(int element) {
   }
 }
 
-void TForm10::Hover(int element) {
+void ProfessionScreen::Hover(int element) {
   const int previous = ProfessionScreenHover;
   if (previous == element) return;
   ShowNormalPicture(previous);
@@ -292,7 +292,7 @@ void TForm10::Hover(int element) {
   ProfessionScreenHover = element;
 }
 
-void TForm10::Image2MouseMove() {
+void ProfessionScreen::Image2MouseMove() {
   if (ProfessionScreenHover == 0) return;
   for (int k = 1; k <= kProfessionCount; ++k) {
     ProfessionOf(k).Button.LoadPicture(ButtonPicture(k, false));

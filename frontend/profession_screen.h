@@ -13,9 +13,9 @@
 // The highlighted element: 0 none, 1..6 a profession, 7 Continue, 8 the pop-up's Close.
 extern std::int32_t ProfessionScreenHover;
 
-class TForm10 : public ui::Form, public ui::TutorialMessagePanels {
+class ProfessionScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm10();
+  ProfessionScreen();
 
   ui::Image Image2{this, "Image2", 0, 0, 800, 600};  // the frame
   ui::Image Interface1{this, "Interface1", 0, 0, 800, 130};
@@ -112,4 +112,4 @@ class TForm10 : public ui::Form, public ui::TutorialMessagePanels {
   int popupAbility_ = 0;  // the ability the pop-up was opened for (screen readers)
 };
 
-extern TForm10* Form10;
+extern ProfessionScreen* professionScreen;

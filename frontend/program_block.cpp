@@ -136,60 +136,60 @@ struct FormMaker {
 // settings with the question of the compatibility mode, and the credits; the
 // other dialogs come with the screens of a game.
 constexpr FormMaker kForms[] = {
-    {&Make<Fbackground>, &Made<Fbackground>, Group::kFirstFrame},
-    {&Make<Form1>, &Made<Form1>, Group::kFirstFrame},
-    {&Make<Form2>, &Made<Form2>, Group::kGame},
-    {&Make<Form4>, &Made<Form4>, Group::kGame},
-    {&Make<Form6>, &Made<Form6>, Group::kGame},
-    {&Make<Form7>, &Made<Form7>, Group::kGame},
-    {&Make<FMessage1>, &Made<FMessage1>, Group::kGame},
-    {&Make<Form5>, &Made<Form5>, Group::kGame},
-    {&Make<Form10>, &Made<Form10>, Group::kGame},
-    {&Make<Form12>, &Made<Form12>, Group::kGame},
-    {&Make<Form13>, &Made<Form13>, Group::kGame},
-    {&Make<Form14>, &Made<Form14>, Group::kGame},
-    {&Make<FMessage2>, &Made<FMessage2>, Group::kGame},
-    {&Make<Form15>, &Made<Form15>, Group::kGame},
-    {&Make<Form3>, &Made<Form3>, Group::kGame},
-    {&Make<Form9>, &Made<Form9>, Group::kGame},
-    {&Make<Form16>, &Made<Form16>, Group::kGame},
-    {&Make<Form17>, &Made<Form17>, Group::kGame},
-    {&Make<Form42>, &Made<Form42>, Group::kGame},
-    {&Make<FMessage3>, &Made<FMessage3>, Group::kFirstFrame},
-    {&Make<FMessage4>, &Made<FMessage4>, Group::kStartMenu},
-    {&Make<Form18>, &Made<Form18>, Group::kGame},
-    {&Make<Form19>, &Made<Form19>, Group::kGame},
-    {&Make<Form20>, &Made<Form20>, Group::kGame},
-    {&Make<Form21>, &Made<Form21>, Group::kGame},
-    {&Make<Form22>, &Made<Form22>, Group::kGame},
-    {&Make<FMessage5>, &Made<FMessage5>, Group::kGame},
-    {&Make<FMessage6>, &Made<FMessage6>, Group::kGame},
-    {&Make<FMessage7>, &Made<FMessage7>, Group::kGame},
-    {&Make<FMessage8>, &Made<FMessage8>, Group::kGame},
-    {&Make<Form24>, &Made<Form24>, Group::kStartMenu},
-    {&Make<Form25>, &Made<Form25>, Group::kGame},
-    {&Make<Form26>, &Made<Form26>, Group::kGame},
-    {&Make<Form23>, &Made<Form23>, Group::kStartMenu},
-    {&Make<FMessage9>, &Made<FMessage9>, Group::kGame},
-    {&Make<FRetire2>, &Made<FRetire2>, Group::kGame},
-    {&Make<Form28>, &Made<Form28>, Group::kGame},
-    {&Make<Form29>, &Made<Form29>, Group::kStartMenu},
-    {&Make<Form30>, &Made<Form30>, Group::kGame},
-    {&Make<Form32>, &Made<Form32>, Group::kGame},
-    {&Make<Form33>, &Made<Form33>, Group::kGame},
-    {&Make<Form34>, &Made<Form34>, Group::kGame},
-    {&Make<Form35>, &Made<Form35>, Group::kGame},
-    {&Make<Form36>, &Made<Form36>, Group::kGame},
-    {&Make<Form37>, &Made<Form37>, Group::kGame},
-    {&Make<Form38>, &Made<Form38>, Group::kGame},
-    {&Make<Form39>, &Made<Form39>, Group::kGame},
-    {&Make<Form40>, &Made<Form40>, Group::kGame},
-    {&Make<Form11>, &Made<Form11>, Group::kGame},
-    {&Make<Form31>, &Made<Form31>, Group::kGame},
-    {&Make<Form41>, &Made<Form41>, Group::kGame},
-    {&Make<FMessage10>, &Made<FMessage10>, Group::kGame},
-    {&Make<Form44>, &Made<Form44>, Group::kGame},
-    {&Make<Form45>, &Made<Form45>, Group::kGame},
+    {&Make<backdropForm>, &Made<backdropForm>, Group::kFirstFrame},
+    {&Make<startMenu>, &Made<startMenu>, Group::kFirstFrame},
+    {&Make<navigationScreen>, &Made<navigationScreen>, Group::kGame},
+    {&Make<flightScreen>, &Made<flightScreen>, Group::kGame},
+    {&Make<planetScreen>, &Made<planetScreen>, Group::kGame},
+    {&Make<galaxyMap>, &Made<galaxyMap>, Group::kGame},
+    {&Make<pictureMessage>, &Made<pictureMessage>, Group::kGame},
+    {&Make<nameScreen>, &Made<nameScreen>, Group::kGame},
+    {&Make<professionScreen>, &Made<professionScreen>, Group::kGame},
+    {&Make<governorScreen>, &Made<governorScreen>, Group::kGame},
+    {&Make<missionsScreen>, &Made<missionsScreen>, Group::kGame},
+    {&Make<sensorScreen>, &Made<sensorScreen>, Group::kGame},
+    {&Make<pictureQuestion>, &Made<pictureQuestion>, Group::kGame},
+    {&Make<shipCombatScreen>, &Made<shipCombatScreen>, Group::kGame},
+    {&Make<simulatorDuelScreen>, &Made<simulatorDuelScreen>, Group::kGame},
+    {&Make<simulatorSetupScreen>, &Made<simulatorSetupScreen>, Group::kGame},
+    {&Make<equipmentScreen>, &Made<equipmentScreen>, Group::kGame},
+    {&Make<skillTreeScreen>, &Made<skillTreeScreen>, Group::kGame},
+    {&Make<promotionScreen>, &Made<promotionScreen>, Group::kGame},
+    {&Make<noticeDialog>, &Made<noticeDialog>, Group::kFirstFrame},
+    {&Make<yesNoQuestion>, &Made<yesNoQuestion>, Group::kStartMenu},
+    {&Make<saveLoadForm>, &Made<saveLoadForm>, Group::kGame},
+    {&Make<shipyardScreen>, &Made<shipyardScreen>, Group::kGame},
+    {&Make<barScreen>, &Made<barScreen>, Group::kGame},
+    {&Make<crewHiringScreen>, &Made<crewHiringScreen>, Group::kGame},
+    {&Make<boardingScreen>, &Made<boardingScreen>, Group::kGame},
+    {&Make<encounterAlert>, &Made<encounterAlert>, Group::kGame},
+    {&Make<experienceNotice>, &Made<experienceNotice>, Group::kGame},
+    {&Make<rewardNotice>, &Made<rewardNotice>, Group::kGame},
+    {&Make<eventNotice>, &Made<eventNotice>, Group::kGame},
+    {&Make<creditsScreen>, &Made<creditsScreen>, Group::kStartMenu},
+    {&Make<campaignScreen>, &Made<campaignScreen>, Group::kGame},
+    {&Make<personalStatusScreen>, &Made<personalStatusScreen>, Group::kGame},
+    {&Make<highScoreScreen>, &Made<highScoreScreen>, Group::kStartMenu},
+    {&Make<retirementScoreScreen>, &Made<retirementScoreScreen>, Group::kGame},
+    {&Make<retirementLadder>, &Made<retirementLadder>, Group::kGame},
+    {&Make<fleetBattleScreen>, &Made<fleetBattleScreen>, Group::kGame},
+    {&Make<gameOptionsScreen>, &Made<gameOptionsScreen>, Group::kStartMenu},
+    {&Make<cheatScreen>, &Made<cheatScreen>, Group::kGame},
+    {&Make<bankScreen>, &Made<bankScreen>, Group::kGame},
+    {&Make<tradeWindow>, &Made<tradeWindow>, Group::kGame},
+    {&Make<combatLogWindow>, &Made<combatLogWindow>, Group::kGame},
+    {&Make<targetWindow>, &Made<targetWindow>, Group::kGame},
+    {&Make<galaxyPricesWindow>, &Made<galaxyPricesWindow>, Group::kGame},
+    {&Make<galaxySystemWindow>, &Made<galaxySystemWindow>, Group::kGame},
+    {&Make<storyScreen>, &Made<storyScreen>, Group::kGame},
+    {&Make<shipStatusScreen>, &Made<shipStatusScreen>, Group::kGame},
+    {&Make<missionWindow>, &Made<missionWindow>, Group::kGame},
+    {&Make<factionScreen>, &Made<factionScreen>, Group::kGame},
+    {&Make<companyScreen>, &Made<companyScreen>, Group::kGame},
+    {&Make<pirateHideoutScreen>, &Made<pirateHideoutScreen>, Group::kGame},
+    {&Make<marriageProposal>, &Made<marriageProposal>, Group::kGame},
+    {&Make<fleetCommandScreen>, &Made<fleetCommandScreen>, Group::kGame},
+    {&Make<systemManagementScreen>, &Made<systemManagementScreen>, Group::kGame},
 };
 
 // Makes the start menu's own screens when the player first reaches for the
@@ -324,16 +324,16 @@ void OpenProgramScreens() {
   // The backdrop's pictures start decoding at the size they are painted, the
   // window's coming size (the screen's, see ShowMainWindow), while the window
   // is shown and the start menu's other screens are made.
-  Create(Fbackground);
+  Create(backdropForm);
   const QScreen* screen = QGuiApplication::primaryScreen();
-  Fbackground->DecodeBackdropsAhead(screen ? screen->geometry().size() : ui::MainWindow().size());
+  backdropForm->DecodeBackdropsAhead(screen ? screen->geometry().size() : ui::MainWindow().size());
   ui::ShowMainWindow(false);
-  Fbackground->Show();
+  backdropForm->Show();
   CreateStartForms();
   OtherScreensMaker() = std::make_unique<OtherFormsMaker>();
   // The launch sequence runs once the window is up, inside the message loop.
   QTimer::singleShot(0, [] {
-    if (Fbackground) Fbackground->FormActivate();
+    if (backdropForm) backdropForm->FormActivate();
   });
 }
 

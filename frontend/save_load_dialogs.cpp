@@ -4,7 +4,7 @@
 #include "state/screen_calls.h"
 #include "ui/file_dialogs.h"
 
-TForm18* Form18 = nullptr;
+SaveLoadForm* saveLoadForm = nullptr;
 
 namespace {
 
@@ -20,7 +20,7 @@ ui::FileDialog SaveGameDialog(const char* title) {
 
 }  // namespace
 
-TForm18::TForm18() : ui::Form("TForm18", 200, 100) {}
+SaveLoadForm::SaveLoadForm() : ui::Form("SaveLoadForm", 200, 100) {}
 
 bool SaveGameWithDialog() {
   const ScreenTimersPaused paused;

@@ -1,5 +1,5 @@
 #pragma once
-// The save and load dialogs: the file dialogs of the save/load form TForm18,
+// The save and load dialogs: the file dialogs of the save/load form SaveLoadForm,
 // which owns them and is never shown itself. The player picks a "*.kvx" file
 // in the game's save folder, then the game is written or read.
 
@@ -11,12 +11,12 @@
 inline constexpr const char* kSaveGameFilter = "Kestrovan 5 Savegame|*.kvx";
 inline constexpr const char* kSaveGameExtension = "kvx";
 
-class TForm18 : public ui::Form {
+class SaveLoadForm : public ui::Form {
  public:
-  TForm18();
+  SaveLoadForm();
 };
 
-extern TForm18* Form18;
+extern SaveLoadForm* saveLoadForm;
 
 // The start menu's and the music's timers are paused while a dialog is open
 // and started again however it ends.

@@ -20,7 +20,7 @@
 #include "state/screen_calls.h"
 #include "ui/accessibility.h"
 
-TForm1* Form1 = nullptr;
+StartMenu* startMenu = nullptr;
 std::int32_t StartMenuHover = 0;
 
 namespace {
@@ -31,8 +31,8 @@ namespace {
 bool gameUnderWay = false;
 
 void SetMenuLights(bool on) {
-  Form1->Timer1.SetEnabled(on);
-  Form1->Timer2.SetEnabled(on);
+  startMenu->Timer1.SetEnabled(on);
+  startMenu->Timer2.SetEnabled(on);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void MakeGameScreens() { CallScreen(Screens().MakeGameScreens); }
 
 // A game begun, loaded or left ends any tutorial; the menu's hint to the
 // tutorial stays as it was.
-void EndAnyTutorial(TForm1& menu) {
+void EndAnyTutorial(StartMenu& menu) {
   const bool hint = menu.TutorialMessage_Panel.Visible();
   StopTutorial();
   menu.TutorialMessage_Panel.SetVisible(hint);
@@ -55,7 +55,7 @@ void EndAnyTutorial(TForm1& menu) {
 
 }  // namespace
 
-TForm1::TForm1() : ui::Form("TForm1", 375, 521, {.caption = "Main menu"}) {
+StartMenu::StartMenu() : ui::Form("StartMenu", 375, 521, {.caption = "Main menu"}) {
   Interface4.LoadPicture("StartScreen_04.jpg");
   Interface8.LoadPicture("StartScreen_08.jpg");
   Interface12.LoadPicture("StartScreen_12.jpg");
@@ -132,21 +132,21 @@ TForm1::TForm1() : ui::Form("TForm1", 375, 521, {.caption = "Main menu"}) {
   };
 }
 
-void TForm1::Interface5Click() {
+void StartMenu::Interface5Click() {
   MakeGameScreens();
   PlayButtonSound();
   ResetStartHighlights();
   RunNewGame(true);
 }
 
-void TForm1::Interface6Click() {
+void StartMenu::Interface6Click() {
   MakeGameScreens();
   PlayButtonSound();
   ResetStartHighlights();
   RunNewGame(false);
 }
 
-void TForm1::RunNewGame(bool tutorial) {
+void StartMenu::RunNewGame(bool tutorial) {
   ClearGameState();
   // A new game ends any tutorial left from before; the tutorial starts its own.
   if (tutorial)
@@ -164,11 +164,11 @@ void TForm1::RunNewGame(bool tutorial) {
   // player is back.
   ui::GiveWay away(*this);
   // The navigation screen stands behind the building of the world and the welcome.
-  Form2->Show();
+  navigationScreen->Show();
   const NewWorldResult world = CreateNewWorld(choices);
   if (!world) {
     // No game without a world: the player stays at the start menu.
-    Form2->Hide();
+    navigationScreen->Hide();
     EndAnyTutorial(*this);
     CallScreen(Screens().ShowMessage3, std::string("Error"), "The new game cannot start: " + world.message);
     return;
@@ -177,11 +177,11 @@ void TForm1::RunNewGame(bool tutorial) {
   CallScreen(Screens().ShowMessage1, std::string(kWelcomeTopic), std::string(WelcomeText()), GetPortraitFile());
   if (tutorial && TutorialActive == 1) CallScreen(Screens().TutorialEnterStep, tsOpenTrade);
   // A visible form cannot be shown modally.
-  Form2->Hide();
+  navigationScreen->Hide();
   PlayGame();
 }
 
-void TForm1::Interface7Click() {
+void StartMenu::Interface7Click() {
   MakeGameScreens();
   PlayButtonSound();
   ClearGameState();
@@ -194,68 +194,68 @@ void TForm1::Interface7Click() {
   PlayGame();
 }
 
-void TForm1::PlayGame() {
+void StartMenu::PlayGame() {
   ui::GiveWay away(*this);
   gameUnderWay = true;
   SetMenuLights(false);
-  Form2->ShowModal();
+  navigationScreen->ShowModal();
   gameUnderWay = false;
   SetMenuLights(true);
   EndAnyTutorial(*this);
 }
 
-void TForm1::Interface9Click() {
+void StartMenu::Interface9Click() {
   PlayButtonSound();
   // The table is a little lower than the menu: it takes the menu's place while it is open.
   ui::GiveWay away(*this);
   ShowHighscoreScreen(0);
 }
 
-void TForm1::Interface10Click() {
+void StartMenu::Interface10Click() {
   PlayButtonSound();
   CallScreen(Screens().ShowGameOptionsScreen);
 }
 
-void TForm1::Interface11Click() {
+void StartMenu::Interface11Click() {
   PlayButtonSound();
-  Form24->ShowModal();
+  creditsScreen->ShowModal();
 }
 
-void TForm1::SpeedButton5Click() {
+void StartMenu::SpeedButton5Click() {
   PlayButtonSound();
   Close();
 }
 
-void TForm1::SpeedButton2Click() {
+void StartMenu::SpeedButton2Click() {
   MakeGameScreens();
   PlayButtonSound();
   RunCombatSimulator();
 }
 
-void TForm1::SpeedButton6Click() {
+void StartMenu::SpeedButton6Click() {
   PlayButtonSound();
   TutorialMessage_Panel.Hide();
 }
 
-void TForm1::ShowTutorialHint(bool shown) {
+void StartMenu::ShowTutorialHint(bool shown) {
   TutorialMessage_Panel.Hide();
   TutorialMessage_Panel.SetLeft(HintRoom.Left(TutorialMessage_Panel.Width()).value_or(8));
   TutorialMessage_Panel.SetTop(295);
   TutorialMessage_Panel.SetVisible(shown);
 }
 
-void TForm1::FormActivate() { ResetStartHighlights(); }
+void StartMenu::FormActivate() { ResetStartHighlights(); }
 
-void TForm1::ResetStartHighlights() { buttons_.Restore(); }
+void StartMenu::ResetStartHighlights() { buttons_.Restore(); }
 
 // The bottom-left light blinks once a second.
-void TForm1::Timer1Timer() {
+void StartMenu::Timer1Timer() {
   Interface12.Tag = Interface12.Tag == 0 ? 1 : 0;
   Interface12.LoadPicture(Interface12.Tag == 1 ? "StartScreen_12_Highlighted.jpg" : "StartScreen_12.jpg");
 }
 
 // The right-hand light flashes for half a second at random pauses.
-void TForm1::Timer2Timer() {
+void StartMenu::Timer2Timer() {
   Timer2.SetEnabled(false);
   if (Interface3.Tag == 0) {
     Interface3.LoadPicture("StartScreen_03_Highlighted.jpg");

@@ -13,9 +13,9 @@
 // The highlighted start-menu button: 0 none, 1 "Start tutorial" .. 7 "Exit".
 extern std::int32_t StartMenuHover;
 
-class TForm1 : public ui::Form {
+class StartMenu : public ui::Form {
  public:
-  TForm1();
+  StartMenu();
 
   // Frame pictures around the column.
   ui::Image Interface1{this, "Interface1", 0, 0, 300, 110};
@@ -94,4 +94,4 @@ class TForm1 : public ui::Form {
   bool keyHeard_ = false;  // a key was pressed on the menu
 };
 
-extern TForm1* Form1;
+extern StartMenu* startMenu;

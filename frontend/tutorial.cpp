@@ -40,17 +40,17 @@ constexpr S kArrowScreens[] = {S::Navigation, S::Trade, S::Missions, S::ShipComb
 // The message panels of a screen, when the screen exists and carries them.
 ui::TutorialMessagePanels* PanelsOf(S screen) {
   switch (screen) {
-    case S::Faction: return Form11;
-    case S::Name: return Form5;
-    case S::Profession: return Form10;
-    case S::Navigation: return Form2;
-    case S::Missions: return Form13;
-    case S::ShipCombat: return Form15;
-    case S::Planet: return Form6;
-    case S::GalaxyMap: return Form7;
-    case S::Sensor: return Form14;
-    case S::ShipStatus: return Form39;
-    case S::PersonalStatus: return Form26;
+    case S::Faction: return factionScreen;
+    case S::Name: return nameScreen;
+    case S::Profession: return professionScreen;
+    case S::Navigation: return navigationScreen;
+    case S::Missions: return missionsScreen;
+    case S::ShipCombat: return shipCombatScreen;
+    case S::Planet: return planetScreen;
+    case S::GalaxyMap: return galaxyMap;
+    case S::Sensor: return sensorScreen;
+    case S::ShipStatus: return shipStatusScreen;
+    case S::PersonalStatus: return personalStatusScreen;
     default: return nullptr;
   }
 }
@@ -59,16 +59,16 @@ ui::TutorialMessagePanels* PanelsOf(S screen) {
 std::array<ui::TutorialArrow*, 2> ArrowsOf(S screen) {
   switch (screen) {
     case S::Navigation:
-      if (Form2) return {&Form2->TutorialClick_Panel, &Form2->TutorialClick_Panel2};
+      if (navigationScreen) return {&navigationScreen->TutorialClick_Panel, &navigationScreen->TutorialClick_Panel2};
       break;
     case S::Trade:
-      if (Form33) return {&Form33->TutorialClick_Panel, nullptr};
+      if (tradeWindow) return {&tradeWindow->TutorialClick_Panel, nullptr};
       break;
     case S::Missions:
-      if (Form13) return {&Form13->TutorialClick_Panel, nullptr};
+      if (missionsScreen) return {&missionsScreen->TutorialClick_Panel, nullptr};
       break;
     case S::ShipCombat:
-      if (Form15) return {&Form15->TutorialClick_Panel, nullptr};
+      if (shipCombatScreen) return {&shipCombatScreen->TutorialClick_Panel, nullptr};
       break;
     default: break;
   }
@@ -83,8 +83,8 @@ void HideScreen(S screen) {
 
 ui::Form* WindowOf(TutorialWindow window) {
   switch (window) {
-    case TutorialWindow::Trade: return Form33;
-    case TutorialWindow::Mission: return Form40;
+    case TutorialWindow::Trade: return tradeWindow;
+    case TutorialWindow::Mission: return missionWindow;
     default: return nullptr;
   }
 }
@@ -109,15 +109,15 @@ std::vector<QRect> NavigationShowing(const TutorialStepView& view) {
 // clear of it and of what the arrows point at, as little as it can be; it
 // stays where it is when no such place lies within the main window.
 void PlaceBesideStep(ui::Form& window, const TutorialStepView& view) {
-  if (!Form2) return;
+  if (!navigationScreen) return;
   constexpr int kGap = 8;
   QWidget& outer = window.Outer();
-  const QPoint origin = Form2->mapTo(&ui::MainWindow(), QPoint(0, 0));
+  const QPoint origin = navigationScreen->mapTo(&ui::MainWindow(), QPoint(0, 0));
   const QSize area = ui::MainWindow().size(), size = outer.size();
   const std::vector<QRect> showing = NavigationShowing(view);
-  const int top = std::max((Form2->ClientHeight() - size.height()) / 2, -origin.y());
+  const int top = std::max((navigationScreen->ClientHeight() - size.height()) / 2, -origin.y());
   const int current = outer.x() - origin.x();
-  std::vector<int> lefts{current, kGap, Form2->ClientWidth() - kGap - size.width()};
+  std::vector<int> lefts{current, kGap, navigationScreen->ClientWidth() - kGap - size.width()};
   for (const QRect& r : showing) {
     lefts.push_back(r.left() - kGap - size.width());
     lefts.push_back(r.right() + 1 + kGap);
@@ -149,11 +149,11 @@ void ShowStep(const TutorialStepView& view) {
     if (arrow) arrow->PointAt(place.left, place.top);
   }
   if (ui::Form* window = WindowOf(view.window)) PlaceBesideStep(*window, view);
-  if (view.tradeWindowToFront && Form33 && Form33->Visible()) Form33->BringToFront();
+  if (view.tradeWindowToFront && tradeWindow && tradeWindow->Visible()) tradeWindow->BringToFront();
 }
 
 void ShowMissionOffersAgain() {
-  if (Form13) Form13->ShowMissionOffers();
+  if (missionsScreen) missionsScreen->ShowMissionOffers();
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void ShowMissionOffersAgain() {
 void StartTutorial() {
   StopTutorial();
   TutorialActive = 1;
-  if (Form1) Form1->TutorialMessage_Panel.Hide();
+  if (startMenu) startMenu->TutorialMessage_Panel.Hide();
   TutorialEnterStep(tsChooseFaction);
 }
 
@@ -169,17 +169,17 @@ void StopTutorial() {
   TutorialActive = 0;
   for (S screen : kPanelScreens) HideScreen(screen);
   for (S screen : kArrowScreens) HideScreen(screen);
-  if (Form1) Form1->TutorialMessage_Panel.Hide();
+  if (startMenu) startMenu->TutorialMessage_Panel.Hide();
 }
 
 void AskTurnTutorialOff() {
   if (TutorialStep == kTutorialLastStep) {
-    FMessage4Result = daYes;
+    YesNoQuestionResult = daYes;
   } else {
-    FMessage4Result = daNone;
+    YesNoQuestionResult = daNone;
     CallScreen(Screens().ShowMessage4, std::string(kTurnTutorialOffTopic), std::string(kTurnTutorialOffText));
   }
-  if (FMessage4Result == daYes) StopTutorial();
+  if (YesNoQuestionResult == daYes) StopTutorial();
 }
 
 void TutorialEnterStep(std::int32_t step) {

@@ -13,18 +13,18 @@
 // The screens that take part in the tutorial.
 enum class TutorialScreen {
   None,
-  Faction,         // TForm11
-  Name,            // TForm5
-  Profession,      // TForm10
-  Navigation,      // TForm2
-  Trade,           // TForm33 (an arrow only)
-  Missions,        // TForm13
-  ShipCombat,      // TForm15
-  Planet,          // TForm6
-  GalaxyMap,       // TForm7
-  Sensor,          // TForm14
-  ShipStatus,      // TForm39
-  PersonalStatus,  // TForm26
+  Faction,         // FactionScreen
+  Name,            // NameScreen
+  Profession,      // ProfessionScreen
+  Navigation,      // NavigationScreen
+  Trade,           // TradeWindow (an arrow only)
+  Missions,        // MissionsScreen
+  ShipCombat,      // ShipCombatScreen
+  Planet,          // PlanetScreen
+  GalaxyMap,       // GalaxyMap
+  Sensor,          // SensorScreen
+  ShipStatus,      // ShipStatusScreen
+  PersonalStatus,  // PersonalStatusScreen
 };
 
 struct TutorialArrowPlace {

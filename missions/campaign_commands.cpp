@@ -43,12 +43,12 @@ StarbaseStrike StrikeStarbase(const CampaignLevels& levels) {
   const std::int32_t a = s[TStarSystemRecord::AttackerScore];
   const std::int32_t d = s[TStarSystemRecord::DefenderScore];
   const bool weakened = s[TStarSystemRecord::InvasionDay] > 100 && d < a - a / 3;
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Attack starbase?"),
              std::string(weakened ? "Do you really wish to directly attack the enemy starbase?"
                                   : "Do you really wish to directly attack the enemy starbase? The enemy is still "
                                     "very strong!"));
-  if (FMessage4Result != daYes) return StarbaseStrike::Declined;
+  if (YesNoQuestionResult != daYes) return StarbaseStrike::Declined;
 
   const bool won = AskRule(Rules().FightFleetBattle, false, levels.attacker, owner, levels.defender, 1);
   // A battle that ended the game decides no campaign.

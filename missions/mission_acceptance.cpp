@@ -20,9 +20,9 @@ void Message1(const std::string& topic, const std::string& text) {
 }
 
 bool AskYes(const std::string& topic, const std::string& text) {
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, topic, text);
-  return FMessage4Result == daYes;
+  return YesNoQuestionResult == daYes;
 }
 
 constexpr int kCopiedFields[] = {MissionType,  Reward,     TargetLocation, TargetSystem, Objective,

@@ -161,12 +161,12 @@ bool StartInSystemFlight(std::int32_t target, std::int32_t system, bool toSpaceO
   const bool underCrewed = ShipUnderCrewed();
   if (underCrewed) {
     const std::int32_t required = GetShipProperty(PlayerShip[TShipRecord::ShipType], spMinCrew);
-    FMessage4Result = daNone;
+    YesNoQuestionResult = daNone;
     CallScreen(Screens().ShowMessage4, std::string("Not enough crew!"),
                "You need a crew of at least " + std::to_string(required) +
                    " crewmen, officers or pirates to fly this ship. Space Marines and droids do not count! Do you "
                    "still wish to fly? (Travel time would be greatly increased)");
-    if (FMessage4Result != daYes) return false;
+    if (YesNoQuestionResult != daYes) return false;
   }
   countdown.scenePicture = ScenePicture();
 

@@ -3,7 +3,7 @@
 // wormhole jump to another system. A start works out the days of the trip and
 // runs the flight screen's countdown; every tick of its timer lets one game
 // day pass with its hostile-encounter roll and patrol scan, and the last tick
-// performs the arrival. The flight screen (TForm4) only shows the countdown
+// performs the arrival. The flight screen (FlightScreen) only shows the countdown
 // kept here and calls FlightTick from its timer.
 
 #include <cstdint>

@@ -128,12 +128,12 @@ bool RaidOffered(const TDataRow& place) {
   const std::int32_t city = place[TLocationRecord::CityPicture];
   const std::string picture = city > 0 ? GetCityPictureName(city) + ".jpg"
                                        : GetLocationPictureName(place[TLocationRecord::Picture]) + "r.jpg";
-  FMessage2Result = daNone;
+  PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Raid planet?"),
              std::string("Do you wish to attempt to raid and plunder this planet? You can expect ") +
                  words.resistance + " resistance and " + words.rewards + " rewards.",
              picture, std::string("Yes"), std::string("No"));
-  if (FMessage2Result != daFirst) return false;
+  if (PictureQuestionResult != daFirst) return false;
   CallRule(Rules().RaidPlanet);
   return true;
 }
@@ -157,11 +157,11 @@ void LandWanted(const TDataRow& place, std::int32_t system) {
            "and walk around!");
     return;
   }
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Careful!"),
              std::string("Patrols are looking out for you! You cannot simply land at a planet and walk around! Do you "
                          "wish to try to sneak in? (\"street rules\" ability)"));
-  if (FMessage4Result != daYes) return;
+  if (YesNoQuestionResult != daYes) return;
   const std::int32_t chance = advanced ? 75 : 50;
   if (Random(100) <= chance) {
     Notice("Success!", "You successfully sneaked in the spaceport using a false identity.");

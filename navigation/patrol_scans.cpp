@@ -155,7 +155,7 @@ void TowedShipArrival() {
   }
   const std::int32_t sale = GetShipProperty(towed, spPrice) / 5;
   CallScreen(Screens().PlayRewardJingle);
-  FMessage2Result = daNone;
+  PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Keep towed ship?"),
              "You tow the captured ship to the space port. If you decide to SELL the captured ship you get $ " +
                  FormatThousands(sale) +
@@ -163,8 +163,8 @@ void TowedShipArrival() {
                  "bribes.",
              GetShipPictureName(towed, PlayerShip[TShipRecord::TowedShipFaction]) + "_scene.jpg",
              std::string("Sell it"), std::string("Keep it"));
-  if (FMessage2Result == daFirst) SellTowedShip(sale);
-  if (FMessage2Result == daSecond) KeepTowedShip();
+  if (PictureQuestionResult == daFirst) SellTowedShip(sale);
+  if (PictureQuestionResult == daSecond) KeepTowedShip();
 }
 
 void KeepTowedShip() {

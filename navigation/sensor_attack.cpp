@@ -161,11 +161,11 @@ SensorAttack AttackRadarContact(int contact, const SensorScreenHooks& screen) {
   const std::int32_t type = row[TRadarContact::ShipType];
   const std::int32_t faction = row[TRadarContact::Faction];
   if (GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass) < GetShipProperty(type, spSizeClass)) {
-    FMessage4Result = daNone;
+    YesNoQuestionResult = daNone;
     CallScreen(Screens().ShowMessage4, std::string("Danger!"),
                std::string("The ship you are about to attack is bigger than your ship and this will be a very tough "
                            "fight. Still attack?"));
-    if (FMessage4Result != daYes) return SensorAttack::Declined;
+    if (YesNoQuestionResult != daYes) return SensorAttack::Declined;
   }
 
   ShipFightRequest fight;

@@ -99,12 +99,12 @@ void LootGhostShip() {
 }
 
 void TakeArtifact() {
-  FMessage2Result = daNone;
+  PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Alien Artifact:"),
              std::string("You have found a strange little alien artifact. You can either sell it on the black market "
                          "or give it to your government for fame."),
              std::string("alienartifactr.jpg"), std::string("Sell"), std::string("Give"));
-  if (FMessage2Result == daFirst) {
+  if (PictureQuestionResult == daFirst) {
     const std::int32_t value = RollSpaceObjectValue(NetWorth(), 30);
     GiveCredits(value);
     CallScreen(Screens().ShowMessage3, std::string("Black market:"),
@@ -137,10 +137,10 @@ bool DownloadSecretData() {
   std::string text = "You receive some transmissions including secret data. You download " + std::to_string(units) +
                      " units of secret data on large data carriers.";
   if (left > 0) text += " You have to leave " + std::to_string(left) + " units behind, due to limited cargo space.";
-  FMessage2Result = daNone;
+  PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Secret data:"), text, std::string("GeneralMissionPic.jpg"),
              std::string("Keep (Illegal)"), std::string("Delete"));
-  if (FMessage2Result != daFirst) return false;
+  if (PictureQuestionResult != daFirst) return false;
   if (!HasSpySensors()) {
     CallScreen(Screens().ShowMessage3, std::string("N/A"),
                std::string("Sorry, you need to have the \"spy sensors\" upgrade for your ship in order to decode the "

@@ -498,9 +498,9 @@ void CheckCivilWarWon() {
                std::string(award.medal));
   }
 
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Retire?"),
              std::string("The game is over. Do you wish to retire now? If not, the war will continue indefinitely "
                          "until you retire at a local bar."));
-  if (FMessage4Result == daYes) CallRule(Rules().RetirementSequence);
+  if (YesNoQuestionResult == daYes) CallRule(Rules().RetirementSequence);
 }

@@ -84,9 +84,9 @@ std::int32_t UIScale = 100;
 std::int32_t TutorialStep = 0;
 std::uint8_t TutorialActive = 0;
 
-std::int32_t FMessage2Result = daNone;
-std::int32_t FMessage4Result = daNone;
-std::int32_t FMessage10Result = daNone;
+std::int32_t PictureQuestionResult = daNone;
+std::int32_t YesNoQuestionResult = daNone;
+std::int32_t MarriageProposalResult = daNone;
 std::int32_t StoryChoice = 0;
 
 namespace {

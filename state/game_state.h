@@ -137,9 +137,9 @@ extern std::uint8_t TutorialActive;
 // Answers of the two-answer dialogs and of the story screen: 0 before asking,
 // 1 the first answer, 2 the second; a yes/no question's first answer is Yes.
 enum DialogAnswer : std::int32_t { daNone = 0, daFirst = 1, daSecond = 2, daYes = daFirst, daNo = daSecond };
-extern std::int32_t FMessage2Result;
-extern std::int32_t FMessage4Result;
-extern std::int32_t FMessage10Result;
+extern std::int32_t PictureQuestionResult;
+extern std::int32_t YesNoQuestionResult;
+extern std::int32_t MarriageProposalResult;
 extern std::int32_t StoryChoice;
 
 // Names by number, checked: an unknown system, slot or faction has no name.

@@ -20,7 +20,7 @@ struct ScreenCalls {
   // Refreshes the trade window's goods table and the navigation screen's
   // per-location price labels (the data comes from trade/trade_panel.h).
   void (*UpdateTradePanel)() = nullptr;
-  // The mission status window TForm40: whether it is shown, and the mission
+  // The mission status window MissionWindow: whether it is shown, and the mission
   // command that toggles it (or opens the missions screen without a mission).
   bool (*IsMissionWindowShown)() = nullptr;
   void (*OpenMissionScreen)() = nullptr;
@@ -33,16 +33,16 @@ struct ScreenCalls {
   // of the twelve ability buttons.
   void (*UpdateCombatAbilityBar)() = nullptr;
 
-  // The ship-combat screen TForm15. The fight's rules (combat/) change the
+  // The ship-combat screen ShipCombatScreen. The fight's rules (combat/) change the
   // fight's state and then ask the screen to redraw the elements they changed;
   // each redraw reads the state itself (PlayerShip, EnemyShip, PlayerEffects,
   // EnemyEffects, the volleys, CombatSituation, AbilityBar).
-  // Shows TForm15 modally; returns when it has closed. Closing clears
+  // Shows ShipCombatScreen modally; returns when it has closed. Closing clears
   // ShipCombatOver and closes the combat log window.
   void (*ShowShipCombatScreen)() = nullptr;
-  // Closes TForm15; the caller has set ShipCombatOver to 1 first.
+  // Closes ShipCombatScreen; the caller has set ShipCombatOver to 1 first.
   void (*CloseShipCombatScreen)() = nullptr;
-  // The boarding screen TForm22, shown modally from inside a boarding attempt
+  // The boarding screen BoardingScreen, shown modally from inside a boarding attempt
   // once the boarding party is through the airlock; the crew fight happens there.
   void (*ShowBoardingScreen)() = nullptr;
   // The music of a crew fight, started by a boarding that succeeds.
@@ -101,12 +101,12 @@ struct ScreenCalls {
   void (*SetCombatEndTurnEnabled)(bool enabled) = nullptr;
   // Hides the InfoPanel and stops the PopupTimer.
   void (*HideCombatInfoPanel)() = nullptr;
-  // The combat log TForm34: empties it; appends one line in a colour
+  // The combat log CombatLogWindow: empties it; appends one line in a colour
   // ($00BBGGRR: kCombatLogWhite, kCombatLogPlayer, kCombatLogEnemy of
   // combat/combat_log.h). New text after the line is white again.
   void (*ClearCombatLog)() = nullptr;
   void (*AddCombatLogLine)(const std::string& text, std::uint32_t colour) = nullptr;
-  // The navigation screen TForm2 and the flight screen TForm4 are hidden while a
+  // The navigation screen NavigationScreen and the flight screen FlightScreen are hidden while a
   // fight is shown and shown again afterwards; the navigation screen closes
   // (GameEnded set) when the game ends in a fight.
   void (*HideNavigationScreen)() = nullptr;
@@ -129,44 +129,44 @@ struct ScreenCalls {
 
   // The general dialogs, each shown modally; the call returns when the player
   // has pressed a button. The question dialogs leave their answer in
-  // FMessage2Result / FMessage4Result (1 the first answer, 2 the second).
-  // TFMessage1: topic, text, picture file.
+  // PictureQuestionResult / YesNoQuestionResult (1 the first answer, 2 the second).
+  // PictureMessage: topic, text, picture file.
   void (*ShowMessage1)(const std::string& topic, const std::string& text, const std::string& picture) = nullptr;
-  // TFMessage2: topic, text, picture file and the captions of the two answers.
+  // PictureQuestion: topic, text, picture file and the captions of the two answers.
   void (*ShowMessage2)(const std::string& topic, const std::string& text, const std::string& picture,
                        const std::string& answer1, const std::string& answer2) = nullptr;
-  // TFMessage3, the notice: topic, text.
+  // NoticeDialog, the notice: topic, text.
   void (*ShowMessage3)(const std::string& topic, const std::string& text) = nullptr;
-  // TFMessage4, the yes/no question: topic, text.
+  // YesNoQuestion, the yes/no question: topic, text.
   void (*ShowMessage4)(const std::string& topic, const std::string& text) = nullptr;
-  // TFMessage5, the hostile-encounter alert: picture file, topic, the line under
+  // EncounterAlert, the hostile-encounter alert: picture file, topic, the line under
   // the topic (faction and ship name), text.
   void (*ShowMessage5)(const std::string& picture, const std::string& topic, const std::string& line,
                        const std::string& text) = nullptr;
-  // TFMessage6 (experience) and TFMessage7 (credits or loot): picture file, text.
+  // ExperienceNotice (experience) and RewardNotice (credits or loot): picture file, text.
   void (*ShowMessage6)(const std::string& picture, const std::string& text) = nullptr;
   void (*ShowMessage7)(const std::string& picture, const std::string& text) = nullptr;
-  // TFMessage8, the event dialog: picture file, topic, second heading, text.
+  // EventNotice, the event dialog: picture file, topic, second heading, text.
   void (*ShowMessage8)(const std::string& picture, const std::string& topic, const std::string& topic2,
                        const std::string& text) = nullptr;
-  // The story screen TForm38 as a picture dialog: picture file, heading, text
+  // The story screen StoryScreen as a picture dialog: picture file, heading, text
   // and the captions of the two choices ("N/A": no second choice). The answer
   // is left in StoryChoice (0 closed without a choice).
   void (*ShowPictureDialog)(const std::string& picture, const std::string& heading, const std::string& text,
                             const std::string& choice1, const std::string& choice2) = nullptr;
-  // TFMessage10, the marriage proposal: picture, topic, text, the two answers' captions (FMessage10Result).
+  // MarriageProposal, the marriage proposal: picture, topic, text, the two answers' captions (MarriageProposalResult).
   void (*ShowMessage10)(const std::string& picture, const std::string& topic, const std::string& text,
                         const std::string& answer1, const std::string& answer2) = nullptr;
-  // TFMessage8 with its score line shown under the text (the new chance's life
+  // EventNotice with its score line shown under the text (the new chance's life
   // points): picture file, topic, second heading, text, score line.
   void (*ShowMessage8WithScore)(const std::string& picture, const std::string& topic, const std::string& topic2,
                                 const std::string& text, const std::string& score) = nullptr;
 
-  // Whether the navigation screen TForm2 is shown (false while none is installed).
+  // Whether the navigation screen NavigationScreen is shown (false while none is installed).
   bool (*IsNavigationScreenShown)() = nullptr;
-  // Whether the flight screen TForm4 is shown (false while none is installed).
+  // Whether the flight screen FlightScreen is shown (false while none is installed).
   bool (*IsFlightScreenShown)() = nullptr;
-  // The flight screen TForm4. Show runs it modally until its close is
+  // The flight screen FlightScreen. Show runs it modally until its close is
   // accepted; Update takes its count, picture and timer from the flight's
   // countdown (navigation/flight.h); Close asks it to close (nothing when it
   // is not shown).
@@ -183,37 +183,37 @@ struct ScreenCalls {
   // Shows or hides the navigation screen's labels of the compatibility mode for
   // the blind (after every switch of the mode).
   void (*UpdateTravelScreenReaderLabels)() = nullptr;
-  // Shows the fleet command screen TForm44 modally.
+  // Shows the fleet command screen FleetCommandScreen modally.
   void (*ShowFleetCommandScreen)() = nullptr;
-  // The company screen TForm31, on the company at the ship's place: Update
+  // The company screen CompanyScreen, on the company at the ship's place: Update
   // redraws it from the company's record; Show redraws it and shows it
   // modally (the planet screen's company command).
   void (*UpdateCompanyScreen)() = nullptr;
   void (*ShowCompanyScreen)() = nullptr;
-  // Redraws the planet screen TForm6 (after a company was closed).
+  // Redraws the planet screen PlanetScreen (after a company was closed).
   void (*UpdatePlanetScreen)() = nullptr;
-  // The planet screen TForm6 for the ship's place, refreshed and shown modally
+  // The planet screen PlanetScreen for the ship's place, refreshed and shown modally
   // (the landing); its close from outside (a story sending the player back to
   // space, the retirement), which lifts its close guard first.
   void (*ShowPlanetScreen)() = nullptr;
   void (*ClosePlanetScreen)() = nullptr;
-  // Redraws the governor's office TForm12 (after a talk or bribe changed it).
+  // Redraws the governor's office GovernorScreen (after a talk or bribe changed it).
   void (*UpdateGovernorScreen)() = nullptr;
-  // The pirate hideout screen TForm41: its refresh, shown modally (the landing
+  // The pirate hideout screen PirateHideoutScreen: its refresh, shown modally (the landing
   // at a known hideout), and its close from outside.
   void (*UpdatePirateHideoutScreen)() = nullptr;
   void (*ShowPirateHideoutScreen)() = nullptr;
   void (*ClosePirateHideoutScreen)() = nullptr;
-  // The own-system screen TForm45 closed from outside (a story sending the
+  // The own-system screen SystemManagementScreen closed from outside (a story sending the
   // player back to space).
   void (*CloseSystemManagementScreen)() = nullptr;
-  // The spaceport bar TForm20 closed from outside (the retirement).
+  // The spaceport bar BarScreen closed from outside (the retirement).
   void (*CloseBarScreen)() = nullptr;
-  // The skill tree TForm17 built and shown modally: in view mode from the
+  // The skill tree SkillTreeScreen built and shown modally: in view mode from the
   // personal status screen, in choose mode from the level-up, the medals and
   // the story outcome that grants a skill.
   void (*ShowSkillTreeScreen)(bool viewOnly) = nullptr;
-  // The fleet-battle screen TForm28 redrawn and shown modally; the battle was
+  // The fleet-battle screen FleetBattleScreen redrawn and shown modally; the battle was
   // set up before (the starters' protocol).
   void (*ShowFleetBattleScreen)() = nullptr;
   // The fleet-battle screen's set-up reset: screen-reader labels shown or hidden, panels placed, symbols hidden at home.
@@ -224,28 +224,28 @@ struct ScreenCalls {
   void (*RedrawFleetBattle)() = nullptr;
   // Refreshes the shield bars and spoken shield texts of both fleet-battle info panels.
   void (*ShowFleetShieldBars)() = nullptr;
-  // Closes the fleet-battle screen TForm28 (the caller has set FleetBattleOver first).
+  // Closes the fleet-battle screen FleetBattleScreen (the caller has set FleetBattleOver first).
   void (*CloseFleetBattleScreen)() = nullptr;
   // Starts or stops the escort duel's timer; the four command buttons are disabled while it runs.
   void (*SetFleetDuelTimer)(bool running) = nullptr;
-  // The own-system screen TForm45 for the ship's system, refreshed and shown
+  // The own-system screen SystemManagementScreen for the ship's system, refreshed and shown
   // modally (the governor office's command in a system of the player's own faction).
   void (*ShowSystemManagementScreen)() = nullptr;
-  // Shows the promotion screen TForm42 modally for a medal: the line above the
+  // Shows the promotion screen PromotionScreen modally for a medal: the line above the
   // award, the citation, the award name, its second line, background and medal pictures.
   void (*ShowMedalAward)(const std::string& line, const std::string& citation, const std::string& award,
                          const std::string& awardLine2, const std::string& background,
                          const std::string& medal) = nullptr;
-  // Shows the promotion screen TForm42 modally as the level-up filled it (career/promotion_award.h).
+  // Shows the promotion screen PromotionScreen modally as the level-up filled it (career/promotion_award.h).
   void (*ShowPromotionScreen)() = nullptr;
 
-  // The retirement's score screen TFMessage9 (the rank and medals step, over
+  // The retirement's score screen RetirementScoreScreen (the rank and medals step, over
   // the dress uniform): second heading, text and score line, shown modally.
   void (*ShowRetirementScoreScreen)(const std::string& topic2, const std::string& text,
                                     const std::string& score) = nullptr;
-  // The retirement's outcome ladder TFRetire2: the rung (1..10), its title and the career text, shown modally.
+  // The retirement's outcome ladder RetirementLadder: the rung (1..10), its title and the career text, shown modally.
   void (*ShowRetirementOutcome)(std::int32_t step, const std::string& title, const std::string& text) = nullptr;
-  // The high-score screen TForm23 redrawn and shown modally, its newest entry (place 1..5, 0 none) marked.
+  // The high-score screen HighScoreScreen redrawn and shown modally, its newest entry (place 1..5, 0 none) marked.
   void (*ShowHighscoreScreen)(std::int32_t newPlace) = nullptr;
 
   // What the navigation screen's commands open, installed by the screens and
@@ -254,12 +254,12 @@ struct ScreenCalls {
   void (*LandAtSelectedLocation)() = nullptr;
   void (*StartFlight)(std::int32_t location, std::int32_t system) = nullptr;
   void (*StartFlightToSpaceObject)(std::int32_t object, std::int32_t system) = nullptr;
-  // The galaxy map TForm7 shown modeless on a system: the system it showed
+  // The galaxy map GalaxyMap shown modeless on a system: the system it showed
   // deselected, the given one selected, its legend placed, in front. With
   // `setPricesSystem` the prices window takes the system when it shows none
   // yet (the navigation screen's opening does, the missions screen's does not).
   void (*ShowGalaxyMap)(std::int32_t system, bool setPricesSystem) = nullptr;
-  // The trade window TForm33 shown modeless with its trade panel; whether it is shown.
+  // The trade window TradeWindow shown modeless with its trade panel; whether it is shown.
   void (*ShowTradeWindow)() = nullptr;
   bool (*IsTradeWindowShown)() = nullptr;
   // A location screen opening over the navigation screen: the trade window,
@@ -268,25 +268,25 @@ struct ScreenCalls {
   // The navigation screen's news lines redrawn, and the news dialog of a row.
   void (*UpdateNewsAndLog)() = nullptr;
   void (*ShowNewsItem)(std::int32_t row) = nullptr;
-  // The mission window TForm40 in front with the accepted mission's briefing.
+  // The mission window MissionWindow in front with the accepted mission's briefing.
   void (*ShowMissionWindow)() = nullptr;
-  // The sensor screen TForm14 modally, its contacts selected and its timer run.
+  // The sensor screen SensorScreen modally, its contacts selected and its timer run.
   void (*ShowSensorScreen)() = nullptr;
-  // The campaign screen TForm25 modally, refreshed.
+  // The campaign screen CampaignScreen modally, refreshed.
   void (*ShowCampaignScreen)() = nullptr;
-  // The personal status TForm26, ship status TForm39, game options TForm29 and
-  // cheat TForm30 screens, each refreshed and shown modally.
+  // The personal status PersonalStatusScreen, ship status ShipStatusScreen, game options GameOptionsScreen and
+  // cheat CheatScreen screens, each refreshed and shown modally.
   void (*ShowPersonalStatusScreen)() = nullptr;
   void (*ShowShipStatusScreen)() = nullptr;
-  // The ship status screen TForm39 filled with the enemy ship of the running
+  // The ship status screen ShipStatusScreen filled with the enemy ship of the running
   // fight and shown modally.
   void (*ShowEnemyShipStatusScreen)() = nullptr;
-  // The crew hiring screen TForm21, refreshed and shown modally (from the
+  // The crew hiring screen CrewHiringScreen, refreshed and shown modally (from the
   // planet screen, the bar and the pirate outpost).
   void (*ShowCrewHiringScreen)() = nullptr;
   void (*ShowGameOptionsScreen)() = nullptr;
   void (*ShowCheatScreen)() = nullptr;
-  // The shipyard TForm19, opened from the planet screen: its slots filled for
+  // The shipyard ShipyardScreen, opened from the planet screen: its slots filled for
   // the owner of the ship's location, slot 1 shown, then shown modally. Its
   // screen-reader labels are refreshed by every switch of the compatibility mode.
   void (*ShowShipyardScreen)() = nullptr;
@@ -294,19 +294,19 @@ struct ScreenCalls {
   // The game options' switch of the compatibility mode for the blind, and the
   // tutorial's question whether to stop.
   void (*ToggleBlindCompatibilityMode)() = nullptr;
-  // The game settings TForm29 redrawn from the settings (after the switch
+  // The game settings GameOptionsScreen redrawn from the settings (after the switch
   // of the compatibility mode, which the settings screen shows as a row).
   void (*UpdateGameOptionsScreen)() = nullptr;
-  // The labels of the compatibility mode on the skill tree TForm17, the
-  // starting-faction screen TForm11 and the equipment screen TForm16, shown
+  // The labels of the compatibility mode on the skill tree SkillTreeScreen, the
+  // starting-faction screen FactionScreen and the equipment screen EquipmentScreen, shown
   // or hidden by the mode.
   void (*UpdateSkillTreeScreenReaderLabels)() = nullptr;
   void (*UpdateRaceScreenReaderLabels)() = nullptr;
   void (*UpdateEquipmentScreenReaderLabels)() = nullptr;
   void (*AskTurnTutorialOff)() = nullptr;
 
-  // The planet screen's services: the bank TForm32 (refreshed, then modally)
-  // and its refresh after each action; the spaceport bar TForm20 modally.
+  // The planet screen's services: the bank BankScreen (refreshed, then modally)
+  // and its refresh after each action; the spaceport bar BarScreen modally.
   void (*ShowBankScreen)() = nullptr;
   void (*UpdateBankScreen)() = nullptr;
   void (*ShowBarScreen)() = nullptr;

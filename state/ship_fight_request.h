@@ -19,7 +19,7 @@ struct ShipFightRequest {
   // No reinforcements for that side in this fight.
   bool noPlayerReinforcements = false;
   bool noEnemyReinforcements = false;
-  // The hostile-encounter alert TFMessage5; no alert when the topic is empty.
+  // The hostile-encounter alert EncounterAlert; no alert when the topic is empty.
   std::string alertPicture;
   std::string alertTopic;
   std::string alertShipName;

@@ -303,10 +303,10 @@ bool EndCompanyBusiness() {
   std::int32_t s = 0, l = 0;
   TDataRow* company = OwnedCompany(s, l);
   if (!company) return false;
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("End business?"),
              std::string("Do you really wish to end this business and close the company?"));
-  if (FMessage4Result != daYes) return false;
+  if (YesNoQuestionResult != daYes) return false;
   // The account, stocks and tick boxes stay until a company is founded here again.
   (*company)[TLocationRecord::OwnedByPlayer] = 0;
   (*company)[TLocationRecord::CompanyLevel] = 0;

@@ -234,11 +234,11 @@ GovernorOffice DescribeGovernorOffice() {
 void AskForAmnesty() {
   if (!AmnestyOffered()) return;
   const std::int64_t price = static_cast<std::int64_t>(Player[TPlayerRecord::ExperienceLevel]) * kAmnestyPricePerLevel;
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Amnesty"),
              "The governor offers you an amnesty for your criminal deeds. For $ " + std::to_string(price) +
                  " credits you could be reinstated as a fleet officer.");
-  if (FMessage4Result != daYes) return;
+  if (YesNoQuestionResult != daYes) return;
   std::int32_t& credits = Player[TPlayerRecord::Credits];
   if (credits < price) {
     Notice("Not enough money", "Unfortunately you do not have enough money to buy the amnesty!");

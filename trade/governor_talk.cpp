@@ -61,9 +61,9 @@ void Message1(const char* topic, const std::string& text, const std::string& pic
 
 std::int32_t Message2(const std::string& text, const std::string& picture, const std::string& answer1,
                       const std::string& answer2) {
-  FMessage2Result = daNone;
+  PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Treason"), text, picture, answer1, answer2);
-  return FMessage2Result;
+  return PictureQuestionResult;
 }
 
 void PassDays(std::int32_t days) {
@@ -150,10 +150,10 @@ void MeetTheDaughter(TalkResult& result, const Office& office, const std::string
     return;
   }
   CallScreen(Screens().PlayMarriageAvailableSound);
-  FMessage10Result = daNone;
+  MarriageProposalResult = daNone;
   CallScreen(Screens().ShowMessage10, DaughterPicture(office.S(), true), std::string("Marriage proposal"),
              std::string(MarriageWishText(Random(5))), std::string("Yes"), std::string("Not yet"));
-  if (FMessage10Result == daYes) {
+  if (MarriageProposalResult == daYes) {
     Marry(office, false);
     result.closeOffice = true;
   } else {

@@ -223,10 +223,10 @@ void PayPublicDebts(std::int32_t s) {
   } else if (credits <= 0) {
     CallScreen(Screens().ShowMessage3, std::string("N/A"), std::string("You do not have any money."));
   } else if (credits < debt) {
-    FMessage4Result = daNone;
+    YesNoQuestionResult = daNone;
     CallScreen(Screens().ShowMessage4, std::string("Not enough money"),
                std::string("You do not have enough money to pay everything. Do you want to pay as much as you can?"));
-    if (FMessage4Result != daYes) return;
+    if (YesNoQuestionResult != daYes) return;
     treasury += credits;
     credits = 0;
     CallScreen(Screens().ShowMessage3, std::string("Debts"),

@@ -211,10 +211,10 @@ void PayHideoutDebts() {
   const std::int64_t debt = -static_cast<std::int64_t>(balance);
   if (balance < 0) {
     if (credits < debt || credits < 1) {
-      FMessage4Result = daNone;
+      YesNoQuestionResult = daNone;
       CallScreen(Screens().ShowMessage4, std::string("Not enough money"),
                  std::string("You do not have enough money to pay everything. Do you want to abandon the outpost?"));
-      if (FMessage4Result == daYes) {
+      if (YesNoQuestionResult == daYes) {
         place[TLocationRecord::OwnedByPlayer] = 0;
         Notice("Abandon", "You abandon the outpost. Soon someone else takes your place.");
       }
@@ -239,10 +239,10 @@ void HideAtHideout() {
            "can use this option to wait until your criminal flag has been lifted.");
     return;
   }
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Hide"),
              "Do you really wish to hide " + CountOf(days, "day", "days") + " until the criminal flag wears off?");
-  if (FMessage4Result != daYes) return;
+  if (YesNoQuestionResult != daYes) return;
   // A day that ends the game ends the waiting too.
   for (std::int32_t day = 0; day < days && !GameEnded; ++day) CallRule(Rules().AdvanceDay);
   FactionRelations[owner][TFactionRecord::CriminalDays] = 0;

@@ -157,12 +157,12 @@ CompanyCommand CompanyCommandAt(bool offersPurchase) {
   TDataRow& row = Locations[s][l];
   if (row[TLocationRecord::OwnedByPlayer] == 1) return CompanyCommand::Open;
   const std::int32_t kind = row[TLocationRecord::Kind];
-  FMessage2Result = daNone;
+  PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Buy company?"),
              "You browse through the local offers and find a company for sale." +
                  std::string(CompanyOfferSentence(kind)) + FormatThousands(kCompanyPrice) + " credits.",
              std::string(CompanyOfferPicture(kind)), std::string("Yes"), std::string("No"));
-  if (FMessage2Result != daFirst) return CompanyCommand::None;
+  if (PictureQuestionResult != daFirst) return CompanyCommand::None;
   std::int32_t& credits = Player[TPlayerRecord::Credits];
   if (credits < kCompanyPrice) {
     Notice("Not enough money!", "Unfortunately you do not have enough money to buy the company.");

@@ -118,10 +118,10 @@ ShipPurchase BuyShip(std::int32_t type, const std::function<void()>& redrawScree
     Notice("Not enough money!", "Unfortunately you do not have enough money to buy this ship.");
     return ShipPurchase::NotEnoughMoney;
   }
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Purchase ship?"),
              "Do you really wish to buy this ship (" + GetShipName(type) + ") ?");
-  if (FMessage4Result != daYes) return ShipPurchase::Declined;
+  if (YesNoQuestionResult != daYes) return ShipPurchase::Declined;
 
   CallScreen(Screens().PlayRewardJingle);
   AddSaturated(Player[TPlayerRecord::Credits], -cost);

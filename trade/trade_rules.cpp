@@ -150,12 +150,12 @@ void Purchase(const TradePlace& place, std::int32_t good, std::int64_t amount) {
 void OfferStorage(const TradePlace& place) {
   const TDataRow& location = place.Record();
   if (!IsStorageSite(location) || IsPlayerStorage(location)) return;
-  FMessage2Result = daNone;
+  PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Build storage?"),
              std::string("For $50.000 you can build your own hidden smuggling storage on this asteroid. It is able "
                          "to store an unlimited amount of goods for you."),
              std::string("asteroidsr.jpg"), std::string("Yes"), std::string("No"));
-  if (FMessage2Result != daFirst) return;
+  if (PictureQuestionResult != daFirst) return;
   if (Player[TPlayerRecord::Credits] >= kStoragePrice) {
     AddSaturated(Player[TPlayerRecord::Credits], -kStoragePrice);
     place.Mutable()[TLocationRecord::StorageBuilt] = 1;

@@ -5,9 +5,9 @@
 // A screen derives from Form and holds its controls as members named as the
 // screen names them, created from the bottom up (later members lie on top):
 //
-//   class TFMessage3 : public ui::Form {
+//   class NoticeDialog : public ui::Form {
 //    public:
-//     TFMessage3();
+//     NoticeDialog();
 //     ui::Image Image10{this, "Image10", 0, 0, 304, 234};
 //     ui::Label Topic{this, "Topic", 12, 12, 280, 28};
 //     ...
@@ -161,7 +161,7 @@ class Form : public Control<QWidget> {
 // scraps of it in sight round its edges (a title, a line of its frame): it is
 // hidden while the guard lives and shown again after, when it was shown.
 //
-//   { ui::GiveWay away(*this); Form17->ShowModal(); }
+//   { ui::GiveWay away(*this); skillTreeScreen->ShowModal(); }
 class GiveWay {
  public:
   explicit GiveWay(Form& form) : form_(form), shown_(form.Visible()) { form_.Hide(); }

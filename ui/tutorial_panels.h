@@ -7,11 +7,11 @@
 // strip ("Tutorial", "Show tutorial"). A screen that carries them derives
 // from it beside ui::Form, so the tutorial reaches them by their own names:
 //
-//   class TForm6 : public ui::Form, public ui::TutorialMessagePanels {
+//   class PlanetScreen : public ui::Form, public ui::TutorialMessagePanels {
 //    public:
-//     TForm6() : ui::Form("TForm6", 800, 600), ui::TutorialMessagePanels(this) {}
+//     PlanetScreen() : ui::Form("PlanetScreen", 800, 600), ui::TutorialMessagePanels(this) {}
 //   };
-//   Form6->ShowTutorialMessage(8, 14, 8);
+//   planetScreen->ShowTutorialMessage(8, 14, 8);
 //
 // TutorialArrow: the blinking arrow (84 x 40) with the timer the screen names.
 // It points left, its point at its left edge, so that it stands just right of
@@ -22,7 +22,7 @@
 //   ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};
 //   ui::TutorialArrow TutorialClick_Panel2{this, "TutorialClick_Panel2", TutorialTimer2,
 //                                          ui::TutorialArrow::Pointing::Right};
-//   Form2->TutorialClick_Panel.PointAt(362, 551);
+//   navigationScreen->TutorialClick_Panel.PointAt(362, 551);
 //
 // Both lie above the screen's own controls whenever they are shown; a click on
 // an arrow goes to what lies under it.

@@ -1,4 +1,4 @@
-// The personal status screen TForm26.
+// The personal status screen PersonalStatusScreen.
 #include "career/screens/personal_status_screen.h"
 
 #include "audio/sound_effects.h"
@@ -12,10 +12,10 @@
 #include "ui/accessibility.h"
 
 std::int32_t PersonalStatusHover = 0;
-TForm26* Form26 = nullptr;
+PersonalStatusScreen* personalStatusScreen = nullptr;
 
-TForm26::TForm26()
-    : ui::Form("TForm26", 600, 560, {.color = ui::Rgb(10, 14, 24), .caption = "Personal status"}),
+PersonalStatusScreen::PersonalStatusScreen()
+    : ui::Form("PersonalStatusScreen", 600, 560, {.color = ui::Rgb(10, 14, 24), .caption = "Personal status"}),
       ui::TutorialMessagePanels(this) {
   Image3.LoadPicture("PersonalStatusScreen_03.jpg");
   Image3.SetStretch(true);
@@ -46,7 +46,7 @@ TForm26::TForm26()
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
 }
 
-void TForm26::Interface10MouseDown() {
+void PersonalStatusScreen::Interface10MouseDown() {
   PlayButtonSound();
   if (TutorialActive == 1 && TutorialStep == tsOpenSkillTree) {
     CallScreen(Screens().TutorialLeaveStep, tsOpenSkillTree);
@@ -57,7 +57,7 @@ void TForm26::Interface10MouseDown() {
   CallScreen(Screens().ShowSkillTreeScreen, true);
 }
 
-void TForm26::SpeedButton1Click() {
+void PersonalStatusScreen::SpeedButton1Click() {
   PlayPanelCloseSound();
   // Closing this screen during the tour of the screens ends the tour, whether
   // or not the skills were looked at.
@@ -69,18 +69,18 @@ void TForm26::SpeedButton1Click() {
 }
 
 void UpdateCareerSummary() {
-  if (Form26) Form26->Label5.SetCaption(CareerSummaryText());
+  if (personalStatusScreen) personalStatusScreen->Label5.SetCaption(CareerSummaryText());
 }
 
 void UpdateStatusUniformPictures() {
-  if (Form26) Form26->Interface3_Panel.Compose();
+  if (personalStatusScreen) personalStatusScreen->Interface3_Panel.Compose();
 }
 
 void UpdatePersonalStatusScreen() {
-  if (!Form26) return;
+  if (!personalStatusScreen) return;
   UpdateCareerSummary();
   UpdateStatusUniformPictures();
-  TForm26& f = *Form26;
+  PersonalStatusScreen& f = *personalStatusScreen;
   f.Label3.SetCaption(StatusNameText());
   f.Label4.SetCaption(StatusFactionText());
   f.Label6.SetCaption(FormatThousands(Player[TPlayerRecord::Credits]));
@@ -93,9 +93,9 @@ void UpdatePersonalStatusScreen() {
 
 void InstallPersonalStatusScreenCalls() {
   Screens().ShowPersonalStatusScreen = [] {
-    if (!Form26) return;
+    if (!personalStatusScreen) return;
     UpdatePersonalStatusScreen();
-    Form26->Buttons.Restore();
-    Form26->ShowModal();
+    personalStatusScreen->Buttons.Restore();
+    personalStatusScreen->ShowModal();
   };
 }

@@ -13,9 +13,9 @@
 // 0 none, 1 view personal skills, 3 back.
 extern std::int32_t PersonalStatusHover;
 
-class TForm26 : public ui::Form, public ui::TutorialMessagePanels {
+class PersonalStatusScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm26();
+  PersonalStatusScreen();
 
   ui::Image Image3{this, "Image3", 0, 0, 600, 560};
   ui::Label Topic{this, "Topic", 24, 8, 250, 26, "Personal status"};
@@ -48,7 +48,7 @@ class TForm26 : public ui::Form, public ui::TutorialMessagePanels {
   void SpeedButton1Click();     // back
 };
 
-extern TForm26* Form26;
+extern PersonalStatusScreen* personalStatusScreen;
 
 // Fills every part of the screen from the player; the caller shows it.
 void UpdatePersonalStatusScreen();

@@ -1,4 +1,4 @@
-// The promotion screen TForm42.
+// The promotion screen PromotionScreen.
 #include "career/screens/promotion_screen.h"
 
 #include <string>
@@ -11,7 +11,7 @@
 #include "state/screen_calls.h"
 
 std::uint8_t PromotionContinueHover = 0;
-TForm42* Form42 = nullptr;
+PromotionScreen* promotionScreen = nullptr;
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr const char* kContinueHighlighted = "PromotionScreenH_11.jpg";
 
 }  // namespace
 
-TForm42::TForm42() : ui::Form("TForm42", 650, 409) {
+PromotionScreen::PromotionScreen() : ui::Form("PromotionScreen", 650, 409) {
   SetCaption("Promotion");
   Image3.LoadPicture("PromotionScreen_03.jpg");
   Image4.LoadPicture("PromotionScreen_04.jpg");
@@ -55,7 +55,7 @@ TForm42::TForm42() : ui::Form("TForm42", 650, 409) {
     background->OnMouseMove = [this](int, int) { BackgroundMouseMove(); };
 }
 
-void TForm42::ShowAward() {
+void PromotionScreen::ShowAward() {
   const PromotionAward& award = PromotionScreenContent;
   Label2.SetCaption(award.heading);
   Label3.SetCaption(award.award);
@@ -67,32 +67,32 @@ void TForm42::ShowAward() {
   if (!award.picture.empty()) Image1.LoadPicture(award.picture);
 }
 
-void TForm42::Interface11Click() {
+void PromotionScreen::Interface11Click() {
   PlayButtonSound();
   Close();
 }
 
-void TForm42::Interface11MouseMove() {
+void PromotionScreen::Interface11MouseMove() {
   if (PromotionContinueHover == 1) return;
   Interface11.LoadPicture(kContinueHighlighted);
   PromotionContinueHover = 1;
 }
 
-void TForm42::BackgroundMouseMove() {
+void PromotionScreen::BackgroundMouseMove() {
   if (PromotionContinueHover != 1) return;
   Interface11.LoadPicture(kContinuePicture);
   PromotionContinueHover = 0;
 }
 
 void UpdatePromotionUniformPictures() {
-  if (Form42) Form42->Panel5.Compose();
+  if (promotionScreen) promotionScreen->Panel5.Compose();
 }
 
 void InstallPromotionScreenCalls() {
   Screens().ShowPromotionScreen = [] {
-    if (!Form42) return;
-    Form42->ShowAward();
-    Form42->ShowModal();
+    if (!promotionScreen) return;
+    promotionScreen->ShowAward();
+    promotionScreen->ShowModal();
   };
   Screens().ShowMedalAward = [](const std::string& line, const std::string& citation, const std::string& award,
                                 const std::string& awardLine2, const std::string& background,

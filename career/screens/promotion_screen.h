@@ -10,9 +10,9 @@
 
 extern std::uint8_t PromotionContinueHover;  // 1 while Continue is highlighted
 
-class TForm42 : public ui::Form {
+class PromotionScreen : public ui::Form {
  public:
-  TForm42();
+  PromotionScreen();
 
   ui::Image Image3{this, "Image3", 0, 0, 650, 409};
   ui::Image Image4{this, "Image4", 330, 8, 312, 340};
@@ -35,7 +35,7 @@ class TForm42 : public ui::Form {
   void BackgroundMouseMove();
 };
 
-extern TForm42* Form42;
+extern PromotionScreen* promotionScreen;
 
 // Recomposes the dress uniform of the promotion screen from the player record.
 void UpdatePromotionUniformPictures();

@@ -1,4 +1,4 @@
-// The retirement score screen TFMessage9 and the outcome ladder TFRetire2.
+// The retirement score screen RetirementScoreScreen and the outcome ladder RetirementLadder.
 #include "career/screens/retirement_screens.h"
 
 #include <cstdio>
@@ -10,11 +10,11 @@
 #include "state/screen_calls.h"
 #include "ui/accessibility.h"
 
-std::uint8_t FMessage9CloseAllowed = 0;
-std::uint8_t FMessage9Hover = 0;
+std::uint8_t RetirementScoreScreenCloseAllowed = 0;
+std::uint8_t RetirementScoreScreenHover = 0;
 std::uint8_t Retire2Hover = 0;
-TFMessage9* FMessage9 = nullptr;
-TFRetire2* FRetire2 = nullptr;
+RetirementScoreScreen* retirementScoreScreen = nullptr;
+RetirementLadder* retirementLadder = nullptr;
 
 namespace {
 
@@ -34,9 +34,9 @@ ui::Font ScoreFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::c
 
 }  // namespace
 
-// ---- TFMessage9
+// ---- RetirementScoreScreen
 
-TFMessage9::TFMessage9() : ui::Form("TFMessage9", 666, 333, {.caption = "Retirement"}) {
+RetirementScoreScreen::RetirementScoreScreen() : ui::Form("RetirementScoreScreen", 666, 333, {.caption = "Retirement"}) {
   screen_style::FramedBackground(Image1, "RetirementScreen_01.jpg");
   dialog_look::AsHeading(Topic2);
   Topic2.SetFontColor(ui::Rgb(255, 176, 64));
@@ -54,23 +54,23 @@ TFMessage9::TFMessage9() : ui::Form("TFMessage9", 666, 333, {.caption = "Retirem
   OnClose = [this] { FormClose(); };
 }
 
-void TFMessage9::SpeedButton1Click() {
+void RetirementScoreScreen::SpeedButton1Click() {
   PlayButtonSound();
-  FMessage9CloseAllowed = 1;
+  RetirementScoreScreenCloseAllowed = 1;
   Close();
 }
 
-void TFMessage9::FormCloseQuery(bool& canClose) { canClose = FMessage9CloseAllowed == 1; }
-void TFMessage9::FormClose() { FMessage9CloseAllowed = 0; }
+void RetirementScoreScreen::FormCloseQuery(bool& canClose) { canClose = RetirementScoreScreenCloseAllowed == 1; }
+void RetirementScoreScreen::FormClose() { RetirementScoreScreenCloseAllowed = 0; }
 
 void UpdateRetirementUniformPictures() {
-  if (FMessage9) FMessage9->Panel5.Compose();
+  if (retirementScoreScreen) retirementScoreScreen->Panel5.Compose();
 }
 
-// ---- TFRetire2
+// ---- RetirementLadder
 
-TFRetire2::TFRetire2()
-    : ui::Form("TFRetire2", 395, 592, {.caption = "Retirement"}),
+RetirementLadder::RetirementLadder()
+    : ui::Form("RetirementLadder", 395, 592, {.caption = "Retirement"}),
       rowPictures_{&Interface2, &Interface3, &Interface4, &Interface5, &Interface6,
                    &Interface7, &Interface8, &Interface9, &Interface10, &Interface11},
       rowLabels_{&LabelStep1, &LabelStep2, &LabelStep3, &LabelStep4, &LabelStep5,
@@ -94,45 +94,45 @@ TFRetire2::TFRetire2()
   ShowRetirementOutcome(0, "");
 }
 
-void TFRetire2::SpeedButton1Click() {
+void RetirementLadder::SpeedButton1Click() {
   PlayButtonSound();
   Close();
 }
 
 void ShowRetirementOutcome(std::int32_t step, const std::string& title) {
-  if (!FRetire2) return;
+  if (!retirementLadder) return;
   // Every rung carries its career, so the ladder reads from the emperor down
   // to the beggar; the careers not reached stand dimmed on their plates.
-  for (int n = 1; n <= TFRetire2::kSteps; ++n) {
-    FRetire2->RowPicture(n).LoadPicture(RowPictureName("RetireScreenON_", n));
-    ui::Label& label = FRetire2->RowLabel(n);
+  for (int n = 1; n <= RetirementLadder::kSteps; ++n) {
+    retirementLadder->RowPicture(n).LoadPicture(RowPictureName("RetireScreenON_", n));
+    ui::Label& label = retirementLadder->RowLabel(n);
     label.SetCaption(RetirementCareerTitle(n));
     label.SetFontColor(kRungNotReached);
     label.Show();
   }
-  reachedRung = step >= 1 && step <= TFRetire2::kSteps ? step : 0;
+  reachedRung = step >= 1 && step <= RetirementLadder::kSteps ? step : 0;
   if (reachedRung == 0) return;
-  FRetire2->RowPicture(step).LoadPicture(RowPictureName("RetireScreen_", step));
-  FRetire2->RowLabel(step).SetCaption(title);
-  FRetire2->RowLabel(step).SetFontColor(ScoreFont().color);
+  retirementLadder->RowPicture(step).LoadPicture(RowPictureName("RetireScreen_", step));
+  retirementLadder->RowLabel(step).SetCaption(title);
+  retirementLadder->RowLabel(step).SetFontColor(ScoreFont().color);
 }
 
 void InstallRetirementScreenCalls() {
   Screens().ShowRetirementScoreScreen = [](const std::string& topic2, const std::string& text,
                                            const std::string& score) {
-    if (!FMessage9) return;
+    if (!retirementScoreScreen) return;
     UpdateRetirementUniformPictures();
-    FMessage9->Topic2.SetCaption(topic2);
-    FMessage9->LabelText.SetCaption(text);
-    FMessage9->RetirementScreen_ScoreText.SetCaption(score);
-    FMessage9->Buttons.Restore();
-    FMessage9->ShowModal();
+    retirementScoreScreen->Topic2.SetCaption(topic2);
+    retirementScoreScreen->LabelText.SetCaption(text);
+    retirementScoreScreen->RetirementScreen_ScoreText.SetCaption(score);
+    retirementScoreScreen->Buttons.Restore();
+    retirementScoreScreen->ShowModal();
   };
   Screens().ShowRetirementOutcome = [](std::int32_t step, const std::string& title, const std::string& text) {
-    if (!FRetire2) return;
+    if (!retirementLadder) return;
     ShowRetirementOutcome(step, title);
-    FRetire2->Label1.SetCaption(text);
-    FRetire2->Buttons.Restore();
-    FRetire2->ShowModal();
+    retirementLadder->Label1.SetCaption(text);
+    retirementLadder->Buttons.Restore();
+    retirementLadder->ShowModal();
   };
 }

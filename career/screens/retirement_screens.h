@@ -11,14 +11,14 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 
-extern std::uint8_t FMessage9CloseAllowed;
-extern std::uint8_t FMessage9Hover;    // 1 while Continue is highlighted
+extern std::uint8_t RetirementScoreScreenCloseAllowed;
+extern std::uint8_t RetirementScoreScreenHover;    // 1 while Continue is highlighted
 extern std::uint8_t Retire2Hover;      // 1 while Continue is highlighted
 
 // The retirement score screen (rank and medals).
-class TFMessage9 : public ui::Form {
+class RetirementScoreScreen : public ui::Form {
  public:
-  TFMessage9();
+  RetirementScoreScreen();
 
   ui::Image Image1{this, "Image1", 0, 0, 666, 333};
   DressUniformPanel Panel5{this, "Panel5", 16, 16};
@@ -32,7 +32,7 @@ class TFMessage9 : public ui::Form {
   ui::Panel Panel1{this, "Panel1", 421, 282, 140, 40};
   ui::SpeedButton SpeedButton1{&Panel1, "SpeedButton1", 0, 0, 140, 40, "Continue"};
 
-  ui::PictureButtons Buttons{&FMessage9Hover};
+  ui::PictureButtons Buttons{&RetirementScoreScreenHover};
 
   void SpeedButton1Click();
   void FormCloseQuery(bool& canClose);
@@ -41,10 +41,10 @@ class TFMessage9 : public ui::Form {
 
 // The outcome ladder: ten careers from the emperor down to the beggar, the
 // one reached lit and named.
-class TFRetire2 : public ui::Form {
+class RetirementLadder : public ui::Form {
  public:
   static constexpr int kSteps = 10;
-  TFRetire2();
+  RetirementLadder();
 
   ui::Image Image1{this, "Image1", 0, 0, 395, 592};
   ui::Label Topic{this, "Topic", 16, 12, 363, 28, "Retirement..."};
@@ -85,8 +85,8 @@ class TFRetire2 : public ui::Form {
   std::array<ui::Label*, kSteps> rowLabels_;
 };
 
-extern TFMessage9* FMessage9;
-extern TFRetire2* FRetire2;
+extern RetirementScoreScreen* retirementScoreScreen;
+extern RetirementLadder* retirementLadder;
 
 // The dress uniform of the retirement score screen.
 void UpdateRetirementUniformPictures();

@@ -1,4 +1,4 @@
-// The skill-tree screen TForm17.
+// The skill-tree screen SkillTreeScreen.
 #include "career/screens/skill_tree_screen.h"
 
 #include <string>
@@ -15,7 +15,7 @@
 #include "ui/accessibility.h"
 
 std::uint8_t SkillTreeCloseHover = 0;
-TForm17* Form17 = nullptr;
+SkillTreeScreen* skillTreeScreen = nullptr;
 
 namespace {
 
@@ -37,8 +37,8 @@ constexpr NodeAt kNodes[kSkillNodeCount + 1] = {
 
 // The node number held in the picture of node k, 0 outside 1..22.
 std::int32_t NodeNumber(int node) {
-  if (!Form17 || node < 1 || node > kSkillNodeCount) return 0;
-  return Form17->Image_Skill[node].Tag;
+  if (!skillTreeScreen || node < 1 || node > kSkillNodeCount) return 0;
+  return skillTreeScreen->Image_Skill[node].Tag;
 }
 
 // What a screen reader tells of a node beside its name. A locked node names
@@ -59,15 +59,15 @@ std::string NodeState(std::int32_t number, int node, bool withNeeds) {
 // What a node reads as: its name, whether it is owned, can be chosen or is
 // locked, and for a skill the tree holds twice, which node it is.
 std::string NodeReading(int node, bool withNeeds = true) {
-  const ui::Image& image = Form17->Image_Skill[node];
+  const ui::Image& image = skillTreeScreen->Image_Skill[node];
   bool twice = false;
   for (int other = 1; other <= kSkillNodeCount; ++other)
-    twice |= other != node && Form17->Image_Skill[other].Tag == image.Tag;
+    twice |= other != node && skillTreeScreen->Image_Skill[other].Tag == image.Tag;
   return image.Hint() + ", " + NodeState(image.Tag, node, withNeeds) + (twice ? ", node " + std::to_string(node) : "");
 }
 
 void FillPopup(const SkillInfoTexts& texts) {
-  TForm17& f = *Form17;
+  SkillTreeScreen& f = *skillTreeScreen;
   f.PI_SkillName.SetCaption(texts.name);
   f.PI_SkillImage.LoadPicture(texts.picture);
   f.PI_SkillQuote.SetCaption(texts.quote);
@@ -93,7 +93,7 @@ QRect BlindLabelBounds(int n) {
   return QRect(node.center().x() - width / 2, node.top() - kOver, width, node.height() + 2 * kOver);
 }
 
-TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
+SkillTreeScreen::SkillTreeScreen() : ui::Form("SkillTreeScreen", 543, 488) {
   SetCaption("Skill tree");
   Interface1.LoadPicture("LevelUpScreen_01.jpg");
   Interface1.SetStretch(true);
@@ -187,25 +187,25 @@ TForm17::TForm17() : ui::Form("TForm17", 543, 488) {
   OnCloseQuery = [this](bool& canClose) { canClose = canClose && CloseEnabled(); };
 }
 
-void TForm17::SetCloseEnabled(bool enabled) {
+void SkillTreeScreen::SetCloseEnabled(bool enabled) {
   Interface46.SetEnabled(enabled);
   Topic.SetEnabled(enabled);
 }
 
-void TForm17::SetChooseEnabled(bool enabled) {
+void SkillTreeScreen::SetChooseEnabled(bool enabled) {
   Popup_Interface4.SetEnabled(enabled);
   Popup_Interface4_Text.SetEnabled(enabled);
   // A choice that cannot be made never shows the highlighted picture.
   if (!enabled) SetPopupHighlight(Popup_Interface4, false);
 }
 
-void TForm17::ShowPopup() {
+void SkillTreeScreen::ShowPopup() {
   PopupInterface_Panel.Widget().move(77, 14);
   PopupInterface_Panel.Show();
   PopupInterface_Panel.BringToFront();
 }
 
-void TForm17::Image_SkillMouseDown(int node) {
+void SkillTreeScreen::Image_SkillMouseDown(int node) {
   if (SkillTreeViewOnly == 1) {
     PlayButtonSound();
     PlayPanelOpenSound();
@@ -215,7 +215,7 @@ void TForm17::Image_SkillMouseDown(int node) {
   }
 }
 
-void TForm17::Interface46Click() {
+void SkillTreeScreen::Interface46Click() {
   if (!CloseEnabled()) return;
   PlayButtonSound();
   if (TutorialActive == 1 && TutorialStep == tsCloseSkillTree) {
@@ -225,21 +225,21 @@ void TForm17::Interface46Click() {
   Close();
 }
 
-void TForm17::Interface46MouseMove() {
+void SkillTreeScreen::Interface46MouseMove() {
   if (SkillTreeCloseHover == 1) return;
   Interface46.LoadPicture(kCloseHighlighted);
   SkillTreeCloseHover = 1;
 }
 
-void TForm17::Image1MouseMove() {
+void SkillTreeScreen::Image1MouseMove() {
   if (SkillTreeCloseHover != 1) return;
   Interface46.LoadPicture(kClosePicture);
   SkillTreeCloseHover = 0;
 }
 
-void TForm17::Image3MouseMove() { PopupInterface_Panel.Hide(); }
+void SkillTreeScreen::Image3MouseMove() { PopupInterface_Panel.Hide(); }
 
-void TForm17::SetPopupHighlight(ui::Image& image, bool highlighted) {
+void SkillTreeScreen::SetPopupHighlight(ui::Image& image, bool highlighted) {
   if ((image.Tag == 1) == highlighted) return;
   image.Tag = highlighted ? 1 : 0;
   const bool close = &image == &Popup_Interface2;
@@ -247,17 +247,17 @@ void TForm17::SetPopupHighlight(ui::Image& image, bool highlighted) {
                           : (highlighted ? kPopupChooseHighlighted : kPopupChoose));
 }
 
-void TForm17::Popup_Interface2Click() {
+void SkillTreeScreen::Popup_Interface2Click() {
   PlayButtonSound();
   PopupInterface_Panel.Hide();
 }
 
-void TForm17::Popup_Interface2_TextMouseMove() {
+void SkillTreeScreen::Popup_Interface2_TextMouseMove() {
   SetPopupHighlight(Popup_Interface2, true);
   SetPopupHighlight(Popup_Interface4, false);
 }
 
-void TForm17::Popup_Interface4Click() {
+void SkillTreeScreen::Popup_Interface4Click() {
   if (!Popup_Interface4.Enabled()) return;
   PlayButtonSound();
   PopupInterface_Panel.Hide();
@@ -267,23 +267,23 @@ void TForm17::Popup_Interface4Click() {
   Close();
 }
 
-void TForm17::Popup_Interface4_TextMouseMove() {
+void SkillTreeScreen::Popup_Interface4_TextMouseMove() {
   SetPopupHighlight(Popup_Interface4, Popup_Interface4.Enabled());
   SetPopupHighlight(Popup_Interface2, false);
 }
 
-void TForm17::Popup_Interface1MouseMove() {
+void SkillTreeScreen::Popup_Interface1MouseMove() {
   SetPopupHighlight(Popup_Interface2, false);
   SetPopupHighlight(Popup_Interface4, false);
 }
 
-void TForm17::BlindCompatibility_Label1Click() { CallScreen(Screens().ToggleBlindCompatibilityMode); }
+void SkillTreeScreen::BlindCompatibility_Label1Click() { CallScreen(Screens().ToggleBlindCompatibilityMode); }
 
 // ---- The tree's routines
 
 void BuildSkillTree() {
-  if (!Form17) return;
-  TForm17& f = *Form17;
+  if (!skillTreeScreen) return;
+  SkillTreeScreen& f = *skillTreeScreen;
   f.SetCloseEnabled(IsSkillTreeCloseEnabled());
   const std::int32_t profession = Player[TPlayerRecord::Profession];
   if (profession >= 1 && profession <= 6) {
@@ -302,8 +302,8 @@ void BuildSkillTree() {
 }
 
 void UpdateSkillTreeScreenReaderLabels() {
-  if (!Form17) return;
-  TForm17& f = *Form17;
+  if (!skillTreeScreen) return;
+  SkillTreeScreen& f = *skillTreeScreen;
   const bool shown = BlindCompatibilityMode == 1;
   for (int n = 1; n <= kSkillNodeCount + 1; ++n) f.BlindCompatibility_Label[n].SetVisible(shown);
   if (!shown) return;
@@ -315,18 +315,18 @@ void UpdateSkillTreeScreenReaderLabels() {
 }
 
 void ShowSkillInfo(int node) {
-  if (!Form17) return;
+  if (!skillTreeScreen) return;
   const SkillInfo info = GetSkillInfo(NodeNumber(node));
   if (!info.shown) return;
   FillPopup(info.popup);
-  Form17->SetChooseEnabled(false);
-  Form17->ShowPopup();
-  if (info.combatPopupFilled && Form15) Form15->FillSkillPopup(info);
+  skillTreeScreen->SetChooseEnabled(false);
+  skillTreeScreen->ShowPopup();
+  if (info.combatPopupFilled && shipCombatScreen) shipCombatScreen->FillSkillPopup(info);
 }
 
 void ShowSkillChoice(int node) {
-  if (!Form17) return;
-  TForm17& f = *Form17;
+  if (!skillTreeScreen) return;
+  SkillTreeScreen& f = *skillTreeScreen;
   const std::int32_t number = NodeNumber(node);
   f.Label7.Tag = number;
   f.Label10.Tag = node;
@@ -340,11 +340,11 @@ void ShowSkillChoice(int node) {
 void InstallSkillTreeScreenCalls() {
   Screens().UpdateSkillTreeScreenReaderLabels = &UpdateSkillTreeScreenReaderLabels;
   Screens().ShowSkillTreeScreen = [](bool viewOnly) {
-    if (!Form17) return;
+    if (!skillTreeScreen) return;
     SkillTreeViewOnly = viewOnly ? 1 : 0;
     BuildSkillTree();
-    Form17->PopupInterface_Panel.Hide();
-    Form17->ShowModal();
+    skillTreeScreen->PopupInterface_Panel.Hide();
+    skillTreeScreen->ShowModal();
     SkillTreeViewOnly = 0;
   };
 }

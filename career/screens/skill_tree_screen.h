@@ -15,9 +15,9 @@ QRect SkillNodeBounds(int node);
 // The compatibility labels: 1 the switch across the top, n + 1 over node n.
 QRect BlindLabelBounds(int n);
 
-class TForm17 : public ui::Form {
+class SkillTreeScreen : public ui::Form {
  public:
-  TForm17();
+  SkillTreeScreen();
 
   ui::Image Interface1{this, "Interface1", 0, 0, 543, 432};
   // The title area at the top; the pointer over it hides the pop-up.
@@ -84,7 +84,7 @@ class TForm17 : public ui::Form {
   void SetPopupHighlight(ui::Image& image, bool highlighted);
 };
 
-extern TForm17* Form17;
+extern SkillTreeScreen* skillTreeScreen;
 
 // Installs Screens().ShowSkillTreeScreen.
 void InstallSkillTreeScreenCalls();

@@ -1,4 +1,4 @@
-// The boarding screen TForm22.
+// The boarding screen BoardingScreen.
 #include "combat/screens/boarding_screen.h"
 
 #include <array>
@@ -41,7 +41,7 @@ std::string AreaReaderText(int area, std::int32_t state) {
 }
 
 // The labels of the compatibility mode for the blind.
-std::array<ui::Label*, 18> ScreenReaderLabels(TForm22& f) {
+std::array<ui::Label*, 18> ScreenReaderLabels(BoardingScreen& f) {
   return {&f.BlindCompatibility_Label2,  &f.BlindCompatibility_Label3,  &f.BlindCompatibility_Label4,
           &f.BlindCompatibility_Label5,  &f.BlindCompatibility_Label6,  &f.BlindCompatibility_Label7,
           &f.BlindCompatibility_Label8,  &f.BlindCompatibility_Label9,  &f.BlindCompatibility_Label10,
@@ -61,7 +61,7 @@ void AttackButtonDown(ui::MouseButton button, CrewAttack attack) {
 
 }  // namespace
 
-TForm22::TForm22() : ui::Form("TForm22", 800, 600) {
+BoardingScreen::BoardingScreen() : ui::Form("BoardingScreen", 800, 600) {
   SetCaption("Boarding");
   Image1.LoadPicture("CrewCombatScreen_01.jpg");
   Image1.SetStretch(true);
@@ -180,23 +180,23 @@ TForm22::TForm22() : ui::Form("TForm22", 800, 600) {
   OnClose = [this] { FormClose(); };
 }
 
-ui::Image& TForm22::ShipPosition(int area) {
+ui::Image& BoardingScreen::ShipPosition(int area) {
   std::array<ui::Image*, 5> pictures{nullptr, &ShipPosition1, &ShipPosition2, &ShipPosition3, &ShipPosition4};
   return *pictures.at(static_cast<std::size_t>(area));
 }
 
-ui::Label& TForm22::AreaNameLabel(int area) {
+ui::Label& BoardingScreen::AreaNameLabel(int area) {
   std::array<ui::Label*, 5> labels{nullptr, &Label13, &Label14, &Label15, &Label16};
   return *labels.at(static_cast<std::size_t>(area));
 }
 
-ui::Label& TForm22::AreaReaderLabel(int area) {
+ui::Label& BoardingScreen::AreaReaderLabel(int area) {
   std::array<ui::Label*, 5> labels{nullptr, &BlindCompatibility_Label16, &BlindCompatibility_Label17,
                                    &BlindCompatibility_Label18, &BlindCompatibility_Label19};
   return *labels.at(static_cast<std::size_t>(area));
 }
 
-void TForm22::RefreshCrewCombat() {
+void BoardingScreen::RefreshCrewCombat() {
   const TDataRow& ship = PlayerShip;
   Label4.SetCaption(std::to_string(ship[TShipRecord::Crewmen]));
   Label3.SetCaption(std::to_string(ship[TShipRecord::Officers]));
@@ -223,47 +223,47 @@ void TForm22::RefreshCrewCombat() {
   UpdateCrewCombatScreenReaderLabels();
 }
 
-void TForm22::UpdateCrewCombatScreenReaderLabels() {
+void BoardingScreen::UpdateCrewCombatScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
   for (ui::Label* label : ScreenReaderLabels(*this)) label->SetVisible(on);
   if (!on) return;
   for (int area = 1; area <= 4; ++area) AreaReaderLabel(area).SetCaption(AreaReaderText(area, BoardingAreas[area]));
 }
 
-void TForm22::Open() {
+void BoardingScreen::Open() {
   Buttons.Restore();
   ShowModal();
 }
 
-void TForm22::Interface17MouseDown(ui::MouseButton button) { AttackButtonDown(button, CrewAttack::Standard); }
+void BoardingScreen::Interface17MouseDown(ui::MouseButton button) { AttackButtonDown(button, CrewAttack::Standard); }
 
-void TForm22::Interface12MouseDown(ui::MouseButton button) { AttackButtonDown(button, CrewAttack::Commando); }
+void BoardingScreen::Interface12MouseDown(ui::MouseButton button) { AttackButtonDown(button, CrewAttack::Commando); }
 
-void TForm22::Interface9MouseDown(ui::MouseButton button) { AttackButtonDown(button, CrewAttack::Emp); }
+void BoardingScreen::Interface9MouseDown(ui::MouseButton button) { AttackButtonDown(button, CrewAttack::Emp); }
 
-void TForm22::Interface40Click() {
+void BoardingScreen::Interface40Click() {
   PlayButtonSound();
   RetreatFromBoarding();
 }
 
-void TForm22::ShipPositionMouseDown(int area) {
+void BoardingScreen::ShipPositionMouseDown(int area) {
   PlayButtonSound();
   SelectBoardingArea(area);
 }
 
-void TForm22::FormCloseQuery(bool& canClose) { canClose = CrewCombatOver == 1; }
+void BoardingScreen::FormCloseQuery(bool& canClose) { canClose = CrewCombatOver == 1; }
 
-void TForm22::FormClose() { CrewCombatOver = 0; }
+void BoardingScreen::FormClose() { CrewCombatOver = 0; }
 
 void InstallBoardingScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.ShowBoardingScreen = [] {
-    if (Form22) Form22->Open();
+    if (boardingScreen) boardingScreen->Open();
   };
   calls.RefreshCrewCombat = [] {
-    if (Form22) Form22->RefreshCrewCombat();
+    if (boardingScreen) boardingScreen->RefreshCrewCombat();
   };
   calls.CloseBoardingScreen = [] {
-    if (Form22) Form22->Close();
+    if (boardingScreen) boardingScreen->Close();
   };
 }

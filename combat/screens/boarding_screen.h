@@ -1,5 +1,5 @@
 #pragma once
-// The boarding screen TForm22: the enemy ship as a wireframe of four areas,
+// The boarding screen BoardingScreen: the enemy ship as a wireframe of four areas,
 // the crews of both sides and the commands of the crew fight (standard attack,
 // commando strike, EMP strike, retreat).
 
@@ -13,9 +13,9 @@
 // attack, 3 EMP strike, 4 retreat.
 extern std::int32_t CrewCombatButtonHover;
 
-class TForm22 : public ui::Form {
+class BoardingScreen : public ui::Form {
  public:
-  TForm22();
+  BoardingScreen();
 
   // Backgrounds: the screen, the wireframe's frame and the forces' frame.
   ui::Image Image1{this, "Image1", 0, 0, 800, 600};
@@ -105,7 +105,7 @@ class TForm22 : public ui::Form {
   ui::PictureButtons Buttons{&CrewCombatButtonHover};
 };
 
-inline TForm22* Form22 = nullptr;
+inline BoardingScreen* boardingScreen = nullptr;
 
 // Installs the boarding screen's screen calls: shown, refreshed and closed by the boarding rules.
 void InstallBoardingScreenCalls();

@@ -1,11 +1,11 @@
-// The combat log window TForm34.
+// The combat log window CombatLogWindow.
 
 #include "combat/screens/combat_log_window.h"
 
 #include "state/screen_calls.h"
 
-TForm34::TForm34()
-    : ui::Form("TForm34", 551, 480,
+CombatLogWindow::CombatLogWindow()
+    : ui::Form("CombatLogWindow", 551, 480,
                {.border = ui::BorderStyle::Single, .stayOnTop = true, .caption = "Kestrovan 5 - Combat log"}) {
   Image1.LoadPicture("CombatLog_Background.jpg");
   Image1.SetStretch(true);
@@ -16,14 +16,14 @@ TForm34::TForm34()
   Memo1.setAccessibleName("Combat log");
 }
 
-void TForm34::AddLine(const std::string& text, std::uint32_t colour) { Memo1.AddLine(text, ui::FromBgr(colour)); }
+void CombatLogWindow::AddLine(const std::string& text, std::uint32_t colour) { Memo1.AddLine(text, ui::FromBgr(colour)); }
 
 void InstallCombatLogScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.ClearCombatLog = [] {
-    if (Form34) Form34->Memo1.Clear();
+    if (combatLogWindow) combatLogWindow->Memo1.Clear();
   };
   calls.AddCombatLogLine = [](const std::string& text, std::uint32_t colour) {
-    if (Form34) Form34->AddLine(text, colour);
+    if (combatLogWindow) combatLogWindow->AddLine(text, colour);
   };
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The combat log TForm34: the fight's running record, the player's lines in
+// The combat log CombatLogWindow: the fight's running record, the player's lines in
 // blue and the enemy's in red, in a window that stays usable over the fight.
 
 #include <cstdint>
@@ -8,9 +8,9 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 
-class TForm34 : public ui::Form {
+class CombatLogWindow : public ui::Form {
  public:
-  TForm34();
+  CombatLogWindow();
   ui::Image Image1{this, "Image1", 0, 0, 553, 480};
   ui::Memo Memo1{this, "Memo1", 10, 8, 533, 464};
 
@@ -19,7 +19,7 @@ class TForm34 : public ui::Form {
   void AddLine(const std::string& text, std::uint32_t colour);
 };
 
-inline TForm34* Form34 = nullptr;
+inline CombatLogWindow* combatLogWindow = nullptr;
 
 // Installs the log window as the rules' ClearCombatLog and AddCombatLogLine.
 void InstallCombatLogScreenCalls();

@@ -40,32 +40,32 @@ void TellResult() {
 }  // namespace
 
 void RunCombatSimulator() {
-  if (Form9 == nullptr || Form3 == nullptr) return;
+  if (simulatorSetupScreen == nullptr || simulatorDuelScreen == nullptr) return;
   ClearGameState();
   PlayerShip[TShipRecord::ShipType] = 0;
   EnemyShip[TShipRecord::ShipType] = 0;
   Player[TPlayerRecord::Profession] = 0;
   EnemyShip[TShipRecord::Expertise] = 0;
 
-  Form9->BeginPass("Player setup:");
+  simulatorSetupScreen->BeginPass("Player setup:");
   SimulatorSetupPass = 1;
-  Form9->ShowModal();
+  simulatorSetupScreen->ShowModal();
   // Back in the first pass ends the simulator before any world is built.
   if (SimulatorSetupPass < 2) return;
   if (!BuildDuelWorld()) {
     ClearGameState();
     return;
   }
-  Form9->BeginPass("Enemy setup:");
-  Form9->ShowModal();
+  simulatorSetupScreen->BeginPass("Enemy setup:");
+  simulatorSetupScreen->ShowModal();
   if (SimulatorSetupPass != 3) return;
 
   InstallSimulatorDuelScreen();
   SetupSimulatorDuel();
-  Form3->LayoutSimulatorScreen();
-  Form3->UpdateSimulatorScreen();
-  Form3->CombatTimer.SetEnabled(true);
-  Form3->ShowModal();
-  Form3->CombatTimer.SetEnabled(false);
+  simulatorDuelScreen->LayoutSimulatorScreen();
+  simulatorDuelScreen->UpdateSimulatorScreen();
+  simulatorDuelScreen->CombatTimer.SetEnabled(true);
+  simulatorDuelScreen->ShowModal();
+  simulatorDuelScreen->CombatTimer.SetEnabled(false);
   TellResult();
 }

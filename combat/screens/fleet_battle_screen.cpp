@@ -1,4 +1,4 @@
-// The fleet-battle screen TForm28.
+// The fleet-battle screen FleetBattleScreen.
 
 #include "combat/screens/fleet_battle_screen.h"
 
@@ -35,7 +35,7 @@ ui::Font Tahoma(int size, bool bold, ui::Color color) {
   return ui::Font{.name = "Tahoma", .size = size, .bold = bold, .color = color};
 }
 
-// Home positions, in the order of the symbols (see TForm28::Symbol).
+// Home positions, in the order of the symbols (see FleetBattleScreen::Symbol).
 constexpr QPoint kHomes[] = {
     // Enemy_Battleship1..3
     {89, 195}, {160, 145}, {160, 245},
@@ -61,16 +61,16 @@ std::string SpokenShip(const TDataRow& slot, bool player) {
 
 }  // namespace
 
-std::size_t TForm28::Symbol(bool player, bool large, int n) {
+std::size_t FleetBattleScreen::Symbol(bool player, bool large, int n) {
   const int count = player ? (large ? kPlayerLarge : kPlayerSmall) : (large ? kEnemyLarge : kEnemySmall);
-  if (n < 1 || n > count) throw std::out_of_range("TForm28: symbol " + std::to_string(n) + " of " + std::to_string(count));
+  if (n < 1 || n > count) throw std::out_of_range("FleetBattleScreen: symbol " + std::to_string(n) + " of " + std::to_string(count));
   int first = 0;
   if (player) first = kEnemyLarge + kEnemySmall + (large ? 0 : kPlayerLarge);
   else first = large ? 0 : kEnemyLarge;
   return static_cast<std::size_t>(first + n - 1);
 }
 
-TForm28::TForm28() : ui::Form("TForm28", 779, 535, {.caption = "Fleet battle"}) {
+FleetBattleScreen::FleetBattleScreen() : ui::Form("FleetBattleScreen", 779, 535, {.caption = "Fleet battle"}) {
   SetColor(ui::Rgb(0, 0, 0));
   Interface1.LoadPicture("WaveScreen_01.jpg");
   Interface1.SetStretch(true);
@@ -197,11 +197,11 @@ TForm28::TForm28() : ui::Form("TForm28", 779, 535, {.caption = "Fleet battle"}) 
   OnClose = [this] { FormClose(); };
 }
 
-void TForm28::Load(ui::Image& image, const std::string& picture) {
+void FleetBattleScreen::Load(ui::Image& image, const std::string& picture) {
   if (image.PictureName() != picture) image.LoadPicture(picture);
 }
 
-void TForm28::ShowFleetBattleScreenReaderLabels() {
+void FleetBattleScreen::ShowFleetBattleScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
   for (ui::Label* label : {&BlindCompatibility_Label2, &BlindCompatibility_Label3, &BlindCompatibility_Label4,
                            &BlindCompatibility_Label5, &BlindCompatibility_Label6, &BlindCompatibility_Label7,
@@ -215,7 +215,7 @@ void TForm28::ShowFleetBattleScreenReaderLabels() {
   BlindCompatibility_Label9.SetCaption(PlayerNameSpokenText());
 }
 
-void TForm28::ResetLayout() {
+void FleetBattleScreen::ResetLayout() {
   ShowFleetBattleScreenReaderLabels();
   Timer1.SetEnabled(false);
   SetDuelRunning(false);
@@ -238,13 +238,13 @@ void TForm28::ResetLayout() {
   }
 }
 
-void TForm28::PlaceStarbase() {
+void FleetBattleScreen::PlaceStarbase() {
   Enemy_Battleship(1).SetLeft(kStarbaseHome.x());
   Enemy_Battleship(1).SetTop(kStarbaseHome.y());
   SymbolLabel(false, true, 1).SetTop(kStarbaseHome.y() - 7);
 }
 
-void TForm28::ShowFleet(bool player) {
+void FleetBattleScreen::ShowFleet(bool player) {
   const auto& fleet = player ? PlayerBattleFleet : EnemyBattleFleet;
   const std::int32_t selected = player ? SelectedOwnFleetSlot : SelectedEnemyFleetSlot;
   const int largeCount = player ? kPlayerLarge : kEnemyLarge, smallCount = player ? kPlayerSmall : kEnemySmall;
@@ -277,7 +277,7 @@ void TForm28::ShowFleet(bool player) {
 
 // Ships of one side that read alike ("Enemy -, Orbital turret") are told
 // apart by their count: ", 1 of 2", ", 2 of 2".
-void TForm28::TellLikeShipsApart(std::vector<SpokenSymbol>& spoken) {
+void FleetBattleScreen::TellLikeShipsApart(std::vector<SpokenSymbol>& spoken) {
   std::map<std::string, int> alike, counted;
   for (const SpokenSymbol& s : spoken) ++alike[s.name];
   for (SpokenSymbol& s : spoken)
@@ -287,7 +287,7 @@ void TForm28::TellLikeShipsApart(std::vector<SpokenSymbol>& spoken) {
     }
 }
 
-void TForm28::ShowPanel(bool player) {
+void FleetBattleScreen::ShowPanel(bool player) {
   const std::int32_t selected = player ? SelectedOwnFleetSlot : SelectedEnemyFleetSlot;
   ui::Panel& panel = player ? Panel12 : Panel11;
   if (selected < 1 || selected > kFleetSlotCount) {
@@ -303,7 +303,7 @@ void TForm28::ShowPanel(bool player) {
   panel.BringToFront();
 }
 
-void TForm28::ShowShieldBars() {
+void FleetBattleScreen::ShowShieldBars() {
   const TDataRow& enemy = EnemyBattleFleet[static_cast<std::size_t>(
       SelectedEnemyFleetSlot >= 1 && SelectedEnemyFleetSlot <= kFleetSlotCount ? SelectedEnemyFleetSlot : 0)];
   const TDataRow& own = PlayerBattleFleet[static_cast<std::size_t>(
@@ -314,7 +314,7 @@ void TForm28::ShowShieldBars() {
   BlindCompatibility_Label5.SetCaption(FleetPanelShieldsText(own, true));
 }
 
-void TForm28::RedrawFleetBattle() {
+void FleetBattleScreen::RedrawFleetBattle() {
   ShowFleet(true);
   ShowFleet(false);
   ShowShieldBars();
@@ -331,81 +331,81 @@ void TForm28::RedrawFleetBattle() {
   BlindCompatibility_Label9.SetCaption(PlayerNameSpokenText());
 }
 
-void TForm28::SetDuelRunning(bool running) {
+void FleetBattleScreen::SetDuelRunning(bool running) {
   Timer1.SetEnabled(running);
   for (ui::SpeedButton* button : {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4})
     button->SetEnabled(!running);
 }
 
-void TForm28::EnemySymbolClick(ui::Image& symbol) {
+void FleetBattleScreen::EnemySymbolClick(ui::Image& symbol) {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   SelectedEnemyFleetSlot = symbol.Tag;
   RedrawFleetBattle();
 }
 
-void TForm28::PlayerSymbolClick(ui::Image& symbol) {
+void FleetBattleScreen::PlayerSymbolClick(ui::Image& symbol) {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   SelectedOwnFleetSlot = symbol.Tag;
   RedrawFleetBattle();
 }
 
-void TForm28::Image3Click() {
+void FleetBattleScreen::Image3Click() {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   SelectedEnemyFleetSlot = 0;
   RedrawFleetBattle();
 }
 
-void TForm28::Image5Click() {
+void FleetBattleScreen::Image5Click() {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   SelectedOwnFleetSlot = 0;
   RedrawFleetBattle();
 }
 
-void TForm28::Interface3Click() {
+void FleetBattleScreen::Interface3Click() {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   CallScreen(Screens().ShowShipStatusScreen);
 }
 
-void TForm28::Interface7Click() {
+void FleetBattleScreen::Interface7Click() {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   PlayPanelOpenSound();
   CallScreen(Screens().ShowPersonalStatusScreen);
 }
 
-void TForm28::SpeedButton1Click() {
+void FleetBattleScreen::SpeedButton1Click() {
   PlayButtonSound();
   EmergencyShieldRecharge();
 }
 
-void TForm28::SpeedButton2Click() {
+void FleetBattleScreen::SpeedButton2Click() {
   PlayButtonSound();
   RetreatFromFleetBattle();
 }
 
-void TForm28::SpeedButton3Click() {
+void FleetBattleScreen::SpeedButton3Click() {
   PlayButtonSound();
   AttackSelectedEnemy();
 }
 
-void TForm28::SpeedButton4Click() {
+void FleetBattleScreen::SpeedButton4Click() {
   PlayButtonSound();
   OrderEscortAttack();
 }
 
-void TForm28::Timer1Timer() { FleetDuelExchange(); }
+void FleetBattleScreen::Timer1Timer() { FleetDuelExchange(); }
 
-void TForm28::FormCloseQuery(bool& canClose) {
+void FleetBattleScreen::FormCloseQuery(bool& canClose) {
   if (FleetBattleOver != 1 && !GameEnded) PlayButtonSound();
   canClose = FleetBattleCloseAllowed();
 }
 
-void TForm28::FormClose() {
+void FleetBattleScreen::FormClose() {
   Timer1.SetEnabled(false);
   FleetDuelRunning = 0;
   FleetBattleOver = 0;
@@ -415,38 +415,38 @@ void InstallFleetBattleScreenCalls() {
   ScreenCalls& calls = Screens();
   // Each call does nothing while the screen does not exist.
   calls.ShowFleetBattleScreen = [] {
-    if (!Form28) return;
-    Form28->RedrawFleetBattle();
+    if (!fleetBattleScreen) return;
+    fleetBattleScreen->RedrawFleetBattle();
     // A battle fought from the campaign's screen takes its place (the
     // campaign's title and foot would show round it, cut by the windows the
     // battle opens).
     std::optional<ui::GiveWay> campaign;
-    if (Form25) campaign.emplace(*Form25);
+    if (campaignScreen) campaign.emplace(*campaignScreen);
     // So does the navigation screen: round the battle its log, buttons and
     // bars would show, with a second shield figure that the battle leaves
     // behind, and in the mode for the blind a second set of labels.
     const bool navigation = NavigationScreenShown();
     if (navigation) CallScreen(Screens().HideNavigationScreen);
-    Form28->ShowModal();
+    fleetBattleScreen->ShowModal();
     // A game that ended in the battle has closed the navigation screen.
     if (navigation && !GameEnded) CallScreen(Screens().ShowNavigationScreen);
   };
   calls.ResetFleetBattleScreen = [] {
-    if (Form28) Form28->ResetLayout();
+    if (fleetBattleScreen) fleetBattleScreen->ResetLayout();
   };
   calls.PlaceFleetBattleStarbase = [] {
-    if (Form28) Form28->PlaceStarbase();
+    if (fleetBattleScreen) fleetBattleScreen->PlaceStarbase();
   };
   calls.RedrawFleetBattle = [] {
-    if (Form28) Form28->RedrawFleetBattle();
+    if (fleetBattleScreen) fleetBattleScreen->RedrawFleetBattle();
   };
   calls.ShowFleetShieldBars = [] {
-    if (Form28) Form28->ShowShieldBars();
+    if (fleetBattleScreen) fleetBattleScreen->ShowShieldBars();
   };
   calls.CloseFleetBattleScreen = [] {
-    if (Form28) Form28->Close();
+    if (fleetBattleScreen) fleetBattleScreen->Close();
   };
   calls.SetFleetDuelTimer = [](bool running) {
-    if (Form28) Form28->SetDuelRunning(running);
+    if (fleetBattleScreen) fleetBattleScreen->SetDuelRunning(running);
   };
 }

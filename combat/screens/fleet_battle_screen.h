@@ -1,5 +1,5 @@
 #pragma once
-// The fleet-battle screen TForm28: both fleets as symbols facing each other,
+// The fleet-battle screen FleetBattleScreen: both fleets as symbols facing each other,
 // an info panel for the selected ship of each side, the four commands, the
 // player's shield and experience bars and the labels for the compatibility
 // mode for the blind.
@@ -19,9 +19,9 @@
 // 4 retreat, 5 close the enemy panel, 6 close the own panel.
 extern std::int32_t FleetBattleHover;
 
-class TForm28 : public ui::Form {
+class FleetBattleScreen : public ui::Form {
  public:
-  TForm28();
+  FleetBattleScreen();
 
   ui::Image Interface1{this, "Interface1", 0, 0, 777, 395};
   ui::Image Interface2{this, "Interface2", 0, 395, 779, 140};
@@ -140,7 +140,7 @@ class TForm28 : public ui::Form {
   std::array<QPoint, kSymbolCount> homes_{};
 };
 
-inline TForm28* Form28 = nullptr;
+inline FleetBattleScreen* fleetBattleScreen = nullptr;
 
 // Installs the fleet-battle screen's calls: its show, redraws, close and duel timer.
 void InstallFleetBattleScreenCalls();

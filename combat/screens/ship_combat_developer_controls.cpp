@@ -6,7 +6,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 
-void TForm15::BindDeveloperControls() {
+void ShipCombatScreen::BindDeveloperControls() {
   Button2.Widget().hide();
   Button3.Widget().hide();
   Button4.Widget().hide();
@@ -17,20 +17,20 @@ void TForm15::BindDeveloperControls() {
 
 // The boarding party through the airlock without the attempt: the crew fight
 // on the boarding screen.
-void TForm15::Button2Click() {
+void ShipCombatScreen::Button2Click() {
   OpenCrewCombat();
   CallScreen(Screens().ShowBoardingScreen);
 }
 
 // Both ships' shields down; the fight goes on.
-void TForm15::Button3Click() {
+void ShipCombatScreen::Button3Click() {
   PlayerShip[TShipRecord::Shields] = 0;
   EnemyShip[TShipRecord::Shields] = 0;
   CallScreen(Screens().UpdateShieldPictures);
 }
 
 // The enemy's shields down and the end test: the fight is won.
-void TForm15::Button4Click() {
+void ShipCombatScreen::Button4Click() {
   EnemyShip[TShipRecord::Shields] = 0;
   CheckShipCombatEnd();
 }

@@ -1,4 +1,4 @@
-// The ship-combat screen TForm15.
+// The ship-combat screen ShipCombatScreen.
 
 #include "combat/screens/ship_combat_screen.h"
 
@@ -106,7 +106,7 @@ std::array<std::string, 5> CombatReadings() {
 
 }  // namespace
 
-TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), ui::TutorialMessagePanels(this) {
+ShipCombatScreen::ShipCombatScreen() : ui::Form("ShipCombatScreen", 800, 600, {.caption = "Ship combat"}), ui::TutorialMessagePanels(this) {
   Image1.LoadPicture("ShipCombat_Interface2.jpg");
   Interface2.LoadPicture("ShipCombat_Console.jpg");
   Interface4.LoadPicture("ShipCombat_Header.jpg");
@@ -272,17 +272,17 @@ TForm15::TForm15() : ui::Form("TForm15", 800, 600, {.caption = "Ship combat"}), 
   BindDeveloperControls();
 }
 
-std::size_t TForm15::Index(int n, int count) {
-  if (n < 1 || n > count) throw std::out_of_range("TForm15: control " + std::to_string(n) + " of " + std::to_string(count));
+std::size_t ShipCombatScreen::Index(int n, int count) {
+  if (n < 1 || n > count) throw std::out_of_range("ShipCombatScreen: control " + std::to_string(n) + " of " + std::to_string(count));
   return static_cast<std::size_t>(n - 1);
 }
 
-ui::Label& TForm15::BlindCompatibility_Label(int n) {
+ui::Label& ShipCombatScreen::BlindCompatibility_Label(int n) {
   if (n == 1) return BlindCompatibility_Label1;
   return *blindLabels_.at(Index(n, 20));
 }
 
-void TForm15::UpdateShieldPictures() {
+void ShipCombatScreen::UpdateShieldPictures() {
   PlayerShieldDisplay.LoadPicture(ShieldPicture(PlayerShip));
   EnemyShieldDisplay.LoadPicture(ShieldPicture(EnemyShip));
   UpdateCombatScreenReaderLabels();
@@ -292,7 +292,7 @@ void TForm15::UpdateShieldPictures() {
 // The readings are told once the action that changed them has been handled,
 // what changed of them in one line; a screen not shown tells nothing, and
 // what it shows as it opens is what the next change is told against.
-void TForm15::TellReadingsSoon() {
+void ShipCombatScreen::TellReadingsSoon() {
   if (readingsPending_) return;
   readingsPending_ = true;
   QTimer::singleShot(0, this, [this] {
@@ -300,7 +300,7 @@ void TForm15::TellReadingsSoon() {
   });
 }
 
-void TForm15::TellChangedReadings() {
+void ShipCombatScreen::TellChangedReadings() {
   readingsPending_ = false;
   std::array<std::string, 5> now = CombatReadings();
   std::string changed;
@@ -310,7 +310,7 @@ void TForm15::TellChangedReadings() {
   if (Visible() && !changed.empty()) ui::SayAloud(changed);
 }
 
-void TForm15::UpdateActionPointDisplay() {
+void ShipCombatScreen::UpdateActionPointDisplay() {
   // The eight-step gauge is narrower than the five-step one.
   PlayerComboPointDisplay.SetWidth(PlayerShip[TShipRecord::WideApGauge] > 0 ? 160 : 209);
   PlayerComboPointDisplay.LoadPicture(PlayerGaugePicture(PlayerShip));
@@ -319,7 +319,7 @@ void TForm15::UpdateActionPointDisplay() {
   TellReadingsSoon();
 }
 
-void TForm15::UpdateMissileVolleys() {
+void ShipCombatScreen::UpdateMissileVolleys() {
   ShowVolley(PlayerMissileVolley, MissilePanel, MissilePic, MissileCount);
   ShowVolley(EnemyMissileVolley, EnemyMissilePanel, EnemyMissilePic, EnemyMissileCount);
   // The compatibility labels tell the volleys in words: a launch or an impact
@@ -327,19 +327,19 @@ void TForm15::UpdateMissileVolleys() {
   UpdateCombatScreenReaderLabels();
 }
 
-void TForm15::UpdateActiveModifiers() {
+void ShipCombatScreen::UpdateActiveModifiers() {
   ShowEffects(PlayerEffects, ModImage, true);
   ShowEffects(EnemyEffects, EnemyModImage, false);
 }
 
-void TForm15::UpdateReinforcementRadar() {
+void ShipCombatScreen::UpdateReinforcementRadar() {
   ShowRadar(ReinforcementsRadarImage_Left, Interface1, true, PlayerShip[TShipRecord::Reinforcements]);
   ShowRadar(ReinforcementsRadarImage_Right, Interface3, false, EnemyShip[TShipRecord::Reinforcements]);
   UpdateCombatScreenReaderLabels();
   TellReadingsSoon();
 }
 
-void TForm15::UpdateAbilityBar() {
+void ShipCombatScreen::UpdateAbilityBar() {
   for (int k = 1; k <= kAbilityButtons; ++k) {
     const std::string picture = AbilityButtonPicture(k);
     if (picture.empty()) {
@@ -352,14 +352,14 @@ void TForm15::UpdateAbilityBar() {
   }
 }
 
-void TForm15::UpdateAbilityHints() {
+void ShipCombatScreen::UpdateAbilityHints() {
   for (int k = 1; k <= kAbilityButtons; ++k) {
     AbilityButton(k).SetHint(AbilityButtonHint(k));
     AbilityButton(k).SetAccessibleText(AbilityButtonSpokenName(k));
   }
 }
 
-void TForm15::UpdateCombatScreenReaderLabels() {
+void ShipCombatScreen::UpdateCombatScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
   for (int n = 1; n <= 20; ++n) {
     ui::Label& label = BlindCompatibility_Label(n);
@@ -377,9 +377,9 @@ void TForm15::UpdateCombatScreenReaderLabels() {
   BlindCompatibility_Label(20).SetCaption(ReinforcementsSpokenText(false));
 }
 
-void TForm15::UpdateCombatLogLink() { Label3.SetVisible(CombatLogLinkShown()); }
+void ShipCombatScreen::UpdateCombatLogLink() { Label3.SetVisible(CombatLogLinkShown()); }
 
-void TForm15::ShowCombatSituation() {
+void ShipCombatScreen::ShowCombatSituation() {
   const bool active = CombatSituation[TCombatSituation::Active] > 0;
   const int kind = active ? CombatSituation[TCombatSituation::Kind] : 0;
   SpecialEventPanel.SetVisible(active);
@@ -396,7 +396,7 @@ void TForm15::ShowCombatSituation() {
   }
 }
 
-void TForm15::ShowAbilityPopup(int slot) {
+void ShipCombatScreen::ShowAbilityPopup(int slot) {
   static constexpr int kLefts[] = {8, 96, 168, 264, 320, 382, 433, 487};
   if (slot < 1 || slot > kAbilityButtons) return;
   InfoPanel.SetLeft(slot <= 8 ? kLefts[slot - 1] : 533);
@@ -408,7 +408,7 @@ void TForm15::ShowAbilityPopup(int slot) {
   InfoPanel.BringToFront();
 }
 
-void TForm15::TakeTimerIntervals() {
+void ShipCombatScreen::TakeTimerIntervals() {
   TimerPlayerMessage.SetInterval(CombatTimers.PlayerMessage);
   TimerEnemyMessage.SetInterval(CombatTimers.EnemyMessage);
   PlayerFireGunImageTimer.SetInterval(CombatTimers.PlayerFireGunImage);
@@ -417,7 +417,7 @@ void TForm15::TakeTimerIntervals() {
   EnemyShieldTimer.SetInterval(CombatTimers.EnemyShield);
 }
 
-void TForm15::ResetCombatScreen() {
+void ShipCombatScreen::ResetCombatScreen() {
   for (int k = 1; k <= kAbilityButtons; ++k) {
     AbilityPanel[k].Hide();
     AbilityButton(k).Tag = -1;
@@ -439,7 +439,7 @@ void TForm15::ResetCombatScreen() {
   PlayerMessage1_Shape.Hide();
 }
 
-void TForm15::LoadCombatShipPictures(const CombatSidePictures& player, const CombatSidePictures& enemy) {
+void ShipCombatScreen::LoadCombatShipPictures(const CombatSidePictures& player, const CombatSidePictures& enemy) {
   PlayerShip_Normal.LoadPicture(player.normal);
   PlayerShip_Shield.LoadPicture(player.shield);
   PlayerShip_Firing.LoadPicture(player.firing);
@@ -468,7 +468,7 @@ void TForm15::LoadCombatShipPictures(const CombatSidePictures& player, const Com
 }
 
 // Each ship's pictures centred in its half of the screen, sized by class.
-void TForm15::PlaceShips() {
+void ShipCombatScreen::PlaceShips() {
   const std::int32_t playerType = PlayerShip[TShipRecord::ShipType], enemyType = EnemyShip[TShipRecord::ShipType];
   const auto place = [](const CombatShipPictureSize& size, int boxLeft, std::initializer_list<ui::Image*> images) {
     const int left = boxLeft + (kShipBoxWidth - size.width) / 2, top = kShipTop + (kShipBoxHeight - size.height) / 2;
@@ -480,7 +480,7 @@ void TForm15::PlaceShips() {
         {&EnemyShip_Normal, &EnemyShip_Shield, &EnemyShip_Firing, &EnemyShip_Primary});
 }
 
-void TForm15::ShowCombatMessage(int side, const std::string& topic, const std::string& text) {
+void ShipCombatScreen::ShowCombatMessage(int side, const std::string& topic, const std::string& text) {
   const bool player = side == 0;
   ui::Label& topicLabel = player ? PlayerMessage1_Topic : EnemyMessage1_Topic;
   ui::Label& textLabel = player ? PlayerMessage1_Text : EnemyMessage1_Text;
@@ -503,7 +503,7 @@ void TForm15::ShowCombatMessage(int side, const std::string& topic, const std::s
   }
 }
 
-void TForm15::ShowCombatGunFire(int side) {
+void ShipCombatScreen::ShowCombatGunFire(int side) {
   const bool player = side == 0;
   ui::Timer& timer = player ? PlayerFireGunImageTimer : EnemyFireGunImageTimer;
   timer.SetEnabled(false);
@@ -512,13 +512,13 @@ void TForm15::ShowCombatGunFire(int side) {
   timer.SetEnabled(true);
 }
 
-void TForm15::ShowCombatHitFlash(int side) {
+void ShipCombatScreen::ShowCombatHitFlash(int side) {
   const bool player = side == 0;
   (player ? PlayerShip_Primary : EnemyShip_Primary).AssignPicture(player ? PlayerShip_Shield : EnemyShip_Shield);
   (player ? PlayerShieldTimer : EnemyShieldTimer).SetEnabled(true);
 }
 
-void TForm15::EndMessage(int side) {
+void ShipCombatScreen::EndMessage(int side) {
   const bool player = side == 0;
   (player ? TimerPlayerMessage : TimerEnemyMessage).SetEnabled(false);
   (player ? PlayerMessage1_Shape : EnemyMessage1_Shape).Hide();
@@ -531,9 +531,9 @@ void TForm15::EndMessage(int side) {
   for (const Told& message : told) CallScreen(Screens().ShowMessage3, message.topic, message.text);
 }
 
-void TForm15::TimerPlayerMessageTimer() { EndMessage(0); }
+void ShipCombatScreen::TimerPlayerMessageTimer() { EndMessage(0); }
 
-void TForm15::TimerEnemyMessageTimer() {
+void ShipCombatScreen::TimerEnemyMessageTimer() {
   if (!enemyResumePending_) {
     enemyResumePending_ = true;
     EndMessage(1);
@@ -550,18 +550,18 @@ void TForm15::TimerEnemyMessageTimer() {
   ResumeEnemyTurn();
 }
 
-bool TForm15::DialogOverScreen() const {
+bool ShipCombatScreen::DialogOverScreen() const {
   const ui::Form* top = ui::TopModalForm();
   return top != nullptr && top != this;
 }
 
-void TForm15::Label3Click() {
-  if (!Form34) return;
-  Form34->Show();
-  Form34->BringToFront();
+void ShipCombatScreen::Label3Click() {
+  if (!combatLogWindow) return;
+  combatLogWindow->Show();
+  combatLogWindow->BringToFront();
 }
 
-void TForm15::FormClose() {
+void ShipCombatScreen::FormClose() {
   // Nothing of the fight acts once its screen has closed.
   for (ui::Timer* timer : {&TimerPlayerMessage, &TimerEnemyMessage, &PlayerFireGunImageTimer, &EnemyFireGunImageTimer,
                            &PlayerShieldTimer, &EnemyShieldTimer, &SkillIconDragTimer, &PopupTimer})
@@ -569,43 +569,43 @@ void TForm15::FormClose() {
   enemyResumePending_ = false;
   for (std::vector<Told>& told : untold_) told.clear();
   ShipCombatOver = 0;
-  if (Form34) Form34->Close();
+  if (combatLogWindow) combatLogWindow->Close();
 }
 
 void InstallShipCombatScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.ShowShipCombatScreen = [] {
-    Form15->TakeTimerIntervals();
-    Form15->ShowModal();
+    shipCombatScreen->TakeTimerIntervals();
+    shipCombatScreen->ShowModal();
   };
-  calls.CloseShipCombatScreen = [] { Form15->Close(); };
-  calls.ResetCombatScreen = [] { Form15->ResetCombatScreen(); };
+  calls.CloseShipCombatScreen = [] { shipCombatScreen->Close(); };
+  calls.ResetCombatScreen = [] { shipCombatScreen->ResetCombatScreen(); };
   calls.LoadCombatShipPictures = [] {
-    Form15->LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
+    shipCombatScreen->LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
   };
-  calls.UpdateShieldPictures = [] { Form15->UpdateShieldPictures(); };
-  calls.UpdateActionPointDisplay = [] { Form15->UpdateActionPointDisplay(); };
-  calls.UpdateMissileVolleys = [] { Form15->UpdateMissileVolleys(); };
-  calls.UpdateActiveModifiers = [] { Form15->UpdateActiveModifiers(); };
-  calls.UpdateReinforcementRadar = [] { Form15->UpdateReinforcementRadar(); };
-  calls.UpdateAbilityHints = [] { Form15->UpdateAbilityHints(); };
-  calls.UpdateCombatScreenReaderLabels = [] { Form15->UpdateCombatScreenReaderLabels(); };
-  calls.UpdateCombatLogLink = [] { Form15->UpdateCombatLogLink(); };
-  calls.UpdateCombatAbilityBar = [] { Form15->UpdateAbilityBar(); };
-  calls.ShowCombatSituation = [] { Form15->ShowCombatSituation(); };
+  calls.UpdateShieldPictures = [] { shipCombatScreen->UpdateShieldPictures(); };
+  calls.UpdateActionPointDisplay = [] { shipCombatScreen->UpdateActionPointDisplay(); };
+  calls.UpdateMissileVolleys = [] { shipCombatScreen->UpdateMissileVolleys(); };
+  calls.UpdateActiveModifiers = [] { shipCombatScreen->UpdateActiveModifiers(); };
+  calls.UpdateReinforcementRadar = [] { shipCombatScreen->UpdateReinforcementRadar(); };
+  calls.UpdateAbilityHints = [] { shipCombatScreen->UpdateAbilityHints(); };
+  calls.UpdateCombatScreenReaderLabels = [] { shipCombatScreen->UpdateCombatScreenReaderLabels(); };
+  calls.UpdateCombatLogLink = [] { shipCombatScreen->UpdateCombatLogLink(); };
+  calls.UpdateCombatAbilityBar = [] { shipCombatScreen->UpdateAbilityBar(); };
+  calls.ShowCombatSituation = [] { shipCombatScreen->ShowCombatSituation(); };
   calls.ShowCombatMessage = [](std::int32_t side, const std::string& topic, const std::string& text) {
-    Form15->ShowCombatMessage(side, topic, text);
+    shipCombatScreen->ShowCombatMessage(side, topic, text);
   };
   calls.StartCombatMessageTimer = [](std::int32_t side) {
-    ui::Timer& timer = side == 0 ? Form15->TimerPlayerMessage : Form15->TimerEnemyMessage;
+    ui::Timer& timer = side == 0 ? shipCombatScreen->TimerPlayerMessage : shipCombatScreen->TimerEnemyMessage;
     timer.SetEnabled(false);
     timer.SetEnabled(true);
   };
-  calls.ShowCombatGunFire = [](std::int32_t side) { Form15->ShowCombatGunFire(side); };
-  calls.ShowCombatHitFlash = [](std::int32_t side) { Form15->ShowCombatHitFlash(side); };
-  calls.SetCombatEndTurnEnabled = [](bool enabled) { Form15->Label1.SetEnabled(enabled); };
+  calls.ShowCombatGunFire = [](std::int32_t side) { shipCombatScreen->ShowCombatGunFire(side); };
+  calls.ShowCombatHitFlash = [](std::int32_t side) { shipCombatScreen->ShowCombatHitFlash(side); };
+  calls.SetCombatEndTurnEnabled = [](bool enabled) { shipCombatScreen->Label1.SetEnabled(enabled); };
   calls.HideCombatInfoPanel = [] {
-    Form15->PopupTimer.SetEnabled(false);
-    Form15->InfoPanel.Hide();
+    shipCombatScreen->PopupTimer.SetEnabled(false);
+    shipCombatScreen->InfoPanel.Hide();
   };
 }

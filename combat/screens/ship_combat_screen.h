@@ -1,5 +1,5 @@
 #pragma once
-// The ship-combat screen TForm15: both ships, their shields, missiles and
+// The ship-combat screen ShipCombatScreen: both ships, their shields, missiles and
 // effects, the reinforcement radars, the action-point gauges, the two-page
 // ability bar and the labels for the compatibility mode for the blind.
 
@@ -17,9 +17,9 @@
 #include "ui/timer.h"
 #include "ui/tutorial_panels.h"
 
-class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
+class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm15();
+  ShipCombatScreen();
 
   // Backgrounds: the space scene and the console under the ability bar.
   ui::Image Image1{this, "Image1", 0, 0, 800, 600};
@@ -222,7 +222,7 @@ class TForm15 : public ui::Form, public ui::TutorialMessagePanels {
   bool halfSizeShips_ = false;
 };
 
-inline TForm15* Form15 = nullptr;
+inline ShipCombatScreen* shipCombatScreen = nullptr;
 
 // Installs the combat screen's redraws and messages as the rules' screen calls.
 void InstallShipCombatScreenCalls();

@@ -1,4 +1,4 @@
-// The ship-combat screen TForm15: what the player's mouse does on it.
+// The ship-combat screen ShipCombatScreen: what the player's mouse does on it.
 
 #include "audio/sound_effects.h"
 #include "career/skill_trees.h"
@@ -39,7 +39,7 @@ ui::Font PopupFont(int size, bool bold, ui::Color colour) {
 
 }  // namespace
 
-void TForm15::BindHandlers() {
+void ShipCombatScreen::BindHandlers() {
   for (int k = 1; k <= kAbilityButtons; ++k) {
     ui::Image& button = AbilityButton(k);
     // Labels 2 to 13 of the mode for the blind lie over buttons 1 to 12 and
@@ -164,7 +164,7 @@ void TForm15::BindHandlers() {
 
 // ---- The ability bar
 
-void TForm15::AbilityButtonMouseDown(int button, ui::MouseButton mouse) {
+void ShipCombatScreen::AbilityButtonMouseDown(int button, ui::MouseButton mouse) {
   if (mouse == ui::MouseButton::Right) {
     ShowSkillPopup(AbilityBar[static_cast<std::size_t>(button)]);
     return;
@@ -173,7 +173,7 @@ void TForm15::AbilityButtonMouseDown(int button, ui::MouseButton mouse) {
   UsePlayerAbility(button);
 }
 
-void TForm15::AbilityButtonMouseUp(int button, ui::MouseButton mouse) {
+void ShipCombatScreen::AbilityButtonMouseUp(int button, ui::MouseButton mouse) {
   if (Reorderable(button)) {
     // A press of 500 ms or longer was a drag: its release uses nothing.
     if (!SkillIconDragTimer.Running()) return;
@@ -182,7 +182,7 @@ void TForm15::AbilityButtonMouseUp(int button, ui::MouseButton mouse) {
   UseOrShowInfo(button, mouse);
 }
 
-void TForm15::UseOrShowInfo(int button, ui::MouseButton mouse) {
+void ShipCombatScreen::UseOrShowInfo(int button, ui::MouseButton mouse) {
   const std::int32_t slot = AbilityButtonSlot(button, AbilityBarPage);
   if (mouse == ui::MouseButton::Right) {
     if (button == 4)
@@ -195,7 +195,7 @@ void TForm15::UseOrShowInfo(int button, ui::MouseButton mouse) {
   UsePlayerAbility(slot);
 }
 
-void TForm15::SkillIconDragTimerTimer() {
+void ShipCombatScreen::SkillIconDragTimerTimer() {
   SkillIconDragTimer.SetEnabled(false);
   const int button = SkillIconDragTimer.Tag;
   if (!Reorderable(button)) return;
@@ -203,12 +203,12 @@ void TForm15::SkillIconDragTimerTimer() {
   AbilityButton(button).BeginDrag(false, 4);
 }
 
-void TForm15::AbilityButtonDragOver(int button, bool& accept) {
+void ShipCombatScreen::AbilityButtonDragOver(int button, bool& accept) {
   // Only a drag of the bar's own buttons lands here.
   accept = AbilityDragSource != 0 && button >= 4;
 }
 
-void TForm15::AbilityButtonDragDrop(int button) {
+void ShipCombatScreen::AbilityButtonDragDrop(int button) {
   if (!Reorderable(button)) {
     AbilityDropTarget = 0;
     return;
@@ -219,7 +219,7 @@ void TForm15::AbilityButtonDragDrop(int button) {
   UpdateAbilityHints();
 }
 
-void TForm15::ShowBarPage(std::int32_t page) {
+void ShipCombatScreen::ShowBarPage(std::int32_t page) {
   AbilityBarPage = page;
   UpdateAbilityBar();
   UpdateAbilityHints();
@@ -227,7 +227,7 @@ void TForm15::ShowBarPage(std::int32_t page) {
 
 // ---- The information pop-up
 
-void TForm15::ShowSkillPopup(std::int32_t ability) {
+void ShipCombatScreen::ShowSkillPopup(std::int32_t ability) {
   PlayButtonSound();
   const SkillInfo info = GetSkillInfo(ability);
   if (!info.combatPopupFilled) return;  // nothing for an empty slot: the pop-up stays as it was
@@ -237,7 +237,7 @@ void TForm15::ShowSkillPopup(std::int32_t ability) {
   PopupInterface_Panel.BringToFront();
 }
 
-void TForm15::FillSkillPopup(const SkillInfo& info) {
+void ShipCombatScreen::FillSkillPopup(const SkillInfo& info) {
   if (!info.combatPopupFilled) return;
   const SkillInfoTexts& texts = info.combatPopup;
   Popup_Image.LoadPicture(texts.picture);
@@ -249,19 +249,19 @@ void TForm15::FillSkillPopup(const SkillInfo& info) {
   Popup_Details.SetCaption(texts.details);
 }
 
-void TForm15::ShowSkillPopupFor(std::int32_t ability, std::int32_t special) {
+void ShipCombatScreen::ShowSkillPopupFor(std::int32_t ability, std::int32_t special) {
   const std::int32_t kept = ShipSpecialKind;
   ShipSpecialKind = special;
   ShowSkillPopup(ability);
   ShipSpecialKind = kept;
 }
 
-void TForm15::Popup_Interface2_TextClick() {
+void ShipCombatScreen::Popup_Interface2_TextClick() {
   PlayButtonSound();
   PopupInterface_Panel.Hide();
 }
 
-void TForm15::SetHighlight(std::int32_t hover) {
+void ShipCombatScreen::SetHighlight(std::int32_t hover) {
   if (CombatScreenHover == hover) return;
   if (CombatScreenHover == 1) Interface5.LoadPicture(kEndTurnPicture);
   if (CombatScreenHover == 2) Popup_Interface2.LoadPicture(kCloseButtonPicture);
@@ -272,46 +272,46 @@ void TForm15::SetHighlight(std::int32_t hover) {
 
 // ---- The end of the turn and the other controls
 
-void TForm15::Button1Click() {
+void ShipCombatScreen::Button1Click() {
   // A click during the enemy's turn or after the fight does nothing.
   if (ShipCombatOver != 0 || IsEnemyTurn()) return;
   const std::string question = EndTurnQuestion();
   if (!question.empty()) {
-    FMessage4Result = daNone;
+    YesNoQuestionResult = daNone;
     CallScreen(Screens().ShowMessage4, std::string("Really?"), question);
-    if (FMessage4Result != daYes) return;
+    if (YesNoQuestionResult != daYes) return;
   }
   StartEnemyTurn();
 }
 
-void TForm15::SpecialEventPanelMouseDown() {
+void ShipCombatScreen::SpecialEventPanelMouseDown() {
   const std::int32_t kind = CombatSituation[TCombatSituation::Kind];
   const std::int32_t sizeClass = SizeClass(Side::Player);
   CallScreen(Screens().ShowMessage1, std::string("Special event:"), CombatSituationDialogText(),
              CombatSituationIcon(kind, sizeClass));
 }
 
-void TForm15::BlindCompatibility_Label1Click() {
+void ShipCombatScreen::BlindCompatibility_Label1Click() {
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   // The mode's message delay holds from the next message on.
   TakeTimerIntervals();
 }
 
-void TForm15::Image9DblClick() {
+void ShipCombatScreen::Image9DblClick() {
   PlayButtonSound();
   CallScreen(Screens().ShowCheatScreen);
 }
 
-void TForm15::FormCloseQuery(bool& canClose) {
+void ShipCombatScreen::FormCloseQuery(bool& canClose) {
   if (ShipCombatOver == 1) {
     canClose = true;
     return;
   }
   PlayButtonSound();
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Quit game?"),
              std::string("Do you really wish to quit this game? (No retiring, no highscore)"));
-  canClose = FMessage4Result == daYes;
+  canClose = YesNoQuestionResult == daYes;
   if (!canClose) return;
   GameEnded = true;
   CallScreen(Screens().CloseNavigationScreen);

@@ -113,18 +113,18 @@ DuelMessagePanel::DuelMessagePanel(QWidget* parent, const std::string& prefix, i
   Panel.Hide();
 }
 
-int TForm3::ModLeft(int k, bool enemy) {
+int SimulatorDuelScreen::ModLeft(int k, bool enemy) {
   static constexpr int kPlayer[9] = {0, 47, 67, 87, 107, 126, 146, 164, 184};
   static constexpr int kEnemy[9] = {0, 590, 610, 630, 650, 670, 689, 709, 729};
   return (enemy ? kEnemy : kPlayer)[k >= 1 && k <= 8 ? k : 1];
 }
 
-std::size_t TForm3::Slot(int n) {
+std::size_t SimulatorDuelScreen::Slot(int n) {
   if (n < 1 || n > 12) throw std::out_of_range("AbilityButton" + std::to_string(n) + ": the bar has 12");
   return static_cast<std::size_t>(n - 1);
 }
 
-TForm3::TForm3() : ui::Form("TForm3", 797, 571) {
+SimulatorDuelScreen::SimulatorDuelScreen() : ui::Form("SimulatorDuelScreen", 797, 571) {
   SetCaption("Combat simulator");
   Image3.LoadPicture("Simulator_Background.jpg");
   for (ui::Image* ship : {&Image1, &Image6}) {
@@ -246,7 +246,7 @@ TForm3::TForm3() : ui::Form("TForm3", 797, 571) {
   OnClose = [this] { CombatTimer.SetEnabled(false); };
 }
 
-void TForm3::LayoutSimulatorScreen() {
+void SimulatorDuelScreen::LayoutSimulatorScreen() {
   for (int n = 1; n <= 36; ++n) {
     ui::Image& art = Interface[n];
     art.Hide();
@@ -264,7 +264,7 @@ void TForm3::LayoutSimulatorScreen() {
   EnemyMissileCount.SetBounds(ScaleUI(536), ScaleUI(423), EnemyMissileCount.Width(), EnemyMissileCount.Height());
 }
 
-void TForm3::UpdateSimulatorScreen() {
+void SimulatorDuelScreen::UpdateSimulatorScreen() {
   UpdateSimulatorShields();
   UpdateSimulatorAbilityButtons();
   UpdateSimulatorMissiles();
@@ -274,14 +274,14 @@ void TForm3::UpdateSimulatorScreen() {
   UpdateSimulatorMessages();
 }
 
-void TForm3::UpdateSimulatorShields() {
+void SimulatorDuelScreen::UpdateSimulatorShields() {
   PlayerShieldDisplay.LoadPicture(ShieldPicture(PlayerShip));
   EnemyShieldDisplay.LoadPicture(ShieldPicture(EnemyShip));
   PlayerShieldDisplay.SetAccessibleText("Your shields: " + std::to_string(PlayerShip[TShipRecord::Shields]));
   EnemyShieldDisplay.SetAccessibleText("Enemy shields: " + std::to_string(EnemyShip[TShipRecord::Shields]));
 }
 
-void TForm3::UpdateSimulatorAbilityButtons() {
+void SimulatorDuelScreen::UpdateSimulatorAbilityButtons() {
   for (int n = 1; n <= 12; ++n) {
     const std::int32_t ability = AbilityBar[static_cast<std::size_t>(n)];
     if (ability <= 0) continue;
@@ -301,7 +301,7 @@ void TForm3::UpdateSimulatorAbilityButtons() {
   }
 }
 
-void TForm3::UpdateSimulatorMissiles() {
+void SimulatorDuelScreen::UpdateSimulatorMissiles() {
   const auto show = [](const TDataRow& volley, ui::Panel& panel, ui::Image& picture, ui::Label& count) {
     const bool flying = volley[TMissileVolley::InFlight] != 0;
     panel.SetVisible(flying);
@@ -313,7 +313,7 @@ void TForm3::UpdateSimulatorMissiles() {
   show(EnemyMissileVolley, EnemyMissilePanel, EnemyMissilePic, EnemyMissileCount);
 }
 
-void TForm3::UpdateSimulatorActiveModifiers() {
+void SimulatorDuelScreen::UpdateSimulatorActiveModifiers() {
   const auto draw = [](const EffectRows& effects, ui::Row<ui::Image>& icons) {
     for (int k = 1; k <= 8; ++k) {
       const TDataRow& slot = effects[static_cast<std::size_t>(k)];
@@ -335,12 +335,12 @@ void TForm3::UpdateSimulatorActiveModifiers() {
   draw(EnemyEffects, EnemyModImage);
 }
 
-void TForm3::UpdateSimulatorComboPoints() {
+void SimulatorDuelScreen::UpdateSimulatorComboPoints() {
   PlayerComboPointDisplay.LoadPicture(ComboPicture(PlayerShip[TShipRecord::ComboPoints]));
   EnemyComboPointDisplay.LoadPicture(ComboPicture(EnemyShip[TShipRecord::ComboPoints]));
 }
 
-void TForm3::UpdateSimulatorReinforcements() {
+void SimulatorDuelScreen::UpdateSimulatorReinforcements() {
   const auto draw = [](const TDataRow& ship, ui::Panel& panel, ui::Label& text) {
     const std::int32_t ticks = ship[TShipRecord::Reinforcements];
     text.SetCaption(std::to_string(ticks));
@@ -350,7 +350,7 @@ void TForm3::UpdateSimulatorReinforcements() {
   draw(EnemyShip, EnemyReinforcementPanel, EnemyReinforcementText);
 }
 
-void TForm3::UpdateSimulatorMessages() {
+void SimulatorDuelScreen::UpdateSimulatorMessages() {
   const auto draw = [](const SimulatorMessages& messages, std::array<std::unique_ptr<DuelMessagePanel>, 5>& panels,
                        ui::Shape& dot1, ui::Shape& dot2) {
     for (int n = 1; n <= kSimulatorMessagePanels; ++n) {
@@ -370,7 +370,7 @@ void TForm3::UpdateSimulatorMessages() {
   draw(SimulatorMessagesOf(Side::Enemy), EnemyMessages, Enemy_CMessage1_Dot, Enemy_CMessage2_Dot);
 }
 
-void TForm3::ShowInfoAt(int left, int top, int ability, bool comboLine) {
+void SimulatorDuelScreen::ShowInfoAt(int left, int top, int ability, bool comboLine) {
   InfoPanel.SetBounds(left, top, InfoPanel.Width(), InfoPanel.Height());
   Label1.SetCaption(GetAbilityName(ability));
   Label3.SetCaption(GetAbilitySummary(ability));
@@ -379,24 +379,24 @@ void TForm3::ShowInfoAt(int left, int top, int ability, bool comboLine) {
   InfoPanel.Show();
 }
 
-void TForm3::ShowSimulatorAbilityInfo(int n) {
+void SimulatorDuelScreen::ShowSimulatorAbilityInfo(int n) {
   if (n < 1 || n > 12) return;
   ShowInfoAt(kInfoLeft[n], kInfoTop[n], AbilityBar[static_cast<std::size_t>(n)], true);
 }
 
-void TForm3::ShowSimulatorPlayerModifierInfo(int k) {
+void SimulatorDuelScreen::ShowSimulatorPlayerModifierInfo(int k) {
   if (k < 1 || k > 8) return;
   ShowInfoAt(39, 34, PlayerEffects[static_cast<std::size_t>(k)][TEffectSlot::Ability], false);
 }
 
-void TForm3::ShowSimulatorEnemyModifierInfo(int k) {
+void SimulatorDuelScreen::ShowSimulatorEnemyModifierInfo(int k) {
   if (k < 1 || k > 8) return;
   ShowInfoAt(575, 34, EnemyEffects[static_cast<std::size_t>(k)][TEffectSlot::Ability], false);
 }
 
-void TForm3::HideSimulatorInfoPanel() { InfoPanel.Hide(); }
+void SimulatorDuelScreen::HideSimulatorInfoPanel() { InfoPanel.Hide(); }
 
-void TForm3::ResetSimulatorControls() {
+void SimulatorDuelScreen::ResetSimulatorControls() {
   for (int n = 1; n <= 12; ++n) {
     AbilityPanel[n].Hide();
     AbilityButton(n).SetHint(" ");
@@ -410,7 +410,7 @@ void TForm3::ResetSimulatorControls() {
   UpdateSimulatorMessages();
 }
 
-void TForm3::LoadSimulatorShipPictures() {
+void SimulatorDuelScreen::LoadSimulatorShipPictures() {
   const DuelShipPictures& player = PicturesOf(PlayerShip[TShipRecord::ShipType]);
   const DuelShipPictures& enemy = PicturesOf(EnemyShip[TShipRecord::ShipType]);
   Image1.LoadPicture(player.playerShip);
@@ -423,36 +423,36 @@ void TForm3::LoadSimulatorShipPictures() {
   EnemyGunFire1_Image.LoadPicture(enemy.enemyFire);
 }
 
-void TForm3::FlashShield(bool player) {
+void SimulatorDuelScreen::FlashShield(bool player) {
   (player ? PlayerShield : EnemyShield).Show();
   (player ? PlayerShieldTimer : EnemyShieldTimer).SetEnabled(true);
 }
 
-void TForm3::AbilityButtonClick(int n) {
+void SimulatorDuelScreen::AbilityButtonClick(int n) {
   PlayButtonSound();
   SimulatorAbilityClick(n);
 }
 
-void TForm3::SpeedButtonClick(int button) {
+void SimulatorDuelScreen::SpeedButtonClick(int button) {
   if (button < 1 || button > 4) return;
   CombatTimer.SetInterval(kSpeeds[button]);
   ui::SpeedButton* speeds[5] = {nullptr, &SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4};
   for (int b = 1; b <= 4; ++b) speeds[b]->SetFontColor(b == button ? ui::colors::Yellow : ui::colors::White);
 }
 
-void TForm3::Image2DblClick() { EnemyShip[TShipRecord::Shields] = 0; }
+void SimulatorDuelScreen::Image2DblClick() { EnemyShip[TShipRecord::Shields] = 0; }
 
 void InstallSimulatorDuelScreen() {
   SimulatorDisplay& display = SimulatorScreen();
-  display.ResetControls = [] { Form3->ResetSimulatorControls(); };
-  display.LoadShipPictures = [] { Form3->LoadSimulatorShipPictures(); };
-  display.UpdateShields = [] { Form3->UpdateSimulatorShields(); };
-  display.FlashShield = [](Side side) { Form3->FlashShield(side == Side::Player); };
-  display.UpdateAbilityButtons = [] { Form3->UpdateSimulatorAbilityButtons(); };
-  display.UpdateMissiles = [] { Form3->UpdateSimulatorMissiles(); };
-  display.UpdateActiveModifiers = [] { Form3->UpdateSimulatorActiveModifiers(); };
-  display.UpdateReinforcements = [] { Form3->UpdateSimulatorReinforcements(); };
-  display.UpdateMessages = [] { Form3->UpdateSimulatorMessages(); };
-  display.StopTimer = [] { Form3->CombatTimer.SetEnabled(false); };
-  display.CloseScreen = [] { Form3->Close(); };
+  display.ResetControls = [] { simulatorDuelScreen->ResetSimulatorControls(); };
+  display.LoadShipPictures = [] { simulatorDuelScreen->LoadSimulatorShipPictures(); };
+  display.UpdateShields = [] { simulatorDuelScreen->UpdateSimulatorShields(); };
+  display.FlashShield = [](Side side) { simulatorDuelScreen->FlashShield(side == Side::Player); };
+  display.UpdateAbilityButtons = [] { simulatorDuelScreen->UpdateSimulatorAbilityButtons(); };
+  display.UpdateMissiles = [] { simulatorDuelScreen->UpdateSimulatorMissiles(); };
+  display.UpdateActiveModifiers = [] { simulatorDuelScreen->UpdateSimulatorActiveModifiers(); };
+  display.UpdateReinforcements = [] { simulatorDuelScreen->UpdateSimulatorReinforcements(); };
+  display.UpdateMessages = [] { simulatorDuelScreen->UpdateSimulatorMessages(); };
+  display.StopTimer = [] { simulatorDuelScreen->CombatTimer.SetEnabled(false); };
+  display.CloseScreen = [] { simulatorDuelScreen->Close(); };
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The combat simulator's duel screen TForm3: both ships facing each other,
+// The combat simulator's duel screen SimulatorDuelScreen: both ships facing each other,
 // their shield bars, combo gauges, reinforcement counters, missile volleys
 // and effects, four message panels a side, the player's twelve ability
 // buttons with an information pop-up, and the speed buttons. Its CombatTimer
@@ -24,9 +24,9 @@ struct DuelMessagePanel {
   ui::Label Text;
 };
 
-class TForm3 : public ui::Form {
+class SimulatorDuelScreen : public ui::Form {
  public:
-  TForm3();
+  SimulatorDuelScreen();
 
   ui::Image Image3{this, "Image3", 8, 6, 800, 600};
   // The screen art Screen_KLEIN_01..36, placed by LayoutSimulatorScreen.
@@ -132,7 +132,7 @@ class TForm3 : public ui::Form {
   std::array<std::unique_ptr<ui::Image>, 12> abilityButtons_;
 };
 
-inline TForm3* Form3 = nullptr;
+inline SimulatorDuelScreen* simulatorDuelScreen = nullptr;
 
 // Installs the duel screen's refreshes as the duel rules' display.
 void InstallSimulatorDuelScreen();

@@ -29,7 +29,7 @@ void StyleLabel(ui::Label& label, int pixels, bool bold, ui::Alignment alignment
 
 }  // namespace
 
-TForm9::TForm9() : ui::Form("TForm9", 680, 529, {.color = kFormColor, .caption = "Combat simulator"}) {
+SimulatorSetupScreen::SimulatorSetupScreen() : ui::Form("SimulatorSetupScreen", 680, 529, {.color = kFormColor, .caption = "Combat simulator"}) {
   StyleLabel(Label7, 24, true, ui::Alignment::Center);
   Label7.SetCaption("Welcome to Gameris VII  - \"The Game World\"");
   StyleLabel(Label13, 21, true, ui::Alignment::Center);
@@ -94,14 +94,14 @@ TForm9::TForm9() : ui::Form("TForm9", 680, 529, {.color = kFormColor, .caption =
   ShowSelection();
 }
 
-void TForm9::BeginPass(const char* heading) {
+void SimulatorSetupScreen::BeginPass(const char* heading) {
   Label13.SetCaption(heading);
   selectedShip_ = 0;
   selectedExpertise_ = 0;
   ShowSelection();
 }
 
-void TForm9::ShowSelection() {
+void SimulatorSetupScreen::ShowSelection() {
   for (int k = 0; k < 3; ++k) {
     const ui::Color ship = selectedShip_ == k + 1 ? kSelected : kUnselected;
     shipShapes_[static_cast<std::size_t>(k)]->SetBrushColor(ship);
@@ -112,7 +112,7 @@ void TForm9::ShowSelection() {
   }
 }
 
-void TForm9::ShipButtonClick(int tile) {
+void SimulatorSetupScreen::ShipButtonClick(int tile) {
   if (tile < 1 || tile > 3) return;
   if (SimulatorSetupPass == 1) PlayerShip[TShipRecord::ShipType] = tile;
   if (SimulatorSetupPass == 2) EnemyShip[TShipRecord::ShipType] = tile;
@@ -120,7 +120,7 @@ void TForm9::ShipButtonClick(int tile) {
   ShowSelection();
 }
 
-void TForm9::ExpertiseButtonClick(int tile) {
+void SimulatorSetupScreen::ExpertiseButtonClick(int tile) {
   if (tile < 1 || tile > 3) return;
   if (SimulatorSetupPass == 1) Player[TPlayerRecord::Profession] = kPlayerProfession[tile];
   if (SimulatorSetupPass == 2) EnemyShip[TShipRecord::Expertise] = tile;
@@ -128,7 +128,7 @@ void TForm9::ExpertiseButtonClick(int tile) {
   ShowSelection();
 }
 
-void TForm9::SpeedButton1Click() {
+void SimulatorSetupScreen::SpeedButton1Click() {
   const bool complete =
       (SimulatorSetupPass == 1 && PlayerShip[TShipRecord::ShipType] > 0 && Player[TPlayerRecord::Profession] > 0) ||
       (SimulatorSetupPass == 2 && EnemyShip[TShipRecord::ShipType] > 0 && EnemyShip[TShipRecord::Expertise] > 0);
@@ -137,7 +137,7 @@ void TForm9::SpeedButton1Click() {
   Close();
 }
 
-void TForm9::SpeedButton2Click() {
+void SimulatorSetupScreen::SpeedButton2Click() {
   --SimulatorSetupPass;
   Close();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The combat simulator's set-up dialog TForm9, filled in twice: first the
+// The combat simulator's set-up dialog SimulatorSetupScreen, filled in twice: first the
 // player's ship and expertise, then the enemy's. Continue moves the pass on
 // once both are chosen; Back moves it back. Either closes the dialog.
 
@@ -9,9 +9,9 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 
-class TForm9 : public ui::Form {
+class SimulatorSetupScreen : public ui::Form {
  public:
-  TForm9();
+  SimulatorSetupScreen();
 
   ui::Label Label7{this, "Label7", 113, 31, 427, 29};
   ui::Label Label13{this, "Label13", 113, 79, 427, 29, "Player setup:"};
@@ -80,4 +80,4 @@ class TForm9 : public ui::Form {
   int selectedExpertise_ = 0;
 };
 
-inline TForm9* Form9 = nullptr;
+inline SimulatorSetupScreen* simulatorSetupScreen = nullptr;

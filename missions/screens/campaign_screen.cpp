@@ -11,7 +11,7 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 
-TForm25* Form25 = nullptr;
+CampaignScreen* campaignScreen = nullptr;
 std::int32_t CampaignScreenHover = 0;
 
 namespace {
@@ -28,18 +28,18 @@ QRect Mirrored(int side, QRect r) {
 
 }  // namespace
 
-QRect TForm25::ShipBounds(int side, int n) {
+QRect CampaignScreen::ShipBounds(int side, int n) {
   static const QPoint kAt[] = {{0, 0},     {64, 104},  {64, 170}, {124, 137}, {124, 71},
                                {124, 203}, {184, 104}, {184, 170}, {64, 236}};
   return Mirrored(side, QRect(kAt[n].x(), kAt[n].y(), 32, 32));
 }
 
-QRect TForm25::BattleshipBounds(int side, int n) {
+QRect CampaignScreen::BattleshipBounds(int side, int n) {
   static const int kTop[] = {0, 122, 66, 178};
   return Mirrored(side, QRect(246, kTop[n], 48, 48));
 }
 
-TForm25::TForm25() : ui::Form("TForm25", 757, 599, {.caption = "Campaign"}) {
+CampaignScreen::CampaignScreen() : ui::Form("CampaignScreen", 757, 599, {.caption = "Campaign"}) {
   screen_style::FramedBackground(Image11, "CampaignScreen_Background.jpg");
   Image12.LoadPicture("CampaignScreen_Map.jpg");
   Image12.SetStretch(true);
@@ -71,7 +71,7 @@ TForm25::TForm25() : ui::Form("TForm25", 757, 599, {.caption = "Campaign"}) {
   buttons_.SetClick(3, [this] { SpeedButton1Click(); });
 }
 
-void TForm25::RefreshCampaignScreen() {
+void CampaignScreen::RefreshCampaignScreen() {
   const std::int32_t system = PlayerShip[TShipRecord::System];
   const CampaignTexts texts = DescribeCampaign(system);
   AttackerStrengthTag.Tag = texts.levels.attacker;
@@ -103,27 +103,27 @@ void TForm25::RefreshCampaignScreen() {
   Label4.SetCaption(texts.days);
 }
 
-void TForm25::Interface6Click() {
+void CampaignScreen::Interface6Click() {
   PlayButtonSound();
   AskForCampaignMission();
 }
 
-void TForm25::Interface7Click() {
+void CampaignScreen::Interface7Click() {
   PlayButtonSound();
   const CampaignLevels levels{AttackerStrengthTag.Tag, DefenderStrengthTag.Tag};
   if (StrikeStarbase(levels) == StarbaseStrike::Fought) Close();
 }
 
-void TForm25::SpeedButton1Click() {
+void CampaignScreen::SpeedButton1Click() {
   PlayButtonSound();
   PlayPanelCloseSound();
   Close();
 }
 
 void ShowCampaignScreen() {
-  if (!Form25) return;
-  Form25->RefreshCampaignScreen();
-  Form25->ShowModal();
+  if (!campaignScreen) return;
+  campaignScreen->RefreshCampaignScreen();
+  campaignScreen->ShowModal();
 }
 
 void InstallCampaignScreenCalls() { Screens().ShowCampaignScreen = &ShowCampaignScreen; }

@@ -13,9 +13,9 @@
 // The highlighted button: 0 none, 1 ask for a mission, 2 strike starbase, 3 close.
 extern std::int32_t CampaignScreenHover;
 
-class TForm25 : public ui::Form {
+class CampaignScreen : public ui::Form {
  public:
-  TForm25();
+  CampaignScreen();
 
   ui::Image Image11{this, "Image11", 0, 0, 757, 599};
   ui::Label Topic{this, "Topic", 30, 4, 420, 26};
@@ -53,7 +53,7 @@ class TForm25 : public ui::Form {
   ui::PictureButtons buttons_{&CampaignScreenHover};
 };
 
-extern TForm25* Form25;
+extern CampaignScreen* campaignScreen;
 
 // Refreshes the campaign screen and shows it modally (the navigation screen's
 // missions command and invasion alert).

@@ -9,11 +9,11 @@
 #include "state/screen_calls.h"
 #include "ui/keyboard_focus.h"
 
-TForm40* Form40 = nullptr;
+MissionWindow* missionWindow = nullptr;
 std::int32_t MissionWindowHover = 0;
 
-TForm40::TForm40()
-    : ui::Form("TForm40", 283, 544,
+MissionWindow::MissionWindow()
+    : ui::Form("MissionWindow", 283, 544,
                {.border = ui::BorderStyle::Single,
                 .stayOnTop = true,
                 .dragByClientArea = true,
@@ -51,23 +51,23 @@ TForm40::TForm40()
 
   // The program's one window answers; a sample made by a tool has no instance.
   Screens().ShowCurrentMissionBriefing = [] {
-    if (Form40 != nullptr) Form40->WriteBriefing();
+    if (missionWindow != nullptr) missionWindow->WriteBriefing();
   };
   Screens().HideMissionWindow = [] {
-    if (Form40 != nullptr) Form40->Hide();
+    if (missionWindow != nullptr) missionWindow->Hide();
   };
-  Screens().IsMissionWindowShown = [] { return Form40 != nullptr && Form40->Visible(); };
+  Screens().IsMissionWindowShown = [] { return missionWindow != nullptr && missionWindow->Visible(); };
   Screens().ShowMissionWindow = [] {
-    if (Form40 == nullptr) return;
+    if (missionWindow == nullptr) return;
     // The window opens on Close: one Enter must not cancel the mission.
-    if (!Form40->Visible()) ui::StartFocusOn(Form40->Popup_Mission_Interface7);
-    Form40->Show();
-    Form40->BringToFront();
+    if (!missionWindow->Visible()) ui::StartFocusOn(missionWindow->Popup_Mission_Interface7);
+    missionWindow->Show();
+    missionWindow->BringToFront();
     ShowCurrentMissionBriefing();
   };
 }
 
-void TForm40::WriteBriefing() {
+void MissionWindow::WriteBriefing() {
   const MissionWindowTexts texts = GetMissionWindowTexts();
   if (!texts.valid) return;
   Label11.SetCaption(texts.title);
@@ -77,24 +77,24 @@ void TForm40::WriteBriefing() {
   Label19.SetCaption(texts.reward);
 }
 
-void TForm40::Popup_Mission_Interface6Click() {
+void MissionWindow::Popup_Mission_Interface6Click() {
   PlayButtonSound();
   CancelCurrentMission();
 }
 
-void TForm40::Popup_Mission_Interface6MouseMove() {
+void MissionWindow::Popup_Mission_Interface6MouseMove() {
   if (MissionWindowHover == 1) return;
   Popup_Mission_Interface6.LoadPicture("MissionPopupON_06.jpg");
   MissionWindowHover = 1;
 }
 
-void TForm40::Popup_Mission_Interface7Click() {
+void MissionWindow::Popup_Mission_Interface7Click() {
   PlayButtonSound();
   PlayPanelCloseSound();
   Hide();
 }
 
-void TForm40::Popup_Mission_Interface7MouseMove() {
+void MissionWindow::Popup_Mission_Interface7MouseMove() {
   if (MissionWindowHover == 0) return;
   Popup_Mission_Interface6.LoadPicture("MissionPopup_06.jpg");
   MissionWindowHover = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The mission status window TForm40: the running mission's briefing, target
+// The mission status window MissionWindow: the running mission's briefing, target
 // and reward, with Cancel mission and Close; modeless, on top, draggable.
 
 #include <cstdint>
@@ -11,9 +11,9 @@
 // 1 while the Cancel mission picture is highlighted.
 extern std::int32_t MissionWindowHover;
 
-class TForm40 : public ui::Form {
+class MissionWindow : public ui::Form {
  public:
-  TForm40();
+  MissionWindow();
 
   ui::Panel MissionPanel{this, "MissionPanel", 0, 0, 283, 544};
   ui::Image MissionFrame{&MissionPanel, "MissionFrame", 0, 0, 283, 544};
@@ -36,4 +36,4 @@ class TForm40 : public ui::Form {
   void Popup_Mission_Interface7MouseMove();
 };
 
-extern TForm40* Form40;
+extern MissionWindow* missionWindow;

@@ -17,7 +17,7 @@
 #include "trade/screens/planet_screen.h"
 #include "ui/accessibility.h"
 
-TForm13* Form13 = nullptr;
+MissionsScreen* missionsScreen = nullptr;
 std::int32_t MissionsScreenHover = 0;
 std::int32_t MissionsScreenSelection = 1;
 std::int32_t MissionsScreenLastHover = 0;
@@ -38,7 +38,7 @@ bool IsOffer(int element) { return element >= 1 && element <= kOfferCount; }
 
 }  // namespace
 
-TForm13::TForm13() : ui::Form("TForm13", 741, 560, {.caption = "Missions"}), ui::TutorialMessagePanels(this) {
+MissionsScreen::MissionsScreen() : ui::Form("MissionsScreen", 741, 560, {.caption = "Missions"}), ui::TutorialMessagePanels(this) {
   Background.LoadPicture("Mission-Screen_Background.jpg");
   ui::Font heading;
   heading.size = 11;
@@ -82,11 +82,11 @@ TForm13::TForm13() : ui::Form("TForm13", 741, 560, {.caption = "Missions"}), ui:
     ui::Image& image;
     ui::Label& caption;
     int element;
-    void (TForm13::*click)();
+    void (MissionsScreen::*click)();
   };
-  for (const Button& b : {Button{Interface25, Label2, kAccept, &TForm13::SpeedButton3Click},
-                          Button{Interface26, Label1, kGalaxyMap, &TForm13::SpeedButton2Click},
-                          Button{Interface27, Label3, kClose, &TForm13::SpeedButton1Click}}) {
+  for (const Button& b : {Button{Interface25, Label2, kAccept, &MissionsScreen::SpeedButton3Click},
+                          Button{Interface26, Label1, kGalaxyMap, &MissionsScreen::SpeedButton2Click},
+                          Button{Interface27, Label3, kClose, &MissionsScreen::SpeedButton1Click}}) {
     b.image.LoadPicture(ButtonPicture(b.element, false));
     b.caption.SetAlignment(ui::Alignment::Center);
     b.caption.SetLayout(ui::Layout::Center);
@@ -99,7 +99,7 @@ TForm13::TForm13() : ui::Form("TForm13", 741, 560, {.caption = "Missions"}), ui:
   Screens().OpenMissionScreen = &OpenMissionScreen;
 }
 
-void TForm13::ShowMissionOffers() {
+void MissionsScreen::ShowMissionOffers() {
   const std::string header =
       MissionsScreenHeader(GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass));
   if (!header.empty()) Label8.SetCaption(header);
@@ -116,7 +116,7 @@ void TForm13::ShowMissionOffers() {
   RefreshMissionsScreenPictures();
 }
 
-void TForm13::ShowOfferBriefing(std::int32_t slot) {
+void MissionsScreen::ShowOfferBriefing(std::int32_t slot) {
   const OfferBriefingTexts texts = GetOfferBriefingTexts(PlayerShip[TShipRecord::System], slot);
   if (!texts.valid) return;
   Label22.SetCaption(texts.title);
@@ -128,7 +128,7 @@ void TForm13::ShowOfferBriefing(std::int32_t slot) {
   Label28.SetCaption(texts.reward);
 }
 
-void TForm13::LoadElementPicture(int element) {
+void MissionsScreen::LoadElementPicture(int element) {
   if (IsOffer(element)) {
     ui::Image& picture = PicMission[element];
     const char* suffix = ".jpg";
@@ -143,11 +143,11 @@ void TForm13::LoadElementPicture(int element) {
   }
 }
 
-void TForm13::RefreshMissionsScreenPictures() {
+void MissionsScreen::RefreshMissionsScreenPictures() {
   for (int element = 1; element <= kClose; ++element) LoadElementPicture(element);
 }
 
-void TForm13::UpdateMissionsScreenHover() {
+void MissionsScreen::UpdateMissionsScreenHover() {
   // The element hovered before gets its resting picture back; then the
   // hovered and the selected ones show theirs.
   LoadElementPicture(MissionsScreenLastHover);
@@ -155,7 +155,7 @@ void TForm13::UpdateMissionsScreenHover() {
   LoadElementPicture(MissionsScreenSelection);
 }
 
-void TForm13::PicMissionClick(int n) {
+void MissionsScreen::PicMissionClick(int n) {
   PlayButtonSound();
   MissionsScreenSelection = n;
   MissionsScreenHover = n;
@@ -168,37 +168,37 @@ void TForm13::PicMissionClick(int n) {
   }
 }
 
-void TForm13::PicMissionMouseMove(int n) {
+void MissionsScreen::PicMissionMouseMove(int n) {
   MissionsScreenLastHover = MissionsScreenHover;
   MissionsScreenHover = n;
   UpdateMissionsScreenHover();
 }
 
-void TForm13::InterfaceMouseMove(int button) {
+void MissionsScreen::InterfaceMouseMove(int button) {
   if (MissionsScreenHover == button) return;
   MissionsScreenLastHover = MissionsScreenHover;
   MissionsScreenHover = button;
   UpdateMissionsScreenHover();
 }
 
-void TForm13::SpeedButton3Click() {
+void MissionsScreen::SpeedButton3Click() {
   PlayButtonSound();
   if (!AcceptMissionOffer(Label22.Tag)) return;
   Label22.Tag = 1;
   ShowMissionOffers();
   Close();
-  Form25->Close();
+  campaignScreen->Close();
   // A mission whose first target is where the ship is proceeds at once.
-  if (!Form6->Visible()) CheckMissionProgress();
+  if (!planetScreen->Visible()) CheckMissionProgress();
 }
 
-void TForm13::SpeedButton2Click() {
+void MissionsScreen::SpeedButton2Click() {
   PlayButtonSound();
   // The map opens modeless over this screen, which stays open.
   CallScreen(Screens().ShowGalaxyMap, PlayerShip[TShipRecord::System], false);
 }
 
-void TForm13::SpeedButton1Click() {
+void MissionsScreen::SpeedButton1Click() {
   PlayButtonSound();
   PlayPanelCloseSound();
   CallScreen(Screens().PlaceMissionCursor);
@@ -207,11 +207,11 @@ void TForm13::SpeedButton1Click() {
 
 void OpenMissionScreen() {
   if (CurrentMission[TMissionRecord::Active] > 0) {
-    if (Form40->Visible()) {
-      Form40->Hide();
+    if (missionWindow->Visible()) {
+      missionWindow->Hide();
     } else {
-      Form40->Show();
-      Form40->BringToFront();
+      missionWindow->Show();
+      missionWindow->BringToFront();
     }
     ShowCurrentMissionBriefing();
     return;
@@ -228,9 +228,9 @@ void OpenMissionScreen() {
   }
   MissionsScreenHover = 0;
   MissionsScreenSelection = 1;
-  Form13->ShowMissionOffers();
-  Form13->Label22.Tag = 1;
-  Form13->ShowOfferBriefing(1);
+  missionsScreen->ShowMissionOffers();
+  missionsScreen->Label22.Tag = 1;
+  missionsScreen->ShowOfferBriefing(1);
   ShowCurrentMissionBriefing();
-  Form13->ShowModal();
+  missionsScreen->ShowModal();
 }

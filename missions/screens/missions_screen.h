@@ -1,5 +1,5 @@
 #pragma once
-// The missions screen TForm13: the mission board of the ship's system, the
+// The missions screen MissionsScreen: the mission board of the ship's system, the
 // briefing of the selected offer, Accept mission, the galaxy map and Close.
 
 #include <cstdint>
@@ -17,9 +17,9 @@ extern std::int32_t MissionsScreenSelection;
 // The hover value before the last change.
 extern std::int32_t MissionsScreenLastHover;
 
-class TForm13 : public ui::Form, public ui::TutorialMessagePanels {
+class MissionsScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm13();
+  MissionsScreen();
 
   ui::Image Background{this, "Background", 0, 0, 741, 560};
   ui::Label Label7{this, "Label7", 20, 12, 90, 20, "Missions:"};
@@ -62,7 +62,7 @@ class TForm13 : public ui::Form, public ui::TutorialMessagePanels {
   void LoadElementPicture(int element);
 };
 
-extern TForm13* Form13;
+extern MissionsScreen* missionsScreen;
 
 // The mission command of the navigation and campaign screens: while a mission
 // runs it hides the mission window when shown and shows it otherwise, writing

@@ -8,7 +8,7 @@
 #include "state/screen_calls.h"
 #include "ui/accessibility.h"
 
-TForm38* Form38 = nullptr;
+StoryScreen* storyScreen = nullptr;
 std::int32_t StoryHoverState = 0;
 
 namespace {
@@ -22,7 +22,7 @@ bool Choosable(const ui::Label& answer) { return !answer.Caption().empty() && an
 
 }  // namespace
 
-TForm38::TForm38() : ui::Form("TForm38", 590, 360) {
+StoryScreen::StoryScreen() : ui::Form("StoryScreen", 590, 360) {
   SetColor(ui::colors::Black);
   Image2.LoadPicture("storyscreen_05.jpg");
   Interface1.LoadPicture("storyscreen_01.jpg");
@@ -52,13 +52,13 @@ TForm38::TForm38() : ui::Form("TForm38", 590, 360) {
 
   Screens().ShowPictureDialog = [](const std::string& picture, const std::string& heading, const std::string& text,
                                    const std::string& choice1, const std::string& choice2) {
-    if (Form38 == nullptr) return;
-    Form38->Fill(picture, heading, text, choice1, choice2);
-    Form38->ShowModal();
+    if (storyScreen == nullptr) return;
+    storyScreen->Fill(picture, heading, text, choice1, choice2);
+    storyScreen->ShowModal();
   };
 }
 
-void TForm38::Fill(const std::string& picture, const std::string& title, const std::string& text,
+void StoryScreen::Fill(const std::string& picture, const std::string& title, const std::string& text,
                    const std::string& answer1, const std::string& answer2) {
   Interface2.LoadPicture(kFirst);
   Interface4.LoadPicture(kSecond);
@@ -75,7 +75,7 @@ void TForm38::Fill(const std::string& picture, const std::string& title, const s
   Label4.SetEnabled(Choosable(Label4));
 }
 
-void TForm38::Interface2Click() {
+void StoryScreen::Interface2Click() {
   if (!Choosable(Label3)) return;
   PlayButtonSound();
   StoryChoice = 1;
@@ -83,7 +83,7 @@ void TForm38::Interface2Click() {
   Close();
 }
 
-void TForm38::Interface4Click() {
+void StoryScreen::Interface4Click() {
   if (!Choosable(Label4)) return;
   PlayButtonSound();
   StoryChoice = 2;
@@ -91,21 +91,21 @@ void TForm38::Interface4Click() {
   Close();
 }
 
-void TForm38::Interface2MouseMove() {
+void StoryScreen::Interface2MouseMove() {
   if (StoryHoverState == 1 || Label3.Caption() == "N/A") return;
   Interface2.LoadPicture(kFirstLit);
   if (StoryHoverState == 2) Interface4.LoadPicture(kSecond);
   StoryHoverState = 1;
 }
 
-void TForm38::Interface4MouseMove() {
+void StoryScreen::Interface4MouseMove() {
   if (StoryHoverState == 2 || Label4.Caption() == "N/A") return;
   Interface2.LoadPicture(kFirst);
   Interface4.LoadPicture(kSecondLit);
   StoryHoverState = 2;
 }
 
-void TForm38::Interface3MouseMove() {
+void StoryScreen::Interface3MouseMove() {
   if (StoryHoverState == 1) Interface2.LoadPicture(kFirst);
   if (StoryHoverState == 2) Interface4.LoadPicture(kSecond);
   StoryHoverState = 0;

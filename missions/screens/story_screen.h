@@ -1,5 +1,5 @@
 #pragma once
-// The story screen TForm38: a planet story's step with its picture, title,
+// The story screen StoryScreen: a planet story's step with its picture, title,
 // text and two answers; also the game's two-answer picture dialog.
 
 #include <cstdint>
@@ -11,9 +11,9 @@
 // Which answer button is drawn highlighted: 0 none, 1 the first, 2 the second.
 extern std::int32_t StoryHoverState;
 
-class TForm38 : public ui::Form {
+class StoryScreen : public ui::Form {
  public:
-  TForm38();
+  StoryScreen();
 
   ui::Image Image2{this, "Image2", 0, 0, 590, 360};
   ui::Image Interface1{this, "Interface1", 0, 0, 590, 72};
@@ -44,4 +44,4 @@ class TForm38 : public ui::Form {
   bool closeAllowed_ = false;
 };
 
-extern TForm38* Form38;
+extern StoryScreen* storyScreen;

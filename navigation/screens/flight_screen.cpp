@@ -7,9 +7,9 @@
 #include "state/screen_calls.h"
 #include "ui/accessibility.h"
 
-TForm4* Form4 = nullptr;
+FlightScreen* flightScreen = nullptr;
 
-TForm4::TForm4() : ui::Form("TForm4", 271, 336) {
+FlightScreen::FlightScreen() : ui::Form("FlightScreen", 271, 336) {
   screen_style::FramedBackground(Background, "FlightScreen_01.jpg");
   ui::SetTitle(*this, Label1);
   Label1.SetFont(ui::Font{"Arial", 14, 0, true, false, false, ui::colors::White});
@@ -24,20 +24,20 @@ TForm4::TForm4() : ui::Form("TForm4", 271, 336) {
   OnClose = [this] { FormClose(); };
 }
 
-void TForm4::Timer1Timer() {
+void FlightScreen::Timer1Timer() {
   // Off first: no tick overlaps the dialogs and fights of the day.
   Timer1.SetEnabled(false);
   FlightTick();
   ShowCountdown();
 }
 
-void TForm4::FormCloseQuery(bool& canClose) { canClose = FlightCloseAllowed == 1; }
-void TForm4::FormClose() {
+void FlightScreen::FormCloseQuery(bool& canClose) { canClose = FlightCloseAllowed == 1; }
+void FlightScreen::FormClose() {
   FlightCloseAllowed = 0;
   Timer1.SetEnabled(false);
 }
 
-void TForm4::ShowCountdown() {
+void FlightScreen::ShowCountdown() {
   const FlightCountdown& flight = Flight();
   Label2.SetCaption(flight.countCaption);
   if (flight.scenePicture != shownPicture_) {
@@ -52,21 +52,21 @@ void TForm4::ShowCountdown() {
 void InstallFlightScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.ShowFlightScreen = [] {
-    if (Form4 != nullptr) Form4->ShowModal();
+    if (flightScreen != nullptr) flightScreen->ShowModal();
   };
   calls.UpdateFlightScreen = [] {
-    if (Form4 != nullptr) Form4->ShowCountdown();
+    if (flightScreen != nullptr) flightScreen->ShowCountdown();
   };
   calls.HideFlightScreen = [] {
-    if (Form4 != nullptr) Form4->Hide();
+    if (flightScreen != nullptr) flightScreen->Hide();
   };
   calls.RestoreFlightScreen = [] {
-    if (Form4 != nullptr) Form4->Show();
+    if (flightScreen != nullptr) flightScreen->Show();
   };
   calls.CloseFlightScreen = [] {
-    if (Form4 != nullptr) Form4->Close();
+    if (flightScreen != nullptr) flightScreen->Close();
   };
-  calls.IsFlightScreenShown = [] { return Form4 != nullptr && Form4->Visible(); };
+  calls.IsFlightScreenShown = [] { return flightScreen != nullptr && flightScreen->Visible(); };
   // The navigation screen's travel command: landing where the ship is, or a flight.
   calls.LandAtSelectedLocation = &LandAtSelectedLocation;
   calls.StartFlight = [](std::int32_t location, std::int32_t system) { StartFlight(location, system); };

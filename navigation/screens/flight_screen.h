@@ -9,9 +9,9 @@
 #include "ui/form.h"
 #include "ui/timer.h"
 
-class TForm4 : public ui::Form {
+class FlightScreen : public ui::Form {
  public:
-  TForm4();
+  FlightScreen();
   ui::Image Background{this, "Background", 0, 0, 271, 336};  // the framed background
   ui::Label Label1{this, "Label1", 0, 14, 271, 30, "Travelling..."};
   ui::Image Image1{this, "Image1", 28, 52, 215, 201};
@@ -29,7 +29,7 @@ class TForm4 : public ui::Form {
  private:
   std::string shownPicture_;
 };
-extern TForm4* Form4;
+extern FlightScreen* flightScreen;
 
 // The flight screen's handlers of the screen calls.
 void InstallFlightScreenCalls();

@@ -1,4 +1,4 @@
-// The galaxy map TForm7 and its routines.
+// The galaxy map GalaxyMap and its routines.
 #include "navigation/screens/galaxy_map.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include "trade/screens/trade_window.h"
 #include "ui/accessibility.h"
 
-TForm7* Form7 = nullptr;
+GalaxyMap* galaxyMap = nullptr;
 std::int32_t GalaxyMapHover = 0;
 
 namespace {
@@ -80,22 +80,22 @@ GalaxyPricesView& PricesView() {
 
 }  // namespace
 
-QRect TForm7::BlipBounds(int n) {
+QRect GalaxyMap::BlipBounds(int n) {
   return QRect(PlaceOf(n).blipX, PlaceOf(n).blipY, kGalaxyBlipWidth, kGalaxyBlipHeight);
 }
-QRect TForm7::NameBounds(int n) { return UnderBlip(n, PlaceOf(n).nameX, PlaceOf(n).nameY); }
+QRect GalaxyMap::NameBounds(int n) { return UnderBlip(n, PlaceOf(n).nameX, PlaceOf(n).nameY); }
 // A price lies on the line under the name (Hope's would touch it, New
 // Germany's would stand a line apart).
-QRect TForm7::PriceBounds(int n) {
+QRect GalaxyMap::PriceBounds(int n) {
   return UnderBlip(n, PlaceOf(n).priceX, std::clamp(PlaceOf(n).priceY, PlaceOf(n).nameY + 12, PlaceOf(n).nameY + 13));
 }
-QRect TForm7::ClickBounds(int n) {
+QRect GalaxyMap::ClickBounds(int n) {
   const GalaxyMapPlace& p = PlaceOf(n);
   return QRect(p.clickX, p.clickY, p.clickWidth, p.clickHeight);
 }
 
-TForm7::TForm7()
-    : ui::Form("TForm7", 742, 583, {.stayOnTop = true, .dragByClientArea = true, .caption = "Galaxy map"}),
+GalaxyMap::GalaxyMap()
+    : ui::Form("GalaxyMap", 742, 583, {.stayOnTop = true, .dragByClientArea = true, .caption = "Galaxy map"}),
       ui::TutorialMessagePanels(this) {
   Interface1.LoadPicture("GalaxyMap_Interface1.jpg");
   Interface2.LoadPicture("GalaxyMap_Interface2.jpg");
@@ -162,19 +162,19 @@ TForm7::TForm7()
 
 // ---- Drawing
 
-void TForm7::PaintLabels(std::int32_t system) {
+void GalaxyMap::PaintLabels(std::int32_t system) {
   const ui::Color colour = ColourOf(GalaxyLabelColourOf(system, selected_));
   SetColour(Text_System[system], colour);
   SetColour(Price_System[system], colour);
 }
 
-void TForm7::UpdateGalaxyMap() {
+void GalaxyMap::UpdateGalaxyMap() {
   DrawMap();
   ::UpdateGalaxySystemInfo();
   ::UpdateGalaxyPrices();
 }
 
-void TForm7::DrawMap() {
+void GalaxyMap::DrawMap() {
   // The system the navigation screen views is the selected one.
   if (IsSystem(ViewedSystem)) {
     selected_ = ViewedSystem;
@@ -202,7 +202,7 @@ void TForm7::DrawMap() {
   }
 }
 
-void TForm7::DeselectGalaxySystem(std::int32_t system) {
+void GalaxyMap::DeselectGalaxySystem(std::int32_t system) {
   LegendPicture[4].LoadPicture(kLegend[3].picture);
   LegendText[4].SetCaption(kLegend[3].text);
   if (!IsSystem(system)) return;
@@ -210,7 +210,7 @@ void TForm7::DeselectGalaxySystem(std::int32_t system) {
   PaintLabels(system);
 }
 
-void TForm7::SelectGalaxySystem(std::int32_t system) {
+void GalaxyMap::SelectGalaxySystem(std::int32_t system) {
   if (IsSystem(system)) {
     // One system is selected at a time.
     const std::int32_t before = selected_;
@@ -225,7 +225,7 @@ void TForm7::SelectGalaxySystem(std::int32_t system) {
   ::UpdateGalaxyPrices();
 }
 
-void TForm7::ShowMapPrices(const GalaxyPricesView& view) {
+void GalaxyMap::ShowMapPrices(const GalaxyPricesView& view) {
   for (int s = 1; s <= kSystemCount; ++s) {
     const GalaxyPricesView::MapPrice& price = view.mapPrices[static_cast<std::size_t>(s)];
     ui::Label& label = Price_System[s];
@@ -234,7 +234,7 @@ void TForm7::ShowMapPrices(const GalaxyPricesView& view) {
   }
 }
 
-void TForm7::OpenOn(std::int32_t system, bool setPricesSystem) {
+void GalaxyMap::OpenOn(std::int32_t system, bool setPricesSystem) {
   DeselectGalaxySystem(ViewedSystem);
   ViewedSystem = system;
   DrawMap();
@@ -242,51 +242,51 @@ void TForm7::OpenOn(std::int32_t system, bool setPricesSystem) {
   TradePanel.SetBounds(437, 10, TradePanel.Width(), TradePanel.Height());
   PlayPanelOpenSound();
   BringToFront();
-  if (setPricesSystem && Form36 && Form36->Tag == 0) Form36->Tag = ViewedSystem;
+  if (setPricesSystem && galaxyPricesWindow && galaxyPricesWindow->Tag == 0) galaxyPricesWindow->Tag = ViewedSystem;
   Show();
 }
 
 // ---- Handlers
 
-void TForm7::SELECTORClick(std::int32_t system) {
+void GalaxyMap::SELECTORClick(std::int32_t system) {
   DeselectGalaxySystem(ViewedSystem);
   ViewedSystem = system;
-  if (Form36) Form36->Tag = system;
+  if (galaxyPricesWindow) galaxyPricesWindow->Tag = system;
   SelectGalaxySystem(system);
 }
 
-void TForm7::TopCursorClick() {
+void GalaxyMap::TopCursorClick() {
   const std::int32_t ship = PlayerShip[TShipRecord::System];
   if (IsSystem(ship)) SELECTORClick(ship);
 }
 
-void TForm7::Interface3Click() {
+void GalaxyMap::Interface3Click() {
   PlayButtonSound();
-  if (!Form36) return;
-  if (Form36->Visible() && Form36->TradePanel.Visible()) {
-    Form36->BringToFront();
+  if (!galaxyPricesWindow) return;
+  if (galaxyPricesWindow->Visible() && galaxyPricesWindow->TradePanel.Visible()) {
+    galaxyPricesWindow->BringToFront();
   } else {
-    Form36->TradePanel.Show();
-    Form36->Show();
+    galaxyPricesWindow->TradePanel.Show();
+    galaxyPricesWindow->Show();
     UpdateGalaxyMap();
   }
   PlayPanelOpenSound();
 }
 
-void TForm7::Interface4Click() {
+void GalaxyMap::Interface4Click() {
   PlayButtonSound();
-  if (!Form37) return;
-  if (Form37->Visible() && Form37->TargetDescriptionPanel.Visible()) {
-    Form37->BringToFront();
+  if (!galaxySystemWindow) return;
+  if (galaxySystemWindow->Visible() && galaxySystemWindow->TargetDescriptionPanel.Visible()) {
+    galaxySystemWindow->BringToFront();
   } else {
-    Form37->TargetDescriptionPanel.Show();
-    Form37->Show();
+    galaxySystemWindow->TargetDescriptionPanel.Show();
+    galaxySystemWindow->Show();
     UpdateGalaxyMap();
   }
   PlayPanelOpenSound();
 }
 
-void TForm7::Interface5Click() {
+void GalaxyMap::Interface5Click() {
   PlayButtonSound();
   if (TutorialActive == 1 && TutorialStep == tsCloseGalaxyMap) {
     CallScreen(Screens().TutorialLeaveStep, tsCloseGalaxyMap);
@@ -301,49 +301,49 @@ void TForm7::Interface5Click() {
 // ---- The routines
 
 void UpdateGalaxyMap() {
-  if (Form7) Form7->UpdateGalaxyMap();
+  if (galaxyMap) galaxyMap->UpdateGalaxyMap();
 }
 
 void DeselectGalaxySystem(std::int32_t system) {
-  if (Form7) Form7->DeselectGalaxySystem(system);
+  if (galaxyMap) galaxyMap->DeselectGalaxySystem(system);
 }
 
 void SelectGalaxySystem(std::int32_t system) {
-  if (Form7) Form7->SelectGalaxySystem(system);
+  if (galaxyMap) galaxyMap->SelectGalaxySystem(system);
 }
 
 void UpdateGalaxySystemInfo() {
   const std::int32_t system = ViewedSystem;
   if (!IsSystem(system)) return;
   const GalaxySystemInfo info = DescribeGalaxySystem(system);
-  if (Form37) {
-    const std::string classLine = info.classLine.empty() ? Form37->Label48.Caption() : info.classLine;
-    Form37->ShowDescription(info.name, info.logoPicture, info.description, info.factionLine, classLine);
+  if (galaxySystemWindow) {
+    const std::string classLine = info.classLine.empty() ? galaxySystemWindow->Label48.Caption() : info.classLine;
+    galaxySystemWindow->ShowDescription(info.name, info.logoPicture, info.description, info.factionLine, classLine);
   }
   // The target window takes the system's texts while it is shown alone.
-  if (Form35 && Form35->Visible() && !(Form37 && Form37->Visible())) {
-    Form35->Label47.SetCaption(info.name);
-    Form35->Label52.SetCaption(info.description);
-    if (!info.classLine.empty()) Form35->Label48.SetCaption(info.classLine);
-    Form35->Label46.SetCaption(info.factionLine);
-    Form35->Image2.LoadPicture(info.logoPicture);
+  if (targetWindow && targetWindow->Visible() && !(galaxySystemWindow && galaxySystemWindow->Visible())) {
+    targetWindow->Label47.SetCaption(info.name);
+    targetWindow->Label52.SetCaption(info.description);
+    if (!info.classLine.empty()) targetWindow->Label48.SetCaption(info.classLine);
+    targetWindow->Label46.SetCaption(info.factionLine);
+    targetWindow->Image2.LoadPicture(info.logoPicture);
   }
 }
 
 void UpdateGalaxyPrices() {
-  if (!Form7 && !Form36) return;
-  const bool panelShown = (Form36 && Form36->TradePanel.Visible()) || (Form33 && Form33->TradePanel.Visible());
+  if (!galaxyMap && !galaxyPricesWindow) return;
+  const bool panelShown = (galaxyPricesWindow && galaxyPricesWindow->TradePanel.Visible()) || (tradeWindow && tradeWindow->TradePanel.Visible());
   GalaxyPricesView& view = PricesView();
-  BuildGalaxyPrices(view, Form36 ? Form36->Tag : 0, panelShown);
-  if (Form36) Form36->ShowPrices(view);
-  if (Form7) Form7->ShowMapPrices(view);
+  BuildGalaxyPrices(view, galaxyPricesWindow ? galaxyPricesWindow->Tag : 0, panelShown);
+  if (galaxyPricesWindow) galaxyPricesWindow->ShowPrices(view);
+  if (galaxyMap) galaxyMap->ShowMapPrices(view);
 }
 
-bool GalaxyPricesWindowShown() { return Form36 != nullptr && Form36->Visible(); }
+bool GalaxyPricesWindowShown() { return galaxyPricesWindow != nullptr && galaxyPricesWindow->Visible(); }
 
 void InstallGalaxyMapScreenCalls() {
   // Nothing happens once the map is gone.
   Screens().ShowGalaxyMap = [](std::int32_t system, bool setPricesSystem) {
-    if (Form7) Form7->OpenOn(system, setPricesSystem);
+    if (galaxyMap) galaxyMap->OpenOn(system, setPricesSystem);
   };
 }

@@ -20,9 +20,9 @@
 // The lit button: 0 none, 1 Prices, 2 Info, 3 Close.
 extern std::int32_t GalaxyMapHover;
 
-class TForm7 : public ui::Form, public ui::TutorialMessagePanels {
+class GalaxyMap : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm7();
+  GalaxyMap();
 
   static constexpr int kButtonPrices = 1, kButtonInfo = 2, kButtonClose = 3;
 
@@ -88,7 +88,7 @@ class TForm7 : public ui::Form, public ui::TutorialMessagePanels {
   ui::PictureButtons buttons_{&GalaxyMapHover};
 };
 
-extern TForm7* Form7;
+extern GalaxyMap* galaxyMap;
 
 // The map's routines as the other screens call them; each does nothing while
 // its windows do not exist.

@@ -10,7 +10,7 @@
 #include "trade/trade_panel.h"
 #include "ui/accessibility.h"
 
-TForm36* Form36 = nullptr;
+GalaxyPricesWindow* galaxyPricesWindow = nullptr;
 
 namespace {
 
@@ -23,12 +23,12 @@ constexpr int kFirstRowTop = 82, kRowHeight = 15, kContrabandGap = 8, kRowLeft =
 
 }  // namespace
 
-QRect TForm36::RowBounds(int good) {
+QRect GalaxyPricesWindow::RowBounds(int good) {
   const int top = kFirstRowTop + (good - 1) * kRowHeight + (good > 12 ? kContrabandGap : 0);
   return QRect(kRowLeft, top, kRowWidth, kRowHeight);
 }
 
-const std::vector<ui::TableRow::Cell>& TForm36::GoodColumns() {
+const std::vector<ui::TableRow::Cell>& GalaxyPricesWindow::GoodColumns() {
   // Under the heads Name, Price and You.
   static const std::vector<ui::TableRow::Cell> columns{
       {0, 120, ui::Alignment::Center}, {130, 66, ui::Alignment::Right, "price"},
@@ -36,8 +36,8 @@ const std::vector<ui::TableRow::Cell>& TForm36::GoodColumns() {
   return columns;
 }
 
-TForm36::TForm36()
-    : ui::Form("TForm36", 299, 480,
+GalaxyPricesWindow::GalaxyPricesWindow()
+    : ui::Form("GalaxyPricesWindow", 299, 480,
                {.border = ui::BorderStyle::Single,
                 .stayOnTop = true,
                 .dragByClientArea = true,
@@ -70,7 +70,7 @@ TForm36::TForm36()
   OnClose = [this] { FormClose(); };
 }
 
-void TForm36::ShowPrices(const GalaxyPricesView& view) {
+void GalaxyPricesWindow::ShowPrices(const GalaxyPricesView& view) {
   SetText(Label32, view.title);
   SetText(Label71, view.freeSpace);
   for (int g = 1; g <= kGoodCount; ++g) {
@@ -79,7 +79,7 @@ void TForm36::ShowPrices(const GalaxyPricesView& view) {
   }
 }
 
-void TForm36::GoodLabelClick(std::int32_t good) {
+void GalaxyPricesWindow::GoodLabelClick(std::int32_t good) {
   SelectedGood = good;
   // The trade window shows the same good chosen, so that its Buy and Sell
   // never act on a good it does not show.
@@ -87,7 +87,7 @@ void TForm36::GoodLabelClick(std::int32_t good) {
   UpdateGalaxyPrices();
 }
 
-void TForm36::FormKeyDown(int& key) {
+void GalaxyPricesWindow::FormKeyDown(int& key) {
   if (key != ui::keys::Up && key != ui::keys::Down) return;
   PlayButtonSound();
   SelectedGood = key == ui::keys::Up ? GoodAbove(SelectedGood) : GoodBelow(SelectedGood);
@@ -96,7 +96,7 @@ void TForm36::FormKeyDown(int& key) {
   key = 0;  // the focus follows the choice
 }
 
-void TForm36::Label6Click() {
+void GalaxyPricesWindow::Label6Click() {
   TradePanel.Hide();
   buttons_.Restore();
   Hide();
@@ -104,7 +104,7 @@ void TForm36::Label6Click() {
   PlayPanelCloseSound();
 }
 
-void TForm36::FormClose() {
+void GalaxyPricesWindow::FormClose() {
   TradePanel.Hide();
   buttons_.Restore();
   PlayPanelCloseSound();

@@ -16,9 +16,9 @@
 #include "ui/picture_buttons.h"
 #include "ui/row.h"
 
-class TForm36 : public ui::Form {
+class GalaxyPricesWindow : public ui::Form {
  public:
-  TForm36();
+  GalaxyPricesWindow();
 
   DragThroughPanel TradePanel{this, "TradePanel", 0, 0, 299, 480};
   // The header, the goods and the foot around the Close bar.
@@ -57,4 +57,4 @@ class TForm36 : public ui::Form {
   ui::PictureButtons buttons_;
 };
 
-extern TForm36* Form36;
+extern GalaxyPricesWindow* galaxyPricesWindow;

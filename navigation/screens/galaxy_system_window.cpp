@@ -3,11 +3,11 @@
 
 #include "audio/sound_effects.h"
 
-TForm37* Form37 = nullptr;
+GalaxySystemWindow* galaxySystemWindow = nullptr;
 std::int32_t SystemWindowHover = 0;
 
-TForm37::TForm37()
-    : ui::Form("TForm37", 246, 522,
+GalaxySystemWindow::GalaxySystemWindow()
+    : ui::Form("GalaxySystemWindow", 246, 522,
                {.border = ui::BorderStyle::Single,
                 .stayOnTop = true,
                 .dragByClientArea = true,
@@ -37,7 +37,7 @@ TForm37::TForm37()
   OnClose = [this] { FormClose(); };
 }
 
-void TForm37::ShowDescription(const std::string& name, const std::string& picture, const std::string& description,
+void GalaxySystemWindow::ShowDescription(const std::string& name, const std::string& picture, const std::string& description,
                               const std::string& factionLine, const std::string& classLine) {
   Label47.SetCaption(name);
   Label52.SetCaption(description);
@@ -46,7 +46,7 @@ void TForm37::ShowDescription(const std::string& name, const std::string& pictur
   Image5.LoadPicture(picture);
 }
 
-void TForm37::Label8Click() {
+void GalaxySystemWindow::Label8Click() {
   PlayButtonSound();
   TargetDescriptionPanel.Hide();
   buttons_.Restore();
@@ -54,7 +54,7 @@ void TForm37::Label8Click() {
   PlayPanelCloseSound();
 }
 
-void TForm37::FormClose() {
+void GalaxySystemWindow::FormClose() {
   TargetDescriptionPanel.Hide();
   buttons_.Restore();
   PlayPanelCloseSound();

@@ -13,9 +13,9 @@
 // 1 while the Close bar of the system window is lit.
 extern std::int32_t SystemWindowHover;
 
-class TForm37 : public ui::Form {
+class GalaxySystemWindow : public ui::Form {
  public:
-  TForm37();
+  GalaxySystemWindow();
 
   DragThroughPanel TargetDescriptionPanel{this, "TargetDescriptionPanel", 0, 0, 246, 522};
   ui::Image Image39{&TargetDescriptionPanel, "Image39", 0, 0, 246, 522};
@@ -43,4 +43,4 @@ class TForm37 : public ui::Form {
   ui::PictureButtons buttons_{&SystemWindowHover};
 };
 
-extern TForm37* Form37;
+extern GalaxySystemWindow* galaxySystemWindow;

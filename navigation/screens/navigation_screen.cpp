@@ -15,7 +15,7 @@
 #include "state/ship_types.h"
 #include "ui/accessibility.h"
 
-TForm2* Form2 = nullptr;
+NavigationScreen* navigationScreen = nullptr;
 std::int32_t NavButtonHover = 0;
 std::int32_t OptionsMenuHover = 0;
 
@@ -64,7 +64,7 @@ const char* const kDesignedCompatibilityCaptions[] = {
 
 }  // namespace
 
-QRect TForm2::CompatibilityLabelBounds(int n) {
+QRect NavigationScreen::CompatibilityLabelBounds(int n) {
   static const QRect bounds[] = {{},
                                  {240, 2, 420, 16},  // the mode's own switch, at the top of the map
                                  {191, 545, 57, 55},   {248, 545, 56, 55},   {304, 545, 58, 55},
@@ -74,7 +74,7 @@ QRect TForm2::CompatibilityLabelBounds(int n) {
   return bounds[n];
 }
 
-TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui::TutorialMessagePanels(this) {
+NavigationScreen::NavigationScreen() : ui::Form("NavigationScreen", 800, 600, {.caption = "Kestrovan 5"}), ui::TutorialMessagePanels(this) {
   // The map's backdrop, the launch sequence's start picture of the screen.
   Interface1.LoadPicture("TravelScreen_Interface1.jpg");
   Interface2.LoadPicture("NavigationScreen_RightFrame.jpg");
@@ -217,49 +217,49 @@ TForm2::TForm2() : ui::Form("TForm2", 800, 600, {.caption = "Kestrovan 5"}), ui:
   // after a test's screen).
   ScreenCalls& calls = Screens();
   calls.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
-    if (Form2) Form2->UpdateTravelScreen(redraw, system);
+    if (navigationScreen) navigationScreen->UpdateTravelScreen(redraw, system);
   };
   calls.UpdateMoneyAndShields = [] {
-    if (Form2) Form2->UpdateMoneyAndShields();
+    if (navigationScreen) navigationScreen->UpdateMoneyAndShields();
   };
-  calls.IsNavigationScreenShown = [] { return Form2 != nullptr && Form2->Visible(); };
+  calls.IsNavigationScreenShown = [] { return navigationScreen != nullptr && navigationScreen->Visible(); };
   calls.UpdateSpaceObjectIcons = [] {
-    if (Form2) Form2->UpdateSpaceObjectIcons();
+    if (navigationScreen) navigationScreen->UpdateSpaceObjectIcons();
   };
   calls.UpdateOptionButtons = [] {
-    if (Form2) Form2->UpdateOptionButtons();
+    if (navigationScreen) navigationScreen->UpdateOptionButtons();
   };
   calls.PlaceMissionCursor = [] {
-    if (Form2) Form2->PlaceMissionCursor();
+    if (navigationScreen) navigationScreen->PlaceMissionCursor();
   };
   calls.UpdateTravelScreenReaderLabels = [] {
-    if (Form2) Form2->UpdateTravelScreenReaderLabels();
+    if (navigationScreen) navigationScreen->UpdateTravelScreenReaderLabels();
   };
   calls.HideNavigationPanels = [] {
-    if (Form2) Form2->HideNavigationPanels();
+    if (navigationScreen) navigationScreen->HideNavigationPanels();
   };
   calls.UpdateNewsAndLog = [] {
-    if (Form2) Form2->UpdateNewsAndLog();
+    if (navigationScreen) navigationScreen->UpdateNewsAndLog();
   };
   calls.ShowNewsItem = [](std::int32_t row) {
-    if (Form2) Form2->ShowNewsItem(row);
+    if (navigationScreen) navigationScreen->ShowNewsItem(row);
   };
   // Around a fight: hidden inside its modal loop, shown again, or closed when
   // the game ends in the fight.
   calls.HideNavigationScreen = [] {
-    if (Form2) Form2->Hide();
+    if (navigationScreen) navigationScreen->Hide();
   };
   calls.ShowNavigationScreen = [] {
-    if (Form2) Form2->Show();
+    if (navigationScreen) navigationScreen->Show();
   };
   calls.CloseNavigationScreen = [] {
-    if (Form2) Form2->Close();
+    if (navigationScreen) navigationScreen->Close();
   };
 }
 
 // ---- Drawing
 
-void TForm2::RebuildSystemMap(std::int32_t system) {
+void NavigationScreen::RebuildSystemMap(std::int32_t system) {
   for (int slot = 1; slot <= Pic_Planet.Count(); ++slot) {
     Pic_Planet[slot].Hide();
     Text_Planet[slot].Hide();
@@ -293,7 +293,7 @@ void TForm2::RebuildSystemMap(std::int32_t system) {
   }
 }
 
-void TForm2::UpdateTravelScreen(std::int32_t redraw, std::int32_t system) {
+void NavigationScreen::UpdateTravelScreen(std::int32_t redraw, std::int32_t system) {
   ViewedSystem = system;
   if (redraw == 1) RebuildSystemMap(system);
   UpdateNewsAndLog();
@@ -308,7 +308,7 @@ void TForm2::UpdateTravelScreen(std::int32_t redraw, std::int32_t system) {
   UpdateTravelScreenReaderLabels();
 }
 
-void TForm2::UpdateSpaceObjectIcons() {
+void NavigationScreen::UpdateSpaceObjectIcons() {
   const int system = PlayerShip[TShipRecord::System];
   for (int slot = 1; slot <= kSpaceObjectCount; ++slot) {
     ui::Image& icon = Spawn[slot];
@@ -329,7 +329,7 @@ void TForm2::UpdateSpaceObjectIcons() {
   }
 }
 
-void TForm2::UpdateTravelScreenReaderLabels() {
+void NavigationScreen::UpdateTravelScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
   BlindCompatibility_Label.ForEach([on](int, ui::Label& label) { label.SetVisible(on); });
   if (!on) {
@@ -344,7 +344,7 @@ void TForm2::UpdateTravelScreenReaderLabels() {
   BlindCompatibility_Label[12].SetCaption(ScreenReaderExperienceText());
 }
 
-void TForm2::UpdateMoneyAndShields() {
+void NavigationScreen::UpdateMoneyAndShields() {
   Label12.SetCaption(CreditsText(Player[TPlayerRecord::Credits]));
   const int type = PlayerShip[TShipRecord::ShipType];
   Interface18.LoadPicture(ShieldBarPicture(ShieldBarStep(PlayerShip[TShipRecord::Shields], type)));
@@ -355,45 +355,45 @@ void TForm2::UpdateMoneyAndShields() {
   if (portrait.empty()) Interface3.ClearPicture(); else Interface3.LoadPicture(portrait);
 }
 
-void TForm2::PlaceSelectionCursor() { Place(SideCursor, SelectionCursorPlace()); }
-void TForm2::PlaceCurrentLocationCursor() { Place(TopCursor, CurrentLocationCursorPlace()); }
-void TForm2::PlaceMissionCursor() { Place(MissionCursor, MissionCursorPlace()); }
+void NavigationScreen::PlaceSelectionCursor() { Place(SideCursor, SelectionCursorPlace()); }
+void NavigationScreen::PlaceCurrentLocationCursor() { Place(TopCursor, CurrentLocationCursorPlace()); }
+void NavigationScreen::PlaceMissionCursor() { Place(MissionCursor, MissionCursorPlace()); }
 
-void TForm2::UpdateOptionButtons() {
+void NavigationScreen::UpdateOptionButtons() {
   const int system = PlayerShip[TShipRecord::System];
   InvasionAlert_Panel.SetVisible(IsSystem(system) && StarSystems[system][TStarSystemRecord::InvasionActive] > 0);
 }
 
-void TForm2::UpdateNewsAndLog() {
+void NavigationScreen::UpdateNewsAndLog() {
   // A headline may hold a name the player typed: its "&" shows as typed.
   NewsLabel.ForEach([](int slot, ui::Label& line) { line.SetCaption(AsCaptionText(NewsLineText(slot))); });
   Label16.SetCaption(ShipsLogText());
 }
 
-void TForm2::ShowTargetDescription() {
+void NavigationScreen::ShowTargetDescription() {
   const TargetDescription target = DescribeSelectedTarget();
-  if (!Form35) return;  // the window is created with every screen at start
-  Form35->Label47.SetCaption(target.name);
-  Form35->Image2.LoadPicture(target.picture);
-  Form35->Label52.SetCaption(target.description);
-  Form35->Label46.SetCaption(target.faction);
-  Form35->Label48.SetCaption(target.shipClass);
+  if (!targetWindow) return;  // the window is created with every screen at start
+  targetWindow->Label47.SetCaption(target.name);
+  targetWindow->Image2.LoadPicture(target.picture);
+  targetWindow->Label52.SetCaption(target.description);
+  targetWindow->Label46.SetCaption(target.faction);
+  targetWindow->Label48.SetCaption(target.shipClass);
   // The galaxy map's system window gets the same texts while it is shown
   // without the target window.
-  if (Form37 && Form37->Visible() && !Form35->Visible())
-    Form37->ShowDescription(target.name, target.picture, target.description, target.faction, target.shipClass);
+  if (galaxySystemWindow && galaxySystemWindow->Visible() && !targetWindow->Visible())
+    galaxySystemWindow->ShowDescription(target.name, target.picture, target.description, target.faction, target.shipClass);
 }
 
-void TForm2::ShowNewsItem(int row) {
+void NavigationScreen::ShowNewsItem(int row) {
   const NewsDialogText news = NewsItemDialog(row);
-  FMessage8->Interface3.LoadPicture("news.jpg");
-  FMessage8->Topic2.SetCaption(AsCaptionText(news.headline));
-  FMessage8->LabelText.SetCaption(AsCaptionText(news.article));
-  FMessage8->Topic.SetCaption(news.topic);
-  if (Visible()) FMessage8->ShowModal();
+  eventNotice->Interface3.LoadPicture("news.jpg");
+  eventNotice->Topic2.SetCaption(AsCaptionText(news.headline));
+  eventNotice->LabelText.SetCaption(AsCaptionText(news.article));
+  eventNotice->Topic.SetCaption(news.topic);
+  if (Visible()) eventNotice->ShowModal();
 }
 
-void TForm2::HideNavigationPanels() {
+void NavigationScreen::HideNavigationPanels() {
   HideOptionsPanel();
-  if (Form35) Form35->TargetDescriptionPanel.Hide();
+  if (targetWindow) targetWindow->TargetDescriptionPanel.Hide();
 }

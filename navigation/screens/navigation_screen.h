@@ -19,9 +19,9 @@ extern std::int32_t NavButtonHover;
 // The highlighted options entry: 0 none, 1 save, 2 load, 3 settings, 4 exit, 5 return.
 extern std::int32_t OptionsMenuHover;
 
-class TForm2 : public ui::Form, public ui::TutorialMessagePanels {
+class NavigationScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm2();
+  NavigationScreen();
 
   // The system map and the frame.
   ui::Image Interface1{this, "Interface1", 0, 0, 687, 476};
@@ -174,4 +174,4 @@ class TForm2 : public ui::Form, public ui::TutorialMessagePanels {
   ui::PictureButtons optionButtons_{&OptionsMenuHover};
 };
 
-extern TForm2* Form2;
+extern NavigationScreen* navigationScreen;

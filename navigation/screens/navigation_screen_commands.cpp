@@ -50,7 +50,7 @@ void CloseMissionWindow() {
 
 }  // namespace
 
-void TForm2::BindCommands() {
+void NavigationScreen::BindCommands() {
   // Command buttons 1..7 and the labels of the compatibility mode over them.
   ui::Image* const images[] = {&Interface12, &Interface13, &Interface14, &Interface15,
                                &Interface16, &Interface10, &Interface11};
@@ -106,11 +106,11 @@ void TForm2::BindCommands() {
 
   // The options panel. Each entry opens a dialog or closes the panel, and
   // its highlight ends with it: the pointer is elsewhere when the dialog closes.
-  const std::pair<int, void (TForm2::*)()> entries[] = {{1, &TForm2::OptionsInterface3Click},
-                                                        {2, &TForm2::OptionsInterface5Click},
-                                                        {3, &TForm2::OptionsInterface6Click},
-                                                        {4, &TForm2::OptionsInterface7Click},
-                                                        {5, &TForm2::OptionsInterface8Click}};
+  const std::pair<int, void (NavigationScreen::*)()> entries[] = {{1, &NavigationScreen::OptionsInterface3Click},
+                                                        {2, &NavigationScreen::OptionsInterface5Click},
+                                                        {3, &NavigationScreen::OptionsInterface6Click},
+                                                        {4, &NavigationScreen::OptionsInterface7Click},
+                                                        {5, &NavigationScreen::OptionsInterface8Click}};
   for (const auto& [entry, click] : entries)
     optionButtons_.SetClick(entry, [this, click] {
       (this->*click)();
@@ -124,13 +124,13 @@ void TForm2::BindCommands() {
 }
 
 // What a reader hears after a place's name where the ship lies.
-std::string TForm2::ShipHere(std::int32_t location) {
+std::string NavigationScreen::ShipHere(std::int32_t location) {
   return PlayerShip[TShipRecord::Location] == location ? ", your ship is here" : "";
 }
 
 // A space object's name; two shown objects of one name ("Treasure") are
 // told apart by their count.
-std::string TForm2::SpaceObjectReading(int slot) const {
+std::string NavigationScreen::SpaceObjectReading(int slot) const {
   const std::string name = SpawnText[static_cast<std::size_t>(slot)]->Text();
   int alike = 0, before = 0;
   for (int other = 1; other <= kSpaceObjectCount; ++other) {
@@ -142,11 +142,11 @@ std::string TForm2::SpaceObjectReading(int slot) const {
   return alike > 1 ? name + ", " + std::to_string(before + 1) + " of " + std::to_string(alike) : name;
 }
 
-void TForm2::Redraw() { UpdateTravelScreen(0, PlayerShip[TShipRecord::System]); }
+void NavigationScreen::Redraw() { UpdateTravelScreen(0, PlayerShip[TShipRecord::System]); }
 
 // ---- Command buttons
 
-void TForm2::CommandMouseDown(int command, ui::MouseButton button) {
+void NavigationScreen::CommandMouseDown(int command, ui::MouseButton button) {
   const NavigationCommand which = kCommands[command - 1];
   // The trade and missions buttons close their window with either button.
   if (which == NavigationCommand::Trade) CloseTradeWindow();
@@ -168,25 +168,25 @@ void TForm2::CommandMouseDown(int command, ui::MouseButton button) {
   }
 }
 
-void TForm2::Interface12Command() {
+void NavigationScreen::Interface12Command() {
   EmptyTravelHook();
   Redraw();
   TravelDecision();
 }
 
-void TForm2::Interface13Command() {
+void NavigationScreen::Interface13Command() {
   EmptyTravelHook();
-  if (Form35->Visible() && Form35->TargetDescriptionPanel.Visible()) {
-    Form35->BringToFront();
+  if (targetWindow->Visible() && targetWindow->TargetDescriptionPanel.Visible()) {
+    targetWindow->BringToFront();
   } else {
-    Form35->Show();
-    Form35->TargetDescriptionPanel.Show();
+    targetWindow->Show();
+    targetWindow->TargetDescriptionPanel.Show();
     ShowTargetDescription();
   }
   PlayPanelOpenSound();
 }
 
-void TForm2::Interface14Command() {
+void NavigationScreen::Interface14Command() {
   if (const CommandNotice refusal = TradeRefusal(); refusal.Given()) {
     Notice(refusal);
     return;
@@ -199,7 +199,7 @@ void TForm2::Interface14Command() {
   PlayPanelOpenSound();
 }
 
-void TForm2::Interface15Command() {
+void NavigationScreen::Interface15Command() {
   TutorialHook(tsOpenMissionStatus, tsFlyToSun);
   const MissionsDecision decision = DecideMissions();
   if (decision.panelSound) PlayPanelOpenSound();
@@ -214,7 +214,7 @@ void TForm2::Interface15Command() {
   }
 }
 
-void TForm2::Interface16Command() {
+void NavigationScreen::Interface16Command() {
   if (const CommandNotice refusal = SensorsRefusal(); refusal.Given()) {
     Notice(refusal);
     return;
@@ -224,12 +224,12 @@ void TForm2::Interface16Command() {
   CallScreen(Screens().ShowSensorScreen);
 }
 
-void TForm2::Interface10Command() {
+void NavigationScreen::Interface10Command() {
   TutorialHook(tsOpenGalaxyMap, tsCloseGalaxyMap);
   CallScreen(Screens().ShowGalaxyMap, PlayerShip[TShipRecord::System], true);
 }
 
-void TForm2::Interface11Command() {
+void NavigationScreen::Interface11Command() {
   OptionsPanel.SetBounds(263, 174, OptionsPanel.Width(), OptionsPanel.Height());
   if (OptionsPanel.Visible()) {
     HideOptionsPanel();
@@ -242,21 +242,21 @@ void TForm2::Interface11Command() {
   PlayPanelOpenSound();
 }
 
-void TForm2::Interface3MouseDown() {
+void NavigationScreen::Interface3MouseDown() {
   PlayButtonSound();
   TutorialHook(tsOpenPersonalStatus, tsOpenSkillTree);
   PlayPanelOpenSound();
   CallScreen(Screens().ShowPersonalStatusScreen);
 }
 
-void TForm2::Interface6MouseDown() {
+void NavigationScreen::Interface6MouseDown() {
   PlayButtonSound();
   TutorialHook(tsOpenShipStatus, tsCloseShipStatus);
   PlayPanelOpenSound();
   CallScreen(Screens().ShowShipStatusScreen);
 }
 
-void TForm2::InvasionButtonMouseDown() {
+void NavigationScreen::InvasionButtonMouseDown() {
   const InvasionDecision decision = DecideInvasionAlert();
   if (decision.action == InvasionAction::Ignore) return;  // not even the sound
   PlayButtonSound();
@@ -265,7 +265,7 @@ void TForm2::InvasionButtonMouseDown() {
   else CallScreen(Screens().ShowCampaignScreen);
 }
 
-void TForm2::TravelDecision() {
+void NavigationScreen::TravelDecision() {
   const int system = PlayerShip[TShipRecord::System];
   switch (DecideTravel()) {
     case TravelAction::None: break;
@@ -284,7 +284,7 @@ void TForm2::TravelDecision() {
 
 // The flight's end brings the focus back to the place it was on: a reader
 // hears where the ship has come, once it is there.
-void TForm2::AnnounceArrival() {
+void NavigationScreen::AnnounceArrival() {
   const std::int32_t here = PlayerShip[TShipRecord::Location];
   if (here != SelectedLocation || here == 0) return;
   const std::string name = here > 0 ? (here <= kSlotCount ? Text_Planet[here].Text() : std::string())
@@ -294,62 +294,62 @@ void TForm2::AnnounceArrival() {
 
 // ---- The map and its cursors
 
-void TForm2::Pic_PlanetClick(int slot) {
+void NavigationScreen::Pic_PlanetClick(int slot) {
   if (slot != 10) PlayButtonSound();
   SelectedLocation = slot;
   EmptyTravelHook();
   Redraw();
 }
 
-void TForm2::Pic_PlanetDblClick(int slot) {
+void NavigationScreen::Pic_PlanetDblClick(int slot) {
   SelectedLocation = slot;
   EmptyTravelHook();
   Redraw();
   TravelDecision();
 }
 
-void TForm2::SpawnClick(int slot) {
+void NavigationScreen::SpawnClick(int slot) {
   PlayButtonSound();
   SelectedLocation = -slot;
   Redraw();
 }
 
-void TForm2::SpawnDblClick(int slot) {
+void NavigationScreen::SpawnDblClick(int slot) {
   PlayButtonSound();
   SelectedLocation = -slot;
   Redraw();
   TravelDecision();
 }
 
-void TForm2::SideCursorDblClick() {
+void NavigationScreen::SideCursorDblClick() {
   PlayButtonSound();
   Redraw();
   TravelDecision();
 }
 
-void TForm2::TopCursorClick() {
+void NavigationScreen::TopCursorClick() {
   PlayButtonSound();
   SelectedLocation = PlayerShip[TShipRecord::Location];
   Redraw();
 }
 
-void TForm2::TopCursorDblClick() {
+void NavigationScreen::TopCursorDblClick() {
   TopCursorClick();
   TravelDecision();
 }
 
-void TForm2::MissionCursorClick() {
+void NavigationScreen::MissionCursorClick() {
   PlayButtonSound();
   SelectedLocation = CurrentMission[TMissionRecord::TargetLocation];
   Redraw();
 }
 
-void TForm2::MissionCursorDblClick() {
+void NavigationScreen::MissionCursorDblClick() {
   MissionCursorClick();
   TravelDecision();
 }
 
-void TForm2::NewsLabelClick(int row) {
+void NavigationScreen::NewsLabelClick(int row) {
   PlayButtonSound();
   PlayPanelOpenSound();
   ShowNewsItem(row);
@@ -357,7 +357,7 @@ void TForm2::NewsLabelClick(int row) {
 
 // ---- The options panel
 
-void TForm2::OptionsInterface3Click() {
+void NavigationScreen::OptionsInterface3Click() {
   PlayButtonSound();
   if (const CommandNotice refusal = SaveRefusal(); refusal.Given()) {
     Notice(refusal);
@@ -366,7 +366,7 @@ void TForm2::OptionsInterface3Click() {
   SaveGameWithDialog();
 }
 
-void TForm2::OptionsInterface5Click() {
+void NavigationScreen::OptionsInterface5Click() {
   PlayButtonSound();
   // The panel gives way to the file dialog and the load's notice; a load
   // that did not happen leaves it open as it was.
@@ -386,22 +386,22 @@ void TForm2::OptionsInterface5Click() {
   UpdateTravelScreen(1, ViewedSystem);
 }
 
-void TForm2::OptionsInterface6Click() {
+void NavigationScreen::OptionsInterface6Click() {
   PlayButtonSound();
   CallScreen(Screens().ShowGameOptionsScreen);
 }
 
-void TForm2::OptionsInterface7Click() {
+void NavigationScreen::OptionsInterface7Click() {
   PlayButtonSound();
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Really quit?"),
              std::string("Do you really want to return to the main menu?"));
-  if (FMessage4Result != daYes) return;
+  if (YesNoQuestionResult != daYes) return;
   GameEnded = true;
   Close();
 }
 
-void TForm2::OptionsInterface8Click() {
+void NavigationScreen::OptionsInterface8Click() {
   PlayButtonSound();
   if (TutorialActive && TutorialStep >= tsCloseGalaxyMap && TutorialStep < tsOpenShipStatus) {
     CallScreen(Screens().TutorialLeaveStep, tsSaveGame);
@@ -412,7 +412,7 @@ void TForm2::OptionsInterface8Click() {
 }
 
 // The panel closes like a dialog: neither "Options" nor an entry stays lit.
-void TForm2::HideOptionsPanel() {
+void NavigationScreen::HideOptionsPanel() {
   OptionsPanel.Hide();
   optionButtons_.Restore();
   navButtons_.Restore();
@@ -420,32 +420,32 @@ void TForm2::HideOptionsPanel() {
 
 // ---- Other controls and closing
 
-void TForm2::BlindCompatibility_Label1Click() {
+void NavigationScreen::BlindCompatibility_Label1Click() {
   PlayButtonSound();
   CallScreen(Screens().ToggleBlindCompatibilityMode);
 }
 
-void TForm2::Image6DblClick() {
+void NavigationScreen::Image6DblClick() {
   PlayButtonSound();
   CallScreen(Screens().ShowCheatScreen);
 }
 
-void TForm2::FormCloseQuery(bool& canClose) {
+void NavigationScreen::FormCloseQuery(bool& canClose) {
   if (GameEnded) {
     canClose = true;
     return;
   }
-  FMessage4Result = daNone;
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Quit game?"),
              std::string("Do you really wish to quit this game? (No retiring, no highscore)"));
-  canClose = FMessage4Result == daYes;
+  canClose = YesNoQuestionResult == daYes;
 }
 
-void TForm2::FormClose() {
+void NavigationScreen::FormClose() {
   const std::uint8_t sounds = SoundEffectsOn;
   SoundEffectsOn = 0;
   // The game's floating windows go with it, not staying over the start menu.
-  for (ui::Form* window : std::initializer_list<ui::Form*>{Form7, Form33, Form36, Form37, Form35, Form40})
+  for (ui::Form* window : std::initializer_list<ui::Form*>{galaxyMap, tradeWindow, galaxyPricesWindow, galaxySystemWindow, targetWindow, missionWindow})
     if (window) window->Close();
   SoundEffectsOn = sounds;
 }

@@ -4,14 +4,14 @@
 #include "navigation/story_tier.h"
 #include "state/rule_calls.h"
 
-void TForm2::BindDeveloperControls() {
+void NavigationScreen::BindDeveloperControls() {
   for (QWidget* control : {&Edit1.Widget(), &Button2.Widget(), &Button5.Widget()}) control->hide();
   Button2.OnClick = [this] { Button2Click(); };
   Button5.OnClick = [this] { Button5Click(); };
 }
 
 // "Play planet story tier": the cheat screen's search with this screen's Edit1.
-void TForm2::Button2Click() { PlayStoryTier(Edit1.Text()); }
+void NavigationScreen::Button2Click() { PlayStoryTier(Edit1.Text()); }
 
 // "Fleet battle": the starters' protocol with the test strengths; no state is read.
-void TForm2::Button5Click() { AskRule(Rules().FightFleetBattle, false, 0, 2, -1, 0); }
+void NavigationScreen::Button5Click() { AskRule(Rules().FightFleetBattle, false, 0, 2, -1, 0); }

@@ -17,7 +17,7 @@
 #include "state/tutorial_step.h"
 #include "ui/accessibility.h"
 
-TForm14* Form14 = nullptr;
+SensorScreen* sensorScreen = nullptr;
 std::int32_t RadarScreenHover = 0;
 
 namespace {
@@ -51,22 +51,22 @@ std::string WantedName() {
 
 }  // namespace
 
-QRect TForm14::RingBounds(int ring) {
+QRect SensorScreen::RingBounds(int ring) {
   const int radius = 36 * ring;
   return {142 - radius, 158 - radius, 2 * radius + 1, 2 * radius + 1};
 }
 
-QRect TForm14::BlipBounds(int contact) {
+QRect SensorScreen::BlipBounds(int contact) {
   const QPoint at = kBlipAt[contact];
   return {at.x(), at.y(), 41, 10};
 }
 
-QRect TForm14::ReaderLabelBounds(int contact) {
+QRect SensorScreen::ReaderLabelBounds(int contact) {
   const QPoint at = kBlipAt[contact];
   return {at.x() - 2, at.y() + 11, 46, 24};
 }
 
-TForm14::TForm14() : ui::Form("TForm14", 531, 469, {.caption = "Ship sensors"}), ui::TutorialMessagePanels(this) {
+SensorScreen::SensorScreen() : ui::Form("SensorScreen", 531, 469, {.caption = "Ship sensors"}), ui::TutorialMessagePanels(this) {
   Background.LoadPicture("RadarScreen_Background.jpg");
   Background.SetStretch(true);
   Radar.LoadPicture("RadarScreen_Radar.jpg");
@@ -123,7 +123,7 @@ TForm14::TForm14() : ui::Form("TForm14", 531, 469, {.caption = "Ship sensors"}),
   OnClose = [this] { FormClose(); };
 }
 
-void TForm14::UpdateRadarBlips() {
+void SensorScreen::UpdateRadarBlips() {
   for (int c = 1; c <= kRadarContactCount; ++c) {
     ui::Shape& blip = RadarBlip[c];
     ui::Label& reader = BlindCompatibility_Label[c];
@@ -144,12 +144,12 @@ void TForm14::UpdateRadarBlips() {
   HideRadarReaderLabels();
 }
 
-void TForm14::HideRadarReaderLabels() {
+void SensorScreen::HideRadarReaderLabels() {
   if (BlindCompatibilityMode == 1) return;
   for (int c = 1; c <= kRadarContactCount; ++c) BlindCompatibility_Label[c].Hide();
 }
 
-void TForm14::SelectRadarBlip(int contact) {
+void SensorScreen::SelectRadarBlip(int contact) {
   if (contact == Selected() || !RadarContactPresent(contact)) return;
   Label1.Tag = contact;
   const RadarScan scan = ScanRadarContact(contact, WantedName());
@@ -160,18 +160,18 @@ void TForm14::SelectRadarBlip(int contact) {
   UpdateRadarBlips();
 }
 
-void TForm14::RadarBlipMouseDown(int contact) {
+void SensorScreen::RadarBlipMouseDown(int contact) {
   PlayButtonSound();
   SelectRadarBlip(contact);
 }
 
-void TForm14::SpeedButton1Click() {
+void SensorScreen::SpeedButton1Click() {
   PlayButtonSound();
   if (Selected() == 0) return;
   CommunicateWithRadarContact(Selected());
 }
 
-void TForm14::SpeedButton2Click() {
+void SensorScreen::SpeedButton2Click() {
   PlayButtonSound();
   if (TutorialActive && TutorialStep == tsCloseSensors) {
     CallScreen(Screens().TutorialLeaveStep, tsCloseSensors);
@@ -181,14 +181,14 @@ void TForm14::SpeedButton2Click() {
   Close();
 }
 
-void TForm14::SpeedButton3Click() {
+void SensorScreen::SpeedButton3Click() {
   PlayButtonSound();
   if (Selected() == 0) return;
   const SensorScreenHooks hooks{[this] { UpdateRadarBlips(); }, [this] { Hide(); }};
   if (AttackRadarContact(Selected(), hooks) == SensorAttack::Fought) Close();
 }
 
-void TForm14::FormClose() {
+void SensorScreen::FormClose() {
   Label1.Tag = 0;
   Timer1.SetEnabled(false);
 }
@@ -198,12 +198,12 @@ namespace {
 // Centred over the navigation screen, the window would end across the credits
 // row of the control panel and cut its figure in half: it stands as much
 // higher as keeps the row whole in sight.
-void PlaceClearOfTheCredits(TForm14& sensor) {
+void PlaceClearOfTheCredits(SensorScreen& sensor) {
   sensor.Centre();
-  if (!Form2 || !Form2->Visible()) return;
+  if (!navigationScreen || !navigationScreen->Visible()) return;
   constexpr int kGap = 2;
   QWidget& outer = sensor.Outer();
-  const int row = Form2->Label7.Widget().mapTo(&ui::MainWindow(), QPoint(0, 0)).y();
+  const int row = navigationScreen->Label7.Widget().mapTo(&ui::MainWindow(), QPoint(0, 0)).y();
   const int overlap = outer.y() + outer.height() + kGap - row;
   if (outer.y() < row && overlap > 0) sensor.SetPosition(outer.x(), std::max(0, outer.y() - overlap));
 }
@@ -211,16 +211,16 @@ void PlaceClearOfTheCredits(TForm14& sensor) {
 }  // namespace
 
 void ShowSensorScreen() {
-  if (!Form14) return;
-  PlaceClearOfTheCredits(*Form14);
-  Form14->Label1.Tag = 0;
+  if (!sensorScreen) return;
+  PlaceClearOfTheCredits(*sensorScreen);
+  sensorScreen->Label1.Tag = 0;
   for (int c = 1; c <= kRadarContactCount; ++c)
-    if (RadarContactPresent(c)) Form14->SelectRadarBlip(c);
-  Form14->UpdateRadarBlips();
-  Form14->Timer1.Tag = 0;
-  Form14->Timer1.SetEnabled(true);
-  Form14->ShowModal();
-  if (Form14) Form14->Timer1.SetEnabled(false);
+    if (RadarContactPresent(c)) sensorScreen->SelectRadarBlip(c);
+  sensorScreen->UpdateRadarBlips();
+  sensorScreen->Timer1.Tag = 0;
+  sensorScreen->Timer1.SetEnabled(true);
+  sensorScreen->ShowModal();
+  if (sensorScreen) sensorScreen->Timer1.SetEnabled(false);
 }
 
 void InstallSensorScreenCalls() { Screens().ShowSensorScreen = &ShowSensorScreen; }

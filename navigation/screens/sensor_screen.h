@@ -14,9 +14,9 @@
 // The highlighted bottom button: 0 none, 1 Attack, 2 Communicate, 3 Back.
 extern std::int32_t RadarScreenHover;
 
-class TForm14 : public ui::Form, public ui::TutorialMessagePanels {
+class SensorScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm14();
+  SensorScreen();
 
   ui::Image Background{this, "Background", 0, 0, 531, 469};
   ui::Label Label2{this, "Label2", 20, 8, 300, 24, "System scan"};
@@ -63,7 +63,7 @@ class TForm14 : public ui::Form, public ui::TutorialMessagePanels {
   ui::PictureButtons buttons_{&RadarScreenHover};
 };
 
-extern TForm14* Form14;
+extern SensorScreen* sensorScreen;
 
 // Opens the sensor screen modally on the ships in the system, the last one
 // selected (the navigation screen's sensors command).

@@ -4,11 +4,11 @@
 #include "audio/sound_effects.h"
 #include "ui/accessibility.h"
 
-TForm35* Form35 = nullptr;
+TargetWindow* targetWindow = nullptr;
 std::int32_t TargetWindowHover = 0;
 
-TForm35::TForm35()
-    : ui::Form("TForm35", 245, 522,
+TargetWindow::TargetWindow()
+    : ui::Form("TargetWindow", 245, 522,
                {.border = ui::BorderStyle::Single,
                 .stayOnTop = true,
                 .dragByClientArea = true,
@@ -39,7 +39,7 @@ TForm35::TForm35()
   TargetDescriptionPanel.Hide();
 }
 
-void TForm35::Label36Click() {
+void TargetWindow::Label36Click() {
   PlayButtonSound();
   PlayPanelCloseSound();
   Close();

@@ -12,9 +12,9 @@
 // 1 while the Close picture of the target window is highlighted.
 extern std::int32_t TargetWindowHover;
 
-class TForm35 : public ui::Form {
+class TargetWindow : public ui::Form {
  public:
-  TForm35();
+  TargetWindow();
 
   DragThroughPanel TargetDescriptionPanel{this, "TargetDescriptionPanel", 0, 0, 245, 522};
   ui::Image Image5{&TargetDescriptionPanel, "Image5", 0, 0, 245, 522};
@@ -36,4 +36,4 @@ class TForm35 : public ui::Form {
   ui::PictureButtons buttons_{&TargetWindowHover};
 };
 
-extern TForm35* Form35;
+extern TargetWindow* targetWindow;

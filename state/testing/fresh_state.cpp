@@ -89,9 +89,9 @@ auto KeptState() {
       UIScale,
       TutorialStep,
       TutorialActive,
-      FMessage2Result,
-      FMessage4Result,
-      FMessage10Result,
+      PictureQuestionResult,
+      YesNoQuestionResult,
+      MarriageProposalResult,
       StoryChoice,
       CombatTimers,
       random_detail::generator);

@@ -34,16 +34,16 @@ void BM_FirstShowingBoarding(benchmark::State& state) {
   CreateForms();
   for (auto _ : state) {
     state.PauseTiming();
-    bench::RemakeScreens(Form22);
+    bench::RemakeScreens(boardingScreen);
     EnemyShip[TShipRecord::Crewmen] = 20;
     EnemyShip[TShipRecord::Marines] = 8;
     EnemyShip[TShipRecord::Droids] = 3;
     state.ResumeTiming();
     OpenCrewCombat();  // its refresh is the screen's
-    Form22->Show();
-    bench::PaintFrame(*Form22);
+    boardingScreen->Show();
+    bench::PaintFrame(*boardingScreen);
   }
-  Form22->Hide();
+  boardingScreen->Hide();
 }
 BENCHMARK(BM_FirstShowingBoarding)->Name("BM_FirstShowing/Boarding")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);

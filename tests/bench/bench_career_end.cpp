@@ -30,37 +30,37 @@ void SetUpVeteran() {
 }
 
 void BM_FirstShowingPersonalStatus(benchmark::State& state) {
-  bench::FirstShowing(state, Form26, &SetUpVeteran, [] { UpdatePersonalStatusScreen(); });
+  bench::FirstShowing(state, personalStatusScreen, &SetUpVeteran, [] { UpdatePersonalStatusScreen(); });
 }
 BENCHMARK(BM_FirstShowingPersonalStatus)->Name("BM_FirstShowing/PersonalStatus")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingRetirementScore(benchmark::State& state) {
-  bench::FirstShowing(state, FMessage9, &SetUpVeteran, [] {
+  bench::FirstShowing(state, retirementScoreScreen, &SetUpVeteran, [] {
     std::int64_t score = 172'400;
     const RetirementStepView step = RetirementPromotionStep(score);
     UpdateRetirementUniformPictures();
-    FMessage9->Topic2.SetCaption(step.topic2);
-    FMessage9->LabelText.SetCaption(step.text);
-    FMessage9->RetirementScreen_ScoreText.SetCaption(step.scoreLine);
+    retirementScoreScreen->Topic2.SetCaption(step.topic2);
+    retirementScoreScreen->LabelText.SetCaption(step.text);
+    retirementScoreScreen->RetirementScreen_ScoreText.SetCaption(step.scoreLine);
   });
 }
 BENCHMARK(BM_FirstShowingRetirementScore)->Name("BM_FirstShowing/RetirementScore")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingRetirementLadder(benchmark::State& state) {
-  bench::FirstShowing(state, FRetire2, &SetUpVeteran, [] {
+  bench::FirstShowing(state, retirementLadder, &SetUpVeteran, [] {
     const RetirementOutcome outcome = RetirementOutcomeFor(912'000);
     ShowRetirementOutcome(outcome.step, outcome.title);
-    FRetire2->Label1.SetCaption(outcome.text);
+    retirementLadder->Label1.SetCaption(outcome.text);
   });
 }
 BENCHMARK(BM_FirstShowingRetirementLadder)->Name("BM_FirstShowing/RetirementLadder")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingHighscores(benchmark::State& state) {
-  bench::FirstShowing(state, Form23, &SetUpVeteran, [] {
-    Form23->MarkNewestEntry(0);
+  bench::FirstShowing(state, highScoreScreen, &SetUpVeteran, [] {
+    highScoreScreen->MarkNewestEntry(0);
     UpdateHighscoreScreen();
   });
 }

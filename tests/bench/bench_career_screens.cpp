@@ -51,15 +51,15 @@ void BM_FirstShowingSkillTree(benchmark::State& state, bool viewOnly) {
   SetUpCareer();
   CreateForms();
   for (auto _ : state) {
-    bench::ColdScreens(state, Form17);
+    bench::ColdScreens(state, skillTreeScreen);
     SkillTreeViewOnly = viewOnly ? 1 : 0;
     BuildSkillTree();
-    Form17->PopupInterface_Panel.Hide();
-    Form17->Show();
-    bench::PaintFrame(*Form17);
+    skillTreeScreen->PopupInterface_Panel.Hide();
+    skillTreeScreen->Show();
+    bench::PaintFrame(*skillTreeScreen);
   }
   SkillTreeViewOnly = 0;
-  Form17->Hide();
+  skillTreeScreen->Hide();
 }
 BENCHMARK_CAPTURE(BM_FirstShowingSkillTree, choose, false)->Name("BM_FirstShowing/SkillTreeChoose")
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
@@ -72,13 +72,13 @@ void BM_FirstShowingPromotion(benchmark::State& state) {
   SetUpCareer();
   CreateForms();
   for (auto _ : state) {
-    bench::ColdScreens(state, Form42);
+    bench::ColdScreens(state, promotionScreen);
     UpdatePromotionUniformPictures();
-    Form42->ShowAward();
-    Form42->Show();
-    bench::PaintFrame(*Form42);
+    promotionScreen->ShowAward();
+    promotionScreen->Show();
+    bench::PaintFrame(*promotionScreen);
   }
-  Form42->Hide();
+  promotionScreen->Hide();
 }
 BENCHMARK(BM_FirstShowingPromotion)->Name("BM_FirstShowing/Promotion")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);

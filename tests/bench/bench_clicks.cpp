@@ -265,7 +265,7 @@ bool SetUpGame(benchmark::State& state) {
     SetDataFolder(AssetFolder());
     InstallNavigationRuleCalls();
     InstallTradeRuleCalls();
-    if (!Form2) CreateForms();
+    if (!navigationScreen) CreateForms();
     QWidget& window = ui::MainWindow();
     window.setGeometry(0, 0, 1024, 768);
     window.show();
@@ -293,10 +293,10 @@ bool SetUpGame(benchmark::State& state) {
 
 bool ShowNavigationScreen(benchmark::State& state) {
   if (!SetUpGame(state)) return false;
-  Form33->Hide();
-  Form2->Interface1.LoadPicture("TravelScreen_Interface1.jpg");
-  Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-  Form2->Show();
+  tradeWindow->Hide();
+  navigationScreen->Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+  navigationScreen->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+  navigationScreen->Show();
   Settle(200);
   return true;
 }
@@ -304,8 +304,8 @@ bool ShowNavigationScreen(benchmark::State& state) {
 // Two places shown on the map, to select in turn.
 std::vector<int> ShownPlaces() {
   std::vector<int> places;
-  for (int slot = 1; slot <= Form2->Pic_Planet.Count(); ++slot)
-    if (Form2->Pic_Planet[slot].Visible() && slot != SelectedLocation) places.push_back(slot);
+  for (int slot = 1; slot <= navigationScreen->Pic_Planet.Count(); ++slot)
+    if (navigationScreen->Pic_Planet[slot].Visible() && slot != SelectedLocation) places.push_back(slot);
   return places;
 }
 
@@ -321,10 +321,10 @@ void BM_ClickNavigationMapPlace(benchmark::State& state) {
   int wanted = 0;
   RunClicks(state, {
       .prepare = [&] { wanted = places[next++ % 2]; },
-      .target = [&]() -> QWidget& { return Form2->Pic_Planet[wanted]; },
+      .target = [&]() -> QWidget& { return navigationScreen->Pic_Planet[wanted]; },
       .shown = [&] { return SelectedLocation == wanted; },
   });
-  Form2->Hide();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickNavigationMapPlace)->Name("BM_ClickToFrame/NavigationMapPlace")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -333,16 +333,16 @@ void BM_ClickNavigationOptions(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
   RunClicks(state, {
       .prepare = [] {
-        if (Form2->OptionsPanel.Visible()) {
-          Form2->Interface11Command();
+        if (navigationScreen->OptionsPanel.Visible()) {
+          navigationScreen->Interface11Command();
           Settle();
         }
       },
-      .target = []() -> QWidget& { return Form2->Interface11; },
-      .shown = [] { return Form2->OptionsPanel.Visible(); },
+      .target = []() -> QWidget& { return navigationScreen->Interface11; },
+      .shown = [] { return navigationScreen->OptionsPanel.Visible(); },
   });
-  Form2->Interface11Command();
-  Form2->Hide();
+  navigationScreen->Interface11Command();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickNavigationOptions)->Name("BM_ClickToFrame/NavigationOptions")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -351,18 +351,18 @@ BENCHMARK(BM_ClickNavigationOptions)->Name("BM_ClickToFrame/NavigationOptions")-
 // before, so its pictures are decoded (a warm opening).
 void BM_ClickTradeWindowOpening(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
-  Form33->ShowTradeWindow();
+  tradeWindow->ShowTradeWindow();
   Settle(200);
   RunClicks(state, {
       .prepare = [] {
-        Form33->Hide();
+        tradeWindow->Hide();
         Settle();
       },
-      .target = []() -> QWidget& { return Form2->Interface14; },
-      .shown = [] { return Form33->Visible(); },
+      .target = []() -> QWidget& { return navigationScreen->Interface14; },
+      .shown = [] { return tradeWindow->Visible(); },
   });
-  Form33->Hide();
-  Form2->Hide();
+  tradeWindow->Hide();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickTradeWindowOpening)->Name("BM_ClickToFrame/TradeWindowOpening")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -370,17 +370,17 @@ BENCHMARK(BM_ClickTradeWindowOpening)->Name("BM_ClickToFrame/TradeWindowOpening"
 // A row of goods selected in the open trade window, two rows in turn.
 void BM_ClickTradeWindowGood(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
-  Form33->ShowTradeWindow();
+  tradeWindow->ShowTradeWindow();
   Settle(200);
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
       .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 5; },
-      .target = [&]() -> QWidget& { return Form33->GoodLabel[wanted]; },
+      .target = [&]() -> QWidget& { return tradeWindow->GoodLabel[wanted]; },
       .shown = [&] { return SelectedGood == wanted; },
   });
-  Form33->Hide();
-  Form2->Hide();
+  tradeWindow->Hide();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickTradeWindowGood)->Name("BM_ClickToFrame/TradeWindowGood")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -388,7 +388,7 @@ BENCHMARK(BM_ClickTradeWindowGood)->Name("BM_ClickToFrame/TradeWindowGood")->Use
 // The ship-combat screen in a fight, as its first showing benchmark sets it up.
 class CombatScreen {
  public:
-  explicit CombatScreen(benchmark::State& state) : previous_(Form15) {
+  explicit CombatScreen(benchmark::State& state) : previous_(shipCombatScreen) {
     if (!SetUpGame(state)) return;
     PlayerShip[TShipRecord::ShipType] = 6;
     PlayerShip[TShipRecord::Shields] = GetShipBaseShields(6) / 2;
@@ -401,8 +401,8 @@ class CombatScreen {
     const int secondPage[] = {abMark, abEmp, abFlee, abCloseDistance, abFocusBeam, abTargetLock, abRecharge, abFocusedShield};
     for (int slot = 13; slot <= 20; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = secondPage[slot - 13];
     CombatTurn = 2;
-    form_ = std::make_unique<TForm15>();
-    Form15 = form_.get();
+    form_ = std::make_unique<ShipCombatScreen>();
+    shipCombatScreen = form_.get();
     InstallShipCombatScreenCalls();
     form_->ResetCombatScreen();
     form_->LoadCombatShipPictures(GetCombatShipPictures(true), GetCombatShipPictures(false));
@@ -413,21 +413,21 @@ class CombatScreen {
   ~CombatScreen() {
     if (!form_) return;
     form_->Hide();
-    Form15 = previous_;
+    shipCombatScreen = previous_;
     InstallShipCombatScreenCalls();
   }
   bool Ready() const { return form_ != nullptr; }
-  TForm15& Form() { return *form_; }
+  ShipCombatScreen& Form() { return *form_; }
 
  private:
-  TForm15* previous_;
-  std::unique_ptr<TForm15> form_;
+  ShipCombatScreen* previous_;
+  std::unique_ptr<ShipCombatScreen> form_;
 };
 
 void BM_ClickCombatBarPage(benchmark::State& state) {
   CombatScreen combat(state);
   if (!combat.Ready()) return;
-  TForm15& form = combat.Form();
+  ShipCombatScreen& form = combat.Form();
   std::size_t next = 0;
   std::int32_t wanted = 0;
   RunClicks(state, {
@@ -443,7 +443,7 @@ BENCHMARK(BM_ClickCombatBarPage)->Name("BM_ClickToFrame/CombatBarPage")->UseManu
 void BM_ClickCombatAbilityInfo(benchmark::State& state) {
   CombatScreen combat(state);
   if (!combat.Ready()) return;
-  TForm15& form = combat.Form();
+  ShipCombatScreen& form = combat.Form();
   RunClicks(state, {
       .prepare = [&] {
         form.PopupInterface_Panel.Hide();
@@ -461,142 +461,142 @@ BENCHMARK(BM_ClickCombatAbilityInfo)->Name("BM_ClickToFrame/CombatAbilityInfo")-
 // over it (each a modal screen, closed once its frames are in).
 bool ShowStartMenu(benchmark::State& state) {
   if (!SetUpGame(state)) return false;
-  Form2->Hide();
-  Form1->Show();
-  Form1->TutorialMessage_Panel.Hide();
+  navigationScreen->Hide();
+  startMenu->Show();
+  startMenu->TutorialMessage_Panel.Hide();
   Settle(200);
   return true;
 }
 
-void StartMenuClick(benchmark::State& state, ui::Image TForm1::*button) {
+void StartMenuClick(benchmark::State& state, ui::Image StartMenu::*button) {
   if (!ShowStartMenu(state)) return;
   RunClicks(state, {
       .prepare = [] { Settle(); },
-      .target = [button]() -> QWidget& { return Form1->*button; },
+      .target = [button]() -> QWidget& { return startMenu->*button; },
       .shown = {},
       .opensScreen = true,
   });
-  Form1->Hide();
+  startMenu->Hide();
 }
 
-void BM_ClickStartMenuHighscores(benchmark::State& state) { StartMenuClick(state, &TForm1::Interface9); }
+void BM_ClickStartMenuHighscores(benchmark::State& state) { StartMenuClick(state, &StartMenu::Interface9); }
 BENCHMARK(BM_ClickStartMenuHighscores)->Name("BM_ClickToFrame/StartMenuHighscores")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-void BM_ClickStartMenuSettings(benchmark::State& state) { StartMenuClick(state, &TForm1::Interface10); }
+void BM_ClickStartMenuSettings(benchmark::State& state) { StartMenuClick(state, &StartMenu::Interface10); }
 BENCHMARK(BM_ClickStartMenuSettings)->Name("BM_ClickToFrame/StartMenuSettings")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-void BM_ClickStartMenuCredits(benchmark::State& state) { StartMenuClick(state, &TForm1::Interface11); }
+void BM_ClickStartMenuCredits(benchmark::State& state) { StartMenuClick(state, &StartMenu::Interface11); }
 BENCHMARK(BM_ClickStartMenuCredits)->Name("BM_ClickToFrame/StartMenuCredits")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 // A button of the navigation screen that opens a screen over it.
 template <typename Screen>
-void NavigationOpens(benchmark::State& state, ui::Image TForm2::*button, Screen* const& opens) {
+void NavigationOpens(benchmark::State& state, ui::Image NavigationScreen::*button, Screen* const& opens) {
   if (!ShowNavigationScreen(state)) return;
   RunClicks(state, {
       .prepare = [] { Settle(); },
-      .target = [button]() -> QWidget& { return Form2->*button; },
+      .target = [button]() -> QWidget& { return navigationScreen->*button; },
       .shown = {},
       .opensScreen = true,
       .opens = [&opens]() -> ui::Form* { return opens; },
   });
-  Form2->Hide();
+  navigationScreen->Hide();
 }
 
-void BM_ClickGalaxyMapOpening(benchmark::State& state) { NavigationOpens(state, &TForm2::Interface10, Form7); }
+void BM_ClickGalaxyMapOpening(benchmark::State& state) { NavigationOpens(state, &NavigationScreen::Interface10, galaxyMap); }
 BENCHMARK(BM_ClickGalaxyMapOpening)->Name("BM_ClickToFrame/GalaxyMapOpening")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-void BM_ClickSensorOpening(benchmark::State& state) { NavigationOpens(state, &TForm2::Interface16, Form14); }
+void BM_ClickSensorOpening(benchmark::State& state) { NavigationOpens(state, &NavigationScreen::Interface16, sensorScreen); }
 BENCHMARK(BM_ClickSensorOpening)->Name("BM_ClickToFrame/SensorOpening")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-void BM_ClickPersonalStatus(benchmark::State& state) { NavigationOpens(state, &TForm2::Interface3, Form26); }
+void BM_ClickPersonalStatus(benchmark::State& state) { NavigationOpens(state, &NavigationScreen::Interface3, personalStatusScreen); }
 BENCHMARK(BM_ClickPersonalStatus)->Name("BM_ClickToFrame/PersonalStatus")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 // The settings box from the navigation screen's options panel.
 void BM_ClickSettingsBox(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
-  if (!Form2->OptionsPanel.Visible()) Form2->Interface11Command();
+  if (!navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
   Settle(100);
   RunClicks(state, {
       .prepare = [] {
-        if (!Form2->OptionsPanel.Visible()) Form2->Interface11Command();
+        if (!navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
         Settle();
       },
-      .target = []() -> QWidget& { return Form2->OptionsInterface6; },
+      .target = []() -> QWidget& { return navigationScreen->OptionsInterface6; },
       .shown = {},
       .opensScreen = true,
-      .opens = [] { return static_cast<ui::Form*>(Form29); },
+      .opens = [] { return static_cast<ui::Form*>(gameOptionsScreen); },
   });
-  if (Form2->OptionsPanel.Visible()) Form2->Interface11Command();
-  Form2->Hide();
+  if (navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickSettingsBox)->Name("BM_ClickToFrame/SettingsBox")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 // A service of the planet screen, landed at the capital of system 1.
 template <typename Screen>
-void PlanetOpens(benchmark::State& state, ui::Image TForm6::*button, Screen* const& opens) {
+void PlanetOpens(benchmark::State& state, ui::Image PlanetScreen::*button, Screen* const& opens) {
   if (!ShowNavigationScreen(state)) return;
-  Form6->UpdatePlanetScreen();
-  Form6->Show();
+  planetScreen->UpdatePlanetScreen();
+  planetScreen->Show();
   Settle(200);
   RunClicks(state, {
       .prepare = [] { Settle(); },
-      .target = [button]() -> QWidget& { return Form6->*button; },
+      .target = [button]() -> QWidget& { return planetScreen->*button; },
       .shown = {},
       .opensScreen = true,
       .opens = [&opens]() -> ui::Form* { return opens; },
   });
-  Form6->Hide();
-  Form2->Hide();
+  planetScreen->Hide();
+  navigationScreen->Hide();
 }
 
-void BM_ClickGovernor(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface3, Form12); }
+void BM_ClickGovernor(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface3, governorScreen); }
 BENCHMARK(BM_ClickGovernor)->Name("BM_ClickToFrame/Governor")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-void BM_ClickBank(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface4, Form32); }
+void BM_ClickBank(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface4, bankScreen); }
 BENCHMARK(BM_ClickBank)->Name("BM_ClickToFrame/Bank")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-void BM_ClickBar(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface9, Form20); }
+void BM_ClickBar(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface9, barScreen); }
 BENCHMARK(BM_ClickBar)->Name("BM_ClickToFrame/Bar")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-void BM_ClickShipyardOpening(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface7, Form19); }
+void BM_ClickShipyardOpening(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface7, shipyardScreen); }
 BENCHMARK(BM_ClickShipyardOpening)->Name("BM_ClickToFrame/ShipyardOpening")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-void BM_ClickEquipmentOpening(benchmark::State& state) { PlanetOpens(state, &TForm6::Interface8, Form16); }
+void BM_ClickEquipmentOpening(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface8, equipmentScreen); }
 BENCHMARK(BM_ClickEquipmentOpening)->Name("BM_ClickToFrame/EquipmentOpening")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 // Buy and Sell in the open trade window, one unit of the selected good in turn.
-void TradeButton(benchmark::State& state, ui::Label TForm33::*button) {
+void TradeButton(benchmark::State& state, ui::Label TradeWindow::*button) {
   if (!ShowNavigationScreen(state)) return;
-  Form33->ShowTradeWindow();
+  tradeWindow->ShowTradeWindow();
   Settle(200);
   Player[TPlayerRecord::Credits] = 10'000'000;
-  Form33->GoodLabelClick(2);
+  tradeWindow->GoodLabelClick(2);
   RunClicks(state, {
       .prepare = [] { Settle(); },
-      .target = [button]() -> QWidget& { return Form33->*button; },
+      .target = [button]() -> QWidget& { return tradeWindow->*button; },
       .shown = [] { return true; },
   });
-  Form33->Hide();
-  Form2->Hide();
+  tradeWindow->Hide();
+  navigationScreen->Hide();
 }
 
-void BM_ClickTradeBuy(benchmark::State& state) { TradeButton(state, &TForm33::Label25); }
+void BM_ClickTradeBuy(benchmark::State& state) { TradeButton(state, &TradeWindow::Label25); }
 BENCHMARK(BM_ClickTradeBuy)->Name("BM_ClickToFrame/TradeBuy")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-void BM_ClickTradeSell(benchmark::State& state) { TradeButton(state, &TForm33::Label28); }
+void BM_ClickTradeSell(benchmark::State& state) { TradeButton(state, &TradeWindow::Label28); }
 BENCHMARK(BM_ClickTradeSell)->Name("BM_ClickToFrame/TradeSell")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
@@ -605,7 +605,7 @@ BENCHMARK(BM_ClickTradeSell)->Name("BM_ClickToFrame/TradeSell")->UseManualTime()
 void BM_ClickCombatFireGuns(benchmark::State& state) {
   CombatScreen combat(state);
   if (!combat.Ready()) return;
-  TForm15& form = combat.Form();
+  ShipCombatScreen& form = combat.Form();
   const std::int32_t fullShields = GetShipBaseShields(12);
   RunClicks(state, {
       .prepare = [&] {
@@ -636,17 +636,17 @@ const bench::MoreFigurePairs selectionFigures{{
 // Two systems of the open galaxy map selected in turn.
 void BM_ClickGalaxyMapSystem(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
-  Form7->OpenOn(PlayerShip[TShipRecord::System], true);
+  galaxyMap->OpenOn(PlayerShip[TShipRecord::System], true);
   Settle(200);
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
       .prepare = [&] { wanted = next++ % 2 == 0 ? 5 : 9; },
-      .target = [&]() -> QWidget& { return Form7->SELECTOR[wanted]; },
-      .shown = [&] { return Form7->Selected() == wanted; },
+      .target = [&]() -> QWidget& { return galaxyMap->SELECTOR[wanted]; },
+      .shown = [&] { return galaxyMap->Selected() == wanted; },
   });
-  Form7->Hide();
-  Form2->Hide();
+  galaxyMap->Hide();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickGalaxyMapSystem)->Name("BM_ClickToFrame/GalaxyMapSystem")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -655,15 +655,15 @@ BENCHMARK(BM_ClickGalaxyMapSystem)->Name("BM_ClickToFrame/GalaxyMapSystem")->Use
 // screen; two ships for sale selected in turn.
 void BM_ClickShipyardShip(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
-  Form6->UpdatePlanetScreen();
-  Form6->Show();
-  Form19->FillShipyardSlots();
-  Form19->ShowShipForSale(1);
-  Form19->Show();
+  planetScreen->UpdatePlanetScreen();
+  planetScreen->Show();
+  shipyardScreen->FillShipyardSlots();
+  shipyardScreen->ShowShipForSale(1);
+  shipyardScreen->Show();
   Settle(200);
   std::vector<int> offered;
   for (int slot = 1; slot <= 12; ++slot)
-    if (Form19->SlotType(slot) > 0 && Form19->Pic_Ship[static_cast<std::size_t>(slot)]->Visible()) offered.push_back(slot);
+    if (shipyardScreen->SlotType(slot) > 0 && shipyardScreen->Pic_Ship[static_cast<std::size_t>(slot)]->Visible()) offered.push_back(slot);
   if (offered.size() < 2) {
     state.SkipWithError("the shipyard offers fewer than two ships");
   } else {
@@ -671,13 +671,13 @@ void BM_ClickShipyardShip(benchmark::State& state) {
     int wanted = 0;
     RunClicks(state, {
         .prepare = [&] { wanted = offered[next++ % 2]; },
-        .target = [&]() -> QWidget& { return *Form19->Pic_Ship[static_cast<std::size_t>(wanted)]; },
+        .target = [&]() -> QWidget& { return *shipyardScreen->Pic_Ship[static_cast<std::size_t>(wanted)]; },
         .shown = [&] { return ShipyardSlot == wanted; },
     });
   }
-  Form19->Hide();
-  Form6->Hide();
-  Form2->Hide();
+  shipyardScreen->Hide();
+  planetScreen->Hide();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickShipyardShip)->Name("BM_ClickToFrame/ShipyardShip")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -686,27 +686,27 @@ BENCHMARK(BM_ClickShipyardShip)->Name("BM_ClickToFrame/ShipyardShip")->UseManual
 // planet screen; the guns' and the engine's hot spots selected in turn.
 void BM_ClickEquipmentSlot(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
-  Form6->UpdatePlanetScreen();
-  Form6->Show();
-  Form16->Panel2.Hide();
-  Form16->Label27.SetEnabled(true);
-  Form16->Interface9.SetEnabled(true);
-  Form16->SetupEquipmentScreen();
-  Form16->ShowFittedEquipment(ecGuns);
-  Form16->Show();
+  planetScreen->UpdatePlanetScreen();
+  planetScreen->Show();
+  equipmentScreen->Panel2.Hide();
+  equipmentScreen->Label27.SetEnabled(true);
+  equipmentScreen->Interface9.SetEnabled(true);
+  equipmentScreen->SetupEquipmentScreen();
+  equipmentScreen->ShowFittedEquipment(ecGuns);
+  equipmentScreen->Show();
   Settle(200);
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
       .prepare = [&] { wanted = next++ % 2 == 0 ? ecEngine : ecGuns; },
       .target = [&]() -> QWidget& {
-        return wanted == ecEngine ? Form16->Upgrade_Engine.Picture : Form16->Upgrade_Guns.Picture;
+        return wanted == ecEngine ? equipmentScreen->Upgrade_Engine.Picture : equipmentScreen->Upgrade_Guns.Picture;
       },
       .shown = [&] { return EquipmentClass == wanted; },
   });
-  Form16->Hide();
-  Form6->Hide();
-  Form2->Hide();
+  equipmentScreen->Hide();
+  planetScreen->Hide();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickEquipmentSlot)->Name("BM_ClickToFrame/EquipmentSlot")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -739,12 +739,12 @@ void BM_ClickMissionsOpening(benchmark::State& state) {
   FillMissionBoard();
   RunClicks(state, {
       .prepare = [] { Settle(); },
-      .target = []() -> QWidget& { return Form2->Interface15; },
+      .target = []() -> QWidget& { return navigationScreen->Interface15; },
       .shown = {},
       .opensScreen = true,
-      .opens = [] { return static_cast<ui::Form*>(Form13); },
+      .opens = [] { return static_cast<ui::Form*>(missionsScreen); },
   });
-  Form2->Hide();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickMissionsOpening)->Name("BM_ClickToFrame/MissionsOpening")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -755,20 +755,20 @@ void BM_ClickMissionsOffer(benchmark::State& state) {
   FillMissionBoard();
   MissionsScreenHover = 0;
   MissionsScreenSelection = 1;
-  Form13->ShowMissionOffers();
-  Form13->Label22.Tag = 1;
-  Form13->ShowOfferBriefing(1);
-  Form13->Show();
+  missionsScreen->ShowMissionOffers();
+  missionsScreen->Label22.Tag = 1;
+  missionsScreen->ShowOfferBriefing(1);
+  missionsScreen->Show();
   Settle(200);
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
       .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 4; },
-      .target = [&]() -> QWidget& { return Form13->PicMission[wanted]; },
+      .target = [&]() -> QWidget& { return missionsScreen->PicMission[wanted]; },
       .shown = [&] { return MissionsScreenSelection == wanted; },
   });
-  Form13->Hide();
-  Form2->Hide();
+  missionsScreen->Hide();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickMissionsOffer)->Name("BM_ClickToFrame/MissionsOffer")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -810,7 +810,7 @@ bool WaitForPlayersTurn() {
 void BM_ClickCombatEndTurn(benchmark::State& state) {
   CombatScreen combat(state);
   if (!combat.Ready()) return;
-  TForm15& form = combat.Form();
+  ShipCombatScreen& form = combat.Form();
   form.TakeTimerIntervals();
   EnemyAbilityList = {};
   EnemyAbilityList[1] = abFireGuns;
@@ -851,21 +851,21 @@ BENCHMARK(BM_ClickCombatEndTurn)->Name("BM_ClickToFrame/CombatEndTurn")->UseManu
 // two hostile ships selected in turn.
 void BM_ClickFleetBattleTarget(benchmark::State& state) {
   if (!SetUpGame(state)) return;
-  Form2->Hide();
+  navigationScreen->Hide();
   PlayerShip[TShipRecord::ShipType] = 9;
   PlayerShip[TShipRecord::Shields] = 400;
   RandSeed(12);
   SetupFleetBattle(6, faOuterRim, 5, 1);
   SelectedEnemyFleetSlot = 0;
-  Form28->RedrawFleetBattle();
-  Form28->Show();
+  fleetBattleScreen->RedrawFleetBattle();
+  fleetBattleScreen->Show();
   Settle(200);
   std::vector<ui::Image*> hostile;
-  for (int n = 1; n <= TForm28::kEnemySmall; ++n)
-    if (Form28->Enemy_Ship(n).Visible() && Form28->Enemy_Ship(n).Tag > 0) hostile.push_back(&Form28->Enemy_Ship(n));
-  for (int n = 1; n <= TForm28::kEnemyLarge; ++n)
-    if (Form28->Enemy_Battleship(n).Visible() && Form28->Enemy_Battleship(n).Tag > 0)
-      hostile.push_back(&Form28->Enemy_Battleship(n));
+  for (int n = 1; n <= FleetBattleScreen::kEnemySmall; ++n)
+    if (fleetBattleScreen->Enemy_Ship(n).Visible() && fleetBattleScreen->Enemy_Ship(n).Tag > 0) hostile.push_back(&fleetBattleScreen->Enemy_Ship(n));
+  for (int n = 1; n <= FleetBattleScreen::kEnemyLarge; ++n)
+    if (fleetBattleScreen->Enemy_Battleship(n).Visible() && fleetBattleScreen->Enemy_Battleship(n).Tag > 0)
+      hostile.push_back(&fleetBattleScreen->Enemy_Battleship(n));
   if (hostile.size() < 2) {
     state.SkipWithError("the battle has fewer than two hostile ships");
   } else {
@@ -878,10 +878,10 @@ void BM_ClickFleetBattleTarget(benchmark::State& state) {
           slot = wanted->Tag;
         },
         .target = [&]() -> QWidget& { return *wanted; },
-        .shown = [&] { return SelectedEnemyFleetSlot == slot && Form28->Panel11.Visible(); },
+        .shown = [&] { return SelectedEnemyFleetSlot == slot && fleetBattleScreen->Panel11.Visible(); },
     });
   }
-  Form28->Hide();
+  fleetBattleScreen->Hide();
 }
 BENCHMARK(BM_ClickFleetBattleTarget)->Name("BM_ClickToFrame/FleetBattleTarget")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -891,7 +891,7 @@ BENCHMARK(BM_ClickFleetBattleTarget)->Name("BM_ClickToFrame/FleetBattleTarget")-
 // fight of the area goes on.
 void BM_ClickBoardingAttack(benchmark::State& state) {
   if (!SetUpGame(state)) return;
-  Form2->Hide();
+  navigationScreen->Hide();
   PlayerShip[TShipRecord::ShipType] = 6;
   EnemyShip[TShipRecord::ShipType] = 13;
   EnemyShip[TShipRecord::Faction] = faPirates;
@@ -911,23 +911,23 @@ void BM_ClickBoardingAttack(benchmark::State& state) {
   crews();
   OpenCrewCombat();
   crews();
-  Form22->RefreshCrewCombat();
-  Form22->Show();
+  boardingScreen->RefreshCrewCombat();
+  boardingScreen->Show();
   Settle(200);
   RunClicks(state, {
       .prepare = [&] {
         crews();
         BoardingPhase = 1;
-        Form22->RefreshCrewCombat();
+        boardingScreen->RefreshCrewCombat();
         Settle();
       },
-      .target = []() -> QWidget& { return Form22->Interface17; },
+      .target = []() -> QWidget& { return boardingScreen->Interface17; },
       .shown = [] {
         return EnemyShip[TShipRecord::AreaDefenders] + EnemyShip[TShipRecord::AreaDefenders + 1] + EnemyShip[TShipRecord::AreaDefenders + 2] < 650 &&
-               Form22->Label2.Caption() == std::to_string(EnemyShip[TShipRecord::AreaDefenders]);
+               boardingScreen->Label2.Caption() == std::to_string(EnemyShip[TShipRecord::AreaDefenders]);
       },
   });
-  Form22->Hide();
+  boardingScreen->Hide();
 }
 BENCHMARK(BM_ClickBoardingAttack)->Name("BM_ClickToFrame/BoardingAttack")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -936,27 +936,27 @@ BENCHMARK(BM_ClickBoardingAttack)->Name("BM_ClickToFrame/BoardingAttack")->UseMa
 // turn, each showing its pop-up (put away again before the next).
 void BM_ClickSkillTreeNode(benchmark::State& state) {
   if (!SetUpGame(state)) return;
-  Form2->Hide();
+  navigationScreen->Hide();
   Player[TPlayerRecord::Profession] = 1;
   SkillTreeViewOnly = 0;
   BuildSkillTree();
-  Form17->PopupInterface_Panel.Hide();
-  Form17->Show();
+  skillTreeScreen->PopupInterface_Panel.Hide();
+  skillTreeScreen->Show();
   Settle(200);
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
       .prepare = [&] {
         wanted = next++ % 2 == 0 ? 1 : 4;
-        Form17->PopupInterface_Panel.Hide();
+        skillTreeScreen->PopupInterface_Panel.Hide();
         Settle();
       },
-      .target = [&]() -> QWidget& { return Form17->Image_Skill[wanted]; },
-      .shown = [&] { return Form17->PopupInterface_Panel.Visible() && Form17->Label10.Tag == wanted; },
+      .target = [&]() -> QWidget& { return skillTreeScreen->Image_Skill[wanted]; },
+      .shown = [&] { return skillTreeScreen->PopupInterface_Panel.Visible() && skillTreeScreen->Label10.Tag == wanted; },
   });
-  Form17->PopupInterface_Panel.Hide();
-  Form17->SetCloseEnabled(true);
-  Form17->Hide();
+  skillTreeScreen->PopupInterface_Panel.Hide();
+  skillTreeScreen->SetCloseEnabled(true);
+  skillTreeScreen->Hide();
 }
 BENCHMARK(BM_ClickSkillTreeNode)->Name("BM_ClickToFrame/SkillTreeNode")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(kIterations);

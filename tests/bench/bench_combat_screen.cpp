@@ -44,8 +44,8 @@ void FillFight() {
 void BM_ShipCombatScreenFirstShow(benchmark::State& state) {
   bench::BuildArtScope art;
   FillFight();
-  TForm15 form;
-  Form15 = &form;
+  ShipCombatScreen form;
+  shipCombatScreen = &form;
   InstallShipCombatScreenCalls();
   QImage target(800, 600, QImage::Format_RGB32);
   for (auto _ : state) {
@@ -58,7 +58,7 @@ void BM_ShipCombatScreenFirstShow(benchmark::State& state) {
     benchmark::DoNotOptimize(target.constBits());
     form.Hide();
   }
-  Form15 = nullptr;
+  shipCombatScreen = nullptr;
 }
 BENCHMARK(BM_ShipCombatScreenFirstShow)->Unit(benchmark::kMillisecond);
 

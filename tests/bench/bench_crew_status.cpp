@@ -29,19 +29,19 @@ void SetUpShips() {
 }
 
 void BM_FirstShowingCrewHiring(benchmark::State& state) {
-  bench::FirstShowing(state, Form21, &SetUpShips, [] { Form21->UpdateCrewHiringScreen(); });
+  bench::FirstShowing(state, crewHiringScreen, &SetUpShips, [] { crewHiringScreen->UpdateCrewHiringScreen(); });
 }
 BENCHMARK(BM_FirstShowingCrewHiring)->Name("BM_FirstShowing/CrewHiring")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingShipStatus(benchmark::State& state, bool enemy) {
-  bench::FirstShowing(state, Form39, &SetUpShips, [enemy] {
+  bench::FirstShowing(state, shipStatusScreen, &SetUpShips, [enemy] {
     if (enemy)
-      Form39->ShowEnemyShipStatus();
+      shipStatusScreen->ShowEnemyShipStatus();
     else
-      Form39->ShowPlayerShipStatus();
+      shipStatusScreen->ShowPlayerShipStatus();
   });
-  Form39->Timer1.SetEnabled(false);
+  shipStatusScreen->Timer1.SetEnabled(false);
 }
 BENCHMARK_CAPTURE(BM_FirstShowingShipStatus, player, false)->Name("BM_FirstShowing/ShipStatus")
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

@@ -42,11 +42,11 @@ void FillPlayer() {
 
 struct Screen {
   Screen() {
-    Form28 = &form;
+    fleetBattleScreen = &form;
     InstallFleetBattleScreenCalls();
   }
   ~Screen() {
-    Form28 = nullptr;
+    fleetBattleScreen = nullptr;
     ScreenCalls& calls = Screens();
     calls.ShowFleetBattleScreen = nullptr;
     calls.ResetFleetBattleScreen = nullptr;
@@ -56,7 +56,7 @@ struct Screen {
     calls.CloseFleetBattleScreen = nullptr;
     calls.SetFleetDuelTimer = nullptr;
   }
-  TForm28 form;
+  FleetBattleScreen form;
 };
 
 // The screen made once, as the program does at start; each pass forgets every

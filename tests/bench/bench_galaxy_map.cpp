@@ -41,12 +41,12 @@ void BM_FirstShowingGalaxyMap(benchmark::State& state) {
   SetUpGalaxyAtWar();
   CreateForms();
   for (auto _ : state) {
-    bench::ColdScreens(state, Form7);
+    bench::ColdScreens(state, galaxyMap);
     // The map's opening shows it.
     Screens().ShowGalaxyMap(PlayerShip[TShipRecord::System], true);
-    PaintFrame(*Form7);
+    PaintFrame(*galaxyMap);
   }
-  Form7->Hide();
+  galaxyMap->Hide();
 }
 BENCHMARK(BM_FirstShowingGalaxyMap)->Name("BM_FirstShowing/GalaxyMap")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
@@ -72,23 +72,23 @@ void ShowMapWithPrices() {
   SetUpGalaxyAtWar();
   CreateForms();
   Screens().ShowGalaxyMap(PlayerShip[TShipRecord::System], true);
-  Form7->Interface3Click();
+  galaxyMap->Interface3Click();
   SelectedGood = 2;
-  Form7->UpdateGalaxyMap();
+  galaxyMap->UpdateGalaxyMap();
 }
 
 void HideMapWithPrices() {
-  Form36->TradePanel.Hide();
-  Form36->Hide();
-  Form7->Hide();
+  galaxyPricesWindow->TradePanel.Hide();
+  galaxyPricesWindow->Hide();
+  galaxyMap->Hide();
   SelectedGood = 0;
 }
 
 void BM_GalaxyMapRedraw(benchmark::State& state) {
   ShowMapWithPrices();
   for (auto _ : state) {
-    Form7->UpdateGalaxyMap();
-    PaintFrame(*Form7);
+    galaxyMap->UpdateGalaxyMap();
+    PaintFrame(*galaxyMap);
   }
   HideMapWithPrices();
 }
@@ -96,7 +96,7 @@ BENCHMARK(BM_GalaxyMapRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GalaxyMapRepaint(benchmark::State& state) {
   ShowMapWithPrices();
-  for (auto _ : state) PaintFrame(*Form7);
+  for (auto _ : state) PaintFrame(*galaxyMap);
   HideMapWithPrices();
 }
 BENCHMARK(BM_GalaxyMapRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -420,7 +420,7 @@ BENCHMARK(BM_CreateBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 void EnsureForms() {
   BenchApplication();
   PrepareFolders();
-  if (!Fbackground) CreateForms();
+  if (!backdropForm) CreateForms();
 }
 
 // The start menu: the launch sequence's pictures and captions, then the
@@ -441,12 +441,12 @@ void BM_FirstShowingStartMenu(benchmark::State& state) {
   ui::SetModalHook(&PaintAndLeave);
   for (auto _ : state) {
     state.PauseTiming();
-    Form1->Hide();
+    startMenu->Hide();
     ui::PictureStore::Instance().Clear();
     bench::DeliverWaitingEvents();
     state.ResumeTiming();
     const auto started = std::chrono::steady_clock::now();
-    Fbackground->RunLaunchSequence();
+    backdropForm->RunLaunchSequence();
     if (!menuFramed) {
       state.SkipWithError("the start menu painted no frame");
       break;
@@ -477,21 +477,21 @@ void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)(
   form()->Hide();
 }
 
-#define KV_DIALOG_SHOWING(N)                                                                            \
+#define KV_DIALOG_SHOWING(N, form)                                                                           \
   void BM_FirstShowingMessage##N(benchmark::State& state) {                                             \
-    FirstShowing(state, [] { return static_cast<ui::Form*>(FMessage##N); });                            \
+    FirstShowing(state, [] { return static_cast<ui::Form*>(form); });                            \
   }                                                                                                     \
   BENCHMARK(BM_FirstShowingMessage##N)->Name("BM_FirstShowing/Message" #N)->Unit(benchmark::kMillisecond) \
       ->UseRealTime()->Iterations(10);
-KV_DIALOG_SHOWING(1)
-KV_DIALOG_SHOWING(2)
-KV_DIALOG_SHOWING(3)
-KV_DIALOG_SHOWING(4)
-KV_DIALOG_SHOWING(5)
-KV_DIALOG_SHOWING(6)
-KV_DIALOG_SHOWING(7)
-KV_DIALOG_SHOWING(8)
-KV_DIALOG_SHOWING(10)
+KV_DIALOG_SHOWING(1, pictureMessage)
+KV_DIALOG_SHOWING(2, pictureQuestion)
+KV_DIALOG_SHOWING(3, noticeDialog)
+KV_DIALOG_SHOWING(4, yesNoQuestion)
+KV_DIALOG_SHOWING(5, encounterAlert)
+KV_DIALOG_SHOWING(6, experienceNotice)
+KV_DIALOG_SHOWING(7, rewardNotice)
+KV_DIALOG_SHOWING(8, eventNotice)
+KV_DIALOG_SHOWING(10, marriageProposal)
 #undef KV_DIALOG_SHOWING
 
 // The new-character screens as the new game prepares them, and the equipment
@@ -506,10 +506,10 @@ NewCharacterChoices& BenchChoices() {
   }                                                                                                    \
   BENCHMARK(BM_FirstShowing##Screen)->Name("BM_FirstShowing/Screen" #Screen)->Unit(benchmark::kMillisecond) \
       ->UseRealTime()->Iterations(10);
-KV_SCREEN_SHOWING(Faction, Form11, Form11->Prepare(BenchChoices()))
-KV_SCREEN_SHOWING(Name, Form5, Form5->Prepare(BenchChoices()))
-KV_SCREEN_SHOWING(Profession, Form10, Form10->Prepare(BenchChoices()))
-KV_SCREEN_SHOWING(Equipment, Form16, (PlayerShip[TShipRecord::ShipType] = 6, Form16->SetupEquipmentScreen(), Form16->ShowFittedEquipment(ecGuns)))
+KV_SCREEN_SHOWING(Faction, factionScreen, factionScreen->Prepare(BenchChoices()))
+KV_SCREEN_SHOWING(Name, nameScreen, nameScreen->Prepare(BenchChoices()))
+KV_SCREEN_SHOWING(Profession, professionScreen, professionScreen->Prepare(BenchChoices()))
+KV_SCREEN_SHOWING(Equipment, equipmentScreen, (PlayerShip[TShipRecord::ShipType] = 6, equipmentScreen->SetupEquipmentScreen(), equipmentScreen->ShowFittedEquipment(ecGuns)))
 #undef KV_SCREEN_SHOWING
 
 // A full board of the ship's system, its first offer also the running mission.
@@ -529,18 +529,18 @@ void PrepareMissionBoard() {
   CurrentMission = MissionOffers[1][1];
 }
 void BM_FirstShowingMissionsScreen(benchmark::State& state) {
-  FirstShowing(state, [] { return static_cast<ui::Form*>(Form13); }, [] {
+  FirstShowing(state, [] { return static_cast<ui::Form*>(missionsScreen); }, [] {
     PrepareMissionBoard();
-    Form13->ShowMissionOffers();
-    Form13->ShowOfferBriefing(1);
+    missionsScreen->ShowMissionOffers();
+    missionsScreen->ShowOfferBriefing(1);
   });
 }
 BENCHMARK(BM_FirstShowingMissionsScreen)->Name("BM_FirstShowing/MissionsScreen")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
 void BM_FirstShowingMissionWindow(benchmark::State& state) {
-  FirstShowing(state, [] { return static_cast<ui::Form*>(Form40); }, [] {
+  FirstShowing(state, [] { return static_cast<ui::Form*>(missionWindow); }, [] {
     PrepareMissionBoard();
-    Form40->WriteBriefing();
+    missionWindow->WriteBriefing();
   });
 }
 BENCHMARK(BM_FirstShowingMissionWindow)->Name("BM_FirstShowing/MissionWindow")->Unit(benchmark::kMillisecond)
@@ -549,11 +549,11 @@ BENCHMARK(BM_FirstShowingMissionWindow)->Name("BM_FirstShowing/MissionWindow")->
 // The flight screen as a flight starts: the countdown and the ship's scene.
 void BM_FirstShowingFlightScreen(benchmark::State& state) {
   FirstShowing(
-      state, [] { return static_cast<ui::Form*>(Form4); },
+      state, [] { return static_cast<ui::Form*>(flightScreen); },
       [] {
         Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
         Flight().countCaption = FlightCountText(14);
-        Form4->ShowCountdown();
+        flightScreen->ShowCountdown();
       });
 }
 BENCHMARK(BM_FirstShowingFlightScreen)->Name("BM_FirstShowing/FlightScreen")->Unit(benchmark::kMillisecond)
@@ -562,7 +562,7 @@ BENCHMARK(BM_FirstShowingFlightScreen)->Name("BM_FirstShowing/FlightScreen")->Un
 // The trade window as the navigation screen's trade button shows it: its
 // panel, the goods table filled, then its first frame.
 void BM_FirstShowingTradeWindow(benchmark::State& state) {
-  FirstShowing(state, [] { return static_cast<ui::Form*>(Form33); }, [] { Form33->ShowTradeWindow(); });
+  FirstShowing(state, [] { return static_cast<ui::Form*>(tradeWindow); }, [] { tradeWindow->ShowTradeWindow(); });
 }
 BENCHMARK(BM_FirstShowingTradeWindow)->Name("BM_FirstShowing/TradeWindow")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(10);
@@ -603,9 +603,9 @@ void SetUpNavigationScreen() {
 // new-game sequence's full redraw, the screen shown and its first frame.
 void BM_FirstShowingNavigation(benchmark::State& state) {
   SetUpNavigationScreen();
-  FirstShowing(state, [] { return static_cast<ui::Form*>(Form2); }, [] {
-    Form2->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // the launch sequence's start picture
-    Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+  FirstShowing(state, [] { return static_cast<ui::Form*>(navigationScreen); }, [] {
+    navigationScreen->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // the launch sequence's start picture
+    navigationScreen->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
   });
 }
 BENCHMARK(BM_FirstShowingNavigation)->Name("BM_FirstShowing/Navigation")->Unit(benchmark::kMillisecond)
@@ -614,21 +614,21 @@ BENCHMARK(BM_FirstShowingNavigation)->Name("BM_FirstShowing/Navigation")->Unit(b
 // A full refresh with the map rebuilt, then the frame repainted.
 void BM_NavigationScreenRefresh(benchmark::State& state) {
   SetUpNavigationScreen();
-  Form2->Show();
+  navigationScreen->Show();
   for (auto _ : state) {
-    Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-    bench::PaintFrame(*Form2);
+    navigationScreen->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+    bench::PaintFrame(*navigationScreen);
   }
-  Form2->Hide();
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_NavigationScreenRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_NavigationScreenRepaint(benchmark::State& state) {
   SetUpNavigationScreen();
-  Form2->Show();
-  Form2->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-  for (auto _ : state) bench::PaintFrame(*Form2);
-  Form2->Hide();
+  navigationScreen->Show();
+  navigationScreen->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+  for (auto _ : state) bench::PaintFrame(*navigationScreen);
+  navigationScreen->Hide();
 }
 BENCHMARK(BM_NavigationScreenRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -34,13 +34,13 @@ void SetUpHideout() {
 }
 
 void BM_FirstShowingPirateHideout(benchmark::State& state) {
-  bench::FirstShowing(state, Form41, &SetUpHideout, [] { Form41->UpdatePirateHideoutScreen(); });
+  bench::FirstShowing(state, pirateHideoutScreen, &SetUpHideout, [] { pirateHideoutScreen->UpdatePirateHideoutScreen(); });
 }
 BENCHMARK(BM_FirstShowingPirateHideout)->Name("BM_FirstShowing/PirateHideout")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingFleetCommand(benchmark::State& state) {
-  bench::FirstShowing(state, Form44, &ClearGameState, [] {});
+  bench::FirstShowing(state, fleetCommandScreen, &ClearGameState, [] {});
 }
 BENCHMARK(BM_FirstShowingFleetCommand)->Name("BM_FirstShowing/FleetCommand")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);

@@ -36,13 +36,13 @@ void SetUpLanding() {
 }
 
 void BM_FirstShowingPlanet(benchmark::State& state) {
-  bench::FirstShowing(state, Form6, &SetUpLanding, [] { Form6->UpdatePlanetScreen(); });
+  bench::FirstShowing(state, planetScreen, &SetUpLanding, [] { planetScreen->UpdatePlanetScreen(); });
 }
 BENCHMARK(BM_FirstShowingPlanet)->Name("BM_FirstShowing/Planet")->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(10);
 
 void BM_FirstShowingGovernor(benchmark::State& state) {
-  bench::FirstShowing(state, Form12, &SetUpLanding, [] { Form12->UpdateGovernorScreen(); });
+  bench::FirstShowing(state, governorScreen, &SetUpLanding, [] { governorScreen->UpdateGovernorScreen(); });
 }
 BENCHMARK(BM_FirstShowingGovernor)->Name("BM_FirstShowing/Governor")->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(10);

@@ -48,18 +48,18 @@ void SetUpInvasion() {
 }
 
 void BM_FirstShowingSensorScreen(benchmark::State& state) {
-  bench::FirstShowing(state, Form14, &SetUpContacts, [] {
+  bench::FirstShowing(state, sensorScreen, &SetUpContacts, [] {
     // What opening it does before its modal loop.
-    Form14->Label1.Tag = 0;
+    sensorScreen->Label1.Tag = 0;
     for (int c = 1; c <= kRadarContactCount; ++c)
-      if (RadarContacts[static_cast<std::size_t>(c)][TRadarContact::Active] > 0) Form14->SelectRadarBlip(c);
+      if (RadarContacts[static_cast<std::size_t>(c)][TRadarContact::Active] > 0) sensorScreen->SelectRadarBlip(c);
   });
 }
 BENCHMARK(BM_FirstShowingSensorScreen)->Name("BM_FirstShowing/SensorScreen")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);
 
 void BM_FirstShowingCampaignScreen(benchmark::State& state) {
-  bench::FirstShowing(state, Form25, &SetUpInvasion, [] { Form25->RefreshCampaignScreen(); });
+  bench::FirstShowing(state, campaignScreen, &SetUpInvasion, [] { campaignScreen->RefreshCampaignScreen(); });
 }
 BENCHMARK(BM_FirstShowingCampaignScreen)->Name("BM_FirstShowing/CampaignScreen")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);

@@ -35,10 +35,10 @@ void SetUpShipyardGalaxy() {
 }
 
 void BM_FirstShowingShipyard(benchmark::State& state) {
-  bench::FirstShowing(state, Form19, &SetUpShipyardGalaxy, [] {
+  bench::FirstShowing(state, shipyardScreen, &SetUpShipyardGalaxy, [] {
     // What the opening does before its modal loop, which the player sees as this frame.
-    Form19->FillShipyardSlots();
-    Form19->ShowShipForSale(1);
+    shipyardScreen->FillShipyardSlots();
+    shipyardScreen->ShowShipForSale(1);
   });
 }
 BENCHMARK(BM_FirstShowingShipyard)->Name("BM_FirstShowing/Shipyard")->Unit(benchmark::kMillisecond)

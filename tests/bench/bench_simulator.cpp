@@ -37,13 +37,13 @@ void SetUpDuel() {
   for (int slot = 1; slot <= 6; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = bar[slot];
   InstallSimulatorDuelScreen();
   SetupSimulatorDuel();
-  Form3->LayoutSimulatorScreen();
-  Form3->UpdateSimulatorScreen();
+  simulatorDuelScreen->LayoutSimulatorScreen();
+  simulatorDuelScreen->UpdateSimulatorScreen();
 }
 
 // The duel set up, laid out and refreshed within the timing.
 void BM_FirstShowingSimulatorDuel(benchmark::State& state) {
-  bench::FirstShowing(state, Form3, [] {}, &SetUpDuel);
+  bench::FirstShowing(state, simulatorDuelScreen, [] {}, &SetUpDuel);
 }
 BENCHMARK(BM_FirstShowingSimulatorDuel)->Name("BM_FirstShowing/SimulatorDuel")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);
@@ -57,17 +57,17 @@ void BM_SimulatorTick(benchmark::State& state) {
     (*effects)[1][TEffectSlot::Ability] = abReinforcements;
     (*effects)[1][TEffectSlot::TurnsLeft] = 10000;
   }
-  Form3->UpdateSimulatorScreen();
-  Form3->Show();
-  PaintFrame(*Form3);
+  simulatorDuelScreen->UpdateSimulatorScreen();
+  simulatorDuelScreen->Show();
+  PaintFrame(*simulatorDuelScreen);
   for (auto _ : state) {
     // Shields that never fail: the duel goes on through every iteration.
     PlayerShip[TShipRecord::Shields] = GetShipBaseShields(2);
     EnemyShip[TShipRecord::Shields] = GetShipBaseShields(1);
     SimulatorCombatTick();
-    PaintFrame(*Form3);
+    PaintFrame(*simulatorDuelScreen);
   }
-  Form3->Hide();
+  simulatorDuelScreen->Hide();
 }
 BENCHMARK(BM_SimulatorTick)->Unit(benchmark::kMillisecond);
 

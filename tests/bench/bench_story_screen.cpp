@@ -12,7 +12,7 @@
 namespace {
 
 void FillCourierStep() {
-  Form38->Fill("story_courier.jpg", "The Stranded Courier",
+  storyScreen->Fill("story_courier.jpg", "The Stranded Courier",
                "Behind the grain silos of the spaceport you find a battered courier ship with its drive coil burnt "
                "out. Its young pilot is close to tears: without a new coil his cargo of supplies will rot on the "
                "landing field, and the part costs more than he has.",
@@ -20,7 +20,7 @@ void FillCourierStep() {
 }
 
 void BM_FirstShowingStoryScreen(benchmark::State& state) {
-  bench::FirstShowing(state, Form38, &ClearGameState, &FillCourierStep);
+  bench::FirstShowing(state, storyScreen, &ClearGameState, &FillCourierStep);
 }
 BENCHMARK(BM_FirstShowingStoryScreen)->Name("BM_FirstShowing/StoryScreen")->Unit(benchmark::kMillisecond)
     ->UseManualTime()->Iterations(10);

@@ -106,21 +106,21 @@ BENCHMARK(BM_SellWithPanelRefresh);
 // The screens as the program makes them, with the game's pictures.
 void EnsureTradeWindow() {
   bench::UseBuildArt();
-  if (!Form33) CreateForms();
+  if (!tradeWindow) CreateForms();
 }
 
 // The navigation redraw of a trade refreshing the real window's labels.
-void RefreshTradeWindow(std::int32_t, std::int32_t) { Form33->UpdateTradePanel(); }
+void RefreshTradeWindow(std::int32_t, std::int32_t) { tradeWindow->UpdateTradePanel(); }
 
 void SetUpTradeWindow() {
   EnsureTradeWindow();
   SetUpTrade();
-  Form33->ShowTradeWindow();
+  tradeWindow->ShowTradeWindow();
   Screens().UpdateTravelScreen = RefreshTradeWindow;
 }
 
 void TearDownTradeWindow() {
-  Form33->Hide();
+  tradeWindow->Hide();
   Screens() = ScreenCalls{};
 }
 

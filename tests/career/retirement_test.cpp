@@ -60,20 +60,20 @@ class Retirement : public ::testing::Test {
     Screens().ShowMessage8WithScore = [](const std::string& picture, const std::string& topic,
                                          const std::string& topic2, const std::string& text,
                                          const std::string& score) {
-      Shown().push_back("TFMessage8 " + topic);
+      Shown().push_back("EventNotice " + topic);
       Steps().push_back({picture, topic, topic2, text, score});
     };
     Screens().ShowRetirementScoreScreen = [](const std::string& topic2, const std::string& text,
                                              const std::string& score) {
-      Shown().push_back("TFMessage9");
+      Shown().push_back("RetirementScoreScreen");
       Steps().push_back({"", "", topic2, text, score});
     };
     Screens().ShowRetirementOutcome = [](std::int32_t step, const std::string& title, const std::string&) {
-      Shown().push_back("TFRetire2 " + std::to_string(step) + " " + title);
+      Shown().push_back("RetirementLadder " + std::to_string(step) + " " + title);
     };
     Screens().ShowHighscoreScreen = [](std::int32_t place) {
       shownPlace = place;
-      Shown().push_back("TForm23");
+      Shown().push_back("HighScoreScreen");
     };
     Screens().CloseBarScreen = [] { Shown().push_back("close bar"); };
     Screens().ClosePlanetScreen = [] { Shown().push_back("close planet"); };
@@ -403,16 +403,16 @@ TEST_F(Retirement, ThreeCareersFromTheFirstStepToTheStartMenu) {
       {"poor", &PoorCareer,
        {" Score: $-2,000 / 10 = -200", " Score: -200 + 35% = -270", "Score -25% = -220",
         " Score: -220- 25% = -170", "Score + 0% = -170", "Score + 0% = -170"},
-       "TFRetire2 10 Beggar", 0, 0},
+       "RetirementLadder 10 Beggar", 0, 0},
       {"middling", &MiddlingCareer,
        {" Score: $1,245,000 / 10 = 124,500", " Score: 124,500 + 35% = 168,075", "Score + 9% = 183,195",
         " Score: 183,195+ 10% = 201,505", "Score + 12% = 225,685", "Score + 0% = 225,685"},
-       "TFRetire2 7 Citizen", 2, 225'685},
+       "RetirementLadder 7 Citizen", 2, 225'685},
       {"emperor", &EmperorCareer,
        {" Score: $2,147,528,647 / 10 = 214,752,864", " Score: 214,752,864 + 35% = 289,916,344",
         "Score + 55% = 449,370,309", " Score: 449,370,309+ 10% = 494,307,339", "Score + 12% x 2 = 1,107,248,430",
         "Score + 25% + 200% = 4,152,181,530"},
-       "TFRetire2 1 First Galactic Emperor", 1, std::numeric_limits<std::int32_t>::max()},
+       "RetirementLadder 1 First Galactic Emperor", 1, std::numeric_limits<std::int32_t>::max()},
   };
   const std::int32_t ship = ShipOfPrice(30'000);
   ASSERT_NE(ship, 0);
@@ -428,9 +428,9 @@ TEST_F(Retirement, ThreeCareersFromTheFirstStepToTheStartMenu) {
     for (const RetirementStepView& step : Steps()) lines.push_back(step.scoreLine);
     EXPECT_EQ(lines, career.lines) << career.name;
     const std::vector<std::string> shown = {
-        "TFMessage8 Retirement (1/6)", "TFMessage8 Retirement (2/6)", "TFMessage9",
-        "TFMessage8 Retirement (4/6)", "TFMessage8 Retirement (5/6)", "TFMessage8 Retirement (6/6)",
-        career.outcome, "TForm23", "close bar", "close planet", "close navigation (game ended)"};
+        "EventNotice Retirement (1/6)", "EventNotice Retirement (2/6)", "RetirementScoreScreen",
+        "EventNotice Retirement (4/6)", "EventNotice Retirement (5/6)", "EventNotice Retirement (6/6)",
+        career.outcome, "HighScoreScreen", "close bar", "close planet", "close navigation (game ended)"};
     EXPECT_EQ(Shown(), shown) << career.name;
     EXPECT_EQ(shownPlace, career.place) << career.name;
     if (career.place > 0) {

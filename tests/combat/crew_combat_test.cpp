@@ -11,7 +11,7 @@
 
 namespace {
 
-std::deque<std::int32_t> answers;  // the next FMessage2/FMessage4 answers
+std::deque<std::int32_t> answers;  // the next pictureQuestion/yesNoQuestion answers
 std::vector<std::int32_t> boardedContacts;
 
 class CrewCombat : public FightTest {
@@ -25,11 +25,11 @@ class CrewCombat : public FightTest {
     s.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
                         const std::string& answer1, const std::string& answer2) {
       Record().calls.push_back("Message2 " + topic + " | " + text + " | " + picture + " | " + answer1 + "/" + answer2);
-      FMessage2Result = Answer();
+      PictureQuestionResult = Answer();
     };
     s.ShowMessage4 = [](const std::string& topic, const std::string&) {
       Record().calls.push_back("Message4 " + topic);
-      FMessage4Result = Answer();
+      YesNoQuestionResult = Answer();
     };
     s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
       Record().notices.push_back({0, topic, text});

@@ -64,7 +64,7 @@ class FleetBattleTest : public testing::Test {
     };
     s.ShowMessage4 = [](const std::string& topic, const std::string&) {
       Rec().topics.push_back(topic);
-      FMessage4Result = Rec().answer4;
+      YesNoQuestionResult = Rec().answer4;
     };
     s.ShowMessage5 = [](const std::string&, const std::string& topic, const std::string& line, const std::string&) {
       Rec().topics.push_back(topic);

@@ -10,7 +10,7 @@ void AnswerQuestions(std::int32_t answer) {
   given = answer;
   Screens().ShowMessage4 = [](const std::string& topic, const std::string&) {
     Record().calls.push_back("Message4 " + topic);
-    FMessage4Result = given;
+    YesNoQuestionResult = given;
   };
 }
 

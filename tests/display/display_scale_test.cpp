@@ -86,38 +86,38 @@ TEST(DisplayScale, TheStartMenuIsScaledOnlyWithTheFullScreenOption) {
   EXPECT_EQ(qEnvironmentVariable("QT_SCALE_FACTOR").toStdString(), playersScale)
       << "programs the game starts are not scaled by the game";
   CreateForms();
-  Fbackground->Show();
+  backdropForm->Show();
   ui::ShowMainWindow(false);
 
   // 1440 x 900 is the size recommended for this screen: twice as large.
   const int scale = fullscreenMode == 1 ? 2 : 1;
   bool missed = false;
-  ui::testing::ExpectModal("TForm1", [&](ui::Form&) {
+  ui::testing::ExpectModal("StartMenu", [&](ui::Form&) {
     EXPECT_EQ(ui::MainWindow().isFullScreen(), fullscreenMode == 1);
     EXPECT_EQ(DevicePixels(ui::MainWindow()), QRect(0, 0, kScreenWidth, kScreenHeight));
-    const QRect menu = DevicePixels(*Form1);
+    const QRect menu = DevicePixels(*startMenu);
     // Centred in logical pixels, so within a device pixel of the middle.
-    EXPECT_EQ(menu.size(), Form1->size() * scale);
+    EXPECT_EQ(menu.size(), startMenu->size() * scale);
     EXPECT_NEAR(menu.x(), (kScreenWidth - menu.width()) / 2, 1);
     EXPECT_NEAR(menu.y(), (kScreenHeight - menu.height()) / 2, 1);
     EXPECT_EQ(ScreenWidth, fullscreenMode == 1 ? kScreenWidth : 0);
     // The middle of Exit where the player sees it.
-    const QPoint exitAt = menu.topLeft() + QPoint((Form1->Interface13.Left() + Form1->Interface13.Width() / 2) * scale,
-                                                  (Form1->Interface13.Top() + Form1->Interface13.Height() / 2) * scale);
+    const QPoint exitAt = menu.topLeft() + QPoint((startMenu->Interface13.Left() + startMenu->Interface13.Width() / 2) * scale,
+                                                  (startMenu->Interface13.Top() + startMenu->Interface13.Height() / 2) * scale);
     // A click beside the menu lands on no control of it.
     ClickAtDevicePixel(menu.topLeft() - QPoint(10, 10));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Form1->Visible());
+    EXPECT_TRUE(startMenu->Visible());
     ClickAtDevicePixel(exitAt);
     // A click that missed leaves the menu open: it is ended after a while.
     QTimer::singleShot(3000, [&] {
       missed = true;
-      ui::ForceEndModal(*Form1);
+      ui::ForceEndModal(*startMenu);
     });
   });
-  Fbackground->RunLaunchSequence();
+  backdropForm->RunLaunchSequence();
   EXPECT_FALSE(missed) << "the click on Exit left the start menu";
-  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"TForm1"}) << "no Error notice";
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"StartMenu"}) << "no Error notice";
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ bool Selected(QObject* form, const std::string& name) {
 class ScreenReader : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Form1) CreateForms();
+    if (!startMenu) CreateForms();
     InstallNavigationRuleCalls();
     InstallTradeRuleCalls();
     InstallMissionsRuleCalls();
@@ -65,38 +65,38 @@ class ScreenReader : public ::testing::Test {
   }
   void TearDown() override {
     ui::testing::SetModalTimeout(5000);
-    Form1->Hide();
+    startMenu->Hide();
     TutorialActive = 0;
   }
 };
 
 TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
-  Form1->TutorialMessage_Panel.Show();
-  Form1->Show();
-  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Form1);
+  startMenu->TutorialMessage_Panel.Show();
+  startMenu->Show();
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(startMenu);
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(menu->state().invisible);
   EXPECT_EQ(ReadAccessible(menu),
             (std::vector<std::string>{"label Beta 1.0.0", "button Start tutorial", "button Start a new game",
                                       "button Load a game", "button Highscores", "button Game settings",
                                       "button Credits", "button Exit", "alert Tutorial", "  label Tutorial",
-                                      "  label " + Form1->TutorialText.Text(), "  label How to start the tutorial:",
-                                      "  label " + Form1->TutorialHowToText.Text(), "  button Close this message"}));
+                                      "  label " + startMenu->TutorialText.Text(), "  label How to start the tutorial:",
+                                      "  label " + startMenu->TutorialHowToText.Text(), "  button Close this message"}));
   // The welcome is a notice: a reader entering it reads its text.
   EXPECT_EQ(FindAccessible(menu, "Tutorial", QAccessible::AlertMessage)->text(QAccessible::Description).toStdString(),
-            Form1->TutorialText.Text() + " How to start the tutorial: " + Form1->TutorialHowToText.Text());
+            startMenu->TutorialText.Text() + " How to start the tutorial: " + startMenu->TutorialHowToText.Text());
 
   // Pressing a button is clicking it, just after the press has answered.
-  QAccessibleInterface* close = QAccessible::queryAccessibleInterface(&Form1->SpeedButton6);
+  QAccessibleInterface* close = QAccessible::queryAccessibleInterface(&startMenu->SpeedButton6);
   PressAccessible(close);
-  EXPECT_TRUE(Form1->TutorialMessage_Panel.Visible());
+  EXPECT_TRUE(startMenu->TutorialMessage_Panel.Visible());
   ProcessEvents();
-  EXPECT_FALSE(Form1->TutorialMessage_Panel.Visible());
+  EXPECT_FALSE(startMenu->TutorialMessage_Panel.Visible());
 
   // A form that is not shown is hidden from the reader with all it holds.
-  Form1->Hide();
+  startMenu->Hide();
   EXPECT_TRUE(menu->state().invisible);
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(&Form1->Interface5)->state().invisible);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(&startMenu->Interface5)->state().invisible);
   EXPECT_EQ(FindAccessible(ui::testing::AccessibleRoot(), "Start a new game"), nullptr);
 }
 
@@ -105,75 +105,75 @@ TEST_F(ScreenReader, ABlindPlayerStartsANewGameAndLeavesItThroughTheTree) {
   bool startMenuReadInGame = true;
   std::string nameInGame;
   std::int32_t systemInGame = 0;
-  ExpectModal("TForm11", [](ui::Form&) {
-    EXPECT_TRUE(Selected(Form11, "Federation"));
-    Press(Form11, "Coalition");
-    EXPECT_TRUE(Selected(Form11, "Coalition"));
-    EXPECT_FALSE(Selected(Form11, "Federation"));
-    Press(Form11, "Continue");
+  ExpectModal("FactionScreen", [](ui::Form&) {
+    EXPECT_TRUE(Selected(factionScreen, "Federation"));
+    Press(factionScreen, "Coalition");
+    EXPECT_TRUE(Selected(factionScreen, "Coalition"));
+    EXPECT_FALSE(Selected(factionScreen, "Federation"));
+    Press(factionScreen, "Continue");
   });
-  ExpectModal("TForm5", [](ui::Form&) {
-    QAccessibleInterface* name = FindAccessible(Form5, "Please enter your name:", QAccessible::EditableText);
+  ExpectModal("NameScreen", [](ui::Form&) {
+    QAccessibleInterface* name = FindAccessible(nameScreen, "Please enter your name:", QAccessible::EditableText);
     ASSERT_NE(name, nullptr) << "the name box has no name";
     ASSERT_NE(name->editableTextInterface(), nullptr);
     name->editableTextInterface()->replaceText(0, name->textInterface()->characterCount(), "Ilse Varro");
-    Press(Form5, "Continue");
+    Press(nameScreen, "Continue");
   });
-  ExpectModal("TForm10", [](ui::Form&) {
+  ExpectModal("ProfessionScreen", [](ui::Form&) {
     // The professions, the abilities and the ship are items; one profession
     // is picked, and its ship with it.
-    EXPECT_TRUE(Selected(Form10, "Fleet trader"));
-    EXPECT_TRUE(Selected(Form10, Form10->Label19.Text()));
-    Press(Form10, "Smuggler");
-    EXPECT_TRUE(Selected(Form10, "Smuggler"));
-    EXPECT_FALSE(Selected(Form10, "Fleet trader"));
-    EXPECT_EQ(Form10->Label14.Text(), "Smuggler");
+    EXPECT_TRUE(Selected(professionScreen, "Fleet trader"));
+    EXPECT_TRUE(Selected(professionScreen, professionScreen->Label19.Text()));
+    Press(professionScreen, "Smuggler");
+    EXPECT_TRUE(Selected(professionScreen, "Smuggler"));
+    EXPECT_FALSE(Selected(professionScreen, "Fleet trader"));
+    EXPECT_EQ(professionScreen->Label14.Text(), "Smuggler");
 
     // An ability is selected while its pop-up tells of it; the pop-up's
     // Close (a picture whose caption takes the click) closes it.
-    const std::string ability = Form10->SCA1.Text();
-    QAccessibleInterface* item = FindAccessible(Form10, ability);
+    const std::string ability = professionScreen->SCA1.Text();
+    QAccessibleInterface* item = FindAccessible(professionScreen, ability);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->role(), QAccessible::ListItem);
     EXPECT_FALSE(item->state().selected);
     PressAccessible(item);
     ProcessEvents();
-    EXPECT_TRUE(Form10->PopupInterface_Panel.Visible());
+    EXPECT_TRUE(professionScreen->PopupInterface_Panel.Visible());
     EXPECT_TRUE(item->state().selected);
-    Press(&Form10->PopupInterface_Panel, "Close");
-    EXPECT_FALSE(Form10->PopupInterface_Panel.Visible());
+    Press(&professionScreen->PopupInterface_Panel, "Close");
+    EXPECT_FALSE(professionScreen->PopupInterface_Panel.Visible());
     EXPECT_FALSE(item->state().selected);
-    Press(Form10, "Continue");
+    Press(professionScreen, "Continue");
   });
-  ExpectModal("TFMessage1", [](ui::Form&) { Press(FMessage1, "Continue"); });
-  ExpectModal("TForm2", [&](ui::Form&) {
+  ExpectModal("PictureMessage", [](ui::Form&) { Press(pictureMessage, "Continue"); });
+  ExpectModal("NavigationScreen", [&](ui::Form&) {
     windowsInGame = ui::testing::AccessibleWindows();
     nameInGame = PlayerName;
     systemInGame = PlayerShip[TShipRecord::System];
     startMenuReadInGame = FindAccessible(ui::testing::AccessibleRoot(), "Start a new game") != nullptr ||
-                          !ui::testing::Accessible(Form1)->state().invisible ||
-                          !ui::testing::Accessible(&Form1->Interface6)->state().invisible;
-    Press(Form2, "Options, save, load");
-    Press(Form2, "Exit to main menu");
+                          !ui::testing::Accessible(startMenu)->state().invisible ||
+                          !ui::testing::Accessible(&startMenu->Interface6)->state().invisible;
+    Press(navigationScreen, "Options, save, load");
+    Press(navigationScreen, "Exit to main menu");
   });
-  ExpectModal("TFMessage4", [](ui::Form&) { Press(FMessage4, "Yes"); });
+  ExpectModal("YesNoQuestion", [](ui::Form&) { Press(yesNoQuestion, "Yes"); });
 
-  Form1->Show();
-  EXPECT_EQ(ui::testing::AccessibleWindows(), std::vector<std::string>{"TForm1"});
-  PressAccessible(FindAccessible(Form1, "Start a new game"));
+  startMenu->Show();
+  EXPECT_EQ(ui::testing::AccessibleWindows(), std::vector<std::string>{"StartMenu"});
+  PressAccessible(FindAccessible(startMenu, "Start a new game"));
   // The press has answered before the faction screen waits for the player.
   EXPECT_TRUE(ModalLog().empty());
-  EXPECT_FALSE(Form11->Visible());
-  ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return ModalLog().size() == 6 && !Form2->InModalLoop(); }, 60000));
+  EXPECT_FALSE(factionScreen->Visible());
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return ModalLog().size() == 6 && !navigationScreen->InModalLoop(); }, 60000));
 
-  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm11", "TForm5", "TForm10", "TFMessage1", "TForm2", "TFMessage4"}));
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"FactionScreen", "NameScreen", "ProfessionScreen", "PictureMessage", "NavigationScreen", "YesNoQuestion"}));
   EXPECT_EQ(nameInGame, "Ilse Varro");
   EXPECT_EQ(systemInGame, StartSystemOfFaction(3));
   // In the game the start menu below it is not in the tree, nor anything it holds.
-  EXPECT_EQ(windowsInGame, std::vector<std::string>{"TForm2"});
+  EXPECT_EQ(windowsInGame, std::vector<std::string>{"NavigationScreen"});
   EXPECT_FALSE(startMenuReadInGame);
   // Back at the start menu, it is read again.
-  EXPECT_EQ(ui::testing::AccessibleWindows(), std::vector<std::string>{"TForm1"});
+  EXPECT_EQ(ui::testing::AccessibleWindows(), std::vector<std::string>{"StartMenu"});
 }
 
 }  // namespace

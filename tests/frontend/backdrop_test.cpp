@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 class Backdrop : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     saved_ = DataFolder();
@@ -46,10 +46,10 @@ class Backdrop : public ::testing::Test {
     SetDataFolder(folder_);
     ui::PictureStore::Instance().Clear();
     Reload();
-    Fbackground->Show();
+    backdropForm->Show();
   }
   void TearDown() override {
-    Fbackground->Hide();
+    backdropForm->Hide();
     SetDataFolder(saved_);
     ui::PictureStore::Instance().Clear();
     Reload();
@@ -57,10 +57,10 @@ class Backdrop : public ::testing::Test {
     fs::remove_all(folder_);
   }
   static void Reload() {
-    Fbackground->Backdrop1.LoadPicture("Backdrop_1.jpg");
-    Fbackground->Backdrop2.LoadPicture("Backdrop_2.jpg");
-    Fbackground->Backdrop3.LoadPicture("Backdrop_3.jpg");
-    Fbackground->Backdrop4.LoadPicture("Backdrop_4.jpg");
+    backdropForm->Backdrop1.LoadPicture("Backdrop_1.jpg");
+    backdropForm->Backdrop2.LoadPicture("Backdrop_2.jpg");
+    backdropForm->Backdrop3.LoadPicture("Backdrop_3.jpg");
+    backdropForm->Backdrop4.LoadPicture("Backdrop_4.jpg");
   }
   // Which of the four colours a pixel is (0 none of them).
   static int Quarter(QRgb p) {
@@ -79,13 +79,13 @@ TEST_F(Backdrop, TheFourPicturesCoverAnyWindowWithoutSeamsAndKeepTheirShape) {
     SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
     ui::MainWindow().resize(size);
     ui::testing::ProcessEvents();
-    ASSERT_EQ(Fbackground->ClientWidth(), size.width());
-    const QImage shot = ui::GrabForm(*Fbackground).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(backdropForm->ClientWidth(), size.width());
+    const QImage shot = ui::GrabForm(*backdropForm).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shot.size(), size);
 
     // Every pixel belongs to a picture, and along the middle lines the colours
     // change once, from one picture straight to its neighbour.
-    const int midX = Fbackground->Backdrop2.Left(), midY = Fbackground->Backdrop3.Top();
+    const int midX = backdropForm->Backdrop2.Left(), midY = backdropForm->Backdrop3.Top();
     for (int y = 0; y < size.height(); ++y)
       for (int x = 0; x < size.width(); ++x) {
         const int expected = (y < midY ? 1 : 3) + (x < midX ? 0 : 1);
@@ -93,7 +93,7 @@ TEST_F(Backdrop, TheFourPicturesCoverAnyWindowWithoutSeamsAndKeepTheirShape) {
       }
 
     // Cropped to fill, not stretched: each picture keeps 4 : 3.
-    for (const ui::Image* picture : {&Fbackground->Backdrop1, &Fbackground->Backdrop4}) {
+    for (const ui::Image* picture : {&backdropForm->Backdrop1, &backdropForm->Backdrop4}) {
       EXPECT_NEAR(picture->Width() * 3.0 / picture->Height(), 4.0, 0.02) << picture->Name();
     }
   }
@@ -103,14 +103,14 @@ TEST_F(Backdrop, TheFourPicturesCoverAnyWindowWithoutSeamsAndKeepTheirShape) {
 // the window is still being shown; the scaled copies wait for the first paint
 // even when the decoding finished long before it.
 TEST_F(Backdrop, ItsPicturesDecodeAheadAtTheWindowsComingSize) {
-  Fbackground->Hide();
+  backdropForm->Hide();
   auto& store = ui::PictureStore::Instance();
   store.Clear();
   Reload();
-  Fbackground->DecodeBackdropsAhead(QSize(1000, 750));
-  EXPECT_EQ(Fbackground->Backdrop4.Left(), 500);
-  EXPECT_EQ(Fbackground->Backdrop4.Width(), 500);
-  EXPECT_EQ(Fbackground->Backdrop4.Height(), 375);
+  backdropForm->DecodeBackdropsAhead(QSize(1000, 750));
+  EXPECT_EQ(backdropForm->Backdrop4.Left(), 500);
+  EXPECT_EQ(backdropForm->Backdrop4.Width(), 500);
+  EXPECT_EQ(backdropForm->Backdrop4.Height(), 375);
   const char* names[] = {"Backdrop_1.jpg", "Backdrop_2.jpg", "Backdrop_3.jpg", "Backdrop_4.jpg"};
   for (const char* name : names) EXPECT_TRUE(store.Prefetching(name)) << name;
 

@@ -36,7 +36,7 @@ using ui::testing::ProcessEvents;
 
 int shipFightCloses = 0;
 
-class BoardingScreen : public ProgramScreensTest {
+class BoardingScreenTest : public ProgramScreensTest {
  protected:
   void SetUp() override {
     ProgramScreensTest::SetUp();
@@ -63,37 +63,37 @@ class BoardingScreen : public ProgramScreensTest {
     Screens() = saved_;
     BlindCompatibilityMode = 0;
   }
-  static TForm22& f() { return *Form22; }
+  static BoardingScreen& f() { return *boardingScreen; }
 
   // The boarding attempt of the ship fight, its roll and the airlock's
   // defenders scripted (7 crewmen, 3 marines), with `act` on the screen.
   static void Board(const std::function<void()>& act) {
-    ExpectModal("TForm22", [act](ui::Form&) { act(); });
+    ExpectModal("BoardingScreen", [act](ui::Form&) { act(); });
     ScriptedDraws draws{0, 2, 1, 0};
     PlayerCombatAction(abBoardingShip);
     EXPECT_EQ(draws.Remaining(), 0u);
   }
   static void ExpectNotice(const std::string& topic, const std::string& text = {}) {
-    ExpectModal("TFMessage3", [topic, text](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), topic);
+    ExpectModal("NoticeDialog", [topic, text](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Text(), topic);
       if (!text.empty()) {
-        EXPECT_EQ(FMessage3->LabelText.Text(), text);
+        EXPECT_EQ(noticeDialog->LabelText.Text(), text);
       }
-      Click(FMessage3->Interface2);
+      Click(noticeDialog->Interface2);
     });
   }
   static void Answer(const std::string& topic, bool yes) {
-    ExpectModal("TFMessage4", [topic, yes](ui::Form&) {
-      EXPECT_EQ(FMessage4->Topic.Text(), topic);
-      Click(yes ? FMessage4->Interface2 : FMessage4->Interface3);
+    ExpectModal("YesNoQuestion", [topic, yes](ui::Form&) {
+      EXPECT_EQ(yesNoQuestion->Topic.Text(), topic);
+      Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3);
     });
   }
   // Leaves the screen the only way a boarding can end without a fight.
   static void Retreat() {
     Answer("Really retreat?", true);
-    ExpectModal("TFMessage1", [](ui::Form&) {
-      EXPECT_EQ(FMessage1->Topic.Text(), "You escape!");
-      Click(FMessage1->Interface6);
+    ExpectModal("PictureMessage", [](ui::Form&) {
+      EXPECT_EQ(pictureMessage->Topic.Text(), "You escape!");
+      Click(pictureMessage->Interface6);
     });
     Click(f().Interface40);
   }
@@ -101,7 +101,7 @@ class BoardingScreen : public ProgramScreensTest {
   ScreenCalls saved_;
 };
 
-TEST_F(BoardingScreen, OpensOnTheAirlockWithBothCrewsCounted) {
+TEST_F(BoardingScreenTest, OpensOnTheAirlockWithBothCrewsCounted) {
   Board([] {
     EXPECT_EQ(f().Label4.Text(), "6");
     EXPECT_EQ(f().Label3.Text(), "1");
@@ -130,7 +130,7 @@ TEST_F(BoardingScreen, OpensOnTheAirlockWithBothCrewsCounted) {
 
 // A right click only explains; an attack after the area is secured and a
 // wrong area are refused; a declined area leaves everything as it was.
-TEST_F(BoardingScreen, CommandsExplainRefuseAndAsk) {
+TEST_F(BoardingScreenTest, CommandsExplainRefuseAndAsk) {
   Board([] {
     ui::testing::MoveMouse(f().Interface17);
     EXPECT_EQ(f().Interface17.PictureName(), "CrewCombatScreen_17_HIGHLIGHTED.jpg");
@@ -185,7 +185,7 @@ TEST_F(BoardingScreen, CommandsExplainRefuseAndAsk) {
   });
 }
 
-TEST_F(BoardingScreen, AScreenReaderFindsAndPressesEveryCommand) {
+TEST_F(BoardingScreenTest, AScreenReaderFindsAndPressesEveryCommand) {
   BlindCompatibilityMode = 1;
   Board([] {
     EXPECT_TRUE(f().BlindCompatibility_Label2.Visible());
@@ -196,28 +196,28 @@ TEST_F(BoardingScreen, AScreenReaderFindsAndPressesEveryCommand) {
     for (const char* name : {"Attack", "Commando strike", "EMP strike", "Retreat", "Airlock (Enemy)",
                              f().BlindCompatibility_Label17.Text().c_str(), "Cargo bay (Enemy; not yet selectable)",
                              "Crewmen (Yours)", "Droid (Enemy)"}) {
-      EXPECT_NE(FindAccessible(Form22, name, QAccessible::Button), nullptr) << name;
-      EXPECT_EQ(ui::testing::CountAccessible(Form22, name), 1) << name;
+      EXPECT_NE(FindAccessible(boardingScreen, name, QAccessible::Button), nullptr) << name;
+      EXPECT_EQ(ui::testing::CountAccessible(boardingScreen, name), 1) << name;
     }
     for (const char* name : {"Airlock", "Corridors", "Crewmen (Yours) info", "Droid (Enemy) info"})
-      EXPECT_EQ(FindAccessible(Form22, name, QAccessible::Button), nullptr) << name;
+      EXPECT_EQ(FindAccessible(boardingScreen, name, QAccessible::Button), nullptr) << name;
     // The counts are read with their kind, and with the kind's picture.
-    EXPECT_NE(FindAccessible(Form22, "Crewmen (Yours): " + f().Label4.Text(), QAccessible::StaticText), nullptr);
-    EXPECT_NE(FindAccessible(Form22, "Droid (Enemy): " + f().Label12.Text(), QAccessible::StaticText), nullptr);
-    EXPECT_EQ(FindAccessible(Form22, "Marines (Yours)", QAccessible::Button)->text(QAccessible::Description).toStdString(),
+    EXPECT_NE(FindAccessible(boardingScreen, "Crewmen (Yours): " + f().Label4.Text(), QAccessible::StaticText), nullptr);
+    EXPECT_NE(FindAccessible(boardingScreen, "Droid (Enemy): " + f().Label12.Text(), QAccessible::StaticText), nullptr);
+    EXPECT_EQ(FindAccessible(boardingScreen, "Marines (Yours)", QAccessible::Button)->text(QAccessible::Description).toStdString(),
               f().Label9.Text());
 
     ExpectNotice("Under attack!");
-    PressAccessible(FindAccessible(Form22, "Cargo bay (Enemy; not yet selectable)", QAccessible::Button));
+    PressAccessible(FindAccessible(boardingScreen, "Cargo bay (Enemy; not yet selectable)", QAccessible::Button));
     ProcessEvents();
-    ExpectModal("TFMessage3", [](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), "Standard attack");
-      Click(FMessage3->Interface2);
+    ExpectModal("NoticeDialog", [](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Text(), "Standard attack");
+      Click(noticeDialog->Interface2);
     });
     ui::testing::MouseDown(f().BlindCompatibility_Label3, Qt::RightButton);
     Answer("Really retreat?", true);
-    ExpectModal("TFMessage1", [](ui::Form&) { Click(FMessage1->Interface6); });
-    PressAccessible(FindAccessible(Form22, "Retreat", QAccessible::Button));
+    ExpectModal("PictureMessage", [](ui::Form&) { Click(pictureMessage->Interface6); });
+    PressAccessible(FindAccessible(boardingScreen, "Retreat", QAccessible::Button));
     ProcessEvents();
   });
   EXPECT_FALSE(f().Visible());

@@ -28,19 +28,19 @@ using ui::testing::MoveMouse;
 class CharacterScreens : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     TutorialActive = 0;
     BlindCompatibilityMode = 0;
-    Form5->Edit1.SetText(kNameDesignText);
+    nameScreen->Edit1.SetText(kNameDesignText);
   }
   void TearDown() override {
     TutorialActive = 0;
     BlindCompatibilityMode = 0;
     // An ability's description left open stays with the form, which the tests
     // after this one show again.
-    Form10->PopupInterface_Panel.Hide();
+    professionScreen->PopupInterface_Panel.Hide();
   }
   // Shows one screen modally for a choice made beforehand, running `act` on it.
   template <class Form>
@@ -51,37 +51,37 @@ class CharacterScreens : public ::testing::Test {
 };
 
 TEST_F(CharacterScreens, TheThreeScreensInTurnHandOnEveryChoice) {
-  ExpectModal("TForm11", [](ui::Form&) {
-    EXPECT_EQ(Form11->Label8.Text(), "Federation");  // opens on faction 1
-    Click(Form11->Interface10);
-    EXPECT_EQ(Form11->Label8.Text(), "Coalition");
-    EXPECT_EQ(Form11->Label17.Text(), " ");  // the Coalition's closing line is a blank
-    EXPECT_EQ(Form11->Label1.Text(), GetFactionDescription(3)->quote1);
-    EXPECT_FALSE(Form11->BlindCompatibility_Label4.Visible());
-    Click(Form11->Topic);
+  ExpectModal("FactionScreen", [](ui::Form&) {
+    EXPECT_EQ(factionScreen->Label8.Text(), "Federation");  // opens on faction 1
+    Click(factionScreen->Interface10);
+    EXPECT_EQ(factionScreen->Label8.Text(), "Coalition");
+    EXPECT_EQ(factionScreen->Label17.Text(), " ");  // the Coalition's closing line is a blank
+    EXPECT_EQ(factionScreen->Label1.Text(), GetFactionDescription(3)->quote1);
+    EXPECT_FALSE(factionScreen->BlindCompatibility_Label4.Visible());
+    Click(factionScreen->Topic);
   });
-  ExpectModal("TForm5", [](ui::Form&) {
-    EXPECT_EQ(Form5->Image1.PictureName(), "hero4_20y.jpg");  // slot 3 at opening
-    Click(Form5->Edit1);
-    Form5->Edit1.SetText("Mira Vance");
-    Click(Form5->Interface9);
-    Click(Form5->Label1);  // the caption is the same button
-    EXPECT_EQ(Form5->Image1.PictureName(), "hero6_20y.jpg");
-    EXPECT_FALSE(Form5->Image1.PictureMissing());
-    Click(Form5->Interface11);
+  ExpectModal("NameScreen", [](ui::Form&) {
+    EXPECT_EQ(nameScreen->Image1.PictureName(), "hero4_20y.jpg");  // slot 3 at opening
+    Click(nameScreen->Edit1);
+    nameScreen->Edit1.SetText("Mira Vance");
+    Click(nameScreen->Interface9);
+    Click(nameScreen->Label1);  // the caption is the same button
+    EXPECT_EQ(nameScreen->Image1.PictureName(), "hero6_20y.jpg");
+    EXPECT_FALSE(nameScreen->Image1.PictureMissing());
+    Click(nameScreen->Interface11);
   });
-  ExpectModal("TForm10", [](ui::Form&) {
-    EXPECT_EQ(Form10->Label14.Text(), "Fleet trader");
-    EXPECT_EQ(Form10->Label19.Text(), "Merchantman");  // a Coalition fleet trader
-    Click(Form10->Profession2.Logo);
-    EXPECT_EQ(Form10->Label14.Text(), "Free Trader");
-    EXPECT_EQ(Form10->Label19.Text(), "Orion II shuttle");
-    EXPECT_EQ(Form10->Label19.Tag, 5);
-    EXPECT_EQ(Form10->SCA2.Text(), "Focused shield,");
-    EXPECT_EQ(Form10->Label34.Text(), "");
-    EXPECT_EQ(Form10->Profession2.Logo.PictureName(), "CombatTraderLogoON.jpg");
-    EXPECT_EQ(Form10->Profession1.Logo.PictureName(), "TraderLogo.jpg");
-    Click(Form10->Label2);
+  ExpectModal("ProfessionScreen", [](ui::Form&) {
+    EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
+    EXPECT_EQ(professionScreen->Label19.Text(), "Merchantman");  // a Coalition fleet trader
+    Click(professionScreen->Profession2.Logo);
+    EXPECT_EQ(professionScreen->Label14.Text(), "Free Trader");
+    EXPECT_EQ(professionScreen->Label19.Text(), "Orion II shuttle");
+    EXPECT_EQ(professionScreen->Label19.Tag, 5);
+    EXPECT_EQ(professionScreen->SCA2.Text(), "Focused shield,");
+    EXPECT_EQ(professionScreen->Label34.Text(), "");
+    EXPECT_EQ(professionScreen->Profession2.Logo.PictureName(), "CombatTraderLogoON.jpg");
+    EXPECT_EQ(professionScreen->Profession1.Logo.PictureName(), "TraderLogo.jpg");
+    Click(professionScreen->Label2);
   });
   const NewCharacterChoices choices = ShowCharacterScreens();
   EXPECT_EQ(choices.faction, 3);
@@ -93,9 +93,9 @@ TEST_F(CharacterScreens, TheThreeScreensInTurnHandOnEveryChoice) {
 }
 
 TEST_F(CharacterScreens, ContinueAtOnceGivesTheDefaults) {
-  ExpectModal("TForm11", [](ui::Form&) { Click(Form11->Interface14); });
-  ExpectModal("TForm5", [](ui::Form&) { Click(Form5->Label2); });
-  ExpectModal("TForm10", [](ui::Form&) { Click(Form10->Interface23); });
+  ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->Interface14); });
+  ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->Label2); });
+  ExpectModal("ProfessionScreen", [](ui::Form&) { Click(professionScreen->Interface23); });
   const NewCharacterChoices choices = ShowCharacterScreens();
   EXPECT_EQ(choices.faction, 1);
   EXPECT_EQ(choices.name, "Incognito");
@@ -107,32 +107,32 @@ TEST_F(CharacterScreens, ContinueAtOnceGivesTheDefaults) {
 TEST_F(CharacterScreens, CompatibilityLabelsShowOnlyInTheModeAndPickTheirFaction) {
   NewCharacterChoices choices;
   BlindCompatibilityMode = 1;
-  Show(Form11, choices, [] {
+  Show(factionScreen, choices, [] {
     for (int faction = 1; faction <= 4; ++faction) {
-      EXPECT_TRUE(Form11->SelectLabelOf(faction).Visible());
-      EXPECT_EQ(Form11->SelectLabelOf(faction).Text(), FactionSelectText(faction));
+      EXPECT_TRUE(factionScreen->SelectLabelOf(faction).Visible());
+      EXPECT_EQ(factionScreen->SelectLabelOf(faction).Text(), FactionSelectText(faction));
     }
-    EXPECT_TRUE(Form11->BlindCompatibility_Label1.Visible());
-    Click(Form11->BlindCompatibility_Label5);
-    EXPECT_EQ(Form11->Label8.Text(), "Syndicate");
-    Click(Form11->Topic);
+    EXPECT_TRUE(factionScreen->BlindCompatibility_Label1.Visible());
+    Click(factionScreen->BlindCompatibility_Label5);
+    EXPECT_EQ(factionScreen->Label8.Text(), "Syndicate");
+    Click(factionScreen->Topic);
   });
   EXPECT_EQ(choices.faction, 4);
   // The labels go with the mode, for the tests after this one.
   BlindCompatibilityMode = 0;
   Screens().UpdateRaceScreenReaderLabels();
-  EXPECT_TRUE(Form11->BlindCompatibility_Label5.isHidden());
+  EXPECT_TRUE(factionScreen->BlindCompatibility_Label5.isHidden());
 }
 
 TEST_F(CharacterScreens, ContinueHighlightComesBackOffOverTheSummary) {
   NewCharacterChoices choices;
-  Show(Form11, choices, [] {
-    MoveMouse(Form11->Image4);
-    EXPECT_EQ(Form11->Interface14.PictureName(), "RaceSelectionScreenON_14.jpg");
-    MoveMouse(Form11->Label19);
-    EXPECT_EQ(Form11->Interface14.PictureName(), "RaceSelectionScreen_14.jpg");
+  Show(factionScreen, choices, [] {
+    MoveMouse(factionScreen->Image4);
+    EXPECT_EQ(factionScreen->Interface14.PictureName(), "RaceSelectionScreenON_14.jpg");
+    MoveMouse(factionScreen->Label19);
+    EXPECT_EQ(factionScreen->Interface14.PictureName(), "RaceSelectionScreen_14.jpg");
     EXPECT_EQ(RaceScreenHover, 0);
-    Click(Form11->Topic);
+    Click(factionScreen->Topic);
   });
 }
 
@@ -146,41 +146,41 @@ int TextBottom(const QImage& panel, const ui::Label& label) {
 
 TEST_F(CharacterScreens, TheFactionsNameStandsOnTheLineOfItsHeading) {
   NewCharacterChoices choices;
-  Show(Form11, choices, [] {
+  Show(factionScreen, choices, [] {
     // "Name:" and "Federation": no letter reaches below the line.
-    ASSERT_EQ(Form11->Label8.Text(), "Federation");
-    const QImage panel = Form11->Panel3.Widget().grab().toImage();
-    EXPECT_NEAR(TextBottom(panel, Form11->Label8), TextBottom(panel, Form11->Label7), 1);
-    Click(Form11->Topic);
+    ASSERT_EQ(factionScreen->Label8.Text(), "Federation");
+    const QImage panel = factionScreen->Panel3.Widget().grab().toImage();
+    EXPECT_NEAR(TextBottom(panel, factionScreen->Label8), TextBottom(panel, factionScreen->Label7), 1);
+    Click(factionScreen->Topic);
   });
 }
 
 TEST_F(CharacterScreens, PortraitsWrapAndSetTheGender) {
   NewCharacterChoices choices;
-  Show(Form5, choices, [&] {
-    Click(Form5->Label3);  // the heading steps back: 3 -> 2
-    Click(Form5->Interface8);
-    Click(Form5->Interface8);
+  Show(nameScreen, choices, [&] {
+    Click(nameScreen->Label3);  // the heading steps back: 3 -> 2
+    Click(nameScreen->Interface8);
+    Click(nameScreen->Interface8);
     EXPECT_EQ(choices.portrait, 0);
     EXPECT_EQ(choices.gender, 1);
-    Click(Form5->Interface8);
-    EXPECT_EQ(Form5->Image1.PictureName(), "hero7_20y.jpg");
+    Click(nameScreen->Interface8);
+    EXPECT_EQ(nameScreen->Image1.PictureName(), "hero7_20y.jpg");
     EXPECT_EQ(choices.gender, 2);
-    Click(Form5->Interface9);
-    EXPECT_EQ(Form5->Image1.PictureName(), "hero1_20y.jpg");
-    Click(Form5->Interface9);
+    Click(nameScreen->Interface9);
+    EXPECT_EQ(nameScreen->Image1.PictureName(), "hero1_20y.jpg");
+    Click(nameScreen->Interface9);
     EXPECT_EQ(choices.gender, 2);  // slot 1
-    Form5->Edit1.SetText("");
-    Click(Form5->Interface11);
+    nameScreen->Edit1.SetText("");
+    Click(nameScreen->Interface11);
   });
   EXPECT_EQ(choices.name, "");  // an emptied box gives an empty name
 }
 
 TEST_F(CharacterScreens, TheNameBoxHoldsOnlyWhatASaveGameCanHold) {
   NewCharacterChoices choices;
-  Show(Form5, choices, [] {
-    Form5->Edit1.SetText("Zo\u00eb \u4e2d\u6587 \xF0\x9F\x9A\x80" + std::string(300, 'x'));
-    Click(Form5->Interface11);
+  Show(nameScreen, choices, [] {
+    nameScreen->Edit1.SetText("Zo\u00eb \u4e2d\u6587 \xF0\x9F\x9A\x80" + std::string(300, 'x'));
+    Click(nameScreen->Interface11);
   });
   EXPECT_EQ(choices.name.substr(0, 6), "Zo\u00eb  ");
   EXPECT_EQ(choices.name.size(), 255u + 1u);  // 255 characters, the "ë" two bytes in memory
@@ -190,104 +190,104 @@ TEST_F(CharacterScreens, TheNameBoxHoldsOnlyWhatASaveGameCanHold) {
 // say the portrait they brought.
 TEST_F(CharacterScreens, TheNameScreenTellsAReaderThePortrait) {
   NewCharacterChoices choices;
-  Show(Form5, choices, [] {
-    QAccessibleInterface* next = ui::testing::FindAccessible(Form5, "Next", QAccessible::Button);
+  Show(nameScreen, choices, [] {
+    QAccessibleInterface* next = ui::testing::FindAccessible(nameScreen, "Next", QAccessible::Button);
     ASSERT_NE(next, nullptr);
     const std::string first = next->text(QAccessible::Description).toStdString();
-    EXPECT_EQ(ui::testing::Accessible(&Form5->Image1)->text(QAccessible::Name).toStdString(), first);
+    EXPECT_EQ(ui::testing::Accessible(&nameScreen->Image1)->text(QAccessible::Name).toStdString(), first);
     EXPECT_EQ(first.rfind("Portrait 4 of ", 0), 0u) << first;
     ui::testing::PressAccessible(next);
     ui::testing::ProcessEvents();
     const std::string second = next->text(QAccessible::Description).toStdString();
     EXPECT_EQ(second.rfind("Portrait 5 of ", 0), 0u) << second;
-    EXPECT_EQ(ui::testing::FindAccessible(Form5, "Previous")->text(QAccessible::Description).toStdString(), second);
-    Click(Form5->Interface11);
+    EXPECT_EQ(ui::testing::FindAccessible(nameScreen, "Previous")->text(QAccessible::Description).toStdString(), second);
+    Click(nameScreen->Interface11);
   });
 }
 
 TEST_F(CharacterScreens, AbilityLabelsOpenTheirOwnDescription) {
   NewCharacterChoices choices;
-  Show(Form10, choices, [] {
-    Click(Form10->Profession2.Button);  // the free trader
-    MouseDown(Form10->SCA1, Qt::LeftButton);
-    EXPECT_TRUE(Form10->PopupInterface_Panel.Visible());
-    EXPECT_EQ(Form10->PopupInterface_Panel.Left(), 200);
-    EXPECT_FALSE(Form10->PI_SkillImage.PictureMissing());
-    EXPECT_EQ(Form10->PI_SkillName.Text(), GetSkillInfo(abFlee).popup.name);
-    MouseDown(Form10->Label33, Qt::LeftButton);
-    EXPECT_EQ(Form10->PI_SkillName.Text(), GetSkillInfo(-pkCriminalistics).popup.name);
-    EXPECT_EQ(Form10->PI_SkillText.Text(), GetSkillInfo(-pkCriminalistics).popup.text);
-    Click(Form10->Popup_Interface2_Text);
-    EXPECT_FALSE(Form10->PopupInterface_Panel.Visible());
-    Click(Form10->Profession5.Button);  // the smuggler
-    MouseDown(Form10->SCA1, Qt::LeftButton);
-    EXPECT_EQ(Form10->PI_SkillName.Text(), GetSkillInfo(abFlee).popup.name);
-    Click(Form10->Label2);
+  Show(professionScreen, choices, [] {
+    Click(professionScreen->Profession2.Button);  // the free trader
+    MouseDown(professionScreen->SCA1, Qt::LeftButton);
+    EXPECT_TRUE(professionScreen->PopupInterface_Panel.Visible());
+    EXPECT_EQ(professionScreen->PopupInterface_Panel.Left(), 200);
+    EXPECT_FALSE(professionScreen->PI_SkillImage.PictureMissing());
+    EXPECT_EQ(professionScreen->PI_SkillName.Text(), GetSkillInfo(abFlee).popup.name);
+    MouseDown(professionScreen->Label33, Qt::LeftButton);
+    EXPECT_EQ(professionScreen->PI_SkillName.Text(), GetSkillInfo(-pkCriminalistics).popup.name);
+    EXPECT_EQ(professionScreen->PI_SkillText.Text(), GetSkillInfo(-pkCriminalistics).popup.text);
+    Click(professionScreen->Popup_Interface2_Text);
+    EXPECT_FALSE(professionScreen->PopupInterface_Panel.Visible());
+    Click(professionScreen->Profession5.Button);  // the smuggler
+    MouseDown(professionScreen->SCA1, Qt::LeftButton);
+    EXPECT_EQ(professionScreen->PI_SkillName.Text(), GetSkillInfo(abFlee).popup.name);
+    Click(professionScreen->Label2);
   });
 }
 
 TEST_F(CharacterScreens, TheStartingShipIsDescribedInItsLivery) {
   NewCharacterChoices choices;
   choices.faction = 2;
-  Show(Form10, choices, [] {
-    Click(Form10->Profession3.Caption);  // the fleet officer of the Outer Rim Alliance: the Thug
-    ExpectModal("TFMessage1", [](ui::Form&) {
-      EXPECT_EQ(FMessage1->Topic.Text(), GetShipName(20));
-      EXPECT_EQ(FMessage1->Image1.PictureName(), GetShipPictureName(20, 2) + "_Scene.jpg");
-      EXPECT_FALSE(FMessage1->Image1.PictureMissing());
-      Click(FMessage1->Interface6);
+  Show(professionScreen, choices, [] {
+    Click(professionScreen->Profession3.Caption);  // the fleet officer of the Outer Rim Alliance: the Thug
+    ExpectModal("PictureMessage", [](ui::Form&) {
+      EXPECT_EQ(pictureMessage->Topic.Text(), GetShipName(20));
+      EXPECT_EQ(pictureMessage->Image1.PictureName(), GetShipPictureName(20, 2) + "_Scene.jpg");
+      EXPECT_FALSE(pictureMessage->Image1.PictureMissing());
+      Click(pictureMessage->Interface6);
     });
-    MouseDown(Form10->Label19, Qt::LeftButton);
-    Click(Form10->Label2);
+    MouseDown(professionScreen->Label19, Qt::LeftButton);
+    Click(professionScreen->Label2);
   });
   EXPECT_EQ(choices.shipType, 20);
 }
 
 TEST_F(CharacterScreens, TheHiddenHotSpotsMoveTheHighlightedLogoToo) {
   NewCharacterChoices choices;
-  Show(Form10, choices, [] {
-    Click(Form10->SpeedButton4);
-    EXPECT_EQ(Form10->Label14.Text(), "Bounty-hunter");
-    EXPECT_EQ(Form10->Profession4.Logo.PictureName(), "BountyHunterLogoON.jpg");
-    EXPECT_EQ(Form10->Profession1.Logo.PictureName(), "TraderLogo.jpg");
-    Click(Form10->Label2);
+  Show(professionScreen, choices, [] {
+    Click(professionScreen->SpeedButton4);
+    EXPECT_EQ(professionScreen->Label14.Text(), "Bounty-hunter");
+    EXPECT_EQ(professionScreen->Profession4.Logo.PictureName(), "BountyHunterLogoON.jpg");
+    EXPECT_EQ(professionScreen->Profession1.Logo.PictureName(), "TraderLogo.jpg");
+    Click(professionScreen->Label2);
   });
   EXPECT_EQ(choices.profession, 4);
 }
 
 TEST_F(CharacterScreens, HoverLeavesTheSelectedLogoAlone) {
   NewCharacterChoices choices;
-  Show(Form10, choices, [] {
-    MoveMouse(Form10->Profession3.Button);  // the fleet officer, not selected
-    EXPECT_EQ(Form10->Profession3.Logo.PictureName(), "MercenaryLogoMouseOver.jpg");
-    EXPECT_EQ(Form10->Profession3.Button.PictureName(), "profselscr_17_highlighted.jpg");
-    MoveMouse(Form10->Interface23);
-    EXPECT_EQ(Form10->Profession3.Logo.PictureName(), "MercenaryLogo.jpg");
-    EXPECT_EQ(Form10->Profession3.Button.PictureName(), "profselscr_17.jpg");
-    EXPECT_EQ(Form10->Interface23.PictureName(), "profselscr_23_highlighted.jpg");
-    MoveMouse(Form10->Profession1.Caption);  // the selected fleet trader
-    EXPECT_EQ(Form10->Profession1.Logo.PictureName(), "TraderLogoON.jpg");
-    MoveMouse(Form10->Interface24);
-    EXPECT_EQ(Form10->Profession1.Logo.PictureName(), "TraderLogoON.jpg");
-    EXPECT_EQ(Form10->Profession1.Button.PictureName(), "profselscr_15.jpg");
+  Show(professionScreen, choices, [] {
+    MoveMouse(professionScreen->Profession3.Button);  // the fleet officer, not selected
+    EXPECT_EQ(professionScreen->Profession3.Logo.PictureName(), "MercenaryLogoMouseOver.jpg");
+    EXPECT_EQ(professionScreen->Profession3.Button.PictureName(), "profselscr_17_highlighted.jpg");
+    MoveMouse(professionScreen->Interface23);
+    EXPECT_EQ(professionScreen->Profession3.Logo.PictureName(), "MercenaryLogo.jpg");
+    EXPECT_EQ(professionScreen->Profession3.Button.PictureName(), "profselscr_17.jpg");
+    EXPECT_EQ(professionScreen->Interface23.PictureName(), "profselscr_23_highlighted.jpg");
+    MoveMouse(professionScreen->Profession1.Caption);  // the selected fleet trader
+    EXPECT_EQ(professionScreen->Profession1.Logo.PictureName(), "TraderLogoON.jpg");
+    MoveMouse(professionScreen->Interface24);
+    EXPECT_EQ(professionScreen->Profession1.Logo.PictureName(), "TraderLogoON.jpg");
+    EXPECT_EQ(professionScreen->Profession1.Button.PictureName(), "profselscr_15.jpg");
     EXPECT_EQ(ProfessionScreenHover, 0);
-    Click(Form10->Label2);
+    Click(professionScreen->Label2);
   });
 }
 
 TEST_F(CharacterScreens, TheTutorialTakesOnlyTheBountyHunter) {
   NewCharacterChoices choices;
   TutorialActive = 1;
-  Show(Form10, choices, [] {
-    ExpectModal("TFMessage3", [](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), "Tutorial");
-      EXPECT_EQ(FMessage3->LabelText.Text(), kTutorialProfessionText);
-      Click(FMessage3->Interface2);
+  Show(professionScreen, choices, [] {
+    ExpectModal("NoticeDialog", [](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Text(), "Tutorial");
+      EXPECT_EQ(noticeDialog->LabelText.Text(), kTutorialProfessionText);
+      Click(noticeDialog->Interface2);
     });
-    Click(Form10->Label2);
-    EXPECT_TRUE(Form10->Visible());  // still choosing
-    Click(Form10->Profession4.Button);
-    Click(Form10->Label2);
+    Click(professionScreen->Label2);
+    EXPECT_TRUE(professionScreen->Visible());  // still choosing
+    Click(professionScreen->Profession4.Button);
+    Click(professionScreen->Label2);
   });
   EXPECT_EQ(choices.profession, 4);
 }

@@ -28,7 +28,7 @@ using ui::testing::ModalLog;
 class CombatSimulator : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
     InstallNavigationRuleCalls();
   }
   void SetUp() override {
@@ -39,16 +39,16 @@ class CombatSimulator : public ::testing::Test {
 
   // A pass: pick the tiles (0 none), then press Continue or Back.
   static void Pass(const char* heading, int ship, int expertise, bool back = false) {
-    ExpectModal("TForm9", [=](ui::Form&) {
-      EXPECT_EQ(Form9->Label13.Text(), heading);
-      EXPECT_EQ(Form9->SelectedShip(), 0) << "a pass starts with no tile selected";
-      EXPECT_EQ(Form9->SelectedExpertise(), 0);
-      ui::SpeedButton* ships[] = {nullptr, &Form9->ShipButton1, &Form9->ShipButton2, &Form9->ShipButton3};
-      ui::SpeedButton* skills[] = {nullptr, &Form9->ExpertiseButton1, &Form9->ExpertiseButton2,
-                                   &Form9->ExpertiseButton3};
+    ExpectModal("SimulatorSetupScreen", [=](ui::Form&) {
+      EXPECT_EQ(simulatorSetupScreen->Label13.Text(), heading);
+      EXPECT_EQ(simulatorSetupScreen->SelectedShip(), 0) << "a pass starts with no tile selected";
+      EXPECT_EQ(simulatorSetupScreen->SelectedExpertise(), 0);
+      ui::SpeedButton* ships[] = {nullptr, &simulatorSetupScreen->ShipButton1, &simulatorSetupScreen->ShipButton2, &simulatorSetupScreen->ShipButton3};
+      ui::SpeedButton* skills[] = {nullptr, &simulatorSetupScreen->ExpertiseButton1, &simulatorSetupScreen->ExpertiseButton2,
+                                   &simulatorSetupScreen->ExpertiseButton3};
       if (ship > 0) Click(*ships[ship]);
       if (expertise > 0) Click(*skills[expertise]);
-      Click(back ? Form9->SpeedButton2 : Form9->SpeedButton1);
+      Click(back ? simulatorSetupScreen->SpeedButton2 : simulatorSetupScreen->SpeedButton1);
     });
   }
 };
@@ -56,90 +56,90 @@ class CombatSimulator : public ::testing::Test {
 TEST_F(CombatSimulator, BackInTheFirstPassBuildsNoWorld) {
   StarSystems[1][TStarSystemRecord::Exists] = 0;
   Pass("Player setup:", 3, 1, true);
-  Form1->SpeedButton2Click();
-  EXPECT_EQ(ModalLog().back(), "TForm9");
+  startMenu->SpeedButton2Click();
+  EXPECT_EQ(ModalLog().back(), "SimulatorSetupScreen");
   EXPECT_EQ(StarSystems[1][TStarSystemRecord::Exists], 0);
   EXPECT_EQ(SimulatorSetupPass, 0);
 }
 
 TEST_F(CombatSimulator, ContinueWaitsForBothChoices) {
-  ExpectModal("TForm9", [](ui::Form&) {
-    Click(Form9->ShipButton3);
-    Click(Form9->ShipButton1);
-    EXPECT_EQ(Form9->SelectedShip(), 1) << "one tile of a row at a time";
-    Click(Form9->SpeedButton1);
+  ExpectModal("SimulatorSetupScreen", [](ui::Form&) {
+    Click(simulatorSetupScreen->ShipButton3);
+    Click(simulatorSetupScreen->ShipButton1);
+    EXPECT_EQ(simulatorSetupScreen->SelectedShip(), 1) << "one tile of a row at a time";
+    Click(simulatorSetupScreen->SpeedButton1);
     EXPECT_EQ(SimulatorSetupPass, 1) << "no expertise yet: Continue does nothing";
-    EXPECT_TRUE(Form9->Visible());
-    Click(Form9->ExpertiseButton2);
+    EXPECT_TRUE(simulatorSetupScreen->Visible());
+    Click(simulatorSetupScreen->ExpertiseButton2);
     EXPECT_EQ(Player[TPlayerRecord::Profession], 3) << "a soldier is a fleet officer";
-    Click(Form9->SpeedButton1);
+    Click(simulatorSetupScreen->SpeedButton1);
   });
   // The enemy pass is left by Escape: back to the start menu, no duel.
-  ExpectModal("TForm9", [](ui::Form&) {
-    EXPECT_EQ(Form9->SelectedShip(), 0);
-    Click(Form9->ExpertiseButton2);
+  ExpectModal("SimulatorSetupScreen", [](ui::Form&) {
+    EXPECT_EQ(simulatorSetupScreen->SelectedShip(), 0);
+    Click(simulatorSetupScreen->ExpertiseButton2);
     EXPECT_EQ(EnemyShip[TShipRecord::Expertise], 2);
     ui::testing::PressKey(Qt::Key_Escape);
   });
-  Form1->SpeedButton2Click();
+  startMenu->SpeedButton2Click();
   EXPECT_EQ(SimulatorSetupPass, 1);
   EXPECT_EQ(PlayerShip[TShipRecord::ShipType], 1);
   EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipBaseShields(1));
   EXPECT_EQ(StarSystems[1][TStarSystemRecord::Exists], 1) << "the first pass built the duel's world";
-  EXPECT_EQ(ModalLog().back(), "TForm9");
+  EXPECT_EQ(ModalLog().back(), "SimulatorSetupScreen");
 }
 
 TEST_F(CombatSimulator, DuelWonAndTold) {
   Pass("Player setup:", 2, 3);
   Pass("Enemy setup:", 1, 1);
-  ExpectModal("TForm3", [](ui::Form&) {
-    EXPECT_TRUE(Form3->CombatTimer.Running());
-    EXPECT_EQ(Form3->Image1.PictureName(), "Federation_Avenger_R.jpg");
-    EXPECT_EQ(Form3->Image6.PictureName(), "Viraviv_Ralthi_L.jpg");
-    EXPECT_EQ(Form3->PlayerShieldDisplay.PictureName(), "Shield_30.jpg");
-    EXPECT_TRUE(Form3->EnemyReinforcementPanel.Visible()) << "a trader calls for help at once";
-    EXPECT_EQ(Form3->EnemyReinforcementText.Text(), "100");
+  ExpectModal("SimulatorDuelScreen", [](ui::Form&) {
+    EXPECT_TRUE(simulatorDuelScreen->CombatTimer.Running());
+    EXPECT_EQ(simulatorDuelScreen->Image1.PictureName(), "Federation_Avenger_R.jpg");
+    EXPECT_EQ(simulatorDuelScreen->Image6.PictureName(), "Viraviv_Ralthi_L.jpg");
+    EXPECT_EQ(simulatorDuelScreen->PlayerShieldDisplay.PictureName(), "Shield_30.jpg");
+    EXPECT_TRUE(simulatorDuelScreen->EnemyReinforcementPanel.Visible()) << "a trader calls for help at once";
+    EXPECT_EQ(simulatorDuelScreen->EnemyReinforcementText.Text(), "100");
     // Pausing stops the ticks; a speed resumes them.
-    Click(Form3->SpeedButton1);
-    EXPECT_FALSE(Form3->CombatTimer.Running());
-    Click(Form3->SpeedButton3);
-    EXPECT_TRUE(Form3->CombatTimer.Running());
-    EXPECT_EQ(Form3->CombatTimer.Interval(), 1200);
+    Click(simulatorDuelScreen->SpeedButton1);
+    EXPECT_FALSE(simulatorDuelScreen->CombatTimer.Running());
+    Click(simulatorDuelScreen->SpeedButton3);
+    EXPECT_TRUE(simulatorDuelScreen->CombatTimer.Running());
+    EXPECT_EQ(simulatorDuelScreen->CombatTimer.Interval(), 1200);
     // The corner spot wrecks the enemy's shields; the next tick ends the duel.
-    ui::testing::DoubleClick(Form3->Image2);
-    Form3->CombatTimer.OnTimer();
+    ui::testing::DoubleClick(simulatorDuelScreen->Image2);
+    simulatorDuelScreen->CombatTimer.OnTimer();
   });
-  ExpectModal("TFMessage1", [](ui::Form&) {
-    EXPECT_EQ(FMessage1->Topic.Text(), "The enemy ship explodes!");
-    EXPECT_FALSE(Form3->CombatTimer.Running()) << "no tick while the notice is open";
-    Click(FMessage1->Interface6);
+  ExpectModal("PictureMessage", [](ui::Form&) {
+    EXPECT_EQ(pictureMessage->Topic.Text(), "The enemy ship explodes!");
+    EXPECT_FALSE(simulatorDuelScreen->CombatTimer.Running()) << "no tick while the notice is open";
+    Click(pictureMessage->Interface6);
   });
-  ExpectModal("TFMessage1", [](ui::Form&) {
-    EXPECT_EQ(FMessage1->Topic.Text(), "Congratulations! You won!");
-    EXPECT_EQ(FMessage1->Image1.PictureName(), "Gameris.jpg");
-    Click(FMessage1->Interface6);
+  ExpectModal("PictureMessage", [](ui::Form&) {
+    EXPECT_EQ(pictureMessage->Topic.Text(), "Congratulations! You won!");
+    EXPECT_EQ(pictureMessage->Image1.PictureName(), "Gameris.jpg");
+    Click(pictureMessage->Interface6);
   });
-  Form1->SpeedButton2Click();
-  EXPECT_EQ(ModalLog().back(), "TFMessage1");
+  startMenu->SpeedButton2Click();
+  EXPECT_EQ(ModalLog().back(), "PictureMessage");
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
 }
 
 TEST_F(CombatSimulator, LeavingTheDuelTellsNothing) {
   Pass("Player setup:", 1, 1);
   Pass("Enemy setup:", 3, 2);
-  ExpectModal("TForm3", [](ui::Form&) {
+  ExpectModal("SimulatorDuelScreen", [](ui::Form&) {
     // The reader finds the way out and the speeds by their names.
-    EXPECT_NE(ui::testing::FindAccessible(Form3, "Pause", QAccessible::Button), nullptr);
-    QAccessibleInterface* leave = ui::testing::FindAccessible(Form3, "Leave the duel", QAccessible::Button);
+    EXPECT_NE(ui::testing::FindAccessible(simulatorDuelScreen, "Pause", QAccessible::Button), nullptr);
+    QAccessibleInterface* leave = ui::testing::FindAccessible(simulatorDuelScreen, "Leave the duel", QAccessible::Button);
     ASSERT_NE(leave, nullptr);
     ui::testing::PressAccessible(leave);
     ui::testing::ProcessEvents();
   });
   const std::size_t before = ModalLog().size();
-  Form1->SpeedButton2Click();
+  startMenu->SpeedButton2Click();
   EXPECT_EQ(ModalLog().size(), before + 3) << "two passes and the duel, no result";
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
-  EXPECT_FALSE(Form3->CombatTimer.Running());
+  EXPECT_FALSE(simulatorDuelScreen->CombatTimer.Running());
 }
 
 }  // namespace

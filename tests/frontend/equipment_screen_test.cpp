@@ -26,10 +26,10 @@ using ui::testing::MoveMouse;
 
 constexpr int kStarwolf = 1, kMerchantman = 25, kOrca = 26;
 
-class EquipmentScreen : public ::testing::Test {
+class EquipmentScreenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     BlindCompatibilityMode = 0;
@@ -41,87 +41,87 @@ class EquipmentScreen : public ::testing::Test {
   void TearDown() override { BlindCompatibilityMode = 0; }
   // Opens the screen from the planet (upgrades allowed) or the ship status screen.
   static void Open(bool upgradeAllowed, std::function<void()> act) {
-    ExpectModal("TForm16", [act](ui::Form&) {
+    ExpectModal("EquipmentScreen", [act](ui::Form&) {
       act();
-      Click(Form16->Label28);
+      Click(equipmentScreen->Label28);
     });
-    Form16->Open(upgradeAllowed);
+    equipmentScreen->Open(upgradeAllowed);
   }
   static void OpenOffers(int hotSpotClass) {
-    MouseDown(Form16->HotSpotOf(hotSpotClass).Picture, Qt::LeftButton);
-    Click(Form16->Label27);
+    MouseDown(equipmentScreen->HotSpotOf(hotSpotClass).Picture, Qt::LeftButton);
+    Click(equipmentScreen->Label27);
   }
 };
 
-TEST_F(EquipmentScreen, APurchaseIsRefusedForMoneyAndChangesNothing) {
+TEST_F(EquipmentScreenTest, APurchaseIsRefusedForMoneyAndChangesNothing) {
   Open(true, [] {
     OpenOffers(ecGuns);
-    ASSERT_TRUE(Form16->Panel2.Visible());
-    EXPECT_EQ(Form16->Label12.Text(), "Upgrade guns:");
-    EXPECT_EQ(Form16->Label26.Text(), "(Currently equipped)");  // offer 1 is the fitted model
-    MouseDown(Form16->UpgradeOption2, Qt::LeftButton);
-    EXPECT_EQ(Form16->Label14.Tag, 1);
-    ExpectModal("TFMessage1", [](ui::Form&) {
-      EXPECT_EQ(FMessage1->Topic.Text(), "Not enough money!");
-      Click(FMessage1->Interface6);
+    ASSERT_TRUE(equipmentScreen->Panel2.Visible());
+    EXPECT_EQ(equipmentScreen->Label12.Text(), "Upgrade guns:");
+    EXPECT_EQ(equipmentScreen->Label26.Text(), "(Currently equipped)");  // offer 1 is the fitted model
+    MouseDown(equipmentScreen->UpgradeOption2, Qt::LeftButton);
+    EXPECT_EQ(equipmentScreen->Label14.Tag, 1);
+    ExpectModal("PictureMessage", [](ui::Form&) {
+      EXPECT_EQ(pictureMessage->Topic.Text(), "Not enough money!");
+      Click(pictureMessage->Interface6);
     });
-    Click(Form16->Label29);
+    Click(equipmentScreen->Label29);
   });
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 0);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
 }
 
-TEST_F(EquipmentScreen, ACargoSystemIsRefusedWhileGoodsTakeUpTheHold) {
+TEST_F(EquipmentScreenTest, ACargoSystemIsRefusedWhileGoodsTakeUpTheHold) {
   Player[TPlayerRecord::Credits] = 10'000'000;
   CargoHold[1] = 1;
   const std::int32_t fitted = PlayerShip[TShipRecord::CargoSystemModel];
   Open(true, [] {
     OpenOffers(ecCargoSystem);
-    MouseDown(Form16->UpgradeOption4, Qt::LeftButton);
-    ExpectModal("TFMessage3", [](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), "Cargo space full!");
-      Click(FMessage3->Interface2);
+    MouseDown(equipmentScreen->UpgradeOption4, Qt::LeftButton);
+    ExpectModal("NoticeDialog", [](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Text(), "Cargo space full!");
+      Click(noticeDialog->Interface2);
     });
-    Click(Form16->Popup_Interface19);
+    Click(equipmentScreen->Popup_Interface19);
   });
   EXPECT_EQ(PlayerShip[TShipRecord::CargoSystemModel], fitted);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000'000);
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-TEST_F(EquipmentScreen, AnUpgradeIsPaidForAndShownAsFitted) {
+TEST_F(EquipmentScreenTest, AnUpgradeIsPaidForAndShownAsFitted) {
   Player[TPlayerRecord::Credits] = 1'000'000;
   const std::int32_t cost = UpgradeCost(ecGuns, 1);
   Open(true, [] {
     OpenOffers(ecGuns);
-    MouseDown(Form16->BlindCompatibility_Label9, Qt::LeftButton);  // the label over offer 2 acts like it
-    ExpectModal("TFMessage1", [](ui::Form&) {
-      EXPECT_EQ(FMessage1->Topic.Text(), "Upgrading...");
-      Click(FMessage1->Interface6);
+    MouseDown(equipmentScreen->BlindCompatibility_Label9, Qt::LeftButton);  // the label over offer 2 acts like it
+    ExpectModal("PictureMessage", [](ui::Form&) {
+      EXPECT_EQ(pictureMessage->Topic.Text(), "Upgrading...");
+      Click(pictureMessage->Interface6);
     });
-    Click(Form16->Label29);
-    EXPECT_EQ(Form16->Label26.Text(), "(Currently equipped)");
-    EXPECT_EQ(Form16->Label2.Text(), "\"" + EquipmentName(ecGuns, kStarwolf, 1) + "\"");
+    Click(equipmentScreen->Label29);
+    EXPECT_EQ(equipmentScreen->Label26.Text(), "(Currently equipped)");
+    EXPECT_EQ(equipmentScreen->Label2.Text(), "\"" + EquipmentName(ecGuns, kStarwolf, 1) + "\"");
   });
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 1);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000'000 - cost);
 }
 KV_STRING_COPY_WARNINGS_ON
 
-TEST_F(EquipmentScreen, TheEmptyFifthSlotCanBeNeitherPickedNorBought) {
+TEST_F(EquipmentScreenTest, TheEmptyFifthSlotCanBeNeitherPickedNorBought) {
   Player[TPlayerRecord::Credits] = 10'000'000;
   Open(true, [] {
     OpenOffers(ecMissiles);
-    EXPECT_TRUE(Form16->UpgradeOption5.Visible());
-    EXPECT_EQ(Form16->UpgradeOption5.PictureName(), "equipment_empty_slot.jpg");
-    MouseDown(Form16->UpgradeOption2, Qt::LeftButton);
-    MouseDown(Form16->UpgradeOption5, Qt::LeftButton);
-    EXPECT_EQ(Form16->Label14.Tag, 1);  // still the model picked before
+    EXPECT_TRUE(equipmentScreen->UpgradeOption5.Visible());
+    EXPECT_EQ(equipmentScreen->UpgradeOption5.PictureName(), "equipment_empty_slot.jpg");
+    MouseDown(equipmentScreen->UpgradeOption2, Qt::LeftButton);
+    MouseDown(equipmentScreen->UpgradeOption5, Qt::LeftButton);
+    EXPECT_EQ(equipmentScreen->Label14.Tag, 1);  // still the model picked before
   });
   EXPECT_EQ(PlayerShip[TShipRecord::MissileModel], 0);
 }
 
-TEST_F(EquipmentScreen, HotSpotsFollowTheShipsWeapons) {
+TEST_F(EquipmentScreenTest, HotSpotsFollowTheShipsWeapons) {
   struct Case {
     int shipType;
     bool guns, missiles;
@@ -129,39 +129,39 @@ TEST_F(EquipmentScreen, HotSpotsFollowTheShipsWeapons) {
   for (const Case c : {Case{kStarwolf, true, true}, Case{kOrca, false, true}, Case{kMerchantman, true, false}}) {
     PlayerShip[TShipRecord::ShipType] = c.shipType;
     Open(false, [c] {
-      EXPECT_EQ(Form16->Upgrade_Guns.Panel.Visible(), c.guns) << c.shipType;
-      EXPECT_EQ(Form16->Upgrade_Missile.Panel.Visible(), c.missiles) << c.shipType;
-      EXPECT_FALSE(Form16->Image1.PictureMissing()) << Form16->Image1.PictureName();
+      EXPECT_EQ(equipmentScreen->Upgrade_Guns.Panel.Visible(), c.guns) << c.shipType;
+      EXPECT_EQ(equipmentScreen->Upgrade_Missile.Panel.Visible(), c.missiles) << c.shipType;
+      EXPECT_FALSE(equipmentScreen->Image1.PictureMissing()) << equipmentScreen->Image1.PictureName();
     });
   }
 }
 
-TEST_F(EquipmentScreen, ViewingShowsTheFittingButOffersNoUpgrade) {
+TEST_F(EquipmentScreenTest, ViewingShowsTheFittingButOffersNoUpgrade) {
   Open(false, [] {
-    MouseDown(Form16->Upgrade_Engine.Picture, Qt::LeftButton);
-    EXPECT_EQ(Form16->Label6.Text(), "Engine");
-    EXPECT_EQ(Form16->Upgrade_Engine.Picture.PictureName(), "equipment_engine_selected.jpg");
-    EXPECT_EQ(Form16->Upgrade_Guns.Picture.PictureName(), "equipment_gun_normal.jpg");
-    MoveMouse(Form16->Upgrade_Engine.Picture);  // the selected hot spot keeps its picture
-    EXPECT_EQ(Form16->Upgrade_Engine.Picture.PictureName(), "equipment_engine_selected.jpg");
-    MoveMouse(Form16->Upgrade_Cargo.Picture);
-    EXPECT_EQ(Form16->Upgrade_Cargo.Picture.PictureName(), "equipment_cargo_mouseover.jpg");
-    MoveMouse(Form16->Image1);
-    EXPECT_EQ(Form16->Upgrade_Cargo.Picture.PictureName(), "equipment_cargo_normal.jpg");
-    Click(Form16->Interface9);
-    EXPECT_FALSE(Form16->Panel2.Visible());
+    MouseDown(equipmentScreen->Upgrade_Engine.Picture, Qt::LeftButton);
+    EXPECT_EQ(equipmentScreen->Label6.Text(), "Engine");
+    EXPECT_EQ(equipmentScreen->Upgrade_Engine.Picture.PictureName(), "equipment_engine_selected.jpg");
+    EXPECT_EQ(equipmentScreen->Upgrade_Guns.Picture.PictureName(), "equipment_gun_normal.jpg");
+    MoveMouse(equipmentScreen->Upgrade_Engine.Picture);  // the selected hot spot keeps its picture
+    EXPECT_EQ(equipmentScreen->Upgrade_Engine.Picture.PictureName(), "equipment_engine_selected.jpg");
+    MoveMouse(equipmentScreen->Upgrade_Cargo.Picture);
+    EXPECT_EQ(equipmentScreen->Upgrade_Cargo.Picture.PictureName(), "equipment_cargo_mouseover.jpg");
+    MoveMouse(equipmentScreen->Image1);
+    EXPECT_EQ(equipmentScreen->Upgrade_Cargo.Picture.PictureName(), "equipment_cargo_normal.jpg");
+    Click(equipmentScreen->Interface9);
+    EXPECT_FALSE(equipmentScreen->Panel2.Visible());
   });
 }
 
-TEST_F(EquipmentScreen, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
+TEST_F(EquipmentScreenTest, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
   BlindCompatibilityMode = 1;
   Player[TPlayerRecord::Credits] = 0;
   Open(true, [] {
-    EXPECT_TRUE(Form16->Upgrade_Targeting.BlindLabel.Visible());
-    EXPECT_EQ(Form16->Upgrade_Targeting.BlindLabel.Text(), "Targeting systems upgrade");
+    EXPECT_TRUE(equipmentScreen->Upgrade_Targeting.BlindLabel.Visible());
+    EXPECT_EQ(equipmentScreen->Upgrade_Targeting.BlindLabel.Text(), "Targeting systems upgrade");
     // Each label takes its slot whole, in place of the icon, not half over it.
-    for (const TForm16::HotSpot* spot : {&Form16->Upgrade_Guns, &Form16->Upgrade_Missile, &Form16->Upgrade_Engine,
-                                         &Form16->Upgrade_Cargo, &Form16->Upgrade_Targeting, &Form16->Upgrade_ECM}) {
+    for (const EquipmentScreen::HotSpot* spot : {&equipmentScreen->Upgrade_Guns, &equipmentScreen->Upgrade_Missile, &equipmentScreen->Upgrade_Engine,
+                                         &equipmentScreen->Upgrade_Cargo, &equipmentScreen->Upgrade_Targeting, &equipmentScreen->Upgrade_ECM}) {
       const ui::Label& label = spot->BlindLabel;
       const ui::Image& icon = spot->Picture;
       EXPECT_EQ(std::vector<int>({label.Left(), label.Top(), label.Width(), label.Height()}),
@@ -169,60 +169,60 @@ TEST_F(EquipmentScreen, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
           << label.Text();
     }
     OpenOffers(ecEngine);
-    EXPECT_EQ(Form16->BlindCompatibility_Label10.Text(), EquipmentName(ecEngine, kStarwolf, 2));
+    EXPECT_EQ(equipmentScreen->BlindCompatibility_Label10.Text(), EquipmentName(ecEngine, kStarwolf, 2));
   });
 }
 
 // The slots are one list whose selected item is the class the screen shows:
 // the focus that comes to them comes to it, also where it was left on
 // another slot the last time.
-TEST_F(EquipmentScreen, TheFocusOnTheSlotsIsOnTheSelectedOne) {
+TEST_F(EquipmentScreenTest, TheFocusOnTheSlotsIsOnTheSelectedOne) {
   QWidget* focusedOnOpen = nullptr;
   Open(true, [] {
-    ui::FocusControl(Form16->Upgrade_Engine.Picture);
+    ui::FocusControl(equipmentScreen->Upgrade_Engine.Picture);
     ui::testing::PressKey(Qt::Key_Return);
     EXPECT_EQ(EquipmentClass, ecEngine);
   });
   Open(true, [&focusedOnOpen] { focusedOnOpen = ui::FocusedWidget(); });
   EXPECT_EQ(EquipmentClass, ecGuns) << "the screen opens on the guns";
-  EXPECT_EQ(focusedOnOpen, &Form16->Upgrade_Guns.Picture);
+  EXPECT_EQ(focusedOnOpen, &equipmentScreen->Upgrade_Guns.Picture);
 }
 
 // Without the compatibility mode too, the hot spots and the offers are
 // named, take the focus and are pressed through the tree; the empty slot
 // offers nothing and stays silent.
-TEST_F(EquipmentScreen, TheHotSpotsAndOffersAreNamedInEveryMode) {
+TEST_F(EquipmentScreenTest, TheHotSpotsAndOffersAreNamedInEveryMode) {
   BlindCompatibilityMode = 0;
   Open(true, [] {
-    EXPECT_FALSE(Form16->Upgrade_Engine.BlindLabel.Visible());
+    EXPECT_FALSE(equipmentScreen->Upgrade_Engine.BlindLabel.Visible());
     // A slot and an offer are items, chosen while the screen describes them.
-    QAccessibleInterface* engines = ui::testing::FindAccessible(Form16, "Engines upgrade", QAccessible::ListItem);
+    QAccessibleInterface* engines = ui::testing::FindAccessible(equipmentScreen, "Engines upgrade", QAccessible::ListItem);
     ASSERT_NE(engines, nullptr);
-    EXPECT_TRUE(ui::TakesKeyboardFocus(Form16->Upgrade_Engine.Picture));
+    EXPECT_TRUE(ui::TakesKeyboardFocus(equipmentScreen->Upgrade_Engine.Picture));
     EXPECT_FALSE(engines->state().selected);
     ui::testing::PressAccessible(engines);
     ui::testing::ProcessEvents();
     EXPECT_EQ(EquipmentClass, ecEngine);
     EXPECT_TRUE(engines->state().selected);
-    ui::testing::PressAccessible(ui::testing::FindAccessible(Form16, "Upgrade", QAccessible::Button));
+    ui::testing::PressAccessible(ui::testing::FindAccessible(equipmentScreen, "Upgrade", QAccessible::Button));
     ui::testing::ProcessEvents();
-    ASSERT_TRUE(Form16->Panel2.Visible());
+    ASSERT_TRUE(equipmentScreen->Panel2.Visible());
     const std::string offer = EquipmentName(ecEngine, kStarwolf, 2);
-    QAccessibleInterface* second = ui::testing::FindAccessible(Form16, offer, QAccessible::ListItem);
+    QAccessibleInterface* second = ui::testing::FindAccessible(equipmentScreen, offer, QAccessible::ListItem);
     ASSERT_NE(second, nullptr) << offer;
     ui::testing::PressAccessible(second);
     ui::testing::ProcessEvents();
     EXPECT_TRUE(second->state().selected);
-    EXPECT_NE(second->text(QAccessible::Description).toStdString().find(Form16->Label26.Text()), std::string::npos);
-    EXPECT_EQ(ui::testing::CountAccessible(Form16, offer), 1);
+    EXPECT_NE(second->text(QAccessible::Description).toStdString().find(equipmentScreen->Label26.Text()), std::string::npos);
+    EXPECT_EQ(ui::testing::CountAccessible(equipmentScreen, offer), 1);
     int offered = 0;
     for (int n = 1; n <= 5; ++n) {
-      const bool named = !Form16->UpgradeOption[n]->AccessibleText().empty();
+      const bool named = !equipmentScreen->UpgradeOption[n]->AccessibleText().empty();
       offered += named;
-      EXPECT_EQ(ui::TakesKeyboardFocus(*Form16->UpgradeOption[n]), named) << n;
+      EXPECT_EQ(ui::TakesKeyboardFocus(*equipmentScreen->UpgradeOption[n]), named) << n;
     }
     EXPECT_GE(offered, 2);
-    Click(Form16->Interface9);
+    Click(equipmentScreen->Interface9);
   });
 }
 

@@ -30,10 +30,10 @@ using namespace TBattleFleetSlot;
 
 constexpr int kPatton = 9;
 
-class FleetBattleScreen : public ::testing::Test {
+class FleetBattleScreenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     ClearGameState();
@@ -59,12 +59,12 @@ class FleetBattleScreen : public ::testing::Test {
   static void SetUpBattle(int playerStrength, int enemyStrength, int station, std::uint64_t seed = 4) {
     RandSeed(seed);
     SetupFleetBattle(playerStrength, faOuterRim, enemyStrength, station);
-    Form28->RedrawFleetBattle();
+    fleetBattleScreen->RedrawFleetBattle();
   }
-  TForm28& f = *Form28;
+  FleetBattleScreen& f = *fleetBattleScreen;
 };
 
-TEST_F(FleetBattleScreen, ClickingASymbolSelectsItAndShowsItsPanel) {
+TEST_F(FleetBattleScreenTest, ClickingASymbolSelectsItAndShowsItsPanel) {
   SetUpBattle(0, 2, 0);
   EXPECT_FALSE(f.Panel11.Visible());
   EXPECT_FALSE(f.Panel12.Visible());
@@ -90,7 +90,7 @@ TEST_F(FleetBattleScreen, ClickingASymbolSelectsItAndShowsItsPanel) {
   EXPECT_EQ(target.PictureName(), "ship_red_large_right_off.bmp");
 }
 
-TEST_F(FleetBattleScreen, StarbaseTakesTheFirstLargeSymbolAtItsPlace) {
+TEST_F(FleetBattleScreenTest, StarbaseTakesTheFirstLargeSymbolAtItsPlace) {
   SetUpBattle(0, 4, 1);
   EXPECT_EQ(f.Enemy_Battleship(1).Tag, 1);
   EXPECT_EQ(f.Enemy_Battleship(1).PictureName(), "station_red_off.bmp");
@@ -102,7 +102,7 @@ TEST_F(FleetBattleScreen, StarbaseTakesTheFirstLargeSymbolAtItsPlace) {
 }
 
 // Battleship escorts are drawn beside the flagship and can be ordered.
-TEST_F(FleetBattleScreen, BattleshipEscortsAreDrawnAndCanBeOrdered) {
+TEST_F(FleetBattleScreenTest, BattleshipEscortsAreDrawnAndCanBeOrdered) {
   SetUpBattle(10, 2, 0);  // n is 10: three battleship escorts
   EXPECT_EQ(f.Player_Battleship(1).Tag, 1);
   EXPECT_EQ(f.Player_Battleship(1).PictureName(), "ship_blue_large_left_off.bmp");
@@ -128,7 +128,7 @@ TEST_F(FleetBattleScreen, BattleshipEscortsAreDrawnAndCanBeOrdered) {
 
 // Escorts that read alike are told apart by their count, and keep their
 // names through a redraw.
-TEST_F(FleetBattleScreen, AlikeEscortsAreToldApartByTheirCount) {
+TEST_F(FleetBattleScreenTest, AlikeEscortsAreToldApartByTheirCount) {
   SetUpBattle(10, 2, 0);  // three battleship escorts, two of one class
   const auto names = [this] {
     std::vector<std::string> read;
@@ -143,7 +143,7 @@ TEST_F(FleetBattleScreen, AlikeEscortsAreToldApartByTheirCount) {
   EXPECT_EQ(names(), told);
 }
 
-TEST_F(FleetBattleScreen, FlagshipPanelShowsTheLiveShields) {
+TEST_F(FleetBattleScreenTest, FlagshipPanelShowsTheLiveShields) {
   SetUpBattle(0, 1, 0);
   ui::testing::Click(f.Player_Battleship(1));
   EXPECT_EQ(f.Label6.Caption(), "Your flagship");
@@ -156,7 +156,7 @@ TEST_F(FleetBattleScreen, FlagshipPanelShowsTheLiveShields) {
   EXPECT_EQ(f.BlindCompatibility_Label2.Caption(), "Your shields: 100%");
 }
 
-TEST_F(FleetBattleScreen, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
+TEST_F(FleetBattleScreenTest, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
   BlindCompatibilityMode = 1;
   SetUpBattle(0, 1, 0);
   EXPECT_TRUE(f.BlindCompatibility_Label8.Visible());
@@ -168,54 +168,54 @@ TEST_F(FleetBattleScreen, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
   EXPECT_EQ(blip.Left(), f.Enemy_Battleship(1).Left());
   EXPECT_EQ(blip.Top(), f.Enemy_Battleship(1).Top() - 7);
 
-  ui::testing::ExpectModal("TForm28", [this](ui::Form&) {
+  ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) {
     ui::testing::ProcessEvents();
     // The symbol is an item named by its ship; pressing it selects it.
     const std::string name = "Enemy Battleship, \"" + GetShipName(EnemyBattleFleet[1][ShipType]) + "\" class";
-    QAccessibleInterface* symbol = ui::testing::FindAccessible(Form28, name);
+    QAccessibleInterface* symbol = ui::testing::FindAccessible(fleetBattleScreen, name);
     ASSERT_NE(symbol, nullptr) << name;
     // Its label names it and is no second control beside it.
-    EXPECT_EQ(ui::testing::FindAccessible(Form28, "Enemy Blip"), nullptr);
+    EXPECT_EQ(ui::testing::FindAccessible(fleetBattleScreen, "Enemy Blip"), nullptr);
     ui::testing::PressAccessible(symbol);
     ui::testing::ProcessEvents();
     EXPECT_EQ(SelectedEnemyFleetSlot, 1);
-    EXPECT_NE(ui::testing::FindAccessible(Form28, "Enemy ships shields: 100%"), nullptr);
+    EXPECT_NE(ui::testing::FindAccessible(fleetBattleScreen, "Enemy ships shields: 100%"), nullptr);
     // The labels name the ship picture and the portrait they stand for.
     const std::string ship = f.BlindCompatibility_Label8.Text();
     for (const std::string& command : {std::string("Attack target yourself"), std::string("Order selected ship to attack"),
                                        std::string("Emergency shield recharge"), std::string("Retreat"), ship,
                                        std::string("Your name is: Mara Voss (Click for personal status)")}) {
-      EXPECT_NE(ui::testing::FindAccessible(Form28, command, QAccessible::Button), nullptr) << command;
-      EXPECT_EQ(ui::testing::CountAccessible(Form28, command), 1) << command;
+      EXPECT_NE(ui::testing::FindAccessible(fleetBattleScreen, command, QAccessible::Button), nullptr) << command;
+      EXPECT_EQ(ui::testing::CountAccessible(fleetBattleScreen, command), 1) << command;
     }
     for (const char* own : {"Ship status", "Personal status"})
-      EXPECT_EQ(ui::testing::FindAccessible(Form28, own), nullptr) << own;
+      EXPECT_EQ(ui::testing::FindAccessible(fleetBattleScreen, own), nullptr) << own;
     FleetBattleOver = 1;
-    Form28->Close();
+    fleetBattleScreen->Close();
   });
   CallScreen(Screens().ShowFleetBattleScreen);
   EXPECT_EQ(FleetBattleOver, 0) << "cleared by the close";
 }
 
 // The whole protocol on the screen: retreat asked and answered, the battle lost.
-TEST_F(FleetBattleScreen, RetreatThroughTheScreenLosesTheBattle) {
-  ui::testing::ExpectModal("TForm28", [this](ui::Form&) { ui::testing::Click(f.Interface16); });
-  ui::testing::ExpectModal("TFMessage4", [](ui::Form&) { ui::testing::Click(FMessage4->Interface2); });
+TEST_F(FleetBattleScreenTest, RetreatThroughTheScreenLosesTheBattle) {
+  ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) { ui::testing::Click(f.Interface16); });
+  ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface2); });
   RandSeed(2);
   EXPECT_FALSE(AskRule(Rules().FightFleetBattle, true, 0, faOuterRim, 1, 0));
   EXPECT_FALSE(GameEnded);
-  EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage4");
+  EXPECT_EQ(ui::testing::ModalLog().back(), "YesNoQuestion");
 }
 
 // The navigation screen gives way to a battle fought over it, so that none of
 // its bars, buttons or labels show round the battle, and comes back after it;
 // a game that ended in the battle leaves it closed.
-TEST_F(FleetBattleScreen, TheNavigationScreenGivesWayToTheBattle) {
-  Form2->Show();
+TEST_F(FleetBattleScreenTest, TheNavigationScreenGivesWayToTheBattle) {
+  navigationScreen->Show();
   ASSERT_TRUE(NavigationScreenShown());
   const auto endBattle = [](bool gameEnded) {
-    ui::testing::ExpectModal("TForm28", [gameEnded](ui::Form&) {
-      EXPECT_FALSE(Form2->Visible());
+    ui::testing::ExpectModal("FleetBattleScreen", [gameEnded](ui::Form&) {
+      EXPECT_FALSE(navigationScreen->Visible());
       GameEnded = gameEnded;
       FleetBattleOver = 1;
       CallScreen(Screens().CloseFleetBattleScreen);
@@ -224,23 +224,23 @@ TEST_F(FleetBattleScreen, TheNavigationScreenGivesWayToTheBattle) {
   SetUpBattle(0, 1, 0);
   endBattle(false);
   CallScreen(Screens().ShowFleetBattleScreen);
-  EXPECT_TRUE(Form2->Visible());
+  EXPECT_TRUE(navigationScreen->Visible());
 
   endBattle(true);
   CallScreen(Screens().ShowFleetBattleScreen);
-  EXPECT_FALSE(Form2->Visible());
-  Form2->Hide();
+  EXPECT_FALSE(navigationScreen->Visible());
+  navigationScreen->Hide();
 }
 
 // A close not made by the game (the window manager's) asks to quit; No keeps
 // the battle going.
-TEST_F(FleetBattleScreen, CloseBoxAsksToQuit) {
-  ui::testing::ExpectModal("TForm28", [this](ui::Form&) {
-    ui::testing::ExpectModal("TFMessage4", [](ui::Form&) { ui::testing::Click(FMessage4->Interface3); });
+TEST_F(FleetBattleScreenTest, CloseBoxAsksToQuit) {
+  ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) {
+    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface3); });
     ui::testing::CloseMainWindow();
     ui::testing::ProcessEvents();
     EXPECT_TRUE(f.Visible());
-    ui::testing::ExpectModal("TFMessage4", [](ui::Form&) { ui::testing::Click(FMessage4->Interface2); });
+    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface2); });
     ui::testing::CloseMainWindow();
   });
   SetUpBattle(0, 1, 0);
@@ -251,7 +251,7 @@ TEST_F(FleetBattleScreen, CloseBoxAsksToQuit) {
 
 // The duel on the screen's own timer: the escort ordered by clicks, one
 // exchange a second later destroys the last enemy and the battle is won.
-TEST_F(FleetBattleScreen, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
+TEST_F(FleetBattleScreenTest, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
   PrepareFleetBattle();
   PlayerBattleFleet[2][Present] = 1;
   PlayerBattleFleet[2][Livery] = faFederation;
@@ -262,12 +262,12 @@ TEST_F(FleetBattleScreen, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
   EnemyBattleFleet[1][Livery] = faOuterRim;
   EnemyBattleFleet[1][Shields] = 250;
   // The start menu's timers draw from the same generator: they wait meanwhile.
-  const bool menuTimers = Form1->Timer2.Enabled();
-  Form1->Timer1.SetEnabled(false);
-  Form1->Timer2.SetEnabled(false);
+  const bool menuTimers = startMenu->Timer2.Enabled();
+  startMenu->Timer1.SetEnabled(false);
+  startMenu->Timer2.SetEnabled(false);
   // The escort: 0 + 100, critical (r 0): 600. The enemy misses (r 99).
   const ScriptedDraws draws{0, 0, 0, 99};
-  ui::testing::ExpectModal("TForm28", [this](ui::Form&) {
+  ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) {
     ui::testing::MoveMouse(f.Interface6);
     EXPECT_EQ(FleetBattleHover, 2);
     EXPECT_EQ(f.Interface6.PictureName(), "WaveScreenON_06.jpg");
@@ -279,9 +279,9 @@ TEST_F(FleetBattleScreen, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
     ui::testing::Click(f.Player_Ship(1));
     ui::testing::Click(f.Interface6);
     EXPECT_TRUE(f.Timer1.Enabled());
-    ui::testing::ExpectModal("TFMessage3", [](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Caption(), "Enemy fleet destroyed!");
-      ui::testing::Click(FMessage3->Interface2);
+    ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Caption(), "Enemy fleet destroyed!");
+      ui::testing::Click(noticeDialog->Interface2);
     });
     ui::testing::ProcessEvents(1300);
   });
@@ -290,8 +290,8 @@ TEST_F(FleetBattleScreen, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
   EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
   EXPECT_EQ(PlayerBattleFleet[2][Shields], 800);
   EXPECT_FALSE(f.Timer1.Enabled());
-  Form1->Timer1.SetEnabled(menuTimers);
-  Form1->Timer2.SetEnabled(menuTimers);
+  startMenu->Timer1.SetEnabled(menuTimers);
+  startMenu->Timer2.SetEnabled(menuTimers);
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ int& Days() {
 
 // The flight screen on its own timer: the countdown runs to the arrival and
 // the screen closes itself; the player cannot close it meanwhile.
-class FlightScreen : public ::testing::Test {
+class FlightScreenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     ClearGameState();
@@ -57,49 +57,49 @@ class FlightScreen : public ::testing::Test {
   RuleCalls saved_;
 };
 
-TEST_F(FlightScreen, CountsDownOnItsTimerAndClosesOnArrival) {
+TEST_F(FlightScreenTest, CountsDownOnItsTimerAndClosesOnArrival) {
   bool refused = false;
-  ExpectModal("TForm4", [&](ui::Form&) {
-    EXPECT_EQ(Form4->Label2.Text(), " 3");
-    EXPECT_EQ(Form4->Image1.PictureName(), "Federation_Shadowcat_scene.jpg");
-    EXPECT_FALSE(Form4->Image1.PictureMissing());
-    EXPECT_TRUE(Form4->Timer1.Enabled());
-    Form4->Close();  // the player's close is refused while flying
-    refused = Form4->Visible();
+  ExpectModal("FlightScreen", [&](ui::Form&) {
+    EXPECT_EQ(flightScreen->Label2.Text(), " 3");
+    EXPECT_EQ(flightScreen->Image1.PictureName(), "Federation_Shadowcat_scene.jpg");
+    EXPECT_FALSE(flightScreen->Image1.PictureMissing());
+    EXPECT_TRUE(flightScreen->Timer1.Enabled());
+    flightScreen->Close();  // the player's close is refused while flying
+    refused = flightScreen->Visible();
   });
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(StartFlight(3, kSystem));
   const auto took = std::chrono::steady_clock::now() - start;
 
   EXPECT_TRUE(refused);
-  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"TForm4"});
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"FlightScreen"});
   EXPECT_EQ(Days(), 3);
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 3);
-  EXPECT_FALSE(Form4->Visible());
-  EXPECT_FALSE(Form4->InModalLoop());
-  EXPECT_FALSE(Form4->Timer1.Enabled());
-  EXPECT_EQ(Form4->Label2.Text(), " 0");
+  EXPECT_FALSE(flightScreen->Visible());
+  EXPECT_FALSE(flightScreen->InModalLoop());
+  EXPECT_FALSE(flightScreen->Timer1.Enabled());
+  EXPECT_EQ(flightScreen->Label2.Text(), " 0");
   EXPECT_EQ(FlightCloseAllowed, 0);  // cleared by the close
   EXPECT_GE(took, std::chrono::milliseconds(100));  // three ticks of 50 ms, the first after 50 ms
 
   // Closing it again, or stopping a flight that has ended, changes nothing.
-  Form4->Close();
+  flightScreen->Close();
   StopFlight();
-  EXPECT_FALSE(Form4->Visible());
+  EXPECT_FALSE(flightScreen->Visible());
   EXPECT_EQ(FlightCloseAllowed, 0);
 }
 
 // A new chance given in the middle of a flight closes the screen at once.
-TEST_F(FlightScreen, AStoppedFlightClosesTheScreenWithoutArriving) {
+TEST_F(FlightScreenTest, AStoppedFlightClosesTheScreenWithoutArriving) {
   Rules().AdvanceDay = [] {
     if (++Days() == 2) StopFlight();
   };
-  ExpectModal("TForm4", [](ui::Form&) {});
+  ExpectModal("FlightScreen", [](ui::Form&) {});
   ASSERT_TRUE(StartFlight(3, kSystem));
   EXPECT_EQ(Days(), 2);
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 2);
-  EXPECT_FALSE(Form4->InModalLoop());
-  EXPECT_FALSE(Form4->Timer1.Enabled());
+  EXPECT_FALSE(flightScreen->InModalLoop());
+  EXPECT_FALSE(flightScreen->Timer1.Enabled());
 }
 
 }  // namespace

@@ -58,13 +58,13 @@ bool AnswerFileDialog(ui::FileDialog& dialog, bool save) {
   answer.asked = dialog;
   answer.save = save;
   answer.timersStoppedMeanwhile =
-      !Form1->Timer1.Enabled() && !Form1->Timer2.Enabled() && !Fbackground->Timer1.Enabled();
+      !startMenu->Timer1.Enabled() && !startMenu->Timer2.Enabled() && !backdropForm->Timer1.Enabled();
   if (answer.choose.empty()) return false;
   dialog.fileName = answer.choose.string();
   return true;
 }
 
-bool TimersRunning() { return Form1->Timer1.Enabled() && Form1->Timer2.Enabled() && Fbackground->Timer1.Enabled(); }
+bool TimersRunning() { return startMenu->Timer1.Enabled() && startMenu->Timer2.Enabled() && backdropForm->Timer1.Enabled(); }
 
 class GameStart : public ::testing::Test {
  protected:
@@ -93,66 +93,66 @@ class GameStart : public ::testing::Test {
 
   // The start menu, shown as at launch, runs the clicks and is left by Exit.
   static void AtTheStartMenu(const std::function<void()>& clicks) {
-    ExpectModal("TForm1", [clicks](ui::Form&) {
+    ExpectModal("StartMenu", [clicks](ui::Form&) {
       clicks();
-      Click(Form1->Interface13);
+      Click(startMenu->Interface13);
     });
-    Form1->ShowModal();
+    startMenu->ShowModal();
   }
 
   // The three character screens, each checked to open on its first choice.
   // Faction: 0 keeps the Federation, 3 picks the Coalition; profession 1..6.
   static void ChooseCharacter(int faction, bool nextPortrait, int profession) {
-    ExpectModal("TForm11", [faction](ui::Form&) {
-      EXPECT_EQ(Form11->Label8.Text(), "Federation");
-      if (faction == 3) Click(Form11->Interface10);
-      Click(Form11->Topic);
+    ExpectModal("FactionScreen", [faction](ui::Form&) {
+      EXPECT_EQ(factionScreen->Label8.Text(), "Federation");
+      if (faction == 3) Click(factionScreen->Interface10);
+      Click(factionScreen->Topic);
     });
-    ExpectModal("TForm5", [nextPortrait](ui::Form&) {
-      EXPECT_EQ(Form5->Image1.PictureName(), "hero4_20y.jpg");
-      Click(Form5->Edit1);
-      Form5->Edit1.SetText("Ilse Varro");
-      if (nextPortrait) Click(Form5->Interface9);
-      Click(Form5->Interface11);
+    ExpectModal("NameScreen", [nextPortrait](ui::Form&) {
+      EXPECT_EQ(nameScreen->Image1.PictureName(), "hero4_20y.jpg");
+      Click(nameScreen->Edit1);
+      nameScreen->Edit1.SetText("Ilse Varro");
+      if (nextPortrait) Click(nameScreen->Interface9);
+      Click(nameScreen->Interface11);
     });
-    ExpectModal("TForm10", [profession](ui::Form&) {
-      EXPECT_EQ(Form10->Label14.Text(), "Fleet trader");
+    ExpectModal("ProfessionScreen", [profession](ui::Form&) {
+      EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
       Click(ProfessionLogo(profession));
-      Click(Form10->Label2);
+      Click(professionScreen->Label2);
     });
   }
   static ui::Image& ProfessionLogo(int profession) {
     switch (profession) {
-      case 2: return Form10->Profession2.Logo;
-      case 3: return Form10->Profession3.Logo;
-      case 4: return Form10->Profession4.Logo;
-      case 5: return Form10->Profession5.Logo;
-      case 6: return Form10->Profession6.Logo;
-      default: return Form10->Profession1.Logo;
+      case 2: return professionScreen->Profession2.Logo;
+      case 3: return professionScreen->Profession3.Logo;
+      case 4: return professionScreen->Profession4.Logo;
+      case 5: return professionScreen->Profession5.Logo;
+      case 6: return professionScreen->Profession6.Logo;
+      default: return professionScreen->Profession1.Logo;
     }
   }
 
   static void ContinueWelcome() {
-    ExpectModal("TFMessage1", [](ui::Form&) {
-      EXPECT_EQ(FMessage1->Topic.Text(), kWelcomeTopic);
-      EXPECT_EQ(FMessage1->LabelText.Text(), WelcomeText());
-      EXPECT_EQ(FMessage1->Image1.PictureName(), GetPortraitFile());
-      EXPECT_TRUE(Form2->Visible()) << "the navigation screen stands behind the welcome";
-      Click(FMessage1->Interface6);
+    ExpectModal("PictureMessage", [](ui::Form&) {
+      EXPECT_EQ(pictureMessage->Topic.Text(), kWelcomeTopic);
+      EXPECT_EQ(pictureMessage->LabelText.Text(), WelcomeText());
+      EXPECT_EQ(pictureMessage->Image1.PictureName(), GetPortraitFile());
+      EXPECT_TRUE(navigationScreen->Visible()) << "the navigation screen stands behind the welcome";
+      Click(pictureMessage->Interface6);
     });
   }
 
   // Leaves the navigation screen as a player does: its close asks "Quit game?", answered Yes.
   static void LeaveTheGame(ui::Form& navigation) {
-    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
     navigation.Close();
   }
 
   static void ExpectNotice(const std::string& topic, const std::string& textStart) {
-    ExpectModal("TFMessage3", [topic, textStart](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), topic);
-      EXPECT_EQ(FMessage3->LabelText.Text().substr(0, textStart.size()), textStart);
-      Click(FMessage3->Interface2);
+    ExpectModal("NoticeDialog", [topic, textStart](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Text(), topic);
+      EXPECT_EQ(noticeDialog->LabelText.Text().substr(0, textStart.size()), textStart);
+      Click(noticeDialog->Interface2);
     });
   }
 
@@ -176,34 +176,34 @@ TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGam
   AtTheStartMenu([&] {
     ChooseCharacter(3, true, 4);
     ContinueWelcome();
-    ExpectModal("TForm2", [&](ui::Form& form) {
+    ExpectModal("NavigationScreen", [&](ui::Form& form) {
       dayInGame = GameDay;
       systemInGame = PlayerShip[TShipRecord::System];
       aliveInGame = PlayerShip[TShipRecord::Alive];
       // The menu's lights stay dark under the game, also after a dialog that
       // paused the screens' timers.
-      EXPECT_FALSE(Form1->Timer2.Enabled());
+      EXPECT_FALSE(startMenu->Timer2.Enabled());
       { const ScreenTimersPaused paused; }
-      EXPECT_FALSE(Form1->Timer1.Enabled());
-      EXPECT_FALSE(Form1->Timer2.Enabled());
+      EXPECT_FALSE(startMenu->Timer1.Enabled());
+      EXPECT_FALSE(startMenu->Timer2.Enabled());
       // The game covers the menu, and the hint beside it with it.
-      EXPECT_FALSE(Form1->Visible());
+      EXPECT_FALSE(startMenu->Visible());
       LeaveTheGame(form);
     });
-    Form1->TutorialMessage_Panel.Show();
-    Click(Form1->Interface6);
+    startMenu->TutorialMessage_Panel.Show();
+    Click(startMenu->Interface6);
     EXPECT_TRUE(TimersRunning()) << "back at the menu, its lights blink again";
-    EXPECT_TRUE(Form1->Visible());
-    EXPECT_TRUE(Form1->TutorialMessage_Panel.Visible()) << "the hint is back with the menu";
+    EXPECT_TRUE(startMenu->Visible());
+    EXPECT_TRUE(startMenu->TutorialMessage_Panel.Visible()) << "the hint is back with the menu";
   });
-  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm1", "TForm11", "TForm5", "TForm10", "TFMessage1", "TForm2", "TFMessage4"}));
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"StartMenu", "FactionScreen", "NameScreen", "ProfessionScreen", "PictureMessage", "NavigationScreen", "YesNoQuestion"}));
   EXPECT_EQ(dayInGame, 1);
   EXPECT_EQ(aliveInGame, 1);
   EXPECT_EQ(systemInGame, StartSystemOfFaction(3));
   EXPECT_EQ(PlayerName, "Ilse Varro");
   EXPECT_EQ(Player[TPlayerRecord::Portrait], 4);
   EXPECT_EQ(Player[TPlayerRecord::Profession], 4);
-  EXPECT_FALSE(Form2->Visible()) << "the game has ended; the start menu is shown again";
+  EXPECT_FALSE(navigationScreen->Visible()) << "the game has ended; the start menu is shown again";
   EXPECT_EQ(TutorialActive, 0);
 }
 
@@ -212,8 +212,8 @@ TEST_F(GameStart, ASecondNewGameOpensTheScreensOnTheirFirstChoicesAgain) {
     for (int game = 1; game <= 2; ++game) {
       ChooseCharacter(game == 1 ? 3 : 0, game == 1, game == 1 ? 6 : 3);
       ContinueWelcome();
-      ExpectModal("TForm2", [](ui::Form& form) { LeaveTheGame(form); });
-      Click(Form1->Interface6);
+      ExpectModal("NavigationScreen", [](ui::Form& form) { LeaveTheGame(form); });
+      Click(startMenu->Interface6);
     }
   });
   EXPECT_EQ(Player[TPlayerRecord::Profession], 3);
@@ -223,23 +223,23 @@ TEST_F(GameStart, ASecondNewGameOpensTheScreensOnTheirFirstChoicesAgain) {
 TEST_F(GameStart, TheTutorialRunsAsANewGameUnderItsRulesAndEndsWithTheGame) {
   std::uint8_t duringCreation = 0, duringGame = 0;
   AtTheStartMenu([&] {
-    Form1->TutorialMessage_Panel.Show();
-    ExpectModal("TForm11", [&](ui::Form&) {
+    startMenu->TutorialMessage_Panel.Show();
+    ExpectModal("FactionScreen", [&](ui::Form&) {
       duringCreation = TutorialActive;
-      Click(Form11->Topic);
+      Click(factionScreen->Topic);
     });
-    ExpectModal("TForm5", [](ui::Form&) { Click(Form5->Interface11); });
-    ExpectModal("TForm10", [](ui::Form&) {
-      Click(Form10->Profession4.Logo);  // the tutorial's bounty hunter
-      Click(Form10->Label2);
+    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->Interface11); });
+    ExpectModal("ProfessionScreen", [](ui::Form&) {
+      Click(professionScreen->Profession4.Logo);  // the tutorial's bounty hunter
+      Click(professionScreen->Label2);
     });
     ContinueWelcome();
-    ExpectModal("TForm2", [&](ui::Form& form) {
+    ExpectModal("NavigationScreen", [&](ui::Form& form) {
       duringGame = TutorialActive;
       LeaveTheGame(form);
     });
-    Click(Form1->Interface5);
-    EXPECT_FALSE(Form1->TutorialMessage_Panel.Visible()) << "the hint goes when the tutorial starts";
+    Click(startMenu->Interface5);
+    EXPECT_FALSE(startMenu->TutorialMessage_Panel.Visible()) << "the hint goes when the tutorial starts";
   });
   EXPECT_EQ(duringCreation, 1);
   EXPECT_EQ(duringGame, 1);
@@ -264,7 +264,7 @@ TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
   AtTheStartMenu([&] {
     ChooseCharacter(0, false, 1);
     ContinueWelcome();
-    ExpectModal("TForm2", [&](ui::Form& form) {
+    ExpectModal("NavigationScreen", [&](ui::Form& form) {
       Player[TPlayerRecord::Credits] = 123456;
       GameDay = 40;
       savedCredits = Player[TPlayerRecord::Credits];
@@ -275,7 +275,7 @@ TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
       EXPECT_TRUE(SaveGameWithDialog());
       LeaveTheGame(form);
     });
-    Click(Form1->Interface6);
+    Click(startMenu->Interface6);
   });
   EXPECT_TRUE(answer.save);
   EXPECT_EQ(answer.asked.filter, "Kestrovan 5 Savegame|*.kvx");
@@ -292,14 +292,14 @@ TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
   AtTheStartMenu([&] {
     answer.choose = file;
     ExpectNotice(kLoadedTopic, kLoadedText);
-    ExpectModal("TForm2", [&](ui::Form& form) {
+    ExpectModal("NavigationScreen", [&](ui::Form& form) {
       loadedCredits = Player[TPlayerRecord::Credits];
       loadedDay = GameDay;
       EXPECT_EQ(ViewedSystem, savedSystem);
       EXPECT_EQ(SelectedLocation, savedLocation);
       LeaveTheGame(form);
     });
-    Click(Form1->Interface7);
+    Click(startMenu->Interface7);
   });
   EXPECT_FALSE(answer.save);
   EXPECT_TRUE(answer.asked.fileMustExist);
@@ -334,10 +334,10 @@ TEST_F(GameStart, ARefusedLoadStaysAtTheStartMenu) {
     AtTheStartMenu([&] {
       answer.choose = c.choose;
       if (c.notice) ExpectNotice(kLoadErrorTopic, std::string(kLoadErrorText) + "\n" + c.notice);
-      Click(Form1->Interface7);
+      Click(startMenu->Interface7);
     });
-    std::vector<std::string> shown{"TForm1"};
-    if (c.notice) shown.push_back("TFMessage3");
+    std::vector<std::string> shown{"StartMenu"};
+    if (c.notice) shown.push_back("NoticeDialog");
     EXPECT_EQ(std::vector<std::string>(ModalLog().begin() + static_cast<std::ptrdiff_t>(before), ModalLog().end()), shown)
         << "no success notice, no game";
     EXPECT_EQ(GameDay, 1) << "the state was cleared for the load";

@@ -174,32 +174,32 @@ void Answer(const std::string& form, const std::string& first, const std::string
   });
 }
 
-void QuietStartMenuLight() { Form1->Timer2.SetEnabled(false); }
+void QuietStartMenuLight() { startMenu->Timer2.SetEnabled(false); }
 
 void CreateTheCharacter() {
   SCOPED_TRACE("the character screens");
-  ExpectModal("TForm11", [](ui::Form&) {
+  ExpectModal("FactionScreen", [](ui::Form&) {
     ExpectFocusOn("Federation");  // the faction chosen now, the screen's first control
     Press("Continue");
   });
-  ExpectModal("TForm5", [](ui::Form&) {
+  ExpectModal("NameScreen", [](ui::Form&) {
     ExpectFocusOn("Please enter your name:");  // the name field
     ui::testing::TypeText("Ilse Varro");
     Press("Continue");
   });
-  ExpectModal("TForm10", [](ui::Form&) {
+  ExpectModal("ProfessionScreen", [](ui::Form&) {
     ExpectFocusOn("Fleet trader");  // the profession chosen now
     SteerTo("Fleet trader");  // along the professions
     PressKey(Qt::Key_Space);
-    EXPECT_EQ(Form10->Label14.Text(), "Fleet trader");
+    EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
     Press("Continue");
   });
-  Notice("TFMessage1");  // Welcome
+  Notice("PictureMessage");  // Welcome
 }
 
 void TradeAtEarth() {
   SCOPED_TRACE("the trade window");
-  TForm33& trade = *Form33;
+  TradeWindow& trade = *tradeWindow;
   Press("Trade menu");
   ASSERT_TRUE(trade.Visible());
   ASSERT_EQ(ui::KeyboardForm(), &trade) << "the window opened takes the keys";
@@ -215,14 +215,14 @@ void TradeAtEarth() {
   PressKey(Qt::Key_Up);
   ASSERT_EQ(SelectedGood, 1);
   Press("Buy");  // 10 at a time
-  EXPECT_EQ(trade.GoodLabel[1].Text(TForm33::kCargoColumn), "10");
-  EXPECT_EQ(Form2->Label12.Text(), "$ 8,940");
+  EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "10");
+  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 8,940");
   KeyTo("x 10");  // the steps: one stop, entered at the step chosen
   SteerTo("x 1");
   PressKey(Qt::Key_Space);
-  Notices({"TFMessage6", "TFMessage3"});  // experience; how selling works
+  Notices({"ExperienceNotice", "NoticeDialog"});  // experience; how selling works
   Press("Sell");
-  EXPECT_EQ(trade.GoodLabel[1].Text(TForm33::kCargoColumn), "9");
+  EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "9");
   PressKey(Qt::Key_Escape);  // the window's Close
   EXPECT_FALSE(trade.Visible());
   ExpectFocusOn("Trade menu");  // back on the control that opened it
@@ -239,23 +239,23 @@ void SelectPlace(const std::string& place) {
 void LandAtEarthAndVisitThePlanet() {
   SCOPED_TRACE("the landing: the shipyard, the bar and the bank");
   SelectPlace("Earth, your ship is here");
-  ExpectModal("TForm6", [](ui::Form&) {
-    EXPECT_EQ(Form6->Label7.Text(), "Earth");
+  ExpectModal("PlanetScreen", [](ui::Form&) {
+    EXPECT_EQ(planetScreen->Label7.Text(), "Earth");
     ExpectFocusOn("Visit governor");
-    ExpectModal("TForm19", [](ui::Form&) {
-      EXPECT_EQ(Form19->Label1.Text(), "Shipyard:");
+    ExpectModal("ShipyardScreen", [](ui::Form&) {
+      EXPECT_EQ(shipyardScreen->Label1.Text(), "Shipyard:");
       PressKey(Qt::Key_Escape);  // Close
     });
     Press("Buy a new ship");
     ExpectFocusOn("Buy a new ship");
-    ExpectModal("TForm20", [](ui::Form&) {
-      EXPECT_EQ(Form20->Label5.Text(), "Spaceport bar:");
+    ExpectModal("BarScreen", [](ui::Form&) {
+      EXPECT_EQ(barScreen->Label5.Text(), "Spaceport bar:");
       ExpectFocusOn("Order a drink");
       PressKey(Qt::Key_Escape);  // Close
     });
     Press("Visit spaceport bar");
-    ExpectModal("TForm32", [](ui::Form&) {
-      EXPECT_EQ(Form32->Label1.Text(), "Federal bank");
+    ExpectModal("BankScreen", [](ui::Form&) {
+      EXPECT_EQ(bankScreen->Label1.Text(), "Federal bank");
       PressKey(Qt::Key_Escape);  // Leave bank
     });
     Press("Visit the bank");
@@ -268,24 +268,24 @@ void LandAtEarthAndVisitThePlanet() {
 
 void AcceptAMission() {
   SCOPED_TRACE("the missions screen");
-  ExpectModal("TForm13", [](ui::Form&) {
+  ExpectModal("MissionsScreen", [](ui::Form&) {
     ASSERT_TRUE(TabToGroup("TopicMission"));
     SteerTo("Search & Destroy, Sol");
-    EXPECT_EQ(Form13->TopicMission[3].Text(), "Search & Destroy");
+    EXPECT_EQ(missionsScreen->TopicMission[3].Text(), "Search & Destroy");
     PressKey(Qt::Key_Space);
-    EXPECT_EQ(Form13->Label26.Text(), "Pirate Black widow");
-    Notice("TFMessage1");  // Mission accepted!
+    EXPECT_EQ(missionsScreen->Label26.Text(), "Pirate Black widow");
+    Notice("PictureMessage");  // Mission accepted!
     Press("Accept mission");
   });
   Press("Mission menu");
-  EXPECT_TRUE(Form2->MissionCursor.Visible());
+  EXPECT_TRUE(navigationScreen->MissionCursor.Visible());
 }
 
 // A flight to the place, with the notices it brings.
 void FlyTo(const std::string& place, std::initializer_list<const char*> noticesOnTheWay = {}) {
   SelectPlace(place);
   Notices(noticesOnTheWay);
-  ExpectModal("TForm4", [](ui::Form&) { EXPECT_EQ(Form4->Label1.Text(), "Travelling..."); });
+  ExpectModal("FlightScreen", [](ui::Form&) { EXPECT_EQ(flightScreen->Label1.Text(), "Travelling..."); });
   Press("Travel to this location");
 }
 
@@ -295,7 +295,7 @@ std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
 // while the points last, End this turn; the information of an ability opened
 // with the Menu key and closed with Escape.
 void Fight() {
-  TForm15& f = *Form15;
+  ShipCombatScreen& f = *shipCombatScreen;
   std::vector<std::string> used;
   ASSERT_TRUE(TabToGroup("AbilityButton"));  // the bar: one stop
   ASSERT_TRUE(SteerTo("Fire guns"));
@@ -330,27 +330,27 @@ void Fight() {
 
 void FlyToTheWormholeAndFight() {
   SCOPED_TRACE("a flight to the wormhole: a hostile encounter, then the mission's target");
-  Notice("TFMessage5");  // Hostile encounter!
-  ExpectModal("TForm15", [](ui::Form&) { Fight(); });
-  Notices({"TFMessage1", "TFMessage6", "TFMessage7"});  // Well done!, experience, loot
-  Notice("TFMessage1");  // Mission encounter!
-  ExpectModal("TForm15", [](ui::Form&) { Fight(); });
+  Notice("EncounterAlert");  // Hostile encounter!
+  ExpectModal("ShipCombatScreen", [](ui::Form&) { Fight(); });
+  Notices({"PictureMessage", "ExperienceNotice", "RewardNotice"});  // Well done!, experience, loot
+  Notice("PictureMessage");  // Mission encounter!
+  ExpectModal("ShipCombatScreen", [](ui::Form&) { Fight(); });
   // Well done!, promoted, the award, experience, loot, mission completed, experience.
-  Notices({"TFMessage1", "TFMessage3", "TForm42", "TFMessage6", "TFMessage7", "TFMessage1", "TFMessage6"});
+  Notices({"PictureMessage", "NoticeDialog", "PromotionScreen", "ExperienceNotice", "RewardNotice", "PictureMessage", "ExperienceNotice"});
   FlyTo("Wormhole to Carse");
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 7);
   EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0) << "the mission is done";
-  EXPECT_EQ(Form2->Label12.Text(), "$ 23,301");
+  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 23,301");
 }
 
 void JumpThroughTheWormholeAndFlyToCarse() {
   SCOPED_TRACE("the jump through the wormhole, a flight to Carse");
-  Notice("TFMessage8");  // war news
-  ExpectModal("TForm4", [](ui::Form&) {});
+  Notice("EventNotice");  // war news
+  ExpectModal("FlightScreen", [](ui::Form&) {});
   SelectPlace("Wormhole to Carse, your ship is here");
   Press("Travel to this location");  // at the wormhole: the jump
   EXPECT_EQ(PlayerShip[TShipRecord::System], 2);
-  FlyTo("Carse", {"TFMessage8"});
+  FlyTo("Carse", {"EventNotice"});
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 2);
 }
 
@@ -363,7 +363,7 @@ bool AnswerFileDialog(ui::FileDialog& dialog, bool) {
 
 void SaveAndQuitToTheStartMenu() {
   SCOPED_TRACE("save, then quit to the start menu");
-  TForm2& nav = *Form2;
+  NavigationScreen& nav = *navigationScreen;
   Press("Options, save, load");
   ASSERT_TRUE(nav.OptionsPanel.Visible());
   ExpectFocusOn("Save a game");  // the panel opened takes the focus
@@ -371,20 +371,20 @@ void SaveAndQuitToTheStartMenu() {
   Press("Save a game");
   EXPECT_TRUE(fs::exists(SaveGameFolder() / "keyboard.kvx"));
   QuietStartMenuLight();
-  Answer("TFMessage4", "Yes", "Yes");  // Really quit?
+  Answer("YesNoQuestion", "Yes", "Yes");  // Really quit?
   if (!nav.OptionsPanel.Visible()) Press("Options, save, load");
   Press("Exit to main menu");
 }
 
 void RetireAtTheBar() {
   SCOPED_TRACE("retirement");
-  ExpectModal("TForm6", [](ui::Form&) {
-    ExpectModal("TForm20", [](ui::Form&) {
-      Answer("TFMessage4", "Yes", "Yes");  // Retire?
-      Notices({"TFMessage8", "TFMessage8", "TFMessage9", "TFMessage8", "TFMessage8", "TFMessage8"});
-      ExpectModal("TFRetire2", [](ui::Form&) { Press("Continue"); });
-      ExpectModal("TForm23", [](ui::Form&) {
-        EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
+  ExpectModal("PlanetScreen", [](ui::Form&) {
+    ExpectModal("BarScreen", [](ui::Form&) {
+      Answer("YesNoQuestion", "Yes", "Yes");  // Retire?
+      Notices({"EventNotice", "EventNotice", "RetirementScoreScreen", "EventNotice", "EventNotice", "EventNotice"});
+      ExpectModal("RetirementLadder", [](ui::Form&) { Press("Continue"); });
+      ExpectModal("HighScoreScreen", [](ui::Form&) {
+        EXPECT_EQ(highScoreScreen->NameSlot[1].Text(), "Ilse Varro");
         ExpectFocusOn("1., Ilse Varro");  // the rows are read one by one
         PressKey(Qt::Key_Escape);  // Back
       });
@@ -397,9 +397,9 @@ void RetireAtTheBar() {
 
 void FindTheScoreInTheHighScoreTable() {
   SCOPED_TRACE("the high-score table from the start menu");
-  EXPECT_FALSE(Form2->Visible()) << "the game is over";
-  ExpectModal("TForm23", [](ui::Form&) {
-    EXPECT_EQ(Form23->Label1.Text(), "Highscore");
+  EXPECT_FALSE(navigationScreen->Visible()) << "the game is over";
+  ExpectModal("HighScoreScreen", [](ui::Form&) {
+    EXPECT_EQ(highScoreScreen->Label1.Text(), "Highscore");
     KeyTo("1., Ilse Varro");
     PressKey(Qt::Key_Down);
     ExpectFocusOn("2.");
@@ -411,30 +411,30 @@ void FindTheScoreInTheHighScoreTable() {
 
 TEST(KeyboardPlayThrough, AWholeGameWithTheKeysAlone) {
   PlayedProgram program("kv_keyboard_play", &AnswerFileDialog);
-  ExpectModal("TForm1", [](ui::Form&) {
+  ExpectModal("StartMenu", [](ui::Form&) {
     QuietStartMenuLight();
     ExpectFocusOn("Start tutorial");
     CreateTheCharacter();
-    ExpectModal("TForm2", [](ui::Form&) {
+    ExpectModal("NavigationScreen", [](ui::Form&) {
       TradeAtEarth();
       LandAtEarthAndVisitThePlanet();
       AcceptAMission();
-      FlyTo("Mars", {"TFMessage8"});  // war news on the way
+      FlyTo("Mars", {"EventNotice"});  // war news on the way
       EXPECT_EQ(PlayerShip[TShipRecord::Location], 4);
       FlyToTheWormholeAndFight();
       JumpThroughTheWormholeAndFlyToCarse();
       SaveAndQuitToTheStartMenu();
     });
     Press("Start a new game");
-    Notice("TFMessage3");  // the game loaded
-    ExpectModal("TForm2", [](ui::Form&) { RetireAtTheBar(); });
+    Notice("NoticeDialog");  // the game loaded
+    ExpectModal("NavigationScreen", [](ui::Form&) { RetireAtTheBar(); });
     dialogFile = SaveGameFolder() / "keyboard.kvx";
     Press("Load a game");
     QuietStartMenuLight();
     FindTheScoreInTheHighScoreTable();
     Press("Exit");
   });
-  Form1->ShowModal();
+  startMenu->ShowModal();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 class Launch : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     docs_ = fs::temp_directory_path() / ("kv_launch_" + std::to_string(::getpid()));
@@ -52,11 +52,11 @@ class Launch : public testing::Test {
   // Leaves the start menu through its Exit button as soon as it is shown,
   // noting whether the tutorial hint was visible.
   void RunToExit() {
-    ui::testing::ExpectModal("TForm1", [this](ui::Form&) {
-      hintShown_ = Form1->TutorialMessage_Panel.Visible();
-      ui::testing::Click(Form1->Interface13);
+    ui::testing::ExpectModal("StartMenu", [this](ui::Form&) {
+      hintShown_ = startMenu->TutorialMessage_Panel.Visible();
+      ui::testing::Click(startMenu->Interface13);
     });
-    Fbackground->RunLaunchSequence();
+    backdropForm->RunLaunchSequence();
   }
 
   std::int32_t WrittenStartCount() const {
@@ -79,59 +79,59 @@ TEST_F(Launch, TheTutorialHintShowsOnTheFirstThreeStartsOnly) {
     EXPECT_EQ(hintShown_, start <= 3) << "start " << start;
     EXPECT_EQ(WrittenStartCount(), start) << "the incremented count is written";
   }
-  EXPECT_EQ(Form1->TutorialMessage_Panel.Top(), 295);
-  EXPECT_EQ(Form1->Label3.Caption(), "Highscores");
-  EXPECT_EQ(Form1->Label3.GetFont().size, 10);
+  EXPECT_EQ(startMenu->TutorialMessage_Panel.Top(), 295);
+  EXPECT_EQ(startMenu->Label3.Caption(), "Highscores");
+  EXPECT_EQ(startMenu->Label3.GetFont().size, 10);
   // The hint stands beside the column, over none of its buttons, inside the
   // menu while it shows; the menu is its own width again once it is closed.
-  Form1->TutorialMessage_Panel.Show();
-  const QRect hint = Form1->TutorialMessage_Panel.Widget().geometry();
-  EXPECT_TRUE(Form1->rect().contains(hint));
-  for (ui::Image* button : {&Form1->Interface5, &Form1->Interface6, &Form1->Interface7, &Form1->Interface9,
-                                  &Form1->Interface10, &Form1->Interface11, &Form1->Interface13})
+  startMenu->TutorialMessage_Panel.Show();
+  const QRect hint = startMenu->TutorialMessage_Panel.Widget().geometry();
+  EXPECT_TRUE(startMenu->rect().contains(hint));
+  for (ui::Image* button : {&startMenu->Interface5, &startMenu->Interface6, &startMenu->Interface7, &startMenu->Interface9,
+                                  &startMenu->Interface10, &startMenu->Interface11, &startMenu->Interface13})
     EXPECT_FALSE(hint.intersects(button->Widget().geometry())) << button->Widget().objectName().toStdString();
-  Form1->SpeedButton6Click();
-  EXPECT_EQ(Form1->ClientWidth(), 375);
+  startMenu->SpeedButton6Click();
+  EXPECT_EQ(startMenu->ClientWidth(), 375);
   // "Highscores" is as large as the other captions of the column.
-  for (const ui::Label* caption : {&Form1->Label4, &Form1->Label1, &Form1->Label2, &Form1->Label5, &Form1->Label6,
-                                   &Form1->Label7}) {
-    EXPECT_EQ(caption->GetFont().size, Form1->Label3.GetFont().size) << caption->Text();
-    EXPECT_EQ(caption->GetFont().bold, Form1->Label3.GetFont().bold) << caption->Text();
+  for (const ui::Label* caption : {&startMenu->Label4, &startMenu->Label1, &startMenu->Label2, &startMenu->Label5, &startMenu->Label6,
+                                   &startMenu->Label7}) {
+    EXPECT_EQ(caption->GetFont().size, startMenu->Label3.GetFont().size) << caption->Text();
+    EXPECT_EQ(caption->GetFont().bold, startMenu->Label3.GetFont().bold) << caption->Text();
   }
   // Its texts fit their labels whole.
-  for (const ui::Label* text : {&Form1->TutorialHeading, &Form1->TutorialText, &Form1->TutorialHowTo,
-                                &Form1->TutorialHowToText}) {
+  for (const ui::Label* text : {&startMenu->TutorialHeading, &startMenu->TutorialText, &startMenu->TutorialHowTo,
+                                &startMenu->TutorialHowToText}) {
     const QRect needed = QFontMetrics(ui::ToQFont(text->GetFont()))
                              .boundingRect(QRect(0, 0, text->Width(), 1000), Qt::TextWordWrap,
                                            QString::fromStdString(text->Text()));
     EXPECT_LE(needed.height(), text->Height()) << text->Text();
   }
   // The start pictures of other screens.
-  EXPECT_EQ(Form2->Interface1.PictureName(), "TravelScreen_Interface1.jpg");
-  EXPECT_FALSE(Form2->Interface1.PictureMissing());
+  EXPECT_EQ(navigationScreen->Interface1.PictureName(), "TravelScreen_Interface1.jpg");
+  EXPECT_FALSE(navigationScreen->Interface1.PictureMissing());
 }
 
 TEST_F(Launch, ExitWritesTheGeneralDataOnceAndStopsTheMusicTimer) {
   RunToExit();
   const auto written = fs::last_write_time(docs_ / "Kestrovan5" / "GeneralData.int");
   EXPECT_TRUE(fs::exists(docs_ / "Kestrovan5" / "GeneralData.str"));
-  EXPECT_FALSE(Fbackground->Timer1.Enabled());
-  EXPECT_EQ(ui::testing::ModalLog().back(), "TForm1");
+  EXPECT_FALSE(backdropForm->Timer1.Enabled());
+  EXPECT_EQ(ui::testing::ModalLog().back(), "StartMenu");
   EXPECT_EQ(fs::last_write_time(docs_ / "Kestrovan5" / "GeneralData.int"), written);
 }
 
 // Escape in the start menu does nothing; the window manager's close leaves
 // the program the way Exit does, keeping the general data.
 TEST_F(Launch, EscapeStaysInTheStartMenuAndTheWindowsCloseLeavesLikeExit) {
-  ui::testing::ExpectModal("TForm1", [](ui::Form&) {
+  ui::testing::ExpectModal("StartMenu", [](ui::Form&) {
     ui::testing::PressKey(Qt::Key_Escape);
     ui::testing::ProcessEvents();
-    EXPECT_TRUE(Form1->Visible());
+    EXPECT_TRUE(startMenu->Visible());
     ui::testing::CloseMainWindow();
   });
-  Fbackground->RunLaunchSequence();
-  EXPECT_FALSE(Form1->Visible());
-  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"TForm1"});
+  backdropForm->RunLaunchSequence();
+  EXPECT_FALSE(startMenu->Visible());
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"StartMenu"});
   EXPECT_EQ(WrittenStartCount(), 1);
 }
 
@@ -149,23 +149,23 @@ TEST_F(Launch, AFullScreenStartWithoutTheScaleShowsOneErrorNotice) {
   FullscreenMode = 1;
   SaveGeneralData();
   std::vector<std::string> notices;
-  ui::testing::ExpectModal("TFMessage3", [&](ui::Form&) {
-    notices.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
-    ui::testing::Click(FMessage3->Interface2);
+  ui::testing::ExpectModal("NoticeDialog", [&](ui::Form&) {
+    notices.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
+    ui::testing::Click(noticeDialog->Interface2);
   });
   bool fullScreenMenu = false;
-  ui::testing::ExpectModal("TForm1", [&](ui::Form&) {
+  ui::testing::ExpectModal("StartMenu", [&](ui::Form&) {
     fullScreenMenu = ui::MainWindow().isFullScreen();
-    ui::testing::Click(Form1->Interface13);
+    ui::testing::Click(startMenu->Interface13);
   });
-  Fbackground->RunLaunchSequence();
+  backdropForm->RunLaunchSequence();
   ui::MainWindow().showNormal();
   EXPECT_EQ(notices, std::vector<std::string>{"Error: The screen resolution could not be changed to the recommended "
                                               "setting. If the game is displayed incorrectly, please contact support."});
   EXPECT_TRUE(fullScreenMenu);
   EXPECT_GT(ScreenWidth, 0);
   const std::vector<std::string> shown(ui::testing::ModalLog().end() - 2, ui::testing::ModalLog().end());
-  EXPECT_EQ(shown, (std::vector<std::string>{"TFMessage3", "TForm1"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"NoticeDialog", "StartMenu"}));
 }
 
 // A second less once the intro has played (the intro's own second).
@@ -174,9 +174,9 @@ TEST_F(Launch, TheMusicTimerTicksEveryMinuteAfterTheFirstSecond) {
   MusicOn = 0;
   for (const auto& [intro, interval] : {std::pair{0, 60000}, std::pair{1, 59000}}) {
     MusicIntroPlayed = static_cast<std::uint8_t>(intro);
-    Fbackground->Timer1.SetInterval(1000);
-    Fbackground->Timer1Timer();
-    EXPECT_EQ(Fbackground->Timer1.Interval(), interval) << "intro played: " << intro;
+    backdropForm->Timer1.SetInterval(1000);
+    backdropForm->Timer1Timer();
+    EXPECT_EQ(backdropForm->Timer1.Interval(), interval) << "intro played: " << intro;
   }
   MusicIntroPlayed = introPlayed;
 }
@@ -186,12 +186,12 @@ TEST_F(Launch, TheMusicTimerTicksEveryMinuteAfterTheFirstSecond) {
 TEST_F(Launch, FileErrorsAreShownInTheNoticeAtStartAndExit) {
   std::vector<std::string> notices;
   const auto readNotice = [&](ui::Form&) {
-    notices.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
-    ui::testing::Click(FMessage3->Interface2);
+    notices.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
+    ui::testing::Click(noticeDialog->Interface2);
   };
   // A folder where the settings file belongs.
   fs::create_directories(docs_ / "Kestrovan5" / "GeneralData.int");
-  ui::testing::ExpectModal("TFMessage3", readNotice);
+  ui::testing::ExpectModal("NoticeDialog", readNotice);
   RunToExit();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find("GeneralData.int\" could not be read: it is a folder"), std::string::npos) << notices[0];
@@ -201,12 +201,12 @@ TEST_F(Launch, FileErrorsAreShownInTheNoticeAtStartAndExit) {
   // A documents path that is a file: nothing can be kept at exit.
   fs::remove_all(docs_);
   std::ofstream(docs_) << "not a folder";
-  ui::testing::ExpectModal("TFMessage3", readNotice);
+  ui::testing::ExpectModal("NoticeDialog", readNotice);
   RunToExit();
   ASSERT_EQ(notices.size(), 2u);
   EXPECT_EQ(notices[1].rfind("File error: Settings and high scores cannot be kept", 0), 0u) << notices[1];
   const std::vector<std::string> shown(ui::testing::ModalLog().end() - 2, ui::testing::ModalLog().end());
-  EXPECT_EQ(shown, (std::vector<std::string>{"TForm1", "TFMessage3"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"StartMenu", "NoticeDialog"}));
 }
 
 }  // namespace

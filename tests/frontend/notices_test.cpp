@@ -23,7 +23,7 @@ constexpr int kSystem = 3;
 class Notices : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     PlayerShip[TShipRecord::System] = kSystem;
@@ -41,16 +41,16 @@ class Notices : public ::testing::Test {
 
 TEST_F(Notices, ALifepodIsToldInTheMessageDialogWithItsPicture) {
   Place(2, sokLifepod);
-  ExpectModal("TFMessage1", [](ui::Form&) {
-    EXPECT_EQ(FMessage1->Topic.Text(), "Lifepod:");
-    EXPECT_EQ(FMessage1->LabelText.Text(),
+  ExpectModal("PictureMessage", [](ui::Form&) {
+    EXPECT_EQ(pictureMessage->Topic.Text(), "Lifepod:");
+    EXPECT_EQ(pictureMessage->LabelText.Text(),
               "You open the lifepod. The crew is dead and you cannot find anything else of value.");
-    EXPECT_EQ(FMessage1->Image1.PictureName(), "lifepodr.jpg");
-    EXPECT_FALSE(FMessage1->Image1.PictureMissing());  // in the art manifest
-    Click(FMessage1->Interface6);
+    EXPECT_EQ(pictureMessage->Image1.PictureName(), "lifepodr.jpg");
+    EXPECT_FALSE(pictureMessage->Image1.PictureMissing());  // in the art manifest
+    Click(pictureMessage->Interface6);
   });
   InvestigateSpaceObject(2);
-  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"TFMessage1"});
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"PictureMessage"});
   EXPECT_EQ(SpaceObjects[kSystem][2][TSpaceObjectRecord::Active], 0);
 }
 
@@ -58,19 +58,19 @@ TEST_F(Notices, ALifepodIsToldInTheMessageDialogWithItsPicture) {
 // answer and goes on to its next notice.
 TEST_F(Notices, AnArtifactAsksWhichWayAndTheAnswerSteersTheRule) {
   Place(2, sokArtifact);
-  ExpectModal("TFMessage2", [](ui::Form&) {
-    EXPECT_EQ(FMessage2->Label1.Text(), "Sell");
-    EXPECT_EQ(FMessage2->Label2.Text(), "Give");
-    EXPECT_FALSE(FMessage2->Image1.PictureMissing());
-    Click(FMessage2->Label1);
+  ExpectModal("PictureQuestion", [](ui::Form&) {
+    EXPECT_EQ(pictureQuestion->Label1.Text(), "Sell");
+    EXPECT_EQ(pictureQuestion->Label2.Text(), "Give");
+    EXPECT_FALSE(pictureQuestion->Image1.PictureMissing());
+    Click(pictureQuestion->Label1);
   });
-  ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Text(), "Black market:");
-    Click(FMessage3->Interface2);
+  ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Text(), "Black market:");
+    Click(noticeDialog->Interface2);
   });
   InvestigateSpaceObject(2);
-  EXPECT_EQ(FMessage2Result, 1);
-  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"TFMessage2", "TFMessage3"}));
+  EXPECT_EQ(PictureQuestionResult, 1);
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"PictureQuestion", "NoticeDialog"}));
 }
 
 }  // namespace

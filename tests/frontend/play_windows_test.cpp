@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 using ui::testing::Click;
 using ui::testing::ExpectModal;
 
-std::vector<ui::Form*> FloatingWindows() { return {Form33, Form40, Form35, Form34}; }
+std::vector<ui::Form*> FloatingWindows() { return {tradeWindow, missionWindow, targetWindow, combatLogWindow}; }
 
 std::vector<std::string> VisibleFloatingWindows() {
   std::vector<std::string> shown;
@@ -74,13 +74,13 @@ class PlayWindows : public ::testing::Test {
 
   // The navigation screen runs `play`, then the game is left through "Quit game?".
   static void PlayAndQuit(const std::function<void()>& play) {
-    ExpectModal("TForm2", [play](ui::Form&) {
+    ExpectModal("NavigationScreen", [play](ui::Form&) {
       play();
-      if (!Form2->InModalLoop() || GameEnded) return;
-      ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
-      Form2->Close();
+      if (!navigationScreen->InModalLoop() || GameEnded) return;
+      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+      navigationScreen->Close();
     });
-    Form2->ShowModal();
+    navigationScreen->ShowModal();
   }
 
   // A fight on the combat screen over the navigation screen, as a fight's
@@ -93,19 +93,19 @@ class PlayWindows : public ::testing::Test {
       SetupShipCombat(1, faCoalition, 2, 1);
     }
     UpdateCombatScreen();
-    ExpectModal("TForm15", [fight](ui::Form&) { fight(); });
+    ExpectModal("ShipCombatScreen", [fight](ui::Form&) { fight(); });
     CallScreen(Screens().ShowShipCombatScreen);
   }
 
   // The fight is over and its screen closes without asking.
   static void EndTheFight() {
     ShipCombatOver = 1;
-    Form15->Close();
+    shipCombatScreen->Close();
   }
 
   static int QuestionsAsked() {
     int asked = 0;
-    for (const std::string& name : ui::testing::ModalLog()) asked += name == "TFMessage4";
+    for (const std::string& name : ui::testing::ModalLog()) asked += name == "YesNoQuestion";
     return asked;
   }
 
@@ -127,17 +127,17 @@ TEST_F(PlayWindows, EveryBorderedWindowDragsAndClosesByItsFrameOverTheModalScree
     EXPECT_FALSE(window.Visible());
   };
   PlayAndQuit([&] {
-    for (ui::Form* window : {static_cast<ui::Form*>(Form33), static_cast<ui::Form*>(Form40),
-                             static_cast<ui::Form*>(Form35)})
+    for (ui::Form* window : {static_cast<ui::Form*>(tradeWindow), static_cast<ui::Form*>(missionWindow),
+                             static_cast<ui::Form*>(targetWindow)})
       closeAndDrag(*window);
     Fight([&] {
-      Click(Form15->Label3);  // the combat log
-      ASSERT_TRUE(Form34->Visible());
-      closeAndDrag(*Form34);
+      Click(shipCombatScreen->Label3);  // the combat log
+      ASSERT_TRUE(combatLogWindow->Visible());
+      closeAndDrag(*combatLogWindow);
       EndTheFight();
     });
   });
-  EXPECT_FALSE(Form2->InModalLoop());
+  EXPECT_FALSE(navigationScreen->InModalLoop());
 }
 
 // A screen reader finds each bordered window's close box as its button
@@ -162,13 +162,13 @@ TEST_F(PlayWindows, AScreenReaderClosesEveryBorderedWindowByItsCloseBox) {
     EXPECT_FALSE(window.Visible());
   };
   PlayAndQuit([&] {
-    for (ui::Form* window : {static_cast<ui::Form*>(Form33), static_cast<ui::Form*>(Form40),
-                             static_cast<ui::Form*>(Form35)})
+    for (ui::Form* window : {static_cast<ui::Form*>(tradeWindow), static_cast<ui::Form*>(missionWindow),
+                             static_cast<ui::Form*>(targetWindow)})
       closeByReader(*window);
     Fight([&] {
-      Click(Form15->Label3);  // the combat log
-      ASSERT_TRUE(Form34->Visible());
-      closeByReader(*Form34);
+      Click(shipCombatScreen->Label3);  // the combat log
+      ASSERT_TRUE(combatLogWindow->Visible());
+      closeByReader(*combatLogWindow);
       EndTheFight();
     });
   });
@@ -180,15 +180,15 @@ TEST_F(PlayWindows, ASecondCloseWhileQuitGameIsAskedIsIgnored) {
   auto closeTwice = [](ui::Form& screen) {
     SCOPED_TRACE(screen.FormName());
     const int asked = QuestionsAsked();
-    ExpectModal("TFMessage4", [](ui::Form&) {
-      EXPECT_EQ(FMessage4->Topic.Caption(), "Quit game?");
+    ExpectModal("YesNoQuestion", [](ui::Form&) {
+      EXPECT_EQ(yesNoQuestion->Topic.Caption(), "Quit game?");
       EXPECT_FALSE(ui::testing::CloseMainWindow()) << "the window system was told the window may close";
       ui::testing::ProcessEvents(30);
-      EXPECT_TRUE(FMessage4->InModalLoop()) << "the question is still asked";
+      EXPECT_TRUE(yesNoQuestion->InModalLoop()) << "the question is still asked";
       EXPECT_TRUE(ui::MainWindow().isVisible());
       ASSERT_NE(ui::MainWindow().windowHandle(), nullptr);
       EXPECT_NE(ui::MainWindow().windowHandle()->handle(), nullptr) << "the window is gone";
-      Click(FMessage4->Interface3);  // No
+      Click(yesNoQuestion->Interface3);  // No
     });
     EXPECT_FALSE(ui::testing::CloseMainWindow());
     ui::testing::ProcessEvents();
@@ -197,19 +197,19 @@ TEST_F(PlayWindows, ASecondCloseWhileQuitGameIsAskedIsIgnored) {
     EXPECT_FALSE(GameEnded);
   };
   PlayAndQuit([&] {
-    closeTwice(*Form2);
+    closeTwice(*navigationScreen);
     Fight([&] {
-      closeTwice(*Form15);
+      closeTwice(*shipCombatScreen);
       EndTheFight();
     });
-    EXPECT_TRUE(Form2->InModalLoop());
+    EXPECT_TRUE(navigationScreen->InModalLoop());
     // Once answered, the next close asks again.
     const int asked = QuestionsAsked();
-    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface3); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface3); });
     EXPECT_FALSE(ui::testing::CloseMainWindow());
     EXPECT_EQ(QuestionsAsked(), asked + 1);
   });
-  EXPECT_FALSE(Form2->InModalLoop());
+  EXPECT_FALSE(navigationScreen->InModalLoop());
   EXPECT_TRUE(ui::MainWindow().isVisible());
 }
 
@@ -219,19 +219,19 @@ TEST_F(PlayWindows, TheFloatingWindowsCloseWhenTheGameEnds) {
   for (const bool inTheFight : {false, true}) {
     SCOPED_TRACE(inTheFight ? "quit during a fight" : "quit from the navigation screen");
     PlayAndQuit([&] {
-      Form33->ShowTradeWindow();
+      tradeWindow->ShowTradeWindow();
       CallScreen(Screens().ShowMissionWindow);
-      Form35->Show();
+      targetWindow->Show();
       if (!inTheFight) return;
       Fight([] {
-        Click(Form15->Label3);
+        Click(shipCombatScreen->Label3);
         for (ui::Form* window : FloatingWindows()) window->BringToFront();
-        ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });  // Yes
+        ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });  // Yes
         ui::testing::CloseMainWindow();
       });
       EXPECT_TRUE(GameEnded);
     });
-    EXPECT_FALSE(Form2->InModalLoop());
+    EXPECT_FALSE(navigationScreen->InModalLoop());
     EXPECT_EQ(VisibleFloatingWindows(), std::vector<std::string>{});
     GameEnded = false;
   }

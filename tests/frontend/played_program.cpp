@@ -14,7 +14,7 @@ PlayedProgram::PlayedProgram(const std::string& folderName, ui::FileDialogHook a
   std::filesystem::create_directories(documents_);
   SetMyDocumentsFolder(documents_);
   ui::SetFileDialogHook(answerFileDialogs);
-  if (!Fbackground) CreateForms();
+  if (!backdropForm) CreateForms();
   InstallEveryRuleCall();
   ui::testing::SetModalTimeout(120000);
   CombatTimers = {20, 20, 20, 20, 20, 20};

@@ -80,7 +80,7 @@ QPoint Centre(const ui::ControlEvents& c) { return c.Widget().geometry().center(
 
 // The navigation screen marks the ship's place with its cursor.
 void ExpectShipAt(int slot) {
-  EXPECT_EQ(Centre(Form2->TopCursor), Centre(Form2->Pic_Planet[slot])) << "the ship's cursor on slot " << slot;
+  EXPECT_EQ(Centre(navigationScreen->TopCursor), Centre(navigationScreen->Pic_Planet[slot])) << "the ship's cursor on slot " << slot;
   EXPECT_EQ(PlayerShip[TShipRecord::Location], slot);
 }
 
@@ -88,24 +88,24 @@ void ExpectShipAt(int slot) {
 void Notice(const std::string& form, const std::string& text) {
   ExpectModal(form, [form, text](ui::Form&) {
     std::string said;
-    if (form == "TFMessage1") said = FMessage1->Topic.Text() + " | " + FMessage1->LabelText.Text();
-    if (form == "TFMessage3") said = FMessage3->Topic.Text() + " | " + FMessage3->LabelText.Text();
-    if (form == "TFMessage5") said = FMessage5->Topic.Text() + " | " + FMessage5->Label1.Text();
-    if (form == "TFMessage6") said = FMessage6->LabelText.Text();
-    if (form == "TFMessage7") said = FMessage7->LabelText.Text();
-    if (form == "TFMessage8") said = FMessage8->Topic.Text() + " | " + FMessage8->Topic2.Text();
-    if (form == "TForm38") said = Form38->Label2.Text() + " | " + Form38->Label3.Text();
-    if (form == "TForm42") said = Form42->Label2.Text() + " | " + Form42->Label3.Text();
+    if (form == "PictureMessage") said = pictureMessage->Topic.Text() + " | " + pictureMessage->LabelText.Text();
+    if (form == "NoticeDialog") said = noticeDialog->Topic.Text() + " | " + noticeDialog->LabelText.Text();
+    if (form == "EncounterAlert") said = encounterAlert->Topic.Text() + " | " + encounterAlert->Label1.Text();
+    if (form == "ExperienceNotice") said = experienceNotice->LabelText.Text();
+    if (form == "RewardNotice") said = rewardNotice->LabelText.Text();
+    if (form == "EventNotice") said = eventNotice->Topic.Text() + " | " + eventNotice->Topic2.Text();
+    if (form == "StoryScreen") said = storyScreen->Label2.Text() + " | " + storyScreen->Label3.Text();
+    if (form == "PromotionScreen") said = promotionScreen->Label2.Text() + " | " + promotionScreen->Label3.Text();
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE")) std::cerr << form << ": " << said << "\n";
     EXPECT_EQ(said.substr(0, text.size()), text) << form;
-    if (form == "TFMessage1") Click(FMessage1->Interface6);
-    if (form == "TFMessage3") Click(FMessage3->Interface2);
-    if (form == "TFMessage5") Click(FMessage5->Interface6);
-    if (form == "TFMessage6") Click(FMessage6->Interface6);
-    if (form == "TFMessage7") Click(FMessage7->Interface6);
-    if (form == "TFMessage8") Click(FMessage8->Interface7);
-    if (form == "TForm38") Click(Form38->Interface2);
-    if (form == "TForm42") Click(Form42->Interface11);
+    if (form == "PictureMessage") Click(pictureMessage->Interface6);
+    if (form == "NoticeDialog") Click(noticeDialog->Interface2);
+    if (form == "EncounterAlert") Click(encounterAlert->Interface6);
+    if (form == "ExperienceNotice") Click(experienceNotice->Interface6);
+    if (form == "RewardNotice") Click(rewardNotice->Interface6);
+    if (form == "EventNotice") Click(eventNotice->Interface7);
+    if (form == "StoryScreen") Click(storyScreen->Interface2);
+    if (form == "PromotionScreen") Click(promotionScreen->Interface11);
   });
 }
 struct Said {
@@ -120,12 +120,12 @@ void Notices(std::initializer_list<Said> notices) {
 // The yes-or-no dialogs: the question's topic, answered.
 void Answer(const std::string& form, const std::string& topic, bool yes) {
   ExpectModal(form, [form, topic, yes](ui::Form&) {
-    if (form == "TFMessage2") {
-      EXPECT_EQ(FMessage2->Topic.Text(), topic);
-      Click(yes ? FMessage2->Interface6 : FMessage2->Interface7);
+    if (form == "PictureQuestion") {
+      EXPECT_EQ(pictureQuestion->Topic.Text(), topic);
+      Click(yes ? pictureQuestion->Interface6 : pictureQuestion->Interface7);
     } else {
-      EXPECT_EQ(FMessage4->Topic.Text(), topic);
-      Click(yes ? FMessage4->Interface2 : FMessage4->Interface3);
+      EXPECT_EQ(yesNoQuestion->Topic.Text(), topic);
+      Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3);
     }
   });
 }
@@ -135,16 +135,16 @@ std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
 
 // The flight screen counts the days down on its own timer and closes on arrival.
 void Fly() {
-  ExpectModal("TForm4", [](ui::Form&) {
-    EXPECT_EQ(Form4->Label1.Text(), "Travelling...");
-    EXPECT_EQ(Form4->Label3.Text(), "days left...");
+  ExpectModal("FlightScreen", [](ui::Form&) {
+    EXPECT_EQ(flightScreen->Label1.Text(), "Travelling...");
+    EXPECT_EQ(flightScreen->Label3.Text(), "days left...");
   });
 }
 
 // Fights on the combat screen until the enemy is gone: Taunt in the first
 // turn, Evading in the second, the guns while the points last.
 void Fight() {
-  TForm15& f = *Form15;
+  ShipCombatScreen& f = *shipCombatScreen;
   EXPECT_FALSE(f.EnemyShipName.Text().empty());
   EXPECT_EQ(f.AbilityButton(6).Hint(), "Taunt [Right-click for info]");
   std::vector<std::string> used;
@@ -170,7 +170,7 @@ void Fight() {
 // The fight on the combat screen, with the notices it shows while it is up
 // (scripted now: a later notice of the same dialog comes after these).
 void CombatScreen(std::initializer_list<Said> notices) {
-  ExpectModal("TForm15", [](ui::Form&) { Fight(); });
+  ExpectModal("ShipCombatScreen", [](ui::Form&) { Fight(); });
   Notices(notices);
 }
 
@@ -178,30 +178,30 @@ void CombatScreen(std::initializer_list<Said> notices) {
 // game's one generator by a timer that runs on under the game, so its draws
 // fall between the game's as the clock goes. The play-through switches the
 // light off so that its seed replays the same game every time.
-void QuietStartMenuLight() { Form1->Timer2.SetEnabled(false); }
+void QuietStartMenuLight() { startMenu->Timer2.SetEnabled(false); }
 
 void StartTheGame() {
   SCOPED_TRACE("the character screens");
-  ExpectModal("TForm11", [](ui::Form&) {
-    EXPECT_EQ(Form11->Label8.Text(), "Federation");
-    Click(Form11->Topic);
+  ExpectModal("FactionScreen", [](ui::Form&) {
+    EXPECT_EQ(factionScreen->Label8.Text(), "Federation");
+    Click(factionScreen->Topic);
   });
-  ExpectModal("TForm5", [](ui::Form&) {
-    Click(Form5->Edit1);
-    Form5->Edit1.SetText("Ilse Varro");
-    Click(Form5->Interface11);
+  ExpectModal("NameScreen", [](ui::Form&) {
+    Click(nameScreen->Edit1);
+    nameScreen->Edit1.SetText("Ilse Varro");
+    Click(nameScreen->Interface11);
   });
-  ExpectModal("TForm10", [](ui::Form&) {
-    Click(Form10->Profession1.Logo);
-    EXPECT_EQ(Form10->Label14.Text(), "Fleet trader");
-    Click(Form10->Label2);
+  ExpectModal("ProfessionScreen", [](ui::Form&) {
+    Click(professionScreen->Profession1.Logo);
+    EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
+    Click(professionScreen->Label2);
   });
-  Notice("TFMessage1", "Welcome");
+  Notice("PictureMessage", "Welcome");
 }
 
 void LookAtTheNavigationScreen() {
   SCOPED_TRACE("the navigation screen");
-  TForm2& nav = *Form2;
+  NavigationScreen& nav = *navigationScreen;
   EXPECT_EQ(nav.Text_Planet[2].Text(), "Earth");
   EXPECT_EQ(nav.Text_Planet[7].Text(), "Wormhole to Carse");
   EXPECT_EQ(nav.Label12.Text(), "$ 10,000");
@@ -216,21 +216,21 @@ void LookAtTheNavigationScreen() {
 
 void TradeAtEarth() {
   SCOPED_TRACE("the trade window");
-  TForm2& nav = *Form2;
-  TForm33& trade = *Form33;
+  NavigationScreen& nav = *navigationScreen;
+  TradeWindow& trade = *tradeWindow;
   Down(nav.Interface14);
   ASSERT_TRUE(trade.Visible());
   EXPECT_EQ(trade.Label23.Text(), "0/120");
   Click(trade.GoodLabel[1]);
   Click(trade.Label25);  // Buy, 10 at a time
-  EXPECT_EQ(trade.GoodLabel[1].Text(TForm33::kCargoColumn), "10");
+  EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "10");
   EXPECT_EQ(trade.Label23.Text(), "10/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 8,940");
   Click(trade.Label10);  // x 1
-  Notices({{"TFMessage6", "You receive some experience points."},
-           {"TFMessage3", "Information | When you sell goods in the future"}});
+  Notices({{"ExperienceNotice", "You receive some experience points."},
+           {"NoticeDialog", "Information | When you sell goods in the future"}});
   Click(trade.Label28);  // Sell
-  EXPECT_EQ(trade.GoodLabel[1].Text(TForm33::kCargoColumn), "9");
+  EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "9");
   EXPECT_EQ(trade.Label23.Text(), "9/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 9,046");
   Click(trade.Label26);  // Close
@@ -239,25 +239,25 @@ void TradeAtEarth() {
 
 void VisitEarth() {
   SCOPED_TRACE("the planet screen");
-  TForm2& nav = *Form2;
+  NavigationScreen& nav = *navigationScreen;
   Click(nav.Pic_Planet[2]);
-  ExpectModal("TForm6", [](ui::Form&) {
-    TForm6& planet = *Form6;
+  ExpectModal("PlanetScreen", [](ui::Form&) {
+    PlanetScreen& planet = *planetScreen;
     EXPECT_EQ(planet.Label7.Text(), "Earth");
-    ExpectModal("TForm19", [](ui::Form&) {
-      EXPECT_EQ(Form19->Label1.Text(), "Shipyard:");
-      EXPECT_EQ(Form19->Label16.Text(), "$ 9,046");
-      Click(Form19->Label36);  // Close
+    ExpectModal("ShipyardScreen", [](ui::Form&) {
+      EXPECT_EQ(shipyardScreen->Label1.Text(), "Shipyard:");
+      EXPECT_EQ(shipyardScreen->Label16.Text(), "$ 9,046");
+      Click(shipyardScreen->Label36);  // Close
     });
     Click(planet.Label4);  // Buy a new ship
-    ExpectModal("TForm20", [](ui::Form&) {
-      EXPECT_EQ(Form20->Label5.Text(), "Spaceport bar:");
-      Click(Form20->Label4);
+    ExpectModal("BarScreen", [](ui::Form&) {
+      EXPECT_EQ(barScreen->Label5.Text(), "Spaceport bar:");
+      Click(barScreen->Label4);
     });
     Click(planet.Label5);  // Visit spaceport bar
-    ExpectModal("TForm32", [](ui::Form&) {
-      EXPECT_EQ(Form32->Label1.Text(), "Federal bank");
-      Click(Form32->Label9);
+    ExpectModal("BankScreen", [](ui::Form&) {
+      EXPECT_EQ(bankScreen->Label1.Text(), "Federal bank");
+      Click(bankScreen->Label9);
     });
     Click(planet.Label3);  // Visit the bank
     Click(planet.Label11);  // Back to space
@@ -267,88 +267,88 @@ void VisitEarth() {
 
 void AcceptAMission() {
   SCOPED_TRACE("the missions screen");
-  ExpectModal("TForm13", [](ui::Form&) {
-    TForm13& missions = *Form13;
+  ExpectModal("MissionsScreen", [](ui::Form&) {
+    MissionsScreen& missions = *missionsScreen;
     EXPECT_EQ(missions.Label8.Text(), "Available missions for \"Corvette-class\" pilots:");
     EXPECT_EQ(missions.TopicMission[3].Text(), "Search & Destroy");
     EXPECT_EQ(missions.PlaceMission[3].Text(), "Sol");
     Click(missions.PicMission[3]);
     EXPECT_EQ(missions.Label26.Text(), "Pirate Black widow");
     EXPECT_EQ(missions.Label30.Text(), "Wormhole to Carse (in the Sol system)");
-    Notice("TFMessage1", "Mission accepted! | You have accepted the selected mission.");
+    Notice("PictureMessage", "Mission accepted! | You have accepted the selected mission.");
     Click(missions.Label2);  // Accept mission
   });
-  Down(Form2->Interface15);
-  EXPECT_TRUE(Form2->MissionCursor.Visible());
-  EXPECT_LE((Centre(Form2->MissionCursor) - Centre(Form2->Pic_Planet[7])).manhattanLength(), 2);
+  Down(navigationScreen->Interface15);
+  EXPECT_TRUE(navigationScreen->MissionCursor.Visible());
+  EXPECT_LE((Centre(navigationScreen->MissionCursor) - Centre(navigationScreen->Pic_Planet[7])).manhattanLength(), 2);
 }
 
 void FlyToMars() {
   SCOPED_TRACE("a flight to Mars");
-  Click(Form2->Pic_Planet[4]);
-  Notice("TFMessage8", "War news!! | Barbados system under attack!");
+  Click(navigationScreen->Pic_Planet[4]);
+  Notice("EventNotice", "War news!! | Barbados system under attack!");
   Fly();
-  Down(Form2->Interface12);
+  Down(navigationScreen->Interface12);
   ExpectShipAt(4);
-  EXPECT_EQ(Form2->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.14");
+  EXPECT_EQ(navigationScreen->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.14");
 }
 
 void FlyToTheWormholeAndFight() {
   SCOPED_TRACE("a flight to the wormhole: a hostile encounter, then the mission's target");
-  Click(Form2->Pic_Planet[7]);
-  Notice("TFMessage5", "Hostile encounter! | Pirate Stargun");
-  CombatScreen({{"TFMessage1", "Well done! | The shields of the enemy ship collapse and the vessel explodes!"},
-                {"TFMessage6", "You receive some experience points."},
-                {"TFMessage7", "Congratulations! You loot 9E of cargo."}});
-  Notice("TFMessage1", "Mission encounter! | You have encountered a hostile Black widow. It is your mission to engage!");
-  CombatScreen({{"TFMessage1", "Well done! | The shields of the enemy ship collapse"},
-                {"TFMessage3", "Congratulations! | You have been promoted!"},
-                {"TForm42", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
-                {"TFMessage6", "You receive some experience points."},
-                {"TFMessage7", "Congratulations! You loot 13E of cargo."},
-                {"TFMessage1", "Mission completed! | You have completed your mission and receive a reward of $10,306"},
-                {"TFMessage6", "You receive some experience points."}});
+  Click(navigationScreen->Pic_Planet[7]);
+  Notice("EncounterAlert", "Hostile encounter! | Pirate Stargun");
+  CombatScreen({{"PictureMessage", "Well done! | The shields of the enemy ship collapse and the vessel explodes!"},
+                {"ExperienceNotice", "You receive some experience points."},
+                {"RewardNotice", "Congratulations! You loot 9E of cargo."}});
+  Notice("PictureMessage", "Mission encounter! | You have encountered a hostile Black widow. It is your mission to engage!");
+  CombatScreen({{"PictureMessage", "Well done! | The shields of the enemy ship collapse"},
+                {"NoticeDialog", "Congratulations! | You have been promoted!"},
+                {"PromotionScreen", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
+                {"ExperienceNotice", "You receive some experience points."},
+                {"RewardNotice", "Congratulations! You loot 13E of cargo."},
+                {"PictureMessage", "Mission completed! | You have completed your mission and receive a reward of $10,306"},
+                {"ExperienceNotice", "You receive some experience points."}});
   Fly();
-  Down(Form2->Interface12);
+  Down(navigationScreen->Interface12);
   ExpectShipAt(7);
   EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0) << "the mission is done";
-  EXPECT_FALSE(Form2->MissionCursor.Visible());
-  EXPECT_EQ(Form2->Label12.Text(), "$ 23,301");
+  EXPECT_FALSE(navigationScreen->MissionCursor.Visible());
+  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 23,301");
 }
 
 void JumpThroughTheWormhole() {
   SCOPED_TRACE("the jump through the wormhole");
-  Notice("TFMessage8", "War news!! | N. Manchester system under attack!");
+  Notice("EventNotice", "War news!! | N. Manchester system under attack!");
   Fly();
-  Down(Form2->Interface12);  // at the wormhole: the jump
+  Down(navigationScreen->Interface12);  // at the wormhole: the jump
   EXPECT_EQ(PlayerShip[TShipRecord::System], 2);
-  EXPECT_EQ(Form2->Text_Planet[2].Text(), "Carse");
-  EXPECT_EQ(Form2->Text_Planet[5].Text(), "Wormhole to Sol");
+  EXPECT_EQ(navigationScreen->Text_Planet[2].Text(), "Carse");
+  EXPECT_EQ(navigationScreen->Text_Planet[5].Text(), "Wormhole to Sol");
   ExpectShipAt(5);
-  EXPECT_EQ(Form2->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.33");
+  EXPECT_EQ(navigationScreen->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.33");
 }
 
 // Reaching the next rank takes many fights; the player is set one point short
 // of level 4 (a rank level), and a sale's experience brings it.
 void LevelUpAndChooseASkill() {
   SCOPED_TRACE("a level up and the skill tree");
-  Click(Form2->Pic_Planet[2]);
-  Notice("TFMessage8", "War news!! | New Germany system under attack!");
+  Click(navigationScreen->Pic_Planet[2]);
+  Notice("EventNotice", "War news!! | New Germany system under attack!");
   Fly();
-  Down(Form2->Interface12);
+  Down(navigationScreen->Interface12);
   ExpectShipAt(2);
   Player[TPlayerRecord::ExperienceLevel] = 3;
   Player[TPlayerRecord::ExperiencePoints] = GetExperienceForLevel(3) - 1;
-  TForm33& trade = *Form33;
-  Down(Form2->Interface14);
+  TradeWindow& trade = *tradeWindow;
+  Down(navigationScreen->Interface14);
   ASSERT_TRUE(trade.Visible());
   Click(trade.GoodLabel[1]);
   Click(trade.Label10);  // x 1
-  Notices({{"TFMessage3", "Congratulations! | You have been promoted!"},
-           {"TForm42", "For your honorable service the Federation high command promotes you to: | 2nd Lieutenant"},
-           {"TFMessage3", "New ability | For every new rank you receive you may choose one new ability."}});
-  ExpectModal("TForm17", [](ui::Form&) {
-    TForm17& tree = *Form17;
+  Notices({{"NoticeDialog", "Congratulations! | You have been promoted!"},
+           {"PromotionScreen", "For your honorable service the Federation high command promotes you to: | 2nd Lieutenant"},
+           {"NoticeDialog", "New ability | For every new rank you receive you may choose one new ability."}});
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
+    SkillTreeScreen& tree = *skillTreeScreen;
     EXPECT_FALSE(tree.CloseEnabled());
     Click(tree.Image_Skill[4]);  // owned already: shown, not chosen
     EXPECT_EQ(tree.PI_SkillName.Text(), "Evading");
@@ -382,9 +382,9 @@ struct Snapshot {
 Snapshot TakeSnapshot() {
   Snapshot s;
   s.name = PlayerName;
-  s.credits = Form2->Label12.Text();
-  s.log = Form2->Label16.Text();
-  s.place = Form2->Text_Planet[PlayerShip[TShipRecord::Location]].Text();
+  s.credits = navigationScreen->Label12.Text();
+  s.log = navigationScreen->Label16.Text();
+  s.place = navigationScreen->Text_Planet[PlayerShip[TShipRecord::Location]].Text();
   s.day = GameDay;
   s.system = PlayerShip[TShipRecord::System];
   s.location = PlayerShip[TShipRecord::Location];
@@ -398,7 +398,7 @@ Snapshot saved;
 
 void SaveAndQuitToTheStartMenu() {
   SCOPED_TRACE("save, then quit to the start menu");
-  TForm2& nav = *Form2;
+  NavigationScreen& nav = *navigationScreen;
   Down(nav.Interface11);  // Options, save, load
   ASSERT_TRUE(nav.OptionsPanel.Visible());
   dialogFile = SaveGameFolder() / "playthrough";
@@ -406,9 +406,9 @@ void SaveAndQuitToTheStartMenu() {
   EXPECT_TRUE(fs::exists(SaveGameFolder() / "playthrough.kvx"));
   QuietStartMenuLight();  // the save's dialog switched it on again
   saved = TakeSnapshot();
-  ExpectModal("TFMessage4", [](ui::Form&) {
-    EXPECT_EQ(FMessage4->Topic.Text(), "Really quit?");
-    Click(FMessage4->Interface2);
+  ExpectModal("YesNoQuestion", [](ui::Form&) {
+    EXPECT_EQ(yesNoQuestion->Topic.Text(), "Really quit?");
+    Click(yesNoQuestion->Interface2);
   });
   if (!nav.OptionsPanel.Visible()) Down(nav.Interface11);
   Click(nav.Label34);  // Exit to main menu
@@ -445,40 +445,40 @@ std::string scoreLine;
 void RetireAtTheBar() {
   SCOPED_TRACE("retirement");
   const auto summary = [](ui::Form& form) {
-    retirementLines.push_back(FMessage8->Topic2.Text() + " | " + FMessage8->RetirementScreen_ScoreText.Text());
+    retirementLines.push_back(eventNotice->Topic2.Text() + " | " + eventNotice->RetirementScreen_ScoreText.Text());
     PressByReader(form, "Continue");
   };
-  ExpectModal("TForm6", [summary](ui::Form&) {
-    ExpectModal("TForm20", [summary](ui::Form&) {
-      ExpectModal("TFMessage4", [](ui::Form&) {
-        EXPECT_EQ(FMessage4->Topic.Text(), "Retire?");
-        Click(FMessage4->Interface2);
+  ExpectModal("PlanetScreen", [summary](ui::Form&) {
+    ExpectModal("BarScreen", [summary](ui::Form&) {
+      ExpectModal("YesNoQuestion", [](ui::Form&) {
+        EXPECT_EQ(yesNoQuestion->Topic.Text(), "Retire?");
+        Click(yesNoQuestion->Interface2);
       });
-      ExpectModal("TFMessage8", summary);
-      ExpectModal("TFMessage8", summary);
-      ExpectModal("TFMessage9", [](ui::Form& form) {
-        retirementLines.push_back(FMessage9->Topic2.Text() + " | " + FMessage9->RetirementScreen_ScoreText.Text());
+      ExpectModal("EventNotice", summary);
+      ExpectModal("EventNotice", summary);
+      ExpectModal("RetirementScoreScreen", [](ui::Form& form) {
+        retirementLines.push_back(retirementScoreScreen->Topic2.Text() + " | " + retirementScoreScreen->RetirementScreen_ScoreText.Text());
         PressByReader(form, "Continue");
       });
-      ExpectModal("TFMessage8", summary);
-      ExpectModal("TFMessage8", summary);
-      ExpectModal("TFMessage8", summary);
-      ExpectModal("TFRetire2", [](ui::Form& form) {
-        retirementLines.push_back(FRetire2->Topic.Text() + " | " + FRetire2->Label1.Text());
+      ExpectModal("EventNotice", summary);
+      ExpectModal("EventNotice", summary);
+      ExpectModal("EventNotice", summary);
+      ExpectModal("RetirementLadder", [](ui::Form& form) {
+        retirementLines.push_back(retirementLadder->Topic.Text() + " | " + retirementLadder->Label1.Text());
         PressByReader(form, "Continue");
       });
-      ExpectModal("TForm23", [](ui::Form& form) {
-        EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
-        EXPECT_EQ(Form23->ScoreSlot[1].Text(), "8,106");
-        EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::Yellow) << "the newest entry";
-        EXPECT_EQ(Form23->ShipPicSlot[1].PictureName().empty(), false);
+      ExpectModal("HighScoreScreen", [](ui::Form& form) {
+        EXPECT_EQ(highScoreScreen->NameSlot[1].Text(), "Ilse Varro");
+        EXPECT_EQ(highScoreScreen->ScoreSlot[1].Text(), "8,106");
+        EXPECT_EQ(highScoreScreen->NameSlot[1].GetFont().color, ui::colors::Yellow) << "the newest entry";
+        EXPECT_EQ(highScoreScreen->ShipPicSlot[1].PictureName().empty(), false);
         PressByReader(form, "Back");
       });
-      Click(Form20->Label3);  // Retire
+      Click(barScreen->Label3);  // Retire
     });
-    Click(Form6->Label5);  // Visit spaceport bar
+    Click(planetScreen->Label5);  // Visit spaceport bar
   });
-  Down(Form2->Interface12);  // land
+  Down(navigationScreen->Interface12);  // land
   EXPECT_EQ(retirementLines,
             (std::vector<std::string>{"Step 1: Fortune |  Score: $100,065 / 10 = 10,006",
                                       "Step 2: Age |  Score: 10,006 + 35% = 13,506",
@@ -493,15 +493,15 @@ void RetireAtTheBar() {
 // Back at the start menu, the table holds the retired career.
 void FindTheScoreInTheHighScoreTable() {
   SCOPED_TRACE("the high-score table from the start menu");
-  EXPECT_FALSE(Form2->Visible()) << "the game is over";
-  ExpectModal("TForm23", [](ui::Form& form) {
-    EXPECT_EQ(Form23->Label1.Text(), "Highscore");
-    EXPECT_EQ(Form23->NameSlot[1].Text(), "Ilse Varro");
-    EXPECT_EQ(Form23->ScoreSlot[1].Text(), "8,106");
-    EXPECT_EQ(Form23->NameSlot[1].GetFont().color, ui::colors::White);
+  EXPECT_FALSE(navigationScreen->Visible()) << "the game is over";
+  ExpectModal("HighScoreScreen", [](ui::Form& form) {
+    EXPECT_EQ(highScoreScreen->Label1.Text(), "Highscore");
+    EXPECT_EQ(highScoreScreen->NameSlot[1].Text(), "Ilse Varro");
+    EXPECT_EQ(highScoreScreen->ScoreSlot[1].Text(), "8,106");
+    EXPECT_EQ(highScoreScreen->NameSlot[1].GetFont().color, ui::colors::White);
     PressByReader(form, "Back");
   });
-  Click(Form1->Interface9);  // Highscores
+  Click(startMenu->Interface9);  // Highscores
 }
 
 void PlayInTheGame() {
@@ -519,48 +519,48 @@ void PlayInTheGame() {
 // ---- Boarding a ship
 
 // Reading the bar as the player does: each button's hint, by page.
-std::string HintOf(int button) { return Form15->AbilityButton(button).Hint(); }
+std::string HintOf(int button) { return shipCombatScreen->AbilityButton(button).Hint(); }
 
 // The crew fight, area by area: `attack` pressed until the area is secured.
 void TakeTheArea(ui::ControlEvents& attack, const char* area) {
   SCOPED_TRACE(area);
-  for (int round = 0; round < 30 && BoardingPhase == 1 && Form22->Visible(); ++round) {
+  for (int round = 0; round < 30 && BoardingPhase == 1 && boardingScreen->Visible(); ++round) {
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE"))
-      std::cerr << area << " round " << round << ": enemy " << Form22->Label2.Text() << "/" << Form22->Label11.Text()
-                << "/" << Form22->Label12.Text() << " marines " << Form22->Label9.Text() << "\n";
+      std::cerr << area << " round " << round << ": enemy " << boardingScreen->Label2.Text() << "/" << boardingScreen->Label11.Text()
+                << "/" << boardingScreen->Label12.Text() << " marines " << boardingScreen->Label9.Text() << "\n";
     Down(attack);
   }
 }
 
 void BoardTheShip() {
-  TForm22& b = *Form22;
+  BoardingScreen& b = *boardingScreen;
   EXPECT_EQ(b.Label1.Text(), "Boarding");
   EXPECT_EQ(b.ShipPosition1.PictureName(), "crewcombat_red_airlock_normal.jpg");
   EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_grey_corridor_normal.jpg");
   EXPECT_EQ(b.Label9.Text(), "60") << "the marines aboard";
-  Notice("TFMessage3", "Area secure! | Your men have secured this area of the enemy ship.");
+  Notice("NoticeDialog", "Area secure! | Your men have secured this area of the enemy ship.");
   TakeTheArea(b.Interface17, "the airlock, by standard attacks");
   EXPECT_EQ(b.ShipPosition1.PictureName(), "crewcombat_blue_airlock_normal.jpg");
   EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_red_corridor_normal.jpg");
 
-  Answer("TFMessage4", "Selected area: Corridors", true);
-  Notices({{"TFMessage3", "Under attack! | This part of the enemy ship is still defended"},
-           {"TFMessage3", "Area secure!"}});
+  Answer("YesNoQuestion", "Selected area: Corridors", true);
+  Notices({{"NoticeDialog", "Under attack! | This part of the enemy ship is still defended"},
+           {"NoticeDialog", "Area secure!"}});
   Down(b.ShipPosition2);
   TakeTheArea(b.Interface12, "the corridors, by commando strikes");
   EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_blue_corridor_normal.jpg");
   EXPECT_EQ(b.ShipPosition3.PictureName(), "crewcombat_red_cargo_normal.jpg");
   EXPECT_EQ(b.ShipPosition4.PictureName(), "crewcombat_red_bridge_normal.jpg");
 
-  Answer("TFMessage4", "Selected area: Cargo bay", true);
-  Notices({{"TFMessage3", "Under attack! | This part of the enemy ship is still defended"},
-           {"TFMessage3", "Area secure!"}});
-  Answer("TFMessage4", "Cargobay!", false);  // on to the bridge
+  Answer("YesNoQuestion", "Selected area: Cargo bay", true);
+  Notices({{"NoticeDialog", "Under attack! | This part of the enemy ship is still defended"},
+           {"NoticeDialog", "Area secure!"}});
+  Answer("YesNoQuestion", "Cargobay!", false);  // on to the bridge
   Down(b.ShipPosition3);
   {
     SCOPED_TRACE("the cargo bay: an EMP strike on its droid, then standard attacks");
     EXPECT_EQ(b.Label12.Text(), "1") << "a droid on the line";
-    Notice("TFMessage1", "Droids captured! | Your boarding crew was able to use electronic magnetic pulse (EMP) "
+    Notice("PictureMessage", "Droids captured! | Your boarding crew was able to use electronic magnetic pulse (EMP) "
                          "weapons to stun 1 droids!");
     Down(b.Interface9);
     EXPECT_EQ(b.Label12.Text(), "0");
@@ -568,23 +568,23 @@ void BoardTheShip() {
   TakeTheArea(b.Interface17, "the cargo bay");
   EXPECT_EQ(b.ShipPosition3.PictureName(), "crewcombat_blue_cargo_normal.jpg");
 
-  Answer("TFMessage4", "Selected area: Bridge", true);
-  Notices({{"TFMessage3", "Under attack! | This part of the enemy ship is still defended"},
-           {"TFMessage3", "Area secure!"},
-           {"TFMessage3", "Bridge! | You have gained control over the bridge!"},
-           {"TFMessage3", "Congratulations! | You have been promoted!"},
-           {"TForm42", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
-           {"TFMessage6", "You receive some experience points."},
-           {"TFMessage3", "Plundering | Because you have captured the whole cargo bay, you can loot two times more"},
-           {"TFMessage7", "Congratulations! You loot 9E of cargo."}});
-  Answer("TFMessage2", "Keep enemy ship?", false);
+  Answer("YesNoQuestion", "Selected area: Bridge", true);
+  Notices({{"NoticeDialog", "Under attack! | This part of the enemy ship is still defended"},
+           {"NoticeDialog", "Area secure!"},
+           {"NoticeDialog", "Bridge! | You have gained control over the bridge!"},
+           {"NoticeDialog", "Congratulations! | You have been promoted!"},
+           {"PromotionScreen", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
+           {"ExperienceNotice", "You receive some experience points."},
+           {"NoticeDialog", "Plundering | Because you have captured the whole cargo bay, you can loot two times more"},
+           {"RewardNotice", "Congratulations! You loot 9E of cargo."}});
+  Answer("PictureQuestion", "Keep enemy ship?", false);
   Down(b.ShipPosition4);
   TakeTheArea(b.Interface17, "the bridge, by standard attacks");
 }
 
 // The fight with EMP and the boarding from the combat bar.
 void FightAndBoard() {
-  TForm15& f = *Form15;
+  ShipCombatScreen& f = *shipCombatScreen;
   // Lowering the enemy's shields below a quarter takes a long gunfight of
   // pure luck; they are set just under the boarding threshold.
   const std::int32_t type = EnemyShip[TShipRecord::ShipType];
@@ -620,7 +620,7 @@ void FightAndBoard() {
   EXPECT_EQ(HintOf(9), "EMP [Right-click for info]");
   EXPECT_NE(HintOf(5), "Boarding ship [Right-click for info]");
   Click(f.ArrowButtonDown);
-  ExpectModal("TForm22", [](ui::Form&) { BoardTheShip(); });
+  ExpectModal("BoardingScreen", [](ui::Form&) { BoardTheShip(); });
   {
     ScriptedDraws boarding{0};  // the shuttle gets through four times in ten
     Click(f.AbilityButton(5));
@@ -650,11 +650,11 @@ void FlyOutAndBoardAHostileShip() {
   pirate.faction = faPirates;
   pirate.expertise = 2;
   pirate.level = 1;
-  Notices({{"TFMessage5", "Hostile encounter! | Pirate Stargun"}, {"TForm38", "Special event! | Continue"}});
-  ExpectModal("TForm15", [](ui::Form&) { FightAndBoard(); });
+  Notices({{"EncounterAlert", "Hostile encounter! | Pirate Stargun"}, {"StoryScreen", "Special event! | Continue"}});
+  ExpectModal("ShipCombatScreen", [](ui::Form&) { FightAndBoard(); });
   FightHostileShip(pirate);
-  EXPECT_FALSE(Form15->Visible());
-  EXPECT_TRUE(Form2->Visible());
+  EXPECT_FALSE(shipCombatScreen->Visible());
+  EXPECT_TRUE(navigationScreen->Visible());
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
   EXPECT_LT(PlayerShip[TShipRecord::Marines], 60) << "the fallen marines";
   EXPECT_GT(PlayerShip[TShipRecord::Marines], 0);
@@ -662,44 +662,44 @@ void FlyOutAndBoardAHostileShip() {
 
 TEST(PlayThrough, AWholeGame) {
   PlayedProgram program("kv_playthrough", &AnswerFileDialog);
-  ExpectModal("TForm1", [](ui::Form&) {
+  ExpectModal("StartMenu", [](ui::Form&) {
     QuietStartMenuLight();
     StartTheGame();
-    ExpectModal("TForm2", [](ui::Form&) {
+    ExpectModal("NavigationScreen", [](ui::Form&) {
       PlayInTheGame();
       SaveAndQuitToTheStartMenu();
     });
-    Click(Form1->Interface6);  // New game
-    EXPECT_FALSE(Form2->Visible());
-    Notice("TFMessage3", std::string(kLoadedTopic) + " | " + kLoadedText);
-    ExpectModal("TForm2", [](ui::Form&) {
+    Click(startMenu->Interface6);  // New game
+    EXPECT_FALSE(navigationScreen->Visible());
+    Notice("NoticeDialog", std::string(kLoadedTopic) + " | " + kLoadedText);
+    ExpectModal("NavigationScreen", [](ui::Form&) {
       LoadAndCheckTheState();
       RetireAtTheBar();
     });
     dialogFile = SaveGameFolder() / "playthrough.kvx";  // picked from the list
-    Click(Form1->Interface7);  // Load game
+    Click(startMenu->Interface7);  // Load game
     QuietStartMenuLight();
     FindTheScoreInTheHighScoreTable();
-    Click(Form1->Interface13);  // Exit
+    Click(startMenu->Interface13);  // Exit
   });
-  Form1->ShowModal();
+  startMenu->ShowModal();
 }
 
 TEST(PlayThrough, BoardingAShip) {
   PlayedProgram program("kv_playthrough", &AnswerFileDialog);
-  ExpectModal("TForm1", [](ui::Form&) {
+  ExpectModal("StartMenu", [](ui::Form&) {
     QuietStartMenuLight();
     StartTheGame();
-    ExpectModal("TForm2", [](ui::Form&) {
+    ExpectModal("NavigationScreen", [](ui::Form&) {
       FlyOutAndBoardAHostileShip();
-      ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
-      Down(Form2->Interface11);
-      Click(Form2->Label34);  // Exit to main menu
+      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+      Down(navigationScreen->Interface11);
+      Click(navigationScreen->Label34);  // Exit to main menu
     });
-    Click(Form1->Interface6);  // New game
-    Click(Form1->Interface13);  // Exit
+    Click(startMenu->Interface6);  // New game
+    Click(startMenu->Interface13);  // Exit
   });
-  Form1->ShowModal();
+  startMenu->ShowModal();
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ std::string WithoutComma(std::string text) {
 
 ui::Image& Logo(int profession) {
   switch (profession) {
-    case 2: return Form10->Profession2.Logo;
-    case 3: return Form10->Profession3.Logo;
-    case 4: return Form10->Profession4.Logo;
-    case 5: return Form10->Profession5.Logo;
-    case 6: return Form10->Profession6.Logo;
-    default: return Form10->Profession1.Logo;
+    case 2: return professionScreen->Profession2.Logo;
+    case 3: return professionScreen->Profession3.Logo;
+    case 4: return professionScreen->Profession4.Logo;
+    case 5: return professionScreen->Profession5.Logo;
+    case 6: return professionScreen->Profession6.Logo;
+    default: return professionScreen->Profession1.Logo;
   }
 }
 
@@ -48,21 +48,21 @@ struct Shown {
 // order on the screen; each label's text names what its number describes.
 Shown PickOnTheScreen(NewCharacterChoices& choices, int profession) {
   Shown shown;
-  ExpectModal("TForm10", [&](ui::Form&) {
+  ExpectModal("ProfessionScreen", [&](ui::Form&) {
     Click(Logo(profession));
-    for (ui::Label* label : {&Form10->SCA1, &Form10->SCA2, &Form10->SCA3, &Form10->SCA4}) {
+    for (ui::Label* label : {&professionScreen->SCA1, &professionScreen->SCA2, &professionScreen->SCA3, &professionScreen->SCA4}) {
       if (label->Text().empty()) continue;
       shown.abilities.push_back(label->Tag);
       EXPECT_EQ(WithoutComma(label->Text()), GetAbilityName(label->Tag)) << label->objectName().toStdString();
     }
-    for (ui::Label* label : {&Form10->Label21, &Form10->Label33, &Form10->Label34}) {
+    for (ui::Label* label : {&professionScreen->Label21, &professionScreen->Label33, &professionScreen->Label34}) {
       if (label->Text().empty()) continue;
       shown.perks.push_back(-label->Tag);
       EXPECT_EQ(WithoutComma(label->Text()), GetPerkName(-label->Tag)) << label->objectName().toStdString();
     }
-    Click(Form10->Label2);
+    Click(professionScreen->Label2);
   });
-  ShowForChoices(*Form10, choices);
+  ShowForChoices(*professionScreen, choices);
   return shown;
 }
 

@@ -39,27 +39,27 @@ TEST(ProgramExit, QuittingWithEveryFloatingWindowOpenDestroysTheScreensBeforeThe
   ui::testing::InstallModalScripting();
 
   bool opened = false;
-  ui::testing::ExpectModal("TForm1", [&](ui::Form&) {
+  ui::testing::ExpectModal("StartMenu", [&](ui::Form&) {
     // The hand moves onto "Start a new game", which makes a game's screens.
-    ui::testing::MoveMouse(Form1->Interface6);
-    ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
-    ASSERT_NE(Form40, nullptr);
-    for (ui::Form* window : {static_cast<ui::Form*>(Form33), static_cast<ui::Form*>(Form40),
-                             static_cast<ui::Form*>(Form35), static_cast<ui::Form*>(Form34)})
+    ui::testing::MoveMouse(startMenu->Interface6);
+    ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
+    ASSERT_NE(missionWindow, nullptr);
+    for (ui::Form* window : {static_cast<ui::Form*>(tradeWindow), static_cast<ui::Form*>(missionWindow),
+                             static_cast<ui::Form*>(targetWindow), static_cast<ui::Form*>(combatLogWindow)})
       window->Show();
     ui::testing::ProcessEvents(50);  // painted once
-    opened = Form33->Visible() && Form40->Visible() && Form35->Visible() && Form34->Visible();
-    ui::testing::Click(Form1->Interface13);  // Exit
+    opened = tradeWindow->Visible() && missionWindow->Visible() && targetWindow->Visible() && combatLogWindow->Visible();
+    ui::testing::Click(startMenu->Interface13);  // Exit
   });
   char program[] = "kestrovan";
   char* argv[] = {program, nullptr};
   EXPECT_EQ(RunProgram(1, argv), 0);
   EXPECT_TRUE(opened);
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
-  EXPECT_EQ(Form40, nullptr) << "the mission window outlived the application";
-  EXPECT_EQ(Form33, nullptr);
-  EXPECT_EQ(Form2, nullptr);
-  EXPECT_EQ(Fbackground, nullptr);
+  EXPECT_EQ(missionWindow, nullptr) << "the mission window outlived the application";
+  EXPECT_EQ(tradeWindow, nullptr);
+  EXPECT_EQ(navigationScreen, nullptr);
+  EXPECT_EQ(backdropForm, nullptr);
   fs::remove_all(docs);
 }
 

@@ -17,7 +17,7 @@
 // The program's screens, made once, with the rules a game started from the
 // start menu calls: the day tick and flights, trade, the missions, the career.
 inline void MakeTheScreensOfAGame() {
-  if (!Fbackground) CreateForms();
+  if (!backdropForm) CreateForms();
   InstallNavigationRuleCalls();
   InstallTradeRuleCalls();
   InstallMissionsRuleCalls();
@@ -27,7 +27,7 @@ inline void MakeTheScreensOfAGame() {
 class ProgramScreensTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     ClearGameState();

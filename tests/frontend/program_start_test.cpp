@@ -49,15 +49,15 @@ class ProgramStart : public ::testing::Test {
   void TearDown() override { fs::remove_all(docs_); }
 
   static bool OnlyTheStartMenusScreensExist() {
-    return Fbackground && Form1 && FMessage3 && !Form2 && !Form4 && !Form5 && !FMessage1 && !Form24 && !Form45;
+    return backdropForm && startMenu && noticeDialog && !navigationScreen && !flightScreen && !nameScreen && !pictureMessage && !creditsScreen && !systemManagementScreen;
   }
   // The start menu's own screens, and none of a game's.
   static bool OnlyTheStartMenusOwnScreensExist() {
-    return Fbackground && Form1 && FMessage3 && FMessage4 && Form23 && Form24 && Form29 && !GameScreensMade() &&
-           !FMessage1 && !Form2 && !Form4 && !Form5 && !Form9 && !Form45;
+    return backdropForm && startMenu && noticeDialog && yesNoQuestion && highScoreScreen && creditsScreen && gameOptionsScreen && !GameScreensMade() &&
+           !pictureMessage && !navigationScreen && !flightScreen && !nameScreen && !simulatorSetupScreen && !systemManagementScreen;
   }
   static bool EveryScreenExists() {
-    return Fbackground && Form1 && Form2 && Form4 && Form5 && FMessage1 && Form24 && Form45 && GameScreensMade();
+    return backdropForm && startMenu && navigationScreen && flightScreen && nameScreen && pictureMessage && creditsScreen && systemManagementScreen && GameScreensMade();
   }
 
   // Runs the message loop until the launch sequence has left the start menu
@@ -86,9 +86,9 @@ TEST_F(ProgramStart, InputBeforeTheFirstFrameFindsTheStartMenusScreensMade) {
   CallScreen(Screens().MakeGameScreens);
   EXPECT_TRUE(EveryScreenExists());
   EXPECT_TRUE(Screens().ShowFlightScreen);
-  const ui::Form* navigation = Form2;
+  const ui::Form* navigation = navigationScreen;
   CallScreen(Screens().MakeGameScreens);
-  EXPECT_EQ(Form2, navigation);
+  EXPECT_EQ(navigationScreen, navigation);
   // The launch posted meanwhile finds no backdrop and does nothing.
   DestroyForms();
   QCoreApplication::processEvents();
@@ -101,9 +101,9 @@ TEST_F(ProgramStart, APressThatStartsAGameFindsItsScreensMade) {
   CreateStartForms();
   CreateStartMenuScreens();
   ASSERT_TRUE(OnlyTheStartMenusOwnScreensExist());
-  ui::testing::ExpectModal("TForm9", [](ui::Form& form) { form.Close(); });
-  Form1->SpeedButton2Click();
-  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"TForm9"}) << "the simulator's set-up opened";
+  ui::testing::ExpectModal("SimulatorSetupScreen", [](ui::Form& form) { form.Close(); });
+  startMenu->SpeedButton2Click();
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"SimulatorSetupScreen"}) << "the simulator's set-up opened";
   EXPECT_TRUE(EveryScreenExists());
   DestroyForms();
 }
@@ -115,10 +115,10 @@ TEST_F(ProgramStart, AKeyOnTheStartMenuBringsAGamesScreensAMomentLater) {
   CreateStartMenuScreens();
   ASSERT_TRUE(OnlyTheStartMenusOwnScreensExist());
   ui::ShowMainWindow(false);
-  Form1->Show();
+  startMenu->Show();
   ui::testing::PressKey(Qt::Key_Tab);
   EXPECT_FALSE(GameScreensMade()) << "the key's own answer comes first";
-  ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
+  ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
   EXPECT_TRUE(EveryScreenExists());
   DestroyForms();
 }
@@ -128,8 +128,8 @@ TEST_F(ProgramStart, TheScreensAreMadeOneAtATimeInTheProgramsOrder) {
   ASSERT_GT(ProgramScreenCount(), 2u);
   const ui::Form* backdrop = CreateProgramScreen(0);
   const ui::Form* menu = CreateProgramScreen(1);
-  EXPECT_EQ(backdrop, Fbackground);
-  EXPECT_EQ(menu, Form1);
+  EXPECT_EQ(backdrop, backdropForm);
+  EXPECT_EQ(menu, startMenu);
   for (std::size_t i = 2; i < ProgramScreenCount(); ++i) EXPECT_NE(CreateProgramScreen(i), nullptr) << i;
   EXPECT_TRUE(EveryScreenExists());
   EXPECT_EQ(CreateProgramScreen(ProgramScreenCount()), nullptr);
@@ -142,29 +142,29 @@ TEST_F(ProgramStart, TheScreensComeAsThePointerMovesOntoTheMenuAndOntoANewGame) 
   OpenProgramScreens();
   EXPECT_TRUE(OnlyTheStartMenusScreensExist());
   EXPECT_TRUE(Screens().ShowMessage3) << "the launch can tell of an unreadable file";
-  ui::testing::ExpectModal("TForm1", [this](ui::Form&) {
+  ui::testing::ExpectModal("StartMenu", [this](ui::Form&) {
     // The start menu is up and painted, and nothing was touched: the other
     // screens are not made.
     ui::testing::ProcessEvents(300);
     EXPECT_TRUE(OnlyTheStartMenusScreensExist());
     // The hand moves onto the menu: its own screens are made.
-    ui::testing::MoveMouse(Form1->Interface13);
+    ui::testing::MoveMouse(startMenu->Interface13);
     ui::testing::ProcessEvents(50);
     EXPECT_TRUE(OnlyTheStartMenusOwnScreensExist());
     // It crosses "Start a new game" on its way to "Highscores": nothing more.
-    ui::testing::MoveMouse(Form1->Label1);
-    ui::testing::MoveMouse(Form1->Label3);
-    ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
+    ui::testing::MoveMouse(startMenu->Label1);
+    ui::testing::MoveMouse(startMenu->Label3);
+    ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
     EXPECT_TRUE(OnlyTheStartMenusOwnScreensExist());
     // It stays on "Start a new game": a game's screens follow, with their
     // screen calls, before the press.
-    ui::testing::MoveMouse(Form1->Label1);
+    ui::testing::MoveMouse(startMenu->Label1);
     EXPECT_FALSE(GameScreensMade()) << "the caption lights before the screens are made";
-    ui::testing::ProcessEvents(TForm1::kGameScreensRestMs + 100);
+    ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
     EXPECT_TRUE(EveryScreenExists());
     EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
-    EXPECT_EQ(Form2->Interface1.PictureName(), "TravelScreen_Interface1.jpg") << "the navigation map's start picture";
-    ui::testing::Click(Form1->Interface13);
+    EXPECT_EQ(navigationScreen->Interface1.PictureName(), "TravelScreen_Interface1.jpg") << "the navigation map's start picture";
+    ui::testing::Click(startMenu->Interface13);
     menuLeft_ = true;
   });
   RunLaunch();

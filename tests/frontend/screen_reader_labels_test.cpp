@@ -83,10 +83,10 @@ TEST_F(ScreenReaderLabels, ShowTheirWholeTextInsideTheirWindow) {
   FitDefaultEquipment();
   Player[TPlayerRecord::Credits] = 48'250;
   BlindCompatibilityMode = 1;
-  Form16->SetupEquipmentScreen();
-  Form16->ShowFittedEquipment(ecGuns);
-  Form16->SpeedButton3Click();
-  Form11->SetupRaceScreenLogos();
+  equipmentScreen->SetupEquipmentScreen();
+  equipmentScreen->ShowFittedEquipment(ecGuns);
+  equipmentScreen->SpeedButton3Click();
+  factionScreen->SetupRaceScreenLogos();
   // Every profession's skill tree names its own nodes.
   for (int profession = 1; profession <= 6; ++profession) {
     SCOPED_TRACE("profession " + std::to_string(profession));
@@ -101,7 +101,7 @@ TEST_F(ScreenReaderLabels, ShowTheirWholeTextInsideTheirWindow) {
 TEST_F(ScreenReaderLabels, TheFactionScreensSwitchLeavesTheTitleFree) {
   BlindCompatibilityMode = 1;
   ShowAll();
-  const QImage band = Form11->Interface1.grab().toImage();
+  const QImage band = factionScreen->Interface1.grab().toImage();
   int firstTitleRow = -1, lastTitleRow = -1;
   for (int y = 0; y < band.height(); ++y) {
     int bright = 0;
@@ -112,11 +112,11 @@ TEST_F(ScreenReaderLabels, TheFactionScreensSwitchLeavesTheTitleFree) {
     }
   }
   ASSERT_GE(firstTitleRow, 0) << "the title band shows no title";
-  const QRect title(0, Form11->Interface1.y() + firstTitleRow, Form11->width(), lastTitleRow - firstTitleRow + 1);
-  ASSERT_FALSE(Form11->BlindCompatibility_Label1.isHidden());
-  EXPECT_FALSE(Form11->BlindCompatibility_Label1.geometry().intersects(title))
-      << "the switch at rows " << Form11->BlindCompatibility_Label1.y() << ".."
-      << Form11->BlindCompatibility_Label1.geometry().bottom() << " covers the title's rows " << title.top() << ".."
+  const QRect title(0, factionScreen->Interface1.y() + firstTitleRow, factionScreen->width(), lastTitleRow - firstTitleRow + 1);
+  ASSERT_FALSE(factionScreen->BlindCompatibility_Label1.isHidden());
+  EXPECT_FALSE(factionScreen->BlindCompatibility_Label1.geometry().intersects(title))
+      << "the switch at rows " << factionScreen->BlindCompatibility_Label1.y() << ".."
+      << factionScreen->BlindCompatibility_Label1.geometry().bottom() << " covers the title's rows " << title.top() << ".."
       << title.bottom();
 }
 

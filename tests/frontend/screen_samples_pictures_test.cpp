@@ -35,7 +35,7 @@ double LargestFlatShare(const QImage& picture) {
 // Screens whose flat look is their own: the combat simulator in its light
 // colours, the combat log, a page of text, and the skill tree in the
 // compatibility mode, its labels' plain strips standing over the pictures.
-const std::set<std::string> kFlatByDesign = {"TForm9", "TForm34", "TForm17_ScreenReader"};
+const std::set<std::string> kFlatByDesign = {"SimulatorSetupScreen", "CombatLogWindow", "SkillTreeScreen_ScreenReader"};
 
 std::vector<std::string> FormSamples() {
   std::vector<std::string> names;

@@ -157,50 +157,50 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, WhatAReaderHears,
     ::testing::Values(
         // The faction picked reads its description and history; another, what a click does.
-        Heard{"TForm11", "Interface10", {"Coalition"}, {"Name: Coalition", "Intro:", "History:"}},
-        Heard{"TForm11", "Interface4", {"Federation"}, {"Click here to select the mighty Federation"}},
-        Heard{"TForm11_blind", "Interface10", {"Coalition"},
+        Heard{"FactionScreen", "Interface10", {"Coalition"}, {"Name: Coalition", "Intro:", "History:"}},
+        Heard{"FactionScreen", "Interface4", {"Federation"}, {"Click here to select the mighty Federation"}},
+        Heard{"FactionScreen_blind", "Interface10", {"Coalition"},
               {"Click here to select the Trading Coalition for your starting faction."}},
         // The profession picked reads what it can do and its ship.
-        Heard{"TForm10", "Interface18", {}, {"Profession:", "Description:", "Combat abilities:", "Starting ship:"}},
-        Heard{"TForm10_AbilityPopup", "Popup_Interface2", {"Close"}, {"Quote:", "Description:", "Requirements:"}},
+        Heard{"ProfessionScreen", "Interface18", {}, {"Profession:", "Description:", "Combat abilities:", "Starting ship:"}},
+        Heard{"ProfessionScreen_AbilityPopup", "Popup_Interface2", {"Close"}, {"Quote:", "Description:", "Requirements:"}},
         // The skill tree: the pop-up's buttons read it; a locked node says what it needs.
-        Heard{"TForm17", "Popup_Interface4", {"Choose skill"}, {"Description:", "Requirements:"}},
-        Heard{"TForm17", "Image_Skill22", {"locked, needs "}, {}},
+        Heard{"SkillTreeScreen", "Popup_Interface4", {"Choose skill"}, {"Description:", "Requirements:"}},
+        Heard{"SkillTreeScreen", "Image_Skill22", {"locked, needs "}, {}},
         // The combat bar: each ability's cost; the pop-up read by its Close.
-        Heard{"TForm15", "AbilityButton1", {}, {"Action points: ", " pts."}},
-        Heard{"TForm15_popup", "Popup_Interface2", {"Close"}, {"Action points: "}},
+        Heard{"ShipCombatScreen", "AbilityButton1", {}, {"Action points: ", " pts."}},
+        Heard{"ShipCombatScreen_popup", "Popup_Interface2", {"Close"}, {"Action points: "}},
         // The shipyard: the ship's price, balance and speciality.
-        Heard{"TForm19", "Interface31", {"Buy"}, {"Price:", "Balance:"}},
+        Heard{"ShipyardScreen", "Interface31", {"Buy"}, {"Price:", "Balance:"}},
         // Equipment: the fitted model of the slot chosen; the offer's details and price.
-        Heard{"TForm16", "Upgrade_Guns_Image", {}, {"Selected equipment:", "Type:"}},
-        Heard{"TForm16", "Upgrade_Engine_Image", {}, {"-"}},
-        Heard{"TForm16_Offers", "Popup_Interface19", {"Buy"}, {"Price:"}},
+        Heard{"EquipmentScreen", "Upgrade_Guns_Image", {}, {"Selected equipment:", "Type:"}},
+        Heard{"EquipmentScreen", "Upgrade_Engine_Image", {}, {"-"}},
+        Heard{"EquipmentScreen_Offers", "Popup_Interface19", {"Buy"}, {"Price:"}},
         // The bank: the terms beside each loan button, the running loan's once it runs.
-        Heard{"TForm32", "Interface6", {"Small loan"}, {"$"}},
-        Heard{"TForm32", "Interface12", {"Large loan"}, {"Large loan:", "$"}},
+        Heard{"BankScreen", "Interface6", {"Small loan"}, {"$"}},
+        Heard{"BankScreen", "Interface12", {"Large loan"}, {"Large loan:", "$"}},
         // Missions: the offer chosen reads its target, resistance and reward.
-        Heard{"TForm13", "TopicMission2", {}, {"Reward:", "Location:"}},
-        Heard{"TForm13", "TopicMission1", {}, {"-"}},
-        Heard{"TForm13", "Interface25", {"Accept mission"}, {"Reward:"}},
+        Heard{"MissionsScreen", "TopicMission2", {}, {"Reward:", "Location:"}},
+        Heard{"MissionsScreen", "TopicMission1", {}, {"-"}},
+        Heard{"MissionsScreen", "Interface25", {"Accept mission"}, {"Reward:"}},
         // The target window and the sensor's blip chosen.
-        Heard{"TForm35", "Popup_Target_Interface6", {"Close"}, {"Target description:"}},
-        Heard{"TForm35", "", {}, {"Target description:"}},
-        Heard{"TForm35", "CloseBox", {"Close window"}, {"Target description:"}},
-        Heard{"TForm14", "BlipSpot6", {}, {"Scanned object:", "Speciality: Take him out for a ransom"}},
-        Heard{"TForm14", "BlipSpot1", {}, {"-"}},
+        Heard{"TargetWindow", "Popup_Target_Interface6", {"Close"}, {"Target description:"}},
+        Heard{"TargetWindow", "", {}, {"Target description:"}},
+        Heard{"TargetWindow", "CloseBox", {"Close window"}, {"Target description:"}},
+        Heard{"SensorScreen", "BlipSpot6", {}, {"Scanned object:", "Speciality: Take him out for a ransom"}},
+        Heard{"SensorScreen", "BlipSpot1", {}, {"-"}},
         // Ship status: a fitted model's values with their columns; the ship's own values.
-        Heard{"TForm39", "Label53", {}, {"Damage ", "Hit % ", "AP req. "}},
-        Heard{"TForm39", "Interface8", {"Close"}, {"Ship name:", "Ship class:", "Ship value:"}},
+        Heard{"ShipStatusScreen", "Label53", {}, {"Damage ", "Hit % ", "AP req. "}},
+        Heard{"ShipStatusScreen", "Interface8", {"Close"}, {"Ship name:", "Ship class:", "Ship value:"}},
         // Personal status, read by its buttons; the pictures named by what they show.
-        Heard{"TForm26", "Interface12", {"Back"}, {"Name:", "Credits:", "Lives:"}},
-        Heard{"TForm26", "Image33", {"Dress uniform"}, {}},
+        Heard{"PersonalStatusScreen", "Interface12", {"Back"}, {"Name:", "Credits:", "Lives:"}},
+        Heard{"PersonalStatusScreen", "Image33", {"Dress uniform"}, {}},
         // Trade: the columns named, the quantity step without the screen's mark.
-        Heard{"TForm33", "GoodLabel1", {"Supplies, price $ ", ", stock ", ", aboard "}, {}},
-        Heard{"TForm36", "GoodLabel1", {"Supplies, price $ "}, {}},
+        Heard{"TradeWindow", "GoodLabel1", {"Supplies, price $ ", ", stock ", ", aboard "}, {}},
+        Heard{"GalaxyPricesWindow", "GoodLabel1", {"Supplies, price $ "}, {}},
         // Windows and panels named by what they show.
-        Heard{"TForm6", "", {"Planet, "}, {}},
-        Heard{"TForm36", "TradePanel", {"Prices in "}, {}}),
+        Heard{"PlanetScreen", "", {"Planet, "}, {}},
+        Heard{"GalaxyPricesWindow", "TradePanel", {"Prices in "}, {}}),
     [](const ::testing::TestParamInfo<Heard>& param) {
       return std::string(param.param.sample) + "_" + (*param.param.control ? param.param.control : "window");
     });

@@ -27,7 +27,7 @@ using ui::testing::ExpectModal;
 class ScreensGivingWay : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void TearDown() override { TutorialActive = 0; }
 };
@@ -42,11 +42,11 @@ struct Case {
 TEST_F(ScreensGivingWay, TheScreenBeneathIsHiddenWhileTheWindowIsOpenAndShownAfter) {
   TutorialActive = 0;
   const Case cases[] = {
-      {"the skill tree from the personal status", []() -> ui::Form& { return *Form26; }, "TForm17",
-       [] { Form26->Interface10MouseDown(); }},
-      {"the high scores from the start menu", []() -> ui::Form& { return *Form1; }, "TForm23",
-       [] { Form1->Interface9Click(); }},
-      {"a fleet battle from the campaign", []() -> ui::Form& { return *Form25; }, "TForm28",
+      {"the skill tree from the personal status", []() -> ui::Form& { return *personalStatusScreen; }, "SkillTreeScreen",
+       [] { personalStatusScreen->Interface10MouseDown(); }},
+      {"the high scores from the start menu", []() -> ui::Form& { return *startMenu; }, "HighScoreScreen",
+       [] { startMenu->Interface9Click(); }},
+      {"a fleet battle from the campaign", []() -> ui::Form& { return *campaignScreen; }, "FleetBattleScreen",
        [] { CallScreen(Screens().ShowFleetBattleScreen); }},
   };
   for (const Case& c : cases) {
@@ -70,21 +70,21 @@ TEST_F(ScreensGivingWay, TheScreenBeneathIsHiddenWhileTheWindowIsOpenAndShownAft
 // Back on the start menu, the keys go on from the button that opened the
 // high scores.
 TEST_F(ScreensGivingWay, TheKeyboardFocusComesBackToTheButtonThatOpenedTheWindow) {
-  Form1->Show();
-  ui::FocusControl(Form1->Interface9);
-  ExpectModal("TForm23", [](ui::Form& window) { ui::ForceEndModal(window); });
-  Form1->Interface9Click();
+  startMenu->Show();
+  ui::FocusControl(startMenu->Interface9);
+  ExpectModal("HighScoreScreen", [](ui::Form& window) { ui::ForceEndModal(window); });
+  startMenu->Interface9Click();
   ui::testing::ProcessEvents();
-  EXPECT_EQ(ui::FocusedWidget(), &Form1->Interface9);
-  Form1->Hide();
+  EXPECT_EQ(ui::FocusedWidget(), &startMenu->Interface9);
+  startMenu->Hide();
 }
 
 // A battle that does not start from the campaign's screen leaves it as it was.
 TEST_F(ScreensGivingWay, AScreenNotInSightStaysHidden) {
-  ASSERT_FALSE(Form25->Visible());
-  ExpectModal("TForm28", [](ui::Form& window) { ui::ForceEndModal(window); });
+  ASSERT_FALSE(campaignScreen->Visible());
+  ExpectModal("FleetBattleScreen", [](ui::Form& window) { ui::ForceEndModal(window); });
   CallScreen(Screens().ShowFleetBattleScreen);
-  EXPECT_FALSE(Form25->Visible());
+  EXPECT_FALSE(campaignScreen->Visible());
 }
 
 }  // namespace

@@ -50,13 +50,13 @@ bool RecordOpening(const std::string& address) {
 }
 
 void Answer(const char* form, bool yes) {
-  ExpectModal(form, [yes](ui::Form&) { Click(yes ? FMessage4->Interface2 : FMessage4->Interface3); });
+  ExpectModal(form, [yes](ui::Form&) { Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3); });
 }
 
 class SettingsScreens : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     docs_ = fs::temp_directory_path() / ("kv_settings_" + std::to_string(::getpid()));
@@ -75,16 +75,16 @@ class SettingsScreens : public ::testing::Test {
   }
   static ui::Image& Row(int row) {
     switch (row) {
-      case 1: return Form29->Interface2;
-      case 2: return Form29->Interface3;
-      case 3: return Form29->Interface5;
-      case 4: return Form29->Interface6;
-      case 5: return Form29->Interface7;
-      case 6: return Form29->Interface9;
-      case 7: return Form29->Interface11;
-      case 9: return Form29->Interface12;
-      case 10: return Form29->Interface13;
-      default: return Form29->Interface14;
+      case 1: return gameOptionsScreen->Interface2;
+      case 2: return gameOptionsScreen->Interface3;
+      case 3: return gameOptionsScreen->Interface5;
+      case 4: return gameOptionsScreen->Interface6;
+      case 5: return gameOptionsScreen->Interface7;
+      case 6: return gameOptionsScreen->Interface9;
+      case 7: return gameOptionsScreen->Interface11;
+      case 9: return gameOptionsScreen->Interface12;
+      case 10: return gameOptionsScreen->Interface13;
+      default: return gameOptionsScreen->Interface14;
     }
   }
   fs::path docs_;
@@ -95,18 +95,18 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
     SCOPED_TRACE(row);
     SetGeneralDataDefaults();
     const bool before = GameOptionOn(row);
-    if (row == 11) ExpectModal("TFMessage3", [](ui::Form&) {
-        EXPECT_EQ(FMessage3->Topic.Text(), "Restart");
-        Click(FMessage3->Interface2);
+    if (row == 11) ExpectModal("NoticeDialog", [](ui::Form&) {
+        EXPECT_EQ(noticeDialog->Topic.Text(), "Restart");
+        Click(noticeDialog->Interface2);
       });
-    ExpectModal("TForm29", [row](ui::Form&) {
+    ExpectModal("GameOptionsScreen", [row](ui::Form&) {
       ui::testing::MoveMouse(Row(row));
       Click(Row(row));
       if (row == 11) ui::testing::MoveMouse(Row(row));  // back from the notice, which went out the row's light
       EXPECT_EQ(Row(row).PictureName(), GameOptionPicture(row, true)) << "the row under the pointer shows its state";
-      Click(Form29->Interface17);
+      Click(gameOptionsScreen->Interface17);
     });
-    Form1->Interface10Click();
+    startMenu->Interface10Click();
     ASSERT_NE(GameOptionOn(row), before);
     ASSERT_FALSE(SaveGeneralData().has_value());
     SetGeneralDataDefaults();
@@ -129,21 +129,21 @@ TEST_F(SettingsScreens, SlowerAnimationsSetAllFourTimers) {
 
 TEST_F(SettingsScreens, CompatibilityModeAskedKeptOrDeclined) {
   FlipGameOption(4);  // longer delays: 2,400 ms
-  Answer("TFMessage4", false);
+  Answer("YesNoQuestion", false);
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(BlindCompatibilityMode, 0) << "No changes nothing";
   EXPECT_EQ(CombatTimers.PlayerMessage, 2400);
 
-  Answer("TFMessage4", true);
+  Answer("YesNoQuestion", true);
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(BlindCompatibilityMode, 1);
   EXPECT_EQ(CombatTimers.PlayerMessage, 100);
   EXPECT_EQ(CombatTimers.EnemyMessage, 100);
 
-  ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->LabelText.Text(),
+  ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->LabelText.Text(),
               "The compatibility mode for the blind and visually impaired has been turned off.");
-    Click(FMessage3->Interface2);
+    Click(noticeDialog->Interface2);
   });
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(BlindCompatibilityMode, 0);
@@ -157,40 +157,40 @@ TEST_F(SettingsScreens, EachScreensLabelTurnsTheModeOff) {
     const char* name;
     ui::Label* label;
   };
-  const Offer offers[] = {{"navigation", &Form2->BlindCompatibility_Label[1]},
-                          {"starting faction", &Form11->BlindCompatibility_Label1},
-                          {"shipyard", &Form19->BlindCompatibility_Label1},
-                          {"ship combat", &Form15->BlindCompatibility_Label1}};
+  const Offer offers[] = {{"navigation", &navigationScreen->BlindCompatibility_Label[1]},
+                          {"starting faction", &factionScreen->BlindCompatibility_Label1},
+                          {"shipyard", &shipyardScreen->BlindCompatibility_Label1},
+                          {"ship combat", &shipCombatScreen->BlindCompatibility_Label1}};
   for (const Offer& offer : offers) {
     SCOPED_TRACE(offer.name);
-    Answer("TFMessage4", true);
+    Answer("YesNoQuestion", true);
     CallScreen(Screens().ToggleBlindCompatibilityMode);
     ASSERT_EQ(BlindCompatibilityMode, 1);
-    EXPECT_TRUE(Form11->BlindCompatibility_Label1.Widget().isVisibleTo(Form11));
-    ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+    EXPECT_TRUE(factionScreen->BlindCompatibility_Label1.Widget().isVisibleTo(factionScreen));
+    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
     ASSERT_TRUE(offer.label->OnClick);
     offer.label->OnClick();
     EXPECT_EQ(BlindCompatibilityMode, 0);
-    EXPECT_FALSE(Form11->BlindCompatibility_Label1.Widget().isVisibleTo(Form11));
+    EXPECT_FALSE(factionScreen->BlindCompatibility_Label1.Widget().isVisibleTo(factionScreen));
     EXPECT_EQ(CombatTimers.PlayerMessage, 1200);
   }
 }
 
 TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
-  ExpectModal("TForm24", [](ui::Form&) {
-    Answer("TFMessage4", false);
-    ui::testing::PressAccessible(ui::testing::FindAccessible(Form24, "Visit our website", QAccessible::Button));
+  ExpectModal("CreditsScreen", [](ui::Form&) {
+    Answer("YesNoQuestion", false);
+    ui::testing::PressAccessible(ui::testing::FindAccessible(creditsScreen, "Visit our website", QAccessible::Button));
     ui::testing::ProcessEvents();
     EXPECT_TRUE(opened.empty());
-    Answer("TFMessage4", true);
-    ui::testing::PressAccessible(ui::testing::FindAccessible(Form24, "Visit our website", QAccessible::Button));
+    Answer("YesNoQuestion", true);
+    ui::testing::PressAccessible(ui::testing::FindAccessible(creditsScreen, "Visit our website", QAccessible::Button));
     ui::testing::ProcessEvents();
     // The credits and the start menu name the same version.
-    EXPECT_EQ(Form24->Label15.Text(), "Beta 1.0.0");
-    EXPECT_EQ(Form1->Label8.Text(), Form24->Label15.Text());
-    Click(Form24->Interface12);
+    EXPECT_EQ(creditsScreen->Label15.Text(), "Beta 1.0.0");
+    EXPECT_EQ(startMenu->Label8.Text(), creditsScreen->Label15.Text());
+    Click(creditsScreen->Interface12);
   });
-  Form1->Interface11Click();
+  startMenu->Interface11Click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], kWebsiteAddress);
 }
@@ -257,9 +257,9 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     Player[TPlayerRecord::ExperienceLevel] = 20;
     PlayerShip[TShipRecord::System] = 4;
     StarSystems[4][TStarSystemRecord::Owner] = c.owner;
-    ExpectModal("TFMessage3", [](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), "Done");
-      Click(FMessage3->Interface2);
+    ExpectModal("NoticeDialog", [](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Text(), "Done");
+      Click(noticeDialog->Interface2);
     });
     CheatFastStart(c.row);
     EXPECT_EQ(PlayerShip[TShipRecord::ShipType], c.ship);
@@ -279,7 +279,7 @@ TEST_F(Cheats, AFastStartOutsideAnySystemTakesNoLivery) {
   Player[TPlayerRecord::Rank] = 8;
   Player[TPlayerRecord::ExperienceLevel] = 20;
   PlayerShip[TShipRecord::System] = 0;
-  ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+  ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
   CheatFastStart(1);
   EXPECT_EQ(PlayerShip[TShipRecord::Faction], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::ShipType], 6);
@@ -304,7 +304,7 @@ TEST_F(Cheats, FastStartRaisesAPlayerBelowItsFloor) {
     Player[TPlayerRecord::Rank] = c.rank;
     Player[TPlayerRecord::ExperienceLevel] = c.level;
     Player[TPlayerRecord::ExperiencePoints] = 500;
-    ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
     CheatFastStart(c.row);
     EXPECT_EQ(Player[TPlayerRecord::Rank], c.rankAfter);
     EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], c.levelAfter);
@@ -330,10 +330,10 @@ TEST_F(Cheats, StoryStepReplayedByItsName) {
 
 TEST_F(Cheats, DestroyEnemyOutsideAFightDoesNothing) {
   EnemyShip[TShipRecord::Shields] = 50;
-  ExpectModal("TForm30", [](ui::Form&) {
-    Click(Form30->Interface12);
-    EXPECT_TRUE(Form30->Visible());
-    Click(Form30->Interface13);
+  ExpectModal("CheatScreen", [](ui::Form&) {
+    Click(cheatScreen->Interface12);
+    EXPECT_TRUE(cheatScreen->Visible());
+    Click(cheatScreen->Interface13);
   });
   CallScreen(Screens().ShowCheatScreen);
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 50);
@@ -341,13 +341,13 @@ TEST_F(Cheats, DestroyEnemyOutsideAFightDoesNothing) {
 
 TEST_F(Cheats, NoAgingTogglesItsPicture) {
   NoAgingCheat = false;
-  Form30->UpdateNoAgingButton();
-  Form30->Interface10Click();
+  cheatScreen->UpdateNoAgingButton();
+  cheatScreen->Interface10Click();
   EXPECT_TRUE(NoAgingCheat);
-  EXPECT_EQ(Form30->Interface10.PictureName(), "CheatsScreenON_10.jpg");
-  Form30->Interface10Click();
+  EXPECT_EQ(cheatScreen->Interface10.PictureName(), "CheatsScreenON_10.jpg");
+  cheatScreen->Interface10Click();
   EXPECT_FALSE(NoAgingCheat);
-  EXPECT_EQ(Form30->Interface10.PictureName(), "CheatsScreen_10.jpg");
+  EXPECT_EQ(cheatScreen->Interface10.PictureName(), "CheatsScreen_10.jpg");
 }
 
 }  // namespace
@@ -365,15 +365,15 @@ TEST_F(SettingsScreens, EverySettingIsReadBeforeTheModeWasEverOn) {
                                                   {9, "Compatibility mode for the visually impaired"},
                                                   {10, "Show combat log link in combat screen (BETA)"},
                                                   {11, "Fullscreen mode (adjusts screen resolution)"}};
-  ExpectModal("TForm29", [&settings](ui::Form&) {
+  ExpectModal("GameOptionsScreen", [&settings](ui::Form&) {
     // The ten are one list, each switch its item by its place: "1 of 10".
-    QAccessibleInterface* list = ui::testing::Accessible(&Form29->Switches);
+    QAccessibleInterface* list = ui::testing::Accessible(&gameOptionsScreen->Switches);
     EXPECT_EQ(list->role(), QAccessible::List);
     ASSERT_EQ(list->childCount(), 10);
     int place = 0;
     for (const auto& [row, name] : settings) {
       SCOPED_TRACE(name);
-      QAccessibleInterface* node = ui::testing::FindAccessible(Form29, name);
+      QAccessibleInterface* node = ui::testing::FindAccessible(gameOptionsScreen, name);
       ASSERT_NE(node, nullptr);
       EXPECT_EQ(node->object(), &Row(row));
       EXPECT_EQ(node->role(), QAccessible::ListItem);
@@ -381,7 +381,7 @@ TEST_F(SettingsScreens, EverySettingIsReadBeforeTheModeWasEverOn) {
       EXPECT_EQ(node->state().checked, GameOptionOn(row));
       EXPECT_EQ(list->indexOfChild(node), place++);
     }
-    Click(Form29->Interface17);
+    Click(gameOptionsScreen->Interface17);
   });
-  Form1->Interface10Click();
+  startMenu->Interface10Click();
 }

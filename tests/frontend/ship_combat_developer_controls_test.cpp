@@ -18,7 +18,7 @@ namespace {
 class ShipCombatDeveloperControls : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     ClearGameState();
@@ -31,34 +31,34 @@ class ShipCombatDeveloperControls : public ::testing::Test {
     ShipCombatOver = 0;  // a fight under way
     CallScreen(Screens().ResetCombatScreen);
     CallScreen(Screens().UpdateShieldPictures);
-    Form15->Show();
+    shipCombatScreen->Show();
   }
   void TearDown() override {
-    Form15->Hide();
+    shipCombatScreen->Hide();
     Screens() = saved_;
   }
   ScreenCalls saved_ = Screens();
 };
 
 TEST_F(ShipCombatDeveloperControls, AreNeverVisible) {
-  EXPECT_FALSE(Form15->Button2.Widget().isVisible());
-  EXPECT_FALSE(Form15->Button3.Widget().isVisible());
-  EXPECT_FALSE(Form15->Button4.Widget().isVisible());
+  EXPECT_FALSE(shipCombatScreen->Button2.Widget().isVisible());
+  EXPECT_FALSE(shipCombatScreen->Button3.Widget().isVisible());
+  EXPECT_FALSE(shipCombatScreen->Button4.Widget().isVisible());
 }
 
 TEST_F(ShipCombatDeveloperControls, Button3TakesBothShieldsDownAndTheFightGoesOn) {
-  const std::string full = Form15->PlayerShieldDisplay.PictureName();
-  ui::testing::Click(Form15->Button3);
+  const std::string full = shipCombatScreen->PlayerShieldDisplay.PictureName();
+  ui::testing::Click(shipCombatScreen->Button3);
   EXPECT_EQ(PlayerShip[TShipRecord::Shields], 0);
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 0);
-  EXPECT_NE(Form15->PlayerShieldDisplay.PictureName(), full);
+  EXPECT_NE(shipCombatScreen->PlayerShieldDisplay.PictureName(), full);
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
 }
 
 TEST_F(ShipCombatDeveloperControls, DestroyEnemyWinsTheFight) {
   // The victory's notices, loot and experience are not this test's.
   Screens() = ScreenCalls{};
-  ui::testing::Click(Form15->Button4);
+  ui::testing::Click(shipCombatScreen->Button4);
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 0);
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
@@ -70,7 +70,7 @@ TEST_F(ShipCombatDeveloperControls, ForceBoardingOpensTheCrewFightAtTheAirlock) 
   static bool* seen = nullptr;
   seen = &shown;
   Screens().ShowBoardingScreen = [] { *seen = true; };
-  ui::testing::Click(Form15->Button2);
+  ui::testing::Click(shipCombatScreen->Button2);
   EXPECT_TRUE(shown);
   EXPECT_EQ(BoardingPhase, 1);
   EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);

@@ -111,7 +111,7 @@ class CombatScreenHandlers : public ProgramScreensTest {
   }
   static void RedrawBar() { CallScreen(Screens().UpdateCombatAbilityBar); }
   static std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
-  TForm15& f = *Form15;
+  ShipCombatScreen& f = *shipCombatScreen;
   void (*enemyCombatAction_)(std::int32_t) = nullptr;
 };
 
@@ -283,14 +283,14 @@ TEST_P(EndTurnQuestionCases, AsksOnlyWithPointsLeft) {
   f.Show();
   if (c.asks) {
     // No keeps the player's turn; Yes ends it.
-    ExpectModal("TFMessage4", [](ui::Form&) {
-      EXPECT_EQ(FMessage4->Topic.Caption(), "Really?");
-      Click(FMessage4->Interface3);
+    ExpectModal("YesNoQuestion", [](ui::Form&) {
+      EXPECT_EQ(yesNoQuestion->Topic.Caption(), "Really?");
+      Click(yesNoQuestion->Interface3);
     });
     Click(f.Label1);
     EXPECT_FALSE(IsEnemyTurn());
     EXPECT_EQ(CombatTurn, 0);
-    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
   }
   Click(f.Label1);
   EXPECT_EQ(CombatTurn, 1);  // the enemy's turn ran through
@@ -328,7 +328,7 @@ TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
   const std::size_t acted = enemyActions.size();
   const TickCount ticks(f.TimerEnemyMessage);
 
-  ExpectModal("TFMessage3", [&](ui::Form&) {
+  ExpectModal("NoticeDialog", [&](ui::Form&) {
     // Several ticks of the enemy's timer, however long the screen's first
     // paint keeps them waiting.
     EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return ticks() >= 3; }));
@@ -336,7 +336,7 @@ TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
     EXPECT_TRUE(IsEnemyTurn());
     EXPECT_FALSE(f.EnemyMessage1_Text.Visible());  // the message itself is gone
     EXPECT_TRUE(f.TimerEnemyMessage.Running());
-    Click(FMessage3->Interface2);
+    Click(noticeDialog->Interface2);
   });
   ui::testing::MouseDown(f.MissilePic, Qt::LeftButton);  // the missile notice
   EXPECT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }));
@@ -396,7 +396,7 @@ TEST_P(EnemyTurnAnnouncements, EveryMessageOfTheTurnIsAnnouncedOnce) {
     messages.push_back("Your systems are jammed! (2)");
     show(0, "EMP !!", messages.back());
   };
-  ui::testing::ExpectModalEachTime("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+  ui::testing::ExpectModalEachTime("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
   QWidget& window = ui::MainWindow();
   window.show();
   window.activateWindow();  // the focus moves as a player's, and a reader hears it
@@ -407,14 +407,14 @@ TEST_P(EnemyTurnAnnouncements, EveryMessageOfTheTurnIsAnnouncedOnce) {
   ASSERT_TRUE(IsEnemyTurn());
   const bool done = ui::testing::ProcessEventsUntil([&] {
     return !IsEnemyTurn() && !f.TimerPlayerMessage.Running() && !f.TimerEnemyMessage.Running() &&
-           !FMessage3->InModalLoop();
+           !noticeDialog->InModalLoop();
   });
   Screens().ShowCombatMessage = show;
   ASSERT_TRUE(done);
   ASSERT_GE(messages.size(), 2u) << "a turn of several messages";
   for (const std::string& message : messages)
     EXPECT_EQ(speech.Count(message), 1) << message << " in: " << ::testing::PrintToString(speech.Lines());
-  const auto notices = std::count(ui::testing::ModalLog().begin(), ui::testing::ModalLog().end(), "TFMessage3");
+  const auto notices = std::count(ui::testing::ModalLog().begin(), ui::testing::ModalLog().end(), "NoticeDialog");
   EXPECT_EQ(notices, GetParam().blindMode == 1 ? static_cast<std::ptrdiff_t>(messages.size()) : 0);
   EXPECT_GE(speech.Count("action-points (AP) left."), 1) << "the points given back are told";
 }
@@ -430,19 +430,19 @@ TEST_F(CombatScreenHandlers, NoticesOfTheRadarsAndTheSituation) {
   CombatSituation[TCombatSituation::Kind] = 12;  // on a fighter: the virus
   CallScreen(Screens().ShowCombatSituation);
   f.Show();
-  ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Caption(), "Reinforcements");
-    EXPECT_EQ(FMessage3->LabelText.Caption(),
+  ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Caption(), "Reinforcements");
+    EXPECT_EQ(noticeDialog->LabelText.Caption(),
               "Your reinforcements are approaching, but are still 3 turns away. Reinforcements are space fighters of "
               "your own faction send out to help you.");
-    Click(FMessage3->Interface2);
+    Click(noticeDialog->Interface2);
   });
   ui::testing::MouseDown(f.ReinforcementsRadarImage_Left, Qt::LeftButton);
-  ExpectModal("TFMessage1", [](ui::Form&) {
-    EXPECT_EQ(FMessage1->Topic.Caption(), "Special event:");
-    EXPECT_EQ(FMessage1->LabelText.Caption().substr(0, 36), "Your ship computer has been infected");
-    EXPECT_EQ(FMessage1->Image1.PictureName(), "CombatEventIcon_ComputerVirus.jpg");
-    Click(FMessage1->Interface6);
+  ExpectModal("PictureMessage", [](ui::Form&) {
+    EXPECT_EQ(pictureMessage->Topic.Caption(), "Special event:");
+    EXPECT_EQ(pictureMessage->LabelText.Caption().substr(0, 36), "Your ship computer has been infected");
+    EXPECT_EQ(pictureMessage->Image1.PictureName(), "CombatEventIcon_ComputerVirus.jpg");
+    Click(pictureMessage->Interface6);
   });
   ui::testing::MouseDown(f.SpecialEventLabel, Qt::LeftButton);
   EXPECT_EQ(ui::testing::ModalLog().size(), 2u);
@@ -465,16 +465,16 @@ TEST_F(CombatScreenHandlers, HighlightsFollowThePointer) {
 
 // Closing the screen during the fight asks whether to quit the game.
 TEST_F(CombatScreenHandlers, ClosingDuringTheFightAsksQuitGame) {
-  ExpectModal("TForm15", [this](ui::Form&) {
-    ExpectModal("TFMessage4", [](ui::Form&) {
-      EXPECT_EQ(FMessage4->Topic.Caption(), "Quit game?");
-      Click(FMessage4->Interface3);  // No
+  ExpectModal("ShipCombatScreen", [this](ui::Form&) {
+    ExpectModal("YesNoQuestion", [](ui::Form&) {
+      EXPECT_EQ(yesNoQuestion->Topic.Caption(), "Quit game?");
+      Click(yesNoQuestion->Interface3);  // No
     });
     ui::testing::CloseMainWindow();
     ui::testing::ProcessEvents();
     EXPECT_TRUE(f.InModalLoop());
     EXPECT_FALSE(GameEnded);
-    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });  // Yes
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });  // Yes
     ui::testing::CloseMainWindow();
   });
   CallScreen(Screens().ShowShipCombatScreen);
@@ -488,14 +488,14 @@ TEST_F(CombatScreenHandlers, AWholeFightWonByClicks) {
   RandSeed(7);
   pauseOn = abFireGuns;  // the enemy's turns pause on their messages
   CombatTimers.EnemyMessage = 20;
-  ExpectModal("TFMessage1", [](ui::Form&) {
-    EXPECT_EQ(FMessage1->Topic.Caption(), "Well done!");
-    Click(FMessage1->Interface6);
+  ExpectModal("PictureMessage", [](ui::Form&) {
+    EXPECT_EQ(pictureMessage->Topic.Caption(), "Well done!");
+    Click(pictureMessage->Interface6);
   });
-  ExpectModal("TFMessage6", [](ui::Form&) { Click(FMessage6->Interface6); });
-  ExpectModal("TFMessage7", [](ui::Form&) { Click(FMessage7->Interface6); });
+  ExpectModal("ExperienceNotice", [](ui::Form&) { Click(experienceNotice->Interface6); });
+  ExpectModal("RewardNotice", [](ui::Form&) { Click(rewardNotice->Interface6); });
   int shots = 0;
-  ExpectModal("TForm15", [&](ui::Form&) {
+  ExpectModal("ShipCombatScreen", [&](ui::Form&) {
     for (int round = 0; round < 40 && EnemyShip[TShipRecord::Alive] > 0; ++round) {
       // At most a turn's worth of shots: a shot that costs nothing fails the test.
       for (int shot = 0; EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns); ++shot) {
@@ -516,7 +516,7 @@ TEST_F(CombatScreenHandlers, AWholeFightWonByClicks) {
   EXPECT_GT(shots, 1);
   EXPECT_FALSE(f.InModalLoop());
   const std::vector<std::string> tail(ui::testing::ModalLog().end() - 3, ui::testing::ModalLog().end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"TFMessage1", "TFMessage6", "TFMessage7"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"PictureMessage", "ExperienceNotice", "RewardNotice"}));
 }
 
 }  // namespace

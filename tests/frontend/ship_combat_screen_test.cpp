@@ -30,10 +30,10 @@ namespace {
 
 // The combat screen as the program creates it, redrawn through the screen
 // calls the fight's rules use.
-class ShipCombatScreen : public ::testing::Test {
+class ShipCombatScreenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     ClearGameState();
@@ -54,10 +54,10 @@ class ShipCombatScreen : public ::testing::Test {
     effects[static_cast<std::size_t>(slot)][TEffectSlot::Active] = ability ? 1 : 0;
     effects[static_cast<std::size_t>(slot)][TEffectSlot::Ability] = ability;
   }
-  TForm15& f = *Form15;
+  ShipCombatScreen& f = *shipCombatScreen;
 };
 
-TEST_F(ShipCombatScreen, ShieldsAndGaugesShowTheFightsState) {
+TEST_F(ShipCombatScreenTest, ShieldsAndGaugesShowTheFightsState) {
   PlayerShip[TShipRecord::Shields] = 1;
   EnemyShip[TShipRecord::Shields] = GetShipBaseShields(12) * 2;
   PlayerShip[TShipRecord::ActionPoints] = 4;
@@ -78,7 +78,7 @@ TEST_F(ShipCombatScreen, ShieldsAndGaugesShowTheFightsState) {
   EXPECT_FALSE(f.PlayerComboPointDisplay.PictureMissing());
 }
 
-TEST_F(ShipCombatScreen, EffectIconsComeAndGoWithTheirSlots) {
+TEST_F(ShipCombatScreenTest, EffectIconsComeAndGoWithTheirSlots) {
   Effect(PlayerEffects, 2, abTargetLock);
   Effect(EnemyEffects, 1, abEvading);
   RedrawAll();
@@ -105,11 +105,11 @@ TEST_F(ShipCombatScreen, EffectIconsComeAndGoWithTheirSlots) {
 }
 
 // The special event's "!" is named by what it opens, not by its sign.
-TEST_F(ShipCombatScreen, TheSpecialEventSignIsNamedForAReader) {
+TEST_F(ShipCombatScreenTest, TheSpecialEventSignIsNamedForAReader) {
   EXPECT_EQ(ui::testing::Accessible(&f.SpecialEventLabel)->text(QAccessible::Name).toStdString(), "Special event");
 }
 
-TEST_F(ShipCombatScreen, AbilityBarPagesAndOffPictures) {
+TEST_F(ShipCombatScreenTest, AbilityBarPagesAndOffPictures) {
   Effect(PlayerEffects, 1, abOverheated);
   RedrawAll();
   EXPECT_TRUE(f.AbilityPanel[1].Visible());
@@ -128,7 +128,7 @@ TEST_F(ShipCombatScreen, AbilityBarPagesAndOffPictures) {
   AbilityBarPage = 0;
 }
 
-TEST_F(ShipCombatScreen, RadarsLoadAFreshPictureInEveryFight) {
+TEST_F(ShipCombatScreenTest, RadarsLoadAFreshPictureInEveryFight) {
   EnemyShip[TShipRecord::Reinforcements] = 0;
   RedrawAll();
   EXPECT_EQ(f.ReinforcementsRadarImage_Right.PictureName(), "right_reinforcements_3.jpg");
@@ -150,7 +150,7 @@ TEST_F(ShipCombatScreen, RadarsLoadAFreshPictureInEveryFight) {
 
 // The ships stand in the space of the fight: its backdrop shows through the
 // corner of a ship's picture, the hull in its middle.
-TEST_F(ShipCombatScreen, TheBackdropShowsThroughTheCornersOfAShip) {
+TEST_F(ShipCombatScreenTest, TheBackdropShowsThroughTheCornersOfAShip) {
   PlayerShip[TShipRecord::Faction] = 1;
   CallScreen(Screens().LoadCombatShipPictures);
   RedrawAll();
@@ -168,7 +168,7 @@ TEST_F(ShipCombatScreen, TheBackdropShowsThroughTheCornersOfAShip) {
 }
 
 // Each ship has its plain, shielded and firing pictures ready for the fight.
-TEST_F(ShipCombatScreen, EachShipHasItsPlainShieldedAndFiringPictures) {
+TEST_F(ShipCombatScreenTest, EachShipHasItsPlainShieldedAndFiringPictures) {
   PlayerShip[TShipRecord::Faction] = 1;
   CallScreen(Screens().LoadCombatShipPictures);
   const std::pair<const ui::Image*, const char*> pictures[] = {
@@ -180,7 +180,7 @@ TEST_F(ShipCombatScreen, EachShipHasItsPlainShieldedAndFiringPictures) {
   }
 }
 
-TEST_F(ShipCombatScreen, ScreenReaderLabelsOnlyInTheModeForTheBlind) {
+TEST_F(ShipCombatScreenTest, ScreenReaderLabelsOnlyInTheModeForTheBlind) {
   PlayerShip[TShipRecord::ActionPoints] = kEnemyTurnActionPoints;
   BlindCompatibilityMode = 0;
   CombatLogLinkOn = 0;
@@ -232,7 +232,7 @@ TEST_F(ShipCombatScreen, ScreenReaderLabelsOnlyInTheModeForTheBlind) {
 
 // A label of the mode names the ability button it covers: one control, one
 // name, the label's ("Fire your guns", not also "Fire guns").
-TEST_F(ShipCombatScreen, ScreenReaderLabelsNameTheButtonsTheyCover) {
+TEST_F(ShipCombatScreenTest, ScreenReaderLabelsNameTheButtonsTheyCover) {
   BlindCompatibilityMode = 1;
   RedrawAll();
   f.Show();
@@ -264,7 +264,7 @@ TEST_F(ShipCombatScreen, ScreenReaderLabelsNameTheButtonsTheyCover) {
   f.Hide();
 }
 
-TEST_F(ShipCombatScreen, MissilePanelsShowTheTurnsToImpact) {
+TEST_F(ShipCombatScreenTest, MissilePanelsShowTheTurnsToImpact) {
   PlayerMissileVolley[TMissileVolley::InFlight] = 1;
   PlayerMissileVolley[TMissileVolley::TurnsToImpact] = 2;
   RedrawAll();
@@ -273,7 +273,7 @@ TEST_F(ShipCombatScreen, MissilePanelsShowTheTurnsToImpact) {
   EXPECT_FALSE(f.EnemyMissilePanel.Visible());
 }
 
-TEST_F(ShipCombatScreen, MessagesHideWithTheirTimerAndNoTimerOutlivesTheScreen) {
+TEST_F(ShipCombatScreenTest, MessagesHideWithTheirTimerAndNoTimerOutlivesTheScreen) {
   CallScreen(Screens().ShowCombatMessage, 1, std::string("Evading"), std::string("The enemy rolls away."));
   EXPECT_TRUE(f.EnemyMessage1_Shape.Visible());
   EXPECT_EQ(f.EnemyMessage1_Text.Caption(), "The enemy rolls away.");
@@ -295,25 +295,25 @@ TEST_F(ShipCombatScreen, MessagesHideWithTheirTimerAndNoTimerOutlivesTheScreen) 
 // In the mode for the blind each message is repeated in the notice when its
 // timer hides it. The enemy's timer may fire while the player's notice is
 // still read: its notice follows once the first has closed, never over it.
-TEST_F(ShipCombatScreen, BothMessageTimersRepeatTheirMessagesOneNoticeAfterTheOther) {
+TEST_F(ShipCombatScreenTest, BothMessageTimersRepeatTheirMessagesOneNoticeAfterTheOther) {
   BlindCompatibilityMode = 1;
   f.TimerPlayerMessage.SetInterval(100);
   f.TimerEnemyMessage.SetInterval(100);
   std::vector<std::string> read;
-  ui::testing::ExpectModal("TFMessage3", [&](ui::Form&) {
-    read.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
+  ui::testing::ExpectModal("NoticeDialog", [&](ui::Form&) {
+    read.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
     // The enemy's timer fires while this notice is up.
     EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return !f.EnemyMessage1_Shape.Visible(); }, 3000));
-    EXPECT_EQ(FMessage3->LabelText.Caption(), "Hit.") << "the shown notice keeps its text";
-    ui::testing::Click(FMessage3->Interface2);
+    EXPECT_EQ(noticeDialog->LabelText.Caption(), "Hit.") << "the shown notice keeps its text";
+    ui::testing::Click(noticeDialog->Interface2);
   });
-  ui::testing::ExpectModal("TFMessage3", [&](ui::Form&) {
-    read.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
-    ui::testing::Click(FMessage3->Interface2);
+  ui::testing::ExpectModal("NoticeDialog", [&](ui::Form&) {
+    read.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
+    ui::testing::Click(noticeDialog->Interface2);
   });
   CallScreen(Screens().ShowCombatMessage, 0, std::string("Fire guns"), std::string("Hit."));
   CallScreen(Screens().ShowCombatMessage, 1, std::string("Evading"), std::string("The enemy rolls away."));
-  EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return read.size() == 2 && !FMessage3->InModalLoop(); }, 5000));
+  EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return read.size() == 2 && !noticeDialog->InModalLoop(); }, 5000));
   EXPECT_EQ(read, (std::vector<std::string>{"Fire guns: Hit.", "Evading: The enemy rolls away."}));
   EXPECT_FALSE(f.TimerPlayerMessage.Running());
   BlindCompatibilityMode = 0;
@@ -325,13 +325,13 @@ TEST_F(ShipCombatScreen, BothMessageTimersRepeatTheirMessagesOneNoticeAfterTheOt
 // In the mode for the blind every message a side's panel showed since its
 // timer last fired is told, in order (the end of a round can show several one
 // after the other); a tick that follows no new message tells nothing again.
-TEST_F(ShipCombatScreen, EachMessageIsToldOnceInTheModeForTheBlind) {
+TEST_F(ShipCombatScreenTest, EachMessageIsToldOnceInTheModeForTheBlind) {
   BlindCompatibilityMode = 1;
   std::vector<std::string> read;
   for (int notice = 0; notice < 2; ++notice)
-    ui::testing::ExpectModal("TFMessage3", [&](ui::Form&) {
-      read.push_back(FMessage3->Topic.Caption() + ": " + FMessage3->LabelText.Caption());
-      ui::testing::Click(FMessage3->Interface2);
+    ui::testing::ExpectModal("NoticeDialog", [&](ui::Form&) {
+      read.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
+      ui::testing::Click(noticeDialog->Interface2);
     });
   CallScreen(Screens().ShowCombatMessage, 1, std::string("Missile hit !!"),
              std::string("You are hit by a missile. 534 pts. of damage caused."));
@@ -353,13 +353,13 @@ TEST_F(ShipCombatScreen, EachMessageIsToldOnceInTheModeForTheBlind) {
 
 // The screen is shown with the intervals the options keep, and the fight's
 // starter gets control back once the fight's rules close it.
-TEST_F(ShipCombatScreen, ShownWithTheOptionsTimerIntervalsUntilTheRulesCloseIt) {
+TEST_F(ShipCombatScreenTest, ShownWithTheOptionsTimerIntervalsUntilTheRulesCloseIt) {
   const CombatTimerIntervals kept = CombatTimers;
   CombatTimers.EnemyMessage = 100;  // the mode for the blind
   CombatTimers.PlayerShield = 800;
-  ui::testing::ExpectModal("TForm15", [](ui::Form&) {
-    EXPECT_EQ(Form15->TimerEnemyMessage.Interval(), 100);
-    EXPECT_EQ(Form15->PlayerShieldTimer.Interval(), 800);
+  ui::testing::ExpectModal("ShipCombatScreen", [](ui::Form&) {
+    EXPECT_EQ(shipCombatScreen->TimerEnemyMessage.Interval(), 100);
+    EXPECT_EQ(shipCombatScreen->PlayerShieldTimer.Interval(), 800);
     ShipCombatOver = 1;
     CallScreen(Screens().CloseShipCombatScreen);
   });
@@ -371,14 +371,14 @@ TEST_F(ShipCombatScreen, ShownWithTheOptionsTimerIntervalsUntilTheRulesCloseIt) 
 
 // The log through the rules' writers: header with the star date, coloured
 // lines, white again after each.
-TEST_F(ShipCombatScreen, CombatLogLinesAndColours) {
+TEST_F(ShipCombatScreenTest, CombatLogLinesAndColours) {
   CallScreen(Screens().ClearCombatLog);
   GameDay = 725;
   StartCombatLog("Corsair");
   AddCombatLogPlayerLine("Fire guns - hit");
   AddCombatLogEnemyLine("Fire guns - miss");
   CallScreen(Screens().AddCombatLogLine, std::string("Turn No. 1"), kCombatLogWhite);
-  const ui::Memo& memo = Form34->Memo1;
+  const ui::Memo& memo = combatLogWindow->Memo1;
   ASSERT_EQ(memo.LineCount(), 6);
   EXPECT_EQ(memo.Line(0), "**** Combat log ****");
   EXPECT_EQ(memo.Line(2),
@@ -392,14 +392,14 @@ TEST_F(ShipCombatScreen, CombatLogLinesAndColours) {
   EXPECT_EQ(memo.LineCount(), 0);
 }
 
-TEST_F(ShipCombatScreen, TheLinkOpensTheOneLogWindow) {
-  EXPECT_EQ(Form34->Caption(), "Kestrovan 5 - Combat log");
-  EXPECT_EQ(Form34->ClientWidth(), 551);
-  Form34->Hide();
+TEST_F(ShipCombatScreenTest, TheLinkOpensTheOneLogWindow) {
+  EXPECT_EQ(combatLogWindow->Caption(), "Kestrovan 5 - Combat log");
+  EXPECT_EQ(combatLogWindow->ClientWidth(), 551);
+  combatLogWindow->Hide();
   f.Label3Click();
   f.Label3Click();
-  EXPECT_TRUE(Form34->Visible());
-  Form34->Hide();
+  EXPECT_TRUE(combatLogWindow->Visible());
+  combatLogWindow->Hide();
 }
 
 }  // namespace

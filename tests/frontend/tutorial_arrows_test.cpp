@@ -176,15 +176,15 @@ void Left(ui::ControlEvents& control) { ui::testing::MouseDown(control, Qt::Left
 // The ability button that shows `ability`, or nullptr.
 QWidget* ButtonOf(std::int32_t ability) {
   const std::string icon = GetAbilityIcon(ability);
-  for (int k = 1; k <= TForm15::kAbilityButtons; ++k)
-    if (Form15->AbilityButton(k).PictureName().rfind(icon, 0) == 0) return &Form15->AbilityButton(k);
+  for (int k = 1; k <= ShipCombatScreen::kAbilityButtons; ++k)
+    if (shipCombatScreen->AbilityButton(k).PictureName().rfind(icon, 0) == 0) return &shipCombatScreen->AbilityButton(k);
   return nullptr;
 }
 
 class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
     InstallEveryRuleCall();
   }
   void SetUp() override {
@@ -214,21 +214,21 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     PlayerShip[TShipRecord::Location] = start_;
     CurrentMission = TDataRow{};
     UpdateTravelScreen(1, system_);
-    Form2->Show();
+    navigationScreen->Show();
     TutorialActive = 1;
   }
   // Every screen hidden and the floating windows back in their first places.
   static void End() {
     StopTutorial();
     TutorialStep = 0;
-    Form2->OptionsPanel.Hide();
-    Form15->FormClose();  // the fight's timers stop with it
+    navigationScreen->OptionsPanel.Hide();
+    shipCombatScreen->FormClose();  // the fight's timers stop with it
     for (ui::Form* form : Screens()) form->Hide();
-    Form33->Centre();
-    Form40->Centre();
+    tradeWindow->Centre();
+    missionWindow->Centre();
   }
   static std::vector<ui::Form*> Screens() {
-    return {Form33, Form40, Form13, Form15, Form2, Form5, Form11, Form10, Form6, Form14, Form7, Form39, Form26, Form1};
+    return {tradeWindow, missionWindow, missionsScreen, shipCombatScreen, navigationScreen, nameScreen, factionScreen, professionScreen, planetScreen, sensorScreen, galaxyMap, shipStatusScreen, personalStatusScreen, startMenu};
   }
   static void Step(std::int32_t from, std::int32_t to) {
     TutorialLeaveStep(from);
@@ -239,8 +239,8 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     PlayerShip[TShipRecord::Shields] = 100;
     SetupShipCombat(24, 0, 1, 1);
     UpdateCombatScreen();
-    Form15->PopupInterface_Panel.Hide();  // no ability's pop-up open
-    Form15->Show();
+    shipCombatScreen->PopupInterface_Panel.Hide();  // no ability's pop-up open
+    shipCombatScreen->Show();
   }
   std::int32_t system_ = 0, target_ = 0, start_ = 0;
   QSize windowSize_;
@@ -254,16 +254,16 @@ struct ArrowCase {
 };
 
 TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlShows) {
-  const auto nav1 = [] { return &Form2->TutorialClick_Panel; };
-  const auto nav2 = [] { return &Form2->TutorialClick_Panel2; };
-  const auto trade = [] { return &Form33->TutorialClick_Panel; };
-  const auto combat = [] { return &Form15->TutorialClick_Panel; };
+  const auto nav1 = [] { return &navigationScreen->TutorialClick_Panel; };
+  const auto nav2 = [] { return &navigationScreen->TutorialClick_Panel2; };
+  const auto trade = [] { return &tradeWindow->TutorialClick_Panel; };
+  const auto combat = [] { return &shipCombatScreen->TutorialClick_Panel; };
   const auto enter = [](std::int32_t step) { return [step](std::int32_t) { TutorialEnterStep(step); }; };
   // The trade window as the TRADE icon opens it at step 4.
   const auto trading = [](std::int32_t step) {
     return [step](std::int32_t target) {
       TutorialEnterStep(4);
-      Left(Form2->Interface14);
+      Left(navigationScreen->Interface14);
       if (step >= 6) Step(5, 6);
       if (step >= 7) {
         PlayerShip[TShipRecord::Location] = target;
@@ -279,59 +279,59 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
     };
   };
   const ArrowCase cases[] = {
-      {"4, TRADE", enter(4), nav1, [](std::int32_t) { return &Form2->Interface14; }},
-      {"5, Supplies", trading(5), trade, [](std::int32_t) { return &Form33->GoodLabel[1]; }},
+      {"4, TRADE", enter(4), nav1, [](std::int32_t) { return &navigationScreen->Interface14; }},
+      {"5, Supplies", trading(5), trade, [](std::int32_t) { return &tradeWindow->GoodLabel[1]; }},
       {"5, Buy all once Supplies are selected",
        [trading](std::int32_t target) {
          trading(5)(target);
-         ui::testing::Click(Form33->GoodLabel[1]);
+         ui::testing::Click(tradeWindow->GoodLabel[1]);
        },
-       trade, [](std::int32_t) { return &Form33->Popup_Trade_Interface9; }},
-      {"6, the tour's target", trading(6), nav1, [](std::int32_t target) { return &Form2->Pic_Planet[target]; }},
-      {"7, Sell all", trading(7), trade, [](std::int32_t) { return &Form33->Popup_Trade_Interface10; }},
-      {"8, Close", trading(8), trade, [](std::int32_t) { return &Form33->Popup_Trade_Interface13; }},
-      {"9, Mission", enter(9), nav1, [](std::int32_t) { return &Form2->Interface15; }},
+       trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface9; }},
+      {"6, the tour's target", trading(6), nav1, [](std::int32_t target) { return &navigationScreen->Pic_Planet[target]; }},
+      {"7, Sell all", trading(7), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface10; }},
+      {"8, Close", trading(8), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface13; }},
+      {"9, Mission", enter(9), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
       {"10, the second offer",
        [](std::int32_t) {
-         Form13->Show();
+         missionsScreen->Show();
          TutorialEnterStep(10);
        },
-       [] { return &Form13->TutorialClick_Panel; }, [](std::int32_t) { return &Form13->PicMission[2]; }},
+       [] { return &missionsScreen->TutorialClick_Panel; }, [](std::int32_t) { return &missionsScreen->PicMission[2]; }},
       {"11, Accept mission",
        [](std::int32_t) {
-         Form13->Show();
+         missionsScreen->Show();
          TutorialEnterStep(11);
        },
-       [] { return &Form13->TutorialClick_Panel; }, [](std::int32_t) { return &Form13->Interface25; }},
-      {"-11, the mission icon", enter(-11), nav1, [](std::int32_t) { return &Form2->Interface15; }},
+       [] { return &missionsScreen->TutorialClick_Panel; }, [](std::int32_t) { return &missionsScreen->Interface25; }},
+      {"-11, the mission icon", enter(-11), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
       {"12, the sun, with the mission window the mission icon opens",
        [](std::int32_t) {
          ApplyTutorialEnterEffects(9);  // the tutorial's offer, accepted
          CurrentMission = MissionOffers[static_cast<std::size_t>(PlayerShip[TShipRecord::System])][2];
          TutorialEnterStep(-11);
-         Left(Form2->Interface15);
-         ASSERT_TRUE(Form40->Visible());
+         Left(navigationScreen->Interface15);
+         ASSERT_TRUE(missionWindow->Visible());
        },
-       nav1, [](std::int32_t) { return &Form2->Pic_Planet[1]; }},
+       nav1, [](std::int32_t) { return &navigationScreen->Pic_Planet[1]; }},
       {"13, missiles", fighting(13), combat, [](std::int32_t) { return ButtonOf(abFireMissiles); }},
       {"14, Taunt", fighting(14), combat, [](std::int32_t) { return ButtonOf(abTaunt); }},
-      {"15, End this turn", fighting(15), combat, [](std::int32_t) { return &Form15->Interface5; }},
+      {"15, End this turn", fighting(15), combat, [](std::int32_t) { return &shipCombatScreen->Interface5; }},
       {"16, ECM", fighting(16), combat, [](std::int32_t) { return ButtonOf(abEcm); }},
       {"17, guns", fighting(17), combat, [](std::int32_t) { return ButtonOf(abFireGuns); }},
-      {"18, End this turn", fighting(18), combat, [](std::int32_t) { return &Form15->Interface5; }},
-      {"20, the start planet", enter(20), nav1, [](std::int32_t) { return &Form2->Pic_Planet[2]; }},
-      {"23, Sensors", enter(23), nav1, [](std::int32_t) { return &Form2->Interface16; }},
-      {"25, Galaxy map", enter(25), nav2, [](std::int32_t) { return &Form2->Interface10; }},
-      {"27, Game option", enter(27), nav2, [](std::int32_t) { return &Form2->Interface11; }},
+      {"18, End this turn", fighting(18), combat, [](std::int32_t) { return &shipCombatScreen->Interface5; }},
+      {"20, the start planet", enter(20), nav1, [](std::int32_t) { return &navigationScreen->Pic_Planet[2]; }},
+      {"23, Sensors", enter(23), nav1, [](std::int32_t) { return &navigationScreen->Interface16; }},
+      {"25, Galaxy map", enter(25), nav2, [](std::int32_t) { return &navigationScreen->Interface10; }},
+      {"27, Game option", enter(27), nav2, [](std::int32_t) { return &navigationScreen->Interface11; }},
       {"28, Save a game",
        [](std::int32_t) {
          TutorialEnterStep(27);
-         Left(Form2->Interface11);
+         Left(navigationScreen->Interface11);
        },
-       nav1, [](std::int32_t) { return &Form2->OptionsInterface3; }},
-      {"32, the ship's wireframe", enter(32), nav1, [](std::int32_t) { return &Form2->Interface6; }},
-      {"34, the portrait", enter(34), nav2, [](std::int32_t) { return &Form2->Interface3; }},
-      {"38, Cancel tutorial", enter(38), nav2, [](std::int32_t) { return &Form2->TutorialMessage_Cancel; }},
+       nav1, [](std::int32_t) { return &navigationScreen->OptionsInterface3; }},
+      {"32, the ship's wireframe", enter(32), nav1, [](std::int32_t) { return &navigationScreen->Interface6; }},
+      {"34, the portrait", enter(34), nav2, [](std::int32_t) { return &navigationScreen->Interface3; }},
+      {"38, Cancel tutorial", enter(38), nav2, [](std::int32_t) { return &navigationScreen->TutorialMessage_Cancel; }},
   };
   for (const ArrowCase& c : cases) {
     SCOPED_TRACE(std::string("step ") + c.what);
@@ -341,8 +341,8 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
     EXPECT_EQ(CheckPointsAt(*c.arrow(), *control), "");
     EXPECT_EQ(CheckShows(*control, c.arrow()), "");
     EXPECT_EQ(CheckArrowShows(*c.arrow()), "");
-    if (Form2->TutorialMessage_Panel.Visible()) {
-      EXPECT_EQ(CheckWholeShows(Form2->TutorialMessage_Panel), "");
+    if (navigationScreen->TutorialMessage_Panel.Visible()) {
+      EXPECT_EQ(CheckWholeShows(navigationScreen->TutorialMessage_Panel), "");
     }
     End();
     Begin();
@@ -359,43 +359,43 @@ struct PanelCase {
 
 TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
   const PanelCase cases[] = {
-      {1, [] { return Form11; },
+      {1, [] { return factionScreen; },
        [] {
-         std::vector<QWidget*> controls{&Form11->Image4, &Form11->Panel2};  // "Continue", the history
-         for (int faction = 1; faction <= 4; ++faction) controls.push_back(&Form11->LogoOf(faction));
+         std::vector<QWidget*> controls{&factionScreen->Image4, &factionScreen->Panel2};  // "Continue", the history
+         for (int faction = 1; faction <= 4; ++faction) controls.push_back(&factionScreen->LogoOf(faction));
          return controls;
        }},
-      {2, [] { return Form5; },
+      {2, [] { return nameScreen; },
        [] {
-         return std::vector<QWidget*>{&Form5->Interface1, &Form5->Label3,     &Form5->Edit1,     &Form5->Label4,
-                                      &Form5->Image1,     &Form5->Interface8, &Form5->Interface9, &Form5->Interface11};
+         return std::vector<QWidget*>{&nameScreen->Interface1, &nameScreen->Label3,     &nameScreen->Edit1,     &nameScreen->Label4,
+                                      &nameScreen->Image1,     &nameScreen->Interface8, &nameScreen->Interface9, &nameScreen->Interface11};
        }},
       {3,
        [] {
-         Form10->PopupInterface_Panel.Hide();  // no skill's window open
-         return Form10;
+         professionScreen->PopupInterface_Panel.Hide();  // no skill's window open
+         return professionScreen;
        },
        [] {
-         return std::vector<QWidget*>{&Form10->Profession4.Logo, &Form10->Label2, &Form10->Label15, &Form10->SCA4};
+         return std::vector<QWidget*>{&professionScreen->Profession4.Logo, &professionScreen->Label2, &professionScreen->Label15, &professionScreen->SCA4};
        }},
-      {10, [] { return Form13; },
+      {10, [] { return missionsScreen; },
        [] {
-         return std::vector<QWidget*>{&Form13->PicMission[2], &Form13->Label22, &Form13->Label24, &Form13->Label30,
-                                      &Form13->Interface25};
+         return std::vector<QWidget*>{&missionsScreen->PicMission[2], &missionsScreen->Label22, &missionsScreen->Label24, &missionsScreen->Label30,
+                                      &missionsScreen->Interface25};
        }},
-      {11, [] { return Form13; },
-       [] { return std::vector<QWidget*>{&Form13->Label22, &Form13->Label24, &Form13->Label30}; }},
-      {22, [] { return Form6; },
-       [] { return std::vector<QWidget*>{&Form6->Label7, &Form6->Image1, &Form6->Label11}; }},
-      {24, [] { return Form14; },
-       [] { return std::vector<QWidget*>{&Form14->Label2, &Form14->Radar, &Form14->Image1, &Form14->Label9}; }},
-      {26, [] { return Form7; }, [] { return std::vector<QWidget*>{&Form7->Label5}; }},
-      {33, [] { return Form39; },
-       [] { return std::vector<QWidget*>{&Form39->Heading, &Form39->ShipPicture, &Form39->Label8}; }},
-      {35, [] { return Form26; },
-       [] { return std::vector<QWidget*>{&Form26->Topic, &Form26->Image1, &Form26->Label15}; }},
-      {37, [] { return Form26; },
-       [] { return std::vector<QWidget*>{&Form26->Topic, &Form26->Image1, &Form26->Label17}; }},
+      {11, [] { return missionsScreen; },
+       [] { return std::vector<QWidget*>{&missionsScreen->Label22, &missionsScreen->Label24, &missionsScreen->Label30}; }},
+      {22, [] { return planetScreen; },
+       [] { return std::vector<QWidget*>{&planetScreen->Label7, &planetScreen->Image1, &planetScreen->Label11}; }},
+      {24, [] { return sensorScreen; },
+       [] { return std::vector<QWidget*>{&sensorScreen->Label2, &sensorScreen->Radar, &sensorScreen->Image1, &sensorScreen->Label9}; }},
+      {26, [] { return galaxyMap; }, [] { return std::vector<QWidget*>{&galaxyMap->Label5}; }},
+      {33, [] { return shipStatusScreen; },
+       [] { return std::vector<QWidget*>{&shipStatusScreen->Heading, &shipStatusScreen->ShipPicture, &shipStatusScreen->Label8}; }},
+      {35, [] { return personalStatusScreen; },
+       [] { return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1, &personalStatusScreen->Label15}; }},
+      {37, [] { return personalStatusScreen; },
+       [] { return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1, &personalStatusScreen->Label17}; }},
   };
   for (const PanelCase& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step));

@@ -71,24 +71,24 @@ struct PanelScreen {
 // Every screen that carries the message panel.
 const std::vector<PanelScreen>& PanelScreens() {
   static const std::vector<PanelScreen> screens = {
-      {"starting faction", [] { return Form11; }, [] { return Form11; }},
-      {"name", [] { return Form5; }, [] { return Form5; }},
-      {"profession", [] { return Form10; }, [] { return Form10; }},
-      {"navigation", [] { return Form2; }, [] { return Form2; }},
-      {"missions", [] { return Form13; }, [] { return Form13; }},
-      {"ship combat", [] { return Form15; }, [] { return Form15; }},
-      {"planet", [] { return Form6; }, [] { return Form6; }},
-      {"galaxy map", [] { return Form7; }, [] { return Form7; }},
-      {"sensor", [] { return Form14; }, [] { return Form14; }},
-      {"ship status", [] { return Form39; }, [] { return Form39; }},
-      {"personal status", [] { return Form26; }, [] { return Form26; }},
+      {"starting faction", [] { return factionScreen; }, [] { return factionScreen; }},
+      {"name", [] { return nameScreen; }, [] { return nameScreen; }},
+      {"profession", [] { return professionScreen; }, [] { return professionScreen; }},
+      {"navigation", [] { return navigationScreen; }, [] { return navigationScreen; }},
+      {"missions", [] { return missionsScreen; }, [] { return missionsScreen; }},
+      {"ship combat", [] { return shipCombatScreen; }, [] { return shipCombatScreen; }},
+      {"planet", [] { return planetScreen; }, [] { return planetScreen; }},
+      {"galaxy map", [] { return galaxyMap; }, [] { return galaxyMap; }},
+      {"sensor", [] { return sensorScreen; }, [] { return sensorScreen; }},
+      {"ship status", [] { return shipStatusScreen; }, [] { return shipStatusScreen; }},
+      {"personal status", [] { return personalStatusScreen; }, [] { return personalStatusScreen; }},
   };
   return screens;
 }
 
 std::vector<ui::TutorialArrow*> EveryArrow() {
-  return {&Form2->TutorialClick_Panel, &Form2->TutorialClick_Panel2, &Form33->TutorialClick_Panel,
-          &Form13->TutorialClick_Panel, &Form15->TutorialClick_Panel};
+  return {&navigationScreen->TutorialClick_Panel, &navigationScreen->TutorialClick_Panel2, &tradeWindow->TutorialClick_Panel,
+          &missionsScreen->TutorialClick_Panel, &shipCombatScreen->TutorialClick_Panel};
 }
 
 // What the player sees of the tutorial: the panels shown and the arrows blinking.
@@ -105,17 +105,17 @@ std::vector<std::string> ShownParts() {
 }
 
 void AnswerTurnOff(bool yes) {
-  ExpectModal("TFMessage4", [yes](ui::Form&) {
-    EXPECT_EQ(FMessage4->Topic.Text(), kTurnTutorialOffTopic);
-    EXPECT_EQ(FMessage4->LabelText.Text(), kTurnTutorialOffText);
-    Click(yes ? FMessage4->Interface2 : FMessage4->Interface3);
+  ExpectModal("YesNoQuestion", [yes](ui::Form&) {
+    EXPECT_EQ(yesNoQuestion->Topic.Text(), kTurnTutorialOffTopic);
+    EXPECT_EQ(yesNoQuestion->LabelText.Text(), kTurnTutorialOffText);
+    Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3);
   });
 }
 
 class Tutorial : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     ui::MainWindow().resize(1024, 768);
@@ -127,7 +127,7 @@ class Tutorial : public ::testing::Test {
   void TearDown() override {
     StopTutorial();
     for (const PanelScreen& s : PanelScreens()) s.form()->Hide();
-    Form33->Hide();
+    tradeWindow->Hide();
   }
   // The tutorial running at `step`, as its enter routine leaves it.
   static void At(std::int32_t step) {
@@ -162,31 +162,31 @@ struct StepCase {
 TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHidesThem) {
   InSystemOne();
   const StepCase cases[] = {
-      {1, {"starting faction panel"}, &Form11->TutorialMessage_Panel, 553, 330, nullptr, 0, 0},
-      {4, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 8, 22,
-       &Form2->TutorialClick_Panel, 362, 551},
-      {5, {"navigation panel", "TradePanel.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
-       &Form33->TutorialClick_Panel, 117, 84},
-      {6, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
-       &Form2->TutorialClick_Panel, 350, 120},
-      {10, {"missions panel", "TForm13.TutorialClick_Panel"}, &Form13->TutorialMessage_Panel, 749, 236, &Form13->TutorialClick_Panel, 244, 72},
-      {-11, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
-       &Form2->TutorialClick_Panel, 420, 551},
-      {12, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 16, 22,
-       &Form2->TutorialClick_Panel, 150, 40},
-      {15, {"ship combat panel", "TForm15.TutorialClick_Panel"}, &Form15->TutorialMessage_Panel, 368, 161,
-       &Form15->TutorialClick_Panel, 503, 106},
-      {20, {"navigation panel", "TForm2.TutorialClick_Panel"}, &Form2->TutorialMessage_Panel, 560, 22,
-       &Form2->TutorialClick_Panel, 250, 80},
+      {1, {"starting faction panel"}, &factionScreen->TutorialMessage_Panel, 553, 330, nullptr, 0, 0},
+      {4, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 8, 22,
+       &navigationScreen->TutorialClick_Panel, 362, 551},
+      {5, {"navigation panel", "TradePanel.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
+       &tradeWindow->TutorialClick_Panel, 117, 84},
+      {6, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
+       &navigationScreen->TutorialClick_Panel, 350, 120},
+      {10, {"missions panel", "MissionsScreen.TutorialClick_Panel"}, &missionsScreen->TutorialMessage_Panel, 749, 236, &missionsScreen->TutorialClick_Panel, 244, 72},
+      {-11, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
+       &navigationScreen->TutorialClick_Panel, 420, 551},
+      {12, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 16, 22,
+       &navigationScreen->TutorialClick_Panel, 150, 40},
+      {15, {"ship combat panel", "ShipCombatScreen.TutorialClick_Panel"}, &shipCombatScreen->TutorialMessage_Panel, 368, 161,
+       &shipCombatScreen->TutorialClick_Panel, 503, 106},
+      {20, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
+       &navigationScreen->TutorialClick_Panel, 250, 80},
       // Beside the screen, 8 pixels right of its own width.
-      {22, {"planet panel"}, &Form6->TutorialMessage_Panel, 648, 14, nullptr, 0, 0},
-      {24, {"sensor panel"}, &Form14->TutorialMessage_Panel, 539, 8, nullptr, 0, 0},
-      {25, {"navigation panel", "TForm2.TutorialClick_Panel2"}, &Form2->TutorialMessage_Panel, 560, 22,
-       &Form2->TutorialClick_Panel2, 475, 540},
-      {26, {"galaxy map panel"}, &Form7->TutorialMessage_Panel, 497, 8, nullptr, 0, 0},
-      {33, {"ship status panel"}, &Form39->TutorialMessage_Panel, 8, 8, nullptr, 0, 0},
+      {22, {"planet panel"}, &planetScreen->TutorialMessage_Panel, 648, 14, nullptr, 0, 0},
+      {24, {"sensor panel"}, &sensorScreen->TutorialMessage_Panel, 539, 8, nullptr, 0, 0},
+      {25, {"navigation panel", "NavigationScreen.TutorialClick_Panel2"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
+       &navigationScreen->TutorialClick_Panel2, 475, 540},
+      {26, {"galaxy map panel"}, &galaxyMap->TutorialMessage_Panel, 497, 8, nullptr, 0, 0},
+      {33, {"ship status panel"}, &shipStatusScreen->TutorialMessage_Panel, 8, 8, nullptr, 0, 0},
       {36, {}, nullptr, 0, 0, nullptr, 0, 0},
-      {37, {"personal status panel"}, &Form26->TutorialMessage_Panel, 608, 8, nullptr, 0, 0},
+      {37, {"personal status panel"}, &personalStatusScreen->TutorialMessage_Panel, 608, 8, nullptr, 0, 0},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step));
@@ -204,41 +204,41 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
   }
   // The texts a step builds from the map.
   At(6);
-  EXPECT_EQ(Form2->TutorialMessage_Text2.Text(), "Double-click on the location Cinder Belt to start travelling.");
+  EXPECT_EQ(navigationScreen->TutorialMessage_Text2.Text(), "Double-click on the location Cinder Belt to start travelling.");
   At(20);
-  EXPECT_EQ(Form2->TutorialMessage_Text2.Text(), "Fly to the planet Aurora Prime by double-clicking on it.");
+  EXPECT_EQ(navigationScreen->TutorialMessage_Text2.Text(), "Fly to the planet Aurora Prime by double-clicking on it.");
   // Beside its screen a strip stands with its panel.
   At(24);
-  EXPECT_EQ(std::pair(Form14->TutorialMessage_Panel_Minimized.Left(), Form14->TutorialMessage_Panel_Minimized.Top()),
+  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel_Minimized.Left(), sensorScreen->TutorialMessage_Panel_Minimized.Top()),
             std::pair(539, 5));
   // With no room beside the screens in the main window, the panels stand at
   // their places over them; the sensor screen's strip at the left edge, below
   // its panel's top.
   ui::MainWindow().resize(700, 600);
   At(24);
-  EXPECT_EQ(std::pair(Form14->TutorialMessage_Panel.Left(), Form14->TutorialMessage_Panel.Top()), std::pair(239, 8));
-  EXPECT_EQ(std::pair(Form14->TutorialMessage_Panel_Minimized.Left(), Form14->TutorialMessage_Panel_Minimized.Top()),
+  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel.Left(), sensorScreen->TutorialMessage_Panel.Top()), std::pair(239, 8));
+  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel_Minimized.Left(), sensorScreen->TutorialMessage_Panel_Minimized.Top()),
             std::pair(8, 5));
   At(22);
-  EXPECT_EQ(std::pair(Form6->TutorialMessage_Panel.Left(), Form6->TutorialMessage_Panel.Top()), std::pair(8, 14));
-  EXPECT_EQ(std::pair(Form6->TutorialMessage_Panel_Minimized.Left(), Form6->TutorialMessage_Panel_Minimized.Top()),
+  EXPECT_EQ(std::pair(planetScreen->TutorialMessage_Panel.Left(), planetScreen->TutorialMessage_Panel.Top()), std::pair(8, 14));
+  EXPECT_EQ(std::pair(planetScreen->TutorialMessage_Panel_Minimized.Left(), planetScreen->TutorialMessage_Panel_Minimized.Top()),
             std::pair(8, 8));
-  EXPECT_EQ(Form6->ClientWidth(), 640) << "the screen keeps its own width";
+  EXPECT_EQ(planetScreen->ClientWidth(), 640) << "the screen keeps its own width";
   ui::MainWindow().resize(1024, 768);
   At(37);
-  EXPECT_EQ(Form26->TutorialMessage_Text1.Text(), "Great. That\xC2\xB4s it. Now please close this screen.");
+  EXPECT_EQ(personalStatusScreen->TutorialMessage_Text1.Text(), "Great. That\xC2\xB4s it. Now please close this screen.");
 }
 
 TEST_F(Tutorial, TheArrowsBlinkOnlyWhileTheTutorialRuns) {
   At(4);
-  ui::TutorialArrow& arrow = Form2->TutorialClick_Panel;
-  EXPECT_TRUE(Form2->TutorialTimer1.Enabled());
+  ui::TutorialArrow& arrow = navigationScreen->TutorialClick_Panel;
+  EXPECT_TRUE(navigationScreen->TutorialTimer1.Enabled());
   arrow.Blink();
   EXPECT_FALSE(arrow.Visible());
   arrow.Blink();
   EXPECT_TRUE(arrow.Visible());
   StopTutorial();
-  EXPECT_FALSE(Form2->TutorialTimer1.Enabled());
+  EXPECT_FALSE(navigationScreen->TutorialTimer1.Enabled());
   arrow.Blink();
   EXPECT_FALSE(arrow.Visible()) << "a tick after the stop shows nothing";
 }
@@ -255,8 +255,8 @@ TEST_F(Tutorial, TheTourStepsSetTheSuppliesPricesOnlyInTheTourSystems) {
   PlayerShip[TShipRecord::Location] = 3;
   At(7);
   EXPECT_EQ(GoodPrices[1][3][1], 150);
-  EXPECT_FALSE(Form2->TutorialClick_Panel.Visible());
-  EXPECT_EQ(Form33->TutorialClick_Panel.Left(), 211);
+  EXPECT_FALSE(navigationScreen->TutorialClick_Panel.Visible());
+  EXPECT_EQ(tradeWindow->TutorialClick_Panel.Left(), 211);
 
   // Elsewhere nothing is set, and step 6 points at nothing.
   PlayerShip[TShipRecord::System] = 7;
@@ -266,7 +266,7 @@ TEST_F(Tutorial, TheTourStepsSetTheSuppliesPricesOnlyInTheTourSystems) {
   At(6);
   EXPECT_EQ(GoodPrices[7][2][1], 90);
   EXPECT_EQ(LocationPricesKnown, (std::array<std::int32_t, 12>{}));
-  EXPECT_FALSE(Form2->TutorialClick_Panel.Visible());
+  EXPECT_FALSE(navigationScreen->TutorialClick_Panel.Visible());
 }
 
 TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsThePoints) {
@@ -302,7 +302,7 @@ TEST_F(Tutorial, TheFightsEndHidesTheStepNineteenPanel) {
   At(19);
   EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship combat panel"});
   At(20);
-  EXPECT_FALSE(Form15->TutorialMessage_Panel.Visible());
+  EXPECT_FALSE(shipCombatScreen->TutorialMessage_Panel.Visible());
 }
 
 TEST_F(Tutorial, MinimizeShowAndCancelWorkOnEveryScreenThatHasThePanel) {
@@ -327,7 +327,7 @@ TEST_F(Tutorial, MinimizeShowAndCancelWorkOnEveryScreenThatHasThePanel) {
     EXPECT_EQ(TutorialStep, 24);
     EXPECT_TRUE(p.TutorialMessage_Panel.Visible());
 
-    Form2->TutorialClick_Panel.PointAt(1, 1);
+    navigationScreen->TutorialClick_Panel.PointAt(1, 1);
     AnswerTurnOff(true);
     Click(p.TutorialMessage_Cancel);
     EXPECT_EQ(TutorialActive, 0);
@@ -338,19 +338,19 @@ TEST_F(Tutorial, MinimizeShowAndCancelWorkOnEveryScreenThatHasThePanel) {
 
 // A screen reader finds the panel's buttons by their names and presses them.
 TEST_F(Tutorial, ThePanelsButtonsAreFoundAndPressedThroughTheAccessibilityTree) {
-  Form2->Show();
+  navigationScreen->Show();
   At(23);
-  QAccessibleInterface* minimize = ui::testing::FindAccessible(Form2, "Minimize", QAccessible::Button);
+  QAccessibleInterface* minimize = ui::testing::FindAccessible(navigationScreen, "Minimize", QAccessible::Button);
   ASSERT_NE(minimize, nullptr);
   ui::testing::PressAccessible(minimize);
   ui::testing::ProcessEvents();
-  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation strip", "TForm2.TutorialClick_Panel"}));
-  QAccessibleInterface* show = ui::testing::FindAccessible(Form2, "Show tutorial", QAccessible::Button);
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation strip", "NavigationScreen.TutorialClick_Panel"}));
+  QAccessibleInterface* show = ui::testing::FindAccessible(navigationScreen, "Show tutorial", QAccessible::Button);
   ASSERT_NE(show, nullptr);
   ui::testing::PressAccessible(show);
   ui::testing::ProcessEvents();
-  EXPECT_TRUE(Form2->TutorialMessage_Panel.Visible());
-  QAccessibleInterface* cancel = ui::testing::FindAccessible(Form2, "Cancel tutorial", QAccessible::Button);
+  EXPECT_TRUE(navigationScreen->TutorialMessage_Panel.Visible());
+  QAccessibleInterface* cancel = ui::testing::FindAccessible(navigationScreen, "Cancel tutorial", QAccessible::Button);
   ASSERT_NE(cancel, nullptr);
   AnswerTurnOff(true);
   ui::testing::PressAccessible(cancel);
@@ -368,13 +368,13 @@ TEST_F(Tutorial, TheStepsAreTheTablesOwn) {
 // the step's panel, flush with the main window's edge too.
 TEST_F(Tutorial, AWindowClearOfTheStepStaysWhereItIsAtTheMainWindowsEdgeToo) {
   InSystemOne();
-  Form33->Show();
+  tradeWindow->Show();
   for (const int left : {0, 40}) {
-    Form33->Outer().move(left, Form33->Outer().y());
+    tradeWindow->Outer().move(left, tradeWindow->Outer().y());
     At(8);
-    EXPECT_EQ(Form33->Outer().x(), left);
+    EXPECT_EQ(tradeWindow->Outer().x(), left);
   }
-  Form33->Hide();
+  tradeWindow->Hide();
 }
 
 // The first profit (step 8) rings the reward sound, the end the jingle;
@@ -405,9 +405,9 @@ TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
   At(38);
   Screens().PlayRewardJingle = saved;
   EXPECT_EQ(jingles, 1);
-  EXPECT_EQ(std::pair(Form2->TutorialClick_Panel2.Left(), Form2->TutorialClick_Panel2.Top()), std::pair(591, 250));
+  EXPECT_EQ(std::pair(navigationScreen->TutorialClick_Panel2.Left(), navigationScreen->TutorialClick_Panel2.Top()), std::pair(591, 250));
   const std::size_t dialogs = ui::testing::ModalLog().size();
-  Click(Form2->TutorialMessage_Cancel);
+  Click(navigationScreen->TutorialMessage_Cancel);
   EXPECT_EQ(ui::testing::ModalLog().size(), dialogs) << "no question";
   EXPECT_EQ(TutorialActive, 0);
   EXPECT_EQ(ShownParts(), std::vector<std::string>{});
@@ -417,13 +417,13 @@ TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
 
 TEST_F(Tutorial, ClosingThePersonalStatusWithoutTheSkillsGoesStraightToTheLastStep) {
   At(35);
-  ExpectModal("TForm26", [](ui::Form&) {
+  ExpectModal("PersonalStatusScreen", [](ui::Form&) {
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
-    Click(Form26->Label17);
+    Click(personalStatusScreen->Label17);
   });
   CallScreen(Screens().ShowPersonalStatusScreen);
   EXPECT_EQ(TutorialStep, 38);
-  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TForm2.TutorialClick_Panel2"}));
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "NavigationScreen.TutorialClick_Panel2"}));
 }
 
 // ---- The tutorial from the start menu, through the real screens
@@ -432,38 +432,38 @@ void Left(ui::ControlEvents& control) { ui::testing::MouseDown(control, Qt::Left
 
 // The tutorial's notice, answered; `textStart` is the beginning of its text.
 void ExpectRefusal(const std::string& textStart) {
-  ExpectModal("TFMessage3", [textStart](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Text(), "Tutorial");
-    EXPECT_EQ(FMessage3->LabelText.Text().substr(0, textStart.size()), textStart);
-    Click(FMessage3->Interface2);
+  ExpectModal("NoticeDialog", [textStart](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Text(), "Tutorial");
+    EXPECT_EQ(noticeDialog->LabelText.Text().substr(0, textStart.size()), textStart);
+    Click(noticeDialog->Interface2);
   });
 }
 
 void ContinueMessage1(const std::string& topic) {
-  ExpectModal("TFMessage1", [topic](ui::Form&) {
-    EXPECT_EQ(FMessage1->Topic.Text(), topic);
-    Click(FMessage1->Interface6);
+  ExpectModal("PictureMessage", [topic](ui::Form&) {
+    EXPECT_EQ(pictureMessage->Topic.Text(), topic);
+    Click(pictureMessage->Interface6);
   });
 }
 
 void ContinueMessage6(const std::string& textStart) {
-  ExpectModal("TFMessage6", [textStart](ui::Form&) {
-    EXPECT_EQ(FMessage6->LabelText.Text().substr(0, textStart.size()), textStart);
-    Click(FMessage6->Interface6);
+  ExpectModal("ExperienceNotice", [textStart](ui::Form&) {
+    EXPECT_EQ(experienceNotice->LabelText.Text().substr(0, textStart.size()), textStart);
+    Click(experienceNotice->Interface6);
   });
 }
 
 void ExpectFlight() {
-  ExpectModal("TForm4", [](ui::Form&) {});
+  ExpectModal("FlightScreen", [](ui::Form&) {});
 }
 
 // The ability button of the combat screen that shows `ability`.
 ui::Image& AbilityIcon(std::int32_t ability) {
   const std::string icon = GetAbilityIcon(ability);
-  for (int k = 1; k <= TForm15::kAbilityButtons; ++k)
-    if (Form15->AbilityButton(k).PictureName().rfind(icon, 0) == 0) return Form15->AbilityButton(k);
+  for (int k = 1; k <= ShipCombatScreen::kAbilityButtons; ++k)
+    if (shipCombatScreen->AbilityButton(k).PictureName().rfind(icon, 0) == 0) return shipCombatScreen->AbilityButton(k);
   ADD_FAILURE() << "no button for ability " << ability;
-  return Form15->AbilityButton(1);
+  return shipCombatScreen->AbilityButton(1);
 }
 
 bool WaitForStep(std::int32_t step) {
@@ -508,30 +508,30 @@ class TutorialFromTheStartMenu : public Tutorial {
     Tutorial::TearDown();
   }
   static std::vector<ui::Timer*> RandomDrawingTimers() {
-    return {&Form1->Timer1, &Form1->Timer2, &Fbackground->Timer1};
+    return {&startMenu->Timer1, &startMenu->Timer2, &backdropForm->Timer1};
   }
   std::vector<bool> running_;
   RuleCalls savedRules_;
   static void AtTheStartMenu(const std::function<void()>& clicks) {
-    ExpectModal("TForm1", [clicks](ui::Form&) {
+    ExpectModal("StartMenu", [clicks](ui::Form&) {
       clicks();
-      Click(Form1->Interface13);
+      Click(startMenu->Interface13);
     });
-    Form1->ShowModal();
+    startMenu->ShowModal();
   }
   static void LeaveTheGame(ui::Form& navigation) {
-    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
     navigation.Close();
   }
   // The faction and name screens passed; the profession screen's script is the caller's.
   static void FactionAndName() {
-    ExpectModal("TForm11", [](ui::Form&) { Click(Form11->Topic); });
-    ExpectModal("TForm5", [](ui::Form&) { Click(Form5->Interface11); });
+    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->Topic); });
+    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->Interface11); });
   }
   static void BountyHunter() {
-    ExpectModal("TForm10", [](ui::Form&) {
-      Click(Form10->Profession4.Logo);
-      Click(Form10->Label2);
+    ExpectModal("ProfessionScreen", [](ui::Form&) {
+      Click(professionScreen->Profession4.Logo);
+      Click(professionScreen->Label2);
     });
   }
 };
@@ -541,114 +541,114 @@ void MissionFightAndTour();
 
 TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
   AtTheStartMenu([] {
-    ExpectModal("TForm11", [](ui::Form&) {
+    ExpectModal("FactionScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 1);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{"starting faction panel"});
-      EXPECT_EQ(Form11->TutorialMessage_Text2.Text(),
+      EXPECT_EQ(factionScreen->TutorialMessage_Text2.Text(),
                 "Click on one of the faction pictures at the top left and click on \"Continue\".");
-      Click(Form11->Topic);
+      Click(factionScreen->Topic);
     });
-    ExpectModal("TForm5", [](ui::Form&) {
+    ExpectModal("NameScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 2);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{"name panel"});
-      Click(Form5->Interface11);
+      Click(nameScreen->Interface11);
     });
-    ExpectModal("TForm10", [](ui::Form&) {
+    ExpectModal("ProfessionScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 3);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{"profession panel"});
       ExpectRefusal("For the purpose of this tutorial please select the \"BOUNTY HUNTER\" profession");
-      Click(Form10->Profession1.Logo);
-      Click(Form10->Label2);
-      EXPECT_TRUE(Form10->Visible());
-      Click(Form10->Profession4.Logo);
-      Click(Form10->Label2);
+      Click(professionScreen->Profession1.Logo);
+      Click(professionScreen->Label2);
+      EXPECT_TRUE(professionScreen->Visible());
+      Click(professionScreen->Profession4.Logo);
+      Click(professionScreen->Label2);
     });
     ContinueMessage1("Welcome");
-    ExpectModal("TForm2", [](ui::Form& navigation) {
+    ExpectModal("NavigationScreen", [](ui::Form& navigation) {
       const std::int32_t system = PlayerShip[TShipRecord::System];
       const std::int32_t start = PlayerShip[TShipRecord::Location];
       const std::int32_t target = TourTargetSlot(system);
       ASSERT_NE(target, 0) << "the game starts in a tour system";
       ASSERT_EQ(start, 2);
       EXPECT_EQ(TutorialStep, 4);
-      EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TForm2.TutorialClick_Panel"}));
+      EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "NavigationScreen.TutorialClick_Panel"}));
 
       // Step 4: only the TRADE icon goes on.
       ExpectRefusal("Sorry, please click the TRADE button.");
-      Left(Form2->Interface15);
+      Left(navigationScreen->Interface15);
       EXPECT_EQ(TutorialStep, 4);
-      Left(Form2->Interface14);
+      Left(navigationScreen->Interface14);
       EXPECT_EQ(TutorialStep, 5);
-      EXPECT_TRUE(Form33->Visible());
+      EXPECT_TRUE(tradeWindow->Visible());
       EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TradePanel.TutorialClick_Panel"}));
 
       // Step 5: no flight, no landing, no closing the trade window, no other good.
       ExpectRefusal("Sorry, but please follow the tutorial instructions in the green window");
-      DoubleClick(Form2->Pic_Planet[target]);
+      DoubleClick(navigationScreen->Pic_Planet[target]);
       ExpectRefusal("For the purpose of this tutorial this option has been locked.");
-      DoubleClick(Form2->Pic_Planet[start]);
+      DoubleClick(navigationScreen->Pic_Planet[start]);
       ExpectRefusal("Please do not close this window yet - we still need it!");
-      Click(Form33->Popup_Trade_Interface13);
-      EXPECT_TRUE(Form33->Visible());
-      Click(Form33->GoodLabel[2]);
+      Click(tradeWindow->Popup_Trade_Interface13);
+      EXPECT_TRUE(tradeWindow->Visible());
+      Click(tradeWindow->GoodLabel[2]);
       ExpectRefusal("For the purpose of this tutorial please select the \"SUPPLIES\"");
-      Click(Form33->Popup_Trade_Interface11);
+      Click(tradeWindow->Popup_Trade_Interface11);
       EXPECT_EQ(PlayerShip[TShipRecord::Location], start);
       EXPECT_EQ(TutorialStep, 5);
       // A market with Supplies in stock (a world may start without).
       GoodStock[system][start][1] = std::max(GoodStock[system][start][1], 40);
-      Click(Form33->GoodLabel[1]);
-      EXPECT_EQ(std::pair(Form33->TutorialClick_Panel.Left(), Form33->TutorialClick_Panel.Top()), std::pair(111, 480));
+      Click(tradeWindow->GoodLabel[1]);
+      EXPECT_EQ(std::pair(tradeWindow->TutorialClick_Panel.Left(), tradeWindow->TutorialClick_Panel.Top()), std::pair(111, 480));
       EXPECT_EQ(GoodPrices[system][start][1], 50);
-      Click(Form33->Popup_Trade_Interface11);
+      Click(tradeWindow->Popup_Trade_Interface11);
       EXPECT_GT(CargoHold[1], 0);
       EXPECT_EQ(TutorialStep, 6);
       EXPECT_EQ(GoodPrices[system][target][1], 150);
 
       // Steps 6 to 8: the flight to the tour's target and the sale there.
       ExpectFlight();
-      DoubleClick(Form2->Pic_Planet[target]);
+      DoubleClick(navigationScreen->Pic_Planet[target]);
       EXPECT_EQ(PlayerShip[TShipRecord::Location], target);
       EXPECT_EQ(TutorialStep, 7);
       const std::int32_t credits = Player[TPlayerRecord::Credits];
       // The first sale's experience and its note.
       ContinueMessage6("You receive some experience points.");
-      ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
-      Click(Form33->Popup_Trade_Interface10);
+      ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+      Click(tradeWindow->Popup_Trade_Interface10);
       EXPECT_EQ(TutorialStep, 8);
       EXPECT_EQ(CargoHold[1], 0);
       EXPECT_GT(Player[TPlayerRecord::Credits], credits);
-      Click(Form33->Popup_Trade_Interface13);
-      EXPECT_FALSE(Form33->Visible());
+      Click(tradeWindow->Popup_Trade_Interface13);
+      EXPECT_FALSE(tradeWindow->Visible());
       EXPECT_EQ(TutorialStep, 9);
 
       MissionFightAndTour();
       LeaveTheGame(navigation);
     });
-    Click(Form1->Interface5);
+    Click(startMenu->Interface5);
   });
   EXPECT_EQ(TutorialActive, 0);
 }
 
 void MissionFightAndTour() {
   // Steps 9 to 11: the missions screen takes only the second offer.
-  ExpectModal("TForm13", [](ui::Form&) {
+  ExpectModal("MissionsScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 10);
-    EXPECT_EQ(ShownParts(), (std::vector<std::string>{"missions panel", "TForm13.TutorialClick_Panel"}));
-    Click(Form13->PicMission[2]);
+    EXPECT_EQ(ShownParts(), (std::vector<std::string>{"missions panel", "MissionsScreen.TutorialClick_Panel"}));
+    Click(missionsScreen->PicMission[2]);
     EXPECT_EQ(TutorialStep, 11);
-    Click(Form13->PicMission[1]);
+    Click(missionsScreen->PicMission[1]);
     ExpectRefusal("For the purpose of this tutorial please select the second mission");
-    Click(Form13->Label2);
-    Click(Form13->PicMission[2]);
+    Click(missionsScreen->Label2);
+    Click(missionsScreen->PicMission[2]);
     ContinueMessage1("Mission accepted!");
-    Click(Form13->Label2);
+    Click(missionsScreen->Label2);
   });
-  Left(Form2->Interface15);
+  Left(navigationScreen->Interface15);
   EXPECT_EQ(TutorialStep, -11);
   EXPECT_EQ(CurrentMission[TMissionRecord::MissionType], mtSearchAndDestroy);
   EXPECT_EQ(CurrentMission[TMissionRecord::Objective], 24);
-  Left(Form2->Interface15);
+  Left(navigationScreen->Interface15);
   EXPECT_EQ(TutorialStep, 12);
 
   // Steps 12 to 19: the flight to the sun and the fight there.
@@ -657,31 +657,31 @@ void MissionFightAndTour() {
   // The victory, the mission's end and the promotion that follows it.
   ContinueMessage1("Well done!");
   ContinueMessage6("You receive some experience points.");
-  ExpectModal("TFMessage7", [](ui::Form&) { Click(FMessage7->Interface6); });
+  ExpectModal("RewardNotice", [](ui::Form&) { Click(rewardNotice->Interface6); });
   ContinueMessage1("Mission completed!");
-  ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Text(), "Congratulations!");
-    Click(FMessage3->Interface2);
+  ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Text(), "Congratulations!");
+    Click(noticeDialog->Interface2);
   });
-  ExpectModal("TForm42", [](ui::Form&) { Click(Form42->Topic); });
+  ExpectModal("PromotionScreen", [](ui::Form&) { Click(promotionScreen->Topic); });
   ContinueMessage6("You receive some experience points.");
-  ExpectModal("TForm15", [](ui::Form&) {
+  ExpectModal("ShipCombatScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 13);
-    EXPECT_EQ(ShownParts(), (std::vector<std::string>{"ship combat panel", "TForm15.TutorialClick_Panel"}));
+    EXPECT_EQ(ShownParts(), (std::vector<std::string>{"ship combat panel", "ShipCombatScreen.TutorialClick_Panel"}));
     Click(AbilityIcon(abFireMissiles));
     ASSERT_TRUE(WaitForStep(14));
     Click(AbilityIcon(abTaunt));
     ASSERT_TRUE(WaitForStep(15));
     if (PlayerShip[TShipRecord::ActionPoints] > 1)
-      ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
-    Click(Form15->Label1);
+      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+    Click(shipCombatScreen->Label1);
     ASSERT_TRUE(WaitForStep(16));
     Click(AbilityIcon(abEcm));
     ASSERT_TRUE(WaitForStep(17));
     Click(AbilityIcon(abFireGuns));
     ASSERT_TRUE(WaitForStep(18));
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 0);
-    Click(Form15->Label1);
+    Click(shipCombatScreen->Label1);
     ASSERT_TRUE(WaitForStep(19));
     ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000));
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship combat panel"});
@@ -689,65 +689,65 @@ void MissionFightAndTour() {
     EnemyShip[TShipRecord::Shields] = 0;
     CheckShipCombatEnd();
   });
-  DoubleClick(Form2->Pic_Planet[1]);
+  DoubleClick(navigationScreen->Pic_Planet[1]);
   EXPECT_EQ(TutorialStep, 20);
-  EXPECT_FALSE(Form15->TutorialMessage_Panel.Visible());
+  EXPECT_FALSE(shipCombatScreen->TutorialMessage_Panel.Visible());
 
   // Steps 20 and 22: back to the start planet and down to it.
   ExpectFlight();
-  DoubleClick(Form2->Pic_Planet[2]);
-  ExpectModal("TForm6", [](ui::Form&) {
+  DoubleClick(navigationScreen->Pic_Planet[2]);
+  ExpectModal("PlanetScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 22);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"planet panel"});
     const QuietDay quiet;  // the day that passes on leaving
-    Click(Form6->Label11);
+    Click(planetScreen->Label11);
   });
-  DoubleClick(Form2->Pic_Planet[2]);
+  DoubleClick(navigationScreen->Pic_Planet[2]);
   EXPECT_EQ(TutorialStep, 23);
 
   // Steps 23 to 28: sensors, galaxy map, options.
   RadarContacts[1][TRadarContact::Active] = 1;
-  ExpectModal("TForm14", [](ui::Form&) {
+  ExpectModal("SensorScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 24);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"sensor panel"});
-    Click(Form14->Label9);
+    Click(sensorScreen->Label9);
   });
-  Left(Form2->Interface16);
+  Left(navigationScreen->Interface16);
   EXPECT_EQ(TutorialStep, 25);
-  Left(Form2->Interface10);
+  Left(navigationScreen->Interface10);
   EXPECT_EQ(TutorialStep, 26);
   EXPECT_EQ(ShownParts(), std::vector<std::string>{"galaxy map panel"});
-  Click(Form7->Interface5);
+  Click(galaxyMap->Interface5);
   EXPECT_EQ(TutorialStep, 27);
-  Left(Form2->Interface11);
+  Left(navigationScreen->Interface11);
   EXPECT_EQ(TutorialStep, 28);
-  Click(Form2->OptionsInterface8);
+  Click(navigationScreen->OptionsInterface8);
   EXPECT_EQ(TutorialStep, 32);
 
   // Steps 32 to 38: ship status, personal status and skills.
-  ExpectModal("TForm39", [](ui::Form&) {
+  ExpectModal("ShipStatusScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 33);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship status panel"});
-    Click(Form39->Interface8);
+    Click(shipStatusScreen->Interface8);
   });
-  Left(Form2->Interface6);
+  Left(navigationScreen->Interface6);
   EXPECT_EQ(TutorialStep, 34);
-  ExpectModal("TForm26", [](ui::Form&) {
+  ExpectModal("PersonalStatusScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 35);
-    ExpectModal("TForm17", [](ui::Form&) {
+    ExpectModal("SkillTreeScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 36);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{});
-      Click(Form17->Interface46);
+      Click(skillTreeScreen->Interface46);
     });
-    Click(Form26->Label15);
+    Click(personalStatusScreen->Label15);
     EXPECT_EQ(TutorialStep, 37);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
-    Click(Form26->Label17);
+    Click(personalStatusScreen->Label17);
   });
-  Left(Form2->Interface3);
+  Left(navigationScreen->Interface3);
   EXPECT_EQ(TutorialStep, 38);
-  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TForm2.TutorialClick_Panel2"}));
-  Click(Form2->TutorialMessage_Cancel);
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "NavigationScreen.TutorialClick_Panel2"}));
+  Click(navigationScreen->TutorialMessage_Cancel);
   EXPECT_EQ(TutorialActive, 0);
   EXPECT_EQ(ShownParts(), std::vector<std::string>{});
 }
@@ -756,28 +756,28 @@ TEST_F(TutorialFromTheStartMenu, CancelledOnTheNameScreenLeavesAPlainGame) {
   std::uint8_t inGame = 1;
   std::vector<std::string> shownInGame{"?"};
   AtTheStartMenu([&] {
-    ExpectModal("TForm11", [](ui::Form&) { Click(Form11->Topic); });
-    ExpectModal("TForm5", [](ui::Form&) {
+    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->Topic); });
+    ExpectModal("NameScreen", [](ui::Form&) {
       AnswerTurnOff(false);
-      Click(Form5->TutorialMessage_Cancel);
-      EXPECT_TRUE(Form5->TutorialMessage_Panel.Visible());
+      Click(nameScreen->TutorialMessage_Cancel);
+      EXPECT_TRUE(nameScreen->TutorialMessage_Panel.Visible());
       AnswerTurnOff(true);
-      Click(Form5->TutorialMessage_Cancel);
-      EXPECT_FALSE(Form5->TutorialMessage_Panel.Visible());
-      Click(Form5->Interface11);
+      Click(nameScreen->TutorialMessage_Cancel);
+      EXPECT_FALSE(nameScreen->TutorialMessage_Panel.Visible());
+      Click(nameScreen->Interface11);
     });
-    ExpectModal("TForm10", [](ui::Form&) {
+    ExpectModal("ProfessionScreen", [](ui::Form&) {
       EXPECT_EQ(ShownParts(), std::vector<std::string>{});
-      Click(Form10->Profession1.Logo);  // no refusal: the tutorial is off
-      Click(Form10->Label2);
+      Click(professionScreen->Profession1.Logo);  // no refusal: the tutorial is off
+      Click(professionScreen->Label2);
     });
     ContinueMessage1("Welcome");
-    ExpectModal("TForm2", [&](ui::Form& navigation) {
+    ExpectModal("NavigationScreen", [&](ui::Form& navigation) {
       inGame = TutorialActive;
       shownInGame = ShownParts();
       LeaveTheGame(navigation);
     });
-    Click(Form1->Interface5);
+    Click(startMenu->Interface5);
   });
   EXPECT_EQ(inGame, 0);
   EXPECT_EQ(shownInGame, std::vector<std::string>{}) << "step 4 is never entered";
@@ -793,26 +793,26 @@ TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
     FactionAndName();
     BountyHunter();
     ContinueMessage1("Welcome");
-    ExpectModal("TForm2", [&](ui::Form& navigation) {
+    ExpectModal("NavigationScreen", [&](ui::Form& navigation) {
       inTutorial = TutorialActive;
       LeaveTheGame(navigation);
     });
-    Click(Form1->Interface5);
+    Click(startMenu->Interface5);
 
     FactionAndName();
     BountyHunter();
     ContinueMessage1("Welcome");
-    ExpectModal("TForm2", [&](ui::Form& navigation) {
+    ExpectModal("NavigationScreen", [&](ui::Form& navigation) {
       inNewGame = TutorialActive;
       shownInNewGame = ShownParts();
-      ExpectModal("TForm6", [&](ui::Form&) {
+      ExpectModal("PlanetScreen", [&](ui::Form&) {
         landedAt = PlayerShip[TShipRecord::Location];
-        Click(Form6->Label11);
+        Click(planetScreen->Label11);
       });
-      DoubleClick(Form2->Pic_Planet[PlayerShip[TShipRecord::Location]]);
+      DoubleClick(navigationScreen->Pic_Planet[PlayerShip[TShipRecord::Location]]);
       LeaveTheGame(navigation);
     });
-    Click(Form1->Interface6);
+    Click(startMenu->Interface6);
   });
   EXPECT_EQ(inTutorial, 1);
   EXPECT_EQ(inNewGame, 0);
@@ -841,11 +841,11 @@ TEST_F(Tutorial, LoadingAGameFromTheOptionsEndsTheTutorial) {
   });
 
   At(28);
-  ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Text(), kLoadedTopic);
-    Click(FMessage3->Interface2);
+  ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Text(), kLoadedTopic);
+    Click(noticeDialog->Interface2);
   });
-  Form2->OptionsInterface5Click();
+  navigationScreen->OptionsInterface5Click();
   ui::SetFileDialogHook(nullptr);
   EXPECT_EQ(TutorialActive, 0);
   EXPECT_EQ(ShownParts(), std::vector<std::string>{});

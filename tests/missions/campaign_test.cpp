@@ -60,7 +60,7 @@ class Campaign : public ::testing::Test {
     calls.ShowMessage3 = [](const std::string& topic, const std::string& text) { Log().push_back(topic + ": " + text); };
     calls.ShowMessage4 = [](const std::string& topic, const std::string& text) {
       Log().push_back("ask " + topic + ": " + text);
-      if (answer4 >= 0) FMessage4Result = answer4;  // below 0: closed unanswered
+      if (answer4 >= 0) YesNoQuestionResult = answer4;  // below 0: closed unanswered
     };
     calls.OpenMissionScreen = [] { Log().push_back("mission command"); };
     Rules().FightFleetBattle = [](std::int32_t p, std::int32_t f, std::int32_t e, std::int32_t station) {
@@ -311,7 +311,7 @@ TEST_F(Campaign, TheStrikeDecidesTheInvasionAtOnceUnlessTheBattleEndedTheGame) {
   EXPECT_EQ(FleetBattle().count, 0);
   // The question closed unanswered: an earlier question's yes does not strike.
   answer4 = -1;
-  FMessage4Result = 1;
+  YesNoQuestionResult = 1;
   EXPECT_EQ(StrikeStarbase({3, 1}), StarbaseStrike::Declined);
   EXPECT_EQ(FleetBattle().count, 0);
 

@@ -79,21 +79,21 @@ class MissionPlayTest : public MissionTest {
     ScreenCalls& s = Screens();
     s = ScreenCalls{};
     s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
-      Rec().dialogs.push_back({"TFMessage1", topic, text, picture});
+      Rec().dialogs.push_back({"PictureMessage", topic, text, picture});
     };
     s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-      Rec().dialogs.push_back({"TFMessage3", topic, text, ""});
+      Rec().dialogs.push_back({"NoticeDialog", topic, text, ""});
     };
     s.ShowMessage4 = [](const std::string& topic, const std::string& text) {
-      Rec().dialogs.push_back({"TFMessage4", topic, text, ""});
-      FMessage4Result = Rec().answer4;
+      Rec().dialogs.push_back({"YesNoQuestion", topic, text, ""});
+      YesNoQuestionResult = Rec().answer4;
     };
     s.ShowMessage6 = [](const std::string& picture, const std::string& text) {
-      Rec().dialogs.push_back({"TFMessage6", "", text, picture});
+      Rec().dialogs.push_back({"ExperienceNotice", "", text, picture});
     };
     s.ShowMessage8WithScore = [](const std::string& picture, const std::string& topic, const std::string&,
                                  const std::string&, const std::string& score) {
-      Rec().dialogs.push_back({"TFMessage8", topic, score, picture});
+      Rec().dialogs.push_back({"EventNotice", topic, score, picture});
     };
     s.HideMissionWindow = [] { Rec().calls.push_back("hide mission window"); };
     s.IsMissionWindowShown = [] { return Rec().missionWindowShown; };
@@ -439,7 +439,7 @@ TEST_F(MissionPlayTest, DeathInFlightEndsTheFlightWhereItSetOut) {
   static int days = 0;
   days = 0;
   Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
-                              const std::string&) { FMessage2Result = daFirst; };  // fly under-crewed
+                              const std::string&) { PictureQuestionResult = daFirst; };  // fly under-crewed
   Screens().CloseFlightScreen = [] { flightShown = false; };
   Screens().ShowFlightScreen = [] {
     flightShown = true;
@@ -598,7 +598,7 @@ TEST_F(MissionPlayTest, ManhuntCompletionsKeepTheirOwnSteps) {
     Screens().UpdateMoneyAndShields = [] { Rec().calls.push_back("money"); };
     Screens().ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string&) {
       Rec().calls.push_back(topic);
-      Rec().dialogs.push_back({"TFMessage1", topic, text, ""});
+      Rec().dialogs.push_back({"PictureMessage", topic, text, ""});
     };
     Screens().ShowMessage6 = [](const std::string&, const std::string&) {
       Rec().calls.push_back("experience notice");

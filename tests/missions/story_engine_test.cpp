@@ -59,22 +59,22 @@ void InstallRecorder() {
   s = ScreenCalls{};
   s.ShowPictureDialog = [](const std::string& picture, const std::string& heading, const std::string& text,
                            const std::string& c1, const std::string& c2) {
-    Rec().dialogs.push_back({"TForm38", heading + "|" + c1 + "|" + c2, text, picture});
+    Rec().dialogs.push_back({"StoryScreen", heading + "|" + c1 + "|" + c2, text, picture});
     if (Rec().answers.empty()) return;
     StoryChoice = Rec().answers.front();
     Rec().answers.pop_front();
   };
   s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
-    Rec().dialogs.push_back({"TFMessage1", topic, text, picture});
+    Rec().dialogs.push_back({"PictureMessage", topic, text, picture});
   };
   s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-    Rec().dialogs.push_back({"TFMessage3", topic, text, ""});
+    Rec().dialogs.push_back({"NoticeDialog", topic, text, ""});
   };
   s.ShowMessage6 = [](const std::string& picture, const std::string& text) {
-    Rec().dialogs.push_back({"TFMessage6", "", text, picture});
+    Rec().dialogs.push_back({"ExperienceNotice", "", text, picture});
   };
   s.ShowMessage7 = [](const std::string& picture, const std::string& text) {
-    Rec().dialogs.push_back({"TFMessage7", "", text, picture});
+    Rec().dialogs.push_back({"RewardNotice", "", text, picture});
   };
   s.ShowSkillTreeScreen = [](bool viewOnly) { Rec().calls.push_back(viewOnly ? "skills view" : "skills choose"); };
   s.ClosePlanetScreen = [] { Rec().calls.push_back("close planet"); };
@@ -345,9 +345,9 @@ TEST_F(StoryEngine, ARefusedPaymentChangesNothingAndIsNotOfferedAgainAtOnce) {
   paid[TStoryStep::NextStep1] = 3;
   SetOutcome(paid, TStoryStep::Outcome1A, soCash, 100);
   Play(1, {1, 1, 1, 1});
-  EXPECT_EQ(Forms(), (std::vector<std::string>{"TForm38 The Test Story|Yes|No",
-                                               "TForm38 The Test Story|Pay ($ 50,000)|N/A",
-                                               "TFMessage3 Not enough credits"}));
+  EXPECT_EQ(Forms(), (std::vector<std::string>{"StoryScreen The Test Story|Yes|No",
+                                               "StoryScreen The Test Story|Pay ($ 50,000)|N/A",
+                                               "NoticeDialog Not enough credits"}));
   EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000);
   EXPECT_EQ(State()[TStoryStateRecord::LastStep], 1);
   EXPECT_EQ(State()[TStoryStateRecord::NextStep], 2);
@@ -476,7 +476,7 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
       {"experience", soExperience, 40, 0, [] {},
        [] {
          EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 40);
-         EXPECT_EQ(Last().form, "TFMessage6");
+         EXPECT_EQ(Last().form, "ExperienceNotice");
          EXPECT_EQ(Last().text, "You receive 40 experience points. The more you have the more likely you will be "
                                 "promoted.");
        }},
@@ -505,7 +505,7 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Last().text, "You lose 3 units of Medicals.");
        }},
       {"cargo loss of a good not aboard tells nothing", soCargoLoss, 10, 2, [] {},
-       [] { EXPECT_EQ(Last().form, "TForm38"); }},
+       [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
       {"all cargo lost", soCargoLostAll, 0, 0, [] { CargoHold[1] = 3, CargoHold[13] = 4; },
        [] {
          EXPECT_EQ(CargoHold[1] + CargoHold[13], 0);
@@ -579,7 +579,7 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Last().text, "You now have the " + GetAbilityName(7) + " ability at your disposal. " +
                                     GetAbilityDescription(7) + ".");
        }},
-      {"an ability outside the table", soNewAbility, 66, 0, [] {}, [] { EXPECT_EQ(Last().form, "TForm38"); }},
+      {"an ability outside the table", soNewAbility, 66, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
       {"a new perk", soNewPerk, 16, 0, [] {},
        [] {
          EXPECT_EQ(Perks[16], 1);
@@ -643,8 +643,8 @@ TEST_F(StoryEngine, OutcomesApplyInTheGamesOrderOfKinds) {
   SetOutcome(row, TStoryStep::Outcome1A, soBattleDroids, 2);
   SetOutcome(row, TStoryStep::Outcome1B, soCash, 50);
   Play(1, {1});
-  EXPECT_EQ(Forms(), (std::vector<std::string>{"TForm38 The Test Story|Yes|No", "TFMessage7 ",
-                                               "TFMessage3 Battle droids"}));
+  EXPECT_EQ(Forms(), (std::vector<std::string>{"StoryScreen The Test Story|Yes|No", "RewardNotice ",
+                                               "NoticeDialog Battle droids"}));
 }
 
 TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {

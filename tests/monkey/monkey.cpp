@@ -91,7 +91,7 @@ std::string TailText(const Result& result, const Options& options, std::size_t l
 
 // The hub screens are left by the monkey's own clicks; every other modal form
 // is ended once it has had its share of events.
-bool IsHub(const ui::Form& form) { return form.FormName() == "TForm1" || form.FormName() == "TForm2"; }
+bool IsHub(const ui::Form& form) { return form.FormName() == "StartMenu" || form.FormName() == "NavigationScreen"; }
 
 void OnModal(ui::Form& form) {
   Log("  modal " + form.FormName());

@@ -54,7 +54,7 @@ TEST_F(Monkey, FromTheStartMenu) {
   monkey::Options options = monkey::FromEnvironment({.seed = 43, .events = 10000});
   options.start = "start";
   // The start menu's "Exit" ends the program, after which no form shows again.
-  options.untouchable = {"TForm1.Interface13", "TForm1.Label7"};
+  options.untouchable = {"StartMenu.Interface13", "StartMenu.Label7"};
   const monkey::Result result = monkey::Run(options, [] {
     InstallProgramCalls();
     OpenProgramScreens();
@@ -73,7 +73,7 @@ TEST_F(Monkey, OnTheNavigationScreenOfAGameUnderWay) {
     while (!monkey::Done()) {
       LayOutMidGame();
       UpdateTravelScreen(1, ViewedSystem);
-      Form2->ShowModal();
+      navigationScreen->ShowModal();
     }
   });
   Check(result, options);

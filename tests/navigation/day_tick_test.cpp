@@ -75,9 +75,9 @@ TEST_F(DayTickTest, ADayRunsItsStepsInOrder) {
 
   AdvanceDay();
 
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"TForm38 Old age...", "TFMessage3 Warning", "TFMessage3 Loan",
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"StoryScreen Old age...", "NoticeDialog Warning", "NoticeDialog Loan",
                                                "companies", "owned systems", "mission boards", "trade panel",
-                                               "TFMessage7", "TFMessage3 Escaped!", "level-up"}));
+                                               "RewardNotice", "NoticeDialog Escaped!", "level-up"}));
   EXPECT_EQ(GameDay, kDayTurning70);
   // The treasure fleet moved on from system 4.
   EXPECT_EQ(Player[TPlayerRecord::TreasureFleetSystem], 2);
@@ -185,14 +185,14 @@ TEST_F(DayTickTest, TheCharacterIsToldOfOldAgeOnTheDaysTheAgeIsReached) {
     }
     ASSERT_EQ(Dialogs().size(), 2u) << c.dayBefore;
     const ShownDialog& age = Dialogs()[0];
-    EXPECT_EQ(age.form, "TForm38");
+    EXPECT_EQ(age.form, "StoryScreen");
     EXPECT_EQ(age.topic, "Old age...");
     EXPECT_EQ(age.topic2, "Continue/N/A");
     EXPECT_EQ(age.text.rfind(c.message, 0), 0u) << age.text;
     EXPECT_NE(age.text.find("do you really want to take that route?"), std::string::npos);
     EXPECT_EQ(age.picture, GetPortraitFile());
     EXPECT_EQ(StoryChoice, 0);
-    EXPECT_EQ(Dialogs()[1].form, "TFMessage3");
+    EXPECT_EQ(Dialogs()[1].form, "NoticeDialog");
     EXPECT_EQ(Dialogs()[1].topic, "Warning");
     EXPECT_EQ(Dialogs()[1].text.rfind(c.warning, 0), 0u) << Dialogs()[1].text;
   }
@@ -407,7 +407,7 @@ TEST_F(DayTickTest, TheTycoonBonusIsPaidAfter201DaysOnCreditsOnly) {
       EXPECT_EQ(Record().moneyRefreshes, 0);
     } else {
       ASSERT_EQ(Dialogs().size(), 1u);
-      EXPECT_EQ(Dialogs()[0].form, "TFMessage7");
+      EXPECT_EQ(Dialogs()[0].form, "RewardNotice");
       EXPECT_EQ(Dialogs()[0].picture, "treasurer.jpg");
       EXPECT_EQ(Dialogs()[0].text, c.text);
       EXPECT_EQ(Record().moneyRefreshes, 1);
@@ -589,7 +589,7 @@ TEST_F(DayTickTest, WarmUpDaysShowNoDialogAndLeaveTheDialogsInstalled) {
   Player[TPlayerRecord::LoanDaysLeft] = 31;
   GameDay = kDayTurning80 - 1;
   AdvanceDay();
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"TForm38 Old age...", "TFMessage3 Warning", "TFMessage3 Loan"}));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"StoryScreen Old age...", "NoticeDialog Warning", "NoticeDialog Loan"}));
 }
 
 TEST_F(DayTickTest, TheNewWorldReachesTheDayTickThroughTheRuleCalls) {

@@ -15,7 +15,7 @@
 namespace galaxy_test {
 
 struct ShownDialog {
-  std::string form;  // "TFMessage1" .. "TFMessage8", "TForm38", "TForm42", "TForm44"
+  std::string form;  // "PictureMessage" .. "EventNotice", "StoryScreen", "PromotionScreen", "FleetCommandScreen"
   std::string topic;
   std::string topic2;
   std::string text;
@@ -31,8 +31,8 @@ struct ScreenRecord {
   int tradePanelRefreshes = 0;
   bool navigationShown = false;
   bool flightShown = false;
-  int answer2 = 0;  // what TFMessage2 answers
-  int answer4 = 2;  // what TFMessage4 answers
+  int answer2 = 0;  // what PictureQuestion answers
+  int answer4 = 2;  // what YesNoQuestion answers
 };
 
 inline ScreenRecord& Record() {
@@ -45,39 +45,39 @@ inline void InstallRecorder() {
   auto& s = Screens();
   s = ScreenCalls{};
   s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
-    Record().dialogs.push_back({"TFMessage1", topic, "", text, picture});
+    Record().dialogs.push_back({"PictureMessage", topic, "", text, picture});
   };
   s.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
                       const std::string& a1, const std::string& a2) {
-    Record().dialogs.push_back({"TFMessage2", topic, a1 + "/" + a2, text, picture});
-    FMessage2Result = Record().answer2;
+    Record().dialogs.push_back({"PictureQuestion", topic, a1 + "/" + a2, text, picture});
+    PictureQuestionResult = Record().answer2;
   };
   s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-    Record().dialogs.push_back({"TFMessage3", topic, "", text, ""});
+    Record().dialogs.push_back({"NoticeDialog", topic, "", text, ""});
   };
   s.ShowMessage4 = [](const std::string& topic, const std::string& text) {
-    Record().dialogs.push_back({"TFMessage4", topic, "", text, ""});
-    FMessage4Result = Record().answer4;
+    Record().dialogs.push_back({"YesNoQuestion", topic, "", text, ""});
+    YesNoQuestionResult = Record().answer4;
   };
   s.ShowMessage6 = [](const std::string& picture, const std::string& text) {
-    Record().dialogs.push_back({"TFMessage6", "", "", text, picture});
+    Record().dialogs.push_back({"ExperienceNotice", "", "", text, picture});
   };
   s.ShowMessage7 = [](const std::string& picture, const std::string& text) {
-    Record().dialogs.push_back({"TFMessage7", "", "", text, picture});
+    Record().dialogs.push_back({"RewardNotice", "", "", text, picture});
   };
   s.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                       const std::string& text) {
-    Record().dialogs.push_back({"TFMessage8", topic, topic2, text, picture});
+    Record().dialogs.push_back({"EventNotice", topic, topic2, text, picture});
   };
   s.ShowPictureDialog = [](const std::string& picture, const std::string& heading, const std::string& text,
                            const std::string& c1, const std::string& c2) {
-    Record().dialogs.push_back({"TForm38", heading, c1 + "/" + c2, text, picture});
+    Record().dialogs.push_back({"StoryScreen", heading, c1 + "/" + c2, text, picture});
   };
   s.ShowMedalAward = [](const std::string& line, const std::string&, const std::string& award,
                         const std::string& line2, const std::string& background, const std::string& medal) {
-    Record().dialogs.push_back({"TForm42", line, line2, award, background + " " + medal});
+    Record().dialogs.push_back({"PromotionScreen", line, line2, award, background + " " + medal});
   };
-  s.ShowFleetCommandScreen = [] { Record().dialogs.push_back({"TForm44", "", "", "", ""}); };
+  s.ShowFleetCommandScreen = [] { Record().dialogs.push_back({"FleetCommandScreen", "", "", "", ""}); };
   s.IsNavigationScreenShown = [] { return Record().navigationShown; };
   s.IsFlightScreenShown = [] { return Record().flightShown; };
   s.UpdateTradePanel = [] { ++Record().tradePanelRefreshes; };

@@ -87,15 +87,15 @@ TEST_F(LandingPlacesTest, WhatLandingOpensByThePlayersStanding) {
   };
   const Case cases[] = {
       {"welcome", [] {}, {}, planet, {}},
-      {"an enemy planet", [] { SetWar(faFederation, faCoalition, 1); }, {}, {}, {"TFMessage3 Enemy planet!"}},
+      {"an enemy planet", [] { SetWar(faFederation, faCoalition, 1); }, {}, {}, {"NoticeDialog Enemy planet!"}},
       {"an asteroid field with the player's storage",
-       [] { Locations[kSystem][kPlanet][TLocationRecord::StorageSite] = 1; }, {}, {}, {"TFMessage3 N/A!"}},
+       [] { Locations[kSystem][kPlanet][TLocationRecord::StorageSite] = 1; }, {}, {}, {"NoticeDialog N/A!"}},
       {"the tutorial before its landing step",
        [] {
          TutorialActive = 1;
          TutorialStep = 19;
        },
-       {}, {}, {"TFMessage3 Tutorial"}},
+       {}, {}, {"NoticeDialog Tutorial"}},
       {"the tutorial's landing step",
        [] {
          TutorialActive = 1;
@@ -104,20 +104,20 @@ TEST_F(LandingPlacesTest, WhatLandingOpensByThePlayersStanding) {
        {}, {"leave 20", "enter 22", "panel", "update planet", "close trade", "planet"}, {}},
       {"a landing story that sends the player back to space", [] { BackToSpaceStoryAt(kPlanet); }, {},
        {"story", "panel", "update planet"}, {}},
-      {"wanted without street rules", [] { Wanted(); }, {}, {}, {"TFMessage3 Careful!"}},
+      {"wanted without street rules", [] { Wanted(); }, {}, {}, {"NoticeDialog Careful!"}},
       {"wanted by the player's own invasion of the system",
        [] {
          StarSystems[kSystem][TStarSystemRecord::InvasionActive] = 1;
          StarSystems[kSystem][TStarSystemRecord::InvasionAttacker] = faOwnEmpire;
        },
-       {}, {}, {"TFMessage3 Careful!"}},
+       {}, {}, {"NoticeDialog Careful!"}},
       {"wanted, the raid accepted",
        [] {
          Wanted();
          Perks[pkPlunder] = 1;
          Record().answer2 = 1;
        },
-       {}, {"raid"}, {"TFMessage2 Raid planet?"}},
+       {}, {"raid"}, {"PictureQuestion Raid planet?"}},
       {"wanted, the raid still cooling down: the sneak-in question follows, declined",
        [] {
          Wanted();
@@ -125,7 +125,7 @@ TEST_F(LandingPlacesTest, WhatLandingOpensByThePlayersStanding) {
          Perks[pkStreetRules] = 1;
          Locations[kSystem][kPlanet][TLocationRecord::RaidCooldown] = 5;
        },
-       {}, {}, {"TFMessage4 Careful!"}},
+       {}, {}, {"YesNoQuestion Careful!"}},
       {"wanted, the raid declined, sneaking in with a draw of 50",
        [] {
          Wanted();
@@ -133,14 +133,14 @@ TEST_F(LandingPlacesTest, WhatLandingOpensByThePlayersStanding) {
          Perks[pkStreetRules] = 1;
          Record().answer4 = 1;
        },
-       {50}, sneakedIn, {"TFMessage2 Raid planet?", "TFMessage4 Careful!", "TFMessage3 Success!"}},
+       {50}, sneakedIn, {"PictureQuestion Raid planet?", "YesNoQuestion Careful!", "NoticeDialog Success!"}},
       {"wanted, caught sneaking in with a draw of 51",
        [] {
          Wanted();
          Perks[pkStreetRules] = 1;
          Record().answer4 = 1;
        },
-       {51}, {"fight"}, {"TFMessage4 Careful!", "TFMessage3 Failed!"}},
+       {51}, {"fight"}, {"YesNoQuestion Careful!", "NoticeDialog Failed!"}},
       {"wanted, the advanced street rules let a draw of 75 in",
        [] {
          Wanted();
@@ -148,7 +148,7 @@ TEST_F(LandingPlacesTest, WhatLandingOpensByThePlayersStanding) {
          Perks[pkAdvancedStreetRules] = 1;
          Record().answer4 = 1;
        },
-       {75}, sneakedIn, {"TFMessage4 Careful!", "TFMessage3 Success!"}},
+       {75}, sneakedIn, {"YesNoQuestion Careful!", "NoticeDialog Success!"}},
       {"a known pirate hideout",
        [] {
          PlayerShip[TShipRecord::Location] = kHideout;

@@ -71,7 +71,7 @@ TEST_F(LandingTest, AFighterHasNoJumpEnginesAndStays) {
   PlayerShip[TShipRecord::ShipType] = kFighter;
   LandAtSelectedLocation();
   ASSERT_EQ(Record().dialogs.size(), 1u);
-  EXPECT_EQ(Record().dialogs[0].form, "TFMessage3");
+  EXPECT_EQ(Record().dialogs[0].form, "NoticeDialog");
   EXPECT_EQ(Record().dialogs[0].topic, "No jump engines!");
   EXPECT_EQ(Record().dialogs[0].text,
             "Fighter-class spaceships do not have the required jump engines to use wormholes. You need to buy a "

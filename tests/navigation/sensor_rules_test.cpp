@@ -86,7 +86,7 @@ class SensorRules : public ::testing::Test {
     s.ShowMessage3 = [](const std::string& topic, const std::string& text) { Log().push_back(topic + ": " + text); };
     s.ShowMessage4 = [](const std::string& topic, const std::string&) {
       Log().push_back("ask " + topic);
-      FMessage4Result = answer4;
+      YesNoQuestionResult = answer4;
     };
     s.ShowMessage6 = [](const std::string&, const std::string& text) { Log().push_back("experience: " + text); };
     Rules().RunShipFight = [](const ShipFightRequest& request) {

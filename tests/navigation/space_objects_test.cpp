@@ -287,7 +287,7 @@ TEST_F(SpaceObjectTest, AGhostShipLootsWhatFitsAndLeavesTheRest) {
     EXPECT_EQ(Player[TPlayerRecord::Credits], 100 + c.credits);
     ASSERT_EQ(Dialogs().size(), 2u);
     EXPECT_EQ(Dialogs()[0].topic, "Ghost ship:");
-    EXPECT_EQ(Dialogs()[1].form, "TFMessage7");
+    EXPECT_EQ(Dialogs()[1].form, "RewardNotice");
     EXPECT_EQ(Dialogs()[1].text, c.text);
     EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 0);
   }
@@ -432,7 +432,7 @@ TEST_F(SpaceObjectTest, AFleetBaseOpensFleetCommandAndStaysAndAnEmptySlotDoesNot
   Place(4, sokOwnFleet);
   InvestigateSpaceObject(4);
   ASSERT_EQ(Dialogs().size(), 1u);
-  EXPECT_EQ(Dialogs()[0].form, "TForm44");
+  EXPECT_EQ(Dialogs()[0].form, "FleetCommandScreen");
   EXPECT_EQ(Object(4)[TSpaceObjectRecord::Active], 1);
   InvestigateSpaceObject(3);
   InvestigateSpaceObject(0);

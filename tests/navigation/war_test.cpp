@@ -125,7 +125,7 @@ TEST_F(WarTest, AnInvasionStartsAtTheBorderAndClearsTheBoardThere) {
   EXPECT_EQ(NewsItems[1][TNewsRecord::System], 2);
   EXPECT_EQ(NewsHeadlines[1], "Carse system under attack!");
   ASSERT_EQ(Dialogs().size(), 1u);
-  EXPECT_EQ(Dialogs()[0].form, "TFMessage8");
+  EXPECT_EQ(Dialogs()[0].form, "EventNotice");
   EXPECT_EQ(Dialogs()[0].topic, "War news!!");
   EXPECT_EQ(Dialogs()[0].topic2, "Carse system under attack!");
   EXPECT_EQ(Dialogs()[0].picture, "news.jpg");
@@ -552,7 +552,7 @@ TEST_F(CivilWarTest, SixteenSystemsEndTheWarWithNewsMedalAndTheRetireQuestion) {
   EXPECT_EQ(Dialogs()[2].topic, "Victory!");
   EXPECT_EQ(Dialogs()[2].picture, "victory.jpg");
   EXPECT_EQ(Dialogs()[2].text.rfind("Finally the rebellion is crushed.", 0), 0u);
-  EXPECT_EQ(Dialogs()[3].form, "TForm42");
+  EXPECT_EQ(Dialogs()[3].form, "PromotionScreen");
   EXPECT_EQ(Dialogs()[3].text, "\"Medal Of Honor\"");
   EXPECT_EQ(Dialogs()[3].topic, "For unprecedented heroism the Federation awards you:");
   EXPECT_EQ(Dialogs()[4].topic, "Retire?");
@@ -569,7 +569,7 @@ TEST_F(CivilWarTest, ACivilianGetsTheNeutralClosingAndNoMedalScreen) {
   EXPECT_NE(Dialogs()[1].text.find("victory of her nation has told her news channel that she is going"),
             std::string::npos);
   EXPECT_EQ(Dialogs()[2].text.rfind("The civil war has ended. While you didn´t take officially sides", 0), 0u);
-  EXPECT_EQ(Dialogs()[3].form, "TFMessage4");
+  EXPECT_EQ(Dialogs()[3].form, "YesNoQuestion");
 }
 
 // The closing words of the war by the player's faction: how each begins and

@@ -193,7 +193,7 @@ TEST_F(Bank, WarBondsBoughtTwiceAddUpTheirStakesAndLockDays) {
   EXPECT_EQ(Experience(), 50'000);
   ASSERT_EQ(Dialogs().size(), 2U);
   EXPECT_EQ(Dialogs()[0].text, "Thank you for supporting your nation!");
-  EXPECT_EQ(Dialogs()[1].form, "TFMessage6");
+  EXPECT_EQ(Dialogs()[1].form, "ExperienceNotice");
   EXPECT_EQ(Dialogs()[1].picture, "FederationLogo.jpg");
 
   Player[TPlayerRecord::WarBondsLockDays] -= 40;  // forty days later

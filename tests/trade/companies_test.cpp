@@ -24,7 +24,7 @@ using namespace trade_test;
 constexpr int kRobotics = 5, kDelicacies = 7, kRarePets = 8;
 
 struct CompanyScreens {
-  std::vector<std::string> calls;  // "company screen", "planet screen", "travel screen", "TFMessage3 <topic>"...
+  std::vector<std::string> calls;  // "company screen", "planet screen", "travel screen", "NoticeDialog <topic>"...
   struct News {
     std::string picture, topic, topic2, text;
   };
@@ -45,12 +45,12 @@ class CompanyTest : public TradeTest {
     Record() = CompanyScreens{};
     ScreenCalls& s = Screens();
     s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-      Screen().dialogs.push_back({"TFMessage3", topic, text, ""});
+      Screen().dialogs.push_back({"NoticeDialog", topic, text, ""});
       Record().calls.push_back("notice " + topic);
     };
     s.ShowMessage4 = [](const std::string& topic, const std::string& text) {
-      Screen().dialogs.push_back({"TFMessage4", topic, text, ""});
-      FMessage4Result = Record().answer4;
+      Screen().dialogs.push_back({"YesNoQuestion", topic, text, ""});
+      YesNoQuestionResult = Record().answer4;
     };
     s.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                         const std::string& text) { Record().news.push_back({picture, topic, topic2, text}); };
@@ -230,8 +230,8 @@ TEST_F(CompanyTest, UpgradesGoOneLevelAtATimeAndTheProductFollows) {
   Player[TPlayerRecord::Credits] = 250'000;
   UpgradeCompany(3);
   EXPECT_EQ(Notices(), (std::vector<std::string>{
-                           "TFMessage3 Upgrade / You do not have enough money.",
-                           "TFMessage3 Upgrade / Your company needs to have 500 units of \"Robotics\" in stock."}));
+                           "NoticeDialog Upgrade / You do not have enough money.",
+                           "NoticeDialog Upgrade / Your company needs to have 500 units of \"Robotics\" in stock."}));
   EXPECT_EQ(Player[TPlayerRecord::Credits], 250'000);
   EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 2);
 
@@ -274,9 +274,9 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   ProductStock() = 0;
   LoadCompanyProducts();  // nothing to load: nothing happens
   EXPECT_EQ(Notices(), (std::vector<std::string>{
-                           "TFMessage3 Debts! / You first have to pay the debts before you can load up the goods!",
-                           "TFMessage3 Delicacies / You load up \"7\" units of Delicacies.",
-                           "TFMessage3 No cargospace / You do not have any cargospace left."}));
+                           "NoticeDialog Debts! / You first have to pay the debts before you can load up the goods!",
+                           "NoticeDialog Delicacies / You load up \"7\" units of Delicacies.",
+                           "NoticeDialog No cargospace / You do not have any cargospace left."}));
 
   Screen().dialogs.clear();
   Record().calls.clear();
@@ -288,8 +288,8 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   EXPECT_EQ(CargoHold[kRobotics], 0);
   EXPECT_EQ(SupplyStock(), 15);
   EXPECT_EQ(Notices(), (std::vector<std::string>{
-                           "TFMessage3 No \"Robotics\" / You do not have any \"Robotics\" in your cargobay.",
-                           "TFMessage3 Robotics / You unload 12 units of \"Robotics\"."}));
+                           "NoticeDialog No \"Robotics\" / You do not have any \"Robotics\" in your cargobay.",
+                           "NoticeDialog Robotics / You unload 12 units of \"Robotics\"."}));
   EXPECT_EQ(Record().calls,
             (std::vector<std::string>{"notice No \"Robotics\"", "company screen", "company screen",
                                       "travel screen 0 1", "notice Robotics", "company screen"}));

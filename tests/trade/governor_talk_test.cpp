@@ -54,14 +54,14 @@ class GovernorTalk : public TradeTest {
     };
     s.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
                         const std::string& a1, const std::string& a2) {
-      Screen().dialogs.push_back({"TFMessage2", topic, text, picture});
+      Screen().dialogs.push_back({"PictureQuestion", topic, text, picture});
       captions2.push_back(a1 + "/" + a2);
-      FMessage2Result = Next(answers2);
+      PictureQuestionResult = Next(answers2);
     };
     s.ShowMessage10 = [](const std::string& picture, const std::string&, const std::string&, const std::string&,
                          const std::string&) {
       proposals.push_back(picture);
-      FMessage10Result = answer10;
+      MarriageProposalResult = answer10;
     };
     const char* names[] = {"Pirates", "Federation", "Outer Rim", "Coalition", "Syndicate", ""};
     for (int f = 0; f <= 4; ++f) FactionTexts[f][1] = FactionTexts[f][2] = names[f];

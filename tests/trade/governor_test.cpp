@@ -31,8 +31,8 @@ class Governor : public TradeTest {
     Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string&,
                                      const std::string&, const std::string&) { pictureHeadings.push_back(heading); };
     Screens().ShowMessage4 = [](const std::string& topic, const std::string& text) {
-      Screen().dialogs.push_back({"TFMessage4", topic, text, ""});
-      FMessage4Result = daYes;
+      Screen().dialogs.push_back({"YesNoQuestion", topic, text, ""});
+      YesNoQuestionResult = daYes;
     };
     const char* names[] = {"Pirates", "Federation", "Outer Rim", "Coalition", "Syndicate", "Maras empire"};
     for (int f = 0; f <= 5; ++f) FactionTexts[f][2] = names[f];

@@ -48,15 +48,15 @@ class OwnSystemsTest : public ::testing::Test {
     ScreenCalls& calls = Screens();
     calls = ScreenCalls{};
     calls.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-      Record().shown.push_back({"TFMessage3", topic, "", text});
+      Record().shown.push_back({"NoticeDialog", topic, "", text});
     };
     calls.ShowMessage4 = [](const std::string& topic, const std::string& text) {
-      Record().shown.push_back({"TFMessage4", topic, "", text});
-      FMessage4Result = Record().answer4;
+      Record().shown.push_back({"YesNoQuestion", topic, "", text});
+      YesNoQuestionResult = Record().answer4;
     };
     calls.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                             const std::string& text) {
-      Record().shown.push_back({"TFMessage8", topic, topic2, text + " " + picture});
+      Record().shown.push_back({"EventNotice", topic, topic2, text + " " + picture});
     };
     calls.PlayEncounterSound = [] { Record().shown.push_back({"encounter sound", "", "", ""}); };
     const char* factions[] = {"Pirates", "Federation", "Outer Rim", "Coalition", "Syndicate", "Free Worlds"};
@@ -317,7 +317,7 @@ TEST_F(OwnSystemsTest, TheLastSystemLostEndsTheFaction) {
   EXPECT_EQ(NewsHeadlines[1], "Hope & Glory crushed!");
   ASSERT_EQ(Record().shown.size(), 2u);
   EXPECT_EQ(Record().shown[0].form, "encounter sound");
-  EXPECT_EQ(Record().shown[1].form, "TFMessage8");
+  EXPECT_EQ(Record().shown[1].form, "EventNotice");
   EXPECT_EQ(Record().shown[1].topic2, "Hope && Glory crushed!") << "the caption shows the name as typed";
   EXPECT_NE(Record().shown[1].text.find("The Hope && Glory"), std::string::npos) << Record().shown[1].text;
   EXPECT_NE(Record().shown[1].text.find("wanting"), std::string::npos) << Record().shown[1].text;
@@ -422,17 +422,17 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
     std::vector<std::string> shown;  // "form topic / text"
   };
   const Case cases[] = {
-      {5'000, 0, 0, 5'000, 0, {"TFMessage3 N/A / This system has not any debts."}},
-      {0, -9'000, 0, 0, -9'000, {"TFMessage3 N/A / You do not have any money."}},
-      {-400, -9'000, 0, -400, -9'000, {"TFMessage3 N/A / You do not have any money."}},
+      {5'000, 0, 0, 5'000, 0, {"NoticeDialog N/A / This system has not any debts."}},
+      {0, -9'000, 0, 0, -9'000, {"NoticeDialog N/A / You do not have any money."}},
+      {-400, -9'000, 0, -400, -9'000, {"NoticeDialog N/A / You do not have any money."}},
       {5'000, -9'000, 2, 5'000, -9'000,
-       {"TFMessage4 Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
+       {"YesNoQuestion Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
         "as you can?"}},
       {5'000, -9'000, 1, 0, -4'000,
-       {"TFMessage4 Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
+       {"YesNoQuestion Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
         "as you can?",
-        "TFMessage3 Debts / You pay as much of the system´s debts as you can."}},
-      {9'000, -9'000, 0, 0, 0, {"TFMessage3 Debts / You pay the debts of the system´s treasury."}},
+        "NoticeDialog Debts / You pay as much of the system´s debts as you can."}},
+      {9'000, -9'000, 0, 0, 0, {"NoticeDialog Debts / You pay the debts of the system´s treasury."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.credits) + " for " + std::to_string(c.treasury));

@@ -53,8 +53,8 @@ class PirateOutpostTest : public TradeTest {
     Player[TPlayerRecord::Credits] = 10'000'000;
     auto& s = Screens();
     s.ShowMessage4 = [](const std::string& topic, const std::string& text) {
-      Screen().dialogs.push_back({"TFMessage4", topic, text, ""});
-      FMessage4Result = Answer4();
+      Screen().dialogs.push_back({"YesNoQuestion", topic, text, ""});
+      YesNoQuestionResult = Answer4();
     };
     s.UpdatePirateHideoutScreen = [] { Steps().push_back("refresh"); };
     s.UpdateNewsAndLog = [] { Steps().push_back("news lines"); };
@@ -81,7 +81,7 @@ TEST_F(PirateOutpostTest, BuyingNeedsTheAbilityAndTheMoneyAndStartsWithNoDebts) 
   Player[TPlayerRecord::Credits] = GetHideoutPrice(kSecurity) - 1;
   BuyHideout();
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 0);
-  EXPECT_EQ(Notices(), (std::vector<std::string>{"TFMessage3 N/A", "TFMessage3 Not enough money!"}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"NoticeDialog N/A", "NoticeDialog Not enough money!"}));
   EXPECT_EQ(Dialogs()[0].text,
             "You need to have the ability \"Pirate hideout\" in order to take over a pirate hideout.");
 
@@ -122,7 +122,7 @@ TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
   PayHideoutDebts();
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(Outpost()[TLocationRecord::Balance], 0);
-  EXPECT_EQ(Notices(), std::vector<std::string>{"TFMessage3 Black Reef"});
+  EXPECT_EQ(Notices(), std::vector<std::string>{"NoticeDialog Black Reef"});
 
   Screen().dialogs.clear();
   Own(-5'000);
@@ -131,8 +131,8 @@ TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
   Answer4() = 1;
   PayHideoutDebts();
-  EXPECT_EQ(Notices(), (std::vector<std::string>{"TFMessage4 Not enough money", "TFMessage4 Not enough money",
-                                                 "TFMessage3 Abandon"}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"YesNoQuestion Not enough money", "YesNoQuestion Not enough money",
+                                                 "NoticeDialog Abandon"}));
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 0);
   EXPECT_EQ(Outpost()[TLocationRecord::Balance], -5'000);
   EXPECT_EQ(Credits(), 4'999);

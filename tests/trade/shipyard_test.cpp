@@ -47,8 +47,8 @@ class Shipyard : public TradeTest {
     };
     Place(kSyndicateWorld, lkIndustrial, faSyndicate);
     Screens().ShowMessage4 = [](const std::string& topic, const std::string& text) {
-      Screen().dialogs.push_back({"TFMessage4", topic, text, ""});
-      FMessage4Result = answer4;
+      Screen().dialogs.push_back({"YesNoQuestion", topic, text, ""});
+      YesNoQuestionResult = answer4;
     };
     answer4 = 1;
     Board(kStarwolf);
@@ -157,7 +157,7 @@ TEST_F(Shipyard, AFederationPurchaseTradesInFitsTopsUpTheCrewAndRedrawsEveryOffe
   ASSERT_EQ(Dialogs().size(), 3u);
   EXPECT_EQ(Dialogs()[0].topic, "Purchase ship?");
   EXPECT_EQ(Dialogs()[0].text, "Do you really wish to buy this ship (Shadowcat) ?");
-  EXPECT_EQ(Dialogs()[1].form, "TFMessage1");
+  EXPECT_EQ(Dialogs()[1].form, "PictureMessage");
   EXPECT_EQ(Dialogs()[1].topic, "Congratulations!");
   EXPECT_EQ(Dialogs()[1].picture, "Federation_Shadowcat_scene.jpg");
   EXPECT_EQ(Dialogs()[2].topic, "New crewmen!");

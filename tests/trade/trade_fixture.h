@@ -17,7 +17,7 @@
 namespace trade_test {
 
 struct Shown {
-  std::string form;  // "TFMessage1", "TFMessage2", "TFMessage3", "TFMessage6"
+  std::string form;  // "PictureMessage", "PictureQuestion", "NoticeDialog", "ExperienceNotice"
   std::string topic;
   std::string text;
   std::string picture;
@@ -41,18 +41,18 @@ inline void InstallTradeScreens() {
   auto& s = Screens();
   s = ScreenCalls{};
   s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
-    Screen().dialogs.push_back({"TFMessage1", topic, text, picture});
+    Screen().dialogs.push_back({"PictureMessage", topic, text, picture});
   };
   s.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
                       const std::string&, const std::string&) {
-    Screen().dialogs.push_back({"TFMessage2", topic, text, picture});
-    FMessage2Result = Screen().answer2;
+    Screen().dialogs.push_back({"PictureQuestion", topic, text, picture});
+    PictureQuestionResult = Screen().answer2;
   };
   s.ShowMessage3 = [](const std::string& topic, const std::string& text) {
-    Screen().dialogs.push_back({"TFMessage3", topic, text, ""});
+    Screen().dialogs.push_back({"NoticeDialog", topic, text, ""});
   };
   s.ShowMessage6 = [](const std::string& picture, const std::string& text) {
-    Screen().dialogs.push_back({"TFMessage6", "", text, picture});
+    Screen().dialogs.push_back({"ExperienceNotice", "", text, picture});
   };
   s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
     Screen().calls.push_back("redraw " + std::to_string(redraw) + " " + std::to_string(system));

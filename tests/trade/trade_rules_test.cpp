@@ -224,7 +224,7 @@ TEST_F(TradeTest, ASaleEarnsMoneyAndExperienceAndTellsOnceThatItDoes) {
   EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], 10);
   EXPECT_EQ(Experience(), 200);
   ASSERT_EQ(Dialogs().size(), 2u);
-  EXPECT_EQ(Dialogs()[0].form, "TFMessage6");
+  EXPECT_EQ(Dialogs()[0].form, "ExperienceNotice");
   EXPECT_EQ(Dialogs()[0].picture, "FederationLogo.jpg");
   EXPECT_EQ(Dialogs()[1].topic, "Information");
   EXPECT_EQ(Dialogs()[1].text,
@@ -347,7 +347,7 @@ TEST_F(TradeDeliveryTest, DeliveringTheMissionGoodsCompletesTheTransport) {
   EXPECT_EQ(Dialogs()[0].text,
             "You have delivered the required amount of goods and successfully completed the transport mission. "
             "You receive a reward of $ 12,000");
-  EXPECT_EQ(Dialogs()[1].form, "TFMessage6");
+  EXPECT_EQ(Dialogs()[1].form, "ExperienceNotice");
   EXPECT_NE(std::find(Calls().begin(), Calls().end(), "hide mission window"), Calls().end());
 }
 

@@ -61,7 +61,7 @@ TEST(Captions, APictureAndItsCaptionForgetEachOtherWhicheverGoesFirst) {
 
 class TutorialScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TutorialScreen() : ui::Form("TForm6", 800, 600), ui::TutorialMessagePanels(this) {}
+  TutorialScreen() : ui::Form("PlanetScreen", 800, 600), ui::TutorialMessagePanels(this) {}
   ui::Image Background{this, "Background", 0, 0, 800, 600};  // declared after the panels
   ui::Timer TutorialTimer1{this, 1000, false};
   ui::TutorialArrow TutorialClick_Panel{this, "TutorialClick_Panel", TutorialTimer1};

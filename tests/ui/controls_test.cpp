@@ -623,7 +623,7 @@ TEST_F(Pictures, AButtonAWindowOpenedOverGoesOutAtOnce) {
   ui::Image trade{&screen, "Interface14", 10, 10, 40, 30};
   ui::Label caption{&screen, "Label14", 10, 10, 40, 30, "Trade"};
   ui::Image galaxy{&screen, "Interface10", 60, 10, 40, 30};
-  ui::Form window("TForm33", 200, 100);
+  ui::Form window("TradeWindow", 200, 100);
   std::int32_t hover = 0;
   ui::PictureButtons buttons(&hover);
   buttons.Add(trade, "normal.jpg", "bright.jpg", &caption);
@@ -875,7 +875,7 @@ TEST(Mouse, ADoubleClickIsTheFirstControlsThoughAMarkNowLiesOverIt) {
 }
 
 TEST(Memo, KeepsEachLineInItsColour) {
-  ui::Form form("TForm34", 300, 200);
+  ui::Form form("CombatLogWindow", 300, 200);
   ui::Memo log{&form, "Memo1", 0, 0, 300, 200};
   log.AddLine("Round 1", ui::colors::White);
   log.AddLine("You fire <b>lasers</b>", ui::FromBgr(0x00FF8000));
@@ -887,7 +887,7 @@ TEST(Memo, KeepsEachLineInItsColour) {
 }
 
 TEST(Edit, ReportsEveryChange) {
-  ui::Form form("TForm5", 300, 100);
+  ui::Form form("NameScreen", 300, 100);
   ui::Edit name{&form, "Edit1", 0, 0, 200, 24, "(Please enter your name here)"};
   int changes = 0;
   name.OnChange = [&] { ++changes; };
@@ -899,7 +899,7 @@ TEST(Edit, ReportsEveryChange) {
 // The name screen writes the name back from its change handler: typing in the
 // middle of the name must not throw the caret to its end.
 TEST(Edit, KeepsTheCaretWhenTheTextSetIsTheTextShown) {
-  ui::Form form("TForm5", 300, 100);
+  ui::Form form("NameScreen", 300, 100);
   ui::Edit name{&form, "Edit1", 0, 0, 200, 24, "Mira Talvon"};
   name.OnChange = [&] { name.SetText(name.Text()); };
   form.Show();

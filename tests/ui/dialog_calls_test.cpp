@@ -19,32 +19,32 @@ using ui::testing::ExpectModal;
 
 struct DialogCalls : ::testing::Test, MessageForms {
   void SetUp() override {
-    FMessage1 = &m1;
-    FMessage2 = &m2;
-    FMessage3 = &m3;
-    FMessage4 = &m4;
-    FMessage5 = &m5;
-    FMessage6 = &m6;
-    FMessage7 = &m7;
-    FMessage8 = &m8;
+    pictureMessage = &m1;
+    pictureQuestion = &m2;
+    noticeDialog = &m3;
+    yesNoQuestion = &m4;
+    encounterAlert = &m5;
+    experienceNotice = &m6;
+    rewardNotice = &m7;
+    eventNotice = &m8;
     Screens() = ScreenCalls{};
     InstallDialogScreenCalls();
   }
   void TearDown() override {
     Screens() = ScreenCalls{};
-    FMessage1 = nullptr;
-    FMessage2 = nullptr;
-    FMessage3 = nullptr;
-    FMessage4 = nullptr;
-    FMessage5 = nullptr;
-    FMessage6 = nullptr;
-    FMessage7 = nullptr;
-    FMessage8 = nullptr;
+    pictureMessage = nullptr;
+    pictureQuestion = nullptr;
+    noticeDialog = nullptr;
+    yesNoQuestion = nullptr;
+    encounterAlert = nullptr;
+    experienceNotice = nullptr;
+    rewardNotice = nullptr;
+    eventNotice = nullptr;
   }
 };
 
 TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
-  ExpectModal("TFMessage1", [&](ui::Form&) {
+  ExpectModal("PictureMessage", [&](ui::Form&) {
     EXPECT_EQ(m1.Topic.Caption(), "Lifepod:");
     EXPECT_EQ(m1.LabelText.Caption(), "The crew is dead.");
     EXPECT_EQ(m1.Image1.PictureName(), "lifepodr.jpg");
@@ -52,8 +52,8 @@ TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
   });
   Screens().ShowMessage1("Lifepod:", "The crew is dead.", "lifepodr.jpg");
 
-  FMessage2Result = daNone;
-  ExpectModal("TFMessage2", [&](ui::Form&) {
+  PictureQuestionResult = daNone;
+  ExpectModal("PictureQuestion", [&](ui::Form&) {
     EXPECT_EQ(m2.Topic.Caption(), "Alien Artifact:");
     EXPECT_EQ(m2.Label1.Caption(), "Sell");
     EXPECT_EQ(m2.Label2.Caption(), "Give");
@@ -61,20 +61,20 @@ TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
     Click(m2.Interface7);
   });
   Screens().ShowMessage2("Alien Artifact:", "A strange artifact.", "alienartifactr.jpg", "Sell", "Give");
-  EXPECT_EQ(FMessage2Result, 2);
+  EXPECT_EQ(PictureQuestionResult, 2);
   // The next question starts from the plain answers Yes and No again.
   EXPECT_EQ(m2.Label1.Caption(), "Yes");
   EXPECT_EQ(m2.Label2.Caption(), "No");
 
-  FMessage4Result = daNone;
-  ExpectModal("TFMessage4", [&](ui::Form&) {
+  YesNoQuestionResult = daNone;
+  ExpectModal("YesNoQuestion", [&](ui::Form&) {
     EXPECT_EQ(m4.Topic.Caption(), "Retire?");
     Click(m4.Interface2);
   });
   Screens().ShowMessage4("Retire?", "Do you wish to retire?");
-  EXPECT_EQ(FMessage4Result, 1);
+  EXPECT_EQ(YesNoQuestionResult, 1);
 
-  ExpectModal("TFMessage5", [&](ui::Form&) {
+  ExpectModal("EncounterAlert", [&](ui::Form&) {
     EXPECT_EQ(m5.Topic.Caption(), "Hostile encounter!");
     EXPECT_EQ(m5.Label1.Caption(), "Outer Rim Shadowcat");
     EXPECT_EQ(m5.LabelText.Caption(), "Ready to engage...");
@@ -84,14 +84,14 @@ TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
   Screens().ShowMessage5("Outerrim_Shadowcat_Scene.jpg", "Hostile encounter!", "Outer Rim Shadowcat",
                          "Ready to engage...");
 
-  ExpectModal("TFMessage6", [&](ui::Form&) {
+  ExpectModal("ExperienceNotice", [&](ui::Form&) {
     EXPECT_EQ(m6.Image1.PictureName(), "CivilianLogo.jpg");
     EXPECT_EQ(m6.LabelText.Caption(), "You receive some experience points.");
     Click(m6.Interface6);
   });
   Screens().ShowMessage6("CivilianLogo.jpg", "You receive some experience points.");
 
-  ExpectModal("TFMessage8", [&](ui::Form&) {
+  ExpectModal("EventNotice", [&](ui::Form&) {
     EXPECT_EQ(m8.Interface3.PictureName(), "news.jpg");
     EXPECT_EQ(m8.Topic.Caption(), "War news!");
     EXPECT_EQ(m8.Topic2.Caption(), "Peace!");
@@ -106,7 +106,7 @@ TEST_F(DialogCalls, ADaysNoticesAreShownOnTheDialogs) {
   ClearGameState();
   Player[TPlayerRecord::LoanOwed] = 5'000;
   Player[TPlayerRecord::LoanDaysLeft] = 1;
-  ExpectModal("TFMessage3", [&](ui::Form&) {
+  ExpectModal("NoticeDialog", [&](ui::Form&) {
     EXPECT_EQ(m3.Topic.Caption(), "Loan");
     EXPECT_EQ(m3.LabelText.Caption(),
               "You have not paid back your debt in time. The loan is automatically renewed with a doubled interest "
@@ -119,14 +119,14 @@ TEST_F(DialogCalls, ADaysNoticesAreShownOnTheDialogs) {
   Perks[pkTycoon] = 1;
   Player[TPlayerRecord::TycoonDayCounter] = 200;
   Player[TPlayerRecord::Credits] = 2'000'000;
-  ExpectModal("TFMessage7", [&](ui::Form&) {
+  ExpectModal("RewardNotice", [&](ui::Form&) {
     EXPECT_EQ(m7.Image1.PictureName(), "treasurer.jpg");
     EXPECT_EQ(m7.LabelText.Caption(),
               "Your different investments (\"Tycoon ability\") increase your wealth by 5%. You receive $ 100,000.");
     Click(m7.Interface6);
   });
   DailyTycoonBonus();
-  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"TFMessage3", "TFMessage7"}));
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"NoticeDialog", "RewardNotice"}));
 }
 
 }  // namespace

@@ -26,12 +26,12 @@ TEST_F(Dialogs, EachAnswerSetsItsResult) {
     std::int32_t expected;
   };
   const Case cases[] = {
-      {&m2, &m2.Interface6, &FMessage2Result, 1}, {&m2, &m2.Label1, &FMessage2Result, 1},
-      {&m2, &m2.Interface7, &FMessage2Result, 2}, {&m2, &m2.Label2, &FMessage2Result, 2},
-      {&m4, &m4.Interface2, &FMessage4Result, 1}, {&m4, &m4.Label2, &FMessage4Result, 2},
-      {&m4, &m4.Interface3, &FMessage4Result, 2}, {&m10, &m10.Image2, &FMessage10Result, 1},
-      {&m10, &m10.Image3, &FMessage10Result, 2},  {&m10, &m10.Button1, &FMessage10Result, 1},
-      {&m10, &m10.Button2, &FMessage10Result, 2},
+      {&m2, &m2.Interface6, &PictureQuestionResult, 1}, {&m2, &m2.Label1, &PictureQuestionResult, 1},
+      {&m2, &m2.Interface7, &PictureQuestionResult, 2}, {&m2, &m2.Label2, &PictureQuestionResult, 2},
+      {&m4, &m4.Interface2, &YesNoQuestionResult, 1}, {&m4, &m4.Label2, &YesNoQuestionResult, 2},
+      {&m4, &m4.Interface3, &YesNoQuestionResult, 2}, {&m10, &m10.Image2, &MarriageProposalResult, 1},
+      {&m10, &m10.Image3, &MarriageProposalResult, 2},  {&m10, &m10.Button1, &MarriageProposalResult, 1},
+      {&m10, &m10.Button2, &MarriageProposalResult, 2},
   };
   for (const Case& c : cases) {
     *c.result = 0;
@@ -40,8 +40,8 @@ TEST_F(Dialogs, EachAnswerSetsItsResult) {
     EXPECT_EQ(*c.result, c.expected) << c.dialog->FormName() << "." << c.button->Name();
     EXPECT_FALSE(c.dialog->Visible());
   }
-  EXPECT_EQ(FMessage2CloseAllowed, 0);
-  EXPECT_EQ(FMessage4CloseAllowed, 0);
+  EXPECT_EQ(PictureQuestionCloseAllowed, 0);
+  EXPECT_EQ(YesNoQuestionCloseAllowed, 0);
 }
 
 TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) {
@@ -50,10 +50,10 @@ TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) 
     ui::ControlEvents* button;
     std::uint8_t* closeAllowed;
   };
-  const Case cases[] = {{&m1, &m1.Interface6, &FMessage1CloseAllowed}, {&m2, &m2.Interface7, &FMessage2CloseAllowed},
-                        {&m3, &m3.Label1, &FMessage3CloseAllowed},     {&m4, &m4.Interface3, &FMessage4CloseAllowed},
-                        {&m5, &m5.Interface6, &FMessage5CloseAllowed}, {&m6, &m6.Label2, &FMessage6CloseAllowed},
-                        {&m7, &m7.Interface6, &FMessage7CloseAllowed}, {&m8, &m8.Interface7, &FMessage8CloseAllowed}};
+  const Case cases[] = {{&m1, &m1.Interface6, &PictureMessageCloseAllowed}, {&m2, &m2.Interface7, &PictureQuestionCloseAllowed},
+                        {&m3, &m3.Label1, &NoticeDialogCloseAllowed},     {&m4, &m4.Interface3, &YesNoQuestionCloseAllowed},
+                        {&m5, &m5.Interface6, &EncounterAlertCloseAllowed}, {&m6, &m6.Label2, &ExperienceNoticeCloseAllowed},
+                        {&m7, &m7.Interface6, &RewardNoticeCloseAllowed}, {&m8, &m8.Interface7, &EventNoticeCloseAllowed}};
   for (const Case& c : cases) {
     for (int showing = 0; showing < 3; ++showing) {
       ExpectModal(c.dialog->FormName(), [&](ui::Form& d) {
@@ -70,31 +70,31 @@ TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) 
       EXPECT_FALSE(c.dialog->Visible());
       EXPECT_EQ(*c.closeAllowed, 0) << c.dialog->FormName();
       if (showing == 2 && (c.dialog == &m2 || c.dialog == &m4)) {
-        EXPECT_EQ(c.dialog == &m2 ? FMessage2Result : FMessage4Result, 2) << "No";
+        EXPECT_EQ(c.dialog == &m2 ? PictureQuestionResult : YesNoQuestionResult, 2) << "No";
       }
     }
   }
 }
 
 TEST_F(Dialogs, TheMarriageProposalClosedFromOutsideLeavesTheAnswerAtNone) {
-  FMessage10Result = daNone;
-  ExpectModal("TFMessage10", [](ui::Form&) { ui::testing::CloseMainWindow(); });
+  MarriageProposalResult = daNone;
+  ExpectModal("MarriageProposal", [](ui::Form&) { ui::testing::CloseMainWindow(); });
   m10.ShowModal();
-  EXPECT_EQ(FMessage10Result, 0);
+  EXPECT_EQ(MarriageProposalResult, 0);
 }
 
 std::vector<std::string> loads;
 void RecordLoad(const ui::Image& image, std::string_view name) { loads.push_back(image.Name() + " " + std::string(name)); }
 
 TEST_F(Dialogs, MovingBetweenAnswersSwapsTheHighlightInOneMove) {
-  FMessage2Hover = 0;
+  PictureQuestionHover = 0;
   ui::SetPictureLoadObserver(&RecordLoad);
   loads.clear();
   ui::testing::MoveMouse(m2.Label1);
   ui::testing::MoveMouse(m2.Interface7);
-  EXPECT_EQ(FMessage2Hover, 2);
+  EXPECT_EQ(PictureQuestionHover, 2);
   ui::testing::MoveMouse(m2.Image10);
-  EXPECT_EQ(FMessage2Hover, 0);
+  EXPECT_EQ(PictureQuestionHover, 0);
   EXPECT_EQ(loads, (std::vector<std::string>{"Interface6 Message2Int_06_Highlighted.jpg", "Interface6 Message2Int_06.jpg",
                                              "Interface7 Message2Int_07_Highlighted.jpg", "Interface7 Message2Int_07.jpg"}));
 }
@@ -102,13 +102,13 @@ TEST_F(Dialogs, MovingBetweenAnswersSwapsTheHighlightInOneMove) {
 TEST_F(Dialogs, ContinueClearsTheHighlightOfOneAndThreeButNotOfFiveToEight) {
   ui::testing::MoveMouse(m1.Interface6);
   ui::testing::MoveMouse(m5.Label2);
-  ASSERT_EQ(FMessage1Hover, 1);
+  ASSERT_EQ(PictureMessageHover, 1);
   ASSERT_EQ(m5.Interface6.Tag, 1);
-  ExpectModal("TFMessage1", [&](ui::Form&) { Click(m1.Interface6); });
-  ExpectModal("TFMessage5", [&](ui::Form&) { Click(m5.Interface6); });
+  ExpectModal("PictureMessage", [&](ui::Form&) { Click(m1.Interface6); });
+  ExpectModal("EncounterAlert", [&](ui::Form&) { Click(m5.Interface6); });
   m1.ShowModal();
   m5.ShowModal();
-  EXPECT_EQ(FMessage1Hover, 0);
+  EXPECT_EQ(PictureMessageHover, 0);
   EXPECT_EQ(m1.Interface6.PictureName(), "Message1Int_06.jpg");
   EXPECT_EQ(m5.Interface6.Tag, 1);
   EXPECT_EQ(m5.Interface6.PictureName(), "EncounterScreenHIGHLIGHT_06.jpg");

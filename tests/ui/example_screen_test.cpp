@@ -16,17 +16,17 @@ namespace {
 std::int32_t CargoHover = 0;  // the screen's hover global
 
 // A modeless window: stays usable over the modal screen that shows it.
-class TForm98 : public ui::Form {
+class CargoWindow : public ui::Form {
  public:
-  TForm98() : ui::Form("TForm98", 200, 80, {.stayOnTop = true, .dragByClientArea = true}) {}
+  CargoWindow() : ui::Form("CargoWindow", 200, 80, {.stayOnTop = true, .dragByClientArea = true}) {}
   ui::Label Label1{this, "Label1", 10, 10, 180, 20};
 };
-TForm98* Form98 = nullptr;
+CargoWindow* cargoWindow = nullptr;
 
 // The cargo screen: a row of goods, two picture buttons, the tutorial panel.
-class TForm99 : public ui::Form, public ui::TutorialMessagePanels {
+class CargoScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm99() : ui::Form("TForm99", 400, 300), ui::TutorialMessagePanels(this) {
+  CargoScreen() : ui::Form("CargoScreen", 400, 300), ui::TutorialMessagePanels(this) {
     Buttons.Add(Interface1, "Cargo_Sell.jpg", "Cargo_Sell_Highlighted.jpg", &Label1);
     Buttons.Add(Interface2, "Cargo_Close.jpg", "Cargo_Close_Highlighted.jpg", &Label2);
     Buttons.RestoreOver(Background);
@@ -45,18 +45,18 @@ class TForm99 : public ui::Form, public ui::TutorialMessagePanels {
   int Selected = 0;
 
   void Interface1Click() {
-    Form98->Label1.SetCaption("Sold good " + std::to_string(Selected));
-    Form98->Show();  // modeless, over this modal screen
+    cargoWindow->Label1.SetCaption("Sold good " + std::to_string(Selected));
+    cargoWindow->Show();  // modeless, over this modal screen
   }
 };
 
 TEST(ExampleScreen, BuildsFromTheFormLayersPartsAndRuns) {
-  TForm98 window;
-  Form98 = &window;
-  TForm99 screen;
+  CargoWindow window;
+  cargoWindow = &window;
+  CargoScreen screen;
   int windowClicks = 0;
   window.Label1.OnClick = [&] { ++windowClicks; };
-  ui::testing::ExpectModal("TForm99", [&](ui::Form&) {
+  ui::testing::ExpectModal("CargoScreen", [&](ui::Form&) {
     screen.ShowTutorialMessage(160, 8);
     ui::testing::Click(screen.GoodLabel[3]);
     ui::testing::MoveMouse(screen.Label1);
@@ -70,7 +70,7 @@ TEST(ExampleScreen, BuildsFromTheFormLayersPartsAndRuns) {
   EXPECT_EQ(window.Label1.Text(), "Sold good 3");
   EXPECT_EQ(windowClicks, 1);
   window.Hide();
-  Form98 = nullptr;
+  cargoWindow = nullptr;
 }
 
 }  // namespace

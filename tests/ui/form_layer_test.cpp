@@ -334,8 +334,8 @@ TEST_F(FormLayer, TheErrorMessageIsAModalFormOfItsOwn) {
 }
 
 TEST_F(FormLayer, AModalFormWithNothingScriptedFailsWithItsName) {
-  TestForm form("TForm99");
-  EXPECT_NONFATAL_FAILURE(form.ShowModal(), "TForm99");
+  TestForm form("TUnscriptedForm");
+  EXPECT_NONFATAL_FAILURE(form.ShowModal(), "TUnscriptedForm");
   EXPECT_FALSE(form.InModalLoop());
 }
 

@@ -4,13 +4,13 @@
 #include "frontend/dialogs.h"
 
 struct MessageForms {
-  TFMessage1 m1;
-  TFMessage2 m2;
-  TFMessage3 m3;
-  TFMessage4 m4;
-  TFMessage5 m5;
-  TFMessage6 m6;
-  TFMessage7 m7;
-  TFMessage8 m8;
-  TFMessage10 m10;
+  PictureMessage m1;
+  PictureQuestion m2;
+  NoticeDialog m3;
+  YesNoQuestion m4;
+  EncounterAlert m5;
+  ExperienceNotice m6;
+  RewardNotice m7;
+  EventNotice m8;
+  MarriageProposal m10;
 };

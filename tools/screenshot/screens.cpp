@@ -194,7 +194,7 @@ void FillSampleFight() {
 }
 
 // A duel of the simulator some ticks in: an Avenger against a trader's Ralthi.
-void FillSampleDuel(TForm3& f) {
+void FillSampleDuel(SimulatorDuelScreen& f) {
   ClearGameState();
   PlayerShip[TShipRecord::ShipType] = 2;
   EnemyShip[TShipRecord::ShipType] = 1;
@@ -243,10 +243,10 @@ void FillBoarding() {
 
 // The combat screen as a starter shows it: the set-up's reset and pictures,
 // then the full refresh of the rules, and a message of each side.
-class SampleFightScreen : public TForm15 {
+class SampleFightScreen : public ShipCombatScreen {
  public:
   SampleFightScreen() {
-    Form15 = this;
+    shipCombatScreen = this;
     InstallShipCombatScreenCalls();
     FillSampleFight();
     ResetCombatScreen();
@@ -256,15 +256,15 @@ class SampleFightScreen : public TForm15 {
     ShowCombatMessage(1, "Scattergun !!",
                       "The enemy reconfigures his guns and fires a sprayed volley causing 31 pts. of damage.");
   }
-  ~SampleFightScreen() override { Form15 = nullptr; }
+  ~SampleFightScreen() override { shipCombatScreen = nullptr; }
 };
 
 // A fleet battle in a career's middle: a strong escort against a fleet with
 // its starbase, one ship of each side selected.
-class SampleFleetBattle : public TForm28 {
+class SampleFleetBattle : public FleetBattleScreen {
  public:
   SampleFleetBattle(bool blind, std::int32_t ownSelected) {
-    Form28 = this;
+    fleetBattleScreen = this;
     InstallFleetBattleScreenCalls();
     SetUpMidGame();
     BlindCompatibilityMode = blind ? 1 : 0;
@@ -276,14 +276,14 @@ class SampleFleetBattle : public TForm28 {
     RedrawFleetBattle();
     BlindCompatibilityMode = 0;
   }
-  ~SampleFleetBattle() override { Form28 = nullptr; }
+  ~SampleFleetBattle() override { fleetBattleScreen = nullptr; }
 };
 
 // The fight with its combat log open beside it.
 class FightWithLog : public SampleFightScreen {
  public:
   FightWithLog() {
-    Form34 = &log;
+    combatLogWindow = &log;
     InstallCombatLogScreenCalls();
     log.Memo1.Clear();
     StartCombatLog(GetShipName(EnemyShip[TShipRecord::ShipType]));
@@ -298,8 +298,8 @@ class FightWithLog : public SampleFightScreen {
     log.AddLine("Fire missiles - A volley of Arrow missiles leaves the launch tubes.", kCombatLogPlayer);
     Label3Click();
   }
-  ~FightWithLog() override { Form34 = nullptr; }
-  TForm34 log;
+  ~FightWithLog() override { combatLogWindow = nullptr; }
+  CombatLogWindow log;
 };
 
 // The tutorial's panel, strip and arrow as the navigation screen carries them.
@@ -359,7 +359,7 @@ void SensorContactsSample() {
   }
 }
 
-void ShowSensorContacts(TForm14& f) {
+void ShowSensorContacts(SensorScreen& f) {
   f.Label1.Tag = 0;
   for (int n = 1; n <= kRadarContactCount; ++n)
     if (RadarContacts[static_cast<std::size_t>(n)][TRadarContact::Active] > 0) f.SelectRadarBlip(n);
@@ -430,15 +430,15 @@ void FillGalaxyAtWar() {
 // around: opened from the navigation screen, Tortuga chosen, Prices and Info
 // opened. The windows are moved beside the map when the sample shows the
 // whole main window.
-class SampleGalaxyMap : public TForm7 {
+class SampleGalaxyMap : public GalaxyMap {
  public:
   explicit SampleGalaxyMap(bool overNavigation = false) {
-    Form7 = this;
-    Form36 = &prices;
-    Form37 = &system;
-    Form35 = &target;
+    galaxyMap = this;
+    galaxyPricesWindow = &prices;
+    galaxySystemWindow = &system;
+    targetWindow = &target;
     if (overNavigation) {
-      Form2 = &navigation;
+      navigationScreen = &navigation;
       navigation.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
     }
     InstallGalaxyMapScreenCalls();
@@ -457,16 +457,16 @@ class SampleGalaxyMap : public TForm7 {
     }
   }
   ~SampleGalaxyMap() override {
-    Form7 = nullptr;
-    Form36 = nullptr;
-    Form37 = nullptr;
-    Form35 = nullptr;
-    Form2 = nullptr;
+    galaxyMap = nullptr;
+    galaxyPricesWindow = nullptr;
+    galaxySystemWindow = nullptr;
+    targetWindow = nullptr;
+    navigationScreen = nullptr;
   }
-  TForm2 navigation;
-  TForm35 target;
-  TForm36 prices;
-  TForm37 system;
+  NavigationScreen navigation;
+  TargetWindow target;
+  GalaxyPricesWindow prices;
+  GalaxySystemWindow system;
 };
 
 // One of the map's windows on its own, filled as the map fills it.
@@ -477,22 +477,22 @@ class SampleGalaxyWindow : public Window {
     Instance = this;
     FillGalaxyAtWar();
     ViewedSystem = 12;
-    Form36Tag() = 13;
+    GalaxyPricesWindowTag() = 13;
     UpdateGalaxySystemInfo();
     UpdateGalaxyPrices();
   }
   ~SampleGalaxyWindow() override { Instance = nullptr; }
 
  private:
-  int& Form36Tag() {
+  int& GalaxyPricesWindowTag() {
     static int none = 0;
-    return Form36 ? Form36->Tag : none;
+    return galaxyPricesWindow ? galaxyPricesWindow->Tag : none;
   }
 };
 
 // The promotion screen of a Federation officer promoted to `rank`, the new
 // shoulder insignia shown as the award, the uniform composed from the player.
-void ShowFederationPromotion(TForm42& f, std::int32_t rank, const char* insignia) {
+void ShowFederationPromotion(PromotionScreen& f, std::int32_t rank, const char* insignia) {
   Player[TPlayerRecord::Faction] = 1;
   Player[TPlayerRecord::Rank] = rank;
   PromotionAward& a = PromotionScreenContent;
@@ -512,72 +512,72 @@ void ShowFederationPromotion(TForm42& f, std::int32_t rank, const char* insignia
 // One row per screen; a new screen adds its row here.
 const std::vector<ScreenSample>& ScreenSamples() {
   static const std::vector<ScreenSample> samples = {
-      Sample<TFbackground>("TFbackground", [](TFbackground&) {}),
+      Sample<BackdropForm>("BackdropForm", [](BackdropForm&) {}),
       Sample<TutorialSample>("TutorialPanels", [](TutorialSample&) {}),
       // The tutorial on a few of its screens, each at one of its steps.
-      Sample<TForm11>("TForm11_Tutorial", [](TForm11& f) {
+      Sample<FactionScreen>("FactionScreen_Tutorial", [](FactionScreen& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
-        AtTutorialStep(f, Form11, tsChooseFaction);
+        AtTutorialStep(f, factionScreen, tsChooseFaction);
       }),
-      Sample<TForm5>("TForm5_Tutorial", [](TForm5& f) {
+      Sample<NameScreen>("NameScreen_Tutorial", [](NameScreen& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
-        AtTutorialStep(f, Form5, tsChooseName);
+        AtTutorialStep(f, nameScreen, tsChooseName);
       }),
-      Sample<TForm10>("TForm10_Tutorial", [](TForm10& f) {
+      Sample<ProfessionScreen>("ProfessionScreen_Tutorial", [](ProfessionScreen& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
         f.PickProfession(4);
-        AtTutorialStep(f, Form10, tsChooseProfession);
+        AtTutorialStep(f, professionScreen, tsChooseProfession);
       }),
-      Sample<TForm2>("TForm2_Tutorial", [](TForm2& f) {
+      Sample<NavigationScreen>("NavigationScreen_Tutorial", [](NavigationScreen& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, tsFlyToPlanet);
+        AtTutorialStep(f, navigationScreen, tsFlyToPlanet);
       }),
-      Sample<TForm2>("TForm2_Tutorial_Sensor", [](TForm2& f) {
+      Sample<NavigationScreen>("NavigationScreen_Tutorial_Sensor", [](NavigationScreen& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, tsOpenGalaxyMap);
+        AtTutorialStep(f, navigationScreen, tsOpenGalaxyMap);
       }),
       // The second arrow, pointing right at the options icon and at the panel's "Cancel tutorial".
-      Sample<TForm2>("TForm2_Tutorial_Options", [](TForm2& f) {
+      Sample<NavigationScreen>("NavigationScreen_Tutorial_Options", [](NavigationScreen& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, tsOpenOptions);
+        AtTutorialStep(f, navigationScreen, tsOpenOptions);
       }),
-      Sample<TForm2>("TForm2_Tutorial_Portrait", [](TForm2& f) {
+      Sample<NavigationScreen>("NavigationScreen_Tutorial_Portrait", [](NavigationScreen& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, tsOpenPersonalStatus);
+        AtTutorialStep(f, navigationScreen, tsOpenPersonalStatus);
       }),
-      Sample<TForm2>("TForm2_Tutorial_End", [](TForm2& f) {
+      Sample<NavigationScreen>("NavigationScreen_Tutorial_End", [](NavigationScreen& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, Form2, tsCancelTutorial);
+        AtTutorialStep(f, navigationScreen, tsCancelTutorial);
       }),
-      Sample<TForm13>("TForm13_Tutorial", [](TForm13& f) {
+      Sample<MissionsScreen>("MissionsScreen_Tutorial", [](MissionsScreen& f) {
         MissionBoardSample();
         MissionsScreenSelection = 2;
-        AtTutorialStep(f, Form13, tsPickMission);
+        AtTutorialStep(f, missionsScreen, tsPickMission);
         f.ShowOfferBriefing(2);
       }),
-      Sample<SampleFightScreen>("TForm15_Tutorial", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, tsFireMissiles); }),
-      Sample<SampleFightScreen>("TForm15_Tutorial_Taunt", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, tsTaunt); }),
-      Sample<SampleFightScreen>("TForm15_Tutorial_EndTurn", [](SampleFightScreen& f) { AtTutorialStep<TForm15>(f, Form15, tsEndFirstTurn); }),
-      Sample<TForm6>("TForm6_Tutorial", [](TForm6& f) {
+      Sample<SampleFightScreen>("ShipCombatScreen_Tutorial", [](SampleFightScreen& f) { AtTutorialStep<ShipCombatScreen>(f, shipCombatScreen, tsFireMissiles); }),
+      Sample<SampleFightScreen>("ShipCombatScreen_Tutorial_Taunt", [](SampleFightScreen& f) { AtTutorialStep<ShipCombatScreen>(f, shipCombatScreen, tsTaunt); }),
+      Sample<SampleFightScreen>("ShipCombatScreen_Tutorial_EndTurn", [](SampleFightScreen& f) { AtTutorialStep<ShipCombatScreen>(f, shipCombatScreen, tsEndFirstTurn); }),
+      Sample<PlanetScreen>("PlanetScreen_Tutorial", [](PlanetScreen& f) {
         SetUpMidGame();
         PlayerShip[TShipRecord::Location] = 2;
         f.UpdatePlanetScreen();
-        AtTutorialStep(f, Form6, tsLeavePlanet);
+        AtTutorialStep(f, planetScreen, tsLeavePlanet);
       }),
-      Sample<TForm1>("TForm1", [](TForm1& f) {
+      Sample<StartMenu>("StartMenu", [](StartMenu& f) {
         f.Interface1.LoadPicture("Start_Interface1.jpg");
         f.Interface2.LoadPicture("Start_Interface2.jpg");
         f.Interface3.LoadPicture("Start_Interface3.jpg");
@@ -585,9 +585,9 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
       // The first starts: the hint to the tutorial beside the buttons, over
       // what lies beneath the menu.
-      ScreenSample{"TForm1_TutorialHint",
+      ScreenSample{"StartMenu_TutorialHint",
                    [] {
-                     auto menu = std::make_unique<TForm1>();
+                     auto menu = std::make_unique<StartMenu>();
                      menu->Interface1.LoadPicture("Start_Interface1.jpg");
                      menu->Interface2.LoadPicture("Start_Interface2.jpg");
                      menu->Interface3.LoadPicture("Start_Interface3.jpg");
@@ -596,80 +596,80 @@ const std::vector<ScreenSample>& ScreenSamples() {
                      return std::unique_ptr<ui::Form>(std::move(menu));
                    },
                    true},
-      Sample<TFMessage1>("TFMessage1", [](TFMessage1& d) {
+      Sample<PictureMessage>("PictureMessage", [](PictureMessage& d) {
         d.Topic.SetCaption("Lifepod:");
         d.LabelText.SetCaption("You open the lifepod. The crew is dead, but you are able to download information "
                                "about hidden locations [Hint: See travel map for newly spawned locations].");
         d.Image1.LoadPicture("lifepodr.jpg");
       }),
-      Sample<TFMessage2>("TFMessage2", [](TFMessage2& d) {
+      Sample<PictureQuestion>("PictureQuestion", [](PictureQuestion& d) {
         d.Topic.SetCaption("Prisoners");
         d.LabelText.SetCaption("The crew of the captured vessel waits in the cargo hold. What shall be done with them?");
         d.Label1.SetCaption("Ransom");
         d.Label2.SetCaption("Capture");
       }),
-      Sample<TFMessage3>("TFMessage3", [](TFMessage3& d) {
+      Sample<NoticeDialog>("NoticeDialog", [](NoticeDialog& d) {
         d.Topic.SetCaption("Not enough credits");
         d.LabelText.SetCaption("You can´t afford this upgrade.");
       }),
       // The longest notice of a day.
-      Sample<TFMessage3>("TFMessage3_Loan", [](TFMessage3& d) {
+      Sample<NoticeDialog>("NoticeDialog_Loan", [](NoticeDialog& d) {
         d.Topic.SetCaption("Loan");
         d.LabelText.SetCaption(
             "You have not paid back your debt in time. The loan is automatically renewed with a doubled interest "
             "rate!");
       }),
-      Sample<TFMessage3>("TFMessage3_file_error", [](TFMessage3& d) {
+      Sample<NoticeDialog>("NoticeDialog_file_error", [](NoticeDialog& d) {
         d.Topic.SetCaption("File error");
         d.LabelText.SetCaption(
             "\"/home/mira/Documents/Kestrovan5/GeneralData.int\" could not be read: it is too large "
             "(1099511627776 bytes; at most 2076). Settings and high scores are the defaults for now, and the file is "
             "left as it is.");
       }),
-      Sample<TFMessage4>("TFMessage4", [](TFMessage4& d) {
+      Sample<YesNoQuestion>("YesNoQuestion", [](YesNoQuestion& d) {
         d.Topic.SetCaption("Quit game?");
         d.LabelText.SetCaption("Do you really want to quit the game? Unsaved progress will be lost.");
       }),
-      Sample<TFMessage5>("TFMessage5", [](TFMessage5& d) {
+      Sample<EncounterAlert>("EncounterAlert", [](EncounterAlert& d) {
         d.Topic.SetCaption("Hostile encounter!");
         d.Label1.SetCaption("\"Marauder\" class");
         d.Image1.LoadPicture("Message_SampleShip.jpg");
         d.LabelText.SetCaption("A pirate vessel drops out of hyperspace and locks its weapons on your ship.");
       }),
-      Sample<TFMessage6>("TFMessage6", [](TFMessage6& d) {
+      Sample<ExperienceNotice>("ExperienceNotice", [](ExperienceNotice& d) {
         d.Image1.LoadPicture("Message_SampleReward.jpg");
         d.LabelText.SetCaption("You received 250 experience points.");
       }),
-      Sample<TFMessage7>("TFMessage7", [](TFMessage7& d) {
+      Sample<RewardNotice>("RewardNotice", [](RewardNotice& d) {
         d.Image1.LoadPicture("Message_SampleReward.jpg");
         d.LabelText.SetCaption("You received 12,500 credits.");
       }),
       // The day tick's tycoon bonus, the longest text this dialog gets from a day.
-      Sample<TFMessage7>("TFMessage7_Tycoon", [](TFMessage7& d) {
+      Sample<RewardNotice>("RewardNotice_Tycoon", [](RewardNotice& d) {
         d.Image1.LoadPicture("treasurer.jpg");
         d.LabelText.SetCaption(
             "Your different investments (\"Advanced Tycoon ability\") increase your wealth by 10%. You receive $ "
             "1,234,567.");
       }),
-      Sample<TFMessage8>("TFMessage8", [](TFMessage8& d) {
+      Sample<EventNotice>("EventNotice", [](EventNotice& d) {
         d.Topic.SetCaption("Galactic news");
         d.Topic2.SetCaption("Star date 2453");
         d.Interface3.LoadPicture("news.jpg");
         d.LabelText.SetCaption("The Syndicate declared war on the Federation. Traders are advised to avoid the "
                                "border systems until the fleets withdraw.");
       }),
-      Sample<TForm13>("TForm13", [](TForm13& f) {
+      Sample<MissionsScreen>("MissionsScreen", [](MissionsScreen& f) {
         MissionBoardSample();
         MissionsScreenSelection = 2;
         f.ShowMissionOffers();
         f.ShowOfferBriefing(2);
       }),
-      Sample<TForm40>("TForm40", [](TForm40& w) {
+      Sample<MissionWindow>("MissionWindow", [](MissionWindow& w) {
         RunningMissionSample();
         w.WriteBriefing();
       }),
       // A paid story step, the first answer lit under the mouse.
-      Sample<TForm38>("TForm38", [](TForm38& f) {
+      Sample<StoryScreen>("StoryScreen", [](StoryScreen& f) {
         f.Fill("story_courier.jpg", "The Stranded Courier",
                "Behind the grain silos of the spaceport you find a battered courier ship with its drive coil burnt "
                "out. Its young pilot is close to tears: without a new coil his cargo of supplies will rot on the "
@@ -680,45 +680,45 @@ const std::vector<ScreenSample>& ScreenSamples() {
       // The picture dialog as a notice: a combat situation's announcement,
       // with one of the longest narrations (opener 15, the first sentence of
       // the space/time disturbance).
-      Sample<TForm38>("TForm38_Situation", [](TForm38& f) {
+      Sample<StoryScreen>("StoryScreen_Situation", [](StoryScreen& f) {
         const ScriptedDraws draws{1, 14, 0};
         f.Fill("CombatEventIcon_SpaceTimeDisturbance.jpg", "Special event!",
                DescribeCombatSituation(csSpaceTimeDisturbance, 4), "Continue", "N/A");
       }),
       // A corvette of the Federation on its way, fourteen days out, then nine.
-      Sample<TForm4>("TForm4", [](TForm4& f) {
+      Sample<FlightScreen>("FlightScreen", [](FlightScreen& f) {
         Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
         Flight().countCaption = FlightCountText(14);
         f.ShowCountdown();
       }),
-      Sample<TForm4>("TForm4_NineDays", [](TForm4& f) {
+      Sample<FlightScreen>("FlightScreen_NineDays", [](FlightScreen& f) {
         Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
         Flight().countCaption = FlightCountText(9);
         f.ShowCountdown();
       }),
-      Sample<TFMessage10>("TFMessage10", [](TFMessage10& d) {
+      Sample<MarriageProposal>("MarriageProposal", [](MarriageProposal& d) {
         d.Image1.LoadPicture("Message_SamplePortrait.jpg");
         d.Label1.SetCaption("A proposal");
         d.Label2.SetCaption("After all these years among the stars, will you settle down and marry?");
         d.Button1.SetCaption("Yes");
         d.Button2.SetCaption("Not yet");
       }),
-      Sample<SampleFightScreen>("TForm15", [](SampleFightScreen&) {}),
+      Sample<SampleFightScreen>("ShipCombatScreen", [](SampleFightScreen&) {}),
       // The same fight in the compatibility mode for the visually impaired.
-      Sample<SampleFightScreen>("TForm15_blind", [](SampleFightScreen& f) {
+      Sample<SampleFightScreen>("ShipCombatScreen_blind", [](SampleFightScreen& f) {
         BlindCompatibilityMode = 1;
         f.UpdateCombatScreenReaderLabels();
         BlindCompatibilityMode = 0;
       }),
       // The information pop-up of an ability after a right click, its Close under the pointer.
-      Sample<SampleFightScreen>("TForm15_popup", [](SampleFightScreen& f) {
+      Sample<SampleFightScreen>("ShipCombatScreen_popup", [](SampleFightScreen& f) {
         f.ShowSkillPopup(abFireMissiles);
         f.SetHighlight(2);
       }),
-      ScreenSample{"TForm15_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
+      ScreenSample{"ShipCombatScreen_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
       // The settings with music, sound, veteran mode and the log link on, the
       // pointer over "Longer delays".
-      SampleAs<TForm29>("TForm29", Form29, [](TForm29& f) {
+      SampleAs<GameOptionsScreen>("GameOptionsScreen", gameOptionsScreen, [](GameOptionsScreen& f) {
         MusicOn = 1;
         SoundEffectsOn = 1;
         VeteranMode = 1;
@@ -726,95 +726,95 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.UpdateGameOptionsScreen();
         f.Buttons.Hover(4);
       }),
-      SampleAs<TForm24>("TForm24", Form24, [](TForm24&) {}),
+      SampleAs<CreditsScreen>("CreditsScreen", creditsScreen, [](CreditsScreen&) {}),
       // The cheats with the no-aging toggle on and the pointer over a fast start.
-      SampleAs<TForm30>("TForm30", Form30, [](TForm30& f) {
+      SampleAs<CheatScreen>("CheatScreen", cheatScreen, [](CheatScreen& f) {
         NoAgingCheat = true;
         f.UpdateNoAgingButton();
         f.Buttons.Hover(4);
         f.Edit1.SetText("The old miner");
       }),
       // The simulator's set-up in the player's pass, a ship and an expertise chosen.
-      SampleAs<TForm9>("TForm9", Form9, [](TForm9& f) {
+      SampleAs<SimulatorSetupScreen>("SimulatorSetupScreen", simulatorSetupScreen, [](SimulatorSetupScreen& f) {
         SimulatorSetupPass = 1;
         f.BeginPass("Player setup:");
         f.ShipButtonClick(2);
         f.ExpertiseButtonClick(3);
       }),
       // A duel under way: the player's reinforcements striking, the enemy's arriving.
-      SampleAs<TForm3>("TForm3", Form3, [](TForm3& f) { FillSampleDuel(f); }),
-      ScreenSample{"TForm28", [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(false, 0)); }},
-      ScreenSample{"TForm28_blind", [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(true, 2)); }},
-      Sample<TForm34>("TForm34", [](TForm34& f) {
-        Form34 = &f;
+      SampleAs<SimulatorDuelScreen>("SimulatorDuelScreen", simulatorDuelScreen, [](SimulatorDuelScreen& f) { FillSampleDuel(f); }),
+      ScreenSample{"FleetBattleScreen", [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(false, 0)); }},
+      ScreenSample{"FleetBattleScreen_blind", [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(true, 2)); }},
+      Sample<CombatLogWindow>("CombatLogWindow", [](CombatLogWindow& f) {
+        combatLogWindow = &f;
         InstallCombatLogScreenCalls();
         GameDay = 725;
         StartCombatLog("Corsair");
         f.AddLine("Fire guns - Your guns hit the enemy ship for 420 points of damage.", kCombatLogPlayer);
         f.AddLine("Fire guns - The enemy guns miss your ship.", kCombatLogEnemy);
-        Form34 = nullptr;
+        combatLogWindow = nullptr;
       }),
       // The hub in the middle of a career: a new world two years on.
-      SampleAs<TForm2>("TForm2", Form2, [](TForm2& f) {
+      SampleAs<NavigationScreen>("NavigationScreen", navigationScreen, [](NavigationScreen& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch sequence does
         SetUpMidGame();
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
       }),
       // A system with places at the foot of the map (Hyraxan: Tempest, Megan).
-      SampleAs<TForm2>("TForm2_FootOfMap", Form2, [](TForm2& f) {
+      SampleAs<NavigationScreen>("NavigationScreen_FootOfMap", navigationScreen, [](NavigationScreen& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         f.UpdateTravelScreen(1, 12);
       }),
       // The same screen in the compatibility mode for the visually impaired.
-      SampleAs<TForm2>("TForm2_blind", Form2, [](TForm2& f) {
+      SampleAs<NavigationScreen>("NavigationScreen_blind", navigationScreen, [](NavigationScreen& f) {
         f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
         SetUpMidGame();
         BlindCompatibilityMode = 1;
         f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
         BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
       }),
-      SampleAs<TForm35>("TForm35", Form35, [](TForm35& f) {
+      SampleAs<TargetWindow>("TargetWindow", targetWindow, [](TargetWindow& f) {
         SetUpMidGame();
         SelectedLocation = 2;
-        TForm2 navigation;
-        Form2 = &navigation;
+        NavigationScreen navigation;
+        navigationScreen = &navigation;
         navigation.ShowTargetDescription();
         f.TargetDescriptionPanel.Show();
-        Form2 = nullptr;
+        navigationScreen = nullptr;
       }),
       // The character screens of a new game: the Coalition picked, a name
       // typed, the bounty hunter with an ability described.
-      Sample<TForm11>("TForm11", [](TForm11& f) {
+      Sample<FactionScreen>("FactionScreen", [](FactionScreen& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
         f.PickFaction(3);
       }),
-      Sample<TForm11>("TForm11_Syndicate", [](TForm11& f) {
+      Sample<FactionScreen>("FactionScreen_Syndicate", [](FactionScreen& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
         f.PickFaction(4);
       }),
-      Sample<TForm11>("TForm11_blind", [](TForm11& f) {
+      Sample<FactionScreen>("FactionScreen_blind", [](FactionScreen& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
         BlindCompatibilityMode = 1;
         f.PickFaction(2);
         BlindCompatibilityMode = 0;
       }),
-      Sample<TForm5>("TForm5", [](TForm5& f) {
+      Sample<NameScreen>("NameScreen", [](NameScreen& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
         f.Edit1.SetText("Mira Vance");
         f.SpeedButton2Click();
       }),
-      Sample<TForm10>("TForm10", [](TForm10& f) {
+      Sample<ProfessionScreen>("ProfessionScreen", [](ProfessionScreen& f) {
         static NewCharacterChoices choices;
         choices.faction = 3;
         f.Prepare(choices);
         f.PickProfession(4);
       }),
-      Sample<TForm10>("TForm10_AbilityPopup", [](TForm10& f) {
+      Sample<ProfessionScreen>("ProfessionScreen_AbilityPopup", [](ProfessionScreen& f) {
         static NewCharacterChoices choices;
         f.Prepare(choices);
         f.PickProfession(2);
@@ -822,14 +822,14 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
       // A Shadowcat with its default fitting and some savings, before and
       // after "Upgrade" on the guns.
-      Sample<TForm16>("TForm16", [](TForm16& f) {
+      Sample<EquipmentScreen>("EquipmentScreen", [](EquipmentScreen& f) {
         PlayerShip[TShipRecord::ShipType] = 6;
         FitDefaultEquipment();
         Player[TPlayerRecord::Credits] = 48'250;
         f.SetupEquipmentScreen();
         f.ShowFittedEquipment(ecGuns);
       }),
-      Sample<TForm16>("TForm16_Offers", [](TForm16& f) {
+      Sample<EquipmentScreen>("EquipmentScreen_Offers", [](EquipmentScreen& f) {
         PlayerShip[TShipRecord::ShipType] = 6;
         FitDefaultEquipment();
         Player[TPlayerRecord::Credits] = 48'250;
@@ -838,7 +838,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.SpeedButton3Click();
         f.UpgradeOptionMouseDown(3);
       }),
-      Sample<TForm16>("TForm16_blind", [](TForm16& f) {
+      Sample<EquipmentScreen>("EquipmentScreen_blind", [](EquipmentScreen& f) {
         PlayerShip[TShipRecord::ShipType] = 6;
         FitDefaultEquipment();
         Player[TPlayerRecord::Credits] = 48'250;
@@ -850,12 +850,12 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
       // The bank two years into a career at rank 3: no loan yet, then a loan
       // taken with war bonds held whose effect is known.
-      Sample<TForm32>("TForm32", [](TForm32& f) {
+      Sample<BankScreen>("BankScreen", [](BankScreen& f) {
         SetUpMidGame();
         f.UpdateBankScreen();
         f.Buttons.Hover(2);
       }),
-      Sample<TForm32>("TForm32_Loan", [](TForm32& f) {
+      Sample<BankScreen>("BankScreen_Loan", [](BankScreen& f) {
         SetUpMidGame();
         Player[TPlayerRecord::LoanOwed] = 500'000;
         Player[TPlayerRecord::LoanDaysLeft] = 431;
@@ -867,13 +867,13 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.Buttons.Hover(1);
       }),
       // The spaceport bar with "Order a drink" under the pointer.
-      Sample<TForm20>("TForm20", [](TForm20& f) {
+      Sample<BarScreen>("BarScreen", [](BarScreen& f) {
         SetUpMidGame();
         f.Buttons.Hover(1);
       }),
       // The shipyard of a Syndicate world in the mid-game, its corvette
       // picked, with the player's Avenger to trade in.
-      Sample<TForm19>("TForm19", [](TForm19& f) {
+      Sample<ShipyardScreen>("ShipyardScreen", [](ShipyardScreen& f) {
         SetUpMidGame();
         for (int s = 1; s <= kSystemCount; ++s)
           for (int l = 1; l <= kSlotCount; ++l)
@@ -886,7 +886,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.Buttons().Hover(1);
       }),
       // The same yard with the labels of the compatibility mode for the blind.
-      Sample<TForm19>("TForm19_ScreenReader", [](TForm19& f) {
+      Sample<ShipyardScreen>("ShipyardScreen_ScreenReader", [](ShipyardScreen& f) {
         SetUpMidGame();
         BlindCompatibilityMode = 1;
         f.FillShipyardSlots();
@@ -895,14 +895,14 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
       // A boarding two years into a career: the airlock taken, the corridors
       // fought over, the cargo bay and the bridge still locked.
-      Sample<TForm22>("TForm22", [](TForm22& f) {
+      Sample<BoardingScreen>("BoardingScreen", [](BoardingScreen& f) {
         SetUpMidGame();
         FillBoarding();
         f.RefreshCrewCombat();
         f.Buttons.Hover(2);
       }),
       // The same boarding in the compatibility mode for the visually impaired.
-      Sample<TForm22>("TForm22_blind", [](TForm22& f) {
+      Sample<BoardingScreen>("BoardingScreen_blind", [](BoardingScreen& f) {
         SetUpMidGame();
         FillBoarding();
         BlindCompatibilityMode = 1;
@@ -910,7 +910,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         BlindCompatibilityMode = 0;
       }),
       // Hiring at a planet two years into a career, with room for a few more.
-      Sample<TForm21>("TForm21", [](TForm21& f) {
+      Sample<CrewHiringScreen>("CrewHiringScreen", [](CrewHiringScreen& f) {
         SetUpMidGame();
         PlayerShip[TShipRecord::ShipType] = 6;
         FitDefaultEquipment();
@@ -920,7 +920,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.UpdateCrewHiringScreen();
         f.Buttons.Hover(1);
       }),
-      Sample<TForm21>("TForm21_blind", [](TForm21& f) {
+      Sample<CrewHiringScreen>("CrewHiringScreen_blind", [](CrewHiringScreen& f) {
         SetUpMidGame();
         PlayerShip[TShipRecord::ShipType] = 6;
         FitDefaultEquipment();
@@ -931,7 +931,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
       // The player's ship with a crew that makes "Pirates Ho!", and a pirate
       // corvette met in a fight.
-      Sample<TForm39>("TForm39", [](TForm39& f) {
+      Sample<ShipStatusScreen>("ShipStatusScreen", [](ShipStatusScreen& f) {
         SetUpMidGame();
         PlayerShip[TShipRecord::ShipType] = 6;
         FitDefaultEquipment();
@@ -941,12 +941,12 @@ const std::vector<ScreenSample>& ScreenSamples() {
         PlayerShip[TShipRecord::Marines] = 0;
         f.ShowPlayerShipStatus();
       }),
-      Sample<TForm39>("TForm39_Tutorial", [](TForm39& f) {
+      Sample<ShipStatusScreen>("ShipStatusScreen_Tutorial", [](ShipStatusScreen& f) {
         SetUpMidGame();
         f.ShowPlayerShipStatus();
-        AtTutorialStep(f, Form39, tsCloseShipStatus);
+        AtTutorialStep(f, shipStatusScreen, tsCloseShipStatus);
       }),
-      Sample<TForm39>("TForm39_Enemy", [](TForm39& f) {
+      Sample<ShipStatusScreen>("ShipStatusScreen_Enemy", [](ShipStatusScreen& f) {
         SetUpMidGame();
         EnemyShip = PlayerShip;
         EnemyShip[TShipRecord::ShipType] = 8;
@@ -968,7 +968,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
       // A fleet officer's tree at a new rank, the pop-up open on a skill that
       // may be taken; the same tree viewed, and with the screen reader's labels.
-      SampleAs<TForm17>("TForm17", Form17, [](TForm17&) {
+      SampleAs<SkillTreeScreen>("SkillTreeScreen", skillTreeScreen, [](SkillTreeScreen&) {
         SetUpMidGame();
         Player[TPlayerRecord::Profession] = 3;
         for (int node : {1, 2, 3, 6, 7}) LearnSkill(GetSkillTree(3)[node]);
@@ -976,7 +976,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         BuildSkillTree();
         ShowSkillChoice(12);
       }),
-      SampleAs<TForm17>("TForm17_View", Form17, [](TForm17& f) {
+      SampleAs<SkillTreeScreen>("SkillTreeScreen_View", skillTreeScreen, [](SkillTreeScreen& f) {
         SetUpMidGame();
         Player[TPlayerRecord::Profession] = 6;
         for (int node : {1, 2, 4, 9, 10, 13}) LearnSkill(GetSkillTree(6)[node]);
@@ -985,7 +985,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         SkillTreeViewOnly = 0;
         f.Interface46MouseMove();
       }),
-      SampleAs<TForm17>("TForm17_ScreenReader", Form17, [](TForm17&) {
+      SampleAs<SkillTreeScreen>("SkillTreeScreen_ScreenReader", skillTreeScreen, [](SkillTreeScreen&) {
         SetUpMidGame();
         Player[TPlayerRecord::Profession] = 5;
         BlindCompatibilityMode = 1;
@@ -997,7 +997,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       // A Federation lieutenant promoted, with six ribbons, two wings and the
       // silver medal; a Coalition admiral given the gold medal on the award
       // bar; a woman of no faction who has made her name.
-      SampleAs<TForm42>("TForm42", Form42, [](TForm42& f) {
+      SampleAs<PromotionScreen>("PromotionScreen", promotionScreen, [](PromotionScreen& f) {
         SetUpMidGame();
         Player[TPlayerRecord::CampaignRibbons] = 6;
         Player[TPlayerRecord::PilotWings] = 2;
@@ -1006,12 +1006,12 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.Interface11MouseMove();
       }),
       // Promoted to Commodore with no medal yet: the medal place on the shoulder is bare.
-      SampleAs<TForm42>("TForm42_Commodore", Form42, [](TForm42& f) {
+      SampleAs<PromotionScreen>("PromotionScreen_Commodore", promotionScreen, [](PromotionScreen& f) {
         SetUpMidGame();
         Player[TPlayerRecord::CampaignRibbons] = 6;
         ShowFederationPromotion(f, 7, "Uni-Fed-Comm-shoulder.jpg");
       }),
-      SampleAs<TForm42>("TForm42_Admiral", Form42, [](TForm42& f) {
+      SampleAs<PromotionScreen>("PromotionScreen_Admiral", promotionScreen, [](PromotionScreen& f) {
         SetUpMidGame();
         Player[TPlayerRecord::Faction] = 3;
         Player[TPlayerRecord::Rank] = 7;
@@ -1030,7 +1030,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.ShowAward();
         f.Panel5.Compose();
       }),
-      SampleAs<TForm42>("TForm42_Civilian", Form42, [](TForm42& f) {
+      SampleAs<PromotionScreen>("PromotionScreen_Civilian", promotionScreen, [](PromotionScreen& f) {
         SetUpMidGame();
         Player[TPlayerRecord::Faction] = 0;
         Player[TPlayerRecord::Gender] = 2;
@@ -1048,100 +1048,100 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.ShowAward();
         f.Panel5.Compose();
       }),
-      Sample<SampleGalaxyMap>("TForm7", [](SampleGalaxyMap&) {}),
-      Sample<SampleGalaxyMap>("TForm7_Tutorial", [](SampleGalaxyMap& f) { AtTutorialStep<TForm7>(f, Form7, tsCloseGalaxyMap); }),
-      ScreenSample{"TForm7_over_navigation",
+      Sample<SampleGalaxyMap>("GalaxyMap", [](SampleGalaxyMap&) {}),
+      Sample<SampleGalaxyMap>("GalaxyMap_Tutorial", [](SampleGalaxyMap& f) { AtTutorialStep<GalaxyMap>(f, galaxyMap, tsCloseGalaxyMap); }),
+      ScreenSample{"GalaxyMap_over_navigation",
                    [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleGalaxyMap>(true)); }, true},
-      Sample<SampleGalaxyWindow<TForm36, Form36>>("TForm36", [](TForm36& f) { f.TradePanel.Show(); }),
-      Sample<SampleGalaxyWindow<TForm37, Form37>>("TForm37", [](TForm37& f) { f.TargetDescriptionPanel.Show(); }),
-      Sample<TForm33>("TForm33", [](TForm33& f) {
+      Sample<SampleGalaxyWindow<GalaxyPricesWindow, galaxyPricesWindow>>("GalaxyPricesWindow", [](GalaxyPricesWindow& f) { f.TradePanel.Show(); }),
+      Sample<SampleGalaxyWindow<GalaxySystemWindow, galaxySystemWindow>>("GalaxySystemWindow", [](GalaxySystemWindow& f) { f.TargetDescriptionPanel.Show(); }),
+      Sample<TradeWindow>("TradeWindow", [](TradeWindow& f) {
         FillFarmWorldMarket();
         f.UpdateTradePanel();
-        f.Buttons.Hover(TForm33::kButtonBuy);
+        f.Buttons.Hover(TradeWindow::kButtonBuy);
       }),
       // The tutorial's arrow at "Sell all".
-      Sample<TForm33>("TForm33_Tutorial", [](TForm33& f) {
+      Sample<TradeWindow>("TradeWindow_Tutorial", [](TradeWindow& f) {
         FillFarmWorldMarket();
         f.UpdateTradePanel();
-        AtTutorialStep(f, Form33, tsSellAll);
+        AtTutorialStep(f, tradeWindow, tsSellAll);
       }),
       // A farm at level 3 with orders ticked; the pointer on the upgrade to
       // level 4; a mine in debt buying its supply galaxy-wide.
-      Sample<TForm31>("TForm31", [](TForm31& f) {
+      Sample<CompanyScreen>("CompanyScreen", [](CompanyScreen& f) {
         SetUpCompanySample(false);
         f.UpdateCompanyScreen();
       }),
-      Sample<TForm31>("TForm31_Upgrade", [](TForm31& f) {
+      Sample<CompanyScreen>("CompanyScreen_Upgrade", [](CompanyScreen& f) {
         SetUpCompanySample(false);
         f.UpdateCompanyScreen();
         f.Buttons.Hover(3);
         f.ShowCompanyUpgradeInfo(4);
       }),
-      Sample<TForm31>("TForm31_Debts", [](TForm31& f) {
+      Sample<CompanyScreen>("CompanyScreen_Debts", [](CompanyScreen& f) {
         SetUpCompanySample(true);
         f.UpdateCompanyScreen();
-        f.Buttons.Hover(TForm31::kButtonPayDebts);
+        f.Buttons.Hover(CompanyScreen::kButtonPayDebts);
       }),
-      SampleAs<TForm14>("TForm14", Form14, [](TForm14& f) {
+      SampleAs<SensorScreen>("SensorScreen", sensorScreen, [](SensorScreen& f) {
         SensorContactsSample();
         ShowSensorContacts(f);
       }),
-      SampleAs<TForm14>("TForm14_Tutorial", Form14, [](TForm14& f) {
+      SampleAs<SensorScreen>("SensorScreen_Tutorial", sensorScreen, [](SensorScreen& f) {
         SensorContactsSample();
         ShowSensorContacts(f);
-        AtTutorialStep(f, Form14, tsCloseSensors);
+        AtTutorialStep(f, sensorScreen, tsCloseSensors);
       }),
-      SampleAs<TForm14>("TForm14_blind", Form14, [](TForm14& f) {
+      SampleAs<SensorScreen>("SensorScreen_blind", sensorScreen, [](SensorScreen& f) {
         SensorContactsSample();
         BlindCompatibilityMode = 1;
         ShowSensorContacts(f);
         BlindCompatibilityMode = 0;
       }),
-      SampleAs<TForm25>("TForm25", Form25, [](TForm25& f) {
+      SampleAs<CampaignScreen>("CampaignScreen", campaignScreen, [](CampaignScreen& f) {
         CampaignSample(true);
         f.RefreshCampaignScreen();
       }),
-      SampleAs<TForm25>("TForm25_NotInvolved", Form25, [](TForm25& f) {
+      SampleAs<CampaignScreen>("CampaignScreen_NotInvolved", campaignScreen, [](CampaignScreen& f) {
         CampaignSample(false);
         f.RefreshCampaignScreen();
       }),
       // A pirate hideout on offer; an owned one in debt with smuggling under
       // way, the pointer on its explore button.
-      Sample<TForm41>("TForm41", [](TForm41& f) {
+      Sample<PirateHideoutScreen>("PirateHideoutScreen", [](PirateHideoutScreen& f) {
         SetUpHideoutSample(false);
         f.UpdatePirateHideoutScreen();
       }),
-      Sample<TForm41>("TForm41_Owned", [](TForm41& f) {
+      Sample<PirateHideoutScreen>("PirateHideoutScreen_Owned", [](PirateHideoutScreen& f) {
         SetUpHideoutSample(true);
         f.UpdatePirateHideoutScreen();
         f.Buttons.Hover(3);
       }),
-      Sample<TForm44>("TForm44", [](TForm44& f) { f.Buttons.Hover(1); }),
+      Sample<FleetCommandScreen>("FleetCommandScreen", [](FleetCommandScreen& f) { f.Buttons.Hover(1); }),
       // The own faction's capital with a defence upgrade under way, and a
       // system deep in public debts.
-      Sample<TForm45>("TForm45", [](TForm45& f) {
+      Sample<SystemManagementScreen>("SystemManagementScreen", [](SystemManagementScreen& f) {
         SetUpOwnSystemSample(false);
         f.UpdatePlanetControlScreen();
-        f.Buttons.Hover(TForm45::kButtonDefence);
+        f.Buttons.Hover(SystemManagementScreen::kButtonDefence);
       }),
-      Sample<TForm45>("TForm45_Debts", [](TForm45& f) {
+      Sample<SystemManagementScreen>("SystemManagementScreen_Debts", [](SystemManagementScreen& f) {
         SetUpOwnSystemSample(true);
         f.UpdatePlanetControlScreen();
       }),
       // The personal status of a veteran Federation captain, Back under the pointer.
-      SampleAs<TForm26>("TForm26", Form26, [](TForm26& f) {
+      SampleAs<PersonalStatusScreen>("PersonalStatusScreen", personalStatusScreen, [](PersonalStatusScreen& f) {
         SetUpVeteranOfficer();
         UpdatePersonalStatusScreen();
         f.Buttons.Hover(3);
       }),
       // The tutorial's panel on the personal status: the skills step.
-      SampleAs<TForm26>("TForm26_Tutorial", Form26, [](TForm26& f) {
+      SampleAs<PersonalStatusScreen>("PersonalStatusScreen_Tutorial", personalStatusScreen, [](PersonalStatusScreen& f) {
         SetUpVeteranOfficer();
         UpdatePersonalStatusScreen();
-        AtTutorialStep(f, Form26, tsOpenSkillTree);
+        AtTutorialStep(f, personalStatusScreen, tsOpenSkillTree);
       }),
       // The retirement's rank and medals step of that captain.
-      SampleAs<TFMessage9>("TFMessage9", FMessage9, [](TFMessage9& f) {
+      SampleAs<RetirementScoreScreen>("RetirementScoreScreen", retirementScoreScreen, [](RetirementScoreScreen& f) {
         SetUpVeteranOfficer();
         std::int64_t score = 172'400;
         const RetirementStepView step = RetirementPromotionStep(score);
@@ -1151,7 +1151,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
       }),
       // The last step of the retirement of a galactic emperor, its score line beyond 32 bits.
-      Sample<TFMessage8>("TFMessage8_Retirement", [](TFMessage8& f) {
+      Sample<EventNotice>("EventNotice_Retirement", [](EventNotice& f) {
         SetUpVeteranOfficer();
         Player[TPlayerRecord::Faction] = 5;
         Player[TPlayerRecord::CivilWarWon] = 1;
@@ -1166,14 +1166,14 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.RetirementScreen_ScoreText.Show();
       }),
       // The ladder with the captain's career as a tycoon.
-      SampleAs<TFRetire2>("TFRetire2", FRetire2, [](TFRetire2& f) {
+      SampleAs<RetirementLadder>("RetirementLadder", retirementLadder, [](RetirementLadder& f) {
         SetUpVeteranOfficer();
         const RetirementOutcome outcome = RetirementOutcomeFor(912'000);
         ShowRetirementOutcome(outcome.step, outcome.title);
         f.Label1.SetCaption(outcome.text);
       }),
       // The table just after the captain's retirement entered it at place 2.
-      SampleAs<TForm23>("TForm23", Form23, [](TForm23& f) {
+      SampleAs<HighScoreScreen>("HighScoreScreen", highScoreScreen, [](HighScoreScreen& f) {
         SetUpVeteranOfficer();
         SetGeneralDataDefaults();  // the table a clean install starts with
         PlayerName = "Mara Voss";
@@ -1182,13 +1182,13 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
       // Landed at the local capital of the mid-game's system, with "Explore
       // planet" under the pointer; then at a capital shown by its city.
-      Sample<TForm6>("TForm6", [](TForm6& f) {
+      Sample<PlanetScreen>("PlanetScreen", [](PlanetScreen& f) {
         SetUpMidGame();
         PlayerShip[TShipRecord::Location] = 2;
         f.UpdatePlanetScreen();
         f.Buttons.Hover(7);
       }),
-      Sample<TForm6>("TForm6_City", [](TForm6& f) {
+      Sample<PlanetScreen>("PlanetScreen_City", [](PlanetScreen& f) {
         SetUpMidGame();
         for (int s = 1; s <= kSystemCount; ++s)
           for (int l = 1; l <= kSlotCount; ++l)
@@ -1201,7 +1201,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
       }),
       // The governor of the mid-game's system greeting an officer of his own
       // faction at war; then the governor of a system of the player's empire.
-      Sample<TForm12>("TForm12", [](TForm12& f) {
+      Sample<GovernorScreen>("GovernorScreen", [](GovernorScreen& f) {
         SetUpMidGame();
         PlayerShip[TShipRecord::Location] = 2;
         const int s = PlayerShip[TShipRecord::System];
@@ -1210,7 +1210,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
         f.UpdateGovernorScreen();
         f.Buttons.Hover(1);
       }),
-      Sample<TForm12>("TForm12_Empire", [](TForm12& f) {
+      Sample<GovernorScreen>("GovernorScreen_Empire", [](GovernorScreen& f) {
         SetUpMidGame();
         PlayerShip[TShipRecord::Location] = 2;
         const int s = PlayerShip[TShipRecord::System];

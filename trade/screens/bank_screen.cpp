@@ -1,4 +1,4 @@
-// The bank screen TForm32.
+// The bank screen BankScreen.
 #include "trade/screens/bank_screen.h"
 
 #include <initializer_list>
@@ -10,7 +10,7 @@
 #include "ui/accessibility.h"
 
 std::int32_t BankScreenHover = 0;
-TForm32* Form32 = nullptr;
+BankScreen* bankScreen = nullptr;
 
 namespace {
 
@@ -23,7 +23,7 @@ void SetButtonHint(ui::Image& picture, ui::Label& caption, const char* hint) {
 
 }  // namespace
 
-TForm32::TForm32() : ui::Form("TForm32", 640, 420, {.caption = "Federal bank"}) {
+BankScreen::BankScreen() : ui::Form("BankScreen", 640, 420, {.caption = "Federal bank"}) {
   screen_style::FramedBackground(BackgroundPicture, "BankScreen_01.jpg");
   for (ui::Panel* panel : {&Background, &LoanBox, &BondBox}) screen_style::Well(*panel);
   CurrentLoan_Panel.SetColor(ui::Rgb(30, 22, 20));
@@ -69,7 +69,7 @@ TForm32::TForm32() : ui::Form("TForm32", 640, 420, {.caption = "Federal bank"}) 
   Buttons.SetClick(5, [this] { SpeedButton5Click(); });
 }
 
-void TForm32::UpdateBankScreen() {
+void BankScreen::UpdateBankScreen() {
   const BankScreenView view = GetBankScreenView();
   Label7.SetCaption(view.credits);
   Label8.SetCaption(view.loanHeading);
@@ -98,32 +98,32 @@ void TForm32::UpdateBankScreen() {
   Label6.SetCaption(view.bondsOffer);
 }
 
-void TForm32::Open() {
+void BankScreen::Open() {
   UpdateBankScreen();
   ShowModal();
 }
 
-void TForm32::SpeedButton2Click() {
+void BankScreen::SpeedButton2Click() {
   PlayButtonSound();
   TakeSmallLoan();
 }
 
-void TForm32::SpeedButton4Click() {
+void BankScreen::SpeedButton4Click() {
   PlayButtonSound();
   TakeLargeLoanOrPayDebt();
 }
 
-void TForm32::SpeedButton9Click() {
+void BankScreen::SpeedButton9Click() {
   PlayButtonSound();
   BuyWarBonds();
 }
 
-void TForm32::SpeedButton5Click() {
+void BankScreen::SpeedButton5Click() {
   PlayButtonSound();
   SellWarBonds();
 }
 
-void TForm32::SpeedButton3Click() {
+void BankScreen::SpeedButton3Click() {
   PlayButtonSound();
   Close();
 }
@@ -131,9 +131,9 @@ void TForm32::SpeedButton3Click() {
 void InstallBankScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.ShowBankScreen = [] {
-    if (Form32) Form32->Open();
+    if (bankScreen) bankScreen->Open();
   };
   calls.UpdateBankScreen = [] {
-    if (Form32) Form32->UpdateBankScreen();
+    if (bankScreen) bankScreen->UpdateBankScreen();
   };
 }

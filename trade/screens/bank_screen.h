@@ -11,9 +11,9 @@
 // 0 none, 1 large loan or pay debt, 2 small loan, 3 leave, 4 buy war bonds, 5 sell war bonds.
 extern std::int32_t BankScreenHover;
 
-class TForm32 : public ui::Form {
+class BankScreen : public ui::Form {
  public:
-  TForm32();
+  BankScreen();
 
   ui::Image BackgroundPicture{this, "BackgroundPicture", 0, 0, 640, 420};
   ui::Panel Background{this, "Background", 0, 0, 640, 420};
@@ -64,7 +64,7 @@ class TForm32 : public ui::Form {
   void SpeedButton3Click();  // leave
 };
 
-extern TForm32* Form32;
+extern BankScreen* bankScreen;
 
 // Installs the bank's entries of the screen calls (opening and refresh).
 void InstallBankScreenCalls();

@@ -1,4 +1,4 @@
-// The spaceport bar TForm20.
+// The spaceport bar BarScreen.
 #include "trade/screens/bar_screen.h"
 
 #include "audio/sound_effects.h"
@@ -9,9 +9,9 @@
 #include "trade/bar.h"
 
 std::int32_t BarScreenHover = 0;
-TForm20* Form20 = nullptr;
+BarScreen* barScreen = nullptr;
 
-TForm20::TForm20() : ui::Form("TForm20", 500, 290, {.color = ui::Rgb(22, 15, 11), .caption = "Spaceport bar"}) {
+BarScreen::BarScreen() : ui::Form("BarScreen", 500, 290, {.color = ui::Rgb(22, 15, 11), .caption = "Spaceport bar"}) {
   screen_style::ReadsCredits(*this);
   screen_style::FramedBackground(Interface1, "SpacePortBarScreen_01.jpg");
   screen_style::Well(PictureFrame);
@@ -33,36 +33,36 @@ TForm20::TForm20() : ui::Form("TForm20", 500, 290, {.color = ui::Rgb(22, 15, 11)
   Buttons.SetClick(4, [this] { SpeedButton4Click(); });
 }
 
-void TForm20::Interface4Click() {
+void BarScreen::Interface4Click() {
   PlayButtonSound();
   OrderDrink();
 }
 
-void TForm20::SpeedButton1Click() {
+void BarScreen::SpeedButton1Click() {
   PlayButtonSound();
   CallScreen(Screens().ShowCrewHiringScreen);
 }
 
-void TForm20::Interface6Click() {
-  FMessage4Result = daNone;
+void BarScreen::Interface6Click() {
+  YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Retire?"),
              std::string("Do you really wish to retire? (The game would be over and the highscore would be "
                          "calculated)."));
   // The retirement sequence ends the game and closes this screen, the planet
   // screen and the navigation screen; it comes with the career rules.
-  if (FMessage4Result == daYes) CallRule(Rules().RetirementSequence);
+  if (YesNoQuestionResult == daYes) CallRule(Rules().RetirementSequence);
 }
 
-void TForm20::SpeedButton4Click() {
+void BarScreen::SpeedButton4Click() {
   PlayButtonSound();
   Close();
 }
 
 void InstallBarScreenCalls() {
   Screens().ShowBarScreen = [] {
-    if (Form20) Form20->ShowModal();
+    if (barScreen) barScreen->ShowModal();
   };
   Screens().CloseBarScreen = [] {
-    if (Form20 && Form20->Visible()) Form20->Close();
+    if (barScreen && barScreen->Visible()) barScreen->Close();
   };
 }

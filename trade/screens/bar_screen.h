@@ -10,9 +10,9 @@
 // 0 none, 1 order a drink, 2 hire crewmen, 3 retire, 4 close.
 extern std::int32_t BarScreenHover;
 
-class TForm20 : public ui::Form {
+class BarScreen : public ui::Form {
  public:
-  TForm20();
+  BarScreen();
 
   ui::Image Interface1{this, "Interface1", 0, 0, 500, 290};
   ui::Label Label5{this, "Label5", 20, 12, 300, 26, "Spaceport bar:"};
@@ -36,7 +36,7 @@ class TForm20 : public ui::Form {
   void SpeedButton4Click();  // close
 };
 
-extern TForm20* Form20;
+extern BarScreen* barScreen;
 
 // Installs the bar's entry of the screen calls (the planet screen's opening).
 void InstallBarScreenCalls();

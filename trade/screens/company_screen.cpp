@@ -1,4 +1,4 @@
-// The company screen TForm31.
+// The company screen CompanyScreen.
 #include "trade/screens/company_screen.h"
 
 #include <string>
@@ -12,7 +12,7 @@
 #include "ui/accessibility.h"
 
 std::int32_t CompanyScreenHover = 0;
-TForm31* Form31 = nullptr;
+CompanyScreen* companyScreen = nullptr;
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string ButtonPicture(int number, bool highlighted) {
 
 }  // namespace
 
-TForm31::TForm31() : ui::Form("TForm31", 773, 574, {.caption = "Company"}) {
+CompanyScreen::CompanyScreen() : ui::Form("CompanyScreen", 773, 574, {.caption = "Company"}) {
   Image1.LoadPicture("Companyscreen_01.jpg");
   Image2.LoadPicture("Companyscreen_02.jpg");
   Image3.LoadPicture("Companyscreen_13.jpg");
@@ -134,9 +134,9 @@ TForm31::TForm31() : ui::Form("TForm31", 773, 574, {.caption = "Company"}) {
   OnActivate = [this] { FormActivate(); };
 }
 
-ui::Image& TForm31::TickBox(std::int32_t box) { return box == 1 ? Image8 : (box == 2 ? Image9 : Image10); }
-ui::Label& TForm31::TickBoxCaption(std::int32_t box) { return box == 1 ? Label27 : (box == 2 ? Label28 : Label29); }
-ui::Image& TForm31::UpgradePicture(std::int32_t level) {
+ui::Image& CompanyScreen::TickBox(std::int32_t box) { return box == 1 ? Image8 : (box == 2 ? Image9 : Image10); }
+ui::Label& CompanyScreen::TickBoxCaption(std::int32_t box) { return box == 1 ? Label27 : (box == 2 ? Label28 : Label29); }
+ui::Image& CompanyScreen::UpgradePicture(std::int32_t level) {
   switch (level) {
     case 2: return UpgradePicture2;
     case 3: return UpgradePicture3;
@@ -145,7 +145,7 @@ ui::Image& TForm31::UpgradePicture(std::int32_t level) {
   }
 }
 
-void TForm31::UpdateCompanyScreen() {
+void CompanyScreen::UpdateCompanyScreen() {
   const CompanyScreenView view = GetCompanyScreenView();
   Label1.SetCaption(view.name);
   Edit1.SetText(view.name);
@@ -176,17 +176,17 @@ void TForm31::UpdateCompanyScreen() {
   UpdateCompanyDescription();
 }
 
-void TForm31::UpdateCompanyDescription() {
+void CompanyScreen::UpdateCompanyDescription() {
   std::int32_t s = 0, l = 0;
   Label6.SetCaption(CompanyPlace(s, l) ? CompanyDescription(s, l) : std::string());
 }
 
-void TForm31::UpdateTickBoxes() {
+void CompanyScreen::UpdateTickBoxes() {
   for (std::int32_t box = 1; box <= 3; ++box)
     TickBox(box).LoadPicture(CompanyOrdered(box) ? "Tickbox_pressed.jpg" : "Tickbox.jpg");
 }
 
-void TForm31::ShowCompanyUpgradeInfo(std::int32_t level) {
+void CompanyScreen::ShowCompanyUpgradeInfo(std::int32_t level) {
   if (level < 2 || level > 5) return;
   const CompanyUpgradeInfo info = GetCompanyUpgradeInfo(level);
   Label36.SetCaption(info.heading);
@@ -199,49 +199,49 @@ void TForm31::ShowCompanyUpgradeInfo(std::int32_t level) {
   Panel1.BringToFront();
 }
 
-void TForm31::UpgradeClick(std::int32_t level) {
+void CompanyScreen::UpgradeClick(std::int32_t level) {
   if (!CompanyUpgradeOffered(level)) return;
   PlayButtonSound();
   UpgradeCompany(level);
 }
 
-void TForm31::Button10Click() {
+void CompanyScreen::Button10Click() {
   PlayButtonSound();
   UnloadCompanySupply();
 }
 
-void TForm31::Button9Click() {
+void CompanyScreen::Button9Click() {
   PlayButtonSound();
   LoadCompanyProducts();
 }
 
-void TForm31::Button1Click() {
+void CompanyScreen::Button1Click() {
   PlayButtonSound();
   PayCompanyDebts();
 }
 
-void TForm31::Button2Click() {
+void CompanyScreen::Button2Click() {
   PlayButtonSound();
   WithdrawCompanyBalance();
 }
 
-void TForm31::Button4Click() {
+void CompanyScreen::Button4Click() {
   PlayButtonSound();
   if (EndCompanyBusiness()) Close();
 }
 
-void TForm31::Button6Click() {
+void CompanyScreen::Button6Click() {
   PlayButtonSound();
   Close();
 }
 
-void TForm31::TickBoxClick(std::int32_t box) {
+void CompanyScreen::TickBoxClick(std::int32_t box) {
   PlayButtonSound();
   ToggleCompanyOrder(box);
   UpdateTickBoxes();
 }
 
-void TForm31::Edit1Change() {
+void CompanyScreen::Edit1Change() {
   const std::string typed = Edit1.Text();
   const std::string name = RenameCompany(typed);
   // A character the game's files cannot hold shows as they keep it.
@@ -253,17 +253,17 @@ void TForm31::Edit1Change() {
   UpdateCompanyDescription();
 }
 
-void TForm31::FormActivate() { ReopenTradeWindowIfClosed(); }
+void CompanyScreen::FormActivate() { ReopenTradeWindowIfClosed(); }
 
 void InstallCompanyScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.UpdateCompanyScreen = [] {
-    if (Form31) Form31->UpdateCompanyScreen();
+    if (companyScreen) companyScreen->UpdateCompanyScreen();
   };
   calls.ShowCompanyScreen = [] {
-    if (!Form31) return;
-    Form31->Panel1.Hide();
-    Form31->UpdateCompanyScreen();
-    Form31->ShowModal();
+    if (!companyScreen) return;
+    companyScreen->Panel1.Hide();
+    companyScreen->UpdateCompanyScreen();
+    companyScreen->ShowModal();
   };
 }

@@ -14,9 +14,9 @@
 // debts, 6 withdraw, 7 end business, 8 close, 9 load, 10 unload.
 extern std::int32_t CompanyScreenHover;
 
-class TForm31 : public ui::Form {
+class CompanyScreen : public ui::Form {
  public:
-  TForm31();
+  CompanyScreen();
 
   static constexpr int kButtonPayDebts = 5, kButtonWithdraw = 6, kButtonEndBusiness = 7, kButtonClose = 8,
                        kButtonLoad = 9, kButtonUnload = 10;
@@ -144,4 +144,4 @@ class TForm31 : public ui::Form {
 // screen's ShowCompanyScreen, once it exists.
 void InstallCompanyScreenCalls();
 
-extern TForm31* Form31;
+extern CompanyScreen* companyScreen;

@@ -1,4 +1,4 @@
-// The crew hiring screen TForm21.
+// The crew hiring screen CrewHiringScreen.
 #include "trade/screens/crew_hiring_screen.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 #include "ui/accessibility.h"
 
 std::int32_t CrewHiringHover = 0;
-TForm21* Form21 = nullptr;
+CrewHiringScreen* crewHiringScreen = nullptr;
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
 
-TForm21::TForm21() : ui::Form("TForm21", 660, 470) {
+CrewHiringScreen::CrewHiringScreen() : ui::Form("CrewHiringScreen", 660, 470) {
   SetCaption("Crew hiring");
   Image1.LoadPicture("CrewHiringScreen_01.jpg");
   Image1.SetStretch(true);
@@ -111,23 +111,23 @@ TForm21::TForm21() : ui::Form("TForm21", 660, 470) {
   Timer1.OnTimer = [this] { Timer1Timer(); };
 }
 
-ui::Image& TForm21::PlusButton(int row) {
+ui::Image& CrewHiringScreen::PlusButton(int row) {
   std::array<ui::Image*, 6> buttons{nullptr, &Interface22, &Interface24, &Interface26, &Interface28, &Interface30};
   return *buttons.at(static_cast<std::size_t>(row));
 }
-ui::Image& TForm21::MinusButton(int row) {
+ui::Image& CrewHiringScreen::MinusButton(int row) {
   std::array<ui::Image*, 6> buttons{nullptr, &Interface23, &Interface25, &Interface27, &Interface29, &Interface31};
   return *buttons.at(static_cast<std::size_t>(row));
 }
-ui::Image& TForm21::CrewPicture(int row) {
+ui::Image& CrewHiringScreen::CrewPicture(int row) {
   std::array<ui::Image*, 6> pictures{nullptr, &Interface7, &Interface9, &Interface11, &Interface13, &Interface15};
   return *pictures.at(static_cast<std::size_t>(row));
 }
-ui::Label& TForm21::CountLabel(int row) {
+ui::Label& CrewHiringScreen::CountLabel(int row) {
   std::array<ui::Label*, 6> labels{nullptr, &Label1, &Label3, &Label19, &Label23, &Label30};
   return *labels.at(static_cast<std::size_t>(row));
 }
-ui::Label& TForm21::ReaderLabel(int row) {
+ui::Label& CrewHiringScreen::ReaderLabel(int row) {
   std::array<ui::Label*, 6> labels{nullptr,
                                    &BlindCompatibility_Label2,
                                    &BlindCompatibility_Label3,
@@ -137,7 +137,7 @@ ui::Label& TForm21::ReaderLabel(int row) {
   return *labels.at(static_cast<std::size_t>(row));
 }
 
-void TForm21::UpdateCrewHiringScreen() {
+void CrewHiringScreen::UpdateCrewHiringScreen() {
   const std::int32_t type = PlayerShip[TShipRecord::ShipType];
   Label16.SetCaption("$ " + FormatThousands(Player[TPlayerRecord::Credits]));
   Label12.SetCaption(GetShipName(type) + " class ship.");
@@ -154,24 +154,24 @@ void TForm21::UpdateCrewHiringScreen() {
   UpdateCrewHiringScreenReaderLabels();
 }
 
-void TForm21::UpdateCrewHiringScreenReaderLabels() {
+void CrewHiringScreen::UpdateCrewHiringScreenReaderLabels() {
   for (int row = 1; row <= 5; ++row) {
     ReaderLabel(row).SetVisible(BlindCompatibilityMode == 1);
     KindLabel[row].SetVisible(BlindCompatibilityMode != 1);
   }
 }
 
-void TForm21::Open() {
+void CrewHiringScreen::Open() {
   UpdateCrewHiringScreen();
   ShowModal();
 }
 
-void TForm21::StopRepeating() {
+void CrewHiringScreen::StopRepeating() {
   Timer1.SetEnabled(false);
   Timer1.SetInterval(kRestingInterval);
 }
 
-void TForm21::PlusMouseDown(int row) {
+void CrewHiringScreen::PlusMouseDown(int row) {
   PlayButtonSound();
   CrewHireStopped = 0;
   const std::string refusal = CrewHireRefusal(row);
@@ -188,9 +188,9 @@ void TForm21::PlusMouseDown(int row) {
   }
 }
 
-void TForm21::PlusMouseUp() { StopRepeating(); }
+void CrewHiringScreen::PlusMouseUp() { StopRepeating(); }
 
-void TForm21::Timer1Timer() {
+void CrewHiringScreen::Timer1Timer() {
   if (CrewHireStopped == 1) return;
   PlayButtonSound();
   Timer1.SetInterval(std::max(kFastestInterval, Timer1.Interval() - kIntervalStep));
@@ -198,22 +198,22 @@ void TForm21::Timer1Timer() {
   UpdateCrewHiringScreen();
 }
 
-void TForm21::Label28Click() {
+void CrewHiringScreen::Label28Click() {
   PlayButtonSound();
   ShowDroidsNotForSale();
 }
 
-void TForm21::MinusClick(int row) {
+void CrewHiringScreen::MinusClick(int row) {
   PlayButtonSound();
   if (DismissCrewMember(row)) UpdateCrewHiringScreen();
 }
 
-void TForm21::CrewPictureMouseDown(int row) {
+void CrewHiringScreen::CrewPictureMouseDown(int row) {
   PlayButtonSound();
   kInfo[row]();
 }
 
-void TForm21::SpeedButton4Click() {
+void CrewHiringScreen::SpeedButton4Click() {
   PlayButtonSound();
   StopRepeating();
   Close();
@@ -221,6 +221,6 @@ void TForm21::SpeedButton4Click() {
 
 void InstallCrewHiringScreenCalls() {
   Screens().ShowCrewHiringScreen = [] {
-    if (Form21) Form21->Open();
+    if (crewHiringScreen) crewHiringScreen->Open();
   };
 }

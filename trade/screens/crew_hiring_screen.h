@@ -15,9 +15,9 @@
 // order (+1, -1, +2, -2 ...), 11 "Back".
 extern std::int32_t CrewHiringHover;
 
-class TForm21 : public ui::Form {
+class CrewHiringScreen : public ui::Form {
  public:
-  TForm21();
+  CrewHiringScreen();
 
   ui::Image Image1{this, "Image1", 0, 0, 660, 470};
   ui::Label Label9{this, "Label9", 20, 14, 300, 24, "Crew hiring"};
@@ -108,7 +108,7 @@ class TForm21 : public ui::Form {
   void StopRepeating();
 };
 
-extern TForm21* Form21;
+extern CrewHiringScreen* crewHiringScreen;
 
 // Installs the crew hiring screen's screen call.
 void InstallCrewHiringScreenCalls();

@@ -1,4 +1,4 @@
-// The equipment screen TForm16.
+// The equipment screen EquipmentScreen.
 #include "trade/screens/equipment_screen.h"
 
 #include "audio/sound_effects.h"
@@ -14,7 +14,7 @@
 std::int32_t EquipmentClass = ecGuns;
 std::int32_t EquipmentHotSpotHover = 0;
 std::int32_t EquipmentScreenHover = 0;
-TForm16* Form16 = nullptr;
+EquipmentScreen* equipmentScreen = nullptr;
 
 namespace {
 
@@ -50,7 +50,7 @@ bool IsClass(int equipmentClass) { return equipmentClass >= ecGuns && equipmentC
 
 }  // namespace
 
-TForm16::HotSpot::HotSpot(QWidget* parent, const char* panel, const char* picture, const char* label)
+EquipmentScreen::HotSpot::HotSpot(QWidget* parent, const char* panel, const char* picture, const char* label)
     : Panel(parent, panel, 0, 0, kHotSpotWidth, kHotSpotHeight),
       Picture(&Panel, picture, 0, 0, kHotSpotWidth, kHotSpotHeight),
       BlindLabel(&Panel, label, 0, 0, kHotSpotWidth, kHotSpotHeight) {
@@ -63,7 +63,7 @@ TForm16::HotSpot::HotSpot(QWidget* parent, const char* panel, const char* pictur
   BlindLabel.SetLayout(ui::Layout::Center);
 }
 
-TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}) {
+EquipmentScreen::EquipmentScreen() : ui::Form("EquipmentScreen", 795, 432, {.caption = "Ship equipment"}) {
   UpgradeOption = {nullptr, &UpgradeOption1, &UpgradeOption2, &UpgradeOption3, &UpgradeOption4, &UpgradeOption5};
   BlindCompatibility_Label = {nullptr,
                               nullptr,
@@ -152,7 +152,7 @@ TForm16::TForm16() : ui::Form("TForm16", 795, 432, {.caption = "Ship equipment"}
   buttons_.SetClick(4, [this] { SpeedButton4Click(); });
 }
 
-TForm16::HotSpot& TForm16::HotSpotOf(int equipmentClass) {
+EquipmentScreen::HotSpot& EquipmentScreen::HotSpotOf(int equipmentClass) {
   switch (equipmentClass) {
     case ecGuns: return Upgrade_Guns;
     case ecMissiles: return Upgrade_Missile;
@@ -163,7 +163,7 @@ TForm16::HotSpot& TForm16::HotSpotOf(int equipmentClass) {
   }
 }
 
-void TForm16::Open(bool upgradeAllowed) {
+void EquipmentScreen::Open(bool upgradeAllowed) {
   Panel2.Hide();
   Label27.SetEnabled(upgradeAllowed);
   Interface9.SetEnabled(upgradeAllowed);
@@ -172,7 +172,7 @@ void TForm16::Open(bool upgradeAllowed) {
   ShowModal();
 }
 
-void TForm16::SetupEquipmentScreen() {
+void EquipmentScreen::SetupEquipmentScreen() {
   const std::optional<EquipmentSideView> view = GetEquipmentSideView(PlayerShip[TShipRecord::ShipType]);
   if (view) {
     Image1.LoadPicture(view->picture);
@@ -188,11 +188,11 @@ void TForm16::SetupEquipmentScreen() {
   UpdateEquipmentScreenReaderLabels();
 }
 
-void TForm16::ShowHotSpotPicture(int equipmentClass, const char* state) {
+void EquipmentScreen::ShowHotSpotPicture(int equipmentClass, const char* state) {
   HotSpotOf(equipmentClass).Picture.LoadPicture(std::string(HotSpotPrefix(equipmentClass)) + state + ".jpg");
 }
 
-void TForm16::ShowFittedEquipment(int equipmentClass) {
+void EquipmentScreen::ShowFittedEquipment(int equipmentClass) {
   const FittedEquipmentView view = ::ShowFittedEquipment(equipmentClass);
   Label16.SetCaption(view.credits);
   if (!IsClass(equipmentClass)) return;
@@ -211,7 +211,7 @@ void TForm16::ShowFittedEquipment(int equipmentClass) {
   }
 }
 
-void TForm16::UpdateEquipmentScreenReaderLabels() {
+void EquipmentScreen::UpdateEquipmentScreenReaderLabels() {
   const bool shown = BlindCompatibilityMode == 1;
   for (int n = 2; n <= 12; ++n) BlindCompatibility_Label[static_cast<std::size_t>(n)]->SetVisible(shown);
   if (!shown || !IsClass(Panel2.Tag)) return;
@@ -222,7 +222,7 @@ void TForm16::UpdateEquipmentScreenReaderLabels() {
   }
 }
 
-void TForm16::FillUpgradeOptions(int equipmentClass) {
+void EquipmentScreen::FillUpgradeOptions(int equipmentClass) {
   const UpgradeOffers offers = ::FillUpgradeOptions(equipmentClass);
   Panel2.Tag = equipmentClass;
   if (!offers.title.empty()) Label12.SetCaption(offers.title);
@@ -239,7 +239,7 @@ void TForm16::FillUpgradeOptions(int equipmentClass) {
   UpdateEquipmentScreenReaderLabels();
 }
 
-void TForm16::ShowModelDetail(std::int32_t model) {
+void EquipmentScreen::ShowModelDetail(std::int32_t model) {
   const ModelDetail detail = ::ShowModelDetail(Panel2.Tag, model);
   Label14.Tag = detail.model;
   Label14.SetCaption(detail.name);
@@ -256,20 +256,20 @@ void TForm16::ShowModelDetail(std::int32_t model) {
   Label26.SetCaption(detail.price);
 }
 
-void TForm16::RestoreHoveredHotSpot() {
+void EquipmentScreen::RestoreHoveredHotSpot() {
   if (IsClass(EquipmentHotSpotHover) && EquipmentHotSpotHover != EquipmentClass) {
     ShowHotSpotPicture(EquipmentHotSpotHover, "normal");
   }
 }
 
-void TForm16::HotSpotMouseDown(int equipmentClass) {
+void EquipmentScreen::HotSpotMouseDown(int equipmentClass) {
   PlayButtonSound();
   EquipmentClass = equipmentClass;
   ShowFittedEquipment(equipmentClass);
   RestoreHoveredHotSpot();
 }
 
-void TForm16::HotSpotMouseMove(int equipmentClass) {
+void EquipmentScreen::HotSpotMouseMove(int equipmentClass) {
   if (EquipmentHotSpotHover == equipmentClass) return;
   RestoreHoveredHotSpot();
   if (equipmentClass != EquipmentClass) {
@@ -278,24 +278,24 @@ void TForm16::HotSpotMouseMove(int equipmentClass) {
   }
 }
 
-void TForm16::Image3MouseMove() {
+void EquipmentScreen::Image3MouseMove() {
   RestoreHoveredHotSpot();
   EquipmentHotSpotHover = 0;
 }
 
-void TForm16::UpgradeOptionMouseDown(int offer) {
+void EquipmentScreen::UpgradeOptionMouseDown(int offer) {
   const std::int32_t model = offeredModels_[static_cast<std::size_t>(offer)];
   if (model == kNoModel) return;  // the empty slot offers nothing to look at or buy
   PlayButtonSound();
   ShowModelDetail(model);
 }
 
-void TForm16::SpeedButton1Click() {
+void EquipmentScreen::SpeedButton1Click() {
   PlayButtonSound();
   Close();
 }
 
-void TForm16::SpeedButton2Click() {
+void EquipmentScreen::SpeedButton2Click() {
   PlayButtonSound();
   const int equipmentClass = Panel2.Tag;
   const std::int32_t model = Label14.Tag;
@@ -306,7 +306,7 @@ void TForm16::SpeedButton2Click() {
   ShowModelDetail(model);
 }
 
-void TForm16::SpeedButton3Click() {
+void EquipmentScreen::SpeedButton3Click() {
   if (!Interface9.Enabled()) return;
   PlayButtonSound();
   FillUpgradeOptions(EquipmentClass);
@@ -317,7 +317,7 @@ void TForm16::SpeedButton3Click() {
   Panel2.raise();
 }
 
-void TForm16::SpeedButton4Click() {
+void EquipmentScreen::SpeedButton4Click() {
   PlayButtonSound();
   Panel2.Hide();
 }

@@ -14,9 +14,9 @@ extern std::int32_t EquipmentClass;         // the selected class 1..6
 extern std::int32_t EquipmentHotSpotHover;  // the class whose hot spot shows "mouseover" (0 none)
 extern std::int32_t EquipmentScreenHover;   // 0 none, 1 "Upgrade", 2 "Close", 3 "Buy", 4 the offer window's "Close"
 
-class TForm16 : public ui::Form {
+class EquipmentScreen : public ui::Form {
  public:
-  TForm16();
+  EquipmentScreen();
 
   ui::Image Image3{this, "Image3", 0, 0, 795, 432};
   ui::Label Label1{this, "Label1", 14, 8, 300, 22, "Ship equipment:"};
@@ -122,4 +122,4 @@ class TForm16 : public ui::Form {
   ui::PictureButtons buttons_{&EquipmentScreenHover};
 };
 
-extern TForm16* Form16;
+extern EquipmentScreen* equipmentScreen;

@@ -1,4 +1,4 @@
-// The fleet command screen TForm44.
+// The fleet command screen FleetCommandScreen.
 #include "trade/screens/fleet_command_screen.h"
 
 #include "audio/sound_effects.h"
@@ -7,9 +7,9 @@
 #include "trade/fleet_command.h"
 
 std::int32_t FleetControlHover = 0;
-TForm44* Form44 = nullptr;
+FleetCommandScreen* fleetCommandScreen = nullptr;
 
-TForm44::TForm44() : ui::Form("TForm44", 454, 300, {.color = ui::Rgb(12, 18, 30), .caption = "Fleet command"}) {
+FleetCommandScreen::FleetCommandScreen() : ui::Form("FleetCommandScreen", 454, 300, {.color = ui::Rgb(12, 18, 30), .caption = "Fleet command"}) {
   screen_style::ReadsCredits(*this);
   screen_style::FramedBackground(Interface1, "FleetCommand_Background.jpg");
   Image1.SetStretch(true);
@@ -28,22 +28,22 @@ TForm44::TForm44() : ui::Form("TForm44", 454, 300, {.color = ui::Rgb(12, 18, 30)
   Buttons.SetClick(4, [this] { SpeedButton4Click(); });
 }
 
-void TForm44::Interface4Click() {
+void FleetCommandScreen::Interface4Click() {
   PlayButtonSound();
   ShowFleetReport();
 }
 
-void TForm44::SpeedButton1Click() {
+void FleetCommandScreen::SpeedButton1Click() {
   PlayButtonSound();
   UpgradeFleet();
 }
 
-void TForm44::Interface6Click() {
+void FleetCommandScreen::Interface6Click() {
   PlayButtonSound();
   OrderFleetInvasion();
 }
 
-void TForm44::SpeedButton4Click() {
+void FleetCommandScreen::SpeedButton4Click() {
   PlayButtonSound();
   PlayPanelCloseSound();
   CloseFleetCommand();
@@ -52,6 +52,6 @@ void TForm44::SpeedButton4Click() {
 
 void InstallFleetCommandScreenCalls() {
   Screens().ShowFleetCommandScreen = [] {
-    if (Form44) Form44->ShowModal();
+    if (fleetCommandScreen) fleetCommandScreen->ShowModal();
   };
 }

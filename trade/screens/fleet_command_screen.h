@@ -12,9 +12,9 @@
 // invasion, 4 close.
 extern std::int32_t FleetControlHover;
 
-class TForm44 : public ui::Form {
+class FleetCommandScreen : public ui::Form {
  public:
-  TForm44();
+  FleetCommandScreen();
 
   ui::Image Interface1{this, "Interface1", 0, 0, 454, 300};  // the framed background with its header
   ui::Label Label5{this, "Label5", 18, 9, 300, 26, "Fleet command"};
@@ -39,4 +39,4 @@ class TForm44 : public ui::Form {
 // Installs the screen as the space objects' ShowFleetCommandScreen, once it exists.
 void InstallFleetCommandScreenCalls();
 
-extern TForm44* Form44;
+extern FleetCommandScreen* fleetCommandScreen;

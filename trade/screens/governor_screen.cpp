@@ -1,4 +1,4 @@
-// The governor's office TForm12.
+// The governor's office GovernorScreen.
 #include "trade/screens/governor_screen.h"
 
 #include "audio/sound_effects.h"
@@ -8,7 +8,7 @@
 #include "trade/governor_talk.h"
 
 std::int32_t GovernorScreenHover = 0;
-TForm12* Form12 = nullptr;
+GovernorScreen* governorScreen = nullptr;
 
 namespace {
 
@@ -19,7 +19,7 @@ void SetCommandEnabled(ui::Image& picture, ui::Label& caption, bool enabled) {
 
 }  // namespace
 
-TForm12::TForm12() : ui::Form("TForm12", 640, 370, {.color = ui::Rgb(14, 14, 22), .caption = "Governor"}) {
+GovernorScreen::GovernorScreen() : ui::Form("GovernorScreen", 640, 370, {.color = ui::Rgb(14, 14, 22), .caption = "Governor"}) {
   screen_style::FramedBackground(Image2, "GovernorMenu_01.jpg");
   screen_style::Well(PictureFrame);
   Image1.SetStretch(true);
@@ -44,7 +44,7 @@ TForm12::TForm12() : ui::Form("TForm12", 640, 370, {.color = ui::Rgb(14, 14, 22)
   Buttons.SetClick(5, [this] { Interface10Click(); });
 }
 
-void TForm12::UpdateGovernorScreen() {
+void GovernorScreen::UpdateGovernorScreen() {
   const GovernorOffice office = DescribeGovernorOffice();
   Image1.LoadPicture(office.portrait);
   Label3.SetCaption(office.popularity);
@@ -55,12 +55,12 @@ void TForm12::UpdateGovernorScreen() {
   SetCommandEnabled(Interface6, Label5, office.bribeEnabled);
 }
 
-void TForm12::Interface5Click() {
+void GovernorScreen::Interface5Click() {
   PlayButtonSound();
   if (TalkToGovernor().closeOffice) Close();
 }
 
-void TForm12::SpeedButton1Click() {
+void GovernorScreen::SpeedButton1Click() {
   if (!Label5.Enabled()) return;
   PlayButtonSound();
   if (OfficeManagesOwnSystem()) {
@@ -70,25 +70,25 @@ void TForm12::SpeedButton1Click() {
   BribeGovernor();
 }
 
-void TForm12::Interface7Click() {
+void GovernorScreen::Interface7Click() {
   if (!Label6.Enabled()) return;
   PlayButtonSound();
   AskForAmnesty();
 }
 
-void TForm12::Interface8Click() {
+void GovernorScreen::Interface8Click() {
   if (!Label8.Enabled()) return;
   PlayButtonSound();
   VisitFamily();
 }
 
-void TForm12::Interface10Click() {
+void GovernorScreen::Interface10Click() {
   PlayButtonSound();
   Close();
 }
 
 void InstallGovernorScreenCalls() {
   Screens().UpdateGovernorScreen = [] {
-    if (Form12) Form12->UpdateGovernorScreen();
+    if (governorScreen) governorScreen->UpdateGovernorScreen();
   };
 }

@@ -11,9 +11,9 @@
 // 0 none, 1 talk, 2 bribe, 3 amnesty, 4 family visit, 5 back.
 extern std::int32_t GovernorScreenHover;
 
-class TForm12 : public ui::Form {
+class GovernorScreen : public ui::Form {
  public:
-  TForm12();
+  GovernorScreen();
 
   ui::Image Image2{this, "Image2", 0, 0, 640, 370};
   ui::Label Label2{this, "Label2", 20, 12, 300, 28, "Governor"};
@@ -48,7 +48,7 @@ class TForm12 : public ui::Form {
   void Interface10Click();   // back
 };
 
-extern TForm12* Form12;
+extern GovernorScreen* governorScreen;
 
 // Installs the office's refresh in the screen calls.
 void InstallGovernorScreenCalls();

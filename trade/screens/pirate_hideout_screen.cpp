@@ -1,4 +1,4 @@
-// The pirate hideout screen TForm41.
+// The pirate hideout screen PirateHideoutScreen.
 #include "trade/screens/pirate_hideout_screen.h"
 
 #include <string>
@@ -11,7 +11,7 @@
 #include "trade/screens/trade_window.h"
 
 std::int32_t HideoutScreenHover = 0;
-TForm41* Form41 = nullptr;
+PirateHideoutScreen* pirateHideoutScreen = nullptr;
 
 namespace {
 
@@ -30,7 +30,7 @@ void Literal(ui::Label& label) { label.SetShowAccelChar(false); }
 
 }  // namespace
 
-TForm41::TForm41() : ui::Form("TForm41", 677, 575, {.caption = "Pirate hideout"}) {
+PirateHideoutScreen::PirateHideoutScreen() : ui::Form("PirateHideoutScreen", 677, 575, {.caption = "Pirate hideout"}) {
   screen_style::FramedBackground(Image1, "Pirate_Hideout_01.jpg");
   Image3.LoadPicture("Pirate_Hideout_04.jpg");
   Image4.LoadPicture("Pirate_Hideout_16.jpg");
@@ -112,7 +112,7 @@ TForm41::TForm41() : ui::Form("TForm41", 677, 575, {.caption = "Pirate hideout"}
   OnActivate = [this] { FormActivate(); };
 }
 
-void TForm41::UpdatePirateHideoutScreen() {
+void PirateHideoutScreen::UpdatePirateHideoutScreen() {
   const HideoutScreenView view = GetHideoutScreenView();
   Label1.SetCaption(view.name);
   if (Edit1.Text() != view.name && !Edit1.hasFocus()) Edit1.SetText(view.name);
@@ -137,65 +137,65 @@ void TForm41::UpdatePirateHideoutScreen() {
   Label15.SetEnabled(!view.owned);
 }
 
-void TForm41::Button11Click() {
+void PirateHideoutScreen::Button11Click() {
   PlayButtonSound();
   PayHideoutDebts();
 }
 
-void TForm41::Button12Click() {
+void PirateHideoutScreen::Button12Click() {
   PlayButtonSound();
   BuyHideout();
 }
 
-void TForm41::Button1Click() {
+void PirateHideoutScreen::Button1Click() {
   PlayButtonSound();
   ExploreHideout();
 }
 
-void TForm41::Button3Click() {
+void PirateHideoutScreen::Button3Click() {
   PlayButtonSound();
   HideAtHideout();
 }
 
-void TForm41::Button4Click() {
+void PirateHideoutScreen::Button4Click() {
   PlayButtonSound();
   CallScreen(Screens().ShowCrewHiringScreen);
 }
 
-void TForm41::Button5Click() {
+void PirateHideoutScreen::Button5Click() {
   PlayButtonSound();
-  if (!Form33) return;
+  if (!tradeWindow) return;
   if (TradeQuantityStep == 0) TradeQuantityStep = 10;
-  if (Form33->TradePanel.Visible() && Form33->Visible()) {
-    Form33->TradePanel.Hide();
-    Form33->Hide();
-    Form33->UpdateTradePanel();
+  if (tradeWindow->TradePanel.Visible() && tradeWindow->Visible()) {
+    tradeWindow->TradePanel.Hide();
+    tradeWindow->Hide();
+    tradeWindow->UpdateTradePanel();
     PlayPanelCloseSound();
   } else {
-    Form33->TradePanel.Show();
-    Form33->Show();
-    Form33->UpdateTradePanel();
+    tradeWindow->TradePanel.Show();
+    tradeWindow->Show();
+    tradeWindow->UpdateTradePanel();
     PlayPanelOpenSound();
   }
 }
 
-void TForm41::Button9Click() {
+void PirateHideoutScreen::Button9Click() {
   PlayButtonSound();
   if (AttackPirateOutpost()) Close();
 }
 
-void TForm41::Button2Click() {
+void PirateHideoutScreen::Button2Click() {
   PlayPanelCloseSound();
   LeaveHideout();
   Close();
 }
 
-void TForm41::ActionClick(std::int32_t action) {
+void PirateHideoutScreen::ActionClick(std::int32_t action) {
   PlayButtonSound();
   OrderHideoutAction(action);
 }
 
-void TForm41::Edit1Change() {
+void PirateHideoutScreen::Edit1Change() {
   const std::string typed = Edit1.Text();
   std::int32_t s = 0, l = 0;
   if (!HideoutPlace(s, l) || Locations[s][l][TLocationRecord::OwnedByPlayer] != 1) return;
@@ -208,19 +208,19 @@ void TForm41::Edit1Change() {
   UpdatePirateHideoutScreen();
 }
 
-void TForm41::FormActivate() { ReopenTradeWindowIfClosed(); }
+void PirateHideoutScreen::FormActivate() { ReopenTradeWindowIfClosed(); }
 
 void InstallPirateHideoutScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.UpdatePirateHideoutScreen = [] {
-    if (Form41) Form41->UpdatePirateHideoutScreen();
+    if (pirateHideoutScreen) pirateHideoutScreen->UpdatePirateHideoutScreen();
   };
   calls.ShowPirateHideoutScreen = [] {
-    if (!Form41) return;
-    Form41->UpdatePirateHideoutScreen();
-    Form41->ShowModal();
+    if (!pirateHideoutScreen) return;
+    pirateHideoutScreen->UpdatePirateHideoutScreen();
+    pirateHideoutScreen->ShowModal();
   };
   calls.ClosePirateHideoutScreen = [] {
-    if (Form41) Form41->Close();
+    if (pirateHideoutScreen) pirateHideoutScreen->Close();
   };
 }

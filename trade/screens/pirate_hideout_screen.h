@@ -14,9 +14,9 @@
 // 5 hire pirates, 6 contraband, 7 attack, 8 leave, 9..12 the four actions.
 extern std::int32_t HideoutScreenHover;
 
-class TForm41 : public ui::Form {
+class PirateHideoutScreen : public ui::Form {
  public:
-  TForm41();
+  PirateHideoutScreen();
 
   // The surroundings: header, the outpost's picture, the offer, the services,
   // the actions.
@@ -115,4 +115,4 @@ class TForm41 : public ui::Form {
 // Installs the screen's refresh, show and close as screen calls, once it exists.
 void InstallPirateHideoutScreenCalls();
 
-extern TForm41* Form41;
+extern PirateHideoutScreen* pirateHideoutScreen;

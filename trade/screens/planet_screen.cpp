@@ -1,4 +1,4 @@
-// The planet screen TForm6.
+// The planet screen PlanetScreen.
 #include "trade/screens/planet_screen.h"
 
 #include "audio/sound_effects.h"
@@ -12,10 +12,10 @@
 #include "ui/accessibility.h"
 
 std::int32_t PlanetScreenHover = 0;
-TForm6* Form6 = nullptr;
+PlanetScreen* planetScreen = nullptr;
 
-TForm6::TForm6()
-    : ui::Form("TForm6", 640, 420, {.color = ui::Rgb(10, 16, 26), .caption = "Planet"}),
+PlanetScreen::PlanetScreen()
+    : ui::Form("PlanetScreen", 640, 420, {.color = ui::Rgb(10, 16, 26), .caption = "Planet"}),
       ui::TutorialMessagePanels(this) {
   screen_style::FramedBackground(Image2, "PlanetScreen_01.jpg");
   screen_style::Well(PictureFrame);
@@ -62,7 +62,7 @@ TForm6::TForm6()
   OnClose = [] { PlanetScreenCloseAllowed = 0; };
 }
 
-void TForm6::UpdatePlanetScreen() {
+void PlanetScreen::UpdatePlanetScreen() {
   const PlanetHeader header = DescribePlanet(PlayerShip[TShipRecord::System], PlayerShip[TShipRecord::Location]);
   Label7.SetCaption(header.name);
   Label31.SetCaption(header.description);
@@ -72,34 +72,34 @@ void TForm6::UpdatePlanetScreen() {
   Label8.SetCaption(header.companyCaption.empty() ? "Buy a company" : header.companyCaption);
 }
 
-void TForm6::Interface3Click() {
+void PlanetScreen::Interface3Click() {
   PlayButtonSound();
-  if (!GovernorReceives() || !Form12) return;
-  Form12->UpdateGovernorScreen();
-  Form12->ShowModal();
+  if (!GovernorReceives() || !governorScreen) return;
+  governorScreen->UpdateGovernorScreen();
+  governorScreen->ShowModal();
 }
 
-void TForm6::SpeedButton2Click() {
+void PlanetScreen::SpeedButton2Click() {
   PlayButtonSound();
   CallScreen(Screens().ShowBankScreen);
 }
 
-void TForm6::SpeedButton3Click() {
+void PlanetScreen::SpeedButton3Click() {
   PlayButtonSound();
   CallScreen(Screens().ShowShipyardScreen);
 }
 
-void TForm6::SpeedButton4Click() {
+void PlanetScreen::SpeedButton4Click() {
   PlayButtonSound();
-  if (Form16) Form16->Open(true);
+  if (equipmentScreen) equipmentScreen->Open(true);
 }
 
-void TForm6::SpeedButton5Click() {
+void PlanetScreen::SpeedButton5Click() {
   PlayButtonSound();
   CallScreen(Screens().ShowBarScreen);
 }
 
-void TForm6::Label8Click() {
+void PlanetScreen::Label8Click() {
   PlayButtonSound();
   const bool offersPurchase = Label8.Caption() == "Buy a company";
   if (CompanyCommandAt(offersPurchase) != CompanyCommand::Open) return;
@@ -111,12 +111,12 @@ void TForm6::Label8Click() {
   CallScreen(Screens().ShowCompanyScreen);
 }
 
-void TForm6::Interface11Click() {
+void PlanetScreen::Interface11Click() {
   PlayButtonSound();
   ExplorePlanet();
 }
 
-void TForm6::Interface12Click() {
+void PlanetScreen::Interface12Click() {
   PlayButtonSound();
   PlayPanelCloseSound();
   LeavePlanet();
@@ -127,32 +127,32 @@ void TForm6::Interface12Click() {
   Close();
 }
 
-void TForm6::TradeClick() {
+void PlanetScreen::TradeClick() {
   PlayButtonSound();
   CallScreen(Screens().ShowTradeWindow);
 }
 
-void TForm6::CrewClick() {
+void PlanetScreen::CrewClick() {
   PlayButtonSound();
   CallScreen(Screens().ShowCrewHiringScreen);
 }
 
-void TForm6::FormActivate() { ReopenTradeWindowIfClosed(); }
+void PlanetScreen::FormActivate() { ReopenTradeWindowIfClosed(); }
 
 void InstallPlanetScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.UpdatePlanetScreen = [] {
-    if (Form6) Form6->UpdatePlanetScreen();
+    if (planetScreen) planetScreen->UpdatePlanetScreen();
   };
   calls.ShowPlanetScreen = [] {
-    if (!Form6) return;
-    Form6->UpdatePlanetScreen();
+    if (!planetScreen) return;
+    planetScreen->UpdatePlanetScreen();
     PlanetScreenCloseAllowed = 0;
-    Form6->ShowModal();
+    planetScreen->ShowModal();
   };
   calls.ClosePlanetScreen = [] {
-    if (!Form6 || !Form6->Visible()) return;
+    if (!planetScreen || !planetScreen->Visible()) return;
     PlanetScreenCloseAllowed = 1;
-    Form6->Close();
+    planetScreen->Close();
   };
 }

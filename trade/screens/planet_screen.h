@@ -12,9 +12,9 @@
 // 7 explore, 8 back to space, 9 trade, 10 crew.
 extern std::int32_t PlanetScreenHover;
 
-class TForm6 : public ui::Form, public ui::TutorialMessagePanels {
+class PlanetScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm6();
+  PlanetScreen();
 
   ui::Image Image2{this, "Image2", 0, 0, 640, 420};
   ui::Label Label7{this, "Label7", 20, 4, 600, 20};
@@ -66,7 +66,7 @@ class TForm6 : public ui::Form, public ui::TutorialMessagePanels {
   void FormActivate();
 };
 
-extern TForm6* Form6;
+extern PlanetScreen* planetScreen;
 
 // Installs the planet screen's entries of the screen calls: its refresh, its
 // showing at a landing and its close from outside.

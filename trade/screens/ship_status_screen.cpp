@@ -1,4 +1,4 @@
-// The ship status screen TForm39.
+// The ship status screen ShipStatusScreen.
 #include "trade/screens/ship_status_screen.h"
 
 #include "audio/sound_effects.h"
@@ -14,7 +14,7 @@
 std::int32_t ShipStatusMode = 1;
 std::int32_t ShipStatusHover = 0;
 std::uint8_t ShipStatusBlink = 0;
-TForm39* Form39 = nullptr;
+ShipStatusScreen* shipStatusScreen = nullptr;
 
 namespace {
 
@@ -26,7 +26,7 @@ void SetLine(ui::Label& label, const EquipmentLine& line) {
 
 }  // namespace
 
-TForm39::TForm39() : ui::Form("TForm39", 780, 584), ui::TutorialMessagePanels(this) {
+ShipStatusScreen::ShipStatusScreen() : ui::Form("ShipStatusScreen", 780, 584), ui::TutorialMessagePanels(this) {
   SetCaption("Ship status");
   Image1.LoadPicture("ShipStatusScreen_02.jpg");
   Image2.LoadPicture("ShipStatusScreen_04.jpg");
@@ -111,7 +111,7 @@ TForm39::TForm39() : ui::Form("TForm39", 780, 584), ui::TutorialMessagePanels(th
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
 }
 
-ui::Label& TForm39::EquipmentName(int equipmentClass) {
+ui::Label& ShipStatusScreen::EquipmentName(int equipmentClass) {
   switch (equipmentClass) {
     case ecGuns: return Label53;
     case ecMissiles: return Label52;
@@ -122,14 +122,14 @@ ui::Label& TForm39::EquipmentName(int equipmentClass) {
   }
 }
 
-void TForm39::ShowPlayerShipStatus() {
+void ShipStatusScreen::ShowPlayerShipStatus() {
   ShipStatusMode = 1;
   Timer1.SetEnabled(false);
   Label7.SetEnabled(true);
   Fill(PlayerShip);
 }
 
-void TForm39::ShowEnemyShipStatus() {
+void ShipStatusScreen::ShowEnemyShipStatus() {
   ShipStatusMode = 2;
   Timer1.SetInterval(1000);
   Timer1.SetEnabled(true);
@@ -137,7 +137,7 @@ void TForm39::ShowEnemyShipStatus() {
   Fill(EnemyShip);
 }
 
-void TForm39::Fill(const TDataRow& ship) {
+void ShipStatusScreen::Fill(const TDataRow& ship) {
   const ShipStatusText s = DescribeShipStatus(ship);
   shownType_ = ship[TShipRecord::ShipType];
   ShipNameValue.SetCaption(s.shipName);
@@ -188,14 +188,14 @@ void TForm39::Fill(const TDataRow& ship) {
   EffectTravel.SetCaption(s.effect.travel);
 }
 
-void TForm39::Interface7Click() {
+void ShipStatusScreen::Interface7Click() {
   PlayButtonSound();
   PlayPanelOpenSound();
-  if (ShipStatusMode != 1 || !Form16) return;
-  Form16->Open(false);
+  if (ShipStatusMode != 1 || !equipmentScreen) return;
+  equipmentScreen->Open(false);
 }
 
-void TForm39::Interface8Click() {
+void ShipStatusScreen::Interface8Click() {
   PlayButtonSound();
   if (TutorialActive == 1 && TutorialStep == tsCloseShipStatus) {
     CallScreen(Screens().TutorialLeaveStep, tsCloseShipStatus);
@@ -204,13 +204,13 @@ void TForm39::Interface8Click() {
   Close();
 }
 
-void TForm39::Timer1Timer() {
+void ShipStatusScreen::Timer1Timer() {
   Interface1.LoadPicture(ShipStatusBlink ? "ShipStatusScreen_01.jpg" : "ShipStatusScreen_01b.jpg");
   Interface3.LoadPicture(ShipStatusBlink ? "ShipStatusScreen_03.jpg" : "ShipStatusScreen_03b.jpg");
   ShipStatusBlink = ShipStatusBlink ? 0 : 1;
 }
 
-void TForm39::ShowEquipmentInfo(int equipmentClass) {
+void ShipStatusScreen::ShowEquipmentInfo(int equipmentClass) {
   PlayButtonSound();
   const EquipmentInfo info = DescribeEquipment(equipmentClass, shownType_, EquipmentName(equipmentClass).Tag);
   CallScreen(Screens().ShowMessage1, info.topic, info.text, info.picture);
@@ -218,13 +218,13 @@ void TForm39::ShowEquipmentInfo(int equipmentClass) {
 
 void InstallShipStatusScreenCalls() {
   Screens().ShowShipStatusScreen = [] {
-    if (!Form39) return;
-    Form39->ShowPlayerShipStatus();
-    Form39->ShowModal();
+    if (!shipStatusScreen) return;
+    shipStatusScreen->ShowPlayerShipStatus();
+    shipStatusScreen->ShowModal();
   };
   Screens().ShowEnemyShipStatusScreen = [] {
-    if (!Form39) return;
-    Form39->ShowEnemyShipStatus();
-    Form39->ShowModal();
+    if (!shipStatusScreen) return;
+    shipStatusScreen->ShowEnemyShipStatus();
+    shipStatusScreen->ShowModal();
   };
 }

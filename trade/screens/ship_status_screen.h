@@ -16,9 +16,9 @@ extern std::int32_t ShipStatusMode;   // 1 the player's ship, 2 the enemy
 extern std::int32_t ShipStatusHover;  // 0 none, 1 "Show equipment", 2 "Close", 3 the third button
 extern std::uint8_t ShipStatusBlink;  // the phase of the header blink
 
-class TForm39 : public ui::Form, public ui::TutorialMessagePanels {
+class ShipStatusScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
-  TForm39();
+  ShipStatusScreen();
 
   ui::Image Image1{this, "Image1", 0, 44, 780, 540};
   ui::Image Image2{this, "Image2", 12, 52, 382, 524};
@@ -137,7 +137,7 @@ class TForm39 : public ui::Form, public ui::TutorialMessagePanels {
   std::int32_t shownType_ = 0;
 };
 
-extern TForm39* Form39;
+extern ShipStatusScreen* shipStatusScreen;
 
 // Installs the ship status screen's screen calls (the player's ship, the enemy).
 void InstallShipStatusScreenCalls();

@@ -1,4 +1,4 @@
-// The shipyard TForm19.
+// The shipyard ShipyardScreen.
 #include "trade/screens/shipyard_screen.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 
 std::int32_t ShipyardSlot = 1;
 std::int32_t ShipyardHover = 0;
-TForm19* Form19 = nullptr;
+ShipyardScreen* shipyardScreen = nullptr;
 
 namespace {
 
@@ -26,7 +26,7 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= kShipyardSlotCount; }
 
 }  // namespace
 
-TForm19::TForm19() : ui::Form("TForm19", 800, 600, {.caption = "Kestrovan 5 - Shipyard"}) {
+ShipyardScreen::ShipyardScreen() : ui::Form("ShipyardScreen", 800, 600, {.caption = "Kestrovan 5 - Shipyard"}) {
   SetColor(ui::Rgb(6, 10, 20));
   screen_style::FramedBackground(Image1, "ShipPurchaseScreen_01.jpg");
   Pic_Ship = {nullptr,     &Pic_Ship1, &Pic_Ship2,  &Pic_Ship3,  &Pic_Ship4,  &Pic_Ship5, &Pic_Ship6,
@@ -105,16 +105,16 @@ TForm19::TForm19() : ui::Form("TForm19", 800, 600, {.caption = "Kestrovan 5 - Sh
   buttons_.RestoreOver(Pic_Ship12);
 }
 
-std::int32_t TForm19::SlotType(int slot) const { return IsSlot(slot) ? Pic_Ship[slot]->Tag : 0; }
+std::int32_t ShipyardScreen::SlotType(int slot) const { return IsSlot(slot) ? Pic_Ship[slot]->Tag : 0; }
 
-void TForm19::Open() {
+void ShipyardScreen::Open() {
   FillShipyardSlots();
   ShowShipForSale(1);
   buttons_.Restore();
   ShowModal();
 }
 
-void TForm19::FillShipyardSlots() {
+void ShipyardScreen::FillShipyardSlots() {
   const ShipyardSlots offers = ::FillShipyardSlots();
   Label16.SetCaption(offers.credits);
   for (int slot = 1; slot <= kShipyardSlotCount; ++slot) {
@@ -135,7 +135,7 @@ void TForm19::FillShipyardSlots() {
   UpdateShipyardScreenReaderLabels();
 }
 
-void TForm19::ShowShipForSale(int slot) {
+void ShipyardScreen::ShowShipForSale(int slot) {
   if (!IsSlot(slot)) return;
   ShipyardSlot = slot;
   const std::int32_t type = SlotType(slot);
@@ -155,7 +155,7 @@ void TForm19::ShowShipForSale(int slot) {
   Label33.SetCaption(ship.balance);
 }
 
-void TForm19::UpdateShipyardScreenReaderLabels() {
+void ShipyardScreen::UpdateShipyardScreenReaderLabels() {
   const bool shown = BlindCompatibilityMode != 0;
   BlindCompatibility_Label1.SetVisible(shown);
   for (int slot = 1; slot <= kShipyardSlotCount; ++slot) {
@@ -165,12 +165,12 @@ void TForm19::UpdateShipyardScreenReaderLabels() {
   }
 }
 
-void TForm19::Pic_ShipClick(int slot) {
+void ShipyardScreen::Pic_ShipClick(int slot) {
   PlayButtonSound();
   ShowShipForSale(slot);
 }
 
-void TForm19::SpeedButton3Click() {
+void ShipyardScreen::SpeedButton3Click() {
   PlayButtonSound();
   BuyShip(SlotType(ShipyardSlot), [this] {
     FillShipyardSlots();
@@ -178,24 +178,24 @@ void TForm19::SpeedButton3Click() {
   });
 }
 
-void TForm19::SpeedButton1Click() {
+void ShipyardScreen::SpeedButton1Click() {
   PlayButtonSound();
   Close();
 }
 
-void TForm19::Label27Click() {
+void ShipyardScreen::Label27Click() {
   if (shownType_ <= 0) return;
   const std::int32_t special = GetShipProperty(shownType_, spSpecial);
   CallScreen(Screens().ShowMessage3, GetShipSpecialName(special), GetShipSpecialDescription(special));
 }
 
-void TForm19::Label37Click() {
+void ShipyardScreen::Label37Click() {
   const std::int32_t type = shownType_;
   if (type <= 0) return;
   CallScreen(Screens().ShowMessage1, GetShipName(type), GetShipDescription(type), ShipScenePicture(type, "_Scene.jpg"));
 }
 
-void TForm19::BlindCompatibility_Label1Click() {
+void ShipyardScreen::BlindCompatibility_Label1Click() {
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   // The switch refreshes every screen's labels; this one at least is sure to be.
   UpdateShipyardScreenReaderLabels();
@@ -204,9 +204,9 @@ void TForm19::BlindCompatibility_Label1Click() {
 void InstallShipyardScreenCalls() {
   ScreenCalls& calls = Screens();
   calls.ShowShipyardScreen = [] {
-    if (Form19) Form19->Open();
+    if (shipyardScreen) shipyardScreen->Open();
   };
   calls.UpdateShipyardScreenReaderLabels = [] {
-    if (Form19) Form19->UpdateShipyardScreenReaderLabels();
+    if (shipyardScreen) shipyardScreen->UpdateShipyardScreenReaderLabels();
   };
 }

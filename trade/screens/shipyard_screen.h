@@ -12,9 +12,9 @@
 extern std::int32_t ShipyardSlot;   // the slot last shown in the detail panel (1..12)
 extern std::int32_t ShipyardHover;  // the highlighted button: 0 none, 1 Buy, 2 Close
 
-class TForm19 : public ui::Form {
+class ShipyardScreen : public ui::Form {
  public:
-  TForm19();
+  ShipyardScreen();
 
   ui::Image Image1{this, "Image1", 0, 0, 800, 600};
   ui::Label Label1{this, "Label1", 14, 8, 300, 22, "Shipyard:"};
@@ -112,7 +112,7 @@ class TForm19 : public ui::Form {
   std::int32_t shownType_ = 0;
 };
 
-extern TForm19* Form19;
+extern ShipyardScreen* shipyardScreen;
 
 // Installs the shipyard's screen calls (its opening and its screen-reader refresh).
 void InstallShipyardScreenCalls();

@@ -1,4 +1,4 @@
-// The system management screen TForm45.
+// The system management screen SystemManagementScreen.
 #include "trade/screens/system_management_screen.h"
 
 #include <string>
@@ -10,7 +10,7 @@
 #include "trade/own_systems.h"
 
 std::int32_t SystemScreenHover = 0;
-TForm45* Form45 = nullptr;
+SystemManagementScreen* systemManagementScreen = nullptr;
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string ButtonPicture(int number, bool highlighted) {
 
 }  // namespace
 
-TForm45::TForm45() : ui::Form("TForm45", 643, 580, {.caption = "Manage space system"}) {
+SystemManagementScreen::SystemManagementScreen() : ui::Form("SystemManagementScreen", 643, 580, {.caption = "Manage space system"}) {
   Image1.LoadPicture("System_management_01.jpg");
   Image2.LoadPicture("System_management_02.jpg");
   Image3.LoadPicture("System_management_12.jpg");
@@ -72,7 +72,7 @@ TForm45::TForm45() : ui::Form("TForm45", 643, 580, {.caption = "Manage space sys
   Label40.SetEnabled(false);
 }
 
-void TForm45::UpdatePlanetControlScreen() {
+void SystemManagementScreen::UpdatePlanetControlScreen() {
   const OwnSystemView view = GetOwnSystemView(OwnSystemOnScreen());
   Label3.SetCaption(view.faction);
   Label5.SetCaption(view.capital);
@@ -94,57 +94,57 @@ void TForm45::UpdatePlanetControlScreen() {
   for (ui::Label* line : {&Label33, &Label34}) line->SetFontColor(view.debts ? kDebtRed : kBalanceWhite);
 }
 
-void TForm45::Button2Click() {
+void SystemManagementScreen::Button2Click() {
   PlayButtonSound();
   SwitchTaxRate(OwnSystemOnScreen());
   UpdatePlanetControlScreen();
 }
 
-void TForm45::Button4Click() {
+void SystemManagementScreen::Button4Click() {
   PlayButtonSound();
   SwitchInfrastructure(OwnSystemOnScreen());
   UpdatePlanetControlScreen();
 }
 
-void TForm45::Button5Click() {
+void SystemManagementScreen::Button5Click() {
   PlayButtonSound();
   SwitchProduction(OwnSystemOnScreen());
   UpdatePlanetControlScreen();
 }
 
-void TForm45::Button6Click() {
+void SystemManagementScreen::Button6Click() {
   PlayButtonSound();
   SwitchDefence(OwnSystemOnScreen());
   UpdatePlanetControlScreen();
 }
 
-void TForm45::Button1Click() {
+void SystemManagementScreen::Button1Click() {
   PlayButtonSound();
   PayPublicDebts(OwnSystemOnScreen());
   UpdatePlanetControlScreen();
 }
 
-void TForm45::Button3Click() { PlayButtonSound(); }
+void SystemManagementScreen::Button3Click() { PlayButtonSound(); }
 
-void TForm45::Button11Click() {
+void SystemManagementScreen::Button11Click() {
   PlayButtonSound();
   // The map's opening plays the panel sound; its prices window takes this
   // system when it shows none yet.
   CallScreen(Screens().ShowGalaxyMap, OwnSystemOnScreen(), true);
 }
 
-void TForm45::Button13Click() {
+void SystemManagementScreen::Button13Click() {
   PlayButtonSound();
   Close();
 }
 
 void InstallSystemManagementScreenCalls() {
   Screens().ShowSystemManagementScreen = [] {
-    if (!Form45) return;
-    Form45->UpdatePlanetControlScreen();
-    Form45->ShowModal();
+    if (!systemManagementScreen) return;
+    systemManagementScreen->UpdatePlanetControlScreen();
+    systemManagementScreen->ShowModal();
   };
   Screens().CloseSystemManagementScreen = [] {
-    if (Form45) Form45->Close();
+    if (systemManagementScreen) systemManagementScreen->Close();
   };
 }

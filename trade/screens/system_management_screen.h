@@ -13,9 +13,9 @@
 // 4 defence, 5 pay debts, 6 diplomacy, 7 galaxy map, 8 close.
 extern std::int32_t SystemScreenHover;
 
-class TForm45 : public ui::Form {
+class SystemManagementScreen : public ui::Form {
  public:
-  TForm45();
+  SystemManagementScreen();
 
   static constexpr int kButtonTax = 1, kButtonInfrastructure = 2, kButtonProduction = 3, kButtonDefence = 4,
                        kButtonPayDebts = 5, kButtonDiplomacy = 6, kButtonGalaxyMap = 7, kButtonClose = 8;
@@ -103,4 +103,4 @@ class TForm45 : public ui::Form {
 // once it exists.
 void InstallSystemManagementScreenCalls();
 
-extern TForm45* Form45;
+extern SystemManagementScreen* systemManagementScreen;

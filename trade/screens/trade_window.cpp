@@ -1,4 +1,4 @@
-// The trade window TForm33.
+// The trade window TradeWindow.
 #include "trade/screens/trade_window.h"
 
 #include <array>
@@ -20,7 +20,7 @@
 std::int32_t TradeScreenHover = 0;
 std::uint8_t ReopenTradeWindow = 0;
 void (*ShowPlanetPriceLabels)(const TradePanelView& view) = nullptr;
-TForm33* Form33 = nullptr;
+TradeWindow* tradeWindow = nullptr;
 
 namespace {
 
@@ -42,13 +42,13 @@ bool TutorialAt(std::int32_t step) { return TutorialActive == 1 && TutorialStep 
 
 }  // namespace
 
-QRect TForm33::RowBounds(int good) {
+QRect TradeWindow::RowBounds(int good) {
   const int top = good <= 12 ? kLegalRowTops[static_cast<std::size_t>(good - 1)]
                              : kContrabandTop + (good - 13) * kContrabandSpacing;
   return QRect(kRowLeft, top, kRowWidth, kRowHeight);
 }
 
-const std::vector<ui::TableRow::Cell>& TForm33::GoodColumns() {
+const std::vector<ui::TableRow::Cell>& TradeWindow::GoodColumns() {
   // Under the heads Name, Price, Stock and You.
   static const std::vector<ui::TableRow::Cell> columns{{0, 114, ui::Alignment::Center},
                                                        {132, 65, ui::Alignment::Right, "price"},
@@ -57,8 +57,8 @@ const std::vector<ui::TableRow::Cell>& TForm33::GoodColumns() {
   return columns;
 }
 
-TForm33::TForm33()
-    : ui::Form("TForm33", 351, 560,
+TradeWindow::TradeWindow()
+    : ui::Form("TradeWindow", 351, 560,
                {.border = ui::BorderStyle::Single,
                 .stayOnTop = true,
                 .dragByClientArea = true,
@@ -144,7 +144,7 @@ TForm33::TForm33()
   OnClose = [this] { FormClose(); };
 }
 
-void TForm33::DragBy(ui::ControlEvents& background) {
+void TradeWindow::DragBy(ui::ControlEvents& background) {
   // The window covers its client area with the trade panel and its pictures,
   // so they carry the drag: the pointer keeps its place on the picture.
   background.OnMouseDown = [this](ui::MouseButton button, int x, int y) {
@@ -157,7 +157,7 @@ void TForm33::DragBy(ui::ControlEvents& background) {
   background.OnMouseUp = [this](ui::MouseButton, int, int) { dragging_ = false; };
 }
 
-void TForm33::UpdateTradePanel() {
+void TradeWindow::UpdateTradePanel() {
   BuildTradePanel(view_, TradePanel.Visible());
   SetText(Label23, view_.cargoSpace);
   for (int g = 1; g <= kGoodCount; ++g) {
@@ -178,10 +178,10 @@ void TForm33::UpdateTradePanel() {
   if (ShowPlanetPriceLabels) ShowPlanetPriceLabels(view_);
   // The galaxy prices window, when shown, selects the system held in its Tag
   // again to refresh its prices.
-  if (GalaxyPricesWindowShown()) SelectGalaxySystem(Form36->Tag);
+  if (GalaxyPricesWindowShown()) SelectGalaxySystem(galaxyPricesWindow->Tag);
 }
 
-void TForm33::ShowTradeWindow() {
+void TradeWindow::ShowTradeWindow() {
   if (TradeQuantityStep == 0) TradeQuantityStep = 10;
   TradePanel.Show();
   Show();
@@ -189,31 +189,31 @@ void TForm33::ShowTradeWindow() {
 }
 
 void ReopenTradeWindowIfClosed() {
-  if (ReopenTradeWindow == 0 || !Form33) return;
+  if (ReopenTradeWindow == 0 || !tradeWindow) return;
   ReopenTradeWindow = 0;
-  Form33->TradePanel.Show();
-  Form33->Show();
-  Form33->UpdateTradePanel();
+  tradeWindow->TradePanel.Show();
+  tradeWindow->Show();
+  tradeWindow->UpdateTradePanel();
   PlayPanelOpenSound();
 }
 
-void TForm33::PointTutorialAtBuy() {
+void TradeWindow::PointTutorialAtBuy() {
   if (TutorialAt(tsBuySupplies)) TutorialClick_Panel.PointAt(111, 480);
 }
 
-void TForm33::SelectGood(std::int32_t good) {
+void TradeWindow::SelectGood(std::int32_t good) {
   PlayButtonSound();
   SelectedGood = good;
   UpdateTradePanel();
   UpdateGalaxyPrices();
 }
 
-void TForm33::GoodLabelClick(std::int32_t good) {
+void TradeWindow::GoodLabelClick(std::int32_t good) {
   SelectGood(good);
   if (good == 1) PointTutorialAtBuy();
 }
 
-void TForm33::FormKeyDown(int& key) {
+void TradeWindow::FormKeyDown(int& key) {
   // Up and Down choose the good here; the focus follows the choice.
   if (key == ui::keys::Up) {
     SelectGood(GoodAbove(SelectedGood));
@@ -225,33 +225,33 @@ void TForm33::FormKeyDown(int& key) {
   }
 }
 
-void TForm33::StepClick(std::int32_t step) {
+void TradeWindow::StepClick(std::int32_t step) {
   PlayButtonSound();
   TradeQuantityStep = step;
   UpdateTradePanel();
 }
 
-void TForm33::Popup_Trade_Interface9Click() {
+void TradeWindow::Popup_Trade_Interface9Click() {
   PlayButtonSound();
   BuyAllGoods();
 }
 
-void TForm33::Popup_Trade_Interface10Click() {
+void TradeWindow::Popup_Trade_Interface10Click() {
   PlayButtonSound();
   SellAllGoods();
 }
 
-void TForm33::Popup_Trade_Interface11Click() {
+void TradeWindow::Popup_Trade_Interface11Click() {
   PlayButtonSound();
   BuyGoods();
 }
 
-void TForm33::Popup_Trade_Interface12Click() {
+void TradeWindow::Popup_Trade_Interface12Click() {
   PlayButtonSound();
   SellGoods();
 }
 
-void TForm33::Popup_Trade_Interface13Click() {
+void TradeWindow::Popup_Trade_Interface13Click() {
   PlayButtonSound();
   if (TutorialLocks(TutorialLock::CloseTradeWindow)) {
     CallScreen(Screens().ShowMessage3, std::string(kTutorialNoticeTopic),
@@ -269,7 +269,7 @@ void TForm33::Popup_Trade_Interface13Click() {
   }
 }
 
-void TForm33::FormClose() {
+void TradeWindow::FormClose() {
   if (!NavigationScreenShown()) return;
   TradePanel.Hide();
   Hide();
@@ -280,30 +280,30 @@ void InstallTradeWindowScreenCalls() {
   ScreenCalls& calls = Screens();
   // Nothing happens once the screens are destroyed.
   calls.UpdateTradePanel = [] {
-    if (Form33) Form33->UpdateTradePanel();
+    if (tradeWindow) tradeWindow->UpdateTradePanel();
   };
   calls.HideTradeWindow = [] {
-    if (!Form33) return;
-    Form33->TradePanel.Hide();
-    Form33->Hide();
+    if (!tradeWindow) return;
+    tradeWindow->TradePanel.Hide();
+    tradeWindow->Hide();
   };
   // The navigation screen's trade command.
   calls.ShowTradeWindow = [] {
-    if (Form33) Form33->ShowTradeWindow();
+    if (tradeWindow) tradeWindow->ShowTradeWindow();
   };
-  calls.IsTradeWindowShown = [] { return Form33 != nullptr && Form33->Visible(); };
+  calls.IsTradeWindowShown = [] { return tradeWindow != nullptr && tradeWindow->Visible(); };
   calls.CloseTradeWindowForLocationScreen = [] {
-    if (!Form33 || !Form33->Visible()) return;
+    if (!tradeWindow || !tradeWindow->Visible()) return;
     ReopenTradeWindow = 1;
-    Form33->TradePanel.Hide();
-    Form33->Hide();
+    tradeWindow->TradePanel.Hide();
+    tradeWindow->Hide();
   };
   // The navigation screen's price labels beside its map.
   ShowPlanetPriceLabels = [](const TradePanelView& view) {
-    if (!Form2) return;
-    for (int i = 1; i <= Form2->Price_Planet.Count(); ++i) {
-      Form2->Price_Planet[i].SetCaption(view.planetPrices[i].text);
-      Form2->Price_Planet[i].SetVisible(view.planetPrices[i].visible);
+    if (!navigationScreen) return;
+    for (int i = 1; i <= navigationScreen->Price_Planet.Count(); ++i) {
+      navigationScreen->Price_Planet[i].SetCaption(view.planetPrices[i].text);
+      navigationScreen->Price_Planet[i].SetVisible(view.planetPrices[i].visible);
     }
   };
 }

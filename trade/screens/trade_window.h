@@ -27,9 +27,9 @@ extern std::uint8_t ReopenTradeWindow;
 // (while none is installed the trade window fills only its own table).
 extern void (*ShowPlanetPriceLabels)(const TradePanelView& view);
 
-class TForm33 : public ui::Form {
+class TradeWindow : public ui::Form {
  public:
-  TForm33();
+  TradeWindow();
 
   static constexpr int kButtonBuyAll = 1, kButtonSellAll = 2, kButtonBuy = 3, kButtonSell = 4, kButtonClose = 5,
                        kFirstStepButton = 6;
@@ -140,4 +140,4 @@ void ReopenTradeWindowIfClosed();
 // screen calls, once it exists (the program creates it first).
 void InstallTradeWindowScreenCalls();
 
-extern TForm33* Form33;
+extern TradeWindow* tradeWindow;

@@ -4,8 +4,8 @@
 // the form's name and is ended at once; a scripted form still open a while
 // after its action fails too. No test can hang on a modal form.
 //
-//   ui::testing::ExpectModal("TFMessage4", [&](ui::Form&) { ui::testing::Click(FMessage4->Interface3); });
-//   FMessage4->ShowModal();
+//   ui::testing::ExpectModal("YesNoQuestion", [&](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface3); });
+//   yesNoQuestion->ShowModal();
 
 #include <functional>
 #include <string>

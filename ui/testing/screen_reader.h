@@ -2,7 +2,7 @@
 // A screen reader in tests: the game's forms read and pressed through Qt's
 // accessibility tree, the same calls the desktop's accessibility bus makes.
 //
-//   QAccessibleInterface* start = ui::testing::FindAccessible(Form1, "Start a new game");
+//   QAccessibleInterface* start = ui::testing::FindAccessible(startMenu, "Start a new game");
 //   ui::testing::PressAccessible(start);   // returns at once
 //   ui::testing::ProcessEvents();          // the press is done here
 

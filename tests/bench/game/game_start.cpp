@@ -18,7 +18,7 @@ int RunGameStart(const char* assets, const char* documents, void (*watch)()) {
 }
 
 int LaunchToStartMenu(const char* assets, const char* documents) {
-  return RunGameStart(assets, documents, [] { new ExitAfterFirstPaint(Form1); });
+  return RunGameStart(assets, documents, [] { new ExitAfterFirstPaint(startMenu); });
 }
 
 }  // namespace bench

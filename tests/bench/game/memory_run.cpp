@@ -122,7 +122,7 @@ void PlayGame() {
 // navigation screen, shown for the game, settles before the play goes on.
 void AnswerModal(ui::Form& form) {
   static bool inGame = false;
-  if (&form == Form2 && !inGame) {
+  if (&form == navigationScreen && !inGame) {
     inGame = true;
     QTimer::singleShot(kSettleMs, &PlayGame);
     return;
@@ -150,15 +150,15 @@ void OpenStartMenuScreensRepeatedly() {
 // new game.
 void StartNewGame() {
   Measure("start_menu");
-  const QWidget& highscores = Form1->Interface9.Widget();
+  const QWidget& highscores = startMenu->Interface9.Widget();
   const QPointF at = ui::MainWindow().mapFromGlobal(highscores.mapToGlobal(highscores.rect().center())).toPointF();
   QMouseEvent move(QEvent::MouseMove, at, at, ui::MainWindow().mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
   QCoreApplication::sendEvent(ui::MainWindow().windowHandle(), &move);
-  if (!Form24 || GameScreensMade()) std::_Exit(4);
+  if (!creditsScreen || GameScreensMade()) std::_Exit(4);
   Measure("start_menu_ready");
   ui::SetModalHook(&AnswerModal);
   OpenStartMenuScreensRepeatedly();
-  Form1->Interface6Click();
+  startMenu->Interface6Click();
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ int RunMemoryChild(const char* assets, const char* documents, const char* figure
   figuresFile = figures;
   saveFile = std::filesystem::path(documents) / "memory.kvx";
   return RunGameStart(assets, documents, [] {
-    new AfterFirstPaintSettled(Form1, [] { QTimer::singleShot(0, &StartNewGame); });
+    new AfterFirstPaintSettled(startMenu, [] { QTimer::singleShot(0, &StartNewGame); });
   });
 }
 

@@ -78,7 +78,7 @@ void PlayCombatRounds(ui::Form& combat) {
   CloseModal(combat);
 }
 
-void VisitPlanet(TForm6& planet) {
+void VisitPlanet(PlanetScreen& planet) {
   Wait(kShownMs);
   OpenShowClose([&] { planet.SpeedButton3Click(); });  // shipyard
   OpenShowClose([&] { planet.SpeedButton4Click(); });  // equipment
@@ -112,11 +112,11 @@ void AnswerModalScreen(ui::Form& form) {
     ui::ForceEndModal(form);
     return;
   }
-  if (&form == Form15)
+  if (&form == shipCombatScreen)
     PlayCombatRounds(form);
-  else if (&form == Form6)
-    VisitPlanet(*Form6);
-  else if (&form == Form28)
+  else if (&form == planetScreen)
+    VisitPlanet(*planetScreen);
+  else if (&form == fleetBattleScreen)
     LeaveFleetBattle(form);
   else {
     Wait(kShownMs);
@@ -125,20 +125,20 @@ void AnswerModalScreen(ui::Form& form) {
 }
 
 void OpenStartMenuScreens() {
-  OpenShowClose([] { Form1->Interface9Click(); });   // "Highscores"
-  OpenShowClose([] { Form1->Interface10Click(); });  // "Game settings"
-  OpenShowClose([] { Form1->Interface11Click(); });  // "Credits"
+  OpenShowClose([] { startMenu->Interface9Click(); });   // "Highscores"
+  OpenShowClose([] { startMenu->Interface10Click(); });  // "Game settings"
+  OpenShowClose([] { startMenu->Interface11Click(); });  // "Credits"
 }
 
 void OpenMainScreens() {
-  OpenShowClose([] { Form2->Interface14Command(); });  // trade
-  OpenShowClose([] { Form2->Interface10Command(); });  // the galaxy map
-  OpenShowClose([] { Form2->Interface15Command(); });  // missions
-  OpenShowClose([] { Form2->Interface16Command(); });  // sensors
-  OpenShowClose([] { Form2->Interface3MouseDown(); });  // personal status
+  OpenShowClose([] { navigationScreen->Interface14Command(); });  // trade
+  OpenShowClose([] { navigationScreen->Interface10Command(); });  // the galaxy map
+  OpenShowClose([] { navigationScreen->Interface15Command(); });  // missions
+  OpenShowClose([] { navigationScreen->Interface16Command(); });  // sensors
+  OpenShowClose([] { navigationScreen->Interface3MouseDown(); });  // personal status
   OpenShowClose([] {
     SelectedLocation = PlayerShip[TShipRecord::Location];
-    Form2->Interface12Command();  // lands: the planet screen and its buildings
+    navigationScreen->Interface12Command();  // lands: the planet screen and its buildings
   });
 }
 
@@ -161,7 +161,7 @@ void PlayShipFight() {
 }
 
 void PlayFleetBattle() {
-  OpenShowClose([] { Form2->Button5Click(); });
+  OpenShowClose([] { navigationScreen->Button5Click(); });
 }
 
 }  // namespace bench

@@ -85,13 +85,13 @@ class CareerEndScreens : public ::testing::Test {
 TEST_F(CareerEndScreens, ThePersonalStatusShowsTheCharacterAndOpensTheSkillsInViewMode) {
   std::string name, faction, credits, lives, criminal, summary;
   bool emptyEnabled = true;
-  ExpectModal("TForm26", [&](ui::Form& form) {
-    name = Form26->Label3.Text();
-    faction = Form26->Label4.Text();
-    credits = Form26->Label6.Text();
-    lives = Form26->Label8.Text();
-    criminal = Form26->Label12.Text();
-    summary = Form26->Label5.Text();
+  ExpectModal("PersonalStatusScreen", [&](ui::Form& form) {
+    name = personalStatusScreen->Label3.Text();
+    faction = personalStatusScreen->Label4.Text();
+    credits = personalStatusScreen->Label6.Text();
+    lives = personalStatusScreen->Label8.Text();
+    criminal = personalStatusScreen->Label12.Text();
+    summary = personalStatusScreen->Label5.Text();
     QAccessibleInterface* empty = FindAccessible(&form, "(Empty)");
     emptyEnabled = empty == nullptr || !empty->state().disabled;
     Press(&form, "View personal skills");
@@ -106,7 +106,7 @@ TEST_F(CareerEndScreens, ThePersonalStatusShowsTheCharacterAndOpensTheSkillsInVi
   EXPECT_EQ(summary.rfind("During your career you were known as", 0), 0u);
   EXPECT_FALSE(emptyEnabled) << "the button without a function is found, and disabled";
   EXPECT_EQ(calls, std::vector<std::string>{"skills viewed"});
-  EXPECT_FALSE(Form26->Visible());
+  EXPECT_FALSE(personalStatusScreen->Visible());
 }
 
 // Back during the tutorial's tour of the screens (after step 30) ends the
@@ -127,7 +127,7 @@ TEST_F(CareerEndScreens, BackDuringTheTutorialsTourOfTheScreensMovesToTheLastSte
     calls.clear();
     TutorialActive = 1;
     TutorialStep = c.step;
-    ExpectModal("TForm26", [](ui::Form& form) {
+    ExpectModal("PersonalStatusScreen", [](ui::Form& form) {
       Press(&form, "View personal skills");
       Press(&form, "Back");
     });
@@ -159,38 +159,38 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
     // The line drawn above the score is not read.
     for (const std::string& line : ui::testing::ReadAccessible(ui::testing::Accessible(&form)))
       lineRead = lineRead || line.find("____") != std::string::npos;
-    topics.push_back(FMessage8->Topic2.Text());
-    EXPECT_TRUE(FMessage8->RetirementScreen_ScoreText.Visible());
-    scoreLines.push_back(FMessage8->RetirementScreen_ScoreText.Text());
+    topics.push_back(eventNotice->Topic2.Text());
+    EXPECT_TRUE(eventNotice->RetirementScreen_ScoreText.Visible());
+    scoreLines.push_back(eventNotice->RetirementScreen_ScoreText.Text());
     Press(&form, "Continue");
   };
-  ExpectModal("TFMessage8", step);
-  ExpectModal("TFMessage8", step);
+  ExpectModal("EventNotice", step);
+  ExpectModal("EventNotice", step);
   std::string promotion, uniform;
-  ExpectModal("TFMessage9", [&](ui::Form& form) {
-    promotion = FMessage9->RetirementScreen_ScoreText.Text();
-    uniform = FMessage9->Panel5.Image33.PictureName();
+  ExpectModal("RetirementScoreScreen", [&](ui::Form& form) {
+    promotion = retirementScoreScreen->RetirementScreen_ScoreText.Text();
+    uniform = retirementScoreScreen->Panel5.Image33.PictureName();
     Press(&form, "Continue");
   });
-  ExpectModal("TFMessage8", step);
-  ExpectModal("TFMessage8", step);
-  ExpectModal("TFMessage8", step);
+  ExpectModal("EventNotice", step);
+  ExpectModal("EventNotice", step);
+  ExpectModal("EventNotice", step);
   std::string career, lit;
   std::vector<std::string> rungs;
   std::string reached;
   int litRows = 0;
-  ExpectModal("TFRetire2", [&](ui::Form& form) {
-    career = FRetire2->Label1.Text();
-    for (int n = 1; n <= TFRetire2::kSteps; ++n) {
-      const ui::Label& label = FRetire2->RowLabel(n);
+  ExpectModal("RetirementLadder", [&](ui::Form& form) {
+    career = retirementLadder->Label1.Text();
+    for (int n = 1; n <= RetirementLadder::kSteps; ++n) {
+      const ui::Label& label = retirementLadder->RowLabel(n);
       if (label.Visible()) rungs.push_back(label.Text());
       // A reader is told which rung is the career.
       QAccessibleInterface* read = ui::testing::FindAccessible(&form, label.Text());
       if (read != nullptr && read->text(QAccessible::Description).toStdString() == "Your career")
         reached = label.Text();
-      if (FRetire2->RowPicture(n).PictureName().find("ON_") == std::string::npos) {
+      if (retirementLadder->RowPicture(n).PictureName().find("ON_") == std::string::npos) {
         ++litRows;
-        lit = label.Text() + " on " + FRetire2->RowPicture(n).PictureName() +
+        lit = label.Text() + " on " + retirementLadder->RowPicture(n).PictureName() +
               (label.GetFont().color == ui::Rgb(128, 128, 128) ? " dimmed" : "");
       }
     }
@@ -198,10 +198,10 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   });
   std::string newest;
   std::vector<std::string> table;
-  ExpectModal("TForm23", [&](ui::Form& form) {
+  ExpectModal("HighScoreScreen", [&](ui::Form& form) {
     for (int n = 1; n <= 5; ++n)
-      if (Form23->NameSlot[n].GetFont().color == ui::Rgb(255, 255, 0))
-        newest += std::to_string(n) + " " + Form23->NameSlot[n].Text() + " " + Form23->ScoreSlot[n].Text();
+      if (highScoreScreen->NameSlot[n].GetFont().color == ui::Rgb(255, 255, 0))
+        newest += std::to_string(n) + " " + highScoreScreen->NameSlot[n].Text() + " " + highScoreScreen->ScoreSlot[n].Text();
     table = ui::testing::ReadAccessible(ui::testing::Accessible(&form));
     Press(&form, "Back");
   });
@@ -230,7 +230,7 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   EXPECT_NE(std::find(table.begin(), table.end(), row), table.end()) << row;
   EXPECT_EQ(std::find(table.begin(), table.end(), "label Ossian Drey"), table.end()) << "no cell on its own";
   EXPECT_EQ(calls, (std::vector<std::string>{"close bar", "close planet", "close navigation, game ended"}));
-  EXPECT_FALSE(FMessage8->RetirementScreen_ScoreText.Visible());
+  EXPECT_FALSE(eventNotice->RetirementScreen_ScoreText.Visible());
 }
 
 TEST_F(CareerEndScreens, RetiringAtTheBarEndsTheGameAndClosesTheBar) {
@@ -239,35 +239,35 @@ TEST_F(CareerEndScreens, RetiringAtTheBarEndsTheGameAndClosesTheBar) {
   Screens().ClosePlanetScreen = [] { calls.push_back("close planet"); };
   Screens().CloseNavigationScreen = [] { calls.push_back(GameEnded ? "close navigation, game ended" : "?"); };
   const auto cont = [](ui::Form& form) { Press(&form, "Continue"); };
-  ExpectModal("TForm20", [&](ui::Form& form) {
-    ExpectModal("TFMessage4", [](ui::Form& question) { Press(&question, "Yes"); });
-    for (const char* dialog : {"TFMessage8", "TFMessage8", "TFMessage9", "TFMessage8", "TFMessage8", "TFMessage8",
-                               "TFRetire2"})
+  ExpectModal("BarScreen", [&](ui::Form& form) {
+    ExpectModal("YesNoQuestion", [](ui::Form& question) { Press(&question, "Yes"); });
+    for (const char* dialog : {"EventNotice", "EventNotice", "RetirementScoreScreen", "EventNotice", "EventNotice", "EventNotice",
+                               "RetirementLadder"})
       ExpectModal(dialog, cont);
-    ExpectModal("TForm23", [](ui::Form& table) { Press(&table, "Back"); });
+    ExpectModal("HighScoreScreen", [](ui::Form& table) { Press(&table, "Back"); });
     Press(&form, "Retire");
   });
   Screens().ShowBarScreen();  // returns only once the bar has closed
-  EXPECT_FALSE(Form20->Visible());
+  EXPECT_FALSE(barScreen->Visible());
   EXPECT_TRUE(GameEnded);
   EXPECT_EQ(calls, (std::vector<std::string>{"close planet", "close navigation, game ended"}));
-  EXPECT_EQ(ui::testing::ModalLog().back(), "TForm23");
+  EXPECT_EQ(ui::testing::ModalLog().back(), "HighScoreScreen");
 }
 
 TEST_F(CareerEndScreens, TheStartMenuShowsTheHighScores) {
   std::vector<std::string> names;
   std::string firstScore;
   bool anyYellow = false;
-  ExpectModal("TForm23", [&](ui::Form& form) {
+  ExpectModal("HighScoreScreen", [&](ui::Form& form) {
     for (int n = 1; n <= 5; ++n) {
-      names.push_back(Form23->NameSlot[n].Text());
-      anyYellow = anyYellow || Form23->NameSlot[n].GetFont().color != ui::colors::White;
+      names.push_back(highScoreScreen->NameSlot[n].Text());
+      anyYellow = anyYellow || highScoreScreen->NameSlot[n].GetFont().color != ui::colors::White;
     }
-    firstScore = Form23->ScoreSlot[1].Text();
+    firstScore = highScoreScreen->ScoreSlot[1].Text();
     Press(&form, "Back");
   });
-  Form23->MarkNewestEntry(2);  // left from a retirement of this run
-  Form1->Interface9Click();  // "Highscores"
+  highScoreScreen->MarkNewestEntry(2);  // left from a retirement of this run
+  startMenu->Interface9Click();  // "Highscores"
   ASSERT_EQ(names.size(), 5u);
   EXPECT_EQ(names[0], HighScoreNames[1]);
   EXPECT_EQ(firstScore, "250,000");

@@ -62,13 +62,13 @@ class CareerScreens : public ::testing::Test {
     Screens() = ScreenCalls{};
     Rules() = RuleCalls{};
   }
-  static TForm17& tree() { return *Form17; }
-  static TForm42& promotion() { return *Form42; }
+  static SkillTreeScreen& tree() { return *skillTreeScreen; }
+  static PromotionScreen& promotion() { return *promotionScreen; }
   static void Continue(const char* form) {
     ExpectModal(form, [form](ui::Form&) {
-      if (std::string(form) == "TFMessage3") Click(FMessage3->Label1);
-      if (std::string(form) == "TFMessage6") Click(FMessage6->Label2);
-      if (std::string(form) == "TFMessage1") Click(FMessage1->Label1);
+      if (std::string(form) == "NoticeDialog") Click(noticeDialog->Label1);
+      if (std::string(form) == "ExperienceNotice") Click(experienceNotice->Label2);
+      if (std::string(form) == "PictureMessage") Click(pictureMessage->Label1);
     });
   }
   static void ReachNextLevel(int level) {
@@ -80,8 +80,8 @@ class CareerScreens : public ::testing::Test {
 TEST_F(CareerScreens, ARankLevelPromotesOnTheUniformThenTheTreeWaitsForAChoice) {
   Player[TPlayerRecord::CampaignRibbons] = 5;
   ReachNextLevel(3);
-  Continue("TFMessage3");  // "You have been promoted!"
-  ExpectModal("TForm42", [](ui::Form&) {
+  Continue("NoticeDialog");  // "You have been promoted!"
+  ExpectModal("PromotionScreen", [](ui::Form&) {
     EXPECT_EQ(promotion().Label2.Text(), "For your honorable service the Federation high command promotes you to:");
     EXPECT_EQ(promotion().Label3.Text(), GetRankTitle(1, 2));
     EXPECT_EQ(promotion().Image1.PictureName(), "uni-fed-2ndLt-shoulder.jpg");
@@ -99,8 +99,8 @@ TEST_F(CareerScreens, ARankLevelPromotesOnTheUniformThenTheTreeWaitsForAChoice) 
     EXPECT_TRUE(uniform.PilotWingsPicMiddle.Visible());
     Click(promotion().Topic);
   });
-  Continue("TFMessage3");  // "New ability"
-  ExpectModal("TForm17", [](ui::Form&) {
+  Continue("NoticeDialog");  // "New ability"
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
     EXPECT_FALSE(tree().CloseEnabled());
     EXPECT_FALSE(tree().PopupInterface_Panel.Visible());
     Click(tree().Topic);  // disabled: nothing happens
@@ -120,7 +120,7 @@ TEST_F(CareerScreens, ARankLevelPromotesOnTheUniformThenTheTreeWaitsForAChoice) 
     Click(tree().Popup_Interface4_Text);
   });
   CheckLevelUp();
-  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TFMessage3", "TForm42", "TFMessage3", "TForm17"}));
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"NoticeDialog", "PromotionScreen", "NoticeDialog", "SkillTreeScreen"}));
   EXPECT_EQ(OwnedAbilities[abFocusBeam], 1);
   EXPECT_EQ(AbilityBar[kFirstLearnedBarSlot], abFocusBeam);
   EXPECT_EQ(Player[TPlayerRecord::Rank], 2);
@@ -130,8 +130,8 @@ TEST_F(CareerScreens, ARibbonAndTheNextRankComposeTheUniformAgain) {
   Player[TPlayerRecord::Rank] = 2;
   Player[TPlayerRecord::CampaignRibbons] = 5;
   ReachNextLevel(4);
-  Continue("TFMessage3");
-  ExpectModal("TForm42", [](ui::Form&) {
+  Continue("NoticeDialog");
+  ExpectModal("PromotionScreen", [](ui::Form&) {
     EXPECT_EQ(promotion().Label4.Text(), "campaign ribbon");
     EXPECT_EQ(promotion().Image1.PictureName(), "Fed-Ribbon4.jpg");
     EXPECT_EQ(promotion().Image2.PictureName(), "FedAwardBackgr.jpg");
@@ -144,16 +144,16 @@ TEST_F(CareerScreens, ARibbonAndTheNextRankComposeTheUniformAgain) {
 
   // Level 7: rank 3, whose collar sits higher on the Federation uniform.
   ReachNextLevel(6);
-  Continue("TFMessage3");
-  ExpectModal("TForm42", [](ui::Form&) {
+  Continue("NoticeDialog");
+  ExpectModal("PromotionScreen", [](ui::Form&) {
     const DressUniformPanel& uniform = promotion().Panel5;
     EXPECT_EQ(uniform.ShoulderRankPic.PictureName(), "Uni-Fed-1stLt-shoulder.jpg");
     EXPECT_EQ(uniform.CollarRankPic.Top(), 37);
     EXPECT_EQ(promotion().Image1.PictureName(), "uni-fed-1stLt-shoulder.jpg");
     Click(promotion().Topic);
   });
-  Continue("TFMessage3");
-  ExpectModal("TForm17", [](ui::Form&) {
+  Continue("NoticeDialog");
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
     Click(tree().Image_Skill[1]);
     Click(tree().Popup_Interface4);
   });
@@ -170,7 +170,7 @@ TEST_F(CareerScreens, ViewModeShowsEveryNodeAndClosesThroughAScreenReader) {
   Screens().TutorialEnterStep = [](std::int32_t step) { steps.push_back("enter " + std::to_string(step)); };
   TutorialActive = 1;
   TutorialStep = 36;
-  ExpectModal("TForm17", [](ui::Form&) {
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
     EXPECT_TRUE(tree().CloseEnabled());
     EXPECT_EQ(tree().Image_Skill[1].PictureName(), GetAbilityIcon(abTargetLock) + "_over.jpg");
     EXPECT_EQ(tree().Image_Skill[3].PictureName(), GetAbilityIcon(abFocusBeam) + "_off.jpg");
@@ -189,7 +189,7 @@ TEST_F(CareerScreens, ViewModeShowsEveryNodeAndClosesThroughAScreenReader) {
     Click(tree().Topic);
   });
   CallScreen(Screens().ShowSkillTreeScreen, true);
-  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm17"}));
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"SkillTreeScreen"}));
   EXPECT_EQ(steps, (std::vector<std::string>{"leave 36", "enter 37"}));
   EXPECT_EQ(OwnedAbilities[abFocusBeam], 0);
   EXPECT_EQ(SkillTreeViewOnly, 0);
@@ -202,11 +202,11 @@ TEST_F(CareerScreens, AfterTheModeTheNodesReadAsTheCurrentTree) {
   constexpr int kBountyHunter = 4, kPirate = 6;
   BlindCompatibilityMode = 1;
   Player[TPlayerRecord::Profession] = kBountyHunter;
-  ExpectModal("TForm17", [](ui::Form&) { Click(tree().Topic); });
+  ExpectModal("SkillTreeScreen", [](ui::Form&) { Click(tree().Topic); });
   CallScreen(Screens().ShowSkillTreeScreen, true);
   BlindCompatibilityMode = 0;
   Player[TPlayerRecord::Profession] = kPirate;
-  ExpectModal("TForm17", [](ui::Form&) {
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
     int differs = 0;
     for (int n = 1; n <= kSkillNodeCount; ++n) {
       const ui::Image& node = tree().Image_Skill[n];
@@ -222,12 +222,12 @@ TEST_F(CareerScreens, AfterTheModeTheNodesReadAsTheCurrentTree) {
 
 TEST_F(CareerScreens, AChoiceWithNothingLeftToChooseCanStillBeClosed) {
   for (int node = 1; node <= kSkillNodeCount; ++node) LearnSkill(GetSkillTree(kFleetOfficer)[node]);
-  ExpectModal("TForm17", [](ui::Form&) {
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
     EXPECT_TRUE(tree().CloseEnabled());
     Click(tree().Topic);
   });
   CallScreen(Screens().ShowSkillTreeScreen, false);
-  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"TForm17"}));
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"SkillTreeScreen"}));
 }
 
 // In the mode's labels an owned, a choosable and a locked skill each read as
@@ -235,7 +235,7 @@ TEST_F(CareerScreens, AChoiceWithNothingLeftToChooseCanStillBeClosed) {
 TEST_F(CareerScreens, TheModesLabelsTellOwnedChoosableAndLocked) {
   BlindCompatibilityMode = 1;
   OwnedAbilities[abTargetLock] = 1;  // node 1; node 10 needs it, node 15 needs node 10
-  ExpectModal("TForm17", [](ui::Form&) {
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
     struct Case {
       int node;
       const char* state;
@@ -251,7 +251,7 @@ TEST_F(CareerScreens, TheModesLabelsTellOwnedChoosableAndLocked) {
   CallScreen(Screens().ShowSkillTreeScreen, false);
   EXPECT_EQ(OwnedAbilities[abTractorBeam], 1);
   // Chosen, node 10 reads as owned the next time, and node 15 can be chosen.
-  ExpectModal("TForm17", [](ui::Form&) {
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
     EXPECT_EQ(tree().BlindCompatibility_Label[11].Text(), tree().Image_Skill[10].Hint() + ", owned");
     EXPECT_EQ(tree().BlindCompatibility_Label[16].Text(), tree().Image_Skill[15].Hint() + ", can be chosen");
     Click(tree().Topic);
@@ -263,7 +263,7 @@ TEST_F(CareerScreens, TheModesLabelsTellOwnedChoosableAndLocked) {
 // cannot be chosen, and a pointer over it then leaves it dark.
 TEST_F(CareerScreens, AChoiceThatCannotBeMadeIsNeverLit) {
   OwnedAbilities[abTargetLock] = 1;  // node 10 can be chosen, node 15 is locked
-  ExpectModal("TForm17", [](ui::Form&) {
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
     Click(tree().Image_Skill[10]);
     ui::testing::MoveMouse(tree().Popup_Interface4);
     EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04b.jpg");
@@ -280,13 +280,13 @@ TEST_F(CareerScreens, AChoiceThatCannotBeMadeIsNeverLit) {
 
 TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   CombatTimers.PlayerMessage = CombatTimers.EnemyMessage = 2400;
-  ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Label1); });
+  ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Label1); });
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(CombatTimers.PlayerMessage, 100);
-  ExpectModal("TForm17", [](ui::Form&) {
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
     EXPECT_TRUE(tree().BlindCompatibility_Label[1].Visible());
     EXPECT_EQ(tree().BlindCompatibility_Label[2].Text().rfind(tree().Image_Skill[1].Hint() + ", ", 0), 0u);
-    Continue("TFMessage3");
+    Continue("NoticeDialog");
     Click(tree().BlindCompatibility_Label[1]);
     EXPECT_FALSE(tree().BlindCompatibility_Label[2].Visible());
     Click(tree().Topic);
@@ -297,7 +297,7 @@ TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   EXPECT_EQ(CombatTimers.EnemyMessage, 2400);
 
   // Declined, the mode stays off and the timers as they are.
-  ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Label2); });
+  ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Label2); });
   tree().BlindCompatibility_Label1Click();
   EXPECT_EQ(BlindCompatibilityMode, 0);
   EXPECT_EQ(CombatTimers.PlayerMessage, 2400);

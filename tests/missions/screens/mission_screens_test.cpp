@@ -35,16 +35,16 @@ void Offer(int slot, int type, int reward, int location) {
 
 // The message dialog with that topic, closed by its button.
 void ExpectMessage1(const char* topic) {
-  ExpectModal("TFMessage1", [topic](ui::Form&) {
-    EXPECT_EQ(FMessage1->Topic.Text(), topic);
-    Click(FMessage1->Interface6);
+  ExpectModal("PictureMessage", [topic](ui::Form&) {
+    EXPECT_EQ(pictureMessage->Topic.Text(), topic);
+    Click(pictureMessage->Interface6);
   });
 }
 
 class MissionScreens : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override {
     ClearGameState();
@@ -59,14 +59,14 @@ class MissionScreens : public ::testing::Test {
   }
   void TearDown() override {
     Screens().ShowGalaxyMap = nullptr;
-    Form40->Hide();
+    missionWindow->Hide();
     ClearGameState();
   }
 };
 
 TEST_F(MissionScreens, BoardShowsOffersSelectsAndAccepts) {
-  ExpectModal("TForm13", [](ui::Form&) {
-    TForm13& f = *Form13;
+  ExpectModal("MissionsScreen", [](ui::Form&) {
+    MissionsScreen& f = *missionsScreen;
     EXPECT_EQ(f.Label8.Text(), "Available missions for \"Fighter-class\" pilots:");
     EXPECT_EQ(f.TopicMission[3].Text(), "Transport");
     EXPECT_EQ(f.PlaceMission[3].Text(), "System1");
@@ -114,21 +114,21 @@ TEST_F(MissionScreens, BoardShowsOffersSelectsAndAccepts) {
     Click(f.Label2);
   });
   OpenMissionScreen();
-  EXPECT_FALSE(Form13->Visible());
+  EXPECT_FALSE(missionsScreen->Visible());
   EXPECT_EQ(CurrentMission[Active], 1);
   EXPECT_EQ(CurrentMission[MissionType], mtTransport);
   EXPECT_EQ(MissionOffers[1][3][Active], 0);
-  EXPECT_EQ(Form40->Label11.Text(), "Transport") << "the mission window is written, not shown";
-  EXPECT_FALSE(Form40->Visible());
+  EXPECT_EQ(missionWindow->Label11.Text(), "Transport") << "the mission window is written, not shown";
+  EXPECT_FALSE(missionWindow->Visible());
 }
 
 // A screen reader finds each offer as one item (title, place, reward), the
 // chosen one selected, and accepts it by the board's button.
 TEST_F(MissionScreens, AScreenReaderChoosesAndAcceptsAnOffer) {
   using ui::testing::FindAccessible;
-  ExpectModal("TForm13", [](ui::Form&) {
-    QAccessibleInterface* patrol = FindAccessible(Form13, "Patrol, System1, $ 1,000");
-    QAccessibleInterface* transport = FindAccessible(Form13, "Transport, System1, $ 3,000");
+  ExpectModal("MissionsScreen", [](ui::Form&) {
+    QAccessibleInterface* patrol = FindAccessible(missionsScreen, "Patrol, System1, $ 1,000");
+    QAccessibleInterface* transport = FindAccessible(missionsScreen, "Transport, System1, $ 3,000");
     ASSERT_NE(patrol, nullptr);
     ASSERT_NE(transport, nullptr);
     EXPECT_EQ(transport->role(), QAccessible::ListItem);
@@ -138,23 +138,23 @@ TEST_F(MissionScreens, AScreenReaderChoosesAndAcceptsAnOffer) {
     ui::testing::ProcessEvents();
     EXPECT_TRUE(transport->state().selected);
     EXPECT_FALSE(patrol->state().selected);
-    EXPECT_EQ(Form13->Label22.Text(), "Selected Mission: Transport");
-    ExpectModal("TFMessage1", [](ui::Form&) {
-      EXPECT_EQ(FMessage1->Topic.Text(), "Mission accepted!");
-      ui::testing::PressAccessible(FindAccessible(FMessage1, "Continue"));
+    EXPECT_EQ(missionsScreen->Label22.Text(), "Selected Mission: Transport");
+    ExpectModal("PictureMessage", [](ui::Form&) {
+      EXPECT_EQ(pictureMessage->Topic.Text(), "Mission accepted!");
+      ui::testing::PressAccessible(FindAccessible(pictureMessage, "Continue"));
     });
-    ui::testing::PressAccessible(FindAccessible(Form13, "Accept mission"));
+    ui::testing::PressAccessible(FindAccessible(missionsScreen, "Accept mission"));
   });
   OpenMissionScreen();
   EXPECT_EQ(CurrentMission[MissionType], mtTransport);
-  EXPECT_FALSE(Form13->Visible());
+  EXPECT_FALSE(missionsScreen->Visible());
 }
 
 TEST_F(MissionScreens, BoardWithAGapHasNoUplink) {
   MissionOffers[1][4][Active] = 0;
-  ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Text(), "No mission uplink");
-    Click(FMessage3->Interface2);
+  ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Text(), "No mission uplink");
+    Click(noticeDialog->Interface2);
   });
   OpenMissionScreen();
   EXPECT_EQ(ui::testing::ModalLog().size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(MissionScreens, MissionWindowShowsTheRunningMissionAndCancels) {
   CurrentMission[Active] = 1;
   CurrentMission[Reward] = 12'345;
   OpenMissionScreen();
-  TForm40& w = *Form40;
+  MissionWindow& w = *missionWindow;
   ASSERT_TRUE(w.Visible());
   EXPECT_TRUE(w.Style().stayOnTop);
   EXPECT_EQ(w.Caption(), "Kestrovan 5 - Mission status screen");
@@ -183,13 +183,13 @@ TEST_F(MissionScreens, MissionWindowShowsTheRunningMissionAndCancels) {
   MoveMouse(w.Popup_Mission_Interface7);
   EXPECT_EQ(w.Popup_Mission_Interface6.PictureName(), "MissionPopup_06.jpg");
 
-  ExpectModal("TFMessage4", [](ui::Form&) {
-    EXPECT_EQ(FMessage4->Topic.Text(), "Cancel mission?");
-    Click(FMessage4->Interface3);  // No
+  ExpectModal("YesNoQuestion", [](ui::Form&) {
+    EXPECT_EQ(yesNoQuestion->Topic.Text(), "Cancel mission?");
+    Click(yesNoQuestion->Interface3);  // No
   });
   Click(w.Popup_Mission_Interface6);
   EXPECT_EQ(CurrentMission[Active], 1);
-  ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+  ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
   Click(w.Label15);
   EXPECT_EQ(CurrentMission[Active], 0);
   EXPECT_FALSE(w.Visible());
@@ -200,13 +200,13 @@ TEST_F(MissionScreens, ProgressRewritesTheShownWindow) {
   CurrentMission[Active] = 1;
   OpenMissionScreen();
   PlayerShip[TShipRecord::Location] = 2;
-  ExpectModal("TFMessage1", [](ui::Form&) {
-    EXPECT_EQ(FMessage1->Topic.Text(), "Navpoint # 1");
-    Click(FMessage1->Interface6);
+  ExpectModal("PictureMessage", [](ui::Form&) {
+    EXPECT_EQ(pictureMessage->Topic.Text(), "Navpoint # 1");
+    Click(pictureMessage->Interface6);
   });
   CheckMissionProgress();
-  EXPECT_TRUE(Form40->Visible());
-  EXPECT_EQ(Form40->Label14.Text(), "@: Planet 1-3 (System1)");
+  EXPECT_TRUE(missionWindow->Visible());
+  EXPECT_EQ(missionWindow->Label14.Text(), "@: Planet 1-3 (System1)");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The story screen TForm38 with real widgets: the picture dialog's answers,
+// The story screen StoryScreen with real widgets: the picture dialog's answers,
 // the answer that cannot be chosen, the hover pictures, a screen reader's
 // press, and a story step played through it.
 
@@ -29,10 +29,10 @@ using ui::testing::Click;
 using ui::testing::ExpectModal;
 using ui::testing::MoveMouse;
 
-class StoryScreen : public ::testing::Test {
+class StoryScreenTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
   void SetUp() override { ClearGameState(); }
   void TearDown() override { ClearGameState(); }
@@ -44,9 +44,9 @@ class StoryScreen : public ::testing::Test {
   }
 };
 
-TEST_F(StoryScreen, OnlyAnAnswerThatCanBeChosenClosesIt) {
-  ExpectModal("TForm38", [](ui::Form& form) {
-    TForm38& f = *Form38;
+TEST_F(StoryScreenTest, OnlyAnAnswerThatCanBeChosenClosesIt) {
+  ExpectModal("StoryScreen", [](ui::Form& form) {
+    StoryScreen& f = *storyScreen;
     EXPECT_EQ(f.Label2.Text(), "A Hand of Cards");
     EXPECT_EQ(f.Label1.Text(), "One hand, stranger.");
     EXPECT_EQ(f.Image1.PictureName(), "story_cards.jpg");
@@ -62,21 +62,21 @@ TEST_F(StoryScreen, OnlyAnAnswerThatCanBeChosenClosesIt) {
   });
   Ask("Play one hand", "N/A");
   EXPECT_EQ(StoryChoice, 1);
-  EXPECT_FALSE(Form38->Visible());
+  EXPECT_FALSE(storyScreen->Visible());
 }
 
-TEST_F(StoryScreen, AQuestionWithoutAnswersOffersContinue) {
-  ExpectModal("TForm38", [](ui::Form&) {
-    EXPECT_EQ(Form38->Label3.Text(), "Continue");
-    Click(Form38->Interface2);
+TEST_F(StoryScreenTest, AQuestionWithoutAnswersOffersContinue) {
+  ExpectModal("StoryScreen", [](ui::Form&) {
+    EXPECT_EQ(storyScreen->Label3.Text(), "Continue");
+    Click(storyScreen->Interface2);
   });
   Ask("N/A", "");
   EXPECT_EQ(StoryChoice, 1);
 }
 
-TEST_F(StoryScreen, TheAnswerUnderTheMouseIsLit) {
-  ExpectModal("TForm38", [](ui::Form&) {
-    TForm38& f = *Form38;
+TEST_F(StoryScreenTest, TheAnswerUnderTheMouseIsLit) {
+  ExpectModal("StoryScreen", [](ui::Form&) {
+    StoryScreen& f = *storyScreen;
     EXPECT_EQ(f.Interface2.PictureName(), "storyscreen_02.jpg");
     MoveMouse(f.Label3);
     EXPECT_EQ(f.Interface2.PictureName(), "storyscreen_02b.jpg");
@@ -92,20 +92,20 @@ TEST_F(StoryScreen, TheAnswerUnderTheMouseIsLit) {
   Ask("Drink with him", "Take the money and go");
   EXPECT_EQ(StoryChoice, 2);
 
-  ExpectModal("TForm38", [](ui::Form&) {
-    MoveMouse(Form38->Interface4);  // "N/A" is never lit
-    EXPECT_EQ(Form38->Interface4.PictureName(), "storyscreen_04.jpg");
+  ExpectModal("StoryScreen", [](ui::Form&) {
+    MoveMouse(storyScreen->Interface4);  // "N/A" is never lit
+    EXPECT_EQ(storyScreen->Interface4.PictureName(), "storyscreen_04.jpg");
     EXPECT_EQ(StoryHoverState, 0);
-    Click(Form38->Interface2);
+    Click(storyScreen->Interface2);
   });
   Ask("Continue", "N/A");
 }
 
-TEST_F(StoryScreen, AScreenReaderFindsAndPressesTheAnswers) {
-  ExpectModal("TForm38", [](ui::Form&) {
-    QAccessibleInterface* second = ui::testing::FindAccessible(Form38, "Take the money and go");
+TEST_F(StoryScreenTest, AScreenReaderFindsAndPressesTheAnswers) {
+  ExpectModal("StoryScreen", [](ui::Form&) {
+    QAccessibleInterface* second = ui::testing::FindAccessible(storyScreen, "Take the money and go");
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(ui::testing::FindAccessible(Form38, "Drink with him"), nullptr);
+    EXPECT_NE(ui::testing::FindAccessible(storyScreen, "Drink with him"), nullptr);
     ui::testing::PressAccessible(second);
     ui::testing::ProcessEvents();
   });
@@ -115,26 +115,26 @@ TEST_F(StoryScreen, AScreenReaderFindsAndPressesTheAnswers) {
 
 // A greyed-out "N/A" reads disabled and a press through the tree does
 // nothing; the answer beside it still closes the screen.
-TEST_F(StoryScreen, AReaderFindsTheGreyedOutAnswerDisabled) {
-  ExpectModal("TForm38", [](ui::Form&) {
-    QAccessibleInterface* none = ui::testing::FindAccessible(Form38, "N/A", QAccessible::Button);
+TEST_F(StoryScreenTest, AReaderFindsTheGreyedOutAnswerDisabled) {
+  ExpectModal("StoryScreen", [](ui::Form&) {
+    QAccessibleInterface* none = ui::testing::FindAccessible(storyScreen, "N/A", QAccessible::Button);
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->state().disabled);
-    EXPECT_FALSE(ui::TakesKeyboardFocus(Form38->Interface4)) << "Tab passes it by";
-    EXPECT_TRUE(ui::TakesKeyboardFocus(Form38->Interface2));
-    EXPECT_FALSE(ui::testing::FindAccessible(Form38, "Play one hand")->state().disabled);
+    EXPECT_FALSE(ui::TakesKeyboardFocus(storyScreen->Interface4)) << "Tab passes it by";
+    EXPECT_TRUE(ui::TakesKeyboardFocus(storyScreen->Interface2));
+    EXPECT_FALSE(ui::testing::FindAccessible(storyScreen, "Play one hand")->state().disabled);
     none->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ui::testing::ProcessEvents();
-    EXPECT_TRUE(Form38->Visible());
+    EXPECT_TRUE(storyScreen->Visible());
     EXPECT_EQ(StoryChoice, 0);
-    ui::testing::PressAccessible(ui::testing::FindAccessible(Form38, "Play one hand"));
+    ui::testing::PressAccessible(ui::testing::FindAccessible(storyScreen, "Play one hand"));
     ui::testing::ProcessEvents();
   });
   Ask("Play one hand", "N/A");
   EXPECT_EQ(StoryChoice, 1);
 }
 
-TEST_F(StoryScreen, AStoryStepPlayedThroughTheScreen) {
+TEST_F(StoryScreenTest, AStoryStepPlayedThroughTheScreen) {
   InstallMissionsRuleCalls();
   mission_test::MakeSystem(1, 1);
   mission_test::SetPlayer(1, 2, 1);
@@ -152,15 +152,15 @@ TEST_F(StoryScreen, AStoryStepPlayedThroughTheScreen) {
   StoryTexts.SetText(1, 1, 1, 1, 8, "story_courier");
   StoryState[1][1][TStoryStateRecord::StoryLine] = 1;
   StoryState[1][1][TStoryStateRecord::NextStep] = 1;
-  ExpectModal("TForm38", [](ui::Form&) {
-    EXPECT_EQ(Form38->Label3.Text(), "Buy him a drive coil ($ 1,500)");
-    EXPECT_EQ(Form38->Image1.PictureName(), "story_courier.jpg");
-    Click(Form38->Interface2);
+  ExpectModal("StoryScreen", [](ui::Form&) {
+    EXPECT_EQ(storyScreen->Label3.Text(), "Buy him a drive coil ($ 1,500)");
+    EXPECT_EQ(storyScreen->Image1.PictureName(), "story_courier.jpg");
+    Click(storyScreen->Interface2);
   });
-  ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Text(), "Battle droids");
-    EXPECT_EQ(FMessage3->LabelText.Text(), "You get 4 battle droids.");
-    Click(FMessage3->Interface2);
+  ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Text(), "Battle droids");
+    EXPECT_EQ(noticeDialog->LabelText.Text(), "You get 4 battle droids.");
+    Click(noticeDialog->Interface2);
   });
   CallRule(Rules().PlayStoryStep, 1, 1, 1, 1);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 3'500);

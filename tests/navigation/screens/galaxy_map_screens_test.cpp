@@ -52,7 +52,7 @@ std::vector<std::string>& TutorialSteps() {
 class GalaxyMapScreens : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!Fbackground) CreateForms();
+    if (!backdropForm) CreateForms();
   }
 
   void SetUp() override {
@@ -102,28 +102,28 @@ class GalaxyMapScreens : public ::testing::Test {
     InstallTradeWindowScreenCalls();
     InstallGalaxyMapScreenCalls();
     ScreenCalls& s = Screens();
-    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) { Form2->UpdateTravelScreen(redraw, system); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) { navigationScreen->UpdateTravelScreen(redraw, system); };
     TutorialSteps().clear();
     s.TutorialLeaveStep = [](std::int32_t step) { TutorialSteps().push_back("leave " + std::to_string(step)); };
     s.TutorialEnterStep = [](std::int32_t step) { TutorialSteps().push_back("enter " + std::to_string(step)); };
-    Form36->Tag = 0;
+    galaxyPricesWindow->Tag = 0;
     GalaxyMapHover = 0;
     TradeScreenHover = 0;
     SystemWindowHover = 0;
-    Form2->UpdateTravelScreen(1, kSol);
-    Form2->Show();
+    navigationScreen->UpdateTravelScreen(1, kSol);
+    navigationScreen->Show();
   }
 
   void TearDown() override {
-    for (ui::Form* window : std::initializer_list<ui::Form*>{Form7, Form36, Form37, Form33, Form35, Form13, Form2})
+    for (ui::Form* window : std::initializer_list<ui::Form*>{galaxyMap, galaxyPricesWindow, galaxySystemWindow, tradeWindow, targetWindow, missionsScreen, navigationScreen})
       window->Hide();
-    Form36->TradePanel.Hide();
+    galaxyPricesWindow->TradePanel.Hide();
     // The navigation screen's prices go with the trade window, as its close does.
-    Form33->TradePanel.Hide();
-    Form33->UpdateTradePanel();
-    Form37->TargetDescriptionPanel.Hide();
-    Form33->TradePanel.Hide();
-    Form35->TargetDescriptionPanel.Hide();
+    tradeWindow->TradePanel.Hide();
+    tradeWindow->UpdateTradePanel();
+    galaxySystemWindow->TargetDescriptionPanel.Hide();
+    tradeWindow->TradePanel.Hide();
+    targetWindow->TargetDescriptionPanel.Hide();
     GameEnded = false;
     Screens() = saved_;
   }
@@ -132,7 +132,7 @@ class GalaxyMapScreens : public ::testing::Test {
     FactionRelations[a][TFactionRecord::AtWarWith(b)] = 1;
     FactionRelations[b][TFactionRecord::AtWarWith(a)] = 1;
   }
-  static void OpenFromNavigation() { MouseDown(Form2->Interface10, Qt::LeftButton); }
+  static void OpenFromNavigation() { MouseDown(navigationScreen->Interface10, Qt::LeftButton); }
   static ui::Color Colour(const ui::Label& label) { return label.GetFont().color; }
   static ui::Color Colour(const ui::TableRow& row) { return row.GetFont().color; }
   static QPoint BlipCentre(int system) {
@@ -141,7 +141,7 @@ class GalaxyMapScreens : public ::testing::Test {
   }
   static int BlueNames() {
     int blue = 0;
-    for (int s = 1; s <= kSystemCount; ++s) blue += Colour(Form7->Text_System[s]) == kBlue;
+    for (int s = 1; s <= kSystemCount; ++s) blue += Colour(galaxyMap->Text_System[s]) == kBlue;
     return blue;
   }
 
@@ -160,13 +160,13 @@ TEST_F(GalaxyMapScreens, TheMapOfAGalaxyAtWarShowsOwnersBattlesEnemiesAndTheShip
   StarSystems[kKimberley][TStarSystemRecord::Owner] = faOwnEmpire;
   OpenFromNavigation();
 
-  TForm7& map = *Form7;
+  GalaxyMap& map = *galaxyMap;
   ASSERT_TRUE(map.Visible());
   EXPECT_TRUE(map.Style().stayOnTop);
   EXPECT_EQ(map.ClientWidth(), 742);
   EXPECT_EQ(map.ClientHeight(), 583);
   EXPECT_EQ(ViewedSystem, kSol);
-  EXPECT_EQ(Form36->Tag, kSol) << "the navigation screen gives the prices window its first system";
+  EXPECT_EQ(galaxyPricesWindow->Tag, kSol) << "the navigation screen gives the prices window its first system";
 
   const char* blips[] = {"",
                          "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_Fed.jpg",
@@ -210,11 +210,11 @@ TEST_F(GalaxyMapScreens, TheMapOfAGalaxyAtWarShowsOwnersBattlesEnemiesAndTheShip
 TEST_F(GalaxyMapScreens, AClickSelectsOneSystemAtATime) {
   War(faOuterRim, faFederation);
   OpenFromNavigation();
-  TForm7& map = *Form7;
+  GalaxyMap& map = *galaxyMap;
 
   Click(map.SELECTOR[kTortuga]);
   EXPECT_EQ(ViewedSystem, kTortuga);
-  EXPECT_EQ(Form36->Tag, kTortuga);
+  EXPECT_EQ(galaxyPricesWindow->Tag, kTortuga);
   EXPECT_EQ(Colour(map.Text_System[kTortuga]), kBlue);
   EXPECT_EQ(Colour(map.Text_System[kSol]), kWhite);
   EXPECT_EQ(map.SideCursor.Left(), 280 - 14);
@@ -225,14 +225,14 @@ TEST_F(GalaxyMapScreens, AClickSelectsOneSystemAtATime) {
   EXPECT_EQ(Colour(map.Text_System[kTortuga]), kWhite);
   Click(map.TopCursor);  // the ship's position selects the ship's system
   EXPECT_EQ(ViewedSystem, kSol);
-  EXPECT_EQ(Form36->Tag, kSol);
+  EXPECT_EQ(galaxyPricesWindow->Tag, kSol);
   EXPECT_EQ(Colour(map.Text_System[kHyraxan]), kRed);
   EXPECT_EQ(Colour(map.Text_System[kSol]), kBlue);
 
   // A navigation redraw takes ViewedSystem back to the ship's system while
   // Tortuga stays selected; the next click still leaves one system selected.
   Click(map.SELECTOR[kTortuga]);
-  Form2->UpdateTravelScreen(0, kSol);
+  navigationScreen->UpdateTravelScreen(0, kSol);
   EXPECT_EQ(ViewedSystem, kSol);
   Click(map.SELECTOR[kHyraxan]);
   EXPECT_EQ(BlueNames(), 1);
@@ -247,71 +247,71 @@ TEST_F(GalaxyMapScreens, AClickSelectsOneSystemAtATime) {
 TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
   SystemPricesKnown[kTortuga] = 1;
   OpenFromNavigation();
-  Click(Form7->SELECTOR[kTortuga]);
-  Click(Form7->Label3);  // Prices
-  TForm36& prices = *Form36;
+  Click(galaxyMap->SELECTOR[kTortuga]);
+  Click(galaxyMap->Label3);  // Prices
+  GalaxyPricesWindow& prices = *galaxyPricesWindow;
   ASSERT_TRUE(prices.Visible());
   EXPECT_TRUE(prices.TradePanel.Visible());
   EXPECT_EQ(prices.Caption(), "Kestrovan 5 - Galaxy prices screen");
   EXPECT_EQ(prices.Label32.Text(), "Prices in Tortuga");
-  EXPECT_EQ(prices.GoodLabel[kMedicals].Text(TForm36::kNameColumn), "Medicals");
-  EXPECT_EQ(prices.GoodLabel[kMedicals].Text(TForm36::kPriceColumn), "$ 220");
+  EXPECT_EQ(prices.GoodLabel[kMedicals].Text(GalaxyPricesWindow::kNameColumn), "Medicals");
+  EXPECT_EQ(prices.GoodLabel[kMedicals].Text(GalaxyPricesWindow::kPriceColumn), "$ 220");
   EXPECT_EQ(prices.Label71.Text(), "101/120");
 
-  Click(Form7->Label5);  // Close
-  EXPECT_FALSE(Form7->Visible());
+  Click(galaxyMap->Label5);  // Close
+  EXPECT_FALSE(galaxyMap->Visible());
   EXPECT_EQ(ViewedSystem, kSol) << "closing returns to the ship's system";
   EXPECT_TRUE(prices.Visible()) << "the prices window stays open";
 
   OpenFromNavigation();
-  EXPECT_EQ(Form7->Selected(), kSol);
-  EXPECT_EQ(Colour(Form7->Text_System[kSol]), kBlue);
+  EXPECT_EQ(galaxyMap->Selected(), kSol);
+  EXPECT_EQ(Colour(galaxyMap->Text_System[kSol]), kBlue);
   EXPECT_EQ(prices.Tag, kTortuga);
   EXPECT_EQ(prices.Label32.Text(), "Prices in Tortuga");
 
   // Prices of a system the player does not know read "?".
-  Click(Form7->SELECTOR[kHyraxan]);
+  Click(galaxyMap->SELECTOR[kHyraxan]);
   EXPECT_EQ(prices.Label32.Text(), "Prices in Hyraxan");
-  for (int g = 1; g <= kGoodCount; ++g) EXPECT_EQ(prices.GoodLabel[g].Text(TForm36::kPriceColumn), "$ ?") << g;
+  for (int g = 1; g <= kGoodCount; ++g) EXPECT_EQ(prices.GoodLabel[g].Text(GalaxyPricesWindow::kPriceColumn), "$ ?") << g;
 }
 
 TEST_F(GalaxyMapScreens, TheMissionsScreenOpensTheMapOverItselfAndLeavesThePricesSystem) {
   bool mapUsable = false;
-  ExpectModal("TForm13", [&](ui::Form&) {
-    Click(Form13->Label1);  // Show galaxy map
-    mapUsable = Form7->Visible() && ui::AcceptsInput(*Form7);
-    Click(Form7->SELECTOR[kTortuga]);
-    Click(Form13->Label3);  // Close
+  ExpectModal("MissionsScreen", [&](ui::Form&) {
+    Click(missionsScreen->Label1);  // Show galaxy map
+    mapUsable = galaxyMap->Visible() && ui::AcceptsInput(*galaxyMap);
+    Click(galaxyMap->SELECTOR[kTortuga]);
+    Click(missionsScreen->Label3);  // Close
   });
-  Form13->ShowModal();
+  missionsScreen->ShowModal();
   EXPECT_TRUE(mapUsable);
-  EXPECT_EQ(Form36->Tag, kTortuga) << "set by the click, not by the opening";
-  EXPECT_TRUE(Form7->Visible()) << "the map outlives the missions screen";
-  EXPECT_TRUE(ui::AcceptsInput(*Form7));
+  EXPECT_EQ(galaxyPricesWindow->Tag, kTortuga) << "set by the click, not by the opening";
+  EXPECT_TRUE(galaxyMap->Visible()) << "the map outlives the missions screen";
+  EXPECT_TRUE(ui::AcceptsInput(*galaxyMap));
 
-  Form7->Hide();
-  Form36->Tag = 0;
-  ExpectModal("TForm13", [&](ui::Form&) {
-    Click(Form13->Label1);
-    Click(Form13->Label3);
+  galaxyMap->Hide();
+  galaxyPricesWindow->Tag = 0;
+  ExpectModal("MissionsScreen", [&](ui::Form&) {
+    Click(missionsScreen->Label1);
+    Click(missionsScreen->Label3);
   });
-  Form13->ShowModal();
-  EXPECT_EQ(Form7->Selected(), kSol);
-  EXPECT_EQ(Form36->Tag, 0);
+  missionsScreen->ShowModal();
+  EXPECT_EQ(galaxyMap->Selected(), kSol);
+  EXPECT_EQ(galaxyPricesWindow->Tag, 0);
 }
 
 // The map prices the chosen good in every system while a trade panel shows;
 // the close bar takes them away at once, the close box at the next redraw.
 TEST_F(GalaxyMapScreens, TheMapPricesTheChosenGoodWhileATradePanelIsShown) {
   OpenFromNavigation();
-  Click(Form7->Label3);
-  TForm7& map = *Form7;
-  TForm36& prices = *Form36;
+  Click(galaxyMap->Label3);
+  GalaxyMap& map = *galaxyMap;
+  GalaxyPricesWindow& prices = *galaxyPricesWindow;
   Click(prices.GoodLabel[kMedicals]);
   EXPECT_EQ(SelectedGood, kMedicals);
   EXPECT_EQ(Colour(prices.GoodLabel[kMedicals]), ui::colors::Yellow);
   EXPECT_EQ(Colour(prices.GoodLabel[1]), kWhite);
-  EXPECT_EQ(Colour(Form33->GoodLabel[kMedicals]), ui::colors::Yellow) << "the trade window shows the same good";
+  EXPECT_EQ(Colour(tradeWindow->GoodLabel[kMedicals]), ui::colors::Yellow) << "the trade window shows the same good";
   for (int s = 1; s <= kSystemCount; ++s) {
     EXPECT_TRUE(map.Price_System[s].Visible()) << s;
     EXPECT_EQ(map.Price_System[s].Text(), s % 2 ? "$ " + std::to_string(200 + s) : "$ ?") << s;
@@ -333,7 +333,7 @@ TEST_F(GalaxyMapScreens, TheMapPricesTheChosenGoodWhileATradePanelIsShown) {
   EXPECT_FALSE(map.Price_System[kTortuga].Visible());
 
   // Beside the trade window they stay when the prices window closes.
-  Form33->ShowTradeWindow();
+  tradeWindow->ShowTradeWindow();
   Click(map.Label3);
   Click(prices.Label6);
   EXPECT_TRUE(map.Price_System[kTortuga].Visible());
@@ -342,17 +342,17 @@ TEST_F(GalaxyMapScreens, TheMapPricesTheChosenGoodWhileATradePanelIsShown) {
 
 TEST_F(GalaxyMapScreens, ArrowKeysWrapThroughTheGoodsAndTheTradeWindowFollows) {
   OpenFromNavigation();
-  Click(Form7->Label3);
+  Click(galaxyMap->Label3);
   SelectedGood = 1;
   PressKey(Qt::Key_Up);
   EXPECT_EQ(SelectedGood, 18);
-  EXPECT_EQ(Colour(Form36->GoodLabel[18]), ui::colors::Yellow);
-  EXPECT_EQ(Colour(Form33->GoodLabel[18]), ui::colors::Yellow);
+  EXPECT_EQ(Colour(galaxyPricesWindow->GoodLabel[18]), ui::colors::Yellow);
+  EXPECT_EQ(Colour(tradeWindow->GoodLabel[18]), ui::colors::Yellow);
   PressKey(Qt::Key_Down);
   EXPECT_EQ(SelectedGood, 1);
   PressKey(Qt::Key_Down);
   EXPECT_EQ(SelectedGood, 2);
-  EXPECT_EQ(Colour(Form36->GoodLabel[18]), kWhite);
+  EXPECT_EQ(Colour(galaxyPricesWindow->GoodLabel[18]), kWhite);
   PressKey(Qt::Key_Left);
   EXPECT_EQ(SelectedGood, 2);
 }
@@ -360,8 +360,8 @@ TEST_F(GalaxyMapScreens, ArrowKeysWrapThroughTheGoodsAndTheTradeWindowFollows) {
 TEST_F(GalaxyMapScreens, TheSystemWindowDescribesTheSelectedSystem) {
   StarSystems[kTortuga][TStarSystemRecord::SecurityLevel] = 9;  // no class of the table
   OpenFromNavigation();
-  Click(Form7->Label4);  // Info
-  TForm37& system = *Form37;
+  Click(galaxyMap->Label4);  // Info
+  GalaxySystemWindow& system = *galaxySystemWindow;
   ASSERT_TRUE(system.Visible());
   EXPECT_TRUE(system.TargetDescriptionPanel.Visible());
   EXPECT_EQ(system.Caption(), "Kestrovan 5 - Galaxy system screen");
@@ -372,7 +372,7 @@ TEST_F(GalaxyMapScreens, TheSystemWindowDescribesTheSelectedSystem) {
   EXPECT_EQ(system.Image5.PictureName(), "FederationLogo.jpg");
   EXPECT_FALSE(system.Image5.PictureMissing());
 
-  Click(Form7->SELECTOR[kTortuga]);
+  Click(galaxyMap->SELECTOR[kTortuga]);
   EXPECT_EQ(system.Label47.Text(), "Tortuga");
   EXPECT_EQ(system.Label2.Text(), "Faction: Syndicate");
   EXPECT_EQ(system.Label48.Text(), "Class: Capital") << "a class out of the table leaves the line";
@@ -381,7 +381,7 @@ TEST_F(GalaxyMapScreens, TheSystemWindowDescribesTheSelectedSystem) {
   Click(system.Label8);  // the close bar
   EXPECT_FALSE(system.Visible());
   EXPECT_FALSE(system.TargetDescriptionPanel.Visible());
-  Click(Form7->Label4);
+  Click(galaxyMap->Label4);
   EXPECT_TRUE(system.Visible());
   system.RequestClose();  // the close box
   ui::testing::ProcessEvents();
@@ -390,87 +390,87 @@ TEST_F(GalaxyMapScreens, TheSystemWindowDescribesTheSelectedSystem) {
 
   // With only the target window open, it takes the system's texts; with
   // only the system window open, it takes the navigation screen's target.
-  Form35->Show();
-  Click(Form7->SELECTOR[kHyraxan]);
-  EXPECT_EQ(Form35->Label47.Text(), SystemTexts[kHyraxan][1]);
-  Form35->Hide();
-  Click(Form7->Label4);
-  Form2->UpdateTravelScreen(0, kSol);
+  targetWindow->Show();
+  Click(galaxyMap->SELECTOR[kHyraxan]);
+  EXPECT_EQ(targetWindow->Label47.Text(), SystemTexts[kHyraxan][1]);
+  targetWindow->Hide();
+  Click(galaxyMap->Label4);
+  navigationScreen->UpdateTravelScreen(0, kSol);
   EXPECT_EQ(system.Label47.Text(), LocationTexts[kSol][kEarth][1]);
 }
 
 TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen) {
-  Form2->Hide();
+  navigationScreen->Hide();
   QPoint pricesMoved, systemMoved, mapMoved;
   bool usable = false;
-  ExpectModal("TForm2", [&](ui::Form& navigation) {
-    MouseDown(Form2->Interface10, Qt::LeftButton);
-    Click(Form7->SELECTOR[kTortuga]);
-    Click(Form7->Label3);
-    Click(Form7->Label4);
-    usable = ui::AcceptsInput(*Form7) && ui::AcceptsInput(*Form36) && ui::AcceptsInput(*Form37);
+  ExpectModal("NavigationScreen", [&](ui::Form& navigation) {
+    MouseDown(navigationScreen->Interface10, Qt::LeftButton);
+    Click(galaxyMap->SELECTOR[kTortuga]);
+    Click(galaxyMap->Label3);
+    Click(galaxyMap->Label4);
+    usable = ui::AcceptsInput(*galaxyMap) && ui::AcceptsInput(*galaxyPricesWindow) && ui::AcceptsInput(*galaxySystemWindow);
 
-    const QPoint prices = Form36->Outer().pos(), system = Form37->Outer().pos(), map = Form7->Outer().pos();
-    MouseDown(Form36->TradePanel, Qt::LeftButton, {150, 30});
-    MoveMouse(*Form36, {190, 60}, Qt::LeftButton);
-    MouseUp(*Form36, Qt::LeftButton, {190, 60});
-    pricesMoved = Form36->Outer().pos() - prices;
-    MouseDown(Form37->TargetDescriptionPanel, Qt::LeftButton, {120, 380});
-    MoveMouse(*Form37, {100, 390}, Qt::LeftButton);
-    MouseUp(*Form37, Qt::LeftButton, {100, 390});
-    systemMoved = Form37->Outer().pos() - system;
-    MouseDown(*Form7, Qt::LeftButton, {620, 400});
-    MoveMouse(*Form7, {600, 410}, Qt::LeftButton);
-    MouseUp(*Form7, Qt::LeftButton, {600, 410});
-    mapMoved = Form7->Outer().pos() - map;
+    const QPoint prices = galaxyPricesWindow->Outer().pos(), system = galaxySystemWindow->Outer().pos(), map = galaxyMap->Outer().pos();
+    MouseDown(galaxyPricesWindow->TradePanel, Qt::LeftButton, {150, 30});
+    MoveMouse(*galaxyPricesWindow, {190, 60}, Qt::LeftButton);
+    MouseUp(*galaxyPricesWindow, Qt::LeftButton, {190, 60});
+    pricesMoved = galaxyPricesWindow->Outer().pos() - prices;
+    MouseDown(galaxySystemWindow->TargetDescriptionPanel, Qt::LeftButton, {120, 380});
+    MoveMouse(*galaxySystemWindow, {100, 390}, Qt::LeftButton);
+    MouseUp(*galaxySystemWindow, Qt::LeftButton, {100, 390});
+    systemMoved = galaxySystemWindow->Outer().pos() - system;
+    MouseDown(*galaxyMap, Qt::LeftButton, {620, 400});
+    MoveMouse(*galaxyMap, {600, 410}, Qt::LeftButton);
+    MouseUp(*galaxyMap, Qt::LeftButton, {600, 410});
+    mapMoved = galaxyMap->Outer().pos() - map;
     // The rows and the Close bar still take their clicks.
-    Click(Form36->GoodLabel[kMedicals]);
+    Click(galaxyPricesWindow->GoodLabel[kMedicals]);
 
     GameEnded = true;  // the game is left: the screen closes without asking
     navigation.Close();
   });
-  Form2->ShowModal();
+  navigationScreen->ShowModal();
   EXPECT_TRUE(usable);
   EXPECT_EQ(pricesMoved, QPoint(40, 30));
   EXPECT_EQ(systemMoved, QPoint(-20, 10));
   EXPECT_EQ(mapMoved, QPoint(-20, 10));
   EXPECT_EQ(SelectedGood, kMedicals);
   // The navigation screen's closing closes the map and both windows.
-  EXPECT_FALSE(Form7->Visible());
-  EXPECT_FALSE(Form36->Visible());
-  EXPECT_FALSE(Form37->Visible());
-  EXPECT_FALSE(Form36->TradePanel.Visible());
+  EXPECT_FALSE(galaxyMap->Visible());
+  EXPECT_FALSE(galaxyPricesWindow->Visible());
+  EXPECT_FALSE(galaxySystemWindow->Visible());
+  EXPECT_FALSE(galaxyPricesWindow->TradePanel.Visible());
 }
 
 // The trade window trades at the ship's location whatever the map shows,
 // and refreshes the prices window for the system it shows.
 TEST_F(GalaxyMapScreens, TheMapsSelectionNeverChangesTheTradesMarket) {
-  Form33->ShowTradeWindow();
+  tradeWindow->ShowTradeWindow();
   OpenFromNavigation();
-  Click(Form7->SELECTOR[kTortuga]);
-  Click(Form7->Label3);
-  Click(Form33->GoodLabel[kMedicals]);
+  Click(galaxyMap->SELECTOR[kTortuga]);
+  Click(galaxyMap->Label3);
+  Click(tradeWindow->GoodLabel[kMedicals]);
   const std::int32_t credits = Player[TPlayerRecord::Credits];
   const std::int32_t tortugaPrice = SystemGoodPrices[kTortuga][kMedicals];
-  Click(Form33->Label25);  // Buy, ten units
+  Click(tradeWindow->Label25);  // Buy, ten units
   EXPECT_EQ(CargoHold[kMedicals], 10);
   EXPECT_EQ(Player[TPlayerRecord::Credits], credits - 10 * GoodPrices[kSol][kEarth][kMedicals]);
   EXPECT_EQ(GoodStock[kSol][kEarth][kMedicals], 90);
   EXPECT_EQ(SystemGoodPrices[kTortuga][kMedicals], tortugaPrice);
-  EXPECT_EQ(Form33->GoodLabel[kMedicals].Text(TForm33::kPriceColumn), "$ 100") << "the trade window shows Earth's market";
+  EXPECT_EQ(tradeWindow->GoodLabel[kMedicals].Text(TradeWindow::kPriceColumn), "$ 100") << "the trade window shows Earth's market";
 
-  EXPECT_EQ(Form36->Label32.Text(), "Prices in Tortuga");
-  EXPECT_EQ(Form36->GoodLabel[kMedicals].Text(TForm36::kUnitsColumn), "10");
-  EXPECT_EQ(Form36->Label71.Text(), "101/120");
-  EXPECT_EQ(Form7->Selected(), kTortuga);
+  EXPECT_EQ(galaxyPricesWindow->Label32.Text(), "Prices in Tortuga");
+  EXPECT_EQ(galaxyPricesWindow->GoodLabel[kMedicals].Text(GalaxyPricesWindow::kUnitsColumn), "10");
+  EXPECT_EQ(galaxyPricesWindow->Label71.Text(), "101/120");
+  EXPECT_EQ(galaxyMap->Selected(), kTortuga);
   EXPECT_EQ(BlueNames(), 1);
 }
 
 TEST_F(GalaxyMapScreens, ButtonsLightUnderThePointer) {
   OpenFromNavigation();
-  TForm7& map = *Form7;
+  GalaxyMap& map = *galaxyMap;
   MoveMouse(map.Interface3);
-  EXPECT_EQ(GalaxyMapHover, TForm7::kButtonPrices);
+  EXPECT_EQ(GalaxyMapHover, GalaxyMap::kButtonPrices);
   EXPECT_EQ(map.Interface3.PictureName(), "GalaxyScreenON_03.jpg");
   MoveMouse(map.Label4);
   EXPECT_EQ(map.Interface3.PictureName(), "GalaxyScreen_03.jpg");
@@ -480,25 +480,25 @@ TEST_F(GalaxyMapScreens, ButtonsLightUnderThePointer) {
   EXPECT_EQ(map.Interface4.PictureName(), "GalaxyScreen_04.jpg");
 
   Click(map.Label3);
-  MoveMouse(Form36->Popup_Trade_Interface4);
+  MoveMouse(galaxyPricesWindow->Popup_Trade_Interface4);
   EXPECT_EQ(TradeScreenHover, 1);
-  EXPECT_EQ(Form36->Popup_Trade_Interface4.PictureName(), "PricesScreenON_04.jpg");
-  MoveMouse(Form36->TradePanel, {150, 30});
-  EXPECT_EQ(Form36->Popup_Trade_Interface4.PictureName(), "PricesScreen_04.jpg");
+  EXPECT_EQ(galaxyPricesWindow->Popup_Trade_Interface4.PictureName(), "PricesScreenON_04.jpg");
+  MoveMouse(galaxyPricesWindow->TradePanel, {150, 30});
+  EXPECT_EQ(galaxyPricesWindow->Popup_Trade_Interface4.PictureName(), "PricesScreen_04.jpg");
   Click(map.Label4);
-  MoveMouse(Form37->Label8);
-  EXPECT_EQ(Form37->Popup_Target_Interface6.PictureName(), "Target-DescriptionON_06.jpg");
-  MoveMouse(*Form37, {120, 300});
-  EXPECT_EQ(Form37->Popup_Target_Interface6.PictureName(), "Target-Description_06.jpg");
+  MoveMouse(galaxySystemWindow->Label8);
+  EXPECT_EQ(galaxySystemWindow->Popup_Target_Interface6.PictureName(), "Target-DescriptionON_06.jpg");
+  MoveMouse(*galaxySystemWindow, {120, 300});
+  EXPECT_EQ(galaxySystemWindow->Popup_Target_Interface6.PictureName(), "Target-Description_06.jpg");
 }
 
 TEST_F(GalaxyMapScreens, ClosingTheMapEndsTheTutorialsGalaxyStep) {
   OpenFromNavigation();
   TutorialActive = 1;
   TutorialStep = 26;
-  Click(Form7->Label5);
+  Click(galaxyMap->Label5);
   EXPECT_EQ(TutorialSteps(), (std::vector<std::string>{"leave 26", "enter 27"}));
-  EXPECT_FALSE(Form7->Visible());
+  EXPECT_FALSE(galaxyMap->Visible());
 }
 
 // A screen reader finds every system, button and row of the three windows,
@@ -512,27 +512,27 @@ TEST_F(GalaxyMapScreens, AScreenReaderFindsNamesAndPressesEverythingOnTheMap) {
     ui::testing::ProcessEvents();
   };
   War(faOuterRim, faFederation);
-  press(FindAccessible(Form2, "Galaxy map"));
-  ASSERT_TRUE(Form7->Visible());
+  press(FindAccessible(navigationScreen, "Galaxy map"));
+  ASSERT_TRUE(galaxyMap->Visible());
   const std::vector<std::string> windows = ui::testing::AccessibleWindows();
-  EXPECT_NE(std::find(windows.begin(), windows.end(), "TForm7"), windows.end());
-  EXPECT_EQ(ui::testing::Accessible(Form7)->text(QAccessible::Name).toStdString(), "Galaxy map");
+  EXPECT_NE(std::find(windows.begin(), windows.end(), "GalaxyMap"), windows.end());
+  EXPECT_EQ(ui::testing::Accessible(galaxyMap)->text(QAccessible::Name).toStdString(), "Galaxy map");
 
   for (int s = 1; s <= kSystemCount; ++s) {
     const std::string name = kGalaxyMapPlaces[static_cast<std::size_t>(s)].name;
     SCOPED_TRACE(name);
-    QAccessibleInterface* place = FindAccessible(Form7, name, QAccessible::ListItem);
+    QAccessibleInterface* place = FindAccessible(galaxyMap, name, QAccessible::ListItem);
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(place->state().selected, s == kSol);
     EXPECT_EQ(place->text(QAccessible::Description).toStdString(), GalaxySystemReaderDescription(s));
   }
-  EXPECT_EQ(FindAccessible(Form7, "Sol", QAccessible::ListItem)->text(QAccessible::Description).toStdString(),
+  EXPECT_EQ(FindAccessible(galaxyMap, "Sol", QAccessible::ListItem)->text(QAccessible::Description).toStdString(),
             "Federation system, your ship is here");
-  EXPECT_EQ(FindAccessible(Form7, "Lands End", QAccessible::ListItem)->text(QAccessible::Description).toStdString(),
+  EXPECT_EQ(FindAccessible(galaxyMap, "Lands End", QAccessible::ListItem)->text(QAccessible::Description).toStdString(),
             "Outer Rim system, at war with you");
   // A name is read once, in its item.
   int tortugas = 0;
-  for (std::string line : ui::testing::ReadAccessible(ui::testing::Accessible(Form7))) {
+  for (std::string line : ui::testing::ReadAccessible(ui::testing::Accessible(galaxyMap))) {
     line.erase(0, line.find_first_not_of(' '));
     if (line.find("Tortuga") != std::string::npos) {
       ++tortugas;
@@ -541,32 +541,32 @@ TEST_F(GalaxyMapScreens, AScreenReaderFindsNamesAndPressesEverythingOnTheMap) {
   }
   EXPECT_EQ(tortugas, 1);
 
-  press(FindAccessible(Form7, "Tortuga", QAccessible::ListItem));
+  press(FindAccessible(galaxyMap, "Tortuga", QAccessible::ListItem));
   EXPECT_EQ(ViewedSystem, kTortuga);
-  EXPECT_TRUE(FindAccessible(Form7, "Tortuga", QAccessible::ListItem)->state().selected);
-  EXPECT_FALSE(FindAccessible(Form7, "Sol", QAccessible::ListItem)->state().selected);
+  EXPECT_TRUE(FindAccessible(galaxyMap, "Tortuga", QAccessible::ListItem)->state().selected);
+  EXPECT_FALSE(FindAccessible(galaxyMap, "Sol", QAccessible::ListItem)->state().selected);
 
   for (const char* button : {"Prices", "Info", "Close"})
-    EXPECT_NE(FindAccessible(Form7, button, QAccessible::Button), nullptr) << button;
-  press(FindAccessible(Form7, "Prices", QAccessible::Button));
-  ASSERT_TRUE(Form36->Visible());
-  QAccessibleInterface* medicals = FindAccessible(Form36, "Medicals, price $ ?, aboard 0", QAccessible::ListItem);
+    EXPECT_NE(FindAccessible(galaxyMap, button, QAccessible::Button), nullptr) << button;
+  press(FindAccessible(galaxyMap, "Prices", QAccessible::Button));
+  ASSERT_TRUE(galaxyPricesWindow->Visible());
+  QAccessibleInterface* medicals = FindAccessible(galaxyPricesWindow, "Medicals, price $ ?, aboard 0", QAccessible::ListItem);
   press(medicals);
   EXPECT_EQ(SelectedGood, kMedicals);
-  EXPECT_TRUE(FindAccessible(Form36, "Medicals, price $ ?, aboard 0", QAccessible::ListItem)->state().selected);
+  EXPECT_TRUE(FindAccessible(galaxyPricesWindow, "Medicals, price $ ?, aboard 0", QAccessible::ListItem)->state().selected);
   // The map's price is read with its system.
-  EXPECT_NE(FindAccessible(Form7, "Sol, $ 201", QAccessible::ListItem), nullptr);
-  EXPECT_NE(FindAccessible(Form7, "Tortuga, $ ?", QAccessible::ListItem), nullptr);
+  EXPECT_NE(FindAccessible(galaxyMap, "Sol, $ 201", QAccessible::ListItem), nullptr);
+  EXPECT_NE(FindAccessible(galaxyMap, "Tortuga, $ ?", QAccessible::ListItem), nullptr);
 
-  press(FindAccessible(Form7, "Info", QAccessible::Button));
-  ASSERT_TRUE(Form37->Visible());
-  EXPECT_NE(FindAccessible(Form37, "Tortuga"), nullptr);
-  press(FindAccessible(Form37, "Close", QAccessible::Button));
-  EXPECT_FALSE(Form37->Visible());
-  press(FindAccessible(Form36, "Close", QAccessible::Button));
-  EXPECT_FALSE(Form36->Visible());
-  press(FindAccessible(Form7, "Close", QAccessible::Button));
-  EXPECT_FALSE(Form7->Visible());
+  press(FindAccessible(galaxyMap, "Info", QAccessible::Button));
+  ASSERT_TRUE(galaxySystemWindow->Visible());
+  EXPECT_NE(FindAccessible(galaxySystemWindow, "Tortuga"), nullptr);
+  press(FindAccessible(galaxySystemWindow, "Close", QAccessible::Button));
+  EXPECT_FALSE(galaxySystemWindow->Visible());
+  press(FindAccessible(galaxyPricesWindow, "Close", QAccessible::Button));
+  EXPECT_FALSE(galaxyPricesWindow->Visible());
+  press(FindAccessible(galaxyMap, "Close", QAccessible::Button));
+  EXPECT_FALSE(galaxyMap->Visible());
   EXPECT_EQ(ViewedSystem, kSol);
 }
 

@@ -16,10 +16,10 @@ using namespace nav_test;
 
 std::vector<std::tuple<int, int, int, int>> calls;
 
-class NavigationDeveloperControls : public NavigationScreen {
+class NavigationDeveloperControls : public NavigationScreenTest {
  protected:
   void SetUp() override {
-    NavigationScreen::SetUp();
+    NavigationScreenTest::SetUp();
     calls.clear();
     saved_ = Rules();
     Rules().FightFleetBattle = [](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
@@ -29,25 +29,25 @@ class NavigationDeveloperControls : public NavigationScreen {
     Rules().PlayStoryStep = [](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
       calls.emplace_back(a, b, c, d);
     };
-    Form2->Show();
+    navigationScreen->Show();
   }
   void TearDown() override {
     Rules() = saved_;
     for (const auto& [s, l, story, step] : kTiers) StoryTexts.SetText(s, l, story, step, 9, "");
-    Form2->Edit1.SetText("");
-    NavigationScreen::TearDown();
+    navigationScreen->Edit1.SetText("");
+    NavigationScreenTest::TearDown();
   }
   static constexpr std::tuple<int, int, int, int> kTiers[] = {{3, 2, 4, 5}, {3, 2, 4, 7}, {9, 1, 2, 1}};
   RuleCalls saved_;
 };
 
 TEST_F(NavigationDeveloperControls, AreNeverVisible) {
-  for (QWidget* w : {&Form2->Edit1.Widget(), &Form2->Button2.Widget(), &Form2->Button5.Widget()})
+  for (QWidget* w : {&navigationScreen->Edit1.Widget(), &navigationScreen->Button2.Widget(), &navigationScreen->Button5.Widget()})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
 TEST_F(NavigationDeveloperControls, FleetBattleStartsTheTestBattle) {
-  ui::testing::Click(Form2->Button5);
+  ui::testing::Click(navigationScreen->Button5);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], std::make_tuple(0, 2, -1, 0));
 }
@@ -58,13 +58,13 @@ TEST_F(NavigationDeveloperControls, PlayPlanetStoryTierPlaysTheStepsOfThatTierTe
   for (const auto& [s, l, story, step] : kTiers) StoryTexts.SetText(s, l, story, step, 9, "Smugglers 2");
   StoryTexts.SetText(9, 1, 2, 1, 9, "Smugglers 3");
   for (const char* text : {"", "Smugglers", "smugglers 2"}) {
-    Form2->Edit1.SetText(text);
-    ui::testing::Click(Form2->Button2);
+    navigationScreen->Edit1.SetText(text);
+    ui::testing::Click(navigationScreen->Button2);
   }
   EXPECT_TRUE(calls.empty());
 
-  Form2->Edit1.SetText("Smugglers 2");
-  ui::testing::Click(Form2->Button2);
+  navigationScreen->Edit1.SetText("Smugglers 2");
+  ui::testing::Click(navigationScreen->Button2);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], std::make_tuple(3, 2, 4, 5));
   EXPECT_EQ(PlayerShip[TShipRecord::System], 3);
@@ -74,8 +74,8 @@ TEST_F(NavigationDeveloperControls, PlayPlanetStoryTierPlaysTheStepsOfThatTierTe
   EXPECT_EQ(StoryState[3][2][TStoryStateRecord::LastStep], 0);
   EXPECT_EQ(StoryState[3][2][TStoryStateRecord::LastChoice], 0);
 
-  Form2->Edit1.SetText("Smugglers 3");
-  ui::testing::Click(Form2->Button2);
+  navigationScreen->Edit1.SetText("Smugglers 3");
+  ui::testing::Click(navigationScreen->Button2);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1], std::make_tuple(9, 1, 2, 1));
 }

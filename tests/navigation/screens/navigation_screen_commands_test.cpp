@@ -38,10 +38,10 @@ void Note(std::string what) { Log().push_back(std::move(what)); }
 int answer4 = 2;          // what the yes/no question answers
 bool tradeWindowShown = false;
 
-class NavigationCommands : public NavigationScreen {
+class NavigationCommands : public NavigationScreenTest {
  protected:
   void SetUp() override {
-    NavigationScreen::SetUp();
+    NavigationScreenTest::SetUp();
     saved_ = Screens();
     Log().clear();
     answer4 = 2;
@@ -51,7 +51,7 @@ class NavigationCommands : public NavigationScreen {
     s.ShowMessage3 = [](const std::string& topic, const std::string& text) { Note(topic + ": " + text); };
     s.ShowMessage4 = [](const std::string& topic, const std::string&) {
       Note("ask " + topic);
-      FMessage4Result = answer4;
+      YesNoQuestionResult = answer4;
     };
     s.LandAtSelectedLocation = [] { Note("land at " + std::to_string(SelectedLocation)); };
     s.StartFlight = [](std::int32_t l, std::int32_t sys) { Note("fly to " + std::to_string(l) + " of " + std::to_string(sys)); };
@@ -74,15 +74,15 @@ class NavigationCommands : public NavigationScreen {
     s.ShowCheatScreen = [] { Note("cheat screen"); };
     s.TutorialLeaveStep = [](std::int32_t step) { Note("leave step " + std::to_string(step)); };
     s.TutorialEnterStep = [](std::int32_t step) { Note("enter step " + std::to_string(step)); };
-    Form2->UpdateTravelScreen(1, kSystem);
-    Form2->Show();
+    navigationScreen->UpdateTravelScreen(1, kSystem);
+    navigationScreen->Show();
   }
   const ScreenCalls& saved() const { return saved_; }
   void TearDown() override {
     Screens() = saved_;
     ui::SetFileDialogHook(nullptr);
-    Form2->OptionsPanel.Hide();
-    NavigationScreen::TearDown();
+    navigationScreen->OptionsPanel.Hide();
+    NavigationScreenTest::TearDown();
   }
 
  private:
@@ -118,7 +118,7 @@ void Tutorial(int step) {
 }
 
 TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
-  TForm2& f = *Form2;
+  NavigationScreen& f = *navigationScreen;
   const std::vector<CommandCase> cases = {
       // Travel: help, fly, land, investigate, fly to an object.
       {"travel help", [] {}, [&] { Right(f.Interface12); },
@@ -146,7 +146,7 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
          CurrentMission[TMissionRecord::TargetSystem] = kSystem;
          CurrentMission[TMissionRecord::TargetLocation] = 3;
        },
-       [&] { Form2->UpdateTravelScreen(0, kSystem); DoubleClick(f.MissionCursor); }, {"fly to 3 of 5"}},
+       [&] { navigationScreen->UpdateTravelScreen(0, kSystem); DoubleClick(f.MissionCursor); }, {"fly to 3 of 5"}},
       // Trade.
       {"trade", [] {}, [&] { Left(f.Interface14); }, {"trade window"}},
       {"trade while its window is open", [] { tradeWindowShown = true; }, [&] { Left(f.Interface14); },
@@ -276,7 +276,7 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
 // the player did before: the selection ring the first click draws over the
 // picture takes the second press, and the double-click is still the place's.
 TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
-  TForm2& f = *Form2;
+  NavigationScreen& f = *navigationScreen;
   const ScreenCalls real = saved();
   struct Before {
     const char* what;
@@ -290,16 +290,16 @@ TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
          Screens().HideTradeWindow = real.HideTradeWindow;
          Screens().IsTradeWindowShown = real.IsTradeWindowShown;
          Left(f.Interface14);
-         ASSERT_TRUE(Form33->Visible());
-         ui::testing::Click(Form33->Popup_Trade_Interface13);
-         ASSERT_FALSE(Form33->Visible());
+         ASSERT_TRUE(tradeWindow->Visible());
+         ui::testing::Click(tradeWindow->Popup_Trade_Interface13);
+         ASSERT_FALSE(tradeWindow->Visible());
        }},
       {"a notice closed by its OK",
        [&] {
          Screens().ShowMessage3 = real.ShowMessage3;
-         ui::testing::ExpectModal("TFMessage3", [](ui::Form&) { ui::testing::Click(FMessage3->Interface2); });
+         ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) { ui::testing::Click(noticeDialog->Interface2); });
          Right(f.Interface14);
-         EXPECT_FALSE(FMessage3->Visible());
+         EXPECT_FALSE(noticeDialog->Visible());
        }},
   };
   for (const Before& c : cases) {
@@ -328,20 +328,20 @@ TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
   };
   const std::vector<ReaderCase> cases = {
       {"Travel to this location", [] { SelectedLocation = 3; }, {"fly to 3 of 5"}},
-      {"Target info", [] { Form35->Hide(); }, {}, [] { return Form35->Visible(); }},
+      {"Target info", [] { targetWindow->Hide(); }, {}, [] { return targetWindow->Visible(); }},
       {"Trade menu", [] {}, {"trade window"}},
       {"Mission menu", [] {}, {"missions screen"}},
       {"Ship sensor screen", [] { RadarContacts[4][TRadarContact::Active] = 1; }, {"sensor screen"}},
       {"Galaxy map", [] {}, {"galaxy map on 5"}},
-      {"Options, save, load", [] {}, {}, [] { return Form2->OptionsPanel.Visible(); }},
+      {"Options, save, load", [] {}, {}, [] { return navigationScreen->OptionsPanel.Visible(); }},
       {"Personal status", [] {}, {"personal status"}},
       {"Ship status", [] {}, {"ship status"}},
-      {"Invasion alert", [] { Invade(); Form2->UpdateOptionButtons(); }, {"campaign screen"}},
+      {"Invasion alert", [] { Invade(); navigationScreen->UpdateOptionButtons(); }, {"campaign screen"}},
   };
   for (const ReaderCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.state();
-    QAccessibleInterface* button = ui::testing::FindAccessible(Form2, c.name);
+    QAccessibleInterface* button = ui::testing::FindAccessible(navigationScreen, c.name);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->role(), QAccessible::Button);
     ui::testing::PressAccessible(button);
@@ -355,7 +355,7 @@ TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
 
   // The menu action is the right button: the command's help. Its hint is
   // the description, in plain text.
-  QAccessibleInterface* map = ui::testing::FindAccessible(Form2, "Galaxy map");
+  QAccessibleInterface* map = ui::testing::FindAccessible(navigationScreen, "Galaxy map");
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->text(QAccessible::Description).toStdString(), "Galaxy map [Right-click for info]");
   ASSERT_TRUE(map->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
@@ -370,7 +370,7 @@ TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
 // trading), the selected one with the cursor; a press selects without acting.
 TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
   // The places are read in their list, a level down.
-  auto read = ui::testing::ReadAccessible(ui::testing::Accessible(Form2));
+  auto read = ui::testing::ReadAccessible(ui::testing::Accessible(navigationScreen));
   for (std::string& line : read) line.erase(0, line.find_first_not_of(' '));
   const auto has = [&read](const std::string& line) { return std::find(read.begin(), read.end(), line) != read.end(); };
   EXPECT_TRUE(has("list "));
@@ -378,147 +378,147 @@ TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
   EXPECT_TRUE(has("item Wormhole to Tarsis")) << "no other place holds the ship";
   EXPECT_TRUE(has("item Wormhole to Tarsis"));
   EXPECT_FALSE(has("item Black Reef")) << "a hidden place is not read";
-  EXPECT_TRUE(has("item " + Form2->Spawn2Text.Text()));
+  EXPECT_TRUE(has("item " + navigationScreen->Spawn2Text.Text()));
   EXPECT_TRUE(has("button 2452.0 - Pirates raid the Cinder Belt")) << "a news line opens its article";
   EXPECT_FALSE(has("button  ")) << "an empty news line is not read";
 
-  ui::testing::PressAccessible(ui::testing::FindAccessible(Form2, "Cinder Belt"));
+  ui::testing::PressAccessible(ui::testing::FindAccessible(navigationScreen, "Cinder Belt"));
   ui::testing::ProcessEvents();
   EXPECT_EQ(SelectedLocation, 3);
-  QAccessibleInterface* belt = ui::testing::FindAccessible(Form2, "Cinder Belt");
+  QAccessibleInterface* belt = ui::testing::FindAccessible(navigationScreen, "Cinder Belt");
   EXPECT_TRUE(belt->state().selectable);
   EXPECT_TRUE(belt->state().selected);
-  EXPECT_FALSE(ui::testing::FindAccessible(Form2, "Helion")->state().selected);
-  ui::testing::PressAccessible(ui::testing::FindAccessible(Form2, Form2->Spawn2Text.Text()));
+  EXPECT_FALSE(ui::testing::FindAccessible(navigationScreen, "Helion")->state().selected);
+  ui::testing::PressAccessible(ui::testing::FindAccessible(navigationScreen, navigationScreen->Spawn2Text.Text()));
   ui::testing::ProcessEvents();
   EXPECT_EQ(SelectedLocation, -2);
   EXPECT_FALSE(belt->state().selected);
   EXPECT_TRUE(Log().empty());
 
   // A price shown on the map is read with its place.
-  Form2->Price_Planet[3].SetCaption("120");
-  Form2->Price_Planet[3].Show();
-  EXPECT_NE(ui::testing::FindAccessible(Form2, "Cinder Belt, 120"), nullptr);
-  Form2->Price_Planet[3].Hide();
+  navigationScreen->Price_Planet[3].SetCaption("120");
+  navigationScreen->Price_Planet[3].Show();
+  EXPECT_NE(ui::testing::FindAccessible(navigationScreen, "Cinder Belt, 120"), nullptr);
+  navigationScreen->Price_Planet[3].Hide();
 
   // The window is named by the system the map shows; two space objects of
   // one name are told apart, and the ship's own is said.
-  EXPECT_EQ(ui::testing::Accessible(Form2)->text(QAccessible::Name).toStdString(),
+  EXPECT_EQ(ui::testing::Accessible(navigationScreen)->text(QAccessible::Name).toStdString(),
             "Kestrovan 5 - " + SystemName(PlayerShip[TShipRecord::System]) + " system");
-  const std::string first = Form2->Spawn1Text.Text(), second = Form2->Spawn2Text.Text();
-  const bool shown1 = Form2->Spawn1Text.Visible(), shown2 = Form2->Spawn2Text.Visible();
+  const std::string first = navigationScreen->Spawn1Text.Text(), second = navigationScreen->Spawn2Text.Text();
+  const bool shown1 = navigationScreen->Spawn1Text.Visible(), shown2 = navigationScreen->Spawn2Text.Visible();
   const std::int32_t at = PlayerShip[TShipRecord::Location];
-  for (ui::Label* name : {&Form2->Spawn1Text, &Form2->Spawn2Text}) {
+  for (ui::Label* name : {&navigationScreen->Spawn1Text, &navigationScreen->Spawn2Text}) {
     name->SetCaption("Treasure");
     name->Show();
   }
   PlayerShip[TShipRecord::Location] = -2;
-  EXPECT_NE(ui::testing::FindAccessible(Form2, "Treasure, 1 of 2"), nullptr);
-  EXPECT_NE(ui::testing::FindAccessible(Form2, "Treasure, 2 of 2, your ship is here"), nullptr);
-  EXPECT_NE(ui::testing::FindAccessible(Form2, "Aurora Prime"), nullptr) << "the ship has left it";
+  EXPECT_NE(ui::testing::FindAccessible(navigationScreen, "Treasure, 1 of 2"), nullptr);
+  EXPECT_NE(ui::testing::FindAccessible(navigationScreen, "Treasure, 2 of 2, your ship is here"), nullptr);
+  EXPECT_NE(ui::testing::FindAccessible(navigationScreen, "Aurora Prime"), nullptr) << "the ship has left it";
   PlayerShip[TShipRecord::Location] = at;
-  Form2->Spawn1Text.SetCaption(first);
-  Form2->Spawn2Text.SetCaption(second);
-  Form2->Spawn1Text.SetVisible(shown1);
-  Form2->Spawn2Text.SetVisible(shown2);
+  navigationScreen->Spawn1Text.SetCaption(first);
+  navigationScreen->Spawn2Text.SetCaption(second);
+  navigationScreen->Spawn1Text.SetVisible(shown1);
+  navigationScreen->Spawn2Text.SetVisible(shown2);
 }
 
 TEST_F(NavigationCommands, ClicksSelectWithoutActing) {
-  ui::testing::Click(Form2->Pic_Planet[3]);
+  ui::testing::Click(navigationScreen->Pic_Planet[3]);
   EXPECT_EQ(SelectedLocation, 3);
-  EXPECT_EQ(Form2->SideCursor.Left(), 520 - 13);
-  ui::testing::Click(Form2->Spawn4Text);
+  EXPECT_EQ(navigationScreen->SideCursor.Left(), 520 - 13);
+  ui::testing::Click(navigationScreen->Spawn4Text);
   EXPECT_EQ(SelectedLocation, -4);
-  EXPECT_EQ(Form35->Label52.Text(), "This is an unknown object.");
-  ui::testing::Click(Form2->TopCursor);
+  EXPECT_EQ(targetWindow->Label52.Text(), "This is an unknown object.");
+  ui::testing::Click(navigationScreen->TopCursor);
   EXPECT_EQ(SelectedLocation, 1);
   CurrentMission[TMissionRecord::TargetLocation] = 4;
-  ui::testing::Click(Form2->MissionCursor);
+  ui::testing::Click(navigationScreen->MissionCursor);
   EXPECT_EQ(SelectedLocation, 4);
-  ui::testing::Click(Form2->SideCursor);
+  ui::testing::Click(navigationScreen->SideCursor);
   EXPECT_EQ(SelectedLocation, 4);
   EXPECT_TRUE(Log().empty());
 }
 
 TEST_F(NavigationCommands, TheTargetButtonOpensTheTargetWindowOnceAndBringsItForward) {
   SelectedLocation = 3;
-  Form35->Hide();
-  Form35->TargetDescriptionPanel.Hide();
-  Left(Form2->Interface13);
-  EXPECT_TRUE(Form35->Visible());
-  EXPECT_TRUE(Form35->TargetDescriptionPanel.Visible());
-  EXPECT_EQ(Form35->Label47.Text(), "Cinder Belt");
-  Left(Form2->Interface13);
-  EXPECT_TRUE(Form35->Visible());
+  targetWindow->Hide();
+  targetWindow->TargetDescriptionPanel.Hide();
+  Left(navigationScreen->Interface13);
+  EXPECT_TRUE(targetWindow->Visible());
+  EXPECT_TRUE(targetWindow->TargetDescriptionPanel.Visible());
+  EXPECT_EQ(targetWindow->Label47.Text(), "Cinder Belt");
+  Left(navigationScreen->Interface13);
+  EXPECT_TRUE(targetWindow->Visible());
 }
 
 TEST_F(NavigationCommands, TheOptionsButtonTogglesItsPanel) {
   Tutorial(27);
-  Left(Form2->Interface11);
-  EXPECT_TRUE(Form2->OptionsPanel.Visible());
-  EXPECT_EQ(Form2->OptionsPanel.Left(), 263);
-  EXPECT_EQ(Form2->OptionsPanel.Top(), 174);
+  Left(navigationScreen->Interface11);
+  EXPECT_TRUE(navigationScreen->OptionsPanel.Visible());
+  EXPECT_EQ(navigationScreen->OptionsPanel.Left(), 263);
+  EXPECT_EQ(navigationScreen->OptionsPanel.Top(), 174);
   EXPECT_EQ(Log(), (std::vector<std::string>{"leave step 27", "enter step 28"}));
-  Left(Form2->Interface11);
-  EXPECT_FALSE(Form2->OptionsPanel.Visible());
-  Left(Form2->Interface11);
-  ui::testing::Click(Form2->Label37);  // "Return to game"
-  EXPECT_FALSE(Form2->OptionsPanel.Visible());
+  Left(navigationScreen->Interface11);
+  EXPECT_FALSE(navigationScreen->OptionsPanel.Visible());
+  Left(navigationScreen->Interface11);
+  ui::testing::Click(navigationScreen->Label37);  // "Return to game"
+  EXPECT_FALSE(navigationScreen->OptionsPanel.Visible());
   TutorialActive = 0;
 }
 
 TEST_F(NavigationCommands, HoverHighlightsOneCommandButtonAtATime) {
-  ui::testing::MoveMouse(Form2->Interface14);
+  ui::testing::MoveMouse(navigationScreen->Interface14);
   EXPECT_EQ(NavButtonHover, 3);
-  EXPECT_EQ(Form2->Interface14.PictureName(), "KestrovanMainNavigationScreen_14M.jpg");
-  ui::testing::MoveMouse(Form2->Interface10);
+  EXPECT_EQ(navigationScreen->Interface14.PictureName(), "KestrovanMainNavigationScreen_14M.jpg");
+  ui::testing::MoveMouse(navigationScreen->Interface10);
   EXPECT_EQ(NavButtonHover, 6);
-  EXPECT_EQ(Form2->Interface14.PictureName(), "KestrovanMainNavigationScreen_14.jpg");
-  ui::testing::MoveMouse(Form2->Interface1);
+  EXPECT_EQ(navigationScreen->Interface14.PictureName(), "KestrovanMainNavigationScreen_14.jpg");
+  ui::testing::MoveMouse(navigationScreen->Interface1);
   EXPECT_EQ(NavButtonHover, 0);
-  EXPECT_EQ(Form2->Interface10.PictureName(), "KestrovanMainNavigationScreen_10.jpg");
+  EXPECT_EQ(navigationScreen->Interface10.PictureName(), "KestrovanMainNavigationScreen_10.jpg");
 }
 
 // "Options" opens its panel and "Save a game" its dialog; when the dialog
 // and then the panel close, the pointer is elsewhere and neither stays lit.
 TEST_F(NavigationCommands, OptionsAndSaveLoseTheirHighlightWhenTheirDialogCloses) {
-  ui::testing::MoveMouse(Form2->Interface11);
-  Left(Form2->Interface11);
+  ui::testing::MoveMouse(navigationScreen->Interface11);
+  Left(navigationScreen->Interface11);
   EXPECT_EQ(NavButtonHover, 7);
   ui::SetFileDialogHook([](ui::FileDialog&, bool) { return false; });  // the player cancels
-  ui::testing::MoveMouse(Form2->Label30);
-  EXPECT_EQ(Form2->OptionsInterface3.PictureName(), "OptionsMenuON_03.jpg");
-  ui::testing::Click(Form2->Label30);
+  ui::testing::MoveMouse(navigationScreen->Label30);
+  EXPECT_EQ(navigationScreen->OptionsInterface3.PictureName(), "OptionsMenuON_03.jpg");
+  ui::testing::Click(navigationScreen->Label30);
   EXPECT_EQ(OptionsMenuHover, 0);
-  EXPECT_EQ(Form2->OptionsInterface3.PictureName(), "OptionsMenu_03.jpg");
+  EXPECT_EQ(navigationScreen->OptionsInterface3.PictureName(), "OptionsMenu_03.jpg");
 
-  ui::testing::MoveMouse(Form2->Label37);
-  ui::testing::Click(Form2->Label37);  // "Return to game"
-  EXPECT_FALSE(Form2->OptionsPanel.Visible());
+  ui::testing::MoveMouse(navigationScreen->Label37);
+  ui::testing::Click(navigationScreen->Label37);  // "Return to game"
+  EXPECT_FALSE(navigationScreen->OptionsPanel.Visible());
   EXPECT_EQ(NavButtonHover, 0);
-  EXPECT_EQ(Form2->Interface11.PictureName(), "KestrovanMainNavigationScreen_11.jpg");
+  EXPECT_EQ(navigationScreen->Interface11.PictureName(), "KestrovanMainNavigationScreen_11.jpg");
   EXPECT_EQ(OptionsMenuHover, 0);
-  EXPECT_EQ(Form2->OptionsInterface8.PictureName(), "OptionsMenu_08.jpg") << "the panel opens unlit next time";
+  EXPECT_EQ(navigationScreen->OptionsInterface8.PictureName(), "OptionsMenu_08.jpg") << "the panel opens unlit next time";
 }
 
 TEST_F(NavigationCommands, ANewsLineTurnsRedUnderThePointerAndOpensItsArticle) {
-  ui::testing::MoveMouse(Form2->NewsLabel[2]);
-  EXPECT_EQ(Form2->NewsLabel[2].GetFont().color, ui::colors::Red);
+  ui::testing::MoveMouse(navigationScreen->NewsLabel[2]);
+  EXPECT_EQ(navigationScreen->NewsLabel[2].GetFont().color, ui::colors::Red);
   QEvent leave(QEvent::Leave);
-  QApplication::sendEvent(&Form2->NewsLabel[2], &leave);
-  EXPECT_EQ(Form2->NewsLabel[2].GetFont().color, ui::colors::White);
-  ui::testing::ExpectModal("TFMessage8", [](ui::Form&) { ui::testing::Click(FMessage8->Interface7); });
-  ui::testing::Click(Form2->NewsLabel[2]);
-  EXPECT_EQ(FMessage8->Topic2.Text(), "Pirates raid the Cinder Belt");
+  QApplication::sendEvent(&navigationScreen->NewsLabel[2], &leave);
+  EXPECT_EQ(navigationScreen->NewsLabel[2].GetFont().color, ui::colors::White);
+  ui::testing::ExpectModal("EventNotice", [](ui::Form&) { ui::testing::Click(eventNotice->Interface7); });
+  ui::testing::Click(navigationScreen->NewsLabel[2]);
+  EXPECT_EQ(eventNotice->Topic2.Text(), "Pirates raid the Cinder Belt");
 }
 
 TEST_F(NavigationCommands, ARightClickShowsItsHelpInTheRealNotice) {
   Screens().ShowMessage3 = saved().ShowMessage3;
-  ui::testing::ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Text(), "Ship sensors");
-    ui::testing::Click(FMessage3->Interface2);
+  ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Text(), "Ship sensors");
+    ui::testing::Click(noticeDialog->Interface2);
   });
-  Right(Form2->Interface16);
+  Right(navigationScreen->Interface16);
   EXPECT_TRUE(Log().empty());
 }
 
@@ -530,14 +530,14 @@ TEST_F(NavigationCommands, ACommandGoesOutWhenItsDialogCoversTheScreen) {
     ui::Image& button;
     const char* picture;
   };
-  for (const Case& c : {Case{Form2->Interface15, "KestrovanMainNavigationScreen_15.jpg"},
-                        Case{Form2->Interface13, "KestrovanMainNavigationScreen_13.jpg"}}) {
+  for (const Case& c : {Case{navigationScreen->Interface15, "KestrovanMainNavigationScreen_15.jpg"},
+                        Case{navigationScreen->Interface13, "KestrovanMainNavigationScreen_13.jpg"}}) {
     SCOPED_TRACE(c.picture);
     ui::testing::MoveMouse(c.button);
     ASSERT_NE(NavButtonHover, 0);
-    ui::testing::ExpectModal("TFMessage3", [](ui::Form&) {
+    ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) {
       ui::testing::ProcessEvents();
-      ui::testing::Click(FMessage3->Interface2);
+      ui::testing::Click(noticeDialog->Interface2);
     });
     Right(c.button);  // its help
     ui::testing::ProcessEvents();
@@ -545,42 +545,42 @@ TEST_F(NavigationCommands, ACommandGoesOutWhenItsDialogCoversTheScreen) {
     EXPECT_EQ(c.button.PictureName(), c.picture);
   }
   // A command that opens no dialog stays lit under the pointer.
-  ui::testing::MoveMouse(Form2->Interface11);
-  Left(Form2->Interface11);
+  ui::testing::MoveMouse(navigationScreen->Interface11);
+  Left(navigationScreen->Interface11);
   ui::testing::ProcessEvents();
-  EXPECT_TRUE(Form2->OptionsPanel.Visible());
-  EXPECT_EQ(Form2->Interface11.PictureName(), "KestrovanMainNavigationScreen_11M.jpg");
+  EXPECT_TRUE(navigationScreen->OptionsPanel.Visible());
+  EXPECT_EQ(navigationScreen->Interface11.PictureName(), "KestrovanMainNavigationScreen_11M.jpg");
 }
 
 TEST_F(NavigationCommands, ClosingAsksUnlessTheGameHasEnded) {
-  Form2->Close();
+  navigationScreen->Close();
   ui::ProcessCloseRequests();
   EXPECT_EQ(Log(), std::vector<std::string>{"ask Quit game?"});
-  EXPECT_TRUE(Form2->Visible());
+  EXPECT_TRUE(navigationScreen->Visible());
   answer4 = 1;
-  Form2->Close();
+  navigationScreen->Close();
   ui::ProcessCloseRequests();
-  EXPECT_FALSE(Form2->Visible());
+  EXPECT_FALSE(navigationScreen->Visible());
 
-  Form2->Show();
+  navigationScreen->Show();
   Log().clear();
   GameEnded = true;
-  Form35->Show();
-  Form2->Close();
+  targetWindow->Show();
+  navigationScreen->Close();
   ui::ProcessCloseRequests();
   EXPECT_TRUE(Log().empty());
-  EXPECT_FALSE(Form2->Visible());
-  EXPECT_FALSE(Form35->Visible()) << "the floating windows close with it";
+  EXPECT_FALSE(navigationScreen->Visible());
+  EXPECT_FALSE(targetWindow->Visible()) << "the floating windows close with it";
   GameEnded = false;
 }
 
 TEST_F(NavigationCommands, ExitToTheMainMenuAnsweredYesEndsTheGame) {
   answer4 = 1;
-  Left(Form2->Interface11);
-  ui::testing::Click(Form2->OptionsInterface7);
+  Left(navigationScreen->Interface11);
+  ui::testing::Click(navigationScreen->OptionsInterface7);
   EXPECT_TRUE(GameEnded);
   ui::ProcessCloseRequests();
-  EXPECT_FALSE(Form2->Visible());
+  EXPECT_FALSE(navigationScreen->Visible());
   GameEnded = false;
 }
 
@@ -596,18 +596,18 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
     dialog.fileName = ui::WithDefaultExtension(file.string(), dialog.defaultExt);
     return true;
   });
-  ui::testing::Click(Form2->Label30);
+  ui::testing::Click(navigationScreen->Label30);
   ASSERT_TRUE(fs::exists(folder / "mid game.kvx"));
 
   // Loading from the open options panel: a cancelled load leaves the panel
   // open; a loaded game shows its notice and the map without it.
-  Left(Form2->Interface11);
-  ASSERT_TRUE(Form2->OptionsPanel.Visible());
+  Left(navigationScreen->Interface11);
+  ASSERT_TRUE(navigationScreen->OptionsPanel.Visible());
   ui::SetFileDialogHook([](ui::FileDialog&, bool) { return false; });
   const int day = GameDay;
-  ui::testing::Click(Form2->Label32);
+  ui::testing::Click(navigationScreen->Label32);
   EXPECT_EQ(GameDay, day) << "a cancelled load lets no day pass";
-  EXPECT_TRUE(Form2->OptionsPanel.Visible());
+  EXPECT_TRUE(navigationScreen->OptionsPanel.Visible());
 
   ui::SetFileDialogHook([](ui::FileDialog& dialog, bool) {
     dialog.fileName = (file.parent_path() / "mid game.kvx").string();
@@ -615,31 +615,31 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
   });
   // The game played on since the save: another system, other credits. The
   // notice stands over the loaded game's map and figures, not these.
-  const std::string savedCredits = Form2->Label12.Text();
+  const std::string savedCredits = navigationScreen->Label12.Text();
   PlayerShip[TShipRecord::System] = kOtherSystem;
   Player[TPlayerRecord::Credits] = 7;
-  Form2->UpdateTravelScreen(1, kOtherSystem);
-  ASSERT_EQ(Form2->Text_Planet[1].Text(), "Forge");
-  ASSERT_NE(Form2->Label12.Text(), savedCredits);
+  navigationScreen->UpdateTravelScreen(1, kOtherSystem);
+  ASSERT_EQ(navigationScreen->Text_Planet[1].Text(), "Forge");
+  ASSERT_NE(navigationScreen->Label12.Text(), savedCredits);
   static bool panelBehindNotice;
   static std::string mapBehindNotice, creditsBehindNotice;
   panelBehindNotice = true;
   Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
     Note(topic + ": " + text);
-    panelBehindNotice = Form2->OptionsPanel.Visible();
-    mapBehindNotice = Form2->Text_Planet[1].Text();
-    creditsBehindNotice = Form2->Label12.Text();
+    panelBehindNotice = navigationScreen->OptionsPanel.Visible();
+    mapBehindNotice = navigationScreen->Text_Planet[1].Text();
+    creditsBehindNotice = navigationScreen->Label12.Text();
   };
-  ui::testing::Click(Form2->Label32);
+  ui::testing::Click(navigationScreen->Label32);
   EXPECT_EQ(Log(), std::vector<std::string>{"Game loaded!: The game has been successfully loaded."});
   EXPECT_FALSE(panelBehindNotice);
   EXPECT_EQ(mapBehindNotice, "Aurora Prime");
   EXPECT_EQ(creditsBehindNotice, savedCredits);
-  EXPECT_FALSE(Form2->OptionsPanel.Visible());
+  EXPECT_FALSE(navigationScreen->OptionsPanel.Visible());
   EXPECT_EQ(GameDay, day + 1);
   EXPECT_EQ(ViewedSystem, kSystem);
   EXPECT_EQ(SelectedLocation, 1);
-  EXPECT_EQ(Form2->Text_Planet[1].Text(), "Aurora Prime");
+  EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Aurora Prime");
   fs::remove_all(folder);
 }
 
@@ -670,9 +670,9 @@ class WormholeCommands : public NavigationCommands {
     s.LandAtSelectedLocation = saved().LandAtSelectedLocation;
     s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
       Note("redraw " + std::to_string(redraw) + " of " + std::to_string(system));
-      Form2->UpdateTravelScreen(redraw, system);
+      navigationScreen->UpdateTravelScreen(redraw, system);
     };
-    Form2->UpdateTravelScreen(1, kSystem);
+    navigationScreen->UpdateTravelScreen(1, kSystem);
   }
   void TearDown() override {
     Rules() = savedRules_;
@@ -687,12 +687,12 @@ TEST_F(WormholeCommands, ACorvetteJumpsAndTheMapShowsTheSystemItComesOutIn) {
   PlayerShip[TShipRecord::ShipType] = kShadowcat;
   SelectedLocation = kWormhole;
   int daysToFly = 0;
-  ui::testing::ExpectModal("TForm4", [&](ui::Form&) {
-    daysToFly = Form4->Timer1.Tag;
+  ui::testing::ExpectModal("FlightScreen", [&](ui::Form&) {
+    daysToFly = flightScreen->Timer1.Tag;
     // The ship is in the new system from the start of the jump.
     EXPECT_EQ(PlayerShip[TShipRecord::System], kOtherSystem);
   });
-  Left(Form2->Interface12);
+  Left(navigationScreen->Interface12);
 
   EXPECT_EQ(daysToFly, 4);  // 100 div (200 div 8)
   EXPECT_EQ(Log(), (std::vector<std::string>{"redraw 0 of 6", "mission progress", "redraw 1 of 6"}));
@@ -700,11 +700,11 @@ TEST_F(WormholeCommands, ACorvetteJumpsAndTheMapShowsTheSystemItComesOutIn) {
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 7) << "the last wormhole back";
   EXPECT_EQ(SelectedLocation, 7);
   EXPECT_EQ(ViewedSystem, kOtherSystem);
-  EXPECT_FALSE(Form4->Visible());
-  EXPECT_EQ(Form2->Text_Planet[1].Text(), "Forge");
-  EXPECT_EQ(Form2->Text_Planet[7].Text(), "Far Gate");
-  EXPECT_FALSE(Form2->Pic_Planet[2].Visible()) << "the sun of the old system is gone";
-  EXPECT_EQ(Form2->TopCursor.Left(), 610 - 13);
+  EXPECT_FALSE(flightScreen->Visible());
+  EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Forge");
+  EXPECT_EQ(navigationScreen->Text_Planet[7].Text(), "Far Gate");
+  EXPECT_FALSE(navigationScreen->Pic_Planet[2].Visible()) << "the sun of the old system is gone";
+  EXPECT_EQ(navigationScreen->TopCursor.Left(), 610 - 13);
 }
 
 TEST_F(WormholeCommands, AFighterIsRefusedByTheTravelButtonAndTheMap) {
@@ -715,12 +715,12 @@ TEST_F(WormholeCommands, AFighterIsRefusedByTheTravelButtonAndTheMap) {
     SCOPED_TRACE(byTheMap ? "double-click" : "travel button");
     Log().clear();
     SelectedLocation = kWormhole;
-    if (byTheMap) DoubleClick(Form2->Pic_Planet[kWormhole]);
-    else Left(Form2->Interface12);
+    if (byTheMap) DoubleClick(navigationScreen->Pic_Planet[kWormhole]);
+    else Left(navigationScreen->Interface12);
     EXPECT_EQ(Log(), (std::vector<std::string>{refusal, "redraw 1 of 5"}));
     EXPECT_EQ(PlayerShip[TShipRecord::System], kSystem);
     EXPECT_EQ(PlayerShip[TShipRecord::Location], kWormhole);
-    EXPECT_EQ(Form2->Text_Planet[1].Text(), "Aurora Prime");
+    EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Aurora Prime");
   }
   EXPECT_TRUE(ui::testing::ModalLog().empty()) << "no flight screen";
 }
@@ -728,7 +728,7 @@ TEST_F(WormholeCommands, AFighterIsRefusedByTheTravelButtonAndTheMap) {
 TEST_F(WormholeCommands, DoubleClickingTheSunWhereTheShipIsDoesNothing) {
   PlayerShip[TShipRecord::ShipType] = kShadowcat;
   PlayerShip[TShipRecord::Location] = 2;
-  DoubleClick(Form2->Pic_Planet[2]);
+  DoubleClick(navigationScreen->Pic_Planet[2]);
   EXPECT_TRUE(Log().empty());
   EXPECT_TRUE(ui::testing::ModalLog().empty());
   EXPECT_EQ(PlayerShip[TShipRecord::System], kSystem);
@@ -749,15 +749,15 @@ TEST_F(WormholeCommands, AMissionBeyondTheWormholeIsCompletedOnArrivalThere) {
   Screens().StartFlight = saved().StartFlight;
   Screens().ShowMessage6 = [](const std::string&, const std::string&) { Note("experience"); };
   const std::int32_t credits = Player[TPlayerRecord::Credits];
-  ui::testing::ExpectModal("TForm4", [](ui::Form&) {});
-  ui::testing::ExpectModal("TForm4", [](ui::Form&) {});
+  ui::testing::ExpectModal("FlightScreen", [](ui::Form&) {});
+  ui::testing::ExpectModal("FlightScreen", [](ui::Form&) {});
   SelectedLocation = kWormhole;
-  Left(Form2->Interface12);
+  Left(navigationScreen->Interface12);
   EXPECT_EQ(CurrentMission[TMissionRecord::Active], 1) << "not done at the wormhole";
-  EXPECT_TRUE(Form2->MissionCursor.Visible()) << "the target is on the new map";
+  EXPECT_TRUE(navigationScreen->MissionCursor.Visible()) << "the target is on the new map";
   Log().clear();
 
-  DoubleClick(Form2->Pic_Planet[1]);
+  DoubleClick(navigationScreen->Pic_Planet[1]);
 
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 1);
   EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0);
@@ -766,7 +766,7 @@ TEST_F(WormholeCommands, AMissionBeyondTheWormholeIsCompletedOnArrivalThere) {
   for (const std::string& line : Log())
     if (line.rfind("redraw", 0) != 0) told.push_back(line);
   EXPECT_EQ(told, (std::vector<std::string>{"message Mission completed!", "experience"}));
-  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"TForm4", "TForm4"}));
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"FlightScreen", "FlightScreen"}));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ inline constexpr MapPlace kPlaces[] = {{1, 300, 200, 2, lkCapital, 1, "Aurora Pr
                                        {4, 60, 380, 7, lkWormhole, 0, "Wormhole to Tarsis"}};
 inline constexpr int kHiddenSlot = 6;
 
-class NavigationScreen : public ProgramScreensTest {
+class NavigationScreenTest : public ProgramScreensTest {
  protected:
   void SetUp() override {
     ProgramScreensTest::SetUp();
@@ -72,8 +72,8 @@ class NavigationScreen : public ProgramScreensTest {
 
   void TearDown() override {
     Screens().UpdateTradePanel = nullptr;
-    Form2->Hide();
-    Form35->Hide();
+    navigationScreen->Hide();
+    targetWindow->Hide();
   }
 
   static void PlaceLocation(int system, const MapPlace& p) {

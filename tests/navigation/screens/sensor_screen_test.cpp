@@ -27,11 +27,11 @@ constexpr ui::Color kFriendly = ui::Rgb(28, 141, 255), kEnemy = ui::Rgb(255, 0, 
 int days = 0;
 int fights = 0;
 
-class SensorScreen : public NavigationScreen {
+class SensorScreenTest : public NavigationScreenTest {
  protected:
-  SensorScreen() : rules_(Rules()) {}
+  SensorScreenTest() : rules_(Rules()) {}
   void SetUp() override {
-    NavigationScreen::SetUp();
+    NavigationScreenTest::SetUp();
     days = fights = 0;
     Rules().AdvanceDay = [] { ++days; };
     Rules().RunShipFight = [](const ShipFightRequest& fight) {
@@ -46,13 +46,13 @@ class SensorScreen : public NavigationScreen {
     Contact(2, 9, ckMilitary, 1);   // an own patrol
     Contact(5, 10, ckPirate, 0);    // a pirate
     Contact(7, 11, ckTrader, 2);    // an enemy freighter
-    Form2->UpdateTravelScreen(1, kSystem);
-    Form2->Show();
+    navigationScreen->UpdateTravelScreen(1, kSystem);
+    navigationScreen->Show();
   }
   void TearDown() override {
     Rules() = rules_;
-    Form14->Hide();
-    NavigationScreen::TearDown();
+    sensorScreen->Hide();
+    NavigationScreenTest::TearDown();
   }
   static void Contact(int c, int type, int kind, int faction) {
     TDataRow& row = RadarContacts[static_cast<std::size_t>(c)];
@@ -63,21 +63,21 @@ class SensorScreen : public NavigationScreen {
     row[TRadarContact::SubKind] = 1;
   }
   // Opens the sensor screen by the navigation screen's button; `inside` runs on it.
-  static void OpenSensors(std::function<void(TForm14&)> inside) {
-    ExpectModal("TForm14", [inside](ui::Form&) {
-      inside(*Form14);
-      if (Form14->Visible() && Form14->InModalLoop()) Click(Form14->Interface8);  // Back
+  static void OpenSensors(std::function<void(SensorScreen&)> inside) {
+    ExpectModal("SensorScreen", [inside](ui::Form&) {
+      inside(*sensorScreen);
+      if (sensorScreen->Visible() && sensorScreen->InModalLoop()) Click(sensorScreen->Interface8);  // Back
     });
-    MouseDown(Form2->Interface16, Qt::LeftButton);
+    MouseDown(navigationScreen->Interface16, Qt::LeftButton);
   }
 
  private:
   RuleCalls rules_;
 };
 
-TEST_F(SensorScreen, TheSensorsButtonOpensTheRadarOnTheLastShipAndBackClosesIt) {
+TEST_F(SensorScreenTest, TheSensorsButtonOpensTheRadarOnTheLastShipAndBackClosesIt) {
   bool timerRan = false;
-  OpenSensors([&](TForm14& f) {
+  OpenSensors([&](SensorScreen& f) {
     timerRan = f.Timer1.Running();
     EXPECT_EQ(f.Selected(), 7);
     EXPECT_EQ(f.Label1.Text(), "Outer Rim Ferendar (Transporter)");
@@ -96,42 +96,42 @@ TEST_F(SensorScreen, TheSensorsButtonOpensTheRadarOnTheLastShipAndBackClosesIt) 
     MouseDown(f.RadarBlip[5], Qt::LeftButton);
     EXPECT_EQ(f.Label3.Text(), scan) << "the selected blip again changes nothing";
   });
-  EXPECT_EQ(ui::testing::ModalLog().back(), "TForm14");
+  EXPECT_EQ(ui::testing::ModalLog().back(), "SensorScreen");
   EXPECT_TRUE(timerRan);
-  EXPECT_FALSE(Form14->Visible());
-  EXPECT_EQ(Form14->Selected(), 0) << "closing clears the selection";
-  EXPECT_FALSE(Form14->Timer1.Running());
+  EXPECT_FALSE(sensorScreen->Visible());
+  EXPECT_EQ(sensorScreen->Selected(), 0) << "closing clears the selection";
+  EXPECT_FALSE(sensorScreen->Timer1.Running());
   EXPECT_EQ(days, 0);
 }
 
 // The window stands over the map, centred across it, and leaves the credits
 // row of the control panel below it whole in sight.
-TEST_F(SensorScreen, TheWindowLeavesTheCreditsRowInSight) {
+TEST_F(SensorScreenTest, TheWindowLeavesTheCreditsRowInSight) {
   const auto onWindow = [](ui::ControlEvents& c) {
     return QRect(c.Widget().mapTo(&ui::MainWindow(), QPoint(0, 0)), c.Widget().size());
   };
-  OpenSensors([&](TForm14& f) {
+  OpenSensors([&](SensorScreen& f) {
     const QRect sensor = f.Outer().geometry();
-    for (ui::ControlEvents* credits : {static_cast<ui::ControlEvents*>(&Form2->Label7), static_cast<ui::ControlEvents*>(&Form2->Label12)})
+    for (ui::ControlEvents* credits : {static_cast<ui::ControlEvents*>(&navigationScreen->Label7), static_cast<ui::ControlEvents*>(&navigationScreen->Label12)})
       EXPECT_FALSE(sensor.intersects(onWindow(*credits))) << credits->Name();
-    const QRect navigation = onWindow(*Form2);
+    const QRect navigation = onWindow(*navigationScreen);
     EXPECT_LE(std::abs(sensor.center().x() - navigation.center().x()), 1);
     EXPECT_GE(sensor.top(), navigation.top());
   });
 }
 
-TEST_F(SensorScreen, CommunicateAnswersInTheDialogAndOnlyOnce) {
+TEST_F(SensorScreenTest, CommunicateAnswersInTheDialogAndOnlyOnce) {
   Contact(7, 11, ckTrader, 1);  // an own freighter
   std::vector<std::string> said;
-  OpenSensors([&](TForm14& f) {
-    ExpectModal("TFMessage1", [&](ui::Form&) {
-      said.push_back(FMessage1->Topic.Text() + ": " + FMessage1->LabelText.Text());
-      Click(FMessage1->Interface6);
+  OpenSensors([&](SensorScreen& f) {
+    ExpectModal("PictureMessage", [&](ui::Form&) {
+      said.push_back(pictureMessage->Topic.Text() + ": " + pictureMessage->LabelText.Text());
+      Click(pictureMessage->Interface6);
     });
     Click(f.Label8);  // the caption over Communicate
-    ExpectModal("TFMessage3", [&](ui::Form&) {
-      said.push_back(FMessage3->Topic.Text() + ": " + FMessage3->LabelText.Text());
-      Click(FMessage3->Interface2);
+    ExpectModal("NoticeDialog", [&](ui::Form&) {
+      said.push_back(noticeDialog->Topic.Text() + ": " + noticeDialog->LabelText.Text());
+      Click(noticeDialog->Interface2);
     });
     Click(f.Interface7);
   });
@@ -140,14 +140,14 @@ TEST_F(SensorScreen, CommunicateAnswersInTheDialogAndOnlyOnce) {
   EXPECT_EQ(said[1], "N/A: You have already communicated with this vessel.");
 }
 
-TEST_F(SensorScreen, AttackFightsTheSelectedShipClosesTheScreenAndLetsADayPass) {
+TEST_F(SensorScreenTest, AttackFightsTheSelectedShipClosesTheScreenAndLetsADayPass) {
   PlayerShip[TShipRecord::ShipType] = 9;  // a destroyer like the pirate: no question first
   std::vector<std::string> dialogs;
-  OpenSensors([&](TForm14& f) {
+  OpenSensors([&](SensorScreen& f) {
     MouseDown(f.RadarBlip[5], Qt::LeftButton);
-    ExpectModal("TFMessage6", [&](ui::Form&) {
+    ExpectModal("ExperienceNotice", [&](ui::Form&) {
       dialogs.push_back("reward");
-      Click(FMessage6->Interface6);
+      Click(experienceNotice->Interface6);
     });
     Click(f.Interface6);
   });
@@ -156,11 +156,11 @@ TEST_F(SensorScreen, AttackFightsTheSelectedShipClosesTheScreenAndLetsADayPass) 
   EXPECT_EQ(RadarContacts[5][TRadarContact::Active], 0);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 48'250 + 44'000);
   EXPECT_EQ(days, 1);
-  EXPECT_FALSE(Form14->Visible());
-  EXPECT_TRUE(Form2->Visible());
+  EXPECT_FALSE(sensorScreen->Visible());
+  EXPECT_TRUE(navigationScreen->Visible());
 }
 
-TEST_F(SensorScreen, BackAtTheTutorialsStep24MovesItOn) {
+TEST_F(SensorScreenTest, BackAtTheTutorialsStep24MovesItOn) {
   std::vector<int> steps;
   const ScreenCalls saved = Screens();
   Screens().TutorialLeaveStep = [](std::int32_t) {};
@@ -169,7 +169,7 @@ TEST_F(SensorScreen, BackAtTheTutorialsStep24MovesItOn) {
   Screens().TutorialEnterStep = [](std::int32_t step) { entered->push_back(step); };
   TutorialActive = 1;
   TutorialStep = 23;
-  OpenSensors([&](TForm14&) { TutorialStep = 24; });
+  OpenSensors([&](SensorScreen&) { TutorialStep = 24; });
   Screens() = saved;
   EXPECT_EQ(steps, (std::vector<int>{24, 25}));
 }
@@ -177,11 +177,11 @@ TEST_F(SensorScreen, BackAtTheTutorialsStep24MovesItOn) {
 // Every blip is a selectable item a screen reader finds by its ship and
 // friend or foe (in every mode; the compatibility mode's label over it is not
 // read a second time), and the three buttons are named.
-TEST_F(SensorScreen, AScreenReaderSelectsBlipsAndPressesTheButtons) {
+TEST_F(SensorScreenTest, AScreenReaderSelectsBlipsAndPressesTheButtons) {
   for (const int mode : {0, 1}) {
     SCOPED_TRACE(mode);
     BlindCompatibilityMode = mode;
-    OpenSensors([&](TForm14& f) {
+    OpenSensors([&](SensorScreen& f) {
       QAccessibleInterface* enemy = ui::testing::FindAccessible(&f, "Civilian Shark (Destroyer), Enemy blip");
       ASSERT_NE(enemy, nullptr);
       ui::testing::PressAccessible(enemy);
@@ -216,11 +216,11 @@ void Invade(int attacker) {
   s[TStarSystemRecord::DefenderScore] = 45;
 }
 
-TEST_F(SensorScreen, TheInvasionAlertOpensTheCampaignScreenWithItsTexts) {
+TEST_F(SensorScreenTest, TheInvasionAlertOpensTheCampaignScreenWithItsTexts) {
   Invade(2);  // the Outer Rim attacks the player's Federation system, and is winning
-  Form2->UpdateOptionButtons();
-  ExpectModal("TForm25", [](ui::Form&) {
-    TForm25& f = *Form25;
+  navigationScreen->UpdateOptionButtons();
+  ExpectModal("CampaignScreen", [](ui::Form&) {
+    CampaignScreen& f = *campaignScreen;
     EXPECT_EQ(f.Topic.Text(), "System defense");
     EXPECT_EQ(f.Label4.Text(), "40/60 days");
     EXPECT_EQ(f.Label2.Text().front(), '"');
@@ -238,20 +238,20 @@ TEST_F(SensorScreen, TheInvasionAlertOpensTheCampaignScreenWithItsTexts) {
     EXPECT_EQ(f.Symbol_DShip[1].PictureName(), "blue_ship_small_left.bmp");
     EXPECT_EQ(f.Symbol_Starbase.PictureName(), "blue_station.bmp");
     // The defender's side cannot strike its own starbase.
-    ExpectModal("TFMessage3", [](ui::Form&) {
-      EXPECT_EQ(FMessage3->LabelText.Text(), "Your faction defends the starbase. You cannot attack it.");
-      Click(FMessage3->Interface2);
+    ExpectModal("NoticeDialog", [](ui::Form&) {
+      EXPECT_EQ(noticeDialog->LabelText.Text(), "Your faction defends the starbase. You cannot attack it.");
+      Click(noticeDialog->Interface2);
     });
     Click(f.Label6);
     EXPECT_TRUE(f.InModalLoop());
     Click(f.Interface8);  // Close
   });
-  MouseDown(Form2->InvasionButton, Qt::LeftButton);
-  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"TForm25", "TFMessage3"}));
-  EXPECT_FALSE(Form25->Visible());
+  MouseDown(navigationScreen->InvasionButton, Qt::LeftButton);
+  EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"CampaignScreen", "NoticeDialog"}));
+  EXPECT_FALSE(campaignScreen->Visible());
 }
 
-TEST_F(SensorScreen, AskForAMissionOpensTheMissionCommandAndTheStrikeClosesTheScreen) {
+TEST_F(SensorScreenTest, AskForAMissionOpensTheMissionCommandAndTheStrikeClosesTheScreen) {
   Invade(1);
   StarSystems[kSystem][TStarSystemRecord::Owner] = 2;
   PlayerShip[TShipRecord::ShipType] = 16;
@@ -267,21 +267,21 @@ TEST_F(SensorScreen, AskForAMissionOpensTheMissionCommandAndTheStrikeClosesTheSc
     battle = true;
     return true;
   };
-  ExpectModal("TForm25", [](ui::Form&) {
-    TForm25& f = *Form25;
+  ExpectModal("CampaignScreen", [](ui::Form&) {
+    CampaignScreen& f = *campaignScreen;
     EXPECT_EQ(f.Topic.Text(), "Invasion");
     Click(f.Label41);
     EXPECT_EQ(missionCommands, 1);
-    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
     QAccessibleInterface* strike = ui::testing::FindAccessible(&f, "Strike starbase");
     ASSERT_NE(strike, nullptr);
     ui::testing::PressAccessible(strike);
-    ui::testing::ProcessEventsUntil([] { return !Form25->Visible(); });
+    ui::testing::ProcessEventsUntil([] { return !campaignScreen->Visible(); });
   });
   Screens().ShowCampaignScreen();
   Screens() = saved;
   EXPECT_TRUE(battle);
-  EXPECT_FALSE(Form25->Visible());
+  EXPECT_FALSE(campaignScreen->Visible());
   EXPECT_EQ(StarSystems[kSystem][TStarSystemRecord::InvasionActive], 0);
 }
 

@@ -60,10 +60,10 @@ class BankBarScreens : public TradeTest {
     PressAccessible(node);
   }
   // Answers the notice that the press brings up with its "Continue".
-  static std::string PressAndAnswer(QObject* form, const std::string& name, const char* dialog = "TFMessage3") {
+  static std::string PressAndAnswer(QObject* form, const std::string& name, const char* dialog = "NoticeDialog") {
     std::string text;
     ExpectModal(dialog, [&text, dialog](ui::Form& modal) {
-      if (std::string(dialog) == "TFMessage3") text = FMessage3->LabelText.Text();
+      if (std::string(dialog) == "NoticeDialog") text = noticeDialog->LabelText.Text();
       Press(&modal, "Continue");
     });
     Press(form, name);
@@ -82,8 +82,8 @@ class BankBarScreens : public TradeTest {
 
 TEST_F(BankBarScreens, TheBankReadsItsButtonsAndTakesAndPaysALoan) {
   bool left = false;
-  ExpectModal("TForm32", [&](ui::Form&) {
-    TForm32& f = *Form32;
+  ExpectModal("BankScreen", [&](ui::Form&) {
+    BankScreen& f = *bankScreen;
     EXPECT_EQ(f.Label7.Text(), "Your credits: $ 10,000");
     EXPECT_EQ(f.Label5.Text(), "\"We lend you $ 5,000 if you pay us $ 25,000 in 100 turns.\"");
     EXPECT_FALSE(f.CurrentLoan_Panel.Visible());
@@ -98,7 +98,7 @@ TEST_F(BankBarScreens, TheBankReadsItsButtonsAndTakesAndPaysALoan) {
     EXPECT_EQ(large->text(QAccessible::Description).toStdString(),
               "Large loan: \"We lend you $C 25,000 if you pay us $C 100,000 in 500 turns.\", Your credits: $ 10,000");
 
-    ExpectModal("TFMessage3", [](ui::Form& m) { Press(&m, "Continue"); });
+    ExpectModal("NoticeDialog", [](ui::Form& m) { Press(&m, "Continue"); });
     PressAccessible(large);
     ProcessEvents();
     EXPECT_EQ(Player[TPlayerRecord::LoanOwed], 100'000);
@@ -126,15 +126,15 @@ TEST_F(BankBarScreens, TheBankReadsItsButtonsAndTakesAndPaysALoan) {
   });
   CallScreen(Screens().ShowBankScreen);
   EXPECT_TRUE(left);
-  EXPECT_FALSE(Form32->Visible());
+  EXPECT_FALSE(bankScreen->Visible());
 }
 
 TEST_F(BankBarScreens, BuyingBondsThanksAndAwardsExperienceAndTheHoverStays) {
   Player[TPlayerRecord::Credits] = 30'000;
-  ExpectModal("TForm32", [&](ui::Form&) {
-    TForm32& f = *Form32;
-    ExpectModal("TFMessage3", [](ui::Form& m) { Press(&m, "Continue"); });
-    ExpectModal("TFMessage6", [](ui::Form& m) { Press(&m, "Continue"); });
+  ExpectModal("BankScreen", [&](ui::Form&) {
+    BankScreen& f = *bankScreen;
+    ExpectModal("NoticeDialog", [](ui::Form& m) { Press(&m, "Continue"); });
+    ExpectModal("ExperienceNotice", [](ui::Form& m) { Press(&m, "Continue"); });
     Press(&f, "Buy war bonds");
     ProcessEvents();
     EXPECT_EQ(f.Label14.Text(), "War bonds: $ 25,000");
@@ -158,20 +158,20 @@ TEST_F(BankBarScreens, BuyingBondsThanksAndAwardsExperienceAndTheHoverStays) {
   const auto& log = ui::testing::ModalLog();
   ASSERT_GE(log.size(), 4U);
   EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
-            (std::vector<std::string>{"TForm32", "TFMessage3", "TFMessage6", "TFMessage3"}));
+            (std::vector<std::string>{"BankScreen", "NoticeDialog", "ExperienceNotice", "NoticeDialog"}));
 }
 
 TEST_F(BankBarScreens, TheBarServesADrinkRefusesTheNextAndHiresAndRetires) {
   bool closed = false;
-  ExpectModal("TForm20", [&](ui::Form&) {
-    TForm20& f = *Form20;
+  ExpectModal("BarScreen", [&](ui::Form&) {
+    BarScreen& f = *barScreen;
     EXPECT_EQ(Buttons(&f), (std::vector<std::string>{"Order a drink", "Hire crewmen", "Retire", "Close"}));
 
     {
       ScriptedDraws draws{1, 66, 0};  // cool-down 3, small talk, the first text
       std::string text;
-      ExpectModal("TFMessage1", [&text](ui::Form& m) {
-        text = FMessage1->LabelText.Text();
+      ExpectModal("PictureMessage", [&text](ui::Form& m) {
+        text = pictureMessage->LabelText.Text();
         Press(&m, "Continue");
       });
       Press(&f, "Order a drink");
@@ -187,11 +187,11 @@ TEST_F(BankBarScreens, TheBarServesADrinkRefusesTheNextAndHiresAndRetires) {
     ProcessEvents();
     EXPECT_EQ(crewHiringShown, 1);
 
-    ExpectModal("TFMessage4", [](ui::Form& m) { Press(&m, "No"); });
+    ExpectModal("YesNoQuestion", [](ui::Form& m) { Press(&m, "No"); });
     Press(&f, "Retire");
     ProcessEvents();
     EXPECT_EQ(retirements, 0);
-    ExpectModal("TFMessage4", [](ui::Form& m) { Press(&m, "Yes"); });
+    ExpectModal("YesNoQuestion", [](ui::Form& m) { Press(&m, "Yes"); });
     Press(&f, "Retire");
     ProcessEvents();
     EXPECT_EQ(retirements, 1);
@@ -209,7 +209,7 @@ TEST_F(BankBarScreens, TheBarServesADrinkRefusesTheNextAndHiresAndRetires) {
   });
   CallScreen(Screens().ShowBarScreen);
   EXPECT_TRUE(closed);
-  EXPECT_FALSE(Form20->Visible());
+  EXPECT_FALSE(barScreen->Visible());
 }
 
 }  // namespace
@@ -219,7 +219,7 @@ namespace {
 // A game loaded with a loan running: the offers, which keep their last texts
 // while a loan runs, show the tier's offers rather than nothing.
 TEST_F(BankBarScreens, ABankFirstFilledWithALoanRunningShowsTheOffers) {
-  TForm32 fresh;
+  BankScreen fresh;
   Player[TPlayerRecord::LoanOwed] = 25'000;
   Player[TPlayerRecord::LoanDaysLeft] = 40;
   fresh.UpdateBankScreen();
@@ -239,10 +239,10 @@ namespace {
 // The retirement closes the bar it was chosen in from outside.
 TEST_F(BankBarScreens, TheBarIsClosedFromOutside) {
   ui::testing::SetModalTimeout(1000);
-  ExpectModal("TForm20", [](ui::Form&) { CallScreen(Screens().CloseBarScreen); });
+  ExpectModal("BarScreen", [](ui::Form&) { CallScreen(Screens().CloseBarScreen); });
   CallScreen(Screens().ShowBarScreen);
-  EXPECT_FALSE(Form20->InModalLoop());
-  EXPECT_FALSE(Form20->Visible());
+  EXPECT_FALSE(barScreen->InModalLoop());
+  EXPECT_FALSE(barScreen->Visible());
   ui::testing::SetModalTimeout(5000);
 }
 

@@ -45,7 +45,7 @@ void Type(QWidget& box, const QString& text) {
   }
 }
 
-class CompanyScreen : public TradeTest {
+class CompanyScreenTest : public TradeTest {
  protected:
   static void SetUpTestSuite() { CreateForms(); }
 
@@ -72,24 +72,24 @@ class CompanyScreen : public TradeTest {
   void TearDown() override {
     f().Hide();
     f().Panel1.Hide();
-    Form33->Hide();
+    tradeWindow->Hide();
     TradeTest::TearDown();
   }
-  static TForm31& f() { return *Form31; }
+  static CompanyScreen& f() { return *companyScreen; }
   static TDataRow& Company() { return Locations[kHome][kFarm]; }
   // The notice's topic and text, after Continue was clicked on it.
   static std::string Notice(const std::function<void()>& action) {
     std::string said;
-    ExpectModal("TFMessage3", [&said](ui::Form&) {
-      said = FMessage3->Topic.Text() + " / " + FMessage3->LabelText.Text();
-      Click(FMessage3->Interface2);
+    ExpectModal("NoticeDialog", [&said](ui::Form&) {
+      said = noticeDialog->Topic.Text() + " / " + noticeDialog->LabelText.Text();
+      Click(noticeDialog->Interface2);
     });
     action();
     return said;
   }
 };
 
-TEST_F(CompanyScreen, ShowsTheCompanyAtTheShipsPlace) {
+TEST_F(CompanyScreenTest, ShowsTheCompanyAtTheShipsPlace) {
   EXPECT_EQ(f().ClientWidth(), 773);
   EXPECT_EQ(f().ClientHeight(), 574);
   Company()[TLocationRecord::CompanySupplyStock] = 14;
@@ -125,7 +125,7 @@ TEST_F(CompanyScreen, ShowsTheCompanyAtTheShipsPlace) {
   EXPECT_EQ(f().Label22.GetFont().color, ui::colors::White);
 }
 
-TEST_F(CompanyScreen, TheButtonsLoadUnloadPayAndWithdraw) {
+TEST_F(CompanyScreenTest, TheButtonsLoadUnloadPayAndWithdraw) {
   Company()[TLocationRecord::CompanyProductStock] = 40;
   CargoHold[kRobotics] = 9;
   EXPECT_EQ(Notice([] { Click(f().Interface11); }), "Supplies / You load up \"40\" units of Supplies.");
@@ -141,7 +141,7 @@ TEST_F(CompanyScreen, TheButtonsLoadUnloadPayAndWithdraw) {
   EXPECT_EQ(f().Label22.Text(), "$ 0");
 }
 
-TEST_F(CompanyScreen, TheTickBoxesAndTheirCaptionsFlipTheOrders) {
+TEST_F(CompanyScreenTest, TheTickBoxesAndTheirCaptionsFlipTheOrders) {
   Click(f().Image8);
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyLocal], 1);
   EXPECT_EQ(f().Image8.PictureName(), "Tickbox_pressed.jpg");
@@ -154,7 +154,7 @@ TEST_F(CompanyScreen, TheTickBoxesAndTheirCaptionsFlipTheOrders) {
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyGalaxy], 0);
 }
 
-TEST_F(CompanyScreen, AnUpgradeShowsItsInfoWhereThePointerIsAndBuysTheNextLevel) {
+TEST_F(CompanyScreenTest, AnUpgradeShowsItsInfoWhereThePointerIsAndBuysTheNextLevel) {
   MoveMouse(f().Interface4);  // the upgrade to level 3
   EXPECT_EQ(CompanyScreenHover, 2);
   EXPECT_EQ(f().Interface4.PictureName(), "Companyscreen_04b.jpg");
@@ -183,11 +183,11 @@ TEST_F(CompanyScreen, AnUpgradeShowsItsInfoWhereThePointerIsAndBuysTheNextLevel)
   MoveMouse(f().Label31);
   ASSERT_TRUE(f().Panel1.Visible());
   bool infoUnderNotice = true;
-  ExpectModal("TFMessage3", [&infoUnderNotice](ui::Form&) {
+  ExpectModal("NoticeDialog", [&infoUnderNotice](ui::Form&) {
     infoUnderNotice = f().Panel1.Visible();
-    EXPECT_EQ(FMessage3->Topic.Text() + " / " + FMessage3->LabelText.Text(),
+    EXPECT_EQ(noticeDialog->Topic.Text() + " / " + noticeDialog->LabelText.Text(),
               "Upgrade / You upgrade your company to level 3!");
-    Click(FMessage3->Interface2);
+    Click(noticeDialog->Interface2);
   });
   Click(f().Label31);
   EXPECT_FALSE(infoUnderNotice);
@@ -200,7 +200,7 @@ TEST_F(CompanyScreen, AnUpgradeShowsItsInfoWhereThePointerIsAndBuysTheNextLevel)
   EXPECT_NE(LocationTexts[kHome][kFarm][4], "crops");
 }
 
-TEST_F(CompanyScreen, RenamingShowsTheNameAsTypedAndAsTheFilesKeepIt) {
+TEST_F(CompanyScreenTest, RenamingShowsTheNameAsTypedAndAsTheFilesKeepIt) {
   f().Edit1.setFocus();
   f().Edit1.selectAll();
   Type(f().Edit1, "Voss & Sons");
@@ -214,14 +214,14 @@ TEST_F(CompanyScreen, RenamingShowsTheNameAsTypedAndAsTheFilesKeepIt) {
   EXPECT_EQ(LocationTexts[kHome][kFarm][3].size(), 255u);
 }
 
-TEST_F(CompanyScreen, EndingTheBusinessClosesTheScreenOnYesOnly) {
+TEST_F(CompanyScreenTest, EndingTheBusinessClosesTheScreenOnYesOnly) {
   f().Hide();
   bool stillOpenAfterNo = false;
-  ExpectModal("TForm31", [&](ui::Form&) {
-    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Interface3); });
+  ExpectModal("CompanyScreen", [&](ui::Form&) {
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface3); });
     Click(f().Interface9);
     stillOpenAfterNo = f().Visible() && Company()[TLocationRecord::OwnedByPlayer] == 1;
-    ExpectModal("TFMessage4", [](ui::Form&) { Click(FMessage4->Label1); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Label1); });
     Click(f().Label34);
   });
   Screens().ShowCompanyScreen();
@@ -231,12 +231,12 @@ TEST_F(CompanyScreen, EndingTheBusinessClosesTheScreenOnYesOnly) {
   EXPECT_EQ(planetRefreshes, std::vector<std::string>{"planet screen"});
 }
 
-TEST_F(CompanyScreen, ItsActivationBringsBackTheTradeWindowItClosed) {
+TEST_F(CompanyScreenTest, ItsActivationBringsBackTheTradeWindowItClosed) {
   f().Hide();
   ReopenTradeWindow = 1;
   bool tradeWindowBack = false;
-  ExpectModal("TForm31", [&](ui::Form&) {
-    tradeWindowBack = Form33->Visible() && Form33->TradePanel.Visible();
+  ExpectModal("CompanyScreen", [&](ui::Form&) {
+    tradeWindowBack = tradeWindow->Visible() && tradeWindow->TradePanel.Visible();
     Click(f().Interface10);
   });
   Screens().ShowCompanyScreen();
@@ -247,15 +247,15 @@ TEST_F(CompanyScreen, ItsActivationBringsBackTheTradeWindowItClosed) {
 // Every control the player can click is found by its name and pressed: the
 // buttons, the upgrades, the tick boxes (check boxes, checked while ticked) and
 // the name box.
-TEST_F(CompanyScreen, AScreenReaderRunsTheCompany) {
+TEST_F(CompanyScreenTest, AScreenReaderRunsTheCompany) {
   f().Hide();
   std::vector<std::string> missing;
-  ExpectModal("TForm31", [&](ui::Form&) {
+  ExpectModal("CompanyScreen", [&](ui::Form&) {
     for (const char* name : {"Load", "Unload", "Pay debts", "Withdraw $", "End business", "Close",
                              "Level 2\n$ 100,000", "Level 3\n$ 250,000", "Level 4\n$ 500,000", "Level 5\n$ 1,000,000"})
-      if (!FindAccessible(Form31, name, QAccessible::Button)) missing.push_back(name);
+      if (!FindAccessible(companyScreen, name, QAccessible::Button)) missing.push_back(name);
     QAccessibleInterface* local =
-        FindAccessible(Form31, "Automate purchase of supply in this system (+ 50% weekly costs)", QAccessible::CheckBox);
+        FindAccessible(companyScreen, "Automate purchase of supply in this system (+ 50% weekly costs)", QAccessible::CheckBox);
     ASSERT_NE(local, nullptr);
     EXPECT_TRUE(local->state().checkable);
     EXPECT_FALSE(local->state().checked);
@@ -264,18 +264,18 @@ TEST_F(CompanyScreen, AScreenReaderRunsTheCompany) {
     EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyLocal], 1);
     EXPECT_TRUE(local->state().checked);
 
-    QAccessibleInterface* name = FindAccessible(Form31, "Company name:", QAccessible::EditableText);
+    QAccessibleInterface* name = FindAccessible(companyScreen, "Company name:", QAccessible::EditableText);
     ASSERT_NE(name, nullptr);
     name->editableTextInterface()->replaceText(0, name->textInterface()->characterCount(), "Hope & Glory");
     EXPECT_EQ(LocationTexts[kHome][kFarm][3], "Hope & Glory");
-    EXPECT_NE(FindAccessible(Form31, "Hope & Glory", QAccessible::StaticText), nullptr) << "the heading reads the name";
+    EXPECT_NE(FindAccessible(companyScreen, "Hope & Glory", QAccessible::StaticText), nullptr) << "the heading reads the name";
 
     Player[TPlayerRecord::Credits] = 1'000;
-    ExpectModal("TFMessage3", [](ui::Form&) { PressAccessible(FindAccessible(FMessage3, "Continue")); });
-    PressAccessible(FindAccessible(Form31, "Withdraw $"));
+    ExpectModal("NoticeDialog", [](ui::Form&) { PressAccessible(FindAccessible(noticeDialog, "Continue")); });
+    PressAccessible(FindAccessible(companyScreen, "Withdraw $"));
     ProcessEvents();
     EXPECT_EQ(Player[TPlayerRecord::Credits], 26'000);
-    PressAccessible(FindAccessible(Form31, "Close"));
+    PressAccessible(FindAccessible(companyScreen, "Close"));
     ProcessEvents();
   });
   Screens().ShowCompanyScreen();

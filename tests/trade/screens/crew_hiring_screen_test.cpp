@@ -28,7 +28,7 @@ using ui::testing::ExpectModal;
 using ui::testing::MouseDown;
 using ui::testing::MouseUp;
 
-class CrewHiringScreen : public TradeTest {
+class CrewHiringScreenTest : public TradeTest {
  protected:
   static void SetUpTestSuite() { CreateForms(); }
   void SetUp() override {
@@ -44,25 +44,25 @@ class CrewHiringScreen : public TradeTest {
     BlindCompatibilityMode = 0;
     TradeTest::TearDown();
   }
-  static TForm21& f() { return *Form21; }
+  static CrewHiringScreen& f() { return *crewHiringScreen; }
   // Opens the screen as the bar does, runs `act` on it and leaves by "Back".
   static void Open(const std::function<void()>& act) {
-    ExpectModal("TForm21", [act](ui::Form&) {
+    ExpectModal("CrewHiringScreen", [act](ui::Form&) {
       act();
       Click(f().Label41);
     });
     CallScreen(Screens().ShowCrewHiringScreen);
   }
   static void ExpectNotice(const std::string& topic, const std::string& text) {
-    ExpectModal("TFMessage3", [topic, text](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), topic);
-      EXPECT_EQ(FMessage3->LabelText.Text(), text);
-      Click(FMessage3->Interface2);
+    ExpectModal("NoticeDialog", [topic, text](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Text(), topic);
+      EXPECT_EQ(noticeDialog->LabelText.Text(), text);
+      Click(noticeDialog->Interface2);
     });
   }
 };
 
-TEST_F(CrewHiringScreen, ShowsTheShipItsLimitsAndTheRows) {
+TEST_F(CrewHiringScreenTest, ShowsTheShipItsLimitsAndTheRows) {
   Open([] {
     EXPECT_EQ(f().Label16.Text(), "$ 100,000");
     EXPECT_EQ(f().Label12.Text(), "Shadowcat class ship.");
@@ -81,7 +81,7 @@ TEST_F(CrewHiringScreen, ShowsTheShipItsLimitsAndTheRows) {
 // Each row names its crew kind: over its count and price in the normal mode
 // (the pictures alone do not tell pirates from marines), on the picture in
 // the compatibility mode, each name whole on its one line.
-TEST_F(CrewHiringScreen, EachRowIsNamedInBothModes) {
+TEST_F(CrewHiringScreenTest, EachRowIsNamedInBothModes) {
   const std::vector<std::string> titles = {"Crewmen", "Officers", "Pirates", "Space marines", "Battle droids"};
   Open([&] {
     std::vector<std::string> named;
@@ -105,7 +105,7 @@ TEST_F(CrewHiringScreen, EachRowIsNamedInBothModes) {
 
 // Holding "+" hires at once and then on each tick, 100 ms sooner each time
 // down to 100 ms, until the ship is full; the refusal stops the repetition.
-TEST_F(CrewHiringScreen, HoldingPlusHiresFasterUntilTheShipIsFull) {
+TEST_F(CrewHiringScreenTest, HoldingPlusHiresFasterUntilTheShipIsFull) {
   Open([] {
     MouseDown(f().Interface22, Qt::LeftButton);
     EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 9);
@@ -131,7 +131,7 @@ TEST_F(CrewHiringScreen, HoldingPlusHiresFasterUntilTheShipIsFull) {
   });
 }
 
-TEST_F(CrewHiringScreen, ReleasingStopsTheRepetitionAndAPressRefusedStartsNone) {
+TEST_F(CrewHiringScreenTest, ReleasingStopsTheRepetitionAndAPressRefusedStartsNone) {
   Open([] {
     MouseDown(f().Interface28, Qt::LeftButton);
     f().Timer1.OnTimer();
@@ -158,7 +158,7 @@ TEST_F(CrewHiringScreen, ReleasingStopsTheRepetitionAndAPressRefusedStartsNone) 
   EXPECT_EQ(PlayerShip[TShipRecord::Pirates], 1);
 }
 
-TEST_F(CrewHiringScreen, DismissingAndTheInfoNotices) {
+TEST_F(CrewHiringScreenTest, DismissingAndTheInfoNotices) {
   Open([] {
     Click(f().Interface25);
     EXPECT_EQ(f().Label3.Text(), "1");
@@ -177,7 +177,7 @@ TEST_F(CrewHiringScreen, DismissingAndTheInfoNotices) {
 }
 
 // The hover index counts +1, -1, +2, -2 ... and Back; the backgrounds clear it.
-TEST_F(CrewHiringScreen, TheHoverIndexFollowsTheScreenOrder) {
+TEST_F(CrewHiringScreenTest, TheHoverIndexFollowsTheScreenOrder) {
   using ui::testing::MoveMouse;
   Open([] {
     MoveMouse(f().Interface23);
@@ -192,32 +192,32 @@ TEST_F(CrewHiringScreen, TheHoverIndexFollowsTheScreenOrder) {
 }
 
 // A screen reader finds every button by what it does and presses it.
-TEST_F(CrewHiringScreen, AScreenReaderFindsAndPressesEveryButton) {
+TEST_F(CrewHiringScreenTest, AScreenReaderFindsAndPressesEveryButton) {
   using ui::testing::FindAccessible;
   BlindCompatibilityMode = 1;
   Open([] {
     EXPECT_TRUE(f().BlindCompatibility_Label6.Visible());
     const auto press = [](const std::string& name) {
-      QAccessibleInterface* node = FindAccessible(Form21, name, QAccessible::Button);
+      QAccessibleInterface* node = FindAccessible(crewHiringScreen, name, QAccessible::Button);
       ASSERT_NE(node, nullptr) << name;
       ui::testing::PressAccessible(node);
       ui::testing::ProcessEvents();
     };
     for (const char* kind : {"crewmen", "officers", "pirates", "marines", "battle droids"}) {
-      EXPECT_NE(FindAccessible(Form21, std::string("Hire ") + kind, QAccessible::Button), nullptr) << kind;
-      EXPECT_NE(FindAccessible(Form21, std::string("Dismiss ") + kind, QAccessible::Button), nullptr) << kind;
+      EXPECT_NE(FindAccessible(crewHiringScreen, std::string("Hire ") + kind, QAccessible::Button), nullptr) << kind;
+      EXPECT_NE(FindAccessible(crewHiringScreen, std::string("Dismiss ") + kind, QAccessible::Button), nullptr) << kind;
     }
     // Each picture is named by the label that stands in for it, and only once.
     for (const char* kind : {"Crewmen", "Officers", "Pirates", "Marines", "Battle droids"}) {
-      EXPECT_NE(FindAccessible(Form21, kind, QAccessible::Button), nullptr) << kind;
-      EXPECT_EQ(ui::testing::CountAccessible(Form21, kind), 1) << kind;
-      EXPECT_EQ(FindAccessible(Form21, kind + std::string(" info")), nullptr) << kind;
+      EXPECT_NE(FindAccessible(crewHiringScreen, kind, QAccessible::Button), nullptr) << kind;
+      EXPECT_EQ(ui::testing::CountAccessible(crewHiringScreen, kind), 1) << kind;
+      EXPECT_EQ(FindAccessible(crewHiringScreen, kind + std::string(" info")), nullptr) << kind;
     }
     // Counts and prices are read with their kind, and with the row's buttons.
-    EXPECT_NE(FindAccessible(Form21, "Crewmen aboard: 8", QAccessible::StaticText), nullptr);
-    EXPECT_NE(FindAccessible(Form21, "Battle droids price: N/A", QAccessible::StaticText), nullptr);
+    EXPECT_NE(FindAccessible(crewHiringScreen, "Crewmen aboard: 8", QAccessible::StaticText), nullptr);
+    EXPECT_NE(FindAccessible(crewHiringScreen, "Battle droids price: N/A", QAccessible::StaticText), nullptr);
     const auto description = [](const std::string& name) {
-      return FindAccessible(Form21, name, QAccessible::Button)->text(QAccessible::Description).toStdString();
+      return FindAccessible(crewHiringScreen, name, QAccessible::Button)->text(QAccessible::Description).toStdString();
     };
     EXPECT_EQ(description("Hire crewmen"), "8 aboard, price $C 1000");
     EXPECT_EQ(description("Dismiss officers"), "2 aboard, price $C 5000");
@@ -236,9 +236,9 @@ TEST_F(CrewHiringScreen, AScreenReaderFindsAndPressesEveryButton) {
                  "Heavily armed and even better armored these monsters are almost unstoppable. Capture some during "
                  "crew combat!");
     press("Battle droids");
-    EXPECT_NE(FindAccessible(Form21, "Back", QAccessible::Button), nullptr);
+    EXPECT_NE(FindAccessible(crewHiringScreen, "Back", QAccessible::Button), nullptr);
   });
-  EXPECT_FALSE(Form21->Visible());
+  EXPECT_FALSE(crewHiringScreen->Visible());
 }
 
 }  // namespace

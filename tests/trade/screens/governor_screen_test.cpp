@@ -28,7 +28,7 @@ using ui::testing::ProcessEvents;
 
 int managementShown = 0;
 
-class GovernorScreen : public TradeTest {
+class GovernorScreenTest : public TradeTest {
  protected:
   static void SetUpTestSuite() { CreateForms(); }
   void SetUp() override {
@@ -49,16 +49,16 @@ class GovernorScreen : public TradeTest {
     PressAccessible(node);
     ProcessEvents();
   }
-  static void InOffice(const std::function<void(TForm12&)>& inside) {
-    ExpectModal("TForm12", [inside](ui::Form&) { inside(*Form12); });
-    Form12->UpdateGovernorScreen();
-    Form12->ShowModal();
-    EXPECT_FALSE(Form12->Visible());
+  static void InOffice(const std::function<void(GovernorScreen&)>& inside) {
+    ExpectModal("GovernorScreen", [inside](ui::Form&) { inside(*governorScreen); });
+    governorScreen->UpdateGovernorScreen();
+    governorScreen->ShowModal();
+    EXPECT_FALSE(governorScreen->Visible());
   }
 };
 
-TEST_F(GovernorScreen, ReadsTheOfficeAndWithholdsWhatIsNotOffered) {
-  InOffice([](TForm12& f) {
+TEST_F(GovernorScreenTest, ReadsTheOfficeAndWithholdsWhatIsNotOffered) {
+  InOffice([](GovernorScreen& f) {
     EXPECT_EQ(f.Label3.Text(), "95%");
     EXPECT_EQ(f.Label5.Text(), "N/A");
     EXPECT_FALSE(f.Label5.Enabled());
@@ -73,26 +73,26 @@ TEST_F(GovernorScreen, ReadsTheOfficeAndWithholdsWhatIsNotOffered) {
   });
 }
 
-TEST_F(GovernorScreen, TheEmpiresOfficeOpensTheSystemManagement) {
+TEST_F(GovernorScreenTest, TheEmpiresOfficeOpensTheSystemManagement) {
   Player[TPlayerRecord::Faction] = faOwnEmpire;
   StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;
-  InOffice([](TForm12& f) {
+  InOffice([](GovernorScreen& f) {
     Press(&f, "System management");
     EXPECT_EQ(managementShown, 1);
     Press(&f, "Back");
   });
 }
 
-TEST_F(GovernorScreen, AWeddingClosesTheOffice) {
+TEST_F(GovernorScreenTest, AWeddingClosesTheOffice) {
   Player[TPlayerRecord::Gender] = 2;
   // Opening, staff, cool-down, marriage; the governor proposes, proposal and wedding texts.
   ScriptedDraws draws{0, 0, 0, 50, 0, 0, 0};
-  InOffice([](TForm12& f) {
-    ExpectModal("TFMessage1", [](ui::Form& m) { Press(&m, "Continue"); });
+  InOffice([](GovernorScreen& f) {
+    ExpectModal("PictureMessage", [](ui::Form& m) { Press(&m, "Continue"); });
     Press(&f, "Talk to");
   });
   EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], kHome);
-  EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage1");
+  EXPECT_EQ(ui::testing::ModalLog().back(), "PictureMessage");
 }
 
 }  // namespace

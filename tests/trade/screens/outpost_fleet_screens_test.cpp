@@ -57,7 +57,7 @@ class OutpostFleetScreens : public TradeTest {
   }
   void TearDown() override {
     Rules() = RuleCalls{};
-    Form33->Hide();
+    tradeWindow->Hide();
     TradeTest::TearDown();
   }
   static void Press(QObject* form, const std::string& name) {
@@ -69,9 +69,9 @@ class OutpostFleetScreens : public TradeTest {
 };
 
 TEST_F(OutpostFleetScreens, TheHideoutOffersItselfAndItsServicesAreFoundByName) {
-  TForm41& f = *Form41;
+  PirateHideoutScreen& f = *pirateHideoutScreen;
   bool found = false;
-  ExpectModal("TForm41", [&](ui::Form&) {
+  ExpectModal("PirateHideoutScreen", [&](ui::Form&) {
     EXPECT_EQ(f.Label1.Text(), "Black Reef");
     EXPECT_EQ(f.Label4.Text(), "Hope");
     EXPECT_EQ(f.Label9.Text(), "Great offer!");
@@ -84,9 +84,9 @@ TEST_F(OutpostFleetScreens, TheHideoutOffersItselfAndItsServicesAreFoundByName) 
       EXPECT_NE(FindAccessible(&f, name), nullptr) << name;
     Press(&f, "Hire pirates");
     Press(&f, "Trade contraband");
-    EXPECT_TRUE(Form33->Visible());
+    EXPECT_TRUE(tradeWindow->Visible());
     Press(&f, "Trade contraband");
-    EXPECT_FALSE(Form33->Visible());
+    EXPECT_FALSE(tradeWindow->Visible());
     Press(&f, "Leave outpost");
   });
   Screens().ShowPirateHideoutScreen();
@@ -98,8 +98,8 @@ TEST_F(OutpostFleetScreens, TheHideoutOffersItselfAndItsServicesAreFoundByName) 
 TEST_F(OutpostFleetScreens, AnOwnedOutpostIsRenamedAndItsRaidClosesTheScreen) {
   Locations[kHome][kHideout][TLocationRecord::OwnedByPlayer] = 1;
   Perks[pkPirateBuster] = 1;
-  TForm41& f = *Form41;
-  ExpectModal("TForm41", [&](ui::Form&) {
+  PirateHideoutScreen& f = *pirateHideoutScreen;
+  ExpectModal("PirateHideoutScreen", [&](ui::Form&) {
     EXPECT_EQ(f.Label9.Text(), "Welcome!");
     EXPECT_TRUE(f.Edit1.isEnabled());
     f.Edit1.SetText("Red Cove");
@@ -117,16 +117,16 @@ TEST_F(OutpostFleetScreens, TheFleetCommandsButtonsAndItsClosingDay) {
   Player[TPlayerRecord::Faction] = faOwnEmpire;
   StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;
   StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 3;
-  TForm44& f = *Form44;
+  FleetCommandScreen& f = *fleetCommandScreen;
   std::string refusal;
-  ExpectModal("TForm44", [&](ui::Form&) {
+  ExpectModal("FleetCommandScreen", [&](ui::Form&) {
     EXPECT_EQ(f.ClientWidth(), 454);
     EXPECT_EQ(f.ClientHeight(), 300);
     for (const char* name : {"Status report", "Upgrade fleet", "Order invasion", "Close"})
       EXPECT_NE(FindAccessible(&f, name), nullptr) << name;
-    ExpectModal("TFMessage3", [&](ui::Form&) {
-      refusal = FMessage3->LabelText.Text();
-      Click(FMessage3->Interface2);
+    ExpectModal("NoticeDialog", [&](ui::Form&) {
+      refusal = noticeDialog->LabelText.Text();
+      Click(noticeDialog->Interface2);
     });
     Press(&f, "Upgrade fleet");
     Press(&f, "Close");

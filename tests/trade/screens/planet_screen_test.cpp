@@ -33,7 +33,7 @@ using ui::testing::ProcessEvents;
 
 std::vector<std::string> reached;
 
-class PlanetScreen : public TradeTest {
+class PlanetScreenTest : public TradeTest {
  protected:
   static void SetUpTestSuite() { CreateForms(); }
   void SetUp() override {
@@ -68,20 +68,20 @@ class PlanetScreen : public TradeTest {
   }
   // Shows the planet screen as the landing does, runs `inside` in it and
   // leaves it by "Back to space".
-  static void OnPlanet(const std::function<void(TForm6&)>& inside) {
-    ExpectModal("TForm6", [inside](ui::Form&) {
-      inside(*Form6);
-      Press(Form6, "Back to space");
+  static void OnPlanet(const std::function<void(PlanetScreen&)>& inside) {
+    ExpectModal("PlanetScreen", [inside](ui::Form&) {
+      inside(*planetScreen);
+      Press(planetScreen, "Back to space");
     });
     Screens().ShowPlanetScreen();
-    EXPECT_FALSE(Form6->Visible());
+    EXPECT_FALSE(planetScreen->Visible());
   }
 };
 
-TEST_F(PlanetScreen, TheHeaderAndEveryServiceReachesItsScreen) {
+TEST_F(PlanetScreenTest, TheHeaderAndEveryServiceReachesItsScreen) {
   Locations[kHome][kFarm][TLocationRecord::OwnedByPlayer] = 1;
   Perks[pkFactoryOwner] = 1;
-  OnPlanet([](TForm6& f) {
+  OnPlanet([](PlanetScreen& f) {
     EXPECT_EQ(f.Label7.Text(), "Earth");
     EXPECT_EQ(f.Label18.Text(), "Faction: Federation");
     EXPECT_EQ(f.Label1.Text(), "Class: Agricultural");
@@ -89,14 +89,14 @@ TEST_F(PlanetScreen, TheHeaderAndEveryServiceReachesItsScreen) {
     for (const char* service :
          {"Trade goods", "Buy a new ship", "Hire crew", "Visit the bank", "Visit spaceport bar", "Manage your company"})
       Press(&f, service);
-    ExpectModal("TForm16", [](ui::Form& equipment) {
+    ExpectModal("EquipmentScreen", [](ui::Form& equipment) {
       reached.push_back("equipment");
       Press(&equipment, "Close");
     });
     Press(&f, "Buy new ship equipment");
-    ExpectModal("TForm12", [](ui::Form& office) {
+    ExpectModal("GovernorScreen", [](ui::Form& office) {
       reached.push_back("governor");
-      EXPECT_EQ(Form12->Label3.Text(), "0%");
+      EXPECT_EQ(governorScreen->Label3.Text(), "0%");
       Press(&office, "Back");
     });
     Press(&f, "Visit governor");
@@ -105,33 +105,33 @@ TEST_F(PlanetScreen, TheHeaderAndEveryServiceReachesItsScreen) {
                                                "equipment", "governor"}));
 }
 
-TEST_F(PlanetScreen, TradeGoodsOpensTheRealTradeWindow) {
+TEST_F(PlanetScreenTest, TradeGoodsOpensTheRealTradeWindow) {
   InstallTradeWindowScreenCalls();
-  OnPlanet([](TForm6& f) {
+  OnPlanet([](PlanetScreen& f) {
     Press(&f, "Trade goods");
-    EXPECT_TRUE(Form33->Visible());
-    EXPECT_TRUE(Form33->TradePanel.Visible());
+    EXPECT_TRUE(tradeWindow->Visible());
+    EXPECT_TRUE(tradeWindow->TradePanel.Visible());
   });
-  Form33->Hide();
+  tradeWindow->Hide();
 }
 
-TEST_F(PlanetScreen, TheCloseIsRefusedUntilARuleAllowsIt) {
+TEST_F(PlanetScreenTest, TheCloseIsRefusedUntilARuleAllowsIt) {
   int missionChecks = 0;
   static int* checks = &missionChecks;
   Rules().CheckMissionProgress = [] { ++*checks; };
   GameDay = 300;
-  ExpectModal("TForm6", [](ui::Form& f) {
+  ExpectModal("PlanetScreen", [](ui::Form& f) {
     f.Close();
     ProcessEvents();
     EXPECT_TRUE(f.Visible()) << "a close request without the rule's leave";
     Screens().ClosePlanetScreen();
   });
   Screens().ShowPlanetScreen();
-  EXPECT_FALSE(Form6->Visible());
+  EXPECT_FALSE(planetScreen->Visible());
   EXPECT_EQ(PlanetScreenCloseAllowed, 0) << "cleared once closed";
   EXPECT_EQ(GameDay, 300) << "a close from outside lets no day pass";
 
-  OnPlanet([](TForm6&) {});
+  OnPlanet([](PlanetScreen&) {});
   EXPECT_EQ(GameDay, 301);
   EXPECT_EQ(missionChecks, 1);
   EXPECT_EQ(PlanetScreenCloseAllowed, 0);
@@ -141,7 +141,7 @@ TEST_F(PlanetScreen, TheCloseIsRefusedUntilARuleAllowsIt) {
   EXPECT_EQ(PlanetScreenCloseAllowed, 0);
 
   // Escape is the key of "Back to space": the player leaves as by the button.
-  ExpectModal("TForm6", [](ui::Form& f) {
+  ExpectModal("PlanetScreen", [](ui::Form& f) {
     ui::testing::PressKey(Qt::Key_Escape);
     ProcessEvents();
     EXPECT_FALSE(f.Visible());
@@ -162,12 +162,12 @@ TEST_F(PlanetScreen, TheCloseIsRefusedUntilARuleAllowsIt) {
   due[TStoryStep::TriggerLocation] = kFarm;
   StoryState[kHome][kFarm][TStoryStateRecord::StoryLine] = 1;
   StoryState[kHome][kFarm][TStoryStateRecord::NextStep] = 1;
-  OnPlanet([](TForm6&) {});
+  OnPlanet([](PlanetScreen&) {});
   EXPECT_EQ(PlanetScreenCloseAllowed, 0);
   EXPECT_EQ(GameDay, 303);
 }
 
-TEST_F(PlanetScreen, ACompanyBoughtHereIsNamedAndOpensWithTheTradeWindowPutAway) {
+TEST_F(PlanetScreenTest, ACompanyBoughtHereIsNamedAndOpensWithTheTradeWindowPutAway) {
   Perks[pkFactoryOwner] = 1;
   Player[TPlayerRecord::Credits] = 250'000;
   PlayerName = "Mara";
@@ -177,14 +177,14 @@ TEST_F(PlanetScreen, ACompanyBoughtHereIsNamedAndOpensWithTheTradeWindowPutAway)
   Screens().HideTradeWindow = [] { *shown = false; };
   // The company screen opens with the trade window put away, to come back later.
   Screens().ShowCompanyScreen = [] { reached.push_back(ReopenTradeWindow == 1 && !*shown ? "company" : "too early"); };
-  OnPlanet([](TForm6& f) {
-    ExpectModal("TFMessage2", [](ui::Form& m) { Press(&m, "Yes"); });
+  OnPlanet([](PlanetScreen& f) {
+    ExpectModal("PictureQuestion", [](ui::Form& m) { Press(&m, "Yes"); });
     Press(&f, "Buy a company");
     EXPECT_EQ(f.Label8.Text(), "Manage your company");
   });
   EXPECT_EQ(reached, std::vector<std::string>{"company"});
   ReopenTradeWindow = 0;
-  if (Form33) Form33->Hide();
+  if (tradeWindow) tradeWindow->Hide();
   EXPECT_EQ(Credits(), 50'000);
   EXPECT_EQ(LocationTexts[kHome][kFarm][3], "Mara\xC2\xB4s Earth ranch");
 }

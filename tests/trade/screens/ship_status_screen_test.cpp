@@ -30,7 +30,7 @@ using ui::testing::ModalLog;
 
 constexpr int kShadowcat = 6, kNeptun = 13;
 
-class ShipStatusScreen : public TradeTest {
+class ShipStatusScreenTest : public TradeTest {
  protected:
   static void SetUpTestSuite() { CreateForms(); }
   void SetUp() override {
@@ -56,10 +56,10 @@ class ShipStatusScreen : public TradeTest {
     Rules() = RuleCalls{};
     TradeTest::TearDown();
   }
-  static TForm39& f() { return *Form39; }
+  static ShipStatusScreen& f() { return *shipStatusScreen; }
   // Opens the screen by a screen call, runs `act` and closes it.
   static void Open(void (*ScreenCalls::*call)(), const std::function<void()>& act) {
-    ExpectModal("TForm39", [act](ui::Form&) {
+    ExpectModal("ShipStatusScreen", [act](ui::Form&) {
       act();
       Click(f().Label8);
     });
@@ -67,7 +67,7 @@ class ShipStatusScreen : public TradeTest {
   }
 };
 
-TEST_F(ShipStatusScreen, ThePlayersShipWithItsValueAndCrewEffect) {
+TEST_F(ShipStatusScreenTest, ThePlayersShipWithItsValueAndCrewEffect) {
   Open(&ScreenCalls::ShowShipStatusScreen, [] {
     EXPECT_EQ(ShipStatusMode, 1);
     EXPECT_EQ(f().ShipNameValue.Text(), "Shadowcat");
@@ -83,23 +83,23 @@ TEST_F(ShipStatusScreen, ThePlayersShipWithItsValueAndCrewEffect) {
     EXPECT_FALSE(f().Timer1.Running());
     EXPECT_TRUE(f().Label7.Enabled());
     // "Show equipment" opens the equipment screen for viewing only.
-    ExpectModal("TForm16", [](ui::Form&) {
-      EXPECT_FALSE(Form16->Label27.Enabled());
-      EXPECT_FALSE(Form16->Panel2.Visible());
-      Click(Form16->Label28);
+    ExpectModal("EquipmentScreen", [](ui::Form&) {
+      EXPECT_FALSE(equipmentScreen->Label27.Enabled());
+      EXPECT_FALSE(equipmentScreen->Panel2.Visible());
+      Click(equipmentScreen->Label28);
     });
     Click(f().Label7);
     // A click on a name tells of the model shown.
-    ExpectModal("TFMessage1", [](ui::Form&) {
-      EXPECT_EQ(FMessage1->Topic.Text(), GetGunName(kShadowcat, PlayerShip[TShipRecord::GunModel]));
-      Click(FMessage1->Interface6);
+    ExpectModal("PictureMessage", [](ui::Form&) {
+      EXPECT_EQ(pictureMessage->Topic.Text(), GetGunName(kShadowcat, PlayerShip[TShipRecord::GunModel]));
+      Click(pictureMessage->Interface6);
     });
     Click(f().Label53);
   });
   EXPECT_FALSE(f().Visible());
 }
 
-TEST_F(ShipStatusScreen, TheEnemyBlinksAndShowsItsOwnFigures) {
+TEST_F(ShipStatusScreenTest, TheEnemyBlinksAndShowsItsOwnFigures) {
   Open(&ScreenCalls::ShowEnemyShipStatusScreen, [] {
     EXPECT_EQ(ShipStatusMode, 2);
     EXPECT_EQ(f().ShipNameValue.Text(), "Neptun");
@@ -125,7 +125,7 @@ TEST_F(ShipStatusScreen, TheEnemyBlinksAndShowsItsOwnFigures) {
   Open(&ScreenCalls::ShowShipStatusScreen, [] { EXPECT_FALSE(f().Timer1.Running()); });
 }
 
-TEST_F(ShipStatusScreen, ClosingAtTheTutorialStepMovesTheTutorialOn) {
+TEST_F(ShipStatusScreenTest, ClosingAtTheTutorialStepMovesTheTutorialOn) {
   TutorialActive = 1;
   TutorialStep = 33;
   std::vector<std::string> steps;
@@ -142,7 +142,7 @@ TEST_F(ShipStatusScreen, ClosingAtTheTutorialStepMovesTheTutorialOn) {
   TutorialActive = 0;
 }
 
-TEST_F(ShipStatusScreen, TheHoverIndexOfTheButtons) {
+TEST_F(ShipStatusScreenTest, TheHoverIndexOfTheButtons) {
   Open(&ScreenCalls::ShowShipStatusScreen, [] {
     ui::testing::MoveMouse(f().Label7);
     EXPECT_EQ(ShipStatusHover, 1);
@@ -154,37 +154,37 @@ TEST_F(ShipStatusScreen, TheHoverIndexOfTheButtons) {
 }
 
 // Either ship of the combat screen opens its status.
-TEST_F(ShipStatusScreen, TheCombatScreensShipsOpenTheirStatus) {
+TEST_F(ShipStatusScreenTest, TheCombatScreensShipsOpenTheirStatus) {
   static std::vector<std::string> opened;
   opened.clear();
   Screens().ShowShipStatusScreen = [] { opened.push_back("player"); };
   Screens().ShowEnemyShipStatusScreen = [] { opened.push_back("enemy"); };
-  ui::testing::MouseDown(Form15->EnemyShip_Primary, Qt::LeftButton);
-  ui::testing::MouseDown(Form15->PlayerShip_Primary, Qt::LeftButton);
+  ui::testing::MouseDown(shipCombatScreen->EnemyShip_Primary, Qt::LeftButton);
+  ui::testing::MouseDown(shipCombatScreen->PlayerShip_Primary, Qt::LeftButton);
   EXPECT_EQ(opened, (std::vector<std::string>{"enemy", "player"}));
 }
 
-TEST_F(ShipStatusScreen, AScreenReaderFindsAndPressesEveryControl) {
+TEST_F(ShipStatusScreenTest, AScreenReaderFindsAndPressesEveryControl) {
   using ui::testing::FindAccessible;
   Open(&ScreenCalls::ShowShipStatusScreen, [] {
     for (int c = ecGuns; c <= ecEcm; ++c) {
       const std::string name = f().EquipmentName(c).Text();
-      QAccessibleInterface* node = FindAccessible(Form39, name, QAccessible::Button);
+      QAccessibleInterface* node = FindAccessible(shipStatusScreen, name, QAccessible::Button);
       ASSERT_NE(node, nullptr) << name;
-      ExpectModal("TFMessage1", [name](ui::Form&) {
-        EXPECT_EQ(FMessage1->Topic.Text(), name);
-        Click(FMessage1->Interface6);
+      ExpectModal("PictureMessage", [name](ui::Form&) {
+        EXPECT_EQ(pictureMessage->Topic.Text(), name);
+        Click(pictureMessage->Interface6);
       });
       ui::testing::PressAccessible(node);
       ui::testing::ProcessEvents();
     }
-    ExpectModal("TForm16", [](ui::Form&) { Click(Form16->Label28); });
-    QAccessibleInterface* show = FindAccessible(Form39, "Show equipment", QAccessible::Button);
+    ExpectModal("EquipmentScreen", [](ui::Form&) { Click(equipmentScreen->Label28); });
+    QAccessibleInterface* show = FindAccessible(shipStatusScreen, "Show equipment", QAccessible::Button);
     ASSERT_NE(show, nullptr);
     ui::testing::PressAccessible(show);
     ui::testing::ProcessEvents();
-    EXPECT_EQ(ModalLog().back(), "TForm16");
-    QAccessibleInterface* close = FindAccessible(Form39, "Close", QAccessible::Button);
+    EXPECT_EQ(ModalLog().back(), "EquipmentScreen");
+    QAccessibleInterface* close = FindAccessible(shipStatusScreen, "Close", QAccessible::Button);
     ASSERT_NE(close, nullptr);
     ui::testing::PressAccessible(close);
     ui::testing::ProcessEvents();

@@ -33,7 +33,7 @@ using ui::testing::PressAccessible;
 constexpr int kSyndicateWorld = 6;
 constexpr int kStarwolf = 1, kShadowcat = 6, kIkazuchi = 22;
 
-class ShipyardScreen : public TradeTest {
+class ShipyardScreenTest : public TradeTest {
  protected:
   static void SetUpTestSuite() { CreateForms(); }
 
@@ -54,10 +54,10 @@ class ShipyardScreen : public TradeTest {
     Rules() = RuleCalls{};
     TradeTest::TearDown();
   }
-  static TForm19& f() { return *Form19; }
+  static ShipyardScreen& f() { return *shipyardScreen; }
   // Opens the shipyard as the planet screen does, runs `act` on it and closes it with "Close".
   static void Open(const std::function<void()>& act) {
-    ExpectModal("TForm19", [act](ui::Form&) {
+    ExpectModal("ShipyardScreen", [act](ui::Form&) {
       act();
       Click(f().Label36);
     });
@@ -65,14 +65,14 @@ class ShipyardScreen : public TradeTest {
     EXPECT_FALSE(f().Visible());
   }
   static void Press(const std::string& name) {
-    QAccessibleInterface* node = FindAccessible(Form19, name);
+    QAccessibleInterface* node = FindAccessible(shipyardScreen, name);
     ASSERT_NE(node, nullptr) << name;
     PressAccessible(node);
     ui::testing::ProcessEvents();
   }
 };
 
-TEST_F(ShipyardScreen, OpensOnTheOwnersShipsAndShowsThePickedOne) {
+TEST_F(ShipyardScreenTest, OpensOnTheOwnersShipsAndShowsThePickedOne) {
   At(kSyndicateWorld);
   Player[TPlayerRecord::Credits] = 250'000;
   Open([] {
@@ -104,22 +104,22 @@ TEST_F(ShipyardScreen, OpensOnTheOwnersShipsAndShowsThePickedOne) {
 
     // The speciality and "[...more]" tell of the ship the panel shows, also
     // while the empty slot is selected.
-    ExpectModal("TFMessage3", [](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), "Extended sensors");
-      Click(FMessage3->Label1);
+    ExpectModal("NoticeDialog", [](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Text(), "Extended sensors");
+      Click(noticeDialog->Label1);
     });
     Click(f().Label27);
-    ExpectModal("TFMessage1", [](ui::Form&) {
-      EXPECT_EQ(FMessage1->Topic.Text(), "Ikazuchi");
-      EXPECT_EQ(FMessage1->Image1.PictureName(), "Syndicate_Scorvette_Scene.jpg");
-      Click(FMessage1->Label1);
+    ExpectModal("PictureMessage", [](ui::Form&) {
+      EXPECT_EQ(pictureMessage->Topic.Text(), "Ikazuchi");
+      EXPECT_EQ(pictureMessage->Image1.PictureName(), "Syndicate_Scorvette_Scene.jpg");
+      Click(pictureMessage->Label1);
     });
     Click(f().Label37);
-    EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage1");
+    EXPECT_EQ(ui::testing::ModalLog().back(), "PictureMessage");
   });
 }
 
-TEST_F(ShipyardScreen, APiratesYardKeepsTheShipsOfTheLastFill) {
+TEST_F(ShipyardScreenTest, APiratesYardKeepsTheShipsOfTheLastFill) {
   At(kSyndicateWorld);
   Open([] {});
   At(kHideout);
@@ -129,25 +129,25 @@ TEST_F(ShipyardScreen, APiratesYardKeepsTheShipsOfTheLastFill) {
   });
 }
 
-TEST_F(ShipyardScreen, BuysThroughTheRealDialogsAndRedrawsBeforeTheCongratulations) {
+TEST_F(ShipyardScreenTest, BuysThroughTheRealDialogsAndRedrawsBeforeTheCongratulations) {
   At(kFarm);
   Player[TPlayerRecord::Credits] = 150'000;
   std::string creditsAtCongratulations;
   Open([&] {
     Click(f().Pic_Ship4);
     ASSERT_EQ(f().Label2.Text(), "Shadowcat");
-    ExpectModal("TFMessage4", [](ui::Form&) {
-      EXPECT_EQ(FMessage4->LabelText.Text(), "Do you really wish to buy this ship (Shadowcat) ?");
-      Click(FMessage4->Label1);
+    ExpectModal("YesNoQuestion", [](ui::Form&) {
+      EXPECT_EQ(yesNoQuestion->LabelText.Text(), "Do you really wish to buy this ship (Shadowcat) ?");
+      Click(yesNoQuestion->Label1);
     });
-    ExpectModal("TFMessage1", [&](ui::Form&) {
-      EXPECT_EQ(FMessage1->Topic.Text(), "Congratulations!");
+    ExpectModal("PictureMessage", [&](ui::Form&) {
+      EXPECT_EQ(pictureMessage->Topic.Text(), "Congratulations!");
       creditsAtCongratulations = f().Label16.Text();
-      Click(FMessage1->Label1);
+      Click(pictureMessage->Label1);
     });
-    ExpectModal("TFMessage3", [](ui::Form&) {
-      EXPECT_EQ(FMessage3->Topic.Text(), "New crewmen!");
-      Click(FMessage3->Label1);
+    ExpectModal("NoticeDialog", [](ui::Form&) {
+      EXPECT_EQ(noticeDialog->Topic.Text(), "New crewmen!");
+      Click(noticeDialog->Label1);
     });
     Click(f().Label35);
     EXPECT_EQ(ShipyardSlot, 4);
@@ -159,7 +159,7 @@ TEST_F(ShipyardScreen, BuysThroughTheRealDialogsAndRedrawsBeforeTheCongratulatio
   EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 6);
 }
 
-TEST_F(ShipyardScreen, ButtonsHighlightAndTheLastSlotPutsThemBack) {
+TEST_F(ShipyardScreenTest, ButtonsHighlightAndTheLastSlotPutsThemBack) {
   Open([] {
     MoveMouse(f().Interface31);
     EXPECT_EQ(ShipyardHover, 1);
@@ -179,38 +179,38 @@ TEST_F(ShipyardScreen, ButtonsHighlightAndTheLastSlotPutsThemBack) {
 }
 
 // Every control the player can click is found, named and pressed by a screen reader.
-TEST_F(ShipyardScreen, AScreenReaderPicksASlotReadsMoreAndCloses) {
+TEST_F(ShipyardScreenTest, AScreenReaderPicksASlotReadsMoreAndCloses) {
   At(kSyndicateWorld);
-  ExpectModal("TForm19", [](ui::Form&) {
-    EXPECT_EQ(ui::testing::Accessible(Form19)->text(QAccessible::Name).toStdString(), "Kestrovan 5 - Shipyard");
-    QAccessibleInterface* slot = FindAccessible(Form19, "Ikazuchi corvette");
+  ExpectModal("ShipyardScreen", [](ui::Form&) {
+    EXPECT_EQ(ui::testing::Accessible(shipyardScreen)->text(QAccessible::Name).toStdString(), "Kestrovan 5 - Shipyard");
+    QAccessibleInterface* slot = FindAccessible(shipyardScreen, "Ikazuchi corvette");
     ASSERT_NE(slot, nullptr);
     EXPECT_FALSE(slot->state().selected);
-    EXPECT_TRUE(FindAccessible(Form19, "Starwolf fighter")->state().selected);
+    EXPECT_TRUE(FindAccessible(shipyardScreen, "Starwolf fighter")->state().selected);
     // An empty slot is told apart from the other empty ones by its row.
-    EXPECT_NE(FindAccessible(Form19, "Not available (Destroyer-class, 3)"), nullptr);
+    EXPECT_NE(FindAccessible(shipyardScreen, "Not available (Destroyer-class, 3)"), nullptr);
     Press("Ikazuchi corvette");
     EXPECT_EQ(ShipyardSlot, 6);
-    EXPECT_TRUE(FindAccessible(Form19, "Ikazuchi corvette")->state().selected);
+    EXPECT_TRUE(FindAccessible(shipyardScreen, "Ikazuchi corvette")->state().selected);
     EXPECT_EQ(f().Label2.Text(), "Ikazuchi");
 
     for (const std::string& name : {std::string("Buy"), std::string("Close"), std::string("[...more]"), f().Label27.Text()}) {
-      QAccessibleInterface* node = FindAccessible(Form19, name, QAccessible::Button);
+      QAccessibleInterface* node = FindAccessible(shipyardScreen, name, QAccessible::Button);
       EXPECT_NE(node, nullptr) << name;
     }
-    ExpectModal("TFMessage1", [](ui::Form&) {
-      PressAccessible(FindAccessible(FMessage1, "Continue"));
+    ExpectModal("PictureMessage", [](ui::Form&) {
+      PressAccessible(FindAccessible(pictureMessage, "Continue"));
     });
     Press("[...more]");
-    ui::testing::ProcessEventsUntil([] { return !FMessage1->Visible(); });
-    EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage1");
+    ui::testing::ProcessEventsUntil([] { return !pictureMessage->Visible(); });
+    EXPECT_EQ(ui::testing::ModalLog().back(), "PictureMessage");
     Press("Close");
   });
   CallScreen(Screens().ShowShipyardScreen);
   EXPECT_FALSE(f().Visible());
 }
 
-TEST_F(ShipyardScreen, TheCompatibilityLabelsNameEverySlotAndPickIt) {
+TEST_F(ShipyardScreenTest, TheCompatibilityLabelsNameEverySlotAndPickIt) {
   At(kFarm);
   BlindCompatibilityMode = 1;
   Open([] {

@@ -31,7 +31,7 @@ int galaxyMapsShown = 0;
 std::int32_t galaxyMapSystem = 0;
 bool galaxyMapSetsPrices = false;
 
-class SystemManagementScreen : public TradeTest {
+class SystemManagementScreenTest : public TradeTest {
  protected:
   static void SetUpTestSuite() { CreateForms(); }
 
@@ -64,11 +64,11 @@ class SystemManagementScreen : public TradeTest {
     f().Hide();
     TradeTest::TearDown();
   }
-  static TForm45& f() { return *Form45; }
+  static SystemManagementScreen& f() { return *systemManagementScreen; }
   static TDataRow& System() { return StarSystems[kHome]; }
 };
 
-TEST_F(SystemManagementScreen, ShowsTheShipsSystem) {
+TEST_F(SystemManagementScreenTest, ShowsTheShipsSystem) {
   EXPECT_EQ(f().ClientWidth(), 643);
   EXPECT_EQ(f().ClientHeight(), 580);
   EXPECT_EQ(f().Label1.Text(), "Manage space system");
@@ -91,7 +91,7 @@ TEST_F(SystemManagementScreen, ShowsTheShipsSystem) {
   EXPECT_FALSE(f().Label40.Enabled()) << "diplomacy is not offered";
 }
 
-TEST_F(SystemManagementScreen, TheSwitchesChangeTheLinesTheyName) {
+TEST_F(SystemManagementScreenTest, TheSwitchesChangeTheLinesTheyName) {
   Click(f().Interface3);
   EXPECT_EQ(System()[TaxRate], 3);
   EXPECT_EQ(f().Label26.Text(), "High");
@@ -109,19 +109,19 @@ TEST_F(SystemManagementScreen, TheSwitchesChangeTheLinesTheyName) {
   EXPECT_EQ(f().Label21.Text(), "Drones");
 }
 
-TEST_F(SystemManagementScreen, AHighlightStaysUntilAnotherButtonIsEntered) {
+TEST_F(SystemManagementScreenTest, AHighlightStaysUntilAnotherButtonIsEntered) {
   MoveMouse(f().Interface4);
-  EXPECT_EQ(SystemScreenHover, TForm45::kButtonInfrastructure);
+  EXPECT_EQ(SystemScreenHover, SystemManagementScreen::kButtonInfrastructure);
   EXPECT_EQ(f().Interface4.PictureName(), "System_management_04b.jpg");
   MoveMouse(f().Image2);
-  EXPECT_EQ(SystemScreenHover, TForm45::kButtonInfrastructure);
+  EXPECT_EQ(SystemScreenHover, SystemManagementScreen::kButtonInfrastructure);
   MoveMouse(f().Label42);
-  EXPECT_EQ(SystemScreenHover, TForm45::kButtonClose);
+  EXPECT_EQ(SystemScreenHover, SystemManagementScreen::kButtonClose);
   EXPECT_EQ(f().Interface4.PictureName(), "System_management_04.jpg");
   EXPECT_EQ(f().Interface11.PictureName(), "System_management_11b.jpg");
 }
 
-TEST_F(SystemManagementScreen, PayingDebtsAsksWhenTheMoneyFallsShort) {
+TEST_F(SystemManagementScreenTest, PayingDebtsAsksWhenTheMoneyFallsShort) {
   System()[Treasury] = -5'000;
   f().UpdatePlanetControlScreen();
   EXPECT_EQ(f().Label33.Text(), "Debts:");
@@ -130,26 +130,26 @@ TEST_F(SystemManagementScreen, PayingDebtsAsksWhenTheMoneyFallsShort) {
 
   Player[TPlayerRecord::Credits] = 0;
   std::string said;
-  ExpectModal("TFMessage3", [&](ui::Form&) {
-    said = FMessage3->LabelText.Text();
-    Click(FMessage3->Interface2);
+  ExpectModal("NoticeDialog", [&](ui::Form&) {
+    said = noticeDialog->LabelText.Text();
+    Click(noticeDialog->Interface2);
   });
   Click(f().Interface7);
   EXPECT_EQ(said, "You do not have any money.");
 
   Player[TPlayerRecord::Credits] = 2'000;
-  ExpectModal("TFMessage4", [&](ui::Form&) {
-    said = FMessage4->LabelText.Text();
-    Click(FMessage4->Interface2);
+  ExpectModal("YesNoQuestion", [&](ui::Form&) {
+    said = yesNoQuestion->LabelText.Text();
+    Click(yesNoQuestion->Interface2);
   });
-  ExpectModal("TFMessage3", [](ui::Form&) { Click(FMessage3->Interface2); });
+  ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
   Click(f().Label39);
   EXPECT_EQ(said, "You do not have enough money to pay everything. Do you want to pay as much as you can?");
   EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
   EXPECT_EQ(f().Label34.Text(), "$ 3,000");
 }
 
-TEST_F(SystemManagementScreen, TheGalaxyMapOpensAndDiplomacyDoesNothing) {
+TEST_F(SystemManagementScreenTest, TheGalaxyMapOpensAndDiplomacyDoesNothing) {
   Click(f().Interface10);
   EXPECT_EQ(galaxyMapsShown, 1);
   EXPECT_EQ(galaxyMapSystem, kHome);  // on the system shown, its prices window too
@@ -158,22 +158,22 @@ TEST_F(SystemManagementScreen, TheGalaxyMapOpensAndDiplomacyDoesNothing) {
   EXPECT_EQ(galaxyMapsShown, 1);
 }
 
-TEST_F(SystemManagementScreen, AScreenReaderRunsTheSystem) {
+TEST_F(SystemManagementScreenTest, AScreenReaderRunsTheSystem) {
   f().Hide();
   std::vector<std::string> missing;
-  ExpectModal("TForm45", [&](ui::Form&) {
+  ExpectModal("SystemManagementScreen", [&](ui::Form&) {
     for (const char* name : {"Switch tax rate", "Switch infrastructure", "Switch production", "Switch defense",
                              "Pay debts", "N/A", "Galaxy map", "Close"})
-      if (!FindAccessible(Form45, name, QAccessible::Button)) missing.push_back(name);
-    EXPECT_NE(FindAccessible(Form45, "71%", QAccessible::StaticText), nullptr);
-    PressAccessible(FindAccessible(Form45, "Switch production"));
+      if (!FindAccessible(systemManagementScreen, name, QAccessible::Button)) missing.push_back(name);
+    EXPECT_NE(FindAccessible(systemManagementScreen, "71%", QAccessible::StaticText), nullptr);
+    PressAccessible(FindAccessible(systemManagementScreen, "Switch production"));
     ProcessEvents();
     EXPECT_EQ(System()[ProductionLevel], 3);
-    EXPECT_NE(FindAccessible(Form45, "High", QAccessible::StaticText), nullptr);
-    PressAccessible(FindAccessible(Form45, "Galaxy map"));
+    EXPECT_NE(FindAccessible(systemManagementScreen, "High", QAccessible::StaticText), nullptr);
+    PressAccessible(FindAccessible(systemManagementScreen, "Galaxy map"));
     ProcessEvents();
     EXPECT_EQ(galaxyMapsShown, 1);
-    PressAccessible(FindAccessible(Form45, "Close"));
+    PressAccessible(FindAccessible(systemManagementScreen, "Close"));
     ProcessEvents();
   });
   Screens().ShowSystemManagementScreen();
@@ -186,12 +186,12 @@ TEST_F(SystemManagementScreen, AScreenReaderRunsTheSystem) {
 namespace {
 
 // A story that sends the player back to space closes the own-system screen.
-TEST_F(SystemManagementScreen, IsClosedFromOutside) {
+TEST_F(SystemManagementScreenTest, IsClosedFromOutside) {
   ui::testing::SetModalTimeout(1000);
-  ExpectModal("TForm45", [](ui::Form&) { CallScreen(Screens().CloseSystemManagementScreen); });
+  ExpectModal("SystemManagementScreen", [](ui::Form&) { CallScreen(Screens().CloseSystemManagementScreen); });
   CallScreen(Screens().ShowSystemManagementScreen);
-  EXPECT_FALSE(Form45->InModalLoop());
-  EXPECT_FALSE(Form45->Visible());
+  EXPECT_FALSE(systemManagementScreen->InModalLoop());
+  EXPECT_FALSE(systemManagementScreen->Visible());
   ui::testing::SetModalTimeout(5000);
 }
 

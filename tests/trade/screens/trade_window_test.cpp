@@ -28,7 +28,7 @@ using ui::testing::PressKey;
 bool navigationShown = true;
 std::vector<TradePanelView::PlanetPrice> planetLabels;
 
-class TradeWindow : public TradeTest {
+class TradeWindowTest : public TradeTest {
  protected:
   static void SetUpTestSuite() { CreateForms(); }
 
@@ -41,7 +41,7 @@ class TradeWindow : public TradeTest {
     // ends in the panel refresh, and its price labels are stood in for.
     InstallDialogScreenCalls();
     InstallTradeWindowScreenCalls();
-    Screens().UpdateTravelScreen = [](std::int32_t, std::int32_t) { Form33->UpdateTradePanel(); };
+    Screens().UpdateTravelScreen = [](std::int32_t, std::int32_t) { tradeWindow->UpdateTradePanel(); };
     Screens().IsNavigationScreenShown = [] { return navigationShown; };
     navigationShown = true;
     planetLabels.clear();
@@ -56,13 +56,13 @@ class TradeWindow : public TradeTest {
     w().Hide();
     TradeTest::TearDown();
   }
-  static TForm33& w() { return *Form33; }
+  static TradeWindow& w() { return *tradeWindow; }
   static ui::Color Colour(const ui::Label& label) { return label.GetFont().color; }
   static ui::Color Colour(const ui::TableRow& row) { return row.GetFont().color; }
 };
 
-TEST_F(TradeWindow, OpeningFillsTheTableAndStartsAtStepTen) {
-  TForm33 fresh;
+TEST_F(TradeWindowTest, OpeningFillsTheTableAndStartsAtStepTen) {
+  TradeWindow fresh;
   EXPECT_FALSE(fresh.GoodLabel[1].Visible());  // hidden until the first refresh
   EXPECT_EQ(fresh.ClientWidth(), 351);
   EXPECT_EQ(fresh.ClientHeight(), 560);
@@ -77,10 +77,10 @@ TEST_F(TradeWindow, OpeningFillsTheTableAndStartsAtStepTen) {
   EXPECT_EQ(TradeQuantityStep, 10);
   EXPECT_TRUE(w().Visible());
   EXPECT_TRUE(w().TradePanel.Visible());
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kNameColumn), "Supplies");
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kPriceColumn), "$ 100");
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "50");
-  EXPECT_EQ(w().GoodLabel[kMedicals].Text(TForm33::kCargoColumn), "7");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kNameColumn), "Supplies");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kPriceColumn), "$ 100");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kStockColumn), "50");
+  EXPECT_EQ(w().GoodLabel[kMedicals].Text(TradeWindow::kCargoColumn), "7");
   EXPECT_EQ(w().Label23.Text(), "7/100");
   EXPECT_TRUE(w().GoodLabel[1].Visible());
   EXPECT_EQ(Colour(w().GoodLabel[1]), ui::colors::Yellow);
@@ -93,15 +93,15 @@ TEST_F(TradeWindow, OpeningFillsTheTableAndStartsAtStepTen) {
   // A selected slot whose prices are unknown: "?" prices, real stock.
   SelectedLocation = kStation;
   w().UpdateTradePanel();
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kPriceColumn), "$ ?");
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "10");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kPriceColumn), "$ ?");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kStockColumn), "10");
   // A space object: no prices.
   SelectedLocation = -2;
   w().UpdateTradePanel();
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kPriceColumn), "-");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kPriceColumn), "-");
 }
 
-TEST_F(TradeWindow, ArrowKeysAndRowClicksSelectAGood) {
+TEST_F(TradeWindowTest, ArrowKeysAndRowClicksSelectAGood) {
   struct Case {
     std::int32_t from;
     Qt::Key key;
@@ -141,7 +141,7 @@ TEST_F(TradeWindow, ArrowKeysAndRowClicksSelectAGood) {
   w().TutorialClick_Panel.Stop();
 }
 
-TEST_F(TradeWindow, StepsBuyAndSellByClicks) {
+TEST_F(TradeWindowTest, StepsBuyAndSellByClicks) {
   Click(w().Label21);  // "x 25"
   EXPECT_EQ(TradeQuantityStep, 25);
   EXPECT_EQ(w().Popup_Trade_Interface7.PictureName(), "TradeScreenON_07.jpg");
@@ -152,15 +152,15 @@ TEST_F(TradeWindow, StepsBuyAndSellByClicks) {
   Click(w().Popup_Trade_Interface11);  // Buy
   EXPECT_EQ(CargoHold[kSupplies], 25);
   EXPECT_EQ(Credits(), 10'000 - 2'500);
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "25");
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kCargoColumn), "25");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kStockColumn), "25");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kCargoColumn), "25");
   EXPECT_EQ(w().Label23.Text(), "25/100");
 
   Click(w().Label10);  // "x 1"
   Click(w().Label28);  // Sell
   EXPECT_EQ(CargoHold[kSupplies], 24);
   EXPECT_EQ(Credits(), 7'600);
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "26");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kStockColumn), "26");
 
   Click(w().Label29);  // Sell all
   EXPECT_EQ(CargoHold[kSupplies], 0);
@@ -168,15 +168,15 @@ TEST_F(TradeWindow, StepsBuyAndSellByClicks) {
 
   Click(w().Label27);  // Buy all: the stock of 50 at $ 100 with $ 10,000
   EXPECT_EQ(CargoHold[kSupplies], 50);
-  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TForm33::kStockColumn), "0");
+  EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kStockColumn), "0");
 }
 
-TEST_F(TradeWindow, RefusalsAndQuestionsAreAnsweredInTheDialogs) {
+TEST_F(TradeWindowTest, RefusalsAndQuestionsAreAnsweredInTheDialogs) {
   Player[TPlayerRecord::Credits] = 50;
-  ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Text(), "Not enough credits");
-    EXPECT_EQ(FMessage3->LabelText.Text(), "You do not have enough credits for this purchase.");
-    Click(FMessage3->Interface2);
+  ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Text(), "Not enough credits");
+    EXPECT_EQ(noticeDialog->LabelText.Text(), "You do not have enough credits for this purchase.");
+    Click(noticeDialog->Interface2);
   });
   Click(w().Label25);  // Buy
   EXPECT_EQ(CargoHold[kSupplies], 0);
@@ -187,18 +187,18 @@ TEST_F(TradeWindow, RefusalsAndQuestionsAreAnsweredInTheDialogs) {
   Player[TPlayerRecord::Credits] = 60'000;
   CargoHold[kRum] = 5;
   SelectedGood = kRum;
-  ExpectModal("TFMessage2", [](ui::Form&) {
-    EXPECT_EQ(FMessage2->Topic.Text(), "Build storage?");
-    Click(FMessage2->Interface6);
+  ExpectModal("PictureQuestion", [](ui::Form&) {
+    EXPECT_EQ(pictureQuestion->Topic.Text(), "Build storage?");
+    Click(pictureQuestion->Interface6);
   });
   Click(w().Popup_Trade_Interface12);
   EXPECT_EQ(Locations[kHome][kAsteroids][TLocationRecord::StorageBuilt], 1);
   EXPECT_EQ(Credits(), 10'000);
   EXPECT_EQ(CargoHold[kRum], 0);  // the step of 10 put all five into the storage
-  EXPECT_EQ(ui::testing::ModalLog().back(), "TFMessage2");
+  EXPECT_EQ(ui::testing::ModalLog().back(), "PictureQuestion");
 }
 
-TEST_F(TradeWindow, TradesOverAModalScreen) {
+TEST_F(TradeWindowTest, TradesOverAModalScreen) {
   w().Hide();
   ui::Form navigation("NavigationStandIn", 800, 600);
   ExpectModal("NavigationStandIn", [](ui::Form& modal) {
@@ -216,11 +216,11 @@ TEST_F(TradeWindow, TradesOverAModalScreen) {
 // A screen reader over the navigation screen: the window is named by its
 // caption, a row of goods is one item, the step is a selection, and a
 // dialog over the window takes both out of the tree while it waits.
-TEST_F(TradeWindow, AScreenReaderTradesOverAModalScreen) {
+TEST_F(TradeWindowTest, AScreenReaderTradesOverAModalScreen) {
   using ui::testing::FindAccessible;
   using ui::testing::PressAccessible;
   const auto press = [](const std::string& name) {
-    PressAccessible(FindAccessible(Form33, name));
+    PressAccessible(FindAccessible(tradeWindow, name));
     ui::testing::ProcessEvents();
   };
   w().Hide();
@@ -229,59 +229,59 @@ TEST_F(TradeWindow, AScreenReaderTradesOverAModalScreen) {
   ExpectModal("NavigationStandIn", [&](ui::Form& modal) {
     w().ShowTradeWindow();
     windows = ui::testing::AccessibleWindows();
-    QAccessibleInterface* window = ui::testing::Accessible(Form33);
+    QAccessibleInterface* window = ui::testing::Accessible(tradeWindow);
     EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Kestrovan 5 - Trade screen");
     QAccessibleInterface* root = ui::testing::AccessibleRoot();
     EXPECT_EQ(window->parent()->object(), root->object()) << "its frame is not in the tree";
-    EXPECT_EQ(root->child(root->indexOfChild(window))->object(), Form33);
+    EXPECT_EQ(root->child(root->indexOfChild(window))->object(), tradeWindow);
 
-    QAccessibleInterface* supplies = FindAccessible(Form33, "Supplies, price $ 100, stock 50, aboard 0");
+    QAccessibleInterface* supplies = FindAccessible(tradeWindow, "Supplies, price $ 100, stock 50, aboard 0");
     ASSERT_NE(supplies, nullptr);
     EXPECT_EQ(supplies->role(), QAccessible::ListItem);
     EXPECT_TRUE(supplies->state().selected);
-    EXPECT_EQ(FindAccessible(Form33, "$ 100"), nullptr) << "the row's texts are read once, in its item";
-    EXPECT_TRUE(FindAccessible(Form33, "x 10")->state().selected);
+    EXPECT_EQ(FindAccessible(tradeWindow, "$ 100"), nullptr) << "the row's texts are read once, in its item";
+    EXPECT_TRUE(FindAccessible(tradeWindow, "x 10")->state().selected);
 
     press("x 25");
     EXPECT_EQ(TradeQuantityStep, 25);
-    EXPECT_TRUE(FindAccessible(Form33, "x 25")->state().selected);
-    EXPECT_FALSE(FindAccessible(Form33, "x 10")->state().selected);
+    EXPECT_TRUE(FindAccessible(tradeWindow, "x 25")->state().selected);
+    EXPECT_FALSE(FindAccessible(tradeWindow, "x 10")->state().selected);
     press("Buy");
     EXPECT_EQ(CargoHold[kSupplies], 25);
-    EXPECT_NE(FindAccessible(Form33, "Supplies, price $ 100, stock 25, aboard 25"), nullptr);
+    EXPECT_NE(FindAccessible(tradeWindow, "Supplies, price $ 100, stock 25, aboard 25"), nullptr);
 
     press("Medicals, price $ 300, stock 40, aboard 0");
     EXPECT_EQ(SelectedGood, kMedicals);
     // The press leaves the focus in the window, on nothing of the screen below.
     for (QWidget* focus = ui::FocusedWidget(); focus; focus = focus->parentWidget())
       EXPECT_NE(focus, &navigation) << "the focus went to the screen below";
-    EXPECT_TRUE(ui::FocusedWidget() && Form33->isAncestorOf(ui::FocusedWidget()));
-    EXPECT_FALSE(FindAccessible(Form33, "Supplies, price $ 100, stock 25, aboard 25")->state().selected);
+    EXPECT_TRUE(ui::FocusedWidget() && tradeWindow->isAncestorOf(ui::FocusedWidget()));
+    EXPECT_FALSE(FindAccessible(tradeWindow, "Supplies, price $ 100, stock 25, aboard 25")->state().selected);
 
     Player[TPlayerRecord::Credits] = 50;
-    ExpectModal("TFMessage3", [&](ui::Form&) {
+    ExpectModal("NoticeDialog", [&](ui::Form&) {
       windowsUnderDialog = ui::testing::AccessibleWindows();
-      PressAccessible(FindAccessible(FMessage3, "Continue"));
+      PressAccessible(FindAccessible(noticeDialog, "Continue"));
     });
     press("Buy");
     modal.Close();
   });
   navigation.ShowModal();
-  EXPECT_EQ(windows, (std::vector<std::string>{"NavigationStandIn", "TForm33"}));
-  EXPECT_EQ(windowsUnderDialog, std::vector<std::string>{"TFMessage3"});
+  EXPECT_EQ(windows, (std::vector<std::string>{"NavigationStandIn", "TradeWindow"}));
+  EXPECT_EQ(windowsUnderDialog, std::vector<std::string>{"NoticeDialog"});
   EXPECT_EQ(CargoHold[kMedicals], 0);
 }
 
-TEST_F(TradeWindow, HoverSwapsPicturesAndKeepsTheChosenStep) {
+TEST_F(TradeWindowTest, HoverSwapsPicturesAndKeepsTheChosenStep) {
   MoveMouse(w().Popup_Trade_Interface11);  // Buy
-  EXPECT_EQ(TradeScreenHover, TForm33::kButtonBuy);
+  EXPECT_EQ(TradeScreenHover, TradeWindow::kButtonBuy);
   EXPECT_EQ(w().Popup_Trade_Interface11.PictureName(), "TradeScreenHighlight_11.jpg");
   MoveMouse(w().Label28);  // Sell
-  EXPECT_EQ(TradeScreenHover, TForm33::kButtonSell);
+  EXPECT_EQ(TradeScreenHover, TradeWindow::kButtonSell);
   EXPECT_EQ(w().Popup_Trade_Interface11.PictureName(), "TradeScreen_11.jpg");
   EXPECT_EQ(w().Popup_Trade_Interface12.PictureName(), "TradeScreenHighlight_12.jpg");
   MoveMouse(w().Popup_Trade_Interface6);  // the current step, x 10
-  EXPECT_EQ(TradeScreenHover, TForm33::kFirstStepButton + 1);
+  EXPECT_EQ(TradeScreenHover, TradeWindow::kFirstStepButton + 1);
   EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreenON_06.jpg");
   EXPECT_EQ(w().Popup_Trade_Interface12.PictureName(), "TradeScreen_12.jpg");
   MoveMouse(w().Popup_Trade_Interface8);  // x 100
@@ -292,7 +292,7 @@ TEST_F(TradeWindow, HoverSwapsPicturesAndKeepsTheChosenStep) {
   EXPECT_EQ(w().Popup_Trade_Interface8.PictureName(), "TradeScreen_08.jpg");
 }
 
-TEST_F(TradeWindow, PlanetPriceLabelsFollowTheSelectionUntilClosed) {
+TEST_F(TradeWindowTest, PlanetPriceLabelsFollowTheSelectionUntilClosed) {
   w().UpdateTradePanel();
   ASSERT_EQ(planetLabels.size(), 16u);
   EXPECT_TRUE(planetLabels[kFarm].visible);
@@ -315,13 +315,13 @@ TEST_F(TradeWindow, PlanetPriceLabelsFollowTheSelectionUntilClosed) {
   EXPECT_FALSE(w().TradePanel.Visible());
 }
 
-TEST_F(TradeWindow, CloseWaitsForTheTutorialButTheSystemCloseDoesNot) {
+TEST_F(TradeWindowTest, CloseWaitsForTheTutorialButTheSystemCloseDoesNot) {
   TutorialActive = 1;
   TutorialStep = 7;
-  ExpectModal("TFMessage3", [](ui::Form&) {
-    EXPECT_EQ(FMessage3->Topic.Text(), "Tutorial");
-    EXPECT_EQ(FMessage3->LabelText.Text(), "Please do not close this window yet - we still need it!");
-    Click(FMessage3->Interface2);
+  ExpectModal("NoticeDialog", [](ui::Form&) {
+    EXPECT_EQ(noticeDialog->Topic.Text(), "Tutorial");
+    EXPECT_EQ(noticeDialog->LabelText.Text(), "Please do not close this window yet - we still need it!");
+    Click(noticeDialog->Interface2);
   });
   Click(w().Popup_Trade_Interface13);
   EXPECT_TRUE(w().Visible());
@@ -339,7 +339,7 @@ TEST_F(TradeWindow, CloseWaitsForTheTutorialButTheSystemCloseDoesNot) {
   EXPECT_FALSE(w().TradePanel.Visible());
 }
 
-TEST_F(TradeWindow, DraggedByItsBackground) {
+TEST_F(TradeWindowTest, DraggedByItsBackground) {
   const QPoint before = w().Outer().pos();
   ui::testing::MouseDown(w().Image14, Qt::LeftButton, {10, 10});
   MoveMouse(w().Image14, {40, 25}, Qt::LeftButton);
