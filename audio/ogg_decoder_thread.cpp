@@ -16,7 +16,8 @@ OggDecoderThread::OggDecoderThread(OggVorbis_File& decoder, std::int32_t blockSi
       ready_(std::move(ready)),
       mailbox_(std::make_shared<Mailbox>(Mailbox{this})),
       blocks_(static_cast<std::size_t>(std::max(blocksAhead, 1))) {
-  for (Block& block : blocks_) block.data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(blockSize_));
+  for (Block& block : blocks_)
+    block.data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(blockSize_));
   thread_ = std::thread([this] { Run(); });
 }
 

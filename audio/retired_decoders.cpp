@@ -48,7 +48,7 @@ class Retirement {
       waiting_.pop_front();
       busy_ = true;
       lock.unlock();
-      retired.thread.reset();  // waits for the thread: the decoder is free then
+      retired.thread.reset();                                // waits for the thread: the decoder is free then
       if (retired.decoder) ov_clear(retired.decoder.get());  // closes the file through the close callback
       lock.lock();
       busy_ = false;

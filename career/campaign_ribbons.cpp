@@ -52,19 +52,20 @@ constexpr Cell kRibbons[kRibbonCount][4] = {
      {"\"General Fallon\"", "\"The rim will never kneel.\" - General Fallon"},
      {"\"Statesman Corvin\"", "\"Treaties are written by those who win the wars.\" - Statesman Corvin"},
      {"\"Berlin will fall\"", "\"Every fortress falls to those who do not stop.\" - Admiral Tokuro"}},
-    {{"\"President Langford\"", "\"The republic endures because its sons and daughters endure.\" - President "
-                                "Langford"},
+    {{"\"President Langford\"",
+      "\"The republic endures because its sons and daughters endure.\" - President "
+      "Langford"},
      {"\"True wisdom\"", "\"True wisdom is knowing what is worth fighting for.\" - President Dunmore"},
-     {"\"Statesman Achterberg\"", "\"Order, trade and law: these are the pillars of the stars.\" - Statesman "
-                                  "Achterberg"},
+     {"\"Statesman Achterberg\"",
+      "\"Order, trade and law: these are the pillars of the stars.\" - Statesman "
+      "Achterberg"},
      {"\"Statesman Morikawa\"", "\"The wise ruler wins before the battle begins.\" - Statesman Morikawa"}},
 };
 
 const char* SecondLine(std::int32_t faction, std::int32_t level) {
   if (faction != 1) return "campaign ribbon";
   if (level == 8) return "the Republic\"";
-  if (level == 9 || level == 11 || level == 12 || level == 14 || level == 16 || level == 18)
-    return "campaign ribbon\"";
+  if (level == 9 || level == 11 || level == 12 || level == 14 || level == 16 || level == 18) return "campaign ribbon\"";
   return "campaign ribbon";
 }
 

@@ -57,9 +57,7 @@ void PlaceWings(DressUniform& u, std::int32_t wings, std::int32_t rank) {
     return;
   }
   switch (wings) {
-    case 0:
-      u.wingsLeft.shown = u.wingsMiddle.shown = u.wingsRight.shown = Shown::No;
-      break;
+    case 0: u.wingsLeft.shown = u.wingsMiddle.shown = u.wingsRight.shown = Shown::No; break;
     case 1:
       u.wingsLeft.shown = u.wingsRight.shown = Shown::No;
       Place(u.wingsMiddle, Shown::Yes, 112, 152);
@@ -96,8 +94,7 @@ void PlaceRibbons(DressUniform& u, std::int32_t count) {
   }
 }
 
-void PlaceMedals(DressUniform& u, const TDataRow& player, std::int32_t rank, std::int32_t ribbonsShown,
-                 bool member) {
+void PlaceMedals(DressUniform& u, const TDataRow& player, std::int32_t rank, std::int32_t ribbonsShown, bool member) {
   const bool silver = player[TPlayerRecord::SilverStar] == 1;
   const bool gold = player[TPlayerRecord::GoldStar] == 1;
   const bool honor = player[TPlayerRecord::MedalOfHonor] == 1;
@@ -140,7 +137,8 @@ std::string UniformFactionWord(std::int32_t faction) {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-DressUniform ComposeDressUniform(const TDataRow& player) {
+    DressUniform
+    ComposeDressUniform(const TDataRow& player) {
   DressUniform u;
   const std::int32_t faction = player[TPlayerRecord::Faction];
   const std::int32_t rank = player[TPlayerRecord::Rank];

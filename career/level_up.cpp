@@ -50,8 +50,9 @@ void PayCivilianReward(int level) {
   CallScreen(Screens().PlayAwardJingle);
   std::string notice;
   if (level == kTopLevel) {
-    notice = "You have reached the peak of your career. Everyone in the galaxy knows you and your name will be known "
-             "forever.";
+    notice =
+        "You have reached the peak of your career. Everyone in the galaxy knows you and your name will be known "
+        "forever.";
   } else if (IsStandingLevel(level)) {
     notice = "You have gathered enough experience to advance to a higher civilian standing.";
   } else {
@@ -109,7 +110,8 @@ std::string ShoulderInsignia(std::int32_t faction, std::int32_t rank) {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-void Promote(std::int32_t faction, int level) {
+    void
+    Promote(std::int32_t faction, int level) {
   CallScreen(Screens().PlayPromotionJingle);
   ++Player[TPlayerRecord::Rank];
   const std::int32_t rank = Player[TPlayerRecord::Rank];

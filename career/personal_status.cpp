@@ -22,17 +22,15 @@ const std::string& FactionText(int faction, int entry) {
 
 }  // namespace
 
-std::string StatusNameText() {
-  return GetRankTitle(PlayerFaction(), P(TPlayerRecord::Rank)) + " " + PlayerName;
-}
+std::string StatusNameText() { return GetRankTitle(PlayerFaction(), P(TPlayerRecord::Rank)) + " " + PlayerName; }
 
 std::string CareerSummaryText() {
   using namespace TPlayerRecord;
-  std::string text = "During your career you were known as \"" + StatusNameText() +
-                     "\". You successfully completed " + N(MissionsCompleted) + " missions.";
-  text += " You´ve been able to destroy " + N(KillsFighter) + " fighter(s), " + N(KillsCorvette) +
-          " corvette(s), " + N(KillsDestroyer) + " destroyer(s), " + N(KillsCruiser) + " cruiser(s), " +
-          N(KillsBattleship) + " battleship(s), " + N(KillsFreighter) + " freighter (s).";
+  std::string text = "During your career you were known as \"" + StatusNameText() + "\". You successfully completed " +
+                     N(MissionsCompleted) + " missions.";
+  text += " You´ve been able to destroy " + N(KillsFighter) + " fighter(s), " + N(KillsCorvette) + " corvette(s), " +
+          N(KillsDestroyer) + " destroyer(s), " + N(KillsCruiser) + " cruiser(s), " + N(KillsBattleship) +
+          " battleship(s), " + N(KillsFreighter) + " freighter (s).";
   if (P(CargoUnitsTraded) < 100'000'001)
     text += " Within all this time you´ve traded " + N(CargoUnitsTraded) + " unit(s) of cargo.";
   else
@@ -41,8 +39,9 @@ std::string CareerSummaryText() {
     text += " Due to your help the " + FactionText(PlayerFaction(), 2) + " could successfully complete " +
             N(InvasionsWon) + " invasion operation(s) and fight back " + N(InvasionsRepelled) + " invasion(s).";
   else
-    text += " You are a civilian and not part of any of the warring factions. You are free to join the fleet of "
-            "a faction at any governors office.";
+    text +=
+        " You are a civilian and not part of any of the warring factions. You are free to join the fleet of "
+        "a faction at any governors office.";
   return text;
 }
 

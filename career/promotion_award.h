@@ -13,7 +13,7 @@ struct PromotionAward {
   std::string citation;    // Label5: a quotation, a citation or "Congratulations!"
   std::string background;  // Image2
   bool backgroundStretched = false;
-  std::string picture;     // Image1: ribbon, medal or shoulder insignia
+  std::string picture;  // Image1: ribbon, medal or shoulder insignia
   bool pictureShown = true;
 };
 

@@ -134,20 +134,22 @@ RetirementStepView RetirementFamilyStep(std::int64_t& score) {
   if (P(Gender) == 2) {
     if (!married) {
       view.picture = "Fedgovg.jpg";
-      view.text = "You did not marry a governor and stayed single. While you enjoyed your adventuring, you still "
-                  "feel a bit lonely.";
+      view.text =
+          "You did not marry a governor and stayed single. While you enjoyed your adventuring, you still "
+          "feel a bit lonely.";
     } else {
-      static const char* const kGovernors[] = {"pirategov.jpg", "fedgov.jpg", "orgov.jpg",
+      static const char* const kGovernors[] = {"pirategov.jpg", "fedgov.jpg",  "orgov.jpg",
                                                "coalgov.jpg",   "syndgov.jpg", "pirategov.jpg"};
       view.picture = spouse >= 0 && spouse <= 5 ? kGovernors[spouse] : "pirategov.jpg";
       view.text = "You married a powerful and rich governor. Congratulations!";
     }
   } else if (!married) {
     view.picture = "FedGirlg.jpg";
-    view.text = "You did not marry and had no children. While you enjoyed your life as a bachelor on more than "
-                "one occasion, you feel lonely.";
+    view.text =
+        "You did not marry and had no children. While you enjoyed your life as a bachelor on more than "
+        "one occasion, you feel lonely.";
   } else if (P(Children) <= 0) {
-    static const char* const kWives[] = {"FedGirlg.jpg", "FedGirl.jpg", "OuterrimGirl.jpg",
+    static const char* const kWives[] = {"FedGirlg.jpg", "FedGirl.jpg",  "OuterrimGirl.jpg",
                                          "Coalgirl.jpg", "SyndGirl.jpg", "SyndGirl.jpg"};
     view.picture = spouse >= 0 && spouse <= 5 ? kWives[spouse] : "FedGirlg.jpg";
     view.text = "You have married a beautiful wife, but were too rarely at home in order to have children with her.";
@@ -174,8 +176,9 @@ RetirementStepView RetirementEmpireStep(std::int64_t& score) {
   RetirementStepView view{"", "Retirement (5/6)", "Step 5: Your own empire", "", ""};
   if (faction == 5) {
     view.picture = "PirateEmpireLogo.jpg";
-    view.text = "You have founded your own pirate empire and created a fifth power in the galaxy to be reckoned "
-                "with.";
+    view.text =
+        "You have founded your own pirate empire and created a fifth power in the galaxy to be reckoned "
+        "with.";
     // The empire earns the planet's twelve per cent, and then counts twice.
     score = RaiseByPercent(score, 12) * 2;
     view.scoreLine = "Score + 12% x 2 = " + Money(score);
@@ -183,8 +186,9 @@ RetirementStepView RetirementEmpireStep(std::int64_t& score) {
   }
   if (faction < 1 || faction > 4) {
     view.picture = "CivilianLogo.jpg";
-    view.text = "Being independent and not part of any government you were not promised your own planet. Likewise "
-                "you didn´t founded your own pirate empire and have no lands whatsoever.";
+    view.text =
+        "Being independent and not part of any government you were not promised your own planet. Likewise "
+        "you didn´t founded your own pirate empire and have no lands whatsoever.";
     view.scoreLine = RiseScoreLine(0, score);
     return view;
   }
@@ -211,8 +215,9 @@ RetirementStepView RetirementEmpireStep(std::int64_t& score) {
                 "control of this planet. Additionally you were too loyal (or foolish) enough to found your own "
                 "pirate empire.";
   else
-    view.text = "You were not famous enough for the government to promise you your own planet. Maybe you´ll "
-                "achieve this next time or decide to found your own pirate empire.";
+    view.text =
+        "You were not famous enough for the government to promise you your own planet. Maybe you´ll "
+        "achieve this next time or decide to found your own pirate empire.";
   view.scoreLine = RiseScoreLine(0, score);
   return view;
 }
@@ -229,22 +234,27 @@ RetirementStepView RetirementCivilWarStep(std::int64_t& score) {
   view.picture = "Victory.jpg";
   score = RaiseByPercent(score, 25);
   if (PlayerFaction() != 5) {
-    view.text = "Congratulations! You won the civil war for your nation! You will always be known as a legendary "
-                "hero.";
+    view.text =
+        "Congratulations! You won the civil war for your nation! You will always be known as a legendary "
+        "hero.";
     view.scoreLine = RiseScoreLine(25, score);
     return view;
   }
-  view.text = "You achieved the unthinkable and conquered the galaxy all for yourself. There is no place to hide "
-              "before your scourge and you are crowned publicly THE FIRST GALACTIC EMPEROR.";
+  view.text =
+      "You achieved the unthinkable and conquered the galaxy all for yourself. There is no place to hide "
+      "before your scourge and you are crowned publicly THE FIRST GALACTIC EMPEROR.";
   score = RaiseByPercent(score, 200);
   view.scoreLine = "Score + 25% + 200% = " + Money(score);
   return view;
 }
 
 std::string RetirementCareerTitle(std::int32_t step) {
-  static const char* const kTitles[11] = {"",       "First Galactic Emperor", "Senator",  "Governor",
-                                          "Tycoon", "Professor at Fleet Academy", "Lawyer", "Citizen",
-                                          "Shopkeeper", "Technician", "Beggar"};
+  static const char* const kTitles[11] = {"",           "First Galactic Emperor",
+                                          "Senator",    "Governor",
+                                          "Tycoon",     "Professor at Fleet Academy",
+                                          "Lawyer",     "Citizen",
+                                          "Shopkeeper", "Technician",
+                                          "Beggar"};
   return step >= 1 && step <= 10 ? kTitles[step] : "";
 }
 

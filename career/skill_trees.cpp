@@ -31,8 +31,9 @@ constexpr std::int32_t kTreeRows[kSkillNodeCount][kProfessions] = {
     /* 16 */ {-pkAdvancedTrader, -pkAdvancedTrader, abEmp, abEmp, -pkAdvancedTrader, -pkHacker},
     /* 17 */ {abSosBuoy, abSosBuoy, abBoardingShip, abBoardingShip, abTargetLock, abBoardingShip},
     /* 18 */ {abReflectionShieldII, abAceOfAces, abFlee, abFlee, abHitAndRun, abHitAndRun},
-    /* 19 */ {-pkAdvancedCargoManager, -pkAdvancedCargoManager, abFocusBeamII, -pkPirateBuster,
-              -pkAdvancedStreetRules, -pkPirateHideout},
+    /* 19 */
+    {-pkAdvancedCargoManager, -pkAdvancedCargoManager, abFocusBeamII, -pkPirateBuster, -pkAdvancedStreetRules,
+     -pkPirateHideout},
     /* 20 */ {-pkAdvancedConnections, abScattergun, abShortCircuit, abShortCircuit, abEmpResistance, -pkPlunder},
     /* 21 */ {-pkFactoryOwner, -pkFactoryOwner, -pkFleetControl, -pkFleetControl, -pkPirateHideout, -pkPirateEmpire},
     /* 22 */ {-pkFactoryOwner, -pkFactoryOwner, -pkFleetControl, -pkFleetControl, -pkPirateHideout, -pkPirateEmpire},
@@ -44,9 +45,9 @@ struct Needs {
   int second;  // 0: only one
 };
 constexpr Needs kNeeds[kSkillNodeCount + 1] = {
-    {0, 0},  {0, 0},  {0, 0},  {0, 0},   {0, 0},   {0, 0},  // nodes 0..5
-    {2, 0},  {3, 0},  {3, 0},  {4, 0},   {1, 0},   {2, 0},   {7, 8},  {4, 0},  {5, 0},  // 6..14
-    {10, 0}, {11, 17}, {13, 16}, {14, 0}, {16, 20}, {17, 19}, {19, 0}, {20, 0},         // 15..22
+    {0, 0},  {0, 0},   {0, 0},   {0, 0},  {0, 0},   {0, 0},                              // nodes 0..5
+    {2, 0},  {3, 0},   {3, 0},   {4, 0},  {1, 0},   {2, 0},   {7, 8},  {4, 0},  {5, 0},  // 6..14
+    {10, 0}, {11, 17}, {13, 16}, {14, 0}, {16, 20}, {17, 19}, {19, 0}, {20, 0},          // 15..22
 };
 
 constexpr std::array<SkillTree, kProfessions + 1> BuildTrees() {
@@ -65,20 +66,23 @@ std::string RequirementLine(std::int32_t actionPoints) {
 }
 
 SkillInfoTexts AbilityTexts(int ability) {
-  return {GetAbilityName(ability), GetAbilityIcon(ability) + "_over.jpg", GetAbilityQuote(ability),
+  return {GetAbilityName(ability),        GetAbilityIcon(ability) + "_over.jpg",      GetAbilityQuote(ability),
           GetAbilityDescription(ability), RequirementLine(PlayerActionCost(ability)), "-"};
 }
 
 SkillInfoTexts PerkTexts(int perk) {
-  return {GetPerkName(perk), GetPerkIcon(perk) + "_over.jpg", GetPerkQuote(perk), GetPerkDescription(perk), "-",
-          "-"};
+  return {GetPerkName(perk), GetPerkIcon(perk) + "_over.jpg", GetPerkQuote(perk), GetPerkDescription(perk), "-", "-"};
 }
 
 // The ship-combat pop-up for a ship special: the special of the given ship type.
 SkillInfoTexts ShipSpecialTexts(int shipType, const std::string& picture, const char* quote) {
   const int special = GetShipProperty(shipType, spSpecial);
-  return {GetShipSpecialName(special), picture, quote, GetShipSpecialDescription(special),
-          RequirementLine(PlayerActionCost(abShipSpecial)), "-"};
+  return {GetShipSpecialName(special),
+          picture,
+          quote,
+          GetShipSpecialDescription(special),
+          RequirementLine(PlayerActionCost(abShipSpecial)),
+          "-"};
 }
 
 }  // namespace

@@ -14,10 +14,8 @@ bool IsGunAttack(std::int32_t ability) {
     case abFocusBeamII:
     case abScattergun:
     case abExploit:
-    case abExploitII:
-      return true;
-    default:
-      return false;
+    case abExploitII: return true;
+    default: return false;
   }
 }
 
@@ -25,7 +23,8 @@ std::int32_t Equipment(Side side, int field) { return ShipOf(side)[field]; }
 
 // Missiles cost what the launcher's model costs; fast missile racks take 2 off.
 std::int32_t MissileCost(Side side) {
-  std::int32_t cost = GetMissileApCost(Equipment(side, TShipRecord::ShipType), Equipment(side, TShipRecord::MissileModel));
+  std::int32_t cost =
+      GetMissileApCost(Equipment(side, TShipRecord::ShipType), Equipment(side, TShipRecord::MissileModel));
   if (SpecialActive(side, 9)) cost -= 2;
   if (side == Side::Player && Player[TPlayerRecord::Rank] == 8) cost -= 1;
   return cost < 1 ? 1 : cost;
@@ -43,33 +42,26 @@ std::int32_t PlayerActionCost(std::int32_t ability) {
     // The ability table's figure is the gun's cost plus the attack's own points.
     std::int32_t cost = GetAbilityApCost(ability);
     if (ability == abFireGuns && SpecialActive(Side::Player, 3)) cost = 1;  // Minigun
-    if (SpecialActive(Side::Player, 8)) cost += 1;                         // Gun volley
+    if (SpecialActive(Side::Player, 8)) cost += 1;                          // Gun volley
     return cost;
   }
   switch (ability) {
-    case abFireMissiles:
-      return MissileCost(Side::Player);
-    case abEcm:
-      return EcmCost(Side::Player);
+    case abFireMissiles: return MissileCost(Side::Player);
+    case abEcm: return EcmCost(Side::Player);
     case abEmp:
-    case abEmpII:
-      return 5;
+    case abEmpII: return 5;
     // Both rammings cost what Ramming costs.
-    case abRammingII:
-      return GetAbilityApCost(abRamming);
+    case abRammingII: return GetAbilityApCost(abRamming);
     // The ship special and the situations' quick manoeuvres take 2 points; to
     // hide in the nebula or to retreat from an ambush takes a whole turn's 5.
     case abShipSpecial:
     case abCloseDistance:
     case abBreakOut:
     case abArithmetics:
-    case abSecurity:
-      return 2;
+    case abSecurity: return 2;
     case abHideInNebula:
-    case abRetreat:
-      return 5;
-    default:
-      return GetAbilityApCost(ability);
+    case abRetreat: return 5;
+    default: return GetAbilityApCost(ability);
   }
 }
 
@@ -83,14 +75,11 @@ std::int32_t EnemyActionCost(std::int32_t ability) {
     return cost;
   }
   switch (ability) {
-    case abFireMissiles:
-      return MissileCost(Side::Enemy);
-    case abEcm:
-      return EcmCost(Side::Enemy);
+    case abFireMissiles: return MissileCost(Side::Enemy);
+    case abEcm: return EcmCost(Side::Enemy);
     case abRamming:
     case abRammingII:
-    case abEcmProtection:
-      return GetAbilityApCost(ability);
+    case abEcmProtection: return GetAbilityApCost(ability);
     case abTargetLock:
     case abDiscipline:
     case abManouvers:
@@ -100,8 +89,7 @@ std::int32_t EnemyActionCost(std::int32_t ability) {
     case abMark:
     case abEmpResistance:
     case abAce:
-    case abAceOfAces:
-      return 1;
+    case abAceOfAces: return 1;
     case abEmp:
     case abEmpII:
     case abTractorBeam:
@@ -118,12 +106,10 @@ std::int32_t EnemyActionCost(std::int32_t ability) {
     case abHideInNebula:
     case abCloseDistance:
     case abBreakOut:
-    case abArithmetics:
-      return 2;
+    case abArithmetics: return 2;
     case abFlee:
     case abCloak:
-    case abHitAndRun:
-      return 5;
+    case abHitAndRun: return 5;
     default:  // Recharge is free; the rest the enemy cannot do
       return 0;
   }

@@ -41,8 +41,8 @@ void Victory() {
              std::string("explosion.jpg"));
 
   const std::int32_t faction = Player[TPlayerRecord::Faction];
-  if (SizeClass(Side::Enemy) > SizeClass(Side::Player) && EnemyShip[TShipRecord::Faction] != faction &&
-      faction > 0 && CombatSituation[TCombatSituation::Active] == 0)
+  if (SizeClass(Side::Enemy) > SizeClass(Side::Player) && EnemyShip[TShipRecord::Faction] != faction && faction > 0 &&
+      CombatSituation[TCombatSituation::Active] == 0)
     CallRule(Rules().AwardSilverStar);
   if (type == -1 && Player[TPlayerRecord::GoldStar] == 0 && faction > 0) CallRule(Rules().AwardGoldStar);
 

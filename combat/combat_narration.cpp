@@ -11,9 +11,8 @@ namespace {
 
 // "{speaker}" and "{place}" stand for the two words settled before a text is
 // composed; every other character is the game's text.
-constexpr std::array<const char*, 5> kSpeakers = {"your weapons control officer", "your first officer",
-                                                  "your helmsman", "one of your officers",
-                                                  "a crewmen on the bridge"};
+constexpr std::array<const char*, 5> kSpeakers = {"your weapons control officer", "your first officer", "your helmsman",
+                                                  "one of your officers", "a crewmen on the bridge"};
 
 constexpr std::array<const char*, 25> kOpeners = {
     "Laser beams originating from the enemy ship zip frighteningly close by and an alert starts "

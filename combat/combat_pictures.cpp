@@ -29,8 +29,8 @@ CombatSidePictures GetCombatShipPictures(bool player) {
   pictures.shield = base + side + "_s.jpg";
   // Stations and the unknown ship type fire with the first picture.
   const bool plainFire = !player && (type == -1 || GetShipProperty(type, spFixedUnit) > 0);
-  pictures.firing = base + side + "_f" + std::to_string(plainFire ? 1 : FiringPicture(ship[TShipRecord::GunModel])) +
-                    ".jpg";
+  pictures.firing =
+      base + side + "_f" + std::to_string(plainFire ? 1 : FiringPicture(ship[TShipRecord::GunModel])) + ".jpg";
   // Mines drift in from the left on both sides.
   pictures.missile =
       GetMissileIcon(type, missileModel) + (player || IsMine(missileModel) ? "_Side_l.jpg" : "_Side_r.jpg");

@@ -76,8 +76,7 @@ std::string CombatSituationDialogText() {
                "\"security\" ability to try and find him.";
       return "Your ship computer has been infected by a computer virus manipulating and damaging your ship. You can "
              "use the \"security\" ability to try and find it.";
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -26,11 +26,14 @@ std::int32_t BaseShieldsOf(const TDataRow& ship) {
 
 bool IsGunAbility(int ability) {
   switch (ability) {
-    case abFocusBeam: case abScattergun: case abExploit: case abExploitII: case abFocusBeamII: case abEmp:
-    case abEmpII:
-      return true;
-    default:
-      return false;
+    case abFocusBeam:
+    case abScattergun:
+    case abExploit:
+    case abExploitII:
+    case abFocusBeamII:
+    case abEmp:
+    case abEmpII: return true;
+    default: return false;
   }
 }
 
@@ -91,8 +94,7 @@ bool AbilityButtonBlocked(int button) {
   const bool stunned = PlayerStunned(), overheated = GunsOverheated();
   const std::int32_t type = PlayerShip[TShipRecord::ShipType];
   switch (button) {
-    case 1:
-      return overheated || stunned || GetShipProperty(type, spGunDamage) == 0;
+    case 1: return overheated || stunned || GetShipProperty(type, spGunDamage) == 0;
     case 2:
       return (overheated && IsGunAbility(ability)) || stunned || PlayerShip[TShipRecord::MissileReload] != 0 ||
              GetShipProperty(type, spMissileDamage) == 0;
@@ -114,8 +116,8 @@ std::int32_t ShipSpecialOf(const TDataRow& ship) { return GetShipProperty(ship[T
 std::string AbilityButtonPicture(int button) {
   const int ability = AbilityOfButton(button);
   if (ability < 1) return {};
-  const std::string icon = button == 4 ? AbilityIconWithSpecial(ability, ShipSpecialOf(PlayerShip))
-                                       : AbilityIconWithSpecial(ability, 0);
+  const std::string icon =
+      button == 4 ? AbilityIconWithSpecial(ability, ShipSpecialOf(PlayerShip)) : AbilityIconWithSpecial(ability, 0);
   return icon + (AbilityButtonBlocked(button) ? "_off.jpg" : "_on.jpg");
 }
 

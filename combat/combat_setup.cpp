@@ -8,8 +8,8 @@
 #include "combat/combat_log.h"
 #include "combat/combat_narration.h"
 #include "combat/combat_services.h"
-#include "combat/combat_state.h"
 #include "combat/combat_situations.h"
+#include "combat/combat_state.h"
 #include "state/ability_tables.h"
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
@@ -179,7 +179,8 @@ void GiveEnemyAbilities(std::int32_t level, std::int32_t expertise) {
 
 void AdjustEnemy(int type, std::int32_t sizeClass) {
   TDataRow& enemy = EnemyShip;
-  if (TutorialActive == 1 && (TutorialStep == tsFlyToSun || TutorialStep == tsFireMissiles)) enemy[TShipRecord::GunModel] = 1;
+  if (TutorialActive == 1 && (TutorialStep == tsFlyToSun || TutorialStep == tsFireMissiles))
+    enemy[TShipRecord::GunModel] = 1;
   if (OwnerOfPlayersSystem() == enemy[TShipRecord::Faction]) enemy[TShipRecord::Reinforcements] = 8;
   if (sizeClass == 4 && enemy[TShipRecord::Expertise] == 1 && Random(100) < 31) enemy[TShipRecord::MissileModel] = 7;
   if (sizeClass == 5 && enemy[TShipRecord::GunModel] != 8) enemy[TShipRecord::GunModel] = 4;
@@ -273,17 +274,14 @@ void ApplyCombatSituation() {
       EnemyShip[TShipRecord::Shields] /= 2;
       UpdateShieldPictures();
       break;
-    case csAmbush:
-      EnemyShip[TShipRecord::Reinforcements] = 1;
-      break;
+    case csAmbush: EnemyShip[TShipRecord::Reinforcements] = 1; break;
     case csSpaceTimeDisturbance:
       AddCombatLogPlayerLine("Space/Time disturbance - You receive additional action points (AP).");
       PlayerShip[TShipRecord::ActionPoints] += 2;
       PlayerShip[TShipRecord::WideApGauge] = 1;
       UpdateActionPointGauge();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -25,24 +25,17 @@ void ConsumeEffect(Side side, int ability) {
 
 std::int32_t OtherShieldGrade(std::int32_t ability) {
   switch (ability) {
-    case abFocusedShield:
-      return abFocusedShieldII;
-    case abFocusedShieldII:
-      return abFocusedShield;
-    case abReflectionShield:
-      return abReflectionShieldII;
-    case abReflectionShieldII:
-      return abReflectionShield;
-    default:
-      return 0;
+    case abFocusedShield: return abFocusedShieldII;
+    case abFocusedShieldII: return abFocusedShield;
+    case abReflectionShield: return abReflectionShieldII;
+    case abReflectionShieldII: return abReflectionShield;
+    default: return 0;
   }
 }
 
 std::int32_t ShipSpecial(Side side) { return GetShipProperty(ShipOf(side)[TShipRecord::ShipType], spSpecial); }
 
-bool SpecialActive(Side side, int special) {
-  return EffectActive(side, abShipSpecial) && ShipSpecial(side) == special;
-}
+bool SpecialActive(Side side, int special) { return EffectActive(side, abShipSpecial) && ShipSpecial(side) == special; }
 
 std::int32_t SizeClass(Side side) { return GetShipProperty(ShipOf(side)[TShipRecord::ShipType], spSizeClass); }
 std::int32_t BaseShields(Side side) { return GetShipProperty(ShipOf(side)[TShipRecord::ShipType], spBaseShields); }

@@ -17,8 +17,7 @@
 
 // The player's dead in the area being fought: [0] crewmen, [1] marines,
 // [2] pirates, [3] officers, [4] droids.
-inline constexpr int kFallenCrewmen = 0, kFallenMarines = 1, kFallenPirates = 2, kFallenOfficers = 3,
-                     kFallenDroids = 4;
+inline constexpr int kFallenCrewmen = 0, kFallenMarines = 1, kFallenPirates = 2, kFallenOfficers = 3, kFallenDroids = 4;
 extern std::array<std::int32_t, 5> FallenCrew;
 // Set to 1 by whatever ends the fight just before the boarding screen closes;
 // the screen refuses every other close.

@@ -14,9 +14,7 @@ namespace {
 
 using namespace TShipRecord;
 
-void Notice(const std::string& topic, const std::string& text) {
-  CallScreen(Screens().ShowMessage3, topic, text);
-}
+void Notice(const std::string& topic, const std::string& text) { CallScreen(Screens().ShowMessage3, topic, text); }
 
 // Why the attack makes no sense now, empty when it may go ahead.
 std::string AttackRefusal(CrewAttack attack) {
@@ -103,8 +101,7 @@ void SelectBoardingArea(int area) {
   }
   if (area != 1) {
     YesNoQuestionResult = daNone;
-    CallScreen(Screens().ShowMessage4, std::string(kAreaQuestions[area].topic),
-               std::string(kAreaQuestions[area].text));
+    CallScreen(Screens().ShowMessage4, std::string(kAreaQuestions[area].topic), std::string(kAreaQuestions[area].text));
     if (YesNoQuestionResult != daYes) return;
   }
   EnemyShip[BoardingArea] = area;

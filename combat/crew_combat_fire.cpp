@@ -22,8 +22,7 @@ using namespace TShipRecord;
 // Every attack and every fire ends after this many shots (or rounds).
 constexpr int kMaxShots = 1'001;
 // The defenders' groups: crewmen (or pirates), marines, droids.
-constexpr int kDefenderCrew = AreaDefenders, kDefenderMarines = AreaDefenders + 1,
-              kDefenderDroids = AreaDefenders + 2;
+constexpr int kDefenderCrew = AreaDefenders, kDefenderMarines = AreaDefenders + 1, kDefenderDroids = AreaDefenders + 2;
 constexpr std::int32_t kCrewmanWeight = 10, kMarineWeight = 30, kDroidWeight = 50;
 constexpr int kCaptureDrawRange = 205;
 
@@ -39,8 +38,7 @@ std::int64_t PlayerCrewCount() {
 }
 
 std::int64_t DefenderCount() {
-  return static_cast<std::int64_t>(EnemyShip[kDefenderCrew]) + EnemyShip[kDefenderMarines] +
-         EnemyShip[kDefenderDroids];
+  return static_cast<std::int64_t>(EnemyShip[kDefenderCrew]) + EnemyShip[kDefenderMarines] + EnemyShip[kDefenderDroids];
 }
 
 bool BothSidesHaveCrew() { return PlayerCrewCount() > 0 && DefenderCount() > 0; }
@@ -64,15 +62,13 @@ std::int64_t Roll(std::int64_t strength) {
 std::int64_t Hit(std::int32_t& members, std::int32_t weight, std::int64_t strength) {
   std::int64_t c = Random(Bound(strength / 2));
   if (c < weight) c = strength;
-  members = static_cast<std::int32_t>(
-      std::max<std::int64_t>((static_cast<std::int64_t>(members) * weight - c) / weight,
-                             std::numeric_limits<std::int32_t>::min()));
+  members = static_cast<std::int32_t>(std::max<std::int64_t>((static_cast<std::int64_t>(members) * weight - c) / weight,
+                                                             std::numeric_limits<std::int32_t>::min()));
   return c;
 }
 
 void ClampDefenders() {
-  for (int field = kDefenderCrew; field <= kDefenderDroids; ++field)
-    EnemyShip[field] = std::max(EnemyShip[field], 0);
+  for (int field = kDefenderCrew; field <= kDefenderDroids; ++field) EnemyShip[field] = std::max(EnemyShip[field], 0);
 }
 
 // The rolled strength of the attacking crew: the standard attack sends
@@ -80,12 +76,10 @@ void ClampDefenders() {
 // every officer up to ten adds a fortieth.
 std::int64_t AttackStrength(bool standard) {
   const TDataRow& ship = PlayerShip;
-  std::int64_t s = standard ? static_cast<std::int64_t>(ship[Crewmen]) * 10 +
-                                  static_cast<std::int64_t>(ship[Officers]) * 10 +
-                                  static_cast<std::int64_t>(ship[Pirates]) * 20 +
-                                  static_cast<std::int64_t>(ship[Marines]) * 30
-                            : static_cast<std::int64_t>(ship[Marines]) * 30 +
-                                  static_cast<std::int64_t>(ship[Droids]) * 50;
+  std::int64_t s =
+      standard ? static_cast<std::int64_t>(ship[Crewmen]) * 10 + static_cast<std::int64_t>(ship[Officers]) * 10 +
+                     static_cast<std::int64_t>(ship[Pirates]) * 20 + static_cast<std::int64_t>(ship[Marines]) * 30
+               : static_cast<std::int64_t>(ship[Marines]) * 30 + static_cast<std::int64_t>(ship[Droids]) * 50;
   s += std::clamp(ship[Officers], 0, 10) * (s / 40);
   return Roll(s);
 }
@@ -99,8 +93,8 @@ void ShootDefenders(bool standard, int crewTo, int marinesTo) {
   std::int64_t s = AttackStrength(standard);
   s += s / 4;
   const std::int64_t cap = HalfDefenderStrength();
-  const bool largeGroup = EnemyShip[kDefenderCrew] > 10 || EnemyShip[kDefenderMarines] > 10 ||
-                          EnemyShip[kDefenderDroids] > 10;
+  const bool largeGroup =
+      EnemyShip[kDefenderCrew] > 10 || EnemyShip[kDefenderMarines] > 10 || EnemyShip[kDefenderDroids] > 10;
   if (s > cap && largeGroup) s = cap;
   for (int shot = 0; shot < kMaxShots && s > 0 && DefenderCount() > 0; ++shot) {
     const std::int32_t r = Random(kCaptureDrawRange);
@@ -123,8 +117,8 @@ constexpr CrewWeights kNormalWeights{10, 10, 20, 30, 50};
 constexpr CrewWeights kRearWeights{30, 30, 60, 30, 50};
 
 struct Target {
-  int field;            // PlayerShip crew field, 0 for nobody
-  int fallen;           // its FallenCrew counter
+  int field;   // PlayerShip crew field, 0 for nobody
+  int fallen;  // its FallenCrew counter
   std::int32_t weight;
 };
 

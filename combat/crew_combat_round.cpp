@@ -14,8 +14,8 @@
 #include "combat/ship_loot.h"
 #include "state/awards.h"
 #include "state/game_state.h"
-#include "state/records.h"
 #include "state/random.h"
+#include "state/records.h"
 #include "state/rule_calls.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
@@ -28,9 +28,7 @@ using namespace TShipRecord;
 constexpr int kAirlock = 1, kCorridors = 2, kCargoBay = 3, kBridge = 4;
 constexpr std::int32_t kSelectable = 1, kSecured = 3;
 
-void Notice(const std::string& topic, const std::string& text) {
-  CallScreen(Screens().ShowMessage3, topic, text);
-}
+void Notice(const std::string& topic, const std::string& text) { CallScreen(Screens().ShowMessage3, topic, text); }
 
 bool AskYesNo(const std::string& topic, const std::string& text) {
   YesNoQuestionResult = daNone;
@@ -203,8 +201,8 @@ void MilitarySupplies(const TDataRow& contact) {
 // a famous pirate's reward, a VIP's ransom, a blow to an invasion. Only for a
 // fight started on that ship's radar contact.
 void MissionAndContactRewards() {
-  const bool abducting = CurrentMission[TMissionRecord::Active] > 0 &&
-                         CurrentMission[TMissionRecord::MissionType] == mtAbduction;
+  const bool abducting =
+      CurrentMission[TMissionRecord::Active] > 0 && CurrentMission[TMissionRecord::MissionType] == mtAbduction;
   CallRule(Rules().MissionShipBoarded, FightContact);
   // The abducted man is aboard the player's ship now; his ship leaves the radar.
   if (abducting && CurrentMission[TMissionRecord::Active] == 0 && FightContact > 0)
@@ -224,8 +222,7 @@ void MissionAndContactRewards() {
     const std::int32_t ransom = SaturatingAdd(Random(bounty), static_cast<std::int64_t>(bounty) * 3);
     AddCredits(ransom);
     CallScreen(Screens().ShowMessage1, std::string("VIP"),
-               "You have captured a VIP! You are able to press a ransom of $ " + std::to_string(ransom) +
-                   " for him.",
+               "You have captured a VIP! You are able to press a ransom of $ " + std::to_string(ransom) + " for him.",
                std::string("Trader.jpg"));
   } else if (kind == ckMilitary && subKind == 2) {
     MilitaryVip(*contact, bounty);

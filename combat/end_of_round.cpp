@@ -23,7 +23,6 @@ void GivePlayerActionPoints(std::int32_t points) {
   UpdateActionPointGauge();
 }
 
-
 // Damage to one ship: its shields, their bar, the hit flash and the sound.
 void Strike(Side struck, std::int32_t damage, void (*ScreenCalls::*sound)()) {
   ShipOf(struck)[TShipRecord::Shields] -= damage;
@@ -134,8 +133,7 @@ void MissileShieldEffects(Side defender, std::int32_t& d) {
 // The Python may go off on its way; true when it did.
 bool PythonDetonatesEarly(Side side, const char* line) {
   TDataRow& volley = VolleyOf(side);
-  if (ShipOf(side)[TShipRecord::MissileModel] != 1 || volley[TMissileVolley::TurnsToImpact] <= 0 ||
-      Random(100) > 5)
+  if (ShipOf(side)[TShipRecord::MissileModel] != 1 || volley[TMissileVolley::TurnsToImpact] <= 0 || Random(100) > 5)
     return false;
   AddCombatLogPlayerLine(line);
   volley[TMissileVolley::InFlight] = 0;
@@ -192,8 +190,8 @@ void PlayerVolley() {
       volley[TMissileVolley::TurnsToImpact] -= 1;
       ConsumeEffect(Side::Enemy, abTractorBeam);
       AddCombatLogEnemyLine("Mine - The enemy tractor beam has been deactivated.");
-      CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(Side::Enemy), std::string("Tractor beam off !!"),
-                 std::string("The tractor beam has been deactivated."));
+      CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(Side::Enemy),
+                 std::string("Tractor beam off !!"), std::string("The tractor beam has been deactivated."));
     }
   } else {
     volley[TMissileVolley::TurnsToImpact] -= 1;
@@ -250,8 +248,7 @@ void EnemyReinforcementsFire() {
   if (IsSystem(system)) {
     const TDataRow& s = StarSystems[system];
     const std::int32_t security = s[TStarSystemRecord::SecurityLevel];
-    if ((security == 5 || security == 6) && s[TStarSystemRecord::Owner] == EnemyShip[TShipRecord::Faction])
-      d += d / 2;
+    if ((security == 5 || security == 6) && s[TStarSystemRecord::Owner] == EnemyShip[TShipRecord::Faction]) d += d / 2;
   }
   if (SpecialActive(Side::Player, 12)) d = 0;
   Strike(Side::Player, d, &ScreenCalls::PlayGunSound);
@@ -311,8 +308,7 @@ void SunEruptions() {
     PlayCombatSound(&ScreenCalls::PlayEmpSound);
     UpdateAbilityBar();
     UpdateActiveModifiers();
-    ShowSideMessage(Side::Enemy, "EMP !!", "The sun eruptions hit you. Your systems are jammed!",
-                    "Sun eruptions - ");
+    ShowSideMessage(Side::Enemy, "EMP !!", "The sun eruptions hit you. Your systems are jammed!", "Sun eruptions - ");
   }
   if (EffectActive(Side::Enemy, abArithmetics)) {
     AddCombatLogPlayerLine("Sun eruptions - The enemy calculates the next sun eruptions and avoids any EMP hit.");

@@ -35,8 +35,8 @@ constexpr GunAttack kGunAttacks[] = {
      "Firing guns - "},
     {abFocusBeam, "Focused fire !!", kFocusHit, kMissed, "Focused fire - "},
     {abFocusBeamII, "Focus fire II !!", kFocusHit, kMissed, "Focus fire II - "},
-    {abScattergun, "Scattergun !!",
-     "The enemy reconfigures his guns and fires a sprayed volley causing ", kMissed, "Scattergun - "},
+    {abScattergun, "Scattergun !!", "The enemy reconfigures his guns and fires a sprayed volley causing ", kMissed,
+     "Scattergun - "},
     {abExploit, "Exploit !!", kExploitHit, kMissed, "Exploit - "},
     {abExploitII, "Exploit II!!", kExploitHit, kMissed, "Exploit II - "},
 };
@@ -45,30 +45,22 @@ bool GunRequirementMet(std::int32_t ability) {
   if (SpecialActive(kEnemy, 5) || GetShipProperty(EnemyShip[TShipRecord::ShipType], spGunDamage) == 0) return false;
   switch (ability) {
     case abFocusBeam:
-    case abFocusBeamII:
-      return EffectActive(kEnemy, abTargetLock);
+    case abFocusBeamII: return EffectActive(kEnemy, abTargetLock);
     case abExploit:
-    case abExploitII:
-      return Stunned(Side::Player);
-    default:
-      return true;
+    case abExploitII: return Stunned(Side::Player);
+    default: return true;
   }
 }
 
 std::int32_t GunHitDamage(std::int32_t ability) {
   const std::int32_t g = GetGunDamage(EnemyShip[TShipRecord::ShipType], EnemyShip[TShipRecord::GunModel]);
   switch (ability) {
-    case abFocusBeam:
-      return g + g / 2;
+    case abFocusBeam: return g + g / 2;
     case abFocusBeamII:
-    case abExploitII:
-      return g * 3;
-    case abScattergun:
-      return g / 2;
-    case abExploit:
-      return g * 2;
-    default:
-      return g;
+    case abExploitII: return g * 3;
+    case abScattergun: return g / 2;
+    case abExploit: return g * 2;
+    default: return g;
   }
 }
 
@@ -77,8 +69,8 @@ void FireGunAttack(const GunAttack& attack) {
   PlayCombatSound(&ScreenCalls::PlayGunSound);
   ShowGunFire(kEnemy);
   if (RollHit(GunAttackChance(kEnemy, GunAttackAdjustment(attack.ability)))) {
-    const std::int32_t d = RunDamagePipeline(kEnemy, EnemyGunDamageModifier(GunHitDamage(attack.ability)),
-                                             HitKind::Gun, /*twoBlankTopic=*/attack.ability == abFireGuns);
+    const std::int32_t d = RunDamagePipeline(kEnemy, EnemyGunDamageModifier(GunHitDamage(attack.ability)), HitKind::Gun,
+                                             /*twoBlankTopic=*/attack.ability == abFireGuns);
     TellAction(kEnemy, attack.topic, attack.hitText + std::to_string(d) + " pts. of damage.", attack.prefix);
     // The sprayed volley may also strike the player's missile.
     if (attack.ability == abScattergun && Random(100) + 1 < 20 && VolleyInFlight(Side::Player)) {
@@ -139,9 +131,7 @@ constexpr EnemyTimedEffect kTimedEffects[] = {
     {abRadioJammer, kEcm, "Radio jammer !!", "Your reinforcements are slowed down!", "Radio jammer - "},
 };
 
-const EnemyTimedEffect* FindTimedEffect(std::int32_t ability) {
-  return FindAbilityRow(kTimedEffects, ability);
-}
+const EnemyTimedEffect* FindTimedEffect(std::int32_t ability) { return FindAbilityRow(kTimedEffects, ability); }
 
 // An effect told by its log line alone. In the mode for the blind the line is
 // the enemy's message as well, so that its notice tells it as it tells every
@@ -153,7 +143,8 @@ void TellByLogLine(const std::string& line) {
     if (dash == std::string::npos)
       CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(kEnemy), std::string(), line);
     else
-      CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(kEnemy), line.substr(0, dash), line.substr(dash + 3));
+      CallScreen(Screens().ShowCombatMessage, static_cast<std::int32_t>(kEnemy), line.substr(0, dash),
+                 line.substr(dash + 3));
   }
   EnemyWaits();
 }
@@ -353,30 +344,19 @@ void ResolveEnemyCombatAction(std::int32_t ability) {
   if (const GunAttack* attack = FindGunAttack(kGunAttacks, ability)) return FireGunAttack(*attack);
   if (const EnemyTimedEffect* effect = FindTimedEffect(ability)) return StartTimedEffect(*effect);
   switch (ability) {
-    case abFireMissiles:
-      return FireMissiles(kEnemy);
-    case abEcm:
-      return FireEcm(kEnemy);
+    case abFireMissiles: return FireMissiles(kEnemy);
+    case abEcm: return FireEcm(kEnemy);
     case abEmp:
-    case abEmpII:
-      return FireEmp(kEnemy, ability);
+    case abEmpII: return FireEmp(kEnemy, ability);
     case abRamming:
-    case abRammingII:
-      return Ram(kEnemy, ability);
-    case abFlee:
-      return Flee(abFlee, 20, "Flee - ");
-    case abHideInNebula:
-      return Flee(abHideInNebula, 80, "Hide - ");
-    case abCloak:
-      return Cloak();
-    case abHitAndRun:
-      return HitAndRun();
-    case abRecharge:
-      return Recharge();
-    case abDisturb:
-      return Disturb();
-    case abDisturbII:
-      return DisturbII();
+    case abRammingII: return Ram(kEnemy, ability);
+    case abFlee: return Flee(abFlee, 20, "Flee - ");
+    case abHideInNebula: return Flee(abHideInNebula, 80, "Hide - ");
+    case abCloak: return Cloak();
+    case abHitAndRun: return HitAndRun();
+    case abRecharge: return Recharge();
+    case abDisturb: return Disturb();
+    case abDisturbII: return DisturbII();
     case abAce:
       return TradeForEffect(abAce, 2, "Ace !!", "The enemies hit chance is increased at the cost of two active skills.",
                             "Ace - ");
@@ -389,8 +369,7 @@ void ResolveEnemyCombatAction(std::int32_t ability) {
                             "The enemy uses advanced missile guiding technology to protect the missile against ECM "
                             "attempts.",
                             "ECM protection - ");
-    case abShipSpecial:
-      return ShipSpecialAbility();
+    case abShipSpecial: return ShipSpecialAbility();
     case abCloseDistance:
       return EndSituation(abCloseDistance, "Closing in!",
                           "The enemy closes the distance and ends the long-range engagement.", "Closing in failed !!",
@@ -399,8 +378,7 @@ void ResolveEnemyCombatAction(std::int32_t ability) {
       return EndSituation(abBreakOut, "Breaking out!",
                           "The enemy breaks out and get some distance between him and you.", "Breaking out!",
                           "The enemies attempt to break out and gain some distance has failed.", "Break out - ");
-    case abArithmetics:
-      return Arithmetics();
+    case abArithmetics: return Arithmetics();
     default:  // no such action in the enemy's hands
       return;
   }

@@ -35,16 +35,11 @@ constexpr FleetCell kCruiseMissile{-kCruiseMissileType, 4};
 
 // The player's escorts by n, slots 2 to 6.
 constexpr FleetCell kEscorts[11][5] = {
-    {{4, 3}, {2, 4}, {2, 4}, kNone, kNone},
-    {{3, 4}, {2, 4}, {2, 4}, kNone, kNone},
-    {{3, 4}, {3, 4}, {3, 4}, kNone, kNone},
-    {{4, 3}, {4, 3}, {3, 4}, {3, 4}, kNone},
-    {{4, 3}, {4, 3}, {3, 4}, {3, 4}, kNone},
-    {{5, 2}, {4, 3}, {3, 4}, kNone, kNone},
-    {{5, 2}, {3, 4}, {3, 4}, {3, 4}, {3, 4}},
-    {{4, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}},
-    {{5, 2}, {4, 3}, {4, 3}, {4, 3}, {4, 3}},
-    {{5, 2}, {5, 2}, {4, 3}, {4, 3}, kNone},
+    {{4, 3}, {2, 4}, {2, 4}, kNone, kNone},   {{3, 4}, {2, 4}, {2, 4}, kNone, kNone},
+    {{3, 4}, {3, 4}, {3, 4}, kNone, kNone},   {{4, 3}, {4, 3}, {3, 4}, {3, 4}, kNone},
+    {{4, 3}, {4, 3}, {3, 4}, {3, 4}, kNone},  {{5, 2}, {4, 3}, {3, 4}, kNone, kNone},
+    {{5, 2}, {3, 4}, {3, 4}, {3, 4}, {3, 4}}, {{4, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}},
+    {{5, 2}, {4, 3}, {4, 3}, {4, 3}, {4, 3}}, {{5, 2}, {5, 2}, {4, 3}, {4, 3}, kNone},
     {{5, 2}, {5, 2}, {5, 2}, kNone, kNone},
 };
 
@@ -137,8 +132,7 @@ void SetupFleetBattle(std::int32_t playerStrength, std::int32_t enemyFaction, st
   for (const std::int32_t type : {kCruiseMissileType, kOrbitalTurretsType})
     for (int k = 1; k <= kFleetSlotCount; ++k) {
       TDataRow& slot = EnemyBattleFleet[static_cast<std::size_t>(k)];
-      if (slot[Present] > 0 && slot[SizeCategory] > 2 && Random(100) < 30)
-        FillSlot(slot, slot[Livery], type, 4);
+      if (slot[Present] > 0 && slot[SizeCategory] > 2 && Random(100) < 30) FillSlot(slot, slot[Livery], type, 4);
     }
 }
 

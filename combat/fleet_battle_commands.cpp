@@ -24,8 +24,12 @@ bool Ask(const std::string& topic, const std::string& text) {
 
 bool IsFleetSlot(std::int32_t slot) { return slot >= 1 && slot <= kFleetSlotCount; }
 
-TDataRow& OwnSlot(std::int32_t slot) { return PlayerBattleFleet[static_cast<std::size_t>(IsFleetSlot(slot) ? slot : 0)]; }
-TDataRow& EnemySlot(std::int32_t slot) { return EnemyBattleFleet[static_cast<std::size_t>(IsFleetSlot(slot) ? slot : 0)]; }
+TDataRow& OwnSlot(std::int32_t slot) {
+  return PlayerBattleFleet[static_cast<std::size_t>(IsFleetSlot(slot) ? slot : 0)];
+}
+TDataRow& EnemySlot(std::int32_t slot) {
+  return EnemyBattleFleet[static_cast<std::size_t>(IsFleetSlot(slot) ? slot : 0)];
+}
 
 bool EnemySelected() { return IsFleetSlot(SelectedEnemyFleetSlot) && EnemySlot(SelectedEnemyFleetSlot)[Present] > 0; }
 
@@ -212,7 +216,8 @@ void EmergencyShieldRecharge() {
   }
   for (const int field : {TShipRecord::Crewmen, TShipRecord::Officers, TShipRecord::Marines, TShipRecord::Pirates})
     PlayerShip[field] /= 2;
-  Notice("Reactor breach!", "While you are able to recharge your shields a reactor breach kills many of your crew members.");
+  Notice("Reactor breach!",
+         "While you are able to recharge your shields a reactor breach kills many of your crew members.");
 }
 
 void RetreatFromFleetBattle() {

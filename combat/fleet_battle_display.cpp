@@ -49,7 +49,8 @@ std::string FleetCategoryText(std::int32_t category) {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-FleetPanelTexts FleetPanelTextsFor(const TDataRow& slot, bool playerSide) {
+    FleetPanelTexts
+    FleetPanelTextsFor(const TDataRow& slot, bool playerSide) {
   FleetPanelTexts texts;
   const std::int32_t type = slot[ShipType];
   const bool flagship = playerSide && slot[SizeCategory] == 0;

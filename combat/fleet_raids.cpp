@@ -146,8 +146,9 @@ void FlagCriminal(std::int32_t owner, std::int32_t days) {
 void ExperienceForRaid() {
   AddExperience(20000);
   UpdateMoneyAndShields();
-  CallScreen(Screens().ShowMessage6, FactionLogoPicture(Player[TPlayerRecord::Faction]),
-             std::string("You receive some experience points. The more you have the more likely you will be promoted."));
+  CallScreen(
+      Screens().ShowMessage6, FactionLogoPicture(Player[TPlayerRecord::Faction]),
+      std::string("You receive some experience points. The more you have the more likely you will be promoted."));
 }
 
 // The running invasion of the system moves towards the player's side.
@@ -178,10 +179,11 @@ void RaidPlanet() {
   const RaidLevel level = RaidLevelOf(location[TLocationRecord::Kind]);
   PlanetDefence(level.defence, o);
   CallScreen(Screens().PlayEncounterSound);
-  CallScreen(Screens().ShowMessage1, std::string("Orbital defense!"),
-             std::string("As you start your descend into the planetary atmosphere you are attacked by the planet\xC2\xB4s "
-                         "orbital defense force."),
-             TurretPicture(o));
+  CallScreen(
+      Screens().ShowMessage1, std::string("Orbital defense!"),
+      std::string("As you start your descend into the planetary atmosphere you are attacked by the planet\xC2\xB4s "
+                  "orbital defense force."),
+      TurretPicture(o));
   // A game left on the battle's screen goes no further.
   if (!FightRaid()) return;
   if (FleetBattleWon != 1) {
@@ -195,8 +197,8 @@ void RaidPlanet() {
   const std::string amount = AddCredits(Random(100000) + m * 200000);
   AddSaturated(location[TLocationRecord::RaidCooldown], 360);
   CallScreen(Screens().ShowMessage6, std::string("treasurer.jpg"),
-             "You raid the planet\xC2\xB4s capital city and - while wreaking unbelievable havoc - you plunder " + amount +
-                 " $.");
+             "You raid the planet\xC2\xB4s capital city and - while wreaking unbelievable havoc - you plunder " +
+                 amount + " $.");
   ExperienceForRaid();
   if (SupportWar(m)) {
     AddSaturated(RaidedSystem()[TStarSystemRecord::CampaignContributions], 1);

@@ -102,16 +102,14 @@ constexpr DefenceTexts kReflection{"Reflection shield !!", "The enemy shields re
                                    "Reflection shield - "};
 constexpr DefenceTexts kReflectionII{"Reflection shield II !!", kReflection.enemyDefends, kReflection.playerDefends,
                                      "Reflection shield II - "};
-constexpr DefenceTexts kFocused{"Focused shield !!",
-                                "The enemies focused shields are able to reduce the damage of your fire.",
-                                "Your focused shields are able to reduce the damage of the enemy fire.",
-                                "Focused shield - "};
+constexpr DefenceTexts kFocused{
+    "Focused shield !!", "The enemies focused shields are able to reduce the damage of your fire.",
+    "Your focused shields are able to reduce the damage of the enemy fire.", "Focused shield - "};
 constexpr DefenceTexts kFocusedII{"Focused shield II !!", kFocused.enemyDefends, kFocused.playerDefends,
                                   "Focused shield II - "};
-constexpr DefenceTexts kAntiPhase{"Anti-phase emitter !!",
-                                  "The enemy is in a different time/space phase and the damage is reduced to 0.",
-                                  "You are in a different time/space phase and the damage is reduced to 0.",
-                                  "Anti-phase emitter - "};
+constexpr DefenceTexts kAntiPhase{
+    "Anti-phase emitter !!", "The enemy is in a different time/space phase and the damage is reduced to 0.",
+    "You are in a different time/space phase and the damage is reduced to 0.", "Anti-phase emitter - "};
 
 void TellDefence(Side defender, const DefenceTexts& texts, const char* topic = nullptr) {
   ShowSideMessage(defender, topic ? topic : texts.topic,
@@ -221,7 +219,6 @@ std::int32_t ApplyGunSpecial(std::int32_t d) {
         GunSpecialLine("Missile destroyed!", "Your barrage has hit the enemy missile and destroyed it!");
       }
       return d;
-    default:
-      return d;
+    default: return d;
   }
 }

@@ -72,8 +72,7 @@ bool GunRequirementMet(std::int32_t ability) {
       ShowCombatNotice("Problem", "The enemy needs to be stunned by an EMP attack.",
                        ability == abExploit ? "Exploit - " : "Exploit II - ");
       return false;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -85,19 +84,12 @@ std::int32_t GunHitDamage(std::int32_t ability) {
     case abFireGuns:
       if (Player[TPlayerRecord::Rank] == 8) d += g / 4;
       return ApplyGunSpecial(PlayerGunDamageModifier(d));
-    case abFocusBeam:
-      d = ApplyGunSpecial(PlayerGunDamageModifier(d));
-      return d + d / 2;
-    case abFocusBeamII:
-      return ApplyGunSpecial(PlayerGunDamageModifier(d)) * 3;
-    case abScattergun:
-      return ApplyGunSpecial(PlayerGunDamageModifier(d)) / 2;
-    case abExploit:
-      return ApplyGunSpecial(PlayerGunDamageModifier(d)) * 2;
-    case abExploitII:
-      return ApplyGunSpecial(PlayerGunDamageModifier(g * 3));
-    default:
-      return 0;
+    case abFocusBeam: d = ApplyGunSpecial(PlayerGunDamageModifier(d)); return d + d / 2;
+    case abFocusBeamII: return ApplyGunSpecial(PlayerGunDamageModifier(d)) * 3;
+    case abScattergun: return ApplyGunSpecial(PlayerGunDamageModifier(d)) / 2;
+    case abExploit: return ApplyGunSpecial(PlayerGunDamageModifier(d)) * 2;
+    case abExploitII: return ApplyGunSpecial(PlayerGunDamageModifier(g * 3));
+    default: return 0;
   }
 }
 
@@ -113,8 +105,7 @@ void FireGunAttack(const GunAttack& attack) {
   const bool hit = RollHit(GunAttackChance(Side::Player, GunAttackAdjustment(attack.ability)));
   if (hit) {
     const std::int32_t d = RunDamagePipeline(Side::Player, GunHitDamage(attack.ability), HitKind::Gun);
-    ShowSideMessage(Side::Player, attack.topic, attack.hitText + std::to_string(d) + " pts. of damage.",
-                    attack.prefix);
+    ShowSideMessage(Side::Player, attack.topic, attack.hitText + std::to_string(d) + " pts. of damage.", attack.prefix);
     // The sprayed volley may also strike the enemy's missile.
     if (attack.ability == abScattergun && Random(100) + 1 < 20 && VolleyInFlight(Side::Enemy)) {
       EnemyMissileVolley[TMissileVolley::InFlight] = 0;
@@ -154,20 +145,12 @@ void PlayerCombatAction(std::int32_t ability) {
     FireGunAttack(*attack);
   } else {
     switch (ability) {
-      case abFireMissiles:
-        FireMissiles(Side::Player);
-        break;
-      case abEcm:
-        FireEcm(Side::Player);
-        break;
+      case abFireMissiles: FireMissiles(Side::Player); break;
+      case abEcm: FireEcm(Side::Player); break;
       case abEmp:
-      case abEmpII:
-        FireEmp(Side::Player, ability);
-        break;
+      case abEmpII: FireEmp(Side::Player, ability); break;
       case abRamming:
-      case abRammingII:
-        Ram(Side::Player, ability);
-        break;
+      case abRammingII: Ram(Side::Player, ability); break;
       default:
         if (!RunPlayerEffectAction(ability)) RunPlayerEscapeAction(ability);
         break;

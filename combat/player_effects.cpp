@@ -59,9 +59,7 @@ constexpr TimedEffect kTimedEffects[] = {
     {abRadioJammer, "Radio jammer !!", "Enemy reinforcements are slowed down.", "Jammer - "},
 };
 
-const TimedEffect* FindTimedEffect(std::int32_t ability) {
-  return FindAbilityRow(kTimedEffects, ability);
-}
+const TimedEffect* FindTimedEffect(std::int32_t ability) { return FindAbilityRow(kTimedEffects, ability); }
 
 void PlayAbilitySound() { CallScreen(Screens().PlayAbilitySound); }
 void PlayEcmSound() { CallScreen(Screens().PlayEcmSound); }
@@ -163,9 +161,8 @@ constexpr std::int32_t kShieldEffects[] = {abFocusedShield, abFocusedShieldII, a
 
 void Channeling() {
   const char* prefix = "Channeling - ";
-  const bool anyShield =
-      std::any_of(std::begin(kShieldEffects), std::end(kShieldEffects),
-                  [](std::int32_t ability) { return EffectActive(Side::Player, ability); });
+  const bool anyShield = std::any_of(std::begin(kShieldEffects), std::end(kShieldEffects),
+                                     [](std::int32_t ability) { return EffectActive(Side::Player, ability); });
   if (!anyShield) {
     ShowUnavailable("You either need the skills \"Focused shield\" or \"Reflective shield\" activated.", prefix);
     return;
@@ -291,9 +288,7 @@ void TradeEffects(const EffectTrade& trade) {
   UpdateActiveModifiers();
 }
 
-const EffectTrade* FindEffectTrade(std::int32_t ability) {
-  return FindAbilityRow(kEffectTrades, ability);
-}
+const EffectTrade* FindEffectTrade(std::int32_t ability) { return FindAbilityRow(kEffectTrades, ability); }
 
 constexpr int kMissileDrop = 4, kFastMissileRacks = 9, kAntiPhaseEmitter = 12, kWideGauge = 14;
 

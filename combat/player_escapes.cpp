@@ -7,12 +7,12 @@
 
 #include "combat/ability_rows.h"
 #include "combat/action_costs.h"
-#include "combat/crew_combat.h"
 #include "combat/combat_display.h"
 #include "combat/combat_log.h"
 #include "combat/combat_services.h"
 #include "combat/combat_sides.h"
 #include "combat/combat_state.h"
+#include "combat/crew_combat.h"
 #include "combat/hit_and_damage.h"
 #include "state/ability_tables.h"
 #include "state/awards.h"
@@ -46,8 +46,8 @@ constexpr const char* kEscapeFailed = "Your attempt to escape the enemy ship fai
 constexpr Escape kEscapes[] = {
     {abFlee, kTractor, 40, "You escape!", kEscaped, SuccessLog::PrefixText, "Escape failed !!", kEscapeFailed,
      "Flee - "},
-    {abCloak, kTractor | kMark, 80, "You escape!", kEscaped, SuccessLog::PrefixTopic, "Escape failed !!",
-     kEscapeFailed, "Cloak - "},
+    {abCloak, kTractor | kMark, 80, "You escape!", kEscaped, SuccessLog::PrefixTopic, "Escape failed !!", kEscapeFailed,
+     "Cloak - "},
     {abHideInNebula, kTractor | kMark, 80, "You escape!", kEscaped, SuccessLog::HideTopic, "Escape failed !!",
      kEscapeFailed, "Hide - "},
     {abRetreat, kTractor, 60, "You escape!", kEscaped, SuccessLog::PrefixTopic, "Escape failed !!", kEscapeFailed,
@@ -59,9 +59,7 @@ constexpr Escape kEscapes[] = {
      "Although you drop some of your cargo the enemy stays on track. Try again...", "Cargo drop - "},
 };
 
-const Escape* FindEscape(std::int32_t ability) {
-  return FindAbilityRow(kEscapes, ability);
-}
+const Escape* FindEscape(std::int32_t ability) { return FindAbilityRow(kEscapes, ability); }
 
 bool Blocked(const Escape& escape) {
   if ((escape.blockers & kTractor) && EffectActive(Side::Enemy, abTractorBeam)) {
@@ -96,7 +94,8 @@ bool EscapeRequirementMet(const Escape& escape) {
     case abCloak:
       if (PlayerShip[TShipRecord::CargoSystemModel] == 3) return true;
       AddCombatLogPlayerLine(std::string(escape.prefix) + "Problem !");
-      ShowSceneDialog(Side::Player, "Problem !", "You do not have cloaking devices equipped. This is a cargo space upgrade.");
+      ShowSceneDialog(Side::Player, "Problem !",
+                      "You do not have cloaking devices equipped. This is a cargo space upgrade.");
       return false;
     case abHitAndRun:
       if (!HasActionPoints(PlayerActionCost(escape.ability))) return false;
@@ -110,8 +109,7 @@ bool EscapeRequirementMet(const Escape& escape) {
       if (FirstGoodInHold() > 0) return true;
       ShowCombatNotice("N/A", "You do not have any cargo you could drop.");
       return false;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -183,8 +181,9 @@ void LootTrader() {
   UpdateMoneyAndShields();
   std::string told;
   if (loot == 0)
-    told = "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
-           "ship.";
+    told =
+        "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
+        "ship.";
   else if (left > 0)
     told = "Congratulations! You loot " + std::to_string(loot) + "E of cargo (" + std::to_string(left) +
            "E have to be left behind due to limited cargo space). You can sell it for $" + money + ".";
@@ -351,9 +350,7 @@ void SituationAbility(std::int32_t ability) {
 
 }  // namespace
 
-const char* TraderRefusal(std::int32_t draw) {
-  return draw >= 0 && draw < 16 ? kTraderRefusals[draw] : "";
-}
+const char* TraderRefusal(std::int32_t draw) { return draw >= 0 && draw < 16 ? kTraderRefusals[draw] : ""; }
 
 bool RunPlayerEscapeAction(std::int32_t ability) {
   if (const Escape* escape = FindEscape(ability)) {

@@ -7,11 +7,11 @@
 #include "navigation/news_list.h"
 #include "navigation/news_texts.h"
 #include "state/awards.h"
+#include "state/cargo_hold.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/saturate.h"
 #include "state/screen_calls.h"
-#include "state/cargo_hold.h"
 
 const TDataRow* FoughtContact() { return FightContact > 0 ? &RadarContacts[FightContact] : nullptr; }
 
@@ -74,11 +74,12 @@ void Loot(LootKind kind) {
     text = "Congratulations! You loot " + std::to_string(u) + "E of cargo (" + std::to_string(left) +
            "E have to be left behind due to limited cargo space). You can sell it for $" + FormatThousands(m) + ".";
   else if (u > 0)
-    text = "Congratulations! You loot " + std::to_string(u) + "E of cargo. You can sell it for $" +
-           FormatThousands(m) + ".";
+    text = "Congratulations! You loot " + std::to_string(u) + "E of cargo. You can sell it for $" + FormatThousands(m) +
+           ".";
   else
-    text = "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
-           "ship.";
+    text =
+        "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
+        "ship.";
   CallScreen(Screens().ShowMessage7, std::string("treasurer.jpg"), text);
 }
 

@@ -48,7 +48,6 @@ void ApplyTurnSpecial(Side side) {
       UpdateActionPointGauge();
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

@@ -34,9 +34,7 @@ bool Holds(Side side, int ability) { return EffectActive(side, ability); }
 
 std::int32_t& ShieldsOf(Side side) { return ShipOf(side)[TShipRecord::Shields]; }
 
-std::int32_t ThirdOfBaseShields(Side side) {
-  return GetShipBaseShields(ShipOf(side)[TShipRecord::ShipType]) / 3;
-}
+std::int32_t ThirdOfBaseShields(Side side) { return GetShipBaseShields(ShipOf(side)[TShipRecord::ShipType]) / 3; }
 
 // --- The enemy's choice -----------------------------------------------------
 
@@ -273,10 +271,8 @@ bool DuelEnded() {
 
 void FillEnemyAbilityList(std::int32_t expertise) {
   static constexpr int kLists[3][9] = {
-      {abTaunt, abFlee, abFocusedShield, abReflectionShield, abEvading, abShieldBoost, abChanneling, abMark,
-       abSosBuoy},
-      {abTaunt, abFocusBeam, abScattergun, abMark, abTargetLock, abDiscipline, abManouvers, abDoubleSpeed,
-       abCalmness},
+      {abTaunt, abFlee, abFocusedShield, abReflectionShield, abEvading, abShieldBoost, abChanneling, abMark, abSosBuoy},
+      {abTaunt, abFocusBeam, abScattergun, abMark, abTargetLock, abDiscipline, abManouvers, abDoubleSpeed, abCalmness},
       {abEvilTaunt, abCloak, abExploit, abEmp, abExploitII, abEmpResistance, abTractorBeam, abRadioJammer,
        abTargetLock}};
   EnemyAbilityList[1] = abFireGuns;

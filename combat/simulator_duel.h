@@ -32,8 +32,8 @@ void ShowSimulatorMessage(Side side, int panel, std::string topic, std::string t
 // What the duel redraws on its screen, installed by the screen. An entry not
 // installed does nothing, so the rules run alone in tests.
 struct SimulatorDisplay {
-  void (*ResetControls)() = nullptr;       // ability buttons and effect icons as at the start
-  void (*LoadShipPictures)() = nullptr;    // ships, missiles and gun fire by ship type
+  void (*ResetControls)() = nullptr;     // ability buttons and effect icons as at the start
+  void (*LoadShipPictures)() = nullptr;  // ships, missiles and gun fire by ship type
   void (*UpdateShields)() = nullptr;
   void (*FlashShield)(Side side) = nullptr;  // the hit side's shield picture, for a moment
   void (*UpdateAbilityButtons)() = nullptr;
@@ -41,7 +41,7 @@ struct SimulatorDisplay {
   void (*UpdateActiveModifiers)() = nullptr;
   void (*UpdateReinforcements)() = nullptr;
   void (*UpdateMessages)() = nullptr;
-  void (*StopTimer)() = nullptr;            // no more ticks
+  void (*StopTimer)() = nullptr;  // no more ticks
   void (*CloseScreen)() = nullptr;
 };
 SimulatorDisplay& SimulatorScreen();

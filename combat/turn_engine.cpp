@@ -132,7 +132,8 @@ void ScriptPass::Run() {
   auto noVolley = [] { return !VolleyInFlight(Side::Player); };
 
   // The tutorial's enemy fires its missile first.
-  if (TutorialActive == 1 && (TutorialStep == tsEndFirstTurn || TutorialStep == tsInterceptMissile) && Due(19)) Step(19, abFireMissiles);
+  if (TutorialActive == 1 && (TutorialStep == tsEndFirstTurn || TutorialStep == tsInterceptMissile) && Due(19))
+    Step(19, abFireMissiles);
 
   if (trader && !Stunned(Side::Enemy)) {
     if (nebula) {

@@ -124,12 +124,12 @@ std::int32_t EcmChance(Side side) {
   if (model == 5 && Random(100) < 15) {
     // The plasma net drains its own ship's shields.
     TDataRow& ship = ShipOf(side);
-    ship[TShipRecord::Shields] -= GetMaxShields(Type(side), ship[TShipRecord::EngineModel],
-                                               ship[TShipRecord::CargoSystemModel]) / 10;
+    ship[TShipRecord::Shields] -=
+        GetMaxShields(Type(side), ship[TShipRecord::EngineModel], ship[TShipRecord::CargoSystemModel]) / 10;
     UpdateShieldPictures();
-    const std::string text = IsPlayer(side)
-        ? "Your Plasma Net ECM requires so much energy that your shield energy is lowered!"
-        : "The enemies plasma net ECM requires so much energy that the enemy shield energy is lowered!";
+    const std::string text =
+        IsPlayer(side) ? "Your Plasma Net ECM requires so much energy that your shield energy is lowered!"
+                       : "The enemies plasma net ECM requires so much energy that the enemy shield energy is lowered!";
     AddSideLogLine(side, "ECM - " + text);
     CallScreen(Screens().ShowMessage3, std::string("Shields lowered!"), text);
   }
@@ -238,9 +238,10 @@ void RammingStun(Side side, std::int32_t ability) {
     UpdateAbilityBar();
   }
   UpdateActiveModifiers();
-  const std::string text = player
-      ? "The collision causes an electro-magnetic pulse that immobilizes the enemy ship and breaks the tractor beam."
-      : "The collision causes an electro-magnetic pulse that immobilizes your ship and breaks the tractor beam.";
+  const std::string text =
+      player ? "The collision causes an electro-magnetic pulse that immobilizes the enemy ship and breaks the tractor "
+               "beam."
+             : "The collision causes an electro-magnetic pulse that immobilizes your ship and breaks the tractor beam.";
   CallScreen(Screens().ShowMessage3, std::string("Immobilized !!"), text);
   AddSideLogLine(side, "Immobilized - " + text);
 }
@@ -257,8 +258,7 @@ void Ram(Side side, std::int32_t ability) {
   const std::int32_t chance = player ? (second ? 40 : 30) : 60;
   if (RollHit(CapChance(chance))) {
     // The rammed ship's shield effects soften the blow; the rammer takes as much.
-    const std::int32_t d =
-        RunDamagePipeline(side, BaseShields(side) / 5, HitKind::Ramming, /*twoBlankTopic=*/!player);
+    const std::int32_t d = RunDamagePipeline(side, BaseShields(side) / 5, HitKind::Ramming, /*twoBlankTopic=*/!player);
     ShipOf(side)[TShipRecord::Shields] -= d;
     UpdateShieldPictures();
     const std::string amount = std::to_string(d);

@@ -50,9 +50,8 @@ CheatScreen::CheatScreen() : ui::Form("CheatScreen", 376, 580, {.caption = "Chea
   Buttons.SetClick(kNoAgingRow, [this] { Interface10Click(); });
   Buttons.SetClick(7, [this] { SpeedButton7Click(); });
   Buttons.SetClick(8, [this] { Interface13Click(); });
-  for (ui::ControlEvents* background :
-       std::initializer_list<ui::ControlEvents*>{&Background, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6,
-                                                 &Label7, &Label8})
+  for (ui::ControlEvents* background : std::initializer_list<ui::ControlEvents*>{
+           &Background, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8})
     Buttons.RestoreOver(*background);
   Button1.OnClick = [this] { Button1Click(); };
   OnEscape = [this] { Interface13Click(); };

@@ -55,8 +55,8 @@ class CheatScreen : public ui::Form {
 
   // The no-aging row's pictures from the toggle.
   void UpdateNoAgingButton();
-  void Interface2Click();    // money
-  void Interface4Click();    // promotion
+  void Interface2Click();  // money
+  void Interface4Click();  // promotion
   void FastStartClick(int row);
   void Interface10Click();   // no aging
   void SpeedButton7Click();  // destroy the enemy

@@ -16,8 +16,7 @@ struct FastStart {
   std::int32_t shipOfFaction1;
   std::int32_t shipOfFactions2To4;
 };
-constexpr FastStart kFastStarts[4] = {
-    {}, {100'000, 7, 3, 7, 6}, {500'000, 13, 5, 13, 13}, {1'000'000, 15, 6, 16, 16}};
+constexpr FastStart kFastStarts[4] = {{}, {100'000, 7, 3, 7, 6}, {500'000, 13, 5, 13, 13}, {1'000'000, 15, 6, 16, 16}};
 
 std::int32_t LiveryFaction() {
   std::int32_t faction = Player[TPlayerRecord::Faction];

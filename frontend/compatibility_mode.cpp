@@ -4,10 +4,10 @@
 
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
-#include "trade/screens/equipment_screen.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/screen_calls.h"
+#include "trade/screens/equipment_screen.h"
 
 namespace {
 

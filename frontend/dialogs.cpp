@@ -9,8 +9,9 @@
 #include "state/screen_calls.h"
 #include "ui/accessibility.h"
 
-std::uint8_t PictureMessageCloseAllowed = 0, PictureQuestionCloseAllowed = 0, NoticeDialogCloseAllowed = 0, YesNoQuestionCloseAllowed = 0,
-             EncounterAlertCloseAllowed = 0, ExperienceNoticeCloseAllowed = 0, RewardNoticeCloseAllowed = 0, EventNoticeCloseAllowed = 0;
+std::uint8_t PictureMessageCloseAllowed = 0, PictureQuestionCloseAllowed = 0, NoticeDialogCloseAllowed = 0,
+             YesNoQuestionCloseAllowed = 0, EncounterAlertCloseAllowed = 0, ExperienceNoticeCloseAllowed = 0,
+             RewardNoticeCloseAllowed = 0, EventNoticeCloseAllowed = 0;
 std::uint8_t PictureMessageHover = 0, NoticeDialogHover = 0, EventNoticeHover = 0;
 std::int32_t PictureQuestionHover = 0, YesNoQuestionHover = 0, MarriageProposalHover = 0;
 
@@ -82,7 +83,8 @@ PictureMessage::PictureMessage() : Form("PictureMessage", 328, 455) {
   Buttons.Add(Interface6, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg", &Label1);
   for (ui::Image* surround : {&Image10, &Image3, &Image4}) Buttons.RestoreOver(*surround);
   ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
-  BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
+  BindClose(
+      *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
 void PictureMessage::Interface6Click() {
@@ -112,7 +114,8 @@ PictureQuestion::PictureQuestion() : Form("PictureQuestion", 327, 454) {
   for (ui::Image* surround : {&Image10, &Image3, &Image2}) Buttons.RestoreOver(*surround);
   ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
   ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });
-  BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
+  BindClose(
+      *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
 void PictureQuestion::Answer(std::int32_t result) {
@@ -138,7 +141,8 @@ NoticeDialog::NoticeDialog() : Form("NoticeDialog", 304, 234) {
   Buttons.Add(Interface2, "Message3Int_02.jpg", "Message3Int_02_Highlighted.jpg", &Label1);
   Buttons.RestoreOver(Image10);
   ui::BindClick(Interface2, Label1, [this] { Interface2Click(); });
-  BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
+  BindClose(
+      *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
 void NoticeDialog::Interface2Click() {
@@ -164,7 +168,8 @@ YesNoQuestion::YesNoQuestion() : Form("YesNoQuestion", 303, 235) {
   Buttons.RestoreOver(Image1);
   ui::BindClick(Interface2, Label1, [this] { Interface2Click(); });
   ui::BindClick(Interface3, Label2, [this] { Interface3Click(); });
-  BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
+  BindClose(
+      *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
 void YesNoQuestion::Answer(std::int32_t result) {
@@ -195,7 +200,8 @@ EncounterAlert::EncounterAlert() : Form("EncounterAlert", 305, 466) {
   Buttons.Add(Interface6, "EncounterScreen_06.jpg", "EncounterScreenHIGHLIGHT_06.jpg", &Label2);
   for (ui::Image* surround : {&Image10, &Image5}) Buttons.RestoreOver(*surround);
   ui::BindClick(Interface6, Label2, [this] { Interface6Click(); });
-  BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
+  BindClose(
+      *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
 void EncounterAlert::Interface6Click() {
@@ -217,7 +223,8 @@ ExperienceNotice::ExperienceNotice() : Form("ExperienceNotice", 470, 146) {
   Buttons.Add(Interface6, "ReputationScreen_06.jpg", "ReputationScreenHIGHLIGHT_06.jpg", &Label2);
   Buttons.RestoreOver(Image2);
   ui::BindClick(Interface6, Label2, [this] { Interface6Click(); });
-  BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
+  BindClose(
+      *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
 void ExperienceNotice::Interface6Click() {
@@ -239,7 +246,8 @@ RewardNotice::RewardNotice() : Form("RewardNotice", 464, 136) {
   Buttons.Add(Interface6, "CreditsReceivedScreen_06.jpg", "CreditsReceivedScreenHIGHLIGHT_06.jpg", &Label2);
   Buttons.RestoreOver(Image2);
   ui::BindClick(Interface6, Label2, [this] { Interface6Click(); });
-  BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
+  BindClose(
+      *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
 void RewardNotice::Interface6Click() {
@@ -275,7 +283,8 @@ EventNotice::EventNotice() : Form("EventNotice", 543, 349) {
   Buttons.Add(Interface7, "FlaggedCriminalScreen_07.jpg", "FlaggedCriminalScreen_07_Highlighted.jpg", &Label2);
   for (ui::Image* surround : {&Interface6, &Interface8, &Image1}) Buttons.RestoreOver(*surround);
   ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });
-  BindClose(*this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
+  BindClose(
+      *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
 void EventNotice::Interface7Click() {
@@ -419,8 +428,8 @@ void InstallDialogScreenCalls() {
       eventNotice->LabelText.SetCaption(text);
     });
   };
-  calls.ShowMessage8WithScore = [](const std::string& picture, const std::string& topic,
-                                   const std::string& topic2, const std::string& text, const std::string& score) {
+  calls.ShowMessage8WithScore = [](const std::string& picture, const std::string& topic, const std::string& topic2,
+                                   const std::string& text, const std::string& score) {
     eventNotice->RetirementScreen_Line.Show();
     eventNotice->RetirementScreen_ScoreText.SetCaption(score);
     eventNotice->RetirementScreen_ScoreText.Show();

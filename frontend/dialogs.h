@@ -19,8 +19,9 @@
 
 // 1 only between a dialog's own button and the end of its close; every other
 // close request is refused.
-extern std::uint8_t PictureMessageCloseAllowed, PictureQuestionCloseAllowed, NoticeDialogCloseAllowed, YesNoQuestionCloseAllowed,
-    EncounterAlertCloseAllowed, ExperienceNoticeCloseAllowed, RewardNoticeCloseAllowed, EventNoticeCloseAllowed;
+extern std::uint8_t PictureMessageCloseAllowed, PictureQuestionCloseAllowed, NoticeDialogCloseAllowed,
+    YesNoQuestionCloseAllowed, EncounterAlertCloseAllowed, ExperienceNoticeCloseAllowed, RewardNoticeCloseAllowed,
+    EventNoticeCloseAllowed;
 // Hover state: 1 while the Continue picture is highlighted.
 extern std::uint8_t PictureMessageHover, NoticeDialogHover, EventNoticeHover;
 // Hover state of the question dialogs: 0 none, 1 first answer, 2 second answer.

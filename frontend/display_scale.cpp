@@ -67,8 +67,10 @@ void PrepareDisplayScale(int argc, char** argv) {
 
 void KeepDisplayScaleToThisProgram() {
   if (!scaled) return;
-  if (playersScale) qputenv(kScaleVariable, *playersScale);
-  else qunsetenv(kScaleVariable);
+  if (playersScale)
+    qputenv(kScaleVariable, *playersScale);
+  else
+    qunsetenv(kScaleVariable);
 }
 
 bool DisplayScaled() { return scaled; }

@@ -5,11 +5,11 @@
 
 #include "audio/sound_effects.h"
 #include "frontend/screen_style.h"
-#include "state/tutorial_step.h"
-#include "ui/picture_buttons.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "ui/accessibility.h"
+#include "ui/picture_buttons.h"
 
 std::uint8_t RaceScreenHover = 0;
 FactionScreen* factionScreen = nullptr;
@@ -32,7 +32,8 @@ int TextHeight(const ui::Label& label, const std::string& text) {
 
 }  // namespace
 
-FactionScreen::FactionScreen() : ui::Form("FactionScreen", 793, 600, {.caption = "Starting faction"}), ui::TutorialMessagePanels(this) {
+FactionScreen::FactionScreen()
+    : ui::Form("FactionScreen", 793, 600, {.caption = "Starting faction"}), ui::TutorialMessagePanels(this) {
   Interface1.LoadPicture("Select_Race_Interface1.jpg");
   Interface2.LoadPicture("Select_Race_Interface2.jpg");
   for (ui::Image* logo : {&Interface4, &Interface6, &Interface10, &Interface11}) {

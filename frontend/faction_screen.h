@@ -50,7 +50,12 @@ class FactionScreen : public ui::Form, public ui::TutorialMessagePanels {
 
   // The compatibility labels for screen readers.
   // The switch keeps above the title; the four texts fill the lower halves of the logos.
-  ui::Label BlindCompatibility_Label1{this, "BlindCompatibility_Label1", 10, 1, 773, 16,
+  ui::Label BlindCompatibility_Label1{this,
+                                      "BlindCompatibility_Label1",
+                                      10,
+                                      1,
+                                      773,
+                                      16,
                                       "Compatibility mode for the visually impaired (Click to turn off!)"};
   ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 14, 188, 136, 56};
   ui::Label BlindCompatibility_Label3{this, "BlindCompatibility_Label3", 156, 188, 136, 56};

@@ -20,12 +20,12 @@ GameOptionsScreen::GameOptionsScreen() : ui::Form("GameOptionsScreen", 460, 540,
   screen_style::Heading(Label19);
   Label19.SetAlignment(ui::Alignment::Center);
   for (ui::Label* heading : {&Label15, &Label16, &Label17, &Label18}) screen_style::SubHeading(*heading);
-  ui::Label* captions[12] = {nullptr, &Label1, &Label2, &Label3, &Label4, &Label5,   &Label6,
-                             &Label7, nullptr, &Label9, &Label12, &Label13};
-  rowPictures_ = {nullptr,      &Interface2,  &Interface3,  &Interface5,  &Interface6,  &Interface7,
-                  &Interface9,  &Interface11, &Interface17, &Interface12, &Interface13, &Interface14};
-  for (ui::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label9, &Label12,
-                           &Label13, &Label14}) {
+  ui::Label* captions[12] = {nullptr, &Label1, &Label2, &Label3, &Label4,  &Label5,
+                             &Label6, &Label7, nullptr, &Label9, &Label12, &Label13};
+  rowPictures_ = {nullptr,     &Interface2,  &Interface3,  &Interface5,  &Interface6,  &Interface7,
+                  &Interface9, &Interface11, &Interface17, &Interface12, &Interface13, &Interface14};
+  for (ui::Label* label :
+       {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label9, &Label12, &Label13, &Label14}) {
     screen_style::Value(*label);
     label->SetLayout(ui::Layout::Center);
   }

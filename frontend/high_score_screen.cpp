@@ -93,9 +93,8 @@ void UpdateHighscoreScreen() {
     const std::int32_t faction = row[THighScoreRecord::Faction], type = row[THighScoreRecord::ShipType];
     const bool used = row[THighScoreRecord::Used] != 0 || row[THighScoreRecord::Score] != 0;
     highScoreScreen->FactionPicSlot[n].SetAccessibleText(used ? HighscoreFactionName(faction) : std::string());
-    highScoreScreen->RankPicSlot[n].SetAccessibleText(used && faction >= 1 && faction <= 4
-                                                 ? GetRankTitle(faction, row[THighScoreRecord::Rank])
-                                                 : std::string());
+    highScoreScreen->RankPicSlot[n].SetAccessibleText(
+        used && faction >= 1 && faction <= 4 ? GetRankTitle(faction, row[THighScoreRecord::Rank]) : std::string());
     highScoreScreen->ShipPicSlot[n].SetAccessibleText(type > 0 ? GetShipName(type) : std::string());
   }
 }

@@ -12,7 +12,8 @@
 std::int32_t NameScreenHover = 0;
 NameScreen* nameScreen = nullptr;
 
-NameScreen::NameScreen() : ui::Form("NameScreen", 373, 550, {.caption = "Name and portrait"}), ui::TutorialMessagePanels(this) {
+NameScreen::NameScreen()
+    : ui::Form("NameScreen", 373, 550, {.caption = "Name and portrait"}), ui::TutorialMessagePanels(this) {
   screen_style::FramedBackground(Image2, "Select_Name_Frame.jpg");
   Interface1.LoadPicture("Select_Name_Interface1.jpg");
   screen_style::Heading(Label3);

@@ -48,7 +48,7 @@ bool IsProfession(int n) { return n >= 1 && n <= kProfessionCount; }
 }  // namespace
 
 ProfessionScreen::ProfessionButton::ProfessionButton(QWidget* parent, int column, const char* logo, const char* button,
-                                            const char* label)
+                                                     const char* label)
     : Logo(parent, logo, kFirstColumn + column * kColumnWidth + 13, 136, 104, 104),
       Button(parent, button, kFirstColumn + column * kColumnWidth + 2, 246, 126, 34),
       Caption(parent, label, kFirstColumn + column * kColumnWidth + 2, 246, 126, 34) {
@@ -61,7 +61,8 @@ ProfessionScreen::ProfessionButton::ProfessionButton(QWidget* parent, int column
   screen_style::Caption(Caption);
 }
 
-ProfessionScreen::ProfessionScreen() : ui::Form("ProfessionScreen", 800, 600, {.caption = "Profession"}), ui::TutorialMessagePanels(this) {
+ProfessionScreen::ProfessionScreen()
+    : ui::Form("ProfessionScreen", 800, 600, {.caption = "Profession"}), ui::TutorialMessagePanels(this) {
   screen_style::FramedBackground(Image2, "Select_Prof_Frame.jpg");
   Interface1.LoadPicture("Select_Prof_Interface1.jpg");
   screen_style::Heading(Label1);
@@ -139,13 +140,13 @@ ProfessionScreen::ProfessionScreen() : ui::Form("ProfessionScreen", 800, 600, {.
     part->OnMouseMove = [this](int, int) { Hover(kPopupClose); };
   }
   // The pop-up's Close, where the focus goes as it opens, reads what it tells.
-  ui::SetReadingDetails(Popup_Interface2, {&PI_SkillName, &PI_QuoteHeading, &PI_SkillQuote, &PI_TextHeading,
-                                           &PI_SkillText, &PI_ReqHeading, &PI_SkillReq, &PI_DetailsHeading,
-                                           &PI_SkillDetails});
+  ui::SetReadingDetails(Popup_Interface2,
+                        {&PI_SkillName, &PI_QuoteHeading, &PI_SkillQuote, &PI_TextHeading, &PI_SkillText,
+                         &PI_ReqHeading, &PI_SkillReq, &PI_DetailsHeading, &PI_SkillDetails});
   PopupInterface_Panel.Hide();
 
-  for (ui::ControlEvents* frame : std::initializer_list<ui::ControlEvents*>{&Interface24, &Image2, &Image3,
-                                                                          &Popup_Interface1}) {
+  for (ui::ControlEvents* frame :
+       std::initializer_list<ui::ControlEvents*>{&Interface24, &Image2, &Image3, &Popup_Interface1}) {
     frame->OnMouseMove = [this](int, int) { Image2MouseMove(); };
   }
   // "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
@@ -202,7 +203,8 @@ void ProfessionScreen::ShowProfessionInfo() {
 }
 
 void ProfessionScreen::ShowLogos(int profession) {
-  for (int k = 1; k <= kProfessionCount; ++k) ProfessionOf(k).Logo.LoadPicture(LogoPicture(k, k == profession ? "ON" : ""));
+  for (int k = 1; k <= kProfessionCount; ++k)
+    ProfessionOf(k).Logo.LoadPicture(LogoPicture(k, k == profession ? "ON" : ""));
 }
 
 void ProfessionScreen::PickProfession(int profession) {
@@ -285,7 +287,8 @@ void ProfessionScreen::Hover(int element) {
   } else {
     ProfessionOf(element).Button.LoadPicture(ButtonPicture(element, true));
   }
-  if (IsProfession(previous) && previous != Selected()) ProfessionOf(previous).Logo.LoadPicture(LogoPicture(previous, ""));
+  if (IsProfession(previous) && previous != Selected())
+    ProfessionOf(previous).Logo.LoadPicture(LogoPicture(previous, ""));
   if (IsProfession(element)) {
     ProfessionOf(element).Logo.LoadPicture(LogoPicture(element, element == Selected() ? "ON" : "MouseOver"));
   }

@@ -20,7 +20,12 @@ class ProfessionScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Image Image2{this, "Image2", 0, 0, 800, 600};  // the frame
   ui::Image Interface1{this, "Interface1", 0, 0, 800, 130};
   ui::Label Label1{this, "Label1", 20, 12, 760, 22, "Please select a profession:"};
-  ui::Label Label3{this, "Label3", 20, 38, 760, 70,
+  ui::Label Label3{this,
+                   "Label3",
+                   20,
+                   38,
+                   760,
+                   70,
                    "Since Kestrovan 5 each profession comes with it\u00b4s own unique abilities and different skill "
                    "trees. Each of them plays very differently and offers a unique gameplay. Additionally each "
                    "profession has their own immersive and unique storyline."};
@@ -77,8 +82,8 @@ class ProfessionScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label PI_SkillText{&PopupInterface_Panel, "PI_SkillText", 14, 174, 372, 90};
   ui::Label PI_ReqHeading{&PopupInterface_Panel, "PI_ReqHeading", 14, 268, 372, 18, "Requirements:"};
   ui::Label PI_SkillReq{&PopupInterface_Panel, "PI_SkillReq", 14, 286, 372, 34};
-  ui::Label PI_DetailsHeading{&PopupInterface_Panel, "PI_DetailsHeading", 14, 324, 372, 18,
-                              "Details / Calculations (for experts):"};
+  ui::Label PI_DetailsHeading{
+      &PopupInterface_Panel, "PI_DetailsHeading", 14, 324, 372, 18, "Details / Calculations (for experts):"};
   ui::Label PI_SkillDetails{&PopupInterface_Panel, "PI_SkillDetails", 14, 342, 372, 70};
   ui::Image Popup_Interface4{&PopupInterface_Panel, "Popup_Interface4", 40, 422, 120, 36};
   ui::Label Popup_Interface4_Text{&PopupInterface_Panel, "Popup_Interface4_Text", 40, 422, 120, 36, "Choose skill"};
@@ -93,14 +98,14 @@ class ProfessionScreen : public ui::Form, public ui::TutorialMessagePanels {
 
   void SetupProfessionLogos();
   void ShowProfessionInfo();
-  void PickProfession(int profession);          // Interface15Click .. Interface20Click
-  void HiddenProfessionClick(int profession);   // SpeedButton3/4/6/7Click
+  void PickProfession(int profession);            // Interface15Click .. Interface20Click
+  void HiddenProfessionClick(int profession);     // SpeedButton3/4/6/7Click
   void AbilityMouseDown(const ui::Label& label);  // SCA1..4, Label21, Label33, Label34
-  void Label19MouseDown();                       // the starting ship
-  void Popup_Interface2_TextClick();             // the pop-up's Close
-  void SpeedButton5Click();                      // Continue
-  void Hover(int element);                       // 1..6 a profession, 7 Continue, 8 Close
-  void Image2MouseMove();                        // restore
+  void Label19MouseDown();                        // the starting ship
+  void Popup_Interface2_TextClick();              // the pop-up's Close
+  void SpeedButton5Click();                       // Continue
+  void Hover(int element);                        // 1..6 a profession, 7 Continue, 8 Close
+  void Image2MouseMove();                         // restore
 
   ProfessionButton& ProfessionOf(int profession);
   std::array<ui::Label*, 7> AbilityLabels();

@@ -16,9 +16,7 @@ ui::Font CaptionFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui:
 
 void Heading(ui::Label& label) { label.SetFont(HeadingFont()); }
 
-void SubHeading(ui::Label& label) {
-  label.SetFont(ui::Font{"Arial", 9, 0, true, false, false, ui::Rgb(255, 196, 96)});
-}
+void SubHeading(ui::Label& label) { label.SetFont(ui::Font{"Arial", 9, 0, true, false, false, ui::Rgb(255, 196, 96)}); }
 
 void Text(ui::Label& label) {
   label.SetFont(TextFont());

@@ -12,12 +12,12 @@
 #include "navigation/loaded_game.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/character_tables.h"
-#include "state/tutorial_step.h"
-#include "state/welcome_text.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
 #include "state/random.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
+#include "state/welcome_text.h"
 #include "ui/accessibility.h"
 
 StartMenu* startMenu = nullptr;
@@ -77,13 +77,13 @@ StartMenu::StartMenu() : ui::Form("StartMenu", 375, 521, {.caption = "Main menu"
     buttons_.Add(b.image, std::string(b.picture) + ".jpg", std::string(b.picture) + "_Highlighted.jpg", &b.label);
     screen_style::Caption(b.label);
   }
-  for (ui::ControlEvents* frame : std::initializer_list<ui::ControlEvents*>{
-           &Interface1, &Interface2, &Interface3, &Interface4, &Interface8, &Interface12, &Interface14, &Label8,
-           &TutorialImage})
+  for (ui::ControlEvents* frame :
+       std::initializer_list<ui::ControlEvents*>{&Interface1, &Interface2, &Interface3, &Interface4, &Interface8,
+                                                 &Interface12, &Interface14, &Label8, &TutorialImage})
     buttons_.RestoreOver(*frame);
 
-  for (ui::ControlEvents* entrance : std::initializer_list<ui::ControlEvents*>{
-           &Interface5, &Label4, &Interface6, &Label1, &Interface7, &Label2})
+  for (ui::ControlEvents* entrance :
+       std::initializer_list<ui::ControlEvents*>{&Interface5, &Label4, &Interface6, &Label1, &Interface7, &Label2})
     entrance->OnMouseMove = [this](int, int) {
       if (!GameScreensTimer.Running()) GameScreensTimer.SetEnabled(true);
     };

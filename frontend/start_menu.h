@@ -66,12 +66,12 @@ class StartMenu : public ui::Form {
   static constexpr int kGameScreensRestMs = 150;
   ui::Timer GameScreensTimer{this, kGameScreensRestMs, false};
 
-  void Interface5Click();   // "Start tutorial"
-  void Interface6Click();   // "Start a new game"
-  void Interface7Click();   // "Load a game"
-  void Interface9Click();   // "Highscores"
-  void Interface10Click();  // "Game settings"
-  void Interface11Click();  // "Credits"
+  void Interface5Click();    // "Start tutorial"
+  void Interface6Click();    // "Start a new game"
+  void Interface7Click();    // "Load a game"
+  void Interface9Click();    // "Highscores"
+  void Interface10Click();   // "Game settings"
+  void Interface11Click();   // "Credits"
   void SpeedButton5Click();  // "Exit"
   void SpeedButton6Click();  // "Close this message"
   // The tutorial hint shown (or hidden) beside the buttons at top 295; over

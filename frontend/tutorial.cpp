@@ -32,9 +32,8 @@ namespace {
 
 using S = TutorialScreen;
 
-constexpr S kPanelScreens[] = {S::Faction,   S::Name,   S::Profession, S::Navigation,     S::Missions,
-                               S::ShipCombat, S::Planet, S::GalaxyMap,  S::Sensor, S::ShipStatus,
-                               S::PersonalStatus};
+constexpr S kPanelScreens[] = {S::Faction, S::Name,      S::Profession, S::Navigation, S::Missions,      S::ShipCombat,
+                               S::Planet,  S::GalaxyMap, S::Sensor,     S::ShipStatus, S::PersonalStatus};
 constexpr S kArrowScreens[] = {S::Navigation, S::Trade, S::Missions, S::ShipCombat};
 
 // The message panels of a screen, when the screen exists and carries them.
@@ -191,7 +190,8 @@ void TutorialEnterStep(std::int32_t step) {
   ApplyTutorialEnterEffects(step);
   if (step >= tsBuySupplies && step <= tsCloseTrade) CallScreen(Screens().UpdateTradePanel);
   if (step == tsCloseTrade) CallScreen(Screens().PlayRewardSound);
-  if (step == tsOpenMissions || step == tsPickMission || step == tsOpenMissionStatus || step == tsFlyToSun) ShowMissionOffersAgain();
+  if (step == tsOpenMissions || step == tsPickMission || step == tsOpenMissionStatus || step == tsFlyToSun)
+    ShowMissionOffersAgain();
   TutorialStep = step;
 }
 

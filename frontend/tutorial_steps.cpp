@@ -99,11 +99,11 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                 "game. Click on \"Previous\" and \"Next\" until you have found the picture of your choice.",
                 "Enter your name, choose a portrait and afterwards click on \"Continue\"."));
     case tsChooseProfession:
-      return BesideScreen(Panel(
-          S::Profession, 560, 318,
-          "Your profession only sets the conditions you start with: your ship, your money and your first "
-          "skills. Every career stays open to you later. For this tutorial please become a bounty hunter.",
-          "Select the \"BOUNTY HUNTER\" profession by clicking on it and afterwards click on \"Continue.\""));
+      return BesideScreen(
+          Panel(S::Profession, 560, 318,
+                "Your profession only sets the conditions you start with: your ship, your money and your first "
+                "skills. Every career stays open to you later. For this tutorial please become a bounty hunter.",
+                "Select the \"BOUNTY HUNTER\" profession by clicking on it and afterwards click on \"Continue.\""));
     case tsOpenTrade:
       return WithArrow(Panel(S::Navigation, 8, 22,
                              "This is the main screen of the game: your ship in the current star system. From "
@@ -138,12 +138,11 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
     }
     case tsCloseTrade:
       return Beside(
-          WithArrow(
-              Panel(S::Navigation, TradeTourPanelLeft(), 22,
-                    "Your first profit! Dearer goods and trades between systems earn much more. Contraband is "
-                    "bought at pirate hideouts, which you find through the spaceport bars.",
-                    "Close the trade screen by clicking on \"Close\" on the trade popup screen."),
-              Arrow(S::Trade, 257, 517)),
+          WithArrow(Panel(S::Navigation, TradeTourPanelLeft(), 22,
+                          "Your first profit! Dearer goods and trades between systems earn much more. Contraband is "
+                          "bought at pirate hideouts, which you find through the spaceport bars.",
+                          "Close the trade screen by clicking on \"Close\" on the trade popup screen."),
+                    Arrow(S::Trade, 257, 517)),
           TutorialWindow::Trade);
     case tsOpenMissions:
       return WithArrow(Panel(S::Navigation, 560, 22,
@@ -201,17 +200,16 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "Click on the gun fire icon to shoot a volley of energy beams."),
                        Arrow(S::ShipCombat, 82, 501));
     case tsEndSecondTurn:
-      return WithArrow(Panel(S::ShipCombat, 368, 161,
-                             "All your action points are used up for this turn. End the turn again.",
-                             "Click on \"End this turn\"."),
-                       Arrow(S::ShipCombat, 503, 106));
+      return WithArrow(
+          Panel(S::ShipCombat, 368, 161, "All your action points are used up for this turn. End the turn again.",
+                "Click on \"End this turn\"."),
+          Arrow(S::ShipCombat, 503, 106));
     case tsWinFight:
       return Panel(S::ShipCombat, 368, 161,
                    "You have learnt the basic moves of a fight. Now win this fight on your own.",
                    "Fire at will, end a turn if necessary and win this fight on your own!");
     case tsFlyToPlanet:
-      return WithArrow(Panel(S::Navigation, 560, 22,
-                             "You have won your first fight. Now let us land on a planet.",
+      return WithArrow(Panel(S::Navigation, 560, 22, "You have won your first fight. Now let us land on a planet.",
                              "Fly to the planet " + LocationName(kStartPlanetSlot) + " by double-clicking on it."),
                        AtLocation(kStartPlanetSlot));
     case tsLeavePlanet:
@@ -234,8 +232,7 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
       return BesideScreen(view);
     }
     case tsOpenGalaxyMap:
-      return WithArrow(Panel(S::Navigation, 560, 22,
-                             "To leave this system later you need the galaxy map.",
+      return WithArrow(Panel(S::Navigation, 560, 22, "To leave this system later you need the galaxy map.",
                              "Click on the \"Galaxy map\" icon in the control panel."),
                        Arrow(S::Navigation, 475, 540, 2));
     case tsCloseGalaxyMap:
@@ -249,8 +246,7 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "Click on the \"Game option\" icon in the control panel."),
                        Arrow(S::Navigation, 532, 540, 2));
     case tsSaveGame:
-      return WithArrow(Panel(S::Navigation, 560, 22,
-                             "Save your game often: space is a dangerous place.",
+      return WithArrow(Panel(S::Navigation, 560, 22, "Save your game often: space is a dangerous place.",
                              "Click on the \"Save a game\" button."),
                        Arrow(S::Navigation, 466, 221));
     case tsOpenShipStatus:
@@ -264,8 +260,7 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                                 "finished click on \"Close\".",
                                 "Click on the \"Close\" button."));
     case tsOpenPersonalStatus:
-      return WithArrow(Panel(S::Navigation, 560, 22,
-                             "Now have a look at your personal status and your skills.",
+      return WithArrow(Panel(S::Navigation, 560, 22, "Now have a look at your personal status and your skills.",
                              "Click on the portrait of your \"game hero\" at the right part of the screen."),
                        // Above the options icon, whose corner the arrow's point would
                        // otherwise touch, level with the portrait's upper half.
@@ -289,8 +284,7 @@ TutorialStepView TutorialStepLayout(std::int32_t step) {
                              "luck, pilot!",
                              "Click on \"Cancel tutorial\" to close this screen and end this tutorial."),
                        Arrow(S::Navigation, 591, 250, 2));
-    default:
-      return {};
+    default: return {};
   }
 }
 

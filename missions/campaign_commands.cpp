@@ -36,8 +36,9 @@ StarbaseStrike StrikeStarbase(const CampaignLevels& levels) {
     return StarbaseStrike::Declined;
   }
   if (Perks[pkFleetControl] <= 0) {
-    Notice("N/A", "You need to have the \"fleet control\" skill in order to command a fleet and strike a starbase "
-                  "directly.");
+    Notice("N/A",
+           "You need to have the \"fleet control\" skill in order to command a fleet and strike a starbase "
+           "directly.");
     return StarbaseStrike::Declined;
   }
   const std::int32_t a = s[TStarSystemRecord::AttackerScore];

@@ -25,10 +25,14 @@ std::int32_t KeptVariant(std::int32_t system, int field, int count) {
 std::string Fill(const std::string& pattern, const std::string& a, const std::string& d, const std::string& s) {
   std::string out;
   for (char c : pattern) {
-    if (c == '\x01') out += a;
-    else if (c == '\x02') out += d;
-    else if (c == '\x03') out += s;
-    else out += c;
+    if (c == '\x01')
+      out += a;
+    else if (c == '\x02')
+      out += d;
+    else if (c == '\x03')
+      out += s;
+    else
+      out += c;
   }
   return out;
 }
@@ -68,8 +72,10 @@ constexpr Group kEven = {
 };
 
 constexpr Group kDefenderWinning = {
-    " " D " has just recently send new reinforcements to this system relieving the besieged defenders and driving "
-    "the " A " almost out. The " A " will need either serious reinforcements themselves or a miracle to win this "
+    " " D
+    " has just recently send new reinforcements to this system relieving the besieged defenders and driving "
+    "the " A " almost out. The " A
+    " will need either serious reinforcements themselves or a miracle to win this "
     "campaign.",
     "The " A " has lost most of its ships and hardly holds a position in the system any more.",
     "The fleets of the " D " have smashed the invaders; only scattered ships of the " A " remain.",
@@ -83,7 +89,8 @@ constexpr Group kDefenderWinning = {
 };
 
 constexpr Group kDefenderAhead = {
-    "The rugged defense of the " D " has lead to success and the " A " is on the retreat. However the battle is not "
+    "The rugged defense of the " D " has lead to success and the " A
+    " is on the retreat. However the battle is not "
     "over yet and the tide could turn any moment.",
     "The " D " has gained the upper hand, but the " A " is far from beaten.",
     "The defenders of the " D " push the " A " back step by step.",
@@ -128,11 +135,16 @@ constexpr Group kAttackerWinning = {
 #undef S
 
 constexpr std::array<const char*, 10> kNotInvolvedOpenings = {
-    "You have not yet engaged in this campaign.",   "This campaign has been fought without your help so far.",
-    "You have not fired a single shot in this campaign.", "You have not yet taken part in this campaign.",
-    "You are so far not involved in this campaign.", "You have remained neutral to this campaign.",
-    "You are still unknown to this campaign.",      "You have not yet joined this campaign.",
-    "You are yet to choose a side in this campaign.", "You have no involvement in this campaign.",
+    "You have not yet engaged in this campaign.",
+    "This campaign has been fought without your help so far.",
+    "You have not fired a single shot in this campaign.",
+    "You have not yet taken part in this campaign.",
+    "You are so far not involved in this campaign.",
+    "You have remained neutral to this campaign.",
+    "You are still unknown to this campaign.",
+    "You have not yet joined this campaign.",
+    "You are yet to choose a side in this campaign.",
+    "You have no involvement in this campaign.",
 };
 
 using Five = std::array<const char*, 5>;
@@ -198,8 +210,7 @@ std::string PirateRaids(std::int32_t system, const char* opening) {
     if (news[TNewsRecord::Active] > 0 && news[TNewsRecord::DaysLeft] > 0 &&
         news[TNewsRecord::NewsType] == ntPirateRaids && news[TNewsRecord::System2] == system &&
         news[TNewsRecord::SupportedFaction] == player)
-      text += std::string(opening) + FactionShortName(news[TNewsRecord::SupportedFaction]) +
-              " forces in this system.";
+      text += std::string(opening) + FactionShortName(news[TNewsRecord::SupportedFaction]) + " forces in this system.";
   }
   return text;
 }
@@ -221,8 +232,7 @@ CampaignLevels CampaignStrengthLevels(std::int32_t system) {
                                                              {strong - strong / 2, {4, 1}},
                                                              {strong - strong / 2 - strong / 4, {4, 0}}};
     for (const auto& [below, strongFirst] : steps)
-      if (weak < below)
-        out = attackerStrong ? strongFirst : CampaignLevels{strongFirst.defender, strongFirst.attacker};
+      if (weak < below) out = attackerStrong ? strongFirst : CampaignLevels{strongFirst.defender, strongFirst.attacker};
   };
   if (d < a) apart(d, a, levels, true);
   if (a < d) apart(a, d, levels, false);
@@ -240,9 +250,9 @@ CampaignIcons DefenderIcons(std::int32_t level) {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::string CampaignSituationText(const std::string& attacker, const std::string& defender,
-                                  const std::string& systemName, std::int32_t system, std::int32_t attackerLevel,
-                                  std::int32_t defenderLevel) {
+    std::string
+    CampaignSituationText(const std::string& attacker, const std::string& defender, const std::string& systemName,
+                          std::int32_t system, std::int32_t attackerLevel, std::int32_t defenderLevel) {
   if (!IsSystem(system)) return {};
   const std::int32_t situation = KeptVariant(system, TStarSystemRecord::InvasionTextVariant, 10);
   const std::int32_t balance = KeptVariant(system, TStarSystemRecord::BalanceTextVariant, 10);
@@ -253,7 +263,8 @@ std::string CampaignSituationText(const std::string& attacker, const std::string
 KV_STRING_COPY_WARNINGS_ON
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::string CampaignNotInvolvedText(std::int32_t system) {
+    std::string
+    CampaignNotInvolvedText(std::int32_t system) {
   if (!IsSystem(system)) return {};
   const std::int32_t variant = KeptVariant(system, TStarSystemRecord::InvolvementTextVariant, 10);
   return "\"" + std::string(kNotInvolvedOpenings[static_cast<std::size_t>(variant - 1)]) +
@@ -272,8 +283,18 @@ std::string CampaignContributionText(std::int32_t system, std::int32_t lastKind,
                                                     : "";
   const Five* group = &kCombat;
   switch (lastKind) {
-    case 3: case 6: case 7: case 11: case 16: case 17: case 18: group = &kSupply; break;
-    case 2: case 8: case 10: case 15: case 19: group = &kIntelligence; break;
+    case 3:
+    case 6:
+    case 7:
+    case 11:
+    case 16:
+    case 17:
+    case 18: group = &kSupply; break;
+    case 2:
+    case 8:
+    case 10:
+    case 15:
+    case 19: group = &kIntelligence; break;
     default: break;
   }
   const std::int32_t contribution = KeptVariant(system, TStarSystemRecord::ContributionTextVariant, 5);
@@ -296,8 +317,10 @@ CampaignTexts DescribeCampaign(std::int32_t system) {
   const std::int32_t attacker = s[TStarSystemRecord::InvasionAttacker];
   const std::int32_t player = Player[TPlayerRecord::Faction];
   texts.levels = CampaignStrengthLevels(system);
-  if (owner == player) texts.topic = "System defense";
-  else if (attacker == player) texts.topic = "Invasion";
+  if (owner == player)
+    texts.topic = "System defense";
+  else if (attacker == player)
+    texts.topic = "Invasion";
   texts.situation = CampaignSituationText(FactionShortName(attacker), FactionShortName(owner), SystemName(system),
                                           system, texts.levels.attacker, texts.levels.defender);
   texts.involvement = s[TStarSystemRecord::CampaignContributions] > 0

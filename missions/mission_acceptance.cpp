@@ -25,9 +25,9 @@ bool AskYes(const std::string& topic, const std::string& text) {
   return YesNoQuestionResult == daYes;
 }
 
-constexpr int kCopiedFields[] = {MissionType,  Reward,     TargetLocation, TargetSystem, Objective,
-                                 FactionOrUnits, NavLocation1, NavSystem1, NavLocation2, NavSystem2,
-                                 NavLocation3, NavSystem3, CampaignSystem, BriefingVariant};
+constexpr int kCopiedFields[] = {MissionType,    Reward,       TargetLocation, TargetSystem,   Objective,
+                                 FactionOrUnits, NavLocation1, NavSystem1,     NavLocation2,   NavSystem2,
+                                 NavLocation3,   NavSystem3,   CampaignSystem, BriefingVariant};
 
 }  // namespace
 

@@ -36,25 +36,28 @@ struct TypeRange {
 
 constexpr TypeRange kTableClass1[] = {{30, mtSearchAndDestroy}, {60, mtPatrol}, {99, mtTransport}};
 
-constexpr TypeRange kTableClass2To4[] = {
-    {30, mtSearchAndDestroy}, {60, mtBounty}, {70, mtSupply}, {90, mtSpecialForces}, {100, mtReportForDuty},
-    {105, mtReportForDuty, mtAnalysis}};
+constexpr TypeRange kTableClass2To4[] = {{30, mtSearchAndDestroy}, {60, mtBounty},
+                                         {70, mtSupply},           {90, mtSpecialForces},
+                                         {100, mtReportForDuty},   {105, mtReportForDuty, mtAnalysis}};
 
-constexpr TypeRange kTableClass5[] = {
-    {30, mtSearchAndDestroy}, {70, mtBounty},    {90, mtSpecialForces},      {100, mtReportForDuty},
-    {105, mtBlitzkrieg, mtAnalysis}, {120, mtBlitzkrieg}, {140, mtFlanking}, {160, mtSuppression},
-    {179, mtSiege}};
+constexpr TypeRange kTableClass5[] = {{30, mtSearchAndDestroy},
+                                      {70, mtBounty},
+                                      {90, mtSpecialForces},
+                                      {100, mtReportForDuty},
+                                      {105, mtBlitzkrieg, mtAnalysis},
+                                      {120, mtBlitzkrieg},
+                                      {140, mtFlanking},
+                                      {160, mtSuppression},
+                                      {179, mtSiege}};
 
 constexpr TypeRange kWarTableClass2To4[] = {
-    {15, mtStrike},         {30, mtEscort},         {45, mtCombatPatrol}, {60, mtRecon},
-    {70, mtCombatTransport}, {85, mtStrike},        {90, mtInfiltrate},   {100, mtMarineLanding},
-    {110, mtEvacuation},    {119, mtAbduction}};
+    {15, mtStrike}, {30, mtEscort},     {45, mtCombatPatrol},   {60, mtRecon},       {70, mtCombatTransport},
+    {85, mtStrike}, {90, mtInfiltrate}, {100, mtMarineLanding}, {110, mtEvacuation}, {119, mtAbduction}};
 
 constexpr TypeRange kWarTableClass5[] = {
-    {15, mtStrike},          {30, mtEscort},        {45, mtCombatPatrol},  {60, mtRecon},
-    {70, mtCombatTransport}, {85, mtStrike},        {90, mtInfiltrate},    {100, mtMarineLanding},
-    {110, mtEvacuation},     {120, mtAbduction},    {150, mtBombingRun},   {180, mtBattle},
-    {209, mtRaiding}};
+    {15, mtStrike},      {30, mtEscort},     {45, mtCombatPatrol},   {60, mtRecon},       {70, mtCombatTransport},
+    {85, mtStrike},      {90, mtInfiltrate}, {100, mtMarineLanding}, {110, mtEvacuation}, {120, mtAbduction},
+    {150, mtBombingRun}, {180, mtBattle},    {209, mtRaiding}};
 
 template <std::size_t N>
 int DrawFromTable(const TypeRange (&table)[N], int playerFaction) {
@@ -67,7 +70,6 @@ int DrawFromTable(const TypeRange (&table)[N], int playerFaction) {
 }
 
 // ---- Reading the galaxy; numbers from a loaded file are checked before use.
-
 
 int SystemField(int x, int field) { return IsSystem(x) ? StarSystems[x][field] : 0; }
 
@@ -88,7 +90,9 @@ int FactionField(int faction, int field) {
   return faction >= 0 && faction < static_cast<int>(FactionRelations.size()) ? FactionRelations[faction][field] : 0;
 }
 // Days the player's faction has been at war with g.
-int WarDays(int g) { return g >= 0 && g < kFactionCount ? FactionField(PlayerFaction(), TFactionRecord::RelationDays(g)) : 0; }
+int WarDays(int g) {
+  return g >= 0 && g < kFactionCount ? FactionField(PlayerFaction(), TFactionRecord::RelationDays(g)) : 0;
+}
 bool PlayerAtWarWith(int g) {
   return g >= 0 && g < kFactionCount && FactionField(PlayerFaction(), TFactionRecord::AtWarWith(g)) > 0;
 }
@@ -207,7 +211,8 @@ int HostileShip(const Board& b, int targetSystem, int faction, bool forceBigger,
   const int kind = GetSystemKind(targetSystem);
   const auto fits = [&](int type) { return GetShipProperty(type, spRole) == 1 && condition(type); };
   int type = PickShipType(kind, b.s, b.C, faction, forceBigger ? 1 : 0);
-  for (int n = 0; n < kHostileRedraws && !fits(type); ++n) type = PickShipType(kind, b.s, b.C, faction, forceBigger ? 1 : 0);
+  for (int n = 0; n < kHostileRedraws && !fits(type); ++n)
+    type = PickShipType(kind, b.s, b.C, faction, forceBigger ? 1 : 0);
   return type;
 }
 
@@ -298,8 +303,8 @@ bool BuildSearchAndDestroy(const Board& b) {
   SetTarget(o, b.s, location);
   const bool forceBigger = Random(100) <= 30;
   o[FactionOrUnits] = HostileFaction(b);
-  const int ship = HostileShip(b, b.s, o[FactionOrUnits], forceBigger,
-                               [&](int type) { return GetShipClass(type) + 1 >= b.C; });
+  const int ship =
+      HostileShip(b, b.s, o[FactionOrUnits], forceBigger, [&](int type) { return GetShipClass(type) + 1 >= b.C; });
   if (ship == 0) return false;
   o[Objective] = ship;
   const int shipClass = GetShipClass(ship);

@@ -27,11 +27,11 @@ std::string Nickname(const std::array<const char*, 10>& names, std::int32_t numb
   return "\"" + name + "\"";
 }
 
-constexpr std::array<const char*, 10> kBountyNicknames = {
-    "Mad Dog", "Razorteeth", "Black Joe", "Nightmare", "Iceman",
-    "Ray The Killer", "Dark Messiah", "Dark Morgan", "Jester", "Hellkid"};
-constexpr std::array<const char*, 10> kAbductionNicknames = {
-    "Starkiller", "Angel", "Hunter", "Fang", "Jester", "Torpedo", "Iceman", "Maniac", "Kamikaze", "Lady"};
+constexpr std::array<const char*, 10> kBountyNicknames = {"Mad Dog", "Razorteeth",     "Black Joe",    "Nightmare",
+                                                          "Iceman",  "Ray The Killer", "Dark Messiah", "Dark Morgan",
+                                                          "Jester",  "Hellkid"};
+constexpr std::array<const char*, 10> kAbductionNicknames = {"Starkiller", "Angel",  "Hunter", "Fang",     "Jester",
+                                                             "Torpedo",    "Iceman", "Maniac", "Kamikaze", "Lady"};
 
 // The nickname number of the described record, drawn on first use; 0 for a
 // slot outside the boards.
@@ -47,7 +47,8 @@ std::int32_t TargetNicknameNumber(std::int32_t mode, std::int32_t system, std::i
 // Suppression and Bombing run texts) and the player's rank and name (one
 // Flagship text). Every other text names nothing.
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::string FactValue(std::string_view name, const TDataRow& r) {
+    std::string
+    FactValue(std::string_view name, const TDataRow& r) {
   using namespace TMissionRecord;
   if (name == "location") return LocationName(r[TargetSystem], r[TargetLocation]);
   if (name == "system") return SystemName(r[TargetSystem]);
@@ -58,7 +59,8 @@ std::string FactValue(std::string_view name, const TDataRow& r) {
 KV_STRING_COPY_WARNINGS_ON
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::string FillIn(std::string_view text, const TDataRow& record) {
+    std::string
+    FillIn(std::string_view text, const TDataRow& record) {
   std::string out;
   out.reserve(text.size() + 64);
   while (!text.empty()) {
@@ -88,7 +90,8 @@ const TDataRow* ChooseBriefing(std::int32_t type, std::int32_t mode, std::int32_
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::string Briefing(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot) {
+    std::string
+    Briefing(std::int32_t type, std::int32_t mode, std::int32_t system, std::int32_t slot) {
   const TDataRow* record = ChooseBriefing(type, mode, system, slot);
   if (record == nullptr) return "";
   const auto texts = MissionBriefingTemplates(type);
@@ -131,9 +134,9 @@ std::string MissionBriefingText(std::int32_t type, std::int32_t mode, std::int32
   return Briefing(type, mode, system, slot);
 }
 
-#define KV_BRIEFING(name, type)                                                   \
+#define KV_BRIEFING(name, type)                                                 \
   std::string name(std::int32_t mode, std::int32_t system, std::int32_t slot) { \
-    return Briefing(type, mode, system, slot);                                    \
+    return Briefing(type, mode, system, slot);                                  \
   }
 KV_BRIEFING(MissionSearchAndDestroyText, mtSearchAndDestroy)
 KV_BRIEFING(MissionPatrolText, mtPatrol)

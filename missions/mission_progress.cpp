@@ -139,8 +139,8 @@ FleetEncounter FleetEncounterOf(std::int32_t type) {
       "There are some defenders scrambling from the orbit to prevent the bombardment. Take them out!";
   switch (type) {
     case mtBlitzkrieg:
-      return {1, "As you come closer to the enemy homeworld you are joined by a small fleet of allied ships. " +
-                     defenders};
+      return {
+          1, "As you come closer to the enemy homeworld you are joined by a small fleet of allied ships. " + defenders};
     case mtSuppression:
       return {1, joined + "Soon you detect a couple of rebels in captured vessels on an attack course. Take them out!"};
     case mtBombingRun: return {2, joined + defenders};
@@ -159,8 +159,7 @@ void MissionFleetBattle(std::int32_t type) {
   if (!IsFaction(faction) || Rules().FightFleetBattle == nullptr) return;
   const FleetEncounter encounter = FleetEncounterOf(type);
   CallScreen(Screens().PlayEncounterSound);
-  CallScreen(Screens().ShowMessage1, std::string("Enemy fleet ahead!"), encounter.text,
-             std::string("Battlefleet.jpg"));
+  CallScreen(Screens().ShowMessage1, std::string("Enemy fleet ahead!"), encounter.text, std::string("Battlefleet.jpg"));
   bool won = false;
   {
     // A flagship lost in the battle fails the mission before the new chance.
@@ -191,13 +190,15 @@ NavTexts NavTextsOf(std::int32_t type) {
               "You have collected the recon data at the second Nav point on your patrol. Now head to the last nav "
               "point at "};
     case mtMarineLanding:
-      return {"You pick up the Marine landing vehicles. They are eager for combat and you can hear them cheer in the "
-              "cargo space. Now head to the next nav point at ",
-              nullptr};
+      return {
+          "You pick up the Marine landing vehicles. They are eager for combat and you can hear them cheer in the "
+          "cargo space. Now head to the next nav point at ",
+          nullptr};
     case mtEvacuation:
-      return {"You pick up some shuttles with civilians. Let´s get them out of here fast! Head to the next nav point "
-              "at ",
-              nullptr};
+      return {
+          "You pick up some shuttles with civilians. Let´s get them out of here fast! Head to the next nav point "
+          "at ",
+          nullptr};
     default:
       return {"You have reached the first Nav point on your patrol. Now head to the next nav point at ",
               "You have reached the second Nav point on your patrol. Now head to the last nav point at "};

@@ -16,8 +16,8 @@
 // navigation screen redrawn), the mission window hidden, "Mission completed!"
 // with `text`, then the experience, the money display when asked, and the
 // experience notice.
-void CompleteMission(const std::string& text, std::int32_t experience,
-                     RewardPaid paid = RewardPaid::WithPerkBonus, MoneyRefresh refresh = MoneyRefresh::None);
+void CompleteMission(const std::string& text, std::int32_t experience, RewardPaid paid = RewardPaid::WithPerkBonus,
+                     MoneyRefresh refresh = MoneyRefresh::None);
 // Called as the player's ship is lost: inside the mission's own fight the
 // mission fails first.
 void FailMissionOfLostFight();

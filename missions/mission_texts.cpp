@@ -78,8 +78,8 @@ std::string GoodsValue(const TDataRow& m) {
 }
 
 std::string WantedValue(Line line, std::int32_t mode, std::int32_t system, std::int32_t slot, const TDataRow& m) {
-  const std::string name = line == Line::WantedBounty ? GetBountyTargetName(mode, system, slot)
-                                                      : GetAbductionTargetName(mode, system, slot);
+  const std::string name =
+      line == Line::WantedBounty ? GetBountyTargetName(mode, system, slot) : GetAbductionTargetName(mode, system, slot);
   return name + " (" + GetShipName(m[Objective]) + ")";
 }
 
@@ -90,8 +90,8 @@ std::string OfferPlace(Place place, const TDataRow& m) {
     case Place::Target: return LocationName(m[TargetSystem], m[TargetLocation]) + InTheSystem(m[TargetSystem]);
     case Place::NavPoint1: return LocationName(m[NavSystem1], m[NavLocation1]) + InTheSystem(m[TargetSystem]);
     case Place::ThreeNavPoints:
-      return LocationName(m[NavSystem1], m[NavLocation1]) + ", " + LocationName(m[NavSystem2], m[NavLocation2]) +
-             ", " + LocationName(m[NavSystem3], m[NavLocation3]) + InTheSystem(m[TargetSystem]);
+      return LocationName(m[NavSystem1], m[NavLocation1]) + ", " + LocationName(m[NavSystem2], m[NavLocation2]) + ", " +
+             LocationName(m[NavSystem3], m[NavLocation3]) + InTheSystem(m[TargetSystem]);
     case Place::TwoDestinations:
       return LocationName(m[NavSystem1], m[NavLocation1]) + InTheSystem(m[NavSystem1]) + ", " +
              LocationName(m[NavSystem2], m[NavLocation2]) + InTheSystem(m[NavSystem2]);
@@ -108,8 +108,7 @@ std::string MissionsScreenHeader(std::int32_t sizeClass) {
     case 2: return "Available missions for \"Corvette-class\" pilots:";
     case 3: return "Available missions for \"Destroyer-class\" captains:";
     case 4: return "Available missions for \"Cruiser-class\" captains:";
-    default:
-      return sizeClass >= 5 && sizeClass <= 100 ? "Available missions for \"Battleship-class\" captains:" : "";
+    default: return sizeClass >= 5 && sizeClass <= 100 ? "Available missions for \"Battleship-class\" captains:" : "";
   }
 }
 
@@ -119,12 +118,12 @@ OfferSlotTexts GetOfferSlotTexts(std::int32_t system, std::int32_t slot) {
   const TypeTexts* type = TypeOf(m[MissionType]);
   if (m[Active] < 1 || type == nullptr) return {};
   const bool twoPlaces = m[MissionType] == mtMarineLanding || m[MissionType] == mtEvacuation;
-  return {true, type->slotTitle, SystemName(twoPlaces ? m[NavSystem1] : m[TargetSystem]), Money(m[Reward]),
-          type->logo};
+  return {true, type->slotTitle, SystemName(twoPlaces ? m[NavSystem1] : m[TargetSystem]), Money(m[Reward]), type->logo};
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-OfferBriefingTexts GetOfferBriefingTexts(std::int32_t system, std::int32_t slot) {
+    OfferBriefingTexts
+    GetOfferBriefingTexts(std::int32_t system, std::int32_t slot) {
   if (!IsOfferSlot(system, slot)) return {};
   const TDataRow& m = MissionOffers[system][slot];
   const TypeTexts* type = TypeOf(m[MissionType]);
@@ -157,7 +156,8 @@ OfferBriefingTexts GetOfferBriefingTexts(std::int32_t system, std::int32_t slot)
 KV_STRING_COPY_WARNINGS_ON
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-MissionWindowTexts GetMissionWindowTexts() {
+    MissionWindowTexts
+    GetMissionWindowTexts() {
   const TDataRow& m = CurrentMission;
   const TypeTexts* type = TypeOf(m[MissionType]);
   if (type == nullptr) return {};

@@ -19,15 +19,13 @@ namespace {
 
 // How one shown step ended.
 enum class StepEnd {
-  Skipped,    // not admitted: nothing shown, nothing changed
-  Unanswered, // the screen closed without an answer (the game was quit)
-  Refused,    // the first answer's price could not be paid
+  Skipped,     // not admitted: nothing shown, nothing changed
+  Unanswered,  // the screen closed without an answer (the game was quit)
+  Refused,     // the first answer's price could not be paid
   Taken,
 };
 
-StoryOutcomeSlot Slot(const TDataRow& row, int first) {
-  return {row[first], row[first + 1], row[first + 2]};
-}
+StoryOutcomeSlot Slot(const TDataRow& row, int first) { return {row[first], row[first + 1], row[first + 2]}; }
 
 StepEnd PlayOneStep(const StoryPlace& place, std::int32_t due) {
   const std::int32_t step = AdmittedStoryStep(place, due);

@@ -65,8 +65,8 @@ void Experience(const StoryOutcomeSlot& o) {
   if (o.parameter > 0) {
     constexpr std::array<std::int32_t, 4> kPercent = {100, 50, 25, 10};
     const std::int64_t percent = o.parameter <= 4 ? kPercent[o.parameter - 1] : o.amount;
-    value = Clamp32(static_cast<std::int64_t>(GetExperienceForLevel(Player[TPlayerRecord::ExperienceLevel])) *
-                    percent / 100);
+    value = Clamp32(static_cast<std::int64_t>(GetExperienceForLevel(Player[TPlayerRecord::ExperienceLevel])) * percent /
+                    100);
   }
   if (value <= 0) return;
   AddExperience(value);
@@ -102,8 +102,7 @@ void CargoLostAll(const StoryScene& scene) {
     CargoHold[g] = 0;
   }
   Redraw(0);
-  Message1(StoryTitle(scene.place), "You lose all your cargo (" + std::to_string(units) + " units).",
-           scene.picture);
+  Message1(StoryTitle(scene.place), "You lose all your cargo (" + std::to_string(units) + " units).", scene.picture);
 }
 
 bool HomeIsMarket(const StoryPlace& place) {
@@ -124,8 +123,7 @@ void SellGood(const StoryScene& scene, const StoryOutcomeSlot& o) {
   if (!HomeIsMarket(home) || !IsGood(o.parameter)) return;
   const std::int32_t units = std::min(o.amount, CargoHold[o.parameter]);
   if (units <= 0) return;
-  const std::int64_t money =
-      static_cast<std::int64_t>(units) * GoodPrices[home.system][home.location][o.parameter];
+  const std::int64_t money = static_cast<std::int64_t>(units) * GoodPrices[home.system][home.location][o.parameter];
   CargoHold[o.parameter] -= units;
   AddSaturated(GoodStock[home.system][home.location][o.parameter], units);
   AddSaturated(Player[TPlayerRecord::Credits], money);
@@ -221,8 +219,7 @@ void CrewLoss(const StoryOutcomeSlot& o) {
       lost += 1;
     }
   }
-  if (lost > 0)
-    Notice("Crew decimated", "You lose " + std::to_string(lost) + " " + kWords[o.parameter - 1] + ".");
+  if (lost > 0) Notice("Crew decimated", "You lose " + std::to_string(lost) + " " + kWords[o.parameter - 1] + ".");
 }
 
 void Death(const StoryPlace& place) {
@@ -287,13 +284,12 @@ void GovernorPopularity(const StoryScene& scene) {
   std::int32_t& popularity = Locations[home.system][2][TLocationRecord::GovernorPopularity];
   AddSaturated(popularity, 5);
   popularity = std::max(popularity, 70);
-  constexpr std::array<const char*, 6> kGovernors = {"", "fedgov.jpg", "orgov.jpg", "coalgov.jpg", "syndgov.jpg",
-                                                     "pirategov.jpg"};
+  constexpr std::array<const char*, 6> kGovernors = {
+      "", "fedgov.jpg", "orgov.jpg", "coalgov.jpg", "syndgov.jpg", "pirategov.jpg"};
   const std::int32_t owner = StarSystems[home.system][TStarSystemRecord::Owner];
   const std::string picture = owner >= 1 && owner <= 5 ? kGovernors[owner] : "";
   Message1(StoryTitle(home),
-           "Your popularity with the local governor of the " + SystemName(home.system) + " system increases.",
-           picture);
+           "Your popularity with the local governor of the " + SystemName(home.system) + " system increases.", picture);
 }
 
 void BackToSpace() {
@@ -338,11 +334,10 @@ void Apply(const StoryScene& scene, const StoryOutcomeSlot& o) {
 }  // namespace
 
 void ApplyStoryOutcomes(const StoryScene& scene, const StoryOutcomeSlot& a, const StoryOutcomeSlot& b) {
-  constexpr std::array<std::int32_t, 18> kOrder = {soCash,       soExperience,   soCargoGain,     soCargoLoss,
-                                                   soCargoLostAll, soSellGood,   soSellAllCargo,  soEncounter,
-                                                   soCrewLoss,   soDeath,        soRevealHideout, soNewSkill,
-                                                   soNewAbility, soNewPerk,      soCashLoss,      soGovernorPopularity,
-                                                   soBackToSpace, soBattleDroids};
+  constexpr std::array<std::int32_t, 18> kOrder = {
+      soCash,      soExperience,         soCargoGain,   soCargoLoss,     soCargoLostAll, soSellGood,   soSellAllCargo,
+      soEncounter, soCrewLoss,           soDeath,       soRevealHideout, soNewSkill,     soNewAbility, soNewPerk,
+      soCashLoss,  soGovernorPopularity, soBackToSpace, soBattleDroids};
   for (const std::int32_t kind : kOrder) {
     if (GameEnded) return;
     if (b.kind == kind)

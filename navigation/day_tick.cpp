@@ -48,20 +48,18 @@ bool Owns(int perk) { return Perks[perk] > 0; }
 void CountDownTo(std::int32_t& counter, std::int32_t floor) { counter = std::max(SaturatingAdd(counter, -1), floor); }
 
 // The dialogs and sounds a day may bring.
-constexpr auto kDialogsAndSounds =
-    std::make_tuple(&ScreenCalls::ShowMessage1, &ScreenCalls::ShowMessage2, &ScreenCalls::ShowMessage3,
-                    &ScreenCalls::ShowMessage4, &ScreenCalls::ShowMessage6, &ScreenCalls::ShowMessage7,
-                    &ScreenCalls::ShowMessage8, &ScreenCalls::ShowPictureDialog, &ScreenCalls::ShowMedalAward,
-                    &ScreenCalls::ShowFleetCommandScreen, &ScreenCalls::PlayEncounterSound,
-                    &ScreenCalls::PlayRewardJingle, &ScreenCalls::PlayVictoryJingle, &ScreenCalls::PlayAwardJingle);
+constexpr auto kDialogsAndSounds = std::make_tuple(
+    &ScreenCalls::ShowMessage1, &ScreenCalls::ShowMessage2, &ScreenCalls::ShowMessage3, &ScreenCalls::ShowMessage4,
+    &ScreenCalls::ShowMessage6, &ScreenCalls::ShowMessage7, &ScreenCalls::ShowMessage8, &ScreenCalls::ShowPictureDialog,
+    &ScreenCalls::ShowMedalAward, &ScreenCalls::ShowFleetCommandScreen, &ScreenCalls::PlayEncounterSound,
+    &ScreenCalls::PlayRewardJingle, &ScreenCalls::PlayVictoryJingle, &ScreenCalls::PlayAwardJingle);
 
 // While the new world lets its warm-up days pass, the dialogs and sounds are
 // taken out of the screen calls for the day and put back after it.
 class QuietWarmUpDay {
  public:
   QuietWarmUpDay() : quiet_(NewWorldWarmUp), saved_(Screens()) {
-    if (quiet_)
-      std::apply([](auto... handler) { ((Screens().*handler = nullptr), ...); }, kDialogsAndSounds);
+    if (quiet_) std::apply([](auto... handler) { ((Screens().*handler = nullptr), ...); }, kDialogsAndSounds);
   }
   ~QuietWarmUpDay() {
     if (quiet_)
@@ -106,8 +104,7 @@ void TellAge(std::int32_t age) {
           "ways and new abilities. You know that some decide to prolong their life with age drugs bought in bars, but "
           "do you really want to take that route?";
       break;
-    default:
-      return;
+    default: return;
   }
   if (warning == nullptr)
     warning =
@@ -251,9 +248,9 @@ void CountDownCriminalFlags() {
     if (faction[TFactionRecord::Active] <= 0 || faction[TFactionRecord::CriminalDays] <= 0) continue;
     faction[TFactionRecord::CriminalDays] -= 1;
     if (faction[TFactionRecord::CriminalDays] == 0)
-      CallScreen(Screens().ShowMessage3, std::string("Escaped!"),
-                 "You have escaped the investigations of the " + FactionName(f) +
-                     " and your criminal flag has worn off.");
+      CallScreen(
+          Screens().ShowMessage3, std::string("Escaped!"),
+          "You have escaped the investigations of the " + FactionName(f) + " and your criminal flag has worn off.");
   }
 }
 

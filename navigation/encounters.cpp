@@ -19,7 +19,6 @@ namespace {
 
 bool HasPerk(int perk) { return Perks[perk] > 0; }
 
-
 std::int32_t PlayerFaction() { return Player[TPlayerRecord::Faction]; }
 std::int32_t PlayerShipClass() { return GetShipClass(PlayerShip[TShipRecord::ShipType]); }
 
@@ -34,9 +33,9 @@ bool InvasionRuns(std::int32_t system) { return StarSystems[system][TStarSystemR
 // Accepted missions during which the encounter roll is taken from the
 // smaller range: the combat, transport and patrol missions.
 bool IsDangerousMission(std::int32_t type) {
-  constexpr std::array<int, 11> kTypes = {mtPatrol,        mtTransport,      mtSupply, mtSpecialForces,
-                                          mtCombatPatrol,  mtCombatTransport, mtInfiltrate, mtEscort,
-                                          mtRecon,         mtMarineLanding,  mtEvacuation};
+  constexpr std::array<int, 11> kTypes = {mtPatrol,       mtTransport,       mtSupply,     mtSpecialForces,
+                                          mtCombatPatrol, mtCombatTransport, mtInfiltrate, mtEscort,
+                                          mtRecon,        mtMarineLanding,   mtEvacuation};
   return std::find(kTypes.begin(), kTypes.end(), type) != kTypes.end();
 }
 
@@ -114,8 +113,12 @@ std::int32_t PickHostileFaction(std::int32_t kind, std::int32_t owner) {
 
 bool ShipTypeAdmitsFaction(std::int32_t availability, std::int32_t f) {
   switch (availability) {
-    case -4: case -3: case -2: case -1: return f == -availability;
-    case 0: case 1: return true;
+    case -4:
+    case -3:
+    case -2:
+    case -1: return f == -availability;
+    case 0:
+    case 1: return true;
     case 2: return f >= 2 && f <= 4;
     case 3: return f == 0 || f == 2 || f == 3;
     case 4: return f != 0;
@@ -362,10 +365,10 @@ void PlaceNewContact(int c, std::int32_t s) {
   }
 
   const std::int32_t missionType = CurrentMission[TMissionRecord::MissionType];
-  const bool missionHere =
-      CurrentMission[TMissionRecord::Active] > 0 && CurrentMission[TMissionRecord::TargetSystem] == s &&
-      ((missionType == mtBounty && contact[TRadarContact::ContactKind] == ckPirate) ||
-       (missionType == mtAbduction && contact[TRadarContact::ContactKind] == ckMilitary));
+  const bool missionHere = CurrentMission[TMissionRecord::Active] > 0 &&
+                           CurrentMission[TMissionRecord::TargetSystem] == s &&
+                           ((missionType == mtBounty && contact[TRadarContact::ContactKind] == ckPirate) ||
+                            (missionType == mtAbduction && contact[TRadarContact::ContactKind] == ckMilitary));
   if (missionHere) {
     const std::int32_t hints = std::min(CurrentMission[TMissionRecord::NavSystem1], 10);
     const std::int32_t chance = (HasPerk(pkIntelligence) ? 45 : 15) + hints;

@@ -65,8 +65,8 @@ std::int64_t WithAge(std::int64_t ticks, std::int32_t age) { return age > 70 ? t
 
 std::int64_t InSystemTicks(const TripFactors& trip) {
   std::int64_t ticks = trip.distance / SpeedStep(trip.engineSpeed);
-  const std::int64_t total = static_cast<std::int64_t>(trip.crewmen) + trip.officers + trip.marines + trip.pirates +
-                             trip.droids;
+  const std::int64_t total =
+      static_cast<std::int64_t>(trip.crewmen) + trip.officers + trip.marines + trip.pirates + trip.droids;
   if (total > 0) {
     const std::int64_t c = trip.crewmen * 100LL / total;
     const std::int64_t o = trip.officers * 100LL / total;

@@ -39,12 +39,12 @@ struct GalaxyPricesView {
   std::string title;  // "Prices in " and the system's name; "Prices" for no system
   struct GoodRow {
     std::string name;
-    std::string price;  // "$ 120", or "$ ?" while the prices there are unknown
-    std::string units;  // units of the good aboard
+    std::string price;      // "$ 120", or "$ ?" while the prices there are unknown
+    std::string units;      // units of the good aboard
     bool selected = false;  // yellow; every other row white
   };
   std::array<GoodRow, kGoodCount + 1> goods;  // rows 1..18
-  std::string freeSpace;  // free space (0 to 101) "/" the hold's size
+  std::string freeSpace;                      // free space (0 to 101) "/" the hold's size
   struct MapPrice {
     bool visible = false;
     std::string text;  // "$ 120" or "$ ?"

@@ -126,12 +126,12 @@ bool RaidOffered(const TDataRow& place) {
   if (!Owns(pkPlunder) || place[TLocationRecord::RaidCooldown] > 0) return false;
   const RaidWords words = RaidWordsFor(place[TLocationRecord::Kind]);
   const std::int32_t city = place[TLocationRecord::CityPicture];
-  const std::string picture = city > 0 ? GetCityPictureName(city) + ".jpg"
-                                       : GetLocationPictureName(place[TLocationRecord::Picture]) + "r.jpg";
+  const std::string picture =
+      city > 0 ? GetCityPictureName(city) + ".jpg" : GetLocationPictureName(place[TLocationRecord::Picture]) + "r.jpg";
   PictureQuestionResult = daNone;
   CallScreen(Screens().ShowMessage2, std::string("Raid planet?"),
-             std::string("Do you wish to attempt to raid and plunder this planet? You can expect ") +
-                 words.resistance + " resistance and " + words.rewards + " rewards.",
+             std::string("Do you wish to attempt to raid and plunder this planet? You can expect ") + words.resistance +
+                 " resistance and " + words.rewards + " rewards.",
              picture, std::string("Yes"), std::string("No"));
   if (PictureQuestionResult != daFirst) return false;
   CallRule(Rules().RaidPlanet);

@@ -14,7 +14,6 @@ constexpr std::size_t kHeadlineRoom = 96;
 
 constexpr int kGovernorSlot = 2;
 
-
 // The news type of a market event from a draw 1..130.
 int MarketEventType(int t) {
   if (t <= 30) return ntNeed;

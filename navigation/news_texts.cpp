@@ -596,25 +596,23 @@ std::string NewsNeedText(std::string_view system, std::string_view good, int slo
   Names names;
   names.s = system;
   names.g = good;
-  return Article(slot, {{kTradeOpenings, kSentence1}, {kNeedReports, kSentence2}, {kNeedClosings, kSentence3}},
-                 names);
+  return Article(slot, {{kTradeOpenings, kSentence1}, {kNeedReports, kSentence2}, {kNeedClosings, kSentence3}}, names);
 }
 
 std::string NewsSurplusText(std::string_view system, std::string_view good, int slot) {
   Names names;
   names.s = system;
   names.g = good;
-  return Article(slot,
-                 {{kTradeOpenings, kSentence1}, {kSurplusReports, kSentence2}, {kSurplusClosings, kSentence3}},
+  return Article(slot, {{kTradeOpenings, kSentence1}, {kSurplusReports, kSentence2}, {kSurplusClosings, kSentence3}},
                  names);
 }
 
 std::string NewsPirateAttackText(std::string_view system, std::string_view /*good*/, int slot) {
   Names names;
   names.s = system;
-  return Article(
-      slot, {{kTradeOpenings, kSentence1}, {kPirateAttackReports, kSentence2}, {kPirateAttackEffects, kSentence3}},
-      names);
+  return Article(slot,
+                 {{kTradeOpenings, kSentence1}, {kPirateAttackReports, kSentence2}, {kPirateAttackEffects, kSentence3}},
+                 names);
 }
 
 std::string NewsPatrolsText(std::string_view system, std::string_view /*good*/, int slot) {
@@ -628,8 +626,7 @@ std::string NewsWarDeclaredText(std::string_view declaring, std::string_view oth
   Names names;
   names.a = declaring;
   names.b = other;
-  return Article(slot,
-                 {{kWarDeclarations, kSentence1}, {kWarBackgrounds, kSentence2}, {kWarOutlooks, kWarSentence3}},
+  return Article(slot, {{kWarDeclarations, kSentence1}, {kWarBackgrounds, kSentence2}, {kWarOutlooks, kWarSentence3}},
                  names);
 }
 
@@ -637,8 +634,7 @@ std::string NewsCeaseFireText(std::string_view first, std::string_view second, i
   Names names;
   names.a = first;
   names.b = second;
-  return Article(slot,
-                 {{kCeaseFires, kSentence1}, {kCeaseFireSteps, kSentence2}, {kCeaseFireReactions, kSentence3}},
+  return Article(slot, {{kCeaseFires, kSentence1}, {kCeaseFireSteps, kSentence2}, {kCeaseFireReactions, kSentence3}},
                  names);
 }
 
@@ -648,8 +644,7 @@ std::string NewsInvasionBegunText(std::string_view attacker, std::string_view de
   names.a = attacker;
   names.b = defender;
   names.s = system;
-  return Article(slot,
-                 {{kInvasionAttacks, kSentence1}, {kInvasionDetails, kSentence2}, {kInvasionCalls, kSentence3}},
+  return Article(slot, {{kInvasionAttacks, kSentence1}, {kInvasionDetails, kSentence2}, {kInvasionCalls, kSentence3}},
                  names);
 }
 
@@ -659,8 +654,7 @@ std::string NewsSystemCapturedText(std::string_view attacker, std::string_view d
   names.a = attacker;
   names.b = defender;
   names.s = system;
-  return Article(slot,
-                 {{kCaptures, kSentence1}, {kCaptureBattles, kSentence2}, {kCaptureOutlooks, kSentence3}}, names);
+  return Article(slot, {{kCaptures, kSentence1}, {kCaptureBattles, kSentence2}, {kCaptureOutlooks, kSentence3}}, names);
 }
 
 std::string NewsInvasionRepelledText(std::string_view attacker, std::string_view defender, std::string_view system,
@@ -669,24 +663,22 @@ std::string NewsInvasionRepelledText(std::string_view attacker, std::string_view
   names.a = attacker;
   names.b = defender;
   names.s = system;
-  return Article(
-      slot, {{kRepelledWithdrawals, kSentence1}, {kRepelledLosses, kSentence2}, {kRepelledAnalyses, kSentence3}},
-      names);
+  return Article(slot,
+                 {{kRepelledWithdrawals, kSentence1}, {kRepelledLosses, kSentence2}, {kRepelledAnalyses, kSentence3}},
+                 names);
 }
 
 std::string NewsSmugglingText(std::string_view system, int slot) {
   Names names;
   names.s = system;
   return Article(
-      slot, {{kTradeOpenings, kSentence1}, {kSmugglingReports, kSentence2}, {kSmugglingClosings, kSentence3}},
-      names);
+      slot, {{kTradeOpenings, kSentence1}, {kSmugglingReports, kSentence2}, {kSmugglingClosings, kSentence3}}, names);
 }
 
 std::string NewsPlunderText(std::string_view system, int slot) {
   Names names;
   names.s = system;
-  return Article(slot,
-                 {{kTradeOpenings, kSentence1}, {kPlunderReports, kSentence2}, {kPlunderWarnings, kSentence3}},
+  return Article(slot, {{kTradeOpenings, kSentence1}, {kPlunderReports, kSentence2}, {kPlunderWarnings, kSentence3}},
                  names);
 }
 
@@ -694,8 +686,8 @@ std::string NewsRumourText(std::string_view system, int slot) {
   Names names;
   names.s = system;
   names.p = PlayerName;
-  return Article(
-      slot, {{kPoliticsOpenings, kSentence1}, {kRumourReports, kSentence2}, {kRumourClosings, kSentence3}}, names);
+  return Article(slot, {{kPoliticsOpenings, kSentence1}, {kRumourReports, kSentence2}, {kRumourClosings, kSentence3}},
+                 names);
 }
 
 std::string NewsPirateRaidsText(std::string_view system, int slot) {
@@ -703,9 +695,9 @@ std::string NewsPirateRaidsText(std::string_view system, int slot) {
   names.s = system;
   names.p = PlayerName;
   names.o = FactionName(OwnerOf(ItemField(slot, TNewsRecord::System)));
-  return Article(
-      slot, {{kCivilWarOpenings, kSentence1}, {kPirateRaidReports, kSentence2}, {kPirateRaidClosings, kSentence3}},
-      names);
+  return Article(slot,
+                 {{kCivilWarOpenings, kSentence1}, {kPirateRaidReports, kSentence2}, {kPirateRaidClosings, kSentence3}},
+                 names);
 }
 
 std::string NewsSystemDefectsText(std::string_view system, int slot) {
@@ -714,8 +706,8 @@ std::string NewsSystemDefectsText(std::string_view system, int slot) {
   names.p = PlayerName;
   names.o = FactionName(ItemField(slot, TNewsRecord::FormerOwner));
   names.n = FactionName(ItemField(slot, TNewsRecord::JoinedFaction));
-  return Article(
-      slot, {{kCivilWarOpenings, kSentence1}, {kDefections, kSentence2}, {kDefectionReactions, kSentence3}}, names);
+  return Article(slot, {{kCivilWarOpenings, kSentence1}, {kDefections, kSentence2}, {kDefectionReactions, kSentence3}},
+                 names);
 }
 
 std::string NewsSystemJoinsEmpireText(std::string_view system, int slot) {
@@ -723,9 +715,9 @@ std::string NewsSystemJoinsEmpireText(std::string_view system, int slot) {
   names.s = system;
   names.p = PlayerName;
   names.o = FactionName(ItemField(slot, TNewsRecord::FormerOwner));
-  return Article(
-      slot, {{kCivilWarOpenings, kSentence1}, {kIndependences, kSentence2}, {kIndependenceReactions, kSentence3}},
-      names);
+  return Article(slot,
+                 {{kCivilWarOpenings, kSentence1}, {kIndependences, kSentence2}, {kIndependenceReactions, kSentence3}},
+                 names);
 }
 
 std::string NewsBankruptcyText(std::string_view /*system*/, int slot) {
@@ -790,8 +782,11 @@ std::string NewsArticle(int slot) {
   const int subject = item[TNewsRecord::Subject];
   const int subject2 = item[TNewsRecord::Subject2];
   const std::string& system = SystemName(item[TNewsRecord::System]);
-  const std::string& good = subject >= 0 && subject < static_cast<int>(GoodNames.size()) ? GoodNames[subject] : NoText();
-  auto shortName = [](int f) -> const std::string& { return f >= 0 && f < kFactionCount ? FactionTexts[f][2] : NoText(); };
+  const std::string& good =
+      subject >= 0 && subject < static_cast<int>(GoodNames.size()) ? GoodNames[subject] : NoText();
+  auto shortName = [](int f) -> const std::string& {
+    return f >= 0 && f < kFactionCount ? FactionTexts[f][2] : NoText();
+  };
   switch (item[TNewsRecord::NewsType]) {
     case ntNeed: return NewsNeedText(system, good, slot);
     case ntSurplus: return NewsSurplusText(system, good, slot);

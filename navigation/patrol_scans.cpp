@@ -42,8 +42,8 @@ bool ScanFinds(std::int32_t r) {
   if (!ShipAlive() || place == nullptr) return false;
   const std::int32_t kind = (*place)[TLocationRecord::Kind];
   const std::int32_t owner = Owner(*place);
-  return (kind > 0 || kind == lkWormhole) && HoldCarriesContraband() && PatrolScanChance() >= r &&
-         IsFaction(owner) && owner != faOwnEmpire;
+  return (kind > 0 || kind == lkWormhole) && HoldCarriesContraband() && PatrolScanChance() >= r && IsFaction(owner) &&
+         owner != faOwnEmpire;
 }
 
 // The police of the system's owner come for the player.
@@ -81,8 +81,8 @@ void SellTowedShip(std::int32_t sale) {
 
 // One crew member off, the crewmen first, then pirates, marines, officers, droids.
 bool DropOneCrewMember() {
-  for (int field : {TShipRecord::Crewmen, TShipRecord::Pirates, TShipRecord::Marines, TShipRecord::Officers,
-                    TShipRecord::Droids}) {
+  for (int field :
+       {TShipRecord::Crewmen, TShipRecord::Pirates, TShipRecord::Marines, TShipRecord::Officers, TShipRecord::Droids}) {
     if (PlayerShip[field] > 0) {
       --PlayerShip[field];
       return true;

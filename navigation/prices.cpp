@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kLastGood = 100;                 // goods are looked up over 1..100
-constexpr int kPriceAlgorithmsTargeting = 3;   // the targeting system that shows prices
+constexpr int kLastGood = 100;                // goods are looked up over 1..100
+constexpr int kPriceAlgorithmsTargeting = 3;  // the targeting system that shows prices
 
 // ---------------------------------------------------------------------------
 // Small arithmetic helpers. Percentages are taken in 64 bits and truncated
@@ -49,7 +49,6 @@ std::int32_t DriftStep(Draw& draw) {
 }
 
 bool IsContraband(int good) { return good >= kFirstContraband; }
-
 
 bool InvasionRunning(int system) { return StarSystems[system][TStarSystemRecord::InvasionActive] > 0; }
 
@@ -103,9 +102,7 @@ MarketEffect ItemEffect(const TDataRow& item, int good) {
   }
 }
 
-bool ItemRunning(const TDataRow& item) {
-  return item[TNewsRecord::Active] > 0 && item[TNewsRecord::DaysLeft] > 0;
-}
+bool ItemRunning(const TDataRow& item) { return item[TNewsRecord::Active] > 0 && item[TNewsRecord::DaysLeft] > 0; }
 
 std::int32_t ApplyEffect(MarketEffect effect, std::int32_t price) {
   std::int32_t result = price;
@@ -186,12 +183,30 @@ StoryPriceEffect StoryPriceEffectAt(int system, int slot) {
   StoryPriceEffect effect;
   for (const Outcome& o : LastAnswerOutcomes(system, slot)) {
     switch (o.kind) {
-      case soPriceDown25: effect.downPercent = 25; effect.downGood = o.parameter; break;
-      case soPriceDown50: effect.downPercent = 50; effect.downGood = o.parameter; break;
-      case soPriceDown80: effect.downPercent = 80; effect.downGood = o.parameter; break;
-      case soPriceUp25: effect.upPercent = 25; effect.upGood = o.parameter; break;
-      case soPriceUp50: effect.upPercent = 50; effect.upGood = o.parameter; break;
-      case soPriceUp100: effect.upPercent = 100; effect.upGood = o.parameter; break;
+      case soPriceDown25:
+        effect.downPercent = 25;
+        effect.downGood = o.parameter;
+        break;
+      case soPriceDown50:
+        effect.downPercent = 50;
+        effect.downGood = o.parameter;
+        break;
+      case soPriceDown80:
+        effect.downPercent = 80;
+        effect.downGood = o.parameter;
+        break;
+      case soPriceUp25:
+        effect.upPercent = 25;
+        effect.upGood = o.parameter;
+        break;
+      case soPriceUp50:
+        effect.upPercent = 50;
+        effect.upGood = o.parameter;
+        break;
+      case soPriceUp100:
+        effect.upPercent = 100;
+        effect.upGood = o.parameter;
+        break;
       default: break;
     }
   }
@@ -240,7 +255,10 @@ StoryStockEffect StoryStockEffectAt(int system, int slot) {
   StoryStockEffect effect;
   for (const Outcome& o : LastAnswerOutcomes(system, slot)) {
     switch (o.kind) {
-      case soStopRestockGood: effect.stopGood = true; effect.stopGoodParameter = o.parameter; break;
+      case soStopRestockGood:
+        effect.stopGood = true;
+        effect.stopGoodParameter = o.parameter;
+        break;
       case soStopRestockAll: effect.stopAll = true; break;
       case soRestockHalf: effect.half = true; break;
       case soRestockMore: effect.more = true; break;
@@ -305,7 +323,7 @@ constexpr std::int8_t kBandPercent[kProductionBands] = {0, 100, 70, 50, 30, 15, 
 // the sums of one day follow no pattern.
 constexpr int SearchProductionBand(std::int32_t sum) {
   constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::max();  // pads the table to 16
-  constexpr std::int32_t kUpTo[16] = {-10001, -251, -100, -21, 0,   5,   10,    20,
+  constexpr std::int32_t kUpTo[16] = {-10001, -251, -100, -21, 0,   5,     10,    20,
                                       30,     50,   100,  250, 500, 10000, kNone, kNone};
   int band = 0;
   for (const int half : {8, 4, 2, 1}) band += sum > kUpTo[band + half - 1] ? half : 0;
@@ -325,10 +343,10 @@ constexpr auto kLookedUpBands = [] {
 int ProductionBand(std::int32_t sum) {
   // In unsigned arithmetic, which wraps, a sum below the table is far above it.
   const std::uint32_t index = static_cast<std::uint32_t>(sum) - static_cast<std::uint32_t>(kLookedUpFrom);
-  if (index < kLookedUpBands.size()) [[likely]] return kLookedUpBands[index];
+  if (index < kLookedUpBands.size()) [[likely]]
+    return kLookedUpBands[index];
   return SearchProductionBand(sum);
 }
-
 
 // Percentage a peaceful neighbour's own production gives (before doubling).
 int NeighbourPercent(std::int32_t sum) {
@@ -539,8 +557,7 @@ void ReadPriceInputs(PriceInputs& in) {
 // goods with neither while their price is 10 or more.
 // Inlined: the neighbour rings call it for hundreds of goods a day.
 template <int N>
-[[gnu::always_inline]] inline std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int i,
-                                                             std::int32_t price) {
+[[gnu::always_inline]] inline std::int32_t MoveTowardEffects(const PriceInputs& in, int u, int i, std::int32_t price) {
   price = MoveToward<N>(price, ApplyEffect(in.market[u][i], price));
   // Most systems have no story outcome on prices: the second target is then
   // the price itself, and the step no step at all.
@@ -578,8 +595,10 @@ void ProducedPrices(const PriceInputs& in, const SystemFacts& facts, int s, Pric
   for (; i < in.goods.legalCount; ++i) price[i] = in.producedPrice[i][ProductionBand(sum[i])];
   for (; i < count; ++i) {
     int p = ProductionPercent(sum[i]);
-    if (facts.security == 6) p = 300;
-    else if (facts.security == 5) p = 50;
+    if (facts.security == 6)
+      p = 300;
+    else if (facts.security == 5)
+      p = 50;
     if (facts.syndicate) p = p / 4 - 40;
     p /= 3;
     price[i] = SaturatingAdd(base[i], PercentOf(base[i], p));
@@ -644,8 +663,7 @@ void SystemPrices(const PriceInputs& in, const Neighbours& n, const SystemFacts&
   }
   for (int k = 0; k < n.secondCount; ++k) MoveTowardNeighbour<6>(in, n.secondRing[k], price, low);
   if (!n.connected) {  // isolated
-    for (int i = 0; i < count; ++i)
-      price[i] = SaturatingAdd(price[i], std::int64_t{price[i] / 2} + draw(price[i] / 2));
+    for (int i = 0; i < count; ++i) price[i] = SaturatingAdd(price[i], std::int64_t{price[i] / 2} + draw(price[i] / 2));
     low = AnyBelow10(price, count);
   }
   // The system's own market events and stories; as with a neighbour, a good
@@ -782,8 +800,10 @@ void DriftSystemPrices(const GoodList& goods, int s, Draw& draw) {
   const bool plain = ReadDriftGoods<10>(goods, s, entries);
   const std::span<const DriftGood> list(entries.data(), static_cast<std::size_t>(goods.count));
   draw.InRegisters([&](auto& run) {
-    if (plain) DriftSystemPrices<true>(list, s, run);
-    else DriftSystemPrices<false>(list, s, run);
+    if (plain)
+      DriftSystemPrices<true>(list, s, run);
+    else
+      DriftSystemPrices<false>(list, s, run);
   });
 }
 
@@ -924,7 +944,8 @@ void ReadHeldGoods(int s, HeldGoods& held) {
   const auto& m = CurrentMission;
   if (m[TMissionRecord::Active] <= 0 || m[TMissionRecord::TargetSystem] != s) return;
   const int type = m[TMissionRecord::MissionType];
-  if (type == mtTransport || type == mtCombatTransport) hold(m[TMissionRecord::TargetLocation], m[TMissionRecord::Objective]);
+  if (type == mtTransport || type == mtCombatTransport)
+    hold(m[TMissionRecord::TargetLocation], m[TMissionRecord::Objective]);
   if (type == mtSupply)
     for (int slot = 1; slot <= kSlotCount; ++slot) hold(slot, m[TMissionRecord::Objective]);
 }
@@ -952,7 +973,7 @@ std::int32_t SystemRestockAmount(const GoodRestock& good, bool lowProduction, bo
 struct RestockDay {
   GoodList goods;
   std::array<GoodRestock, kLastGood + 1> restock{};  // by the good's place in the list
-  bool fighter = false;  // fighter pilots find contraband as often as anything
+  bool fighter = false;                              // fighter pilots find contraband as often as anything
   // The perks raise the day's cap by a quarter or a half of it, rounded
   // down: the cap times 5 or 6, over 4, rounded down.
   std::int64_t capQuarters = 4;
@@ -1042,8 +1063,8 @@ void RestockLocation(const RestockDay& day, const RestockSystem& system, const s
 template <class Draw>
 void RestockSystemLocations(const RestockDay& day, const RestockSystem& system, int s, const HeldGoods& held,
                             Draw& draw) {
-  const unsigned flags = (day.fighter ? kFighter : 0u) | (system.storyCount > 0 ? kStories : 0u) |
-                         (day.capQuarters != 4 ? kRaise : 0u);
+  const unsigned flags =
+      (day.fighter ? kFighter : 0u) | (system.storyCount > 0 ? kStories : 0u) | (day.capQuarters != 4 ? kRaise : 0u);
   for (int k = 1; k <= kSlotCount; ++k) {
     if (!IsTradingLocation(s, k)) continue;
     auto& stocks = GoodStock[s][k];
@@ -1058,8 +1079,10 @@ void RestockSystemLocations(const RestockDay& day, const RestockSystem& system, 
       default: RestockLocation<7>(day, system, held[k], stocks, draw); break;
     }
     // Planets keep no contraband on offer; hideouts offer nothing else.
-    if (IsHideout(s, k)) std::fill(&stocks[1], &stocks[kFirstContraband], 0);
-    else std::fill(&stocks[kFirstContraband], &stocks[kGoodCount + 1], 0);
+    if (IsHideout(s, k))
+      std::fill(&stocks[1], &stocks[kFirstContraband], 0);
+    else
+      std::fill(&stocks[kFirstContraband], &stocks[kGoodCount + 1], 0);
   }
 }
 

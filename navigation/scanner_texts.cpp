@@ -262,8 +262,8 @@ constexpr Sentences<kMilitaryTextVariants> kMilitaryMission = {
     "It is transporting vital intelligence for the war and stays away from everyone."};
 
 constexpr std::array<std::string_view, kPirateNicknames> kNicknames = {
-    "Redbeard",    "The Butcher", "One-Eye Jack", "Black Vex",  "Iron Lucan",
-    "The Jackal",  "Mad Morrow",  "Silent Kade", "Grim Halvor", "The Vulture"};
+    "Redbeard",   "The Butcher", "One-Eye Jack", "Black Vex",   "Iron Lucan",
+    "The Jackal", "Mad Morrow",  "Silent Kade",  "Grim Halvor", "The Vulture"};
 
 bool IsContact(int contact) { return contact >= 1 && contact <= kRadarContactCount; }
 
@@ -294,7 +294,8 @@ std::string_view Pick(const Sentences<N>& set, int variant) {
 }  // namespace
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::string GetFamousPirateName(int contact) {
+    std::string
+    GetFamousPirateName(int contact) {
   if (!IsContact(contact)) return {};
   const int nickname = KeptVariant(RadarContacts[contact], TRadarContact::PirateNickname, kPirateNicknames);
   return "\"" + std::string(kNicknames[static_cast<std::size_t>(nickname - 1)]) + "\"";
@@ -333,7 +334,7 @@ std::string ScannerMilitaryText(int contact) {
   const int detected = KeptVariant(row, TRadarContact::TextVariant, kMilitaryTextVariants);
   const int kind = KeptVariant(row, TRadarContact::TextVariant + 1, kMilitaryTextVariants);
   static const std::array<const Sentences<kMilitaryTextVariants>*, 3> kSets = {&kMilitaryPatrol, &kMilitaryVip,
-                                                                                 &kMilitaryMission};
+                                                                               &kMilitaryMission};
   return std::string(Pick(kMilitaryDetected, detected)) + " " +
          std::string(Pick(*kSets[static_cast<std::size_t>(SubKind(row, 3) - 1)], kind));
 }

@@ -71,11 +71,13 @@ void WarRelevantShipDestroyed(TDataRow& system, bool ownFaction, bool hiddenBase
 void SuppliesDestroyed(TDataRow& system, bool ownFaction) {
   ShiftWarEffort(system, !ownFaction, false);
   if (ownFaction)
-    Notice("Traitor!", "This vessel was transporting important military supplies for your faction. The destruction "
-                       "hurts your war efforts.");
+    Notice("Traitor!",
+           "This vessel was transporting important military supplies for your faction. The destruction "
+           "hurts your war efforts.");
   else
-    Notice("Military supplies!", "This vessel was transporting important military supplies for the enemy. Your "
-                                 "success brings your faction one step closer to victory.");
+    Notice("Military supplies!",
+           "This vessel was transporting important military supplies for the enemy. Your "
+           "success brings your faction one step closer to victory.");
 }
 
 // The reward for a pirate ship; the screen goes before its dialogs.
@@ -93,8 +95,9 @@ void EmpireLoyaltyDrops() {
     if (system[TStarSystemRecord::Exists] > 0 && system[TStarSystemRecord::Owner] == faOwnEmpire)
       AddSaturated(system[TStarSystemRecord::Loyalty], -15);
   }
-  Notice("Tyran", "While as an unchallenged ruler you can do as you please, the loyalty of your people drops "
-                  "significantly.");
+  Notice("Tyran",
+         "While as an unchallenged ruler you can do as you please, the loyalty of your people drops "
+         "significantly.");
 }
 
 void Piracy(std::int32_t faction) {

@@ -23,8 +23,8 @@ BlipKind ClassifyBlip(int contact, int selected) {
   if (contact == selected) return BlipKind::Selected;
   const std::int32_t faction = Contact(contact)[TRadarContact::Faction];
   const std::int32_t player = Player[TPlayerRecord::Faction];
-  const bool atWar = IsFaction(player) && IsFaction(faction) &&
-                     FactionRelations[player][TFactionRecord::AtWarWith(faction)] > 0;
+  const bool atWar =
+      IsFaction(player) && IsFaction(faction) && FactionRelations[player][TFactionRecord::AtWarWith(faction)] > 0;
   return (faction == faPirates || atWar) && faction != player ? BlipKind::Enemy : BlipKind::Friendly;
 }
 
@@ -112,8 +112,9 @@ RadarScan ScanRadarContact(int contact, const std::string& wantedName) {
       text = ScannerPirateText(contact, wantedName);
   }
   if (type == 29)
-    text = "Your scanners pick up the signature of a hidden enemy base deep within an asteroid belt. If you take "
-           "this base out, the enemy operations will be cut off from any supplies.";
+    text =
+        "Your scanners pick up the signature of a hidden enemy base deep within an asteroid belt. If you take "
+        "this base out, the enemy operations will be cut off from any supplies.";
   if (IsMissionTarget(row)) speciality = "This is your mission target! Go get him!";
   scan.scan = text;
   scan.speciality = speciality;

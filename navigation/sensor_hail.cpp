@@ -113,10 +113,11 @@ std::string WarReport(std::int32_t player) {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::string MilitaryAnswer(std::int32_t faction) {
+    std::string
+    MilitaryAnswer(std::int32_t faction) {
   const std::int32_t player = PlayerFaction();
-  const std::string greeting = "\"" + GetRankTitle(player, Player[TPlayerRecord::Rank]) + " " + PlayerName +
-                               "! How can we assist you, Sir?";
+  const std::string greeting =
+      "\"" + GetRankTitle(player, Player[TPlayerRecord::Rank]) + " " + PlayerName + "! How can we assist you, Sir?";
   if (faction != player && AtWar(player, faction))
     return "You are at war with the " + FactionName(faction) +
            " and as you expected you do not get a response from the vessel.";

@@ -6,9 +6,9 @@
 
 #include "state/ability_tables.h"
 #include "state/awards.h"
+#include "state/cargo_hold.h"
 #include "state/character_tables.h"
 #include "state/equipment_tables.h"
-#include "state/cargo_hold.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -85,12 +85,12 @@ void LootGhostShip() {
   GiveCredits(value);
   std::string text;
   if (looted <= 0) {
-    text = "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
-           "ship.";
+    text =
+        "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
+        "ship.";
   } else if (left > 0) {
     text = "Congratulations! You loot " + std::to_string(looted) + "E of cargo (" + std::to_string(left) +
-           "E have to be left behind due to limited cargo space). You can sell it for $" + FormatThousands(value) +
-           ".";
+           "E have to be left behind due to limited cargo space). You can sell it for $" + FormatThousands(value) + ".";
   } else {
     text = "Congratulations! You loot " + std::to_string(looted) + "E of cargo. You can sell it for $" +
            FormatThousands(value) + ".";
@@ -129,7 +129,8 @@ bool DownloadSecretData() {
   }
   if (GetShipClass(PlayerShip[TShipRecord::ShipType]) == 1) units /= 4;
   std::int32_t left = 0;
-  const auto room = static_cast<std::int32_t>(std::min<std::int64_t>(FreeCargoSpace(), std::numeric_limits<std::int32_t>::max()));
+  const auto room =
+      static_cast<std::int32_t>(std::min<std::int64_t>(FreeCargoSpace(), std::numeric_limits<std::int32_t>::max()));
   if (units > room) {
     left = units - room;
     units = room;
@@ -174,8 +175,10 @@ std::int32_t SpawnSpaceObject(std::int32_t system) {
   object[TSpaceObjectRecord::Active] = 1;
   object[TSpaceObjectRecord::DaysLeft] = kSpaceObjectLifetime;
   const std::int32_t r = Random(100);
-  object[TSpaceObjectRecord::Kind] =
-      r <= 20 ? sokLifepod : r <= 60 ? sokTreasure : r <= 80 ? sokGhostShip : sokArtifact;
+  object[TSpaceObjectRecord::Kind] = r <= 20   ? sokLifepod
+                                     : r <= 60 ? sokTreasure
+                                     : r <= 80 ? sokGhostShip
+                                               : sokArtifact;
 
   const std::int32_t c = Random(100);
   const std::int32_t player = Player[TPlayerRecord::Faction];
@@ -244,27 +247,16 @@ void InvestigateSpaceObject(std::int32_t slot) {
   const auto& object = SpaceObjects[system][slot];
   if (object[TSpaceObjectRecord::Active] <= 0) return;
   switch (object[TSpaceObjectRecord::Kind]) {
-    case sokLifepod:
-      OpenLifepod(system, slot);
-      break;
-    case sokTreasure:
-      RaiseTreasure();
-      break;
-    case sokGhostShip:
-      LootGhostShip();
-      break;
-    case sokArtifact:
-      TakeArtifact();
-      break;
-    case sokOwnFleet:
-      CallScreen(Screens().ShowFleetCommandScreen);
-      return;
+    case sokLifepod: OpenLifepod(system, slot); break;
+    case sokTreasure: RaiseTreasure(); break;
+    case sokGhostShip: LootGhostShip(); break;
+    case sokArtifact: TakeArtifact(); break;
+    case sokOwnFleet: CallScreen(Screens().ShowFleetCommandScreen); return;
     case sokEnemySecretData:
     case sokOwnSecretData:
       if (!DownloadSecretData()) return;
       break;
-    default:
-      return;
+    default: return;
   }
   RemoveSpaceObject(system, slot);
 }

@@ -45,8 +45,7 @@ CommandNotice CommandHelp(NavigationCommand command) {
     case NavigationCommand::TargetInfo:
       return {"Target information",
               "This button will bring up a screen giving you more information about the selected target."};
-    case NavigationCommand::Trade:
-      return {"Trade screen", "This opens up a screen where you can buy or sell goods."};
+    case NavigationCommand::Trade: return {"Trade screen", "This opens up a screen where you can buy or sell goods."};
     case NavigationCommand::Missions:
       return {"Mission screen",
               "This button is multi-functional. Normally pressing this button will open up a screen where you can "
@@ -98,14 +97,13 @@ CommandNotice TradeRefusal() {
 
 MissionsDecision DecideMissions() {
   if (TutorialLocks(TutorialLock::MissionsBeforeTrade))
-    return {MissionsAction::Notice,
-            {kTutorialNoticeTopic, TutorialLockText(TutorialLock::MissionsBeforeTrade)},
-            false};
+    return {MissionsAction::Notice, {kTutorialNoticeTopic, TutorialLockText(TutorialLock::MissionsBeforeTrade)}, false};
   if (CurrentMission[TMissionRecord::Active] > 0) return {MissionsAction::ShowMissionWindow, {}, false};
   if (Criminal(ShipLocationOwner()))
     return {MissionsAction::Notice,
-            {"N/A", "You have been flagged criminal and cannot accept any missions as long as the flag has not "
-                    "worn off!"},
+            {"N/A",
+             "You have been flagged criminal and cannot accept any missions as long as the flag has not "
+             "worn off!"},
             false};
   const int faction = Player[TPlayerRecord::Faction];
   if (Invaded()) {
@@ -115,8 +113,9 @@ MissionsDecision DecideMissions() {
   if (SystemOwner() == faction) return {MissionsAction::OpenMissionScreen, {}, true};
   if (faction <= 0)
     return {MissionsAction::Notice,
-            {"N/A", "You are an independent adventurer and cannot accept missions from the military. You can join "
-                    "the military by talking to any governor."},
+            {"N/A",
+             "You are an independent adventurer and cannot accept missions from the military. You can join "
+             "the military by talking to any governor."},
             true};
   return {MissionsAction::Notice,
           {"N/A", "You can only get missions in systems owned by your own faction. This system is owned by the " +
@@ -129,8 +128,9 @@ InvasionDecision DecideInvasionAlert() {
   if (IsFaction(Player[TPlayerRecord::Faction]) &&
       FactionRelations[Player[TPlayerRecord::Faction]][TFactionRecord::CriminalDays] >= 1)
     return {InvasionAction::Notice,
-            {"N/A", "You have been flagged criminal and cannot take part in a battle for your faction as long as "
-                    "the flag has not worn off!"},
+            {"N/A",
+             "You have been flagged criminal and cannot take part in a battle for your faction as long as "
+             "the flag has not worn off!"},
             false};
   if (OnASideOfTheInvasion()) return {InvasionAction::ShowCampaignScreen, {}, true};
   return {InvasionAction::Notice, NotAffiliated(), true};
@@ -138,8 +138,9 @@ InvasionDecision DecideInvasionAlert() {
 
 CommandNotice SensorsRefusal() {
   if (ShipAtPirateHideout())
-    return {"Ship sensors", "The use of ship sensors makes everyone know about your presence - not a wise thing to "
-                            "do nearby a pirate base!"};
+    return {"Ship sensors",
+            "The use of ship sensors makes everyone know about your presence - not a wise thing to "
+            "do nearby a pirate base!"};
   for (int contact = 1; contact <= kRadarContactCount; ++contact)
     if (RadarContacts[contact][TRadarContact::Active] > 0) return {};
   return {"Ship sensors", "You cannot detect any ships. You should wait some time."};

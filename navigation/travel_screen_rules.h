@@ -40,7 +40,7 @@ struct CursorPlace {
   std::int32_t left = 0, top = 0;
   friend bool operator==(const CursorPlace&, const CursorPlace&) = default;
 };
-CursorPlace SelectionCursorPlace();       // SelectedLocation
+CursorPlace SelectionCursorPlace();        // SelectedLocation
 CursorPlace CurrentLocationCursorPlace();  // where the ship is
 CursorPlace MissionCursorPlace();          // the accepted mission's target
 

@@ -79,7 +79,6 @@ void ShowWarPopup(int slot, bool forced) {
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), topic, NewsHeadlines[slot], NewsArticle(slot));
 }
 
-
 // Step 2 of the campaign day: a side's strength from its holdings.
 std::int32_t BaseStrength(std::int32_t start, std::int32_t f) {
   return start + GetHoldingsAdjustment(CountSystemsOwnedBy(f));
@@ -296,8 +295,7 @@ std::int32_t PickBorderSystem(std::int32_t a, std::int32_t b) {
 std::int32_t PickSystemOfFaction(std::int32_t f) {
   SystemList systems;
   for (int s = 1; s <= kSystemCount; ++s)
-    if (StarSystems[s][TStarSystemRecord::Exists] > 0 && StarSystems[s][TStarSystemRecord::Owner] == f)
-      systems.Add(s);
+    if (StarSystems[s][TStarSystemRecord::Exists] > 0 && StarSystems[s][TStarSystemRecord::Owner] == f) systems.Add(s);
   return DrawFrom(systems);
 }
 
@@ -348,8 +346,8 @@ void DailyDiplomacy() {
         continue;
       }
       AddSaturated(days, 1);
-      if (b != faOwnEmpire && Random(1000) < 200 && !eventToday && days > 100 && GameDay > 200 &&
-          !InvasionBy(a, b) && !InvasionBy(b, a)) {
+      if (b != faOwnEmpire && Random(1000) < 200 && !eventToday && days > 100 && GameDay > 200 && !InvasionBy(a, b) &&
+          !InvasionBy(b, a)) {
         SetRelation(a, b, 0);
         PushWarNews(ntCeaseFire, a, b, 0);
         eventToday = true;
@@ -447,7 +445,8 @@ void CheckCivilWarWon() {
       " has gained control about almost two-third of known space. Overwhelmed by such an impressive power the other "
       "factions surrendered today. This definitely marks the end of the civil war." +
       " The war hero " + GetRankAbbreviation(p, Player[TPlayerRecord::Rank]) + " " + PlayerName +
-      " who has had a major influence on the victory of " + his + " nation has told " + his + " news channel that " + he + " is going to retire very soon. " + He +
+      " who has had a major influence on the victory of " + his + " nation has told " + his + " news channel that " +
+      he + " is going to retire very soon. " + He +
       " is part of thousands of war veterans who will come back home. We wish " + him + " all the best.";
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("War news!"), std::string("Peace!"), peace);
   CallScreen(Screens().PlayVictoryJingle);

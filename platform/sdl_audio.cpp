@@ -125,14 +125,13 @@ class SdlMixer final : public WaveOutSystem {
  public:
   WaveResult Query(const WaveFormat& format) override {
     const bool playable = format.FormatTag == 1 && (format.Channels == 1 || format.Channels == 2) &&
-                          (format.BitsPerSample == 8 || format.BitsPerSample == 16) &&
-                          format.SamplesPerSec >= 1000 && format.SamplesPerSec <= 384000 &&
+                          (format.BitsPerSample == 8 || format.BitsPerSample == 16) && format.SamplesPerSec >= 1000 &&
+                          format.SamplesPerSec <= 384000 &&
                           format.BlockAlign == format.Channels * format.BitsPerSample / 8;
     return playable ? kWaveNoError : kWaveBadFormat;
   }
 
-  WaveResult Open(const WaveFormat& format, WaveDoneCallback done,
-                  std::unique_ptr<WaveOutDevice>& device) override;
+  WaveResult Open(const WaveFormat& format, WaveDoneCallback done, std::unique_ptr<WaveOutDevice>& device) override;
 
   WaveResult ErrorText(WaveResult code, std::string& text) override {
     switch (code) {
@@ -295,8 +294,7 @@ bool SdlMixer::EnsureDevice() {
   return true;
 }
 
-WaveResult SdlMixer::Open(const WaveFormat& format, WaveDoneCallback done,
-                          std::unique_ptr<WaveOutDevice>& device) {
+WaveResult SdlMixer::Open(const WaveFormat& format, WaveDoneCallback done, std::unique_ptr<WaveOutDevice>& device) {
   if (WaveResult result = Query(format); result != kWaveNoError) return result;
   if (!EnsureDevice()) return kWaveNoDriver;
   device = std::make_unique<SdlDevice>(*this, format, std::move(done));

@@ -29,16 +29,16 @@ Loaded Load() {
   }
   SdlLibrary& f = loaded.functions;
   std::string& why = loaded.why;
-  loaded.ok = Bind(library, "SDL_SetHint", f.SetHint, why) && Bind(library, "SDL_SetMainReady", f.SetMainReady, why) &&
-              Bind(library, "SDL_InitSubSystem", f.InitSubSystem, why) &&
-              Bind(library, "SDL_QuitSubSystem", f.QuitSubSystem, why) &&
-              Bind(library, "SDL_GetError", f.GetError, why) &&
-              Bind(library, "SDL_OpenAudioDevice", f.OpenAudioDevice, why) &&
-              Bind(library, "SDL_PauseAudioDevice", f.PauseAudioDevice, why) &&
-              Bind(library, "SDL_CloseAudioDevice", f.CloseAudioDevice, why) &&
-              Bind(library, "SDL_RWFromFile", f.RWFromFile, why) && Bind(library, "SDL_LoadWAV_RW", f.LoadWAV_RW, why) &&
-              Bind(library, "SDL_FreeWAV", f.FreeWAV, why) && Bind(library, "SDL_BuildAudioCVT", f.BuildAudioCVT, why) &&
-              Bind(library, "SDL_ConvertAudio", f.ConvertAudio, why);
+  loaded.ok =
+      Bind(library, "SDL_SetHint", f.SetHint, why) && Bind(library, "SDL_SetMainReady", f.SetMainReady, why) &&
+      Bind(library, "SDL_InitSubSystem", f.InitSubSystem, why) &&
+      Bind(library, "SDL_QuitSubSystem", f.QuitSubSystem, why) && Bind(library, "SDL_GetError", f.GetError, why) &&
+      Bind(library, "SDL_OpenAudioDevice", f.OpenAudioDevice, why) &&
+      Bind(library, "SDL_PauseAudioDevice", f.PauseAudioDevice, why) &&
+      Bind(library, "SDL_CloseAudioDevice", f.CloseAudioDevice, why) &&
+      Bind(library, "SDL_RWFromFile", f.RWFromFile, why) && Bind(library, "SDL_LoadWAV_RW", f.LoadWAV_RW, why) &&
+      Bind(library, "SDL_FreeWAV", f.FreeWAV, why) && Bind(library, "SDL_BuildAudioCVT", f.BuildAudioCVT, why) &&
+      Bind(library, "SDL_ConvertAudio", f.ConvertAudio, why);
   return loaded;
 }
 

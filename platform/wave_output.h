@@ -14,14 +14,14 @@ using WaveResult = std::uint32_t;
 
 // Result codes of the wave-output calls.
 inline constexpr WaveResult kWaveNoError = 0;
-inline constexpr WaveResult kWaveError = 1;            // unspecified failure
-inline constexpr WaveResult kWaveInvalidHandle = 5;    // the device is closed
-inline constexpr WaveResult kWaveNoDriver = 6;         // no sound device at all
+inline constexpr WaveResult kWaveError = 1;          // unspecified failure
+inline constexpr WaveResult kWaveInvalidHandle = 5;  // the device is closed
+inline constexpr WaveResult kWaveNoDriver = 6;       // no sound device at all
 inline constexpr WaveResult kWaveNoMemory = 7;
-inline constexpr WaveResult kWaveBadErrorNumber = 9;   // no text for this code
-inline constexpr WaveResult kWaveBadFormat = 32;       // format not playable
-inline constexpr WaveResult kWaveStillPlaying = 33;    // buffers still queued
-inline constexpr WaveResult kWaveUnprepared = 34;      // buffer not prepared
+inline constexpr WaveResult kWaveBadErrorNumber = 9;  // no text for this code
+inline constexpr WaveResult kWaveBadFormat = 32;      // format not playable
+inline constexpr WaveResult kWaveStillPlaying = 33;   // buffers still queued
+inline constexpr WaveResult kWaveUnprepared = 34;     // buffer not prepared
 
 // A PCM wave format.
 struct WaveFormat {
@@ -71,8 +71,7 @@ class WaveOutSystem {
   virtual ~WaveOutSystem() = default;
   // Whether a device could play the format (opens nothing).
   virtual WaveResult Query(const WaveFormat& format) = 0;
-  virtual WaveResult Open(const WaveFormat& format, WaveDoneCallback done,
-                          std::unique_ptr<WaveOutDevice>& device) = 0;
+  virtual WaveResult Open(const WaveFormat& format, WaveDoneCallback done, std::unique_ptr<WaveOutDevice>& device) = 0;
   // The text of an error code; kWaveBadErrorNumber when there is none.
   virtual WaveResult ErrorText(WaveResult code, std::string& text) = 0;
   // Plays a .wav file asynchronously, stopping the effect still playing.

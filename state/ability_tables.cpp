@@ -23,8 +23,7 @@ struct AbilityRow {
 };
 
 constexpr AbilityRow kAbilities[] = {
-    {1, "Fire guns", "Skill_Fire_Gun", ApBasis::Gun, 0, 2,
-     "Standard attack. Good balance of damage and hit chance."},
+    {1, "Fire guns", "Skill_Fire_Gun", ApBasis::Gun, 0, 2, "Standard attack. Good balance of damage and hit chance."},
     {2, "Fire missiles", "Skill_Fire_Missiles", ApBasis::Missile, 0, 2,
      "Devastating damage. Long impact time, countered by ECM."},
     {3, "ECM", "Skill_ECM", ApBasis::Ecm, 0, 2, "Is able to intercept incoming enemy missiles."},
@@ -108,113 +107,155 @@ struct NumberedText {
 };
 
 constexpr NumberedText kAbilityDescriptions[] = {
-    {1, "This ability fires all your guns at the enemy ship. A standard attack with a good balance of firepower and "
-        "hit chance."},
-    {2, "Use this button to fire a missile salve at the enemy ship. While they can be intercepted by ECM and take "
-        "some time until impact, they can wreak havoc."},
-    {3, "ECM = \"Electronic Countermeasures\". They are able to destroy incoming missiles and prevent heavy damage "
-        "on your ship."},
-    {4, "The energy of your ship guns is concentrated to a large super-beam causing great damage, but has a low hit "
-        "chance. Requires active \"target lock\"."},
-    {5, "The scattergun ability allows you to reconfigure your guns to shoot sprayed beams that cause few damage, "
-        "but have a high hit chance and may intercept enemy missiles."},
-    {6, "This ability allows you to easily formulate firing solutions, which increases the chances of hitting the "
-        "enemy."},
-    {7, "When this ability is activated the next gun salve will have a much higher chance of hitting the enemy "
-        "ship."},
-    {8, "Good maneuvers can get you behind the enemy ship and in a good position to inflict a maximum of damage. It "
-        "is exposing you to enemy fire though."},
+    {1,
+     "This ability fires all your guns at the enemy ship. A standard attack with a good balance of firepower and "
+     "hit chance."},
+    {2,
+     "Use this button to fire a missile salve at the enemy ship. While they can be intercepted by ECM and take "
+     "some time until impact, they can wreak havoc."},
+    {3,
+     "ECM = \"Electronic Countermeasures\". They are able to destroy incoming missiles and prevent heavy damage "
+     "on your ship."},
+    {4,
+     "The energy of your ship guns is concentrated to a large super-beam causing great damage, but has a low hit "
+     "chance. Requires active \"target lock\"."},
+    {5,
+     "The scattergun ability allows you to reconfigure your guns to shoot sprayed beams that cause few damage, "
+     "but have a high hit chance and may intercept enemy missiles."},
+    {6,
+     "This ability allows you to easily formulate firing solutions, which increases the chances of hitting the "
+     "enemy."},
+    {7,
+     "When this ability is activated the next gun salve will have a much higher chance of hitting the enemy "
+     "ship."},
+    {8,
+     "Good maneuvers can get you behind the enemy ship and in a good position to inflict a maximum of damage. It "
+     "is exposing you to enemy fire though."},
     {9, "+ 2 AP every turn, but the risk to be hit is increased a lot"},
     {10, "Taunting the enemy is a good idea when you want to decrease his hit chance."},
     {11, "If you use this skill you have a small chance to escape from ship to ship combat."},
     {12, "A strong gravitational beam pulls the enemy ship closer and interrupts all enemy attempts to escape."},
     {13, "This more aggressive type of taunt decreases the enemy hit chance significantly."},
-    {14, "Using this ability you will try to use your cloaking device (if your ship is equipped with this useful "
-         "tool) to escape from combat."},
-    {15, "When the enemy is immobilized by an EMP hit you can re-calibrate your guns to his shield frequency and "
-         "cause devastating damage."},
-    {16, "Manipulating your guns you can fire a strong electronic magnetic pulse (EMP) temporarily immobilizing "
-         "your target."},
-    {17, "When the enemy is immobilized by an EMP hit you can re-calibrate your guns to his shield frequency and "
-         "cause devastating damage."},
-    {18, "Using this ability you can recharge all your other abilities at once. Very useful for combining different "
-         "abilities."},
+    {14,
+     "Using this ability you will try to use your cloaking device (if your ship is equipped with this useful "
+     "tool) to escape from combat."},
+    {15,
+     "When the enemy is immobilized by an EMP hit you can re-calibrate your guns to his shield frequency and "
+     "cause devastating damage."},
+    {16,
+     "Manipulating your guns you can fire a strong electronic magnetic pulse (EMP) temporarily immobilizing "
+     "your target."},
+    {17,
+     "When the enemy is immobilized by an EMP hit you can re-calibrate your guns to his shield frequency and "
+     "cause devastating damage."},
+    {18,
+     "Using this ability you can recharge all your other abilities at once. Very useful for combining different "
+     "abilities."},
     {19, "Removes a random enemy bonus."},
-    {20, "A small beacon will be shot at the enemy that will penetrate the hull and will make it possible to target "
-         "his ship even when he is cloaked."},
+    {20,
+     "A small beacon will be shot at the enemy that will penetrate the hull and will make it possible to target "
+     "his ship even when he is cloaked."},
     {21, "The chance of a successful EMP strike using the abilities EMP or EMP II is reduced by 75%!"},
     {22, "Some damage (50%) is compensated by a special shield configuration."},
     {23, "Most damage (75%) is compensated by a special shield configuration."},
-    {24, "Feeding your ships shield with positive anti-matter particles will reflect about 12% damage back to the "
-         "attacker."},
-    {25, "Feeding your ships shield with positive anti-matter particles will reflect about 25% damage back to the "
-         "attacker."},
-    {26, "These evasive maneuvers cannot be described any less than artistic and will decrease the hit chances of "
-         "the pilot and the attacker."},
-    {27, "Feeding the shields directly from the reactor core without going through the shield generators recharges "
-         "them by 25% of their max. value."},
-    {28, "The anti-matter particles used for the focused and reflective shield can be used to recharge your "
-         "shields."},
+    {24,
+     "Feeding your ships shield with positive anti-matter particles will reflect about 12% damage back to the "
+     "attacker."},
+    {25,
+     "Feeding your ships shield with positive anti-matter particles will reflect about 25% damage back to the "
+     "attacker."},
+    {26,
+     "These evasive maneuvers cannot be described any less than artistic and will decrease the hit chances of "
+     "the pilot and the attacker."},
+    {27,
+     "Feeding the shields directly from the reactor core without going through the shield generators recharges "
+     "them by 25% of their max. value."},
+    {28,
+     "The anti-matter particles used for the focused and reflective shield can be used to recharge your "
+     "shields."},
     {29, "Keeping calm is a good idea in a fight. Removes a taunt effect from yourself."},
-    {30, "Reinforcements are a traders best friend. They are usually able to turn the tide of battle and best of "
-         "all: They are free!"},
-    {31, "This SOS buoy makes the reinforcements arrive faster and in greater numbers tripling the damage caused by "
-         "the reinforcements (as long as active)."},
-    {32, "When nobody knows someone is in trouble, nobody can come to help him. This ability slows down enemy "
-         "reinforcements."},
-    {33, "This advanced ability can immobilize your target even when it has a resistance against normal EMP "
-         "attacks."},
-    {34, "Concentrates your weapon energy to an even stronger super-beam. Requires active \"target lock\" "
-         "ability."},
+    {30,
+     "Reinforcements are a traders best friend. They are usually able to turn the tide of battle and best of "
+     "all: They are free!"},
+    {31,
+     "This SOS buoy makes the reinforcements arrive faster and in greater numbers tripling the damage caused by "
+     "the reinforcements (as long as active)."},
+    {32,
+     "When nobody knows someone is in trouble, nobody can come to help him. This ability slows down enemy "
+     "reinforcements."},
+    {33,
+     "This advanced ability can immobilize your target even when it has a resistance against normal EMP "
+     "attacks."},
+    {34,
+     "Concentrates your weapon energy to an even stronger super-beam. Requires active \"target lock\" "
+     "ability."},
     {35, "All enemy bonuses will be removed."},
-    {36, "Most ships have certain special abilities that are either always active or - if a combat ability - can be "
-         "turned on during combat."},
+    {36,
+     "Most ships have certain special abilities that are either always active or - if a combat ability - can be "
+     "turned on during combat."},
     {37, "Your guns have overheated and cannot be used until they have cooled down."},
     {38, "Very high hit chance for gun fire during this turn. Requires and uses up 2 active abilities."},
-    {39, "Very high hit chance for gun fire during this turn and much increased damage output. Requires and uses up "
-         "4 active abilities."},
-    {40, "If your enemy has less than 50% shield energy, your chance of fleeing using this skill is tremendously "
-         "increased (even with an enemy tractor beam)."},
-    {41, "You use advances missile guiding technology to keep the missile on track regardless of any enemy ECM "
-         "attempts."},
-    {42, "You have a chance to escape an encounter unharmed by dropping your cargo and making a run during the "
-         "confusion. Works even with an enemy tractor beam activated."},
-    {43, "You have a chance to successfully threat your enemy to drop it´s cargo in turn for leaving him unharmed. "
-         "The chance depends on the possible outcome of the fight."},
-    {44, "Damages enemy shields by 1% of their total maximum each turn for each time you hit the ship during the "
-         "skill activation time. Requires an active target lock skill to activate."},
+    {39,
+     "Very high hit chance for gun fire during this turn and much increased damage output. Requires and uses up "
+     "4 active abilities."},
+    {40,
+     "If your enemy has less than 50% shield energy, your chance of fleeing using this skill is tremendously "
+     "increased (even with an enemy tractor beam)."},
+    {41,
+     "You use advances missile guiding technology to keep the missile on track regardless of any enemy ECM "
+     "attempts."},
+    {42,
+     "You have a chance to escape an encounter unharmed by dropping your cargo and making a run during the "
+     "confusion. Works even with an enemy tractor beam activated."},
+    {43,
+     "You have a chance to successfully threat your enemy to drop it´s cargo in turn for leaving him unharmed. "
+     "The chance depends on the possible outcome of the fight."},
+    {44,
+     "Damages enemy shields by 1% of their total maximum each turn for each time you hit the ship during the "
+     "skill activation time. Requires an active target lock skill to activate."},
     {45, "Shields are permanently increased by 20%."},
-    {46, "Flat 60% chance to damage your own and the enemy ship. There is a 20% chance to stun the enemy ship (same "
-         "effect as EMP) and to break any active tractor beam."},
-    {47, "Flat 60% chance to damage your own and the enemy ship. There is a 40% chance to stun the enemy ship (same "
-         "effect as EMP) and to break any active tractor beam."},
+    {46,
+     "Flat 60% chance to damage your own and the enemy ship. There is a 20% chance to stun the enemy ship (same "
+     "effect as EMP) and to break any active tractor beam."},
+    {47,
+     "Flat 60% chance to damage your own and the enemy ship. There is a 40% chance to stun the enemy ship (same "
+     "effect as EMP) and to break any active tractor beam."},
     {48, "Your hit chance is increased permanently by 20%."},
     {49, "You have a higher chance that the self-destruction mechanism of boarded ships does not function."},
     {50, "Allows the boarding attempt of enemy ships if there shields drop below 25%."},
-    {51, "Surrounds the enemy ship for 3 turns with a web of energy, which damages it every turn and makes it "
-         "impossible for missiles to hit or being fired."},
-    {52, "Surrounds the enemy ship for 6 turns with a web of energy, which damages it every turn and makes it "
-         "impossible for missiles to hit or being fired."},
-    {53, "Casts a web of nano particles on the enemy shields, which - together with the activated ability energy "
-         "cage I or II - multiplies energy damage by 100%."},
-    {54, "Makes your ship invulnerable to all damage for one turn. Requires and uses up at least two active "
-         "abilities and five action points."},
-    {60, "You go full speed ahead and try to close the distance to the enemy ship [Hint: Chance to end a long-range "
-         "special combat event]."},
-    {61, "You try to break out and get some distance between you and the enemy ship [Hint: Chance to end a "
-         "close-quarter special combat event]."},
-    {62, "You try to escape by hiding in the space nebula. Does not work if enemy has an active tractor beam or mark "
-         "ability on you."},
-    {63, "You calculate the next sun eruption and it´s direction in order to avoid the EMP effect from the "
-         "eruption."},
+    {51,
+     "Surrounds the enemy ship for 3 turns with a web of energy, which damages it every turn and makes it "
+     "impossible for missiles to hit or being fired."},
+    {52,
+     "Surrounds the enemy ship for 6 turns with a web of energy, which damages it every turn and makes it "
+     "impossible for missiles to hit or being fired."},
+    {53,
+     "Casts a web of nano particles on the enemy shields, which - together with the activated ability energy "
+     "cage I or II - multiplies energy damage by 100%."},
+    {54,
+     "Makes your ship invulnerable to all damage for one turn. Requires and uses up at least two active "
+     "abilities and five action points."},
+    {60,
+     "You go full speed ahead and try to close the distance to the enemy ship [Hint: Chance to end a long-range "
+     "special combat event]."},
+    {61,
+     "You try to break out and get some distance between you and the enemy ship [Hint: Chance to end a "
+     "close-quarter special combat event]."},
+    {62,
+     "You try to escape by hiding in the space nebula. Does not work if enemy has an active tractor beam or mark "
+     "ability on you."},
+    {63,
+     "You calculate the next sun eruption and it´s direction in order to avoid the EMP effect from the "
+     "eruption."},
     {64, "You try to use the confusion of the ambush to escape from the conflict."},
     {65, "You use security measures to find and eliminate the threat to you ship."},
 };
 
 // Quotations of the skill-information panel.
 constexpr NumberedText kAbilityQuotes[] = {
-    {1, "\"Point the sharp end at the enemy and pull the trigger. Everything else is detail.\" - Gunnery Chief Orla "
-        "Brandt"},
+    {1,
+     "\"Point the sharp end at the enemy and pull the trigger. Everything else is detail.\" - Gunnery Chief Orla "
+     "Brandt"},
     {2, "\"A missile is a letter. Make sure it is addressed to the right ship.\" - Commodore Havel Sten"},
     {3, "\"The best missile is the one that never arrives.\" - Lt. Mirra Kowa, electronic warfare officer"},
     {4, "\"Patience, patience... and then one single, blinding answer.\" - Captain Ysolde Marr"},

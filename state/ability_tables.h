@@ -9,18 +9,18 @@
 
 // Combat abilities: the number is the index in OwnedAbilities and the value in
 // AbilityBar. 44, 45, 48 and 54 are "(Empty)" rows; 55..59 do not exist.
-inline constexpr int abFireGuns = 1, abFireMissiles = 2, abEcm = 3, abFocusBeam = 4, abScattergun = 5,
-                     abTargetLock = 6, abDiscipline = 7, abManouvers = 8, abDoubleSpeed = 9, abTaunt = 10,
-                     abFlee = 11, abTractorBeam = 12, abEvilTaunt = 13, abCloak = 14, abExploit = 15, abEmp = 16,
-                     abExploitII = 17, abRecharge = 18, abDisturb = 19, abMark = 20, abEmpResistance = 21,
-                     abFocusedShield = 22, abFocusedShieldII = 23, abReflectionShield = 24,
-                     abReflectionShieldII = 25, abEvading = 26, abShieldBoost = 27, abChanneling = 28,
-                     abCalmness = 29, abReinforcements = 30, abSosBuoy = 31, abRadioJammer = 32, abEmpII = 33,
-                     abFocusBeamII = 34, abDisturbII = 35, abShipSpecial = 36, abOverheated = 37, abAce = 38,
-                     abAceOfAces = 39, abHitAndRun = 40, abEcmProtection = 41, abCargoDrop = 42, abRobbery = 43,
-                     abRamming = 46, abRammingII = 47, abShortCircuit = 49, abBoardingShip = 50,
-                     abEnergyCage = 51, abEnergyCageII = 52, abImplosion = 53, abCloseDistance = 60,
-                     abBreakOut = 61, abHideInNebula = 62, abArithmetics = 63, abRetreat = 64, abSecurity = 65;
+inline constexpr int abFireGuns = 1, abFireMissiles = 2, abEcm = 3, abFocusBeam = 4, abScattergun = 5, abTargetLock = 6,
+                     abDiscipline = 7, abManouvers = 8, abDoubleSpeed = 9, abTaunt = 10, abFlee = 11,
+                     abTractorBeam = 12, abEvilTaunt = 13, abCloak = 14, abExploit = 15, abEmp = 16, abExploitII = 17,
+                     abRecharge = 18, abDisturb = 19, abMark = 20, abEmpResistance = 21, abFocusedShield = 22,
+                     abFocusedShieldII = 23, abReflectionShield = 24, abReflectionShieldII = 25, abEvading = 26,
+                     abShieldBoost = 27, abChanneling = 28, abCalmness = 29, abReinforcements = 30, abSosBuoy = 31,
+                     abRadioJammer = 32, abEmpII = 33, abFocusBeamII = 34, abDisturbII = 35, abShipSpecial = 36,
+                     abOverheated = 37, abAce = 38, abAceOfAces = 39, abHitAndRun = 40, abEcmProtection = 41,
+                     abCargoDrop = 42, abRobbery = 43, abRamming = 46, abRammingII = 47, abShortCircuit = 49,
+                     abBoardingShip = 50, abEnergyCage = 51, abEnergyCageII = 52, abImplosion = 53,
+                     abCloseDistance = 60, abBreakOut = 61, abHideInNebula = 62, abArithmetics = 63, abRetreat = 64,
+                     abSecurity = 65;
 inline constexpr int kLastAbility = 65;
 
 // Passive skills: the number is the index in Perks. 31..35 have no text; 36
@@ -29,12 +29,12 @@ inline constexpr int pkTrader = 1, pkAdvancedTrader = 2, pkCargoManager = 3, pkA
                      pkConnections = 5, pkAdvancedConnections = 6, pkTycoon = 7, pkAdvancedTycoon = 8,
                      pkCriminalistics = 9, pkAdvancedCriminalistics = 10, pkTracking = 11, pkAdvancedTracking = 12,
                      pkBountyHunter = 13, pkCombatPatrol = 14, pkDeepSpacePatrol = 15, pkRewards = 16,
-                     pkAdvancedRewards = 17, pkFastRecharge = 18, pkRumors = 19, pkLegendary = 20,
-                     pkDisguise = 21, pkAdvancedDisguise = 22, pkStreetRules = 23, pkAdvancedStreetRules = 24,
-                     pkSpy = 25, pkTraitor = 26, pkSyndicate = 27, pkHacker = 28, pkCleanRecord = 29,
-                     pkAmnesty = 30, pkMineDetector = 37, pkIntelligence = 38, pkPirateBuster = 39,
-                     pkFleetControl = 40, pkPlunder = 41, pkFactoryOwner = 42, pkNuclearWarfare = 43,
-                     pkHyperspaceNavigation = 44, pkPirateHideout = 45, pkPirateEmpire = 46;
+                     pkAdvancedRewards = 17, pkFastRecharge = 18, pkRumors = 19, pkLegendary = 20, pkDisguise = 21,
+                     pkAdvancedDisguise = 22, pkStreetRules = 23, pkAdvancedStreetRules = 24, pkSpy = 25,
+                     pkTraitor = 26, pkSyndicate = 27, pkHacker = 28, pkCleanRecord = 29, pkAmnesty = 30,
+                     pkMineDetector = 37, pkIntelligence = 38, pkPirateBuster = 39, pkFleetControl = 40, pkPlunder = 41,
+                     pkFactoryOwner = 42, pkNuclearWarfare = 43, pkHyperspaceNavigation = 44, pkPirateHideout = 45,
+                     pkPirateEmpire = 46;
 inline constexpr int kLastPerk = 46;
 
 // Texts of an ability; empty for a number without a row.

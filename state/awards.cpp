@@ -13,9 +13,7 @@ bool Owns(int perk) { return Perks[perk] > 0; }
 
 // The bonus is added in 64 bits and the award kept within 32 bits, so a huge
 // reward stops at the limit instead of turning negative.
-std::int32_t WithBonus(std::int32_t amount, std::int32_t divisor) {
-  return SaturatingAdd(amount, amount / divisor);
-}
+std::int32_t WithBonus(std::int32_t amount, std::int32_t divisor) { return SaturatingAdd(amount, amount / divisor); }
 
 }  // namespace
 

@@ -11,8 +11,7 @@ const std::array<FactionDescription, 4> kFactions = {{
     {"Federation",
      "The Federation is a very powerful faction with a good chance of winning the war. This is a good choice for "
      "traders, mercenaries and bounty hunters.",
-     "\"Si vis pacem, para bellum.\"", "- Vegetius",
-     "\"Order is Heaven's first law.\"", "- Alexander Pope",
+     "\"Si vis pacem, para bellum.\"", "- Vegetius", "\"Order is Heaven's first law.\"", "- Alexander Pope",
      "For three centuries the Federation has kept the peace between the stars. Its fleets guarded the trade lanes, "
      "its courts settled the quarrels of a hundred worlds and its academies trained the finest officers of the "
      "galaxy.",
@@ -35,8 +34,7 @@ const std::array<FactionDescription, 4> kFactions = {{
      "enough to take use of your riches. Suitable for experienced traders.",
      "\"It is not from the benevolence of the butcher, the brewer, or the baker that we expect our dinner, but "
      "from their regard to their own interest.\"",
-     "- Adam Smith",
-     "\"Commerce is the great civilizer.\"", "- Robert G. Ingersoll",
+     "- Adam Smith", "\"Commerce is the great civilizer.\"", "- Robert G. Ingersoll",
      "The Coalition was born on the old industrial planets, whose foundries and shipyards supplied every side of "
      "every war. Its founders were businessmen, not soldiers, and they chose to stay neutral while the great "
      "powers bled each other.",
@@ -46,8 +44,8 @@ const std::array<FactionDescription, 4> kFactions = {{
     {"Syndicate",
      "With unique technology of alien origin and a large network of hideouts throughout the galaxy, the "
      "Syndicate is perfect for the smuggler and pirate professions.",
-     "\"All warfare is based on deception.\"", "- Sun Tzu",
-     "\"It is much safer to be feared than loved.\"", "- Niccolo Machiavelli",
+     "\"All warfare is based on deception.\"", "- Sun Tzu", "\"It is much safer to be feared than loved.\"",
+     "- Niccolo Machiavelli",
      "Long before the Federation raised its first flag, the Syndicate ruled the shadows. Its families ran the "
      "smuggling routes, the black markets and the hidden stations that no chart shows.",
      "When an alien warrior race came out of the dark, the Syndicate did not fight it: it made it an ally. Their "

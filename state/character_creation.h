@@ -19,8 +19,8 @@ using CharacterChoices = NewCharacterChoices;
 // ---- Starting faction ------------------------------------------------------
 
 struct FactionDescription {
-  std::string name;     // Label8
-  std::string summary;  // Label19
+  std::string name;                  // Label8
+  std::string summary;               // Label19
   std::string quote1, attribution1;  // Label1, Label16
   std::string quote2, attribution2;  // Label20, Label21
   std::string history1, history2;    // Label18, Label15
@@ -67,8 +67,8 @@ struct AbilityLabel {
 };
 
 struct ProfessionInfo {
-  std::string name;         // Label14
-  std::string description;  // Label15
+  std::string name;                       // Label14
+  std::string description;                // Label15
   std::array<AbilityLabel, 4> combat;     // SCA1..SCA4
   std::array<AbilityLabel, 3> nonCombat;  // Label21, Label33, Label34
   // The starting ship: empty with type 0 for a faction outside 1..4, which

@@ -28,11 +28,11 @@ struct AgeBand {
   const char* name;
 };
 constexpr std::array<AgeBand, 5> kAgeBands{{
-  {0, "20y"},
-  {35, "35y"},
-  {50, "50y"},
-  {70, "70y"},
-  {120, "150y"},
+    {0, "20y"},
+    {35, "35y"},
+    {50, "50y"},
+    {70, "70y"},
+    {120, "150y"},
 }};
 
 // Base experience of levels 1..7; the points needed are half of it.
@@ -68,9 +68,7 @@ const RankName* FindRank(int faction, int rank) {
   Ladder ladder;
   switch (faction) {
     case faPirates:
-    case faOwnEmpire:
-      ladder = Player[TPlayerRecord::Profession] == kProfessionFreeTrader ? kTrade : kPirate;
-      break;
+    case faOwnEmpire: ladder = Player[TPlayerRecord::Profession] == kProfessionFreeTrader ? kTrade : kPirate; break;
     case faFederation:
     case faOuterRim: ladder = kFleet; break;
     case faCoalition: ladder = kGermanStyle; break;

@@ -6,7 +6,7 @@
 #include <string>
 
 inline constexpr int kPortraitCount = 7;  // portraits 0..6
-inline constexpr int kLastRank = 8;        // ranks 1..8
+inline constexpr int kLastRank = 8;       // ranks 1..8
 
 // Age in whole years, after the anti-ageing drug and the no-ageing cheat;
 // fleet traders and fleet officers start their careers 14 years older.

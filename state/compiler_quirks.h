@@ -6,11 +6,10 @@
 // functions where it reports them, and nowhere else.
 
 #if defined(__GNUC__) && !defined(__clang__)
-#define KV_STRING_COPY_WARNINGS_OFF                                                          \
-  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"")          \
-      _Pragma("GCC diagnostic ignored \"-Warray-bounds\"")                                 \
-          _Pragma("GCC diagnostic ignored \"-Wstringop-overflow\"")                        \
-              _Pragma("GCC diagnostic ignored \"-Wstringop-overread\"")
+#define KV_STRING_COPY_WARNINGS_OFF                                                                                  \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wrestrict\"")                                    \
+      _Pragma("GCC diagnostic ignored \"-Warray-bounds\"") _Pragma("GCC diagnostic ignored \"-Wstringop-overflow\"") \
+          _Pragma("GCC diagnostic ignored \"-Wstringop-overread\"")
 #define KV_STRING_COPY_WARNINGS_ON _Pragma("GCC diagnostic pop")
 #else
 #define KV_STRING_COPY_WARNINGS_OFF

@@ -16,25 +16,25 @@ std::int32_t Pick(const std::array<std::int32_t, N>& row, std::int32_t index) {
 // Production per location kind 1..6 (agricultural, mining, luxury, industrial,
 // local capital, capital), goods 1..12 and 17..18; goods 13..16 are special.
 constexpr std::array<std::array<std::int32_t, 6>, 19> kProduction = {{
-    {},                      // no good 0
-    {10, 0, 0, 0, 5, 5},     // 1
-    {10, 0, 0, 0, 5, 5},     // 2
-    {0, 0, 0, 10, 5, 5},     // 3
-    {0, 0, 0, 10, 5, 5},     // 4
-    {0, 0, 0, 10, 5, 5},     // 5
-    {0, 0, 0, 10, 5, 5},     // 6
-    {5, 0, 10, 0, 0, 0},     // 7
-    {5, 0, 10, 0, 0, 0},     // 8
-    {0, 0, 10, 0, 5, 5},     // 9
-    {0, 10, 0, 0, 0, 0},     // 10
-    {0, 10, 0, 0, 0, 0},     // 11
-    {0, 10, 0, 0, 0, 0},     // 12
+    {},                        // no good 0
+    {10, 0, 0, 0, 5, 5},       // 1
+    {10, 0, 0, 0, 5, 5},       // 2
+    {0, 0, 0, 10, 5, 5},       // 3
+    {0, 0, 0, 10, 5, 5},       // 4
+    {0, 0, 0, 10, 5, 5},       // 5
+    {0, 0, 0, 10, 5, 5},       // 6
+    {5, 0, 10, 0, 0, 0},       // 7
+    {5, 0, 10, 0, 0, 0},       // 8
+    {0, 0, 10, 0, 5, 5},       // 9
+    {0, 10, 0, 0, 0, 0},       // 10
+    {0, 10, 0, 0, 0, 0},       // 11
+    {0, 10, 0, 0, 0, 0},       // 12
     {-1, -1, -1, -1, -1, -1},  // 13..16: every kind, see below
     {-1, -1, -1, -1, -1, -1},
     {-1, -1, -1, -1, -1, -1},
     {-1, -1, -1, -1, -1, -1},
-    {0, 0, 0, 0, 0, 0},      // 17
-    {0, 0, 0, 0, 0, 0},      // 18
+    {0, 0, 0, 0, 0, 0},  // 17
+    {0, 0, 0, 0, 0, 0},  // 18
 }};
 
 // Own-faction systems by security level 1..6.
@@ -66,9 +66,12 @@ constexpr std::array<std::int32_t, 6> kCompanySupplyNeed = {1, 2, 5, 20, 30, 0};
 // industry and capitals; -1 no company.
 int ProductGroup(std::int32_t planetKind) {
   switch (planetKind) {
-    case 1: case 3: return 0;
+    case 1:
+    case 3: return 0;
     case 2: return 1;
-    case 4: case 5: case 6: return 2;
+    case 4:
+    case 5:
+    case 6: return 2;
     default: return -1;
   }
 }

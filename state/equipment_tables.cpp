@@ -166,110 +166,110 @@ constexpr std::array<CargoSystemRow, kLastCargoSystemModel + 1> kCargoSystems{{
 // clang-format on
 
 constexpr std::array<const char*, kLastGunModel + 1> kGunDescriptions{{
-  "Laser guns are standard weapons, which fire a focused laser beam capable of cutting through even the thickest "
-  "armor.",
-  "Turbo-Lasers are automatic weapons firing rapid bursts of laser beams. They have lower accuracy and lower "
-  "damage, but can be fired very fast. Ideal for close-quarter combat and against asteroids and mines.",
-  "Fusion guns are derived from laser guns, but use a more raw type of energy. They cause more damage, while being "
-  "less accurate and requiring more action-points (AP). There is a chance of it causing double damage.",
-  "These high-end weapons are extremely expensive, but are the best guns you can get for a fighter or corvette. "
-  "They combine the strength of a fusion gun with the accuracy of a laser weapon.",
-  "Not much is known about these modern high-tech weapons. These beasts cause unbelievable damage, but there is a "
-  "chance the own ship is stunned due to a sudden electro magnetic pulse (EMP).",
-  "This is an experimental and unstable weapon. It causes great damage, but doing so it uses up so much energy "
-  "that shields of the firing ship are decreased as well.",
-  "Leech cannons are capable of drawing energy from the enemy shields on a sub-dimensional level. While most of "
-  "the energy is dispersed, some of it can be used to strengthen your own shields.",
-  "Disruptor cannons are feared weapons based on anti-matter technology and are able to disintegrate matter. When "
-  "fired there is a chance that the enemy ship is stunned due to a sudden electro magnetic pulse (EMP).",
-  "Laser gatlings are large automatic turrets firing rapid bursts of advanced laser beams. These guns are ideal for "
-  "close-quarter combat. Additionally the bursts are coming so rapidly there is a chance of intercepting incoming "
-  "torpedos, asteroids and mines.",
-  "Long-range laser guns and cannons are firing focused laser beams over large distances. They are more accurate "
-  "than standard laser guns and do not have long-range penalties.",
+    "Laser guns are standard weapons, which fire a focused laser beam capable of cutting through even the thickest "
+    "armor.",
+    "Turbo-Lasers are automatic weapons firing rapid bursts of laser beams. They have lower accuracy and lower "
+    "damage, but can be fired very fast. Ideal for close-quarter combat and against asteroids and mines.",
+    "Fusion guns are derived from laser guns, but use a more raw type of energy. They cause more damage, while being "
+    "less accurate and requiring more action-points (AP). There is a chance of it causing double damage.",
+    "These high-end weapons are extremely expensive, but are the best guns you can get for a fighter or corvette. "
+    "They combine the strength of a fusion gun with the accuracy of a laser weapon.",
+    "Not much is known about these modern high-tech weapons. These beasts cause unbelievable damage, but there is a "
+    "chance the own ship is stunned due to a sudden electro magnetic pulse (EMP).",
+    "This is an experimental and unstable weapon. It causes great damage, but doing so it uses up so much energy "
+    "that shields of the firing ship are decreased as well.",
+    "Leech cannons are capable of drawing energy from the enemy shields on a sub-dimensional level. While most of "
+    "the energy is dispersed, some of it can be used to strengthen your own shields.",
+    "Disruptor cannons are feared weapons based on anti-matter technology and are able to disintegrate matter. When "
+    "fired there is a chance that the enemy ship is stunned due to a sudden electro magnetic pulse (EMP).",
+    "Laser gatlings are large automatic turrets firing rapid bursts of advanced laser beams. These guns are ideal for "
+    "close-quarter combat. Additionally the bursts are coming so rapidly there is a chance of intercepting incoming "
+    "torpedos, asteroids and mines.",
+    "Long-range laser guns and cannons are firing focused laser beams over large distances. They are more accurate "
+    "than standard laser guns and do not have long-range penalties.",
 }};
 
 constexpr std::array<const char*, kLastMissileModel + 1> kMissileDescriptions{{
-  "Standard-issue missiles that use a combination of image recognition and heat-seeking technology to lead a "
-  "nuclear warhead to its target.",
-  "The Python long-range missiles are very fast and deliver a good punch. It is reported that the warheads are "
-  "unstable and sometimes detonate too early.",
-  "These dummy missiles carry only enough nuclear material to make enemy sensors believe it to be a real Arrow "
-  "missile. Due to its much lower weight Dummy Arrows can be reloaded and fired very fast.",
-  "X-ASM stands for Experimental Advanced Space Missile and, like the name suggests, is a greatly improved version "
-  "of the Arrow technology. It is lightning fast using a quantum based engine and even has some ECM resistance.",
-  "The need to equip corvettes with larger missiles lead to the construction of the Arrow Mk. II. It simply "
-  "carries a larger warhead.",
-  "The Zeus Mk. I is a large missile designed to be used only against capital ships. Setting its semi-active "
-  "homing system requires the full attention of the crew.",
-  "The Proton long-range torpedo takes twice as long to load due to its large warhead, but the missile itself is "
-  "very fast.",
-  "Mines have been developed to counter enemy tractor beams. When deployed they are pulled by the enemy tractor "
-  "beam to it´s target. The enemy has the choice to turn off the tractor beam or risk great damage.",
-  "The neutron warhead on this standard Zeus torpedo causes an electro magnetic pulse (EMP) to stun the enemy "
-  "ship.",
-  "Upon impact this self-propelled nuclear mine causes massive radiation that can kill enemy crewmen.",
-  "This is the largest and slowest torpedo ever deployed, using the latest in quantum technology to cause "
-  "unbelievable amounts of damage. A battleship can only fire one volley of these large torpedoes.",
+    "Standard-issue missiles that use a combination of image recognition and heat-seeking technology to lead a "
+    "nuclear warhead to its target.",
+    "The Python long-range missiles are very fast and deliver a good punch. It is reported that the warheads are "
+    "unstable and sometimes detonate too early.",
+    "These dummy missiles carry only enough nuclear material to make enemy sensors believe it to be a real Arrow "
+    "missile. Due to its much lower weight Dummy Arrows can be reloaded and fired very fast.",
+    "X-ASM stands for Experimental Advanced Space Missile and, like the name suggests, is a greatly improved version "
+    "of the Arrow technology. It is lightning fast using a quantum based engine and even has some ECM resistance.",
+    "The need to equip corvettes with larger missiles lead to the construction of the Arrow Mk. II. It simply "
+    "carries a larger warhead.",
+    "The Zeus Mk. I is a large missile designed to be used only against capital ships. Setting its semi-active "
+    "homing system requires the full attention of the crew.",
+    "The Proton long-range torpedo takes twice as long to load due to its large warhead, but the missile itself is "
+    "very fast.",
+    "Mines have been developed to counter enemy tractor beams. When deployed they are pulled by the enemy tractor "
+    "beam to it´s target. The enemy has the choice to turn off the tractor beam or risk great damage.",
+    "The neutron warhead on this standard Zeus torpedo causes an electro magnetic pulse (EMP) to stun the enemy "
+    "ship.",
+    "Upon impact this self-propelled nuclear mine causes massive radiation that can kill enemy crewmen.",
+    "This is the largest and slowest torpedo ever deployed, using the latest in quantum technology to cause "
+    "unbelievable amounts of damage. A battleship can only fire one volley of these large torpedoes.",
 }};
 
 constexpr std::array<const char*, kLastEngineModel + 1> kEngineDescriptions{{
-  "The Traveller Mk. I engine is a common sight and available for all ship classes – in different sizes of course.",
-  "This improved version has an increased travel speed. There are no engines available that are faster in "
-  "interstellar travel.",
-  "This engine uses a sudden particle burst to enter an unstable sub-hyperspace for a couple of seconds making it "
-  "possible to escape combat. It works similar to the “Flee” ability available in the skill tree.",
-  "An experimental engine providing an extreme agility at the expense of travel speed. This engine increases the "
-  "chance of evading enemy fire.",
-  "These very compact engines are so small that 50% additional space in your cargo bay becomes available.",
-  "This engine is slow, but it is able to bring up an emergency shield when your primary shields drop below a "
-  "certain degree (you get the \"shield boost\" ability).",
-  "This experimental technology increases your maximum shield strength. However due to it´s size your cargo space "
-  "is limited.",
+    "The Traveller Mk. I engine is a common sight and available for all ship classes – in different sizes of course.",
+    "This improved version has an increased travel speed. There are no engines available that are faster in "
+    "interstellar travel.",
+    "This engine uses a sudden particle burst to enter an unstable sub-hyperspace for a couple of seconds making it "
+    "possible to escape combat. It works similar to the “Flee” ability available in the skill tree.",
+    "An experimental engine providing an extreme agility at the expense of travel speed. This engine increases the "
+    "chance of evading enemy fire.",
+    "These very compact engines are so small that 50% additional space in your cargo bay becomes available.",
+    "This engine is slow, but it is able to bring up an emergency shield when your primary shields drop below a "
+    "certain degree (you get the \"shield boost\" ability).",
+    "This experimental technology increases your maximum shield strength. However due to it´s size your cargo space "
+    "is limited.",
 }};
 
 constexpr std::array<const char*, kLastTargetingModel + 1> kTargetingDescriptions{{
-  "This cheap targeting computer is far away from being the best of it´s class, but for most pilots it´s doing "
-  "the job.",
-  "The Takedown Mk. I was specifically designed for space fighters and offers several state-of-the-art targeting "
-  "algorithms.",
-  "This further development is available in different sizes for all ship classes and provides the best targeting "
-  "available on the market. Due to it´s experimental nature there is a chance of a gun malfunction.",
-  "This special computer browses the local news channels and calculates the current economic situation. You will "
-  "know the prices of commodities on distant planets, similar to the \"trader\" ability available in the skill "
-  "tree.",
-  "This special computer increases the range and quality of your ship sensors. You will be able to detect more "
-  "blips on your ship scanners. Works similar like the “tracking ability” available in the skill tree.",
-  "Spy sensors allow you to receive and decrypt secret data on the system map (additionally requires the skills "
-  "\"spy\" or \"traitor\").",
-  "This costly equipment allows you to set up a complete command headquarters on your battleship tripling the "
-  "effect of completed missions on the war effort of your faction.",
+    "This cheap targeting computer is far away from being the best of it´s class, but for most pilots it´s doing "
+    "the job.",
+    "The Takedown Mk. I was specifically designed for space fighters and offers several state-of-the-art targeting "
+    "algorithms.",
+    "This further development is available in different sizes for all ship classes and provides the best targeting "
+    "available on the market. Due to it´s experimental nature there is a chance of a gun malfunction.",
+    "This special computer browses the local news channels and calculates the current economic situation. You will "
+    "know the prices of commodities on distant planets, similar to the \"trader\" ability available in the skill "
+    "tree.",
+    "This special computer increases the range and quality of your ship sensors. You will be able to detect more "
+    "blips on your ship scanners. Works similar like the “tracking ability” available in the skill tree.",
+    "Spy sensors allow you to receive and decrypt secret data on the system map (additionally requires the skills "
+    "\"spy\" or \"traitor\").",
+    "This costly equipment allows you to set up a complete command headquarters on your battleship tripling the "
+    "effect of completed missions on the war effort of your faction.",
 }};
 
 constexpr std::array<const char*, kLastEcmModel + 1> kEcmDescriptions{{
-  "This standard ECM system by Mars Corporation is the most common ECM available for all ship classes.",
-  "This is an improved version of the standard Mk. I ECM system.",
-  "Just recently the Mars Corporation began to deploy a new premium product line of ECM systems. The Supersafe "
-  "Mk. I uses a very complicated and time consuming algorithm to mislead enemy missiles.",
-  "For the paranoid captain this ECM system provides the best protection available.",
-  "This ECM is especially useful against space mines (efficiency is doubled).",
-  "The plasma net ECM casts out a wide-spread net of plasma that physically destroys all missiles on it´s way. "
-  "It´s a 100% success, but it costs shield energy.",
+    "This standard ECM system by Mars Corporation is the most common ECM available for all ship classes.",
+    "This is an improved version of the standard Mk. I ECM system.",
+    "Just recently the Mars Corporation began to deploy a new premium product line of ECM systems. The Supersafe "
+    "Mk. I uses a very complicated and time consuming algorithm to mislead enemy missiles.",
+    "For the paranoid captain this ECM system provides the best protection available.",
+    "This ECM is especially useful against space mines (efficiency is doubled).",
+    "The plasma net ECM casts out a wide-spread net of plasma that physically destroys all missiles on it´s way. "
+    "It´s a 100% success, but it costs shield energy.",
 }};
 
 constexpr std::array<const char*, kLastCargoSystemModel + 1> kCargoSystemDescriptions{{
-  "Just a plain, big cargo bay filled with endless columns of containers. Several smoke and hazard detectors make "
-  "sure that even dangerous freight can be shipped safely.",
-  "This special cargo management system is run fully automated by robots, which are able to increase the "
-  "effective cargo space through the use of highly advanced packing algorithms.",
-  "This additional reactor is placed in the cargo bay and connected to your primary ship engines. It is able to "
-  "increase the effective maximum amount of shields significantly, but at the cost of available cargo space.",
-  "Nobody really understands how this technology works, however this device is able to move the ship from the "
-  "current space/time continuum. The “cloaking” ability is needed to make use of this device!",
-  "This useful equipment is a fully automated ship hospital run by materialized holographic projected medics. It "
-  "is able to bring back 50% of crew members and droids having been put out of service during crew combat.",
-  "The boarding shuttle upgrade makes it possible to board enemy ships and increases the amount of crew your ship "
-  "can carry. You will still need to reduce the enemy shields before starting such an attempt though.",
+    "Just a plain, big cargo bay filled with endless columns of containers. Several smoke and hazard detectors make "
+    "sure that even dangerous freight can be shipped safely.",
+    "This special cargo management system is run fully automated by robots, which are able to increase the "
+    "effective cargo space through the use of highly advanced packing algorithms.",
+    "This additional reactor is placed in the cargo bay and connected to your primary ship engines. It is able to "
+    "increase the effective maximum amount of shields significantly, but at the cost of available cargo space.",
+    "Nobody really understands how this technology works, however this device is able to move the ship from the "
+    "current space/time continuum. The “cloaking” ability is needed to make use of this device!",
+    "This useful equipment is a fully automated ship hospital run by materialized holographic projected medics. It "
+    "is able to bring back 50% of crew members and droids having been put out of service during crew combat.",
+    "The boarding shuttle upgrade makes it possible to board enemy ships and increases the amount of crew your ship "
+    "can carry. You will still need to reduce the enemy shields before starting such an attempt though.",
 }};
 
 // The row of a model, or nullptr outside the class.
@@ -428,9 +428,7 @@ std::int32_t GetEcmPrice(int type, int model) { return Price(kEcm, type, model);
 std::string GetCargoSystemName(int, int model) { return Text(kCargoSystems, model, &CargoSystemRow::name); }
 std::string GetCargoSystemIcon(int, int model) { return Text(kCargoSystems, model, &CargoSystemRow::icon); }
 std::string GetCargoSystemDescription(int, int model) { return Text(kCargoSystemDescriptions, model); }
-std::string GetCargoSystemSpeciality(int, int model) {
-  return Text(kCargoSystems, model, &CargoSystemRow::speciality);
-}
+std::string GetCargoSystemSpeciality(int, int model) { return Text(kCargoSystems, model, &CargoSystemRow::speciality); }
 
 std::int32_t GetShipCargoCapacity(int type, int model) {
   const CargoSystemRow* row = Model(kCargoSystems, model);

@@ -4,8 +4,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -182,7 +182,8 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // over the target before it lets the lock go, and another process may have
 // removed a file in the moment before its lock was taken.
 bool StillNamed(int fd, const std::filesystem::path& file) {
-  struct stat opened {}, named {};
+  struct stat opened {
+  }, named{};
   return ::fstat(fd, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 && SameFile(opened, named);
 }
 
@@ -475,7 +476,8 @@ std::optional<std::vector<char>> ReadWholeFile(const std::filesystem::path& file
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::filesystem::path ReplacementFile(const std::filesystem::path& target, std::string_view unique) {
+    std::filesystem::path
+    ReplacementFile(const std::filesystem::path& target, std::string_view unique) {
   return target.parent_path() /
          ("." + ReplacementStem(target) + "." + std::string(unique) + std::string(kReplacementSuffix));
 }

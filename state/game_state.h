@@ -11,12 +11,12 @@
 #include "state/story_texts.h"
 
 // Index ranges in use.
-inline constexpr int kSystemCount = 24;      // star systems 1..24
-inline constexpr int kSlotCount = 10;        // location slots 1..10 of a system
-inline constexpr int kGoodCount = 18;        // goods 1..18; 13..18 contraband
+inline constexpr int kSystemCount = 24;  // star systems 1..24
+inline constexpr int kSlotCount = 10;    // location slots 1..10 of a system
+inline constexpr int kGoodCount = 18;    // goods 1..18; 13..18 contraband
 inline constexpr int kFirstContraband = 13;
-inline constexpr int kFactionCount = 6;      // factions 0..5
-inline constexpr int kNewsCount = 20;        // news slots 1..20, 1 the newest
+inline constexpr int kFactionCount = 6;  // factions 0..5
+inline constexpr int kNewsCount = 20;    // news slots 1..20, 1 the newest
 inline constexpr int kRadarContactCount = 10;
 inline constexpr int kSpaceObjectCount = 4;  // space-object slots 1..4
 inline constexpr int kOfferCount = 6;        // mission-board slots 1..6
@@ -25,7 +25,7 @@ inline constexpr int kStoryStepCount = 11;   // steps 0..11
 inline constexpr int kStoryTextCount = 10;   // texts 0..10 per step
 inline constexpr int kHighScoreCount = 5;
 inline constexpr int kSaveSlotCount = 4;
-inline constexpr int kBarSlotCount = 19;     // ability-bar slots 1..19
+inline constexpr int kBarSlotCount = 19;  // ability-bar slots 1..19
 
 // Index checks for values that come from the tables, files or the player.
 constexpr bool IsSystem(int system) { return system >= 1 && system <= kSystemCount; }
@@ -91,8 +91,8 @@ extern AbilityList EnemyAbilityList;
 extern AbilityList EnemyAbilityCooldowns;
 extern std::array<TDataRow, 12> PlayerBattleFleet;
 extern std::array<TDataRow, 12> EnemyBattleFleet;
-extern TDataRow BoardingAreas;      // [1]..[4]
-extern TDataRow CombatSituation;    // TCombatSituation fields
+extern TDataRow BoardingAreas;    // [1]..[4]
+extern TDataRow CombatSituation;  // TCombatSituation fields
 extern std::int32_t ShipSpecialKind;
 extern std::int32_t AbilityDragSource;
 extern std::int32_t AbilityDropTarget;

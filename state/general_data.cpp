@@ -52,11 +52,8 @@ struct DefaultHighScore {
 // Names as a career enters them (the character's name alone); the rank shows
 // in the row's rank picture.
 constexpr DefaultHighScore kDefaultHighScores[kHighScoreCount] = {
-    {"Irina Vasquez", 250000, 1, 8, 11},
-    {"Teo Halvorsen", 120000, 2, 7, 9},
-    {"Lena Brandt", 60000, 3, 6, 7},
-    {"Kenji Mori", 25000, 4, 6, 5},
-    {"Rook the Trader", 10000, 0, 4, 3},
+    {"Irina Vasquez", 250000, 1, 8, 11}, {"Teo Halvorsen", 120000, 2, 7, 9},  {"Lena Brandt", 60000, 3, 6, 7},
+    {"Kenji Mori", 25000, 4, 6, 5},      {"Rook the Trader", 10000, 0, 4, 3},
 };
 
 void Warn(const std::string& message) { std::cerr << "General data: " << message << '\n'; }
@@ -98,8 +95,10 @@ void ApplyInts(std::span<const char> data) {
 
   if (has(kRecStartCount)) {
     const std::int32_t count = IntRecord(data, kRecStartCount);
-    if (count >= 0) StartCount = count;
-    else Warn("negative start count ignored");
+    if (count >= 0)
+      StartCount = count;
+    else
+      Warn("negative start count ignored");
   }
   const auto settings = Settings();
   for (int i = 0; i < 7; ++i)
@@ -115,8 +114,10 @@ void ApplyInts(std::span<const char> data) {
     if (!has(kRecTimers + i)) continue;
     const std::int32_t interval = IntRecord(data, kRecTimers + i);
     // A timer must tick: 100 ms (the blind mode's delay) up to one minute.
-    if (InRange(interval, 100, 60000)) *timers[i] = interval;
-    else Warn("timer interval " + std::to_string(interval) + " ms out of range; the default is kept");
+    if (InRange(interval, 100, 60000))
+      *timers[i] = interval;
+    else
+      Warn("timer interval " + std::to_string(interval) + " ms out of range; the default is kept");
   }
 }
 
@@ -128,8 +129,10 @@ void ApplyStrings(std::span<const char> data) {
     std::span<const std::uint8_t, kShortStringRecordSize> record(
         reinterpret_cast<const std::uint8_t*>(data.data()) + (r - 1) * kShortStringRecordSize, kShortStringRecordSize);
     std::string text = DecodeShortString(record);
-    if (r <= kSaveSlotCount) SaveSlotNames[r] = std::move(text);
-    else HighScoreNames[r - kSaveSlotCount] = std::move(text);
+    if (r <= kSaveSlotCount)
+      SaveSlotNames[r] = std::move(text);
+    else
+      HighScoreNames[r - kSaveSlotCount] = std::move(text);
   }
 }
 
@@ -211,8 +214,10 @@ GeneralDataFiles ReadPair(const std::filesystem::path& folder) {
 
 void ApplyPair(const std::filesystem::path& folder, const GeneralDataFiles& files) {
   ApplyInts(files.ints.bytes);
-  if (files.strs) ApplyStrings(files.strs.bytes);
-  else Warn(Quoted(folder / kStrFile) + ": " + files.strs.reason + "; the names keep their defaults");
+  if (files.strs)
+    ApplyStrings(files.strs.bytes);
+  else
+    Warn(Quoted(folder / kStrFile) + ": " + files.strs.reason + "; the names keep their defaults");
 }
 
 // Reads the player's pair, else the game's own copies, else keeps the
@@ -249,7 +254,8 @@ std::optional<std::string> ReadGeneralData() {
   // The copies shipped beside the game, read on a first start.
   if (DataFolder().empty()) return std::nullopt;
   const GeneralDataFiles files = ReadPair(DataFolder());
-  if (files.ints) ApplyPair(DataFolder(), files);
+  if (files.ints)
+    ApplyPair(DataFolder(), files);
   else if (files.ints.failure != FileReadFailure::Missing)
     Warn(Quoted(DataFolder() / kIntFile) + ": " + files.ints.reason + "; the defaults stand");
   return std::nullopt;

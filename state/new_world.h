@@ -8,7 +8,7 @@
 
 // What the three character screens recorded.
 struct NewCharacterChoices {
-  std::int32_t faction = 1;     // starting faction 1..4
+  std::int32_t faction = 1;  // starting faction 1..4
   std::string name;
   std::int32_t portrait = 3;    // 0..6
   std::int32_t gender = 1;      // 1 male, 2 female

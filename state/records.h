@@ -100,8 +100,13 @@ inline constexpr int ecGuns = 1, ecMissiles = 2, ecEngine = 3, ecCargoSystem = 4
 
 constexpr int CrewField(int crewKind) { return 29 + crewKind; }
 constexpr int EquipmentField(int equipmentClass) {
-  constexpr int fields[7] = {0, TShipRecord::GunModel, TShipRecord::MissileModel, TShipRecord::EngineModel,
-                             TShipRecord::CargoSystemModel, TShipRecord::TargetingModel, TShipRecord::EcmModel};
+  constexpr int fields[7] = {0,
+                             TShipRecord::GunModel,
+                             TShipRecord::MissileModel,
+                             TShipRecord::EngineModel,
+                             TShipRecord::CargoSystemModel,
+                             TShipRecord::TargetingModel,
+                             TShipRecord::EcmModel};
   return equipmentClass >= ecGuns && equipmentClass <= ecEcm ? fields[equipmentClass] : 0;
 }
 
@@ -191,8 +196,7 @@ inline constexpr int CapitalSystem = 41;  // row 5 only
 }  // namespace TFactionRecord
 
 // Factions: 0 the pirates, 1..4 the four powers, 5 the player's own empire.
-inline constexpr int faPirates = 0, faFederation = 1, faOuterRim = 2, faCoalition = 3, faSyndicate = 4,
-                     faOwnEmpire = 5;
+inline constexpr int faPirates = 0, faFederation = 1, faOuterRim = 2, faCoalition = 3, faSyndicate = 4, faOwnEmpire = 5;
 
 namespace TNewsRecord {
 inline constexpr int Active = 1;
@@ -272,10 +276,35 @@ inline constexpr int Outcome2B = 44;  // 44..46
 enum TStoryTrigger : int { stExplore = 0, stLanding, stArrival, stLeave, stChained };
 enum TStoryCondition : int { scNone = 0, scHasGoods, scLacksGoods, scHoldFull };
 enum TStoryOutcome : int {
-  soNone = 0, soCash, soExperience, soCargoGain, soCargoLoss, soCargoLostAll, soSellGood, soSellAllCargo,
-  soEncounter, soCrewLoss, soStopRestockGood, soPriceDown25, soPriceDown50, soPriceDown80, soPriceUp25,
-  soPriceUp50, soPriceUp100, soStopRestockAll, soRestockHalf, soRestockMore, soRestockPercent, soDeath,
-  soRevealHideout, soNewSkill, soNewAbility, soNewPerk, soCashLoss, soGovernorPopularity, soBackToSpace,
+  soNone = 0,
+  soCash,
+  soExperience,
+  soCargoGain,
+  soCargoLoss,
+  soCargoLostAll,
+  soSellGood,
+  soSellAllCargo,
+  soEncounter,
+  soCrewLoss,
+  soStopRestockGood,
+  soPriceDown25,
+  soPriceDown50,
+  soPriceDown80,
+  soPriceUp25,
+  soPriceUp50,
+  soPriceUp100,
+  soStopRestockAll,
+  soRestockHalf,
+  soRestockMore,
+  soRestockPercent,
+  soDeath,
+  soRevealHideout,
+  soNewSkill,
+  soNewAbility,
+  soNewPerk,
+  soCashLoss,
+  soGovernorPopularity,
+  soBackToSpace,
   soBattleDroids
 };
 
@@ -308,10 +337,33 @@ inline constexpr int BriefingVariant = 30;
 
 // Mission types (TMissionRecord::MissionType).
 enum TMissionType : int {
-  mtSearchAndDestroy = 1, mtPatrol, mtTransport, mtAmbush, mtBounty, mtSupply, mtSpecialForces, mtReportForDuty,
-  mtStrike, mtCombatPatrol, mtCombatTransport, mtAssault, mtInfiltrate, mtEscort, mtRecon, mtMarineLanding,
-  mtEvacuation, mtAbduction, mtAnalysis, mtBlitzkrieg, mtFlanking, mtSuppression, mtBombingRun, mtBattle,
-  mtSiege, mtRaiding, mtFlagship
+  mtSearchAndDestroy = 1,
+  mtPatrol,
+  mtTransport,
+  mtAmbush,
+  mtBounty,
+  mtSupply,
+  mtSpecialForces,
+  mtReportForDuty,
+  mtStrike,
+  mtCombatPatrol,
+  mtCombatTransport,
+  mtAssault,
+  mtInfiltrate,
+  mtEscort,
+  mtRecon,
+  mtMarineLanding,
+  mtEvacuation,
+  mtAbduction,
+  mtAnalysis,
+  mtBlitzkrieg,
+  mtFlanking,
+  mtSuppression,
+  mtBombingRun,
+  mtBattle,
+  mtSiege,
+  mtRaiding,
+  mtFlagship
 };
 
 // Combat working rows.
@@ -333,13 +385,40 @@ inline constexpr int Kind = 2;  // 1..12
 
 // News types (TNewsRecord::NewsType).
 enum TNewsType : int {
-  ntNeed = 1, ntSurplus, ntPirateAttack, ntPatrols, ntWarDeclared, ntCeaseFire, ntInvasionBegun, ntSystemCaptured,
-  ntInvasionRepelled, ntSmuggling, ntPlunder, ntRumour, ntPirateRaids, ntSystemDefects, ntSystemJoinsEmpire,
-  ntBankruptcy, ntPublicDebt, ntBreakaway, ntEmpireCollapse, ntTreasureFleetRaid
+  ntNeed = 1,
+  ntSurplus,
+  ntPirateAttack,
+  ntPatrols,
+  ntWarDeclared,
+  ntCeaseFire,
+  ntInvasionBegun,
+  ntSystemCaptured,
+  ntInvasionRepelled,
+  ntSmuggling,
+  ntPlunder,
+  ntRumour,
+  ntPirateRaids,
+  ntSystemDefects,
+  ntSystemJoinsEmpire,
+  ntBankruptcy,
+  ntPublicDebt,
+  ntBreakaway,
+  ntEmpireCollapse,
+  ntTreasureFleetRaid
 };
 
 // Combat situations (TCombatSituation::Kind).
 enum TCombatSituationKind : int {
-  csLongRange = 1, csCloseQuarters, csAsteroids, csMines, csSpaceNebula, csShieldDrop, csShieldCodes,
-  csSunEruptions, csAdvantage, csAmbush, csSpaceTimeDisturbance, csTraitor
+  csLongRange = 1,
+  csCloseQuarters,
+  csAsteroids,
+  csMines,
+  csSpaceNebula,
+  csShieldDrop,
+  csShieldCodes,
+  csSunEruptions,
+  csAdvantage,
+  csAmbush,
+  csSpaceTimeDisturbance,
+  csTraitor
 };

@@ -25,7 +25,9 @@ constexpr std::int32_t SaturatingMultiply(std::int32_t value, std::int64_t facto
 
 // The negation and the absolute value, -2,147,483,648 held at 2,147,483,647
 // (a balance or a debt that a save can hold).
-constexpr std::int32_t SaturatingNegate(std::int32_t value) { return SaturatingAdd(0, -static_cast<std::int64_t>(value)); }
+constexpr std::int32_t SaturatingNegate(std::int32_t value) {
+  return SaturatingAdd(0, -static_cast<std::int64_t>(value));
+}
 constexpr std::int32_t SaturatingAbs(std::int32_t value) { return value < 0 ? SaturatingNegate(value) : value; }
 
 // Adds in place: credits, scores, counters that the player can pile up.

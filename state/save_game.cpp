@@ -22,13 +22,15 @@
 #include "state/text_codec.h"
 
 // Every table a save game holds, by its name in the game state.
-#define KV_SAVED_TABLES(X)                                                                                 \
+// clang-format off
+#define KV_SAVED_TABLES(X)                                                                                   \
   X(Locations) X(StarSystems) X(SpaceObjects) X(GoodStock) X(GoodPrices) X(LocationPriceDrift) X(CargoHold) \
   X(SystemGoodPrices) X(SystemPriceDrift) X(GoodBasePrices) X(NewsItems) X(RadarContacts) X(Player) X(Perks) \
-  X(OwnedAbilities) X(AbilityBar) X(ShipSpecialKind) X(AbilityCooldowns) X(AbilityDragSource)               \
+  X(OwnedAbilities) X(AbilityBar) X(ShipSpecialKind) X(AbilityCooldowns) X(AbilityDragSource)                \
   X(AbilityDropTarget) X(AbilityBarPage) X(EnemyAbilityList) X(EnemyAbilityCooldowns) X(PlayerMissileVolley) \
-  X(PlayerShip) X(FactionRelations) X(MissionOffers) X(CurrentMission) X(StoryState) X(GameDay)             \
+  X(PlayerShip) X(FactionRelations) X(MissionOffers) X(CurrentMission) X(StoryState) X(GameDay)              \
   X(LocationTexts) X(SystemTexts) X(GoodNames) X(NewsHeadlines) X(PlayerName) X(FactionTexts) X(ScenarioName)
+// clang-format on
 
 struct SavedGame {
 #define KV_DECLARE(name) std::remove_cvref_t<decltype(::name)> name;
@@ -65,22 +67,22 @@ void TextList(Io& io, Texts& texts, int last) {
 
 template <class Io, class Game>
 void WalkBlocks(Io& io, Game& g) {
-  Rows2(io, g.Locations, kSystemCount, kSlotCount);                  // 1
-  Rows(io, g.StarSystems, kSystemCount);                             // 2
-  Rows2(io, g.SpaceObjects, kSystemCount, kSpaceObjectCount);        // 3
-  Rows2(io, g.GoodStock, kSystemCount, kSlotCount);                  // 4
-  Rows2(io, g.GoodPrices, kSystemCount, kSlotCount);                 // 5
-  Rows2(io, g.LocationPriceDrift, kSystemCount, kSlotCount);         // 6
-  Ints(io, g.CargoHold, kLastStoredField);                           // 7
-  Rows(io, g.SystemGoodPrices, kSystemCount);                        // 8
-  Rows(io, g.SystemPriceDrift, kSystemCount);                        // 9
-  Ints(io, g.GoodBasePrices, kLastStoredField);                      // 10
-  Rows(io, g.NewsItems, kNewsCount);                                 // 11
-  Rows(io, g.RadarContacts, kRadarContactCount);                     // 12
-  Ints(io, g.Player, kLastStoredField);                              // 13
-  Ints(io, g.Perks, kLastStoredField);                               // 14
-  Ints(io, g.OwnedAbilities, kLastStoredField);                      // 15
-  Ints(io, g.AbilityBar, kLastBarSlot);                              // 16: the bar block
+  Rows2(io, g.Locations, kSystemCount, kSlotCount);            // 1
+  Rows(io, g.StarSystems, kSystemCount);                       // 2
+  Rows2(io, g.SpaceObjects, kSystemCount, kSpaceObjectCount);  // 3
+  Rows2(io, g.GoodStock, kSystemCount, kSlotCount);            // 4
+  Rows2(io, g.GoodPrices, kSystemCount, kSlotCount);           // 5
+  Rows2(io, g.LocationPriceDrift, kSystemCount, kSlotCount);   // 6
+  Ints(io, g.CargoHold, kLastStoredField);                     // 7
+  Rows(io, g.SystemGoodPrices, kSystemCount);                  // 8
+  Rows(io, g.SystemPriceDrift, kSystemCount);                  // 9
+  Ints(io, g.GoodBasePrices, kLastStoredField);                // 10
+  Rows(io, g.NewsItems, kNewsCount);                           // 11
+  Rows(io, g.RadarContacts, kRadarContactCount);               // 12
+  Ints(io, g.Player, kLastStoredField);                        // 13
+  Ints(io, g.Perks, kLastStoredField);                         // 14
+  Ints(io, g.OwnedAbilities, kLastStoredField);                // 15
+  Ints(io, g.AbilityBar, kLastBarSlot);                        // 16: the bar block
   io.Int(g.ShipSpecialKind);
   Ints(io, g.AbilityCooldowns, kLastBarSlot);
   io.Int(g.AbilityDragSource);
@@ -89,20 +91,20 @@ void WalkBlocks(Io& io, Game& g) {
   Ints(io, g.EnemyAbilityList, kLastBarSlot);
   Ints(io, g.EnemyAbilityCooldowns, kLastBarSlot);
   Ints(io, g.PlayerMissileVolley, kLastVolleyField);
-  Ints(io, g.PlayerShip, kLastStoredField);                          // 17
-  Rows(io, g.FactionRelations, kFactionCount - 1);                   // 18
-  Rows2(io, g.MissionOffers, kSystemCount, kOfferCount);             // 19
-  Ints(io, g.CurrentMission, kLastStoredField);                      // 20
-  Rows2(io, g.StoryState, kSystemCount, kSlotCount);                 // 21
-  io.Int(g.GameDay);                                                 // 22
-  for (int s = 0; s <= kSystemCount; ++s)                            // 23
+  Ints(io, g.PlayerShip, kLastStoredField);               // 17
+  Rows(io, g.FactionRelations, kFactionCount - 1);        // 18
+  Rows2(io, g.MissionOffers, kSystemCount, kOfferCount);  // 19
+  Ints(io, g.CurrentMission, kLastStoredField);           // 20
+  Rows2(io, g.StoryState, kSystemCount, kSlotCount);      // 21
+  io.Int(g.GameDay);                                      // 22
+  for (int s = 0; s <= kSystemCount; ++s)                 // 23
     for (int l = 0; l <= kSlotCount; ++l) TextList(io, g.LocationTexts[s][l], kLastStoredText);
-  for (int s = 0; s <= kSystemCount; ++s) TextList(io, g.SystemTexts[s], kLastStoredText);  // 24
-  TextList(io, g.GoodNames, kLastStoredField);                       // 25
-  TextList(io, g.NewsHeadlines, kNewsCount);                         // 26
-  io.Text(g.PlayerName);                                             // 27
+  for (int s = 0; s <= kSystemCount; ++s) TextList(io, g.SystemTexts[s], kLastStoredText);   // 24
+  TextList(io, g.GoodNames, kLastStoredField);                                               // 25
+  TextList(io, g.NewsHeadlines, kNewsCount);                                                 // 26
+  io.Text(g.PlayerName);                                                                     // 27
   for (int f = 0; f < kFactionCount; ++f) TextList(io, g.FactionTexts[f], kLastStoredText);  // 28
-  io.Text(g.ScenarioName);                                           // 29
+  io.Text(g.ScenarioName);                                                                   // 29
 }
 
 // The records of a save game are made and read in parts of this many bytes,
@@ -214,8 +216,8 @@ class SaveChecker {
   template <class... Numbers>
   void Range(std::int32_t value, std::int32_t lo, std::int32_t hi, std::string_view what, Numbers... numbers) {
     if (problem_ || (value >= lo && value <= hi)) return;
-    problem_ = Name(what, {numbers...}) + " is " + std::to_string(value) + ", outside " + std::to_string(lo) +
-               " to " + std::to_string(hi);
+    problem_ = Name(what, {numbers...}) + " is " + std::to_string(value) + ", outside " + std::to_string(lo) + " to " +
+               std::to_string(hi);
   }
   template <class... Numbers>
   void AtLeast(std::int32_t value, std::int32_t lo, std::string_view what, Numbers... numbers) {
@@ -314,9 +316,9 @@ void CheckGalaxy(SaveChecker& c, const SavedGame& g) {
     c.Range(sys[TStarSystemRecord::SecurityLevel], 0, 6, "The security level of system {}", s);
     c.Range(sys[TStarSystemRecord::InvasionAttacker], 0, kLastFaction, "The invader of system {}", s);
     c.Range(sys[TStarSystemRecord::FleetInvasionTarget], 0, kSystemCount, "The fleet's target from system {}", s);
-    for (int field : {TStarSystemRecord::OwnFleetSize, TStarSystemRecord::InfrastructureLevel,
-                      TStarSystemRecord::ProductionLevel, TStarSystemRecord::DefenceOrdered,
-                      TStarSystemRecord::DefenceLevel, TStarSystemRecord::TaxRate})
+    for (int field :
+         {TStarSystemRecord::OwnFleetSize, TStarSystemRecord::InfrastructureLevel, TStarSystemRecord::ProductionLevel,
+          TStarSystemRecord::DefenceOrdered, TStarSystemRecord::DefenceLevel, TStarSystemRecord::TaxRate})
       c.Range(sys[field], 0, 3, "Field {} of system {}", field, s);
     for (int l = 0; l <= kSlotCount; ++l) {
       const TDataRow& loc = g.Locations[s][l];
@@ -326,8 +328,7 @@ void CheckGalaxy(SaveChecker& c, const SavedGame& g) {
         c.Range(loc[TLocationRecord::WormholeTargetSystem], 0, kSystemCount,
                 "The wormhole target of location {} of system {}", l, s);
       c.Range(loc[TLocationRecord::Picture], 0, kLastPicture, "The picture of location {} of system {}", l, s);
-      c.Range(loc[TLocationRecord::CityPicture], 0, kLastPicture, "The city picture of location {} of system {}", l,
-              s);
+      c.Range(loc[TLocationRecord::CityPicture], 0, kLastPicture, "The city picture of location {} of system {}", l, s);
       c.Range(loc[TLocationRecord::GovernorFaction], 0, kLastFaction,
               "The governor's faction of location {} of system {}", l, s);
       c.Range(loc[TLocationRecord::CompanyLevel], 0, 5, "The company level of location {} of system {}", l, s);
@@ -359,8 +360,8 @@ void CheckMission(SaveChecker& c, const TDataRow& m, int system, int slot) {
   c.Range(m[MissionType], 0, kLastMissionType,
           name("The type of mission offer {} of system {}", "The type of the current mission"), slot, system);
   c.Range(m[TargetSystem], 0, kSystemCount,
-          name("The target system of mission offer {} of system {}", "The target system of the current mission"),
-          slot, system);
+          name("The target system of mission offer {} of system {}", "The target system of the current mission"), slot,
+          system);
   c.Range(m[TargetLocation], -kSpaceObjectCount, kSlotCount,
           name("The target location of mission offer {} of system {}", "The target location of the current mission"),
           slot, system);
@@ -418,8 +419,7 @@ void CheckTraffic(SaveChecker& c, const SavedGame& g) {
 void CheckFactions(SaveChecker& c, const SavedGame& g) {
   c.Range(g.FactionRelations[faOwnEmpire][TFactionRecord::EmpireLivery], 0, faSyndicate, "The empire's livery");
   c.Range(g.FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem], 0, kSystemCount, "The empire's capital");
-  for (int f = 0; f < kFactionCount; ++f)
-    c.Picture(g.FactionTexts[f][5], "The logo of faction {}", f);
+  for (int f = 0; f < kFactionCount; ++f) c.Picture(g.FactionTexts[f][5], "The logo of faction {}", f);
 }
 
 std::optional<std::string> CheckSavedGame(const SavedGame& g) {
@@ -439,9 +439,7 @@ std::string WrongSize(std::uintmax_t size) {
          " bytes, a save game exactly " + FormatThousands(static_cast<std::int64_t>(kSaveFileSize)) + ".";
 }
 
-void ShowNotice(const std::string& topic, const std::string& text) {
-  CallScreen(Screens().ShowMessage3, topic, text);
-}
+void ShowNotice(const std::string& topic, const std::string& text) { CallScreen(Screens().ShowMessage3, topic, text); }
 
 // Everything of a load up to the point where the running game is replaced.
 // The file is read in parts as its records are decoded.

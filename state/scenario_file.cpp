@@ -204,7 +204,8 @@ std::optional<std::size_t> ReadContent(LineSource& source, ScenarioContent& cont
   };
   if (const auto held = ReadLines(source, kScenarioNumberLines, &LineCursor::SkipZeroLines, number)) return held;
   const auto text = [&content](std::size_t line, LineCursor& lines) {
-    if (const std::string_view bytes = lines.Next(); !bytes.empty()) content.texts.emplace_back(line, TextOfLine(bytes));
+    if (const std::string_view bytes = lines.Next(); !bytes.empty())
+      content.texts.emplace_back(line, TextOfLine(bytes));
   };
   if (const auto held = ReadLines(source, kScenarioTextLines, &LineCursor::SkipEmptyLines, text))
     return kScenarioNumberLines + *held;

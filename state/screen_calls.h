@@ -216,7 +216,8 @@ struct ScreenCalls {
   // The fleet-battle screen FleetBattleScreen redrawn and shown modally; the battle was
   // set up before (the starters' protocol).
   void (*ShowFleetBattleScreen)() = nullptr;
-  // The fleet-battle screen's set-up reset: screen-reader labels shown or hidden, panels placed, symbols hidden at home.
+  // The fleet-battle screen's set-up reset: screen-reader labels shown or hidden, panels placed, symbols hidden at
+  // home.
   void (*ResetFleetBattleScreen)() = nullptr;
   // Moves the enemy's first large symbol to the starbase's place.
   void (*PlaceFleetBattleStarbase)() = nullptr;

@@ -14,9 +14,8 @@ struct ShipTypeRow {
   const char* name;
   const char* pictureBase;
   // Properties 1, 2, 3 and 5 to 18, in that order.
-  std::int32_t sizeClass, gunHitChance, gunDamage, baseShields, missileDamage, missileApCost, speed,
-      cargoSpace, bountyUnit, price, minCrew, maxCrew, factionAvailability, role, fixedUnit, special,
-      actionPoints;
+  std::int32_t sizeClass, gunHitChance, gunDamage, baseShields, missileDamage, missileApCost, speed, cargoSpace,
+      bountyUnit, price, minCrew, maxCrew, factionAvailability, role, fixedUnit, special, actionPoints;
 };
 
 // clang-format off
@@ -65,48 +64,48 @@ struct ShipSpecialRow {
 
 // Special 6 does not exist.
 constexpr std::array<ShipSpecialRow, kLastShipSpecial + 1> kShipSpecials{{
-  {"No special ability", "Skill_shipspecial", ""},
-  {"Engine boosters", "Skill_Engineboosters",
-   "Engine boosters give you a higher maneuverability during combat. While activated this ability will "
-   "decrease the enemies accuracy by 75%."},
-  {"Energy transmitter", "Skill_Energytransmitter",
-   "These high-grade and state-of-the-art energy transmitters increase your gun damage by 100% while activated."},
-  {"Minigun", "Skill_Minigun",
-   "This ship is equipped with a minigun. While activated this ability reduces your action point costs for firing "
-   "your gun to 1 AP."},
-  {"Missile drop", "Skill_Missiledrop",
-   "In emergencies this ship can drop all it´s missiles to increase it´s maneuverability and get an additional "
-   "action point (AP) each turn."},
-  {"ShieldPlus device", "Skill_ShieldPlusdevice",
-   "By transferring all gun energy to the powerful ShieldPlus device, the ship regenerates 5% of max. shield each "
-   "turn."},
-  {"", "", ""},
-  {"AECM missiles", "Skill_AECMmissiles",
-   "This special computer is able to safely guide missiles. While activated the chance to ECM your missiles is "
-   "reduced."},
-  {"Gun volley", "Skill_Gunvolley",
-   "While activated you will need +1 AP for firing guns, but the gun damage is increased by 100%."},
-  {"Fast missile racks", "Skill_Fastmissileracks",
-   "Fast missile racks reduce reloading time and the action point cost for firing a missile by 1. Recharge time "
-   "and ability duration is doubled."},
-  {"Battle droids", "Skill_Battledroids", "A full compartment of battle droids stands ready for boarding attempts."},
-  {"Extended sensors", "Skill_Extendedsensors",
-   "The extended sensors of this ship will decrease the chance of hostile encounters during travelling by 25%."},
-  {"Anti-phase emitter", "Skill_Antiphaseemitter",
-   "The anti-phase emitter allows you to remove your ship for one turn from this dimensional realm avoiding any "
-   "damage."},
-  {"Hidden cargo bay", "Skill_Hiddencargobay",
-   "With hidden cargo bays the chance of being caught smuggling contraband is reduced by 25%."},
-  {"Energy shifting", "Skill_Energyshifting",
-   "While activated the special wiring in this ship allow easier energy shifting giving you +2 action points (AP) "
-   "every turn."},
-  {"Energy boost", "Skill_Energyboost",
-   "While activated this ability decreases your action points (AP) by -2, but regenerates 10% of your shields "
-   "every turn."},
-  {"Targeting algorithms", "Skill_Targetinalgorithms",
-   "While activated your computer uses advanced targeting algorithms to double your gun accuracy."},
-  {"Fast ECM", "Skill_FastECM",
-   "While activated this special ship ability reduces the action point cost for using the ECM ability to 1."},
+    {"No special ability", "Skill_shipspecial", ""},
+    {"Engine boosters", "Skill_Engineboosters",
+     "Engine boosters give you a higher maneuverability during combat. While activated this ability will "
+     "decrease the enemies accuracy by 75%."},
+    {"Energy transmitter", "Skill_Energytransmitter",
+     "These high-grade and state-of-the-art energy transmitters increase your gun damage by 100% while activated."},
+    {"Minigun", "Skill_Minigun",
+     "This ship is equipped with a minigun. While activated this ability reduces your action point costs for firing "
+     "your gun to 1 AP."},
+    {"Missile drop", "Skill_Missiledrop",
+     "In emergencies this ship can drop all it´s missiles to increase it´s maneuverability and get an additional "
+     "action point (AP) each turn."},
+    {"ShieldPlus device", "Skill_ShieldPlusdevice",
+     "By transferring all gun energy to the powerful ShieldPlus device, the ship regenerates 5% of max. shield each "
+     "turn."},
+    {"", "", ""},
+    {"AECM missiles", "Skill_AECMmissiles",
+     "This special computer is able to safely guide missiles. While activated the chance to ECM your missiles is "
+     "reduced."},
+    {"Gun volley", "Skill_Gunvolley",
+     "While activated you will need +1 AP for firing guns, but the gun damage is increased by 100%."},
+    {"Fast missile racks", "Skill_Fastmissileracks",
+     "Fast missile racks reduce reloading time and the action point cost for firing a missile by 1. Recharge time "
+     "and ability duration is doubled."},
+    {"Battle droids", "Skill_Battledroids", "A full compartment of battle droids stands ready for boarding attempts."},
+    {"Extended sensors", "Skill_Extendedsensors",
+     "The extended sensors of this ship will decrease the chance of hostile encounters during travelling by 25%."},
+    {"Anti-phase emitter", "Skill_Antiphaseemitter",
+     "The anti-phase emitter allows you to remove your ship for one turn from this dimensional realm avoiding any "
+     "damage."},
+    {"Hidden cargo bay", "Skill_Hiddencargobay",
+     "With hidden cargo bays the chance of being caught smuggling contraband is reduced by 25%."},
+    {"Energy shifting", "Skill_Energyshifting",
+     "While activated the special wiring in this ship allow easier energy shifting giving you +2 action points (AP) "
+     "every turn."},
+    {"Energy boost", "Skill_Energyboost",
+     "While activated this ability decreases your action points (AP) by -2, but regenerates 10% of your shields "
+     "every turn."},
+    {"Targeting algorithms", "Skill_Targetinalgorithms",
+     "While activated your computer uses advanced targeting algorithms to double your gun accuracy."},
+    {"Fast ECM", "Skill_FastECM",
+     "While activated this special ship ability reduces the action point cost for using the ECM ability to 1."},
 }};
 
 const ShipTypeRow* FindShipType(int type) {

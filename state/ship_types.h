@@ -6,26 +6,26 @@
 #include <string>
 
 // Ship properties.
-inline constexpr int spSizeClass = 1;       // 1 fighter .. 5 battleship, carrier or base
-inline constexpr int spGunHitChance = 2;    // percent
-inline constexpr int spGunDamage = 3;       // 0: no guns
-inline constexpr int spGunApCost = 4;       // 2 for every type
+inline constexpr int spSizeClass = 1;     // 1 fighter .. 5 battleship, carrier or base
+inline constexpr int spGunHitChance = 2;  // percent
+inline constexpr int spGunDamage = 3;     // 0: no guns
+inline constexpr int spGunApCost = 4;     // 2 for every type
 inline constexpr int spBaseShields = 5;
-inline constexpr int spMissileDamage = 6;   // 0: no missiles
+inline constexpr int spMissileDamage = 6;  // 0: no missiles
 inline constexpr int spMissileApCost = 7;
 inline constexpr int spSpeed = 8;
 inline constexpr int spCargoSpace = 9;
-inline constexpr int spBountyUnit = 10;     // x 20 = bounty and experience
+inline constexpr int spBountyUnit = 10;  // x 20 = bounty and experience
 inline constexpr int spPrice = 11;
 inline constexpr int spMinCrew = 12;
 inline constexpr int spMaxCrew = 13;
 inline constexpr int spFactionAvailability = 14;
-inline constexpr int spRole = 15;           // 1 warship, 2 freighter or transport
-inline constexpr int spFixedUnit = 16;      // 1: never boarded, one firing picture
-inline constexpr int spSpecial = 17;        // ship special 0..17
+inline constexpr int spRole = 15;       // 1 warship, 2 freighter or transport
+inline constexpr int spFixedUnit = 16;  // 1: never boarded, one firing picture
+inline constexpr int spSpecial = 17;    // ship special 0..17
 inline constexpr int spActionPoints = 18;
 
-inline constexpr int kShipTypeCount = 31;   // types 1..31
+inline constexpr int kShipTypeCount = 31;  // types 1..31
 inline constexpr int kStarbaseType = -1;
 inline constexpr int kLastShipSpecial = 17;
 

@@ -14,8 +14,8 @@ bool KeyLess(const Entry& entry, std::uint32_t key) {
 }  // namespace
 
 bool StoryTextStore::Inside(int system, int location, int story, int step, int text) {
-  return system >= 0 && system < kSystems && location >= 0 && location < kLocations && story >= 0 &&
-         story < kStories && step >= 0 && step < kSteps && text >= 0 && text < kTexts;
+  return system >= 0 && system < kSystems && location >= 0 && location < kLocations && story >= 0 && story < kStories &&
+         step >= 0 && step < kSteps && text >= 0 && text < kTexts;
 }
 
 StoryTextStore::Key StoryTextStore::KeyOf(int system, int location, int story, int step, int text) {

@@ -25,12 +25,12 @@ constexpr BankTier Tier(BankLoan small, BankLoan large, std::int32_t stake) {
 }
 
 constexpr std::array<BankTier, 9> kTiers = {
-    Tier(kLoan5k, kLoan25k, 25'000),          // rank 0
-    Tier(kLoan5k, kLoan25k, 25'000),          // 1
-    Tier(kLoan25k, kLoan100k, 100'000),       // 2
-    Tier(kLoan100k, kLoan500k, 500'000),      // 3
-    Tier(kLoan500k, kLoan1m, 1'000'000),      // 4
-    Tier(kLoan500kShort, kLoan1m, 1'000'000), // 5
+    Tier(kLoan5k, kLoan25k, 25'000),           // rank 0
+    Tier(kLoan5k, kLoan25k, 25'000),           // 1
+    Tier(kLoan25k, kLoan100k, 100'000),        // 2
+    Tier(kLoan100k, kLoan500k, 500'000),       // 3
+    Tier(kLoan500k, kLoan1m, 1'000'000),       // 4
+    Tier(kLoan500kShort, kLoan1m, 1'000'000),  // 5
     Tier(kLoan500kShort, kLoan2500k, 2'500'000),
     Tier(kLoan500kShort, kLoan2500k, 2'500'000),
     Tier(kLoan500kShort, kLoan2500k, 2'500'000),

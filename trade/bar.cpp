@@ -34,8 +34,7 @@ constexpr std::array<BarRumour, 10> kHideoutRumours = {{
     {"After a long day of drinking with some space travellers you have learned where the pirate hideout of this "
      "system lies.",
      "Barr.jpg"},
-    {"A very drunk pirate mistakes you for one of his own and tells you how to find their hideout.",
-     "Crew_Rogue.jpg"},
+    {"A very drunk pirate mistakes you for one of his own and tells you how to find their hideout.", "Crew_Rogue.jpg"},
     {"You spend a whole night talking to another guest. By morning you know the secret location of the pirate "
      "hideout in this system.",
      "Barr.jpg"},
@@ -96,12 +95,14 @@ void BountyHint() {
   std::string text;
   if (intelligence) {
     AddSaturated(CurrentMission[TMissionRecord::NavSystem1], 1);
-    text = "You get to know some useful information regarding the whereabouts of your bounty target (your chance to "
-           "find him is increased).";
+    text =
+        "You get to know some useful information regarding the whereabouts of your bounty target (your chance to "
+        "find him is increased).";
   } else {
-    text = "You spend a day in the bar trying to get some information regarding the whereabouts of your bounty "
-           "target, but nobody seems to want to help you (you need the skill \"intelligence\" from the bounty-hunter "
-           "profession).";
+    text =
+        "You spend a day in the bar trying to get some information regarding the whereabouts of your bounty "
+        "target, but nobody seems to want to help you (you need the skill \"intelligence\" from the bounty-hunter "
+        "profession).";
   }
   Message1("Wanted!", text, "Barr.jpg");
   PassDay();

@@ -26,11 +26,12 @@ constexpr std::int32_t kGalaxyPurchaseFactor = 4;
 constexpr std::size_t kNameBytes = 255;
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-void Notice(std::string topic, std::string text) {
-  CallScreen(Screens().ShowMessage3, topic, text);
+    std::string
+    Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
 }
+
+void Notice(std::string topic, std::string text) { CallScreen(Screens().ShowMessage3, topic, text); }
 KV_STRING_COPY_WARNINGS_ON
 
 void RefreshCompanyScreen() { CallScreen(Screens().UpdateCompanyScreen); }
@@ -200,8 +201,11 @@ void UpgradeCompany(std::int32_t level) {
   // The flavour texts of the higher levels tell of the new product.
   LocationTexts[s][l][4] = GetCompanyProductName(kind, level);
   RefreshCompanyScreen();
-  static const char* const kDone[] = {"", "", "You upgrade your company to level 2!",
-                                      "You upgrade your company to level 3!", "You upgrade your company to level 4.",
+  static const char* const kDone[] = {"",
+                                      "",
+                                      "You upgrade your company to level 2!",
+                                      "You upgrade your company to level 3!",
+                                      "You upgrade your company to level 4.",
                                       "You upgrade your company to level 5."};
   Notice("Upgrade", kDone[level]);
 }
@@ -240,7 +244,8 @@ void LoadCompanyProducts() {
     Notice("No cargospace", "You do not have any cargospace left.");
     return;
   }
-  const std::int32_t product = GetCompanyProduct((*company)[TLocationRecord::Kind], (*company)[TLocationRecord::CompanyLevel]);
+  const std::int32_t product =
+      GetCompanyProduct((*company)[TLocationRecord::Kind], (*company)[TLocationRecord::CompanyLevel]);
   if (product < 1 || product > kGoodCount) return;
   const auto amount = static_cast<std::int32_t>(std::min<std::int64_t>(stock, FreeCargoSpace()));
   AddSaturated(CargoHold[product], amount);
@@ -293,8 +298,7 @@ void WithdrawCompanyBalance() {
     credits += amount;
     balance -= amount;
     UpdateMoneyAndShields();
-    Notice("Deduct balance",
-           "You transfer the companies revenue of " + FormatThousands(amount) + "$ to your account.");
+    Notice("Deduct balance", "You transfer the companies revenue of " + FormatThousands(amount) + "$ to your account.");
   }
   RefreshCompanyScreen();
 }

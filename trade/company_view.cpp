@@ -17,7 +17,9 @@ const std::string& GoodName(std::int32_t good) {
 std::string Money(std::int64_t amount) { return "$ " + FormatThousands(amount); }
 
 // "20 U "Delicacies"": an amount of a good, as the production lines show it.
-std::string Units(std::int64_t units, std::int32_t good) { return std::to_string(units) + " U " + Quoted(GoodName(good)); }
+std::string Units(std::int64_t units, std::int32_t good) {
+  return std::to_string(units) + " U " + Quoted(GoodName(good));
+}
 
 const char* GroupWord(CompanyGroup group) {
   switch (group) {
@@ -79,12 +81,15 @@ std::string CompanyDescription(std::int32_t s, std::int32_t l) {
     case CompanyGroup::Farm:
       switch (level) {
         case 1:
-          return company + " is basically a couple of hundred acres of farmland. It´s not much, but it´s your own "
-                           "company and you are very proud of the " + product + " it produces.";
+          return company +
+                 " is basically a couple of hundred acres of farmland. It´s not much, but it´s your own "
+                 "company and you are very proud of the " +
+                 product + " it produces.";
         case 2:
-          return "On " + location + " the " + company + " is a quiet known employer and important tax payer. While "
-                 "there are some farms who produce a lot more " + product +
-                 ", you bring in a good share of the planet´s overall production.";
+          return "On " + location + " the " + company +
+                 " is a quiet known employer and important tax payer. While "
+                 "there are some farms who produce a lot more " +
+                 product + ", you bring in a good share of the planet´s overall production.";
         case 3:
           return company + " is an important producer of delicacies and it´s " + product +
                  " are known even beyond the " + system +
@@ -102,31 +107,38 @@ std::string CompanyDescription(std::int32_t s, std::int32_t l) {
     case CompanyGroup::Mine:
       switch (level) {
         case 1:
-          return company + " is a local mining operation with a couple of mining robots and transports. It´s nothing "
-                           "special, but it´s your very own company.";
-        case 2: return "The " + company + " mining operations are a major producer of local ore and employ a lot of people.";
+          return company +
+                 " is a local mining operation with a couple of mining robots and transports. It´s nothing "
+                 "special, but it´s your very own company.";
+        case 2:
+          return "The " + company + " mining operations are a major producer of local ore and employ a lot of people.";
         case 3:
-          return "Since " + company + " focused it´s operations on probing and digging nearby asteroids for diamonds, "
-                 "the so-called " + company + "-" + product + " have become quiet known even beyond the " + system +
-                 " system.";
+          return "Since " + company +
+                 " focused it´s operations on probing and digging nearby asteroids for diamonds, "
+                 "the so-called " +
+                 company + "-" + product + " have become quiet known even beyond the " + system + " system.";
         case 4: return company + " is known throughout the galaxy for it´s high grade " + product + ".";
         case 5:
-          return company + " has accomplished the feat of antimatter extraction from materia, which is a highly "
-                           "complicated and dangerous process. With the risk of creating small black holes, the "
-                           "actual antimatter production is limited to asteroids.";
+          return company +
+                 " has accomplished the feat of antimatter extraction from materia, which is a highly "
+                 "complicated and dangerous process. With the risk of creating small black holes, the "
+                 "actual antimatter production is limited to asteroids.";
         default: return {};
       }
     case CompanyGroup::Factory:
       switch (level) {
         case 1:
-          return company + " is a small local producer of synthetics, which are locally used in other industrial "
-                           "products.";
+          return company +
+                 " is a small local producer of synthetics, which are locally used in other industrial "
+                 "products.";
         case 2:
           return "The extreme durability of the " + company + "-synthetics is an export hit of the " + system +
                  " system. They are mostly used in spaceship construction.";
         case 3:
-          return company + " have focused on the production of industrial robotics, which are quiet known even "
-                           "beyond the " + system + " system.";
+          return company +
+                 " have focused on the production of industrial robotics, which are quiet known even "
+                 "beyond the " +
+                 system + " system.";
         case 4: return company + " develops possibly the best robotics throughout the galaxy.";
         case 5:
           return "The engines made by " + company +

@@ -38,10 +38,10 @@ std::string CompanyDescription(std::int32_t system, std::int32_t location);
 
 // The info panel of the upgrade to `level` (2..5) of the company at the ship's place.
 struct CompanyUpgradeInfo {
-  std::string heading;       // "Upgrade to level 3"
-  std::string description;   // what changes
-  std::string supply;        // "500 U of "Robotics" at stock."
-  std::string price;         // "250,000$ costs"
+  std::string heading;      // "Upgrade to level 3"
+  std::string description;  // what changes
+  std::string supply;       // "500 U of "Robotics" at stock."
+  std::string price;        // "250,000$ costs"
 };
 CompanyUpgradeInfo GetCompanyUpgradeInfo(std::int32_t level);
 

@@ -60,8 +60,7 @@ std::string CrewHireRefusal(int row) {
     return kind == lkPirateHideout ? "" : "You can only hire pirates at pirate hideouts - not at common planets.";
   if (kind >= 1) return "";
   const char* who = row == 2 ? "officers" : row == 4 ? "marines" : "crewmen";
-  return std::string("You can only hire ") + who +
-         " at normal planets. Only pirates are available at pirate hideouts.";
+  return std::string("You can only hire ") + who + " at normal planets. Only pirates are available at pirate hideouts.";
 }
 
 bool HireCrewMember(int row) {

@@ -25,15 +25,13 @@ constexpr LayoutRow kNone = {};
 // Indexed by ship type 0..31. Types 9 and 10 share one layout, and so do
 // types 15 and 17.
 constexpr std::array<LayoutRow, 32> kLayouts = {
-    kNone,       kFighterA, kFighterB, kFighterA, kFighterB, kShuttle,  kCorvette, kCorvette,
-    kFrigate,    kCruiser,  kCruiser,  kFrigate,  kNone,     kCapital,  kCapital,  kCruiser,
-    kFrigate,    kCruiser,  kCapital,  kNone,     kCorvette, kFighterA, kCorvette, kFreighter,
-    kFighterB,   kFreighter, kFreighter, kLastType, kNone,   kNone,     kNone,     kNone,
+    kNone,     kFighterA,  kFighterB,  kFighterA, kFighterB, kShuttle,  kCorvette, kCorvette,
+    kFrigate,  kCruiser,   kCruiser,   kFrigate,  kNone,     kCapital,  kCapital,  kCruiser,
+    kFrigate,  kCruiser,   kCapital,   kNone,     kCorvette, kFighterA, kCorvette, kFreighter,
+    kFighterB, kFreighter, kFreighter, kLastType, kNone,     kNone,     kNone,     kNone,
 };
 
-bool HasLayout(int shipType) {
-  return shipType >= 1 && shipType <= 27 && shipType != 12 && shipType != 19;
-}
+bool HasLayout(int shipType) { return shipType >= 1 && shipType <= 27 && shipType != 12 && shipType != 19; }
 
 }  // namespace
 

@@ -137,8 +137,8 @@ ModelDetail ShowModelDetail(int equipmentClass, std::int32_t model) {
     case ecEngine:
       detail.kind = "Engine";
       detail.captions = Lines{"Speed:", "Evasive bonus:", "Speciality:", " "};
-      detail.values = Lines{Number(GetEngineSpeed(type, m)) + " p/hour",
-                            "+ " + Number(GetEngineEvasion(type, m)) + "%", speciality, " "};
+      detail.values = Lines{Number(GetEngineSpeed(type, m)) + " p/hour", "+ " + Number(GetEngineEvasion(type, m)) + "%",
+                            speciality, " "};
       break;
     case ecCargoSystem:
       detail.kind = "Cargo space";
@@ -153,25 +153,24 @@ ModelDetail ShowModelDetail(int equipmentClass, std::int32_t model) {
     default:  // ECM
       detail.kind = "ECM";
       detail.captions = Lines{"ECM Chance:", "Action Pts.:", "Speciality:", " "};
-      detail.values = Lines{"+ " + Number(GetEcmProtection(type, m)) + "%", Number(GetEcmApCost(type, m)),
-                            speciality, " "};
+      detail.values =
+          Lines{"+ " + Number(GetEcmProtection(type, m)) + "%", Number(GetEcmApCost(type, m)), speciality, " "};
       break;
   }
-  detail.price = m == FittedModel(equipmentClass) ? "(Currently equipped)"
-                                                  : FormatThousands(UpgradeCost(equipmentClass, m));
+  detail.price =
+      m == FittedModel(equipmentClass) ? "(Currently equipped)" : FormatThousands(UpgradeCost(equipmentClass, m));
   return detail;
 }
 
 namespace {
 
-constexpr std::array<const char*, 7> kAlreadyFitted{
-    "",
-    "You already have this kind of guns in your ship.",
-    "You already have this kind of missiles in your ship.",
-    "You already have this kind of engines in your ship.",
-    "You already have this kind of cargo space system in your ship.",
-    "You already have this kind of targeting systems in your ship.",
-    "You already have this kind of ECM in your ship."};
+constexpr std::array<const char*, 7> kAlreadyFitted{"",
+                                                    "You already have this kind of guns in your ship.",
+                                                    "You already have this kind of missiles in your ship.",
+                                                    "You already have this kind of engines in your ship.",
+                                                    "You already have this kind of cargo space system in your ship.",
+                                                    "You already have this kind of targeting systems in your ship.",
+                                                    "You already have this kind of ECM in your ship."};
 
 std::string UpgradeText(int equipmentClass, const std::string& name) {
   switch (equipmentClass) {

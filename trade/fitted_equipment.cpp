@@ -29,16 +29,16 @@ FittedEquipmentView ShowFittedEquipment(int equipmentClass) {
     case ecGuns:
       view.kind = "Ship weapon";
       view.captions = Lines{"Damage:", "Hit-Chance:", "Action Pts.:"};
-      view.values = Lines{Number(GetGunDamage(type, m)), Number(GetGunHitChance(type, m)) + "%",
-                          Number(GetGunApCost(type, m))};
+      view.values =
+          Lines{Number(GetGunDamage(type, m)), Number(GetGunHitChance(type, m)) + "%", Number(GetGunApCost(type, m))};
       break;
     case ecMissiles:
       view.kind = "Missile";
       view.captions = Lines{"Damage:", "AP | Impact time", "Speciality:"};
-      view.values = Lines{Number(GetMissileDamage(type, m)),
-                          Number(GetMissileApCost(type, m)) + " AP / " +
-                              CountOf(GetMissileImpactTime(type, m), "turn", "turns"),
-                          speciality};
+      view.values =
+          Lines{Number(GetMissileDamage(type, m)),
+                Number(GetMissileApCost(type, m)) + " AP / " + CountOf(GetMissileImpactTime(type, m), "turn", "turns"),
+                speciality};
       break;
     case ecEngine:
       view.kind = "Engine";

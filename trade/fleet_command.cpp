@@ -174,11 +174,11 @@ void UpgradeFleet() {
   // A fleet of no size (a damaged record) is upgraded as a destroyer group.
   const std::int32_t from = size < 1 ? 1 : size;
   StoryChoice = 0;
-  const std::string text =
-      from == 1 ? "\"Sir, you would like me to upgrade my command to a cruiser battlegroup for $" +
-                      FormatThousands(kUpgradeStep) + " credits?\""
-                : "\"Sir, you would like me to upgrade my command to a battleship battlegroup for $" +
-                      FormatThousands(2 * kUpgradeStep) + " credits?\"";
+  const std::string text = from == 1
+                               ? "\"Sir, you would like me to upgrade my command to a cruiser battlegroup for $" +
+                                     FormatThousands(kUpgradeStep) + " credits?\""
+                               : "\"Sir, you would like me to upgrade my command to a battleship battlegroup for $" +
+                                     FormatThousands(2 * kUpgradeStep) + " credits?\"";
   CallScreen(Screens().ShowPictureDialog, kFleetPicture, std::string("Upgrade?"), text, std::string("Yes"),
              std::string("No"));
   if (StoryChoice != 1) return;

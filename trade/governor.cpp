@@ -26,7 +26,9 @@ TDataRow& Office() {
   return Locations[s][l >= 1 && l <= kSlotCount ? l : kGovernorSeat];
 }
 
-std::int32_t SystemOwner() { return IsSystem(OfficeSystem()) ? StarSystems[OfficeSystem()][TStarSystemRecord::Owner] : 0; }
+std::int32_t SystemOwner() {
+  return IsSystem(OfficeSystem()) ? StarSystems[OfficeSystem()][TStarSystemRecord::Owner] : 0;
+}
 
 std::int32_t CooldownDraw() { return Random(4) + 3; }
 
@@ -116,10 +118,8 @@ constexpr std::array<const char*, 5> kChildSentences = {
     "You are also treated to an enormous hug from your child.",
 };
 constexpr std::array<const char*, 5> kFarewells = {
-    "Then you say goodbye and are off adventuring again.",
-    "The next morning you return to your ship.",
-    "All too soon your duties call you back to space.",
-    "With a heavy heart you leave again for the spaceport.",
+    "Then you say goodbye and are off adventuring again.",  "The next morning you return to your ship.",
+    "All too soon your duties call you back to space.",     "With a heavy heart you leave again for the spaceport.",
     "You promise to be back soon and return to your ship.",
 };
 
@@ -178,7 +178,8 @@ std::string FamilyPicture() {
 
 std::string WarSentence(std::int32_t faction) {
   const std::string list = WarList(faction);
-  return list.empty() ? " Right now we are not at war. But I am sure not for long." : " We are at war with the " + list + ".";
+  return list.empty() ? " Right now we are not at war. But I am sure not for long."
+                      : " We are at war with the " + list + ".";
 }
 
 bool OfficeManagesOwnSystem() { return Player[TPlayerRecord::Faction] == faOwnEmpire && SystemOwner() == faOwnEmpire; }

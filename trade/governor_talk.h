@@ -17,9 +17,9 @@ enum class TalkBand { TreasureFleet, Nothing, Marriage, BattleDroids, JoinFactio
 TalkBand TalkBandOf(std::int32_t draw);
 
 struct TalkResult {
-  bool refused = false;         // the cool-down still ran
+  bool refused = false;                  // the cool-down still ran
   TalkBand outcome = TalkBand::Nothing;  // what the talk turned into
-  bool closeOffice = false;     // a wedding, a new empire or a change of sides: the office closes
+  bool closeOffice = false;              // a wedding, a new empire or a change of sides: the office closes
 };
 TalkResult TalkToGovernor();
 

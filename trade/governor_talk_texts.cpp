@@ -181,8 +181,7 @@ std::string HusbandOpening(std::int32_t n, const std::string& playerName) {
       std::size_t length = 0;
       if (!playerName.empty()) {
         length = 1;
-        while (length < playerName.size() && (static_cast<unsigned char>(playerName[length]) & 0xC0) == 0x80)
-          ++length;
+        while (length < playerName.size() && (static_cast<unsigned char>(playerName[length]) & 0xC0) == 0x80) ++length;
       }
       return length > 0 ? "\"Welcome back, my dear " + playerName.substr(0, length) + ".\", your husband says."
                         : "\"Welcome back, my dear.\", your husband says.";
@@ -239,10 +238,8 @@ const char* const kPlotDeclined =
     "disappointed. Soon you leave the office.";
 const char* const kPlotWhatNext =
     "The governor is excited. \"But what should our system do once we have broken away?\"";
-const char* const kPlotLeadNewFaction =
-    "\"A new faction? Would you lead it? A pirate empire of our own?\"";
-const char* const kPlotDisappointed =
-    "The governor is disappointed. He thanks you for your time and lets you go.";
+const char* const kPlotLeadNewFaction = "\"A new faction? Would you lead it? A pirate empire of our own?\"";
+const char* const kPlotDisappointed = "The governor is disappointed. He thanks you for your time and lets you go.";
 
 const char* SmallTalkSubject(std::int32_t n) { return Pick(kSubjects, n); }
 const char* SmallTalkEnding(std::int32_t n) { return Pick(kEndings, n); }

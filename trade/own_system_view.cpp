@@ -42,7 +42,8 @@ const char* SpendingLevelWord(std::int32_t level) {
 }
 
 const char* SystemClassWord(std::int32_t securityLevel) {
-  static const char* const kClasses[] = {"", "Agricultural", "Mining", "Luxury", "Industrial", "Local capital", "Capital"};
+  static const char* const kClasses[] = {"",           "Agricultural",  "Mining", "Luxury",
+                                         "Industrial", "Local capital", "Capital"};
   return securityLevel >= 1 && securityLevel <= 6 ? kClasses[securityLevel] : "";
 }
 

@@ -12,9 +12,9 @@ struct OwnSystemView {
   std::string system;
   std::string type;  // "Agricultural" .. "Capital"
   std::string population;
-  std::string loyalty;  // "64%"
+  std::string loyalty;                     // "64%"
   std::string infrastructure, production;  // "Low", "Normal", "High"
-  std::string defence;  // the level in effect, and the order's countdown
+  std::string defence;                     // the level in effect, and the order's countdown
   std::string taxIncome, taxRate;
   std::string infrastructureCost, productionCost, defenceCost;
   bool debts = false;          // shown in red as "Debts:"

@@ -42,9 +42,7 @@ bool PublicDebt(const TDataRow& row, std::int32_t income) {
   return row[Treasury] < -kDebtWeeks * static_cast<std::int64_t>(income);
 }
 
-std::int32_t Income(const TDataRow& row) {
-  return GetTaxIncome(row[SecurityLevel], row[TaxRate], row[Population]);
-}
+std::int32_t Income(const TDataRow& row) { return GetTaxIncome(row[SecurityLevel], row[TaxRate], row[Population]); }
 
 int PushEmpireNews(std::int32_t type, std::int32_t s, std::string headline) {
   const int slot = StartNewsItem(type, Random(kNewsExtraDays) + kNewsDays);
@@ -235,6 +233,7 @@ void PayPublicDebts(std::int32_t s) {
     credits = static_cast<std::int32_t>(credits - debt);
     treasury = 0;
     (*row)[TreasuryBankrupt] = 0;
-    CallScreen(Screens().ShowMessage3, std::string("Debts"), std::string("You pay the debts of the system´s treasury."));
+    CallScreen(Screens().ShowMessage3, std::string("Debts"),
+               std::string("You pay the debts of the system´s treasury."));
   }
 }

@@ -85,7 +85,8 @@ std::int32_t RunningHideoutAction(std::int32_t action, std::int32_t system) {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-HideoutScreenView GetHideoutScreenView() {
+    HideoutScreenView
+    GetHideoutScreenView() {
   HideoutScreenView view;
   std::int32_t s = 0, l = 0;
   if (!HideoutPlace(s, l)) return view;
@@ -101,14 +102,13 @@ HideoutScreenView GetHideoutScreenView() {
     const auto i = static_cast<std::size_t>(a);
     const std::int32_t running = RunningHideoutAction(a, s);
     view.actionPicture[i] = ColumnPicture(a, running != 0);
-    view.actionPrice[i] = running != 0
-                              ? "(" + CountOf(NewsItems[running][TNewsRecord::DaysLeft], "turn", "turns") + ")"
-                              : "$ " + FormatThousands(HideoutActionPrice(a, level));
+    view.actionPrice[i] = running != 0 ? "(" + CountOf(NewsItems[running][TNewsRecord::DaysLeft], "turn", "turns") + ")"
+                                       : "$ " + FormatThousands(HideoutActionPrice(a, level));
   }
   if (view.owned) {
     view.offerHeading = "Welcome!";
-    view.offerLines = {"You are the owner of this outpost.", "In order to keep it running make sure you pay your debts!",
-                       "", ""};
+    view.offerLines = {"You are the owner of this outpost.",
+                       "In order to keep it running make sure you pay your debts!", "", ""};
   } else {
     view.offerHeading = "Great offer!";
     view.offerLines = {"Your very own hideout && home for", "$ " + FormatThousands(GetHideoutPrice(level)),
@@ -142,9 +142,8 @@ void OrderHideoutAction(std::int32_t action) {
   const std::int32_t price = HideoutActionPrice(action, SecurityLevel(s));
   std::int32_t& credits = Player[TPlayerRecord::Credits];
   if (credits < price) {
-    Notice("Not enough money!", action == haPiracy
-                                    ? "Unfortunately you do not have enough money to use this option."
-                                    : "Unfortunately you do not have enough money to buy the company.");
+    Notice("Not enough money!", action == haPiracy ? "Unfortunately you do not have enough money to use this option."
+                                                   : "Unfortunately you do not have enough money to buy the company.");
     return;
   }
   credits -= price;

@@ -30,10 +30,10 @@ std::int32_t RunningHideoutAction(std::int32_t action, std::int32_t system);
 struct HideoutScreenView {
   bool valid = false;
   bool owned = false;
-  std::string name;     // the heading and the codename box
-  std::string site;     // the system's name
-  std::string costs;    // the weekly fee
-  std::string debts;    // the balance
+  std::string name;   // the heading and the codename box
+  std::string site;   // the system's name
+  std::string costs;  // the weekly fee
+  std::string debts;  // the balance
   std::string offerHeading;
   std::array<std::string, 4> offerLines;  // the owner's text, or the offer with its price
   // By column 1..4 (0 unused): the picture (a running action in colour) and

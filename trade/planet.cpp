@@ -143,15 +143,14 @@ std::string NewCompanyName(std::int32_t system, std::int32_t location) {
 
 CompanyCommand CompanyCommandAt(bool offersPurchase) {
   if (Perks[pkFactoryOwner] == 0) {
-    if (offersPurchase)
-      Notice("N/A", "You need to have the ability \"Factory owner\" in order to found a company.");
+    if (offersPurchase) Notice("N/A", "You need to have the ability \"Factory owner\" in order to found a company.");
     return CompanyCommand::None;
   }
   std::int32_t s = 0, l = 0;
   if (!ShipPlace(s, l)) return CompanyCommand::None;
   if (l != kGovernorSeat) {
-    Notice("N/A", "Companies can only be founded at the local capital, which is at " +
-                      LocationName(s, kGovernorSeat) + ".");
+    Notice("N/A",
+           "Companies can only be founded at the local capital, which is at " + LocationName(s, kGovernorSeat) + ".");
     return CompanyCommand::None;
   }
   TDataRow& row = Locations[s][l];

@@ -12,7 +12,8 @@ namespace {
 
 // The fight's change of a figure in whole percent, as "+32%" or "-10%".
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-std::string PercentChange(const CrewMix& mix) {
+    std::string
+    PercentChange(const CrewMix& mix) {
   constexpr std::int32_t kBase = 10'000;
   const std::int32_t change = (ApplyCrewMix(mix, kBase) - kBase) / 100;
   return (change >= 0 ? "+" : "") + std::to_string(change) + "%";
@@ -29,7 +30,8 @@ std::string Number(std::int64_t value) { return std::to_string(value); }
 // player's ship, all rules that hold added up; the travel figure is the
 // screen's own text of the rule named.
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-CrewMixEffectText DescribeCrewMix(const TDataRow& ship) {
+    CrewMixEffectText
+    DescribeCrewMix(const TDataRow& ship) {
   const CrewMix mix = GetCrewMix(ship);
   CrewMixEffectText effect;
   // Each rule that holds replaces what an earlier one wrote.
@@ -124,8 +126,7 @@ EquipmentInfo DescribeEquipment(int equipmentClass, std::int32_t t, std::int32_t
     case ecEngine: return {GetEngineIcon(t, m) + ".jpg", GetEngineName(t, m), GetEngineDescription(t, m)};
     case ecCargoSystem:
       return {GetCargoSystemIcon(t, m) + ".jpg", GetCargoSystemName(t, m), GetCargoSystemDescription(t, m)};
-    case ecTargeting:
-      return {GetTargetingIcon(t, m) + ".jpg", GetTargetingName(t, m), GetTargetingDescription(t, m)};
+    case ecTargeting: return {GetTargetingIcon(t, m) + ".jpg", GetTargetingName(t, m), GetTargetingDescription(t, m)};
     case ecEcm: return {GetEcmIcon(t, m) + ".jpg", GetEcmName(t, m), GetEcmDescription(t, m)};
     default: return {};
   }

@@ -18,13 +18,13 @@ namespace {
 // Slot 1..12 by owner 1..5.
 constexpr std::int32_t kOffers[kShipyardSlotCount + 1][6] = {
     {},
-    {0, 21, 1, 1, 1, 1},     // fighters
+    {0, 21, 1, 1, 1, 1},  // fighters
     {0, 3, 2, 2, 4, 2},
     {0, 5, 5, 5, 5, 5},
-    {0, 6, 6, 6, 6, 6},      // corvettes
+    {0, 6, 6, 6, 6, 6},  // corvettes
     {0, 7, 20, 8, 8, 20},
     {0, 0, 0, 0, 22, 0},
-    {0, 9, 9, 9, 10, 9},     // destroyers
+    {0, 9, 9, 9, 10, 9},  // destroyers
     {0, 11, 11, 11, 11, 11},
     {0, 0, 0, 0, 0, 0},
     {0, 27, 13, 13, 13, 13},  // cruisers
@@ -77,7 +77,8 @@ std::string ShipyardSlotPicture(std::int32_t type) { return GetShipPictureBase(t
 std::string ShipyardSlotReaderName(std::int32_t type) {
   std::string word = ClassWord(GetShipProperty(type, spSizeClass));
   if (type <= 0 || word.empty()) return "Not available";
-  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(word.begin(), word.end(), word.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return GetShipName(type) + " " + word;
 }
 

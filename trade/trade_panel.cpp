@@ -29,8 +29,8 @@ void SetPrice(std::string& text, std::int32_t slot, std::int32_t price) {
 
 constexpr std::array<std::int32_t, 4> kSteps{1, 10, 25, 100};
 constexpr std::array<std::string_view, 4> kStepCaptions{"x 1", "x 10", "x 25", "x 100"};
-constexpr std::array<std::string_view, 4> kStepNormal{"TradeScreen_05.jpg", "TradeScreen_06.jpg",
-                                                      "TradeScreen_07.jpg", "TradeScreen_08.jpg"};
+constexpr std::array<std::string_view, 4> kStepNormal{"TradeScreen_05.jpg", "TradeScreen_06.jpg", "TradeScreen_07.jpg",
+                                                      "TradeScreen_08.jpg"};
 constexpr std::array<std::string_view, 4> kStepOn{"TradeScreenON_05.jpg", "TradeScreenON_06.jpg",
                                                   "TradeScreenON_07.jpg", "TradeScreenON_08.jpg"};
 

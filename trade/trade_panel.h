@@ -28,8 +28,8 @@ struct TradePanelView {
   // The step buttons x 1, x 10, x 25, x 100 (Popup_Trade_Interface5..8 with
   // Label10, Label20, Label21, Label22), index 0..3.
   struct StepButton {
-    std::string caption;  // "x 10", or "x 10*" for the current step in the compatibility mode for the blind
-    std::string picture;  // "TradeScreenON_06.jpg" for the current step, else "TradeScreen_06.jpg"
+    std::string caption;   // "x 10", or "x 10*" for the current step in the compatibility mode for the blind
+    std::string picture;   // "TradeScreenON_06.jpg" for the current step, else "TradeScreen_06.jpg"
     bool current = false;  // yellow text; the others white
   };
   std::array<StepButton, 4> steps;

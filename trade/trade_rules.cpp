@@ -67,7 +67,8 @@ bool IsTransportMission(std::int32_t type) {
 
 // A transport-type mission whose target is the ship's own place.
 bool TransportMissionTargetsHere(const TradePlace& place) {
-  return CurrentMission[TMissionRecord::Active] > 0 && IsTransportMission(CurrentMission[TMissionRecord::MissionType]) &&
+  return CurrentMission[TMissionRecord::Active] > 0 &&
+         IsTransportMission(CurrentMission[TMissionRecord::MissionType]) &&
          CurrentMission[TMissionRecord::TargetSystem] == place.system &&
          CurrentMission[TMissionRecord::TargetLocation] == place.slot;
 }

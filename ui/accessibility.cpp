@@ -402,7 +402,6 @@ void SayLine(const std::string& line) {
   ring[current]->Say(line);
 }
 
-
 // Tells a listening screen reader of every change of what is selected (a
 // good, a quantity step, an offer, a place) once the click or key that made
 // it has been handled: the item's selected state, and its being added to or
@@ -683,7 +682,8 @@ QAccessibleInterface* ListNode(QWidget* panel, const void* group) {
   const auto key = std::make_pair(static_cast<const QObject*>(panel), group);
   if (const auto it = lists->find(key); it != lists->end()) return QAccessible::accessibleInterface(it->second);
   const QAccessible::Id id = QAccessible::registerAccessibleInterface(new ListInterface(panel, group));
-  const bool first = std::none_of(lists->begin(), lists->end(), [panel](const auto& entry) { return entry.first.first == panel; });
+  const bool first =
+      std::none_of(lists->begin(), lists->end(), [panel](const auto& entry) { return entry.first.first == panel; });
   lists->emplace(key, id);
   if (first)
     QObject::connect(panel, &QObject::destroyed, [panel] {
@@ -702,7 +702,8 @@ QAccessibleInterface* ListNode(QWidget* panel, const void* group) {
 template <class List>
 int IndexOfNode(const List& nodes, const QAccessibleInterface* child) {
   for (std::size_t i = 0; i < nodes.size(); ++i)
-    if (nodes[i] == child || (child && child->object() && nodes[i]->object() == child->object())) return static_cast<int>(i);
+    if (nodes[i] == child || (child && child->object() && nodes[i]->object() == child->object()))
+      return static_cast<int>(i);
   return -1;
 }
 
@@ -712,9 +713,7 @@ class MainWindowInterface : public QAccessibleWidget {
   explicit MainWindowInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
   int childCount() const override { return static_cast<int>(UsableForms(widget()).size()); }
   QAccessibleInterface* child(int index) const override { return ChildOf(UsableForms(widget()), index); }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return IndexIn(UsableForms(widget()), child);
-  }
+  int indexOfChild(const QAccessibleInterface* child) const override { return IndexIn(UsableForms(widget()), child); }
 };
 
 // Forms and panels: only the controls that are read.
@@ -967,7 +966,8 @@ std::string ColumnTexts(const Label& headings, const std::vector<const Label*>& 
     const std::size_t bar = line.find('|', from);
     std::string column = line.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
     const std::size_t first = column.find_first_not_of(' ');
-    columns.push_back(first == std::string::npos ? std::string() : column.substr(first, column.find_last_not_of(' ') - first + 1));
+    columns.push_back(first == std::string::npos ? std::string()
+                                                 : column.substr(first, column.find_last_not_of(' ') - first + 1));
     if (bar == std::string::npos) break;
     from = bar + 1;
   }

@@ -22,8 +22,7 @@ MouseButton ButtonOf(const QMouseEvent* event) {
 }
 
 bool IsKnownButton(const QMouseEvent* event) {
-  return event->button() == Qt::LeftButton || event->button() == Qt::RightButton ||
-         event->button() == Qt::MiddleButton;
+  return event->button() == Qt::LeftButton || event->button() == Qt::RightButton || event->button() == Qt::MiddleButton;
 }
 
 struct DragState {
@@ -56,15 +55,13 @@ void Over(QPoint global) {
   QPoint local;
   if (control) {
     local = control->Widget().mapFromGlobal(global);
-    if (control->OnDragOver)
-      RunHandler([&] { control->OnDragOver(*dragState.source, local.x(), local.y(), accept); });
+    if (control->OnDragOver) RunHandler([&] { control->OnDragOver(*dragState.source, local.x(), local.y(), accept); });
   }
   if (accept) {
     dragState.target = control;
     dragState.targetPos = local;
   }
-  if (dragState.source)
-    dragState.source->Widget().setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+  if (dragState.source) dragState.source->Widget().setCursor(accept ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
 }  // namespace

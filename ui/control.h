@@ -117,19 +117,31 @@ class Control : public Base, public ControlEvents {
   static constexpr bool kPlain = std::is_same_v<Base, QWidget>;
   void mousePressEvent(QMouseEvent* e) override {
     HandlePress(e);
-    if constexpr (kPlain) e->accept(); else Base::mousePressEvent(e);
+    if constexpr (kPlain)
+      e->accept();
+    else
+      Base::mousePressEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     HandleRelease(e);
-    if constexpr (kPlain) e->accept(); else Base::mouseReleaseEvent(e);
+    if constexpr (kPlain)
+      e->accept();
+    else
+      Base::mouseReleaseEvent(e);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     HandleDoubleClick(e);
-    if constexpr (kPlain) e->accept(); else Base::mouseDoubleClickEvent(e);
+    if constexpr (kPlain)
+      e->accept();
+    else
+      Base::mouseDoubleClickEvent(e);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     HandleMove(e);
-    if constexpr (kPlain) e->accept(); else Base::mouseMoveEvent(e);
+    if constexpr (kPlain)
+      e->accept();
+    else
+      Base::mouseMoveEvent(e);
   }
   void enterEvent(QEnterEvent* e) override {
     HandleEnter();
@@ -143,10 +155,16 @@ class Control : public Base, public ControlEvents {
   // mark is a widget of its own): no repaint when it comes or goes, as it does
   // with every activation of the window.
   void focusInEvent(QFocusEvent* e) override {
-    if constexpr (kPlain) e->accept(); else Base::focusInEvent(e);
+    if constexpr (kPlain)
+      e->accept();
+    else
+      Base::focusInEvent(e);
   }
   void focusOutEvent(QFocusEvent* e) override {
-    if constexpr (kPlain) e->accept(); else Base::focusOutEvent(e);
+    if constexpr (kPlain)
+      e->accept();
+    else
+      Base::focusOutEvent(e);
   }
 };
 

@@ -9,10 +9,10 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "ui/handler.h"
 #include "ui/keyboard_focus.h"
@@ -33,7 +33,9 @@ QRect PaintedArea(const QRect& rect, bool standsIn) {
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int AlignFlags(Alignment alignment, Layout layout) {
-  int flags = alignment == Alignment::Left ? Qt::AlignLeft : alignment == Alignment::Right ? Qt::AlignRight : Qt::AlignHCenter;
+  int flags = alignment == Alignment::Left    ? Qt::AlignLeft
+              : alignment == Alignment::Right ? Qt::AlignRight
+                                              : Qt::AlignHCenter;
   flags |= layout == Layout::Top ? Qt::AlignTop : layout == Layout::Bottom ? Qt::AlignBottom : Qt::AlignVCenter;
   return flags;
 }
@@ -80,7 +82,8 @@ void PrefetchPendingPictures(const QWidget& root) {
       const auto* widget = static_cast<const QWidget*>(child);
       if (widget->isHidden()) continue;
       if (const auto* image = dynamic_cast<const Image*>(widget); image && image->PictureDecodePending())
-        requests.push_back({image->PictureName(), image->PrefetchScaledSize(), image->transparent_, image->compactCopy_});
+        requests.push_back(
+            {image->PictureName(), image->PrefetchScaledSize(), image->transparent_, image->compactCopy_});
       self(self, *widget);
     }
   };
@@ -285,7 +288,8 @@ void Image::PrepareScaledImage() {
     if (!stretch_ && prepared_.width() <= width() && prepared_.height() <= height()) target = prepared_.size();
     if (target == prepared_.size()) return;
     // A prefetch may have scaled it already, beside the program's own thread.
-    QImage scaled = target == PrefetchScaledSize() ? PictureStore::Instance().TakeScaled(pictureName_, target) : QImage();
+    QImage scaled =
+        target == PrefetchScaledSize() ? PictureStore::Instance().TakeScaled(pictureName_, target) : QImage();
     prepared_ = scaled.isNull() ? StretchedTo(prepared_, target) : scaled;
     if (compactCopy_) prepared_ = Compacted(std::move(prepared_));
   }
@@ -497,9 +501,7 @@ void Label::paintEvent(QPaintEvent*) {
   laidOut_.Draw(p, TextArea(), flags, PaintedQText());
 }
 
-QRect Label::TextArea() const {
-  return PaintedArea(rect(), standsIn_).adjusted(margin_, 0, -margin_, 0);
-}
+QRect Label::TextArea() const { return PaintedArea(rect(), standsIn_).adjusted(margin_, 0, -margin_, 0); }
 
 // ---- TableRow
 
@@ -629,8 +631,8 @@ void Panel::paintEvent(QPaintEvent*) {
     p.setFont(font_.Face());
     p.setPen(font_.TextColor().ToQColor());
     const bool group = dynamic_cast<GroupBox*>(this) != nullptr;
-    laidOut_.Draw(p, group ? rect().adjusted(8, 2, -8, 0) : rect(), group ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter,
-                  shownCaption_);
+    laidOut_.Draw(p, group ? rect().adjusted(8, 2, -8, 0) : rect(),
+                  group ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter, shownCaption_);
   }
 }
 
@@ -725,8 +727,10 @@ void Shape::Draw(QPainter& p) const {
     case ShapeKind::RoundSquare: p.drawRoundedRect(r, r.width() / 4, r.height() / 4); break;
     case ShapeKind::Ellipse:
     case ShapeKind::Circle:
-      if (arcSpan_ != 0) p.drawArc(r, arcStart_ * 16, arcSpan_ * 16);
-      else p.drawEllipse(r);
+      if (arcSpan_ != 0)
+        p.drawArc(r, arcStart_ * 16, arcSpan_ * 16);
+      else
+        p.drawEllipse(r);
       break;
   }
 }
@@ -873,8 +877,10 @@ void Edit::SetMaxLength(int length) { setMaxLength(length > 0 ? length : 32767);
 void Edit::SetAccessibleText(std::string_view text) { setAccessibleName(Q(text)); }
 void Edit::SetFont(const Font& font) { setFont(ToQFont(font)); }
 void Edit::SetColors(Color text, Color background) {
-  setStyleSheet(QString("QLineEdit { color: %1; background: %2; border: 1px solid #4e6680; selection-background-color: #2f6f9f; }")
-                    .arg(text.ToQColor().name(), background.ToQColor().name()));
+  setStyleSheet(
+      QString(
+          "QLineEdit { color: %1; background: %2; border: 1px solid #4e6680; selection-background-color: #2f6f9f; }")
+          .arg(text.ToQColor().name(), background.ToQColor().name()));
 }
 
 // ---- Memo
@@ -913,13 +919,12 @@ void Memo::AddLine(std::string_view text, Color color) {
 
 int Memo::LineCount() const { return lines_; }
 
-std::string Memo::Line(int index) const {
-  return document()->findBlockByNumber(index).text().toStdString();
-}
+std::string Memo::Line(int index) const { return document()->findBlockByNumber(index).text().toStdString(); }
 
 Color Memo::LineColor(int index) const {
   const QTextBlock block = document()->findBlockByNumber(index);
-  const QColor c = block.begin() != block.end() ? block.begin().fragment().charFormat().foreground().color() : QColor(Qt::white);
+  const QColor c =
+      block.begin() != block.end() ? block.begin().fragment().charFormat().foreground().color() : QColor(Qt::white);
   return Rgb(c.red(), c.green(), c.blue());
 }
 

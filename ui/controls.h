@@ -125,15 +125,15 @@ class Image : public Control<QWidget> {
   // prefetch can scale to ahead; invalid for every other picture.
   QSize PrefetchScaledSize() const;
   friend void PrefetchPendingPictures(const QWidget& root);
-  mutable QImage picture_;  // as decoded
+  mutable QImage picture_;        // as decoded
   mutable bool pending_ = false;  // found on disk, decoded at the first paint
   bool keepsOriginal_ = true;
   mutable bool released_ = false;  // the original let go for its painted or keyed copy; decoded again on need
-  QImage prepared_;  // scaled or masked for painting
+  QImage prepared_;                // scaled or masked for painting
   bool cropsToParent_ = false;
   bool compactCopy_ = false;
-  QPoint croppedAt_;  // where the cropped copy lies in the control
-  QSize preparedSize_;   // the control's size and shown part the copy was made for
+  QPoint croppedAt_;    // where the cropped copy lies in the control
+  QSize preparedSize_;  // the control's size and shown part the copy was made for
   QRect preparedShown_;
   std::string pictureName_;
   mutable bool missing_ = false;
@@ -374,7 +374,7 @@ class Edit : public Control<QLineEdit> {
   // Raises OnChange like typing does; the text already shown is left alone
   // (caret and all).
   void SetText(std::string_view text);
-  void SetMaxLength(int length);        // 0: no limit
+  void SetMaxLength(int length);  // 0: no limit
   // The name a screen reader gives the box (what it asks for).
   void SetAccessibleText(std::string_view text);
   void SetFont(const Font& font);

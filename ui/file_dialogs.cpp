@@ -21,14 +21,17 @@ bool Execute(FileDialog& dialog, bool save) {
   }
   const QString filter = QString::fromStdString(QtFilter(dialog.filter));
   const QStringList filters = filter.split(";;");
-  QFileDialog box(&MainWindow(), QString::fromStdString(dialog.title), QString::fromStdString(dialog.initialDir), filter);
+  QFileDialog box(&MainWindow(), QString::fromStdString(dialog.title), QString::fromStdString(dialog.initialDir),
+                  filter);
   box.setOption(QFileDialog::DontUseNativeDialog, false);
   DressFileDialog(box);
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  box.setFileMode(save ? QFileDialog::AnyFile : (dialog.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+  box.setFileMode(save ? QFileDialog::AnyFile
+                       : (dialog.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
   if (save && !dialog.overwritePrompt) box.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!dialog.defaultExt.empty()) box.setDefaultSuffix(QString::fromStdString(dialog.defaultExt));
-  if (dialog.filterIndex >= 1 && dialog.filterIndex <= filters.size()) box.selectNameFilter(filters[dialog.filterIndex - 1]);
+  if (dialog.filterIndex >= 1 && dialog.filterIndex <= filters.size())
+    box.selectNameFilter(filters[dialog.filterIndex - 1]);
   if (!dialog.fileName.empty()) box.selectFile(QString::fromStdString(dialog.fileName));
   if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
   dialog.fileName = WithDefaultExtension(box.selectedFiles().front().toStdString(), dialog.defaultExt);

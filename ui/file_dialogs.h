@@ -12,11 +12,11 @@ struct FileDialog {
   std::string initialDir;
   // As designed: "Kestrovan 5 Savegame|*.kvx" (pairs of text and patterns).
   std::string filter;
-  int filterIndex = 1;          // 1-based
-  std::string defaultExt;       // added when the chosen name has no extension, e.g. "kvx"
-  bool fileMustExist = false;   // open: only an existing file
-  bool overwritePrompt = false; // save: ask before replacing
-  std::string fileName;         // in: proposed name (empty: none); out: the chosen file
+  int filterIndex = 1;           // 1-based
+  std::string defaultExt;        // added when the chosen name has no extension, e.g. "kvx"
+  bool fileMustExist = false;    // open: only an existing file
+  bool overwritePrompt = false;  // save: ask before replacing
+  std::string fileName;          // in: proposed name (empty: none); out: the chosen file
 };
 
 // Shows the dialog; true when the player chose a file (its absolute path is in

@@ -12,8 +12,8 @@ namespace ui {
 
 struct Font {
   std::string name = "Tahoma";
-  int size = 8;          // points at 96 dots per inch, as designed
-  int pixelHeight = 0;   // when not 0, the height in pixels wins over size
+  int size = 8;         // points at 96 dots per inch, as designed
+  int pixelHeight = 0;  // when not 0, the height in pixels wins over size
   bool bold = false;
   bool italic = false;
   bool underline = false;

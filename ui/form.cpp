@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -13,7 +14,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -215,8 +215,7 @@ class FormLayer : public QObject {
     Form* next = nullptr;
     if (!modal_.empty()) next = modal_.back();
     for (Form* form : forms_)
-      if (form->Visible() && AcceptsInput(*form) && (!next || form->RaisedStamp() > next->RaisedStamp()))
-        next = form;
+      if (form->Visible() && AcceptsInput(*form) && (!next || form->RaisedStamp() > next->RaisedStamp())) next = form;
     active_ = nullptr;
     Activate(next);
   }

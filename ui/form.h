@@ -55,8 +55,8 @@ struct FormStyle {
 
 // Key codes for OnKeyDown, the numbering of the keyboard events the screens handle (Up is 38, Down 40...).
 namespace keys {
-constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35,
-              Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112;
+constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
+              Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112;
 }  // namespace keys
 
 class Form : public Control<QWidget> {

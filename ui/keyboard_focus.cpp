@@ -75,7 +75,8 @@ struct Item {
 // Top to bottom; items whose middles lie within each other's height are one
 // line, read left to right.
 void SortInReadingOrder(std::vector<Item>& items) {
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.rect.top() < b.rect.top(); });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.rect.top() < b.rect.top(); });
   std::vector<Item> sorted;
   sorted.reserve(items.size());
   std::size_t start = 0;
@@ -87,7 +88,8 @@ void SortInReadingOrder(std::vector<Item>& items) {
              (r.top() == anchor.top());
     };
     while (end < items.size() && sameLine(items[end].rect)) ++end;
-    std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(end),
+    std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(start),
+                     items.begin() + static_cast<std::ptrdiff_t>(end),
                      [](const Item& a, const Item& b) { return a.rect.left() < b.rect.left(); });
     for (std::size_t i = start; i < end; ++i) sorted.push_back(std::move(items[i]));
     start = end;
@@ -111,8 +113,10 @@ void Collect(const QWidget& container, std::vector<QWidget*>& out) {
   }
   SortInReadingOrder(items);
   for (Item& item : items) {
-    if (item.leaf) out.push_back(item.leaf);
-    else out.insert(out.end(), item.inside.begin(), item.inside.end());
+    if (item.leaf)
+      out.push_back(item.leaf);
+    else
+      out.insert(out.end(), item.inside.begin(), item.inside.end());
   }
 }
 
@@ -125,7 +129,7 @@ struct State {
   bool alwaysShown = false;
   int keyboardPresses = 0;  // a press the keyboard makes is not the mouse's
   bool settlePending = false;
-  QPointer<QWidget> focused;  // the control given the focus last
+  QPointer<QWidget> focused;              // the control given the focus last
   QPointer<QWidget> openedPanel, opener;  // a panel the keys opened, and the control that did
 };
 State& Keyboard() {
@@ -328,8 +332,10 @@ std::vector<QWidget*> WithinOpenedPanel(std::vector<QWidget*> order) {
   std::vector<QWidget*> inside;
   bool over = false;
   for (QWidget* w : order)
-    if (panel->isAncestorOf(w)) inside.push_back(w);
-    else over = over || area.intersects(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
+    if (panel->isAncestorOf(w))
+      inside.push_back(w);
+    else
+      over = over || area.intersects(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
   return inside.empty() || !over ? order : inside;
 }
 
@@ -341,8 +347,10 @@ void MoveByTab(Form& form, bool forward) {
   const auto at = std::find(stops.begin(), stops.end(), current);
   const auto n = static_cast<std::ptrdiff_t>(stops.size());
   std::ptrdiff_t next;
-  if (at == stops.end()) next = forward ? 0 : n - 1;
-  else next = ((at - stops.begin()) + (forward ? 1 : n - 1)) % n;
+  if (at == stops.end())
+    next = forward ? 0 : n - 1;
+  else
+    next = ((at - stops.begin()) + (forward ? 1 : n - 1)) % n;
   FocusControl(*stops[static_cast<std::size_t>(next)]);
 }
 
@@ -504,9 +512,15 @@ int ArrowOf(const QKeyEvent& event) {
 
 // The way out a form's controls name.
 bool NamesWayOut(const QString& name) {
-  static const char* const ways[] = {"Close",         "Back",           "Cancel",           "No",
+  static const char* const ways[] = {"Close",
+                                     "Back",
+                                     "Cancel",
+                                     "No",
                                      "Back to space",
-                                     "Leave bank",    "Leave outpost",  "Return to game",   "Close the offers",
+                                     "Leave bank",
+                                     "Leave outpost",
+                                     "Return to game",
+                                     "Close the offers",
                                      "Close the information"};
   for (const char* way : ways)
     if (name == QLatin1String(way)) return true;
@@ -644,9 +658,12 @@ bool HandleKey(Form& form, QKeyEvent& event) {
       current = InitialControl(form);
       FocusControl(*current);
     }
-    if (press) Press(*current, false);
-    else if (HasMenuPress(*current)) Press(*current, true);
-    else SayAloud("No information");
+    if (press)
+      Press(*current, false);
+    else if (HasMenuPress(*current))
+      Press(*current, true);
+    else
+      SayAloud("No information");
     return true;
   }
   return false;

@@ -17,8 +17,8 @@ std::uint64_t layoutsMade = 0;
 
 // What drawText does in ways this layout does not copy: mnemonics, tab
 // stops, justification, length variants, right-to-left text.
-constexpr int kNotCopied = Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextExpandTabs |
-                           Qt::TextJustificationForced | Qt::AlignJustify;
+constexpr int kNotCopied =
+    Qt::TextShowMnemonic | Qt::TextHideMnemonic | Qt::TextExpandTabs | Qt::TextJustificationForced | Qt::AlignJustify;
 
 }  // namespace
 
@@ -36,8 +36,7 @@ void LaidOutText::Clear() {
 
 bool LaidOutText::Matches(const QFont& font, const QRect& rect, int flags, const QString& text,
                           Qt::LayoutDirection direction) const {
-  return valid_ && flags == flags_ && direction == direction_ && rect.size() == size_ && text == text_ &&
-         font == font_;
+  return valid_ && flags == flags_ && direction == direction_ && rect.size() == size_ && text == text_ && font == font_;
 }
 
 void LaidOutText::Draw(QPainter& painter, const QRect& rect, int flags, const QString& text) {
@@ -79,8 +78,8 @@ void LaidOutText::Layout(const QFont& font, const QRect& rect, int flags, const 
   if (asDrawn_ || text.isEmpty()) return;
 
   constexpr int kAlignment = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
-  const int tf = static_cast<int>(QStyle::visualAlignment(direction, Qt::Alignment(flags & kAlignment))) |
-                 (flags & ~kAlignment);
+  const int tf =
+      static_cast<int>(QStyle::visualAlignment(direction, Qt::Alignment(flags & kAlignment))) | (flags & ~kAlignment);
   const bool dontClip = (tf & Qt::TextDontClip) != 0;
   const bool wordWrap = (tf & (Qt::TextWordWrap | Qt::TextWrapAnywhere)) != 0;
   const bool singleLine = (tf & Qt::TextSingleLine) != 0;

@@ -33,7 +33,8 @@ class LaidOutText {
   void Clear();
 
  private:
-  bool Matches(const QFont& font, const QRect& rect, int flags, const QString& text, Qt::LayoutDirection direction) const;
+  bool Matches(const QFont& font, const QRect& rect, int flags, const QString& text,
+               Qt::LayoutDirection direction) const;
   void Layout(const QFont& font, const QRect& rect, int flags, const QString& text, Qt::LayoutDirection direction);
 
   QString text_;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <system_error>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <iterator>
+#include <system_error>
 #include <thread>
 
 #include <QCoreApplication>

@@ -10,8 +10,8 @@
 #include <future>
 #include <list>
 #include <memory>
-#include <span>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -136,8 +136,8 @@ class PictureStore {
   std::future<FolderListing> listingAhead_;
   std::set<std::string> reported_;
   std::unordered_map<std::string, std::future<DecodedPicture>> ahead_;  // by lower-case name
-  std::unordered_map<std::string, QImage> scaled_;  // by lower-case name
-  std::unique_ptr<PictureDecoder> decoder_;  // made at the first prefetch
+  std::unordered_map<std::string, QImage> scaled_;                      // by lower-case name
+  std::unique_ptr<PictureDecoder> decoder_;                             // made at the first prefetch
 };
 
 std::string LowerAscii(std::string_view text);

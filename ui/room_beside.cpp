@@ -9,8 +9,7 @@
 
 namespace ui {
 
-RoomBeside::RoomBeside(QWidget& screen, std::initializer_list<QWidget*> panels)
-    : screen_(screen), panels_(panels) {
+RoomBeside::RoomBeside(QWidget& screen, std::initializer_list<QWidget*> panels) : screen_(screen), panels_(panels) {
   for (QWidget* panel : panels_) panel->installEventFilter(this);
 }
 
@@ -50,11 +49,8 @@ bool RoomBeside::eventFilter(QObject* watched, QEvent* event) {
     // Shown or hidden by itself (also while its screen is hidden), or moved.
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-    case QEvent::Move:
-      Fit();
-      break;
-    default:
-      break;
+    case QEvent::Move: Fit(); break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

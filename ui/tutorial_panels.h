@@ -57,16 +57,15 @@ class TutorialMessagePanels {
   Label TutorialMessage_Heading{&TutorialMessage_Panel, "TutorialMessage_Heading", 10, 160, 212, 16,
                                 "How to continue:"};
   Label TutorialMessage_Text2{&TutorialMessage_Panel, "TutorialMessage_Text2", 10, 178, 212, 48};
-  SpeedButton TutorialMessage_Minimize{&TutorialMessage_Panel, "TutorialMessage_Minimize", 10, 232, 96, 22,
-                                       "Minimize"};
+  SpeedButton TutorialMessage_Minimize{&TutorialMessage_Panel, "TutorialMessage_Minimize", 10, 232, 96, 22, "Minimize"};
   SpeedButton TutorialMessage_Cancel{&TutorialMessage_Panel, "TutorialMessage_Cancel", 112, 232, 110, 22,
                                      "Cancel tutorial"};
 
   TopPanel TutorialMessage_Panel_Minimized;
-  Label TutorialMessage_MinimizedTopic{&TutorialMessage_Panel_Minimized, "TutorialMessage_MinimizedTopic", 10, 10,
-                                       90, 20, "Tutorial"};
-  SpeedButton TutorialMessage_Show{&TutorialMessage_Panel_Minimized, "TutorialMessage_Show", 106, 9, 116, 23,
-                                   "Show tutorial"};
+  Label TutorialMessage_MinimizedTopic{
+      &TutorialMessage_Panel_Minimized, "TutorialMessage_MinimizedTopic", 10, 10, 90, 20, "Tutorial"};
+  SpeedButton TutorialMessage_Show{
+      &TutorialMessage_Panel_Minimized, "TutorialMessage_Show", 106, 9, 116, 23, "Show tutorial"};
 
   // "Cancel tutorial" (after its click sound): the tutorial asks whether to stop.
   std::function<void()> OnCancelTutorial;

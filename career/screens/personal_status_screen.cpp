@@ -85,7 +85,10 @@ void UpdatePersonalStatusScreen() {
   f.Label4.SetCaption(StatusFactionText());
   f.Label6.SetCaption(FormatThousands(Player[TPlayerRecord::Credits]));
   const std::string portrait = GetPortraitFile();
-  if (portrait.empty()) f.Image1.ClearPicture(); else f.Image1.LoadPicture(portrait);
+  if (portrait.empty())
+    f.Image1.ClearPicture();
+  else
+    f.Image1.LoadPicture(portrait);
   f.Label8.SetCaption(StatusLivesText());
   f.Label10.SetCaption(StatusAgeText());
   f.Label12.SetCaption(CriminalFlagsText());

@@ -49,9 +49,9 @@ PromotionScreen::PromotionScreen() : ui::Form("PromotionScreen", 650, 409) {
     button->OnClick = [this] { Interface11Click(); };
     button->OnMouseMove = [this](int, int) { Interface11MouseMove(); };
   }
-  for (ui::ControlEvents* background : {static_cast<ui::ControlEvents*>(&Panel5.Image33),
-                                        static_cast<ui::ControlEvents*>(&Image3), static_cast<ui::ControlEvents*>(&Image4),
-                                        static_cast<ui::ControlEvents*>(&Image5)})
+  for (ui::ControlEvents* background :
+       {static_cast<ui::ControlEvents*>(&Panel5.Image33), static_cast<ui::ControlEvents*>(&Image3),
+        static_cast<ui::ControlEvents*>(&Image4), static_cast<ui::ControlEvents*>(&Image5)})
     background->OnMouseMove = [this](int, int) { BackgroundMouseMove(); };
 }
 

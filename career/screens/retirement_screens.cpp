@@ -36,7 +36,8 @@ ui::Font ScoreFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::c
 
 // ---- RetirementScoreScreen
 
-RetirementScoreScreen::RetirementScoreScreen() : ui::Form("RetirementScoreScreen", 666, 333, {.caption = "Retirement"}) {
+RetirementScoreScreen::RetirementScoreScreen()
+    : ui::Form("RetirementScoreScreen", 666, 333, {.caption = "Retirement"}) {
   screen_style::FramedBackground(Image1, "RetirementScreen_01.jpg");
   dialog_look::AsHeading(Topic2);
   Topic2.SetFontColor(ui::Rgb(255, 176, 64));
@@ -71,7 +72,7 @@ void UpdateRetirementUniformPictures() {
 
 RetirementLadder::RetirementLadder()
     : ui::Form("RetirementLadder", 395, 592, {.caption = "Retirement"}),
-      rowPictures_{&Interface2, &Interface3, &Interface4, &Interface5, &Interface6,
+      rowPictures_{&Interface2, &Interface3, &Interface4, &Interface5,  &Interface6,
                    &Interface7, &Interface8, &Interface9, &Interface10, &Interface11},
       rowLabels_{&LabelStep1, &LabelStep2, &LabelStep3, &LabelStep4, &LabelStep5,
                  &LabelStep6, &LabelStep7, &LabelStep8, &LabelStep9, &LabelStep10} {

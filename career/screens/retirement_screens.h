@@ -12,8 +12,8 @@
 #include "ui/picture_buttons.h"
 
 extern std::uint8_t RetirementScoreScreenCloseAllowed;
-extern std::uint8_t RetirementScoreScreenHover;    // 1 while Continue is highlighted
-extern std::uint8_t Retire2Hover;      // 1 while Continue is highlighted
+extern std::uint8_t RetirementScoreScreenHover;  // 1 while Continue is highlighted
+extern std::uint8_t Retire2Hover;                // 1 while Continue is highlighted
 
 // The retirement score screen (rank and medals).
 class RetirementScoreScreen : public ui::Form {

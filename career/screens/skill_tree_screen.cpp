@@ -134,7 +134,8 @@ SkillTreeScreen::SkillTreeScreen() : ui::Form("SkillTreeScreen", 543, 488) {
   Interface46.LoadPicture(kClosePicture);
   Interface46.SetCaptionLabel(&Topic);
   screen_style::Caption(Topic);
-  for (ui::ControlEvents* close : {static_cast<ui::ControlEvents*>(&Interface46), static_cast<ui::ControlEvents*>(&Topic)}) {
+  for (ui::ControlEvents* close :
+       {static_cast<ui::ControlEvents*>(&Interface46), static_cast<ui::ControlEvents*>(&Topic)}) {
     close->OnClick = [this] { Interface46Click(); };
     close->OnMouseMove = [this](int, int) { Interface46MouseMove(); };
   }
@@ -310,8 +311,7 @@ void UpdateSkillTreeScreenReaderLabels() {
   // Each label reads as its node does to a screen reader: the name, and
   // whether the skill is owned, can be chosen or is locked (what a locked
   // skill waits for is in the node's own reading).
-  for (int n = 1; n <= kSkillNodeCount; ++n)
-    f.BlindCompatibility_Label[n + 1].SetCaption(NodeReading(n, false));
+  for (int n = 1; n <= kSkillNodeCount; ++n) f.BlindCompatibility_Label[n + 1].SetCaption(NodeReading(n, false));
 }
 
 void ShowSkillInfo(int node) {

@@ -51,14 +51,13 @@ class SkillTreeScreen : public ui::Form {
   ui::Label PI_SkillText{&PopupInterface_Panel, "PI_SkillText", 16, 168, 347, 118};
   ui::Label RequirementsCaption{&PopupInterface_Panel, "RequirementsCaption", 16, 290, 200, 16, "Requirements:"};
   ui::Label PI_SkillReq{&PopupInterface_Panel, "PI_SkillReq", 16, 306, 347, 18};
-  ui::Label DetailsCaption{&PopupInterface_Panel, "DetailsCaption", 16, 330, 347, 16,
-                           "Details / Calculations (for experts):"};
+  ui::Label DetailsCaption{
+      &PopupInterface_Panel, "DetailsCaption", 16, 330, 347, 16, "Details / Calculations (for experts):"};
   ui::Label PI_SkillDetails{&PopupInterface_Panel, "PI_SkillDetails", 16, 346, 347, 54};
   ui::Image Popup_Interface2{&PopupInterface_Panel, "Popup_Interface2", 50, 415, 120, 36};
   ui::Label Popup_Interface2_Text{&PopupInterface_Panel, "Popup_Interface2_Text", 50, 415, 120, 36, "Close"};
   ui::Image Popup_Interface4{&PopupInterface_Panel, "Popup_Interface4", 209, 415, 120, 36};
-  ui::Label Popup_Interface4_Text{&PopupInterface_Panel, "Popup_Interface4_Text", 209, 415, 120, 36,
-                                  "Choose skill"};
+  ui::Label Popup_Interface4_Text{&PopupInterface_Panel, "Popup_Interface4_Text", 209, 415, 120, 36, "Choose skill"};
 
   // A node's picture or text pressed with any mouse button.
   void Image_SkillMouseDown(int node);

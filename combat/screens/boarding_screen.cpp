@@ -2,8 +2,8 @@
 #include "combat/screens/boarding_screen.h"
 
 #include <array>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "audio/sound_effects.h"
 #include "combat/combat_state.h"
@@ -23,10 +23,9 @@ constexpr int kRetreat = 4;  // the one command button that lights up in every p
 
 const char* const kAreaPictureNames[] = {"", "airlock", "corridor", "cargo", "bridge"};
 const char* const kStateColours[] = {"", "red", "grey", "blue"};
-const char* const kAreaHints[] = {"", "Air lock  [Left-click for info and to select]",
-                                  "Corridors  [Left-click for info and to select]",
-                                  "Cargo bay  [Left-click for info and to select]",
-                                  "Bridge  [Left-click for info and to select]"};
+const char* const kAreaHints[] = {
+    "", "Air lock  [Left-click for info and to select]", "Corridors  [Left-click for info and to select]",
+    "Cargo bay  [Left-click for info and to select]", "Bridge  [Left-click for info and to select]"};
 const char* const kAreaNames[] = {"", "Airlock", "Corridors", "Cargo bay", "Bridge"};
 
 // The screen-reader text of an area in its state.
@@ -166,9 +165,11 @@ BoardingScreen::BoardingScreen() : ui::Form("BoardingScreen", 800, 600) {
   for (ui::Label* label : ScreenReaderLabels(*this)) screen_style::ScreenReaderLabel(*label);
   // The labels on the command buttons, the crew pictures and the areas stand
   // in for them.
-  for (const auto& [label, picture] : std::initializer_list<std::pair<ui::Label*, ui::Image*>>{
-           {&BlindCompatibility_Label2, &Interface12}, {&BlindCompatibility_Label3, &Interface17},
-           {&BlindCompatibility_Label4, &Interface9}, {&BlindCompatibility_Label5, &Interface40}}) {
+  for (const auto& [label, picture] :
+       std::initializer_list<std::pair<ui::Label*, ui::Image*>>{{&BlindCompatibility_Label2, &Interface12},
+                                                                {&BlindCompatibility_Label3, &Interface17},
+                                                                {&BlindCompatibility_Label4, &Interface9},
+                                                                {&BlindCompatibility_Label5, &Interface40}}) {
     label->SetAlignment(ui::Alignment::Center);
     label->SetLayout(ui::Layout::Center);
     ui::StandIn(*label, *picture);

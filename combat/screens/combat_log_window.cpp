@@ -16,7 +16,9 @@ CombatLogWindow::CombatLogWindow()
   Memo1.setAccessibleName("Combat log");
 }
 
-void CombatLogWindow::AddLine(const std::string& text, std::uint32_t colour) { Memo1.AddLine(text, ui::FromBgr(colour)); }
+void CombatLogWindow::AddLine(const std::string& text, std::uint32_t colour) {
+  Memo1.AddLine(text, ui::FromBgr(colour));
+}
 
 void InstallCombatLogScreenCalls() {
   ScreenCalls& calls = Screens();

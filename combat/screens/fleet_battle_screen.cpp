@@ -11,9 +11,9 @@
 #include "audio/sound_effects.h"
 #include "combat/fleet_battle.h"
 #include "combat/fleet_battle_display.h"
-#include "navigation/travel_screen_rules.h"
 #include "frontend/screen_style.h"
 #include "missions/screens/campaign_screen.h"
+#include "navigation/travel_screen_rules.h"
 #include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
@@ -38,13 +38,28 @@ ui::Font Tahoma(int size, bool bold, ui::Color color) {
 // Home positions, in the order of the symbols (see FleetBattleScreen::Symbol).
 constexpr QPoint kHomes[] = {
     // Enemy_Battleship1..3
-    {89, 195}, {160, 145}, {160, 245},
+    {89, 195},
+    {160, 145},
+    {160, 245},
     // Enemy_Ship1..7
-    {252, 202}, {252, 155}, {252, 250}, {252, 115}, {252, 290}, {160, 95}, {160, 305},
+    {252, 202},
+    {252, 155},
+    {252, 250},
+    {252, 115},
+    {252, 290},
+    {160, 95},
+    {160, 305},
     // Player_Battleship1 (the flagship), 2..4 (battleship escorts, behind it)
-    {577, 195}, {566, 110}, {566, 285}, {640, 195},
+    {577, 195},
+    {566, 110},
+    {566, 285},
+    {640, 195},
     // Player_Ship1..5
-    {495, 202}, {473, 250}, {473, 155}, {495, 95}, {495, 305},
+    {495, 202},
+    {473, 250},
+    {473, 155},
+    {495, 95},
+    {495, 305},
 };
 constexpr QPoint kStarbaseHome{89, 185};
 
@@ -54,8 +69,8 @@ std::string SymbolName(bool player, bool large, int n) {
 
 std::string SpokenShip(const TDataRow& slot, bool player) {
   const FleetPanelTexts texts = FleetPanelTextsFor(slot, player);
-  const std::string side = player ? (slot[SizeCategory] == 0 ? "Your flagship" : "Friendly " + texts.category)
-                                  : "Enemy " + texts.category;
+  const std::string side =
+      player ? (slot[SizeCategory] == 0 ? "Your flagship" : "Friendly " + texts.category) : "Enemy " + texts.category;
   return side + ", " + texts.shipClass;
 }
 
@@ -63,10 +78,13 @@ std::string SpokenShip(const TDataRow& slot, bool player) {
 
 std::size_t FleetBattleScreen::Symbol(bool player, bool large, int n) {
   const int count = player ? (large ? kPlayerLarge : kPlayerSmall) : (large ? kEnemyLarge : kEnemySmall);
-  if (n < 1 || n > count) throw std::out_of_range("FleetBattleScreen: symbol " + std::to_string(n) + " of " + std::to_string(count));
+  if (n < 1 || n > count)
+    throw std::out_of_range("FleetBattleScreen: symbol " + std::to_string(n) + " of " + std::to_string(count));
   int first = 0;
-  if (player) first = kEnemyLarge + kEnemySmall + (large ? 0 : kPlayerLarge);
-  else first = large ? 0 : kEnemyLarge;
+  if (player)
+    first = kEnemyLarge + kEnemySmall + (large ? 0 : kPlayerLarge);
+  else
+    first = large ? 0 : kEnemyLarge;
   return static_cast<std::size_t>(first + n - 1);
 }
 
@@ -91,8 +109,8 @@ FleetBattleScreen::FleetBattleScreen() : ui::Form("FleetBattleScreen", 779, 535,
     const int n = s - first + 1;
     const std::string name = SymbolName(player, large, n);
     homes_[static_cast<std::size_t>(s)] = kHomes[s];
-    auto symbol = std::make_unique<ui::Image>(this, name.c_str(), kHomes[s].x(), kHomes[s].y(), kSymbolSize,
-                                              kSymbolSize);
+    auto symbol =
+        std::make_unique<ui::Image>(this, name.c_str(), kHomes[s].x(), kHomes[s].y(), kSymbolSize, kSymbolSize);
     symbol->SetStretch(true);
     symbol->SetTransparent(true);
     symbol->SetShowHint(true);
@@ -185,9 +203,9 @@ FleetBattleScreen::FleetBattleScreen() : ui::Form("FleetBattleScreen", 779, 535,
   Interface19.SetStretch(true);
   BlindCompatibility_Label8.OnClick = [this] { Interface3Click(); };
   BlindCompatibility_Label9.OnClick = [this] { Interface7Click(); };
-  for (ui::Label* label : {&BlindCompatibility_Label2, &BlindCompatibility_Label3, &BlindCompatibility_Label4,
-                           &BlindCompatibility_Label5, &BlindCompatibility_Label6, &BlindCompatibility_Label7,
-                           &BlindCompatibility_Label8, &BlindCompatibility_Label9})
+  for (ui::Label* label :
+       {&BlindCompatibility_Label2, &BlindCompatibility_Label3, &BlindCompatibility_Label4, &BlindCompatibility_Label5,
+        &BlindCompatibility_Label6, &BlindCompatibility_Label7, &BlindCompatibility_Label8, &BlindCompatibility_Label9})
     screen_style::ScreenReaderLabel(*label);
   ui::StandIn(BlindCompatibility_Label8, Interface3);
   ui::StandIn(BlindCompatibility_Label9, Interface7);
@@ -232,7 +250,8 @@ void FleetBattleScreen::ResetLayout() {
     ui::Label& label = *symbolLabels_[static_cast<std::size_t>(s)];
     label.Hide();
     // Beside its symbol: the small symbols' labels a little further left.
-    const bool small = (s >= kEnemyLarge && s < kEnemyLarge + kEnemySmall) || s >= kEnemyLarge + kEnemySmall + kPlayerLarge;
+    const bool small =
+        (s >= kEnemyLarge && s < kEnemyLarge + kEnemySmall) || s >= kEnemyLarge + kEnemySmall + kPlayerLarge;
     label.SetLeft(home.x() - (small ? 4 : 0));
     label.SetTop(home.y() - 7);
   }
@@ -324,8 +343,8 @@ void FleetBattleScreen::RedrawFleetBattle() {
   BlindCompatibility_Label2.SetCaption(PlayerShieldsSpokenText());
   Load(Interface19, PlayerExperienceBarPicture());
   BlindCompatibility_Label3.SetCaption(ExperienceSpokenText());
-  Load(Interface3, GetShipPictureBase(PlayerShip[TShipRecord::ShipType], PlayerShip[TShipRecord::Faction]) +
-                       "_topwire.jpg");
+  Load(Interface3,
+       GetShipPictureBase(PlayerShip[TShipRecord::ShipType], PlayerShip[TShipRecord::Faction]) + "_topwire.jpg");
   Load(Interface7, GetPortraitFile());
   BlindCompatibility_Label8.SetCaption(PlayerShipSpokenText());
   BlindCompatibility_Label9.SetCaption(PlayerNameSpokenText());

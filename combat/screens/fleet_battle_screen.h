@@ -51,8 +51,8 @@ class FleetBattleScreen : public ui::Form {
   ui::Image EInterface7{&Panel11, "EInterface7", 38, 238, 134, 33};
   ui::Image EInterface9{&Panel11, "EInterface9", 35, 292, 140, 40};
   ui::Label Label17{&Panel11, "Label17", 35, 292, 140, 40, "Close"};
-  ui::Label BlindCompatibility_Label6{&Panel11, "BlindCompatibility_Label6", 12, 32, 187, 30,
-                                      "Selected hostile ship (Click for ship status)"};
+  ui::Label BlindCompatibility_Label6{
+      &Panel11, "BlindCompatibility_Label6", 12, 32, 187, 30, "Selected hostile ship (Click for ship status)"};
   ui::Label BlindCompatibility_Label4{&Panel11, "BlindCompatibility_Label4", 12, 272, 187, 16};
 
   // The own info panel.
@@ -65,8 +65,8 @@ class FleetBattleScreen : public ui::Form {
   ui::Image PInterface7{&Panel12, "PInterface7", 38, 238, 134, 33};
   ui::Image PInterface9{&Panel12, "PInterface9", 35, 292, 140, 40};
   ui::Label Label18{&Panel12, "Label18", 35, 292, 140, 40, "Close"};
-  ui::Label BlindCompatibility_Label7{&Panel12, "BlindCompatibility_Label7", 12, 32, 187, 30,
-                                      "Selected friendly ship (Click for ship status)"};
+  ui::Label BlindCompatibility_Label7{
+      &Panel12, "BlindCompatibility_Label7", 12, 32, 187, 30, "Selected friendly ship (Click for ship status)"};
   ui::Label BlindCompatibility_Label5{&Panel12, "BlindCompatibility_Label5", 12, 272, 187, 16};
 
   // The commands.

@@ -6,11 +6,11 @@
 
 #include <QTimer>
 
-#include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
+#include "combat/combat_screen_pictures.h"
 #include "combat/combat_state.h"
-#include "combat/turn_engine.h"
 #include "combat/screens/combat_log_window.h"
+#include "combat/turn_engine.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
@@ -100,13 +100,14 @@ std::string MessageReading(const std::string& topic, const std::string& text) {
 // What a reader is told of the fight after each action: both shields, the
 // action points, both sides' reinforcements.
 std::array<std::string, 5> CombatReadings() {
-  return {ShieldsSpokenText(true), ShieldsSpokenText(false), ActionPointsSpokenText(),
-          ReinforcementsSpokenText(true), ReinforcementsSpokenText(false)};
+  return {ShieldsSpokenText(true), ShieldsSpokenText(false), ActionPointsSpokenText(), ReinforcementsSpokenText(true),
+          ReinforcementsSpokenText(false)};
 }
 
 }  // namespace
 
-ShipCombatScreen::ShipCombatScreen() : ui::Form("ShipCombatScreen", 800, 600, {.caption = "Ship combat"}), ui::TutorialMessagePanels(this) {
+ShipCombatScreen::ShipCombatScreen()
+    : ui::Form("ShipCombatScreen", 800, 600, {.caption = "Ship combat"}), ui::TutorialMessagePanels(this) {
   Image1.LoadPicture("ShipCombat_Interface2.jpg");
   Interface2.LoadPicture("ShipCombat_Console.jpg");
   Interface4.LoadPicture("ShipCombat_Header.jpg");
@@ -133,7 +134,8 @@ ShipCombatScreen::ShipCombatScreen() : ui::Form("ShipCombatScreen", 800, 600, {.
   }
   SpecialEventPanel.SetColor(ui::Rgb(40, 24, 6));
   SpecialEventPanel.SetBorderColor(ui::Rgb(255, 176, 64));
-  SpecialEventLabel.SetFont(ui::Font{.name = "Tahoma", .pixelHeight = 28, .bold = true, .color = ui::Rgb(255, 176, 64)});
+  SpecialEventLabel.SetFont(
+      ui::Font{.name = "Tahoma", .pixelHeight = 28, .bold = true, .color = ui::Rgb(255, 176, 64)});
   SpecialEventLabel.SetAlignment(ui::Alignment::Center);
   SpecialEventLabel.SetLayout(ui::Layout::Center);
   SpecialEventPanel.SetHint("Special event [Click for info]");
@@ -225,14 +227,20 @@ ShipCombatScreen::ShipCombatScreen() : ui::Form("ShipCombatScreen", 800, 600, {.
       {onPanel(1), 0, 0, 53, 53, "Fire your guns"},
       {onPanel(2), 0, 0, 53, 53, "Start missiles"},
       {onPanel(3), 0, 0, 53, 53, "Use ECM to destroy enemy missiles"},
-      {onPanel(4), 0, 0, 53, 53, ""}, {onPanel(5), 0, 0, 53, 53, ""}, {onPanel(6), 0, 0, 53, 53, ""},
-      {onPanel(7), 0, 0, 53, 53, ""}, {onPanel(8), 0, 0, 53, 53, ""}, {onPanel(9), 0, 0, 53, 53, ""},
-      {onPanel(10), 0, 0, 53, 53, ""}, {onPanel(11), 0, 0, 53, 53, ""}, {onPanel(12), 0, 0, 53, 53, ""},
-      {this, 20, 32, 222, 23, ""},   // 14: the player's shields
-      {this, 558, 32, 222, 23, ""},  // 15: the enemy's shields
-      {this, 20, 466, 209, 22, ""},  // 16: the player's action points
-      {this, 270, 348, 128, 30, ""}, // 17: the player's missile
-      {this, 402, 348, 128, 30, ""}, // 18: the enemy's missile
+      {onPanel(4), 0, 0, 53, 53, ""},
+      {onPanel(5), 0, 0, 53, 53, ""},
+      {onPanel(6), 0, 0, 53, 53, ""},
+      {onPanel(7), 0, 0, 53, 53, ""},
+      {onPanel(8), 0, 0, 53, 53, ""},
+      {onPanel(9), 0, 0, 53, 53, ""},
+      {onPanel(10), 0, 0, 53, 53, ""},
+      {onPanel(11), 0, 0, 53, 53, ""},
+      {onPanel(12), 0, 0, 53, 53, ""},
+      {this, 20, 32, 222, 23, ""},    // 14: the player's shields
+      {this, 558, 32, 222, 23, ""},   // 15: the enemy's shields
+      {this, 20, 466, 209, 22, ""},   // 16: the player's action points
+      {this, 270, 348, 128, 30, ""},  // 17: the player's missile
+      {this, 402, 348, 128, 30, ""},  // 18: the enemy's missile
       // 19, 20: the reinforcements of each side, beside "End this turn" where
       // two lines of the longest text have room.
       {this, 14, 112, 262, 30, ""},
@@ -273,7 +281,8 @@ ShipCombatScreen::ShipCombatScreen() : ui::Form("ShipCombatScreen", 800, 600, {.
 }
 
 std::size_t ShipCombatScreen::Index(int n, int count) {
-  if (n < 1 || n > count) throw std::out_of_range("ShipCombatScreen: control " + std::to_string(n) + " of " + std::to_string(count));
+  if (n < 1 || n > count)
+    throw std::out_of_range("ShipCombatScreen: control " + std::to_string(n) + " of " + std::to_string(count));
   return static_cast<std::size_t>(n - 1);
 }
 
@@ -383,7 +392,9 @@ void ShipCombatScreen::ShowCombatSituation() {
   const bool active = CombatSituation[TCombatSituation::Active] > 0;
   const int kind = active ? CombatSituation[TCombatSituation::Kind] : 0;
   SpecialEventPanel.SetVisible(active);
-  const char* scenery = kind == csAsteroids ? "CombatEventPic_Asteroid" : kind == csMines ? "CombatEventPic_Mine" : nullptr;
+  const char* scenery = kind == csAsteroids ? "CombatEventPic_Asteroid"
+                        : kind == csMines   ? "CombatEventPic_Mine"
+                                            : nullptr;
   ui::Image* objects[] = {&SpecEventObject1, &SpecEventObject2, &SpecEventObject3a, &SpecEventObject3b};
   for (int i = 0; i < 4; ++i) {
     objects[i]->SetVisible(scenery != nullptr);
@@ -495,9 +506,10 @@ void ShipCombatScreen::ShowCombatMessage(int side, const std::string& topic, con
   if (BlindCompatibilityMode == 1) untold_[player ? 0 : 1].push_back({topic, text});
   timer.SetEnabled(false);  // a later message shows for its full time
   timer.SetEnabled(true);
-  for (ui::ControlEvents* control : {static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Shape : &EnemyMessage1_Shape),
-                                     static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Topic : &EnemyMessage1_Topic),
-                                     static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Text : &EnemyMessage1_Text)}) {
+  for (ui::ControlEvents* control :
+       {static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Shape : &EnemyMessage1_Shape),
+        static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Topic : &EnemyMessage1_Topic),
+        static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Text : &EnemyMessage1_Text)}) {
     control->Show();
     control->BringToFront();
   }

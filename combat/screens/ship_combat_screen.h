@@ -115,9 +115,13 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Button Button3{this, "Button3", 0, 0, 75, 25, "Button3"};
   ui::Button Button4{this, "Button4", 0, 0, 75, 25, "Destroy enemy"};
 
-  ui::Label BlindCompatibility_Label1{
-      this, "BlindCompatibility_Label1", 150, 92, 500, 18,
-      "Compatibility mode for the visually impaired (Click to turn off!)"};
+  ui::Label BlindCompatibility_Label1{this,
+                                      "BlindCompatibility_Label1",
+                                      150,
+                                      92,
+                                      500,
+                                      18,
+                                      "Compatibility mode for the visually impaired (Click to turn off!)"};
 
   // The player's and the enemy's message timers; the enemy's goes on with the
   // enemy's turn. The fire and shield timers put the normal picture back.

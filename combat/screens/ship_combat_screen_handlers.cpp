@@ -5,20 +5,20 @@
 #include "combat/combat_screen_controls.h"
 #include "combat/combat_screen_pictures.h"
 #include "combat/combat_services.h"
+#include "combat/combat_sides.h"
 #include "combat/combat_situations.h"
 #include "combat/combat_state.h"
-#include "combat/combat_sides.h"
 #include "combat/screens/ship_combat_screen.h"
-#include "frontend/screen_style.h"
 #include "combat/turn_engine.h"
-#include "ui/accessibility.h"
-#include "ui/picture_buttons.h"
 #include "frontend/faction_screen.h"
+#include "frontend/screen_style.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/screen_calls.h"
 #include "trade/screens/equipment_screen.h"
+#include "ui/accessibility.h"
+#include "ui/picture_buttons.h"
 
 namespace {
 
@@ -153,7 +153,8 @@ void ShipCombatScreen::BindHandlers() {
   Interface5.OnMouseMove = [this](int, int) { SetHighlight(1); };
   Label1.OnMouseMove = Interface5.OnMouseMove;
   Popup_Interface2_Text.OnMouseMove = [this](int, int) { SetHighlight(2); };
-  for (ui::ControlEvents* background : std::initializer_list<ui::ControlEvents*>{&Image1, &Interface2, &PopupInterface_Panel})
+  for (ui::ControlEvents* background :
+       std::initializer_list<ui::ControlEvents*>{&Image1, &Interface2, &PopupInterface_Panel})
     background->OnMouseMove = [this](int, int) { SetHighlight(0); };
 
   BlindCompatibility_Label1.OnClick = [this] { BlindCompatibility_Label1Click(); };

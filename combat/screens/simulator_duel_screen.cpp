@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "audio/sound_effects.h"
 #include "combat/combat_sides.h"
 #include "combat/combat_state.h"
 #include "combat/simulator_duel.h"
@@ -11,7 +12,6 @@
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
-#include "audio/sound_effects.h"
 #include "ui/keyboard_focus.h"
 
 namespace {
@@ -32,18 +32,42 @@ struct ArtPiece {
 };
 constexpr ArtPiece kArt[37] = {
     {},
-    {0, 0, 226, 121, true},     {226, 0, 351, 82, true},    {577, 0, 217, 125, true},
-    {226, 82, 271, 315, false}, {497, 82, 80, 70, true},    {0, 121, 24, 198, true},
-    {24, 121, 202, 198, false}, {577, 121, 202, 186, false}, {779, 125, 15, 186, true},
-    {497, 152, 80, 183, false}, {577, 311, 165, 24, false}, {742, 311, 52, 24, true},
-    {0, 319, 74, 81, true},     {0, 0, 0, 0, false},        {0, 0, 0, 0, false},
-    {545, 335, 249, 62, true},  {226, 397, 39, 8, true},    {226, 397, 0, 0, false},
-    {527, 397, 267, 9, true},   {0, 397, 226, 5, true},     {0, 405, 9, 53, true},
-    {9, 405, 209, 22, true},    {218, 405, 47, 30, true},   {527, 406, 47, 29, true},
-    {574, 406, 208, 21, true},  {782, 406, 12, 29, true},   {9, 427, 209, 8, true},
-    {574, 427, 208, 8, true},   {9, 435, 222, 23, true},    {231, 435, 34, 23, true},
-    {527, 435, 33, 133, true},  {560, 435, 225, 23, true},  {785, 435, 9, 133, true},
-    {265, 440, 262, 128, true}, {0, 458, 265, 110, true},   {560, 458, 225, 110, true},
+    {0, 0, 226, 121, true},
+    {226, 0, 351, 82, true},
+    {577, 0, 217, 125, true},
+    {226, 82, 271, 315, false},
+    {497, 82, 80, 70, true},
+    {0, 121, 24, 198, true},
+    {24, 121, 202, 198, false},
+    {577, 121, 202, 186, false},
+    {779, 125, 15, 186, true},
+    {497, 152, 80, 183, false},
+    {577, 311, 165, 24, false},
+    {742, 311, 52, 24, true},
+    {0, 319, 74, 81, true},
+    {0, 0, 0, 0, false},
+    {0, 0, 0, 0, false},
+    {545, 335, 249, 62, true},
+    {226, 397, 39, 8, true},
+    {226, 397, 0, 0, false},
+    {527, 397, 267, 9, true},
+    {0, 397, 226, 5, true},
+    {0, 405, 9, 53, true},
+    {9, 405, 209, 22, true},
+    {218, 405, 47, 30, true},
+    {527, 406, 47, 29, true},
+    {574, 406, 208, 21, true},
+    {782, 406, 12, 29, true},
+    {9, 427, 209, 8, true},
+    {574, 427, 208, 8, true},
+    {9, 435, 222, 23, true},
+    {231, 435, 34, 23, true},
+    {527, 435, 33, 133, true},
+    {560, 435, 225, 23, true},
+    {785, 435, 9, 133, true},
+    {265, 440, 262, 128, true},
+    {0, 458, 265, 110, true},
+    {560, 458, 225, 110, true},
 };
 
 // The pictures of a duel ship by its type 1..3.
@@ -63,13 +87,11 @@ constexpr DuelShipPictures kShipPictures[4] = {
      "Viraviv_Firing_R.jpg", 531, 258, "Viraviv_Firing_L.jpg"},
     {"Federation_Avenger_R.jpg", "Federation_Avenger_L.jpg", "Federation_Missile_R.jpg", "Federation_Missile_L.jpg",
      243, 264, "Federation_Firing_R.jpg", 494, 298, "Federation_Firing_L.jpg"},
-    {"Federation_Shadowcat_R.jpg", "Federation_Shadowcat_L.jpg", "Federation_Missile_R.jpg",
-     "Federation_Missile_L.jpg", 243, 264, "Federation_Firing_R.jpg", 494, 298, "Federation_Firing_L.jpg"},
+    {"Federation_Shadowcat_R.jpg", "Federation_Shadowcat_L.jpg", "Federation_Missile_R.jpg", "Federation_Missile_L.jpg",
+     243, 264, "Federation_Firing_R.jpg", 494, 298, "Federation_Firing_L.jpg"},
 };
 
-const DuelShipPictures& PicturesOf(std::int32_t type) {
-  return kShipPictures[type >= 1 && type <= 3 ? type : 1];
-}
+const DuelShipPictures& PicturesOf(std::int32_t type) { return kShipPictures[type >= 1 && type <= 3 ? type : 1]; }
 
 std::string TwoDigits(int n) {
   char text[8];
@@ -86,7 +108,9 @@ std::string ShieldPicture(const TDataRow& ship) {
   return "Shield_" + TwoDigits(step) + ".jpg";
 }
 
-std::string ComboPicture(std::int32_t points) { return "Combo_" + TwoDigits(points >= 0 && points <= 5 ? points : 0) + ".jpg"; }
+std::string ComboPicture(std::int32_t points) {
+  return "Combo_" + TwoDigits(points >= 0 && points <= 5 ? points : 0) + ".jpg";
+}
 
 // The info pop-up's place over ability button n.
 constexpr int kInfoLeft[13] = {0, 8, 96, 168, 264, 327, 433, 488, 541, 595, 611, 611, 611};

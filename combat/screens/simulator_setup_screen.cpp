@@ -29,7 +29,8 @@ void StyleLabel(ui::Label& label, int pixels, bool bold, ui::Alignment alignment
 
 }  // namespace
 
-SimulatorSetupScreen::SimulatorSetupScreen() : ui::Form("SimulatorSetupScreen", 680, 529, {.color = kFormColor, .caption = "Combat simulator"}) {
+SimulatorSetupScreen::SimulatorSetupScreen()
+    : ui::Form("SimulatorSetupScreen", 680, 529, {.color = kFormColor, .caption = "Combat simulator"}) {
   StyleLabel(Label7, 24, true, ui::Alignment::Center);
   Label7.SetCaption("Welcome to Gameris VII  - \"The Game World\"");
   StyleLabel(Label13, 21, true, ui::Alignment::Center);

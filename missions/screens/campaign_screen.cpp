@@ -29,7 +29,7 @@ QRect Mirrored(int side, QRect r) {
 }  // namespace
 
 QRect CampaignScreen::ShipBounds(int side, int n) {
-  static const QPoint kAt[] = {{0, 0},     {64, 104},  {64, 170}, {124, 137}, {124, 71},
+  static const QPoint kAt[] = {{0, 0},     {64, 104},  {64, 170},  {124, 137}, {124, 71},
                                {124, 203}, {184, 104}, {184, 170}, {64, 236}};
   return Mirrored(side, QRect(kAt[n].x(), kAt[n].y(), 32, 32));
 }

@@ -41,12 +41,10 @@ MissionWindow::MissionWindow()
   }
   ui::BindClick(Popup_Mission_Interface6, Label15, [this] { Popup_Mission_Interface6Click(); });
   ui::BindClick(Popup_Mission_Interface7, Label13, [this] { Popup_Mission_Interface7Click(); });
-  Popup_Mission_Interface6.OnMouseMove = Label15.OnMouseMove = [this](int, int) {
-    Popup_Mission_Interface6MouseMove();
-  };
-  Popup_Mission_Interface7.OnMouseMove = Label13.OnMouseMove = [this](int, int) {
-    Popup_Mission_Interface7MouseMove();
-  };
+  Popup_Mission_Interface6.OnMouseMove =
+      Label15.OnMouseMove = [this](int, int) { Popup_Mission_Interface6MouseMove(); };
+  Popup_Mission_Interface7.OnMouseMove =
+      Label13.OnMouseMove = [this](int, int) { Popup_Mission_Interface7MouseMove(); };
   // Closing the window leaves the target window as it is.
 
   // The program's one window answers; a sample made by a tool has no instance.

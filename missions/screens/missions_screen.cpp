@@ -38,7 +38,8 @@ bool IsOffer(int element) { return element >= 1 && element <= kOfferCount; }
 
 }  // namespace
 
-MissionsScreen::MissionsScreen() : ui::Form("MissionsScreen", 741, 560, {.caption = "Missions"}), ui::TutorialMessagePanels(this) {
+MissionsScreen::MissionsScreen()
+    : ui::Form("MissionsScreen", 741, 560, {.caption = "Missions"}), ui::TutorialMessagePanels(this) {
   Background.LoadPicture("Mission-Screen_Background.jpg");
   ui::Font heading;
   heading.size = 11;
@@ -65,16 +66,16 @@ MissionsScreen::MissionsScreen() : ui::Form("MissionsScreen", 741, 560, {.captio
     }
     TopicMission[n].SetFontColor(ui::colors::Yellow);
     RewardMission[n].SetFontColor(ui::colors::Lime);
-    for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{
-             &PicMission[n], &TopicMission[n], &PlaceMission[n], &RewardMission[n]}) {
+    for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&PicMission[n], &TopicMission[n],
+                                                                             &PlaceMission[n], &RewardMission[n]}) {
       part->OnClick = [this, n] { PicMissionClick(n); };
       part->OnMouseMove = [this, n](int, int) { PicMissionMouseMove(n); };
     }
     // A screen reader reads an offer as one item: its title, place and reward.
     ui::SetSelectable(TopicMission[n], [n] { return MissionsScreenSelection == n; },
                       {&PlaceMission[n], &RewardMission[n]});
-    ui::SetReadingDetails(TopicMission[n], {&Label22, &Label24, &Label25, &Label26, &Label27, &Label28, &Label29,
-                                            &Label30});
+    ui::SetReadingDetails(TopicMission[n],
+                          {&Label22, &Label24, &Label25, &Label26, &Label27, &Label28, &Label29, &Label30});
   }
   // Accept tells what the offer chosen asks and pays.
   ui::SetReadingDetails(Interface25, {&Label22, &Label25, &Label26, &Label27, &Label28, &Label29, &Label30});
@@ -100,8 +101,7 @@ MissionsScreen::MissionsScreen() : ui::Form("MissionsScreen", 741, 560, {.captio
 }
 
 void MissionsScreen::ShowMissionOffers() {
-  const std::string header =
-      MissionsScreenHeader(GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass));
+  const std::string header = MissionsScreenHeader(GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass));
   if (!header.empty()) Label8.SetCaption(header);
   const std::int32_t system = PlayerShip[TShipRecord::System];
   for (int n = 1; n <= kOfferCount; ++n) {

@@ -28,8 +28,8 @@ class MissionsScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Row<ui::Label> TopicMission{this, "TopicMission", 6, ui::Step{16, 150, 112, 16, 118, 0}};
   ui::Row<ui::Label> PlaceMission{this, "PlaceMission", 6, ui::Step{16, 166, 112, 16, 118, 0}};
   ui::Row<ui::Label> RewardMission{this, "RewardMission", 6, ui::Step{16, 182, 112, 16, 118, 0}};
-  ui::Label Label21{this, "Label21", 20, 208, 700, 16,
-                    "During the game many other kinds of missions will become available."};
+  ui::Label Label21{
+      this, "Label21", 20, 208, 700, 16, "During the game many other kinds of missions will become available."};
   ui::Label Label22{this, "Label22", 20, 236, 700, 22};
   ui::Label Label24{this, "Label24", 20, 262, 700, 150};
   ui::Label Label25{this, "Label25", 240, 416, 130, 18};

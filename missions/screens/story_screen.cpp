@@ -59,7 +59,7 @@ StoryScreen::StoryScreen() : ui::Form("StoryScreen", 590, 360) {
 }
 
 void StoryScreen::Fill(const std::string& picture, const std::string& title, const std::string& text,
-                   const std::string& answer1, const std::string& answer2) {
+                       const std::string& answer1, const std::string& answer2) {
   Interface2.LoadPicture(kFirst);
   Interface4.LoadPicture(kSecond);
   StoryHoverState = 0;

@@ -31,8 +31,8 @@ class StoryScreen : public ui::Form {
   // Fills the screen for a step or a question: picture (none keeps the one
   // shown), title, text and the two answers ("N/A" cannot be chosen). Both
   // buttons start unlit and StoryChoice at 0.
-  void Fill(const std::string& picture, const std::string& title, const std::string& text,
-            const std::string& answer1, const std::string& answer2);
+  void Fill(const std::string& picture, const std::string& title, const std::string& text, const std::string& answer1,
+            const std::string& answer2);
 
   void Interface2Click();
   void Interface4Click();

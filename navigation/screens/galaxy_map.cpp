@@ -66,12 +66,10 @@ struct LegendRow {
   const char* picture;
   const char* text;
 };
-constexpr LegendRow kLegend[] = {{"GalaxyMapBlip_Fed.jpg", "Federation system"},
-                                 {"GalaxyMapBlip_OuterR.jpg", "Outer Rim system"},
-                                 {"GalaxyMapBlip_Coal.jpg", "Coalition system"},
-                                 {"GalaxyMapBlip_Synd.jpg", "Syndicate system"},
-                                 {"Battleicon.jpg", "Battle occurring here"},
-                                 {"GalaxyMapBlip_PirateEmpire.jpg", "Your own empire"}};
+constexpr LegendRow kLegend[] = {
+    {"GalaxyMapBlip_Fed.jpg", "Federation system"}, {"GalaxyMapBlip_OuterR.jpg", "Outer Rim system"},
+    {"GalaxyMapBlip_Coal.jpg", "Coalition system"}, {"GalaxyMapBlip_Synd.jpg", "Syndicate system"},
+    {"Battleicon.jpg", "Battle occurring here"},    {"GalaxyMapBlip_PirateEmpire.jpg", "Your own empire"}};
 
 GalaxyPricesView& PricesView() {
   static GalaxyPricesView view;
@@ -332,7 +330,8 @@ void UpdateGalaxySystemInfo() {
 
 void UpdateGalaxyPrices() {
   if (!galaxyMap && !galaxyPricesWindow) return;
-  const bool panelShown = (galaxyPricesWindow && galaxyPricesWindow->TradePanel.Visible()) || (tradeWindow && tradeWindow->TradePanel.Visible());
+  const bool panelShown = (galaxyPricesWindow && galaxyPricesWindow->TradePanel.Visible()) ||
+                          (tradeWindow && tradeWindow->TradePanel.Visible());
   GalaxyPricesView& view = PricesView();
   BuildGalaxyPrices(view, galaxyPricesWindow ? galaxyPricesWindow->Tag : 0, panelShown);
   if (galaxyPricesWindow) galaxyPricesWindow->ShowPrices(view);

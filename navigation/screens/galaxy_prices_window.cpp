@@ -5,8 +5,8 @@
 #include "navigation/screens/galaxy_map.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
-#include "trade/screens/trade_window.h"
 #include "trade/screens/price_table_labels.h"
+#include "trade/screens/trade_window.h"
 #include "trade/trade_panel.h"
 #include "ui/accessibility.h"
 
@@ -30,9 +30,9 @@ QRect GalaxyPricesWindow::RowBounds(int good) {
 
 const std::vector<ui::TableRow::Cell>& GalaxyPricesWindow::GoodColumns() {
   // Under the heads Name, Price and You.
-  static const std::vector<ui::TableRow::Cell> columns{
-      {0, 120, ui::Alignment::Center}, {130, 66, ui::Alignment::Right, "price"},
-      {206, 52, ui::Alignment::Right, "aboard"}};
+  static const std::vector<ui::TableRow::Cell> columns{{0, 120, ui::Alignment::Center},
+                                                       {130, 66, ui::Alignment::Right, "price"},
+                                                       {206, 52, ui::Alignment::Right, "aboard"}};
   return columns;
 }
 
@@ -52,7 +52,8 @@ GalaxyPricesWindow::GalaxyPricesWindow()
   LookOf(Label33, popup_look::TableHead(), ui::Alignment::Center);
   for (ui::Label* head : {&Label34, &Label35}) LookOf(*head, popup_look::TableHead(), ui::Alignment::Right);
   for (int g = 1; g <= kGoodCount; ++g) {
-    SetUpRow(GoodLabel[g], popup_look::TableRow(), [this, g] { GoodLabelClick(g); }, [g] { return SelectedGood == g; });
+    SetUpRow(
+        GoodLabel[g], popup_look::TableRow(), [this, g] { GoodLabelClick(g); }, [g] { return SelectedGood == g; });
   }
   LookOf(Label70, popup_look::TableRow(), ui::Alignment::Left);
   LookOf(Label71, popup_look::TableRow(), ui::Alignment::Right);

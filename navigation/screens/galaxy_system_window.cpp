@@ -37,8 +37,9 @@ GalaxySystemWindow::GalaxySystemWindow()
   OnClose = [this] { FormClose(); };
 }
 
-void GalaxySystemWindow::ShowDescription(const std::string& name, const std::string& picture, const std::string& description,
-                              const std::string& factionLine, const std::string& classLine) {
+void GalaxySystemWindow::ShowDescription(const std::string& name, const std::string& picture,
+                                         const std::string& description, const std::string& factionLine,
+                                         const std::string& classLine) {
   Label47.SetCaption(name);
   Label52.SetCaption(description);
   Label48.SetCaption(classLine);

@@ -8,11 +8,11 @@
 #include "navigation/screens/galaxy_system_window.h"
 #include "navigation/screens/target_window.h"
 #include "navigation/travel_screen_rules.h"
-#include "state/text_codec.h"
 #include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/text_codec.h"
 #include "ui/accessibility.h"
 
 NavigationScreen* navigationScreen = nullptr;
@@ -67,14 +67,22 @@ const char* const kDesignedCompatibilityCaptions[] = {
 QRect NavigationScreen::CompatibilityLabelBounds(int n) {
   static const QRect bounds[] = {{},
                                  {240, 2, 420, 16},  // the mode's own switch, at the top of the map
-                                 {191, 545, 57, 55},   {248, 545, 56, 55},   {304, 545, 58, 55},
-                                 {362, 545, 58, 55},   {420, 545, 58, 55},   {549, 525, 67, 75},
-                                 {616, 525, 70, 75},   {7, 476, 134, 91},    {7, 567, 134, 33},
-                                 {686, 473, 106, 96},  {687, 569, 104, 31}};
+                                 {191, 545, 57, 55},
+                                 {248, 545, 56, 55},
+                                 {304, 545, 58, 55},
+                                 {362, 545, 58, 55},
+                                 {420, 545, 58, 55},
+                                 {549, 525, 67, 75},
+                                 {616, 525, 70, 75},
+                                 {7, 476, 134, 91},
+                                 {7, 567, 134, 33},
+                                 {686, 473, 106, 96},
+                                 {687, 569, 104, 31}};
   return bounds[n];
 }
 
-NavigationScreen::NavigationScreen() : ui::Form("NavigationScreen", 800, 600, {.caption = "Kestrovan 5"}), ui::TutorialMessagePanels(this) {
+NavigationScreen::NavigationScreen()
+    : ui::Form("NavigationScreen", 800, 600, {.caption = "Kestrovan 5"}), ui::TutorialMessagePanels(this) {
   // The map's backdrop, the launch sequence's start picture of the screen.
   Interface1.LoadPicture("TravelScreen_Interface1.jpg");
   Interface2.LoadPicture("NavigationScreen_RightFrame.jpg");
@@ -352,7 +360,10 @@ void NavigationScreen::UpdateMoneyAndShields() {
       ExperienceBarStep(Player[TPlayerRecord::ExperiencePoints], Player[TPlayerRecord::ExperienceLevel])));
   Interface6.LoadPicture(GetShipPictureBase(type, PlayerShip[TShipRecord::Faction]) + "_topwire.jpg");
   const std::string portrait = GetPortraitFile();  // none for a character not yet born
-  if (portrait.empty()) Interface3.ClearPicture(); else Interface3.LoadPicture(portrait);
+  if (portrait.empty())
+    Interface3.ClearPicture();
+  else
+    Interface3.LoadPicture(portrait);
 }
 
 void NavigationScreen::PlaceSelectionCursor() { Place(SideCursor, SelectionCursorPlace()); }
@@ -381,7 +392,8 @@ void NavigationScreen::ShowTargetDescription() {
   // The galaxy map's system window gets the same texts while it is shown
   // without the target window.
   if (galaxySystemWindow && galaxySystemWindow->Visible() && !targetWindow->Visible())
-    galaxySystemWindow->ShowDescription(target.name, target.picture, target.description, target.faction, target.shipClass);
+    galaxySystemWindow->ShowDescription(target.name, target.picture, target.description, target.faction,
+                                        target.shipClass);
 }
 
 void NavigationScreen::ShowNewsItem(int row) {

@@ -133,15 +133,15 @@ class NavigationScreen : public ui::Form, public ui::TutorialMessagePanels {
   // Commands (navigation_screen_commands.cpp). The command buttons act on
   // mouse-down: the right button gives their help.
   void CommandMouseDown(int command, ui::MouseButton button);
-  void Interface12Command();  // travel
-  void Interface13Command();  // target information
-  void Interface14Command();  // trade
-  void Interface15Command();  // missions
-  void Interface16Command();  // sensors
-  void Interface10Command();  // galaxy map
-  void Interface11Command();  // options
-  void Interface3MouseDown();   // portrait
-  void Interface6MouseDown();   // ship wireframe
+  void Interface12Command();   // travel
+  void Interface13Command();   // target information
+  void Interface14Command();   // trade
+  void Interface15Command();   // missions
+  void Interface16Command();   // sensors
+  void Interface10Command();   // galaxy map
+  void Interface11Command();   // options
+  void Interface3MouseDown();  // portrait
+  void Interface6MouseDown();  // ship wireframe
   void InvasionButtonMouseDown();
   void TravelDecision();
   void AnnounceArrival();

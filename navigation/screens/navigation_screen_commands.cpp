@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "audio/sound_effects.h"
-#include "navigation/screens/galaxy_map.h"
-#include "navigation/screens/galaxy_prices_window.h"
-#include "navigation/screens/galaxy_system_window.h"
 #include "frontend/save_load_dialogs.h"
 #include "frontend/tutorial.h"
 #include "missions/screens/mission_window.h"
 #include "navigation/day_tick.h"
 #include "navigation/loaded_game.h"
+#include "navigation/screens/galaxy_map.h"
+#include "navigation/screens/galaxy_prices_window.h"
+#include "navigation/screens/galaxy_system_window.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/target_window.h"
 #include "navigation/space_objects.h"
@@ -36,10 +36,9 @@ void TutorialHook(int step, int next) { TutorialHook(step, step, next); }
 // Has no effect; the map and button handlers call it before their redraw.
 void EmptyTravelHook() {}
 
-constexpr NavigationCommand kCommands[] = {NavigationCommand::Travel,   NavigationCommand::TargetInfo,
-                                           NavigationCommand::Trade,    NavigationCommand::Missions,
-                                           NavigationCommand::Sensors,  NavigationCommand::GalaxyMap,
-                                           NavigationCommand::Options};
+constexpr NavigationCommand kCommands[] = {
+    NavigationCommand::Travel,  NavigationCommand::TargetInfo, NavigationCommand::Trade,  NavigationCommand::Missions,
+    NavigationCommand::Sensors, NavigationCommand::GalaxyMap,  NavigationCommand::Options};
 
 void CloseTradeWindow() {
   if (AskScreen(Screens().IsTradeWindowShown)) HideTradeWindow();
@@ -60,7 +59,8 @@ void NavigationScreen::BindCommands() {
     BlindCompatibility_Label[command + 1].OnMouseDown = down;
   }
   Image8.OnMouseDown = [this](ui::MouseButton button, int, int) { CommandMouseDown(5, button); };
-  for (ui::ControlEvents* portrait : std::initializer_list<ui::ControlEvents*>{&Interface3, &BlindCompatibility_Label[11]})
+  for (ui::ControlEvents* portrait :
+       std::initializer_list<ui::ControlEvents*>{&Interface3, &BlindCompatibility_Label[11]})
     portrait->OnMouseDown = [this](ui::MouseButton, int, int) { Interface3MouseDown(); };
   for (ui::ControlEvents* ship : std::initializer_list<ui::ControlEvents*>{&Interface6, &BlindCompatibility_Label[9]})
     ship->OnMouseDown = [this](ui::MouseButton, int, int) { Interface6MouseDown(); };
@@ -107,10 +107,10 @@ void NavigationScreen::BindCommands() {
   // The options panel. Each entry opens a dialog or closes the panel, and
   // its highlight ends with it: the pointer is elsewhere when the dialog closes.
   const std::pair<int, void (NavigationScreen::*)()> entries[] = {{1, &NavigationScreen::OptionsInterface3Click},
-                                                        {2, &NavigationScreen::OptionsInterface5Click},
-                                                        {3, &NavigationScreen::OptionsInterface6Click},
-                                                        {4, &NavigationScreen::OptionsInterface7Click},
-                                                        {5, &NavigationScreen::OptionsInterface8Click}};
+                                                                  {2, &NavigationScreen::OptionsInterface5Click},
+                                                                  {3, &NavigationScreen::OptionsInterface6Click},
+                                                                  {4, &NavigationScreen::OptionsInterface7Click},
+                                                                  {5, &NavigationScreen::OptionsInterface8Click}};
   for (const auto& [entry, click] : entries)
     optionButtons_.SetClick(entry, [this, click] {
       (this->*click)();
@@ -261,8 +261,10 @@ void NavigationScreen::InvasionButtonMouseDown() {
   if (decision.action == InvasionAction::Ignore) return;  // not even the sound
   PlayButtonSound();
   if (decision.panelSound) PlayPanelOpenSound();
-  if (decision.action == InvasionAction::Notice) Notice(decision.notice);
-  else CallScreen(Screens().ShowCampaignScreen);
+  if (decision.action == InvasionAction::Notice)
+    Notice(decision.notice);
+  else
+    CallScreen(Screens().ShowCampaignScreen);
 }
 
 void NavigationScreen::TravelDecision() {
@@ -445,7 +447,8 @@ void NavigationScreen::FormClose() {
   const std::uint8_t sounds = SoundEffectsOn;
   SoundEffectsOn = 0;
   // The game's floating windows go with it, not staying over the start menu.
-  for (ui::Form* window : std::initializer_list<ui::Form*>{galaxyMap, tradeWindow, galaxyPricesWindow, galaxySystemWindow, targetWindow, missionWindow})
+  for (ui::Form* window : std::initializer_list<ui::Form*>{galaxyMap, tradeWindow, galaxyPricesWindow,
+                                                           galaxySystemWindow, targetWindow, missionWindow})
     if (window) window->Close();
   SoundEffectsOn = sounds;
 }

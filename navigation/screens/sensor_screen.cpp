@@ -8,9 +8,9 @@
 #include "audio/sound_effects.h"
 #include "frontend/screen_style.h"
 #include "missions/mission_services.h"
+#include "navigation/screens/navigation_screen.h"
 #include "navigation/sensor_attack.h"
 #include "navigation/sensor_contacts.h"
-#include "navigation/screens/navigation_screen.h"
 #include "navigation/sensor_hail.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
@@ -22,8 +22,8 @@ std::int32_t RadarScreenHover = 0;
 
 namespace {
 
-constexpr QPoint kBlipAt[] = {{0, 0},     {62, 111}, {126, 64}, {155, 191}, {86, 191}, {118, 231},
-                              {196, 127}, {198, 175}, {44, 159}, {86, 127}, {149, 127}};
+constexpr QPoint kBlipAt[] = {{0, 0},     {62, 111},  {126, 64}, {155, 191}, {86, 191}, {118, 231},
+                              {196, 127}, {198, 175}, {44, 159}, {86, 127},  {149, 127}};
 
 constexpr ui::Color kFriendlyBlip = ui::Rgb(28, 141, 255);
 constexpr ui::Color kEnemyBlip = ui::Rgb(255, 0, 0);
@@ -66,7 +66,8 @@ QRect SensorScreen::ReaderLabelBounds(int contact) {
   return {at.x() - 2, at.y() + 11, 46, 24};
 }
 
-SensorScreen::SensorScreen() : ui::Form("SensorScreen", 531, 469, {.caption = "Ship sensors"}), ui::TutorialMessagePanels(this) {
+SensorScreen::SensorScreen()
+    : ui::Form("SensorScreen", 531, 469, {.caption = "Ship sensors"}), ui::TutorialMessagePanels(this) {
   Background.LoadPicture("RadarScreen_Background.jpg");
   Background.SetStretch(true);
   Radar.LoadPicture("RadarScreen_Radar.jpg");

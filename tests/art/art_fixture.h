@@ -28,7 +28,8 @@ inline double Difference(const QImage& a, const QImage& b) {
   return sum / (3.0 * a.width() * a.height());
 }
 
-inline QImage DrawNamed(const std::string& file, int w, int h, const std::string& kind, const std::string& caption = "") {
+inline QImage DrawNamed(const std::string& file, int w, int h, const std::string& kind,
+                        const std::string& caption = "") {
   art::Entry e;
   e.file = file;
   e.width = w;

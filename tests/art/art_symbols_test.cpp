@@ -49,7 +49,8 @@ int LitHue(const QImage& image) {
     for (int x = 0; x < image.width(); ++x)
       if (const QRgb p = image.pixel(x, y); Brightness(p) > 80) r += qRed(p), g += qGreen(p), b += qBlue(p);
   const double most = std::max({r, g, b, 1.0});
-  return QColor(static_cast<int>(255 * r / most), static_cast<int>(255 * g / most), static_cast<int>(255 * b / most)).hue();
+  return QColor(static_cast<int>(255 * r / most), static_cast<int>(255 * g / most), static_cast<int>(255 * b / most))
+      .hue();
 }
 
 int HueDistance(int a, int b) {
@@ -162,7 +163,8 @@ TEST_F(Art, ALogosStatesKeepItsSymbolAndColour) {
   // The six professions' logos tell each other apart.
   ASSERT_EQ(normals.size(), 6u);
   for (std::size_t i = 0; i < normals.size(); ++i)
-    for (std::size_t j = i + 1; j < normals.size(); ++j) EXPECT_GT(Difference(normals[i], normals[j]), 4.0) << i << " " << j;
+    for (std::size_t j = i + 1; j < normals.size(); ++j)
+      EXPECT_GT(Difference(normals[i], normals[j]), 4.0) << i << " " << j;
   // The hovered and the selected Trader logo are the Trader's star, not
   // another logo's symbol: closer to the Trader's resting logo than to any
   // other profession's.
@@ -170,13 +172,14 @@ TEST_F(Art, ALogosStatesKeepItsSymbolAndColour) {
   for (const char* state : {"TraderLogoMouseOver.jpg", "TraderLogoON.jpg"}) {
     const double own = Difference(trader, Centre(DrawNamed(state, 104, 104, "logo")));
     for (const char* other : {"CombatTraderLogo.jpg", "MercenaryLogo.jpg", "SmugglerLogo.jpg", "PirateLogo.jpg"})
-      EXPECT_LT(own, Difference(Centre(DrawNamed(other, 104, 104, "logo")), trader)) << state << " looks like " << other;
+      EXPECT_LT(own, Difference(Centre(DrawNamed(other, 104, 104, "logo")), trader))
+          << state << " looks like " << other;
   }
 }
 
 TEST_F(Art, FactionLogosDifferFromEachOther) {
-  const char* logos[] = {"CivilianLogo.jpg", "FederationLogo.jpg", "OuterRimLogo.jpg",
-                         "CoalitionLogo.jpg", "SyndicateLogo.jpg", "PirateEmpireLogo.jpg"};
+  const char* logos[] = {"CivilianLogo.jpg",  "FederationLogo.jpg", "OuterRimLogo.jpg",
+                         "CoalitionLogo.jpg", "SyndicateLogo.jpg",  "PirateEmpireLogo.jpg"};
   std::set<std::string> symbols;
   std::vector<QImage> pictures;
   for (const char* logo : logos) {
@@ -206,7 +209,8 @@ TEST_F(Art, HotSpotsShowTheirClassInEveryState) {
     }
     // The pointer over a spot and the selected spot look different.
     for (int i = 0; i < 3; ++i)
-      for (int j = i + 1; j < 3; ++j) EXPECT_GT(Difference(pictures[i], pictures[j]), 3.0) << stem << states[i] << states[j];
+      for (int j = i + 1; j < 3; ++j)
+        EXPECT_GT(Difference(pictures[i], pictures[j]), 3.0) << stem << states[i] << states[j];
     symbols.insert(SymbolOf(stem + "normal.jpg", "button").symbol);
   }
   EXPECT_EQ(symbols.size(), std::size(classes));
@@ -246,9 +250,15 @@ TEST_F(Art, MarkersShowSizeKindAndSideInTheSidesColours) {
   EXPECT_LT(Difference(left.mirrored(true, false), right), 0.5);
   // A station, a star system and a ship are different things; the selected
   // marker stands out.
-  EXPECT_GT(Difference(DrawNamed("station_red_off.bmp", 40, 40, "icon"), DrawNamed("ship_red_med_right_off.bmp", 40, 40, "icon")), 3.0);
-  EXPECT_GT(Difference(DrawNamed("starsystem_red.bmp", 32, 32, "icon"), DrawNamed("red_station_off.bmp", 32, 32, "icon")), 3.0);
-  EXPECT_GT(Difference(DrawNamed("station_blue_on.bmp", 40, 40, "icon"), DrawNamed("station_blue_off.bmp", 40, 40, "icon")), 3.0);
+  EXPECT_GT(Difference(DrawNamed("station_red_off.bmp", 40, 40, "icon"),
+                       DrawNamed("ship_red_med_right_off.bmp", 40, 40, "icon")),
+            3.0);
+  EXPECT_GT(
+      Difference(DrawNamed("starsystem_red.bmp", 32, 32, "icon"), DrawNamed("red_station_off.bmp", 32, 32, "icon")),
+      3.0);
+  EXPECT_GT(
+      Difference(DrawNamed("station_blue_on.bmp", 40, 40, "icon"), DrawNamed("station_blue_off.bmp", 40, 40, "icon")),
+      3.0);
 }
 
 TEST_F(Art, RankInsigniaStayInsideTheirTiles) {
@@ -271,16 +281,18 @@ TEST_F(Art, RankInsigniaStayInsideTheirTiles) {
   // Every step of the ladder looks different, on the high-score tile and on
   // the small collar.
   std::vector<QImage> places, collars;
-  for (int rank = 0; rank <= 8; ++rank) places.push_back(DrawNamed("OR_Rank" + std::to_string(rank) + ".jpg", 65, 59, "icon"));
+  for (int rank = 0; rank <= 8; ++rank)
+    places.push_back(DrawNamed("OR_Rank" + std::to_string(rank) + ".jpg", 65, 59, "icon"));
   for (const char* rank : {"ensign", "2ndLt", "1stLt", "Lt", "Comm", "Capt", "Adm"})
     collars.push_back(DrawNamed(std::string("Uni-Coal-") + rank + "-collar.jpg", 20, 20, "icon"));
   for (const auto* set : {&places, &collars})
     for (std::size_t i = 0; i < set->size(); ++i)
-      for (std::size_t j = i + 1; j < set->size(); ++j) EXPECT_GT(Difference((*set)[i], (*set)[j]), 1.0) << i << " " << j;
+      for (std::size_t j = i + 1; j < set->size(); ++j)
+        EXPECT_GT(Difference((*set)[i], (*set)[j]), 1.0) << i << " " << j;
 }
 
 TEST_F(Art, SystemMapObjectsFillTheirTileWithoutAFrame) {
-  const char* objects[] = {"Sun.jpg", "asteroids.jpg", "PirateBase.jpg", "lifepod.jpg",
+  const char* objects[] = {"Sun.jpg",      "asteroids.jpg", "PirateBase.jpg",    "lifepod.jpg",
                            "treasure.jpg", "ghostship.jpg", "alienartifact.jpg", "secretdata.jpg"};
   std::vector<QImage> pictures;
   for (const char* file : objects) {
@@ -288,8 +300,8 @@ TEST_F(Art, SystemMapObjectsFillTheirTileWithoutAFrame) {
     EXPECT_GT(LitPixels(image), 33 * 33 / 8) << file << " is too small to read on the map";
     int edge = 0;
     for (int i = 0; i < 33; ++i)
-      edge = std::max({edge, Brightness(image.pixel(i, 0)), Brightness(image.pixel(i, 32)), Brightness(image.pixel(0, i)),
-                       Brightness(image.pixel(32, i))});
+      edge = std::max({edge, Brightness(image.pixel(i, 0)), Brightness(image.pixel(i, 32)),
+                       Brightness(image.pixel(0, i)), Brightness(image.pixel(32, i))});
     EXPECT_LT(edge, 60) << file << " is framed";
     pictures.push_back(image);
   }

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 #include "state/ability_tables.h"
 #include "state/ship_types.h"
@@ -25,7 +25,9 @@ using art_testing::Difference;
 using art_testing::DrawNamed;
 
 // The same over a part of both pictures.
-double Difference(const QImage& a, const QImage& b, const QRect& part) { return Difference(a.copy(part), b.copy(part)); }
+double Difference(const QImage& a, const QImage& b, const QRect& part) {
+  return Difference(a.copy(part), b.copy(part));
+}
 
 int Brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
 
@@ -106,7 +108,8 @@ TEST_F(Art, CaptionsAreNotPainted) {
 // are that one colour (a shot or a flame may leave the picture; no star,
 // rock or frame stands on the edge).
 TEST_F(Art, PicturesShownTransparentStandOnOneColourToTheirEdge) {
-  const QImage pictures[] = {DrawNamed("lifepod.jpg", 33, 33, "cutout"), DrawNamed("treasure.jpg", 33, 33, "cutout"),
+  const QImage pictures[] = {DrawNamed("lifepod.jpg", 33, 33, "cutout"),
+                             DrawNamed("treasure.jpg", 33, 33, "cutout"),
                              DrawNamed("alienartifact.jpg", 33, 33, "cutout"),
                              DrawNamed("CombatEventPic_Asteroid1.jpg", 60, 60, "cutout"),
                              DrawNamed("Equipment_ArrowMissile_Side_l.jpg", 120, 60, "picture"),
@@ -120,7 +123,8 @@ TEST_F(Art, PicturesShownTransparentStandOnOneColourToTheirEdge) {
     int off = 0;
     for (int x = 0; x < w; ++x) off += (picture.pixel(x, 0) != key) + (picture.pixel(x, h - 1) != key);
     for (int y = 0; y < h; ++y) off += (picture.pixel(0, y) != key) + (picture.pixel(w - 1, y) != key);
-    EXPECT_LT(off * 10, 2 * (w + h)) << off << " of the edge's pixels are not the key in picture " << &picture - pictures;
+    EXPECT_LT(off * 10, 2 * (w + h)) << off << " of the edge's pixels are not the key in picture "
+                                     << &picture - pictures;
     // And something stands on it.
     EXPECT_NE(picture.pixel(picture.width() / 2, picture.height() / 2), key) << &picture - pictures;
   }
@@ -135,8 +139,9 @@ TEST_F(Art, IconStatesAndItemsLookDifferent) {
       for (int j = i + 1; j < 4; ++j)
         EXPECT_GT(Difference(pictures[i], pictures[j]), 2.0) << item << states[i] << " and " << states[j];
   }
-  const char* items[] = {"Equipment_Laser", "Equipment_TurboLaser", "Equipment_Fusion", "Equipment_Zeus",
-                         "Equipment_Mine", "Equipment_Mine2", "Equipment_Cloaking", "Skill_AECMmissiles", "Skill_FastECM"};
+  const char* items[] = {"Equipment_Laser",    "Equipment_TurboLaser", "Equipment_Fusion",
+                         "Equipment_Zeus",     "Equipment_Mine",       "Equipment_Mine2",
+                         "Equipment_Cloaking", "Skill_AECMmissiles",   "Skill_FastECM"};
   for (std::size_t i = 0; i < std::size(items); ++i)
     for (std::size_t j = i + 1; j < std::size(items); ++j)
       EXPECT_GT(Difference(DrawNamed(std::string(items[i]) + ".jpg", 64, 64, "icon"),
@@ -190,14 +195,27 @@ TEST_F(Art, ScenesShowSubjectsOfTheirOwn) {
   struct Case {
     const char* file;
     int w, h;
-  } cases[] = {{"victory.jpg", 248, 206},         {"GeneralMissionPic.jpg", 290, 180}, {"news.jpg", 248, 206},
-               {"Gameris.jpg", 210, 198},         {"Battlefleet.jpg", 210, 198},       {"explosion.jpg", 210, 198},
-               {"Barr.jpg", 210, 198},            {"story_cards.jpg", 210, 198},       {"agedrug.jpg", 210, 198},
-               {"story_courier.jpg", 210, 198},   {"story_dockyard.jpg", 210, 198},    {"alienartifactr.jpg", 290, 180},
-               {"lifepodr.jpg", 290, 180},        {"ghostshipr.jpg", 290, 180},
-               {"company_agriculture.jpg", 210, 198}, {"company_mining.jpg", 210, 198}, {"company_industrial.jpg", 210, 198},
-               {"Federation_Wedding.jpg", 210, 198}, {"Outerrim_Wedding.jpg", 210, 198},
-               {"Coalition_Wedding.jpg", 210, 198}, {"Syndicate_Wedding.jpg", 210, 198}};
+  } cases[] = {{"victory.jpg", 248, 206},
+               {"GeneralMissionPic.jpg", 290, 180},
+               {"news.jpg", 248, 206},
+               {"Gameris.jpg", 210, 198},
+               {"Battlefleet.jpg", 210, 198},
+               {"explosion.jpg", 210, 198},
+               {"Barr.jpg", 210, 198},
+               {"story_cards.jpg", 210, 198},
+               {"agedrug.jpg", 210, 198},
+               {"story_courier.jpg", 210, 198},
+               {"story_dockyard.jpg", 210, 198},
+               {"alienartifactr.jpg", 290, 180},
+               {"lifepodr.jpg", 290, 180},
+               {"ghostshipr.jpg", 290, 180},
+               {"company_agriculture.jpg", 210, 198},
+               {"company_mining.jpg", 210, 198},
+               {"company_industrial.jpg", 210, 198},
+               {"Federation_Wedding.jpg", 210, 198},
+               {"Outerrim_Wedding.jpg", 210, 198},
+               {"Coalition_Wedding.jpg", 210, 198},
+               {"Syndicate_Wedding.jpg", 210, 198}};
   std::vector<QImage> pictures;
   for (const Case& c : cases) {
     pictures.push_back(DrawNamed(c.file, c.w, c.h, "picture"));
@@ -206,7 +224,8 @@ TEST_F(Art, ScenesShowSubjectsOfTheirOwn) {
   for (std::size_t i = 0; i < std::size(cases); ++i)
     for (std::size_t j = i + 1; j < std::size(cases); ++j)
       if (cases[i].w == cases[j].w && cases[i].h == cases[j].h) {
-        EXPECT_GT(Difference(pictures[i], pictures[j]), 6.0) << cases[i].file << " and " << cases[j].file << " look alike";
+        EXPECT_GT(Difference(pictures[i], pictures[j]), 6.0)
+            << cases[i].file << " and " << cases[j].file << " look alike";
       }
 }
 
@@ -224,9 +243,11 @@ TEST_F(Art, BoardingRoomsAreRoomsOfTheirOwn) {
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 4; ++r) {
       for (int q = r + 1; q < 4; ++q)
-        EXPECT_GT(Difference(byColour[c][r], byColour[c][q]), 8.0) << colours[c] << " " << rooms[r] << " and " << rooms[q];
+        EXPECT_GT(Difference(byColour[c][r], byColour[c][q]), 8.0)
+            << colours[c] << " " << rooms[r] << " and " << rooms[q];
       for (int d = c + 1; d < 3; ++d)
-        EXPECT_GT(Difference(byColour[c][r], byColour[d][r]), 3.0) << rooms[r] << " in " << colours[c] << " and " << colours[d];
+        EXPECT_GT(Difference(byColour[c][r], byColour[d][r]), 3.0)
+            << rooms[r] << " in " << colours[c] << " and " << colours[d];
     }
 }
 
@@ -234,7 +255,8 @@ TEST_F(Art, SimulatorMissilesAndGunFireShowWhatTheyName) {
   for (const char* side : {"Federation", "Viraviv"}) {
     const std::string stem = side;
     // Gun fire: the muzzle flash at the gun, the shots flying off, on black.
-    for (const auto& [suffix, w, flashLeft] : {std::tuple{"_Firing_R.jpg", 66, true}, std::tuple{"_Firing_L.jpg", 63, false}}) {
+    for (const auto& [suffix, w, flashLeft] :
+         {std::tuple{"_Firing_R.jpg", 66, true}, std::tuple{"_Firing_L.jpg", 63, false}}) {
       const QImage fire = DrawNamed(stem + suffix, w, 30, "picture");
       int brightest = 0, at = 0;
       for (int x = 0; x < w; ++x)
@@ -243,7 +265,8 @@ TEST_F(Art, SimulatorMissilesAndGunFireShowWhatTheyName) {
       EXPECT_TRUE(flashLeft ? at < w / 4 : at > w * 3 / 4) << stem << suffix << ": flash at " << at;
       int far = 0;  // the shots in the far half
       for (int y = 0; y < 30; ++y)
-        for (int x = flashLeft ? w / 2 : 0; x < (flashLeft ? w : w / 2); ++x) far = std::max(far, Brightness(fire.pixel(x, y)));
+        for (int x = flashLeft ? w / 2 : 0; x < (flashLeft ? w : w / 2); ++x)
+          far = std::max(far, Brightness(fire.pixel(x, y)));
       EXPECT_GT(far, 300) << stem << suffix << ": no shots";
       for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, 29), QPoint(w - 1, 29)})
         EXPECT_EQ(fire.pixel(corner), QColor(2, 3, 8).rgb()) << stem << suffix;
@@ -289,8 +312,8 @@ TEST_F(Manifest, ANameListedTwiceIsRejectedWithBothPlaces) {
 }
 
 TEST_F(Manifest, BadLinesAreRejected) {
-  for (const char* line : {"a.jpg 10\n", "a.jpg 0 10 icon\n", "../a.jpg 10 10 icon\n", "a.jpg 10 10 sprite\n",
-                           "a.jpg 5000 10 icon\n"}) {
+  for (const char* line :
+       {"a.jpg 10\n", "a.jpg 0 10 icon\n", "../a.jpg 10 10 icon\n", "a.jpg 10 10 sprite\n", "a.jpg 5000 10 icon\n"}) {
     std::vector<art::Entry> entries;
     std::map<std::string, std::size_t> seen;
     std::string errors;
@@ -308,9 +331,10 @@ TEST_F(Manifest, TheGameManifestsNameEveryPictureOnce) {
     if (f.path().extension() == ".txt") files.push_back(f.path());
   std::sort(files.begin(), files.end());
   for (const auto& f : files) EXPECT_TRUE(art::ReadManifest(f.string(), entries, seen, &errors)) << errors;
-  for (const char* name : {"hero7_150y.jpg", "Skill_Fire_GunAdv_over.jpg", "CombatEventIcon_Traitor.jpg", "Shield_30.jpg",
-                           "Uni-Ind-blank-com-fem-10.jpg", "GameSettingsON+_14.jpg", "Mission_FlagshipON.jpg",
-                           "red_station_off.bmp", "crewcombat_blue_bridge_normal.jpg", "earth15r.jpg"})
+  for (const char* name :
+       {"hero7_150y.jpg", "Skill_Fire_GunAdv_over.jpg", "CombatEventIcon_Traitor.jpg", "Shield_30.jpg",
+        "Uni-Ind-blank-com-fem-10.jpg", "GameSettingsON+_14.jpg", "Mission_FlagshipON.jpg", "red_station_off.bmp",
+        "crewcombat_blue_bridge_normal.jpg", "earth15r.jpg"})
     EXPECT_EQ(seen.count(art::Lower(name)), 1u) << name;
 }
 

@@ -38,7 +38,9 @@ std::size_t WatchedRead(void* buffer, std::size_t size, std::size_t count, void*
 int WatchedSeek(void* source, ogg_int64_t offset, int origin) {
   if (seeksFail) return -1;
   return fseeko(static_cast<std::FILE*>(source), static_cast<off_t>(offset),
-                origin == 0 ? SEEK_SET : origin == 1 ? SEEK_CUR : SEEK_END);
+                origin == 0   ? SEEK_SET
+                : origin == 1 ? SEEK_CUR
+                              : SEEK_END);
 }
 int WatchedClose(void* source) { return std::fclose(static_cast<std::FILE*>(source)); }
 long WatchedTell(void* source) { return static_cast<long>(ftello(static_cast<std::FILE*>(source))); }

@@ -80,7 +80,8 @@ class RecordingWaveOut final : public WaveOutSystem {
   }
   void Log(const std::string& line) { log.push_back(line); }
   std::size_t CountInLog(const std::string& prefix) const {
-    return static_cast<std::size_t>(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    return static_cast<std::size_t>(
+        std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
 
   WaveResult queryResult = kWaveNoError;

@@ -5,9 +5,9 @@
 #include <vorbis/vorbisfile.h>
 
 #include <chrono>
-#include <cstring>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 

@@ -56,4 +56,3 @@ inline void WriteToneOgg(const std::filesystem::path& file, int channels, int ra
   vorbis_comment_clear(&comment);
   vorbis_info_clear(&info);
 }
-

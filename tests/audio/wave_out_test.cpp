@@ -173,7 +173,8 @@ TEST_F(WaveOutTest, SetFormatOnAnOpenIdleDeviceReopensItWithTheNewFormat) {
   waveOut->Open();
   system.log.clear();
   waveOut->SetFormat(false, 22050, 16);
-  EXPECT_EQ(system.log, (std::vector<std::string>{"reset", "close", "query 1ch 22050Hz 16bit", "open 1ch 22050Hz 16bit"}));
+  EXPECT_EQ(system.log,
+            (std::vector<std::string>{"reset", "close", "query 1ch 22050Hz 16bit", "open 1ch 22050Hz 16bit"}));
   EXPECT_TRUE(waveOut->Opened);
   EXPECT_EQ(waveOut->Format.BlockAlign, 2);
   EXPECT_EQ(waveOut->Format.AvgBytesPerSec, 44100u);
@@ -216,8 +217,9 @@ TEST_F(WaveOutTest, AFailedSendPutsTheBufferBackAmongTheFreeOnes) {
     WaveResult RecordingWaveOut::*failing;
     const char* text;
   };
-  for (const Case& c : {Case{&RecordingWaveOut::prepareResult, "Cannot send wave buffer - waveOutPrepareHeader: error 1"},
-                        Case{&RecordingWaveOut::writeResult, "Cannot send wave buffer - waveOutWrite: error 1"}}) {
+  for (const Case& c :
+       {Case{&RecordingWaveOut::prepareResult, "Cannot send wave buffer - waveOutPrepareHeader: error 1"},
+        Case{&RecordingWaveOut::writeResult, "Cannot send wave buffer - waveOutWrite: error 1"}}) {
     SCOPED_TRACE(c.text);
     TWaveOut fresh;
     fresh.OnFillBuffer = source.Event();

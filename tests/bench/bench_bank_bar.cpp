@@ -28,13 +28,19 @@ void SetUpBankCustomer() {
 void BM_FirstShowingBank(benchmark::State& state) {
   bench::FirstShowing(state, bankScreen, &SetUpBankCustomer, [] { bankScreen->UpdateBankScreen(); });
 }
-BENCHMARK(BM_FirstShowingBank)->Name("BM_FirstShowing/Bank")->Unit(benchmark::kMillisecond)->UseManualTime()
+BENCHMARK(BM_FirstShowingBank)
+    ->Name("BM_FirstShowing/Bank")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(10);
 
 void BM_FirstShowingBar(benchmark::State& state) {
   bench::FirstShowing(state, barScreen, &SetUpBankCustomer, [] {});
 }
-BENCHMARK(BM_FirstShowingBar)->Name("BM_FirstShowing/Bar")->Unit(benchmark::kMillisecond)->UseManualTime()
+BENCHMARK(BM_FirstShowingBar)
+    ->Name("BM_FirstShowing/Bar")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(10);
 
 }  // namespace

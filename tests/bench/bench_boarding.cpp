@@ -45,8 +45,11 @@ void BM_FirstShowingBoarding(benchmark::State& state) {
   }
   boardingScreen->Hide();
 }
-BENCHMARK(BM_FirstShowingBoarding)->Name("BM_FirstShowing/Boarding")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingBoarding)
+    ->Name("BM_FirstShowing/Boarding")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 void BM_BoardingFirstShowingBaseline(benchmark::State& state) {
   bench::BareFormWithBackdrop(state, 800, 600, "CrewCombatScreen_01.jpg");

@@ -32,8 +32,11 @@ void SetUpVeteran() {
 void BM_FirstShowingPersonalStatus(benchmark::State& state) {
   bench::FirstShowing(state, personalStatusScreen, &SetUpVeteran, [] { UpdatePersonalStatusScreen(); });
 }
-BENCHMARK(BM_FirstShowingPersonalStatus)->Name("BM_FirstShowing/PersonalStatus")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingPersonalStatus)
+    ->Name("BM_FirstShowing/PersonalStatus")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 void BM_FirstShowingRetirementScore(benchmark::State& state) {
   bench::FirstShowing(state, retirementScoreScreen, &SetUpVeteran, [] {
@@ -45,8 +48,11 @@ void BM_FirstShowingRetirementScore(benchmark::State& state) {
     retirementScoreScreen->RetirementScreen_ScoreText.SetCaption(step.scoreLine);
   });
 }
-BENCHMARK(BM_FirstShowingRetirementScore)->Name("BM_FirstShowing/RetirementScore")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingRetirementScore)
+    ->Name("BM_FirstShowing/RetirementScore")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 void BM_FirstShowingRetirementLadder(benchmark::State& state) {
   bench::FirstShowing(state, retirementLadder, &SetUpVeteran, [] {
@@ -55,8 +61,11 @@ void BM_FirstShowingRetirementLadder(benchmark::State& state) {
     retirementLadder->Label1.SetCaption(outcome.text);
   });
 }
-BENCHMARK(BM_FirstShowingRetirementLadder)->Name("BM_FirstShowing/RetirementLadder")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingRetirementLadder)
+    ->Name("BM_FirstShowing/RetirementLadder")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 void BM_FirstShowingHighscores(benchmark::State& state) {
   bench::FirstShowing(state, highScoreScreen, &SetUpVeteran, [] {
@@ -64,7 +73,10 @@ void BM_FirstShowingHighscores(benchmark::State& state) {
     UpdateHighscoreScreen();
   });
 }
-BENCHMARK(BM_FirstShowingHighscores)->Name("BM_FirstShowing/Highscores")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingHighscores)
+    ->Name("BM_FirstShowing/Highscores")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 }  // namespace

@@ -26,7 +26,8 @@ namespace {
 // A Federation fleet officer at rank 3 with six ribbons, two wings, the silver
 // medal and the first row of the tree taken.
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-void SetUpCareer() {
+    void
+    SetUpCareer() {
   SetUpBenchGalaxy(false);
   Player[TPlayerRecord::Profession] = 3;
   Player[TPlayerRecord::Faction] = 1;
@@ -61,10 +62,16 @@ void BM_FirstShowingSkillTree(benchmark::State& state, bool viewOnly) {
   SkillTreeViewOnly = 0;
   skillTreeScreen->Hide();
 }
-BENCHMARK_CAPTURE(BM_FirstShowingSkillTree, choose, false)->Name("BM_FirstShowing/SkillTreeChoose")
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK_CAPTURE(BM_FirstShowingSkillTree, view, true)->Name("BM_FirstShowing/SkillTreeView")
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstShowingSkillTree, choose, false)
+    ->Name("BM_FirstShowing/SkillTreeChoose")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstShowingSkillTree, view, true)
+    ->Name("BM_FirstShowing/SkillTreeView")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 // The level-up's showing: the uniform composed, the award filled, shown, painted.
 void BM_FirstShowingPromotion(benchmark::State& state) {
@@ -80,8 +87,11 @@ void BM_FirstShowingPromotion(benchmark::State& state) {
   }
   promotionScreen->Hide();
 }
-BENCHMARK(BM_FirstShowingPromotion)->Name("BM_FirstShowing/Promotion")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingPromotion)
+    ->Name("BM_FirstShowing/Promotion")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 // The composition rule alone, for an admiral with the award bar and a lieutenant.
 void BM_DressUniformComposition(benchmark::State& state) {

@@ -29,33 +29,32 @@
 #include <QPixmap>
 #include <QWindow>
 
-
+#include "career/career_services.h"
 #include "career/screens/personal_status_screen.h"
 #include "career/screens/skill_tree_screen.h"
-#include "career/career_services.h"
 #include "career/skill_trees.h"
+#include "combat/combat_pictures.h"
+#include "combat/combat_services.h"
+#include "combat/combat_state.h"
 #include "combat/crew_combat.h"
 #include "combat/fleet_battle.h"
 #include "combat/screens/boarding_screen.h"
 #include "combat/screens/fleet_battle_screen.h"
-#include "combat/turn_engine.h"
-#include "combat/combat_pictures.h"
-#include "combat/combat_services.h"
-#include "combat/combat_state.h"
 #include "combat/screens/ship_combat_screen.h"
+#include "combat/turn_engine.h"
 #include "frontend/game_options_screen.h"
-#include "missions/screens/missions_screen.h"
 #include "frontend/install_rule_calls.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
+#include "missions/screens/missions_screen.h"
 #include "navigation/navigation_rule_calls.h"
 #include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/sensor_screen.h"
 #include "state/ability_tables.h"
-#include "state/random.h"
 #include "state/data_folder.h"
 #include "state/game_state.h"
+#include "state/random.h"
 #include "state/ship_types.h"
 #include "tests/bench/bench_app.h"
 #include "tests/bench/bench_figures.h"
@@ -91,8 +90,8 @@ const bench::MoreFigurePairs clickFigures{{
     ClickFigure("start menu, Game settings", "StartMenuSettings"),
     ClickFigure("start menu, Credits", "StartMenuCredits"),
     ClickFigure("navigation, a place on the map", "NavigationMapPlace"),
-    {"  frames the map's click puts out (1: its effect in the first)", "BM_ClickToFrame/NavigationMapPlace#frames",
-     "", 0},
+    {"  frames the map's click puts out (1: its effect in the first)", "BM_ClickToFrame/NavigationMapPlace#frames", "",
+     0},
     {"  its first frame", "BM_ClickToFrame/NavigationMapPlace#first_frame_median_ms",
      "BM_ClickToFrame/NavigationMapPlace#floor_median_ms", 0},
     ClickFigure("navigation, the options panel", "NavigationOptions"),
@@ -148,7 +147,8 @@ class FloorLabel : public QLabel {
     setObjectName("floor");
   }
   bool Ready() const {
-    return std::all_of(pictures_.begin(), pictures_.end(), [](const QPixmap& p) { return p.size() == QSize(800, 600); });
+    return std::all_of(pictures_.begin(), pictures_.end(),
+                       [](const QPixmap& p) { return p.size() == QSize(800, 600); });
   }
 
  protected:
@@ -182,10 +182,10 @@ double Median(std::vector<double> values) {
 // One click on a screen per iteration (after `prepare`, untimed), then one on
 // the floor; the medians of both as counters.
 struct ScreenClick {
-  std::function<void()> prepare;   // brings the screen back to where the click starts
+  std::function<void()> prepare;  // brings the screen back to where the click starts
   std::function<QWidget&()> target;
-  std::function<bool()> shown;     // whether the click's effect is there
-  int button = 1;                  // 1 the left button, 3 the right
+  std::function<bool()> shown;  // whether the click's effect is there
+  int button = 1;               // 1 the left button, 3 the right
   // A click that opens a screen: its effect is that screen shown (or, with
   // no form given, some modal screen on top), closed once its frames are in.
   bool opensScreen = false;
@@ -320,32 +320,39 @@ void BM_ClickNavigationMapPlace(benchmark::State& state) {
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
-      .prepare = [&] { wanted = places[next++ % 2]; },
-      .target = [&]() -> QWidget& { return navigationScreen->Pic_Planet[wanted]; },
-      .shown = [&] { return SelectedLocation == wanted; },
-  });
+                       .prepare = [&] { wanted = places[next++ % 2]; },
+                       .target = [&]() -> QWidget& { return navigationScreen->Pic_Planet[wanted]; },
+                       .shown = [&] { return SelectedLocation == wanted; },
+                   });
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickNavigationMapPlace)->Name("BM_ClickToFrame/NavigationMapPlace")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickNavigationMapPlace)
+    ->Name("BM_ClickToFrame/NavigationMapPlace")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 void BM_ClickNavigationOptions(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
   RunClicks(state, {
-      .prepare = [] {
-        if (navigationScreen->OptionsPanel.Visible()) {
-          navigationScreen->Interface11Command();
-          Settle();
-        }
-      },
-      .target = []() -> QWidget& { return navigationScreen->Interface11; },
-      .shown = [] { return navigationScreen->OptionsPanel.Visible(); },
-  });
+                       .prepare =
+                           [] {
+                             if (navigationScreen->OptionsPanel.Visible()) {
+                               navigationScreen->Interface11Command();
+                               Settle();
+                             }
+                           },
+                       .target = []() -> QWidget& { return navigationScreen->Interface11; },
+                       .shown = [] { return navigationScreen->OptionsPanel.Visible(); },
+                   });
   navigationScreen->Interface11Command();
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickNavigationOptions)->Name("BM_ClickToFrame/NavigationOptions")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickNavigationOptions)
+    ->Name("BM_ClickToFrame/NavigationOptions")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The trade button opens the trade window over the map; it was opened once
 // before, so its pictures are decoded (a warm opening).
@@ -354,18 +361,22 @@ void BM_ClickTradeWindowOpening(benchmark::State& state) {
   tradeWindow->ShowTradeWindow();
   Settle(200);
   RunClicks(state, {
-      .prepare = [] {
-        tradeWindow->Hide();
-        Settle();
-      },
-      .target = []() -> QWidget& { return navigationScreen->Interface14; },
-      .shown = [] { return tradeWindow->Visible(); },
-  });
+                       .prepare =
+                           [] {
+                             tradeWindow->Hide();
+                             Settle();
+                           },
+                       .target = []() -> QWidget& { return navigationScreen->Interface14; },
+                       .shown = [] { return tradeWindow->Visible(); },
+                   });
   tradeWindow->Hide();
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickTradeWindowOpening)->Name("BM_ClickToFrame/TradeWindowOpening")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickTradeWindowOpening)
+    ->Name("BM_ClickToFrame/TradeWindowOpening")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // A row of goods selected in the open trade window, two rows in turn.
 void BM_ClickTradeWindowGood(benchmark::State& state) {
@@ -375,15 +386,18 @@ void BM_ClickTradeWindowGood(benchmark::State& state) {
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
-      .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 5; },
-      .target = [&]() -> QWidget& { return tradeWindow->GoodLabel[wanted]; },
-      .shown = [&] { return SelectedGood == wanted; },
-  });
+                       .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 5; },
+                       .target = [&]() -> QWidget& { return tradeWindow->GoodLabel[wanted]; },
+                       .shown = [&] { return SelectedGood == wanted; },
+                   });
   tradeWindow->Hide();
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickTradeWindowGood)->Name("BM_ClickToFrame/TradeWindowGood")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickTradeWindowGood)
+    ->Name("BM_ClickToFrame/TradeWindowGood")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The ship-combat screen in a fight, as its first showing benchmark sets it up.
 class CombatScreen {
@@ -395,10 +409,11 @@ class CombatScreen {
     PlayerShip[TShipRecord::ActionPoints] = 5;
     EnemyShip[TShipRecord::ShipType] = 12;
     EnemyShip[TShipRecord::Shields] = GetShipBaseShields(12);
-    const int bar[] = {0, abFireGuns, abFireMissiles, abEcm, abShipSpecial, abFocusBeam, abTargetLock, abRecharge,
-                       abFocusedShield, abMark, abEmp, abFlee, abCloseDistance};
+    const int bar[] = {0,          abFireGuns,      abFireMissiles, abEcm, abShipSpecial, abFocusBeam,    abTargetLock,
+                       abRecharge, abFocusedShield, abMark,         abEmp, abFlee,        abCloseDistance};
     for (int slot = 1; slot <= 12; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = bar[slot];
-    const int secondPage[] = {abMark, abEmp, abFlee, abCloseDistance, abFocusBeam, abTargetLock, abRecharge, abFocusedShield};
+    const int secondPage[] = {abMark,      abEmp,        abFlee,     abCloseDistance,
+                              abFocusBeam, abTargetLock, abRecharge, abFocusedShield};
     for (int slot = 13; slot <= 20; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = secondPage[slot - 13];
     CombatTurn = 2;
     form_ = std::make_unique<ShipCombatScreen>();
@@ -431,13 +446,16 @@ void BM_ClickCombatBarPage(benchmark::State& state) {
   std::size_t next = 0;
   std::int32_t wanted = 0;
   RunClicks(state, {
-      .prepare = [&] { wanted = next++ % 2 == 0 ? 1 : 0; },
-      .target = [&]() -> QWidget& { return wanted == 1 ? form.ArrowButtonDown : form.ArrowButtonUp; },
-      .shown = [&] { return AbilityBarPage == wanted; },
-  });
+                       .prepare = [&] { wanted = next++ % 2 == 0 ? 1 : 0; },
+                       .target = [&]() -> QWidget& { return wanted == 1 ? form.ArrowButtonDown : form.ArrowButtonUp; },
+                       .shown = [&] { return AbilityBarPage == wanted; },
+                   });
 }
-BENCHMARK(BM_ClickCombatBarPage)->Name("BM_ClickToFrame/CombatBarPage")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickCombatBarPage)
+    ->Name("BM_ClickToFrame/CombatBarPage")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // A right click on an ability shows its information over the screen.
 void BM_ClickCombatAbilityInfo(benchmark::State& state) {
@@ -445,17 +463,21 @@ void BM_ClickCombatAbilityInfo(benchmark::State& state) {
   if (!combat.Ready()) return;
   ShipCombatScreen& form = combat.Form();
   RunClicks(state, {
-      .prepare = [&] {
-        form.PopupInterface_Panel.Hide();
-        Settle();
-      },
-      .target = [&]() -> QWidget& { return form.AbilityButton(2); },
-      .shown = [&] { return form.PopupInterface_Panel.Visible(); },
-      .button = 3,
-  });
+                       .prepare =
+                           [&] {
+                             form.PopupInterface_Panel.Hide();
+                             Settle();
+                           },
+                       .target = [&]() -> QWidget& { return form.AbilityButton(2); },
+                       .shown = [&] { return form.PopupInterface_Panel.Visible(); },
+                       .button = 3,
+                   });
 }
-BENCHMARK(BM_ClickCombatAbilityInfo)->Name("BM_ClickToFrame/CombatAbilityInfo")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickCombatAbilityInfo)
+    ->Name("BM_ClickToFrame/CombatAbilityInfo")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The start menu in the game's window, its buttons opening their screens
 // over it (each a modal screen, closed once its frames are in).
@@ -471,51 +493,75 @@ bool ShowStartMenu(benchmark::State& state) {
 void StartMenuClick(benchmark::State& state, ui::Image StartMenu::*button) {
   if (!ShowStartMenu(state)) return;
   RunClicks(state, {
-      .prepare = [] { Settle(); },
-      .target = [button]() -> QWidget& { return startMenu->*button; },
-      .shown = {},
-      .opensScreen = true,
-  });
+                       .prepare = [] { Settle(); },
+                       .target = [button]() -> QWidget& { return startMenu->*button; },
+                       .shown = {},
+                       .opensScreen = true,
+                   });
   startMenu->Hide();
 }
 
 void BM_ClickStartMenuHighscores(benchmark::State& state) { StartMenuClick(state, &StartMenu::Interface9); }
-BENCHMARK(BM_ClickStartMenuHighscores)->Name("BM_ClickToFrame/StartMenuHighscores")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickStartMenuHighscores)
+    ->Name("BM_ClickToFrame/StartMenuHighscores")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 void BM_ClickStartMenuSettings(benchmark::State& state) { StartMenuClick(state, &StartMenu::Interface10); }
-BENCHMARK(BM_ClickStartMenuSettings)->Name("BM_ClickToFrame/StartMenuSettings")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickStartMenuSettings)
+    ->Name("BM_ClickToFrame/StartMenuSettings")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 void BM_ClickStartMenuCredits(benchmark::State& state) { StartMenuClick(state, &StartMenu::Interface11); }
-BENCHMARK(BM_ClickStartMenuCredits)->Name("BM_ClickToFrame/StartMenuCredits")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickStartMenuCredits)
+    ->Name("BM_ClickToFrame/StartMenuCredits")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // A button of the navigation screen that opens a screen over it.
 template <typename Screen>
 void NavigationOpens(benchmark::State& state, ui::Image NavigationScreen::*button, Screen* const& opens) {
   if (!ShowNavigationScreen(state)) return;
   RunClicks(state, {
-      .prepare = [] { Settle(); },
-      .target = [button]() -> QWidget& { return navigationScreen->*button; },
-      .shown = {},
-      .opensScreen = true,
-      .opens = [&opens]() -> ui::Form* { return opens; },
-  });
+                       .prepare = [] { Settle(); },
+                       .target = [button]() -> QWidget& { return navigationScreen->*button; },
+                       .shown = {},
+                       .opensScreen = true,
+                       .opens = [&opens]() -> ui::Form* { return opens; },
+                   });
   navigationScreen->Hide();
 }
 
-void BM_ClickGalaxyMapOpening(benchmark::State& state) { NavigationOpens(state, &NavigationScreen::Interface10, galaxyMap); }
-BENCHMARK(BM_ClickGalaxyMapOpening)->Name("BM_ClickToFrame/GalaxyMapOpening")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+void BM_ClickGalaxyMapOpening(benchmark::State& state) {
+  NavigationOpens(state, &NavigationScreen::Interface10, galaxyMap);
+}
+BENCHMARK(BM_ClickGalaxyMapOpening)
+    ->Name("BM_ClickToFrame/GalaxyMapOpening")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
-void BM_ClickSensorOpening(benchmark::State& state) { NavigationOpens(state, &NavigationScreen::Interface16, sensorScreen); }
-BENCHMARK(BM_ClickSensorOpening)->Name("BM_ClickToFrame/SensorOpening")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+void BM_ClickSensorOpening(benchmark::State& state) {
+  NavigationOpens(state, &NavigationScreen::Interface16, sensorScreen);
+}
+BENCHMARK(BM_ClickSensorOpening)
+    ->Name("BM_ClickToFrame/SensorOpening")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
-void BM_ClickPersonalStatus(benchmark::State& state) { NavigationOpens(state, &NavigationScreen::Interface3, personalStatusScreen); }
-BENCHMARK(BM_ClickPersonalStatus)->Name("BM_ClickToFrame/PersonalStatus")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+void BM_ClickPersonalStatus(benchmark::State& state) {
+  NavigationOpens(state, &NavigationScreen::Interface3, personalStatusScreen);
+}
+BENCHMARK(BM_ClickPersonalStatus)
+    ->Name("BM_ClickToFrame/PersonalStatus")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The settings box from the navigation screen's options panel.
 void BM_ClickSettingsBox(benchmark::State& state) {
@@ -523,20 +569,24 @@ void BM_ClickSettingsBox(benchmark::State& state) {
   if (!navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
   Settle(100);
   RunClicks(state, {
-      .prepare = [] {
-        if (!navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
-        Settle();
-      },
-      .target = []() -> QWidget& { return navigationScreen->OptionsInterface6; },
-      .shown = {},
-      .opensScreen = true,
-      .opens = [] { return static_cast<ui::Form*>(gameOptionsScreen); },
-  });
+                       .prepare =
+                           [] {
+                             if (!navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
+                             Settle();
+                           },
+                       .target = []() -> QWidget& { return navigationScreen->OptionsInterface6; },
+                       .shown = {},
+                       .opensScreen = true,
+                       .opens = [] { return static_cast<ui::Form*>(gameOptionsScreen); },
+                   });
   if (navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickSettingsBox)->Name("BM_ClickToFrame/SettingsBox")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickSettingsBox)
+    ->Name("BM_ClickToFrame/SettingsBox")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // A service of the planet screen, landed at the capital of system 1.
 template <typename Screen>
@@ -546,35 +596,52 @@ void PlanetOpens(benchmark::State& state, ui::Image PlanetScreen::*button, Scree
   planetScreen->Show();
   Settle(200);
   RunClicks(state, {
-      .prepare = [] { Settle(); },
-      .target = [button]() -> QWidget& { return planetScreen->*button; },
-      .shown = {},
-      .opensScreen = true,
-      .opens = [&opens]() -> ui::Form* { return opens; },
-  });
+                       .prepare = [] { Settle(); },
+                       .target = [button]() -> QWidget& { return planetScreen->*button; },
+                       .shown = {},
+                       .opensScreen = true,
+                       .opens = [&opens]() -> ui::Form* { return opens; },
+                   });
   planetScreen->Hide();
   navigationScreen->Hide();
 }
 
 void BM_ClickGovernor(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface3, governorScreen); }
-BENCHMARK(BM_ClickGovernor)->Name("BM_ClickToFrame/Governor")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickGovernor)
+    ->Name("BM_ClickToFrame/Governor")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 void BM_ClickBank(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface4, bankScreen); }
-BENCHMARK(BM_ClickBank)->Name("BM_ClickToFrame/Bank")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickBank)
+    ->Name("BM_ClickToFrame/Bank")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 void BM_ClickBar(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface9, barScreen); }
-BENCHMARK(BM_ClickBar)->Name("BM_ClickToFrame/Bar")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickBar)
+    ->Name("BM_ClickToFrame/Bar")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 void BM_ClickShipyardOpening(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface7, shipyardScreen); }
-BENCHMARK(BM_ClickShipyardOpening)->Name("BM_ClickToFrame/ShipyardOpening")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickShipyardOpening)
+    ->Name("BM_ClickToFrame/ShipyardOpening")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
-void BM_ClickEquipmentOpening(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface8, equipmentScreen); }
-BENCHMARK(BM_ClickEquipmentOpening)->Name("BM_ClickToFrame/EquipmentOpening")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+void BM_ClickEquipmentOpening(benchmark::State& state) {
+  PlanetOpens(state, &PlanetScreen::Interface8, equipmentScreen);
+}
+BENCHMARK(BM_ClickEquipmentOpening)
+    ->Name("BM_ClickToFrame/EquipmentOpening")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // Buy and Sell in the open trade window, one unit of the selected good in turn.
 void TradeButton(benchmark::State& state, ui::Label TradeWindow::*button) {
@@ -584,21 +651,27 @@ void TradeButton(benchmark::State& state, ui::Label TradeWindow::*button) {
   Player[TPlayerRecord::Credits] = 10'000'000;
   tradeWindow->GoodLabelClick(2);
   RunClicks(state, {
-      .prepare = [] { Settle(); },
-      .target = [button]() -> QWidget& { return tradeWindow->*button; },
-      .shown = [] { return true; },
-  });
+                       .prepare = [] { Settle(); },
+                       .target = [button]() -> QWidget& { return tradeWindow->*button; },
+                       .shown = [] { return true; },
+                   });
   tradeWindow->Hide();
   navigationScreen->Hide();
 }
 
 void BM_ClickTradeBuy(benchmark::State& state) { TradeButton(state, &TradeWindow::Label25); }
-BENCHMARK(BM_ClickTradeBuy)->Name("BM_ClickToFrame/TradeBuy")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickTradeBuy)
+    ->Name("BM_ClickToFrame/TradeBuy")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 void BM_ClickTradeSell(benchmark::State& state) { TradeButton(state, &TradeWindow::Label28); }
-BENCHMARK(BM_ClickTradeSell)->Name("BM_ClickToFrame/TradeSell")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickTradeSell)
+    ->Name("BM_ClickToFrame/TradeSell")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // "Fire guns" in the first slot of the bar, the ship's action points and
 // the enemy's shields put back before each.
@@ -608,18 +681,22 @@ void BM_ClickCombatFireGuns(benchmark::State& state) {
   ShipCombatScreen& form = combat.Form();
   const std::int32_t fullShields = GetShipBaseShields(12);
   RunClicks(state, {
-      .prepare = [&] {
-        PlayerShip[TShipRecord::ActionPoints] = 20;
-        EnemyShip[TShipRecord::Shields] = fullShields;
-        UpdateCombatScreen();
-        Settle();
-      },
-      .target = [&]() -> QWidget& { return form.AbilityButton(1); },
-      .shown = [&] { return PlayerShip[TShipRecord::ActionPoints] < 20; },
-  });
+                       .prepare =
+                           [&] {
+                             PlayerShip[TShipRecord::ActionPoints] = 20;
+                             EnemyShip[TShipRecord::Shields] = fullShields;
+                             UpdateCombatScreen();
+                             Settle();
+                           },
+                       .target = [&]() -> QWidget& { return form.AbilityButton(1); },
+                       .shown = [&] { return PlayerShip[TShipRecord::ActionPoints] < 20; },
+                   });
 }
-BENCHMARK(BM_ClickCombatFireGuns)->Name("BM_ClickToFrame/CombatFireGuns")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickCombatFireGuns)
+    ->Name("BM_ClickToFrame/CombatFireGuns")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 }  // namespace
 
@@ -641,15 +718,18 @@ void BM_ClickGalaxyMapSystem(benchmark::State& state) {
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
-      .prepare = [&] { wanted = next++ % 2 == 0 ? 5 : 9; },
-      .target = [&]() -> QWidget& { return galaxyMap->SELECTOR[wanted]; },
-      .shown = [&] { return galaxyMap->Selected() == wanted; },
-  });
+                       .prepare = [&] { wanted = next++ % 2 == 0 ? 5 : 9; },
+                       .target = [&]() -> QWidget& { return galaxyMap->SELECTOR[wanted]; },
+                       .shown = [&] { return galaxyMap->Selected() == wanted; },
+                   });
   galaxyMap->Hide();
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickGalaxyMapSystem)->Name("BM_ClickToFrame/GalaxyMapSystem")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickGalaxyMapSystem)
+    ->Name("BM_ClickToFrame/GalaxyMapSystem")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The shipyard, filled as its opening fills it, shown over the planet
 // screen; two ships for sale selected in turn.
@@ -663,24 +743,29 @@ void BM_ClickShipyardShip(benchmark::State& state) {
   Settle(200);
   std::vector<int> offered;
   for (int slot = 1; slot <= 12; ++slot)
-    if (shipyardScreen->SlotType(slot) > 0 && shipyardScreen->Pic_Ship[static_cast<std::size_t>(slot)]->Visible()) offered.push_back(slot);
+    if (shipyardScreen->SlotType(slot) > 0 && shipyardScreen->Pic_Ship[static_cast<std::size_t>(slot)]->Visible())
+      offered.push_back(slot);
   if (offered.size() < 2) {
     state.SkipWithError("the shipyard offers fewer than two ships");
   } else {
     std::size_t next = 0;
     int wanted = 0;
-    RunClicks(state, {
-        .prepare = [&] { wanted = offered[next++ % 2]; },
-        .target = [&]() -> QWidget& { return *shipyardScreen->Pic_Ship[static_cast<std::size_t>(wanted)]; },
-        .shown = [&] { return ShipyardSlot == wanted; },
-    });
+    RunClicks(state,
+              {
+                  .prepare = [&] { wanted = offered[next++ % 2]; },
+                  .target = [&]() -> QWidget& { return *shipyardScreen->Pic_Ship[static_cast<std::size_t>(wanted)]; },
+                  .shown = [&] { return ShipyardSlot == wanted; },
+              });
   }
   shipyardScreen->Hide();
   planetScreen->Hide();
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickShipyardShip)->Name("BM_ClickToFrame/ShipyardShip")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickShipyardShip)
+    ->Name("BM_ClickToFrame/ShipyardShip")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The equipment screen, set up as its opening sets it up, shown over the
 // planet screen; the guns' and the engine's hot spots selected in turn.
@@ -698,18 +783,22 @@ void BM_ClickEquipmentSlot(benchmark::State& state) {
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
-      .prepare = [&] { wanted = next++ % 2 == 0 ? ecEngine : ecGuns; },
-      .target = [&]() -> QWidget& {
-        return wanted == ecEngine ? equipmentScreen->Upgrade_Engine.Picture : equipmentScreen->Upgrade_Guns.Picture;
-      },
-      .shown = [&] { return EquipmentClass == wanted; },
-  });
+                       .prepare = [&] { wanted = next++ % 2 == 0 ? ecEngine : ecGuns; },
+                       .target = [&]() -> QWidget& {
+                         return wanted == ecEngine ? equipmentScreen->Upgrade_Engine.Picture
+                                                   : equipmentScreen->Upgrade_Guns.Picture;
+                       },
+                       .shown = [&] { return EquipmentClass == wanted; },
+                   });
   equipmentScreen->Hide();
   planetScreen->Hide();
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickEquipmentSlot)->Name("BM_ClickToFrame/EquipmentSlot")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickEquipmentSlot)
+    ->Name("BM_ClickToFrame/EquipmentSlot")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 }  // namespace
 
@@ -738,16 +827,19 @@ void BM_ClickMissionsOpening(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
   FillMissionBoard();
   RunClicks(state, {
-      .prepare = [] { Settle(); },
-      .target = []() -> QWidget& { return navigationScreen->Interface15; },
-      .shown = {},
-      .opensScreen = true,
-      .opens = [] { return static_cast<ui::Form*>(missionsScreen); },
-  });
+                       .prepare = [] { Settle(); },
+                       .target = []() -> QWidget& { return navigationScreen->Interface15; },
+                       .shown = {},
+                       .opensScreen = true,
+                       .opens = [] { return static_cast<ui::Form*>(missionsScreen); },
+                   });
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickMissionsOpening)->Name("BM_ClickToFrame/MissionsOpening")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickMissionsOpening)
+    ->Name("BM_ClickToFrame/MissionsOpening")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The missions screen filled as its opening fills it; two offers in turn.
 void BM_ClickMissionsOffer(benchmark::State& state) {
@@ -763,15 +855,18 @@ void BM_ClickMissionsOffer(benchmark::State& state) {
   std::size_t next = 0;
   int wanted = 0;
   RunClicks(state, {
-      .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 4; },
-      .target = [&]() -> QWidget& { return missionsScreen->PicMission[wanted]; },
-      .shown = [&] { return MissionsScreenSelection == wanted; },
-  });
+                       .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 4; },
+                       .target = [&]() -> QWidget& { return missionsScreen->PicMission[wanted]; },
+                       .shown = [&] { return MissionsScreenSelection == wanted; },
+                   });
   missionsScreen->Hide();
   navigationScreen->Hide();
 }
-BENCHMARK(BM_ClickMissionsOffer)->Name("BM_ClickToFrame/MissionsOffer")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickMissionsOffer)
+    ->Name("BM_ClickToFrame/MissionsOffer")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 }  // namespace
 
@@ -819,33 +914,39 @@ void BM_ClickCombatEndTurn(benchmark::State& state) {
   const std::int32_t playerShields = GetShipBaseShields(6) / 2, enemyShields = GetShipBaseShields(12);
   bool turnsCame = true;
   RunClicks(state, {
-      .prepare = [&] {
-        turnsCame = turnsCame && WaitForPlayersTurn();
-        // Its points spent, as the player ends a turn (with five or more
-        // left the game asks first).
-        PlayerShip[TShipRecord::ActionPoints] = 1;
-        // The enemy's every turn played alike: the same draws, no effect
-        // left from the turn before.
-        RandSeed(7);
-        for (TDataRow& effect : EnemyEffects) effect[TEffectSlot::Active] = 0;
-        for (TDataRow& effect : PlayerEffects) effect[TEffectSlot::Active] = 0;
-        // Its ship's special kept out of reach: its first move is its guns.
-        EnemyShip[TShipRecord::SpecialCooldown] = 1000;
-        PlayerShip[TShipRecord::Shields] = playerShields;
-        EnemyShip[TShipRecord::Shields] = enemyShields;
-        UpdateCombatScreen();
-        Settle();
-      },
-      .target = [&]() -> QWidget& { return form.Label1; },
-      .shown = [&] {
-        return turnsCame && IsEnemyTurn() && !form.Label1.Enabled() && form.EnemyMessage1_Topic.Visible() &&
-               form.EnemyMessage1_Topic.Caption() == "Firing guns !!";
-      },
-  });
+                       .prepare =
+                           [&] {
+                             turnsCame = turnsCame && WaitForPlayersTurn();
+                             // Its points spent, as the player ends a turn (with five or more
+                             // left the game asks first).
+                             PlayerShip[TShipRecord::ActionPoints] = 1;
+                             // The enemy's every turn played alike: the same draws, no effect
+                             // left from the turn before.
+                             RandSeed(7);
+                             for (TDataRow& effect : EnemyEffects) effect[TEffectSlot::Active] = 0;
+                             for (TDataRow& effect : PlayerEffects) effect[TEffectSlot::Active] = 0;
+                             // Its ship's special kept out of reach: its first move is its guns.
+                             EnemyShip[TShipRecord::SpecialCooldown] = 1000;
+                             PlayerShip[TShipRecord::Shields] = playerShields;
+                             EnemyShip[TShipRecord::Shields] = enemyShields;
+                             UpdateCombatScreen();
+                             Settle();
+                           },
+                       .target = [&]() -> QWidget& { return form.Label1; },
+                       .shown =
+                           [&] {
+                             return turnsCame && IsEnemyTurn() && !form.Label1.Enabled() &&
+                                    form.EnemyMessage1_Topic.Visible() &&
+                                    form.EnemyMessage1_Topic.Caption() == "Firing guns !!";
+                           },
+                   });
   WaitForPlayersTurn();
 }
-BENCHMARK(BM_ClickCombatEndTurn)->Name("BM_ClickToFrame/CombatEndTurn")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickCombatEndTurn)
+    ->Name("BM_ClickToFrame/CombatEndTurn")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The fleet battle as its set-up lays it out, shown in the game's window;
 // two hostile ships selected in turn.
@@ -862,7 +963,8 @@ void BM_ClickFleetBattleTarget(benchmark::State& state) {
   Settle(200);
   std::vector<ui::Image*> hostile;
   for (int n = 1; n <= FleetBattleScreen::kEnemySmall; ++n)
-    if (fleetBattleScreen->Enemy_Ship(n).Visible() && fleetBattleScreen->Enemy_Ship(n).Tag > 0) hostile.push_back(&fleetBattleScreen->Enemy_Ship(n));
+    if (fleetBattleScreen->Enemy_Ship(n).Visible() && fleetBattleScreen->Enemy_Ship(n).Tag > 0)
+      hostile.push_back(&fleetBattleScreen->Enemy_Ship(n));
   for (int n = 1; n <= FleetBattleScreen::kEnemyLarge; ++n)
     if (fleetBattleScreen->Enemy_Battleship(n).Visible() && fleetBattleScreen->Enemy_Battleship(n).Tag > 0)
       hostile.push_back(&fleetBattleScreen->Enemy_Battleship(n));
@@ -872,19 +974,24 @@ void BM_ClickFleetBattleTarget(benchmark::State& state) {
     std::size_t next = 0;
     ui::Image* wanted = nullptr;
     std::int32_t slot = 0;
-    RunClicks(state, {
-        .prepare = [&] {
-          wanted = hostile[next++ % 2];
-          slot = wanted->Tag;
-        },
-        .target = [&]() -> QWidget& { return *wanted; },
-        .shown = [&] { return SelectedEnemyFleetSlot == slot && fleetBattleScreen->Panel11.Visible(); },
-    });
+    RunClicks(state,
+              {
+                  .prepare =
+                      [&] {
+                        wanted = hostile[next++ % 2];
+                        slot = wanted->Tag;
+                      },
+                  .target = [&]() -> QWidget& { return *wanted; },
+                  .shown = [&] { return SelectedEnemyFleetSlot == slot && fleetBattleScreen->Panel11.Visible(); },
+              });
   }
   fleetBattleScreen->Hide();
 }
-BENCHMARK(BM_ClickFleetBattleTarget)->Name("BM_ClickToFrame/FleetBattleTarget")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickFleetBattleTarget)
+    ->Name("BM_ClickToFrame/FleetBattleTarget")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The boarding screen on the airlock, as a boarding attempt opens it; the
 // standard attack, with both sides' crews put back before each so that the
@@ -915,22 +1022,30 @@ void BM_ClickBoardingAttack(benchmark::State& state) {
   boardingScreen->Show();
   Settle(200);
   RunClicks(state, {
-      .prepare = [&] {
-        crews();
-        BoardingPhase = 1;
-        boardingScreen->RefreshCrewCombat();
-        Settle();
-      },
-      .target = []() -> QWidget& { return boardingScreen->Interface17; },
-      .shown = [] {
-        return EnemyShip[TShipRecord::AreaDefenders] + EnemyShip[TShipRecord::AreaDefenders + 1] + EnemyShip[TShipRecord::AreaDefenders + 2] < 650 &&
-               boardingScreen->Label2.Caption() == std::to_string(EnemyShip[TShipRecord::AreaDefenders]);
-      },
-  });
+                       .prepare =
+                           [&] {
+                             crews();
+                             BoardingPhase = 1;
+                             boardingScreen->RefreshCrewCombat();
+                             Settle();
+                           },
+                       .target = []() -> QWidget& { return boardingScreen->Interface17; },
+                       .shown =
+                           [] {
+                             return EnemyShip[TShipRecord::AreaDefenders] + EnemyShip[TShipRecord::AreaDefenders + 1] +
+                                            EnemyShip[TShipRecord::AreaDefenders + 2] <
+                                        650 &&
+                                    boardingScreen->Label2.Caption() ==
+                                        std::to_string(EnemyShip[TShipRecord::AreaDefenders]);
+                           },
+                   });
   boardingScreen->Hide();
 }
-BENCHMARK(BM_ClickBoardingAttack)->Name("BM_ClickToFrame/BoardingAttack")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickBoardingAttack)
+    ->Name("BM_ClickToFrame/BoardingAttack")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 // The skill tree as a level's choice opens it; two of its nodes selected in
 // turn, each showing its pop-up (put away again before the next).
@@ -945,20 +1060,27 @@ void BM_ClickSkillTreeNode(benchmark::State& state) {
   Settle(200);
   std::size_t next = 0;
   int wanted = 0;
-  RunClicks(state, {
-      .prepare = [&] {
-        wanted = next++ % 2 == 0 ? 1 : 4;
-        skillTreeScreen->PopupInterface_Panel.Hide();
-        Settle();
-      },
-      .target = [&]() -> QWidget& { return skillTreeScreen->Image_Skill[wanted]; },
-      .shown = [&] { return skillTreeScreen->PopupInterface_Panel.Visible() && skillTreeScreen->Label10.Tag == wanted; },
-  });
+  RunClicks(
+      state,
+      {
+          .prepare =
+              [&] {
+                wanted = next++ % 2 == 0 ? 1 : 4;
+                skillTreeScreen->PopupInterface_Panel.Hide();
+                Settle();
+              },
+          .target = [&]() -> QWidget& { return skillTreeScreen->Image_Skill[wanted]; },
+          .shown =
+              [&] { return skillTreeScreen->PopupInterface_Panel.Visible() && skillTreeScreen->Label10.Tag == wanted; },
+      });
   skillTreeScreen->PopupInterface_Panel.Hide();
   skillTreeScreen->SetCloseEnabled(true);
   skillTreeScreen->Hide();
 }
-BENCHMARK(BM_ClickSkillTreeNode)->Name("BM_ClickToFrame/SkillTreeNode")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ClickSkillTreeNode)
+    ->Name("BM_ClickToFrame/SkillTreeNode")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kIterations);
 
 }  // namespace

@@ -35,8 +35,8 @@ void FillFight() {
     PlayerEffects[static_cast<std::size_t>(slot)][TEffectSlot::Active] = 1;
     PlayerEffects[static_cast<std::size_t>(slot)][TEffectSlot::Ability] = abTargetLock + slot;
   }
-  const int bar[] = {0, abFireGuns, abFireMissiles, abEcm, abShipSpecial, abFocusBeam, abTargetLock, abRecharge,
-                     abFocusedShield, abMark, abEmp, abFlee, abCloseDistance};
+  const int bar[] = {0,          abFireGuns,      abFireMissiles, abEcm, abShipSpecial, abFocusBeam,    abTargetLock,
+                     abRecharge, abFocusedShield, abMark,         abEmp, abFlee,        abCloseDistance};
   for (int slot = 1; slot <= 12; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = bar[slot];
   CombatTurn = 2;
 }

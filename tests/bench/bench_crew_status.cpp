@@ -31,8 +31,11 @@ void SetUpShips() {
 void BM_FirstShowingCrewHiring(benchmark::State& state) {
   bench::FirstShowing(state, crewHiringScreen, &SetUpShips, [] { crewHiringScreen->UpdateCrewHiringScreen(); });
 }
-BENCHMARK(BM_FirstShowingCrewHiring)->Name("BM_FirstShowing/CrewHiring")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingCrewHiring)
+    ->Name("BM_FirstShowing/CrewHiring")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 void BM_FirstShowingShipStatus(benchmark::State& state, bool enemy) {
   bench::FirstShowing(state, shipStatusScreen, &SetUpShips, [enemy] {
@@ -43,9 +46,15 @@ void BM_FirstShowingShipStatus(benchmark::State& state, bool enemy) {
   });
   shipStatusScreen->Timer1.SetEnabled(false);
 }
-BENCHMARK_CAPTURE(BM_FirstShowingShipStatus, player, false)->Name("BM_FirstShowing/ShipStatus")
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK_CAPTURE(BM_FirstShowingShipStatus, enemy, true)->Name("BM_FirstShowing/ShipStatusEnemy")
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstShowingShipStatus, player, false)
+    ->Name("BM_FirstShowing/ShipStatus")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstShowingShipStatus, enemy, true)
+    ->Name("BM_FirstShowing/ShipStatusEnemy")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 }  // namespace

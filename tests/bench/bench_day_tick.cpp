@@ -6,12 +6,12 @@
 
 #include <chrono>
 
-#include "tests/bench/bench_galaxy.h"
 #include "navigation/day_tick.h"
 #include "navigation/prices.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
+#include "tests/bench/bench_galaxy.h"
 
 namespace {
 
@@ -35,8 +35,7 @@ void RunDays(benchmark::State& state, bool missionBoards) {
     pricesAndStock += Seconds(Clock::now() - dayDone);
     state.SetIterationTime(Seconds(dayDone - started));
   }
-  state.counters["prices_and_stock_ms"] =
-      benchmark::Counter(pricesAndStock * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["prices_and_stock_ms"] = benchmark::Counter(pricesAndStock * 1e3, benchmark::Counter::kAvgIterations);
   Rules() = RuleCalls{};
 }
 

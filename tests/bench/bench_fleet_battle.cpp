@@ -93,8 +93,7 @@ void BM_FleetBattleScreenFirstShow(benchmark::State& state) {
     plainSeconds += bench::PlainReplica(screen.form).ShowSeconds();
     state.ResumeTiming();
   }
-  state.counters["plain_widgets_ms"] =
-      benchmark::Counter(plainSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["plain_widgets_ms"] = benchmark::Counter(plainSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FleetBattleScreenFirstShow)->Unit(benchmark::kMillisecond);
 

@@ -26,8 +26,8 @@ inline void SetUpBenchGalaxy(bool missionBoards) {
   if (missionBoards) Rules().RefreshMissionOffers = &RefreshMissionOffers;
   ClearGameState();
   BuildGalaxy();
-  constexpr int kBasePrices[] = {0, 100, 300, 600, 100, 400, 800, 300, 600, 600, 100,
-                                 300, 600, 500, 1000, 500, 500, 1000, 1000};
+  constexpr int kBasePrices[] = {0,   100, 300, 600, 100,  400, 800, 300,  600, 600,
+                                 100, 300, 600, 500, 1000, 500, 500, 1000, 1000};
   for (int g = 1; g <= kGoodCount; ++g) GoodBasePrices[g] = kBasePrices[g];
   for (int f = 0; f <= 4; ++f) FactionRelations[f][TFactionRecord::Active] = 1;
   Player[TPlayerRecord::Faction] = 1;
@@ -42,4 +42,3 @@ inline void SetUpBenchGalaxy(bool missionBoards) {
   for (int day = 0; day < 100; ++day) AdvanceDay();
   NewWorldWarmUp = false;
 }
-

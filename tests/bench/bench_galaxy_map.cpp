@@ -48,8 +48,11 @@ void BM_FirstShowingGalaxyMap(benchmark::State& state) {
   }
   galaxyMap->Hide();
 }
-BENCHMARK(BM_FirstShowingGalaxyMap)->Name("BM_FirstShowing/GalaxyMap")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingGalaxyMap)
+    ->Name("BM_FirstShowing/GalaxyMap")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 void BM_GalaxyMapFirstShowingBaseline(benchmark::State& state) {
   UseBuildArt();

@@ -22,9 +22,9 @@
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
+#include "frontend/start_menu.h"
 #include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
-#include "frontend/start_menu.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
 #include "navigation/screens/navigation_screen.h"
@@ -146,8 +146,8 @@ const std::vector<FigurePair>& FigurePairs() {
        "BM_FleetBattleScreenFirstShow#plain_widgets_ms", 1.5},
       {"fleet duel exchange, beside the same paint on plain widgets", "BM_FleetDuelExchange",
        "BM_FleetDuelExchangeBaseline", 1.5},
-      {"enemy's ship status's first showing, beside a bare form of its size and backdrop", "BM_FirstShowing/ShipStatusEnemy",
-       "BM_FirstShowing/ShipStatusEnemy#bare_form_ms", 0},
+      {"enemy's ship status's first showing, beside a bare form of its size and backdrop",
+       "BM_FirstShowing/ShipStatusEnemy", "BM_FirstShowing/ShipStatusEnemy#bare_form_ms", 0},
       {"    and beside its pictures and texts on plain Qt widgets, same passes", "BM_FirstShowing/ShipStatusEnemy",
        "BM_FirstShowing/ShipStatusEnemy#plain_widgets_ms", 1.5},
       {"personal status's first showing, beside a bare form of its size and backdrop", "BM_FirstShowing/PersonalStatus",
@@ -158,12 +158,12 @@ const std::vector<FigurePair>& FigurePairs() {
        "BM_FirstShowing/Highscores#bare_form_ms", 0},
       {"    and beside its pictures and texts on plain Qt widgets, same passes", "BM_FirstShowing/Highscores",
        "BM_FirstShowing/Highscores#plain_widgets_ms", 1.5},
-      {"retirement's score's first showing, beside a bare form of its size and backdrop", "BM_FirstShowing/RetirementScore",
-       "BM_FirstShowing/RetirementScore#bare_form_ms", 0},
+      {"retirement's score's first showing, beside a bare form of its size and backdrop",
+       "BM_FirstShowing/RetirementScore", "BM_FirstShowing/RetirementScore#bare_form_ms", 0},
       {"    and beside its pictures and texts on plain Qt widgets, same passes", "BM_FirstShowing/RetirementScore",
        "BM_FirstShowing/RetirementScore#plain_widgets_ms", 1.5},
-      {"retirement's ladder's first showing, beside a bare form of its size and backdrop", "BM_FirstShowing/RetirementLadder",
-       "BM_FirstShowing/RetirementLadder#bare_form_ms", 0},
+      {"retirement's ladder's first showing, beside a bare form of its size and backdrop",
+       "BM_FirstShowing/RetirementLadder", "BM_FirstShowing/RetirementLadder#bare_form_ms", 0},
       {"    and beside its pictures and texts on plain Qt widgets, same passes", "BM_FirstShowing/RetirementLadder",
        "BM_FirstShowing/RetirementLadder#plain_widgets_ms", 1.5},
       {"story screen's first showing, beside a bare form of its size and backdrop", "BM_FirstShowing/StoryScreen",
@@ -184,16 +184,18 @@ const std::vector<FigurePair>& FigurePairs() {
       {"day of prices and stock", "BM_DayOfPricesAndStock", "BM_DayOfPricesAndStock#draws_alone_ms", 3.0},
       {"  the same, fastest iterations", "BM_DayOfPricesAndStock#fastest_day_ms",
        "BM_DayOfPricesAndStock#fastest_draws_ms", 0},
-      {"  its draws alone, timed on their own", "BM_DayOfPricesAndStockDrawsAlone", "BM_DayOfPricesAndStock#draws_alone_ms", 0},
-      {"scenario read, beside a plain read of the file", "BM_ReadScenarioFile", "BM_ReadScenarioFile#plain_read_ms", 2.0},
+      {"  its draws alone, timed on their own", "BM_DayOfPricesAndStockDrawsAlone",
+       "BM_DayOfPricesAndStock#draws_alone_ms", 0},
+      {"scenario read, beside a plain read of the file", "BM_ReadScenarioFile", "BM_ReadScenarioFile#plain_read_ms",
+       2.0},
       {"save game, beside a plain write made the same way", "BM_SaveGame", "BM_SaveGame#plain_write_ms", 1.5},
       {"new game with its 100 warm-up days, beside a plain read of the scenario file", "BM_NewGame",
        "BM_NewGame#scenario_read_ms", 2.0},
       {"  beside 100 more days of the world it made", "BM_NewGame", "BM_NewGame#hundred_days_ms", 0},
       {"  beside its draws alone, replayed through the generator", "BM_NewGame", "BM_NewGame#draws_alone_ms", 0},
       {"  its draws alone, beside the plain read", "BM_NewGame#draws_alone_ms", "BM_NewGame#scenario_read_ms", 0},
-      {"load game, beside plain reads of the save and the scenario file", "BM_LoadGame",
-       "BM_LoadGame#plain_reads_ms", 1.5},
+      {"load game, beside plain reads of the save and the scenario file", "BM_LoadGame", "BM_LoadGame#plain_reads_ms",
+       1.5},
   };
   return pairs;
 }
@@ -252,13 +254,12 @@ struct Baseline {
 // medians ("median_ms" and each counter's name with "_median"), which a few
 // iterations caught by another program's burst of work do not move. Timed to
 // the first frame, or (`toFirstFrame` false) to the exit.
-void TimeChildBesideBaselines(benchmark::State& state, const std::string& program,
-                              const std::vector<std::string>& args, const std::vector<Baseline>& baselines,
-                              const std::vector<std::string>& environment = {}, bool toFirstFrame = true) {
+void TimeChildBesideBaselines(benchmark::State& state, const std::string& program, const std::vector<std::string>& args,
+                              const std::vector<Baseline>& baselines, const std::vector<std::string>& environment = {},
+                              bool toFirstFrame = true) {
   PrepareChildEnvironment();
   const auto run = [&](const std::string& path, const std::vector<std::string>& words) {
-    return toFirstFrame ? bench::RunToFirstFrame(path, words, environment)
-                        : bench::RunToExit(path, words, environment);
+    return toFirstFrame ? bench::RunToFirstFrame(path, words, environment) : bench::RunToExit(path, words, environment);
   };
   std::vector<double> times;
   std::vector<std::vector<double>> baselineTimes(baselines.size());
@@ -293,7 +294,9 @@ std::vector<std::string> BareWindowArgs() {
 
 // The floor of a frame the screen's size (the game's window), and of the
 // smallest the game could show, an 800 x 600 window.
-Baseline FullScreenFloor() { return {bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms"}; }
+Baseline FullScreenFloor() {
+  return {bench::BaselineProgram("kv_bench_bare_window"), BareWindowArgs(), "bare_window_ms"};
+}
 Baseline WindowFloor() {
   std::vector<std::string> args = BareWindowArgs();
   args.emplace_back("--windowed");
@@ -398,8 +401,11 @@ void BM_CreateScreen(benchmark::State& state) {
   }
   state.SetLabel(name);
 }
-BENCHMARK(BM_CreateScreen)->DenseRange(0, static_cast<int>(ProgramScreenCount()) - 1)
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_CreateScreen)
+    ->DenseRange(0, static_cast<int>(ProgramScreenCount()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 // Its baseline: one form with one picture.
 void BM_CreateBareWindow(benchmark::State& state) {
@@ -477,12 +483,15 @@ void FirstShowing(benchmark::State& state, ui::Form* (*form)(), void (*prepare)(
   form()->Hide();
 }
 
-#define KV_DIALOG_SHOWING(N, form)                                                                           \
-  void BM_FirstShowingMessage##N(benchmark::State& state) {                                             \
-    FirstShowing(state, [] { return static_cast<ui::Form*>(form); });                            \
-  }                                                                                                     \
-  BENCHMARK(BM_FirstShowingMessage##N)->Name("BM_FirstShowing/Message" #N)->Unit(benchmark::kMillisecond) \
-      ->UseRealTime()->Iterations(10);
+#define KV_DIALOG_SHOWING(N, form)                                    \
+  void BM_FirstShowingMessage##N(benchmark::State& state) {           \
+    FirstShowing(state, [] { return static_cast<ui::Form*>(form); }); \
+  }                                                                   \
+  BENCHMARK(BM_FirstShowingMessage##N)                                \
+      ->Name("BM_FirstShowing/Message" #N)                            \
+      ->Unit(benchmark::kMillisecond)                                 \
+      ->UseRealTime()                                                 \
+      ->Iterations(10);
 KV_DIALOG_SHOWING(1, pictureMessage)
 KV_DIALOG_SHOWING(2, pictureQuestion)
 KV_DIALOG_SHOWING(3, noticeDialog)
@@ -500,16 +509,22 @@ NewCharacterChoices& BenchChoices() {
   static NewCharacterChoices choices;
   return choices;
 }
-#define KV_SCREEN_SHOWING(Screen, Instance, Prepare)                                                     \
-  void BM_FirstShowing##Screen(benchmark::State& state) {                                              \
-    FirstShowing(state, [] { return static_cast<ui::Form*>(Instance); }, [] { Prepare; });             \
-  }                                                                                                    \
-  BENCHMARK(BM_FirstShowing##Screen)->Name("BM_FirstShowing/Screen" #Screen)->Unit(benchmark::kMillisecond) \
-      ->UseRealTime()->Iterations(10);
+#define KV_SCREEN_SHOWING(Screen, Instance, Prepare)                              \
+  void BM_FirstShowing##Screen(benchmark::State& state) {                         \
+    FirstShowing(                                                                 \
+        state, [] { return static_cast<ui::Form*>(Instance); }, [] { Prepare; }); \
+  }                                                                               \
+  BENCHMARK(BM_FirstShowing##Screen)                                              \
+      ->Name("BM_FirstShowing/Screen" #Screen)                                    \
+      ->Unit(benchmark::kMillisecond)                                             \
+      ->UseRealTime()                                                             \
+      ->Iterations(10);
 KV_SCREEN_SHOWING(Faction, factionScreen, factionScreen->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Name, nameScreen, nameScreen->Prepare(BenchChoices()))
 KV_SCREEN_SHOWING(Profession, professionScreen, professionScreen->Prepare(BenchChoices()))
-KV_SCREEN_SHOWING(Equipment, equipmentScreen, (PlayerShip[TShipRecord::ShipType] = 6, equipmentScreen->SetupEquipmentScreen(), equipmentScreen->ShowFittedEquipment(ecGuns)))
+KV_SCREEN_SHOWING(Equipment, equipmentScreen,
+                  (PlayerShip[TShipRecord::ShipType] = 6, equipmentScreen->SetupEquipmentScreen(),
+                   equipmentScreen->ShowFittedEquipment(ecGuns)))
 #undef KV_SCREEN_SHOWING
 
 // A full board of the ship's system, its first offer also the running mission.
@@ -529,22 +544,32 @@ void PrepareMissionBoard() {
   CurrentMission = MissionOffers[1][1];
 }
 void BM_FirstShowingMissionsScreen(benchmark::State& state) {
-  FirstShowing(state, [] { return static_cast<ui::Form*>(missionsScreen); }, [] {
-    PrepareMissionBoard();
-    missionsScreen->ShowMissionOffers();
-    missionsScreen->ShowOfferBriefing(1);
-  });
+  FirstShowing(
+      state, [] { return static_cast<ui::Form*>(missionsScreen); },
+      [] {
+        PrepareMissionBoard();
+        missionsScreen->ShowMissionOffers();
+        missionsScreen->ShowOfferBriefing(1);
+      });
 }
-BENCHMARK(BM_FirstShowingMissionsScreen)->Name("BM_FirstShowing/MissionsScreen")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingMissionsScreen)
+    ->Name("BM_FirstShowing/MissionsScreen")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 void BM_FirstShowingMissionWindow(benchmark::State& state) {
-  FirstShowing(state, [] { return static_cast<ui::Form*>(missionWindow); }, [] {
-    PrepareMissionBoard();
-    missionWindow->WriteBriefing();
-  });
+  FirstShowing(
+      state, [] { return static_cast<ui::Form*>(missionWindow); },
+      [] {
+        PrepareMissionBoard();
+        missionWindow->WriteBriefing();
+      });
 }
-BENCHMARK(BM_FirstShowingMissionWindow)->Name("BM_FirstShowing/MissionWindow")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingMissionWindow)
+    ->Name("BM_FirstShowing/MissionWindow")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 // The flight screen as a flight starts: the countdown and the ship's scene.
 void BM_FirstShowingFlightScreen(benchmark::State& state) {
@@ -556,16 +581,23 @@ void BM_FirstShowingFlightScreen(benchmark::State& state) {
         flightScreen->ShowCountdown();
       });
 }
-BENCHMARK(BM_FirstShowingFlightScreen)->Name("BM_FirstShowing/FlightScreen")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingFlightScreen)
+    ->Name("BM_FirstShowing/FlightScreen")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 // The trade window as the navigation screen's trade button shows it: its
 // panel, the goods table filled, then its first frame.
 void BM_FirstShowingTradeWindow(benchmark::State& state) {
-  FirstShowing(state, [] { return static_cast<ui::Form*>(tradeWindow); }, [] { tradeWindow->ShowTradeWindow(); });
+  FirstShowing(
+      state, [] { return static_cast<ui::Form*>(tradeWindow); }, [] { tradeWindow->ShowTradeWindow(); });
 }
-BENCHMARK(BM_FirstShowingTradeWindow)->Name("BM_FirstShowing/TradeWindow")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingTradeWindow)
+    ->Name("BM_FirstShowing/TradeWindow")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 // The navigation screen over a laid-out galaxy: the ship at a capital with
 // news, a mission and a space object, as in the middle of a career.
@@ -603,13 +635,18 @@ void SetUpNavigationScreen() {
 // new-game sequence's full redraw, the screen shown and its first frame.
 void BM_FirstShowingNavigation(benchmark::State& state) {
   SetUpNavigationScreen();
-  FirstShowing(state, [] { return static_cast<ui::Form*>(navigationScreen); }, [] {
-    navigationScreen->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // the launch sequence's start picture
-    navigationScreen->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-  });
+  FirstShowing(
+      state, [] { return static_cast<ui::Form*>(navigationScreen); },
+      [] {
+        navigationScreen->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // the launch sequence's start picture
+        navigationScreen->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+      });
 }
-BENCHMARK(BM_FirstShowingNavigation)->Name("BM_FirstShowing/Navigation")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingNavigation)
+    ->Name("BM_FirstShowing/Navigation")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 // A full refresh with the map rebuilt, then the frame repainted.
 void BM_NavigationScreenRefresh(benchmark::State& state) {

@@ -82,7 +82,8 @@ void BM_MemoryOfAGame(benchmark::State& state) {
     std::filesystem::remove(file);
     const double ms =
         bench::RunToExit(bench::GameProgram(), {"--child-memory", AssetFolder(), documents.string(), file.string()});
-    const double bare = bench::RunToExit(bench::BaselineProgram("kv_bench_bare_window"), {picture, "--memory", file.string()});
+    const double bare =
+        bench::RunToExit(bench::BaselineProgram("kv_bench_bare_window"), {picture, "--memory", file.string()});
     if (ms < 0 || bare < 0) {
       state.SkipWithError("could not run the game or the bare window to their memory figures");
       return;
@@ -90,18 +91,16 @@ void BM_MemoryOfAGame(benchmark::State& state) {
     state.SetIterationTime(ms / 1e3);
   }
   auto figures = ReadFigures(file);
-  for (const char* name :
-       {"bare_window", "start_menu", "start_menu_ready", "start_screens_once", "start_screens_half", "start_screens",
-        "new_game", "main_screens", "ship_fight", "fleet_battle", "repeats_half", "repeats", "days_warm", "days",
-        "saves_warm", "saves"})
+  for (const char* name : {"bare_window", "start_menu", "start_menu_ready", "start_screens_once", "start_screens_half",
+                           "start_screens", "new_game", "main_screens", "ship_fight", "fleet_battle", "repeats_half",
+                           "repeats", "days_warm", "days", "saves_warm", "saves"})
     if (!figures.contains(name)) {
       state.SkipWithError((std::string("no memory figure ") + name).c_str());
       return;
     }
   const auto set = [&](const std::string& counter, double value) { state.counters[counter] = value; };
-  for (const char* name :
-       {"bare_window", "start_menu", "start_menu_ready", "start_screens", "new_game", "main_screens", "ship_fight",
-        "fleet_battle", "repeats"}) {
+  for (const char* name : {"bare_window", "start_menu", "start_menu_ready", "start_screens", "new_game", "main_screens",
+                           "ship_fight", "fleet_battle", "repeats"}) {
     set(std::string(name) + "_mb", figures[name].residentMb);
     set(std::string(name) + "_heap_mb", figures[name].heapMb);
   }

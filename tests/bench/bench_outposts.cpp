@@ -34,15 +34,22 @@ void SetUpHideout() {
 }
 
 void BM_FirstShowingPirateHideout(benchmark::State& state) {
-  bench::FirstShowing(state, pirateHideoutScreen, &SetUpHideout, [] { pirateHideoutScreen->UpdatePirateHideoutScreen(); });
+  bench::FirstShowing(state, pirateHideoutScreen, &SetUpHideout,
+                      [] { pirateHideoutScreen->UpdatePirateHideoutScreen(); });
 }
-BENCHMARK(BM_FirstShowingPirateHideout)->Name("BM_FirstShowing/PirateHideout")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingPirateHideout)
+    ->Name("BM_FirstShowing/PirateHideout")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 void BM_FirstShowingFleetCommand(benchmark::State& state) {
   bench::FirstShowing(state, fleetCommandScreen, &ClearGameState, [] {});
 }
-BENCHMARK(BM_FirstShowingFleetCommand)->Name("BM_FirstShowing/FleetCommand")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingFleetCommand)
+    ->Name("BM_FirstShowing/FleetCommand")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 }  // namespace

@@ -38,13 +38,19 @@ void SetUpLanding() {
 void BM_FirstShowingPlanet(benchmark::State& state) {
   bench::FirstShowing(state, planetScreen, &SetUpLanding, [] { planetScreen->UpdatePlanetScreen(); });
 }
-BENCHMARK(BM_FirstShowingPlanet)->Name("BM_FirstShowing/Planet")->Unit(benchmark::kMillisecond)->UseManualTime()
+BENCHMARK(BM_FirstShowingPlanet)
+    ->Name("BM_FirstShowing/Planet")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(10);
 
 void BM_FirstShowingGovernor(benchmark::State& state) {
   bench::FirstShowing(state, governorScreen, &SetUpLanding, [] { governorScreen->UpdateGovernorScreen(); });
 }
-BENCHMARK(BM_FirstShowingGovernor)->Name("BM_FirstShowing/Governor")->Unit(benchmark::kMillisecond)->UseManualTime()
+BENCHMARK(BM_FirstShowingGovernor)
+    ->Name("BM_FirstShowing/Governor")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->Iterations(10);
 
 }  // namespace

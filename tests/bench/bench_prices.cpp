@@ -17,8 +17,8 @@ namespace {
 void SetUpMarket() {
   ClearGameState();
   BuildGalaxy();
-  constexpr int kBasePrices[] = {0, 100, 300, 600, 100, 400, 800, 300, 600, 600, 100,
-                                 300, 600, 500, 1000, 500, 500, 1000, 1000};
+  constexpr int kBasePrices[] = {0,   100, 300, 600, 100,  400, 800, 300,  600, 600,
+                                 100, 300, 600, 500, 1000, 500, 500, 1000, 1000};
   for (int g = 1; g <= kGoodCount; ++g) GoodBasePrices[g] = kBasePrices[g];
   for (int f = 1; f <= 4; ++f) FactionRelations[f][TFactionRecord::Active] = 1;
   PlayerShip[TShipRecord::ShipType] = 6;

@@ -19,8 +19,8 @@ namespace {
 // Five ships in the system: traders, a patrol and two pirates.
 void SetUpContacts() {
   SetUpBenchGalaxy(false);
-  const int ships[][4] = {{11, ckTrader, 1, 1}, {9, ckMilitary, 1, 1}, {10, ckPirate, 0, 2},
-                          {14, ckTrader, 2, 3}, {2, ckPirate, 0, 1}};
+  const int ships[][4] = {
+      {11, ckTrader, 1, 1}, {9, ckMilitary, 1, 1}, {10, ckPirate, 0, 2}, {14, ckTrader, 2, 3}, {2, ckPirate, 0, 1}};
   int c = 0;
   for (const auto& ship : ships) {
     TDataRow& contact = RadarContacts[static_cast<std::size_t>(++c)];
@@ -55,13 +55,19 @@ void BM_FirstShowingSensorScreen(benchmark::State& state) {
       if (RadarContacts[static_cast<std::size_t>(c)][TRadarContact::Active] > 0) sensorScreen->SelectRadarBlip(c);
   });
 }
-BENCHMARK(BM_FirstShowingSensorScreen)->Name("BM_FirstShowing/SensorScreen")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingSensorScreen)
+    ->Name("BM_FirstShowing/SensorScreen")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 void BM_FirstShowingCampaignScreen(benchmark::State& state) {
   bench::FirstShowing(state, campaignScreen, &SetUpInvasion, [] { campaignScreen->RefreshCampaignScreen(); });
 }
-BENCHMARK(BM_FirstShowingCampaignScreen)->Name("BM_FirstShowing/CampaignScreen")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingCampaignScreen)
+    ->Name("BM_FirstShowing/CampaignScreen")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 }  // namespace

@@ -41,8 +41,11 @@ void BM_FirstShowingShipyard(benchmark::State& state) {
     shipyardScreen->ShowShipForSale(1);
   });
 }
-BENCHMARK(BM_FirstShowingShipyard)->Name("BM_FirstShowing/Shipyard")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingShipyard)
+    ->Name("BM_FirstShowing/Shipyard")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 // A late-game player: a fully upgraded Galaxy cruiser and millions in the bank.
 void SetUpLateGame() {

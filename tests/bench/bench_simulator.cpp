@@ -43,10 +43,14 @@ void SetUpDuel() {
 
 // The duel set up, laid out and refreshed within the timing.
 void BM_FirstShowingSimulatorDuel(benchmark::State& state) {
-  bench::FirstShowing(state, simulatorDuelScreen, [] {}, &SetUpDuel);
+  bench::FirstShowing(
+      state, simulatorDuelScreen, [] {}, &SetUpDuel);
 }
-BENCHMARK(BM_FirstShowingSimulatorDuel)->Name("BM_FirstShowing/SimulatorDuel")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingSimulatorDuel)
+    ->Name("BM_FirstShowing/SimulatorDuel")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 void BM_SimulatorTick(benchmark::State& state) {
   UseBuildArt();

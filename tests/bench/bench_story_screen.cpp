@@ -12,17 +12,21 @@
 namespace {
 
 void FillCourierStep() {
-  storyScreen->Fill("story_courier.jpg", "The Stranded Courier",
-               "Behind the grain silos of the spaceport you find a battered courier ship with its drive coil burnt "
-               "out. Its young pilot is close to tears: without a new coil his cargo of supplies will rot on the "
-               "landing field, and the part costs more than he has.",
-               "Buy him a drive coil ($ 1,500)", "Wish him luck");
+  storyScreen->Fill(
+      "story_courier.jpg", "The Stranded Courier",
+      "Behind the grain silos of the spaceport you find a battered courier ship with its drive coil burnt "
+      "out. Its young pilot is close to tears: without a new coil his cargo of supplies will rot on the "
+      "landing field, and the part costs more than he has.",
+      "Buy him a drive coil ($ 1,500)", "Wish him luck");
 }
 
 void BM_FirstShowingStoryScreen(benchmark::State& state) {
   bench::FirstShowing(state, storyScreen, &ClearGameState, &FillCourierStep);
 }
-BENCHMARK(BM_FirstShowingStoryScreen)->Name("BM_FirstShowing/StoryScreen")->Unit(benchmark::kMillisecond)
-    ->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstShowingStoryScreen)
+    ->Name("BM_FirstShowing/StoryScreen")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 }  // namespace

@@ -34,8 +34,8 @@ void RefreshPanel(std::int32_t, std::int32_t) { BuildTradePanel(PanelView(), tru
 void SetUpTrade() {
   ClearGameState();
   BuildGalaxy();
-  constexpr int kBasePrices[] = {0, 100, 300, 600, 100, 400, 800, 300, 600, 600, 100,
-                                 300, 600, 500, 1000, 500, 500, 1000, 1000};
+  constexpr int kBasePrices[] = {0,   100, 300, 600, 100,  400, 800, 300,  600, 600,
+                                 100, 300, 600, 500, 1000, 500, 500, 1000, 1000};
   for (int g = 1; g <= kGoodCount; ++g) {
     GoodBasePrices[g] = kBasePrices[g];
     GoodNames[g] = "Good " + std::to_string(g);

@@ -8,9 +8,9 @@
 
 #include <QApplication>
 
-#include "tests/bench/bench_app.h"
 #include <QImage>
 #include <QPainter>
+#include "tests/bench/bench_app.h"
 
 #include "state/data_folder.h"
 #include "ui/controls.h"
@@ -108,7 +108,12 @@ void BM_PaintFullScreen(benchmark::State& state) {
     labels.back()->SetAlignment(ui::Alignment::Center);
     labels.back()->SetLayout(ui::Layout::Center);
   }
-  ui::Label text{&form, "LabelText", 40, 40, 720, 300,
+  ui::Label text{&form,
+                 "LabelText",
+                 40,
+                 40,
+                 720,
+                 300,
                  "A long description of the place, wrapped over several lines as the screens show their texts."};
   text.SetWordWrap(true);
   form.Show();

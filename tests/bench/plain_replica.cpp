@@ -2,9 +2,9 @@
 
 #include <chrono>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QImage>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -22,7 +22,7 @@ struct PlainReplica::Item {
   Kind kind;
   const QWidget* source;  // the screen's control
   QWidget* widget;        // the form's child
-  QString content;  // the text, or the picture's file
+  QString content;        // the text, or the picture's file
   bool stretch = false;
 };
 
@@ -74,7 +74,8 @@ PlainReplica::PlainReplica(const ui::Form& screen)
       }
     } else if (const auto* button = dynamic_cast<const ui::SpeedButton*>(child)) {
       if (button->Caption().empty()) continue;
-      items_.push_back({Item::Kind::Text, child, TextLabel(form, at, ui::Font{}), Q(ui::DisplayedCaption(button->Caption()))});
+      items_.push_back(
+          {Item::Kind::Text, child, TextLabel(form, at, ui::Font{}), Q(ui::DisplayedCaption(button->Caption()))});
     } else if (const auto* push = dynamic_cast<const ui::Button*>(child)) {
       auto* plain = new QPushButton(form);
       plain->setGeometry(at);

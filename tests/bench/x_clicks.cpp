@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 struct XClicks::Connection {
   xcb_connection_t* connection = nullptr;
   xcb_window_t root = 0;
-  std::uint8_t damageEvent = 0;                  // the first event code of DAMAGE
+  std::uint8_t damageEvent = 0;                         // the first event code of DAMAGE
   std::map<xcb_window_t, xcb_damage_damage_t> watched;  // window -> its damage object
 };
 
@@ -163,10 +163,10 @@ std::optional<ClickFrames> XClicks::Click(QWidget& widget, int button, const std
   });
   watch.start();
   const QPoint at = GlobalMiddle(widget);
-  xcb_test_fake_input(x_->connection, XCB_BUTTON_PRESS, static_cast<std::uint8_t>(button), XCB_CURRENT_TIME,
-                      x_->root, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()), 0);
-  xcb_test_fake_input(x_->connection, XCB_BUTTON_RELEASE, static_cast<std::uint8_t>(button), XCB_CURRENT_TIME,
-                      x_->root, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()), 0);
+  xcb_test_fake_input(x_->connection, XCB_BUTTON_PRESS, static_cast<std::uint8_t>(button), XCB_CURRENT_TIME, x_->root,
+                      static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()), 0);
+  xcb_test_fake_input(x_->connection, XCB_BUTTON_RELEASE, static_cast<std::uint8_t>(button), XCB_CURRENT_TIME, x_->root,
+                      static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()), 0);
   xcb_flush(x_->connection);
   while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (frames.frames == 0) return std::nullopt;

@@ -92,8 +92,8 @@ TEST(DressUniform, InsigniaByFactionAndRank) {
 }
 
 TEST(DressUniform, TopRankWearsTheCommandUniformAndTheAwardBar) {
-  const DressUniform u =
-      ComposeDressUniform(Make({.faction = 4, .gender = 2, .wings = 3, .ribbons = 12, .silver = 1, .honor = 1, .rank = 7}));
+  const DressUniform u = ComposeDressUniform(
+      Make({.faction = 4, .gender = 2, .wings = 3, .ribbons = 12, .silver = 1, .honor = 1, .rank = 7}));
   EXPECT_EQ(u.uniform, "Uni-Synd-blank-com-fem.jpg");
   EXPECT_FALSE(IsShown(u.shoulder));
   EXPECT_FALSE(IsShown(u.wingsLeft));
@@ -164,11 +164,8 @@ TEST(DressUniform, MedalsHeldSitSideBySide) {
     int silver, gold, honor;
     int silverLeft, goldLeft, honorLeft;  // 0: not shown
   } cases[] = {
-      {0, 1, 1, 0, 99, 147},
-      {1, 1, 0, 99, 147, 0},
-      {1, 0, 1, 99, 0, 147},
-      {1, 1, 1, 75, 171, 123},
-      {1, 0, 0, 123, 0, 0},
+      {0, 1, 1, 0, 99, 147},   {1, 1, 0, 99, 147, 0}, {1, 0, 1, 99, 0, 147},
+      {1, 1, 1, 75, 171, 123}, {1, 0, 0, 123, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.silver) + std::to_string(c.gold) + std::to_string(c.honor));
@@ -194,11 +191,8 @@ TEST(DressUniform, CiviliansWearTheirStandingAndOnlyTheirOwnMedals) {
     int faction, gender, rank;
     const char* uniform;
   } cases[] = {
-      {0, 2, 8, "Uni-Ind-blank-fem-08.jpg"},
-      {0, 1, 1, "Uni-Ind-blank-01.jpg"},
-      {0, 1, 0, "Uni-Ind-blank-01.jpg"},
-      {5, 1, 10, "Uni-Ind-blank-10.jpg"},
-      {5, 2, 11, "Uni-Ind-blank-fem.jpg"},
+      {0, 2, 8, "Uni-Ind-blank-fem-08.jpg"}, {0, 1, 1, "Uni-Ind-blank-01.jpg"},   {0, 1, 0, "Uni-Ind-blank-01.jpg"},
+      {5, 1, 10, "Uni-Ind-blank-10.jpg"},    {5, 2, 11, "Uni-Ind-blank-fem.jpg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.uniform);

@@ -97,52 +97,83 @@ TEST_F(LevelUp, EachKindOfLevelShowsItsRewardsInOrder) {
     std::vector<std::string> shown;
     std::int32_t credits, ribbons, rank;
   } cases[] = {
-      {"civilian cash level", 0, 2, 0,
+      {"civilian cash level",
+       0,
+       2,
+       0,
        {"award jingle",
         "3 Congratulations! | You have gathered enough experience to advance to a new experience level and get a cash "
         "reward.",
         "6 You receive a reward of $ 15,000 for gaining a new experience level. Not long now until you move up to a "
         "higher civilian standing.",
         "mission offers"},
-       15000, 3, 1},
-      {"civilian standing with advanced rewards", 0, 3, pkAdvancedRewards,
+       15000,
+       3,
+       1},
+      {"civilian standing with advanced rewards",
+       0,
+       3,
+       pkAdvancedRewards,
        {"award jingle",
         "3 Congratulations! | You have gathered enough experience to advance to a higher civilian standing.",
         "6 You receive a reward of $ 50,000 for gaining a new experience level. Well done!", "promotion jingle",
-        "uniform", "42 You are now known as: | " + GetRankTitle(0, 2) + " | (" + GetRankAbbreviation(0, 2) +
-                       ") | anomaly1r.jpg stretched | -",
+        "uniform",
+        "42 You are now known as: | " + GetRankTitle(0, 2) + " | (" + GetRankAbbreviation(0, 2) +
+            ") | anomaly1r.jpg stretched | -",
         "3 New ability | For every new rank you receive you may choose one new ability.", "17 choose",
         "mission offers"},
-       50000, 3, 2},
-      {"own empire as a civilian", 5, 1, 0,
+       50000,
+       3,
+       2},
+      {"own empire as a civilian",
+       5,
+       1,
+       0,
        {"award jingle",
         "3 Congratulations! | You have gathered enough experience to advance to a new experience level and get a cash "
         "reward.",
         "6 You receive a reward of $ 10,000 for gaining a new experience level. Not long now until you move up to a "
         "higher civilian standing.",
         "mission offers"},
-       10000, 3, 1},
-      {"civilian top level", 0, 19, 0,
+       10000,
+       3,
+       1},
+      {"civilian top level",
+       0,
+       19,
+       0,
        {"award jingle",
         "3 Congratulations! | You have reached the peak of your career. Everyone in the galaxy knows you and your name "
         "will be known forever.",
         "6 You receive a reward of $ 4,000,000 for gaining a new experience level. Well done!",
         "3 New ability | For every new rank you receive you may choose one new ability.", "17 choose",
         "mission offers"},
-       4000000, 3, 1},
-      {"member ribbon level", 1, 1, 0,
+       4000000,
+       3,
+       1},
+      {"member ribbon level",
+       1,
+       1,
+       0,
        {"3 Congratulations! | You have been promoted!", "award jingle", "uniform",
         "42 For your great efforts the Federation high command awards you: | \"Operation Spearhead\" | campaign "
         "ribbon | FedAwardBackgr.jpg | Fed-Ribbon2.jpg",
         "mission offers"},
-       0, 4, 1},
-      {"member rank level", 1, 3, 0,
+       0,
+       4,
+       1},
+      {"member rank level",
+       1,
+       3,
+       0,
        {"3 Congratulations! | You have been promoted!", "promotion jingle", "uniform",
         "42 For your honorable service the Federation high command promotes you to: | " + GetRankTitle(1, 2) + " | (" +
             GetRankAbbreviation(1, 2) + ") | FedAwardBackgr.jpg | uni-fed-2ndLt-shoulder.jpg",
         "3 New ability | For every new rank you receive you may choose one new ability.", "17 choose",
         "mission offers"},
-       0, 3, 2},
+       0,
+       3,
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,9 +232,9 @@ TEST_F(LevelUp, RanksRibbonsAndAbilitiesComeAtTheirLevels) {
   struct Step {
     int level, rank, ribbons;
     bool ability;
-  } steps[] = {{2, 1, 4, false},   {3, 1, 5, false},   {4, 2, 5, true},    {5, 2, 6, false},   {6, 2, 7, false},
-               {7, 3, 7, true},    {8, 3, 8, false},   {9, 3, 9, false},   {10, 4, 9, true},   {11, 4, 10, false},
-               {12, 4, 11, false}, {13, 5, 11, true},  {14, 5, 12, false}, {15, 6, 12, true},  {16, 6, 13, false},
+  } steps[] = {{2, 1, 4, false},   {3, 1, 5, false},   {4, 2, 5, true},    {5, 2, 6, false},  {6, 2, 7, false},
+               {7, 3, 7, true},    {8, 3, 8, false},   {9, 3, 9, false},   {10, 4, 9, true},  {11, 4, 10, false},
+               {12, 4, 11, false}, {13, 5, 11, true},  {14, 5, 12, false}, {15, 6, 12, true}, {16, 6, 13, false},
                {17, 7, 13, true},  {18, 7, 14, false}, {19, 8, 14, true},  {20, 8, 14, true}};
   for (const int faction : {1, 0}) {
     SCOPED_TRACE(faction);
@@ -365,9 +396,9 @@ TEST(CampaignRibbons, ByLevelAndFaction) {
       {2, 8, 6, "Wearing of the Green", "campaign ribbon"},
       {4, 16, 11, "\"Berlin will fall\"", "campaign ribbon"},
       {3, 18, 12, nullptr, "campaign ribbon"},
-      {1, 4, 0, nullptr, nullptr},   // a rank level
-      {0, 2, 0, nullptr, nullptr},   // no faction
-      {5, 2, 0, nullptr, nullptr},   // the player's own empire
+      {1, 4, 0, nullptr, nullptr},  // a rank level
+      {0, 2, 0, nullptr, nullptr},  // no faction
+      {5, 2, 0, nullptr, nullptr},  // the player's own empire
       {1, 20, 0, nullptr, nullptr},
   };
   for (const Case& c : cases) {
@@ -389,9 +420,11 @@ TEST(CampaignRibbons, ByLevelAndFaction) {
 TEST(DestroyedShips, CountByClassWithFreightersApart) {
   struct Case {
     int type, field;
-  } cases[] = {{1, TPlayerRecord::KillsFighter}, {6, TPlayerRecord::KillsCorvette},
+  } cases[] = {{1, TPlayerRecord::KillsFighter},
+               {6, TPlayerRecord::KillsCorvette},
                {5, TPlayerRecord::KillsFighter},  // a freighter of size class 1
-               {11, TPlayerRecord::KillsFreighter}, {-1, TPlayerRecord::KillsBattleship}};
+               {11, TPlayerRecord::KillsFreighter},
+               {-1, TPlayerRecord::KillsBattleship}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     ClearGameState();

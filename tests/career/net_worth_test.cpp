@@ -7,11 +7,11 @@
 #include "career/career_rule_calls.h"
 #include "career/net_worth.h"
 #include "navigation/space_objects.h"
+#include "state/game_state.h"
 #include "state/random.h"
+#include "state/records.h"
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
-#include "state/game_state.h"
-#include "state/records.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST(RoundToNiceAmount, EveryBandAtBothEdges) {
     EXPECT_EQ(RoundToNiceAmount(band.last), band.figure) << band.last;
   }
   // Outside the bands the amount comes back as it was.
-  for (std::int32_t amount : {-1, -5, 10'000'001, std::numeric_limits<std::int32_t>::max(),
-                              std::numeric_limits<std::int32_t>::min()})
+  for (std::int32_t amount :
+       {-1, -5, 10'000'001, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()})
     EXPECT_EQ(RoundToNiceAmount(amount), amount) << amount;
 }
 

@@ -58,8 +58,7 @@ class Retirement : public ::testing::Test {
   // The screens of the sequence as recording fakes that answer at once.
   static void RecordTheScreens() {
     Screens().ShowMessage8WithScore = [](const std::string& picture, const std::string& topic,
-                                         const std::string& topic2, const std::string& text,
-                                         const std::string& score) {
+                                         const std::string& topic2, const std::string& text, const std::string& score) {
       Shown().push_back("EventNotice " + topic);
       Steps().push_back({picture, topic, topic2, text, score});
     };
@@ -165,9 +164,8 @@ TEST_F(Retirement, RankRibbonsAndMedalsGiveTheBonusWithinItsLimits) {
     std::int32_t rank, ribbons, silver, gold, honor, bonus;
   };
   const Case cases[] = {
-      {8, 12, 1, 1, 1, 60}, {8, 50, 0, 0, 0, 65}, {1, 0, 0, 0, 0, -25}, {0, 0, 0, 0, 0, -25},
-      {2, 0, 0, 0, 0, -24}, {5, 3, 1, 0, 0, 0},   {6, 0, 0, 0, 0, 0},   {7, 0, 0, 1, 0, 18},
-      {9, 0, 0, 0, 0, -25}, {3, -40, 0, 0, 0, -25},
+      {8, 12, 1, 1, 1, 60}, {8, 50, 0, 0, 0, 65}, {1, 0, 0, 0, 0, -25}, {0, 0, 0, 0, 0, -25}, {2, 0, 0, 0, 0, -24},
+      {5, 3, 1, 0, 0, 0},   {6, 0, 0, 0, 0, 0},   {7, 0, 0, 1, 0, 18},  {9, 0, 0, 0, 0, -25}, {3, -40, 0, 0, 0, -25},
   };
   for (const Case& c : cases) {
     Player[Rank] = c.rank;
@@ -226,8 +224,8 @@ TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {
        "You did not marry a governor and stayed single. While you enjoyed your adventuring, you still feel a bit "
        "lonely.",
        7'500, " Score: 10,000- 25% = 7,500"},
-      {"married woman", 2, 6, 0, 3, "coalgov.jpg", "You married a powerful and rich governor. Congratulations!",
-       11'000, " Score: 10,000+ 10% = 11,000"},
+      {"married woman", 2, 6, 0, 3, "coalgov.jpg", "You married a powerful and rich governor. Congratulations!", 11'000,
+       " Score: 10,000+ 10% = 11,000"},
       {"single man", 1, 0, 0, 0, "FedGirlg.jpg",
        "You did not marry and had no children. While you enjoyed your life as a bachelor on more than one "
        "occasion, you feel lonely.",
@@ -400,19 +398,28 @@ void EmperorCareer() {  // the own empire holds the galaxy, with every credit th
 
 TEST_F(Retirement, ThreeCareersFromTheFirstStepToTheStartMenu) {
   const Career careers[] = {
-      {"poor", &PoorCareer,
-       {" Score: $-2,000 / 10 = -200", " Score: -200 + 35% = -270", "Score -25% = -220",
-        " Score: -220- 25% = -170", "Score + 0% = -170", "Score + 0% = -170"},
-       "RetirementLadder 10 Beggar", 0, 0},
-      {"middling", &MiddlingCareer,
+      {"poor",
+       &PoorCareer,
+       {" Score: $-2,000 / 10 = -200", " Score: -200 + 35% = -270", "Score -25% = -220", " Score: -220- 25% = -170",
+        "Score + 0% = -170", "Score + 0% = -170"},
+       "RetirementLadder 10 Beggar",
+       0,
+       0},
+      {"middling",
+       &MiddlingCareer,
        {" Score: $1,245,000 / 10 = 124,500", " Score: 124,500 + 35% = 168,075", "Score + 9% = 183,195",
         " Score: 183,195+ 10% = 201,505", "Score + 12% = 225,685", "Score + 0% = 225,685"},
-       "RetirementLadder 7 Citizen", 2, 225'685},
-      {"emperor", &EmperorCareer,
+       "RetirementLadder 7 Citizen",
+       2,
+       225'685},
+      {"emperor",
+       &EmperorCareer,
        {" Score: $2,147,528,647 / 10 = 214,752,864", " Score: 214,752,864 + 35% = 289,916,344",
         "Score + 55% = 449,370,309", " Score: 449,370,309+ 10% = 494,307,339", "Score + 12% x 2 = 1,107,248,430",
         "Score + 25% + 200% = 4,152,181,530"},
-       "RetirementLadder 1 First Galactic Emperor", 1, std::numeric_limits<std::int32_t>::max()},
+       "RetirementLadder 1 First Galactic Emperor",
+       1,
+       std::numeric_limits<std::int32_t>::max()},
   };
   const std::int32_t ship = ShipOfPrice(30'000);
   ASSERT_NE(ship, 0);
@@ -427,10 +434,17 @@ TEST_F(Retirement, ThreeCareersFromTheFirstStepToTheStartMenu) {
     std::vector<std::string> lines;
     for (const RetirementStepView& step : Steps()) lines.push_back(step.scoreLine);
     EXPECT_EQ(lines, career.lines) << career.name;
-    const std::vector<std::string> shown = {
-        "EventNotice Retirement (1/6)", "EventNotice Retirement (2/6)", "RetirementScoreScreen",
-        "EventNotice Retirement (4/6)", "EventNotice Retirement (5/6)", "EventNotice Retirement (6/6)",
-        career.outcome, "HighScoreScreen", "close bar", "close planet", "close navigation (game ended)"};
+    const std::vector<std::string> shown = {"EventNotice Retirement (1/6)",
+                                            "EventNotice Retirement (2/6)",
+                                            "RetirementScoreScreen",
+                                            "EventNotice Retirement (4/6)",
+                                            "EventNotice Retirement (5/6)",
+                                            "EventNotice Retirement (6/6)",
+                                            career.outcome,
+                                            "HighScoreScreen",
+                                            "close bar",
+                                            "close planet",
+                                            "close navigation (game ended)"};
     EXPECT_EQ(Shown(), shown) << career.name;
     EXPECT_EQ(shownPlace, career.place) << career.name;
     if (career.place > 0) {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_log.h"
 #include "combat/combat_sides.h"
 #include "combat/combat_state.h"
 #include "combat/turn_engine.h"
 #include "fight_fixture.h"
-#include "tests/combat/fight_player.h"
-#include "combat/combat_log.h"
 #include "state/equipment_tables.h"
+#include "tests/combat/fight_player.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ struct EnemyActionEntry {
   std::int32_t ability;
   std::int32_t pointsBefore, pointsAfter;
   std::int32_t shieldsBefore, shieldsAfter;
-  std::int32_t expectedHit;  // the damage a hit of this action must do; -1 for no gun attack
+  std::int32_t expectedHit;        // the damage a hit of this action must do; -1 for no gun attack
   std::vector<std::string> lines;  // the enemy's log lines the action wrote
 };
 
@@ -59,8 +59,14 @@ std::int32_t ExpectedEnemyGunHit(std::int32_t ability) {
 int currentTurn = 0;
 
 void LoggedEnemyAction(std::int32_t ability) {
-  EnemyActionEntry entry{currentTurn, ability, EnemyShip[TShipRecord::ActionPoints], 0,
-                         PlayerShip[TShipRecord::Shields], 0, ExpectedEnemyGunHit(ability), {}};
+  EnemyActionEntry entry{currentTurn,
+                         ability,
+                         EnemyShip[TShipRecord::ActionPoints],
+                         0,
+                         PlayerShip[TShipRecord::Shields],
+                         0,
+                         ExpectedEnemyGunHit(ability),
+                         {}};
   const std::size_t logBefore = Record().log.size();
   realEnemyAction(ability);
   entry.pointsAfter = EnemyShip[TShipRecord::ActionPoints];

@@ -32,8 +32,12 @@ TEST_F(CombatScreenPictures, ShieldBarStepsAgainstTheBaseShields) {
   struct Case {
     int shields;
     const char* picture;
-  } cases[] = {{1, "Shield_01.jpg"},       {0, "Shield_00.jpg"},        {-30, "Shield_00.jpg"},
-               {base, "Shield_30.jpg"},    {base * 3, "Shield_30.jpg"}, {base / 2, "Shield_15.jpg"},
+  } cases[] = {{1, "Shield_01.jpg"},
+               {0, "Shield_00.jpg"},
+               {-30, "Shield_00.jpg"},
+               {base, "Shield_30.jpg"},
+               {base * 3, "Shield_30.jpg"},
+               {base / 2, "Shield_15.jpg"},
                {2'000'000'000, "Shield_30.jpg"}};
   for (const Case& c : cases) {
     PlayerShip[TShipRecord::Shields] = c.shields;
@@ -54,8 +58,11 @@ TEST_F(CombatScreenPictures, ShieldPercentNeverBelowZero) {
   struct Case {
     int shields;
     const char* enemyText;
-  } cases[] = {{base, "Enemy shields: 100%"}, {base / 2, "Enemy shields: 50%"}, {0, "Enemy shields: 0%"},
-               {-base / 33, "Enemy shields: 0%"}, {-2'000'000'000, "Enemy shields: 0%"}};
+  } cases[] = {{base, "Enemy shields: 100%"},
+               {base / 2, "Enemy shields: 50%"},
+               {0, "Enemy shields: 0%"},
+               {-base / 33, "Enemy shields: 0%"},
+               {-2'000'000'000, "Enemy shields: 0%"}};
   for (const Case& c : cases) {
     EnemyShip[TShipRecord::Shields] = c.shields;
     EXPECT_EQ(ShieldsSpokenText(false), c.enemyText) << c.shields;
@@ -70,7 +77,7 @@ TEST_F(CombatScreenPictures, GaugePictureByActionPointsAndGaugeWidth) {
   struct Case {
     int points, wide;
     const char* picture;
-  } cases[] = {{10, 1, "AP8x8.jpg"},  {7, 1, "AP8x7.jpg"},    {0, 1, "AP8x0.jpg"},    {-100, 1, "AP8x0.jpg"},
+  } cases[] = {{10, 1, "AP8x8.jpg"},   {7, 1, "AP8x7.jpg"},    {0, 1, "AP8x0.jpg"},      {-100, 1, "AP8x0.jpg"},
                {6, 0, "Combo_05.jpg"}, {3, 0, "Combo_03.jpg"}, {-100, 0, "Combo_00.jpg"}};
   for (const Case& c : cases) {
     PlayerShip[TShipRecord::ActionPoints] = c.points;

@@ -3,17 +3,17 @@
 #include "combat/combat_log.h"
 #include "combat/combat_situations.h"
 #include "fight_fixture.h"
-#include "state/random.h"
 #include "state/equipment_tables.h"
+#include "state/random.h"
 
 namespace {
 
 using FightSetup = FightTest;
 
 TEST_F(FightSetup, BuildsTheEnemyFromTheTablesWithCrewLevelEquipmentAndAbilities) {
-  Player[TPlayerRecord::ExperienceLevel] = 10;        // level 2
+  Player[TPlayerRecord::ExperienceLevel] = 10;              // level 2
   StarSystems[1][TStarSystemRecord::Owner] = faFederation;  // the player's own space
-  Perks[pkCargoManager] = 1;                          // must not grow the enemy's hold
+  Perks[pkCargoManager] = 1;                                // must not grow the enemy's hold
   AbilityBar[12] = abRetreat;
   EnemyAbilityList[15] = abCloak;
   ScriptedDraws draws{3, 60, 10, 14};  // droids, gun, situation, its kind
@@ -30,7 +30,7 @@ TEST_F(FightSetup, BuildsTheEnemyFromTheTablesWithCrewLevelEquipmentAndAbilities
   EXPECT_EQ(EnemyShip[TShipRecord::Crewmen], 16);
   EXPECT_EQ(EnemyShip[TShipRecord::Droids], 3);
   EXPECT_EQ(EnemyShip[TShipRecord::Marines], 21);
-  EXPECT_EQ(EnemyShip[TShipRecord::GunModel], 7);      // class 3, r 51..80
+  EXPECT_EQ(EnemyShip[TShipRecord::GunModel], 7);  // class 3, r 51..80
   EXPECT_EQ(EnemyShip[TShipRecord::MissileModel], 5);
   EXPECT_EQ(EnemyShip[TShipRecord::EcmModel], 1);
   EXPECT_EQ(EnemyShip[TShipRecord::TargetingModel], 1);
@@ -81,34 +81,35 @@ const std::vector<std::int32_t> kSoldier1{1, 2, 3, 10, 4, 7, 6, 0};
 const std::vector<std::int32_t> kSoldier2{1, 2, 3, 10, 4, 7, 6, 12, 16, 0};
 const std::vector<std::int32_t> kSoldier34{1, 2, 3, 4, 7, 6, 12, 5, 20, 9, 16, 31, 0};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SetupLevel,
-    testing::Values(
-        // A veteran at experience level 19 meets level 4, not 5 (which has no list).
-        LevelCase{"VeteranCappedAtFour", 19, 1, 1, 0, kPatton, {0, 0, 99}, kSoldier34},
-        LevelCase{"FleetOfficerAlwaysTwo", 19, 3, 0, 0, kPatton, {0, 0, 99}, kSoldier2},
-        LevelCase{"BigShipsAtLeastTwo", 1, 1, 0, 1, kNeptun, {0, 0, 99}, kSoldier2},
-        LevelCase{"RequestBelowPlayerLevelRaised", 10, 1, 0, 1, kPatton, {0, 0, 99}, kSoldier2},
-        LevelCase{"RequestAbovePlayerLevelKept", 1, 1, 0, 3, kPatton, {0, 0, 99}, kSoldier34},
-        LevelCase{"LevelAboveFourHasNoList", 1, 1, 0, 5, kPatton, {0, 99}, {0}},
-        LevelCase{"LevelOneFighter", 1, 1, 0, 0, kStarwolf, {0, 0, 99}, kSoldier1},
-        LevelCase{"ExperienceSixIsLevelOne", 6, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier1},
-        LevelCase{"ExperienceSevenIsLevelTwo", 7, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier2},
-        LevelCase{"ExperienceFourteenIsLevelTwo", 14, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier2},
-        LevelCase{"ExperienceFifteenIsLevelThree", 15, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier34},
-        LevelCase{"AVeteranMeetsTheNextLevel", 1, 1, 1, 0, kPatton, {0, 0, 99}, kSoldier2},
-        LevelCase{"BountyHunterAtLeastTwo", 1, 4, 0, 1, kPatton, {0, 0, 99}, kSoldier2},
-        LevelCase{"BountyHunterKeepsAHigherLevel", 1, 4, 0, 3, kPatton, {0, 0, 99}, kSoldier34},
-        LevelCase{"FleetOfficerEvenBelowTwo", 1, 3, 0, 1, kPatton, {0, 0, 99}, kSoldier2},
-        LevelCase{"FleetOfficerEvenAboveTwo", 1, 3, 0, 4, kPatton, {0, 0, 99}, kSoldier2}),
-    [](const testing::TestParamInfo<LevelCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SetupLevel,
+                         testing::Values(
+                             // A veteran at experience level 19 meets level 4, not 5 (which has no list).
+                             LevelCase{"VeteranCappedAtFour", 19, 1, 1, 0, kPatton, {0, 0, 99}, kSoldier34},
+                             LevelCase{"FleetOfficerAlwaysTwo", 19, 3, 0, 0, kPatton, {0, 0, 99}, kSoldier2},
+                             LevelCase{"BigShipsAtLeastTwo", 1, 1, 0, 1, kNeptun, {0, 0, 99}, kSoldier2},
+                             LevelCase{"RequestBelowPlayerLevelRaised", 10, 1, 0, 1, kPatton, {0, 0, 99}, kSoldier2},
+                             LevelCase{"RequestAbovePlayerLevelKept", 1, 1, 0, 3, kPatton, {0, 0, 99}, kSoldier34},
+                             LevelCase{"LevelAboveFourHasNoList", 1, 1, 0, 5, kPatton, {0, 99}, {0}},
+                             LevelCase{"LevelOneFighter", 1, 1, 0, 0, kStarwolf, {0, 0, 99}, kSoldier1},
+                             LevelCase{"ExperienceSixIsLevelOne", 6, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier1},
+                             LevelCase{"ExperienceSevenIsLevelTwo", 7, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier2},
+                             LevelCase{"ExperienceFourteenIsLevelTwo", 14, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier2},
+                             LevelCase{"ExperienceFifteenIsLevelThree", 15, 1, 0, 0, kPatton, {0, 0, 99}, kSoldier34},
+                             LevelCase{"AVeteranMeetsTheNextLevel", 1, 1, 1, 0, kPatton, {0, 0, 99}, kSoldier2},
+                             LevelCase{"BountyHunterAtLeastTwo", 1, 4, 0, 1, kPatton, {0, 0, 99}, kSoldier2},
+                             LevelCase{"BountyHunterKeepsAHigherLevel", 1, 4, 0, 3, kPatton, {0, 0, 99}, kSoldier34},
+                             LevelCase{"FleetOfficerEvenBelowTwo", 1, 3, 0, 1, kPatton, {0, 0, 99}, kSoldier2},
+                             LevelCase{"FleetOfficerEvenAboveTwo", 1, 3, 0, 4, kPatton, {0, 0, 99}, kSoldier2}),
+                         [](const testing::TestParamInfo<LevelCase>& p) { return p.param.name; });
 
 TEST_F(FightSetup, AFamousPirateOnTheSensorScreenIsALevelHigher) {
   struct Case {
     int kind, subKind, active;
     std::vector<std::int32_t> list;
   };
-  const Case cases[] = {{ckPirate, 2, 1, kSoldier2}, {ckPirate, 1, 1, kSoldier1}, {ckTrader, 2, 1, kSoldier1},
+  const Case cases[] = {{ckPirate, 2, 1, kSoldier2},
+                        {ckPirate, 1, 1, kSoldier1},
+                        {ckTrader, 2, 1, kSoldier1},
                         {ckPirate, 2, 0, kSoldier1}};
   for (const Case& c : cases) {
     RadarContacts[4].fill(0);
@@ -267,7 +268,13 @@ TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
       {"battleship, r 51 takes gun 4", 16, 2, 2, {0, 51, 71, 99}, 4, 10},
       {"battleship, r 0", 16, 2, 2, {0, 0, 0, 99}, 4, 5},
       {"a fixed unit has no gun", 12, 2, 1, {0, 81, 99}, 0, 4},
-      {"the tutorial's first fight", kStarwolf, 2, 1, {0, 81, 99}, 1, 0,
+      {"the tutorial's first fight",
+       kStarwolf,
+       2,
+       1,
+       {0, 81, 99},
+       1,
+       0,
        [] {
          TutorialActive = 1;
          TutorialStep = 13;
@@ -344,9 +351,8 @@ TEST_F(FightSetup, OpeningEffectsOfTheSituations) {
     std::int32_t enemyShields, enemyReinforcements, playerPoints, retreat;
   };
   const Case cases[] = {
-      {csShieldDrop, 0, 10, -1, 5, 0},        {csShieldDrop, 2, 650, -1, 5, 0},
-      {csAmbush, 1, 650, 1, 5, abRetreat},    {csAmbush, 2, 650, -1, 5, 0},
-      {csSpaceTimeDisturbance, 0, 650, -1, 7, 0},
+      {csShieldDrop, 0, 10, -1, 5, 0}, {csShieldDrop, 2, 650, -1, 5, 0},           {csAmbush, 1, 650, 1, 5, abRetreat},
+      {csAmbush, 2, 650, -1, 5, 0},    {csSpaceTimeDisturbance, 0, 650, -1, 7, 0},
   };
   for (const Case& c : cases) {
     StartFight(kPatton);
@@ -423,7 +429,7 @@ TEST_F(FightSetup, AnnouncementShowsTheSituationOnlyWhenOneIsActive) {
   SetSituation(csTraitor);
   {
     const ScriptedDraws narration{0, 4, 6};  // speaker, opener 5, sentence 7
-    AnnounceCombatSituation();  // a fighter has a computer, not a traitor aboard
+    AnnounceCombatSituation();               // a fighter has a computer, not a traitor aboard
   }
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0],

@@ -59,7 +59,7 @@ TEST_F(EffectSlots, DurationsComeFromTheAbilityTableWithFleeGettingTenRounds) {
   EXPECT_EQ(EnemyEffects[slot][TEffectSlot::TurnsLeft], 10);
   ActivateEnemyEffect(abTractorBeam);
   EXPECT_EQ(EnemyEffects[EnemyEffectSlot(abTractorBeam)][TEffectSlot::TurnsLeft], 3);
-  EXPECT_EQ(redraws, 0);  // the enemy's activation redraws nothing
+  EXPECT_EQ(redraws, 0);                   // the enemy's activation redraws nothing
   EXPECT_EQ(PlayerEffectSlot(abFlee), 0);  // the tables are separate
 }
 

@@ -42,9 +42,7 @@ class CrewCombat : public FightTest {
     s.RefreshCrewCombat = [] { Record().calls.push_back("refresh"); };
     s.CloseBoardingScreen = [] { Record().calls.push_back("close boarding"); };
     Rules().MissionShipBoarded = [](std::int32_t contact) { boardedContacts.push_back(contact); };
-    Rules().CountDestroyedShip = [](std::int32_t type) {
-      Record().calls.push_back("count " + std::to_string(type));
-    };
+    Rules().CountDestroyedShip = [](std::int32_t type) { Record().calls.push_back("count " + std::to_string(type)); };
 
     StartFight(kPatton);
     PlayerShip[TShipRecord::CargoCapacity] = 100;
@@ -92,10 +90,10 @@ class CrewCombat : public FightTest {
   static void WinAtTheBridge() {
     FightingIn(4, 1, 0, 0);
     PlayerShip[TShipRecord::Crewmen] = 5;
-    ScriptedDraws draws{0, 0, 0,   // fire: strength 5 (4 after the quarter), at the crewmen, the whole 4
-                        0, 0, 0,   // attack: strength 20 (25), at the crew group, all of it
-                        10, 30,    // 30 units, halved off a trader; $100 a unit
-                        50};       // no droids in the hold
+    ScriptedDraws draws{0,  0,  0,  // fire: strength 5 (4 after the quarter), at the crewmen, the whole 4
+                        0,  0,  0,  // attack: strength 20 (25), at the crew group, all of it
+                        10, 30,     // 30 units, halved off a trader; $100 a unit
+                        50};        // no droids in the hold
     OrderCrewAttack(CrewAttack::Standard);
     EXPECT_EQ(draws.Remaining(), 0u);
   }
@@ -124,16 +122,27 @@ TEST_F(CrewCombat, TakingTheBridgeCapturesTheShipWithLootTowAndTheFamousPiratesR
   EXPECT_EQ(ShipCombatOver, 1);
   EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{3}));
   const std::vector<std::string> calls{
-      "music", "refresh", "music stops", "reward sound", "Message3 Area secure!", "music stops", "jingle",
-      "Message3 Bridge!", "count 9", "Message6 FederationLogo.jpg",
+      "music",
+      "refresh",
+      "music stops",
+      "reward sound",
+      "Message3 Area secure!",
+      "music stops",
+      "jingle",
+      "Message3 Bridge!",
+      "count 9",
+      "Message6 FederationLogo.jpg",
       "Message2 Keep enemy ship? | Do you wish to order your crew to tow the captured ship until you arrive at the "
       "next friendly space port (you will be significantly slowed down; you can only tow one ship at a time). | "
       "Coalition_Patton_scene.jpg | Yes/No",
       "Message2 Replace? | You are already towing a Shadowcat class ship. You can only tow one ship at a time. Do you "
       "wish to leave this ship behind and tow the new Patton class ship? | Pirate_Shadowcat_scene.jpg | Yes/No",
       "Message3 Plundering",
-      "Message7 Congratulations! You loot 15E of cargo. You can sell it for $3,000.", "close boarding", "close",
-      "Message1 Reward", "refresh"};
+      "Message7 Congratulations! You loot 15E of cargo. You can sell it for $3,000.",
+      "close boarding",
+      "close",
+      "Message1 Reward",
+      "refresh"};
   EXPECT_EQ(Record().calls, calls);
 }
 
@@ -174,10 +183,10 @@ TEST_F(CrewCombat, LosingTheLastManLosesTheShip) {
   PlayerShip[TShipRecord::Crewmen] = 1;
   PlayerShip[TShipRecord::BoardingAttackKind] = 1;
   PlayerShip[TShipRecord::CargoSystemModel] = 4;  // the hospital saves nobody from a lost boarding
-  ScriptedDraws draws{0,    // fire: strength 300, 225 after the quarter
-                      0,    // at the crewmen,
-                      500,  // not redirected (no marines aboard)
-                      50};  // 50 points: the only crewman falls
+  ScriptedDraws draws{0,                          // fire: strength 300, 225 after the quarter
+                      0,                          // at the crewmen,
+                      500,                        // not redirected (no marines aboard)
+                      50};                        // 50 points: the only crewman falls
   OrderCrewAttack(CrewAttack::Standard);
   EXPECT_EQ(draws.Remaining(), 0u);  // the attack of nobody draws nothing
   EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
@@ -186,8 +195,9 @@ TEST_F(CrewCombat, LosingTheLastManLosesTheShip) {
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 0);
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
   EXPECT_EQ(CrewCombatOver, 1);
-  const std::vector<std::string> calls{"music",       "refresh", "Message3 Defeat!", "music stops",
-                                       "Message1 Your ship explodes!", "close", "close boarding", "refresh"};
+  const std::vector<std::string> calls{
+      "music", "refresh",        "Message3 Defeat!", "music stops", "Message1 Your ship explodes!",
+      "close", "close boarding", "refresh"};
   EXPECT_EQ(Record().calls, calls);
   EXPECT_FALSE(Record().Called("Message3 Ship hospital!"));
 }
@@ -228,10 +238,17 @@ TEST_F(CrewCombat, PlunderingTheCargoBayLootsWhatFitsAndNeverCostsMoney) {
     EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
     EXPECT_EQ(ShipCombatOver, 1);
     EXPECT_EQ(CargoHold[1], c.aboard);
-    const std::vector<std::string> calls{"music stops",  "reward sound",       "Message3 Area secure!",
-                                         "jingle",       "Message4 Cargobay!", "count 9",
-                                         "Message6 FederationLogo.jpg", "Message3 Plundering",
-                                         std::string("Message7 ") + c.text, "close boarding", "close"};
+    const std::vector<std::string> calls{"music stops",
+                                         "reward sound",
+                                         "Message3 Area secure!",
+                                         "jingle",
+                                         "Message4 Cargobay!",
+                                         "count 9",
+                                         "Message6 FederationLogo.jpg",
+                                         "Message3 Plundering",
+                                         std::string("Message7 ") + c.text,
+                                         "close boarding",
+                                         "close"};
     EXPECT_EQ(Record().calls, calls);
   }
 }
@@ -391,13 +408,13 @@ TEST_F(CrewCombat, EachKindCountsForItsWeightInTheAttackStrength) {
     std::int32_t half, shotRange;
   };
   const Case cases[] = {
-      {"crewmen", true, 4, 0, 0, 0, 0, 20, 12},                   // 40: 20 + 5
-      {"pirates", true, 0, 0, 4, 0, 0, 40, 25},                   // 80: 40 + 10
-      {"marines", true, 0, 0, 0, 4, 0, 60, 37},                   // 120: 60 + 15
-      {"officers", true, 4, 4, 0, 0, 0, 44, 27},                  // 80 + 4 x 2: 44 + 11
+      {"crewmen", true, 4, 0, 0, 0, 0, 20, 12},   // 40: 20 + 5
+      {"pirates", true, 0, 0, 4, 0, 0, 40, 25},   // 80: 40 + 10
+      {"marines", true, 0, 0, 0, 4, 0, 60, 37},   // 120: 60 + 15
+      {"officers", true, 4, 4, 0, 0, 0, 44, 27},  // 80 + 4 x 2: 44 + 11
       {"droids stay back", true, 4, 0, 0, 0, 3, 20, 12},
       {"commando marines", false, 0, 0, 0, 4, 0, 60, 37},
-      {"commando droids", false, 0, 0, 0, 0, 2, 50, 31},          // 100: 50 + 12
+      {"commando droids", false, 0, 0, 0, 0, 2, 50, 31},             // 100: 50 + 12
       {"commando spares the others", false, 4, 0, 4, 2, 0, 30, 18},  // 60: 30 + 7
   };
   for (const Case& c : cases) {
@@ -506,11 +523,23 @@ TEST_F(CrewCombat, MilitarySuppliesShiftTheInvasionByTwoTwentieths) {
     std::vector<std::string> topics;
   };
   const Case cases[] = {
-      {"enemy supplies, the player attacks", faCoalition, faFederation, 400, 1'000,
+      {"enemy supplies, the player attacks",
+       faCoalition,
+       faFederation,
+       400,
+       1'000,
        {"Area secure!", "Bridge!", "Plundering", "Military supplies!", "War supported!"}},
-      {"enemy supplies, the player defends", faCoalition, faCoalition, 2'000, 300,
+      {"enemy supplies, the player defends",
+       faCoalition,
+       faCoalition,
+       2'000,
+       300,
        {"Area secure!", "Bridge!", "Plundering", "Military supplies!", "War supported!"}},
-      {"own supplies, the player attacks", faFederation, faFederation, 2'000, 300,
+      {"own supplies, the player attacks",
+       faFederation,
+       faFederation,
+       2'000,
+       300,
        {"Area secure!", "Bridge!", "Plundering", "Traitor!", "Traitor!"}},
   };
   const std::int32_t expected[][2] = {{400 + 50 + 50, 1'000}, {2'000, 300 + 100 + 100}, {2'000, 300 + 100 + 100}};

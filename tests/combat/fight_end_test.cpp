@@ -233,7 +233,7 @@ TEST_F(FightEnd, TheTutorialsShieldProtectionEndsWithItsStepsAndDays) {
     int active, step, day;
     bool kept;
   };
-  const Case cases[] = {{1, 12, 49, true},  {1, 20, 1, true},  {1, 11, 10, false},
+  const Case cases[] = {{1, 12, 49, true},  {1, 20, 1, true},   {1, 11, 10, false},
                         {1, 21, 10, false}, {1, 15, 50, false}, {0, 15, 10, false}};
   for (const Case& c : cases) {
     StartFight(kPatton);
@@ -302,8 +302,12 @@ TEST_F(FightEnd, AStarterShowsTheFightAndEndsTheGameWhenNoLifeIsLeft) {
     RunShipFight(fight);
   }
   EXPECT_EQ(EnemyAbilityList[12], abTractorBeam);
-  const std::vector<std::string> calls{"alert Hostile encounter! Outer Rim Shadowcat", "hide navigation", "fight",
-                                       "Message1 Your ship explodes!", "show navigation", "close navigation"};
+  const std::vector<std::string> calls{"alert Hostile encounter! Outer Rim Shadowcat",
+                                       "hide navigation",
+                                       "fight",
+                                       "Message1 Your ship explodes!",
+                                       "show navigation",
+                                       "close navigation"};
   EXPECT_EQ(Record().calls, calls);
   EXPECT_EQ(ReadShipFightOutcome(), ShipFightOutcome::PlayerDestroyed);
   EXPECT_TRUE(GameEnded);

@@ -67,6 +67,4 @@ void FightTest::TearDown() {
   Rules() = savedRules_;
 }
 
-void FightTest::StartFight(int enemyType, int expertise) {
-  ASSERT_EQ(StartScriptedFight(enemyType, expertise), 0u);
-}
+void FightTest::StartFight(int enemyType, int expertise) { ASSERT_EQ(StartScriptedFight(enemyType, expertise), 0u); }

@@ -29,7 +29,7 @@ struct FightRecord {
     std::uint32_t colour;
   };
   std::vector<Message> messages;
-  std::vector<Message> notices;   // side unused
+  std::vector<Message> notices;  // side unused
   std::vector<LogLine> log;
   std::vector<std::string> calls;  // dialogs and screen steps in order
   std::vector<std::int32_t> enemyActions;

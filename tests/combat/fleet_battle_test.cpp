@@ -38,8 +38,8 @@ BattleRecord& Rec() {
   return record;
 }
 
-constexpr int kPatton = 9;       // class 3 warship, 650 shields
-constexpr int kDestroyer = 13;   // class 4
+constexpr int kPatton = 9;      // class 3 warship, 650 shields
+constexpr int kDestroyer = 13;  // class 4
 
 class FleetBattleTest : public testing::Test {
  protected:
@@ -220,8 +220,7 @@ TEST_F(FleetBattleTest, BothFleetsFollowTheRowOfTheirDraw) {
         EXPECT_EQ(GetShipProperty(slot[ShipType], spSizeClass), 5);
       } else if (cell == 'M') {
         EXPECT_EQ(slot[SizeCategory], 4);
-        EXPECT_TRUE(slot[ShipType] == kCruiseMissileType || slot[ShipType] == kOrbitalTurretsType)
-            << slot[ShipType];
+        EXPECT_TRUE(slot[ShipType] == kCruiseMissileType || slot[ShipType] == kOrbitalTurretsType) << slot[ShipType];
       }
     }
   }
@@ -510,8 +509,9 @@ TEST_F(RaidTest, WonPlanetRaidPaysFlagsAndSupportsTheWar) {
   EXPECT_EQ(FactionRelations[faOuterRim][TFactionRecord::CriminalDays], 130);
   EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Orbital defense!", "treasurer.jpg", "FederationLogo.jpg",
                                                     "War supported!", "Flagged criminal!"}));
-  EXPECT_EQ(Rec().texts[1],
-            "You raid the planet\xC2\xB4s capital city and - while wreaking unbelievable havoc - you plunder 200,005 $.");
+  EXPECT_EQ(
+      Rec().texts[1],
+      "You raid the planet\xC2\xB4s capital city and - while wreaking unbelievable havoc - you plunder 200,005 $.");
 }
 
 // The criminal days of a won raid grow with the planet's multiplier M:

@@ -1,5 +1,5 @@
-#include "combat/action_costs.h"
 #include "combat/hit_and_damage.h"
+#include "combat/action_costs.h"
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
 
@@ -25,50 +25,50 @@ TEST_P(PlayerChance, OfFifty) {
   EXPECT_EQ(PlayerHitChanceModifier(50), GetParam().player);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlayerChance,
-    testing::Values(
-        ModifierCase{"Plain", [] {}, 50}, ModifierCase{"LowRank", [] { Player[TPlayerRecord::Rank] = 2; }, 60},
-        ModifierCase{"TutorialAndLowRank",
-                     [] {
-                       Player[TPlayerRecord::Rank] = 2;
-                       TutorialActive = 1;
-                     },
-                     66},
-        // The veteran mode drops both bonuses and nothing else.
-        ModifierCase{"VeteranDropsTheBonuses",
-                     [] {
-                       Player[TPlayerRecord::Rank] = 2;
-                       TutorialActive = 1;
-                       VeteranMode = 1;
-                       ActivatePlayerEffect(abAce);
-                     },
-                     100},
-        ModifierCase{"AceAndAceOfAces",
-                     [] {
-                       ActivatePlayerEffect(abAce);
-                       ActivatePlayerEffect(abAceOfAces);
-                     },
-                     200},
-        ModifierCase{"LongRange", [] { SetSituation(csLongRange); }, 25},
-        ModifierCase{"LongRangeLaser",
-                     [] {
-                       SetSituation(csLongRange);
-                       PlayerShip[TShipRecord::GunModel] = 9;
-                     },
-                     40},
-        ModifierCase{"CloseQuartersTurboLaser",
-                     [] {
-                       SetSituation(csCloseQuarters);
-                       PlayerShip[TShipRecord::GunModel] = 1;
-                     },
-                     60},
-        ModifierCase{"CloseQuartersOtherGun", [] { SetSituation(csCloseQuarters); }, 34},
-        ModifierCase{"ShieldDrop", [] { SetSituation(csShieldDrop); }, 25},
-        ModifierCase{"CrewAndOfficersEvenly", [] { Crew(45, 45, 10); }, 55},
-        ModifierCase{"CrewLedByOfficers", [] { Crew(90, 10, 0); }, 66},
-        ModifierCase{"MostlyMarines", [] { Crew(30, 0, 70); }, 45}),
-    [](const testing::TestParamInfo<ModifierCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerChance,
+                         testing::Values(ModifierCase{"Plain", [] {}, 50},
+                                         ModifierCase{"LowRank", [] { Player[TPlayerRecord::Rank] = 2; }, 60},
+                                         ModifierCase{"TutorialAndLowRank",
+                                                      [] {
+                                                        Player[TPlayerRecord::Rank] = 2;
+                                                        TutorialActive = 1;
+                                                      },
+                                                      66},
+                                         // The veteran mode drops both bonuses and nothing else.
+                                         ModifierCase{"VeteranDropsTheBonuses",
+                                                      [] {
+                                                        Player[TPlayerRecord::Rank] = 2;
+                                                        TutorialActive = 1;
+                                                        VeteranMode = 1;
+                                                        ActivatePlayerEffect(abAce);
+                                                      },
+                                                      100},
+                                         ModifierCase{"AceAndAceOfAces",
+                                                      [] {
+                                                        ActivatePlayerEffect(abAce);
+                                                        ActivatePlayerEffect(abAceOfAces);
+                                                      },
+                                                      200},
+                                         ModifierCase{"LongRange", [] { SetSituation(csLongRange); }, 25},
+                                         ModifierCase{"LongRangeLaser",
+                                                      [] {
+                                                        SetSituation(csLongRange);
+                                                        PlayerShip[TShipRecord::GunModel] = 9;
+                                                      },
+                                                      40},
+                                         ModifierCase{"CloseQuartersTurboLaser",
+                                                      [] {
+                                                        SetSituation(csCloseQuarters);
+                                                        PlayerShip[TShipRecord::GunModel] = 1;
+                                                      },
+                                                      60},
+                                         ModifierCase{"CloseQuartersOtherGun", [] { SetSituation(csCloseQuarters); },
+                                                      34},
+                                         ModifierCase{"ShieldDrop", [] { SetSituation(csShieldDrop); }, 25},
+                                         ModifierCase{"CrewAndOfficersEvenly", [] { Crew(45, 45, 10); }, 55},
+                                         ModifierCase{"CrewLedByOfficers", [] { Crew(90, 10, 0); }, 66},
+                                         ModifierCase{"MostlyMarines", [] { Crew(30, 0, 70); }, 45}),
+                         [](const testing::TestParamInfo<ModifierCase>& p) { return p.param.name; });
 
 using HitChance = FightTest;
 
@@ -87,9 +87,9 @@ TEST_F(HitChance, GunAttackChanceSumsMarksEffectsAndTargeting) {
   StartFight(kShadowcat);
   const std::int32_t base = GetGunHitChance(kStarwolf, 0) + GetTargetingHitBonus(kStarwolf, 0);
   EXPECT_EQ(GunAttackChance(Side::Player), CapChance(base));
-  ActivateEnemyEffect(abTaunt);         // -10
-  ActivatePlayerEffect(abDiscipline);   // +30, used up
-  ActivatePlayerEffect(abTargetLock);   // +10
+  ActivateEnemyEffect(abTaunt);        // -10
+  ActivatePlayerEffect(abDiscipline);  // +30, used up
+  ActivatePlayerEffect(abTargetLock);  // +10
   EXPECT_EQ(GunAttackChance(Side::Player), CapChance(base + 30));
   EXPECT_EQ(PlayerEffectSlot(abDiscipline), 0);
   EXPECT_EQ(GunAttackChance(Side::Player), CapChance(base));
@@ -248,35 +248,36 @@ TEST_P(Pipeline, DamageReachesTheDefender) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Pipeline,
-    testing::Values(
-        PipelineCase{"Plain", kStarwolf, [] {}, Side::Player, HitKind::Gun, 90, 90, 0},
-        PipelineCase{"FocusedShieldHalves", kStarwolf, [] { ActivateEnemyEffect(abFocusedShield); }, Side::Player,
-                     HitKind::Gun, 90, 45, 0},
-        PipelineCase{"FocusedShieldIIThirds", kStarwolf, [] { ActivateEnemyEffect(abFocusedShieldII); },
-                     Side::Player, HitKind::Ramming, 90, 30, 0},
-        PipelineCase{"ReflectionSendsATwelfthBack", kStarwolf, [] { ActivateEnemyEffect(abReflectionShield); },
-                     Side::Player, HitKind::Gun, 120, 110, 10},
-        PipelineCase{"ReflectionIISendsAnEighthBack", kStarwolf, [] { ActivatePlayerEffect(abReflectionShieldII); },
-                     Side::Enemy, HitKind::Gun, 80, 70, 10},
-        // An attacker in another phase gets nothing back; the hit stays reduced.
-        PipelineCase{"ReflectionAgainstAntiPhase", kNeptun,
-                     [] {
-                       ActivatePlayerEffect(abShipSpecial);
-                       ActivateEnemyEffect(abReflectionShield);
-                     },
-                     Side::Player, HitKind::Gun, 120, 110, 0},
-        PipelineCase{"AntiPhaseDefenderStillReflects", kNeptun,
-                     [] {
-                       ActivatePlayerEffect(abShipSpecial);
-                       ActivatePlayerEffect(abReflectionShield);
-                     },
-                     Side::Enemy, HitKind::Gun, 120, 0, 10},
-        PipelineCase{"ManoeuvresDealHalfAgain", kStarwolf, [] { ActivatePlayerEffect(abManouvers); }, Side::Player,
-                     HitKind::Gun, 80, 120, 0},
-        PipelineCase{"ManoeuvresTakeAQuarterMore", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
-                     Side::Enemy, HitKind::Gun, 80, 100, 0},
-        PipelineCase{"RammingSkipsTheManoeuvres", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
-                     Side::Enemy, HitKind::Ramming, 80, 80, 0}),
+    testing::Values(PipelineCase{"Plain", kStarwolf, [] {}, Side::Player, HitKind::Gun, 90, 90, 0},
+                    PipelineCase{"FocusedShieldHalves", kStarwolf, [] { ActivateEnemyEffect(abFocusedShield); },
+                                 Side::Player, HitKind::Gun, 90, 45, 0},
+                    PipelineCase{"FocusedShieldIIThirds", kStarwolf, [] { ActivateEnemyEffect(abFocusedShieldII); },
+                                 Side::Player, HitKind::Ramming, 90, 30, 0},
+                    PipelineCase{"ReflectionSendsATwelfthBack", kStarwolf,
+                                 [] { ActivateEnemyEffect(abReflectionShield); }, Side::Player, HitKind::Gun, 120, 110,
+                                 10},
+                    PipelineCase{"ReflectionIISendsAnEighthBack", kStarwolf,
+                                 [] { ActivatePlayerEffect(abReflectionShieldII); }, Side::Enemy, HitKind::Gun, 80, 70,
+                                 10},
+                    // An attacker in another phase gets nothing back; the hit stays reduced.
+                    PipelineCase{"ReflectionAgainstAntiPhase", kNeptun,
+                                 [] {
+                                   ActivatePlayerEffect(abShipSpecial);
+                                   ActivateEnemyEffect(abReflectionShield);
+                                 },
+                                 Side::Player, HitKind::Gun, 120, 110, 0},
+                    PipelineCase{"AntiPhaseDefenderStillReflects", kNeptun,
+                                 [] {
+                                   ActivatePlayerEffect(abShipSpecial);
+                                   ActivatePlayerEffect(abReflectionShield);
+                                 },
+                                 Side::Enemy, HitKind::Gun, 120, 0, 10},
+                    PipelineCase{"ManoeuvresDealHalfAgain", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
+                                 Side::Player, HitKind::Gun, 80, 120, 0},
+                    PipelineCase{"ManoeuvresTakeAQuarterMore", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
+                                 Side::Enemy, HitKind::Gun, 80, 100, 0},
+                    PipelineCase{"RammingSkipsTheManoeuvres", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
+                                 Side::Enemy, HitKind::Ramming, 80, 80, 0}),
     [](const testing::TestParamInfo<PipelineCase>& p) { return p.param.name; });
 
 TEST_F(GunAttacks, FocusedShieldIsUsedUpFocusedShieldIILasts) {

@@ -288,9 +288,9 @@ TEST_F(PlayerEffects_, DisturbRemovesTheDrawnSlotOrTheHighest) {
   EXPECT_EQ(Ap(), 3);
   EXPECT_TRUE(Record().messages.empty());
 
-  ActivateEnemyEffect(abTaunt);      // slot 1
+  ActivateEnemyEffect(abTaunt);        // slot 1
   ActivateEnemyEffect(abTractorBeam);  // slot 2
-  ActivateEnemyEffect(abMark);       // slot 3
+  ActivateEnemyEffect(abMark);         // slot 3
   {
     ScriptedDraws draws{4, 1};  // slot 5 is empty, slot 2 is hit
     PlayerCombatAction(abDisturb);
@@ -492,12 +492,13 @@ TEST_F(PlayerEffects_, CostsOfTheOtherActions) {
   struct Case {
     std::int32_t ability, cost;
   };
-  for (const Case& c : {Case{abShieldBoost, 3}, Case{abChanneling, 5}, Case{abCalmness, 1}, Case{abDisturb, 2},
-                        Case{abDisturbII, 2}, Case{abAce, 1}, Case{abAceOfAces, 1}, Case{abEcmProtection, 3},
-                        Case{abShipSpecial, 2}, Case{abFlee, 5}, Case{abCloak, 5}, Case{abHideInNebula, 5},
-                        Case{abRetreat, 5}, Case{abHitAndRun, 5}, Case{abCargoDrop, 5}, Case{abRobbery, 5},
-                        Case{abBoardingShip, 5}, Case{abCloseDistance, 2}, Case{abBreakOut, 2},
-                        Case{abArithmetics, 2}, Case{abSecurity, 2}})
+  for (const Case& c :
+       {Case{abShieldBoost, 3},  Case{abChanneling, 5},    Case{abCalmness, 1},  Case{abDisturb, 2},
+        Case{abDisturbII, 2},    Case{abAce, 1},           Case{abAceOfAces, 1}, Case{abEcmProtection, 3},
+        Case{abShipSpecial, 2},  Case{abFlee, 5},          Case{abCloak, 5},     Case{abHideInNebula, 5},
+        Case{abRetreat, 5},      Case{abHitAndRun, 5},     Case{abCargoDrop, 5}, Case{abRobbery, 5},
+        Case{abBoardingShip, 5}, Case{abCloseDistance, 2}, Case{abBreakOut, 2},  Case{abArithmetics, 2},
+        Case{abSecurity, 2}})
     EXPECT_EQ(PlayerActionCost(c.ability), c.cost) << c.ability;
 }
 

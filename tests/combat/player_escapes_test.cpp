@@ -42,8 +42,8 @@ TEST_P(Escapes, SucceedBelowTheChance) {
   EXPECT_TRUE(Closed());
   EXPECT_EQ(Ap(), 0);
   const auto& calls = Record().calls;
-  const auto dialog = std::find_if(calls.begin(), calls.end(),
-                                   [](const std::string& call) { return call.rfind("Message1 ", 0) == 0; });
+  const auto dialog =
+      std::find_if(calls.begin(), calls.end(), [](const std::string& call) { return call.rfind("Message1 ", 0) == 0; });
   ASSERT_NE(dialog, calls.end());
   EXPECT_NE(std::find(calls.begin(), dialog, "gauge 0"), dialog);
   EXPECT_TRUE(Record().Logged(GetParam().successLog)) << GetParam().successLog;
@@ -67,16 +67,16 @@ void WithCargo() { CargoHold[5] = 3; }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Escapes,
-    testing::Values(
-        EscapeCase{"Flee", abFlee, 40, Nothing, "Flee - You are able to escape from the battle!", "Escape failed !!"},
-        EscapeCase{"Cloak", abCloak, 80, WithCloak, "Cloak - You escape!", "Escape failed !!"},
-        EscapeCase{"Hide", abHideInNebula, 80, Nothing, "Hide -You escape!", "Escape failed !!"},
-        EscapeCase{"Retreat", abRetreat, 60, Nothing, "Retreat - You escape!", "Escape failed !!"},
-        EscapeCase{"HitAndRun", abHitAndRun, 80, EnemyShieldsLow, "Hit and run - You are able to escape from the battle!",
-                   "Hit and run failed !!"},
-        EscapeCase{"CargoDrop", abCargoDrop, 80, WithCargo,
-                   "Cargo drop - You drop some of your cargo and are able to escape from the battle!",
-                   "Cargo drop failed !!"}),
+    testing::Values(EscapeCase{"Flee", abFlee, 40, Nothing, "Flee - You are able to escape from the battle!",
+                               "Escape failed !!"},
+                    EscapeCase{"Cloak", abCloak, 80, WithCloak, "Cloak - You escape!", "Escape failed !!"},
+                    EscapeCase{"Hide", abHideInNebula, 80, Nothing, "Hide -You escape!", "Escape failed !!"},
+                    EscapeCase{"Retreat", abRetreat, 60, Nothing, "Retreat - You escape!", "Escape failed !!"},
+                    EscapeCase{"HitAndRun", abHitAndRun, 80, EnemyShieldsLow,
+                               "Hit and run - You are able to escape from the battle!", "Hit and run failed !!"},
+                    EscapeCase{"CargoDrop", abCargoDrop, 80, WithCargo,
+                               "Cargo drop - You drop some of your cargo and are able to escape from the battle!",
+                               "Cargo drop failed !!"}),
     [](const testing::TestParamInfo<EscapeCase>& p) { return p.param.name; });
 
 TEST_F(PlayerEscapes, BlockersCostNothing) {
@@ -184,8 +184,9 @@ TEST_F(Robbery, LootIsLimitedByTheFreeHoldAndCredited) {
     PlayerCombatAction(abRobbery);
   }
   EXPECT_EQ(Player[TPlayerRecord::Credits], 6000);
-  EXPECT_TRUE(Record().Called("Message7 Congratulations! You loot 50E of cargo (70E have to be left behind due to "
-                              "limited cargo space). You can sell it for $5,000."));
+  EXPECT_TRUE(
+      Record().Called("Message7 Congratulations! You loot 50E of cargo (70E have to be left behind due to "
+                      "limited cargo space). You can sell it for $5,000."));
   EXPECT_TRUE(Record().Logged("Robbery - You convince the trader to drop his cargo and retreat."));
   EXPECT_TRUE(CargoHold[2] == 10);
   EXPECT_TRUE(Closed());
@@ -210,8 +211,9 @@ TEST_F(Robbery, TheTextNamesWhatReachedTheAccountAndAFullHoldStillEnds) {
     ScriptedDraws draws{0, 0};
     PlayerCombatAction(abRobbery);
   }
-  EXPECT_TRUE(Record().Called("Message7 Because of your full cargobay you - unfortunately - cannot loot any cargo "
-                              "from the remains of the enemy ship."));
+  EXPECT_TRUE(
+      Record().Called("Message7 Because of your full cargobay you - unfortunately - cannot loot any cargo "
+                      "from the remains of the enemy ship."));
   EXPECT_TRUE(Closed());
 }
 

@@ -81,12 +81,17 @@ TEST_F(SimulatorDuel, SetUpArmsTheEnemyByExpertise) {
     std::int32_t reinforcements;
   };
   const Case cases[] = {
-      {1, {abTaunt, abFlee, abFocusedShield, abReflectionShield, abEvading, abShieldBoost, abChanneling, abMark,
-           abSosBuoy}, 100},
-      {2, {abTaunt, abFocusBeam, abScattergun, abMark, abTargetLock, abDiscipline, abManouvers, abDoubleSpeed,
-           abCalmness}, -1},
-      {3, {abEvilTaunt, abCloak, abExploit, abEmp, abExploitII, abEmpResistance, abTractorBeam, abRadioJammer,
-           abTargetLock}, -1},
+      {1,
+       {abTaunt, abFlee, abFocusedShield, abReflectionShield, abEvading, abShieldBoost, abChanneling, abMark,
+        abSosBuoy},
+       100},
+      {2,
+       {abTaunt, abFocusBeam, abScattergun, abMark, abTargetLock, abDiscipline, abManouvers, abDoubleSpeed, abCalmness},
+       -1},
+      {3,
+       {abEvilTaunt, abCloak, abExploit, abEmp, abExploitII, abEmpResistance, abTractorBeam, abRadioJammer,
+        abTargetLock},
+       -1},
   };
   for (const Case& c : cases) {
     ClearGameState();

@@ -23,9 +23,8 @@ TEST_F(EnemyTurn, PausesOnItsMessageAndGoesOnFromTheTimer) {
   EXPECT_EQ(Record().enemyActions.size(), 2u);
 
   EXPECT_EQ(ResumeEnemyTurn(), EnemyScriptResult::Finished);
-  const std::vector<std::int32_t> rest{abShipSpecial, abFireMissiles, abFocusBeam, abTargetLock, abTaunt,
-                                       abFireGuns,    abFireGuns,     abFireGuns,  abFireGuns,   abFireGuns,
-                                       abFireGuns};
+  const std::vector<std::int32_t> rest{abShipSpecial, abFireMissiles, abFocusBeam, abTargetLock, abTaunt,   abFireGuns,
+                                       abFireGuns,    abFireGuns,     abFireGuns,  abFireGuns,   abFireGuns};
   EXPECT_EQ(Record().enemyActions, rest);
   EXPECT_EQ(CombatTurn, 1);
   EXPECT_FALSE(IsEnemyTurn());
@@ -114,8 +113,9 @@ TEST_F(EnemyTurn, ShieldPlusRestoresTheEnemysShieldsUpToTheBase) {
   EnemyShip[TShipRecord::Shields] = 50;
   StartEnemyTurn();
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 54);
-  EXPECT_TRUE(Record().Logged("Special ship ability: ShieldPlus device - Enemy receives 4 pts. additional shield "
-                              "strength."));
+  EXPECT_TRUE(
+      Record().Logged("Special ship ability: ShieldPlus device - Enemy receives 4 pts. additional shield "
+                      "strength."));
   EnemyShip[TShipRecord::Shields] = 79;
   StartEnemyTurn();
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 80);
@@ -155,215 +155,295 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
       {"ECM twice on a volley one turn away", {abEcm}, [] { Volley(1); }, kQuiet, {abEcm, abEcm}},
       {"no ECM on a volley two turns away", {abEcm}, [] { Volley(2); }, kQuiet, {}},
       {"no ECM without a volley", {abEcm}, [] {}, {0, 0, 99, 99}, {}},
-      {"no ECM rolls against ECM protection", {abEcm},
+      {"no ECM rolls against ECM protection",
+       {abEcm},
        [] {
          Volley(1);
          ActivatePlayerEffect(abEcmProtection);
        },
-       {99, 99}, {}},
+       {99, 99},
+       {}},
       // Steps 15 and 16: a weak enemy (shields at most a third of 250) facing a strong player.
-      {"flee and cloak at a third", {abFlee, abCloak}, [] { EnemyShip[TShipRecord::Shields] = 83; }, kQuiet,
+      {"flee and cloak at a third",
+       {abFlee, abCloak},
+       [] { EnemyShip[TShipRecord::Shields] = 83; },
+       kQuiet,
        {abFlee, abCloak}},
       {"no escape above a third", {abFlee, abCloak}, [] { EnemyShip[TShipRecord::Shields] = 84; }, kQuiet, {}},
-      {"no escape from a player at a third", {abFlee, abCloak},
+      {"no escape from a player at a third",
+       {abFlee, abCloak},
        [] {
          EnemyShip[TShipRecord::Shields] = 83;
          PlayerShip[TShipRecord::Shields] = 33;
        },
-       kQuiet, {}},
-      {"no escape while held", {abFlee, abCloak},
+       kQuiet,
+       {}},
+      {"no escape while held",
+       {abFlee, abCloak},
        [] {
          EnemyShip[TShipRecord::Shields] = 83;
          Held();
        },
-       kQuiet, {}},
-      {"no escape with a volley in flight", {abFlee, abCloak},
+       kQuiet,
+       {}},
+      {"no escape with a volley in flight",
+       {abFlee, abCloak},
        [] {
          EnemyShip[TShipRecord::Shields] = 83;
          Volley(3);
        },
-       {99, 99, 99, 99}, {}},
-      {"against rank 2 on a draw of 50", {abFlee, abCloak},
+       {99, 99, 99, 99},
+       {}},
+      {"against rank 2 on a draw of 50",
+       {abFlee, abCloak},
        [] {
          EnemyShip[TShipRecord::Shields] = 83;
          Player[TPlayerRecord::Rank] = 2;
        },
-       {50, 99, 99, 99, 99}, {abFlee, abCloak}},
-      {"against rank 2 not on a draw of 51", {abFlee, abCloak},
+       {50, 99, 99, 99, 99},
+       {abFlee, abCloak}},
+      {"against rank 2 not on a draw of 51",
+       {abFlee, abCloak},
        [] {
          EnemyShip[TShipRecord::Shields] = 83;
          Player[TPlayerRecord::Rank] = 2;
        },
-       {51, 99, 99, 99, 99}, {}},
-      {"against rank 3 always", {abFlee, abCloak},
+       {51, 99, 99, 99, 99},
+       {}},
+      {"against rank 3 always",
+       {abFlee, abCloak},
        [] {
          EnemyShip[TShipRecord::Shields] = 83;
          Player[TPlayerRecord::Rank] = 3;
        },
-       kQuiet, {abFlee, abCloak}},
-      {"against a tractor beam's owner always", {abFlee, abCloak},
+       kQuiet,
+       {abFlee, abCloak}},
+      {"against a tractor beam's owner always",
+       {abFlee, abCloak},
        [] {
          EnemyShip[TShipRecord::Shields] = 83;
          Player[TPlayerRecord::Rank] = 1;
          OwnedAbilities[abTractorBeam] = 1;
        },
-       kQuiet, {abFlee, abCloak}},
+       kQuiet,
+       {abFlee, abCloak}},
       // Steps 1 to 7 of a trader.
-      {"a trader's ShieldPlus device first, then no SOS buoy", {abSosBuoy},
+      {"a trader's ShieldPlus device first, then no SOS buoy",
+       {abSosBuoy},
        [] {
          Trader();
          EnemyShip[TShipRecord::ShipType] = 5;
          EnemyShip[TShipRecord::Reinforcements] = 3;
        },
-       kTraderQuiet, {}},
-      {"a trader's special 1 first, then no SOS buoy", {abSosBuoy},
+       kTraderQuiet,
+       {}},
+      {"a trader's special 1 first, then no SOS buoy",
+       {abSosBuoy},
        [] {
          Trader();
          EnemyShip[TShipRecord::ShipType] = 21;
          EnemyShip[TShipRecord::Reinforcements] = 3;
        },
-       kTraderQuiet, {}},
-      {"a trader's SOS buoy while reinforcements come", {abSosBuoy},
+       kTraderQuiet,
+       {}},
+      {"a trader's SOS buoy while reinforcements come",
+       {abSosBuoy},
        [] {
          Trader();
          EnemyShip[TShipRecord::Reinforcements] = 3;
        },
-       kTraderQuiet, {abSosBuoy}},
+       kTraderQuiet,
+       {abSosBuoy}},
       {"no SOS buoy without reinforcements", {abSosBuoy}, Trader, kTraderQuiet, {}},
       {"a trader flees at step 2", {abFlee}, Trader, kTraderQuiet, {abFlee}},
-      {"a trader does not flee from a volley", {abFlee},
+      {"a trader does not flee from a volley",
+       {abFlee},
        [] {
          Trader();
          Volley(3);
        },
-       kTraderQuiet, {}},
-      {"a held trader rams above half its shields", {abRammingII, abRamming},
+       kTraderQuiet,
+       {}},
+      {"a held trader rams above half its shields",
+       {abRammingII, abRamming},
        [] {
          Trader();
          Held();
          EnemyShip[TShipRecord::Shields] = 126;
        },
-       kTraderQuiet, {abRammingII, abRamming}},
-      {"a held trader at half its shields does not ram", {abRammingII, abRamming},
+       kTraderQuiet,
+       {abRammingII, abRamming}},
+      {"a held trader at half its shields does not ram",
+       {abRammingII, abRamming},
        [] {
          Trader();
          Held();
          EnemyShip[TShipRecord::Shields] = 125;
        },
-       kTraderQuiet, {}},
-      {"a trader hides in the nebula, with no step-2 draw", {abHideInNebula},
+       kTraderQuiet,
+       {}},
+      {"a trader hides in the nebula, with no step-2 draw",
+       {abHideInNebula},
        [] {
          Trader();
          SetSituation(csSpaceNebula);
        },
-       kQuiet, {abHideInNebula}},
-      {"not from a volley", {abHideInNebula},
+       kQuiet,
+       {abHideInNebula}},
+      {"not from a volley",
+       {abHideInNebula},
        [] {
          Trader();
          SetSituation(csSpaceNebula);
          Volley(3);
        },
-       kQuiet, {}},
-      {"a trader's shield skills", {abFocusedShield, abEvading}, Trader, kTraderQuiet,
-       {abFocusedShield, abEvading}},
-      {"not against a volley", {abFocusedShield, abEvading},
+       kQuiet,
+       {}},
+      {"a trader's shield skills", {abFocusedShield, abEvading}, Trader, kTraderQuiet, {abFocusedShield, abEvading}},
+      {"not against a volley",
+       {abFocusedShield, abEvading},
        [] {
          Trader();
          Volley(3);
        },
-       kTraderQuiet, {}},
-      {"a soldier uses no trader's step", {abFocusedShield, abSosBuoy},
-       [] { EnemyShip[TShipRecord::Reinforcements] = 3; }, kQuiet, {}},
+       kTraderQuiet,
+       {}},
+      {"a soldier uses no trader's step",
+       {abFocusedShield, abSosBuoy},
+       [] { EnemyShip[TShipRecord::Reinforcements] = 3; },
+       kQuiet,
+       {}},
       // Steps 8 to 10 and 21, 22.
       {"Disturb II", {abDisturbII}, [] {}, kQuiet, {abDisturbII}},
       {"no Disturb II against a volley", {abDisturbII}, [] { Volley(3); }, kQuiet, {}},
-      {"tractor beam at steps 10 and 21", {abTractorBeam}, [] { OwnedAbilities[abFlee] = 1; }, kQuiet,
+      {"tractor beam at steps 10 and 21",
+       {abTractorBeam},
+       [] { OwnedAbilities[abFlee] = 1; },
+       kQuiet,
        {abTractorBeam, abTractorBeam}},
-      {"a trader's only at step 21", {abTractorBeam},
+      {"a trader's only at step 21",
+       {abTractorBeam},
        [] {
          Trader();
          OwnedAbilities[abFlee] = 1;
        },
-       kTraderQuiet, {abTractorBeam}},
+       kTraderQuiet,
+       {abTractorBeam}},
       {"no tractor beam when the player cannot flee", {abTractorBeam}, [] {}, kQuiet, {}},
-      {"step 21 leaves a mine alone", {abTractorBeam},
+      {"step 21 leaves a mine alone",
+       {abTractorBeam},
        [] {
          OwnedAbilities[abFlee] = 1;
          PlayerShip[TShipRecord::MissileModel] = 7;
        },
-       kQuiet, {abTractorBeam}},
-      {"and a nuclear mine", {abTractorBeam},
+       kQuiet,
+       {abTractorBeam}},
+      {"and a nuclear mine",
+       {abTractorBeam},
        [] {
          OwnedAbilities[abFlee] = 1;
          PlayerShip[TShipRecord::MissileModel] = 9;
        },
-       kQuiet, {abTractorBeam}},
+       kQuiet,
+       {abTractorBeam}},
       {"mark against a cloak", {abMark}, [] { OwnedAbilities[abCloak] = 1; }, kQuiet, {abMark}},
       {"no mark without a cloak", {abMark}, [] {}, kQuiet, {}},
-      {"no mark against a nuclear mine", {abMark},
+      {"no mark against a nuclear mine",
+       {abMark},
        [] {
          OwnedAbilities[abCloak] = 1;
          PlayerShip[TShipRecord::MissileModel] = 9;
        },
-       kQuiet, {}},
+       kQuiet,
+       {}},
       // Steps 19 and 20.
-      {"Arithmetics in sun eruptions on a draw of 69", {abArithmetics, abFireMissiles},
-       [] { SetSituation(csSunEruptions); }, {99, 99, 69, 99, 99, 99}, {abArithmetics}},
-      {"missiles on a draw of 70", {abArithmetics, abFireMissiles}, [] { SetSituation(csSunEruptions); },
-       {99, 99, 70, 99, 99, 99}, {abFireMissiles}},
-      {"missiles once Arithmetics runs", {abArithmetics, abFireMissiles},
+      {"Arithmetics in sun eruptions on a draw of 69",
+       {abArithmetics, abFireMissiles},
+       [] { SetSituation(csSunEruptions); },
+       {99, 99, 69, 99, 99, 99},
+       {abArithmetics}},
+      {"missiles on a draw of 70",
+       {abArithmetics, abFireMissiles},
+       [] { SetSituation(csSunEruptions); },
+       {99, 99, 70, 99, 99, 99},
+       {abFireMissiles}},
+      {"missiles once Arithmetics runs",
+       {abArithmetics, abFireMissiles},
        [] {
          SetSituation(csSunEruptions);
          ActivateEnemyEffect(abArithmetics);
          EnemyEffects[1][TEffectSlot::TurnsLeft] = 10;
        },
-       {99, 99, 0, 99, 99}, {abFireMissiles}},
-      {"the tutorial's missile comes first, past the ECM steps", {abFireMissiles, abEcm},
+       {99, 99, 0, 99, 99},
+       {abFireMissiles}},
+      {"the tutorial's missile comes first, past the ECM steps",
+       {abFireMissiles, abEcm},
        [] {
          TutorialActive = 1;
          TutorialStep = 16;
          Volley(1);
        },
-       {99, 99}, {abFireMissiles, abFireMissiles}},
+       {99, 99},
+       {abFireMissiles, abFireMissiles}},
       // Steps 23 to 50.
       {"focus beams", {abFocusBeam, abFocusBeamII}, [] {}, kQuiet, {abFocusBeamII, abFocusBeam}},
-      {"no focus beams with the minigun", {abFocusBeam, abFocusBeamII},
+      {"no focus beams with the minigun",
+       {abFocusBeam, abFocusBeamII},
        [] {
          EnemyShip[TShipRecord::ShipType] = 24;  // special 3
          ActivateEnemyEffect(abShipSpecial);
        },
-       kQuiet, {}},
-      {"radio jammer against reinforcements", {abRadioJammer}, [] { PlayerShip[TShipRecord::Reinforcements] = 2; },
-       kQuiet, {abRadioJammer}},
+       kQuiet,
+       {}},
+      {"radio jammer against reinforcements",
+       {abRadioJammer},
+       [] { PlayerShip[TShipRecord::Reinforcements] = 2; },
+       kQuiet,
+       {abRadioJammer}},
       {"no radio jammer without", {abRadioJammer}, [] {}, kQuiet, {}},
       {"EMP on a draw of 89", {abEmp, abEmpII}, [] {}, {99, 99, 99, 89}, {abEmp, abEmpII}},
       {"no EMP on a draw of 90", {abEmp, abEmpII}, [] {}, {99, 99, 99, 90}, {}},
-      {"close distance at long range", {abCloseDistance, fg}, [] { SetSituation(csLongRange); }, kQuiet,
+      {"close distance at long range",
+       {abCloseDistance, fg},
+       [] { SetSituation(csLongRange); },
+       kQuiet,
        {abCloseDistance, fg, fg, fg, fg, fg}},
-      {"guns at long range with gun model 9", {abCloseDistance, fg},
+      {"guns at long range with gun model 9",
+       {abCloseDistance, fg},
        [] {
          SetSituation(csLongRange);
          EnemyShip[TShipRecord::GunModel] = 9;
        },
-       kQuiet, {fg, fg, fg, fg, fg, fg}},
-      {"break out at close quarters", {abBreakOut, fg}, [] { SetSituation(csCloseQuarters); }, kQuiet,
+       kQuiet,
+       {fg, fg, fg, fg, fg, fg}},
+      {"break out at close quarters",
+       {abBreakOut, fg},
+       [] { SetSituation(csCloseQuarters); },
+       kQuiet,
        {abBreakOut, fg, fg, fg, fg, fg}},
-      {"guns at close quarters with gun model 1", {abBreakOut, fg},
+      {"guns at close quarters with gun model 1",
+       {abBreakOut, fg},
        [] {
          SetSituation(csCloseQuarters);
          EnemyShip[TShipRecord::GunModel] = 1;
        },
-       kQuiet, {fg, fg, fg, fg, fg, fg}},
-      {"and with gun model 8", {abBreakOut, fg},
+       kQuiet,
+       {fg, fg, fg, fg, fg, fg}},
+      {"and with gun model 8",
+       {abBreakOut, fg},
        [] {
          SetSituation(csCloseQuarters);
          EnemyShip[TShipRecord::GunModel] = 8;
        },
-       kQuiet, {fg, fg, fg, fg, fg, fg}},
+       kQuiet,
+       {fg, fg, fg, fg, fg, fg}},
       {"two scattergun steps", {abScattergun}, [] {}, kQuiet, {abScattergun, abScattergun}},
       {"recharge at step nine and again later", {abRecharge}, [] {}, kQuiet, {abRecharge, abRecharge}},
-      {"exploits after the tractor beam", {abExploitII, abExploit, abTractorBeam}, [] { OwnedAbilities[abFlee] = 1; },
-       kQuiet, {abTractorBeam, abExploit, abExploitII, abTractorBeam}},
+      {"exploits after the tractor beam",
+       {abExploitII, abExploit, abTractorBeam},
+       [] { OwnedAbilities[abFlee] = 1; },
+       kQuiet,
+       {abTractorBeam, abExploit, abExploitII, abTractorBeam}},
   };
   const auto prepare = [this](const ScriptCase& c) {
     StartFight(kShadowcat);
@@ -476,7 +556,7 @@ TEST_F(EnemyTurn, TwoEnginesBringAnAbilityOfTheirOwn) {
     std::int32_t ability, engine;
     bool used;
   };
-  const Case cases[] = {{abFlee, 2, true},         {abFlee, 3, false},        {abFlee, 5, false},
+  const Case cases[] = {{abFlee, 2, true},        {abFlee, 3, false},        {abFlee, 5, false},
                         {abShieldBoost, 5, true}, {abShieldBoost, 4, false}, {abShieldBoost, 2, false}};
   for (const Case& c : cases) {
     StartFight(kShadowcat);

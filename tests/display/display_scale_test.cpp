@@ -102,8 +102,9 @@ TEST(DisplayScale, TheStartMenuIsScaledOnlyWithTheFullScreenOption) {
     EXPECT_NEAR(menu.y(), (kScreenHeight - menu.height()) / 2, 1);
     EXPECT_EQ(ScreenWidth, fullscreenMode == 1 ? kScreenWidth : 0);
     // The middle of Exit where the player sees it.
-    const QPoint exitAt = menu.topLeft() + QPoint((startMenu->Interface13.Left() + startMenu->Interface13.Width() / 2) * scale,
-                                                  (startMenu->Interface13.Top() + startMenu->Interface13.Height() / 2) * scale);
+    const QPoint exitAt =
+        menu.topLeft() + QPoint((startMenu->Interface13.Left() + startMenu->Interface13.Width() / 2) * scale,
+                                (startMenu->Interface13.Top() + startMenu->Interface13.Height() / 2) * scale);
     // A click beside the menu lands on no control of it.
     ClickAtDevicePixel(menu.topLeft() - QPoint(10, 10));
     QCoreApplication::processEvents();

@@ -77,11 +77,11 @@ TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(menu->state().invisible);
   EXPECT_EQ(ReadAccessible(menu),
-            (std::vector<std::string>{"label Beta 1.0.0", "button Start tutorial", "button Start a new game",
-                                      "button Load a game", "button Highscores", "button Game settings",
-                                      "button Credits", "button Exit", "alert Tutorial", "  label Tutorial",
-                                      "  label " + startMenu->TutorialText.Text(), "  label How to start the tutorial:",
-                                      "  label " + startMenu->TutorialHowToText.Text(), "  button Close this message"}));
+            (std::vector<std::string>{
+                "label Beta 1.0.0", "button Start tutorial", "button Start a new game", "button Load a game",
+                "button Highscores", "button Game settings", "button Credits", "button Exit", "alert Tutorial",
+                "  label Tutorial", "  label " + startMenu->TutorialText.Text(), "  label How to start the tutorial:",
+                "  label " + startMenu->TutorialHowToText.Text(), "  button Close this message"}));
   // The welcome is a notice: a reader entering it reads its text.
   EXPECT_EQ(FindAccessible(menu, "Tutorial", QAccessible::AlertMessage)->text(QAccessible::Description).toStdString(),
             startMenu->TutorialText.Text() + " How to start the tutorial: " + startMenu->TutorialHowToText.Text());
@@ -164,9 +164,11 @@ TEST_F(ScreenReader, ABlindPlayerStartsANewGameAndLeavesItThroughTheTree) {
   // The press has answered before the faction screen waits for the player.
   EXPECT_TRUE(ModalLog().empty());
   EXPECT_FALSE(factionScreen->Visible());
-  ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return ModalLog().size() == 6 && !navigationScreen->InModalLoop(); }, 60000));
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return ModalLog().size() == 6 && !navigationScreen->InModalLoop(); },
+                                              60000));
 
-  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"FactionScreen", "NameScreen", "ProfessionScreen", "PictureMessage", "NavigationScreen", "YesNoQuestion"}));
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"FactionScreen", "NameScreen", "ProfessionScreen", "PictureMessage",
+                                                  "NavigationScreen", "YesNoQuestion"}));
   EXPECT_EQ(nameInGame, "Ilse Varro");
   EXPECT_EQ(systemInGame, StartSystemOfFaction(3));
   // In the game the start menu below it is not in the tree, nor anything it holds.

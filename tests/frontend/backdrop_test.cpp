@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QGuiApplication>
 
 #include <unistd.h>
 

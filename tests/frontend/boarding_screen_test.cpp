@@ -202,9 +202,12 @@ TEST_F(BoardingScreenTest, AScreenReaderFindsAndPressesEveryCommand) {
     for (const char* name : {"Airlock", "Corridors", "Crewmen (Yours) info", "Droid (Enemy) info"})
       EXPECT_EQ(FindAccessible(boardingScreen, name, QAccessible::Button), nullptr) << name;
     // The counts are read with their kind, and with the kind's picture.
-    EXPECT_NE(FindAccessible(boardingScreen, "Crewmen (Yours): " + f().Label4.Text(), QAccessible::StaticText), nullptr);
+    EXPECT_NE(FindAccessible(boardingScreen, "Crewmen (Yours): " + f().Label4.Text(), QAccessible::StaticText),
+              nullptr);
     EXPECT_NE(FindAccessible(boardingScreen, "Droid (Enemy): " + f().Label12.Text(), QAccessible::StaticText), nullptr);
-    EXPECT_EQ(FindAccessible(boardingScreen, "Marines (Yours)", QAccessible::Button)->text(QAccessible::Description).toStdString(),
+    EXPECT_EQ(FindAccessible(boardingScreen, "Marines (Yours)", QAccessible::Button)
+                  ->text(QAccessible::Description)
+                  .toStdString(),
               f().Label9.Text());
 
     ExpectNotice("Under attack!");

@@ -59,8 +59,8 @@ TEST_F(ButtonCaptions, StandBetweenTheirPlatesEndCaps) {
     ++checked;
     const int edge = EndCapEdge(h);
     EXPECT_TRUE(left >= edge && right < w - edge)
-        << label->objectName().toStdString() << " \"" << label->Text() << "\" paints columns " << left << ".."
-        << right << " of " << w << "; the caps leave " << edge << ".." << w - edge - 1;
+        << label->objectName().toStdString() << " \"" << label->Text() << "\" paints columns " << left << ".." << right
+        << " of " << w << "; the caps leave " << edge << ".." << w - edge - 1;
     // And no word is cut to fit: each is whole between the caps.
     const QFontMetrics metrics(ui::ToQFont(label->GetFont()));
     for (const QString& word : QString::fromStdString(label->Text()).split(' ', Qt::SkipEmptyParts))

@@ -36,11 +36,9 @@ std::vector<Entry> ScreenEntries() {
 }
 
 // The entries that may still be empty after the start, each with its reason.
-const std::map<std::string, std::string> kEmptyRules = {
-};
+const std::map<std::string, std::string> kEmptyRules = {};
 
-const std::map<std::string, std::string> kEmptyScreens = {
-};
+const std::map<std::string, std::string> kEmptyScreens = {};
 
 void CheckTable(const char* table, const std::vector<Entry>& entries,
                 const std::map<std::string, std::string>& mayBeEmpty) {
@@ -48,7 +46,8 @@ void CheckTable(const char* table, const std::vector<Entry>& entries,
   std::map<std::string, bool> seen;
   for (const Entry& e : entries) {
     seen[e.name] = e.installed;
-    if (!e.installed && !mayBeEmpty.count(e.name)) ADD_FAILURE() << table << "." << e.name << " is empty after the start";
+    if (!e.installed && !mayBeEmpty.count(e.name))
+      ADD_FAILURE() << table << "." << e.name << " is empty after the start";
   }
   // The list of exceptions shrinks as the routines come: an entry listed but
   // installed, or no longer in the table, is taken off it.

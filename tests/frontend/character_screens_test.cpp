@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "career/skill_trees.h"
+#include "frontend/backdrop.h"
 #include "frontend/character_screens.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
-#include "frontend/backdrop.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/screen_calls.h"
@@ -200,7 +200,8 @@ TEST_F(CharacterScreens, TheNameScreenTellsAReaderThePortrait) {
     ui::testing::ProcessEvents();
     const std::string second = next->text(QAccessible::Description).toStdString();
     EXPECT_EQ(second.rfind("Portrait 5 of ", 0), 0u) << second;
-    EXPECT_EQ(ui::testing::FindAccessible(nameScreen, "Previous")->text(QAccessible::Description).toStdString(), second);
+    EXPECT_EQ(ui::testing::FindAccessible(nameScreen, "Previous")->text(QAccessible::Description).toStdString(),
+              second);
     Click(nameScreen->Interface11);
   });
 }

@@ -43,9 +43,10 @@ class CombatSimulator : public ::testing::Test {
       EXPECT_EQ(simulatorSetupScreen->Label13.Text(), heading);
       EXPECT_EQ(simulatorSetupScreen->SelectedShip(), 0) << "a pass starts with no tile selected";
       EXPECT_EQ(simulatorSetupScreen->SelectedExpertise(), 0);
-      ui::SpeedButton* ships[] = {nullptr, &simulatorSetupScreen->ShipButton1, &simulatorSetupScreen->ShipButton2, &simulatorSetupScreen->ShipButton3};
-      ui::SpeedButton* skills[] = {nullptr, &simulatorSetupScreen->ExpertiseButton1, &simulatorSetupScreen->ExpertiseButton2,
-                                   &simulatorSetupScreen->ExpertiseButton3};
+      ui::SpeedButton* ships[] = {nullptr, &simulatorSetupScreen->ShipButton1, &simulatorSetupScreen->ShipButton2,
+                                  &simulatorSetupScreen->ShipButton3};
+      ui::SpeedButton* skills[] = {nullptr, &simulatorSetupScreen->ExpertiseButton1,
+                                   &simulatorSetupScreen->ExpertiseButton2, &simulatorSetupScreen->ExpertiseButton3};
       if (ship > 0) Click(*ships[ship]);
       if (expertise > 0) Click(*skills[expertise]);
       Click(back ? simulatorSetupScreen->SpeedButton2 : simulatorSetupScreen->SpeedButton1);
@@ -130,7 +131,8 @@ TEST_F(CombatSimulator, LeavingTheDuelTellsNothing) {
   ExpectModal("SimulatorDuelScreen", [](ui::Form&) {
     // The reader finds the way out and the speeds by their names.
     EXPECT_NE(ui::testing::FindAccessible(simulatorDuelScreen, "Pause", QAccessible::Button), nullptr);
-    QAccessibleInterface* leave = ui::testing::FindAccessible(simulatorDuelScreen, "Leave the duel", QAccessible::Button);
+    QAccessibleInterface* leave =
+        ui::testing::FindAccessible(simulatorDuelScreen, "Leave the duel", QAccessible::Button);
     ASSERT_NE(leave, nullptr);
     ui::testing::PressAccessible(leave);
     ui::testing::ProcessEvents();

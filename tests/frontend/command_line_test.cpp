@@ -46,8 +46,8 @@ TEST(CommandLine, HelpAndVersionAreAnsweredAndAnythingElseStartsTheGame) {
 // it prints and ends with success.
 TEST(CommandLine, TheProgramPrintsAndEndsWithoutADisplay) {
   for (const char* option : {"--version", "--help"}) {
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '") + KV_PROGRAM +
-                                "' " + option + " 2>&1";
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb '") + KV_PROGRAM + "' " + option + " 2>&1";
     std::FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string said;

@@ -1,5 +1,5 @@
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "trade/equipment_models.h"
 #include "trade/equipment_offers.h"
 #include "trade/screens/equipment_screen.h"
-#include "ui/testing/input.h"
 #include "ui/keyboard_focus.h"
+#include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
 
@@ -160,8 +160,9 @@ TEST_F(EquipmentScreenTest, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
     EXPECT_TRUE(equipmentScreen->Upgrade_Targeting.BlindLabel.Visible());
     EXPECT_EQ(equipmentScreen->Upgrade_Targeting.BlindLabel.Text(), "Targeting systems upgrade");
     // Each label takes its slot whole, in place of the icon, not half over it.
-    for (const EquipmentScreen::HotSpot* spot : {&equipmentScreen->Upgrade_Guns, &equipmentScreen->Upgrade_Missile, &equipmentScreen->Upgrade_Engine,
-                                         &equipmentScreen->Upgrade_Cargo, &equipmentScreen->Upgrade_Targeting, &equipmentScreen->Upgrade_ECM}) {
+    for (const EquipmentScreen::HotSpot* spot :
+         {&equipmentScreen->Upgrade_Guns, &equipmentScreen->Upgrade_Missile, &equipmentScreen->Upgrade_Engine,
+          &equipmentScreen->Upgrade_Cargo, &equipmentScreen->Upgrade_Targeting, &equipmentScreen->Upgrade_ECM}) {
       const ui::Label& label = spot->BlindLabel;
       const ui::Image& icon = spot->Picture;
       EXPECT_EQ(std::vector<int>({label.Left(), label.Top(), label.Width(), label.Height()}),
@@ -196,7 +197,8 @@ TEST_F(EquipmentScreenTest, TheHotSpotsAndOffersAreNamedInEveryMode) {
   Open(true, [] {
     EXPECT_FALSE(equipmentScreen->Upgrade_Engine.BlindLabel.Visible());
     // A slot and an offer are items, chosen while the screen describes them.
-    QAccessibleInterface* engines = ui::testing::FindAccessible(equipmentScreen, "Engines upgrade", QAccessible::ListItem);
+    QAccessibleInterface* engines =
+        ui::testing::FindAccessible(equipmentScreen, "Engines upgrade", QAccessible::ListItem);
     ASSERT_NE(engines, nullptr);
     EXPECT_TRUE(ui::TakesKeyboardFocus(equipmentScreen->Upgrade_Engine.Picture));
     EXPECT_FALSE(engines->state().selected);
@@ -213,7 +215,8 @@ TEST_F(EquipmentScreenTest, TheHotSpotsAndOffersAreNamedInEveryMode) {
     ui::testing::PressAccessible(second);
     ui::testing::ProcessEvents();
     EXPECT_TRUE(second->state().selected);
-    EXPECT_NE(second->text(QAccessible::Description).toStdString().find(equipmentScreen->Label26.Text()), std::string::npos);
+    EXPECT_NE(second->text(QAccessible::Description).toStdString().find(equipmentScreen->Label26.Text()),
+              std::string::npos);
     EXPECT_EQ(ui::testing::CountAccessible(equipmentScreen, offer), 1);
     int offered = 0;
     for (int n = 1; n <= 5; ++n) {

@@ -160,7 +160,8 @@ TEST_F(FleetBattleScreenTest, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
   BlindCompatibilityMode = 1;
   SetUpBattle(0, 1, 0);
   EXPECT_TRUE(f.BlindCompatibility_Label8.Visible());
-  EXPECT_EQ(f.BlindCompatibility_Label8.Caption(), "Your ship: " + GetShipName(kPatton) + " (Click for ship status screen)");
+  EXPECT_EQ(f.BlindCompatibility_Label8.Caption(),
+            "Your ship: " + GetShipName(kPatton) + " (Click for ship status screen)");
   EXPECT_EQ(f.BlindCompatibility_Label9.Caption(), "Your name is: Mara Voss (Click for personal status)");
   ui::Label& blip = f.SymbolLabel(false, true, 1);
   EXPECT_TRUE(blip.Visible());
@@ -182,9 +183,10 @@ TEST_F(FleetBattleScreenTest, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
     EXPECT_NE(ui::testing::FindAccessible(fleetBattleScreen, "Enemy ships shields: 100%"), nullptr);
     // The labels name the ship picture and the portrait they stand for.
     const std::string ship = f.BlindCompatibility_Label8.Text();
-    for (const std::string& command : {std::string("Attack target yourself"), std::string("Order selected ship to attack"),
-                                       std::string("Emergency shield recharge"), std::string("Retreat"), ship,
-                                       std::string("Your name is: Mara Voss (Click for personal status)")}) {
+    for (const std::string& command :
+         {std::string("Attack target yourself"), std::string("Order selected ship to attack"),
+          std::string("Emergency shield recharge"), std::string("Retreat"), ship,
+          std::string("Your name is: Mara Voss (Click for personal status)")}) {
       EXPECT_NE(ui::testing::FindAccessible(fleetBattleScreen, command, QAccessible::Button), nullptr) << command;
       EXPECT_EQ(ui::testing::CountAccessible(fleetBattleScreen, command), 1) << command;
     }

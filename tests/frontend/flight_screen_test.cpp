@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/program_block.h"
 #include "frontend/backdrop.h"
+#include "frontend/program_block.h"
 #include "navigation/flight.h"
 #include "navigation/screens/flight_screen.h"
 #include "state/game_state.h"
@@ -79,7 +79,7 @@ TEST_F(FlightScreenTest, CountsDownOnItsTimerAndClosesOnArrival) {
   EXPECT_FALSE(flightScreen->InModalLoop());
   EXPECT_FALSE(flightScreen->Timer1.Enabled());
   EXPECT_EQ(flightScreen->Label2.Text(), " 0");
-  EXPECT_EQ(FlightCloseAllowed, 0);  // cleared by the close
+  EXPECT_EQ(FlightCloseAllowed, 0);                 // cleared by the close
   EXPECT_GE(took, std::chrono::milliseconds(100));  // three ticks of 50 ms, the first after 50 ms
 
   // Closing it again, or stopping a flight that has ended, changes nothing.

@@ -19,10 +19,9 @@
 #include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
 #include "frontend/save_load_dialogs.h"
-#include "navigation/screens/navigation_screen.h"
 #include "frontend/start_menu.h"
+#include "navigation/screens/navigation_screen.h"
 #include "state/character_tables.h"
-#include "state/welcome_text.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/new_world.h"
@@ -30,9 +29,10 @@
 #include "state/save_game.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
+#include "state/welcome_text.h"
+#include "tests/frontend/program_screens_test.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
-#include "tests/frontend/program_screens_test.h"
 #include "ui/testing/modal_script.h"
 
 namespace {
@@ -64,7 +64,9 @@ bool AnswerFileDialog(ui::FileDialog& dialog, bool save) {
   return true;
 }
 
-bool TimersRunning() { return startMenu->Timer1.Enabled() && startMenu->Timer2.Enabled() && backdropForm->Timer1.Enabled(); }
+bool TimersRunning() {
+  return startMenu->Timer1.Enabled() && startMenu->Timer2.Enabled() && backdropForm->Timer1.Enabled();
+}
 
 class GameStart : public ::testing::Test {
  protected:
@@ -196,7 +198,8 @@ TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGam
     EXPECT_TRUE(startMenu->Visible());
     EXPECT_TRUE(startMenu->TutorialMessage_Panel.Visible()) << "the hint is back with the menu";
   });
-  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"StartMenu", "FactionScreen", "NameScreen", "ProfessionScreen", "PictureMessage", "NavigationScreen", "YesNoQuestion"}));
+  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"StartMenu", "FactionScreen", "NameScreen", "ProfessionScreen",
+                                                  "PictureMessage", "NavigationScreen", "YesNoQuestion"}));
   EXPECT_EQ(dayInGame, 1);
   EXPECT_EQ(aliveInGame, 1);
   EXPECT_EQ(systemInGame, StartSystemOfFaction(3));
@@ -338,7 +341,8 @@ TEST_F(GameStart, ARefusedLoadStaysAtTheStartMenu) {
     });
     std::vector<std::string> shown{"StartMenu"};
     if (c.notice) shown.push_back("NoticeDialog");
-    EXPECT_EQ(std::vector<std::string>(ModalLog().begin() + static_cast<std::ptrdiff_t>(before), ModalLog().end()), shown)
+    EXPECT_EQ(std::vector<std::string>(ModalLog().begin() + static_cast<std::ptrdiff_t>(before), ModalLog().end()),
+              shown)
         << "no success notice, no game";
     EXPECT_EQ(GameDay, 1) << "the state was cleared for the load";
     EXPECT_TRUE(answer.timersStoppedMeanwhile);

@@ -59,16 +59,16 @@
 #include "state/random.h"
 #include "state/save_game.h"
 #include "state/screen_calls.h"
+#include "tests/frontend/played_program.h"
 #include "trade/screens/bank_screen.h"
 #include "trade/screens/bar_screen.h"
 #include "trade/screens/planet_screen.h"
 #include "trade/screens/shipyard_screen.h"
 #include "trade/screens/trade_window.h"
-#include "tests/frontend/played_program.h"
 #include "ui/file_dialogs.h"
+#include "ui/keyboard_focus.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
-#include "ui/keyboard_focus.h"
 #include "ui/testing/screen_reader.h"
 
 namespace {
@@ -132,7 +132,8 @@ bool SteerTo(const std::string& name) {
   for (int i = 0; i < 40; ++i) {
     QWidget* at = ui::FocusedWidget();
     if (at == target) return true;
-    const QPoint d = target->mapTo(target->window(), target->rect().center()) - at->mapTo(at->window(), at->rect().center());
+    const QPoint d =
+        target->mapTo(target->window(), target->rect().center()) - at->mapTo(at->window(), at->rect().center());
     const Qt::Key across = d.x() < 0 ? Qt::Key_Left : Qt::Key_Right;
     const Qt::Key along = d.y() < 0 ? Qt::Key_Up : Qt::Key_Down;
     const bool wide = std::abs(d.x()) >= std::abs(d.y());
@@ -189,7 +190,7 @@ void CreateTheCharacter() {
   });
   ExpectModal("ProfessionScreen", [](ui::Form&) {
     ExpectFocusOn("Fleet trader");  // the profession chosen now
-    SteerTo("Fleet trader");  // along the professions
+    SteerTo("Fleet trader");        // along the professions
     PressKey(Qt::Key_Space);
     EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
     Press("Continue");
@@ -333,10 +334,11 @@ void FlyToTheWormholeAndFight() {
   Notice("EncounterAlert");  // Hostile encounter!
   ExpectModal("ShipCombatScreen", [](ui::Form&) { Fight(); });
   Notices({"PictureMessage", "ExperienceNotice", "RewardNotice"});  // Well done!, experience, loot
-  Notice("PictureMessage");  // Mission encounter!
+  Notice("PictureMessage");                                         // Mission encounter!
   ExpectModal("ShipCombatScreen", [](ui::Form&) { Fight(); });
   // Well done!, promoted, the award, experience, loot, mission completed, experience.
-  Notices({"PictureMessage", "NoticeDialog", "PromotionScreen", "ExperienceNotice", "RewardNotice", "PictureMessage", "ExperienceNotice"});
+  Notices({"PictureMessage", "NoticeDialog", "PromotionScreen", "ExperienceNotice", "RewardNotice", "PictureMessage",
+           "ExperienceNotice"});
   FlyTo("Wormhole to Carse");
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 7);
   EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0) << "the mission is done";
@@ -386,7 +388,7 @@ void RetireAtTheBar() {
       ExpectModal("HighScoreScreen", [](ui::Form&) {
         EXPECT_EQ(highScoreScreen->NameSlot[1].Text(), "Ilse Varro");
         ExpectFocusOn("1., Ilse Varro");  // the rows are read one by one
-        PressKey(Qt::Key_Escape);  // Back
+        PressKey(Qt::Key_Escape);         // Back
       });
       Press("Retire");
     });

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
-#include <cstring>
 
 #include <unistd.h>
 
@@ -14,8 +14,8 @@
 #include "audio/music.h"
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
-#include "frontend/start_menu.h"
 #include "frontend/program_block.h"
+#include "frontend/start_menu.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
@@ -87,23 +87,24 @@ TEST_F(Launch, TheTutorialHintShowsOnTheFirstThreeStartsOnly) {
   startMenu->TutorialMessage_Panel.Show();
   const QRect hint = startMenu->TutorialMessage_Panel.Widget().geometry();
   EXPECT_TRUE(startMenu->rect().contains(hint));
-  for (ui::Image* button : {&startMenu->Interface5, &startMenu->Interface6, &startMenu->Interface7, &startMenu->Interface9,
-                                  &startMenu->Interface10, &startMenu->Interface11, &startMenu->Interface13})
+  for (ui::Image* button :
+       {&startMenu->Interface5, &startMenu->Interface6, &startMenu->Interface7, &startMenu->Interface9,
+        &startMenu->Interface10, &startMenu->Interface11, &startMenu->Interface13})
     EXPECT_FALSE(hint.intersects(button->Widget().geometry())) << button->Widget().objectName().toStdString();
   startMenu->SpeedButton6Click();
   EXPECT_EQ(startMenu->ClientWidth(), 375);
   // "Highscores" is as large as the other captions of the column.
-  for (const ui::Label* caption : {&startMenu->Label4, &startMenu->Label1, &startMenu->Label2, &startMenu->Label5, &startMenu->Label6,
-                                   &startMenu->Label7}) {
+  for (const ui::Label* caption : {&startMenu->Label4, &startMenu->Label1, &startMenu->Label2, &startMenu->Label5,
+                                   &startMenu->Label6, &startMenu->Label7}) {
     EXPECT_EQ(caption->GetFont().size, startMenu->Label3.GetFont().size) << caption->Text();
     EXPECT_EQ(caption->GetFont().bold, startMenu->Label3.GetFont().bold) << caption->Text();
   }
   // Its texts fit their labels whole.
   for (const ui::Label* text : {&startMenu->TutorialHeading, &startMenu->TutorialText, &startMenu->TutorialHowTo,
                                 &startMenu->TutorialHowToText}) {
-    const QRect needed = QFontMetrics(ui::ToQFont(text->GetFont()))
-                             .boundingRect(QRect(0, 0, text->Width(), 1000), Qt::TextWordWrap,
-                                           QString::fromStdString(text->Text()));
+    const QRect needed =
+        QFontMetrics(ui::ToQFont(text->GetFont()))
+            .boundingRect(QRect(0, 0, text->Width(), 1000), Qt::TextWordWrap, QString::fromStdString(text->Text()));
     EXPECT_LE(needed.height(), text->Height()) << text->Text();
   }
   // The start pictures of other screens.
@@ -160,8 +161,9 @@ TEST_F(Launch, AFullScreenStartWithoutTheScaleShowsOneErrorNotice) {
   });
   backdropForm->RunLaunchSequence();
   ui::MainWindow().showNormal();
-  EXPECT_EQ(notices, std::vector<std::string>{"Error: The screen resolution could not be changed to the recommended "
-                                              "setting. If the game is displayed incorrectly, please contact support."});
+  EXPECT_EQ(notices,
+            std::vector<std::string>{"Error: The screen resolution could not be changed to the recommended "
+                                     "setting. If the game is displayed incorrectly, please contact support."});
   EXPECT_TRUE(fullScreenMenu);
   EXPECT_GT(ScreenWidth, 0);
   const std::vector<std::string> shown(ui::testing::ModalLog().end() - 2, ui::testing::ModalLog().end());

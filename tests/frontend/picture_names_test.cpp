@@ -117,7 +117,8 @@ TEST_F(PictureNames, GaugesAtEveryLevel) {
       wanted.push_back(PlayerGaugePicture(ship));
     }
   }
-  for (std::int32_t shields = -1; shields <= base + 1; ++shields) wanted.push_back(ShieldBarPicture(ShieldBarStep(shields, 1)));
+  for (std::int32_t shields = -1; shields <= base + 1; ++shields)
+    wanted.push_back(ShieldBarPicture(ShieldBarStep(shields, 1)));
   for (std::int32_t level = 1; level <= 20; ++level) {
     const std::int32_t next = GetExperienceForLevel(level);
     for (std::int32_t points : {-1, 0, 1, next / 19, next / 2, next - 1, next, next + 1})
@@ -146,8 +147,8 @@ TEST_F(PictureNames, FactionsRanksAndUniforms) {
         player[TPlayerRecord::Gender] = gender;
         const DressUniform u = ComposeDressUniform(player);
         wanted.push_back(u.uniform);
-        for (const UniformPiece* piece : {&u.shoulder, &u.collar, &u.wingsLeft, &u.silverStar, &u.goldStar, &u.honor,
-                                          &u.awardPlace})
+        for (const UniformPiece* piece :
+             {&u.shoulder, &u.collar, &u.wingsLeft, &u.silverStar, &u.goldStar, &u.honor, &u.awardPlace})
           if (!piece->picture.empty()) wanted.push_back(piece->picture);
         for (int n = 1; n <= kUniformRibbons; ++n)
           if (!u.ribbons[n].picture.empty()) wanted.push_back(u.ribbons[n].picture);

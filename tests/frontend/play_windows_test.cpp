@@ -29,9 +29,9 @@
 #include "state/new_world.h"
 #include "state/random.h"
 #include "state/screen_calls.h"
+#include "tests/frontend/program_screens_test.h"
 #include "trade/screens/trade_window.h"
 #include "ui/testing/input.h"
-#include "tests/frontend/program_screens_test.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
 

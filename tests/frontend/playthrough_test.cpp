@@ -58,12 +58,12 @@
 #include "state/random.h"
 #include "state/save_game.h"
 #include "state/screen_calls.h"
+#include "tests/frontend/played_program.h"
 #include "trade/screens/bank_screen.h"
 #include "trade/screens/bar_screen.h"
 #include "trade/screens/planet_screen.h"
 #include "trade/screens/shipyard_screen.h"
 #include "trade/screens/trade_window.h"
-#include "tests/frontend/played_program.h"
 #include "ui/file_dialogs.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -80,7 +80,8 @@ QPoint Centre(const ui::ControlEvents& c) { return c.Widget().geometry().center(
 
 // The navigation screen marks the ship's place with its cursor.
 void ExpectShipAt(int slot) {
-  EXPECT_EQ(Centre(navigationScreen->TopCursor), Centre(navigationScreen->Pic_Planet[slot])) << "the ship's cursor on slot " << slot;
+  EXPECT_EQ(Centre(navigationScreen->TopCursor), Centre(navigationScreen->Pic_Planet[slot]))
+      << "the ship's cursor on slot " << slot;
   EXPECT_EQ(PlayerShip[TShipRecord::Location], slot);
 }
 
@@ -115,7 +116,6 @@ struct Said {
 void Notices(std::initializer_list<Said> notices) {
   for (const Said& n : notices) Notice(n.form, n.text);
 }
-
 
 // The yes-or-no dialogs: the question's topic, answered.
 void Answer(const std::string& form, const std::string& topic, bool yes) {
@@ -209,8 +209,8 @@ void LookAtTheNavigationScreen() {
   ExpectShipAt(2);
   std::vector<std::string> read = ui::testing::ReadAccessible(ui::testing::Accessible(&nav));
   for (std::string& line : read) line.erase(0, line.find_first_not_of(' '));  // the places lie in a list
-  for (const char* line : {"item Earth, your ship is here [selected]", "item Wormhole to Carse", "label $ 10,000", "button Trade menu",
-                           "button Mission menu", "button Travel to this location"})
+  for (const char* line : {"item Earth, your ship is here [selected]", "item Wormhole to Carse", "label $ 10,000",
+                           "button Trade menu", "button Mission menu", "button Travel to this location"})
     EXPECT_NE(std::find(read.begin(), read.end(), line), read.end()) << line;
 }
 
@@ -259,7 +259,7 @@ void VisitEarth() {
       EXPECT_EQ(bankScreen->Label1.Text(), "Federal bank");
       Click(bankScreen->Label9);
     });
-    Click(planet.Label3);  // Visit the bank
+    Click(planet.Label3);   // Visit the bank
     Click(planet.Label11);  // Back to space
   });
   Down(nav.Interface12);  // Land, where the ship is
@@ -300,14 +300,16 @@ void FlyToTheWormholeAndFight() {
   CombatScreen({{"PictureMessage", "Well done! | The shields of the enemy ship collapse and the vessel explodes!"},
                 {"ExperienceNotice", "You receive some experience points."},
                 {"RewardNotice", "Congratulations! You loot 9E of cargo."}});
-  Notice("PictureMessage", "Mission encounter! | You have encountered a hostile Black widow. It is your mission to engage!");
-  CombatScreen({{"PictureMessage", "Well done! | The shields of the enemy ship collapse"},
-                {"NoticeDialog", "Congratulations! | You have been promoted!"},
-                {"PromotionScreen", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
-                {"ExperienceNotice", "You receive some experience points."},
-                {"RewardNotice", "Congratulations! You loot 13E of cargo."},
-                {"PictureMessage", "Mission completed! | You have completed your mission and receive a reward of $10,306"},
-                {"ExperienceNotice", "You receive some experience points."}});
+  Notice("PictureMessage",
+         "Mission encounter! | You have encountered a hostile Black widow. It is your mission to engage!");
+  CombatScreen(
+      {{"PictureMessage", "Well done! | The shields of the enemy ship collapse"},
+       {"NoticeDialog", "Congratulations! | You have been promoted!"},
+       {"PromotionScreen", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
+       {"ExperienceNotice", "You receive some experience points."},
+       {"RewardNotice", "Congratulations! You loot 13E of cargo."},
+       {"PictureMessage", "Mission completed! | You have completed your mission and receive a reward of $10,306"},
+       {"ExperienceNotice", "You receive some experience points."}});
   Fly();
   Down(navigationScreen->Interface12);
   ExpectShipAt(7);
@@ -344,9 +346,10 @@ void LevelUpAndChooseASkill() {
   ASSERT_TRUE(trade.Visible());
   Click(trade.GoodLabel[1]);
   Click(trade.Label10);  // x 1
-  Notices({{"NoticeDialog", "Congratulations! | You have been promoted!"},
-           {"PromotionScreen", "For your honorable service the Federation high command promotes you to: | 2nd Lieutenant"},
-           {"NoticeDialog", "New ability | For every new rank you receive you may choose one new ability."}});
+  Notices(
+      {{"NoticeDialog", "Congratulations! | You have been promoted!"},
+       {"PromotionScreen", "For your honorable service the Federation high command promotes you to: | 2nd Lieutenant"},
+       {"NoticeDialog", "New ability | For every new rank you receive you may choose one new ability."}});
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
     SkillTreeScreen& tree = *skillTreeScreen;
     EXPECT_FALSE(tree.CloseEnabled());
@@ -457,7 +460,8 @@ void RetireAtTheBar() {
       ExpectModal("EventNotice", summary);
       ExpectModal("EventNotice", summary);
       ExpectModal("RetirementScoreScreen", [](ui::Form& form) {
-        retirementLines.push_back(retirementScoreScreen->Topic2.Text() + " | " + retirementScoreScreen->RetirementScreen_ScoreText.Text());
+        retirementLines.push_back(retirementScoreScreen->Topic2.Text() + " | " +
+                                  retirementScoreScreen->RetirementScreen_ScoreText.Text());
         PressByReader(form, "Continue");
       });
       ExpectModal("EventNotice", summary);
@@ -480,14 +484,12 @@ void RetireAtTheBar() {
   });
   Down(navigationScreen->Interface12);  // land
   EXPECT_EQ(retirementLines,
-            (std::vector<std::string>{"Step 1: Fortune |  Score: $100,065 / 10 = 10,006",
-                                      "Step 2: Age |  Score: 10,006 + 35% = 13,506",
-                                      "Step 3: Promotion | Score -20% = 10,806",
-                                      "Step 4: Family |  Score: 10,806- 25% = 8,106",
-                                      "Step 5: Your own planet or empire | Score + 0% = 8,106",
-                                      "Step 6: Civil War | Score + 0% = 8,106",
-                                      "Retirement... | After you\xC2\xB4ve retired you have soon spend your last cent. "
-                                      "Your new career has a poor beggar awaits you."}));
+            (std::vector<std::string>{
+                "Step 1: Fortune |  Score: $100,065 / 10 = 10,006", "Step 2: Age |  Score: 10,006 + 35% = 13,506",
+                "Step 3: Promotion | Score -20% = 10,806", "Step 4: Family |  Score: 10,806- 25% = 8,106",
+                "Step 5: Your own planet or empire | Score + 0% = 8,106", "Step 6: Civil War | Score + 0% = 8,106",
+                "Retirement... | After you\xC2\xB4ve retired you have soon spend your last cent. "
+                "Your new career has a poor beggar awaits you."}));
 }
 
 // Back at the start menu, the table holds the retired career.
@@ -515,7 +517,6 @@ void PlayInTheGame() {
   LevelUpAndChooseASkill();
 }
 
-
 // ---- Boarding a ship
 
 // Reading the bar as the player does: each button's hint, by page.
@@ -526,8 +527,9 @@ void TakeTheArea(ui::ControlEvents& attack, const char* area) {
   SCOPED_TRACE(area);
   for (int round = 0; round < 30 && BoardingPhase == 1 && boardingScreen->Visible(); ++round) {
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE"))
-      std::cerr << area << " round " << round << ": enemy " << boardingScreen->Label2.Text() << "/" << boardingScreen->Label11.Text()
-                << "/" << boardingScreen->Label12.Text() << " marines " << boardingScreen->Label9.Text() << "\n";
+      std::cerr << area << " round " << round << ": enemy " << boardingScreen->Label2.Text() << "/"
+                << boardingScreen->Label11.Text() << "/" << boardingScreen->Label12.Text() << " marines "
+                << boardingScreen->Label9.Text() << "\n";
     Down(attack);
   }
 }
@@ -560,8 +562,9 @@ void BoardTheShip() {
   {
     SCOPED_TRACE("the cargo bay: an EMP strike on its droid, then standard attacks");
     EXPECT_EQ(b.Label12.Text(), "1") << "a droid on the line";
-    Notice("PictureMessage", "Droids captured! | Your boarding crew was able to use electronic magnetic pulse (EMP) "
-                         "weapons to stun 1 droids!");
+    Notice("PictureMessage",
+           "Droids captured! | Your boarding crew was able to use electronic magnetic pulse (EMP) "
+           "weapons to stun 1 droids!");
     Down(b.Interface9);
     EXPECT_EQ(b.Label12.Text(), "0");
   }
@@ -569,14 +572,15 @@ void BoardTheShip() {
   EXPECT_EQ(b.ShipPosition3.PictureName(), "crewcombat_blue_cargo_normal.jpg");
 
   Answer("YesNoQuestion", "Selected area: Bridge", true);
-  Notices({{"NoticeDialog", "Under attack! | This part of the enemy ship is still defended"},
-           {"NoticeDialog", "Area secure!"},
-           {"NoticeDialog", "Bridge! | You have gained control over the bridge!"},
-           {"NoticeDialog", "Congratulations! | You have been promoted!"},
-           {"PromotionScreen", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
-           {"ExperienceNotice", "You receive some experience points."},
-           {"NoticeDialog", "Plundering | Because you have captured the whole cargo bay, you can loot two times more"},
-           {"RewardNotice", "Congratulations! You loot 9E of cargo."}});
+  Notices(
+      {{"NoticeDialog", "Under attack! | This part of the enemy ship is still defended"},
+       {"NoticeDialog", "Area secure!"},
+       {"NoticeDialog", "Bridge! | You have gained control over the bridge!"},
+       {"NoticeDialog", "Congratulations! | You have been promoted!"},
+       {"PromotionScreen", "For your great efforts the Federation high command awards you: | \"Operation Spearhead\""},
+       {"ExperienceNotice", "You receive some experience points."},
+       {"NoticeDialog", "Plundering | Because you have captured the whole cargo bay, you can loot two times more"},
+       {"RewardNotice", "Congratulations! You loot 9E of cargo."}});
   Answer("PictureQuestion", "Keep enemy ship?", false);
   Down(b.ShipPosition4);
   TakeTheArea(b.Interface17, "the bridge, by standard attacks");
@@ -677,7 +681,7 @@ TEST(PlayThrough, AWholeGame) {
       RetireAtTheBar();
     });
     dialogFile = SaveGameFolder() / "playthrough.kvx";  // picked from the list
-    Click(startMenu->Interface7);  // Load game
+    Click(startMenu->Interface7);                       // Load game
     QuietStartMenuLight();
     FindTheScoreInTheHighScoreTable();
     Click(startMenu->Interface13);  // Exit
@@ -696,7 +700,7 @@ TEST(PlayThrough, BoardingAShip) {
       Down(navigationScreen->Interface11);
       Click(navigationScreen->Label34);  // Exit to main menu
     });
-    Click(startMenu->Interface6);  // New game
+    Click(startMenu->Interface6);   // New game
     Click(startMenu->Interface13);  // Exit
   });
   startMenu->ShowModal();

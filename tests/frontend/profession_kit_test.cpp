@@ -15,8 +15,8 @@
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/new_world.h"
-#include "ui/testing/input.h"
 #include "tests/frontend/program_screens_test.h"
+#include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 
 namespace {
@@ -50,7 +50,8 @@ Shown PickOnTheScreen(NewCharacterChoices& choices, int profession) {
   Shown shown;
   ExpectModal("ProfessionScreen", [&](ui::Form&) {
     Click(Logo(profession));
-    for (ui::Label* label : {&professionScreen->SCA1, &professionScreen->SCA2, &professionScreen->SCA3, &professionScreen->SCA4}) {
+    for (ui::Label* label :
+         {&professionScreen->SCA1, &professionScreen->SCA2, &professionScreen->SCA3, &professionScreen->SCA4}) {
       if (label->Text().empty()) continue;
       shown.abilities.push_back(label->Tag);
       EXPECT_EQ(WithoutComma(label->Text()), GetAbilityName(label->Tag)) << label->objectName().toStdString();

@@ -48,7 +48,8 @@ TEST(ProgramExit, QuittingWithEveryFloatingWindowOpenDestroysTheScreensBeforeThe
                              static_cast<ui::Form*>(targetWindow), static_cast<ui::Form*>(combatLogWindow)})
       window->Show();
     ui::testing::ProcessEvents(50);  // painted once
-    opened = tradeWindow->Visible() && missionWindow->Visible() && targetWindow->Visible() && combatLogWindow->Visible();
+    opened =
+        tradeWindow->Visible() && missionWindow->Visible() && targetWindow->Visible() && combatLogWindow->Visible();
     ui::testing::Click(startMenu->Interface13);  // Exit
   });
   char program[] = "kestrovan";

@@ -18,9 +18,9 @@
 #include "combat/screens/simulator_setup_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/credits_screen.h"
+#include "frontend/dialogs.h"
 #include "frontend/game_options_screen.h"
 #include "frontend/high_score_screen.h"
-#include "frontend/dialogs.h"
 #include "frontend/name_screen.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
@@ -49,15 +49,18 @@ class ProgramStart : public ::testing::Test {
   void TearDown() override { fs::remove_all(docs_); }
 
   static bool OnlyTheStartMenusScreensExist() {
-    return backdropForm && startMenu && noticeDialog && !navigationScreen && !flightScreen && !nameScreen && !pictureMessage && !creditsScreen && !systemManagementScreen;
+    return backdropForm && startMenu && noticeDialog && !navigationScreen && !flightScreen && !nameScreen &&
+           !pictureMessage && !creditsScreen && !systemManagementScreen;
   }
   // The start menu's own screens, and none of a game's.
   static bool OnlyTheStartMenusOwnScreensExist() {
-    return backdropForm && startMenu && noticeDialog && yesNoQuestion && highScoreScreen && creditsScreen && gameOptionsScreen && !GameScreensMade() &&
-           !pictureMessage && !navigationScreen && !flightScreen && !nameScreen && !simulatorSetupScreen && !systemManagementScreen;
+    return backdropForm && startMenu && noticeDialog && yesNoQuestion && highScoreScreen && creditsScreen &&
+           gameOptionsScreen && !GameScreensMade() && !pictureMessage && !navigationScreen && !flightScreen &&
+           !nameScreen && !simulatorSetupScreen && !systemManagementScreen;
   }
   static bool EveryScreenExists() {
-    return backdropForm && startMenu && navigationScreen && flightScreen && nameScreen && pictureMessage && creditsScreen && systemManagementScreen && GameScreensMade();
+    return backdropForm && startMenu && navigationScreen && flightScreen && nameScreen && pictureMessage &&
+           creditsScreen && systemManagementScreen && GameScreensMade();
   }
 
   // Runs the message loop until the launch sequence has left the start menu
@@ -103,7 +106,8 @@ TEST_F(ProgramStart, APressThatStartsAGameFindsItsScreensMade) {
   ASSERT_TRUE(OnlyTheStartMenusOwnScreensExist());
   ui::testing::ExpectModal("SimulatorSetupScreen", [](ui::Form& form) { form.Close(); });
   startMenu->SpeedButton2Click();
-  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"SimulatorSetupScreen"}) << "the simulator's set-up opened";
+  EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"SimulatorSetupScreen"})
+      << "the simulator's set-up opened";
   EXPECT_TRUE(EveryScreenExists());
   DestroyForms();
 }
@@ -163,7 +167,8 @@ TEST_F(ProgramStart, TheScreensComeAsThePointerMovesOntoTheMenuAndOntoANewGame) 
     ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
     EXPECT_TRUE(EveryScreenExists());
     EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
-    EXPECT_EQ(navigationScreen->Interface1.PictureName(), "TravelScreen_Interface1.jpg") << "the navigation map's start picture";
+    EXPECT_EQ(navigationScreen->Interface1.PictureName(), "TravelScreen_Interface1.jpg")
+        << "the navigation map's start picture";
     ui::testing::Click(startMenu->Interface13);
     menuLeft_ = true;
   });

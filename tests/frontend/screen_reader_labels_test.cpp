@@ -32,10 +32,9 @@ class ScreenReaderLabels : public ProgramScreensTest {
   // Every screen shows or hides its labels as the mode now stands.
   static void ShowAll() {
     const ScreenCalls& calls = Screens();
-    for (void (*update)() :
-         {calls.UpdateTravelScreenReaderLabels, calls.UpdateCombatScreenReaderLabels,
-          calls.UpdateSkillTreeScreenReaderLabels, calls.UpdateRaceScreenReaderLabels,
-          calls.UpdateShipyardScreenReaderLabels, calls.UpdateEquipmentScreenReaderLabels})
+    for (void (*update)() : {calls.UpdateTravelScreenReaderLabels, calls.UpdateCombatScreenReaderLabels,
+                             calls.UpdateSkillTreeScreenReaderLabels, calls.UpdateRaceScreenReaderLabels,
+                             calls.UpdateShipyardScreenReaderLabels, calls.UpdateEquipmentScreenReaderLabels})
       if (update) update();
   }
 };
@@ -112,12 +111,13 @@ TEST_F(ScreenReaderLabels, TheFactionScreensSwitchLeavesTheTitleFree) {
     }
   }
   ASSERT_GE(firstTitleRow, 0) << "the title band shows no title";
-  const QRect title(0, factionScreen->Interface1.y() + firstTitleRow, factionScreen->width(), lastTitleRow - firstTitleRow + 1);
+  const QRect title(0, factionScreen->Interface1.y() + firstTitleRow, factionScreen->width(),
+                    lastTitleRow - firstTitleRow + 1);
   ASSERT_FALSE(factionScreen->BlindCompatibility_Label1.isHidden());
   EXPECT_FALSE(factionScreen->BlindCompatibility_Label1.geometry().intersects(title))
       << "the switch at rows " << factionScreen->BlindCompatibility_Label1.y() << ".."
-      << factionScreen->BlindCompatibility_Label1.geometry().bottom() << " covers the title's rows " << title.top() << ".."
-      << title.bottom();
+      << factionScreen->BlindCompatibility_Label1.geometry().bottom() << " covers the title's rows " << title.top()
+      << ".." << title.bottom();
 }
 
 }  // namespace

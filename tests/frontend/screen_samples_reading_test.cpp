@@ -143,7 +143,7 @@ TEST_P(WhatAReaderHears, TheNameAndTheDetailsBesideIt) {
   auto form = ScreenSampleNamed(heard.sample).make();
   if (!form->Visible()) form->Show();
   ui::testing::ProcessEvents();
-  QObject* control = !*heard.control                         ? form.get()
+  QObject* control = !*heard.control                            ? form.get()
                      : std::string(heard.control) == "CloseBox" ? form->CloseBox()
                                                                 : form->findChild<QWidget*>(heard.control);
   ASSERT_NE(control, nullptr) << heard.control;
@@ -159,11 +159,19 @@ INSTANTIATE_TEST_SUITE_P(
         // The faction picked reads its description and history; another, what a click does.
         Heard{"FactionScreen", "Interface10", {"Coalition"}, {"Name: Coalition", "Intro:", "History:"}},
         Heard{"FactionScreen", "Interface4", {"Federation"}, {"Click here to select the mighty Federation"}},
-        Heard{"FactionScreen_blind", "Interface10", {"Coalition"},
+        Heard{"FactionScreen_blind",
+              "Interface10",
+              {"Coalition"},
               {"Click here to select the Trading Coalition for your starting faction."}},
         // The profession picked reads what it can do and its ship.
-        Heard{"ProfessionScreen", "Interface18", {}, {"Profession:", "Description:", "Combat abilities:", "Starting ship:"}},
-        Heard{"ProfessionScreen_AbilityPopup", "Popup_Interface2", {"Close"}, {"Quote:", "Description:", "Requirements:"}},
+        Heard{"ProfessionScreen",
+              "Interface18",
+              {},
+              {"Profession:", "Description:", "Combat abilities:", "Starting ship:"}},
+        Heard{"ProfessionScreen_AbilityPopup",
+              "Popup_Interface2",
+              {"Close"},
+              {"Quote:", "Description:", "Requirements:"}},
         // The skill tree: the pop-up's buttons read it; a locked node says what it needs.
         Heard{"SkillTreeScreen", "Popup_Interface4", {"Choose skill"}, {"Description:", "Requirements:"}},
         Heard{"SkillTreeScreen", "Image_Skill22", {"locked, needs "}, {}},
@@ -199,8 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"TradeWindow", "GoodLabel1", {"Supplies, price $ ", ", stock ", ", aboard "}, {}},
         Heard{"GalaxyPricesWindow", "GoodLabel1", {"Supplies, price $ "}, {}},
         // Windows and panels named by what they show.
-        Heard{"PlanetScreen", "", {"Planet, "}, {}},
-        Heard{"GalaxyPricesWindow", "TradePanel", {"Prices in "}, {}}),
+        Heard{"PlanetScreen", "", {"Planet, "}, {}}, Heard{"GalaxyPricesWindow", "TradePanel", {"Prices in "}, {}}),
     [](const ::testing::TestParamInfo<Heard>& param) {
       return std::string(param.param.sample) + "_" + (*param.param.control ? param.param.control : "window");
     });

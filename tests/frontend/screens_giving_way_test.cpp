@@ -42,8 +42,8 @@ struct Case {
 TEST_F(ScreensGivingWay, TheScreenBeneathIsHiddenWhileTheWindowIsOpenAndShownAfter) {
   TutorialActive = 0;
   const Case cases[] = {
-      {"the skill tree from the personal status", []() -> ui::Form& { return *personalStatusScreen; }, "SkillTreeScreen",
-       [] { personalStatusScreen->Interface10MouseDown(); }},
+      {"the skill tree from the personal status", []() -> ui::Form& { return *personalStatusScreen; },
+       "SkillTreeScreen", [] { personalStatusScreen->Interface10MouseDown(); }},
       {"the high scores from the start menu", []() -> ui::Form& { return *startMenu; }, "HighScoreScreen",
        [] { startMenu->Interface9Click(); }},
       {"a fleet battle from the campaign", []() -> ui::Form& { return *campaignScreen; }, "FleetBattleScreen",

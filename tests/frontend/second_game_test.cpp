@@ -63,9 +63,9 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
 class FolderWatch {
  public:
   explicit FolderWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    ::inotify_add_watch(fd_, folder.c_str(),
-                        IN_OPEN | IN_ACCESS | IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                            IN_ATTRIB);
+    ::inotify_add_watch(
+        fd_, folder.c_str(),
+        IN_OPEN | IN_ACCESS | IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB);
   }
   ~FolderWatch() { ::close(fd_); }
   FolderWatch(const FolderWatch&) = delete;
@@ -154,10 +154,9 @@ class SecondGame : public testing::Test {
           name != "QT_QPA_PLATFORM" && name != "SDL_AUDIODRIVER")
         variables.emplace_back(variable);
     }
-    for (const std::string& variable :
-         {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
-          "XDG_DATA_HOME=" + (home_ / ".local/share").string(), std::string("QT_QPA_PLATFORM=offscreen"),
-          std::string("SDL_AUDIODRIVER=dummy")})
+    for (const std::string& variable : {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
+                                        "XDG_DATA_HOME=" + (home_ / ".local/share").string(),
+                                        std::string("QT_QPA_PLATFORM=offscreen"), std::string("SDL_AUDIODRIVER=dummy")})
       variables.push_back(variable);
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
@@ -180,8 +179,7 @@ class SecondGame : public testing::Test {
   testing::AssertionResult Launched(pid_t game, const std::string& name, const fs::path& leftover) {
     int status = 0;
     bool ended = false;
-    if (WaitFor([&] { return !fs::exists(leftover) || (ended = ::waitpid(game, &status, WNOHANG) == game); }) &&
-        !ended)
+    if (WaitFor([&] { return !fs::exists(leftover) || (ended = ::waitpid(game, &status, WNOHANG) == game); }) && !ended)
       return testing::AssertionSuccess();
     if (ended) std::erase(games_, game);
     return testing::AssertionFailure() << (ended ? "the game ended (status " + std::to_string(status) + ")"
@@ -295,8 +293,8 @@ TEST_F(SecondGame, TwoGamesStartedTogetherRunOneAndLoseNothing) {
     ASSERT_EQ(MusicOn, 0);
     ASSERT_EQ(StartCount, round) << "a start was lost";
   }
-  std::cout << rounds << " rounds, " << rounds << " second games refused (the first started refused "
-            << refusedFirst << " times)\n";
+  std::cout << rounds << " rounds, " << rounds << " second games refused (the first started refused " << refusedFirst
+            << " times)\n";
 }
 
 // Saves of another process into the game's folder while games start and end

@@ -20,9 +20,9 @@
 #include "frontend/game_options.h"
 #include "frontend/game_options_screen.h"
 #include "frontend/program_block.h"
-#include "navigation/story_tier.h"
 #include "frontend/start_menu.h"
 #include "navigation/screens/navigation_screen.h"
+#include "navigation/story_tier.h"
 #include "platform/web_address.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
@@ -95,7 +95,8 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
     SCOPED_TRACE(row);
     SetGeneralDataDefaults();
     const bool before = GameOptionOn(row);
-    if (row == 11) ExpectModal("NoticeDialog", [](ui::Form&) {
+    if (row == 11)
+      ExpectModal("NoticeDialog", [](ui::Form&) {
         EXPECT_EQ(noticeDialog->Topic.Text(), "Restart");
         Click(noticeDialog->Interface2);
       });
@@ -245,9 +246,8 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     std::int32_t faction, owner, ship, livery;
   };
   // The player's own empire, like a civilian, takes the livery of the system's owner.
-  const Case cases[] = {{1, 1, 2, 7, 1},  {1, 3, 2, 6, 3},   {1, 0, 1, 7, 1},   {1, 0, 0, 6, 0},
-                        {3, 5, 5, 16, 5}, {3, 5, 2, 16, 2},  {1, 5, 1, 7, 1},   {2, 4, 1, 13, 4},
-                        {2, 0, 3, 13, 3}};
+  const Case cases[] = {{1, 1, 2, 7, 1},  {1, 3, 2, 6, 3}, {1, 0, 1, 7, 1},  {1, 0, 0, 6, 0}, {3, 5, 5, 16, 5},
+                        {3, 5, 2, 16, 2}, {1, 5, 1, 7, 1}, {2, 4, 1, 13, 4}, {2, 0, 3, 13, 3}};
   const std::int32_t credits[] = {0, 100'000, 500'000, 1'000'000};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.faction * 10 + c.owner);

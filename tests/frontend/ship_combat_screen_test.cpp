@@ -6,8 +6,8 @@
 
 #include <QFontMetrics>
 
-#include "combat/combat_screen_pictures.h"
 #include "combat/combat_log.h"
+#include "combat/combat_screen_pictures.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
 #include "combat/screens/combat_log_window.h"

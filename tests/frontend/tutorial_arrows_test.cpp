@@ -75,8 +75,9 @@ bool Clickable(QWidget* widget) {
 QWidget* TopAt(QPoint inMainWindow, const QWidget* arrow, const QWidget* control) {
   std::vector<QWidget*> lookedThrough;
   QWidget* there = ui::MainWindow().childAt(inMainWindow);
-  while (there && ((arrow && PartOf(there, arrow)) || (dynamic_cast<ui::Shape*>(there) && there->window() == control->window() &&
-                                            there->parentWidget() == control->parentWidget()))) {
+  while (there &&
+         ((arrow && PartOf(there, arrow)) || (dynamic_cast<ui::Shape*>(there) && there->window() == control->window() &&
+                                              there->parentWidget() == control->parentWidget()))) {
     QWidget* through = arrow && PartOf(there, arrow) ? const_cast<QWidget*>(arrow) : there;
     through->hide();
     lookedThrough.push_back(through);
@@ -138,8 +139,8 @@ std::string CheckPointsAt(ui::TutorialArrow& arrow, QWidget& target) {
 // arrow, when it has one); else what lies over it.
 std::string CheckShows(QWidget& control, ui::TutorialArrow* arrow = nullptr) {
   if (!control.isVisible()) return NameOf(&control) + " is not shown";
-  QWidget* there = TopAt(control.mapTo(&ui::MainWindow(), control.rect().center()),
-                         arrow ? &arrow->Widget() : nullptr, &control);
+  QWidget* there =
+      TopAt(control.mapTo(&ui::MainWindow(), control.rect().center()), arrow ? &arrow->Widget() : nullptr, &control);
   if (there && PartOf(there, &control)) return {};
   return NameOf(&control) + " lies under " + (there ? NameOf(there) : std::string("nothing"));
 }
@@ -177,7 +178,8 @@ void Left(ui::ControlEvents& control) { ui::testing::MouseDown(control, Qt::Left
 QWidget* ButtonOf(std::int32_t ability) {
   const std::string icon = GetAbilityIcon(ability);
   for (int k = 1; k <= ShipCombatScreen::kAbilityButtons; ++k)
-    if (shipCombatScreen->AbilityButton(k).PictureName().rfind(icon, 0) == 0) return &shipCombatScreen->AbilityButton(k);
+    if (shipCombatScreen->AbilityButton(k).PictureName().rfind(icon, 0) == 0)
+      return &shipCombatScreen->AbilityButton(k);
   return nullptr;
 }
 
@@ -228,7 +230,9 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     missionWindow->Centre();
   }
   static std::vector<ui::Form*> Screens() {
-    return {tradeWindow, missionWindow, missionsScreen, shipCombatScreen, navigationScreen, nameScreen, factionScreen, professionScreen, planetScreen, sensorScreen, galaxyMap, shipStatusScreen, personalStatusScreen, startMenu};
+    return {tradeWindow, missionWindow,    missionsScreen,       shipCombatScreen, navigationScreen,
+            nameScreen,  factionScreen,    professionScreen,     planetScreen,     sensorScreen,
+            galaxyMap,   shipStatusScreen, personalStatusScreen, startMenu};
   }
   static void Step(std::int32_t from, std::int32_t to) {
     TutorialLeaveStep(from);
@@ -287,7 +291,8 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
          ui::testing::Click(tradeWindow->GoodLabel[1]);
        },
        trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface9; }},
-      {"6, the tour's target", trading(6), nav1, [](std::int32_t target) { return &navigationScreen->Pic_Planet[target]; }},
+      {"6, the tour's target", trading(6), nav1,
+       [](std::int32_t target) { return &navigationScreen->Pic_Planet[target]; }},
       {"7, Sell all", trading(7), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface10; }},
       {"8, Close", trading(8), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface13; }},
       {"9, Mission", enter(9), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
@@ -296,7 +301,8 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
          missionsScreen->Show();
          TutorialEnterStep(10);
        },
-       [] { return &missionsScreen->TutorialClick_Panel; }, [](std::int32_t) { return &missionsScreen->PicMission[2]; }},
+       [] { return &missionsScreen->TutorialClick_Panel; },
+       [](std::int32_t) { return &missionsScreen->PicMission[2]; }},
       {"11, Accept mission",
        [](std::int32_t) {
          missionsScreen->Show();
@@ -367,8 +373,9 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
        }},
       {2, [] { return nameScreen; },
        [] {
-         return std::vector<QWidget*>{&nameScreen->Interface1, &nameScreen->Label3,     &nameScreen->Edit1,     &nameScreen->Label4,
-                                      &nameScreen->Image1,     &nameScreen->Interface8, &nameScreen->Interface9, &nameScreen->Interface11};
+         return std::vector<QWidget*>{&nameScreen->Interface1, &nameScreen->Label3,     &nameScreen->Edit1,
+                                      &nameScreen->Label4,     &nameScreen->Image1,     &nameScreen->Interface8,
+                                      &nameScreen->Interface9, &nameScreen->Interface11};
        }},
       {3,
        [] {
@@ -376,26 +383,43 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
          return professionScreen;
        },
        [] {
-         return std::vector<QWidget*>{&professionScreen->Profession4.Logo, &professionScreen->Label2, &professionScreen->Label15, &professionScreen->SCA4};
+         return std::vector<QWidget*>{&professionScreen->Profession4.Logo, &professionScreen->Label2,
+                                      &professionScreen->Label15, &professionScreen->SCA4};
        }},
       {10, [] { return missionsScreen; },
        [] {
-         return std::vector<QWidget*>{&missionsScreen->PicMission[2], &missionsScreen->Label22, &missionsScreen->Label24, &missionsScreen->Label30,
-                                      &missionsScreen->Interface25};
+         return std::vector<QWidget*>{&missionsScreen->PicMission[2], &missionsScreen->Label22,
+                                      &missionsScreen->Label24, &missionsScreen->Label30, &missionsScreen->Interface25};
        }},
       {11, [] { return missionsScreen; },
-       [] { return std::vector<QWidget*>{&missionsScreen->Label22, &missionsScreen->Label24, &missionsScreen->Label30}; }},
+       [] {
+         return std::vector<QWidget*>{&missionsScreen->Label22, &missionsScreen->Label24, &missionsScreen->Label30};
+       }},
       {22, [] { return planetScreen; },
-       [] { return std::vector<QWidget*>{&planetScreen->Label7, &planetScreen->Image1, &planetScreen->Label11}; }},
+       [] {
+         return std::vector<QWidget*>{&planetScreen->Label7, &planetScreen->Image1, &planetScreen->Label11};
+       }},
       {24, [] { return sensorScreen; },
-       [] { return std::vector<QWidget*>{&sensorScreen->Label2, &sensorScreen->Radar, &sensorScreen->Image1, &sensorScreen->Label9}; }},
+       [] {
+         return std::vector<QWidget*>{&sensorScreen->Label2, &sensorScreen->Radar, &sensorScreen->Image1,
+                                      &sensorScreen->Label9};
+       }},
       {26, [] { return galaxyMap; }, [] { return std::vector<QWidget*>{&galaxyMap->Label5}; }},
       {33, [] { return shipStatusScreen; },
-       [] { return std::vector<QWidget*>{&shipStatusScreen->Heading, &shipStatusScreen->ShipPicture, &shipStatusScreen->Label8}; }},
+       [] {
+         return std::vector<QWidget*>{&shipStatusScreen->Heading, &shipStatusScreen->ShipPicture,
+                                      &shipStatusScreen->Label8};
+       }},
       {35, [] { return personalStatusScreen; },
-       [] { return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1, &personalStatusScreen->Label15}; }},
+       [] {
+         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1,
+                                      &personalStatusScreen->Label15};
+       }},
       {37, [] { return personalStatusScreen; },
-       [] { return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1, &personalStatusScreen->Label17}; }},
+       [] {
+         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1,
+                                      &personalStatusScreen->Label17};
+       }},
   };
   for (const PanelCase& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step));

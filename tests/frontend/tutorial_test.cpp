@@ -14,17 +14,13 @@
 
 #include <unistd.h>
 
-#include "missions/mission_briefings.h"
 #include "career/screens/personal_status_screen.h"
 #include "career/screens/promotion_screen.h"
 #include "career/screens/skill_tree_screen.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
-#include "combat/turn_engine.h"
-#include "navigation/day_tick.h"
-#include "navigation/flight.h"
-#include "state/ability_tables.h"
 #include "combat/screens/ship_combat_screen.h"
+#include "combat/turn_engine.h"
 #include "frontend/backdrop.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
@@ -35,17 +31,21 @@
 #include "frontend/start_menu.h"
 #include "frontend/tutorial.h"
 #include "frontend/tutorial_steps.h"
+#include "missions/mission_briefings.h"
 #include "missions/screens/missions_screen.h"
+#include "navigation/day_tick.h"
 #include "navigation/encounters.h"
+#include "navigation/flight.h"
 #include "navigation/screens/galaxy_map.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/screens/sensor_screen.h"
+#include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/new_world.h"
-#include "state/save_game.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
+#include "state/save_game.h"
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "trade/screens/planet_screen.h"
@@ -87,8 +87,9 @@ const std::vector<PanelScreen>& PanelScreens() {
 }
 
 std::vector<ui::TutorialArrow*> EveryArrow() {
-  return {&navigationScreen->TutorialClick_Panel, &navigationScreen->TutorialClick_Panel2, &tradeWindow->TutorialClick_Panel,
-          &missionsScreen->TutorialClick_Panel, &shipCombatScreen->TutorialClick_Panel};
+  return {&navigationScreen->TutorialClick_Panel, &navigationScreen->TutorialClick_Panel2,
+          &tradeWindow->TutorialClick_Panel, &missionsScreen->TutorialClick_Panel,
+          &shipCombatScreen->TutorialClick_Panel};
 }
 
 // What the player sees of the tutorial: the panels shown and the arrows blinking.
@@ -99,8 +100,9 @@ std::vector<std::string> ShownParts() {
     if (s.panels()->TutorialMessage_Panel_Minimized.Visible()) shown.push_back(std::string(s.name) + " strip");
   }
   for (ui::TutorialArrow* arrow : EveryArrow())
-    if (arrow->Visible()) shown.push_back(arrow->Widget().parentWidget()->objectName().toStdString() + "." +
-                                          arrow->Widget().objectName().toStdString());
+    if (arrow->Visible())
+      shown.push_back(arrow->Widget().parentWidget()->objectName().toStdString() + "." +
+                      arrow->Widget().objectName().toStdString());
   return shown;
 }
 
@@ -163,26 +165,81 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
   InSystemOne();
   const StepCase cases[] = {
       {1, {"starting faction panel"}, &factionScreen->TutorialMessage_Panel, 553, 330, nullptr, 0, 0},
-      {4, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 8, 22,
-       &navigationScreen->TutorialClick_Panel, 362, 551},
-      {5, {"navigation panel", "TradePanel.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
-       &tradeWindow->TutorialClick_Panel, 117, 84},
-      {6, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
-       &navigationScreen->TutorialClick_Panel, 350, 120},
-      {10, {"missions panel", "MissionsScreen.TutorialClick_Panel"}, &missionsScreen->TutorialMessage_Panel, 749, 236, &missionsScreen->TutorialClick_Panel, 244, 72},
-      {-11, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
-       &navigationScreen->TutorialClick_Panel, 420, 551},
-      {12, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 16, 22,
-       &navigationScreen->TutorialClick_Panel, 150, 40},
-      {15, {"ship combat panel", "ShipCombatScreen.TutorialClick_Panel"}, &shipCombatScreen->TutorialMessage_Panel, 368, 161,
-       &shipCombatScreen->TutorialClick_Panel, 503, 106},
-      {20, {"navigation panel", "NavigationScreen.TutorialClick_Panel"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
-       &navigationScreen->TutorialClick_Panel, 250, 80},
+      {4,
+       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
+       &navigationScreen->TutorialMessage_Panel,
+       8,
+       22,
+       &navigationScreen->TutorialClick_Panel,
+       362,
+       551},
+      {5,
+       {"navigation panel", "TradePanel.TutorialClick_Panel"},
+       &navigationScreen->TutorialMessage_Panel,
+       560,
+       22,
+       &tradeWindow->TutorialClick_Panel,
+       117,
+       84},
+      {6,
+       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
+       &navigationScreen->TutorialMessage_Panel,
+       560,
+       22,
+       &navigationScreen->TutorialClick_Panel,
+       350,
+       120},
+      {10,
+       {"missions panel", "MissionsScreen.TutorialClick_Panel"},
+       &missionsScreen->TutorialMessage_Panel,
+       749,
+       236,
+       &missionsScreen->TutorialClick_Panel,
+       244,
+       72},
+      {-11,
+       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
+       &navigationScreen->TutorialMessage_Panel,
+       560,
+       22,
+       &navigationScreen->TutorialClick_Panel,
+       420,
+       551},
+      {12,
+       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
+       &navigationScreen->TutorialMessage_Panel,
+       16,
+       22,
+       &navigationScreen->TutorialClick_Panel,
+       150,
+       40},
+      {15,
+       {"ship combat panel", "ShipCombatScreen.TutorialClick_Panel"},
+       &shipCombatScreen->TutorialMessage_Panel,
+       368,
+       161,
+       &shipCombatScreen->TutorialClick_Panel,
+       503,
+       106},
+      {20,
+       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
+       &navigationScreen->TutorialMessage_Panel,
+       560,
+       22,
+       &navigationScreen->TutorialClick_Panel,
+       250,
+       80},
       // Beside the screen, 8 pixels right of its own width.
       {22, {"planet panel"}, &planetScreen->TutorialMessage_Panel, 648, 14, nullptr, 0, 0},
       {24, {"sensor panel"}, &sensorScreen->TutorialMessage_Panel, 539, 8, nullptr, 0, 0},
-      {25, {"navigation panel", "NavigationScreen.TutorialClick_Panel2"}, &navigationScreen->TutorialMessage_Panel, 560, 22,
-       &navigationScreen->TutorialClick_Panel2, 475, 540},
+      {25,
+       {"navigation panel", "NavigationScreen.TutorialClick_Panel2"},
+       &navigationScreen->TutorialMessage_Panel,
+       560,
+       22,
+       &navigationScreen->TutorialClick_Panel2,
+       475,
+       540},
       {26, {"galaxy map panel"}, &galaxyMap->TutorialMessage_Panel, 497, 8, nullptr, 0, 0},
       {33, {"ship status panel"}, &shipStatusScreen->TutorialMessage_Panel, 8, 8, nullptr, 0, 0},
       {36, {}, nullptr, 0, 0, nullptr, 0, 0},
@@ -204,29 +261,36 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
   }
   // The texts a step builds from the map.
   At(6);
-  EXPECT_EQ(navigationScreen->TutorialMessage_Text2.Text(), "Double-click on the location Cinder Belt to start travelling.");
+  EXPECT_EQ(navigationScreen->TutorialMessage_Text2.Text(),
+            "Double-click on the location Cinder Belt to start travelling.");
   At(20);
   EXPECT_EQ(navigationScreen->TutorialMessage_Text2.Text(), "Fly to the planet Aurora Prime by double-clicking on it.");
   // Beside its screen a strip stands with its panel.
   At(24);
-  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel_Minimized.Left(), sensorScreen->TutorialMessage_Panel_Minimized.Top()),
+  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel_Minimized.Left(),
+                      sensorScreen->TutorialMessage_Panel_Minimized.Top()),
             std::pair(539, 5));
   // With no room beside the screens in the main window, the panels stand at
   // their places over them; the sensor screen's strip at the left edge, below
   // its panel's top.
   ui::MainWindow().resize(700, 600);
   At(24);
-  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel.Left(), sensorScreen->TutorialMessage_Panel.Top()), std::pair(239, 8));
-  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel_Minimized.Left(), sensorScreen->TutorialMessage_Panel_Minimized.Top()),
+  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel.Left(), sensorScreen->TutorialMessage_Panel.Top()),
+            std::pair(239, 8));
+  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel_Minimized.Left(),
+                      sensorScreen->TutorialMessage_Panel_Minimized.Top()),
             std::pair(8, 5));
   At(22);
-  EXPECT_EQ(std::pair(planetScreen->TutorialMessage_Panel.Left(), planetScreen->TutorialMessage_Panel.Top()), std::pair(8, 14));
-  EXPECT_EQ(std::pair(planetScreen->TutorialMessage_Panel_Minimized.Left(), planetScreen->TutorialMessage_Panel_Minimized.Top()),
+  EXPECT_EQ(std::pair(planetScreen->TutorialMessage_Panel.Left(), planetScreen->TutorialMessage_Panel.Top()),
+            std::pair(8, 14));
+  EXPECT_EQ(std::pair(planetScreen->TutorialMessage_Panel_Minimized.Left(),
+                      planetScreen->TutorialMessage_Panel_Minimized.Top()),
             std::pair(8, 8));
   EXPECT_EQ(planetScreen->ClientWidth(), 640) << "the screen keeps its own width";
   ui::MainWindow().resize(1024, 768);
   At(37);
-  EXPECT_EQ(personalStatusScreen->TutorialMessage_Text1.Text(), "Great. That\xC2\xB4s it. Now please close this screen.");
+  EXPECT_EQ(personalStatusScreen->TutorialMessage_Text1.Text(),
+            "Great. That\xC2\xB4s it. Now please close this screen.");
 }
 
 TEST_F(Tutorial, TheArrowsBlinkOnlyWhileTheTutorialRuns) {
@@ -405,7 +469,8 @@ TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
   At(38);
   Screens().PlayRewardJingle = saved;
   EXPECT_EQ(jingles, 1);
-  EXPECT_EQ(std::pair(navigationScreen->TutorialClick_Panel2.Left(), navigationScreen->TutorialClick_Panel2.Top()), std::pair(591, 250));
+  EXPECT_EQ(std::pair(navigationScreen->TutorialClick_Panel2.Left(), navigationScreen->TutorialClick_Panel2.Top()),
+            std::pair(591, 250));
   const std::size_t dialogs = ui::testing::ModalLog().size();
   Click(navigationScreen->TutorialMessage_Cancel);
   EXPECT_EQ(ui::testing::ModalLog().size(), dialogs) << "no question";
@@ -598,7 +663,8 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       // A market with Supplies in stock (a world may start without).
       GoodStock[system][start][1] = std::max(GoodStock[system][start][1], 40);
       Click(tradeWindow->GoodLabel[1]);
-      EXPECT_EQ(std::pair(tradeWindow->TutorialClick_Panel.Left(), tradeWindow->TutorialClick_Panel.Top()), std::pair(111, 480));
+      EXPECT_EQ(std::pair(tradeWindow->TutorialClick_Panel.Left(), tradeWindow->TutorialClick_Panel.Top()),
+                std::pair(111, 480));
       EXPECT_EQ(GoodPrices[system][start][1], 50);
       Click(tradeWindow->Popup_Trade_Interface11);
       EXPECT_GT(CargoHold[1], 0);

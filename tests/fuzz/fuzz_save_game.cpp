@@ -79,14 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::span<const std::uint8_t> rest(data + 1, size - 1);
   switch (data[0] % 3) {
-    case 0:
-      Check({reinterpret_cast<const char*>(rest.data()), rest.size()});
-      return 0;
-    case 2:
-      Check(Expand(rest, expanded));
-      return 0;
-    default:
-      break;
+    case 0: Check({reinterpret_cast<const char*>(rest.data()), rest.size()}); return 0;
+    case 2: Check(Expand(rest, expanded)); return 0;
+    default: break;
   }
   if (working.empty()) working = base.bytes;
   std::vector<std::size_t> touched;

@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
                        Write(folder / "seed-a-year-on", AsWholeFile(games.aYearOn)) &&
                        Write(folder / "seed-a-rich-game", AsWholeFile(games.aRichGame)) &&
                        Write(folder / "seed-raw", std::string(1, '\x00')) &&
-                       Write(folder / "seed-patch", std::string("\x01\xf0\x0f\x02\x02" "02", 7));
+                       Write(folder / "seed-patch", std::string("\x01\xf0\x0f\x02\x02"
+                                                                "02",
+                                                                7));
   if (!written) {
     std::fprintf(stderr, "%s: the seeds could not be written\n", folder.c_str());
     return 1;

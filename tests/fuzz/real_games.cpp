@@ -102,15 +102,17 @@ void GiveRichHoldings() {
       const std::int32_t kind = place[TLocationRecord::Kind];
       // (A hideout is there before the player has found it.)
       if (place[TLocationRecord::Visible] <= 0 && kind != lkPirateHideout) continue;
-      bool* taken = kind == lkAgricultural ? &farm
-                    : kind == lkMining     ? &mine
-                    : kind == lkIndustrial ? &factory
+      bool* taken = kind == lkAgricultural    ? &farm
+                    : kind == lkMining        ? &mine
+                    : kind == lkIndustrial    ? &factory
                     : kind == lkPirateHideout ? &outpost
                                               : nullptr;
       if (!taken || *taken) continue;
       *taken = true;
       place[TLocationRecord::OwnedByPlayer] = 1;
-      place[TLocationRecord::Balance] = kind == lkPirateHideout ? -30'000 : kind == lkIndustrial ? -50'000'000 : 150'000;
+      place[TLocationRecord::Balance] = kind == lkPirateHideout ? -30'000
+                                        : kind == lkIndustrial  ? -50'000'000
+                                                                : 150'000;
       LocationTexts[s][l][3] = LocationTexts[s][l][1] + " Holdings";
       if (kind == lkPirateHideout) continue;
       LocationTexts[s][l][4] = "crops";

@@ -57,7 +57,9 @@ class Campaign : public ::testing::Test {
     s[TStarSystemRecord::AttackerScore] = 100;
     s[TStarSystemRecord::DefenderScore] = 100;
     ScreenCalls& calls = Screens();
-    calls.ShowMessage3 = [](const std::string& topic, const std::string& text) { Log().push_back(topic + ": " + text); };
+    calls.ShowMessage3 = [](const std::string& topic, const std::string& text) {
+      Log().push_back(topic + ": " + text);
+    };
     calls.ShowMessage4 = [](const std::string& topic, const std::string& text) {
       Log().push_back("ask " + topic + ": " + text);
       if (answer4 >= 0) YesNoQuestionResult = answer4;  // below 0: closed unanswered
@@ -121,19 +123,24 @@ TEST_F(Campaign, TheSituationTellsTheBalanceOfEachStrengthLevel) {
     std::string balance;
   };
   const Case cases[] = {
-      {2, 2, "Both forces are almost of equal strength. Several battlegroups are right now maneuvering to get into a "
-             "position to attack the enemy forces."},
+      {2, 2,
+       "Both forces are almost of equal strength. Several battlegroups are right now maneuvering to get into a "
+       "position to attack the enemy forces."},
       {3, 2, "During the recent fighting the Federation seem to have turned the tide and are on the advance."},
       {3, 1, "During the recent fighting the Federation seem to have turned the tide and are on the advance."},
-      {4, 1, "The current campaign has almost left nothing of the former strength of the Outer Rim defending "
-             "battlegroups. A defeat seems almost sure."},
-      {4, 0, "The current campaign has almost left nothing of the former strength of the Outer Rim defending "
-             "battlegroups. A defeat seems almost sure."},
-      {2, 3, "The rugged defense of the Outer Rim has lead to success and the Federation is on the retreat. However "
-             "the battle is not over yet and the tide could turn any moment."},
-      {1, 4, " Outer Rim has just recently send new reinforcements to this system relieving the besieged defenders "
-             "and driving the Federation almost out. The Federation will need either serious reinforcements "
-             "themselves or a miracle to win this campaign."},
+      {4, 1,
+       "The current campaign has almost left nothing of the former strength of the Outer Rim defending "
+       "battlegroups. A defeat seems almost sure."},
+      {4, 0,
+       "The current campaign has almost left nothing of the former strength of the Outer Rim defending "
+       "battlegroups. A defeat seems almost sure."},
+      {2, 3,
+       "The rugged defense of the Outer Rim has lead to success and the Federation is on the retreat. However "
+       "the battle is not over yet and the tide could turn any moment."},
+      {1, 4,
+       " Outer Rim has just recently send new reinforcements to this system relieving the besieged defenders "
+       "and driving the Federation almost out. The Federation will need either serious reinforcements "
+       "themselves or a miracle to win this campaign."},
   };
   System()[TStarSystemRecord::InvasionTextVariant] = 1;
   System()[TStarSystemRecord::BalanceTextVariant] = 1;
@@ -210,12 +217,9 @@ TEST_F(Campaign, TheContributionTextChoosesItsGroupsByKindAndCount) {
     std::string text;
   };
   const Case cases[] = {
-      {1, 4, opening + combat + " " + push + "\""},
-      {3, 5, opening + supply + " " + pleased + "\""},
-      {18, 10, opening + supply + " " + pleased + "\""},
-      {2, 1, opening + intelligence + " " + push + "\""},
-      {19, 1, opening + intelligence + " " + push + "\""},
-      {0, 100'001, opening + combat + " \""},
+      {1, 4, opening + combat + " " + push + "\""},        {3, 5, opening + supply + " " + pleased + "\""},
+      {18, 10, opening + supply + " " + pleased + "\""},   {2, 1, opening + intelligence + " " + push + "\""},
+      {19, 1, opening + intelligence + " " + push + "\""}, {0, 100'001, opening + combat + " \""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.contributions);
@@ -239,8 +243,7 @@ TEST_F(Campaign, AnOpeningVariantDrawnByTheNotInvolvedTextCanLeaveNoOpening) {
   // Never drawn before: the contribution text draws one of its two openings.
   System()[TStarSystemRecord::InvolvementTextVariant] = 0;
   const ScriptedDraws draws{1};
-  EXPECT_EQ(CampaignContributionText(kSystem, 1, 1).rfind("\"You\xC2\xB4ve already fought in this campaign. ", 0),
-            0u);
+  EXPECT_EQ(CampaignContributionText(kSystem, 1, 1).rfind("\"You\xC2\xB4ve already fought in this campaign. ", 0), 0u);
 }
 
 TEST_F(Campaign, AskingForAMissionToldOfARunningOneAndOpensTheMissionCommand) {
@@ -259,7 +262,8 @@ TEST_F(Campaign, TheStrikeIsRefusedWithoutABattleshipTheSkillOrForTheDefender) {
     std::string notice;
   };
   const Case cases[] = {
-      {"a cruiser with the skill", 13, 1, 2, "Battleship required!: To attack the enemy starbase you need to have a battleship!"},
+      {"a cruiser with the skill", 13, 1, 2,
+       "Battleship required!: To attack the enemy starbase you need to have a battleship!"},
       {"a battleship without the skill", 16, 0, 2,
        "N/A: You need to have the \"fleet control\" skill in order to command a fleet and strike a starbase directly."},
       {"the defending owner's side", 16, 1, 1, "N/A!: Your faction defends the starbase. You cannot attack it."},

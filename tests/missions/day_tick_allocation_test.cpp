@@ -77,7 +77,9 @@ TEST_F(EveryRoutineDays, TheHoldingsWeeksAndTheBoardsTogetherMakeNoHeapAllocatio
     for (int s = 1; s <= kSystemCount; ++s) ClearRows(MissionOffers[s][(day + s) % kOfferCount + 1]);
     const std::int32_t treasury = StarSystems[capital][TStarSystemRecord::Treasury];
     const CountedDay counted = AdvanceCountedDay();
-    if (weekDay) { EXPECT_NE(StarSystems[capital][TStarSystemRecord::Treasury], treasury) << "day " << day; }
+    if (weekDay) {
+      EXPECT_NE(StarSystems[capital][TStarSystemRecord::Treasury], treasury) << "day " << day;
+    }
     if (!counted.ordinary) continue;
     ++ordinary;
     weeksCounted += weekDay;

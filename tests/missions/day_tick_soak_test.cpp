@@ -69,8 +69,8 @@ void CheckTheGameState(int year) {
     const TDataRow& contact = RadarContacts[c];
     if (contact[TRadarContact::Active] == 0) continue;
     ASSERT_TRUE(InRange(contact[TRadarContact::ShipType], 1, kShipTypeCount)) << when;
-    ASSERT_TRUE(IsFaction(contact[TRadarContact::Faction])) << when << ", contact " << c << " of faction "
-                                                             << contact[TRadarContact::Faction];
+    ASSERT_TRUE(IsFaction(contact[TRadarContact::Faction]))
+        << when << ", contact " << c << " of faction " << contact[TRadarContact::Faction];
   }
   for (int n = 1; n <= kNewsCount; ++n)
     if (NewsItems[n][TNewsRecord::Active] > 0) {

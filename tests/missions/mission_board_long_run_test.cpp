@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "missions/mission_board.h"
 #include "mission_test_support.h"
+#include "missions/mission_board.h"
 #include "state/galaxy_definition.h"
 #include "state/random.h"
 
@@ -21,14 +21,14 @@ using namespace TMissionRecord;
 struct Phase {
   int faction;
   int sizeClass;
-  int war[2];        // factions at war, {0, 0} for peace
+  int war[2];           // factions at war, {0, 0} for peace
   int invasions[2][2];  // {system, attacker}
 };
 
 constexpr Phase kPhases[] = {
-    {1, 1, {0, 0}, {{0, 0}, {0, 0}}},   {1, 2, {1, 3}, {{5, 1}, {2, 3}}}, {3, 3, {1, 3}, {{5, 1}, {2, 3}}},
-    {1, 5, {1, 3}, {{5, 1}, {2, 3}}},   {0, 2, {1, 3}, {{5, 1}, {0, 0}}}, {3, 5, {3, 1}, {{6, 1}, {5, 1}}},
-    {4, 4, {4, 1}, {{17, 1}, {7, 4}}},  {2, 5, {2, 1}, {{15, 1}, {10, 2}}}, {1, 3, {1, 4}, {{17, 1}, {0, 0}}},
+    {1, 1, {0, 0}, {{0, 0}, {0, 0}}},  {1, 2, {1, 3}, {{5, 1}, {2, 3}}},   {3, 3, {1, 3}, {{5, 1}, {2, 3}}},
+    {1, 5, {1, 3}, {{5, 1}, {2, 3}}},  {0, 2, {1, 3}, {{5, 1}, {0, 0}}},   {3, 5, {3, 1}, {{6, 1}, {5, 1}}},
+    {4, 4, {4, 1}, {{17, 1}, {7, 4}}}, {2, 5, {2, 1}, {{15, 1}, {10, 2}}}, {1, 3, {1, 4}, {{17, 1}, {0, 0}}},
     {3, 5, {0, 0}, {{0, 0}, {0, 0}}},
 };
 

@@ -95,8 +95,16 @@ TEST_F(BriefingTest, SetSizesByType) {
 // names the hostile ship, its side, the goods, the units, the pay, the nav
 // points or the wanted man.
 TEST_F(BriefingTest, BriefingsNameOnlyWhatTheirTypeAllows) {
-  const std::vector<std::string> facts = {GetShipName(WarshipOfClass(3)), "Outer Rim", "123,456", "Medicals",
-                                          "1,234", "Ash Fields", "Red Dunes", "Old Docks", "Razorteeth", "Angel",
+  const std::vector<std::string> facts = {GetShipName(WarshipOfClass(3)),
+                                          "Outer Rim",
+                                          "123,456",
+                                          "Medicals",
+                                          "1,234",
+                                          "Ash Fields",
+                                          "Red Dunes",
+                                          "Old Docks",
+                                          "Razorteeth",
+                                          "Angel",
                                           "Mara Kell"};
   for (int type = 1; type <= 27; ++type) {
     const bool places = type == mtSuppression || type == mtBombingRun;
@@ -220,9 +228,9 @@ TEST_F(BriefingTest, BriefingsReadWordForWord) {
 }
 
 TEST_F(BriefingTest, EveryNicknameByItsNumber) {
-  const char* bounty[] = {nullptr, "Razorteeth", "Black Joe", "Nightmare", "Iceman", "Ray The Killer",
-                          "Dark Messiah", "Dark Morgan", "Jester", "Hellkid"};
-  const char* abduction[] = {"Starkiller", "Angel", "Hunter", "Fang", "Jester",
+  const char* bounty[] = {nullptr,          "Razorteeth",   "Black Joe",   "Nightmare", "Iceman",
+                          "Ray The Killer", "Dark Messiah", "Dark Morgan", "Jester",    "Hellkid"};
+  const char* abduction[] = {"Starkiller", "Angel",  "Hunter", "Fang",     "Jester",
                              "Torpedo",    "Iceman", "Maniac", "Kamikaze", "Lady"};
   for (int number = 1; number <= 10; ++number) {
     SCOPED_TRACE(number);
@@ -304,8 +312,7 @@ TEST_F(BriefingTest, NumbersOutsideTheTablesGiveNoNameAndNoFault) {
 }
 
 TEST_F(BriefingTest, StolenDataMakesACombatTransportABlackOpsMission) {
-  const std::string notice =
-      " This is an illegal black ops mission. If you get caught, we will have to prosecute you.";
+  const std::string notice = " This is an illegal black ops mission. If you get caught, we will have to prosecute you.";
   MissionOffers[7][2] = RecordOf(mtCombatTransport);
   MissionOffers[7][2][Objective] = 18;
   MissionOffers[7][2][BriefingVariant] = 1;

@@ -2,8 +2,8 @@
 // the mission fight (its outcome stubbed through the fight's rule call), the
 // completion with its pay, the failure and the player's death.
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -69,7 +69,7 @@ void StubFight(const ShipFightRequest& request) {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-class MissionPlayTest : public MissionTest {
+    class MissionPlayTest : public MissionTest {
  protected:
   void SetUp() override {
     MissionTest::SetUp();
@@ -141,13 +141,13 @@ TEST_F(MissionPlayTest, DeliveryIsAcceptedAndPaidWhenTheGoodsAreSold) {
   ASSERT_TRUE(AcceptMissionOffer(3));
   EXPECT_EQ(CurrentMission[Active], 1);
   for (int field : {MissionType, Reward, TargetSystem, TargetLocation, Objective, FactionOrUnits, BriefingVariant})
-    EXPECT_EQ(CurrentMission[field], field == MissionType ? mtTransport
-                                     : field == Reward     ? 12'000
-                                     : field == TargetSystem ? 1
+    EXPECT_EQ(CurrentMission[field], field == MissionType      ? mtTransport
+                                     : field == Reward         ? 12'000
+                                     : field == TargetSystem   ? 1
                                      : field == TargetLocation ? 4
-                                     : field == Objective ? 2
+                                     : field == Objective      ? 2
                                      : field == FactionOrUnits ? 30
-                                                             : 1)
+                                                               : 1)
         << "field " << field;
   EXPECT_EQ(MissionOffers[1][3][Active], 0) << "the refresh fills the highest empty slot, not the accepted one";
   EXPECT_EQ(Topics(), std::vector<std::string>{"Mission accepted!"});
@@ -328,8 +328,9 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
   ArriveAt(4);
   EXPECT_EQ(CurrentMission[Active], 0);
   EXPECT_TRUE(std::any_of(Rec().dialogs.begin(), Rec().dialogs.end(), [](const auto& d) {
-    return d.text == "You have been able to infiltrate the system and gather the secret data. You receive a reward of "
-                     "$5,000";
+    return d.text ==
+           "You have been able to infiltrate the system and gather the secret data. You receive a reward of "
+           "$5,000";
   }));
   // Report for duty pays without naming the amount.
   SetUp();
@@ -581,11 +582,16 @@ TEST_F(MissionPlayTest, ManhuntCompletionsKeepTheirOwnSteps) {
     std::int32_t credits, experience;
   };
   const Case cases[] = {
-      {mtBounty, MissionShipDestroyed,
-       {"redraw 0 1", "hide mission window", "Mission completed!", "money", "money", "experience notice"}, 6'600,
+      {mtBounty,
+       MissionShipDestroyed,
+       {"redraw 0 1", "hide mission window", "Mission completed!", "money", "money", "experience notice"},
+       6'600,
        2'400},
-      {mtAbduction, MissionShipBoarded,
-       {"redraw 0 1", "hide mission window", "Mission completed!", "money", "experience notice"}, 6'000, 5'000},
+      {mtAbduction,
+       MissionShipBoarded,
+       {"redraw 0 1", "hide mission window", "Mission completed!", "money", "experience notice"},
+       6'000,
+       5'000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type));
@@ -600,9 +606,7 @@ TEST_F(MissionPlayTest, ManhuntCompletionsKeepTheirOwnSteps) {
       Rec().calls.push_back(topic);
       Rec().dialogs.push_back({"PictureMessage", topic, text, ""});
     };
-    Screens().ShowMessage6 = [](const std::string&, const std::string&) {
-      Rec().calls.push_back("experience notice");
-    };
+    Screens().ShowMessage6 = [](const std::string&, const std::string&) { Rec().calls.push_back("experience notice"); };
     c.end(3);
     EXPECT_EQ(CurrentMission[Active], 0);
     EXPECT_EQ(Rec().calls, c.calls);
@@ -654,7 +658,7 @@ namespace {
 // won completes and lost fails the mission; a flagship lost in the battle
 // fails it before the new chance, and a game quit there goes no further.
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-class MissionFleetBattleTest : public MissionPlayTest {
+    class MissionFleetBattleTest : public MissionPlayTest {
  protected:
   void SetUp() override {
     MissionPlayTest::SetUp();

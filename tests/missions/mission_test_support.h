@@ -13,11 +13,12 @@
 namespace mission_test {
 
 inline void SetGoods() {
-  constexpr int kPrices[19] = {0, 100, 300, 600, 100, 400, 800, 300, 600, 600, 100, 300, 600,
-                               500, 1000, 500, 500, 1000, 1000};
-  const char* const kNames[19] = {"", "Supplies", "Medicals", "Weapons", "Synthetics", "Robotics", "Engines",
-                                  "Delicacies", "Rare pets", "Jewelry", "Super Ore", "Diamonds", "Antimatter",
-                                  "*Rum", "*Tobacco", "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
+  constexpr int kPrices[19] = {0,   100, 300, 600, 100,  400, 800, 300,  600, 600,
+                               100, 300, 600, 500, 1000, 500, 500, 1000, 1000};
+  const char* const kNames[19] = {"",           "Supplies",    "Medicals",   "Weapons",     "Synthetics",
+                                  "Robotics",   "Engines",     "Delicacies", "Rare pets",   "Jewelry",
+                                  "Super Ore",  "Diamonds",    "Antimatter", "*Rum",        "*Tobacco",
+                                  "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
   for (int g = 1; g <= 18; ++g) {
     GoodBasePrices[g] = kPrices[g];
     GoodNames[g] = kNames[g];
@@ -163,16 +164,15 @@ inline ::testing::AssertionResult OfferComplete(const TDataRow& o, int boardSyst
       if (o[NavSystem1 + 2 * n] != boardSystem || !VisibleSlot(boardSystem, o[NavLocation1 + 2 * n]))
         return fail("nav point");
     }
-    if (o[NavLocation1] == o[NavLocation2] || o[NavLocation1] == o[NavLocation3] ||
-        o[NavLocation2] == o[NavLocation3])
+    if (o[NavLocation1] == o[NavLocation2] || o[NavLocation1] == o[NavLocation3] || o[NavLocation2] == o[NavLocation3])
       return fail("nav points repeat");
   }
   if (t == mtMarineLanding || t == mtEvacuation) {
     if (!VisibleSlot(o[NavSystem1], o[NavLocation1]) || !VisibleSlot(o[NavSystem2], o[NavLocation2]))
       return fail("nav points");
   }
-  if (IsNavPatrol(t) || t == mtSpecialForces || t == mtReportForDuty || t == mtMarineLanding ||
-      t == mtEvacuation || IsSlot2Target(t)) {
+  if (IsNavPatrol(t) || t == mtSpecialForces || t == mtReportForDuty || t == mtMarineLanding || t == mtEvacuation ||
+      IsSlot2Target(t)) {
     if (o[NavSystem1] != ts || o[NavLocation1] != tl) return fail("target is not nav point 1");
   }
   if (t == mtReportForDuty && o[CampaignSystem] != ts) return fail("report for duty without its campaign");

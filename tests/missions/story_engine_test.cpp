@@ -25,8 +25,8 @@
 #include "state/compiler_quirks.h"
 #include "state/game_state.h"
 #include "state/random.h"
-#include "state/scenario_file.h"
 #include "state/rule_calls.h"
+#include "state/scenario_file.h"
 #include "state/screen_calls.h"
 #include "tests/missions/mission_test_support.h"
 
@@ -54,7 +54,8 @@ Record& Rec() {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-void InstallRecorder() {
+    void
+    InstallRecorder() {
   ScreenCalls& s = Screens();
   s = ScreenCalls{};
   s.ShowPictureDialog = [](const std::string& picture, const std::string& heading, const std::string& text,
@@ -228,9 +229,16 @@ TEST_F(StoryEngine, NothingRunsOnceTheGameHasEnded) {
 
 TEST_F(StoryEngine, IndicesOutsideTheTablesPlayNothing) {
   MakeStep(1, stExplore);
-  for (const auto& [s, l, k, n] : std::vector<std::array<int, 4>>{
-           {0, 1, 1, 1}, {25, 1, 1, 1}, {1, 0, 1, 1}, {1, 11, 1, 1}, {1, 1, 0, 1}, {1, 1, 11, 1}, {1, 1, 1, 0},
-           {1, 1, 1, 12}, {-5, 1, 1, 1}, {1, 1, 1, 1'000'000}}) {
+  for (const auto& [s, l, k, n] : std::vector<std::array<int, 4>>{{0, 1, 1, 1},
+                                                                  {25, 1, 1, 1},
+                                                                  {1, 0, 1, 1},
+                                                                  {1, 11, 1, 1},
+                                                                  {1, 1, 0, 1},
+                                                                  {1, 1, 11, 1},
+                                                                  {1, 1, 1, 0},
+                                                                  {1, 1, 1, 12},
+                                                                  {-5, 1, 1, 1},
+                                                                  {1, 1, 1, 1'000'000}}) {
     PlayStoryStep(s, l, k, n);
   }
   EXPECT_TRUE(Rec().dialogs.empty());
@@ -314,12 +322,12 @@ TEST_F(StoryEngine, PricesOfTheFirstAnswer) {
     std::int32_t price;
   };
   const Case cases[] = {
-      {0, 0, 0, 1},                      // never free
-      {0, 1500, 0, 1500},                // fixed
-      {3, 0, 5'000, RoundToNiceAmount(500)},     // a tenth of the net worth, rounded
-      {1, 0, 10'000, RoundToNiceAmount(5'000)},  // a half
-      {4, 0, 123'456, RoundToNiceAmount(1'234)}, // a hundredth
-      {2, 0, -8'000, 1},                 // debts cost 1
+      {0, 0, 0, 1},                               // never free
+      {0, 1500, 0, 1500},                         // fixed
+      {3, 0, 5'000, RoundToNiceAmount(500)},      // a tenth of the net worth, rounded
+      {1, 0, 10'000, RoundToNiceAmount(5'000)},   // a half
+      {4, 0, 123'456, RoundToNiceAmount(1'234)},  // a hundredth
+      {2, 0, -8'000, 1},                          // debts cost 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.basis * 100000 + c.fixed);
@@ -382,8 +390,8 @@ TEST_F(StoryEngine, CashSharesOfTheNetWorthByParameter) {
     int kind, parameter;
     std::int32_t change;
   } cases[] = {
-      {soCash, 1, RoundToNiceAmount(500'000)}, {soCash, 2, RoundToNiceAmount(100'000)},
-      {soCash, 3, RoundToNiceAmount(50'000)},  {soCash, 4, RoundToNiceAmount(10'000)},
+      {soCash, 1, RoundToNiceAmount(500'000)},     {soCash, 2, RoundToNiceAmount(100'000)},
+      {soCash, 3, RoundToNiceAmount(50'000)},      {soCash, 4, RoundToNiceAmount(10'000)},
       {soCashLoss, 4, -RoundToNiceAmount(10'000)}, {soCashLoss, 3, -RoundToNiceAmount(50'000)},
   };
   for (const Case& c : cases) {
@@ -403,7 +411,7 @@ TEST_F(StoryEngine, StorySalesTradeAtPlanetsAndPirateHideouts) {
   struct Case {
     std::int32_t kind;
     bool sells;
-  } cases[] = {{lkAgricultural, true}, {lkCapital, true}, {lkPirateHideout, true},
+  } cases[] = {{lkAgricultural, true},  {lkCapital, true}, {lkPirateHideout, true},
                {lkUnclassified, false}, {lkSun, false},    {lkWormhole, false}};
   for (const Case& c : cases) {
     for (const int outcome : {soSellGood, soSellAllCargo}) {
@@ -470,20 +478,21 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
        }},
       {"cash, a share of the net worth", soCash, 0, 3, [] { Rec().netWorth = 90'000; },
        [] { EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 + RoundToNiceAmount(4'500)); }},
-      {"cash, half of a fortune that 32 bits cannot multiply", soCash, 0, 1,
-       [] { Rec().netWorth = 2'000'000'000; },
+      {"cash, half of a fortune that 32 bits cannot multiply", soCash, 0, 1, [] { Rec().netWorth = 2'000'000'000; },
        [] { EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 + 1'000'000'000); }},
       {"experience", soExperience, 40, 0, [] {},
        [] {
          EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 40);
          EXPECT_EQ(Last().form, "ExperienceNotice");
-         EXPECT_EQ(Last().text, "You receive 40 experience points. The more you have the more likely you will be "
-                                "promoted.");
+         EXPECT_EQ(Last().text,
+                   "You receive 40 experience points. The more you have the more likely you will be "
+                   "promoted.");
        }},
       {"experience, a large amount told with thousands separators", soExperience, 427'500, 0, [] {},
        [] {
-         EXPECT_EQ(Last().text, "You receive 427,500 experience points. The more you have the more likely you will be "
-                                "promoted.");
+         EXPECT_EQ(Last().text,
+                   "You receive 427,500 experience points. The more you have the more likely you will be "
+                   "promoted.");
        }},
       {"experience, a quarter of the level's", soExperience, 0, 3, [] {},
        [] { EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(2) / 4); }},
@@ -585,8 +594,7 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Perks[16], 1);
          EXPECT_EQ(Last().topic, GetPerkName(16) + "|Continue|N/A");
        }},
-      {"a perk already owned", soNewPerk, 16, 0, [] { Perks[16] = 1; },
-       [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
+      {"a perk already owned", soNewPerk, 16, 0, [] { Perks[16] = 1; }, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
       {"cash lost, no more than the player has", soCashLoss, 25'000, 0, [] {},
        [] {
          EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
@@ -678,8 +686,8 @@ TEST_F(StoryEngine, AStoryFightLostOrFledStartsTheStoryAgain) {
   EXPECT_EQ(Rec().fights[0].level, 2);
   EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), 3);  // one class above the player's
   EXPECT_EQ(Last().topic, "Encounter!");
-  EXPECT_EQ(Last().text, "You have encountered a hostile " + GetShipName(Rec().fights[0].shipType) +
-                             ". It is your duty to engage!");
+  EXPECT_EQ(Last().text,
+            "You have encountered a hostile " + GetShipName(Rec().fights[0].shipType) + ". It is your duty to engage!");
   EXPECT_EQ(State()[TStoryStateRecord::NextStep], 4);  // won: the story goes on
 
   StoryState[kS][kL][TStoryStateRecord::NextStep] = 1;

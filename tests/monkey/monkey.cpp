@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <random>
@@ -26,7 +26,6 @@
 #include "state/random.h"
 #include "ui/file_dialogs.h"
 #include "ui/form.h"
-#include "ui/keyboard_focus.h"
 #include "ui/handler.h"
 #include "ui/keyboard_focus.h"
 
@@ -186,12 +185,11 @@ void Key(int key, const QString& text) {
     });
 }
 
-constexpr int kKeys[] = {Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,     Qt::Key_Right,    Qt::Key_Return,
-                         Qt::Key_Enter,  Qt::Key_Escape, Qt::Key_Tab,      Qt::Key_Space,    Qt::Key_Backspace,
-                         Qt::Key_Delete, Qt::Key_Home,   Qt::Key_End,      Qt::Key_PageUp,   Qt::Key_PageDown,
-                         Qt::Key_F1,     Qt::Key_Plus,   Qt::Key_Minus,    Qt::Key_A,        Qt::Key_M,
-                         Qt::Key_S,      Qt::Key_Y,      Qt::Key_N,        Qt::Key_0,        Qt::Key_5,
-                         Qt::Key_9};
+constexpr int kKeys[] = {
+    Qt::Key_Up,       Qt::Key_Down,  Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+    Qt::Key_Tab,      Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,
+    Qt::Key_PageDown, Qt::Key_F1,    Qt::Key_Plus,      Qt::Key_Minus,  Qt::Key_A,      Qt::Key_M,     Qt::Key_S,
+    Qt::Key_Y,        Qt::Key_N,     Qt::Key_0,         Qt::Key_5,      Qt::Key_9};
 
 void KeyEvent(const std::string& where) {
   const int key = kKeys[Pick(static_cast<int>(std::size(kKeys)))];
@@ -207,7 +205,8 @@ void KeyEvent(const std::string& where) {
 QPoint RandomPoint(const QWidget& w) { return {Pick(std::max(1, w.width())), Pick(std::max(1, w.height()))}; }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-void OneEvent(int n) {
+    void
+    OneEvent(int n) {
   const std::string number = "#" + std::to_string(n);
   const std::vector<ui::Form*> forms = FormsTakingInput();
   if (forms.empty() || Pick(100) >= 90) {
@@ -248,7 +247,8 @@ void OneEvent(int n) {
     const QPoint to = at + QPoint(Pick(301) - 150, Pick(301) - 150);
     Log(where + " drag to " + std::to_string(to.x()) + "," + std::to_string(to.y()) + " of the window");
     Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 1; step <= 3; ++step) Mouse(QEvent::MouseMove, at + (to - at) * step / 3, Qt::NoButton, Qt::LeftButton);
+    for (int step = 1; step <= 3; ++step)
+      Mouse(QEvent::MouseMove, at + (to - at) * step / 3, Qt::NoButton, Qt::LeftButton);
     Mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
   } else if (kind < 70) {
     Log(where + " right click");
@@ -281,7 +281,8 @@ constexpr auto kHangTime = std::chrono::seconds(60);
 constexpr int kPatienceMs = 2;
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-void Tick() {
+    void
+    Tick() {
   ++state->progress;
   if (!state->pending.empty()) {
     QTimer::singleShot(0, &state->timers, &Tick);

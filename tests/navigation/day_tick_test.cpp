@@ -170,7 +170,7 @@ TEST_F(DayTickTest, TheCharacterIsToldOfOldAgeOnTheDaysTheAgeIsReached) {
       {kDayTurning70 - 1, "You have reached the age of 70 years. By all accounts", take},
       {kDayTurning80 - 1, "You have reached the age of 80 years. People keep telling you", need},
       {kDayTurning120 - 1, "You have reached the age of 120 years. You are old and senile.", need},
-      {kDayTurning70, nullptr, ""},  // 70 already: the age does not change today
+      {kDayTurning70, nullptr, ""},         // 70 already: the age does not change today
       {kDayTurning120 + 359, nullptr, ""},  // turning 121
   };
   for (const Case& c : cases) {
@@ -212,8 +212,8 @@ TEST_F(DayTickTest, TheLoanWarnsThirtyDaysAheadAndDoublesWhenDue) {
   const Case cases[] = {
       {10'000, 31, 5, 10'000, 30, 4, warning},
       {10'000, 30, 4, 10'000, 29, 3, ""},
-      {10'000, 1, -7, 20'000, 500, -8, renewed},      // the early-repayment days go on below 0
-      {10'000, -3, 0, 20'000, 500, -1, renewed},      // overdue from a save
+      {10'000, 1, -7, 20'000, 500, -8, renewed},       // the early-repayment days go on below 0
+      {10'000, -3, 0, 20'000, 500, -1, renewed},       // overdue from a save
       {INT_MAX - 5, 1, 0, INT_MAX, 500, -1, renewed},  // doubling stops at the limit
       {0, 31, 5, 0, 31, 5, ""},                        // no loan: nothing counts
   };
@@ -341,7 +341,7 @@ TEST_F(DayTickTest, ShieldsRechargeAndNeverStayBelowHalf) {
     int after;
   };
   const Case cases[] = {
-      {0, false, 50}, {49, false, 59}, {60, false, 70}, {60, true, 80},
+      {0, false, 50},   {49, false, 59},  {60, false, 70},   {60, true, 80},
       {95, false, 100}, {100, true, 100}, {130, false, 100},
   };
   for (const Case& c : cases) {
@@ -389,7 +389,7 @@ TEST_F(DayTickTest, TheTycoonBonusIsPaidAfter201DaysOnCreditsOnly) {
       {false, true, 200, 1'000, 0, 1'100, advanced + "100."},
       {true, false, 150, 1'000, 151, 1'000, ""},
       {false, false, 200, 1'000, 200, 1'000, ""},
-      {true, false, 200, 0, 0, 0, ""},           // nothing to invest
+      {true, false, 200, 0, 0, 0, ""},             // nothing to invest
       {true, true, 200, -50'000, 0, -50'000, ""},  // debts do not shrink
       {false, true, 200, INT_MAX, 0, INT_MAX, advanced + "214,748,364."},
   };
@@ -530,7 +530,8 @@ TEST_F(DayTickTest, CountersAtThe32BitLimitsStopThere) {
          ScriptedDraws nothingNew(std::vector<std::int32_t>(200, 199));
          AgeAndSpawnSpaceObjects();
        },
-       &SpaceObjects[5][1][TSpaceObjectRecord::DaysLeft], INT_MIN, INT_MIN, &SpaceObjects[5][1][TSpaceObjectRecord::Active]},
+       &SpaceObjects[5][1][TSpaceObjectRecord::DaysLeft], INT_MIN, INT_MIN,
+       &SpaceObjects[5][1][TSpaceObjectRecord::Active]},
       {"the days at war",
        [] {
          SetWar(faFederation, faOuterRim, 1);

@@ -84,9 +84,9 @@ TEST_F(EncounterTest, FactionAvailabilityCodes) {
     int code;
     std::vector<int> factions;
   };
-  const Case cases[] = {{-4, {4}},          {-1, {1}},       {0, {0, 1, 2, 3, 4}}, {1, {0, 1, 2, 3, 4}},
-                        {2, {2, 3, 4}},     {3, {0, 2, 3}},  {4, {1, 2, 3, 4}},    {5, {0, 3, 4}},
-                        {6, {0, 2, 4}},     {7, {0, 2, 3, 4}}, {8, {0}},           {9, {}}};
+  const Case cases[] = {
+      {-4, {4}},         {-1, {1}},      {0, {0, 1, 2, 3, 4}}, {1, {0, 1, 2, 3, 4}}, {2, {2, 3, 4}}, {3, {0, 2, 3}},
+      {4, {1, 2, 3, 4}}, {5, {0, 3, 4}}, {6, {0, 2, 4}},       {7, {0, 2, 3, 4}},    {8, {0}},       {9, {}}};
   for (const Case& c : cases) {
     std::vector<int> admitted;
     for (int f = 0; f <= 4; ++f)
@@ -520,46 +520,95 @@ TEST_F(EncounterTest, TheShipsOfTheSystem) {
       {"a VIP aboard a corvette", [] {}, {0, 50, 0, 71, 3, 0, 10, 99, 99, 99}, 25, faCoalition, t, 2},
       {"no VIP aboard a fixed unit", [] {}, {0, 50, 0, 71, 2, 0, 10, 99, 99, 99}, 12, faCoalition, t, 1},
       {"the treasure fleet", treasureFleetHere, {0, 50, 0, 30, 2, 0, 99, 99, 10, 99}, 23, faFederation, t, 4},
-      {"no treasure fleet elsewhere", [] { Player[TPlayerRecord::TreasureFleetSystem] = 7; },
-       {0, 50, 0, 30, 2, 0, 99, 99, 10, 99}, 5, faCoalition, t, 1},
+      {"no treasure fleet elsewhere",
+       [] { Player[TPlayerRecord::TreasureFleetSystem] = 7; },
+       {0, 50, 0, 30, 2, 0, 99, 99, 10, 99},
+       5,
+       faCoalition,
+       t,
+       1},
       {"the owner's supply ship in an invasion", invasion, {0, 30, 0, 30, 2, 0, 99, 99, 99, 10}, 5, faCoalition, t, 5},
-      {"the attacker's supply ship", [=] {
+      {"the attacker's supply ship",
+       [=] {
          invasion();
          SetWar(faCoalition, faSyndicate, 1);
        },
-       {0, 41, 4, 0, 30, 2, 0, 99, 99, 99, 10}, 5, faSyndicate, t, 5},
-      {"no supply ship of the player's faction", [=] {
+       {0, 41, 4, 0, 30, 2, 0, 99, 99, 99, 10},
+       5,
+       faSyndicate,
+       t,
+       5},
+      {"no supply ship of the player's faction",
+       [=] {
          invasion();
          Player[TPlayerRecord::Faction] = faCoalition;
        },
-       {0, 30, 0, 30, 2, 0, 99, 99, 99, 10}, 5, faCoalition, t, 1},
+       {0, 30, 0, 30, 2, 0, 99, 99, 99, 10},
+       5,
+       faCoalition,
+       t,
+       1},
       {"a VIP aboard a warship in an invasion", invasion, {0, 30, 99, 71, 0, 0, 10, 99}, 6, faCoalition, m, 2},
       {"no VIP aboard a warship without one", [] {}, {0, 50, 99, 71, 0, 0, 10, 99}, 6, faCoalition, m, 1},
       {"a war-relevant warship", invasion, {0, 30, 99, 71, 0, 0, 99, 10, 11}, 6, faCoalition, m, 3},
-      {"no war-relevant ship of the player's faction", [=] {
+      {"no war-relevant ship of the player's faction",
+       [=] {
          invasion();
          Player[TPlayerRecord::Faction] = faCoalition;
        },
-       {0, 30, 99, 71, 0, 0, 99, 10}, 6, faCoalition, m, 1},
+       {0, 30, 99, 71, 0, 0, 99, 10},
+       6,
+       faCoalition,
+       m,
+       1},
       {"a famous pirate", [] {}, {0, 10, 99, 71, 0, 0, 10}, 6, faPirates, ckPirate, 2},
-      {"a wished-for freighter refuses a warship", [] {}, {0, 50, 0, 30, 0, 30, 2, 0, 99, 99, 99, 99}, 5,
-       faCoalition, t, 1},
+      {"a wished-for freighter refuses a warship",
+       [] {},
+       {0, 50, 0, 30, 0, 30, 2, 0, 99, 99, 99, 99},
+       5,
+       faCoalition,
+       t,
+       1},
       {"a draw of 30 wishes for no freighter", [] {}, {0, 50, 30, 30, 0, 0, 99, 99}, 1, faCoalition, m, 1},
-      {"another faction's freighter is refused", [] { SetWar(faCoalition, faSyndicate, 1); },
-       {0, 61, 4, 99, 30, 2, 30, 0, 0, 99, 99}, 1, faSyndicate, m, 1},
+      {"another faction's freighter is refused",
+       [] { SetWar(faCoalition, faSyndicate, 1); },
+       {0, 61, 4, 99, 30, 2, 30, 0, 0, 99, 99},
+       1,
+       faSyndicate,
+       m,
+       1},
       {"an abduction's target", abduction(5), {0, 50, 99, 30, 0, 0, 99, 99, 14}, 16, faSyndicate, m, 2, 1},
       {"not on a draw of 15", abduction(5), {0, 50, 99, 30, 0, 0, 99, 99, 15}, 1, faCoalition, m, 1},
       {"not in another system", abduction(7), {0, 50, 99, 30, 0, 0, 99, 99}, 1, faCoalition, m, 1},
-      {"with intelligence on a draw of 44", [=] {
+      {"with intelligence on a draw of 44",
+       [=] {
          abduction(5)();
          Perks[pkIntelligence] = 1;
        },
-       {0, 50, 99, 30, 0, 0, 99, 99, 44}, 16, faSyndicate, m, 2, 1},
-      {"the hacker learns of the treasure fleet", hacker(false, true), {0, 50, 0, 30, 2, 0, 99, 99, 10, 99}, 23,
-       faFederation, t, 4, 0, 12, true},
+       {0, 50, 99, 30, 0, 0, 99, 99, 44},
+       16,
+       faSyndicate,
+       m,
+       2,
+       1},
+      {"the hacker learns of the treasure fleet",
+       hacker(false, true),
+       {0, 50, 0, 30, 2, 0, 99, 99, 10, 99},
+       23,
+       faFederation,
+       t,
+       4,
+       0,
+       12,
+       true},
       {"but only once", hacker(true, true), {0, 50, 0, 30, 2, 0, 99, 99, 10, 99}, 23, faFederation, t, 4},
-      {"and only on the navigation screen", hacker(false, false), {0, 50, 0, 30, 2, 0, 99, 99, 10, 99}, 23,
-       faFederation, t, 4},
+      {"and only on the navigation screen",
+       hacker(false, false),
+       {0, 50, 0, 30, 2, 0, 99, 99, 10, 99},
+       23,
+       faFederation,
+       t,
+       4},
   };
   for (const ContactCase& c : cases) {
     SCOPED_TRACE(c.name);

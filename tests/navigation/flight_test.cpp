@@ -31,8 +31,7 @@ TEST(FlightTicks, FormulasForLocationsSpaceObjectsAndWormholes) {
       {"example", example, 18, 18},
       {"10 crewmen and 10 officers", with([](TripFactors& t) { t.crewmen = t.officers = 10; }), 22, 22},
       {"and a character of 75", with([](TripFactors& t) { t.crewmen = t.officers = 10, t.age = 75; }), 32, 32},
-      {"and towing", with([](TripFactors& t) { t.crewmen = t.officers = 10, t.age = 75, t.towing = true; }), 99,
-       128},
+      {"and towing", with([](TripFactors& t) { t.crewmen = t.officers = 10, t.age = 75, t.towing = true; }), 99, 128},
       {"under-crewed", with([](TripFactors& t) { t.pirates = 5, t.underCrewed = true; }), 54, 108},
       {"marines only", with([](TripFactors& t) { t.marines = 8; }), 14, 14},
       {"marines 70 percent", with([](TripFactors& t) { t.marines = 7, t.droids = 3; }), 14, 14},
@@ -40,8 +39,8 @@ TEST(FlightTicks, FormulasForLocationsSpaceObjectsAndWormholes) {
       {"crewmen and officers 40 percent each", with([](TripFactors& t) { t.crewmen = t.officers = 4, t.droids = 2; }),
        22, 22},
       {"crewmen 39 percent", with([](TripFactors& t) { t.crewmen = 39, t.officers = 40, t.droids = 21; }), 18, 18},
-      {"crewmen 80, officers 10 percent", with([](TripFactors& t) { t.crewmen = 8, t.officers = 1, t.droids = 1; }),
-       19, 19},
+      {"crewmen 80, officers 10 percent", with([](TripFactors& t) { t.crewmen = 8, t.officers = 1, t.droids = 1; }), 19,
+       19},
       {"crewmen 80, officers 9 percent", with([](TripFactors& t) { t.crewmen = 80, t.officers = 9, t.droids = 11; }),
        18, 18},
       {"a character of 71", with([](TripFactors& t) { t.age = 71; }), 20, 20},
@@ -87,8 +86,8 @@ TEST_F(FlightTest, AFlightPassesADayPerTickThenArrivesInOrder) {
   ScriptedDraws draws{3999, 3999, 3999, 3999, 199};
   ASSERT_TRUE(StartFlight(3, kSystem));
 
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"fly", "show", "day", "day", "travel 0", "trade", "hide", "mission",
-                                               "close"}));
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"fly", "show", "day", "day", "travel 0", "trade", "hide", "mission", "close"}));
   EXPECT_EQ(draws.Ranges(), (std::vector<int>{4000, 4000, 4000, 4000, 200}));
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 3);
   EXPECT_EQ(SelectedLocation, 3);
@@ -217,9 +216,14 @@ TEST_F(FlightTest, TheTutorialTourMovesOnAtItsTargets) {
     std::vector<std::string> hooks;
   };
   const Case cases[] = {
-      {1, 6, 3, {"leave 6", "enter 7"}}, {12, 6, 7, {"leave 6", "enter 7"}}, {13, 6, 6, {"leave 6", "enter 7"}},
-      {1, 6, 4, {}},                     {kSystem, 6, 3, {}},                {1, 12, 1, {"leave 12"}},
-      {1, 20, 1, {"leave 20"}},          {1, 12, 3, {}},
+      {1, 6, 3, {"leave 6", "enter 7"}},
+      {12, 6, 7, {"leave 6", "enter 7"}},
+      {13, 6, 6, {"leave 6", "enter 7"}},
+      {1, 6, 4, {}},
+      {kSystem, 6, 3, {}},
+      {1, 12, 1, {"leave 12"}},
+      {1, 20, 1, {"leave 20"}},
+      {1, 12, 3, {}},
   };
   Screens().TutorialLeaveStep = [](std::int32_t step) { Steps().push_back("leave " + std::to_string(step)); };
   Screens().TutorialEnterStep = [](std::int32_t step) { Steps().push_back("enter " + std::to_string(step)); };

@@ -66,11 +66,16 @@ TEST_F(GalaxyMapRules, TheBlipShowsTheOwnerABattleOrANeutralSystem) {
   const struct {
     int owner, invasion;
     const char* blip;
-  } cases[] = {{faFederation, 0, "GalaxyMapBlip_Fed.jpg"},       {faOuterRim, 0, "GalaxyMapBlip_OuterR.jpg"},
-               {faCoalition, 0, "GalaxyMapBlip_Coal.jpg"},       {faSyndicate, 0, "GalaxyMapBlip_Synd.jpg"},
-               {faOwnEmpire, 0, "GalaxyMapBlip_PirateEmpire.jpg"}, {faPirates, 0, "GalaxyMapBlip_Neutral.jpg"},
-               {-4, 0, "GalaxyMapBlip_Neutral.jpg"},            {77, 0, "GalaxyMapBlip_Neutral.jpg"},
-               {faCoalition, 1, "Battleicon.jpg"},              {faPirates, 1, "Battleicon.jpg"},
+  } cases[] = {{faFederation, 0, "GalaxyMapBlip_Fed.jpg"},
+               {faOuterRim, 0, "GalaxyMapBlip_OuterR.jpg"},
+               {faCoalition, 0, "GalaxyMapBlip_Coal.jpg"},
+               {faSyndicate, 0, "GalaxyMapBlip_Synd.jpg"},
+               {faOwnEmpire, 0, "GalaxyMapBlip_PirateEmpire.jpg"},
+               {faPirates, 0, "GalaxyMapBlip_Neutral.jpg"},
+               {-4, 0, "GalaxyMapBlip_Neutral.jpg"},
+               {77, 0, "GalaxyMapBlip_Neutral.jpg"},
+               {faCoalition, 1, "Battleicon.jpg"},
+               {faPirates, 1, "Battleicon.jpg"},
                {faCoalition, 2, "GalaxyMapBlip_Coal.jpg"}};
   for (const auto& c : cases) {
     StarSystems[5][TStarSystemRecord::Owner] = c.owner;

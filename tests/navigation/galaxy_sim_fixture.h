@@ -73,8 +73,8 @@ inline void InstallRecorder() {
                            const std::string& c1, const std::string& c2) {
     Record().dialogs.push_back({"StoryScreen", heading, c1 + "/" + c2, text, picture});
   };
-  s.ShowMedalAward = [](const std::string& line, const std::string&, const std::string& award,
-                        const std::string& line2, const std::string& background, const std::string& medal) {
+  s.ShowMedalAward = [](const std::string& line, const std::string&, const std::string& award, const std::string& line2,
+                        const std::string& background, const std::string& medal) {
     Record().dialogs.push_back({"PromotionScreen", line, line2, award, background + " " + medal});
   };
   s.ShowFleetCommandScreen = [] { Record().dialogs.push_back({"FleetCommandScreen", "", "", "", ""}); };

@@ -89,35 +89,49 @@ TEST_F(LandingPlacesTest, WhatLandingOpensByThePlayersStanding) {
       {"welcome", [] {}, {}, planet, {}},
       {"an enemy planet", [] { SetWar(faFederation, faCoalition, 1); }, {}, {}, {"NoticeDialog Enemy planet!"}},
       {"an asteroid field with the player's storage",
-       [] { Locations[kSystem][kPlanet][TLocationRecord::StorageSite] = 1; }, {}, {}, {"NoticeDialog N/A!"}},
+       [] { Locations[kSystem][kPlanet][TLocationRecord::StorageSite] = 1; },
+       {},
+       {},
+       {"NoticeDialog N/A!"}},
       {"the tutorial before its landing step",
        [] {
          TutorialActive = 1;
          TutorialStep = 19;
        },
-       {}, {}, {"NoticeDialog Tutorial"}},
+       {},
+       {},
+       {"NoticeDialog Tutorial"}},
       {"the tutorial's landing step",
        [] {
          TutorialActive = 1;
          TutorialStep = 20;
        },
-       {}, {"leave 20", "enter 22", "panel", "update planet", "close trade", "planet"}, {}},
-      {"a landing story that sends the player back to space", [] { BackToSpaceStoryAt(kPlanet); }, {},
-       {"story", "panel", "update planet"}, {}},
+       {},
+       {"leave 20", "enter 22", "panel", "update planet", "close trade", "planet"},
+       {}},
+      {"a landing story that sends the player back to space",
+       [] { BackToSpaceStoryAt(kPlanet); },
+       {},
+       {"story", "panel", "update planet"},
+       {}},
       {"wanted without street rules", [] { Wanted(); }, {}, {}, {"NoticeDialog Careful!"}},
       {"wanted by the player's own invasion of the system",
        [] {
          StarSystems[kSystem][TStarSystemRecord::InvasionActive] = 1;
          StarSystems[kSystem][TStarSystemRecord::InvasionAttacker] = faOwnEmpire;
        },
-       {}, {}, {"NoticeDialog Careful!"}},
+       {},
+       {},
+       {"NoticeDialog Careful!"}},
       {"wanted, the raid accepted",
        [] {
          Wanted();
          Perks[pkPlunder] = 1;
          Record().answer2 = 1;
        },
-       {}, {"raid"}, {"PictureQuestion Raid planet?"}},
+       {},
+       {"raid"},
+       {"PictureQuestion Raid planet?"}},
       {"wanted, the raid still cooling down: the sneak-in question follows, declined",
        [] {
          Wanted();
@@ -125,7 +139,9 @@ TEST_F(LandingPlacesTest, WhatLandingOpensByThePlayersStanding) {
          Perks[pkStreetRules] = 1;
          Locations[kSystem][kPlanet][TLocationRecord::RaidCooldown] = 5;
        },
-       {}, {}, {"YesNoQuestion Careful!"}},
+       {},
+       {},
+       {"YesNoQuestion Careful!"}},
       {"wanted, the raid declined, sneaking in with a draw of 50",
        [] {
          Wanted();
@@ -133,14 +149,18 @@ TEST_F(LandingPlacesTest, WhatLandingOpensByThePlayersStanding) {
          Perks[pkStreetRules] = 1;
          Record().answer4 = 1;
        },
-       {50}, sneakedIn, {"PictureQuestion Raid planet?", "YesNoQuestion Careful!", "NoticeDialog Success!"}},
+       {50},
+       sneakedIn,
+       {"PictureQuestion Raid planet?", "YesNoQuestion Careful!", "NoticeDialog Success!"}},
       {"wanted, caught sneaking in with a draw of 51",
        [] {
          Wanted();
          Perks[pkStreetRules] = 1;
          Record().answer4 = 1;
        },
-       {51}, {"fight"}, {"YesNoQuestion Careful!", "NoticeDialog Failed!"}},
+       {51},
+       {"fight"},
+       {"YesNoQuestion Careful!", "NoticeDialog Failed!"}},
       {"wanted, the advanced street rules let a draw of 75 in",
        [] {
          Wanted();
@@ -148,27 +168,35 @@ TEST_F(LandingPlacesTest, WhatLandingOpensByThePlayersStanding) {
          Perks[pkAdvancedStreetRules] = 1;
          Record().answer4 = 1;
        },
-       {75}, sneakedIn, {"YesNoQuestion Careful!", "NoticeDialog Success!"}},
+       {75},
+       sneakedIn,
+       {"YesNoQuestion Careful!", "NoticeDialog Success!"}},
       {"a known pirate hideout",
        [] {
          PlayerShip[TShipRecord::Location] = kHideout;
          SelectedLocation = kHideout;
        },
-       {}, {"panel", "close trade", "update hideout", "hideout"}, {}},
+       {},
+       {"panel", "close trade", "update hideout", "hideout"},
+       {}},
       {"a pirate hideout's landing story that sends the player back to space",
        [] {
          PlayerShip[TShipRecord::Location] = kHideout;
          SelectedLocation = kHideout;
          BackToSpaceStoryAt(kHideout);
        },
-       {}, {"story", "panel"}, {}},
+       {},
+       {"story", "panel"},
+       {}},
       {"a hideout nobody knows of",
        [] {
          PlayerShip[TShipRecord::Location] = kHideout;
          SelectedLocation = kHideout;
          Locations[kSystem][kHideout][TLocationRecord::Visible] = 0;
        },
-       {}, {}, {}},
+       {},
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SetUp();

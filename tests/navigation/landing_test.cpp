@@ -92,7 +92,8 @@ TEST_F(LandingTest, PlacesWhereLandingDoesNothing) {
       {"a sun", [] { MakeLocation(kSystem, kWormholeSlot, lkSun, 0); }, {}},
       {"an unclassified slot", [] { MakeLocation(kSystem, kWormholeSlot, lkUnclassified, 0); }, {}},
       {"a wormhole leading nowhere",
-       [] { Locations[kSystem][kWormholeSlot][TLocationRecord::WormholeTargetSystem] = 0; }, {"travel 1 of 5"}},
+       [] { Locations[kSystem][kWormholeSlot][TLocationRecord::WormholeTargetSystem] = 0; },
+       {"travel 1 of 5"}},
       {"a selection outside the slots", [] { SelectedLocation = 11; }, {}},
       {"a ship outside the systems", [] { PlayerShip[TShipRecord::System] = 25; }, {}},
   };

@@ -20,10 +20,24 @@ struct GoodRow {
 };
 inline constexpr std::array<GoodRow, 19> kGoods{{
     {"", 0},
-    {"Supplies", 100}, {"Medicals", 300}, {"Weapons", 600}, {"Synthetics", 100}, {"Robotics", 400},
-    {"Engines", 800}, {"Delicacies", 300}, {"Rare pets", 600}, {"Jewelry", 600}, {"Super Ore", 100},
-    {"Diamonds", 300}, {"Antimatter", 600}, {"*Rum", 500}, {"*Tobacco", 1000}, {"*Dreamdisc", 500},
-    {"*Literature", 500}, {"*Religious", 1000}, {"*Stolen data", 1000},
+    {"Supplies", 100},
+    {"Medicals", 300},
+    {"Weapons", 600},
+    {"Synthetics", 100},
+    {"Robotics", 400},
+    {"Engines", 800},
+    {"Delicacies", 300},
+    {"Rare pets", 600},
+    {"Jewelry", 600},
+    {"Super Ore", 100},
+    {"Diamonds", 300},
+    {"Antimatter", 600},
+    {"*Rum", 500},
+    {"*Tobacco", 1000},
+    {"*Dreamdisc", 500},
+    {"*Literature", 500},
+    {"*Religious", 1000},
+    {"*Stolen data", 1000},
 }};
 
 inline constexpr std::array<std::array<const char*, 2>, 6> kFactions{{

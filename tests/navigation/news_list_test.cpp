@@ -84,8 +84,8 @@ TEST_F(NewsListTest, EachDrawOfTheTypeGivesItsEventAndHeadline) {
     const char* headline;
   };
   const Case cases[] = {
-      {30, ntSurplus, " : Surplus of Super Ore"}, {60, ntPirateAttack, " : Pirates attack"},
-      {79, ntPirateAttack, " : Pirates attack"},  {80, ntPatrols, " : Increased patrols"},
+      {30, ntSurplus, " : Surplus of Super Ore"},   {60, ntPirateAttack, " : Pirates attack"},
+      {79, ntPirateAttack, " : Pirates attack"},    {80, ntPatrols, " : Increased patrols"},
       {100, ntSmuggling, " : Increased smuggling"}, {120, ntPlunder, " : Pirates plunder"},
       {129, ntPlunder, " : Pirates plunder"},
   };

@@ -102,7 +102,8 @@ TEST_F(NewsTextTest, EveryVariantCarriesTheFactsOfItsItem) {
       {ntBankruptcy, {3}, {system, "Halloway Farms", PlayerName, "a debt of 12,345$"}},
       {ntPublicDebt, {3}, {system, "Trading Coalition"}},
       {ntBreakaway, {2}, {system, "Pirate Empire", "Trading Coalition"}},
-      {ntEmpireCollapse, {2},
+      {ntEmpireCollapse,
+       {2},
        {system, "Pirate Empire",
         "It is also reported that the Trading Coalition are wanting " + PlayerName +
             " for the alleged crime of intentional state bankruptcy.\""}},

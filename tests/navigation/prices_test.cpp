@@ -106,11 +106,36 @@ TEST(ProductionBands, EachBoundBelongsToItsBand) {
   struct Case {
     std::int32_t sum;
     int percent;
-  } cases[] = {{-10'001, 0}, {-10'000, 100}, {-251, 100}, {-250, 70}, {-100, 70}, {-99, 50}, {-21, 50},
-               {-20, 30},    {0, 30},        {1, 15},     {5, 15},    {6, 5},     {10, 5},   {11, -5},
-               {20, -5},     {21, -15},      {30, -15},   {31, -30},  {50, -30},  {51, -40}, {100, -40},
-               {101, -50},   {250, -50},     {251, -60},  {500, -60}, {501, -70}, {10'000, -70}, {10'001, 0},
-               {std::numeric_limits<std::int32_t>::min(), 0}, {std::numeric_limits<std::int32_t>::max(), 0}};
+  } cases[] = {{-10'001, 0},
+               {-10'000, 100},
+               {-251, 100},
+               {-250, 70},
+               {-100, 70},
+               {-99, 50},
+               {-21, 50},
+               {-20, 30},
+               {0, 30},
+               {1, 15},
+               {5, 15},
+               {6, 5},
+               {10, 5},
+               {11, -5},
+               {20, -5},
+               {21, -15},
+               {30, -15},
+               {31, -30},
+               {50, -30},
+               {51, -40},
+               {100, -40},
+               {101, -50},
+               {250, -50},
+               {251, -60},
+               {500, -60},
+               {501, -70},
+               {10'000, -70},
+               {10'001, 0},
+               {std::numeric_limits<std::int32_t>::min(), 0},
+               {std::numeric_limits<std::int32_t>::max(), 0}};
   for (const Case& c : cases) EXPECT_EQ(ProductionPercent(c.sum), c.percent) << c.sum;
 }
 
@@ -209,7 +234,7 @@ TEST_F(PriceTest, StoryOutcomesOfTheAnswerGivenCompoundPerLocation) {
   setStory(4, 2, 1, soPriceUp100, soNone, 6);
   setStory(4, 5, 1, soPriceDown25, soPriceDown50, 6);  // the later one counts: -50 %
   setStory(4, 6, 2, soPriceUp100, soNone, 6);          // answer 2 was given: answer 1's outcomes do not count
-  EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 100);    // 200, then -50 %
+  EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 100);   // 200, then -50 %
   EXPECT_EQ(ApplyStoryPriceEffects(100, 5, 4), 100);
   EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 3), 100);
   setStory(4, 5, 1, soPriceUp25, soNone, 6);
@@ -296,10 +321,10 @@ TEST_F(StockTest, ManySmugglingItemsHoldTheRestockAtTheLimit) {
   KeepOnlyGoods({13});
   GoodBasePrices[13] = 100;  // restock amount 5
   for (int i = 0; i < 10; ++i) AddNews(ntSmuggling, 1);
-  std::vector<std::int32_t> draws{0};       // the first roll
-  draws.insert(draws.end(), 10, 0);         // one roll per item, the last restocks
-  draws.push_back(7);                       // Random(a): a held at the limit
-  draws.push_back(0);                       // the cap's draw
+  std::vector<std::int32_t> draws{0};  // the first roll
+  draws.insert(draws.end(), 10, 0);    // one roll per item, the last restocks
+  draws.push_back(7);                  // Random(a): a held at the limit
+  draws.push_back(0);                  // the cap's draw
   ScriptedDraws script(draws);
   RecomputeStock();
   ASSERT_EQ(script.Ranges().size(), 13u);

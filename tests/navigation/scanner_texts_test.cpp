@@ -37,8 +37,9 @@ TEST_F(ScannerTextTest, TheDescriptionIsDrawnOnceAndReadsTheSameEveryTime) {
     first = ScannerMilitaryText(3);
     EXPECT_EQ(script.Ranges(), (std::vector<int>{10, 10}));
   }
-  EXPECT_EQ(first, "A military vessel has moved within sensor range. It is transporting vital intelligence for the war "
-                   "and stays away from everyone.");
+  EXPECT_EQ(first,
+            "A military vessel has moved within sensor range. It is transporting vital intelligence for the war "
+            "and stays away from everyone.");
   EXPECT_EQ(Contact(3)[TRadarContact::TextVariant], 1);
   EXPECT_EQ(Contact(3)[TRadarContact::TextVariant + 1], 10);
   ScriptedDraws none{};
@@ -62,8 +63,9 @@ TEST_F(ScannerTextTest, AFamousPirateCarriesHisNicknameOrTheBountysName) {
     text = ScannerPirateText(2);
   }
   EXPECT_EQ(GetFamousPirateName(2), "\"Redbeard\"");
-  EXPECT_EQ(text, "Your scanners have detected a pirate spaceship not too far away. Your database identifies the "
-                  "ship: it belongs to the infamous pirate \"Redbeard\".");
+  EXPECT_EQ(text,
+            "Your scanners have detected a pirate spaceship not too far away. Your database identifies the "
+            "ship: it belongs to the infamous pirate \"Redbeard\".");
   EXPECT_NE(ScannerPirateText(2, "\"Slim Dorval\"").find("infamous pirate \"Slim Dorval\"."), std::string::npos);
   EXPECT_NE(ScannerPirateText(2, " ").find("\"Redbeard\""), std::string::npos);
 }
@@ -73,8 +75,9 @@ TEST_F(ScannerTextTest, ATreasureShipIsNamedAsSuchAndBecomesTheTreasureShipType)
   ScriptedDraws script{0, 2};
   const std::string text = ScannerTraderText(4);
   EXPECT_EQ(Contact(4)[TRadarContact::ShipType], 23);
-  EXPECT_EQ(text, "Your scanners have detected a freighter with full cargo holds. This is one of the famous treasure "
-                  "ships, loaded with the taxes of a dozen worlds.");
+  EXPECT_EQ(text,
+            "Your scanners have detected a freighter with full cargo holds. This is one of the famous treasure "
+            "ships, loaded with the taxes of a dozen worlds.");
 }
 
 TEST_F(ScannerTextTest, EverySentenceIsWrittenOnceAndJoinsCleanly) {
@@ -83,9 +86,8 @@ TEST_F(ScannerTextTest, EverySentenceIsWrittenOnceAndJoinsCleanly) {
     int subKinds;
     int variants;
   };
-  const Set sets[] = {{ckPirate, 2, kPirateTextVariants},
-                      {ckTrader, 5, kTraderTextVariants},
-                      {ckMilitary, 3, kMilitaryTextVariants}};
+  const Set sets[] = {
+      {ckPirate, 2, kPirateTextVariants}, {ckTrader, 5, kTraderTextVariants}, {ckMilitary, 3, kMilitaryTextVariants}};
   std::set<std::string> seen;
   for (const Set& set : sets)
     for (int sub = 1; sub <= set.subKinds; ++sub)
@@ -113,8 +115,9 @@ TEST_F(ScannerTextTest, ASubKindOfZeroReadsAsACommonShip) {
   MakeContact(7, ckTrader, 0);
   Contact(7)[TRadarContact::TextVariant] = 1;
   Contact(7)[TRadarContact::TextVariant + 1] = 1;
-  EXPECT_EQ(ScannerTraderText(7), "Your scanners have detected a freighter with full cargo holds. It seems to be a "
-                                  "common freighter with the usual goods on board.");
+  EXPECT_EQ(ScannerTraderText(7),
+            "Your scanners have detected a freighter with full cargo holds. It seems to be a "
+            "common freighter with the usual goods on board.");
   EXPECT_EQ(ScannerTraderText(0), "");
   EXPECT_EQ(ScannerPirateText(11), "");
 }

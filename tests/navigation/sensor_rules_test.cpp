@@ -20,10 +20,10 @@
 namespace {
 
 constexpr int kSystem = 5;
-constexpr int kShark = 10;      // pirate destroyer, size class 3
-constexpr int kPatton = 9;      // warship, class 3
-constexpr int kFerendar = 11;   // freighter, class 3
-constexpr int kNeptun = 13;     // warship, class 4
+constexpr int kShark = 10;     // pirate destroyer, size class 3
+constexpr int kPatton = 9;     // warship, class 3
+constexpr int kFerendar = 11;  // freighter, class 3
+constexpr int kNeptun = 13;    // warship, class 4
 constexpr int kHiddenBase = 29;
 
 std::vector<std::string>& Log() {
@@ -61,8 +61,8 @@ class SensorRules : public ::testing::Test {
     Days() = 0;
     DestroyedContact() = 0;
     GameEnded = false;
-    const char* names[][2] = {{"Pirates", "Pirate"},    {"Federation", "Federation"}, {"Outer Rim", "Outer Rim"},
-                              {"Coalition", "Coalition"}, {"Syndicate", "Syndicate"},  {"Empire", "Empire"}};
+    const char* names[][2] = {{"Pirates", "Pirate"},      {"Federation", "Federation"}, {"Outer Rim", "Outer Rim"},
+                              {"Coalition", "Coalition"}, {"Syndicate", "Syndicate"},   {"Empire", "Empire"}};
     for (int f = 0; f < kFactionCount; ++f) {
       FactionTexts[f][1] = names[f][0];
       FactionTexts[f][2] = names[f][1];
@@ -248,17 +248,36 @@ TEST_F(SensorRules, EachShipAnswersByItsKindTheWarsAndTheFlags) {
   };
   const std::string greeting = "\"" + GetRankTitle(1, 2) + " Mara Voss! How can we assist you, Sir?";
   const Case cases[] = {
-      {"trader at war", [] { War(1, 2); }, ckTrader, 2, {},
+      {"trader at war",
+       [] { War(1, 2); },
+       ckTrader,
+       2,
+       {},
        "You do not get a response, but you catch up a distress call from the ship calling reinforcements."},
       {"trader of a faction that wants the player",
-       [] { FactionRelations[3][TFactionRecord::CriminalDays] = 1; }, ckTrader, 3, {},
+       [] { FactionRelations[3][TFactionRecord::CriminalDays] = 1; },
+       ckTrader,
+       3,
+       {},
        "You do not get a response, but the ship starts his engines and tries to get away from you."},
-      {"trader's small talk", [] {}, ckTrader, 1, {7},
+      {"trader's small talk",
+       [] {},
+       ckTrader,
+       1,
+       {7},
        "There are some interferences from the local sun and you cannot contact the other ship."},
-      {"trader's treasure-fleet rumour", [] {}, ckTrader, 1, {10},
+      {"trader's treasure-fleet rumour",
+       [] {},
+       ckTrader,
+       1,
+       {10},
        "The captain tells you that there are rumors that the treasure fleet of the Federation is preparing for "
        "another journey."},
-      {"trader who saw the treasure fleet", [] { Player[TPlayerRecord::TreasureFleetSystem] = 8; }, ckTrader, 1, {10},
+      {"trader who saw the treasure fleet",
+       [] { Player[TPlayerRecord::TreasureFleetSystem] = 8; },
+       ckTrader,
+       1,
+       {10},
        "The captain is just returning from the Vega system and tells you that the officials there were making "
        "preparations for the arrival of the treasure fleet, which should right now pass this system."},
       {"manhunt hint with intelligence",
@@ -269,7 +288,9 @@ TEST_F(SensorRules, EachShipAnswersByItsKindTheWarsAndTheFlags) {
          CurrentMission[TMissionRecord::NavSystem1] = 9;
          Perks[pkIntelligence] = 1;
        },
-       ckTrader, 1, {},
+       ckTrader,
+       1,
+       {},
        "You get to know some useful information regarding the whereabouts of your bounty target (your chance to find "
        "him is increased)."},
       {"manhunt hint without intelligence",
@@ -278,7 +299,9 @@ TEST_F(SensorRules, EachShipAnswersByItsKindTheWarsAndTheFlags) {
          CurrentMission[TMissionRecord::MissionType] = mtBounty;
          CurrentMission[TMissionRecord::TargetSystem] = kSystem;
        },
-       ckMilitary, 1, {},
+       ckMilitary,
+       1,
+       {},
        "You try to get some information regarding the whereabouts of your bounty target, but the captain of the "
        "other ship does not seem to want to help you (you need the skill \"intelligence\" from the bounty-hunter "
        "profession)."},
@@ -289,10 +312,21 @@ TEST_F(SensorRules, EachShipAnswersByItsKindTheWarsAndTheFlags) {
          CurrentMission[TMissionRecord::TargetSystem] = kSystem;
          CurrentMission[TMissionRecord::NavSystem1] = 10;
        },
-       ckTrader, 1, {9}, "You get to know some of the latest gossip, but no really useful information."},
-      {"own military at peace", [] {}, ckMilitary, 1, {},
+       ckTrader,
+       1,
+       {9},
+       "You get to know some of the latest gossip, but no really useful information."},
+      {"own military at peace",
+       [] {},
+       ckMilitary,
+       1,
+       {},
        greeting + " Right now we are at peace with all other factions, but I am sure this won\xC2\xB4t be for long.\""},
-      {"own military, one war", [] { War(1, 3); }, ckMilitary, 1, {},
+      {"own military, one war",
+       [] { War(1, 3); },
+       ckMilitary,
+       1,
+       {},
        greeting + " Please be careful. We are at war with the Coalition\""},
       {"own military, three wars",
        [] {
@@ -300,28 +334,47 @@ TEST_F(SensorRules, EachShipAnswersByItsKindTheWarsAndTheFlags) {
          War(1, 3);
          War(1, 4);
        },
-       ckMilitary, 1, {},
+       ckMilitary,
+       1,
+       {},
        greeting + " Please be careful. We are at war with the Outer Rim, Coalition and the Syndicate\""},
-      {"military at war", [] { War(1, 2); }, ckMilitary, 2, {},
+      {"military at war",
+       [] { War(1, 2); },
+       ckMilitary,
+       2,
+       {},
        "You are at war with the Outer Rim and as you expected you do not get a response from the vessel."},
-      {"military where the player is wanted", [] { FactionRelations[3][TFactionRecord::CriminalDays] = 40; },
-       ckMilitary, 3, {}, "You are a known criminal in the Coalition and you do not want to attract unwanted attention."},
+      {"military where the player is wanted",
+       [] { FactionRelations[3][TFactionRecord::CriminalDays] = 40; },
+       ckMilitary,
+       3,
+       {},
+       "You are a known criminal in the Coalition and you do not want to attract unwanted attention."},
       {"foreign military", [] {}, ckMilitary, 3, {}, "You do not get a response from the foreign military ship."},
       {"pirate to a law-abiding player", [] {}, ckPirate, 0, {}, "You do not get a response."},
-      {"pirate to a wanted player, no hideout", [] { FactionRelations[1][TFactionRecord::CriminalDays] = 5; },
-       ckPirate, 0, {}, "You exchange some gossip with the fellow pirate."},
+      {"pirate to a wanted player, no hideout",
+       [] { FactionRelations[1][TFactionRecord::CriminalDays] = 5; },
+       ckPirate,
+       0,
+       {},
+       "You exchange some gossip with the fellow pirate."},
       {"pirate keeps the hideout to himself at 11",
        [] {
          FactionRelations[1][TFactionRecord::CriminalDays] = 5;
          Locations[kSystem][7][TLocationRecord::Kind] = lkPirateHideout;
        },
-       ckPirate, 0, {11}, "You exchange some gossip with the fellow pirate."},
+       ckPirate,
+       0,
+       {11},
+       "You exchange some gossip with the fellow pirate."},
       {"pirate tells of the hideout at 10",
        [] {
          FactionRelations[1][TFactionRecord::CriminalDays] = 5;
          Locations[kSystem][7][TLocationRecord::Kind] = lkPirateHideout;
        },
-       ckPirate, 0, {10},
+       ckPirate,
+       0,
+       {10},
        "While exchanging some gossip, the pirate captain gives you the coordinates of a pirate hideout in this "
        "system."},
   };
@@ -562,10 +615,11 @@ TEST_F(SensorRules, PiracyIsAttackingAShipThatWasNoFairTarget) {
       {1, 1, false, true},   // the own faction
       {5, 5, false, false},  // the empire's own ship: loyalty, not a crime
       {2, 0, false, true},   // a pirate player and a faction's ship
-      {0, 0, false, true},   // faction 0 on both sides: the same faction, still piracy (only the empire's own ship is spared)
-      {2, 1, false, true},   // a faction at peace
-      {2, 1, true, false},   // at war
-      {0, 1, false, true},   // a civilian faction-0 trader, for a faction
+      {0, 0, false,
+       true},  // faction 0 on both sides: the same faction, still piracy (only the empire's own ship is spared)
+      {2, 1, false, true},  // a faction at peace
+      {2, 1, true, false},  // at war
+      {0, 1, false, true},  // a civilian faction-0 trader, for a faction
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.player << " destroys a ship of " << c.contact);
@@ -586,9 +640,8 @@ TEST_F(SensorRules, TheRecognitionThresholdsHoldAtTheirEdges) {
     bool flagged;
   };
   const Case cases[] = {
-      {"no disguise, 65", 0, 0, 65, true},       {"no disguise, 66", 0, 0, 66, false},
-      {"disguise, 32", 1, 0, 32, true},          {"disguise, 33", 1, 0, 33, false},
-      {"advanced, 16", 0, 1, 16, true},          {"advanced, 17", 0, 1, 17, false},
+      {"no disguise, 65", 0, 0, 65, true},     {"no disguise, 66", 0, 0, 66, false}, {"disguise, 32", 1, 0, 32, true},
+      {"disguise, 33", 1, 0, 33, false},       {"advanced, 16", 0, 1, 16, true},     {"advanced, 17", 0, 1, 17, false},
       {"both disguises, 17", 1, 1, 17, false},
   };
   for (const Case& c : cases) {

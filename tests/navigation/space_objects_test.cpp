@@ -66,13 +66,12 @@ TEST_F(SpaceObjectTest, KindsBySpawnDrawAndTheSecretDataOfSpiesAndTraitors) {
     int kind;
   };
   // Tiber is the Federation's; the player has no faction.
-  const Case cases[] = {{20, 99, 0, 0, sokLifepod},      {21, 99, 0, 0, sokTreasure},
-                        {60, 99, 0, 0, sokTreasure},     {61, 99, 0, 0, sokGhostShip},
-                        {80, 99, 0, 0, sokGhostShip},    {81, 0, 0, 0, sokArtifact},
-                        {0, 20, 1, 0, sokEnemySecretData}, {0, 21, 1, 0, sokLifepod},
-                        {0, 30, 1, 1, sokOwnSecretData},  {0, 20, 1, 1, sokOwnSecretData},
-                        {0, 30, 0, 1, sokOwnSecretData},  {0, 31, 0, 1, sokLifepod},
-                        {0, 31, 1, 1, sokLifepod}};
+  const Case cases[] = {
+      {20, 99, 0, 0, sokLifepod},        {21, 99, 0, 0, sokTreasure},     {60, 99, 0, 0, sokTreasure},
+      {61, 99, 0, 0, sokGhostShip},      {80, 99, 0, 0, sokGhostShip},    {81, 0, 0, 0, sokArtifact},
+      {0, 20, 1, 0, sokEnemySecretData}, {0, 21, 1, 0, sokLifepod},       {0, 30, 1, 1, sokOwnSecretData},
+      {0, 20, 1, 1, sokOwnSecretData},   {0, 30, 0, 1, sokOwnSecretData}, {0, 31, 0, 1, sokLifepod},
+      {0, 31, 1, 1, sokLifepod}};
   for (const Case& c : cases) {
     Perks[pkSpy] = c.spy;
     Perks[pkTraitor] = c.traitor;
@@ -391,7 +390,10 @@ TEST_F(SpaceObjectTest, TheUnitsOfSecretData) {
     std::int32_t units;  // taken aboard
   };
   const Case cases[] = {
-      {true, 150, {}, 1, 100}, {false, 40, {7}, 1, 27}, {false, 200, {0}, 1, 50}, {false, 40, {7}, 2, 0},
+      {true, 150, {}, 1, 100},
+      {false, 40, {7}, 1, 27},
+      {false, 200, {0}, 1, 50},
+      {false, 40, {7}, 2, 0},
   };
   PlayerShip[TShipRecord::ShipType] = market_test::kCorvette;
   PlayerShip[TShipRecord::TargetingModel] = 5;  // spy sensors

@@ -25,11 +25,11 @@ TEST_F(TravelScreenRules, PictureStemsFollowTheirTablesAndFallBackToTheSun) {
     int number;
     const char* location;
     const char* city;
-  } cases[] = {{1, "Sun", "Sun"},       {2, "Earth", "Sun"},          {7, "wormhole", "Sun"},
-               {9, "earth3", "city_earth"}, {17, "red6", "city_tir"},    {18, "dark6", "Sun"},
-               {36, "dark6", "Sun"},     {31, "desert3", "Sun"},       {34, "desert3", "Sun"},
-               {48, "red2", "Sun"},      {49, "Sun", "Sun"},           {0, "Sun", "Sun"},
-               {-3, "Sun", "Sun"},       {12, "desert1", "city7"},     {2147483647, "Sun", "Sun"}};
+  } cases[] = {{1, "Sun", "Sun"},           {2, "Earth", "Sun"},      {7, "wormhole", "Sun"},
+               {9, "earth3", "city_earth"}, {17, "red6", "city_tir"}, {18, "dark6", "Sun"},
+               {36, "dark6", "Sun"},        {31, "desert3", "Sun"},   {34, "desert3", "Sun"},
+               {48, "red2", "Sun"},         {49, "Sun", "Sun"},       {0, "Sun", "Sun"},
+               {-3, "Sun", "Sun"},          {12, "desert1", "city7"}, {2147483647, "Sun", "Sun"}};
   for (const auto& c : cases) {
     EXPECT_EQ(GetLocationPictureName(c.number), c.location) << c.number;
     EXPECT_EQ(GetCityPictureName(c.number), c.city) << c.number;
@@ -41,10 +41,14 @@ TEST_F(TravelScreenRules, SpaceObjectsShowTheirKindsIconAndName) {
     int kind;
     const char* icon;
     const char* name;
-  } cases[] = {{sokLifepod, "lifepod.jpg", "Lifepod"},          {sokTreasure, "treasure.jpg", "Treasure"},
-               {sokGhostShip, "ghostship.jpg", "Ghost ship"},   {sokArtifact, "alienartifact.jpg", "Artifact"},
-               {sokOwnFleet, "ghostship.jpg", "Your fleet"},     {sokEnemySecretData, "secretdata.jpg", "Secret data"},
-               {sokOwnSecretData, "secretdata.jpg", "Secret data"}, {0, "lifepod.jpg", "?"},
+  } cases[] = {{sokLifepod, "lifepod.jpg", "Lifepod"},
+               {sokTreasure, "treasure.jpg", "Treasure"},
+               {sokGhostShip, "ghostship.jpg", "Ghost ship"},
+               {sokArtifact, "alienartifact.jpg", "Artifact"},
+               {sokOwnFleet, "ghostship.jpg", "Your fleet"},
+               {sokEnemySecretData, "secretdata.jpg", "Secret data"},
+               {sokOwnSecretData, "secretdata.jpg", "Secret data"},
+               {0, "lifepod.jpg", "?"},
                {6, "lifepod.jpg", "?"}};
   for (const auto& c : cases) {
     EXPECT_EQ(SpaceObjectIconFile(c.kind), c.icon) << c.kind;
@@ -56,9 +60,15 @@ TEST_F(TravelScreenRules, StarDates) {
   const struct {
     int day;
     const char* shown;
-  } cases[] = {{725, "2452.5"}, {1, "2450.1"}, {0, "2450.0"}, {359, "2450.359"}, {360, "2451.0"},
+  } cases[] = {{725, "2452.5"},
+               {1, "2450.1"},
+               {0, "2450.0"},
+               {359, "2450.359"},
+               {360, "2451.0"},
                // warm-up news lies before day 1: the year before, never a negative day
-               {-1, "2449.359"}, {-360, "2449.0"}, {-361, "2448.359"}};
+               {-1, "2449.359"},
+               {-360, "2449.0"},
+               {-361, "2448.359"}};
   for (const auto& c : cases) EXPECT_EQ(StarDateText(c.day), c.shown) << c.day;
 }
 
@@ -75,8 +85,8 @@ TEST_F(TravelScreenRules, ShieldBarSteps) {
   const struct {
     int shields;
     int step;
-  } cases[] = {{0, 0}, {1, 1}, {base / 2, base / 2 * 25 / base}, {base, 25}, {base * 3, 25}, {-40, 0},
-               {2147483647, 25}};
+  } cases[] = {{0, 0},   {1, 1},          {base / 2, base / 2 * 25 / base}, {base, 25}, {base * 3, 25},
+               {-40, 0}, {2147483647, 25}};
   for (const auto& c : cases) EXPECT_EQ(ShieldBarStep(c.shields, type), c.step) << c.shields;
   EXPECT_EQ(ShieldBarPicture(7), "Travelscreen_ShieldBar_7.jpg");
 }
@@ -102,8 +112,14 @@ TEST_F(TravelScreenRules, ExperienceBarSteps) {
   ASSERT_GT(need, 19);
   const struct {
     int points, level, step;
-  } cases[] = {{0, 3, 0}, {need / 2, 3, need / 2 * 19 / need}, {need - 1, 3, 18}, {need, 3, 19},
-               {need + need / 10 + 1, 3, 0}, {-500, 3, 0}, {100, 20, 0}, {100, 25, 0}};
+  } cases[] = {{0, 3, 0},
+               {need / 2, 3, need / 2 * 19 / need},
+               {need - 1, 3, 18},
+               {need, 3, 19},
+               {need + need / 10 + 1, 3, 0},
+               {-500, 3, 0},
+               {100, 20, 0},
+               {100, 25, 0}};
   for (const auto& c : cases) EXPECT_EQ(ExperienceBarStep(c.points, c.level), c.step) << c.points << "/" << c.level;
   EXPECT_EQ(ExperienceBarPicture(19), "TravelScreen_ExpBar_19.jpg");
 }
@@ -177,11 +193,16 @@ TEST_F(TravelScreenRules, LocationClassesByKind) {
   const struct {
     int kind;
     const char* line;
-  } cases[] = {{lkAgricultural, "Class: Agricultural"}, {lkLuxury, "Class: Luxury"},
-               {lkIndustrial, "Class: Industrial"},     {lkLocalCapital, "Class: Local capital"},
-               {lkCapital, "Class: Capital"},           {lkPirateHideout, "Class: Pirate hideout"},
-               {lkSun, "Class: Sun"},                   {lkWormhole, "Class: Wormhole"},
-               {lkUnclassified, "Class: ?"},            {9, "Class: ?"}};
+  } cases[] = {{lkAgricultural, "Class: Agricultural"},
+               {lkLuxury, "Class: Luxury"},
+               {lkIndustrial, "Class: Industrial"},
+               {lkLocalCapital, "Class: Local capital"},
+               {lkCapital, "Class: Capital"},
+               {lkPirateHideout, "Class: Pirate hideout"},
+               {lkSun, "Class: Sun"},
+               {lkWormhole, "Class: Wormhole"},
+               {lkUnclassified, "Class: ?"},
+               {9, "Class: ?"}};
   SelectedLocation = 2;
   for (const auto& c : cases) {
     Locations[5][2][TLocationRecord::Kind] = c.kind;
@@ -194,9 +215,12 @@ TEST_F(TravelScreenRules, SpaceObjectTargets) {
     int kind;
     const char* name;
     const char* picture;
-  } cases[] = {{sokLifepod, "Lifepod", "Lifepodr.jpg"},          {sokTreasure, "Treasure", "treasurer.jpg"},
-               {sokGhostShip, "Ghost ship", "ghostshipr.jpg"},   {sokArtifact, "Artifact", "alienartifactr.jpg"},
-               {sokOwnFleet, "?", "ghostshipr.jpg"},              {sokEnemySecretData, "Secret data", "GeneralMissionPic.jpg"},
+  } cases[] = {{sokLifepod, "Lifepod", "Lifepodr.jpg"},
+               {sokTreasure, "Treasure", "treasurer.jpg"},
+               {sokGhostShip, "Ghost ship", "ghostshipr.jpg"},
+               {sokArtifact, "Artifact", "alienartifactr.jpg"},
+               {sokOwnFleet, "?", "ghostshipr.jpg"},
+               {sokEnemySecretData, "Secret data", "GeneralMissionPic.jpg"},
                {sokOwnSecretData, "Secret data", "GeneralMissionPic.jpg"}};
   SelectedLocation = -3;
   ViewedSystem = 8;  // space objects are those of the ship's system
@@ -242,7 +266,7 @@ TEST_F(TravelScreenRules, NewsTopicsByType) {
   const struct {
     int type;
     const char* topic;
-  } cases[] = {{1, "Trade news!"}, {4, "Trade news!"},  {5, "War news!"}, {9, "War news!"},  {10, "Trade news!"},
+  } cases[] = {{1, "Trade news!"},  {4, "Trade news!"}, {5, "War news!"},  {9, "War news!"},  {10, "Trade news!"},
                {11, "Trade news!"}, {12, "Rumors!"},    {13, "War news!"}, {15, "War news!"}, {16, "News!"},
                {19, "News!"},       {20, "News!"},      {0, "News!"}};
   for (const auto& c : cases) EXPECT_EQ(NewsTopic(c.type), c.topic) << c.type;
@@ -258,8 +282,10 @@ TEST_F(TravelScreenRules, ScreenReaderTexts) {
   Player[TPlayerRecord::ExperiencePoints] = GetExperienceForLevel(2) / 4;
   PlayerName = "Mara Voss";
   EXPECT_EQ(ScreenReaderShipText(), "Your ship: " + GetShipName(type) + " (Click for ship status screen)");
-  EXPECT_EQ(ScreenReaderNameText(), "Your name is: " + GetRankAbbreviation(1, 2) + " Mara Voss (Click for personal status)");
-  EXPECT_EQ(ScreenReaderShieldsText(), "Your shields: " + std::to_string(GetShipBaseShields(type) / 2 * 100 / GetShipBaseShields(type)) + "%");
+  EXPECT_EQ(ScreenReaderNameText(),
+            "Your name is: " + GetRankAbbreviation(1, 2) + " Mara Voss (Click for personal status)");
+  EXPECT_EQ(ScreenReaderShieldsText(),
+            "Your shields: " + std::to_string(GetShipBaseShields(type) / 2 * 100 / GetShipBaseShields(type)) + "%");
   EXPECT_EQ(ScreenReaderExperienceText(), "Experience 75% until level up.");  // a quarter earned, three left
 }
 

@@ -421,13 +421,20 @@ TEST_F(WarTest, ContributionsAreWeighedByMissionTypeShipAndCount) {
     int points;
   };
   const Case cases[] = {
-      {mtPatrol, market_test::kCorvette, 0, 0, 60},      {mtTransport, market_test::kCorvette, 0, 0, 240},
-      {mtAbduction, market_test::kCorvette, 0, 0, 120},  {mtAbduction, battleship, 0, 0, 60},
-      {mtCombatPatrol, market_test::kCorvette, 0, 0, 28}, {mtSiege, market_test::kCorvette, 0, 0, 240},
-      {mtBattle, market_test::kCorvette, 0, 0, 120},     {mtPatrol, market_test::kCorvette, 3, 0, 45},
-      {mtPatrol, market_test::kCorvette, 12, 0, 30},     {mtPatrol, market_test::kCorvette, 11, 0, 45},
-      {mtPatrol, market_test::kCorvette, 2, 0, 60},     {mtPatrol, battleship, 4, 0, 60},
-      {mtPatrol, battleship, 5, 0, 45},                  {mtPatrol, market_test::kCorvette, 0, 6, 180},
+      {mtPatrol, market_test::kCorvette, 0, 0, 60},
+      {mtTransport, market_test::kCorvette, 0, 0, 240},
+      {mtAbduction, market_test::kCorvette, 0, 0, 120},
+      {mtAbduction, battleship, 0, 0, 60},
+      {mtCombatPatrol, market_test::kCorvette, 0, 0, 28},
+      {mtSiege, market_test::kCorvette, 0, 0, 240},
+      {mtBattle, market_test::kCorvette, 0, 0, 120},
+      {mtPatrol, market_test::kCorvette, 3, 0, 45},
+      {mtPatrol, market_test::kCorvette, 12, 0, 30},
+      {mtPatrol, market_test::kCorvette, 11, 0, 45},
+      {mtPatrol, market_test::kCorvette, 2, 0, 60},
+      {mtPatrol, battleship, 4, 0, 60},
+      {mtPatrol, battleship, 5, 0, 45},
+      {mtPatrol, market_test::kCorvette, 0, 6, 180},
   };
   for (const Case& c : cases) {
     StarSystems[2][TStarSystemRecord::InvasionAttacker] = faFederation;

@@ -87,19 +87,23 @@ std::vector<Field> Fields() {
       {"cargo capacity", [](std::int32_t v) { PlayerShip[TShipRecord::CargoCapacity] = v; }},
       {"ship location", [](std::int32_t v) { PlayerShip[TShipRecord::Location] = v; }},
       {"cargo", [](std::int32_t v) { CargoHold.fill(v); }},
-      {"stock", [home](std::int32_t v) {
+      {"stock",
+       [home](std::int32_t v) {
          for (auto& place : GoodStock[home]) place.fill(v);
        }},
-      {"prices", [home](std::int32_t v) {
+      {"prices",
+       [home](std::int32_t v) {
          for (auto& place : GoodPrices[home]) place.fill(v);
          SystemGoodPrices[home].fill(v);
        }},
-      {"price drift", [home](std::int32_t v) {
+      {"price drift",
+       [home](std::int32_t v) {
          for (auto& place : LocationPriceDrift[home]) place.fill(v);
          SystemPriceDrift[home].fill(v);
        }},
       {"base prices", [](std::int32_t v) { GoodBasePrices.fill(v); }},
-      {"news debts", [](std::int32_t v) {
+      {"news debts",
+       [](std::int32_t v) {
          for (TDataRow& item : NewsItems) item[TNewsRecord::Debt] = v;
        }},
   };

@@ -267,7 +267,7 @@ TEST_F(NewWorldTest, AMissingScenarioFileStopsTheSetUpBeforeTheWarmUp) {
 
 TEST_F(NewWorldTest, ChoicesOutsideTheirRangesAreRefusedBeforeAnythingChanges) {
   const NewCharacterChoices bad[] = {Choices(0, 1, 1), Choices(5, 1, 1), Choices(1, 0, 1),
-                                     Choices(1, 7, 1), Choices(1, 1, 0),  Choices(1, 1, 32)};
+                                     Choices(1, 7, 1), Choices(1, 1, 0), Choices(1, 1, 32)};
   for (const NewCharacterChoices& c : bad) {
     EXPECT_FALSE(CreateNewWorld(c).ok);
     EXPECT_EQ(Player[TPlayerRecord::Credits], 0);

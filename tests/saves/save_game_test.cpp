@@ -49,9 +49,7 @@ class SaveGameTest : public NewWorldTest {
   }
 
   static std::vector<char> Running() { return EncodeSavedGame(*CaptureSavedGame()); }
-  static std::vector<char> ReadFile(const fs::path& file) {
-    return ReadWholeFile(file).value_or(std::vector<char>{});
-  }
+  static std::vector<char> ReadFile(const fs::path& file) { return ReadWholeFile(file).value_or(std::vector<char>{}); }
   static void WriteFile(const fs::path& file, const std::vector<char>& bytes) {
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
@@ -91,17 +89,17 @@ TEST_F(SaveGameTest, TheFileHoldsTheBlocksAtTheirRecordsWithZeroPadding) {
     std::string text;
   };
   const At expected[] = {
-      {0, "0"},                                                          // block 1 starts at system 0
+      {0, "0"},  // block 1 starts at system 0
       {27775 + 12 * 101 + TStarSystemRecord::Owner, std::to_string(StarSystems[12][TStarSystemRecord::Owner])},
-      {131401 + 14, "1000"},                                             // block 10: base price of good 14
-      {134734 + TPlayerRecord::Credits, "-12345"},                       // block 13
-      {135037 + 5, std::to_string(AbilityBar[5])},                       // block 16: the bar
-      {135138 + TShipRecord::System, "12"},                              // block 17
-      {181396, "777"},                                                   // block 22: the day
-      {184697 + 18, "*Stolen data"},                                     // block 25
-      {184819, Utf8ToCp1252("Mara Qüell")},                              // block 27, in Windows-1252
-      {184820 + 2 * 11 + 2, "Outer Rim"},                                // block 28
-      {184886, "TheDravenmor"},                                          // block 29, the last record
+      {131401 + 14, "1000"},                        // block 10: base price of good 14
+      {134734 + TPlayerRecord::Credits, "-12345"},  // block 13
+      {135037 + 5, std::to_string(AbilityBar[5])},  // block 16: the bar
+      {135138 + TShipRecord::System, "12"},         // block 17
+      {181396, "777"},                              // block 22: the day
+      {184697 + 18, "*Stolen data"},                // block 25
+      {184819, Utf8ToCp1252("Mara Qüell")},         // block 27, in Windows-1252
+      {184820 + 2 * 11 + 2, "Outer Rim"},           // block 28
+      {184886, "TheDravenmor"},                     // block 29, the last record
   };
   for (const At& a : expected) EXPECT_EQ(RecordText(bytes, a.record), a.text) << "record " << a.record;
 }
@@ -158,11 +156,16 @@ TEST_F(SaveGameTest, EveryBlockStartsAtItsRecord) {
     std::string* text;
   };
   const MarkedText texts[] = {
-      {181397, &LocationTexts[0][0][0]},     {181397 + 11, &LocationTexts[0][1][0]},
-      {181397 + 121, &LocationTexts[1][0][0]}, {184422, &SystemTexts[0][0]},
-      {184697, &GoodNames[0]},               {184798, &NewsHeadlines[0]},
-      {184819, &PlayerName},                 {184820, &FactionTexts[0][0]},
-      {184820 + 11, &FactionTexts[1][0]},    {184886, &ScenarioName},
+      {181397, &LocationTexts[0][0][0]},
+      {181397 + 11, &LocationTexts[0][1][0]},
+      {181397 + 121, &LocationTexts[1][0][0]},
+      {184422, &SystemTexts[0][0]},
+      {184697, &GoodNames[0]},
+      {184798, &NewsHeadlines[0]},
+      {184819, &PlayerName},
+      {184820, &FactionTexts[0][0]},
+      {184820 + 11, &FactionTexts[1][0]},
+      {184886, &ScenarioName},
   };
   const KeepState keep;
   std::int32_t marker = 70000;
@@ -290,15 +293,18 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
       {"cargo", set(126250 + 3, "-5"), "The cargo of good 3 is -5"},
       {"news type", set(131502 + 2 * 101 + TNewsRecord::NewsType, "21"), "The type of news item 2"},
       {"radar faction", set(133623 + 1 * 101 + TRadarContact::Faction, "8"), "The faction of radar contact 1"},
-      {"radar contact's days at the lowest 32-bit value", set(133623 + 2 * 101 + TRadarContact::DaysLeft, "-2147483648"),
+      {"radar contact's days at the lowest 32-bit value",
+       set(133623 + 2 * 101 + TRadarContact::DaysLeft, "-2147483648"),
        "The days left of radar contact 2 is -2147483648, outside 0 to 12"},
       {"radar contact staying longer than a treasure ship", set(133623 + 3 * 101 + TRadarContact::DaysLeft, "13"),
        "The days left of radar contact 3 is 13"},
-      {"treasure fleet timer at the lowest 32-bit value", set(player + TPlayerRecord::TreasureFleetTimer, "-2147483648"),
+      {"treasure fleet timer at the lowest 32-bit value",
+       set(player + TPlayerRecord::TreasureFleetTimer, "-2147483648"),
        "The treasure fleet's timer is -2147483648, outside -180 to 60"},
       {"treasure fleet timer beyond a stop", set(player + TPlayerRecord::TreasureFleetTimer, "61"),
        "The treasure fleet's timer is 61"},
-      {"space object living longer than a fleet base", set(30300 + (4 * 5 + 1) * 101 + TSpaceObjectRecord::DaysLeft, "301"),
+      {"space object living longer than a fleet base",
+       set(30300 + (4 * 5 + 1) * 101 + TSpaceObjectRecord::DaysLeft, "301"),
        "The days left of space object 1 of system 4 is 301, outside 0 to 300"},
       {"bar ability", set(bar + 7, "66"), "The ability in bar slot 7 is 66"},
       {"bar page", set(bar + 21 + 1 + 21 + 2, "2"), "The bar page is 2"},
@@ -385,13 +391,13 @@ TEST_F(SaveGameTest, EveryValueInsideItsRangeLoads) {
       {ship + TShipRecord::CargoSystemModel, kLastCargoSystemModel},
       {ship + TShipRecord::TargetingModel, kLastTargetingModel},
       {ship + TShipRecord::EcmModel, kLastEcmModel},
-      {bar + 20, kLastAbility},                // the bar's last slot
-      {bar + 21 + 1 + 21, 20},                 // dragged from its last slot
-      {bar + 21 + 1 + 21 + 2, 1},              // the second page
+      {bar + 20, kLastAbility},    // the bar's last slot
+      {bar + 21 + 1 + 21, 20},     // dragged from its last slot
+      {bar + 21 + 1 + 21 + 2, 1},  // the second page
       {27775 + 9 * 101 + TStarSystemRecord::Owner, 5},
       {(3 * 11 + 2) * 101 + TLocationRecord::StorageSite, 30},  // no wormhole: not a system number
       {30300 + (4 * 5 + 1) * 101 + TSpaceObjectRecord::Kind, sokOwnSecretData},
-      {131502 + 2 * 101 + TNewsRecord::Subject, 500},          // a rumour names no good
+      {131502 + 2 * 101 + TNewsRecord::Subject, 500},  // a rumour names no good
       {133623 + 1 * 101 + TRadarContact::ShipType, kStarbaseType},
       {135845 + (6 * 7 + 2) * 101 + TMissionRecord::TargetLocation, -kSpaceObjectCount},
       {135239 + 5 * 101 + TFactionRecord::EmpireLivery, faSyndicate},

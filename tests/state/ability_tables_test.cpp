@@ -40,7 +40,11 @@ TEST_F(AbilityTables, RowsAndGaps) {
       {54, "(Empty)", "Skill_spiderweb", "Invulnerability"},
       {abSecurity, "Security", "Skill_Security", "Security"},
       // No row: empty texts.
-      {0, "", "", ""}, {55, "", "", ""}, {59, "", "", ""}, {66, "", "", ""}, {-1, "", "", ""},
+      {0, "", "", ""},
+      {55, "", "", ""},
+      {59, "", "", ""},
+      {66, "", "", ""},
+      {-1, "", "", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GetAbilityName(c.ability), c.name) << c.ability;
@@ -122,9 +126,21 @@ TEST_F(AbilityTables, MissileAndEcmCostTheFittedModels) {
 
 TEST_F(AbilityTables, FixedCostsAndTheDefault) {
   const std::pair<int, int> cases[] = {
-      {abTargetLock, 1}, {abFlee, 5},        {abTractorBeam, 2}, {abShieldBoost, 3}, {abChanneling, 5},
-      {abReinforcements, 3}, {abShipSpecial, 3}, {abOverheated, 0}, {abHitAndRun, 5}, {abRammingII, 3},
-      {abBoardingShip, 5}, {0, 3},           {57, 3},            {100, 3},          {-4, 3},
+      {abTargetLock, 1},
+      {abFlee, 5},
+      {abTractorBeam, 2},
+      {abShieldBoost, 3},
+      {abChanneling, 5},
+      {abReinforcements, 3},
+      {abShipSpecial, 3},
+      {abOverheated, 0},
+      {abHitAndRun, 5},
+      {abRammingII, 3},
+      {abBoardingShip, 5},
+      {0, 3},
+      {57, 3},
+      {100, 3},
+      {-4, 3},
   };
   PlayerShip[TShipRecord::GunModel] = 4;
   for (const auto& [ability, points] : cases) EXPECT_EQ(GetAbilityApCost(ability), points) << ability;

@@ -75,9 +75,9 @@ TEST_F(Awards, CreditsWithRewardPerks) {
       {{pkRewards}, 1000, 1100},
       {{pkAdvancedRewards}, 1000, 1250},
       {{pkRewards, pkAdvancedRewards}, 1000, 1250},
-      {{pkRewards}, 9, 9},           // 9 div 10 is 0
+      {{pkRewards}, 9, 9},  // 9 div 10 is 0
       {{pkAdvancedRewards}, 3, 3},
-      {{pkRewards}, -15, -16},       // truncated toward zero
+      {{pkRewards}, -15, -16},                // truncated toward zero
       {{pkRumors, pkLegendary}, 1000, 1000},  // fame perks do not touch money
   };
   for (const auto& c : cases) {
@@ -107,7 +107,7 @@ TEST_F(Awards, ExperienceWithFamePerks) {
       {{pkRumors}, 100, 125},
       {{pkLegendary}, 100, 200},
       {{pkRumors, pkLegendary}, 100, 200},
-      {{pkRumors}, 3, 3},  // 3 div 4 is 0
+      {{pkRumors}, 3, 3},                          // 3 div 4 is 0
       {{pkRewards, pkAdvancedRewards}, 100, 100},  // money perks do not touch experience
   };
   for (const auto& c : cases) {

@@ -25,21 +25,22 @@ TEST_P(StartingShipTest, DependsOnTheProfessionAndTheFaction) {
 }
 
 // Every profession's ship in each of the four factions.
-INSTANTIATE_TEST_SUITE_P(
-    Table, StartingShipTest,
-    ::testing::Values(ShipCase{1, 1, "Shadowcat", 6}, ShipCase{1, 2, "Shadowcat", 6}, ShipCase{1, 3, "Merchantman", 25},
-                      ShipCase{1, 4, "Shadowcat", 6}, ShipCase{2, 1, "Orion II shuttle", 5},
-                      ShipCase{2, 2, "Starwolf fighter", 1}, ShipCase{2, 3, "Orion II shuttle", 5},
-                      ShipCase{2, 4, "Starwolf fighter", 1}, ShipCase{3, 1, "Paladin", 7}, ShipCase{3, 2, "Thug", 20},
-                      ShipCase{3, 3, "Shadowcat", 6}, ShipCase{3, 4, "Ikazuchi", 22},
-                      ShipCase{4, 1, "Dart fighter", 21}, ShipCase{4, 2, "Stargun fighter", 2},
-                      ShipCase{4, 3, "Stargun fighter", 2}, ShipCase{4, 4, "Sabre fighter", 4},
-                      ShipCase{5, 1, "Starwolf fighter", 1}, ShipCase{5, 2, "Starwolf fighter", 1},
-                      ShipCase{5, 3, "Starwolf fighter", 1}, ShipCase{5, 4, "Starwolf fighter", 1},
-                      ShipCase{6, 1, "Black widow fighter", 24}, ShipCase{6, 2, "Black widow fighter", 24},
-                      ShipCase{6, 3, "Black widow fighter", 24}, ShipCase{6, 4, "Orca", 26},
-                      // A faction outside 1..4 leaves the ship label as it was.
-                      ShipCase{3, 0, "", 0}, ShipCase{3, 5, "", 0}));
+INSTANTIATE_TEST_SUITE_P(Table, StartingShipTest,
+                         ::testing::Values(ShipCase{1, 1, "Shadowcat", 6}, ShipCase{1, 2, "Shadowcat", 6},
+                                           ShipCase{1, 3, "Merchantman", 25}, ShipCase{1, 4, "Shadowcat", 6},
+                                           ShipCase{2, 1, "Orion II shuttle", 5}, ShipCase{2, 2, "Starwolf fighter", 1},
+                                           ShipCase{2, 3, "Orion II shuttle", 5}, ShipCase{2, 4, "Starwolf fighter", 1},
+                                           ShipCase{3, 1, "Paladin", 7}, ShipCase{3, 2, "Thug", 20},
+                                           ShipCase{3, 3, "Shadowcat", 6}, ShipCase{3, 4, "Ikazuchi", 22},
+                                           ShipCase{4, 1, "Dart fighter", 21}, ShipCase{4, 2, "Stargun fighter", 2},
+                                           ShipCase{4, 3, "Stargun fighter", 2}, ShipCase{4, 4, "Sabre fighter", 4},
+                                           ShipCase{5, 1, "Starwolf fighter", 1}, ShipCase{5, 2, "Starwolf fighter", 1},
+                                           ShipCase{5, 3, "Starwolf fighter", 1}, ShipCase{5, 4, "Starwolf fighter", 1},
+                                           ShipCase{6, 1, "Black widow fighter", 24},
+                                           ShipCase{6, 2, "Black widow fighter", 24},
+                                           ShipCase{6, 3, "Black widow fighter", 24}, ShipCase{6, 4, "Orca", 26},
+                                           // A faction outside 1..4 leaves the ship label as it was.
+                                           ShipCase{3, 0, "", 0}, ShipCase{3, 5, "", 0}));
 
 TEST(ProfessionInfo, LabelsCarryTheAbilityOrTheNegatedPassiveSkill) {
   const auto trader = GetProfessionInfo(2, 1);
@@ -70,9 +71,11 @@ TEST(NameBox, KeepsAtMost255CharactersWindows1252CanHold) {
   };
   const Case cases[] = {
       {std::string(300, 'a'), std::string(255, 'a')},
-      {"Zo\u00eb \u20ac", "Zo\u00eb \u20ac"},           // both in the code page
-      {"A\u4e2d\xF0\x9F\x9A\x80" "B", "AB"},             // not in it: dropped
-      {"\xC3", ""},                                      // a cut sequence
+      {"Zo\u00eb \u20ac", "Zo\u00eb \u20ac"},  // both in the code page
+      {"A\u4e2d\xF0\x9F\x9A\x80"
+       "B",
+       "AB"},        // not in it: dropped
+      {"\xC3", ""},  // a cut sequence
       {std::string(254, 'a') + "\u00e9\u00e9", std::string(254, 'a') + "\u00e9"},
   };
   for (const Case& c : cases) {

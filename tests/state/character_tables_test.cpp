@@ -28,8 +28,8 @@ TEST_F(CharacterTables, AgeByDayAndProfession) {
     int profession, day, age;
   };
   const Case cases[] = {
-      {kFleetOfficer, 1, 35}, {kPirate, 1, 21}, {kFleetOfficer, 3'600, 45}, {kPirate, 3'600, 31},
-      {kFleetTrader, 1, 35},  {kFreeTrader, 1, 21}, {kPirate, 359, 21},   {kPirate, 360, 22},
+      {kFleetOfficer, 1, 35}, {kPirate, 1, 21},     {kFleetOfficer, 3'600, 45}, {kPirate, 3'600, 31},
+      {kFleetTrader, 1, 35},  {kFreeTrader, 1, 21}, {kPirate, 359, 21},         {kPirate, 360, 22},
   };
   for (const auto& c : cases) {
     Player[TPlayerRecord::Profession] = c.profession;
@@ -44,8 +44,8 @@ TEST_F(CharacterTables, AntiAgeingDrugTakesYearsOff) {
   struct Case {
     int doses, age;
   };
-  const Case cases[] = {{0, 70}, {1, 60}, {2, 55}, {3, 50}, {4, 48}, {5, 46},
-                        {6, 43}, {9'998, 70 - 10'019}, {9'999, 70}, {-1, 70}};
+  const Case cases[] = {{0, 70},     {1, 60}, {2, 55}, {3, 50}, {4, 48}, {5, 46}, {6, 43}, {9'998, 70 - 10'019},
+                        {9'999, 70}, {-1, 70}};
   for (const auto& c : cases) {
     Player[TPlayerRecord::AgeDrugDoses] = c.doses;
     EXPECT_EQ(GetCharacterAge(), c.age) << c.doses << " doses";
@@ -69,9 +69,18 @@ TEST_F(CharacterTables, PortraitByAgeBand) {
     const char* file;
   };
   const Case cases[] = {
-      {0, 21, "hero1_20y.jpg"},  {0, 34, "hero1_20y.jpg"},  {2, 35, "hero3_35y.jpg"},  {2, 49, "hero3_35y.jpg"},
-      {3, 50, "hero4_50y.jpg"},  {3, 69, "hero4_50y.jpg"},  {4, 70, "hero5_70y.jpg"},  {4, 119, "hero5_70y.jpg"},
-      {6, 120, "hero7_150y.jpg"}, {6, 500, "hero7_150y.jpg"}, {7, 30, ""},              {-1, 30, ""},
+      {0, 21, "hero1_20y.jpg"},
+      {0, 34, "hero1_20y.jpg"},
+      {2, 35, "hero3_35y.jpg"},
+      {2, 49, "hero3_35y.jpg"},
+      {3, 50, "hero4_50y.jpg"},
+      {3, 69, "hero4_50y.jpg"},
+      {4, 70, "hero5_70y.jpg"},
+      {4, 119, "hero5_70y.jpg"},
+      {6, 120, "hero7_150y.jpg"},
+      {6, 500, "hero7_150y.jpg"},
+      {7, 30, ""},
+      {-1, 30, ""},
   };
   for (const auto& c : cases) {
     Player[TPlayerRecord::Portrait] = c.portrait;
@@ -90,9 +99,9 @@ TEST_F(CharacterTables, PortraitByAgeBand) {
 }
 
 TEST_F(CharacterTables, ExperienceForEveryLevel) {
-  const int points[] = {0,         4'000,     7'500,     12'500,    17'500,    27'500,    37'500,
-                        55'000,    75'000,    225'000,   375'000,   525'000,   675'000,   825'000,
-                        975'000,   1'125'000, 2'550'000, 4'275'000, 6'300'000, 8'625'000, 11'250'000};
+  const int points[] = {0,       4'000,     7'500,     12'500,    17'500,    27'500,    37'500,
+                        55'000,  75'000,    225'000,   375'000,   525'000,   675'000,   825'000,
+                        975'000, 1'125'000, 2'550'000, 4'275'000, 6'300'000, 8'625'000, 11'250'000};
   for (int level = 1; level <= 20; ++level) {
     EXPECT_EQ(GetExperienceForLevel(level), points[level]) << level;
     EXPECT_GT(GetExperienceForLevel(level), GetExperienceForLevel(level - 1)) << level;

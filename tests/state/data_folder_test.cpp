@@ -29,17 +29,27 @@ TEST(DataFolder, AnInstalledGameReadsItsInstalledDataAndABuildItsOwn) {
     const char* found;
   };
   const Case cases[] = {
-      {"a build: the program in frontend/, the data beside it", {"build/frontend", "build/assets"},
-       {"build/CMakeCache.txt"}, "build/frontend", "build/assets"},
-      {"a build with its data beside the program", {"build/assets"}, {"build/CMakeCache.txt"}, "build",
+      {"a build: the program in frontend/, the data beside it",
+       {"build/frontend", "build/assets"},
+       {"build/CMakeCache.txt"},
+       "build/frontend",
        "build/assets"},
-      {"assets beside and above an installed program are not the game's", {"usr/games/assets", "usr/assets"}, {},
-       "usr/games", nullptr},
+      {"a build with its data beside the program", {"build/assets"}, {"build/CMakeCache.txt"}, "build", "build/assets"},
+      {"assets beside and above an installed program are not the game's",
+       {"usr/games/assets", "usr/assets"},
+       {},
+       "usr/games",
+       nullptr},
       {"the installed data before stray assets folders",
-       {"usr/games/assets", "usr/assets", "usr/share/games/kestrovan5"}, {"usr/CMakeCache.txt"}, "usr/games",
+       {"usr/games/assets", "usr/assets", "usr/share/games/kestrovan5"},
+       {"usr/CMakeCache.txt"},
+       "usr/games",
        "usr/share/games/kestrovan5"},
-      {"the installed data before a build's", {"usr/games", "usr/assets", "usr/share/games/kestrovan5"},
-       {"usr/games/CMakeCache.txt", "usr/CMakeCache.txt"}, "usr/games", "usr/share/games/kestrovan5"},
+      {"the installed data before a build's",
+       {"usr/games", "usr/assets", "usr/share/games/kestrovan5"},
+       {"usr/games/CMakeCache.txt", "usr/CMakeCache.txt"},
+       "usr/games",
+       "usr/share/games/kestrovan5"},
   };
   const auto root = std::filesystem::temp_directory_path() / ("kv_data_lookup_" + std::to_string(::getpid()));
   for (const Case& c : cases) {

@@ -18,12 +18,36 @@ struct ProductionCase {
 
 TEST(EconomyTables, ProductionByGoodAndLocationKind) {
   const ProductionCase cases[] = {
-      {1, 1, 10}, {2, 5, 5}, {2, 2, 0},  {3, 4, 10}, {6, 6, 5},  {6, 1, 0},  {7, 1, 5},   {8, 3, 10},
-      {9, 3, 10}, {9, 5, 5}, {9, 1, 0},  {10, 2, 10}, {12, 2, 10}, {12, 6, 0}, {17, 1, 0}, {18, 4, 0},
+      {1, 1, 10},
+      {2, 5, 5},
+      {2, 2, 0},
+      {3, 4, 10},
+      {6, 6, 5},
+      {6, 1, 0},
+      {7, 1, 5},
+      {8, 3, 10},
+      {9, 3, 10},
+      {9, 5, 5},
+      {9, 1, 0},
+      {10, 2, 10},
+      {12, 2, 10},
+      {12, 6, 0},
+      {17, 1, 0},
+      {18, 4, 0},
       // Goods 13..16 draw from every place, suns, wormholes, hideouts and kind 0 included.
-      {13, -2, -1}, {14, -1, -1}, {15, -3, -1}, {16, 0, -1}, {13, 6, -1}, {16, 99, -1},
+      {13, -2, -1},
+      {14, -1, -1},
+      {15, -3, -1},
+      {16, 0, -1},
+      {13, 6, -1},
+      {16, 99, -1},
       // Other goods give nothing at places without a market kind, and unknown goods nothing at all.
-      {1, -2, 0}, {1, 0, 0}, {1, 7, 0}, {0, 1, 0}, {19, 1, 0}, {-13, 1, 0},
+      {1, -2, 0},
+      {1, 0, 0},
+      {1, 7, 0},
+      {0, 1, 0},
+      {19, 1, 0},
+      {-13, 1, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GetGoodProduction(c.good, c.kind), c.expected) << "good " << c.good << " kind " << c.kind;
@@ -38,8 +62,14 @@ struct LevelCostCase {
 
 TEST(EconomyTables, OwnSystemCostsGrowWithLevelBySecurity) {
   const LevelCostCase cases[] = {
-      {1, 1, 500'000}, {3, 2, 1'000'000}, {4, 3, 3'750'000}, {5, 2, 5'000'000}, {6, 4, 10'000'000},
-      {0, 5, 0},       {7, 5, 0},         {2, 0, 0},
+      {1, 1, 500'000},
+      {3, 2, 1'000'000},
+      {4, 3, 3'750'000},
+      {5, 2, 5'000'000},
+      {6, 4, 10'000'000},
+      {0, 5, 0},
+      {7, 5, 0},
+      {2, 0, 0},
       // A level far beyond the game's range stops at the 32-bit limit instead of wrapping.
       {5, 1000, std::numeric_limits<std::int32_t>::max()},
   };
@@ -63,18 +93,17 @@ struct TaxCase {
 
 TEST(EconomyTables, TaxIncomeFollowsPopulationBands) {
   const TaxCase cases[] = {
-      {6, 2, 25'000'000, 37'500'000},  // over twice normal: x 1.5 x 1.25
-      {1, 1, 400'000, 750'000},        // under half normal: a quarter off
-      {4, 3, 2'600'000, 7'500'000},    // near normal: the base
-      {1, 1, 1'600'000, 1'250'000},    // over one and a half: a quarter more only
-      {1, 1, 1'500'000, 1'000'000},    // exactly one and a half is not over it
-      {1, 1, 2'000'000, 1'250'000},    // exactly twice is not over it
-      {1, 1, 500'000, 1'000'000},      // exactly half is not under it
-      {5, 3, 0, 11'250'000},           // empty system
-      {1, 0, 1'000'000, 0},            // tax levels are 1..3
-      {1, 4, 1'000'000, 0},
-      {0, 2, 1'000'000, 0},            // security levels are 1..6
-      {6, 3, 50'000'000, 56'250'000},  // the largest income
+      {6, 2, 25'000'000, 37'500'000},                        // over twice normal: x 1.5 x 1.25
+      {1, 1, 400'000, 750'000},                              // under half normal: a quarter off
+      {4, 3, 2'600'000, 7'500'000},                          // near normal: the base
+      {1, 1, 1'600'000, 1'250'000},                          // over one and a half: a quarter more only
+      {1, 1, 1'500'000, 1'000'000},                          // exactly one and a half is not over it
+      {1, 1, 2'000'000, 1'250'000},                          // exactly twice is not over it
+      {1, 1, 500'000, 1'000'000},                            // exactly half is not under it
+      {5, 3, 0, 11'250'000},                                 // empty system
+      {1, 0, 1'000'000, 0},                                  // tax levels are 1..3
+      {1, 4, 1'000'000, 0},           {0, 2, 1'000'000, 0},  // security levels are 1..6
+      {6, 3, 50'000'000, 56'250'000},                        // the largest income
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GetTaxIncome(c.security, c.taxLevel, c.population), c.expected)
@@ -84,9 +113,8 @@ TEST(EconomyTables, TaxIncomeFollowsPopulationBands) {
 
 TEST(EconomyTables, BribePriceBands) {
   const std::pair<int, std::int32_t> cases[] = {
-      {0, 25'000},      {30, 25'000},      {31, 50'000},      {60, 50'000},  {61, 250'000},
-      {70, 250'000},    {71, 500'000},     {80, 500'000},     {81, 1'250'000}, {90, 1'250'000},
-      {91, 2'500'000},  {100, 2'500'000},  {101, 0},          {-1, 0},
+      {0, 25'000},   {30, 25'000},    {31, 50'000},    {60, 50'000},    {61, 250'000},    {70, 250'000}, {71, 500'000},
+      {80, 500'000}, {81, 1'250'000}, {90, 1'250'000}, {91, 2'500'000}, {100, 2'500'000}, {101, 0},      {-1, 0},
   };
   for (const auto& [popularity, price] : cases) EXPECT_EQ(GetBribePrice(popularity), price) << popularity;
 }
@@ -141,8 +169,8 @@ TEST(EconomyTables, CompanySupplyGoodAndProduct) {
 
   // [kind 0..7][level 0..6]
   const int product[8][7] = {
-      {0, 0, 0, 0, 0, 0, 0},   {0, 1, 1, 7, 7, 8, 0},   {0, 10, 10, 11, 11, 12, 0}, {0, 1, 1, 7, 7, 8, 0},
-      {0, 4, 4, 5, 5, 6, 0},   {0, 4, 4, 5, 5, 6, 0},   {0, 4, 4, 5, 5, 6, 0},      {0, 0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 7, 7, 8, 0}, {0, 10, 10, 11, 11, 12, 0}, {0, 1, 1, 7, 7, 8, 0},
+      {0, 4, 4, 5, 5, 6, 0}, {0, 4, 4, 5, 5, 6, 0}, {0, 4, 4, 5, 5, 6, 0},      {0, 0, 0, 0, 0, 0, 0},
   };
   for (int kind = 0; kind <= 7; ++kind) {
     for (int level = 0; level <= 6; ++level) {
@@ -160,13 +188,25 @@ struct ProductNameCase {
 
 TEST(EconomyTables, ProductNameTakesOneDrawOfSix) {
   const ProductNameCase cases[] = {
-      {1, 1, 0, "crops"},         {3, 2, 5, "fish"},          {1, 3, 2, "lobsters"},
-      {3, 4, 4, "caviar"},        {1, 5, 0, "rare pugs"},     {1, 5, 1, "\"Hope anacondas\""},
-      {3, 5, 2, "\"Gameris lions\""}, {1, 5, 3, "\"Tir sharks\""}, {1, 5, 4, "rare songbirds"},
-      {3, 5, 5, "\"venus cats\""}, {2, 2, 3, "ore"},           {2, 4, 0, "diamonds"},
-      {2, 5, 5, "antimatter"},    {5, 3, 1, "robotics"},      {6, 5, 2, "engines"},
+      {1, 1, 0, "crops"},
+      {3, 2, 5, "fish"},
+      {1, 3, 2, "lobsters"},
+      {3, 4, 4, "caviar"},
+      {1, 5, 0, "rare pugs"},
+      {1, 5, 1, "\"Hope anacondas\""},
+      {3, 5, 2, "\"Gameris lions\""},
+      {1, 5, 3, "\"Tir sharks\""},
+      {1, 5, 4, "rare songbirds"},
+      {3, 5, 5, "\"venus cats\""},
+      {2, 2, 3, "ore"},
+      {2, 4, 0, "diamonds"},
+      {2, 5, 5, "antimatter"},
+      {5, 3, 1, "robotics"},
+      {6, 5, 2, "engines"},
       // Outside the table: empty, the draw still made.
-      {0, 1, 0, ""},              {1, 6, 0, ""},              {7, 1, 0, ""},
+      {0, 1, 0, ""},
+      {1, 6, 0, ""},
+      {7, 1, 0, ""},
   };
   for (const auto& c : cases) {
     ScriptedDraws script{c.draw};

@@ -101,8 +101,8 @@ TEST_F(EquipmentTables, MissileFigures) {
   };
   // A Starwolf: missile damage 40.
   const Case cases[] = {
-      {0, 54, 2, 0},   {1, 80, 2, 0},  {2, 12, 2, 0},  {3, 54, 1, -5},  {4, 54, 2, 0},   {5, 54, 3, 0},
-      {6, 108, 2, 0},  {7, 160, 2, 0}, {8, 18, 2, 0},  {9, 54, 2, 0},   {10, 534, 3, -15},
+      {0, 54, 2, 0},  {1, 80, 2, 0},  {2, 12, 2, 0}, {3, 54, 1, -5}, {4, 54, 2, 0},     {5, 54, 3, 0},
+      {6, 108, 2, 0}, {7, 160, 2, 0}, {8, 18, 2, 0}, {9, 54, 2, 0},  {10, 534, 3, -15},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.model);
@@ -169,18 +169,18 @@ TEST_F(EquipmentTables, CargoCapacityCountsThePlayersEngineAndPerks) {
   PlayerShip[TShipRecord::EngineModel] = 4;
   EXPECT_EQ(GetCargoCapacity(kGalaxy, 2), 1'500);  // plus a half, not minus a third
   EXPECT_EQ(GetCargoCapacity(kGalaxy, 0), 1'500);
-  EXPECT_EQ(GetCargoCapacity(kOrion, 5), 120);     // any type asked about
+  EXPECT_EQ(GetCargoCapacity(kOrion, 5), 120);  // any type asked about
 
   PlayerShip[TShipRecord::EngineModel] = 0;
   Perks[kPerkCargoManager] = 1;
   EXPECT_EQ(GetCargoCapacity(kGalaxy, 0), 1'250);
   EXPECT_EQ(GetCargoCapacity(kGalaxy, 2), 833);  // 667 + 166
-  Perks[kPerkAdvancedCargoManager] = 1;            // the advanced skill replaces the simple one
+  Perks[kPerkAdvancedCargoManager] = 1;          // the advanced skill replaces the simple one
   EXPECT_EQ(GetCargoCapacity(kGalaxy, 0), 1'500);
   Perks[kPerkCargoManager] = 0;
   EXPECT_EQ(GetCargoCapacity(kGalaxy, 1), 2'250);
 
-  PlayerShip[TShipRecord::EngineModel] = 4;  // engine and skill together: a shipyard offer
+  PlayerShip[TShipRecord::EngineModel] = 4;     // engine and skill together: a shipyard offer
   EXPECT_EQ(GetCargoCapacity(kOrion, 3), 180);  // 80 -> 120 -> 180
 }
 

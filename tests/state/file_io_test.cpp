@@ -139,7 +139,7 @@ TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
       {"the second new file cannot be written", "pair.str",
        [&] {
          ::signal(SIGXFSZ, SIG_IGN);
-         const struct rlimit small {100, unlimited.rlim_max};
+         const struct rlimit small { 100, unlimited.rlim_max };
          ::setrlimit(RLIMIT_FSIZE, &small);
        },
        "pair.str\" could not be written (File too large)"},
@@ -228,8 +228,13 @@ TEST_F(FileIo, AFoldersCleanUpTakesAwayOnlyLeftReplacementsOfAnyTarget) {
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   const fs::path recovering = Put(ReplacementFile(kept, "Pair00").filename(), "the pair's second file");
   ASSERT_EQ(::mkfifo(ReplacementFile(root_ / "p.kvx", "Pipe00").c_str(), 0644), 0);
-  const std::string players[] = {"a.kvx", ".a.kvx.new", ".a.kvx.TooLong.kv5new", ".a.kvx.Short.kv5new",
-                                 ".a.kvx.Bad-00.kv5new", "..Dead00.kv5new", ".a.kvx.Dead00.kv5new.txt",
+  const std::string players[] = {"a.kvx",
+                                 ".a.kvx.new",
+                                 ".a.kvx.TooLong.kv5new",
+                                 ".a.kvx.Short.kv5new",
+                                 ".a.kvx.Bad-00.kv5new",
+                                 "..Dead00.kv5new",
+                                 ".a.kvx.Dead00.kv5new.txt",
                                  "a.kvx.Dead00.kv5new"};
   for (const std::string& name : players) Put(name, "the player's " + name);
   fs::create_directories(ReplacementFile(root_ / "d.kvx", "Dir000"));

@@ -230,8 +230,7 @@ TEST_F(GalaxyTest, EveryPlaceHasADescription) {
       else if (kind == lkWormhole)
         EXPECT_EQ(text, "Wormholes (\"Jumppoints\") allow interstellar travel between different star systems.");
       else
-        EXPECT_TRUE(!text.empty() && own.insert(text).second)
-            << "missing or repeated description at " << s << "/" << l;
+        EXPECT_TRUE(!text.empty() && own.insert(text).second) << "missing or repeated description at " << s << "/" << l;
     }
   }
   EXPECT_EQ(own.size(), 24u + 96u + 24u);

@@ -104,7 +104,7 @@ TEST_F(GeneralData, WrittenFilesHaveTheRecordLayoutAndReadBackTheSame) {
   ASSERT_EQ(ints.size(), 519u * 4);
   EXPECT_EQ(Record(ints, 3), 7);
   EXPECT_EQ(Record(ints, 5 + 100 + 1), 777777);  // place 2, field 2
-  EXPECT_EQ(Record(ints, 504), -4);               // place 5, field 100
+  EXPECT_EQ(Record(ints, 504), -4);              // place 5, field 100
   EXPECT_EQ(Record(ints, 505), 42);
   EXPECT_EQ(Record(ints, 509), 1);  // veteran mode
   EXPECT_EQ(Record(ints, 512), 1);  // war pop-ups off
@@ -137,7 +137,7 @@ TEST_F(GeneralData, WrittenFilesHaveTheRecordLayoutAndReadBackTheSame) {
 TEST_F(GeneralData, MessageDelaysBelowASecondAreSavedAndKeptAs1200) {
   CombatTimers.PlayerMessage = 100;  // the blind mode's delay
   CombatTimers.EnemyMessage = 999;
-  CombatTimers.PlayerShield = 100;   // not a message timer: stays
+  CombatTimers.PlayerShield = 100;  // not a message timer: stays
   ASSERT_EQ(SaveGeneralData(), std::nullopt);
   EXPECT_EQ(CombatTimers.PlayerMessage, 1200);
   EXPECT_EQ(CombatTimers.EnemyMessage, 1200);
@@ -170,7 +170,7 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   ASSERT_EQ(SaveGeneralData(), std::nullopt);
   auto ints = Read(IntFile());
   const auto put = [&](int record, std::int32_t v) { std::memcpy(ints.data() + (record - 1) * 4, &v, 4); };
-  put(5 + 2, 77);      // place 1 faction 77
+  put(5 + 2, 77);       // place 1 faction 77
   put(5 + 200 + 3, 9);  // place 3 rank 9
   put(513, 0);          // a stopped message timer
   put(514, -5);
@@ -215,7 +215,7 @@ TEST_F(GeneralData, AFailedWriteKeepsTheOldFiles) {
   struct rlimit unlimited {};
   ::getrlimit(RLIMIT_FSIZE, &unlimited);
   ::signal(SIGXFSZ, SIG_IGN);
-  const struct rlimit small {100, unlimited.rlim_max};
+  const struct rlimit small { 100, unlimited.rlim_max };
   ::setrlimit(RLIMIT_FSIZE, &small);
   StartCount = 2;
   const std::optional<std::string> error = SaveGeneralData();
@@ -327,7 +327,7 @@ PlayerRun RunAsPlayer(const fs::path& root) {
   ::waitpid(child, &status, 0);
   PlayerRun run;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    run.stopped = WIFSIGNALED(status)         ? "killed by signal " + std::to_string(WTERMSIG(status))
+    run.stopped = WIFSIGNALED(status)        ? "killed by signal " + std::to_string(WTERMSIG(status))
                   : WEXITSTATUS(status) == 3 ? std::string("could not become an ordinary user")
                                              : "exit " + std::to_string(WEXITSTATUS(status));
     return run;
@@ -377,23 +377,40 @@ TEST_F(BadGeneralData, FilesThatCannotBeReadOrWrittenAreToldAndLeftAsTheyWere) {
     std::int32_t startCount;              // as counted for this start
   };
   const Case cases[] = {
-      {"unreadable .int", [](BadGeneralData& t) { fs::permissions(t.IntFile(), fs::perms::none); },
-       {"GeneralData.int\"", "could not be read", "Permission denied", "the file is left as it is"}, 1},
-      {"unreadable .str", [](BadGeneralData& t) { fs::permissions(t.StrFile(), fs::perms::none); },
-       {"GeneralData.str\"", "Permission denied"}, 1},
-      {"a folder in place of the .int", [](BadGeneralData& t) { t.PutFolderAt(t.IntFile()); },
-       {"GeneralData.int\"", "it is a folder, not a file"}, 1},
-      {"a folder in place of the .str", [](BadGeneralData& t) { t.PutFolderAt(t.StrFile()); },
-       {"GeneralData.str\"", "it is a folder, not a file"}, 1},
-      {"a named pipe in place of the .int", [](BadGeneralData& t) { t.PutPipeAt(t.IntFile()); },
-       {"GeneralData.int\"", "not a regular file"}, 1},
-      {"a named pipe in place of the .str", [](BadGeneralData& t) { t.PutPipeAt(t.StrFile()); },
-       {"GeneralData.str\"", "not a regular file"}, 1},
-      {"an oversized sparse .int", [](BadGeneralData& t) { fs::resize_file(t.IntFile(), std::uintmax_t{1} << 40); },
-       {"GeneralData.int\"", "too large (1099511627776 bytes; at most 2076)"}, 1},
-      {"one byte too many in the .str", [](BadGeneralData& t) { std::ofstream(t.StrFile(), std::ios::app) << 'x'; },
-       {"GeneralData.str\"", "too large (2305 bytes; at most 2304)"}, 1},
-      {"a read-only folder", [](BadGeneralData& t) { fs::permissions(t.Folder(), fs::perms::owner_read | fs::perms::owner_exec); },
+      {"unreadable .int",
+       [](BadGeneralData& t) { fs::permissions(t.IntFile(), fs::perms::none); },
+       {"GeneralData.int\"", "could not be read", "Permission denied", "the file is left as it is"},
+       1},
+      {"unreadable .str",
+       [](BadGeneralData& t) { fs::permissions(t.StrFile(), fs::perms::none); },
+       {"GeneralData.str\"", "Permission denied"},
+       1},
+      {"a folder in place of the .int",
+       [](BadGeneralData& t) { t.PutFolderAt(t.IntFile()); },
+       {"GeneralData.int\"", "it is a folder, not a file"},
+       1},
+      {"a folder in place of the .str",
+       [](BadGeneralData& t) { t.PutFolderAt(t.StrFile()); },
+       {"GeneralData.str\"", "it is a folder, not a file"},
+       1},
+      {"a named pipe in place of the .int",
+       [](BadGeneralData& t) { t.PutPipeAt(t.IntFile()); },
+       {"GeneralData.int\"", "not a regular file"},
+       1},
+      {"a named pipe in place of the .str",
+       [](BadGeneralData& t) { t.PutPipeAt(t.StrFile()); },
+       {"GeneralData.str\"", "not a regular file"},
+       1},
+      {"an oversized sparse .int",
+       [](BadGeneralData& t) { fs::resize_file(t.IntFile(), std::uintmax_t{1} << 40); },
+       {"GeneralData.int\"", "too large (1099511627776 bytes; at most 2076)"},
+       1},
+      {"one byte too many in the .str",
+       [](BadGeneralData& t) { std::ofstream(t.StrFile(), std::ios::app) << 'x'; },
+       {"GeneralData.str\"", "too large (2305 bytes; at most 2304)"},
+       1},
+      {"a read-only folder",
+       [](BadGeneralData& t) { fs::permissions(t.Folder(), fs::perms::owner_read | fs::perms::owner_exec); },
        {"Settings and high scores cannot be kept", "GeneralData.int\" could not be written (Permission denied)"},
        42},
       {"a documents path that is a file",
@@ -401,7 +418,8 @@ TEST_F(BadGeneralData, FilesThatCannotBeReadOrWrittenAreToldAndLeftAsTheyWere) {
          std::ofstream(t.root_ / "documents-file") << "x";
          SetMyDocumentsFolder(t.root_ / "documents-file");
        },
-       {"Settings and high scores cannot be kept", "documents-file/Kestrovan5\" could not be created"}, 501},
+       {"Settings and high scores cannot be kept", "documents-file/Kestrovan5\" could not be created"},
+       501},
       {"a read-only home without a documents folder",
        [](BadGeneralData& t) {
          fs::create_directory(t.root_ / "home");
@@ -410,8 +428,10 @@ TEST_F(BadGeneralData, FilesThatCannotBeReadOrWrittenAreToldAndLeftAsTheyWere) {
        },
        {"Settings and high scores cannot be kept", "Documents/Kestrovan5\" could not be created (Permission denied)"},
        501},
-      {"no documents folder at all", [](BadGeneralData&) { SetMyDocumentsFolder({}); },
-       {"Settings and high scores cannot be kept: Could not find MyDocuments folder location."}, 501},
+      {"no documents folder at all",
+       [](BadGeneralData&) { SetMyDocumentsFolder({}); },
+       {"Settings and high scores cannot be kept: Could not find MyDocuments folder location."},
+       501},
       {"the start count at its maximum",
        [](BadGeneralData& t) {
          auto ints = Read(t.IntFile());
@@ -419,7 +439,8 @@ TEST_F(BadGeneralData, FilesThatCannotBeReadOrWrittenAreToldAndLeftAsTheyWere) {
          std::memcpy(ints.data() + 504 * 4, &max, 4);
          Write(t.IntFile(), ints);
        },
-       {}, INT32_MAX},
+       {},
+       INT32_MAX},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -454,7 +475,8 @@ TEST_F(GeneralData, TheNextStartCompletesOrDiscardsAnInterruptedSave) {
     pair[generation][0] = Read(IntFile());
     pair[generation][1] = Read(StrFile());
   }
-  const fs::path files[2][2] = {{IntFile(), StrFile()}, {ReplacementFile(IntFile(), "Killed"), ReplacementFile(StrFile(), "Killed")}};
+  const fs::path files[2][2] = {{IntFile(), StrFile()},
+                                {ReplacementFile(IntFile(), "Killed"), ReplacementFile(StrFile(), "Killed")}};
   struct Case {
     const char* what;
     Content disk[2][2];  // [file, its replacement][int, str]
@@ -517,8 +539,8 @@ TEST_F(GeneralData, ASaveKilledAtAnyMomentLeavesAMatchingPair) {
     ASSERT_EQ(saveAs(0), std::nullopt);
   }
   const std::int64_t oneSave = std::max<std::int64_t>(
-      1, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count() /
-             kLanes);
+      1,
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count() / kLanes);
 
   std::mt19937 draw(17);
   std::uniform_int_distribution<std::int64_t> moment(0, oneSave);

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "state/character_tables.h"
-#include "state/data_folder.h"
 #include "state/compiler_quirks.h"
+#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/high_scores.h"
@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-class HighScoreTable : public ::testing::Test {
+    class HighScoreTable : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearGameState();

@@ -88,9 +88,9 @@ TEST_F(RuleTablesManifest, ShipSpecialAndEquipmentIcons) {
     int lastModel;
     std::string (*icon)(int, int);
   };
-  const Class classes[] = {{kLastGunModel, GetGunIcon},           {kLastMissileModel, GetMissileIcon},
-                           {kLastEngineModel, GetEngineIcon},     {kLastTargetingModel, GetTargetingIcon},
-                           {kLastEcmModel, GetEcmIcon},           {kLastCargoSystemModel, GetCargoSystemIcon}};
+  const Class classes[] = {{kLastGunModel, GetGunIcon},       {kLastMissileModel, GetMissileIcon},
+                           {kLastEngineModel, GetEngineIcon}, {kLastTargetingModel, GetTargetingIcon},
+                           {kLastEcmModel, GetEcmIcon},       {kLastCargoSystemModel, GetCargoSystemIcon}};
   for (const auto& c : classes)
     for (int model = 0; model <= c.lastModel; ++model) {
       ExpectListed(c.icon(0, model) + ".jpg");

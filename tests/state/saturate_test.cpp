@@ -29,9 +29,8 @@ TEST_P(Saturating, StopsAtTheLimits) {
 INSTANTIATE_TEST_SUITE_P(Sums, Saturating,
                          testing::Values(SumCase{10000, 2500, 12500}, SumCase{kMax - 1, 1, kMax},
                                          SumCase{kMax - 1, 2, kMax}, SumCase{kMax, kMax, kMax},
-                                         SumCase{kMin + 1, -1, kMin}, SumCase{kMin, -5, kMin},
-                                         SumCase{kMin, kMax, -1}, SumCase{5, -10, -5},
-                                         SumCase{0, std::int64_t{1} << 40, kMax}));
+                                         SumCase{kMin + 1, -1, kMin}, SumCase{kMin, -5, kMin}, SumCase{kMin, kMax, -1},
+                                         SumCase{5, -10, -5}, SumCase{0, std::int64_t{1} << 40, kMax}));
 
 TEST(SaturatingMultiplyTest, HoldsProductsAtTheLimits) {
   static_assert(SaturatingMultiply(5, 10) == 50);

@@ -40,8 +40,10 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   bool lossy = false;
   EXPECT_EQ(Utf8ToCp1252("\xE6\x98\x9F x", &lossy), "? x");  // a CJK character
   EXPECT_TRUE(lossy);
-  EXPECT_EQ(Utf8ToCp1252("a\xFF" "b"), "a?b");            // broken UTF-8
-  EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");              // overlong slash
+  EXPECT_EQ(Utf8ToCp1252("a\xFF"
+                         "b"),
+            "a?b");                           // broken UTF-8
+  EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");  // overlong slash
 }
 
 TEST(ShortString, KeepsAtMost255CodePageBytesAndZeroPadding) {

@@ -87,8 +87,8 @@ TEST_F(Bar, EachEventBandAndWhenItFallsThroughToSmallTalk) {
   const Case cases[] = {
       {"hideout unknown", 0, [] {}, BarEvent::PirateHideouts, "Hideout", true},
       {"hideout unknown", 30, [] {}, BarEvent::PirateHideouts, "Hideout", true},
-      {"hideouts all known", 30, [] { Locations[kHome][kHideout][TLocationRecord::Visible] = 1; },
-       BarEvent::SmallTalk, "Smalltalk", true},
+      {"hideouts all known", 30, [] { Locations[kHome][kHideout][TLocationRecord::Visible] = 1; }, BarEvent::SmallTalk,
+       "Smalltalk", true},
       {"hideout revealed before", 12, [] { Locations[kHome][kHideout][TLocationRecord::HideoutRevealed] = 1; },
        BarEvent::SmallTalk, "Smalltalk", true},
       {"too young for the drug", 31, [] { GameDay = kAgeSeventy - 361; }, BarEvent::SmallTalk, "Smalltalk", true},

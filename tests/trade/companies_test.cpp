@@ -53,7 +53,9 @@ class CompanyTest : public TradeTest {
       YesNoQuestionResult = Record().answer4;
     };
     s.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
-                        const std::string& text) { Record().news.push_back({picture, topic, topic2, text}); };
+                        const std::string& text) {
+      Record().news.push_back({picture, topic, topic2, text});
+    };
     s.UpdateCompanyScreen = [] { Record().calls.push_back("company screen"); };
     s.UpdateMoneyAndShields = [] { Record().barCredits = Player[TPlayerRecord::Credits]; };
     s.UpdatePlanetScreen = [] { Record().calls.push_back("planet screen"); };
@@ -290,9 +292,8 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   EXPECT_EQ(Notices(), (std::vector<std::string>{
                            "NoticeDialog No \"Robotics\" / You do not have any \"Robotics\" in your cargobay.",
                            "NoticeDialog Robotics / You unload 12 units of \"Robotics\"."}));
-  EXPECT_EQ(Record().calls,
-            (std::vector<std::string>{"notice No \"Robotics\"", "company screen", "company screen",
-                                      "travel screen 0 1", "notice Robotics", "company screen"}));
+  EXPECT_EQ(Record().calls, (std::vector<std::string>{"notice No \"Robotics\"", "company screen", "company screen",
+                                                      "travel screen 0 1", "notice Robotics", "company screen"}));
 }
 
 TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
@@ -309,7 +310,8 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
       {1'500, -2'000, true, 0, -500, "Pay debts: / You pay 1,500$ of the company debts."},
       {2'000, -2'000, true, 0, 0, "Pay debts: / You pay the company debts."},
       {500, 0, false, 500, 0, "Deduct balance / You do not have any money."},
-      {500, 12'345, false, 12'845, 0, "Deduct balance / You transfer the companies revenue of 12,345$ to your account."},
+      {500, 12'345, false, 12'845, 0,
+       "Deduct balance / You transfer the companies revenue of 12,345$ to your account."},
       {500, -300, false, 500, -300, ""},
   };
   for (const Case& c : cases) {

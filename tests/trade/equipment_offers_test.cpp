@@ -60,8 +60,8 @@ TEST_F(EquipmentTest, ANewShipGetsTheFirstOfferOfEveryClass) {
   FitDefaultEquipment();
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 7);
   EXPECT_EQ(PlayerShip[TShipRecord::MissileModel], 5);
-  for (int field : {TShipRecord::EngineModel, TShipRecord::CargoSystemModel, TShipRecord::TargetingModel,
-                    TShipRecord::EcmModel})
+  for (int field :
+       {TShipRecord::EngineModel, TShipRecord::CargoSystemModel, TShipRecord::TargetingModel, TShipRecord::EcmModel})
     EXPECT_EQ(PlayerShip[field], 0) << field;
   PlayerShip[TShipRecord::ShipType] = kCruiser;
   FitDefaultEquipment();

@@ -70,7 +70,9 @@ class FleetCommandTest : public TradeTest {
     };
     s.UpdateSpaceObjectIcons = [] { Steps().push_back("icons"); };
     s.UpdateMoneyAndShields = [] { Steps().push_back("money"); };
-    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { Steps().push_back("map " + std::to_string(redraw)); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) {
+      Steps().push_back("map " + std::to_string(redraw));
+    };
     Rules() = RuleCalls{};
     Rules().AdvanceDay = [] { Steps().push_back("day"); };
   }
@@ -184,10 +186,12 @@ TEST_F(FleetCommandTest, UpgradesCostFiveAndTenMillionAndStopAtTheBattleshipGrou
   UpgradeFleet();
   EXPECT_EQ(Credits(), 5'000'000);
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 3);
-  EXPECT_EQ(Questions()[0].text, "\"Sir, you would like me to upgrade my command to a cruiser battlegroup for "
-                                 "$5,000,000 credits?\"");
-  EXPECT_EQ(Questions()[1].text, "\"Sir, you would like me to upgrade my command to a battleship battlegroup for "
-                                 "$10,000,000 credits?\"");
+  EXPECT_EQ(Questions()[0].text,
+            "\"Sir, you would like me to upgrade my command to a cruiser battlegroup for "
+            "$5,000,000 credits?\"");
+  EXPECT_EQ(Questions()[1].text,
+            "\"Sir, you would like me to upgrade my command to a battleship battlegroup for "
+            "$10,000,000 credits?\"");
   UpgradeFleet();  // refused before any question
   EXPECT_EQ(Questions().size(), 2u);
   EXPECT_EQ(Dialogs().back().text, "You cannot upgrade the fleet, because it is already a battleship group.");

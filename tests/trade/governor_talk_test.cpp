@@ -23,8 +23,8 @@ struct Picture {
   std::string picture, heading, text, choice1, choice2;
 };
 std::vector<Picture> pictures;
-std::vector<int> storyAnswers;    // the answers of the picture dialogs, in order (then 2)
-std::vector<int> answers2;        // the answers of the two-answer dialog, in order (then 2)
+std::vector<int> storyAnswers;  // the answers of the picture dialogs, in order (then 2)
+std::vector<int> answers2;      // the answers of the two-answer dialog, in order (then 2)
 std::vector<std::string> captions2;
 int answer10 = 2;
 std::vector<std::string> proposals;  // pictures of the proposal dialog
@@ -132,7 +132,9 @@ TEST_F(GovernorTalk, EachBandOnePointEitherSideOfItsBounds) {
     EXPECT_FALSE(result.closeOffice);
     EXPECT_EQ(Cooldown(), 3) << "set to 3..6 whatever the outcome";
     EXPECT_EQ(Player, before) << "every offer was declined";
-    if (c.outcome == TalkBand::Nothing) { EXPECT_TRUE(Dialogs().empty()); }
+    if (c.outcome == TalkBand::Nothing) {
+      EXPECT_TRUE(Dialogs().empty());
+    }
   }
 }
 
@@ -208,25 +210,33 @@ TEST_F(GovernorTalk, TheOpeningsByStanding) {
     std::string opening;
   };
   const Case cases[] = {
-      {"ordinary", [] { Popularity() = 70; }, {5},
+      {"ordinary",
+       [] { Popularity() = 70; },
+       {5},
        "Aware of the military situation faced by the Federation, you are surprised the governor has time to see you."},
       {"staff", [] {}, {0, 0}, StaffOpening(0)},
-      {"wanted", [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 30; }, {0, 0, 2},
+      {"wanted",
+       [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 30; },
+       {0, 0, 2},
        WantedOpening(2)},
       {"in-law", [] { Player[TPlayerRecord::SpouseSystem] = kHome; }, {0, 0, 3}, InLawOpening(3)},
-      {"husband", [] {
+      {"husband",
+       [] {
          Player[TPlayerRecord::SpouseSystem] = kHome;
          Player[TPlayerRecord::Gender] = 2;
          PlayerName = "\xC3\x84ngla";
        },
-       {0, 0, 2}, "\"Welcome back, my dear \xC3\x84.\", your husband says."},
+       {0, 0, 2},
+       "\"Welcome back, my dear \xC3\x84.\", your husband says."},
       // An empty name has no first letter.
-      {"husband of no name", [] {
+      {"husband of no name",
+       [] {
          Player[TPlayerRecord::SpouseSystem] = kHome;
          Player[TPlayerRecord::Gender] = 2;
          PlayerName.clear();
        },
-       {0, 0, 2}, "\"Welcome back, my dear.\", your husband says."},
+       {0, 0, 2},
+       "\"Welcome back, my dear.\", your husband says."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -324,8 +334,8 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
     std::int32_t days;
     const char* lastHeading;
   };
-  for (const Case& c : {Case{{1, 1}, 49, 4, "At dinner"}, Case{{1, 1}, 50, 0, "Flirting"},
-                        Case{{1, 2}, 0, 0, "At dinner"}}) {
+  for (const Case& c :
+       {Case{{1, 1}, 49, 4, "At dinner"}, Case{{1, 1}, 50, 0, "Flirting"}, Case{{1, 2}, 0, 0, "At dinner"}}) {
     SetUp();
     storyAnswers = c.answers;
     answer10 = 2;
@@ -360,8 +370,8 @@ TEST_F(GovernorTalk, BattleDroidsWithExactlyThePrice) {
     TalkToGovernor();
   }
   ASSERT_EQ(pictures.size(), 1U);
-  EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + DroidOfferText(0) +
-                                  " (Buy 6 battle droids for 60,000 credits?).");
+  EXPECT_EQ(pictures[0].text,
+            StaffOpening(0) + std::string(" ") + DroidOfferText(0) + " (Buy 6 battle droids for 60,000 credits?).");
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(PlayerShip[TShipRecord::Droids], 9);
   ASSERT_EQ(Dialogs().size(), 1U);
@@ -393,8 +403,8 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   Player[TPlayerRecord::Faction] = 0;
   StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
   StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
-  storyAnswers = {1};   // "Agree"
-  answers2 = {2, 1};    // "Start new faction", then "Yes"
+  storyAnswers = {1};  // "Agree"
+  answers2 = {2, 1};   // "Start new faction", then "Yes"
   TalkResult result;
   {
     // Plot text 0; the candidate is drawn as the Federation, owner here, so drawn again.

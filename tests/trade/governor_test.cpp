@@ -53,11 +53,17 @@ TEST_F(Governor, TheGreetingByFactionRankAndMarriage) {
   };
   const std::string title8 = GetRankTitle(faFederation, 8);
   const Case cases[] = {
-      {"civilian hears the pirates' wars", [] { Player[TPlayerRecord::Faction] = 0; SetWar(0, 1); SetWar(0, 3); },
+      {"civilian hears the pirates' wars",
+       [] {
+         Player[TPlayerRecord::Faction] = 0;
+         SetWar(0, 1);
+         SetWar(0, 3);
+       },
        "I am very busy at the moment and you should be as well, because at war times any healthy men and women "
        "should be busy joining the fleet and fight for their country. We are at war with the Federation and the "
        "Coalition."},
-      {"Outer Rim officer in a Coalition system", [] {
+      {"Outer Rim officer in a Coalition system",
+       [] {
          StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
          Player[TPlayerRecord::Faction] = faOuterRim;
          SetWar(2, 1);
@@ -68,13 +74,25 @@ TEST_F(Governor, TheGreetingByFactionRankAndMarriage) {
        "Syndicate and the Maras empire."},
       {"rank 8 at peace", [] { Player[TPlayerRecord::Rank] = 8; },
        "It\xE2\x80\x99s the legendary " + title8 + " Mara! Everyone is speaking about you and your deeds." + noWar},
-      {"rank 8 at war", [] { Player[TPlayerRecord::Rank] = 8; SetWar(1, 2); },
+      {"rank 8 at war",
+       [] {
+         Player[TPlayerRecord::Rank] = 8;
+         SetWar(1, 2);
+       },
        "It\xE2\x80\x99s the legendary " + title8 +
            " Mara! Everyone is speaking about you and your deeds. We are at war with the Outer Rim. I am at your "
            "service, Sir!"},
-      {"in-law", [] { Player[TPlayerRecord::SpouseSystem] = kHome; Player[TPlayerRecord::Faction] = 0; },
+      {"in-law",
+       [] {
+         Player[TPlayerRecord::SpouseSystem] = kHome;
+         Player[TPlayerRecord::Faction] = 0;
+       },
        "Your inlaw is happy to see you. \"I am sure my daughter would love if you would stop by today.\""},
-      {"husband", [] { Player[TPlayerRecord::SpouseSystem] = kHome; Player[TPlayerRecord::Gender] = 2; },
+      {"husband",
+       [] {
+         Player[TPlayerRecord::SpouseSystem] = kHome;
+         Player[TPlayerRecord::Gender] = 2;
+       },
        "You are married to the governor of this system. He is happy to see you and you spend a wonderful time "
        "together."},
   };
@@ -84,8 +102,7 @@ TEST_F(Governor, TheGreetingByFactionRankAndMarriage) {
     c.setup();
     const GovernorOffice office = DescribeGovernorOffice();
     EXPECT_EQ(office.greeting, c.greeting);
-    EXPECT_EQ(office.familyEnabled,
-              Player[TPlayerRecord::SpouseSystem] == kHome && Player[TPlayerRecord::Gender] == 1);
+    EXPECT_EQ(office.familyEnabled, Player[TPlayerRecord::SpouseSystem] == kHome && Player[TPlayerRecord::Gender] == 1);
   }
 }
 

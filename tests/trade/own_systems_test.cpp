@@ -122,22 +122,70 @@ TEST_F(OwnSystemsTest, AWeeksDrawsComeInTheirOrder) {
     std::int32_t populationAfter, loyaltyAfter;
   };
   const Case cases[] = {
-      {"low infrastructure shrinks the people, low taxes raise loyalty", 1, 1, 900'000, 60,
-       {40'000, 2, 1, 7'000, 9'000, 3, 0, 2}, {100'000, 3, 2, 50'000, 50'000, 5, 2, 3}, 862'000, 61},
-      {"high infrastructure grows them, high taxes lower loyalty", 3, 3, 1'500'000, 60,
-       {25'000, 1, 2, 0, 0, 2, 0}, {100'000, 2, 3, 50'000, 50'000, 3, 2}, 1'525'000, 59},
-      {"normal infrastructure at the normal population, normal taxes", 2, 2, kNormal, 60,
-       {0, 2, 100, 0, 1, 1}, {3, 3, 50'000, 50'000, 3, 3}, kNormal - 100, 62},
-      {"low taxes win no more loyalty once it reaches 80 and the draw", 2, 1, kNormal, 85,
-       {1, 1, 0, 0, 4}, {3, 3, 50'000, 50'000, 5}, kNormal, 85},
-      {"low taxes still win loyalty just below 80", 2, 1, kNormal, 79,
-       {1, 1, 0, 0, 0, 0, 2}, {3, 3, 50'000, 50'000, 5, 2, 3}, kNormal, 81},
-      {"low taxes win loyalty below 80 and the draw", 2, 1, kNormal, 83,
-       {1, 1, 0, 0, 4, 0, 1}, {3, 3, 50'000, 50'000, 5, 2, 3}, kNormal, 84},
-      {"and none at 80 and the draw", 2, 1, kNormal, 83,
-       {1, 1, 0, 0, 3}, {3, 3, 50'000, 50'000, 5}, kNormal, 83},
-      {"low infrastructure leaves half the normal people alone", 1, 2, kNormal / 2, 60,
-       {0, 0, 0, 0, 0, 0}, {3, 2, 50'000, 50'000, 3, 3}, kNormal / 2, 60},
+      {"low infrastructure shrinks the people, low taxes raise loyalty",
+       1,
+       1,
+       900'000,
+       60,
+       {40'000, 2, 1, 7'000, 9'000, 3, 0, 2},
+       {100'000, 3, 2, 50'000, 50'000, 5, 2, 3},
+       862'000,
+       61},
+      {"high infrastructure grows them, high taxes lower loyalty",
+       3,
+       3,
+       1'500'000,
+       60,
+       {25'000, 1, 2, 0, 0, 2, 0},
+       {100'000, 2, 3, 50'000, 50'000, 3, 2},
+       1'525'000,
+       59},
+      {"normal infrastructure at the normal population, normal taxes",
+       2,
+       2,
+       kNormal,
+       60,
+       {0, 2, 100, 0, 1, 1},
+       {3, 3, 50'000, 50'000, 3, 3},
+       kNormal - 100,
+       62},
+      {"low taxes win no more loyalty once it reaches 80 and the draw",
+       2,
+       1,
+       kNormal,
+       85,
+       {1, 1, 0, 0, 4},
+       {3, 3, 50'000, 50'000, 5},
+       kNormal,
+       85},
+      {"low taxes still win loyalty just below 80",
+       2,
+       1,
+       kNormal,
+       79,
+       {1, 1, 0, 0, 0, 0, 2},
+       {3, 3, 50'000, 50'000, 5, 2, 3},
+       kNormal,
+       81},
+      {"low taxes win loyalty below 80 and the draw",
+       2,
+       1,
+       kNormal,
+       83,
+       {1, 1, 0, 0, 4, 0, 1},
+       {3, 3, 50'000, 50'000, 5, 2, 3},
+       kNormal,
+       84},
+      {"and none at 80 and the draw", 2, 1, kNormal, 83, {1, 1, 0, 0, 3}, {3, 3, 50'000, 50'000, 5}, kNormal, 83},
+      {"low infrastructure leaves half the normal people alone",
+       1,
+       2,
+       kNormal / 2,
+       60,
+       {0, 0, 0, 0, 0, 0},
+       {3, 2, 50'000, 50'000, 3, 3},
+       kNormal / 2,
+       60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -233,9 +281,9 @@ TEST_F(OwnSystemsTest, RebellionRollsBelowThirtyAndBreaksAwayBelowTen) {
     std::int32_t draw;
     bool breaksAway;
   };
-  const Case cases[] = {{30, 0, 0, false},   {29, 2000, 9, true}, {29, 2000, 10, false}, {21, 2000, 0, true},
-                        {20, 800, 9, true},  {11, 800, 10, false}, {10, 400, 9, true},  {1, 400, 399, false},
-                        {0, 100, 9, true},   {0, 100, 10, false}};
+  const Case cases[] = {{30, 0, 0, false},  {29, 2000, 9, true},  {29, 2000, 10, false}, {21, 2000, 0, true},
+                        {20, 800, 9, true}, {11, 800, 10, false}, {10, 400, 9, true},    {1, 400, 399, false},
+                        {0, 100, 9, true},  {0, 100, 10, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("loyalty " + std::to_string(c.loyalty) + " draw " + std::to_string(c.draw));
     for (int s = kHope; s <= kSirius; ++s) Own(s);
@@ -261,8 +309,8 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     std::vector<int> inactive;
     std::int32_t owner;  // 5: stays
   };
-  const Case cases[] = {{0, {}, 1},       {1, {}, 2},          {2, {}, 3},          {3, {}, 4},
-                        {2, {3}, 1},      {2, {1, 3}, 2},      {0, {1, 2, 3}, 4},   {1, {1, 2, 3, 4}, 5}};
+  const Case cases[] = {{0, {}, 1},  {1, {}, 2},     {2, {}, 3},        {3, {}, 4},
+                        {2, {3}, 1}, {2, {1, 3}, 2}, {0, {1, 2, 3}, 4}, {1, {1, 2, 3, 4}, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE("draw " + std::to_string(c.draw) + " owner " + std::to_string(c.owner));
     Record().shown.clear();
@@ -287,7 +335,8 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     EXPECT_EQ(Locations[kSirius][2][TLocationRecord::GovernorPopularity], 20);
     EXPECT_EQ(SpaceObjects[kSirius][1][TSpaceObjectRecord::Active], 0) << "the own fleet leaves";
     EXPECT_EQ(SpaceObjects[kSirius][2][TSpaceObjectRecord::Active], 1);
-    EXPECT_EQ(Row(kSirius)[Treasury], treasury + Income(kSirius) - Spending(kSirius)) << "the week's treasury still runs";
+    EXPECT_EQ(Row(kSirius)[Treasury], treasury + Income(kSirius) - Spending(kSirius))
+        << "the week's treasury still runs";
     if (c.owner == faOwnEmpire) {
       EXPECT_TRUE(Record().shown.empty());
       continue;
@@ -425,10 +474,18 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
       {5'000, 0, 0, 5'000, 0, {"NoticeDialog N/A / This system has not any debts."}},
       {0, -9'000, 0, 0, -9'000, {"NoticeDialog N/A / You do not have any money."}},
       {-400, -9'000, 0, -400, -9'000, {"NoticeDialog N/A / You do not have any money."}},
-      {5'000, -9'000, 2, 5'000, -9'000,
+      {5'000,
+       -9'000,
+       2,
+       5'000,
+       -9'000,
        {"YesNoQuestion Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
         "as you can?"}},
-      {5'000, -9'000, 1, 0, -4'000,
+      {5'000,
+       -9'000,
+       1,
+       0,
+       -4'000,
        {"YesNoQuestion Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
         "as you can?",
         "NoticeDialog Debts / You pay as much of the system´s debts as you can."}},

@@ -59,7 +59,9 @@ class PirateOutpostTest : public TradeTest {
     s.UpdatePirateHideoutScreen = [] { Steps().push_back("refresh"); };
     s.UpdateNewsAndLog = [] { Steps().push_back("news lines"); };
     s.ShowNewsItem = [](std::int32_t row) { Steps().push_back("news " + std::to_string(row)); };
-    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { Steps().push_back("map " + std::to_string(redraw)); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) {
+      Steps().push_back("map " + std::to_string(redraw));
+    };
     Rules() = RuleCalls{};
     Rules().AdvanceDay = [] { Steps().push_back("day"); };
     Rules().RaidPirateBase = [] { Steps().push_back("raid"); };
@@ -92,8 +94,8 @@ TEST_F(PirateOutpostTest, BuyingNeedsTheAbilityAndTheMoneyAndStartsWithNoDebts) 
     if (topic == "Buy outpost") Steps().push_back("congratulated with " + std::to_string(Credits()));
   };
   BuyHideout();
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"congratulated with " + std::to_string(GetHideoutPrice(kSecurity)),
-                                               "refresh"}));
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"congratulated with " + std::to_string(GetHideoutPrice(kSecurity)), "refresh"}));
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
   EXPECT_EQ(Outpost()[TLocationRecord::Balance], 0);
@@ -251,7 +253,7 @@ TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
 TEST_F(PirateOutpostTest, EachActionRunsItsDays) {
   struct Case {
     std::int32_t action, draw, days;
-  } cases[] = {{haPiracy, 0, 360},     {haPiracy, 10, 380},     {haPiracy, 89, 538},
+  } cases[] = {{haPiracy, 0, 360},        {haPiracy, 10, 380},    {haPiracy, 89, 538},
                {haBlackmailing, 10, 190}, {haSmuggling, 89, 269}, {haBlackmailing, 0, 180}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.action) + " " + std::to_string(c.draw));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/crew_mix.h"
 #include "state/compiler_quirks.h"
+#include "state/crew_mix.h"
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
 #include "state/records.h"

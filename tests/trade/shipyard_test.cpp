@@ -20,14 +20,14 @@ namespace {
 using namespace trade_test;
 
 constexpr int kStarwolf = 1, kShadowcat = 6, kIkazuchi = 22, kShark = 10, kAvalanche = 27;
-constexpr int kSyndicateWorld = 6;       // a Syndicate industrial world in the home system
+constexpr int kSyndicateWorld = 6;                // a Syndicate industrial world in the home system
 constexpr std::int32_t kStarwolfValue = 12'083;   // 10,000 div 3 and the six halved defaults
 constexpr std::int32_t kShadowcatValue = 76'666;  // 125,000 div 3 and its defaults, four times dearer
 
 int refreshes = 0;
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-class Shipyard : public TradeTest {
+    class Shipyard : public TradeTest {
  protected:
   void SetUp() override {
     TradeTest::SetUp();
@@ -65,7 +65,9 @@ class Shipyard : public TradeTest {
     for (int c = ecGuns; c <= ecEcm; ++c) PlayerShip[EquipmentField(c)] = 0;
     FitDefaultEquipment();
   }
-  static ShipPurchase Buy(int type) { return BuyShip(type, [] { Screen().calls.push_back("shipyard redrawn"); }); }
+  static ShipPurchase Buy(int type) {
+    return BuyShip(type, [] { Screen().calls.push_back("shipyard redrawn"); });
+  }
   static inline int answer4 = 1;
 };
 KV_STRING_COPY_WARNINGS_ON
@@ -202,7 +204,7 @@ TEST_F(Shipyard, ASyndicatePurchaseWorthLessThanTheTradeInPaysTheDifferenceAndKe
   EXPECT_EQ(PlayerShip[TShipRecord::Faction], faSyndicate);
   EXPECT_EQ(PlayerShip[TShipRecord::CargoCapacity], 40);
   EXPECT_EQ(CargoHold[kSupplies], 100);
-  EXPECT_EQ(FreeCargoSpace(), 0);  // never below nothing
+  EXPECT_EQ(FreeCargoSpace(), 0);                  // never below nothing
   EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 6);  // already enough hands: no volunteers
   EXPECT_EQ(Dialogs().back().topic, "Congratulations!");
   EXPECT_EQ(Dialogs().back().picture, "Syndicate_Starwolf_scene.jpg");

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "state/compiler_quirks.h"
+#include "state/game_state.h"
 #include "state/screen_calls.h"
 
 namespace trade_test {
@@ -36,15 +36,16 @@ inline TradeScreens& Screen() {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-inline void InstallTradeScreens() {
+    inline void
+    InstallTradeScreens() {
   Screen() = TradeScreens{};
   auto& s = Screens();
   s = ScreenCalls{};
   s.ShowMessage1 = [](const std::string& topic, const std::string& text, const std::string& picture) {
     Screen().dialogs.push_back({"PictureMessage", topic, text, picture});
   };
-  s.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
-                      const std::string&, const std::string&) {
+  s.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture, const std::string&,
+                      const std::string&) {
     Screen().dialogs.push_back({"PictureQuestion", topic, text, picture});
     PictureQuestionResult = Screen().answer2;
   };
@@ -66,11 +67,11 @@ inline void InstallTradeScreens() {
 }
 KV_STRING_COPY_WARNINGS_ON
 
-inline constexpr int kHome = 1;          // Federation system of the ship
-inline constexpr int kFarm = 2;          // Federation farm world, the ship's slot
-inline constexpr int kAsteroids = 3;     // asteroid base: a storage site
-inline constexpr int kHideout = 4;       // pirate hideout
-inline constexpr int kStation = 5;       // Outer Rim station
+inline constexpr int kHome = 1;       // Federation system of the ship
+inline constexpr int kFarm = 2;       // Federation farm world, the ship's slot
+inline constexpr int kAsteroids = 3;  // asteroid base: a storage site
+inline constexpr int kHideout = 4;    // pirate hideout
+inline constexpr int kStation = 5;    // Outer Rim station
 inline constexpr int kSupplies = 1, kMedicals = 2, kRum = 13;
 
 // Helpers of the market, for the tests and their tables of cases.
@@ -116,9 +117,10 @@ class TradeTest : public ::testing::Test {
   void SetUp() override {
     ClearGameState();
     InstallTradeScreens();
-    const char* names[] = {"", "Supplies", "Medicals", "Weapons", "Synthetics", "Robotics", "Engines",
-                           "Delicacies", "Rare pets", "Jewelry", "Super Ore", "Diamonds", "Antimatter",
-                           "*Rum", "*Tobacco", "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
+    const char* names[] = {"",           "Supplies",    "Medicals",   "Weapons",     "Synthetics",
+                           "Robotics",   "Engines",     "Delicacies", "Rare pets",   "Jewelry",
+                           "Super Ore",  "Diamonds",    "Antimatter", "*Rum",        "*Tobacco",
+                           "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
     for (int g = 1; g <= kGoodCount; ++g) GoodNames[g] = names[g];
     for (int f = 0; f < kFactionCount; ++f) FactionRelations[f][TFactionRecord::Active] = 1;
     FactionTexts[1][5] = "FederationLogo";

@@ -59,10 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CargoHold[kMedicals] = 95;
                   },
                   "", 5, 9'500, true},
-        TradeCase{"BuyWithFullHoldSaysNothing", BuyGoods, [] { CargoHold[kMedicals] = 100; }, "", 0, 10'000,
-                  true},
-        TradeCase{"BuyWithEmptyStockSaysNothing", BuyGoods, [] { Stock(kFarm, kSupplies) = 0; }, "", 0, 10'000,
-                  true},
+        TradeCase{"BuyWithFullHoldSaysNothing", BuyGoods, [] { CargoHold[kMedicals] = 100; }, "", 0, 10'000, true},
+        TradeCase{"BuyWithEmptyStockSaysNothing", BuyGoods, [] { Stock(kFarm, kSupplies) = 0; }, "", 0, 10'000, true},
         TradeCase{"BuyWholeStepOrNothing", BuyGoods,
                   [] {
                     TradeQuantityStep = 25;
@@ -75,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Player[TPlayerRecord::Credits] = 2'500;
                   },
                   "", 25, 0, true},
-        TradeCase{"BuyAllWithExactlyEnoughCredits", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 3'400; }, "",
-                  34, 0, true},
+        TradeCase{"BuyAllWithExactlyEnoughCredits", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 3'400; }, "", 34,
+                  0, true},
         TradeCase{"BuyWithoutGood", BuyGoods, [] { SelectedGood = 0; }, kSelectGood, 0, 10'000, true},
         TradeCase{"BuyWhereNoMarket", BuyGoods, [] { At(kAsteroids); }, kNoTrade, 0, 10'000, true},
         TradeCase{"BuyAtSpaceObject", BuyGoods, [] { At(-2); }, kNoTrade, 0, 10'000, true},
@@ -159,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "For the purpose of this tutorial please select the \"SUPPLIES\" and later buy at least one "
                   "unit of this kind of good.",
                   0, 10'000, false},
-        TradeCase{"BuyAllWithLessThanOneUnitSaysNothing", BuyAllGoods,
-                  [] { Player[TPlayerRecord::Credits] = 99; }, "", 0, 99, true},
-        TradeCase{"BuyAllCutToCreditsStockAndSpace", BuyAllGoods,
-                  [] { Player[TPlayerRecord::Credits] = 3'450; }, "", 34, 50, true},
+        TradeCase{"BuyAllWithLessThanOneUnitSaysNothing", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 99; }, "",
+                  0, 99, true},
+        TradeCase{"BuyAllCutToCreditsStockAndSpace", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 3'450; }, "",
+                  34, 50, true},
         TradeCase{"BuyAllAtStorageTakesWhatFits", BuyAllGoods,
                   [] {
                     At(kAsteroids);

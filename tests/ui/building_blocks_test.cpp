@@ -8,8 +8,8 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/row.h"
-#include "ui/tutorial_panels.h"
 #include "ui/testing/input.h"
+#include "ui/tutorial_panels.h"
 
 namespace {
 
@@ -83,9 +83,7 @@ class Tutorial : public ::testing::Test {
     ui::SetButtonSound(nullptr);
   }
   // The widget a click at the panel's top-left corner would reach.
-  QWidget* TopAt(const ui::ControlEvents& control) {
-    return screen.childAt(control.Left() + 2, control.Top() + 2);
-  }
+  QWidget* TopAt(const ui::ControlEvents& control) { return screen.childAt(control.Left() + 2, control.Top() + 2); }
   TutorialScreen screen;
 };
 

@@ -12,6 +12,7 @@
 
 #include <fstream>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -22,7 +23,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QApplication>
 
 #include "state/data_folder.h"
 #include "ui/controls.h"
@@ -193,8 +193,8 @@ TEST_F(Pictures, OfAScreenBeingShownAreDecodedAheadAtTheSizeTheyArePainted) {
 
   // What is painted is what scaling on the spot paints, at the size shown.
   const auto expectPainted = [&](const ui::Image& image, const std::string& name) {
-    const QImage want = store.Get(name).scaled(image.Width(), image.Height(), Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+    const QImage want =
+        store.Get(name).scaled(image.Width(), image.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_EQ(shot.copy(image.Left(), image.Top(), image.Width(), image.Height()).convertToFormat(want.format()), want)
         << name;
   };
@@ -271,8 +271,10 @@ TEST_F(Pictures, APictureCroppedToItsParentPaintsAsTheWholeOneWould) {
       // The first paint makes the copy, cropped once the event loop is back.
       form.grab();
       QCoreApplication::processEvents();
-      const QImage whole = ui::PictureStore::Instance().Get("gradient.bmp").scaled(
-          cropped.Width(), cropped.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const QImage whole =
+          ui::PictureStore::Instance()
+              .Get("gradient.bmp")
+              .scaled(cropped.Width(), cropped.Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       const QImage shot = form.grab().toImage().convertToFormat(whole.format());
       const QRect shown =
           QRect(cropped.Left(), cropped.Top(), cropped.Width(), cropped.Height()) & QRect(0, 0, 200, 150);
@@ -318,8 +320,8 @@ TEST_F(Pictures, APictureUnderOpaqueControlsShowsRoundThemWhatTheWholeOneWould) 
     for (ui::Image* over : {&left, &right}) over->SetStretch(true);
     form.Show();
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = c.bounds.topLeft() + (c.center ? QPoint((c.bounds.width() - 120) / 2, (c.bounds.height() - 90) / 2)
-                                                     : QPoint(0, 0));
+    const QPoint at = c.bounds.topLeft() +
+                      (c.center ? QPoint((c.bounds.width() - 120) / 2, (c.bounds.height() - 90) / 2) : QPoint(0, 0));
     const QRect picture(at, gradient.size());
     int checked = 0;
     for (int y = 0; y < shot.height(); ++y)
@@ -811,7 +813,9 @@ TEST(Mouse, ClicksDoubleClicksAndButtonsArriveAsTheScreensExpect) {
   std::vector<std::string> trace;
   spot.OnClick = [&] { trace.push_back("click"); };
   spot.OnDblClick = [&] { trace.push_back("double"); };
-  spot.OnMouseDown = [&](ui::MouseButton b, int, int) { trace.push_back(b == ui::MouseButton::Right ? "right" : "down"); };
+  spot.OnMouseDown = [&](ui::MouseButton b, int, int) {
+    trace.push_back(b == ui::MouseButton::Right ? "right" : "down");
+  };
   disabled.OnClick = [&] { trace.push_back("disabled click"); };
   disabled.SetEnabled(false);
   ui::testing::DoubleClick(spot);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogs.h"
-#include "tests/ui/message_forms.h"
 #include "state/game_state.h"
+#include "tests/ui/message_forms.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 
@@ -28,8 +28,8 @@ TEST_F(Dialogs, EachAnswerSetsItsResult) {
   const Case cases[] = {
       {&m2, &m2.Interface6, &PictureQuestionResult, 1}, {&m2, &m2.Label1, &PictureQuestionResult, 1},
       {&m2, &m2.Interface7, &PictureQuestionResult, 2}, {&m2, &m2.Label2, &PictureQuestionResult, 2},
-      {&m4, &m4.Interface2, &YesNoQuestionResult, 1}, {&m4, &m4.Label2, &YesNoQuestionResult, 2},
-      {&m4, &m4.Interface3, &YesNoQuestionResult, 2}, {&m10, &m10.Image2, &MarriageProposalResult, 1},
+      {&m4, &m4.Interface2, &YesNoQuestionResult, 1},   {&m4, &m4.Label2, &YesNoQuestionResult, 2},
+      {&m4, &m4.Interface3, &YesNoQuestionResult, 2},   {&m10, &m10.Image2, &MarriageProposalResult, 1},
       {&m10, &m10.Image3, &MarriageProposalResult, 2},  {&m10, &m10.Button1, &MarriageProposalResult, 1},
       {&m10, &m10.Button2, &MarriageProposalResult, 2},
   };
@@ -50,10 +50,11 @@ TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) 
     ui::ControlEvents* button;
     std::uint8_t* closeAllowed;
   };
-  const Case cases[] = {{&m1, &m1.Interface6, &PictureMessageCloseAllowed}, {&m2, &m2.Interface7, &PictureQuestionCloseAllowed},
-                        {&m3, &m3.Label1, &NoticeDialogCloseAllowed},     {&m4, &m4.Interface3, &YesNoQuestionCloseAllowed},
-                        {&m5, &m5.Interface6, &EncounterAlertCloseAllowed}, {&m6, &m6.Label2, &ExperienceNoticeCloseAllowed},
-                        {&m7, &m7.Interface6, &RewardNoticeCloseAllowed}, {&m8, &m8.Interface7, &EventNoticeCloseAllowed}};
+  const Case cases[] = {
+      {&m1, &m1.Interface6, &PictureMessageCloseAllowed}, {&m2, &m2.Interface7, &PictureQuestionCloseAllowed},
+      {&m3, &m3.Label1, &NoticeDialogCloseAllowed},       {&m4, &m4.Interface3, &YesNoQuestionCloseAllowed},
+      {&m5, &m5.Interface6, &EncounterAlertCloseAllowed}, {&m6, &m6.Label2, &ExperienceNoticeCloseAllowed},
+      {&m7, &m7.Interface6, &RewardNoticeCloseAllowed},   {&m8, &m8.Interface7, &EventNoticeCloseAllowed}};
   for (const Case& c : cases) {
     for (int showing = 0; showing < 3; ++showing) {
       ExpectModal(c.dialog->FormName(), [&](ui::Form& d) {
@@ -84,7 +85,9 @@ TEST_F(Dialogs, TheMarriageProposalClosedFromOutsideLeavesTheAnswerAtNone) {
 }
 
 std::vector<std::string> loads;
-void RecordLoad(const ui::Image& image, std::string_view name) { loads.push_back(image.Name() + " " + std::string(name)); }
+void RecordLoad(const ui::Image& image, std::string_view name) {
+  loads.push_back(image.Name() + " " + std::string(name));
+}
 
 TEST_F(Dialogs, MovingBetweenAnswersSwapsTheHighlightInOneMove) {
   PictureQuestionHover = 0;
@@ -95,8 +98,9 @@ TEST_F(Dialogs, MovingBetweenAnswersSwapsTheHighlightInOneMove) {
   EXPECT_EQ(PictureQuestionHover, 2);
   ui::testing::MoveMouse(m2.Image10);
   EXPECT_EQ(PictureQuestionHover, 0);
-  EXPECT_EQ(loads, (std::vector<std::string>{"Interface6 Message2Int_06_Highlighted.jpg", "Interface6 Message2Int_06.jpg",
-                                             "Interface7 Message2Int_07_Highlighted.jpg", "Interface7 Message2Int_07.jpg"}));
+  EXPECT_EQ(loads,
+            (std::vector<std::string>{"Interface6 Message2Int_06_Highlighted.jpg", "Interface6 Message2Int_06.jpg",
+                                      "Interface7 Message2Int_07_Highlighted.jpg", "Interface7 Message2Int_07.jpg"}));
 }
 
 TEST_F(Dialogs, ContinueClearsTheHighlightOfOneAndThreeButNotOfFiveToEight) {

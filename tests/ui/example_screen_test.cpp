@@ -7,9 +7,9 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 #include "ui/row.h"
-#include "ui/tutorial_panels.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/tutorial_panels.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/handler.h"
-#include "ui/timer.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
+#include "ui/timer.h"
 
 namespace {
 

@@ -45,8 +45,7 @@ class FormPainting : public ::testing::Test {
   void Write(const std::string& name, int w, int h, QColor from, QColor to) {
     QImage image(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        image.setPixelColor(x, y, x * 2 < w ? (y % 8 < 4 ? from : to) : to);
+      for (int x = 0; x < w; ++x) image.setPixelColor(x, y, x * 2 < w ? (y % 8 < 4 ? from : to) : to);
     ASSERT_TRUE(image.save(QString::fromStdString((folder_ / name).string()), "JPG", 95));
   }
 
@@ -114,19 +113,22 @@ TEST_F(FormPainting, WhatTheWindowShowsIsWhatAWholeRepaintPaints) {
       {"the window closed", [&] { window.Hide(); }},
       {"the window opened again", [&] { window.Show(); }},
       {"the window's picture cleared", [&] { window.Picture.ClearPicture(); }},
-      {"its caption changed and coloured", [&] {
+      {"its caption changed and coloured",
+       [&] {
          window.Caption.SetCaption("Sell all");
          window.Caption.SetTransparent(false);
          window.Caption.SetColor(ui::Rgb(120, 0, 0));
        }},
-      {"the map's picture swapped for a small one, centred", [&] {
+      {"the map's picture swapped for a small one, centred",
+       [&] {
          map.Background.SetCenter(true);
          map.Background.LoadPicture("small.jpg");
        }},
       {"the map's picture back", [&] { map.Background.LoadPicture("map.jpg"); }},
       {"the panel made see-through", [&] { map.Panel.SetTransparent(true); }},
       {"the picture in the panel hidden", [&] { map.Inside.Hide(); }},
-      {"the name's caption and font changed", [&] {
+      {"the name's caption and font changed",
+       [&] {
          map.Name.SetCaption("Outpost of the far rim");
          map.Name.SetFont(ui::Font{"Times New Roman", 11});
        }},
@@ -187,8 +189,17 @@ TEST(FormStacking, FormsStackInTheOrderTheyShowWithStayOnTopWindowsAbove) {
       {[&] { window.Hide(); }, "First"},
       {[&] { first.Hide(); }, "Second"},
       {[&] { first.Show(); }, "First"},
-      {[&] { second.Hide(); first.Hide(); }, "Backdrop"},
-      {[&] { backdrop.Hide(); backdrop.Show(); first.Show(); }, "First"},
+      {[&] {
+         second.Hide();
+         first.Hide();
+       },
+       "Backdrop"},
+      {[&] {
+         backdrop.Hide();
+         backdrop.Show();
+         first.Show();
+       },
+       "First"},
   };
   int step = 0;
   for (const auto& [change, top] : steps) {

@@ -73,13 +73,16 @@ class Screen : public ui::Form {
   ui::Label Hidden{this, "Hidden", 10, 260, 80, 20, "Hidden"};
   ui::Label Disabled{this, "Disabled", 100, 260, 80, 20, "Disabled"};
   ui::Image Unnamed{this, "Unnamed", 300, 260, 40, 20};
-  ui::Row<ui::Label> Tile{this, "Tile", 6, [](int n) { return QRect(10 + ((n - 1) % 3) * 60, 60 + ((n - 1) / 3) * 40, 50, 30); },
+  ui::Row<ui::Label> Tile{this, "Tile", 6,
+                          [](int n) { return QRect(10 + ((n - 1) % 3) * 60, 60 + ((n - 1) / 3) * 40, 50, 30); },
                           std::string("Tile")};
   std::vector<std::string> pressed;
   int selectedTile = 0;
 };
 
-void NameTiles(Screen& s) { s.Tile.ForEach([](int n, ui::Label& t) { t.SetCaption("Tile " + std::to_string(n)); }); }
+void NameTiles(Screen& s) {
+  s.Tile.ForEach([](int n, ui::Label& t) { t.SetCaption("Tile " + std::to_string(n)); });
+}
 
 // The focus mark drawn on a form, or nullptr.
 QWidget* FocusMarkIn(ui::Form& form) {
@@ -177,7 +180,9 @@ TEST_F(Keyboard, EnterAndSpacePressTheFocusedControlAndTheMenuKeysItsRightButton
   Screen s;
   NameTiles(s);
   std::vector<std::string> buttons;
-  s.Help.OnMouseDown = [&](ui::MouseButton b, int, int) { buttons.push_back(b == ui::MouseButton::Right ? "right" : "left"); };
+  s.Help.OnMouseDown = [&](ui::MouseButton b, int, int) {
+    buttons.push_back(b == ui::MouseButton::Right ? "right" : "left");
+  };
   s.Tile.ForEach([&](int n, ui::Label& t) { t.OnClick = [&s, n] { s.selectedTile = n; }; });
   ExpectModal("Screen", [&](ui::Form&) {
     Tabs(3);  // Missions, Close, the tiles
@@ -591,13 +596,14 @@ TEST_F(Keyboard, APanelTheKeysOpenedKeepsTabInsideUntilItCloses) {
 TEST_F(Keyboard, AScreenOpensOnItsSelectedItemOrTheControlItNames) {
   struct Case {
     const char* what;
-    std::function<void(Screen&)> before;  // while shown the first time
+    std::function<void(Screen&)> before;   // while shown the first time
     std::function<void(Screen&)> between;  // while closed
     std::string focused;
   };
   const Case cases[] = {
       {"the control focused last", [](Screen&) { Tabs(1); }, [](Screen&) {}, "Missions"},
-      {"the item focused last, still selected", [](Screen&) {
+      {"the item focused last, still selected",
+       [](Screen&) {
          Tabs(3);
          PressKey(Qt::Key_Right);
          PressKey(Qt::Key_Space);
@@ -609,8 +615,7 @@ TEST_F(Keyboard, AScreenOpensOnItsSelectedItemOrTheControlItNames) {
          PressKey(Qt::Key_Right);
        },
        [](Screen& s) { s.selectedTile = 5; }, "Tile 5"},
-      {"the harmless control it names", [](Screen&) { Tabs(1); }, [](Screen& s) { ui::StartFocusOn(s.Help); },
-       "Help"},
+      {"the harmless control it names", [](Screen&) { Tabs(1); }, [](Screen& s) { ui::StartFocusOn(s.Help); }, "Help"},
   };
   for (const Case& c : cases) {
     Screen s;

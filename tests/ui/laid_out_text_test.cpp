@@ -41,8 +41,8 @@ TEST(LaidOutText, PaintsWhatDrawTextPaints) {
       "Caf\xC3\xA9 \xE2\x80\xA6 \xC3\x84rger 12,345 Cr",
       " ",
   };
-  const std::vector<QRect> rects = {{3, 5, 67, 28}, {10, 7, 160, 36}, {0, 0, 232, 12}, {14, 20, 362, 110},
-                                    {40, 40, 20, 10}};
+  const std::vector<QRect> rects = {
+      {3, 5, 67, 28}, {10, 7, 160, 36}, {0, 0, 232, 12}, {14, 20, 362, 110}, {40, 40, 20, 10}};
   const int horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
   const int vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
   int compared = 0;
@@ -68,8 +68,8 @@ TEST(LaidOutText, PaintsWhatDrawTextPaints) {
                 p.setPen(Qt::white);
                 laidOut.Draw(p, rect, flags, caption);
               }
-              ASSERT_TRUE(painted == expected) << font.name << " \"" << text << "\" " << rect.width() << "x"
-                                           << rect.height() << " flags " << flags;
+              ASSERT_TRUE(painted == expected)
+                  << font.name << " \"" << text << "\" " << rect.width() << "x" << rect.height() << " flags " << flags;
               // Drawn again from the kept layout, elsewhere.
               QImage moved = Canvas(), movedExpected = Canvas();
               const QRect there = rect.translated(7, 9);

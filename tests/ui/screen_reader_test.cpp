@@ -378,7 +378,9 @@ void UseMainWindow() {
   ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
 }
 
-std::string DescriptionOf(QObject* control) { return Accessible(control)->text(QAccessible::Description).toStdString(); }
+std::string DescriptionOf(QObject* control) {
+  return Accessible(control)->text(QAccessible::Description).toStdString();
+}
 
 // A list of two offers and the details of the one chosen, as the screens lay
 // them out: a heading with its value, a text, a line hidden until needed.
@@ -588,7 +590,8 @@ TEST_F(ScreenReaderLayer, EveryShowingOfANoticeIsSpokenOnceWhetherItsWindowIsNew
     notice.ShowModal();
   }
   ui::testing::ProcessEvents();
-  for (const char* text : texts) EXPECT_EQ(speech.Count(text), 1) << text << " in: " << ::testing::PrintToString(speech.Lines());
+  for (const char* text : texts)
+    EXPECT_EQ(speech.Count(text), 1) << text << " in: " << ::testing::PrintToString(speech.Lines());
   EXPECT_EQ(speech.Lines().front(), "Mission accepted! The enemy fires its guns.") << "the first spoken by its focus";
   screen.Hide();
 }
@@ -623,8 +626,8 @@ TEST_F(ScreenReaderLayer, LinesSaidTogetherAreOneNotification) {
   ui::testing::ProcessEvents();
   ui::SayAloud("Enemy shields: 40%");
   ui::testing::ProcessEvents();
-  EXPECT_EQ(speech.Lines(), (std::vector<std::string>{"Missile hit !! The missile hits you. Your shields: 60%",
-                                                      "Enemy shields: 40%"}));
+  EXPECT_EQ(speech.Lines(),
+            (std::vector<std::string>{"Missile hit !! The missile hits you. Your shields: 60%", "Enemy shields: 40%"}));
 }
 
 }  // namespace

@@ -15,12 +15,12 @@
 namespace art {
 
 struct Entry {
-  std::string file;     // as the game loads it, e.g. "Message1Int_06.jpg"
+  std::string file;  // as the game loads it, e.g. "Message1Int_06.jpg"
   int width = 0, height = 0;
-  std::string kind;     // backdrop, panel, frame, button, button_highlighted, portrait, ship, logo, icon, picture, cutout
-  std::string caption;  // optional text drawn into the picture
-  std::string source;   // manifest file and line, for messages
-  std::string greyOf;   // a greyed copy of this picture ("Fedgovg.jpg" of "Fedgov.jpg")
+  std::string kind;  // backdrop, panel, frame, button, button_highlighted, portrait, ship, logo, icon, picture, cutout
+  std::string caption;    // optional text drawn into the picture
+  std::string source;     // manifest file and line, for messages
+  std::string greyOf;     // a greyed copy of this picture ("Fedgovg.jpg" of "Fedgov.jpg")
   int captionPixels = 0;  // a button caption's text size shared with its row (0: its own)
 };
 
@@ -29,9 +29,9 @@ class Rng {
  public:
   explicit Rng(std::uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
   std::uint32_t Next();
-  double Unit();                          // [0, 1)
-  double Range(double lo, double hi);     // [lo, hi)
-  int Int(int lo, int hi);                // [lo, hi]
+  double Unit();                       // [0, 1)
+  double Range(double lo, double hi);  // [lo, hi)
+  int Int(int lo, int hi);             // [lo, hi]
   bool Chance(double p) { return Unit() < p; }
 
  private:
@@ -114,8 +114,8 @@ void PaintScreen(QImage& image, const Entry& entry, Rng& rng);
 
 // Text with a soft glow, fitted into the box (the font shrinks to fit).
 // Returns false (drawing nothing) when it cannot fit at minSize pixels.
-bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow,
-              int pixelSize, bool bold = true, int minSize = 6);
+bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow, int pixelSize,
+              bool bold = true, int minSize = 6);
 // The largest pixel size from pixelSize down at which GlowText fits the text
 // into the box; 0 when even minSize does not fit.
 int FittingPixelSize(const QRectF& box, const QString& text, int flags, int pixelSize, bool bold = true,
@@ -163,7 +163,8 @@ struct SheetPlace {
   std::size_t entry;
   int x, y;
 };
-std::vector<std::vector<SheetPlace>> SheetPages(const std::vector<const Entry*>& entries, int pageWidth, int pageHeight);
+std::vector<std::vector<SheetPlace>> SheetPages(const std::vector<const Entry*>& entries, int pageWidth,
+                                                int pageHeight);
 // One page; `pictures[i]` is the picture of `page[i]`.
 QImage ComposeSheet(const std::vector<SheetPlace>& page, const std::vector<const Entry*>& entries,
                     const std::vector<QImage>& pictures, int pageWidth);

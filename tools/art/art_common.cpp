@@ -36,7 +36,8 @@ bool Has(const std::string& lowerText, const char* word) { return lowerText.find
 
 namespace {
 double Hash2(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   h ^= h >> 16;
   return (h & 0xFFFFFF) / 16777216.0;
@@ -109,8 +110,8 @@ int FittingPixelSize(const QRectF& box, const QString& text, int flags, int pixe
   return 0;
 }
 
-bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow,
-              int pixelSize, bool bold, int minSize) {
+bool GlowText(QPainter& p, const QRectF& box, const QString& text, int flags, QColor color, QColor glow, int pixelSize,
+              bool bold, int minSize) {
   if (text.isEmpty()) return false;
   const int fitting = FittingPixelSize(box, text, flags, pixelSize, bold, minSize);
   if (fitting == 0 && minSize > 6) return false;

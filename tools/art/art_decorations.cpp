@@ -19,7 +19,8 @@ namespace {
 // The faction colours of the decorations.
 QColor FactionColour(const std::string& name) {
   if (name.rfind("fed", 0) == 0 || Has(name, "-fed-")) return QColor(50, 100, 200);
-  if (name.rfind("outerrim", 0) == 0 || name.rfind("or_", 0) == 0 || Has(name, "-outerrim-")) return QColor(210, 150, 40);
+  if (name.rfind("outerrim", 0) == 0 || name.rfind("or_", 0) == 0 || Has(name, "-outerrim-"))
+    return QColor(210, 150, 40);
   if (name.rfind("coal", 0) == 0 || Has(name, "-coal-")) return QColor(60, 150, 80);
   if (name.rfind("synd", 0) == 0 || Has(name, "-synd-")) return QColor(150, 70, 170);
   return QColor(150, 150, 160);
@@ -34,7 +35,8 @@ int RankStep(const std::string& stem) {
     int step;
   };
   // The longer words first: "2ndlt" holds "lt".
-  static const Word words[] = {{"ensign", 0}, {"2ndlt", 1}, {"1stlt", 2}, {"-lt-", 3}, {"comm", 4}, {"capt", 5}, {"adm", 7}};
+  static const Word words[] = {{"ensign", 0}, {"2ndlt", 1}, {"1stlt", 2}, {"-lt-", 3},
+                               {"comm", 4},   {"capt", 5},  {"adm", 7}};
   for (const Word& w : words)
     if (Has(stem, w.word)) return w.step;
   if (Has(stem, "_rank")) return std::clamp(TrailingNumber(stem), -1, 8);
@@ -64,7 +66,9 @@ void PaintInsignia(QPainter& p, const QRectF& r, int step) {
     return;
   }
   p.setBrush(gold);
-  auto star = [&](QPointF c, double radius) { p.drawPath(QTransform().translate(c.x(), c.y()).scale(radius, radius).map(StarPath(5, 0.42))); };
+  auto star = [&](QPointF c, double radius) {
+    p.drawPath(QTransform().translate(c.x(), c.y()).scale(radius, radius).map(StarPath(5, 0.42)));
+  };
   const QPointF c = r.center();
   if (step == 6) {
     star(c + QPointF(0, r.height() * 0.04), std::min(r.width(), r.height()) * 0.48);
@@ -128,8 +132,9 @@ bool PaintDecoration(QImage& image, const std::string& file) {
   p.setRenderHint(QPainter::Antialiasing);
   if (ribbon) {  // a bar of stripes, its own pattern for every number
     const QRectF bar(w * 0.06, h * 0.2, w * 0.88, h * 0.6);
-    static const QColor stripes[] = {QColor(200, 40, 40), QColor(240, 240, 240), QColor(30, 60, 160), QColor(230, 190, 40),
-                                     QColor(40, 140, 70),  QColor(20, 20, 24),   QColor(150, 70, 170), QColor(240, 130, 40)};
+    static const QColor stripes[] = {QColor(200, 40, 40),  QColor(240, 240, 240), QColor(30, 60, 160),
+                                     QColor(230, 190, 40), QColor(40, 140, 70),   QColor(20, 20, 24),
+                                     QColor(150, 70, 170), QColor(240, 130, 40)};
     p.fillRect(bar, faction);
     const int count = rng.Int(2, 5);
     for (int i = 0; i < count; ++i) {

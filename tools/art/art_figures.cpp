@@ -14,33 +14,32 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
-
 namespace {
 
 // A person as the portrait painter draws them.
 struct Person {
   bool female = false;
-  int skin = 0;          // index into kSkins
-  int hairColour = 0;    // index into kHairs
-  int hairStyle = 0;     // 0 short, 1 swept, 2 long, 3 tied back, 4 shaved, 5 curls
+  int skin = 0;        // index into kSkins
+  int hairColour = 0;  // index into kHairs
+  int hairStyle = 0;   // 0 short, 1 swept, 2 long, 3 tied back, 4 shaved, 5 curls
   double faceWidth = 0.86, jaw = 0.5, eyeSize = 1.0, noseLength = 1.0, browWeight = 1.0, mouthWidth = 1.0;
   int eyeColour = 0;
-  int beard = 0;         // 0 none, 1 stubble, 2 moustache, 3 full
+  int beard = 0;  // 0 none, 1 stubble, 2 moustache, 3 full
   int uniform = 0;
   bool scar = false, eyepatch = false, bandana = false, droid = false, baby = false, gold = false;
   double age = 30;
   QColor back = QColor(18, 40, 64);
-  QColor clothes;        // when valid, worn in place of the uniform
-  bool veil = false;     // a bride's
+  QColor clothes;     // when valid, worn in place of the uniform
+  bool veil = false;  // a bride's
 };
 
-const QColor kSkins[] = {QColor(238, 198, 170), QColor(222, 176, 140), QColor(196, 146, 106), QColor(150, 100, 66),
-                         QColor(104, 68, 46),  QColor(232, 206, 176)};
-const QColor kHairs[] = {QColor(26, 20, 16), QColor(86, 54, 28), QColor(196, 150, 84), QColor(150, 46, 22),
-                         QColor(60, 40, 30), QColor(230, 210, 150)};
+const QColor kSkins[] = {QColor(238, 198, 170), QColor(222, 176, 140), QColor(196, 146, 106),
+                         QColor(150, 100, 66),  QColor(104, 68, 46),   QColor(232, 206, 176)};
+const QColor kHairs[] = {QColor(26, 20, 16),  QColor(86, 54, 28), QColor(196, 150, 84),
+                         QColor(150, 46, 22), QColor(60, 40, 30), QColor(230, 210, 150)};
 const QColor kEyes[] = {QColor(60, 100, 150), QColor(70, 50, 30), QColor(60, 120, 80), QColor(110, 110, 120)};
-const QColor kUniforms[] = {QColor(34, 52, 86), QColor(80, 30, 34), QColor(40, 68, 50), QColor(58, 58, 64),
-                            QColor(86, 66, 30), QColor(60, 34, 78)};
+const QColor kUniforms[] = {QColor(34, 52, 86), QColor(80, 30, 34), QColor(40, 68, 50),
+                            QColor(58, 58, 64), QColor(86, 66, 30), QColor(60, 34, 78)};
 
 // The seven heroes a new pilot chooses from: 2, 5 and 7 are women.
 Person Hero(int number) {
@@ -121,7 +120,8 @@ Person Character(const std::string& name, Rng& rng) {
 
 QColor Mix(QColor a, QColor b, double t) {
   t = std::clamp(t, 0.0, 1.0);
-  return QColor(static_cast<int>(a.red() + (b.red() - a.red()) * t), static_cast<int>(a.green() + (b.green() - a.green()) * t),
+  return QColor(static_cast<int>(a.red() + (b.red() - a.red()) * t),
+                static_cast<int>(a.green() + (b.green() - a.green()) * t),
                 static_cast<int>(a.blue() + (b.blue() - a.blue()) * t));
 }
 
@@ -147,15 +147,16 @@ void PaintDroid(QPainter& p, double w, double h, const Person& c) {
     p.drawEllipse(QPointF(cx + s * r * 0.4, hy - r * 0.1), r * 0.25, r * 0.25);
   }
   p.setPen(QPen(QColor(30, 34, 40), 2));
-  for (int i = 0; i < 5; ++i) p.drawLine(QPointF(cx - r * 0.4 + i * r * 0.2, hy + r * 0.45), QPointF(cx - r * 0.4 + i * r * 0.2, hy + r * 0.65));
+  for (int i = 0; i < 5; ++i)
+    p.drawLine(QPointF(cx - r * 0.4 + i * r * 0.2, hy + r * 0.45), QPointF(cx - r * 0.4 + i * r * 0.2, hy + r * 0.65));
   p.setPen(QPen(kUniforms[c.uniform].lighter(180), 2));
   p.drawLine(QPointF(cx, hy - r), QPointF(cx, hy - r * 1.35));
 }
 
 void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   const double age = c.age;
-  const double old = std::clamp((age - 35) / 45.0, 0.0, 1.0);        // 0 young .. 1 at 80
-  const double ancient = std::clamp((age - 90) / 60.0, 0.0, 1.0);    // the very old
+  const double old = std::clamp((age - 35) / 45.0, 0.0, 1.0);      // 0 young .. 1 at 80
+  const double ancient = std::clamp((age - 90) / 60.0, 0.0, 1.0);  // the very old
   // From 20 to 35 the face matures: the round cheeks and large eyes of youth
   // give way to cheekbones, a firmer jaw, the first lines and a man's stubble.
   const double youth = c.baby ? 0.0 : std::clamp((35 - age) / 15.0, 0.0, 1.0);  // 1 at 20, 0 from 35 on
@@ -176,9 +177,11 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
       p.setBrush(hair.darker(115));
       QPainterPath back;
       back.moveTo(cx - headW * 1.15, hy - headR * 0.4);
-      back.cubicTo(cx - headW * 1.4, hy + headR * 1.4, cx - headW * 1.1, hy + headR * 1.9, cx - headW * 0.6, hy + headR * 2.0);
+      back.cubicTo(cx - headW * 1.4, hy + headR * 1.4, cx - headW * 1.1, hy + headR * 1.9, cx - headW * 0.6,
+                   hy + headR * 2.0);
       back.lineTo(cx + headW * 0.6, hy + headR * 2.0);
-      back.cubicTo(cx + headW * 1.1, hy + headR * 1.9, cx + headW * 1.4, hy + headR * 1.4, cx + headW * 1.15, hy - headR * 0.4);
+      back.cubicTo(cx + headW * 1.1, hy + headR * 1.9, cx + headW * 1.4, hy + headR * 1.4, cx + headW * 1.15,
+                   hy - headR * 0.4);
       back.closeSubpath();
       p.drawPath(back);
     }
@@ -208,7 +211,8 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
     p.drawLine(QPointF(cx - headR * 0.5, h * 0.69), QPointF(cx - w * 0.14, h * 0.86));
     p.drawLine(QPointF(cx + headR * 0.5, h * 0.69), QPointF(cx + w * 0.14, h * 0.86));
     if (c.gold)
-      for (int i = 0; i < 3; ++i) p.drawLine(QPointF(cx + w * 0.24, h * (0.8 + i * 0.04)), QPointF(cx + w * 0.36, h * (0.8 + i * 0.04)));
+      for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(cx + w * 0.24, h * (0.8 + i * 0.04)), QPointF(cx + w * 0.36, h * (0.8 + i * 0.04)));
     p.setPen(Qt::NoPen);
     p.setBrush(uniform.lighter(200));
     p.drawEllipse(QPointF(cx - w * 0.27, h * 0.84), w * 0.022, w * 0.022);
@@ -217,7 +221,8 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   QPainterPath head;
   const double jawW = headW * (0.55 + c.jaw * 0.35 + 0.14 * youth) * (1 + old * 0.08);
   head.moveTo(cx, hy - headR * 1.1);
-  head.cubicTo(cx + headW * 1.05, hy - headR * 1.1, cx + headW * 1.05, hy + headR * 0.1, cx + headW * 0.95, hy + headR * 0.3);
+  head.cubicTo(cx + headW * 1.05, hy - headR * 1.1, cx + headW * 1.05, hy + headR * 0.1, cx + headW * 0.95,
+               hy + headR * 0.3);
   head.cubicTo(cx + jawW, hy + headR * 0.85, cx + jawW * 0.5, hy + headR * 1.12, cx, hy + headR * (1.12 + old * 0.04));
   head.cubicTo(cx - jawW * 0.5, hy + headR * 1.12, cx - jawW, hy + headR * 0.85, cx - headW * 0.95, hy + headR * 0.3);
   head.cubicTo(cx - headW * 1.05, hy + headR * 0.1, cx - headW * 1.05, hy - headR * 1.1, cx, hy - headR * 1.1);
@@ -230,7 +235,8 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   p.drawPath(head);
   // Ears.
   p.setBrush(skin.darker(115));
-  for (double s : {-1.0, 1.0}) p.drawEllipse(QPointF(cx + s * headW * 0.98, hy + headR * 0.05), headR * 0.12, headR * 0.22);
+  for (double s : {-1.0, 1.0})
+    p.drawEllipse(QPointF(cx + s * headW * 0.98, hy + headR * 0.05), headR * 0.12, headR * 0.22);
   // The flush of young cheeks, the hollows under grown cheekbones.
   if (!c.baby)
     for (double s : {-1.0, 1.0}) {
@@ -254,9 +260,11 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
     QPainterPath top;
     const double line = hy - headR * (0.45 + recede);
     top.moveTo(cx - headW * 1.04, hy - headR * 0.05);
-    top.cubicTo(cx - headW * 1.15, hy - headR * 1.55, cx + headW * 1.15, hy - headR * 1.55, cx + headW * 1.04, hy - headR * 0.05);
+    top.cubicTo(cx - headW * 1.15, hy - headR * 1.55, cx + headW * 1.15, hy - headR * 1.55, cx + headW * 1.04,
+                hy - headR * 0.05);
     if (c.hairStyle == 1) {  // swept to one side
-      top.cubicTo(cx + headW * 0.9, line - headR * 0.2, cx - headW * 0.2, line - headR * 0.1, cx - headW * 0.7, line + headR * 0.15);
+      top.cubicTo(cx + headW * 0.9, line - headR * 0.2, cx - headW * 0.2, line - headR * 0.1, cx - headW * 0.7,
+                  line + headR * 0.15);
     } else if (c.hairStyle == 5) {  // curls
       top.cubicTo(cx + headW * 0.8, line, cx - headW * 0.8, line, cx - headW * 1.04, hy - headR * 0.05);
     } else {
@@ -267,15 +275,16 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
     if (c.hairStyle == 5)
       for (int i = 0; i < 9; ++i) {
         const double a = kPi * (1.05 + i * 0.11);
-        p.drawEllipse(QPointF(cx + std::cos(a) * headW * 1.05, hy - headR * 0.3 + std::sin(a) * headR * 1.0), headR * 0.22,
-                      headR * 0.22);
+        p.drawEllipse(QPointF(cx + std::cos(a) * headW * 1.05, hy - headR * 0.3 + std::sin(a) * headR * 1.0),
+                      headR * 0.22, headR * 0.22);
       }
     if (c.hairStyle == 3) p.drawEllipse(QPointF(cx + headW * 0.9, hy - headR * 0.95), headR * 0.28, headR * 0.24);
     if (c.hairStyle == 2 && age < 120) {  // locks framing the face
       for (double s : {-1.0, 1.0}) {
         QPainterPath lock;
         lock.moveTo(cx + s * headW * 1.05, hy - headR * 0.6);
-        lock.cubicTo(cx + s * headW * 1.2, hy + headR * 0.4, cx + s * headW * 1.1, hy + headR * 1.1, cx + s * headW * 0.95, hy + headR * 1.4);
+        lock.cubicTo(cx + s * headW * 1.2, hy + headR * 0.4, cx + s * headW * 1.1, hy + headR * 1.1,
+                     cx + s * headW * 0.95, hy + headR * 1.4);
         lock.lineTo(cx + s * headW * 0.85, hy + headR * 0.2);
         lock.closeSubpath();
         p.drawPath(lock);
@@ -297,12 +306,15 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
     veil.moveTo(cx - headW * 0.9, hy - headR * 0.85);
     veil.cubicTo(cx - headW * 1.5, hy + headR * 0.4, cx - headW * 1.7, hy + headR * 1.6, cx - headW * 1.9, h);
     veil.lineTo(cx - headW * 1.2, h);
-    veil.cubicTo(cx - headW * 1.25, hy + headR * 1.0, cx - headW * 1.15, hy + headR * 0.2, cx - headW * 1.0, hy - headR * 0.3);
+    veil.cubicTo(cx - headW * 1.25, hy + headR * 1.0, cx - headW * 1.15, hy + headR * 0.2, cx - headW * 1.0,
+                 hy - headR * 0.3);
     veil.lineTo(cx + headW * 1.0, hy - headR * 0.3);
     veil.cubicTo(cx + headW * 1.15, hy + headR * 0.2, cx + headW * 1.25, hy + headR * 1.0, cx + headW * 1.2, h);
     veil.lineTo(cx + headW * 1.9, h);
-    veil.cubicTo(cx + headW * 1.7, hy + headR * 1.6, cx + headW * 1.5, hy + headR * 0.4, cx + headW * 0.9, hy - headR * 0.85);
-    veil.cubicTo(cx + headW * 0.5, hy - headR * 1.3, cx - headW * 0.5, hy - headR * 1.3, cx - headW * 0.9, hy - headR * 0.85);
+    veil.cubicTo(cx + headW * 1.7, hy + headR * 1.6, cx + headW * 1.5, hy + headR * 0.4, cx + headW * 0.9,
+                 hy - headR * 0.85);
+    veil.cubicTo(cx + headW * 0.5, hy - headR * 1.3, cx - headW * 0.5, hy - headR * 1.3, cx - headW * 0.9,
+                 hy - headR * 0.85);
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
     p.setBrush(QColor(250, 250, 255, 90));
     p.drawPath(veil);
@@ -310,8 +322,8 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
     for (int i = 0; i < 7; ++i) {
       const double a = kPi * (1.15 + i * 0.7 / 6);
       p.setBrush(i % 2 ? QColor(255, 250, 240) : QColor(250, 200, 210));
-      p.drawEllipse(QPointF(cx + std::cos(a) * headW * 0.95, hy - headR * 0.35 + std::sin(a) * headR * 0.75), headR * 0.1,
-                    headR * 0.1);
+      p.drawEllipse(QPointF(cx + std::cos(a) * headW * 0.95, hy - headR * 0.35 + std::sin(a) * headR * 0.75),
+                    headR * 0.1, headR * 0.1);
     }
   }
   // Brows, eyes and lids.
@@ -362,7 +374,8 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
     if (!c.baby) {
       QColor brow = age >= 65 ? Mix(hair, QColor(230, 230, 230), 0.5) : hair.darker(130);
       p.setPen(QPen(brow, std::max(1.0, headR * 0.07 * c.browWeight * (1 - 0.3 * youth)), Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(cx + s * ex * 0.45, ey - er * 1.9), QPointF(cx + s * ex * 1.45, ey - er * (c.female ? 2.3 : 1.9)));
+      p.drawLine(QPointF(cx + s * ex * 0.45, ey - er * 1.9),
+                 QPointF(cx + s * ex * 1.45, ey - er * (c.female ? 2.3 : 1.9)));
     }
   }
   // Nose, mouth, the lines of age.
@@ -379,7 +392,8 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
     p.setPen(QPen(QColor(0, 0, 0, static_cast<int>(30 * grown + old * 90)), 1));
     for (double s : {-1.0, 1.0}) {
       p.drawLine(QPointF(cx + s * headW * 0.28, ey + nose * 0.8), QPointF(cx + s * headW * 0.42, my + headR * 0.08));
-      if (old > 0.35) p.drawLine(QPointF(cx + s * headW * 0.75, ey - er * 0.2), QPointF(cx + s * headW * 0.88, ey + er * 0.6));
+      if (old > 0.35)
+        p.drawLine(QPointF(cx + s * headW * 0.75, ey - er * 0.2), QPointF(cx + s * headW * 0.88, ey + er * 0.6));
     }
     for (int i = 0; i < static_cast<int>(old * 3.5); ++i) {
       const double y = hy - headR * (0.55 + i * 0.1);
@@ -401,9 +415,10 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
       chin.moveTo(cx - headW * 0.9, hy + headR * 0.35);
       chin.cubicTo(cx - jawW, hy + headR * 0.9, cx - jawW * 0.5, hy + headR * (beard == 3 ? 1.45 : 1.12), cx,
                    hy + headR * (beard == 3 ? 1.5 : 1.13));
-      chin.cubicTo(cx + jawW * 0.5, hy + headR * (beard == 3 ? 1.45 : 1.12), cx + jawW, hy + headR * 0.9, cx + headW * 0.9,
+      chin.cubicTo(cx + jawW * 0.5, hy + headR * (beard == 3 ? 1.45 : 1.12), cx + jawW, hy + headR * 0.9,
+                   cx + headW * 0.9, hy + headR * 0.35);
+      chin.cubicTo(cx + headW * 0.5, hy + headR * 0.95, cx - headW * 0.5, hy + headR * 0.95, cx - headW * 0.9,
                    hy + headR * 0.35);
-      chin.cubicTo(cx + headW * 0.5, hy + headR * 0.95, cx - headW * 0.5, hy + headR * 0.95, cx - headW * 0.9, hy + headR * 0.35);
       p.drawPath(chin);
       p.setPen(QPen(lips, std::max(1.0, headR * 0.045)));
       p.setBrush(Qt::NoBrush);
@@ -417,7 +432,8 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   if (c.female && !c.baby && age < 120) {  // earrings
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(230, 200, 120));
-    for (double s : {-1.0, 1.0}) p.drawEllipse(QPointF(cx + s * headW * 0.98, hy + headR * 0.3), headR * 0.05, headR * 0.05);
+    for (double s : {-1.0, 1.0})
+      p.drawEllipse(QPointF(cx + s * headW * 0.98, hy + headR * 0.3), headR * 0.05, headR * 0.05);
   }
 }
 
@@ -428,15 +444,19 @@ void PaintUniform(QImage& image, const std::string& file) {
   const double w = image.width(), h = image.height();
   const bool commander = Has(file, "-com"), female = Has(file, "-fem");
   QColor cloth(58, 60, 66), trim(200, 200, 210);
-  if (Has(file, "-fed-")) cloth = QColor(28, 44, 84);
-  else if (Has(file, "-outerrim-")) cloth = QColor(96, 80, 46);
-  else if (Has(file, "-coal-")) cloth = QColor(34, 66, 44);
-  else if (Has(file, "-synd-")) cloth = QColor(60, 30, 72);
+  if (Has(file, "-fed-"))
+    cloth = QColor(28, 44, 84);
+  else if (Has(file, "-outerrim-"))
+    cloth = QColor(96, 80, 46);
+  else if (Has(file, "-coal-"))
+    cloth = QColor(34, 66, 44);
+  else if (Has(file, "-synd-"))
+    cloth = QColor(60, 30, 72);
   else {
     Rng rng(SeedOf("outfit " + file));
-    static const QColor outfits[] = {QColor(90, 60, 40), QColor(40, 40, 44), QColor(120, 30, 30), QColor(30, 70, 90),
-                                     QColor(80, 80, 60), QColor(60, 90, 60), QColor(140, 110, 70), QColor(70, 50, 90),
-                                     QColor(150, 150, 156), QColor(30, 30, 60)};
+    static const QColor outfits[] = {
+        QColor(90, 60, 40), QColor(40, 40, 44),   QColor(120, 30, 30), QColor(30, 70, 90),    QColor(80, 80, 60),
+        QColor(60, 90, 60), QColor(140, 110, 70), QColor(70, 50, 90),  QColor(150, 150, 156), QColor(30, 30, 60)};
     cloth = outfits[rng.Int(0, 9)];
     trim = cloth.lighter(170);
   }

@@ -51,10 +51,14 @@ IconName ReadIconName(const std::string& originalFile) {
   std::vector<std::string> parts = NameParts(file);
   if (!parts.empty()) {
     const std::string& last = parts.back();
-    if (last == "off" || last == "disabled") n.state = State::Disabled;
-    else if (last == "over" || last == "highlighted") n.state = State::Highlighted;
-    else if (last == "activemod" || last == "active") n.state = State::Active;
-    else if (last == "g") n.big = true;
+    if (last == "off" || last == "disabled")
+      n.state = State::Disabled;
+    else if (last == "over" || last == "highlighted")
+      n.state = State::Highlighted;
+    else if (last == "activemod" || last == "active")
+      n.state = State::Active;
+    else if (last == "g")
+      n.big = true;
     if (n.state != State::Normal || n.big || last == "on") parts.pop_back();
   }
   if (!parts.empty() && n.state == State::Normal && !n.big) {
@@ -126,7 +130,8 @@ QColor SideColour(const std::string& item) {
 
 // A symbol fitted into `box` (its -1..1 square mapped on the box, keeping
 // its shape unless `stretch`), with a soft glow, a lit fill and an edge.
-void DrawSymbol(QPainter& p, const QPainterPath& unit, const QRectF& box, QColor colour, double glow, bool stretch = false) {
+void DrawSymbol(QPainter& p, const QPainterPath& unit, const QRectF& box, QColor colour, double glow,
+                bool stretch = false) {
   const double sx = box.width() / 2, sy = box.height() / 2, s = std::min(sx, sy);
   const QPainterPath shape =
       QTransform().translate(box.center().x(), box.center().y()).scale(stretch ? sx : s, stretch ? sy : s).map(unit);
@@ -175,7 +180,8 @@ void PaintBlip(QImage& image, const IconName& n) {
   const double r = s * (battle ? 0.46 : 0.36);
   const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
   DrawSymbol(p, SymbolShape(battle ? "burst" : "blip"), box, colour, 1.0);
-  if (battle) DrawSymbol(p, SymbolShape("burst"), box.adjusted(r * 0.5, r * 0.5, -r * 0.5, -r * 0.5), QColor(255, 240, 160), 0);
+  if (battle)
+    DrawSymbol(p, SymbolShape("burst"), box.adjusted(r * 0.5, r * 0.5, -r * 0.5, -r * 0.5), QColor(255, 240, 160), 0);
 }
 
 // A reinforcement radar: a sweep from the side's edge with the coming ships
@@ -239,14 +245,15 @@ void PaintTile(QImage& image, const IconName& n) {
   Rng rng(SeedOf("icon " + n.seed));
   const std::string symbol = TileSymbol(n, rng).symbol;
   const QPainterPath unit = SymbolShape(symbol);
-  static const QColor hues[] = {QColor(90, 210, 255), QColor(255, 176, 64), QColor(120, 255, 150), QColor(255, 96, 86),
-                                QColor(200, 140, 255), QColor(255, 230, 110), QColor(90, 255, 230), QColor(255, 130, 200)};
+  static const QColor hues[] = {QColor(90, 210, 255), QColor(255, 176, 64),  QColor(120, 255, 150),
+                                QColor(255, 96, 86),  QColor(200, 140, 255), QColor(255, 230, 110),
+                                QColor(90, 255, 230), QColor(255, 130, 200)};
   QColor glow = hues[rng.Int(0, 7)];
   // The company groups and the hideout's actions wear the colour of what
   // they are.
   static const std::pair<const char*, QColor> kFamilyHues[] = {
-      {"wheat", QColor(250, 210, 90)},  {"pickaxe", QColor(255, 150, 70)}, {"factory", QColor(150, 200, 240)},
-      {"skull", QColor(255, 96, 86)},   {"envelope", QColor(255, 230, 110)}, {"crates", QColor(230, 170, 90)},
+      {"wheat", QColor(250, 210, 90)},  {"pickaxe", QColor(255, 150, 70)},    {"factory", QColor(150, 200, 240)},
+      {"skull", QColor(255, 96, 86)},   {"envelope", QColor(255, 230, 110)},  {"crates", QColor(230, 170, 90)},
       {"sabres", QColor(255, 130, 60)}, {"empty slot", QColor(120, 150, 175)}};
   for (const auto& [family, hue] : kFamilyHues)
     if (symbol == family) glow = hue;
@@ -318,7 +325,8 @@ void PaintTile(QImage& image, const IconName& n) {
   // The marks of the model.
   p.setPen(Qt::NoPen);
   p.setBrush(glow.lighter(120));
-  for (int i = 0; i < pips; ++i) p.drawEllipse(QPointF(tile.right() - s * 0.12 - i * s * 0.1, tile.bottom() - s * 0.12), s * 0.035, s * 0.035);
+  for (int i = 0; i < pips; ++i)
+    p.drawEllipse(QPointF(tile.right() - s * 0.12 - i * s * 0.1, tile.bottom() - s * 0.12), s * 0.035, s * 0.035);
   if (badge == 1) {
     p.setPen(QPen(glow, std::max(1.0, s * 0.02)));
     p.setBrush(Qt::NoBrush);
@@ -358,7 +366,7 @@ struct HotSpotClass {
   const char* word;
   const char* symbol;
 };
-const HotSpotClass kHotSpots[] = {{"gun", "barrels"}, {"missile", "missile"},   {"engine", "engine"},
+const HotSpotClass kHotSpots[] = {{"gun", "barrels"},  {"missile", "missile"},   {"engine", "engine"},
                                   {"cargo", "crates"}, {"targeting", "reticle"}, {"ecm", "jammer"}};
 
 // "equipment_<class>_<normal|selected|mouseover>": the class and the state,
@@ -366,10 +374,14 @@ const HotSpotClass kHotSpots[] = {{"gun", "barrels"}, {"missile", "missile"},   
 const HotSpotClass* ReadHotSpot(const std::string& file, State* state) {
   const std::vector<std::string> parts = NameParts(Lower(file));
   if (parts.size() != 3 || parts[0] != "equipment") return nullptr;
-  if (parts[2] == "normal") *state = State::Normal;
-  else if (parts[2] == "mouseover") *state = State::Highlighted;
-  else if (parts[2] == "selected") *state = State::Active;
-  else return nullptr;
+  if (parts[2] == "normal")
+    *state = State::Normal;
+  else if (parts[2] == "mouseover")
+    *state = State::Highlighted;
+  else if (parts[2] == "selected")
+    *state = State::Active;
+  else
+    return nullptr;
   for (const HotSpotClass& c : kHotSpots)
     if (parts[1] == c.word) return &c;
   return nullptr;
@@ -441,7 +453,8 @@ bool PaintHotSpot(QImage& image, const Entry& entry) {
     p.setBrush(halo);
     p.drawEllipse(c0, r * 1.6, r * 1.6);
   }
-  DrawSymbol(p, SymbolShape(c->symbol), QRectF(c0.x() - r, c0.y() - r, 2 * r, 2 * r), colour, hover || selected ? 1.4 : 0.9);
+  DrawSymbol(p, SymbolShape(c->symbol), QRectF(c0.x() - r, c0.y() - r, 2 * r, 2 * r), colour,
+             hover || selected ? 1.4 : 0.9);
   return true;
 }
 

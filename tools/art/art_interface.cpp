@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
 #include <cmath>
+#include <string>
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -28,7 +28,8 @@ void Metal(QImage& image, Rng& rng, QColor top, QColor bottom) {
       const double n = Noise(x * 0.02, y * 0.9, seed) * 0.6 + Noise(x * 0.3, y * 0.3, seed + 3) * 0.4;
       const int d = static_cast<int>((n - 0.5) * 14);
       const QRgb c = line[x];
-      line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255), std::clamp(qBlue(c) + d, 0, 255));
+      line[x] =
+          qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255), std::clamp(qBlue(c) + d, 0, 255));
     }
   }
 }
@@ -68,7 +69,8 @@ void PaintPanel(QImage& image, const Entry& entry, Rng& rng) {
   p.setPen(QPen(QColor(80, 190, 240, 70), 1));
   p.drawPath(Chamfered(inner, std::max(2.0, cut - 4)));
   if (w > 60 && h > 60) {
-    for (QPointF c : {QPointF(cut + 6, 7.5), QPointF(w - cut - 6, 7.5), QPointF(cut + 6, h - 7.5), QPointF(w - cut - 6, h - 7.5)})
+    for (QPointF c :
+         {QPointF(cut + 6, 7.5), QPointF(w - cut - 6, 7.5), QPointF(cut + 6, h - 7.5), QPointF(w - cut - 6, h - 7.5)})
       Rivet(p, c, 2.2);
   }
   // A header strip for the caption; a low plate (a screen's header) is all strip.
@@ -118,7 +120,9 @@ bool NarrowPlate(double w, double h) { return w < h * 2.4; }
 
 namespace {
 
-double Cut(double w, double h) { return std::clamp(NarrowPlate(w, h) ? std::min(h * 0.28, w * 0.1) : h * 0.28, 3.0, 14.0); }
+double Cut(double w, double h) {
+  return std::clamp(NarrowPlate(w, h) ? std::min(h * 0.28, w * 0.1) : h * 0.28, 3.0, 14.0);
+}
 QRectF Plate(double w, double h) { return QRectF(3.5, 3.5, w - 7, h - 7); }
 
 struct CaptionPlace {
@@ -261,8 +265,9 @@ void PaintGauge(QImage& image, const Entry& entry, Rng& rng) {
     p.setBrush(QColor(255, 255, 255, 60));
     p.drawRect(QRectF(inner.left(), inner.top(), fill, inner.height() * 0.35));
     p.setPen(QPen(QColor(0, 0, 0, 120), 1));
-    for (int i = 1; i < 10; ++i) p.drawLine(QPointF(inner.left() + inner.width() * i / 10, inner.top()),
-                                           QPointF(inner.left() + inner.width() * i / 10, inner.bottom()));
+    for (int i = 1; i < 10; ++i)
+      p.drawLine(QPointF(inner.left() + inner.width() * i / 10, inner.top()),
+                 QPointF(inner.left() + inner.width() * i / 10, inner.bottom()));
     return;
   }
   const double gap = 3, cell = (inner.width() - gap * (steps - 1)) / steps;

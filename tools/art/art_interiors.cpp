@@ -71,7 +71,8 @@ void Corridor(QPainter& p, double w, double h, const Deck& deck) {
     p.setPen(QPen(deck.trim, std::max(1.0, 4 * (1 - t))));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rib);
-    const QRectF lamp(rib.center().x() - rib.width() * 0.1, rib.top() + 1, rib.width() * 0.2, std::max(1.0, 3 * (1 - t)));
+    const QRectF lamp(rib.center().x() - rib.width() * 0.1, rib.top() + 1, rib.width() * 0.2,
+                      std::max(1.0, 3 * (1 - t)));
     p.fillRect(lamp, deck.light);
     Blob(p, lamp.center(), rib.width() * 0.14, {{0, WithAlpha(deck.light, 90)}, {1, WithAlpha(deck.light, 0)}});
   }
@@ -140,8 +141,9 @@ void CargoHold(QPainter& p, double w, double h, const Deck& deck) {
   p.setBrush(deck.wall.darker(130));
   p.drawRect(back);
   p.setPen(QPen(deck.trim.darker(120), 1.5));
-  for (int i = 1; i < 6; ++i) p.drawLine(QPointF(back.left() + back.width() * i / 6, back.top()),
-                                         QPointF(back.left() + back.width() * i / 6, back.bottom()));
+  for (int i = 1; i < 6; ++i)
+    p.drawLine(QPointF(back.left() + back.width() * i / 6, back.top()),
+               QPointF(back.left() + back.width() * i / 6, back.bottom()));
   // The gantry with its hook.
   p.setPen(QPen(QColor(210, 170, 50), 3));
   p.drawLine(QPointF(0, h * 0.12), QPointF(w, h * 0.12));
@@ -150,7 +152,8 @@ void CargoHold(QPainter& p, double w, double h, const Deck& deck) {
   p.setBrush(QColor(200, 160, 50));
   p.drawRect(QRectF(w * 0.6, h * 0.36, w * 0.04, h * 0.04));
   // Crates: a face and a lid each, stacked two high at the left.
-  static const QColor colours[] = {QColor(176, 110, 40), QColor(96, 110, 60), QColor(120, 124, 132), QColor(150, 60, 40)};
+  static const QColor colours[] = {QColor(176, 110, 40), QColor(96, 110, 60), QColor(120, 124, 132),
+                                   QColor(150, 60, 40)};
   struct Crate {
     double x, y, size;
   } crates[] = {{0.08, 0.6, 0.22}, {0.3, 0.64, 0.2}, {0.12, 0.36, 0.2}, {0.62, 0.58, 0.26}, {0.48, 0.74, 0.16}};
@@ -161,8 +164,8 @@ void CargoHold(QPainter& p, double w, double h, const Deck& deck) {
     const double lid = s * 0.22;
     const QColor colour = colours[n++ % 4];
     p.setPen(QPen(QColor(0, 0, 0, 170), 1));
-    Quad(p, face.topLeft(), face.topRight(), face.topRight() + QPointF(lid * 0.6, -lid), face.topLeft() + QPointF(lid * 0.6, -lid),
-         colour.lighter(130));
+    Quad(p, face.topLeft(), face.topRight(), face.topRight() + QPointF(lid * 0.6, -lid),
+         face.topLeft() + QPointF(lid * 0.6, -lid), colour.lighter(130));
     Quad(p, face.topRight(), face.topRight() + QPointF(lid * 0.6, -lid), face.bottomRight() + QPointF(lid * 0.6, -lid),
          face.bottomRight(), colour.darker(160));
     p.setBrush(colour);
@@ -255,10 +258,14 @@ void PaintBoardingRoom(QImage& image, const std::string& file) {
   image.fill(deck.wall.darker(250));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  if (Has(file, "_airlock")) Airlock(p, w, h, deck);
-  else if (Has(file, "_cargo")) CargoHold(p, w, h, deck);
-  else if (Has(file, "_bridge")) Bridge(p, w, h, deck, rng);
-  else Corridor(p, w, h, deck);
+  if (Has(file, "_airlock"))
+    Airlock(p, w, h, deck);
+  else if (Has(file, "_cargo"))
+    CargoHold(p, w, h, deck);
+  else if (Has(file, "_bridge"))
+    Bridge(p, w, h, deck, rng);
+  else
+    Corridor(p, w, h, deck);
   // Shadow in the corners of the room.
   QRadialGradient dark(w / 2, h / 2, std::hypot(w, h) * 0.6);
   dark.setColorAt(0.6, QColor(0, 0, 0, 0));
@@ -295,8 +302,8 @@ void PaintBar(QImage& image, Rng& rng) {
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(port, pr, pr);
   // Shelves of bottles, lit from below.
-  static const QColor glass[] = {QColor(60, 140, 70), QColor(150, 70, 30), QColor(190, 160, 60), QColor(70, 90, 170),
-                                 QColor(160, 40, 60), QColor(200, 200, 210)};
+  static const QColor glass[] = {QColor(60, 140, 70), QColor(150, 70, 30), QColor(190, 160, 60),
+                                 QColor(70, 90, 170), QColor(160, 40, 60), QColor(200, 200, 210)};
   for (int shelf = 0; shelf < 3; ++shelf) {
     const double y = h * (0.2 + shelf * 0.15), right = w * 0.68;
     QLinearGradient glow(0, y - h * 0.08, 0, y);
@@ -393,15 +400,19 @@ void PaintAgeDrug(QImage& image, Rng& rng) {
   QPainterPath dealer;
   const QPointF head(w * 0.66, h * 0.3);
   dealer.moveTo(head + QPointF(-w * 0.1, h * 0.04));
-  dealer.cubicTo(head + QPointF(-w * 0.12, -h * 0.16), head + QPointF(w * 0.12, -h * 0.16), head + QPointF(w * 0.1, h * 0.04));
-  dealer.cubicTo(head + QPointF(w * 0.26, h * 0.12), head + QPointF(w * 0.32, h * 0.3), head + QPointF(w * 0.34, h * 0.5));
+  dealer.cubicTo(head + QPointF(-w * 0.12, -h * 0.16), head + QPointF(w * 0.12, -h * 0.16),
+                 head + QPointF(w * 0.1, h * 0.04));
+  dealer.cubicTo(head + QPointF(w * 0.26, h * 0.12), head + QPointF(w * 0.32, h * 0.3),
+                 head + QPointF(w * 0.34, h * 0.5));
   dealer.lineTo(head + QPointF(-w * 0.34, h * 0.5));
-  dealer.cubicTo(head + QPointF(-w * 0.32, h * 0.3), head + QPointF(-w * 0.26, h * 0.12), head + QPointF(-w * 0.1, h * 0.04));
+  dealer.cubicTo(head + QPointF(-w * 0.32, h * 0.3), head + QPointF(-w * 0.26, h * 0.12),
+                 head + QPointF(-w * 0.1, h * 0.04));
   p.setPen(QPen(QColor(90, 170, 190, 120), 1.5));
   p.setBrush(QColor(10, 10, 14));
   p.drawPath(dealer);
   for (double s : {-1.0, 1.0})
-    Blob(p, head + QPointF(s * w * 0.03, -h * 0.01), w * 0.014, {{0, QColor(255, 220, 160)}, {1, QColor(255, 160, 60, 0)}});
+    Blob(p, head + QPointF(s * w * 0.03, -h * 0.01), w * 0.014,
+         {{0, QColor(255, 220, 160)}, {1, QColor(255, 160, 60, 0)}});
   // The table under the lamp.
   QLinearGradient table(0, h * 0.62, 0, h);
   table.setColorAt(0, QColor(70, 46, 32));
@@ -423,8 +434,8 @@ void PaintAgeDrug(QImage& image, Rng& rng) {
   p.drawRoundedRect(vial, w * 0.03, w * 0.03);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(246, 246, 250));
-  p.drawRoundedRect(QRectF(vial.left() + 2, vial.top() + vial.height() * 0.45, vial.width() - 4, vial.height() * 0.52), w * 0.02,
-                    w * 0.02);
+  p.drawRoundedRect(QRectF(vial.left() + 2, vial.top() + vial.height() * 0.45, vial.width() - 4, vial.height() * 0.52),
+                    w * 0.02, w * 0.02);
   p.setBrush(QColor(150, 150, 160));
   p.drawRect(QRectF(vial.left() - 1, vial.top() - h * 0.035, vial.width() + 2, h * 0.04));
   p.setPen(QPen(QColor(255, 255, 255, 200), 1));
@@ -467,7 +478,7 @@ void PaintNews(QImage& image, Rng& rng) {
   p.drawEllipse(globe, gr, gr);
   p.setBrush(Qt::NoBrush);
   for (int i = 1; i < 4; ++i) p.drawEllipse(globe, gr * std::cos(kPi / 2 * i / 4.0), gr);  // meridians
-  for (int i = -2; i <= 2; ++i) {  // parallels
+  for (int i = -2; i <= 2; ++i) {                                                          // parallels
     const double y = globe.y() + gr * i / 3.0, half = gr * std::sqrt(1 - (i / 3.0) * (i / 3.0));
     p.drawLine(QPointF(globe.x() - half, y), QPointF(globe.x() + half, y));
   }
@@ -486,7 +497,8 @@ void PaintNews(QImage& image, Rng& rng) {
   TextBars(p, QRectF(w * 0.1, h * 0.74, w * 0.84, h * 0.09), 2, QColor(255, 236, 236), rng);
   p.fillRect(QRectF(0, h * 0.86, w, h * 0.1), QColor(8, 12, 20));
   TextBars(p, QRectF(w * 0.03, h * 0.875, w * 0.94, h * 0.07), 1, QColor(170, 210, 240), rng);
-  Blob(p, QPointF(w * 0.07, h * 0.07), h * 0.035, {{0, QColor(255, 220, 220)}, {0.5, QColor(255, 40, 40)}, {1, QColor(255, 40, 40, 0)}});
+  Blob(p, QPointF(w * 0.07, h * 0.07), h * 0.035,
+       {{0, QColor(255, 220, 220)}, {0.5, QColor(255, 40, 40)}, {1, QColor(255, 40, 40, 0)}});
   p.fillRect(QRectF(w * 0.11, h * 0.055, w * 0.08, h * 0.03), QColor(255, 255, 255, 200));
   p.setPen(QPen(QColor(120, 220, 255, 12), 1));  // the screen's scan lines
   for (double y = 0; y < h; y += 3) p.drawLine(QPointF(0, y), QPointF(w, y));
@@ -498,9 +510,12 @@ void PaintNews(QImage& image, Rng& rng) {
 void PaintWedding(QImage& image, const std::string& file, Rng& rng) {
   const double w = image.width(), h = image.height();
   QColor uniform(28, 44, 84), accent(110, 170, 255);
-  if (Has(file, "outerrim")) uniform = QColor(96, 80, 46), accent = QColor(255, 190, 90);
-  else if (Has(file, "coalition")) uniform = QColor(34, 66, 44), accent = QColor(130, 230, 150);
-  else if (Has(file, "syndicate")) uniform = QColor(60, 30, 72), accent = QColor(220, 140, 255);
+  if (Has(file, "outerrim"))
+    uniform = QColor(96, 80, 46), accent = QColor(255, 190, 90);
+  else if (Has(file, "coalition"))
+    uniform = QColor(34, 66, 44), accent = QColor(130, 230, 150);
+  else if (Has(file, "syndicate"))
+    uniform = QColor(60, 30, 72), accent = QColor(220, 140, 255);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient hall(0, 0, 0, h);
@@ -534,7 +549,8 @@ void PaintWedding(QImage& image, const std::string& file, Rng& rng) {
   p.drawPath(carpet);
   for (double x : {0.08, 0.16, 0.84, 0.92}) {
     p.fillRect(QRectF(w * x - 1.5, h * 0.7, 3, h * 0.12), QColor(240, 230, 210));
-    Blob(p, QPointF(w * x, h * 0.69), h * 0.03, {{0, QColor(255, 250, 220)}, {0.4, QColor(255, 190, 90, 200)}, {1, QColor(255, 150, 50, 0)}});
+    Blob(p, QPointF(w * x, h * 0.69), h * 0.03,
+         {{0, QColor(255, 250, 220)}, {0.4, QColor(255, 190, 90, 200)}, {1, QColor(255, 150, 50, 0)}});
   }
   // The couple.
   PaintBust(p, QRectF(w * 0.12, h * 0.34, w * 0.44, h * 0.66), "groom " + file, uniform);

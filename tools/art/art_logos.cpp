@@ -42,8 +42,8 @@ const LogoLook kLogos[] = {
 
 // The fallback of a logo no table entry names: one of the emblems by seed.
 const char* const kSpareSymbols[] = {"star", "winged star", "chevrons", "diamond", "triad"};
-const QColor kSpareHues[] = {QColor(70, 170, 255), QColor(230, 80, 70), QColor(240, 190, 70), QColor(90, 220, 140),
-                             QColor(190, 110, 250), QColor(200, 210, 220)};
+const QColor kSpareHues[] = {QColor(70, 170, 255), QColor(230, 80, 70),   QColor(240, 190, 70),
+                             QColor(90, 220, 140), QColor(190, 110, 250), QColor(200, 210, 220)};
 
 // The stem and state of a logo's name: "TraderLogoMouseOver.jpg" is the
 // hovered "traderlogo".
@@ -53,8 +53,10 @@ std::string ReadLogoName(const std::string& file, LogoState* state) {
   const std::size_t logo = stem.rfind("logo");
   if (logo != std::string::npos) {
     const std::string tail = stem.substr(logo + 4);
-    if (tail == "mouseover") *state = LogoState::Hover;
-    else if (tail == "on") *state = LogoState::Selected;
+    if (tail == "mouseover")
+      *state = LogoState::Hover;
+    else if (tail == "on")
+      *state = LogoState::Selected;
     if (*state != LogoState::Normal) stem.resize(logo + 4);
   }
   return stem;
@@ -82,7 +84,8 @@ void PaintLogo(QImage& image, const Entry& entry, Rng& /*unused*/) {
   const std::string stem = ReadLogoName(entry.file, &state);
   const LogoLook* look = FindLogo(stem);
   Rng rng(SeedOf("logo " + stem));
-  const std::string symbol = look ? look->symbol : kSpareSymbols[rng.Int(0, static_cast<int>(std::size(kSpareSymbols)) - 1)];
+  const std::string symbol =
+      look ? look->symbol : kSpareSymbols[rng.Int(0, static_cast<int>(std::size(kSpareSymbols)) - 1)];
   const QColor hue = look ? look->hue : kSpareHues[rng.Int(0, static_cast<int>(std::size(kSpareHues)) - 1)];
 
   image.fill(QColor(4, 5, 9));

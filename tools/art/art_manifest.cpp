@@ -17,7 +17,7 @@ bool PlainName(const std::string& name) {
 }
 
 const char* const kKinds[] = {"backdrop", "picture", "cutout", "panel", "frame", "button", "button_highlighted",
-                              "portrait", "ship", "logo", "icon", "gauge", "meter", "screen"};
+                              "portrait", "ship",    "logo",   "icon",  "gauge", "meter",  "screen"};
 
 }  // namespace
 
@@ -56,8 +56,8 @@ bool ReadManifest(const std::string& file, std::vector<Entry>& entries, std::map
     }
     const std::string key = Lower(e.file);
     if (auto it = seen.find(key); it != seen.end()) {
-      *errors += e.source + ": " + e.file + " is listed twice; it is already listed at " + entries[it->second].source +
-                 "\n";
+      *errors +=
+          e.source + ": " + e.file + " is listed twice; it is already listed at " + entries[it->second].source + "\n";
       ok = false;
       continue;
     }
@@ -117,21 +117,33 @@ QImage Draw(const Entry& entry) {
   // Three families of their kinds have painters of their own: the system
   // map's small objects, the equipment screen's hot spots and the tick boxes.
   if ((k == "picture" || k == "cutout") && PaintMapObject(image, e)) return image;
-  if ((k == "button" || k == "button_highlighted") && (PaintHotSpot(image, e) || PaintTickBox(image, e)))
-    return image;
-  if (k == "backdrop") PaintBackdrop(image, e, rng);
-  else if (k == "picture" || k == "cutout") PaintPicture(image, e, rng);
-  else if (k == "panel") PaintPanel(image, e, rng);
-  else if (k == "frame") PaintFrame(image, e, rng);
-  else if (k == "button") PaintButton(image, e, rng, false);
-  else if (k == "button_highlighted") PaintButton(image, e, rng, true);
-  else if (k == "portrait") PaintPortrait(image, e, rng);
-  else if (k == "ship") PaintShip(image, e, rng);
-  else if (k == "logo") PaintLogo(image, e, rng);
-  else if (k == "icon") PaintIcon(image, e, rng);
-  else if (k == "gauge") PaintGauge(image, e, rng);
-  else if (k == "meter") PaintMeter(image, e, rng);
-  else if (k == "screen") PaintScreen(image, e, rng);
+  if ((k == "button" || k == "button_highlighted") && (PaintHotSpot(image, e) || PaintTickBox(image, e))) return image;
+  if (k == "backdrop")
+    PaintBackdrop(image, e, rng);
+  else if (k == "picture" || k == "cutout")
+    PaintPicture(image, e, rng);
+  else if (k == "panel")
+    PaintPanel(image, e, rng);
+  else if (k == "frame")
+    PaintFrame(image, e, rng);
+  else if (k == "button")
+    PaintButton(image, e, rng, false);
+  else if (k == "button_highlighted")
+    PaintButton(image, e, rng, true);
+  else if (k == "portrait")
+    PaintPortrait(image, e, rng);
+  else if (k == "ship")
+    PaintShip(image, e, rng);
+  else if (k == "logo")
+    PaintLogo(image, e, rng);
+  else if (k == "icon")
+    PaintIcon(image, e, rng);
+  else if (k == "gauge")
+    PaintGauge(image, e, rng);
+  else if (k == "meter")
+    PaintMeter(image, e, rng);
+  else if (k == "screen")
+    PaintScreen(image, e, rng);
   return image;
 }
 
@@ -146,7 +158,8 @@ namespace {
 constexpr int kGap = 6, kLabel = 12;
 }  // namespace
 
-std::vector<std::vector<SheetPlace>> SheetPages(const std::vector<const Entry*>& entries, int pageWidth, int pageHeight) {
+std::vector<std::vector<SheetPlace>> SheetPages(const std::vector<const Entry*>& entries, int pageWidth,
+                                                int pageHeight) {
   std::vector<std::vector<SheetPlace>> pages;
   std::vector<SheetPlace> placed;
   // Shelves: left to right, a new row when one is full, a new page when the

@@ -173,7 +173,8 @@ void GhostShip(QPainter& p, double s) {
   p.restore();
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(170, 255, 220, 200));
-  for (const QPointF q : {QPointF(0.52, 0.62), QPointF(0.6, 0.7), QPointF(0.45, 0.74)}) p.drawRect(QRectF(q * s, QSizeF(s * 0.05, s * 0.04)));
+  for (const QPointF q : {QPointF(0.52, 0.62), QPointF(0.6, 0.7), QPointF(0.45, 0.74)})
+    p.drawRect(QRectF(q * s, QSizeF(s * 0.05, s * 0.04)));
 }
 
 void AlienArtifact(QPainter& p, double s) {
@@ -223,8 +224,10 @@ bool PaintMapObject(QImage& image, const Entry& entry) {
   if (w > 48 || h > 48) return false;
   const std::string lower = Lower(entry.file);
   const std::string stem = lower.substr(0, lower.find_last_of('.'));
-  static const char* const objects[] = {"sun", "asteroids", "piratebase", "lifepod", "treasure", "ghostship", "alienartifact", "secretdata"};
-  if (std::find_if(std::begin(objects), std::end(objects), [&](const char* o) { return stem == o; }) == std::end(objects))
+  static const char* const objects[] = {"sun",      "asteroids", "piratebase",    "lifepod",
+                                        "treasure", "ghostship", "alienartifact", "secretdata"};
+  if (std::find_if(std::begin(objects), std::end(objects), [&](const char* o) { return stem == o; }) ==
+      std::end(objects))
     return false;
   image.fill(Qt::black);
   QPainter p(&image);
@@ -232,14 +235,22 @@ bool PaintMapObject(QImage& image, const Entry& entry) {
   const double s = std::min(w, h);
   p.translate((w - s) / 2, (h - s) / 2);
   Rng rng(SeedOf("map object " + stem));
-  if (stem == "sun") Sun(p, s);
-  else if (stem == "asteroids") Asteroids(p, s, rng);
-  else if (stem == "piratebase") PirateBase(p, s);
-  else if (stem == "lifepod") Lifepod(p, s);
-  else if (stem == "treasure") Treasure(p, s);
-  else if (stem == "ghostship") GhostShip(p, s);
-  else if (stem == "alienartifact") AlienArtifact(p, s);
-  else SecretData(p, s);
+  if (stem == "sun")
+    Sun(p, s);
+  else if (stem == "asteroids")
+    Asteroids(p, s, rng);
+  else if (stem == "piratebase")
+    PirateBase(p, s);
+  else if (stem == "lifepod")
+    Lifepod(p, s);
+  else if (stem == "treasure")
+    Treasure(p, s);
+  else if (stem == "ghostship")
+    GhostShip(p, s);
+  else if (stem == "alienartifact")
+    AlienArtifact(p, s);
+  else
+    SecretData(p, s);
   return true;
 }
 

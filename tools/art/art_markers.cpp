@@ -34,16 +34,26 @@ Marker ReadMarker(const std::string& file) {
   if (lower.size() < 4 || lower.compare(lower.size() - 4, 4, ".bmp") != 0) return m;
   bool blue = false, red = false;
   for (const std::string& part : NameParts(lower)) {
-    if (part == "blue") blue = true;
-    else if (part == "red") red = true;
-    else if (part == "ship") m.kind = Marker::Ship;
-    else if (part == "station") m.kind = Marker::Station;
-    else if (part == "starsystem") m.kind = Marker::System;
-    else if (part == "small") m.size = 0, m.sizeWord = part;
-    else if (part == "med" || part == "medium") m.size = 1, m.sizeWord = part;
-    else if (part == "big" || part == "large") m.size = 2, m.sizeWord = part;
-    else if (part == "right") m.facingRight = true;
-    else if (part == "on") m.selected = true;
+    if (part == "blue")
+      blue = true;
+    else if (part == "red")
+      red = true;
+    else if (part == "ship")
+      m.kind = Marker::Ship;
+    else if (part == "station")
+      m.kind = Marker::Station;
+    else if (part == "starsystem")
+      m.kind = Marker::System;
+    else if (part == "small")
+      m.size = 0, m.sizeWord = part;
+    else if (part == "med" || part == "medium")
+      m.size = 1, m.sizeWord = part;
+    else if (part == "big" || part == "large")
+      m.size = 2, m.sizeWord = part;
+    else if (part == "right")
+      m.facingRight = true;
+    else if (part == "on")
+      m.selected = true;
   }
   if (blue == red) m.kind = Marker::None;  // a marker belongs to one side
   m.blue = blue;
@@ -137,7 +147,10 @@ bool PaintMarker(QImage& image, const std::string& file) {
     // The class shows in the span: a small ship half the tile, a large one all of it.
     static const double spans[] = {0.27, 0.36, 0.46};
     const double r = s * spans[m.size];
-    shape = QTransform().translate(c.x(), c.y()).scale(m.facingRight ? r : -r, r * (m.size == 2 ? 0.8 : 0.85)).map(Hull(m.size));
+    shape = QTransform()
+                .translate(c.x(), c.y())
+                .scale(m.facingRight ? r : -r, r * (m.size == 2 ? 0.8 : 0.85))
+                .map(Hull(m.size));
     // The engines' glow at the tail.
     const double tail = c.x() + (m.facingRight ? -1 : 1) * r * 0.95;
     // A large ship has two engine pods, the others one engine amidships.

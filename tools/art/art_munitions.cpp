@@ -52,7 +52,8 @@ void Missile(QPainter& p, double w, double h, const MissileLook& look) {
   const QPointF tail(w * 0.18, h / 2);
   QPainterPath plume;  // a flame narrowing back from the nozzle
   plume.moveTo(tail + QPointF(0, -bh * 0.42));
-  plume.cubicTo(tail + QPointF(-w * 0.05, -bh * 0.5), tail + QPointF(-w * 0.1, -bh * 0.25), QPointF(w * 0.01, tail.y()));
+  plume.cubicTo(tail + QPointF(-w * 0.05, -bh * 0.5), tail + QPointF(-w * 0.1, -bh * 0.25),
+                QPointF(w * 0.01, tail.y()));
   plume.cubicTo(tail + QPointF(-w * 0.1, bh * 0.25), tail + QPointF(-w * 0.05, bh * 0.5), tail + QPointF(0, bh * 0.42));
   plume.closeSubpath();
   QLinearGradient flame(tail, QPointF(w * 0.01, tail.y()));
@@ -104,8 +105,8 @@ bool PaintMunition(QImage& image, const std::string& file) {
   }
   if (side) {  // each missile its own look, drawn from its name
     Rng look(SeedOf(file.substr(0, file.find("_side_"))));
-    static const QColor bodies[] = {QColor(200, 204, 210), QColor(120, 130, 90), QColor(170, 60, 50), QColor(70, 80, 110),
-                                    QColor(210, 180, 90)};
+    static const QColor bodies[] = {QColor(200, 204, 210), QColor(120, 130, 90), QColor(170, 60, 50),
+                                    QColor(70, 80, 110), QColor(210, 180, 90)};
     MissileLook m;
     m.height = look.Range(0.16, 0.26);
     m.body = bodies[look.Int(0, 4)];

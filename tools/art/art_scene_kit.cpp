@@ -9,8 +9,10 @@ namespace art::kit {
 
 QColor Mix(QColor a, QColor b, double t) {
   t = std::clamp(t, 0.0, 1.0);
-  return QColor(static_cast<int>(a.red() + (b.red() - a.red()) * t), static_cast<int>(a.green() + (b.green() - a.green()) * t),
-                static_cast<int>(a.blue() + (b.blue() - a.blue()) * t), static_cast<int>(a.alpha() + (b.alpha() - a.alpha()) * t));
+  return QColor(static_cast<int>(a.red() + (b.red() - a.red()) * t),
+                static_cast<int>(a.green() + (b.green() - a.green()) * t),
+                static_cast<int>(a.blue() + (b.blue() - a.blue()) * t),
+                static_cast<int>(a.alpha() + (b.alpha() - a.alpha()) * t));
 }
 
 QColor WithAlpha(QColor c, int alpha) {
@@ -66,8 +68,11 @@ void Blob(QPainter& p, QPointF c, double r, std::initializer_list<std::pair<doub
 }
 
 void Burst(QPainter& p, QPointF c, double r) {
-  Blob(p, c, r, {{0, QColor(255, 255, 230, 255)}, {0.25, QColor(255, 200, 90, 230)}, {0.6, QColor(230, 80, 30, 140)},
-                 {1, QColor(120, 20, 10, 0)}});
+  Blob(p, c, r,
+       {{0, QColor(255, 255, 230, 255)},
+        {0.25, QColor(255, 200, 90, 230)},
+        {0.6, QColor(230, 80, 30, 140)},
+        {1, QColor(120, 20, 10, 0)}});
 }
 
 void Sparks(QPainter& p, QPointF c, double r, QColor colour, Rng& rng) {

@@ -21,8 +21,7 @@ void Space(QImage& image, Rng& rng, double nebula = 0.7, double stars = 1.0);
 
 // A ship of the type laid into the scene on its own (none of its picture's
 // backdrop comes with it), turned `angle` degrees about the middle of `at`.
-void LayShip(QPainter& p, int type, const std::string& faction, const std::string& suffix, QRectF at,
-             double angle = 0);
+void LayShip(QPainter& p, int type, const std::string& faction, const std::string& suffix, QRectF at, double angle = 0);
 
 void Rock(QPainter& p, Rng& rng, QPointF c, double r);
 // A round glow fading out through the given colour stops.

@@ -45,8 +45,11 @@ const PlaceLook kPlaces[] = {
 };
 
 void PaintStar(QPainter& p, QPointF c, double r) {
-  Blob(p, c, r * 2.2, {{0, QColor(255, 250, 220, 255)}, {0.3, QColor(255, 220, 120, 230)}, {0.5, QColor(255, 150, 50, 120)},
-                       {1, QColor(200, 60, 10, 0)}});
+  Blob(p, c, r * 2.2,
+       {{0, QColor(255, 250, 220, 255)},
+        {0.3, QColor(255, 220, 120, 230)},
+        {0.5, QColor(255, 150, 50, 120)},
+        {1, QColor(200, 60, 10, 0)}});
 }
 
 void PaintVortex(QPainter& p, QPointF c, double r, Rng& rng) {
@@ -72,8 +75,10 @@ void PaintCity(QImage& image, Rng& rng) {
   const double w = image.width(), h = image.height();
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  static const QColor skies[][2] = {{QColor(20, 30, 70), QColor(200, 110, 70)}, {QColor(10, 12, 30), QColor(60, 40, 90)},
-                                    {QColor(40, 80, 120), QColor(200, 190, 150)}, {QColor(30, 10, 20), QColor(170, 70, 40)}};
+  static const QColor skies[][2] = {{QColor(20, 30, 70), QColor(200, 110, 70)},
+                                    {QColor(10, 12, 30), QColor(60, 40, 90)},
+                                    {QColor(40, 80, 120), QColor(200, 190, 150)},
+                                    {QColor(30, 10, 20), QColor(170, 70, 40)}};
   const auto& sky = skies[rng.Int(0, 3)];
   QLinearGradient g(0, 0, 0, h);
   g.setColorAt(0, sky[0]);
@@ -88,7 +93,8 @@ void PaintCity(QImage& image, Rng& rng) {
       p.setPen(Qt::NoPen);
       p.setBrush(shade);
       if (rng.Chance(0.2))
-        p.drawChord(QRectF(b.left(), b.top(), b.width(), b.width()), 0, 180 * 16), p.drawRect(b.adjusted(0, b.width() / 2, 0, 0));
+        p.drawChord(QRectF(b.left(), b.top(), b.width(), b.width()), 0, 180 * 16),
+            p.drawRect(b.adjusted(0, b.width() / 2, 0, 0));
       else
         p.drawRect(b);
       for (double wy = b.top() + 4; wy < h - 3; wy += 5)
@@ -147,7 +153,6 @@ bool PaintPlace(QImage& image, const std::string& file, Rng& rng) {
   return true;
 }
 
-
 // The flagship and its escort pass their home world in formation under salute
 // flares.
 void PaintVictory(QImage& image, Rng& rng) {
@@ -157,7 +162,8 @@ void PaintVictory(QImage& image, Rng& rng) {
   p.setRenderHint(QPainter::Antialiasing);
   const PlanetLook home{QColor(30, 80, 170), QColor(70, 150, 70), false, false, true};
   PaintPlanet(p, rng, QPointF(w * 0.16, h * 1.05), h * 0.46, home);
-  static const QColor flares[] = {QColor(255, 210, 90), QColor(120, 200, 255), QColor(255, 120, 160), QColor(150, 255, 170)};
+  static const QColor flares[] = {QColor(255, 210, 90), QColor(120, 200, 255), QColor(255, 120, 160),
+                                  QColor(150, 255, 170)};
   for (int i = 0; i < 5; ++i)
     kit::Sparks(p, QPointF(w * (0.12 + i * 0.19) + rng.Range(-8, 8), h * rng.Range(0.1, 0.3)),
                 std::min(w, h) * rng.Range(0.08, 0.13), flares[i % 4], rng);
@@ -182,7 +188,8 @@ void PaintMission(QImage& image, Rng& rng) {
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(beacon, h * 0.05 * ring, h * 0.05 * ring);
   }
-  Blob(p, beacon, h * 0.07, {{0, QColor(255, 255, 240)}, {0.35, QColor(255, 190, 90, 220)}, {1, QColor(255, 120, 40, 0)}});
+  Blob(p, beacon, h * 0.07,
+       {{0, QColor(255, 255, 240)}, {0.35, QColor(255, 190, 90, 220)}, {1, QColor(255, 120, 40, 0)}});
   p.setPen(QPen(palette::Amber, 1.6));
   const double b = h * 0.2, arm = b * 0.35;
   for (int sx : {-1, 1})
@@ -229,7 +236,8 @@ void PaintGameris(QImage& image, Rng& rng) {
   p.drawEllipse(arena, rx * 0.7, ry * 0.6);
   for (int i = 0; i < 14; ++i) {
     const double a = 2 * kit::kPi * i / 14;
-    Blob(p, arena + QPointF(std::cos(a) * rx, std::sin(a) * ry), 2.6, {{0, QColor(255, 250, 220)}, {1, QColor(255, 200, 120, 0)}});
+    Blob(p, arena + QPointF(std::cos(a) * rx, std::sin(a) * ry), 2.6,
+         {{0, QColor(255, 250, 220)}, {1, QColor(255, 200, 120, 0)}});
   }
   LayShip(p, 3, "federation", "_l_f1.jpg", QRectF(w * 0.0, h * 0.1, w * 0.6, h * 0.32));
   LayShip(p, 8, "syndicate", "_r_f3.jpg", QRectF(w * 0.42, h * 0.36, w * 0.58, h * 0.3));
@@ -243,7 +251,8 @@ void PaintExplosion(QImage& image, Rng& rng) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   PaintPlanet(p, rng, QPointF(w * 0.15, h * 0.25), h * 0.2);
-  const QImage ship = ShipCutout(13, "federation", "_l_damaged.jpg", static_cast<int>(w * 0.9), static_cast<int>(h * 0.45));
+  const QImage ship =
+      ShipCutout(13, "federation", "_l_damaged.jpg", static_cast<int>(w * 0.9), static_cast<int>(h * 0.45));
   const QPointF c(w * 0.5, h * 0.55);
   for (int half = 0; half < 2; ++half) {  // the two halves fly apart
     p.save();
@@ -362,8 +371,8 @@ void PaintAdrift(QPainter& p, Rng& rng, double w, double h, const std::string& f
   if (Has(file, "lifepod"))
     PaintLifePod(p, QPointF(w * 0.5, h * 0.5), std::min(w * 0.42, h * 0.75), rng.Range(-28, -14));
   else
-    LayShip(p, ghost ? 14 : 5, ghost ? "pirate" : "federation", "_adrift_damaged.jpg", QRectF(w * 0.1, h * 0.2, w * 0.8, h * 0.6),
-            rng.Range(-28, -14));
+    LayShip(p, ghost ? 14 : 5, ghost ? "pirate" : "federation", "_adrift_damaged.jpg",
+            QRectF(w * 0.1, h * 0.2, w * 0.8, h * 0.6), rng.Range(-28, -14));
   for (int i = 0; i < 9; ++i) {
     const QPointF c(rng.Range(0, w), rng.Range(0, h));
     p.setPen(Qt::NoPen);
@@ -384,7 +393,8 @@ void PaintDock(QPainter& p, double w, double h) {
     p.drawLine(QPointF(x, h * 0.2), QPointF(x + w / 10, h * 0.8));
     p.drawLine(QPointF(x + w / 10, h * 0.2), QPointF(x, h * 0.8));
   }
-  for (int i = 0; i < 8; ++i) Burst(p, QPointF(w * (0.06 + i * 0.125), i % 2 ? h * 0.2 : h * 0.8), std::max(2.0, w * 0.02));
+  for (int i = 0; i < 8; ++i)
+    Burst(p, QPointF(w * (0.06 + i * 0.125), i % 2 ? h * 0.2 : h * 0.8), std::max(2.0, w * 0.02));
 }
 
 }  // namespace
@@ -409,29 +419,38 @@ void PaintPicture(QImage& image, const Entry& entry, Rng& rng) {
                                  {"agedrug", kit::PaintAgeDrug},    {"news", kit::PaintNews}};
   const auto scene = std::find_if(std::begin(scenes), std::end(scenes), [&](const Scene& s) { return stem == s.stem; });
   bool drawn = true;
-  if (scene != std::end(scenes)) scene->paint(image, rng);
-  else if (starts("crewcombat_")) kit::PaintBoardingRoom(image, file);
-  else if (starts("company_")) kit::PaintCompanySite(image, file, rng);
-  else if (Has(stem, "_wedding")) kit::PaintWedding(image, file, rng);
-  else drawn = false;
+  if (scene != std::end(scenes))
+    scene->paint(image, rng);
+  else if (starts("crewcombat_"))
+    kit::PaintBoardingRoom(image, file);
+  else if (starts("company_"))
+    kit::PaintCompanySite(image, file, rng);
+  else if (Has(stem, "_wedding"))
+    kit::PaintWedding(image, file, rng);
+  else
+    drawn = false;
   // A cutout, shown transparent, has its subject alone on flat black, drawn
   // small enough to leave the edges (and the corner that keys it) black.
   const bool cutout = entry.kind == "cutout";
   if (!drawn) {  // space with what the name speaks of
-    if (cutout) image.fill(QColor(0, 0, 0));
-    else PaintBackdrop(image, entry, rng);
+    if (cutout)
+      image.fill(QColor(0, 0, 0));
+    else
+      PaintBackdrop(image, entry, rng);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (cutout) {
       p.translate(w * 0.15, h * 0.15);
       p.scale(0.7, 0.7);
     }
-    if (Has(file, "courier") || Has(file, "ghost") || Has(file, "lifepod") || Has(file, "adrift") || Has(file, "wreck")) {
+    if (Has(file, "courier") || Has(file, "ghost") || Has(file, "lifepod") || Has(file, "adrift") ||
+        Has(file, "wreck")) {
       PaintAdrift(p, rng, w, h, file);
     } else if (Has(file, "dock") || Has(file, "shipyard")) {
       PaintDock(p, w, h);
     } else if (Has(file, "asteroid")) {
-      for (int i = 0; i < 14; ++i) Rock(p, rng, QPointF(rng.Range(0, w), rng.Range(0, h)), std::min(w, h) * rng.Range(0.04, 0.16));
+      for (int i = 0; i < 14; ++i)
+        Rock(p, rng, QPointF(rng.Range(0, w), rng.Range(0, h)), std::min(w, h) * rng.Range(0.04, 0.16));
     } else if (Has(file, "mine")) {
       for (int i = 0; i < 6; ++i) {
         const QPointF c(rng.Range(w * 0.1, w * 0.9), rng.Range(h * 0.1, h * 0.9));

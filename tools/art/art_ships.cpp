@@ -46,11 +46,11 @@ struct Design {
   int sizeClass = 1;
   bool freighter = false;
   int guns = 0, missiles = 0, engines = 1, cargo = 0, special = 0;
-  double length = 0.6;     // of the picture width
-  double depth = 0.22;     // hull height over length (side view)
-  double beam = 0.25;      // hull width over length (top view)
-  double nose = 0.3;       // share of the length that tapers to the nose
-  double wingSpan = 0.0;   // fighters and light ships: over length
+  double length = 0.6;    // of the picture width
+  double depth = 0.22;    // hull height over length (side view)
+  double beam = 0.25;     // hull width over length (top view)
+  double nose = 0.3;      // share of the length that tapers to the nose
+  double wingSpan = 0.0;  // fighters and light ships: over length
   double wingSweep = 0.4;
   bool tower = false, prongs = false, dorsalFin = false;
   // The big ships: a raised hammer bow, a second hull slung below, a keel fin.
@@ -69,12 +69,18 @@ Design DesignOf(int type, const std::string& base) {
     d.form = Form::Empty;
     return d;
   }
-  if (b == "spacestation") d.form = Form::Station;
-  else if (b == "asteroid_base") d.form = Form::AsteroidBase;
-  else if (b == "base") d.form = Form::PirateBase;
-  else if (b == "spaceturret") d.form = Form::Turret;
-  else if (b == "interplanetarymissile") d.form = Form::Missile;
-  else if (b == "squadron" || b == "orionsquad") d.form = Form::Squadron;
+  if (b == "spacestation")
+    d.form = Form::Station;
+  else if (b == "asteroid_base")
+    d.form = Form::AsteroidBase;
+  else if (b == "base")
+    d.form = Form::PirateBase;
+  else if (b == "spaceturret")
+    d.form = Form::Turret;
+  else if (b == "interplanetarymissile")
+    d.form = Form::Missile;
+  else if (b == "squadron" || b == "orionsquad")
+    d.form = Form::Squadron;
   d.sizeClass = std::clamp(static_cast<int>(GetShipProperty(type, spSizeClass)), 1, 5);
   d.freighter = GetShipProperty(type, spRole) == 2;
   const int gunDamage = GetShipProperty(type, spGunDamage);
@@ -313,7 +319,8 @@ QPainterPath TopHull(const Design& d) {
   }
   if (d.hammerBow) parts.addRect(QRectF(1 - d.nose * 0.9 - 0.12, -b * 1.3, d.nose * 0.9, b * 2.6));
   if (d.underHull)  // seen from above, the lower hull shows as outriggers
-    for (double s : {-1.0, 1.0}) parts.addRoundedRect(QRectF(0.12, s > 0 ? b * 1.1 : -b * 1.6, 0.62, b * 0.5), 0.03, 0.03);
+    for (double s : {-1.0, 1.0})
+      parts.addRoundedRect(QRectF(0.12, s > 0 ? b * 1.1 : -b * 1.6, 0.62, b * 0.5), 0.03, 0.03);
   const int pods = d.engines >= 3 ? 2 : 0;
   for (int i = 0; i < pods; ++i) {
     const double s = i == 0 ? -1 : 1;
@@ -365,8 +372,9 @@ void FillHull(QPainter& p, const QPainterPath& shape, const QRectF& box, const L
   // The livery stripe.
   QColor stripe = livery.trim;
   stripe.setAlpha(200);
-  p.fillRect(QRectF(box.left(), box.center().y() - box.height() * 0.06, box.width(), std::max(1.5, box.height() * 0.07)),
-             stripe);
+  p.fillRect(
+      QRectF(box.left(), box.center().y() - box.height() * 0.06, box.width(), std::max(1.5, box.height() * 0.07)),
+      stripe);
   if (windows) {
     p.setPen(Qt::NoPen);
     const double wy = box.center().y() - box.height() * 0.2;
@@ -389,9 +397,9 @@ void FillHull(QPainter& p, const QPainterPath& shape, const QRectF& box, const L
 
 // The colour and look of the guns by gun picture 1..8.
 QColor BoltColour(int kind) {
-  static const QColor colours[] = {QColor(255, 70, 50),  QColor(255, 70, 50),  QColor(90, 255, 120), QColor(255, 160, 40),
-                                   QColor(120, 170, 255), QColor(200, 110, 255), QColor(255, 250, 170), QColor(110, 255, 200),
-                                   QColor(255, 120, 220)};
+  static const QColor colours[] = {QColor(255, 70, 50),   QColor(255, 70, 50),   QColor(90, 255, 120),
+                                   QColor(255, 160, 40),  QColor(120, 170, 255), QColor(200, 110, 255),
+                                   QColor(255, 250, 170), QColor(110, 255, 200), QColor(255, 120, 220)};
   return colours[std::clamp(kind, 0, 8)];
 }
 
@@ -426,10 +434,12 @@ void MuzzleFlash(QPainter& p, QPointF at, double size, QColor c) {
 void PaintShots(QPainter& p, const QPointF& from, double reach, double size, int kind) {
   const QColor c = BoltColour(kind);
   switch (kind) {
-    case 3: case 6:  // fusion: balls of plasma
+    case 3:
+    case 6:  // fusion: balls of plasma
       for (int i = 0; i < 3; ++i) Glow(p, from + QPointF(reach * (0.25 + i * 0.3), 0), size * 2.2, size * 1.6, c);
       break;
-    case 4: case 7: {  // particle and leech: one steady beam
+    case 4:
+    case 7: {  // particle and leech: one steady beam
       QLinearGradient g(from, from + QPointF(reach, 0));
       g.setColorAt(0, QColor(255, 255, 255, 250));
       g.setColorAt(1, QColor(c.red(), c.green(), c.blue(), 40));
@@ -568,7 +578,8 @@ void PaintHull(QPainter& p, const Design& d, const Livery& livery, const View& v
       p.setBrush(wg);
       p.drawPath(nearWing);
       p.setPen(QPen(livery.trim, std::max(1.0, wb.width() * 0.04)));
-      p.drawLine(QPointF(wb.left() + wb.width() * 0.1, wb.bottom() - 1), QPointF(wb.left() + wb.width() * 0.45, wb.bottom() - 1));
+      p.drawLine(QPointF(wb.left() + wb.width() * 0.1, wb.bottom() - 1),
+                 QPointF(wb.left() + wb.width() * 0.45, wb.bottom() - 1));
     }
   }
   // Guns along the back, missile racks under the hull.
@@ -606,7 +617,8 @@ void PaintHull(QPainter& p, const Design& d, const Livery& livery, const View& v
   if (var.shields && !var.wire) PaintShieldBubble(p, box, var.firing == false, livery.glow);
 }
 
-void PaintStation(QPainter& p, const Design& d, const Livery& livery, QPointF c, double r, const Variant& var, Rng& rng) {
+void PaintStation(QPainter& p, const Design& d, const Livery& livery, QPointF c, double r, const Variant& var,
+                  Rng& rng) {
   const bool wire = var.wire;
   auto ring = [&](double rx, double ry, double width) {
     p.setPen(QPen(wire ? QColor(120, 220, 255) : livery.hull.darker(140), width));
@@ -710,8 +722,7 @@ void PaintMissile(QPainter& p, const Livery& livery, QPointF tail, double length
   p.setBrush(var.wire ? QBrush(QColor(40, 120, 170, 50)) : QBrush(g));
   p.drawPath(body);
   if (!var.wire) p.fillRect(QRectF(tail.x() + length * 0.62, tail.y() - h / 2, length * 0.06, h), livery.trim);
-  if (var.shields && !var.wire)
-    PaintShieldBubble(p, QRectF(tail.x(), tail.y() - h, length, 2 * h), true, livery.glow);
+  if (var.shields && !var.wire) PaintShieldBubble(p, QRectF(tail.x(), tail.y() - h, length, 2 * h), true, livery.glow);
 }
 
 void PaintDesign(QPainter& p, const Design& d, const Livery& livery, double w, double h, const Variant& var, Rng& rng) {

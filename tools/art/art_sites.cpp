@@ -29,7 +29,8 @@ void Ridge(QPainter& p, double w, double base, double height, QColor colour, Rng
   QPainterPath ridge;
   ridge.moveTo(0, base + height * 4);
   for (double x = 0; x <= w + 8; x += jagged ? 6 : 14)
-    ridge.lineTo(x, base - height * (jagged ? rng.Range(0.2, 1.0) : 0.5 + 0.5 * std::sin(x * 0.05 + rng.Range(0, 0.4))));
+    ridge.lineTo(x,
+                 base - height * (jagged ? rng.Range(0.2, 1.0) : 0.5 + 0.5 * std::sin(x * 0.05 + rng.Range(0, 0.4))));
   ridge.lineTo(w + 8, base + height * 4);
   ridge.closeSubpath();
   p.setPen(Qt::NoPen);
@@ -68,7 +69,8 @@ void Farm(QPainter& p, double w, double h, Rng& rng) {
     p.setBrush(QColor(120, 210, 160, 150));
     p.drawChord(dome, 0, 180 * 16);
     p.setPen(QPen(QColor(220, 250, 255, 110), 1));
-    for (int k = 1; k < 4; ++k) p.drawArc(dome.adjusted(dome.width() * k / 8, 0, -dome.width() * k / 8, 0), 0, 180 * 16);
+    for (int k = 1; k < 4; ++k)
+      p.drawArc(dome.adjusted(dome.width() * k / 8, 0, -dome.width() * k / 8, 0), 0, 180 * 16);
     p.drawLine(QPointF(dome.left(), horizon - 0.5), QPointF(dome.right(), horizon - 0.5));
   }
   const QRectF silo(w * 0.86, horizon - h * 0.2, w * 0.07, h * 0.2);
@@ -115,8 +117,10 @@ void Mine(QPainter& p, double w, double h, Rng& rng) {
     p.drawLine(r(t0), l(t1));
     p.drawLine(l(t1), r(t1));
   }
-  Blob(p, QPointF(w * 0.3, top), h * 0.05, {{0, QColor(255, 255, 220)}, {0.4, QColor(255, 80, 60, 200)}, {1, QColor(255, 80, 60, 0)}});
-  Blob(p, QPointF(w * 0.3, foot), h * 0.12, {{0, QColor(255, 230, 160, 230)}, {0.5, QColor(255, 140, 40, 120)}, {1, QColor(255, 100, 30, 0)}});
+  Blob(p, QPointF(w * 0.3, top), h * 0.05,
+       {{0, QColor(255, 255, 220)}, {0.4, QColor(255, 80, 60, 200)}, {1, QColor(255, 80, 60, 0)}});
+  Blob(p, QPointF(w * 0.3, foot), h * 0.12,
+       {{0, QColor(255, 230, 160, 230)}, {0.5, QColor(255, 140, 40, 120)}, {1, QColor(255, 100, 30, 0)}});
   // The conveyor from the shaft up to the hopper, ore on the belt.
   p.setPen(QPen(QColor(40, 40, 46), 4));
   p.drawLine(QPointF(w * 0.36, h * 0.78), QPointF(w * 0.72, h * 0.52));
@@ -125,7 +129,8 @@ void Mine(QPainter& p, double w, double h, Rng& rng) {
     p.drawLine(QPointF(w * (0.36 + 0.36 * t), h * (0.78 - 0.26 * t)), QPointF(w * (0.36 + 0.36 * t), h * 0.82));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(200, 120, 60));
-  for (double t = 0.15; t < 0.95; t += 0.16) p.drawEllipse(QPointF(w * (0.36 + 0.36 * t), h * (0.76 - 0.26 * t)), 2.2, 1.8);
+  for (double t = 0.15; t < 0.95; t += 0.16)
+    p.drawEllipse(QPointF(w * (0.36 + 0.36 * t), h * (0.76 - 0.26 * t)), 2.2, 1.8);
   QPainterPath hopper;
   hopper.moveTo(w * 0.68, h * 0.46);
   hopper.lineTo(w * 0.84, h * 0.46);
@@ -147,14 +152,16 @@ void Factory(QPainter& p, double w, double h, Rng& rng) {
     for (int k = 0; k < 6; ++k) {
       const QPointF puff(w * x + k * w * 0.04, h * 0.2 - k * h * 0.03);
       const int grey = 120 - k * 8;
-      Blob(p, puff, h * (0.04 + k * 0.015), {{0, QColor(grey, grey, grey + 6, 170 - k * 22)}, {1, QColor(grey, grey, grey, 0)}});
+      Blob(p, puff, h * (0.04 + k * 0.015),
+           {{0, QColor(grey, grey, grey + 6, 170 - k * 22)}, {1, QColor(grey, grey, grey, 0)}});
     }
   const QColor hall(24, 22, 30);
   p.setPen(Qt::NoPen);
   p.setBrush(hall);
   for (double x : stacks) {  // the chimneys and their warning lights
     p.drawRect(QRectF(w * x - w * 0.025, h * 0.22, w * 0.05, ground - h * 0.22));
-    Blob(p, QPointF(w * x, h * 0.22), h * 0.025, {{0, QColor(255, 200, 200)}, {0.4, QColor(255, 40, 40, 220)}, {1, QColor(255, 40, 40, 0)}});
+    Blob(p, QPointF(w * x, h * 0.22), h * 0.025,
+         {{0, QColor(255, 200, 200)}, {0.4, QColor(255, 40, 40, 220)}, {1, QColor(255, 40, 40, 0)}});
   }
   p.setBrush(hall);
   // Halls with saw-tooth roofs, lit windows along them.
@@ -195,9 +202,12 @@ void PaintCompanySite(QImage& image, const std::string& file, Rng& rng) {
   const double w = image.width(), h = image.height();
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  if (Has(file, "agri") || Has(file, "farm")) Farm(p, w, h, rng);
-  else if (Has(file, "mining") || Has(file, "mine")) Mine(p, w, h, rng);
-  else Factory(p, w, h, rng);
+  if (Has(file, "agri") || Has(file, "farm"))
+    Farm(p, w, h, rng);
+  else if (Has(file, "mining") || Has(file, "mine"))
+    Mine(p, w, h, rng);
+  else
+    Factory(p, w, h, rng);
 }
 
 }  // namespace art::kit

@@ -94,9 +94,9 @@ void PaintNebula(QImage& image, Rng& rng, double strength) {
 
 void PaintPlanet(QPainter& p, Rng& rng, QPointF c, double r) {
   static const QColor surfaces[][2] = {
-      {QColor(60, 110, 190), QColor(40, 150, 90)},  {QColor(190, 120, 70), QColor(120, 60, 40)},
+      {QColor(60, 110, 190), QColor(40, 150, 90)},   {QColor(190, 120, 70), QColor(120, 60, 40)},
       {QColor(200, 190, 160), QColor(150, 120, 90)}, {QColor(90, 160, 180), QColor(220, 240, 250)},
-      {QColor(150, 60, 50), QColor(70, 30, 30)},    {QColor(120, 90, 170), QColor(60, 40, 110)}};
+      {QColor(150, 60, 50), QColor(70, 30, 30)},     {QColor(120, 90, 170), QColor(60, 40, 110)}};
   const auto& s = surfaces[rng.Int(0, 5)];
   PlanetLook look;
   look.low = s[0];
@@ -130,7 +130,8 @@ void PaintPlanet(QPainter& p, Rng& rng, QPointF c, double r, const PlanetLook& l
       const double cr = (s[0].red() * (1 - t) + s[1].red() * t) * shade;
       const double cg = (s[0].green() * (1 - t) + s[1].green() * t) * shade;
       const double cb = (s[0].blue() * (1 - t) + s[1].blue() * t) * shade;
-      line[x] = qPremultiply(qRgba(std::min(255, int(cr)), std::min(255, int(cg)), std::min(255, int(cb)), int(255 * edge)));
+      line[x] =
+          qPremultiply(qRgba(std::min(255, int(cr)), std::min(255, int(cg)), std::min(255, int(cb)), int(255 * edge)));
     }
   }
   // Atmosphere: a thin glow on the lit rim.

@@ -385,7 +385,10 @@ void Wheat(QPainterPath& g) {  // an ear of grain on its stalk, two leaves
   ear = ear.united(Ellipse(QPointF(0, -0.82), 0.11, 0.18));
   for (int i = 0; i < 4; ++i)
     for (double side : {-1.0, 1.0})
-      ear = ear.united(QTransform().translate(side * 0.16, -0.58 + i * 0.26).rotate(side * 32).map(Ellipse(QPointF(0, 0), 0.1, 0.2)));
+      ear = ear.united(QTransform()
+                           .translate(side * 0.16, -0.58 + i * 0.26)
+                           .rotate(side * 32)
+                           .map(Ellipse(QPointF(0, 0), 0.1, 0.2)));
   QPainterPath leaf;
   leaf.moveTo(0.03, 0.75);
   leaf.quadTo(0.45, 0.55, 0.7, 0.2);
@@ -425,7 +428,8 @@ void Skull(QPainterPath& g) {  // a skull over crossed bones
   QPainterPath bone = Box(-0.82, -0.07, 1.64, 0.14, 0.06);
   for (double x : {-0.82, 0.82})
     for (double y : {-0.09, 0.09}) bone = bone.united(Ellipse(QPointF(x, y), 0.11, 0.11));
-  QPainterPath all = QTransform().translate(0, 0.32).rotate(32).map(bone).united(QTransform().translate(0, 0.32).rotate(-32).map(bone));
+  QPainterPath all = QTransform().translate(0, 0.32).rotate(32).map(bone).united(
+      QTransform().translate(0, 0.32).rotate(-32).map(bone));
   const QPainterPath skull = Ellipse(QPointF(0, -0.3), 0.5, 0.47).united(Box(-0.28, -0.05, 0.56, 0.42, 0.1));
   all = all.subtracted(Ellipse(QPointF(0, -0.2), 0.62, 0.66)).united(skull);
   QPainterPath nose;
@@ -433,7 +437,9 @@ void Skull(QPainterPath& g) {  // a skull over crossed bones
   nose.lineTo(-0.08, 0.04);
   nose.lineTo(0.08, 0.04);
   nose.closeSubpath();
-  all = all.subtracted(Ellipse(QPointF(-0.19, -0.3), 0.14, 0.15)).subtracted(Ellipse(QPointF(0.19, -0.3), 0.14, 0.15)).subtracted(nose);
+  all = all.subtracted(Ellipse(QPointF(-0.19, -0.3), 0.14, 0.15))
+            .subtracted(Ellipse(QPointF(0.19, -0.3), 0.14, 0.15))
+            .subtracted(nose);
   for (double x : {-0.12, 0.0, 0.12}) all = all.subtracted(Box(x - 0.025, 0.2, 0.05, 0.2));
   g.addPath(all);
 }
@@ -451,7 +457,8 @@ void Envelope(QPainterPath& g) {  // a sealed letter
 void Crates(QPainterPath& g) {  // stacked crates: the stock of a store
   QPainterPath all;
   for (const QPointF at : {QPointF(-0.48, 0.42), QPointF(0.48, 0.42), QPointF(0, -0.45)}) {
-    QPainterPath crate = Box(at.x() - 0.44, at.y() - 0.4, 0.88, 0.8).subtracted(Box(at.x() - 0.32, at.y() - 0.28, 0.64, 0.56));
+    QPainterPath crate =
+        Box(at.x() - 0.44, at.y() - 0.4, 0.88, 0.8).subtracted(Box(at.x() - 0.32, at.y() - 0.28, 0.64, 0.56));
     QPainterPath plank;
     plank.moveTo(at.x() - 0.32, at.y() - 0.28);
     plank.lineTo(at.x() - 0.2, at.y() - 0.28);
@@ -528,8 +535,9 @@ void RingedPlanet(QPainterPath& g) {  // a world in its ring, tilted: the ring p
   const QPainterPath ring = Ellipse(QPointF(0, 0), 1.0, 0.3).subtracted(Ellipse(QPointF(0, 0), 0.8, 0.18));
   const QPainterPath gap = Ellipse(QPointF(0, 0), 1.08, 0.38).subtracted(Ellipse(QPointF(0, 0), 0.72, 0.1));
   const QPainterPath below = Box(-1.2, 0, 2.4, 1.2), above = Box(-1.2, -1.2, 2.4, 1.2);
-  const QPainterPath all =
-      planet.subtracted(gap.intersected(below)).united(ring.intersected(below)).united(ring.intersected(above).subtracted(planet));
+  const QPainterPath all = planet.subtracted(gap.intersected(below))
+                               .united(ring.intersected(below))
+                               .united(ring.intersected(above).subtracted(planet));
   g.addPath(QTransform().rotate(-20).map(all));
 }
 void Triad(QPainterPath& g) {  // three linked rings
@@ -564,7 +572,8 @@ void Crown(QPainterPath& g) {  // a crown of three points on its band
   c.lineTo(0.85, 0.4);
   c.closeSubpath();
   QPainterPath all = c.united(Box(-0.9, 0.5, 1.8, 0.3, 0.05));
-  for (const QPointF tip : {QPointF(-0.85, -0.52), QPointF(0, -0.8), QPointF(0.85, -0.52)}) all = all.united(Ellipse(tip, 0.12, 0.12));
+  for (const QPointF tip : {QPointF(-0.85, -0.52), QPointF(0, -0.8), QPointF(0.85, -0.52)})
+    all = all.united(Ellipse(tip, 0.12, 0.12));
   g.addPath(all);
 }
 
@@ -574,20 +583,62 @@ struct NamedShape {
   Shape shape;
 };
 const NamedShape kShapes[] = {
-    {"shield", Shield},       {"missile", Missile},     {"torpedo", Torpedo},   {"mine", Mine},
-    {"beam", Beam},           {"plasma", Plasma},       {"atom", Atom},         {"fang", Fang},
-    {"lightning", Lightning}, {"barrels", Barrels},     {"engine", Engine},     {"battery", Battery},
-    {"transmitter", Transmit}, {"eye", Eye},            {"cloak", Cloak},       {"cross", Cross},
-    {"hook", Hook},           {"reticle", Reticle},     {"jammer", Jammer},     {"fast jammer", FastJammer},
-    {"radar", Radar},         {"droid", Droid},         {"crate", Crate},       {"volley", Volley},
-    {"phase", Phase},         {"swap", Swap},           {"chevrons", Chevrons}, {"slash", Slash},
-    {"star", Star},           {"fist", Fist},           {"coin", Coin},         {"heart", Heart},
-    {"wrench", Wrench},       {"asteroid", Asteroid},   {"sun", Sun},           {"cloud", Cloud},
-    {"spiral", Spiral},       {"mask", Mask},           {"bug", Bug},           {"arrow", Arrow},
-    {"empty slot", EmptySlot}, {"wheat", Wheat},        {"pickaxe", Pickaxe},   {"factory", Factory},
-    {"skull", Skull},         {"envelope", Envelope},   {"crates", Crates},     {"sabres", Sabres},
-    {"burst", Burst},         {"gear", Gear},           {"blip", Blip},         {"globe", Globe},
-    {"winged star", WingedStar}, {"ringed planet", RingedPlanet}, {"triad", Triad}, {"diamond", Diamond},
+    {"shield", Shield},
+    {"missile", Missile},
+    {"torpedo", Torpedo},
+    {"mine", Mine},
+    {"beam", Beam},
+    {"plasma", Plasma},
+    {"atom", Atom},
+    {"fang", Fang},
+    {"lightning", Lightning},
+    {"barrels", Barrels},
+    {"engine", Engine},
+    {"battery", Battery},
+    {"transmitter", Transmit},
+    {"eye", Eye},
+    {"cloak", Cloak},
+    {"cross", Cross},
+    {"hook", Hook},
+    {"reticle", Reticle},
+    {"jammer", Jammer},
+    {"fast jammer", FastJammer},
+    {"radar", Radar},
+    {"droid", Droid},
+    {"crate", Crate},
+    {"volley", Volley},
+    {"phase", Phase},
+    {"swap", Swap},
+    {"chevrons", Chevrons},
+    {"slash", Slash},
+    {"star", Star},
+    {"fist", Fist},
+    {"coin", Coin},
+    {"heart", Heart},
+    {"wrench", Wrench},
+    {"asteroid", Asteroid},
+    {"sun", Sun},
+    {"cloud", Cloud},
+    {"spiral", Spiral},
+    {"mask", Mask},
+    {"bug", Bug},
+    {"arrow", Arrow},
+    {"empty slot", EmptySlot},
+    {"wheat", Wheat},
+    {"pickaxe", Pickaxe},
+    {"factory", Factory},
+    {"skull", Skull},
+    {"envelope", Envelope},
+    {"crates", Crates},
+    {"sabres", Sabres},
+    {"burst", Burst},
+    {"gear", Gear},
+    {"blip", Blip},
+    {"globe", Globe},
+    {"winged star", WingedStar},
+    {"ringed planet", RingedPlanet},
+    {"triad", Triad},
+    {"diamond", Diamond},
     {"crown", Crown},
 };
 
@@ -631,29 +682,94 @@ const Motif kMotifs[] = {
     {"closequarter", "sabres"},
     {"hacker", "bug"},
     // Abilities and passive skills drawn as a sign of the game's type face.
-    {"arithmetic", "glyph Σ"}, {"amnesty", "glyph ⚖"}, {"cleanrecord", "glyph ✔"}, {"calmness", "glyph ☯"},
-    {"discipline", "glyph ⚔"}, {"connections", "glyph ☍"}, {"rumors", "glyph ✉"}, {"tycoon", "glyph ♛"},
-    {"legendary", "glyph ✪"}, {"heroic_rush", "glyph ➤"}, {"nuclearwarfare", "glyph ☢"}, {"mutilate", "glyph ☠"},
-    {"eviltaunt", "glyph ♨"}, {"taunt", "glyph ‼"}, {"battleship", "glyph ⚓"}, {"hyperspacenavigation", "glyph ✈"},
-    {"rage", "glyph ☄"}, {"piratebuster", "glyph ♜"}, {"plunder", "glyph ⚒"}, {"outpost", "glyph ⌂"},
-    {"reinforcements", "glyph ⚑"}, {"retreat", "glyph ↺"}, {"flee", "glyph ⇶"}, {"deflect", "glyph ⇆"},
-    {"reflect", "glyph ❖"}, {"aceofaces", "glyph ♣"}, {"ace_", "glyph ♠"}, {"hitandrun", "glyph ➶"},
-    {"focusedshield", "glyph ◈"}, {"ramming", "glyph ⇛"}, {"intelligence", "glyph ♞"}, {"tracking", "glyph ✇"},
-    {"mark_", "glyph ✜"}, {"lock_", "glyph ⚙"}, {"security", "glyph ⚜"}, {"sacrifice", "glyph ⚕"},
-    {"syndicate", "glyph ♦"}, {"traitor", "glyph ✂"}, {"streetwise", "glyph ♻"}, {"criminalistics", "glyph ⚗"},
-    {"evading", "glyph ➹"}, {"breakout", "glyph ✸"}, {"disguise", "glyph ☂"}, {"closedistance", "glyph ⇝"},
-    {"overload", "glyph ⚠"}, {"fastrecharge", "glyph ☇"}, {"recharge", "glyph ♲"}, {"sosbuoy", "glyph ☎"},
-    {"rewards", "glyph ✯"}, {"combatpatrol", "glyph ☸"}, {"trader", "glyph ⚘"}, {"spy", "glyph ✍"},
-    {"hideinnebula", "glyph ❄"}, {"minedetector", "glyph ✺"}, {"robbery", "glyph ✌"}, {"shielddecoder", "glyph ⚛"},
-    {"shortcircuit", "glyph ⚡"}, {"radio_interference", "glyph ☏"}, {"tractorbeam", "glyph ➲"},
-    {"spiderweb", "glyph ❋"}, {"energycage", "glyph ❒"}, {"disturb", "glyph ✲"}, {"cargomanager", "glyph ✒"},
-    {"cargodrop", "glyph ➘"}, {"boardingship", "glyph ✥"}, {"bountyhunter", "glyph ✦"},
+    {"arithmetic", "glyph Σ"},
+    {"amnesty", "glyph ⚖"},
+    {"cleanrecord", "glyph ✔"},
+    {"calmness", "glyph ☯"},
+    {"discipline", "glyph ⚔"},
+    {"connections", "glyph ☍"},
+    {"rumors", "glyph ✉"},
+    {"tycoon", "glyph ♛"},
+    {"legendary", "glyph ✪"},
+    {"heroic_rush", "glyph ➤"},
+    {"nuclearwarfare", "glyph ☢"},
+    {"mutilate", "glyph ☠"},
+    {"eviltaunt", "glyph ♨"},
+    {"taunt", "glyph ‼"},
+    {"battleship", "glyph ⚓"},
+    {"hyperspacenavigation", "glyph ✈"},
+    {"rage", "glyph ☄"},
+    {"piratebuster", "glyph ♜"},
+    {"plunder", "glyph ⚒"},
+    {"outpost", "glyph ⌂"},
+    {"reinforcements", "glyph ⚑"},
+    {"retreat", "glyph ↺"},
+    {"flee", "glyph ⇶"},
+    {"deflect", "glyph ⇆"},
+    {"reflect", "glyph ❖"},
+    {"aceofaces", "glyph ♣"},
+    {"ace_", "glyph ♠"},
+    {"hitandrun", "glyph ➶"},
+    {"focusedshield", "glyph ◈"},
+    {"ramming", "glyph ⇛"},
+    {"intelligence", "glyph ♞"},
+    {"tracking", "glyph ✇"},
+    {"mark_", "glyph ✜"},
+    {"lock_", "glyph ⚙"},
+    {"security", "glyph ⚜"},
+    {"sacrifice", "glyph ⚕"},
+    {"syndicate", "glyph ♦"},
+    {"traitor", "glyph ✂"},
+    {"streetwise", "glyph ♻"},
+    {"criminalistics", "glyph ⚗"},
+    {"evading", "glyph ➹"},
+    {"breakout", "glyph ✸"},
+    {"disguise", "glyph ☂"},
+    {"closedistance", "glyph ⇝"},
+    {"overload", "glyph ⚠"},
+    {"fastrecharge", "glyph ☇"},
+    {"recharge", "glyph ♲"},
+    {"sosbuoy", "glyph ☎"},
+    {"rewards", "glyph ✯"},
+    {"combatpatrol", "glyph ☸"},
+    {"trader", "glyph ⚘"},
+    {"spy", "glyph ✍"},
+    {"hideinnebula", "glyph ❄"},
+    {"minedetector", "glyph ✺"},
+    {"robbery", "glyph ✌"},
+    {"shielddecoder", "glyph ⚛"},
+    {"shortcircuit", "glyph ⚡"},
+    {"radio_interference", "glyph ☏"},
+    {"tractorbeam", "glyph ➲"},
+    {"spiderweb", "glyph ❋"},
+    {"energycage", "glyph ❒"},
+    {"disturb", "glyph ✲"},
+    {"cargomanager", "glyph ✒"},
+    {"cargodrop", "glyph ➘"},
+    {"boardingship", "glyph ✥"},
+    {"bountyhunter", "glyph ✦"},
     // The mission kinds.
-    {"searchanddestroy", "reticle"}, {"patrol", "radar"}, {"transport", "crate"}, {"attackcap", "fist"},
-    {"bounty", "coin"}, {"supply", "battery"}, {"escort", "shield"}, {"reportforduty", "chevrons"},
-    {"infiltrate", "cloak"}, {"recon", "eye"}, {"marine", "hook"}, {"evacuation", "cross"}, {"vipabduct", "mask"},
-    {"analysis", "bug"}, {"blitzkrieg", "lightning"}, {"flanking", "swap"}, {"suppression", "barrels"},
-    {"bombing", "torpedo"}, {"mission_battle", "volley"}, {"siege", "mine"}, {"mission_raiding", "engine"},
+    {"searchanddestroy", "reticle"},
+    {"patrol", "radar"},
+    {"transport", "crate"},
+    {"attackcap", "fist"},
+    {"bounty", "coin"},
+    {"supply", "battery"},
+    {"escort", "shield"},
+    {"reportforduty", "chevrons"},
+    {"infiltrate", "cloak"},
+    {"recon", "eye"},
+    {"marine", "hook"},
+    {"evacuation", "cross"},
+    {"vipabduct", "mask"},
+    {"analysis", "bug"},
+    {"blitzkrieg", "lightning"},
+    {"flanking", "swap"},
+    {"suppression", "barrels"},
+    {"bombing", "torpedo"},
+    {"mission_battle", "volley"},
+    {"siege", "mine"},
+    {"mission_raiding", "engine"},
     {"flagship", "star"},
     // Equipment, effects and the rest, by what they are.
     {"shipspecial|nothing", "slash"},

@@ -20,7 +20,6 @@
 #include <thread>
 #include <vector>
 
-
 #include "tools/art/art.h"
 #include "tools/art/offscreen_application.h"
 
@@ -127,7 +126,8 @@ int main(int argc, char** argv) {
       failed = true;
     }
   });
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   std::printf("artgen: %zu pictures in %lld ms\n", entries.size(), static_cast<long long>(ms));
   return failed ? 1 : 0;
 }

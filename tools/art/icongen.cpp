@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-
 #include "tools/art/art.h"
 #include "tools/art/offscreen_application.h"
 

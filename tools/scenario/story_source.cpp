@@ -104,7 +104,7 @@ bool IsGoodOutcome(int kind) {
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
-class Reader {
+    class Reader {
  public:
   Reader(const std::string& file, std::vector<std::string>& errors) : errors_(errors) { story_.file = file; }
 

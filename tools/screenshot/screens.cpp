@@ -5,20 +5,20 @@
 #include "career/career_services.h"
 #include "career/medals.h"
 #include "career/promotion_award.h"
-#include "career/screens/promotion_screen.h"
-#include "career/screens/skill_tree_screen.h"
-#include "career/skill_trees.h"
 #include "career/retirement.h"
 #include "career/screens/personal_status_screen.h"
+#include "career/screens/promotion_screen.h"
 #include "career/screens/retirement_screens.h"
+#include "career/screens/skill_tree_screen.h"
+#include "career/skill_trees.h"
 #include "combat/combat_log.h"
 #include "combat/combat_narration.h"
 #include "combat/combat_pictures.h"
 #include "combat/combat_services.h"
 #include "combat/combat_state.h"
+#include "combat/fleet_battle.h"
 #include "combat/screens/boarding_screen.h"
 #include "combat/screens/combat_log_window.h"
-#include "combat/fleet_battle.h"
 #include "combat/screens/fleet_battle_screen.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "combat/screens/simulator_duel_screen.h"
@@ -27,9 +27,9 @@
 #include "frontend/backdrop.h"
 #include "frontend/cheat_screen.h"
 #include "frontend/credits_screen.h"
-#include "frontend/game_options_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
+#include "frontend/game_options_screen.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/name_screen.h"
 #include "frontend/profession_screen.h"
@@ -50,12 +50,11 @@
 #include "navigation/screens/target_window.h"
 #include "state/ability_tables.h"
 #include "state/character_tables.h"
+#include "state/equipment_tables.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/high_scores.h"
 #include "state/new_world.h"
-#include "state/random.h"
-#include "state/equipment_tables.h"
 #include "state/random.h"
 #include "state/records.h"
 #include "state/ship_types.h"
@@ -69,10 +68,10 @@
 #include "trade/screens/company_screen.h"
 #include "trade/screens/crew_hiring_screen.h"
 #include "trade/screens/equipment_screen.h"
-#include "trade/screens/governor_screen.h"
-#include "trade/screens/planet_screen.h"
 #include "trade/screens/fleet_command_screen.h"
+#include "trade/screens/governor_screen.h"
 #include "trade/screens/pirate_hideout_screen.h"
+#include "trade/screens/planet_screen.h"
 #include "trade/screens/ship_status_screen.h"
 #include "trade/screens/shipyard_screen.h"
 #include "trade/screens/system_management_screen.h"
@@ -124,11 +123,12 @@ void SetUpVeteranOfficer() {
 // a mixed cargo, some contraband aboard, the medicals selected.
 void FillFarmWorldMarket() {
   ClearGameState();
-  const char* names[] = {"", "Supplies", "Medicals", "Weapons", "Synthetics", "Robotics", "Engines",
-                         "Delicacies", "Rare pets", "Jewelry", "Super Ore", "Diamonds", "Antimatter",
-                         "*Rum", "*Tobacco", "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
-  const int prices[] = {0, 92, 341, 655, 118, 402, 871, 266, 640, 588, 104, 312, 1240,
-                        512, 1085, 466, 530, 1170, 12450};
+  const char* names[] = {"",           "Supplies",    "Medicals",   "Weapons",     "Synthetics",
+                         "Robotics",   "Engines",     "Delicacies", "Rare pets",   "Jewelry",
+                         "Super Ore",  "Diamonds",    "Antimatter", "*Rum",        "*Tobacco",
+                         "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
+  const int prices[] = {0,   92,  341,  655, 118,  402, 871, 266,  640,  588,
+                        104, 312, 1240, 512, 1085, 466, 530, 1170, 12450};
   const int stock[] = {0, 1840, 212, 47, 960, 120, 18, 655, 30, 44, 2210, 85, 6, 0, 12, 0, 0, 3, 0};
   for (int g = 1; g <= kGoodCount; ++g) {
     GoodNames[g] = names[g];
@@ -182,8 +182,8 @@ void FillSampleFight() {
   effect(PlayerEffects, 2, abFocusedShield);
   effect(PlayerEffects, 3, abMark);
   effect(EnemyEffects, 1, abEvading);
-  const int bar[] = {0, abFireGuns, abFireMissiles, abEcm, abShipSpecial, abFocusBeam, abTargetLock, abRecharge,
-                     abFocusedShield, abMark, abEmp, abFlee, abCloseDistance};
+  const int bar[] = {0,          abFireGuns,      abFireMissiles, abEcm, abShipSpecial, abFocusBeam,    abTargetLock,
+                     abRecharge, abFocusedShield, abMark,         abEmp, abFlee,        abCloseDistance};
   for (int slot = 1; slot <= 12; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = bar[slot];
   AbilityBar[13] = abShieldBoost;
   AbilityBarPage = 0;
@@ -341,8 +341,10 @@ void AtTutorialStep(T& form, T*& slot, std::int32_t step) {
 void SensorContactsSample() {
   NewSampleWorld(20261220);
   GameDay = 725;
-  struct Ship { int type, kind, faction, subKind; };
-  const Ship ships[] = {{4, ckTrader, 1, 1}, {9, ckMilitary, 1, 1}, {5, ckTrader, 2, 3},
+  struct Ship {
+    int type, kind, faction, subKind;
+  };
+  const Ship ships[] = {{4, ckTrader, 1, 1},  {9, ckMilitary, 1, 1},  {5, ckTrader, 2, 3},
                         {12, ckPirate, 0, 1}, {14, ckMilitary, 2, 3}, {10, ckPirate, 0, 2}};
   for (TDataRow& contact : RadarContacts) contact.fill(0);
   Player[TPlayerRecord::Faction] = 1;  // a Federation officer, at war with the Outer Rim
@@ -515,74 +517,91 @@ const std::vector<ScreenSample>& ScreenSamples() {
       Sample<BackdropForm>("BackdropForm", [](BackdropForm&) {}),
       Sample<TutorialSample>("TutorialPanels", [](TutorialSample&) {}),
       // The tutorial on a few of its screens, each at one of its steps.
-      Sample<FactionScreen>("FactionScreen_Tutorial", [](FactionScreen& f) {
-        static NewCharacterChoices choices;
-        f.Prepare(choices);
-        AtTutorialStep(f, factionScreen, tsChooseFaction);
-      }),
-      Sample<NameScreen>("NameScreen_Tutorial", [](NameScreen& f) {
-        static NewCharacterChoices choices;
-        f.Prepare(choices);
-        AtTutorialStep(f, nameScreen, tsChooseName);
-      }),
-      Sample<ProfessionScreen>("ProfessionScreen_Tutorial", [](ProfessionScreen& f) {
-        static NewCharacterChoices choices;
-        f.Prepare(choices);
-        f.PickProfession(4);
-        AtTutorialStep(f, professionScreen, tsChooseProfession);
-      }),
-      Sample<NavigationScreen>("NavigationScreen_Tutorial", [](NavigationScreen& f) {
-        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
-        SetUpMidGame();
-        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, navigationScreen, tsFlyToPlanet);
-      }),
-      Sample<NavigationScreen>("NavigationScreen_Tutorial_Sensor", [](NavigationScreen& f) {
-        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
-        SetUpMidGame();
-        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, navigationScreen, tsOpenGalaxyMap);
-      }),
+      Sample<FactionScreen>("FactionScreen_Tutorial",
+                            [](FactionScreen& f) {
+                              static NewCharacterChoices choices;
+                              f.Prepare(choices);
+                              AtTutorialStep(f, factionScreen, tsChooseFaction);
+                            }),
+      Sample<NameScreen>("NameScreen_Tutorial",
+                         [](NameScreen& f) {
+                           static NewCharacterChoices choices;
+                           f.Prepare(choices);
+                           AtTutorialStep(f, nameScreen, tsChooseName);
+                         }),
+      Sample<ProfessionScreen>("ProfessionScreen_Tutorial",
+                               [](ProfessionScreen& f) {
+                                 static NewCharacterChoices choices;
+                                 f.Prepare(choices);
+                                 f.PickProfession(4);
+                                 AtTutorialStep(f, professionScreen, tsChooseProfession);
+                               }),
+      Sample<NavigationScreen>("NavigationScreen_Tutorial",
+                               [](NavigationScreen& f) {
+                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 SetUpMidGame();
+                                 f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+                                 AtTutorialStep(f, navigationScreen, tsFlyToPlanet);
+                               }),
+      Sample<NavigationScreen>("NavigationScreen_Tutorial_Sensor",
+                               [](NavigationScreen& f) {
+                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 SetUpMidGame();
+                                 f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+                                 AtTutorialStep(f, navigationScreen, tsOpenGalaxyMap);
+                               }),
       // The second arrow, pointing right at the options icon and at the panel's "Cancel tutorial".
-      Sample<NavigationScreen>("NavigationScreen_Tutorial_Options", [](NavigationScreen& f) {
-        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
-        SetUpMidGame();
-        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, navigationScreen, tsOpenOptions);
-      }),
-      Sample<NavigationScreen>("NavigationScreen_Tutorial_Portrait", [](NavigationScreen& f) {
-        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
-        SetUpMidGame();
-        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, navigationScreen, tsOpenPersonalStatus);
-      }),
-      Sample<NavigationScreen>("NavigationScreen_Tutorial_End", [](NavigationScreen& f) {
-        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
-        SetUpMidGame();
-        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        AtTutorialStep(f, navigationScreen, tsCancelTutorial);
-      }),
-      Sample<MissionsScreen>("MissionsScreen_Tutorial", [](MissionsScreen& f) {
-        MissionBoardSample();
-        MissionsScreenSelection = 2;
-        AtTutorialStep(f, missionsScreen, tsPickMission);
-        f.ShowOfferBriefing(2);
-      }),
-      Sample<SampleFightScreen>("ShipCombatScreen_Tutorial", [](SampleFightScreen& f) { AtTutorialStep<ShipCombatScreen>(f, shipCombatScreen, tsFireMissiles); }),
-      Sample<SampleFightScreen>("ShipCombatScreen_Tutorial_Taunt", [](SampleFightScreen& f) { AtTutorialStep<ShipCombatScreen>(f, shipCombatScreen, tsTaunt); }),
-      Sample<SampleFightScreen>("ShipCombatScreen_Tutorial_EndTurn", [](SampleFightScreen& f) { AtTutorialStep<ShipCombatScreen>(f, shipCombatScreen, tsEndFirstTurn); }),
-      Sample<PlanetScreen>("PlanetScreen_Tutorial", [](PlanetScreen& f) {
-        SetUpMidGame();
-        PlayerShip[TShipRecord::Location] = 2;
-        f.UpdatePlanetScreen();
-        AtTutorialStep(f, planetScreen, tsLeavePlanet);
-      }),
-      Sample<StartMenu>("StartMenu", [](StartMenu& f) {
-        f.Interface1.LoadPicture("Start_Interface1.jpg");
-        f.Interface2.LoadPicture("Start_Interface2.jpg");
-        f.Interface3.LoadPicture("Start_Interface3.jpg");
-        f.ShowTutorialHint(false);
-      }),
+      Sample<NavigationScreen>("NavigationScreen_Tutorial_Options",
+                               [](NavigationScreen& f) {
+                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 SetUpMidGame();
+                                 f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+                                 AtTutorialStep(f, navigationScreen, tsOpenOptions);
+                               }),
+      Sample<NavigationScreen>("NavigationScreen_Tutorial_Portrait",
+                               [](NavigationScreen& f) {
+                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 SetUpMidGame();
+                                 f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+                                 AtTutorialStep(f, navigationScreen, tsOpenPersonalStatus);
+                               }),
+      Sample<NavigationScreen>("NavigationScreen_Tutorial_End",
+                               [](NavigationScreen& f) {
+                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 SetUpMidGame();
+                                 f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+                                 AtTutorialStep(f, navigationScreen, tsCancelTutorial);
+                               }),
+      Sample<MissionsScreen>("MissionsScreen_Tutorial",
+                             [](MissionsScreen& f) {
+                               MissionBoardSample();
+                               MissionsScreenSelection = 2;
+                               AtTutorialStep(f, missionsScreen, tsPickMission);
+                               f.ShowOfferBriefing(2);
+                             }),
+      Sample<SampleFightScreen>(
+          "ShipCombatScreen_Tutorial",
+          [](SampleFightScreen& f) { AtTutorialStep<ShipCombatScreen>(f, shipCombatScreen, tsFireMissiles); }),
+      Sample<SampleFightScreen>(
+          "ShipCombatScreen_Tutorial_Taunt",
+          [](SampleFightScreen& f) { AtTutorialStep<ShipCombatScreen>(f, shipCombatScreen, tsTaunt); }),
+      Sample<SampleFightScreen>(
+          "ShipCombatScreen_Tutorial_EndTurn",
+          [](SampleFightScreen& f) { AtTutorialStep<ShipCombatScreen>(f, shipCombatScreen, tsEndFirstTurn); }),
+      Sample<PlanetScreen>("PlanetScreen_Tutorial",
+                           [](PlanetScreen& f) {
+                             SetUpMidGame();
+                             PlayerShip[TShipRecord::Location] = 2;
+                             f.UpdatePlanetScreen();
+                             AtTutorialStep(f, planetScreen, tsLeavePlanet);
+                           }),
+      Sample<StartMenu>("StartMenu",
+                        [](StartMenu& f) {
+                          f.Interface1.LoadPicture("Start_Interface1.jpg");
+                          f.Interface2.LoadPicture("Start_Interface2.jpg");
+                          f.Interface3.LoadPicture("Start_Interface3.jpg");
+                          f.ShowTutorialHint(false);
+                        }),
       // The first starts: the hint to the tutorial beside the buttons, over
       // what lies beneath the menu.
       ScreenSample{"StartMenu_TutorialHint",
@@ -596,633 +615,739 @@ const std::vector<ScreenSample>& ScreenSamples() {
                      return std::unique_ptr<ui::Form>(std::move(menu));
                    },
                    true},
-      Sample<PictureMessage>("PictureMessage", [](PictureMessage& d) {
-        d.Topic.SetCaption("Lifepod:");
-        d.LabelText.SetCaption("You open the lifepod. The crew is dead, but you are able to download information "
-                               "about hidden locations [Hint: See travel map for newly spawned locations].");
-        d.Image1.LoadPicture("lifepodr.jpg");
-      }),
-      Sample<PictureQuestion>("PictureQuestion", [](PictureQuestion& d) {
-        d.Topic.SetCaption("Prisoners");
-        d.LabelText.SetCaption("The crew of the captured vessel waits in the cargo hold. What shall be done with them?");
-        d.Label1.SetCaption("Ransom");
-        d.Label2.SetCaption("Capture");
-      }),
-      Sample<NoticeDialog>("NoticeDialog", [](NoticeDialog& d) {
-        d.Topic.SetCaption("Not enough credits");
-        d.LabelText.SetCaption("You can´t afford this upgrade.");
-      }),
+      Sample<PictureMessage>("PictureMessage",
+                             [](PictureMessage& d) {
+                               d.Topic.SetCaption("Lifepod:");
+                               d.LabelText.SetCaption(
+                                   "You open the lifepod. The crew is dead, but you are able to download information "
+                                   "about hidden locations [Hint: See travel map for newly spawned locations].");
+                               d.Image1.LoadPicture("lifepodr.jpg");
+                             }),
+      Sample<PictureQuestion>(
+          "PictureQuestion",
+          [](PictureQuestion& d) {
+            d.Topic.SetCaption("Prisoners");
+            d.LabelText.SetCaption(
+                "The crew of the captured vessel waits in the cargo hold. What shall be done with them?");
+            d.Label1.SetCaption("Ransom");
+            d.Label2.SetCaption("Capture");
+          }),
+      Sample<NoticeDialog>("NoticeDialog",
+                           [](NoticeDialog& d) {
+                             d.Topic.SetCaption("Not enough credits");
+                             d.LabelText.SetCaption("You can´t afford this upgrade.");
+                           }),
       // The longest notice of a day.
-      Sample<NoticeDialog>("NoticeDialog_Loan", [](NoticeDialog& d) {
-        d.Topic.SetCaption("Loan");
-        d.LabelText.SetCaption(
-            "You have not paid back your debt in time. The loan is automatically renewed with a doubled interest "
-            "rate!");
-      }),
-      Sample<NoticeDialog>("NoticeDialog_file_error", [](NoticeDialog& d) {
-        d.Topic.SetCaption("File error");
-        d.LabelText.SetCaption(
-            "\"/home/mira/Documents/Kestrovan5/GeneralData.int\" could not be read: it is too large "
-            "(1099511627776 bytes; at most 2076). Settings and high scores are the defaults for now, and the file is "
-            "left as it is.");
-      }),
-      Sample<YesNoQuestion>("YesNoQuestion", [](YesNoQuestion& d) {
-        d.Topic.SetCaption("Quit game?");
-        d.LabelText.SetCaption("Do you really want to quit the game? Unsaved progress will be lost.");
-      }),
-      Sample<EncounterAlert>("EncounterAlert", [](EncounterAlert& d) {
-        d.Topic.SetCaption("Hostile encounter!");
-        d.Label1.SetCaption("\"Marauder\" class");
-        d.Image1.LoadPicture("Message_SampleShip.jpg");
-        d.LabelText.SetCaption("A pirate vessel drops out of hyperspace and locks its weapons on your ship.");
-      }),
-      Sample<ExperienceNotice>("ExperienceNotice", [](ExperienceNotice& d) {
-        d.Image1.LoadPicture("Message_SampleReward.jpg");
-        d.LabelText.SetCaption("You received 250 experience points.");
-      }),
-      Sample<RewardNotice>("RewardNotice", [](RewardNotice& d) {
-        d.Image1.LoadPicture("Message_SampleReward.jpg");
-        d.LabelText.SetCaption("You received 12,500 credits.");
-      }),
+      Sample<NoticeDialog>(
+          "NoticeDialog_Loan",
+          [](NoticeDialog& d) {
+            d.Topic.SetCaption("Loan");
+            d.LabelText.SetCaption(
+                "You have not paid back your debt in time. The loan is automatically renewed with a doubled interest "
+                "rate!");
+          }),
+      Sample<NoticeDialog>(
+          "NoticeDialog_file_error",
+          [](NoticeDialog& d) {
+            d.Topic.SetCaption("File error");
+            d.LabelText.SetCaption(
+                "\"/home/mira/Documents/Kestrovan5/GeneralData.int\" could not be read: it is too large "
+                "(1099511627776 bytes; at most 2076). Settings and high scores are the defaults for now, and the file "
+                "is "
+                "left as it is.");
+          }),
+      Sample<YesNoQuestion>("YesNoQuestion",
+                            [](YesNoQuestion& d) {
+                              d.Topic.SetCaption("Quit game?");
+                              d.LabelText.SetCaption(
+                                  "Do you really want to quit the game? Unsaved progress will be lost.");
+                            }),
+      Sample<EncounterAlert>("EncounterAlert",
+                             [](EncounterAlert& d) {
+                               d.Topic.SetCaption("Hostile encounter!");
+                               d.Label1.SetCaption("\"Marauder\" class");
+                               d.Image1.LoadPicture("Message_SampleShip.jpg");
+                               d.LabelText.SetCaption(
+                                   "A pirate vessel drops out of hyperspace and locks its weapons on your ship.");
+                             }),
+      Sample<ExperienceNotice>("ExperienceNotice",
+                               [](ExperienceNotice& d) {
+                                 d.Image1.LoadPicture("Message_SampleReward.jpg");
+                                 d.LabelText.SetCaption("You received 250 experience points.");
+                               }),
+      Sample<RewardNotice>("RewardNotice",
+                           [](RewardNotice& d) {
+                             d.Image1.LoadPicture("Message_SampleReward.jpg");
+                             d.LabelText.SetCaption("You received 12,500 credits.");
+                           }),
       // The day tick's tycoon bonus, the longest text this dialog gets from a day.
-      Sample<RewardNotice>("RewardNotice_Tycoon", [](RewardNotice& d) {
-        d.Image1.LoadPicture("treasurer.jpg");
-        d.LabelText.SetCaption(
-            "Your different investments (\"Advanced Tycoon ability\") increase your wealth by 10%. You receive $ "
-            "1,234,567.");
-      }),
-      Sample<EventNotice>("EventNotice", [](EventNotice& d) {
-        d.Topic.SetCaption("Galactic news");
-        d.Topic2.SetCaption("Star date 2453");
-        d.Interface3.LoadPicture("news.jpg");
-        d.LabelText.SetCaption("The Syndicate declared war on the Federation. Traders are advised to avoid the "
-                               "border systems until the fleets withdraw.");
-      }),
-      Sample<MissionsScreen>("MissionsScreen", [](MissionsScreen& f) {
-        MissionBoardSample();
-        MissionsScreenSelection = 2;
-        f.ShowMissionOffers();
-        f.ShowOfferBriefing(2);
-      }),
-      Sample<MissionWindow>("MissionWindow", [](MissionWindow& w) {
-        RunningMissionSample();
-        w.WriteBriefing();
-      }),
+      Sample<RewardNotice>(
+          "RewardNotice_Tycoon",
+          [](RewardNotice& d) {
+            d.Image1.LoadPicture("treasurer.jpg");
+            d.LabelText.SetCaption(
+                "Your different investments (\"Advanced Tycoon ability\") increase your wealth by 10%. You receive $ "
+                "1,234,567.");
+          }),
+      Sample<EventNotice>("EventNotice",
+                          [](EventNotice& d) {
+                            d.Topic.SetCaption("Galactic news");
+                            d.Topic2.SetCaption("Star date 2453");
+                            d.Interface3.LoadPicture("news.jpg");
+                            d.LabelText.SetCaption(
+                                "The Syndicate declared war on the Federation. Traders are advised to avoid the "
+                                "border systems until the fleets withdraw.");
+                          }),
+      Sample<MissionsScreen>("MissionsScreen",
+                             [](MissionsScreen& f) {
+                               MissionBoardSample();
+                               MissionsScreenSelection = 2;
+                               f.ShowMissionOffers();
+                               f.ShowOfferBriefing(2);
+                             }),
+      Sample<MissionWindow>("MissionWindow",
+                            [](MissionWindow& w) {
+                              RunningMissionSample();
+                              w.WriteBriefing();
+                            }),
       // A paid story step, the first answer lit under the mouse.
-      Sample<StoryScreen>("StoryScreen", [](StoryScreen& f) {
-        f.Fill("story_courier.jpg", "The Stranded Courier",
-               "Behind the grain silos of the spaceport you find a battered courier ship with its drive coil burnt "
-               "out. Its young pilot is close to tears: without a new coil his cargo of supplies will rot on the "
-               "landing field, and the part costs more than he has.",
-               "Buy him a drive coil ($ 1,500)", "Wish him luck");
-        f.Interface2MouseMove();
-      }),
+      Sample<StoryScreen>(
+          "StoryScreen",
+          [](StoryScreen& f) {
+            f.Fill("story_courier.jpg", "The Stranded Courier",
+                   "Behind the grain silos of the spaceport you find a battered courier ship with its drive coil burnt "
+                   "out. Its young pilot is close to tears: without a new coil his cargo of supplies will rot on the "
+                   "landing field, and the part costs more than he has.",
+                   "Buy him a drive coil ($ 1,500)", "Wish him luck");
+            f.Interface2MouseMove();
+          }),
       // The picture dialog as a notice: a combat situation's announcement,
       // with one of the longest narrations (opener 15, the first sentence of
       // the space/time disturbance).
-      Sample<StoryScreen>("StoryScreen_Situation", [](StoryScreen& f) {
-        const ScriptedDraws draws{1, 14, 0};
-        f.Fill("CombatEventIcon_SpaceTimeDisturbance.jpg", "Special event!",
-               DescribeCombatSituation(csSpaceTimeDisturbance, 4), "Continue", "N/A");
-      }),
+      Sample<StoryScreen>("StoryScreen_Situation",
+                          [](StoryScreen& f) {
+                            const ScriptedDraws draws{1, 14, 0};
+                            f.Fill("CombatEventIcon_SpaceTimeDisturbance.jpg", "Special event!",
+                                   DescribeCombatSituation(csSpaceTimeDisturbance, 4), "Continue", "N/A");
+                          }),
       // A corvette of the Federation on its way, fourteen days out, then nine.
-      Sample<FlightScreen>("FlightScreen", [](FlightScreen& f) {
-        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
-        Flight().countCaption = FlightCountText(14);
-        f.ShowCountdown();
-      }),
-      Sample<FlightScreen>("FlightScreen_NineDays", [](FlightScreen& f) {
-        Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
-        Flight().countCaption = FlightCountText(9);
-        f.ShowCountdown();
-      }),
-      Sample<MarriageProposal>("MarriageProposal", [](MarriageProposal& d) {
-        d.Image1.LoadPicture("Message_SamplePortrait.jpg");
-        d.Label1.SetCaption("A proposal");
-        d.Label2.SetCaption("After all these years among the stars, will you settle down and marry?");
-        d.Button1.SetCaption("Yes");
-        d.Button2.SetCaption("Not yet");
-      }),
+      Sample<FlightScreen>("FlightScreen",
+                           [](FlightScreen& f) {
+                             Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+                             Flight().countCaption = FlightCountText(14);
+                             f.ShowCountdown();
+                           }),
+      Sample<FlightScreen>("FlightScreen_NineDays",
+                           [](FlightScreen& f) {
+                             Flight().scenePicture = "Federation_Shadowcat_scene.jpg";
+                             Flight().countCaption = FlightCountText(9);
+                             f.ShowCountdown();
+                           }),
+      Sample<MarriageProposal>("MarriageProposal",
+                               [](MarriageProposal& d) {
+                                 d.Image1.LoadPicture("Message_SamplePortrait.jpg");
+                                 d.Label1.SetCaption("A proposal");
+                                 d.Label2.SetCaption(
+                                     "After all these years among the stars, will you settle down and marry?");
+                                 d.Button1.SetCaption("Yes");
+                                 d.Button2.SetCaption("Not yet");
+                               }),
       Sample<SampleFightScreen>("ShipCombatScreen", [](SampleFightScreen&) {}),
       // The same fight in the compatibility mode for the visually impaired.
-      Sample<SampleFightScreen>("ShipCombatScreen_blind", [](SampleFightScreen& f) {
-        BlindCompatibilityMode = 1;
-        f.UpdateCombatScreenReaderLabels();
-        BlindCompatibilityMode = 0;
-      }),
+      Sample<SampleFightScreen>("ShipCombatScreen_blind",
+                                [](SampleFightScreen& f) {
+                                  BlindCompatibilityMode = 1;
+                                  f.UpdateCombatScreenReaderLabels();
+                                  BlindCompatibilityMode = 0;
+                                }),
       // The information pop-up of an ability after a right click, its Close under the pointer.
-      Sample<SampleFightScreen>("ShipCombatScreen_popup", [](SampleFightScreen& f) {
-        f.ShowSkillPopup(abFireMissiles);
-        f.SetHighlight(2);
-      }),
-      ScreenSample{"ShipCombatScreen_with_log", [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
+      Sample<SampleFightScreen>("ShipCombatScreen_popup",
+                                [](SampleFightScreen& f) {
+                                  f.ShowSkillPopup(abFireMissiles);
+                                  f.SetHighlight(2);
+                                }),
+      ScreenSample{"ShipCombatScreen_with_log",
+                   [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
       // The settings with music, sound, veteran mode and the log link on, the
       // pointer over "Longer delays".
-      SampleAs<GameOptionsScreen>("GameOptionsScreen", gameOptionsScreen, [](GameOptionsScreen& f) {
-        MusicOn = 1;
-        SoundEffectsOn = 1;
-        VeteranMode = 1;
-        CombatLogLinkOn = 1;
-        f.UpdateGameOptionsScreen();
-        f.Buttons.Hover(4);
-      }),
+      SampleAs<GameOptionsScreen>("GameOptionsScreen", gameOptionsScreen,
+                                  [](GameOptionsScreen& f) {
+                                    MusicOn = 1;
+                                    SoundEffectsOn = 1;
+                                    VeteranMode = 1;
+                                    CombatLogLinkOn = 1;
+                                    f.UpdateGameOptionsScreen();
+                                    f.Buttons.Hover(4);
+                                  }),
       SampleAs<CreditsScreen>("CreditsScreen", creditsScreen, [](CreditsScreen&) {}),
       // The cheats with the no-aging toggle on and the pointer over a fast start.
-      SampleAs<CheatScreen>("CheatScreen", cheatScreen, [](CheatScreen& f) {
-        NoAgingCheat = true;
-        f.UpdateNoAgingButton();
-        f.Buttons.Hover(4);
-        f.Edit1.SetText("The old miner");
-      }),
+      SampleAs<CheatScreen>("CheatScreen", cheatScreen,
+                            [](CheatScreen& f) {
+                              NoAgingCheat = true;
+                              f.UpdateNoAgingButton();
+                              f.Buttons.Hover(4);
+                              f.Edit1.SetText("The old miner");
+                            }),
       // The simulator's set-up in the player's pass, a ship and an expertise chosen.
-      SampleAs<SimulatorSetupScreen>("SimulatorSetupScreen", simulatorSetupScreen, [](SimulatorSetupScreen& f) {
-        SimulatorSetupPass = 1;
-        f.BeginPass("Player setup:");
-        f.ShipButtonClick(2);
-        f.ExpertiseButtonClick(3);
-      }),
+      SampleAs<SimulatorSetupScreen>("SimulatorSetupScreen", simulatorSetupScreen,
+                                     [](SimulatorSetupScreen& f) {
+                                       SimulatorSetupPass = 1;
+                                       f.BeginPass("Player setup:");
+                                       f.ShipButtonClick(2);
+                                       f.ExpertiseButtonClick(3);
+                                     }),
       // A duel under way: the player's reinforcements striking, the enemy's arriving.
-      SampleAs<SimulatorDuelScreen>("SimulatorDuelScreen", simulatorDuelScreen, [](SimulatorDuelScreen& f) { FillSampleDuel(f); }),
-      ScreenSample{"FleetBattleScreen", [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(false, 0)); }},
-      ScreenSample{"FleetBattleScreen_blind", [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(true, 2)); }},
-      Sample<CombatLogWindow>("CombatLogWindow", [](CombatLogWindow& f) {
-        combatLogWindow = &f;
-        InstallCombatLogScreenCalls();
-        GameDay = 725;
-        StartCombatLog("Corsair");
-        f.AddLine("Fire guns - Your guns hit the enemy ship for 420 points of damage.", kCombatLogPlayer);
-        f.AddLine("Fire guns - The enemy guns miss your ship.", kCombatLogEnemy);
-        combatLogWindow = nullptr;
-      }),
+      SampleAs<SimulatorDuelScreen>("SimulatorDuelScreen", simulatorDuelScreen,
+                                    [](SimulatorDuelScreen& f) { FillSampleDuel(f); }),
+      ScreenSample{"FleetBattleScreen",
+                   [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(false, 0)); }},
+      ScreenSample{"FleetBattleScreen_blind",
+                   [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleFleetBattle>(true, 2)); }},
+      Sample<CombatLogWindow>("CombatLogWindow",
+                              [](CombatLogWindow& f) {
+                                combatLogWindow = &f;
+                                InstallCombatLogScreenCalls();
+                                GameDay = 725;
+                                StartCombatLog("Corsair");
+                                f.AddLine("Fire guns - Your guns hit the enemy ship for 420 points of damage.",
+                                          kCombatLogPlayer);
+                                f.AddLine("Fire guns - The enemy guns miss your ship.", kCombatLogEnemy);
+                                combatLogWindow = nullptr;
+                              }),
       // The hub in the middle of a career: a new world two years on.
-      SampleAs<NavigationScreen>("NavigationScreen", navigationScreen, [](NavigationScreen& f) {
-        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch sequence does
-        SetUpMidGame();
-        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-      }),
+      SampleAs<NavigationScreen>("NavigationScreen", navigationScreen,
+                                 [](NavigationScreen& f) {
+                                   f.Interface1.LoadPicture(
+                                       "TravelScreen_Interface1.jpg");  // as the launch sequence does
+                                   SetUpMidGame();
+                                   f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+                                 }),
       // A system with places at the foot of the map (Hyraxan: Tempest, Megan).
-      SampleAs<NavigationScreen>("NavigationScreen_FootOfMap", navigationScreen, [](NavigationScreen& f) {
-        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
-        SetUpMidGame();
-        f.UpdateTravelScreen(1, 12);
-      }),
+      SampleAs<NavigationScreen>("NavigationScreen_FootOfMap", navigationScreen,
+                                 [](NavigationScreen& f) {
+                                   f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                   SetUpMidGame();
+                                   f.UpdateTravelScreen(1, 12);
+                                 }),
       // The same screen in the compatibility mode for the visually impaired.
-      SampleAs<NavigationScreen>("NavigationScreen_blind", navigationScreen, [](NavigationScreen& f) {
-        f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
-        SetUpMidGame();
-        BlindCompatibilityMode = 1;
-        f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
-        BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
-      }),
-      SampleAs<TargetWindow>("TargetWindow", targetWindow, [](TargetWindow& f) {
-        SetUpMidGame();
-        SelectedLocation = 2;
-        NavigationScreen navigation;
-        navigationScreen = &navigation;
-        navigation.ShowTargetDescription();
-        f.TargetDescriptionPanel.Show();
-        navigationScreen = nullptr;
-      }),
+      SampleAs<NavigationScreen>("NavigationScreen_blind", navigationScreen,
+                                 [](NavigationScreen& f) {
+                                   f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                   SetUpMidGame();
+                                   BlindCompatibilityMode = 1;
+                                   f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
+                                   BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
+                                 }),
+      SampleAs<TargetWindow>("TargetWindow", targetWindow,
+                             [](TargetWindow& f) {
+                               SetUpMidGame();
+                               SelectedLocation = 2;
+                               NavigationScreen navigation;
+                               navigationScreen = &navigation;
+                               navigation.ShowTargetDescription();
+                               f.TargetDescriptionPanel.Show();
+                               navigationScreen = nullptr;
+                             }),
       // The character screens of a new game: the Coalition picked, a name
       // typed, the bounty hunter with an ability described.
-      Sample<FactionScreen>("FactionScreen", [](FactionScreen& f) {
-        static NewCharacterChoices choices;
-        f.Prepare(choices);
-        f.PickFaction(3);
-      }),
-      Sample<FactionScreen>("FactionScreen_Syndicate", [](FactionScreen& f) {
-        static NewCharacterChoices choices;
-        f.Prepare(choices);
-        f.PickFaction(4);
-      }),
-      Sample<FactionScreen>("FactionScreen_blind", [](FactionScreen& f) {
-        static NewCharacterChoices choices;
-        f.Prepare(choices);
-        BlindCompatibilityMode = 1;
-        f.PickFaction(2);
-        BlindCompatibilityMode = 0;
-      }),
-      Sample<NameScreen>("NameScreen", [](NameScreen& f) {
-        static NewCharacterChoices choices;
-        f.Prepare(choices);
-        f.Edit1.SetText("Mira Vance");
-        f.SpeedButton2Click();
-      }),
-      Sample<ProfessionScreen>("ProfessionScreen", [](ProfessionScreen& f) {
-        static NewCharacterChoices choices;
-        choices.faction = 3;
-        f.Prepare(choices);
-        f.PickProfession(4);
-      }),
-      Sample<ProfessionScreen>("ProfessionScreen_AbilityPopup", [](ProfessionScreen& f) {
-        static NewCharacterChoices choices;
-        f.Prepare(choices);
-        f.PickProfession(2);
-        f.AbilityMouseDown(f.SCA2);
-      }),
+      Sample<FactionScreen>("FactionScreen",
+                            [](FactionScreen& f) {
+                              static NewCharacterChoices choices;
+                              f.Prepare(choices);
+                              f.PickFaction(3);
+                            }),
+      Sample<FactionScreen>("FactionScreen_Syndicate",
+                            [](FactionScreen& f) {
+                              static NewCharacterChoices choices;
+                              f.Prepare(choices);
+                              f.PickFaction(4);
+                            }),
+      Sample<FactionScreen>("FactionScreen_blind",
+                            [](FactionScreen& f) {
+                              static NewCharacterChoices choices;
+                              f.Prepare(choices);
+                              BlindCompatibilityMode = 1;
+                              f.PickFaction(2);
+                              BlindCompatibilityMode = 0;
+                            }),
+      Sample<NameScreen>("NameScreen",
+                         [](NameScreen& f) {
+                           static NewCharacterChoices choices;
+                           f.Prepare(choices);
+                           f.Edit1.SetText("Mira Vance");
+                           f.SpeedButton2Click();
+                         }),
+      Sample<ProfessionScreen>("ProfessionScreen",
+                               [](ProfessionScreen& f) {
+                                 static NewCharacterChoices choices;
+                                 choices.faction = 3;
+                                 f.Prepare(choices);
+                                 f.PickProfession(4);
+                               }),
+      Sample<ProfessionScreen>("ProfessionScreen_AbilityPopup",
+                               [](ProfessionScreen& f) {
+                                 static NewCharacterChoices choices;
+                                 f.Prepare(choices);
+                                 f.PickProfession(2);
+                                 f.AbilityMouseDown(f.SCA2);
+                               }),
       // A Shadowcat with its default fitting and some savings, before and
       // after "Upgrade" on the guns.
-      Sample<EquipmentScreen>("EquipmentScreen", [](EquipmentScreen& f) {
-        PlayerShip[TShipRecord::ShipType] = 6;
-        FitDefaultEquipment();
-        Player[TPlayerRecord::Credits] = 48'250;
-        f.SetupEquipmentScreen();
-        f.ShowFittedEquipment(ecGuns);
-      }),
-      Sample<EquipmentScreen>("EquipmentScreen_Offers", [](EquipmentScreen& f) {
-        PlayerShip[TShipRecord::ShipType] = 6;
-        FitDefaultEquipment();
-        Player[TPlayerRecord::Credits] = 48'250;
-        f.SetupEquipmentScreen();
-        f.ShowFittedEquipment(ecGuns);
-        f.SpeedButton3Click();
-        f.UpgradeOptionMouseDown(3);
-      }),
-      Sample<EquipmentScreen>("EquipmentScreen_blind", [](EquipmentScreen& f) {
-        PlayerShip[TShipRecord::ShipType] = 6;
-        FitDefaultEquipment();
-        Player[TPlayerRecord::Credits] = 48'250;
-        BlindCompatibilityMode = 1;
-        f.SetupEquipmentScreen();
-        f.ShowFittedEquipment(ecGuns);
-        f.SpeedButton3Click();
-        BlindCompatibilityMode = 0;
-      }),
+      Sample<EquipmentScreen>("EquipmentScreen",
+                              [](EquipmentScreen& f) {
+                                PlayerShip[TShipRecord::ShipType] = 6;
+                                FitDefaultEquipment();
+                                Player[TPlayerRecord::Credits] = 48'250;
+                                f.SetupEquipmentScreen();
+                                f.ShowFittedEquipment(ecGuns);
+                              }),
+      Sample<EquipmentScreen>("EquipmentScreen_Offers",
+                              [](EquipmentScreen& f) {
+                                PlayerShip[TShipRecord::ShipType] = 6;
+                                FitDefaultEquipment();
+                                Player[TPlayerRecord::Credits] = 48'250;
+                                f.SetupEquipmentScreen();
+                                f.ShowFittedEquipment(ecGuns);
+                                f.SpeedButton3Click();
+                                f.UpgradeOptionMouseDown(3);
+                              }),
+      Sample<EquipmentScreen>("EquipmentScreen_blind",
+                              [](EquipmentScreen& f) {
+                                PlayerShip[TShipRecord::ShipType] = 6;
+                                FitDefaultEquipment();
+                                Player[TPlayerRecord::Credits] = 48'250;
+                                BlindCompatibilityMode = 1;
+                                f.SetupEquipmentScreen();
+                                f.ShowFittedEquipment(ecGuns);
+                                f.SpeedButton3Click();
+                                BlindCompatibilityMode = 0;
+                              }),
       // The bank two years into a career at rank 3: no loan yet, then a loan
       // taken with war bonds held whose effect is known.
-      Sample<BankScreen>("BankScreen", [](BankScreen& f) {
-        SetUpMidGame();
-        f.UpdateBankScreen();
-        f.Buttons.Hover(2);
-      }),
-      Sample<BankScreen>("BankScreen_Loan", [](BankScreen& f) {
-        SetUpMidGame();
-        Player[TPlayerRecord::LoanOwed] = 500'000;
-        Player[TPlayerRecord::LoanDaysLeft] = 431;
-        Player[TPlayerRecord::LoanEarlyDaysLeft] = 24;
-        Player[TPlayerRecord::WarBonds] = 472'800;
-        Player[TPlayerRecord::WarBondsEffect] = 2;
-        Player[TPlayerRecord::WarBondsLockDays] = 96;
-        f.UpdateBankScreen();
-        f.Buttons.Hover(1);
-      }),
+      Sample<BankScreen>("BankScreen",
+                         [](BankScreen& f) {
+                           SetUpMidGame();
+                           f.UpdateBankScreen();
+                           f.Buttons.Hover(2);
+                         }),
+      Sample<BankScreen>("BankScreen_Loan",
+                         [](BankScreen& f) {
+                           SetUpMidGame();
+                           Player[TPlayerRecord::LoanOwed] = 500'000;
+                           Player[TPlayerRecord::LoanDaysLeft] = 431;
+                           Player[TPlayerRecord::LoanEarlyDaysLeft] = 24;
+                           Player[TPlayerRecord::WarBonds] = 472'800;
+                           Player[TPlayerRecord::WarBondsEffect] = 2;
+                           Player[TPlayerRecord::WarBondsLockDays] = 96;
+                           f.UpdateBankScreen();
+                           f.Buttons.Hover(1);
+                         }),
       // The spaceport bar with "Order a drink" under the pointer.
-      Sample<BarScreen>("BarScreen", [](BarScreen& f) {
-        SetUpMidGame();
-        f.Buttons.Hover(1);
-      }),
+      Sample<BarScreen>("BarScreen",
+                        [](BarScreen& f) {
+                          SetUpMidGame();
+                          f.Buttons.Hover(1);
+                        }),
       // The shipyard of a Syndicate world in the mid-game, its corvette
       // picked, with the player's Avenger to trade in.
-      Sample<ShipyardScreen>("ShipyardScreen", [](ShipyardScreen& f) {
-        SetUpMidGame();
-        for (int s = 1; s <= kSystemCount; ++s)
-          for (int l = 1; l <= kSlotCount; ++l)
-            if (Locations[s][l][TLocationRecord::Owner] == faSyndicate && Locations[s][l][TLocationRecord::Kind] > 0) {
-              PlayerShip[TShipRecord::System] = s;
-              PlayerShip[TShipRecord::Location] = l;
-            }
-        f.FillShipyardSlots();
-        f.ShowShipForSale(6);
-        f.Buttons().Hover(1);
-      }),
+      Sample<ShipyardScreen>("ShipyardScreen",
+                             [](ShipyardScreen& f) {
+                               SetUpMidGame();
+                               for (int s = 1; s <= kSystemCount; ++s)
+                                 for (int l = 1; l <= kSlotCount; ++l)
+                                   if (Locations[s][l][TLocationRecord::Owner] == faSyndicate &&
+                                       Locations[s][l][TLocationRecord::Kind] > 0) {
+                                     PlayerShip[TShipRecord::System] = s;
+                                     PlayerShip[TShipRecord::Location] = l;
+                                   }
+                               f.FillShipyardSlots();
+                               f.ShowShipForSale(6);
+                               f.Buttons().Hover(1);
+                             }),
       // The same yard with the labels of the compatibility mode for the blind.
-      Sample<ShipyardScreen>("ShipyardScreen_ScreenReader", [](ShipyardScreen& f) {
-        SetUpMidGame();
-        BlindCompatibilityMode = 1;
-        f.FillShipyardSlots();
-        f.ShowShipForSale(2);
-        BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
-      }),
+      Sample<ShipyardScreen>("ShipyardScreen_ScreenReader",
+                             [](ShipyardScreen& f) {
+                               SetUpMidGame();
+                               BlindCompatibilityMode = 1;
+                               f.FillShipyardSlots();
+                               f.ShowShipForSale(2);
+                               BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
+                             }),
       // A boarding two years into a career: the airlock taken, the corridors
       // fought over, the cargo bay and the bridge still locked.
-      Sample<BoardingScreen>("BoardingScreen", [](BoardingScreen& f) {
-        SetUpMidGame();
-        FillBoarding();
-        f.RefreshCrewCombat();
-        f.Buttons.Hover(2);
-      }),
+      Sample<BoardingScreen>("BoardingScreen",
+                             [](BoardingScreen& f) {
+                               SetUpMidGame();
+                               FillBoarding();
+                               f.RefreshCrewCombat();
+                               f.Buttons.Hover(2);
+                             }),
       // The same boarding in the compatibility mode for the visually impaired.
-      Sample<BoardingScreen>("BoardingScreen_blind", [](BoardingScreen& f) {
-        SetUpMidGame();
-        FillBoarding();
-        BlindCompatibilityMode = 1;
-        f.RefreshCrewCombat();
-        BlindCompatibilityMode = 0;
-      }),
+      Sample<BoardingScreen>("BoardingScreen_blind",
+                             [](BoardingScreen& f) {
+                               SetUpMidGame();
+                               FillBoarding();
+                               BlindCompatibilityMode = 1;
+                               f.RefreshCrewCombat();
+                               BlindCompatibilityMode = 0;
+                             }),
       // Hiring at a planet two years into a career, with room for a few more.
-      Sample<CrewHiringScreen>("CrewHiringScreen", [](CrewHiringScreen& f) {
-        SetUpMidGame();
-        PlayerShip[TShipRecord::ShipType] = 6;
-        FitDefaultEquipment();
-        PlayerShip[TShipRecord::Crewmen] = 6;
-        PlayerShip[TShipRecord::Officers] = 2;
-        PlayerShip[TShipRecord::Marines] = 1;
-        f.UpdateCrewHiringScreen();
-        f.Buttons.Hover(1);
-      }),
-      Sample<CrewHiringScreen>("CrewHiringScreen_blind", [](CrewHiringScreen& f) {
-        SetUpMidGame();
-        PlayerShip[TShipRecord::ShipType] = 6;
-        FitDefaultEquipment();
-        PlayerShip[TShipRecord::Crewmen] = 6;
-        BlindCompatibilityMode = 1;
-        f.UpdateCrewHiringScreen();
-        BlindCompatibilityMode = 0;
-      }),
+      Sample<CrewHiringScreen>("CrewHiringScreen",
+                               [](CrewHiringScreen& f) {
+                                 SetUpMidGame();
+                                 PlayerShip[TShipRecord::ShipType] = 6;
+                                 FitDefaultEquipment();
+                                 PlayerShip[TShipRecord::Crewmen] = 6;
+                                 PlayerShip[TShipRecord::Officers] = 2;
+                                 PlayerShip[TShipRecord::Marines] = 1;
+                                 f.UpdateCrewHiringScreen();
+                                 f.Buttons.Hover(1);
+                               }),
+      Sample<CrewHiringScreen>("CrewHiringScreen_blind",
+                               [](CrewHiringScreen& f) {
+                                 SetUpMidGame();
+                                 PlayerShip[TShipRecord::ShipType] = 6;
+                                 FitDefaultEquipment();
+                                 PlayerShip[TShipRecord::Crewmen] = 6;
+                                 BlindCompatibilityMode = 1;
+                                 f.UpdateCrewHiringScreen();
+                                 BlindCompatibilityMode = 0;
+                               }),
       // The player's ship with a crew that makes "Pirates Ho!", and a pirate
       // corvette met in a fight.
-      Sample<ShipStatusScreen>("ShipStatusScreen", [](ShipStatusScreen& f) {
-        SetUpMidGame();
-        PlayerShip[TShipRecord::ShipType] = 6;
-        FitDefaultEquipment();
-        PlayerShip[TShipRecord::CargoCapacity] = GetCargoCapacity(6, PlayerShip[TShipRecord::CargoSystemModel]);
-        PlayerShip[TShipRecord::Crewmen] = 9;
-        PlayerShip[TShipRecord::Officers] = 1;
-        PlayerShip[TShipRecord::Marines] = 0;
-        f.ShowPlayerShipStatus();
-      }),
-      Sample<ShipStatusScreen>("ShipStatusScreen_Tutorial", [](ShipStatusScreen& f) {
-        SetUpMidGame();
-        f.ShowPlayerShipStatus();
-        AtTutorialStep(f, shipStatusScreen, tsCloseShipStatus);
-      }),
-      Sample<ShipStatusScreen>("ShipStatusScreen_Enemy", [](ShipStatusScreen& f) {
-        SetUpMidGame();
-        EnemyShip = PlayerShip;
-        EnemyShip[TShipRecord::ShipType] = 8;
-        EnemyShip[TShipRecord::Faction] = faPirates;
-        EnemyShip[TShipRecord::GunModel] = 3;
-        EnemyShip[TShipRecord::MissileModel] = 2;
-        EnemyShip[TShipRecord::EngineModel] = 2;
-        EnemyShip[TShipRecord::CargoSystemModel] = 1;
-        EnemyShip[TShipRecord::TargetingModel] = 1;
-        EnemyShip[TShipRecord::EcmModel] = 1;
-        EnemyShip[TShipRecord::CargoCapacity] = GetShipCargoCapacity(8, 1);
-        EnemyShip[TShipRecord::Crewmen] = 2;
-        EnemyShip[TShipRecord::Officers] = 0;
-        EnemyShip[TShipRecord::Pirates] = 3;
-        EnemyShip[TShipRecord::Marines] = 7;
-        EnemyShip[TShipRecord::Droids] = 0;
-        f.ShowEnemyShipStatus();
-        f.Timer1Timer();
-      }),
+      Sample<ShipStatusScreen>("ShipStatusScreen",
+                               [](ShipStatusScreen& f) {
+                                 SetUpMidGame();
+                                 PlayerShip[TShipRecord::ShipType] = 6;
+                                 FitDefaultEquipment();
+                                 PlayerShip[TShipRecord::CargoCapacity] =
+                                     GetCargoCapacity(6, PlayerShip[TShipRecord::CargoSystemModel]);
+                                 PlayerShip[TShipRecord::Crewmen] = 9;
+                                 PlayerShip[TShipRecord::Officers] = 1;
+                                 PlayerShip[TShipRecord::Marines] = 0;
+                                 f.ShowPlayerShipStatus();
+                               }),
+      Sample<ShipStatusScreen>("ShipStatusScreen_Tutorial",
+                               [](ShipStatusScreen& f) {
+                                 SetUpMidGame();
+                                 f.ShowPlayerShipStatus();
+                                 AtTutorialStep(f, shipStatusScreen, tsCloseShipStatus);
+                               }),
+      Sample<ShipStatusScreen>("ShipStatusScreen_Enemy",
+                               [](ShipStatusScreen& f) {
+                                 SetUpMidGame();
+                                 EnemyShip = PlayerShip;
+                                 EnemyShip[TShipRecord::ShipType] = 8;
+                                 EnemyShip[TShipRecord::Faction] = faPirates;
+                                 EnemyShip[TShipRecord::GunModel] = 3;
+                                 EnemyShip[TShipRecord::MissileModel] = 2;
+                                 EnemyShip[TShipRecord::EngineModel] = 2;
+                                 EnemyShip[TShipRecord::CargoSystemModel] = 1;
+                                 EnemyShip[TShipRecord::TargetingModel] = 1;
+                                 EnemyShip[TShipRecord::EcmModel] = 1;
+                                 EnemyShip[TShipRecord::CargoCapacity] = GetShipCargoCapacity(8, 1);
+                                 EnemyShip[TShipRecord::Crewmen] = 2;
+                                 EnemyShip[TShipRecord::Officers] = 0;
+                                 EnemyShip[TShipRecord::Pirates] = 3;
+                                 EnemyShip[TShipRecord::Marines] = 7;
+                                 EnemyShip[TShipRecord::Droids] = 0;
+                                 f.ShowEnemyShipStatus();
+                                 f.Timer1Timer();
+                               }),
       // A fleet officer's tree at a new rank, the pop-up open on a skill that
       // may be taken; the same tree viewed, and with the screen reader's labels.
-      SampleAs<SkillTreeScreen>("SkillTreeScreen", skillTreeScreen, [](SkillTreeScreen&) {
-        SetUpMidGame();
-        Player[TPlayerRecord::Profession] = 3;
-        for (int node : {1, 2, 3, 6, 7}) LearnSkill(GetSkillTree(3)[node]);
-        SkillTreeViewOnly = 0;
-        BuildSkillTree();
-        ShowSkillChoice(12);
-      }),
-      SampleAs<SkillTreeScreen>("SkillTreeScreen_View", skillTreeScreen, [](SkillTreeScreen& f) {
-        SetUpMidGame();
-        Player[TPlayerRecord::Profession] = 6;
-        for (int node : {1, 2, 4, 9, 10, 13}) LearnSkill(GetSkillTree(6)[node]);
-        SkillTreeViewOnly = 1;
-        BuildSkillTree();
-        SkillTreeViewOnly = 0;
-        f.Interface46MouseMove();
-      }),
-      SampleAs<SkillTreeScreen>("SkillTreeScreen_ScreenReader", skillTreeScreen, [](SkillTreeScreen&) {
-        SetUpMidGame();
-        Player[TPlayerRecord::Profession] = 5;
-        BlindCompatibilityMode = 1;
-        SkillTreeViewOnly = 1;
-        BuildSkillTree();
-        SkillTreeViewOnly = 0;
-        BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
-      }),
+      SampleAs<SkillTreeScreen>("SkillTreeScreen", skillTreeScreen,
+                                [](SkillTreeScreen&) {
+                                  SetUpMidGame();
+                                  Player[TPlayerRecord::Profession] = 3;
+                                  for (int node : {1, 2, 3, 6, 7}) LearnSkill(GetSkillTree(3)[node]);
+                                  SkillTreeViewOnly = 0;
+                                  BuildSkillTree();
+                                  ShowSkillChoice(12);
+                                }),
+      SampleAs<SkillTreeScreen>("SkillTreeScreen_View", skillTreeScreen,
+                                [](SkillTreeScreen& f) {
+                                  SetUpMidGame();
+                                  Player[TPlayerRecord::Profession] = 6;
+                                  for (int node : {1, 2, 4, 9, 10, 13}) LearnSkill(GetSkillTree(6)[node]);
+                                  SkillTreeViewOnly = 1;
+                                  BuildSkillTree();
+                                  SkillTreeViewOnly = 0;
+                                  f.Interface46MouseMove();
+                                }),
+      SampleAs<SkillTreeScreen>("SkillTreeScreen_ScreenReader", skillTreeScreen,
+                                [](SkillTreeScreen&) {
+                                  SetUpMidGame();
+                                  Player[TPlayerRecord::Profession] = 5;
+                                  BlindCompatibilityMode = 1;
+                                  SkillTreeViewOnly = 1;
+                                  BuildSkillTree();
+                                  SkillTreeViewOnly = 0;
+                                  BlindCompatibilityMode = 0;  // the labels stay shown; later samples see the mode off
+                                }),
       // A Federation lieutenant promoted, with six ribbons, two wings and the
       // silver medal; a Coalition admiral given the gold medal on the award
       // bar; a woman of no faction who has made her name.
-      SampleAs<PromotionScreen>("PromotionScreen", promotionScreen, [](PromotionScreen& f) {
-        SetUpMidGame();
-        Player[TPlayerRecord::CampaignRibbons] = 6;
-        Player[TPlayerRecord::PilotWings] = 2;
-        Player[TPlayerRecord::SilverStar] = 1;
-        ShowFederationPromotion(f, 3, "uni-fed-1stLt-shoulder.jpg");
-        f.Interface11MouseMove();
-      }),
+      SampleAs<PromotionScreen>("PromotionScreen", promotionScreen,
+                                [](PromotionScreen& f) {
+                                  SetUpMidGame();
+                                  Player[TPlayerRecord::CampaignRibbons] = 6;
+                                  Player[TPlayerRecord::PilotWings] = 2;
+                                  Player[TPlayerRecord::SilverStar] = 1;
+                                  ShowFederationPromotion(f, 3, "uni-fed-1stLt-shoulder.jpg");
+                                  f.Interface11MouseMove();
+                                }),
       // Promoted to Commodore with no medal yet: the medal place on the shoulder is bare.
-      SampleAs<PromotionScreen>("PromotionScreen_Commodore", promotionScreen, [](PromotionScreen& f) {
-        SetUpMidGame();
-        Player[TPlayerRecord::CampaignRibbons] = 6;
-        ShowFederationPromotion(f, 7, "Uni-Fed-Comm-shoulder.jpg");
-      }),
-      SampleAs<PromotionScreen>("PromotionScreen_Admiral", promotionScreen, [](PromotionScreen& f) {
-        SetUpMidGame();
-        Player[TPlayerRecord::Faction] = 3;
-        Player[TPlayerRecord::Rank] = 7;
-        Player[TPlayerRecord::CampaignRibbons] = 13;
-        Player[TPlayerRecord::SilverStar] = 1;
-        Player[TPlayerRecord::GoldStar] = 1;
-        const MedalAward gold = GoldStarFor(3);
-        PromotionAward& a = PromotionScreenContent;
-        a = PromotionAward{};
-        a.heading = "For uncommon valor the " + FactionTexts[3][2] + " high command awards you:";
-        a.award = gold.name;
-        a.awardLine2 = "medal";
-        a.citation = "\"For uncommon valor in conquering a whole sector.\"";
-        a.background = gold.background;
-        a.picture = gold.picture;
-        f.ShowAward();
-        f.Panel5.Compose();
-      }),
-      SampleAs<PromotionScreen>("PromotionScreen_Civilian", promotionScreen, [](PromotionScreen& f) {
-        SetUpMidGame();
-        Player[TPlayerRecord::Faction] = 0;
-        Player[TPlayerRecord::Gender] = 2;
-        Player[TPlayerRecord::Rank] = 4;
-        Player[TPlayerRecord::SilverStar] = Player[TPlayerRecord::GoldStar] = 0;
-        PromotionAward& a = PromotionScreenContent;
-        a = PromotionAward{};
-        a.heading = "You are now known as:";
-        a.award = GetRankTitle(0, 4);
-        a.awardLine2 = "(" + GetRankAbbreviation(0, 4) + ")";
-        a.citation = "\"Your reputation has reached a considerable amount.\"";
-        a.background = kCivilianAwardBackground;
-        a.backgroundStretched = true;
-        a.pictureShown = false;
-        f.ShowAward();
-        f.Panel5.Compose();
-      }),
+      SampleAs<PromotionScreen>("PromotionScreen_Commodore", promotionScreen,
+                                [](PromotionScreen& f) {
+                                  SetUpMidGame();
+                                  Player[TPlayerRecord::CampaignRibbons] = 6;
+                                  ShowFederationPromotion(f, 7, "Uni-Fed-Comm-shoulder.jpg");
+                                }),
+      SampleAs<PromotionScreen>("PromotionScreen_Admiral", promotionScreen,
+                                [](PromotionScreen& f) {
+                                  SetUpMidGame();
+                                  Player[TPlayerRecord::Faction] = 3;
+                                  Player[TPlayerRecord::Rank] = 7;
+                                  Player[TPlayerRecord::CampaignRibbons] = 13;
+                                  Player[TPlayerRecord::SilverStar] = 1;
+                                  Player[TPlayerRecord::GoldStar] = 1;
+                                  const MedalAward gold = GoldStarFor(3);
+                                  PromotionAward& a = PromotionScreenContent;
+                                  a = PromotionAward{};
+                                  a.heading =
+                                      "For uncommon valor the " + FactionTexts[3][2] + " high command awards you:";
+                                  a.award = gold.name;
+                                  a.awardLine2 = "medal";
+                                  a.citation = "\"For uncommon valor in conquering a whole sector.\"";
+                                  a.background = gold.background;
+                                  a.picture = gold.picture;
+                                  f.ShowAward();
+                                  f.Panel5.Compose();
+                                }),
+      SampleAs<PromotionScreen>("PromotionScreen_Civilian", promotionScreen,
+                                [](PromotionScreen& f) {
+                                  SetUpMidGame();
+                                  Player[TPlayerRecord::Faction] = 0;
+                                  Player[TPlayerRecord::Gender] = 2;
+                                  Player[TPlayerRecord::Rank] = 4;
+                                  Player[TPlayerRecord::SilverStar] = Player[TPlayerRecord::GoldStar] = 0;
+                                  PromotionAward& a = PromotionScreenContent;
+                                  a = PromotionAward{};
+                                  a.heading = "You are now known as:";
+                                  a.award = GetRankTitle(0, 4);
+                                  a.awardLine2 = "(" + GetRankAbbreviation(0, 4) + ")";
+                                  a.citation = "\"Your reputation has reached a considerable amount.\"";
+                                  a.background = kCivilianAwardBackground;
+                                  a.backgroundStretched = true;
+                                  a.pictureShown = false;
+                                  f.ShowAward();
+                                  f.Panel5.Compose();
+                                }),
       Sample<SampleGalaxyMap>("GalaxyMap", [](SampleGalaxyMap&) {}),
-      Sample<SampleGalaxyMap>("GalaxyMap_Tutorial", [](SampleGalaxyMap& f) { AtTutorialStep<GalaxyMap>(f, galaxyMap, tsCloseGalaxyMap); }),
+      Sample<SampleGalaxyMap>("GalaxyMap_Tutorial",
+                              [](SampleGalaxyMap& f) { AtTutorialStep<GalaxyMap>(f, galaxyMap, tsCloseGalaxyMap); }),
       ScreenSample{"GalaxyMap_over_navigation",
                    [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleGalaxyMap>(true)); }, true},
-      Sample<SampleGalaxyWindow<GalaxyPricesWindow, galaxyPricesWindow>>("GalaxyPricesWindow", [](GalaxyPricesWindow& f) { f.TradePanel.Show(); }),
-      Sample<SampleGalaxyWindow<GalaxySystemWindow, galaxySystemWindow>>("GalaxySystemWindow", [](GalaxySystemWindow& f) { f.TargetDescriptionPanel.Show(); }),
-      Sample<TradeWindow>("TradeWindow", [](TradeWindow& f) {
-        FillFarmWorldMarket();
-        f.UpdateTradePanel();
-        f.Buttons.Hover(TradeWindow::kButtonBuy);
-      }),
+      Sample<SampleGalaxyWindow<GalaxyPricesWindow, galaxyPricesWindow>>(
+          "GalaxyPricesWindow", [](GalaxyPricesWindow& f) { f.TradePanel.Show(); }),
+      Sample<SampleGalaxyWindow<GalaxySystemWindow, galaxySystemWindow>>(
+          "GalaxySystemWindow", [](GalaxySystemWindow& f) { f.TargetDescriptionPanel.Show(); }),
+      Sample<TradeWindow>("TradeWindow",
+                          [](TradeWindow& f) {
+                            FillFarmWorldMarket();
+                            f.UpdateTradePanel();
+                            f.Buttons.Hover(TradeWindow::kButtonBuy);
+                          }),
       // The tutorial's arrow at "Sell all".
-      Sample<TradeWindow>("TradeWindow_Tutorial", [](TradeWindow& f) {
-        FillFarmWorldMarket();
-        f.UpdateTradePanel();
-        AtTutorialStep(f, tradeWindow, tsSellAll);
-      }),
+      Sample<TradeWindow>("TradeWindow_Tutorial",
+                          [](TradeWindow& f) {
+                            FillFarmWorldMarket();
+                            f.UpdateTradePanel();
+                            AtTutorialStep(f, tradeWindow, tsSellAll);
+                          }),
       // A farm at level 3 with orders ticked; the pointer on the upgrade to
       // level 4; a mine in debt buying its supply galaxy-wide.
-      Sample<CompanyScreen>("CompanyScreen", [](CompanyScreen& f) {
-        SetUpCompanySample(false);
-        f.UpdateCompanyScreen();
-      }),
-      Sample<CompanyScreen>("CompanyScreen_Upgrade", [](CompanyScreen& f) {
-        SetUpCompanySample(false);
-        f.UpdateCompanyScreen();
-        f.Buttons.Hover(3);
-        f.ShowCompanyUpgradeInfo(4);
-      }),
-      Sample<CompanyScreen>("CompanyScreen_Debts", [](CompanyScreen& f) {
-        SetUpCompanySample(true);
-        f.UpdateCompanyScreen();
-        f.Buttons.Hover(CompanyScreen::kButtonPayDebts);
-      }),
-      SampleAs<SensorScreen>("SensorScreen", sensorScreen, [](SensorScreen& f) {
-        SensorContactsSample();
-        ShowSensorContacts(f);
-      }),
-      SampleAs<SensorScreen>("SensorScreen_Tutorial", sensorScreen, [](SensorScreen& f) {
-        SensorContactsSample();
-        ShowSensorContacts(f);
-        AtTutorialStep(f, sensorScreen, tsCloseSensors);
-      }),
-      SampleAs<SensorScreen>("SensorScreen_blind", sensorScreen, [](SensorScreen& f) {
-        SensorContactsSample();
-        BlindCompatibilityMode = 1;
-        ShowSensorContacts(f);
-        BlindCompatibilityMode = 0;
-      }),
-      SampleAs<CampaignScreen>("CampaignScreen", campaignScreen, [](CampaignScreen& f) {
-        CampaignSample(true);
-        f.RefreshCampaignScreen();
-      }),
-      SampleAs<CampaignScreen>("CampaignScreen_NotInvolved", campaignScreen, [](CampaignScreen& f) {
-        CampaignSample(false);
-        f.RefreshCampaignScreen();
-      }),
+      Sample<CompanyScreen>("CompanyScreen",
+                            [](CompanyScreen& f) {
+                              SetUpCompanySample(false);
+                              f.UpdateCompanyScreen();
+                            }),
+      Sample<CompanyScreen>("CompanyScreen_Upgrade",
+                            [](CompanyScreen& f) {
+                              SetUpCompanySample(false);
+                              f.UpdateCompanyScreen();
+                              f.Buttons.Hover(3);
+                              f.ShowCompanyUpgradeInfo(4);
+                            }),
+      Sample<CompanyScreen>("CompanyScreen_Debts",
+                            [](CompanyScreen& f) {
+                              SetUpCompanySample(true);
+                              f.UpdateCompanyScreen();
+                              f.Buttons.Hover(CompanyScreen::kButtonPayDebts);
+                            }),
+      SampleAs<SensorScreen>("SensorScreen", sensorScreen,
+                             [](SensorScreen& f) {
+                               SensorContactsSample();
+                               ShowSensorContacts(f);
+                             }),
+      SampleAs<SensorScreen>("SensorScreen_Tutorial", sensorScreen,
+                             [](SensorScreen& f) {
+                               SensorContactsSample();
+                               ShowSensorContacts(f);
+                               AtTutorialStep(f, sensorScreen, tsCloseSensors);
+                             }),
+      SampleAs<SensorScreen>("SensorScreen_blind", sensorScreen,
+                             [](SensorScreen& f) {
+                               SensorContactsSample();
+                               BlindCompatibilityMode = 1;
+                               ShowSensorContacts(f);
+                               BlindCompatibilityMode = 0;
+                             }),
+      SampleAs<CampaignScreen>("CampaignScreen", campaignScreen,
+                               [](CampaignScreen& f) {
+                                 CampaignSample(true);
+                                 f.RefreshCampaignScreen();
+                               }),
+      SampleAs<CampaignScreen>("CampaignScreen_NotInvolved", campaignScreen,
+                               [](CampaignScreen& f) {
+                                 CampaignSample(false);
+                                 f.RefreshCampaignScreen();
+                               }),
       // A pirate hideout on offer; an owned one in debt with smuggling under
       // way, the pointer on its explore button.
-      Sample<PirateHideoutScreen>("PirateHideoutScreen", [](PirateHideoutScreen& f) {
-        SetUpHideoutSample(false);
-        f.UpdatePirateHideoutScreen();
-      }),
-      Sample<PirateHideoutScreen>("PirateHideoutScreen_Owned", [](PirateHideoutScreen& f) {
-        SetUpHideoutSample(true);
-        f.UpdatePirateHideoutScreen();
-        f.Buttons.Hover(3);
-      }),
+      Sample<PirateHideoutScreen>("PirateHideoutScreen",
+                                  [](PirateHideoutScreen& f) {
+                                    SetUpHideoutSample(false);
+                                    f.UpdatePirateHideoutScreen();
+                                  }),
+      Sample<PirateHideoutScreen>("PirateHideoutScreen_Owned",
+                                  [](PirateHideoutScreen& f) {
+                                    SetUpHideoutSample(true);
+                                    f.UpdatePirateHideoutScreen();
+                                    f.Buttons.Hover(3);
+                                  }),
       Sample<FleetCommandScreen>("FleetCommandScreen", [](FleetCommandScreen& f) { f.Buttons.Hover(1); }),
       // The own faction's capital with a defence upgrade under way, and a
       // system deep in public debts.
-      Sample<SystemManagementScreen>("SystemManagementScreen", [](SystemManagementScreen& f) {
-        SetUpOwnSystemSample(false);
-        f.UpdatePlanetControlScreen();
-        f.Buttons.Hover(SystemManagementScreen::kButtonDefence);
-      }),
-      Sample<SystemManagementScreen>("SystemManagementScreen_Debts", [](SystemManagementScreen& f) {
-        SetUpOwnSystemSample(true);
-        f.UpdatePlanetControlScreen();
-      }),
+      Sample<SystemManagementScreen>("SystemManagementScreen",
+                                     [](SystemManagementScreen& f) {
+                                       SetUpOwnSystemSample(false);
+                                       f.UpdatePlanetControlScreen();
+                                       f.Buttons.Hover(SystemManagementScreen::kButtonDefence);
+                                     }),
+      Sample<SystemManagementScreen>("SystemManagementScreen_Debts",
+                                     [](SystemManagementScreen& f) {
+                                       SetUpOwnSystemSample(true);
+                                       f.UpdatePlanetControlScreen();
+                                     }),
       // The personal status of a veteran Federation captain, Back under the pointer.
-      SampleAs<PersonalStatusScreen>("PersonalStatusScreen", personalStatusScreen, [](PersonalStatusScreen& f) {
-        SetUpVeteranOfficer();
-        UpdatePersonalStatusScreen();
-        f.Buttons.Hover(3);
-      }),
+      SampleAs<PersonalStatusScreen>("PersonalStatusScreen", personalStatusScreen,
+                                     [](PersonalStatusScreen& f) {
+                                       SetUpVeteranOfficer();
+                                       UpdatePersonalStatusScreen();
+                                       f.Buttons.Hover(3);
+                                     }),
       // The tutorial's panel on the personal status: the skills step.
-      SampleAs<PersonalStatusScreen>("PersonalStatusScreen_Tutorial", personalStatusScreen, [](PersonalStatusScreen& f) {
-        SetUpVeteranOfficer();
-        UpdatePersonalStatusScreen();
-        AtTutorialStep(f, personalStatusScreen, tsOpenSkillTree);
-      }),
+      SampleAs<PersonalStatusScreen>("PersonalStatusScreen_Tutorial", personalStatusScreen,
+                                     [](PersonalStatusScreen& f) {
+                                       SetUpVeteranOfficer();
+                                       UpdatePersonalStatusScreen();
+                                       AtTutorialStep(f, personalStatusScreen, tsOpenSkillTree);
+                                     }),
       // The retirement's rank and medals step of that captain.
-      SampleAs<RetirementScoreScreen>("RetirementScoreScreen", retirementScoreScreen, [](RetirementScoreScreen& f) {
-        SetUpVeteranOfficer();
-        std::int64_t score = 172'400;
-        const RetirementStepView step = RetirementPromotionStep(score);
-        UpdateRetirementUniformPictures();
-        f.Topic2.SetCaption(step.topic2);
-        f.LabelText.SetCaption(step.text);
-        f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
-      }),
+      SampleAs<RetirementScoreScreen>("RetirementScoreScreen", retirementScoreScreen,
+                                      [](RetirementScoreScreen& f) {
+                                        SetUpVeteranOfficer();
+                                        std::int64_t score = 172'400;
+                                        const RetirementStepView step = RetirementPromotionStep(score);
+                                        UpdateRetirementUniformPictures();
+                                        f.Topic2.SetCaption(step.topic2);
+                                        f.LabelText.SetCaption(step.text);
+                                        f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
+                                      }),
       // The last step of the retirement of a galactic emperor, its score line beyond 32 bits.
-      Sample<EventNotice>("EventNotice_Retirement", [](EventNotice& f) {
-        SetUpVeteranOfficer();
-        Player[TPlayerRecord::Faction] = 5;
-        Player[TPlayerRecord::CivilWarWon] = 1;
-        std::int64_t score = 1'107'230'386;
-        const RetirementStepView step = RetirementCivilWarStep(score);
-        f.Interface3.LoadPicture(step.picture);
-        f.Topic.SetCaption(step.topic);
-        f.Topic2.SetCaption(step.topic2);
-        f.LabelText.SetCaption(step.text);
-        f.RetirementScreen_Line.Show();
-        f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
-        f.RetirementScreen_ScoreText.Show();
-      }),
+      Sample<EventNotice>("EventNotice_Retirement",
+                          [](EventNotice& f) {
+                            SetUpVeteranOfficer();
+                            Player[TPlayerRecord::Faction] = 5;
+                            Player[TPlayerRecord::CivilWarWon] = 1;
+                            std::int64_t score = 1'107'230'386;
+                            const RetirementStepView step = RetirementCivilWarStep(score);
+                            f.Interface3.LoadPicture(step.picture);
+                            f.Topic.SetCaption(step.topic);
+                            f.Topic2.SetCaption(step.topic2);
+                            f.LabelText.SetCaption(step.text);
+                            f.RetirementScreen_Line.Show();
+                            f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
+                            f.RetirementScreen_ScoreText.Show();
+                          }),
       // The ladder with the captain's career as a tycoon.
-      SampleAs<RetirementLadder>("RetirementLadder", retirementLadder, [](RetirementLadder& f) {
-        SetUpVeteranOfficer();
-        const RetirementOutcome outcome = RetirementOutcomeFor(912'000);
-        ShowRetirementOutcome(outcome.step, outcome.title);
-        f.Label1.SetCaption(outcome.text);
-      }),
+      SampleAs<RetirementLadder>("RetirementLadder", retirementLadder,
+                                 [](RetirementLadder& f) {
+                                   SetUpVeteranOfficer();
+                                   const RetirementOutcome outcome = RetirementOutcomeFor(912'000);
+                                   ShowRetirementOutcome(outcome.step, outcome.title);
+                                   f.Label1.SetCaption(outcome.text);
+                                 }),
       // The table just after the captain's retirement entered it at place 2.
-      SampleAs<HighScoreScreen>("HighScoreScreen", highScoreScreen, [](HighScoreScreen& f) {
-        SetUpVeteranOfficer();
-        SetGeneralDataDefaults();  // the table a clean install starts with
-        PlayerName = "Mara Voss";
-        f.MarkNewestEntry(InsertHighscore(183'700));
-        UpdateHighscoreScreen();
-      }),
+      SampleAs<HighScoreScreen>("HighScoreScreen", highScoreScreen,
+                                [](HighScoreScreen& f) {
+                                  SetUpVeteranOfficer();
+                                  SetGeneralDataDefaults();  // the table a clean install starts with
+                                  PlayerName = "Mara Voss";
+                                  f.MarkNewestEntry(InsertHighscore(183'700));
+                                  UpdateHighscoreScreen();
+                                }),
       // Landed at the local capital of the mid-game's system, with "Explore
       // planet" under the pointer; then at a capital shown by its city.
-      Sample<PlanetScreen>("PlanetScreen", [](PlanetScreen& f) {
-        SetUpMidGame();
-        PlayerShip[TShipRecord::Location] = 2;
-        f.UpdatePlanetScreen();
-        f.Buttons.Hover(7);
-      }),
-      Sample<PlanetScreen>("PlanetScreen_City", [](PlanetScreen& f) {
-        SetUpMidGame();
-        for (int s = 1; s <= kSystemCount; ++s)
-          for (int l = 1; l <= kSlotCount; ++l)
-            if (Locations[s][l][TLocationRecord::CityPicture] > 0) {
-              PlayerShip[TShipRecord::System] = s;
-              PlayerShip[TShipRecord::Location] = l;
-            }
-        Locations[PlayerShip[TShipRecord::System]][PlayerShip[TShipRecord::Location]][TLocationRecord::OwnedByPlayer] = 1;
-        f.UpdatePlanetScreen();
-      }),
+      Sample<PlanetScreen>("PlanetScreen",
+                           [](PlanetScreen& f) {
+                             SetUpMidGame();
+                             PlayerShip[TShipRecord::Location] = 2;
+                             f.UpdatePlanetScreen();
+                             f.Buttons.Hover(7);
+                           }),
+      Sample<PlanetScreen>("PlanetScreen_City",
+                           [](PlanetScreen& f) {
+                             SetUpMidGame();
+                             for (int s = 1; s <= kSystemCount; ++s)
+                               for (int l = 1; l <= kSlotCount; ++l)
+                                 if (Locations[s][l][TLocationRecord::CityPicture] > 0) {
+                                   PlayerShip[TShipRecord::System] = s;
+                                   PlayerShip[TShipRecord::Location] = l;
+                                 }
+                             Locations[PlayerShip[TShipRecord::System]][PlayerShip[TShipRecord::Location]]
+                                      [TLocationRecord::OwnedByPlayer] = 1;
+                             f.UpdatePlanetScreen();
+                           }),
       // The governor of the mid-game's system greeting an officer of his own
       // faction at war; then the governor of a system of the player's empire.
-      Sample<GovernorScreen>("GovernorScreen", [](GovernorScreen& f) {
-        SetUpMidGame();
-        PlayerShip[TShipRecord::Location] = 2;
-        const int s = PlayerShip[TShipRecord::System];
-        Player[TPlayerRecord::Faction] = StarSystems[s][TStarSystemRecord::Owner];
-        Locations[s][2][TLocationRecord::GovernorPopularity] = 57;
-        f.UpdateGovernorScreen();
-        f.Buttons.Hover(1);
-      }),
-      Sample<GovernorScreen>("GovernorScreen_Empire", [](GovernorScreen& f) {
-        SetUpMidGame();
-        PlayerShip[TShipRecord::Location] = 2;
-        const int s = PlayerShip[TShipRecord::System];
-        Player[TPlayerRecord::Faction] = faOwnEmpire;
-        StarSystems[s][TStarSystemRecord::Owner] = faOwnEmpire;
-        Locations[s][2][TLocationRecord::Owner] = faOwnEmpire;
-        Locations[s][2][TLocationRecord::GovernorPopularity] = 100;
-        FactionTexts[faOwnEmpire][2] = PlayerName + "s empire";
-        for (int g = 1; g <= 4; ++g) FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)] = 1;
-        f.UpdateGovernorScreen();
-        f.Buttons.Hover(2);
-      }),
+      Sample<GovernorScreen>("GovernorScreen",
+                             [](GovernorScreen& f) {
+                               SetUpMidGame();
+                               PlayerShip[TShipRecord::Location] = 2;
+                               const int s = PlayerShip[TShipRecord::System];
+                               Player[TPlayerRecord::Faction] = StarSystems[s][TStarSystemRecord::Owner];
+                               Locations[s][2][TLocationRecord::GovernorPopularity] = 57;
+                               f.UpdateGovernorScreen();
+                               f.Buttons.Hover(1);
+                             }),
+      Sample<GovernorScreen>("GovernorScreen_Empire",
+                             [](GovernorScreen& f) {
+                               SetUpMidGame();
+                               PlayerShip[TShipRecord::Location] = 2;
+                               const int s = PlayerShip[TShipRecord::System];
+                               Player[TPlayerRecord::Faction] = faOwnEmpire;
+                               StarSystems[s][TStarSystemRecord::Owner] = faOwnEmpire;
+                               Locations[s][2][TLocationRecord::Owner] = faOwnEmpire;
+                               Locations[s][2][TLocationRecord::GovernorPopularity] = 100;
+                               FactionTexts[faOwnEmpire][2] = PlayerName + "s empire";
+                               for (int g = 1; g <= 4; ++g)
+                                 FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)] = 1;
+                               f.UpdateGovernorScreen();
+                               f.Buttons.Hover(2);
+                             }),
   };
   return samples;
 }

@@ -28,7 +28,8 @@ const std::vector<ScreenStack>& ScreenStacks() {
       {"Stack_Company_over_Planet", {"NavigationScreen", "PlanetScreen", "CompanyScreen"}},
       {"Stack_Hideout_over_Navigation", {"NavigationScreen", "PirateHideoutScreen"}},
       {"Stack_Story_over_Planet", {"NavigationScreen", "PlanetScreen", "StoryScreen"}},
-      {"Stack_SystemManagement_over_Governor", {"NavigationScreen", "PlanetScreen", "GovernorScreen", "SystemManagementScreen"}},
+      {"Stack_SystemManagement_over_Governor",
+       {"NavigationScreen", "PlanetScreen", "GovernorScreen", "SystemManagementScreen"}},
       // The campaign and the navigation screen give way to a battle fought from them.
       {"Stack_FleetBattle_from_Campaign", {"FleetBattleScreen"}},
       // The personal status and the start menu give way to the skill tree and the high scores.

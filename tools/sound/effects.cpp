@@ -127,7 +127,8 @@ Mono Fly1() {
     if (i++ % 32 == 0) low.Set(200 + 1600 * std::sin(kPi * u), 0.9);
     const double swell = std::sin(kPi * u);
     return (low.Process(noise.Next()) * 1.2 + 0.35 * hum.Saw(ExpSweep(55, 110, u)) * 0.5 +
-            0.2 * hum2.Sine(ExpSweep(110, 220, u))) * swell;
+            0.2 * hum2.Sine(ExpSweep(110, 220, u))) *
+           swell;
   });
   return Finished(sound, 0.55, 0.2, 0.2);
 }
@@ -167,7 +168,8 @@ Mono Encounter2() {
   AddInto(sound, low, 0.0);
   for (int k = 0; k < 3; ++k) {
     Oscillator ping;
-    AddInto(sound, Render(0.5, [&](double t) { return ping.Sine(1250) * Decay(t, 0.09) * std::min(1.0, t / 0.003); }), 0.42 * k, 0.8);
+    AddInto(sound, Render(0.5, [&](double t) { return ping.Sine(1250) * Decay(t, 0.09) * std::min(1.0, t / 0.003); }),
+            0.42 * k, 0.8);
   }
   return Finished(sound, 0.55, 0.4, 0.2);
 }
@@ -176,8 +178,10 @@ Mono Encounter2() {
 Mono Encounter3() {
   Mono sound = Silence(1.5);
   Oscillator a, b;
-  Mono first = Render(0.4, [&](double t) { return a.Square(NoteHz(72), 0.35) * Adsr(t, 0.3, 0.01, 0.1, 0.8, 0.1) * 0.4; });
-  Mono second = Render(0.9, [&](double t) { return b.Square(NoteHz(66), 0.35) * Adsr(t, 0.7, 0.01, 0.1, 0.8, 0.2) * 0.4; });
+  Mono first =
+      Render(0.4, [&](double t) { return a.Square(NoteHz(72), 0.35) * Adsr(t, 0.3, 0.01, 0.1, 0.8, 0.1) * 0.4; });
+  Mono second =
+      Render(0.9, [&](double t) { return b.Square(NoteHz(66), 0.35) * Adsr(t, 0.7, 0.01, 0.1, 0.8, 0.2) * 0.4; });
   Filter low(Filter::LowPass);
   low.Set(2500, 0.7);
   for (float& v : first) v = low.Process(v);
@@ -207,9 +211,13 @@ Mono Alert() {
 Mono Reward1() {
   Mono sound = Silence(1.4);
   const std::array<int, 5> notes{72, 76, 79, 84, 88};
-  for (std::size_t k = 0; k < notes.size(); ++k) AddInto(sound, Bell(notes[k], k + 1 == notes.size() ? 1.3 : 0.7), 0.07 * k, 0.6);
+  for (std::size_t k = 0; k < notes.size(); ++k)
+    AddInto(sound, Bell(notes[k], k + 1 == notes.size() ? 1.3 : 0.7), 0.07 * k, 0.6);
   Oscillator gliss;
-  AddInto(sound, Render(0.35, [&](double t) { return gliss.Sine(ExpSweep(600, 2400, t / 0.35)) * 0.15 * std::sin(kPi * t / 0.35); }), 0.0);
+  AddInto(sound,
+          Render(0.35,
+                 [&](double t) { return gliss.Sine(ExpSweep(600, 2400, t / 0.35)) * 0.15 * std::sin(kPi * t / 0.35); }),
+          0.0);
   return Finished(sound, 0.5, 0.3, 0.2);
 }
 
@@ -224,7 +232,8 @@ Mono AbilityUsed() {
     return std::sin(2 * kPi * phase + mod) * std::sin(kPi * std::min(1.0, t / 0.9)) * 0.5;
   });
   const std::array<int, 3> sparkle{88, 91, 96};
-  for (std::size_t k = 0; k < sparkle.size(); ++k) AddInto(sound, Bell(sparkle[k], 0.5, 5.1, 1.0), 0.3 + 0.12 * k, 0.35);
+  for (std::size_t k = 0; k < sparkle.size(); ++k)
+    AddInto(sound, Bell(sparkle[k], 0.5, 5.1, 1.0), 0.3 + 0.12 * k, 0.35);
   return Finished(sound, 0.5, 0.35, 0.15);
 }
 
@@ -247,8 +256,10 @@ Mono EcmSuccess() {
   Mono sound = Silence(1.1);
   AddInto(sound, EcmWarble(0.5, 52), 0.0);
   Oscillator a, b;
-  AddInto(sound, Render(0.18, [&](double t) { return a.Triangle(880) * Adsr(t, 0.14, 0.005, 0.05, 0.8, 0.04) * 0.6; }), 0.52);
-  AddInto(sound, Render(0.4, [&](double t) { return b.Triangle(1320) * Adsr(t, 0.3, 0.005, 0.05, 0.8, 0.1) * 0.6; }), 0.7);
+  AddInto(sound, Render(0.18, [&](double t) { return a.Triangle(880) * Adsr(t, 0.14, 0.005, 0.05, 0.8, 0.04) * 0.6; }),
+          0.52);
+  AddInto(sound, Render(0.4, [&](double t) { return b.Triangle(1320) * Adsr(t, 0.3, 0.005, 0.05, 0.8, 0.1) * 0.6; }),
+          0.7);
   return Finished(sound, 0.5, 0.2, 0.1);
 }
 
@@ -264,7 +275,8 @@ Mono Zap(double seconds, double from, double to, std::uint32_t seed) {
     if (crackle.Next() > 0.9985f) burst = 1.0;
     burst *= 0.9975;
     const double electric = std::tanh(3.0 * (buzz.Saw(f) + 0.5 * buzz2.Saw(f * 1.51)));
-    return (0.45 * electric + 0.8 * high.Process(noise.Next()) * burst) * Decay(t, seconds * 0.45) * std::min(1.0, t / 0.003);
+    return (0.45 * electric + 0.8 * high.Process(noise.Next()) * burst) * Decay(t, seconds * 0.45) *
+           std::min(1.0, t / 0.003);
   });
 }
 
@@ -301,7 +313,8 @@ Mono Explosion(double seconds, const std::vector<double>& aftershocks, std::uint
   AddInto(sound, Thump(110, 32, body), 0.0, 1.0);
   AddInto(sound, Rumble(seconds, 3500, 120, seconds * 0.28, seed), 0.0, 2.2);
   for (std::size_t k = 0; k < aftershocks.size(); ++k) {
-    AddInto(sound, Rumble(seconds * 0.5, 1800, 100, 0.25, seed + 10u + static_cast<std::uint32_t>(k)), aftershocks[k], 1.4);
+    AddInto(sound, Rumble(seconds * 0.5, 1800, 100, 0.25, seed + 10u + static_cast<std::uint32_t>(k)), aftershocks[k],
+            1.4);
     AddInto(sound, Thump(80, 30, 0.2), aftershocks[k], 0.6);
   }
   return Finished(sound, 0.7, 0.25, 0.3);
@@ -328,7 +341,8 @@ Mono ExplosionShip3() {
 // A child is born: a tiny music-box lullaby.
 Mono BabyArrival() {
   Mono sound = Silence(2.6);
-  const std::array<std::pair<double, int>, 7> tune{{{0.0, 79}, {0.25, 76}, {0.5, 72}, {0.75, 76}, {1.0, 79}, {1.25, 84}, {1.5, 83}}};
+  const std::array<std::pair<double, int>, 7> tune{
+      {{0.0, 79}, {0.25, 76}, {0.5, 72}, {0.75, 76}, {1.0, 79}, {1.25, 84}, {1.5, 83}}};
   for (const auto& [at, note] : tune) AddInto(sound, Bell(note, 1.0, 4.0, 0.8), at, 0.5);
   AddInto(sound, Bell(84, 1.1, 4.0, 0.8), 1.85, 0.5);
   return Finished(sound, 0.45, 0.35, 0.3);

@@ -35,9 +35,9 @@ struct Note {
 
 // Intro: a slow rise through D minor, with bells and a calm melody over it.
 Stereo Intro() {
-  const std::vector<Chord> chords = {
-      {50, 57, 64, 65}, {46, 53, 57, 62}, {53, 60, 64, 69}, {48, 55, 64, 67}, {50, 57, 62, 65},
-      {43, 55, 58, 62}, {46, 53, 57, 62}, {45, 52, 57, 61}, {50, 57, 64, 65}, {50, 57, 62, 64}};
+  const std::vector<Chord> chords = {{50, 57, 64, 65}, {46, 53, 57, 62}, {53, 60, 64, 69}, {48, 55, 64, 67},
+                                     {50, 57, 62, 65}, {43, 55, 58, 62}, {46, 53, 57, 62}, {45, 52, 57, 61},
+                                     {50, 57, 64, 65}, {50, 57, 62, 64}};
   constexpr double chordSeconds = 4.0;
   Mix mix(44.0);
   for (std::size_t c = 0; c < chords.size(); ++c) {
@@ -55,8 +55,8 @@ Stereo Intro() {
     }
   }
   // The melody, in seconds from 16 s.
-  const std::vector<Note> melody = {{0, 69, 2}, {2, 65, 1}, {3, 67, 1}, {4, 74, 3}, {7, 72, 1},
-                                    {8, 70, 2}, {10, 69, 1}, {11, 67, 1}, {12, 64, 2}, {14, 69, 2},
+  const std::vector<Note> melody = {{0, 69, 2},  {2, 65, 1},  {3, 67, 1},  {4, 74, 3},  {7, 72, 1},
+                                    {8, 70, 2},  {10, 69, 1}, {11, 67, 1}, {12, 64, 2}, {14, 69, 2},
                                     {16, 65, 2}, {18, 64, 2}, {20, 62, 5}};
   for (const Note& n : melody) mix.Add(Lead(n.note, n.length * 0.95), 16.0 + n.start, 0.55, 0.1, 0.45);
   mix.Finish(3.0, 4.0, 0.5);
@@ -92,7 +92,8 @@ Stereo Background() {
       }
     }
     if (c >= 2 && !last) {
-      for (int k = 0; k < 8; ++k) mix.Add(HiHat(300u + static_cast<std::uint32_t>(k)), start + beat * (k + 0.5), 0.25, 0.3, 0.1);
+      for (int k = 0; k < 8; ++k)
+        mix.Add(HiHat(300u + static_cast<std::uint32_t>(k)), start + beat * (k + 0.5), 0.25, 0.3, 0.1);
     }
     if (c >= 4 && c <= 7) {
       mix.Add(Kick(), start, 0.35, 0.0, 0.05);
@@ -100,7 +101,8 @@ Stereo Background() {
     }
   }
   // A bell melody over the middle, four notes to a chord.
-  const std::array<std::array<int, 4>, 4> tune{{{76, 74, 72, 71}, {71, 67, 69, 71}, {72, 69, 67, 69}, {68, 71, 76, 74}}};
+  const std::array<std::array<int, 4>, 4> tune{
+      {{76, 74, 72, 71}, {71, 67, 69, 71}, {72, 69, 67, 69}, {68, 71, 76, 74}}};
   for (std::size_t c = 0; c < tune.size(); ++c) {
     for (std::size_t k = 0; k < 4; ++k) {
       mix.Add(Bell(tune[c][k], 2.6, 2.0, 1.2), (4 + c) * chordSeconds + 2 * beat * k, 0.35, -0.15, 0.5);
@@ -125,9 +127,9 @@ Stereo RewardJingle() {
 // Victory fanfare: brass, timpani and a ringing final chord.
 Stereo VictoryJingle() {
   Mix mix(9.0);
-  const std::vector<Note> tune = {{0, 67, 0.28},   {0.333, 67, 0.28}, {0.667, 67, 0.28}, {1, 72, 2},
-                                  {3, 67, 0.45},   {3.5, 72, 0.45},   {4, 77, 1.5},      {5.5, 76, 0.45},
-                                  {6, 74, 2},      {8, 76, 0.9},      {9, 79, 0.9},      {10, 84, 5}};
+  const std::vector<Note> tune = {{0, 67, 0.28}, {0.333, 67, 0.28}, {0.667, 67, 0.28}, {1, 72, 2},
+                                  {3, 67, 0.45}, {3.5, 72, 0.45},   {4, 77, 1.5},      {5.5, 76, 0.45},
+                                  {6, 74, 2},    {8, 76, 0.9},      {9, 79, 0.9},      {10, 84, 5}};
   constexpr double beat = 0.5;
   for (const Note& n : tune) mix.Add(Brass(n.note, n.length * beat), n.start * beat, 0.6, 0.0, 0.3);
   struct Harmony {
@@ -144,12 +146,14 @@ Stereo VictoryJingle() {
     BrassChord(mix, h.start * beat, h.held * beat, h.chord, 0.3);
     mix.Add(Brass(h.root, h.held * beat), h.start * beat, 0.35, 0.0, 0.2);
   }
-  const std::vector<std::pair<double, int>> drums = {{1, 48}, {4, 41}, {6, 43}, {9, 43}, {9.25, 43}, {9.5, 43}, {9.75, 43}, {10, 48}};
+  const std::vector<std::pair<double, int>> drums = {{1, 48},    {4, 41},   {6, 43},    {9, 43},
+                                                     {9.25, 43}, {9.5, 43}, {9.75, 43}, {10, 48}};
   for (std::size_t k = 0; k < drums.size(); ++k) {
     mix.Add(Timpani(drums[k].second, 500u + static_cast<std::uint32_t>(k)), drums[k].first * beat, 0.6, -0.2, 0.3);
   }
   const std::array<int, 4> shine{84, 88, 91, 96};
-  for (std::size_t k = 0; k < shine.size(); ++k) mix.Add(Bell(shine[k], 3.0), 10 * beat + 0.12 * k, 0.2, 0.5 - 0.3 * k, 0.6);
+  for (std::size_t k = 0; k < shine.size(); ++k)
+    mix.Add(Bell(shine[k], 3.0), 10 * beat + 0.12 * k, 0.2, 0.5 - 0.3 * k, 0.6);
   mix.Finish(0.0, 1.5, 0.55);
   return {mix.Left(), mix.Right()};
 }
@@ -160,7 +164,9 @@ void DrumBar(Mix& mix, double start, double beat, const std::vector<double>& kic
   for (double k : kicks) mix.Add(Kick(), start + k * beat, 0.6, 0.0, 0.05);
   for (double s : snares) mix.Add(Snare(seed + static_cast<std::uint32_t>(s * 8)), start + s * beat, 0.45, 0.1, 0.2);
   if (hats) {
-    for (int h = 0; h < 8; ++h) mix.Add(HiHat(seed + 40u + static_cast<std::uint32_t>(h), h % 2 ? 0.04 : 0.07), start + h * 0.5 * beat, 0.3, 0.35, 0.05);
+    for (int h = 0; h < 8; ++h)
+      mix.Add(HiHat(seed + 40u + static_cast<std::uint32_t>(h), h % 2 ? 0.04 : 0.07), start + h * 0.5 * beat, 0.3, 0.35,
+              0.05);
   }
 }
 
@@ -215,10 +221,11 @@ Stereo CrewCombat2() {
   constexpr double bar = 4 * beat;
   constexpr int bars = 20;
   Mix mix(bars * bar + 1.5);
-  const std::array<Chord, 4> chords{Chord{62, 65, 69, 74}, Chord{58, 62, 65, 70}, Chord{55, 58, 62, 67}, Chord{57, 61, 64, 69}};
+  const std::array<Chord, 4> chords{Chord{62, 65, 69, 74}, Chord{58, 62, 65, 70}, Chord{55, 58, 62, 67},
+                                    Chord{57, 61, 64, 69}};
   const std::array<int, 4> roots{38, 34, 43, 45};
-  const std::vector<Note> tune = {{0, 69, 2}, {2, 74, 1}, {3, 76, 1}, {4, 77, 2}, {6, 76, 1}, {7, 74, 1},
-                                  {8, 79, 3}, {11, 77, 1}, {12, 76, 2}, {14, 73, 2}};
+  const std::vector<Note> tune = {{0, 69, 2}, {2, 74, 1}, {3, 76, 1},  {4, 77, 2},  {6, 76, 1},
+                                  {7, 74, 1}, {8, 79, 3}, {11, 77, 1}, {12, 76, 2}, {14, 73, 2}};
   for (int b = 0; b < bars; ++b) {
     const double start = b * bar;
     const auto c = static_cast<std::size_t>(b % 4);
@@ -228,7 +235,9 @@ Stereo CrewCombat2() {
               k % 2 == 0 ? -0.35 : 0.35, 0.25);
     }
     mix.Add(Bass(roots[c], 1.8), start, 0.55, 0.0, 0.05);
-    for (double t : {0.0, 1.5, 2.0}) mix.Add(Timpani(roots[c] + 12, 1200u + static_cast<std::uint32_t>(b * 4 + t * 2)), start + t * beat, 0.35, -0.25, 0.2);
+    for (double t : {0.0, 1.5, 2.0})
+      mix.Add(Timpani(roots[c] + 12, 1200u + static_cast<std::uint32_t>(b * 4 + t * 2)), start + t * beat, 0.35, -0.25,
+              0.2);
     if (b >= 4) DrumBar(mix, start, beat, {0, 2}, {1, 3}, b >= 8, 1300u + static_cast<std::uint32_t>(b));
     if (b >= 8) {
       Chord low;
@@ -250,12 +259,8 @@ Stereo CrewCombat2() {
 
 const std::vector<MusicPiece>& MusicPieces() {
   static const std::vector<MusicPiece> pieces = {
-      {"Intro.ogg", &Intro},
-      {"Background.ogg", &Background},
-      {"Reward2.ogg", &RewardJingle},
-      {"Victory.ogg", &VictoryJingle},
-      {"CrewCombat.ogg", &CrewCombat},
-      {"CrewCombat2.ogg", &CrewCombat2},
+      {"Intro.ogg", &Intro},           {"Background.ogg", &Background}, {"Reward2.ogg", &RewardJingle},
+      {"Victory.ogg", &VictoryJingle}, {"CrewCombat.ogg", &CrewCombat}, {"CrewCombat2.ogg", &CrewCombat2},
   };
   return pieces;
 }

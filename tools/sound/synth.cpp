@@ -70,9 +70,21 @@ void Filter::Set(double hz, double q) {
   const double alpha = std::sin(w0) / (2.0 * q);
   double b0 = 0, b1 = 0, b2 = 0;
   switch (kind_) {
-    case LowPass: b0 = (1 - c) / 2; b1 = 1 - c; b2 = (1 - c) / 2; break;
-    case HighPass: b0 = (1 + c) / 2; b1 = -(1 + c); b2 = (1 + c) / 2; break;
-    case BandPass: b0 = alpha; b1 = 0; b2 = -alpha; break;
+    case LowPass:
+      b0 = (1 - c) / 2;
+      b1 = 1 - c;
+      b2 = (1 - c) / 2;
+      break;
+    case HighPass:
+      b0 = (1 + c) / 2;
+      b1 = -(1 + c);
+      b2 = (1 + c) / 2;
+      break;
+    case BandPass:
+      b0 = alpha;
+      b1 = 0;
+      b2 = -alpha;
+      break;
   }
   const double a0 = 1 + alpha;
   b0_ = b0 / a0;
@@ -113,7 +125,8 @@ namespace {
 // A Schroeder-Moorer reverb of eight damped combs and four all-passes.
 class Reverb {
  public:
-  Reverb(int spread, double size, double damping) : feedback_(static_cast<float>(size)), damping_(static_cast<float>(damping)) {
+  Reverb(int spread, double size, double damping)
+      : feedback_(static_cast<float>(size)), damping_(static_cast<float>(damping)) {
     constexpr std::array<int, 8> combs{1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
     constexpr std::array<int, 4> allpasses{556, 441, 341, 225};
     for (std::size_t i = 0; i < combs.size(); ++i) combs_[i].buffer.assign(combs[i] + spread, 0.0f);
@@ -297,7 +310,8 @@ Mono Brass(double midiNote, double held) {
     if (i % 32 == 0) lowPass.Set(hz * (1.2 + 6.0 * bloom), 1.1);
     const double wobble = 1.0 + (t > 0.3 ? 0.004 * vibrato.Sine(5.2) : 0.0);
     const double v = a.Saw(hz * wobble) + b.Saw(hz * 1.004 * wobble);
-    out[i] = static_cast<float>(lowPass.Process(static_cast<float>(v * 0.5)) * 0.5 * Adsr(t, held, 0.04, 0.2, 0.8, release));
+    out[i] =
+        static_cast<float>(lowPass.Process(static_cast<float>(v * 0.5)) * 0.5 * Adsr(t, held, 0.04, 0.2, 0.8, release));
   }
   return out;
 }
@@ -314,7 +328,8 @@ Mono Lead(double midiNote, double held) {
     const double depth = std::min(1.0, t / 0.6) * 0.006;
     const double f = hz * (1.0 + depth * vibrato.Sine(5.0));
     const double v = 0.6 * tri.Triangle(f) + 0.4 * sine.Sine(f);
-    out[i] = static_cast<float>(lowPass.Process(static_cast<float>(v)) * 0.45 * Adsr(t, held, 0.09, 0.3, 0.75, release));
+    out[i] =
+        static_cast<float>(lowPass.Process(static_cast<float>(v)) * 0.45 * Adsr(t, held, 0.09, 0.3, 0.75, release));
   }
   return out;
 }

@@ -26,9 +26,7 @@ bool WriteWhole(const std::filesystem::path& file, const std::string& bytes) {
   return !error;
 }
 
-std::int16_t ToPcm(float v) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-}
+std::int16_t ToPcm(float v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
 
 }  // namespace
 

@@ -94,7 +94,8 @@ CompanyScreen::CompanyScreen() : ui::Form("CompanyScreen", 773, 574, {.caption =
     UpgradePicture(level).setAttribute(Qt::WA_TransparentForMouseEvents);
     const auto show = [this, level](int, int) { ShowCompanyUpgradeInfo(level); };
     const auto hide = [this] { Panel1.Hide(); };
-    for (ui::ControlEvents* part : {static_cast<ui::ControlEvents*>(&plate), static_cast<ui::ControlEvents*>(&caption)}) {
+    for (ui::ControlEvents* part :
+         {static_cast<ui::ControlEvents*>(&plate), static_cast<ui::ControlEvents*>(&caption)}) {
       part->OnMouseMove = show;
       part->OnMouseLeave = hide;
       // The press's notice or question opens over the screen: the info does
@@ -107,7 +108,8 @@ CompanyScreen::CompanyScreen() : ui::Form("CompanyScreen", 773, 574, {.caption =
   Buttons.SetClick(3, [this] { Button7Click(); });
   Buttons.SetClick(4, [this] { Button8Click(); });
 
-  for (ui::Label* caption : {&Label23, &Label24, &Label34, &Label35, &Label15, &Label16}) screen_style::Caption(*caption);
+  for (ui::Label* caption : {&Label23, &Label24, &Label34, &Label35, &Label15, &Label16})
+    screen_style::Caption(*caption);
   Buttons.Add(Interface7, ButtonPicture(7, false), ButtonPicture(7, true), &Label23);
   Buttons.Add(Interface8, ButtonPicture(8, false), ButtonPicture(8, true), &Label24);
   Buttons.Add(Interface9, ButtonPicture(9, false), ButtonPicture(9, true), &Label34);
@@ -135,7 +137,9 @@ CompanyScreen::CompanyScreen() : ui::Form("CompanyScreen", 773, 574, {.caption =
 }
 
 ui::Image& CompanyScreen::TickBox(std::int32_t box) { return box == 1 ? Image8 : (box == 2 ? Image9 : Image10); }
-ui::Label& CompanyScreen::TickBoxCaption(std::int32_t box) { return box == 1 ? Label27 : (box == 2 ? Label28 : Label29); }
+ui::Label& CompanyScreen::TickBoxCaption(std::int32_t box) {
+  return box == 1 ? Label27 : (box == 2 ? Label28 : Label29);
+}
 ui::Image& CompanyScreen::UpgradePicture(std::int32_t level) {
   switch (level) {
     case 2: return UpgradePicture2;

@@ -21,11 +21,11 @@ namespace {
 
 constexpr int kRestingInterval = 500, kFastestInterval = 100, kIntervalStep = 100;
 
-const char* const kCrewPictures[] = {"", "Crew_Crewman.jpg", "Crew_Officer.jpg", "Crew_Rogue.jpg",
-                                     "Crew_Marine.jpg", "Crew_Droid.jpg"};
+const char* const kCrewPictures[] = {
+    "", "Crew_Crewman.jpg", "Crew_Officer.jpg", "Crew_Rogue.jpg", "Crew_Marine.jpg", "Crew_Droid.jpg"};
 const char* const kKinds[] = {"", "crewmen", "officers", "pirates", "marines", "battle droids"};
-void (*const kInfo[])() = {nullptr, &ShowCrewmenInfo, &ShowOfficersInfo, &ShowPiratesInfo, &ShowMarinesInfo,
-                           &ShowDroidsInfo};
+void (*const kInfo[])() = {nullptr,          &ShowCrewmenInfo, &ShowOfficersInfo,
+                           &ShowPiratesInfo, &ShowMarinesInfo, &ShowDroidsInfo};
 
 // "Crewmen", "Battle droids": a row's kind as a reader hears it first.
 std::string KindName(int row) {

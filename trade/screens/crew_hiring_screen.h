@@ -7,8 +7,8 @@
 
 #include "ui/controls.h"
 #include "ui/form.h"
-#include "ui/row.h"
 #include "ui/picture_buttons.h"
+#include "ui/row.h"
 #include "ui/timer.h"
 
 // The highlighted button: 0 none, 1..10 "+" and "-" of rows 1..5 in screen
@@ -90,10 +90,10 @@ class CrewHiringScreen : public ui::Form {
   void PlusMouseDown(int row);
   void PlusMouseUp();
   void Timer1Timer();
-  void Label28Click();                // "+" of the droids
-  void MinusClick(int row);           // "-" of rows 1..5
+  void Label28Click();                 // "+" of the droids
+  void MinusClick(int row);            // "-" of rows 1..5
   void CrewPictureMouseDown(int row);  // the info notice of a row's kind
-  void SpeedButton4Click();           // "Back"
+  void SpeedButton4Click();            // "Back"
 
   // The "+" (plus) or "-" picture of a row, and a row's crew picture.
   ui::Image& PlusButton(int row);

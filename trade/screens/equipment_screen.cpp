@@ -105,8 +105,9 @@ EquipmentScreen::EquipmentScreen() : ui::Form("EquipmentScreen", 795, 432, {.cap
       const std::int32_t model = offeredModels_[static_cast<std::size_t>(offer)];
       return model != kNoModel && Label14.Tag == model;
     });
-    ui::SetReadingDetails(*UpgradeOption[offer], {&Label14, &Label30, &Label18, &Label19, &Label17, &Label20, &Label21,
-                                                  &Label22, &Label23, &Label24, &Label32, &Label33, &Label25, &Label26});
+    ui::SetReadingDetails(*UpgradeOption[offer],
+                          {&Label14, &Label30, &Label18, &Label19, &Label17, &Label20, &Label21, &Label22, &Label23,
+                           &Label24, &Label32, &Label33, &Label25, &Label26});
   }
   Image8.SetStretch(true);
   screen_style::Value(Label14);

@@ -9,7 +9,8 @@
 std::int32_t FleetControlHover = 0;
 FleetCommandScreen* fleetCommandScreen = nullptr;
 
-FleetCommandScreen::FleetCommandScreen() : ui::Form("FleetCommandScreen", 454, 300, {.color = ui::Rgb(12, 18, 30), .caption = "Fleet command"}) {
+FleetCommandScreen::FleetCommandScreen()
+    : ui::Form("FleetCommandScreen", 454, 300, {.color = ui::Rgb(12, 18, 30), .caption = "Fleet command"}) {
   screen_style::ReadsCredits(*this);
   screen_style::FramedBackground(Interface1, "FleetCommand_Background.jpg");
   Image1.SetStretch(true);

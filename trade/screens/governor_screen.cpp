@@ -19,7 +19,8 @@ void SetCommandEnabled(ui::Image& picture, ui::Label& caption, bool enabled) {
 
 }  // namespace
 
-GovernorScreen::GovernorScreen() : ui::Form("GovernorScreen", 640, 370, {.color = ui::Rgb(14, 14, 22), .caption = "Governor"}) {
+GovernorScreen::GovernorScreen()
+    : ui::Form("GovernorScreen", 640, 370, {.color = ui::Rgb(14, 14, 22), .caption = "Governor"}) {
   screen_style::FramedBackground(Image2, "GovernorMenu_01.jpg");
   screen_style::Well(PictureFrame);
   Image1.SetStretch(true);

@@ -69,8 +69,8 @@ PirateHideoutScreen::PirateHideoutScreen() : ui::Form("PirateHideoutScreen", 677
     ui::Image* picture;
     ui::Label* caption;
     int number;
-  } buttons[] = {{&Interface1, &Label14, 2}, {&Interface2, &Label15, 3}, {&Interface3, &Label16, 5},
-                 {&Interface4, &Label17, 7}, {&Interface5, &Label18, 8}, {&Interface6, &Label19, 9},
+  } buttons[] = {{&Interface1, &Label14, 2},  {&Interface2, &Label15, 3}, {&Interface3, &Label16, 5},
+                 {&Interface4, &Label17, 7},  {&Interface5, &Label18, 8}, {&Interface6, &Label19, 9},
                  {&Interface7, &Label20, 10}, {&Interface8, &Label21, 11}};
   for (const auto& button : buttons) {
     screen_style::Caption(*button.caption);
@@ -105,8 +105,8 @@ PirateHideoutScreen::PirateHideoutScreen() : ui::Form("PirateHideoutScreen", 677
   Buttons.SetClick(kFirstActionButton + 1, [this] { Button7Click(); });
   Buttons.SetClick(kFirstActionButton + 2, [this] { Button8Click(); });
   Buttons.SetClick(kFirstActionButton + 3, [this] { Button10Click(); });
-  for (ui::Image* background : {&Image1, &Image3, &Image4, &ActionPicture1, &ActionPicture2,
-                                &ActionPicture3, &ActionPicture4})
+  for (ui::Image* background :
+       {&Image1, &Image3, &Image4, &ActionPicture1, &ActionPicture2, &ActionPicture3, &ActionPicture4})
     Buttons.RestoreOver(*background);
 
   OnActivate = [this] { FormActivate(); };

@@ -18,7 +18,6 @@ ShipStatusScreen* shipStatusScreen = nullptr;
 
 namespace {
 
-
 void SetLine(ui::Label& label, const EquipmentLine& line) {
   label.SetCaption(line.name);
   label.Tag = line.model;
@@ -37,24 +36,27 @@ ShipStatusScreen::ShipStatusScreen() : ui::Form("ShipStatusScreen", 780, 584), u
   Interface3.LoadPicture("ShipStatusScreen_03.jpg");
   screen_style::Heading(Heading);
 
-  for (ui::Label* label : {&ShipNameCaption, &ShipClassCaption, &DescriptionCaption, &CrewLimitsCaption,
-                           &CrewTotalCaption, &EffectCaption, &GunCaption, &MissileCaption, &EcmCaption,
-                           &TargetingCaption, &EngineCaption, &CargoCaption, &CargoSpaceCaption,
-                           &ActionPointsCaption, &ValueCaption})
+  for (ui::Label* label :
+       {&ShipNameCaption, &ShipClassCaption, &DescriptionCaption, &CrewLimitsCaption, &CrewTotalCaption, &EffectCaption,
+        &GunCaption, &MissileCaption, &EcmCaption, &TargetingCaption, &EngineCaption, &CargoCaption, &CargoSpaceCaption,
+        &ActionPointsCaption, &ValueCaption})
     screen_style::SubHeading(*label);
-  for (ui::Label* label : {&CrewmenCaption, &OfficersCaption, &MarinesCaption, &PiratesCaption, &DroidsCaption,
-                           &GunHeadings, &MissileHeadings, &EcmHeadings, &TargetingHeadings, &EngineHeadings,
-                           &EffectHeadings}) {
+  for (ui::Label* label :
+       {&CrewmenCaption, &OfficersCaption, &MarinesCaption, &PiratesCaption, &DroidsCaption, &GunHeadings,
+        &MissileHeadings, &EcmHeadings, &TargetingHeadings, &EngineHeadings, &EffectHeadings}) {
     screen_style::Text(*label);
     label->SetWordWrap(false);
   }
-  for (ui::Label* label :
-       {&ShipNameValue, &ShipClassValue, &SpecialName, &CrewLimitsValue, &CrewTotalValue, &CrewmenValue,
-        &OfficersValue, &MarinesValue, &PiratesValue, &DroidsValue, &EffectName, &EffectDamage, &EffectHitChance,
-        &EffectTravel, &Label53, &GunDamage, &GunHitChance, &GunLongRange, &GunApCost, &Label52, &MissileDamage,
-        &MissileTurns, &MissileResistance, &MissileLongRange, &MissileApCost, &Label16, &EcmProtection, &EcmApCost,
-        &EcmSpeciality, &Label67, &TargetingHitBonus, &TargetingSpeciality, &Label68, &EngineSpeed, &EngineEvasion,
-        &MaxShields, &Label64, &CargoSpaceValue, &ActionPointsValue, &ValueValue})
+  for (ui::Label* label : {&ShipNameValue,   &ShipClassValue,  &SpecialName,       &CrewLimitsValue,
+                           &CrewTotalValue,  &CrewmenValue,    &OfficersValue,     &MarinesValue,
+                           &PiratesValue,    &DroidsValue,     &EffectName,        &EffectDamage,
+                           &EffectHitChance, &EffectTravel,    &Label53,           &GunDamage,
+                           &GunHitChance,    &GunLongRange,    &GunApCost,         &Label52,
+                           &MissileDamage,   &MissileTurns,    &MissileResistance, &MissileLongRange,
+                           &MissileApCost,   &Label16,         &EcmProtection,     &EcmApCost,
+                           &EcmSpeciality,   &Label67,         &TargetingHitBonus, &TargetingSpeciality,
+                           &Label68,         &EngineSpeed,     &EngineEvasion,     &MaxShields,
+                           &Label64,         &CargoSpaceValue, &ActionPointsValue, &ValueValue})
     screen_style::Value(*label);
   for (ui::Label* label : {&SpecialDescription, &DescriptionValue}) screen_style::Text(*label);
 

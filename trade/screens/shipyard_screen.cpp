@@ -29,8 +29,8 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= kShipyardSlotCount; }
 ShipyardScreen::ShipyardScreen() : ui::Form("ShipyardScreen", 800, 600, {.caption = "Kestrovan 5 - Shipyard"}) {
   SetColor(ui::Rgb(6, 10, 20));
   screen_style::FramedBackground(Image1, "ShipPurchaseScreen_01.jpg");
-  Pic_Ship = {nullptr,     &Pic_Ship1, &Pic_Ship2,  &Pic_Ship3,  &Pic_Ship4,  &Pic_Ship5, &Pic_Ship6,
-              &Pic_Ship7,  &Pic_Ship8, &Pic_Ship9,  &Pic_Ship10, &Pic_Ship11, &Pic_Ship12};
+  Pic_Ship = {nullptr,    &Pic_Ship1, &Pic_Ship2, &Pic_Ship3,  &Pic_Ship4,  &Pic_Ship5, &Pic_Ship6,
+              &Pic_Ship7, &Pic_Ship8, &Pic_Ship9, &Pic_Ship10, &Pic_Ship11, &Pic_Ship12};
   BlindCompatibility_Label = {nullptr,
                               &BlindCompatibility_Label1,
                               &BlindCompatibility_Label2,
@@ -64,9 +64,9 @@ ShipyardScreen::ShipyardScreen() : ui::Form("ShipyardScreen", 800, 600, {.captio
     ui::Label& name = *BlindCompatibility_Label[static_cast<std::size_t>(slot + 1)];
     screen_style::ScreenReaderLabel(name, picture);
     ui::KeepsOwnName(picture);  // an empty slot is told apart by its row
-    ui::SetReadingDetails(picture, {&Label2, &Label26, &Label3, &Label6, &Label4, &Label5, &Label8, &Label9, &Label10,
-                                    &Label11, &Label12, &Label27, &Label28, &Label29, &Label30, &Label31, &Label32,
-                                    &Label33});
+    ui::SetReadingDetails(
+        picture, {&Label2, &Label26, &Label3, &Label6, &Label4, &Label5, &Label8, &Label9, &Label10, &Label11, &Label12,
+                  &Label27, &Label28, &Label29, &Label30, &Label31, &Label32, &Label33});
     name.OnClick = picture.OnClick;
     name.Hide();
   }

@@ -72,7 +72,12 @@ class ShipyardScreen : public ui::Form {
   ui::Label Label36{this, "Label36", 634, 540, 140, 40, "Close"};
 
   // The compatibility mode: its switch, and the slots' names over the slots.
-  ui::Label BlindCompatibility_Label1{this, "BlindCompatibility_Label1", 120, 10, 460, 18,
+  ui::Label BlindCompatibility_Label1{this,
+                                      "BlindCompatibility_Label1",
+                                      120,
+                                      10,
+                                      460,
+                                      18,
                                       "Compatibility mode for the visually impaired (Click to turn off!)"};
   std::array<ui::Label*, 14> BlindCompatibility_Label{};
   ui::Label BlindCompatibility_Label2{this, "BlindCompatibility_Label2", 14, 124, 134, 22};

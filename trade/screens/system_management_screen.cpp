@@ -24,7 +24,8 @@ std::string ButtonPicture(int number, bool highlighted) {
 
 }  // namespace
 
-SystemManagementScreen::SystemManagementScreen() : ui::Form("SystemManagementScreen", 643, 580, {.caption = "Manage space system"}) {
+SystemManagementScreen::SystemManagementScreen()
+    : ui::Form("SystemManagementScreen", 643, 580, {.caption = "Manage space system"}) {
   Image1.LoadPicture("System_management_01.jpg");
   Image2.LoadPicture("System_management_02.jpg");
   Image3.LoadPicture("System_management_12.jpg");
@@ -50,8 +51,8 @@ SystemManagementScreen::SystemManagementScreen() : ui::Form("SystemManagementScr
     ui::Label& caption;
     int picture;
   };
-  const Plate plates[] = {{Interface3, Label35, 3},  {Interface4, Label36, 4},  {Interface5, Label37, 5},
-                          {Interface6, Label38, 6},  {Interface7, Label39, 7},  {Interface9, Label40, 9},
+  const Plate plates[] = {{Interface3, Label35, 3},   {Interface4, Label36, 4},  {Interface5, Label37, 5},
+                          {Interface6, Label38, 6},   {Interface7, Label39, 7},  {Interface9, Label40, 9},
                           {Interface10, Label41, 10}, {Interface11, Label42, 11}};
   for (const Plate& plate : plates) {
     screen_style::Caption(plate.caption);

@@ -76,7 +76,8 @@ TradeWindow::TradeWindow()
   LookOf(Label5, kHeadFont, ui::Alignment::Center);
   for (ui::Label* head : {&Label3, &Label6, &Label8}) LookOf(*head, kHeadFont, ui::Alignment::Right);
   for (int g = 1; g <= kGoodCount; ++g) {
-    SetUpRow(GoodLabel[g], kRowFont, [this, g] { GoodLabelClick(g); }, [this, g] { return view_.goods[g].selected; });
+    SetUpRow(
+        GoodLabel[g], kRowFont, [this, g] { GoodLabelClick(g); }, [this, g] { return view_.goods[g].selected; });
   }
   LookOf(Label35, kRowFont, ui::Alignment::Left);
   Label35.SetFontColor(ui::Rgb(255, 120, 96));
@@ -118,8 +119,8 @@ TradeWindow::TradeWindow()
   // The credits are shown on the screen below; a reader hears them with the
   // window and after each button that buys or sells.
   screen_style::ReadsCredits(*this);
-  for (ui::Image* trade : {&Popup_Trade_Interface9, &Popup_Trade_Interface10, &Popup_Trade_Interface11,
-                           &Popup_Trade_Interface12})
+  for (ui::Image* trade :
+       {&Popup_Trade_Interface9, &Popup_Trade_Interface10, &Popup_Trade_Interface11, &Popup_Trade_Interface12})
     screen_style::ReadsCredits(*trade);
   // The step in use reads "selected"; the mark the screen draws after its
   // caption ("x 10*") is not read out.

@@ -44,7 +44,8 @@ void OnModal(Form& form) {
   });
   QTimer::singleShot(timeoutMs, f, [f, session] {
     if (!f->InModalLoop() || f->ModalStamp() != session) return;
-    ADD_FAILURE() << "the form " << f->FormName() << " was still modal " << timeoutMs << " ms after its scripted action";
+    ADD_FAILURE() << "the form " << f->FormName() << " was still modal " << timeoutMs
+                  << " ms after its scripted action";
     ForceEndModal(*f);
   });
 }

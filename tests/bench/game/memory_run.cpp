@@ -21,8 +21,8 @@
 #include "navigation/screens/flight_screen.h"
 #include "navigation/screens/navigation_screen.h"
 #include "state/game_state.h"
-#include "state/save_game.h"
 #include "state/random.h"
+#include "state/save_game.h"
 #include "state/screen_calls.h"
 #include "tests/bench/game/game_start.h"
 #include "tests/bench/game/played_screens.h"
@@ -169,9 +169,8 @@ int RunMemoryChild(const char* assets, const char* documents, const char* figure
   ::alarm(600);
   figuresFile = figures;
   saveFile = std::filesystem::path(documents) / "memory.kvx";
-  return RunGameStart(assets, documents, [] {
-    new AfterFirstPaintSettled(startMenu, [] { QTimer::singleShot(0, &StartNewGame); });
-  });
+  return RunGameStart(assets, documents,
+                      [] { new AfterFirstPaintSettled(startMenu, [] { QTimer::singleShot(0, &StartNewGame); }); });
 }
 
 }  // namespace bench

@@ -131,10 +131,10 @@ void OpenStartMenuScreens() {
 }
 
 void OpenMainScreens() {
-  OpenShowClose([] { navigationScreen->Interface14Command(); });  // trade
-  OpenShowClose([] { navigationScreen->Interface10Command(); });  // the galaxy map
-  OpenShowClose([] { navigationScreen->Interface15Command(); });  // missions
-  OpenShowClose([] { navigationScreen->Interface16Command(); });  // sensors
+  OpenShowClose([] { navigationScreen->Interface14Command(); });   // trade
+  OpenShowClose([] { navigationScreen->Interface10Command(); });   // the galaxy map
+  OpenShowClose([] { navigationScreen->Interface15Command(); });   // missions
+  OpenShowClose([] { navigationScreen->Interface16Command(); });   // sensors
   OpenShowClose([] { navigationScreen->Interface3MouseDown(); });  // personal status
   OpenShowClose([] {
     SelectedLocation = PlayerShip[TShipRecord::Location];

@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "career/career_rule_calls.h"
+#include "career/retirement.h"
 #include "career/screens/personal_status_screen.h"
 #include "career/screens/retirement_screens.h"
-#include "career/retirement.h"
 #include "frontend/dialogs.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/program_block.h"
 #include "frontend/start_menu.h"
-#include "career/career_rule_calls.h"
-#include "trade/screens/bar_screen.h"
+#include "state/character_tables.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
-#include "state/character_tables.h"
 #include "state/ship_types.h"
+#include "trade/screens/bar_screen.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
@@ -61,7 +61,9 @@ class CareerEndScreens : public ::testing::Test {
     Player[TPlayerRecord::LifePoints] = 3;
     FactionTexts[2][1] = "Outer Rim Alliance";
     FactionTexts[2][2] = "Outer Rim";
-    Screens().ShowSkillTreeScreen = [](bool viewOnly) { calls.push_back(viewOnly ? "skills viewed" : "skills chosen"); };
+    Screens().ShowSkillTreeScreen = [](bool viewOnly) {
+      calls.push_back(viewOnly ? "skills viewed" : "skills chosen");
+    };
     Screens().TutorialLeaveStep = [](std::int32_t step) { calls.push_back("leave " + std::to_string(step)); };
     Screens().TutorialEnterStep = [](std::int32_t step) {
       TutorialStep = step;
@@ -201,7 +203,8 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   ExpectModal("HighScoreScreen", [&](ui::Form& form) {
     for (int n = 1; n <= 5; ++n)
       if (highScoreScreen->NameSlot[n].GetFont().color == ui::Rgb(255, 255, 0))
-        newest += std::to_string(n) + " " + highScoreScreen->NameSlot[n].Text() + " " + highScoreScreen->ScoreSlot[n].Text();
+        newest +=
+            std::to_string(n) + " " + highScoreScreen->NameSlot[n].Text() + " " + highScoreScreen->ScoreSlot[n].Text();
     table = ui::testing::ReadAccessible(ui::testing::Accessible(&form));
     Press(&form, "Back");
   });
@@ -226,7 +229,8 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   // A reader reads each place as one row, the pictures in words.
   std::string row = "label 1., Ossian Drey, 420,550, " + FactionTexts[2][1] + ", " +
                     GetRankTitle(2, HighScores[1][THighScoreRecord::Rank]);
-  if (HighScores[1][THighScoreRecord::ShipType] > 0) row += ", " + GetShipName(HighScores[1][THighScoreRecord::ShipType]);
+  if (HighScores[1][THighScoreRecord::ShipType] > 0)
+    row += ", " + GetShipName(HighScores[1][THighScoreRecord::ShipType]);
   EXPECT_NE(std::find(table.begin(), table.end(), row), table.end()) << row;
   EXPECT_EQ(std::find(table.begin(), table.end(), "label Ossian Drey"), table.end()) << "no cell on its own";
   EXPECT_EQ(calls, (std::vector<std::string>{"close bar", "close planet", "close navigation, game ended"}));
@@ -241,8 +245,8 @@ TEST_F(CareerEndScreens, RetiringAtTheBarEndsTheGameAndClosesTheBar) {
   const auto cont = [](ui::Form& form) { Press(&form, "Continue"); };
   ExpectModal("BarScreen", [&](ui::Form& form) {
     ExpectModal("YesNoQuestion", [](ui::Form& question) { Press(&question, "Yes"); });
-    for (const char* dialog : {"EventNotice", "EventNotice", "RetirementScoreScreen", "EventNotice", "EventNotice", "EventNotice",
-                               "RetirementLadder"})
+    for (const char* dialog : {"EventNotice", "EventNotice", "RetirementScoreScreen", "EventNotice", "EventNotice",
+                               "EventNotice", "RetirementLadder"})
       ExpectModal(dialog, cont);
     ExpectModal("HighScoreScreen", [](ui::Form& table) { Press(&table, "Back"); });
     Press(&form, "Retire");
@@ -267,7 +271,7 @@ TEST_F(CareerEndScreens, TheStartMenuShowsTheHighScores) {
     Press(&form, "Back");
   });
   highScoreScreen->MarkNewestEntry(2);  // left from a retirement of this run
-  startMenu->Interface9Click();  // "Highscores"
+  startMenu->Interface9Click();         // "Highscores"
   ASSERT_EQ(names.size(), 5u);
   EXPECT_EQ(names[0], HighScoreNames[1]);
   EXPECT_EQ(firstScore, "250,000");

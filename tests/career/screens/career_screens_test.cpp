@@ -9,12 +9,12 @@
 
 #include "career/ability_bar.h"
 #include "career/career_rule_calls.h"
-#include "frontend/game_options_screen.h"
 #include "career/level_up.h"
 #include "career/screens/promotion_screen.h"
 #include "career/screens/skill_tree_screen.h"
 #include "career/skill_trees.h"
 #include "frontend/dialogs.h"
+#include "frontend/game_options_screen.h"
 #include "frontend/program_block.h"
 #include "state/ability_tables.h"
 #include "state/character_tables.h"
@@ -120,7 +120,8 @@ TEST_F(CareerScreens, ARankLevelPromotesOnTheUniformThenTheTreeWaitsForAChoice) 
     Click(tree().Popup_Interface4_Text);
   });
   CheckLevelUp();
-  EXPECT_EQ(ModalLog(), (std::vector<std::string>{"NoticeDialog", "PromotionScreen", "NoticeDialog", "SkillTreeScreen"}));
+  EXPECT_EQ(ModalLog(),
+            (std::vector<std::string>{"NoticeDialog", "PromotionScreen", "NoticeDialog", "SkillTreeScreen"}));
   EXPECT_EQ(OwnedAbilities[abFocusBeam], 1);
   EXPECT_EQ(AbilityBar[kFirstLearnedBarSlot], abFocusBeam);
   EXPECT_EQ(Player[TPlayerRecord::Rank], 2);

@@ -18,9 +18,9 @@
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
 #include "tests/missions/mission_test_support.h"
+#include "ui/keyboard_focus.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
-#include "ui/keyboard_focus.h"
 #include "ui/testing/screen_reader.h"
 
 namespace {

@@ -64,16 +64,17 @@ class GalaxyMapScreens : public ::testing::Test {
     GameEnded = false;
     BlindCompatibilityMode = 0;
     const char* factions[] = {"Civilian", "Federation", "Outer Rim", "Coalition", "Syndicate", "Empire"};
-    const char* logos[] = {"CivilianLogo", "FederationLogo", "OuterRimLogo",
-                           "CoalitionLogo", "SyndicateLogo", "PirateEmpireLogo"};
+    const char* logos[] = {"CivilianLogo",  "FederationLogo", "OuterRimLogo",
+                           "CoalitionLogo", "SyndicateLogo",  "PirateEmpireLogo"};
     for (int f = 0; f < kFactionCount; ++f) {
       FactionTexts[f][2] = factions[f];
       FactionTexts[f][5] = logos[f];
       if (f >= 1 && f <= 4) FactionRelations[f][TFactionRecord::Active] = 1;
     }
-    const char* goods[] = {"", "Supplies", "Medicals", "Weapons", "Synthetics", "Robotics", "Engines",
-                           "Delicacies", "Rare pets", "Jewelry", "Super Ore", "Diamonds", "Antimatter",
-                           "*Rum", "*Tobacco", "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
+    const char* goods[] = {"",           "Supplies",    "Medicals",   "Weapons",     "Synthetics",
+                           "Robotics",   "Engines",     "Delicacies", "Rare pets",   "Jewelry",
+                           "Super Ore",  "Diamonds",    "Antimatter", "*Rum",        "*Tobacco",
+                           "*Dreamdisc", "*Literature", "*Religious", "*Stolen data"};
     for (int g = 1; g <= kGoodCount; ++g) {
       GoodNames[g] = goods[g];
       GoodPrices[kSol][kEarth][g] = 50 * g;
@@ -102,7 +103,9 @@ class GalaxyMapScreens : public ::testing::Test {
     InstallTradeWindowScreenCalls();
     InstallGalaxyMapScreenCalls();
     ScreenCalls& s = Screens();
-    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) { navigationScreen->UpdateTravelScreen(redraw, system); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
+      navigationScreen->UpdateTravelScreen(redraw, system);
+    };
     TutorialSteps().clear();
     s.TutorialLeaveStep = [](std::int32_t step) { TutorialSteps().push_back("leave " + std::to_string(step)); };
     s.TutorialEnterStep = [](std::int32_t step) { TutorialSteps().push_back("enter " + std::to_string(step)); };
@@ -115,7 +118,9 @@ class GalaxyMapScreens : public ::testing::Test {
   }
 
   void TearDown() override {
-    for (ui::Form* window : std::initializer_list<ui::Form*>{galaxyMap, galaxyPricesWindow, galaxySystemWindow, tradeWindow, targetWindow, missionsScreen, navigationScreen})
+    for (ui::Form* window :
+         std::initializer_list<ui::Form*>{galaxyMap, galaxyPricesWindow, galaxySystemWindow, tradeWindow, targetWindow,
+                                          missionsScreen, navigationScreen})
       window->Hide();
     galaxyPricesWindow->TradePanel.Hide();
     // The navigation screen's prices go with the trade window, as its close does.
@@ -169,14 +174,30 @@ TEST_F(GalaxyMapScreens, TheMapOfAGalaxyAtWarShowsOwnersBattlesEnemiesAndTheShip
   EXPECT_EQ(galaxyPricesWindow->Tag, kSol) << "the navigation screen gives the prices window its first system";
 
   const char* blips[] = {"",
-                         "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_Fed.jpg",
-                         "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_Coal.jpg",   "Battleicon.jpg",
-                         "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_Neutral.jpg",
-                         "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_OuterR.jpg",
-                         "GalaxyMapBlip_Synd.jpg",   "GalaxyMapBlip_OuterR.jpg", "GalaxyMapBlip_OuterR.jpg",
-                         "GalaxyMapBlip_Coal.jpg",   "GalaxyMapBlip_Synd.jpg",   "GalaxyMapBlip_Coal.jpg",
-                         "GalaxyMapBlip_Synd.jpg",   "GalaxyMapBlip_Synd.jpg",   "GalaxyMapBlip_Synd.jpg",
-                         "GalaxyMapBlip_Fed.jpg",    "GalaxyMapBlip_PirateEmpire.jpg", "GalaxyMapBlip_OuterR.jpg"};
+                         "GalaxyMapBlip_Fed.jpg",
+                         "GalaxyMapBlip_Fed.jpg",
+                         "GalaxyMapBlip_Fed.jpg",
+                         "GalaxyMapBlip_Fed.jpg",
+                         "GalaxyMapBlip_Coal.jpg",
+                         "Battleicon.jpg",
+                         "GalaxyMapBlip_Fed.jpg",
+                         "GalaxyMapBlip_Fed.jpg",
+                         "GalaxyMapBlip_Neutral.jpg",
+                         "GalaxyMapBlip_Fed.jpg",
+                         "GalaxyMapBlip_Fed.jpg",
+                         "GalaxyMapBlip_OuterR.jpg",
+                         "GalaxyMapBlip_Synd.jpg",
+                         "GalaxyMapBlip_OuterR.jpg",
+                         "GalaxyMapBlip_OuterR.jpg",
+                         "GalaxyMapBlip_Coal.jpg",
+                         "GalaxyMapBlip_Synd.jpg",
+                         "GalaxyMapBlip_Coal.jpg",
+                         "GalaxyMapBlip_Synd.jpg",
+                         "GalaxyMapBlip_Synd.jpg",
+                         "GalaxyMapBlip_Synd.jpg",
+                         "GalaxyMapBlip_Fed.jpg",
+                         "GalaxyMapBlip_PirateEmpire.jpg",
+                         "GalaxyMapBlip_OuterR.jpg"};
   for (int s = 1; s <= kSystemCount; ++s) {
     SCOPED_TRACE(s);
     const GalaxyMapPlace& place = kGalaxyMapPlaces[static_cast<std::size_t>(s)];
@@ -197,8 +218,8 @@ TEST_F(GalaxyMapScreens, TheMapOfAGalaxyAtWarShowsOwnersBattlesEnemiesAndTheShip
   EXPECT_TRUE(map.SideCursor.Visible());
   EXPECT_EQ(map.SideCursor.Left(), 186 - 14);
   EXPECT_EQ(map.LegendText[4].Text(), "Syndicate system");
-  for (const ui::Image* picture : {&map.Interface1, &map.Interface2, &map.Interface3, &map.Interface4,
-                                   &map.Interface5, &map.LegendPicture[5]})
+  for (const ui::Image* picture :
+       {&map.Interface1, &map.Interface2, &map.Interface3, &map.Interface4, &map.Interface5, &map.LegendPicture[5]})
     EXPECT_FALSE(picture->PictureMissing()) << picture->PictureName();
 
   // Once the invasion is over the next redraw shows the owner again.
@@ -272,7 +293,8 @@ TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
   // Prices of a system the player does not know read "?".
   Click(galaxyMap->SELECTOR[kHyraxan]);
   EXPECT_EQ(prices.Label32.Text(), "Prices in Hyraxan");
-  for (int g = 1; g <= kGoodCount; ++g) EXPECT_EQ(prices.GoodLabel[g].Text(GalaxyPricesWindow::kPriceColumn), "$ ?") << g;
+  for (int g = 1; g <= kGoodCount; ++g)
+    EXPECT_EQ(prices.GoodLabel[g].Text(GalaxyPricesWindow::kPriceColumn), "$ ?") << g;
 }
 
 TEST_F(GalaxyMapScreens, TheMissionsScreenOpensTheMapOverItselfAndLeavesThePricesSystem) {
@@ -408,9 +430,11 @@ TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen
     Click(galaxyMap->SELECTOR[kTortuga]);
     Click(galaxyMap->Label3);
     Click(galaxyMap->Label4);
-    usable = ui::AcceptsInput(*galaxyMap) && ui::AcceptsInput(*galaxyPricesWindow) && ui::AcceptsInput(*galaxySystemWindow);
+    usable =
+        ui::AcceptsInput(*galaxyMap) && ui::AcceptsInput(*galaxyPricesWindow) && ui::AcceptsInput(*galaxySystemWindow);
 
-    const QPoint prices = galaxyPricesWindow->Outer().pos(), system = galaxySystemWindow->Outer().pos(), map = galaxyMap->Outer().pos();
+    const QPoint prices = galaxyPricesWindow->Outer().pos(), system = galaxySystemWindow->Outer().pos(),
+                 map = galaxyMap->Outer().pos();
     MouseDown(galaxyPricesWindow->TradePanel, Qt::LeftButton, {150, 30});
     MoveMouse(*galaxyPricesWindow, {190, 60}, Qt::LeftButton);
     MouseUp(*galaxyPricesWindow, Qt::LeftButton, {190, 60});
@@ -457,7 +481,8 @@ TEST_F(GalaxyMapScreens, TheMapsSelectionNeverChangesTheTradesMarket) {
   EXPECT_EQ(Player[TPlayerRecord::Credits], credits - 10 * GoodPrices[kSol][kEarth][kMedicals]);
   EXPECT_EQ(GoodStock[kSol][kEarth][kMedicals], 90);
   EXPECT_EQ(SystemGoodPrices[kTortuga][kMedicals], tortugaPrice);
-  EXPECT_EQ(tradeWindow->GoodLabel[kMedicals].Text(TradeWindow::kPriceColumn), "$ 100") << "the trade window shows Earth's market";
+  EXPECT_EQ(tradeWindow->GoodLabel[kMedicals].Text(TradeWindow::kPriceColumn), "$ 100")
+      << "the trade window shows Earth's market";
 
   EXPECT_EQ(galaxyPricesWindow->Label32.Text(), "Prices in Tortuga");
   EXPECT_EQ(galaxyPricesWindow->GoodLabel[kMedicals].Text(GalaxyPricesWindow::kUnitsColumn), "10");
@@ -550,10 +575,12 @@ TEST_F(GalaxyMapScreens, AScreenReaderFindsNamesAndPressesEverythingOnTheMap) {
     EXPECT_NE(FindAccessible(galaxyMap, button, QAccessible::Button), nullptr) << button;
   press(FindAccessible(galaxyMap, "Prices", QAccessible::Button));
   ASSERT_TRUE(galaxyPricesWindow->Visible());
-  QAccessibleInterface* medicals = FindAccessible(galaxyPricesWindow, "Medicals, price $ ?, aboard 0", QAccessible::ListItem);
+  QAccessibleInterface* medicals =
+      FindAccessible(galaxyPricesWindow, "Medicals, price $ ?, aboard 0", QAccessible::ListItem);
   press(medicals);
   EXPECT_EQ(SelectedGood, kMedicals);
-  EXPECT_TRUE(FindAccessible(galaxyPricesWindow, "Medicals, price $ ?, aboard 0", QAccessible::ListItem)->state().selected);
+  EXPECT_TRUE(
+      FindAccessible(galaxyPricesWindow, "Medicals, price $ ?, aboard 0", QAccessible::ListItem)->state().selected);
   // The map's price is read with its system.
   EXPECT_NE(FindAccessible(galaxyMap, "Sol, $ 201", QAccessible::ListItem), nullptr);
   EXPECT_NE(FindAccessible(galaxyMap, "Tortuga, $ ?", QAccessible::ListItem), nullptr);

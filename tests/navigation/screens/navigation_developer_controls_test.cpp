@@ -42,7 +42,8 @@ class NavigationDeveloperControls : public NavigationScreenTest {
 };
 
 TEST_F(NavigationDeveloperControls, AreNeverVisible) {
-  for (QWidget* w : {&navigationScreen->Edit1.Widget(), &navigationScreen->Button2.Widget(), &navigationScreen->Button5.Widget()})
+  for (QWidget* w :
+       {&navigationScreen->Edit1.Widget(), &navigationScreen->Button2.Widget(), &navigationScreen->Button5.Widget()})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 

@@ -35,7 +35,7 @@ std::vector<std::string>& Log() {
   return log;
 }
 void Note(std::string what) { Log().push_back(std::move(what)); }
-int answer4 = 2;          // what the yes/no question answers
+int answer4 = 2;  // what the yes/no question answers
 bool tradeWindowShown = false;
 
 class NavigationCommands : public NavigationScreenTest {
@@ -54,7 +54,9 @@ class NavigationCommands : public NavigationScreenTest {
       YesNoQuestionResult = answer4;
     };
     s.LandAtSelectedLocation = [] { Note("land at " + std::to_string(SelectedLocation)); };
-    s.StartFlight = [](std::int32_t l, std::int32_t sys) { Note("fly to " + std::to_string(l) + " of " + std::to_string(sys)); };
+    s.StartFlight = [](std::int32_t l, std::int32_t sys) {
+      Note("fly to " + std::to_string(l) + " of " + std::to_string(sys));
+    };
     s.StartFlightToSpaceObject = [](std::int32_t o, std::int32_t sys) {
       Note("fly to object " + std::to_string(o) + " of " + std::to_string(sys));
     };
@@ -121,24 +123,36 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
   NavigationScreen& f = *navigationScreen;
   const std::vector<CommandCase> cases = {
       // Travel: help, fly, land, investigate, fly to an object.
-      {"travel help", [] {}, [&] { Right(f.Interface12); },
+      {"travel help",
+       [] {},
+       [&] { Right(f.Interface12); },
        {"Travelling: This button is multi-functional. You can use it to fly to a selected location or - if you are "
         "already at a selected planet - use it to land."}},
       {"travel to another slot", [] { SelectedLocation = 3; }, [&] { Left(f.Interface12); }, {"fly to 3 of 5"}},
       {"travel where the ship is", [] { SelectedLocation = 1; }, [&] { Left(f.Interface12); }, {"land at 1"}},
-      {"travel with nothing selected picks slot 1", [] { SelectedLocation = 0; }, [&] { Left(f.Interface12); },
+      {"travel with nothing selected picks slot 1",
+       [] { SelectedLocation = 0; },
+       [&] { Left(f.Interface12); },
        {"land at 1"}},
-      {"travel to a space object", [] { SelectedLocation = -2; }, [&] { Left(f.Interface12); },
+      {"travel to a space object",
+       [] { SelectedLocation = -2; },
+       [&] { Left(f.Interface12); },
        {"fly to object -2 of 5"}},
-      {"travel by its screen-reader label", [] { SelectedLocation = 3; },
-       [&] { Left(f.BlindCompatibility_Label[2]); }, {"fly to 3 of 5"}},
+      {"travel by its screen-reader label",
+       [] { SelectedLocation = 3; },
+       [&] { Left(f.BlindCompatibility_Label[2]); },
+       {"fly to 3 of 5"}},
       // The map and the cursors.
       {"double-click a planet", [] {}, [&] { DoubleClick(f.Pic_Planet[4]); }, {"fly to 4 of 5"}},
       {"double-click a planet's name", [] {}, [&] { DoubleClick(f.Text_Planet[1]); }, {"land at 1"}},
       {"double-click space object 2's name", [] {}, [&] { DoubleClick(f.Spawn2Text); }, {"fly to object -2 of 5"}},
-      {"double-click the current-location cursor", [] { SelectedLocation = 3; }, [&] { DoubleClick(f.TopCursor); },
+      {"double-click the current-location cursor",
+       [] { SelectedLocation = 3; },
+       [&] { DoubleClick(f.TopCursor); },
        {"land at 1"}},
-      {"double-click the selection cursor", [] { SelectedLocation = 3; }, [&] { DoubleClick(f.SideCursor); },
+      {"double-click the selection cursor",
+       [] { SelectedLocation = 3; },
+       [&] { DoubleClick(f.SideCursor); },
        {"fly to 3 of 5"}},
       {"double-click the mission cursor",
        [] {
@@ -146,12 +160,20 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
          CurrentMission[TMissionRecord::TargetSystem] = kSystem;
          CurrentMission[TMissionRecord::TargetLocation] = 3;
        },
-       [&] { navigationScreen->UpdateTravelScreen(0, kSystem); DoubleClick(f.MissionCursor); }, {"fly to 3 of 5"}},
+       [&] {
+         navigationScreen->UpdateTravelScreen(0, kSystem);
+         DoubleClick(f.MissionCursor);
+       },
+       {"fly to 3 of 5"}},
       // Trade.
       {"trade", [] {}, [&] { Left(f.Interface14); }, {"trade window"}},
-      {"trade while its window is open", [] { tradeWindowShown = true; }, [&] { Left(f.Interface14); },
+      {"trade while its window is open",
+       [] { tradeWindowShown = true; },
+       [&] { Left(f.Interface14); },
        {"trade window closed", "trade window"}},
-      {"trade help closes the window too", [] { tradeWindowShown = true; }, [&] { Right(f.Interface14); },
+      {"trade help closes the window too",
+       [] { tradeWindowShown = true; },
+       [&] { Right(f.Interface14); },
        {"trade window closed", "Trade screen: This opens up a screen where you can buy or sell goods."}},
       {"trade flagged criminal", [] { Criminal(1); }, [&] { Left(f.Interface14); }, {kCriminalTrade}},
       {"trade at a pirate hideout while criminal",
@@ -160,13 +182,15 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
          Locations[kSystem][kHiddenSlot][TLocationRecord::Visible] = 1;
          PlayerShip[TShipRecord::Location] = kHiddenSlot;
        },
-       [&] { Left(f.Interface14); }, {"trade window"}},
+       [&] { Left(f.Interface14); },
+       {"trade window"}},
       {"trade at a space object: no owner, no flag",
        [] {
          Criminal(1);
          PlayerShip[TShipRecord::Location] = -2;
        },
-       [&] { Left(f.Interface14); }, {"trade window"}},
+       [&] { Left(f.Interface14); },
+       {"trade window"}},
       {"trade in a system at war with the player's faction",
        [] {
          StarSystems[kSystem][TStarSystemRecord::Owner] = 2;
@@ -175,18 +199,28 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
        [&] { Left(f.Interface14); },
        {"N/A: This system is owned by the Outer Rim. Your faction is at war with this faction and you cannot trade "
         "with them."}},
-      {"trade at the tutorial's step 4", [] { Tutorial(4); }, [&] { Left(f.Interface14); },
+      {"trade at the tutorial's step 4",
+       [] { Tutorial(4); },
+       [&] { Left(f.Interface14); },
        {"leave step 4", "enter step 5", "trade window"}},
       // Missions.
       {"missions in the player's own system", [] {}, [&] { Left(f.Interface15); }, {"missions screen"}},
-      {"missions with a mission accepted", [] { CurrentMission[TMissionRecord::Active] = 1; },
-       [&] { Left(f.Interface15); }, {"mission window"}},
-      {"missions at the tutorial's step 4", [] { Tutorial(4); }, [&] { Left(f.Interface15); },
+      {"missions with a mission accepted",
+       [] { CurrentMission[TMissionRecord::Active] = 1; },
+       [&] { Left(f.Interface15); },
+       {"mission window"}},
+      {"missions at the tutorial's step 4",
+       [] { Tutorial(4); },
+       [&] { Left(f.Interface15); },
        {"Tutorial: Sorry, please click the TRADE button. The blinking tutorial arrow is pointing to it. "
         "It\xC2\xB4s just one button left of this one."}},
-      {"missions at the tutorial's step 9", [] { Tutorial(9); }, [&] { Left(f.Interface15); },
+      {"missions at the tutorial's step 9",
+       [] { Tutorial(9); },
+       [&] { Left(f.Interface15); },
        {"leave step 9", "enter step 10", "missions screen"}},
-      {"missions at the tutorial's step -11", [] { Tutorial(-11); }, [&] { Left(f.Interface15); },
+      {"missions at the tutorial's step -11",
+       [] { Tutorial(-11); },
+       [&] { Left(f.Interface15); },
        {"leave step -11", "enter step 12", "missions screen"}},
       {"missions flagged criminal", [] { Criminal(1); }, [&] { Left(f.Interface15); }, {kCriminalMissions}},
       {"missions flagged criminal with a mission accepted",
@@ -194,31 +228,51 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
          Criminal(1);
          CurrentMission[TMissionRecord::Active] = 1;
        },
-       [&] { Left(f.Interface15); }, {"mission window"}},
+       [&] { Left(f.Interface15); },
+       {"mission window"}},
       {"missions at a space object: no owner, no flag",
        [] {
          Criminal(1);
          PlayerShip[TShipRecord::Location] = -2;
        },
-       [&] { Left(f.Interface15); }, {"missions screen"}},
-      {"missions without a faction", [] { Player[TPlayerRecord::Faction] = 0; StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
+       [&] { Left(f.Interface15); },
+       {"missions screen"}},
+      {"missions without a faction",
+       [] {
+         Player[TPlayerRecord::Faction] = 0;
+         StarSystems[kSystem][TStarSystemRecord::Owner] = 2;
+       },
        [&] { Left(f.Interface15); },
        {"N/A: You are an independent adventurer and cannot accept missions from the military. You can join the "
         "military by talking to any governor."}},
-      {"missions in another faction's system", [] { StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
+      {"missions in another faction's system",
+       [] { StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
        [&] { Left(f.Interface15); },
        {"N/A: You can only get missions in systems owned by your own faction. This system is owned by the Outer "
         "Rim."}},
-      {"missions in an invaded system of the player's side", [] { Invade(); }, [&] { Left(f.Interface15); },
+      {"missions in an invaded system of the player's side",
+       [] { Invade(); },
+       [&] { Left(f.Interface15); },
        {"campaign screen"}},
-      {"missions in an invaded system of others", [] { Invade(); Player[TPlayerRecord::Faction] = 3; },
-       [&] { Left(f.Interface15); }, {kNotAffiliated}},
+      {"missions in an invaded system of others",
+       [] {
+         Invade();
+         Player[TPlayerRecord::Faction] = 3;
+       },
+       [&] { Left(f.Interface15); },
+       {kNotAffiliated}},
       // Sensors.
-      {"sensors with a contact", [] { RadarContacts[4][TRadarContact::Active] = 1; }, [&] { Left(f.Interface16); },
+      {"sensors with a contact",
+       [] { RadarContacts[4][TRadarContact::Active] = 1; },
+       [&] { Left(f.Interface16); },
        {"sensor screen"}},
-      {"sensors by the hot spot", [] { RadarContacts[4][TRadarContact::Active] = 1; }, [&] { Left(f.Image8); },
+      {"sensors by the hot spot",
+       [] { RadarContacts[4][TRadarContact::Active] = 1; },
+       [&] { Left(f.Image8); },
        {"sensor screen"}},
-      {"sensors with no contact", [] {}, [&] { Left(f.Interface16); },
+      {"sensors with no contact",
+       [] {},
+       [&] { Left(f.Interface16); },
        {"Ship sensors: You cannot detect any ships. You should wait some time."}},
       {"sensors at a pirate hideout",
        [] {
@@ -228,38 +282,66 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
        [&] { Left(f.Interface16); },
        {"Ship sensors: The use of ship sensors makes everyone know about your presence - not a wise thing to do "
         "nearby a pirate base!"}},
-      {"sensors at the tutorial's step 23", [] { Tutorial(23); RadarContacts[1][TRadarContact::Active] = 1; },
-       [&] { Left(f.Interface16); }, {"leave step 23", "enter step 24", "sensor screen"}},
+      {"sensors at the tutorial's step 23",
+       [] {
+         Tutorial(23);
+         RadarContacts[1][TRadarContact::Active] = 1;
+       },
+       [&] { Left(f.Interface16); },
+       {"leave step 23", "enter step 24", "sensor screen"}},
       // The invasion alert.
       {"invasion alert without an invasion", [] {}, [&] { Left(f.InvasionButton); }, {}},
       {"invasion alert of the player's side", [] { Invade(); }, [&] { Left(f.InvasionButton); }, {"campaign screen"}},
-      {"invasion alert of the invader's side", [] { Invade(); Player[TPlayerRecord::Faction] = 2; },
-       [&] { Left(f.InvasionButton); }, {"campaign screen"}},
-      {"invasion alert of others", [] { Invade(); Player[TPlayerRecord::Faction] = 4; },
+      {"invasion alert of the invader's side",
+       [] {
+         Invade();
+         Player[TPlayerRecord::Faction] = 2;
+       },
+       [&] { Left(f.InvasionButton); },
+       {"campaign screen"}},
+      {"invasion alert of others",
+       [] {
+         Invade();
+         Player[TPlayerRecord::Faction] = 4;
+       },
        [&] { Right(f.InvasionButton); },
        {"N/A: In this system the invaders of the Outer Rim attack the defending Federation. You are not affiliated "
         "to them and cannot interfere."}},
-      {"invasion alert while criminal with the own faction", [] { Invade(); Criminal(1); },
+      {"invasion alert while criminal with the own faction",
+       [] {
+         Invade();
+         Criminal(1);
+       },
        [&] { Left(f.InvasionButton); },
        {"N/A: You have been flagged criminal and cannot take part in a battle for your faction as long as the flag "
         "has not worn off!"}},
       // Galaxy map, portrait, ship, options' entries, the cheat spot.
       {"galaxy map", [] {}, [&] { Left(f.Interface10); }, {"galaxy map on 5"}},
-      {"galaxy map at the tutorial's step 25", [] { Tutorial(25); }, [&] { Left(f.Interface10); },
+      {"galaxy map at the tutorial's step 25",
+       [] { Tutorial(25); },
+       [&] { Left(f.Interface10); },
        {"leave step 25", "enter step 26", "galaxy map on 5"}},
-      {"galaxy map help", [] {}, [&] { Right(f.Interface10); },
+      {"galaxy map help",
+       [] {},
+       [&] { Right(f.Interface10); },
        {"Galaxy map: This is the galaxy map. Here you can see all star systems in the known galaxy and plan your "
         "trading routes accordingly."}},
       {"portrait, even by the right button", [] {}, [&] { Right(f.Interface3); }, {"personal status"}},
-      {"portrait at the tutorial's step 34", [] { Tutorial(34); }, [&] { Left(f.BlindCompatibility_Label[11]); },
+      {"portrait at the tutorial's step 34",
+       [] { Tutorial(34); },
+       [&] { Left(f.BlindCompatibility_Label[11]); },
        {"leave step 34", "enter step 35", "personal status"}},
       {"ship wireframe", [] {}, [&] { Left(f.Interface6); }, {"ship status"}},
-      {"save with the ship lost", [] { PlayerShip[TShipRecord::Alive] = 0; },
-       [&] { ui::testing::Click(f.Label30); }, {"N/A: Please first start a new game before saving."}},
+      {"save with the ship lost",
+       [] { PlayerShip[TShipRecord::Alive] = 0; },
+       [&] { ui::testing::Click(f.Label30); },
+       {"N/A: Please first start a new game before saving."}},
       {"game settings", [] {}, [&] { ui::testing::Click(f.OptionsInterface6); }, {"game options"}},
       {"exit to the main menu, answered no", [] {}, [&] { ui::testing::Click(f.Label34); }, {"ask Really quit?"}},
-      {"return to the game at the tutorial's step 30", [] { Tutorial(30); },
-       [&] { ui::testing::Click(f.OptionsInterface8); }, {"leave step 28", "enter step 32"}},
+      {"return to the game at the tutorial's step 30",
+       [] { Tutorial(30); },
+       [&] { ui::testing::Click(f.OptionsInterface8); },
+       {"leave step 28", "enter step 32"}},
       {"the cheat spot", [] {}, [&] { DoubleClick(f.Image6); }, {"cheat screen"}},
   };
   for (const CommandCase& c : cases) {
@@ -336,7 +418,12 @@ TEST_F(NavigationCommands, AScreenReaderFindsAndPressesEveryCommand) {
       {"Options, save, load", [] {}, {}, [] { return navigationScreen->OptionsPanel.Visible(); }},
       {"Personal status", [] {}, {"personal status"}},
       {"Ship status", [] {}, {"ship status"}},
-      {"Invasion alert", [] { Invade(); navigationScreen->UpdateOptionButtons(); }, {"campaign screen"}},
+      {"Invasion alert",
+       [] {
+         Invade();
+         navigationScreen->UpdateOptionButtons();
+       },
+       {"campaign screen"}},
   };
   for (const ReaderCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -498,7 +585,8 @@ TEST_F(NavigationCommands, OptionsAndSaveLoseTheirHighlightWhenTheirDialogCloses
   EXPECT_EQ(NavButtonHover, 0);
   EXPECT_EQ(navigationScreen->Interface11.PictureName(), "KestrovanMainNavigationScreen_11.jpg");
   EXPECT_EQ(OptionsMenuHover, 0);
-  EXPECT_EQ(navigationScreen->OptionsInterface8.PictureName(), "OptionsMenu_08.jpg") << "the panel opens unlit next time";
+  EXPECT_EQ(navigationScreen->OptionsInterface8.PictureName(), "OptionsMenu_08.jpg")
+      << "the panel opens unlit next time";
 }
 
 TEST_F(NavigationCommands, ANewsLineTurnsRedUnderThePointerAndOpensItsArticle) {
@@ -643,7 +731,6 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
   fs::remove_all(folder);
 }
 
-
 // The travel command at the wormhole where the ship is: the real landing and
 // the real flight screen, with the day tick left out. Slot 4 of system 5 leads
 // to system 6, whose slots 3 and 7 both lead back. The redraws the rules ask
@@ -715,8 +802,10 @@ TEST_F(WormholeCommands, AFighterIsRefusedByTheTravelButtonAndTheMap) {
     SCOPED_TRACE(byTheMap ? "double-click" : "travel button");
     Log().clear();
     SelectedLocation = kWormhole;
-    if (byTheMap) DoubleClick(navigationScreen->Pic_Planet[kWormhole]);
-    else Left(navigationScreen->Interface12);
+    if (byTheMap)
+      DoubleClick(navigationScreen->Pic_Planet[kWormhole]);
+    else
+      Left(navigationScreen->Interface12);
     EXPECT_EQ(Log(), (std::vector<std::string>{refusal, "redraw 1 of 5"}));
     EXPECT_EQ(PlayerShip[TShipRecord::System], kSystem);
     EXPECT_EQ(PlayerShip[TShipRecord::Location], kWormhole);
@@ -734,7 +823,6 @@ TEST_F(WormholeCommands, DoubleClickingTheSunWhereTheShipIsDoesNothing) {
   EXPECT_EQ(PlayerShip[TShipRecord::System], kSystem);
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 2);
 }
-
 
 // A mission in the system beyond the wormhole: the jump, the flight to the
 // target there and the mission's completion on arrival.

@@ -178,7 +178,8 @@ TEST_F(NavigationScreenTest, MoneyBarsWireframeAndPortrait) {
   EXPECT_EQ(navigationScreen->Interface19.PictureName(), "TravelScreen_ExpBar_9.jpg");
   EXPECT_EQ(navigationScreen->Interface6.PictureName(), GetShipPictureBase(kShipType) + "_topwire.jpg");
   EXPECT_EQ(navigationScreen->Interface3.PictureName(), GetPortraitFile());
-  for (const ui::Image* picture : {&navigationScreen->Interface18, &navigationScreen->Interface19, &navigationScreen->Interface6, &navigationScreen->Interface3})
+  for (const ui::Image* picture : {&navigationScreen->Interface18, &navigationScreen->Interface19,
+                                   &navigationScreen->Interface6, &navigationScreen->Interface3})
     EXPECT_FALSE(picture->PictureMissing()) << picture->PictureName();
 
   Player[TPlayerRecord::Credits] = 0;
@@ -319,8 +320,8 @@ TEST_F(NavigationScreenTest, ScreenReaderLabelsFollowTheCompatibilityMode) {
   EXPECT_EQ(navigationScreen->BlindCompatibility_Label[8].Text(), "Options, save, load");
   EXPECT_EQ(navigationScreen->BlindCompatibility_Label[9].Text(), ScreenReaderShipText());
   EXPECT_EQ(navigationScreen->BlindCompatibility_Label[10].Text(), ScreenReaderShieldsText());
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[11].Text(), "Your name is: " + GetRankAbbreviation(1, 2) +
-                                                           " Mara Voss (Click for personal status)");
+  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[11].Text(),
+            "Your name is: " + GetRankAbbreviation(1, 2) + " Mara Voss (Click for personal status)");
   EXPECT_EQ(navigationScreen->BlindCompatibility_Label[12].Text(), "Experience 50% until level up.");
   // A screen reader finds the travel button named by its label.
   EXPECT_EQ(navigationScreen->Interface12.AccessibleText(), "Travel to this location");
@@ -341,11 +342,16 @@ TEST_F(NavigationScreenTest, CompatibilityLabelsShowInPlaceOfThePictures) {
     ui::Image& picture;
     const char* label;
   };
-  const Command commands[] = {{navigationScreen->Interface12, "Travel to this location"}, {navigationScreen->Interface13, "Target info"},
-                              {navigationScreen->Interface14, "Trade menu"}, {navigationScreen->Interface15, "Mission menu"},
-                              {navigationScreen->Interface16, "Ship sensor screen"}, {navigationScreen->Interface10, "Galaxy map"},
-                              {navigationScreen->Interface11, "Options, save, load"}, {navigationScreen->Interface6, nullptr},
-                              {navigationScreen->Interface3, nullptr}, {navigationScreen->Interface18, nullptr}};
+  const Command commands[] = {{navigationScreen->Interface12, "Travel to this location"},
+                              {navigationScreen->Interface13, "Target info"},
+                              {navigationScreen->Interface14, "Trade menu"},
+                              {navigationScreen->Interface15, "Mission menu"},
+                              {navigationScreen->Interface16, "Ship sensor screen"},
+                              {navigationScreen->Interface10, "Galaxy map"},
+                              {navigationScreen->Interface11, "Options, save, load"},
+                              {navigationScreen->Interface6, nullptr},
+                              {navigationScreen->Interface3, nullptr},
+                              {navigationScreen->Interface18, nullptr}};
   for (const Command& c : commands) {
     SCOPED_TRACE(c.picture.Name());
     const QRect inside = c.picture.geometry().adjusted(3, 3, -3, -3);
@@ -360,7 +366,8 @@ TEST_F(NavigationScreenTest, CompatibilityLabelsShowInPlaceOfThePictures) {
     }
   }
   EXPECT_EQ(ui::testing::CountAccessible(navigationScreen, ScreenReaderShipText()), 1);
-  EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, ScreenReaderShipText())->object(), &navigationScreen->Interface6);
+  EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, ScreenReaderShipText())->object(),
+            &navigationScreen->Interface6);
   BlindCompatibilityMode = 0;
   navigationScreen->UpdateTravelScreen(0, kSystem);
 }
@@ -378,9 +385,12 @@ TEST_F(NavigationScreenTest, AfterTheModeTheShipAndPortraitAreNamedForTheCurrent
   PlayerShip[TShipRecord::ShipType] = kShipType + 1;
   ASSERT_NE(ScreenReaderShipText(), oldShip);
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  for (const std::string& stale : {oldShip, oldName}) EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, stale), nullptr);
-  EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Ship status", QAccessible::Button)->object(), &navigationScreen->Interface6);
-  EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Personal status", QAccessible::Button)->object(), &navigationScreen->Interface3);
+  for (const std::string& stale : {oldShip, oldName})
+    EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, stale), nullptr);
+  EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Ship status", QAccessible::Button)->object(),
+            &navigationScreen->Interface6);
+  EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Personal status", QAccessible::Button)->object(),
+            &navigationScreen->Interface3);
   EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Travel to this location", QAccessible::Button)->object(),
             &navigationScreen->Interface12);
 }

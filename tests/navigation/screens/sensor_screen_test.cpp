@@ -43,9 +43,9 @@ class SensorScreenTest : public NavigationScreenTest {
     FactionTexts[0][1] = "Pirates";
     FactionTexts[2][1] = "Outer Rim";
     FactionRelations[1][TFactionRecord::AtWarWith(2)] = 1;
-    Contact(2, 9, ckMilitary, 1);   // an own patrol
-    Contact(5, 10, ckPirate, 0);    // a pirate
-    Contact(7, 11, ckTrader, 2);    // an enemy freighter
+    Contact(2, 9, ckMilitary, 1);  // an own patrol
+    Contact(5, 10, ckPirate, 0);   // a pirate
+    Contact(7, 11, ckTrader, 2);   // an enemy freighter
     navigationScreen->UpdateTravelScreen(1, kSystem);
     navigationScreen->Show();
   }
@@ -112,7 +112,8 @@ TEST_F(SensorScreenTest, TheWindowLeavesTheCreditsRowInSight) {
   };
   OpenSensors([&](SensorScreen& f) {
     const QRect sensor = f.Outer().geometry();
-    for (ui::ControlEvents* credits : {static_cast<ui::ControlEvents*>(&navigationScreen->Label7), static_cast<ui::ControlEvents*>(&navigationScreen->Label12)})
+    for (ui::ControlEvents* credits : {static_cast<ui::ControlEvents*>(&navigationScreen->Label7),
+                                       static_cast<ui::ControlEvents*>(&navigationScreen->Label12)})
       EXPECT_FALSE(sensor.intersects(onWindow(*credits))) << credits->Name();
     const QRect navigation = onWindow(*navigationScreen);
     EXPECT_LE(std::abs(sensor.center().x() - navigation.center().x()), 1);
@@ -190,8 +191,7 @@ TEST_F(SensorScreenTest, AScreenReaderSelectsBlipsAndPressesTheButtons) {
       EXPECT_TRUE(enemy->state().selected);
       EXPECT_EQ(enemy->text(QAccessible::Name).toStdString(), "Civilian Shark (Destroyer), Enemy blip")
           << "still friend or foe once selected";
-      EXPECT_FALSE(
-          ui::testing::FindAccessible(&f, "Federation Patton (Destroyer), Friendly blip")->state().selected);
+      EXPECT_FALSE(ui::testing::FindAccessible(&f, "Federation Patton (Destroyer), Friendly blip")->state().selected);
       EXPECT_EQ(f.BlindCompatibility_Label[5].Visible(), mode == 1);
       EXPECT_EQ(f.BlindCompatibility_Label[5].Text(), "Selected blip");
       EXPECT_EQ(f.BlindCompatibility_Label[2].Text(), "Friendly blip");

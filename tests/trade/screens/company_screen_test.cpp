@@ -251,11 +251,11 @@ TEST_F(CompanyScreenTest, AScreenReaderRunsTheCompany) {
   f().Hide();
   std::vector<std::string> missing;
   ExpectModal("CompanyScreen", [&](ui::Form&) {
-    for (const char* name : {"Load", "Unload", "Pay debts", "Withdraw $", "End business", "Close",
-                             "Level 2\n$ 100,000", "Level 3\n$ 250,000", "Level 4\n$ 500,000", "Level 5\n$ 1,000,000"})
+    for (const char* name : {"Load", "Unload", "Pay debts", "Withdraw $", "End business", "Close", "Level 2\n$ 100,000",
+                             "Level 3\n$ 250,000", "Level 4\n$ 500,000", "Level 5\n$ 1,000,000"})
       if (!FindAccessible(companyScreen, name, QAccessible::Button)) missing.push_back(name);
-    QAccessibleInterface* local =
-        FindAccessible(companyScreen, "Automate purchase of supply in this system (+ 50% weekly costs)", QAccessible::CheckBox);
+    QAccessibleInterface* local = FindAccessible(
+        companyScreen, "Automate purchase of supply in this system (+ 50% weekly costs)", QAccessible::CheckBox);
     ASSERT_NE(local, nullptr);
     EXPECT_TRUE(local->state().checkable);
     EXPECT_FALSE(local->state().checked);
@@ -268,7 +268,8 @@ TEST_F(CompanyScreenTest, AScreenReaderRunsTheCompany) {
     ASSERT_NE(name, nullptr);
     name->editableTextInterface()->replaceText(0, name->textInterface()->characterCount(), "Hope & Glory");
     EXPECT_EQ(LocationTexts[kHome][kFarm][3], "Hope & Glory");
-    EXPECT_NE(FindAccessible(companyScreen, "Hope & Glory", QAccessible::StaticText), nullptr) << "the heading reads the name";
+    EXPECT_NE(FindAccessible(companyScreen, "Hope & Glory", QAccessible::StaticText), nullptr)
+        << "the heading reads the name";
 
     Player[TPlayerRecord::Credits] = 1'000;
     ExpectModal("NoticeDialog", [](ui::Form&) { PressAccessible(FindAccessible(noticeDialog, "Continue")); });

@@ -153,9 +153,7 @@ TEST_F(PlanetScreenTest, TheCloseIsRefusedUntilARuleAllowsIt) {
 
   // A story played on leaving sends the player back to space itself: the
   // guard is not left lifted for the next landing.
-  Rules().PlayStoryStep = [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
-    Screens().ClosePlanetScreen();
-  };
+  Rules().PlayStoryStep = [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { Screens().ClosePlanetScreen(); };
   TDataRow& due = StoryNumbers[kHome][kFarm][1][1];
   due[TStoryStep::Trigger] = stLeave;
   due[TStoryStep::TriggerSystem] = kHome;

@@ -194,13 +194,12 @@ TEST_F(ShipyardScreenTest, AScreenReaderPicksASlotReadsMoreAndCloses) {
     EXPECT_TRUE(FindAccessible(shipyardScreen, "Ikazuchi corvette")->state().selected);
     EXPECT_EQ(f().Label2.Text(), "Ikazuchi");
 
-    for (const std::string& name : {std::string("Buy"), std::string("Close"), std::string("[...more]"), f().Label27.Text()}) {
+    for (const std::string& name :
+         {std::string("Buy"), std::string("Close"), std::string("[...more]"), f().Label27.Text()}) {
       QAccessibleInterface* node = FindAccessible(shipyardScreen, name, QAccessible::Button);
       EXPECT_NE(node, nullptr) << name;
     }
-    ExpectModal("PictureMessage", [](ui::Form&) {
-      PressAccessible(FindAccessible(pictureMessage, "Continue"));
-    });
+    ExpectModal("PictureMessage", [](ui::Form&) { PressAccessible(FindAccessible(pictureMessage, "Continue")); });
     Press("[...more]");
     ui::testing::ProcessEventsUntil([] { return !pictureMessage->Visible(); });
     EXPECT_EQ(ui::testing::ModalLog().back(), "PictureMessage");

@@ -107,9 +107,8 @@ TEST_F(TradeWindowTest, ArrowKeysAndRowClicksSelectAGood) {
     Qt::Key key;
     std::int32_t to;
   };
-  const Case cases[] = {{1, Qt::Key_Up, 18},  {18, Qt::Key_Down, 1}, {0, Qt::Key_Down, 1},
-                        {0, Qt::Key_Up, 18},  {7, Qt::Key_Up, 6},    {7, Qt::Key_Down, 8},
-                        {7, Qt::Key_Left, 7}, {7, Qt::Key_Return, 7}};
+  const Case cases[] = {{1, Qt::Key_Up, 18}, {18, Qt::Key_Down, 1}, {0, Qt::Key_Down, 1}, {0, Qt::Key_Up, 18},
+                        {7, Qt::Key_Up, 6},  {7, Qt::Key_Down, 8},  {7, Qt::Key_Left, 7}, {7, Qt::Key_Return, 7}};
   for (const Case& c : cases) {
     SelectedGood = c.from;
     w().UpdateTradePanel();
