@@ -41,6 +41,14 @@ class Notice : public ui::Form {
   ui::Label Continue{this, "Continue", 100, 150, 100, 30, "Continue"};
 };
 
+// The keyboard's focus moves (and tells it moved) in the window in use.
+void UseMainWindow() {
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
+}
+
 // Every event the reader is told while it lives.
 class Listening {
  public:
@@ -157,6 +165,8 @@ TEST_F(ScreenReaderLayer, TheApplicationIsNotDescribedByThePathOfTheProgram) {
 }
 
 TEST_F(ScreenReaderLayer, ASelectionChangeIsToldOnceTheClickIsHandled) {
+  // The click's focus must come with the click, not with a later activation.
+  UseMainWindow();
   ui::Form market("TMarket", 300, 200);
   ui::Label food{&market, "Food", 10, 10, 100, 20, "Food"};
   ui::Label ore{&market, "Ore", 10, 40, 100, 20, "Ore"};
@@ -369,14 +379,6 @@ class Spoken {
   ~Spoken() { ui::SetReaderListener({}); }
   std::vector<std::string> lines;
 };
-
-// The keyboard's focus moves (and tells it moved) in the window in use.
-void UseMainWindow() {
-  QWidget& window = ui::MainWindow();
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
-}
 
 std::string DescriptionOf(QObject* control) {
   return Accessible(control)->text(QAccessible::Description).toStdString();
