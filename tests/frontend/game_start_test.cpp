@@ -123,16 +123,6 @@ class GameStart : public ::testing::Test {
       Click(professionScreen->Label2);
     });
   }
-  static ui::Image& ProfessionLogo(int profession) {
-    switch (profession) {
-      case 2: return professionScreen->Profession2.Logo;
-      case 3: return professionScreen->Profession3.Logo;
-      case 4: return professionScreen->Profession4.Logo;
-      case 5: return professionScreen->Profession5.Logo;
-      case 6: return professionScreen->Profession6.Logo;
-      default: return professionScreen->Profession1.Logo;
-    }
-  }
 
   static void ContinueWelcome() {
     ExpectModal("PictureMessage", [](ui::Form&) {

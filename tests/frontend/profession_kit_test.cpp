@@ -29,17 +29,6 @@ std::string WithoutComma(std::string text) {
   return text;
 }
 
-ui::Image& Logo(int profession) {
-  switch (profession) {
-    case 2: return professionScreen->Profession2.Logo;
-    case 3: return professionScreen->Profession3.Logo;
-    case 4: return professionScreen->Profession4.Logo;
-    case 5: return professionScreen->Profession5.Logo;
-    case 6: return professionScreen->Profession6.Logo;
-    default: return professionScreen->Profession1.Logo;
-  }
-}
-
 struct Shown {
   std::vector<int> abilities, perks;
 };
@@ -49,7 +38,7 @@ struct Shown {
 Shown PickOnTheScreen(NewCharacterChoices& choices, int profession) {
   Shown shown;
   ExpectModal("ProfessionScreen", [&](ui::Form&) {
-    Click(Logo(profession));
+    Click(ProfessionLogo(profession));
     for (ui::Label* label :
          {&professionScreen->SCA1, &professionScreen->SCA2, &professionScreen->SCA3, &professionScreen->SCA4}) {
       if (label->Text().empty()) continue;

@@ -8,6 +8,7 @@
 
 #include "career/career_rule_calls.h"
 #include "frontend/backdrop.h"
+#include "frontend/profession_screen.h"
 #include "frontend/program_block.h"
 #include "missions/missions_rule_calls.h"
 #include "navigation/navigation_rule_calls.h"
@@ -22,6 +23,18 @@ inline void MakeTheScreensOfAGame() {
   InstallTradeRuleCalls();
   InstallMissionsRuleCalls();
   InstallCareerRuleCalls();
+}
+
+// The logo the player clicks to pick a profession (1 to 6) on its screen.
+inline ui::Image& ProfessionLogo(int profession) {
+  switch (profession) {
+    case 2: return professionScreen->Profession2.Logo;
+    case 3: return professionScreen->Profession3.Logo;
+    case 4: return professionScreen->Profession4.Logo;
+    case 5: return professionScreen->Profession5.Logo;
+    case 6: return professionScreen->Profession6.Logo;
+    default: return professionScreen->Profession1.Logo;
+  }
 }
 
 class ProgramScreensTest : public ::testing::Test {
