@@ -125,8 +125,8 @@ void PictureQuestion::Answer(std::int32_t result) {
   CloseThroughButton(*this, PictureQuestionCloseAllowed);
 }
 
-void PictureQuestion::Interface6Click() { Answer(1); }
-void PictureQuestion::Interface7Click() { Answer(2); }
+void PictureQuestion::Interface6Click() { Answer(daFirst); }
+void PictureQuestion::Interface7Click() { Answer(daSecond); }
 void PictureQuestion::FormCloseQuery(bool& canClose) { canClose = PictureQuestionCloseAllowed == 1; }
 void PictureQuestion::FormClose() { PictureQuestionCloseAllowed = 0; }
 
@@ -179,8 +179,8 @@ void YesNoQuestion::Answer(std::int32_t result) {
   CloseThroughButton(*this, YesNoQuestionCloseAllowed);
 }
 
-void YesNoQuestion::Interface2Click() { Answer(1); }
-void YesNoQuestion::Interface3Click() { Answer(2); }
+void YesNoQuestion::Interface2Click() { Answer(daYes); }
+void YesNoQuestion::Interface3Click() { Answer(daNo); }
 void YesNoQuestion::FormCloseQuery(bool& canClose) { canClose = YesNoQuestionCloseAllowed == 1; }
 void YesNoQuestion::FormClose() { YesNoQuestionCloseAllowed = 0; }
 
