@@ -261,10 +261,10 @@ void GalaxyMap::TopCursorClick() {
 void GalaxyMap::Interface3Click() {
   PlayButtonSound();
   if (!galaxyPricesWindow) return;
-  if (galaxyPricesWindow->Visible() && galaxyPricesWindow->TradePanel.Visible()) {
+  if (galaxyPricesWindow->Visible() && galaxyPricesWindow->PricesPanel.Visible()) {
     galaxyPricesWindow->BringToFront();
   } else {
-    galaxyPricesWindow->TradePanel.Show();
+    galaxyPricesWindow->PricesPanel.Show();
     galaxyPricesWindow->Show();
     UpdateGalaxyMap();
   }
@@ -315,22 +315,22 @@ void UpdateGalaxySystemInfo() {
   if (!IsSystem(system)) return;
   const GalaxySystemInfo info = DescribeGalaxySystem(system);
   if (galaxySystemWindow) {
-    const std::string classLine = info.classLine.empty() ? galaxySystemWindow->Label48.Caption() : info.classLine;
+    const std::string classLine = info.classLine.empty() ? galaxySystemWindow->ClassLabel.Caption() : info.classLine;
     galaxySystemWindow->ShowDescription(info.name, info.logoPicture, info.description, info.factionLine, classLine);
   }
   // The target window takes the system's texts while it is shown alone.
   if (targetWindow && targetWindow->Visible() && !(galaxySystemWindow && galaxySystemWindow->Visible())) {
-    targetWindow->Label47.SetCaption(info.name);
-    targetWindow->Label52.SetCaption(info.description);
-    if (!info.classLine.empty()) targetWindow->Label48.SetCaption(info.classLine);
-    targetWindow->Label46.SetCaption(info.factionLine);
-    targetWindow->Image2.LoadPicture(info.logoPicture);
+    targetWindow->NameLabel.SetCaption(info.name);
+    targetWindow->DescriptionLabel.SetCaption(info.description);
+    if (!info.classLine.empty()) targetWindow->ClassLabel.SetCaption(info.classLine);
+    targetWindow->FactionLabel.SetCaption(info.factionLine);
+    targetWindow->TargetPicture.LoadPicture(info.logoPicture);
   }
 }
 
 void UpdateGalaxyPrices() {
   if (!galaxyMap && !galaxyPricesWindow) return;
-  const bool panelShown = (galaxyPricesWindow && galaxyPricesWindow->TradePanel.Visible()) ||
+  const bool panelShown = (galaxyPricesWindow && galaxyPricesWindow->PricesPanel.Visible()) ||
                           (tradeWindow && tradeWindow->TradePanel.Visible());
   GalaxyPricesView& view = PricesView();
   BuildGalaxyPrices(view, galaxyPricesWindow ? galaxyPricesWindow->Tag : 0, panelShown);

@@ -384,11 +384,11 @@ void NavigationScreen::UpdateNewsAndLog() {
 void NavigationScreen::ShowTargetDescription() {
   const TargetDescription target = DescribeSelectedTarget();
   if (!targetWindow) return;  // the window is created with every screen at start
-  targetWindow->Label47.SetCaption(target.name);
-  targetWindow->Image2.LoadPicture(target.picture);
-  targetWindow->Label52.SetCaption(target.description);
-  targetWindow->Label46.SetCaption(target.faction);
-  targetWindow->Label48.SetCaption(target.shipClass);
+  targetWindow->NameLabel.SetCaption(target.name);
+  targetWindow->TargetPicture.LoadPicture(target.picture);
+  targetWindow->DescriptionLabel.SetCaption(target.description);
+  targetWindow->FactionLabel.SetCaption(target.faction);
+  targetWindow->ClassLabel.SetCaption(target.shipClass);
   // The galaxy map's system window gets the same texts while it is shown
   // without the target window.
   if (galaxySystemWindow && galaxySystemWindow->Visible() && !targetWindow->Visible())

@@ -81,7 +81,7 @@ void ShowMapWithPrices() {
 }
 
 void HideMapWithPrices() {
-  galaxyPricesWindow->TradePanel.Hide();
+  galaxyPricesWindow->PricesPanel.Hide();
   galaxyPricesWindow->Hide();
   galaxyMap->Hide();
   SelectedGood = 0;

@@ -286,7 +286,7 @@ void AcceptAMission() {
 void FlyTo(const std::string& place, std::initializer_list<const char*> noticesOnTheWay = {}) {
   SelectPlace(place);
   Notices(noticesOnTheWay);
-  ExpectModal("FlightScreen", [](ui::Form&) { EXPECT_EQ(flightScreen->Label1.Text(), "Travelling..."); });
+  ExpectModal("FlightScreen", [](ui::Form&) { EXPECT_EQ(flightScreen->TitleLabel.Text(), "Travelling..."); });
   Press("Travel to this location");
 }
 

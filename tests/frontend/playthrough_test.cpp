@@ -136,8 +136,8 @@ std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
 // The flight screen counts the days down on its own timer and closes on arrival.
 void Fly() {
   ExpectModal("FlightScreen", [](ui::Form&) {
-    EXPECT_EQ(flightScreen->Label1.Text(), "Travelling...");
-    EXPECT_EQ(flightScreen->Label3.Text(), "days left...");
+    EXPECT_EQ(flightScreen->TitleLabel.Text(), "Travelling...");
+    EXPECT_EQ(flightScreen->DaysLeftLabel.Text(), "days left...");
   });
 }
 

@@ -122,7 +122,7 @@ class GalaxyMapScreens : public ::testing::Test {
          std::initializer_list<ui::Form*>{galaxyMap, galaxyPricesWindow, galaxySystemWindow, tradeWindow, targetWindow,
                                           missionsScreen, navigationScreen})
       window->Hide();
-    galaxyPricesWindow->TradePanel.Hide();
+    galaxyPricesWindow->PricesPanel.Hide();
     // The navigation screen's prices go with the trade window, as its close does.
     tradeWindow->TradePanel.Hide();
     tradeWindow->UpdateTradePanel();
@@ -272,12 +272,12 @@ TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
   Click(galaxyMap->Label3);  // Prices
   GalaxyPricesWindow& prices = *galaxyPricesWindow;
   ASSERT_TRUE(prices.Visible());
-  EXPECT_TRUE(prices.TradePanel.Visible());
+  EXPECT_TRUE(prices.PricesPanel.Visible());
   EXPECT_EQ(prices.Caption(), "Kestrovan 5 - Galaxy prices screen");
-  EXPECT_EQ(prices.Label32.Text(), "Prices in Tortuga");
+  EXPECT_EQ(prices.TitleLabel.Text(), "Prices in Tortuga");
   EXPECT_EQ(prices.GoodLabel[kMedicals].Text(GalaxyPricesWindow::kNameColumn), "Medicals");
   EXPECT_EQ(prices.GoodLabel[kMedicals].Text(GalaxyPricesWindow::kPriceColumn), "$ 220");
-  EXPECT_EQ(prices.Label71.Text(), "101/120");
+  EXPECT_EQ(prices.FreeSpaceValue.Text(), "101/120");
 
   Click(galaxyMap->Label5);  // Close
   EXPECT_FALSE(galaxyMap->Visible());
@@ -288,11 +288,11 @@ TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
   EXPECT_EQ(galaxyMap->Selected(), kSol);
   EXPECT_EQ(Colour(galaxyMap->Text_System[kSol]), kBlue);
   EXPECT_EQ(prices.Tag, kTortuga);
-  EXPECT_EQ(prices.Label32.Text(), "Prices in Tortuga");
+  EXPECT_EQ(prices.TitleLabel.Text(), "Prices in Tortuga");
 
   // Prices of a system the player does not know read "?".
   Click(galaxyMap->SELECTOR[kHyraxan]);
-  EXPECT_EQ(prices.Label32.Text(), "Prices in Hyraxan");
+  EXPECT_EQ(prices.TitleLabel.Text(), "Prices in Hyraxan");
   for (int g = 1; g <= kGoodCount; ++g)
     EXPECT_EQ(prices.GoodLabel[g].Text(GalaxyPricesWindow::kPriceColumn), "$ ?") << g;
 }
@@ -339,9 +339,9 @@ TEST_F(GalaxyMapScreens, TheMapPricesTheChosenGoodWhileATradePanelIsShown) {
     EXPECT_EQ(map.Price_System[s].Text(), s % 2 ? "$ " + std::to_string(200 + s) : "$ ?") << s;
   }
 
-  Click(prices.Label6);  // the close bar
+  Click(prices.CloseLabel);  // the close bar
   EXPECT_FALSE(prices.Visible());
-  EXPECT_FALSE(prices.TradePanel.Visible());
+  EXPECT_FALSE(prices.PricesPanel.Visible());
   for (int s = 1; s <= kSystemCount; ++s) EXPECT_FALSE(map.Price_System[s].Visible()) << s;
 
   Click(map.Label3);
@@ -349,7 +349,7 @@ TEST_F(GalaxyMapScreens, TheMapPricesTheChosenGoodWhileATradePanelIsShown) {
   prices.RequestClose();  // the close box
   ui::testing::ProcessEvents();
   EXPECT_FALSE(prices.Visible());
-  EXPECT_FALSE(prices.TradePanel.Visible());
+  EXPECT_FALSE(prices.PricesPanel.Visible());
   EXPECT_TRUE(map.Price_System[kTortuga].Visible()) << "until the next redraw";
   map.UpdateGalaxyMap();
   EXPECT_FALSE(map.Price_System[kTortuga].Visible());
@@ -357,7 +357,7 @@ TEST_F(GalaxyMapScreens, TheMapPricesTheChosenGoodWhileATradePanelIsShown) {
   // Beside the trade window they stay when the prices window closes.
   tradeWindow->ShowTradeWindow();
   Click(map.Label3);
-  Click(prices.Label6);
+  Click(prices.CloseLabel);
   EXPECT_TRUE(map.Price_System[kTortuga].Visible());
   EXPECT_EQ(map.Price_System[kTortuga].Text(), "$ ?");
 }
@@ -387,20 +387,20 @@ TEST_F(GalaxyMapScreens, TheSystemWindowDescribesTheSelectedSystem) {
   ASSERT_TRUE(system.Visible());
   EXPECT_TRUE(system.TargetDescriptionPanel.Visible());
   EXPECT_EQ(system.Caption(), "Kestrovan 5 - Galaxy system screen");
-  EXPECT_EQ(system.Label47.Text(), SystemTexts[kSol][1]);
-  EXPECT_EQ(system.Label52.Text(), SystemTexts[kSol][2]);
-  EXPECT_EQ(system.Label2.Text(), "Faction: Federation");
-  EXPECT_EQ(system.Label48.Text(), "Class: Capital");
-  EXPECT_EQ(system.Image5.PictureName(), "FederationLogo.jpg");
-  EXPECT_FALSE(system.Image5.PictureMissing());
+  EXPECT_EQ(system.NameLabel.Text(), SystemTexts[kSol][1]);
+  EXPECT_EQ(system.DescriptionLabel.Text(), SystemTexts[kSol][2]);
+  EXPECT_EQ(system.FactionLabel.Text(), "Faction: Federation");
+  EXPECT_EQ(system.ClassLabel.Text(), "Class: Capital");
+  EXPECT_EQ(system.LogoPicture.PictureName(), "FederationLogo.jpg");
+  EXPECT_FALSE(system.LogoPicture.PictureMissing());
 
   Click(galaxyMap->SELECTOR[kTortuga]);
-  EXPECT_EQ(system.Label47.Text(), "Tortuga");
-  EXPECT_EQ(system.Label2.Text(), "Faction: Syndicate");
-  EXPECT_EQ(system.Label48.Text(), "Class: Capital") << "a class out of the table leaves the line";
-  EXPECT_EQ(system.Image5.PictureName(), "SyndicateLogo.jpg");
+  EXPECT_EQ(system.NameLabel.Text(), "Tortuga");
+  EXPECT_EQ(system.FactionLabel.Text(), "Faction: Syndicate");
+  EXPECT_EQ(system.ClassLabel.Text(), "Class: Capital") << "a class out of the table leaves the line";
+  EXPECT_EQ(system.LogoPicture.PictureName(), "SyndicateLogo.jpg");
 
-  Click(system.Label8);  // the close bar
+  Click(system.CloseLabel);  // the close bar
   EXPECT_FALSE(system.Visible());
   EXPECT_FALSE(system.TargetDescriptionPanel.Visible());
   Click(galaxyMap->Label4);
@@ -414,11 +414,11 @@ TEST_F(GalaxyMapScreens, TheSystemWindowDescribesTheSelectedSystem) {
   // only the system window open, it takes the navigation screen's target.
   targetWindow->Show();
   Click(galaxyMap->SELECTOR[kHyraxan]);
-  EXPECT_EQ(targetWindow->Label47.Text(), SystemTexts[kHyraxan][1]);
+  EXPECT_EQ(targetWindow->NameLabel.Text(), SystemTexts[kHyraxan][1]);
   targetWindow->Hide();
   Click(galaxyMap->Label4);
   navigationScreen->UpdateTravelScreen(0, kSol);
-  EXPECT_EQ(system.Label47.Text(), LocationTexts[kSol][kEarth][1]);
+  EXPECT_EQ(system.NameLabel.Text(), LocationTexts[kSol][kEarth][1]);
 }
 
 TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen) {
@@ -435,7 +435,7 @@ TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen
 
     const QPoint prices = galaxyPricesWindow->Outer().pos(), system = galaxySystemWindow->Outer().pos(),
                  map = galaxyMap->Outer().pos();
-    MouseDown(galaxyPricesWindow->TradePanel, Qt::LeftButton, {150, 30});
+    MouseDown(galaxyPricesWindow->PricesPanel, Qt::LeftButton, {150, 30});
     MoveMouse(*galaxyPricesWindow, {190, 60}, Qt::LeftButton);
     MouseUp(*galaxyPricesWindow, Qt::LeftButton, {190, 60});
     pricesMoved = galaxyPricesWindow->Outer().pos() - prices;
@@ -463,7 +463,7 @@ TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen
   EXPECT_FALSE(galaxyMap->Visible());
   EXPECT_FALSE(galaxyPricesWindow->Visible());
   EXPECT_FALSE(galaxySystemWindow->Visible());
-  EXPECT_FALSE(galaxyPricesWindow->TradePanel.Visible());
+  EXPECT_FALSE(galaxyPricesWindow->PricesPanel.Visible());
 }
 
 // The trade window trades at the ship's location whatever the map shows,
@@ -484,9 +484,9 @@ TEST_F(GalaxyMapScreens, TheMapsSelectionNeverChangesTheTradesMarket) {
   EXPECT_EQ(tradeWindow->GoodLabel[kMedicals].Text(TradeWindow::kPriceColumn), "$ 100")
       << "the trade window shows Earth's market";
 
-  EXPECT_EQ(galaxyPricesWindow->Label32.Text(), "Prices in Tortuga");
+  EXPECT_EQ(galaxyPricesWindow->TitleLabel.Text(), "Prices in Tortuga");
   EXPECT_EQ(galaxyPricesWindow->GoodLabel[kMedicals].Text(GalaxyPricesWindow::kUnitsColumn), "10");
-  EXPECT_EQ(galaxyPricesWindow->Label71.Text(), "101/120");
+  EXPECT_EQ(galaxyPricesWindow->FreeSpaceValue.Text(), "101/120");
   EXPECT_EQ(galaxyMap->Selected(), kTortuga);
   EXPECT_EQ(BlueNames(), 1);
 }
@@ -505,16 +505,16 @@ TEST_F(GalaxyMapScreens, ButtonsLightUnderThePointer) {
   EXPECT_EQ(map.Interface4.PictureName(), "GalaxyScreen_04.jpg");
 
   Click(map.Label3);
-  MoveMouse(galaxyPricesWindow->Popup_Trade_Interface4);
+  MoveMouse(galaxyPricesWindow->CloseButton);
   EXPECT_EQ(TradeScreenHover, 1);
-  EXPECT_EQ(galaxyPricesWindow->Popup_Trade_Interface4.PictureName(), "PricesScreenON_04.jpg");
-  MoveMouse(galaxyPricesWindow->TradePanel, {150, 30});
-  EXPECT_EQ(galaxyPricesWindow->Popup_Trade_Interface4.PictureName(), "PricesScreen_04.jpg");
+  EXPECT_EQ(galaxyPricesWindow->CloseButton.PictureName(), "PricesScreenON_04.jpg");
+  MoveMouse(galaxyPricesWindow->PricesPanel, {150, 30});
+  EXPECT_EQ(galaxyPricesWindow->CloseButton.PictureName(), "PricesScreen_04.jpg");
   Click(map.Label4);
-  MoveMouse(galaxySystemWindow->Label8);
-  EXPECT_EQ(galaxySystemWindow->Popup_Target_Interface6.PictureName(), "Target-DescriptionON_06.jpg");
+  MoveMouse(galaxySystemWindow->CloseLabel);
+  EXPECT_EQ(galaxySystemWindow->CloseButton.PictureName(), "Target-DescriptionON_06.jpg");
   MoveMouse(*galaxySystemWindow, {120, 300});
-  EXPECT_EQ(galaxySystemWindow->Popup_Target_Interface6.PictureName(), "Target-Description_06.jpg");
+  EXPECT_EQ(galaxySystemWindow->CloseButton.PictureName(), "Target-Description_06.jpg");
 }
 
 TEST_F(GalaxyMapScreens, ClosingTheMapEndsTheTutorialsGalaxyStep) {

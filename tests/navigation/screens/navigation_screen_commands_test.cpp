@@ -516,7 +516,7 @@ TEST_F(NavigationCommands, ClicksSelectWithoutActing) {
   EXPECT_EQ(navigationScreen->SideCursor.Left(), 520 - 13);
   ui::testing::Click(navigationScreen->Spawn4Text);
   EXPECT_EQ(SelectedLocation, -4);
-  EXPECT_EQ(targetWindow->Label52.Text(), "This is an unknown object.");
+  EXPECT_EQ(targetWindow->DescriptionLabel.Text(), "This is an unknown object.");
   ui::testing::Click(navigationScreen->TopCursor);
   EXPECT_EQ(SelectedLocation, 1);
   CurrentMission[TMissionRecord::TargetLocation] = 4;
@@ -534,7 +534,7 @@ TEST_F(NavigationCommands, TheTargetButtonOpensTheTargetWindowOnceAndBringsItFor
   Left(navigationScreen->Interface13);
   EXPECT_TRUE(targetWindow->Visible());
   EXPECT_TRUE(targetWindow->TargetDescriptionPanel.Visible());
-  EXPECT_EQ(targetWindow->Label47.Text(), "Cinder Belt");
+  EXPECT_EQ(targetWindow->NameLabel.Text(), "Cinder Belt");
   Left(navigationScreen->Interface13);
   EXPECT_TRUE(targetWindow->Visible());
 }
@@ -775,7 +775,7 @@ TEST_F(WormholeCommands, ACorvetteJumpsAndTheMapShowsTheSystemItComesOutIn) {
   SelectedLocation = kWormhole;
   int daysToFly = 0;
   ui::testing::ExpectModal("FlightScreen", [&](ui::Form&) {
-    daysToFly = flightScreen->Timer1.Tag;
+    daysToFly = flightScreen->FlightTimer.Tag;
     // The ship is in the new system from the start of the jump.
     EXPECT_EQ(PlayerShip[TShipRecord::System], kOtherSystem);
   });

@@ -137,7 +137,7 @@ TEST_F(NavigationScreenTest, AnotherSystemWithoutRedrawKeepsTheOldMapButMovesThe
   EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Aurora Prime");
   EXPECT_TRUE(navigationScreen->Pic_Planet[3].Visible());
   // The panels follow the new view: the target window describes its slot 1.
-  EXPECT_EQ(targetWindow->Label47.Text(), "Forge");
+  EXPECT_EQ(targetWindow->NameLabel.Text(), "Forge");
 
   navigationScreen->UpdateTravelScreen(1, kOtherSystem);
   EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Forge");
@@ -251,17 +251,17 @@ TEST_F(NavigationScreenTest, TheRefreshRunsItsPanelsInOrder) {
 TEST_F(NavigationScreenTest, TheTargetWindowDescribesTheSelection) {
   SelectedLocation = 3;
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_EQ(targetWindow->Label47.Text(), "Cinder Belt");
-  EXPECT_EQ(targetWindow->Label46.Text(), "Faction: Federation");
-  EXPECT_EQ(targetWindow->Label48.Text(), "Class: Mining");
-  EXPECT_EQ(targetWindow->Label52.Text(), "About Cinder Belt.");
-  EXPECT_EQ(targetWindow->Image2.PictureName(), "asteroidsr.jpg");
+  EXPECT_EQ(targetWindow->NameLabel.Text(), "Cinder Belt");
+  EXPECT_EQ(targetWindow->FactionLabel.Text(), "Faction: Federation");
+  EXPECT_EQ(targetWindow->ClassLabel.Text(), "Class: Mining");
+  EXPECT_EQ(targetWindow->DescriptionLabel.Text(), "About Cinder Belt.");
+  EXPECT_EQ(targetWindow->TargetPicture.PictureName(), "asteroidsr.jpg");
   EXPECT_EQ(targetWindow->Caption(), "Kestrovan 5 - Target screen");
   SelectedLocation = -4;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  EXPECT_EQ(targetWindow->Label47.Text(), "?");
-  EXPECT_EQ(targetWindow->Label52.Text(), "This is an unknown object.");
-  EXPECT_EQ(targetWindow->Image2.PictureName(), "ghostshipr.jpg");
+  EXPECT_EQ(targetWindow->NameLabel.Text(), "?");
+  EXPECT_EQ(targetWindow->DescriptionLabel.Text(), "This is an unknown object.");
+  EXPECT_EQ(targetWindow->TargetPicture.PictureName(), "ghostshipr.jpg");
 }
 
 TEST_F(NavigationScreenTest, TheInvasionAlertShowsWhileTheShipsSystemIsInvaded) {
@@ -444,7 +444,7 @@ TEST_F(NavigationScreenTest, TheTargetWindowDragsByItsDescriptionAndClosesByItsB
   ui::testing::MoveMouse(*targetWindow, {130, 400}, Qt::LeftButton);
   ui::testing::MouseUp(*targetWindow, Qt::LeftButton, {130, 400});
   EXPECT_EQ(targetWindow->Outer().pos(), before + QPoint(30, 20));
-  ui::testing::Click(targetWindow->Label36);
+  ui::testing::Click(targetWindow->CloseLabel);
   EXPECT_FALSE(targetWindow->Visible());
 }
 
