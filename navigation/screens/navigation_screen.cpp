@@ -112,8 +112,8 @@ NavigationScreen::NavigationScreen()
     SpawnText[static_cast<std::size_t>(n)]->SetAlignment(ui::Alignment::Center);
     SpawnText[static_cast<std::size_t>(n)]->Hide();
   });
-  AsCursor(SideCursor, kSelectionColor);
-  AsCursor(TopCursor, kCurrentColor);
+  AsCursor(SelectionCursor, kSelectionColor);
+  AsCursor(ShipCursor, kCurrentColor);
   AsCursor(MissionCursor, kMissionColor);
 
   // The log line and the news lines each keep to their one line of 232
@@ -155,7 +155,7 @@ NavigationScreen::NavigationScreen()
     c.image.SetHint(c.hint);
     c.image.SetShowHint(true);
     navButtons_.Add(c.image, std::string(c.picture) + ".jpg", std::string(c.picture) + "M.jpg",
-                    &BlindCompatibility_Label[label++]);
+                    &ScreenReaderLabels[label++]);
   }
   Image1.LoadPicture("NavigationScreen_AlertBack.jpg");
   InvasionButton.SetStretch(true);
@@ -169,7 +169,7 @@ NavigationScreen::NavigationScreen()
   // lie on, and name the buttons while they show; the rest of the time a
   // screen reader finds the commands by the labels' designed texts and the
   // ship and portrait by their hints.
-  BlindCompatibility_Label.ForEach([](int n, ui::Label& compatibility) {
+  ScreenReaderLabels.ForEach([](int n, ui::Label& compatibility) {
     screen_style::ScreenReaderLabel(compatibility);
     compatibility.SetAlignment(ui::Alignment::Center);
     compatibility.SetLayout(ui::Layout::Center);
@@ -179,16 +179,16 @@ NavigationScreen::NavigationScreen()
                                         &Interface16, &Interface10, &Interface11};
   for (int n = 2; n <= 8; ++n) {
     ui::Image& picture = *commandPictures[n - 2];
-    ui::StandIn(BlindCompatibility_Label[n], picture);
+    ui::StandIn(ScreenReaderLabels[n], picture);
     picture.SetAccessibleText(kDesignedCompatibilityCaptions[n]);
   }
-  ui::StandIn(BlindCompatibility_Label[9], Interface6);
-  ui::StandIn(BlindCompatibility_Label[11], Interface3);
+  ui::StandIn(ScreenReaderLabels[9], Interface6);
+  ui::StandIn(ScreenReaderLabels[11], Interface3);
   Interface6.SetAccessibleText(Interface6.Hint());
   Interface3.SetAccessibleText(Interface3.Hint());
   // The two bars are no buttons: their labels cover them and read as text.
-  BlindCompatibility_Label[10].SetStandsIn(true);
-  BlindCompatibility_Label[12].SetStandsIn(true);
+  ScreenReaderLabels[10].SetStandsIn(true);
+  ScreenReaderLabels[12].SetStandsIn(true);
 
   // The options panel.
   OptionsInterface1.LoadPicture("NavigationScreen_OptionsBack.jpg");
@@ -339,17 +339,17 @@ void NavigationScreen::UpdateSpaceObjectIcons() {
 
 void NavigationScreen::UpdateTravelScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
-  BlindCompatibility_Label.ForEach([on](int, ui::Label& label) { label.SetVisible(on); });
+  ScreenReaderLabels.ForEach([on](int, ui::Label& label) { label.SetVisible(on); });
   if (!on) {
     // Out of the mode the ship, the name, the shields and the experience are
     // read by their pictures' own names, as before the mode was first on.
-    for (int n : {9, 10, 11, 12}) BlindCompatibility_Label[n].SetCaption("");
+    for (int n : {9, 10, 11, 12}) ScreenReaderLabels[n].SetCaption("");
     return;
   }
-  BlindCompatibility_Label[9].SetCaption(ScreenReaderShipText());
-  BlindCompatibility_Label[11].SetCaption(ScreenReaderNameText());
-  BlindCompatibility_Label[10].SetCaption(ScreenReaderShieldsText());
-  BlindCompatibility_Label[12].SetCaption(ScreenReaderExperienceText());
+  ScreenReaderLabels[9].SetCaption(ScreenReaderShipText());
+  ScreenReaderLabels[11].SetCaption(ScreenReaderNameText());
+  ScreenReaderLabels[10].SetCaption(ScreenReaderShieldsText());
+  ScreenReaderLabels[12].SetCaption(ScreenReaderExperienceText());
 }
 
 void NavigationScreen::UpdateMoneyAndShields() {
@@ -366,8 +366,8 @@ void NavigationScreen::UpdateMoneyAndShields() {
     Interface3.LoadPicture(portrait);
 }
 
-void NavigationScreen::PlaceSelectionCursor() { Place(SideCursor, SelectionCursorPlace()); }
-void NavigationScreen::PlaceCurrentLocationCursor() { Place(TopCursor, CurrentLocationCursorPlace()); }
+void NavigationScreen::PlaceSelectionCursor() { Place(SelectionCursor, SelectionCursorPlace()); }
+void NavigationScreen::PlaceCurrentLocationCursor() { Place(ShipCursor, CurrentLocationCursorPlace()); }
 void NavigationScreen::PlaceMissionCursor() { Place(MissionCursor, MissionCursorPlace()); }
 
 void NavigationScreen::UpdateOptionButtons() {

@@ -43,8 +43,8 @@ class NavigationScreen : public ui::Form, public ui::TutorialMessagePanels {
   std::array<ui::Label*, 5> SpawnText{nullptr, &Spawn1Text, &Spawn2Text, &Spawn3Text, &Spawn4Text};
 
   // The three cursors: selection, current location, mission target.
-  ui::Shape SideCursor{this, "SideCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
-  ui::Shape TopCursor{this, "TopCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
+  ui::Shape SelectionCursor{this, "SelectionCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
+  ui::Shape ShipCursor{this, "ShipCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
   ui::Shape MissionCursor{this, "MissionCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
 
   // Ship's log and news.
@@ -95,7 +95,7 @@ class NavigationScreen : public ui::Form, public ui::TutorialMessagePanels {
 
   // The compatibility mode for the blind: labels over the controls they name.
   static QRect CompatibilityLabelBounds(int n);
-  ui::Row<ui::Label> BlindCompatibility_Label{this, "BlindCompatibility_Label", 12, &CompatibilityLabelBounds};
+  ui::Row<ui::Label> ScreenReaderLabels{this, "ScreenReaderLabels", 12, &CompatibilityLabelBounds};
 
   // The tutorial's blinking arrows.
   ui::Timer TutorialTimer1{this, 1000, false};
@@ -150,7 +150,7 @@ class NavigationScreen : public ui::Form, public ui::TutorialMessagePanels {
   void SpawnClick(int slot);
   void SpawnDblClick(int slot);
   void SideCursorDblClick();
-  void TopCursorClick();
+  void ShipCursorClick();
   void TopCursorDblClick();
   void MissionCursorClick();
   void MissionCursorDblClick();

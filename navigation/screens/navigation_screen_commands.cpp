@@ -56,16 +56,15 @@ void NavigationScreen::BindCommands() {
   for (int command = 1; command <= 7; ++command) {
     const auto down = [this, command](ui::MouseButton button, int, int) { CommandMouseDown(command, button); };
     images[command - 1]->OnMouseDown = down;
-    BlindCompatibility_Label[command + 1].OnMouseDown = down;
+    ScreenReaderLabels[command + 1].OnMouseDown = down;
   }
   Image8.OnMouseDown = [this](ui::MouseButton button, int, int) { CommandMouseDown(5, button); };
-  for (ui::ControlEvents* portrait :
-       std::initializer_list<ui::ControlEvents*>{&Interface3, &BlindCompatibility_Label[11]})
+  for (ui::ControlEvents* portrait : std::initializer_list<ui::ControlEvents*>{&Interface3, &ScreenReaderLabels[11]})
     portrait->OnMouseDown = [this](ui::MouseButton, int, int) { Interface3MouseDown(); };
-  for (ui::ControlEvents* ship : std::initializer_list<ui::ControlEvents*>{&Interface6, &BlindCompatibility_Label[9]})
+  for (ui::ControlEvents* ship : std::initializer_list<ui::ControlEvents*>{&Interface6, &ScreenReaderLabels[9]})
     ship->OnMouseDown = [this](ui::MouseButton, int, int) { Interface6MouseDown(); };
   InvasionButton.OnMouseDown = [this](ui::MouseButton, int, int) { InvasionButtonMouseDown(); };
-  BlindCompatibility_Label[1].OnClick = [this] { BlindCompatibility_Label1Click(); };
+  ScreenReaderLabels[1].OnClick = [this] { BlindCompatibility_Label1Click(); };
 
   // The map: pictures and their names, space objects and theirs, cursors.
   // A screen reader finds each place by its name, selected with the cursor.
@@ -91,9 +90,9 @@ void NavigationScreen::BindCommands() {
     const std::int32_t system = PlayerShip[TShipRecord::System];
     return IsSystem(system) ? "Kestrovan 5 - " + SystemName(system) + " system" : std::string("Kestrovan 5");
   });
-  SideCursor.OnDblClick = [this] { SideCursorDblClick(); };
-  TopCursor.OnClick = [this] { TopCursorClick(); };
-  TopCursor.OnDblClick = [this] { TopCursorDblClick(); };
+  SelectionCursor.OnDblClick = [this] { SideCursorDblClick(); };
+  ShipCursor.OnClick = [this] { ShipCursorClick(); };
+  ShipCursor.OnDblClick = [this] { TopCursorDblClick(); };
   MissionCursor.OnClick = [this] { MissionCursorClick(); };
   MissionCursor.OnDblClick = [this] { MissionCursorDblClick(); };
 
@@ -329,14 +328,14 @@ void NavigationScreen::SideCursorDblClick() {
   TravelDecision();
 }
 
-void NavigationScreen::TopCursorClick() {
+void NavigationScreen::ShipCursorClick() {
   PlayButtonSound();
   SelectedLocation = PlayerShip[TShipRecord::Location];
   Redraw();
 }
 
 void NavigationScreen::TopCursorDblClick() {
-  TopCursorClick();
+  ShipCursorClick();
   TravelDecision();
 }
 

@@ -719,7 +719,7 @@ void BM_ClickGalaxyMapSystem(benchmark::State& state) {
   int wanted = 0;
   RunClicks(state, {
                        .prepare = [&] { wanted = next++ % 2 == 0 ? 5 : 9; },
-                       .target = [&]() -> QWidget& { return galaxyMap->SELECTOR[wanted]; },
+                       .target = [&]() -> QWidget& { return galaxyMap->SystemAreas[wanted]; },
                        .shown = [&] { return galaxyMap->Selected() == wanted; },
                    });
   galaxyMap->Hide();

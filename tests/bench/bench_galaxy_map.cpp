@@ -75,7 +75,7 @@ void ShowMapWithPrices() {
   SetUpGalaxyAtWar();
   CreateForms();
   Screens().ShowGalaxyMap(PlayerShip[TShipRecord::System], true);
-  galaxyMap->Interface3Click();
+  galaxyMap->PricesClick();
   SelectedGood = 2;
   galaxyMap->UpdateGalaxyMap();
 }

@@ -80,7 +80,7 @@ QPoint Centre(const ui::ControlEvents& c) { return c.Widget().geometry().center(
 
 // The navigation screen marks the ship's place with its cursor.
 void ExpectShipAt(int slot) {
-  EXPECT_EQ(Centre(navigationScreen->TopCursor), Centre(navigationScreen->Pic_Planet[slot]))
+  EXPECT_EQ(Centre(navigationScreen->ShipCursor), Centre(navigationScreen->Pic_Planet[slot]))
       << "the ship's cursor on slot " << slot;
   EXPECT_EQ(PlayerShip[TShipRecord::Location], slot);
 }

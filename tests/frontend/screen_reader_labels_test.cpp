@@ -39,8 +39,11 @@ class ScreenReaderLabels : public ProgramScreensTest {
   }
 };
 
+// A shown label of the compatibility mode, by the names the screens give such labels.
 bool IsReaderLabel(const ui::Label& label) {
-  return label.objectName().startsWith("BlindCompatibility_Label") && !label.isHidden() && !label.Text().empty();
+  const QString name = label.objectName();
+  return (name.startsWith("BlindCompatibility_Label") || name.startsWith("ScreenReaderLabels")) && !label.isHidden() &&
+         !label.Text().empty();
 }
 
 // Checks every shown label's text against its box, its box against the boxes

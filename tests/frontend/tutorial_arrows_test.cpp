@@ -401,10 +401,10 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
        }},
       {24, [] { return sensorScreen; },
        [] {
-         return std::vector<QWidget*>{&sensorScreen->Label2, &sensorScreen->Radar, &sensorScreen->Image1,
-                                      &sensorScreen->Label9};
+         return std::vector<QWidget*>{&sensorScreen->TitleLabel, &sensorScreen->Radar, &sensorScreen->ContactPicture,
+                                      &sensorScreen->BackLabel};
        }},
-      {26, [] { return galaxyMap; }, [] { return std::vector<QWidget*>{&galaxyMap->Label5}; }},
+      {26, [] { return galaxyMap; }, [] { return std::vector<QWidget*>{&galaxyMap->CloseLabel}; }},
       {33, [] { return shipStatusScreen; },
        [] {
          return std::vector<QWidget*>{&shipStatusScreen->Heading, &shipStatusScreen->ShipPicture,

@@ -776,14 +776,14 @@ void MissionFightAndTour() {
   ExpectModal("SensorScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 24);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"sensor panel"});
-    Click(sensorScreen->Label9);
+    Click(sensorScreen->BackLabel);
   });
   Left(navigationScreen->Interface16);
   EXPECT_EQ(TutorialStep, 25);
   Left(navigationScreen->Interface10);
   EXPECT_EQ(TutorialStep, 26);
   EXPECT_EQ(ShownParts(), std::vector<std::string>{"galaxy map panel"});
-  Click(galaxyMap->Interface5);
+  Click(galaxyMap->CloseButton);
   EXPECT_EQ(TutorialStep, 27);
   Left(navigationScreen->Interface11);
   EXPECT_EQ(TutorialStep, 28);

@@ -140,7 +140,7 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
        {"fly to object -2 of 5"}},
       {"travel by its screen-reader label",
        [] { SelectedLocation = 3; },
-       [&] { Left(f.BlindCompatibility_Label[2]); },
+       [&] { Left(f.ScreenReaderLabels[2]); },
        {"fly to 3 of 5"}},
       // The map and the cursors.
       {"double-click a planet", [] {}, [&] { DoubleClick(f.Pic_Planet[4]); }, {"fly to 4 of 5"}},
@@ -148,11 +148,11 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
       {"double-click space object 2's name", [] {}, [&] { DoubleClick(f.Spawn2Text); }, {"fly to object -2 of 5"}},
       {"double-click the current-location cursor",
        [] { SelectedLocation = 3; },
-       [&] { DoubleClick(f.TopCursor); },
+       [&] { DoubleClick(f.ShipCursor); },
        {"land at 1"}},
       {"double-click the selection cursor",
        [] { SelectedLocation = 3; },
-       [&] { DoubleClick(f.SideCursor); },
+       [&] { DoubleClick(f.SelectionCursor); },
        {"fly to 3 of 5"}},
       {"double-click the mission cursor",
        [] {
@@ -329,7 +329,7 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
       {"portrait, even by the right button", [] {}, [&] { Right(f.Interface3); }, {"personal status"}},
       {"portrait at the tutorial's step 34",
        [] { Tutorial(34); },
-       [&] { Left(f.BlindCompatibility_Label[11]); },
+       [&] { Left(f.ScreenReaderLabels[11]); },
        {"leave step 34", "enter step 35", "personal status"}},
       {"ship wireframe", [] {}, [&] { Left(f.Interface6); }, {"ship status"}},
       {"save with the ship lost",
@@ -393,7 +393,7 @@ TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
     EXPECT_EQ(Log(), std::vector<std::string>{"fly to 3 of 5"});
     QWidget& window = *picture.Widget().window();
     const QPoint middle = picture.Widget().mapTo(&window, picture.Widget().rect().center());
-    EXPECT_EQ(window.childAt(middle), &f.SideCursor.Widget()) << "the ring lies over the picture";
+    EXPECT_EQ(window.childAt(middle), &f.SelectionCursor.Widget()) << "the ring lies over the picture";
     TearDown();  // each case from the fixture's state again
     SetUp();
   }
@@ -513,16 +513,16 @@ TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
 TEST_F(NavigationCommands, ClicksSelectWithoutActing) {
   ui::testing::Click(navigationScreen->Pic_Planet[3]);
   EXPECT_EQ(SelectedLocation, 3);
-  EXPECT_EQ(navigationScreen->SideCursor.Left(), 520 - 13);
+  EXPECT_EQ(navigationScreen->SelectionCursor.Left(), 520 - 13);
   ui::testing::Click(navigationScreen->Spawn4Text);
   EXPECT_EQ(SelectedLocation, -4);
   EXPECT_EQ(targetWindow->DescriptionLabel.Text(), "This is an unknown object.");
-  ui::testing::Click(navigationScreen->TopCursor);
+  ui::testing::Click(navigationScreen->ShipCursor);
   EXPECT_EQ(SelectedLocation, 1);
   CurrentMission[TMissionRecord::TargetLocation] = 4;
   ui::testing::Click(navigationScreen->MissionCursor);
   EXPECT_EQ(SelectedLocation, 4);
-  ui::testing::Click(navigationScreen->SideCursor);
+  ui::testing::Click(navigationScreen->SelectionCursor);
   EXPECT_EQ(SelectedLocation, 4);
   EXPECT_TRUE(Log().empty());
 }
@@ -791,7 +791,7 @@ TEST_F(WormholeCommands, ACorvetteJumpsAndTheMapShowsTheSystemItComesOutIn) {
   EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Forge");
   EXPECT_EQ(navigationScreen->Text_Planet[7].Text(), "Far Gate");
   EXPECT_FALSE(navigationScreen->Pic_Planet[2].Visible()) << "the sun of the old system is gone";
-  EXPECT_EQ(navigationScreen->TopCursor.Left(), 610 - 13);
+  EXPECT_EQ(navigationScreen->ShipCursor.Left(), 610 - 13);
 }
 
 TEST_F(WormholeCommands, AFighterIsRefusedByTheTravelButtonAndTheMap) {

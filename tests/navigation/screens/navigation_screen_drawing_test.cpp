@@ -84,7 +84,7 @@ TEST_F(NavigationScreenTest, TheCursorRingsLeaveTheLocationsNameFree) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
   navigationScreen->Show();
   const ui::Label& name = navigationScreen->Text_Planet[1];  // the ship is here, and it is selected
-  ASSERT_TRUE(navigationScreen->TopCursor.Visible());
+  ASSERT_TRUE(navigationScreen->ShipCursor.Visible());
   const QImage shot = navigationScreen->grab(QRect(name.Left(), name.Top(), name.Width(), name.Height())).toImage();
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) {
@@ -195,12 +195,12 @@ TEST_F(NavigationScreenTest, TheThreeCursors) {
   CurrentMission[TMissionRecord::TargetSystem] = kSystem;
   CurrentMission[TMissionRecord::TargetLocation] = 4;
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_TRUE(navigationScreen->SideCursor.Visible());
-  EXPECT_EQ(navigationScreen->SideCursor.Left(), 520 - 13);
-  EXPECT_EQ(navigationScreen->SideCursor.Top(), 330 - 14);
-  EXPECT_TRUE(navigationScreen->TopCursor.Visible());
-  EXPECT_EQ(navigationScreen->TopCursor.Left(), 300 - 13);
-  EXPECT_EQ(navigationScreen->TopCursor.Top(), 200 - 13);
+  EXPECT_TRUE(navigationScreen->SelectionCursor.Visible());
+  EXPECT_EQ(navigationScreen->SelectionCursor.Left(), 520 - 13);
+  EXPECT_EQ(navigationScreen->SelectionCursor.Top(), 330 - 14);
+  EXPECT_TRUE(navigationScreen->ShipCursor.Visible());
+  EXPECT_EQ(navigationScreen->ShipCursor.Left(), 300 - 13);
+  EXPECT_EQ(navigationScreen->ShipCursor.Top(), 200 - 13);
   EXPECT_TRUE(navigationScreen->MissionCursor.Visible());
   EXPECT_EQ(navigationScreen->MissionCursor.Left(), 60 - 13);
   EXPECT_EQ(navigationScreen->MissionCursor.Top(), 380 - 15);
@@ -211,12 +211,12 @@ TEST_F(NavigationScreenTest, TheThreeCursors) {
   SelectedLocation = -2;
   navigationScreen->UpdateTravelScreen(0, kSystem);
   EXPECT_FALSE(navigationScreen->MissionCursor.Visible());
-  EXPECT_EQ(navigationScreen->SideCursor.Left(), 220 - 14);
-  EXPECT_EQ(navigationScreen->SideCursor.Top(), 150 - 13);
+  EXPECT_EQ(navigationScreen->SelectionCursor.Left(), 220 - 14);
+  EXPECT_EQ(navigationScreen->SelectionCursor.Top(), 150 - 13);
   PlayerShip[TShipRecord::Location] = -2;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  EXPECT_EQ(navigationScreen->TopCursor.Left(), 220 - 13);
-  EXPECT_EQ(navigationScreen->TopCursor.Top(), 150 - 14);
+  EXPECT_EQ(navigationScreen->ShipCursor.Left(), 220 - 13);
+  EXPECT_EQ(navigationScreen->ShipCursor.Top(), 150 - 14);
 }
 
 // The refresh runs its panels in a fixed order: the selection cursor is
@@ -236,16 +236,16 @@ TEST_F(NavigationScreenTest, TheRefreshRunsItsPanelsInOrder) {
   Screens().UpdateTradePanel = [] {
     seen.selected = SelectedLocation;
     seen.iconShown = navigationScreen->Spawn[2].Visible();
-    seen.compatibilityShown = navigationScreen->BlindCompatibility_Label[1].Visible();
+    seen.compatibilityShown = navigationScreen->ScreenReaderLabels[1].Visible();
   };
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  EXPECT_FALSE(navigationScreen->SideCursor.Visible()) << "placed while nothing was selected";
+  EXPECT_FALSE(navigationScreen->SelectionCursor.Visible()) << "placed while nothing was selected";
   EXPECT_EQ(SelectedLocation, 1);
   EXPECT_EQ(seen.selected, 1);
   EXPECT_TRUE(seen.iconShown) << "icons are redrawn after the trade panel";
   EXPECT_FALSE(navigationScreen->Spawn[2].Visible());
   EXPECT_FALSE(seen.compatibilityShown) << "screen-reader labels come last";
-  EXPECT_TRUE(navigationScreen->BlindCompatibility_Label[1].Visible());
+  EXPECT_TRUE(navigationScreen->ScreenReaderLabels[1].Visible());
 }
 
 TEST_F(NavigationScreenTest, TheTargetWindowDescribesTheSelection) {
@@ -311,24 +311,24 @@ TEST_F(NavigationScreenTest, ANewsLineOpensItsArticleOnlyWhileTheScreenIsShown) 
 
 TEST_F(NavigationScreenTest, ScreenReaderLabelsFollowTheCompatibilityMode) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(navigationScreen->BlindCompatibility_Label[n].Visible()) << n;
+  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(navigationScreen->ScreenReaderLabels[n].Visible()) << n;
 
   BlindCompatibilityMode = 1;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  for (int n = 1; n <= 12; ++n) EXPECT_TRUE(navigationScreen->BlindCompatibility_Label[n].Visible()) << n;
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[2].Text(), "Travel to this location");
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[8].Text(), "Options, save, load");
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[9].Text(), ScreenReaderShipText());
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[10].Text(), ScreenReaderShieldsText());
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[11].Text(),
+  for (int n = 1; n <= 12; ++n) EXPECT_TRUE(navigationScreen->ScreenReaderLabels[n].Visible()) << n;
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[2].Text(), "Travel to this location");
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[8].Text(), "Options, save, load");
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[9].Text(), ScreenReaderShipText());
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[10].Text(), ScreenReaderShieldsText());
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[11].Text(),
             "Your name is: " + GetRankAbbreviation(1, 2) + " Mara Voss (Click for personal status)");
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[12].Text(), "Experience 50% until level up.");
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[12].Text(), "Experience 50% until level up.");
   // A screen reader finds the travel button named by its label.
   EXPECT_EQ(navigationScreen->Interface12.AccessibleText(), "Travel to this location");
 
   BlindCompatibilityMode = 0;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(navigationScreen->BlindCompatibility_Label[n].Visible()) << n;
+  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(navigationScreen->ScreenReaderLabels[n].Visible()) << n;
 }
 
 // In the compatibility mode the labels show in place of the pictures: what
@@ -404,7 +404,7 @@ TEST_F(NavigationScreenTest, TheScreenAnswersItsScreenCalls) {
   EXPECT_TRUE(navigationScreen->Pic_Planet[1].Visible());
   BlindCompatibilityMode = 1;
   Screens().UpdateTravelScreenReaderLabels();
-  EXPECT_TRUE(navigationScreen->BlindCompatibility_Label[1].Visible());
+  EXPECT_TRUE(navigationScreen->ScreenReaderLabels[1].Visible());
   CurrentMission[TMissionRecord::Active] = 1;
   CurrentMission[TMissionRecord::TargetSystem] = kSystem;
   CurrentMission[TMissionRecord::TargetLocation] = 3;
@@ -423,13 +423,13 @@ TEST_F(NavigationScreenTest, ABadSystemOrSelectionDrawsNothingAndNeverReadsOutsi
     SelectedLocation = 12;
     navigationScreen->UpdateTravelScreen(1, system);
     EXPECT_FALSE(navigationScreen->Pic_Planet[1].Visible()) << system;
-    EXPECT_FALSE(navigationScreen->TopCursor.Visible()) << system;
+    EXPECT_FALSE(navigationScreen->ShipCursor.Visible()) << system;
   }
   PlayerShip[TShipRecord::System] = 99;
   PlayerShip[TShipRecord::Location] = -9;
   SelectedLocation = -9;
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_FALSE(navigationScreen->SideCursor.Visible());
+  EXPECT_FALSE(navigationScreen->SelectionCursor.Visible());
   EXPECT_FALSE(navigationScreen->Spawn[2].Visible());
   EXPECT_FALSE(navigationScreen->InvasionAlert_Panel.Visible());
 }
