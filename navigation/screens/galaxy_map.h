@@ -73,12 +73,12 @@ class GalaxyMap : public ui::Form, public ui::TutorialMessagePanels {
   // the system too when it shows none yet and `setPricesSystem`.
   void OpenOn(std::int32_t system, bool setPricesSystem);
 
-  // SELECTOR1Click .. SELECTOR24Click.
+  // A click on the area of system 1..24.
   void SystemClick(std::int32_t system);
   void ShipCursorClick();
-  void PricesClick();  // Prices
-  void InfoClick();    // Info
-  void CloseClick();   // Close
+  void PricesClick();
+  void InfoClick();
+  void CloseClick();
 
  private:
   // Redraws the whole map alone.

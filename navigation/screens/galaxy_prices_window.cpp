@@ -63,7 +63,7 @@ GalaxyPricesWindow::GalaxyPricesWindow()
   PassMouseThrough({&HeaderBackground, &GoodsBackground, &FootBackground, &TitleLabel, &NameHeading, &PriceHeading,
                     &AboardHeading, &FreeSpaceLabel, &FreeSpaceValue});
   buttons_.Add(CloseButton, "PricesScreen_04.jpg", "PricesScreenON_04.jpg", &CloseLabel);
-  buttons_.SetClick(1, [this] { CloseClick(); });
+  buttons_.SetClick(kButtonClose, [this] { CloseClick(); });
   buttons_.RestoreOver(*this);
   buttons_.RestoreOver(PricesPanel);
   PricesPanel.Hide();

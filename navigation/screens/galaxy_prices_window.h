@@ -20,6 +20,9 @@ class GalaxyPricesWindow : public ui::Form {
  public:
   GalaxyPricesWindow();
 
+  // The one button, as the trade window's hover index counts it here.
+  static constexpr int kButtonClose = 1;
+
   DragThroughPanel PricesPanel{this, "PricesPanel", 0, 0, 299, 480};
   // The header, the goods and the foot around the Close bar.
   ui::Image HeaderBackground{&PricesPanel, "HeaderBackground", 0, 0, 299, 74};

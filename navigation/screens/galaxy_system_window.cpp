@@ -31,7 +31,7 @@ GalaxySystemWindow::GalaxySystemWindow()
   PassMouseThrough({&Background, &PictureFrame, &LogoPicture, &DetailsFrame, &DescriptionFrame, &HeadingLabel,
                     &NameLabel, &FactionLabel, &ClassLabel, &DescriptionLabel});
   buttons_.Add(CloseButton, "Target-Description_06.jpg", "Target-DescriptionON_06.jpg", &CloseLabel);
-  buttons_.SetClick(1, [this] { CloseClick(); });
+  buttons_.SetClick(kButtonClose, [this] { CloseClick(); });
   buttons_.RestoreOver(*this);
   buttons_.RestoreOver(TargetDescriptionPanel);
   TargetDescriptionPanel.Hide();

@@ -10,12 +10,14 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 
-// 1 while the Close bar of the system window is lit.
+// GalaxySystemWindow::kButtonClose while the Close bar of the system window is lit, 0 otherwise.
 extern std::int32_t SystemWindowHover;
 
 class GalaxySystemWindow : public ui::Form {
  public:
   GalaxySystemWindow();
+
+  static constexpr int kButtonClose = 1;
 
   DragThroughPanel TargetDescriptionPanel{this, "TargetDescriptionPanel", 0, 0, 246, 522};
   ui::Image Background{&TargetDescriptionPanel, "Background", 0, 0, 246, 522};

@@ -116,9 +116,9 @@ SensorScreen::SensorScreen()
   buttons_.RestoreOver(Background);
   buttons_.RestoreOver(Radar);
   buttons_.RestoreOver(ContactPicture);
-  buttons_.SetClick(1, [this] { AttackClick(); });
-  buttons_.SetClick(2, [this] { CommunicateClick(); });
-  buttons_.SetClick(3, [this] { BackClick(); });
+  buttons_.SetClick(kButtonAttack, [this] { AttackClick(); });
+  buttons_.SetClick(kButtonCommunicate, [this] { CommunicateClick(); });
+  buttons_.SetClick(kButtonBack, [this] { BackClick(); });
 
   BlipTimer.OnTimer = [] { EmptySoundRoutine(); };
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
@@ -205,7 +205,7 @@ void PlaceClearOfTheCredits(SensorScreen& sensor) {
   if (!navigationScreen || !navigationScreen->Visible()) return;
   constexpr int kGap = 2;
   QWidget& outer = sensor.Outer();
-  const int row = navigationScreen->Label7.Widget().mapTo(&ui::MainWindow(), QPoint(0, 0)).y();
+  const int row = navigationScreen->CreditsLabel.Widget().mapTo(&ui::MainWindow(), QPoint(0, 0)).y();
   const int overlap = outer.y() + outer.height() + kGap - row;
   if (outer.y() < row && overlap > 0) sensor.SetPosition(outer.x(), std::max(0, outer.y() - overlap));
 }

@@ -11,12 +11,14 @@
 #include "ui/timer.h"
 #include "ui/tutorial_panels.h"
 
-// The highlighted bottom button: 0 none, 1 Attack, 2 Communicate, 3 Back.
+// The highlighted bottom button (SensorScreen::kButtonAttack .. kButtonBack), 0 none.
 extern std::int32_t RadarScreenHover;
 
 class SensorScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
   SensorScreen();
+
+  static constexpr int kButtonAttack = 1, kButtonCommunicate = 2, kButtonBack = 3;
 
   ui::Image Background{this, "Background", 0, 0, 531, 469};
   ui::Label TitleLabel{this, "TitleLabel", 20, 8, 300, 24, "System scan"};
@@ -54,9 +56,9 @@ class SensorScreen : public ui::Form, public ui::TutorialMessagePanels {
   void HideRadarReaderLabels();
   void SelectRadarBlip(int contact);
   void RadarBlipMouseDown(int contact);
-  void CommunicateClick();  // Communicate
-  void BackClick();         // Back
-  void AttackClick();       // Attack
+  void CommunicateClick();
+  void BackClick();
+  void AttackClick();
   void FormClose();
 
  private:

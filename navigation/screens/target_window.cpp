@@ -31,7 +31,7 @@ TargetWindow::TargetWindow()
   PassMouseThrough({&Background, &PictureFrame, &TargetPicture, &DetailsFrame, &DescriptionFrame, &HeadingLabel,
                     &FactionLabel, &NameLabel, &ClassLabel, &DescriptionLabel});
   buttons_.Add(CloseButton, "Target-Description_06.jpg", "Target-DescriptionON_06.jpg", &CloseLabel);
-  buttons_.SetClick(1, [this] { CloseClick(); });
+  buttons_.SetClick(kButtonClose, [this] { CloseClick(); });
   // The window, its close box and Close read the description it shows.
   for (ui::ControlEvents* reader : std::initializer_list<ui::ControlEvents*>{this, &CloseButton})
     ui::SetReadingDetails(*reader, {&HeadingLabel, &NameLabel, &FactionLabel, &ClassLabel, &DescriptionLabel});

@@ -9,12 +9,14 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 
-// 1 while the Close picture of the target window is highlighted.
+// TargetWindow::kButtonClose while the Close picture of the target window is highlighted, 0 otherwise.
 extern std::int32_t TargetWindowHover;
 
 class TargetWindow : public ui::Form {
  public:
   TargetWindow();
+
+  static constexpr int kButtonClose = 1;
 
   DragThroughPanel TargetDescriptionPanel{this, "TargetDescriptionPanel", 0, 0, 245, 522};
   ui::Image Background{&TargetDescriptionPanel, "Background", 0, 0, 245, 522};

@@ -137,7 +137,7 @@ class GalaxyMapScreens : public ::testing::Test {
     FactionRelations[a][TFactionRecord::AtWarWith(b)] = 1;
     FactionRelations[b][TFactionRecord::AtWarWith(a)] = 1;
   }
-  static void OpenFromNavigation() { MouseDown(navigationScreen->Interface10, Qt::LeftButton); }
+  static void OpenFromNavigation() { MouseDown(navigationScreen->GalaxyMapButton, Qt::LeftButton); }
   static ui::Color Colour(const ui::Label& label) { return label.GetFont().color; }
   static ui::Color Colour(const ui::TableRow& row) { return row.GetFont().color; }
   static QPoint BlipCentre(int system) {
@@ -269,7 +269,7 @@ TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
   SystemPricesKnown[kTortuga] = 1;
   OpenFromNavigation();
   Click(galaxyMap->SystemAreas[kTortuga]);
-  Click(galaxyMap->PricesLabel);  // Prices
+  Click(galaxyMap->PricesLabel);
   GalaxyPricesWindow& prices = *galaxyPricesWindow;
   ASSERT_TRUE(prices.Visible());
   EXPECT_TRUE(prices.PricesPanel.Visible());
@@ -279,7 +279,7 @@ TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
   EXPECT_EQ(prices.GoodLabel[kMedicals].Text(GalaxyPricesWindow::kPriceColumn), "$ 220");
   EXPECT_EQ(prices.FreeSpaceValue.Text(), "101/120");
 
-  Click(galaxyMap->CloseLabel);  // Close
+  Click(galaxyMap->CloseLabel);
   EXPECT_FALSE(galaxyMap->Visible());
   EXPECT_EQ(ViewedSystem, kSol) << "closing returns to the ship's system";
   EXPECT_TRUE(prices.Visible()) << "the prices window stays open";
@@ -382,7 +382,7 @@ TEST_F(GalaxyMapScreens, ArrowKeysWrapThroughTheGoodsAndTheTradeWindowFollows) {
 TEST_F(GalaxyMapScreens, TheSystemWindowDescribesTheSelectedSystem) {
   StarSystems[kTortuga][TStarSystemRecord::SecurityLevel] = 9;  // no class of the table
   OpenFromNavigation();
-  Click(galaxyMap->InfoLabel);  // Info
+  Click(galaxyMap->InfoLabel);
   GalaxySystemWindow& system = *galaxySystemWindow;
   ASSERT_TRUE(system.Visible());
   EXPECT_TRUE(system.TargetDescriptionPanel.Visible());
@@ -426,7 +426,7 @@ TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen
   QPoint pricesMoved, systemMoved, mapMoved;
   bool usable = false;
   ExpectModal("NavigationScreen", [&](ui::Form& navigation) {
-    MouseDown(navigationScreen->Interface10, Qt::LeftButton);
+    MouseDown(navigationScreen->GalaxyMapButton, Qt::LeftButton);
     Click(galaxyMap->SystemAreas[kTortuga]);
     Click(galaxyMap->PricesLabel);
     Click(galaxyMap->InfoLabel);
@@ -506,7 +506,7 @@ TEST_F(GalaxyMapScreens, ButtonsLightUnderThePointer) {
 
   Click(map.PricesLabel);
   MoveMouse(galaxyPricesWindow->CloseButton);
-  EXPECT_EQ(TradeScreenHover, 1);
+  EXPECT_EQ(TradeScreenHover, GalaxyPricesWindow::kButtonClose);
   EXPECT_EQ(galaxyPricesWindow->CloseButton.PictureName(), "PricesScreenON_04.jpg");
   MoveMouse(galaxyPricesWindow->PricesPanel, {150, 30});
   EXPECT_EQ(galaxyPricesWindow->CloseButton.PictureName(), "PricesScreen_04.jpg");

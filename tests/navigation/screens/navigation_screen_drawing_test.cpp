@@ -22,24 +22,24 @@ TEST_F(NavigationScreenTest, TheMapDrawsEveryVisibleLocationByItsPictureAndPlace
   EXPECT_EQ(ViewedSystem, kSystem);
   const char* pictures[] = {"", "Earth.jpg", "Sun.jpg", "asteroids.jpg", "wormhole.jpg"};
   for (const MapPlace& p : kPlaces) {
-    const ui::Image& picture = navigationScreen->Pic_Planet[p.slot];
+    const ui::Image& picture = navigationScreen->LocationPictures[p.slot];
     EXPECT_TRUE(picture.Visible()) << p.slot;
     EXPECT_EQ(picture.PictureName(), pictures[p.slot]);
     EXPECT_FALSE(picture.PictureMissing()) << picture.PictureName();
     EXPECT_EQ(picture.Left(), p.x);
     EXPECT_EQ(picture.Top(), p.y);
-    EXPECT_EQ(navigationScreen->Text_Planet[p.slot].Text(), p.name);
-    EXPECT_TRUE(navigationScreen->Text_Planet[p.slot].Visible());
-    EXPECT_FALSE(navigationScreen->Price_Planet[p.slot].Visible()) << "the trade window fills and shows the prices";
+    EXPECT_EQ(navigationScreen->LocationNames[p.slot].Text(), p.name);
+    EXPECT_TRUE(navigationScreen->LocationNames[p.slot].Visible());
+    EXPECT_FALSE(navigationScreen->LocationPrices[p.slot].Visible()) << "the trade window fills and shows the prices";
   }
   // A location at (300, 200) has its name at (283, 238) and its price at (283, 252).
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Left(), 283);
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Top(), 238);
-  EXPECT_EQ(navigationScreen->Price_Planet[1].Left(), 283);
-  EXPECT_EQ(navigationScreen->Price_Planet[1].Top(), 252);
+  EXPECT_EQ(navigationScreen->LocationNames[1].Left(), 283);
+  EXPECT_EQ(navigationScreen->LocationNames[1].Top(), 238);
+  EXPECT_EQ(navigationScreen->LocationPrices[1].Left(), 283);
+  EXPECT_EQ(navigationScreen->LocationPrices[1].Top(), 252);
   for (int slot : {5, kHiddenSlot, 7, 10, 11, 15}) {
-    EXPECT_FALSE(navigationScreen->Pic_Planet[slot].Visible()) << slot;
-    EXPECT_FALSE(navigationScreen->Text_Planet[slot].Visible()) << slot;
+    EXPECT_FALSE(navigationScreen->LocationPictures[slot].Visible()) << slot;
+    EXPECT_FALSE(navigationScreen->LocationNames[slot].Visible()) << slot;
   }
 }
 
@@ -48,12 +48,12 @@ TEST_F(NavigationScreenTest, TheMapDrawsEveryVisibleLocationByItsPictureAndPlace
 TEST_F(NavigationScreenTest, ANameAtTheFootOfTheMapStandsAboveItsPicture) {
   Locations[kSystem][1][TLocationRecord::MapY] = 439;
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  const ui::Label& name = navigationScreen->Text_Planet[1];
-  const ui::Label& price = navigationScreen->Price_Planet[1];
+  const ui::Label& name = navigationScreen->LocationNames[1];
+  const ui::Label& price = navigationScreen->LocationPrices[1];
   EXPECT_TRUE(name.Visible());
   EXPECT_EQ(name.Left(), 283);
   EXPECT_EQ(name.Top() + name.Height(), 439) << "the name ends where the picture begins";
-  EXPECT_LE(name.Top() + name.Height(), navigationScreen->Interface8.Top());
+  EXPECT_LE(name.Top() + name.Height(), navigationScreen->CommandBackground.Top());
   EXPECT_LT(price.Top(), name.Top());
   // Higher up the name stays under the picture.
   Locations[kSystem][1][TLocationRecord::MapY] = 200;
@@ -65,12 +65,12 @@ TEST_F(NavigationScreenTest, ANameAtTheFootOfTheMapStandsAboveItsPicture) {
 // The map's pictures stand on the backdrop: through the corner of the sun's
 // square the space behind shows, and the sun itself in its middle.
 TEST_F(NavigationScreenTest, TheBackdropShowsThroughTheCornersOfAMapPicture) {
-  navigationScreen->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch loads it
+  navigationScreen->MapBackground.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch loads it
   navigationScreen->UpdateTravelScreen(1, kSystem);
   navigationScreen->Show();
-  const ui::Image& sun = navigationScreen->Pic_Planet[2];
+  const ui::Image& sun = navigationScreen->LocationPictures[2];
   const QImage shot = navigationScreen->grab().toImage();
-  const QImage& backdrop = navigationScreen->Interface1.Picture();
+  const QImage& backdrop = navigationScreen->MapBackground.Picture();
   const QPoint corner(sun.Left() + 1, sun.Top() + sun.Height() - 2);
   ASSERT_NE(backdrop.pixelColor(corner), sun.Picture().pixelColor(1, sun.Height() - 2)) << "a corner that can tell";
   EXPECT_EQ(shot.pixelColor(corner), backdrop.pixelColor(corner));
@@ -83,7 +83,7 @@ TEST_F(NavigationScreenTest, TheBackdropShowsThroughTheCornersOfAMapPicture) {
 TEST_F(NavigationScreenTest, TheCursorRingsLeaveTheLocationsNameFree) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
   navigationScreen->Show();
-  const ui::Label& name = navigationScreen->Text_Planet[1];  // the ship is here, and it is selected
+  const ui::Label& name = navigationScreen->LocationNames[1];  // the ship is here, and it is selected
   ASSERT_TRUE(navigationScreen->ShipCursor.Visible());
   const QImage shot = navigationScreen->grab(QRect(name.Left(), name.Top(), name.Width(), name.Height())).toImage();
   for (int y = 0; y < shot.height(); ++y)
@@ -124,69 +124,69 @@ TEST_F(NavigationScreenTest, AHiddenLocationShowsOnlyAfterTheNextFullRedraw) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
   Locations[kSystem][kHiddenSlot][TLocationRecord::Visible] = 1;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  EXPECT_FALSE(navigationScreen->Pic_Planet[kHiddenSlot].Visible());
+  EXPECT_FALSE(navigationScreen->LocationPictures[kHiddenSlot].Visible());
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_TRUE(navigationScreen->Pic_Planet[kHiddenSlot].Visible());
-  EXPECT_EQ(navigationScreen->Pic_Planet[kHiddenSlot].PictureName(), "PirateBase.jpg");
+  EXPECT_TRUE(navigationScreen->LocationPictures[kHiddenSlot].Visible());
+  EXPECT_EQ(navigationScreen->LocationPictures[kHiddenSlot].PictureName(), "PirateBase.jpg");
 }
 
 TEST_F(NavigationScreenTest, AnotherSystemWithoutRedrawKeepsTheOldMapButMovesTheView) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
   navigationScreen->UpdateTravelScreen(0, kOtherSystem);
   EXPECT_EQ(ViewedSystem, kOtherSystem);
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Aurora Prime");
-  EXPECT_TRUE(navigationScreen->Pic_Planet[3].Visible());
+  EXPECT_EQ(navigationScreen->LocationNames[1].Text(), "Aurora Prime");
+  EXPECT_TRUE(navigationScreen->LocationPictures[3].Visible());
   // The panels follow the new view: the target window describes its slot 1.
   EXPECT_EQ(targetWindow->NameLabel.Text(), "Forge");
 
   navigationScreen->UpdateTravelScreen(1, kOtherSystem);
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Forge");
-  EXPECT_EQ(navigationScreen->Pic_Planet[1].PictureName(), "Jupiter.jpg");
-  EXPECT_FALSE(navigationScreen->Pic_Planet[3].Visible());
+  EXPECT_EQ(navigationScreen->LocationNames[1].Text(), "Forge");
+  EXPECT_EQ(navigationScreen->LocationPictures[1].PictureName(), "Jupiter.jpg");
+  EXPECT_FALSE(navigationScreen->LocationPictures[3].Visible());
   // Space objects are always those of the ship's own system.
-  EXPECT_TRUE(navigationScreen->Spawn[2].Visible());
+  EXPECT_TRUE(navigationScreen->SpaceObjectIcons[2].Visible());
 }
 
 TEST_F(NavigationScreenTest, SpaceObjectsShowTheirIconAndNameBelowIt) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
   for (int slot : {1, 3}) {
-    EXPECT_FALSE(navigationScreen->Spawn[slot].Visible()) << slot;
-    EXPECT_FALSE(navigationScreen->SpawnText[static_cast<std::size_t>(slot)]->Visible()) << slot;
+    EXPECT_FALSE(navigationScreen->SpaceObjectIcons[slot].Visible()) << slot;
+    EXPECT_FALSE(navigationScreen->SpaceObjectNames[static_cast<std::size_t>(slot)]->Visible()) << slot;
   }
-  EXPECT_TRUE(navigationScreen->Spawn[2].Visible());
-  EXPECT_EQ(navigationScreen->Spawn[2].PictureName(), "treasure.jpg");
-  EXPECT_EQ(navigationScreen->Spawn[2].Left(), 220);
-  EXPECT_EQ(navigationScreen->Spawn[2].Top(), 150);
-  EXPECT_EQ(navigationScreen->Spawn2Text.Text(), "Treasure");
-  EXPECT_EQ(navigationScreen->Spawn2Text.Left(), 205);
-  EXPECT_EQ(navigationScreen->Spawn2Text.Top(), 184);
-  EXPECT_EQ(navigationScreen->Spawn[4].PictureName(), "ghostship.jpg");
-  EXPECT_EQ(navigationScreen->Spawn4Text.Text(), "Your fleet");
+  EXPECT_TRUE(navigationScreen->SpaceObjectIcons[2].Visible());
+  EXPECT_EQ(navigationScreen->SpaceObjectIcons[2].PictureName(), "treasure.jpg");
+  EXPECT_EQ(navigationScreen->SpaceObjectIcons[2].Left(), 220);
+  EXPECT_EQ(navigationScreen->SpaceObjectIcons[2].Top(), 150);
+  EXPECT_EQ(navigationScreen->SpaceObjectName2.Text(), "Treasure");
+  EXPECT_EQ(navigationScreen->SpaceObjectName2.Left(), 205);
+  EXPECT_EQ(navigationScreen->SpaceObjectName2.Top(), 184);
+  EXPECT_EQ(navigationScreen->SpaceObjectIcons[4].PictureName(), "ghostship.jpg");
+  EXPECT_EQ(navigationScreen->SpaceObjectName4.Text(), "Your fleet");
 
   // The space-object routines redraw the icons through their screen call.
   SpaceObjects[kSystem][2][TSpaceObjectRecord::Active] = 0;
   Screens().UpdateSpaceObjectIcons();
-  EXPECT_FALSE(navigationScreen->Spawn[2].Visible());
-  EXPECT_FALSE(navigationScreen->Spawn2Text.Visible());
+  EXPECT_FALSE(navigationScreen->SpaceObjectIcons[2].Visible());
+  EXPECT_FALSE(navigationScreen->SpaceObjectName2.Visible());
 }
 
 TEST_F(NavigationScreenTest, MoneyBarsWireframeAndPortrait) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_EQ(navigationScreen->Label7.Text(), "Credits:");
-  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 48,250");
-  EXPECT_EQ(navigationScreen->Interface18.PictureName(), "Travelscreen_ShieldBar_1.jpg") << "1 point shows a sliver";
-  EXPECT_EQ(navigationScreen->Interface19.PictureName(), "TravelScreen_ExpBar_9.jpg");
-  EXPECT_EQ(navigationScreen->Interface6.PictureName(), GetShipPictureBase(kShipType) + "_topwire.jpg");
-  EXPECT_EQ(navigationScreen->Interface3.PictureName(), GetPortraitFile());
-  for (const ui::Image* picture : {&navigationScreen->Interface18, &navigationScreen->Interface19,
-                                   &navigationScreen->Interface6, &navigationScreen->Interface3})
+  EXPECT_EQ(navigationScreen->CreditsLabel.Text(), "Credits:");
+  EXPECT_EQ(navigationScreen->CreditsValue.Text(), "$ 48,250");
+  EXPECT_EQ(navigationScreen->ShieldBar.PictureName(), "Travelscreen_ShieldBar_1.jpg") << "1 point shows a sliver";
+  EXPECT_EQ(navigationScreen->ExperienceBar.PictureName(), "TravelScreen_ExpBar_9.jpg");
+  EXPECT_EQ(navigationScreen->ShipPicture.PictureName(), GetShipPictureBase(kShipType) + "_topwire.jpg");
+  EXPECT_EQ(navigationScreen->PortraitPicture.PictureName(), GetPortraitFile());
+  for (const ui::Image* picture : {&navigationScreen->ShieldBar, &navigationScreen->ExperienceBar,
+                                   &navigationScreen->ShipPicture, &navigationScreen->PortraitPicture})
     EXPECT_FALSE(picture->PictureMissing()) << picture->PictureName();
 
   Player[TPlayerRecord::Credits] = 0;
   PlayerShip[TShipRecord::Shields] = GetShipBaseShields(kShipType) * 2;
   Screens().UpdateMoneyAndShields();
-  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 0");
-  EXPECT_EQ(navigationScreen->Interface18.PictureName(), "Travelscreen_ShieldBar_25.jpg");
+  EXPECT_EQ(navigationScreen->CreditsValue.Text(), "$ 0");
+  EXPECT_EQ(navigationScreen->ShieldBar.PictureName(), "Travelscreen_ShieldBar_25.jpg");
 }
 
 TEST_F(NavigationScreenTest, TheThreeCursors) {
@@ -235,7 +235,7 @@ TEST_F(NavigationScreenTest, TheRefreshRunsItsPanelsInOrder) {
   SelectedLocation = 0;
   Screens().UpdateTradePanel = [] {
     seen.selected = SelectedLocation;
-    seen.iconShown = navigationScreen->Spawn[2].Visible();
+    seen.iconShown = navigationScreen->SpaceObjectIcons[2].Visible();
     seen.compatibilityShown = navigationScreen->ScreenReaderLabels[1].Visible();
   };
   navigationScreen->UpdateTravelScreen(0, kSystem);
@@ -243,7 +243,7 @@ TEST_F(NavigationScreenTest, TheRefreshRunsItsPanelsInOrder) {
   EXPECT_EQ(SelectedLocation, 1);
   EXPECT_EQ(seen.selected, 1);
   EXPECT_TRUE(seen.iconShown) << "icons are redrawn after the trade panel";
-  EXPECT_FALSE(navigationScreen->Spawn[2].Visible());
+  EXPECT_FALSE(navigationScreen->SpaceObjectIcons[2].Visible());
   EXPECT_FALSE(seen.compatibilityShown) << "screen-reader labels come last";
   EXPECT_TRUE(navigationScreen->ScreenReaderLabels[1].Visible());
 }
@@ -266,14 +266,14 @@ TEST_F(NavigationScreenTest, TheTargetWindowDescribesTheSelection) {
 
 TEST_F(NavigationScreenTest, TheInvasionAlertShowsWhileTheShipsSystemIsInvaded) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_FALSE(navigationScreen->InvasionAlert_Panel.Visible());
+  EXPECT_FALSE(navigationScreen->InvasionAlertPanel.Visible());
   StarSystems[kSystem][TStarSystemRecord::InvasionActive] = 1;
   Screens().UpdateOptionButtons();
-  EXPECT_TRUE(navigationScreen->InvasionAlert_Panel.Visible());
+  EXPECT_TRUE(navigationScreen->InvasionAlertPanel.Visible());
   EXPECT_EQ(navigationScreen->InvasionButton.PictureName(), "InvasionButton_04.jpg");
   StarSystems[kSystem][TStarSystemRecord::InvasionActive] = 0;
   navigationScreen->UpdateTravelScreen(0, kOtherSystem);
-  EXPECT_FALSE(navigationScreen->InvasionAlert_Panel.Visible());
+  EXPECT_FALSE(navigationScreen->InvasionAlertPanel.Visible());
 }
 
 TEST_F(NavigationScreenTest, NewsLinesAndTheShipsLog) {
@@ -281,7 +281,7 @@ TEST_F(NavigationScreenTest, NewsLinesAndTheShipsLog) {
   EXPECT_EQ(navigationScreen->NewsLabel[1].Text(), "2452.5 - Famine on Aurora Prime");
   EXPECT_EQ(navigationScreen->NewsLabel[2].Text(), "2452.0 - Pirates raid the Cinder Belt");
   for (int line = 3; line <= 5; ++line) EXPECT_EQ(navigationScreen->NewsLabel[line].Text(), " ");
-  EXPECT_EQ(navigationScreen->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2452.5");
+  EXPECT_EQ(navigationScreen->LogLabel.Text(), "Ship\xC2\xB4s log - Star date: 2452.5");
   EXPECT_EQ(navigationScreen->NewsLabel[3].Top(), 43 + 24);
 }
 
@@ -324,7 +324,7 @@ TEST_F(NavigationScreenTest, ScreenReaderLabelsFollowTheCompatibilityMode) {
             "Your name is: " + GetRankAbbreviation(1, 2) + " Mara Voss (Click for personal status)");
   EXPECT_EQ(navigationScreen->ScreenReaderLabels[12].Text(), "Experience 50% until level up.");
   // A screen reader finds the travel button named by its label.
-  EXPECT_EQ(navigationScreen->Interface12.AccessibleText(), "Travel to this location");
+  EXPECT_EQ(navigationScreen->TravelButton.AccessibleText(), "Travel to this location");
 
   BlindCompatibilityMode = 0;
   navigationScreen->UpdateTravelScreen(0, kSystem);
@@ -342,16 +342,16 @@ TEST_F(NavigationScreenTest, CompatibilityLabelsShowInPlaceOfThePictures) {
     ui::Image& picture;
     const char* label;
   };
-  const Command commands[] = {{navigationScreen->Interface12, "Travel to this location"},
-                              {navigationScreen->Interface13, "Target info"},
-                              {navigationScreen->Interface14, "Trade menu"},
-                              {navigationScreen->Interface15, "Mission menu"},
-                              {navigationScreen->Interface16, "Ship sensor screen"},
-                              {navigationScreen->Interface10, "Galaxy map"},
-                              {navigationScreen->Interface11, "Options, save, load"},
-                              {navigationScreen->Interface6, nullptr},
-                              {navigationScreen->Interface3, nullptr},
-                              {navigationScreen->Interface18, nullptr}};
+  const Command commands[] = {{navigationScreen->TravelButton, "Travel to this location"},
+                              {navigationScreen->TargetInfoButton, "Target info"},
+                              {navigationScreen->TradeButton, "Trade menu"},
+                              {navigationScreen->MissionsButton, "Mission menu"},
+                              {navigationScreen->SensorsButton, "Ship sensor screen"},
+                              {navigationScreen->GalaxyMapButton, "Galaxy map"},
+                              {navigationScreen->OptionsButton, "Options, save, load"},
+                              {navigationScreen->ShipPicture, nullptr},
+                              {navigationScreen->PortraitPicture, nullptr},
+                              {navigationScreen->ShieldBar, nullptr}};
   for (const Command& c : commands) {
     SCOPED_TRACE(c.picture.Name());
     const QRect inside = c.picture.geometry().adjusted(3, 3, -3, -3);
@@ -367,7 +367,7 @@ TEST_F(NavigationScreenTest, CompatibilityLabelsShowInPlaceOfThePictures) {
   }
   EXPECT_EQ(ui::testing::CountAccessible(navigationScreen, ScreenReaderShipText()), 1);
   EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, ScreenReaderShipText())->object(),
-            &navigationScreen->Interface6);
+            &navigationScreen->ShipPicture);
   BlindCompatibilityMode = 0;
   navigationScreen->UpdateTravelScreen(0, kSystem);
 }
@@ -388,11 +388,11 @@ TEST_F(NavigationScreenTest, AfterTheModeTheShipAndPortraitAreNamedForTheCurrent
   for (const std::string& stale : {oldShip, oldName})
     EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, stale), nullptr);
   EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Ship status", QAccessible::Button)->object(),
-            &navigationScreen->Interface6);
+            &navigationScreen->ShipPicture);
   EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Personal status", QAccessible::Button)->object(),
-            &navigationScreen->Interface3);
+            &navigationScreen->PortraitPicture);
   EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Travel to this location", QAccessible::Button)->object(),
-            &navigationScreen->Interface12);
+            &navigationScreen->TravelButton);
 }
 
 TEST_F(NavigationScreenTest, TheScreenAnswersItsScreenCalls) {
@@ -401,7 +401,7 @@ TEST_F(NavigationScreenTest, TheScreenAnswersItsScreenCalls) {
   navigationScreen->Show();
   EXPECT_TRUE(NavigationScreenShown());
   UpdateTravelScreen(1, kSystem);
-  EXPECT_TRUE(navigationScreen->Pic_Planet[1].Visible());
+  EXPECT_TRUE(navigationScreen->LocationPictures[1].Visible());
   BlindCompatibilityMode = 1;
   Screens().UpdateTravelScreenReaderLabels();
   EXPECT_TRUE(navigationScreen->ScreenReaderLabels[1].Visible());
@@ -422,7 +422,7 @@ TEST_F(NavigationScreenTest, ABadSystemOrSelectionDrawsNothingAndNeverReadsOutsi
   for (int system : {0, 25, -3, 1000}) {
     SelectedLocation = 12;
     navigationScreen->UpdateTravelScreen(1, system);
-    EXPECT_FALSE(navigationScreen->Pic_Planet[1].Visible()) << system;
+    EXPECT_FALSE(navigationScreen->LocationPictures[1].Visible()) << system;
     EXPECT_FALSE(navigationScreen->ShipCursor.Visible()) << system;
   }
   PlayerShip[TShipRecord::System] = 99;
@@ -430,8 +430,8 @@ TEST_F(NavigationScreenTest, ABadSystemOrSelectionDrawsNothingAndNeverReadsOutsi
   SelectedLocation = -9;
   navigationScreen->UpdateTravelScreen(1, kSystem);
   EXPECT_FALSE(navigationScreen->SelectionCursor.Visible());
-  EXPECT_FALSE(navigationScreen->Spawn[2].Visible());
-  EXPECT_FALSE(navigationScreen->InvasionAlert_Panel.Visible());
+  EXPECT_FALSE(navigationScreen->SpaceObjectIcons[2].Visible());
+  EXPECT_FALSE(navigationScreen->InvasionAlertPanel.Visible());
 }
 
 // The target window stays on top and drags by any point but its Close button.

@@ -66,9 +66,9 @@ class SensorScreenTest : public NavigationScreenTest {
   static void OpenSensors(std::function<void(SensorScreen&)> inside) {
     ExpectModal("SensorScreen", [inside](ui::Form&) {
       inside(*sensorScreen);
-      if (sensorScreen->Visible() && sensorScreen->InModalLoop()) Click(sensorScreen->BackButton);  // Back
+      if (sensorScreen->Visible() && sensorScreen->InModalLoop()) Click(sensorScreen->BackButton);
     });
-    MouseDown(navigationScreen->Interface16, Qt::LeftButton);
+    MouseDown(navigationScreen->SensorsButton, Qt::LeftButton);
   }
 
  private:
@@ -112,8 +112,8 @@ TEST_F(SensorScreenTest, TheWindowLeavesTheCreditsRowInSight) {
   };
   OpenSensors([&](SensorScreen& f) {
     const QRect sensor = f.Outer().geometry();
-    for (ui::ControlEvents* credits : {static_cast<ui::ControlEvents*>(&navigationScreen->Label7),
-                                       static_cast<ui::ControlEvents*>(&navigationScreen->Label12)})
+    for (ui::ControlEvents* credits : {static_cast<ui::ControlEvents*>(&navigationScreen->CreditsLabel),
+                                       static_cast<ui::ControlEvents*>(&navigationScreen->CreditsValue)})
       EXPECT_FALSE(sensor.intersects(onWindow(*credits))) << credits->Name();
     const QRect navigation = onWindow(*navigationScreen);
     EXPECT_LE(std::abs(sensor.center().x() - navigation.center().x()), 1);
