@@ -20,13 +20,7 @@ TargetWindow::TargetWindow()
   TargetPicture.SetStretch(true);
   DetailsFrame.SetStretch(true);
   DescriptionFrame.SetStretch(true);
-  HeadingLabel.SetFont(popup_look::Heading());
-  NameLabel.SetFont(popup_look::Name());
-  for (ui::Label* line : {&FactionLabel, &ClassLabel, &DescriptionLabel}) line->SetFont(popup_look::Text());
-  DescriptionLabel.SetWordWrap(true);
-  CloseLabel.SetFont(popup_look::ButtonCaption());
-  CloseLabel.SetAlignment(ui::Alignment::Center);
-  CloseLabel.SetLayout(ui::Layout::Center);
+  popup_look::StyleDescription(HeadingLabel, NameLabel, {&FactionLabel, &ClassLabel}, DescriptionLabel, CloseLabel);
   // The whole window drags by any point that is not its Close button.
   PassMouseThrough({&Background, &PictureFrame, &TargetPicture, &DetailsFrame, &DescriptionFrame, &HeadingLabel,
                     &FactionLabel, &NameLabel, &ClassLabel, &DescriptionLabel});
