@@ -416,7 +416,9 @@ TEST_P(EnemyTurnAnnouncements, EveryMessageOfTheTurnIsAnnouncedOnce) {
     EXPECT_EQ(speech.Count(message), 1) << message << " in: " << ::testing::PrintToString(speech.Lines());
   const auto notices = std::count(ui::testing::ModalLog().begin(), ui::testing::ModalLog().end(), "NoticeDialog");
   EXPECT_EQ(notices, GetParam().blindMode == 1 ? static_cast<std::ptrdiff_t>(messages.size()) : 0);
-  EXPECT_GE(speech.Count("action-points (AP) left."), 1) << "the points given back are told";
+  // The points given back are told once the action that gave them is handled.
+  EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return speech.Count("action-points (AP) left.") >= 1; }, 2000))
+      << "the points given back are told";
 }
 
 INSTANTIATE_TEST_SUITE_P(ModesAndPauses, EnemyTurnAnnouncements,
