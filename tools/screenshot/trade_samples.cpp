@@ -158,7 +158,7 @@ std::vector<ScreenSample> TradeSamples() {
                                  PlayerShip[TShipRecord::Officers] = 2;
                                  PlayerShip[TShipRecord::Marines] = 1;
                                  f.UpdateCrewHiringScreen();
-                                 f.Buttons.Hover(1);
+                                 f.Buttons.Hover(CrewHiringScreen::kButtonHireCrewmen);
                                }),
       Sample<CrewHiringScreen>("CrewHiringScreen_blind",
                                [](CrewHiringScreen& f) {
@@ -235,7 +235,7 @@ std::vector<ScreenSample> TradeSamples() {
                             [](CompanyScreen& f) {
                               SetUpCompanySample(false);
                               f.UpdateCompanyScreen();
-                              f.Buttons.Hover(3);
+                              f.Buttons.Hover(CompanyScreen::kButtonUpgrade4);
                               f.ShowCompanyUpgradeInfo(4);
                             }),
       Sample<CompanyScreen>("CompanyScreen_Debts",
@@ -255,9 +255,11 @@ std::vector<ScreenSample> TradeSamples() {
                                   [](PirateHideoutScreen& f) {
                                     SetUpHideoutSample(true);
                                     f.UpdatePirateHideoutScreen();
-                                    f.Buttons.Hover(3);
+                                    f.Buttons.Hover(PirateHideoutScreen::kButtonExplore);
                                   }),
-      Sample<FleetCommandScreen>("FleetCommandScreen", [](FleetCommandScreen& f) { f.Buttons.Hover(1); }),
+      Sample<FleetCommandScreen>(
+          "FleetCommandScreen",
+          [](FleetCommandScreen& f) { f.Buttons.Hover(FleetCommandScreen::kButtonStatusReport); }),
       // The own faction's capital with a defence upgrade under way, and a
       // system deep in public debts.
       Sample<SystemManagementScreen>("SystemManagementScreen",
@@ -303,7 +305,7 @@ std::vector<ScreenSample> TradeSamples() {
                                Player[TPlayerRecord::Faction] = StarSystems[s][TStarSystemRecord::Owner];
                                Locations[s][2][TLocationRecord::GovernorPopularity] = 57;
                                f.UpdateGovernorScreen();
-                               f.Buttons.Hover(1);
+                               f.Buttons.Hover(GovernorScreen::kButtonTalk);
                              }),
       Sample<GovernorScreen>("GovernorScreen_Empire",
                              [](GovernorScreen& f) {
@@ -318,7 +320,7 @@ std::vector<ScreenSample> TradeSamples() {
                                for (int g = 1; g <= 4; ++g)
                                  FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)] = 1;
                                f.UpdateGovernorScreen();
-                               f.Buttons.Hover(2);
+                               f.Buttons.Hover(GovernorScreen::kButtonBribe);
                              }),
   };
 }

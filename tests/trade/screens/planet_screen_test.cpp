@@ -96,7 +96,7 @@ TEST_F(PlanetScreenTest, TheHeaderAndEveryServiceReachesItsScreen) {
     Press(&f, "Buy new ship equipment");
     ExpectModal("GovernorScreen", [](ui::Form& office) {
       reached.push_back("governor");
-      EXPECT_EQ(governorScreen->Label3.Text(), "0%");
+      EXPECT_EQ(governorScreen->PopularityValue.Text(), "0%");
       Press(&office, "Back");
     });
     Press(&f, "Visit governor");
