@@ -659,14 +659,14 @@ void TradeButton(benchmark::State& state, ui::Label TradeWindow::*button) {
   navigationScreen->Hide();
 }
 
-void BM_ClickTradeBuy(benchmark::State& state) { TradeButton(state, &TradeWindow::Label25); }
+void BM_ClickTradeBuy(benchmark::State& state) { TradeButton(state, &TradeWindow::BuyLabel); }
 BENCHMARK(BM_ClickTradeBuy)
     ->Name("BM_ClickToFrame/TradeBuy")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
 
-void BM_ClickTradeSell(benchmark::State& state) { TradeButton(state, &TradeWindow::Label28); }
+void BM_ClickTradeSell(benchmark::State& state) { TradeButton(state, &TradeWindow::SellLabel); }
 BENCHMARK(BM_ClickTradeSell)
     ->Name("BM_ClickToFrame/TradeSell")
     ->UseManualTime()
@@ -773,9 +773,9 @@ void BM_ClickEquipmentSlot(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
   planetScreen->UpdatePlanetScreen();
   planetScreen->Show();
-  equipmentScreen->Panel2.Hide();
-  equipmentScreen->Label27.SetEnabled(true);
-  equipmentScreen->Interface9.SetEnabled(true);
+  equipmentScreen->OfferPanel.Hide();
+  equipmentScreen->UpgradeLabel.SetEnabled(true);
+  equipmentScreen->UpgradeButton.SetEnabled(true);
   equipmentScreen->SetupEquipmentScreen();
   equipmentScreen->ShowFittedEquipment(ecGuns);
   equipmentScreen->Show();
@@ -785,8 +785,8 @@ void BM_ClickEquipmentSlot(benchmark::State& state) {
   RunClicks(state, {
                        .prepare = [&] { wanted = next++ % 2 == 0 ? ecEngine : ecGuns; },
                        .target = [&]() -> QWidget& {
-                         return wanted == ecEngine ? equipmentScreen->Upgrade_Engine.Picture
-                                                   : equipmentScreen->Upgrade_Guns.Picture;
+                         return wanted == ecEngine ? equipmentScreen->EngineHotSpot.Picture
+                                                   : equipmentScreen->GunsHotSpot.Picture;
                        },
                        .shown = [&] { return EquipmentClass == wanted; },
                    });

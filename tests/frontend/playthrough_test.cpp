@@ -220,20 +220,20 @@ void TradeAtEarth() {
   TradeWindow& trade = *tradeWindow;
   Down(nav.Interface14);
   ASSERT_TRUE(trade.Visible());
-  EXPECT_EQ(trade.Label23.Text(), "0/120");
+  EXPECT_EQ(trade.CargoSpaceValue.Text(), "0/120");
   Click(trade.GoodLabel[1]);
-  Click(trade.Label25);  // Buy, 10 at a time
+  Click(trade.BuyLabel);  // Buy, 10 at a time
   EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "10");
-  EXPECT_EQ(trade.Label23.Text(), "10/120");
+  EXPECT_EQ(trade.CargoSpaceValue.Text(), "10/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 8,940");
-  Click(trade.Label10);  // x 1
+  Click(trade.Step1Label);
   Notices({{"ExperienceNotice", "You receive some experience points."},
            {"NoticeDialog", "Information | When you sell goods in the future"}});
-  Click(trade.Label28);  // Sell
+  Click(trade.SellLabel);
   EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "9");
-  EXPECT_EQ(trade.Label23.Text(), "9/120");
+  EXPECT_EQ(trade.CargoSpaceValue.Text(), "9/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 9,046");
-  Click(trade.Label26);  // Close
+  Click(trade.CloseLabel);
   EXPECT_FALSE(trade.Visible());
 }
 
@@ -345,7 +345,7 @@ void LevelUpAndChooseASkill() {
   Down(navigationScreen->Interface14);
   ASSERT_TRUE(trade.Visible());
   Click(trade.GoodLabel[1]);
-  Click(trade.Label10);  // x 1
+  Click(trade.Step1Label);
   Notices(
       {{"NoticeDialog", "Congratulations! | You have been promoted!"},
        {"PromotionScreen", "For your honorable service the Federation high command promotes you to: | 2nd Lieutenant"},
@@ -361,12 +361,12 @@ void LevelUpAndChooseASkill() {
     ASSERT_TRUE(tree.Popup_Interface4.Enabled());
     Click(tree.Popup_Interface4_Text);  // Choose skill: the tree closes
   });
-  Click(trade.Label28);  // Sell
+  Click(trade.SellLabel);
   EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 4);
   EXPECT_EQ(OwnedAbilities[abRecharge], 1);
   EXPECT_NE(std::find(std::begin(AbilityBar), std::end(AbilityBar), abRecharge), std::end(AbilityBar))
       << "the new ability is on the combat bar";
-  Click(trade.Label26);
+  Click(trade.CloseLabel);
 }
 
 // The file dialogs answer with this file (the player types its name).

@@ -290,11 +290,11 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
          trading(5)(target);
          ui::testing::Click(tradeWindow->GoodLabel[1]);
        },
-       trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface9; }},
+       trade, [](std::int32_t) { return &tradeWindow->BuyAllButton; }},
       {"6, the tour's target", trading(6), nav1,
        [](std::int32_t target) { return &navigationScreen->Pic_Planet[target]; }},
-      {"7, Sell all", trading(7), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface10; }},
-      {"8, Close", trading(8), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface13; }},
+      {"7, Sell all", trading(7), trade, [](std::int32_t) { return &tradeWindow->SellAllButton; }},
+      {"8, Close", trading(8), trade, [](std::int32_t) { return &tradeWindow->CloseButton; }},
       {"9, Mission", enter(9), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
       {"10, the second offer",
        [](std::int32_t) {
@@ -408,7 +408,7 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
       {33, [] { return shipStatusScreen; },
        [] {
          return std::vector<QWidget*>{&shipStatusScreen->Heading, &shipStatusScreen->ShipPicture,
-                                      &shipStatusScreen->Label8};
+                                      &shipStatusScreen->CloseLabel};
        }},
       {35, [] { return personalStatusScreen; },
        [] {

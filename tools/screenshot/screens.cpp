@@ -908,8 +908,8 @@ const std::vector<ScreenSample>& ScreenSamples() {
                                 Player[TPlayerRecord::Credits] = 48'250;
                                 f.SetupEquipmentScreen();
                                 f.ShowFittedEquipment(ecGuns);
-                                f.SpeedButton3Click();
-                                f.UpgradeOptionMouseDown(3);
+                                f.UpgradeClick();
+                                f.OfferMouseDown(3);
                               }),
       Sample<EquipmentScreen>("EquipmentScreen_blind",
                               [](EquipmentScreen& f) {
@@ -919,7 +919,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
                                 BlindCompatibilityMode = 1;
                                 f.SetupEquipmentScreen();
                                 f.ShowFittedEquipment(ecGuns);
-                                f.SpeedButton3Click();
+                                f.UpgradeClick();
                                 BlindCompatibilityMode = 0;
                               }),
       // The bank two years into a career at rank 3: no loan yet, then a loan
@@ -1052,7 +1052,7 @@ const std::vector<ScreenSample>& ScreenSamples() {
                                  EnemyShip[TShipRecord::Marines] = 7;
                                  EnemyShip[TShipRecord::Droids] = 0;
                                  f.ShowEnemyShipStatus();
-                                 f.Timer1Timer();
+                                 f.BlinkHeader();
                                }),
       // A fleet officer's tree at a new rank, the pop-up open on a skill that
       // may be taken; the same tree viewed, and with the screen reader's labels.
