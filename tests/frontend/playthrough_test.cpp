@@ -243,24 +243,24 @@ void VisitEarth() {
   Click(nav.Pic_Planet[2]);
   ExpectModal("PlanetScreen", [](ui::Form&) {
     PlanetScreen& planet = *planetScreen;
-    EXPECT_EQ(planet.Label7.Text(), "Earth");
+    EXPECT_EQ(planet.PlaceName.Text(), "Earth");
     ExpectModal("ShipyardScreen", [](ui::Form&) {
-      EXPECT_EQ(shipyardScreen->Label1.Text(), "Shipyard:");
-      EXPECT_EQ(shipyardScreen->Label16.Text(), "$ 9,046");
-      Click(shipyardScreen->Label36);  // Close
+      EXPECT_EQ(shipyardScreen->TitleLabel.Text(), "Shipyard:");
+      EXPECT_EQ(shipyardScreen->CreditsValue.Text(), "$ 9,046");
+      Click(shipyardScreen->CloseLabel);  // Close
     });
-    Click(planet.Label4);  // Buy a new ship
+    Click(planet.ShipyardLabel);  // Buy a new ship
     ExpectModal("BarScreen", [](ui::Form&) {
-      EXPECT_EQ(barScreen->Label5.Text(), "Spaceport bar:");
-      Click(barScreen->Label4);
+      EXPECT_EQ(barScreen->TitleLabel.Text(), "Spaceport bar:");
+      Click(barScreen->CloseLabel);
     });
-    Click(planet.Label5);  // Visit spaceport bar
+    Click(planet.BarLabel);  // Visit spaceport bar
     ExpectModal("BankScreen", [](ui::Form&) {
-      EXPECT_EQ(bankScreen->Label1.Text(), "Federal bank");
-      Click(bankScreen->Label9);
+      EXPECT_EQ(bankScreen->TitleLabel.Text(), "Federal bank");
+      Click(bankScreen->LeaveLabel);
     });
-    Click(planet.Label3);   // Visit the bank
-    Click(planet.Label11);  // Back to space
+    Click(planet.BankLabel);         // Visit the bank
+    Click(planet.BackToSpaceLabel);  // Back to space
   });
   Down(nav.Interface12);  // Land, where the ship is
 }
@@ -478,9 +478,9 @@ void RetireAtTheBar() {
         EXPECT_EQ(highScoreScreen->ShipPicSlot[1].PictureName().empty(), false);
         PressByReader(form, "Back");
       });
-      Click(barScreen->Label3);  // Retire
+      Click(barScreen->RetireLabel);  // Retire
     });
-    Click(planetScreen->Label5);  // Visit spaceport bar
+    Click(planetScreen->BarLabel);  // Visit spaceport bar
   });
   Down(navigationScreen->Interface12);  // land
   EXPECT_EQ(retirementLines,

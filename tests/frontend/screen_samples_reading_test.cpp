@@ -179,14 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"ShipCombatScreen", "AbilityButton1", {}, {"Action points: ", " pts."}},
         Heard{"ShipCombatScreen_popup", "Popup_Interface2", {"Close"}, {"Action points: "}},
         // The shipyard: the ship's price, balance and speciality.
-        Heard{"ShipyardScreen", "Interface31", {"Buy"}, {"Price:", "Balance:"}},
+        Heard{"ShipyardScreen", "BuyButton", {"Buy"}, {"Price:", "Balance:"}},
         // Equipment: the fitted model of the slot chosen; the offer's details and price.
         Heard{"EquipmentScreen", "GunsHotSpotPicture", {}, {"Selected equipment:", "Type:"}},
         Heard{"EquipmentScreen", "EngineHotSpotPicture", {}, {"-"}},
         Heard{"EquipmentScreen_Offers", "BuyButton", {"Buy"}, {"Price:"}},
         // The bank: the terms beside each loan button, the running loan's once it runs.
-        Heard{"BankScreen", "Interface6", {"Small loan"}, {"$"}},
-        Heard{"BankScreen", "Interface12", {"Large loan"}, {"Large loan:", "$"}},
+        Heard{"BankScreen", "SmallLoanButton", {"Small loan"}, {"$"}},
+        Heard{"BankScreen", "LargeLoanButton", {"Large loan"}, {"Large loan:", "$"}},
         // Missions: the offer chosen reads its target, resistance and reward.
         Heard{"MissionsScreen", "TopicMission2", {}, {"Reward:", "Location:"}},
         Heard{"MissionsScreen", "TopicMission1", {}, {"-"}},

@@ -397,7 +397,8 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
        }},
       {22, [] { return planetScreen; },
        [] {
-         return std::vector<QWidget*>{&planetScreen->Label7, &planetScreen->Image1, &planetScreen->Label11};
+         return std::vector<QWidget*>{&planetScreen->PlaceName, &planetScreen->PlacePicture,
+                                      &planetScreen->BackToSpaceLabel};
        }},
       {24, [] { return sensorScreen; },
        [] {

@@ -766,7 +766,7 @@ void MissionFightAndTour() {
     EXPECT_EQ(TutorialStep, 22);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"planet panel"});
     const QuietDay quiet;  // the day that passes on leaving
-    Click(planetScreen->Label11);
+    Click(planetScreen->BackToSpaceLabel);
   });
   DoubleClick(navigationScreen->Pic_Planet[2]);
   EXPECT_EQ(TutorialStep, 23);
@@ -873,7 +873,7 @@ TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
       shownInNewGame = ShownParts();
       ExpectModal("PlanetScreen", [&](ui::Form&) {
         landedAt = PlayerShip[TShipRecord::Location];
-        Click(planetScreen->Label11);
+        Click(planetScreen->BackToSpaceLabel);
       });
       DoubleClick(navigationScreen->Pic_Planet[PlayerShip[TShipRecord::Location]]);
       LeaveTheGame(navigation);
