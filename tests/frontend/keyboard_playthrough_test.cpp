@@ -241,22 +241,22 @@ void LandAtEarthAndVisitThePlanet() {
   SCOPED_TRACE("the landing: the shipyard, the bar and the bank");
   SelectPlace("Earth, your ship is here");
   ExpectModal("PlanetScreen", [](ui::Form&) {
-    EXPECT_EQ(planetScreen->Label7.Text(), "Earth");
+    EXPECT_EQ(planetScreen->PlaceName.Text(), "Earth");
     ExpectFocusOn("Visit governor");
     ExpectModal("ShipyardScreen", [](ui::Form&) {
-      EXPECT_EQ(shipyardScreen->Label1.Text(), "Shipyard:");
+      EXPECT_EQ(shipyardScreen->TitleLabel.Text(), "Shipyard:");
       PressKey(Qt::Key_Escape);  // Close
     });
     Press("Buy a new ship");
     ExpectFocusOn("Buy a new ship");
     ExpectModal("BarScreen", [](ui::Form&) {
-      EXPECT_EQ(barScreen->Label5.Text(), "Spaceport bar:");
+      EXPECT_EQ(barScreen->TitleLabel.Text(), "Spaceport bar:");
       ExpectFocusOn("Order a drink");
       PressKey(Qt::Key_Escape);  // Close
     });
     Press("Visit spaceport bar");
     ExpectModal("BankScreen", [](ui::Form&) {
-      EXPECT_EQ(bankScreen->Label1.Text(), "Federal bank");
+      EXPECT_EQ(bankScreen->TitleLabel.Text(), "Federal bank");
       PressKey(Qt::Key_Escape);  // Leave bank
     });
     Press("Visit the bank");

@@ -220,20 +220,20 @@ void TradeAtEarth() {
   TradeWindow& trade = *tradeWindow;
   Down(nav.Interface14);
   ASSERT_TRUE(trade.Visible());
-  EXPECT_EQ(trade.Label23.Text(), "0/120");
+  EXPECT_EQ(trade.CargoSpaceValue.Text(), "0/120");
   Click(trade.GoodLabel[1]);
-  Click(trade.Label25);  // Buy, 10 at a time
+  Click(trade.BuyLabel);  // Buy, 10 at a time
   EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "10");
-  EXPECT_EQ(trade.Label23.Text(), "10/120");
+  EXPECT_EQ(trade.CargoSpaceValue.Text(), "10/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 8,940");
-  Click(trade.Label10);  // x 1
+  Click(trade.Step1Label);
   Notices({{"ExperienceNotice", "You receive some experience points."},
            {"NoticeDialog", "Information | When you sell goods in the future"}});
-  Click(trade.Label28);  // Sell
+  Click(trade.SellLabel);
   EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "9");
-  EXPECT_EQ(trade.Label23.Text(), "9/120");
+  EXPECT_EQ(trade.CargoSpaceValue.Text(), "9/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 9,046");
-  Click(trade.Label26);  // Close
+  Click(trade.CloseLabel);
   EXPECT_FALSE(trade.Visible());
 }
 
@@ -243,24 +243,24 @@ void VisitEarth() {
   Click(nav.Pic_Planet[2]);
   ExpectModal("PlanetScreen", [](ui::Form&) {
     PlanetScreen& planet = *planetScreen;
-    EXPECT_EQ(planet.Label7.Text(), "Earth");
+    EXPECT_EQ(planet.PlaceName.Text(), "Earth");
     ExpectModal("ShipyardScreen", [](ui::Form&) {
-      EXPECT_EQ(shipyardScreen->Label1.Text(), "Shipyard:");
-      EXPECT_EQ(shipyardScreen->Label16.Text(), "$ 9,046");
-      Click(shipyardScreen->Label36);  // Close
+      EXPECT_EQ(shipyardScreen->TitleLabel.Text(), "Shipyard:");
+      EXPECT_EQ(shipyardScreen->CreditsValue.Text(), "$ 9,046");
+      Click(shipyardScreen->CloseLabel);  // Close
     });
-    Click(planet.Label4);  // Buy a new ship
+    Click(planet.ShipyardLabel);  // Buy a new ship
     ExpectModal("BarScreen", [](ui::Form&) {
-      EXPECT_EQ(barScreen->Label5.Text(), "Spaceport bar:");
-      Click(barScreen->Label4);
+      EXPECT_EQ(barScreen->TitleLabel.Text(), "Spaceport bar:");
+      Click(barScreen->CloseLabel);
     });
-    Click(planet.Label5);  // Visit spaceport bar
+    Click(planet.BarLabel);  // Visit spaceport bar
     ExpectModal("BankScreen", [](ui::Form&) {
-      EXPECT_EQ(bankScreen->Label1.Text(), "Federal bank");
-      Click(bankScreen->Label9);
+      EXPECT_EQ(bankScreen->TitleLabel.Text(), "Federal bank");
+      Click(bankScreen->LeaveLabel);
     });
-    Click(planet.Label3);   // Visit the bank
-    Click(planet.Label11);  // Back to space
+    Click(planet.BankLabel);         // Visit the bank
+    Click(planet.BackToSpaceLabel);  // Back to space
   });
   Down(nav.Interface12);  // Land, where the ship is
 }
@@ -345,7 +345,7 @@ void LevelUpAndChooseASkill() {
   Down(navigationScreen->Interface14);
   ASSERT_TRUE(trade.Visible());
   Click(trade.GoodLabel[1]);
-  Click(trade.Label10);  // x 1
+  Click(trade.Step1Label);
   Notices(
       {{"NoticeDialog", "Congratulations! | You have been promoted!"},
        {"PromotionScreen", "For your honorable service the Federation high command promotes you to: | 2nd Lieutenant"},
@@ -361,12 +361,12 @@ void LevelUpAndChooseASkill() {
     ASSERT_TRUE(tree.Popup_Interface4.Enabled());
     Click(tree.Popup_Interface4_Text);  // Choose skill: the tree closes
   });
-  Click(trade.Label28);  // Sell
+  Click(trade.SellLabel);
   EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 4);
   EXPECT_EQ(OwnedAbilities[abRecharge], 1);
   EXPECT_NE(std::find(std::begin(AbilityBar), std::end(AbilityBar), abRecharge), std::end(AbilityBar))
       << "the new ability is on the combat bar";
-  Click(trade.Label26);
+  Click(trade.CloseLabel);
 }
 
 // The file dialogs answer with this file (the player types its name).
@@ -478,9 +478,9 @@ void RetireAtTheBar() {
         EXPECT_EQ(highScoreScreen->ShipPicSlot[1].PictureName().empty(), false);
         PressByReader(form, "Back");
       });
-      Click(barScreen->Label3);  // Retire
+      Click(barScreen->RetireLabel);  // Retire
     });
-    Click(planetScreen->Label5);  // Visit spaceport bar
+    Click(planetScreen->BarLabel);  // Visit spaceport bar
   });
   Down(navigationScreen->Interface12);  // land
   EXPECT_EQ(retirementLines,

@@ -290,11 +290,11 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
          trading(5)(target);
          ui::testing::Click(tradeWindow->GoodLabel[1]);
        },
-       trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface9; }},
+       trade, [](std::int32_t) { return &tradeWindow->BuyAllButton; }},
       {"6, the tour's target", trading(6), nav1,
        [](std::int32_t target) { return &navigationScreen->Pic_Planet[target]; }},
-      {"7, Sell all", trading(7), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface10; }},
-      {"8, Close", trading(8), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface13; }},
+      {"7, Sell all", trading(7), trade, [](std::int32_t) { return &tradeWindow->SellAllButton; }},
+      {"8, Close", trading(8), trade, [](std::int32_t) { return &tradeWindow->CloseButton; }},
       {"9, Mission", enter(9), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
       {"10, the second offer",
        [](std::int32_t) {
@@ -397,7 +397,8 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
        }},
       {22, [] { return planetScreen; },
        [] {
-         return std::vector<QWidget*>{&planetScreen->Label7, &planetScreen->Image1, &planetScreen->Label11};
+         return std::vector<QWidget*>{&planetScreen->PlaceName, &planetScreen->PlacePicture,
+                                      &planetScreen->BackToSpaceLabel};
        }},
       {24, [] { return sensorScreen; },
        [] {
@@ -408,7 +409,7 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
       {33, [] { return shipStatusScreen; },
        [] {
          return std::vector<QWidget*>{&shipStatusScreen->Heading, &shipStatusScreen->ShipPicture,
-                                      &shipStatusScreen->Label8};
+                                      &shipStatusScreen->CloseLabel};
        }},
       {35, [] { return personalStatusScreen; },
        [] {

@@ -476,7 +476,7 @@ TEST_F(GalaxyMapScreens, TheMapsSelectionNeverChangesTheTradesMarket) {
   Click(tradeWindow->GoodLabel[kMedicals]);
   const std::int32_t credits = Player[TPlayerRecord::Credits];
   const std::int32_t tortugaPrice = SystemGoodPrices[kTortuga][kMedicals];
-  Click(tradeWindow->Label25);  // Buy, ten units
+  Click(tradeWindow->BuyLabel);  // Buy, ten units
   EXPECT_EQ(CargoHold[kMedicals], 10);
   EXPECT_EQ(Player[TPlayerRecord::Credits], credits - 10 * GoodPrices[kSol][kEarth][kMedicals]);
   EXPECT_EQ(GoodStock[kSol][kEarth][kMedicals], 90);
