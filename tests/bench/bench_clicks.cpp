@@ -465,11 +465,11 @@ void BM_ClickCombatAbilityInfo(benchmark::State& state) {
   RunClicks(state, {
                        .prepare =
                            [&] {
-                             form.PopupInterface_Panel.Hide();
+                             form.PopupPanel.Hide();
                              Settle();
                            },
                        .target = [&]() -> QWidget& { return form.AbilityButton(2); },
-                       .shown = [&] { return form.PopupInterface_Panel.Visible(); },
+                       .shown = [&] { return form.PopupPanel.Visible(); },
                        .button = 3,
                    });
 }
@@ -932,12 +932,12 @@ void BM_ClickCombatEndTurn(benchmark::State& state) {
                              UpdateCombatScreen();
                              Settle();
                            },
-                       .target = [&]() -> QWidget& { return form.Label1; },
+                       .target = [&]() -> QWidget& { return form.EndTurnLabel; },
                        .shown =
                            [&] {
-                             return turnsCame && IsEnemyTurn() && !form.Label1.Enabled() &&
-                                    form.EnemyMessage1_Topic.Visible() &&
-                                    form.EnemyMessage1_Topic.Caption() == "Firing guns !!";
+                             return turnsCame && IsEnemyTurn() && !form.EndTurnLabel.Enabled() &&
+                                    form.EnemyMessageTopic.Visible() &&
+                                    form.EnemyMessageTopic.Caption() == "Firing guns !!";
                            },
                    });
   WaitForPlayersTurn();

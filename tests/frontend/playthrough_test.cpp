@@ -151,16 +151,16 @@ void Fight() {
   for (int turn = 0; turn < 40 && EnemyShip[TShipRecord::Alive] > 0; ++turn) {
     if (turn < 2) {
       Click(f.AbilityButton(turn == 0 ? 6 : 8));
-      used.push_back(f.PlayerMessage1_Topic.Text());
+      used.push_back(f.PlayerMessageTopic.Text());
     }
     for (int shot = 0; EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns); ++shot) {
       ASSERT_LT(shot, 10) << "the guns fire without using up the turn's points";
       Click(f.AbilityButton(1));
-      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessage1_Topic.Text());
+      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessageTopic.Text());
     }
     if (EnemyShip[TShipRecord::Alive] <= 0) break;
     ASSERT_GT(PlayerShip[TShipRecord::Alive], 0) << "lost the fight";
-    Click(f.Label1);  // End this turn
+    Click(f.EndTurnLabel);  // End this turn
     ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000)) << "the enemy's turn never ends";
   }
   EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion maneuvers !!"}));
@@ -609,9 +609,9 @@ void FightAndBoard() {
     Click(f.AbilityButton(9));
     EXPECT_EQ(emp.Remaining(), 0u);
   }
-  EXPECT_EQ(f.PlayerMessage1_Topic.Text(), "Firing EMP !!");
-  EXPECT_EQ(f.PlayerMessage1_Text.Text(), "The enemy is hit by your EMP fire! His ship systems are jammed!");
-  Click(f.Label1);  // End this turn: the jammed enemy cannot act
+  EXPECT_EQ(f.PlayerMessageTopic.Text(), "Firing EMP !!");
+  EXPECT_EQ(f.PlayerMessageText.Text(), "The enemy is hit by your EMP fire! His ship systems are jammed!");
+  Click(f.EndTurnLabel);  // End this turn: the jammed enemy cannot act
   ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000));
 
   // Page 2: Boarding ship on button 5; guns and missiles stay where they were.

@@ -40,7 +40,9 @@ class ScreenReaderLabels : public ProgramScreensTest {
 };
 
 bool IsReaderLabel(const ui::Label& label) {
-  return label.objectName().startsWith("BlindCompatibility_Label") && !label.isHidden() && !label.Text().empty();
+  const QString name = label.objectName();
+  return (name.startsWith("BlindCompatibility_Label") || name.contains("ReaderLabel")) && !label.isHidden() &&
+         !label.Text().empty();
 }
 
 // Checks every shown label's text against its box, its box against the boxes
