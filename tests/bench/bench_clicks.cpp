@@ -982,7 +982,7 @@ void BM_ClickFleetBattleTarget(benchmark::State& state) {
                         slot = wanted->Tag;
                       },
                   .target = [&]() -> QWidget& { return *wanted; },
-                  .shown = [&] { return SelectedEnemyFleetSlot == slot && fleetBattleScreen->Panel11.Visible(); },
+                  .shown = [&] { return SelectedEnemyFleetSlot == slot && fleetBattleScreen->EnemyPanel.Visible(); },
               });
   }
   fleetBattleScreen->Hide();
