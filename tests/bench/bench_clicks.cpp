@@ -1029,13 +1029,13 @@ void BM_ClickBoardingAttack(benchmark::State& state) {
                              boardingScreen->RefreshCrewCombat();
                              Settle();
                            },
-                       .target = []() -> QWidget& { return boardingScreen->Interface17; },
+                       .target = []() -> QWidget& { return boardingScreen->AttackButton; },
                        .shown =
                            [] {
                              return EnemyShip[TShipRecord::AreaDefenders] + EnemyShip[TShipRecord::AreaDefenders + 1] +
                                             EnemyShip[TShipRecord::AreaDefenders + 2] <
                                         650 &&
-                                    boardingScreen->Label2.Caption() ==
+                                    boardingScreen->EnemyCrewmenValue.Caption() ==
                                         std::to_string(EnemyShip[TShipRecord::AreaDefenders]);
                            },
                    });
