@@ -95,19 +95,19 @@ TEST_F(CombatSimulator, DuelWonAndTold) {
   Pass("Enemy setup:", 1, 1);
   ExpectModal("SimulatorDuelScreen", [](ui::Form&) {
     EXPECT_TRUE(simulatorDuelScreen->CombatTimer.Running());
-    EXPECT_EQ(simulatorDuelScreen->Image1.PictureName(), "Federation_Avenger_R.jpg");
-    EXPECT_EQ(simulatorDuelScreen->Image6.PictureName(), "Viraviv_Ralthi_L.jpg");
+    EXPECT_EQ(simulatorDuelScreen->PlayerShipPicture.PictureName(), "Federation_Avenger_R.jpg");
+    EXPECT_EQ(simulatorDuelScreen->EnemyShipPicture.PictureName(), "Viraviv_Ralthi_L.jpg");
     EXPECT_EQ(simulatorDuelScreen->PlayerShieldDisplay.PictureName(), "Shield_30.jpg");
     EXPECT_TRUE(simulatorDuelScreen->EnemyReinforcementPanel.Visible()) << "a trader calls for help at once";
     EXPECT_EQ(simulatorDuelScreen->EnemyReinforcementText.Text(), "100");
     // Pausing stops the ticks; a speed resumes them.
-    Click(simulatorDuelScreen->SpeedButton1);
+    Click(simulatorDuelScreen->PauseButton);
     EXPECT_FALSE(simulatorDuelScreen->CombatTimer.Running());
-    Click(simulatorDuelScreen->SpeedButton3);
+    Click(simulatorDuelScreen->FastSpeedButton);
     EXPECT_TRUE(simulatorDuelScreen->CombatTimer.Running());
     EXPECT_EQ(simulatorDuelScreen->CombatTimer.Interval(), 1200);
     // The corner spot wrecks the enemy's shields; the next tick ends the duel.
-    ui::testing::DoubleClick(simulatorDuelScreen->Image2);
+    ui::testing::DoubleClick(simulatorDuelScreen->CheatSpot);
     simulatorDuelScreen->CombatTimer.OnTimer();
   });
   ExpectModal("PictureMessage", [](ui::Form&) {
