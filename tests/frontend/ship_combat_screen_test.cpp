@@ -380,7 +380,7 @@ TEST_F(ShipCombatScreenTest, CombatLogLinesAndColours) {
   AddCombatLogPlayerLine("Fire guns - hit");
   AddCombatLogEnemyLine("Fire guns - miss");
   CallScreen(Screens().AddCombatLogLine, std::string("Turn No. 1"), kCombatLogWhite);
-  const ui::Memo& memo = combatLogWindow->Memo1;
+  const ui::Memo& memo = combatLogWindow->LogMemo;
   ASSERT_EQ(memo.LineCount(), 6);
   EXPECT_EQ(memo.Line(0), "**** Combat log ****");
   EXPECT_EQ(memo.Line(2),
