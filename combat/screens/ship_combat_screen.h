@@ -184,7 +184,7 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
   void FormClose();
 
   // The player's controls (ship_combat_screen_handlers.cpp).
-  // Buttons 1 to 3 act on the press; the others on release (Algorithms of the bar).
+  // Buttons 1 to 3 act on the press; the others on release.
   void AbilityButtonMouseDown(int button, ui::MouseButton mouse);
   void AbilityButtonMouseUp(int button, ui::MouseButton mouse);
   void SkillIconDragTimerTimer();
