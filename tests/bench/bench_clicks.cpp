@@ -465,11 +465,11 @@ void BM_ClickCombatAbilityInfo(benchmark::State& state) {
   RunClicks(state, {
                        .prepare =
                            [&] {
-                             form.PopupInterface_Panel.Hide();
+                             form.PopupPanel.Hide();
                              Settle();
                            },
                        .target = [&]() -> QWidget& { return form.AbilityButton(2); },
-                       .shown = [&] { return form.PopupInterface_Panel.Visible(); },
+                       .shown = [&] { return form.PopupPanel.Visible(); },
                        .button = 3,
                    });
 }
@@ -935,12 +935,12 @@ void BM_ClickCombatEndTurn(benchmark::State& state) {
                              UpdateCombatScreen();
                              Settle();
                            },
-                       .target = [&]() -> QWidget& { return form.Label1; },
+                       .target = [&]() -> QWidget& { return form.EndTurnLabel; },
                        .shown =
                            [&] {
-                             return turnsCame && IsEnemyTurn() && !form.Label1.Enabled() &&
-                                    form.EnemyMessage1_Topic.Visible() &&
-                                    form.EnemyMessage1_Topic.Caption() == "Firing guns !!";
+                             return turnsCame && IsEnemyTurn() && !form.EndTurnLabel.Enabled() &&
+                                    form.EnemyMessageTopic.Visible() &&
+                                    form.EnemyMessageTopic.Caption() == "Firing guns !!";
                            },
                    });
   WaitForPlayersTurn();
@@ -985,7 +985,7 @@ void BM_ClickFleetBattleTarget(benchmark::State& state) {
                         slot = wanted->Tag;
                       },
                   .target = [&]() -> QWidget& { return *wanted; },
-                  .shown = [&] { return SelectedEnemyFleetSlot == slot && fleetBattleScreen->Panel11.Visible(); },
+                  .shown = [&] { return SelectedEnemyFleetSlot == slot && fleetBattleScreen->EnemyPanel.Visible(); },
               });
   }
   fleetBattleScreen->Hide();
@@ -1032,13 +1032,13 @@ void BM_ClickBoardingAttack(benchmark::State& state) {
                              boardingScreen->RefreshCrewCombat();
                              Settle();
                            },
-                       .target = []() -> QWidget& { return boardingScreen->Interface17; },
+                       .target = []() -> QWidget& { return boardingScreen->AttackButton; },
                        .shown =
                            [] {
                              return EnemyShip[TShipRecord::AreaDefenders] + EnemyShip[TShipRecord::AreaDefenders + 1] +
                                             EnemyShip[TShipRecord::AreaDefenders + 2] <
                                         650 &&
-                                    boardingScreen->Label2.Caption() ==
+                                    boardingScreen->EnemyCrewmenValue.Caption() ==
                                         std::to_string(EnemyShip[TShipRecord::AreaDefenders]);
                            },
                    });

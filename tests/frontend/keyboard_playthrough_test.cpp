@@ -301,21 +301,21 @@ void Fight() {
   ASSERT_TRUE(TabToGroup("AbilityButton"));  // the bar: one stop
   ASSERT_TRUE(SteerTo("Fire guns"));
   PressKey(Qt::Key_Menu);
-  EXPECT_TRUE(f.PopupInterface_Panel.Visible()) << "the information of the focused ability";
+  EXPECT_TRUE(f.PopupPanel.Visible()) << "the information of the focused ability";
   PressKey(Qt::Key_Escape);
-  EXPECT_FALSE(f.PopupInterface_Panel.Visible());
+  EXPECT_FALSE(f.PopupPanel.Visible());
   ExpectFocusOn("Fire guns");
   for (int turn = 0; turn < 40 && EnemyShip[TShipRecord::Alive] > 0; ++turn) {
     if (turn < 2) {
       SteerTo(turn == 0 ? "Taunt" : "Evading");
       PressKey(Qt::Key_Return);
-      used.push_back(f.PlayerMessage1_Topic.Text());
+      used.push_back(f.PlayerMessageTopic.Text());
       SteerTo("Fire guns");
     }
     while (EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns)) {
       ASSERT_EQ(FocusedName(), "Fire guns");
       PressKey(Qt::Key_Space);
-      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessage1_Topic.Text());
+      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessageTopic.Text());
     }
     if (EnemyShip[TShipRecord::Alive] <= 0) break;
     ASSERT_GT(PlayerShip[TShipRecord::Alive], 0) << "lost the fight";

@@ -151,16 +151,16 @@ void Fight() {
   for (int turn = 0; turn < 40 && EnemyShip[TShipRecord::Alive] > 0; ++turn) {
     if (turn < 2) {
       Click(f.AbilityButton(turn == 0 ? 6 : 8));
-      used.push_back(f.PlayerMessage1_Topic.Text());
+      used.push_back(f.PlayerMessageTopic.Text());
     }
     for (int shot = 0; EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns); ++shot) {
       ASSERT_LT(shot, 10) << "the guns fire without using up the turn's points";
       Click(f.AbilityButton(1));
-      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessage1_Topic.Text());
+      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessageTopic.Text());
     }
     if (EnemyShip[TShipRecord::Alive] <= 0) break;
     ASSERT_GT(PlayerShip[TShipRecord::Alive], 0) << "lost the fight";
-    Click(f.Label1);  // End this turn
+    Click(f.EndTurnLabel);  // End this turn
     ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000)) << "the enemy's turn never ends";
   }
   EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion maneuvers !!"}));
@@ -527,49 +527,49 @@ void TakeTheArea(ui::ControlEvents& attack, const char* area) {
   SCOPED_TRACE(area);
   for (int round = 0; round < 30 && BoardingPhase == 1 && boardingScreen->Visible(); ++round) {
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE"))
-      std::cerr << area << " round " << round << ": enemy " << boardingScreen->Label2.Text() << "/"
-                << boardingScreen->Label11.Text() << "/" << boardingScreen->Label12.Text() << " marines "
-                << boardingScreen->Label9.Text() << "\n";
+      std::cerr << area << " round " << round << ": enemy " << boardingScreen->EnemyCrewmenValue.Text() << "/"
+                << boardingScreen->EnemyMarinesValue.Text() << "/" << boardingScreen->EnemyDroidsValue.Text()
+                << " marines " << boardingScreen->MarinesValue.Text() << "\n";
     Down(attack);
   }
 }
 
 void BoardTheShip() {
   BoardingScreen& b = *boardingScreen;
-  EXPECT_EQ(b.Label1.Text(), "Boarding");
-  EXPECT_EQ(b.ShipPosition1.PictureName(), "crewcombat_red_airlock_normal.jpg");
-  EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_grey_corridor_normal.jpg");
-  EXPECT_EQ(b.Label9.Text(), "60") << "the marines aboard";
+  EXPECT_EQ(b.HeadingLabel.Text(), "Boarding");
+  EXPECT_EQ(b.AirlockPicture.PictureName(), "crewcombat_red_airlock_normal.jpg");
+  EXPECT_EQ(b.CorridorsPicture.PictureName(), "crewcombat_grey_corridor_normal.jpg");
+  EXPECT_EQ(b.MarinesValue.Text(), "60") << "the marines aboard";
   Notice("NoticeDialog", "Area secure! | Your men have secured this area of the enemy ship.");
-  TakeTheArea(b.Interface17, "the airlock, by standard attacks");
-  EXPECT_EQ(b.ShipPosition1.PictureName(), "crewcombat_blue_airlock_normal.jpg");
-  EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_red_corridor_normal.jpg");
+  TakeTheArea(b.AttackButton, "the airlock, by standard attacks");
+  EXPECT_EQ(b.AirlockPicture.PictureName(), "crewcombat_blue_airlock_normal.jpg");
+  EXPECT_EQ(b.CorridorsPicture.PictureName(), "crewcombat_red_corridor_normal.jpg");
 
   Answer("YesNoQuestion", "Selected area: Corridors", true);
   Notices({{"NoticeDialog", "Under attack! | This part of the enemy ship is still defended"},
            {"NoticeDialog", "Area secure!"}});
-  Down(b.ShipPosition2);
-  TakeTheArea(b.Interface12, "the corridors, by commando strikes");
-  EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_blue_corridor_normal.jpg");
-  EXPECT_EQ(b.ShipPosition3.PictureName(), "crewcombat_red_cargo_normal.jpg");
-  EXPECT_EQ(b.ShipPosition4.PictureName(), "crewcombat_red_bridge_normal.jpg");
+  Down(b.CorridorsPicture);
+  TakeTheArea(b.CommandoButton, "the corridors, by commando strikes");
+  EXPECT_EQ(b.CorridorsPicture.PictureName(), "crewcombat_blue_corridor_normal.jpg");
+  EXPECT_EQ(b.CargoBayPicture.PictureName(), "crewcombat_red_cargo_normal.jpg");
+  EXPECT_EQ(b.BridgePicture.PictureName(), "crewcombat_red_bridge_normal.jpg");
 
   Answer("YesNoQuestion", "Selected area: Cargo bay", true);
   Notices({{"NoticeDialog", "Under attack! | This part of the enemy ship is still defended"},
            {"NoticeDialog", "Area secure!"}});
   Answer("YesNoQuestion", "Cargobay!", false);  // on to the bridge
-  Down(b.ShipPosition3);
+  Down(b.CargoBayPicture);
   {
     SCOPED_TRACE("the cargo bay: an EMP strike on its droid, then standard attacks");
-    EXPECT_EQ(b.Label12.Text(), "1") << "a droid on the line";
+    EXPECT_EQ(b.EnemyDroidsValue.Text(), "1") << "a droid on the line";
     Notice("PictureMessage",
            "Droids captured! | Your boarding crew was able to use electronic magnetic pulse (EMP) "
            "weapons to stun 1 droids!");
-    Down(b.Interface9);
-    EXPECT_EQ(b.Label12.Text(), "0");
+    Down(b.EmpButton);
+    EXPECT_EQ(b.EnemyDroidsValue.Text(), "0");
   }
-  TakeTheArea(b.Interface17, "the cargo bay");
-  EXPECT_EQ(b.ShipPosition3.PictureName(), "crewcombat_blue_cargo_normal.jpg");
+  TakeTheArea(b.AttackButton, "the cargo bay");
+  EXPECT_EQ(b.CargoBayPicture.PictureName(), "crewcombat_blue_cargo_normal.jpg");
 
   Answer("YesNoQuestion", "Selected area: Bridge", true);
   Notices(
@@ -582,8 +582,8 @@ void BoardTheShip() {
        {"NoticeDialog", "Plundering | Because you have captured the whole cargo bay, you can loot two times more"},
        {"RewardNotice", "Congratulations! You loot 9E of cargo."}});
   Answer("PictureQuestion", "Keep enemy ship?", false);
-  Down(b.ShipPosition4);
-  TakeTheArea(b.Interface17, "the bridge, by standard attacks");
+  Down(b.BridgePicture);
+  TakeTheArea(b.AttackButton, "the bridge, by standard attacks");
 }
 
 // The fight with EMP and the boarding from the combat bar.
@@ -609,9 +609,9 @@ void FightAndBoard() {
     Click(f.AbilityButton(9));
     EXPECT_EQ(emp.Remaining(), 0u);
   }
-  EXPECT_EQ(f.PlayerMessage1_Topic.Text(), "Firing EMP !!");
-  EXPECT_EQ(f.PlayerMessage1_Text.Text(), "The enemy is hit by your EMP fire! His ship systems are jammed!");
-  Click(f.Label1);  // End this turn: the jammed enemy cannot act
+  EXPECT_EQ(f.PlayerMessageTopic.Text(), "Firing EMP !!");
+  EXPECT_EQ(f.PlayerMessageText.Text(), "The enemy is hit by your EMP fire! His ship systems are jammed!");
+  Click(f.EndTurnLabel);  // End this turn: the jammed enemy cannot act
   ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000));
 
   // Page 2: Boarding ship on button 5; guns and missiles stay where they were.

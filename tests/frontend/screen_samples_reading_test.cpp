@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"SkillTreeScreen", "Image_Skill22", {"locked, needs "}, {}},
         // The combat bar: each ability's cost; the pop-up read by its Close.
         Heard{"ShipCombatScreen", "AbilityButton1", {}, {"Action points: ", " pts."}},
-        Heard{"ShipCombatScreen_popup", "Popup_Interface2", {"Close"}, {"Action points: "}},
+        Heard{"ShipCombatScreen_popup", "PopupCloseButton", {"Close"}, {"Action points: "}},
         // The shipyard: the ship's price, balance and speciality.
         Heard{"ShipyardScreen", "BuyButton", {"Buy"}, {"Price:", "Balance:"}},
         // Equipment: the fitted model of the slot chosen; the offer's details and price.

@@ -243,7 +243,7 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     PlayerShip[TShipRecord::Shields] = 100;
     SetupShipCombat(24, 0, 1, 1);
     UpdateCombatScreen();
-    shipCombatScreen->PopupInterface_Panel.Hide();  // no ability's pop-up open
+    shipCombatScreen->PopupPanel.Hide();  // no ability's pop-up open
     shipCombatScreen->Show();
   }
   std::int32_t system_ = 0, target_ = 0, start_ = 0;
@@ -321,10 +321,10 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
        nav1, [](std::int32_t) { return &navigationScreen->Pic_Planet[1]; }},
       {"13, missiles", fighting(13), combat, [](std::int32_t) { return ButtonOf(abFireMissiles); }},
       {"14, Taunt", fighting(14), combat, [](std::int32_t) { return ButtonOf(abTaunt); }},
-      {"15, End this turn", fighting(15), combat, [](std::int32_t) { return &shipCombatScreen->Interface5; }},
+      {"15, End this turn", fighting(15), combat, [](std::int32_t) { return &shipCombatScreen->EndTurnButton; }},
       {"16, ECM", fighting(16), combat, [](std::int32_t) { return ButtonOf(abEcm); }},
       {"17, guns", fighting(17), combat, [](std::int32_t) { return ButtonOf(abFireGuns); }},
-      {"18, End this turn", fighting(18), combat, [](std::int32_t) { return &shipCombatScreen->Interface5; }},
+      {"18, End this turn", fighting(18), combat, [](std::int32_t) { return &shipCombatScreen->EndTurnButton; }},
       {"20, the start planet", enter(20), nav1, [](std::int32_t) { return &navigationScreen->Pic_Planet[2]; }},
       {"23, Sensors", enter(23), nav1, [](std::int32_t) { return &navigationScreen->Interface16; }},
       {"25, Galaxy map", enter(25), nav2, [](std::int32_t) { return &navigationScreen->Interface10; }},

@@ -740,14 +740,14 @@ void MissionFightAndTour() {
     ASSERT_TRUE(WaitForStep(15));
     if (PlayerShip[TShipRecord::ActionPoints] > 1)
       ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
-    Click(shipCombatScreen->Label1);
+    Click(shipCombatScreen->EndTurnLabel);
     ASSERT_TRUE(WaitForStep(16));
     Click(AbilityIcon(abEcm));
     ASSERT_TRUE(WaitForStep(17));
     Click(AbilityIcon(abFireGuns));
     ASSERT_TRUE(WaitForStep(18));
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 0);
-    Click(shipCombatScreen->Label1);
+    Click(shipCombatScreen->EndTurnLabel);
     ASSERT_TRUE(WaitForStep(19));
     ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000));
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship combat panel"});
