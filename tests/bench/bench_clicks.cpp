@@ -848,7 +848,7 @@ void BM_ClickMissionsOffer(benchmark::State& state) {
   MissionsScreenHover = 0;
   MissionsScreenSelection = 1;
   missionsScreen->ShowMissionOffers();
-  missionsScreen->Label22.Tag = 1;
+  missionsScreen->BriefingTitle.Tag = 1;
   missionsScreen->ShowOfferBriefing(1);
   missionsScreen->Show();
   Settle(200);
@@ -856,7 +856,7 @@ void BM_ClickMissionsOffer(benchmark::State& state) {
   int wanted = 0;
   RunClicks(state, {
                        .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 4; },
-                       .target = [&]() -> QWidget& { return missionsScreen->PicMission[wanted]; },
+                       .target = [&]() -> QWidget& { return missionsScreen->OfferPictures[wanted]; },
                        .shown = [&] { return MissionsScreenSelection == wanted; },
                    });
   missionsScreen->Hide();

@@ -95,7 +95,7 @@ void Notice(const std::string& form, const std::string& text) {
     if (form == "ExperienceNotice") said = experienceNotice->LabelText.Text();
     if (form == "RewardNotice") said = rewardNotice->LabelText.Text();
     if (form == "EventNotice") said = eventNotice->Topic.Text() + " | " + eventNotice->Topic2.Text();
-    if (form == "StoryScreen") said = storyScreen->Label2.Text() + " | " + storyScreen->Label3.Text();
+    if (form == "StoryScreen") said = storyScreen->StoryTitle.Text() + " | " + storyScreen->FirstAnswerLabel.Text();
     if (form == "PromotionScreen") said = promotionScreen->Label2.Text() + " | " + promotionScreen->Label3.Text();
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE")) std::cerr << form << ": " << said << "\n";
     EXPECT_EQ(said.substr(0, text.size()), text) << form;
@@ -105,7 +105,7 @@ void Notice(const std::string& form, const std::string& text) {
     if (form == "ExperienceNotice") Click(experienceNotice->Interface6);
     if (form == "RewardNotice") Click(rewardNotice->Interface6);
     if (form == "EventNotice") Click(eventNotice->Interface7);
-    if (form == "StoryScreen") Click(storyScreen->Interface2);
+    if (form == "StoryScreen") Click(storyScreen->FirstAnswerButton);
     if (form == "PromotionScreen") Click(promotionScreen->Interface11);
   });
 }
@@ -269,14 +269,14 @@ void AcceptAMission() {
   SCOPED_TRACE("the missions screen");
   ExpectModal("MissionsScreen", [](ui::Form&) {
     MissionsScreen& missions = *missionsScreen;
-    EXPECT_EQ(missions.Label8.Text(), "Available missions for \"Corvette-class\" pilots:");
-    EXPECT_EQ(missions.TopicMission[3].Text(), "Search & Destroy");
-    EXPECT_EQ(missions.PlaceMission[3].Text(), "Sol");
-    Click(missions.PicMission[3]);
-    EXPECT_EQ(missions.Label26.Text(), "Pirate Black widow");
-    EXPECT_EQ(missions.Label30.Text(), "Wormhole to Carse (in the Sol system)");
+    EXPECT_EQ(missions.BoardHeader.Text(), "Available missions for \"Corvette-class\" pilots:");
+    EXPECT_EQ(missions.OfferTitles[3].Text(), "Search & Destroy");
+    EXPECT_EQ(missions.OfferPlaces[3].Text(), "Sol");
+    Click(missions.OfferPictures[3]);
+    EXPECT_EQ(missions.DetailValue.Text(), "Pirate Black widow");
+    EXPECT_EQ(missions.LocationValue.Text(), "Wormhole to Carse (in the Sol system)");
     Notice("PictureMessage", "Mission accepted! | You have accepted the selected mission.");
-    Click(missions.Label2);  // Accept mission
+    Click(missions.AcceptLabel);  // Accept mission
   });
   Down(navigationScreen->Interface15);
   EXPECT_TRUE(navigationScreen->MissionCursor.Visible());

@@ -188,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"BankScreen", "Interface6", {"Small loan"}, {"$"}},
         Heard{"BankScreen", "Interface12", {"Large loan"}, {"Large loan:", "$"}},
         // Missions: the offer chosen reads its target, resistance and reward.
-        Heard{"MissionsScreen", "TopicMission2", {}, {"Reward:", "Location:"}},
-        Heard{"MissionsScreen", "TopicMission1", {}, {"-"}},
-        Heard{"MissionsScreen", "Interface25", {"Accept mission"}, {"Reward:"}},
+        Heard{"MissionsScreen", "OfferTitles2", {}, {"Reward:", "Location:"}},
+        Heard{"MissionsScreen", "OfferTitles1", {}, {"-"}},
+        Heard{"MissionsScreen", "AcceptButton", {"Accept mission"}, {"Reward:"}},
         // The target window and the sensor's blip chosen.
         Heard{"TargetWindow", "Popup_Target_Interface6", {"Close"}, {"Target description:"}},
         Heard{"TargetWindow", "", {}, {"Target description:"}},

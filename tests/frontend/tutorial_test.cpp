@@ -701,14 +701,14 @@ void MissionFightAndTour() {
   ExpectModal("MissionsScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 10);
     EXPECT_EQ(ShownParts(), (std::vector<std::string>{"missions panel", "MissionsScreen.TutorialClick_Panel"}));
-    Click(missionsScreen->PicMission[2]);
+    Click(missionsScreen->OfferPictures[2]);
     EXPECT_EQ(TutorialStep, 11);
-    Click(missionsScreen->PicMission[1]);
+    Click(missionsScreen->OfferPictures[1]);
     ExpectRefusal("For the purpose of this tutorial please select the second mission");
-    Click(missionsScreen->Label2);
-    Click(missionsScreen->PicMission[2]);
+    Click(missionsScreen->AcceptLabel);
+    Click(missionsScreen->OfferPictures[2]);
     ContinueMessage1("Mission accepted!");
-    Click(missionsScreen->Label2);
+    Click(missionsScreen->AcceptLabel);
   });
   Left(navigationScreen->Interface15);
   EXPECT_EQ(TutorialStep, -11);
