@@ -1055,7 +1055,7 @@ void BM_ClickSkillTreeNode(benchmark::State& state) {
   Player[TPlayerRecord::Profession] = 1;
   SkillTreeViewOnly = 0;
   BuildSkillTree();
-  skillTreeScreen->PopupInterface_Panel.Hide();
+  skillTreeScreen->PopupPanel.Hide();
   skillTreeScreen->Show();
   Settle(200);
   std::size_t next = 0;
@@ -1066,14 +1066,14 @@ void BM_ClickSkillTreeNode(benchmark::State& state) {
           .prepare =
               [&] {
                 wanted = next++ % 2 == 0 ? 1 : 4;
-                skillTreeScreen->PopupInterface_Panel.Hide();
+                skillTreeScreen->PopupPanel.Hide();
                 Settle();
               },
-          .target = [&]() -> QWidget& { return skillTreeScreen->Image_Skill[wanted]; },
+          .target = [&]() -> QWidget& { return skillTreeScreen->SkillNodes[wanted]; },
           .shown =
-              [&] { return skillTreeScreen->PopupInterface_Panel.Visible() && skillTreeScreen->Label10.Tag == wanted; },
+              [&] { return skillTreeScreen->PopupPanel.Visible() && skillTreeScreen->ChosenNodeTag.Tag == wanted; },
       });
-  skillTreeScreen->PopupInterface_Panel.Hide();
+  skillTreeScreen->PopupPanel.Hide();
   skillTreeScreen->SetCloseEnabled(true);
   skillTreeScreen->Hide();
 }

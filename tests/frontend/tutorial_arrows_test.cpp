@@ -414,13 +414,13 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
        }},
       {35, [] { return personalStatusScreen; },
        [] {
-         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1,
-                                      &personalStatusScreen->Label15};
+         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->PortraitPicture,
+                                      &personalStatusScreen->ViewSkillsLabel};
        }},
       {37, [] { return personalStatusScreen; },
        [] {
-         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1,
-                                      &personalStatusScreen->Label17};
+         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->PortraitPicture,
+                                      &personalStatusScreen->BackLabel};
        }},
   };
   for (const PanelCase& c : cases) {
