@@ -845,7 +845,7 @@ BENCHMARK(BM_ClickMissionsOpening)
 void BM_ClickMissionsOffer(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
   FillMissionBoard();
-  MissionsScreenHover = 0;
+  MissionsScreenHover = kMissionsHoverNone;
   MissionsScreenSelection = 1;
   missionsScreen->ShowMissionOffers();
   missionsScreen->BriefingTitle.Tag = 1;

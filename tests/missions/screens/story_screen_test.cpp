@@ -80,13 +80,13 @@ TEST_F(StoryScreenTest, TheAnswerUnderTheMouseIsLit) {
     EXPECT_EQ(f.FirstAnswerButton.PictureName(), "storyscreen_02.jpg");
     MoveMouse(f.FirstAnswerLabel);
     EXPECT_EQ(f.FirstAnswerButton.PictureName(), "storyscreen_02b.jpg");
-    EXPECT_EQ(StoryHoverState, 1);
+    EXPECT_EQ(StoryHoverState, kStoryHoverFirst);
     MoveMouse(f.SecondAnswerButton);
     EXPECT_EQ(f.FirstAnswerButton.PictureName(), "storyscreen_02.jpg");
     EXPECT_EQ(f.SecondAnswerButton.PictureName(), "storyscreen_04b.jpg");
     MoveMouse(f.MiddlePlate);
     EXPECT_EQ(f.SecondAnswerButton.PictureName(), "storyscreen_04.jpg");
-    EXPECT_EQ(StoryHoverState, 0);
+    EXPECT_EQ(StoryHoverState, kStoryHoverNone);
     Click(f.SecondAnswerButton);
   });
   Ask("Drink with him", "Take the money and go");
@@ -95,7 +95,7 @@ TEST_F(StoryScreenTest, TheAnswerUnderTheMouseIsLit) {
   ExpectModal("StoryScreen", [](ui::Form&) {
     MoveMouse(storyScreen->SecondAnswerButton);  // "N/A" is never lit
     EXPECT_EQ(storyScreen->SecondAnswerButton.PictureName(), "storyscreen_04.jpg");
-    EXPECT_EQ(StoryHoverState, 0);
+    EXPECT_EQ(StoryHoverState, kStoryHoverNone);
     Click(storyScreen->FirstAnswerButton);
   });
   Ask("Continue", "N/A");
