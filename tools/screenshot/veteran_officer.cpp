@@ -1,6 +1,7 @@
 #include "tools/screenshot/veteran_officer.h"
 
 #include "state/game_state.h"
+#include "tools/screenshot/mid_game.h"
 
 void GiveTheVeteranOfficersCareer() {
   using namespace TPlayerRecord;
@@ -23,4 +24,9 @@ void GiveTheVeteranOfficersCareer() {
   Player[InvasionsRepelled] = 2;
   FactionRelations[2][TFactionRecord::CriminalDays] = 40;
   FactionRelations[4][TFactionRecord::CriminalDays] = 12;
+}
+
+void SetUpVeteranOfficer() {
+  SetUpMidGame();
+  GiveTheVeteranOfficersCareer();
 }

@@ -5,3 +5,6 @@
 // The career into the game state as it stands: captain's rank, wings, ribbons
 // and the silver star, a record of kills and trade, wanted by two powers.
 void GiveTheVeteranOfficersCareer();
+
+// A game under way (the mid-game's world) with that career given.
+void SetUpVeteranOfficer();
