@@ -31,6 +31,7 @@ class SkillTreeScreen : public ui::Form {
   ui::Label IntroText{this, "IntroText", 110, 61, 400, 18, "In Kestrovan 5 every profession has a unique skill tree."};
   // Node n: its picture, with its text for the compatibility mode over it
   // (BlindCompatibility_Label n + 1; label 1 is the mode's switch at the top).
+  // Every screen's compatibility labels share that name's prefix.
   ui::Row<ui::Image> SkillNodes{this, "SkillNodes", 22, &SkillNodeBounds};
   ui::Row<ui::Label> BlindCompatibility_Label{this, "BlindCompatibility_Label", 23, &BlindLabelBounds};
 
