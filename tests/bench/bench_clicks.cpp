@@ -848,10 +848,10 @@ BENCHMARK(BM_ClickMissionsOpening)
 void BM_ClickMissionsOffer(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
   FillMissionBoard();
-  MissionsScreenHover = 0;
+  MissionsScreenHover = kMissionsHoverNone;
   MissionsScreenSelection = 1;
   missionsScreen->ShowMissionOffers();
-  missionsScreen->Label22.Tag = 1;
+  missionsScreen->BriefingTitle.Tag = 1;
   missionsScreen->ShowOfferBriefing(1);
   missionsScreen->Show();
   Settle(200);
@@ -859,7 +859,7 @@ void BM_ClickMissionsOffer(benchmark::State& state) {
   int wanted = 0;
   RunClicks(state, {
                        .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 4; },
-                       .target = [&]() -> QWidget& { return missionsScreen->PicMission[wanted]; },
+                       .target = [&]() -> QWidget& { return missionsScreen->OfferPictures[wanted]; },
                        .shown = [&] { return MissionsScreenSelection == wanted; },
                    });
   missionsScreen->Hide();
@@ -1058,7 +1058,7 @@ void BM_ClickSkillTreeNode(benchmark::State& state) {
   Player[TPlayerRecord::Profession] = 1;
   SkillTreeViewOnly = 0;
   BuildSkillTree();
-  skillTreeScreen->PopupInterface_Panel.Hide();
+  skillTreeScreen->PopupPanel.Hide();
   skillTreeScreen->Show();
   Settle(200);
   std::size_t next = 0;
@@ -1069,14 +1069,14 @@ void BM_ClickSkillTreeNode(benchmark::State& state) {
           .prepare =
               [&] {
                 wanted = next++ % 2 == 0 ? 1 : 4;
-                skillTreeScreen->PopupInterface_Panel.Hide();
+                skillTreeScreen->PopupPanel.Hide();
                 Settle();
               },
-          .target = [&]() -> QWidget& { return skillTreeScreen->Image_Skill[wanted]; },
+          .target = [&]() -> QWidget& { return skillTreeScreen->SkillNodes[wanted]; },
           .shown =
-              [&] { return skillTreeScreen->PopupInterface_Panel.Visible() && skillTreeScreen->Label10.Tag == wanted; },
+              [&] { return skillTreeScreen->PopupPanel.Visible() && skillTreeScreen->ChosenNodeTag.Tag == wanted; },
       });
-  skillTreeScreen->PopupInterface_Panel.Hide();
+  skillTreeScreen->PopupPanel.Hide();
   skillTreeScreen->SetCloseEnabled(true);
   skillTreeScreen->Hide();
 }

@@ -270,11 +270,11 @@ void LandAtEarthAndVisitThePlanet() {
 void AcceptAMission() {
   SCOPED_TRACE("the missions screen");
   ExpectModal("MissionsScreen", [](ui::Form&) {
-    ASSERT_TRUE(TabToGroup("TopicMission"));
+    ASSERT_TRUE(TabToGroup("OfferTitles"));
     SteerTo("Search & Destroy, Sol");
-    EXPECT_EQ(missionsScreen->TopicMission[3].Text(), "Search & Destroy");
+    EXPECT_EQ(missionsScreen->OfferTitles[3].Text(), "Search & Destroy");
     PressKey(Qt::Key_Space);
-    EXPECT_EQ(missionsScreen->Label26.Text(), "Pirate Black widow");
+    EXPECT_EQ(missionsScreen->DetailValue.Text(), "Pirate Black widow");
     Notice("PictureMessage");  // Mission accepted!
     Press("Accept mission");
   });

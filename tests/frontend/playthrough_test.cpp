@@ -95,8 +95,8 @@ void Notice(const std::string& form, const std::string& text) {
     if (form == "ExperienceNotice") said = experienceNotice->LabelText.Text();
     if (form == "RewardNotice") said = rewardNotice->LabelText.Text();
     if (form == "EventNotice") said = eventNotice->Topic.Text() + " | " + eventNotice->Topic2.Text();
-    if (form == "StoryScreen") said = storyScreen->Label2.Text() + " | " + storyScreen->Label3.Text();
-    if (form == "PromotionScreen") said = promotionScreen->Label2.Text() + " | " + promotionScreen->Label3.Text();
+    if (form == "StoryScreen") said = storyScreen->StoryTitle.Text() + " | " + storyScreen->FirstAnswerLabel.Text();
+    if (form == "PromotionScreen") said = promotionScreen->Heading.Text() + " | " + promotionScreen->AwardTitle.Text();
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE")) std::cerr << form << ": " << said << "\n";
     EXPECT_EQ(said.substr(0, text.size()), text) << form;
     if (form == "PictureMessage") Click(pictureMessage->Interface6);
@@ -105,8 +105,8 @@ void Notice(const std::string& form, const std::string& text) {
     if (form == "ExperienceNotice") Click(experienceNotice->Interface6);
     if (form == "RewardNotice") Click(rewardNotice->Interface6);
     if (form == "EventNotice") Click(eventNotice->Interface7);
-    if (form == "StoryScreen") Click(storyScreen->Interface2);
-    if (form == "PromotionScreen") Click(promotionScreen->Interface11);
+    if (form == "StoryScreen") Click(storyScreen->FirstAnswerButton);
+    if (form == "PromotionScreen") Click(promotionScreen->ContinueButton);
   });
 }
 struct Said {
@@ -269,14 +269,14 @@ void AcceptAMission() {
   SCOPED_TRACE("the missions screen");
   ExpectModal("MissionsScreen", [](ui::Form&) {
     MissionsScreen& missions = *missionsScreen;
-    EXPECT_EQ(missions.Label8.Text(), "Available missions for \"Corvette-class\" pilots:");
-    EXPECT_EQ(missions.TopicMission[3].Text(), "Search & Destroy");
-    EXPECT_EQ(missions.PlaceMission[3].Text(), "Sol");
-    Click(missions.PicMission[3]);
-    EXPECT_EQ(missions.Label26.Text(), "Pirate Black widow");
-    EXPECT_EQ(missions.Label30.Text(), "Wormhole to Carse (in the Sol system)");
+    EXPECT_EQ(missions.BoardHeader.Text(), "Available missions for \"Corvette-class\" pilots:");
+    EXPECT_EQ(missions.OfferTitles[3].Text(), "Search & Destroy");
+    EXPECT_EQ(missions.OfferPlaces[3].Text(), "Sol");
+    Click(missions.OfferPictures[3]);
+    EXPECT_EQ(missions.DetailValue.Text(), "Pirate Black widow");
+    EXPECT_EQ(missions.LocationValue.Text(), "Wormhole to Carse (in the Sol system)");
     Notice("PictureMessage", "Mission accepted! | You have accepted the selected mission.");
-    Click(missions.Label2);  // Accept mission
+    Click(missions.AcceptLabel);  // Accept mission
   });
   Down(navigationScreen->Interface15);
   EXPECT_TRUE(navigationScreen->MissionCursor.Visible());
@@ -353,13 +353,13 @@ void LevelUpAndChooseASkill() {
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
     SkillTreeScreen& tree = *skillTreeScreen;
     EXPECT_FALSE(tree.CloseEnabled());
-    Click(tree.Image_Skill[4]);  // owned already: shown, not chosen
-    EXPECT_EQ(tree.PI_SkillName.Text(), "Evading");
-    EXPECT_FALSE(tree.Popup_Interface4.Enabled());
-    Click(tree.Image_Skill[5]);
-    EXPECT_EQ(tree.PI_SkillName.Text(), "Recharge");
-    ASSERT_TRUE(tree.Popup_Interface4.Enabled());
-    Click(tree.Popup_Interface4_Text);  // Choose skill: the tree closes
+    Click(tree.SkillNodes[4]);  // owned already: shown, not chosen
+    EXPECT_EQ(tree.SkillName.Text(), "Evading");
+    EXPECT_FALSE(tree.ChooseButton.Enabled());
+    Click(tree.SkillNodes[5]);
+    EXPECT_EQ(tree.SkillName.Text(), "Recharge");
+    ASSERT_TRUE(tree.ChooseButton.Enabled());
+    Click(tree.ChooseLabel);  // Choose skill: the tree closes
   });
   Click(trade.SellLabel);
   EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 4);
@@ -460,15 +460,15 @@ void RetireAtTheBar() {
       ExpectModal("EventNotice", summary);
       ExpectModal("EventNotice", summary);
       ExpectModal("RetirementScoreScreen", [](ui::Form& form) {
-        retirementLines.push_back(retirementScoreScreen->Topic2.Text() + " | " +
-                                  retirementScoreScreen->RetirementScreen_ScoreText.Text());
+        retirementLines.push_back(retirementScoreScreen->Heading.Text() + " | " +
+                                  retirementScoreScreen->ScoreText.Text());
         PressByReader(form, "Continue");
       });
       ExpectModal("EventNotice", summary);
       ExpectModal("EventNotice", summary);
       ExpectModal("EventNotice", summary);
       ExpectModal("RetirementLadder", [](ui::Form& form) {
-        retirementLines.push_back(retirementLadder->Topic.Text() + " | " + retirementLadder->Label1.Text());
+        retirementLines.push_back(retirementLadder->Topic.Text() + " | " + retirementLadder->OutcomeText.Text());
         PressByReader(form, "Continue");
       });
       ExpectModal("HighScoreScreen", [](ui::Form& form) {

@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"Close"},
               {"Quote:", "Description:", "Requirements:"}},
         // The skill tree: the pop-up's buttons read it; a locked node says what it needs.
-        Heard{"SkillTreeScreen", "Popup_Interface4", {"Choose skill"}, {"Description:", "Requirements:"}},
-        Heard{"SkillTreeScreen", "Image_Skill22", {"locked, needs "}, {}},
+        Heard{"SkillTreeScreen", "ChooseButton", {"Choose skill"}, {"Description:", "Requirements:"}},
+        Heard{"SkillTreeScreen", "SkillNodes22", {"locked, needs "}, {}},
         // The combat bar: each ability's cost; the pop-up read by its Close.
         Heard{"ShipCombatScreen", "AbilityButton1", {}, {"Action points: ", " pts."}},
         Heard{"ShipCombatScreen_popup", "PopupCloseButton", {"Close"}, {"Action points: "}},
@@ -188,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"BankScreen", "SmallLoanButton", {"Small loan"}, {"$"}},
         Heard{"BankScreen", "LargeLoanButton", {"Large loan"}, {"Large loan:", "$"}},
         // Missions: the offer chosen reads its target, resistance and reward.
-        Heard{"MissionsScreen", "TopicMission2", {}, {"Reward:", "Location:"}},
-        Heard{"MissionsScreen", "TopicMission1", {}, {"-"}},
-        Heard{"MissionsScreen", "Interface25", {"Accept mission"}, {"Reward:"}},
+        Heard{"MissionsScreen", "OfferTitles2", {}, {"Reward:", "Location:"}},
+        Heard{"MissionsScreen", "OfferTitles1", {}, {"-"}},
+        Heard{"MissionsScreen", "AcceptButton", {"Accept mission"}, {"Reward:"}},
         // The target window and the sensor's blip chosen.
         Heard{"TargetWindow", "Popup_Target_Interface6", {"Close"}, {"Target description:"}},
         Heard{"TargetWindow", "", {}, {"Target description:"}},
@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"ShipStatusScreen", "GunModelName", {}, {"Damage ", "Hit % ", "AP req. "}},
         Heard{"ShipStatusScreen", "CloseButton", {"Close"}, {"Ship name:", "Ship class:", "Ship value:"}},
         // Personal status, read by its buttons; the pictures named by what they show.
-        Heard{"PersonalStatusScreen", "Interface12", {"Back"}, {"Name:", "Credits:", "Lives:"}},
-        Heard{"PersonalStatusScreen", "Image33", {"Dress uniform"}, {}},
+        Heard{"PersonalStatusScreen", "BackButton", {"Back"}, {"Name:", "Credits:", "Lives:"}},
+        Heard{"PersonalStatusScreen", "UniformPicture", {"Dress uniform"}, {}},
         // Trade: the columns named, the quantity step without the screen's mark.
         Heard{"TradeWindow", "GoodLabel1", {"Supplies, price $ ", ", stock ", ", aboard "}, {}},
         Heard{"GalaxyPricesWindow", "GoodLabel1", {"Supplies, price $ "}, {}},

@@ -302,13 +302,13 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
          TutorialEnterStep(10);
        },
        [] { return &missionsScreen->TutorialClick_Panel; },
-       [](std::int32_t) { return &missionsScreen->PicMission[2]; }},
+       [](std::int32_t) { return &missionsScreen->OfferPictures[2]; }},
       {"11, Accept mission",
        [](std::int32_t) {
          missionsScreen->Show();
          TutorialEnterStep(11);
        },
-       [] { return &missionsScreen->TutorialClick_Panel; }, [](std::int32_t) { return &missionsScreen->Interface25; }},
+       [] { return &missionsScreen->TutorialClick_Panel; }, [](std::int32_t) { return &missionsScreen->AcceptButton; }},
       {"-11, the mission icon", enter(-11), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
       {"12, the sun, with the mission window the mission icon opens",
        [](std::int32_t) {
@@ -388,12 +388,14 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
        }},
       {10, [] { return missionsScreen; },
        [] {
-         return std::vector<QWidget*>{&missionsScreen->PicMission[2], &missionsScreen->Label22,
-                                      &missionsScreen->Label24, &missionsScreen->Label30, &missionsScreen->Interface25};
+         return std::vector<QWidget*>{&missionsScreen->OfferPictures[2], &missionsScreen->BriefingTitle,
+                                      &missionsScreen->BriefingText, &missionsScreen->LocationValue,
+                                      &missionsScreen->AcceptButton};
        }},
       {11, [] { return missionsScreen; },
        [] {
-         return std::vector<QWidget*>{&missionsScreen->Label22, &missionsScreen->Label24, &missionsScreen->Label30};
+         return std::vector<QWidget*>{&missionsScreen->BriefingTitle, &missionsScreen->BriefingText,
+                                      &missionsScreen->LocationValue};
        }},
       {22, [] { return planetScreen; },
        [] {
@@ -413,13 +415,13 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
        }},
       {35, [] { return personalStatusScreen; },
        [] {
-         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1,
-                                      &personalStatusScreen->Label15};
+         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->PortraitPicture,
+                                      &personalStatusScreen->ViewSkillsLabel};
        }},
       {37, [] { return personalStatusScreen; },
        [] {
-         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1,
-                                      &personalStatusScreen->Label17};
+         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->PortraitPicture,
+                                      &personalStatusScreen->BackLabel};
        }},
   };
   for (const PanelCase& c : cases) {

@@ -484,7 +484,7 @@ TEST_F(Tutorial, ClosingThePersonalStatusWithoutTheSkillsGoesStraightToTheLastSt
   At(35);
   ExpectModal("PersonalStatusScreen", [](ui::Form&) {
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
-    Click(personalStatusScreen->Label17);
+    Click(personalStatusScreen->BackLabel);
   });
   CallScreen(Screens().ShowPersonalStatusScreen);
   EXPECT_EQ(TutorialStep, 38);
@@ -701,14 +701,14 @@ void MissionFightAndTour() {
   ExpectModal("MissionsScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 10);
     EXPECT_EQ(ShownParts(), (std::vector<std::string>{"missions panel", "MissionsScreen.TutorialClick_Panel"}));
-    Click(missionsScreen->PicMission[2]);
+    Click(missionsScreen->OfferPictures[2]);
     EXPECT_EQ(TutorialStep, 11);
-    Click(missionsScreen->PicMission[1]);
+    Click(missionsScreen->OfferPictures[1]);
     ExpectRefusal("For the purpose of this tutorial please select the second mission");
-    Click(missionsScreen->Label2);
-    Click(missionsScreen->PicMission[2]);
+    Click(missionsScreen->AcceptLabel);
+    Click(missionsScreen->OfferPictures[2]);
     ContinueMessage1("Mission accepted!");
-    Click(missionsScreen->Label2);
+    Click(missionsScreen->AcceptLabel);
   });
   Left(navigationScreen->Interface15);
   EXPECT_EQ(TutorialStep, -11);
@@ -729,7 +729,7 @@ void MissionFightAndTour() {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Congratulations!");
     Click(noticeDialog->Interface2);
   });
-  ExpectModal("PromotionScreen", [](ui::Form&) { Click(promotionScreen->Topic); });
+  ExpectModal("PromotionScreen", [](ui::Form&) { Click(promotionScreen->ContinueLabel); });
   ContinueMessage6("You receive some experience points.");
   ExpectModal("ShipCombatScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 13);
@@ -803,12 +803,12 @@ void MissionFightAndTour() {
     ExpectModal("SkillTreeScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 36);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{});
-      Click(skillTreeScreen->Interface46);
+      Click(skillTreeScreen->CloseButton);
     });
-    Click(personalStatusScreen->Label15);
+    Click(personalStatusScreen->ViewSkillsLabel);
     EXPECT_EQ(TutorialStep, 37);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
-    Click(personalStatusScreen->Label17);
+    Click(personalStatusScreen->BackLabel);
   });
   Left(navigationScreen->Interface3);
   EXPECT_EQ(TutorialStep, 38);
