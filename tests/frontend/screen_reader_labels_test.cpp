@@ -39,10 +39,11 @@ class ScreenReaderLabels : public ProgramScreensTest {
   }
 };
 
-// A shown label of the compatibility mode, by the names the screens give such labels.
+// The compatibility mode's labels, named "...ReaderLabel..." or
+// "BlindCompatibility_Label...".
 bool IsReaderLabel(const ui::Label& label) {
   const QString name = label.objectName();
-  return (name.startsWith("BlindCompatibility_Label") || name.startsWith("ScreenReaderLabels")) && !label.isHidden() &&
+  return (name.contains("ReaderLabel") || name.startsWith("BlindCompatibility_Label")) && !label.isHidden() &&
          !label.Text().empty();
 }
 
@@ -87,7 +88,7 @@ TEST_F(ScreenReaderLabels, ShowTheirWholeTextInsideTheirWindow) {
   BlindCompatibilityMode = 1;
   equipmentScreen->SetupEquipmentScreen();
   equipmentScreen->ShowFittedEquipment(ecGuns);
-  equipmentScreen->SpeedButton3Click();
+  equipmentScreen->UpgradeClick();
   factionScreen->SetupRaceScreenLogos();
   // Every profession's skill tree names its own nodes.
   for (int profession = 1; profession <= 6; ++profession) {
