@@ -32,9 +32,9 @@ std::string RadarContactReading(int contact);
 // is the mission's target. The screen gives it while a Bounty or an
 // Abduction is the current mission.
 struct RadarScan {
-  std::string name;        // Label1
-  std::string scan;        // Label3
-  std::string speciality;  // Label5
-  std::string picture;     // Image1
+  std::string name;        // ScannedObjectValue
+  std::string scan;        // ScanText
+  std::string speciality;  // SpecialityValue
+  std::string picture;     // ContactPicture
 };
 RadarScan ScanRadarContact(int contact, const std::string& wantedName);

@@ -174,7 +174,7 @@ struct ScreenCalls {
   void (*UpdateFlightScreen)() = nullptr;
   void (*HideFlightScreen)() = nullptr;
   void (*CloseFlightScreen)() = nullptr;
-  // Redraws the space-object icons Spawn1..Spawn4 of the navigation screen's system map.
+  // Redraws the space-object icons SpaceObjectIcons 1..4 of the navigation screen's system map.
   void (*UpdateSpaceObjectIcons)() = nullptr;
   // Shows or hides the navigation screen's invasion alert for the ship's system.
   void (*UpdateOptionButtons)() = nullptr;

@@ -37,7 +37,7 @@ struct TradePanelView {
   // leaves the step colours and pictures as they are (the captions still apply).
   bool stepKnown = false;
 
-  // The navigation screen's Price_Planet1..15; index 0 unused. Hidden unless
+  // The navigation screen's LocationPrices 1..15; index 0 unused. Hidden unless
   // a good is selected, the trade panel is shown and the slot holds a visible
   // planet or station of the ship's system.
   struct PlanetPrice {

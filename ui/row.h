@@ -1,6 +1,6 @@
 #pragma once
 // A numbered row of controls of one kind, named as the screen names them
-// (GoodLabel1 .. GoodLabel18, Pic_Planet1 .. Pic_Planet10) and addressed by
+// (GoodLabel1 .. GoodLabel18, LocationPictures1 .. LocationPictures15) and addressed by
 // the same number, 1 first:
 //
 //   ui::Row<ui::Label> GoodLabel{this, "GoodLabel", 18, ui::Step{40, 96, 120, 16, 0, 18}};

@@ -11,22 +11,22 @@ FlightScreen* flightScreen = nullptr;
 
 FlightScreen::FlightScreen() : ui::Form("FlightScreen", 271, 336) {
   screen_style::FramedBackground(Background, "FlightScreen_01.jpg");
-  ui::SetTitle(*this, Label1);
-  Label1.SetFont(ui::Font{"Arial", 14, 0, true, false, false, ui::colors::White});
-  Label1.SetAlignment(ui::Alignment::Center);
-  Image1.SetStretch(true);
-  Label2.SetFont(ui::Font{"Arial Narrow", 30, 0, true, false, false, ui::colors::White});
-  Label2.SetAlignment(ui::Alignment::Right);
-  Label2.SetLayout(ui::Layout::Center);
-  Label3.SetFont(ui::Font{"Arial", 11, 0, false, false, false, ui::colors::White});
-  Timer1.OnTimer = [this] { Timer1Timer(); };
+  ui::SetTitle(*this, TitleLabel);
+  TitleLabel.SetFont(ui::Font{"Arial", 14, 0, true, false, false, ui::colors::White});
+  TitleLabel.SetAlignment(ui::Alignment::Center);
+  ScenePicture.SetStretch(true);
+  DaysValue.SetFont(ui::Font{"Arial Narrow", 30, 0, true, false, false, ui::colors::White});
+  DaysValue.SetAlignment(ui::Alignment::Right);
+  DaysValue.SetLayout(ui::Layout::Center);
+  DaysLeftLabel.SetFont(ui::Font{"Arial", 11, 0, false, false, false, ui::colors::White});
+  FlightTimer.OnTimer = [this] { FlightTimerTick(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this] { FormClose(); };
 }
 
-void FlightScreen::Timer1Timer() {
+void FlightScreen::FlightTimerTick() {
   // Off first: no tick overlaps the dialogs and fights of the day.
-  Timer1.SetEnabled(false);
+  FlightTimer.SetEnabled(false);
   FlightTick();
   ShowCountdown();
 }
@@ -34,18 +34,18 @@ void FlightScreen::Timer1Timer() {
 void FlightScreen::FormCloseQuery(bool& canClose) { canClose = FlightCloseAllowed == 1; }
 void FlightScreen::FormClose() {
   FlightCloseAllowed = 0;
-  Timer1.SetEnabled(false);
+  FlightTimer.SetEnabled(false);
 }
 
 void FlightScreen::ShowCountdown() {
   const FlightCountdown& flight = Flight();
-  Label2.SetCaption(flight.countCaption);
+  DaysValue.SetCaption(flight.countCaption);
   if (flight.scenePicture != shownPicture_) {
     shownPicture_ = flight.scenePicture;
-    Image1.LoadPicture(shownPicture_);
+    ScenePicture.LoadPicture(shownPicture_);
   }
-  Timer1.Tag = flight.ticksLeft;
-  Timer1.SetEnabled(flight.timerEnabled);
+  FlightTimer.Tag = flight.ticksLeft;
+  FlightTimer.SetEnabled(flight.timerEnabled);
 }
 
 // Nothing happens once the screens are gone (at the end of the program).

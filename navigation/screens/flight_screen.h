@@ -13,14 +13,14 @@ class FlightScreen : public ui::Form {
  public:
   FlightScreen();
   ui::Image Background{this, "Background", 0, 0, 271, 336};  // the framed background
-  ui::Label Label1{this, "Label1", 0, 14, 271, 30, "Travelling..."};
-  ui::Image Image1{this, "Image1", 28, 52, 215, 201};
-  ui::Label Label2{this, "Label2", 20, 266, 106, 52};
-  ui::Label Label3{this, "Label3", 134, 284, 124, 24, "days left..."};
+  ui::Label TitleLabel{this, "TitleLabel", 0, 14, 271, 30, "Travelling..."};
+  ui::Image ScenePicture{this, "ScenePicture", 28, 52, 215, 201};
+  ui::Label DaysValue{this, "DaysValue", 20, 266, 106, 52};
+  ui::Label DaysLeftLabel{this, "DaysLeftLabel", 134, 284, 124, 24, "days left..."};
   // Disabled at design time; its Tag mirrors the days still to fly.
-  ui::Timer Timer1{this, 50, false};
+  ui::Timer FlightTimer{this, 50, false};
 
-  void Timer1Timer();
+  void FlightTimerTick();
   void FormCloseQuery(bool& canClose);
   void FormClose();
   // Shows the flight's countdown: count, scene picture and timer.

@@ -95,40 +95,41 @@ QRect GalaxyMap::ClickBounds(int n) {
 GalaxyMap::GalaxyMap()
     : ui::Form("GalaxyMap", 742, 583, {.stayOnTop = true, .dragByClientArea = true, .caption = "Galaxy map"}),
       ui::TutorialMessagePanels(this) {
-  Interface1.LoadPicture("GalaxyMap_Interface1.jpg");
-  Interface2.LoadPicture("GalaxyMap_Interface2.jpg");
-  PassMouseThrough({&Interface1, &Interface2, &SideCursor, &TradePanel, &Panel1, &Label10});
+  ChartBackground.LoadPicture("GalaxyMap_Interface1.jpg");
+  BarBackground.LoadPicture("GalaxyMap_Interface2.jpg");
+  PassMouseThrough({&ChartBackground, &BarBackground, &SelectionCursor, &LegendPanel, &LegendBox, &LegendTitle});
 
   for (int n = 1; n <= kSystemCount; ++n) {
-    Pic_System[n].SetTransparent(true);
-    ui::Label& name = Text_System[n];
+    SystemBlips[n].SetTransparent(true);
+    ui::Label& name = SystemNames[n];
     name.SetCaption(PlaceOf(n).name);
-    ui::Label& price = Price_System[n];
+    ui::Label& price = SystemPrices[n];
     for (ui::Label* label : {&name, &price}) {
       label->SetFont(MapNameFont());
       label->SetAlignment(ui::Alignment::Center);
       label->SetShowAccelChar(false);
     }
     price.Hide();
-    PassMouseThrough({&Pic_System[n], &name, &price});
+    PassMouseThrough({&SystemBlips[n], &name, &price});
     // The click area is what the player selects: a screen reader names it
     // by the system's name (and its price while shown), says what it is in
     // its description, and reads it as selected while it is.
-    ui::Image& area = SELECTOR[n];
+    ui::Image& area = SystemAreas[n];
     area.SetCaptionLabel(&name);
-    area.OnClick = [this, n] { SELECTORClick(n); };
+    area.OnClick = [this, n] { SystemClick(n); };
     ui::SetSelectable(area, [this, n] { return selected_ == n; }, {&price});
   }
-  AsCursor(TopCursor, kCurrentCursorColour, 9);
-  AsCursor(SideCursor, kSelectedColour, 12);
-  TopCursor.OnClick = [this] { TopCursorClick(); };
+  AsCursor(ShipCursor, kCurrentCursorColour, 9);
+  AsCursor(SelectionCursor, kSelectedColour, 12);
+  ShipCursor.OnClick = [this] { ShipCursorClick(); };
 
   struct Button {
     ui::Image& image;
     ui::Label& caption;
     const char* number;
   };
-  const Button buttons[] = {{Interface3, Label3, "03"}, {Interface4, Label4, "04"}, {Interface5, Label5, "05"}};
+  const Button buttons[] = {
+      {PricesButton, PricesLabel, "03"}, {InfoButton, InfoLabel, "04"}, {CloseButton, CloseLabel, "05"}};
   for (const Button& b : buttons) {
     b.caption.SetFont(ButtonFont());
     b.caption.SetAlignment(ui::Alignment::Center);
@@ -136,16 +137,16 @@ GalaxyMap::GalaxyMap()
     buttons_.Add(b.image, std::string("GalaxyScreen_") + b.number + ".jpg",
                  std::string("GalaxyScreenON_") + b.number + ".jpg", &b.caption);
   }
-  buttons_.SetClick(kButtonPrices, [this] { Interface3Click(); });
-  buttons_.SetClick(kButtonInfo, [this] { Interface4Click(); });
-  buttons_.SetClick(kButtonClose, [this] { Interface5Click(); });
+  buttons_.SetClick(kButtonPrices, [this] { PricesClick(); });
+  buttons_.SetClick(kButtonInfo, [this] { InfoClick(); });
+  buttons_.SetClick(kButtonClose, [this] { CloseClick(); });
   // The chart and the bar pass the pointer on to the map itself.
   buttons_.RestoreOver(*this);
 
-  TradePanel.SetTransparent(true);
-  Panel1.SetColor(ui::Rgb(6, 10, 22));
-  Panel1.SetBorderColor(ui::Rgb(52, 78, 112));
-  Label10.SetFont(LegendTitleFont());
+  LegendPanel.SetTransparent(true);
+  LegendBox.SetColor(ui::Rgb(6, 10, 22));
+  LegendBox.SetBorderColor(ui::Rgb(52, 78, 112));
+  LegendTitle.SetFont(LegendTitleFont());
   for (int row = 1; row <= LegendPicture.Count(); ++row) {
     LegendPicture[row].SetTransparent(true);
     LegendPicture[row].LoadPicture(kLegend[row - 1].picture);
@@ -162,8 +163,8 @@ GalaxyMap::GalaxyMap()
 
 void GalaxyMap::PaintLabels(std::int32_t system) {
   const ui::Color colour = ColourOf(GalaxyLabelColourOf(system, selected_));
-  SetColour(Text_System[system], colour);
-  SetColour(Price_System[system], colour);
+  SetColour(SystemNames[system], colour);
+  SetColour(SystemPrices[system], colour);
 }
 
 void GalaxyMap::UpdateGalaxyMap() {
@@ -176,27 +177,27 @@ void GalaxyMap::DrawMap() {
   // The system the navigation screen views is the selected one.
   if (IsSystem(ViewedSystem)) {
     selected_ = ViewedSystem;
-    if (SideCursor.Visible()) {
+    if (SelectionCursor.Visible()) {
       const GalaxyMapPlace& p = PlaceOf(selected_);
-      SideCursor.SetBounds(p.blipX - 14, p.blipY - 17, SideCursor.Width(), SideCursor.Height());
+      SelectionCursor.SetBounds(p.blipX - 14, p.blipY - 17, SelectionCursor.Width(), SelectionCursor.Height());
     }
   } else {
     selected_ = 0;
   }
   for (int s = 1; s <= kSystemCount; ++s) {
     PaintLabels(s);
-    if (StarSystems[s][TStarSystemRecord::Exists] > 0) Pic_System[s].LoadPicture(GalaxyBlipPicture(s));
+    if (StarSystems[s][TStarSystemRecord::Exists] > 0) SystemBlips[s].LoadPicture(GalaxyBlipPicture(s));
     const std::string description = GalaxySystemReaderDescription(s);
-    if (SELECTOR[s].accessibleDescription().toStdString() != description)
-      SELECTOR[s].setAccessibleDescription(QString::fromStdString(description));
+    if (SystemAreas[s].accessibleDescription().toStdString() != description)
+      SystemAreas[s].setAccessibleDescription(QString::fromStdString(description));
   }
   const std::int32_t ship = PlayerShip[TShipRecord::System];
   if (IsSystem(ship)) {
     const GalaxyMapPlace& p = PlaceOf(ship);
-    TopCursor.SetBounds(p.blipX - 13, p.blipY - 17, TopCursor.Width(), TopCursor.Height());
-    TopCursor.Show();
+    ShipCursor.SetBounds(p.blipX - 13, p.blipY - 17, ShipCursor.Width(), ShipCursor.Height());
+    ShipCursor.Show();
   } else {
-    TopCursor.Hide();
+    ShipCursor.Hide();
   }
 }
 
@@ -216,8 +217,8 @@ void GalaxyMap::SelectGalaxySystem(std::int32_t system) {
     if (IsSystem(before) && before != system) PaintLabels(before);
     PaintLabels(system);
     const GalaxyMapPlace& p = PlaceOf(system);
-    SideCursor.SetBounds(p.blipX - 14, p.blipY - 17, SideCursor.Width(), SideCursor.Height());
-    SideCursor.Show();
+    SelectionCursor.SetBounds(p.blipX - 14, p.blipY - 17, SelectionCursor.Width(), SelectionCursor.Height());
+    SelectionCursor.Show();
   }
   ::UpdateGalaxySystemInfo();
   ::UpdateGalaxyPrices();
@@ -226,7 +227,7 @@ void GalaxyMap::SelectGalaxySystem(std::int32_t system) {
 void GalaxyMap::ShowMapPrices(const GalaxyPricesView& view) {
   for (int s = 1; s <= kSystemCount; ++s) {
     const GalaxyPricesView::MapPrice& price = view.mapPrices[static_cast<std::size_t>(s)];
-    ui::Label& label = Price_System[s];
+    ui::Label& label = SystemPrices[s];
     if (price.visible && label.Caption() != price.text) label.SetCaption(price.text);
     if (label.Visible() != price.visible) label.SetVisible(price.visible);
   }
@@ -237,7 +238,7 @@ void GalaxyMap::OpenOn(std::int32_t system, bool setPricesSystem) {
   ViewedSystem = system;
   DrawMap();
   SelectGalaxySystem(system);  // which fills the system and prices windows
-  TradePanel.SetBounds(437, 10, TradePanel.Width(), TradePanel.Height());
+  LegendPanel.SetBounds(437, 10, LegendPanel.Width(), LegendPanel.Height());
   PlayPanelOpenSound();
   BringToFront();
   if (setPricesSystem && galaxyPricesWindow && galaxyPricesWindow->Tag == 0) galaxyPricesWindow->Tag = ViewedSystem;
@@ -246,32 +247,32 @@ void GalaxyMap::OpenOn(std::int32_t system, bool setPricesSystem) {
 
 // ---- Handlers
 
-void GalaxyMap::SELECTORClick(std::int32_t system) {
+void GalaxyMap::SystemClick(std::int32_t system) {
   DeselectGalaxySystem(ViewedSystem);
   ViewedSystem = system;
   if (galaxyPricesWindow) galaxyPricesWindow->Tag = system;
   SelectGalaxySystem(system);
 }
 
-void GalaxyMap::TopCursorClick() {
+void GalaxyMap::ShipCursorClick() {
   const std::int32_t ship = PlayerShip[TShipRecord::System];
-  if (IsSystem(ship)) SELECTORClick(ship);
+  if (IsSystem(ship)) SystemClick(ship);
 }
 
-void GalaxyMap::Interface3Click() {
+void GalaxyMap::PricesClick() {
   PlayButtonSound();
   if (!galaxyPricesWindow) return;
-  if (galaxyPricesWindow->Visible() && galaxyPricesWindow->TradePanel.Visible()) {
+  if (galaxyPricesWindow->Visible() && galaxyPricesWindow->PricesPanel.Visible()) {
     galaxyPricesWindow->BringToFront();
   } else {
-    galaxyPricesWindow->TradePanel.Show();
+    galaxyPricesWindow->PricesPanel.Show();
     galaxyPricesWindow->Show();
     UpdateGalaxyMap();
   }
   PlayPanelOpenSound();
 }
 
-void GalaxyMap::Interface4Click() {
+void GalaxyMap::InfoClick() {
   PlayButtonSound();
   if (!galaxySystemWindow) return;
   if (galaxySystemWindow->Visible() && galaxySystemWindow->TargetDescriptionPanel.Visible()) {
@@ -284,7 +285,7 @@ void GalaxyMap::Interface4Click() {
   PlayPanelOpenSound();
 }
 
-void GalaxyMap::Interface5Click() {
+void GalaxyMap::CloseClick() {
   PlayButtonSound();
   if (TutorialActive == 1 && TutorialStep == tsCloseGalaxyMap) {
     CallScreen(Screens().TutorialLeaveStep, tsCloseGalaxyMap);
@@ -315,22 +316,22 @@ void UpdateGalaxySystemInfo() {
   if (!IsSystem(system)) return;
   const GalaxySystemInfo info = DescribeGalaxySystem(system);
   if (galaxySystemWindow) {
-    const std::string classLine = info.classLine.empty() ? galaxySystemWindow->Label48.Caption() : info.classLine;
+    const std::string classLine = info.classLine.empty() ? galaxySystemWindow->ClassLabel.Caption() : info.classLine;
     galaxySystemWindow->ShowDescription(info.name, info.logoPicture, info.description, info.factionLine, classLine);
   }
   // The target window takes the system's texts while it is shown alone.
   if (targetWindow && targetWindow->Visible() && !(galaxySystemWindow && galaxySystemWindow->Visible())) {
-    targetWindow->Label47.SetCaption(info.name);
-    targetWindow->Label52.SetCaption(info.description);
-    if (!info.classLine.empty()) targetWindow->Label48.SetCaption(info.classLine);
-    targetWindow->Label46.SetCaption(info.factionLine);
-    targetWindow->Image2.LoadPicture(info.logoPicture);
+    targetWindow->NameLabel.SetCaption(info.name);
+    targetWindow->DescriptionLabel.SetCaption(info.description);
+    if (!info.classLine.empty()) targetWindow->ClassLabel.SetCaption(info.classLine);
+    targetWindow->FactionLabel.SetCaption(info.factionLine);
+    targetWindow->TargetPicture.LoadPicture(info.logoPicture);
   }
 }
 
 void UpdateGalaxyPrices() {
   if (!galaxyMap && !galaxyPricesWindow) return;
-  const bool panelShown = (galaxyPricesWindow && galaxyPricesWindow->TradePanel.Visible()) ||
+  const bool panelShown = (galaxyPricesWindow && galaxyPricesWindow->PricesPanel.Visible()) ||
                           (tradeWindow && tradeWindow->TradePanel.Visible());
   GalaxyPricesView& view = PricesView();
   BuildGalaxyPrices(view, galaxyPricesWindow ? galaxyPricesWindow->Tag : 0, panelShown);

@@ -27,8 +27,8 @@ class GalaxyMap : public ui::Form, public ui::TutorialMessagePanels {
   static constexpr int kButtonPrices = 1, kButtonInfo = 2, kButtonClose = 3;
 
   // The star chart and the bar under it.
-  ui::Image Interface1{this, "Interface1", 0, 0, 740, 520};
-  ui::Image Interface2{this, "Interface2", 0, 520, 742, 63};
+  ui::Image ChartBackground{this, "ChartBackground", 0, 0, 740, 520};
+  ui::Image BarBackground{this, "BarBackground", 0, 520, 742, 63};
 
   // Each system N: its blip, its name, its price and its click area over them.
   static QRect BlipBounds(int n);
@@ -36,28 +36,28 @@ class GalaxyMap : public ui::Form, public ui::TutorialMessagePanels {
   static QRect PriceBounds(int n);
   static QRect ClickBounds(int n);
   // The selection and the ship's position ring the blips, under the names.
-  ui::Row<ui::Image> Pic_System{this, "Pic_System", kSystemCount, &BlipBounds};
-  ui::Shape SideCursor{this, "SideCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
-  ui::Shape TopCursor{this, "TopCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
-  ui::Row<ui::Label> Text_System{this, "Text_System", kSystemCount, &NameBounds};
-  ui::Row<ui::Label> Price_System{this, "Price_System", kSystemCount, &PriceBounds};
-  ui::Row<ui::Image> SELECTOR{this, "SELECTOR", kSystemCount, &ClickBounds};
+  ui::Row<ui::Image> SystemBlips{this, "SystemBlips", kSystemCount, &BlipBounds};
+  ui::Shape SelectionCursor{this, "SelectionCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
+  ui::Shape ShipCursor{this, "ShipCursor", 0, 0, 60, 60, ui::ShapeKind::Circle};
+  ui::Row<ui::Label> SystemNames{this, "SystemNames", kSystemCount, &NameBounds};
+  ui::Row<ui::Label> SystemPrices{this, "SystemPrices", kSystemCount, &PriceBounds};
+  ui::Row<ui::Image> SystemAreas{this, "SystemAreas", kSystemCount, &ClickBounds};
 
   // Prices, Info, Close, on the bar right of the southern systems' names.
-  ui::Image Interface3{this, "Interface3", 440, 533, 98, 36};
-  ui::Label Label3{this, "Label3", 440, 533, 98, 36, "Prices"};
-  ui::Image Interface4{this, "Interface4", 541, 533, 98, 36};
-  ui::Label Label4{this, "Label4", 541, 533, 98, 36, "Info"};
-  ui::Image Interface5{this, "Interface5", 642, 533, 98, 36};
-  ui::Label Label5{this, "Label5", 642, 533, 98, 36, "Close"};
+  ui::Image PricesButton{this, "PricesButton", 440, 533, 98, 36};
+  ui::Label PricesLabel{this, "PricesLabel", 440, 533, 98, 36, "Prices"};
+  ui::Image InfoButton{this, "InfoButton", 541, 533, 98, 36};
+  ui::Label InfoLabel{this, "InfoLabel", 541, 533, 98, 36, "Info"};
+  ui::Image CloseButton{this, "CloseButton", 642, 533, 98, 36};
+  ui::Label CloseLabel{this, "CloseLabel", 642, 533, 98, 36, "Close"};
 
   // The legend, in a box on a panel that lies over the chart's empty right
   // side (the openers place the panel).
-  ui::Panel TradePanel{this, "TradePanel", 437, 10, 303, 240};
-  ui::Panel Panel1{&TradePanel, "Panel1", 118, 0, 182, 234};
-  ui::Label Label10{&Panel1, "Label10", 10, 6, 160, 20, "Legend:"};
-  ui::Row<ui::Image> LegendPicture{&Panel1, "LegendPicture", 6, ui::Step{10, 30, 34, 28, 0, 33}};
-  ui::Row<ui::Label> LegendText{&Panel1, "LegendText", 6, ui::Step{48, 30, 130, 28, 0, 33}};
+  ui::Panel LegendPanel{this, "LegendPanel", 437, 10, 303, 240};
+  ui::Panel LegendBox{&LegendPanel, "LegendBox", 118, 0, 182, 234};
+  ui::Label LegendTitle{&LegendBox, "LegendTitle", 10, 6, 160, 20, "Legend:"};
+  ui::Row<ui::Image> LegendPicture{&LegendBox, "LegendPicture", 6, ui::Step{10, 30, 34, 28, 0, 33}};
+  ui::Row<ui::Label> LegendText{&LegendBox, "LegendText", 6, ui::Step{48, 30, 130, 28, 0, 33}};
 
   // Redraws the whole map, then the system and prices windows.
   void UpdateGalaxyMap();
@@ -73,12 +73,12 @@ class GalaxyMap : public ui::Form, public ui::TutorialMessagePanels {
   // the system too when it shows none yet and `setPricesSystem`.
   void OpenOn(std::int32_t system, bool setPricesSystem);
 
-  // SELECTOR1Click .. SELECTOR24Click.
-  void SELECTORClick(std::int32_t system);
-  void TopCursorClick();
-  void Interface3Click();  // Prices
-  void Interface4Click();  // Info
-  void Interface5Click();  // Close
+  // A click on the area of system 1..24.
+  void SystemClick(std::int32_t system);
+  void ShipCursorClick();
+  void PricesClick();
+  void InfoClick();
+  void CloseClick();
 
  private:
   // Redraws the whole map alone.

@@ -44,36 +44,37 @@ GalaxyPricesWindow::GalaxyPricesWindow()
                 .caption = "Kestrovan 5 - Galaxy prices screen"}),
       buttons_(&TradeScreenHover) {
   KeyPreview = true;
-  Image34.LoadPicture("PricesScreen_Header.jpg");
-  Image35.LoadPicture("PricesScreen_Goods.jpg");
-  Image36.LoadPicture("PricesScreen_Foot.jpg");
-  LookOf(Label32, popup_look::TableTitle(), ui::Alignment::Center);
-  ui::SetHeading(TradePanel, Label32);
-  LookOf(Label33, popup_look::TableHead(), ui::Alignment::Center);
-  for (ui::Label* head : {&Label34, &Label35}) LookOf(*head, popup_look::TableHead(), ui::Alignment::Right);
+  HeaderBackground.LoadPicture("PricesScreen_Header.jpg");
+  GoodsBackground.LoadPicture("PricesScreen_Goods.jpg");
+  FootBackground.LoadPicture("PricesScreen_Foot.jpg");
+  LookOf(TitleLabel, popup_look::TableTitle(), ui::Alignment::Center);
+  ui::SetHeading(PricesPanel, TitleLabel);
+  LookOf(NameHeading, popup_look::TableHead(), ui::Alignment::Center);
+  for (ui::Label* head : {&PriceHeading, &AboardHeading}) LookOf(*head, popup_look::TableHead(), ui::Alignment::Right);
   for (int g = 1; g <= kGoodCount; ++g) {
     SetUpRow(
         GoodLabel[g], popup_look::TableRow(), [this, g] { GoodLabelClick(g); }, [g] { return SelectedGood == g; });
   }
-  LookOf(Label70, popup_look::TableRow(), ui::Alignment::Left);
-  LookOf(Label71, popup_look::TableRow(), ui::Alignment::Right);
-  LookOf(Label6, popup_look::ButtonCaption(), ui::Alignment::Center);
+  LookOf(FreeSpaceLabel, popup_look::TableRow(), ui::Alignment::Left);
+  LookOf(FreeSpaceValue, popup_look::TableRow(), ui::Alignment::Right);
+  LookOf(CloseLabel, popup_look::ButtonCaption(), ui::Alignment::Center);
 
   // The window drags by any point that is not a row or the Close bar.
-  PassMouseThrough({&Image34, &Image35, &Image36, &Label32, &Label33, &Label34, &Label35, &Label70, &Label71});
-  buttons_.Add(Popup_Trade_Interface4, "PricesScreen_04.jpg", "PricesScreenON_04.jpg", &Label6);
-  buttons_.SetClick(1, [this] { Label6Click(); });
+  PassMouseThrough({&HeaderBackground, &GoodsBackground, &FootBackground, &TitleLabel, &NameHeading, &PriceHeading,
+                    &AboardHeading, &FreeSpaceLabel, &FreeSpaceValue});
+  buttons_.Add(CloseButton, "PricesScreen_04.jpg", "PricesScreenON_04.jpg", &CloseLabel);
+  buttons_.SetClick(kButtonClose, [this] { CloseClick(); });
   buttons_.RestoreOver(*this);
-  buttons_.RestoreOver(TradePanel);
-  TradePanel.Hide();
+  buttons_.RestoreOver(PricesPanel);
+  PricesPanel.Hide();
 
   OnKeyDown = [this](int& key) { FormKeyDown(key); };
   OnClose = [this] { FormClose(); };
 }
 
 void GalaxyPricesWindow::ShowPrices(const GalaxyPricesView& view) {
-  SetText(Label32, view.title);
-  SetText(Label71, view.freeSpace);
+  SetText(TitleLabel, view.title);
+  SetText(FreeSpaceValue, view.freeSpace);
   for (int g = 1; g <= kGoodCount; ++g) {
     const GalaxyPricesView::GoodRow& row = view.goods[g];
     FillRow(GoodLabel[g], {row.name, row.price, row.units}, row.selected);
@@ -97,8 +98,8 @@ void GalaxyPricesWindow::FormKeyDown(int& key) {
   key = 0;  // the focus follows the choice
 }
 
-void GalaxyPricesWindow::Label6Click() {
-  TradePanel.Hide();
+void GalaxyPricesWindow::CloseClick() {
+  PricesPanel.Hide();
   buttons_.Restore();
   Hide();
   UpdateGalaxyMap();  // hides the map's prices unless the trade window is open
@@ -106,7 +107,7 @@ void GalaxyPricesWindow::Label6Click() {
 }
 
 void GalaxyPricesWindow::FormClose() {
-  TradePanel.Hide();
+  PricesPanel.Hide();
   buttons_.Restore();
   PlayPanelCloseSound();
 }

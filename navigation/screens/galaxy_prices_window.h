@@ -20,25 +20,28 @@ class GalaxyPricesWindow : public ui::Form {
  public:
   GalaxyPricesWindow();
 
-  DragThroughPanel TradePanel{this, "TradePanel", 0, 0, 299, 480};
+  // The one button, as the trade window's hover index counts it here.
+  static constexpr int kButtonClose = 1;
+
+  DragThroughPanel PricesPanel{this, "PricesPanel", 0, 0, 299, 480};
   // The header, the goods and the foot around the Close bar.
-  ui::Image Image34{&TradePanel, "Image34", 0, 0, 299, 74};
-  ui::Image Image35{&TradePanel, "Image35", 0, 74, 299, 296};
-  ui::Image Image36{&TradePanel, "Image36", 0, 370, 299, 110};
-  ui::Label Label32{&TradePanel, "Label32", 0, 12, 299, 28};
-  ui::Label Label33{&TradePanel, "Label33", 20, 50, 120, 18, "Name"};
-  ui::Label Label34{&TradePanel, "Label34", 150, 50, 66, 18, "Price"};
-  ui::Label Label35{&TradePanel, "Label35", 226, 50, 52, 18, "You"};
+  ui::Image HeaderBackground{&PricesPanel, "HeaderBackground", 0, 0, 299, 74};
+  ui::Image GoodsBackground{&PricesPanel, "GoodsBackground", 0, 74, 299, 296};
+  ui::Image FootBackground{&PricesPanel, "FootBackground", 0, 370, 299, 110};
+  ui::Label TitleLabel{&PricesPanel, "TitleLabel", 0, 12, 299, 28};
+  ui::Label NameHeading{&PricesPanel, "NameHeading", 20, 50, 120, 18, "Name"};
+  ui::Label PriceHeading{&PricesPanel, "PriceHeading", 150, 50, 66, 18, "Price"};
+  ui::Label AboardHeading{&PricesPanel, "AboardHeading", 226, 50, 52, 18, "You"};
 
   // The goods rows 1..18 (13..18, the contraband, set apart): the good, its
   // price and the units aboard, in the cells of these columns.
   enum GoodColumn { kNameColumn, kPriceColumn, kUnitsColumn };
-  ui::Row<ui::TableRow> GoodLabel{&TradePanel, "GoodLabel", kGoodCount, RowBounds, GoodColumns()};
+  ui::Row<ui::TableRow> GoodLabel{&PricesPanel, "GoodLabel", kGoodCount, RowBounds, GoodColumns()};
 
-  ui::Label Label70{&TradePanel, "Label70", 20, 380, 150, 16, "Free cargo space:"};
-  ui::Label Label71{&TradePanel, "Label71", 170, 380, 108, 16};
-  ui::Image Popup_Trade_Interface4{&TradePanel, "Popup_Trade_Interface4", 80, 422, 140, 40};
-  ui::Label Label6{&TradePanel, "Label6", 80, 422, 140, 40, "Close"};
+  ui::Label FreeSpaceLabel{&PricesPanel, "FreeSpaceLabel", 20, 380, 150, 16, "Free cargo space:"};
+  ui::Label FreeSpaceValue{&PricesPanel, "FreeSpaceValue", 170, 380, 108, 16};
+  ui::Image CloseButton{&PricesPanel, "CloseButton", 80, 422, 140, 40};
+  ui::Label CloseLabel{&PricesPanel, "CloseLabel", 80, 422, 140, 40, "Close"};
 
   // Copies the table of the prices view.
   void ShowPrices(const GalaxyPricesView& view);
@@ -47,7 +50,7 @@ class GalaxyPricesWindow : public ui::Form {
   void GoodLabelClick(std::int32_t good);
   void FormKeyDown(int& key);
   // The Close bar, and the close box.
-  void Label6Click();
+  void CloseClick();
   void FormClose();
 
  private:

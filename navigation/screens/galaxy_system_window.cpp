@@ -12,25 +12,20 @@ GalaxySystemWindow::GalaxySystemWindow()
                 .stayOnTop = true,
                 .dragByClientArea = true,
                 .caption = "Kestrovan 5 - Galaxy system screen"}) {
-  Image39.LoadPicture("TargetScreen_Back.jpg");
-  Image39.SetStretch(true);
-  Image1.LoadPicture("TargetScreen_PictureFrame.jpg");
-  Image3.LoadPicture("TargetScreen_TextFrame.jpg");
-  Image4.LoadPicture("TargetScreen_TextFrame.jpg");
-  for (ui::Image* frame : {&Image1, &Image3, &Image4}) frame->SetStretch(true);
-  Image5.SetStretch(true);
-  Image5.SetProportional(true);
-  Label45.SetFont(popup_look::Heading());
-  Label47.SetFont(popup_look::Name());
-  for (ui::Label* line : {&Label2, &Label48, &Label52}) line->SetFont(popup_look::Text());
-  Label52.SetWordWrap(true);
-  Label8.SetFont(popup_look::ButtonCaption());
-  Label8.SetAlignment(ui::Alignment::Center);
-  Label8.SetLayout(ui::Layout::Center);
+  Background.LoadPicture("TargetScreen_Back.jpg");
+  Background.SetStretch(true);
+  PictureFrame.LoadPicture("TargetScreen_PictureFrame.jpg");
+  DetailsFrame.LoadPicture("TargetScreen_TextFrame.jpg");
+  DescriptionFrame.LoadPicture("TargetScreen_TextFrame.jpg");
+  for (ui::Image* frame : {&PictureFrame, &DetailsFrame, &DescriptionFrame}) frame->SetStretch(true);
+  LogoPicture.SetStretch(true);
+  LogoPicture.SetProportional(true);
+  popup_look::StyleDescription(HeadingLabel, NameLabel, {&FactionLabel, &ClassLabel}, DescriptionLabel, CloseLabel);
   // The whole window drags by any point that is not its Close bar.
-  PassMouseThrough({&Image39, &Image1, &Image5, &Image3, &Image4, &Label45, &Label47, &Label2, &Label48, &Label52});
-  buttons_.Add(Popup_Target_Interface6, "Target-Description_06.jpg", "Target-DescriptionON_06.jpg", &Label8);
-  buttons_.SetClick(1, [this] { Label8Click(); });
+  PassMouseThrough({&Background, &PictureFrame, &LogoPicture, &DetailsFrame, &DescriptionFrame, &HeadingLabel,
+                    &NameLabel, &FactionLabel, &ClassLabel, &DescriptionLabel});
+  buttons_.Add(CloseButton, "Target-Description_06.jpg", "Target-DescriptionON_06.jpg", &CloseLabel);
+  buttons_.SetClick(kButtonClose, [this] { CloseClick(); });
   buttons_.RestoreOver(*this);
   buttons_.RestoreOver(TargetDescriptionPanel);
   TargetDescriptionPanel.Hide();
@@ -40,14 +35,14 @@ GalaxySystemWindow::GalaxySystemWindow()
 void GalaxySystemWindow::ShowDescription(const std::string& name, const std::string& picture,
                                          const std::string& description, const std::string& factionLine,
                                          const std::string& classLine) {
-  Label47.SetCaption(name);
-  Label52.SetCaption(description);
-  Label48.SetCaption(classLine);
-  Label2.SetCaption(factionLine);
-  Image5.LoadPicture(picture);
+  NameLabel.SetCaption(name);
+  DescriptionLabel.SetCaption(description);
+  ClassLabel.SetCaption(classLine);
+  FactionLabel.SetCaption(factionLine);
+  LogoPicture.LoadPicture(picture);
 }
 
-void GalaxySystemWindow::Label8Click() {
+void GalaxySystemWindow::CloseClick() {
   PlayButtonSound();
   TargetDescriptionPanel.Hide();
   buttons_.Restore();

@@ -84,56 +84,56 @@ QRect NavigationScreen::CompatibilityLabelBounds(int n) {
 NavigationScreen::NavigationScreen()
     : ui::Form("NavigationScreen", 800, 600, {.caption = "Kestrovan 5"}), ui::TutorialMessagePanels(this) {
   // The map's backdrop, the launch sequence's start picture of the screen.
-  Interface1.LoadPicture("TravelScreen_Interface1.jpg");
-  Interface2.LoadPicture("NavigationScreen_RightFrame.jpg");
-  Interface8.LoadPicture("NavigationScreen_Bar.jpg");
+  MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
+  RightFrame.LoadPicture("NavigationScreen_RightFrame.jpg");
+  CommandBackground.LoadPicture("NavigationScreen_Bar.jpg");
 
-  Pic_Planet.ForEach([](int, ui::Image& picture) {
+  LocationPictures.ForEach([](int, ui::Image& picture) {
     picture.SetStretch(true);
     picture.SetTransparent(true);
     picture.Hide();
   });
-  Text_Planet.ForEach([](int, ui::Label& label) {
+  LocationNames.ForEach([](int, ui::Label& label) {
     label.SetFont(MapNameFont());
     label.SetAlignment(ui::Alignment::Center);
     label.SetWordWrap(true);
     label.Hide();
   });
-  Price_Planet.ForEach([](int, ui::Label& label) {
+  LocationPrices.ForEach([](int, ui::Label& label) {
     label.SetFont(MapNameFont());
     label.SetAlignment(ui::Alignment::Center);
     label.Hide();
   });
-  Spawn.ForEach([this](int n, ui::Image& icon) {
+  SpaceObjectIcons.ForEach([this](int n, ui::Image& icon) {
     icon.SetStretch(true);
     icon.SetTransparent(true);
     icon.Hide();
-    SpawnText[static_cast<std::size_t>(n)]->SetFont(MapNameFont());
-    SpawnText[static_cast<std::size_t>(n)]->SetAlignment(ui::Alignment::Center);
-    SpawnText[static_cast<std::size_t>(n)]->Hide();
+    SpaceObjectNames[static_cast<std::size_t>(n)]->SetFont(MapNameFont());
+    SpaceObjectNames[static_cast<std::size_t>(n)]->SetAlignment(ui::Alignment::Center);
+    SpaceObjectNames[static_cast<std::size_t>(n)]->Hide();
   });
-  AsCursor(SideCursor, kSelectionColor);
-  AsCursor(TopCursor, kCurrentColor);
+  AsCursor(SelectionCursor, kSelectionColor);
+  AsCursor(ShipCursor, kCurrentColor);
   AsCursor(MissionCursor, kMissionColor);
 
   // The log line and the news lines each keep to their one line of 232
   // pixels: a long one ends at a whole word.
-  Label16.SetFont(LogFont());
-  Label16.SetWordEllipsis(true);
+  LogLabel.SetFont(LogFont());
+  LogLabel.SetWordEllipsis(true);
   NewsLabel.ForEach([](int, ui::Label& line) {
     line.SetFont(NewsFont());
     line.SetWordEllipsis(true);
   });
-  Label7.SetFont(MoneyFont());
-  Label12.SetFont(MoneyFont());
+  CreditsLabel.SetFont(MoneyFont());
+  CreditsValue.SetFont(MoneyFont());
 
-  Interface6.SetStretch(true);
-  Interface6.SetHint("Ship status");
-  Interface3.SetStretch(true);
-  Interface3.SetHint("Personal status");
-  Interface18.SetHint(
+  ShipPicture.SetStretch(true);
+  ShipPicture.SetHint("Ship status");
+  PortraitPicture.SetStretch(true);
+  PortraitPicture.SetHint("Personal status");
+  ShieldBar.SetHint(
       "This progress bar displays your defensive energy SHIELD strengths. If it drops to 0 you are destroyed!");
-  Interface19.SetHint("This progress bar displays the experience points necessary required for the next promotion.");
+  ExperienceBar.SetHint("This progress bar displays the experience points necessary required for the next promotion.");
 
   // Command buttons, numbered as NavButtonHover counts them.
   struct Command {
@@ -142,58 +142,60 @@ NavigationScreen::NavigationScreen()
     const char* hint;
   };
   const Command commands[] = {
-      {Interface12, "KestrovanMainNavigationScreen_12", "Travelling / Landing / Docking [Right-click for info]"},
-      {Interface13, "KestrovanMainNavigationScreen_13", "Get information about this location [Right-click for info]"},
-      {Interface14, "KestrovanMainNavigationScreen_14", "Buy/Sell goods [Right-click for info]"},
-      {Interface15, "KestrovanMainNavigationScreen_15", "Mission screen [Right-click for info]"},
-      {Interface16, "KestrovanMainNavigationScreen_16", "Ship sensors [Right-click for info]"},
-      {Interface10, "KestrovanMainNavigationScreen_10", "Galaxy map [Right-click for info]"},
-      {Interface11, "KestrovanMainNavigationScreen_11", "Game options (Save/Load etc.) [Right-click for info]"}};
+      {TravelButton, "KestrovanMainNavigationScreen_12", "Travelling / Landing / Docking [Right-click for info]"},
+      {TargetInfoButton, "KestrovanMainNavigationScreen_13",
+       "Get information about this location [Right-click for info]"},
+      {TradeButton, "KestrovanMainNavigationScreen_14", "Buy/Sell goods [Right-click for info]"},
+      {MissionsButton, "KestrovanMainNavigationScreen_15", "Mission screen [Right-click for info]"},
+      {SensorsButton, "KestrovanMainNavigationScreen_16", "Ship sensors [Right-click for info]"},
+      {GalaxyMapButton, "KestrovanMainNavigationScreen_10", "Galaxy map [Right-click for info]"},
+      {OptionsButton, "KestrovanMainNavigationScreen_11", "Game options (Save/Load etc.) [Right-click for info]"}};
   int label = 2;
   for (const Command& c : commands) {
     c.image.SetStretch(true);
     c.image.SetHint(c.hint);
     c.image.SetShowHint(true);
     navButtons_.Add(c.image, std::string(c.picture) + ".jpg", std::string(c.picture) + "M.jpg",
-                    &BlindCompatibility_Label[label++]);
+                    &ScreenReaderLabels[label++]);
   }
-  Image1.LoadPicture("NavigationScreen_AlertBack.jpg");
+  InvasionAlertBackground.LoadPicture("NavigationScreen_AlertBack.jpg");
   InvasionButton.SetStretch(true);
   InvasionButton.SetAccessibleText("Invasion alert");
   navButtons_.Add(InvasionButton, "InvasionButton_04.jpg", "InvasionButtonON_04.jpg");
-  for (ui::ControlEvents* background : std::initializer_list<ui::ControlEvents*>{&Interface1, &Interface8, &Image1})
+  for (ui::ControlEvents* background :
+       std::initializer_list<ui::ControlEvents*>{&MapBackground, &CommandBackground, &InvasionAlertBackground})
     navButtons_.RestoreOver(*background);
-  InvasionAlert_Panel.Hide();
+  InvasionAlertPanel.Hide();
 
   // The labels of the compatibility mode show in place of the pictures they
   // lie on, and name the buttons while they show; the rest of the time a
   // screen reader finds the commands by the labels' designed texts and the
   // ship and portrait by their hints.
-  BlindCompatibility_Label.ForEach([](int n, ui::Label& compatibility) {
+  ScreenReaderLabels.ForEach([](int n, ui::Label& compatibility) {
     screen_style::ScreenReaderLabel(compatibility);
     compatibility.SetAlignment(ui::Alignment::Center);
     compatibility.SetLayout(ui::Layout::Center);
     if (n <= 8) compatibility.SetCaption(kDesignedCompatibilityCaptions[n]);
   });
-  ui::Image* const commandPictures[] = {&Interface12, &Interface13, &Interface14, &Interface15,
-                                        &Interface16, &Interface10, &Interface11};
+  ui::Image* const commandPictures[] = {&TravelButton,  &TargetInfoButton, &TradeButton,  &MissionsButton,
+                                        &SensorsButton, &GalaxyMapButton,  &OptionsButton};
   for (int n = 2; n <= 8; ++n) {
     ui::Image& picture = *commandPictures[n - 2];
-    ui::StandIn(BlindCompatibility_Label[n], picture);
+    ui::StandIn(ScreenReaderLabels[n], picture);
     picture.SetAccessibleText(kDesignedCompatibilityCaptions[n]);
   }
-  ui::StandIn(BlindCompatibility_Label[9], Interface6);
-  ui::StandIn(BlindCompatibility_Label[11], Interface3);
-  Interface6.SetAccessibleText(Interface6.Hint());
-  Interface3.SetAccessibleText(Interface3.Hint());
+  ui::StandIn(ScreenReaderLabels[9], ShipPicture);
+  ui::StandIn(ScreenReaderLabels[11], PortraitPicture);
+  ShipPicture.SetAccessibleText(ShipPicture.Hint());
+  PortraitPicture.SetAccessibleText(PortraitPicture.Hint());
   // The two bars are no buttons: their labels cover them and read as text.
-  BlindCompatibility_Label[10].SetStandsIn(true);
-  BlindCompatibility_Label[12].SetStandsIn(true);
+  ScreenReaderLabels[10].SetStandsIn(true);
+  ScreenReaderLabels[12].SetStandsIn(true);
 
   // The options panel.
-  OptionsInterface1.LoadPicture("NavigationScreen_OptionsBack.jpg");
-  Image3.LoadPicture("NavigationScreen_OptionsSide.jpg");
-  Image4.LoadPicture("NavigationScreen_OptionsSide.jpg");
+  OptionsBackground.LoadPicture("NavigationScreen_OptionsBack.jpg");
+  OptionsLeftSide.LoadPicture("NavigationScreen_OptionsSide.jpg");
+  OptionsRightSide.LoadPicture("NavigationScreen_OptionsSide.jpg");
   OptionsTopic.SetFont(ui::Font{"Arial", 11, 0, true, false, false, ui::Rgb(255, 196, 64)});
   OptionsTopic.SetAlignment(ui::Alignment::Center);
   ui::SetHeading(OptionsPanel, OptionsTopic);
@@ -202,11 +204,11 @@ NavigationScreen::NavigationScreen()
     ui::Label& caption;
     const char* number;
   };
-  const Option options[] = {{OptionsInterface3, Label30, "03"},
-                            {OptionsInterface5, Label32, "05"},
-                            {OptionsInterface6, Label33, "06"},
-                            {OptionsInterface7, Label34, "07"},
-                            {OptionsInterface8, Label37, "08"}};
+  const Option options[] = {{SaveButton, SaveLabel, "03"},
+                            {LoadButton, LoadLabel, "05"},
+                            {SettingsButton, SettingsLabel, "06"},
+                            {ExitButton, ExitLabel, "07"},
+                            {ReturnButton, ReturnLabel, "08"}};
   for (const Option& o : options) {
     o.caption.SetFont(OptionFont());
     o.caption.SetAlignment(ui::Alignment::Center);
@@ -214,7 +216,8 @@ NavigationScreen::NavigationScreen()
     optionButtons_.Add(o.image, std::string("OptionsMenu_") + o.number + ".jpg",
                        std::string("OptionsMenuON_") + o.number + ".jpg", &o.caption);
   }
-  for (ui::ControlEvents* background : std::initializer_list<ui::ControlEvents*>{&OptionsInterface1, &Image3, &Image4})
+  for (ui::ControlEvents* background :
+       std::initializer_list<ui::ControlEvents*>{&OptionsBackground, &OptionsLeftSide, &OptionsRightSide})
     optionButtons_.RestoreOver(*background);
   OptionsPanel.Hide();
 
@@ -268,9 +271,9 @@ NavigationScreen::NavigationScreen()
 // ---- Drawing
 
 void NavigationScreen::RebuildSystemMap(std::int32_t system) {
-  for (int slot = 1; slot <= Pic_Planet.Count(); ++slot) {
-    Pic_Planet[slot].Hide();
-    Text_Planet[slot].Hide();
+  for (int slot = 1; slot <= LocationPictures.Count(); ++slot) {
+    LocationPictures[slot].Hide();
+    LocationNames[slot].Hide();
   }
   if (!IsSystem(system)) return;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -278,17 +281,17 @@ void NavigationScreen::RebuildSystemMap(std::int32_t system) {
     if (location[TLocationRecord::Visible] <= 0) continue;
     const int x = ScaleUI(location[TLocationRecord::MapX]);
     const int y = ScaleUI(location[TLocationRecord::MapY]);
-    ui::Image& picture = Pic_Planet[slot];
+    ui::Image& picture = LocationPictures[slot];
     picture.LoadPicture(GetLocationPictureName(location[TLocationRecord::Picture]) + ".jpg");
     picture.SetBounds(x, y, picture.Width(), picture.Height());
     picture.Show();
-    ui::Label& name = Text_Planet[slot];
+    ui::Label& name = LocationNames[slot];
     name.SetCaption(LocationTexts[system][slot][1]);
-    ui::Label& price = Price_Planet[slot];
+    ui::Label& price = LocationPrices[slot];
     // The name stands under its picture; a place near the foot of the map has
     // it above, so that it never lies over the command panel below the map.
     const int below = y + ScaleUI(38);
-    if (below + name.Height() <= Interface8.Top()) {
+    if (below + name.Height() <= CommandBackground.Top()) {
       name.SetLayout(ui::Layout::Top);
       name.SetBounds(x - ScaleUI(17), below, name.Width(), name.Height());
       price.SetBounds(name.Left(), name.Top() + ScaleUI(14), price.Width(), price.Height());
@@ -319,8 +322,8 @@ void NavigationScreen::UpdateTravelScreen(std::int32_t redraw, std::int32_t syst
 void NavigationScreen::UpdateSpaceObjectIcons() {
   const int system = PlayerShip[TShipRecord::System];
   for (int slot = 1; slot <= kSpaceObjectCount; ++slot) {
-    ui::Image& icon = Spawn[slot];
-    ui::Label& name = *SpawnText[static_cast<std::size_t>(slot)];
+    ui::Image& icon = SpaceObjectIcons[slot];
+    ui::Label& name = *SpaceObjectNames[static_cast<std::size_t>(slot)];
     if (!IsSystem(system) || SpaceObjects[system][slot][TSpaceObjectRecord::Active] != 1) {
       icon.Hide();
       name.Hide();
@@ -339,56 +342,56 @@ void NavigationScreen::UpdateSpaceObjectIcons() {
 
 void NavigationScreen::UpdateTravelScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
-  BlindCompatibility_Label.ForEach([on](int, ui::Label& label) { label.SetVisible(on); });
+  ScreenReaderLabels.ForEach([on](int, ui::Label& label) { label.SetVisible(on); });
   if (!on) {
     // Out of the mode the ship, the name, the shields and the experience are
     // read by their pictures' own names, as before the mode was first on.
-    for (int n : {9, 10, 11, 12}) BlindCompatibility_Label[n].SetCaption("");
+    for (int n : {9, 10, 11, 12}) ScreenReaderLabels[n].SetCaption("");
     return;
   }
-  BlindCompatibility_Label[9].SetCaption(ScreenReaderShipText());
-  BlindCompatibility_Label[11].SetCaption(ScreenReaderNameText());
-  BlindCompatibility_Label[10].SetCaption(ScreenReaderShieldsText());
-  BlindCompatibility_Label[12].SetCaption(ScreenReaderExperienceText());
+  ScreenReaderLabels[9].SetCaption(ScreenReaderShipText());
+  ScreenReaderLabels[11].SetCaption(ScreenReaderNameText());
+  ScreenReaderLabels[10].SetCaption(ScreenReaderShieldsText());
+  ScreenReaderLabels[12].SetCaption(ScreenReaderExperienceText());
 }
 
 void NavigationScreen::UpdateMoneyAndShields() {
-  Label12.SetCaption(CreditsText(Player[TPlayerRecord::Credits]));
+  CreditsValue.SetCaption(CreditsText(Player[TPlayerRecord::Credits]));
   const int type = PlayerShip[TShipRecord::ShipType];
-  Interface18.LoadPicture(ShieldBarPicture(ShieldBarStep(PlayerShip[TShipRecord::Shields], type)));
-  Interface19.LoadPicture(ExperienceBarPicture(
+  ShieldBar.LoadPicture(ShieldBarPicture(ShieldBarStep(PlayerShip[TShipRecord::Shields], type)));
+  ExperienceBar.LoadPicture(ExperienceBarPicture(
       ExperienceBarStep(Player[TPlayerRecord::ExperiencePoints], Player[TPlayerRecord::ExperienceLevel])));
-  Interface6.LoadPicture(GetShipPictureBase(type, PlayerShip[TShipRecord::Faction]) + "_topwire.jpg");
+  ShipPicture.LoadPicture(GetShipPictureBase(type, PlayerShip[TShipRecord::Faction]) + "_topwire.jpg");
   const std::string portrait = GetPortraitFile();  // none for a character not yet born
   if (portrait.empty())
-    Interface3.ClearPicture();
+    PortraitPicture.ClearPicture();
   else
-    Interface3.LoadPicture(portrait);
+    PortraitPicture.LoadPicture(portrait);
 }
 
-void NavigationScreen::PlaceSelectionCursor() { Place(SideCursor, SelectionCursorPlace()); }
-void NavigationScreen::PlaceCurrentLocationCursor() { Place(TopCursor, CurrentLocationCursorPlace()); }
+void NavigationScreen::PlaceSelectionCursor() { Place(SelectionCursor, SelectionCursorPlace()); }
+void NavigationScreen::PlaceCurrentLocationCursor() { Place(ShipCursor, CurrentLocationCursorPlace()); }
 void NavigationScreen::PlaceMissionCursor() { Place(MissionCursor, MissionCursorPlace()); }
 
 void NavigationScreen::UpdateOptionButtons() {
   const int system = PlayerShip[TShipRecord::System];
-  InvasionAlert_Panel.SetVisible(IsSystem(system) && StarSystems[system][TStarSystemRecord::InvasionActive] > 0);
+  InvasionAlertPanel.SetVisible(IsSystem(system) && StarSystems[system][TStarSystemRecord::InvasionActive] > 0);
 }
 
 void NavigationScreen::UpdateNewsAndLog() {
   // A headline may hold a name the player typed: its "&" shows as typed.
   NewsLabel.ForEach([](int slot, ui::Label& line) { line.SetCaption(AsCaptionText(NewsLineText(slot))); });
-  Label16.SetCaption(ShipsLogText());
+  LogLabel.SetCaption(ShipsLogText());
 }
 
 void NavigationScreen::ShowTargetDescription() {
   const TargetDescription target = DescribeSelectedTarget();
   if (!targetWindow) return;  // the window is created with every screen at start
-  targetWindow->Label47.SetCaption(target.name);
-  targetWindow->Image2.LoadPicture(target.picture);
-  targetWindow->Label52.SetCaption(target.description);
-  targetWindow->Label46.SetCaption(target.faction);
-  targetWindow->Label48.SetCaption(target.shipClass);
+  targetWindow->NameLabel.SetCaption(target.name);
+  targetWindow->TargetPicture.LoadPicture(target.picture);
+  targetWindow->DescriptionLabel.SetCaption(target.description);
+  targetWindow->FactionLabel.SetCaption(target.faction);
+  targetWindow->ClassLabel.SetCaption(target.shipClass);
   // The galaxy map's system window gets the same texts while it is shown
   // without the target window.
   if (galaxySystemWindow && galaxySystemWindow->Visible() && !targetWindow->Visible())

@@ -50,38 +50,39 @@ void CloseMissionWindow() {
 }  // namespace
 
 void NavigationScreen::BindCommands() {
-  // Command buttons 1..7 and the labels of the compatibility mode over them.
-  ui::Image* const images[] = {&Interface12, &Interface13, &Interface14, &Interface15,
-                               &Interface16, &Interface10, &Interface11};
-  for (int command = 1; command <= 7; ++command) {
+  // The command buttons and the labels of the compatibility mode over them.
+  ui::Image* const images[] = {&TravelButton,  &TargetInfoButton, &TradeButton,  &MissionsButton,
+                               &SensorsButton, &GalaxyMapButton,  &OptionsButton};
+  for (int command = kButtonTravel; command <= kButtonOptions; ++command) {
     const auto down = [this, command](ui::MouseButton button, int, int) { CommandMouseDown(command, button); };
     images[command - 1]->OnMouseDown = down;
-    BlindCompatibility_Label[command + 1].OnMouseDown = down;
+    ScreenReaderLabels[command + 1].OnMouseDown = down;
   }
-  Image8.OnMouseDown = [this](ui::MouseButton button, int, int) { CommandMouseDown(5, button); };
+  SensorsHotSpot.OnMouseDown = [this](ui::MouseButton button, int, int) { CommandMouseDown(kButtonSensors, button); };
   for (ui::ControlEvents* portrait :
-       std::initializer_list<ui::ControlEvents*>{&Interface3, &BlindCompatibility_Label[11]})
-    portrait->OnMouseDown = [this](ui::MouseButton, int, int) { Interface3MouseDown(); };
-  for (ui::ControlEvents* ship : std::initializer_list<ui::ControlEvents*>{&Interface6, &BlindCompatibility_Label[9]})
-    ship->OnMouseDown = [this](ui::MouseButton, int, int) { Interface6MouseDown(); };
+       std::initializer_list<ui::ControlEvents*>{&PortraitPicture, &ScreenReaderLabels[11]})
+    portrait->OnMouseDown = [this](ui::MouseButton, int, int) { PortraitMouseDown(); };
+  for (ui::ControlEvents* ship : std::initializer_list<ui::ControlEvents*>{&ShipPicture, &ScreenReaderLabels[9]})
+    ship->OnMouseDown = [this](ui::MouseButton, int, int) { ShipPictureMouseDown(); };
   InvasionButton.OnMouseDown = [this](ui::MouseButton, int, int) { InvasionButtonMouseDown(); };
-  BlindCompatibility_Label[1].OnClick = [this] { BlindCompatibility_Label1Click(); };
+  ScreenReaderLabels[1].OnClick = [this] { CompatibilityModeClick(); };
 
   // The map: pictures and their names, space objects and theirs, cursors.
   // A screen reader finds each place by its name, selected with the cursor.
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    for (ui::ControlEvents* place : std::initializer_list<ui::ControlEvents*>{&Pic_Planet[slot], &Text_Planet[slot]}) {
-      place->OnClick = [this, slot] { Pic_PlanetClick(slot); };
-      place->OnDblClick = [this, slot] { Pic_PlanetDblClick(slot); };
+    for (ui::ControlEvents* place :
+         std::initializer_list<ui::ControlEvents*>{&LocationPictures[slot], &LocationNames[slot]}) {
+      place->OnClick = [this, slot] { LocationClick(slot); };
+      place->OnDblClick = [this, slot] { LocationDblClick(slot); };
     }
-    ui::SetSelectable(Text_Planet[slot], [slot] { return SelectedLocation == slot; }, {&Price_Planet[slot]});
-    ui::SetReadingName(Text_Planet[slot], [this, slot] { return Text_Planet[slot].Text() + ShipHere(slot); });
+    ui::SetSelectable(LocationNames[slot], [slot] { return SelectedLocation == slot; }, {&LocationPrices[slot]});
+    ui::SetReadingName(LocationNames[slot], [this, slot] { return LocationNames[slot].Text() + ShipHere(slot); });
   }
   for (int slot = 1; slot <= kSpaceObjectCount; ++slot) {
-    ui::Label& name = *SpawnText[static_cast<std::size_t>(slot)];
-    for (ui::ControlEvents* object : std::initializer_list<ui::ControlEvents*>{&Spawn[slot], &name}) {
-      object->OnClick = [this, slot] { SpawnClick(slot); };
-      object->OnDblClick = [this, slot] { SpawnDblClick(slot); };
+    ui::Label& name = *SpaceObjectNames[static_cast<std::size_t>(slot)];
+    for (ui::ControlEvents* object : std::initializer_list<ui::ControlEvents*>{&SpaceObjectIcons[slot], &name}) {
+      object->OnClick = [this, slot] { SpaceObjectClick(slot); };
+      object->OnDblClick = [this, slot] { SpaceObjectDblClick(slot); };
     }
     ui::SetSelectable(name, [slot] { return SelectedLocation == -slot; });
     ui::SetReadingName(name, [this, slot] { return SpaceObjectReading(slot) + ShipHere(-slot); });
@@ -91,9 +92,9 @@ void NavigationScreen::BindCommands() {
     const std::int32_t system = PlayerShip[TShipRecord::System];
     return IsSystem(system) ? "Kestrovan 5 - " + SystemName(system) + " system" : std::string("Kestrovan 5");
   });
-  SideCursor.OnDblClick = [this] { SideCursorDblClick(); };
-  TopCursor.OnClick = [this] { TopCursorClick(); };
-  TopCursor.OnDblClick = [this] { TopCursorDblClick(); };
+  SelectionCursor.OnDblClick = [this] { SelectionCursorDblClick(); };
+  ShipCursor.OnClick = [this] { ShipCursorClick(); };
+  ShipCursor.OnDblClick = [this] { ShipCursorDblClick(); };
   MissionCursor.OnClick = [this] { MissionCursorClick(); };
   MissionCursor.OnDblClick = [this] { MissionCursorDblClick(); };
 
@@ -106,11 +107,11 @@ void NavigationScreen::BindCommands() {
 
   // The options panel. Each entry opens a dialog or closes the panel, and
   // its highlight ends with it: the pointer is elsewhere when the dialog closes.
-  const std::pair<int, void (NavigationScreen::*)()> entries[] = {{1, &NavigationScreen::OptionsInterface3Click},
-                                                                  {2, &NavigationScreen::OptionsInterface5Click},
-                                                                  {3, &NavigationScreen::OptionsInterface6Click},
-                                                                  {4, &NavigationScreen::OptionsInterface7Click},
-                                                                  {5, &NavigationScreen::OptionsInterface8Click}};
+  const std::pair<int, void (NavigationScreen::*)()> entries[] = {{kOptionSave, &NavigationScreen::SaveClick},
+                                                                  {kOptionLoad, &NavigationScreen::LoadClick},
+                                                                  {kOptionSettings, &NavigationScreen::SettingsClick},
+                                                                  {kOptionExit, &NavigationScreen::ExitClick},
+                                                                  {kOptionReturn, &NavigationScreen::ReturnClick}};
   for (const auto& [entry, click] : entries)
     optionButtons_.SetClick(entry, [this, click] {
       (this->*click)();
@@ -118,7 +119,7 @@ void NavigationScreen::BindCommands() {
     });
 
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
-  Image6.OnDblClick = [this] { Image6DblClick(); };
+  CheatHotSpot.OnDblClick = [this] { CheatHotSpotDblClick(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this] { FormClose(); };
 }
@@ -131,10 +132,10 @@ std::string NavigationScreen::ShipHere(std::int32_t location) {
 // A space object's name; two shown objects of one name ("Treasure") are
 // told apart by their count.
 std::string NavigationScreen::SpaceObjectReading(int slot) const {
-  const std::string name = SpawnText[static_cast<std::size_t>(slot)]->Text();
+  const std::string name = SpaceObjectNames[static_cast<std::size_t>(slot)]->Text();
   int alike = 0, before = 0;
   for (int other = 1; other <= kSpaceObjectCount; ++other) {
-    const ui::Label& label = *SpawnText[static_cast<std::size_t>(other)];
+    const ui::Label& label = *SpaceObjectNames[static_cast<std::size_t>(other)];
     if (!label.Visible() || label.Text() != name) continue;
     ++alike;
     if (other < slot) ++before;
@@ -158,23 +159,23 @@ void NavigationScreen::CommandMouseDown(int command, ui::MouseButton button) {
   }
   if (button != ui::MouseButton::Left) return;
   switch (which) {
-    case NavigationCommand::Travel: Interface12Command(); break;
-    case NavigationCommand::TargetInfo: Interface13Command(); break;
-    case NavigationCommand::Trade: Interface14Command(); break;
-    case NavigationCommand::Missions: Interface15Command(); break;
-    case NavigationCommand::Sensors: Interface16Command(); break;
-    case NavigationCommand::GalaxyMap: Interface10Command(); break;
-    case NavigationCommand::Options: Interface11Command(); break;
+    case NavigationCommand::Travel: TravelCommand(); break;
+    case NavigationCommand::TargetInfo: TargetInfoCommand(); break;
+    case NavigationCommand::Trade: TradeCommand(); break;
+    case NavigationCommand::Missions: MissionsCommand(); break;
+    case NavigationCommand::Sensors: SensorsCommand(); break;
+    case NavigationCommand::GalaxyMap: GalaxyMapCommand(); break;
+    case NavigationCommand::Options: OptionsCommand(); break;
   }
 }
 
-void NavigationScreen::Interface12Command() {
+void NavigationScreen::TravelCommand() {
   EmptyTravelHook();
   Redraw();
   TravelDecision();
 }
 
-void NavigationScreen::Interface13Command() {
+void NavigationScreen::TargetInfoCommand() {
   EmptyTravelHook();
   if (targetWindow->Visible() && targetWindow->TargetDescriptionPanel.Visible()) {
     targetWindow->BringToFront();
@@ -186,7 +187,7 @@ void NavigationScreen::Interface13Command() {
   PlayPanelOpenSound();
 }
 
-void NavigationScreen::Interface14Command() {
+void NavigationScreen::TradeCommand() {
   if (const CommandNotice refusal = TradeRefusal(); refusal.Given()) {
     Notice(refusal);
     return;
@@ -199,7 +200,7 @@ void NavigationScreen::Interface14Command() {
   PlayPanelOpenSound();
 }
 
-void NavigationScreen::Interface15Command() {
+void NavigationScreen::MissionsCommand() {
   TutorialHook(tsOpenMissionStatus, tsFlyToSun);
   const MissionsDecision decision = DecideMissions();
   if (decision.panelSound) PlayPanelOpenSound();
@@ -214,7 +215,7 @@ void NavigationScreen::Interface15Command() {
   }
 }
 
-void NavigationScreen::Interface16Command() {
+void NavigationScreen::SensorsCommand() {
   if (const CommandNotice refusal = SensorsRefusal(); refusal.Given()) {
     Notice(refusal);
     return;
@@ -224,12 +225,12 @@ void NavigationScreen::Interface16Command() {
   CallScreen(Screens().ShowSensorScreen);
 }
 
-void NavigationScreen::Interface10Command() {
+void NavigationScreen::GalaxyMapCommand() {
   TutorialHook(tsOpenGalaxyMap, tsCloseGalaxyMap);
   CallScreen(Screens().ShowGalaxyMap, PlayerShip[TShipRecord::System], true);
 }
 
-void NavigationScreen::Interface11Command() {
+void NavigationScreen::OptionsCommand() {
   OptionsPanel.SetBounds(263, 174, OptionsPanel.Width(), OptionsPanel.Height());
   if (OptionsPanel.Visible()) {
     HideOptionsPanel();
@@ -242,14 +243,14 @@ void NavigationScreen::Interface11Command() {
   PlayPanelOpenSound();
 }
 
-void NavigationScreen::Interface3MouseDown() {
+void NavigationScreen::PortraitMouseDown() {
   PlayButtonSound();
   TutorialHook(tsOpenPersonalStatus, tsOpenSkillTree);
   PlayPanelOpenSound();
   CallScreen(Screens().ShowPersonalStatusScreen);
 }
 
-void NavigationScreen::Interface6MouseDown() {
+void NavigationScreen::ShipPictureMouseDown() {
   PlayButtonSound();
   TutorialHook(tsOpenShipStatus, tsCloseShipStatus);
   PlayPanelOpenSound();
@@ -289,54 +290,54 @@ void NavigationScreen::TravelDecision() {
 void NavigationScreen::AnnounceArrival() {
   const std::int32_t here = PlayerShip[TShipRecord::Location];
   if (here != SelectedLocation || here == 0) return;
-  const std::string name = here > 0 ? (here <= kSlotCount ? Text_Planet[here].Text() : std::string())
+  const std::string name = here > 0 ? (here <= kSlotCount ? LocationNames[here].Text() : std::string())
                                     : (-here <= kSpaceObjectCount ? SpaceObjectReading(-here) : std::string());
   if (!name.empty()) ui::Announce("Arrived at " + name);
 }
 
 // ---- The map and its cursors
 
-void NavigationScreen::Pic_PlanetClick(int slot) {
+void NavigationScreen::LocationClick(int slot) {
   if (slot != 10) PlayButtonSound();
   SelectedLocation = slot;
   EmptyTravelHook();
   Redraw();
 }
 
-void NavigationScreen::Pic_PlanetDblClick(int slot) {
+void NavigationScreen::LocationDblClick(int slot) {
   SelectedLocation = slot;
   EmptyTravelHook();
   Redraw();
   TravelDecision();
 }
 
-void NavigationScreen::SpawnClick(int slot) {
+void NavigationScreen::SpaceObjectClick(int slot) {
   PlayButtonSound();
   SelectedLocation = -slot;
   Redraw();
 }
 
-void NavigationScreen::SpawnDblClick(int slot) {
+void NavigationScreen::SpaceObjectDblClick(int slot) {
   PlayButtonSound();
   SelectedLocation = -slot;
   Redraw();
   TravelDecision();
 }
 
-void NavigationScreen::SideCursorDblClick() {
+void NavigationScreen::SelectionCursorDblClick() {
   PlayButtonSound();
   Redraw();
   TravelDecision();
 }
 
-void NavigationScreen::TopCursorClick() {
+void NavigationScreen::ShipCursorClick() {
   PlayButtonSound();
   SelectedLocation = PlayerShip[TShipRecord::Location];
   Redraw();
 }
 
-void NavigationScreen::TopCursorDblClick() {
-  TopCursorClick();
+void NavigationScreen::ShipCursorDblClick() {
+  ShipCursorClick();
   TravelDecision();
 }
 
@@ -359,7 +360,7 @@ void NavigationScreen::NewsLabelClick(int row) {
 
 // ---- The options panel
 
-void NavigationScreen::OptionsInterface3Click() {
+void NavigationScreen::SaveClick() {
   PlayButtonSound();
   if (const CommandNotice refusal = SaveRefusal(); refusal.Given()) {
     Notice(refusal);
@@ -368,7 +369,7 @@ void NavigationScreen::OptionsInterface3Click() {
   SaveGameWithDialog();
 }
 
-void NavigationScreen::OptionsInterface5Click() {
+void NavigationScreen::LoadClick() {
   PlayButtonSound();
   // The panel gives way to the file dialog and the load's notice; a load
   // that did not happen leaves it open as it was.
@@ -388,12 +389,12 @@ void NavigationScreen::OptionsInterface5Click() {
   UpdateTravelScreen(1, ViewedSystem);
 }
 
-void NavigationScreen::OptionsInterface6Click() {
+void NavigationScreen::SettingsClick() {
   PlayButtonSound();
   CallScreen(Screens().ShowGameOptionsScreen);
 }
 
-void NavigationScreen::OptionsInterface7Click() {
+void NavigationScreen::ExitClick() {
   PlayButtonSound();
   YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Really quit?"),
@@ -403,7 +404,7 @@ void NavigationScreen::OptionsInterface7Click() {
   Close();
 }
 
-void NavigationScreen::OptionsInterface8Click() {
+void NavigationScreen::ReturnClick() {
   PlayButtonSound();
   if (TutorialActive && TutorialStep >= tsCloseGalaxyMap && TutorialStep < tsOpenShipStatus) {
     CallScreen(Screens().TutorialLeaveStep, tsSaveGame);
@@ -422,12 +423,12 @@ void NavigationScreen::HideOptionsPanel() {
 
 // ---- Other controls and closing
 
-void NavigationScreen::BlindCompatibility_Label1Click() {
+void NavigationScreen::CompatibilityModeClick() {
   PlayButtonSound();
   CallScreen(Screens().ToggleBlindCompatibilityMode);
 }
 
-void NavigationScreen::Image6DblClick() {
+void NavigationScreen::CheatHotSpotDblClick() {
   PlayButtonSound();
   CallScreen(Screens().ShowCheatScreen);
 }

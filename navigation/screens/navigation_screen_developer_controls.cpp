@@ -5,13 +5,14 @@
 #include "state/rule_calls.h"
 
 void NavigationScreen::BindDeveloperControls() {
-  for (QWidget* control : {&Edit1.Widget(), &Button2.Widget(), &Button5.Widget()}) control->hide();
-  Button2.OnClick = [this] { Button2Click(); };
-  Button5.OnClick = [this] { Button5Click(); };
+  for (QWidget* control : {&StoryTierEdit.Widget(), &PlayStoryTierButton.Widget(), &FleetBattleButton.Widget()})
+    control->hide();
+  PlayStoryTierButton.OnClick = [this] { PlayStoryTierClick(); };
+  FleetBattleButton.OnClick = [this] { FleetBattleClick(); };
 }
 
-// "Play planet story tier": the cheat screen's search with this screen's Edit1.
-void NavigationScreen::Button2Click() { PlayStoryTier(Edit1.Text()); }
+// "Play planet story tier": the cheat screen's search with this screen's StoryTierEdit.
+void NavigationScreen::PlayStoryTierClick() { PlayStoryTier(StoryTierEdit.Text()); }
 
 // "Fleet battle": the starters' protocol with the test strengths; no state is read.
-void NavigationScreen::Button5Click() { AskRule(Rules().FightFleetBattle, false, 0, 2, -1, 0); }
+void NavigationScreen::FleetBattleClick() { AskRule(Rules().FightFleetBattle, false, 0, 2, -1, 0); }

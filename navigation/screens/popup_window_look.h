@@ -37,4 +37,18 @@ inline ui::Font ButtonCaption() { return ui::Font{"Arial", 10, 0, true, false, f
 inline ui::Font TableTitle() { return ui::Font{"Arial", 14, 0, true, false, false, ui::Rgb(232, 242, 255)}; }
 inline ui::Font TableHead() { return ui::Font{"Arial", 8, 0, true, false, false, ui::Rgb(150, 196, 232)}; }
 inline ui::Font TableRow() { return ui::Font{"Arial", 8, 0, false, false, false, ui::colors::White}; }
+
+// The texts of a description window in their fonts: the heading, the name,
+// the lines under it, the description (which wraps) and the Close caption.
+inline void StyleDescription(ui::Label& heading, ui::Label& name, std::initializer_list<ui::Label*> lines,
+                             ui::Label& description, ui::Label& closeCaption) {
+  heading.SetFont(Heading());
+  name.SetFont(Name());
+  for (ui::Label* line : lines) line->SetFont(Text());
+  description.SetFont(Text());
+  description.SetWordWrap(true);
+  closeCaption.SetFont(ButtonCaption());
+  closeCaption.SetAlignment(ui::Alignment::Center);
+  closeCaption.SetLayout(ui::Layout::Center);
+}
 }  // namespace popup_look

@@ -72,13 +72,13 @@ SensorScreen::SensorScreen()
   Background.SetStretch(true);
   Radar.LoadPicture("RadarScreen_Radar.jpg");
   Radar.SetStretch(true);
-  Image1.SetStretch(true);
-  screen_style::Heading(Label2);
-  for (ui::Label* caption : {&Label4, &Label6}) screen_style::SubHeading(*caption);
-  screen_style::Value(Label1);
-  screen_style::Text(Label3);
-  screen_style::Text(Label5);
-  for (ui::Label* caption : {&Label7, &Label8, &Label9}) screen_style::Caption(*caption);
+  ContactPicture.SetStretch(true);
+  screen_style::Heading(TitleLabel);
+  for (ui::Label* caption : {&ScannedObjectLabel, &SpecialityLabel}) screen_style::SubHeading(*caption);
+  screen_style::Value(ScannedObjectValue);
+  screen_style::Text(ScanText);
+  screen_style::Text(SpecialityValue);
+  for (ui::Label* caption : {&AttackLabel, &CommunicateLabel, &BackLabel}) screen_style::Caption(*caption);
 
   RadarRing.ForEach([](int, ui::Shape& ring) {
     ring.SetBrushClear(true);
@@ -93,7 +93,7 @@ SensorScreen::SensorScreen()
     blip.SetPen(ui::Rgb(10, 30, 20), 1);
     blip.SetBrushColor(kFriendlyBlip);
     blip.Hide();
-    ui::Label& reader = BlindCompatibility_Label[c];
+    ui::Label& reader = ScreenReaderLabels[c];
     screen_style::ScreenReaderLabel(reader);
     reader.SetFont(ui::Font{"Arial", 7, 0, true, false, false, ui::colors::Yellow});
     reader.SetAlignment(ui::Alignment::Center);
@@ -105,21 +105,22 @@ SensorScreen::SensorScreen()
     // blip says it again and is not read.
     ui::SetSelectable(spot, [this, c] { return Selected() == c; });
     ui::SetReadingName(spot, [c] { return RadarContactReading(c); });
-    ui::SetReadingDetails(spot, {&Label4, &Label1, &Label3, &Label6, &Label5});
+    ui::SetReadingDetails(spot,
+                          {&ScannedObjectLabel, &ScannedObjectValue, &ScanText, &SpecialityLabel, &SpecialityValue});
     ui::SetUnread(reader);
   }
 
-  buttons_.Add(Interface6, "RadarScreen_06.jpg", "RadarScreen_06_ON.jpg", &Label7);
-  buttons_.Add(Interface7, "RadarScreen_07.jpg", "RadarScreen_07_ON.jpg", &Label8);
-  buttons_.Add(Interface8, "RadarScreen_08.jpg", "RadarScreen_08_ON.jpg", &Label9);
+  buttons_.Add(AttackButton, "RadarScreen_06.jpg", "RadarScreen_06_ON.jpg", &AttackLabel);
+  buttons_.Add(CommunicateButton, "RadarScreen_07.jpg", "RadarScreen_07_ON.jpg", &CommunicateLabel);
+  buttons_.Add(BackButton, "RadarScreen_08.jpg", "RadarScreen_08_ON.jpg", &BackLabel);
   buttons_.RestoreOver(Background);
   buttons_.RestoreOver(Radar);
-  buttons_.RestoreOver(Image1);
-  buttons_.SetClick(1, [this] { SpeedButton3Click(); });
-  buttons_.SetClick(2, [this] { SpeedButton1Click(); });
-  buttons_.SetClick(3, [this] { SpeedButton2Click(); });
+  buttons_.RestoreOver(ContactPicture);
+  buttons_.SetClick(kButtonAttack, [this] { AttackClick(); });
+  buttons_.SetClick(kButtonCommunicate, [this] { CommunicateClick(); });
+  buttons_.SetClick(kButtonBack, [this] { BackClick(); });
 
-  Timer1.OnTimer = [] { EmptySoundRoutine(); };
+  BlipTimer.OnTimer = [] { EmptySoundRoutine(); };
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
   OnClose = [this] { FormClose(); };
 }
@@ -127,7 +128,7 @@ SensorScreen::SensorScreen()
 void SensorScreen::UpdateRadarBlips() {
   for (int c = 1; c <= kRadarContactCount; ++c) {
     ui::Shape& blip = RadarBlip[c];
-    ui::Label& reader = BlindCompatibility_Label[c];
+    ui::Label& reader = ScreenReaderLabels[c];
     ui::Image& spot = BlipSpot[c];
     if (!RadarContactPresent(c)) {
       blip.Hide();
@@ -147,17 +148,17 @@ void SensorScreen::UpdateRadarBlips() {
 
 void SensorScreen::HideRadarReaderLabels() {
   if (BlindCompatibilityMode == 1) return;
-  for (int c = 1; c <= kRadarContactCount; ++c) BlindCompatibility_Label[c].Hide();
+  for (int c = 1; c <= kRadarContactCount; ++c) ScreenReaderLabels[c].Hide();
 }
 
 void SensorScreen::SelectRadarBlip(int contact) {
   if (contact == Selected() || !RadarContactPresent(contact)) return;
-  Label1.Tag = contact;
+  ScannedObjectValue.Tag = contact;
   const RadarScan scan = ScanRadarContact(contact, WantedName());
-  Label1.SetCaption(scan.name);
-  Label3.SetCaption(scan.scan);
-  Label5.SetCaption(scan.speciality);
-  Image1.LoadPicture(scan.picture);
+  ScannedObjectValue.SetCaption(scan.name);
+  ScanText.SetCaption(scan.scan);
+  SpecialityValue.SetCaption(scan.speciality);
+  ContactPicture.LoadPicture(scan.picture);
   UpdateRadarBlips();
 }
 
@@ -166,13 +167,13 @@ void SensorScreen::RadarBlipMouseDown(int contact) {
   SelectRadarBlip(contact);
 }
 
-void SensorScreen::SpeedButton1Click() {
+void SensorScreen::CommunicateClick() {
   PlayButtonSound();
   if (Selected() == 0) return;
   CommunicateWithRadarContact(Selected());
 }
 
-void SensorScreen::SpeedButton2Click() {
+void SensorScreen::BackClick() {
   PlayButtonSound();
   if (TutorialActive && TutorialStep == tsCloseSensors) {
     CallScreen(Screens().TutorialLeaveStep, tsCloseSensors);
@@ -182,7 +183,7 @@ void SensorScreen::SpeedButton2Click() {
   Close();
 }
 
-void SensorScreen::SpeedButton3Click() {
+void SensorScreen::AttackClick() {
   PlayButtonSound();
   if (Selected() == 0) return;
   const SensorScreenHooks hooks{[this] { UpdateRadarBlips(); }, [this] { Hide(); }};
@@ -190,8 +191,8 @@ void SensorScreen::SpeedButton3Click() {
 }
 
 void SensorScreen::FormClose() {
-  Label1.Tag = 0;
-  Timer1.SetEnabled(false);
+  ScannedObjectValue.Tag = 0;
+  BlipTimer.SetEnabled(false);
 }
 
 namespace {
@@ -204,7 +205,7 @@ void PlaceClearOfTheCredits(SensorScreen& sensor) {
   if (!navigationScreen || !navigationScreen->Visible()) return;
   constexpr int kGap = 2;
   QWidget& outer = sensor.Outer();
-  const int row = navigationScreen->Label7.Widget().mapTo(&ui::MainWindow(), QPoint(0, 0)).y();
+  const int row = navigationScreen->CreditsLabel.Widget().mapTo(&ui::MainWindow(), QPoint(0, 0)).y();
   const int overlap = outer.y() + outer.height() + kGap - row;
   if (outer.y() < row && overlap > 0) sensor.SetPosition(outer.x(), std::max(0, outer.y() - overlap));
 }
@@ -214,14 +215,14 @@ void PlaceClearOfTheCredits(SensorScreen& sensor) {
 void ShowSensorScreen() {
   if (!sensorScreen) return;
   PlaceClearOfTheCredits(*sensorScreen);
-  sensorScreen->Label1.Tag = 0;
+  sensorScreen->ScannedObjectValue.Tag = 0;
   for (int c = 1; c <= kRadarContactCount; ++c)
     if (RadarContactPresent(c)) sensorScreen->SelectRadarBlip(c);
   sensorScreen->UpdateRadarBlips();
-  sensorScreen->Timer1.Tag = 0;
-  sensorScreen->Timer1.SetEnabled(true);
+  sensorScreen->BlipTimer.Tag = 0;
+  sensorScreen->BlipTimer.SetEnabled(true);
   sensorScreen->ShowModal();
-  if (sensorScreen) sensorScreen->Timer1.SetEnabled(false);
+  if (sensorScreen) sensorScreen->BlipTimer.SetEnabled(false);
 }
 
 void InstallSensorScreenCalls() { Screens().ShowSensorScreen = &ShowSensorScreen; }

@@ -11,15 +11,17 @@
 #include "ui/timer.h"
 #include "ui/tutorial_panels.h"
 
-// The highlighted bottom button: 0 none, 1 Attack, 2 Communicate, 3 Back.
+// The highlighted bottom button (SensorScreen::kButtonAttack .. kButtonBack), 0 none.
 extern std::int32_t RadarScreenHover;
 
 class SensorScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
   SensorScreen();
 
+  static constexpr int kButtonAttack = 1, kButtonCommunicate = 2, kButtonBack = 3;
+
   ui::Image Background{this, "Background", 0, 0, 531, 469};
-  ui::Label Label2{this, "Label2", 20, 8, 300, 24, "System scan"};
+  ui::Label TitleLabel{this, "TitleLabel", 20, 8, 300, 24, "System scan"};
   ui::Image Radar{this, "Radar", 22, 40, 240, 236};
   // The scope's rings and cross lie on the radar picture, under the blips.
   static QRect RingBounds(int ring);
@@ -29,34 +31,34 @@ class SensorScreen : public ui::Form, public ui::TutorialMessagePanels {
   static QRect BlipBounds(int contact);
   ui::Row<ui::Shape> RadarBlip{this, "RadarBlip", 10, &BlipBounds, ui::ShapeKind::Ellipse};
   static QRect ReaderLabelBounds(int contact);
-  ui::Row<ui::Label> BlindCompatibility_Label{this, "BlindCompatibility_Label", 10, &ReaderLabelBounds};
+  ui::Row<ui::Label> ScreenReaderLabels{this, "ScreenReaderLabels", 10, &ReaderLabelBounds};
   // A faceless hot spot over each blip: what a screen reader finds, named by
   // the ship, with the blip's text label read after it.
   ui::Row<ui::Image> BlipSpot{this, "BlipSpot", 10, &BlipBounds};
-  ui::Image Image1{this, "Image1", 293, 52, 215, 201};
-  ui::Label Label4{this, "Label4", 22, 288, 120, 18, "Scanned object:"};
-  ui::Label Label1{this, "Label1", 140, 288, 371, 18};
-  ui::Label Label3{this, "Label3", 22, 310, 489, 58};
-  ui::Label Label6{this, "Label6", 22, 372, 90, 18, "Speciality: "};
-  ui::Label Label5{this, "Label5", 112, 372, 399, 34};
-  ui::Image Interface6{this, "Interface6", 36, 416, 140, 40};
-  ui::Label Label7{this, "Label7", 36, 416, 140, 40, "Attack"};
-  ui::Image Interface7{this, "Interface7", 196, 416, 140, 40};
-  ui::Label Label8{this, "Label8", 196, 416, 140, 40, "Communicate"};
-  ui::Image Interface8{this, "Interface8", 356, 416, 140, 40};
-  ui::Label Label9{this, "Label9", 356, 416, 140, 40, "Back"};
+  ui::Image ContactPicture{this, "ContactPicture", 293, 52, 215, 201};
+  ui::Label ScannedObjectLabel{this, "ScannedObjectLabel", 22, 288, 120, 18, "Scanned object:"};
+  ui::Label ScannedObjectValue{this, "ScannedObjectValue", 140, 288, 371, 18};
+  ui::Label ScanText{this, "ScanText", 22, 310, 489, 58};
+  ui::Label SpecialityLabel{this, "SpecialityLabel", 22, 372, 90, 18, "Speciality: "};
+  ui::Label SpecialityValue{this, "SpecialityValue", 112, 372, 399, 34};
+  ui::Image AttackButton{this, "AttackButton", 36, 416, 140, 40};
+  ui::Label AttackLabel{this, "AttackLabel", 36, 416, 140, 40, "Attack"};
+  ui::Image CommunicateButton{this, "CommunicateButton", 196, 416, 140, 40};
+  ui::Label CommunicateLabel{this, "CommunicateLabel", 196, 416, 140, 40, "Communicate"};
+  ui::Image BackButton{this, "BackButton", 356, 416, 140, 40};
+  ui::Label BackLabel{this, "BackLabel", 356, 416, 140, 40, "Back"};
   // The blips' animation: started when the screen opens, stopped when it closes.
-  ui::Timer Timer1{this, 1000, false};
+  ui::Timer BlipTimer{this, 1000, false};
 
-  // The selected contact (Label1's Tag, 0 none).
-  std::int32_t Selected() const { return Label1.Tag; }
+  // The selected contact (ScannedObjectValue's Tag, 0 none).
+  std::int32_t Selected() const { return ScannedObjectValue.Tag; }
   void UpdateRadarBlips();
   void HideRadarReaderLabels();
   void SelectRadarBlip(int contact);
   void RadarBlipMouseDown(int contact);
-  void SpeedButton1Click();  // Communicate
-  void SpeedButton2Click();  // Back
-  void SpeedButton3Click();  // Attack
+  void CommunicateClick();
+  void BackClick();
+  void AttackClick();
   void FormClose();
 
  private:

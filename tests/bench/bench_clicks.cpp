@@ -294,7 +294,7 @@ bool SetUpGame(benchmark::State& state) {
 bool ShowNavigationScreen(benchmark::State& state) {
   if (!SetUpGame(state)) return false;
   tradeWindow->Hide();
-  navigationScreen->Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+  navigationScreen->MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
   navigationScreen->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
   navigationScreen->Show();
   Settle(200);
@@ -304,8 +304,8 @@ bool ShowNavigationScreen(benchmark::State& state) {
 // Two places shown on the map, to select in turn.
 std::vector<int> ShownPlaces() {
   std::vector<int> places;
-  for (int slot = 1; slot <= navigationScreen->Pic_Planet.Count(); ++slot)
-    if (navigationScreen->Pic_Planet[slot].Visible() && slot != SelectedLocation) places.push_back(slot);
+  for (int slot = 1; slot <= navigationScreen->LocationPictures.Count(); ++slot)
+    if (navigationScreen->LocationPictures[slot].Visible() && slot != SelectedLocation) places.push_back(slot);
   return places;
 }
 
@@ -321,7 +321,7 @@ void BM_ClickNavigationMapPlace(benchmark::State& state) {
   int wanted = 0;
   RunClicks(state, {
                        .prepare = [&] { wanted = places[next++ % 2]; },
-                       .target = [&]() -> QWidget& { return navigationScreen->Pic_Planet[wanted]; },
+                       .target = [&]() -> QWidget& { return navigationScreen->LocationPictures[wanted]; },
                        .shown = [&] { return SelectedLocation == wanted; },
                    });
   navigationScreen->Hide();
@@ -338,14 +338,14 @@ void BM_ClickNavigationOptions(benchmark::State& state) {
                        .prepare =
                            [] {
                              if (navigationScreen->OptionsPanel.Visible()) {
-                               navigationScreen->Interface11Command();
+                               navigationScreen->OptionsCommand();
                                Settle();
                              }
                            },
-                       .target = []() -> QWidget& { return navigationScreen->Interface11; },
+                       .target = []() -> QWidget& { return navigationScreen->OptionsButton; },
                        .shown = [] { return navigationScreen->OptionsPanel.Visible(); },
                    });
-  navigationScreen->Interface11Command();
+  navigationScreen->OptionsCommand();
   navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickNavigationOptions)
@@ -366,7 +366,7 @@ void BM_ClickTradeWindowOpening(benchmark::State& state) {
                              tradeWindow->Hide();
                              Settle();
                            },
-                       .target = []() -> QWidget& { return navigationScreen->Interface14; },
+                       .target = []() -> QWidget& { return navigationScreen->TradeButton; },
                        .shown = [] { return tradeWindow->Visible(); },
                    });
   tradeWindow->Hide();
@@ -537,7 +537,7 @@ void NavigationOpens(benchmark::State& state, ui::Image NavigationScreen::*butto
 }
 
 void BM_ClickGalaxyMapOpening(benchmark::State& state) {
-  NavigationOpens(state, &NavigationScreen::Interface10, galaxyMap);
+  NavigationOpens(state, &NavigationScreen::GalaxyMapButton, galaxyMap);
 }
 BENCHMARK(BM_ClickGalaxyMapOpening)
     ->Name("BM_ClickToFrame/GalaxyMapOpening")
@@ -546,7 +546,7 @@ BENCHMARK(BM_ClickGalaxyMapOpening)
     ->Iterations(kIterations);
 
 void BM_ClickSensorOpening(benchmark::State& state) {
-  NavigationOpens(state, &NavigationScreen::Interface16, sensorScreen);
+  NavigationOpens(state, &NavigationScreen::SensorsButton, sensorScreen);
 }
 BENCHMARK(BM_ClickSensorOpening)
     ->Name("BM_ClickToFrame/SensorOpening")
@@ -555,7 +555,7 @@ BENCHMARK(BM_ClickSensorOpening)
     ->Iterations(kIterations);
 
 void BM_ClickPersonalStatus(benchmark::State& state) {
-  NavigationOpens(state, &NavigationScreen::Interface3, personalStatusScreen);
+  NavigationOpens(state, &NavigationScreen::PortraitPicture, personalStatusScreen);
 }
 BENCHMARK(BM_ClickPersonalStatus)
     ->Name("BM_ClickToFrame/PersonalStatus")
@@ -566,20 +566,20 @@ BENCHMARK(BM_ClickPersonalStatus)
 // The settings box from the navigation screen's options panel.
 void BM_ClickSettingsBox(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
-  if (!navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
+  if (!navigationScreen->OptionsPanel.Visible()) navigationScreen->OptionsCommand();
   Settle(100);
   RunClicks(state, {
                        .prepare =
                            [] {
-                             if (!navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
+                             if (!navigationScreen->OptionsPanel.Visible()) navigationScreen->OptionsCommand();
                              Settle();
                            },
-                       .target = []() -> QWidget& { return navigationScreen->OptionsInterface6; },
+                       .target = []() -> QWidget& { return navigationScreen->SettingsButton; },
                        .shown = {},
                        .opensScreen = true,
                        .opens = [] { return static_cast<ui::Form*>(gameOptionsScreen); },
                    });
-  if (navigationScreen->OptionsPanel.Visible()) navigationScreen->Interface11Command();
+  if (navigationScreen->OptionsPanel.Visible()) navigationScreen->OptionsCommand();
   navigationScreen->Hide();
 }
 BENCHMARK(BM_ClickSettingsBox)
@@ -721,7 +721,7 @@ void BM_ClickGalaxyMapSystem(benchmark::State& state) {
   int wanted = 0;
   RunClicks(state, {
                        .prepare = [&] { wanted = next++ % 2 == 0 ? 5 : 9; },
-                       .target = [&]() -> QWidget& { return galaxyMap->SELECTOR[wanted]; },
+                       .target = [&]() -> QWidget& { return galaxyMap->SystemAreas[wanted]; },
                        .shown = [&] { return galaxyMap->Selected() == wanted; },
                    });
   galaxyMap->Hide();
@@ -831,7 +831,7 @@ void BM_ClickMissionsOpening(benchmark::State& state) {
   FillMissionBoard();
   RunClicks(state, {
                        .prepare = [] { Settle(); },
-                       .target = []() -> QWidget& { return navigationScreen->Interface15; },
+                       .target = []() -> QWidget& { return navigationScreen->MissionsButton; },
                        .shown = {},
                        .opensScreen = true,
                        .opens = [] { return static_cast<ui::Form*>(missionsScreen); },

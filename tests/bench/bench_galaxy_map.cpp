@@ -75,13 +75,13 @@ void ShowMapWithPrices() {
   SetUpGalaxyAtWar();
   CreateForms();
   Screens().ShowGalaxyMap(PlayerShip[TShipRecord::System], true);
-  galaxyMap->Interface3Click();
+  galaxyMap->PricesClick();
   SelectedGood = 2;
   galaxyMap->UpdateGalaxyMap();
 }
 
 void HideMapWithPrices() {
-  galaxyPricesWindow->TradePanel.Hide();
+  galaxyPricesWindow->PricesPanel.Hide();
   galaxyPricesWindow->Hide();
   galaxyMap->Hide();
   SelectedGood = 0;

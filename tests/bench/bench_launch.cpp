@@ -638,7 +638,8 @@ void BM_FirstShowingNavigation(benchmark::State& state) {
   FirstShowing(
       state, [] { return static_cast<ui::Form*>(navigationScreen); },
       [] {
-        navigationScreen->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // the launch sequence's start picture
+        navigationScreen->MapBackground.LoadPicture(
+            "TravelScreen_Interface1.jpg");  // the launch sequence's start picture
         navigationScreen->UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
       });
 }

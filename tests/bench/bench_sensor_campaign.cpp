@@ -50,7 +50,7 @@ void SetUpInvasion() {
 void BM_FirstShowingSensorScreen(benchmark::State& state) {
   bench::FirstShowing(state, sensorScreen, &SetUpContacts, [] {
     // What opening it does before its modal loop.
-    sensorScreen->Label1.Tag = 0;
+    sensorScreen->ScannedObjectValue.Tag = 0;
     for (int c = 1; c <= kRadarContactCount; ++c)
       if (RadarContacts[static_cast<std::size_t>(c)][TRadarContact::Active] > 0) sensorScreen->SelectRadarBlip(c);
   });

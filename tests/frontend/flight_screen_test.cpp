@@ -60,10 +60,10 @@ class FlightScreenTest : public ::testing::Test {
 TEST_F(FlightScreenTest, CountsDownOnItsTimerAndClosesOnArrival) {
   bool refused = false;
   ExpectModal("FlightScreen", [&](ui::Form&) {
-    EXPECT_EQ(flightScreen->Label2.Text(), " 3");
-    EXPECT_EQ(flightScreen->Image1.PictureName(), "Federation_Shadowcat_scene.jpg");
-    EXPECT_FALSE(flightScreen->Image1.PictureMissing());
-    EXPECT_TRUE(flightScreen->Timer1.Enabled());
+    EXPECT_EQ(flightScreen->DaysValue.Text(), " 3");
+    EXPECT_EQ(flightScreen->ScenePicture.PictureName(), "Federation_Shadowcat_scene.jpg");
+    EXPECT_FALSE(flightScreen->ScenePicture.PictureMissing());
+    EXPECT_TRUE(flightScreen->FlightTimer.Enabled());
     flightScreen->Close();  // the player's close is refused while flying
     refused = flightScreen->Visible();
   });
@@ -77,8 +77,8 @@ TEST_F(FlightScreenTest, CountsDownOnItsTimerAndClosesOnArrival) {
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 3);
   EXPECT_FALSE(flightScreen->Visible());
   EXPECT_FALSE(flightScreen->InModalLoop());
-  EXPECT_FALSE(flightScreen->Timer1.Enabled());
-  EXPECT_EQ(flightScreen->Label2.Text(), " 0");
+  EXPECT_FALSE(flightScreen->FlightTimer.Enabled());
+  EXPECT_EQ(flightScreen->DaysValue.Text(), " 0");
   EXPECT_EQ(FlightCloseAllowed, 0);                 // cleared by the close
   EXPECT_GE(took, std::chrono::milliseconds(100));  // three ticks of 50 ms, the first after 50 ms
 
@@ -99,7 +99,7 @@ TEST_F(FlightScreenTest, AStoppedFlightClosesTheScreenWithoutArriving) {
   EXPECT_EQ(Days(), 2);
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 2);
   EXPECT_FALSE(flightScreen->InModalLoop());
-  EXPECT_FALSE(flightScreen->Timer1.Enabled());
+  EXPECT_FALSE(flightScreen->FlightTimer.Enabled());
 }
 
 }  // namespace

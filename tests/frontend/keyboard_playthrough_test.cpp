@@ -217,7 +217,7 @@ void TradeAtEarth() {
   ASSERT_EQ(SelectedGood, 1);
   Press("Buy");  // 10 at a time
   EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "10");
-  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 8,940");
+  EXPECT_EQ(navigationScreen->CreditsValue.Text(), "$ 8,940");
   KeyTo("x 10");  // the steps: one stop, entered at the step chosen
   SteerTo("x 1");
   PressKey(Qt::Key_Space);
@@ -232,7 +232,7 @@ void TradeAtEarth() {
 // Selects the place on the navigation screen by keys (the places are one
 // stop: Tab enters it at the one selected, the arrows go to the others).
 void SelectPlace(const std::string& place) {
-  ASSERT_TRUE(TabToGroup("Text_Planet"));
+  ASSERT_TRUE(TabToGroup("LocationNames"));
   ASSERT_TRUE(SteerTo(place));
   PressKey(Qt::Key_Space);
 }
@@ -286,7 +286,7 @@ void AcceptAMission() {
 void FlyTo(const std::string& place, std::initializer_list<const char*> noticesOnTheWay = {}) {
   SelectPlace(place);
   Notices(noticesOnTheWay);
-  ExpectModal("FlightScreen", [](ui::Form&) { EXPECT_EQ(flightScreen->Label1.Text(), "Travelling..."); });
+  ExpectModal("FlightScreen", [](ui::Form&) { EXPECT_EQ(flightScreen->TitleLabel.Text(), "Travelling..."); });
   Press("Travel to this location");
 }
 
@@ -342,7 +342,7 @@ void FlyToTheWormholeAndFight() {
   FlyTo("Wormhole to Carse");
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 7);
   EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0) << "the mission is done";
-  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 23,301");
+  EXPECT_EQ(navigationScreen->CreditsValue.Text(), "$ 23,301");
 }
 
 void JumpThroughTheWormholeAndFlyToCarse() {

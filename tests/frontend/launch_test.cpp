@@ -108,8 +108,8 @@ TEST_F(Launch, TheTutorialHintShowsOnTheFirstThreeStartsOnly) {
     EXPECT_LE(needed.height(), text->Height()) << text->Text();
   }
   // The start pictures of other screens.
-  EXPECT_EQ(navigationScreen->Interface1.PictureName(), "TravelScreen_Interface1.jpg");
-  EXPECT_FALSE(navigationScreen->Interface1.PictureMissing());
+  EXPECT_EQ(navigationScreen->MapBackground.PictureName(), "TravelScreen_Interface1.jpg");
+  EXPECT_FALSE(navigationScreen->MapBackground.PictureMissing());
 }
 
 TEST_F(Launch, ExitWritesTheGeneralDataOnceAndStopsTheMusicTimer) {

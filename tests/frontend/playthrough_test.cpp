@@ -80,7 +80,7 @@ QPoint Centre(const ui::ControlEvents& c) { return c.Widget().geometry().center(
 
 // The navigation screen marks the ship's place with its cursor.
 void ExpectShipAt(int slot) {
-  EXPECT_EQ(Centre(navigationScreen->TopCursor), Centre(navigationScreen->Pic_Planet[slot]))
+  EXPECT_EQ(Centre(navigationScreen->ShipCursor), Centre(navigationScreen->LocationPictures[slot]))
       << "the ship's cursor on slot " << slot;
   EXPECT_EQ(PlayerShip[TShipRecord::Location], slot);
 }
@@ -136,8 +136,8 @@ std::int32_t Points() { return PlayerShip[TShipRecord::ActionPoints]; }
 // The flight screen counts the days down on its own timer and closes on arrival.
 void Fly() {
   ExpectModal("FlightScreen", [](ui::Form&) {
-    EXPECT_EQ(flightScreen->Label1.Text(), "Travelling...");
-    EXPECT_EQ(flightScreen->Label3.Text(), "days left...");
+    EXPECT_EQ(flightScreen->TitleLabel.Text(), "Travelling...");
+    EXPECT_EQ(flightScreen->DaysLeftLabel.Text(), "days left...");
   });
 }
 
@@ -202,10 +202,10 @@ void StartTheGame() {
 void LookAtTheNavigationScreen() {
   SCOPED_TRACE("the navigation screen");
   NavigationScreen& nav = *navigationScreen;
-  EXPECT_EQ(nav.Text_Planet[2].Text(), "Earth");
-  EXPECT_EQ(nav.Text_Planet[7].Text(), "Wormhole to Carse");
-  EXPECT_EQ(nav.Label12.Text(), "$ 10,000");
-  EXPECT_EQ(nav.Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.1");
+  EXPECT_EQ(nav.LocationNames[2].Text(), "Earth");
+  EXPECT_EQ(nav.LocationNames[7].Text(), "Wormhole to Carse");
+  EXPECT_EQ(nav.CreditsValue.Text(), "$ 10,000");
+  EXPECT_EQ(nav.LogLabel.Text(), "Ship\xC2\xB4s log - Star date: 2450.1");
   ExpectShipAt(2);
   std::vector<std::string> read = ui::testing::ReadAccessible(ui::testing::Accessible(&nav));
   for (std::string& line : read) line.erase(0, line.find_first_not_of(' '));  // the places lie in a list
@@ -218,21 +218,21 @@ void TradeAtEarth() {
   SCOPED_TRACE("the trade window");
   NavigationScreen& nav = *navigationScreen;
   TradeWindow& trade = *tradeWindow;
-  Down(nav.Interface14);
+  Down(nav.TradeButton);
   ASSERT_TRUE(trade.Visible());
   EXPECT_EQ(trade.CargoSpaceValue.Text(), "0/120");
   Click(trade.GoodLabel[1]);
   Click(trade.BuyLabel);  // Buy, 10 at a time
   EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "10");
   EXPECT_EQ(trade.CargoSpaceValue.Text(), "10/120");
-  EXPECT_EQ(nav.Label12.Text(), "$ 8,940");
+  EXPECT_EQ(nav.CreditsValue.Text(), "$ 8,940");
   Click(trade.Step1Label);
   Notices({{"ExperienceNotice", "You receive some experience points."},
            {"NoticeDialog", "Information | When you sell goods in the future"}});
   Click(trade.SellLabel);
   EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "9");
   EXPECT_EQ(trade.CargoSpaceValue.Text(), "9/120");
-  EXPECT_EQ(nav.Label12.Text(), "$ 9,046");
+  EXPECT_EQ(nav.CreditsValue.Text(), "$ 9,046");
   Click(trade.CloseLabel);
   EXPECT_FALSE(trade.Visible());
 }
@@ -240,7 +240,7 @@ void TradeAtEarth() {
 void VisitEarth() {
   SCOPED_TRACE("the planet screen");
   NavigationScreen& nav = *navigationScreen;
-  Click(nav.Pic_Planet[2]);
+  Click(nav.LocationPictures[2]);
   ExpectModal("PlanetScreen", [](ui::Form&) {
     PlanetScreen& planet = *planetScreen;
     EXPECT_EQ(planet.PlaceName.Text(), "Earth");
@@ -262,7 +262,7 @@ void VisitEarth() {
     Click(planet.BankLabel);         // Visit the bank
     Click(planet.BackToSpaceLabel);  // Back to space
   });
-  Down(nav.Interface12);  // Land, where the ship is
+  Down(nav.TravelButton);  // Land, where the ship is
 }
 
 void AcceptAMission() {
@@ -278,24 +278,25 @@ void AcceptAMission() {
     Notice("PictureMessage", "Mission accepted! | You have accepted the selected mission.");
     Click(missions.AcceptLabel);  // Accept mission
   });
-  Down(navigationScreen->Interface15);
+  Down(navigationScreen->MissionsButton);
   EXPECT_TRUE(navigationScreen->MissionCursor.Visible());
-  EXPECT_LE((Centre(navigationScreen->MissionCursor) - Centre(navigationScreen->Pic_Planet[7])).manhattanLength(), 2);
+  EXPECT_LE((Centre(navigationScreen->MissionCursor) - Centre(navigationScreen->LocationPictures[7])).manhattanLength(),
+            2);
 }
 
 void FlyToMars() {
   SCOPED_TRACE("a flight to Mars");
-  Click(navigationScreen->Pic_Planet[4]);
+  Click(navigationScreen->LocationPictures[4]);
   Notice("EventNotice", "War news!! | Barbados system under attack!");
   Fly();
-  Down(navigationScreen->Interface12);
+  Down(navigationScreen->TravelButton);
   ExpectShipAt(4);
-  EXPECT_EQ(navigationScreen->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.14");
+  EXPECT_EQ(navigationScreen->LogLabel.Text(), "Ship\xC2\xB4s log - Star date: 2450.14");
 }
 
 void FlyToTheWormholeAndFight() {
   SCOPED_TRACE("a flight to the wormhole: a hostile encounter, then the mission's target");
-  Click(navigationScreen->Pic_Planet[7]);
+  Click(navigationScreen->LocationPictures[7]);
   Notice("EncounterAlert", "Hostile encounter! | Pirate Stargun");
   CombatScreen({{"PictureMessage", "Well done! | The shields of the enemy ship collapse and the vessel explodes!"},
                 {"ExperienceNotice", "You receive some experience points."},
@@ -311,38 +312,38 @@ void FlyToTheWormholeAndFight() {
        {"PictureMessage", "Mission completed! | You have completed your mission and receive a reward of $10,306"},
        {"ExperienceNotice", "You receive some experience points."}});
   Fly();
-  Down(navigationScreen->Interface12);
+  Down(navigationScreen->TravelButton);
   ExpectShipAt(7);
   EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0) << "the mission is done";
   EXPECT_FALSE(navigationScreen->MissionCursor.Visible());
-  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 23,301");
+  EXPECT_EQ(navigationScreen->CreditsValue.Text(), "$ 23,301");
 }
 
 void JumpThroughTheWormhole() {
   SCOPED_TRACE("the jump through the wormhole");
   Notice("EventNotice", "War news!! | N. Manchester system under attack!");
   Fly();
-  Down(navigationScreen->Interface12);  // at the wormhole: the jump
+  Down(navigationScreen->TravelButton);  // at the wormhole: the jump
   EXPECT_EQ(PlayerShip[TShipRecord::System], 2);
-  EXPECT_EQ(navigationScreen->Text_Planet[2].Text(), "Carse");
-  EXPECT_EQ(navigationScreen->Text_Planet[5].Text(), "Wormhole to Sol");
+  EXPECT_EQ(navigationScreen->LocationNames[2].Text(), "Carse");
+  EXPECT_EQ(navigationScreen->LocationNames[5].Text(), "Wormhole to Sol");
   ExpectShipAt(5);
-  EXPECT_EQ(navigationScreen->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2450.33");
+  EXPECT_EQ(navigationScreen->LogLabel.Text(), "Ship\xC2\xB4s log - Star date: 2450.33");
 }
 
 // Reaching the next rank takes many fights; the player is set one point short
 // of level 4 (a rank level), and a sale's experience brings it.
 void LevelUpAndChooseASkill() {
   SCOPED_TRACE("a level up and the skill tree");
-  Click(navigationScreen->Pic_Planet[2]);
+  Click(navigationScreen->LocationPictures[2]);
   Notice("EventNotice", "War news!! | New Germany system under attack!");
   Fly();
-  Down(navigationScreen->Interface12);
+  Down(navigationScreen->TravelButton);
   ExpectShipAt(2);
   Player[TPlayerRecord::ExperienceLevel] = 3;
   Player[TPlayerRecord::ExperiencePoints] = GetExperienceForLevel(3) - 1;
   TradeWindow& trade = *tradeWindow;
-  Down(navigationScreen->Interface14);
+  Down(navigationScreen->TradeButton);
   ASSERT_TRUE(trade.Visible());
   Click(trade.GoodLabel[1]);
   Click(trade.Step1Label);
@@ -385,9 +386,9 @@ struct Snapshot {
 Snapshot TakeSnapshot() {
   Snapshot s;
   s.name = PlayerName;
-  s.credits = navigationScreen->Label12.Text();
-  s.log = navigationScreen->Label16.Text();
-  s.place = navigationScreen->Text_Planet[PlayerShip[TShipRecord::Location]].Text();
+  s.credits = navigationScreen->CreditsValue.Text();
+  s.log = navigationScreen->LogLabel.Text();
+  s.place = navigationScreen->LocationNames[PlayerShip[TShipRecord::Location]].Text();
   s.day = GameDay;
   s.system = PlayerShip[TShipRecord::System];
   s.location = PlayerShip[TShipRecord::Location];
@@ -402,10 +403,10 @@ Snapshot saved;
 void SaveAndQuitToTheStartMenu() {
   SCOPED_TRACE("save, then quit to the start menu");
   NavigationScreen& nav = *navigationScreen;
-  Down(nav.Interface11);  // Options, save, load
+  Down(nav.OptionsButton);  // Options, save, load
   ASSERT_TRUE(nav.OptionsPanel.Visible());
   dialogFile = SaveGameFolder() / "playthrough";
-  Click(nav.Label30);  // Save a game: the name typed, the suffix added
+  Click(nav.SaveLabel);  // Save a game: the name typed, the suffix added
   EXPECT_TRUE(fs::exists(SaveGameFolder() / "playthrough.kvx"));
   QuietStartMenuLight();  // the save's dialog switched it on again
   saved = TakeSnapshot();
@@ -413,8 +414,8 @@ void SaveAndQuitToTheStartMenu() {
     EXPECT_EQ(yesNoQuestion->Topic.Text(), "Really quit?");
     Click(yesNoQuestion->Interface2);
   });
-  if (!nav.OptionsPanel.Visible()) Down(nav.Interface11);
-  Click(nav.Label34);  // Exit to main menu
+  if (!nav.OptionsPanel.Visible()) Down(nav.OptionsButton);
+  Click(nav.ExitLabel);  // Exit to main menu
 }
 
 void LoadAndCheckTheState() {
@@ -482,7 +483,7 @@ void RetireAtTheBar() {
     });
     Click(planetScreen->BarLabel);  // Visit spaceport bar
   });
-  Down(navigationScreen->Interface12);  // land
+  Down(navigationScreen->TravelButton);  // land
   EXPECT_EQ(retirementLines,
             (std::vector<std::string>{
                 "Step 1: Fortune |  Score: $100,065 / 10 = 10,006", "Step 2: Age |  Score: 10,006 + 35% = 13,506",
@@ -697,8 +698,8 @@ TEST(PlayThrough, BoardingAShip) {
     ExpectModal("NavigationScreen", [](ui::Form&) {
       FlyOutAndBoardAHostileShip();
       ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
-      Down(navigationScreen->Interface11);
-      Click(navigationScreen->Label34);  // Exit to main menu
+      Down(navigationScreen->OptionsButton);
+      Click(navigationScreen->ExitLabel);  // Exit to main menu
     });
     Click(startMenu->Interface6);   // New game
     Click(startMenu->Interface13);  // Exit

@@ -167,7 +167,7 @@ TEST_F(ProgramStart, TheScreensComeAsThePointerMovesOntoTheMenuAndOntoANewGame) 
     ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
     EXPECT_TRUE(EveryScreenExists());
     EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
-    EXPECT_EQ(navigationScreen->Interface1.PictureName(), "TravelScreen_Interface1.jpg")
+    EXPECT_EQ(navigationScreen->MapBackground.PictureName(), "TravelScreen_Interface1.jpg")
         << "the navigation map's start picture";
     ui::testing::Click(startMenu->Interface13);
     menuLeft_ = true;

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"MissionsScreen", "OfferTitles1", {}, {"-"}},
         Heard{"MissionsScreen", "AcceptButton", {"Accept mission"}, {"Reward:"}},
         // The target window and the sensor's blip chosen.
-        Heard{"TargetWindow", "Popup_Target_Interface6", {"Close"}, {"Target description:"}},
+        Heard{"TargetWindow", "CloseButton", {"Close"}, {"Target description:"}},
         Heard{"TargetWindow", "", {}, {"Target description:"}},
         Heard{"TargetWindow", "CloseBox", {"Close window"}, {"Target description:"}},
         Heard{"SensorScreen", "BlipSpot6", {}, {"Scanned object:", "Speciality: Take him out for a ransom"}},
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"TradeWindow", "GoodLabel1", {"Supplies, price $ ", ", stock ", ", aboard "}, {}},
         Heard{"GalaxyPricesWindow", "GoodLabel1", {"Supplies, price $ "}, {}},
         // Windows and panels named by what they show.
-        Heard{"PlanetScreen", "", {"Planet, "}, {}}, Heard{"GalaxyPricesWindow", "TradePanel", {"Prices in "}, {}}),
+        Heard{"PlanetScreen", "", {"Planet, "}, {}}, Heard{"GalaxyPricesWindow", "PricesPanel", {"Prices in "}, {}}),
     [](const ::testing::TestParamInfo<Heard>& param) {
       return std::string(param.param.sample) + "_" + (*param.param.control ? param.param.control : "window");
     });

@@ -158,7 +158,7 @@ TEST_F(SettingsScreens, EachScreensLabelTurnsTheModeOff) {
     const char* name;
     ui::Label* label;
   };
-  const Offer offers[] = {{"navigation", &navigationScreen->BlindCompatibility_Label[1]},
+  const Offer offers[] = {{"navigation", &navigationScreen->ScreenReaderLabels[1]},
                           {"starting faction", &factionScreen->BlindCompatibility_Label1},
                           {"shipyard", &shipyardScreen->ReaderLabelsSwitch},
                           {"ship combat", &shipCombatScreen->CompatibilityModeReaderLabel}};

@@ -267,7 +267,7 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
   const auto trading = [](std::int32_t step) {
     return [step](std::int32_t target) {
       TutorialEnterStep(4);
-      Left(navigationScreen->Interface14);
+      Left(navigationScreen->TradeButton);
       if (step >= 6) Step(5, 6);
       if (step >= 7) {
         PlayerShip[TShipRecord::Location] = target;
@@ -283,7 +283,7 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
     };
   };
   const ArrowCase cases[] = {
-      {"4, TRADE", enter(4), nav1, [](std::int32_t) { return &navigationScreen->Interface14; }},
+      {"4, TRADE", enter(4), nav1, [](std::int32_t) { return &navigationScreen->TradeButton; }},
       {"5, Supplies", trading(5), trade, [](std::int32_t) { return &tradeWindow->GoodLabel[1]; }},
       {"5, Buy all once Supplies are selected",
        [trading](std::int32_t target) {
@@ -292,10 +292,10 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
        },
        trade, [](std::int32_t) { return &tradeWindow->BuyAllButton; }},
       {"6, the tour's target", trading(6), nav1,
-       [](std::int32_t target) { return &navigationScreen->Pic_Planet[target]; }},
+       [](std::int32_t target) { return &navigationScreen->LocationPictures[target]; }},
       {"7, Sell all", trading(7), trade, [](std::int32_t) { return &tradeWindow->SellAllButton; }},
       {"8, Close", trading(8), trade, [](std::int32_t) { return &tradeWindow->CloseButton; }},
-      {"9, Mission", enter(9), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
+      {"9, Mission", enter(9), nav1, [](std::int32_t) { return &navigationScreen->MissionsButton; }},
       {"10, the second offer",
        [](std::int32_t) {
          missionsScreen->Show();
@@ -309,34 +309,34 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
          TutorialEnterStep(11);
        },
        [] { return &missionsScreen->TutorialClick_Panel; }, [](std::int32_t) { return &missionsScreen->AcceptButton; }},
-      {"-11, the mission icon", enter(-11), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
+      {"-11, the mission icon", enter(-11), nav1, [](std::int32_t) { return &navigationScreen->MissionsButton; }},
       {"12, the sun, with the mission window the mission icon opens",
        [](std::int32_t) {
          ApplyTutorialEnterEffects(9);  // the tutorial's offer, accepted
          CurrentMission = MissionOffers[static_cast<std::size_t>(PlayerShip[TShipRecord::System])][2];
          TutorialEnterStep(-11);
-         Left(navigationScreen->Interface15);
+         Left(navigationScreen->MissionsButton);
          ASSERT_TRUE(missionWindow->Visible());
        },
-       nav1, [](std::int32_t) { return &navigationScreen->Pic_Planet[1]; }},
+       nav1, [](std::int32_t) { return &navigationScreen->LocationPictures[1]; }},
       {"13, missiles", fighting(13), combat, [](std::int32_t) { return ButtonOf(abFireMissiles); }},
       {"14, Taunt", fighting(14), combat, [](std::int32_t) { return ButtonOf(abTaunt); }},
       {"15, End this turn", fighting(15), combat, [](std::int32_t) { return &shipCombatScreen->EndTurnButton; }},
       {"16, ECM", fighting(16), combat, [](std::int32_t) { return ButtonOf(abEcm); }},
       {"17, guns", fighting(17), combat, [](std::int32_t) { return ButtonOf(abFireGuns); }},
       {"18, End this turn", fighting(18), combat, [](std::int32_t) { return &shipCombatScreen->EndTurnButton; }},
-      {"20, the start planet", enter(20), nav1, [](std::int32_t) { return &navigationScreen->Pic_Planet[2]; }},
-      {"23, Sensors", enter(23), nav1, [](std::int32_t) { return &navigationScreen->Interface16; }},
-      {"25, Galaxy map", enter(25), nav2, [](std::int32_t) { return &navigationScreen->Interface10; }},
-      {"27, Game option", enter(27), nav2, [](std::int32_t) { return &navigationScreen->Interface11; }},
+      {"20, the start planet", enter(20), nav1, [](std::int32_t) { return &navigationScreen->LocationPictures[2]; }},
+      {"23, Sensors", enter(23), nav1, [](std::int32_t) { return &navigationScreen->SensorsButton; }},
+      {"25, Galaxy map", enter(25), nav2, [](std::int32_t) { return &navigationScreen->GalaxyMapButton; }},
+      {"27, Game option", enter(27), nav2, [](std::int32_t) { return &navigationScreen->OptionsButton; }},
       {"28, Save a game",
        [](std::int32_t) {
          TutorialEnterStep(27);
-         Left(navigationScreen->Interface11);
+         Left(navigationScreen->OptionsButton);
        },
-       nav1, [](std::int32_t) { return &navigationScreen->OptionsInterface3; }},
-      {"32, the ship's wireframe", enter(32), nav1, [](std::int32_t) { return &navigationScreen->Interface6; }},
-      {"34, the portrait", enter(34), nav2, [](std::int32_t) { return &navigationScreen->Interface3; }},
+       nav1, [](std::int32_t) { return &navigationScreen->SaveButton; }},
+      {"32, the ship's wireframe", enter(32), nav1, [](std::int32_t) { return &navigationScreen->ShipPicture; }},
+      {"34, the portrait", enter(34), nav2, [](std::int32_t) { return &navigationScreen->PortraitPicture; }},
       {"38, Cancel tutorial", enter(38), nav2, [](std::int32_t) { return &navigationScreen->TutorialMessage_Cancel; }},
   };
   for (const ArrowCase& c : cases) {
@@ -404,10 +404,10 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
        }},
       {24, [] { return sensorScreen; },
        [] {
-         return std::vector<QWidget*>{&sensorScreen->Label2, &sensorScreen->Radar, &sensorScreen->Image1,
-                                      &sensorScreen->Label9};
+         return std::vector<QWidget*>{&sensorScreen->TitleLabel, &sensorScreen->Radar, &sensorScreen->ContactPicture,
+                                      &sensorScreen->BackLabel};
        }},
-      {26, [] { return galaxyMap; }, [] { return std::vector<QWidget*>{&galaxyMap->Label5}; }},
+      {26, [] { return galaxyMap; }, [] { return std::vector<QWidget*>{&galaxyMap->CloseLabel}; }},
       {33, [] { return shipStatusScreen; },
        [] {
          return std::vector<QWidget*>{&shipStatusScreen->Heading, &shipStatusScreen->ShipPicture,

@@ -640,18 +640,18 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
 
       // Step 4: only the TRADE icon goes on.
       ExpectRefusal("Sorry, please click the TRADE button.");
-      Left(navigationScreen->Interface15);
+      Left(navigationScreen->MissionsButton);
       EXPECT_EQ(TutorialStep, 4);
-      Left(navigationScreen->Interface14);
+      Left(navigationScreen->TradeButton);
       EXPECT_EQ(TutorialStep, 5);
       EXPECT_TRUE(tradeWindow->Visible());
       EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "TradePanel.TutorialClick_Panel"}));
 
       // Step 5: no flight, no landing, no closing the trade window, no other good.
       ExpectRefusal("Sorry, but please follow the tutorial instructions in the green window");
-      DoubleClick(navigationScreen->Pic_Planet[target]);
+      DoubleClick(navigationScreen->LocationPictures[target]);
       ExpectRefusal("For the purpose of this tutorial this option has been locked.");
-      DoubleClick(navigationScreen->Pic_Planet[start]);
+      DoubleClick(navigationScreen->LocationPictures[start]);
       ExpectRefusal("Please do not close this window yet - we still need it!");
       Click(tradeWindow->CloseButton);
       EXPECT_TRUE(tradeWindow->Visible());
@@ -673,7 +673,7 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
 
       // Steps 6 to 8: the flight to the tour's target and the sale there.
       ExpectFlight();
-      DoubleClick(navigationScreen->Pic_Planet[target]);
+      DoubleClick(navigationScreen->LocationPictures[target]);
       EXPECT_EQ(PlayerShip[TShipRecord::Location], target);
       EXPECT_EQ(TutorialStep, 7);
       const std::int32_t credits = Player[TPlayerRecord::Credits];
@@ -710,11 +710,11 @@ void MissionFightAndTour() {
     ContinueMessage1("Mission accepted!");
     Click(missionsScreen->AcceptLabel);
   });
-  Left(navigationScreen->Interface15);
+  Left(navigationScreen->MissionsButton);
   EXPECT_EQ(TutorialStep, -11);
   EXPECT_EQ(CurrentMission[TMissionRecord::MissionType], mtSearchAndDestroy);
   EXPECT_EQ(CurrentMission[TMissionRecord::Objective], 24);
-  Left(navigationScreen->Interface15);
+  Left(navigationScreen->MissionsButton);
   EXPECT_EQ(TutorialStep, 12);
 
   // Steps 12 to 19: the flight to the sun and the fight there.
@@ -755,20 +755,20 @@ void MissionFightAndTour() {
     EnemyShip[TShipRecord::Shields] = 0;
     CheckShipCombatEnd();
   });
-  DoubleClick(navigationScreen->Pic_Planet[1]);
+  DoubleClick(navigationScreen->LocationPictures[1]);
   EXPECT_EQ(TutorialStep, 20);
   EXPECT_FALSE(shipCombatScreen->TutorialMessage_Panel.Visible());
 
   // Steps 20 and 22: back to the start planet and down to it.
   ExpectFlight();
-  DoubleClick(navigationScreen->Pic_Planet[2]);
+  DoubleClick(navigationScreen->LocationPictures[2]);
   ExpectModal("PlanetScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 22);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"planet panel"});
     const QuietDay quiet;  // the day that passes on leaving
     Click(planetScreen->BackToSpaceLabel);
   });
-  DoubleClick(navigationScreen->Pic_Planet[2]);
+  DoubleClick(navigationScreen->LocationPictures[2]);
   EXPECT_EQ(TutorialStep, 23);
 
   // Steps 23 to 28: sensors, galaxy map, options.
@@ -776,18 +776,18 @@ void MissionFightAndTour() {
   ExpectModal("SensorScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 24);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"sensor panel"});
-    Click(sensorScreen->Label9);
+    Click(sensorScreen->BackLabel);
   });
-  Left(navigationScreen->Interface16);
+  Left(navigationScreen->SensorsButton);
   EXPECT_EQ(TutorialStep, 25);
-  Left(navigationScreen->Interface10);
+  Left(navigationScreen->GalaxyMapButton);
   EXPECT_EQ(TutorialStep, 26);
   EXPECT_EQ(ShownParts(), std::vector<std::string>{"galaxy map panel"});
-  Click(galaxyMap->Interface5);
+  Click(galaxyMap->CloseButton);
   EXPECT_EQ(TutorialStep, 27);
-  Left(navigationScreen->Interface11);
+  Left(navigationScreen->OptionsButton);
   EXPECT_EQ(TutorialStep, 28);
-  Click(navigationScreen->OptionsInterface8);
+  Click(navigationScreen->ReturnButton);
   EXPECT_EQ(TutorialStep, 32);
 
   // Steps 32 to 38: ship status, personal status and skills.
@@ -796,7 +796,7 @@ void MissionFightAndTour() {
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship status panel"});
     Click(shipStatusScreen->CloseButton);
   });
-  Left(navigationScreen->Interface6);
+  Left(navigationScreen->ShipPicture);
   EXPECT_EQ(TutorialStep, 34);
   ExpectModal("PersonalStatusScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 35);
@@ -810,7 +810,7 @@ void MissionFightAndTour() {
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
     Click(personalStatusScreen->BackLabel);
   });
-  Left(navigationScreen->Interface3);
+  Left(navigationScreen->PortraitPicture);
   EXPECT_EQ(TutorialStep, 38);
   EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "NavigationScreen.TutorialClick_Panel2"}));
   Click(navigationScreen->TutorialMessage_Cancel);
@@ -875,7 +875,7 @@ TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
         landedAt = PlayerShip[TShipRecord::Location];
         Click(planetScreen->BackToSpaceLabel);
       });
-      DoubleClick(navigationScreen->Pic_Planet[PlayerShip[TShipRecord::Location]]);
+      DoubleClick(navigationScreen->LocationPictures[PlayerShip[TShipRecord::Location]]);
       LeaveTheGame(navigation);
     });
     Click(startMenu->Interface6);
@@ -911,7 +911,7 @@ TEST_F(Tutorial, LoadingAGameFromTheOptionsEndsTheTutorial) {
     EXPECT_EQ(noticeDialog->Topic.Text(), kLoadedTopic);
     Click(noticeDialog->Interface2);
   });
-  navigationScreen->OptionsInterface5Click();
+  navigationScreen->LoadClick();
   ui::SetFileDialogHook(nullptr);
   EXPECT_EQ(TutorialActive, 0);
   EXPECT_EQ(ShownParts(), std::vector<std::string>{});

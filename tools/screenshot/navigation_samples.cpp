@@ -42,7 +42,7 @@ void SensorContactsSample() {
 }
 
 void ShowSensorContacts(SensorScreen& f) {
-  f.Label1.Tag = 0;
+  f.ScannedObjectValue.Tag = 0;
   for (int n = 1; n <= kRadarContactCount; ++n)
     if (RadarContacts[static_cast<std::size_t>(n)][TRadarContact::Active] > 0) f.SelectRadarBlip(n);
   f.UpdateRadarBlips();
@@ -78,7 +78,7 @@ class SampleGalaxyMap : public GalaxyMap {
     targetWindow = &target;
     if (overNavigation) {
       navigationScreen = &navigation;
-      navigation.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+      navigation.MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
     }
     InstallGalaxyMapScreenCalls();
     FillGalaxyAtWar();
@@ -87,9 +87,9 @@ class SampleGalaxyMap : public GalaxyMap {
       navigation.Show();
     }
     OpenOn(PlayerShip[TShipRecord::System], true);
-    SELECTORClick(20);
-    Interface3Click();
-    Interface4Click();
+    SystemClick(20);
+    PricesClick();
+    InfoClick();
     if (overNavigation) {
       prices.SetPosition(4, 150);
       system.SetPosition(770, 120);
@@ -135,14 +135,14 @@ std::vector<ScreenSample> NavigationSamples() {
   return {
       Sample<NavigationScreen>("NavigationScreen_Tutorial",
                                [](NavigationScreen& f) {
-                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 f.MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
                                  SetUpMidGame();
                                  f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
                                  AtTutorialStep(f, navigationScreen, tsFlyToPlanet);
                                }),
       Sample<NavigationScreen>("NavigationScreen_Tutorial_Sensor",
                                [](NavigationScreen& f) {
-                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 f.MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
                                  SetUpMidGame();
                                  f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
                                  AtTutorialStep(f, navigationScreen, tsOpenGalaxyMap);
@@ -150,21 +150,21 @@ std::vector<ScreenSample> NavigationSamples() {
       // The second arrow, pointing right at the options icon and at the panel's "Cancel tutorial".
       Sample<NavigationScreen>("NavigationScreen_Tutorial_Options",
                                [](NavigationScreen& f) {
-                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 f.MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
                                  SetUpMidGame();
                                  f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
                                  AtTutorialStep(f, navigationScreen, tsOpenOptions);
                                }),
       Sample<NavigationScreen>("NavigationScreen_Tutorial_Portrait",
                                [](NavigationScreen& f) {
-                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 f.MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
                                  SetUpMidGame();
                                  f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
                                  AtTutorialStep(f, navigationScreen, tsOpenPersonalStatus);
                                }),
       Sample<NavigationScreen>("NavigationScreen_Tutorial_End",
                                [](NavigationScreen& f) {
-                                 f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                 f.MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
                                  SetUpMidGame();
                                  f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
                                  AtTutorialStep(f, navigationScreen, tsCancelTutorial);
@@ -185,7 +185,7 @@ std::vector<ScreenSample> NavigationSamples() {
       // The hub in the middle of a career: a new world two years on.
       SampleAs<NavigationScreen>("NavigationScreen", navigationScreen,
                                  [](NavigationScreen& f) {
-                                   f.Interface1.LoadPicture(
+                                   f.MapBackground.LoadPicture(
                                        "TravelScreen_Interface1.jpg");  // as the launch sequence does
                                    SetUpMidGame();
                                    f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
@@ -193,14 +193,14 @@ std::vector<ScreenSample> NavigationSamples() {
       // A system with places at the foot of the map (Hyraxan: Tempest, Megan).
       SampleAs<NavigationScreen>("NavigationScreen_FootOfMap", navigationScreen,
                                  [](NavigationScreen& f) {
-                                   f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                   f.MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
                                    SetUpMidGame();
                                    f.UpdateTravelScreen(1, 12);
                                  }),
       // The same screen in the compatibility mode for the visually impaired.
       SampleAs<NavigationScreen>("NavigationScreen_blind", navigationScreen,
                                  [](NavigationScreen& f) {
-                                   f.Interface1.LoadPicture("TravelScreen_Interface1.jpg");
+                                   f.MapBackground.LoadPicture("TravelScreen_Interface1.jpg");
                                    SetUpMidGame();
                                    BlindCompatibilityMode = 1;
                                    f.UpdateTravelScreen(1, PlayerShip[TShipRecord::System]);
@@ -222,7 +222,7 @@ std::vector<ScreenSample> NavigationSamples() {
       ScreenSample{"GalaxyMap_over_navigation",
                    [] { return std::unique_ptr<ui::Form>(std::make_unique<SampleGalaxyMap>(true)); }, true},
       Sample<SampleGalaxyWindow<GalaxyPricesWindow, galaxyPricesWindow>>(
-          "GalaxyPricesWindow", [](GalaxyPricesWindow& f) { f.TradePanel.Show(); }),
+          "GalaxyPricesWindow", [](GalaxyPricesWindow& f) { f.PricesPanel.Show(); }),
       Sample<SampleGalaxyWindow<GalaxySystemWindow, galaxySystemWindow>>(
           "GalaxySystemWindow", [](GalaxySystemWindow& f) { f.TargetDescriptionPanel.Show(); }),
       SampleAs<SensorScreen>("SensorScreen", sensorScreen,

@@ -300,9 +300,9 @@ void InstallTradeWindowScreenCalls() {
   // The navigation screen's price labels beside its map.
   ShowPlanetPriceLabels = [](const TradePanelView& view) {
     if (!navigationScreen) return;
-    for (int i = 1; i <= navigationScreen->Price_Planet.Count(); ++i) {
-      navigationScreen->Price_Planet[i].SetCaption(view.planetPrices[i].text);
-      navigationScreen->Price_Planet[i].SetVisible(view.planetPrices[i].visible);
+    for (int i = 1; i <= navigationScreen->LocationPrices.Count(); ++i) {
+      navigationScreen->LocationPrices[i].SetCaption(view.planetPrices[i].text);
+      navigationScreen->LocationPrices[i].SetVisible(view.planetPrices[i].visible);
     }
   };
 }

@@ -131,14 +131,14 @@ void OpenStartMenuScreens() {
 }
 
 void OpenMainScreens() {
-  OpenShowClose([] { navigationScreen->Interface14Command(); });   // trade
-  OpenShowClose([] { navigationScreen->Interface10Command(); });   // the galaxy map
-  OpenShowClose([] { navigationScreen->Interface15Command(); });   // missions
-  OpenShowClose([] { navigationScreen->Interface16Command(); });   // sensors
-  OpenShowClose([] { navigationScreen->Interface3MouseDown(); });  // personal status
+  OpenShowClose([] { navigationScreen->TradeCommand(); });
+  OpenShowClose([] { navigationScreen->GalaxyMapCommand(); });
+  OpenShowClose([] { navigationScreen->MissionsCommand(); });
+  OpenShowClose([] { navigationScreen->SensorsCommand(); });
+  OpenShowClose([] { navigationScreen->PortraitMouseDown(); });  // personal status
   OpenShowClose([] {
     SelectedLocation = PlayerShip[TShipRecord::Location];
-    navigationScreen->Interface12Command();  // lands: the planet screen and its buildings
+    navigationScreen->TravelCommand();  // lands: the planet screen and its buildings
   });
 }
 
@@ -161,7 +161,7 @@ void PlayShipFight() {
 }
 
 void PlayFleetBattle() {
-  OpenShowClose([] { navigationScreen->Button5Click(); });
+  OpenShowClose([] { navigationScreen->FleetBattleClick(); });
 }
 
 }  // namespace bench

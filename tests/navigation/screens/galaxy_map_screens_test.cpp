@@ -122,7 +122,7 @@ class GalaxyMapScreens : public ::testing::Test {
          std::initializer_list<ui::Form*>{galaxyMap, galaxyPricesWindow, galaxySystemWindow, tradeWindow, targetWindow,
                                           missionsScreen, navigationScreen})
       window->Hide();
-    galaxyPricesWindow->TradePanel.Hide();
+    galaxyPricesWindow->PricesPanel.Hide();
     // The navigation screen's prices go with the trade window, as its close does.
     tradeWindow->TradePanel.Hide();
     tradeWindow->UpdateTradePanel();
@@ -137,7 +137,7 @@ class GalaxyMapScreens : public ::testing::Test {
     FactionRelations[a][TFactionRecord::AtWarWith(b)] = 1;
     FactionRelations[b][TFactionRecord::AtWarWith(a)] = 1;
   }
-  static void OpenFromNavigation() { MouseDown(navigationScreen->Interface10, Qt::LeftButton); }
+  static void OpenFromNavigation() { MouseDown(navigationScreen->GalaxyMapButton, Qt::LeftButton); }
   static ui::Color Colour(const ui::Label& label) { return label.GetFont().color; }
   static ui::Color Colour(const ui::TableRow& row) { return row.GetFont().color; }
   static QPoint BlipCentre(int system) {
@@ -146,7 +146,7 @@ class GalaxyMapScreens : public ::testing::Test {
   }
   static int BlueNames() {
     int blue = 0;
-    for (int s = 1; s <= kSystemCount; ++s) blue += Colour(galaxyMap->Text_System[s]) == kBlue;
+    for (int s = 1; s <= kSystemCount; ++s) blue += Colour(galaxyMap->SystemNames[s]) == kBlue;
     return blue;
   }
 
@@ -201,31 +201,31 @@ TEST_F(GalaxyMapScreens, TheMapOfAGalaxyAtWarShowsOwnersBattlesEnemiesAndTheShip
   for (int s = 1; s <= kSystemCount; ++s) {
     SCOPED_TRACE(s);
     const GalaxyMapPlace& place = kGalaxyMapPlaces[static_cast<std::size_t>(s)];
-    EXPECT_EQ(map.Pic_System[s].PictureName(), blips[s]);
-    EXPECT_FALSE(map.Pic_System[s].PictureMissing());
-    EXPECT_EQ(map.Pic_System[s].Left(), place.blipX);
-    EXPECT_EQ(map.Pic_System[s].Top(), place.blipY);
-    EXPECT_EQ(map.Text_System[s].Text(), place.name);
+    EXPECT_EQ(map.SystemBlips[s].PictureName(), blips[s]);
+    EXPECT_FALSE(map.SystemBlips[s].PictureMissing());
+    EXPECT_EQ(map.SystemBlips[s].Left(), place.blipX);
+    EXPECT_EQ(map.SystemBlips[s].Top(), place.blipY);
+    EXPECT_EQ(map.SystemNames[s].Text(), place.name);
     const bool enemy = StarSystems[s][TStarSystemRecord::Owner] == faOuterRim;
-    EXPECT_EQ(Colour(map.Text_System[s]), s == kSol ? kBlue : enemy ? kRed : kWhite);
-    EXPECT_EQ(Colour(map.Price_System[s]), Colour(map.Text_System[s]));
-    EXPECT_FALSE(map.Price_System[s].Visible()) << "no good chosen";
+    EXPECT_EQ(Colour(map.SystemNames[s]), s == kSol ? kBlue : enemy ? kRed : kWhite);
+    EXPECT_EQ(Colour(map.SystemPrices[s]), Colour(map.SystemNames[s]));
+    EXPECT_FALSE(map.SystemPrices[s].Visible()) << "no good chosen";
   }
   // The ship's position and the selection ring Sol.
-  EXPECT_TRUE(map.TopCursor.Visible());
-  EXPECT_EQ(map.TopCursor.Left(), 186 - 13);
-  EXPECT_EQ(map.TopCursor.Top(), 501 - 17);
-  EXPECT_TRUE(map.SideCursor.Visible());
-  EXPECT_EQ(map.SideCursor.Left(), 186 - 14);
+  EXPECT_TRUE(map.ShipCursor.Visible());
+  EXPECT_EQ(map.ShipCursor.Left(), 186 - 13);
+  EXPECT_EQ(map.ShipCursor.Top(), 501 - 17);
+  EXPECT_TRUE(map.SelectionCursor.Visible());
+  EXPECT_EQ(map.SelectionCursor.Left(), 186 - 14);
   EXPECT_EQ(map.LegendText[4].Text(), "Syndicate system");
-  for (const ui::Image* picture :
-       {&map.Interface1, &map.Interface2, &map.Interface3, &map.Interface4, &map.Interface5, &map.LegendPicture[5]})
+  for (const ui::Image* picture : {&map.ChartBackground, &map.BarBackground, &map.PricesButton, &map.InfoButton,
+                                   &map.CloseButton, &map.LegendPicture[5]})
     EXPECT_FALSE(picture->PictureMissing()) << picture->PictureName();
 
   // Once the invasion is over the next redraw shows the owner again.
   StarSystems[kNewGermany][TStarSystemRecord::InvasionActive] = 0;
   map.UpdateGalaxyMap();
-  EXPECT_EQ(map.Pic_System[kNewGermany].PictureName(), "GalaxyMapBlip_Coal.jpg");
+  EXPECT_EQ(map.SystemBlips[kNewGermany].PictureName(), "GalaxyMapBlip_Coal.jpg");
 }
 
 TEST_F(GalaxyMapScreens, AClickSelectsOneSystemAtATime) {
@@ -233,66 +233,66 @@ TEST_F(GalaxyMapScreens, AClickSelectsOneSystemAtATime) {
   OpenFromNavigation();
   GalaxyMap& map = *galaxyMap;
 
-  Click(map.SELECTOR[kTortuga]);
+  Click(map.SystemAreas[kTortuga]);
   EXPECT_EQ(ViewedSystem, kTortuga);
   EXPECT_EQ(galaxyPricesWindow->Tag, kTortuga);
-  EXPECT_EQ(Colour(map.Text_System[kTortuga]), kBlue);
-  EXPECT_EQ(Colour(map.Text_System[kSol]), kWhite);
-  EXPECT_EQ(map.SideCursor.Left(), 280 - 14);
-  EXPECT_EQ(map.SideCursor.Top(), 47 - 17);
+  EXPECT_EQ(Colour(map.SystemNames[kTortuga]), kBlue);
+  EXPECT_EQ(Colour(map.SystemNames[kSol]), kWhite);
+  EXPECT_EQ(map.SelectionCursor.Left(), 280 - 14);
+  EXPECT_EQ(map.SelectionCursor.Top(), 47 - 17);
 
-  Click(map.SELECTOR[kHyraxan]);  // an enemy system is blue while selected
-  EXPECT_EQ(Colour(map.Text_System[kHyraxan]), kBlue);
-  EXPECT_EQ(Colour(map.Text_System[kTortuga]), kWhite);
-  Click(map.TopCursor);  // the ship's position selects the ship's system
+  Click(map.SystemAreas[kHyraxan]);  // an enemy system is blue while selected
+  EXPECT_EQ(Colour(map.SystemNames[kHyraxan]), kBlue);
+  EXPECT_EQ(Colour(map.SystemNames[kTortuga]), kWhite);
+  Click(map.ShipCursor);  // the ship's position selects the ship's system
   EXPECT_EQ(ViewedSystem, kSol);
   EXPECT_EQ(galaxyPricesWindow->Tag, kSol);
-  EXPECT_EQ(Colour(map.Text_System[kHyraxan]), kRed);
-  EXPECT_EQ(Colour(map.Text_System[kSol]), kBlue);
+  EXPECT_EQ(Colour(map.SystemNames[kHyraxan]), kRed);
+  EXPECT_EQ(Colour(map.SystemNames[kSol]), kBlue);
 
   // A navigation redraw takes ViewedSystem back to the ship's system while
   // Tortuga stays selected; the next click still leaves one system selected.
-  Click(map.SELECTOR[kTortuga]);
+  Click(map.SystemAreas[kTortuga]);
   navigationScreen->UpdateTravelScreen(0, kSol);
   EXPECT_EQ(ViewedSystem, kSol);
-  Click(map.SELECTOR[kHyraxan]);
+  Click(map.SystemAreas[kHyraxan]);
   EXPECT_EQ(BlueNames(), 1);
   EXPECT_EQ(map.Selected(), kHyraxan);
 
   // Where the player's hand lands: a system's click area, or the chart,
   // which belongs to the map itself (it drags the map).
-  EXPECT_EQ(map.childAt(BlipCentre(kTortuga)), &map.SELECTOR[kTortuga].Widget());
+  EXPECT_EQ(map.childAt(BlipCentre(kTortuga)), &map.SystemAreas[kTortuga].Widget());
   EXPECT_EQ(map.childAt(QPoint(620, 400)), nullptr);
 }
 
 TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
   SystemPricesKnown[kTortuga] = 1;
   OpenFromNavigation();
-  Click(galaxyMap->SELECTOR[kTortuga]);
-  Click(galaxyMap->Label3);  // Prices
+  Click(galaxyMap->SystemAreas[kTortuga]);
+  Click(galaxyMap->PricesLabel);
   GalaxyPricesWindow& prices = *galaxyPricesWindow;
   ASSERT_TRUE(prices.Visible());
-  EXPECT_TRUE(prices.TradePanel.Visible());
+  EXPECT_TRUE(prices.PricesPanel.Visible());
   EXPECT_EQ(prices.Caption(), "Kestrovan 5 - Galaxy prices screen");
-  EXPECT_EQ(prices.Label32.Text(), "Prices in Tortuga");
+  EXPECT_EQ(prices.TitleLabel.Text(), "Prices in Tortuga");
   EXPECT_EQ(prices.GoodLabel[kMedicals].Text(GalaxyPricesWindow::kNameColumn), "Medicals");
   EXPECT_EQ(prices.GoodLabel[kMedicals].Text(GalaxyPricesWindow::kPriceColumn), "$ 220");
-  EXPECT_EQ(prices.Label71.Text(), "101/120");
+  EXPECT_EQ(prices.FreeSpaceValue.Text(), "101/120");
 
-  Click(galaxyMap->Label5);  // Close
+  Click(galaxyMap->CloseLabel);
   EXPECT_FALSE(galaxyMap->Visible());
   EXPECT_EQ(ViewedSystem, kSol) << "closing returns to the ship's system";
   EXPECT_TRUE(prices.Visible()) << "the prices window stays open";
 
   OpenFromNavigation();
   EXPECT_EQ(galaxyMap->Selected(), kSol);
-  EXPECT_EQ(Colour(galaxyMap->Text_System[kSol]), kBlue);
+  EXPECT_EQ(Colour(galaxyMap->SystemNames[kSol]), kBlue);
   EXPECT_EQ(prices.Tag, kTortuga);
-  EXPECT_EQ(prices.Label32.Text(), "Prices in Tortuga");
+  EXPECT_EQ(prices.TitleLabel.Text(), "Prices in Tortuga");
 
   // Prices of a system the player does not know read "?".
-  Click(galaxyMap->SELECTOR[kHyraxan]);
-  EXPECT_EQ(prices.Label32.Text(), "Prices in Hyraxan");
+  Click(galaxyMap->SystemAreas[kHyraxan]);
+  EXPECT_EQ(prices.TitleLabel.Text(), "Prices in Hyraxan");
   for (int g = 1; g <= kGoodCount; ++g)
     EXPECT_EQ(prices.GoodLabel[g].Text(GalaxyPricesWindow::kPriceColumn), "$ ?") << g;
 }
@@ -302,7 +302,7 @@ TEST_F(GalaxyMapScreens, TheMissionsScreenOpensTheMapOverItselfAndLeavesThePrice
   ExpectModal("MissionsScreen", [&](ui::Form&) {
     Click(missionsScreen->GalaxyMapLabel);  // Show galaxy map
     mapUsable = galaxyMap->Visible() && ui::AcceptsInput(*galaxyMap);
-    Click(galaxyMap->SELECTOR[kTortuga]);
+    Click(galaxyMap->SystemAreas[kTortuga]);
     Click(missionsScreen->CloseLabel);  // Close
   });
   missionsScreen->ShowModal();
@@ -326,7 +326,7 @@ TEST_F(GalaxyMapScreens, TheMissionsScreenOpensTheMapOverItselfAndLeavesThePrice
 // the close bar takes them away at once, the close box at the next redraw.
 TEST_F(GalaxyMapScreens, TheMapPricesTheChosenGoodWhileATradePanelIsShown) {
   OpenFromNavigation();
-  Click(galaxyMap->Label3);
+  Click(galaxyMap->PricesLabel);
   GalaxyMap& map = *galaxyMap;
   GalaxyPricesWindow& prices = *galaxyPricesWindow;
   Click(prices.GoodLabel[kMedicals]);
@@ -335,36 +335,36 @@ TEST_F(GalaxyMapScreens, TheMapPricesTheChosenGoodWhileATradePanelIsShown) {
   EXPECT_EQ(Colour(prices.GoodLabel[1]), kWhite);
   EXPECT_EQ(Colour(tradeWindow->GoodLabel[kMedicals]), ui::colors::Yellow) << "the trade window shows the same good";
   for (int s = 1; s <= kSystemCount; ++s) {
-    EXPECT_TRUE(map.Price_System[s].Visible()) << s;
-    EXPECT_EQ(map.Price_System[s].Text(), s % 2 ? "$ " + std::to_string(200 + s) : "$ ?") << s;
+    EXPECT_TRUE(map.SystemPrices[s].Visible()) << s;
+    EXPECT_EQ(map.SystemPrices[s].Text(), s % 2 ? "$ " + std::to_string(200 + s) : "$ ?") << s;
   }
 
-  Click(prices.Label6);  // the close bar
+  Click(prices.CloseLabel);  // the close bar
   EXPECT_FALSE(prices.Visible());
-  EXPECT_FALSE(prices.TradePanel.Visible());
-  for (int s = 1; s <= kSystemCount; ++s) EXPECT_FALSE(map.Price_System[s].Visible()) << s;
+  EXPECT_FALSE(prices.PricesPanel.Visible());
+  for (int s = 1; s <= kSystemCount; ++s) EXPECT_FALSE(map.SystemPrices[s].Visible()) << s;
 
-  Click(map.Label3);
-  EXPECT_TRUE(map.Price_System[kTortuga].Visible());
+  Click(map.PricesLabel);
+  EXPECT_TRUE(map.SystemPrices[kTortuga].Visible());
   prices.RequestClose();  // the close box
   ui::testing::ProcessEvents();
   EXPECT_FALSE(prices.Visible());
-  EXPECT_FALSE(prices.TradePanel.Visible());
-  EXPECT_TRUE(map.Price_System[kTortuga].Visible()) << "until the next redraw";
+  EXPECT_FALSE(prices.PricesPanel.Visible());
+  EXPECT_TRUE(map.SystemPrices[kTortuga].Visible()) << "until the next redraw";
   map.UpdateGalaxyMap();
-  EXPECT_FALSE(map.Price_System[kTortuga].Visible());
+  EXPECT_FALSE(map.SystemPrices[kTortuga].Visible());
 
   // Beside the trade window they stay when the prices window closes.
   tradeWindow->ShowTradeWindow();
-  Click(map.Label3);
-  Click(prices.Label6);
-  EXPECT_TRUE(map.Price_System[kTortuga].Visible());
-  EXPECT_EQ(map.Price_System[kTortuga].Text(), "$ ?");
+  Click(map.PricesLabel);
+  Click(prices.CloseLabel);
+  EXPECT_TRUE(map.SystemPrices[kTortuga].Visible());
+  EXPECT_EQ(map.SystemPrices[kTortuga].Text(), "$ ?");
 }
 
 TEST_F(GalaxyMapScreens, ArrowKeysWrapThroughTheGoodsAndTheTradeWindowFollows) {
   OpenFromNavigation();
-  Click(galaxyMap->Label3);
+  Click(galaxyMap->PricesLabel);
   SelectedGood = 1;
   PressKey(Qt::Key_Up);
   EXPECT_EQ(SelectedGood, 18);
@@ -382,28 +382,28 @@ TEST_F(GalaxyMapScreens, ArrowKeysWrapThroughTheGoodsAndTheTradeWindowFollows) {
 TEST_F(GalaxyMapScreens, TheSystemWindowDescribesTheSelectedSystem) {
   StarSystems[kTortuga][TStarSystemRecord::SecurityLevel] = 9;  // no class of the table
   OpenFromNavigation();
-  Click(galaxyMap->Label4);  // Info
+  Click(galaxyMap->InfoLabel);
   GalaxySystemWindow& system = *galaxySystemWindow;
   ASSERT_TRUE(system.Visible());
   EXPECT_TRUE(system.TargetDescriptionPanel.Visible());
   EXPECT_EQ(system.Caption(), "Kestrovan 5 - Galaxy system screen");
-  EXPECT_EQ(system.Label47.Text(), SystemTexts[kSol][1]);
-  EXPECT_EQ(system.Label52.Text(), SystemTexts[kSol][2]);
-  EXPECT_EQ(system.Label2.Text(), "Faction: Federation");
-  EXPECT_EQ(system.Label48.Text(), "Class: Capital");
-  EXPECT_EQ(system.Image5.PictureName(), "FederationLogo.jpg");
-  EXPECT_FALSE(system.Image5.PictureMissing());
+  EXPECT_EQ(system.NameLabel.Text(), SystemTexts[kSol][1]);
+  EXPECT_EQ(system.DescriptionLabel.Text(), SystemTexts[kSol][2]);
+  EXPECT_EQ(system.FactionLabel.Text(), "Faction: Federation");
+  EXPECT_EQ(system.ClassLabel.Text(), "Class: Capital");
+  EXPECT_EQ(system.LogoPicture.PictureName(), "FederationLogo.jpg");
+  EXPECT_FALSE(system.LogoPicture.PictureMissing());
 
-  Click(galaxyMap->SELECTOR[kTortuga]);
-  EXPECT_EQ(system.Label47.Text(), "Tortuga");
-  EXPECT_EQ(system.Label2.Text(), "Faction: Syndicate");
-  EXPECT_EQ(system.Label48.Text(), "Class: Capital") << "a class out of the table leaves the line";
-  EXPECT_EQ(system.Image5.PictureName(), "SyndicateLogo.jpg");
+  Click(galaxyMap->SystemAreas[kTortuga]);
+  EXPECT_EQ(system.NameLabel.Text(), "Tortuga");
+  EXPECT_EQ(system.FactionLabel.Text(), "Faction: Syndicate");
+  EXPECT_EQ(system.ClassLabel.Text(), "Class: Capital") << "a class out of the table leaves the line";
+  EXPECT_EQ(system.LogoPicture.PictureName(), "SyndicateLogo.jpg");
 
-  Click(system.Label8);  // the close bar
+  Click(system.CloseLabel);  // the close bar
   EXPECT_FALSE(system.Visible());
   EXPECT_FALSE(system.TargetDescriptionPanel.Visible());
-  Click(galaxyMap->Label4);
+  Click(galaxyMap->InfoLabel);
   EXPECT_TRUE(system.Visible());
   system.RequestClose();  // the close box
   ui::testing::ProcessEvents();
@@ -413,12 +413,12 @@ TEST_F(GalaxyMapScreens, TheSystemWindowDescribesTheSelectedSystem) {
   // With only the target window open, it takes the system's texts; with
   // only the system window open, it takes the navigation screen's target.
   targetWindow->Show();
-  Click(galaxyMap->SELECTOR[kHyraxan]);
-  EXPECT_EQ(targetWindow->Label47.Text(), SystemTexts[kHyraxan][1]);
+  Click(galaxyMap->SystemAreas[kHyraxan]);
+  EXPECT_EQ(targetWindow->NameLabel.Text(), SystemTexts[kHyraxan][1]);
   targetWindow->Hide();
-  Click(galaxyMap->Label4);
+  Click(galaxyMap->InfoLabel);
   navigationScreen->UpdateTravelScreen(0, kSol);
-  EXPECT_EQ(system.Label47.Text(), LocationTexts[kSol][kEarth][1]);
+  EXPECT_EQ(system.NameLabel.Text(), LocationTexts[kSol][kEarth][1]);
 }
 
 TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen) {
@@ -426,16 +426,16 @@ TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen
   QPoint pricesMoved, systemMoved, mapMoved;
   bool usable = false;
   ExpectModal("NavigationScreen", [&](ui::Form& navigation) {
-    MouseDown(navigationScreen->Interface10, Qt::LeftButton);
-    Click(galaxyMap->SELECTOR[kTortuga]);
-    Click(galaxyMap->Label3);
-    Click(galaxyMap->Label4);
+    MouseDown(navigationScreen->GalaxyMapButton, Qt::LeftButton);
+    Click(galaxyMap->SystemAreas[kTortuga]);
+    Click(galaxyMap->PricesLabel);
+    Click(galaxyMap->InfoLabel);
     usable =
         ui::AcceptsInput(*galaxyMap) && ui::AcceptsInput(*galaxyPricesWindow) && ui::AcceptsInput(*galaxySystemWindow);
 
     const QPoint prices = galaxyPricesWindow->Outer().pos(), system = galaxySystemWindow->Outer().pos(),
                  map = galaxyMap->Outer().pos();
-    MouseDown(galaxyPricesWindow->TradePanel, Qt::LeftButton, {150, 30});
+    MouseDown(galaxyPricesWindow->PricesPanel, Qt::LeftButton, {150, 30});
     MoveMouse(*galaxyPricesWindow, {190, 60}, Qt::LeftButton);
     MouseUp(*galaxyPricesWindow, Qt::LeftButton, {190, 60});
     pricesMoved = galaxyPricesWindow->Outer().pos() - prices;
@@ -463,7 +463,7 @@ TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen
   EXPECT_FALSE(galaxyMap->Visible());
   EXPECT_FALSE(galaxyPricesWindow->Visible());
   EXPECT_FALSE(galaxySystemWindow->Visible());
-  EXPECT_FALSE(galaxyPricesWindow->TradePanel.Visible());
+  EXPECT_FALSE(galaxyPricesWindow->PricesPanel.Visible());
 }
 
 // The trade window trades at the ship's location whatever the map shows,
@@ -471,8 +471,8 @@ TEST_F(GalaxyMapScreens, TheWindowsStayUsableAndMoveOverTheModalNavigationScreen
 TEST_F(GalaxyMapScreens, TheMapsSelectionNeverChangesTheTradesMarket) {
   tradeWindow->ShowTradeWindow();
   OpenFromNavigation();
-  Click(galaxyMap->SELECTOR[kTortuga]);
-  Click(galaxyMap->Label3);
+  Click(galaxyMap->SystemAreas[kTortuga]);
+  Click(galaxyMap->PricesLabel);
   Click(tradeWindow->GoodLabel[kMedicals]);
   const std::int32_t credits = Player[TPlayerRecord::Credits];
   const std::int32_t tortugaPrice = SystemGoodPrices[kTortuga][kMedicals];
@@ -484,9 +484,9 @@ TEST_F(GalaxyMapScreens, TheMapsSelectionNeverChangesTheTradesMarket) {
   EXPECT_EQ(tradeWindow->GoodLabel[kMedicals].Text(TradeWindow::kPriceColumn), "$ 100")
       << "the trade window shows Earth's market";
 
-  EXPECT_EQ(galaxyPricesWindow->Label32.Text(), "Prices in Tortuga");
+  EXPECT_EQ(galaxyPricesWindow->TitleLabel.Text(), "Prices in Tortuga");
   EXPECT_EQ(galaxyPricesWindow->GoodLabel[kMedicals].Text(GalaxyPricesWindow::kUnitsColumn), "10");
-  EXPECT_EQ(galaxyPricesWindow->Label71.Text(), "101/120");
+  EXPECT_EQ(galaxyPricesWindow->FreeSpaceValue.Text(), "101/120");
   EXPECT_EQ(galaxyMap->Selected(), kTortuga);
   EXPECT_EQ(BlueNames(), 1);
 }
@@ -494,34 +494,34 @@ TEST_F(GalaxyMapScreens, TheMapsSelectionNeverChangesTheTradesMarket) {
 TEST_F(GalaxyMapScreens, ButtonsLightUnderThePointer) {
   OpenFromNavigation();
   GalaxyMap& map = *galaxyMap;
-  MoveMouse(map.Interface3);
+  MoveMouse(map.PricesButton);
   EXPECT_EQ(GalaxyMapHover, GalaxyMap::kButtonPrices);
-  EXPECT_EQ(map.Interface3.PictureName(), "GalaxyScreenON_03.jpg");
-  MoveMouse(map.Label4);
-  EXPECT_EQ(map.Interface3.PictureName(), "GalaxyScreen_03.jpg");
-  EXPECT_EQ(map.Interface4.PictureName(), "GalaxyScreenON_04.jpg");
+  EXPECT_EQ(map.PricesButton.PictureName(), "GalaxyScreenON_03.jpg");
+  MoveMouse(map.InfoLabel);
+  EXPECT_EQ(map.PricesButton.PictureName(), "GalaxyScreen_03.jpg");
+  EXPECT_EQ(map.InfoButton.PictureName(), "GalaxyScreenON_04.jpg");
   MoveMouse(map, {620, 300});  // over the chart
   EXPECT_EQ(GalaxyMapHover, 0);
-  EXPECT_EQ(map.Interface4.PictureName(), "GalaxyScreen_04.jpg");
+  EXPECT_EQ(map.InfoButton.PictureName(), "GalaxyScreen_04.jpg");
 
-  Click(map.Label3);
-  MoveMouse(galaxyPricesWindow->Popup_Trade_Interface4);
-  EXPECT_EQ(TradeScreenHover, 1);
-  EXPECT_EQ(galaxyPricesWindow->Popup_Trade_Interface4.PictureName(), "PricesScreenON_04.jpg");
-  MoveMouse(galaxyPricesWindow->TradePanel, {150, 30});
-  EXPECT_EQ(galaxyPricesWindow->Popup_Trade_Interface4.PictureName(), "PricesScreen_04.jpg");
-  Click(map.Label4);
-  MoveMouse(galaxySystemWindow->Label8);
-  EXPECT_EQ(galaxySystemWindow->Popup_Target_Interface6.PictureName(), "Target-DescriptionON_06.jpg");
+  Click(map.PricesLabel);
+  MoveMouse(galaxyPricesWindow->CloseButton);
+  EXPECT_EQ(TradeScreenHover, GalaxyPricesWindow::kButtonClose);
+  EXPECT_EQ(galaxyPricesWindow->CloseButton.PictureName(), "PricesScreenON_04.jpg");
+  MoveMouse(galaxyPricesWindow->PricesPanel, {150, 30});
+  EXPECT_EQ(galaxyPricesWindow->CloseButton.PictureName(), "PricesScreen_04.jpg");
+  Click(map.InfoLabel);
+  MoveMouse(galaxySystemWindow->CloseLabel);
+  EXPECT_EQ(galaxySystemWindow->CloseButton.PictureName(), "Target-DescriptionON_06.jpg");
   MoveMouse(*galaxySystemWindow, {120, 300});
-  EXPECT_EQ(galaxySystemWindow->Popup_Target_Interface6.PictureName(), "Target-Description_06.jpg");
+  EXPECT_EQ(galaxySystemWindow->CloseButton.PictureName(), "Target-Description_06.jpg");
 }
 
 TEST_F(GalaxyMapScreens, ClosingTheMapEndsTheTutorialsGalaxyStep) {
   OpenFromNavigation();
   TutorialActive = 1;
   TutorialStep = 26;
-  Click(galaxyMap->Label5);
+  Click(galaxyMap->CloseLabel);
   EXPECT_EQ(TutorialSteps(), (std::vector<std::string>{"leave 26", "enter 27"}));
   EXPECT_FALSE(galaxyMap->Visible());
 }

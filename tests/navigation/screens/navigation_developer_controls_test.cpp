@@ -34,7 +34,7 @@ class NavigationDeveloperControls : public NavigationScreenTest {
   void TearDown() override {
     Rules() = saved_;
     for (const auto& [s, l, story, step] : kTiers) StoryTexts.SetText(s, l, story, step, 9, "");
-    navigationScreen->Edit1.SetText("");
+    navigationScreen->StoryTierEdit.SetText("");
     NavigationScreenTest::TearDown();
   }
   static constexpr std::tuple<int, int, int, int> kTiers[] = {{3, 2, 4, 5}, {3, 2, 4, 7}, {9, 1, 2, 1}};
@@ -42,13 +42,13 @@ class NavigationDeveloperControls : public NavigationScreenTest {
 };
 
 TEST_F(NavigationDeveloperControls, AreNeverVisible) {
-  for (QWidget* w :
-       {&navigationScreen->Edit1.Widget(), &navigationScreen->Button2.Widget(), &navigationScreen->Button5.Widget()})
+  for (QWidget* w : {&navigationScreen->StoryTierEdit.Widget(), &navigationScreen->PlayStoryTierButton.Widget(),
+                     &navigationScreen->FleetBattleButton.Widget()})
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
 TEST_F(NavigationDeveloperControls, FleetBattleStartsTheTestBattle) {
-  ui::testing::Click(navigationScreen->Button5);
+  ui::testing::Click(navigationScreen->FleetBattleButton);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], std::make_tuple(0, 2, -1, 0));
 }
@@ -59,13 +59,13 @@ TEST_F(NavigationDeveloperControls, PlayPlanetStoryTierPlaysTheStepsOfThatTierTe
   for (const auto& [s, l, story, step] : kTiers) StoryTexts.SetText(s, l, story, step, 9, "Smugglers 2");
   StoryTexts.SetText(9, 1, 2, 1, 9, "Smugglers 3");
   for (const char* text : {"", "Smugglers", "smugglers 2"}) {
-    navigationScreen->Edit1.SetText(text);
-    ui::testing::Click(navigationScreen->Button2);
+    navigationScreen->StoryTierEdit.SetText(text);
+    ui::testing::Click(navigationScreen->PlayStoryTierButton);
   }
   EXPECT_TRUE(calls.empty());
 
-  navigationScreen->Edit1.SetText("Smugglers 2");
-  ui::testing::Click(navigationScreen->Button2);
+  navigationScreen->StoryTierEdit.SetText("Smugglers 2");
+  ui::testing::Click(navigationScreen->PlayStoryTierButton);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], std::make_tuple(3, 2, 4, 5));
   EXPECT_EQ(PlayerShip[TShipRecord::System], 3);
@@ -75,8 +75,8 @@ TEST_F(NavigationDeveloperControls, PlayPlanetStoryTierPlaysTheStepsOfThatTierTe
   EXPECT_EQ(StoryState[3][2][TStoryStateRecord::LastStep], 0);
   EXPECT_EQ(StoryState[3][2][TStoryStateRecord::LastChoice], 0);
 
-  navigationScreen->Edit1.SetText("Smugglers 3");
-  ui::testing::Click(navigationScreen->Button2);
+  navigationScreen->StoryTierEdit.SetText("Smugglers 3");
+  ui::testing::Click(navigationScreen->PlayStoryTierButton);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[1], std::make_tuple(9, 1, 2, 1));
 }

@@ -125,34 +125,37 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
       // Travel: help, fly, land, investigate, fly to an object.
       {"travel help",
        [] {},
-       [&] { Right(f.Interface12); },
+       [&] { Right(f.TravelButton); },
        {"Travelling: This button is multi-functional. You can use it to fly to a selected location or - if you are "
         "already at a selected planet - use it to land."}},
-      {"travel to another slot", [] { SelectedLocation = 3; }, [&] { Left(f.Interface12); }, {"fly to 3 of 5"}},
-      {"travel where the ship is", [] { SelectedLocation = 1; }, [&] { Left(f.Interface12); }, {"land at 1"}},
+      {"travel to another slot", [] { SelectedLocation = 3; }, [&] { Left(f.TravelButton); }, {"fly to 3 of 5"}},
+      {"travel where the ship is", [] { SelectedLocation = 1; }, [&] { Left(f.TravelButton); }, {"land at 1"}},
       {"travel with nothing selected picks slot 1",
        [] { SelectedLocation = 0; },
-       [&] { Left(f.Interface12); },
+       [&] { Left(f.TravelButton); },
        {"land at 1"}},
       {"travel to a space object",
        [] { SelectedLocation = -2; },
-       [&] { Left(f.Interface12); },
+       [&] { Left(f.TravelButton); },
        {"fly to object -2 of 5"}},
       {"travel by its screen-reader label",
        [] { SelectedLocation = 3; },
-       [&] { Left(f.BlindCompatibility_Label[2]); },
+       [&] { Left(f.ScreenReaderLabels[2]); },
        {"fly to 3 of 5"}},
       // The map and the cursors.
-      {"double-click a planet", [] {}, [&] { DoubleClick(f.Pic_Planet[4]); }, {"fly to 4 of 5"}},
-      {"double-click a planet's name", [] {}, [&] { DoubleClick(f.Text_Planet[1]); }, {"land at 1"}},
-      {"double-click space object 2's name", [] {}, [&] { DoubleClick(f.Spawn2Text); }, {"fly to object -2 of 5"}},
+      {"double-click a planet", [] {}, [&] { DoubleClick(f.LocationPictures[4]); }, {"fly to 4 of 5"}},
+      {"double-click a planet's name", [] {}, [&] { DoubleClick(f.LocationNames[1]); }, {"land at 1"}},
+      {"double-click space object 2's name",
+       [] {},
+       [&] { DoubleClick(f.SpaceObjectName2); },
+       {"fly to object -2 of 5"}},
       {"double-click the current-location cursor",
        [] { SelectedLocation = 3; },
-       [&] { DoubleClick(f.TopCursor); },
+       [&] { DoubleClick(f.ShipCursor); },
        {"land at 1"}},
       {"double-click the selection cursor",
        [] { SelectedLocation = 3; },
-       [&] { DoubleClick(f.SideCursor); },
+       [&] { DoubleClick(f.SelectionCursor); },
        {"fly to 3 of 5"}},
       {"double-click the mission cursor",
        [] {
@@ -166,120 +169,120 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
        },
        {"fly to 3 of 5"}},
       // Trade.
-      {"trade", [] {}, [&] { Left(f.Interface14); }, {"trade window"}},
+      {"trade", [] {}, [&] { Left(f.TradeButton); }, {"trade window"}},
       {"trade while its window is open",
        [] { tradeWindowShown = true; },
-       [&] { Left(f.Interface14); },
+       [&] { Left(f.TradeButton); },
        {"trade window closed", "trade window"}},
       {"trade help closes the window too",
        [] { tradeWindowShown = true; },
-       [&] { Right(f.Interface14); },
+       [&] { Right(f.TradeButton); },
        {"trade window closed", "Trade screen: This opens up a screen where you can buy or sell goods."}},
-      {"trade flagged criminal", [] { Criminal(1); }, [&] { Left(f.Interface14); }, {kCriminalTrade}},
+      {"trade flagged criminal", [] { Criminal(1); }, [&] { Left(f.TradeButton); }, {kCriminalTrade}},
       {"trade at a pirate hideout while criminal",
        [] {
          Criminal(0);
          Locations[kSystem][kHiddenSlot][TLocationRecord::Visible] = 1;
          PlayerShip[TShipRecord::Location] = kHiddenSlot;
        },
-       [&] { Left(f.Interface14); },
+       [&] { Left(f.TradeButton); },
        {"trade window"}},
       {"trade at a space object: no owner, no flag",
        [] {
          Criminal(1);
          PlayerShip[TShipRecord::Location] = -2;
        },
-       [&] { Left(f.Interface14); },
+       [&] { Left(f.TradeButton); },
        {"trade window"}},
       {"trade in a system at war with the player's faction",
        [] {
          StarSystems[kSystem][TStarSystemRecord::Owner] = 2;
          FactionRelations[2][TFactionRecord::AtWarWith(1)] = 1;
        },
-       [&] { Left(f.Interface14); },
+       [&] { Left(f.TradeButton); },
        {"N/A: This system is owned by the Outer Rim. Your faction is at war with this faction and you cannot trade "
         "with them."}},
       {"trade at the tutorial's step 4",
        [] { Tutorial(4); },
-       [&] { Left(f.Interface14); },
+       [&] { Left(f.TradeButton); },
        {"leave step 4", "enter step 5", "trade window"}},
       // Missions.
-      {"missions in the player's own system", [] {}, [&] { Left(f.Interface15); }, {"missions screen"}},
+      {"missions in the player's own system", [] {}, [&] { Left(f.MissionsButton); }, {"missions screen"}},
       {"missions with a mission accepted",
        [] { CurrentMission[TMissionRecord::Active] = 1; },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {"mission window"}},
       {"missions at the tutorial's step 4",
        [] { Tutorial(4); },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {"Tutorial: Sorry, please click the TRADE button. The blinking tutorial arrow is pointing to it. "
         "It\xC2\xB4s just one button left of this one."}},
       {"missions at the tutorial's step 9",
        [] { Tutorial(9); },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {"leave step 9", "enter step 10", "missions screen"}},
       {"missions at the tutorial's step -11",
        [] { Tutorial(-11); },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {"leave step -11", "enter step 12", "missions screen"}},
-      {"missions flagged criminal", [] { Criminal(1); }, [&] { Left(f.Interface15); }, {kCriminalMissions}},
+      {"missions flagged criminal", [] { Criminal(1); }, [&] { Left(f.MissionsButton); }, {kCriminalMissions}},
       {"missions flagged criminal with a mission accepted",
        [] {
          Criminal(1);
          CurrentMission[TMissionRecord::Active] = 1;
        },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {"mission window"}},
       {"missions at a space object: no owner, no flag",
        [] {
          Criminal(1);
          PlayerShip[TShipRecord::Location] = -2;
        },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {"missions screen"}},
       {"missions without a faction",
        [] {
          Player[TPlayerRecord::Faction] = 0;
          StarSystems[kSystem][TStarSystemRecord::Owner] = 2;
        },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {"N/A: You are an independent adventurer and cannot accept missions from the military. You can join the "
         "military by talking to any governor."}},
       {"missions in another faction's system",
        [] { StarSystems[kSystem][TStarSystemRecord::Owner] = 2; },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {"N/A: You can only get missions in systems owned by your own faction. This system is owned by the Outer "
         "Rim."}},
       {"missions in an invaded system of the player's side",
        [] { Invade(); },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {"campaign screen"}},
       {"missions in an invaded system of others",
        [] {
          Invade();
          Player[TPlayerRecord::Faction] = 3;
        },
-       [&] { Left(f.Interface15); },
+       [&] { Left(f.MissionsButton); },
        {kNotAffiliated}},
       // Sensors.
       {"sensors with a contact",
        [] { RadarContacts[4][TRadarContact::Active] = 1; },
-       [&] { Left(f.Interface16); },
+       [&] { Left(f.SensorsButton); },
        {"sensor screen"}},
       {"sensors by the hot spot",
        [] { RadarContacts[4][TRadarContact::Active] = 1; },
-       [&] { Left(f.Image8); },
+       [&] { Left(f.SensorsHotSpot); },
        {"sensor screen"}},
       {"sensors with no contact",
        [] {},
-       [&] { Left(f.Interface16); },
+       [&] { Left(f.SensorsButton); },
        {"Ship sensors: You cannot detect any ships. You should wait some time."}},
       {"sensors at a pirate hideout",
        [] {
          RadarContacts[4][TRadarContact::Active] = 1;
          PlayerShip[TShipRecord::Location] = kHiddenSlot;
        },
-       [&] { Left(f.Interface16); },
+       [&] { Left(f.SensorsButton); },
        {"Ship sensors: The use of ship sensors makes everyone know about your presence - not a wise thing to do "
         "nearby a pirate base!"}},
       {"sensors at the tutorial's step 23",
@@ -287,7 +290,7 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
          Tutorial(23);
          RadarContacts[1][TRadarContact::Active] = 1;
        },
-       [&] { Left(f.Interface16); },
+       [&] { Left(f.SensorsButton); },
        {"leave step 23", "enter step 24", "sensor screen"}},
       // The invasion alert.
       {"invasion alert without an invasion", [] {}, [&] { Left(f.InvasionButton); }, {}},
@@ -316,33 +319,33 @@ TEST_F(NavigationCommands, EveryCommandActsOrRefusesByTheState) {
        {"N/A: You have been flagged criminal and cannot take part in a battle for your faction as long as the flag "
         "has not worn off!"}},
       // Galaxy map, portrait, ship, options' entries, the cheat spot.
-      {"galaxy map", [] {}, [&] { Left(f.Interface10); }, {"galaxy map on 5"}},
+      {"galaxy map", [] {}, [&] { Left(f.GalaxyMapButton); }, {"galaxy map on 5"}},
       {"galaxy map at the tutorial's step 25",
        [] { Tutorial(25); },
-       [&] { Left(f.Interface10); },
+       [&] { Left(f.GalaxyMapButton); },
        {"leave step 25", "enter step 26", "galaxy map on 5"}},
       {"galaxy map help",
        [] {},
-       [&] { Right(f.Interface10); },
+       [&] { Right(f.GalaxyMapButton); },
        {"Galaxy map: This is the galaxy map. Here you can see all star systems in the known galaxy and plan your "
         "trading routes accordingly."}},
-      {"portrait, even by the right button", [] {}, [&] { Right(f.Interface3); }, {"personal status"}},
+      {"portrait, even by the right button", [] {}, [&] { Right(f.PortraitPicture); }, {"personal status"}},
       {"portrait at the tutorial's step 34",
        [] { Tutorial(34); },
-       [&] { Left(f.BlindCompatibility_Label[11]); },
+       [&] { Left(f.ScreenReaderLabels[11]); },
        {"leave step 34", "enter step 35", "personal status"}},
-      {"ship wireframe", [] {}, [&] { Left(f.Interface6); }, {"ship status"}},
+      {"ship wireframe", [] {}, [&] { Left(f.ShipPicture); }, {"ship status"}},
       {"save with the ship lost",
        [] { PlayerShip[TShipRecord::Alive] = 0; },
-       [&] { ui::testing::Click(f.Label30); },
+       [&] { ui::testing::Click(f.SaveLabel); },
        {"N/A: Please first start a new game before saving."}},
-      {"game settings", [] {}, [&] { ui::testing::Click(f.OptionsInterface6); }, {"game options"}},
-      {"exit to the main menu, answered no", [] {}, [&] { ui::testing::Click(f.Label34); }, {"ask Really quit?"}},
+      {"game settings", [] {}, [&] { ui::testing::Click(f.SettingsButton); }, {"game options"}},
+      {"exit to the main menu, answered no", [] {}, [&] { ui::testing::Click(f.ExitLabel); }, {"ask Really quit?"}},
       {"return to the game at the tutorial's step 30",
        [] { Tutorial(30); },
-       [&] { ui::testing::Click(f.OptionsInterface8); },
+       [&] { ui::testing::Click(f.ReturnButton); },
        {"leave step 28", "enter step 32"}},
-      {"the cheat spot", [] {}, [&] { DoubleClick(f.Image6); }, {"cheat screen"}},
+      {"the cheat spot", [] {}, [&] { DoubleClick(f.CheatHotSpot); }, {"cheat screen"}},
   };
   for (const CommandCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -371,7 +374,7 @@ TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
          Screens().ShowTradeWindow = real.ShowTradeWindow;
          Screens().HideTradeWindow = real.HideTradeWindow;
          Screens().IsTradeWindowShown = real.IsTradeWindowShown;
-         Left(f.Interface14);
+         Left(f.TradeButton);
          ASSERT_TRUE(tradeWindow->Visible());
          ui::testing::Click(tradeWindow->CloseButton);
          ASSERT_FALSE(tradeWindow->Visible());
@@ -380,7 +383,7 @@ TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
        [&] {
          Screens().ShowMessage3 = real.ShowMessage3;
          ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) { ui::testing::Click(noticeDialog->Interface2); });
-         Right(f.Interface14);
+         Right(f.TradeButton);
          EXPECT_FALSE(noticeDialog->Visible());
        }},
   };
@@ -388,12 +391,12 @@ TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
     SCOPED_TRACE(c.what);
     c.play();
     Log().clear();
-    ui::Image& picture = f.Pic_Planet[3];
+    ui::Image& picture = f.LocationPictures[3];
     ui::testing::DoubleClickWhereShown(picture);
     EXPECT_EQ(Log(), std::vector<std::string>{"fly to 3 of 5"});
     QWidget& window = *picture.Widget().window();
     const QPoint middle = picture.Widget().mapTo(&window, picture.Widget().rect().center());
-    EXPECT_EQ(window.childAt(middle), &f.SideCursor.Widget()) << "the ring lies over the picture";
+    EXPECT_EQ(window.childAt(middle), &f.SelectionCursor.Widget()) << "the ring lies over the picture";
     TearDown();  // each case from the fixture's state again
     SetUp();
   }
@@ -465,7 +468,7 @@ TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
   EXPECT_TRUE(has("item Wormhole to Tarsis")) << "no other place holds the ship";
   EXPECT_TRUE(has("item Wormhole to Tarsis"));
   EXPECT_FALSE(has("item Black Reef")) << "a hidden place is not read";
-  EXPECT_TRUE(has("item " + navigationScreen->Spawn2Text.Text()));
+  EXPECT_TRUE(has("item " + navigationScreen->SpaceObjectName2.Text()));
   EXPECT_TRUE(has("button 2452.0 - Pirates raid the Cinder Belt")) << "a news line opens its article";
   EXPECT_FALSE(has("button  ")) << "an empty news line is not read";
 
@@ -476,26 +479,29 @@ TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
   EXPECT_TRUE(belt->state().selectable);
   EXPECT_TRUE(belt->state().selected);
   EXPECT_FALSE(ui::testing::FindAccessible(navigationScreen, "Helion")->state().selected);
-  ui::testing::PressAccessible(ui::testing::FindAccessible(navigationScreen, navigationScreen->Spawn2Text.Text()));
+  ui::testing::PressAccessible(
+      ui::testing::FindAccessible(navigationScreen, navigationScreen->SpaceObjectName2.Text()));
   ui::testing::ProcessEvents();
   EXPECT_EQ(SelectedLocation, -2);
   EXPECT_FALSE(belt->state().selected);
   EXPECT_TRUE(Log().empty());
 
   // A price shown on the map is read with its place.
-  navigationScreen->Price_Planet[3].SetCaption("120");
-  navigationScreen->Price_Planet[3].Show();
+  navigationScreen->LocationPrices[3].SetCaption("120");
+  navigationScreen->LocationPrices[3].Show();
   EXPECT_NE(ui::testing::FindAccessible(navigationScreen, "Cinder Belt, 120"), nullptr);
-  navigationScreen->Price_Planet[3].Hide();
+  navigationScreen->LocationPrices[3].Hide();
 
   // The window is named by the system the map shows; two space objects of
   // one name are told apart, and the ship's own is said.
   EXPECT_EQ(ui::testing::Accessible(navigationScreen)->text(QAccessible::Name).toStdString(),
             "Kestrovan 5 - " + SystemName(PlayerShip[TShipRecord::System]) + " system");
-  const std::string first = navigationScreen->Spawn1Text.Text(), second = navigationScreen->Spawn2Text.Text();
-  const bool shown1 = navigationScreen->Spawn1Text.Visible(), shown2 = navigationScreen->Spawn2Text.Visible();
+  const std::string first = navigationScreen->SpaceObjectName1.Text(),
+                    second = navigationScreen->SpaceObjectName2.Text();
+  const bool shown1 = navigationScreen->SpaceObjectName1.Visible(),
+             shown2 = navigationScreen->SpaceObjectName2.Visible();
   const std::int32_t at = PlayerShip[TShipRecord::Location];
-  for (ui::Label* name : {&navigationScreen->Spawn1Text, &navigationScreen->Spawn2Text}) {
+  for (ui::Label* name : {&navigationScreen->SpaceObjectName1, &navigationScreen->SpaceObjectName2}) {
     name->SetCaption("Treasure");
     name->Show();
   }
@@ -504,25 +510,25 @@ TEST_F(NavigationCommands, AScreenReaderSelectsPlacesOnTheMap) {
   EXPECT_NE(ui::testing::FindAccessible(navigationScreen, "Treasure, 2 of 2, your ship is here"), nullptr);
   EXPECT_NE(ui::testing::FindAccessible(navigationScreen, "Aurora Prime"), nullptr) << "the ship has left it";
   PlayerShip[TShipRecord::Location] = at;
-  navigationScreen->Spawn1Text.SetCaption(first);
-  navigationScreen->Spawn2Text.SetCaption(second);
-  navigationScreen->Spawn1Text.SetVisible(shown1);
-  navigationScreen->Spawn2Text.SetVisible(shown2);
+  navigationScreen->SpaceObjectName1.SetCaption(first);
+  navigationScreen->SpaceObjectName2.SetCaption(second);
+  navigationScreen->SpaceObjectName1.SetVisible(shown1);
+  navigationScreen->SpaceObjectName2.SetVisible(shown2);
 }
 
 TEST_F(NavigationCommands, ClicksSelectWithoutActing) {
-  ui::testing::Click(navigationScreen->Pic_Planet[3]);
+  ui::testing::Click(navigationScreen->LocationPictures[3]);
   EXPECT_EQ(SelectedLocation, 3);
-  EXPECT_EQ(navigationScreen->SideCursor.Left(), 520 - 13);
-  ui::testing::Click(navigationScreen->Spawn4Text);
+  EXPECT_EQ(navigationScreen->SelectionCursor.Left(), 520 - 13);
+  ui::testing::Click(navigationScreen->SpaceObjectName4);
   EXPECT_EQ(SelectedLocation, -4);
-  EXPECT_EQ(targetWindow->Label52.Text(), "This is an unknown object.");
-  ui::testing::Click(navigationScreen->TopCursor);
+  EXPECT_EQ(targetWindow->DescriptionLabel.Text(), "This is an unknown object.");
+  ui::testing::Click(navigationScreen->ShipCursor);
   EXPECT_EQ(SelectedLocation, 1);
   CurrentMission[TMissionRecord::TargetLocation] = 4;
   ui::testing::Click(navigationScreen->MissionCursor);
   EXPECT_EQ(SelectedLocation, 4);
-  ui::testing::Click(navigationScreen->SideCursor);
+  ui::testing::Click(navigationScreen->SelectionCursor);
   EXPECT_EQ(SelectedLocation, 4);
   EXPECT_TRUE(Log().empty());
 }
@@ -531,62 +537,61 @@ TEST_F(NavigationCommands, TheTargetButtonOpensTheTargetWindowOnceAndBringsItFor
   SelectedLocation = 3;
   targetWindow->Hide();
   targetWindow->TargetDescriptionPanel.Hide();
-  Left(navigationScreen->Interface13);
+  Left(navigationScreen->TargetInfoButton);
   EXPECT_TRUE(targetWindow->Visible());
   EXPECT_TRUE(targetWindow->TargetDescriptionPanel.Visible());
-  EXPECT_EQ(targetWindow->Label47.Text(), "Cinder Belt");
-  Left(navigationScreen->Interface13);
+  EXPECT_EQ(targetWindow->NameLabel.Text(), "Cinder Belt");
+  Left(navigationScreen->TargetInfoButton);
   EXPECT_TRUE(targetWindow->Visible());
 }
 
 TEST_F(NavigationCommands, TheOptionsButtonTogglesItsPanel) {
   Tutorial(27);
-  Left(navigationScreen->Interface11);
+  Left(navigationScreen->OptionsButton);
   EXPECT_TRUE(navigationScreen->OptionsPanel.Visible());
   EXPECT_EQ(navigationScreen->OptionsPanel.Left(), 263);
   EXPECT_EQ(navigationScreen->OptionsPanel.Top(), 174);
   EXPECT_EQ(Log(), (std::vector<std::string>{"leave step 27", "enter step 28"}));
-  Left(navigationScreen->Interface11);
+  Left(navigationScreen->OptionsButton);
   EXPECT_FALSE(navigationScreen->OptionsPanel.Visible());
-  Left(navigationScreen->Interface11);
-  ui::testing::Click(navigationScreen->Label37);  // "Return to game"
+  Left(navigationScreen->OptionsButton);
+  ui::testing::Click(navigationScreen->ReturnLabel);  // "Return to game"
   EXPECT_FALSE(navigationScreen->OptionsPanel.Visible());
   TutorialActive = 0;
 }
 
 TEST_F(NavigationCommands, HoverHighlightsOneCommandButtonAtATime) {
-  ui::testing::MoveMouse(navigationScreen->Interface14);
-  EXPECT_EQ(NavButtonHover, 3);
-  EXPECT_EQ(navigationScreen->Interface14.PictureName(), "KestrovanMainNavigationScreen_14M.jpg");
-  ui::testing::MoveMouse(navigationScreen->Interface10);
-  EXPECT_EQ(NavButtonHover, 6);
-  EXPECT_EQ(navigationScreen->Interface14.PictureName(), "KestrovanMainNavigationScreen_14.jpg");
-  ui::testing::MoveMouse(navigationScreen->Interface1);
+  ui::testing::MoveMouse(navigationScreen->TradeButton);
+  EXPECT_EQ(NavButtonHover, NavigationScreen::kButtonTrade);
+  EXPECT_EQ(navigationScreen->TradeButton.PictureName(), "KestrovanMainNavigationScreen_14M.jpg");
+  ui::testing::MoveMouse(navigationScreen->GalaxyMapButton);
+  EXPECT_EQ(NavButtonHover, NavigationScreen::kButtonGalaxyMap);
+  EXPECT_EQ(navigationScreen->TradeButton.PictureName(), "KestrovanMainNavigationScreen_14.jpg");
+  ui::testing::MoveMouse(navigationScreen->MapBackground);
   EXPECT_EQ(NavButtonHover, 0);
-  EXPECT_EQ(navigationScreen->Interface10.PictureName(), "KestrovanMainNavigationScreen_10.jpg");
+  EXPECT_EQ(navigationScreen->GalaxyMapButton.PictureName(), "KestrovanMainNavigationScreen_10.jpg");
 }
 
 // "Options" opens its panel and "Save a game" its dialog; when the dialog
 // and then the panel close, the pointer is elsewhere and neither stays lit.
 TEST_F(NavigationCommands, OptionsAndSaveLoseTheirHighlightWhenTheirDialogCloses) {
-  ui::testing::MoveMouse(navigationScreen->Interface11);
-  Left(navigationScreen->Interface11);
-  EXPECT_EQ(NavButtonHover, 7);
+  ui::testing::MoveMouse(navigationScreen->OptionsButton);
+  Left(navigationScreen->OptionsButton);
+  EXPECT_EQ(NavButtonHover, NavigationScreen::kButtonOptions);
   ui::SetFileDialogHook([](ui::FileDialog&, bool) { return false; });  // the player cancels
-  ui::testing::MoveMouse(navigationScreen->Label30);
-  EXPECT_EQ(navigationScreen->OptionsInterface3.PictureName(), "OptionsMenuON_03.jpg");
-  ui::testing::Click(navigationScreen->Label30);
+  ui::testing::MoveMouse(navigationScreen->SaveLabel);
+  EXPECT_EQ(navigationScreen->SaveButton.PictureName(), "OptionsMenuON_03.jpg");
+  ui::testing::Click(navigationScreen->SaveLabel);
   EXPECT_EQ(OptionsMenuHover, 0);
-  EXPECT_EQ(navigationScreen->OptionsInterface3.PictureName(), "OptionsMenu_03.jpg");
+  EXPECT_EQ(navigationScreen->SaveButton.PictureName(), "OptionsMenu_03.jpg");
 
-  ui::testing::MoveMouse(navigationScreen->Label37);
-  ui::testing::Click(navigationScreen->Label37);  // "Return to game"
+  ui::testing::MoveMouse(navigationScreen->ReturnLabel);
+  ui::testing::Click(navigationScreen->ReturnLabel);  // "Return to game"
   EXPECT_FALSE(navigationScreen->OptionsPanel.Visible());
   EXPECT_EQ(NavButtonHover, 0);
-  EXPECT_EQ(navigationScreen->Interface11.PictureName(), "KestrovanMainNavigationScreen_11.jpg");
+  EXPECT_EQ(navigationScreen->OptionsButton.PictureName(), "KestrovanMainNavigationScreen_11.jpg");
   EXPECT_EQ(OptionsMenuHover, 0);
-  EXPECT_EQ(navigationScreen->OptionsInterface8.PictureName(), "OptionsMenu_08.jpg")
-      << "the panel opens unlit next time";
+  EXPECT_EQ(navigationScreen->ReturnButton.PictureName(), "OptionsMenu_08.jpg") << "the panel opens unlit next time";
 }
 
 TEST_F(NavigationCommands, ANewsLineTurnsRedUnderThePointerAndOpensItsArticle) {
@@ -606,7 +611,7 @@ TEST_F(NavigationCommands, ARightClickShowsItsHelpInTheRealNotice) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Ship sensors");
     ui::testing::Click(noticeDialog->Interface2);
   });
-  Right(navigationScreen->Interface16);
+  Right(navigationScreen->SensorsButton);
   EXPECT_TRUE(Log().empty());
 }
 
@@ -618,8 +623,8 @@ TEST_F(NavigationCommands, ACommandGoesOutWhenItsDialogCoversTheScreen) {
     ui::Image& button;
     const char* picture;
   };
-  for (const Case& c : {Case{navigationScreen->Interface15, "KestrovanMainNavigationScreen_15.jpg"},
-                        Case{navigationScreen->Interface13, "KestrovanMainNavigationScreen_13.jpg"}}) {
+  for (const Case& c : {Case{navigationScreen->MissionsButton, "KestrovanMainNavigationScreen_15.jpg"},
+                        Case{navigationScreen->TargetInfoButton, "KestrovanMainNavigationScreen_13.jpg"}}) {
     SCOPED_TRACE(c.picture);
     ui::testing::MoveMouse(c.button);
     ASSERT_NE(NavButtonHover, 0);
@@ -633,11 +638,11 @@ TEST_F(NavigationCommands, ACommandGoesOutWhenItsDialogCoversTheScreen) {
     EXPECT_EQ(c.button.PictureName(), c.picture);
   }
   // A command that opens no dialog stays lit under the pointer.
-  ui::testing::MoveMouse(navigationScreen->Interface11);
-  Left(navigationScreen->Interface11);
+  ui::testing::MoveMouse(navigationScreen->OptionsButton);
+  Left(navigationScreen->OptionsButton);
   ui::testing::ProcessEvents();
   EXPECT_TRUE(navigationScreen->OptionsPanel.Visible());
-  EXPECT_EQ(navigationScreen->Interface11.PictureName(), "KestrovanMainNavigationScreen_11M.jpg");
+  EXPECT_EQ(navigationScreen->OptionsButton.PictureName(), "KestrovanMainNavigationScreen_11M.jpg");
 }
 
 TEST_F(NavigationCommands, ClosingAsksUnlessTheGameHasEnded) {
@@ -664,8 +669,8 @@ TEST_F(NavigationCommands, ClosingAsksUnlessTheGameHasEnded) {
 
 TEST_F(NavigationCommands, ExitToTheMainMenuAnsweredYesEndsTheGame) {
   answer4 = 1;
-  Left(navigationScreen->Interface11);
-  ui::testing::Click(navigationScreen->OptionsInterface7);
+  Left(navigationScreen->OptionsButton);
+  ui::testing::Click(navigationScreen->ExitButton);
   EXPECT_TRUE(GameEnded);
   ui::ProcessCloseRequests();
   EXPECT_FALSE(navigationScreen->Visible());
@@ -684,16 +689,16 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
     dialog.fileName = ui::WithDefaultExtension(file.string(), dialog.defaultExt);
     return true;
   });
-  ui::testing::Click(navigationScreen->Label30);
+  ui::testing::Click(navigationScreen->SaveLabel);
   ASSERT_TRUE(fs::exists(folder / "mid game.kvx"));
 
   // Loading from the open options panel: a cancelled load leaves the panel
   // open; a loaded game shows its notice and the map without it.
-  Left(navigationScreen->Interface11);
+  Left(navigationScreen->OptionsButton);
   ASSERT_TRUE(navigationScreen->OptionsPanel.Visible());
   ui::SetFileDialogHook([](ui::FileDialog&, bool) { return false; });
   const int day = GameDay;
-  ui::testing::Click(navigationScreen->Label32);
+  ui::testing::Click(navigationScreen->LoadLabel);
   EXPECT_EQ(GameDay, day) << "a cancelled load lets no day pass";
   EXPECT_TRUE(navigationScreen->OptionsPanel.Visible());
 
@@ -703,22 +708,22 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
   });
   // The game played on since the save: another system, other credits. The
   // notice stands over the loaded game's map and figures, not these.
-  const std::string savedCredits = navigationScreen->Label12.Text();
+  const std::string savedCredits = navigationScreen->CreditsValue.Text();
   PlayerShip[TShipRecord::System] = kOtherSystem;
   Player[TPlayerRecord::Credits] = 7;
   navigationScreen->UpdateTravelScreen(1, kOtherSystem);
-  ASSERT_EQ(navigationScreen->Text_Planet[1].Text(), "Forge");
-  ASSERT_NE(navigationScreen->Label12.Text(), savedCredits);
+  ASSERT_EQ(navigationScreen->LocationNames[1].Text(), "Forge");
+  ASSERT_NE(navigationScreen->CreditsValue.Text(), savedCredits);
   static bool panelBehindNotice;
   static std::string mapBehindNotice, creditsBehindNotice;
   panelBehindNotice = true;
   Screens().ShowMessage3 = [](const std::string& topic, const std::string& text) {
     Note(topic + ": " + text);
     panelBehindNotice = navigationScreen->OptionsPanel.Visible();
-    mapBehindNotice = navigationScreen->Text_Planet[1].Text();
-    creditsBehindNotice = navigationScreen->Label12.Text();
+    mapBehindNotice = navigationScreen->LocationNames[1].Text();
+    creditsBehindNotice = navigationScreen->CreditsValue.Text();
   };
-  ui::testing::Click(navigationScreen->Label32);
+  ui::testing::Click(navigationScreen->LoadLabel);
   EXPECT_EQ(Log(), std::vector<std::string>{"Game loaded!: The game has been successfully loaded."});
   EXPECT_FALSE(panelBehindNotice);
   EXPECT_EQ(mapBehindNotice, "Aurora Prime");
@@ -727,7 +732,7 @@ TEST_F(NavigationCommands, SaveAndLoadGoThroughTheFileDialogs) {
   EXPECT_EQ(GameDay, day + 1);
   EXPECT_EQ(ViewedSystem, kSystem);
   EXPECT_EQ(SelectedLocation, 1);
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Aurora Prime");
+  EXPECT_EQ(navigationScreen->LocationNames[1].Text(), "Aurora Prime");
   fs::remove_all(folder);
 }
 
@@ -775,11 +780,11 @@ TEST_F(WormholeCommands, ACorvetteJumpsAndTheMapShowsTheSystemItComesOutIn) {
   SelectedLocation = kWormhole;
   int daysToFly = 0;
   ui::testing::ExpectModal("FlightScreen", [&](ui::Form&) {
-    daysToFly = flightScreen->Timer1.Tag;
+    daysToFly = flightScreen->FlightTimer.Tag;
     // The ship is in the new system from the start of the jump.
     EXPECT_EQ(PlayerShip[TShipRecord::System], kOtherSystem);
   });
-  Left(navigationScreen->Interface12);
+  Left(navigationScreen->TravelButton);
 
   EXPECT_EQ(daysToFly, 4);  // 100 div (200 div 8)
   EXPECT_EQ(Log(), (std::vector<std::string>{"redraw 0 of 6", "mission progress", "redraw 1 of 6"}));
@@ -788,10 +793,10 @@ TEST_F(WormholeCommands, ACorvetteJumpsAndTheMapShowsTheSystemItComesOutIn) {
   EXPECT_EQ(SelectedLocation, 7);
   EXPECT_EQ(ViewedSystem, kOtherSystem);
   EXPECT_FALSE(flightScreen->Visible());
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Forge");
-  EXPECT_EQ(navigationScreen->Text_Planet[7].Text(), "Far Gate");
-  EXPECT_FALSE(navigationScreen->Pic_Planet[2].Visible()) << "the sun of the old system is gone";
-  EXPECT_EQ(navigationScreen->TopCursor.Left(), 610 - 13);
+  EXPECT_EQ(navigationScreen->LocationNames[1].Text(), "Forge");
+  EXPECT_EQ(navigationScreen->LocationNames[7].Text(), "Far Gate");
+  EXPECT_FALSE(navigationScreen->LocationPictures[2].Visible()) << "the sun of the old system is gone";
+  EXPECT_EQ(navigationScreen->ShipCursor.Left(), 610 - 13);
 }
 
 TEST_F(WormholeCommands, AFighterIsRefusedByTheTravelButtonAndTheMap) {
@@ -803,13 +808,13 @@ TEST_F(WormholeCommands, AFighterIsRefusedByTheTravelButtonAndTheMap) {
     Log().clear();
     SelectedLocation = kWormhole;
     if (byTheMap)
-      DoubleClick(navigationScreen->Pic_Planet[kWormhole]);
+      DoubleClick(navigationScreen->LocationPictures[kWormhole]);
     else
-      Left(navigationScreen->Interface12);
+      Left(navigationScreen->TravelButton);
     EXPECT_EQ(Log(), (std::vector<std::string>{refusal, "redraw 1 of 5"}));
     EXPECT_EQ(PlayerShip[TShipRecord::System], kSystem);
     EXPECT_EQ(PlayerShip[TShipRecord::Location], kWormhole);
-    EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Aurora Prime");
+    EXPECT_EQ(navigationScreen->LocationNames[1].Text(), "Aurora Prime");
   }
   EXPECT_TRUE(ui::testing::ModalLog().empty()) << "no flight screen";
 }
@@ -817,7 +822,7 @@ TEST_F(WormholeCommands, AFighterIsRefusedByTheTravelButtonAndTheMap) {
 TEST_F(WormholeCommands, DoubleClickingTheSunWhereTheShipIsDoesNothing) {
   PlayerShip[TShipRecord::ShipType] = kShadowcat;
   PlayerShip[TShipRecord::Location] = 2;
-  DoubleClick(navigationScreen->Pic_Planet[2]);
+  DoubleClick(navigationScreen->LocationPictures[2]);
   EXPECT_TRUE(Log().empty());
   EXPECT_TRUE(ui::testing::ModalLog().empty());
   EXPECT_EQ(PlayerShip[TShipRecord::System], kSystem);
@@ -840,12 +845,12 @@ TEST_F(WormholeCommands, AMissionBeyondTheWormholeIsCompletedOnArrivalThere) {
   ui::testing::ExpectModal("FlightScreen", [](ui::Form&) {});
   ui::testing::ExpectModal("FlightScreen", [](ui::Form&) {});
   SelectedLocation = kWormhole;
-  Left(navigationScreen->Interface12);
+  Left(navigationScreen->TravelButton);
   EXPECT_EQ(CurrentMission[TMissionRecord::Active], 1) << "not done at the wormhole";
   EXPECT_TRUE(navigationScreen->MissionCursor.Visible()) << "the target is on the new map";
   Log().clear();
 
-  DoubleClick(navigationScreen->Pic_Planet[1]);
+  DoubleClick(navigationScreen->LocationPictures[1]);
 
   EXPECT_EQ(PlayerShip[TShipRecord::Location], 1);
   EXPECT_EQ(CurrentMission[TMissionRecord::Active], 0);

@@ -22,24 +22,24 @@ TEST_F(NavigationScreenTest, TheMapDrawsEveryVisibleLocationByItsPictureAndPlace
   EXPECT_EQ(ViewedSystem, kSystem);
   const char* pictures[] = {"", "Earth.jpg", "Sun.jpg", "asteroids.jpg", "wormhole.jpg"};
   for (const MapPlace& p : kPlaces) {
-    const ui::Image& picture = navigationScreen->Pic_Planet[p.slot];
+    const ui::Image& picture = navigationScreen->LocationPictures[p.slot];
     EXPECT_TRUE(picture.Visible()) << p.slot;
     EXPECT_EQ(picture.PictureName(), pictures[p.slot]);
     EXPECT_FALSE(picture.PictureMissing()) << picture.PictureName();
     EXPECT_EQ(picture.Left(), p.x);
     EXPECT_EQ(picture.Top(), p.y);
-    EXPECT_EQ(navigationScreen->Text_Planet[p.slot].Text(), p.name);
-    EXPECT_TRUE(navigationScreen->Text_Planet[p.slot].Visible());
-    EXPECT_FALSE(navigationScreen->Price_Planet[p.slot].Visible()) << "the trade window fills and shows the prices";
+    EXPECT_EQ(navigationScreen->LocationNames[p.slot].Text(), p.name);
+    EXPECT_TRUE(navigationScreen->LocationNames[p.slot].Visible());
+    EXPECT_FALSE(navigationScreen->LocationPrices[p.slot].Visible()) << "the trade window fills and shows the prices";
   }
   // A location at (300, 200) has its name at (283, 238) and its price at (283, 252).
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Left(), 283);
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Top(), 238);
-  EXPECT_EQ(navigationScreen->Price_Planet[1].Left(), 283);
-  EXPECT_EQ(navigationScreen->Price_Planet[1].Top(), 252);
+  EXPECT_EQ(navigationScreen->LocationNames[1].Left(), 283);
+  EXPECT_EQ(navigationScreen->LocationNames[1].Top(), 238);
+  EXPECT_EQ(navigationScreen->LocationPrices[1].Left(), 283);
+  EXPECT_EQ(navigationScreen->LocationPrices[1].Top(), 252);
   for (int slot : {5, kHiddenSlot, 7, 10, 11, 15}) {
-    EXPECT_FALSE(navigationScreen->Pic_Planet[slot].Visible()) << slot;
-    EXPECT_FALSE(navigationScreen->Text_Planet[slot].Visible()) << slot;
+    EXPECT_FALSE(navigationScreen->LocationPictures[slot].Visible()) << slot;
+    EXPECT_FALSE(navigationScreen->LocationNames[slot].Visible()) << slot;
   }
 }
 
@@ -48,12 +48,12 @@ TEST_F(NavigationScreenTest, TheMapDrawsEveryVisibleLocationByItsPictureAndPlace
 TEST_F(NavigationScreenTest, ANameAtTheFootOfTheMapStandsAboveItsPicture) {
   Locations[kSystem][1][TLocationRecord::MapY] = 439;
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  const ui::Label& name = navigationScreen->Text_Planet[1];
-  const ui::Label& price = navigationScreen->Price_Planet[1];
+  const ui::Label& name = navigationScreen->LocationNames[1];
+  const ui::Label& price = navigationScreen->LocationPrices[1];
   EXPECT_TRUE(name.Visible());
   EXPECT_EQ(name.Left(), 283);
   EXPECT_EQ(name.Top() + name.Height(), 439) << "the name ends where the picture begins";
-  EXPECT_LE(name.Top() + name.Height(), navigationScreen->Interface8.Top());
+  EXPECT_LE(name.Top() + name.Height(), navigationScreen->CommandBackground.Top());
   EXPECT_LT(price.Top(), name.Top());
   // Higher up the name stays under the picture.
   Locations[kSystem][1][TLocationRecord::MapY] = 200;
@@ -65,12 +65,12 @@ TEST_F(NavigationScreenTest, ANameAtTheFootOfTheMapStandsAboveItsPicture) {
 // The map's pictures stand on the backdrop: through the corner of the sun's
 // square the space behind shows, and the sun itself in its middle.
 TEST_F(NavigationScreenTest, TheBackdropShowsThroughTheCornersOfAMapPicture) {
-  navigationScreen->Interface1.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch loads it
+  navigationScreen->MapBackground.LoadPicture("TravelScreen_Interface1.jpg");  // as the launch loads it
   navigationScreen->UpdateTravelScreen(1, kSystem);
   navigationScreen->Show();
-  const ui::Image& sun = navigationScreen->Pic_Planet[2];
+  const ui::Image& sun = navigationScreen->LocationPictures[2];
   const QImage shot = navigationScreen->grab().toImage();
-  const QImage& backdrop = navigationScreen->Interface1.Picture();
+  const QImage& backdrop = navigationScreen->MapBackground.Picture();
   const QPoint corner(sun.Left() + 1, sun.Top() + sun.Height() - 2);
   ASSERT_NE(backdrop.pixelColor(corner), sun.Picture().pixelColor(1, sun.Height() - 2)) << "a corner that can tell";
   EXPECT_EQ(shot.pixelColor(corner), backdrop.pixelColor(corner));
@@ -83,8 +83,8 @@ TEST_F(NavigationScreenTest, TheBackdropShowsThroughTheCornersOfAMapPicture) {
 TEST_F(NavigationScreenTest, TheCursorRingsLeaveTheLocationsNameFree) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
   navigationScreen->Show();
-  const ui::Label& name = navigationScreen->Text_Planet[1];  // the ship is here, and it is selected
-  ASSERT_TRUE(navigationScreen->TopCursor.Visible());
+  const ui::Label& name = navigationScreen->LocationNames[1];  // the ship is here, and it is selected
+  ASSERT_TRUE(navigationScreen->ShipCursor.Visible());
   const QImage shot = navigationScreen->grab(QRect(name.Left(), name.Top(), name.Width(), name.Height())).toImage();
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) {
@@ -124,69 +124,69 @@ TEST_F(NavigationScreenTest, AHiddenLocationShowsOnlyAfterTheNextFullRedraw) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
   Locations[kSystem][kHiddenSlot][TLocationRecord::Visible] = 1;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  EXPECT_FALSE(navigationScreen->Pic_Planet[kHiddenSlot].Visible());
+  EXPECT_FALSE(navigationScreen->LocationPictures[kHiddenSlot].Visible());
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_TRUE(navigationScreen->Pic_Planet[kHiddenSlot].Visible());
-  EXPECT_EQ(navigationScreen->Pic_Planet[kHiddenSlot].PictureName(), "PirateBase.jpg");
+  EXPECT_TRUE(navigationScreen->LocationPictures[kHiddenSlot].Visible());
+  EXPECT_EQ(navigationScreen->LocationPictures[kHiddenSlot].PictureName(), "PirateBase.jpg");
 }
 
 TEST_F(NavigationScreenTest, AnotherSystemWithoutRedrawKeepsTheOldMapButMovesTheView) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
   navigationScreen->UpdateTravelScreen(0, kOtherSystem);
   EXPECT_EQ(ViewedSystem, kOtherSystem);
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Aurora Prime");
-  EXPECT_TRUE(navigationScreen->Pic_Planet[3].Visible());
+  EXPECT_EQ(navigationScreen->LocationNames[1].Text(), "Aurora Prime");
+  EXPECT_TRUE(navigationScreen->LocationPictures[3].Visible());
   // The panels follow the new view: the target window describes its slot 1.
-  EXPECT_EQ(targetWindow->Label47.Text(), "Forge");
+  EXPECT_EQ(targetWindow->NameLabel.Text(), "Forge");
 
   navigationScreen->UpdateTravelScreen(1, kOtherSystem);
-  EXPECT_EQ(navigationScreen->Text_Planet[1].Text(), "Forge");
-  EXPECT_EQ(navigationScreen->Pic_Planet[1].PictureName(), "Jupiter.jpg");
-  EXPECT_FALSE(navigationScreen->Pic_Planet[3].Visible());
+  EXPECT_EQ(navigationScreen->LocationNames[1].Text(), "Forge");
+  EXPECT_EQ(navigationScreen->LocationPictures[1].PictureName(), "Jupiter.jpg");
+  EXPECT_FALSE(navigationScreen->LocationPictures[3].Visible());
   // Space objects are always those of the ship's own system.
-  EXPECT_TRUE(navigationScreen->Spawn[2].Visible());
+  EXPECT_TRUE(navigationScreen->SpaceObjectIcons[2].Visible());
 }
 
 TEST_F(NavigationScreenTest, SpaceObjectsShowTheirIconAndNameBelowIt) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
   for (int slot : {1, 3}) {
-    EXPECT_FALSE(navigationScreen->Spawn[slot].Visible()) << slot;
-    EXPECT_FALSE(navigationScreen->SpawnText[static_cast<std::size_t>(slot)]->Visible()) << slot;
+    EXPECT_FALSE(navigationScreen->SpaceObjectIcons[slot].Visible()) << slot;
+    EXPECT_FALSE(navigationScreen->SpaceObjectNames[static_cast<std::size_t>(slot)]->Visible()) << slot;
   }
-  EXPECT_TRUE(navigationScreen->Spawn[2].Visible());
-  EXPECT_EQ(navigationScreen->Spawn[2].PictureName(), "treasure.jpg");
-  EXPECT_EQ(navigationScreen->Spawn[2].Left(), 220);
-  EXPECT_EQ(navigationScreen->Spawn[2].Top(), 150);
-  EXPECT_EQ(navigationScreen->Spawn2Text.Text(), "Treasure");
-  EXPECT_EQ(navigationScreen->Spawn2Text.Left(), 205);
-  EXPECT_EQ(navigationScreen->Spawn2Text.Top(), 184);
-  EXPECT_EQ(navigationScreen->Spawn[4].PictureName(), "ghostship.jpg");
-  EXPECT_EQ(navigationScreen->Spawn4Text.Text(), "Your fleet");
+  EXPECT_TRUE(navigationScreen->SpaceObjectIcons[2].Visible());
+  EXPECT_EQ(navigationScreen->SpaceObjectIcons[2].PictureName(), "treasure.jpg");
+  EXPECT_EQ(navigationScreen->SpaceObjectIcons[2].Left(), 220);
+  EXPECT_EQ(navigationScreen->SpaceObjectIcons[2].Top(), 150);
+  EXPECT_EQ(navigationScreen->SpaceObjectName2.Text(), "Treasure");
+  EXPECT_EQ(navigationScreen->SpaceObjectName2.Left(), 205);
+  EXPECT_EQ(navigationScreen->SpaceObjectName2.Top(), 184);
+  EXPECT_EQ(navigationScreen->SpaceObjectIcons[4].PictureName(), "ghostship.jpg");
+  EXPECT_EQ(navigationScreen->SpaceObjectName4.Text(), "Your fleet");
 
   // The space-object routines redraw the icons through their screen call.
   SpaceObjects[kSystem][2][TSpaceObjectRecord::Active] = 0;
   Screens().UpdateSpaceObjectIcons();
-  EXPECT_FALSE(navigationScreen->Spawn[2].Visible());
-  EXPECT_FALSE(navigationScreen->Spawn2Text.Visible());
+  EXPECT_FALSE(navigationScreen->SpaceObjectIcons[2].Visible());
+  EXPECT_FALSE(navigationScreen->SpaceObjectName2.Visible());
 }
 
 TEST_F(NavigationScreenTest, MoneyBarsWireframeAndPortrait) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_EQ(navigationScreen->Label7.Text(), "Credits:");
-  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 48,250");
-  EXPECT_EQ(navigationScreen->Interface18.PictureName(), "Travelscreen_ShieldBar_1.jpg") << "1 point shows a sliver";
-  EXPECT_EQ(navigationScreen->Interface19.PictureName(), "TravelScreen_ExpBar_9.jpg");
-  EXPECT_EQ(navigationScreen->Interface6.PictureName(), GetShipPictureBase(kShipType) + "_topwire.jpg");
-  EXPECT_EQ(navigationScreen->Interface3.PictureName(), GetPortraitFile());
-  for (const ui::Image* picture : {&navigationScreen->Interface18, &navigationScreen->Interface19,
-                                   &navigationScreen->Interface6, &navigationScreen->Interface3})
+  EXPECT_EQ(navigationScreen->CreditsLabel.Text(), "Credits:");
+  EXPECT_EQ(navigationScreen->CreditsValue.Text(), "$ 48,250");
+  EXPECT_EQ(navigationScreen->ShieldBar.PictureName(), "Travelscreen_ShieldBar_1.jpg") << "1 point shows a sliver";
+  EXPECT_EQ(navigationScreen->ExperienceBar.PictureName(), "TravelScreen_ExpBar_9.jpg");
+  EXPECT_EQ(navigationScreen->ShipPicture.PictureName(), GetShipPictureBase(kShipType) + "_topwire.jpg");
+  EXPECT_EQ(navigationScreen->PortraitPicture.PictureName(), GetPortraitFile());
+  for (const ui::Image* picture : {&navigationScreen->ShieldBar, &navigationScreen->ExperienceBar,
+                                   &navigationScreen->ShipPicture, &navigationScreen->PortraitPicture})
     EXPECT_FALSE(picture->PictureMissing()) << picture->PictureName();
 
   Player[TPlayerRecord::Credits] = 0;
   PlayerShip[TShipRecord::Shields] = GetShipBaseShields(kShipType) * 2;
   Screens().UpdateMoneyAndShields();
-  EXPECT_EQ(navigationScreen->Label12.Text(), "$ 0");
-  EXPECT_EQ(navigationScreen->Interface18.PictureName(), "Travelscreen_ShieldBar_25.jpg");
+  EXPECT_EQ(navigationScreen->CreditsValue.Text(), "$ 0");
+  EXPECT_EQ(navigationScreen->ShieldBar.PictureName(), "Travelscreen_ShieldBar_25.jpg");
 }
 
 TEST_F(NavigationScreenTest, TheThreeCursors) {
@@ -195,12 +195,12 @@ TEST_F(NavigationScreenTest, TheThreeCursors) {
   CurrentMission[TMissionRecord::TargetSystem] = kSystem;
   CurrentMission[TMissionRecord::TargetLocation] = 4;
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_TRUE(navigationScreen->SideCursor.Visible());
-  EXPECT_EQ(navigationScreen->SideCursor.Left(), 520 - 13);
-  EXPECT_EQ(navigationScreen->SideCursor.Top(), 330 - 14);
-  EXPECT_TRUE(navigationScreen->TopCursor.Visible());
-  EXPECT_EQ(navigationScreen->TopCursor.Left(), 300 - 13);
-  EXPECT_EQ(navigationScreen->TopCursor.Top(), 200 - 13);
+  EXPECT_TRUE(navigationScreen->SelectionCursor.Visible());
+  EXPECT_EQ(navigationScreen->SelectionCursor.Left(), 520 - 13);
+  EXPECT_EQ(navigationScreen->SelectionCursor.Top(), 330 - 14);
+  EXPECT_TRUE(navigationScreen->ShipCursor.Visible());
+  EXPECT_EQ(navigationScreen->ShipCursor.Left(), 300 - 13);
+  EXPECT_EQ(navigationScreen->ShipCursor.Top(), 200 - 13);
   EXPECT_TRUE(navigationScreen->MissionCursor.Visible());
   EXPECT_EQ(navigationScreen->MissionCursor.Left(), 60 - 13);
   EXPECT_EQ(navigationScreen->MissionCursor.Top(), 380 - 15);
@@ -211,12 +211,12 @@ TEST_F(NavigationScreenTest, TheThreeCursors) {
   SelectedLocation = -2;
   navigationScreen->UpdateTravelScreen(0, kSystem);
   EXPECT_FALSE(navigationScreen->MissionCursor.Visible());
-  EXPECT_EQ(navigationScreen->SideCursor.Left(), 220 - 14);
-  EXPECT_EQ(navigationScreen->SideCursor.Top(), 150 - 13);
+  EXPECT_EQ(navigationScreen->SelectionCursor.Left(), 220 - 14);
+  EXPECT_EQ(navigationScreen->SelectionCursor.Top(), 150 - 13);
   PlayerShip[TShipRecord::Location] = -2;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  EXPECT_EQ(navigationScreen->TopCursor.Left(), 220 - 13);
-  EXPECT_EQ(navigationScreen->TopCursor.Top(), 150 - 14);
+  EXPECT_EQ(navigationScreen->ShipCursor.Left(), 220 - 13);
+  EXPECT_EQ(navigationScreen->ShipCursor.Top(), 150 - 14);
 }
 
 // The refresh runs its panels in a fixed order: the selection cursor is
@@ -235,45 +235,45 @@ TEST_F(NavigationScreenTest, TheRefreshRunsItsPanelsInOrder) {
   SelectedLocation = 0;
   Screens().UpdateTradePanel = [] {
     seen.selected = SelectedLocation;
-    seen.iconShown = navigationScreen->Spawn[2].Visible();
-    seen.compatibilityShown = navigationScreen->BlindCompatibility_Label[1].Visible();
+    seen.iconShown = navigationScreen->SpaceObjectIcons[2].Visible();
+    seen.compatibilityShown = navigationScreen->ScreenReaderLabels[1].Visible();
   };
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  EXPECT_FALSE(navigationScreen->SideCursor.Visible()) << "placed while nothing was selected";
+  EXPECT_FALSE(navigationScreen->SelectionCursor.Visible()) << "placed while nothing was selected";
   EXPECT_EQ(SelectedLocation, 1);
   EXPECT_EQ(seen.selected, 1);
   EXPECT_TRUE(seen.iconShown) << "icons are redrawn after the trade panel";
-  EXPECT_FALSE(navigationScreen->Spawn[2].Visible());
+  EXPECT_FALSE(navigationScreen->SpaceObjectIcons[2].Visible());
   EXPECT_FALSE(seen.compatibilityShown) << "screen-reader labels come last";
-  EXPECT_TRUE(navigationScreen->BlindCompatibility_Label[1].Visible());
+  EXPECT_TRUE(navigationScreen->ScreenReaderLabels[1].Visible());
 }
 
 TEST_F(NavigationScreenTest, TheTargetWindowDescribesTheSelection) {
   SelectedLocation = 3;
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_EQ(targetWindow->Label47.Text(), "Cinder Belt");
-  EXPECT_EQ(targetWindow->Label46.Text(), "Faction: Federation");
-  EXPECT_EQ(targetWindow->Label48.Text(), "Class: Mining");
-  EXPECT_EQ(targetWindow->Label52.Text(), "About Cinder Belt.");
-  EXPECT_EQ(targetWindow->Image2.PictureName(), "asteroidsr.jpg");
+  EXPECT_EQ(targetWindow->NameLabel.Text(), "Cinder Belt");
+  EXPECT_EQ(targetWindow->FactionLabel.Text(), "Faction: Federation");
+  EXPECT_EQ(targetWindow->ClassLabel.Text(), "Class: Mining");
+  EXPECT_EQ(targetWindow->DescriptionLabel.Text(), "About Cinder Belt.");
+  EXPECT_EQ(targetWindow->TargetPicture.PictureName(), "asteroidsr.jpg");
   EXPECT_EQ(targetWindow->Caption(), "Kestrovan 5 - Target screen");
   SelectedLocation = -4;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  EXPECT_EQ(targetWindow->Label47.Text(), "?");
-  EXPECT_EQ(targetWindow->Label52.Text(), "This is an unknown object.");
-  EXPECT_EQ(targetWindow->Image2.PictureName(), "ghostshipr.jpg");
+  EXPECT_EQ(targetWindow->NameLabel.Text(), "?");
+  EXPECT_EQ(targetWindow->DescriptionLabel.Text(), "This is an unknown object.");
+  EXPECT_EQ(targetWindow->TargetPicture.PictureName(), "ghostshipr.jpg");
 }
 
 TEST_F(NavigationScreenTest, TheInvasionAlertShowsWhileTheShipsSystemIsInvaded) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_FALSE(navigationScreen->InvasionAlert_Panel.Visible());
+  EXPECT_FALSE(navigationScreen->InvasionAlertPanel.Visible());
   StarSystems[kSystem][TStarSystemRecord::InvasionActive] = 1;
   Screens().UpdateOptionButtons();
-  EXPECT_TRUE(navigationScreen->InvasionAlert_Panel.Visible());
+  EXPECT_TRUE(navigationScreen->InvasionAlertPanel.Visible());
   EXPECT_EQ(navigationScreen->InvasionButton.PictureName(), "InvasionButton_04.jpg");
   StarSystems[kSystem][TStarSystemRecord::InvasionActive] = 0;
   navigationScreen->UpdateTravelScreen(0, kOtherSystem);
-  EXPECT_FALSE(navigationScreen->InvasionAlert_Panel.Visible());
+  EXPECT_FALSE(navigationScreen->InvasionAlertPanel.Visible());
 }
 
 TEST_F(NavigationScreenTest, NewsLinesAndTheShipsLog) {
@@ -281,7 +281,7 @@ TEST_F(NavigationScreenTest, NewsLinesAndTheShipsLog) {
   EXPECT_EQ(navigationScreen->NewsLabel[1].Text(), "2452.5 - Famine on Aurora Prime");
   EXPECT_EQ(navigationScreen->NewsLabel[2].Text(), "2452.0 - Pirates raid the Cinder Belt");
   for (int line = 3; line <= 5; ++line) EXPECT_EQ(navigationScreen->NewsLabel[line].Text(), " ");
-  EXPECT_EQ(navigationScreen->Label16.Text(), "Ship\xC2\xB4s log - Star date: 2452.5");
+  EXPECT_EQ(navigationScreen->LogLabel.Text(), "Ship\xC2\xB4s log - Star date: 2452.5");
   EXPECT_EQ(navigationScreen->NewsLabel[3].Top(), 43 + 24);
 }
 
@@ -311,24 +311,24 @@ TEST_F(NavigationScreenTest, ANewsLineOpensItsArticleOnlyWhileTheScreenIsShown) 
 
 TEST_F(NavigationScreenTest, ScreenReaderLabelsFollowTheCompatibilityMode) {
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(navigationScreen->BlindCompatibility_Label[n].Visible()) << n;
+  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(navigationScreen->ScreenReaderLabels[n].Visible()) << n;
 
   BlindCompatibilityMode = 1;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  for (int n = 1; n <= 12; ++n) EXPECT_TRUE(navigationScreen->BlindCompatibility_Label[n].Visible()) << n;
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[2].Text(), "Travel to this location");
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[8].Text(), "Options, save, load");
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[9].Text(), ScreenReaderShipText());
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[10].Text(), ScreenReaderShieldsText());
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[11].Text(),
+  for (int n = 1; n <= 12; ++n) EXPECT_TRUE(navigationScreen->ScreenReaderLabels[n].Visible()) << n;
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[2].Text(), "Travel to this location");
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[8].Text(), "Options, save, load");
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[9].Text(), ScreenReaderShipText());
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[10].Text(), ScreenReaderShieldsText());
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[11].Text(),
             "Your name is: " + GetRankAbbreviation(1, 2) + " Mara Voss (Click for personal status)");
-  EXPECT_EQ(navigationScreen->BlindCompatibility_Label[12].Text(), "Experience 50% until level up.");
+  EXPECT_EQ(navigationScreen->ScreenReaderLabels[12].Text(), "Experience 50% until level up.");
   // A screen reader finds the travel button named by its label.
-  EXPECT_EQ(navigationScreen->Interface12.AccessibleText(), "Travel to this location");
+  EXPECT_EQ(navigationScreen->TravelButton.AccessibleText(), "Travel to this location");
 
   BlindCompatibilityMode = 0;
   navigationScreen->UpdateTravelScreen(0, kSystem);
-  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(navigationScreen->BlindCompatibility_Label[n].Visible()) << n;
+  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(navigationScreen->ScreenReaderLabels[n].Visible()) << n;
 }
 
 // In the compatibility mode the labels show in place of the pictures: what
@@ -342,16 +342,16 @@ TEST_F(NavigationScreenTest, CompatibilityLabelsShowInPlaceOfThePictures) {
     ui::Image& picture;
     const char* label;
   };
-  const Command commands[] = {{navigationScreen->Interface12, "Travel to this location"},
-                              {navigationScreen->Interface13, "Target info"},
-                              {navigationScreen->Interface14, "Trade menu"},
-                              {navigationScreen->Interface15, "Mission menu"},
-                              {navigationScreen->Interface16, "Ship sensor screen"},
-                              {navigationScreen->Interface10, "Galaxy map"},
-                              {navigationScreen->Interface11, "Options, save, load"},
-                              {navigationScreen->Interface6, nullptr},
-                              {navigationScreen->Interface3, nullptr},
-                              {navigationScreen->Interface18, nullptr}};
+  const Command commands[] = {{navigationScreen->TravelButton, "Travel to this location"},
+                              {navigationScreen->TargetInfoButton, "Target info"},
+                              {navigationScreen->TradeButton, "Trade menu"},
+                              {navigationScreen->MissionsButton, "Mission menu"},
+                              {navigationScreen->SensorsButton, "Ship sensor screen"},
+                              {navigationScreen->GalaxyMapButton, "Galaxy map"},
+                              {navigationScreen->OptionsButton, "Options, save, load"},
+                              {navigationScreen->ShipPicture, nullptr},
+                              {navigationScreen->PortraitPicture, nullptr},
+                              {navigationScreen->ShieldBar, nullptr}};
   for (const Command& c : commands) {
     SCOPED_TRACE(c.picture.Name());
     const QRect inside = c.picture.geometry().adjusted(3, 3, -3, -3);
@@ -367,7 +367,7 @@ TEST_F(NavigationScreenTest, CompatibilityLabelsShowInPlaceOfThePictures) {
   }
   EXPECT_EQ(ui::testing::CountAccessible(navigationScreen, ScreenReaderShipText()), 1);
   EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, ScreenReaderShipText())->object(),
-            &navigationScreen->Interface6);
+            &navigationScreen->ShipPicture);
   BlindCompatibilityMode = 0;
   navigationScreen->UpdateTravelScreen(0, kSystem);
 }
@@ -388,11 +388,11 @@ TEST_F(NavigationScreenTest, AfterTheModeTheShipAndPortraitAreNamedForTheCurrent
   for (const std::string& stale : {oldShip, oldName})
     EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, stale), nullptr);
   EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Ship status", QAccessible::Button)->object(),
-            &navigationScreen->Interface6);
+            &navigationScreen->ShipPicture);
   EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Personal status", QAccessible::Button)->object(),
-            &navigationScreen->Interface3);
+            &navigationScreen->PortraitPicture);
   EXPECT_EQ(ui::testing::FindAccessible(navigationScreen, "Travel to this location", QAccessible::Button)->object(),
-            &navigationScreen->Interface12);
+            &navigationScreen->TravelButton);
 }
 
 TEST_F(NavigationScreenTest, TheScreenAnswersItsScreenCalls) {
@@ -401,10 +401,10 @@ TEST_F(NavigationScreenTest, TheScreenAnswersItsScreenCalls) {
   navigationScreen->Show();
   EXPECT_TRUE(NavigationScreenShown());
   UpdateTravelScreen(1, kSystem);
-  EXPECT_TRUE(navigationScreen->Pic_Planet[1].Visible());
+  EXPECT_TRUE(navigationScreen->LocationPictures[1].Visible());
   BlindCompatibilityMode = 1;
   Screens().UpdateTravelScreenReaderLabels();
-  EXPECT_TRUE(navigationScreen->BlindCompatibility_Label[1].Visible());
+  EXPECT_TRUE(navigationScreen->ScreenReaderLabels[1].Visible());
   CurrentMission[TMissionRecord::Active] = 1;
   CurrentMission[TMissionRecord::TargetSystem] = kSystem;
   CurrentMission[TMissionRecord::TargetLocation] = 3;
@@ -422,16 +422,16 @@ TEST_F(NavigationScreenTest, ABadSystemOrSelectionDrawsNothingAndNeverReadsOutsi
   for (int system : {0, 25, -3, 1000}) {
     SelectedLocation = 12;
     navigationScreen->UpdateTravelScreen(1, system);
-    EXPECT_FALSE(navigationScreen->Pic_Planet[1].Visible()) << system;
-    EXPECT_FALSE(navigationScreen->TopCursor.Visible()) << system;
+    EXPECT_FALSE(navigationScreen->LocationPictures[1].Visible()) << system;
+    EXPECT_FALSE(navigationScreen->ShipCursor.Visible()) << system;
   }
   PlayerShip[TShipRecord::System] = 99;
   PlayerShip[TShipRecord::Location] = -9;
   SelectedLocation = -9;
   navigationScreen->UpdateTravelScreen(1, kSystem);
-  EXPECT_FALSE(navigationScreen->SideCursor.Visible());
-  EXPECT_FALSE(navigationScreen->Spawn[2].Visible());
-  EXPECT_FALSE(navigationScreen->InvasionAlert_Panel.Visible());
+  EXPECT_FALSE(navigationScreen->SelectionCursor.Visible());
+  EXPECT_FALSE(navigationScreen->SpaceObjectIcons[2].Visible());
+  EXPECT_FALSE(navigationScreen->InvasionAlertPanel.Visible());
 }
 
 // The target window stays on top and drags by any point but its Close button.
@@ -444,7 +444,7 @@ TEST_F(NavigationScreenTest, TheTargetWindowDragsByItsDescriptionAndClosesByItsB
   ui::testing::MoveMouse(*targetWindow, {130, 400}, Qt::LeftButton);
   ui::testing::MouseUp(*targetWindow, Qt::LeftButton, {130, 400});
   EXPECT_EQ(targetWindow->Outer().pos(), before + QPoint(30, 20));
-  ui::testing::Click(targetWindow->Label36);
+  ui::testing::Click(targetWindow->CloseLabel);
   EXPECT_FALSE(targetWindow->Visible());
 }
 

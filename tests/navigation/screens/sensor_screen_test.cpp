@@ -66,9 +66,9 @@ class SensorScreenTest : public NavigationScreenTest {
   static void OpenSensors(std::function<void(SensorScreen&)> inside) {
     ExpectModal("SensorScreen", [inside](ui::Form&) {
       inside(*sensorScreen);
-      if (sensorScreen->Visible() && sensorScreen->InModalLoop()) Click(sensorScreen->Interface8);  // Back
+      if (sensorScreen->Visible() && sensorScreen->InModalLoop()) Click(sensorScreen->BackButton);
     });
-    MouseDown(navigationScreen->Interface16, Qt::LeftButton);
+    MouseDown(navigationScreen->SensorsButton, Qt::LeftButton);
   }
 
  private:
@@ -78,29 +78,29 @@ class SensorScreenTest : public NavigationScreenTest {
 TEST_F(SensorScreenTest, TheSensorsButtonOpensTheRadarOnTheLastShipAndBackClosesIt) {
   bool timerRan = false;
   OpenSensors([&](SensorScreen& f) {
-    timerRan = f.Timer1.Running();
+    timerRan = f.BlipTimer.Running();
     EXPECT_EQ(f.Selected(), 7);
-    EXPECT_EQ(f.Label1.Text(), "Outer Rim Ferendar (Transporter)");
+    EXPECT_EQ(f.ScannedObjectValue.Text(), "Outer Rim Ferendar (Transporter)");
     for (int c = 1; c <= kRadarContactCount; ++c) EXPECT_EQ(f.RadarBlip[c].Visible(), c == 2 || c == 5 || c == 7) << c;
     EXPECT_EQ(f.RadarBlip[2].BrushColor(), kFriendly);
     EXPECT_EQ(f.RadarBlip[5].BrushColor(), kEnemy);
     EXPECT_EQ(f.RadarBlip[7].BrushColor(), kSelected);
-    EXPECT_FALSE(f.BlindCompatibility_Label[2].Visible());
+    EXPECT_FALSE(f.ScreenReaderLabels[2].Visible());
 
     MouseDown(f.RadarBlip[5], Qt::LeftButton);
     EXPECT_EQ(f.Selected(), 5);
-    EXPECT_EQ(f.Label1.Text(), "Civilian Shark (Destroyer)");
-    EXPECT_EQ(f.Label5.Text(), "There is a bounty of $ 44,000 for the destruction of this vessel");
+    EXPECT_EQ(f.ScannedObjectValue.Text(), "Civilian Shark (Destroyer)");
+    EXPECT_EQ(f.SpecialityValue.Text(), "There is a bounty of $ 44,000 for the destruction of this vessel");
     EXPECT_EQ(f.RadarBlip[7].BrushColor(), kEnemy);
-    const std::string scan = f.Label3.Text();
+    const std::string scan = f.ScanText.Text();
     MouseDown(f.RadarBlip[5], Qt::LeftButton);
-    EXPECT_EQ(f.Label3.Text(), scan) << "the selected blip again changes nothing";
+    EXPECT_EQ(f.ScanText.Text(), scan) << "the selected blip again changes nothing";
   });
   EXPECT_EQ(ui::testing::ModalLog().back(), "SensorScreen");
   EXPECT_TRUE(timerRan);
   EXPECT_FALSE(sensorScreen->Visible());
   EXPECT_EQ(sensorScreen->Selected(), 0) << "closing clears the selection";
-  EXPECT_FALSE(sensorScreen->Timer1.Running());
+  EXPECT_FALSE(sensorScreen->BlipTimer.Running());
   EXPECT_EQ(days, 0);
 }
 
@@ -112,8 +112,8 @@ TEST_F(SensorScreenTest, TheWindowLeavesTheCreditsRowInSight) {
   };
   OpenSensors([&](SensorScreen& f) {
     const QRect sensor = f.Outer().geometry();
-    for (ui::ControlEvents* credits : {static_cast<ui::ControlEvents*>(&navigationScreen->Label7),
-                                       static_cast<ui::ControlEvents*>(&navigationScreen->Label12)})
+    for (ui::ControlEvents* credits : {static_cast<ui::ControlEvents*>(&navigationScreen->CreditsLabel),
+                                       static_cast<ui::ControlEvents*>(&navigationScreen->CreditsValue)})
       EXPECT_FALSE(sensor.intersects(onWindow(*credits))) << credits->Name();
     const QRect navigation = onWindow(*navigationScreen);
     EXPECT_LE(std::abs(sensor.center().x() - navigation.center().x()), 1);
@@ -129,12 +129,12 @@ TEST_F(SensorScreenTest, CommunicateAnswersInTheDialogAndOnlyOnce) {
       said.push_back(pictureMessage->Topic.Text() + ": " + pictureMessage->LabelText.Text());
       Click(pictureMessage->Interface6);
     });
-    Click(f.Label8);  // the caption over Communicate
+    Click(f.CommunicateLabel);  // the caption over Communicate
     ExpectModal("NoticeDialog", [&](ui::Form&) {
       said.push_back(noticeDialog->Topic.Text() + ": " + noticeDialog->LabelText.Text());
       Click(noticeDialog->Interface2);
     });
-    Click(f.Interface7);
+    Click(f.CommunicateButton);
   });
   ASSERT_EQ(said.size(), 2u);
   EXPECT_EQ(said[0].rfind("Communicating: ", 0), 0u) << said[0];
@@ -150,7 +150,7 @@ TEST_F(SensorScreenTest, AttackFightsTheSelectedShipClosesTheScreenAndLetsADayPa
       dialogs.push_back("reward");
       Click(experienceNotice->Interface6);
     });
-    Click(f.Interface6);
+    Click(f.AttackButton);
   });
   EXPECT_EQ(fights, 1);
   EXPECT_EQ(dialogs, std::vector<std::string>{"reward"});
@@ -192,9 +192,9 @@ TEST_F(SensorScreenTest, AScreenReaderSelectsBlipsAndPressesTheButtons) {
       EXPECT_EQ(enemy->text(QAccessible::Name).toStdString(), "Civilian Shark (Destroyer), Enemy blip")
           << "still friend or foe once selected";
       EXPECT_FALSE(ui::testing::FindAccessible(&f, "Federation Patton (Destroyer), Friendly blip")->state().selected);
-      EXPECT_EQ(f.BlindCompatibility_Label[5].Visible(), mode == 1);
-      EXPECT_EQ(f.BlindCompatibility_Label[5].Text(), "Selected blip");
-      EXPECT_EQ(f.BlindCompatibility_Label[2].Text(), "Friendly blip");
+      EXPECT_EQ(f.ScreenReaderLabels[5].Visible(), mode == 1);
+      EXPECT_EQ(f.ScreenReaderLabels[5].Text(), "Selected blip");
+      EXPECT_EQ(f.ScreenReaderLabels[2].Text(), "Friendly blip");
       EXPECT_EQ(ui::testing::FindAccessible(&f, "Selected blip"), nullptr) << "the label is not read alone";
       for (const char* name : {"Attack", "Communicate", "Back"})
         EXPECT_NE(ui::testing::FindAccessible(&f, name), nullptr) << name;
