@@ -570,7 +570,10 @@ std::vector<QWidget*> FocusOrder(Form& form) {
 void FocusControl(QWidget& widget) {
   Remember(widget);
   Keyboard().focused = &widget;
-  if (FocusedWidget() != &widget) widget.setFocus(Qt::TabFocusReason);
+  // Asked of the application, not of FocusedWidget(): where the window has
+  // no focus at all (the form that held it went away), that answers with
+  // the control just recorded, and the focus would never move there.
+  if (QApplication::focusWidget() != &widget) widget.setFocus(Qt::TabFocusReason);
   UpdateMark();
 }
 

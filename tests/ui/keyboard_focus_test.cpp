@@ -400,6 +400,27 @@ TEST_F(Keyboard, AScreenHiddenWithTheFocusHandsItOnAndTakesItBackWhereItWas) {
   menu.ShowModal();
 }
 
+// A form destroyed with the focus leaves the window with none at all; the
+// next screen shown still takes it, and so does a control given it.
+TEST_F(Keyboard, AScreenShownWhereTheWindowHasNoFocusTakesIt) {
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
+  {
+    Screen gone;
+    gone.Show();
+    ASSERT_EQ(QApplication::focusWidget(), &gone.Trade);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  Screen s;
+  s.Show();
+  EXPECT_EQ(QApplication::focusWidget(), &s.Trade);
+  ui::FocusControl(s.Help);
+  EXPECT_EQ(QApplication::focusWidget(), &s.Help);
+  s.Hide();
+}
+
 // The trade window's Up and Down choose the good: the window keeps them, and
 // the focus follows the choice.
 TEST_F(Keyboard, ArrowsAFormUsesUpStayItsOwnAndTheFocusFollowsTheSelection) {
