@@ -234,9 +234,9 @@ TEST_F(CharacterScreens, TheStartingShipIsDescribedInItsLivery) {
     Click(professionScreen->Profession3.Caption);  // the fleet officer of the Outer Rim Alliance: the Thug
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), GetShipName(20));
-      EXPECT_EQ(pictureMessage->Image1.PictureName(), GetShipPictureName(20, 2) + "_Scene.jpg");
-      EXPECT_FALSE(pictureMessage->Image1.PictureMissing());
-      Click(pictureMessage->Interface6);
+      EXPECT_EQ(pictureMessage->Picture.PictureName(), GetShipPictureName(20, 2) + "_Scene.jpg");
+      EXPECT_FALSE(pictureMessage->Picture.PictureMissing());
+      Click(pictureMessage->ContinueButton);
     });
     MouseDown(professionScreen->Label19, Qt::LeftButton);
     Click(professionScreen->Label2);
@@ -283,7 +283,7 @@ TEST_F(CharacterScreens, TheTutorialTakesOnlyTheBountyHunter) {
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Tutorial");
       EXPECT_EQ(noticeDialog->LabelText.Text(), kTutorialProfessionText);
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
     Click(professionScreen->Label2);
     EXPECT_TRUE(professionScreen->Visible());  // still choosing

@@ -113,12 +113,12 @@ TEST_F(CombatSimulator, DuelWonAndTold) {
   ExpectModal("PictureMessage", [](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Text(), "The enemy ship explodes!");
     EXPECT_FALSE(simulatorDuelScreen->CombatTimer.Running()) << "no tick while the notice is open";
-    Click(pictureMessage->Interface6);
+    Click(pictureMessage->ContinueButton);
   });
   ExpectModal("PictureMessage", [](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Text(), "Congratulations! You won!");
-    EXPECT_EQ(pictureMessage->Image1.PictureName(), "Gameris.jpg");
-    Click(pictureMessage->Interface6);
+    EXPECT_EQ(pictureMessage->Picture.PictureName(), "Gameris.jpg");
+    Click(pictureMessage->ContinueButton);
   });
   startMenu->SpeedButton2Click();
   EXPECT_EQ(ModalLog().back(), "PictureMessage");

@@ -202,7 +202,7 @@ TEST_F(FleetBattleScreenTest, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
 // The whole protocol on the screen: retreat asked and answered, the battle lost.
 TEST_F(FleetBattleScreenTest, RetreatThroughTheScreenLosesTheBattle) {
   ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) { ui::testing::Click(f.Interface16); });
-  ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface2); });
+  ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->YesButton); });
   RandSeed(2);
   EXPECT_FALSE(AskRule(Rules().FightFleetBattle, true, 0, faOuterRim, 1, 0));
   EXPECT_FALSE(GameEnded);
@@ -238,11 +238,11 @@ TEST_F(FleetBattleScreenTest, TheNavigationScreenGivesWayToTheBattle) {
 // the battle going.
 TEST_F(FleetBattleScreenTest, CloseBoxAsksToQuit) {
   ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) {
-    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface3); });
+    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->NoButton); });
     ui::testing::CloseMainWindow();
     ui::testing::ProcessEvents();
     EXPECT_TRUE(f.Visible());
-    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface2); });
+    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->YesButton); });
     ui::testing::CloseMainWindow();
   });
   SetUpBattle(0, 1, 0);
@@ -283,7 +283,7 @@ TEST_F(FleetBattleScreenTest, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
     EXPECT_TRUE(f.Timer1.Enabled());
     ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Caption(), "Enemy fleet destroyed!");
-      ui::testing::Click(noticeDialog->Interface2);
+      ui::testing::Click(noticeDialog->ContinueButton);
     });
     ui::testing::ProcessEvents(1300);
   });

@@ -128,15 +128,15 @@ class GameStart : public ::testing::Test {
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), kWelcomeTopic);
       EXPECT_EQ(pictureMessage->LabelText.Text(), WelcomeText());
-      EXPECT_EQ(pictureMessage->Image1.PictureName(), GetPortraitFile());
+      EXPECT_EQ(pictureMessage->Picture.PictureName(), GetPortraitFile());
       EXPECT_TRUE(navigationScreen->Visible()) << "the navigation screen stands behind the welcome";
-      Click(pictureMessage->Interface6);
+      Click(pictureMessage->ContinueButton);
     });
   }
 
   // Leaves the navigation screen as a player does: its close asks "Quit game?", answered Yes.
   static void LeaveTheGame(ui::Form& navigation) {
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
     navigation.Close();
   }
 
@@ -144,7 +144,7 @@ class GameStart : public ::testing::Test {
     ExpectModal("NoticeDialog", [topic, textStart](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), topic);
       EXPECT_EQ(noticeDialog->LabelText.Text().substr(0, textStart.size()), textStart);
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
   }
 

@@ -152,7 +152,7 @@ TEST_F(Launch, AFullScreenStartWithoutTheScaleShowsOneErrorNotice) {
   std::vector<std::string> notices;
   ui::testing::ExpectModal("NoticeDialog", [&](ui::Form&) {
     notices.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
-    ui::testing::Click(noticeDialog->Interface2);
+    ui::testing::Click(noticeDialog->ContinueButton);
   });
   bool fullScreenMenu = false;
   ui::testing::ExpectModal("StartMenu", [&](ui::Form&) {
@@ -189,7 +189,7 @@ TEST_F(Launch, FileErrorsAreShownInTheNoticeAtStartAndExit) {
   std::vector<std::string> notices;
   const auto readNotice = [&](ui::Form&) {
     notices.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
-    ui::testing::Click(noticeDialog->Interface2);
+    ui::testing::Click(noticeDialog->ContinueButton);
   };
   // A folder where the settings file belongs.
   fs::create_directories(docs_ / "Kestrovan5" / "GeneralData.int");

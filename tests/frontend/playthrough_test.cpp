@@ -91,20 +91,20 @@ void Notice(const std::string& form, const std::string& text) {
     std::string said;
     if (form == "PictureMessage") said = pictureMessage->Topic.Text() + " | " + pictureMessage->LabelText.Text();
     if (form == "NoticeDialog") said = noticeDialog->Topic.Text() + " | " + noticeDialog->LabelText.Text();
-    if (form == "EncounterAlert") said = encounterAlert->Topic.Text() + " | " + encounterAlert->Label1.Text();
+    if (form == "EncounterAlert") said = encounterAlert->Topic.Text() + " | " + encounterAlert->Subheading.Text();
     if (form == "ExperienceNotice") said = experienceNotice->LabelText.Text();
     if (form == "RewardNotice") said = rewardNotice->LabelText.Text();
-    if (form == "EventNotice") said = eventNotice->Topic.Text() + " | " + eventNotice->Topic2.Text();
+    if (form == "EventNotice") said = eventNotice->Topic.Text() + " | " + eventNotice->Subheading.Text();
     if (form == "StoryScreen") said = storyScreen->Label2.Text() + " | " + storyScreen->Label3.Text();
     if (form == "PromotionScreen") said = promotionScreen->Label2.Text() + " | " + promotionScreen->Label3.Text();
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE")) std::cerr << form << ": " << said << "\n";
     EXPECT_EQ(said.substr(0, text.size()), text) << form;
-    if (form == "PictureMessage") Click(pictureMessage->Interface6);
-    if (form == "NoticeDialog") Click(noticeDialog->Interface2);
-    if (form == "EncounterAlert") Click(encounterAlert->Interface6);
-    if (form == "ExperienceNotice") Click(experienceNotice->Interface6);
-    if (form == "RewardNotice") Click(rewardNotice->Interface6);
-    if (form == "EventNotice") Click(eventNotice->Interface7);
+    if (form == "PictureMessage") Click(pictureMessage->ContinueButton);
+    if (form == "NoticeDialog") Click(noticeDialog->ContinueButton);
+    if (form == "EncounterAlert") Click(encounterAlert->ContinueButton);
+    if (form == "ExperienceNotice") Click(experienceNotice->ContinueButton);
+    if (form == "RewardNotice") Click(rewardNotice->ContinueButton);
+    if (form == "EventNotice") Click(eventNotice->ContinueButton);
     if (form == "StoryScreen") Click(storyScreen->Interface2);
     if (form == "PromotionScreen") Click(promotionScreen->Interface11);
   });
@@ -122,10 +122,10 @@ void Answer(const std::string& form, const std::string& topic, bool yes) {
   ExpectModal(form, [form, topic, yes](ui::Form&) {
     if (form == "PictureQuestion") {
       EXPECT_EQ(pictureQuestion->Topic.Text(), topic);
-      Click(yes ? pictureQuestion->Interface6 : pictureQuestion->Interface7);
+      Click(yes ? pictureQuestion->FirstAnswerButton : pictureQuestion->SecondAnswerButton);
     } else {
       EXPECT_EQ(yesNoQuestion->Topic.Text(), topic);
-      Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3);
+      Click(yes ? yesNoQuestion->YesButton : yesNoQuestion->NoButton);
     }
   });
 }
@@ -411,7 +411,7 @@ void SaveAndQuitToTheStartMenu() {
   saved = TakeSnapshot();
   ExpectModal("YesNoQuestion", [](ui::Form&) {
     EXPECT_EQ(yesNoQuestion->Topic.Text(), "Really quit?");
-    Click(yesNoQuestion->Interface2);
+    Click(yesNoQuestion->YesButton);
   });
   if (!nav.OptionsPanel.Visible()) Down(nav.Interface11);
   Click(nav.Label34);  // Exit to main menu
@@ -448,14 +448,14 @@ std::string scoreLine;
 void RetireAtTheBar() {
   SCOPED_TRACE("retirement");
   const auto summary = [](ui::Form& form) {
-    retirementLines.push_back(eventNotice->Topic2.Text() + " | " + eventNotice->RetirementScreen_ScoreText.Text());
+    retirementLines.push_back(eventNotice->Subheading.Text() + " | " + eventNotice->RetirementScreen_ScoreText.Text());
     PressByReader(form, "Continue");
   };
   ExpectModal("PlanetScreen", [summary](ui::Form&) {
     ExpectModal("BarScreen", [summary](ui::Form&) {
       ExpectModal("YesNoQuestion", [](ui::Form&) {
         EXPECT_EQ(yesNoQuestion->Topic.Text(), "Retire?");
-        Click(yesNoQuestion->Interface2);
+        Click(yesNoQuestion->YesButton);
       });
       ExpectModal("EventNotice", summary);
       ExpectModal("EventNotice", summary);
@@ -696,7 +696,7 @@ TEST(PlayThrough, BoardingAShip) {
     StartTheGame();
     ExpectModal("NavigationScreen", [](ui::Form&) {
       FlyOutAndBoardAHostileShip();
-      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
       Down(navigationScreen->Interface11);
       Click(navigationScreen->Label34);  // Exit to main menu
     });

@@ -50,7 +50,7 @@ bool RecordOpening(const std::string& address) {
 }
 
 void Answer(const char* form, bool yes) {
-  ExpectModal(form, [yes](ui::Form&) { Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3); });
+  ExpectModal(form, [yes](ui::Form&) { Click(yes ? yesNoQuestion->YesButton : yesNoQuestion->NoButton); });
 }
 
 class SettingsScreens : public ::testing::Test {
@@ -98,7 +98,7 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
     if (row == 11)
       ExpectModal("NoticeDialog", [](ui::Form&) {
         EXPECT_EQ(noticeDialog->Topic.Text(), "Restart");
-        Click(noticeDialog->Interface2);
+        Click(noticeDialog->ContinueButton);
       });
     ExpectModal("GameOptionsScreen", [row](ui::Form&) {
       ui::testing::MoveMouse(Row(row));
@@ -144,7 +144,7 @@ TEST_F(SettingsScreens, CompatibilityModeAskedKeptOrDeclined) {
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->LabelText.Text(),
               "The compatibility mode for the blind and visually impaired has been turned off.");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(BlindCompatibilityMode, 0);
@@ -168,7 +168,7 @@ TEST_F(SettingsScreens, EachScreensLabelTurnsTheModeOff) {
     CallScreen(Screens().ToggleBlindCompatibilityMode);
     ASSERT_EQ(BlindCompatibilityMode, 1);
     EXPECT_TRUE(factionScreen->BlindCompatibility_Label1.Widget().isVisibleTo(factionScreen));
-    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
     ASSERT_TRUE(offer.label->OnClick);
     offer.label->OnClick();
     EXPECT_EQ(BlindCompatibilityMode, 0);
@@ -259,7 +259,7 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     StarSystems[4][TStarSystemRecord::Owner] = c.owner;
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Done");
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
     CheatFastStart(c.row);
     EXPECT_EQ(PlayerShip[TShipRecord::ShipType], c.ship);
@@ -279,7 +279,7 @@ TEST_F(Cheats, AFastStartOutsideAnySystemTakesNoLivery) {
   Player[TPlayerRecord::Rank] = 8;
   Player[TPlayerRecord::ExperienceLevel] = 20;
   PlayerShip[TShipRecord::System] = 0;
-  ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+  ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
   CheatFastStart(1);
   EXPECT_EQ(PlayerShip[TShipRecord::Faction], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::ShipType], 6);
@@ -304,7 +304,7 @@ TEST_F(Cheats, FastStartRaisesAPlayerBelowItsFloor) {
     Player[TPlayerRecord::Rank] = c.rank;
     Player[TPlayerRecord::ExperienceLevel] = c.level;
     Player[TPlayerRecord::ExperiencePoints] = 500;
-    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
     CheatFastStart(c.row);
     EXPECT_EQ(Player[TPlayerRecord::Rank], c.rankAfter);
     EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], c.levelAfter);

@@ -110,7 +110,7 @@ void AnswerTurnOff(bool yes) {
   ExpectModal("YesNoQuestion", [yes](ui::Form&) {
     EXPECT_EQ(yesNoQuestion->Topic.Text(), kTurnTutorialOffTopic);
     EXPECT_EQ(yesNoQuestion->LabelText.Text(), kTurnTutorialOffText);
-    Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3);
+    Click(yes ? yesNoQuestion->YesButton : yesNoQuestion->NoButton);
   });
 }
 
@@ -500,21 +500,21 @@ void ExpectRefusal(const std::string& textStart) {
   ExpectModal("NoticeDialog", [textStart](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Tutorial");
     EXPECT_EQ(noticeDialog->LabelText.Text().substr(0, textStart.size()), textStart);
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
 }
 
 void ContinueMessage1(const std::string& topic) {
   ExpectModal("PictureMessage", [topic](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Text(), topic);
-    Click(pictureMessage->Interface6);
+    Click(pictureMessage->ContinueButton);
   });
 }
 
 void ContinueMessage6(const std::string& textStart) {
   ExpectModal("ExperienceNotice", [textStart](ui::Form&) {
     EXPECT_EQ(experienceNotice->LabelText.Text().substr(0, textStart.size()), textStart);
-    Click(experienceNotice->Interface6);
+    Click(experienceNotice->ContinueButton);
   });
 }
 
@@ -585,7 +585,7 @@ class TutorialFromTheStartMenu : public Tutorial {
     startMenu->ShowModal();
   }
   static void LeaveTheGame(ui::Form& navigation) {
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
     navigation.Close();
   }
   // The faction and name screens passed; the profession screen's script is the caller's.
@@ -679,7 +679,7 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       const std::int32_t credits = Player[TPlayerRecord::Credits];
       // The first sale's experience and its note.
       ContinueMessage6("You receive some experience points.");
-      ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+      ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
       Click(tradeWindow->Popup_Trade_Interface10);
       EXPECT_EQ(TutorialStep, 8);
       EXPECT_EQ(CargoHold[1], 0);
@@ -723,11 +723,11 @@ void MissionFightAndTour() {
   // The victory, the mission's end and the promotion that follows it.
   ContinueMessage1("Well done!");
   ContinueMessage6("You receive some experience points.");
-  ExpectModal("RewardNotice", [](ui::Form&) { Click(rewardNotice->Interface6); });
+  ExpectModal("RewardNotice", [](ui::Form&) { Click(rewardNotice->ContinueButton); });
   ContinueMessage1("Mission completed!");
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Congratulations!");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   ExpectModal("PromotionScreen", [](ui::Form&) { Click(promotionScreen->Topic); });
   ContinueMessage6("You receive some experience points.");
@@ -739,7 +739,7 @@ void MissionFightAndTour() {
     Click(AbilityIcon(abTaunt));
     ASSERT_TRUE(WaitForStep(15));
     if (PlayerShip[TShipRecord::ActionPoints] > 1)
-      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
     Click(shipCombatScreen->Label1);
     ASSERT_TRUE(WaitForStep(16));
     Click(AbilityIcon(abEcm));
@@ -909,7 +909,7 @@ TEST_F(Tutorial, LoadingAGameFromTheOptionsEndsTheTutorial) {
   At(28);
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), kLoadedTopic);
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   navigationScreen->OptionsInterface5Click();
   ui::SetFileDialogHook(nullptr);

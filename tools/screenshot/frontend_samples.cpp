@@ -90,7 +90,7 @@ std::vector<ScreenSample> FrontendSamples() {
                                d.LabelText.SetCaption(
                                    "You open the lifepod. The crew is dead, but you are able to download information "
                                    "about hidden locations [Hint: See travel map for newly spawned locations].");
-                               d.Image1.LoadPicture("lifepodr.jpg");
+                               d.Picture.LoadPicture("lifepodr.jpg");
                              }),
       Sample<PictureQuestion>(
           "PictureQuestion",
@@ -98,8 +98,8 @@ std::vector<ScreenSample> FrontendSamples() {
             d.Topic.SetCaption("Prisoners");
             d.LabelText.SetCaption(
                 "The crew of the captured vessel waits in the cargo hold. What shall be done with them?");
-            d.Label1.SetCaption("Ransom");
-            d.Label2.SetCaption("Capture");
+            d.FirstAnswerLabel.SetCaption("Ransom");
+            d.SecondAnswerLabel.SetCaption("Capture");
           }),
       Sample<NoticeDialog>("NoticeDialog",
                            [](NoticeDialog& d) {
@@ -134,26 +134,26 @@ std::vector<ScreenSample> FrontendSamples() {
       Sample<EncounterAlert>("EncounterAlert",
                              [](EncounterAlert& d) {
                                d.Topic.SetCaption("Hostile encounter!");
-                               d.Label1.SetCaption("\"Marauder\" class");
-                               d.Image1.LoadPicture("Message_SampleShip.jpg");
+                               d.Subheading.SetCaption("\"Marauder\" class");
+                               d.Picture.LoadPicture("Message_SampleShip.jpg");
                                d.LabelText.SetCaption(
                                    "A pirate vessel drops out of hyperspace and locks its weapons on your ship.");
                              }),
       Sample<ExperienceNotice>("ExperienceNotice",
                                [](ExperienceNotice& d) {
-                                 d.Image1.LoadPicture("Message_SampleReward.jpg");
+                                 d.Picture.LoadPicture("Message_SampleReward.jpg");
                                  d.LabelText.SetCaption("You received 250 experience points.");
                                }),
       Sample<RewardNotice>("RewardNotice",
                            [](RewardNotice& d) {
-                             d.Image1.LoadPicture("Message_SampleReward.jpg");
+                             d.Picture.LoadPicture("Message_SampleReward.jpg");
                              d.LabelText.SetCaption("You received 12,500 credits.");
                            }),
       // The day tick's tycoon bonus, the longest text this dialog gets from a day.
       Sample<RewardNotice>(
           "RewardNotice_Tycoon",
           [](RewardNotice& d) {
-            d.Image1.LoadPicture("treasurer.jpg");
+            d.Picture.LoadPicture("treasurer.jpg");
             d.LabelText.SetCaption(
                 "Your different investments (\"Advanced Tycoon ability\") increase your wealth by 10%. You receive $ "
                 "1,234,567.");
@@ -161,20 +161,20 @@ std::vector<ScreenSample> FrontendSamples() {
       Sample<EventNotice>("EventNotice",
                           [](EventNotice& d) {
                             d.Topic.SetCaption("Galactic news");
-                            d.Topic2.SetCaption("Star date 2453");
-                            d.Interface3.LoadPicture("news.jpg");
+                            d.Subheading.SetCaption("Star date 2453");
+                            d.Picture.LoadPicture("news.jpg");
                             d.LabelText.SetCaption(
                                 "The Syndicate declared war on the Federation. Traders are advised to avoid the "
                                 "border systems until the fleets withdraw.");
                           }),
       Sample<MarriageProposal>("MarriageProposal",
                                [](MarriageProposal& d) {
-                                 d.Image1.LoadPicture("Message_SamplePortrait.jpg");
-                                 d.Label1.SetCaption("A proposal");
-                                 d.Label2.SetCaption(
+                                 d.Picture.LoadPicture("Message_SamplePortrait.jpg");
+                                 d.Topic.SetCaption("A proposal");
+                                 d.LabelText.SetCaption(
                                      "After all these years among the stars, will you settle down and marry?");
-                                 d.Button1.SetCaption("Yes");
-                                 d.Button2.SetCaption("Not yet");
+                                 d.YesKeyButton.SetCaption("Yes");
+                                 d.NoKeyButton.SetCaption("Not yet");
                                }),
       // The settings with music, sound, veteran mode and the log link on, the
       // pointer over "Longer delays".

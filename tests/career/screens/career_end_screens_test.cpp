@@ -161,7 +161,7 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
     // The line drawn above the score is not read.
     for (const std::string& line : ui::testing::ReadAccessible(ui::testing::Accessible(&form)))
       lineRead = lineRead || line.find("____") != std::string::npos;
-    topics.push_back(eventNotice->Topic2.Text());
+    topics.push_back(eventNotice->Subheading.Text());
     EXPECT_TRUE(eventNotice->RetirementScreen_ScoreText.Visible());
     scoreLines.push_back(eventNotice->RetirementScreen_ScoreText.Text());
     Press(&form, "Continue");
