@@ -87,7 +87,7 @@ TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
             startMenu->TutorialText.Text() + " How to start the tutorial: " + startMenu->TutorialHowToText.Text());
 
   // Pressing a button is clicking it, just after the press has answered.
-  QAccessibleInterface* close = QAccessible::queryAccessibleInterface(&startMenu->SpeedButton6);
+  QAccessibleInterface* close = QAccessible::queryAccessibleInterface(&startMenu->CloseHintButton);
   PressAccessible(close);
   EXPECT_TRUE(startMenu->TutorialMessage_Panel.Visible());
   ProcessEvents();
@@ -96,7 +96,7 @@ TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
   // A form that is not shown is hidden from the reader with all it holds.
   startMenu->Hide();
   EXPECT_TRUE(menu->state().invisible);
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(&startMenu->Interface5)->state().invisible);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(&startMenu->StartTutorialButton)->state().invisible);
   EXPECT_EQ(FindAccessible(ui::testing::AccessibleRoot(), "Start a new game"), nullptr);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ScreenReader, ABlindPlayerStartsANewGameAndLeavesItThroughTheTree) {
     systemInGame = PlayerShip[TShipRecord::System];
     startMenuReadInGame = FindAccessible(ui::testing::AccessibleRoot(), "Start a new game") != nullptr ||
                           !ui::testing::Accessible(startMenu)->state().invisible ||
-                          !ui::testing::Accessible(&startMenu->Interface6)->state().invisible;
+                          !ui::testing::Accessible(&startMenu->NewGameButton)->state().invisible;
     Press(navigationScreen, "Options, save, load");
     Press(navigationScreen, "Exit to main menu");
   });

@@ -264,9 +264,9 @@ TEST_F(FleetBattleScreenTest, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
   EnemyBattleFleet[1][Livery] = faOuterRim;
   EnemyBattleFleet[1][Shields] = 250;
   // The start menu's timers draw from the same generator: they wait meanwhile.
-  const bool menuTimers = startMenu->Timer2.Enabled();
-  startMenu->Timer1.SetEnabled(false);
-  startMenu->Timer2.SetEnabled(false);
+  const bool menuTimers = startMenu->FlashTimer.Enabled();
+  startMenu->BlinkTimer.SetEnabled(false);
+  startMenu->FlashTimer.SetEnabled(false);
   // The escort: 0 + 100, critical (r 0): 600. The enemy misses (r 99).
   const ScriptedDraws draws{0, 0, 0, 99};
   ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) {
@@ -292,8 +292,8 @@ TEST_F(FleetBattleScreenTest, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
   EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
   EXPECT_EQ(PlayerBattleFleet[2][Shields], 800);
   EXPECT_FALSE(f.Timer1.Enabled());
-  startMenu->Timer1.SetEnabled(menuTimers);
-  startMenu->Timer2.SetEnabled(menuTimers);
+  startMenu->BlinkTimer.SetEnabled(menuTimers);
+  startMenu->FlashTimer.SetEnabled(menuTimers);
 }
 
 }  // namespace

@@ -58,14 +58,14 @@ bool AnswerFileDialog(ui::FileDialog& dialog, bool save) {
   answer.asked = dialog;
   answer.save = save;
   answer.timersStoppedMeanwhile =
-      !startMenu->Timer1.Enabled() && !startMenu->Timer2.Enabled() && !backdropForm->Timer1.Enabled();
+      !startMenu->BlinkTimer.Enabled() && !startMenu->FlashTimer.Enabled() && !backdropForm->MusicTimer.Enabled();
   if (answer.choose.empty()) return false;
   dialog.fileName = answer.choose.string();
   return true;
 }
 
 bool TimersRunning() {
-  return startMenu->Timer1.Enabled() && startMenu->Timer2.Enabled() && backdropForm->Timer1.Enabled();
+  return startMenu->BlinkTimer.Enabled() && startMenu->FlashTimer.Enabled() && backdropForm->MusicTimer.Enabled();
 }
 
 class GameStart : public ::testing::Test {
@@ -97,7 +97,7 @@ class GameStart : public ::testing::Test {
   static void AtTheStartMenu(const std::function<void()>& clicks) {
     ExpectModal("StartMenu", [clicks](ui::Form&) {
       clicks();
-      Click(startMenu->Interface13);
+      Click(startMenu->ExitButton);
     });
     startMenu->ShowModal();
   }
@@ -174,16 +174,16 @@ TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGam
       aliveInGame = PlayerShip[TShipRecord::Alive];
       // The menu's lights stay dark under the game, also after a dialog that
       // paused the screens' timers.
-      EXPECT_FALSE(startMenu->Timer2.Enabled());
+      EXPECT_FALSE(startMenu->FlashTimer.Enabled());
       { const ScreenTimersPaused paused; }
-      EXPECT_FALSE(startMenu->Timer1.Enabled());
-      EXPECT_FALSE(startMenu->Timer2.Enabled());
+      EXPECT_FALSE(startMenu->BlinkTimer.Enabled());
+      EXPECT_FALSE(startMenu->FlashTimer.Enabled());
       // The game covers the menu, and the hint beside it with it.
       EXPECT_FALSE(startMenu->Visible());
       LeaveTheGame(form);
     });
     startMenu->TutorialMessage_Panel.Show();
-    Click(startMenu->Interface6);
+    Click(startMenu->NewGameButton);
     EXPECT_TRUE(TimersRunning()) << "back at the menu, its lights blink again";
     EXPECT_TRUE(startMenu->Visible());
     EXPECT_TRUE(startMenu->TutorialMessage_Panel.Visible()) << "the hint is back with the menu";
@@ -206,7 +206,7 @@ TEST_F(GameStart, ASecondNewGameOpensTheScreensOnTheirFirstChoicesAgain) {
       ChooseCharacter(game == 1 ? 3 : 0, game == 1, game == 1 ? 6 : 3);
       ContinueWelcome();
       ExpectModal("NavigationScreen", [](ui::Form& form) { LeaveTheGame(form); });
-      Click(startMenu->Interface6);
+      Click(startMenu->NewGameButton);
     }
   });
   EXPECT_EQ(Player[TPlayerRecord::Profession], 3);
@@ -231,7 +231,7 @@ TEST_F(GameStart, TheTutorialRunsAsANewGameUnderItsRulesAndEndsWithTheGame) {
       duringGame = TutorialActive;
       LeaveTheGame(form);
     });
-    Click(startMenu->Interface5);
+    Click(startMenu->StartTutorialButton);
     EXPECT_FALSE(startMenu->TutorialMessage_Panel.Visible()) << "the hint goes when the tutorial starts";
   });
   EXPECT_EQ(duringCreation, 1);
@@ -268,7 +268,7 @@ TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
       EXPECT_TRUE(SaveGameWithDialog());
       LeaveTheGame(form);
     });
-    Click(startMenu->Interface6);
+    Click(startMenu->NewGameButton);
   });
   EXPECT_TRUE(answer.save);
   EXPECT_EQ(answer.asked.filter, "Kestrovan 5 Savegame|*.kvx");
@@ -292,7 +292,7 @@ TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
       EXPECT_EQ(SelectedLocation, savedLocation);
       LeaveTheGame(form);
     });
-    Click(startMenu->Interface7);
+    Click(startMenu->LoadGameButton);
   });
   EXPECT_FALSE(answer.save);
   EXPECT_TRUE(answer.asked.fileMustExist);
@@ -327,7 +327,7 @@ TEST_F(GameStart, ARefusedLoadStaysAtTheStartMenu) {
     AtTheStartMenu([&] {
       answer.choose = c.choose;
       if (c.notice) ExpectNotice(kLoadErrorTopic, std::string(kLoadErrorText) + "\n" + c.notice);
-      Click(startMenu->Interface7);
+      Click(startMenu->LoadGameButton);
     });
     std::vector<std::string> shown{"StartMenu"};
     if (c.notice) shown.push_back("NoticeDialog");

@@ -178,7 +178,7 @@ void CombatScreen(std::initializer_list<Said> notices) {
 // game's one generator by a timer that runs on under the game, so its draws
 // fall between the game's as the clock goes. The play-through switches the
 // light off so that its seed replays the same game every time.
-void QuietStartMenuLight() { startMenu->Timer2.SetEnabled(false); }
+void QuietStartMenuLight() { startMenu->FlashTimer.SetEnabled(false); }
 
 void StartTheGame() {
   SCOPED_TRACE("the character screens");
@@ -497,13 +497,13 @@ void FindTheScoreInTheHighScoreTable() {
   SCOPED_TRACE("the high-score table from the start menu");
   EXPECT_FALSE(navigationScreen->Visible()) << "the game is over";
   ExpectModal("HighScoreScreen", [](ui::Form& form) {
-    EXPECT_EQ(highScoreScreen->Label1.Text(), "Highscore");
+    EXPECT_EQ(highScoreScreen->TitleLabel.Text(), "Highscore");
     EXPECT_EQ(highScoreScreen->NameSlot[1].Text(), "Ilse Varro");
     EXPECT_EQ(highScoreScreen->ScoreSlot[1].Text(), "8,106");
     EXPECT_EQ(highScoreScreen->NameSlot[1].GetFont().color, ui::colors::White);
     PressByReader(form, "Back");
   });
-  Click(startMenu->Interface9);  // Highscores
+  Click(startMenu->HighscoresButton);  // Highscores
 }
 
 void PlayInTheGame() {
@@ -673,7 +673,7 @@ TEST(PlayThrough, AWholeGame) {
       PlayInTheGame();
       SaveAndQuitToTheStartMenu();
     });
-    Click(startMenu->Interface6);  // New game
+    Click(startMenu->NewGameButton);  // New game
     EXPECT_FALSE(navigationScreen->Visible());
     Notice("NoticeDialog", std::string(kLoadedTopic) + " | " + kLoadedText);
     ExpectModal("NavigationScreen", [](ui::Form&) {
@@ -681,10 +681,10 @@ TEST(PlayThrough, AWholeGame) {
       RetireAtTheBar();
     });
     dialogFile = SaveGameFolder() / "playthrough.kvx";  // picked from the list
-    Click(startMenu->Interface7);                       // Load game
+    Click(startMenu->LoadGameButton);                   // Load game
     QuietStartMenuLight();
     FindTheScoreInTheHighScoreTable();
-    Click(startMenu->Interface13);  // Exit
+    Click(startMenu->ExitButton);  // Exit
   });
   startMenu->ShowModal();
 }
@@ -700,8 +700,8 @@ TEST(PlayThrough, BoardingAShip) {
       Down(navigationScreen->Interface11);
       Click(navigationScreen->Label34);  // Exit to main menu
     });
-    Click(startMenu->Interface6);   // New game
-    Click(startMenu->Interface13);  // Exit
+    Click(startMenu->NewGameButton);  // New game
+    Click(startMenu->ExitButton);     // Exit
   });
   startMenu->ShowModal();
 }

@@ -75,16 +75,16 @@ class SettingsScreens : public ::testing::Test {
   }
   static ui::Image& Row(int row) {
     switch (row) {
-      case 1: return gameOptionsScreen->Interface2;
-      case 2: return gameOptionsScreen->Interface3;
-      case 3: return gameOptionsScreen->Interface5;
-      case 4: return gameOptionsScreen->Interface6;
-      case 5: return gameOptionsScreen->Interface7;
-      case 6: return gameOptionsScreen->Interface9;
-      case 7: return gameOptionsScreen->Interface11;
-      case 9: return gameOptionsScreen->Interface12;
-      case 10: return gameOptionsScreen->Interface13;
-      default: return gameOptionsScreen->Interface14;
+      case 1: return gameOptionsScreen->MusicSwitch;
+      case 2: return gameOptionsScreen->SoundSwitch;
+      case 3: return gameOptionsScreen->AutoTurnSwitch;
+      case 4: return gameOptionsScreen->LongDelaysSwitch;
+      case 5: return gameOptionsScreen->SlowAnimationsSwitch;
+      case 6: return gameOptionsScreen->VeteranSwitch;
+      case 7: return gameOptionsScreen->WarPopupsSwitch;
+      case 9: return gameOptionsScreen->CompatibilitySwitch;
+      case 10: return gameOptionsScreen->CombatLogSwitch;
+      default: return gameOptionsScreen->FullscreenSwitch;
     }
   }
   fs::path docs_;
@@ -105,9 +105,9 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
       Click(Row(row));
       if (row == 11) ui::testing::MoveMouse(Row(row));  // back from the notice, which went out the row's light
       EXPECT_EQ(Row(row).PictureName(), GameOptionPicture(row, true)) << "the row under the pointer shows its state";
-      Click(gameOptionsScreen->Interface17);
+      Click(gameOptionsScreen->CloseButton);
     });
-    startMenu->Interface10Click();
+    startMenu->SettingsClick();
     ASSERT_NE(GameOptionOn(row), before);
     ASSERT_FALSE(SaveGeneralData().has_value());
     SetGeneralDataDefaults();
@@ -187,11 +187,11 @@ TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
     ui::testing::PressAccessible(ui::testing::FindAccessible(creditsScreen, "Visit our website", QAccessible::Button));
     ui::testing::ProcessEvents();
     // The credits and the start menu name the same version.
-    EXPECT_EQ(creditsScreen->Label15.Text(), "Beta 1.0.0");
-    EXPECT_EQ(startMenu->Label8.Text(), creditsScreen->Label15.Text());
-    Click(creditsScreen->Interface12);
+    EXPECT_EQ(creditsScreen->VersionLabel.Text(), "Beta 1.0.0");
+    EXPECT_EQ(startMenu->VersionLabel.Text(), creditsScreen->VersionLabel.Text());
+    Click(creditsScreen->BackButton);
   });
-  startMenu->Interface11Click();
+  startMenu->CreditsClick();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], kWebsiteAddress);
 }
@@ -331,9 +331,9 @@ TEST_F(Cheats, StoryStepReplayedByItsName) {
 TEST_F(Cheats, DestroyEnemyOutsideAFightDoesNothing) {
   EnemyShip[TShipRecord::Shields] = 50;
   ExpectModal("CheatScreen", [](ui::Form&) {
-    Click(cheatScreen->Interface12);
+    Click(cheatScreen->DestroyEnemyButton);
     EXPECT_TRUE(cheatScreen->Visible());
-    Click(cheatScreen->Interface13);
+    Click(cheatScreen->CloseButton);
   });
   CallScreen(Screens().ShowCheatScreen);
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 50);
@@ -342,12 +342,12 @@ TEST_F(Cheats, DestroyEnemyOutsideAFightDoesNothing) {
 TEST_F(Cheats, NoAgingTogglesItsPicture) {
   NoAgingCheat = false;
   cheatScreen->UpdateNoAgingButton();
-  cheatScreen->Interface10Click();
+  cheatScreen->NoAgingClick();
   EXPECT_TRUE(NoAgingCheat);
-  EXPECT_EQ(cheatScreen->Interface10.PictureName(), "CheatsScreenON_10.jpg");
-  cheatScreen->Interface10Click();
+  EXPECT_EQ(cheatScreen->NoAgingButton.PictureName(), "CheatsScreenON_10.jpg");
+  cheatScreen->NoAgingClick();
   EXPECT_FALSE(NoAgingCheat);
-  EXPECT_EQ(cheatScreen->Interface10.PictureName(), "CheatsScreen_10.jpg");
+  EXPECT_EQ(cheatScreen->NoAgingButton.PictureName(), "CheatsScreen_10.jpg");
 }
 
 }  // namespace
@@ -381,7 +381,7 @@ TEST_F(SettingsScreens, EverySettingIsReadBeforeTheModeWasEverOn) {
       EXPECT_EQ(node->state().checked, GameOptionOn(row));
       EXPECT_EQ(list->indexOfChild(node), place++);
     }
-    Click(gameOptionsScreen->Interface17);
+    Click(gameOptionsScreen->CloseButton);
   });
-  startMenu->Interface10Click();
+  startMenu->SettingsClick();
 }

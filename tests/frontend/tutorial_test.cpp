@@ -573,14 +573,14 @@ class TutorialFromTheStartMenu : public Tutorial {
     Tutorial::TearDown();
   }
   static std::vector<ui::Timer*> RandomDrawingTimers() {
-    return {&startMenu->Timer1, &startMenu->Timer2, &backdropForm->Timer1};
+    return {&startMenu->BlinkTimer, &startMenu->FlashTimer, &backdropForm->MusicTimer};
   }
   std::vector<bool> running_;
   RuleCalls savedRules_;
   static void AtTheStartMenu(const std::function<void()>& clicks) {
     ExpectModal("StartMenu", [clicks](ui::Form&) {
       clicks();
-      Click(startMenu->Interface13);
+      Click(startMenu->ExitButton);
     });
     startMenu->ShowModal();
   }
@@ -691,7 +691,7 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       MissionFightAndTour();
       LeaveTheGame(navigation);
     });
-    Click(startMenu->Interface5);
+    Click(startMenu->StartTutorialButton);
   });
   EXPECT_EQ(TutorialActive, 0);
 }
@@ -843,7 +843,7 @@ TEST_F(TutorialFromTheStartMenu, CancelledOnTheNameScreenLeavesAPlainGame) {
       shownInGame = ShownParts();
       LeaveTheGame(navigation);
     });
-    Click(startMenu->Interface5);
+    Click(startMenu->StartTutorialButton);
   });
   EXPECT_EQ(inGame, 0);
   EXPECT_EQ(shownInGame, std::vector<std::string>{}) << "step 4 is never entered";
@@ -863,7 +863,7 @@ TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
       inTutorial = TutorialActive;
       LeaveTheGame(navigation);
     });
-    Click(startMenu->Interface5);
+    Click(startMenu->StartTutorialButton);
 
     FactionAndName();
     BountyHunter();
@@ -878,7 +878,7 @@ TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
       DoubleClick(navigationScreen->Pic_Planet[PlayerShip[TShipRecord::Location]]);
       LeaveTheGame(navigation);
     });
-    Click(startMenu->Interface6);
+    Click(startMenu->NewGameButton);
   });
   EXPECT_EQ(inTutorial, 1);
   EXPECT_EQ(inNewGame, 0);

@@ -66,9 +66,9 @@ std::vector<ScreenSample> FrontendSamples() {
                                }),
       Sample<StartMenu>("StartMenu",
                         [](StartMenu& f) {
-                          f.Interface1.LoadPicture("Start_Interface1.jpg");
-                          f.Interface2.LoadPicture("Start_Interface2.jpg");
-                          f.Interface3.LoadPicture("Start_Interface3.jpg");
+                          f.TopFrame.LoadPicture("Start_Interface1.jpg");
+                          f.TitleFrame.LoadPicture("Start_Interface2.jpg");
+                          f.FlashLight.LoadPicture("Start_Interface3.jpg");
                           f.ShowTutorialHint(false);
                         }),
       // The first starts: the hint to the tutorial beside the buttons, over
@@ -76,9 +76,9 @@ std::vector<ScreenSample> FrontendSamples() {
       ScreenSample{"StartMenu_TutorialHint",
                    [] {
                      auto menu = std::make_unique<StartMenu>();
-                     menu->Interface1.LoadPicture("Start_Interface1.jpg");
-                     menu->Interface2.LoadPicture("Start_Interface2.jpg");
-                     menu->Interface3.LoadPicture("Start_Interface3.jpg");
+                     menu->TopFrame.LoadPicture("Start_Interface1.jpg");
+                     menu->TitleFrame.LoadPicture("Start_Interface2.jpg");
+                     menu->FlashLight.LoadPicture("Start_Interface3.jpg");
                      menu->Show();
                      menu->ShowTutorialHint(true);
                      return std::unique_ptr<ui::Form>(std::move(menu));
@@ -194,7 +194,7 @@ std::vector<ScreenSample> FrontendSamples() {
                               NoAgingCheat = true;
                               f.UpdateNoAgingButton();
                               f.Buttons.Hover(4);
-                              f.Edit1.SetText("The old miner");
+                              f.StoryBox.SetText("The old miner");
                             }),
       // The character screens of a new game: the Coalition picked, a name
       // typed, the bounty hunter with an ability described.

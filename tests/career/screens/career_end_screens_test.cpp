@@ -271,7 +271,7 @@ TEST_F(CareerEndScreens, TheStartMenuShowsTheHighScores) {
     Press(&form, "Back");
   });
   highScoreScreen->MarkNewestEntry(2);  // left from a retirement of this run
-  startMenu->Interface9Click();         // "Highscores"
+  startMenu->HighscoresClick();         // "Highscores"
   ASSERT_EQ(names.size(), 5u);
   EXPECT_EQ(names[0], HighScoreNames[1]);
   EXPECT_EQ(firstScore, "250,000");
