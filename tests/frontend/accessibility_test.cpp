@@ -123,15 +123,15 @@ TEST_F(ScreenReader, ABlindPlayerStartsANewGameAndLeavesItThroughTheTree) {
     // The professions, the abilities and the ship are items; one profession
     // is picked, and its ship with it.
     EXPECT_TRUE(Selected(professionScreen, "Fleet trader"));
-    EXPECT_TRUE(Selected(professionScreen, professionScreen->Label19.Text()));
+    EXPECT_TRUE(Selected(professionScreen, professionScreen->ShipValue.Text()));
     Press(professionScreen, "Smuggler");
     EXPECT_TRUE(Selected(professionScreen, "Smuggler"));
     EXPECT_FALSE(Selected(professionScreen, "Fleet trader"));
-    EXPECT_EQ(professionScreen->Label14.Text(), "Smuggler");
+    EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Smuggler");
 
     // An ability is selected while its pop-up tells of it; the pop-up's
     // Close (a picture whose caption takes the click) closes it.
-    const std::string ability = professionScreen->SCA1.Text();
+    const std::string ability = professionScreen->CombatAbility1.Text();
     QAccessibleInterface* item = FindAccessible(professionScreen, ability);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->role(), QAccessible::ListItem);

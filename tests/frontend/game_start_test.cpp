@@ -106,21 +106,21 @@ class GameStart : public ::testing::Test {
   // Faction: 0 keeps the Federation, 3 picks the Coalition; profession 1..6.
   static void ChooseCharacter(int faction, bool nextPortrait, int profession) {
     ExpectModal("FactionScreen", [faction](ui::Form&) {
-      EXPECT_EQ(factionScreen->Label8.Text(), "Federation");
-      if (faction == 3) Click(factionScreen->Interface10);
-      Click(factionScreen->Topic);
+      EXPECT_EQ(factionScreen->NameValue.Text(), "Federation");
+      if (faction == 3) Click(factionScreen->CoalitionLogo);
+      Click(factionScreen->ContinueLabel);
     });
     ExpectModal("NameScreen", [nextPortrait](ui::Form&) {
-      EXPECT_EQ(nameScreen->Image1.PictureName(), "hero4_20y.jpg");
-      Click(nameScreen->Edit1);
-      nameScreen->Edit1.SetText("Ilse Varro");
-      if (nextPortrait) Click(nameScreen->Interface9);
-      Click(nameScreen->Interface11);
+      EXPECT_EQ(nameScreen->PortraitPicture.PictureName(), "hero4_20y.jpg");
+      Click(nameScreen->NameBox);
+      nameScreen->NameBox.SetText("Ilse Varro");
+      if (nextPortrait) Click(nameScreen->NextButton);
+      Click(nameScreen->ContinueButton);
     });
     ExpectModal("ProfessionScreen", [profession](ui::Form&) {
-      EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
+      EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Fleet trader");
       Click(ProfessionLogo(profession));
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
   }
 
@@ -219,12 +219,12 @@ TEST_F(GameStart, TheTutorialRunsAsANewGameUnderItsRulesAndEndsWithTheGame) {
     startMenu->TutorialMessage_Panel.Show();
     ExpectModal("FactionScreen", [&](ui::Form&) {
       duringCreation = TutorialActive;
-      Click(factionScreen->Topic);
+      Click(factionScreen->ContinueLabel);
     });
-    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->Interface11); });
+    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->ContinueButton); });
     ExpectModal("ProfessionScreen", [](ui::Form&) {
       Click(professionScreen->Profession4.Logo);  // the tutorial's bounty hunter
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
     ContinueWelcome();
     ExpectModal("NavigationScreen", [&](ui::Form& form) {

@@ -192,7 +192,7 @@ void CreateTheCharacter() {
     ExpectFocusOn("Fleet trader");  // the profession chosen now
     SteerTo("Fleet trader");        // along the professions
     PressKey(Qt::Key_Space);
-    EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
+    EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Fleet trader");
     Press("Continue");
   });
   Notice("PictureMessage");  // Welcome

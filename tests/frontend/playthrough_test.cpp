@@ -183,18 +183,18 @@ void QuietStartMenuLight() { startMenu->FlashTimer.SetEnabled(false); }
 void StartTheGame() {
   SCOPED_TRACE("the character screens");
   ExpectModal("FactionScreen", [](ui::Form&) {
-    EXPECT_EQ(factionScreen->Label8.Text(), "Federation");
-    Click(factionScreen->Topic);
+    EXPECT_EQ(factionScreen->NameValue.Text(), "Federation");
+    Click(factionScreen->ContinueLabel);
   });
   ExpectModal("NameScreen", [](ui::Form&) {
-    Click(nameScreen->Edit1);
-    nameScreen->Edit1.SetText("Ilse Varro");
-    Click(nameScreen->Interface11);
+    Click(nameScreen->NameBox);
+    nameScreen->NameBox.SetText("Ilse Varro");
+    Click(nameScreen->ContinueButton);
   });
   ExpectModal("ProfessionScreen", [](ui::Form&) {
     Click(professionScreen->Profession1.Logo);
-    EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
-    Click(professionScreen->Label2);
+    EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Fleet trader");
+    Click(professionScreen->ContinueLabel);
   });
   Notice("PictureMessage", "Welcome");
 }

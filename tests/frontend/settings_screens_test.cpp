@@ -159,7 +159,7 @@ TEST_F(SettingsScreens, EachScreensLabelTurnsTheModeOff) {
     ui::Label* label;
   };
   const Offer offers[] = {{"navigation", &navigationScreen->BlindCompatibility_Label[1]},
-                          {"starting faction", &factionScreen->BlindCompatibility_Label1},
+                          {"starting faction", &factionScreen->BlindCompatibility_LabelSwitch},
                           {"shipyard", &shipyardScreen->BlindCompatibility_Label1},
                           {"ship combat", &shipCombatScreen->BlindCompatibility_Label1}};
   for (const Offer& offer : offers) {
@@ -167,12 +167,12 @@ TEST_F(SettingsScreens, EachScreensLabelTurnsTheModeOff) {
     Answer("YesNoQuestion", true);
     CallScreen(Screens().ToggleBlindCompatibilityMode);
     ASSERT_EQ(BlindCompatibilityMode, 1);
-    EXPECT_TRUE(factionScreen->BlindCompatibility_Label1.Widget().isVisibleTo(factionScreen));
+    EXPECT_TRUE(factionScreen->BlindCompatibility_LabelSwitch.Widget().isVisibleTo(factionScreen));
     ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
     ASSERT_TRUE(offer.label->OnClick);
     offer.label->OnClick();
     EXPECT_EQ(BlindCompatibilityMode, 0);
-    EXPECT_FALSE(factionScreen->BlindCompatibility_Label1.Widget().isVisibleTo(factionScreen));
+    EXPECT_FALSE(factionScreen->BlindCompatibility_LabelSwitch.Widget().isVisibleTo(factionScreen));
     EXPECT_EQ(CombatTimers.PlayerMessage, 1200);
   }
 }

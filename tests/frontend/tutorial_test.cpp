@@ -590,13 +590,13 @@ class TutorialFromTheStartMenu : public Tutorial {
   }
   // The faction and name screens passed; the profession screen's script is the caller's.
   static void FactionAndName() {
-    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->Topic); });
-    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->Interface11); });
+    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->ContinueLabel); });
+    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->ContinueButton); });
   }
   static void BountyHunter() {
     ExpectModal("ProfessionScreen", [](ui::Form&) {
       Click(professionScreen->Profession4.Logo);
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
   }
 };
@@ -611,22 +611,22 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       EXPECT_EQ(ShownParts(), std::vector<std::string>{"starting faction panel"});
       EXPECT_EQ(factionScreen->TutorialMessage_Text2.Text(),
                 "Click on one of the faction pictures at the top left and click on \"Continue\".");
-      Click(factionScreen->Topic);
+      Click(factionScreen->ContinueLabel);
     });
     ExpectModal("NameScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 2);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{"name panel"});
-      Click(nameScreen->Interface11);
+      Click(nameScreen->ContinueButton);
     });
     ExpectModal("ProfessionScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 3);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{"profession panel"});
       ExpectRefusal("For the purpose of this tutorial please select the \"BOUNTY HUNTER\" profession");
       Click(professionScreen->Profession1.Logo);
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
       EXPECT_TRUE(professionScreen->Visible());
       Click(professionScreen->Profession4.Logo);
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
     ContinueMessage1("Welcome");
     ExpectModal("NavigationScreen", [](ui::Form& navigation) {
@@ -822,7 +822,7 @@ TEST_F(TutorialFromTheStartMenu, CancelledOnTheNameScreenLeavesAPlainGame) {
   std::uint8_t inGame = 1;
   std::vector<std::string> shownInGame{"?"};
   AtTheStartMenu([&] {
-    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->Topic); });
+    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->ContinueLabel); });
     ExpectModal("NameScreen", [](ui::Form&) {
       AnswerTurnOff(false);
       Click(nameScreen->TutorialMessage_Cancel);
@@ -830,12 +830,12 @@ TEST_F(TutorialFromTheStartMenu, CancelledOnTheNameScreenLeavesAPlainGame) {
       AnswerTurnOff(true);
       Click(nameScreen->TutorialMessage_Cancel);
       EXPECT_FALSE(nameScreen->TutorialMessage_Panel.Visible());
-      Click(nameScreen->Interface11);
+      Click(nameScreen->ContinueButton);
     });
     ExpectModal("ProfessionScreen", [](ui::Form&) {
       EXPECT_EQ(ShownParts(), std::vector<std::string>{});
       Click(professionScreen->Profession1.Logo);  // no refusal: the tutorial is off
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
     ContinueMessage1("Welcome");
     ExpectModal("NavigationScreen", [&](ui::Form& navigation) {

@@ -222,8 +222,8 @@ std::vector<ScreenSample> FrontendSamples() {
                          [](NameScreen& f) {
                            static NewCharacterChoices choices;
                            f.Prepare(choices);
-                           f.Edit1.SetText("Mira Vance");
-                           f.SpeedButton2Click();
+                           f.NameBox.SetText("Mira Vance");
+                           f.NextClick();
                          }),
       Sample<ProfessionScreen>("ProfessionScreen",
                                [](ProfessionScreen& f) {
@@ -237,7 +237,7 @@ std::vector<ScreenSample> FrontendSamples() {
                                  static NewCharacterChoices choices;
                                  f.Prepare(choices);
                                  f.PickProfession(2);
-                                 f.AbilityMouseDown(f.SCA2);
+                                 f.AbilityMouseDown(f.CombatAbility2);
                                }),
       // The table just after the captain's retirement entered it at place 2.
       SampleAs<HighScoreScreen>("HighScoreScreen", highScoreScreen,
