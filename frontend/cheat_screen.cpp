@@ -12,12 +12,6 @@
 std::int32_t CheatScreenHover = 0;
 CheatScreen* cheatScreen = nullptr;
 
-namespace {
-
-constexpr int kNoAgingRow = 6;
-
-}  // namespace
-
 CheatScreen::CheatScreen() : ui::Form("CheatScreen", 376, 580, {.caption = "Cheats"}) {
   screen_style::FramedBackground(Background, "CheatsScreen_01.jpg");
   screen_style::Heading(TitleLabel);
@@ -46,12 +40,13 @@ CheatScreen::CheatScreen() : ui::Form("CheatScreen", 376, 580, {.caption = "Chea
   Buttons.Add(NoAgingButton, "CheatsScreen_10.jpg", "CheatsScreenMouseOver_10.jpg", &NoAgingLabel);
   Buttons.Add(DestroyEnemyButton, "CheatsScreen_12.jpg", "CheatsScreenMouseOver_12.jpg", &DestroyEnemyLabel);
   Buttons.Add(CloseButton, "CheatsScreen_13.jpg", "CheatsScreenMouseOver_13.jpg", &CloseLabel);
-  Buttons.SetClick(1, [this] { MoneyClick(); });
-  Buttons.SetClick(2, [this] { PromotionClick(); });
-  for (int row = 3; row <= 5; ++row) Buttons.SetClick(row, [this, row] { FastStartClick(row - 2); });
-  Buttons.SetClick(kNoAgingRow, [this] { NoAgingClick(); });
-  Buttons.SetClick(7, [this] { DestroyEnemyClick(); });
-  Buttons.SetClick(8, [this] { CloseClick(); });
+  Buttons.SetClick(kCheatMoney, [this] { MoneyClick(); });
+  Buttons.SetClick(kCheatPromotion, [this] { PromotionClick(); });
+  for (int row = kCheatLieutenantStart; row <= kCheatCaptainStart; ++row)
+    Buttons.SetClick(row, [this, row] { FastStartClick(row - kCheatLieutenantStart + 1); });
+  Buttons.SetClick(kCheatNoAging, [this] { NoAgingClick(); });
+  Buttons.SetClick(kCheatDestroyEnemy, [this] { DestroyEnemyClick(); });
+  Buttons.SetClick(kCheatClose, [this] { CloseClick(); });
   for (ui::ControlEvents* background : std::initializer_list<ui::ControlEvents*>{
            &Background, &TitleLabel, &WarningLabel, &MoneyHeading, &PromotionHeading, &FastStartHeading, &AgingHeading,
            &CombatHeading, &StoryHeading})
@@ -62,9 +57,9 @@ CheatScreen::CheatScreen() : ui::Form("CheatScreen", 376, 580, {.caption = "Chea
 
 void CheatScreen::UpdateNoAgingButton() {
   if (NoAgingCheat)
-    Buttons.SetPictures(kNoAgingRow, "CheatsScreenON_10.jpg", "CheatsScreenON_10.jpg");
+    Buttons.SetPictures(kCheatNoAging, "CheatsScreenON_10.jpg", "CheatsScreenON_10.jpg");
   else
-    Buttons.SetPictures(kNoAgingRow, "CheatsScreen_10.jpg", "CheatsScreenMouseOver_10.jpg");
+    Buttons.SetPictures(kCheatNoAging, "CheatsScreen_10.jpg", "CheatsScreenMouseOver_10.jpg");
 }
 
 void CheatScreen::MoneyClick() {

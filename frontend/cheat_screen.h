@@ -8,8 +8,18 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 
-// 1 money, 2 promotion, 3..5 the fast starts, 6 no aging, 7 destroy the
-// enemy, 8 Close; 0 none.
+// The highlighted row (CheatScreenHover), numbered down the screen.
+enum CheatScreenHoverRow : std::int32_t {
+  kCheatNone = 0,
+  kCheatMoney = 1,
+  kCheatPromotion = 2,
+  kCheatLieutenantStart = 3,  // the fast starts, 1 to 3
+  kCheatCommanderStart = 4,
+  kCheatCaptainStart = 5,
+  kCheatNoAging = 6,
+  kCheatDestroyEnemy = 7,
+  kCheatClose = 8,
+};
 extern std::int32_t CheatScreenHover;
 
 class CheatScreen : public ui::Form {

@@ -74,13 +74,13 @@ void CreditsScreen::BackClick() {
 }
 
 void CreditsScreen::HighlightBack() {
-  if (CreditsHover == 1) return;
+  if (CreditsHover == kCreditsBack) return;
   BackButton.LoadPicture("CreditsScreen_12_Highlighted.jpg");
-  CreditsHover = 1;
+  CreditsHover = kCreditsBack;
 }
 
 void CreditsScreen::UnhighlightBack() {
-  if (CreditsHover != 1) return;
+  if (CreditsHover != kCreditsBack) return;
   BackButton.LoadPicture("CreditsScreen_12.jpg");
-  CreditsHover = 0;
+  CreditsHover = kCreditsNone;
 }

@@ -8,7 +8,8 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 
-// 1 while Back shows its highlighted picture.
+// Whether Back shows its highlighted picture (CreditsHover).
+enum CreditsHoverButton : std::uint8_t { kCreditsNone = 0, kCreditsBack = 1 };
 extern std::uint8_t CreditsHover;
 
 class CreditsScreen : public ui::Form {

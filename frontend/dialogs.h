@@ -22,9 +22,11 @@
 extern std::uint8_t PictureMessageCloseAllowed, PictureQuestionCloseAllowed, NoticeDialogCloseAllowed,
     YesNoQuestionCloseAllowed, EncounterAlertCloseAllowed, ExperienceNoticeCloseAllowed, RewardNoticeCloseAllowed,
     EventNoticeCloseAllowed;
-// Hover state: 1 while the Continue picture is highlighted.
+// Hover state of the notices: whether the Continue picture is highlighted.
+enum NoticeHoverButton : std::uint8_t { kNoticeNone = 0, kNoticeContinue = 1 };
 extern std::uint8_t PictureMessageHover, NoticeDialogHover, EventNoticeHover;
-// Hover state of the question dialogs: 0 none, 1 first answer, 2 second answer.
+// Hover state of the question dialogs: the answer highlighted.
+enum AnswerHoverButton : std::int32_t { kAnswerNone = 0, kAnswerFirst = 1, kAnswerSecond = 2 };
 extern std::int32_t PictureQuestionHover, YesNoQuestionHover, MarriageProposalHover;
 
 // The dialogs' shared look.

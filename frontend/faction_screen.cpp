@@ -175,12 +175,12 @@ void FactionScreen::ContinueClick() {
 }
 
 void FactionScreen::HighlightContinue() {
-  if (RaceScreenHover == 1) return;
+  if (RaceScreenHover == kFactionScreenContinue) return;
   ContinueButton.LoadPicture(kContinueOn);
-  RaceScreenHover = 1;
+  RaceScreenHover = kFactionScreenContinue;
 }
 
 void FactionScreen::UnhighlightContinue() {
-  if (RaceScreenHover == 1) ContinueButton.LoadPicture(kContinue);
-  RaceScreenHover = 0;
+  if (RaceScreenHover == kFactionScreenContinue) ContinueButton.LoadPicture(kContinue);
+  RaceScreenHover = kFactionScreenNone;
 }

@@ -10,7 +10,9 @@
 #include "ui/form.h"
 #include "ui/tutorial_panels.h"
 
-extern std::uint8_t RaceScreenHover;  // 1 while Continue is highlighted
+// Whether Continue is highlighted (RaceScreenHover).
+enum FactionScreenHoverButton : std::uint8_t { kFactionScreenNone = 0, kFactionScreenContinue = 1 };
+extern std::uint8_t RaceScreenHover;
 
 class FactionScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:

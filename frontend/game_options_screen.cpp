@@ -37,10 +37,10 @@ GameOptionsScreen::GameOptionsScreen() : ui::Form("GameOptionsScreen", 460, 540,
   screen_style::Caption(CloseLabel);
 
   // Hover numbers are the rows: settings 1 to 7, Close 8, settings 9 to 11.
-  for (int row = 1; row <= 11; ++row) {
-    if (row == 8) {
+  for (int row = kOptionMusic; row <= kOptionFullscreen; ++row) {
+    if (row == kOptionsClose) {
       Buttons.Add(CloseButton, "GameSettings_17.jpg", "GameSettingsMouseOver_17.jpg", &CloseLabel);
-      Buttons.SetClick(8, [this] { CloseClick(); });
+      Buttons.SetClick(kOptionsClose, [this] { CloseClick(); });
       continue;
     }
     ui::Image& picture = *rowPictures_[static_cast<std::size_t>(row)];
@@ -58,14 +58,14 @@ void GameOptionsScreen::UpdateGameOptionsScreen() {
 }
 
 void GameOptionsScreen::RowClick(int row) {
-  if (row == 9) {
+  if (row == kOptionCompatibilityMode) {
     ToggleBlindCompatibilityMode();
     return;
   }
   // The sound effects' own switch is silent.
-  if (row != 2) PlayButtonSound();
+  if (row != kOptionSoundEffects) PlayButtonSound();
   FlipGameOption(row);
-  if (row == 11)
+  if (row == kOptionFullscreen)
     CallScreen(Screens().ShowMessage3, std::string("Restart"),
                std::string("This setting will become active after the next restart of the game."));
   UpdateGameOptionsScreen();

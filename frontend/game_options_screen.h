@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 
-// The row under the pointer: 1..7 and 9..11 a setting, 8 Close, 0 none yet.
+// The row under the pointer, a GameOptionRow: 1..7 and 9..11 a setting, 8 Close, 0 none yet.
 extern std::int32_t GameOptionsHover;
 
 class GameOptionsScreen : public ui::Form {

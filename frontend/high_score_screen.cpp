@@ -62,7 +62,7 @@ HighScoreScreen::HighScoreScreen() : ui::Form("HighScoreScreen", 591, 519, {.cap
   screen_style::Caption(BackLabel);
   Buttons.Add(BackButton, "HighScoresScreen_34.jpg", "HighScoresScreen_34_H.jpg", &BackLabel);
   for (ui::Image* background : {&Background, &TableBackground, &TitleBackground}) Buttons.RestoreOver(*background);
-  Buttons.SetClick(1, [this] { BackClick(); });
+  Buttons.SetClick(kHighscoreBack, [this] { BackClick(); });
 }
 
 void HighScoreScreen::BackClick() {

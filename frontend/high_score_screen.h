@@ -9,7 +9,9 @@
 #include "ui/picture_buttons.h"
 #include "ui/row.h"
 
-extern std::uint8_t HighscoreHover;  // 1 while "Back" is highlighted
+// The highlighted button (HighscoreHover): Back or none.
+enum HighscoreHoverButton : std::uint8_t { kHighscoreNone = 0, kHighscoreBack = 1 };
+extern std::uint8_t HighscoreHover;
 
 class HighScoreScreen : public ui::Form {
  public:

@@ -34,9 +34,9 @@ NameScreen::NameScreen()
   buttons_.Add(PreviousButton, "psp_08.jpg", "psp_08_highlighted.jpg", &PreviousLabel);
   buttons_.Add(NextButton, "psp_09.jpg", "psp_09_highlighted.jpg", &NextLabel);
   buttons_.Add(ContinueButton, "psp_11.jpg", "psp_11_highlighted.jpg", &ContinueLabel);
-  buttons_.SetClick(1, [this] { PreviousClick(); });
-  buttons_.SetClick(2, [this] { NextClick(); });
-  buttons_.SetClick(3, [this] { ContinueClick(); });
+  buttons_.SetClick(kNameScreenPrevious, [this] { PreviousClick(); });
+  buttons_.SetClick(kNameScreenNext, [this] { NextClick(); });
+  buttons_.SetClick(kNameScreenContinue, [this] { ContinueClick(); });
   for (ui::Image* frame : {&FrameBackground, &LeftEdge, &RightEdge}) buttons_.RestoreOver(*frame);
   // Previous and Next tell a reader the portrait they bring.
   for (ui::Image* step : {&PreviousButton, &NextButton})

@@ -10,7 +10,14 @@
 #include "ui/picture_buttons.h"
 #include "ui/tutorial_panels.h"
 
-extern std::int32_t NameScreenHover;  // 0 none, 1 Previous, 2 Next, 3 Continue
+// The highlighted button (NameScreenHover).
+enum NameScreenHoverButton : std::int32_t {
+  kNameScreenNone = 0,
+  kNameScreenPrevious = 1,
+  kNameScreenNext = 2,
+  kNameScreenContinue = 3,
+};
+extern std::int32_t NameScreenHover;
 
 class NameScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:

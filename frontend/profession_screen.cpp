@@ -17,7 +17,6 @@ ProfessionScreen* professionScreen = nullptr;
 
 namespace {
 
-constexpr int kContinue = 7, kPopupClose = 8;
 constexpr int kColumnWidth = 130, kFirstColumn = 10;
 constexpr int kPopupLeft = 200, kPopupTop = 66;
 
@@ -33,9 +32,9 @@ std::string LogoPicture(int profession, const char* state) {
 // The resting and highlighted pictures of element 1..8.
 std::string ButtonPicture(int element, bool highlighted) {
   std::string base;
-  if (element == kContinue) {
+  if (element == kProfessionContinue) {
     base = "profselscr_23";
-  } else if (element == kPopupClose) {
+  } else if (element == kProfessionPopupClose) {
     return highlighted ? "skill_desc_02b.jpg" : "skill_desc_02.jpg";
   } else {
     base = "profselscr_" + std::to_string(14 + element);
@@ -115,11 +114,11 @@ ProfessionScreen::ProfessionScreen()
   ui::JoinFocusGroup(ShipValue, &ShipValue);  // a stop of its own after the abilities
 
   screen_style::Caption(ContinueLabel);
-  ContinueButton.LoadPicture(ButtonPicture(kContinue, false));
+  ContinueButton.LoadPicture(ButtonPicture(kProfessionContinue, false));
   ContinueButton.SetCaptionLabel(&ContinueLabel);
   for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&ContinueButton, &ContinueLabel}) {
     part->OnClick = [this] { ContinueClick(); };
-    part->OnMouseMove = [this](int, int) { Hover(kContinue); };
+    part->OnMouseMove = [this](int, int) { Hover(kProfessionContinue); };
   }
 
   screen_style::FramedBackground(PopupBackground, "Select_Prof_Popup.jpg");
@@ -136,11 +135,11 @@ ProfessionScreen::ProfessionScreen()
   ChooseSkillButton.LoadPicture("skill_desc_04.jpg");
   ChooseSkillButton.SetEnabled(false);
   ChooseSkillLabel.SetEnabled(false);
-  PopupCloseButton.LoadPicture(ButtonPicture(kPopupClose, false));
+  PopupCloseButton.LoadPicture(ButtonPicture(kProfessionPopupClose, false));
   PopupCloseButton.SetCaptionLabel(&PopupCloseLabel);
   for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&PopupCloseButton, &PopupCloseLabel}) {
     part->OnClick = [this] { PopupCloseClick(); };
-    part->OnMouseMove = [this](int, int) { Hover(kPopupClose); };
+    part->OnMouseMove = [this](int, int) { Hover(kProfessionPopupClose); };
   }
   // The pop-up's Close, where the focus goes as it opens, reads what it tells.
   ui::SetReadingDetails(PopupCloseButton,
@@ -271,10 +270,10 @@ void ProfessionScreen::ContinueClick() {
 }
 
 void ProfessionScreen::ShowNormalPicture(int element) {
-  if (element == kContinue) {
-    ContinueButton.LoadPicture(ButtonPicture(kContinue, false));
-  } else if (element == kPopupClose) {
-    PopupCloseButton.LoadPicture(ButtonPicture(kPopupClose, false));
+  if (element == kProfessionContinue) {
+    ContinueButton.LoadPicture(ButtonPicture(kProfessionContinue, false));
+  } else if (element == kProfessionPopupClose) {
+    PopupCloseButton.LoadPicture(ButtonPicture(kProfessionPopupClose, false));
   } else if (IsProfession(element)) {
     ProfessionOf(element).Button.LoadPicture(ButtonPicture(element, false));
   }
@@ -284,10 +283,10 @@ void ProfessionScreen::Hover(int element) {
   const int previous = ProfessionScreenHover;
   if (previous == element) return;
   ShowNormalPicture(previous);
-  if (element == kContinue) {
-    ContinueButton.LoadPicture(ButtonPicture(kContinue, true));
-  } else if (element == kPopupClose) {
-    PopupCloseButton.LoadPicture(ButtonPicture(kPopupClose, true));
+  if (element == kProfessionContinue) {
+    ContinueButton.LoadPicture(ButtonPicture(kProfessionContinue, true));
+  } else if (element == kProfessionPopupClose) {
+    PopupCloseButton.LoadPicture(ButtonPicture(kProfessionPopupClose, true));
   } else {
     ProfessionOf(element).Button.LoadPicture(ButtonPicture(element, true));
   }
@@ -300,12 +299,12 @@ void ProfessionScreen::Hover(int element) {
 }
 
 void ProfessionScreen::BackgroundMouseMove() {
-  if (ProfessionScreenHover == 0) return;
+  if (ProfessionScreenHover == kProfessionNone) return;
   for (int k = 1; k <= kProfessionCount; ++k) {
     ProfessionOf(k).Button.LoadPicture(ButtonPicture(k, false));
     if (k != Selected()) ProfessionOf(k).Logo.LoadPicture(LogoPicture(k, ""));
   }
-  ShowNormalPicture(kContinue);
-  ShowNormalPicture(kPopupClose);
-  ProfessionScreenHover = 0;
+  ShowNormalPicture(kProfessionContinue);
+  ShowNormalPicture(kProfessionPopupClose);
+  ProfessionScreenHover = kProfessionNone;
 }

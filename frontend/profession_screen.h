@@ -10,7 +10,13 @@
 #include "ui/form.h"
 #include "ui/tutorial_panels.h"
 
-// The highlighted element: 0 none, 1..6 a profession, 7 Continue, 8 the pop-up's Close.
+// The highlighted element (ProfessionScreenHover): 1..6 a profession's
+// button, or one of these.
+enum ProfessionScreenElement : std::int32_t {
+  kProfessionNone = 0,
+  kProfessionContinue = 7,
+  kProfessionPopupClose = 8,
+};
 extern std::int32_t ProfessionScreenHover;
 
 class ProfessionScreen : public ui::Form, public ui::TutorialMessagePanels {
@@ -104,7 +110,7 @@ class ProfessionScreen : public ui::Form, public ui::TutorialMessagePanels {
   void ShipMouseDown();                           // the starting ship
   void PopupCloseClick();                         // the pop-up's Close
   void ContinueClick();                           // Continue
-  void Hover(int element);                        // 1..6 a profession, 7 Continue, 8 Close
+  void Hover(int element);                        // a ProfessionScreenElement or 1..6 a profession
   void BackgroundMouseMove();                     // restore
 
   ProfessionButton& ProfessionOf(int profession);

@@ -101,7 +101,7 @@ StartMenu::StartMenu() : ui::Form("StartMenu", 375, 521, {.caption = "Main menu"
     GameScreensTimer.SetEnabled(false);
     const int hovered = buttons_.Current();
     // "Start tutorial", "Start a new game", "Load a game"
-    if (keyHeard_ || (hovered >= 1 && hovered <= 3)) MakeGameScreens();
+    if (keyHeard_ || (hovered >= kStartMenuTutorial && hovered <= kStartMenuLoadGame)) MakeGameScreens();
   };
   ui::BindClick(StartTutorialButton, StartTutorialLabel, [this] { StartTutorialClick(); });
   ui::BindClick(NewGameButton, NewGameLabel, [this] { NewGameClick(); });

@@ -10,7 +10,17 @@
 #include "ui/room_beside.h"
 #include "ui/timer.h"
 
-// The highlighted start-menu button: 0 none, 1 "Start tutorial" .. 7 "Exit".
+// The highlighted start-menu button (StartMenuHover), numbered down the column.
+enum StartMenuHoverButton : std::int32_t {
+  kStartMenuNone = 0,
+  kStartMenuTutorial = 1,
+  kStartMenuNewGame = 2,
+  kStartMenuLoadGame = 3,
+  kStartMenuHighscores = 4,
+  kStartMenuSettings = 5,
+  kStartMenuCredits = 6,
+  kStartMenuExit = 7,
+};
 extern std::int32_t StartMenuHover;
 
 class StartMenu : public ui::Form {

@@ -131,7 +131,7 @@ TEST_F(CharacterScreens, ContinueHighlightComesBackOffOverTheSummary) {
     EXPECT_EQ(factionScreen->ContinueButton.PictureName(), "RaceSelectionScreenON_14.jpg");
     MoveMouse(factionScreen->SummaryText);
     EXPECT_EQ(factionScreen->ContinueButton.PictureName(), "RaceSelectionScreen_14.jpg");
-    EXPECT_EQ(RaceScreenHover, 0);
+    EXPECT_EQ(RaceScreenHover, kFactionScreenNone);
     Click(factionScreen->ContinueLabel);
   });
 }
@@ -271,7 +271,7 @@ TEST_F(CharacterScreens, HoverLeavesTheSelectedLogoAlone) {
     MoveMouse(professionScreen->InfoBackground);
     EXPECT_EQ(professionScreen->Profession1.Logo.PictureName(), "TraderLogoON.jpg");
     EXPECT_EQ(professionScreen->Profession1.Button.PictureName(), "profselscr_15.jpg");
-    EXPECT_EQ(ProfessionScreenHover, 0);
+    EXPECT_EQ(ProfessionScreenHover, kProfessionNone);
     Click(professionScreen->ContinueLabel);
   });
 }

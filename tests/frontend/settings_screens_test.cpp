@@ -75,15 +75,15 @@ class SettingsScreens : public ::testing::Test {
   }
   static ui::Image& Row(int row) {
     switch (row) {
-      case 1: return gameOptionsScreen->MusicSwitch;
-      case 2: return gameOptionsScreen->SoundSwitch;
-      case 3: return gameOptionsScreen->AutoTurnSwitch;
-      case 4: return gameOptionsScreen->LongDelaysSwitch;
-      case 5: return gameOptionsScreen->SlowAnimationsSwitch;
-      case 6: return gameOptionsScreen->VeteranSwitch;
-      case 7: return gameOptionsScreen->WarPopupsSwitch;
-      case 9: return gameOptionsScreen->CompatibilitySwitch;
-      case 10: return gameOptionsScreen->CombatLogSwitch;
+      case kOptionMusic: return gameOptionsScreen->MusicSwitch;
+      case kOptionSoundEffects: return gameOptionsScreen->SoundSwitch;
+      case kOptionAutoNextTurn: return gameOptionsScreen->AutoTurnSwitch;
+      case kOptionLongDelays: return gameOptionsScreen->LongDelaysSwitch;
+      case kOptionSlowAnimations: return gameOptionsScreen->SlowAnimationsSwitch;
+      case kOptionVeteranMode: return gameOptionsScreen->VeteranSwitch;
+      case kOptionNoWarPopups: return gameOptionsScreen->WarPopupsSwitch;
+      case kOptionCompatibilityMode: return gameOptionsScreen->CompatibilitySwitch;
+      case kOptionCombatLogLink: return gameOptionsScreen->CombatLogSwitch;
       default: return gameOptionsScreen->FullscreenSwitch;
     }
   }
@@ -91,11 +91,12 @@ class SettingsScreens : public ::testing::Test {
 };
 
 TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
-  for (int row : {1, 2, 3, 4, 5, 6, 7, 10, 11}) {
+  for (int row : {kOptionMusic, kOptionSoundEffects, kOptionAutoNextTurn, kOptionLongDelays, kOptionSlowAnimations,
+                  kOptionVeteranMode, kOptionNoWarPopups, kOptionCombatLogLink, kOptionFullscreen}) {
     SCOPED_TRACE(row);
     SetGeneralDataDefaults();
     const bool before = GameOptionOn(row);
-    if (row == 11)
+    if (row == kOptionFullscreen)
       ExpectModal("NoticeDialog", [](ui::Form&) {
         EXPECT_EQ(noticeDialog->Topic.Text(), "Restart");
         Click(noticeDialog->ContinueButton);
@@ -103,7 +104,8 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
     ExpectModal("GameOptionsScreen", [row](ui::Form&) {
       ui::testing::MoveMouse(Row(row));
       Click(Row(row));
-      if (row == 11) ui::testing::MoveMouse(Row(row));  // back from the notice, which went out the row's light
+      if (row == kOptionFullscreen)
+        ui::testing::MoveMouse(Row(row));  // back from the notice, which went out the row's light
       EXPECT_EQ(Row(row).PictureName(), GameOptionPicture(row, true)) << "the row under the pointer shows its state";
       Click(gameOptionsScreen->CloseButton);
     });
@@ -119,17 +121,17 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
 
 TEST_F(SettingsScreens, SlowerAnimationsSetAllFourTimers) {
   CombatTimers.PlayerShield = 777;
-  FlipGameOption(5);
+  FlipGameOption(kOptionSlowAnimations);
   EXPECT_EQ(CombatTimers.PlayerFireGunImage, 800);
   EXPECT_EQ(CombatTimers.EnemyFireGunImage, 800);
   EXPECT_EQ(CombatTimers.PlayerShield, 800);
   EXPECT_EQ(CombatTimers.EnemyShield, 800);
-  FlipGameOption(5);
+  FlipGameOption(kOptionSlowAnimations);
   EXPECT_EQ(CombatTimers.PlayerShield, 400);
 }
 
 TEST_F(SettingsScreens, CompatibilityModeAskedKeptOrDeclined) {
-  FlipGameOption(4);  // longer delays: 2,400 ms
+  FlipGameOption(kOptionLongDelays);  // longer delays: 2,400 ms
   Answer("YesNoQuestion", false);
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(BlindCompatibilityMode, 0) << "No changes nothing";
@@ -355,16 +357,17 @@ TEST_F(Cheats, NoAgingTogglesItsPicture) {
 // A reader finds every setting and whether it is on the first time the
 // settings open, the compatibility mode never having been on.
 TEST_F(SettingsScreens, EverySettingIsReadBeforeTheModeWasEverOn) {
-  const std::pair<int, const char*> settings[] = {{1, "Play background music"},
-                                                  {2, "Play sound  effects"},
-                                                  {3, "Next turn automatically starts when no AP\u00B4s left"},
-                                                  {4, "Longer delays between messages"},
-                                                  {5, "Slower combat animations"},
-                                                  {6, "Veteran mode (Only for experienced players)"},
-                                                  {7, "War messages never popup automatically"},
-                                                  {9, "Compatibility mode for the visually impaired"},
-                                                  {10, "Show combat log link in combat screen (BETA)"},
-                                                  {11, "Fullscreen mode (adjusts screen resolution)"}};
+  const std::pair<int, const char*> settings[] = {
+      {kOptionMusic, "Play background music"},
+      {kOptionSoundEffects, "Play sound  effects"},
+      {kOptionAutoNextTurn, "Next turn automatically starts when no AP\u00B4s left"},
+      {kOptionLongDelays, "Longer delays between messages"},
+      {kOptionSlowAnimations, "Slower combat animations"},
+      {kOptionVeteranMode, "Veteran mode (Only for experienced players)"},
+      {kOptionNoWarPopups, "War messages never popup automatically"},
+      {kOptionCompatibilityMode, "Compatibility mode for the visually impaired"},
+      {kOptionCombatLogLink, "Show combat log link in combat screen (BETA)"},
+      {kOptionFullscreen, "Fullscreen mode (adjusts screen resolution)"}};
   ExpectModal("GameOptionsScreen", [&settings](ui::Form&) {
     // The ten are one list, each switch its item by its place: "1 of 10".
     QAccessibleInterface* list = ui::testing::Accessible(&gameOptionsScreen->Switches);

@@ -98,14 +98,14 @@ void RecordLoad(const ui::Image& image, std::string_view name) {
 }
 
 TEST_F(Dialogs, MovingBetweenAnswersSwapsTheHighlightInOneMove) {
-  PictureQuestionHover = 0;
+  PictureQuestionHover = kAnswerNone;
   ui::SetPictureLoadObserver(&RecordLoad);
   loads.clear();
   ui::testing::MoveMouse(m2.FirstAnswerLabel);
   ui::testing::MoveMouse(m2.SecondAnswerButton);
-  EXPECT_EQ(PictureQuestionHover, 2);
+  EXPECT_EQ(PictureQuestionHover, kAnswerSecond);
   ui::testing::MoveMouse(m2.Background);
-  EXPECT_EQ(PictureQuestionHover, 0);
+  EXPECT_EQ(PictureQuestionHover, kAnswerNone);
   EXPECT_EQ(loads, (std::vector<std::string>{
                        "FirstAnswerButton Message2Int_06_Highlighted.jpg", "FirstAnswerButton Message2Int_06.jpg",
                        "SecondAnswerButton Message2Int_07_Highlighted.jpg", "SecondAnswerButton Message2Int_07.jpg"}));
@@ -114,18 +114,18 @@ TEST_F(Dialogs, MovingBetweenAnswersSwapsTheHighlightInOneMove) {
 TEST_F(Dialogs, ContinueClearsTheHighlightOfOneAndThreeButNotOfFiveToEight) {
   ui::testing::MoveMouse(m1.ContinueButton);
   ui::testing::MoveMouse(m5.ContinueLabel);
-  ASSERT_EQ(PictureMessageHover, 1);
-  ASSERT_EQ(m5.ContinueButton.Tag, 1);
+  ASSERT_EQ(PictureMessageHover, kNoticeContinue);
+  ASSERT_EQ(m5.ContinueButton.Tag, kNoticeContinue);
   ExpectModal("PictureMessage", [&](ui::Form&) { Click(m1.ContinueButton); });
   ExpectModal("EncounterAlert", [&](ui::Form&) { Click(m5.ContinueButton); });
   m1.ShowModal();
   m5.ShowModal();
-  EXPECT_EQ(PictureMessageHover, 0);
+  EXPECT_EQ(PictureMessageHover, kNoticeNone);
   EXPECT_EQ(m1.ContinueButton.PictureName(), "Message1Int_06.jpg");
-  EXPECT_EQ(m5.ContinueButton.Tag, 1);
+  EXPECT_EQ(m5.ContinueButton.Tag, kNoticeContinue);
   EXPECT_EQ(m5.ContinueButton.PictureName(), "EncounterScreenHIGHLIGHT_06.jpg");
   ui::testing::MoveMouse(m5.PictureFrame);
-  EXPECT_EQ(m5.ContinueButton.Tag, 0);
+  EXPECT_EQ(m5.ContinueButton.Tag, kNoticeNone);
 }
 
 TEST_F(Dialogs, ShowTheirPicturesAndStartWithTheirPlainCaptions) {

@@ -6,6 +6,7 @@
 #include "frontend/credits_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
+#include "frontend/game_options.h"
 #include "frontend/game_options_screen.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/name_screen.h"
@@ -185,7 +186,7 @@ std::vector<ScreenSample> FrontendSamples() {
                                     VeteranMode = 1;
                                     CombatLogLinkOn = 1;
                                     f.UpdateGameOptionsScreen();
-                                    f.Buttons.Hover(4);
+                                    f.Buttons.Hover(kOptionLongDelays);
                                   }),
       SampleAs<CreditsScreen>("CreditsScreen", creditsScreen, [](CreditsScreen&) {}),
       // The cheats with the no-aging toggle on and the pointer over a fast start.
@@ -193,7 +194,7 @@ std::vector<ScreenSample> FrontendSamples() {
                             [](CheatScreen& f) {
                               NoAgingCheat = true;
                               f.UpdateNoAgingButton();
-                              f.Buttons.Hover(4);
+                              f.Buttons.Hover(kCheatCommanderStart);
                               f.StoryBox.SetText("The old miner");
                             }),
       // The character screens of a new game: the Coalition picked, a name
