@@ -22,7 +22,7 @@ struct UniformPiece {
 inline constexpr int kUniformRibbons = 12;
 
 struct DressUniform {
-  std::string uniform;  // Image33, the whole uniform
+  std::string uniform;  // UniformPicture, the whole uniform
   UniformPiece shoulder, collar;
   UniformPiece wingsLeft, wingsMiddle, wingsRight;
   std::array<UniformPiece, kUniformRibbons + 1> ribbons;  // [1..12]

@@ -7,13 +7,13 @@
 #include <string>
 
 struct PromotionAward {
-  std::string heading;     // Label2: "For your great efforts the ... high command awards you:"
-  std::string award;       // Label3: the award's name, or the rank title
-  std::string awardLine2;  // Label4: "campaign ribbon", "medal", "(Lt.)"
-  std::string citation;    // Label5: a quotation, a citation or "Congratulations!"
-  std::string background;  // Image2
+  std::string heading;     // Heading: "For your great efforts the ... high command awards you:"
+  std::string award;       // AwardTitle: the award's name, or the rank title
+  std::string awardLine2;  // AwardSubtitle: "campaign ribbon", "medal", "(Lt.)"
+  std::string citation;    // CitationText: a quotation, a citation or "Congratulations!"
+  std::string background;  // AwardBackground
   bool backgroundStretched = false;
-  std::string picture;  // Image1: ribbon, medal or shoulder insignia
+  std::string picture;  // AwardPicture: ribbon, medal or shoulder insignia
   bool pictureShown = true;
 };
 

@@ -9,6 +9,10 @@ extern std::int32_t CombatTurn;         // rounds finished in this fight
 extern std::uint8_t ShipCombatOver;     // 1 once the fight has ended
 extern std::uint8_t EnemyFled;          // 1 once the enemy has escaped
 extern std::int32_t CombatScreenHover;  // highlighted picture of the combat screen
+// The values of CombatScreenHover.
+inline constexpr std::int32_t kCombatHoverNone = 0;
+inline constexpr std::int32_t kCombatHoverEndTurn = 1;     // "End this turn"
+inline constexpr std::int32_t kCombatHoverPopupClose = 2;  // the ability pop-up's Close
 // The radar contact a fight from the sensor screen is fought against, 0 for
 // every other fight; set by the set-up.
 extern std::int32_t FightContact;

@@ -31,7 +31,7 @@ extern std::int32_t SelectedEnemyFleetSlot;
 extern std::uint8_t FleetBattleWon;
 // 1 once the game has ended the battle: the screen then closes without asking.
 extern std::uint8_t FleetBattleOver;
-// 1 while an escort duel runs (the screen's Timer1 is enabled exactly then).
+// 1 while an escort duel runs (the screen's DuelTimer is enabled exactly then).
 extern std::uint8_t FleetDuelRunning;
 
 // Fills both fleets for a battle and lays out the screen; does not show it.
@@ -58,7 +58,7 @@ bool FightFleetBattle(std::int32_t playerStrength, std::int32_t enemyFaction, st
 void AttackSelectedEnemy();
 // Order the selected escort against the selected enemy: true when the duel starts.
 bool OrderEscortAttack();
-// One exchange of fire of the escort duel (the screen's Timer1, once a second).
+// One exchange of fire of the escort duel (the screen's DuelTimer, once a second).
 void FleetDuelExchange();
 void EmergencyShieldRecharge();
 void RetreatFromFleetBattle();

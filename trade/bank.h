@@ -31,19 +31,19 @@ constexpr std::int32_t EarlyPaybackDays(std::int32_t term) { return term / 8; }
 
 // The captions the bank screen shows for the player's state.
 struct BankScreenView {
-  std::string credits;       // Label7
-  std::string loanHeading;   // Label8: "Small loan:" or "Your loan:"
-  std::string loanButton;    // Label4: "Take this loan" or "Pay your debt"
-  bool loanRunning = false;  // CurrentLoan_Panel shown
-  std::string smallOffer;    // Label5 (kept as it was while a loan runs)
-  std::string largeOffer;    // Label2 (likewise)
-  std::string owed;          // Label17
-  std::string payback;       // Label20
-  std::string paybackNote;   // Label21 (empty: keeps its last text)
-  std::string bonds;         // Label14
-  std::string bondsEffect;   // Label15
-  std::string bondsSelling;  // Label19
-  std::string bondsOffer;    // Label6
+  std::string credits;       // CreditsValue
+  std::string loanHeading;   // LoanHeading: "Small loan:" or "Your loan:"
+  std::string loanButton;    // LargeLoanLabel: "Take this loan" or "Pay your debt"
+  bool loanRunning = false;  // CurrentLoanPanel shown
+  std::string smallOffer;    // SmallLoanTerms (kept as it was while a loan runs)
+  std::string largeOffer;    // LargeLoanTerms (likewise)
+  std::string owed;          // OwedValue
+  std::string payback;       // PaybackValue
+  std::string paybackNote;   // PaybackNote (empty: keeps its last text)
+  std::string bonds;         // BondsValue
+  std::string bondsEffect;   // BondsEffectValue
+  std::string bondsSelling;  // BondsSellingValue
+  std::string bondsOffer;    // BondsTerms
 };
 BankScreenView GetBankScreenView();
 

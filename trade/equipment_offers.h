@@ -22,11 +22,11 @@ bool IsOffered(int equipmentClass, int sizeClass, std::int32_t model);
 // The first offer: the model a new ship of that size class is fitted with.
 std::int32_t DefaultEquipmentModel(int equipmentClass, int sizeClass);
 
-// The offer window of a class for the player's ship (Panel2 and its five
-// offers UpgradeOption1..5).
+// The offer window of a class for the player's ship (OfferPanel and its five
+// offers OfferPicture1..5).
 struct UpgradeOffers {
-  int equipmentClass = 0;  // Panel2.Tag
-  // Label12, "Upgrade guns:" and so on; empty for an unknown class, whose
+  int equipmentClass = 0;  // OfferPanel.Tag
+  // OfferTitle, "Upgrade guns:" and so on; empty for an unknown class, whose
   // window shows nothing new.
   std::string title;
   struct Offer {
@@ -34,7 +34,7 @@ struct UpgradeOffers {
     // The offer's picture: the model's icon + ".jpg", "equipment_empty_slot.jpg"
     // for the empty slot; empty when the picture stays as it was.
     std::string picture;
-    // The offer's name for the screen reader (BlindCompatibility_Label8..12).
+    // The offer's name for the screen reader (OfferReaderLabel1..5).
     std::string name;
     bool Buyable() const { return model != kNoModel; }
   };
@@ -48,16 +48,16 @@ std::int32_t UpgradeCost(int equipmentClass, std::int32_t model);
 
 // The detail area of the offer window for one model of a class.
 struct ModelDetail {
-  std::int32_t model = kNoModel;  // Label14.Tag
-  std::string name;               // Label14, in double quotes
-  std::string picture;            // Image8
-  std::string description;        // Label30, in double quotes
-  std::string kind;               // Label19: "Ship weapon", "Missile", ...
-  // Caption and value pairs: Label17/Label20, Label21/Label22, Label23/Label24, Label32/Label33.
+  std::int32_t model = kNoModel;  // DetailName.Tag
+  std::string name;               // DetailName, in double quotes
+  std::string picture;            // DetailPicture
+  std::string description;        // DetailDescription, in double quotes
+  std::string kind;               // DetailTypeValue: "Ship weapon", "Missile", ...
+  // Caption and value pairs: DetailFirstLabel/DetailFirstValue .. DetailFourthLabel/DetailFourthValue.
   std::array<std::string, 4> captions;
   std::array<std::string, 4> values;
-  std::string priceCaption;  // Label25: "Price:"
-  std::string price;         // Label26: the upgrade cost, or "(Currently equipped)"
+  std::string priceCaption;  // PriceLabel: "Price:"
+  std::string price;         // PriceValue: the upgrade cost, or "(Currently equipped)"
 };
 // The empty slot (kNoModel) shows "Empty slot" with nothing to buy.
 ModelDetail ShowModelDetail(int equipmentClass, std::int32_t model);

@@ -9,13 +9,13 @@
 struct FittedEquipmentView {
   int equipmentClass = 0;
   std::int32_t model = -1;
-  std::string picture;  // Image2: the model's icon + ".jpg"
-  std::string name;     // Label2, in double quotes
-  std::string kind;     // Label6 under "Type:" (Label3)
-  // Caption and value pairs: Label4/Label5, Label8/Label9, Label10/Label11.
+  std::string picture;  // FittedPicture: the model's icon + ".jpg"
+  std::string name;     // FittedName, in double quotes
+  std::string kind;     // FittedTypeValue under "Type:" (FittedTypeLabel)
+  // Caption and value pairs: FittedFirstLabel/FittedFirstValue .. FittedThirdLabel/FittedThirdValue.
   std::array<std::string, 3> captions;
   std::array<std::string, 3> values;
-  std::string credits;  // Label16: "$ " + the credits in thousands
+  std::string credits;  // CreditsValue: "$ " + the credits in thousands
 };
 
 // The fitted model of class 1..6 with its figures for the player's ship type;

@@ -20,7 +20,7 @@ std::int32_t ShipyardOffer(std::int32_t owner, int slot);
 
 // The twelve slots as FillShipyardSlots shows them.
 struct ShipyardSlots {
-  std::string credits;  // Label16, "$ " and the credits
+  std::string credits;  // CreditsValue, "$ " and the credits
   // Whether the owner has a list; without one the slots keep the types of the last fill.
   bool filled = false;
   std::array<std::int32_t, kShipyardSlotCount + 1> types{};  // 1..12, 0 an empty slot
@@ -34,17 +34,17 @@ std::string ShipyardSlotReaderName(std::int32_t type);
 
 // The detail panel of an offered ship (type > 0), with the player's trade-in.
 struct ShipForSale {
-  std::string picture;      // Interface3, the ship in the owner's livery + "_scene_sm.jpg"
-  std::string name;         // Label2
-  std::string description;  // Label26
-  std::string kind;         // Label6, "Fighter" .. "Battleship"
-  std::string damage;       // Label5, "NN pts."
-  std::string shields;      // Label9, "NN pts."
-  std::string cargo;        // Label11, "NN U"
-  std::string special;      // Label27, the ship special's name
-  std::string price;        // Label29
-  std::string oldShip;      // Label31, the trade-in value of the player's ship
-  std::string balance;      // Label33, price less trade-in, never below 0
+  std::string picture;      // ShipPicture, the ship in the owner's livery + "_scene_sm.jpg"
+  std::string name;         // ShipName
+  std::string description;  // ShipDescription
+  std::string kind;         // TypeValue, "Fighter" .. "Battleship"
+  std::string damage;       // DamageValue, "NN pts."
+  std::string shields;      // ShieldsValue, "NN pts."
+  std::string cargo;        // CargoValue, "NN U"
+  std::string special;      // SpecialityValue, the ship special's name
+  std::string price;        // PriceValue
+  std::string oldShip;      // OldShipValue, the trade-in value of the player's ship
+  std::string balance;      // BalanceValue, price less trade-in, never below 0
 };
 ShipForSale ShowShipForSale(std::int32_t type);
 // The pictures of the "[...more]" and purchase dialogs: the type in the owner's livery + suffix.

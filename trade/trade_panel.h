@@ -22,11 +22,11 @@ struct TradePanelView {
   };
   // Rows 1..18; row 0 stays empty.
   std::array<GoodRow, kGoodCount + 1> goods;
-  // Label23: used space "/" hold size.
+  // CargoSpaceValue: used space "/" hold size.
   std::string cargoSpace;
 
-  // The step buttons x 1, x 10, x 25, x 100 (Popup_Trade_Interface5..8 with
-  // Label10, Label20, Label21, Label22), index 0..3.
+  // The step buttons x 1, x 10, x 25, x 100 (Step1Button .. Step100Button
+  // with their captions Step1Label .. Step100Label), index 0..3.
   struct StepButton {
     std::string caption;   // "x 10", or "x 10*" for the current step in the compatibility mode for the blind
     std::string picture;   // "TradeScreenON_06.jpg" for the current step, else "TradeScreen_06.jpg"

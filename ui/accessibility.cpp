@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -334,6 +335,12 @@ std::function<void(const QAccessibleEvent&)>& Listener() {
   static auto* listener = new std::function<void(const QAccessibleEvent&)>;
   return *listener;
 }
+// Counts the listeners set: a notification shown before the listener came
+// was never told to it.
+std::uint64_t& ListenerGeneration() {
+  static std::uint64_t generation = 0;
+  return generation;
+}
 bool ReaderListens() { return QAccessible::isActive() || static_cast<bool>(Listener()); }
 
 // What the layer itself tells: to the listener too, also where no desktop
@@ -356,8 +363,8 @@ class Announcer : public QWidget {
     hide();
   }
   // Whether lines said now go into this notification (its showing waits to
-  // be handled).
-  bool Saying() const { return saying_; }
+  // be handled, and the listener it was shown to still listens).
+  bool Saying() const { return saying_ && generation_ == ListenerGeneration(); }
   // A second line before its showing has been handled joins the first.
   void Add(const std::string& line) {
     text_ += " " + line;
@@ -368,6 +375,7 @@ class Announcer : public QWidget {
     hide();
     text_ = line;
     saying_ = true;
+    generation_ = ListenerGeneration();
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     show();
@@ -385,6 +393,7 @@ class Announcer : public QWidget {
  private:
   std::string text_;
   bool saying_ = false;
+  std::uint64_t generation_ = 0;
 };
 
 bool IsAnnouncer(const QWidget* widget) { return dynamic_cast<const Announcer*>(widget) != nullptr; }
@@ -1007,7 +1016,10 @@ void Announce(std::string line) {
   QTimer::singleShot(0, qApp, [line = std::move(line)] { SayLine(line); });
 }
 
-void SetReaderListener(std::function<void(const QAccessibleEvent&)> listener) { Listener() = std::move(listener); }
+void SetReaderListener(std::function<void(const QAccessibleEvent&)> listener) {
+  Listener() = std::move(listener);
+  ++ListenerGeneration();
+}
 
 bool ToldToReader(const QAccessibleEvent& event) { return !Unread(&event); }
 

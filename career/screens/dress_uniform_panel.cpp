@@ -26,7 +26,7 @@ std::string MedalName(const std::string& name) {
 DressUniformPanel::DressUniformPanel(QWidget* parent, const char* name, int left, int top, int width, int height)
     : ui::Panel(parent, name, left, top, width, height) {
   SetColor(ui::colors::Black);
-  Image33.SetStretch(true);
+  UniformPicture.SetStretch(true);
   for (ui::Image* piece : {&ShoulderRankPic, &CollarRankPic, &PilotWingsPicLeft, &PilotWingsPicMiddle,
                            &PilotWingsPicRight, &AwardPlace, &SilverStarMedal, &GoldStarMedal, &HonorMedal}) {
     piece->SetStretch(true);
@@ -42,7 +42,7 @@ void DressUniformPanel::Compose() { Compose(Player); }
 
 void DressUniformPanel::Compose(const TDataRow& player) {
   const DressUniform u = ComposeDressUniform(player);
-  Image33.LoadPicture(u.uniform);
+  UniformPicture.LoadPicture(u.uniform);
   Apply(ShoulderRankPic, u.shoulder);
   Apply(CollarRankPic, u.collar);
   Apply(PilotWingsPicLeft, u.wingsLeft);
@@ -58,7 +58,7 @@ void DressUniformPanel::Compose(const TDataRow& player) {
   const std::int32_t faction = player[TPlayerRecord::Faction];
   const bool member = faction >= 1 && faction <= 4;
   const std::string rank = member ? GetRankTitle(faction, player[TPlayerRecord::Rank]) : std::string();
-  Image33.SetAccessibleText(rank.empty() ? "Dress uniform without rank insignia" : "Dress uniform, " + rank);
+  UniformPicture.SetAccessibleText(rank.empty() ? "Dress uniform without rank insignia" : "Dress uniform, " + rank);
   for (ui::Image* insignia : {&ShoulderRankPic, &CollarRankPic})
     insignia->SetAccessibleText(rank.empty() ? "" : "Rank insignia, " + rank);
   for (ui::Image* wings : {&PilotWingsPicLeft, &PilotWingsPicMiddle, &PilotWingsPicRight})

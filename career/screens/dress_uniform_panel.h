@@ -11,10 +11,10 @@
 
 class DressUniformPanel : public ui::Panel {
  public:
-  // `name` is the panel's own name on its screen (Panel5, Interface3_Panel...).
+  // `name` is the panel's own name on its screen (UniformPanel).
   DressUniformPanel(QWidget* parent, const char* name, int left, int top, int width = 300, int height = 300);
 
-  ui::Image Image33{this, "Image33", 0, 0, 300, 300};
+  ui::Image UniformPicture{this, "UniformPicture", 0, 0, 300, 300};
   ui::Image ShoulderRankPic{this, "ShoulderRankPic", 82, 52, 40, 20};
   ui::Image CollarRankPic{this, "CollarRankPic", 3, 41, 20, 20};
   ui::Image PilotWingsPicLeft{this, "PilotWingsPicLeft", 64, 152, 46, 18};

@@ -11,42 +11,45 @@
 #include "state/tutorial_step.h"
 #include "ui/accessibility.h"
 
-std::int32_t PersonalStatusHover = 0;
+std::int32_t PersonalStatusHover = kPersonalStatusHoverNone;
 PersonalStatusScreen* personalStatusScreen = nullptr;
 
 PersonalStatusScreen::PersonalStatusScreen()
     : ui::Form("PersonalStatusScreen", 600, 560, {.color = ui::Rgb(10, 14, 24), .caption = "Personal status"}),
       ui::TutorialMessagePanels(this) {
-  Image3.LoadPicture("PersonalStatusScreen_03.jpg");
-  Image3.SetStretch(true);
+  Background.LoadPicture("PersonalStatusScreen_03.jpg");
+  Background.SetStretch(true);
   screen_style::Heading(Topic);
-  for (ui::Label* caption : {&Label2, &Label1, &Label7, &Label9, &Label11, &Label13})
+  for (ui::Label* caption :
+       {&NameCaption, &FactionCaption, &CreditsCaption, &LivesCaption, &AgeCaption, &CriminalCaption})
     screen_style::SubHeading(*caption);
-  for (ui::Label* value : {&Label3, &Label4, &Label6, &Label8, &Label10, &Label12}) screen_style::Value(*value);
-  Label3.SetWordWrap(true);
-  Label4.SetWordWrap(true);
-  screen_style::Text(Label5);
+  for (ui::Label* value : {&NameValue, &FactionValue, &CreditsValue, &LivesValue, &AgeValue, &CriminalValue})
+    screen_style::Value(*value);
+  NameValue.SetWordWrap(true);
+  FactionValue.SetWordWrap(true);
+  screen_style::Text(CareerText);
   screen_style::Well(PortraitFrame);
-  Image1.SetStretch(true);
-  for (ui::Label* caption : {&Label15, &Label16, &Label17}) screen_style::Caption(*caption);
+  PortraitPicture.SetStretch(true);
+  for (ui::Label* caption : {&ViewSkillsLabel, &EmptyLabel, &BackLabel}) screen_style::Caption(*caption);
 
-  Buttons.Add(Interface10, "PersonalStatusScreen_10.jpg", "PersonalStatusScreen_10_H.jpg", &Label15);
+  Buttons.Add(ViewSkillsButton, "PersonalStatusScreen_10.jpg", "PersonalStatusScreen_10_H.jpg", &ViewSkillsLabel);
   // The middle button has no function: it stays dark and is never highlighted.
-  Buttons.Add(Interface11, "PersonalStatusScreen_11.jpg", "PersonalStatusScreen_11.jpg", &Label16);
-  Buttons.Add(Interface12, "PersonalStatusScreen_12.jpg", "PersonalStatusScreen_12_H.jpg", &Label17);
-  Interface11.SetEnabled(false);
-  Label16.SetEnabled(false);
-  Buttons.RestoreOver(Image3);
+  Buttons.Add(EmptyButton, "PersonalStatusScreen_11.jpg", "PersonalStatusScreen_11.jpg", &EmptyLabel);
+  Buttons.Add(BackButton, "PersonalStatusScreen_12.jpg", "PersonalStatusScreen_12_H.jpg", &BackLabel);
+  EmptyButton.SetEnabled(false);
+  EmptyLabel.SetEnabled(false);
+  Buttons.RestoreOver(Background);
   // The buttons read the status beside them.
-  for (ui::Image* button : {&Interface10, &Interface12})
-    ui::SetReadingDetails(*button, {&Label2, &Label3, &Label1, &Label4, &Label5, &Label7, &Label6, &Label9, &Label8,
-                                    &Label11, &Label10, &Label13, &Label12});
-  Buttons.SetClick(1, [this] { Interface10MouseDown(); });
-  Buttons.SetClick(3, [this] { SpeedButton1Click(); });
+  for (ui::Image* button : {&ViewSkillsButton, &BackButton})
+    ui::SetReadingDetails(
+        *button, {&NameCaption, &NameValue, &FactionCaption, &FactionValue, &CareerText, &CreditsCaption, &CreditsValue,
+                  &LivesCaption, &LivesValue, &AgeCaption, &AgeValue, &CriminalCaption, &CriminalValue});
+  Buttons.SetClick(kPersonalStatusHoverViewSkills, [this] { ViewSkillsClick(); });
+  Buttons.SetClick(kPersonalStatusHoverBack, [this] { BackClick(); });
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
 }
 
-void PersonalStatusScreen::Interface10MouseDown() {
+void PersonalStatusScreen::ViewSkillsClick() {
   PlayButtonSound();
   if (TutorialActive == 1 && TutorialStep == tsOpenSkillTree) {
     CallScreen(Screens().TutorialLeaveStep, tsOpenSkillTree);
@@ -57,7 +60,7 @@ void PersonalStatusScreen::Interface10MouseDown() {
   CallScreen(Screens().ShowSkillTreeScreen, true);
 }
 
-void PersonalStatusScreen::SpeedButton1Click() {
+void PersonalStatusScreen::BackClick() {
   PlayPanelCloseSound();
   // Closing this screen during the tour of the screens ends the tour, whether
   // or not the skills were looked at.
@@ -69,11 +72,11 @@ void PersonalStatusScreen::SpeedButton1Click() {
 }
 
 void UpdateCareerSummary() {
-  if (personalStatusScreen) personalStatusScreen->Label5.SetCaption(CareerSummaryText());
+  if (personalStatusScreen) personalStatusScreen->CareerText.SetCaption(CareerSummaryText());
 }
 
 void UpdateStatusUniformPictures() {
-  if (personalStatusScreen) personalStatusScreen->Interface3_Panel.Compose();
+  if (personalStatusScreen) personalStatusScreen->UniformPanel.Compose();
 }
 
 void UpdatePersonalStatusScreen() {
@@ -81,17 +84,17 @@ void UpdatePersonalStatusScreen() {
   UpdateCareerSummary();
   UpdateStatusUniformPictures();
   PersonalStatusScreen& f = *personalStatusScreen;
-  f.Label3.SetCaption(StatusNameText());
-  f.Label4.SetCaption(StatusFactionText());
-  f.Label6.SetCaption(FormatThousands(Player[TPlayerRecord::Credits]));
+  f.NameValue.SetCaption(StatusNameText());
+  f.FactionValue.SetCaption(StatusFactionText());
+  f.CreditsValue.SetCaption(FormatThousands(Player[TPlayerRecord::Credits]));
   const std::string portrait = GetPortraitFile();
   if (portrait.empty())
-    f.Image1.ClearPicture();
+    f.PortraitPicture.ClearPicture();
   else
-    f.Image1.LoadPicture(portrait);
-  f.Label8.SetCaption(StatusLivesText());
-  f.Label10.SetCaption(StatusAgeText());
-  f.Label12.SetCaption(CriminalFlagsText());
+    f.PortraitPicture.LoadPicture(portrait);
+  f.LivesValue.SetCaption(StatusLivesText());
+  f.AgeValue.SetCaption(StatusAgeText());
+  f.CriminalValue.SetCaption(CriminalFlagsText());
 }
 
 void InstallPersonalStatusScreenCalls() {

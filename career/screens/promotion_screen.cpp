@@ -10,7 +10,7 @@
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
 
-std::uint8_t PromotionContinueHover = 0;
+std::uint8_t PromotionContinueHover = kPromotionHoverNone;
 PromotionScreen* promotionScreen = nullptr;
 
 namespace {
@@ -22,70 +22,71 @@ constexpr const char* kContinueHighlighted = "PromotionScreenH_11.jpg";
 
 PromotionScreen::PromotionScreen() : ui::Form("PromotionScreen", 650, 409) {
   SetCaption("Promotion");
-  Image3.LoadPicture("PromotionScreen_03.jpg");
-  Image4.LoadPicture("PromotionScreen_04.jpg");
-  Image5.LoadPicture("PromotionScreen_05.jpg");
-  for (ui::Image* image : {&Image3, &Image4, &Image5}) image->SetStretch(true);
-  Image1.SetProportional(true);
+  Background.LoadPicture("PromotionScreen_03.jpg");
+  AwardFrame.LoadPicture("PromotionScreen_04.jpg");
+  BottomBar.LoadPicture("PromotionScreen_05.jpg");
+  for (ui::Image* image : {&Background, &AwardFrame, &BottomBar}) image->SetStretch(true);
+  AwardPicture.SetProportional(true);
 
-  screen_style::Heading(Label2);
-  Label2.SetWordWrap(true);
-  Label2.SetLayout(ui::Layout::Bottom);
-  screen_style::Heading(Label3);
-  screen_style::Value(Label4);
-  screen_style::Text(Label5);
-  for (ui::Label* label : {&Label2, &Label3, &Label4, &Label5}) label->SetAlignment(ui::Alignment::Center);
-  Label3.SetFontColor(ui::Rgb(255, 214, 120));
+  screen_style::Heading(Heading);
+  Heading.SetWordWrap(true);
+  Heading.SetLayout(ui::Layout::Bottom);
+  screen_style::Heading(AwardTitle);
+  screen_style::Value(AwardSubtitle);
+  screen_style::Text(CitationText);
+  for (ui::Label* label : {&Heading, &AwardTitle, &AwardSubtitle, &CitationText})
+    label->SetAlignment(ui::Alignment::Center);
+  AwardTitle.SetFontColor(ui::Rgb(255, 214, 120));
 
   // The plate sits on the screen, not on its picture's corners or its panel.
-  Interface11.SetTransparent(true);
-  Interface11_Panel.SetTransparent(true);
-  Interface11.LoadPicture(kContinuePicture);
-  Interface11.SetStretch(true);
-  Interface11.SetCaptionLabel(&Topic);
-  screen_style::Caption(Topic);
+  ContinueButton.SetTransparent(true);
+  ContinuePanel.SetTransparent(true);
+  ContinueButton.LoadPicture(kContinuePicture);
+  ContinueButton.SetStretch(true);
+  ContinueButton.SetCaptionLabel(&ContinueLabel);
+  screen_style::Caption(ContinueLabel);
   for (ui::ControlEvents* button :
-       {static_cast<ui::ControlEvents*>(&Interface11), static_cast<ui::ControlEvents*>(&Topic)}) {
-    button->OnClick = [this] { Interface11Click(); };
-    button->OnMouseMove = [this](int, int) { Interface11MouseMove(); };
+       {static_cast<ui::ControlEvents*>(&ContinueButton), static_cast<ui::ControlEvents*>(&ContinueLabel)}) {
+    button->OnClick = [this] { ContinueClick(); };
+    button->OnMouseMove = [this](int, int) { ContinueMouseMove(); };
   }
   for (ui::ControlEvents* background :
-       {static_cast<ui::ControlEvents*>(&Panel5.Image33), static_cast<ui::ControlEvents*>(&Image3),
-        static_cast<ui::ControlEvents*>(&Image4), static_cast<ui::ControlEvents*>(&Image5)})
+       {static_cast<ui::ControlEvents*>(&UniformPanel.UniformPicture), static_cast<ui::ControlEvents*>(&Background),
+        static_cast<ui::ControlEvents*>(&AwardFrame), static_cast<ui::ControlEvents*>(&BottomBar)})
     background->OnMouseMove = [this](int, int) { BackgroundMouseMove(); };
 }
 
 void PromotionScreen::ShowAward() {
   const PromotionAward& award = PromotionScreenContent;
-  Label2.SetCaption(award.heading);
-  Label3.SetCaption(award.award);
-  Label4.SetCaption(award.awardLine2);
-  Label5.SetCaption(award.citation);
-  Image2.SetStretch(award.backgroundStretched);
-  if (!award.background.empty()) Image2.LoadPicture(award.background);
-  Image1.SetVisible(award.pictureShown);
-  if (!award.picture.empty()) Image1.LoadPicture(award.picture);
+  Heading.SetCaption(award.heading);
+  AwardTitle.SetCaption(award.award);
+  AwardSubtitle.SetCaption(award.awardLine2);
+  CitationText.SetCaption(award.citation);
+  AwardBackground.SetStretch(award.backgroundStretched);
+  if (!award.background.empty()) AwardBackground.LoadPicture(award.background);
+  AwardPicture.SetVisible(award.pictureShown);
+  if (!award.picture.empty()) AwardPicture.LoadPicture(award.picture);
 }
 
-void PromotionScreen::Interface11Click() {
+void PromotionScreen::ContinueClick() {
   PlayButtonSound();
   Close();
 }
 
-void PromotionScreen::Interface11MouseMove() {
-  if (PromotionContinueHover == 1) return;
-  Interface11.LoadPicture(kContinueHighlighted);
-  PromotionContinueHover = 1;
+void PromotionScreen::ContinueMouseMove() {
+  if (PromotionContinueHover == kPromotionHoverContinue) return;
+  ContinueButton.LoadPicture(kContinueHighlighted);
+  PromotionContinueHover = kPromotionHoverContinue;
 }
 
 void PromotionScreen::BackgroundMouseMove() {
-  if (PromotionContinueHover != 1) return;
-  Interface11.LoadPicture(kContinuePicture);
-  PromotionContinueHover = 0;
+  if (PromotionContinueHover != kPromotionHoverContinue) return;
+  ContinueButton.LoadPicture(kContinuePicture);
+  PromotionContinueHover = kPromotionHoverNone;
 }
 
 void UpdatePromotionUniformPictures() {
-  if (promotionScreen) promotionScreen->Panel5.Compose();
+  if (promotionScreen) promotionScreen->UniformPanel.Compose();
 }
 
 void InstallPromotionScreenCalls() {

@@ -11,8 +11,8 @@
 #include "ui/accessibility.h"
 
 std::uint8_t RetirementScoreScreenCloseAllowed = 0;
-std::uint8_t RetirementScoreScreenHover = 0;
-std::uint8_t Retire2Hover = 0;
+std::uint8_t RetirementScoreScreenHover = kRetirementHoverNone;
+std::uint8_t Retire2Hover = kRetirementHoverNone;
 RetirementScoreScreen* retirementScoreScreen = nullptr;
 RetirementLadder* retirementLadder = nullptr;
 
@@ -38,24 +38,24 @@ ui::Font ScoreFont() { return ui::Font{"Arial", 10, 0, true, false, false, ui::c
 
 RetirementScoreScreen::RetirementScoreScreen()
     : ui::Form("RetirementScoreScreen", 666, 333, {.caption = "Retirement"}) {
-  screen_style::FramedBackground(Image1, "RetirementScreen_01.jpg");
-  dialog_look::AsHeading(Topic2);
-  Topic2.SetFontColor(ui::Rgb(255, 176, 64));
-  dialog_look::AsText(LabelText);
-  RetirementScreen_ScoreText.SetFont(ScoreFont());
-  RetirementScreen_ScoreText.SetAlignment(ui::Alignment::Center);
-  RetirementScreen_ScoreText.SetWordWrap(true);
-  dialog_look::AsButtonCaption(Label2);
-  Panel1.Hide();
-  Buttons.Add(Interface7, "RetirementScreen_05.jpg", "RetirementScreenH_05.jpg", &Label2);
-  Buttons.RestoreOver(Image1);
-  Buttons.SetClick(1, [this] { SpeedButton1Click(); });
-  SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
+  screen_style::FramedBackground(Background, "RetirementScreen_01.jpg");
+  dialog_look::AsHeading(Heading);
+  Heading.SetFontColor(ui::Rgb(255, 176, 64));
+  dialog_look::AsText(RetirementText);
+  ScoreText.SetFont(ScoreFont());
+  ScoreText.SetAlignment(ui::Alignment::Center);
+  ScoreText.SetWordWrap(true);
+  dialog_look::AsButtonCaption(ContinueLabel);
+  HiddenContinuePanel.Hide();
+  Buttons.Add(ContinueButton, "RetirementScreen_05.jpg", "RetirementScreenH_05.jpg", &ContinueLabel);
+  Buttons.RestoreOver(Background);
+  Buttons.SetClick(kRetirementHoverContinue, [this] { ContinueClick(); });
+  HiddenContinueButton.OnClick = [this] { ContinueClick(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this] { FormClose(); };
 }
 
-void RetirementScoreScreen::SpeedButton1Click() {
+void RetirementScoreScreen::ContinueClick() {
   PlayButtonSound();
   RetirementScoreScreenCloseAllowed = 1;
   Close();
@@ -65,37 +65,37 @@ void RetirementScoreScreen::FormCloseQuery(bool& canClose) { canClose = Retireme
 void RetirementScoreScreen::FormClose() { RetirementScoreScreenCloseAllowed = 0; }
 
 void UpdateRetirementUniformPictures() {
-  if (retirementScoreScreen) retirementScoreScreen->Panel5.Compose();
+  if (retirementScoreScreen) retirementScoreScreen->UniformPanel.Compose();
 }
 
 // ---- RetirementLadder
 
 RetirementLadder::RetirementLadder()
     : ui::Form("RetirementLadder", 395, 592, {.caption = "Retirement"}),
-      rowPictures_{&Interface2, &Interface3, &Interface4, &Interface5,  &Interface6,
-                   &Interface7, &Interface8, &Interface9, &Interface10, &Interface11},
-      rowLabels_{&LabelStep1, &LabelStep2, &LabelStep3, &LabelStep4, &LabelStep5,
-                 &LabelStep6, &LabelStep7, &LabelStep8, &LabelStep9, &LabelStep10} {
-  screen_style::FramedBackground(Image1, "RetireScreen_01.jpg");
+      rowPictures_{&RungPicture1, &RungPicture2, &RungPicture3, &RungPicture4, &RungPicture5,
+                   &RungPicture6, &RungPicture7, &RungPicture8, &RungPicture9, &RungPicture10},
+      rowLabels_{&RungLabel1, &RungLabel2, &RungLabel3, &RungLabel4, &RungLabel5,
+                 &RungLabel6, &RungLabel7, &RungLabel8, &RungLabel9, &RungLabel10} {
+  screen_style::FramedBackground(Background, "RetireScreen_01.jpg");
   screen_style::Heading(Topic);
   Topic.SetAlignment(ui::Alignment::Center);
-  screen_style::Text(Label1);
-  Label1.SetAlignment(ui::Alignment::Center);
+  screen_style::Text(OutcomeText);
+  OutcomeText.SetAlignment(ui::Alignment::Center);
   for (int n = 1; n <= kSteps; ++n) {
     RowPicture(n).SetStretch(true);
     screen_style::Caption(RowLabel(n));
     RowLabel(n).SetFont(ScoreFont());
-    RowLabel(n).OnClick = [this] { SpeedButton1Click(); };
+    RowLabel(n).OnClick = [this] { ContinueClick(); };
     ui::SetReadingDescription(RowLabel(n), [n] { return n == reachedRung ? std::string("Your career") : ""; });
   }
-  screen_style::Caption(Label2);
-  Buttons.Add(Interface14, "RetireScreen_14.jpg", "RetireScreenON_14.jpg", &Label2);
-  for (ui::Image* background : {&Image1, &Interface10, &Interface11}) Buttons.RestoreOver(*background);
-  Buttons.SetClick(1, [this] { SpeedButton1Click(); });
+  screen_style::Caption(ContinueLabel);
+  Buttons.Add(ContinueButton, "RetireScreen_14.jpg", "RetireScreenON_14.jpg", &ContinueLabel);
+  for (ui::Image* background : {&Background, &RungPicture9, &RungPicture10}) Buttons.RestoreOver(*background);
+  Buttons.SetClick(kRetirementHoverContinue, [this] { ContinueClick(); });
   ShowRetirementOutcome(0, "");
 }
 
-void RetirementLadder::SpeedButton1Click() {
+void RetirementLadder::ContinueClick() {
   PlayButtonSound();
   Close();
 }
@@ -123,16 +123,16 @@ void InstallRetirementScreenCalls() {
                                            const std::string& score) {
     if (!retirementScoreScreen) return;
     UpdateRetirementUniformPictures();
-    retirementScoreScreen->Topic2.SetCaption(topic2);
-    retirementScoreScreen->LabelText.SetCaption(text);
-    retirementScoreScreen->RetirementScreen_ScoreText.SetCaption(score);
+    retirementScoreScreen->Heading.SetCaption(topic2);
+    retirementScoreScreen->RetirementText.SetCaption(text);
+    retirementScoreScreen->ScoreText.SetCaption(score);
     retirementScoreScreen->Buttons.Restore();
     retirementScoreScreen->ShowModal();
   };
   Screens().ShowRetirementOutcome = [](std::int32_t step, const std::string& title, const std::string& text) {
     if (!retirementLadder) return;
     ShowRetirementOutcome(step, title);
-    retirementLadder->Label1.SetCaption(text);
+    retirementLadder->OutcomeText.SetCaption(text);
     retirementLadder->Buttons.Restore();
     retirementLadder->ShowModal();
   };

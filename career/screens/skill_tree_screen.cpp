@@ -14,7 +14,7 @@
 #include "state/tutorial_step.h"
 #include "ui/accessibility.h"
 
-std::uint8_t SkillTreeCloseHover = 0;
+std::uint8_t SkillTreeCloseHover = kSkillTreeHoverNone;
 SkillTreeScreen* skillTreeScreen = nullptr;
 
 namespace {
@@ -38,7 +38,7 @@ constexpr NodeAt kNodes[kSkillNodeCount + 1] = {
 // The node number held in the picture of node k, 0 outside 1..22.
 std::int32_t NodeNumber(int node) {
   if (!skillTreeScreen || node < 1 || node > kSkillNodeCount) return 0;
-  return skillTreeScreen->Image_Skill[node].Tag;
+  return skillTreeScreen->SkillNodes[node].Tag;
 }
 
 // What a screen reader tells of a node beside its name. A locked node names
@@ -59,21 +59,21 @@ std::string NodeState(std::int32_t number, int node, bool withNeeds) {
 // What a node reads as: its name, whether it is owned, can be chosen or is
 // locked, and for a skill the tree holds twice, which node it is.
 std::string NodeReading(int node, bool withNeeds = true) {
-  const ui::Image& image = skillTreeScreen->Image_Skill[node];
+  const ui::Image& image = skillTreeScreen->SkillNodes[node];
   bool twice = false;
   for (int other = 1; other <= kSkillNodeCount; ++other)
-    twice |= other != node && skillTreeScreen->Image_Skill[other].Tag == image.Tag;
+    twice |= other != node && skillTreeScreen->SkillNodes[other].Tag == image.Tag;
   return image.Hint() + ", " + NodeState(image.Tag, node, withNeeds) + (twice ? ", node " + std::to_string(node) : "");
 }
 
 void FillPopup(const SkillInfoTexts& texts) {
   SkillTreeScreen& f = *skillTreeScreen;
-  f.PI_SkillName.SetCaption(texts.name);
-  f.PI_SkillImage.LoadPicture(texts.picture);
-  f.PI_SkillQuote.SetCaption(texts.quote);
-  f.PI_SkillText.SetCaption(texts.text);
-  f.PI_SkillReq.SetCaption(texts.requirement);
-  f.PI_SkillDetails.SetCaption(texts.details);
+  f.SkillName.SetCaption(texts.name);
+  f.SkillPicture.LoadPicture(texts.picture);
+  f.SkillQuote.SetCaption(texts.quote);
+  f.SkillText.SetCaption(texts.text);
+  f.SkillRequirements.SetCaption(texts.requirement);
+  f.SkillDetails.SetCaption(texts.details);
 }
 
 }  // namespace
@@ -95,93 +95,93 @@ QRect BlindLabelBounds(int n) {
 
 SkillTreeScreen::SkillTreeScreen() : ui::Form("SkillTreeScreen", 543, 488) {
   SetCaption("Skill tree");
-  Interface1.LoadPicture("LevelUpScreen_01.jpg");
-  Interface1.SetStretch(true);
-  Image1.LoadPicture("LevelUpScreen_02.jpg");
-  Image1.SetStretch(true);
-  screen_style::Heading(Tier1Titel);
-  Tier1Titel.SetAlignment(ui::Alignment::Center);
-  Tier1Titel.SetBounds(98, 23, 357, 24);
-  screen_style::Text(Label1);
-  Label1.SetAlignment(ui::Alignment::Center);
-  Label1.SetBounds(98, 61, 357, 18);
+  Background.LoadPicture("LevelUpScreen_01.jpg");
+  Background.SetStretch(true);
+  BottomBar.LoadPicture("LevelUpScreen_02.jpg");
+  BottomBar.SetStretch(true);
+  screen_style::Heading(Heading);
+  Heading.SetAlignment(ui::Alignment::Center);
+  Heading.SetBounds(98, 23, 357, 24);
+  screen_style::Text(IntroText);
+  IntroText.SetAlignment(ui::Alignment::Center);
+  IntroText.SetBounds(98, 61, 357, 18);
 
   for (int n = 1; n <= kSkillNodeCount; ++n) {
-    Image_Skill[n].SetStretch(true);
-    Image_Skill[n].SetShowHint(true);
-    Image_Skill[n].OnMouseDown = [this, n](ui::MouseButton, int, int) { Image_SkillMouseDown(n); };
+    SkillNodes[n].SetStretch(true);
+    SkillNodes[n].SetShowHint(true);
+    SkillNodes[n].OnMouseDown = [this, n](ui::MouseButton, int, int) { NodeMouseDown(n); };
     ui::Label& text = BlindCompatibility_Label[n + 1];
-    screen_style::ScreenReaderLabel(text, Image_Skill[n]);
+    screen_style::ScreenReaderLabel(text, SkillNodes[n]);
     // The label shows the node's name; a reader hears its state as well.
-    ui::KeepsOwnName(Image_Skill[n]);
+    ui::KeepsOwnName(SkillNodes[n]);
     ui::Font small = text.GetFont();
     small.size = 7;
     text.SetFont(small);
     text.SetAlignment(ui::Alignment::Center);
     text.SetLayout(ui::Layout::Center);
-    text.OnMouseDown = Image_Skill[n].OnMouseDown;
+    text.OnMouseDown = SkillNodes[n].OnMouseDown;
   }
   ui::Label& toggle = BlindCompatibility_Label[1];
   screen_style::ScreenReaderLabel(toggle);
   toggle.SetWordWrap(false);
   toggle.SetAlignment(ui::Alignment::Center);
   toggle.SetCaption("Compatibility mode for the visually impaired (Click to turn off!)");
-  toggle.OnClick = [this] { BlindCompatibility_Label1Click(); };
+  toggle.OnClick = [this] { CompatibilitySwitchClick(); };
 
   // The plates sit on the screen, not on the corners of their pictures.
-  for (ui::Image* plate : {&Interface46, &Popup_Interface2, &Popup_Interface4}) plate->SetTransparent(true);
-  Interface46_Panel.SetTransparent(true);
-  Interface46.LoadPicture(kClosePicture);
-  Interface46.SetCaptionLabel(&Topic);
-  screen_style::Caption(Topic);
+  for (ui::Image* plate : {&CloseButton, &PopupCloseButton, &ChooseButton}) plate->SetTransparent(true);
+  ClosePanel.SetTransparent(true);
+  CloseButton.LoadPicture(kClosePicture);
+  CloseButton.SetCaptionLabel(&CloseLabel);
+  screen_style::Caption(CloseLabel);
   for (ui::ControlEvents* close :
-       {static_cast<ui::ControlEvents*>(&Interface46), static_cast<ui::ControlEvents*>(&Topic)}) {
-    close->OnClick = [this] { Interface46Click(); };
-    close->OnMouseMove = [this](int, int) { Interface46MouseMove(); };
+       {static_cast<ui::ControlEvents*>(&CloseButton), static_cast<ui::ControlEvents*>(&CloseLabel)}) {
+    close->OnClick = [this] { CloseClick(); };
+    close->OnMouseMove = [this](int, int) { CloseMouseMove(); };
   }
-  Image1.OnMouseMove = [this](int, int) { Image1MouseMove(); };
-  Interface1.OnMouseMove = Image1.OnMouseMove;
-  Image3.OnMouseMove = [this](int, int) { Image3MouseMove(); };
-  Label7.Hide();
-  Label10.Hide();
+  BottomBar.OnMouseMove = [this](int, int) { BottomBarMouseMove(); };
+  Background.OnMouseMove = BottomBar.OnMouseMove;
+  TitleArea.OnMouseMove = [this](int, int) { TitleAreaMouseMove(); };
+  ChosenSkillTag.Hide();
+  ChosenNodeTag.Hide();
 
   // The pop-up.
-  PopupInterface_Panel.SetColor(ui::Rgb(10, 18, 30));
-  PopupInterface_Panel.SetBorderColor(ui::Rgb(90, 200, 255));
-  Popup_Interface1.LoadPicture("skill_desc_01.jpg");
-  Popup_Interface3.LoadPicture("skill_desc_03.jpg");
-  Popup_Interface1.SetStretch(true);
-  Popup_Interface3.SetStretch(true);
-  PI_SkillImage.SetStretch(true);
-  screen_style::Heading(PI_SkillName);
+  PopupPanel.SetColor(ui::Rgb(10, 18, 30));
+  PopupPanel.SetBorderColor(ui::Rgb(90, 200, 255));
+  PopupBackground.LoadPicture("skill_desc_01.jpg");
+  PopupBottomBar.LoadPicture("skill_desc_03.jpg");
+  PopupBackground.SetStretch(true);
+  PopupBottomBar.SetStretch(true);
+  SkillPicture.SetStretch(true);
+  screen_style::Heading(SkillName);
   for (ui::Label* caption : {&QuoteCaption, &DescriptionCaption, &RequirementsCaption, &DetailsCaption})
     screen_style::SubHeading(*caption);
-  for (ui::Label* text : {&PI_SkillQuote, &PI_SkillText, &PI_SkillReq, &PI_SkillDetails}) screen_style::Text(*text);
-  Popup_Interface2.LoadPicture(kPopupClose);
-  Popup_Interface4.LoadPicture(kPopupChoose);
-  for (ui::Label* caption : {&Popup_Interface2_Text, &Popup_Interface4_Text}) screen_style::Caption(*caption);
-  Popup_Interface2.SetCaptionLabel(&Popup_Interface2_Text);
+  for (ui::Label* text : {&SkillQuote, &SkillText, &SkillRequirements, &SkillDetails}) screen_style::Text(*text);
+  PopupCloseButton.LoadPicture(kPopupClose);
+  ChooseButton.LoadPicture(kPopupChoose);
+  for (ui::Label* caption : {&PopupCloseLabel, &ChooseLabel}) screen_style::Caption(*caption);
+  PopupCloseButton.SetCaptionLabel(&PopupCloseLabel);
   // The pop-up's Close lies beside the screen's own: a reader tells them apart.
-  ui::SetReadingName(Popup_Interface2, [this] { return Popup_Interface2_Text.Text() + " the information"; });
-  Popup_Interface4.SetCaptionLabel(&Popup_Interface4_Text);
+  ui::SetReadingName(PopupCloseButton, [this] { return PopupCloseLabel.Text() + " the information"; });
+  ChooseButton.SetCaptionLabel(&ChooseLabel);
   // Both buttons of the pop-up, where the focus goes as it opens, read what it tells.
-  for (ui::Image* button : {&Popup_Interface2, &Popup_Interface4})
-    ui::SetReadingDetails(*button, {&PI_SkillName, &QuoteCaption, &PI_SkillQuote, &DescriptionCaption, &PI_SkillText,
-                                    &RequirementsCaption, &PI_SkillReq, &DetailsCaption, &PI_SkillDetails});
+  for (ui::Image* button : {&PopupCloseButton, &ChooseButton})
+    ui::SetReadingDetails(*button, {&SkillName, &QuoteCaption, &SkillQuote, &DescriptionCaption, &SkillText,
+                                    &RequirementsCaption, &SkillRequirements, &DetailsCaption, &SkillDetails});
   for (ui::ControlEvents* close :
-       {static_cast<ui::ControlEvents*>(&Popup_Interface2), static_cast<ui::ControlEvents*>(&Popup_Interface2_Text)}) {
-    close->OnClick = [this] { Popup_Interface2Click(); };
-    close->OnMouseMove = [this](int, int) { Popup_Interface2_TextMouseMove(); };
+       {static_cast<ui::ControlEvents*>(&PopupCloseButton), static_cast<ui::ControlEvents*>(&PopupCloseLabel)}) {
+    close->OnClick = [this] { PopupCloseClick(); };
+    close->OnMouseMove = [this](int, int) { PopupCloseMouseMove(); };
   }
   for (ui::ControlEvents* choose :
-       {static_cast<ui::ControlEvents*>(&Popup_Interface4), static_cast<ui::ControlEvents*>(&Popup_Interface4_Text)}) {
-    choose->OnClick = [this] { Popup_Interface4Click(); };
-    choose->OnMouseMove = [this](int, int) { Popup_Interface4_TextMouseMove(); };
+       {static_cast<ui::ControlEvents*>(&ChooseButton), static_cast<ui::ControlEvents*>(&ChooseLabel)}) {
+    choose->OnClick = [this] { ChooseClick(); };
+    choose->OnMouseMove = [this](int, int) { ChooseMouseMove(); };
   }
-  Popup_Interface1.OnMouseMove = [this](int, int) { Popup_Interface1MouseMove(); };
-  Popup_Interface3.OnMouseMove = Popup_Interface1.OnMouseMove;
+  PopupBackground.OnMouseMove = [this](int, int) { PopupBackgroundMouseMove(); };
+  PopupBottomBar.OnMouseMove = PopupBackground.OnMouseMove;
   // A press on the pop-up's picture does nothing: it shows the node already open.
-  PopupInterface_Panel.Hide();
+  PopupPanel.Hide();
   SetChooseEnabled(false);
 
   // In choose mode the screen ends with a choice, unless nothing is left to choose.
@@ -189,24 +189,24 @@ SkillTreeScreen::SkillTreeScreen() : ui::Form("SkillTreeScreen", 543, 488) {
 }
 
 void SkillTreeScreen::SetCloseEnabled(bool enabled) {
-  Interface46.SetEnabled(enabled);
-  Topic.SetEnabled(enabled);
+  CloseButton.SetEnabled(enabled);
+  CloseLabel.SetEnabled(enabled);
 }
 
 void SkillTreeScreen::SetChooseEnabled(bool enabled) {
-  Popup_Interface4.SetEnabled(enabled);
-  Popup_Interface4_Text.SetEnabled(enabled);
+  ChooseButton.SetEnabled(enabled);
+  ChooseLabel.SetEnabled(enabled);
   // A choice that cannot be made never shows the highlighted picture.
-  if (!enabled) SetPopupHighlight(Popup_Interface4, false);
+  if (!enabled) SetPopupHighlight(ChooseButton, false);
 }
 
 void SkillTreeScreen::ShowPopup() {
-  PopupInterface_Panel.Widget().move(77, 14);
-  PopupInterface_Panel.Show();
-  PopupInterface_Panel.BringToFront();
+  PopupPanel.Widget().move(77, 14);
+  PopupPanel.Show();
+  PopupPanel.BringToFront();
 }
 
-void SkillTreeScreen::Image_SkillMouseDown(int node) {
+void SkillTreeScreen::NodeMouseDown(int node) {
   if (SkillTreeViewOnly == 1) {
     PlayButtonSound();
     PlayPanelOpenSound();
@@ -216,7 +216,7 @@ void SkillTreeScreen::Image_SkillMouseDown(int node) {
   }
 }
 
-void SkillTreeScreen::Interface46Click() {
+void SkillTreeScreen::CloseClick() {
   if (!CloseEnabled()) return;
   PlayButtonSound();
   if (TutorialActive == 1 && TutorialStep == tsCloseSkillTree) {
@@ -226,59 +226,59 @@ void SkillTreeScreen::Interface46Click() {
   Close();
 }
 
-void SkillTreeScreen::Interface46MouseMove() {
-  if (SkillTreeCloseHover == 1) return;
-  Interface46.LoadPicture(kCloseHighlighted);
-  SkillTreeCloseHover = 1;
+void SkillTreeScreen::CloseMouseMove() {
+  if (SkillTreeCloseHover == kSkillTreeHoverClose) return;
+  CloseButton.LoadPicture(kCloseHighlighted);
+  SkillTreeCloseHover = kSkillTreeHoverClose;
 }
 
-void SkillTreeScreen::Image1MouseMove() {
-  if (SkillTreeCloseHover != 1) return;
-  Interface46.LoadPicture(kClosePicture);
-  SkillTreeCloseHover = 0;
+void SkillTreeScreen::BottomBarMouseMove() {
+  if (SkillTreeCloseHover != kSkillTreeHoverClose) return;
+  CloseButton.LoadPicture(kClosePicture);
+  SkillTreeCloseHover = kSkillTreeHoverNone;
 }
 
-void SkillTreeScreen::Image3MouseMove() { PopupInterface_Panel.Hide(); }
+void SkillTreeScreen::TitleAreaMouseMove() { PopupPanel.Hide(); }
 
 void SkillTreeScreen::SetPopupHighlight(ui::Image& image, bool highlighted) {
   if ((image.Tag == 1) == highlighted) return;
   image.Tag = highlighted ? 1 : 0;
-  const bool close = &image == &Popup_Interface2;
+  const bool close = &image == &PopupCloseButton;
   image.LoadPicture(close ? (highlighted ? kPopupCloseHighlighted : kPopupClose)
                           : (highlighted ? kPopupChooseHighlighted : kPopupChoose));
 }
 
-void SkillTreeScreen::Popup_Interface2Click() {
+void SkillTreeScreen::PopupCloseClick() {
   PlayButtonSound();
-  PopupInterface_Panel.Hide();
+  PopupPanel.Hide();
 }
 
-void SkillTreeScreen::Popup_Interface2_TextMouseMove() {
-  SetPopupHighlight(Popup_Interface2, true);
-  SetPopupHighlight(Popup_Interface4, false);
+void SkillTreeScreen::PopupCloseMouseMove() {
+  SetPopupHighlight(PopupCloseButton, true);
+  SetPopupHighlight(ChooseButton, false);
 }
 
-void SkillTreeScreen::Popup_Interface4Click() {
-  if (!Popup_Interface4.Enabled()) return;
+void SkillTreeScreen::ChooseClick() {
+  if (!ChooseButton.Enabled()) return;
   PlayButtonSound();
-  PopupInterface_Panel.Hide();
-  LearnSkill(Label7.Tag);
+  PopupPanel.Hide();
+  LearnSkill(ChosenSkillTag.Tag);
   SetChooseEnabled(false);
   SetCloseEnabled(true);
   Close();
 }
 
-void SkillTreeScreen::Popup_Interface4_TextMouseMove() {
-  SetPopupHighlight(Popup_Interface4, Popup_Interface4.Enabled());
-  SetPopupHighlight(Popup_Interface2, false);
+void SkillTreeScreen::ChooseMouseMove() {
+  SetPopupHighlight(ChooseButton, ChooseButton.Enabled());
+  SetPopupHighlight(PopupCloseButton, false);
 }
 
-void SkillTreeScreen::Popup_Interface1MouseMove() {
-  SetPopupHighlight(Popup_Interface2, false);
-  SetPopupHighlight(Popup_Interface4, false);
+void SkillTreeScreen::PopupBackgroundMouseMove() {
+  SetPopupHighlight(PopupCloseButton, false);
+  SetPopupHighlight(ChooseButton, false);
 }
 
-void SkillTreeScreen::BlindCompatibility_Label1Click() { CallScreen(Screens().ToggleBlindCompatibilityMode); }
+void SkillTreeScreen::CompatibilitySwitchClick() { CallScreen(Screens().ToggleBlindCompatibilityMode); }
 
 // ---- The tree's routines
 
@@ -289,10 +289,10 @@ void BuildSkillTree() {
   const std::int32_t profession = Player[TPlayerRecord::Profession];
   if (profession >= 1 && profession <= 6) {
     const SkillTree& tree = GetSkillTree(profession);
-    for (int n = 1; n <= kSkillNodeCount; ++n) f.Image_Skill[n].Tag = tree[n];
+    for (int n = 1; n <= kSkillNodeCount; ++n) f.SkillNodes[n].Tag = tree[n];
   }
   for (int n = 1; n <= kSkillNodeCount; ++n) {
-    ui::Image& node = f.Image_Skill[n];
+    ui::Image& node = f.SkillNodes[n];
     const SkillNodeView view = GetSkillNodeView(node.Tag);
     if (!view.filled) continue;
     node.LoadPicture(view.picture);
@@ -328,8 +328,8 @@ void ShowSkillChoice(int node) {
   if (!skillTreeScreen) return;
   SkillTreeScreen& f = *skillTreeScreen;
   const std::int32_t number = NodeNumber(node);
-  f.Label7.Tag = number;
-  f.Label10.Tag = node;
+  f.ChosenSkillTag.Tag = number;
+  f.ChosenNodeTag.Tag = node;
   if (number == 0) return;
   f.SetChooseEnabled(!IsSkillOwned(number) && IsSkillNodeUnlocked(node));
   PlayPanelOpenSound();
@@ -343,7 +343,7 @@ void InstallSkillTreeScreenCalls() {
     if (!skillTreeScreen) return;
     SkillTreeViewOnly = viewOnly ? 1 : 0;
     BuildSkillTree();
-    skillTreeScreen->PopupInterface_Panel.Hide();
+    skillTreeScreen->PopupPanel.Hide();
     skillTreeScreen->ShowModal();
     SkillTreeViewOnly = 0;
   };

@@ -11,8 +11,8 @@
 class CombatLogWindow : public ui::Form {
  public:
   CombatLogWindow();
-  ui::Image Image1{this, "Image1", 0, 0, 553, 480};
-  ui::Memo Memo1{this, "Memo1", 10, 8, 533, 464};
+  ui::Image LogBackground{this, "LogBackground", 0, 0, 553, 480};
+  ui::Memo LogMemo{this, "LogMemo", 10, 8, 533, 464};
 
   // One line in a colour given as $00BBGGRR; the next line is white again
   // unless its writer gives a colour too.

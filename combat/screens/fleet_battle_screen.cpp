@@ -90,13 +90,13 @@ std::size_t FleetBattleScreen::Symbol(bool player, bool large, int n) {
 
 FleetBattleScreen::FleetBattleScreen() : ui::Form("FleetBattleScreen", 779, 535, {.caption = "Fleet battle"}) {
   SetColor(ui::Rgb(0, 0, 0));
-  Interface1.LoadPicture("WaveScreen_01.jpg");
-  Interface1.SetStretch(true);
-  Interface2.LoadPicture("WaveScreen_02.jpg");
-  Interface2.SetStretch(true);
-  Image22.LoadPicture("WaveScreen_22.jpg");
-  Image22.SetStretch(true);
-  Image22.SetTransparent(true);
+  BattleBackground.LoadPicture("WaveScreen_01.jpg");
+  BattleBackground.SetStretch(true);
+  ConsoleBackground.LoadPicture("WaveScreen_02.jpg");
+  ConsoleBackground.SetStretch(true);
+  CentrePicture.LoadPicture("WaveScreen_22.jpg");
+  CentrePicture.SetStretch(true);
+  CentrePicture.SetTransparent(true);
   Topic.SetFont(Tahoma(12, true, ui::Rgb(255, 196, 96)));
   Topic.SetAlignment(ui::Alignment::Center);
 
@@ -140,77 +140,79 @@ FleetBattleScreen::FleetBattleScreen() : ui::Form("FleetBattleScreen", 779, 535,
   }
 
   // The info panels.
-  for (ui::Panel* panel : {&Panel11, &Panel12}) {
+  for (ui::Panel* panel : {&EnemyPanel, &OwnPanel}) {
     panel->SetColor(ui::Rgb(8, 12, 22));
     panel->Hide();
   }
-  Image6.LoadPicture("WaveScreenPopupEnemy_01.jpg");
-  Image8.LoadPicture("WaveScreenPopupAllie_01.jpg");
-  for (ui::Image* back : {&Image6, &Image8}) back->SetStretch(true);
-  Label13.SetFont(Tahoma(9, true, kEnemyRed));
-  Label4.SetFont(Tahoma(9, true, kPlayerBlue));
-  for (ui::Label* line : {&Label14, &Label15, &Label5, &Label6}) {
+  EnemyPanelBackground.LoadPicture("WaveScreenPopupEnemy_01.jpg");
+  OwnPanelBackground.LoadPicture("WaveScreenPopupAllie_01.jpg");
+  for (ui::Image* back : {&EnemyPanelBackground, &OwnPanelBackground}) back->SetStretch(true);
+  EnemyPanelHeading.SetFont(Tahoma(9, true, kEnemyRed));
+  OwnPanelHeading.SetFont(Tahoma(9, true, kPlayerBlue));
+  for (ui::Label* line : {&EnemyClassLabel, &EnemyCategoryLabel, &OwnClassLabel, &OwnCategoryLabel}) {
     line->SetFont(Tahoma(9, false, kText));
     line->SetAlignment(ui::Alignment::Center);
   }
-  for (ui::Label* line : {&Label14, &Label5}) line->SetFont(Tahoma(9, true, kText));
-  for (ui::Image* picture : {&EInterface3, &PInterface3, &EInterface7, &PInterface7}) picture->SetStretch(true);
-  for (ui::Label* close : {&Label17, &Label18}) screen_style::Caption(*close);
+  for (ui::Label* line : {&EnemyClassLabel, &OwnClassLabel}) line->SetFont(Tahoma(9, true, kText));
+  for (ui::Image* picture : {&EnemyShipPicture, &OwnShipPicture, &EnemyShieldBar, &OwnShieldBar})
+    picture->SetStretch(true);
+  for (ui::Label* close : {&EnemyCloseLabel, &OwnCloseLabel}) screen_style::Caption(*close);
 
   // The commands and the close pictures, with their highlights.
-  for (ui::Label* caption : {&Label1, &Label3, &Label16, &Label2}) screen_style::Caption(*caption);
-  Buttons.Add(Interface5, "WaveScreen_05.jpg", "WaveScreenON_05.jpg", &Label1);
-  Buttons.Add(Interface6, "WaveScreen_06.jpg", "WaveScreenON_06.jpg", &Label3);
-  Buttons.Add(Interface10, "WaveScreen_10.jpg", "WaveScreenON_10.jpg", &Label16);
-  Buttons.Add(Interface16, "WaveScreen_16.jpg", "WaveScreenON_16.jpg", &Label2);
-  Buttons.Add(EInterface9, "WaveScreenPopupEnemy_09.jpg", "WaveScreenPopupEnemyON_09.jpg", &Label17);
-  Buttons.Add(PInterface9, "WaveScreenPopupAllie_09.jpg", "WaveScreenPopupAllieON_09.jpg", &Label18);
+  for (ui::Label* caption : {&AttackLabel, &OrderLabel, &RechargeLabel, &RetreatLabel}) screen_style::Caption(*caption);
+  Buttons.Add(AttackButton, "WaveScreen_05.jpg", "WaveScreenON_05.jpg", &AttackLabel);
+  Buttons.Add(OrderButton, "WaveScreen_06.jpg", "WaveScreenON_06.jpg", &OrderLabel);
+  Buttons.Add(RechargeButton, "WaveScreen_10.jpg", "WaveScreenON_10.jpg", &RechargeLabel);
+  Buttons.Add(RetreatButton, "WaveScreen_16.jpg", "WaveScreenON_16.jpg", &RetreatLabel);
+  Buttons.Add(EnemyCloseButton, "WaveScreenPopupEnemy_09.jpg", "WaveScreenPopupEnemyON_09.jpg", &EnemyCloseLabel);
+  Buttons.Add(OwnCloseButton, "WaveScreenPopupAllie_09.jpg", "WaveScreenPopupAllieON_09.jpg", &OwnCloseLabel);
   // Both panels may show, each with its Close: a reader hears which one it closes.
-  ui::SetReadingName(EInterface9, [this] { return Label17.Text() + ", hostile ship"; });
-  ui::SetReadingName(PInterface9, [this] { return Label18.Text() + ", escort ship"; });
-  Buttons.SetClick(1, [this] { SpeedButton3Click(); });
-  Buttons.SetClick(2, [this] { SpeedButton4Click(); });
-  Buttons.SetClick(3, [this] { SpeedButton1Click(); });
-  Buttons.SetClick(4, [this] { SpeedButton2Click(); });
-  Buttons.SetClick(5, [this] { Image3Click(); });
-  Buttons.SetClick(6, [this] { Image5Click(); });
-  for (ui::Image* background : {&Image1, &Image6, &Image8}) Buttons.RestoreOver(*background);
-  SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
-  SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
-  SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
-  SpeedButton4.OnClick = [this] { SpeedButton4Click(); };
-  Panel1.Hide();
+  ui::SetReadingName(EnemyCloseButton, [this] { return EnemyCloseLabel.Text() + ", hostile ship"; });
+  ui::SetReadingName(OwnCloseButton, [this] { return OwnCloseLabel.Text() + ", escort ship"; });
+  Buttons.SetClick(kFleetHoverAttack, [this] { AttackClick(); });
+  Buttons.SetClick(kFleetHoverOrder, [this] { OrderClick(); });
+  Buttons.SetClick(kFleetHoverRecharge, [this] { RechargeClick(); });
+  Buttons.SetClick(kFleetHoverRetreat, [this] { RetreatClick(); });
+  Buttons.SetClick(kFleetHoverCloseEnemy, [this] { DeselectEnemyClick(); });
+  Buttons.SetClick(kFleetHoverCloseOwn, [this] { DeselectOwnClick(); });
+  for (ui::Image* background : {&ConsoleArea, &EnemyPanelBackground, &OwnPanelBackground})
+    Buttons.RestoreOver(*background);
+  RechargeCommandButton.OnClick = [this] { RechargeClick(); };
+  RetreatCommandButton.OnClick = [this] { RetreatClick(); };
+  AttackCommandButton.OnClick = [this] { AttackClick(); };
+  OrderCommandButton.OnClick = [this] { OrderClick(); };
+  CommandPanel.Hide();
 
   // The deselection areas over each half.
-  Image3.OnClick = [this] { Image3Click(); };
-  Image5.OnClick = [this] { Image5Click(); };
-  Image3.SendToBack();
-  Image5.SendToBack();
-  Interface1.SendToBack();
+  EnemyArea.OnClick = [this] { DeselectEnemyClick(); };
+  OwnArea.OnClick = [this] { DeselectOwnClick(); };
+  EnemyArea.SendToBack();
+  OwnArea.SendToBack();
+  BattleBackground.SendToBack();
 
   // The player's ship and portrait open the status screens.
-  Interface3.SetStretch(true);
-  Interface3.SetHint("Ship status");
-  Interface3.SetShowHint(true);
-  Interface3.SetAccessibleText("Ship status");
-  Interface3.OnClick = [this] { Interface3Click(); };
-  Interface7.SetStretch(true);
-  Interface7.SetHint("Personal status");
-  Interface7.SetShowHint(true);
-  Interface7.SetAccessibleText("Personal status");
-  Interface7.OnClick = [this] { Interface7Click(); };
-  Interface14.SetStretch(true);
-  Interface19.SetStretch(true);
-  BlindCompatibility_Label8.OnClick = [this] { Interface3Click(); };
-  BlindCompatibility_Label9.OnClick = [this] { Interface7Click(); };
+  PlayerShipPicture.SetStretch(true);
+  PlayerShipPicture.SetHint("Ship status");
+  PlayerShipPicture.SetShowHint(true);
+  PlayerShipPicture.SetAccessibleText("Ship status");
+  PlayerShipPicture.OnClick = [this] { ShipStatusClick(); };
+  PortraitPicture.SetStretch(true);
+  PortraitPicture.SetHint("Personal status");
+  PortraitPicture.SetShowHint(true);
+  PortraitPicture.SetAccessibleText("Personal status");
+  PortraitPicture.OnClick = [this] { PersonalStatusClick(); };
+  PlayerShieldBar.SetStretch(true);
+  ExperienceBar.SetStretch(true);
+  PlayerShipReaderLabel.OnClick = [this] { ShipStatusClick(); };
+  PlayerNameReaderLabel.OnClick = [this] { PersonalStatusClick(); };
   for (ui::Label* label :
-       {&BlindCompatibility_Label2, &BlindCompatibility_Label3, &BlindCompatibility_Label4, &BlindCompatibility_Label5,
-        &BlindCompatibility_Label6, &BlindCompatibility_Label7, &BlindCompatibility_Label8, &BlindCompatibility_Label9})
+       {&PlayerShieldsReaderLabel, &ExperienceReaderLabel, &EnemyShieldsReaderLabel, &OwnShieldsReaderLabel,
+        &EnemyShipReaderLabel, &OwnShipReaderLabel, &PlayerShipReaderLabel, &PlayerNameReaderLabel})
     screen_style::ScreenReaderLabel(*label);
-  ui::StandIn(BlindCompatibility_Label8, Interface3);
-  ui::StandIn(BlindCompatibility_Label9, Interface7);
+  ui::StandIn(PlayerShipReaderLabel, PlayerShipPicture);
+  ui::StandIn(PlayerNameReaderLabel, PortraitPicture);
 
-  Timer1.OnTimer = [this] { Timer1Timer(); };
+  DuelTimer.OnTimer = [this] { DuelTimerTimer(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this] { FormClose(); };
 }
@@ -221,26 +223,26 @@ void FleetBattleScreen::Load(ui::Image& image, const std::string& picture) {
 
 void FleetBattleScreen::ShowFleetBattleScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
-  for (ui::Label* label : {&BlindCompatibility_Label2, &BlindCompatibility_Label3, &BlindCompatibility_Label4,
-                           &BlindCompatibility_Label5, &BlindCompatibility_Label6, &BlindCompatibility_Label7,
-                           &BlindCompatibility_Label8, &BlindCompatibility_Label9}) {
+  for (ui::Label* label :
+       {&PlayerShieldsReaderLabel, &ExperienceReaderLabel, &EnemyShieldsReaderLabel, &OwnShieldsReaderLabel,
+        &EnemyShipReaderLabel, &OwnShipReaderLabel, &PlayerShipReaderLabel, &PlayerNameReaderLabel}) {
     label->SetVisible(on);
     if (on) label->BringToFront();
   }
   if (!on)
     for (auto& label : symbolLabels_) label->Hide();
-  BlindCompatibility_Label8.SetCaption(PlayerShipSpokenText());
-  BlindCompatibility_Label9.SetCaption(PlayerNameSpokenText());
+  PlayerShipReaderLabel.SetCaption(PlayerShipSpokenText());
+  PlayerNameReaderLabel.SetCaption(PlayerNameSpokenText());
 }
 
 void FleetBattleScreen::ResetLayout() {
   ShowFleetBattleScreenReaderLabels();
-  Timer1.SetEnabled(false);
+  DuelTimer.SetEnabled(false);
   SetDuelRunning(false);
-  Panel11.SetBounds(7, 6, 211, 351);
-  Panel12.SetBounds(558, 6, 211, 351);
-  Panel11.Hide();
-  Panel12.Hide();
+  EnemyPanel.SetBounds(7, 6, 211, 351);
+  OwnPanel.SetBounds(558, 6, 211, 351);
+  EnemyPanel.Hide();
+  OwnPanel.Hide();
   for (int s = 0; s < kSymbolCount; ++s) {
     ui::Image& symbol = *symbols_[static_cast<std::size_t>(s)];
     const QPoint home = homes_[static_cast<std::size_t>(s)];
@@ -308,16 +310,16 @@ void FleetBattleScreen::TellLikeShipsApart(std::vector<SpokenSymbol>& spoken) {
 
 void FleetBattleScreen::ShowPanel(bool player) {
   const std::int32_t selected = player ? SelectedOwnFleetSlot : SelectedEnemyFleetSlot;
-  ui::Panel& panel = player ? Panel12 : Panel11;
+  ui::Panel& panel = player ? OwnPanel : EnemyPanel;
   if (selected < 1 || selected > kFleetSlotCount) {
     panel.Hide();
     return;
   }
   const TDataRow& row = (player ? PlayerBattleFleet : EnemyBattleFleet)[static_cast<std::size_t>(selected)];
   const FleetPanelTexts texts = FleetPanelTextsFor(row, player);
-  Load(player ? PInterface3 : EInterface3, texts.picture);
-  (player ? Label5 : Label14).SetCaption(texts.shipClass);
-  (player ? Label6 : Label15).SetCaption(texts.category);
+  Load(player ? OwnShipPicture : EnemyShipPicture, texts.picture);
+  (player ? OwnClassLabel : EnemyClassLabel).SetCaption(texts.shipClass);
+  (player ? OwnCategoryLabel : EnemyCategoryLabel).SetCaption(texts.category);
   panel.Show();
   panel.BringToFront();
 }
@@ -327,10 +329,10 @@ void FleetBattleScreen::ShowShieldBars() {
       SelectedEnemyFleetSlot >= 1 && SelectedEnemyFleetSlot <= kFleetSlotCount ? SelectedEnemyFleetSlot : 0)];
   const TDataRow& own = PlayerBattleFleet[static_cast<std::size_t>(
       SelectedOwnFleetSlot >= 1 && SelectedOwnFleetSlot <= kFleetSlotCount ? SelectedOwnFleetSlot : 0)];
-  Load(EInterface7, ShieldBarPicture(FleetPanelShieldStep(enemy, false)));
-  BlindCompatibility_Label4.SetCaption(FleetPanelShieldsText(enemy, false));
-  Load(PInterface7, ShieldBarPicture(FleetPanelShieldStep(own, true)));
-  BlindCompatibility_Label5.SetCaption(FleetPanelShieldsText(own, true));
+  Load(EnemyShieldBar, ShieldBarPicture(FleetPanelShieldStep(enemy, false)));
+  EnemyShieldsReaderLabel.SetCaption(FleetPanelShieldsText(enemy, false));
+  Load(OwnShieldBar, ShieldBarPicture(FleetPanelShieldStep(own, true)));
+  OwnShieldsReaderLabel.SetCaption(FleetPanelShieldsText(own, true));
 }
 
 void FleetBattleScreen::RedrawFleetBattle() {
@@ -339,20 +341,21 @@ void FleetBattleScreen::RedrawFleetBattle() {
   ShowShieldBars();
   ShowPanel(false);
   ShowPanel(true);
-  Load(Interface14, PlayerShieldBarPicture());
-  BlindCompatibility_Label2.SetCaption(PlayerShieldsSpokenText());
-  Load(Interface19, PlayerExperienceBarPicture());
-  BlindCompatibility_Label3.SetCaption(ExperienceSpokenText());
-  Load(Interface3,
+  Load(PlayerShieldBar, PlayerShieldBarPicture());
+  PlayerShieldsReaderLabel.SetCaption(PlayerShieldsSpokenText());
+  Load(ExperienceBar, PlayerExperienceBarPicture());
+  ExperienceReaderLabel.SetCaption(ExperienceSpokenText());
+  Load(PlayerShipPicture,
        GetShipPictureBase(PlayerShip[TShipRecord::ShipType], PlayerShip[TShipRecord::Faction]) + "_topwire.jpg");
-  Load(Interface7, GetPortraitFile());
-  BlindCompatibility_Label8.SetCaption(PlayerShipSpokenText());
-  BlindCompatibility_Label9.SetCaption(PlayerNameSpokenText());
+  Load(PortraitPicture, GetPortraitFile());
+  PlayerShipReaderLabel.SetCaption(PlayerShipSpokenText());
+  PlayerNameReaderLabel.SetCaption(PlayerNameSpokenText());
 }
 
 void FleetBattleScreen::SetDuelRunning(bool running) {
-  Timer1.SetEnabled(running);
-  for (ui::SpeedButton* button : {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4})
+  DuelTimer.SetEnabled(running);
+  for (ui::SpeedButton* button :
+       {&RechargeCommandButton, &RetreatCommandButton, &AttackCommandButton, &OrderCommandButton})
     button->SetEnabled(!running);
 }
 
@@ -370,54 +373,54 @@ void FleetBattleScreen::PlayerSymbolClick(ui::Image& symbol) {
   RedrawFleetBattle();
 }
 
-void FleetBattleScreen::Image3Click() {
+void FleetBattleScreen::DeselectEnemyClick() {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   SelectedEnemyFleetSlot = 0;
   RedrawFleetBattle();
 }
 
-void FleetBattleScreen::Image5Click() {
+void FleetBattleScreen::DeselectOwnClick() {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   SelectedOwnFleetSlot = 0;
   RedrawFleetBattle();
 }
 
-void FleetBattleScreen::Interface3Click() {
+void FleetBattleScreen::ShipStatusClick() {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   CallScreen(Screens().ShowShipStatusScreen);
 }
 
-void FleetBattleScreen::Interface7Click() {
+void FleetBattleScreen::PersonalStatusClick() {
   PlayButtonSound();
   if (FleetDuelRunning != 0) return;
   PlayPanelOpenSound();
   CallScreen(Screens().ShowPersonalStatusScreen);
 }
 
-void FleetBattleScreen::SpeedButton1Click() {
+void FleetBattleScreen::RechargeClick() {
   PlayButtonSound();
   EmergencyShieldRecharge();
 }
 
-void FleetBattleScreen::SpeedButton2Click() {
+void FleetBattleScreen::RetreatClick() {
   PlayButtonSound();
   RetreatFromFleetBattle();
 }
 
-void FleetBattleScreen::SpeedButton3Click() {
+void FleetBattleScreen::AttackClick() {
   PlayButtonSound();
   AttackSelectedEnemy();
 }
 
-void FleetBattleScreen::SpeedButton4Click() {
+void FleetBattleScreen::OrderClick() {
   PlayButtonSound();
   OrderEscortAttack();
 }
 
-void FleetBattleScreen::Timer1Timer() { FleetDuelExchange(); }
+void FleetBattleScreen::DuelTimerTimer() { FleetDuelExchange(); }
 
 void FleetBattleScreen::FormCloseQuery(bool& canClose) {
   if (FleetBattleOver != 1 && !GameEnded) PlayButtonSound();
@@ -425,7 +428,7 @@ void FleetBattleScreen::FormCloseQuery(bool& canClose) {
 }
 
 void FleetBattleScreen::FormClose() {
-  Timer1.SetEnabled(false);
+  DuelTimer.SetEnabled(false);
   FleetDuelRunning = 0;
   FleetBattleOver = 0;
 }

@@ -7,30 +7,30 @@
 #include "state/screen_calls.h"
 
 void ShipCombatScreen::BindDeveloperControls() {
-  Button2.Widget().hide();
-  Button3.Widget().hide();
-  Button4.Widget().hide();
-  Button2.OnClick = [this] { Button2Click(); };
-  Button3.OnClick = [this] { Button3Click(); };
-  Button4.OnClick = [this] { Button4Click(); };
+  ForceBoardingButton.Widget().hide();
+  ShieldsDownButton.Widget().hide();
+  DestroyEnemyButton.Widget().hide();
+  ForceBoardingButton.OnClick = [this] { ForceBoardingClick(); };
+  ShieldsDownButton.OnClick = [this] { ShieldsDownClick(); };
+  DestroyEnemyButton.OnClick = [this] { DestroyEnemyClick(); };
 }
 
 // The boarding party through the airlock without the attempt: the crew fight
 // on the boarding screen.
-void ShipCombatScreen::Button2Click() {
+void ShipCombatScreen::ForceBoardingClick() {
   OpenCrewCombat();
   CallScreen(Screens().ShowBoardingScreen);
 }
 
 // Both ships' shields down; the fight goes on.
-void ShipCombatScreen::Button3Click() {
+void ShipCombatScreen::ShieldsDownClick() {
   PlayerShip[TShipRecord::Shields] = 0;
   EnemyShip[TShipRecord::Shields] = 0;
   CallScreen(Screens().UpdateShieldPictures);
 }
 
 // The enemy's shields down and the end test: the fight is won.
-void ShipCombatScreen::Button4Click() {
+void ShipCombatScreen::DestroyEnemyClick() {
   EnemyShip[TShipRecord::Shields] = 0;
   CheckShipCombatEnd();
 }

@@ -108,12 +108,12 @@ std::array<std::string, 5> CombatReadings() {
 
 ShipCombatScreen::ShipCombatScreen()
     : ui::Form("ShipCombatScreen", 800, 600, {.caption = "Ship combat"}), ui::TutorialMessagePanels(this) {
-  Image1.LoadPicture("ShipCombat_Interface2.jpg");
-  Interface2.LoadPicture("ShipCombat_Console.jpg");
-  Interface4.LoadPicture("ShipCombat_Header.jpg");
-  Interface1.LoadPicture("ShipCombat_RadarFrame.jpg");
-  Interface3.LoadPicture("ShipCombat_RadarFrame.jpg");
-  Interface5.LoadPicture("Screen_KLEIN_05.jpg");
+  SpaceBackground.LoadPicture("ShipCombat_Interface2.jpg");
+  ConsoleBackground.LoadPicture("ShipCombat_Console.jpg");
+  HeaderBackground.LoadPicture("ShipCombat_Header.jpg");
+  PlayerRadarFrame.LoadPicture("ShipCombat_RadarFrame.jpg");
+  EnemyRadarFrame.LoadPicture("ShipCombat_RadarFrame.jpg");
+  EndTurnButton.LoadPicture("Screen_KLEIN_05.jpg");
   // The ships, missiles and scenery stand in the space behind them.
   for (ui::Image* image : {&PlayerShip_Normal, &PlayerShip_Shield, &PlayerShip_Firing, &EnemyShip_Normal,
                            &EnemyShip_Shield, &EnemyShip_Firing}) {
@@ -127,7 +127,8 @@ ShipCombatScreen::ShipCombatScreen()
   }
   PlayerShip_Primary.SetAccessibleText("Your ship");
   EnemyShip_Primary.SetAccessibleText("Enemy ship");
-  for (ui::Image* image : {&SpecEventObject1, &SpecEventObject2, &SpecEventObject3a, &SpecEventObject3b}) {
+  for (ui::Image* image :
+       {&SceneryTopPicture, &SceneryMiddlePicture, &SceneryLowerLeftPicture, &SceneryUpperRightPicture}) {
     image->SetStretch(true);
     image->SetTransparent(true);
     image->Hide();
@@ -159,10 +160,10 @@ ShipCombatScreen::ShipCombatScreen()
       icon.SetShowHint(true);
       icon.Hide();
     });
-  Label3.SetFont(ui::Font{.name = "Tahoma", .size = 8, .underline = true, .color = ui::Rgb(255, 210, 120)});
-  Label3.SetAlignment(ui::Alignment::Center);
-  Label3.OnClick = [this] { Label3Click(); };
-  Label3.Hide();
+  CombatLogLink.SetFont(ui::Font{.name = "Tahoma", .size = 8, .underline = true, .color = ui::Rgb(255, 210, 120)});
+  CombatLogLink.SetAlignment(ui::Alignment::Center);
+  CombatLogLink.OnClick = [this] { CombatLogLinkClick(); };
+  CombatLogLink.Hide();
 
   for (ui::Panel* panel : {&MissilePanel, &EnemyMissilePanel}) {
     panel->SetTransparent(true);
@@ -176,16 +177,16 @@ ShipCombatScreen::ShipCombatScreen()
     count->SetFont(ui::Font{.name = "Tahoma", .pixelHeight = 18, .bold = true, .color = ui::Rgb(255, 176, 64)});
     count->SetLayout(ui::Layout::Center);
   }
-  AsMessage(PlayerMessage1_Shape, PlayerMessage1_Topic, PlayerMessage1_Text, kPlayerColour);
-  AsMessage(EnemyMessage1_Shape, EnemyMessage1_Topic, EnemyMessage1_Text, kEnemyColour);
+  AsMessage(PlayerMessageShape, PlayerMessageTopic, PlayerMessageText, kPlayerColour);
+  AsMessage(EnemyMessageShape, EnemyMessageTopic, EnemyMessageText, kEnemyColour);
 
   ActionPointsCaption.SetFont(Small(true, kPlayerColour));
   EnemyActionPointsCaption.SetFont(Small(true, kEnemyColour));
   EnemyActionPointsCaption.SetAlignment(ui::Alignment::Right);
-  Label1.SetFont(ui::Font{.name = "Tahoma", .size = 10, .bold = true, .color = kTextColour});
-  Label1.SetAlignment(ui::Alignment::Center);
-  Label1.SetLayout(ui::Layout::Center);
-  Interface5.SetCaptionLabel(&Label1);
+  EndTurnLabel.SetFont(ui::Font{.name = "Tahoma", .size = 10, .bold = true, .color = kTextColour});
+  EndTurnLabel.SetAlignment(ui::Alignment::Center);
+  EndTurnLabel.SetLayout(ui::Layout::Center);
+  EndTurnButton.SetCaptionLabel(&EndTurnLabel);
 
   AbilityPanel.ForEach([this](int k, ui::Panel& panel) {
     panel.SetTransparent(true);
@@ -219,47 +220,47 @@ ShipCombatScreen::ShipCombatScreen()
   struct Place {
     QWidget* parent;
     int left, top, width, height;
+    const char* name;
     const char* caption;
   };
   const auto onPanel = [this](int k) -> QWidget* { return &AbilityPanel[k]; };
   const Place places[20] = {
-      {nullptr, 0, 0, 0, 0, nullptr},  // label 1 is a member
-      {onPanel(1), 0, 0, 53, 53, "Fire your guns"},
-      {onPanel(2), 0, 0, 53, 53, "Start missiles"},
-      {onPanel(3), 0, 0, 53, 53, "Use ECM to destroy enemy missiles"},
-      {onPanel(4), 0, 0, 53, 53, ""},
-      {onPanel(5), 0, 0, 53, 53, ""},
-      {onPanel(6), 0, 0, 53, 53, ""},
-      {onPanel(7), 0, 0, 53, 53, ""},
-      {onPanel(8), 0, 0, 53, 53, ""},
-      {onPanel(9), 0, 0, 53, 53, ""},
-      {onPanel(10), 0, 0, 53, 53, ""},
-      {onPanel(11), 0, 0, 53, 53, ""},
-      {onPanel(12), 0, 0, 53, 53, ""},
-      {this, 20, 32, 222, 23, ""},    // 14: the player's shields
-      {this, 558, 32, 222, 23, ""},   // 15: the enemy's shields
-      {this, 20, 466, 209, 22, ""},   // 16: the player's action points
-      {this, 270, 348, 128, 30, ""},  // 17: the player's missile
-      {this, 402, 348, 128, 30, ""},  // 18: the enemy's missile
-      // 19, 20: the reinforcements of each side, beside "End this turn" where
-      // two lines of the longest text have room.
-      {this, 14, 112, 262, 30, ""},
-      {this, 506, 112, 274, 30, ""},
+      {nullptr, 0, 0, 0, 0, nullptr, nullptr},  // the mode's switch is a member
+      {onPanel(1), 0, 0, 53, 53, "AbilityReaderLabel1", "Fire your guns"},
+      {onPanel(2), 0, 0, 53, 53, "AbilityReaderLabel2", "Start missiles"},
+      {onPanel(3), 0, 0, 53, 53, "AbilityReaderLabel3", "Use ECM to destroy enemy missiles"},
+      {onPanel(4), 0, 0, 53, 53, "AbilityReaderLabel4", ""},
+      {onPanel(5), 0, 0, 53, 53, "AbilityReaderLabel5", ""},
+      {onPanel(6), 0, 0, 53, 53, "AbilityReaderLabel6", ""},
+      {onPanel(7), 0, 0, 53, 53, "AbilityReaderLabel7", ""},
+      {onPanel(8), 0, 0, 53, 53, "AbilityReaderLabel8", ""},
+      {onPanel(9), 0, 0, 53, 53, "AbilityReaderLabel9", ""},
+      {onPanel(10), 0, 0, 53, 53, "AbilityReaderLabel10", ""},
+      {onPanel(11), 0, 0, 53, 53, "AbilityReaderLabel11", ""},
+      {onPanel(12), 0, 0, 53, 53, "AbilityReaderLabel12", ""},
+      {this, 20, 32, 222, 23, "ShieldsReaderLabel", ""},
+      {this, 558, 32, 222, 23, "EnemyShieldsReaderLabel", ""},
+      {this, 20, 466, 209, 22, "ActionPointsReaderLabel", ""},
+      {this, 270, 348, 128, 30, "MissileReaderLabel", ""},
+      {this, 402, 348, 128, 30, "EnemyMissileReaderLabel", ""},
+      // The reinforcements of each side, beside "End this turn" where two
+      // lines of the longest text have room.
+      {this, 14, 112, 262, 30, "ReinforcementsReaderLabel", ""},
+      {this, 506, 112, 274, 30, "EnemyReinforcementsReaderLabel", ""},
   };
   for (int n = 2; n <= 20; ++n) {
     const Place& p = places[n - 1];
-    const std::string name = "BlindCompatibility_Label" + std::to_string(n);
-    auto label = std::make_unique<ui::Label>(p.parent, name.c_str(), p.left, p.top, p.width, p.height, p.caption);
+    auto label = std::make_unique<ui::Label>(p.parent, p.name, p.left, p.top, p.width, p.height, p.caption);
     AsSpokenLabel(*label);
     if (n <= 13) {  // over its button, in as many lines as the name needs
       label->SetFont(ui::Font{.name = "Tahoma", .size = 7, .bold = true, .color = ui::colors::White});
       label->SetAlignment(ui::Alignment::Center);
       label->SetLayout(ui::Layout::Center);
     }
-    blindLabels_[static_cast<std::size_t>(n - 1)] = std::move(label);
+    readerLabels_[static_cast<std::size_t>(n - 1)] = std::move(label);
   }
-  AsSpokenLabel(BlindCompatibility_Label1);
-  BlindCompatibility_Label1.SetAlignment(ui::Alignment::Center);
+  AsSpokenLabel(CompatibilityModeReaderLabel);
+  CompatibilityModeReaderLabel.SetAlignment(ui::Alignment::Center);
 
   TimerPlayerMessage.OnTimer = [this] { TimerPlayerMessageTimer(); };
   TimerEnemyMessage.OnTimer = [this] { TimerEnemyMessageTimer(); };
@@ -286,9 +287,19 @@ std::size_t ShipCombatScreen::Index(int n, int count) {
   return static_cast<std::size_t>(n - 1);
 }
 
-ui::Label& ShipCombatScreen::BlindCompatibility_Label(int n) {
-  if (n == 1) return BlindCompatibility_Label1;
-  return *blindLabels_.at(Index(n, 20));
+// The labels over the bar come after the switch, the readings after them.
+ui::Label& ShipCombatScreen::AbilityReaderLabel(int button) {
+  return *readerLabels_.at(Index(button, kAbilityButtons) + 1);
+}
+
+ui::Label& ShipCombatScreen::ReadingLabel(Reading reading) {
+  return *readerLabels_.at(static_cast<std::size_t>(reading) + 1 + kAbilityButtons);
+}
+
+std::array<ui::Label*, 20> ShipCombatScreen::ReaderLabels() {
+  std::array<ui::Label*, 20> labels{&CompatibilityModeReaderLabel};
+  for (std::size_t i = 1; i < labels.size(); ++i) labels[i] = readerLabels_[i].get();
+  return labels;
 }
 
 void ShipCombatScreen::UpdateShieldPictures() {
@@ -342,8 +353,8 @@ void ShipCombatScreen::UpdateActiveModifiers() {
 }
 
 void ShipCombatScreen::UpdateReinforcementRadar() {
-  ShowRadar(ReinforcementsRadarImage_Left, Interface1, true, PlayerShip[TShipRecord::Reinforcements]);
-  ShowRadar(ReinforcementsRadarImage_Right, Interface3, false, EnemyShip[TShipRecord::Reinforcements]);
+  ShowRadar(ReinforcementsRadarImage_Left, PlayerRadarFrame, true, PlayerShip[TShipRecord::Reinforcements]);
+  ShowRadar(ReinforcementsRadarImage_Right, EnemyRadarFrame, false, EnemyShip[TShipRecord::Reinforcements]);
   UpdateCombatScreenReaderLabels();
   TellReadingsSoon();
 }
@@ -370,23 +381,22 @@ void ShipCombatScreen::UpdateAbilityHints() {
 
 void ShipCombatScreen::UpdateCombatScreenReaderLabels() {
   const bool on = BlindCompatibilityMode == 1;
-  for (int n = 1; n <= 20; ++n) {
-    ui::Label& label = BlindCompatibility_Label(n);
-    label.SetVisible(on);
-    if (on) label.BringToFront();
+  for (ui::Label* label : ReaderLabels()) {
+    label->SetVisible(on);
+    if (on) label->BringToFront();
   }
   if (!on) return;
-  for (int k = 4; k <= kAbilityButtons; ++k) BlindCompatibility_Label(k + 1).SetCaption(AbilityButtonSpokenName(k));
-  BlindCompatibility_Label(14).SetCaption(ShieldsSpokenText(true));
-  BlindCompatibility_Label(15).SetCaption(ShieldsSpokenText(false));
-  BlindCompatibility_Label(16).SetCaption(ActionPointsSpokenText());
-  BlindCompatibility_Label(17).SetCaption(MissileSpokenText(true));
-  BlindCompatibility_Label(18).SetCaption(MissileSpokenText(false));
-  BlindCompatibility_Label(19).SetCaption(ReinforcementsSpokenText(true));
-  BlindCompatibility_Label(20).SetCaption(ReinforcementsSpokenText(false));
+  for (int k = 4; k <= kAbilityButtons; ++k) AbilityReaderLabel(k).SetCaption(AbilityButtonSpokenName(k));
+  ReadingLabel(Reading::Shields).SetCaption(ShieldsSpokenText(true));
+  ReadingLabel(Reading::EnemyShields).SetCaption(ShieldsSpokenText(false));
+  ReadingLabel(Reading::ActionPoints).SetCaption(ActionPointsSpokenText());
+  ReadingLabel(Reading::Missile).SetCaption(MissileSpokenText(true));
+  ReadingLabel(Reading::EnemyMissile).SetCaption(MissileSpokenText(false));
+  ReadingLabel(Reading::Reinforcements).SetCaption(ReinforcementsSpokenText(true));
+  ReadingLabel(Reading::EnemyReinforcements).SetCaption(ReinforcementsSpokenText(false));
 }
 
-void ShipCombatScreen::UpdateCombatLogLink() { Label3.SetVisible(CombatLogLinkShown()); }
+void ShipCombatScreen::UpdateCombatLogLink() { CombatLogLink.SetVisible(CombatLogLinkShown()); }
 
 void ShipCombatScreen::ShowCombatSituation() {
   const bool active = CombatSituation[TCombatSituation::Active] > 0;
@@ -395,7 +405,8 @@ void ShipCombatScreen::ShowCombatSituation() {
   const char* scenery = kind == csAsteroids ? "CombatEventPic_Asteroid"
                         : kind == csMines   ? "CombatEventPic_Mine"
                                             : nullptr;
-  ui::Image* objects[] = {&SpecEventObject1, &SpecEventObject2, &SpecEventObject3a, &SpecEventObject3b};
+  ui::Image* objects[] = {&SceneryTopPicture, &SceneryMiddlePicture, &SceneryLowerLeftPicture,
+                          &SceneryUpperRightPicture};
   for (int i = 0; i < 4; ++i) {
     objects[i]->SetVisible(scenery != nullptr);
     if (scenery) objects[i]->LoadPicture(std::string(scenery) + std::to_string(i < 3 ? i + 1 : 3) + ".jpg");
@@ -442,12 +453,12 @@ void ShipCombatScreen::ResetCombatScreen() {
   ReinforcementsRadarImage_Left.Tag = -1;
   ReinforcementsRadarImage_Right.Tag = -1;
   // A fight that ended during the enemy's turn left the end of the turn off.
-  Label1.SetEnabled(true);
+  EndTurnLabel.SetEnabled(true);
   TimerPlayerMessage.SetEnabled(false);
   for (std::vector<Told>& told : untold_) told.clear();
-  PlayerMessage1_Topic.Hide();
-  PlayerMessage1_Text.Hide();
-  PlayerMessage1_Shape.Hide();
+  PlayerMessageTopic.Hide();
+  PlayerMessageText.Hide();
+  PlayerMessageShape.Hide();
 }
 
 void ShipCombatScreen::LoadCombatShipPictures(const CombatSidePictures& player, const CombatSidePictures& enemy) {
@@ -493,8 +504,8 @@ void ShipCombatScreen::PlaceShips() {
 
 void ShipCombatScreen::ShowCombatMessage(int side, const std::string& topic, const std::string& text) {
   const bool player = side == 0;
-  ui::Label& topicLabel = player ? PlayerMessage1_Topic : EnemyMessage1_Topic;
-  ui::Label& textLabel = player ? PlayerMessage1_Text : EnemyMessage1_Text;
+  ui::Label& topicLabel = player ? PlayerMessageTopic : EnemyMessageTopic;
+  ui::Label& textLabel = player ? PlayerMessageText : EnemyMessageText;
   ui::Timer& timer = player ? TimerPlayerMessage : TimerEnemyMessage;
   // A reader hears each message as it shows; in the mode for the blind the
   // notice that tells it as its timer hides it is what is heard.
@@ -507,9 +518,9 @@ void ShipCombatScreen::ShowCombatMessage(int side, const std::string& topic, con
   timer.SetEnabled(false);  // a later message shows for its full time
   timer.SetEnabled(true);
   for (ui::ControlEvents* control :
-       {static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Shape : &EnemyMessage1_Shape),
-        static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Topic : &EnemyMessage1_Topic),
-        static_cast<ui::ControlEvents*>(player ? &PlayerMessage1_Text : &EnemyMessage1_Text)}) {
+       {static_cast<ui::ControlEvents*>(player ? &PlayerMessageShape : &EnemyMessageShape),
+        static_cast<ui::ControlEvents*>(player ? &PlayerMessageTopic : &EnemyMessageTopic),
+        static_cast<ui::ControlEvents*>(player ? &PlayerMessageText : &EnemyMessageText)}) {
     control->Show();
     control->BringToFront();
   }
@@ -533,9 +544,9 @@ void ShipCombatScreen::ShowCombatHitFlash(int side) {
 void ShipCombatScreen::EndMessage(int side) {
   const bool player = side == 0;
   (player ? TimerPlayerMessage : TimerEnemyMessage).SetEnabled(false);
-  (player ? PlayerMessage1_Shape : EnemyMessage1_Shape).Hide();
-  (player ? PlayerMessage1_Topic : EnemyMessage1_Topic).Hide();
-  (player ? PlayerMessage1_Text : EnemyMessage1_Text).Hide();
+  (player ? PlayerMessageShape : EnemyMessageShape).Hide();
+  (player ? PlayerMessageTopic : EnemyMessageTopic).Hide();
+  (player ? PlayerMessageText : EnemyMessageText).Hide();
   // Taken first: a notice is modal, and messages shown meanwhile wait for the next tick.
   std::vector<Told> told;
   told.swap(untold_[player ? 0 : 1]);
@@ -567,7 +578,7 @@ bool ShipCombatScreen::DialogOverScreen() const {
   return top != nullptr && top != this;
 }
 
-void ShipCombatScreen::Label3Click() {
+void ShipCombatScreen::CombatLogLinkClick() {
   if (!combatLogWindow) return;
   combatLogWindow->Show();
   combatLogWindow->BringToFront();
@@ -615,7 +626,7 @@ void InstallShipCombatScreenCalls() {
   };
   calls.ShowCombatGunFire = [](std::int32_t side) { shipCombatScreen->ShowCombatGunFire(side); };
   calls.ShowCombatHitFlash = [](std::int32_t side) { shipCombatScreen->ShowCombatHitFlash(side); };
-  calls.SetCombatEndTurnEnabled = [](bool enabled) { shipCombatScreen->Label1.SetEnabled(enabled); };
+  calls.SetCombatEndTurnEnabled = [](bool enabled) { shipCombatScreen->EndTurnLabel.SetEnabled(enabled); };
   calls.HideCombatInfoPanel = [] {
     shipCombatScreen->PopupTimer.SetEnabled(false);
     shipCombatScreen->InfoPanel.Hide();

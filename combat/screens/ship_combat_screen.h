@@ -22,9 +22,9 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
   ShipCombatScreen();
 
   // Backgrounds: the space scene and the console under the ability bar.
-  ui::Image Image1{this, "Image1", 0, 0, 800, 600};
-  ui::Image Interface2{this, "Interface2", 0, 440, 800, 160};
-  ui::Image Interface4{this, "Interface4", 0, 0, 800, 92};
+  ui::Image SpaceBackground{this, "SpaceBackground", 0, 0, 800, 600};
+  ui::Image ConsoleBackground{this, "ConsoleBackground", 0, 440, 800, 160};
+  ui::Image HeaderBackground{this, "HeaderBackground", 0, 0, 800, 92};
 
   // The ships: the primary picture shows one of the three layered pictures
   // (normal, shield hit, firing), which stay hidden.
@@ -38,10 +38,10 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Image EnemyShip_Primary{this, "EnemyShip_Primary", 470, 120, 300, 200};
 
   // The combat situation: its "!" and the scenery of asteroids or mines.
-  ui::Image SpecEventObject1{this, "SpecEventObject1", 352, 120, 60, 60};
-  ui::Image SpecEventObject2{this, "SpecEventObject2", 392, 250, 60, 60};
-  ui::Image SpecEventObject3a{this, "SpecEventObject3a", 300, 300, 60, 60};
-  ui::Image SpecEventObject3b{this, "SpecEventObject3b", 446, 170, 60, 60};
+  ui::Image SceneryTopPicture{this, "SceneryTopPicture", 352, 120, 60, 60};
+  ui::Image SceneryMiddlePicture{this, "SceneryMiddlePicture", 392, 250, 60, 60};
+  ui::Image SceneryLowerLeftPicture{this, "SceneryLowerLeftPicture", 300, 300, 60, 60};
+  ui::Image SceneryUpperRightPicture{this, "SceneryUpperRightPicture", 446, 170, 60, 60};
   ui::Panel SpecialEventPanel{this, "SpecialEventPanel", 380, 160, 40, 40};
   ui::Label SpecialEventLabel{&SpecialEventPanel, "SpecialEventLabel", 0, 0, 40, 40, "!"};
 
@@ -50,13 +50,13 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label EnemyShipName{this, "EnemyShipName", 558, 10, 222, 20};
   ui::Image PlayerShieldDisplay{this, "PlayerShieldDisplay", 20, 32, 222, 23};
   ui::Image EnemyShieldDisplay{this, "EnemyShieldDisplay", 558, 32, 222, 23};
-  ui::Image Interface1{this, "Interface1", 236, 10, 76, 56};
-  ui::Image Interface3{this, "Interface3", 488, 10, 76, 56};
+  ui::Image PlayerRadarFrame{this, "PlayerRadarFrame", 236, 10, 76, 56};
+  ui::Image EnemyRadarFrame{this, "EnemyRadarFrame", 488, 10, 76, 56};
   ui::Image ReinforcementsRadarImage_Left{this, "ReinforcementsRadarImage_Left", 244, 18, 60, 40};
   ui::Image ReinforcementsRadarImage_Right{this, "ReinforcementsRadarImage_Right", 496, 18, 60, 40};
   ui::Row<ui::Image> ModImage{this, "ModImage", 8, ui::Step{20, 62, 24, 24, 28, 0}};
   ui::Row<ui::Image> EnemyModImage{this, "EnemyModImage", 8, ui::Step{756, 62, 24, 24, -28, 0}};
-  ui::Label Label3{this, "Label3", 316, 40, 168, 16, "Click to display combat log!"};
+  ui::Label CombatLogLink{this, "CombatLogLink", 316, 40, 168, 16, "Click to display combat log!"};
 
   // Missile volleys in flight: the turns to impact left of the missile.
   ui::Panel MissilePanel{this, "MissilePanel", 270, 380, 130, 60};
@@ -67,16 +67,16 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label EnemyMissileCount{&EnemyMissilePanel, "EnemyMissileCount", 0, 18, 24, 24};
 
   // Each side's message, hidden again by its timer.
-  ui::Shape PlayerMessage1_Shape{this, "PlayerMessage1_Shape", 20, 330, 244, 58, ui::ShapeKind::RoundRect};
-  ui::Label PlayerMessage1_Topic{this, "PlayerMessage1_Topic", 30, 334, 226, 16};
-  ui::Label PlayerMessage1_Text{this, "PlayerMessage1_Text", 30, 350, 226, 36};
-  ui::Shape EnemyMessage1_Shape{this, "EnemyMessage1_Shape", 536, 330, 244, 58, ui::ShapeKind::RoundRect};
-  ui::Label EnemyMessage1_Topic{this, "EnemyMessage1_Topic", 546, 334, 226, 16};
-  ui::Label EnemyMessage1_Text{this, "EnemyMessage1_Text", 546, 350, 226, 36};
+  ui::Shape PlayerMessageShape{this, "PlayerMessageShape", 20, 330, 244, 58, ui::ShapeKind::RoundRect};
+  ui::Label PlayerMessageTopic{this, "PlayerMessageTopic", 30, 334, 226, 16};
+  ui::Label PlayerMessageText{this, "PlayerMessageText", 30, 350, 226, 36};
+  ui::Shape EnemyMessageShape{this, "EnemyMessageShape", 536, 330, 244, 58, ui::ShapeKind::RoundRect};
+  ui::Label EnemyMessageTopic{this, "EnemyMessageTopic", 546, 334, 226, 16};
+  ui::Label EnemyMessageText{this, "EnemyMessageText", 546, 350, 226, 36};
 
   // The end of the turn, below the header between the ships.
-  ui::Image Interface5{this, "Interface5", 277, 104, 226, 48};
-  ui::Label Label1{this, "Label1", 277, 104, 226, 48, "End this turn"};
+  ui::Image EndTurnButton{this, "EndTurnButton", 277, 104, 226, 48};
+  ui::Label EndTurnLabel{this, "EndTurnLabel", 277, 104, 226, 48, "End this turn"};
 
   // The console: gauges and the ability bar.
   ui::Label ActionPointsCaption{this, "ActionPointsCaption", 20, 450, 209, 14, "Action points"};
@@ -96,32 +96,32 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label Info_Text{&InfoPanel, "Info_Text", 10, 30, 240, 112};
 
   // The information pop-up of an ability, filled from the skill information.
-  ui::Panel PopupInterface_Panel{this, "PopupInterface_Panel", 205, 52, 390, 342};
-  ui::Image Popup_Background{&PopupInterface_Panel, "Popup_Background", 0, 0, 390, 342};  // its framed background
-  ui::Image Popup_Image{&PopupInterface_Panel, "Popup_Image", 14, 14, 64, 64};
-  ui::Label Popup_Name{&PopupInterface_Panel, "Popup_Name", 90, 16, 286, 20};
-  ui::Label Popup_Heading{&PopupInterface_Panel, "Popup_Heading", 90, 40, 286, 16};
-  ui::Label Popup_Quote{&PopupInterface_Panel, "Popup_Quote", 90, 58, 286, 44};
-  ui::Label Popup_Text{&PopupInterface_Panel, "Popup_Text", 14, 108, 362, 110};
-  ui::Label Popup_Requirement{&PopupInterface_Panel, "Popup_Requirement", 14, 222, 362, 24};
-  ui::Label Popup_Details{&PopupInterface_Panel, "Popup_Details", 14, 248, 362, 42};
-  ui::Image Popup_Interface2{&PopupInterface_Panel, "Popup_Interface2", 135, 296, 120, 36};
-  ui::Label Popup_Interface2_Text{&PopupInterface_Panel, "Popup_Interface2_Text", 135, 296, 120, 36, "Close"};
+  ui::Panel PopupPanel{this, "PopupPanel", 205, 52, 390, 342};
+  ui::Image Popup_Background{&PopupPanel, "Popup_Background", 0, 0, 390, 342};  // its framed background
+  ui::Image Popup_Image{&PopupPanel, "Popup_Image", 14, 14, 64, 64};
+  ui::Label Popup_Name{&PopupPanel, "Popup_Name", 90, 16, 286, 20};
+  ui::Label Popup_Heading{&PopupPanel, "Popup_Heading", 90, 40, 286, 16};
+  ui::Label Popup_Quote{&PopupPanel, "Popup_Quote", 90, 58, 286, 44};
+  ui::Label Popup_Text{&PopupPanel, "Popup_Text", 14, 108, 362, 110};
+  ui::Label Popup_Requirement{&PopupPanel, "Popup_Requirement", 14, 222, 362, 24};
+  ui::Label Popup_Details{&PopupPanel, "Popup_Details", 14, 248, 362, 42};
+  ui::Image PopupCloseButton{&PopupPanel, "PopupCloseButton", 135, 296, 120, 36};
+  ui::Label PopupCloseLabel{&PopupPanel, "PopupCloseLabel", 135, 296, 120, 36, "Close"};
 
   // A small spot in the top-left corner: a double click opens the cheat screen.
-  ui::Image Image9{this, "Image9", 0, 0, 11, 17};
+  ui::Image CheatSpot{this, "CheatSpot", 0, 0, 11, 17};
   // Developer controls, never shown: both shields down, and the enemy destroyed.
-  ui::Button Button2{this, "Button2", 0, 0, 75, 25, "Force boarding"};
-  ui::Button Button3{this, "Button3", 0, 0, 75, 25, "Button3"};
-  ui::Button Button4{this, "Button4", 0, 0, 75, 25, "Destroy enemy"};
+  ui::Button ForceBoardingButton{this, "ForceBoardingButton", 0, 0, 75, 25, "Force boarding"};
+  ui::Button ShieldsDownButton{this, "ShieldsDownButton", 0, 0, 75, 25, "Button3"};
+  ui::Button DestroyEnemyButton{this, "DestroyEnemyButton", 0, 0, 75, 25, "Destroy enemy"};
 
-  ui::Label BlindCompatibility_Label1{this,
-                                      "BlindCompatibility_Label1",
-                                      150,
-                                      92,
-                                      500,
-                                      18,
-                                      "Compatibility mode for the visually impaired (Click to turn off!)"};
+  ui::Label CompatibilityModeReaderLabel{this,
+                                         "CompatibilityModeReaderLabel",
+                                         150,
+                                         92,
+                                         500,
+                                         18,
+                                         "Compatibility mode for the visually impaired (Click to turn off!)"};
 
   // The player's and the enemy's message timers; the enemy's goes on with the
   // enemy's turn. The fire and shield timers put the normal picture back.
@@ -139,8 +139,21 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
 
   // AbilityButton1..12, each on its AbilityPanel.
   ui::Image& AbilityButton(int k) { return *abilityButtons_.at(Index(k, kAbilityButtons)); }
-  // BlindCompatibility_Label1..20; 2 to 13 lie on the ability panels.
-  ui::Label& BlindCompatibility_Label(int n);
+  // The labels for the compatibility mode: the mode's switch above, one over
+  // each bar button (standing in for it) and the fight's readings.
+  enum class Reading {
+    Shields,
+    EnemyShields,
+    ActionPoints,
+    Missile,
+    EnemyMissile,
+    Reinforcements,
+    EnemyReinforcements
+  };
+  ui::Label& AbilityReaderLabel(int button);
+  ui::Label& ReadingLabel(Reading reading);
+  // All of them: the switch, the twelve over the bar, then the readings in order.
+  std::array<ui::Label*, 20> ReaderLabels();
 
   // The refreshes: each reads the fight's state and draws its elements.
   void UpdateShieldPictures();
@@ -167,11 +180,11 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
 
   void TimerPlayerMessageTimer();
   void TimerEnemyMessageTimer();
-  void Label3Click();
+  void CombatLogLinkClick();
   void FormClose();
 
   // The player's controls (ship_combat_screen_handlers.cpp).
-  // Buttons 1 to 3 act on the press; the others on release (Algorithms of the bar).
+  // Buttons 1 to 3 act on the press; the others on release.
   void AbilityButtonMouseDown(int button, ui::MouseButton mouse);
   void AbilityButtonMouseUp(int button, ui::MouseButton mouse);
   void SkillIconDragTimerTimer();
@@ -183,17 +196,17 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
   void ShowSkillPopup(std::int32_t ability);
   // Fills the information pop-up's texts and picture, without showing it.
   void FillSkillPopup(const SkillInfo& info);
-  void Popup_Interface2_TextClick();
-  void Button1Click();
+  void PopupCloseClick();
+  void EndTurnClick();
   void SpecialEventPanelMouseDown();
-  void BlindCompatibility_Label1Click();
-  void Image9DblClick();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
+  void CompatibilityModeClick();
+  void CheatSpotDblClick();
+  void ForceBoardingClick();
+  void ShieldsDownClick();
+  void DestroyEnemyClick();
   void BindDeveloperControls();
   void FormCloseQuery(bool& canClose);
-  // The highlights: 1 the end-of-turn picture, 2 the pop-up's Close, 0 none.
+  // The highlight, one of the kCombatHover values.
   void SetHighlight(std::int32_t hover);
 
  private:
@@ -222,7 +235,7 @@ class ShipCombatScreen : public ui::Form, public ui::TutorialMessagePanels {
   static std::size_t Index(int n, int count);
   void PlaceShips();
   std::array<std::unique_ptr<ui::Image>, kAbilityButtons> abilityButtons_;
-  std::array<std::unique_ptr<ui::Label>, 20> blindLabels_;
+  std::array<std::unique_ptr<ui::Label>, 20> readerLabels_;  // [0] unused: the switch is a member
   bool halfSizeShips_ = false;
 };
 

@@ -42,9 +42,8 @@ ui::Font PopupFont(int size, bool bold, ui::Color colour) {
 void ShipCombatScreen::BindHandlers() {
   for (int k = 1; k <= kAbilityButtons; ++k) {
     ui::Image& button = AbilityButton(k);
-    // Labels 2 to 13 of the mode for the blind lie over buttons 1 to 12 and
-    // stand in for them.
-    ui::Label& spoken = BlindCompatibility_Label(k + 1);
+    // The labels of the mode for the blind lie over the buttons and stand in for them.
+    ui::Label& spoken = AbilityReaderLabel(k);
     ui::StandIn(spoken, button);
     ui::SetReadingDescription(button, [k] { return AbilityButtonSpokenDescription(k); });
     if (k <= 3) {
@@ -83,8 +82,8 @@ void ShipCombatScreen::BindHandlers() {
     accept = false;
   };
 
-  Interface5.OnClick = [this] { Button1Click(); };
-  Label1.OnClick = [this] { Button1Click(); };
+  EndTurnButton.OnClick = [this] { EndTurnClick(); };
+  EndTurnLabel.OnClick = [this] { EndTurnClick(); };
 
   // The effect icons: the information of the effect's ability.
   ModImage.ForEach([this](int k, ui::Image& icon) {
@@ -103,11 +102,11 @@ void ShipCombatScreen::BindHandlers() {
     return [playerSide, text](ui::MouseButton, int, int) { Notice(text(playerSide)); };
   };
   MissilePic.OnMouseDown = notice(true, MissileNotice);
-  BlindCompatibility_Label(17).OnMouseDown = MissilePic.OnMouseDown;
-  ui::StandIn(BlindCompatibility_Label(17), MissilePic);
+  ReadingLabel(Reading::Missile).OnMouseDown = MissilePic.OnMouseDown;
+  ui::StandIn(ReadingLabel(Reading::Missile), MissilePic);
   EnemyMissilePic.OnMouseDown = notice(false, MissileNotice);
-  BlindCompatibility_Label(18).OnMouseDown = EnemyMissilePic.OnMouseDown;
-  ui::StandIn(BlindCompatibility_Label(18), EnemyMissilePic);
+  ReadingLabel(Reading::EnemyMissile).OnMouseDown = EnemyMissilePic.OnMouseDown;
+  ui::StandIn(ReadingLabel(Reading::EnemyMissile), EnemyMissilePic);
   ReinforcementsRadarImage_Left.OnMouseDown = notice(true, ReinforcementsNotice);
   ReinforcementsRadarImage_Right.OnMouseDown = notice(false, ReinforcementsNotice);
 
@@ -133,32 +132,32 @@ void ShipCombatScreen::BindHandlers() {
     label->SetWordWrap(true);
   }
   Popup_Requirement.SetWordWrap(true);
-  Popup_Interface2.SetTransparent(true);  // the plate sits on the pop-up, not on its picture's corners
-  Popup_Interface2.LoadPicture(kCloseButtonPicture);
-  Popup_Interface2_Text.SetFont(PopupFont(9, true, ui::Rgb(214, 230, 244)));
-  Popup_Interface2_Text.SetAlignment(ui::Alignment::Center);
-  Popup_Interface2_Text.SetLayout(ui::Layout::Center);
-  Popup_Interface2.SetCaptionLabel(&Popup_Interface2_Text);
-  Popup_Interface2_Text.OnClick = [this] { Popup_Interface2_TextClick(); };
+  PopupCloseButton.SetTransparent(true);  // the plate sits on the pop-up, not on its picture's corners
+  PopupCloseButton.LoadPicture(kCloseButtonPicture);
+  PopupCloseLabel.SetFont(PopupFont(9, true, ui::Rgb(214, 230, 244)));
+  PopupCloseLabel.SetAlignment(ui::Alignment::Center);
+  PopupCloseLabel.SetLayout(ui::Layout::Center);
+  PopupCloseButton.SetCaptionLabel(&PopupCloseLabel);
+  PopupCloseLabel.OnClick = [this] { PopupCloseClick(); };
   // The pop-up's Close, where the focus goes as it opens, reads what it tells.
-  ui::SetReadingDetails(Popup_Interface2,
+  ui::SetReadingDetails(PopupCloseButton,
                         {&Popup_Name, &Popup_Heading, &Popup_Quote, &Popup_Text, &Popup_Requirement, &Popup_Details});
-  PopupInterface_Panel.Hide();
+  PopupPanel.Hide();
   PopupTimer.OnTimer = [this] {
     PopupTimer.SetEnabled(false);
     ShowAbilityPopup(PopupTimer.Tag);
   };
 
   // The highlights of the end-of-turn picture and the pop-up's Close.
-  Interface5.OnMouseMove = [this](int, int) { SetHighlight(1); };
-  Label1.OnMouseMove = Interface5.OnMouseMove;
-  Popup_Interface2_Text.OnMouseMove = [this](int, int) { SetHighlight(2); };
+  EndTurnButton.OnMouseMove = [this](int, int) { SetHighlight(kCombatHoverEndTurn); };
+  EndTurnLabel.OnMouseMove = EndTurnButton.OnMouseMove;
+  PopupCloseLabel.OnMouseMove = [this](int, int) { SetHighlight(kCombatHoverPopupClose); };
   for (ui::ControlEvents* background :
-       std::initializer_list<ui::ControlEvents*>{&Image1, &Interface2, &PopupInterface_Panel})
-    background->OnMouseMove = [this](int, int) { SetHighlight(0); };
+       std::initializer_list<ui::ControlEvents*>{&SpaceBackground, &ConsoleBackground, &PopupPanel})
+    background->OnMouseMove = [this](int, int) { SetHighlight(kCombatHoverNone); };
 
-  BlindCompatibility_Label1.OnClick = [this] { BlindCompatibility_Label1Click(); };
-  Image9.OnDblClick = [this] { Image9DblClick(); };
+  CompatibilityModeReaderLabel.OnClick = [this] { CompatibilityModeClick(); };
+  CheatSpot.OnDblClick = [this] { CheatSpotDblClick(); };
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
 }
@@ -233,9 +232,9 @@ void ShipCombatScreen::ShowSkillPopup(std::int32_t ability) {
   const SkillInfo info = GetSkillInfo(ability);
   if (!info.combatPopupFilled) return;  // nothing for an empty slot: the pop-up stays as it was
   FillSkillPopup(info);
-  PopupInterface_Panel.SetBounds(205, 52, PopupInterface_Panel.Width(), PopupInterface_Panel.Height());
-  PopupInterface_Panel.Show();
-  PopupInterface_Panel.BringToFront();
+  PopupPanel.SetBounds(205, 52, PopupPanel.Width(), PopupPanel.Height());
+  PopupPanel.Show();
+  PopupPanel.BringToFront();
 }
 
 void ShipCombatScreen::FillSkillPopup(const SkillInfo& info) {
@@ -257,23 +256,23 @@ void ShipCombatScreen::ShowSkillPopupFor(std::int32_t ability, std::int32_t spec
   ShipSpecialKind = kept;
 }
 
-void ShipCombatScreen::Popup_Interface2_TextClick() {
+void ShipCombatScreen::PopupCloseClick() {
   PlayButtonSound();
-  PopupInterface_Panel.Hide();
+  PopupPanel.Hide();
 }
 
 void ShipCombatScreen::SetHighlight(std::int32_t hover) {
   if (CombatScreenHover == hover) return;
-  if (CombatScreenHover == 1) Interface5.LoadPicture(kEndTurnPicture);
-  if (CombatScreenHover == 2) Popup_Interface2.LoadPicture(kCloseButtonPicture);
-  if (hover == 1) Interface5.LoadPicture(kEndTurnHighlighted);
-  if (hover == 2) Popup_Interface2.LoadPicture(kCloseButtonHighlighted);
+  if (CombatScreenHover == kCombatHoverEndTurn) EndTurnButton.LoadPicture(kEndTurnPicture);
+  if (CombatScreenHover == kCombatHoverPopupClose) PopupCloseButton.LoadPicture(kCloseButtonPicture);
+  if (hover == kCombatHoverEndTurn) EndTurnButton.LoadPicture(kEndTurnHighlighted);
+  if (hover == kCombatHoverPopupClose) PopupCloseButton.LoadPicture(kCloseButtonHighlighted);
   CombatScreenHover = hover;
 }
 
 // ---- The end of the turn and the other controls
 
-void ShipCombatScreen::Button1Click() {
+void ShipCombatScreen::EndTurnClick() {
   // A click during the enemy's turn or after the fight does nothing.
   if (ShipCombatOver != 0 || IsEnemyTurn()) return;
   const std::string question = EndTurnQuestion();
@@ -292,13 +291,13 @@ void ShipCombatScreen::SpecialEventPanelMouseDown() {
              CombatSituationIcon(kind, sizeClass));
 }
 
-void ShipCombatScreen::BlindCompatibility_Label1Click() {
+void ShipCombatScreen::CompatibilityModeClick() {
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   // The mode's message delay holds from the next message on.
   TakeTimerIntervals();
 }
 
-void ShipCombatScreen::Image9DblClick() {
+void ShipCombatScreen::CheatSpotDblClick() {
   PlayButtonSound();
   CallScreen(Screens().ShowCheatScreen);
 }

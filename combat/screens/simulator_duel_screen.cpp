@@ -119,10 +119,10 @@ constexpr int kInfoTop[13] = {0, 318, 318, 318, 315, 315, 315, 315, 315, 315, 31
 }  // namespace
 
 DuelMessagePanel::DuelMessagePanel(QWidget* parent, const std::string& prefix, int left, int top, ui::Color plate)
-    : Panel(parent, (prefix + "_Panel").c_str(), left, top, 124, 48),
-      Plate(&Panel, (prefix + "_Shape").c_str(), 0, 0, 124, 48, ui::ShapeKind::RoundRect),
-      Topic(&Panel, (prefix + "_Topic").c_str(), 2, 3, 120, 17),
-      Text(&Panel, (prefix + "_Text").c_str(), 2, 21, 120, 24) {
+    : Panel(parent, (prefix + "Panel").c_str(), left, top, 124, 48),
+      Plate(&Panel, (prefix + "Plate").c_str(), 0, 0, 124, 48, ui::ShapeKind::RoundRect),
+      Topic(&Panel, (prefix + "Topic").c_str(), 2, 3, 120, 17),
+      Text(&Panel, (prefix + "Text").c_str(), 2, 21, 120, 24) {
   Panel.SetTransparent(true);
   Plate.SetBrushColor(plate);
   Plate.SetPen(ui::colors::Black);
@@ -150,8 +150,8 @@ std::size_t SimulatorDuelScreen::Slot(int n) {
 
 SimulatorDuelScreen::SimulatorDuelScreen() : ui::Form("SimulatorDuelScreen", 797, 571) {
   SetCaption("Combat simulator");
-  Image3.LoadPicture("Simulator_Background.jpg");
-  for (ui::Image* ship : {&Image1, &Image6}) {
+  ScreenBackground.LoadPicture("Simulator_Background.jpg");
+  for (ui::Image* ship : {&PlayerShipPicture, &EnemyShipPicture}) {
     ship->SetStretch(true);
     ship->SetTransparent(true);
   }
@@ -161,9 +161,10 @@ SimulatorDuelScreen::SimulatorDuelScreen() : ui::Form("SimulatorDuelScreen", 797
     shield->SetTransparent(true);
     shield->Hide();
   }
-  PlayerGunFire1.Hide();
-  EnemyGunFire1.Hide();
-  for (ui::Panel* panel : {&PlayerShieldPanel, &GroupBox1, &PlayerComboPointDisplayPanel, &GroupBox2})
+  PlayerGunFire.Hide();
+  EnemyGunFire.Hide();
+  for (ui::Panel* panel :
+       {&PlayerShieldPanel, &EnemyShieldPanel, &PlayerComboPointDisplayPanel, &EnemyComboPointDisplayPanel})
     panel->SetTransparent(true);
   for (ui::Panel* panel : {&PlayerReinforcementPanel, &EnemyReinforcementPanel}) {
     panel->SetColor(kCounterColor);
@@ -186,13 +187,15 @@ SimulatorDuelScreen::SimulatorDuelScreen() : ui::Form("SimulatorDuelScreen", 797
   static constexpr QPoint kEnemyPanels[5] = {{}, {445, 165}, {448, 328}, {591, 162}, {615, 340}};
   for (int n = 1; n <= 4; ++n) {
     PlayerMessages[static_cast<std::size_t>(n)] = std::make_unique<DuelMessagePanel>(
-        this, "CMessage" + std::to_string(n), kPlayerPanels[n].x(), kPlayerPanels[n].y(), kPlayerPlate);
+        this, "PlayerMessage" + std::to_string(n), kPlayerPanels[n].x(), kPlayerPanels[n].y(), kPlayerPlate);
     EnemyMessages[static_cast<std::size_t>(n)] = std::make_unique<DuelMessagePanel>(
-        this, "Enemy_CMessage" + std::to_string(n), kEnemyPanels[n].x(), kEnemyPanels[n].y(), kEnemyPlate);
+        this, "EnemyMessage" + std::to_string(n), kEnemyPanels[n].x(), kEnemyPanels[n].y(), kEnemyPlate);
   }
-  for (ui::Shape* dot : {&CMessage1_Dot, &CMessage2_Dot}) dot->SetBrushColor(kPlayerPlate);
-  for (ui::Shape* dot : {&Enemy_CMessage1_Dot, &Enemy_CMessage2_Dot}) dot->SetBrushColor(kEnemyPlate);
-  for (ui::Shape* dot : {&CMessage1_Dot, &CMessage2_Dot, &Enemy_CMessage1_Dot, &Enemy_CMessage2_Dot}) dot->Hide();
+  for (ui::Shape* dot : {&PlayerFirstMessageDot, &PlayerSecondMessageDot}) dot->SetBrushColor(kPlayerPlate);
+  for (ui::Shape* dot : {&EnemyFirstMessageDot, &EnemySecondMessageDot}) dot->SetBrushColor(kEnemyPlate);
+  for (ui::Shape* dot :
+       {&PlayerFirstMessageDot, &PlayerSecondMessageDot, &EnemyFirstMessageDot, &EnemySecondMessageDot})
+    dot->Hide();
 
   for (int k = 1; k <= 8; ++k) {
     for (ui::Image* icon : {&ModImage[k], &EnemyModImage[k]}) {
@@ -219,18 +222,18 @@ SimulatorDuelScreen::SimulatorDuelScreen() : ui::Form("SimulatorDuelScreen", 797
   InfoShape.SetPen(ui::colors::Black);
   ui::Font name = Narrow(11, true);
   name.underline = true;
-  Label1.SetFont(name);
-  Label1.SetAlignment(ui::Alignment::Center);
-  Label3.SetFont(Narrow(11, true));
-  Label2.SetFont(Narrow(11, false));
-  Label4.SetFont(Narrow(11, true));
-  for (ui::Label* label : {&Label1, &Label3, &Label2, &Label4}) {
+  InfoNameLabel.SetFont(name);
+  InfoNameLabel.SetAlignment(ui::Alignment::Center);
+  InfoSummaryLabel.SetFont(Narrow(11, true));
+  InfoTextLabel.SetFont(Narrow(11, false));
+  InfoComboLabel.SetFont(Narrow(11, true));
+  for (ui::Label* label : {&InfoNameLabel, &InfoSummaryLabel, &InfoTextLabel, &InfoComboLabel}) {
     label->SetTransparent(true);
     label->SetWordWrap(true);
   }
   InfoPanel.Hide();
 
-  ui::SpeedButton* speeds[5] = {nullptr, &SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4};
+  ui::SpeedButton* speeds[5] = {nullptr, &PauseButton, &NormalSpeedButton, &FastSpeedButton, &FastestSpeedButton};
   const char* speedNames[5] = {nullptr, "Pause", "Normal speed", "Fast", "Fastest"};
   for (int b = 1; b <= 4; ++b) {
     speeds[b]->SetFlat(true);
@@ -245,10 +248,10 @@ SimulatorDuelScreen::SimulatorDuelScreen() : ui::Form("SimulatorDuelScreen", 797
   LeaveButton.SetAccessibleText("Leave the duel");
   LeaveButton.OnClick = [this] { Close(); };
   OnEscape = [this] { Close(); };
-  Image2.OnDblClick = [this] { Image2DblClick(); };
+  CheatSpot.OnDblClick = [this] { CheatSpotDblClick(); };
 
   OnMouseMove = [this](int, int) { HideSimulatorInfoPanel(); };
-  for (int n : {1, 3, 34, 35, 36}) Interface[n].OnMouseMove = [this](int, int) { HideSimulatorInfoPanel(); };
+  for (int n : {1, 3, 34, 35, 36}) ScreenArt[n].OnMouseMove = [this](int, int) { HideSimulatorInfoPanel(); };
   CombatTimer.OnTimer = [] { SimulatorCombatTick(); };
   PlayerShieldTimer.OnTimer = [this] {
     PlayerShield.Hide();
@@ -260,11 +263,11 @@ SimulatorDuelScreen::SimulatorDuelScreen() : ui::Form("SimulatorDuelScreen", 797
   };
   PlayerFireGunImageTimer.OnTimer = [this] {
     PlayerFireGunImageTimer.SetEnabled(false);
-    PlayerGunFire1.Hide();
+    PlayerGunFire.Hide();
   };
   EnemyFireGunImageTimer.OnTimer = [this] {
     EnemyFireGunImageTimer.SetEnabled(false);
-    EnemyGunFire1.Hide();
+    EnemyGunFire.Hide();
   };
   // A duel left by its screen stops ticking.
   OnClose = [this] { CombatTimer.SetEnabled(false); };
@@ -272,14 +275,14 @@ SimulatorDuelScreen::SimulatorDuelScreen() : ui::Form("SimulatorDuelScreen", 797
 
 void SimulatorDuelScreen::LayoutSimulatorScreen() {
   for (int n = 1; n <= 36; ++n) {
-    ui::Image& art = Interface[n];
+    ui::Image& art = ScreenArt[n];
     art.Hide();
     art.SetStretch(n <= 13);
   }
   for (int n = 1; n <= 36; ++n) {
     const ArtPiece& piece = kArt[n];
     if (!piece.shown) continue;
-    ui::Image& art = Interface[n];
+    ui::Image& art = ScreenArt[n];
     art.LoadPicture("Screen_KLEIN_" + TwoDigits(n) + ".jpg");
     art.SetBounds(ScaleUI(piece.left), ScaleUI(piece.top), ScaleUI(piece.width), ScaleUI(piece.height));
     art.Show();
@@ -390,16 +393,16 @@ void SimulatorDuelScreen::UpdateSimulatorMessages() {
       if (n == 2) dot2.SetVisible(shown);
     }
   };
-  draw(SimulatorMessagesOf(Side::Player), PlayerMessages, CMessage1_Dot, CMessage2_Dot);
-  draw(SimulatorMessagesOf(Side::Enemy), EnemyMessages, Enemy_CMessage1_Dot, Enemy_CMessage2_Dot);
+  draw(SimulatorMessagesOf(Side::Player), PlayerMessages, PlayerFirstMessageDot, PlayerSecondMessageDot);
+  draw(SimulatorMessagesOf(Side::Enemy), EnemyMessages, EnemyFirstMessageDot, EnemySecondMessageDot);
 }
 
 void SimulatorDuelScreen::ShowInfoAt(int left, int top, int ability, bool comboLine) {
   InfoPanel.SetBounds(left, top, InfoPanel.Width(), InfoPanel.Height());
-  Label1.SetCaption(GetAbilityName(ability));
-  Label3.SetCaption(GetAbilitySummary(ability));
-  Label2.SetCaption(GetAbilityDescription(ability));
-  Label4.SetVisible(comboLine);
+  InfoNameLabel.SetCaption(GetAbilityName(ability));
+  InfoSummaryLabel.SetCaption(GetAbilitySummary(ability));
+  InfoTextLabel.SetCaption(GetAbilityDescription(ability));
+  InfoComboLabel.SetVisible(comboLine);
   InfoPanel.Show();
 }
 
@@ -437,14 +440,14 @@ void SimulatorDuelScreen::ResetSimulatorControls() {
 void SimulatorDuelScreen::LoadSimulatorShipPictures() {
   const DuelShipPictures& player = PicturesOf(PlayerShip[TShipRecord::ShipType]);
   const DuelShipPictures& enemy = PicturesOf(EnemyShip[TShipRecord::ShipType]);
-  Image1.LoadPicture(player.playerShip);
-  Image6.LoadPicture(enemy.enemyShip);
+  PlayerShipPicture.LoadPicture(player.playerShip);
+  EnemyShipPicture.LoadPicture(enemy.enemyShip);
   MissilePic.LoadPicture(player.playerMissile);
   EnemyMissilePic.LoadPicture(enemy.enemyMissile);
-  PlayerGunFire1.SetBounds(player.playerFireLeft, player.playerFireTop, 66, PlayerGunFire1.Height());
-  PlayerGunFire1_Image.LoadPicture(player.playerFire);
-  EnemyGunFire1.SetBounds(enemy.enemyFireLeft, enemy.enemyFireTop, 63, EnemyGunFire1.Height());
-  EnemyGunFire1_Image.LoadPicture(enemy.enemyFire);
+  PlayerGunFire.SetBounds(player.playerFireLeft, player.playerFireTop, 66, PlayerGunFire.Height());
+  PlayerGunFirePicture.LoadPicture(player.playerFire);
+  EnemyGunFire.SetBounds(enemy.enemyFireLeft, enemy.enemyFireTop, 63, EnemyGunFire.Height());
+  EnemyGunFirePicture.LoadPicture(enemy.enemyFire);
 }
 
 void SimulatorDuelScreen::FlashShield(bool player) {
@@ -460,11 +463,11 @@ void SimulatorDuelScreen::AbilityButtonClick(int n) {
 void SimulatorDuelScreen::SpeedButtonClick(int button) {
   if (button < 1 || button > 4) return;
   CombatTimer.SetInterval(kSpeeds[button]);
-  ui::SpeedButton* speeds[5] = {nullptr, &SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4};
+  ui::SpeedButton* speeds[5] = {nullptr, &PauseButton, &NormalSpeedButton, &FastSpeedButton, &FastestSpeedButton};
   for (int b = 1; b <= 4; ++b) speeds[b]->SetFontColor(b == button ? ui::colors::Yellow : ui::colors::White);
 }
 
-void SimulatorDuelScreen::Image2DblClick() { EnemyShip[TShipRecord::Shields] = 0; }
+void SimulatorDuelScreen::CheatSpotDblClick() { EnemyShip[TShipRecord::Shields] = 0; }
 
 void InstallSimulatorDuelScreen() {
   SimulatorDisplay& display = SimulatorScreen();

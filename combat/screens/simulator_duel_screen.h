@@ -28,27 +28,27 @@ class SimulatorDuelScreen : public ui::Form {
  public:
   SimulatorDuelScreen();
 
-  ui::Image Image3{this, "Image3", 8, 6, 800, 600};
+  ui::Image ScreenBackground{this, "ScreenBackground", 8, 6, 800, 600};
   // The screen art Screen_KLEIN_01..36, placed by LayoutSimulatorScreen.
-  ui::Row<ui::Image> Interface{this, "Interface", 36, [](int) { return QRect(0, 0, 0, 0); }};
+  ui::Row<ui::Image> ScreenArt{this, "ScreenArt", 36, [](int) { return QRect(0, 0, 0, 0); }};
 
-  ui::Image Image1{this, "Image1", 30, 144, 300, 200};
-  ui::Image Image6{this, "Image6", 497, 158, 280, 186};
+  ui::Image PlayerShipPicture{this, "PlayerShipPicture", 30, 144, 300, 200};
+  ui::Image EnemyShipPicture{this, "EnemyShipPicture", 497, 158, 280, 186};
   ui::Image PlayerShield{this, "PlayerShield", 299, 141, 95, 233};
   ui::Image EnemyShield{this, "EnemyShield", 396, 141, 95, 233};
-  ui::Panel PlayerGunFire1{this, "PlayerGunFire1", 250, 243, 66, 30};
-  ui::Image PlayerGunFire1_Image{&PlayerGunFire1, "PlayerGunFire1_Image", 0, 0, 66, 30};
-  ui::Panel EnemyGunFire1{this, "EnemyGunFire1", 531, 258, 63, 30};
-  ui::Image EnemyGunFire1_Image{&EnemyGunFire1, "EnemyGunFire1_Image", 0, 0, 63, 30};
+  ui::Panel PlayerGunFire{this, "PlayerGunFire", 250, 243, 66, 30};
+  ui::Image PlayerGunFirePicture{&PlayerGunFire, "PlayerGunFirePicture", 0, 0, 66, 30};
+  ui::Panel EnemyGunFire{this, "EnemyGunFire", 531, 258, 63, 30};
+  ui::Image EnemyGunFirePicture{&EnemyGunFire, "EnemyGunFirePicture", 0, 0, 63, 30};
 
   ui::Panel PlayerShieldPanel{this, "PlayerShieldPanel", 8, 433, 222, 23};
   ui::Image PlayerShieldDisplay{&PlayerShieldPanel, "PlayerShieldDisplay", 0, 0, 222, 23};
-  ui::Panel GroupBox1{this, "GroupBox1", 560, 435, 222, 23};
-  ui::Image EnemyShieldDisplay{&GroupBox1, "EnemyShieldDisplay", 0, 0, 222, 23};
+  ui::Panel EnemyShieldPanel{this, "EnemyShieldPanel", 560, 435, 222, 23};
+  ui::Image EnemyShieldDisplay{&EnemyShieldPanel, "EnemyShieldDisplay", 0, 0, 222, 23};
   ui::Panel PlayerComboPointDisplayPanel{this, "PlayerComboPointDisplayPanel", 9, 405, 209, 22};
   ui::Image PlayerComboPointDisplay{&PlayerComboPointDisplayPanel, "PlayerComboPointDisplay", 0, 0, 209, 22};
-  ui::Panel GroupBox2{this, "GroupBox2", 574, 406, 209, 22};
-  ui::Image EnemyComboPointDisplay{&GroupBox2, "EnemyComboPointDisplay", 0, 0, 209, 22};
+  ui::Panel EnemyComboPointDisplayPanel{this, "EnemyComboPointDisplayPanel", 574, 406, 209, 22};
+  ui::Image EnemyComboPointDisplay{&EnemyComboPointDisplayPanel, "EnemyComboPointDisplay", 0, 0, 209, 22};
 
   ui::Panel PlayerReinforcementPanel{this, "PlayerReinforcementPanel", 88, 65, 50, 27};
   ui::Label PlayerReinforcementText{&PlayerReinforcementPanel, "PlayerReinforcementText", 0, 0, 50, 27};
@@ -65,10 +65,10 @@ class SimulatorDuelScreen : public ui::Form {
   // Message panels 1..4 of each side and the dots beside panels 1 and 2.
   std::array<std::unique_ptr<DuelMessagePanel>, 5> PlayerMessages;
   std::array<std::unique_ptr<DuelMessagePanel>, 5> EnemyMessages;
-  ui::Shape CMessage1_Dot{this, "CMessage1_Dot", 184, 197, 18, 22, ui::ShapeKind::Circle};
-  ui::Shape CMessage2_Dot{this, "CMessage2_Dot", 355, 371, 18, 22, ui::ShapeKind::Circle};
-  ui::Shape Enemy_CMessage1_Dot{this, "Enemy_CMessage1_Dot", 596, 192, 18, 22, ui::ShapeKind::Circle};
-  ui::Shape Enemy_CMessage2_Dot{this, "Enemy_CMessage2_Dot", 424, 366, 18, 22, ui::ShapeKind::Circle};
+  ui::Shape PlayerFirstMessageDot{this, "PlayerFirstMessageDot", 184, 197, 18, 22, ui::ShapeKind::Circle};
+  ui::Shape PlayerSecondMessageDot{this, "PlayerSecondMessageDot", 355, 371, 18, 22, ui::ShapeKind::Circle};
+  ui::Shape EnemyFirstMessageDot{this, "EnemyFirstMessageDot", 596, 192, 18, 22, ui::ShapeKind::Circle};
+  ui::Shape EnemySecondMessageDot{this, "EnemySecondMessageDot", 424, 366, 18, 22, ui::ShapeKind::Circle};
 
   // Icon k shows effect slot k of its side.
   ui::Row<ui::Image> ModImage{this, "ModImage", 8, [](int k) { return QRect(ModLeft(k, false), 8, 20, 20); }};
@@ -79,20 +79,20 @@ class SimulatorDuelScreen : public ui::Form {
 
   ui::Panel InfoPanel{this, "InfoPanel", 575, 34, 181, 173};
   ui::Shape InfoShape{&InfoPanel, "InfoShape", 0, 0, 181, 173};
-  ui::Label Label1{&InfoPanel, "Label1", 6, 6, 169, 16};
-  ui::Label Label3{&InfoPanel, "Label3", 6, 24, 169, 30};
-  ui::Label Label2{&InfoPanel, "Label2", 6, 56, 169, 92};
-  ui::Label Label4{&InfoPanel, "Label4", 6, 150, 169, 16, "+ 1 Combo point??"};
+  ui::Label InfoNameLabel{&InfoPanel, "InfoNameLabel", 6, 6, 169, 16};
+  ui::Label InfoSummaryLabel{&InfoPanel, "InfoSummaryLabel", 6, 24, 169, 30};
+  ui::Label InfoTextLabel{&InfoPanel, "InfoTextLabel", 6, 56, 169, 92};
+  ui::Label InfoComboLabel{&InfoPanel, "InfoComboLabel", 6, 150, 169, 16, "+ 1 Combo point??"};
 
-  ui::SpeedButton SpeedButton1{this, "SpeedButton1", 230, 89, 27, 20, "||"};
-  ui::SpeedButton SpeedButton2{this, "SpeedButton2", 259, 89, 27, 20, ">>"};
-  ui::SpeedButton SpeedButton3{this, "SpeedButton3", 288, 89, 33, 20, ">>>"};
-  ui::SpeedButton SpeedButton4{this, "SpeedButton4", 323, 88, 40, 20, ">>>>"};
+  ui::SpeedButton PauseButton{this, "PauseButton", 230, 89, 27, 20, "||"};
+  ui::SpeedButton NormalSpeedButton{this, "NormalSpeedButton", 259, 89, 27, 20, ">>"};
+  ui::SpeedButton FastSpeedButton{this, "FastSpeedButton", 288, 89, 33, 20, ">>>"};
+  ui::SpeedButton FastestSpeedButton{this, "FastestSpeedButton", 323, 88, 40, 20, ">>>>"};
   // The way out of a duel that would otherwise never end.
   ui::SpeedButton LeaveButton{this, "LeaveButton", 372, 88, 60, 20, "Leave"};
 
   // A blank spot in the top-left corner.
-  ui::Image Image2{this, "Image2", -4, 0, 28, 17};
+  ui::Image CheatSpot{this, "CheatSpot", -4, 0, 28, 17};
 
   ui::Timer CombatTimer{this, 1500, false};
   ui::Timer PlayerShieldTimer{this, 750, false};
@@ -123,7 +123,7 @@ class SimulatorDuelScreen : public ui::Form {
 
   void AbilityButtonClick(int n);
   void SpeedButtonClick(int button);
-  void Image2DblClick();
+  void CheatSpotDblClick();
 
  private:
   static int ModLeft(int k, bool enemy);

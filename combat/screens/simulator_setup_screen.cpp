@@ -31,22 +31,22 @@ void StyleLabel(ui::Label& label, int pixels, bool bold, ui::Alignment alignment
 
 SimulatorSetupScreen::SimulatorSetupScreen()
     : ui::Form("SimulatorSetupScreen", 680, 529, {.color = kFormColor, .caption = "Combat simulator"}) {
-  StyleLabel(Label7, 24, true, ui::Alignment::Center);
-  Label7.SetCaption("Welcome to Gameris VII  - \"The Game World\"");
-  StyleLabel(Label13, 21, true, ui::Alignment::Center);
+  StyleLabel(WelcomeLabel, 24, true, ui::Alignment::Center);
+  WelcomeLabel.SetCaption("Welcome to Gameris VII  - \"The Game World\"");
+  StyleLabel(PassHeading, 21, true, ui::Alignment::Center);
   ui::Font heading = Narrow(21, true);
   heading.underline = true;
-  Label13.SetFont(heading);
-  for (ui::Label* label : {&Label10, &Label6}) StyleLabel(*label, 16, true);
-  for (ui::Label* label : {&Label1, &Label8}) StyleLabel(*label, 13, false);
+  PassHeading.SetFont(heading);
+  for (ui::Label* label : {&SelectShipLabel, &SelectExpertiseLabel}) StyleLabel(*label, 16, true);
+  for (ui::Label* label : {&ShipHintLabel, &ExpertiseHintLabel}) StyleLabel(*label, 13, false);
 
-  shipShapes_ = {&ShipShape1, &ShipShape2, &ShipShape3};
-  expertiseShapes_ = {&ExpertiseShape1, &ExpertiseShape2, &ExpertiseShape3};
-  ui::Image* pictures[3] = {&Image2, &Image3, &Image4};
+  shipShapes_ = {&RalthiShape, &AvengerShape, &NightstalkerShape};
+  expertiseShapes_ = {&TraderShape, &SoldierShape, &RogueShape};
+  ui::Image* pictures[3] = {&RalthiPicture, &AvengerPicture, &NightstalkerPicture};
   const char* files[3] = {"Viraviv_Ralthi_R.jpg", "Federation_Avenger_R.jpg", "Federation_Shadowcat_R.jpg"};
-  ui::SpeedButton* ships[3] = {&ShipButton1, &ShipButton2, &ShipButton3};
-  ui::Label* names[3] = {&ShipName1, &ShipName2, &ShipName3};
-  ui::Label* kinds[3] = {&ShipKind1, &ShipKind2, &ShipKind3};
+  ui::SpeedButton* ships[3] = {&RalthiButton, &AvengerButton, &NightstalkerButton};
+  ui::Label* names[3] = {&RalthiNameLabel, &AvengerNameLabel, &NightstalkerNameLabel};
+  ui::Label* kinds[3] = {&RalthiKindLabel, &AvengerKindLabel, &NightstalkerKindLabel};
   for (int k = 0; k < 3; ++k) {
     pictures[k]->SetStretch(true);
     pictures[k]->SetTransparent(true);
@@ -59,8 +59,8 @@ SimulatorSetupScreen::SimulatorSetupScreen()
     ships[k]->OnClick = [this, k] { ShipButtonClick(k + 1); };
     ui::SetSelectable(*ships[k], [this, k] { return selectedShip_ == k + 1; });
   }
-  ui::SpeedButton* expertise[3] = {&ExpertiseButton1, &ExpertiseButton2, &ExpertiseButton3};
-  ui::Label* expertiseNames[3] = {&ExpertiseName1, &ExpertiseName2, &ExpertiseName3};
+  ui::SpeedButton* expertise[3] = {&TraderButton, &SoldierButton, &RogueButton};
+  ui::Label* expertiseNames[3] = {&TraderLabel, &SoldierLabel, &RogueLabel};
   for (int k = 0; k < 3; ++k) {
     expertise[k]->SetFlat(true);
     expertise[k]->SetTransparent(true);
@@ -71,11 +71,11 @@ SimulatorSetupScreen::SimulatorSetupScreen()
     StyleLabel(*expertiseNames[k], 13, true, ui::Alignment::Center);
   }
 
-  Image1.SetStretch(true);
-  Image1.LoadPicture("Gameris.jpg");
-  StyleLabel(Label14, 13, false, ui::Alignment::Center);
-  Label14.SetWordWrap(true);
-  Label14.SetCaption(
+  PlanetPicture.SetStretch(true);
+  PlanetPicture.LoadPicture("Gameris.jpg");
+  StyleLabel(PlanetLabel, 13, false, ui::Alignment::Center);
+  PlanetLabel.SetWordWrap(true);
+  PlanetLabel.SetCaption(
       "Gameris VII - A planet where the best gladiators of the galaxy come together to fight and to find out "
       "who's the best.");
 
@@ -83,20 +83,20 @@ SimulatorSetupScreen::SimulatorSetupScreen()
     shape->SetBrushColor(kButtonColor);
     shape->SetPen(kButtonColor);
   }
-  for (ui::SpeedButton* button : {&SpeedButton1, &SpeedButton2}) {
+  for (ui::SpeedButton* button : {&ContinueButton, &BackButton}) {
     button->SetFlat(true);
     button->SetTransparent(true);
     button->SetFont(Narrow(16, true, ui::colors::White));
   }
-  SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
-  SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
+  ContinueButton.OnClick = [this] { ContinueClick(); };
+  BackButton.OnClick = [this] { BackClick(); };
   // Escape is the way back, as the Back button is.
-  OnEscape = [this] { SpeedButton2Click(); };
+  OnEscape = [this] { BackClick(); };
   ShowSelection();
 }
 
 void SimulatorSetupScreen::BeginPass(const char* heading) {
-  Label13.SetCaption(heading);
+  PassHeading.SetCaption(heading);
   selectedShip_ = 0;
   selectedExpertise_ = 0;
   ShowSelection();
@@ -129,7 +129,7 @@ void SimulatorSetupScreen::ExpertiseButtonClick(int tile) {
   ShowSelection();
 }
 
-void SimulatorSetupScreen::SpeedButton1Click() {
+void SimulatorSetupScreen::ContinueClick() {
   const bool complete =
       (SimulatorSetupPass == 1 && PlayerShip[TShipRecord::ShipType] > 0 && Player[TPlayerRecord::Profession] > 0) ||
       (SimulatorSetupPass == 2 && EnemyShip[TShipRecord::ShipType] > 0 && EnemyShip[TShipRecord::Expertise] > 0);
@@ -138,7 +138,7 @@ void SimulatorSetupScreen::SpeedButton1Click() {
   Close();
 }
 
-void SimulatorSetupScreen::SpeedButton2Click() {
+void SimulatorSetupScreen::BackClick() {
   --SimulatorSetupPass;
   Close();
 }

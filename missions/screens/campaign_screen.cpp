@@ -12,7 +12,7 @@
 #include "state/screen_calls.h"
 
 CampaignScreen* campaignScreen = nullptr;
-std::int32_t CampaignScreenHover = 0;
+std::int32_t CampaignScreenHover = kCampaignHoverNone;
 
 namespace {
 
@@ -40,35 +40,36 @@ QRect CampaignScreen::BattleshipBounds(int side, int n) {
 }
 
 CampaignScreen::CampaignScreen() : ui::Form("CampaignScreen", 757, 599, {.caption = "Campaign"}) {
-  screen_style::FramedBackground(Image11, "CampaignScreen_Background.jpg");
-  Image12.LoadPicture("CampaignScreen_Map.jpg");
-  Image12.SetStretch(true);
+  screen_style::FramedBackground(Background, "CampaignScreen_Background.jpg");
+  MapPicture.LoadPicture("CampaignScreen_Map.jpg");
+  MapPicture.SetStretch(true);
   screen_style::Heading(Topic);
   Topic.SetFont(ui::Font{"Arial", 16, 0, true, false, false, ui::Rgb(255, 196, 96)});
   // The header keeps within the plate the fleet battle leaves in sight above it.
   Topic.SetLayout(ui::Layout::Center);
-  for (ui::Label* caption : {&Label3, &Label5, &Label8}) screen_style::SubHeading(*caption);
-  screen_style::Value(Label4);
-  screen_style::Text(Label2);
-  screen_style::Text(Label1);
-  for (ui::Label* caption : {&Label41, &Label6, &Label7}) screen_style::Caption(*caption);
+  for (ui::Label* caption : {&SiegeDurationCaption, &SituationCaption, &SupportCaption})
+    screen_style::SubHeading(*caption);
+  screen_style::Value(SiegeDurationValue);
+  screen_style::Text(SituationText);
+  screen_style::Text(SupportText);
+  for (ui::Label* caption : {&AskMissionLabel, &StrikeStarbaseLabel, &CloseLabel}) screen_style::Caption(*caption);
   AttackerStrengthTag.Hide();
   DefenderStrengthTag.Hide();
-  for (ui::Image* symbol : {&Symbol_System, &Symbol_Starbase}) symbol->SetTransparent(true);
-  for (ui::Row<ui::Image>* row : {&Symbol_AShip, &Symbol_ABattleship, &Symbol_DShip, &Symbol_DBattleship})
+  for (ui::Image* symbol : {&SystemSymbol, &StarbaseSymbol}) symbol->SetTransparent(true);
+  for (ui::Row<ui::Image>* row : {&AttackerShips, &AttackerBattleships, &DefenderShips, &DefenderBattleships})
     row->ForEach([](int, ui::Image& icon) {
       icon.SetTransparent(true);
       icon.Hide();
     });
 
-  buttons_.Add(Interface6, "CampaignScreen_06.jpg", "CampaignScreenH_06.jpg", &Label41);
-  buttons_.Add(Interface7, "CampaignScreen_07.jpg", "CampaignScreenH_07.jpg", &Label6);
-  buttons_.Add(Interface8, "CampaignScreen_08.jpg", "CampaignScreenH_08.jpg", &Label7);
-  buttons_.RestoreOver(Image11);
-  buttons_.RestoreOver(Image12);
-  buttons_.SetClick(1, [this] { Interface6Click(); });
-  buttons_.SetClick(2, [this] { Interface7Click(); });
-  buttons_.SetClick(3, [this] { SpeedButton1Click(); });
+  buttons_.Add(AskMissionButton, "CampaignScreen_06.jpg", "CampaignScreenH_06.jpg", &AskMissionLabel);
+  buttons_.Add(StrikeStarbaseButton, "CampaignScreen_07.jpg", "CampaignScreenH_07.jpg", &StrikeStarbaseLabel);
+  buttons_.Add(CloseButton, "CampaignScreen_08.jpg", "CampaignScreenH_08.jpg", &CloseLabel);
+  buttons_.RestoreOver(Background);
+  buttons_.RestoreOver(MapPicture);
+  buttons_.SetClick(kCampaignHoverAskMission, [this] { AskMissionClick(); });
+  buttons_.SetClick(kCampaignHoverStrikeStarbase, [this] { StrikeStarbaseClick(); });
+  buttons_.SetClick(kCampaignHoverClose, [this] { CloseClick(); });
 }
 
 void CampaignScreen::RefreshCampaignScreen() {
@@ -90,31 +91,31 @@ void CampaignScreen::RefreshCampaignScreen() {
       icon.SetVisible(n <= shown);
     });
   };
-  place(Symbol_AShip, a.ships, attacker + "_ship_small_right.bmp");
-  place(Symbol_ABattleship, a.battleships, attacker + "_ship_big_right.bmp");
-  place(Symbol_DShip, d.ships, defender + "_ship_small_left.bmp");
-  place(Symbol_DBattleship, d.battleships, defender + "_ship_big_left.bmp");
-  Symbol_Starbase.LoadPicture(playerAttacks ? "red_station_off.bmp" : "blue_station.bmp");
-  Symbol_System.LoadPicture(playerAttacks ? "starsystem_red.bmp" : "starsystem_blue.bmp");
+  place(AttackerShips, a.ships, attacker + "_ship_small_right.bmp");
+  place(AttackerBattleships, a.battleships, attacker + "_ship_big_right.bmp");
+  place(DefenderShips, d.ships, defender + "_ship_small_left.bmp");
+  place(DefenderBattleships, d.battleships, defender + "_ship_big_left.bmp");
+  StarbaseSymbol.LoadPicture(playerAttacks ? "red_station_off.bmp" : "blue_station.bmp");
+  SystemSymbol.LoadPicture(playerAttacks ? "starsystem_red.bmp" : "starsystem_blue.bmp");
 
   if (!texts.topic.empty()) Topic.SetCaption(texts.topic);
-  Label2.SetCaption(texts.situation);
-  Label1.SetCaption(texts.involvement);
-  Label4.SetCaption(texts.days);
+  SituationText.SetCaption(texts.situation);
+  SupportText.SetCaption(texts.involvement);
+  SiegeDurationValue.SetCaption(texts.days);
 }
 
-void CampaignScreen::Interface6Click() {
+void CampaignScreen::AskMissionClick() {
   PlayButtonSound();
   AskForCampaignMission();
 }
 
-void CampaignScreen::Interface7Click() {
+void CampaignScreen::StrikeStarbaseClick() {
   PlayButtonSound();
   const CampaignLevels levels{AttackerStrengthTag.Tag, DefenderStrengthTag.Tag};
   if (StrikeStarbase(levels) == StarbaseStrike::Fought) Close();
 }
 
-void CampaignScreen::SpeedButton1Click() {
+void CampaignScreen::CloseClick() {
   PlayButtonSound();
   PlayPanelCloseSound();
   Close();

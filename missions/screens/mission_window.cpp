@@ -10,7 +10,7 @@
 #include "ui/keyboard_focus.h"
 
 MissionWindow* missionWindow = nullptr;
-std::int32_t MissionWindowHover = 0;
+std::int32_t MissionWindowHover = kMissionWindowHoverNone;
 
 MissionWindow::MissionWindow()
     : ui::Form("MissionWindow", 283, 544,
@@ -22,29 +22,27 @@ MissionWindow::MissionWindow()
   ui::Font heading;
   heading.bold = true;
   heading.size = 10;
-  Label2.SetFont(heading);
-  Label2.SetFontColor(ui::colors::Silver);
+  ActiveMissionCaption.SetFont(heading);
+  ActiveMissionCaption.SetFontColor(ui::colors::Silver);
   heading.size = 12;
-  Label11.SetFont(heading);
-  Label11.SetFontColor(ui::colors::Yellow);
-  for (ui::Label* text : {&Label18, &Label4, &Label14, &Label19}) {
+  MissionTitle.SetFont(heading);
+  MissionTitle.SetFontColor(ui::colors::Yellow);
+  for (ui::Label* text : {&BriefingText, &DetailText, &LocationText, &RewardText}) {
     text->SetWordWrap(true);
     text->SetFontColor(ui::colors::White);
   }
-  Label19.SetFontColor(ui::colors::Lime);
-  Popup_Mission_Interface6.LoadPicture("MissionPopup_06.jpg");
-  Popup_Mission_Interface7.LoadPicture("MissionPopup_07.jpg");
-  for (ui::Label* caption : {&Label15, &Label13}) {
+  RewardText.SetFontColor(ui::colors::Lime);
+  CancelMissionButton.LoadPicture("MissionPopup_06.jpg");
+  CloseButton.LoadPicture("MissionPopup_07.jpg");
+  for (ui::Label* caption : {&CancelMissionLabel, &CloseLabel}) {
     caption->SetAlignment(ui::Alignment::Center);
     caption->SetLayout(ui::Layout::Center);
     caption->SetFontColor(ui::colors::White);
   }
-  ui::BindClick(Popup_Mission_Interface6, Label15, [this] { Popup_Mission_Interface6Click(); });
-  ui::BindClick(Popup_Mission_Interface7, Label13, [this] { Popup_Mission_Interface7Click(); });
-  Popup_Mission_Interface6.OnMouseMove =
-      Label15.OnMouseMove = [this](int, int) { Popup_Mission_Interface6MouseMove(); };
-  Popup_Mission_Interface7.OnMouseMove =
-      Label13.OnMouseMove = [this](int, int) { Popup_Mission_Interface7MouseMove(); };
+  ui::BindClick(CancelMissionButton, CancelMissionLabel, [this] { CancelMissionClick(); });
+  ui::BindClick(CloseButton, CloseLabel, [this] { CloseClick(); });
+  CancelMissionButton.OnMouseMove = CancelMissionLabel.OnMouseMove = [this](int, int) { CancelMissionMouseMove(); };
+  CloseButton.OnMouseMove = CloseLabel.OnMouseMove = [this](int, int) { CloseMouseMove(); };
   // Closing the window leaves the target window as it is.
 
   // The program's one window answers; a sample made by a tool has no instance.
@@ -58,7 +56,7 @@ MissionWindow::MissionWindow()
   Screens().ShowMissionWindow = [] {
     if (missionWindow == nullptr) return;
     // The window opens on Close: one Enter must not cancel the mission.
-    if (!missionWindow->Visible()) ui::StartFocusOn(missionWindow->Popup_Mission_Interface7);
+    if (!missionWindow->Visible()) ui::StartFocusOn(missionWindow->CloseButton);
     missionWindow->Show();
     missionWindow->BringToFront();
     ShowCurrentMissionBriefing();
@@ -68,32 +66,32 @@ MissionWindow::MissionWindow()
 void MissionWindow::WriteBriefing() {
   const MissionWindowTexts texts = GetMissionWindowTexts();
   if (!texts.valid) return;
-  Label11.SetCaption(texts.title);
-  Label18.SetCaption(texts.briefing);
-  Label4.SetCaption(texts.line);
-  Label14.SetCaption(texts.location);
-  Label19.SetCaption(texts.reward);
+  MissionTitle.SetCaption(texts.title);
+  BriefingText.SetCaption(texts.briefing);
+  DetailText.SetCaption(texts.line);
+  LocationText.SetCaption(texts.location);
+  RewardText.SetCaption(texts.reward);
 }
 
-void MissionWindow::Popup_Mission_Interface6Click() {
+void MissionWindow::CancelMissionClick() {
   PlayButtonSound();
   CancelCurrentMission();
 }
 
-void MissionWindow::Popup_Mission_Interface6MouseMove() {
-  if (MissionWindowHover == 1) return;
-  Popup_Mission_Interface6.LoadPicture("MissionPopupON_06.jpg");
-  MissionWindowHover = 1;
+void MissionWindow::CancelMissionMouseMove() {
+  if (MissionWindowHover == kMissionWindowHoverCancel) return;
+  CancelMissionButton.LoadPicture("MissionPopupON_06.jpg");
+  MissionWindowHover = kMissionWindowHoverCancel;
 }
 
-void MissionWindow::Popup_Mission_Interface7Click() {
+void MissionWindow::CloseClick() {
   PlayButtonSound();
   PlayPanelCloseSound();
   Hide();
 }
 
-void MissionWindow::Popup_Mission_Interface7MouseMove() {
-  if (MissionWindowHover == 0) return;
-  Popup_Mission_Interface6.LoadPicture("MissionPopup_06.jpg");
-  MissionWindowHover = 0;
+void MissionWindow::CloseMouseMove() {
+  if (MissionWindowHover == kMissionWindowHoverNone) return;
+  CancelMissionButton.LoadPicture("MissionPopup_06.jpg");
+  MissionWindowHover = kMissionWindowHoverNone;
 }

@@ -8,7 +8,11 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 
-// 1 while the Cancel mission picture is highlighted.
+// Whether the Cancel mission picture is highlighted, MissionWindowHover.
+enum MissionWindowHoverState : std::int32_t {
+  kMissionWindowHoverNone = 0,
+  kMissionWindowHoverCancel = 1,
+};
 extern std::int32_t MissionWindowHover;
 
 class MissionWindow : public ui::Form {
@@ -17,23 +21,23 @@ class MissionWindow : public ui::Form {
 
   ui::Panel MissionPanel{this, "MissionPanel", 0, 0, 283, 544};
   ui::Image MissionFrame{&MissionPanel, "MissionFrame", 0, 0, 283, 544};
-  ui::Label Label2{&MissionPanel, "Label2", 16, 14, 251, 20, "Active mission:"};
-  ui::Label Label11{&MissionPanel, "Label11", 16, 36, 251, 24};
-  ui::Label Label18{&MissionPanel, "Label18", 16, 70, 251, 250};
-  ui::Label Label4{&MissionPanel, "Label4", 16, 340, 251, 34};
-  ui::Label Label14{&MissionPanel, "Label14", 16, 378, 251, 34};
-  ui::Label Label19{&MissionPanel, "Label19", 16, 416, 251, 18};
-  ui::Image Popup_Mission_Interface6{&MissionPanel, "Popup_Mission_Interface6", 4, 482, 136, 40};
-  ui::Label Label15{&MissionPanel, "Label15", 4, 482, 136, 40, "Cancel mission"};
-  ui::Image Popup_Mission_Interface7{&MissionPanel, "Popup_Mission_Interface7", 143, 482, 136, 40};
-  ui::Label Label13{&MissionPanel, "Label13", 143, 482, 136, 40, "Close"};
+  ui::Label ActiveMissionCaption{&MissionPanel, "ActiveMissionCaption", 16, 14, 251, 20, "Active mission:"};
+  ui::Label MissionTitle{&MissionPanel, "MissionTitle", 16, 36, 251, 24};
+  ui::Label BriefingText{&MissionPanel, "BriefingText", 16, 70, 251, 250};
+  ui::Label DetailText{&MissionPanel, "DetailText", 16, 340, 251, 34};
+  ui::Label LocationText{&MissionPanel, "LocationText", 16, 378, 251, 34};
+  ui::Label RewardText{&MissionPanel, "RewardText", 16, 416, 251, 18};
+  ui::Image CancelMissionButton{&MissionPanel, "CancelMissionButton", 4, 482, 136, 40};
+  ui::Label CancelMissionLabel{&MissionPanel, "CancelMissionLabel", 4, 482, 136, 40, "Cancel mission"};
+  ui::Image CloseButton{&MissionPanel, "CloseButton", 143, 482, 136, 40};
+  ui::Label CloseLabel{&MissionPanel, "CloseLabel", 143, 482, 136, 40, "Close"};
 
   // Writes the five texts from CurrentMission (a type outside 1..27 leaves them).
   void WriteBriefing();
-  void Popup_Mission_Interface6Click();
-  void Popup_Mission_Interface6MouseMove();
-  void Popup_Mission_Interface7Click();
-  void Popup_Mission_Interface7MouseMove();
+  void CancelMissionClick();
+  void CancelMissionMouseMove();
+  void CloseClick();
+  void CloseMouseMove();
 };
 
 extern MissionWindow* missionWindow;

@@ -18,23 +18,21 @@
 #include "ui/accessibility.h"
 
 MissionsScreen* missionsScreen = nullptr;
-std::int32_t MissionsScreenHover = 0;
+std::int32_t MissionsScreenHover = kMissionsHoverNone;
 std::int32_t MissionsScreenSelection = 1;
-std::int32_t MissionsScreenLastHover = 0;
+std::int32_t MissionsScreenLastHover = kMissionsHoverNone;
 
 namespace {
 
-constexpr int kAccept = 7, kGalaxyMap = 8, kClose = 9;
-
 const char* ButtonPicture(int element, bool highlighted) {
   switch (element) {
-    case kAccept: return highlighted ? "Mission-ScreenH_25.jpg" : "Mission-Screen_25.jpg";
-    case kGalaxyMap: return highlighted ? "Mission-ScreenH_26.jpg" : "Mission-Screen_26.jpg";
+    case kMissionsHoverAccept: return highlighted ? "Mission-ScreenH_25.jpg" : "Mission-Screen_25.jpg";
+    case kMissionsHoverGalaxyMap: return highlighted ? "Mission-ScreenH_26.jpg" : "Mission-Screen_26.jpg";
     default: return highlighted ? "Mission-ScreenH_27.jpg" : "Mission-Screen_27.jpg";
   }
 }
 
-bool IsOffer(int element) { return element >= 1 && element <= kOfferCount; }
+bool IsOffer(int element) { return element >= kMissionsHoverFirstOffer && element <= kOfferCount; }
 
 }  // namespace
 
@@ -44,57 +42,60 @@ MissionsScreen::MissionsScreen()
   ui::Font heading;
   heading.size = 11;
   heading.bold = true;
-  for (ui::Label* label : {&Label7, &Label22}) {
+  for (ui::Label* label : {&MissionsCaption, &BriefingTitle}) {
     label->SetFont(heading);
     label->SetFontColor(ui::colors::Yellow);
   }
   heading.size = 9;
-  Label8.SetFont(heading);
-  Label8.SetFontColor(ui::colors::White);
-  Label21.SetFontColor(ui::colors::Silver);
+  BoardHeader.SetFont(heading);
+  BoardHeader.SetFontColor(ui::colors::White);
+  MoreMissionsNote.SetFontColor(ui::colors::Silver);
   ui::Font text;
   text.size = 9;
-  Label24.SetFont(text);
-  Label24.SetWordWrap(true);
-  Label30.SetWordWrap(true);
-  for (ui::Label* label : {&Label24, &Label26, &Label28, &Label30}) label->SetFontColor(ui::colors::White);
-  for (ui::Label* label : {&Label25, &Label27, &Label29}) label->SetFontColor(ui::colors::Silver);
+  BriefingText.SetFont(text);
+  BriefingText.SetWordWrap(true);
+  LocationValue.SetWordWrap(true);
+  for (ui::Label* label : {&BriefingText, &DetailValue, &RewardValue, &LocationValue})
+    label->SetFontColor(ui::colors::White);
+  for (ui::Label* label : {&DetailCaption, &RewardCaption, &LocationCaption}) label->SetFontColor(ui::colors::Silver);
   for (int n = 1; n <= kOfferCount; ++n) {
-    for (ui::Label* label : {&TopicMission[n], &PlaceMission[n], &RewardMission[n]}) {
+    for (ui::Label* label : {&OfferTitles[n], &OfferPlaces[n], &OfferRewards[n]}) {
       label->SetAlignment(ui::Alignment::Center);
       label->SetFontColor(ui::colors::White);
     }
-    TopicMission[n].SetFontColor(ui::colors::Yellow);
-    RewardMission[n].SetFontColor(ui::colors::Lime);
-    for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&PicMission[n], &TopicMission[n],
-                                                                             &PlaceMission[n], &RewardMission[n]}) {
-      part->OnClick = [this, n] { PicMissionClick(n); };
-      part->OnMouseMove = [this, n](int, int) { PicMissionMouseMove(n); };
+    OfferTitles[n].SetFontColor(ui::colors::Yellow);
+    OfferRewards[n].SetFontColor(ui::colors::Lime);
+    for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&OfferPictures[n], &OfferTitles[n],
+                                                                             &OfferPlaces[n], &OfferRewards[n]}) {
+      part->OnClick = [this, n] { OfferClick(n); };
+      part->OnMouseMove = [this, n](int, int) { OfferMouseMove(n); };
     }
     // A screen reader reads an offer as one item: its title, place and reward.
-    ui::SetSelectable(TopicMission[n], [n] { return MissionsScreenSelection == n; },
-                      {&PlaceMission[n], &RewardMission[n]});
-    ui::SetReadingDetails(TopicMission[n],
-                          {&Label22, &Label24, &Label25, &Label26, &Label27, &Label28, &Label29, &Label30});
+    ui::SetSelectable(OfferTitles[n], [n] { return MissionsScreenSelection == n; },
+                      {&OfferPlaces[n], &OfferRewards[n]});
+    ui::SetReadingDetails(OfferTitles[n], {&BriefingTitle, &BriefingText, &DetailCaption, &DetailValue, &RewardCaption,
+                                           &RewardValue, &LocationCaption, &LocationValue});
   }
   // Accept tells what the offer chosen asks and pays.
-  ui::SetReadingDetails(Interface25, {&Label22, &Label25, &Label26, &Label27, &Label28, &Label29, &Label30});
+  ui::SetReadingDetails(AcceptButton, {&BriefingTitle, &DetailCaption, &DetailValue, &RewardCaption, &RewardValue,
+                                       &LocationCaption, &LocationValue});
   struct Button {
     ui::Image& image;
     ui::Label& caption;
     int element;
     void (MissionsScreen::*click)();
   };
-  for (const Button& b : {Button{Interface25, Label2, kAccept, &MissionsScreen::SpeedButton3Click},
-                          Button{Interface26, Label1, kGalaxyMap, &MissionsScreen::SpeedButton2Click},
-                          Button{Interface27, Label3, kClose, &MissionsScreen::SpeedButton1Click}}) {
+  for (const Button& b :
+       {Button{AcceptButton, AcceptLabel, kMissionsHoverAccept, &MissionsScreen::AcceptClick},
+        Button{GalaxyMapButton, GalaxyMapLabel, kMissionsHoverGalaxyMap, &MissionsScreen::GalaxyMapClick},
+        Button{CloseButton, CloseLabel, kMissionsHoverClose, &MissionsScreen::CloseClick}}) {
     b.image.LoadPicture(ButtonPicture(b.element, false));
     b.caption.SetAlignment(ui::Alignment::Center);
     b.caption.SetLayout(ui::Layout::Center);
     b.caption.SetFontColor(ui::colors::White);
     ui::BindClick(b.image, b.caption, [this, click = b.click] { (this->*click)(); });
     const int element = b.element;
-    b.image.OnMouseMove = b.caption.OnMouseMove = [this, element](int, int) { InterfaceMouseMove(element); };
+    b.image.OnMouseMove = b.caption.OnMouseMove = [this, element](int, int) { ButtonMouseMove(element); };
   }
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
   Screens().OpenMissionScreen = &OpenMissionScreen;
@@ -102,16 +103,16 @@ MissionsScreen::MissionsScreen()
 
 void MissionsScreen::ShowMissionOffers() {
   const std::string header = MissionsScreenHeader(GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass));
-  if (!header.empty()) Label8.SetCaption(header);
+  if (!header.empty()) BoardHeader.SetCaption(header);
   const std::int32_t system = PlayerShip[TShipRecord::System];
   for (int n = 1; n <= kOfferCount; ++n) {
     const OfferSlotTexts slot = GetOfferSlotTexts(system, n);
     // An empty slot shows nothing of the offer that was there.
-    TopicMission[n].SetCaption(slot.title);
-    PlaceMission[n].SetCaption(slot.place);
-    RewardMission[n].SetCaption(slot.reward);
-    PicMission[n].SetHint(slot.logo);
-    PicMission[n].SetVisible(slot.active);
+    OfferTitles[n].SetCaption(slot.title);
+    OfferPlaces[n].SetCaption(slot.place);
+    OfferRewards[n].SetCaption(slot.reward);
+    OfferPictures[n].SetHint(slot.logo);
+    OfferPictures[n].SetVisible(slot.active);
   }
   RefreshMissionsScreenPictures();
 }
@@ -119,32 +120,34 @@ void MissionsScreen::ShowMissionOffers() {
 void MissionsScreen::ShowOfferBriefing(std::int32_t slot) {
   const OfferBriefingTexts texts = GetOfferBriefingTexts(PlayerShip[TShipRecord::System], slot);
   if (!texts.valid) return;
-  Label22.SetCaption(texts.title);
-  Label24.SetCaption(texts.text);
-  Label25.SetCaption(texts.lineCaption);
-  Label26.SetLeft(texts.lineLeft);
-  Label26.SetCaption(texts.lineValue);
-  Label30.SetCaption(texts.location);
-  Label28.SetCaption(texts.reward);
+  BriefingTitle.SetCaption(texts.title);
+  BriefingText.SetCaption(texts.text);
+  DetailCaption.SetCaption(texts.lineCaption);
+  DetailValue.SetLeft(texts.lineLeft);
+  DetailValue.SetCaption(texts.lineValue);
+  LocationValue.SetCaption(texts.location);
+  RewardValue.SetCaption(texts.reward);
 }
 
 void MissionsScreen::LoadElementPicture(int element) {
   if (IsOffer(element)) {
-    ui::Image& picture = PicMission[element];
+    ui::Image& picture = OfferPictures[element];
     const char* suffix = ".jpg";
     if (element == MissionsScreenSelection)
       suffix = "ON.jpg";
     else if (element == MissionsScreenHover)
       suffix = "MouseOver.jpg";
     if (!picture.Hint().empty()) picture.LoadPicture(picture.Hint() + suffix);
-  } else if (element >= kAccept && element <= kClose) {
-    ui::Image& button = element == kAccept ? Interface25 : element == kGalaxyMap ? Interface26 : Interface27;
+  } else if (element >= kMissionsHoverAccept && element <= kMissionsHoverClose) {
+    ui::Image& button = element == kMissionsHoverAccept      ? AcceptButton
+                        : element == kMissionsHoverGalaxyMap ? GalaxyMapButton
+                                                             : CloseButton;
     button.LoadPicture(ButtonPicture(element, element == MissionsScreenHover));
   }
 }
 
 void MissionsScreen::RefreshMissionsScreenPictures() {
-  for (int element = 1; element <= kClose; ++element) LoadElementPicture(element);
+  for (int element = kMissionsHoverFirstOffer; element <= kMissionsHoverClose; ++element) LoadElementPicture(element);
 }
 
 void MissionsScreen::UpdateMissionsScreenHover() {
@@ -155,11 +158,11 @@ void MissionsScreen::UpdateMissionsScreenHover() {
   LoadElementPicture(MissionsScreenSelection);
 }
 
-void MissionsScreen::PicMissionClick(int n) {
+void MissionsScreen::OfferClick(int n) {
   PlayButtonSound();
   MissionsScreenSelection = n;
   MissionsScreenHover = n;
-  Label22.Tag = n;
+  BriefingTitle.Tag = n;
   ShowOfferBriefing(n);
   RefreshMissionsScreenPictures();
   if (n == 2 && TutorialActive == 1 && TutorialStep == tsPickMission) {
@@ -168,23 +171,23 @@ void MissionsScreen::PicMissionClick(int n) {
   }
 }
 
-void MissionsScreen::PicMissionMouseMove(int n) {
+void MissionsScreen::OfferMouseMove(int n) {
   MissionsScreenLastHover = MissionsScreenHover;
   MissionsScreenHover = n;
   UpdateMissionsScreenHover();
 }
 
-void MissionsScreen::InterfaceMouseMove(int button) {
+void MissionsScreen::ButtonMouseMove(int button) {
   if (MissionsScreenHover == button) return;
   MissionsScreenLastHover = MissionsScreenHover;
   MissionsScreenHover = button;
   UpdateMissionsScreenHover();
 }
 
-void MissionsScreen::SpeedButton3Click() {
+void MissionsScreen::AcceptClick() {
   PlayButtonSound();
-  if (!AcceptMissionOffer(Label22.Tag)) return;
-  Label22.Tag = 1;
+  if (!AcceptMissionOffer(BriefingTitle.Tag)) return;
+  BriefingTitle.Tag = 1;
   ShowMissionOffers();
   Close();
   campaignScreen->Close();
@@ -192,13 +195,13 @@ void MissionsScreen::SpeedButton3Click() {
   if (!planetScreen->Visible()) CheckMissionProgress();
 }
 
-void MissionsScreen::SpeedButton2Click() {
+void MissionsScreen::GalaxyMapClick() {
   PlayButtonSound();
   // The map opens modeless over this screen, which stays open.
   CallScreen(Screens().ShowGalaxyMap, PlayerShip[TShipRecord::System], false);
 }
 
-void MissionsScreen::SpeedButton1Click() {
+void MissionsScreen::CloseClick() {
   PlayButtonSound();
   PlayPanelCloseSound();
   CallScreen(Screens().PlaceMissionCursor);
@@ -226,10 +229,10 @@ void OpenMissionScreen() {
                            "location to get an uplink to the mission database."));
     return;
   }
-  MissionsScreenHover = 0;
+  MissionsScreenHover = kMissionsHoverNone;
   MissionsScreenSelection = 1;
   missionsScreen->ShowMissionOffers();
-  missionsScreen->Label22.Tag = 1;
+  missionsScreen->BriefingTitle.Tag = 1;
   missionsScreen->ShowOfferBriefing(1);
   ShowCurrentMissionBriefing();
   missionsScreen->ShowModal();

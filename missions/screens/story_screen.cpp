@@ -9,7 +9,7 @@
 #include "ui/accessibility.h"
 
 StoryScreen* storyScreen = nullptr;
-std::int32_t StoryHoverState = 0;
+std::int32_t StoryHoverState = kStoryHoverNone;
 
 namespace {
 
@@ -24,28 +24,29 @@ bool Choosable(const ui::Label& answer) { return !answer.Caption().empty() && an
 
 StoryScreen::StoryScreen() : ui::Form("StoryScreen", 590, 360) {
   SetColor(ui::colors::Black);
-  Image2.LoadPicture("storyscreen_05.jpg");
-  Interface1.LoadPicture("storyscreen_01.jpg");
-  Interface3.LoadPicture("storyscreen_03.jpg");
-  Image1.SetStretch(true);
-  Interface2.LoadPicture(kFirst);
-  Interface4.LoadPicture(kSecond);
-  dialog_look::AsHeading(Label2);
-  Label2.SetFontColor(ui::colors::Yellow);
-  dialog_look::AsText(Label1);
-  Label1.SetAlignment(ui::Alignment::Left);
-  Label1.SetFontColor(ui::colors::White);
-  dialog_look::AsButtonCaption(Label3);
-  dialog_look::AsButtonCaption(Label4);
-  ui::SetNotice(*this, &Label2, {&Label1}, ui::NoticeKind::Question);
+  Background.LoadPicture("storyscreen_05.jpg");
+  HeaderPlate.LoadPicture("storyscreen_01.jpg");
+  MiddlePlate.LoadPicture("storyscreen_03.jpg");
+  StoryPicture.SetStretch(true);
+  FirstAnswerButton.LoadPicture(kFirst);
+  SecondAnswerButton.LoadPicture(kSecond);
+  dialog_look::AsHeading(StoryTitle);
+  StoryTitle.SetFontColor(ui::colors::Yellow);
+  dialog_look::AsText(StoryText);
+  StoryText.SetAlignment(ui::Alignment::Left);
+  StoryText.SetFontColor(ui::colors::White);
+  dialog_look::AsButtonCaption(FirstAnswerLabel);
+  dialog_look::AsButtonCaption(SecondAnswerLabel);
+  ui::SetNotice(*this, &StoryTitle, {&StoryText}, ui::NoticeKind::Question);
   // An answer shown as "N/A" is greyed out, and a reader finds it so.
-  ui::SetAvailable(Interface2, [this] { return Choosable(Label3); });
-  ui::SetAvailable(Interface4, [this] { return Choosable(Label4); });
-  ui::BindClick(Interface2, Label3, [this] { Interface2Click(); });
-  ui::BindClick(Interface4, Label4, [this] { Interface4Click(); });
-  Interface2.OnMouseMove = Label3.OnMouseMove = [this](int, int) { Interface2MouseMove(); };
-  Interface4.OnMouseMove = Label4.OnMouseMove = [this](int, int) { Interface4MouseMove(); };
-  Interface3.OnMouseMove = Image2.OnMouseMove = Interface1.OnMouseMove = [this](int, int) { Interface3MouseMove(); };
+  ui::SetAvailable(FirstAnswerButton, [this] { return Choosable(FirstAnswerLabel); });
+  ui::SetAvailable(SecondAnswerButton, [this] { return Choosable(SecondAnswerLabel); });
+  ui::BindClick(FirstAnswerButton, FirstAnswerLabel, [this] { FirstAnswerClick(); });
+  ui::BindClick(SecondAnswerButton, SecondAnswerLabel, [this] { SecondAnswerClick(); });
+  FirstAnswerButton.OnMouseMove = FirstAnswerLabel.OnMouseMove = [this](int, int) { FirstAnswerMouseMove(); };
+  SecondAnswerButton.OnMouseMove = SecondAnswerLabel.OnMouseMove = [this](int, int) { SecondAnswerMouseMove(); };
+  MiddlePlate.OnMouseMove = Background.OnMouseMove =
+      HeaderPlate.OnMouseMove = [this](int, int) { BackgroundMouseMove(); };
   // Only an answer closes the screen.
   OnCloseQuery = [this](bool& canClose) { canClose = closeAllowed_; };
   OnClose = [this] { closeAllowed_ = false; };
@@ -60,53 +61,53 @@ StoryScreen::StoryScreen() : ui::Form("StoryScreen", 590, 360) {
 
 void StoryScreen::Fill(const std::string& picture, const std::string& title, const std::string& text,
                        const std::string& answer1, const std::string& answer2) {
-  Interface2.LoadPicture(kFirst);
-  Interface4.LoadPicture(kSecond);
-  StoryHoverState = 0;
+  FirstAnswerButton.LoadPicture(kFirst);
+  SecondAnswerButton.LoadPicture(kSecond);
+  StoryHoverState = kStoryHoverNone;
   StoryChoice = 0;
-  if (!picture.empty()) Image1.LoadPicture(picture);
-  Label2.SetCaption(title);
-  Label1.SetCaption(text);
-  Label3.SetCaption(answer1);
-  Label4.SetCaption(answer2);
+  if (!picture.empty()) StoryPicture.LoadPicture(picture);
+  StoryTitle.SetCaption(title);
+  StoryText.SetCaption(text);
+  FirstAnswerLabel.SetCaption(answer1);
+  SecondAnswerLabel.SetCaption(answer2);
   // A screen that only an answer closes always offers one.
-  if (!Choosable(Label3) && !Choosable(Label4)) Label3.SetCaption("Continue");
-  Label3.SetEnabled(Choosable(Label3));
-  Label4.SetEnabled(Choosable(Label4));
+  if (!Choosable(FirstAnswerLabel) && !Choosable(SecondAnswerLabel)) FirstAnswerLabel.SetCaption("Continue");
+  FirstAnswerLabel.SetEnabled(Choosable(FirstAnswerLabel));
+  SecondAnswerLabel.SetEnabled(Choosable(SecondAnswerLabel));
 }
 
-void StoryScreen::Interface2Click() {
-  if (!Choosable(Label3)) return;
+void StoryScreen::FirstAnswerClick() {
+  if (!Choosable(FirstAnswerLabel)) return;
   PlayButtonSound();
   StoryChoice = 1;
   closeAllowed_ = true;
   Close();
 }
 
-void StoryScreen::Interface4Click() {
-  if (!Choosable(Label4)) return;
+void StoryScreen::SecondAnswerClick() {
+  if (!Choosable(SecondAnswerLabel)) return;
   PlayButtonSound();
   StoryChoice = 2;
   closeAllowed_ = true;
   Close();
 }
 
-void StoryScreen::Interface2MouseMove() {
-  if (StoryHoverState == 1 || Label3.Caption() == "N/A") return;
-  Interface2.LoadPicture(kFirstLit);
-  if (StoryHoverState == 2) Interface4.LoadPicture(kSecond);
-  StoryHoverState = 1;
+void StoryScreen::FirstAnswerMouseMove() {
+  if (StoryHoverState == kStoryHoverFirst || FirstAnswerLabel.Caption() == "N/A") return;
+  FirstAnswerButton.LoadPicture(kFirstLit);
+  if (StoryHoverState == kStoryHoverSecond) SecondAnswerButton.LoadPicture(kSecond);
+  StoryHoverState = kStoryHoverFirst;
 }
 
-void StoryScreen::Interface4MouseMove() {
-  if (StoryHoverState == 2 || Label4.Caption() == "N/A") return;
-  Interface2.LoadPicture(kFirst);
-  Interface4.LoadPicture(kSecondLit);
-  StoryHoverState = 2;
+void StoryScreen::SecondAnswerMouseMove() {
+  if (StoryHoverState == kStoryHoverSecond || SecondAnswerLabel.Caption() == "N/A") return;
+  FirstAnswerButton.LoadPicture(kFirst);
+  SecondAnswerButton.LoadPicture(kSecondLit);
+  StoryHoverState = kStoryHoverSecond;
 }
 
-void StoryScreen::Interface3MouseMove() {
-  if (StoryHoverState == 1) Interface2.LoadPicture(kFirst);
-  if (StoryHoverState == 2) Interface4.LoadPicture(kSecond);
-  StoryHoverState = 0;
+void StoryScreen::BackgroundMouseMove() {
+  if (StoryHoverState == kStoryHoverFirst) FirstAnswerButton.LoadPicture(kFirst);
+  if (StoryHoverState == kStoryHoverSecond) SecondAnswerButton.LoadPicture(kSecond);
+  StoryHoverState = kStoryHoverNone;
 }

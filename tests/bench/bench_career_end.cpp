@@ -43,9 +43,9 @@ void BM_FirstShowingRetirementScore(benchmark::State& state) {
     std::int64_t score = 172'400;
     const RetirementStepView step = RetirementPromotionStep(score);
     UpdateRetirementUniformPictures();
-    retirementScoreScreen->Topic2.SetCaption(step.topic2);
-    retirementScoreScreen->LabelText.SetCaption(step.text);
-    retirementScoreScreen->RetirementScreen_ScoreText.SetCaption(step.scoreLine);
+    retirementScoreScreen->Heading.SetCaption(step.topic2);
+    retirementScoreScreen->RetirementText.SetCaption(step.text);
+    retirementScoreScreen->ScoreText.SetCaption(step.scoreLine);
   });
 }
 BENCHMARK(BM_FirstShowingRetirementScore)
@@ -58,7 +58,7 @@ void BM_FirstShowingRetirementLadder(benchmark::State& state) {
   bench::FirstShowing(state, retirementLadder, &SetUpVeteran, [] {
     const RetirementOutcome outcome = RetirementOutcomeFor(912'000);
     ShowRetirementOutcome(outcome.step, outcome.title);
-    retirementLadder->Label1.SetCaption(outcome.text);
+    retirementLadder->OutcomeText.SetCaption(outcome.text);
   });
 }
 BENCHMARK(BM_FirstShowingRetirementLadder)

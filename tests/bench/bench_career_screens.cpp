@@ -55,7 +55,7 @@ void BM_FirstShowingSkillTree(benchmark::State& state, bool viewOnly) {
     bench::ColdScreens(state, skillTreeScreen);
     SkillTreeViewOnly = viewOnly ? 1 : 0;
     BuildSkillTree();
-    skillTreeScreen->PopupInterface_Panel.Hide();
+    skillTreeScreen->PopupPanel.Hide();
     skillTreeScreen->Show();
     bench::PaintFrame(*skillTreeScreen);
   }

@@ -465,11 +465,11 @@ void BM_ClickCombatAbilityInfo(benchmark::State& state) {
   RunClicks(state, {
                        .prepare =
                            [&] {
-                             form.PopupInterface_Panel.Hide();
+                             form.PopupPanel.Hide();
                              Settle();
                            },
                        .target = [&]() -> QWidget& { return form.AbilityButton(2); },
-                       .shown = [&] { return form.PopupInterface_Panel.Visible(); },
+                       .shown = [&] { return form.PopupPanel.Visible(); },
                        .button = 3,
                    });
 }
@@ -606,28 +606,30 @@ void PlanetOpens(benchmark::State& state, ui::Image PlanetScreen::*button, Scree
   navigationScreen->Hide();
 }
 
-void BM_ClickGovernor(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface3, governorScreen); }
+void BM_ClickGovernor(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::GovernorButton, governorScreen); }
 BENCHMARK(BM_ClickGovernor)
     ->Name("BM_ClickToFrame/Governor")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
 
-void BM_ClickBank(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface4, bankScreen); }
+void BM_ClickBank(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::BankButton, bankScreen); }
 BENCHMARK(BM_ClickBank)
     ->Name("BM_ClickToFrame/Bank")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
 
-void BM_ClickBar(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface9, barScreen); }
+void BM_ClickBar(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::BarButton, barScreen); }
 BENCHMARK(BM_ClickBar)
     ->Name("BM_ClickToFrame/Bar")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
 
-void BM_ClickShipyardOpening(benchmark::State& state) { PlanetOpens(state, &PlanetScreen::Interface7, shipyardScreen); }
+void BM_ClickShipyardOpening(benchmark::State& state) {
+  PlanetOpens(state, &PlanetScreen::ShipyardButton, shipyardScreen);
+}
 BENCHMARK(BM_ClickShipyardOpening)
     ->Name("BM_ClickToFrame/ShipyardOpening")
     ->UseManualTime()
@@ -635,7 +637,7 @@ BENCHMARK(BM_ClickShipyardOpening)
     ->Iterations(kIterations);
 
 void BM_ClickEquipmentOpening(benchmark::State& state) {
-  PlanetOpens(state, &PlanetScreen::Interface8, equipmentScreen);
+  PlanetOpens(state, &PlanetScreen::EquipmentButton, equipmentScreen);
 }
 BENCHMARK(BM_ClickEquipmentOpening)
     ->Name("BM_ClickToFrame/EquipmentOpening")
@@ -659,14 +661,14 @@ void TradeButton(benchmark::State& state, ui::Label TradeWindow::*button) {
   navigationScreen->Hide();
 }
 
-void BM_ClickTradeBuy(benchmark::State& state) { TradeButton(state, &TradeWindow::Label25); }
+void BM_ClickTradeBuy(benchmark::State& state) { TradeButton(state, &TradeWindow::BuyLabel); }
 BENCHMARK(BM_ClickTradeBuy)
     ->Name("BM_ClickToFrame/TradeBuy")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
 
-void BM_ClickTradeSell(benchmark::State& state) { TradeButton(state, &TradeWindow::Label28); }
+void BM_ClickTradeSell(benchmark::State& state) { TradeButton(state, &TradeWindow::SellLabel); }
 BENCHMARK(BM_ClickTradeSell)
     ->Name("BM_ClickToFrame/TradeSell")
     ->UseManualTime()
@@ -743,19 +745,20 @@ void BM_ClickShipyardShip(benchmark::State& state) {
   Settle(200);
   std::vector<int> offered;
   for (int slot = 1; slot <= 12; ++slot)
-    if (shipyardScreen->SlotType(slot) > 0 && shipyardScreen->Pic_Ship[static_cast<std::size_t>(slot)]->Visible())
+    if (shipyardScreen->SlotType(slot) > 0 && shipyardScreen->SlotPictures[static_cast<std::size_t>(slot)]->Visible())
       offered.push_back(slot);
   if (offered.size() < 2) {
     state.SkipWithError("the shipyard offers fewer than two ships");
   } else {
     std::size_t next = 0;
     int wanted = 0;
-    RunClicks(state,
-              {
-                  .prepare = [&] { wanted = offered[next++ % 2]; },
-                  .target = [&]() -> QWidget& { return *shipyardScreen->Pic_Ship[static_cast<std::size_t>(wanted)]; },
-                  .shown = [&] { return ShipyardSlot == wanted; },
-              });
+    RunClicks(state, {
+                         .prepare = [&] { wanted = offered[next++ % 2]; },
+                         .target = [&]() -> QWidget& {
+                           return *shipyardScreen->SlotPictures[static_cast<std::size_t>(wanted)];
+                         },
+                         .shown = [&] { return ShipyardSlot == wanted; },
+                     });
   }
   shipyardScreen->Hide();
   planetScreen->Hide();
@@ -773,9 +776,9 @@ void BM_ClickEquipmentSlot(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
   planetScreen->UpdatePlanetScreen();
   planetScreen->Show();
-  equipmentScreen->Panel2.Hide();
-  equipmentScreen->Label27.SetEnabled(true);
-  equipmentScreen->Interface9.SetEnabled(true);
+  equipmentScreen->OfferPanel.Hide();
+  equipmentScreen->UpgradeLabel.SetEnabled(true);
+  equipmentScreen->UpgradeButton.SetEnabled(true);
   equipmentScreen->SetupEquipmentScreen();
   equipmentScreen->ShowFittedEquipment(ecGuns);
   equipmentScreen->Show();
@@ -785,8 +788,8 @@ void BM_ClickEquipmentSlot(benchmark::State& state) {
   RunClicks(state, {
                        .prepare = [&] { wanted = next++ % 2 == 0 ? ecEngine : ecGuns; },
                        .target = [&]() -> QWidget& {
-                         return wanted == ecEngine ? equipmentScreen->Upgrade_Engine.Picture
-                                                   : equipmentScreen->Upgrade_Guns.Picture;
+                         return wanted == ecEngine ? equipmentScreen->EngineHotSpot.Picture
+                                                   : equipmentScreen->GunsHotSpot.Picture;
                        },
                        .shown = [&] { return EquipmentClass == wanted; },
                    });
@@ -845,10 +848,10 @@ BENCHMARK(BM_ClickMissionsOpening)
 void BM_ClickMissionsOffer(benchmark::State& state) {
   if (!ShowNavigationScreen(state)) return;
   FillMissionBoard();
-  MissionsScreenHover = 0;
+  MissionsScreenHover = kMissionsHoverNone;
   MissionsScreenSelection = 1;
   missionsScreen->ShowMissionOffers();
-  missionsScreen->Label22.Tag = 1;
+  missionsScreen->BriefingTitle.Tag = 1;
   missionsScreen->ShowOfferBriefing(1);
   missionsScreen->Show();
   Settle(200);
@@ -856,7 +859,7 @@ void BM_ClickMissionsOffer(benchmark::State& state) {
   int wanted = 0;
   RunClicks(state, {
                        .prepare = [&] { wanted = next++ % 2 == 0 ? 2 : 4; },
-                       .target = [&]() -> QWidget& { return missionsScreen->PicMission[wanted]; },
+                       .target = [&]() -> QWidget& { return missionsScreen->OfferPictures[wanted]; },
                        .shown = [&] { return MissionsScreenSelection == wanted; },
                    });
   missionsScreen->Hide();
@@ -932,12 +935,12 @@ void BM_ClickCombatEndTurn(benchmark::State& state) {
                              UpdateCombatScreen();
                              Settle();
                            },
-                       .target = [&]() -> QWidget& { return form.Label1; },
+                       .target = [&]() -> QWidget& { return form.EndTurnLabel; },
                        .shown =
                            [&] {
-                             return turnsCame && IsEnemyTurn() && !form.Label1.Enabled() &&
-                                    form.EnemyMessage1_Topic.Visible() &&
-                                    form.EnemyMessage1_Topic.Caption() == "Firing guns !!";
+                             return turnsCame && IsEnemyTurn() && !form.EndTurnLabel.Enabled() &&
+                                    form.EnemyMessageTopic.Visible() &&
+                                    form.EnemyMessageTopic.Caption() == "Firing guns !!";
                            },
                    });
   WaitForPlayersTurn();
@@ -982,7 +985,7 @@ void BM_ClickFleetBattleTarget(benchmark::State& state) {
                         slot = wanted->Tag;
                       },
                   .target = [&]() -> QWidget& { return *wanted; },
-                  .shown = [&] { return SelectedEnemyFleetSlot == slot && fleetBattleScreen->Panel11.Visible(); },
+                  .shown = [&] { return SelectedEnemyFleetSlot == slot && fleetBattleScreen->EnemyPanel.Visible(); },
               });
   }
   fleetBattleScreen->Hide();
@@ -1029,13 +1032,13 @@ void BM_ClickBoardingAttack(benchmark::State& state) {
                              boardingScreen->RefreshCrewCombat();
                              Settle();
                            },
-                       .target = []() -> QWidget& { return boardingScreen->Interface17; },
+                       .target = []() -> QWidget& { return boardingScreen->AttackButton; },
                        .shown =
                            [] {
                              return EnemyShip[TShipRecord::AreaDefenders] + EnemyShip[TShipRecord::AreaDefenders + 1] +
                                             EnemyShip[TShipRecord::AreaDefenders + 2] <
                                         650 &&
-                                    boardingScreen->Label2.Caption() ==
+                                    boardingScreen->EnemyCrewmenValue.Caption() ==
                                         std::to_string(EnemyShip[TShipRecord::AreaDefenders]);
                            },
                    });
@@ -1055,7 +1058,7 @@ void BM_ClickSkillTreeNode(benchmark::State& state) {
   Player[TPlayerRecord::Profession] = 1;
   SkillTreeViewOnly = 0;
   BuildSkillTree();
-  skillTreeScreen->PopupInterface_Panel.Hide();
+  skillTreeScreen->PopupPanel.Hide();
   skillTreeScreen->Show();
   Settle(200);
   std::size_t next = 0;
@@ -1066,14 +1069,14 @@ void BM_ClickSkillTreeNode(benchmark::State& state) {
           .prepare =
               [&] {
                 wanted = next++ % 2 == 0 ? 1 : 4;
-                skillTreeScreen->PopupInterface_Panel.Hide();
+                skillTreeScreen->PopupPanel.Hide();
                 Settle();
               },
-          .target = [&]() -> QWidget& { return skillTreeScreen->Image_Skill[wanted]; },
+          .target = [&]() -> QWidget& { return skillTreeScreen->SkillNodes[wanted]; },
           .shown =
-              [&] { return skillTreeScreen->PopupInterface_Panel.Visible() && skillTreeScreen->Label10.Tag == wanted; },
+              [&] { return skillTreeScreen->PopupPanel.Visible() && skillTreeScreen->ChosenNodeTag.Tag == wanted; },
       });
-  skillTreeScreen->PopupInterface_Panel.Hide();
+  skillTreeScreen->PopupPanel.Hide();
   skillTreeScreen->SetCloseEnabled(true);
   skillTreeScreen->Hide();
 }

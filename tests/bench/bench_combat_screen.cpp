@@ -65,7 +65,7 @@ BENCHMARK(BM_ShipCombatScreenFirstShow)->Unit(benchmark::kMillisecond);
 void BM_ShipCombatScreenFirstShowBaseline(benchmark::State& state) {
   bench::BuildArtScope art;
   ui::Form form("Bench", 800, 600);
-  ui::Image background{&form, "Image1", 0, 0, 800, 600};
+  ui::Image background{&form, "SpaceBackground", 0, 0, 800, 600};
   QImage target(800, 600, QImage::Format_RGB32);
   for (auto _ : state) {
     ui::PictureStore::Instance().Clear();

@@ -44,7 +44,7 @@ void BM_FirstShowingShipStatus(benchmark::State& state, bool enemy) {
     else
       shipStatusScreen->ShowPlayerShipStatus();
   });
-  shipStatusScreen->Timer1.SetEnabled(false);
+  shipStatusScreen->BlinkTimer.SetEnabled(false);
 }
 BENCHMARK_CAPTURE(BM_FirstShowingShipStatus, player, false)
     ->Name("BM_FirstShowing/ShipStatus")

@@ -103,8 +103,8 @@ void BM_FleetBattleScreenFirstShowBaseline(benchmark::State& state) {
   bench::BuildArtScope art;
   QImage target(779, 535, QImage::Format_RGB32);
   ui::Form form("Bench", 779, 535);
-  ui::Image background{&form, "Interface1", 0, 0, 777, 395};
-  ui::Image console{&form, "Interface2", 0, 395, 779, 140};
+  ui::Image background{&form, "BattleBackground", 0, 0, 777, 395};
+  ui::Image console{&form, "ConsoleBackground", 0, 395, 779, 140};
   background.SetStretch(true);
   console.SetStretch(true);
   for (auto _ : state) {
@@ -184,8 +184,8 @@ void BM_FleetDuelExchangeBaseline(benchmark::State& state) {
   QImage target(779, 535, QImage::Format_RGB32);
   ShowDuel(screen, target);
   bench::PlainReplica plain(screen.form);
-  auto* bar1 = dynamic_cast<QLabel*>(plain.CopyOf(screen.form.EInterface7));
-  auto* bar2 = dynamic_cast<QLabel*>(plain.CopyOf(screen.form.PInterface7));
+  auto* bar1 = dynamic_cast<QLabel*>(plain.CopyOf(screen.form.EnemyShieldBar));
+  auto* bar2 = dynamic_cast<QLabel*>(plain.CopyOf(screen.form.OwnShieldBar));
   screen.form.Hide();
   if (!bar1 || !bar2) {
     state.SkipWithError("the shield bars are not shown");

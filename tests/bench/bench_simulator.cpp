@@ -78,7 +78,7 @@ BENCHMARK(BM_SimulatorTick)->Unit(benchmark::kMillisecond);
 void BareDuelForm(benchmark::State& state, bool cold) {
   UseBuildArt();
   ui::Form form("Bench", 797, 571);
-  ui::Image backdrop{&form, "Image1", 0, 0, 797, 571};
+  ui::Image backdrop{&form, "ScreenBackground", 0, 0, 797, 571};
   backdrop.LoadPicture("Simulator_Background.jpg");
   form.Show();
   PaintFrame(form);

@@ -95,7 +95,7 @@ class BoardingScreenTest : public ProgramScreensTest {
       EXPECT_EQ(pictureMessage->Topic.Text(), "You escape!");
       Click(pictureMessage->ContinueButton);
     });
-    Click(f().Interface40);
+    Click(f().RetreatButton);
   }
 
   ScreenCalls saved_;
@@ -103,18 +103,18 @@ class BoardingScreenTest : public ProgramScreensTest {
 
 TEST_F(BoardingScreenTest, OpensOnTheAirlockWithBothCrewsCounted) {
   Board([] {
-    EXPECT_EQ(f().Label4.Text(), "6");
-    EXPECT_EQ(f().Label3.Text(), "1");
-    EXPECT_EQ(f().Label8.Text(), "0");
-    EXPECT_EQ(f().Label9.Text(), "2");
-    EXPECT_EQ(f().Label10.Text(), "0");
-    EXPECT_EQ(f().Label2.Text(), "7");
-    EXPECT_EQ(f().Label11.Text(), "3");
-    EXPECT_EQ(f().Label12.Text(), "0");
-    EXPECT_EQ(f().ShipPosition1.PictureName(), "crewcombat_red_airlock_normal.jpg");
-    EXPECT_EQ(f().ShipPosition2.PictureName(), "crewcombat_grey_corridor_normal.jpg");
-    EXPECT_EQ(f().ShipPosition4.PictureName(), "crewcombat_grey_bridge_normal.jpg");
-    EXPECT_FALSE(f().BlindCompatibility_Label16.Visible());
+    EXPECT_EQ(f().CrewmenValue.Text(), "6");
+    EXPECT_EQ(f().OfficersValue.Text(), "1");
+    EXPECT_EQ(f().PiratesValue.Text(), "0");
+    EXPECT_EQ(f().MarinesValue.Text(), "2");
+    EXPECT_EQ(f().DroidsValue.Text(), "0");
+    EXPECT_EQ(f().EnemyCrewmenValue.Text(), "7");
+    EXPECT_EQ(f().EnemyMarinesValue.Text(), "3");
+    EXPECT_EQ(f().EnemyDroidsValue.Text(), "0");
+    EXPECT_EQ(f().AirlockPicture.PictureName(), "crewcombat_red_airlock_normal.jpg");
+    EXPECT_EQ(f().CorridorsPicture.PictureName(), "crewcombat_grey_corridor_normal.jpg");
+    EXPECT_EQ(f().BridgePicture.PictureName(), "crewcombat_grey_bridge_normal.jpg");
+    EXPECT_FALSE(f().AirlockReaderLabel.Visible());
     // The window system's close is refused while the boarding runs.
     f().Close();
     ProcessEvents();
@@ -132,21 +132,21 @@ TEST_F(BoardingScreenTest, OpensOnTheAirlockWithBothCrewsCounted) {
 // wrong area are refused; a declined area leaves everything as it was.
 TEST_F(BoardingScreenTest, CommandsExplainRefuseAndAsk) {
   Board([] {
-    ui::testing::MoveMouse(f().Interface17);
-    EXPECT_EQ(f().Interface17.PictureName(), "CrewCombatScreen_17_HIGHLIGHTED.jpg");
-    EXPECT_EQ(CrewCombatButtonHover, 2);
-    ui::testing::MoveMouse(f().Image1);
-    EXPECT_EQ(CrewCombatButtonHover, 0);
+    ui::testing::MoveMouse(f().AttackButton);
+    EXPECT_EQ(f().AttackButton.PictureName(), "CrewCombatScreen_17_HIGHLIGHTED.jpg");
+    EXPECT_EQ(CrewCombatButtonHover, kCrewHoverAttack);
+    ui::testing::MoveMouse(f().ScreenBackground);
+    EXPECT_EQ(CrewCombatButtonHover, kCrewHoverNone);
     ExpectNotice("Standard attack");
-    MouseDown(f().Interface17, Qt::RightButton);
+    MouseDown(f().AttackButton, Qt::RightButton);
     ExpectNotice("EMP strike");
-    MouseDown(f().Interface9, Qt::RightButton);
+    MouseDown(f().EmpButton, Qt::RightButton);
     ExpectNotice("N/A!",
                  "This attack makes no sense, because the enemy crew does not have any battle droids on the line. If "
                  "they had, you could try to capture some droids...");
-    MouseDown(f().Interface9, Qt::LeftButton);
+    MouseDown(f().EmpButton, Qt::LeftButton);
     ExpectNotice("Under attack!");
-    MouseDown(f().ShipPosition2, Qt::LeftButton);
+    MouseDown(f().CorridorsPicture, Qt::LeftButton);
 
     // The airlock taken: the corridors open, the attacks wait for a new area.
     EnemyShip[TShipRecord::AreaDefenders] = 0;
@@ -154,20 +154,20 @@ TEST_F(BoardingScreenTest, CommandsExplainRefuseAndAsk) {
     ExpectNotice("Area secure!");
     ResolveCrewCombatRound();
     f().RefreshCrewCombat();
-    EXPECT_EQ(f().ShipPosition1.PictureName(), "crewcombat_blue_airlock_normal.jpg");
-    EXPECT_EQ(f().ShipPosition2.PictureName(), "crewcombat_red_corridor_normal.jpg");
+    EXPECT_EQ(f().AirlockPicture.PictureName(), "crewcombat_blue_airlock_normal.jpg");
+    EXPECT_EQ(f().CorridorsPicture.PictureName(), "crewcombat_red_corridor_normal.jpg");
     // Between areas the attack buttons do not light up; the retreat does.
-    ui::testing::MoveMouse(f().Interface17);
-    EXPECT_EQ(f().Interface17.PictureName(), "CrewCombatScreen_17.jpg");
-    ui::testing::MoveMouse(f().Interface40);
-    EXPECT_EQ(f().Interface40.PictureName(), "CrewCombatScreen_40_HIGHLIGHTED.jpg");
-    EXPECT_EQ(CrewCombatButtonHover, 4);
+    ui::testing::MoveMouse(f().AttackButton);
+    EXPECT_EQ(f().AttackButton.PictureName(), "CrewCombatScreen_17.jpg");
+    ui::testing::MoveMouse(f().RetreatButton);
+    EXPECT_EQ(f().RetreatButton.PictureName(), "CrewCombatScreen_40_HIGHLIGHTED.jpg");
+    EXPECT_EQ(CrewCombatButtonHover, kCrewHoverRetreat);
     ExpectNotice("Sorry!");
-    MouseDown(f().Interface12, Qt::LeftButton);
+    MouseDown(f().CommandoButton, Qt::LeftButton);
     ExpectNotice("N/A");
-    MouseDown(f().ShipPosition3, Qt::LeftButton);
+    MouseDown(f().CargoBayPicture, Qt::LeftButton);
     Answer("Selected area: Corridors", false);
-    MouseDown(f().ShipPosition2, Qt::LeftButton);
+    MouseDown(f().CorridorsPicture, Qt::LeftButton);
     EXPECT_EQ(BoardingPhase, 2);
     EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
 
@@ -176,11 +176,11 @@ TEST_F(BoardingScreenTest, CommandsExplainRefuseAndAsk) {
                  "This part of the enemy ship is still defended by the enemy crew. You are under attack!");
     {
       ScriptedDraws draws{0, 0, 0};  // 13 crewmen left: 3, marines 1 + 0, no droids
-      MouseDown(f().ShipPosition2, Qt::LeftButton);
+      MouseDown(f().CorridorsPicture, Qt::LeftButton);
     }
     EXPECT_EQ(BoardingPhase, 1);
-    EXPECT_EQ(f().Label2.Text(), "3");
-    EXPECT_EQ(f().Label11.Text(), "1");
+    EXPECT_EQ(f().EnemyCrewmenValue.Text(), "3");
+    EXPECT_EQ(f().EnemyMarinesValue.Text(), "1");
     Retreat();
   });
 }
@@ -188,13 +188,13 @@ TEST_F(BoardingScreenTest, CommandsExplainRefuseAndAsk) {
 TEST_F(BoardingScreenTest, AScreenReaderFindsAndPressesEveryCommand) {
   BlindCompatibilityMode = 1;
   Board([] {
-    EXPECT_TRUE(f().BlindCompatibility_Label2.Visible());
-    EXPECT_EQ(f().BlindCompatibility_Label16.Text(), "Airlock (Enemy)");
-    EXPECT_EQ(f().BlindCompatibility_Label18.Text(), "Cargo bay (Enemy; not yet selectable)");
-    EXPECT_EQ(f().BlindCompatibility_Label19.Text(), "Bridge (Enemy); not yet selectable)");
+    EXPECT_TRUE(f().CommandoReaderLabel.Visible());
+    EXPECT_EQ(f().AirlockReaderLabel.Text(), "Airlock (Enemy)");
+    EXPECT_EQ(f().CargoBayReaderLabel.Text(), "Cargo bay (Enemy; not yet selectable)");
+    EXPECT_EQ(f().BridgeReaderLabel.Text(), "Bridge (Enemy); not yet selectable)");
     // Each label names the picture it stands for: one button, one name.
     for (const char* name : {"Attack", "Commando strike", "EMP strike", "Retreat", "Airlock (Enemy)",
-                             f().BlindCompatibility_Label17.Text().c_str(), "Cargo bay (Enemy; not yet selectable)",
+                             f().CorridorsReaderLabel.Text().c_str(), "Cargo bay (Enemy; not yet selectable)",
                              "Crewmen (Yours)", "Droid (Enemy)"}) {
       EXPECT_NE(FindAccessible(boardingScreen, name, QAccessible::Button), nullptr) << name;
       EXPECT_EQ(ui::testing::CountAccessible(boardingScreen, name), 1) << name;
@@ -202,13 +202,14 @@ TEST_F(BoardingScreenTest, AScreenReaderFindsAndPressesEveryCommand) {
     for (const char* name : {"Airlock", "Corridors", "Crewmen (Yours) info", "Droid (Enemy) info"})
       EXPECT_EQ(FindAccessible(boardingScreen, name, QAccessible::Button), nullptr) << name;
     // The counts are read with their kind, and with the kind's picture.
-    EXPECT_NE(FindAccessible(boardingScreen, "Crewmen (Yours): " + f().Label4.Text(), QAccessible::StaticText),
+    EXPECT_NE(FindAccessible(boardingScreen, "Crewmen (Yours): " + f().CrewmenValue.Text(), QAccessible::StaticText),
               nullptr);
-    EXPECT_NE(FindAccessible(boardingScreen, "Droid (Enemy): " + f().Label12.Text(), QAccessible::StaticText), nullptr);
+    EXPECT_NE(FindAccessible(boardingScreen, "Droid (Enemy): " + f().EnemyDroidsValue.Text(), QAccessible::StaticText),
+              nullptr);
     EXPECT_EQ(FindAccessible(boardingScreen, "Marines (Yours)", QAccessible::Button)
                   ->text(QAccessible::Description)
                   .toStdString(),
-              f().Label9.Text());
+              f().MarinesValue.Text());
 
     ExpectNotice("Under attack!");
     PressAccessible(FindAccessible(boardingScreen, "Cargo bay (Enemy; not yet selectable)", QAccessible::Button));
@@ -217,7 +218,7 @@ TEST_F(BoardingScreenTest, AScreenReaderFindsAndPressesEveryCommand) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Standard attack");
       Click(noticeDialog->ContinueButton);
     });
-    ui::testing::MouseDown(f().BlindCompatibility_Label3, Qt::RightButton);
+    ui::testing::MouseDown(f().AttackReaderLabel, Qt::RightButton);
     Answer("Really retreat?", true);
     ExpectModal("PictureMessage", [](ui::Form&) { Click(pictureMessage->ContinueButton); });
     PressAccessible(FindAccessible(boardingScreen, "Retreat", QAccessible::Button));

@@ -40,16 +40,16 @@ class CombatSimulator : public ::testing::Test {
   // A pass: pick the tiles (0 none), then press Continue or Back.
   static void Pass(const char* heading, int ship, int expertise, bool back = false) {
     ExpectModal("SimulatorSetupScreen", [=](ui::Form&) {
-      EXPECT_EQ(simulatorSetupScreen->Label13.Text(), heading);
+      EXPECT_EQ(simulatorSetupScreen->PassHeading.Text(), heading);
       EXPECT_EQ(simulatorSetupScreen->SelectedShip(), 0) << "a pass starts with no tile selected";
       EXPECT_EQ(simulatorSetupScreen->SelectedExpertise(), 0);
-      ui::SpeedButton* ships[] = {nullptr, &simulatorSetupScreen->ShipButton1, &simulatorSetupScreen->ShipButton2,
-                                  &simulatorSetupScreen->ShipButton3};
-      ui::SpeedButton* skills[] = {nullptr, &simulatorSetupScreen->ExpertiseButton1,
-                                   &simulatorSetupScreen->ExpertiseButton2, &simulatorSetupScreen->ExpertiseButton3};
+      ui::SpeedButton* ships[] = {nullptr, &simulatorSetupScreen->RalthiButton, &simulatorSetupScreen->AvengerButton,
+                                  &simulatorSetupScreen->NightstalkerButton};
+      ui::SpeedButton* skills[] = {nullptr, &simulatorSetupScreen->TraderButton, &simulatorSetupScreen->SoldierButton,
+                                   &simulatorSetupScreen->RogueButton};
       if (ship > 0) Click(*ships[ship]);
       if (expertise > 0) Click(*skills[expertise]);
-      Click(back ? simulatorSetupScreen->SpeedButton2 : simulatorSetupScreen->SpeedButton1);
+      Click(back ? simulatorSetupScreen->BackButton : simulatorSetupScreen->ContinueButton);
     });
   }
 };
@@ -65,20 +65,20 @@ TEST_F(CombatSimulator, BackInTheFirstPassBuildsNoWorld) {
 
 TEST_F(CombatSimulator, ContinueWaitsForBothChoices) {
   ExpectModal("SimulatorSetupScreen", [](ui::Form&) {
-    Click(simulatorSetupScreen->ShipButton3);
-    Click(simulatorSetupScreen->ShipButton1);
+    Click(simulatorSetupScreen->NightstalkerButton);
+    Click(simulatorSetupScreen->RalthiButton);
     EXPECT_EQ(simulatorSetupScreen->SelectedShip(), 1) << "one tile of a row at a time";
-    Click(simulatorSetupScreen->SpeedButton1);
+    Click(simulatorSetupScreen->ContinueButton);
     EXPECT_EQ(SimulatorSetupPass, 1) << "no expertise yet: Continue does nothing";
     EXPECT_TRUE(simulatorSetupScreen->Visible());
-    Click(simulatorSetupScreen->ExpertiseButton2);
+    Click(simulatorSetupScreen->SoldierButton);
     EXPECT_EQ(Player[TPlayerRecord::Profession], 3) << "a soldier is a fleet officer";
-    Click(simulatorSetupScreen->SpeedButton1);
+    Click(simulatorSetupScreen->ContinueButton);
   });
   // The enemy pass is left by Escape: back to the start menu, no duel.
   ExpectModal("SimulatorSetupScreen", [](ui::Form&) {
     EXPECT_EQ(simulatorSetupScreen->SelectedShip(), 0);
-    Click(simulatorSetupScreen->ExpertiseButton2);
+    Click(simulatorSetupScreen->SoldierButton);
     EXPECT_EQ(EnemyShip[TShipRecord::Expertise], 2);
     ui::testing::PressKey(Qt::Key_Escape);
   });
@@ -95,19 +95,19 @@ TEST_F(CombatSimulator, DuelWonAndTold) {
   Pass("Enemy setup:", 1, 1);
   ExpectModal("SimulatorDuelScreen", [](ui::Form&) {
     EXPECT_TRUE(simulatorDuelScreen->CombatTimer.Running());
-    EXPECT_EQ(simulatorDuelScreen->Image1.PictureName(), "Federation_Avenger_R.jpg");
-    EXPECT_EQ(simulatorDuelScreen->Image6.PictureName(), "Viraviv_Ralthi_L.jpg");
+    EXPECT_EQ(simulatorDuelScreen->PlayerShipPicture.PictureName(), "Federation_Avenger_R.jpg");
+    EXPECT_EQ(simulatorDuelScreen->EnemyShipPicture.PictureName(), "Viraviv_Ralthi_L.jpg");
     EXPECT_EQ(simulatorDuelScreen->PlayerShieldDisplay.PictureName(), "Shield_30.jpg");
     EXPECT_TRUE(simulatorDuelScreen->EnemyReinforcementPanel.Visible()) << "a trader calls for help at once";
     EXPECT_EQ(simulatorDuelScreen->EnemyReinforcementText.Text(), "100");
     // Pausing stops the ticks; a speed resumes them.
-    Click(simulatorDuelScreen->SpeedButton1);
+    Click(simulatorDuelScreen->PauseButton);
     EXPECT_FALSE(simulatorDuelScreen->CombatTimer.Running());
-    Click(simulatorDuelScreen->SpeedButton3);
+    Click(simulatorDuelScreen->FastSpeedButton);
     EXPECT_TRUE(simulatorDuelScreen->CombatTimer.Running());
     EXPECT_EQ(simulatorDuelScreen->CombatTimer.Interval(), 1200);
     // The corner spot wrecks the enemy's shields; the next tick ends the duel.
-    ui::testing::DoubleClick(simulatorDuelScreen->Image2);
+    ui::testing::DoubleClick(simulatorDuelScreen->CheatSpot);
     simulatorDuelScreen->CombatTimer.OnTimer();
   });
   ExpectModal("PictureMessage", [](ui::Form&) {

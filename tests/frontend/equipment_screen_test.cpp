@@ -43,29 +43,29 @@ class EquipmentScreenTest : public ::testing::Test {
   static void Open(bool upgradeAllowed, std::function<void()> act) {
     ExpectModal("EquipmentScreen", [act](ui::Form&) {
       act();
-      Click(equipmentScreen->Label28);
+      Click(equipmentScreen->CloseLabel);
     });
     equipmentScreen->Open(upgradeAllowed);
   }
   static void OpenOffers(int hotSpotClass) {
     MouseDown(equipmentScreen->HotSpotOf(hotSpotClass).Picture, Qt::LeftButton);
-    Click(equipmentScreen->Label27);
+    Click(equipmentScreen->UpgradeLabel);
   }
 };
 
 TEST_F(EquipmentScreenTest, APurchaseIsRefusedForMoneyAndChangesNothing) {
   Open(true, [] {
     OpenOffers(ecGuns);
-    ASSERT_TRUE(equipmentScreen->Panel2.Visible());
-    EXPECT_EQ(equipmentScreen->Label12.Text(), "Upgrade guns:");
-    EXPECT_EQ(equipmentScreen->Label26.Text(), "(Currently equipped)");  // offer 1 is the fitted model
-    MouseDown(equipmentScreen->UpgradeOption2, Qt::LeftButton);
-    EXPECT_EQ(equipmentScreen->Label14.Tag, 1);
+    ASSERT_TRUE(equipmentScreen->OfferPanel.Visible());
+    EXPECT_EQ(equipmentScreen->OfferTitle.Text(), "Upgrade guns:");
+    EXPECT_EQ(equipmentScreen->PriceValue.Text(), "(Currently equipped)");  // offer 1 is the fitted model
+    MouseDown(equipmentScreen->OfferPicture2, Qt::LeftButton);
+    EXPECT_EQ(equipmentScreen->DetailName.Tag, 1);
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "Not enough money!");
       Click(pictureMessage->ContinueButton);
     });
-    Click(equipmentScreen->Label29);
+    Click(equipmentScreen->BuyLabel);
   });
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 0);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
@@ -77,12 +77,12 @@ TEST_F(EquipmentScreenTest, ACargoSystemIsRefusedWhileGoodsTakeUpTheHold) {
   const std::int32_t fitted = PlayerShip[TShipRecord::CargoSystemModel];
   Open(true, [] {
     OpenOffers(ecCargoSystem);
-    MouseDown(equipmentScreen->UpgradeOption4, Qt::LeftButton);
+    MouseDown(equipmentScreen->OfferPicture4, Qt::LeftButton);
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Cargo space full!");
       Click(noticeDialog->ContinueButton);
     });
-    Click(equipmentScreen->Popup_Interface19);
+    Click(equipmentScreen->BuyButton);
   });
   EXPECT_EQ(PlayerShip[TShipRecord::CargoSystemModel], fitted);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000'000);
@@ -94,14 +94,14 @@ TEST_F(EquipmentScreenTest, AnUpgradeIsPaidForAndShownAsFitted) {
   const std::int32_t cost = UpgradeCost(ecGuns, 1);
   Open(true, [] {
     OpenOffers(ecGuns);
-    MouseDown(equipmentScreen->BlindCompatibility_Label9, Qt::LeftButton);  // the label over offer 2 acts like it
+    MouseDown(equipmentScreen->OfferReaderLabel2, Qt::LeftButton);  // the label over offer 2 acts like it
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "Upgrading...");
       Click(pictureMessage->ContinueButton);
     });
-    Click(equipmentScreen->Label29);
-    EXPECT_EQ(equipmentScreen->Label26.Text(), "(Currently equipped)");
-    EXPECT_EQ(equipmentScreen->Label2.Text(), "\"" + EquipmentName(ecGuns, kStarwolf, 1) + "\"");
+    Click(equipmentScreen->BuyLabel);
+    EXPECT_EQ(equipmentScreen->PriceValue.Text(), "(Currently equipped)");
+    EXPECT_EQ(equipmentScreen->FittedName.Text(), "\"" + EquipmentName(ecGuns, kStarwolf, 1) + "\"");
   });
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 1);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000'000 - cost);
@@ -112,11 +112,11 @@ TEST_F(EquipmentScreenTest, TheEmptyFifthSlotCanBeNeitherPickedNorBought) {
   Player[TPlayerRecord::Credits] = 10'000'000;
   Open(true, [] {
     OpenOffers(ecMissiles);
-    EXPECT_TRUE(equipmentScreen->UpgradeOption5.Visible());
-    EXPECT_EQ(equipmentScreen->UpgradeOption5.PictureName(), "equipment_empty_slot.jpg");
-    MouseDown(equipmentScreen->UpgradeOption2, Qt::LeftButton);
-    MouseDown(equipmentScreen->UpgradeOption5, Qt::LeftButton);
-    EXPECT_EQ(equipmentScreen->Label14.Tag, 1);  // still the model picked before
+    EXPECT_TRUE(equipmentScreen->OfferPicture5.Visible());
+    EXPECT_EQ(equipmentScreen->OfferPicture5.PictureName(), "equipment_empty_slot.jpg");
+    MouseDown(equipmentScreen->OfferPicture2, Qt::LeftButton);
+    MouseDown(equipmentScreen->OfferPicture5, Qt::LeftButton);
+    EXPECT_EQ(equipmentScreen->DetailName.Tag, 1);  // still the model picked before
   });
   EXPECT_EQ(PlayerShip[TShipRecord::MissileModel], 0);
 }
@@ -129,27 +129,27 @@ TEST_F(EquipmentScreenTest, HotSpotsFollowTheShipsWeapons) {
   for (const Case c : {Case{kStarwolf, true, true}, Case{kOrca, false, true}, Case{kMerchantman, true, false}}) {
     PlayerShip[TShipRecord::ShipType] = c.shipType;
     Open(false, [c] {
-      EXPECT_EQ(equipmentScreen->Upgrade_Guns.Panel.Visible(), c.guns) << c.shipType;
-      EXPECT_EQ(equipmentScreen->Upgrade_Missile.Panel.Visible(), c.missiles) << c.shipType;
-      EXPECT_FALSE(equipmentScreen->Image1.PictureMissing()) << equipmentScreen->Image1.PictureName();
+      EXPECT_EQ(equipmentScreen->GunsHotSpot.Panel.Visible(), c.guns) << c.shipType;
+      EXPECT_EQ(equipmentScreen->MissileHotSpot.Panel.Visible(), c.missiles) << c.shipType;
+      EXPECT_FALSE(equipmentScreen->SideViewPicture.PictureMissing()) << equipmentScreen->SideViewPicture.PictureName();
     });
   }
 }
 
 TEST_F(EquipmentScreenTest, ViewingShowsTheFittingButOffersNoUpgrade) {
   Open(false, [] {
-    MouseDown(equipmentScreen->Upgrade_Engine.Picture, Qt::LeftButton);
-    EXPECT_EQ(equipmentScreen->Label6.Text(), "Engine");
-    EXPECT_EQ(equipmentScreen->Upgrade_Engine.Picture.PictureName(), "equipment_engine_selected.jpg");
-    EXPECT_EQ(equipmentScreen->Upgrade_Guns.Picture.PictureName(), "equipment_gun_normal.jpg");
-    MoveMouse(equipmentScreen->Upgrade_Engine.Picture);  // the selected hot spot keeps its picture
-    EXPECT_EQ(equipmentScreen->Upgrade_Engine.Picture.PictureName(), "equipment_engine_selected.jpg");
-    MoveMouse(equipmentScreen->Upgrade_Cargo.Picture);
-    EXPECT_EQ(equipmentScreen->Upgrade_Cargo.Picture.PictureName(), "equipment_cargo_mouseover.jpg");
-    MoveMouse(equipmentScreen->Image1);
-    EXPECT_EQ(equipmentScreen->Upgrade_Cargo.Picture.PictureName(), "equipment_cargo_normal.jpg");
-    Click(equipmentScreen->Interface9);
-    EXPECT_FALSE(equipmentScreen->Panel2.Visible());
+    MouseDown(equipmentScreen->EngineHotSpot.Picture, Qt::LeftButton);
+    EXPECT_EQ(equipmentScreen->FittedTypeValue.Text(), "Engine");
+    EXPECT_EQ(equipmentScreen->EngineHotSpot.Picture.PictureName(), "equipment_engine_selected.jpg");
+    EXPECT_EQ(equipmentScreen->GunsHotSpot.Picture.PictureName(), "equipment_gun_normal.jpg");
+    MoveMouse(equipmentScreen->EngineHotSpot.Picture);  // the selected hot spot keeps its picture
+    EXPECT_EQ(equipmentScreen->EngineHotSpot.Picture.PictureName(), "equipment_engine_selected.jpg");
+    MoveMouse(equipmentScreen->CargoHotSpot.Picture);
+    EXPECT_EQ(equipmentScreen->CargoHotSpot.Picture.PictureName(), "equipment_cargo_mouseover.jpg");
+    MoveMouse(equipmentScreen->SideViewPicture);
+    EXPECT_EQ(equipmentScreen->CargoHotSpot.Picture.PictureName(), "equipment_cargo_normal.jpg");
+    Click(equipmentScreen->UpgradeButton);
+    EXPECT_FALSE(equipmentScreen->OfferPanel.Visible());
   });
 }
 
@@ -157,12 +157,12 @@ TEST_F(EquipmentScreenTest, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
   BlindCompatibilityMode = 1;
   Player[TPlayerRecord::Credits] = 0;
   Open(true, [] {
-    EXPECT_TRUE(equipmentScreen->Upgrade_Targeting.BlindLabel.Visible());
-    EXPECT_EQ(equipmentScreen->Upgrade_Targeting.BlindLabel.Text(), "Targeting systems upgrade");
+    EXPECT_TRUE(equipmentScreen->TargetingHotSpot.BlindLabel.Visible());
+    EXPECT_EQ(equipmentScreen->TargetingHotSpot.BlindLabel.Text(), "Targeting systems upgrade");
     // Each label takes its slot whole, in place of the icon, not half over it.
     for (const EquipmentScreen::HotSpot* spot :
-         {&equipmentScreen->Upgrade_Guns, &equipmentScreen->Upgrade_Missile, &equipmentScreen->Upgrade_Engine,
-          &equipmentScreen->Upgrade_Cargo, &equipmentScreen->Upgrade_Targeting, &equipmentScreen->Upgrade_ECM}) {
+         {&equipmentScreen->GunsHotSpot, &equipmentScreen->MissileHotSpot, &equipmentScreen->EngineHotSpot,
+          &equipmentScreen->CargoHotSpot, &equipmentScreen->TargetingHotSpot, &equipmentScreen->EcmHotSpot}) {
       const ui::Label& label = spot->BlindLabel;
       const ui::Image& icon = spot->Picture;
       EXPECT_EQ(std::vector<int>({label.Left(), label.Top(), label.Width(), label.Height()}),
@@ -170,7 +170,7 @@ TEST_F(EquipmentScreenTest, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
           << label.Text();
     }
     OpenOffers(ecEngine);
-    EXPECT_EQ(equipmentScreen->BlindCompatibility_Label10.Text(), EquipmentName(ecEngine, kStarwolf, 2));
+    EXPECT_EQ(equipmentScreen->OfferReaderLabel3.Text(), EquipmentName(ecEngine, kStarwolf, 2));
   });
 }
 
@@ -180,13 +180,13 @@ TEST_F(EquipmentScreenTest, ScreenReaderLabelsNameTheHotSpotsAndTheOffers) {
 TEST_F(EquipmentScreenTest, TheFocusOnTheSlotsIsOnTheSelectedOne) {
   QWidget* focusedOnOpen = nullptr;
   Open(true, [] {
-    ui::FocusControl(equipmentScreen->Upgrade_Engine.Picture);
+    ui::FocusControl(equipmentScreen->EngineHotSpot.Picture);
     ui::testing::PressKey(Qt::Key_Return);
     EXPECT_EQ(EquipmentClass, ecEngine);
   });
   Open(true, [&focusedOnOpen] { focusedOnOpen = ui::FocusedWidget(); });
   EXPECT_EQ(EquipmentClass, ecGuns) << "the screen opens on the guns";
-  EXPECT_EQ(focusedOnOpen, &equipmentScreen->Upgrade_Guns.Picture);
+  EXPECT_EQ(focusedOnOpen, &equipmentScreen->GunsHotSpot.Picture);
 }
 
 // Without the compatibility mode too, the hot spots and the offers are
@@ -195,12 +195,12 @@ TEST_F(EquipmentScreenTest, TheFocusOnTheSlotsIsOnTheSelectedOne) {
 TEST_F(EquipmentScreenTest, TheHotSpotsAndOffersAreNamedInEveryMode) {
   BlindCompatibilityMode = 0;
   Open(true, [] {
-    EXPECT_FALSE(equipmentScreen->Upgrade_Engine.BlindLabel.Visible());
+    EXPECT_FALSE(equipmentScreen->EngineHotSpot.BlindLabel.Visible());
     // A slot and an offer are items, chosen while the screen describes them.
     QAccessibleInterface* engines =
         ui::testing::FindAccessible(equipmentScreen, "Engines upgrade", QAccessible::ListItem);
     ASSERT_NE(engines, nullptr);
-    EXPECT_TRUE(ui::TakesKeyboardFocus(equipmentScreen->Upgrade_Engine.Picture));
+    EXPECT_TRUE(ui::TakesKeyboardFocus(equipmentScreen->EngineHotSpot.Picture));
     EXPECT_FALSE(engines->state().selected);
     ui::testing::PressAccessible(engines);
     ui::testing::ProcessEvents();
@@ -208,24 +208,24 @@ TEST_F(EquipmentScreenTest, TheHotSpotsAndOffersAreNamedInEveryMode) {
     EXPECT_TRUE(engines->state().selected);
     ui::testing::PressAccessible(ui::testing::FindAccessible(equipmentScreen, "Upgrade", QAccessible::Button));
     ui::testing::ProcessEvents();
-    ASSERT_TRUE(equipmentScreen->Panel2.Visible());
+    ASSERT_TRUE(equipmentScreen->OfferPanel.Visible());
     const std::string offer = EquipmentName(ecEngine, kStarwolf, 2);
     QAccessibleInterface* second = ui::testing::FindAccessible(equipmentScreen, offer, QAccessible::ListItem);
     ASSERT_NE(second, nullptr) << offer;
     ui::testing::PressAccessible(second);
     ui::testing::ProcessEvents();
     EXPECT_TRUE(second->state().selected);
-    EXPECT_NE(second->text(QAccessible::Description).toStdString().find(equipmentScreen->Label26.Text()),
+    EXPECT_NE(second->text(QAccessible::Description).toStdString().find(equipmentScreen->PriceValue.Text()),
               std::string::npos);
     EXPECT_EQ(ui::testing::CountAccessible(equipmentScreen, offer), 1);
     int offered = 0;
     for (int n = 1; n <= 5; ++n) {
-      const bool named = !equipmentScreen->UpgradeOption[n]->AccessibleText().empty();
+      const bool named = !equipmentScreen->OfferPictures[n]->AccessibleText().empty();
       offered += named;
-      EXPECT_EQ(ui::TakesKeyboardFocus(*equipmentScreen->UpgradeOption[n]), named) << n;
+      EXPECT_EQ(ui::TakesKeyboardFocus(*equipmentScreen->OfferPictures[n]), named) << n;
     }
     EXPECT_GE(offered, 2);
-    Click(equipmentScreen->Interface9);
+    Click(equipmentScreen->UpgradeButton);
   });
 }
 

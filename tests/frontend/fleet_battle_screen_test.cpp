@@ -66,8 +66,8 @@ class FleetBattleScreenTest : public ::testing::Test {
 
 TEST_F(FleetBattleScreenTest, ClickingASymbolSelectsItAndShowsItsPanel) {
   SetUpBattle(0, 2, 0);
-  EXPECT_FALSE(f.Panel11.Visible());
-  EXPECT_FALSE(f.Panel12.Visible());
+  EXPECT_FALSE(f.EnemyPanel.Visible());
+  EXPECT_FALSE(f.OwnPanel.Visible());
   ui::Image& target = f.Enemy_Battleship(1);
   ASSERT_TRUE(target.Visible());
   ASSERT_GT(target.Tag, 0);
@@ -75,18 +75,18 @@ TEST_F(FleetBattleScreenTest, ClickingASymbolSelectsItAndShowsItsPanel) {
   ui::testing::Click(target);
   EXPECT_EQ(SelectedEnemyFleetSlot, target.Tag);
   EXPECT_EQ(target.PictureName(), "ship_red_large_right_on.bmp");
-  EXPECT_TRUE(f.Panel11.Visible());
+  EXPECT_TRUE(f.EnemyPanel.Visible());
   const TDataRow& slot = EnemyBattleFleet[static_cast<std::size_t>(target.Tag)];
-  EXPECT_EQ(f.Label14.Caption(), "\"" + GetShipName(slot[ShipType]) + "\" class");
-  EXPECT_EQ(f.Label15.Caption(), "Battleship");
-  EXPECT_EQ(f.EInterface3.PictureName(), GetShipPictureName(slot[ShipType], faOuterRim) + "_scene.jpg");
-  EXPECT_FALSE(f.EInterface3.PictureMissing());
-  EXPECT_EQ(f.EInterface7.PictureName(), "Travelscreen_ShieldBar_25.jpg");
+  EXPECT_EQ(f.EnemyClassLabel.Caption(), "\"" + GetShipName(slot[ShipType]) + "\" class");
+  EXPECT_EQ(f.EnemyCategoryLabel.Caption(), "Battleship");
+  EXPECT_EQ(f.EnemyShipPicture.PictureName(), GetShipPictureName(slot[ShipType], faOuterRim) + "_scene.jpg");
+  EXPECT_FALSE(f.EnemyShipPicture.PictureMissing());
+  EXPECT_EQ(f.EnemyShieldBar.PictureName(), "Travelscreen_ShieldBar_25.jpg");
 
   // The panel's Close and the click beside the fleet both deselect.
-  ui::testing::Click(f.EInterface9);
+  ui::testing::Click(f.EnemyCloseButton);
   EXPECT_EQ(SelectedEnemyFleetSlot, 0);
-  EXPECT_FALSE(f.Panel11.Visible());
+  EXPECT_FALSE(f.EnemyPanel.Visible());
   EXPECT_EQ(target.PictureName(), "ship_red_large_right_off.bmp");
 }
 
@@ -112,18 +112,18 @@ TEST_F(FleetBattleScreenTest, BattleshipEscortsAreDrawnAndCanBeOrdered) {
   }
   ui::testing::Click(f.Player_Battleship(3));
   EXPECT_EQ(SelectedOwnFleetSlot, 3);
-  EXPECT_EQ(f.Label6.Caption(), "Battleship");
+  EXPECT_EQ(f.OwnCategoryLabel.Caption(), "Battleship");
   ui::testing::Click(f.Enemy_Battleship(1));
   ASSERT_TRUE(OrderEscortAttack());
-  EXPECT_TRUE(f.Timer1.Enabled());
-  EXPECT_FALSE(f.SpeedButton3.Enabled());
+  EXPECT_TRUE(f.DuelTimer.Enabled());
+  EXPECT_FALSE(f.AttackCommandButton.Enabled());
   // While the duel runs, selections are refused.
   ui::testing::Click(f.Player_Battleship(2));
   EXPECT_EQ(SelectedOwnFleetSlot, 3);
   f.Close();  // the screen is not shown: closing stops the duel
   FleetBattleOver = 1;
   f.FormClose();
-  EXPECT_FALSE(f.Timer1.Enabled());
+  EXPECT_FALSE(f.DuelTimer.Enabled());
 }
 
 // Escorts that read alike are told apart by their count, and keep their
@@ -146,23 +146,23 @@ TEST_F(FleetBattleScreenTest, AlikeEscortsAreToldApartByTheirCount) {
 TEST_F(FleetBattleScreenTest, FlagshipPanelShowsTheLiveShields) {
   SetUpBattle(0, 1, 0);
   ui::testing::Click(f.Player_Battleship(1));
-  EXPECT_EQ(f.Label6.Caption(), "Your flagship");
-  EXPECT_EQ(f.PInterface3.PictureName(), GetShipPictureName(kPatton, faFederation) + "_scene.jpg");
-  EXPECT_EQ(f.BlindCompatibility_Label5.Caption(), "Friendly ships shields: 50%");
+  EXPECT_EQ(f.OwnCategoryLabel.Caption(), "Your flagship");
+  EXPECT_EQ(f.OwnShipPicture.PictureName(), GetShipPictureName(kPatton, faFederation) + "_scene.jpg");
+  EXPECT_EQ(f.OwnShieldsReaderLabel.Caption(), "Friendly ships shields: 50%");
   PlayerShip[TShipRecord::Shields] = 650;  // recharged in the battle
   f.RedrawFleetBattle();
-  EXPECT_EQ(f.BlindCompatibility_Label5.Caption(), "Friendly ships shields: 100%");
-  EXPECT_EQ(f.PInterface7.PictureName(), "Travelscreen_ShieldBar_25.jpg");
-  EXPECT_EQ(f.BlindCompatibility_Label2.Caption(), "Your shields: 100%");
+  EXPECT_EQ(f.OwnShieldsReaderLabel.Caption(), "Friendly ships shields: 100%");
+  EXPECT_EQ(f.OwnShieldBar.PictureName(), "Travelscreen_ShieldBar_25.jpg");
+  EXPECT_EQ(f.PlayerShieldsReaderLabel.Caption(), "Your shields: 100%");
 }
 
 TEST_F(FleetBattleScreenTest, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
   BlindCompatibilityMode = 1;
   SetUpBattle(0, 1, 0);
-  EXPECT_TRUE(f.BlindCompatibility_Label8.Visible());
-  EXPECT_EQ(f.BlindCompatibility_Label8.Caption(),
+  EXPECT_TRUE(f.PlayerShipReaderLabel.Visible());
+  EXPECT_EQ(f.PlayerShipReaderLabel.Caption(),
             "Your ship: " + GetShipName(kPatton) + " (Click for ship status screen)");
-  EXPECT_EQ(f.BlindCompatibility_Label9.Caption(), "Your name is: Mara Voss (Click for personal status)");
+  EXPECT_EQ(f.PlayerNameReaderLabel.Caption(), "Your name is: Mara Voss (Click for personal status)");
   ui::Label& blip = f.SymbolLabel(false, true, 1);
   EXPECT_TRUE(blip.Visible());
   EXPECT_EQ(blip.Caption(), "Enemy Blip");
@@ -182,7 +182,7 @@ TEST_F(FleetBattleScreenTest, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
     EXPECT_EQ(SelectedEnemyFleetSlot, 1);
     EXPECT_NE(ui::testing::FindAccessible(fleetBattleScreen, "Enemy ships shields: 100%"), nullptr);
     // The labels name the ship picture and the portrait they stand for.
-    const std::string ship = f.BlindCompatibility_Label8.Text();
+    const std::string ship = f.PlayerShipReaderLabel.Text();
     for (const std::string& command :
          {std::string("Attack target yourself"), std::string("Order selected ship to attack"),
           std::string("Emergency shield recharge"), std::string("Retreat"), ship,
@@ -201,7 +201,7 @@ TEST_F(FleetBattleScreenTest, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
 
 // The whole protocol on the screen: retreat asked and answered, the battle lost.
 TEST_F(FleetBattleScreenTest, RetreatThroughTheScreenLosesTheBattle) {
-  ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) { ui::testing::Click(f.Interface16); });
+  ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) { ui::testing::Click(f.RetreatButton); });
   ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->YesButton); });
   RandSeed(2);
   EXPECT_FALSE(AskRule(Rules().FightFleetBattle, true, 0, faOuterRim, 1, 0));
@@ -270,17 +270,17 @@ TEST_F(FleetBattleScreenTest, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
   // The escort: 0 + 100, critical (r 0): 600. The enemy misses (r 99).
   const ScriptedDraws draws{0, 0, 0, 99};
   ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) {
-    ui::testing::MoveMouse(f.Interface6);
-    EXPECT_EQ(FleetBattleHover, 2);
-    EXPECT_EQ(f.Interface6.PictureName(), "WaveScreenON_06.jpg");
-    ui::testing::MoveMouse(f.Image1);
-    EXPECT_EQ(FleetBattleHover, 0);
-    EXPECT_EQ(f.Interface6.PictureName(), "WaveScreen_06.jpg");
+    ui::testing::MoveMouse(f.OrderButton);
+    EXPECT_EQ(FleetBattleHover, kFleetHoverOrder);
+    EXPECT_EQ(f.OrderButton.PictureName(), "WaveScreenON_06.jpg");
+    ui::testing::MoveMouse(f.ConsoleArea);
+    EXPECT_EQ(FleetBattleHover, kFleetHoverNone);
+    EXPECT_EQ(f.OrderButton.PictureName(), "WaveScreen_06.jpg");
 
     ui::testing::Click(f.Enemy_Ship(1));
     ui::testing::Click(f.Player_Ship(1));
-    ui::testing::Click(f.Interface6);
-    EXPECT_TRUE(f.Timer1.Enabled());
+    ui::testing::Click(f.OrderButton);
+    EXPECT_TRUE(f.DuelTimer.Enabled());
     ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Caption(), "Enemy fleet destroyed!");
       ui::testing::Click(noticeDialog->ContinueButton);
@@ -291,7 +291,7 @@ TEST_F(FleetBattleScreenTest, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
   EXPECT_EQ(FleetBattleWon, 1);
   EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
   EXPECT_EQ(PlayerBattleFleet[2][Shields], 800);
-  EXPECT_FALSE(f.Timer1.Enabled());
+  EXPECT_FALSE(f.DuelTimer.Enabled());
   startMenu->BlinkTimer.SetEnabled(menuTimers);
   startMenu->FlashTimer.SetEnabled(menuTimers);
 }

@@ -241,22 +241,22 @@ void LandAtEarthAndVisitThePlanet() {
   SCOPED_TRACE("the landing: the shipyard, the bar and the bank");
   SelectPlace("Earth, your ship is here");
   ExpectModal("PlanetScreen", [](ui::Form&) {
-    EXPECT_EQ(planetScreen->Label7.Text(), "Earth");
+    EXPECT_EQ(planetScreen->PlaceName.Text(), "Earth");
     ExpectFocusOn("Visit governor");
     ExpectModal("ShipyardScreen", [](ui::Form&) {
-      EXPECT_EQ(shipyardScreen->Label1.Text(), "Shipyard:");
+      EXPECT_EQ(shipyardScreen->TitleLabel.Text(), "Shipyard:");
       PressKey(Qt::Key_Escape);  // Close
     });
     Press("Buy a new ship");
     ExpectFocusOn("Buy a new ship");
     ExpectModal("BarScreen", [](ui::Form&) {
-      EXPECT_EQ(barScreen->Label5.Text(), "Spaceport bar:");
+      EXPECT_EQ(barScreen->TitleLabel.Text(), "Spaceport bar:");
       ExpectFocusOn("Order a drink");
       PressKey(Qt::Key_Escape);  // Close
     });
     Press("Visit spaceport bar");
     ExpectModal("BankScreen", [](ui::Form&) {
-      EXPECT_EQ(bankScreen->Label1.Text(), "Federal bank");
+      EXPECT_EQ(bankScreen->TitleLabel.Text(), "Federal bank");
       PressKey(Qt::Key_Escape);  // Leave bank
     });
     Press("Visit the bank");
@@ -270,11 +270,11 @@ void LandAtEarthAndVisitThePlanet() {
 void AcceptAMission() {
   SCOPED_TRACE("the missions screen");
   ExpectModal("MissionsScreen", [](ui::Form&) {
-    ASSERT_TRUE(TabToGroup("TopicMission"));
+    ASSERT_TRUE(TabToGroup("OfferTitles"));
     SteerTo("Search & Destroy, Sol");
-    EXPECT_EQ(missionsScreen->TopicMission[3].Text(), "Search & Destroy");
+    EXPECT_EQ(missionsScreen->OfferTitles[3].Text(), "Search & Destroy");
     PressKey(Qt::Key_Space);
-    EXPECT_EQ(missionsScreen->Label26.Text(), "Pirate Black widow");
+    EXPECT_EQ(missionsScreen->DetailValue.Text(), "Pirate Black widow");
     Notice("PictureMessage");  // Mission accepted!
     Press("Accept mission");
   });
@@ -301,21 +301,21 @@ void Fight() {
   ASSERT_TRUE(TabToGroup("AbilityButton"));  // the bar: one stop
   ASSERT_TRUE(SteerTo("Fire guns"));
   PressKey(Qt::Key_Menu);
-  EXPECT_TRUE(f.PopupInterface_Panel.Visible()) << "the information of the focused ability";
+  EXPECT_TRUE(f.PopupPanel.Visible()) << "the information of the focused ability";
   PressKey(Qt::Key_Escape);
-  EXPECT_FALSE(f.PopupInterface_Panel.Visible());
+  EXPECT_FALSE(f.PopupPanel.Visible());
   ExpectFocusOn("Fire guns");
   for (int turn = 0; turn < 40 && EnemyShip[TShipRecord::Alive] > 0; ++turn) {
     if (turn < 2) {
       SteerTo(turn == 0 ? "Taunt" : "Evading");
       PressKey(Qt::Key_Return);
-      used.push_back(f.PlayerMessage1_Topic.Text());
+      used.push_back(f.PlayerMessageTopic.Text());
       SteerTo("Fire guns");
     }
     while (EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns)) {
       ASSERT_EQ(FocusedName(), "Fire guns");
       PressKey(Qt::Key_Space);
-      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessage1_Topic.Text());
+      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessageTopic.Text());
     }
     if (EnemyShip[TShipRecord::Alive] <= 0) break;
     ASSERT_GT(PlayerShip[TShipRecord::Alive], 0) << "lost the fight";

@@ -131,7 +131,7 @@ TEST_F(PlayWindows, EveryBorderedWindowDragsAndClosesByItsFrameOverTheModalScree
                              static_cast<ui::Form*>(targetWindow)})
       closeAndDrag(*window);
     Fight([&] {
-      Click(shipCombatScreen->Label3);  // the combat log
+      Click(shipCombatScreen->CombatLogLink);  // the combat log
       ASSERT_TRUE(combatLogWindow->Visible());
       closeAndDrag(*combatLogWindow);
       EndTheFight();
@@ -166,7 +166,7 @@ TEST_F(PlayWindows, AScreenReaderClosesEveryBorderedWindowByItsCloseBox) {
                              static_cast<ui::Form*>(targetWindow)})
       closeByReader(*window);
     Fight([&] {
-      Click(shipCombatScreen->Label3);  // the combat log
+      Click(shipCombatScreen->CombatLogLink);  // the combat log
       ASSERT_TRUE(combatLogWindow->Visible());
       closeByReader(*combatLogWindow);
       EndTheFight();
@@ -224,7 +224,7 @@ TEST_F(PlayWindows, TheFloatingWindowsCloseWhenTheGameEnds) {
       targetWindow->Show();
       if (!inTheFight) return;
       Fight([] {
-        Click(shipCombatScreen->Label3);
+        Click(shipCombatScreen->CombatLogLink);
         for (ui::Form* window : FloatingWindows()) window->BringToFront();
         ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });  // Yes
         ui::testing::CloseMainWindow();

@@ -95,8 +95,8 @@ void Notice(const std::string& form, const std::string& text) {
     if (form == "ExperienceNotice") said = experienceNotice->LabelText.Text();
     if (form == "RewardNotice") said = rewardNotice->LabelText.Text();
     if (form == "EventNotice") said = eventNotice->Topic.Text() + " | " + eventNotice->Subheading.Text();
-    if (form == "StoryScreen") said = storyScreen->Label2.Text() + " | " + storyScreen->Label3.Text();
-    if (form == "PromotionScreen") said = promotionScreen->Label2.Text() + " | " + promotionScreen->Label3.Text();
+    if (form == "StoryScreen") said = storyScreen->StoryTitle.Text() + " | " + storyScreen->FirstAnswerLabel.Text();
+    if (form == "PromotionScreen") said = promotionScreen->Heading.Text() + " | " + promotionScreen->AwardTitle.Text();
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE")) std::cerr << form << ": " << said << "\n";
     EXPECT_EQ(said.substr(0, text.size()), text) << form;
     if (form == "PictureMessage") Click(pictureMessage->ContinueButton);
@@ -105,8 +105,8 @@ void Notice(const std::string& form, const std::string& text) {
     if (form == "ExperienceNotice") Click(experienceNotice->ContinueButton);
     if (form == "RewardNotice") Click(rewardNotice->ContinueButton);
     if (form == "EventNotice") Click(eventNotice->ContinueButton);
-    if (form == "StoryScreen") Click(storyScreen->Interface2);
-    if (form == "PromotionScreen") Click(promotionScreen->Interface11);
+    if (form == "StoryScreen") Click(storyScreen->FirstAnswerButton);
+    if (form == "PromotionScreen") Click(promotionScreen->ContinueButton);
   });
 }
 struct Said {
@@ -151,16 +151,16 @@ void Fight() {
   for (int turn = 0; turn < 40 && EnemyShip[TShipRecord::Alive] > 0; ++turn) {
     if (turn < 2) {
       Click(f.AbilityButton(turn == 0 ? 6 : 8));
-      used.push_back(f.PlayerMessage1_Topic.Text());
+      used.push_back(f.PlayerMessageTopic.Text());
     }
     for (int shot = 0; EnemyShip[TShipRecord::Alive] > 0 && Points() >= PlayerActionCost(abFireGuns); ++shot) {
       ASSERT_LT(shot, 10) << "the guns fire without using up the turn's points";
       Click(f.AbilityButton(1));
-      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessage1_Topic.Text());
+      if (turn == 0 && used.size() == 1) used.push_back(f.PlayerMessageTopic.Text());
     }
     if (EnemyShip[TShipRecord::Alive] <= 0) break;
     ASSERT_GT(PlayerShip[TShipRecord::Alive], 0) << "lost the fight";
-    Click(f.Label1);  // End this turn
+    Click(f.EndTurnLabel);  // End this turn
     ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000)) << "the enemy's turn never ends";
   }
   EXPECT_EQ(used, (std::vector<std::string>{"Taunt !!", "Firing guns !!", "Evasion maneuvers !!"}));
@@ -220,20 +220,20 @@ void TradeAtEarth() {
   TradeWindow& trade = *tradeWindow;
   Down(nav.Interface14);
   ASSERT_TRUE(trade.Visible());
-  EXPECT_EQ(trade.Label23.Text(), "0/120");
+  EXPECT_EQ(trade.CargoSpaceValue.Text(), "0/120");
   Click(trade.GoodLabel[1]);
-  Click(trade.Label25);  // Buy, 10 at a time
+  Click(trade.BuyLabel);  // Buy, 10 at a time
   EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "10");
-  EXPECT_EQ(trade.Label23.Text(), "10/120");
+  EXPECT_EQ(trade.CargoSpaceValue.Text(), "10/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 8,940");
-  Click(trade.Label10);  // x 1
+  Click(trade.Step1Label);
   Notices({{"ExperienceNotice", "You receive some experience points."},
            {"NoticeDialog", "Information | When you sell goods in the future"}});
-  Click(trade.Label28);  // Sell
+  Click(trade.SellLabel);
   EXPECT_EQ(trade.GoodLabel[1].Text(TradeWindow::kCargoColumn), "9");
-  EXPECT_EQ(trade.Label23.Text(), "9/120");
+  EXPECT_EQ(trade.CargoSpaceValue.Text(), "9/120");
   EXPECT_EQ(nav.Label12.Text(), "$ 9,046");
-  Click(trade.Label26);  // Close
+  Click(trade.CloseLabel);
   EXPECT_FALSE(trade.Visible());
 }
 
@@ -243,24 +243,24 @@ void VisitEarth() {
   Click(nav.Pic_Planet[2]);
   ExpectModal("PlanetScreen", [](ui::Form&) {
     PlanetScreen& planet = *planetScreen;
-    EXPECT_EQ(planet.Label7.Text(), "Earth");
+    EXPECT_EQ(planet.PlaceName.Text(), "Earth");
     ExpectModal("ShipyardScreen", [](ui::Form&) {
-      EXPECT_EQ(shipyardScreen->Label1.Text(), "Shipyard:");
-      EXPECT_EQ(shipyardScreen->Label16.Text(), "$ 9,046");
-      Click(shipyardScreen->Label36);  // Close
+      EXPECT_EQ(shipyardScreen->TitleLabel.Text(), "Shipyard:");
+      EXPECT_EQ(shipyardScreen->CreditsValue.Text(), "$ 9,046");
+      Click(shipyardScreen->CloseLabel);  // Close
     });
-    Click(planet.Label4);  // Buy a new ship
+    Click(planet.ShipyardLabel);  // Buy a new ship
     ExpectModal("BarScreen", [](ui::Form&) {
-      EXPECT_EQ(barScreen->Label5.Text(), "Spaceport bar:");
-      Click(barScreen->Label4);
+      EXPECT_EQ(barScreen->TitleLabel.Text(), "Spaceport bar:");
+      Click(barScreen->CloseLabel);
     });
-    Click(planet.Label5);  // Visit spaceport bar
+    Click(planet.BarLabel);  // Visit spaceport bar
     ExpectModal("BankScreen", [](ui::Form&) {
-      EXPECT_EQ(bankScreen->Label1.Text(), "Federal bank");
-      Click(bankScreen->Label9);
+      EXPECT_EQ(bankScreen->TitleLabel.Text(), "Federal bank");
+      Click(bankScreen->LeaveLabel);
     });
-    Click(planet.Label3);   // Visit the bank
-    Click(planet.Label11);  // Back to space
+    Click(planet.BankLabel);         // Visit the bank
+    Click(planet.BackToSpaceLabel);  // Back to space
   });
   Down(nav.Interface12);  // Land, where the ship is
 }
@@ -269,14 +269,14 @@ void AcceptAMission() {
   SCOPED_TRACE("the missions screen");
   ExpectModal("MissionsScreen", [](ui::Form&) {
     MissionsScreen& missions = *missionsScreen;
-    EXPECT_EQ(missions.Label8.Text(), "Available missions for \"Corvette-class\" pilots:");
-    EXPECT_EQ(missions.TopicMission[3].Text(), "Search & Destroy");
-    EXPECT_EQ(missions.PlaceMission[3].Text(), "Sol");
-    Click(missions.PicMission[3]);
-    EXPECT_EQ(missions.Label26.Text(), "Pirate Black widow");
-    EXPECT_EQ(missions.Label30.Text(), "Wormhole to Carse (in the Sol system)");
+    EXPECT_EQ(missions.BoardHeader.Text(), "Available missions for \"Corvette-class\" pilots:");
+    EXPECT_EQ(missions.OfferTitles[3].Text(), "Search & Destroy");
+    EXPECT_EQ(missions.OfferPlaces[3].Text(), "Sol");
+    Click(missions.OfferPictures[3]);
+    EXPECT_EQ(missions.DetailValue.Text(), "Pirate Black widow");
+    EXPECT_EQ(missions.LocationValue.Text(), "Wormhole to Carse (in the Sol system)");
     Notice("PictureMessage", "Mission accepted! | You have accepted the selected mission.");
-    Click(missions.Label2);  // Accept mission
+    Click(missions.AcceptLabel);  // Accept mission
   });
   Down(navigationScreen->Interface15);
   EXPECT_TRUE(navigationScreen->MissionCursor.Visible());
@@ -345,7 +345,7 @@ void LevelUpAndChooseASkill() {
   Down(navigationScreen->Interface14);
   ASSERT_TRUE(trade.Visible());
   Click(trade.GoodLabel[1]);
-  Click(trade.Label10);  // x 1
+  Click(trade.Step1Label);
   Notices(
       {{"NoticeDialog", "Congratulations! | You have been promoted!"},
        {"PromotionScreen", "For your honorable service the Federation high command promotes you to: | 2nd Lieutenant"},
@@ -353,20 +353,20 @@ void LevelUpAndChooseASkill() {
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
     SkillTreeScreen& tree = *skillTreeScreen;
     EXPECT_FALSE(tree.CloseEnabled());
-    Click(tree.Image_Skill[4]);  // owned already: shown, not chosen
-    EXPECT_EQ(tree.PI_SkillName.Text(), "Evading");
-    EXPECT_FALSE(tree.Popup_Interface4.Enabled());
-    Click(tree.Image_Skill[5]);
-    EXPECT_EQ(tree.PI_SkillName.Text(), "Recharge");
-    ASSERT_TRUE(tree.Popup_Interface4.Enabled());
-    Click(tree.Popup_Interface4_Text);  // Choose skill: the tree closes
+    Click(tree.SkillNodes[4]);  // owned already: shown, not chosen
+    EXPECT_EQ(tree.SkillName.Text(), "Evading");
+    EXPECT_FALSE(tree.ChooseButton.Enabled());
+    Click(tree.SkillNodes[5]);
+    EXPECT_EQ(tree.SkillName.Text(), "Recharge");
+    ASSERT_TRUE(tree.ChooseButton.Enabled());
+    Click(tree.ChooseLabel);  // Choose skill: the tree closes
   });
-  Click(trade.Label28);  // Sell
+  Click(trade.SellLabel);
   EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], 4);
   EXPECT_EQ(OwnedAbilities[abRecharge], 1);
   EXPECT_NE(std::find(std::begin(AbilityBar), std::end(AbilityBar), abRecharge), std::end(AbilityBar))
       << "the new ability is on the combat bar";
-  Click(trade.Label26);
+  Click(trade.CloseLabel);
 }
 
 // The file dialogs answer with this file (the player types its name).
@@ -460,15 +460,15 @@ void RetireAtTheBar() {
       ExpectModal("EventNotice", summary);
       ExpectModal("EventNotice", summary);
       ExpectModal("RetirementScoreScreen", [](ui::Form& form) {
-        retirementLines.push_back(retirementScoreScreen->Topic2.Text() + " | " +
-                                  retirementScoreScreen->RetirementScreen_ScoreText.Text());
+        retirementLines.push_back(retirementScoreScreen->Heading.Text() + " | " +
+                                  retirementScoreScreen->ScoreText.Text());
         PressByReader(form, "Continue");
       });
       ExpectModal("EventNotice", summary);
       ExpectModal("EventNotice", summary);
       ExpectModal("EventNotice", summary);
       ExpectModal("RetirementLadder", [](ui::Form& form) {
-        retirementLines.push_back(retirementLadder->Topic.Text() + " | " + retirementLadder->Label1.Text());
+        retirementLines.push_back(retirementLadder->Topic.Text() + " | " + retirementLadder->OutcomeText.Text());
         PressByReader(form, "Continue");
       });
       ExpectModal("HighScoreScreen", [](ui::Form& form) {
@@ -478,9 +478,9 @@ void RetireAtTheBar() {
         EXPECT_EQ(highScoreScreen->ShipPicSlot[1].PictureName().empty(), false);
         PressByReader(form, "Back");
       });
-      Click(barScreen->Label3);  // Retire
+      Click(barScreen->RetireLabel);  // Retire
     });
-    Click(planetScreen->Label5);  // Visit spaceport bar
+    Click(planetScreen->BarLabel);  // Visit spaceport bar
   });
   Down(navigationScreen->Interface12);  // land
   EXPECT_EQ(retirementLines,
@@ -527,49 +527,49 @@ void TakeTheArea(ui::ControlEvents& attack, const char* area) {
   SCOPED_TRACE(area);
   for (int round = 0; round < 30 && BoardingPhase == 1 && boardingScreen->Visible(); ++round) {
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE"))
-      std::cerr << area << " round " << round << ": enemy " << boardingScreen->Label2.Text() << "/"
-                << boardingScreen->Label11.Text() << "/" << boardingScreen->Label12.Text() << " marines "
-                << boardingScreen->Label9.Text() << "\n";
+      std::cerr << area << " round " << round << ": enemy " << boardingScreen->EnemyCrewmenValue.Text() << "/"
+                << boardingScreen->EnemyMarinesValue.Text() << "/" << boardingScreen->EnemyDroidsValue.Text()
+                << " marines " << boardingScreen->MarinesValue.Text() << "\n";
     Down(attack);
   }
 }
 
 void BoardTheShip() {
   BoardingScreen& b = *boardingScreen;
-  EXPECT_EQ(b.Label1.Text(), "Boarding");
-  EXPECT_EQ(b.ShipPosition1.PictureName(), "crewcombat_red_airlock_normal.jpg");
-  EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_grey_corridor_normal.jpg");
-  EXPECT_EQ(b.Label9.Text(), "60") << "the marines aboard";
+  EXPECT_EQ(b.HeadingLabel.Text(), "Boarding");
+  EXPECT_EQ(b.AirlockPicture.PictureName(), "crewcombat_red_airlock_normal.jpg");
+  EXPECT_EQ(b.CorridorsPicture.PictureName(), "crewcombat_grey_corridor_normal.jpg");
+  EXPECT_EQ(b.MarinesValue.Text(), "60") << "the marines aboard";
   Notice("NoticeDialog", "Area secure! | Your men have secured this area of the enemy ship.");
-  TakeTheArea(b.Interface17, "the airlock, by standard attacks");
-  EXPECT_EQ(b.ShipPosition1.PictureName(), "crewcombat_blue_airlock_normal.jpg");
-  EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_red_corridor_normal.jpg");
+  TakeTheArea(b.AttackButton, "the airlock, by standard attacks");
+  EXPECT_EQ(b.AirlockPicture.PictureName(), "crewcombat_blue_airlock_normal.jpg");
+  EXPECT_EQ(b.CorridorsPicture.PictureName(), "crewcombat_red_corridor_normal.jpg");
 
   Answer("YesNoQuestion", "Selected area: Corridors", true);
   Notices({{"NoticeDialog", "Under attack! | This part of the enemy ship is still defended"},
            {"NoticeDialog", "Area secure!"}});
-  Down(b.ShipPosition2);
-  TakeTheArea(b.Interface12, "the corridors, by commando strikes");
-  EXPECT_EQ(b.ShipPosition2.PictureName(), "crewcombat_blue_corridor_normal.jpg");
-  EXPECT_EQ(b.ShipPosition3.PictureName(), "crewcombat_red_cargo_normal.jpg");
-  EXPECT_EQ(b.ShipPosition4.PictureName(), "crewcombat_red_bridge_normal.jpg");
+  Down(b.CorridorsPicture);
+  TakeTheArea(b.CommandoButton, "the corridors, by commando strikes");
+  EXPECT_EQ(b.CorridorsPicture.PictureName(), "crewcombat_blue_corridor_normal.jpg");
+  EXPECT_EQ(b.CargoBayPicture.PictureName(), "crewcombat_red_cargo_normal.jpg");
+  EXPECT_EQ(b.BridgePicture.PictureName(), "crewcombat_red_bridge_normal.jpg");
 
   Answer("YesNoQuestion", "Selected area: Cargo bay", true);
   Notices({{"NoticeDialog", "Under attack! | This part of the enemy ship is still defended"},
            {"NoticeDialog", "Area secure!"}});
   Answer("YesNoQuestion", "Cargobay!", false);  // on to the bridge
-  Down(b.ShipPosition3);
+  Down(b.CargoBayPicture);
   {
     SCOPED_TRACE("the cargo bay: an EMP strike on its droid, then standard attacks");
-    EXPECT_EQ(b.Label12.Text(), "1") << "a droid on the line";
+    EXPECT_EQ(b.EnemyDroidsValue.Text(), "1") << "a droid on the line";
     Notice("PictureMessage",
            "Droids captured! | Your boarding crew was able to use electronic magnetic pulse (EMP) "
            "weapons to stun 1 droids!");
-    Down(b.Interface9);
-    EXPECT_EQ(b.Label12.Text(), "0");
+    Down(b.EmpButton);
+    EXPECT_EQ(b.EnemyDroidsValue.Text(), "0");
   }
-  TakeTheArea(b.Interface17, "the cargo bay");
-  EXPECT_EQ(b.ShipPosition3.PictureName(), "crewcombat_blue_cargo_normal.jpg");
+  TakeTheArea(b.AttackButton, "the cargo bay");
+  EXPECT_EQ(b.CargoBayPicture.PictureName(), "crewcombat_blue_cargo_normal.jpg");
 
   Answer("YesNoQuestion", "Selected area: Bridge", true);
   Notices(
@@ -582,8 +582,8 @@ void BoardTheShip() {
        {"NoticeDialog", "Plundering | Because you have captured the whole cargo bay, you can loot two times more"},
        {"RewardNotice", "Congratulations! You loot 9E of cargo."}});
   Answer("PictureQuestion", "Keep enemy ship?", false);
-  Down(b.ShipPosition4);
-  TakeTheArea(b.Interface17, "the bridge, by standard attacks");
+  Down(b.BridgePicture);
+  TakeTheArea(b.AttackButton, "the bridge, by standard attacks");
 }
 
 // The fight with EMP and the boarding from the combat bar.
@@ -609,9 +609,9 @@ void FightAndBoard() {
     Click(f.AbilityButton(9));
     EXPECT_EQ(emp.Remaining(), 0u);
   }
-  EXPECT_EQ(f.PlayerMessage1_Topic.Text(), "Firing EMP !!");
-  EXPECT_EQ(f.PlayerMessage1_Text.Text(), "The enemy is hit by your EMP fire! His ship systems are jammed!");
-  Click(f.Label1);  // End this turn: the jammed enemy cannot act
+  EXPECT_EQ(f.PlayerMessageTopic.Text(), "Firing EMP !!");
+  EXPECT_EQ(f.PlayerMessageText.Text(), "The enemy is hit by your EMP fire! His ship systems are jammed!");
+  Click(f.EndTurnLabel);  // End this turn: the jammed enemy cannot act
   ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000));
 
   // Page 2: Boarding ship on button 5; guns and missiles stay where they were.

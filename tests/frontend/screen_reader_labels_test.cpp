@@ -39,8 +39,12 @@ class ScreenReaderLabels : public ProgramScreensTest {
   }
 };
 
+// The compatibility mode's labels, named "...ReaderLabel..." or
+// "BlindCompatibility_Label...".
 bool IsReaderLabel(const ui::Label& label) {
-  return label.objectName().startsWith("BlindCompatibility_Label") && !label.isHidden() && !label.Text().empty();
+  const QString name = label.objectName();
+  return (name.contains("ReaderLabel") || name.startsWith("BlindCompatibility_Label")) && !label.isHidden() &&
+         !label.Text().empty();
 }
 
 // Checks every shown label's text against its box, its box against the boxes
@@ -84,7 +88,7 @@ TEST_F(ScreenReaderLabels, ShowTheirWholeTextInsideTheirWindow) {
   BlindCompatibilityMode = 1;
   equipmentScreen->SetupEquipmentScreen();
   equipmentScreen->ShowFittedEquipment(ecGuns);
-  equipmentScreen->SpeedButton3Click();
+  equipmentScreen->UpgradeClick();
   factionScreen->SetupRaceScreenLogos();
   // Every profession's skill tree names its own nodes.
   for (int profession = 1; profession <= 6; ++profession) {

@@ -173,24 +173,24 @@ INSTANTIATE_TEST_SUITE_P(
               {"Close"},
               {"Quote:", "Description:", "Requirements:"}},
         // The skill tree: the pop-up's buttons read it; a locked node says what it needs.
-        Heard{"SkillTreeScreen", "Popup_Interface4", {"Choose skill"}, {"Description:", "Requirements:"}},
-        Heard{"SkillTreeScreen", "Image_Skill22", {"locked, needs "}, {}},
+        Heard{"SkillTreeScreen", "ChooseButton", {"Choose skill"}, {"Description:", "Requirements:"}},
+        Heard{"SkillTreeScreen", "SkillNodes22", {"locked, needs "}, {}},
         // The combat bar: each ability's cost; the pop-up read by its Close.
         Heard{"ShipCombatScreen", "AbilityButton1", {}, {"Action points: ", " pts."}},
-        Heard{"ShipCombatScreen_popup", "Popup_Interface2", {"Close"}, {"Action points: "}},
+        Heard{"ShipCombatScreen_popup", "PopupCloseButton", {"Close"}, {"Action points: "}},
         // The shipyard: the ship's price, balance and speciality.
-        Heard{"ShipyardScreen", "Interface31", {"Buy"}, {"Price:", "Balance:"}},
+        Heard{"ShipyardScreen", "BuyButton", {"Buy"}, {"Price:", "Balance:"}},
         // Equipment: the fitted model of the slot chosen; the offer's details and price.
-        Heard{"EquipmentScreen", "Upgrade_Guns_Image", {}, {"Selected equipment:", "Type:"}},
-        Heard{"EquipmentScreen", "Upgrade_Engine_Image", {}, {"-"}},
-        Heard{"EquipmentScreen_Offers", "Popup_Interface19", {"Buy"}, {"Price:"}},
+        Heard{"EquipmentScreen", "GunsHotSpotPicture", {}, {"Selected equipment:", "Type:"}},
+        Heard{"EquipmentScreen", "EngineHotSpotPicture", {}, {"-"}},
+        Heard{"EquipmentScreen_Offers", "BuyButton", {"Buy"}, {"Price:"}},
         // The bank: the terms beside each loan button, the running loan's once it runs.
-        Heard{"BankScreen", "Interface6", {"Small loan"}, {"$"}},
-        Heard{"BankScreen", "Interface12", {"Large loan"}, {"Large loan:", "$"}},
+        Heard{"BankScreen", "SmallLoanButton", {"Small loan"}, {"$"}},
+        Heard{"BankScreen", "LargeLoanButton", {"Large loan"}, {"Large loan:", "$"}},
         // Missions: the offer chosen reads its target, resistance and reward.
-        Heard{"MissionsScreen", "TopicMission2", {}, {"Reward:", "Location:"}},
-        Heard{"MissionsScreen", "TopicMission1", {}, {"-"}},
-        Heard{"MissionsScreen", "Interface25", {"Accept mission"}, {"Reward:"}},
+        Heard{"MissionsScreen", "OfferTitles2", {}, {"Reward:", "Location:"}},
+        Heard{"MissionsScreen", "OfferTitles1", {}, {"-"}},
+        Heard{"MissionsScreen", "AcceptButton", {"Accept mission"}, {"Reward:"}},
         // The target window and the sensor's blip chosen.
         Heard{"TargetWindow", "Popup_Target_Interface6", {"Close"}, {"Target description:"}},
         Heard{"TargetWindow", "", {}, {"Target description:"}},
@@ -198,11 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
         Heard{"SensorScreen", "BlipSpot6", {}, {"Scanned object:", "Speciality: Take him out for a ransom"}},
         Heard{"SensorScreen", "BlipSpot1", {}, {"-"}},
         // Ship status: a fitted model's values with their columns; the ship's own values.
-        Heard{"ShipStatusScreen", "Label53", {}, {"Damage ", "Hit % ", "AP req. "}},
-        Heard{"ShipStatusScreen", "Interface8", {"Close"}, {"Ship name:", "Ship class:", "Ship value:"}},
+        Heard{"ShipStatusScreen", "GunModelName", {}, {"Damage ", "Hit % ", "AP req. "}},
+        Heard{"ShipStatusScreen", "CloseButton", {"Close"}, {"Ship name:", "Ship class:", "Ship value:"}},
         // Personal status, read by its buttons; the pictures named by what they show.
-        Heard{"PersonalStatusScreen", "Interface12", {"Back"}, {"Name:", "Credits:", "Lives:"}},
-        Heard{"PersonalStatusScreen", "Image33", {"Dress uniform"}, {}},
+        Heard{"PersonalStatusScreen", "BackButton", {"Back"}, {"Name:", "Credits:", "Lives:"}},
+        Heard{"PersonalStatusScreen", "UniformPicture", {"Dress uniform"}, {}},
         // Trade: the columns named, the quantity step without the screen's mark.
         Heard{"TradeWindow", "GoodLabel1", {"Supplies, price $ ", ", stock ", ", aboard "}, {}},
         Heard{"GalaxyPricesWindow", "GoodLabel1", {"Supplies, price $ "}, {}},

@@ -43,7 +43,7 @@ TEST_F(ScreensGivingWay, TheScreenBeneathIsHiddenWhileTheWindowIsOpenAndShownAft
   TutorialActive = 0;
   const Case cases[] = {
       {"the skill tree from the personal status", []() -> ui::Form& { return *personalStatusScreen; },
-       "SkillTreeScreen", [] { personalStatusScreen->Interface10MouseDown(); }},
+       "SkillTreeScreen", [] { personalStatusScreen->ViewSkillsClick(); }},
       {"the high scores from the start menu", []() -> ui::Form& { return *startMenu; }, "HighScoreScreen",
        [] { startMenu->HighscoresClick(); }},
       {"a fleet battle from the campaign", []() -> ui::Form& { return *campaignScreen; }, "FleetBattleScreen",

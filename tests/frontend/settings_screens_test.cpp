@@ -162,8 +162,8 @@ TEST_F(SettingsScreens, EachScreensLabelTurnsTheModeOff) {
   };
   const Offer offers[] = {{"navigation", &navigationScreen->BlindCompatibility_Label[1]},
                           {"starting faction", &factionScreen->BlindCompatibility_LabelSwitch},
-                          {"shipyard", &shipyardScreen->BlindCompatibility_Label1},
-                          {"ship combat", &shipCombatScreen->BlindCompatibility_Label1}};
+                          {"shipyard", &shipyardScreen->ReaderLabelsSwitch},
+                          {"ship combat", &shipCombatScreen->CompatibilityModeReaderLabel}};
   for (const Offer& offer : offers) {
     SCOPED_TRACE(offer.name);
     Answer("YesNoQuestion", true);

@@ -41,14 +41,14 @@ class ShipCombatDeveloperControls : public ::testing::Test {
 };
 
 TEST_F(ShipCombatDeveloperControls, AreNeverVisible) {
-  EXPECT_FALSE(shipCombatScreen->Button2.Widget().isVisible());
-  EXPECT_FALSE(shipCombatScreen->Button3.Widget().isVisible());
-  EXPECT_FALSE(shipCombatScreen->Button4.Widget().isVisible());
+  EXPECT_FALSE(shipCombatScreen->ForceBoardingButton.Widget().isVisible());
+  EXPECT_FALSE(shipCombatScreen->ShieldsDownButton.Widget().isVisible());
+  EXPECT_FALSE(shipCombatScreen->DestroyEnemyButton.Widget().isVisible());
 }
 
 TEST_F(ShipCombatDeveloperControls, Button3TakesBothShieldsDownAndTheFightGoesOn) {
   const std::string full = shipCombatScreen->PlayerShieldDisplay.PictureName();
-  ui::testing::Click(shipCombatScreen->Button3);
+  ui::testing::Click(shipCombatScreen->ShieldsDownButton);
   EXPECT_EQ(PlayerShip[TShipRecord::Shields], 0);
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 0);
   EXPECT_NE(shipCombatScreen->PlayerShieldDisplay.PictureName(), full);
@@ -58,7 +58,7 @@ TEST_F(ShipCombatDeveloperControls, Button3TakesBothShieldsDownAndTheFightGoesOn
 TEST_F(ShipCombatDeveloperControls, DestroyEnemyWinsTheFight) {
   // The victory's notices, loot and experience are not this test's.
   Screens() = ScreenCalls{};
-  ui::testing::Click(shipCombatScreen->Button4);
+  ui::testing::Click(shipCombatScreen->DestroyEnemyButton);
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 0);
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
@@ -70,7 +70,7 @@ TEST_F(ShipCombatDeveloperControls, ForceBoardingOpensTheCrewFightAtTheAirlock) 
   static bool* seen = nullptr;
   seen = &shown;
   Screens().ShowBoardingScreen = [] { *seen = true; };
-  ui::testing::Click(shipCombatScreen->Button2);
+  ui::testing::Click(shipCombatScreen->ForceBoardingButton);
   EXPECT_TRUE(shown);
   EXPECT_EQ(BoardingPhase, 1);
   EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);

@@ -84,12 +84,12 @@ class CombatScreenHandlers : public ProgramScreensTest {
     f.TakeTimerIntervals();  // the settings' reading pauses, not an earlier test's
     UpdateCombatScreen();
     PlayerShip[TShipRecord::ActionPoints] = 5;
-    f.PopupInterface_Panel.Hide();
+    f.PopupPanel.Hide();
   }
   void TearDown() override {
     EnemyCombatAction = enemyCombatAction_;
     f.FormClose();
-    f.PopupInterface_Panel.Hide();  // an ability's information left open
+    f.PopupPanel.Hide();  // an ability's information left open
     f.Hide();
     GameEnded = false;
   }
@@ -128,7 +128,7 @@ TEST_F(CombatScreenHandlers, AShortClickUsesTheSlotOfTheShownPageAndAHoldReorder
   ScriptedDraws miss{99};
   Click(f.AbilityButton(7));  // a release well within 500 ms: slot 15 fires
   EXPECT_EQ(Points(), 5 - PlayerActionCost(abFireGuns));
-  EXPECT_TRUE(f.PlayerMessage1_Text.Visible());
+  EXPECT_TRUE(f.PlayerMessageText.Visible());
 
   // Held 500 ms and dropped on button 5: slots 15 and 13 swap with their
   // cooldowns, and the release fires nothing.
@@ -169,7 +169,7 @@ TEST_F(CombatScreenHandlers, AScreenReaderUsesAbilitiesAndTurnsTheBarsPages) {
     press(first);
   }
   EXPECT_EQ(Points(), 5 - PlayerActionCost(AbilityBar[1]));
-  EXPECT_TRUE(f.PlayerMessage1_Text.Visible());
+  EXPECT_TRUE(f.PlayerMessageText.Visible());
 
   EXPECT_EQ(FindAccessible(&f, "\xE2\x96\xBC"), nullptr) << "an arrow is not read by its sign";
   QAccessibleInterface* down = FindAccessible(&f, "Show the second page of your abilities");
@@ -188,7 +188,7 @@ TEST_F(CombatScreenHandlers, AScreenReaderUsesAbilitiesAndTurnsTheBarsPages) {
 
   seventh->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
   ui::testing::ProcessEvents();
-  EXPECT_TRUE(f.PopupInterface_Panel.Visible());
+  EXPECT_TRUE(f.PopupPanel.Visible());
   EXPECT_EQ(f.Popup_Name.Text(), GetSkillInfo(abFireGuns).combatPopup.name);
   press(FindAccessible(&f, "Show the first page of your abilities"));
   EXPECT_EQ(AbilityBarPage, 0);
@@ -241,10 +241,10 @@ TEST_F(CombatScreenHandlers, HoldsThatDropNowhereOrOnTheFixedButtonsChangeNothin
 TEST_F(CombatScreenHandlers, RightClicksShowTheInformationAndUseNothing) {
   f.Show();
   ui::testing::MouseDown(f.AbilityButton(2), Qt::RightButton);
-  EXPECT_TRUE(f.PopupInterface_Panel.Visible());
+  EXPECT_TRUE(f.PopupPanel.Visible());
   EXPECT_EQ(f.Popup_Name.Caption(), GetAbilityName(abFireMissiles));
   EXPECT_EQ(f.Popup_Heading.Caption(), "Quote:");
-  EXPECT_EQ(f.PopupInterface_Panel.Left(), 205);
+  EXPECT_EQ(f.PopupPanel.Left(), 205);
   EXPECT_EQ(Points(), 5);
 
   // The enemy's ship special in its effect icons shows the enemy's special.
@@ -257,8 +257,8 @@ TEST_F(CombatScreenHandlers, RightClicksShowTheInformationAndUseNothing) {
   EXPECT_NE(f.Popup_Name.Caption(), GetAbilityName(abFireMissiles));
   EXPECT_FALSE(f.Popup_Image.PictureMissing());
 
-  Click(f.Popup_Interface2_Text);
-  EXPECT_FALSE(f.PopupInterface_Panel.Visible());
+  Click(f.PopupCloseLabel);
+  EXPECT_FALSE(f.PopupPanel.Visible());
 }
 
 // The end-of-turn question, answered through the real dialog.
@@ -287,12 +287,12 @@ TEST_P(EndTurnQuestionCases, AsksOnlyWithPointsLeft) {
       EXPECT_EQ(yesNoQuestion->Topic.Caption(), "Really?");
       Click(yesNoQuestion->NoButton);
     });
-    Click(f.Label1);
+    Click(f.EndTurnLabel);
     EXPECT_FALSE(IsEnemyTurn());
     EXPECT_EQ(CombatTurn, 0);
     ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
   }
-  Click(f.Label1);
+  Click(f.EndTurnLabel);
   EXPECT_EQ(CombatTurn, 1);  // the enemy's turn ran through
   EXPECT_FALSE(enemyActions.empty());
   TutorialActive = 0;
@@ -307,10 +307,10 @@ TEST_F(CombatScreenHandlers, TheEndOfTurnDoesNothingDuringTheEnemysTurn) {
   pauseOn = abFireGuns;
   PlayerShip[TShipRecord::ActionPoints] = 0;
   f.Show();
-  Click(f.Interface5);
+  Click(f.EndTurnButton);
   ASSERT_TRUE(IsEnemyTurn());
   const std::size_t acted = enemyActions.size();
-  Click(f.Interface5);  // no question, no second enemy turn
+  Click(f.EndTurnButton);  // no question, no second enemy turn
   EXPECT_EQ(enemyActions.size(), acted);
   EXPECT_TRUE(ui::testing::ModalLog().empty());
 }
@@ -322,7 +322,7 @@ TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
   PlayerShip[TShipRecord::ActionPoints] = 0;
   f.TimerEnemyMessage.SetInterval(20);
   f.Show();
-  Click(f.Interface5);
+  Click(f.EndTurnButton);
   ASSERT_TRUE(IsEnemyTurn());
   ASSERT_EQ(EnemyShip[TShipRecord::ScriptWaiting], 1);
   const std::size_t acted = enemyActions.size();
@@ -334,7 +334,7 @@ TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
     EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return ticks() >= 3; }));
     EXPECT_EQ(enemyActions.size(), acted);
     EXPECT_TRUE(IsEnemyTurn());
-    EXPECT_FALSE(f.EnemyMessage1_Text.Visible());  // the message itself is gone
+    EXPECT_FALSE(f.EnemyMessageText.Visible());  // the message itself is gone
     EXPECT_TRUE(f.TimerEnemyMessage.Running());
     Click(noticeDialog->ContinueButton);
   });
@@ -345,7 +345,7 @@ TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
 
   // The fight ends while the enemy waits: its timer never resumes it.
   PlayerShip[TShipRecord::ActionPoints] = 0;
-  Click(f.Interface5);
+  Click(f.EndTurnButton);
   ASSERT_TRUE(IsEnemyTurn());
   const std::size_t second = enemyActions.size();
   ShipCombatOver = 1;
@@ -403,7 +403,7 @@ TEST_P(EnemyTurnAnnouncements, EveryMessageOfTheTurnIsAnnouncedOnce) {
   ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
   ui::testing::SpeechLog speech;
   f.Show();
-  Click(f.Interface5);
+  Click(f.EndTurnButton);
   ASSERT_TRUE(IsEnemyTurn());
   const bool done = ui::testing::ProcessEventsUntil([&] {
     return !IsEnemyTurn() && !f.TimerPlayerMessage.Running() && !f.TimerEnemyMessage.Running() &&
@@ -416,7 +416,9 @@ TEST_P(EnemyTurnAnnouncements, EveryMessageOfTheTurnIsAnnouncedOnce) {
     EXPECT_EQ(speech.Count(message), 1) << message << " in: " << ::testing::PrintToString(speech.Lines());
   const auto notices = std::count(ui::testing::ModalLog().begin(), ui::testing::ModalLog().end(), "NoticeDialog");
   EXPECT_EQ(notices, GetParam().blindMode == 1 ? static_cast<std::ptrdiff_t>(messages.size()) : 0);
-  EXPECT_GE(speech.Count("action-points (AP) left."), 1) << "the points given back are told";
+  // The points given back are told once the action that gave them is handled.
+  EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return speech.Count("action-points (AP) left.") >= 1; }, 2000))
+      << "the points given back are told";
 }
 
 INSTANTIATE_TEST_SUITE_P(ModesAndPauses, EnemyTurnAnnouncements,
@@ -450,17 +452,17 @@ TEST_F(CombatScreenHandlers, NoticesOfTheRadarsAndTheSituation) {
 
 TEST_F(CombatScreenHandlers, HighlightsFollowThePointer) {
   f.Show();
-  f.PopupInterface_Panel.Show();
-  ui::testing::MoveMouse(f.Label1);
-  EXPECT_EQ(CombatScreenHover, 1);
-  EXPECT_EQ(f.Interface5.PictureName(), "Screen_KLEINON_05.jpg");
-  ui::testing::MoveMouse(f.Popup_Interface2_Text);
-  EXPECT_EQ(CombatScreenHover, 2);
-  EXPECT_EQ(f.Interface5.PictureName(), "Screen_KLEIN_05.jpg");
-  EXPECT_EQ(f.Popup_Interface2.PictureName(), "skill_desc_02b.jpg");
-  ui::testing::MoveMouse(f.Image1);
-  EXPECT_EQ(CombatScreenHover, 0);
-  EXPECT_EQ(f.Popup_Interface2.PictureName(), "skill_desc_02.jpg");
+  f.PopupPanel.Show();
+  ui::testing::MoveMouse(f.EndTurnLabel);
+  EXPECT_EQ(CombatScreenHover, kCombatHoverEndTurn);
+  EXPECT_EQ(f.EndTurnButton.PictureName(), "Screen_KLEINON_05.jpg");
+  ui::testing::MoveMouse(f.PopupCloseLabel);
+  EXPECT_EQ(CombatScreenHover, kCombatHoverPopupClose);
+  EXPECT_EQ(f.EndTurnButton.PictureName(), "Screen_KLEIN_05.jpg");
+  EXPECT_EQ(f.PopupCloseButton.PictureName(), "skill_desc_02b.jpg");
+  ui::testing::MoveMouse(f.SpaceBackground);
+  EXPECT_EQ(CombatScreenHover, kCombatHoverNone);
+  EXPECT_EQ(f.PopupCloseButton.PictureName(), "skill_desc_02.jpg");
 }
 
 // Closing the screen during the fight asks whether to quit the game.
@@ -506,7 +508,7 @@ TEST_F(CombatScreenHandlers, AWholeFightWonByClicks) {
       }
       if (EnemyShip[TShipRecord::Alive] <= 0) break;
       PlayerShip[TShipRecord::Shields] = 100;  // the enemy never wins here
-      Click(f.Label1);
+      Click(f.EndTurnLabel);
       ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }));
     }
   });

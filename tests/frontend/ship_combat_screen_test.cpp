@@ -133,8 +133,8 @@ TEST_F(ShipCombatScreenTest, RadarsLoadAFreshPictureInEveryFight) {
   RedrawAll();
   EXPECT_EQ(f.ReinforcementsRadarImage_Right.PictureName(), "right_reinforcements_3.jpg");
   EXPECT_FALSE(f.ReinforcementsRadarImage_Left.Visible());  // none coming
-  EXPECT_FALSE(f.Interface1.Visible()) << "no empty radar frame stays behind";
-  EXPECT_TRUE(f.Interface3.Visible());
+  EXPECT_FALSE(f.PlayerRadarFrame.Visible()) << "no empty radar frame stays behind";
+  EXPECT_TRUE(f.EnemyRadarFrame.Visible());
   EnemyShip[TShipRecord::Reinforcements] = 100;
   CallScreen(Screens().UpdateReinforcementRadar);
   EXPECT_EQ(f.ReinforcementsRadarImage_Right.PictureName(), "right_reinforcements_1.jpg");
@@ -157,7 +157,7 @@ TEST_F(ShipCombatScreenTest, TheBackdropShowsThroughTheCornersOfAShip) {
   f.Show();
   const ui::Image& ship = f.PlayerShip_Primary;
   const QImage shot = f.grab().toImage();
-  const QImage& backdrop = f.Image1.Picture();
+  const QImage& backdrop = f.SpaceBackground.Picture();
   const QPoint corner(ship.Left() + 1, ship.Top() + ship.Height() - 2);
   ASSERT_NE(backdrop.pixelColor(corner), ship.Picture().pixelColor(0, ship.Picture().height() - 1))
       << "a corner that can tell";
@@ -185,48 +185,50 @@ TEST_F(ShipCombatScreenTest, ScreenReaderLabelsOnlyInTheModeForTheBlind) {
   BlindCompatibilityMode = 0;
   CombatLogLinkOn = 0;
   RedrawAll();
-  for (int n = 1; n <= 20; ++n) EXPECT_FALSE(f.BlindCompatibility_Label(n).Visible()) << n;
-  EXPECT_FALSE(f.Label3.Visible());
+  for (const ui::Label* label : f.ReaderLabels()) EXPECT_FALSE(label->Visible()) << label->Text();
+  EXPECT_FALSE(f.CombatLogLink.Visible());
   CombatLogLinkOn = 1;
   CallScreen(Screens().UpdateCombatLogLink);
-  EXPECT_TRUE(f.Label3.Visible());
+  EXPECT_TRUE(f.CombatLogLink.Visible());
 
   CombatLogLinkOn = 0;
   BlindCompatibilityMode = 1;
   RedrawAll();
-  for (int n = 1; n <= 20; ++n) EXPECT_TRUE(f.BlindCompatibility_Label(n).Visible()) << n;
-  EXPECT_TRUE(f.Label3.Visible());
-  EXPECT_EQ(f.BlindCompatibility_Label(2).Caption(), "Fire your guns");
-  EXPECT_EQ(f.BlindCompatibility_Label(6).Caption(), GetAbilityName(abRecharge));
-  EXPECT_EQ(f.BlindCompatibility_Label(16).Caption(), "It is the enemy's turn. Please wait.");
-  EXPECT_EQ(f.BlindCompatibility_Label(19).Caption(), "No reinforcements in reach.");
+  for (const ui::Label* label : f.ReaderLabels()) EXPECT_TRUE(label->Visible()) << label->Text();
+  EXPECT_TRUE(f.CombatLogLink.Visible());
+  EXPECT_EQ(f.AbilityReaderLabel(1).Caption(), "Fire your guns");
+  EXPECT_EQ(f.AbilityReaderLabel(5).Caption(), GetAbilityName(abRecharge));
+  EXPECT_EQ(f.ReadingLabel(ShipCombatScreen::Reading::ActionPoints).Caption(), "It is the enemy's turn. Please wait.");
+  EXPECT_EQ(f.ReadingLabel(ShipCombatScreen::Reading::Reinforcements).Caption(), "No reinforcements in reach.");
   // The reinforcement labels hold their longest texts on one line, with a
   // second to spare for wider faces, clear of the mode's own label and of
   // "End this turn".
   PlayerShip[TShipRecord::Reinforcements] = 8;
   EnemyShip[TShipRecord::Reinforcements] = 8;
   CallScreen(Screens().UpdateReinforcementRadar);
-  for (int n : {19, 20}) {
-    const ui::Label& label = f.BlindCompatibility_Label(n);
+  for (ShipCombatScreen::Reading reading :
+       {ShipCombatScreen::Reading::Reinforcements, ShipCombatScreen::Reading::EnemyReinforcements}) {
+    const ui::Label& label = f.ReadingLabel(reading);
     const QRect place(label.Left(), label.Top(), label.Width(), label.Height());
     const QFontMetrics metrics(ui::ToQFont(label.GetFont()));
     EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(label.Text())), label.Width()) << label.Text();
     EXPECT_GE(label.Height(), 2 * metrics.height()) << label.Text();
-    for (const ui::Label* other : {&f.BlindCompatibility_Label1, &f.Label1})
+    for (const ui::Label* other : {&f.CompatibilityModeReaderLabel, &f.EndTurnLabel})
       EXPECT_FALSE(place.intersects(QRect(other->Left(), other->Top(), other->Width(), other->Height())))
           << label.Text() << " under " << other->Text();
   }
-  EXPECT_EQ(f.BlindCompatibility_Label(20).Text(), "Enemy reinforcements approaching - 8 turns away.");
+  EXPECT_EQ(f.ReadingLabel(ShipCombatScreen::Reading::EnemyReinforcements).Text(),
+            "Enemy reinforcements approaching - 8 turns away.");
   // A volley launched or landed is told as the missiles are drawn, with no
   // other refresh between.
-  EXPECT_EQ(f.BlindCompatibility_Label(18).Caption(), "No enemy missiles fired.");
+  EXPECT_EQ(f.ReadingLabel(ShipCombatScreen::Reading::EnemyMissile).Caption(), "No enemy missiles fired.");
   EnemyMissileVolley[TMissileVolley::InFlight] = 1;
   EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 2;
   CallScreen(Screens().UpdateMissileVolleys);
-  EXPECT_EQ(f.BlindCompatibility_Label(18).Caption(), "Enemy missile - 2 turns until impact.");
+  EXPECT_EQ(f.ReadingLabel(ShipCombatScreen::Reading::EnemyMissile).Caption(), "Enemy missile - 2 turns until impact.");
   EnemyMissileVolley[TMissileVolley::InFlight] = 0;
   CallScreen(Screens().UpdateMissileVolleys);
-  EXPECT_EQ(f.BlindCompatibility_Label(18).Caption(), "No enemy missiles fired.");
+  EXPECT_EQ(f.ReadingLabel(ShipCombatScreen::Reading::EnemyMissile).Caption(), "No enemy missiles fired.");
   BlindCompatibilityMode = 0;
 }
 
@@ -275,11 +277,11 @@ TEST_F(ShipCombatScreenTest, MissilePanelsShowTheTurnsToImpact) {
 
 TEST_F(ShipCombatScreenTest, MessagesHideWithTheirTimerAndNoTimerOutlivesTheScreen) {
   CallScreen(Screens().ShowCombatMessage, 1, std::string("Evading"), std::string("The enemy rolls away."));
-  EXPECT_TRUE(f.EnemyMessage1_Shape.Visible());
-  EXPECT_EQ(f.EnemyMessage1_Text.Caption(), "The enemy rolls away.");
+  EXPECT_TRUE(f.EnemyMessageShape.Visible());
+  EXPECT_EQ(f.EnemyMessageText.Caption(), "The enemy rolls away.");
   EXPECT_TRUE(f.TimerEnemyMessage.Running());
   f.TimerEnemyMessageTimer();
-  EXPECT_FALSE(f.EnemyMessage1_Text.Visible());
+  EXPECT_FALSE(f.EnemyMessageText.Visible());
   EXPECT_FALSE(f.TimerEnemyMessage.Running());
 
   CallScreen(Screens().ShowCombatMessage, 0, std::string("Fire guns"), std::string("Hit."));
@@ -303,7 +305,7 @@ TEST_F(ShipCombatScreenTest, BothMessageTimersRepeatTheirMessagesOneNoticeAfterT
   ui::testing::ExpectModal("NoticeDialog", [&](ui::Form&) {
     read.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
     // The enemy's timer fires while this notice is up.
-    EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return !f.EnemyMessage1_Shape.Visible(); }, 3000));
+    EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return !f.EnemyMessageShape.Visible(); }, 3000));
     EXPECT_EQ(noticeDialog->LabelText.Caption(), "Hit.") << "the shown notice keeps its text";
     ui::testing::Click(noticeDialog->ContinueButton);
   });
@@ -341,7 +343,7 @@ TEST_F(ShipCombatScreenTest, EachMessageIsToldOnceInTheModeForTheBlind) {
   EXPECT_EQ(read, (std::vector<std::string>{
                       "Missile hit !!: You are hit by a missile. 534 pts. of damage caused.",
                       "Reinforcements !!: The enemy reinforcements cause 50 pts. of damage on your ship."}));
-  EXPECT_FALSE(f.EnemyMessage1_Shape.Visible());
+  EXPECT_FALSE(f.EnemyMessageShape.Visible());
 
   // The timer of an action that showed no message: nothing is told twice.
   CallScreen(Screens().StartCombatMessageTimer, 1);
@@ -378,7 +380,7 @@ TEST_F(ShipCombatScreenTest, CombatLogLinesAndColours) {
   AddCombatLogPlayerLine("Fire guns - hit");
   AddCombatLogEnemyLine("Fire guns - miss");
   CallScreen(Screens().AddCombatLogLine, std::string("Turn No. 1"), kCombatLogWhite);
-  const ui::Memo& memo = combatLogWindow->Memo1;
+  const ui::Memo& memo = combatLogWindow->LogMemo;
   ASSERT_EQ(memo.LineCount(), 6);
   EXPECT_EQ(memo.Line(0), "**** Combat log ****");
   EXPECT_EQ(memo.Line(2),
@@ -396,8 +398,8 @@ TEST_F(ShipCombatScreenTest, TheLinkOpensTheOneLogWindow) {
   EXPECT_EQ(combatLogWindow->Caption(), "Kestrovan 5 - Combat log");
   EXPECT_EQ(combatLogWindow->ClientWidth(), 551);
   combatLogWindow->Hide();
-  f.Label3Click();
-  f.Label3Click();
+  f.CombatLogLinkClick();
+  f.CombatLogLinkClick();
   EXPECT_TRUE(combatLogWindow->Visible());
   combatLogWindow->Hide();
 }

@@ -243,7 +243,7 @@ class TutorialArrows : public ::testing::TestWithParam<std::int32_t> {
     PlayerShip[TShipRecord::Shields] = 100;
     SetupShipCombat(24, 0, 1, 1);
     UpdateCombatScreen();
-    shipCombatScreen->PopupInterface_Panel.Hide();  // no ability's pop-up open
+    shipCombatScreen->PopupPanel.Hide();  // no ability's pop-up open
     shipCombatScreen->Show();
   }
   std::int32_t system_ = 0, target_ = 0, start_ = 0;
@@ -290,11 +290,11 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
          trading(5)(target);
          ui::testing::Click(tradeWindow->GoodLabel[1]);
        },
-       trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface9; }},
+       trade, [](std::int32_t) { return &tradeWindow->BuyAllButton; }},
       {"6, the tour's target", trading(6), nav1,
        [](std::int32_t target) { return &navigationScreen->Pic_Planet[target]; }},
-      {"7, Sell all", trading(7), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface10; }},
-      {"8, Close", trading(8), trade, [](std::int32_t) { return &tradeWindow->Popup_Trade_Interface13; }},
+      {"7, Sell all", trading(7), trade, [](std::int32_t) { return &tradeWindow->SellAllButton; }},
+      {"8, Close", trading(8), trade, [](std::int32_t) { return &tradeWindow->CloseButton; }},
       {"9, Mission", enter(9), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
       {"10, the second offer",
        [](std::int32_t) {
@@ -302,13 +302,13 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
          TutorialEnterStep(10);
        },
        [] { return &missionsScreen->TutorialClick_Panel; },
-       [](std::int32_t) { return &missionsScreen->PicMission[2]; }},
+       [](std::int32_t) { return &missionsScreen->OfferPictures[2]; }},
       {"11, Accept mission",
        [](std::int32_t) {
          missionsScreen->Show();
          TutorialEnterStep(11);
        },
-       [] { return &missionsScreen->TutorialClick_Panel; }, [](std::int32_t) { return &missionsScreen->Interface25; }},
+       [] { return &missionsScreen->TutorialClick_Panel; }, [](std::int32_t) { return &missionsScreen->AcceptButton; }},
       {"-11, the mission icon", enter(-11), nav1, [](std::int32_t) { return &navigationScreen->Interface15; }},
       {"12, the sun, with the mission window the mission icon opens",
        [](std::int32_t) {
@@ -321,10 +321,10 @@ TEST_P(TutorialArrows, EveryArrowPointsAtTheControlItsStepNamesAndThatControlSho
        nav1, [](std::int32_t) { return &navigationScreen->Pic_Planet[1]; }},
       {"13, missiles", fighting(13), combat, [](std::int32_t) { return ButtonOf(abFireMissiles); }},
       {"14, Taunt", fighting(14), combat, [](std::int32_t) { return ButtonOf(abTaunt); }},
-      {"15, End this turn", fighting(15), combat, [](std::int32_t) { return &shipCombatScreen->Interface5; }},
+      {"15, End this turn", fighting(15), combat, [](std::int32_t) { return &shipCombatScreen->EndTurnButton; }},
       {"16, ECM", fighting(16), combat, [](std::int32_t) { return ButtonOf(abEcm); }},
       {"17, guns", fighting(17), combat, [](std::int32_t) { return ButtonOf(abFireGuns); }},
-      {"18, End this turn", fighting(18), combat, [](std::int32_t) { return &shipCombatScreen->Interface5; }},
+      {"18, End this turn", fighting(18), combat, [](std::int32_t) { return &shipCombatScreen->EndTurnButton; }},
       {"20, the start planet", enter(20), nav1, [](std::int32_t) { return &navigationScreen->Pic_Planet[2]; }},
       {"23, Sensors", enter(23), nav1, [](std::int32_t) { return &navigationScreen->Interface16; }},
       {"25, Galaxy map", enter(25), nav2, [](std::int32_t) { return &navigationScreen->Interface10; }},
@@ -390,16 +390,19 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
        }},
       {10, [] { return missionsScreen; },
        [] {
-         return std::vector<QWidget*>{&missionsScreen->PicMission[2], &missionsScreen->Label22,
-                                      &missionsScreen->Label24, &missionsScreen->Label30, &missionsScreen->Interface25};
+         return std::vector<QWidget*>{&missionsScreen->OfferPictures[2], &missionsScreen->BriefingTitle,
+                                      &missionsScreen->BriefingText, &missionsScreen->LocationValue,
+                                      &missionsScreen->AcceptButton};
        }},
       {11, [] { return missionsScreen; },
        [] {
-         return std::vector<QWidget*>{&missionsScreen->Label22, &missionsScreen->Label24, &missionsScreen->Label30};
+         return std::vector<QWidget*>{&missionsScreen->BriefingTitle, &missionsScreen->BriefingText,
+                                      &missionsScreen->LocationValue};
        }},
       {22, [] { return planetScreen; },
        [] {
-         return std::vector<QWidget*>{&planetScreen->Label7, &planetScreen->Image1, &planetScreen->Label11};
+         return std::vector<QWidget*>{&planetScreen->PlaceName, &planetScreen->PlacePicture,
+                                      &planetScreen->BackToSpaceLabel};
        }},
       {24, [] { return sensorScreen; },
        [] {
@@ -410,17 +413,17 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
       {33, [] { return shipStatusScreen; },
        [] {
          return std::vector<QWidget*>{&shipStatusScreen->Heading, &shipStatusScreen->ShipPicture,
-                                      &shipStatusScreen->Label8};
+                                      &shipStatusScreen->CloseLabel};
        }},
       {35, [] { return personalStatusScreen; },
        [] {
-         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1,
-                                      &personalStatusScreen->Label15};
+         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->PortraitPicture,
+                                      &personalStatusScreen->ViewSkillsLabel};
        }},
       {37, [] { return personalStatusScreen; },
        [] {
-         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->Image1,
-                                      &personalStatusScreen->Label17};
+         return std::vector<QWidget*>{&personalStatusScreen->Topic, &personalStatusScreen->PortraitPicture,
+                                      &personalStatusScreen->BackLabel};
        }},
   };
   for (const PanelCase& c : cases) {

@@ -484,7 +484,7 @@ TEST_F(Tutorial, ClosingThePersonalStatusWithoutTheSkillsGoesStraightToTheLastSt
   At(35);
   ExpectModal("PersonalStatusScreen", [](ui::Form&) {
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
-    Click(personalStatusScreen->Label17);
+    Click(personalStatusScreen->BackLabel);
   });
   CallScreen(Screens().ShowPersonalStatusScreen);
   EXPECT_EQ(TutorialStep, 38);
@@ -653,11 +653,11 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       ExpectRefusal("For the purpose of this tutorial this option has been locked.");
       DoubleClick(navigationScreen->Pic_Planet[start]);
       ExpectRefusal("Please do not close this window yet - we still need it!");
-      Click(tradeWindow->Popup_Trade_Interface13);
+      Click(tradeWindow->CloseButton);
       EXPECT_TRUE(tradeWindow->Visible());
       Click(tradeWindow->GoodLabel[2]);
       ExpectRefusal("For the purpose of this tutorial please select the \"SUPPLIES\"");
-      Click(tradeWindow->Popup_Trade_Interface11);
+      Click(tradeWindow->BuyButton);
       EXPECT_EQ(PlayerShip[TShipRecord::Location], start);
       EXPECT_EQ(TutorialStep, 5);
       // A market with Supplies in stock (a world may start without).
@@ -666,7 +666,7 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       EXPECT_EQ(std::pair(tradeWindow->TutorialClick_Panel.Left(), tradeWindow->TutorialClick_Panel.Top()),
                 std::pair(111, 480));
       EXPECT_EQ(GoodPrices[system][start][1], 50);
-      Click(tradeWindow->Popup_Trade_Interface11);
+      Click(tradeWindow->BuyButton);
       EXPECT_GT(CargoHold[1], 0);
       EXPECT_EQ(TutorialStep, 6);
       EXPECT_EQ(GoodPrices[system][target][1], 150);
@@ -680,11 +680,11 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       // The first sale's experience and its note.
       ContinueMessage6("You receive some experience points.");
       ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
-      Click(tradeWindow->Popup_Trade_Interface10);
+      Click(tradeWindow->SellAllButton);
       EXPECT_EQ(TutorialStep, 8);
       EXPECT_EQ(CargoHold[1], 0);
       EXPECT_GT(Player[TPlayerRecord::Credits], credits);
-      Click(tradeWindow->Popup_Trade_Interface13);
+      Click(tradeWindow->CloseButton);
       EXPECT_FALSE(tradeWindow->Visible());
       EXPECT_EQ(TutorialStep, 9);
 
@@ -701,14 +701,14 @@ void MissionFightAndTour() {
   ExpectModal("MissionsScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 10);
     EXPECT_EQ(ShownParts(), (std::vector<std::string>{"missions panel", "MissionsScreen.TutorialClick_Panel"}));
-    Click(missionsScreen->PicMission[2]);
+    Click(missionsScreen->OfferPictures[2]);
     EXPECT_EQ(TutorialStep, 11);
-    Click(missionsScreen->PicMission[1]);
+    Click(missionsScreen->OfferPictures[1]);
     ExpectRefusal("For the purpose of this tutorial please select the second mission");
-    Click(missionsScreen->Label2);
-    Click(missionsScreen->PicMission[2]);
+    Click(missionsScreen->AcceptLabel);
+    Click(missionsScreen->OfferPictures[2]);
     ContinueMessage1("Mission accepted!");
-    Click(missionsScreen->Label2);
+    Click(missionsScreen->AcceptLabel);
   });
   Left(navigationScreen->Interface15);
   EXPECT_EQ(TutorialStep, -11);
@@ -729,7 +729,7 @@ void MissionFightAndTour() {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Congratulations!");
     Click(noticeDialog->ContinueButton);
   });
-  ExpectModal("PromotionScreen", [](ui::Form&) { Click(promotionScreen->Topic); });
+  ExpectModal("PromotionScreen", [](ui::Form&) { Click(promotionScreen->ContinueLabel); });
   ContinueMessage6("You receive some experience points.");
   ExpectModal("ShipCombatScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 13);
@@ -740,14 +740,14 @@ void MissionFightAndTour() {
     ASSERT_TRUE(WaitForStep(15));
     if (PlayerShip[TShipRecord::ActionPoints] > 1)
       ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
-    Click(shipCombatScreen->Label1);
+    Click(shipCombatScreen->EndTurnLabel);
     ASSERT_TRUE(WaitForStep(16));
     Click(AbilityIcon(abEcm));
     ASSERT_TRUE(WaitForStep(17));
     Click(AbilityIcon(abFireGuns));
     ASSERT_TRUE(WaitForStep(18));
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 0);
-    Click(shipCombatScreen->Label1);
+    Click(shipCombatScreen->EndTurnLabel);
     ASSERT_TRUE(WaitForStep(19));
     ASSERT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }, 30000));
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship combat panel"});
@@ -766,7 +766,7 @@ void MissionFightAndTour() {
     EXPECT_EQ(TutorialStep, 22);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"planet panel"});
     const QuietDay quiet;  // the day that passes on leaving
-    Click(planetScreen->Label11);
+    Click(planetScreen->BackToSpaceLabel);
   });
   DoubleClick(navigationScreen->Pic_Planet[2]);
   EXPECT_EQ(TutorialStep, 23);
@@ -794,7 +794,7 @@ void MissionFightAndTour() {
   ExpectModal("ShipStatusScreen", [](ui::Form&) {
     EXPECT_EQ(TutorialStep, 33);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"ship status panel"});
-    Click(shipStatusScreen->Interface8);
+    Click(shipStatusScreen->CloseButton);
   });
   Left(navigationScreen->Interface6);
   EXPECT_EQ(TutorialStep, 34);
@@ -803,12 +803,12 @@ void MissionFightAndTour() {
     ExpectModal("SkillTreeScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 36);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{});
-      Click(skillTreeScreen->Interface46);
+      Click(skillTreeScreen->CloseButton);
     });
-    Click(personalStatusScreen->Label15);
+    Click(personalStatusScreen->ViewSkillsLabel);
     EXPECT_EQ(TutorialStep, 37);
     EXPECT_EQ(ShownParts(), std::vector<std::string>{"personal status panel"});
-    Click(personalStatusScreen->Label17);
+    Click(personalStatusScreen->BackLabel);
   });
   Left(navigationScreen->Interface3);
   EXPECT_EQ(TutorialStep, 38);
@@ -873,7 +873,7 @@ TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
       shownInNewGame = ShownParts();
       ExpectModal("PlanetScreen", [&](ui::Form&) {
         landedAt = PlayerShip[TShipRecord::Location];
-        Click(planetScreen->Label11);
+        Click(planetScreen->BackToSpaceLabel);
       });
       DoubleClick(navigationScreen->Pic_Planet[PlayerShip[TShipRecord::Location]]);
       LeaveTheGame(navigation);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 #include <QFont>
 #include <QPainterPathStroker>
@@ -642,8 +644,7 @@ const NamedShape kShapes[] = {
     {"crown", Crown},
 };
 
-// A sign of the type face as a symbol, fitted into the box from -1 to 1.
-QPainterPath GlyphShape(const std::string& glyph) {
+QPainterPath GlyphOutline(const std::string& glyph) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(100);
   font.setBold(true);
@@ -653,6 +654,18 @@ QPainterPath GlyphShape(const std::string& glyph) {
   if (box.isEmpty()) return text;
   const double scale = 1.8 / std::max(box.width(), box.height());
   return QTransform().scale(scale, scale).translate(-box.center().x(), -box.center().y()).map(text);
+}
+
+// A sign of the type face as a symbol, fitted into the box from -1 to 1.
+// Outlines are taken one at a time and kept: the font a sign falls back to
+// is looked up in the shared font database, and two pictures drawn at once
+// could otherwise get different outlines of one sign from one run to the next.
+QPainterPath GlyphShape(const std::string& glyph) {
+  static std::mutex lock;
+  static std::map<std::string, QPainterPath> outlines;
+  const std::lock_guard<std::mutex> held(lock);
+  if (const auto known = outlines.find(glyph); known != outlines.end()) return known->second;
+  return outlines[glyph] = GlyphOutline(glyph);
 }
 
 struct Motif {

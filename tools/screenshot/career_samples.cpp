@@ -32,7 +32,7 @@ void ShowFederationPromotion(PromotionScreen& f, std::int32_t rank, const char* 
   a.background = AwardBackground(1);
   a.picture = insignia;
   f.ShowAward();
-  f.Panel5.Compose();
+  f.UniformPanel.Compose();
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ std::vector<ScreenSample> CareerSamples() {
                                   SkillTreeViewOnly = 1;
                                   BuildSkillTree();
                                   SkillTreeViewOnly = 0;
-                                  f.Interface46MouseMove();
+                                  f.CloseMouseMove();
                                 }),
       SampleAs<SkillTreeScreen>("SkillTreeScreen_ScreenReader", skillTreeScreen,
                                 [](SkillTreeScreen&) {
@@ -80,7 +80,7 @@ std::vector<ScreenSample> CareerSamples() {
                                   Player[TPlayerRecord::PilotWings] = 2;
                                   Player[TPlayerRecord::SilverStar] = 1;
                                   ShowFederationPromotion(f, 3, "uni-fed-1stLt-shoulder.jpg");
-                                  f.Interface11MouseMove();
+                                  f.ContinueMouseMove();
                                 }),
       // Promoted to Commodore with no medal yet: the medal place on the shoulder is bare.
       SampleAs<PromotionScreen>("PromotionScreen_Commodore", promotionScreen,
@@ -108,7 +108,7 @@ std::vector<ScreenSample> CareerSamples() {
                                   a.background = gold.background;
                                   a.picture = gold.picture;
                                   f.ShowAward();
-                                  f.Panel5.Compose();
+                                  f.UniformPanel.Compose();
                                 }),
       SampleAs<PromotionScreen>("PromotionScreen_Civilian", promotionScreen,
                                 [](PromotionScreen& f) {
@@ -127,7 +127,7 @@ std::vector<ScreenSample> CareerSamples() {
                                   a.backgroundStretched = true;
                                   a.pictureShown = false;
                                   f.ShowAward();
-                                  f.Panel5.Compose();
+                                  f.UniformPanel.Compose();
                                 }),
       // The personal status of a veteran Federation captain, Back under the pointer.
       SampleAs<PersonalStatusScreen>("PersonalStatusScreen", personalStatusScreen,
@@ -150,9 +150,9 @@ std::vector<ScreenSample> CareerSamples() {
                                         std::int64_t score = 172'400;
                                         const RetirementStepView step = RetirementPromotionStep(score);
                                         UpdateRetirementUniformPictures();
-                                        f.Topic2.SetCaption(step.topic2);
-                                        f.LabelText.SetCaption(step.text);
-                                        f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);
+                                        f.Heading.SetCaption(step.topic2);
+                                        f.RetirementText.SetCaption(step.text);
+                                        f.ScoreText.SetCaption(step.scoreLine);
                                       }),
       // The last step of the retirement of a galactic emperor, its score line beyond 32 bits.
       Sample<EventNotice>("EventNotice_Retirement",
@@ -176,7 +176,7 @@ std::vector<ScreenSample> CareerSamples() {
                                    SetUpVeteranOfficer();
                                    const RetirementOutcome outcome = RetirementOutcomeFor(912'000);
                                    ShowRetirementOutcome(outcome.step, outcome.title);
-                                   f.Label1.SetCaption(outcome.text);
+                                   f.OutcomeText.SetCaption(outcome.text);
                                  }),
   };
 }

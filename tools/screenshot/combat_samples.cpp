@@ -154,7 +154,7 @@ class FightWithLog : public SampleFightScreen {
   FightWithLog() {
     combatLogWindow = &log;
     InstallCombatLogScreenCalls();
-    log.Memo1.Clear();
+    log.LogMemo.Clear();
     StartCombatLog(GetShipName(EnemyShip[TShipRecord::ShipType]));
     for (const char* line : {" ", "******", "Turn No. 2"}) log.AddLine(line, kCombatLogWhite);
     log.AddLine("Your shields: 2000", kCombatLogPlayer);
@@ -165,7 +165,7 @@ class FightWithLog : public SampleFightScreen {
     log.AddLine("Fire guns - The enemy guns miss your ship.", kCombatLogEnemy);
     log.AddLine("Evading - The enemy pilot throws the cruiser into a hard roll.", kCombatLogEnemy);
     log.AddLine("Fire missiles - A volley of Arrow missiles leaves the launch tubes.", kCombatLogPlayer);
-    Label3Click();
+    CombatLogLinkClick();
   }
   ~FightWithLog() override { combatLogWindow = nullptr; }
   CombatLogWindow log;
@@ -196,7 +196,7 @@ std::vector<ScreenSample> CombatSamples() {
       Sample<SampleFightScreen>("ShipCombatScreen_popup",
                                 [](SampleFightScreen& f) {
                                   f.ShowSkillPopup(abFireMissiles);
-                                  f.SetHighlight(2);
+                                  f.SetHighlight(kCombatHoverPopupClose);
                                 }),
       ScreenSample{"ShipCombatScreen_with_log",
                    [] { return std::unique_ptr<ui::Form>(std::make_unique<FightWithLog>()); }, true},
@@ -233,7 +233,7 @@ std::vector<ScreenSample> CombatSamples() {
                                SetUpMidGame();
                                FillBoarding();
                                f.RefreshCrewCombat();
-                               f.Buttons.Hover(2);
+                               f.Buttons.Hover(kCrewHoverAttack);
                              }),
       // The same boarding in the compatibility mode for the visually impaired.
       Sample<BoardingScreen>("BoardingScreen_blind",

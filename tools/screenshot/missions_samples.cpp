@@ -95,7 +95,7 @@ std::vector<ScreenSample> MissionsSamples() {
                    "out. Its young pilot is close to tears: without a new coil his cargo of supplies will rot on the "
                    "landing field, and the part costs more than he has.",
                    "Buy him a drive coil ($ 1,500)", "Wish him luck");
-            f.Interface2MouseMove();
+            f.FirstAnswerMouseMove();
           }),
       // The picture dialog as a notice: a combat situation's announcement,
       // with one of the longest narrations (opener 15, the first sentence of

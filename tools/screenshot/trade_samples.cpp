@@ -83,8 +83,8 @@ std::vector<ScreenSample> TradeSamples() {
                                 Player[TPlayerRecord::Credits] = 48'250;
                                 f.SetupEquipmentScreen();
                                 f.ShowFittedEquipment(ecGuns);
-                                f.SpeedButton3Click();
-                                f.UpgradeOptionMouseDown(3);
+                                f.UpgradeClick();
+                                f.OfferMouseDown(3);
                               }),
       Sample<EquipmentScreen>("EquipmentScreen_blind",
                               [](EquipmentScreen& f) {
@@ -94,7 +94,7 @@ std::vector<ScreenSample> TradeSamples() {
                                 BlindCompatibilityMode = 1;
                                 f.SetupEquipmentScreen();
                                 f.ShowFittedEquipment(ecGuns);
-                                f.SpeedButton3Click();
+                                f.UpgradeClick();
                                 BlindCompatibilityMode = 0;
                               }),
       // The bank two years into a career at rank 3: no loan yet, then a loan
@@ -103,7 +103,7 @@ std::vector<ScreenSample> TradeSamples() {
                          [](BankScreen& f) {
                            SetUpMidGame();
                            f.UpdateBankScreen();
-                           f.Buttons.Hover(2);
+                           f.Buttons.Hover(BankScreen::kButtonSmallLoan);
                          }),
       Sample<BankScreen>("BankScreen_Loan",
                          [](BankScreen& f) {
@@ -115,13 +115,13 @@ std::vector<ScreenSample> TradeSamples() {
                            Player[TPlayerRecord::WarBondsEffect] = 2;
                            Player[TPlayerRecord::WarBondsLockDays] = 96;
                            f.UpdateBankScreen();
-                           f.Buttons.Hover(1);
+                           f.Buttons.Hover(BankScreen::kButtonLargeLoan);
                          }),
       // The spaceport bar with "Order a drink" under the pointer.
       Sample<BarScreen>("BarScreen",
                         [](BarScreen& f) {
                           SetUpMidGame();
-                          f.Buttons.Hover(1);
+                          f.Buttons.Hover(BarScreen::kButtonDrink);
                         }),
       // The shipyard of a Syndicate world in the mid-game, its corvette
       // picked, with the player's Avenger to trade in.
@@ -137,7 +137,7 @@ std::vector<ScreenSample> TradeSamples() {
                                    }
                                f.FillShipyardSlots();
                                f.ShowShipForSale(6);
-                               f.Buttons().Hover(1);
+                               f.Buttons().Hover(ShipyardScreen::kButtonBuy);
                              }),
       // The same yard with the labels of the compatibility mode for the blind.
       Sample<ShipyardScreen>("ShipyardScreen_ScreenReader",
@@ -158,7 +158,7 @@ std::vector<ScreenSample> TradeSamples() {
                                  PlayerShip[TShipRecord::Officers] = 2;
                                  PlayerShip[TShipRecord::Marines] = 1;
                                  f.UpdateCrewHiringScreen();
-                                 f.Buttons.Hover(1);
+                                 f.Buttons.Hover(CrewHiringScreen::kButtonHireCrewmen);
                                }),
       Sample<CrewHiringScreen>("CrewHiringScreen_blind",
                                [](CrewHiringScreen& f) {
@@ -209,7 +209,7 @@ std::vector<ScreenSample> TradeSamples() {
                                  EnemyShip[TShipRecord::Marines] = 7;
                                  EnemyShip[TShipRecord::Droids] = 0;
                                  f.ShowEnemyShipStatus();
-                                 f.Timer1Timer();
+                                 f.BlinkHeader();
                                }),
       Sample<TradeWindow>("TradeWindow",
                           [](TradeWindow& f) {
@@ -235,7 +235,7 @@ std::vector<ScreenSample> TradeSamples() {
                             [](CompanyScreen& f) {
                               SetUpCompanySample(false);
                               f.UpdateCompanyScreen();
-                              f.Buttons.Hover(3);
+                              f.Buttons.Hover(CompanyScreen::kButtonUpgrade4);
                               f.ShowCompanyUpgradeInfo(4);
                             }),
       Sample<CompanyScreen>("CompanyScreen_Debts",
@@ -255,9 +255,11 @@ std::vector<ScreenSample> TradeSamples() {
                                   [](PirateHideoutScreen& f) {
                                     SetUpHideoutSample(true);
                                     f.UpdatePirateHideoutScreen();
-                                    f.Buttons.Hover(3);
+                                    f.Buttons.Hover(PirateHideoutScreen::kButtonExplore);
                                   }),
-      Sample<FleetCommandScreen>("FleetCommandScreen", [](FleetCommandScreen& f) { f.Buttons.Hover(1); }),
+      Sample<FleetCommandScreen>(
+          "FleetCommandScreen",
+          [](FleetCommandScreen& f) { f.Buttons.Hover(FleetCommandScreen::kButtonStatusReport); }),
       // The own faction's capital with a defence upgrade under way, and a
       // system deep in public debts.
       Sample<SystemManagementScreen>("SystemManagementScreen",
@@ -278,7 +280,7 @@ std::vector<ScreenSample> TradeSamples() {
                              SetUpMidGame();
                              PlayerShip[TShipRecord::Location] = 2;
                              f.UpdatePlanetScreen();
-                             f.Buttons.Hover(7);
+                             f.Buttons.Hover(PlanetScreen::kButtonExplore);
                            }),
       Sample<PlanetScreen>("PlanetScreen_City",
                            [](PlanetScreen& f) {
@@ -303,7 +305,7 @@ std::vector<ScreenSample> TradeSamples() {
                                Player[TPlayerRecord::Faction] = StarSystems[s][TStarSystemRecord::Owner];
                                Locations[s][2][TLocationRecord::GovernorPopularity] = 57;
                                f.UpdateGovernorScreen();
-                               f.Buttons.Hover(1);
+                               f.Buttons.Hover(GovernorScreen::kButtonTalk);
                              }),
       Sample<GovernorScreen>("GovernorScreen_Empire",
                              [](GovernorScreen& f) {
@@ -318,7 +320,7 @@ std::vector<ScreenSample> TradeSamples() {
                                for (int g = 1; g <= 4; ++g)
                                  FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)] = 1;
                                f.UpdateGovernorScreen();
-                               f.Buttons.Hover(2);
+                               f.Buttons.Hover(GovernorScreen::kButtonBribe);
                              }),
   };
 }

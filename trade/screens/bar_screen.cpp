@@ -13,37 +13,37 @@ BarScreen* barScreen = nullptr;
 
 BarScreen::BarScreen() : ui::Form("BarScreen", 500, 290, {.color = ui::Rgb(22, 15, 11), .caption = "Spaceport bar"}) {
   screen_style::ReadsCredits(*this);
-  screen_style::FramedBackground(Interface1, "SpacePortBarScreen_01.jpg");
+  screen_style::FramedBackground(Background, "SpacePortBarScreen_01.jpg");
   screen_style::Well(PictureFrame);
-  Image1.SetStretch(true);
-  Image1.LoadPicture("Barr.jpg");
-  screen_style::Heading(Label5);
-  for (ui::Label* caption : {&Label2, &Label1, &Label3, &Label4}) screen_style::Caption(*caption);
+  BarPicture.SetStretch(true);
+  BarPicture.LoadPicture("Barr.jpg");
+  screen_style::Heading(TitleLabel);
+  for (ui::Label* caption : {&DrinkLabel, &HireLabel, &RetireLabel, &CloseLabel}) screen_style::Caption(*caption);
 
-  Buttons.Add(Interface4, "SpacePortBarScreen_04.jpg", "SpacePortBarScreenHIGHLIGHT_04.jpg", &Label2);
-  Buttons.Add(Interface5, "SpacePortBarScreen_05.jpg", "SpacePortBarScreenHIGHLIGHT_05.jpg", &Label1);
-  Buttons.Add(Interface6, "SpacePortBarScreen_06.jpg", "SpacePortBarScreenHIGHLIGHT_06.jpg", &Label3);
-  Buttons.Add(Interface7, "SpacePortBarScreen_07.jpg", "SpacePortBarScreenHIGHLIGHT_07.jpg", &Label4);
-  Buttons.RestoreOver(Interface1);
-  Buttons.RestoreOver(Image1);
-  Buttons.RestoreOver(Image2);
-  Buttons.SetClick(1, [this] { Interface4Click(); });
-  Buttons.SetClick(2, [this] { SpeedButton1Click(); });
-  Buttons.SetClick(3, [this] { Interface6Click(); });
-  Buttons.SetClick(4, [this] { SpeedButton4Click(); });
+  Buttons.Add(DrinkButton, "SpacePortBarScreen_04.jpg", "SpacePortBarScreenHIGHLIGHT_04.jpg", &DrinkLabel);
+  Buttons.Add(HireButton, "SpacePortBarScreen_05.jpg", "SpacePortBarScreenHIGHLIGHT_05.jpg", &HireLabel);
+  Buttons.Add(RetireButton, "SpacePortBarScreen_06.jpg", "SpacePortBarScreenHIGHLIGHT_06.jpg", &RetireLabel);
+  Buttons.Add(CloseButton, "SpacePortBarScreen_07.jpg", "SpacePortBarScreenHIGHLIGHT_07.jpg", &CloseLabel);
+  Buttons.RestoreOver(Background);
+  Buttons.RestoreOver(BarPicture);
+  Buttons.RestoreOver(PictureBackground);
+  Buttons.SetClick(kButtonDrink, [this] { DrinkClick(); });
+  Buttons.SetClick(kButtonHire, [this] { HireClick(); });
+  Buttons.SetClick(kButtonRetire, [this] { RetireClick(); });
+  Buttons.SetClick(kButtonClose, [this] { CloseClick(); });
 }
 
-void BarScreen::Interface4Click() {
+void BarScreen::DrinkClick() {
   PlayButtonSound();
   OrderDrink();
 }
 
-void BarScreen::SpeedButton1Click() {
+void BarScreen::HireClick() {
   PlayButtonSound();
   CallScreen(Screens().ShowCrewHiringScreen);
 }
 
-void BarScreen::Interface6Click() {
+void BarScreen::RetireClick() {
   YesNoQuestionResult = daNone;
   CallScreen(Screens().ShowMessage4, std::string("Retire?"),
              std::string("Do you really wish to retire? (The game would be over and the highscore would be "
@@ -53,7 +53,7 @@ void BarScreen::Interface6Click() {
   if (YesNoQuestionResult == daYes) CallRule(Rules().RetirementSequence);
 }
 
-void BarScreen::SpeedButton4Click() {
+void BarScreen::CloseClick() {
   PlayButtonSound();
   Close();
 }

@@ -7,33 +7,37 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 
-// 0 none, 1 order a drink, 2 hire crewmen, 3 retire, 4 close.
+// The highlighted button, a BarScreen::kButton... code.
 extern std::int32_t BarScreenHover;
 
 class BarScreen : public ui::Form {
  public:
   BarScreen();
 
-  ui::Image Interface1{this, "Interface1", 0, 0, 500, 290};
-  ui::Label Label5{this, "Label5", 20, 12, 300, 26, "Spaceport bar:"};
+  // The highlighted button in BarScreenHover: 0 none, 1 order a drink, 2 hire
+  // crewmen, 3 retire, 4 close.
+  static constexpr int kButtonNone = 0, kButtonDrink = 1, kButtonHire = 2, kButtonRetire = 3, kButtonClose = 4;
+
+  ui::Image Background{this, "Background", 0, 0, 500, 290};
+  ui::Label TitleLabel{this, "TitleLabel", 20, 12, 300, 26, "Spaceport bar:"};
   ui::Panel PictureFrame{this, "PictureFrame", 15, 51, 220, 208};
-  ui::Image Image2{this, "Image2", 16, 52, 218, 206};
-  ui::Image Image1{this, "Image1", 20, 56, 210, 198};
-  ui::Image Interface4{this, "Interface4", 290, 56, 160, 40};
-  ui::Label Label2{this, "Label2", 290, 56, 160, 40, "Order a drink"};
-  ui::Image Interface5{this, "Interface5", 290, 108, 160, 40};
-  ui::Label Label1{this, "Label1", 290, 108, 160, 40, "Hire crewmen"};
-  ui::Image Interface6{this, "Interface6", 290, 160, 160, 40};
-  ui::Label Label3{this, "Label3", 290, 160, 160, 40, "Retire"};
-  ui::Image Interface7{this, "Interface7", 290, 214, 160, 40};
-  ui::Label Label4{this, "Label4", 290, 214, 160, 40, "Close"};
+  ui::Image PictureBackground{this, "PictureBackground", 16, 52, 218, 206};
+  ui::Image BarPicture{this, "BarPicture", 20, 56, 210, 198};
+  ui::Image DrinkButton{this, "DrinkButton", 290, 56, 160, 40};
+  ui::Label DrinkLabel{this, "DrinkLabel", 290, 56, 160, 40, "Order a drink"};
+  ui::Image HireButton{this, "HireButton", 290, 108, 160, 40};
+  ui::Label HireLabel{this, "HireLabel", 290, 108, 160, 40, "Hire crewmen"};
+  ui::Image RetireButton{this, "RetireButton", 290, 160, 160, 40};
+  ui::Label RetireLabel{this, "RetireLabel", 290, 160, 160, 40, "Retire"};
+  ui::Image CloseButton{this, "CloseButton", 290, 214, 160, 40};
+  ui::Label CloseLabel{this, "CloseLabel", 290, 214, 160, 40, "Close"};
 
   ui::PictureButtons Buttons{&BarScreenHover};
 
-  void Interface4Click();    // order a drink
-  void SpeedButton1Click();  // hire crewmen
-  void Interface6Click();    // retire
-  void SpeedButton4Click();  // close
+  void DrinkClick();
+  void HireClick();  // hire crewmen
+  void RetireClick();
+  void CloseClick();
 };
 
 extern BarScreen* barScreen;

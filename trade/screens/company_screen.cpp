@@ -34,35 +34,39 @@ std::string ButtonPicture(int number, bool highlighted) {
 }  // namespace
 
 CompanyScreen::CompanyScreen() : ui::Form("CompanyScreen", 773, 574, {.caption = "Company"}) {
-  Image1.LoadPicture("Companyscreen_01.jpg");
-  Image2.LoadPicture("Companyscreen_02.jpg");
-  Image3.LoadPicture("Companyscreen_13.jpg");
-  Image4.LoadPicture("Companyscreen_14.jpg");
-  Image5.LoadPicture("Companyscreen_15.jpg");
-  Image6.LoadPicture("Companyscreen_16.jpg");
-  for (ui::Image* frame : {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6}) frame->SetStretch(true);
+  HeaderBackground.LoadPicture("Companyscreen_01.jpg");
+  CompanyBackground.LoadPicture("Companyscreen_02.jpg");
+  ProductionBackground.LoadPicture("Companyscreen_13.jpg");
+  FinancesBackground.LoadPicture("Companyscreen_14.jpg");
+  UpgradesBackground.LoadPicture("Companyscreen_15.jpg");
+  FootBackground.LoadPicture("Companyscreen_16.jpg");
+  for (ui::Image* frame : {&HeaderBackground, &CompanyBackground, &ProductionBackground, &FinancesBackground,
+                           &UpgradesBackground, &FootBackground})
+    frame->SetStretch(true);
 
-  Label1.SetFont(ui::Font{"Arial", 16, 0, true, false, false, ui::Rgb(255, 196, 96)});
-  Label1.SetLayout(ui::Layout::Center);
-  Label1.SetWordEllipsis(true);
-  Literal(Label1);
+  TitleLabel.SetFont(ui::Font{"Arial", 16, 0, true, false, false, ui::Rgb(255, 196, 96)});
+  TitleLabel.SetLayout(ui::Layout::Center);
+  TitleLabel.SetWordEllipsis(true);
+  Literal(TitleLabel);
 
-  Image7.SetStretch(true);
-  for (ui::Label* caption : {&Label2, &Label4, &Label7, &Label8, &Label10, &Label12, &Label17, &Label19})
+  CompanyPicture.SetStretch(true);
+  for (ui::Label* caption : {&SiteLabel, &TypeLabel, &NameLabel, &ProductionLabel, &RequiresLabel, &StockLabel,
+                             &OrdersLabel, &WeeklyCostsLabel})
     screen_style::SubHeading(*caption);
-  for (ui::Label* value : {&Label3, &Label5, &Label9, &Label11, &Label13, &Label14, &Label20}) {
+  for (ui::Label* value : {&SiteValue, &TypeValue, &ProductionValue, &RequiresValue, &ProductStockValue,
+                           &SupplyStockValue, &WeeklyCostsValue}) {
     screen_style::Value(*value);
     Literal(*value);
   }
-  for (ui::Label* heading : {&Label18, &Label25}) screen_style::Heading(*heading);
-  screen_style::Text(Label6);
-  Literal(Label6);
-  for (ui::Label* line : {&Label21, &Label22}) screen_style::Value(*line);
+  for (ui::Label* heading : {&FinancialHeading, &UpgradesHeading}) screen_style::Heading(*heading);
+  screen_style::Text(DescriptionText);
+  Literal(DescriptionText);
+  for (ui::Label* line : {&BalanceLabel, &BalanceValue}) screen_style::Value(*line);
 
-  Edit1.SetMaxLength(255);
-  Edit1.SetAccessibleText("Company name:");
-  Edit1.SetColors(ui::Rgb(232, 242, 255), ui::Rgb(12, 20, 34));
-  Edit1.OnChange = [this] { Edit1Change(); };
+  NameEdit.SetMaxLength(255);
+  NameEdit.SetAccessibleText("Company name:");
+  NameEdit.SetColors(ui::Rgb(232, 242, 255), ui::Rgb(12, 20, 34));
+  NameEdit.OnChange = [this] { NameChange(); };
 
   // The tick boxes: the box and its caption flip the order alike.
   for (std::int32_t box = 1; box <= 3; ++box) {
@@ -81,8 +85,8 @@ CompanyScreen::CompanyScreen() : ui::Form("CompanyScreen", 773, 574, {.caption =
   }
 
   // The upgrade plates first, numbered 1..4 as the hover index counts them.
-  const std::array<ui::Image*, 4> plates = {&Interface3, &Interface4, &Interface5, &Interface6};
-  const std::array<ui::Label*, 4> captions = {&Label30, &Label31, &Label32, &Label33};
+  const std::array<ui::Image*, 4> plates = {&UpgradeButton2, &UpgradeButton3, &UpgradeButton4, &UpgradeButton5};
+  const std::array<ui::Label*, 4> captions = {&UpgradeLabel2, &UpgradeLabel3, &UpgradeLabel4, &UpgradeLabel5};
   for (std::int32_t level = 2; level <= 5; ++level) {
     ui::Image& plate = *plates[static_cast<std::size_t>(level - 2)];
     ui::Label& caption = *captions[static_cast<std::size_t>(level - 2)];
@@ -93,7 +97,7 @@ CompanyScreen::CompanyScreen() : ui::Form("CompanyScreen", 773, 574, {.caption =
     UpgradePicture(level).SetStretch(true);
     UpgradePicture(level).setAttribute(Qt::WA_TransparentForMouseEvents);
     const auto show = [this, level](int, int) { ShowCompanyUpgradeInfo(level); };
-    const auto hide = [this] { Panel1.Hide(); };
+    const auto hide = [this] { InfoPanel.Hide(); };
     for (ui::ControlEvents* part :
          {static_cast<ui::ControlEvents*>(&plate), static_cast<ui::ControlEvents*>(&caption)}) {
       part->OnMouseMove = show;
@@ -103,42 +107,45 @@ CompanyScreen::CompanyScreen() : ui::Form("CompanyScreen", 773, 574, {.caption =
       part->OnMouseDown = [hide](ui::MouseButton, int, int) { hide(); };
     }
   }
-  Buttons.SetClick(1, [this] { Button3Click(); });
-  Buttons.SetClick(2, [this] { Button5Click(); });
-  Buttons.SetClick(3, [this] { Button7Click(); });
-  Buttons.SetClick(4, [this] { Button8Click(); });
+  Buttons.SetClick(kButtonUpgrade2, [this] { UpgradeClick(2); });
+  Buttons.SetClick(kButtonUpgrade3, [this] { UpgradeClick(3); });
+  Buttons.SetClick(kButtonUpgrade4, [this] { UpgradeClick(4); });
+  Buttons.SetClick(kButtonUpgrade5, [this] { UpgradeClick(5); });
 
-  for (ui::Label* caption : {&Label23, &Label24, &Label34, &Label35, &Label15, &Label16})
+  for (ui::Label* caption : {&PayDebtsLabel, &WithdrawLabel, &EndBusinessLabel, &CloseLabel, &LoadLabel, &UnloadLabel})
     screen_style::Caption(*caption);
-  Buttons.Add(Interface7, ButtonPicture(7, false), ButtonPicture(7, true), &Label23);
-  Buttons.Add(Interface8, ButtonPicture(8, false), ButtonPicture(8, true), &Label24);
-  Buttons.Add(Interface9, ButtonPicture(9, false), ButtonPicture(9, true), &Label34);
-  Buttons.Add(Interface10, ButtonPicture(10, false), ButtonPicture(10, true), &Label35);
-  Buttons.Add(Interface11, ButtonPicture(11, false), ButtonPicture(11, true), &Label15);
-  Buttons.Add(Interface12, ButtonPicture(12, false), ButtonPicture(12, true), &Label16);
-  Buttons.SetClick(kButtonPayDebts, [this] { Button1Click(); });
-  Buttons.SetClick(kButtonWithdraw, [this] { Button2Click(); });
-  Buttons.SetClick(kButtonEndBusiness, [this] { Button4Click(); });
-  Buttons.SetClick(kButtonClose, [this] { Button6Click(); });
-  Buttons.SetClick(kButtonLoad, [this] { Button9Click(); });
-  Buttons.SetClick(kButtonUnload, [this] { Button10Click(); });
-  for (ui::Image* background : {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7})
+  Buttons.Add(PayDebtsButton, ButtonPicture(7, false), ButtonPicture(7, true), &PayDebtsLabel);
+  Buttons.Add(WithdrawButton, ButtonPicture(8, false), ButtonPicture(8, true), &WithdrawLabel);
+  Buttons.Add(EndBusinessButton, ButtonPicture(9, false), ButtonPicture(9, true), &EndBusinessLabel);
+  Buttons.Add(CloseButton, ButtonPicture(10, false), ButtonPicture(10, true), &CloseLabel);
+  Buttons.Add(LoadButton, ButtonPicture(11, false), ButtonPicture(11, true), &LoadLabel);
+  Buttons.Add(UnloadButton, ButtonPicture(12, false), ButtonPicture(12, true), &UnloadLabel);
+  Buttons.SetClick(kButtonPayDebts, [this] { PayDebtsClick(); });
+  Buttons.SetClick(kButtonWithdraw, [this] { WithdrawClick(); });
+  Buttons.SetClick(kButtonEndBusiness, [this] { EndBusinessClick(); });
+  Buttons.SetClick(kButtonClose, [this] { CloseClick(); });
+  Buttons.SetClick(kButtonLoad, [this] { LoadClick(); });
+  Buttons.SetClick(kButtonUnload, [this] { UnloadClick(); });
+  for (ui::Image* background : {&HeaderBackground, &CompanyBackground, &ProductionBackground, &FinancesBackground,
+                                &UpgradesBackground, &FootBackground, &CompanyPicture})
     Buttons.RestoreOver(*background);
 
-  Panel1.SetColor(ui::Rgb(10, 16, 30));
-  Panel1.SetBorderColor(ui::Rgb(90, 120, 160));
-  screen_style::Heading(Label36);
-  screen_style::Text(Label37);
-  screen_style::SubHeading(Label38);
-  for (ui::Label* line : {&Label39, &Label40}) screen_style::Value(*line);
-  Panel1.Hide();
+  InfoPanel.SetColor(ui::Rgb(10, 16, 30));
+  InfoPanel.SetBorderColor(ui::Rgb(90, 120, 160));
+  screen_style::Heading(InfoHeading);
+  screen_style::Text(InfoText);
+  screen_style::SubHeading(InfoRequirementsLabel);
+  for (ui::Label* line : {&InfoSupplyValue, &InfoPriceValue}) screen_style::Value(*line);
+  InfoPanel.Hide();
 
   OnActivate = [this] { FormActivate(); };
 }
 
-ui::Image& CompanyScreen::TickBox(std::int32_t box) { return box == 1 ? Image8 : (box == 2 ? Image9 : Image10); }
+ui::Image& CompanyScreen::TickBox(std::int32_t box) {
+  return box == 1 ? LocalPurchaseTickBox : (box == 2 ? GalaxyPurchaseTickBox : AutoSellTickBox);
+}
 ui::Label& CompanyScreen::TickBoxCaption(std::int32_t box) {
-  return box == 1 ? Label27 : (box == 2 ? Label28 : Label29);
+  return box == 1 ? LocalPurchaseLabel : (box == 2 ? GalaxyPurchaseLabel : AutoSellLabel);
 }
 ui::Image& CompanyScreen::UpgradePicture(std::int32_t level) {
   switch (level) {
@@ -151,24 +158,24 @@ ui::Image& CompanyScreen::UpgradePicture(std::int32_t level) {
 
 void CompanyScreen::UpdateCompanyScreen() {
   const CompanyScreenView view = GetCompanyScreenView();
-  Label1.SetCaption(view.name);
-  Edit1.SetText(view.name);
+  TitleLabel.SetCaption(view.name);
+  NameEdit.SetText(view.name);
   if (view.picture.empty())
-    Image7.ClearPicture();
+    CompanyPicture.ClearPicture();
   else
-    Image7.LoadPicture(view.picture);
-  Label3.SetCaption(view.site);
-  Label5.SetCaption(view.type);
-  Label9.SetCaption(view.production);
-  Label11.SetCaption(view.requirement);
-  Label13.SetCaption(view.productStock);
-  Label14.SetCaption(view.supplyStock);
+    CompanyPicture.LoadPicture(view.picture);
+  SiteValue.SetCaption(view.site);
+  TypeValue.SetCaption(view.type);
+  ProductionValue.SetCaption(view.production);
+  RequiresValue.SetCaption(view.requirement);
+  ProductStockValue.SetCaption(view.productStock);
+  SupplyStockValue.SetCaption(view.supplyStock);
   UpdateTickBoxes();
-  Label20.SetCaption(view.weeklyCosts);
-  Label21.SetCaption(view.balanceCaption);
-  Label22.SetCaption(view.balance);
-  for (ui::Label* line : {&Label21, &Label22}) line->SetFontColor(view.debts ? kDebtRed : kBalanceWhite);
-  const std::array<ui::Label*, 4> captions = {&Label30, &Label31, &Label32, &Label33};
+  WeeklyCostsValue.SetCaption(view.weeklyCosts);
+  BalanceLabel.SetCaption(view.balanceCaption);
+  BalanceValue.SetCaption(view.balance);
+  for (ui::Label* line : {&BalanceLabel, &BalanceValue}) line->SetFontColor(view.debts ? kDebtRed : kBalanceWhite);
+  const std::array<ui::Label*, 4> captions = {&UpgradeLabel2, &UpgradeLabel3, &UpgradeLabel4, &UpgradeLabel5};
   for (std::int32_t level = 2; level <= 5; ++level) {
     const auto i = static_cast<std::size_t>(level);
     if (view.upgradePicture[i].empty())
@@ -182,7 +189,7 @@ void CompanyScreen::UpdateCompanyScreen() {
 
 void CompanyScreen::UpdateCompanyDescription() {
   std::int32_t s = 0, l = 0;
-  Label6.SetCaption(CompanyPlace(s, l) ? CompanyDescription(s, l) : std::string());
+  DescriptionText.SetCaption(CompanyPlace(s, l) ? CompanyDescription(s, l) : std::string());
 }
 
 void CompanyScreen::UpdateTickBoxes() {
@@ -193,14 +200,14 @@ void CompanyScreen::UpdateTickBoxes() {
 void CompanyScreen::ShowCompanyUpgradeInfo(std::int32_t level) {
   if (level < 2 || level > 5) return;
   const CompanyUpgradeInfo info = GetCompanyUpgradeInfo(level);
-  Label36.SetCaption(info.heading);
-  Label37.SetCaption(info.description);
-  Label39.SetCaption(info.supply);
-  Label40.SetCaption(info.price);
-  Panel1.SetLeft(kInfoPanelLeft[level]);
-  Panel1.SetTop(kInfoPanelTop);
-  Panel1.Show();
-  Panel1.BringToFront();
+  InfoHeading.SetCaption(info.heading);
+  InfoText.SetCaption(info.description);
+  InfoSupplyValue.SetCaption(info.supply);
+  InfoPriceValue.SetCaption(info.price);
+  InfoPanel.SetLeft(kInfoPanelLeft[level]);
+  InfoPanel.SetTop(kInfoPanelTop);
+  InfoPanel.Show();
+  InfoPanel.BringToFront();
 }
 
 void CompanyScreen::UpgradeClick(std::int32_t level) {
@@ -209,32 +216,32 @@ void CompanyScreen::UpgradeClick(std::int32_t level) {
   UpgradeCompany(level);
 }
 
-void CompanyScreen::Button10Click() {
+void CompanyScreen::UnloadClick() {
   PlayButtonSound();
   UnloadCompanySupply();
 }
 
-void CompanyScreen::Button9Click() {
+void CompanyScreen::LoadClick() {
   PlayButtonSound();
   LoadCompanyProducts();
 }
 
-void CompanyScreen::Button1Click() {
+void CompanyScreen::PayDebtsClick() {
   PlayButtonSound();
   PayCompanyDebts();
 }
 
-void CompanyScreen::Button2Click() {
+void CompanyScreen::WithdrawClick() {
   PlayButtonSound();
   WithdrawCompanyBalance();
 }
 
-void CompanyScreen::Button4Click() {
+void CompanyScreen::EndBusinessClick() {
   PlayButtonSound();
   if (EndCompanyBusiness()) Close();
 }
 
-void CompanyScreen::Button6Click() {
+void CompanyScreen::CloseClick() {
   PlayButtonSound();
   Close();
 }
@@ -245,15 +252,15 @@ void CompanyScreen::TickBoxClick(std::int32_t box) {
   UpdateTickBoxes();
 }
 
-void CompanyScreen::Edit1Change() {
-  const std::string typed = Edit1.Text();
+void CompanyScreen::NameChange() {
+  const std::string typed = NameEdit.Text();
   const std::string name = RenameCompany(typed);
   // A character the game's files cannot hold shows as they keep it.
   if (name != typed) {
-    Edit1.SetText(name);
+    NameEdit.SetText(name);
     return;
   }
-  Label1.SetCaption(name);
+  TitleLabel.SetCaption(name);
   UpdateCompanyDescription();
 }
 
@@ -266,7 +273,7 @@ void InstallCompanyScreenCalls() {
   };
   calls.ShowCompanyScreen = [] {
     if (!companyScreen) return;
-    companyScreen->Panel1.Hide();
+    companyScreen->InfoPanel.Hide();
     companyScreen->UpdateCompanyScreen();
     companyScreen->ShowModal();
   };

@@ -10,99 +10,101 @@
 #include "ui/form.h"
 #include "ui/picture_buttons.h"
 
-// The highlighted button: 0 none, 1..4 the upgrades to levels 2..5, 5 pay
-// debts, 6 withdraw, 7 end business, 8 close, 9 load, 10 unload.
+// The highlighted button, a CompanyScreen::kButton...: 0 none, 1..4 the
+// upgrades to levels 2..5, 5 pay debts, 6 withdraw, 7 end business, 8 close,
+// 9 load, 10 unload.
 extern std::int32_t CompanyScreenHover;
 
 class CompanyScreen : public ui::Form {
  public:
   CompanyScreen();
 
-  static constexpr int kButtonPayDebts = 5, kButtonWithdraw = 6, kButtonEndBusiness = 7, kButtonClose = 8,
-                       kButtonLoad = 9, kButtonUnload = 10;
+  static constexpr int kNoButton = 0, kButtonUpgrade2 = 1, kButtonUpgrade3 = 2, kButtonUpgrade4 = 3,
+                       kButtonUpgrade5 = 4, kButtonPayDebts = 5, kButtonWithdraw = 6, kButtonEndBusiness = 7,
+                       kButtonClose = 8, kButtonLoad = 9, kButtonUnload = 10;
 
   // The surroundings: header, the company's column, production and orders,
   // finances, upgrades and the foot.
-  ui::Image Image1{this, "Image1", 0, 0, 773, 52};
-  ui::Image Image2{this, "Image2", 10, 60, 266, 468};
-  ui::Image Image3{this, "Image3", 284, 60, 479, 224};
-  ui::Image Image4{this, "Image4", 284, 292, 479, 82};
-  ui::Image Image5{this, "Image5", 284, 382, 479, 146};
-  ui::Image Image6{this, "Image6", 0, 532, 773, 42};
+  ui::Image HeaderBackground{this, "HeaderBackground", 0, 0, 773, 52};
+  ui::Image CompanyBackground{this, "CompanyBackground", 10, 60, 266, 468};
+  ui::Image ProductionBackground{this, "ProductionBackground", 284, 60, 479, 224};
+  ui::Image FinancesBackground{this, "FinancesBackground", 284, 292, 479, 82};
+  ui::Image UpgradesBackground{this, "UpgradesBackground", 284, 382, 479, 146};
+  ui::Image FootBackground{this, "FootBackground", 0, 532, 773, 42};
 
-  ui::Label Label1{this, "Label1", 20, 10, 733, 32};  // the company's name
+  ui::Label TitleLabel{this, "TitleLabel", 20, 10, 733, 32};  // the company's name
 
   // The company's column.
-  ui::Image Image7{this, "Image7", 38, 72, 210, 198};
-  ui::Label Label2{this, "Label2", 24, 282, 60, 18, "Site:"};
-  ui::Label Label3{this, "Label3", 84, 282, 184, 18};
-  ui::Label Label4{this, "Label4", 24, 302, 60, 18, "Type:"};
-  ui::Label Label5{this, "Label5", 84, 302, 184, 18};
-  ui::Label Label6{this, "Label6", 24, 330, 240, 190};  // the flavour text
+  ui::Image CompanyPicture{this, "CompanyPicture", 38, 72, 210, 198};
+  ui::Label SiteLabel{this, "SiteLabel", 24, 282, 60, 18, "Site:"};
+  ui::Label SiteValue{this, "SiteValue", 84, 282, 184, 18};
+  ui::Label TypeLabel{this, "TypeLabel", 24, 302, 60, 18, "Type:"};
+  ui::Label TypeValue{this, "TypeValue", 84, 302, 184, 18};
+  ui::Label DescriptionText{this, "DescriptionText", 24, 330, 240, 190};  // the flavour text
 
   // Name, production and stocks.
-  ui::Label Label7{this, "Label7", 296, 72, 110, 20, "Company name:"};
-  ui::Edit Edit1{this, "Edit1", 410, 70, 340, 22};
-  ui::Label Label8{this, "Label8", 296, 104, 100, 18, "Production:"};
-  ui::Label Label9{this, "Label9", 400, 104, 230, 18};
-  ui::Label Label10{this, "Label10", 296, 124, 100, 18, "Requires:"};
-  ui::Label Label11{this, "Label11", 400, 124, 230, 18};
-  ui::Label Label12{this, "Label12", 296, 152, 100, 18, "Stock:"};
-  ui::Label Label13{this, "Label13", 400, 152, 230, 18};  // the product
-  ui::Label Label14{this, "Label14", 400, 184, 230, 18};  // the supply
-  ui::Image Interface11{this, "Interface11", 634, 146, 116, 28};
-  ui::Label Label15{this, "Label15", 634, 146, 116, 28, "Load"};
-  ui::Image Interface12{this, "Interface12", 634, 178, 116, 28};
-  ui::Label Label16{this, "Label16", 634, 178, 116, 28, "Unload"};
+  ui::Label NameLabel{this, "NameLabel", 296, 72, 110, 20, "Company name:"};
+  ui::Edit NameEdit{this, "NameEdit", 410, 70, 340, 22};
+  ui::Label ProductionLabel{this, "ProductionLabel", 296, 104, 100, 18, "Production:"};
+  ui::Label ProductionValue{this, "ProductionValue", 400, 104, 230, 18};
+  ui::Label RequiresLabel{this, "RequiresLabel", 296, 124, 100, 18, "Requires:"};
+  ui::Label RequiresValue{this, "RequiresValue", 400, 124, 230, 18};
+  ui::Label StockLabel{this, "StockLabel", 296, 152, 100, 18, "Stock:"};
+  ui::Label ProductStockValue{this, "ProductStockValue", 400, 152, 230, 18};
+  ui::Label SupplyStockValue{this, "SupplyStockValue", 400, 184, 230, 18};
+  ui::Image LoadButton{this, "LoadButton", 634, 146, 116, 28};
+  ui::Label LoadLabel{this, "LoadLabel", 634, 146, 116, 28, "Load"};
+  ui::Image UnloadButton{this, "UnloadButton", 634, 178, 116, 28};
+  ui::Label UnloadLabel{this, "UnloadLabel", 634, 178, 116, 28, "Unload"};
 
   // The orders.
-  ui::Label Label17{this, "Label17", 296, 214, 76, 18, "Orders:"};
-  ui::Image Image8{this, "Image8", 374, 214, 18, 18};
-  ui::Label Label27{this, "Label27", 398, 214, 360, 18};
-  ui::Image Image9{this, "Image9", 374, 235, 18, 18};
-  ui::Label Label28{this, "Label28", 398, 235, 360, 18};
-  ui::Image Image10{this, "Image10", 374, 256, 18, 18};
-  ui::Label Label29{this, "Label29", 398, 256, 360, 18};
+  ui::Label OrdersLabel{this, "OrdersLabel", 296, 214, 76, 18, "Orders:"};
+  ui::Image LocalPurchaseTickBox{this, "LocalPurchaseTickBox", 374, 214, 18, 18};
+  ui::Label LocalPurchaseLabel{this, "LocalPurchaseLabel", 398, 214, 360, 18};
+  ui::Image GalaxyPurchaseTickBox{this, "GalaxyPurchaseTickBox", 374, 235, 18, 18};
+  ui::Label GalaxyPurchaseLabel{this, "GalaxyPurchaseLabel", 398, 235, 360, 18};
+  ui::Image AutoSellTickBox{this, "AutoSellTickBox", 374, 256, 18, 18};
+  ui::Label AutoSellLabel{this, "AutoSellLabel", 398, 256, 360, 18};
 
   // The finances.
-  ui::Label Label18{this, "Label18", 296, 300, 120, 18, "Financial:"};
-  ui::Label Label19{this, "Label19", 296, 322, 110, 18, "Weekly costs:"};
-  ui::Label Label20{this, "Label20", 410, 322, 180, 18};
-  ui::Label Label21{this, "Label21", 296, 344, 110, 18};
-  ui::Label Label22{this, "Label22", 410, 344, 180, 18};
-  ui::Image Interface7{this, "Interface7", 610, 299, 140, 32};
-  ui::Label Label23{this, "Label23", 610, 299, 140, 32, "Pay debts"};
-  ui::Image Interface8{this, "Interface8", 610, 335, 140, 32};
-  ui::Label Label24{this, "Label24", 610, 335, 140, 32, "Withdraw $"};
+  ui::Label FinancialHeading{this, "FinancialHeading", 296, 300, 120, 18, "Financial:"};
+  ui::Label WeeklyCostsLabel{this, "WeeklyCostsLabel", 296, 322, 110, 18, "Weekly costs:"};
+  ui::Label WeeklyCostsValue{this, "WeeklyCostsValue", 410, 322, 180, 18};
+  ui::Label BalanceLabel{this, "BalanceLabel", 296, 344, 110, 18};
+  ui::Label BalanceValue{this, "BalanceValue", 410, 344, 180, 18};
+  ui::Image PayDebtsButton{this, "PayDebtsButton", 610, 299, 140, 32};
+  ui::Label PayDebtsLabel{this, "PayDebtsLabel", 610, 299, 140, 32, "Pay debts"};
+  ui::Image WithdrawButton{this, "WithdrawButton", 610, 335, 140, 32};
+  ui::Label WithdrawLabel{this, "WithdrawLabel", 610, 335, 140, 32, "Withdraw $"};
 
   // The upgrades to levels 2..5: a plate each, with the level's picture on it.
-  ui::Label Label25{this, "Label25", 296, 388, 300, 18, "Available company upgrades:"};
-  ui::Image Interface3{this, "Interface3", 300, 412, 104, 106};
-  ui::Image Interface4{this, "Interface4", 416, 412, 104, 106};
-  ui::Image Interface5{this, "Interface5", 532, 412, 104, 106};
-  ui::Image Interface6{this, "Interface6", 648, 412, 104, 106};
+  ui::Label UpgradesHeading{this, "UpgradesHeading", 296, 388, 300, 18, "Available company upgrades:"};
+  ui::Image UpgradeButton2{this, "UpgradeButton2", 300, 412, 104, 106};
+  ui::Image UpgradeButton3{this, "UpgradeButton3", 416, 412, 104, 106};
+  ui::Image UpgradeButton4{this, "UpgradeButton4", 532, 412, 104, 106};
+  ui::Image UpgradeButton5{this, "UpgradeButton5", 648, 412, 104, 106};
   ui::Image UpgradePicture2{this, "UpgradePicture2", 320, 418, 64, 64};
   ui::Image UpgradePicture3{this, "UpgradePicture3", 436, 418, 64, 64};
   ui::Image UpgradePicture4{this, "UpgradePicture4", 552, 418, 64, 64};
   ui::Image UpgradePicture5{this, "UpgradePicture5", 668, 418, 64, 64};
-  ui::Label Label30{this, "Label30", 300, 482, 104, 34};
-  ui::Label Label31{this, "Label31", 416, 482, 104, 34};
-  ui::Label Label32{this, "Label32", 532, 482, 104, 34};
-  ui::Label Label33{this, "Label33", 648, 482, 104, 34};
+  ui::Label UpgradeLabel2{this, "UpgradeLabel2", 300, 482, 104, 34};
+  ui::Label UpgradeLabel3{this, "UpgradeLabel3", 416, 482, 104, 34};
+  ui::Label UpgradeLabel4{this, "UpgradeLabel4", 532, 482, 104, 34};
+  ui::Label UpgradeLabel5{this, "UpgradeLabel5", 648, 482, 104, 34};
 
   // The foot.
-  ui::Image Interface9{this, "Interface9", 16, 537, 150, 32};
-  ui::Label Label34{this, "Label34", 16, 537, 150, 32, "End business"};
-  ui::Image Interface10{this, "Interface10", 607, 537, 150, 32};
-  ui::Label Label35{this, "Label35", 607, 537, 150, 32, "Close"};
+  ui::Image EndBusinessButton{this, "EndBusinessButton", 16, 537, 150, 32};
+  ui::Label EndBusinessLabel{this, "EndBusinessLabel", 16, 537, 150, 32, "End business"};
+  ui::Image CloseButton{this, "CloseButton", 607, 537, 150, 32};
+  ui::Label CloseLabel{this, "CloseLabel", 607, 537, 150, 32, "Close"};
 
   // The info panel of an upgrade, shown while the pointer is on it.
-  ui::Panel Panel1{this, "Panel1", 288, 90, 300, 178};
-  ui::Label Label36{&Panel1, "Label36", 12, 8, 276, 20};
-  ui::Label Label37{&Panel1, "Label37", 12, 32, 276, 78};
-  ui::Label Label38{&Panel1, "Label38", 12, 112, 276, 18, "Requirements:"};
-  ui::Label Label39{&Panel1, "Label39", 12, 132, 276, 18};
-  ui::Label Label40{&Panel1, "Label40", 12, 152, 276, 18};
+  ui::Panel InfoPanel{this, "InfoPanel", 288, 90, 300, 178};
+  ui::Label InfoHeading{&InfoPanel, "InfoHeading", 12, 8, 276, 20};
+  ui::Label InfoText{&InfoPanel, "InfoText", 12, 32, 276, 78};
+  ui::Label InfoRequirementsLabel{&InfoPanel, "InfoRequirementsLabel", 12, 112, 276, 18, "Requirements:"};
+  ui::Label InfoSupplyValue{&InfoPanel, "InfoSupplyValue", 12, 132, 276, 18};
+  ui::Label InfoPriceValue{&InfoPanel, "InfoPriceValue", 12, 152, 276, 18};
 
   ui::PictureButtons Buttons{&CompanyScreenHover};
 
@@ -113,21 +115,17 @@ class CompanyScreen : public ui::Form {
   // The info panel of the upgrade to `level` (2..5), shown at its place.
   void ShowCompanyUpgradeInfo(std::int32_t level);
 
-  void Button10Click();  // Unload
-  void Button9Click();   // Load
-  void Button1Click();   // Pay debts
-  void Button2Click();   // Withdraw $
-  void Button3Click() { UpgradeClick(2); }
-  void Button5Click() { UpgradeClick(3); }
-  void Button7Click() { UpgradeClick(4); }
-  void Button8Click() { UpgradeClick(5); }
-  void Button4Click();  // End business
-  void Button6Click();  // Close
-  // The tick boxes and their captions.
-  void Label27MouseDown() { TickBoxClick(1); }
-  void Label28MouseDown() { TickBoxClick(2); }
-  void Label29MouseDown() { TickBoxClick(3); }
-  void Edit1Change();
+  void UnloadClick();
+  void LoadClick();
+  void PayDebtsClick();
+  void WithdrawClick();
+  // The upgrade to `level` (2..5), when it is offered.
+  void UpgradeClick(std::int32_t level);
+  void EndBusinessClick();
+  void CloseClick();
+  // Tick box 1..3 or its caption: flips the order.
+  void TickBoxClick(std::int32_t box);
+  void NameChange();
   void FormActivate();
 
   ui::Image& TickBox(std::int32_t box);
@@ -135,8 +133,6 @@ class CompanyScreen : public ui::Form {
   ui::Image& UpgradePicture(std::int32_t level);
 
  private:
-  void UpgradeClick(std::int32_t level);
-  void TickBoxClick(std::int32_t box);
   void UpdateTickBoxes();
 };
 

@@ -40,23 +40,24 @@ std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 CrewHiringScreen::CrewHiringScreen() : ui::Form("CrewHiringScreen", 660, 470) {
   SetCaption("Crew hiring");
-  Image1.LoadPicture("CrewHiringScreen_01.jpg");
-  Image1.SetStretch(true);
-  Image2.LoadPicture("CrewHiringScreen_02.jpg");
-  Image2.SetStretch(true);
-  Image3.LoadPicture("CrewHiringScreen_03.jpg");
-  Image3.SetStretch(true);
-  Interface3.SetStretch(true);
-  Interface3.SetProportional(true);
-  Interface3.SetCenter(true);
-  Interface3.SetTransparent(true);
+  Background.LoadPicture("CrewHiringScreen_01.jpg");
+  Background.SetStretch(true);
+  ShipBackground.LoadPicture("CrewHiringScreen_02.jpg");
+  ShipBackground.SetStretch(true);
+  RowsBackground.LoadPicture("CrewHiringScreen_03.jpg");
+  RowsBackground.SetStretch(true);
+  ShipPicture.SetStretch(true);
+  ShipPicture.SetProportional(true);
+  ShipPicture.SetCenter(true);
+  ShipPicture.SetTransparent(true);
 
-  screen_style::Heading(Label9);
-  for (ui::Label* label : {&Label14, &Label13, &Label15}) screen_style::SubHeading(*label);
-  for (ui::Label* label : {&Label4, &Label5, &Label7}) screen_style::Text(*label);
-  for (ui::Label* label : {&Label16, &Label2, &Label6, &Label8}) screen_style::Value(*label);
-  screen_style::Value(Label12);
-  Label12.SetWordWrap(true);
+  screen_style::Heading(TitleLabel);
+  for (ui::Label* label : {&CreditsLabel, &AboardHeading, &PriceHeading}) screen_style::SubHeading(*label);
+  for (ui::Label* label : {&MinimumCrewLabel, &MaximumCrewLabel, &CurrentCrewLabel}) screen_style::Text(*label);
+  for (ui::Label* label : {&CreditsValue, &MinimumCrewValue, &MaximumCrewValue, &CurrentCrewValue})
+    screen_style::Value(*label);
+  screen_style::Value(ShipClassValue);
+  ShipClassValue.SetWordWrap(true);
 
   for (int row = 1; row <= 5; ++row) {
     screen_style::Value(CountLabel(row));
@@ -72,10 +73,11 @@ CrewHiringScreen::CrewHiringScreen() : ui::Form("CrewHiringScreen", 660, 470) {
     kind.SetCaption(CrewRowTitle(row));
     ui::SetUnread(kind);  // a reader hears the kind with the count, the price and the picture
   }
-  for (ui::Label* label : {&Label11, &Label18, &Label22, &Label26, &Label27}) screen_style::Value(*label);
+  for (ui::Label* label : {&CrewmenPrice, &OfficersPrice, &PiratesPrice, &MarinesPrice, &DroidsPrice})
+    screen_style::Value(*label);
   // A reader hears each count and price with its crew kind, and both with
   // the row's buttons (told again after a hire).
-  ui::Label* const prices[] = {nullptr, &Label11, &Label18, &Label22, &Label26, &Label27};
+  ui::Label* const prices[] = {nullptr, &CrewmenPrice, &OfficersPrice, &PiratesPrice, &MarinesPrice, &DroidsPrice};
   for (int row = 1; row <= 5; ++row) {
     ui::Label& count = CountLabel(row);
     ui::Label& price = *prices[row];
@@ -96,61 +98,64 @@ CrewHiringScreen::CrewHiringScreen() : ui::Form("CrewHiringScreen", 660, 470) {
     PlusButton(row).SetAccessibleText(std::string("Hire ") + kKinds[row]);
     MinusButton(row).SetAccessibleText(std::string("Dismiss ") + kKinds[row]);
     if (row == 5) {
-      PlusButton(row).OnClick = [this] { Label28Click(); };
+      PlusButton(row).OnClick = [this] { HireDroidsClick(); };
     } else {
       PlusButton(row).OnMouseDown = [this, row](ui::MouseButton, int, int) { PlusMouseDown(row); };
       PlusButton(row).OnMouseUp = [this](ui::MouseButton, int, int) { PlusMouseUp(); };
     }
     MinusButton(row).OnClick = [this, row] { MinusClick(row); };
   }
-  screen_style::Caption(Label41);
-  Buttons.Add(Interface34, "CrewHiringScreen_34.jpg", "CrewHiringScreenHighlight_34.jpg", &Label41);
-  Buttons.SetClick(11, [this] { SpeedButton4Click(); });
-  for (ui::Image* background : {&Image1, &Image2, &Image3}) Buttons.RestoreOver(*background);
+  screen_style::Caption(BackLabel);
+  Buttons.Add(BackButton, "CrewHiringScreen_34.jpg", "CrewHiringScreenHighlight_34.jpg", &BackLabel);
+  Buttons.SetClick(kButtonBack, [this] { BackClick(); });
+  for (ui::Image* background : {&Background, &ShipBackground, &RowsBackground}) Buttons.RestoreOver(*background);
 
-  Timer1.OnTimer = [this] { Timer1Timer(); };
+  RepeatTimer.OnTimer = [this] { RepeatTick(); };
 }
 
 ui::Image& CrewHiringScreen::PlusButton(int row) {
-  std::array<ui::Image*, 6> buttons{nullptr, &Interface22, &Interface24, &Interface26, &Interface28, &Interface30};
+  std::array<ui::Image*, 6> buttons{
+      nullptr, &HireCrewmenButton, &HireOfficersButton, &HirePiratesButton, &HireMarinesButton, &HireDroidsButton};
   return *buttons.at(static_cast<std::size_t>(row));
 }
 ui::Image& CrewHiringScreen::MinusButton(int row) {
-  std::array<ui::Image*, 6> buttons{nullptr, &Interface23, &Interface25, &Interface27, &Interface29, &Interface31};
+  std::array<ui::Image*, 6> buttons{nullptr,
+                                    &DismissCrewmenButton,
+                                    &DismissOfficersButton,
+                                    &DismissPiratesButton,
+                                    &DismissMarinesButton,
+                                    &DismissDroidsButton};
   return *buttons.at(static_cast<std::size_t>(row));
 }
 ui::Image& CrewHiringScreen::CrewPicture(int row) {
-  std::array<ui::Image*, 6> pictures{nullptr, &Interface7, &Interface9, &Interface11, &Interface13, &Interface15};
+  std::array<ui::Image*, 6> pictures{nullptr,         &CrewmenPicture, &OfficersPicture,
+                                     &PiratesPicture, &MarinesPicture, &DroidsPicture};
   return *pictures.at(static_cast<std::size_t>(row));
 }
 ui::Label& CrewHiringScreen::CountLabel(int row) {
-  std::array<ui::Label*, 6> labels{nullptr, &Label1, &Label3, &Label19, &Label23, &Label30};
+  std::array<ui::Label*, 6> labels{nullptr, &CrewmenCount, &OfficersCount, &PiratesCount, &MarinesCount, &DroidsCount};
   return *labels.at(static_cast<std::size_t>(row));
 }
 ui::Label& CrewHiringScreen::ReaderLabel(int row) {
-  std::array<ui::Label*, 6> labels{nullptr,
-                                   &BlindCompatibility_Label2,
-                                   &BlindCompatibility_Label3,
-                                   &BlindCompatibility_Label4,
-                                   &BlindCompatibility_Label5,
-                                   &BlindCompatibility_Label6};
+  std::array<ui::Label*, 6> labels{
+      nullptr, &CrewmenReaderLabel, &OfficersReaderLabel, &PiratesReaderLabel, &MarinesReaderLabel, &DroidsReaderLabel};
   return *labels.at(static_cast<std::size_t>(row));
 }
 
 void CrewHiringScreen::UpdateCrewHiringScreen() {
   const std::int32_t type = PlayerShip[TShipRecord::ShipType];
-  Label16.SetCaption("$ " + FormatThousands(Player[TPlayerRecord::Credits]));
-  Label12.SetCaption(GetShipName(type) + " class ship.");
-  Interface3.LoadPicture(GetShipPictureBase(type) + "_topwire.jpg");
-  Label2.SetCaption(std::to_string(GetShipProperty(type, spMinCrew)));
-  Label6.SetCaption(std::to_string(GetCrewCapacity(type, PlayerShip[TShipRecord::CargoSystemModel])));
-  Label8.SetCaption(std::to_string(CurrentCrew()));
+  CreditsValue.SetCaption("$ " + FormatThousands(Player[TPlayerRecord::Credits]));
+  ShipClassValue.SetCaption(GetShipName(type) + " class ship.");
+  ShipPicture.LoadPicture(GetShipPictureBase(type) + "_topwire.jpg");
+  MinimumCrewValue.SetCaption(std::to_string(GetShipProperty(type, spMinCrew)));
+  MaximumCrewValue.SetCaption(std::to_string(GetCrewCapacity(type, PlayerShip[TShipRecord::CargoSystemModel])));
+  CurrentCrewValue.SetCaption(std::to_string(CurrentCrew()));
   for (int row = 1; row <= 5; ++row) CountLabel(row).SetCaption(std::to_string(PlayerShip[CrewRowField(row)]));
-  Label11.SetCaption(CrewRowPriceText(1));
-  Label18.SetCaption(CrewRowPriceText(2));
-  Label22.SetCaption(CrewRowPriceText(3));
-  Label26.SetCaption(CrewRowPriceText(4));
-  Label27.SetCaption(CrewRowPriceText(5));
+  CrewmenPrice.SetCaption(CrewRowPriceText(1));
+  OfficersPrice.SetCaption(CrewRowPriceText(2));
+  PiratesPrice.SetCaption(CrewRowPriceText(3));
+  MarinesPrice.SetCaption(CrewRowPriceText(4));
+  DroidsPrice.SetCaption(CrewRowPriceText(5));
   UpdateCrewHiringScreenReaderLabels();
 }
 
@@ -167,8 +172,8 @@ void CrewHiringScreen::Open() {
 }
 
 void CrewHiringScreen::StopRepeating() {
-  Timer1.SetEnabled(false);
-  Timer1.SetInterval(kRestingInterval);
+  RepeatTimer.SetEnabled(false);
+  RepeatTimer.SetInterval(kRestingInterval);
 }
 
 void CrewHiringScreen::PlusMouseDown(int row) {
@@ -183,22 +188,22 @@ void CrewHiringScreen::PlusMouseDown(int row) {
   if (!hired) StopRepeating();
   UpdateCrewHiringScreen();
   if (CrewHireStopped == 0) {
-    Timer1.Tag = row;
-    Timer1.SetEnabled(true);
+    RepeatTimer.Tag = row;
+    RepeatTimer.SetEnabled(true);
   }
 }
 
 void CrewHiringScreen::PlusMouseUp() { StopRepeating(); }
 
-void CrewHiringScreen::Timer1Timer() {
+void CrewHiringScreen::RepeatTick() {
   if (CrewHireStopped == 1) return;
   PlayButtonSound();
-  Timer1.SetInterval(std::max(kFastestInterval, Timer1.Interval() - kIntervalStep));
-  if (!HireCrewMember(Timer1.Tag)) StopRepeating();
+  RepeatTimer.SetInterval(std::max(kFastestInterval, RepeatTimer.Interval() - kIntervalStep));
+  if (!HireCrewMember(RepeatTimer.Tag)) StopRepeating();
   UpdateCrewHiringScreen();
 }
 
-void CrewHiringScreen::Label28Click() {
+void CrewHiringScreen::HireDroidsClick() {
   PlayButtonSound();
   ShowDroidsNotForSale();
 }
@@ -213,7 +218,7 @@ void CrewHiringScreen::CrewPictureMouseDown(int row) {
   kInfo[row]();
 }
 
-void CrewHiringScreen::SpeedButton4Click() {
+void CrewHiringScreen::BackClick() {
   PlayButtonSound();
   StopRepeating();
   Close();

@@ -64,57 +64,63 @@ EquipmentScreen::HotSpot::HotSpot(QWidget* parent, const char* panel, const char
 }
 
 EquipmentScreen::EquipmentScreen() : ui::Form("EquipmentScreen", 795, 432, {.caption = "Ship equipment"}) {
-  UpgradeOption = {nullptr, &UpgradeOption1, &UpgradeOption2, &UpgradeOption3, &UpgradeOption4, &UpgradeOption5};
-  BlindCompatibility_Label = {nullptr,
-                              nullptr,
-                              &Upgrade_Targeting.BlindLabel,
-                              &Upgrade_ECM.BlindLabel,
-                              &Upgrade_Cargo.BlindLabel,
-                              &Upgrade_Guns.BlindLabel,
-                              &Upgrade_Engine.BlindLabel,
-                              &Upgrade_Missile.BlindLabel,
-                              &BlindCompatibility_Label8,
-                              &BlindCompatibility_Label9,
-                              &BlindCompatibility_Label10,
-                              &BlindCompatibility_Label11,
-                              &BlindCompatibility_Label12};
+  OfferPictures = {nullptr, &OfferPicture1, &OfferPicture2, &OfferPicture3, &OfferPicture4, &OfferPicture5};
+  ReaderLabels = {nullptr,
+                  nullptr,
+                  &TargetingHotSpot.BlindLabel,
+                  &EcmHotSpot.BlindLabel,
+                  &CargoHotSpot.BlindLabel,
+                  &GunsHotSpot.BlindLabel,
+                  &EngineHotSpot.BlindLabel,
+                  &MissileHotSpot.BlindLabel,
+                  &OfferReaderLabel1,
+                  &OfferReaderLabel2,
+                  &OfferReaderLabel3,
+                  &OfferReaderLabel4,
+                  &OfferReaderLabel5};
 
-  screen_style::Heading(Label1);
-  for (ui::Label* label : {&Label15, &Label7}) screen_style::Heading(*label);
-  screen_style::Value(Label16);
-  Image1.SetStretch(true);
-  Image2.SetStretch(true);
-  screen_style::Value(Label2);
-  Label2.SetWordWrap(true);
-  for (ui::Label* label : {&Label3, &Label4, &Label8, &Label10}) screen_style::Text(*label);
-  for (ui::Label* label : {&Label6, &Label5, &Label9, &Label11}) {
+  screen_style::Heading(TitleLabel);
+  for (ui::Label* label : {&CreditsLabel, &FittedHeading}) screen_style::Heading(*label);
+  screen_style::Value(CreditsValue);
+  SideViewPicture.SetStretch(true);
+  FittedPicture.SetStretch(true);
+  screen_style::Value(FittedName);
+  FittedName.SetWordWrap(true);
+  for (ui::Label* label : {&FittedTypeLabel, &FittedFirstLabel, &FittedSecondLabel, &FittedThirdLabel})
+    screen_style::Text(*label);
+  for (ui::Label* label : {&FittedTypeValue, &FittedFirstValue, &FittedSecondValue, &FittedThirdValue}) {
     screen_style::Value(*label);
     label->SetWordWrap(true);
   }
-  screen_style::FramedBackground(Image3, "ShipEquipmentScreen_01.jpg");
-  screen_style::FramedBackground(Panel2Background, "EquipmentScreenPopup_01.jpg");
-  screen_style::Heading(Label12);
+  screen_style::FramedBackground(Background, "ShipEquipmentScreen_01.jpg");
+  screen_style::FramedBackground(OfferBackground, "EquipmentScreenPopup_01.jpg");
+  screen_style::Heading(OfferTitle);
   for (int offer = 1; offer <= 5; ++offer) {
-    UpgradeOption[offer]->SetStretch(true);
-    UpgradeOption[offer]->OnMouseDown = [this, offer](ui::MouseButton, int, int) { UpgradeOptionMouseDown(offer); };
-    ui::Label& label = *BlindCompatibility_Label[offer + 7];
-    screen_style::ScreenReaderLabel(label, *UpgradeOption[offer]);
-    label.OnMouseDown = UpgradeOption[offer]->OnMouseDown;
+    OfferPictures[offer]->SetStretch(true);
+    OfferPictures[offer]->OnMouseDown = [this, offer](ui::MouseButton, int, int) { OfferMouseDown(offer); };
+    ui::Label& label = *ReaderLabels[offer + 7];
+    screen_style::ScreenReaderLabel(label, *OfferPictures[offer]);
+    label.OnMouseDown = OfferPictures[offer]->OnMouseDown;
     // An offer is chosen while the window describes it, and reads that then.
-    ui::SetSelectable(*UpgradeOption[offer], [this, offer] {
+    ui::SetSelectable(*OfferPictures[offer], [this, offer] {
       const std::int32_t model = offeredModels_[static_cast<std::size_t>(offer)];
-      return model != kNoModel && Label14.Tag == model;
+      return model != kNoModel && DetailName.Tag == model;
     });
-    ui::SetReadingDetails(*UpgradeOption[offer],
-                          {&Label14, &Label30, &Label18, &Label19, &Label17, &Label20, &Label21, &Label22, &Label23,
-                           &Label24, &Label32, &Label33, &Label25, &Label26});
+    ui::SetReadingDetails(*OfferPictures[offer],
+                          {&DetailName, &DetailDescription, &DetailTypeLabel, &DetailTypeValue, &DetailFirstLabel,
+                           &DetailFirstValue, &DetailSecondLabel, &DetailSecondValue, &DetailThirdLabel,
+                           &DetailThirdValue, &DetailFourthLabel, &DetailFourthValue, &PriceLabel, &PriceValue});
   }
-  Image8.SetStretch(true);
-  screen_style::Value(Label14);
-  screen_style::Text(Label30);
-  for (ui::Label* label : {&Label18, &Label17, &Label21, &Label23, &Label32, &Label25}) screen_style::Text(*label);
-  for (ui::Label* label : {&Label19, &Label20, &Label22, &Label24, &Label33, &Label26}) screen_style::Value(*label);
-  Panel2.Hide();
+  DetailPicture.SetStretch(true);
+  screen_style::Value(DetailName);
+  screen_style::Text(DetailDescription);
+  for (ui::Label* label :
+       {&DetailTypeLabel, &DetailFirstLabel, &DetailSecondLabel, &DetailThirdLabel, &DetailFourthLabel, &PriceLabel})
+    screen_style::Text(*label);
+  for (ui::Label* label :
+       {&DetailTypeValue, &DetailFirstValue, &DetailSecondValue, &DetailThirdValue, &DetailFourthValue, &PriceValue})
+    screen_style::Value(*label);
+  OfferPanel.Hide();
 
   for (int c = ecGuns; c <= ecEcm; ++c) {
     HotSpot& spot = HotSpotOf(c);
@@ -130,44 +136,45 @@ EquipmentScreen::EquipmentScreen() : ui::Form("EquipmentScreen", 795, 432, {.cap
     // A slot is chosen while the screen shows its fitted model, and reads that then.
     ui::SetSelectable(spot.Picture, [this, c] { return EquipmentClass == c; });
     // The six slots are one list: the keys enter it at the selected one.
-    ui::JoinFocusGroup(spot.Picture, &Panel6);
-    ui::SetReadingDetails(spot.Picture,
-                          {&Label7, &Label2, &Label3, &Label6, &Label4, &Label5, &Label8, &Label9, &Label10, &Label11});
+    ui::JoinFocusGroup(spot.Picture, &SideViewPanel);
+    ui::SetReadingDetails(spot.Picture, {&FittedHeading, &FittedName, &FittedTypeLabel, &FittedTypeValue,
+                                         &FittedFirstLabel, &FittedFirstValue, &FittedSecondLabel, &FittedSecondValue,
+                                         &FittedThirdLabel, &FittedThirdValue});
   }
-  for (ui::Image* background : {&Image1, &Image3, &Image4}) {
-    background->OnMouseMove = [this](int, int) { Image3MouseMove(); };
+  for (ui::Image* background : {&SideViewPicture, &Background, &FittedBackground}) {
+    background->OnMouseMove = [this](int, int) { BackgroundMouseMove(); };
   }
 
-  for (ui::Label* caption : {&Label27, &Label28, &Label29, &Label31}) screen_style::Caption(*caption);
-  buttons_.Add(Interface9, "EquipmentScreen_09.jpg", "EquipmentScreenON_09.jpg", &Label27);
-  buttons_.Add(Interface10, "EquipmentScreen_10.jpg", "EquipmentScreenON_10.jpg", &Label28);
-  buttons_.Add(Popup_Interface19, "EquipmentScreenPopup_19.jpg", "EquipmentScreenPopupON_19.jpg", &Label29);
-  buttons_.Add(Popup_Interface20, "EquipmentScreenPopup_20.jpg", "EquipmentScreenPopupON_20.jpg", &Label31);
+  for (ui::Label* caption : {&UpgradeLabel, &CloseLabel, &BuyLabel, &OfferCloseLabel}) screen_style::Caption(*caption);
+  buttons_.Add(UpgradeButton, "EquipmentScreen_09.jpg", "EquipmentScreenON_09.jpg", &UpgradeLabel);
+  buttons_.Add(CloseButton, "EquipmentScreen_10.jpg", "EquipmentScreenON_10.jpg", &CloseLabel);
+  buttons_.Add(BuyButton, "EquipmentScreenPopup_19.jpg", "EquipmentScreenPopupON_19.jpg", &BuyLabel);
+  buttons_.Add(OfferCloseButton, "EquipmentScreenPopup_20.jpg", "EquipmentScreenPopupON_20.jpg", &OfferCloseLabel);
   // The offers' Close lies beside the screen's own: a reader tells them apart.
-  ui::SetReadingName(Popup_Interface20, [this] { return Label31.Text() + " the offers"; });
+  ui::SetReadingName(OfferCloseButton, [this] { return OfferCloseLabel.Text() + " the offers"; });
   // Buy tells what the offer chosen costs, and the credits it leaves.
-  ui::SetReadingDetails(Popup_Interface19, {&Label14, &Label25, &Label26, &Label15, &Label16});
-  buttons_.SetClick(1, [this] { SpeedButton3Click(); });
-  buttons_.SetClick(2, [this] { SpeedButton1Click(); });
-  buttons_.SetClick(3, [this] { SpeedButton2Click(); });
-  buttons_.SetClick(4, [this] { SpeedButton4Click(); });
+  ui::SetReadingDetails(BuyButton, {&DetailName, &PriceLabel, &PriceValue, &CreditsLabel, &CreditsValue});
+  buttons_.SetClick(kButtonUpgrade, [this] { UpgradeClick(); });
+  buttons_.SetClick(kButtonClose, [this] { CloseClick(); });
+  buttons_.SetClick(kButtonBuy, [this] { BuyClick(); });
+  buttons_.SetClick(kButtonOfferClose, [this] { OfferCloseClick(); });
 }
 
 EquipmentScreen::HotSpot& EquipmentScreen::HotSpotOf(int equipmentClass) {
   switch (equipmentClass) {
-    case ecGuns: return Upgrade_Guns;
-    case ecMissiles: return Upgrade_Missile;
-    case ecEngine: return Upgrade_Engine;
-    case ecCargoSystem: return Upgrade_Cargo;
-    case ecTargeting: return Upgrade_Targeting;
-    default: return Upgrade_ECM;
+    case ecGuns: return GunsHotSpot;
+    case ecMissiles: return MissileHotSpot;
+    case ecEngine: return EngineHotSpot;
+    case ecCargoSystem: return CargoHotSpot;
+    case ecTargeting: return TargetingHotSpot;
+    default: return EcmHotSpot;
   }
 }
 
 void EquipmentScreen::Open(bool upgradeAllowed) {
-  Panel2.Hide();
-  Label27.SetEnabled(upgradeAllowed);
-  Interface9.SetEnabled(upgradeAllowed);
+  OfferPanel.Hide();
+  UpgradeLabel.SetEnabled(upgradeAllowed);
+  UpgradeButton.SetEnabled(upgradeAllowed);
   SetupEquipmentScreen();
   ShowFittedEquipment(ecGuns);
   ShowModal();
@@ -176,16 +183,16 @@ void EquipmentScreen::Open(bool upgradeAllowed) {
 void EquipmentScreen::SetupEquipmentScreen() {
   const std::optional<EquipmentSideView> view = GetEquipmentSideView(PlayerShip[TShipRecord::ShipType]);
   if (view) {
-    Image1.LoadPicture(view->picture);
+    SideViewPicture.LoadPicture(view->picture);
     for (int c = ecGuns; c <= ecEcm; ++c) {
       const HotSpotPlace place = view->spots[static_cast<std::size_t>(c)];
       HotSpotOf(c).Panel.SetBounds(place.left, place.top, kHotSpotWidth, kHotSpotHeight);
     }
-    Upgrade_Guns.Panel.SetVisible(view->showGuns);
-    Upgrade_Missile.Panel.SetVisible(view->showMissiles);
+    GunsHotSpot.Panel.SetVisible(view->showGuns);
+    MissileHotSpot.Panel.SetVisible(view->showMissiles);
   }
-  Panel2.SetLeft(kSetupLeft);
-  Panel2.SetTop(kSetupTop);
+  OfferPanel.SetLeft(kSetupLeft);
+  OfferPanel.SetTop(kSetupTop);
   UpdateEquipmentScreenReaderLabels();
 }
 
@@ -195,17 +202,17 @@ void EquipmentScreen::ShowHotSpotPicture(int equipmentClass, const char* state) 
 
 void EquipmentScreen::ShowFittedEquipment(int equipmentClass) {
   const FittedEquipmentView view = ::ShowFittedEquipment(equipmentClass);
-  Label16.SetCaption(view.credits);
+  CreditsValue.SetCaption(view.credits);
   if (!IsClass(equipmentClass)) return;
-  Panel2.Tag = equipmentClass;
+  OfferPanel.Tag = equipmentClass;
   EquipmentClass = equipmentClass;
-  Label3.SetCaption("Type:");
+  FittedTypeLabel.SetCaption("Type:");
   for (int c = ecGuns; c <= ecEcm; ++c) ShowHotSpotPicture(c, c == equipmentClass ? "selected" : "normal");
-  Image2.LoadPicture(view.picture);
-  Label2.SetCaption(view.name);
-  Label6.SetCaption(view.kind);
-  const std::array<ui::Label*, 3> captions = {&Label4, &Label8, &Label10};
-  const std::array<ui::Label*, 3> values = {&Label5, &Label9, &Label11};
+  FittedPicture.LoadPicture(view.picture);
+  FittedName.SetCaption(view.name);
+  FittedTypeValue.SetCaption(view.kind);
+  const std::array<ui::Label*, 3> captions = {&FittedFirstLabel, &FittedSecondLabel, &FittedThirdLabel};
+  const std::array<ui::Label*, 3> values = {&FittedFirstValue, &FittedSecondValue, &FittedThirdValue};
   for (std::size_t i = 0; i < captions.size(); ++i) {
     captions[i]->SetCaption(view.captions[i]);
     values[i]->SetCaption(view.values[i]);
@@ -214,47 +221,48 @@ void EquipmentScreen::ShowFittedEquipment(int equipmentClass) {
 
 void EquipmentScreen::UpdateEquipmentScreenReaderLabels() {
   const bool shown = BlindCompatibilityMode == 1;
-  for (int n = 2; n <= 12; ++n) BlindCompatibility_Label[static_cast<std::size_t>(n)]->SetVisible(shown);
-  if (!shown || !IsClass(Panel2.Tag)) return;
-  const UpgradeOffers offers = ::FillUpgradeOptions(Panel2.Tag);
+  for (int n = 2; n <= 12; ++n) ReaderLabels[static_cast<std::size_t>(n)]->SetVisible(shown);
+  if (!shown || !IsClass(OfferPanel.Tag)) return;
+  const UpgradeOffers offers = ::FillUpgradeOptions(OfferPanel.Tag);
   for (int offer = 1; offer <= 5; ++offer) {
-    BlindCompatibility_Label[static_cast<std::size_t>(offer + 7)]->SetCaption(
-        offers.offers[static_cast<std::size_t>(offer)].name);
+    ReaderLabels[static_cast<std::size_t>(offer + 7)]->SetCaption(offers.offers[static_cast<std::size_t>(offer)].name);
   }
 }
 
 void EquipmentScreen::FillUpgradeOptions(int equipmentClass) {
   const UpgradeOffers offers = ::FillUpgradeOptions(equipmentClass);
-  Panel2.Tag = equipmentClass;
-  if (!offers.title.empty()) Label12.SetCaption(offers.title);
+  OfferPanel.Tag = equipmentClass;
+  if (!offers.title.empty()) OfferTitle.SetCaption(offers.title);
   for (int offer = 1; offer <= 5; ++offer) {
     const UpgradeOffers::Offer& o = offers.offers[static_cast<std::size_t>(offer)];
     offeredModels_[static_cast<std::size_t>(offer)] = o.model;
-    UpgradeOption[offer]->Tag = o.model;
-    UpgradeOption[offer]->SetAccessibleText(o.name);
-    if (!o.picture.empty()) UpgradeOption[offer]->LoadPicture(o.picture);
-    if (IsClass(equipmentClass)) UpgradeOption[offer]->Show();
+    OfferPictures[offer]->Tag = o.model;
+    OfferPictures[offer]->SetAccessibleText(o.name);
+    if (!o.picture.empty()) OfferPictures[offer]->LoadPicture(o.picture);
+    if (IsClass(equipmentClass)) OfferPictures[offer]->Show();
     // The empty slot is shown but offers nothing: no hand, no click.
-    UpgradeOption[offer]->setCursor(o.Buyable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    OfferPictures[offer]->setCursor(o.Buyable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
   }
   UpdateEquipmentScreenReaderLabels();
 }
 
 void EquipmentScreen::ShowModelDetail(std::int32_t model) {
-  const ModelDetail detail = ::ShowModelDetail(Panel2.Tag, model);
-  Label14.Tag = detail.model;
-  Label14.SetCaption(detail.name);
-  if (!detail.picture.empty()) Image8.LoadPicture(detail.picture);
-  Label30.SetCaption(detail.description);
-  Label19.SetCaption(detail.kind);
-  const std::array<ui::Label*, 4> captions = {&Label17, &Label21, &Label23, &Label32};
-  const std::array<ui::Label*, 4> values = {&Label20, &Label22, &Label24, &Label33};
+  const ModelDetail detail = ::ShowModelDetail(OfferPanel.Tag, model);
+  DetailName.Tag = detail.model;
+  DetailName.SetCaption(detail.name);
+  if (!detail.picture.empty()) DetailPicture.LoadPicture(detail.picture);
+  DetailDescription.SetCaption(detail.description);
+  DetailTypeValue.SetCaption(detail.kind);
+  const std::array<ui::Label*, 4> captions = {&DetailFirstLabel, &DetailSecondLabel, &DetailThirdLabel,
+                                              &DetailFourthLabel};
+  const std::array<ui::Label*, 4> values = {&DetailFirstValue, &DetailSecondValue, &DetailThirdValue,
+                                            &DetailFourthValue};
   for (std::size_t i = 0; i < captions.size(); ++i) {
     captions[i]->SetCaption(detail.captions[i]);
     values[i]->SetCaption(detail.values[i]);
   }
-  Label25.SetCaption(detail.priceCaption);
-  Label26.SetCaption(detail.price);
+  PriceLabel.SetCaption(detail.priceCaption);
+  PriceValue.SetCaption(detail.price);
 }
 
 void EquipmentScreen::RestoreHoveredHotSpot() {
@@ -279,27 +287,27 @@ void EquipmentScreen::HotSpotMouseMove(int equipmentClass) {
   }
 }
 
-void EquipmentScreen::Image3MouseMove() {
+void EquipmentScreen::BackgroundMouseMove() {
   RestoreHoveredHotSpot();
   EquipmentHotSpotHover = 0;
 }
 
-void EquipmentScreen::UpgradeOptionMouseDown(int offer) {
+void EquipmentScreen::OfferMouseDown(int offer) {
   const std::int32_t model = offeredModels_[static_cast<std::size_t>(offer)];
   if (model == kNoModel) return;  // the empty slot offers nothing to look at or buy
   PlayButtonSound();
   ShowModelDetail(model);
 }
 
-void EquipmentScreen::SpeedButton1Click() {
+void EquipmentScreen::CloseClick() {
   PlayButtonSound();
   Close();
 }
 
-void EquipmentScreen::SpeedButton2Click() {
+void EquipmentScreen::BuyClick() {
   PlayButtonSound();
-  const int equipmentClass = Panel2.Tag;
-  const std::int32_t model = Label14.Tag;
+  const int equipmentClass = OfferPanel.Tag;
+  const std::int32_t model = DetailName.Tag;
   if (BuyUpgrade(equipmentClass, model) != UpgradeResult::Upgraded) return;
   SetupEquipmentScreen();
   ShowFittedEquipment(equipmentClass);
@@ -307,18 +315,18 @@ void EquipmentScreen::SpeedButton2Click() {
   ShowModelDetail(model);
 }
 
-void EquipmentScreen::SpeedButton3Click() {
-  if (!Interface9.Enabled()) return;
+void EquipmentScreen::UpgradeClick() {
+  if (!UpgradeButton.Enabled()) return;
   PlayButtonSound();
   FillUpgradeOptions(EquipmentClass);
   ShowModelDetail(offeredModels_[1]);
-  Panel2.SetLeft(kShoppingLeft);
-  Panel2.SetTop(kShoppingTop);
-  Panel2.Show();
-  Panel2.raise();
+  OfferPanel.SetLeft(kShoppingLeft);
+  OfferPanel.SetTop(kShoppingTop);
+  OfferPanel.Show();
+  OfferPanel.raise();
 }
 
-void EquipmentScreen::SpeedButton4Click() {
+void EquipmentScreen::OfferCloseClick() {
   PlayButtonSound();
-  Panel2.Hide();
+  OfferPanel.Hide();
 }

@@ -21,48 +21,49 @@ void SetCommandEnabled(ui::Image& picture, ui::Label& caption, bool enabled) {
 
 GovernorScreen::GovernorScreen()
     : ui::Form("GovernorScreen", 640, 370, {.color = ui::Rgb(14, 14, 22), .caption = "Governor"}) {
-  screen_style::FramedBackground(Image2, "GovernorMenu_01.jpg");
+  screen_style::FramedBackground(Background, "GovernorMenu_01.jpg");
   screen_style::Well(PictureFrame);
-  Image1.SetStretch(true);
-  screen_style::Heading(Label2);
-  screen_style::SubHeading(Label10);
-  screen_style::Value(Label3);
-  screen_style::Text(Label1);
-  for (ui::Label* caption : {&Label4, &Label5, &Label6, &Label8, &Label9}) screen_style::Caption(*caption);
+  PortraitPicture.SetStretch(true);
+  screen_style::Heading(TitleLabel);
+  screen_style::SubHeading(PopularityLabel);
+  screen_style::Value(PopularityValue);
+  screen_style::Text(GreetingText);
+  for (ui::Label* caption : {&TalkLabel, &BribeLabel, &AmnestyLabel, &FamilyLabel, &BackLabel})
+    screen_style::Caption(*caption);
 
-  Buttons.Add(Interface5, "GovernorMenu_05.jpg", "GovernorMenu_05H.jpg", &Label4);
-  Buttons.Add(Interface6, "GovernorMenu_06.jpg", "GovernorMenu_06H.jpg", &Label5);
-  Buttons.Add(Interface7, "GovernorMenu_07.jpg", "GovernorMenu_07H.jpg", &Label6);
-  Buttons.Add(Interface8, "GovernorMenu_08.jpg", "GovernorMenu_08H.jpg", &Label8);
-  Buttons.Add(Interface10, "GovernorMenu_10.jpg", "GovernorMenu_10H.jpg", &Label9);
-  Buttons.RestoreOver(Image2);
-  Buttons.RestoreOver(Interface9);
-  Buttons.RestoreOver(Interface11);
-  Buttons.SetClick(1, [this] { Interface5Click(); });
-  Buttons.SetClick(2, [this] { SpeedButton1Click(); });
-  Buttons.SetClick(3, [this] { Interface7Click(); });
-  Buttons.SetClick(4, [this] { Interface8Click(); });
-  Buttons.SetClick(5, [this] { Interface10Click(); });
+  Buttons.Add(TalkButton, "GovernorMenu_05.jpg", "GovernorMenu_05H.jpg", &TalkLabel);
+  Buttons.Add(BribeButton, "GovernorMenu_06.jpg", "GovernorMenu_06H.jpg", &BribeLabel);
+  Buttons.Add(AmnestyButton, "GovernorMenu_07.jpg", "GovernorMenu_07H.jpg", &AmnestyLabel);
+  Buttons.Add(FamilyButton, "GovernorMenu_08.jpg", "GovernorMenu_08H.jpg", &FamilyLabel);
+  Buttons.Add(BackButton, "GovernorMenu_10.jpg", "GovernorMenu_10H.jpg", &BackLabel);
+  Buttons.RestoreOver(Background);
+  Buttons.RestoreOver(GreetingBackground);
+  Buttons.RestoreOver(CommandsBackground);
+  Buttons.SetClick(kButtonTalk, [this] { TalkClick(); });
+  Buttons.SetClick(kButtonBribe, [this] { BribeClick(); });
+  Buttons.SetClick(kButtonAmnesty, [this] { AmnestyClick(); });
+  Buttons.SetClick(kButtonFamily, [this] { FamilyClick(); });
+  Buttons.SetClick(kButtonBack, [this] { BackClick(); });
 }
 
 void GovernorScreen::UpdateGovernorScreen() {
   const GovernorOffice office = DescribeGovernorOffice();
-  Image1.LoadPicture(office.portrait);
-  Label3.SetCaption(office.popularity);
-  Label1.SetCaption(office.greeting);
-  SetCommandEnabled(Interface7, Label6, office.amnestyEnabled);
-  SetCommandEnabled(Interface8, Label8, office.familyEnabled);
-  Label5.SetCaption(office.bribeCaption);
-  SetCommandEnabled(Interface6, Label5, office.bribeEnabled);
+  PortraitPicture.LoadPicture(office.portrait);
+  PopularityValue.SetCaption(office.popularity);
+  GreetingText.SetCaption(office.greeting);
+  SetCommandEnabled(AmnestyButton, AmnestyLabel, office.amnestyEnabled);
+  SetCommandEnabled(FamilyButton, FamilyLabel, office.familyEnabled);
+  BribeLabel.SetCaption(office.bribeCaption);
+  SetCommandEnabled(BribeButton, BribeLabel, office.bribeEnabled);
 }
 
-void GovernorScreen::Interface5Click() {
+void GovernorScreen::TalkClick() {
   PlayButtonSound();
   if (TalkToGovernor().closeOffice) Close();
 }
 
-void GovernorScreen::SpeedButton1Click() {
-  if (!Label5.Enabled()) return;
+void GovernorScreen::BribeClick() {
+  if (!BribeLabel.Enabled()) return;
   PlayButtonSound();
   if (OfficeManagesOwnSystem()) {
     CallScreen(Screens().ShowSystemManagementScreen);
@@ -71,19 +72,19 @@ void GovernorScreen::SpeedButton1Click() {
   BribeGovernor();
 }
 
-void GovernorScreen::Interface7Click() {
-  if (!Label6.Enabled()) return;
+void GovernorScreen::AmnestyClick() {
+  if (!AmnestyLabel.Enabled()) return;
   PlayButtonSound();
   AskForAmnesty();
 }
 
-void GovernorScreen::Interface8Click() {
-  if (!Label8.Enabled()) return;
+void GovernorScreen::FamilyClick() {
+  if (!FamilyLabel.Enabled()) return;
   PlayButtonSound();
   VisitFamily();
 }
 
-void GovernorScreen::Interface10Click() {
+void GovernorScreen::BackClick() {
   PlayButtonSound();
   Close();
 }

@@ -27,13 +27,14 @@ void SetLine(ui::Label& label, const EquipmentLine& line) {
 
 ShipStatusScreen::ShipStatusScreen() : ui::Form("ShipStatusScreen", 780, 584), ui::TutorialMessagePanels(this) {
   SetCaption("Ship status");
-  Image1.LoadPicture("ShipStatusScreen_02.jpg");
-  Image2.LoadPicture("ShipStatusScreen_04.jpg");
-  Image3.LoadPicture("ShipStatusScreen_05.jpg");
-  for (ui::Image* image : {&Image1, &Image2, &Image3, &Interface1, &Interface3, &ShipPicture, &SpecialIcon})
+  BodyBackground.LoadPicture("ShipStatusScreen_02.jpg");
+  ShipBackground.LoadPicture("ShipStatusScreen_04.jpg");
+  EquipmentBackground.LoadPicture("ShipStatusScreen_05.jpg");
+  for (ui::Image* image : {&BodyBackground, &ShipBackground, &EquipmentBackground, &HeaderLeftBackground,
+                           &HeaderRightBackground, &ShipPicture, &SpecialIcon})
     image->SetStretch(true);
-  Interface1.LoadPicture("ShipStatusScreen_01.jpg");
-  Interface3.LoadPicture("ShipStatusScreen_03.jpg");
+  HeaderLeftBackground.LoadPicture("ShipStatusScreen_01.jpg");
+  HeaderRightBackground.LoadPicture("ShipStatusScreen_03.jpg");
   screen_style::Heading(Heading);
 
   for (ui::Label* label :
@@ -47,40 +48,39 @@ ShipStatusScreen::ShipStatusScreen() : ui::Form("ShipStatusScreen", 780, 584), u
     screen_style::Text(*label);
     label->SetWordWrap(false);
   }
-  for (ui::Label* label : {&ShipNameValue,   &ShipClassValue,  &SpecialName,       &CrewLimitsValue,
-                           &CrewTotalValue,  &CrewmenValue,    &OfficersValue,     &MarinesValue,
-                           &PiratesValue,    &DroidsValue,     &EffectName,        &EffectDamage,
-                           &EffectHitChance, &EffectTravel,    &Label53,           &GunDamage,
-                           &GunHitChance,    &GunLongRange,    &GunApCost,         &Label52,
-                           &MissileDamage,   &MissileTurns,    &MissileResistance, &MissileLongRange,
-                           &MissileApCost,   &Label16,         &EcmProtection,     &EcmApCost,
-                           &EcmSpeciality,   &Label67,         &TargetingHitBonus, &TargetingSpeciality,
-                           &Label68,         &EngineSpeed,     &EngineEvasion,     &MaxShields,
-                           &Label64,         &CargoSpaceValue, &ActionPointsValue, &ValueValue})
+  for (ui::Label* label :
+       {&ShipNameValue,     &ShipClassValue,      &SpecialName,       &CrewLimitsValue,   &CrewTotalValue,
+        &CrewmenValue,      &OfficersValue,       &MarinesValue,      &PiratesValue,      &DroidsValue,
+        &EffectName,        &EffectDamage,        &EffectHitChance,   &EffectTravel,      &GunModelName,
+        &GunDamage,         &GunHitChance,        &GunLongRange,      &GunApCost,         &MissileModelName,
+        &MissileDamage,     &MissileTurns,        &MissileResistance, &MissileLongRange,  &MissileApCost,
+        &EcmModelName,      &EcmProtection,       &EcmApCost,         &EcmSpeciality,     &TargetingModelName,
+        &TargetingHitBonus, &TargetingSpeciality, &EngineModelName,   &EngineSpeed,       &EngineEvasion,
+        &MaxShields,        &CargoModelName,      &CargoSpaceValue,   &ActionPointsValue, &ValueValue})
     screen_style::Value(*label);
   for (ui::Label* label : {&SpecialDescription, &DescriptionValue}) screen_style::Text(*label);
 
   for (int c = ecGuns; c <= ecEcm; ++c) EquipmentName(c).OnClick = [this, c] { ShowEquipmentInfo(c); };
   // Each fitted model reads its values with their columns' names; the
   // buttons read the ship's own values.
-  ui::SetReadingDescription(Label53, [this] {
+  ui::SetReadingDescription(GunModelName, [this] {
     return ui::ColumnTexts(GunHeadings, {&GunDamage, &GunHitChance, &GunLongRange, &GunApCost});
   });
-  ui::SetReadingDescription(Label52, [this] {
+  ui::SetReadingDescription(MissileModelName, [this] {
     return ui::ColumnTexts(MissileHeadings,
                            {&MissileDamage, &MissileTurns, &MissileResistance, &MissileLongRange, &MissileApCost});
   });
-  ui::SetReadingDescription(Label16, [this] {
+  ui::SetReadingDescription(EcmModelName, [this] {
     return ui::ColumnTexts(EcmHeadings, {&EcmProtection, &EcmApCost, &EcmSpeciality});
   });
-  ui::SetReadingDescription(Label67, [this] {
+  ui::SetReadingDescription(TargetingModelName, [this] {
     return ui::ColumnTexts(TargetingHeadings, {&TargetingHitBonus, &TargetingSpeciality});
   });
-  ui::SetReadingDescription(Label68, [this] {
+  ui::SetReadingDescription(EngineModelName, [this] {
     return ui::ColumnTexts(EngineHeadings, {&EngineSpeed, &EngineEvasion, &MaxShields});
   });
-  ui::SetReadingDetails(Label64, {&CargoSpaceCaption, &CargoSpaceValue});
-  for (ui::Image* button : {&Interface7, &Interface8})
+  ui::SetReadingDetails(CargoModelName, {&CargoSpaceCaption, &CargoSpaceValue});
+  for (ui::Image* button : {&ShowEquipmentButton, &CloseButton})
     ui::SetReadingDescription(*button, [this] {
       std::string effect = ui::ShownTexts({&EffectCaption, &EffectName});
       if (const std::string values = ui::ColumnTexts(EffectHeadings, {&EffectDamage, &EffectHitChance, &EffectTravel});
@@ -98,44 +98,45 @@ ShipStatusScreen::ShipStatusScreen() : ui::Form("ShipStatusScreen", 780, 584), u
       return reading;
     });
 
-  for (ui::Label* caption : {&Label7, &Label8, &Label9}) screen_style::Caption(*caption);
-  Buttons.Add(Interface7, "ShipStatusScreen_07.jpg", "ShipStatusScreen_07b.jpg", &Label7);
-  Buttons.Add(Interface8, "ShipStatusScreen_08.jpg", "ShipStatusScreen_08b.jpg", &Label8);
-  Buttons.Add(Interface9, "ShipStatusScreen_09.jpg", "ShipStatusScreen_09b.jpg", &Label9);
-  Buttons.SetClick(1, [this] { Interface7Click(); });
-  Buttons.SetClick(2, [this] { Interface8Click(); });
-  Label9.SetEnabled(false);
-  Interface9.SetEnabled(false);
-  for (ui::Image* background : {&Image1, &Image2, &Image3}) Buttons.RestoreOver(*background);
+  for (ui::Label* caption : {&ShowEquipmentLabel, &CloseLabel, &SpareLabel}) screen_style::Caption(*caption);
+  Buttons.Add(ShowEquipmentButton, "ShipStatusScreen_07.jpg", "ShipStatusScreen_07b.jpg", &ShowEquipmentLabel);
+  Buttons.Add(CloseButton, "ShipStatusScreen_08.jpg", "ShipStatusScreen_08b.jpg", &CloseLabel);
+  Buttons.Add(SpareButton, "ShipStatusScreen_09.jpg", "ShipStatusScreen_09b.jpg", &SpareLabel);
+  Buttons.SetClick(kButtonShowEquipment, [this] { ShowEquipmentClick(); });
+  Buttons.SetClick(kButtonClose, [this] { CloseClick(); });
+  SpareLabel.SetEnabled(false);
+  SpareButton.SetEnabled(false);
+  for (ui::Image* background : {&BodyBackground, &ShipBackground, &EquipmentBackground})
+    Buttons.RestoreOver(*background);
 
-  Timer1.OnTimer = [this] { Timer1Timer(); };
-  OnClose = [this] { Timer1.SetEnabled(false); };
+  BlinkTimer.OnTimer = [this] { BlinkHeader(); };
+  OnClose = [this] { BlinkTimer.SetEnabled(false); };
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
 }
 
 ui::Label& ShipStatusScreen::EquipmentName(int equipmentClass) {
   switch (equipmentClass) {
-    case ecGuns: return Label53;
-    case ecMissiles: return Label52;
-    case ecEngine: return Label68;
-    case ecCargoSystem: return Label64;
-    case ecTargeting: return Label67;
-    default: return Label16;
+    case ecGuns: return GunModelName;
+    case ecMissiles: return MissileModelName;
+    case ecEngine: return EngineModelName;
+    case ecCargoSystem: return CargoModelName;
+    case ecTargeting: return TargetingModelName;
+    default: return EcmModelName;
   }
 }
 
 void ShipStatusScreen::ShowPlayerShipStatus() {
   ShipStatusMode = 1;
-  Timer1.SetEnabled(false);
-  Label7.SetEnabled(true);
+  BlinkTimer.SetEnabled(false);
+  ShowEquipmentLabel.SetEnabled(true);
   Fill(PlayerShip);
 }
 
 void ShipStatusScreen::ShowEnemyShipStatus() {
   ShipStatusMode = 2;
-  Timer1.SetInterval(1000);
-  Timer1.SetEnabled(true);
-  Label7.SetEnabled(false);
+  BlinkTimer.SetInterval(1000);
+  BlinkTimer.SetEnabled(true);
+  ShowEquipmentLabel.SetEnabled(false);
   Fill(EnemyShip);
 }
 
@@ -149,29 +150,29 @@ void ShipStatusScreen::Fill(const TDataRow& ship) {
   SpecialName.SetCaption(s.specialName);
   SpecialDescription.SetCaption(s.specialDescription);
 
-  SetLine(Label53, s.gun);
+  SetLine(GunModelName, s.gun);
   GunDamage.SetCaption(s.gunDamage);
   GunHitChance.SetCaption(s.gunHitChance);
   GunLongRange.SetCaption(s.gunLongRange);
   GunApCost.SetCaption(s.gunApCost);
-  SetLine(Label52, s.missile);
+  SetLine(MissileModelName, s.missile);
   MissileDamage.SetCaption(s.missileDamage);
   MissileTurns.SetCaption(s.missileTurns);
   MissileResistance.SetCaption(s.missileResistance);
   MissileLongRange.SetCaption(s.missileLongRange);
   MissileApCost.SetCaption(s.missileApCost);
-  SetLine(Label16, s.ecm);
+  SetLine(EcmModelName, s.ecm);
   EcmProtection.SetCaption(s.ecmProtection);
   EcmApCost.SetCaption(s.ecmApCost);
   EcmSpeciality.SetCaption(s.ecmSpeciality);
-  SetLine(Label67, s.targeting);
+  SetLine(TargetingModelName, s.targeting);
   TargetingHitBonus.SetCaption(s.targetingHitBonus);
   TargetingSpeciality.SetCaption(s.targetingSpeciality);
-  SetLine(Label68, s.engine);
+  SetLine(EngineModelName, s.engine);
   EngineSpeed.SetCaption(s.engineSpeed);
   EngineEvasion.SetCaption(s.engineEvasion);
   MaxShields.SetCaption(s.maxShields);
-  SetLine(Label64, s.cargoSystem);
+  SetLine(CargoModelName, s.cargoSystem);
   CargoSpaceValue.SetCaption(s.cargoSpace);
   ActionPointsValue.SetCaption(s.actionPoints);
   ValueValue.SetCaption(s.value);
@@ -190,14 +191,14 @@ void ShipStatusScreen::Fill(const TDataRow& ship) {
   EffectTravel.SetCaption(s.effect.travel);
 }
 
-void ShipStatusScreen::Interface7Click() {
+void ShipStatusScreen::ShowEquipmentClick() {
   PlayButtonSound();
   PlayPanelOpenSound();
   if (ShipStatusMode != 1 || !equipmentScreen) return;
   equipmentScreen->Open(false);
 }
 
-void ShipStatusScreen::Interface8Click() {
+void ShipStatusScreen::CloseClick() {
   PlayButtonSound();
   if (TutorialActive == 1 && TutorialStep == tsCloseShipStatus) {
     CallScreen(Screens().TutorialLeaveStep, tsCloseShipStatus);
@@ -206,9 +207,9 @@ void ShipStatusScreen::Interface8Click() {
   Close();
 }
 
-void ShipStatusScreen::Timer1Timer() {
-  Interface1.LoadPicture(ShipStatusBlink ? "ShipStatusScreen_01.jpg" : "ShipStatusScreen_01b.jpg");
-  Interface3.LoadPicture(ShipStatusBlink ? "ShipStatusScreen_03.jpg" : "ShipStatusScreen_03b.jpg");
+void ShipStatusScreen::BlinkHeader() {
+  HeaderLeftBackground.LoadPicture(ShipStatusBlink ? "ShipStatusScreen_01.jpg" : "ShipStatusScreen_01b.jpg");
+  HeaderRightBackground.LoadPicture(ShipStatusBlink ? "ShipStatusScreen_03.jpg" : "ShipStatusScreen_03b.jpg");
   ShipStatusBlink = ShipStatusBlink ? 0 : 1;
 }
 

@@ -13,18 +13,22 @@
 #include "ui/tutorial_panels.h"
 
 extern std::int32_t ShipStatusMode;   // 1 the player's ship, 2 the enemy
-extern std::int32_t ShipStatusHover;  // 0 none, 1 "Show equipment", 2 "Close", 3 the third button
+extern std::int32_t ShipStatusHover;  // a ShipStatusScreen::kButton... code
 extern std::uint8_t ShipStatusBlink;  // the phase of the header blink
 
 class ShipStatusScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
   ShipStatusScreen();
 
-  ui::Image Image1{this, "Image1", 0, 44, 780, 540};
-  ui::Image Image2{this, "Image2", 12, 52, 382, 524};
-  ui::Image Image3{this, "Image3", 402, 52, 366, 438};
-  ui::Image Interface1{this, "Interface1", 0, 0, 390, 44};
-  ui::Image Interface3{this, "Interface3", 390, 0, 390, 44};
+  // The highlighted button in ShipStatusHover: 0 none, 1 "Show equipment",
+  // 2 "Close", 3 the spare third button.
+  static constexpr int kButtonNone = 0, kButtonShowEquipment = 1, kButtonClose = 2, kButtonSpare = 3;
+
+  ui::Image BodyBackground{this, "BodyBackground", 0, 44, 780, 540};
+  ui::Image ShipBackground{this, "ShipBackground", 12, 52, 382, 524};
+  ui::Image EquipmentBackground{this, "EquipmentBackground", 402, 52, 366, 438};
+  ui::Image HeaderLeftBackground{this, "HeaderLeftBackground", 0, 0, 390, 44};
+  ui::Image HeaderRightBackground{this, "HeaderRightBackground", 390, 0, 390, 44};
   ui::Label Heading{this, "Heading", 28, 10, 340, 24, "Ship status"};
 
   // The hull.
@@ -64,7 +68,7 @@ class ShipStatusScreen : public ui::Form, public ui::TutorialMessagePanels {
   // The equipment: a caption, the model's name (a click tells of it), the
   // column headings and the figures.
   ui::Label GunCaption{this, "GunCaption", 418, 66, 120, 18, "Cannons:"};
-  ui::Label Label53{this, "Label53", 538, 66, 224, 18};
+  ui::Label GunModelName{this, "GunModelName", 538, 66, 224, 18};
   ui::Label GunHeadings{this, "GunHeadings", 418, 84, 344, 16, "Damage | Hit % |  LR  | AP req."};
   ui::Label GunDamage{this, "GunDamage", 418, 100, 80, 18};
   ui::Label GunHitChance{this, "GunHitChance", 502, 100, 60, 18};
@@ -72,7 +76,7 @@ class ShipStatusScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label GunApCost{this, "GunApCost", 620, 100, 80, 18};
 
   ui::Label MissileCaption{this, "MissileCaption", 418, 128, 120, 18, "Missiles:"};
-  ui::Label Label52{this, "Label52", 538, 128, 224, 18};
+  ui::Label MissileModelName{this, "MissileModelName", 538, 128, 224, 18};
   ui::Label MissileHeadings{this, "MissileHeadings", 418, 146, 344, 16, "Dmg | Turns | Resist. | LR? | AP req."};
   ui::Label MissileDamage{this, "MissileDamage", 418, 162, 70, 18};
   ui::Label MissileTurns{this, "MissileTurns", 492, 162, 50, 18};
@@ -81,27 +85,27 @@ class ShipStatusScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label MissileApCost{this, "MissileApCost", 654, 162, 80, 18};
 
   ui::Label EcmCaption{this, "EcmCaption", 418, 190, 120, 18, "ECM:"};
-  ui::Label Label16{this, "Label16", 538, 190, 224, 18};
+  ui::Label EcmModelName{this, "EcmModelName", 538, 190, 224, 18};
   ui::Label EcmHeadings{this, "EcmHeadings", 418, 208, 344, 16, "ECM % | AP req. | Speciality?"};
   ui::Label EcmProtection{this, "EcmProtection", 418, 224, 60, 18};
   ui::Label EcmApCost{this, "EcmApCost", 482, 224, 60, 18};
   ui::Label EcmSpeciality{this, "EcmSpeciality", 546, 224, 216, 18};
 
   ui::Label TargetingCaption{this, "TargetingCaption", 418, 252, 120, 18, "Targeting system:"};
-  ui::Label Label67{this, "Label67", 538, 252, 224, 18};
+  ui::Label TargetingModelName{this, "TargetingModelName", 538, 252, 224, 18};
   ui::Label TargetingHeadings{this, "TargetingHeadings", 418, 270, 344, 16, "Hit % | Speciality?"};
   ui::Label TargetingHitBonus{this, "TargetingHitBonus", 418, 286, 60, 18};
   ui::Label TargetingSpeciality{this, "TargetingSpeciality", 482, 286, 280, 18};
 
   ui::Label EngineCaption{this, "EngineCaption", 418, 314, 120, 18, "Shields && Engines:"};
-  ui::Label Label68{this, "Label68", 538, 314, 224, 18};
+  ui::Label EngineModelName{this, "EngineModelName", 538, 314, 224, 18};
   ui::Label EngineHeadings{this, "EngineHeadings", 418, 332, 344, 16, "Speed | Evasive % | Max. shields"};
   ui::Label EngineSpeed{this, "EngineSpeed", 418, 348, 60, 18};
   ui::Label EngineEvasion{this, "EngineEvasion", 482, 348, 80, 18};
   ui::Label MaxShields{this, "MaxShields", 566, 348, 100, 18};
 
   ui::Label CargoCaption{this, "CargoCaption", 418, 376, 120, 18, "Cargo upgrade:"};
-  ui::Label Label64{this, "Label64", 538, 376, 224, 18};
+  ui::Label CargoModelName{this, "CargoModelName", 538, 376, 224, 18};
   ui::Label CargoSpaceCaption{this, "CargoSpaceCaption", 418, 398, 190, 18, "Max. cargo space units:"};
   ui::Label CargoSpaceValue{this, "CargoSpaceValue", 608, 398, 154, 18};
   ui::Label ActionPointsCaption{this, "ActionPointsCaption", 418, 418, 190, 18, "Max. action points (AP):"};
@@ -110,22 +114,22 @@ class ShipStatusScreen : public ui::Form, public ui::TutorialMessagePanels {
   ui::Label ValueValue{this, "ValueValue", 608, 452, 154, 22};
 
   // The buttons.
-  ui::Image Interface7{this, "Interface7", 402, 530, 118, 40};
-  ui::Label Label7{this, "Label7", 402, 530, 118, 40, "Show equipment"};
-  ui::Image Interface8{this, "Interface8", 526, 530, 118, 40};
-  ui::Label Label8{this, "Label8", 526, 530, 118, 40, "Close"};
-  ui::Image Interface9{this, "Interface9", 650, 530, 118, 40};
-  ui::Label Label9{this, "Label9", 650, 530, 118, 40, "N/A"};
+  ui::Image ShowEquipmentButton{this, "ShowEquipmentButton", 402, 530, 118, 40};
+  ui::Label ShowEquipmentLabel{this, "ShowEquipmentLabel", 402, 530, 118, 40, "Show equipment"};
+  ui::Image CloseButton{this, "CloseButton", 526, 530, 118, 40};
+  ui::Label CloseLabel{this, "CloseLabel", 526, 530, 118, 40, "Close"};
+  ui::Image SpareButton{this, "SpareButton", 650, 530, 118, 40};
+  ui::Label SpareLabel{this, "SpareLabel", 650, 530, 118, 40, "N/A"};
 
   // The header blink while the enemy is shown.
-  ui::Timer Timer1{this, 1000, false};
+  ui::Timer BlinkTimer{this, 1000, false};
 
   void ShowPlayerShipStatus();
   void ShowEnemyShipStatus();
 
-  void Interface7Click();  // "Show equipment"
-  void Interface8Click();  // "Close"
-  void Timer1Timer();
+  void ShowEquipmentClick();  // "Show equipment"
+  void CloseClick();          // "Close"
+  void BlinkHeader();
   void ShowEquipmentInfo(int equipmentClass);
   // The equipment-name label of a class (ecGuns .. ecEcm).
   ui::Label& EquipmentName(int equipmentClass);

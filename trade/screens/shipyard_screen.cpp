@@ -28,84 +28,78 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= kShipyardSlotCount; }
 
 ShipyardScreen::ShipyardScreen() : ui::Form("ShipyardScreen", 800, 600, {.caption = "Kestrovan 5 - Shipyard"}) {
   SetColor(ui::Rgb(6, 10, 20));
-  screen_style::FramedBackground(Image1, "ShipPurchaseScreen_01.jpg");
-  Pic_Ship = {nullptr,    &Pic_Ship1, &Pic_Ship2, &Pic_Ship3,  &Pic_Ship4,  &Pic_Ship5, &Pic_Ship6,
-              &Pic_Ship7, &Pic_Ship8, &Pic_Ship9, &Pic_Ship10, &Pic_Ship11, &Pic_Ship12};
-  BlindCompatibility_Label = {nullptr,
-                              &BlindCompatibility_Label1,
-                              &BlindCompatibility_Label2,
-                              &BlindCompatibility_Label3,
-                              &BlindCompatibility_Label4,
-                              &BlindCompatibility_Label5,
-                              &BlindCompatibility_Label6,
-                              &BlindCompatibility_Label7,
-                              &BlindCompatibility_Label8,
-                              &BlindCompatibility_Label9,
-                              &BlindCompatibility_Label10,
-                              &BlindCompatibility_Label11,
-                              &BlindCompatibility_Label12,
-                              &BlindCompatibility_Label13};
+  screen_style::FramedBackground(Background, "ShipPurchaseScreen_01.jpg");
+  SlotPictures = {nullptr,        &SlotPicture1,  &SlotPicture2, &SlotPicture3, &SlotPicture4,
+                  &SlotPicture5,  &SlotPicture6,  &SlotPicture7, &SlotPicture8, &SlotPicture9,
+                  &SlotPicture10, &SlotPicture11, &SlotPicture12};
+  ReaderLabels = {nullptr,           &ReaderLabelsSwitch, &SlotReaderLabel1,  &SlotReaderLabel2, &SlotReaderLabel3,
+                  &SlotReaderLabel4, &SlotReaderLabel5,   &SlotReaderLabel6,  &SlotReaderLabel7, &SlotReaderLabel8,
+                  &SlotReaderLabel9, &SlotReaderLabel10,  &SlotReaderLabel11, &SlotReaderLabel12};
 
-  screen_style::Heading(Label1);
-  screen_style::Heading(Label15);
-  screen_style::Value(Label16);
-  for (ui::Label* label : {&Label13, &Label14, &Label17, &Label18, &Label19, &Label21})
+  screen_style::Heading(TitleLabel);
+  screen_style::Heading(CreditsLabel);
+  screen_style::Value(CreditsValue);
+  for (ui::Label* label :
+       {&FighterHeading, &CorvetteHeading, &DestroyerHeading, &CruiserHeading, &BattleshipHeading, &CarrierHeading})
     screen_style::SubHeading(*label);
-  Label20.SetCaption("Battleships are not for sale to civilians.");
-  Label22.SetCaption("Carriers are not for sale to civilians.");
-  for (ui::Label* label : {&Label20, &Label22}) screen_style::Text(*label);
+  BattleshipNote.SetCaption("Battleships are not for sale to civilians.");
+  CarrierNote.SetCaption("Carriers are not for sale to civilians.");
+  for (ui::Label* label : {&BattleshipNote, &CarrierNote}) screen_style::Text(*label);
 
   for (int slot = 1; slot <= kShipyardSlotCount; ++slot) {
-    ui::Image& picture = *Pic_Ship[slot];
+    ui::Image& picture = *SlotPictures[slot];
     picture.SetStretch(true);
     picture.setCursor(Qt::PointingHandCursor);
-    picture.OnClick = [this, slot] { Pic_ShipClick(slot); };
+    picture.OnClick = [this, slot] { SlotClick(slot); };
     ui::SetSelectable(picture, [slot] { return ShipyardSlot == slot; });
-    ui::Label& name = *BlindCompatibility_Label[static_cast<std::size_t>(slot + 1)];
+    ui::Label& name = *ReaderLabels[static_cast<std::size_t>(slot + 1)];
     screen_style::ScreenReaderLabel(name, picture);
     ui::KeepsOwnName(picture);  // an empty slot is told apart by its row
     ui::SetReadingDetails(
-        picture, {&Label2, &Label26, &Label3, &Label6, &Label4, &Label5, &Label8, &Label9, &Label10, &Label11, &Label12,
-                  &Label27, &Label28, &Label29, &Label30, &Label31, &Label32, &Label33});
+        picture, {&ShipName, &ShipDescription, &TypeLabel, &TypeValue, &DamageLabel, &DamageValue, &ShieldsLabel,
+                  &ShieldsValue, &CargoLabel, &CargoValue, &SpecialityLabel, &SpecialityValue, &PriceLabel, &PriceValue,
+                  &OldShipLabel, &OldShipValue, &BalanceLabel, &BalanceValue});
     name.OnClick = picture.OnClick;
     name.Hide();
   }
 
   // Buy tells what the ship costs against the old one.
-  ui::SetReadingDetails(Interface31,
-                        {&Label2, &Label28, &Label29, &Label30, &Label31, &Label32, &Label33, &Label15, &Label16});
-  Interface3.SetStretch(true);
-  screen_style::Value(Label2);
-  screen_style::Text(Label26);
-  Label26.SetFontColor(kPanelText);
-  screen_style::Text(Label37);
-  Label37.SetFontColor(kMoreCold);
-  Label37.setCursor(Qt::PointingHandCursor);
-  Label37.OnClick = [this] { Label37Click(); };
-  Label37.OnMouseMove = [this](int, int) { Label37.SetFontColor(kMoreHot); };
-  Label37.OnMouseLeave = [this] { Label37.SetFontColor(kMoreCold); };
-  for (ui::Label* label : {&Label3, &Label4, &Label8, &Label10, &Label12, &Label28, &Label30, &Label32})
+  ui::SetReadingDetails(BuyButton, {&ShipName, &PriceLabel, &PriceValue, &OldShipLabel, &OldShipValue, &BalanceLabel,
+                                    &BalanceValue, &CreditsLabel, &CreditsValue});
+  ShipPicture.SetStretch(true);
+  screen_style::Value(ShipName);
+  screen_style::Text(ShipDescription);
+  ShipDescription.SetFontColor(kPanelText);
+  screen_style::Text(MoreLabel);
+  MoreLabel.SetFontColor(kMoreCold);
+  MoreLabel.setCursor(Qt::PointingHandCursor);
+  MoreLabel.OnClick = [this] { MoreClick(); };
+  MoreLabel.OnMouseMove = [this](int, int) { MoreLabel.SetFontColor(kMoreHot); };
+  MoreLabel.OnMouseLeave = [this] { MoreLabel.SetFontColor(kMoreCold); };
+  for (ui::Label* label : {&TypeLabel, &DamageLabel, &ShieldsLabel, &CargoLabel, &SpecialityLabel, &PriceLabel,
+                           &OldShipLabel, &BalanceLabel})
     screen_style::Text(*label);
-  for (ui::Label* label : {&Label6, &Label5, &Label9, &Label11, &Label27, &Label29, &Label31, &Label33})
+  for (ui::Label* label : {&TypeValue, &DamageValue, &ShieldsValue, &CargoValue, &SpecialityValue, &PriceValue,
+                           &OldShipValue, &BalanceValue})
     screen_style::Value(*label);
-  Label27.setCursor(Qt::PointingHandCursor);
-  Label27.OnClick = [this] { Label27Click(); };
+  SpecialityValue.setCursor(Qt::PointingHandCursor);
+  SpecialityValue.OnClick = [this] { SpecialityClick(); };
 
-  screen_style::ScreenReaderLabel(BlindCompatibility_Label1);
-  BlindCompatibility_Label1.OnClick = [this] { BlindCompatibility_Label1Click(); };
-  BlindCompatibility_Label1.Hide();
+  screen_style::ScreenReaderLabel(ReaderLabelsSwitch);
+  ReaderLabelsSwitch.OnClick = [this] { ReaderLabelsSwitchClick(); };
+  ReaderLabelsSwitch.Hide();
 
-  for (ui::Label* caption : {&Label35, &Label36}) screen_style::Caption(*caption);
-  buttons_.Add(Interface31, "ShipPurchaseScreen_31.jpg", "ShipPurchaseScreen_31_Highlighted.jpg", &Label35);
-  buttons_.Add(Interface35, "ShipPurchaseScreen_35.jpg", "ShipPurchaseScreen_35_Highlighted.jpg", &Label36);
-  buttons_.SetClick(1, [this] { SpeedButton3Click(); });
-  buttons_.SetClick(2, [this] { SpeedButton1Click(); });
+  for (ui::Label* caption : {&BuyLabel, &CloseLabel}) screen_style::Caption(*caption);
+  buttons_.Add(BuyButton, "ShipPurchaseScreen_31.jpg", "ShipPurchaseScreen_31_Highlighted.jpg", &BuyLabel);
+  buttons_.Add(CloseButton, "ShipPurchaseScreen_35.jpg", "ShipPurchaseScreen_35_Highlighted.jpg", &CloseLabel);
+  buttons_.SetClick(kButtonBuy, [this] { BuyClick(); });
+  buttons_.SetClick(kButtonClose, [this] { CloseClick(); });
   // The background and the last slot put the highlighted button back.
-  buttons_.RestoreOver(Image1);
-  buttons_.RestoreOver(Pic_Ship12);
+  buttons_.RestoreOver(Background);
+  buttons_.RestoreOver(SlotPicture12);
 }
 
-std::int32_t ShipyardScreen::SlotType(int slot) const { return IsSlot(slot) ? Pic_Ship[slot]->Tag : 0; }
+std::int32_t ShipyardScreen::SlotType(int slot) const { return IsSlot(slot) ? SlotPictures[slot]->Tag : 0; }
 
 void ShipyardScreen::Open() {
   FillShipyardSlots();
@@ -116,14 +110,14 @@ void ShipyardScreen::Open() {
 
 void ShipyardScreen::FillShipyardSlots() {
   const ShipyardSlots offers = ::FillShipyardSlots();
-  Label16.SetCaption(offers.credits);
+  CreditsValue.SetCaption(offers.credits);
   for (int slot = 1; slot <= kShipyardSlotCount; ++slot) {
-    ui::Image& picture = *Pic_Ship[slot];
+    ui::Image& picture = *SlotPictures[slot];
     // An owner without a list (the pirates) leaves the types of the last fill.
     if (offers.filled) picture.Tag = offers.types[static_cast<std::size_t>(slot)];
     picture.LoadPicture(ShipyardSlotPicture(picture.Tag));
     // An empty slot is told apart from the others by its row's class.
-    const ui::Label* row[] = {&Label13, &Label14, &Label17, &Label18};
+    const ui::Label* row[] = {&FighterHeading, &CorvetteHeading, &DestroyerHeading, &CruiserHeading};
     std::string name = ShipyardSlotReaderName(picture.Tag);
     if (picture.Tag <= 0) {
       std::string heading = row[std::min((slot - 1) / 3, 3)]->Text();
@@ -142,35 +136,35 @@ void ShipyardScreen::ShowShipForSale(int slot) {
   if (type <= 0) return;  // an empty slot leaves the panel as it was
   shownType_ = type;
   const ShipForSale ship = ::ShowShipForSale(type);
-  Interface3.LoadPicture(ship.picture);
-  Label2.SetCaption(ship.name);
-  Label26.SetCaption(ship.description);
-  Label6.SetCaption(ship.kind);
-  Label5.SetCaption(ship.damage);
-  Label9.SetCaption(ship.shields);
-  Label11.SetCaption(ship.cargo);
-  Label27.SetCaption(ship.special);
-  Label29.SetCaption(ship.price);
-  Label31.SetCaption(ship.oldShip);
-  Label33.SetCaption(ship.balance);
+  ShipPicture.LoadPicture(ship.picture);
+  ShipName.SetCaption(ship.name);
+  ShipDescription.SetCaption(ship.description);
+  TypeValue.SetCaption(ship.kind);
+  DamageValue.SetCaption(ship.damage);
+  ShieldsValue.SetCaption(ship.shields);
+  CargoValue.SetCaption(ship.cargo);
+  SpecialityValue.SetCaption(ship.special);
+  PriceValue.SetCaption(ship.price);
+  OldShipValue.SetCaption(ship.oldShip);
+  BalanceValue.SetCaption(ship.balance);
 }
 
 void ShipyardScreen::UpdateShipyardScreenReaderLabels() {
   const bool shown = BlindCompatibilityMode != 0;
-  BlindCompatibility_Label1.SetVisible(shown);
+  ReaderLabelsSwitch.SetVisible(shown);
   for (int slot = 1; slot <= kShipyardSlotCount; ++slot) {
-    ui::Label& name = *BlindCompatibility_Label[static_cast<std::size_t>(slot + 1)];
+    ui::Label& name = *ReaderLabels[static_cast<std::size_t>(slot + 1)];
     name.SetVisible(shown);
     if (shown) name.SetCaption(ShipyardSlotReaderName(SlotType(slot)));
   }
 }
 
-void ShipyardScreen::Pic_ShipClick(int slot) {
+void ShipyardScreen::SlotClick(int slot) {
   PlayButtonSound();
   ShowShipForSale(slot);
 }
 
-void ShipyardScreen::SpeedButton3Click() {
+void ShipyardScreen::BuyClick() {
   PlayButtonSound();
   BuyShip(SlotType(ShipyardSlot), [this] {
     FillShipyardSlots();
@@ -178,24 +172,24 @@ void ShipyardScreen::SpeedButton3Click() {
   });
 }
 
-void ShipyardScreen::SpeedButton1Click() {
+void ShipyardScreen::CloseClick() {
   PlayButtonSound();
   Close();
 }
 
-void ShipyardScreen::Label27Click() {
+void ShipyardScreen::SpecialityClick() {
   if (shownType_ <= 0) return;
   const std::int32_t special = GetShipProperty(shownType_, spSpecial);
   CallScreen(Screens().ShowMessage3, GetShipSpecialName(special), GetShipSpecialDescription(special));
 }
 
-void ShipyardScreen::Label37Click() {
+void ShipyardScreen::MoreClick() {
   const std::int32_t type = shownType_;
   if (type <= 0) return;
   CallScreen(Screens().ShowMessage1, GetShipName(type), GetShipDescription(type), ShipScenePicture(type, "_Scene.jpg"));
 }
 
-void ShipyardScreen::BlindCompatibility_Label1Click() {
+void ShipyardScreen::ReaderLabelsSwitchClick() {
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   // The switch refreshes every screen's labels; this one at least is sure to be.
   UpdateShipyardScreenReaderLabels();

@@ -65,25 +65,25 @@ TradeWindow::TradeWindow()
                 .caption = "Kestrovan 5 - Trade screen"}) {
   KeyPreview = true;
   TradePanel.SetColor(ui::colors::Black);
-  Popup_Trade_Interface1.LoadPicture("TradeScreen_01.jpg");
-  Popup_Trade_Interface3.LoadPicture("TradeScreen_03.jpg");
-  Image13.LoadPicture("TradeScreen_Image13.jpg");
-  Image14.LoadPicture("TradeScreen_Image14.jpg");
-  Image15.LoadPicture("TradeScreen_Image15.jpg");
-  Image16.LoadPicture("TradeScreen_Image16.jpg");
+  HeaderBackground.LoadPicture("TradeScreen_01.jpg");
+  GoodsBackground.LoadPicture("TradeScreen_03.jpg");
+  ContrabandBackground.LoadPicture("TradeScreen_Image13.jpg");
+  HoldBackground.LoadPicture("TradeScreen_Image14.jpg");
+  TradeButtonsBackground.LoadPicture("TradeScreen_Image15.jpg");
+  FootBackground.LoadPicture("TradeScreen_Image16.jpg");
 
-  LookOf(Label1, kTitleFont, ui::Alignment::Center);
-  LookOf(Label5, kHeadFont, ui::Alignment::Center);
-  for (ui::Label* head : {&Label3, &Label6, &Label8}) LookOf(*head, kHeadFont, ui::Alignment::Right);
+  LookOf(TitleLabel, kTitleFont, ui::Alignment::Center);
+  LookOf(NameHeading, kHeadFont, ui::Alignment::Center);
+  for (ui::Label* head : {&PriceHeading, &StockHeading, &AboardHeading}) LookOf(*head, kHeadFont, ui::Alignment::Right);
   for (int g = 1; g <= kGoodCount; ++g) {
     SetUpRow(
         GoodLabel[g], kRowFont, [this, g] { GoodLabelClick(g); }, [this, g] { return view_.goods[g].selected; });
   }
-  LookOf(Label35, kRowFont, ui::Alignment::Left);
-  Label35.SetFontColor(ui::Rgb(255, 120, 96));
-  LookOf(Label40, kRowFont, ui::Alignment::Left);
-  LookOf(Label23, kRowFont, ui::Alignment::Right);
-  LookOf(Label41, kRowFont, ui::Alignment::Left);
+  LookOf(ProhibitedNote, kRowFont, ui::Alignment::Left);
+  ProhibitedNote.SetFontColor(ui::Rgb(255, 120, 96));
+  LookOf(CargoSpaceLabel, kRowFont, ui::Alignment::Left);
+  LookOf(CargoSpaceValue, kRowFont, ui::Alignment::Right);
+  LookOf(QuantitiesLabel, kRowFont, ui::Alignment::Left);
 
   // Buttons 1..9 in the order of TradeScreenHover.
   struct ButtonDesign {
@@ -93,38 +93,36 @@ TradeWindow::TradeWindow()
     const char* highlighted;
   };
   const ButtonDesign buttons[] = {
-      {&Popup_Trade_Interface9, &Label27, "TradeScreen_09.jpg", "TradeScreenHighlight_09.jpg"},
-      {&Popup_Trade_Interface10, &Label29, "TradeScreen_10.jpg", "TradeScreenHighlight_10.jpg"},
-      {&Popup_Trade_Interface11, &Label25, "TradeScreen_11.jpg", "TradeScreenHighlight_11.jpg"},
-      {&Popup_Trade_Interface12, &Label28, "TradeScreen_12.jpg", "TradeScreenHighlight_12.jpg"},
-      {&Popup_Trade_Interface13, &Label26, "TradeScreen_13.jpg", "TradeScreenHighlight_13.jpg"},
-      {&Popup_Trade_Interface5, &Label10, "TradeScreen_05.jpg", "TradeScreenHighlight_05.jpg"},
-      {&Popup_Trade_Interface6, &Label20, "TradeScreen_06.jpg", "TradeScreenHighlight_06.jpg"},
-      {&Popup_Trade_Interface7, &Label21, "TradeScreen_07.jpg", "TradeScreenHighlight_07.jpg"},
-      {&Popup_Trade_Interface8, &Label22, "TradeScreen_08.jpg", "TradeScreenHighlight_08.jpg"},
+      {&BuyAllButton, &BuyAllLabel, "TradeScreen_09.jpg", "TradeScreenHighlight_09.jpg"},
+      {&SellAllButton, &SellAllLabel, "TradeScreen_10.jpg", "TradeScreenHighlight_10.jpg"},
+      {&BuyButton, &BuyLabel, "TradeScreen_11.jpg", "TradeScreenHighlight_11.jpg"},
+      {&SellButton, &SellLabel, "TradeScreen_12.jpg", "TradeScreenHighlight_12.jpg"},
+      {&CloseButton, &CloseLabel, "TradeScreen_13.jpg", "TradeScreenHighlight_13.jpg"},
+      {&Step1Button, &Step1Label, "TradeScreen_05.jpg", "TradeScreenHighlight_05.jpg"},
+      {&Step10Button, &Step10Label, "TradeScreen_06.jpg", "TradeScreenHighlight_06.jpg"},
+      {&Step25Button, &Step25Label, "TradeScreen_07.jpg", "TradeScreenHighlight_07.jpg"},
+      {&Step100Button, &Step100Label, "TradeScreen_08.jpg", "TradeScreenHighlight_08.jpg"},
   };
   for (const ButtonDesign& b : buttons) {
     LookOf(*b.caption, kCaptionFont, ui::Alignment::Center);
     Buttons.Add(*b.image, b.normal, b.highlighted, b.caption);
   }
-  Buttons.SetClick(kButtonBuyAll, [this] { Popup_Trade_Interface9Click(); });
-  Buttons.SetClick(kButtonSellAll, [this] { Popup_Trade_Interface10Click(); });
-  Buttons.SetClick(kButtonBuy, [this] { Popup_Trade_Interface11Click(); });
-  Buttons.SetClick(kButtonSell, [this] { Popup_Trade_Interface12Click(); });
-  Buttons.SetClick(kButtonClose, [this] { Popup_Trade_Interface13Click(); });
-  Buttons.SetClick(kFirstStepButton, [this] { Popup_Trade_Interface5Click(); });
-  Buttons.SetClick(kFirstStepButton + 1, [this] { Popup_Trade_Interface6Click(); });
-  Buttons.SetClick(kFirstStepButton + 2, [this] { Popup_Trade_Interface7Click(); });
-  Buttons.SetClick(kFirstStepButton + 3, [this] { Popup_Trade_Interface8Click(); });
+  Buttons.SetClick(kButtonBuyAll, [this] { BuyAllClick(); });
+  Buttons.SetClick(kButtonSellAll, [this] { SellAllClick(); });
+  Buttons.SetClick(kButtonBuy, [this] { BuyClick(); });
+  Buttons.SetClick(kButtonSell, [this] { SellClick(); });
+  Buttons.SetClick(kButtonClose, [this] { CloseClick(); });
+  Buttons.SetClick(kFirstStepButton, [this] { Step1Click(); });
+  Buttons.SetClick(kFirstStepButton + 1, [this] { Step10Click(); });
+  Buttons.SetClick(kFirstStepButton + 2, [this] { Step25Click(); });
+  Buttons.SetClick(kFirstStepButton + 3, [this] { Step100Click(); });
   // The credits are shown on the screen below; a reader hears them with the
   // window and after each button that buys or sells.
   screen_style::ReadsCredits(*this);
-  for (ui::Image* trade :
-       {&Popup_Trade_Interface9, &Popup_Trade_Interface10, &Popup_Trade_Interface11, &Popup_Trade_Interface12})
-    screen_style::ReadsCredits(*trade);
+  for (ui::Image* trade : {&BuyAllButton, &SellAllButton, &BuyButton, &SellButton}) screen_style::ReadsCredits(*trade);
   // The step in use reads "selected"; the mark the screen draws after its
   // caption ("x 10*") is not read out.
-  ui::Label* stepCaptions[] = {&Label10, &Label20, &Label21, &Label22};
+  ui::Label* stepCaptions[] = {&Step1Label, &Step10Label, &Step25Label, &Step100Label};
   for (std::size_t i = 0; i < view_.steps.size(); ++i) {
     ui::Image& step = Buttons.ImageOf(kFirstStepButton + static_cast<int>(i));
     ui::SetSelectable(step, [this, i] { return view_.stepKnown && view_.steps[i].current; });
@@ -134,8 +132,8 @@ TradeWindow::TradeWindow()
       return name;
     });
   }
-  for (ui::Image* background :
-       {&Popup_Trade_Interface1, &Popup_Trade_Interface3, &Image13, &Image14, &Image15, &Image16}) {
+  for (ui::Image* background : {&HeaderBackground, &GoodsBackground, &ContrabandBackground, &HoldBackground,
+                                &TradeButtonsBackground, &FootBackground}) {
     Buttons.RestoreOver(*background);
     DragBy(*background);
   }
@@ -160,12 +158,12 @@ void TradeWindow::DragBy(ui::ControlEvents& background) {
 
 void TradeWindow::UpdateTradePanel() {
   BuildTradePanel(view_, TradePanel.Visible());
-  SetText(Label23, view_.cargoSpace);
+  SetText(CargoSpaceValue, view_.cargoSpace);
   for (int g = 1; g <= kGoodCount; ++g) {
     const TradePanelView::GoodRow& row = view_.goods[g];
     FillRow(GoodLabel[g], {row.name, row.price, row.stock, row.cargo}, row.selected);
   }
-  ui::Label* stepLabels[] = {&Label10, &Label20, &Label21, &Label22};
+  ui::Label* stepLabels[] = {&Step1Label, &Step10Label, &Step25Label, &Step100Label};
   for (int i = 0; i < 4; ++i) {
     const TradePanelView::StepButton& step = view_.steps[static_cast<std::size_t>(i)];
     SetText(*stepLabels[i], step.caption);
@@ -232,27 +230,27 @@ void TradeWindow::StepClick(std::int32_t step) {
   UpdateTradePanel();
 }
 
-void TradeWindow::Popup_Trade_Interface9Click() {
+void TradeWindow::BuyAllClick() {
   PlayButtonSound();
   BuyAllGoods();
 }
 
-void TradeWindow::Popup_Trade_Interface10Click() {
+void TradeWindow::SellAllClick() {
   PlayButtonSound();
   SellAllGoods();
 }
 
-void TradeWindow::Popup_Trade_Interface11Click() {
+void TradeWindow::BuyClick() {
   PlayButtonSound();
   BuyGoods();
 }
 
-void TradeWindow::Popup_Trade_Interface12Click() {
+void TradeWindow::SellClick() {
   PlayButtonSound();
   SellGoods();
 }
 
-void TradeWindow::Popup_Trade_Interface13Click() {
+void TradeWindow::CloseClick() {
   PlayButtonSound();
   if (TutorialLocks(TutorialLock::CloseTradeWindow)) {
     CallScreen(Screens().ShowMessage3, std::string(kTutorialNoticeTopic),

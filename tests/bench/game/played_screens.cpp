@@ -80,12 +80,12 @@ void PlayCombatRounds(ui::Form& combat) {
 
 void VisitPlanet(PlanetScreen& planet) {
   Wait(kShownMs);
-  OpenShowClose([&] { planet.SpeedButton3Click(); });  // shipyard
-  OpenShowClose([&] { planet.SpeedButton4Click(); });  // equipment
-  OpenShowClose([&] { planet.SpeedButton2Click(); });  // bank
-  OpenShowClose([&] { planet.SpeedButton5Click(); });  // bar
-  OpenShowClose([&] { planet.Interface3Click(); });    // governor
-  planet.Interface12Click();                           // back to space
+  OpenShowClose([&] { planet.ShipyardClick(); });
+  OpenShowClose([&] { planet.EquipmentClick(); });
+  OpenShowClose([&] { planet.BankClick(); });
+  OpenShowClose([&] { planet.BarClick(); });
+  OpenShowClose([&] { planet.GovernorClick(); });
+  planet.BackToSpaceClick();
   Wait(0);
   CloseModal(planet);
 }

@@ -88,12 +88,12 @@ TEST_F(CareerEndScreens, ThePersonalStatusShowsTheCharacterAndOpensTheSkillsInVi
   std::string name, faction, credits, lives, criminal, summary;
   bool emptyEnabled = true;
   ExpectModal("PersonalStatusScreen", [&](ui::Form& form) {
-    name = personalStatusScreen->Label3.Text();
-    faction = personalStatusScreen->Label4.Text();
-    credits = personalStatusScreen->Label6.Text();
-    lives = personalStatusScreen->Label8.Text();
-    criminal = personalStatusScreen->Label12.Text();
-    summary = personalStatusScreen->Label5.Text();
+    name = personalStatusScreen->NameValue.Text();
+    faction = personalStatusScreen->FactionValue.Text();
+    credits = personalStatusScreen->CreditsValue.Text();
+    lives = personalStatusScreen->LivesValue.Text();
+    criminal = personalStatusScreen->CriminalValue.Text();
+    summary = personalStatusScreen->CareerText.Text();
     QAccessibleInterface* empty = FindAccessible(&form, "(Empty)");
     emptyEnabled = empty == nullptr || !empty->state().disabled;
     Press(&form, "View personal skills");
@@ -170,8 +170,8 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   ExpectModal("EventNotice", step);
   std::string promotion, uniform;
   ExpectModal("RetirementScoreScreen", [&](ui::Form& form) {
-    promotion = retirementScoreScreen->RetirementScreen_ScoreText.Text();
-    uniform = retirementScoreScreen->Panel5.Image33.PictureName();
+    promotion = retirementScoreScreen->ScoreText.Text();
+    uniform = retirementScoreScreen->UniformPanel.UniformPicture.PictureName();
     Press(&form, "Continue");
   });
   ExpectModal("EventNotice", step);
@@ -182,7 +182,7 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
   std::string reached;
   int litRows = 0;
   ExpectModal("RetirementLadder", [&](ui::Form& form) {
-    career = retirementLadder->Label1.Text();
+    career = retirementLadder->OutcomeText.Text();
     for (int n = 1; n <= RetirementLadder::kSteps; ++n) {
       const ui::Label& label = retirementLadder->RowLabel(n);
       if (label.Visible()) rungs.push_back(label.Text());

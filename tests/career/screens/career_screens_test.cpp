@@ -82,12 +82,12 @@ TEST_F(CareerScreens, ARankLevelPromotesOnTheUniformThenTheTreeWaitsForAChoice) 
   ReachNextLevel(3);
   Continue("NoticeDialog");  // "You have been promoted!"
   ExpectModal("PromotionScreen", [](ui::Form&) {
-    EXPECT_EQ(promotion().Label2.Text(), "For your honorable service the Federation high command promotes you to:");
-    EXPECT_EQ(promotion().Label3.Text(), GetRankTitle(1, 2));
-    EXPECT_EQ(promotion().Image1.PictureName(), "uni-fed-2ndLt-shoulder.jpg");
-    EXPECT_TRUE(promotion().Image1.Visible());
-    const DressUniformPanel& uniform = promotion().Panel5;
-    EXPECT_EQ(uniform.Image33.PictureName(), "Uni-Fed-blank.jpg");
+    EXPECT_EQ(promotion().Heading.Text(), "For your honorable service the Federation high command promotes you to:");
+    EXPECT_EQ(promotion().AwardTitle.Text(), GetRankTitle(1, 2));
+    EXPECT_EQ(promotion().AwardPicture.PictureName(), "uni-fed-2ndLt-shoulder.jpg");
+    EXPECT_TRUE(promotion().AwardPicture.Visible());
+    const DressUniformPanel& uniform = promotion().UniformPanel;
+    EXPECT_EQ(uniform.UniformPicture.PictureName(), "Uni-Fed-blank.jpg");
     EXPECT_EQ(uniform.ShoulderRankPic.PictureName(), "Uni-Fed-2ndLt-shoulder.jpg");
     EXPECT_TRUE(uniform.ShoulderRankPic.Visible());
     EXPECT_EQ(uniform.CollarRankPic.Left(), 3);
@@ -97,27 +97,27 @@ TEST_F(CareerScreens, ARankLevelPromotesOnTheUniformThenTheTreeWaitsForAChoice) 
     EXPECT_EQ(uniform.RibbonPic[5].Top(), 192);
     EXPECT_FALSE(uniform.RibbonPic[6].Visible());
     EXPECT_TRUE(uniform.PilotWingsPicMiddle.Visible());
-    Click(promotion().Topic);
+    Click(promotion().ContinueLabel);
   });
   Continue("NoticeDialog");  // "New ability"
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
     EXPECT_FALSE(tree().CloseEnabled());
-    EXPECT_FALSE(tree().PopupInterface_Panel.Visible());
-    Click(tree().Topic);  // disabled: nothing happens
+    EXPECT_FALSE(tree().PopupPanel.Visible());
+    Click(tree().CloseLabel);  // disabled: nothing happens
     EXPECT_TRUE(tree().Widget().isVisible());
     // Node 7 needs node 3: its information, but no choice.
-    Click(tree().Image_Skill[7]);
-    EXPECT_TRUE(tree().PopupInterface_Panel.Visible());
-    EXPECT_EQ(tree().PI_SkillName.Text(), GetAbilityName(abAce));
-    EXPECT_FALSE(tree().Popup_Interface4.Enabled());
+    Click(tree().SkillNodes[7]);
+    EXPECT_TRUE(tree().PopupPanel.Visible());
+    EXPECT_EQ(tree().SkillName.Text(), GetAbilityName(abAce));
+    EXPECT_FALSE(tree().ChooseButton.Enabled());
     // The pop-up's own picture does not switch the node.
-    Click(tree().PI_SkillImage);
-    EXPECT_EQ(tree().PI_SkillName.Text(), GetAbilityName(abAce));
-    EXPECT_EQ(tree().Label10.Tag, 7);
+    Click(tree().SkillPicture);
+    EXPECT_EQ(tree().SkillName.Text(), GetAbilityName(abAce));
+    EXPECT_EQ(tree().ChosenNodeTag.Tag, 7);
     // Node 3 is open: chosen.
-    Click(tree().Image_Skill[3]);
-    EXPECT_TRUE(tree().Popup_Interface4.Enabled());
-    Click(tree().Popup_Interface4_Text);
+    Click(tree().SkillNodes[3]);
+    EXPECT_TRUE(tree().ChooseButton.Enabled());
+    Click(tree().ChooseLabel);
   });
   CheckLevelUp();
   EXPECT_EQ(ModalLog(),
@@ -133,12 +133,12 @@ TEST_F(CareerScreens, ARibbonAndTheNextRankComposeTheUniformAgain) {
   ReachNextLevel(4);
   Continue("NoticeDialog");
   ExpectModal("PromotionScreen", [](ui::Form&) {
-    EXPECT_EQ(promotion().Label4.Text(), "campaign ribbon");
-    EXPECT_EQ(promotion().Image1.PictureName(), "Fed-Ribbon4.jpg");
-    EXPECT_EQ(promotion().Image2.PictureName(), "FedAwardBackgr.jpg");
-    EXPECT_TRUE(promotion().Panel5.RibbonPic[6].Visible());
-    EXPECT_EQ(promotion().Panel5.RibbonPic[6].Left(), 140);
-    Click(promotion().Topic);
+    EXPECT_EQ(promotion().AwardSubtitle.Text(), "campaign ribbon");
+    EXPECT_EQ(promotion().AwardPicture.PictureName(), "Fed-Ribbon4.jpg");
+    EXPECT_EQ(promotion().AwardBackground.PictureName(), "FedAwardBackgr.jpg");
+    EXPECT_TRUE(promotion().UniformPanel.RibbonPic[6].Visible());
+    EXPECT_EQ(promotion().UniformPanel.RibbonPic[6].Left(), 140);
+    Click(promotion().ContinueLabel);
   });
   CheckLevelUp();
   EXPECT_EQ(Player[TPlayerRecord::CampaignRibbons], 6);
@@ -147,16 +147,16 @@ TEST_F(CareerScreens, ARibbonAndTheNextRankComposeTheUniformAgain) {
   ReachNextLevel(6);
   Continue("NoticeDialog");
   ExpectModal("PromotionScreen", [](ui::Form&) {
-    const DressUniformPanel& uniform = promotion().Panel5;
+    const DressUniformPanel& uniform = promotion().UniformPanel;
     EXPECT_EQ(uniform.ShoulderRankPic.PictureName(), "Uni-Fed-1stLt-shoulder.jpg");
     EXPECT_EQ(uniform.CollarRankPic.Top(), 37);
-    EXPECT_EQ(promotion().Image1.PictureName(), "uni-fed-1stLt-shoulder.jpg");
-    Click(promotion().Topic);
+    EXPECT_EQ(promotion().AwardPicture.PictureName(), "uni-fed-1stLt-shoulder.jpg");
+    Click(promotion().ContinueLabel);
   });
   Continue("NoticeDialog");
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
-    Click(tree().Image_Skill[1]);
-    Click(tree().Popup_Interface4);
+    Click(tree().SkillNodes[1]);
+    Click(tree().ChooseButton);
   });
   CheckLevelUp();
   EXPECT_EQ(Player[TPlayerRecord::Rank], 3);
@@ -173,21 +173,21 @@ TEST_F(CareerScreens, ViewModeShowsEveryNodeAndClosesThroughAScreenReader) {
   TutorialStep = 36;
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
     EXPECT_TRUE(tree().CloseEnabled());
-    EXPECT_EQ(tree().Image_Skill[1].PictureName(), GetAbilityIcon(abTargetLock) + "_over.jpg");
-    EXPECT_EQ(tree().Image_Skill[3].PictureName(), GetAbilityIcon(abFocusBeam) + "_off.jpg");
+    EXPECT_EQ(tree().SkillNodes[1].PictureName(), GetAbilityIcon(abTargetLock) + "_over.jpg");
+    EXPECT_EQ(tree().SkillNodes[3].PictureName(), GetAbilityIcon(abFocusBeam) + "_off.jpg");
     const std::string name = "\"" + GetAbilityName(abFocusBeam) + "\" (Right click for info), can be chosen";
     QAccessibleInterface* node = ui::testing::FindAccessible(&tree(), name, QAccessible::Button);
     ASSERT_NE(node, nullptr);
     ui::testing::PressAccessible(node);
     ui::testing::ProcessEvents();
-    EXPECT_TRUE(tree().PopupInterface_Panel.Visible());
-    EXPECT_EQ(tree().PI_SkillName.Text(), GetAbilityName(abFocusBeam));
-    EXPECT_FALSE(tree().Popup_Interface4.Enabled());  // never a choice in view mode
+    EXPECT_TRUE(tree().PopupPanel.Visible());
+    EXPECT_EQ(tree().SkillName.Text(), GetAbilityName(abFocusBeam));
+    EXPECT_FALSE(tree().ChooseButton.Enabled());  // never a choice in view mode
     QAccessibleInterface* close = ui::testing::FindAccessible(&tree(), "Close", QAccessible::Button);
     ASSERT_NE(close, nullptr);
-    Click(tree().Popup_Interface2);
-    EXPECT_FALSE(tree().PopupInterface_Panel.Visible());
-    Click(tree().Topic);
+    Click(tree().PopupCloseButton);
+    EXPECT_FALSE(tree().PopupPanel.Visible());
+    Click(tree().CloseLabel);
   });
   CallScreen(Screens().ShowSkillTreeScreen, true);
   EXPECT_EQ(ModalLog(), (std::vector<std::string>{"SkillTreeScreen"}));
@@ -203,20 +203,20 @@ TEST_F(CareerScreens, AfterTheModeTheNodesReadAsTheCurrentTree) {
   constexpr int kBountyHunter = 4, kPirate = 6;
   BlindCompatibilityMode = 1;
   Player[TPlayerRecord::Profession] = kBountyHunter;
-  ExpectModal("SkillTreeScreen", [](ui::Form&) { Click(tree().Topic); });
+  ExpectModal("SkillTreeScreen", [](ui::Form&) { Click(tree().CloseLabel); });
   CallScreen(Screens().ShowSkillTreeScreen, true);
   BlindCompatibilityMode = 0;
   Player[TPlayerRecord::Profession] = kPirate;
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
     int differs = 0;
     for (int n = 1; n <= kSkillNodeCount; ++n) {
-      const ui::Image& node = tree().Image_Skill[n];
+      const ui::Image& node = tree().SkillNodes[n];
       const std::string old = tree().BlindCompatibility_Label[n + 1].Text();
       if (old.rfind(node.Hint() + ", ", 0) != 0) ++differs;
       EXPECT_EQ(node.AccessibleText().rfind(node.Hint() + ", ", 0), 0u) << n << ": " << node.AccessibleText();
     }
     EXPECT_GT(differs, 0) << "the two trees must differ somewhere to tell";
-    Click(tree().Topic);
+    Click(tree().CloseLabel);
   });
   CallScreen(Screens().ShowSkillTreeScreen, true);
 }
@@ -225,7 +225,7 @@ TEST_F(CareerScreens, AChoiceWithNothingLeftToChooseCanStillBeClosed) {
   for (int node = 1; node <= kSkillNodeCount; ++node) LearnSkill(GetSkillTree(kFleetOfficer)[node]);
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
     EXPECT_TRUE(tree().CloseEnabled());
-    Click(tree().Topic);
+    Click(tree().CloseLabel);
   });
   CallScreen(Screens().ShowSkillTreeScreen, false);
   EXPECT_EQ(ModalLog(), (std::vector<std::string>{"SkillTreeScreen"}));
@@ -243,19 +243,19 @@ TEST_F(CareerScreens, TheModesLabelsTellOwnedChoosableAndLocked) {
     } cases[] = {{1, ", owned"}, {10, ", can be chosen"}, {15, ", locked"}};
     for (const Case& c : cases) {
       const std::string label = tree().BlindCompatibility_Label[c.node + 1].Text();
-      EXPECT_EQ(label, tree().Image_Skill[c.node].Hint() + c.state) << c.node;
+      EXPECT_EQ(label, tree().SkillNodes[c.node].Hint() + c.state) << c.node;
     }
-    Click(tree().Image_Skill[10]);
-    EXPECT_TRUE(tree().Popup_Interface4.Enabled());
-    Click(tree().Popup_Interface4);
+    Click(tree().SkillNodes[10]);
+    EXPECT_TRUE(tree().ChooseButton.Enabled());
+    Click(tree().ChooseButton);
   });
   CallScreen(Screens().ShowSkillTreeScreen, false);
   EXPECT_EQ(OwnedAbilities[abTractorBeam], 1);
   // Chosen, node 10 reads as owned the next time, and node 15 can be chosen.
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
-    EXPECT_EQ(tree().BlindCompatibility_Label[11].Text(), tree().Image_Skill[10].Hint() + ", owned");
-    EXPECT_EQ(tree().BlindCompatibility_Label[16].Text(), tree().Image_Skill[15].Hint() + ", can be chosen");
-    Click(tree().Topic);
+    EXPECT_EQ(tree().BlindCompatibility_Label[11].Text(), tree().SkillNodes[10].Hint() + ", owned");
+    EXPECT_EQ(tree().BlindCompatibility_Label[16].Text(), tree().SkillNodes[15].Hint() + ", can be chosen");
+    Click(tree().CloseLabel);
   });
   CallScreen(Screens().ShowSkillTreeScreen, true);
 }
@@ -265,16 +265,16 @@ TEST_F(CareerScreens, TheModesLabelsTellOwnedChoosableAndLocked) {
 TEST_F(CareerScreens, AChoiceThatCannotBeMadeIsNeverLit) {
   OwnedAbilities[abTargetLock] = 1;  // node 10 can be chosen, node 15 is locked
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
-    Click(tree().Image_Skill[10]);
-    ui::testing::MoveMouse(tree().Popup_Interface4);
-    EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04b.jpg");
-    Click(tree().Image_Skill[15]);
-    EXPECT_FALSE(tree().Popup_Interface4.Enabled());
-    EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04.jpg");
-    tree().Popup_Interface4_TextMouseMove();
-    EXPECT_EQ(tree().Popup_Interface4.PictureName(), "skill_desc_04.jpg");
-    Click(tree().Image_Skill[10]);
-    Click(tree().Popup_Interface4);
+    Click(tree().SkillNodes[10]);
+    ui::testing::MoveMouse(tree().ChooseButton);
+    EXPECT_EQ(tree().ChooseButton.PictureName(), "skill_desc_04b.jpg");
+    Click(tree().SkillNodes[15]);
+    EXPECT_FALSE(tree().ChooseButton.Enabled());
+    EXPECT_EQ(tree().ChooseButton.PictureName(), "skill_desc_04.jpg");
+    tree().ChooseMouseMove();
+    EXPECT_EQ(tree().ChooseButton.PictureName(), "skill_desc_04.jpg");
+    Click(tree().SkillNodes[10]);
+    Click(tree().ChooseButton);
   });
   CallScreen(Screens().ShowSkillTreeScreen, false);
 }
@@ -286,11 +286,11 @@ TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   EXPECT_EQ(CombatTimers.PlayerMessage, 100);
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
     EXPECT_TRUE(tree().BlindCompatibility_Label[1].Visible());
-    EXPECT_EQ(tree().BlindCompatibility_Label[2].Text().rfind(tree().Image_Skill[1].Hint() + ", ", 0), 0u);
+    EXPECT_EQ(tree().BlindCompatibility_Label[2].Text().rfind(tree().SkillNodes[1].Hint() + ", ", 0), 0u);
     Continue("NoticeDialog");
     Click(tree().BlindCompatibility_Label[1]);
     EXPECT_FALSE(tree().BlindCompatibility_Label[2].Visible());
-    Click(tree().Topic);
+    Click(tree().CloseLabel);
   });
   CallScreen(Screens().ShowSkillTreeScreen, true);
   EXPECT_EQ(BlindCompatibilityMode, 0);
@@ -299,7 +299,7 @@ TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
 
   // Declined, the mode stays off and the timers as they are.
   ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->NoLabel); });
-  tree().BlindCompatibility_Label1Click();
+  tree().CompatibilitySwitchClick();
   EXPECT_EQ(BlindCompatibilityMode, 0);
   EXPECT_EQ(CombatTimers.PlayerMessage, 2400);
 }

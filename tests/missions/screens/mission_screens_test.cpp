@@ -67,35 +67,35 @@ class MissionScreens : public ::testing::Test {
 TEST_F(MissionScreens, BoardShowsOffersSelectsAndAccepts) {
   ExpectModal("MissionsScreen", [](ui::Form&) {
     MissionsScreen& f = *missionsScreen;
-    EXPECT_EQ(f.Label8.Text(), "Available missions for \"Fighter-class\" pilots:");
-    EXPECT_EQ(f.TopicMission[3].Text(), "Transport");
-    EXPECT_EQ(f.PlaceMission[3].Text(), "System1");
-    EXPECT_EQ(f.RewardMission[3].Text(), "$ 3,000");
-    EXPECT_EQ(f.Label22.Text(), "Selected Mission: Patrol");
-    EXPECT_EQ(f.Label22.Tag, 1);
-    EXPECT_EQ(f.PicMission[1].PictureName(), "Mission_PatrolLogoON.jpg");
-    EXPECT_FALSE(f.PicMission[1].PictureMissing());
-    EXPECT_FALSE(f.PicMission[6].Visible());
-    EXPECT_EQ(f.TopicMission[6].Text(), "") << "an empty slot shows no stale offer";
+    EXPECT_EQ(f.BoardHeader.Text(), "Available missions for \"Fighter-class\" pilots:");
+    EXPECT_EQ(f.OfferTitles[3].Text(), "Transport");
+    EXPECT_EQ(f.OfferPlaces[3].Text(), "System1");
+    EXPECT_EQ(f.OfferRewards[3].Text(), "$ 3,000");
+    EXPECT_EQ(f.BriefingTitle.Text(), "Selected Mission: Patrol");
+    EXPECT_EQ(f.BriefingTitle.Tag, 1);
+    EXPECT_EQ(f.OfferPictures[1].PictureName(), "Mission_PatrolLogoON.jpg");
+    EXPECT_FALSE(f.OfferPictures[1].PictureMissing());
+    EXPECT_FALSE(f.OfferPictures[6].Visible());
+    EXPECT_EQ(f.OfferTitles[6].Text(), "") << "an empty slot shows no stale offer";
 
-    Click(f.PicMission[3]);
-    EXPECT_EQ(f.Label22.Text(), "Selected Mission: Transport");
-    EXPECT_EQ(f.Label25.Text(), "Required goods:");
-    EXPECT_EQ(f.Label26.Text(), "Medicals (40 units)");
-    EXPECT_EQ(f.Label26.Left(), 350);
-    EXPECT_EQ(f.PicMission[3].PictureName(), "Mission_TransportLogoON.jpg");
-    EXPECT_EQ(f.PicMission[1].PictureName(), "Mission_PatrolLogo.jpg");
-    MoveMouse(f.PicMission[2]);
-    EXPECT_EQ(f.PicMission[2].PictureName(), "Mission_PatrolLogoMouseOver.jpg");
-    MoveMouse(f.Interface27);
-    EXPECT_EQ(f.Interface27.PictureName(), "Mission-ScreenH_27.jpg");
-    EXPECT_EQ(f.PicMission[2].PictureName(), "Mission_PatrolLogo.jpg");
+    Click(f.OfferPictures[3]);
+    EXPECT_EQ(f.BriefingTitle.Text(), "Selected Mission: Transport");
+    EXPECT_EQ(f.DetailCaption.Text(), "Required goods:");
+    EXPECT_EQ(f.DetailValue.Text(), "Medicals (40 units)");
+    EXPECT_EQ(f.DetailValue.Left(), 350);
+    EXPECT_EQ(f.OfferPictures[3].PictureName(), "Mission_TransportLogoON.jpg");
+    EXPECT_EQ(f.OfferPictures[1].PictureName(), "Mission_PatrolLogo.jpg");
+    MoveMouse(f.OfferPictures[2]);
+    EXPECT_EQ(f.OfferPictures[2].PictureName(), "Mission_PatrolLogoMouseOver.jpg");
+    MoveMouse(f.CloseButton);
+    EXPECT_EQ(f.CloseButton.PictureName(), "Mission-ScreenH_27.jpg");
+    EXPECT_EQ(f.OfferPictures[2].PictureName(), "Mission_PatrolLogo.jpg");
 
     // The empty slot: the selection moves, the briefing stays, Accept refuses.
-    Click(f.TopicMission[6]);
-    EXPECT_EQ(f.Label22.Text(), "Selected Mission: Transport");
+    Click(f.OfferTitles[6]);
+    EXPECT_EQ(f.BriefingTitle.Text(), "Selected Mission: Transport");
     ExpectMessage1("No mission selected!");
-    Click(f.Interface25);
+    Click(f.AcceptButton);
     EXPECT_EQ(CurrentMission[Active], 0);
 
     static std::int32_t galaxyMapSystem = 0;
@@ -104,21 +104,21 @@ TEST_F(MissionScreens, BoardShowsOffersSelectsAndAccepts) {
       galaxyMapSystem = system;
       galaxyMapSetsPrices = setPricesSystem;
     };
-    Click(f.Label1);
+    Click(f.GalaxyMapLabel);
     EXPECT_EQ(galaxyMapSystem, PlayerShip[TShipRecord::System]) << "the map opens on the ship's system";
     EXPECT_FALSE(galaxyMapSetsPrices) << "and leaves the prices window's system";
     EXPECT_TRUE(f.Visible()) << "the map opens over the board";
 
-    Click(f.PicMission[3]);
+    Click(f.OfferPictures[3]);
     ExpectMessage1("Mission accepted!");
-    Click(f.Label2);
+    Click(f.AcceptLabel);
   });
   OpenMissionScreen();
   EXPECT_FALSE(missionsScreen->Visible());
   EXPECT_EQ(CurrentMission[Active], 1);
   EXPECT_EQ(CurrentMission[MissionType], mtTransport);
   EXPECT_EQ(MissionOffers[1][3][Active], 0);
-  EXPECT_EQ(missionWindow->Label11.Text(), "Transport") << "the mission window is written, not shown";
+  EXPECT_EQ(missionWindow->MissionTitle.Text(), "Transport") << "the mission window is written, not shown";
   EXPECT_FALSE(missionWindow->Visible());
 }
 
@@ -138,7 +138,7 @@ TEST_F(MissionScreens, AScreenReaderChoosesAndAcceptsAnOffer) {
     ui::testing::ProcessEvents();
     EXPECT_TRUE(transport->state().selected);
     EXPECT_FALSE(patrol->state().selected);
-    EXPECT_EQ(missionsScreen->Label22.Text(), "Selected Mission: Transport");
+    EXPECT_EQ(missionsScreen->BriefingTitle.Text(), "Selected Mission: Transport");
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "Mission accepted!");
       ui::testing::PressAccessible(FindAccessible(pictureMessage, "Continue"));
@@ -169,28 +169,28 @@ TEST_F(MissionScreens, MissionWindowShowsTheRunningMissionAndCancels) {
   ASSERT_TRUE(w.Visible());
   EXPECT_TRUE(w.Style().stayOnTop);
   EXPECT_EQ(w.Caption(), "Kestrovan 5 - Mission status screen");
-  EXPECT_EQ(w.Label11.Text(), "Patrol");
-  EXPECT_EQ(w.Label18.Text().front(), '"');
-  EXPECT_EQ(w.Label4.Text(), "Expected resistance: Unknown");
-  EXPECT_EQ(w.Label14.Text(), "@: Planet 1-2 (System1)");
-  EXPECT_EQ(w.Label19.Text(), "Reward: $12,345");
+  EXPECT_EQ(w.MissionTitle.Text(), "Patrol");
+  EXPECT_EQ(w.BriefingText.Text().front(), '"');
+  EXPECT_EQ(w.DetailText.Text(), "Expected resistance: Unknown");
+  EXPECT_EQ(w.LocationText.Text(), "@: Planet 1-2 (System1)");
+  EXPECT_EQ(w.RewardText.Text(), "Reward: $12,345");
   OpenMissionScreen();
   EXPECT_FALSE(w.Visible()) << "the mission command toggles the window";
   OpenMissionScreen();
 
-  MoveMouse(w.Label15);
-  EXPECT_EQ(w.Popup_Mission_Interface6.PictureName(), "MissionPopupON_06.jpg");
-  MoveMouse(w.Popup_Mission_Interface7);
-  EXPECT_EQ(w.Popup_Mission_Interface6.PictureName(), "MissionPopup_06.jpg");
+  MoveMouse(w.CancelMissionLabel);
+  EXPECT_EQ(w.CancelMissionButton.PictureName(), "MissionPopupON_06.jpg");
+  MoveMouse(w.CloseButton);
+  EXPECT_EQ(w.CancelMissionButton.PictureName(), "MissionPopup_06.jpg");
 
   ExpectModal("YesNoQuestion", [](ui::Form&) {
     EXPECT_EQ(yesNoQuestion->Topic.Text(), "Cancel mission?");
     Click(yesNoQuestion->NoButton);  // No
   });
-  Click(w.Popup_Mission_Interface6);
+  Click(w.CancelMissionButton);
   EXPECT_EQ(CurrentMission[Active], 1);
   ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
-  Click(w.Label15);
+  Click(w.CancelMissionLabel);
   EXPECT_EQ(CurrentMission[Active], 0);
   EXPECT_FALSE(w.Visible());
 }
@@ -206,7 +206,7 @@ TEST_F(MissionScreens, ProgressRewritesTheShownWindow) {
   });
   CheckMissionProgress();
   EXPECT_TRUE(missionWindow->Visible());
-  EXPECT_EQ(missionWindow->Label14.Text(), "@: Planet 1-3 (System1)");
+  EXPECT_EQ(missionWindow->LocationText.Text(), "@: Planet 1-3 (System1)");
 }
 
 }  // namespace

@@ -47,18 +47,18 @@ class StoryScreenTest : public ::testing::Test {
 TEST_F(StoryScreenTest, OnlyAnAnswerThatCanBeChosenClosesIt) {
   ExpectModal("StoryScreen", [](ui::Form& form) {
     StoryScreen& f = *storyScreen;
-    EXPECT_EQ(f.Label2.Text(), "A Hand of Cards");
-    EXPECT_EQ(f.Label1.Text(), "One hand, stranger.");
-    EXPECT_EQ(f.Image1.PictureName(), "story_cards.jpg");
-    EXPECT_EQ(f.Label3.Text(), "Play one hand");
-    EXPECT_EQ(f.Label4.Text(), "N/A");
-    Click(f.Interface4);  // "N/A"
+    EXPECT_EQ(f.StoryTitle.Text(), "A Hand of Cards");
+    EXPECT_EQ(f.StoryText.Text(), "One hand, stranger.");
+    EXPECT_EQ(f.StoryPicture.PictureName(), "story_cards.jpg");
+    EXPECT_EQ(f.FirstAnswerLabel.Text(), "Play one hand");
+    EXPECT_EQ(f.SecondAnswerLabel.Text(), "N/A");
+    Click(f.SecondAnswerButton);  // "N/A"
     ui::testing::ClickCloseBox(form);
     ui::testing::PressKey(Qt::Key_Escape);
     ui::testing::ProcessEvents();
     EXPECT_TRUE(form.Visible());
     EXPECT_EQ(StoryChoice, 0);
-    Click(f.Label3);
+    Click(f.FirstAnswerLabel);
   });
   Ask("Play one hand", "N/A");
   EXPECT_EQ(StoryChoice, 1);
@@ -67,8 +67,8 @@ TEST_F(StoryScreenTest, OnlyAnAnswerThatCanBeChosenClosesIt) {
 
 TEST_F(StoryScreenTest, AQuestionWithoutAnswersOffersContinue) {
   ExpectModal("StoryScreen", [](ui::Form&) {
-    EXPECT_EQ(storyScreen->Label3.Text(), "Continue");
-    Click(storyScreen->Interface2);
+    EXPECT_EQ(storyScreen->FirstAnswerLabel.Text(), "Continue");
+    Click(storyScreen->FirstAnswerButton);
   });
   Ask("N/A", "");
   EXPECT_EQ(StoryChoice, 1);
@@ -77,26 +77,26 @@ TEST_F(StoryScreenTest, AQuestionWithoutAnswersOffersContinue) {
 TEST_F(StoryScreenTest, TheAnswerUnderTheMouseIsLit) {
   ExpectModal("StoryScreen", [](ui::Form&) {
     StoryScreen& f = *storyScreen;
-    EXPECT_EQ(f.Interface2.PictureName(), "storyscreen_02.jpg");
-    MoveMouse(f.Label3);
-    EXPECT_EQ(f.Interface2.PictureName(), "storyscreen_02b.jpg");
-    EXPECT_EQ(StoryHoverState, 1);
-    MoveMouse(f.Interface4);
-    EXPECT_EQ(f.Interface2.PictureName(), "storyscreen_02.jpg");
-    EXPECT_EQ(f.Interface4.PictureName(), "storyscreen_04b.jpg");
-    MoveMouse(f.Interface3);
-    EXPECT_EQ(f.Interface4.PictureName(), "storyscreen_04.jpg");
-    EXPECT_EQ(StoryHoverState, 0);
-    Click(f.Interface4);
+    EXPECT_EQ(f.FirstAnswerButton.PictureName(), "storyscreen_02.jpg");
+    MoveMouse(f.FirstAnswerLabel);
+    EXPECT_EQ(f.FirstAnswerButton.PictureName(), "storyscreen_02b.jpg");
+    EXPECT_EQ(StoryHoverState, kStoryHoverFirst);
+    MoveMouse(f.SecondAnswerButton);
+    EXPECT_EQ(f.FirstAnswerButton.PictureName(), "storyscreen_02.jpg");
+    EXPECT_EQ(f.SecondAnswerButton.PictureName(), "storyscreen_04b.jpg");
+    MoveMouse(f.MiddlePlate);
+    EXPECT_EQ(f.SecondAnswerButton.PictureName(), "storyscreen_04.jpg");
+    EXPECT_EQ(StoryHoverState, kStoryHoverNone);
+    Click(f.SecondAnswerButton);
   });
   Ask("Drink with him", "Take the money and go");
   EXPECT_EQ(StoryChoice, 2);
 
   ExpectModal("StoryScreen", [](ui::Form&) {
-    MoveMouse(storyScreen->Interface4);  // "N/A" is never lit
-    EXPECT_EQ(storyScreen->Interface4.PictureName(), "storyscreen_04.jpg");
-    EXPECT_EQ(StoryHoverState, 0);
-    Click(storyScreen->Interface2);
+    MoveMouse(storyScreen->SecondAnswerButton);  // "N/A" is never lit
+    EXPECT_EQ(storyScreen->SecondAnswerButton.PictureName(), "storyscreen_04.jpg");
+    EXPECT_EQ(StoryHoverState, kStoryHoverNone);
+    Click(storyScreen->FirstAnswerButton);
   });
   Ask("Continue", "N/A");
 }
@@ -120,8 +120,8 @@ TEST_F(StoryScreenTest, AReaderFindsTheGreyedOutAnswerDisabled) {
     QAccessibleInterface* none = ui::testing::FindAccessible(storyScreen, "N/A", QAccessible::Button);
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->state().disabled);
-    EXPECT_FALSE(ui::TakesKeyboardFocus(storyScreen->Interface4)) << "Tab passes it by";
-    EXPECT_TRUE(ui::TakesKeyboardFocus(storyScreen->Interface2));
+    EXPECT_FALSE(ui::TakesKeyboardFocus(storyScreen->SecondAnswerButton)) << "Tab passes it by";
+    EXPECT_TRUE(ui::TakesKeyboardFocus(storyScreen->FirstAnswerButton));
     EXPECT_FALSE(ui::testing::FindAccessible(storyScreen, "Play one hand")->state().disabled);
     none->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ui::testing::ProcessEvents();
@@ -153,9 +153,9 @@ TEST_F(StoryScreenTest, AStoryStepPlayedThroughTheScreen) {
   StoryState[1][1][TStoryStateRecord::StoryLine] = 1;
   StoryState[1][1][TStoryStateRecord::NextStep] = 1;
   ExpectModal("StoryScreen", [](ui::Form&) {
-    EXPECT_EQ(storyScreen->Label3.Text(), "Buy him a drive coil ($ 1,500)");
-    EXPECT_EQ(storyScreen->Image1.PictureName(), "story_courier.jpg");
-    Click(storyScreen->Interface2);
+    EXPECT_EQ(storyScreen->FirstAnswerLabel.Text(), "Buy him a drive coil ($ 1,500)");
+    EXPECT_EQ(storyScreen->StoryPicture.PictureName(), "story_courier.jpg");
+    Click(storyScreen->FirstAnswerButton);
   });
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Battle droids");

@@ -300,10 +300,10 @@ TEST_F(GalaxyMapScreens, ThePricesWindowKeepsItsSystemWhenTheMapOpensAgain) {
 TEST_F(GalaxyMapScreens, TheMissionsScreenOpensTheMapOverItselfAndLeavesThePricesSystem) {
   bool mapUsable = false;
   ExpectModal("MissionsScreen", [&](ui::Form&) {
-    Click(missionsScreen->Label1);  // Show galaxy map
+    Click(missionsScreen->GalaxyMapLabel);  // Show galaxy map
     mapUsable = galaxyMap->Visible() && ui::AcceptsInput(*galaxyMap);
     Click(galaxyMap->SELECTOR[kTortuga]);
-    Click(missionsScreen->Label3);  // Close
+    Click(missionsScreen->CloseLabel);  // Close
   });
   missionsScreen->ShowModal();
   EXPECT_TRUE(mapUsable);
@@ -314,8 +314,8 @@ TEST_F(GalaxyMapScreens, TheMissionsScreenOpensTheMapOverItselfAndLeavesThePrice
   galaxyMap->Hide();
   galaxyPricesWindow->Tag = 0;
   ExpectModal("MissionsScreen", [&](ui::Form&) {
-    Click(missionsScreen->Label1);
-    Click(missionsScreen->Label3);
+    Click(missionsScreen->GalaxyMapLabel);
+    Click(missionsScreen->CloseLabel);
   });
   missionsScreen->ShowModal();
   EXPECT_EQ(galaxyMap->Selected(), kSol);
@@ -476,7 +476,7 @@ TEST_F(GalaxyMapScreens, TheMapsSelectionNeverChangesTheTradesMarket) {
   Click(tradeWindow->GoodLabel[kMedicals]);
   const std::int32_t credits = Player[TPlayerRecord::Credits];
   const std::int32_t tortugaPrice = SystemGoodPrices[kTortuga][kMedicals];
-  Click(tradeWindow->Label25);  // Buy, ten units
+  Click(tradeWindow->BuyLabel);  // Buy, ten units
   EXPECT_EQ(CargoHold[kMedicals], 10);
   EXPECT_EQ(Player[TPlayerRecord::Credits], credits - 10 * GoodPrices[kSol][kEarth][kMedicals]);
   EXPECT_EQ(GoodStock[kSol][kEarth][kMedicals], 90);

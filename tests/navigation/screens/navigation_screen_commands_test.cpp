@@ -373,7 +373,7 @@ TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
          Screens().IsTradeWindowShown = real.IsTradeWindowShown;
          Left(f.Interface14);
          ASSERT_TRUE(tradeWindow->Visible());
-         ui::testing::Click(tradeWindow->Popup_Trade_Interface13);
+         ui::testing::Click(tradeWindow->CloseButton);
          ASSERT_FALSE(tradeWindow->Visible());
        }},
       {"a notice closed by its OK",

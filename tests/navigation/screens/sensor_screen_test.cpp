@@ -222,29 +222,29 @@ TEST_F(SensorScreenTest, TheInvasionAlertOpensTheCampaignScreenWithItsTexts) {
   ExpectModal("CampaignScreen", [](ui::Form&) {
     CampaignScreen& f = *campaignScreen;
     EXPECT_EQ(f.Topic.Text(), "System defense");
-    EXPECT_EQ(f.Label4.Text(), "40/60 days");
-    EXPECT_EQ(f.Label2.Text().front(), '"');
-    EXPECT_NE(f.Label1.Text().find("You can influence the battle"), std::string::npos);
+    EXPECT_EQ(f.SiegeDurationValue.Text(), "40/60 days");
+    EXPECT_EQ(f.SituationText.Text().front(), '"');
+    EXPECT_NE(f.SupportText.Text().find("You can influence the battle"), std::string::npos);
     EXPECT_EQ(f.AttackerStrengthTag.Tag, 4);
     EXPECT_EQ(f.DefenderStrengthTag.Tag, 1);
     int attackers = 0, defenders = 0;
     for (int n = 1; n <= 8; ++n) {
-      attackers += f.Symbol_AShip[n].Visible();
-      defenders += f.Symbol_DShip[n].Visible();
+      attackers += f.AttackerShips[n].Visible();
+      defenders += f.DefenderShips[n].Visible();
     }
     EXPECT_EQ(attackers, 8);
     EXPECT_EQ(defenders, 3);
-    EXPECT_EQ(f.Symbol_AShip[1].PictureName(), "red_ship_small_right.bmp");
-    EXPECT_EQ(f.Symbol_DShip[1].PictureName(), "blue_ship_small_left.bmp");
-    EXPECT_EQ(f.Symbol_Starbase.PictureName(), "blue_station.bmp");
+    EXPECT_EQ(f.AttackerShips[1].PictureName(), "red_ship_small_right.bmp");
+    EXPECT_EQ(f.DefenderShips[1].PictureName(), "blue_ship_small_left.bmp");
+    EXPECT_EQ(f.StarbaseSymbol.PictureName(), "blue_station.bmp");
     // The defender's side cannot strike its own starbase.
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->LabelText.Text(), "Your faction defends the starbase. You cannot attack it.");
       Click(noticeDialog->ContinueButton);
     });
-    Click(f.Label6);
+    Click(f.StrikeStarbaseLabel);
     EXPECT_TRUE(f.InModalLoop());
-    Click(f.Interface8);  // Close
+    Click(f.CloseButton);  // Close
   });
   MouseDown(navigationScreen->InvasionButton, Qt::LeftButton);
   EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"CampaignScreen", "NoticeDialog"}));
@@ -270,7 +270,7 @@ TEST_F(SensorScreenTest, AskForAMissionOpensTheMissionCommandAndTheStrikeClosesT
   ExpectModal("CampaignScreen", [](ui::Form&) {
     CampaignScreen& f = *campaignScreen;
     EXPECT_EQ(f.Topic.Text(), "Invasion");
-    Click(f.Label41);
+    Click(f.AskMissionLabel);
     EXPECT_EQ(missionCommands, 1);
     ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
     QAccessibleInterface* strike = ui::testing::FindAccessible(&f, "Strike starbase");

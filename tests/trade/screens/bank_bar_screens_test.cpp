@@ -84,14 +84,14 @@ TEST_F(BankBarScreens, TheBankReadsItsButtonsAndTakesAndPaysALoan) {
   bool left = false;
   ExpectModal("BankScreen", [&](ui::Form&) {
     BankScreen& f = *bankScreen;
-    EXPECT_EQ(f.Label7.Text(), "Your credits: $ 10,000");
-    EXPECT_EQ(f.Label5.Text(), "\"We lend you $ 5,000 if you pay us $ 25,000 in 100 turns.\"");
-    EXPECT_FALSE(f.CurrentLoan_Panel.Visible());
+    EXPECT_EQ(f.CreditsValue.Text(), "Your credits: $ 10,000");
+    EXPECT_EQ(f.SmallLoanTerms.Text(), "\"We lend you $ 5,000 if you pay us $ 25,000 in 100 turns.\"");
+    EXPECT_FALSE(f.CurrentLoanPanel.Visible());
     // Both loan buttons read "Take this loan"; a reader hears which loan each takes.
     EXPECT_EQ(Buttons(&f), (std::vector<std::string>{"Take this loan, Small loan", "Take this loan, Large loan",
                                                      "Buy war bonds", "Sell war bonds", "Leave bank"}));
-    QAccessibleInterface* small = ui::testing::Accessible(&f.Interface6);
-    QAccessibleInterface* large = ui::testing::Accessible(&f.Interface12);
+    QAccessibleInterface* small = ui::testing::Accessible(&f.SmallLoanButton);
+    QAccessibleInterface* large = ui::testing::Accessible(&f.LargeLoanButton);
     // Each reads the terms beside it and the credits.
     EXPECT_EQ(small->text(QAccessible::Description).toStdString(),
               "Small loan: \"We lend you $ 5,000 if you pay us $ 25,000 in 100 turns.\", Your credits: $ 10,000");
@@ -102,12 +102,12 @@ TEST_F(BankBarScreens, TheBankReadsItsButtonsAndTakesAndPaysALoan) {
     PressAccessible(large);
     ProcessEvents();
     EXPECT_EQ(Player[TPlayerRecord::LoanOwed], 100'000);
-    EXPECT_EQ(f.Label7.Text(), "Your credits: $ 35,000");
-    EXPECT_EQ(f.Label8.Text(), "Your loan:");
-    EXPECT_TRUE(f.CurrentLoan_Panel.Visible());
-    EXPECT_EQ(f.Label17.Text(), "You owe: $ 100,000");
-    EXPECT_EQ(f.Label20.Text(), "Payback: 500 days.");
-    EXPECT_EQ(f.Label21.Text(), "Pay back $C 50,000 in 62 turns and the rest of your loan is waived.");
+    EXPECT_EQ(f.CreditsValue.Text(), "Your credits: $ 35,000");
+    EXPECT_EQ(f.LoanHeading.Text(), "Your loan:");
+    EXPECT_TRUE(f.CurrentLoanPanel.Visible());
+    EXPECT_EQ(f.OwedValue.Text(), "You owe: $ 100,000");
+    EXPECT_EQ(f.PaybackValue.Text(), "Payback: 500 days.");
+    EXPECT_EQ(f.PaybackNote.Text(), "Pay back $C 50,000 in 62 turns and the rest of your loan is waived.");
 
     EXPECT_EQ(PressAndAnswer(&f, "Take this loan, Small loan"),
               "You first have to repay your debts before you can get a bigger loan.");
@@ -116,8 +116,8 @@ TEST_F(BankBarScreens, TheBankReadsItsButtonsAndTakesAndPaysALoan) {
     EXPECT_EQ(PressAndAnswer(&f, "Pay your debt"), "You pay all your debts.");
     EXPECT_EQ(Player[TPlayerRecord::LoanOwed], 0);
     EXPECT_EQ(Credits(), 0);
-    EXPECT_FALSE(f.CurrentLoan_Panel.Visible());
-    EXPECT_EQ(f.Label4.Text(), "Take this loan");
+    EXPECT_FALSE(f.CurrentLoanPanel.Visible());
+    EXPECT_EQ(f.LargeLoanLabel.Text(), "Take this loan");
 
     EXPECT_EQ(PressAndAnswer(&f, "Sell war bonds"), "You do not have any war bonds to sell!");
     Press(&f, "Leave bank");
@@ -137,22 +137,22 @@ TEST_F(BankBarScreens, BuyingBondsThanksAndAwardsExperienceAndTheHoverStays) {
     ExpectModal("ExperienceNotice", [](ui::Form& m) { Press(&m, "Continue"); });
     Press(&f, "Buy war bonds");
     ProcessEvents();
-    EXPECT_EQ(f.Label14.Text(), "War bonds: $ 25,000");
-    EXPECT_EQ(f.Label15.Text(), "Effect on war efforts: Unknown yet");
-    EXPECT_EQ(f.Label19.Text(), "Selling possible in: 125 days");
+    EXPECT_EQ(f.BondsValue.Text(), "War bonds: $ 25,000");
+    EXPECT_EQ(f.BondsEffectValue.Text(), "Effect on war efforts: Unknown yet");
+    EXPECT_EQ(f.BondsSellingValue.Text(), "Selling possible in: 125 days");
     EXPECT_EQ(Experience(), 2'500);
     EXPECT_EQ(PressAndAnswer(&f, "Sell war bonds"), "You cannot yet sell your war bonds.");
 
-    MoveMouse(f.Interface5);
-    EXPECT_EQ(BankScreenHover, 4);
-    EXPECT_EQ(f.Interface5.PictureName(), "BankScreenON_05.jpg");
-    MoveMouse(f.Interface13);
-    EXPECT_EQ(BankScreenHover, 5);
-    EXPECT_EQ(f.Interface5.PictureName(), "BankScreen_05.jpg");
+    MoveMouse(f.BuyBondsButton);
+    EXPECT_EQ(BankScreenHover, BankScreen::kButtonBuyBonds);
+    EXPECT_EQ(f.BuyBondsButton.PictureName(), "BankScreenON_05.jpg");
+    MoveMouse(f.SellBondsButton);
+    EXPECT_EQ(BankScreenHover, BankScreen::kButtonSellBonds);
+    EXPECT_EQ(f.BuyBondsButton.PictureName(), "BankScreen_05.jpg");
     MoveMouse(f.Background);
-    EXPECT_EQ(BankScreenHover, 5) << "nothing clears the highlight";
-    EXPECT_EQ(f.Interface13.PictureName(), "BankScreenON_13.jpg");
-    ui::testing::Click(f.Label9);
+    EXPECT_EQ(BankScreenHover, BankScreen::kButtonSellBonds) << "nothing clears the highlight";
+    EXPECT_EQ(f.SellBondsButton.PictureName(), "BankScreenON_13.jpg");
+    ui::testing::Click(f.LeaveLabel);
   });
   CallScreen(Screens().ShowBankScreen);
   const auto& log = ui::testing::ModalLog();
@@ -196,12 +196,12 @@ TEST_F(BankBarScreens, TheBarServesADrinkRefusesTheNextAndHiresAndRetires) {
     ProcessEvents();
     EXPECT_EQ(retirements, 1);
 
-    MoveMouse(f.Interface5);
-    EXPECT_EQ(BarScreenHover, 2);
-    EXPECT_EQ(f.Interface5.PictureName(), "SpacePortBarScreenHIGHLIGHT_05.jpg");
-    MoveMouse(f.Image1);
-    EXPECT_EQ(BarScreenHover, 0);
-    EXPECT_EQ(f.Interface5.PictureName(), "SpacePortBarScreen_05.jpg");
+    MoveMouse(f.HireButton);
+    EXPECT_EQ(BarScreenHover, BarScreen::kButtonHire);
+    EXPECT_EQ(f.HireButton.PictureName(), "SpacePortBarScreenHIGHLIGHT_05.jpg");
+    MoveMouse(f.BarPicture);
+    EXPECT_EQ(BarScreenHover, BarScreen::kButtonNone);
+    EXPECT_EQ(f.HireButton.PictureName(), "SpacePortBarScreen_05.jpg");
 
     Press(&f, "Close");
     ProcessEvents();
@@ -223,12 +223,12 @@ TEST_F(BankBarScreens, ABankFirstFilledWithALoanRunningShowsTheOffers) {
   Player[TPlayerRecord::LoanOwed] = 25'000;
   Player[TPlayerRecord::LoanDaysLeft] = 40;
   fresh.UpdateBankScreen();
-  EXPECT_EQ(fresh.Label2.Text(), "\"We lend you $C 25,000 if you pay us $C 100,000 in 500 turns.\"");
-  EXPECT_EQ(fresh.Label20.Text(), "Payback: 40 days.");
-  EXPECT_EQ(fresh.Label21.Text(), "If you do not pay back your loan in time the loan is doubled.");
+  EXPECT_EQ(fresh.LargeLoanTerms.Text(), "\"We lend you $C 25,000 if you pay us $C 100,000 in 500 turns.\"");
+  EXPECT_EQ(fresh.PaybackValue.Text(), "Payback: 40 days.");
+  EXPECT_EQ(fresh.PaybackNote.Text(), "If you do not pay back your loan in time the loan is doubled.");
   Player[TPlayerRecord::Rank] = 6;
   fresh.UpdateBankScreen();
-  EXPECT_EQ(fresh.Label2.Text(), "\"We lend you $C 25,000 if you pay us $C 100,000 in 500 turns.\"")
+  EXPECT_EQ(fresh.LargeLoanTerms.Text(), "\"We lend you $C 25,000 if you pay us $C 100,000 in 500 turns.\"")
       << "kept while the loan runs";
 }
 

@@ -71,7 +71,7 @@ class CompanyScreenTest : public TradeTest {
   }
   void TearDown() override {
     f().Hide();
-    f().Panel1.Hide();
+    f().InfoPanel.Hide();
     tradeWindow->Hide();
     TradeTest::TearDown();
   }
@@ -97,120 +97,121 @@ TEST_F(CompanyScreenTest, ShowsTheCompanyAtTheShipsPlace) {
   Company()[TLocationRecord::CompanyAutoSell] = 1;
   Company()[TLocationRecord::Balance] = -3'500;
   f().UpdateCompanyScreen();
-  EXPECT_EQ(f().Label1.Text(), "Voss Farms");
-  EXPECT_EQ(f().Edit1.Text(), "Voss Farms");
-  EXPECT_EQ(f().Image7.PictureName(), "company_agriculture.jpg");
-  EXPECT_EQ(f().Label3.Text(), "Hope Prime");
-  EXPECT_EQ(f().Label5.Text(), "Agricultural (Level 2)");
-  EXPECT_EQ(f().Label9.Text(), "50 U \"Supplies\"");
-  EXPECT_EQ(f().Label11.Text(), "2 U \"Robotics\"");
-  EXPECT_EQ(f().Label13.Text(), "120 U \"Supplies\"");
-  EXPECT_EQ(f().Label14.Text(), "14 U \"Robotics\"");
-  EXPECT_EQ(f().Image8.PictureName(), "Tickbox.jpg");
-  EXPECT_EQ(f().Image10.PictureName(), "Tickbox_pressed.jpg");
-  EXPECT_EQ(f().Label28.Text(), "Automate purchase of supply galaxy-wide (+ 300% weekly costs)");
-  EXPECT_EQ(f().Label20.Text(), "$ 500");
-  EXPECT_EQ(f().Label21.Text(), "Debts:");
-  EXPECT_EQ(f().Label22.Text(), "$ 3,500");
-  EXPECT_EQ(f().Label22.GetFont().color, f().Label21.GetFont().color);
-  EXPECT_NE(f().Label22.GetFont().color, ui::colors::White);
+  EXPECT_EQ(f().TitleLabel.Text(), "Voss Farms");
+  EXPECT_EQ(f().NameEdit.Text(), "Voss Farms");
+  EXPECT_EQ(f().CompanyPicture.PictureName(), "company_agriculture.jpg");
+  EXPECT_EQ(f().SiteValue.Text(), "Hope Prime");
+  EXPECT_EQ(f().TypeValue.Text(), "Agricultural (Level 2)");
+  EXPECT_EQ(f().ProductionValue.Text(), "50 U \"Supplies\"");
+  EXPECT_EQ(f().RequiresValue.Text(), "2 U \"Robotics\"");
+  EXPECT_EQ(f().ProductStockValue.Text(), "120 U \"Supplies\"");
+  EXPECT_EQ(f().SupplyStockValue.Text(), "14 U \"Robotics\"");
+  EXPECT_EQ(f().LocalPurchaseTickBox.PictureName(), "Tickbox.jpg");
+  EXPECT_EQ(f().AutoSellTickBox.PictureName(), "Tickbox_pressed.jpg");
+  EXPECT_EQ(f().GalaxyPurchaseLabel.Text(), "Automate purchase of supply galaxy-wide (+ 300% weekly costs)");
+  EXPECT_EQ(f().WeeklyCostsValue.Text(), "$ 500");
+  EXPECT_EQ(f().BalanceLabel.Text(), "Debts:");
+  EXPECT_EQ(f().BalanceValue.Text(), "$ 3,500");
+  EXPECT_EQ(f().BalanceValue.GetFont().color, f().BalanceLabel.GetFont().color);
+  EXPECT_NE(f().BalanceValue.GetFont().color, ui::colors::White);
   EXPECT_EQ(f().UpgradePicture2.PictureName(), "Company_Agriculture_Level2.jpg");
   EXPECT_EQ(f().UpgradePicture3.PictureName(), "Company_Agriculture_Level3g.jpg");
-  EXPECT_EQ(f().Label31.Text(), "Level 3\n$ 250,000");
-  EXPECT_EQ(f().Label6.Text().rfind("On Hope Prime the Voss Farms is a quiet known employer", 0), 0u);
+  EXPECT_EQ(f().UpgradeLabel3.Text(), "Level 3\n$ 250,000");
+  EXPECT_EQ(f().DescriptionText.Text().rfind("On Hope Prime the Voss Farms is a quiet known employer", 0), 0u);
 
   Company()[TLocationRecord::Balance] = 7;
   f().UpdateCompanyScreen();
-  EXPECT_EQ(f().Label21.Text(), "Balance:");
-  EXPECT_EQ(f().Label22.GetFont().color, ui::colors::White);
+  EXPECT_EQ(f().BalanceLabel.Text(), "Balance:");
+  EXPECT_EQ(f().BalanceValue.GetFont().color, ui::colors::White);
 }
 
 TEST_F(CompanyScreenTest, TheButtonsLoadUnloadPayAndWithdraw) {
   Company()[TLocationRecord::CompanyProductStock] = 40;
   CargoHold[kRobotics] = 9;
-  EXPECT_EQ(Notice([] { Click(f().Interface11); }), "Supplies / You load up \"40\" units of Supplies.");
+  EXPECT_EQ(Notice([] { Click(f().LoadButton); }), "Supplies / You load up \"40\" units of Supplies.");
   EXPECT_EQ(CargoHold[kSupplies], 40);
-  EXPECT_EQ(f().Label13.Text(), "0 U \"Supplies\"") << "the screen is redrawn";
-  EXPECT_EQ(Notice([] { Click(f().Label16); }), "Robotics / You unload 9 units of \"Robotics\".");
-  EXPECT_EQ(f().Label14.Text(), "9 U \"Robotics\"");
-  EXPECT_EQ(Notice([] { Click(f().Interface7); }), "N/A / You do not have any debts.");
+  EXPECT_EQ(f().ProductStockValue.Text(), "0 U \"Supplies\"") << "the screen is redrawn";
+  EXPECT_EQ(Notice([] { Click(f().UnloadLabel); }), "Robotics / You unload 9 units of \"Robotics\".");
+  EXPECT_EQ(f().SupplyStockValue.Text(), "9 U \"Robotics\"");
+  EXPECT_EQ(Notice([] { Click(f().PayDebtsButton); }), "N/A / You do not have any debts.");
   Player[TPlayerRecord::Credits] = 100;
-  EXPECT_EQ(Notice([] { Click(f().Label24); }),
+  EXPECT_EQ(Notice([] { Click(f().WithdrawLabel); }),
             "Deduct balance / You transfer the companies revenue of 25,000$ to your account.");
   EXPECT_EQ(Player[TPlayerRecord::Credits], 25'100);
-  EXPECT_EQ(f().Label22.Text(), "$ 0");
+  EXPECT_EQ(f().BalanceValue.Text(), "$ 0");
 }
 
 TEST_F(CompanyScreenTest, TheTickBoxesAndTheirCaptionsFlipTheOrders) {
-  Click(f().Image8);
+  Click(f().LocalPurchaseTickBox);
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyLocal], 1);
-  EXPECT_EQ(f().Image8.PictureName(), "Tickbox_pressed.jpg");
-  Click(f().Label29);
+  EXPECT_EQ(f().LocalPurchaseTickBox.PictureName(), "Tickbox_pressed.jpg");
+  Click(f().AutoSellLabel);
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoSell], 1);
-  EXPECT_EQ(f().Image10.PictureName(), "Tickbox_pressed.jpg");
-  Click(f().Label27);
+  EXPECT_EQ(f().AutoSellTickBox.PictureName(), "Tickbox_pressed.jpg");
+  Click(f().LocalPurchaseLabel);
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyLocal], 0);
-  EXPECT_EQ(f().Image8.PictureName(), "Tickbox.jpg");
+  EXPECT_EQ(f().LocalPurchaseTickBox.PictureName(), "Tickbox.jpg");
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyGalaxy], 0);
 }
 
 TEST_F(CompanyScreenTest, AnUpgradeShowsItsInfoWhereThePointerIsAndBuysTheNextLevel) {
-  MoveMouse(f().Interface4);  // the upgrade to level 3
-  EXPECT_EQ(CompanyScreenHover, 2);
-  EXPECT_EQ(f().Interface4.PictureName(), "Companyscreen_04b.jpg");
-  EXPECT_TRUE(f().Panel1.Visible());
-  EXPECT_EQ(f().Panel1.Left(), 400);
-  EXPECT_EQ(f().Panel1.Top(), 90);
-  EXPECT_EQ(f().Label36.Text(), "Upgrade to level 3");
-  EXPECT_EQ(f().Label39.Text(), "500 U of \"Robotics\" at stock.");
-  MoveMouse(f().Label33);  // the caption of the upgrade to level 5
-  EXPECT_EQ(CompanyScreenHover, 4);
-  EXPECT_EQ(f().Interface4.PictureName(), "Companyscreen_04.jpg");
-  EXPECT_EQ(f().Panel1.Left(), 453);
-  EXPECT_EQ(f().Label36.Text(), "Upgrade to level 5");
+  MoveMouse(f().UpgradeButton3);  // the upgrade to level 3
+  EXPECT_EQ(CompanyScreenHover, CompanyScreen::kButtonUpgrade3);
+  EXPECT_EQ(f().UpgradeButton3.PictureName(), "Companyscreen_04b.jpg");
+  EXPECT_TRUE(f().InfoPanel.Visible());
+  EXPECT_EQ(f().InfoPanel.Left(), 400);
+  EXPECT_EQ(f().InfoPanel.Top(), 90);
+  EXPECT_EQ(f().InfoHeading.Text(), "Upgrade to level 3");
+  EXPECT_EQ(f().InfoSupplyValue.Text(), "500 U of \"Robotics\" at stock.");
+  MoveMouse(f().UpgradeLabel5);  // the caption of the upgrade to level 5
+  EXPECT_EQ(CompanyScreenHover, CompanyScreen::kButtonUpgrade5);
+  EXPECT_EQ(f().UpgradeButton3.PictureName(), "Companyscreen_04.jpg");
+  EXPECT_EQ(f().InfoPanel.Left(), 453);
+  EXPECT_EQ(f().InfoHeading.Text(), "Upgrade to level 5");
   QEvent leave(QEvent::Leave);
-  QApplication::sendEvent(&f().Label33, &leave);
-  EXPECT_FALSE(f().Panel1.Visible());
-  MoveMouse(f().Image5);
-  EXPECT_EQ(CompanyScreenHover, 0);
-  EXPECT_EQ(f().Interface6.PictureName(), "Companyscreen_06.jpg");
+  QApplication::sendEvent(&f().UpgradeLabel5, &leave);
+  EXPECT_FALSE(f().InfoPanel.Visible());
+  MoveMouse(f().UpgradesBackground);
+  EXPECT_EQ(CompanyScreenHover, CompanyScreen::kNoButton);
+  EXPECT_EQ(f().UpgradeButton5.PictureName(), "Companyscreen_06.jpg");
 
-  Click(f().Interface6);  // level 5 from level 2: nothing, and no notice
+  Click(f().UpgradeButton5);  // level 5 from level 2: nothing, and no notice
   EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 2);
   Player[TPlayerRecord::Credits] = 300'000;
   Company()[TLocationRecord::CompanySupplyStock] = 500;
   // The info goes with the press: it is not left drawn under the notice.
-  MoveMouse(f().Label31);
-  ASSERT_TRUE(f().Panel1.Visible());
+  MoveMouse(f().UpgradeLabel3);
+  ASSERT_TRUE(f().InfoPanel.Visible());
   bool infoUnderNotice = true;
   ExpectModal("NoticeDialog", [&infoUnderNotice](ui::Form&) {
-    infoUnderNotice = f().Panel1.Visible();
+    infoUnderNotice = f().InfoPanel.Visible();
     EXPECT_EQ(noticeDialog->Topic.Text() + " / " + noticeDialog->LabelText.Text(),
               "Upgrade / You upgrade your company to level 3!");
     Click(noticeDialog->ContinueButton);
   });
-  Click(f().Label31);
+  Click(f().UpgradeLabel3);
   EXPECT_FALSE(infoUnderNotice);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 50'000);
-  EXPECT_EQ(f().Label5.Text(), "Agricultural (Level 3)");
+  EXPECT_EQ(f().TypeValue.Text(), "Agricultural (Level 3)");
   EXPECT_EQ(f().UpgradePicture3.PictureName(), "Company_Agriculture_Level3.jpg");
-  EXPECT_EQ(f().Label9.Text(), "100 U \"Delicacies\"");
+  EXPECT_EQ(f().ProductionValue.Text(), "100 U \"Delicacies\"");
   // The flavour text of level 3 names the new product.
-  EXPECT_NE(f().Label6.Text().find("it´s " + LocationTexts[kHome][kFarm][4] + " are known"), std::string::npos);
+  EXPECT_NE(f().DescriptionText.Text().find("it´s " + LocationTexts[kHome][kFarm][4] + " are known"),
+            std::string::npos);
   EXPECT_NE(LocationTexts[kHome][kFarm][4], "crops");
 }
 
 TEST_F(CompanyScreenTest, RenamingShowsTheNameAsTypedAndAsTheFilesKeepIt) {
-  f().Edit1.setFocus();
-  f().Edit1.selectAll();
-  Type(f().Edit1, "Voss & Sons");
+  f().NameEdit.setFocus();
+  f().NameEdit.selectAll();
+  Type(f().NameEdit, "Voss & Sons");
   EXPECT_EQ(LocationTexts[kHome][kFarm][3], "Voss & Sons");
-  EXPECT_EQ(f().Label1.Text(), "Voss & Sons");
-  EXPECT_EQ(f().Label6.Text().rfind("On Hope Prime the Voss & Sons is", 0), 0u);
-  Type(f().Edit1, QString::fromUtf8(" \xE6\x97\xA5"));
-  EXPECT_EQ(f().Edit1.Text(), "Voss & Sons ?") << "a character the files cannot hold shows as they keep it";
+  EXPECT_EQ(f().TitleLabel.Text(), "Voss & Sons");
+  EXPECT_EQ(f().DescriptionText.Text().rfind("On Hope Prime the Voss & Sons is", 0), 0u);
+  Type(f().NameEdit, QString::fromUtf8(" \xE6\x97\xA5"));
+  EXPECT_EQ(f().NameEdit.Text(), "Voss & Sons ?") << "a character the files cannot hold shows as they keep it";
   EXPECT_EQ(LocationTexts[kHome][kFarm][3], "Voss & Sons ?");
-  f().Edit1.SetText(std::string(300, 'x'));
+  f().NameEdit.SetText(std::string(300, 'x'));
   EXPECT_EQ(LocationTexts[kHome][kFarm][3].size(), 255u);
 }
 
@@ -219,10 +220,10 @@ TEST_F(CompanyScreenTest, EndingTheBusinessClosesTheScreenOnYesOnly) {
   bool stillOpenAfterNo = false;
   ExpectModal("CompanyScreen", [&](ui::Form&) {
     ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->NoButton); });
-    Click(f().Interface9);
+    Click(f().EndBusinessButton);
     stillOpenAfterNo = f().Visible() && Company()[TLocationRecord::OwnedByPlayer] == 1;
     ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesLabel); });
-    Click(f().Label34);
+    Click(f().EndBusinessLabel);
   });
   Screens().ShowCompanyScreen();
   EXPECT_TRUE(stillOpenAfterNo);
@@ -237,7 +238,7 @@ TEST_F(CompanyScreenTest, ItsActivationBringsBackTheTradeWindowItClosed) {
   bool tradeWindowBack = false;
   ExpectModal("CompanyScreen", [&](ui::Form&) {
     tradeWindowBack = tradeWindow->Visible() && tradeWindow->TradePanel.Visible();
-    Click(f().Interface10);
+    Click(f().CloseButton);
   });
   Screens().ShowCompanyScreen();
   EXPECT_TRUE(tradeWindowBack);

@@ -49,7 +49,7 @@ class CrewHiringScreenTest : public TradeTest {
   static void Open(const std::function<void()>& act) {
     ExpectModal("CrewHiringScreen", [act](ui::Form&) {
       act();
-      Click(f().Label41);
+      Click(f().BackLabel);
     });
     CallScreen(Screens().ShowCrewHiringScreen);
   }
@@ -64,17 +64,17 @@ class CrewHiringScreenTest : public TradeTest {
 
 TEST_F(CrewHiringScreenTest, ShowsTheShipItsLimitsAndTheRows) {
   Open([] {
-    EXPECT_EQ(f().Label16.Text(), "$ 100,000");
-    EXPECT_EQ(f().Label12.Text(), "Shadowcat class ship.");
-    EXPECT_EQ(f().Label2.Text(), "6");
-    EXPECT_EQ(f().Label6.Text(), "16");
-    EXPECT_EQ(f().Label8.Text(), "10");
-    EXPECT_EQ(f().Label1.Text(), "8");
-    EXPECT_EQ(f().Label3.Text(), "2");
-    EXPECT_EQ(f().Label11.Text(), "$C 1000");
-    EXPECT_EQ(f().Label22.Text(), "$C 2000");
-    EXPECT_EQ(f().Label27.Text(), "N/A");
-    EXPECT_FALSE(f().BlindCompatibility_Label2.Visible());
+    EXPECT_EQ(f().CreditsValue.Text(), "$ 100,000");
+    EXPECT_EQ(f().ShipClassValue.Text(), "Shadowcat class ship.");
+    EXPECT_EQ(f().MinimumCrewValue.Text(), "6");
+    EXPECT_EQ(f().MaximumCrewValue.Text(), "16");
+    EXPECT_EQ(f().CurrentCrewValue.Text(), "10");
+    EXPECT_EQ(f().CrewmenCount.Text(), "8");
+    EXPECT_EQ(f().OfficersCount.Text(), "2");
+    EXPECT_EQ(f().CrewmenPrice.Text(), "$C 1000");
+    EXPECT_EQ(f().PiratesPrice.Text(), "$C 2000");
+    EXPECT_EQ(f().DroidsPrice.Text(), "N/A");
+    EXPECT_FALSE(f().CrewmenReaderLabel.Visible());
   });
 }
 
@@ -107,52 +107,52 @@ TEST_F(CrewHiringScreenTest, EachRowIsNamedInBothModes) {
 // down to 100 ms, until the ship is full; the refusal stops the repetition.
 TEST_F(CrewHiringScreenTest, HoldingPlusHiresFasterUntilTheShipIsFull) {
   Open([] {
-    MouseDown(f().Interface22, Qt::LeftButton);
+    MouseDown(f().HireCrewmenButton, Qt::LeftButton);
     EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 9);
-    EXPECT_TRUE(f().Timer1.Running());
-    EXPECT_EQ(f().Timer1.Interval(), 500);
-    EXPECT_EQ(f().Timer1.Tag, 1);
+    EXPECT_TRUE(f().RepeatTimer.Running());
+    EXPECT_EQ(f().RepeatTimer.Interval(), 500);
+    EXPECT_EQ(f().RepeatTimer.Tag, 1);
     for (int interval : {400, 300, 200, 100, 100}) {
-      f().Timer1.OnTimer();
-      EXPECT_EQ(f().Timer1.Interval(), interval);
+      f().RepeatTimer.OnTimer();
+      EXPECT_EQ(f().RepeatTimer.Interval(), interval);
     }
     EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 14);
-    EXPECT_EQ(f().Label8.Text(), "16");
-    EXPECT_EQ(f().Label16.Text(), "$ 94,000");
+    EXPECT_EQ(f().CurrentCrewValue.Text(), "16");
+    EXPECT_EQ(f().CreditsValue.Text(), "$ 94,000");
     ExpectNotice("No crew space!", "Your ship cannot carry more crew members!");
-    f().Timer1.OnTimer();
-    EXPECT_FALSE(f().Timer1.Running());
+    f().RepeatTimer.OnTimer();
+    EXPECT_FALSE(f().RepeatTimer.Running());
     EXPECT_EQ(CrewHireStopped, 1);
-    f().Timer1.OnTimer();  // a tick already on its way hires nothing
+    f().RepeatTimer.OnTimer();  // a tick already on its way hires nothing
     EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 14);
-    MouseUp(f().Interface22, Qt::LeftButton);
-    EXPECT_EQ(f().Timer1.Interval(), 500);
+    MouseUp(f().HireCrewmenButton, Qt::LeftButton);
+    EXPECT_EQ(f().RepeatTimer.Interval(), 500);
     EXPECT_EQ(Player[TPlayerRecord::Credits], 94'000);
   });
 }
 
 TEST_F(CrewHiringScreenTest, ReleasingStopsTheRepetitionAndAPressRefusedStartsNone) {
   Open([] {
-    MouseDown(f().Interface28, Qt::LeftButton);
-    f().Timer1.OnTimer();
-    MouseUp(f().Interface28, Qt::LeftButton);
-    EXPECT_FALSE(f().Timer1.Running());
-    EXPECT_EQ(f().Timer1.Interval(), 500);
+    MouseDown(f().HireMarinesButton, Qt::LeftButton);
+    f().RepeatTimer.OnTimer();
+    MouseUp(f().HireMarinesButton, Qt::LeftButton);
+    EXPECT_FALSE(f().RepeatTimer.Running());
+    EXPECT_EQ(f().RepeatTimer.Interval(), 500);
     EXPECT_EQ(PlayerShip[TShipRecord::Marines], 2);
     // Pirates are for hire at hideouts only: no hire, no repetition.
     ExpectNotice("N/A", "You can only hire pirates at pirate hideouts - not at common planets.");
-    MouseDown(f().Interface26, Qt::LeftButton);
-    EXPECT_FALSE(f().Timer1.Running());
+    MouseDown(f().HirePiratesButton, Qt::LeftButton);
+    EXPECT_FALSE(f().RepeatTimer.Running());
     EXPECT_EQ(PlayerShip[TShipRecord::Pirates], 0);
-    MouseUp(f().Interface26, Qt::LeftButton);
+    MouseUp(f().HirePiratesButton, Qt::LeftButton);
   });
   At(kHideout);
   Open([] {
     ExpectNotice("N/A", "You can only hire officers at normal planets. Only pirates are available at pirate hideouts.");
-    MouseDown(f().Interface24, Qt::LeftButton);
-    MouseDown(f().Interface26, Qt::LeftButton);
-    MouseUp(f().Interface26, Qt::LeftButton);
-    EXPECT_EQ(f().Label19.Text(), "1");
+    MouseDown(f().HireOfficersButton, Qt::LeftButton);
+    MouseDown(f().HirePiratesButton, Qt::LeftButton);
+    MouseUp(f().HirePiratesButton, Qt::LeftButton);
+    EXPECT_EQ(f().PiratesCount.Text(), "1");
   });
   EXPECT_EQ(PlayerShip[TShipRecord::Officers], 2);
   EXPECT_EQ(PlayerShip[TShipRecord::Pirates], 1);
@@ -160,18 +160,18 @@ TEST_F(CrewHiringScreenTest, ReleasingStopsTheRepetitionAndAPressRefusedStartsNo
 
 TEST_F(CrewHiringScreenTest, DismissingAndTheInfoNotices) {
   Open([] {
-    Click(f().Interface25);
-    EXPECT_EQ(f().Label3.Text(), "1");
+    Click(f().DismissOfficersButton);
+    EXPECT_EQ(f().OfficersCount.Text(), "1");
     ExpectNotice("No crew!", "There is nobody to dismiss!");
-    Click(f().Interface31);
+    Click(f().DismissDroidsButton);
     ExpectNotice("Space marines",
                  "Space marines are the toughest fighting force humans can muster. They are trained and equipped for "
                  "combat.");
-    MouseDown(f().Interface13, Qt::LeftButton);
+    MouseDown(f().MarinesPicture, Qt::LeftButton);
     ExpectNotice("N/A",
                  "Battle droids are very dangerous weapons and are not available on the free market. You will have "
                  "to seize some on enemy ships.");
-    Click(f().Interface30);
+    Click(f().HireDroidsButton);
   });
   EXPECT_EQ(PlayerShip[TShipRecord::Officers], 1);
 }
@@ -180,14 +180,14 @@ TEST_F(CrewHiringScreenTest, DismissingAndTheInfoNotices) {
 TEST_F(CrewHiringScreenTest, TheHoverIndexFollowsTheScreenOrder) {
   using ui::testing::MoveMouse;
   Open([] {
-    MoveMouse(f().Interface23);
-    EXPECT_EQ(CrewHiringHover, 2);
-    MoveMouse(f().Interface30);
-    EXPECT_EQ(CrewHiringHover, 9);
-    MoveMouse(f().Label41);
-    EXPECT_EQ(CrewHiringHover, 11);
-    MoveMouse(f().Image3);
-    EXPECT_EQ(CrewHiringHover, 0);
+    MoveMouse(f().DismissCrewmenButton);
+    EXPECT_EQ(CrewHiringHover, CrewHiringScreen::kButtonDismissCrewmen);
+    MoveMouse(f().HireDroidsButton);
+    EXPECT_EQ(CrewHiringHover, CrewHiringScreen::kButtonHireDroids);
+    MoveMouse(f().BackLabel);
+    EXPECT_EQ(CrewHiringHover, CrewHiringScreen::kButtonBack);
+    MoveMouse(f().RowsBackground);
+    EXPECT_EQ(CrewHiringHover, CrewHiringScreen::kNoButton);
   });
 }
 
@@ -196,7 +196,7 @@ TEST_F(CrewHiringScreenTest, AScreenReaderFindsAndPressesEveryButton) {
   using ui::testing::FindAccessible;
   BlindCompatibilityMode = 1;
   Open([] {
-    EXPECT_TRUE(f().BlindCompatibility_Label6.Visible());
+    EXPECT_TRUE(f().DroidsReaderLabel.Visible());
     const auto press = [](const std::string& name) {
       QAccessibleInterface* node = FindAccessible(crewHiringScreen, name, QAccessible::Button);
       ASSERT_NE(node, nullptr) << name;
@@ -225,7 +225,7 @@ TEST_F(CrewHiringScreenTest, AScreenReaderFindsAndPressesEveryButton) {
     EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 9);
     EXPECT_EQ(description("Hire crewmen"), "9 aboard, price $C 1000");
     EXPECT_EQ(description("Dismiss crewmen"), "9 aboard, price $C 1000");
-    EXPECT_FALSE(f().Timer1.Running());
+    EXPECT_FALSE(f().RepeatTimer.Running());
     press("Dismiss officers");
     EXPECT_EQ(PlayerShip[TShipRecord::Officers], 1);
     ExpectNotice("Officers",

@@ -59,12 +59,12 @@ class GovernorScreenTest : public TradeTest {
 
 TEST_F(GovernorScreenTest, ReadsTheOfficeAndWithholdsWhatIsNotOffered) {
   InOffice([](GovernorScreen& f) {
-    EXPECT_EQ(f.Label3.Text(), "95%");
-    EXPECT_EQ(f.Label5.Text(), "N/A");
-    EXPECT_FALSE(f.Label5.Enabled());
-    EXPECT_FALSE(f.Label6.Enabled());
-    EXPECT_FALSE(f.Label8.Enabled());
-    EXPECT_EQ(f.Label8.Text(), "Visit your wife & children");
+    EXPECT_EQ(f.PopularityValue.Text(), "95%");
+    EXPECT_EQ(f.BribeLabel.Text(), "N/A");
+    EXPECT_FALSE(f.BribeLabel.Enabled());
+    EXPECT_FALSE(f.AmnestyLabel.Enabled());
+    EXPECT_FALSE(f.FamilyLabel.Enabled());
+    EXPECT_EQ(f.FamilyLabel.Text(), "Visit your wife & children");
     const std::size_t shown = ui::testing::ModalLog().size();
     Press(&f, "N/A");
     Press(&f, "Ask for amnesty");

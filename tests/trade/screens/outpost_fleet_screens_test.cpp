@@ -72,12 +72,12 @@ TEST_F(OutpostFleetScreens, TheHideoutOffersItselfAndItsServicesAreFoundByName) 
   PirateHideoutScreen& f = *pirateHideoutScreen;
   bool found = false;
   ExpectModal("PirateHideoutScreen", [&](ui::Form&) {
-    EXPECT_EQ(f.Label1.Text(), "Black Reef");
-    EXPECT_EQ(f.Label4.Text(), "Hope");
-    EXPECT_EQ(f.Label9.Text(), "Great offer!");
-    EXPECT_FALSE(f.Edit1.isEnabled());
-    EXPECT_FALSE(f.Label14.Enabled());
-    EXPECT_TRUE(f.Label15.Enabled());
+    EXPECT_EQ(f.TitleLabel.Text(), "Black Reef");
+    EXPECT_EQ(f.SiteValue.Text(), "Hope");
+    EXPECT_EQ(f.OfferHeading.Text(), "Great offer!");
+    EXPECT_FALSE(f.CodenameEdit.isEnabled());
+    EXPECT_FALSE(f.PayDebtsLabel.Enabled());
+    EXPECT_TRUE(f.BuyLabel.Enabled());
     found = true;
     for (const char* name : {"Pay debts", "Buy hideout", "Explore", "Hide", "Hire pirates", "Trade contraband",
                              "Attack & Plunder", "Piracy", "Blackmailing", "Smuggling", "Suppressing"})
@@ -100,11 +100,11 @@ TEST_F(OutpostFleetScreens, AnOwnedOutpostIsRenamedAndItsRaidClosesTheScreen) {
   Perks[pkPirateBuster] = 1;
   PirateHideoutScreen& f = *pirateHideoutScreen;
   ExpectModal("PirateHideoutScreen", [&](ui::Form&) {
-    EXPECT_EQ(f.Label9.Text(), "Welcome!");
-    EXPECT_TRUE(f.Edit1.isEnabled());
-    f.Edit1.SetText("Red Cove");
-    f.Edit1Change();
-    EXPECT_EQ(f.Label1.Text(), "Red Cove");
+    EXPECT_EQ(f.OfferHeading.Text(), "Welcome!");
+    EXPECT_TRUE(f.CodenameEdit.isEnabled());
+    f.CodenameEdit.SetText("Red Cove");
+    f.CodenameChange();
+    EXPECT_EQ(f.TitleLabel.Text(), "Red Cove");
     Press(&f, "Attack & Plunder");
   });
   Screens().ShowPirateHideoutScreen();

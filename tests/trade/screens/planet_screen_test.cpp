@@ -82,10 +82,10 @@ TEST_F(PlanetScreenTest, TheHeaderAndEveryServiceReachesItsScreen) {
   Locations[kHome][kFarm][TLocationRecord::OwnedByPlayer] = 1;
   Perks[pkFactoryOwner] = 1;
   OnPlanet([](PlanetScreen& f) {
-    EXPECT_EQ(f.Label7.Text(), "Earth");
-    EXPECT_EQ(f.Label18.Text(), "Faction: Federation");
-    EXPECT_EQ(f.Label1.Text(), "Class: Agricultural");
-    EXPECT_EQ(f.Label8.Text(), "Manage your company");
+    EXPECT_EQ(f.PlaceName.Text(), "Earth");
+    EXPECT_EQ(f.FactionValue.Text(), "Faction: Federation");
+    EXPECT_EQ(f.LocationClassValue.Text(), "Class: Agricultural");
+    EXPECT_EQ(f.CompanyLabel.Text(), "Manage your company");
     for (const char* service :
          {"Trade goods", "Buy a new ship", "Hire crew", "Visit the bank", "Visit spaceport bar", "Manage your company"})
       Press(&f, service);
@@ -96,7 +96,7 @@ TEST_F(PlanetScreenTest, TheHeaderAndEveryServiceReachesItsScreen) {
     Press(&f, "Buy new ship equipment");
     ExpectModal("GovernorScreen", [](ui::Form& office) {
       reached.push_back("governor");
-      EXPECT_EQ(governorScreen->Label3.Text(), "0%");
+      EXPECT_EQ(governorScreen->PopularityValue.Text(), "0%");
       Press(&office, "Back");
     });
     Press(&f, "Visit governor");
@@ -178,7 +178,7 @@ TEST_F(PlanetScreenTest, ACompanyBoughtHereIsNamedAndOpensWithTheTradeWindowPutA
   OnPlanet([](PlanetScreen& f) {
     ExpectModal("PictureQuestion", [](ui::Form& m) { Press(&m, "Yes"); });
     Press(&f, "Buy a company");
-    EXPECT_EQ(f.Label8.Text(), "Manage your company");
+    EXPECT_EQ(f.CompanyLabel.Text(), "Manage your company");
   });
   EXPECT_EQ(reached, std::vector<std::string>{"company"});
   ReopenTradeWindow = 0;

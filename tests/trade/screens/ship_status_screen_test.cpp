@@ -61,7 +61,7 @@ class ShipStatusScreenTest : public TradeTest {
   static void Open(void (*ScreenCalls::*call)(), const std::function<void()>& act) {
     ExpectModal("ShipStatusScreen", [act](ui::Form&) {
       act();
-      Click(f().Label8);
+      Click(f().CloseLabel);
     });
     CallScreen(Screens().*call);
   }
@@ -73,28 +73,28 @@ TEST_F(ShipStatusScreenTest, ThePlayersShipWithItsValueAndCrewEffect) {
     EXPECT_EQ(f().ShipNameValue.Text(), "Shadowcat");
     EXPECT_EQ(f().ShipClassValue.Text(), "Corvette");
     EXPECT_EQ(f().ValueValue.Text(), "$ 600,001");
-    EXPECT_EQ(f().Label53.Text(), GetGunName(kShadowcat, PlayerShip[TShipRecord::GunModel]));
-    EXPECT_EQ(f().Label53.Tag, PlayerShip[TShipRecord::GunModel]);
+    EXPECT_EQ(f().GunModelName.Text(), GetGunName(kShadowcat, PlayerShip[TShipRecord::GunModel]));
+    EXPECT_EQ(f().GunModelName.Tag, PlayerShip[TShipRecord::GunModel]);
     EXPECT_EQ(f().CrewLimitsValue.Text(), "6 / 16");
     EXPECT_EQ(f().CrewTotalValue.Text(), "10");
     EXPECT_EQ(f().EffectName.Text(), "\"Pirates Ho!\"");
     EXPECT_EQ(f().EffectDamage.Text(), "+32%");  // what the fight applies
     EXPECT_EQ(f().EffectTravel.Text(), "+10%");
-    EXPECT_FALSE(f().Timer1.Running());
-    EXPECT_TRUE(f().Label7.Enabled());
+    EXPECT_FALSE(f().BlinkTimer.Running());
+    EXPECT_TRUE(f().ShowEquipmentLabel.Enabled());
     // "Show equipment" opens the equipment screen for viewing only.
     ExpectModal("EquipmentScreen", [](ui::Form&) {
-      EXPECT_FALSE(equipmentScreen->Label27.Enabled());
-      EXPECT_FALSE(equipmentScreen->Panel2.Visible());
-      Click(equipmentScreen->Label28);
+      EXPECT_FALSE(equipmentScreen->UpgradeLabel.Enabled());
+      EXPECT_FALSE(equipmentScreen->OfferPanel.Visible());
+      Click(equipmentScreen->CloseLabel);
     });
-    Click(f().Label7);
+    Click(f().ShowEquipmentLabel);
     // A click on a name tells of the model shown.
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), GetGunName(kShadowcat, PlayerShip[TShipRecord::GunModel]));
       Click(pictureMessage->ContinueButton);
     });
-    Click(f().Label53);
+    Click(f().GunModelName);
   });
   EXPECT_FALSE(f().Visible());
 }
@@ -106,23 +106,23 @@ TEST_F(ShipStatusScreenTest, TheEnemyBlinksAndShowsItsOwnFigures) {
     EXPECT_EQ(f().ValueValue.Text(), "$ 1,300,001");  // the enemy's value, not the player's
     EXPECT_EQ(f().EffectName.Text(), "\"Marines Can\u00b4t Fly\"");
     EXPECT_EQ(f().EffectHitChance.Text(), "-10%");
-    EXPECT_EQ(f().Label53.Tag, 4);
-    EXPECT_TRUE(f().Timer1.Running());
-    EXPECT_EQ(f().Timer1.Interval(), 1000);
+    EXPECT_EQ(f().GunModelName.Tag, 4);
+    EXPECT_TRUE(f().BlinkTimer.Running());
+    EXPECT_EQ(f().BlinkTimer.Interval(), 1000);
     const std::uint8_t phase = ShipStatusBlink;
-    f().Timer1.OnTimer();
+    f().BlinkTimer.OnTimer();
     EXPECT_NE(ShipStatusBlink, phase);
-    f().Timer1.OnTimer();
+    f().BlinkTimer.OnTimer();
     EXPECT_EQ(ShipStatusBlink, phase);
     // "Show equipment" does nothing but its sounds.
-    EXPECT_FALSE(f().Label7.Enabled());
+    EXPECT_FALSE(f().ShowEquipmentLabel.Enabled());
     const std::size_t shown = ModalLog().size();
-    Click(f().Interface7);
+    Click(f().ShowEquipmentButton);
     EXPECT_EQ(ModalLog().size(), shown);
   });
-  EXPECT_FALSE(f().Timer1.Running());  // closing stops the blink
+  EXPECT_FALSE(f().BlinkTimer.Running());  // closing stops the blink
   // The player's ship shown next does not blink.
-  Open(&ScreenCalls::ShowShipStatusScreen, [] { EXPECT_FALSE(f().Timer1.Running()); });
+  Open(&ScreenCalls::ShowShipStatusScreen, [] { EXPECT_FALSE(f().BlinkTimer.Running()); });
 }
 
 TEST_F(ShipStatusScreenTest, ClosingAtTheTutorialStepMovesTheTutorialOn) {
@@ -144,12 +144,12 @@ TEST_F(ShipStatusScreenTest, ClosingAtTheTutorialStepMovesTheTutorialOn) {
 
 TEST_F(ShipStatusScreenTest, TheHoverIndexOfTheButtons) {
   Open(&ScreenCalls::ShowShipStatusScreen, [] {
-    ui::testing::MoveMouse(f().Label7);
-    EXPECT_EQ(ShipStatusHover, 1);
-    ui::testing::MoveMouse(f().Interface8);
-    EXPECT_EQ(ShipStatusHover, 2);
-    ui::testing::MoveMouse(f().Image2);
-    EXPECT_EQ(ShipStatusHover, 0);
+    ui::testing::MoveMouse(f().ShowEquipmentLabel);
+    EXPECT_EQ(ShipStatusHover, ShipStatusScreen::kButtonShowEquipment);
+    ui::testing::MoveMouse(f().CloseButton);
+    EXPECT_EQ(ShipStatusHover, ShipStatusScreen::kButtonClose);
+    ui::testing::MoveMouse(f().ShipBackground);
+    EXPECT_EQ(ShipStatusHover, ShipStatusScreen::kButtonNone);
   });
 }
 
@@ -178,7 +178,7 @@ TEST_F(ShipStatusScreenTest, AScreenReaderFindsAndPressesEveryControl) {
       ui::testing::PressAccessible(node);
       ui::testing::ProcessEvents();
     }
-    ExpectModal("EquipmentScreen", [](ui::Form&) { Click(equipmentScreen->Label28); });
+    ExpectModal("EquipmentScreen", [](ui::Form&) { Click(equipmentScreen->CloseLabel); });
     QAccessibleInterface* show = FindAccessible(shipStatusScreen, "Show equipment", QAccessible::Button);
     ASSERT_NE(show, nullptr);
     ui::testing::PressAccessible(show);

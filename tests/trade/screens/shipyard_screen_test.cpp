@@ -59,7 +59,7 @@ class ShipyardScreenTest : public TradeTest {
   static void Open(const std::function<void()>& act) {
     ExpectModal("ShipyardScreen", [act](ui::Form&) {
       act();
-      Click(f().Label36);
+      Click(f().CloseLabel);
     });
     CallScreen(Screens().ShowShipyardScreen);
     EXPECT_FALSE(f().Visible());
@@ -76,30 +76,30 @@ TEST_F(ShipyardScreenTest, OpensOnTheOwnersShipsAndShowsThePickedOne) {
   At(kSyndicateWorld);
   Player[TPlayerRecord::Credits] = 250'000;
   Open([] {
-    EXPECT_EQ(f().Label16.Text(), "$ 250,000");
-    EXPECT_EQ(f().Pic_Ship6.Tag, kIkazuchi);
-    EXPECT_EQ(f().Pic_Ship6.PictureName(), "Scorvette_topwire.jpg");
-    EXPECT_EQ(f().Pic_Ship9.PictureName(), "NotAvailable_topwire.jpg");
+    EXPECT_EQ(f().CreditsValue.Text(), "$ 250,000");
+    EXPECT_EQ(f().SlotPicture6.Tag, kIkazuchi);
+    EXPECT_EQ(f().SlotPicture6.PictureName(), "Scorvette_topwire.jpg");
+    EXPECT_EQ(f().SlotPicture9.PictureName(), "NotAvailable_topwire.jpg");
     // Slot 1 is shown on opening.
     EXPECT_EQ(ShipyardSlot, 1);
-    EXPECT_EQ(f().Label2.Text(), "Starwolf");
+    EXPECT_EQ(f().ShipName.Text(), "Starwolf");
 
-    Click(f().Pic_Ship6);
+    Click(f().SlotPicture6);
     EXPECT_EQ(ShipyardSlot, 6);
-    EXPECT_EQ(f().Interface3.PictureName(), "Syndicate_Scorvette_scene_sm.jpg");
-    EXPECT_EQ(f().Label2.Text(), "Ikazuchi");
-    EXPECT_EQ(f().Label6.Text(), "Corvette");
-    EXPECT_EQ(f().Label11.Text(), "100 U");
-    EXPECT_EQ(f().Label29.Text(), "$ 200,000");
-    EXPECT_EQ(f().Label31.Text(), "$ 12,083");
-    EXPECT_EQ(f().Label33.Text(), "$ 187,917");
+    EXPECT_EQ(f().ShipPicture.PictureName(), "Syndicate_Scorvette_scene_sm.jpg");
+    EXPECT_EQ(f().ShipName.Text(), "Ikazuchi");
+    EXPECT_EQ(f().TypeValue.Text(), "Corvette");
+    EXPECT_EQ(f().CargoValue.Text(), "100 U");
+    EXPECT_EQ(f().PriceValue.Text(), "$ 200,000");
+    EXPECT_EQ(f().OldShipValue.Text(), "$ 12,083");
+    EXPECT_EQ(f().BalanceValue.Text(), "$ 187,917");
 
     // An empty slot is selected but keeps the panel, and Buy there does nothing
     // (a dialog would fail the test as unscripted).
-    Click(f().Pic_Ship9);
+    Click(f().SlotPicture9);
     EXPECT_EQ(ShipyardSlot, 9);
-    EXPECT_EQ(f().Label2.Text(), "Ikazuchi");
-    Click(f().Label35);
+    EXPECT_EQ(f().ShipName.Text(), "Ikazuchi");
+    Click(f().BuyLabel);
     EXPECT_EQ(PlayerShip[TShipRecord::ShipType], kStarwolf);
 
     // The speciality and "[...more]" tell of the ship the panel shows, also
@@ -108,13 +108,13 @@ TEST_F(ShipyardScreenTest, OpensOnTheOwnersShipsAndShowsThePickedOne) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Extended sensors");
       Click(noticeDialog->ContinueLabel);
     });
-    Click(f().Label27);
+    Click(f().SpecialityValue);
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "Ikazuchi");
       EXPECT_EQ(pictureMessage->Picture.PictureName(), "Syndicate_Scorvette_Scene.jpg");
       Click(pictureMessage->ContinueLabel);
     });
-    Click(f().Label37);
+    Click(f().MoreLabel);
     EXPECT_EQ(ui::testing::ModalLog().back(), "PictureMessage");
   });
 }
@@ -124,8 +124,8 @@ TEST_F(ShipyardScreenTest, APiratesYardKeepsTheShipsOfTheLastFill) {
   Open([] {});
   At(kHideout);
   Open([] {
-    EXPECT_EQ(f().Pic_Ship6.Tag, kIkazuchi);
-    EXPECT_EQ(f().Label2.Text(), "Starwolf");
+    EXPECT_EQ(f().SlotPicture6.Tag, kIkazuchi);
+    EXPECT_EQ(f().ShipName.Text(), "Starwolf");
   });
 }
 
@@ -134,24 +134,24 @@ TEST_F(ShipyardScreenTest, BuysThroughTheRealDialogsAndRedrawsBeforeTheCongratul
   Player[TPlayerRecord::Credits] = 150'000;
   std::string creditsAtCongratulations;
   Open([&] {
-    Click(f().Pic_Ship4);
-    ASSERT_EQ(f().Label2.Text(), "Shadowcat");
+    Click(f().SlotPicture4);
+    ASSERT_EQ(f().ShipName.Text(), "Shadowcat");
     ExpectModal("YesNoQuestion", [](ui::Form&) {
       EXPECT_EQ(yesNoQuestion->LabelText.Text(), "Do you really wish to buy this ship (Shadowcat) ?");
       Click(yesNoQuestion->YesLabel);
     });
     ExpectModal("PictureMessage", [&](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "Congratulations!");
-      creditsAtCongratulations = f().Label16.Text();
+      creditsAtCongratulations = f().CreditsValue.Text();
       Click(pictureMessage->ContinueLabel);
     });
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "New crewmen!");
       Click(noticeDialog->ContinueLabel);
     });
-    Click(f().Label35);
+    Click(f().BuyLabel);
     EXPECT_EQ(ShipyardSlot, 4);
-    EXPECT_EQ(f().Label31.Text(), "$ 76,666");  // the new ship is the one traded in now
+    EXPECT_EQ(f().OldShipValue.Text(), "$ 76,666");  // the new ship is the one traded in now
   });
   EXPECT_EQ(PlayerShip[TShipRecord::ShipType], kShadowcat);
   EXPECT_EQ(Credits(), 150'000 - 125'000 + 12'083);
@@ -161,20 +161,20 @@ TEST_F(ShipyardScreenTest, BuysThroughTheRealDialogsAndRedrawsBeforeTheCongratul
 
 TEST_F(ShipyardScreenTest, ButtonsHighlightAndTheLastSlotPutsThemBack) {
   Open([] {
-    MoveMouse(f().Interface31);
-    EXPECT_EQ(ShipyardHover, 1);
-    EXPECT_EQ(f().Interface31.PictureName(), "ShipPurchaseScreen_31_Highlighted.jpg");
-    MoveMouse(f().Label36);
-    EXPECT_EQ(ShipyardHover, 2);
-    EXPECT_EQ(f().Interface31.PictureName(), "ShipPurchaseScreen_31.jpg");
-    MoveMouse(f().Pic_Ship12);
-    EXPECT_EQ(ShipyardHover, 0);
-    EXPECT_EQ(f().Interface35.PictureName(), "ShipPurchaseScreen_35.jpg");
-    MoveMouse(f().Label37);
-    EXPECT_EQ(f().Label37.GetFont().color, ui::colors::Red);
+    MoveMouse(f().BuyButton);
+    EXPECT_EQ(ShipyardHover, ShipyardScreen::kButtonBuy);
+    EXPECT_EQ(f().BuyButton.PictureName(), "ShipPurchaseScreen_31_Highlighted.jpg");
+    MoveMouse(f().CloseLabel);
+    EXPECT_EQ(ShipyardHover, ShipyardScreen::kButtonClose);
+    EXPECT_EQ(f().BuyButton.PictureName(), "ShipPurchaseScreen_31.jpg");
+    MoveMouse(f().SlotPicture12);
+    EXPECT_EQ(ShipyardHover, ShipyardScreen::kButtonNone);
+    EXPECT_EQ(f().CloseButton.PictureName(), "ShipPurchaseScreen_35.jpg");
+    MoveMouse(f().MoreLabel);
+    EXPECT_EQ(f().MoreLabel.GetFont().color, ui::colors::Red);
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(&f().Label37, &leave);
-    EXPECT_EQ(f().Label37.GetFont().color, ui::colors::White);
+    QCoreApplication::sendEvent(&f().MoreLabel, &leave);
+    EXPECT_EQ(f().MoreLabel.GetFont().color, ui::colors::White);
   });
 }
 
@@ -192,10 +192,10 @@ TEST_F(ShipyardScreenTest, AScreenReaderPicksASlotReadsMoreAndCloses) {
     Press("Ikazuchi corvette");
     EXPECT_EQ(ShipyardSlot, 6);
     EXPECT_TRUE(FindAccessible(shipyardScreen, "Ikazuchi corvette")->state().selected);
-    EXPECT_EQ(f().Label2.Text(), "Ikazuchi");
+    EXPECT_EQ(f().ShipName.Text(), "Ikazuchi");
 
     for (const std::string& name :
-         {std::string("Buy"), std::string("Close"), std::string("[...more]"), f().Label27.Text()}) {
+         {std::string("Buy"), std::string("Close"), std::string("[...more]"), f().SpecialityValue.Text()}) {
       QAccessibleInterface* node = FindAccessible(shipyardScreen, name, QAccessible::Button);
       EXPECT_NE(node, nullptr) << name;
     }
@@ -213,17 +213,17 @@ TEST_F(ShipyardScreenTest, TheCompatibilityLabelsNameEverySlotAndPickIt) {
   At(kFarm);
   BlindCompatibilityMode = 1;
   Open([] {
-    EXPECT_TRUE(f().BlindCompatibility_Label1.Visible());
-    EXPECT_EQ(f().BlindCompatibility_Label2.Text(), "Dart fighter");
-    EXPECT_EQ(f().BlindCompatibility_Label11.Text(), "Avalanche cruiser");
-    EXPECT_EQ(f().BlindCompatibility_Label13.Text(), "Not available");
-    Click(f().BlindCompatibility_Label5);
+    EXPECT_TRUE(f().ReaderLabelsSwitch.Visible());
+    EXPECT_EQ(f().SlotReaderLabel1.Text(), "Dart fighter");
+    EXPECT_EQ(f().SlotReaderLabel10.Text(), "Avalanche cruiser");
+    EXPECT_EQ(f().SlotReaderLabel12.Text(), "Not available");
+    Click(f().SlotReaderLabel4);
     EXPECT_EQ(ShipyardSlot, 4);
-    EXPECT_EQ(f().Label2.Text(), "Shadowcat");
+    EXPECT_EQ(f().ShipName.Text(), "Shadowcat");
     BlindCompatibilityMode = 0;
     CallScreen(Screens().UpdateShipyardScreenReaderLabels);
-    EXPECT_FALSE(f().BlindCompatibility_Label1.Visible());
-    EXPECT_FALSE(f().BlindCompatibility_Label5.Visible());
+    EXPECT_FALSE(f().ReaderLabelsSwitch.Visible());
+    EXPECT_FALSE(f().SlotReaderLabel4.Visible());
   });
 }
 

@@ -71,62 +71,62 @@ class SystemManagementScreenTest : public TradeTest {
 TEST_F(SystemManagementScreenTest, ShowsTheShipsSystem) {
   EXPECT_EQ(f().ClientWidth(), 643);
   EXPECT_EQ(f().ClientHeight(), 580);
-  EXPECT_EQ(f().Label1.Text(), "Manage space system");
-  EXPECT_EQ(f().Label3.Text(), "Free Worlds of Hope");
-  EXPECT_EQ(f().Label5.Text(), "Hope");
-  EXPECT_EQ(f().Label7.Text(), "1");
-  EXPECT_EQ(f().Label9.Text(), "Hope");
-  EXPECT_EQ(f().Label11.Text(), "Agricultural");
-  EXPECT_EQ(f().Label13.Text(), "1,184,500");
-  EXPECT_EQ(f().Label15.Text(), "71%");
-  EXPECT_EQ(f().Label17.Text(), "Normal");
-  EXPECT_EQ(f().Label21.Text(), "Drones");
-  EXPECT_EQ(f().Label24.Text(), "$ 2,000,000");
-  EXPECT_EQ(f().Label26.Text(), "Normal");
-  EXPECT_EQ(f().Label28.Text(), "$ 1,000,000");
-  EXPECT_EQ(f().Label32.Text(), "$ 500,000");
-  EXPECT_EQ(f().Label33.Text(), "Balance:");
-  EXPECT_EQ(f().Label34.Text(), "$ 12,480,000");
-  EXPECT_EQ(f().Label34.GetFont().color, ui::colors::White);
-  EXPECT_FALSE(f().Label40.Enabled()) << "diplomacy is not offered";
+  EXPECT_EQ(f().TitleLabel.Text(), "Manage space system");
+  EXPECT_EQ(f().FactionValue.Text(), "Free Worlds of Hope");
+  EXPECT_EQ(f().CapitalValue.Text(), "Hope");
+  EXPECT_EQ(f().ControlledSystemsValue.Text(), "1");
+  EXPECT_EQ(f().SystemValue.Text(), "Hope");
+  EXPECT_EQ(f().TypeValue.Text(), "Agricultural");
+  EXPECT_EQ(f().PopulationValue.Text(), "1,184,500");
+  EXPECT_EQ(f().LoyaltyValue.Text(), "71%");
+  EXPECT_EQ(f().InfrastructureValue.Text(), "Normal");
+  EXPECT_EQ(f().DefenceValue.Text(), "Drones");
+  EXPECT_EQ(f().TaxIncomeValue.Text(), "$ 2,000,000");
+  EXPECT_EQ(f().TaxRateValue.Text(), "Normal");
+  EXPECT_EQ(f().InfrastructureCostValue.Text(), "$ 1,000,000");
+  EXPECT_EQ(f().DefenceCostValue.Text(), "$ 500,000");
+  EXPECT_EQ(f().BalanceLabel.Text(), "Balance:");
+  EXPECT_EQ(f().BalanceValue.Text(), "$ 12,480,000");
+  EXPECT_EQ(f().BalanceValue.GetFont().color, ui::colors::White);
+  EXPECT_FALSE(f().DiplomacyLabel.Enabled()) << "diplomacy is not offered";
 }
 
 TEST_F(SystemManagementScreenTest, TheSwitchesChangeTheLinesTheyName) {
-  Click(f().Interface3);
+  Click(f().SwitchTaxButton);
   EXPECT_EQ(System()[TaxRate], 3);
-  EXPECT_EQ(f().Label26.Text(), "High");
-  EXPECT_EQ(f().Label24.Text(), "$ 3,000,000");
-  Click(f().Label36);
-  EXPECT_EQ(f().Label17.Text(), "High");
-  EXPECT_EQ(f().Label28.Text(), "$ 1,500,000");
-  Click(f().Interface5);
-  EXPECT_EQ(f().Label19.Text(), "High");
-  Click(f().Interface6);
-  EXPECT_EQ(f().Label21.Text(), "Drones (60 turns until drones, missiles)");
-  EXPECT_EQ(f().Label32.Text(), "$ 1,000,000") << "the defence costs by the order";
-  Click(f().Interface6);
-  Click(f().Interface6);
-  EXPECT_EQ(f().Label21.Text(), "Drones");
+  EXPECT_EQ(f().TaxRateValue.Text(), "High");
+  EXPECT_EQ(f().TaxIncomeValue.Text(), "$ 3,000,000");
+  Click(f().SwitchInfrastructureLabel);
+  EXPECT_EQ(f().InfrastructureValue.Text(), "High");
+  EXPECT_EQ(f().InfrastructureCostValue.Text(), "$ 1,500,000");
+  Click(f().SwitchProductionButton);
+  EXPECT_EQ(f().ProductionValue.Text(), "High");
+  Click(f().SwitchDefenceButton);
+  EXPECT_EQ(f().DefenceValue.Text(), "Drones (60 turns until drones, missiles)");
+  EXPECT_EQ(f().DefenceCostValue.Text(), "$ 1,000,000") << "the defence costs by the order";
+  Click(f().SwitchDefenceButton);
+  Click(f().SwitchDefenceButton);
+  EXPECT_EQ(f().DefenceValue.Text(), "Drones");
 }
 
 TEST_F(SystemManagementScreenTest, AHighlightStaysUntilAnotherButtonIsEntered) {
-  MoveMouse(f().Interface4);
+  MoveMouse(f().SwitchInfrastructureButton);
   EXPECT_EQ(SystemScreenHover, SystemManagementScreen::kButtonInfrastructure);
-  EXPECT_EQ(f().Interface4.PictureName(), "System_management_04b.jpg");
-  MoveMouse(f().Image2);
+  EXPECT_EQ(f().SwitchInfrastructureButton.PictureName(), "System_management_04b.jpg");
+  MoveMouse(f().SystemBackground);
   EXPECT_EQ(SystemScreenHover, SystemManagementScreen::kButtonInfrastructure);
-  MoveMouse(f().Label42);
+  MoveMouse(f().CloseLabel);
   EXPECT_EQ(SystemScreenHover, SystemManagementScreen::kButtonClose);
-  EXPECT_EQ(f().Interface4.PictureName(), "System_management_04.jpg");
-  EXPECT_EQ(f().Interface11.PictureName(), "System_management_11b.jpg");
+  EXPECT_EQ(f().SwitchInfrastructureButton.PictureName(), "System_management_04.jpg");
+  EXPECT_EQ(f().CloseButton.PictureName(), "System_management_11b.jpg");
 }
 
 TEST_F(SystemManagementScreenTest, PayingDebtsAsksWhenTheMoneyFallsShort) {
   System()[Treasury] = -5'000;
   f().UpdatePlanetControlScreen();
-  EXPECT_EQ(f().Label33.Text(), "Debts:");
-  EXPECT_EQ(f().Label34.Text(), "$ 5,000");
-  EXPECT_NE(f().Label34.GetFont().color, ui::colors::White);
+  EXPECT_EQ(f().BalanceLabel.Text(), "Debts:");
+  EXPECT_EQ(f().BalanceValue.Text(), "$ 5,000");
+  EXPECT_NE(f().BalanceValue.GetFont().color, ui::colors::White);
 
   Player[TPlayerRecord::Credits] = 0;
   std::string said;
@@ -134,7 +134,7 @@ TEST_F(SystemManagementScreenTest, PayingDebtsAsksWhenTheMoneyFallsShort) {
     said = noticeDialog->LabelText.Text();
     Click(noticeDialog->ContinueButton);
   });
-  Click(f().Interface7);
+  Click(f().PayDebtsButton);
   EXPECT_EQ(said, "You do not have any money.");
 
   Player[TPlayerRecord::Credits] = 2'000;
@@ -143,18 +143,18 @@ TEST_F(SystemManagementScreenTest, PayingDebtsAsksWhenTheMoneyFallsShort) {
     Click(yesNoQuestion->YesButton);
   });
   ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
-  Click(f().Label39);
+  Click(f().PayDebtsLabel);
   EXPECT_EQ(said, "You do not have enough money to pay everything. Do you want to pay as much as you can?");
   EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
-  EXPECT_EQ(f().Label34.Text(), "$ 3,000");
+  EXPECT_EQ(f().BalanceValue.Text(), "$ 3,000");
 }
 
 TEST_F(SystemManagementScreenTest, TheGalaxyMapOpensAndDiplomacyDoesNothing) {
-  Click(f().Interface10);
+  Click(f().GalaxyMapButton);
   EXPECT_EQ(galaxyMapsShown, 1);
   EXPECT_EQ(galaxyMapSystem, kHome);  // on the system shown, its prices window too
   EXPECT_TRUE(galaxyMapSetsPrices);
-  Click(f().Interface9);  // a dialog would fail the test: none is scripted
+  Click(f().DiplomacyButton);  // a dialog would fail the test: none is scripted
   EXPECT_EQ(galaxyMapsShown, 1);
 }
 

@@ -81,14 +81,14 @@ TEST_F(TradeWindowTest, OpeningFillsTheTableAndStartsAtStepTen) {
   EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kPriceColumn), "$ 100");
   EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kStockColumn), "50");
   EXPECT_EQ(w().GoodLabel[kMedicals].Text(TradeWindow::kCargoColumn), "7");
-  EXPECT_EQ(w().Label23.Text(), "7/100");
+  EXPECT_EQ(w().CargoSpaceValue.Text(), "7/100");
   EXPECT_TRUE(w().GoodLabel[1].Visible());
   EXPECT_EQ(Colour(w().GoodLabel[1]), ui::colors::Yellow);
   EXPECT_EQ(Colour(w().GoodLabel[2]), ui::colors::White);
-  EXPECT_EQ(Colour(w().Label20), ui::colors::Yellow);
-  EXPECT_EQ(Colour(w().Label10), ui::colors::White);
-  EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreenON_06.jpg");
-  EXPECT_EQ(w().Popup_Trade_Interface5.PictureName(), "TradeScreen_05.jpg");
+  EXPECT_EQ(Colour(w().Step10Label), ui::colors::Yellow);
+  EXPECT_EQ(Colour(w().Step1Label), ui::colors::White);
+  EXPECT_EQ(w().Step10Button.PictureName(), "TradeScreenON_06.jpg");
+  EXPECT_EQ(w().Step1Button.PictureName(), "TradeScreen_05.jpg");
 
   // A selected slot whose prices are unknown: "?" prices, real stock.
   SelectedLocation = kStation;
@@ -141,31 +141,31 @@ TEST_F(TradeWindowTest, ArrowKeysAndRowClicksSelectAGood) {
 }
 
 TEST_F(TradeWindowTest, StepsBuyAndSellByClicks) {
-  Click(w().Label21);  // "x 25"
+  Click(w().Step25Label);  // "x 25"
   EXPECT_EQ(TradeQuantityStep, 25);
-  EXPECT_EQ(w().Popup_Trade_Interface7.PictureName(), "TradeScreenON_07.jpg");
-  EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreen_06.jpg");
-  EXPECT_EQ(Colour(w().Label21), ui::colors::Yellow);
-  EXPECT_EQ(Colour(w().Label20), ui::colors::White);
+  EXPECT_EQ(w().Step25Button.PictureName(), "TradeScreenON_07.jpg");
+  EXPECT_EQ(w().Step10Button.PictureName(), "TradeScreen_06.jpg");
+  EXPECT_EQ(Colour(w().Step25Label), ui::colors::Yellow);
+  EXPECT_EQ(Colour(w().Step10Label), ui::colors::White);
 
-  Click(w().Popup_Trade_Interface11);  // Buy
+  Click(w().BuyButton);
   EXPECT_EQ(CargoHold[kSupplies], 25);
   EXPECT_EQ(Credits(), 10'000 - 2'500);
   EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kStockColumn), "25");
   EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kCargoColumn), "25");
-  EXPECT_EQ(w().Label23.Text(), "25/100");
+  EXPECT_EQ(w().CargoSpaceValue.Text(), "25/100");
 
-  Click(w().Label10);  // "x 1"
-  Click(w().Label28);  // Sell
+  Click(w().Step1Label);  // "x 1"
+  Click(w().SellLabel);   // Sell
   EXPECT_EQ(CargoHold[kSupplies], 24);
   EXPECT_EQ(Credits(), 7'600);
   EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kStockColumn), "26");
 
-  Click(w().Label29);  // Sell all
+  Click(w().SellAllLabel);  // Sell all
   EXPECT_EQ(CargoHold[kSupplies], 0);
-  EXPECT_EQ(w().Label23.Text(), "0/100");
+  EXPECT_EQ(w().CargoSpaceValue.Text(), "0/100");
 
-  Click(w().Label27);  // Buy all: the stock of 50 at $ 100 with $ 10,000
+  Click(w().BuyAllLabel);  // Buy all: the stock of 50 at $ 100 with $ 10,000
   EXPECT_EQ(CargoHold[kSupplies], 50);
   EXPECT_EQ(w().GoodLabel[kSupplies].Text(TradeWindow::kStockColumn), "0");
 }
@@ -177,7 +177,7 @@ TEST_F(TradeWindowTest, RefusalsAndQuestionsAreAnsweredInTheDialogs) {
     EXPECT_EQ(noticeDialog->LabelText.Text(), "You do not have enough credits for this purchase.");
     Click(noticeDialog->ContinueButton);
   });
-  Click(w().Label25);  // Buy
+  Click(w().BuyLabel);  // Buy
   EXPECT_EQ(CargoHold[kSupplies], 0);
   EXPECT_EQ(Credits(), 50);
 
@@ -190,7 +190,7 @@ TEST_F(TradeWindowTest, RefusalsAndQuestionsAreAnsweredInTheDialogs) {
     EXPECT_EQ(pictureQuestion->Topic.Text(), "Build storage?");
     Click(pictureQuestion->FirstAnswerButton);
   });
-  Click(w().Popup_Trade_Interface12);
+  Click(w().SellButton);
   EXPECT_EQ(Locations[kHome][kAsteroids][TLocationRecord::StorageBuilt], 1);
   EXPECT_EQ(Credits(), 10'000);
   EXPECT_EQ(CargoHold[kRum], 0);  // the step of 10 put all five into the storage
@@ -203,7 +203,7 @@ TEST_F(TradeWindowTest, TradesOverAModalScreen) {
   ExpectModal("NavigationStandIn", [](ui::Form& modal) {
     w().ShowTradeWindow();
     EXPECT_TRUE(ui::AcceptsInput(w()));
-    Click(w().Label25);  // Buy
+    Click(w().BuyLabel);  // Buy
     PressKey(Qt::Key_Down);
     modal.Close();
   });
@@ -272,23 +272,23 @@ TEST_F(TradeWindowTest, AScreenReaderTradesOverAModalScreen) {
 }
 
 TEST_F(TradeWindowTest, HoverSwapsPicturesAndKeepsTheChosenStep) {
-  MoveMouse(w().Popup_Trade_Interface11);  // Buy
+  MoveMouse(w().BuyButton);
   EXPECT_EQ(TradeScreenHover, TradeWindow::kButtonBuy);
-  EXPECT_EQ(w().Popup_Trade_Interface11.PictureName(), "TradeScreenHighlight_11.jpg");
-  MoveMouse(w().Label28);  // Sell
+  EXPECT_EQ(w().BuyButton.PictureName(), "TradeScreenHighlight_11.jpg");
+  MoveMouse(w().SellLabel);
   EXPECT_EQ(TradeScreenHover, TradeWindow::kButtonSell);
-  EXPECT_EQ(w().Popup_Trade_Interface11.PictureName(), "TradeScreen_11.jpg");
-  EXPECT_EQ(w().Popup_Trade_Interface12.PictureName(), "TradeScreenHighlight_12.jpg");
-  MoveMouse(w().Popup_Trade_Interface6);  // the current step, x 10
+  EXPECT_EQ(w().BuyButton.PictureName(), "TradeScreen_11.jpg");
+  EXPECT_EQ(w().SellButton.PictureName(), "TradeScreenHighlight_12.jpg");
+  MoveMouse(w().Step10Button);  // the current step, x 10
   EXPECT_EQ(TradeScreenHover, TradeWindow::kFirstStepButton + 1);
-  EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreenON_06.jpg");
-  EXPECT_EQ(w().Popup_Trade_Interface12.PictureName(), "TradeScreen_12.jpg");
-  MoveMouse(w().Popup_Trade_Interface8);  // x 100
-  EXPECT_EQ(w().Popup_Trade_Interface8.PictureName(), "TradeScreenHighlight_08.jpg");
-  EXPECT_EQ(w().Popup_Trade_Interface6.PictureName(), "TradeScreenON_06.jpg");
-  MoveMouse(w().Image16);  // a background picture
-  EXPECT_EQ(TradeScreenHover, 0);
-  EXPECT_EQ(w().Popup_Trade_Interface8.PictureName(), "TradeScreen_08.jpg");
+  EXPECT_EQ(w().Step10Button.PictureName(), "TradeScreenON_06.jpg");
+  EXPECT_EQ(w().SellButton.PictureName(), "TradeScreen_12.jpg");
+  MoveMouse(w().Step100Button);  // x 100
+  EXPECT_EQ(w().Step100Button.PictureName(), "TradeScreenHighlight_08.jpg");
+  EXPECT_EQ(w().Step10Button.PictureName(), "TradeScreenON_06.jpg");
+  MoveMouse(w().FootBackground);  // a background picture
+  EXPECT_EQ(TradeScreenHover, TradeWindow::kButtonNone);
+  EXPECT_EQ(w().Step100Button.PictureName(), "TradeScreen_08.jpg");
 }
 
 TEST_F(TradeWindowTest, PlanetPriceLabelsFollowTheSelectionUntilClosed) {
@@ -299,7 +299,7 @@ TEST_F(TradeWindowTest, PlanetPriceLabelsFollowTheSelectionUntilClosed) {
   EXPECT_EQ(planetLabels[kStation].text, "$ 200");
   EXPECT_FALSE(planetLabels[1].visible);  // the sun is no planet
 
-  Click(w().Label26);  // Close
+  Click(w().CloseLabel);  // Close
   EXPECT_FALSE(w().Visible());
   EXPECT_FALSE(w().TradePanel.Visible());
   for (const auto& label : planetLabels) EXPECT_FALSE(label.visible);
@@ -322,11 +322,11 @@ TEST_F(TradeWindowTest, CloseWaitsForTheTutorialButTheSystemCloseDoesNot) {
     EXPECT_EQ(noticeDialog->LabelText.Text(), "Please do not close this window yet - we still need it!");
     Click(noticeDialog->ContinueButton);
   });
-  Click(w().Popup_Trade_Interface13);
+  Click(w().CloseButton);
   EXPECT_TRUE(w().Visible());
 
   TutorialStep = 8;
-  Click(w().Popup_Trade_Interface13);
+  Click(w().CloseButton);
   EXPECT_FALSE(w().Visible());
   EXPECT_EQ(Calls(), (std::vector<std::string>{"leave 8", "enter 9"}));
 
@@ -340,11 +340,11 @@ TEST_F(TradeWindowTest, CloseWaitsForTheTutorialButTheSystemCloseDoesNot) {
 
 TEST_F(TradeWindowTest, DraggedByItsBackground) {
   const QPoint before = w().Outer().pos();
-  ui::testing::MouseDown(w().Image14, Qt::LeftButton, {10, 10});
-  MoveMouse(w().Image14, {40, 25}, Qt::LeftButton);
-  ui::testing::MouseUp(w().Image14, Qt::LeftButton, {40, 25});
+  ui::testing::MouseDown(w().HoldBackground, Qt::LeftButton, {10, 10});
+  MoveMouse(w().HoldBackground, {40, 25}, Qt::LeftButton);
+  ui::testing::MouseUp(w().HoldBackground, Qt::LeftButton, {40, 25});
   EXPECT_EQ(w().Outer().pos(), before + QPoint(30, 15));
-  MoveMouse(w().Image14, {50, 50});  // no button held: it stays
+  MoveMouse(w().HoldBackground, {50, 50});  // no button held: it stays
   EXPECT_EQ(w().Outer().pos(), before + QPoint(30, 15));
 }
 
