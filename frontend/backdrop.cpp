@@ -24,29 +24,29 @@ std::int32_t ScreenHeight = 0;
 
 BackdropForm::BackdropForm() : ui::Form("BackdropForm", 800, 600, {.fillsMainWindow = true, .caption = "Kestrovan 5"}) {
   SetFormFont(ui::Font{"Arial Black", 10});
-  Timer1.OnTimer = [this] { Timer1Timer(); };
+  MusicTimer.OnTimer = [this] { MusicTimerTick(); };
   // Closing the main form ends the message loop and the program.
   OnClose = [] { QCoreApplication::quit(); };
-  Backdrop1.LoadPicture("Backdrop_1.jpg");
-  Backdrop2.LoadPicture("Backdrop_2.jpg");
-  Backdrop3.LoadPicture("Backdrop_3.jpg");
-  Backdrop4.LoadPicture("Backdrop_4.jpg");
+  TopLeftBackdrop.LoadPicture("Backdrop_1.jpg");
+  TopRightBackdrop.LoadPicture("Backdrop_2.jpg");
+  BottomLeftBackdrop.LoadPicture("Backdrop_3.jpg");
+  BottomRightBackdrop.LoadPicture("Backdrop_4.jpg");
   // Shown for the whole run at the window's size: the scaled copies alone
   // are kept, not the four decoded originals beside them, and of each copy
   // only what the window shows (not the overflow cropped off its sides), in
   // three bytes a pixel.
-  for (ui::Image* backdrop : {&Backdrop1, &Backdrop2, &Backdrop3, &Backdrop4}) {
+  for (ui::Image* backdrop : {&TopLeftBackdrop, &TopRightBackdrop, &BottomLeftBackdrop, &BottomRightBackdrop}) {
     backdrop->SetStretch(true);
     backdrop->SetKeepsOriginal(false);
     backdrop->SetCropsToParent(true);
     backdrop->SetCompactCopy(true);
   }
-  Screens().StopMusicTimer = [] { backdropForm->Timer1.SetEnabled(false); };
-  Screens().StartMusicTimer = [] { backdropForm->Timer1.SetEnabled(true); };
+  Screens().StopMusicTimer = [] { backdropForm->MusicTimer.SetEnabled(false); };
+  Screens().StartMusicTimer = [] { backdropForm->MusicTimer.SetEnabled(true); };
   SetMusicTimerRestart([](std::int32_t intervalMs) {
-    backdropForm->Timer1.SetEnabled(false);
-    backdropForm->Timer1.SetInterval(intervalMs);
-    backdropForm->Timer1.SetEnabled(true);
+    backdropForm->MusicTimer.SetEnabled(false);
+    backdropForm->MusicTimer.SetInterval(intervalMs);
+    backdropForm->MusicTimer.SetEnabled(true);
   });
 }
 
@@ -66,10 +66,10 @@ void BackdropForm::PlaceBackdrops() {
                     static_cast<int>(std::lround(left + 1600.0 * scale))};
   const int y[3] = {static_cast<int>(std::lround(top)), static_cast<int>(std::lround(top + 600.0 * scale)),
                     static_cast<int>(std::lround(top + 1200.0 * scale))};
-  Backdrop1.SetBounds(x[0], y[0], x[1] - x[0], y[1] - y[0]);
-  Backdrop2.SetBounds(x[1], y[0], x[2] - x[1], y[1] - y[0]);
-  Backdrop3.SetBounds(x[0], y[1], x[1] - x[0], y[2] - y[1]);
-  Backdrop4.SetBounds(x[1], y[1], x[2] - x[1], y[2] - y[1]);
+  TopLeftBackdrop.SetBounds(x[0], y[0], x[1] - x[0], y[1] - y[0]);
+  TopRightBackdrop.SetBounds(x[1], y[0], x[2] - x[1], y[1] - y[0]);
+  BottomLeftBackdrop.SetBounds(x[0], y[1], x[1] - x[0], y[2] - y[1]);
+  BottomRightBackdrop.SetBounds(x[1], y[1], x[2] - x[1], y[2] - y[1]);
 }
 
 void BackdropForm::DecodeBackdropsAhead(QSize windowSize) {
@@ -91,9 +91,9 @@ void BackdropForm::RunLaunchSequence() {
   // 3. The makers' web address.
   WebsiteAddress = "https://www.kestrovan.example/";
   // 4. Start pictures of other screens.
-  startMenu->Interface1.LoadPicture("Start_Interface1.jpg");
-  startMenu->Interface2.LoadPicture("Start_Interface2.jpg");
-  startMenu->Interface3.LoadPicture("Start_Interface3.jpg");
+  startMenu->TopFrame.LoadPicture("Start_Interface1.jpg");
+  startMenu->TitleFrame.LoadPicture("Start_Interface2.jpg");
+  startMenu->FlashLight.LoadPicture("Start_Interface3.jpg");
   // The start pictures of the navigation, name, profession, starting-faction
   // and combat screens are loaded there once those screens exist.
   // 5., 6. General data and the start counter.
@@ -102,27 +102,27 @@ void BackdropForm::RunLaunchSequence() {
   // 7. The full-screen option.
   if (FullscreenMode == 1) SwitchToRecommendedResolution();
   // 8. The music timer: its first tick a second from now.
-  Timer1.SetEnabled(true);
+  MusicTimer.SetEnabled(true);
   // 9. Screen coordinates are not scaled.
   UIScale = 100;
   // 10. The tutorial hint during the first three starts.
   startMenu->ShowTutorialHint(StartCount <= 3);
   // 11. The high-score button's caption.
-  startMenu->Label3.SetCaption("Highscores");
-  ui::Font font = startMenu->Label3.GetFont();
+  startMenu->HighscoresLabel.SetCaption("Highscores");
+  ui::Font font = startMenu->HighscoresLabel.GetFont();
   font.size = 10;
-  startMenu->Label3.SetFont(font);
+  startMenu->HighscoresLabel.SetFont(font);
   // 12. The start menu, for as long as the player stays in the program.
   startMenu->ShowModal();
   // 13. to 15. Keep what outlives a game, stop the music timer, end the program.
   if (auto error = SaveGeneralData()) std::cerr << "The general data could not be written: " << *error << '\n';
-  Timer1.SetEnabled(false);
+  MusicTimer.SetEnabled(false);
   StopMusic();
   Close();
 }
 
-void BackdropForm::Timer1Timer() {
-  Timer1.SetInterval(MusicIntroPlayed == 1 ? 59000 : 60000);
+void BackdropForm::MusicTimerTick() {
+  MusicTimer.SetInterval(MusicIntroPlayed == 1 ? 59000 : 60000);
   MusicTick();
 }
 

@@ -18,18 +18,18 @@ class BackdropForm : public ui::Form {
 
   // Four 800 x 600 backdrop pictures, one 1600 x 1200 picture around the
   // screen in the middle, scaled to cover the window and cropped.
-  ui::Image Backdrop1{this, "Backdrop1", 0, 0, 800, 600};
-  ui::Image Backdrop2{this, "Backdrop2", 800, 0, 800, 600};
-  ui::Image Backdrop3{this, "Backdrop3", 0, 600, 800, 600};
-  ui::Image Backdrop4{this, "Backdrop4", 800, 600, 800, 600};
-  ui::Timer Timer1{this, 1000, false};  // the music timer
+  ui::Image TopLeftBackdrop{this, "TopLeftBackdrop", 0, 0, 800, 600};
+  ui::Image TopRightBackdrop{this, "TopRightBackdrop", 800, 0, 800, 600};
+  ui::Image BottomLeftBackdrop{this, "BottomLeftBackdrop", 0, 600, 800, 600};
+  ui::Image BottomRightBackdrop{this, "BottomRightBackdrop", 800, 600, 800, 600};
+  ui::Timer MusicTimer{this, 1000, false};  // the music timer
 
   // The launch sequence; runs once, when the backdrop is first activated.
   void FormActivate();
   // The steps of the launch sequence, from seeding the generator to closing
   // the main form after the start menu.
   void RunLaunchSequence();
-  void Timer1Timer();
+  void MusicTimerTick();
   // Before the window is shown, which takes longer than decoding them: the
   // form takes the window's coming size, and its pictures start decoding on
   // the workers at the size they will be painted.

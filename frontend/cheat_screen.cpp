@@ -12,64 +12,62 @@
 std::int32_t CheatScreenHover = 0;
 CheatScreen* cheatScreen = nullptr;
 
-namespace {
-
-constexpr int kNoAgingRow = 6;
-
-}  // namespace
-
 CheatScreen::CheatScreen() : ui::Form("CheatScreen", 376, 580, {.caption = "Cheats"}) {
   screen_style::FramedBackground(Background, "CheatsScreen_01.jpg");
-  screen_style::Heading(Label1);
-  Label1.SetAlignment(ui::Alignment::Center);
-  screen_style::Text(Label2);
-  Label2.SetAlignment(ui::Alignment::Center);
-  Label3.SetCaption("Money: \"A fool and his credits are soon parted.\"");
-  Label4.SetCaption("Promotion: \"Medals are cheaper than wages.\"");
-  Label5.SetCaption("Fast start: \"Why walk when you can warp?\"");
-  Label6.SetCaption(
+  screen_style::Heading(TitleLabel);
+  TitleLabel.SetAlignment(ui::Alignment::Center);
+  screen_style::Text(WarningLabel);
+  WarningLabel.SetAlignment(ui::Alignment::Center);
+  MoneyHeading.SetCaption("Money: \"A fool and his credits are soon parted.\"");
+  PromotionHeading.SetCaption("Promotion: \"Medals are cheaper than wages.\"");
+  FastStartHeading.SetCaption("Fast start: \"Why walk when you can warp?\"");
+  AgingHeading.SetCaption(
       "Aging: \"Youth is a ship you only notice once it has left the dock.\" \xE2\x80\x93 Ilma Sorvan, spacer poet");
-  for (ui::Label* heading : {&Label3, &Label4, &Label5, &Label7, &Label8}) screen_style::SubHeading(*heading);
-  screen_style::Text(Label6);
-  for (ui::Label* caption : {&Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label9})
+  for (ui::Label* heading : {&MoneyHeading, &PromotionHeading, &FastStartHeading, &CombatHeading, &StoryHeading})
+    screen_style::SubHeading(*heading);
+  screen_style::Text(AgingHeading);
+  for (ui::Label* caption : {&MoneyLabel, &PromotionLabel, &LieutenantStartLabel, &CommanderStartLabel,
+                             &CaptainStartLabel, &NoAgingLabel, &DestroyEnemyLabel, &CloseLabel})
     screen_style::Caption(*caption);
-  Edit1.SetAccessibleText("Name of the planet story step");
+  StoryBox.SetAccessibleText("Name of the planet story step");
 
   // Hover numbers are the rows.
-  Buttons.Add(Interface2, "CheatsScreen_02.jpg", "CheatsScreenMouseOver_02.jpg", &Label10);
-  Buttons.Add(Interface4, "CheatsScreen_04.jpg", "CheatsScreenMouseOver_04.jpg", &Label11);
-  Buttons.Add(Interface6, "CheatsScreen_06.jpg", "CheatsScreenMouseOver_06.jpg", &Label12);
-  Buttons.Add(Interface7, "CheatsScreen_07.jpg", "CheatsScreenMouseOver_07.jpg", &Label13);
-  Buttons.Add(Interface8, "CheatsScreen_08.jpg", "CheatsScreenMouseOver_08.jpg", &Label14);
-  Buttons.Add(Interface10, "CheatsScreen_10.jpg", "CheatsScreenMouseOver_10.jpg", &Label15);
-  Buttons.Add(Interface12, "CheatsScreen_12.jpg", "CheatsScreenMouseOver_12.jpg", &Label16);
-  Buttons.Add(Interface13, "CheatsScreen_13.jpg", "CheatsScreenMouseOver_13.jpg", &Label9);
-  Buttons.SetClick(1, [this] { Interface2Click(); });
-  Buttons.SetClick(2, [this] { Interface4Click(); });
-  for (int row = 3; row <= 5; ++row) Buttons.SetClick(row, [this, row] { FastStartClick(row - 2); });
-  Buttons.SetClick(kNoAgingRow, [this] { Interface10Click(); });
-  Buttons.SetClick(7, [this] { SpeedButton7Click(); });
-  Buttons.SetClick(8, [this] { Interface13Click(); });
+  Buttons.Add(MoneyButton, "CheatsScreen_02.jpg", "CheatsScreenMouseOver_02.jpg", &MoneyLabel);
+  Buttons.Add(PromotionButton, "CheatsScreen_04.jpg", "CheatsScreenMouseOver_04.jpg", &PromotionLabel);
+  Buttons.Add(LieutenantStartButton, "CheatsScreen_06.jpg", "CheatsScreenMouseOver_06.jpg", &LieutenantStartLabel);
+  Buttons.Add(CommanderStartButton, "CheatsScreen_07.jpg", "CheatsScreenMouseOver_07.jpg", &CommanderStartLabel);
+  Buttons.Add(CaptainStartButton, "CheatsScreen_08.jpg", "CheatsScreenMouseOver_08.jpg", &CaptainStartLabel);
+  Buttons.Add(NoAgingButton, "CheatsScreen_10.jpg", "CheatsScreenMouseOver_10.jpg", &NoAgingLabel);
+  Buttons.Add(DestroyEnemyButton, "CheatsScreen_12.jpg", "CheatsScreenMouseOver_12.jpg", &DestroyEnemyLabel);
+  Buttons.Add(CloseButton, "CheatsScreen_13.jpg", "CheatsScreenMouseOver_13.jpg", &CloseLabel);
+  Buttons.SetClick(kCheatMoney, [this] { MoneyClick(); });
+  Buttons.SetClick(kCheatPromotion, [this] { PromotionClick(); });
+  for (int row = kCheatLieutenantStart; row <= kCheatCaptainStart; ++row)
+    Buttons.SetClick(row, [this, row] { FastStartClick(row - kCheatLieutenantStart + 1); });
+  Buttons.SetClick(kCheatNoAging, [this] { NoAgingClick(); });
+  Buttons.SetClick(kCheatDestroyEnemy, [this] { DestroyEnemyClick(); });
+  Buttons.SetClick(kCheatClose, [this] { CloseClick(); });
   for (ui::ControlEvents* background : std::initializer_list<ui::ControlEvents*>{
-           &Background, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8})
+           &Background, &TitleLabel, &WarningLabel, &MoneyHeading, &PromotionHeading, &FastStartHeading, &AgingHeading,
+           &CombatHeading, &StoryHeading})
     Buttons.RestoreOver(*background);
-  Button1.OnClick = [this] { Button1Click(); };
-  OnEscape = [this] { Interface13Click(); };
+  PlayStoryButton.OnClick = [this] { PlayStoryClick(); };
+  OnEscape = [this] { CloseClick(); };
 }
 
 void CheatScreen::UpdateNoAgingButton() {
   if (NoAgingCheat)
-    Buttons.SetPictures(kNoAgingRow, "CheatsScreenON_10.jpg", "CheatsScreenON_10.jpg");
+    Buttons.SetPictures(kCheatNoAging, "CheatsScreenON_10.jpg", "CheatsScreenON_10.jpg");
   else
-    Buttons.SetPictures(kNoAgingRow, "CheatsScreen_10.jpg", "CheatsScreenMouseOver_10.jpg");
+    Buttons.SetPictures(kCheatNoAging, "CheatsScreen_10.jpg", "CheatsScreenMouseOver_10.jpg");
 }
 
-void CheatScreen::Interface2Click() {
+void CheatScreen::MoneyClick() {
   PlayButtonSound();
   CheatMoney();
 }
 
-void CheatScreen::Interface4Click() {
+void CheatScreen::PromotionClick() {
   PlayButtonSound();
   CheatNextPromotion();
 }
@@ -79,12 +77,12 @@ void CheatScreen::FastStartClick(int row) {
   CheatFastStart(row);
 }
 
-void CheatScreen::Interface10Click() {
+void CheatScreen::NoAgingClick() {
   NoAgingCheat = !NoAgingCheat;
   UpdateNoAgingButton();
 }
 
-void CheatScreen::SpeedButton7Click() {
+void CheatScreen::DestroyEnemyClick() {
   PlayButtonSound();
   if (shipCombatScreen == nullptr || !shipCombatScreen->Visible()) return;
   Close();
@@ -92,12 +90,12 @@ void CheatScreen::SpeedButton7Click() {
   CheckShipCombatEnd();
 }
 
-void CheatScreen::Interface13Click() {
+void CheatScreen::CloseClick() {
   PlayButtonSound();
   Close();
 }
 
-void CheatScreen::Button1Click() { PlayStoryTier(Edit1.Text()); }
+void CheatScreen::PlayStoryClick() { PlayStoryTier(StoryBox.Text()); }
 
 void InstallCheatScreenCalls() {
   Screens().ShowCheatScreen = [] {

@@ -8,39 +8,40 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 
-// 1 while Back shows its highlighted picture.
+// Whether Back shows its highlighted picture (CreditsHover).
+enum CreditsHoverButton : std::uint8_t { kCreditsNone = 0, kCreditsBack = 1 };
 extern std::uint8_t CreditsHover;
 
 class CreditsScreen : public ui::Form {
  public:
   CreditsScreen();
 
-  ui::Image Interface11{this, "Interface11", 0, 0, 584, 581};
-  ui::Label Label1{this, "Label1", 20, 14, 544, 30, "Credits"};
-  ui::Image Image1{this, "Image1", 24, 58, 110, 130};
-  ui::Label Label2{this, "Label2", 152, 62, 404, 124};
-  ui::Image Image2{this, "Image2", 20, 198, 544, 250};
-  ui::Label Label3{this, "Label3", 36, 212, 200, 18, "Design && Programming:"};
-  ui::Label Label5{this, "Label5", 240, 212, 310, 18};
-  ui::Label Label6{this, "Label6", 36, 236, 200, 18, "Art:"};
-  ui::Label Label7{this, "Label7", 240, 236, 310, 18};
-  ui::Label Label8{this, "Label8", 36, 260, 200, 18, "Music && Sound effects:"};
-  ui::Label Label9{this, "Label9", 240, 260, 310, 18};
-  ui::Label Label10{this, "Label10", 36, 284, 200, 18, "Sound technology: "};
-  ui::Label Label11{this, "Label11", 240, 284, 310, 36};
-  ui::Label Label12{this, "Label12", 36, 326, 200, 18, "Writing:"};
-  ui::Label Label13{this, "Label13", 240, 326, 310, 18};
-  ui::Label Label14{this, "Label14", 36, 358, 514, 80};
-  ui::Label Label15{this, "Label15", 420, 458, 144, 18, kGameVersion};
-  ui::Image Interface9{this, "Interface9", 24, 512, 180, 44};
-  ui::Label Label16{this, "Label16", 24, 512, 180, 44, "Visit our website"};
-  ui::Image Interface12{this, "Interface12", 222, 512, 140, 44};
-  ui::Label Label4{this, "Label4", 222, 512, 140, 44, "Back"};
+  ui::Image Background{this, "Background", 0, 0, 584, 581};
+  ui::Label TitleLabel{this, "TitleLabel", 20, 14, 544, 30, "Credits"};
+  ui::Image CreatorPicture{this, "CreatorPicture", 24, 58, 110, 130};
+  ui::Label AboutText{this, "AboutText", 152, 62, 404, 124};
+  ui::Image RolesBackground{this, "RolesBackground", 20, 198, 544, 250};
+  ui::Label DesignHeading{this, "DesignHeading", 36, 212, 200, 18, "Design && Programming:"};
+  ui::Label DesignValue{this, "DesignValue", 240, 212, 310, 18};
+  ui::Label ArtHeading{this, "ArtHeading", 36, 236, 200, 18, "Art:"};
+  ui::Label ArtValue{this, "ArtValue", 240, 236, 310, 18};
+  ui::Label MusicHeading{this, "MusicHeading", 36, 260, 200, 18, "Music && Sound effects:"};
+  ui::Label MusicValue{this, "MusicValue", 240, 260, 310, 18};
+  ui::Label SoundTechHeading{this, "SoundTechHeading", 36, 284, 200, 18, "Sound technology: "};
+  ui::Label SoundTechValue{this, "SoundTechValue", 240, 284, 310, 36};
+  ui::Label WritingHeading{this, "WritingHeading", 36, 326, 200, 18, "Writing:"};
+  ui::Label WritingValue{this, "WritingValue", 240, 326, 310, 18};
+  ui::Label LegalText{this, "LegalText", 36, 358, 514, 80};
+  ui::Label VersionLabel{this, "VersionLabel", 420, 458, 144, 18, kGameVersion};
+  ui::Image WebsiteButton{this, "WebsiteButton", 24, 512, 180, 44};
+  ui::Label WebsiteLabel{this, "WebsiteLabel", 24, 512, 180, 44, "Visit our website"};
+  ui::Image BackButton{this, "BackButton", 222, 512, 140, 44};
+  ui::Label BackLabel{this, "BackLabel", 222, 512, 140, 44, "Back"};
 
-  void Interface9MouseDown();  // the website link
-  void Interface12Click();     // Back
-  void Interface12MouseMove();
-  void Image2MouseMove();
+  void WebsiteMouseDown();  // the website link
+  void BackClick();         // Back
+  void HighlightBack();
+  void UnhighlightBack();
 };
 
 extern CreditsScreen* creditsScreen;

@@ -72,22 +72,22 @@ void BindClose(ui::Form& dialog, std::function<void(bool&)> query, std::function
 
 PictureMessage::PictureMessage() : Form("PictureMessage", 328, 455) {
   ui::SetNotice(*this, &Topic, {&LabelText});
-  Image10.LoadPicture("Message1Img_10.jpg");
-  Image3.LoadPicture("Message1Img_03.jpg");
-  Image4.LoadPicture("Message1Img_04.jpg");
-  Image1.SetStretch(true);
-  Image1.LoadPicture("Message_DefaultPicture.jpg");
+  Background.LoadPicture("Message1Img_10.jpg");
+  PictureFrame.LoadPicture("Message1Img_03.jpg");
+  TextFrame.LoadPicture("Message1Img_04.jpg");
+  Picture.SetStretch(true);
+  Picture.LoadPicture("Message_DefaultPicture.jpg");
   AsHeading(Topic);
   AsText(LabelText);
-  AsButtonCaption(Label1);
-  Buttons.Add(Interface6, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg", &Label1);
-  for (ui::Image* surround : {&Image10, &Image3, &Image4}) Buttons.RestoreOver(*surround);
-  ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
+  AsButtonCaption(ContinueLabel);
+  Buttons.Add(ContinueButton, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg", &ContinueLabel);
+  for (ui::Image* surround : {&Background, &PictureFrame, &TextFrame}) Buttons.RestoreOver(*surround);
+  ui::BindClick(ContinueButton, ContinueLabel, [this] { ContinueClick(); });
   BindClose(
       *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void PictureMessage::Interface6Click() {
+void PictureMessage::ContinueClick() {
   PlayButtonSound();
   Buttons.Restore();
   CloseThroughButton(*this, PictureMessageCloseAllowed);
@@ -100,20 +100,20 @@ void PictureMessage::FormClose() { PictureMessageCloseAllowed = 0; }
 
 PictureQuestion::PictureQuestion() : Form("PictureQuestion", 327, 454) {
   ui::SetNotice(*this, &Topic, {&LabelText}, ui::NoticeKind::Question);
-  Image10.LoadPicture("Message2Img_10.jpg");
-  Image3.LoadPicture("Message2Img_03.jpg");
-  Image2.LoadPicture("Message2Img_02.jpg");
-  Image1.SetStretch(true);
-  Image1.LoadPicture("Message_DefaultPicture.jpg");
+  Background.LoadPicture("Message2Img_10.jpg");
+  PictureFrame.LoadPicture("Message2Img_03.jpg");
+  TextFrame.LoadPicture("Message2Img_02.jpg");
+  Picture.SetStretch(true);
+  Picture.LoadPicture("Message_DefaultPicture.jpg");
   AsHeading(Topic);
   AsText(LabelText);
-  AsButtonCaption(Label1);
-  AsButtonCaption(Label2);
-  Buttons.Add(Interface6, "Message2Int_06.jpg", "Message2Int_06_Highlighted.jpg", &Label1);
-  Buttons.Add(Interface7, "Message2Int_07.jpg", "Message2Int_07_Highlighted.jpg", &Label2);
-  for (ui::Image* surround : {&Image10, &Image3, &Image2}) Buttons.RestoreOver(*surround);
-  ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
-  ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });
+  AsButtonCaption(FirstAnswerLabel);
+  AsButtonCaption(SecondAnswerLabel);
+  Buttons.Add(FirstAnswerButton, "Message2Int_06.jpg", "Message2Int_06_Highlighted.jpg", &FirstAnswerLabel);
+  Buttons.Add(SecondAnswerButton, "Message2Int_07.jpg", "Message2Int_07_Highlighted.jpg", &SecondAnswerLabel);
+  for (ui::Image* surround : {&Background, &PictureFrame, &TextFrame}) Buttons.RestoreOver(*surround);
+  ui::BindClick(FirstAnswerButton, FirstAnswerLabel, [this] { FirstAnswerClick(); });
+  ui::BindClick(SecondAnswerButton, SecondAnswerLabel, [this] { SecondAnswerClick(); });
   BindClose(
       *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
@@ -125,8 +125,8 @@ void PictureQuestion::Answer(std::int32_t result) {
   CloseThroughButton(*this, PictureQuestionCloseAllowed);
 }
 
-void PictureQuestion::Interface6Click() { Answer(daFirst); }
-void PictureQuestion::Interface7Click() { Answer(daSecond); }
+void PictureQuestion::FirstAnswerClick() { Answer(daFirst); }
+void PictureQuestion::SecondAnswerClick() { Answer(daSecond); }
 void PictureQuestion::FormCloseQuery(bool& canClose) { canClose = PictureQuestionCloseAllowed == 1; }
 void PictureQuestion::FormClose() { PictureQuestionCloseAllowed = 0; }
 
@@ -134,18 +134,18 @@ void PictureQuestion::FormClose() { PictureQuestionCloseAllowed = 0; }
 
 NoticeDialog::NoticeDialog() : Form("NoticeDialog", 304, 234) {
   ui::SetNotice(*this, &Topic, {&LabelText});
-  Image10.LoadPicture("Message3Img_10.jpg");
+  Background.LoadPicture("Message3Img_10.jpg");
   AsHeading(Topic);
   AsText(LabelText);
-  AsButtonCaption(Label1);
-  Buttons.Add(Interface2, "Message3Int_02.jpg", "Message3Int_02_Highlighted.jpg", &Label1);
-  Buttons.RestoreOver(Image10);
-  ui::BindClick(Interface2, Label1, [this] { Interface2Click(); });
+  AsButtonCaption(ContinueLabel);
+  Buttons.Add(ContinueButton, "Message3Int_02.jpg", "Message3Int_02_Highlighted.jpg", &ContinueLabel);
+  Buttons.RestoreOver(Background);
+  ui::BindClick(ContinueButton, ContinueLabel, [this] { ContinueClick(); });
   BindClose(
       *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void NoticeDialog::Interface2Click() {
+void NoticeDialog::ContinueClick() {
   PlayButtonSound();
   Buttons.Restore();
   CloseThroughButton(*this, NoticeDialogCloseAllowed);
@@ -158,16 +158,16 @@ void NoticeDialog::FormClose() { NoticeDialogCloseAllowed = 0; }
 
 YesNoQuestion::YesNoQuestion() : Form("YesNoQuestion", 303, 235) {
   ui::SetNotice(*this, &Topic, {&LabelText}, ui::NoticeKind::Question);
-  Image1.LoadPicture("Message4Img_01.jpg");
+  Background.LoadPicture("Message4Img_01.jpg");
   AsHeading(Topic);
   AsText(LabelText);
-  AsButtonCaption(Label1);
-  AsButtonCaption(Label2);
-  Buttons.Add(Interface2, "Message4Int_02.jpg", "Message4Int_02_Highlighted.jpg", &Label1);
-  Buttons.Add(Interface3, "Message4Int_03.jpg", "Message4Int_03_Highlighted.jpg", &Label2);
-  Buttons.RestoreOver(Image1);
-  ui::BindClick(Interface2, Label1, [this] { Interface2Click(); });
-  ui::BindClick(Interface3, Label2, [this] { Interface3Click(); });
+  AsButtonCaption(YesLabel);
+  AsButtonCaption(NoLabel);
+  Buttons.Add(YesButton, "Message4Int_02.jpg", "Message4Int_02_Highlighted.jpg", &YesLabel);
+  Buttons.Add(NoButton, "Message4Int_03.jpg", "Message4Int_03_Highlighted.jpg", &NoLabel);
+  Buttons.RestoreOver(Background);
+  ui::BindClick(YesButton, YesLabel, [this] { YesClick(); });
+  ui::BindClick(NoButton, NoLabel, [this] { NoClick(); });
   BindClose(
       *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
@@ -179,8 +179,8 @@ void YesNoQuestion::Answer(std::int32_t result) {
   CloseThroughButton(*this, YesNoQuestionCloseAllowed);
 }
 
-void YesNoQuestion::Interface2Click() { Answer(daYes); }
-void YesNoQuestion::Interface3Click() { Answer(daNo); }
+void YesNoQuestion::YesClick() { Answer(daYes); }
+void YesNoQuestion::NoClick() { Answer(daNo); }
 void YesNoQuestion::FormCloseQuery(bool& canClose) { canClose = YesNoQuestionCloseAllowed == 1; }
 void YesNoQuestion::FormClose() { YesNoQuestionCloseAllowed = 0; }
 
@@ -188,23 +188,23 @@ void YesNoQuestion::FormClose() { YesNoQuestionCloseAllowed = 0; }
 // (its hover flag is the image's Tag) until the pointer crosses the surroundings.
 
 EncounterAlert::EncounterAlert() : Form("EncounterAlert", 305, 466) {
-  ui::SetNotice(*this, &Topic, {&Label1, &LabelText});
-  Image10.LoadPicture("EncounterScreen_10.jpg");
-  Image5.LoadPicture("EncounterScreen_05.jpg");
-  Image1.SetStretch(true);
+  ui::SetNotice(*this, &Topic, {&Subheading, &LabelText});
+  Background.LoadPicture("EncounterScreen_10.jpg");
+  PictureFrame.LoadPicture("EncounterScreen_05.jpg");
+  Picture.SetStretch(true);
   AsHeading(Topic);
-  Label1.SetFont(ui::Font{"Arial", 10, 0, true, false, false, ui::Rgb(255, 176, 64)});
-  Label1.SetAlignment(ui::Alignment::Center);
+  Subheading.SetFont(ui::Font{"Arial", 10, 0, true, false, false, ui::Rgb(255, 176, 64)});
+  Subheading.SetAlignment(ui::Alignment::Center);
   AsText(LabelText);
-  AsButtonCaption(Label2);
-  Buttons.Add(Interface6, "EncounterScreen_06.jpg", "EncounterScreenHIGHLIGHT_06.jpg", &Label2);
-  for (ui::Image* surround : {&Image10, &Image5}) Buttons.RestoreOver(*surround);
-  ui::BindClick(Interface6, Label2, [this] { Interface6Click(); });
+  AsButtonCaption(ContinueLabel);
+  Buttons.Add(ContinueButton, "EncounterScreen_06.jpg", "EncounterScreenHIGHLIGHT_06.jpg", &ContinueLabel);
+  for (ui::Image* surround : {&Background, &PictureFrame}) Buttons.RestoreOver(*surround);
+  ui::BindClick(ContinueButton, ContinueLabel, [this] { ContinueClick(); });
   BindClose(
       *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void EncounterAlert::Interface6Click() {
+void EncounterAlert::ContinueClick() {
   PlayButtonSound();
   CloseThroughButton(*this, EncounterAlertCloseAllowed);
 }
@@ -214,20 +214,20 @@ void EncounterAlert::FormClose() { EncounterAlertCloseAllowed = 0; }
 
 ExperienceNotice::ExperienceNotice() : Form("ExperienceNotice", 470, 146) {
   ui::SetNotice(*this, nullptr, {&LabelText});
-  Image2.LoadPicture("ReputationScreen_02.jpg");
-  Image1.SetStretch(true);
+  Background.LoadPicture("ReputationScreen_02.jpg");
+  Picture.SetStretch(true);
   AsText(LabelText);
   LabelText.SetAlignment(ui::Alignment::Left);
   LabelText.SetFont(ui::Font{"Arial", 10, 0, true, false, false, ui::Rgb(224, 236, 248)});
-  AsButtonCaption(Label2);
-  Buttons.Add(Interface6, "ReputationScreen_06.jpg", "ReputationScreenHIGHLIGHT_06.jpg", &Label2);
-  Buttons.RestoreOver(Image2);
-  ui::BindClick(Interface6, Label2, [this] { Interface6Click(); });
+  AsButtonCaption(ContinueLabel);
+  Buttons.Add(ContinueButton, "ReputationScreen_06.jpg", "ReputationScreenHIGHLIGHT_06.jpg", &ContinueLabel);
+  Buttons.RestoreOver(Background);
+  ui::BindClick(ContinueButton, ContinueLabel, [this] { ContinueClick(); });
   BindClose(
       *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void ExperienceNotice::Interface6Click() {
+void ExperienceNotice::ContinueClick() {
   PlayButtonSound();
   CloseThroughButton(*this, ExperienceNoticeCloseAllowed);
 }
@@ -237,20 +237,20 @@ void ExperienceNotice::FormClose() { ExperienceNoticeCloseAllowed = 0; }
 
 RewardNotice::RewardNotice() : Form("RewardNotice", 464, 136) {
   ui::SetNotice(*this, nullptr, {&LabelText});
-  Image2.LoadPicture("CreditsReceivedScreen_02.jpg");
-  Image1.SetStretch(true);
+  Background.LoadPicture("CreditsReceivedScreen_02.jpg");
+  Picture.SetStretch(true);
   AsText(LabelText);
   LabelText.SetAlignment(ui::Alignment::Left);
   LabelText.SetFont(ui::Font{"Arial", 10, 0, true, false, false, ui::Rgb(224, 236, 248)});
-  AsButtonCaption(Label2);
-  Buttons.Add(Interface6, "CreditsReceivedScreen_06.jpg", "CreditsReceivedScreenHIGHLIGHT_06.jpg", &Label2);
-  Buttons.RestoreOver(Image2);
-  ui::BindClick(Interface6, Label2, [this] { Interface6Click(); });
+  AsButtonCaption(ContinueLabel);
+  Buttons.Add(ContinueButton, "CreditsReceivedScreen_06.jpg", "CreditsReceivedScreenHIGHLIGHT_06.jpg", &ContinueLabel);
+  Buttons.RestoreOver(Background);
+  ui::BindClick(ContinueButton, ContinueLabel, [this] { ContinueClick(); });
   BindClose(
       *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void RewardNotice::Interface6Click() {
+void RewardNotice::ContinueClick() {
   PlayButtonSound();
   CloseThroughButton(*this, RewardNoticeCloseAllowed);
 }
@@ -261,14 +261,14 @@ void RewardNotice::FormClose() { RewardNoticeCloseAllowed = 0; }
 // ---- EventNotice
 
 EventNotice::EventNotice() : Form("EventNotice", 543, 349) {
-  ui::SetNotice(*this, &Topic, {&Topic2, &LabelText, &RetirementScreen_ScoreText});
-  Interface6.LoadPicture("FlaggedCriminalScreen_06.jpg");
-  Interface8.LoadPicture("FlaggedCriminalScreen_08.jpg");
-  Image1.LoadPicture("FlaggedCriminalScreen_01.jpg");
-  Interface3.SetStretch(true);
+  ui::SetNotice(*this, &Topic, {&Subheading, &LabelText, &RetirementScreen_ScoreText});
+  Background.LoadPicture("FlaggedCriminalScreen_06.jpg");
+  PictureFrame.LoadPicture("FlaggedCriminalScreen_08.jpg");
+  TextFrame.LoadPicture("FlaggedCriminalScreen_01.jpg");
+  Picture.SetStretch(true);
   AsHeading(Topic);
-  Topic2.SetFont(ui::Font{"Arial", 9, 0, true, false, false, ui::Rgb(255, 176, 64)});
-  Topic2.SetAlignment(ui::Alignment::Center);
+  Subheading.SetFont(ui::Font{"Arial", 9, 0, true, false, false, ui::Rgb(255, 176, 64)});
+  Subheading.SetAlignment(ui::Alignment::Center);
   AsText(LabelText);
   RetirementScreen_Line.SetCaption("______________________________");
   RetirementScreen_Line.SetFont(dialog_look::Text());
@@ -279,15 +279,16 @@ EventNotice::EventNotice() : Form("EventNotice", 543, 349) {
   RetirementScreen_Line.Hide();
   ui::SetUnread(RetirementScreen_Line);  // a drawn line
   RetirementScreen_ScoreText.Hide();
-  AsButtonCaption(Label2);
-  Buttons.Add(Interface7, "FlaggedCriminalScreen_07.jpg", "FlaggedCriminalScreen_07_Highlighted.jpg", &Label2);
-  for (ui::Image* surround : {&Interface6, &Interface8, &Image1}) Buttons.RestoreOver(*surround);
-  ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });
+  AsButtonCaption(ContinueLabel);
+  Buttons.Add(ContinueButton, "FlaggedCriminalScreen_07.jpg", "FlaggedCriminalScreen_07_Highlighted.jpg",
+              &ContinueLabel);
+  for (ui::Image* surround : {&Background, &PictureFrame, &TextFrame}) Buttons.RestoreOver(*surround);
+  ui::BindClick(ContinueButton, ContinueLabel, [this] { ContinueClick(); });
   BindClose(
       *this, [this](bool& canClose) { FormCloseQuery(canClose); }, [this] { FormClose(); });
 }
 
-void EventNotice::Interface7Click() {
+void EventNotice::ContinueClick() {
   PlayButtonSound();
   CloseThroughButton(*this, EventNoticeCloseAllowed);
 }
@@ -299,40 +300,40 @@ void EventNotice::FormClose() { EventNoticeCloseAllowed = 0; }
 // its buttons leaves MarriageProposalResult at 0, which callers take as No.
 
 MarriageProposal::MarriageProposal() : Form("MarriageProposal", 624, 504) {
-  ui::SetNotice(*this, &Label1, {&Label2}, ui::NoticeKind::Question);
-  Interface1.LoadPicture("MarriageInfo_01.jpg");
-  Interface2.LoadPicture("MarriageInfo_02.jpg");
-  Interface3.LoadPicture("MarriageInfo_05.jpg");
-  Interface4.LoadPicture("MarriageInfo_05.jpg");
-  Image1.SetStretch(true);
-  Label1.SetFont(ui::Font{"Arial", 14, 0, true, false, false, ui::Rgb(232, 242, 255)});
-  Label1.SetLayout(ui::Layout::Center);
-  Label2.SetFont(ui::Font{"Arial", 10, 0, false, false, false, ui::Rgb(210, 222, 234)});
-  Label2.SetWordWrap(true);
-  Buttons.Add(Image2, "MarriageInfo_03.jpg", "MarriageInfo_03b.jpg");
-  Buttons.Add(Image3, "MarriageInfo_04.jpg", "MarriageInfo_04b.jpg");
+  ui::SetNotice(*this, &Topic, {&LabelText}, ui::NoticeKind::Question);
+  Background.LoadPicture("MarriageInfo_01.jpg");
+  AnswerFrame.LoadPicture("MarriageInfo_02.jpg");
+  YesPlate.LoadPicture("MarriageInfo_05.jpg");
+  NoPlate.LoadPicture("MarriageInfo_05.jpg");
+  Picture.SetStretch(true);
+  Topic.SetFont(ui::Font{"Arial", 14, 0, true, false, false, ui::Rgb(232, 242, 255)});
+  Topic.SetLayout(ui::Layout::Center);
+  LabelText.SetFont(ui::Font{"Arial", 10, 0, false, false, false, ui::Rgb(210, 222, 234)});
+  LabelText.SetWordWrap(true);
+  Buttons.Add(YesButton, "MarriageInfo_03.jpg", "MarriageInfo_03b.jpg");
+  Buttons.Add(NoButton, "MarriageInfo_04.jpg", "MarriageInfo_04b.jpg");
   // The keyboard buttons below answer the same: a reader finds each answer once, as they.
-  ui::SetUnread(Image2);
-  ui::SetUnread(Image3);
-  for (ui::Image* surround : {&Interface1, &Interface2, &Interface3, &Interface4}) Buttons.RestoreOver(*surround);
-  Image2.OnClick = [this] { Image2Click(); };
-  Image3.OnClick = [this] { Image3Click(); };
-  Button1.OnClick = [this] { Button1Click(); };
-  Button2.OnClick = [this] { Button2Click(); };
+  ui::SetUnread(YesButton);
+  ui::SetUnread(NoButton);
+  for (ui::Image* surround : {&Background, &AnswerFrame, &YesPlate, &NoPlate}) Buttons.RestoreOver(*surround);
+  YesButton.OnClick = [this] { YesClick(); };
+  NoButton.OnClick = [this] { NoClick(); };
+  YesKeyButton.OnClick = [this] { YesKeyClick(); };
+  NoKeyButton.OnClick = [this] { NoKeyClick(); };
 }
 
-void MarriageProposal::Image2Click() {
+void MarriageProposal::YesClick() {
   MarriageProposalResult = daYes;
   Close();
 }
 
-void MarriageProposal::Image3Click() {
+void MarriageProposal::NoClick() {
   MarriageProposalResult = daNo;
   Close();
 }
 
-void MarriageProposal::Button1Click() { Image2Click(); }
-void MarriageProposal::Button2Click() { Image3Click(); }
+void MarriageProposal::YesKeyClick() { YesClick(); }
+void MarriageProposal::NoKeyClick() { NoClick(); }
 
 // ---- The rules' calls
 
@@ -370,21 +371,21 @@ void InstallDialogScreenCalls() {
     ShowInTurn(*pictureMessage, [=] {
       pictureMessage->Topic.SetCaption(topic);
       pictureMessage->LabelText.SetCaption(text);
-      ShowPicture(pictureMessage->Image1, picture);
+      ShowPicture(pictureMessage->Picture, picture);
     });
   };
   calls.ShowMessage2 = [](const std::string& topic, const std::string& text, const std::string& picture,
                           const std::string& answer1, const std::string& answer2) {
     pictureQuestion->Topic.SetCaption(topic);
     pictureQuestion->LabelText.SetCaption(text);
-    ShowPicture(pictureQuestion->Image1, picture);
-    pictureQuestion->Label1.SetCaption(answer1);
-    pictureQuestion->Label2.SetCaption(answer2);
+    ShowPicture(pictureQuestion->Picture, picture);
+    pictureQuestion->FirstAnswerLabel.SetCaption(answer1);
+    pictureQuestion->SecondAnswerLabel.SetCaption(answer2);
     PictureQuestionResult = daNone;
     pictureQuestion->ShowModal();
     // The next question starts from the plain answers Yes and No again.
-    pictureQuestion->Label1.SetCaption("Yes");
-    pictureQuestion->Label2.SetCaption("No");
+    pictureQuestion->FirstAnswerLabel.SetCaption("Yes");
+    pictureQuestion->SecondAnswerLabel.SetCaption("No");
   };
   calls.ShowMessage3 = [](const std::string& topic, const std::string& text) {
     ShowInTurn(*noticeDialog, [=] {
@@ -401,30 +402,30 @@ void InstallDialogScreenCalls() {
   calls.ShowMessage5 = [](const std::string& picture, const std::string& topic, const std::string& line,
                           const std::string& text) {
     ShowInTurn(*encounterAlert, [=] {
-      ShowPicture(encounterAlert->Image1, picture);
+      ShowPicture(encounterAlert->Picture, picture);
       encounterAlert->Topic.SetCaption(topic);
-      encounterAlert->Label1.SetCaption(line);
+      encounterAlert->Subheading.SetCaption(line);
       encounterAlert->LabelText.SetCaption(text);
     });
   };
   calls.ShowMessage6 = [](const std::string& picture, const std::string& text) {
     ShowInTurn(*experienceNotice, [=] {
-      ShowPicture(experienceNotice->Image1, picture);
+      ShowPicture(experienceNotice->Picture, picture);
       experienceNotice->LabelText.SetCaption(text);
     });
   };
   calls.ShowMessage7 = [](const std::string& picture, const std::string& text) {
     ShowInTurn(*rewardNotice, [=] {
-      ShowPicture(rewardNotice->Image1, picture);
+      ShowPicture(rewardNotice->Picture, picture);
       rewardNotice->LabelText.SetCaption(text);
     });
   };
   calls.ShowMessage8 = [](const std::string& picture, const std::string& topic, const std::string& topic2,
                           const std::string& text) {
     ShowInTurn(*eventNotice, [=] {
-      ShowPicture(eventNotice->Interface3, picture);
+      ShowPicture(eventNotice->Picture, picture);
       eventNotice->Topic.SetCaption(topic);
-      eventNotice->Topic2.SetCaption(topic2);
+      eventNotice->Subheading.SetCaption(topic2);
       eventNotice->LabelText.SetCaption(text);
     });
   };
@@ -439,11 +440,11 @@ void InstallDialogScreenCalls() {
   };
   calls.ShowMessage10 = [](const std::string& picture, const std::string& topic, const std::string& text,
                            const std::string& answer1, const std::string& answer2) {
-    ShowPicture(marriageProposal->Image1, picture);
-    marriageProposal->Label1.SetCaption(topic);
-    marriageProposal->Label2.SetCaption(text);
-    marriageProposal->Button1.SetCaption(answer1);
-    marriageProposal->Button2.SetCaption(answer2);
+    ShowPicture(marriageProposal->Picture, picture);
+    marriageProposal->Topic.SetCaption(topic);
+    marriageProposal->LabelText.SetCaption(text);
+    marriageProposal->YesKeyButton.SetCaption(answer1);
+    marriageProposal->NoKeyButton.SetCaption(answer2);
     MarriageProposalResult = daNone;
     marriageProposal->ShowModal();
   };

@@ -6,10 +6,10 @@
 // Whatever the caller does not set keeps its last value.
 //
 // Pictures callers load into the dialogs are stretched to the component:
-// PictureMessage.Image1 290 x 180, PictureQuestion.Image1 289 x 180,
-// EncounterAlert.Image1 267 x 180, ExperienceNotice.Image1 118 x 118,
-// RewardNotice.Image1 108 x 108, EventNotice.Interface3 248 x 206,
-// MarriageProposal.Image1 260 x 300.
+// PictureMessage.Picture 290 x 180, PictureQuestion.Picture 289 x 180,
+// EncounterAlert.Picture 267 x 180, ExperienceNotice.Picture 118 x 118,
+// RewardNotice.Picture 108 x 108, EventNotice.Picture 248 x 206,
+// MarriageProposal.Picture 260 x 300.
 
 #include <cstdint>
 
@@ -22,9 +22,11 @@
 extern std::uint8_t PictureMessageCloseAllowed, PictureQuestionCloseAllowed, NoticeDialogCloseAllowed,
     YesNoQuestionCloseAllowed, EncounterAlertCloseAllowed, ExperienceNoticeCloseAllowed, RewardNoticeCloseAllowed,
     EventNoticeCloseAllowed;
-// Hover state: 1 while the Continue picture is highlighted.
+// Hover state of the notices: whether the Continue picture is highlighted.
+enum NoticeHoverButton : std::uint8_t { kNoticeNone = 0, kNoticeContinue = 1 };
 extern std::uint8_t PictureMessageHover, NoticeDialogHover, EventNoticeHover;
-// Hover state of the question dialogs: 0 none, 1 first answer, 2 second answer.
+// Hover state of the question dialogs: the answer highlighted.
+enum AnswerHoverButton : std::int32_t { kAnswerNone = 0, kAnswerFirst = 1, kAnswerSecond = 2 };
 extern std::int32_t PictureQuestionHover, YesNoQuestionHover, MarriageProposalHover;
 
 // The dialogs' shared look.
@@ -41,17 +43,17 @@ void AsButtonCaption(ui::Label& label);
 class PictureMessage : public ui::Form {
  public:
   PictureMessage();
-  ui::Image Image10{this, "Image10", 0, 0, 328, 455};
-  ui::Image Image3{this, "Image3", 14, 46, 300, 190};
-  ui::Image Image1{this, "Image1", 19, 51, 290, 180};
-  ui::Image Image4{this, "Image4", 14, 244, 300, 140};
+  ui::Image Background{this, "Background", 0, 0, 328, 455};
+  ui::Image PictureFrame{this, "PictureFrame", 14, 46, 300, 190};
+  ui::Image Picture{this, "Picture", 19, 51, 290, 180};
+  ui::Image TextFrame{this, "TextFrame", 14, 244, 300, 140};
   ui::Label Topic{this, "Topic", 14, 12, 300, 28};
   ui::Label LabelText{this, "LabelText", 24, 252, 280, 124};
-  ui::Image Interface6{this, "Interface6", 84, 397, 160, 44};
-  ui::Label Label1{this, "Label1", 84, 397, 160, 44, "Continue"};
+  ui::Image ContinueButton{this, "ContinueButton", 84, 397, 160, 44};
+  ui::Label ContinueLabel{this, "ContinueLabel", 84, 397, 160, 44, "Continue"};
   ui::PictureButtons Buttons{&PictureMessageHover};
 
-  void Interface6Click();
+  void ContinueClick();
   void FormCloseQuery(bool& canClose);
   void FormClose();
 };
@@ -60,20 +62,20 @@ class PictureMessage : public ui::Form {
 class PictureQuestion : public ui::Form {
  public:
   PictureQuestion();
-  ui::Image Image10{this, "Image10", 0, 0, 327, 454};
-  ui::Image Image3{this, "Image3", 14, 46, 299, 190};
-  ui::Image Image1{this, "Image1", 19, 51, 289, 180};
-  ui::Image Image2{this, "Image2", 14, 244, 299, 140};
+  ui::Image Background{this, "Background", 0, 0, 327, 454};
+  ui::Image PictureFrame{this, "PictureFrame", 14, 46, 299, 190};
+  ui::Image Picture{this, "Picture", 19, 51, 289, 180};
+  ui::Image TextFrame{this, "TextFrame", 14, 244, 299, 140};
   ui::Label Topic{this, "Topic", 14, 12, 299, 28};
   ui::Label LabelText{this, "LabelText", 24, 252, 279, 124};
-  ui::Image Interface6{this, "Interface6", 20, 397, 136, 44};
-  ui::Label Label1{this, "Label1", 20, 397, 136, 44, "Yes"};
-  ui::Image Interface7{this, "Interface7", 171, 397, 136, 44};
-  ui::Label Label2{this, "Label2", 171, 397, 136, 44, "No"};
+  ui::Image FirstAnswerButton{this, "FirstAnswerButton", 20, 397, 136, 44};
+  ui::Label FirstAnswerLabel{this, "FirstAnswerLabel", 20, 397, 136, 44, "Yes"};
+  ui::Image SecondAnswerButton{this, "SecondAnswerButton", 171, 397, 136, 44};
+  ui::Label SecondAnswerLabel{this, "SecondAnswerLabel", 171, 397, 136, 44, "No"};
   ui::PictureButtons Buttons{&PictureQuestionHover};
 
-  void Interface6Click();
-  void Interface7Click();
+  void FirstAnswerClick();
+  void SecondAnswerClick();
   void FormCloseQuery(bool& canClose);
   void FormClose();
 
@@ -85,14 +87,14 @@ class PictureQuestion : public ui::Form {
 class NoticeDialog : public ui::Form {
  public:
   NoticeDialog();
-  ui::Image Image10{this, "Image10", 0, 0, 304, 234};
+  ui::Image Background{this, "Background", 0, 0, 304, 234};
   ui::Label Topic{this, "Topic", 12, 14, 280, 26};
   ui::Label LabelText{this, "LabelText", 22, 48, 260, 120};
-  ui::Image Interface2{this, "Interface2", 77, 178, 150, 42};
-  ui::Label Label1{this, "Label1", 77, 178, 150, 42, "Continue"};
+  ui::Image ContinueButton{this, "ContinueButton", 77, 178, 150, 42};
+  ui::Label ContinueLabel{this, "ContinueLabel", 77, 178, 150, 42, "Continue"};
   ui::PictureButtons Buttons{&NoticeDialogHover};
 
-  void Interface2Click();
+  void ContinueClick();
   void FormCloseQuery(bool& canClose);
   void FormClose();
 };
@@ -101,17 +103,17 @@ class NoticeDialog : public ui::Form {
 class YesNoQuestion : public ui::Form {
  public:
   YesNoQuestion();
-  ui::Image Image1{this, "Image1", 0, 0, 303, 235};
+  ui::Image Background{this, "Background", 0, 0, 303, 235};
   ui::Label Topic{this, "Topic", 12, 14, 279, 26};
   ui::Label LabelText{this, "LabelText", 22, 48, 259, 120};
-  ui::Image Interface2{this, "Interface2", 18, 179, 128, 42};
-  ui::Label Label1{this, "Label1", 18, 179, 128, 42, "Yes"};
-  ui::Image Interface3{this, "Interface3", 157, 179, 128, 42};
-  ui::Label Label2{this, "Label2", 157, 179, 128, 42, "No"};
+  ui::Image YesButton{this, "YesButton", 18, 179, 128, 42};
+  ui::Label YesLabel{this, "YesLabel", 18, 179, 128, 42, "Yes"};
+  ui::Image NoButton{this, "NoButton", 157, 179, 128, 42};
+  ui::Label NoLabel{this, "NoLabel", 157, 179, 128, 42, "No"};
   ui::PictureButtons Buttons{&YesNoQuestionHover};
 
-  void Interface2Click();
-  void Interface3Click();
+  void YesClick();
+  void NoClick();
   void FormCloseQuery(bool& canClose);
   void FormClose();
 
@@ -123,17 +125,17 @@ class YesNoQuestion : public ui::Form {
 class EncounterAlert : public ui::Form {
  public:
   EncounterAlert();
-  ui::Image Image10{this, "Image10", 0, 0, 305, 466};
+  ui::Image Background{this, "Background", 0, 0, 305, 466};
   ui::Label Topic{this, "Topic", 12, 12, 281, 26};
-  ui::Label Label1{this, "Label1", 12, 40, 281, 20};
-  ui::Image Image5{this, "Image5", 14, 66, 277, 190};
-  ui::Image Image1{this, "Image1", 19, 71, 267, 180};
+  ui::Label Subheading{this, "Subheading", 12, 40, 281, 20};
+  ui::Image PictureFrame{this, "PictureFrame", 14, 66, 277, 190};
+  ui::Image Picture{this, "Picture", 19, 71, 267, 180};
   ui::Label LabelText{this, "LabelText", 22, 266, 261, 130};
-  ui::Image Interface6{this, "Interface6", 77, 410, 150, 44};
-  ui::Label Label2{this, "Label2", 77, 410, 150, 44, "Continue"};
-  ui::PictureButtons Buttons{&Interface6.Tag};
+  ui::Image ContinueButton{this, "ContinueButton", 77, 410, 150, 44};
+  ui::Label ContinueLabel{this, "ContinueLabel", 77, 410, 150, 44, "Continue"};
+  ui::PictureButtons Buttons{&ContinueButton.Tag};
 
-  void Interface6Click();
+  void ContinueClick();
   void FormCloseQuery(bool& canClose);
   void FormClose();
 };
@@ -142,14 +144,14 @@ class EncounterAlert : public ui::Form {
 class ExperienceNotice : public ui::Form {
  public:
   ExperienceNotice();
-  ui::Image Image2{this, "Image2", 0, 0, 470, 146};
-  ui::Image Image1{this, "Image1", 14, 14, 118, 118};
+  ui::Image Background{this, "Background", 0, 0, 470, 146};
+  ui::Image Picture{this, "Picture", 14, 14, 118, 118};
   ui::Label LabelText{this, "LabelText", 146, 16, 310, 72};
-  ui::Image Interface6{this, "Interface6", 306, 96, 150, 38};
-  ui::Label Label2{this, "Label2", 306, 96, 150, 38, "Continue"};
-  ui::PictureButtons Buttons{&Interface6.Tag};
+  ui::Image ContinueButton{this, "ContinueButton", 306, 96, 150, 38};
+  ui::Label ContinueLabel{this, "ContinueLabel", 306, 96, 150, 38, "Continue"};
+  ui::PictureButtons Buttons{&ContinueButton.Tag};
 
-  void Interface6Click();
+  void ContinueClick();
   void FormCloseQuery(bool& canClose);
   void FormClose();
 };
@@ -158,14 +160,14 @@ class ExperienceNotice : public ui::Form {
 class RewardNotice : public ui::Form {
  public:
   RewardNotice();
-  ui::Image Image2{this, "Image2", 0, 0, 464, 136};
-  ui::Image Image1{this, "Image1", 14, 14, 108, 108};
+  ui::Image Background{this, "Background", 0, 0, 464, 136};
+  ui::Image Picture{this, "Picture", 14, 14, 108, 108};
   ui::Label LabelText{this, "LabelText", 136, 14, 314, 66};
-  ui::Image Interface6{this, "Interface6", 300, 88, 150, 36};
-  ui::Label Label2{this, "Label2", 300, 88, 150, 36, "Continue"};
-  ui::PictureButtons Buttons{&Interface6.Tag};
+  ui::Image ContinueButton{this, "ContinueButton", 300, 88, 150, 36};
+  ui::Label ContinueLabel{this, "ContinueLabel", 300, 88, 150, 36, "Continue"};
+  ui::PictureButtons Buttons{&ContinueButton.Tag};
 
-  void Interface6Click();
+  void ContinueClick();
   void FormCloseQuery(bool& canClose);
   void FormClose();
 };
@@ -175,20 +177,20 @@ class RewardNotice : public ui::Form {
 class EventNotice : public ui::Form {
  public:
   EventNotice();
-  ui::Image Interface6{this, "Interface6", 0, 0, 543, 349};
+  ui::Image Background{this, "Background", 0, 0, 543, 349};
   ui::Label Topic{this, "Topic", 16, 10, 511, 26};
-  ui::Label Topic2{this, "Topic2", 16, 36, 511, 20};
-  ui::Image Interface8{this, "Interface8", 14, 62, 258, 216};
-  ui::Image Interface3{this, "Interface3", 19, 67, 248, 206};
-  ui::Image Image1{this, "Image1", 282, 62, 247, 216};
+  ui::Label Subheading{this, "Subheading", 16, 36, 511, 20};
+  ui::Image PictureFrame{this, "PictureFrame", 14, 62, 258, 216};
+  ui::Image Picture{this, "Picture", 19, 67, 248, 206};
+  ui::Image TextFrame{this, "TextFrame", 282, 62, 247, 216};
   ui::Label LabelText{this, "LabelText", 292, 70, 227, 150};
   ui::Label RetirementScreen_Line{this, "RetirementScreen_Line", 292, 222, 227, 14};
   ui::Label RetirementScreen_ScoreText{this, "RetirementScreen_ScoreText", 292, 238, 227, 34};
-  ui::Image Interface7{this, "Interface7", 196, 294, 150, 44};
-  ui::Label Label2{this, "Label2", 196, 294, 150, 44, "Continue"};
+  ui::Image ContinueButton{this, "ContinueButton", 196, 294, 150, 44};
+  ui::Label ContinueLabel{this, "ContinueLabel", 196, 294, 150, 44, "Continue"};
   ui::PictureButtons Buttons{&EventNoticeHover};
 
-  void Interface7Click();
+  void ContinueClick();
   void FormCloseQuery(bool& canClose);
   void FormClose();
 };
@@ -197,23 +199,23 @@ class EventNotice : public ui::Form {
 class MarriageProposal : public ui::Form {
  public:
   MarriageProposal();
-  ui::Image Interface1{this, "Interface1", 0, 0, 624, 504};
-  ui::Image Image1{this, "Image1", 24, 24, 260, 300};
-  ui::Label Label1{this, "Label1", 304, 28, 296, 36};
-  ui::Label Label2{this, "Label2", 304, 72, 296, 252};
-  ui::Image Interface2{this, "Interface2", 24, 340, 576, 90};
-  ui::Image Interface3{this, "Interface3", 84, 350, 200, 70};
-  ui::Image Interface4{this, "Interface4", 340, 350, 200, 70};
-  ui::Image Image2{this, "Image2", 92, 357, 184, 56};
-  ui::Image Image3{this, "Image3", 348, 357, 184, 56};
-  ui::Button Button1{this, "Button1", 124, 450, 140, 32, "Yes"};
-  ui::Button Button2{this, "Button2", 360, 450, 140, 32, "No"};
+  ui::Image Background{this, "Background", 0, 0, 624, 504};
+  ui::Image Picture{this, "Picture", 24, 24, 260, 300};
+  ui::Label Topic{this, "Topic", 304, 28, 296, 36};
+  ui::Label LabelText{this, "LabelText", 304, 72, 296, 252};
+  ui::Image AnswerFrame{this, "AnswerFrame", 24, 340, 576, 90};
+  ui::Image YesPlate{this, "YesPlate", 84, 350, 200, 70};
+  ui::Image NoPlate{this, "NoPlate", 340, 350, 200, 70};
+  ui::Image YesButton{this, "YesButton", 92, 357, 184, 56};
+  ui::Image NoButton{this, "NoButton", 348, 357, 184, 56};
+  ui::Button YesKeyButton{this, "YesKeyButton", 124, 450, 140, 32, "Yes"};
+  ui::Button NoKeyButton{this, "NoKeyButton", 360, 450, 140, 32, "No"};
   ui::PictureButtons Buttons{&MarriageProposalHover};
 
-  void Image2Click();
-  void Image3Click();
-  void Button1Click();
-  void Button2Click();
+  void YesClick();
+  void NoClick();
+  void YesKeyClick();
+  void NoKeyClick();
 };
 
 // Installs the dialogs as the rules' ShowMessage1 to ShowMessage8 screen

@@ -34,35 +34,37 @@ int TextHeight(const ui::Label& label, const std::string& text) {
 
 FactionScreen::FactionScreen()
     : ui::Form("FactionScreen", 793, 600, {.caption = "Starting faction"}), ui::TutorialMessagePanels(this) {
-  Interface1.LoadPicture("Select_Race_Interface1.jpg");
-  Interface2.LoadPicture("Select_Race_Interface2.jpg");
-  for (ui::Image* logo : {&Interface4, &Interface6, &Interface10, &Interface11}) {
+  HeaderBackground.LoadPicture("Select_Race_Interface1.jpg");
+  SubHeaderBackground.LoadPicture("Select_Race_Interface2.jpg");
+  for (ui::Image* logo : {&FederationLogo, &OuterRimLogo, &CoalitionLogo, &SyndicateLogo}) {
     logo->SetStretch(true);
     logo->SetTransparent(true);
     logo->setCursor(Qt::PointingHandCursor);
   }
-  Interface4.LoadPicture("FederationLogo.jpg");  // the form's own picture
-  screen_style::FramedBackground(Interface7, "Select_Race_Frame.jpg");
-  screen_style::Well(Panel3);
-  screen_style::Well(Panel2);
-  for (ui::Label* heading : {&Label7, &Label13, &Label14}) screen_style::Heading(*heading);
-  screen_style::Value(Label8);
+  FederationLogo.LoadPicture("FederationLogo.jpg");  // the form's own picture
+  screen_style::FramedBackground(DescriptionBackground, "Select_Race_Frame.jpg");
+  screen_style::Well(SummaryPanel);
+  screen_style::Well(DescriptionPanel);
+  for (ui::Label* heading : {&NameHeading, &IntroHeading, &HistoryHeading}) screen_style::Heading(*heading);
+  screen_style::Value(NameValue);
   // The faction's name stands on the line of its heading "Name:".
-  for (ui::Label* line : {&Label7, &Label8}) line->SetLayout(ui::Layout::Bottom);
-  for (ui::Label* text : {&Label19, &Label1, &Label20, &Label18, &Label15, &Label17}) screen_style::Text(*text);
-  for (ui::Label* attribution : {&Label16, &Label21}) {
+  for (ui::Label* line : {&NameHeading, &NameValue}) line->SetLayout(ui::Layout::Bottom);
+  for (ui::Label* text : {&SummaryText, &FirstQuote, &SecondQuote, &FirstHistory, &SecondHistory, &ClosingText})
+    screen_style::Text(*text);
+  for (ui::Label* attribution : {&FirstAttribution, &SecondAttribution}) {
     screen_style::Text(*attribution);
     attribution->SetAlignment(ui::Alignment::Right);
   }
-  screen_style::Caption(Topic);
-  Interface14.SetTransparent(true);
-  Interface14.LoadPicture(kContinue);
-  Interface14.SetCaptionLabel(&Topic);
-  for (ui::Label* label : {&BlindCompatibility_Label1, &BlindCompatibility_Label2, &BlindCompatibility_Label3,
-                           &BlindCompatibility_Label4, &BlindCompatibility_Label5}) {
+  screen_style::Caption(ContinueLabel);
+  ContinueButton.SetTransparent(true);
+  ContinueButton.LoadPicture(kContinue);
+  ContinueButton.SetCaptionLabel(&ContinueLabel);
+  for (ui::Label* label :
+       {&BlindCompatibility_LabelSwitch, &BlindCompatibility_LabelFederation, &BlindCompatibility_LabelOuterRim,
+        &BlindCompatibility_LabelCoalition, &BlindCompatibility_LabelSyndicate}) {
     screen_style::ScreenReaderLabel(*label);
   }
-  BlindCompatibility_Label2.SetCaption(FactionSelectText(1));
+  BlindCompatibility_LabelFederation.SetCaption(FactionSelectText(1));
 
   for (int faction = 1; faction <= 4; ++faction) {
     LogoOf(faction).SetAccessibleText(GetFactionDescription(faction)->name);
@@ -73,40 +75,42 @@ FactionScreen::FactionScreen()
     // Read by the faction's name and whether it is picked; picked, it is
     // described by what the screen tells of it, otherwise by what a click does.
     ui::KeepsOwnName(LogoOf(faction));
-    ui::SetReadingDetails(LogoOf(faction),
-                          {&Label7, &Label8, &Label19, &Label13, &Label1, &Label16, &Label20, &Label21, &Label14,
-                           &Label18, &Label15, &Label17},
-                          [faction] { return FactionSelectText(faction); });
+    ui::SetReadingDetails(
+        LogoOf(faction),
+        {&NameHeading, &NameValue, &SummaryText, &IntroHeading, &FirstQuote, &FirstAttribution, &SecondQuote,
+         &SecondAttribution, &HistoryHeading, &FirstHistory, &SecondHistory, &ClosingText},
+        [faction] { return FactionSelectText(faction); });
   }
-  for (ui::ControlEvents* control : std::initializer_list<ui::ControlEvents*>{&Interface14, &Topic, &Image4}) {
-    control->OnClick = [this] { SpeedButton5Click(); };
-  }
-  Image4.OnMouseMove = [this](int, int) { Image4MouseMove(); };
-  Topic.OnMouseMove = [this](int, int) { Image4MouseMove(); };
   for (ui::ControlEvents* control :
-       std::initializer_list<ui::ControlEvents*>{&Interface14, &Interface7, &Label19, &Image2}) {
-    control->OnMouseMove = [this](int, int) { Interface14MouseMove(); };
+       std::initializer_list<ui::ControlEvents*>{&ContinueButton, &ContinueLabel, &ContinueHotSpot}) {
+    control->OnClick = [this] { ContinueClick(); };
   }
-  // BlindCompatibility_Label1 turns the compatibility mode off through the
+  ContinueHotSpot.OnMouseMove = [this](int, int) { HighlightContinue(); };
+  ContinueLabel.OnMouseMove = [this](int, int) { HighlightContinue(); };
+  for (ui::ControlEvents* control : std::initializer_list<ui::ControlEvents*>{&ContinueButton, &DescriptionBackground,
+                                                                              &SummaryText, &DescriptionBottom}) {
+    control->OnMouseMove = [this](int, int) { UnhighlightContinue(); };
+  }
+  // BlindCompatibility_LabelSwitch turns the compatibility mode off through the
   // mode's toggle; "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
-  BlindCompatibility_Label1.OnClick = [] { CallScreen(Screens().ToggleBlindCompatibilityMode); };
+  BlindCompatibility_LabelSwitch.OnClick = [] { CallScreen(Screens().ToggleBlindCompatibilityMode); };
 }
 
 ui::Image& FactionScreen::LogoOf(int faction) {
   switch (faction) {
-    case 1: return Interface4;
-    case 2: return Interface6;
-    case 3: return Interface10;
-    default: return Interface11;
+    case 1: return FederationLogo;
+    case 2: return OuterRimLogo;
+    case 3: return CoalitionLogo;
+    default: return SyndicateLogo;
   }
 }
 
 ui::Label& FactionScreen::SelectLabelOf(int faction) {
   switch (faction) {
-    case 1: return BlindCompatibility_Label2;
-    case 2: return BlindCompatibility_Label3;
-    case 3: return BlindCompatibility_Label4;
-    default: return BlindCompatibility_Label5;
+    case 1: return BlindCompatibility_LabelFederation;
+    case 2: return BlindCompatibility_LabelOuterRim;
+    case 3: return BlindCompatibility_LabelCoalition;
+    default: return BlindCompatibility_LabelSyndicate;
   }
 }
 
@@ -119,21 +123,21 @@ void FactionScreen::Prepare(NewCharacterChoices& choices) {
 
 void FactionScreen::UpdateRaceScreenReaderLabels() {
   const bool shown = BlindCompatibilityMode == 1;
-  BlindCompatibility_Label1.SetVisible(shown);
+  BlindCompatibility_LabelSwitch.SetVisible(shown);
   for (int faction = 1; faction <= 4; ++faction) SelectLabelOf(faction).SetVisible(shown);
 }
 
 void FactionScreen::SetupRaceScreenLogos() {
-  Interface6.LoadPicture("OuterRimLogo.jpg");
-  Interface10.LoadPicture("CoalitionLogo.jpg");
-  Interface11.LoadPicture("SyndicateLogo.jpg");
+  OuterRimLogo.LoadPicture("OuterRimLogo.jpg");
+  CoalitionLogo.LoadPicture("CoalitionLogo.jpg");
+  SyndicateLogo.LoadPicture("SyndicateLogo.jpg");
   for (int faction = 2; faction <= 4; ++faction) SelectLabelOf(faction).SetCaption(FactionSelectText(faction));
 }
 
 void FactionScreen::ShowFactionDescription(int faction) {
   if (const FactionDescription* d = GetFactionDescription(faction)) {
-    Label8.SetCaption(d->name);
-    Label19.SetCaption(d->summary);
+    NameValue.SetCaption(d->name);
+    SummaryText.SetCaption(d->summary);
     int top = 30;
     const auto place = [&top](ui::Label& label, const std::string& text, int gapAfter) {
       label.SetCaption(text);
@@ -142,15 +146,15 @@ void FactionScreen::ShowFactionDescription(int faction) {
       label.SetHeight(height);
       top += height + gapAfter;
     };
-    place(Label1, d->quote1, 0);
-    place(Label16, d->attribution1, kGap);
-    place(Label20, d->quote2, 0);
-    place(Label21, d->attribution2, kGap * 2);
-    Label14.SetTop(top);
+    place(FirstQuote, d->quote1, 0);
+    place(FirstAttribution, d->attribution1, kGap);
+    place(SecondQuote, d->quote2, 0);
+    place(SecondAttribution, d->attribution2, kGap * 2);
+    HistoryHeading.SetTop(top);
     top += 24;
-    place(Label18, d->history1, kGap);
-    place(Label15, d->history2, kGap * 2);
-    place(Label17, d->closing, 0);
+    place(FirstHistory, d->history1, kGap);
+    place(SecondHistory, d->history2, kGap * 2);
+    place(ClosingText, d->closing, 0);
   }
   UpdateRaceScreenReaderLabels();
 }
@@ -161,7 +165,7 @@ void FactionScreen::PickFaction(int faction) {
   ShowFactionDescription(faction);
 }
 
-void FactionScreen::SpeedButton5Click() {
+void FactionScreen::ContinueClick() {
   PlayButtonSound();
   if (TutorialActive == 1) {
     CallScreen(Screens().TutorialLeaveStep, tsChooseFaction);
@@ -170,13 +174,13 @@ void FactionScreen::SpeedButton5Click() {
   Close();
 }
 
-void FactionScreen::Image4MouseMove() {
-  if (RaceScreenHover == 1) return;
-  Interface14.LoadPicture(kContinueOn);
-  RaceScreenHover = 1;
+void FactionScreen::HighlightContinue() {
+  if (RaceScreenHover == kFactionScreenContinue) return;
+  ContinueButton.LoadPicture(kContinueOn);
+  RaceScreenHover = kFactionScreenContinue;
 }
 
-void FactionScreen::Interface14MouseMove() {
-  if (RaceScreenHover == 1) Interface14.LoadPicture(kContinue);
-  RaceScreenHover = 0;
+void FactionScreen::UnhighlightContinue() {
+  if (RaceScreenHover == kFactionScreenContinue) ContinueButton.LoadPicture(kContinue);
+  RaceScreenHover = kFactionScreenNone;
 }

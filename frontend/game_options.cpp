@@ -15,32 +15,32 @@ void Flip(std::uint8_t& flag) { flag = flag == 0 ? 1 : 0; }
 
 bool GameOptionOn(int row) {
   switch (row) {
-    case 1: return MusicOn != 0;
-    case 2: return SoundEffectsOn != 0;
-    case 3: return AutoNextTurn != 0;
-    case 4: return CombatTimers.PlayerMessage != kMessageDelay;
-    case 5: return CombatTimers.PlayerFireGunImage != kAnimation;
-    case 6: return VeteranMode != 0;
-    case 7: return WarPopupsOff != 0;
-    case 9: return BlindCompatibilityMode != 0;
-    case 10: return CombatLogLinkOn != 0;
-    case 11: return FullscreenMode != 0;
+    case kOptionMusic: return MusicOn != 0;
+    case kOptionSoundEffects: return SoundEffectsOn != 0;
+    case kOptionAutoNextTurn: return AutoNextTurn != 0;
+    case kOptionLongDelays: return CombatTimers.PlayerMessage != kMessageDelay;
+    case kOptionSlowAnimations: return CombatTimers.PlayerFireGunImage != kAnimation;
+    case kOptionVeteranMode: return VeteranMode != 0;
+    case kOptionNoWarPopups: return WarPopupsOff != 0;
+    case kOptionCompatibilityMode: return BlindCompatibilityMode != 0;
+    case kOptionCombatLogLink: return CombatLogLinkOn != 0;
+    case kOptionFullscreen: return FullscreenMode != 0;
     default: return false;
   }
 }
 
 std::string GameOptionPictureNumber(int row) {
   switch (row) {
-    case 1: return "02";
-    case 2: return "03";
-    case 3: return "05";
-    case 4: return "06";
-    case 5: return "07";
-    case 6: return "09";
-    case 7: return "11";
-    case 9: return "12";
-    case 10: return "13";
-    case 11: return "14";
+    case kOptionMusic: return "02";
+    case kOptionSoundEffects: return "03";
+    case kOptionAutoNextTurn: return "05";
+    case kOptionLongDelays: return "06";
+    case kOptionSlowAnimations: return "07";
+    case kOptionVeteranMode: return "09";
+    case kOptionNoWarPopups: return "11";
+    case kOptionCompatibilityMode: return "12";
+    case kOptionCombatLogLink: return "13";
+    case kOptionFullscreen: return "14";
     default: return {};
   }
 }
@@ -53,7 +53,7 @@ std::string GameOptionPicture(int row, bool hovered) {
 
 void FlipGameOption(int row) {
   switch (row) {
-    case 1:
+    case kOptionMusic:
       if (MusicOn != 0) {
         MusicOn = 0;
         StopMusic();
@@ -62,25 +62,25 @@ void FlipGameOption(int row) {
         RestartMusicTimer();
       }
       break;
-    case 2: Flip(SoundEffectsOn); break;
-    case 3: Flip(AutoNextTurn); break;
-    case 4: {
+    case kOptionSoundEffects: Flip(SoundEffectsOn); break;
+    case kOptionAutoNextTurn: Flip(AutoNextTurn); break;
+    case kOptionLongDelays: {
       const int delay = CombatTimers.PlayerMessage == kMessageDelay ? kLongMessageDelay : kMessageDelay;
       CombatTimers.PlayerMessage = delay;
       CombatTimers.EnemyMessage = delay;
       break;
     }
-    case 5: {
+    case kOptionSlowAnimations: {
       const int pace = CombatTimers.PlayerFireGunImage == kAnimation ? kSlowAnimation : kAnimation;
       for (std::int32_t* timer : {&CombatTimers.PlayerFireGunImage, &CombatTimers.EnemyFireGunImage,
                                   &CombatTimers.PlayerShield, &CombatTimers.EnemyShield})
         *timer = pace;
       break;
     }
-    case 6: Flip(VeteranMode); break;
-    case 7: Flip(WarPopupsOff); break;
-    case 10: Flip(CombatLogLinkOn); break;
-    case 11: Flip(FullscreenMode); break;
+    case kOptionVeteranMode: Flip(VeteranMode); break;
+    case kOptionNoWarPopups: Flip(WarPopupsOff); break;
+    case kOptionCombatLogLink: Flip(CombatLogLinkOn); break;
+    case kOptionFullscreen: Flip(FullscreenMode); break;
     default: break;
   }
 }

@@ -8,7 +8,25 @@
 
 #include <string>
 
-inline constexpr int kGameOptionRows[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
+// The rows, as the screen's hover index (GameOptionsHover) counts them too.
+enum GameOptionRow : int {
+  kOptionNone = 0,
+  kOptionMusic = 1,
+  kOptionSoundEffects = 2,
+  kOptionAutoNextTurn = 3,
+  kOptionLongDelays = 4,
+  kOptionSlowAnimations = 5,
+  kOptionVeteranMode = 6,
+  kOptionNoWarPopups = 7,
+  kOptionsClose = 8,
+  kOptionCompatibilityMode = 9,
+  kOptionCombatLogLink = 10,
+  kOptionFullscreen = 11,
+};
+
+inline constexpr int kGameOptionRows[] = {
+    kOptionMusic,       kOptionSoundEffects, kOptionAutoNextTurn,      kOptionLongDelays,    kOptionSlowAnimations,
+    kOptionVeteranMode, kOptionNoWarPopups,  kOptionCompatibilityMode, kOptionCombatLogLink, kOptionFullscreen};
 
 // Whether the row's setting is on; false for a number that is no row.
 bool GameOptionOn(int row);

@@ -17,26 +17,30 @@ GameOptionsScreen::GameOptionsScreen() : ui::Form("GameOptionsScreen", 460, 540,
   screen_style::Well(Background);
   Switches.SetTransparent(true);
   ui::SetList(Switches);
-  screen_style::Heading(Label19);
-  Label19.SetAlignment(ui::Alignment::Center);
-  for (ui::Label* heading : {&Label15, &Label16, &Label17, &Label18}) screen_style::SubHeading(*heading);
-  ui::Label* captions[12] = {nullptr, &Label1, &Label2, &Label3, &Label4,  &Label5,
-                             &Label6, &Label7, nullptr, &Label9, &Label12, &Label13};
-  rowPictures_ = {nullptr,     &Interface2,  &Interface3,  &Interface5,  &Interface6,  &Interface7,
-                  &Interface9, &Interface11, &Interface17, &Interface12, &Interface13, &Interface14};
+  screen_style::Heading(TitleLabel);
+  TitleLabel.SetAlignment(ui::Alignment::Center);
+  for (ui::Label* heading : {&AudioHeading, &CombatHeading, &DifficultyHeading, &OtherHeading})
+    screen_style::SubHeading(*heading);
+  ui::Label* captions[12] = {nullptr,          &MusicLabel,          &SoundLabel,     &AutoTurnLabel,
+                             &LongDelaysLabel, &SlowAnimationsLabel, &VeteranLabel,   &WarPopupsLabel,
+                             nullptr,          &CompatibilityLabel,  &CombatLogLabel, &FullscreenLabel};
+  rowPictures_ = {nullptr,           &MusicSwitch,          &SoundSwitch,     &AutoTurnSwitch,
+                  &LongDelaysSwitch, &SlowAnimationsSwitch, &VeteranSwitch,   &WarPopupsSwitch,
+                  &CloseButton,      &CompatibilitySwitch,  &CombatLogSwitch, &FullscreenSwitch};
   for (ui::Label* label :
-       {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label9, &Label12, &Label13, &Label14}) {
+       {&MusicLabel, &SoundLabel, &AutoTurnLabel, &LongDelaysLabel, &SlowAnimationsLabel, &VeteranLabel,
+        &WarPopupsLabel, &CompatibilityLabel, &CombatLogLabel, &FullscreenLabel, &EmptySlotLabel}) {
     screen_style::Value(*label);
     label->SetLayout(ui::Layout::Center);
   }
-  Label14.SetEnabled(false);
-  screen_style::Caption(Label8);
+  EmptySlotLabel.SetEnabled(false);
+  screen_style::Caption(CloseLabel);
 
   // Hover numbers are the rows: settings 1 to 7, Close 8, settings 9 to 11.
-  for (int row = 1; row <= 11; ++row) {
-    if (row == 8) {
-      Buttons.Add(Interface17, "GameSettings_17.jpg", "GameSettingsMouseOver_17.jpg", &Label8);
-      Buttons.SetClick(8, [this] { SpeedButton3Click(); });
+  for (int row = kOptionMusic; row <= kOptionFullscreen; ++row) {
+    if (row == kOptionsClose) {
+      Buttons.Add(CloseButton, "GameSettings_17.jpg", "GameSettingsMouseOver_17.jpg", &CloseLabel);
+      Buttons.SetClick(kOptionsClose, [this] { CloseClick(); });
       continue;
     }
     ui::Image& picture = *rowPictures_[static_cast<std::size_t>(row)];
@@ -46,7 +50,7 @@ GameOptionsScreen::GameOptionsScreen() : ui::Form("GameOptionsScreen", 460, 540,
     // A reader hears each switch as a tick box.
     ui::SetTickBox(picture, [row] { return GameOptionOn(row); });
   }
-  OnEscape = [this] { SpeedButton3Click(); };
+  OnEscape = [this] { CloseClick(); };
 }
 
 void GameOptionsScreen::UpdateGameOptionsScreen() {
@@ -54,20 +58,20 @@ void GameOptionsScreen::UpdateGameOptionsScreen() {
 }
 
 void GameOptionsScreen::RowClick(int row) {
-  if (row == 9) {
+  if (row == kOptionCompatibilityMode) {
     ToggleBlindCompatibilityMode();
     return;
   }
   // The sound effects' own switch is silent.
-  if (row != 2) PlayButtonSound();
+  if (row != kOptionSoundEffects) PlayButtonSound();
   FlipGameOption(row);
-  if (row == 11)
+  if (row == kOptionFullscreen)
     CallScreen(Screens().ShowMessage3, std::string("Restart"),
                std::string("This setting will become active after the next restart of the game."));
   UpdateGameOptionsScreen();
 }
 
-void GameOptionsScreen::SpeedButton3Click() {
+void GameOptionsScreen::CloseClick() {
   PlayButtonSound();
   Close();
 }

@@ -31,13 +31,13 @@ QRect HighScoreScreen::Slot(int left, int n, int width) { return QRect(left, kLa
 QRect HighScoreScreen::Picture(int left, int n) { return QRect(left, kPictureTops[n], 65, 59); }
 
 HighScoreScreen::HighScoreScreen() : ui::Form("HighScoreScreen", 591, 519, {.caption = "Highscore"}) {
-  Image1.LoadPicture("HighScoresScreen_01.jpg");
-  Image2.LoadPicture("HighScoresScreen_02.jpg");
-  Image3.LoadPicture("HighScoresScreen_03.jpg");
-  for (ui::Image* picture : {&Image1, &Image2, &Image3}) picture->SetStretch(true);
-  screen_style::Heading(Label1);
-  Label1.SetAlignment(ui::Alignment::Center);
-  for (ui::Label* head : {&Label2, &Label3, &Label4, &Label5}) screen_style::SubHeading(*head);
+  Background.LoadPicture("HighScoresScreen_01.jpg");
+  TableBackground.LoadPicture("HighScoresScreen_02.jpg");
+  TitleBackground.LoadPicture("HighScoresScreen_03.jpg");
+  for (ui::Image* picture : {&Background, &TableBackground, &TitleBackground}) picture->SetStretch(true);
+  screen_style::Heading(TitleLabel);
+  TitleLabel.SetAlignment(ui::Alignment::Center);
+  for (ui::Label* head : {&PosHeading, &NameHeading, &ScoreHeading, &LiveryHeading}) screen_style::SubHeading(*head);
   for (int n = 1; n <= kHighScoreCount; ++n) {
     screen_style::Value(PosSlot[n]);
     PosSlot[n].SetCaption(std::to_string(n) + ".");
@@ -59,13 +59,13 @@ HighScoreScreen::HighScoreScreen() : ui::Form("HighScoreScreen", 591, 519, {.cap
       ui::SetUnread(*cell);
   }
   MarkNewestEntry(0);
-  screen_style::Caption(Label8);
-  Buttons.Add(Interface34, "HighScoresScreen_34.jpg", "HighScoresScreen_34_H.jpg", &Label8);
-  for (ui::Image* background : {&Image1, &Image2, &Image3}) Buttons.RestoreOver(*background);
-  Buttons.SetClick(1, [this] { Interface34Click(); });
+  screen_style::Caption(BackLabel);
+  Buttons.Add(BackButton, "HighScoresScreen_34.jpg", "HighScoresScreen_34_H.jpg", &BackLabel);
+  for (ui::Image* background : {&Background, &TableBackground, &TitleBackground}) Buttons.RestoreOver(*background);
+  Buttons.SetClick(kHighscoreBack, [this] { BackClick(); });
 }
 
-void HighScoreScreen::Interface34Click() {
+void HighScoreScreen::BackClick() {
   PlayButtonSound();
   Close();
 }

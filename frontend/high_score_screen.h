@@ -9,32 +9,34 @@
 #include "ui/picture_buttons.h"
 #include "ui/row.h"
 
-extern std::uint8_t HighscoreHover;  // 1 while "Back" is highlighted
+// The highlighted button (HighscoreHover): Back or none.
+enum HighscoreHoverButton : std::uint8_t { kHighscoreNone = 0, kHighscoreBack = 1 };
+extern std::uint8_t HighscoreHover;
 
 class HighScoreScreen : public ui::Form {
  public:
   HighScoreScreen();
 
-  ui::Image Image1{this, "Image1", 0, 0, 591, 519};
-  ui::Image Image2{this, "Image2", 5, 78, 581, 390};
-  ui::Image Image3{this, "Image3", 10, 8, 571, 40};
-  ui::Label Label1{this, "Label1", 10, 12, 571, 32, "Highscore"};
-  ui::Label Label2{this, "Label2", 20, 56, 40, 18, "Pos."};
-  ui::Label Label3{this, "Label3", 64, 56, 190, 18, "Name:"};
-  ui::Label Label4{this, "Label4", 258, 56, 100, 18, "Score:"};
-  ui::Label Label5{this, "Label5", 362, 56, 205, 18, "Faction / Rank / Ship:"};
+  ui::Image Background{this, "Background", 0, 0, 591, 519};
+  ui::Image TableBackground{this, "TableBackground", 5, 78, 581, 390};
+  ui::Image TitleBackground{this, "TitleBackground", 10, 8, 571, 40};
+  ui::Label TitleLabel{this, "TitleLabel", 10, 12, 571, 32, "Highscore"};
+  ui::Label PosHeading{this, "PosHeading", 20, 56, 40, 18, "Pos."};
+  ui::Label NameHeading{this, "NameHeading", 64, 56, 190, 18, "Name:"};
+  ui::Label ScoreHeading{this, "ScoreHeading", 258, 56, 100, 18, "Score:"};
+  ui::Label LiveryHeading{this, "LiveryHeading", 362, 56, 205, 18, "Faction / Rank / Ship:"};
   ui::Row<ui::Label> PosSlot{this, "PosSlot", 5, [](int n) { return Slot(20, n, 40); }};
   ui::Row<ui::Label> NameSlot{this, "NameSlot", 5, [](int n) { return Slot(64, n, 190); }};
   ui::Row<ui::Label> ScoreSlot{this, "ScoreSlot", 5, [](int n) { return Slot(258, n, 100); }};
   ui::Row<ui::Image> FactionPicSlot{this, "FactionPicSlot", 5, [](int n) { return Picture(362, n); }};
   ui::Row<ui::Image> RankPicSlot{this, "RankPicSlot", 5, [](int n) { return Picture(432, n); }};
   ui::Row<ui::Image> ShipPicSlot{this, "ShipPicSlot", 5, [](int n) { return Picture(502, n); }};
-  ui::Image Interface34{this, "Interface34", 225, 468, 140, 40};
-  ui::Label Label8{this, "Label8", 225, 468, 140, 40, "Back"};
+  ui::Image BackButton{this, "BackButton", 225, 468, 140, 40};
+  ui::Label BackLabel{this, "BackLabel", 225, 468, 140, 40, "Back"};
 
   ui::PictureButtons Buttons{&HighscoreHover};
 
-  void Interface34Click();
+  void BackClick();
   // White for every place, yellow for the newest entry (1..5; 0 none).
   void MarkNewestEntry(std::int32_t place);
 

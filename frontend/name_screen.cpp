@@ -14,36 +14,36 @@ NameScreen* nameScreen = nullptr;
 
 NameScreen::NameScreen()
     : ui::Form("NameScreen", 373, 550, {.caption = "Name and portrait"}), ui::TutorialMessagePanels(this) {
-  screen_style::FramedBackground(Image2, "Select_Name_Frame.jpg");
-  Interface1.LoadPicture("Select_Name_Interface1.jpg");
-  screen_style::Heading(Label3);
-  screen_style::Heading(Label4);
-  Edit1.SetFont(screen_style::ValueFont());
-  Edit1.SetColors(ui::Rgb(232, 242, 255), ui::Rgb(16, 24, 40));
-  Edit1.OnChange = [this] {
-    const std::string typed = Edit1.Text();
+  screen_style::FramedBackground(FrameBackground, "Select_Name_Frame.jpg");
+  HeaderBackground.LoadPicture("Select_Name_Interface1.jpg");
+  screen_style::Heading(NameHeading);
+  screen_style::Heading(PortraitHeading);
+  NameBox.SetFont(screen_style::ValueFont());
+  NameBox.SetColors(ui::Rgb(232, 242, 255), ui::Rgb(16, 24, 40));
+  NameBox.OnChange = [this] {
+    const std::string typed = NameBox.Text();
     const std::string kept = LimitNameText(typed);
-    if (kept != typed) Edit1.SetText(kept);
+    if (kept != typed) NameBox.SetText(kept);
   };
-  Edit1.OnClick = [] { PlayButtonSound(); };
-  Edit1.SetAccessibleText(Label3.Text());
-  ui::SetUnread(Label3);  // it names the name box
-  Image1.SetStretch(true);
-  for (ui::Label* caption : {&Label5, &Label1, &Label2}) screen_style::Caption(*caption);
+  NameBox.OnClick = [] { PlayButtonSound(); };
+  NameBox.SetAccessibleText(NameHeading.Text());
+  ui::SetUnread(NameHeading);  // it names the name box
+  PortraitPicture.SetStretch(true);
+  for (ui::Label* caption : {&PreviousLabel, &NextLabel, &ContinueLabel}) screen_style::Caption(*caption);
 
-  buttons_.Add(Interface8, "psp_08.jpg", "psp_08_highlighted.jpg", &Label5);
-  buttons_.Add(Interface9, "psp_09.jpg", "psp_09_highlighted.jpg", &Label1);
-  buttons_.Add(Interface11, "psp_11.jpg", "psp_11_highlighted.jpg", &Label2);
-  buttons_.SetClick(1, [this] { SpeedButton1Click(); });
-  buttons_.SetClick(2, [this] { SpeedButton2Click(); });
-  buttons_.SetClick(3, [this] { SpeedButton5Click(); });
-  for (ui::Image* frame : {&Image2, &Image3, &Image4}) buttons_.RestoreOver(*frame);
+  buttons_.Add(PreviousButton, "psp_08.jpg", "psp_08_highlighted.jpg", &PreviousLabel);
+  buttons_.Add(NextButton, "psp_09.jpg", "psp_09_highlighted.jpg", &NextLabel);
+  buttons_.Add(ContinueButton, "psp_11.jpg", "psp_11_highlighted.jpg", &ContinueLabel);
+  buttons_.SetClick(kNameScreenPrevious, [this] { PreviousClick(); });
+  buttons_.SetClick(kNameScreenNext, [this] { NextClick(); });
+  buttons_.SetClick(kNameScreenContinue, [this] { ContinueClick(); });
+  for (ui::Image* frame : {&FrameBackground, &LeftEdge, &RightEdge}) buttons_.RestoreOver(*frame);
   // Previous and Next tell a reader the portrait they bring.
-  for (ui::Image* step : {&Interface8, &Interface9})
-    ui::SetReadingDescription(*step, [this] { return Image1.accessibleName().toStdString(); });
+  for (ui::Image* step : {&PreviousButton, &NextButton})
+    ui::SetReadingDescription(*step, [this] { return PortraitPicture.accessibleName().toStdString(); });
   // The two headings step the portrait back, like Previous.
-  Label3.OnClick = [this] { SpeedButton1Click(); };
-  Label4.OnClick = [this] { SpeedButton1Click(); };
+  NameHeading.OnClick = [this] { PreviousClick(); };
+  PortraitHeading.OnClick = [this] { PreviousClick(); };
   // "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
 }
 
@@ -53,32 +53,32 @@ void NameScreen::Prepare(NewCharacterChoices& choices) {
   ShowNameScreenPortrait();
   // The box's text is selected, so the first letter typed takes the place of
   // the hint, wherever the focus was before the screen opened.
-  Edit1.selectAll();
+  NameBox.selectAll();
 }
 
 void NameScreen::ShowNameScreenPortrait() {
   if (!Choices) return;
   Choices->gender = PortraitGender(Choices->portrait);
   const std::string picture = PortraitSlotPicture(Choices->portrait);
-  if (!picture.empty()) Image1.LoadPicture(picture);
+  if (!picture.empty()) PortraitPicture.LoadPicture(picture);
   // What the picture shows, for a reader: the portrait's place and gender.
-  Image1.SetAccessibleText("Portrait " + std::to_string(Choices->portrait + 1) + " of " +
-                           std::to_string(kPortraitCount) + (Choices->gender == 2 ? ", female" : ", male"));
+  PortraitPicture.SetAccessibleText("Portrait " + std::to_string(Choices->portrait + 1) + " of " +
+                                    std::to_string(kPortraitCount) + (Choices->gender == 2 ? ", female" : ", male"));
 }
 
-void NameScreen::SpeedButton1Click() {
+void NameScreen::PreviousClick() {
   PlayButtonSound();
   if (Choices) Choices->portrait = StepPortrait(Choices->portrait, -1);
   ShowNameScreenPortrait();
 }
 
-void NameScreen::SpeedButton2Click() {
+void NameScreen::NextClick() {
   PlayButtonSound();
   if (Choices) Choices->portrait = StepPortrait(Choices->portrait, +1);
   ShowNameScreenPortrait();
 }
 
-void NameScreen::SpeedButton5Click() {
+void NameScreen::ContinueClick() {
   PlayButtonSound();
   if (TutorialActive == 1) {
     CallScreen(Screens().TutorialLeaveStep, tsChooseName);
@@ -86,7 +86,7 @@ void NameScreen::SpeedButton5Click() {
   }
   buttons_.Restore();
   if (Choices) {
-    Choices->name = NameFromNameBox(Edit1.Text());
+    Choices->name = NameFromNameBox(NameBox.Text());
     Choices->profession = 1;
   }
   Close();

@@ -10,26 +10,33 @@
 #include "ui/picture_buttons.h"
 #include "ui/tutorial_panels.h"
 
-extern std::int32_t NameScreenHover;  // 0 none, 1 Previous, 2 Next, 3 Continue
+// The highlighted button (NameScreenHover).
+enum NameScreenHoverButton : std::int32_t {
+  kNameScreenNone = 0,
+  kNameScreenPrevious = 1,
+  kNameScreenNext = 2,
+  kNameScreenContinue = 3,
+};
+extern std::int32_t NameScreenHover;
 
 class NameScreen : public ui::Form, public ui::TutorialMessagePanels {
  public:
   NameScreen();
 
-  ui::Image Image2{this, "Image2", 0, 0, 373, 550};  // the frame
-  ui::Image Interface1{this, "Interface1", 0, 0, 373, 120};
-  ui::Image Image3{this, "Image3", 0, 120, 12, 430};
-  ui::Image Image4{this, "Image4", 361, 120, 12, 430};
-  ui::Label Label3{this, "Label3", 24, 130, 325, 20, "Please enter your name:"};
-  ui::Edit Edit1{this, "Edit1", 24, 154, 325, 26, std::string(kNameDesignText)};
-  ui::Label Label4{this, "Label4", 24, 190, 325, 20, "Please choose your portrait:"};
-  ui::Image Image1{this, "Image1", 79, 214, 214, 201};
-  ui::Image Interface8{this, "Interface8", 54, 426, 120, 40};
-  ui::Label Label5{this, "Label5", 54, 426, 120, 40, "Previous"};
-  ui::Image Interface9{this, "Interface9", 199, 426, 120, 40};
-  ui::Label Label1{this, "Label1", 199, 426, 120, 40, "Next"};
-  ui::Image Interface11{this, "Interface11", 126, 490, 120, 40};
-  ui::Label Label2{this, "Label2", 126, 490, 120, 40, "Continue"};
+  ui::Image FrameBackground{this, "FrameBackground", 0, 0, 373, 550};  // the frame
+  ui::Image HeaderBackground{this, "HeaderBackground", 0, 0, 373, 120};
+  ui::Image LeftEdge{this, "LeftEdge", 0, 120, 12, 430};
+  ui::Image RightEdge{this, "RightEdge", 361, 120, 12, 430};
+  ui::Label NameHeading{this, "NameHeading", 24, 130, 325, 20, "Please enter your name:"};
+  ui::Edit NameBox{this, "NameBox", 24, 154, 325, 26, std::string(kNameDesignText)};
+  ui::Label PortraitHeading{this, "PortraitHeading", 24, 190, 325, 20, "Please choose your portrait:"};
+  ui::Image PortraitPicture{this, "PortraitPicture", 79, 214, 214, 201};
+  ui::Image PreviousButton{this, "PreviousButton", 54, 426, 120, 40};
+  ui::Label PreviousLabel{this, "PreviousLabel", 54, 426, 120, 40, "Previous"};
+  ui::Image NextButton{this, "NextButton", 199, 426, 120, 40};
+  ui::Label NextLabel{this, "NextLabel", 199, 426, 120, 40, "Next"};
+  ui::Image ContinueButton{this, "ContinueButton", 126, 490, 120, 40};
+  ui::Label ContinueLabel{this, "ContinueLabel", 126, 490, 120, 40, "Continue"};
 
   // The screen keeps the choices here; the new-game sequence reads them.
   NewCharacterChoices* Choices = nullptr;
@@ -39,9 +46,9 @@ class NameScreen : public ui::Form, public ui::TutorialMessagePanels {
   void Prepare(NewCharacterChoices& choices);
 
   void ShowNameScreenPortrait();
-  void SpeedButton1Click();  // Previous
-  void SpeedButton2Click();  // Next
-  void SpeedButton5Click();  // Continue
+  void PreviousClick();  // Previous
+  void NextClick();      // Next
+  void ContinueClick();  // Continue
 
  private:
   ui::PictureButtons buttons_{&NameScreenHover};

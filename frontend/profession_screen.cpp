@@ -17,7 +17,6 @@ ProfessionScreen* professionScreen = nullptr;
 
 namespace {
 
-constexpr int kContinue = 7, kPopupClose = 8;
 constexpr int kColumnWidth = 130, kFirstColumn = 10;
 constexpr int kPopupLeft = 200, kPopupTop = 66;
 
@@ -33,9 +32,9 @@ std::string LogoPicture(int profession, const char* state) {
 // The resting and highlighted pictures of element 1..8.
 std::string ButtonPicture(int element, bool highlighted) {
   std::string base;
-  if (element == kContinue) {
+  if (element == kProfessionContinue) {
     base = "profselscr_23";
-  } else if (element == kPopupClose) {
+  } else if (element == kProfessionPopupClose) {
     return highlighted ? "skill_desc_02b.jpg" : "skill_desc_02.jpg";
   } else {
     base = "profselscr_" + std::to_string(14 + element);
@@ -63,17 +62,17 @@ ProfessionScreen::ProfessionButton::ProfessionButton(QWidget* parent, int column
 
 ProfessionScreen::ProfessionScreen()
     : ui::Form("ProfessionScreen", 800, 600, {.caption = "Profession"}), ui::TutorialMessagePanels(this) {
-  screen_style::FramedBackground(Image2, "Select_Prof_Frame.jpg");
-  Interface1.LoadPicture("Select_Prof_Interface1.jpg");
-  screen_style::Heading(Label1);
-  screen_style::Text(Label3);
-  for (ui::SpeedButton* hidden : {&SpeedButton3, &SpeedButton4, &SpeedButton6, &SpeedButton7}) {
+  screen_style::FramedBackground(FrameBackground, "Select_Prof_Frame.jpg");
+  HeaderBackground.LoadPicture("Select_Prof_Interface1.jpg");
+  screen_style::Heading(TitleLabel);
+  screen_style::Text(IntroText);
+  for (ui::SpeedButton* hidden : {&HiddenProfession3, &HiddenProfession4, &HiddenProfession5, &HiddenProfession6}) {
     hidden->SetTransparent(true);
   }
-  SpeedButton3.OnClick = [this] { HiddenProfessionClick(3); };
-  SpeedButton4.OnClick = [this] { HiddenProfessionClick(4); };
-  SpeedButton6.OnClick = [this] { HiddenProfessionClick(5); };
-  SpeedButton7.OnClick = [this] { HiddenProfessionClick(6); };
+  HiddenProfession3.OnClick = [this] { HiddenProfessionClick(3); };
+  HiddenProfession4.OnClick = [this] { HiddenProfessionClick(4); };
+  HiddenProfession5.OnClick = [this] { HiddenProfessionClick(5); };
+  HiddenProfession6.OnClick = [this] { HiddenProfessionClick(6); };
 
   for (int k = 1; k <= kProfessionCount; ++k) {
     ProfessionButton& p = ProfessionOf(k);
@@ -84,13 +83,16 @@ ProfessionScreen::ProfessionScreen()
       part->OnMouseMove = [this, k](int, int) { Hover(k); };
     }
     ui::SetSelectable(p.Button, [this, k] { return Selected() == k; });
-    ui::SetReadingDetails(p.Button, {&Label12, &Label14, &Label13, &Label15, &Label16, &SCA1, &SCA2, &SCA3, &SCA4,
-                                     &Label17, &Label21, &Label33, &Label34, &Label18, &Label19});
+    ui::SetReadingDetails(p.Button,
+                          {&ProfessionHeading, &ProfessionValue, &DescriptionHeading, &DescriptionText, &CombatHeading,
+                           &CombatAbility1, &CombatAbility2, &CombatAbility3, &CombatAbility4, &NonCombatHeading,
+                           &NonCombatAbility1, &NonCombatAbility2, &NonCombatAbility3, &ShipHeading, &ShipValue});
   }
 
-  for (ui::Label* heading : {&Label12, &Label13, &Label16, &Label17, &Label18}) screen_style::SubHeading(*heading);
-  screen_style::Value(Label14);
-  screen_style::Text(Label15);
+  for (ui::Label* heading : {&ProfessionHeading, &DescriptionHeading, &CombatHeading, &NonCombatHeading, &ShipHeading})
+    screen_style::SubHeading(*heading);
+  screen_style::Value(ProfessionValue);
+  screen_style::Text(DescriptionText);
   for (ui::Label* label : AbilityLabels()) {
     screen_style::Value(*label);
     label->SetFontColor(ui::Rgb(120, 200, 255));
@@ -102,52 +104,52 @@ ProfessionScreen::ProfessionScreen()
     });
     // The abilities and the ship are a list of their own, apart from the
     // professions (the heading "Combat abilities:" names it).
-    ui::JoinFocusGroup(*label, &Label16);
+    ui::JoinFocusGroup(*label, &CombatHeading);
   }
-  screen_style::Value(Label19);
-  Label19.SetFontColor(ui::Rgb(120, 200, 255));
-  Label19.setCursor(Qt::PointingHandCursor);
-  Label19.OnMouseDown = [this](ui::MouseButton, int, int) { Label19MouseDown(); };
-  ui::SetSelectable(Label19, [this] { return Choices && Label19.Tag != 0 && Choices->shipType == Label19.Tag; });
-  ui::JoinFocusGroup(Label19, &Label19);  // a stop of its own after the abilities
+  screen_style::Value(ShipValue);
+  ShipValue.SetFontColor(ui::Rgb(120, 200, 255));
+  ShipValue.setCursor(Qt::PointingHandCursor);
+  ShipValue.OnMouseDown = [this](ui::MouseButton, int, int) { ShipMouseDown(); };
+  ui::SetSelectable(ShipValue, [this] { return Choices && ShipValue.Tag != 0 && Choices->shipType == ShipValue.Tag; });
+  ui::JoinFocusGroup(ShipValue, &ShipValue);  // a stop of its own after the abilities
 
-  screen_style::Caption(Label2);
-  Interface23.LoadPicture(ButtonPicture(kContinue, false));
-  Interface23.SetCaptionLabel(&Label2);
-  for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&Interface23, &Label2}) {
-    part->OnClick = [this] { SpeedButton5Click(); };
-    part->OnMouseMove = [this](int, int) { Hover(kContinue); };
+  screen_style::Caption(ContinueLabel);
+  ContinueButton.LoadPicture(ButtonPicture(kProfessionContinue, false));
+  ContinueButton.SetCaptionLabel(&ContinueLabel);
+  for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&ContinueButton, &ContinueLabel}) {
+    part->OnClick = [this] { ContinueClick(); };
+    part->OnMouseMove = [this](int, int) { Hover(kProfessionContinue); };
   }
 
-  screen_style::FramedBackground(Popup_Interface1, "Select_Prof_Popup.jpg");
+  screen_style::FramedBackground(PopupBackground, "Select_Prof_Popup.jpg");
   screen_style::Value(PI_SkillName);
   PI_SkillImage.SetStretch(true);
   for (ui::Label* heading : {&PI_QuoteHeading, &PI_TextHeading, &PI_ReqHeading, &PI_DetailsHeading}) {
     screen_style::Heading(*heading);
   }
   for (ui::Label* text : {&PI_SkillQuote, &PI_SkillText, &PI_SkillReq, &PI_SkillDetails}) screen_style::Text(*text);
-  screen_style::Caption(Popup_Interface4_Text);
-  screen_style::Caption(Popup_Interface2_Text);
+  screen_style::Caption(ChooseSkillLabel);
+  screen_style::Caption(PopupCloseLabel);
   // The pop-up's plates sit on it, not on the corners of their pictures.
-  for (ui::Image* plate : {&Popup_Interface2, &Popup_Interface4}) plate->SetTransparent(true);
-  Popup_Interface4.LoadPicture("skill_desc_04.jpg");
-  Popup_Interface4.SetEnabled(false);
-  Popup_Interface4_Text.SetEnabled(false);
-  Popup_Interface2.LoadPicture(ButtonPicture(kPopupClose, false));
-  Popup_Interface2.SetCaptionLabel(&Popup_Interface2_Text);
-  for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&Popup_Interface2, &Popup_Interface2_Text}) {
-    part->OnClick = [this] { Popup_Interface2_TextClick(); };
-    part->OnMouseMove = [this](int, int) { Hover(kPopupClose); };
+  for (ui::Image* plate : {&PopupCloseButton, &ChooseSkillButton}) plate->SetTransparent(true);
+  ChooseSkillButton.LoadPicture("skill_desc_04.jpg");
+  ChooseSkillButton.SetEnabled(false);
+  ChooseSkillLabel.SetEnabled(false);
+  PopupCloseButton.LoadPicture(ButtonPicture(kProfessionPopupClose, false));
+  PopupCloseButton.SetCaptionLabel(&PopupCloseLabel);
+  for (ui::ControlEvents* part : std::initializer_list<ui::ControlEvents*>{&PopupCloseButton, &PopupCloseLabel}) {
+    part->OnClick = [this] { PopupCloseClick(); };
+    part->OnMouseMove = [this](int, int) { Hover(kProfessionPopupClose); };
   }
   // The pop-up's Close, where the focus goes as it opens, reads what it tells.
-  ui::SetReadingDetails(Popup_Interface2,
+  ui::SetReadingDetails(PopupCloseButton,
                         {&PI_SkillName, &PI_QuoteHeading, &PI_SkillQuote, &PI_TextHeading, &PI_SkillText,
                          &PI_ReqHeading, &PI_SkillReq, &PI_DetailsHeading, &PI_SkillDetails});
   PopupInterface_Panel.Hide();
 
-  for (ui::ControlEvents* frame :
-       std::initializer_list<ui::ControlEvents*>{&Interface24, &Image2, &Image3, &Popup_Interface1}) {
-    frame->OnMouseMove = [this](int, int) { Image2MouseMove(); };
+  for (ui::ControlEvents* frame : std::initializer_list<ui::ControlEvents*>{&InfoBackground, &FrameBackground,
+                                                                            &FooterBackground, &PopupBackground}) {
+    frame->OnMouseMove = [this](int, int) { BackgroundMouseMove(); };
   }
   // "Cancel tutorial" is bound by the tutorial (frontend/tutorial.h).
 }
@@ -164,7 +166,8 @@ ProfessionScreen::ProfessionButton& ProfessionScreen::ProfessionOf(int professio
 }
 
 std::array<ui::Label*, 7> ProfessionScreen::AbilityLabels() {
-  return {&SCA1, &SCA2, &SCA3, &SCA4, &Label21, &Label33, &Label34};
+  return {&CombatAbility1,    &CombatAbility2,    &CombatAbility3,   &CombatAbility4,
+          &NonCombatAbility1, &NonCombatAbility2, &NonCombatAbility3};
 }
 
 int ProfessionScreen::Selected() const { return Choices ? Choices->profession : 0; }
@@ -186,8 +189,8 @@ void ProfessionScreen::ShowProfessionInfo() {
   if (!Choices) return;
   const std::optional<ProfessionInfo> info = GetProfessionInfo(Choices->profession, Choices->faction);
   if (!info) return;
-  Label14.SetCaption(info->name);
-  Label15.SetCaption(info->description);
+  ProfessionValue.SetCaption(info->name);
+  DescriptionText.SetCaption(info->description);
   const std::array<ui::Label*, 7> labels = AbilityLabels();
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const AbilityLabel& a = i < info->combat.size() ? info->combat[i] : info->nonCombat[i - info->combat.size()];
@@ -196,8 +199,8 @@ void ProfessionScreen::ShowProfessionInfo() {
     labels[i]->SetLeft(a.left);
   }
   if (info->shipType != 0) {
-    Label19.SetCaption(info->shipText);
-    Label19.Tag = info->shipType;
+    ShipValue.SetCaption(info->shipText);
+    ShipValue.Tag = info->shipType;
     Choices->shipType = info->shipType;
   }
 }
@@ -240,20 +243,20 @@ void ProfessionScreen::AbilityMouseDown(const ui::Label& label) {
   PopupInterface_Panel.raise();
 }
 
-void ProfessionScreen::Label19MouseDown() {
+void ProfessionScreen::ShipMouseDown() {
   PlayButtonSound();
-  const std::int32_t shipType = Label19.Tag;
+  const std::int32_t shipType = ShipValue.Tag;
   const std::int32_t faction = Choices ? Choices->faction : 0;
   CallScreen(Screens().ShowMessage1, GetShipName(shipType), GetShipDescription(shipType),
              StartingShipScenePicture(shipType, faction));
 }
 
-void ProfessionScreen::Popup_Interface2_TextClick() {
+void ProfessionScreen::PopupCloseClick() {
   PlayButtonSound();
   PopupInterface_Panel.Hide();
 }
 
-void ProfessionScreen::SpeedButton5Click() {
+void ProfessionScreen::ContinueClick() {
   PlayButtonSound();
   if (TutorialActive == 1) {
     if (Selected() != kTutorialProfession && TutorialLocks(TutorialLock::OtherProfession)) {
@@ -267,10 +270,10 @@ void ProfessionScreen::SpeedButton5Click() {
 }
 
 void ProfessionScreen::ShowNormalPicture(int element) {
-  if (element == kContinue) {
-    Interface23.LoadPicture(ButtonPicture(kContinue, false));
-  } else if (element == kPopupClose) {
-    Popup_Interface2.LoadPicture(ButtonPicture(kPopupClose, false));
+  if (element == kProfessionContinue) {
+    ContinueButton.LoadPicture(ButtonPicture(kProfessionContinue, false));
+  } else if (element == kProfessionPopupClose) {
+    PopupCloseButton.LoadPicture(ButtonPicture(kProfessionPopupClose, false));
   } else if (IsProfession(element)) {
     ProfessionOf(element).Button.LoadPicture(ButtonPicture(element, false));
   }
@@ -280,10 +283,10 @@ void ProfessionScreen::Hover(int element) {
   const int previous = ProfessionScreenHover;
   if (previous == element) return;
   ShowNormalPicture(previous);
-  if (element == kContinue) {
-    Interface23.LoadPicture(ButtonPicture(kContinue, true));
-  } else if (element == kPopupClose) {
-    Popup_Interface2.LoadPicture(ButtonPicture(kPopupClose, true));
+  if (element == kProfessionContinue) {
+    ContinueButton.LoadPicture(ButtonPicture(kProfessionContinue, true));
+  } else if (element == kProfessionPopupClose) {
+    PopupCloseButton.LoadPicture(ButtonPicture(kProfessionPopupClose, true));
   } else {
     ProfessionOf(element).Button.LoadPicture(ButtonPicture(element, true));
   }
@@ -295,13 +298,13 @@ void ProfessionScreen::Hover(int element) {
   ProfessionScreenHover = element;
 }
 
-void ProfessionScreen::Image2MouseMove() {
-  if (ProfessionScreenHover == 0) return;
+void ProfessionScreen::BackgroundMouseMove() {
+  if (ProfessionScreenHover == kProfessionNone) return;
   for (int k = 1; k <= kProfessionCount; ++k) {
     ProfessionOf(k).Button.LoadPicture(ButtonPicture(k, false));
     if (k != Selected()) ProfessionOf(k).Logo.LoadPicture(LogoPicture(k, ""));
   }
-  ShowNormalPicture(kContinue);
-  ShowNormalPicture(kPopupClose);
-  ProfessionScreenHover = 0;
+  ShowNormalPicture(kProfessionContinue);
+  ShowNormalPicture(kProfessionPopupClose);
+  ProfessionScreenHover = kProfessionNone;
 }

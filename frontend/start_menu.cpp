@@ -31,8 +31,8 @@ namespace {
 bool gameUnderWay = false;
 
 void SetMenuLights(bool on) {
-  startMenu->Timer1.SetEnabled(on);
-  startMenu->Timer2.SetEnabled(on);
+  startMenu->BlinkTimer.SetEnabled(on);
+  startMenu->FlashTimer.SetEnabled(on);
 }
 
 }  // namespace
@@ -56,34 +56,37 @@ void EndAnyTutorial(StartMenu& menu) {
 }  // namespace
 
 StartMenu::StartMenu() : ui::Form("StartMenu", 375, 521, {.caption = "Main menu"}) {
-  Interface4.LoadPicture("StartScreen_04.jpg");
-  Interface8.LoadPicture("StartScreen_08.jpg");
-  Interface12.LoadPicture("StartScreen_12.jpg");
-  Interface14.LoadPicture("StartScreen_14.jpg");
-  Label8.SetAlignment(ui::Alignment::Center);
-  Label8.SetCaption(kGameVersion);
+  LeftFrame.LoadPicture("StartScreen_04.jpg");
+  RightFrame.LoadPicture("StartScreen_08.jpg");
+  BlinkLight.LoadPicture("StartScreen_12.jpg");
+  BottomFrame.LoadPicture("StartScreen_14.jpg");
+  VersionLabel.SetAlignment(ui::Alignment::Center);
+  VersionLabel.SetCaption(kGameVersion);
 
   struct Button {
     ui::Image& image;
     ui::Label& label;
     const char* picture;
   };
-  const Button column[] = {{Interface5, Label4, "StartScreen_05"},  {Interface6, Label1, "StartScreen_06"},
-                           {Interface7, Label2, "StartScreen_07"},  {Interface9, Label3, "StartScreen_09"},
-                           {Interface10, Label5, "StartScreen_10"}, {Interface11, Label6, "StartScreen_11"},
-                           {Interface13, Label7, "StartScreen_13"}};
+  const Button column[] = {{StartTutorialButton, StartTutorialLabel, "StartScreen_05"},
+                           {NewGameButton, NewGameLabel, "StartScreen_06"},
+                           {LoadGameButton, LoadGameLabel, "StartScreen_07"},
+                           {HighscoresButton, HighscoresLabel, "StartScreen_09"},
+                           {SettingsButton, SettingsLabel, "StartScreen_10"},
+                           {CreditsButton, CreditsLabel, "StartScreen_11"},
+                           {ExitButton, ExitLabel, "StartScreen_13"}};
   // One caption size for the column (the launch sets "Highscores" to it again).
   for (const Button& b : column) {
     buttons_.Add(b.image, std::string(b.picture) + ".jpg", std::string(b.picture) + "_Highlighted.jpg", &b.label);
     screen_style::Caption(b.label);
   }
   for (ui::ControlEvents* frame :
-       std::initializer_list<ui::ControlEvents*>{&Interface1, &Interface2, &Interface3, &Interface4, &Interface8,
-                                                 &Interface12, &Interface14, &Label8, &TutorialImage})
+       std::initializer_list<ui::ControlEvents*>{&TopFrame, &TitleFrame, &FlashLight, &LeftFrame, &RightFrame,
+                                                 &BlinkLight, &BottomFrame, &VersionLabel, &TutorialImage})
     buttons_.RestoreOver(*frame);
 
-  for (ui::ControlEvents* entrance :
-       std::initializer_list<ui::ControlEvents*>{&Interface5, &Label4, &Interface6, &Label1, &Interface7, &Label2})
+  for (ui::ControlEvents* entrance : std::initializer_list<ui::ControlEvents*>{
+           &StartTutorialButton, &StartTutorialLabel, &NewGameButton, &NewGameLabel, &LoadGameButton, &LoadGameLabel})
     entrance->OnMouseMove = [this](int, int) {
       if (!GameScreensTimer.Running()) GameScreensTimer.SetEnabled(true);
     };
@@ -98,15 +101,15 @@ StartMenu::StartMenu() : ui::Form("StartMenu", 375, 521, {.caption = "Main menu"
     GameScreensTimer.SetEnabled(false);
     const int hovered = buttons_.Current();
     // "Start tutorial", "Start a new game", "Load a game"
-    if (keyHeard_ || (hovered >= 1 && hovered <= 3)) MakeGameScreens();
+    if (keyHeard_ || (hovered >= kStartMenuTutorial && hovered <= kStartMenuLoadGame)) MakeGameScreens();
   };
-  ui::BindClick(Interface5, Label4, [this] { Interface5Click(); });
-  ui::BindClick(Interface6, Label1, [this] { Interface6Click(); });
-  ui::BindClick(Interface7, Label2, [this] { Interface7Click(); });
-  ui::BindClick(Interface9, Label3, [this] { Interface9Click(); });
-  ui::BindClick(Interface10, Label5, [this] { Interface10Click(); });
-  ui::BindClick(Interface11, Label6, [this] { Interface11Click(); });
-  ui::BindClick(Interface13, Label7, [this] { SpeedButton5Click(); });
+  ui::BindClick(StartTutorialButton, StartTutorialLabel, [this] { StartTutorialClick(); });
+  ui::BindClick(NewGameButton, NewGameLabel, [this] { NewGameClick(); });
+  ui::BindClick(LoadGameButton, LoadGameLabel, [this] { LoadGameClick(); });
+  ui::BindClick(HighscoresButton, HighscoresLabel, [this] { HighscoresClick(); });
+  ui::BindClick(SettingsButton, SettingsLabel, [this] { SettingsClick(); });
+  ui::BindClick(CreditsButton, CreditsLabel, [this] { CreditsClick(); });
+  ui::BindClick(ExitButton, ExitLabel, [this] { ExitClick(); });
 
   TutorialImage.LoadPicture("Start_TutorialMessage.jpg");
   TutorialImage.SetStretch(true);
@@ -118,28 +121,28 @@ StartMenu::StartMenu() : ui::Form("StartMenu", 375, 521, {.caption = "Main menu"
   TutorialHowToText.SetCaption("Use your mouse to click on the \"Start tutorial\" button at the top.");
   // A reader hears the welcome as a notice: its heading, then its text.
   ui::SetNotice(TutorialMessage_Panel, &TutorialHeading, {&TutorialText, &TutorialHowTo, &TutorialHowToText});
-  SpeedButton6.SetCaption("Close this message");
-  SpeedButton6.OnClick = [this] { SpeedButton6Click(); };
+  CloseHintButton.SetCaption("Close this message");
+  CloseHintButton.OnClick = [this] { CloseHintClick(); };
   SimulatorPanel.Hide();
-  SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
+  SimulatorButton.OnClick = [this] { SimulatorClick(); };
 
   OnActivate = [this] { FormActivate(); };
-  Timer1.OnTimer = [this] { Timer1Timer(); };
-  Timer2.OnTimer = [this] { Timer2Timer(); };
+  BlinkTimer.OnTimer = [this] { BlinkTimerTick(); };
+  FlashTimer.OnTimer = [this] { FlashTimerTick(); };
   Screens().StopStartMenuTimers = [] { SetMenuLights(false); };
   Screens().StartStartMenuTimers = [] {
     if (!gameUnderWay) SetMenuLights(true);
   };
 }
 
-void StartMenu::Interface5Click() {
+void StartMenu::StartTutorialClick() {
   MakeGameScreens();
   PlayButtonSound();
   ResetStartHighlights();
   RunNewGame(true);
 }
 
-void StartMenu::Interface6Click() {
+void StartMenu::NewGameClick() {
   MakeGameScreens();
   PlayButtonSound();
   ResetStartHighlights();
@@ -181,7 +184,7 @@ void StartMenu::RunNewGame(bool tutorial) {
   PlayGame();
 }
 
-void StartMenu::Interface7Click() {
+void StartMenu::LoadGameClick() {
   MakeGameScreens();
   PlayButtonSound();
   ClearGameState();
@@ -204,35 +207,35 @@ void StartMenu::PlayGame() {
   EndAnyTutorial(*this);
 }
 
-void StartMenu::Interface9Click() {
+void StartMenu::HighscoresClick() {
   PlayButtonSound();
   // The table is a little lower than the menu: it takes the menu's place while it is open.
   ui::GiveWay away(*this);
   ShowHighscoreScreen(0);
 }
 
-void StartMenu::Interface10Click() {
+void StartMenu::SettingsClick() {
   PlayButtonSound();
   CallScreen(Screens().ShowGameOptionsScreen);
 }
 
-void StartMenu::Interface11Click() {
+void StartMenu::CreditsClick() {
   PlayButtonSound();
   creditsScreen->ShowModal();
 }
 
-void StartMenu::SpeedButton5Click() {
+void StartMenu::ExitClick() {
   PlayButtonSound();
   Close();
 }
 
-void StartMenu::SpeedButton2Click() {
+void StartMenu::SimulatorClick() {
   MakeGameScreens();
   PlayButtonSound();
   RunCombatSimulator();
 }
 
-void StartMenu::SpeedButton6Click() {
+void StartMenu::CloseHintClick() {
   PlayButtonSound();
   TutorialMessage_Panel.Hide();
 }
@@ -249,22 +252,22 @@ void StartMenu::FormActivate() { ResetStartHighlights(); }
 void StartMenu::ResetStartHighlights() { buttons_.Restore(); }
 
 // The bottom-left light blinks once a second.
-void StartMenu::Timer1Timer() {
-  Interface12.Tag = Interface12.Tag == 0 ? 1 : 0;
-  Interface12.LoadPicture(Interface12.Tag == 1 ? "StartScreen_12_Highlighted.jpg" : "StartScreen_12.jpg");
+void StartMenu::BlinkTimerTick() {
+  BlinkLight.Tag = BlinkLight.Tag == 0 ? 1 : 0;
+  BlinkLight.LoadPicture(BlinkLight.Tag == 1 ? "StartScreen_12_Highlighted.jpg" : "StartScreen_12.jpg");
 }
 
 // The right-hand light flashes for half a second at random pauses.
-void StartMenu::Timer2Timer() {
-  Timer2.SetEnabled(false);
-  if (Interface3.Tag == 0) {
-    Interface3.LoadPicture("StartScreen_03_Highlighted.jpg");
-    Interface3.Tag = 1;
-    Timer2.SetInterval(500);
+void StartMenu::FlashTimerTick() {
+  FlashTimer.SetEnabled(false);
+  if (FlashLight.Tag == 0) {
+    FlashLight.LoadPicture("StartScreen_03_Highlighted.jpg");
+    FlashLight.Tag = 1;
+    FlashTimer.SetInterval(500);
   } else {
-    Interface3.LoadPicture("StartScreen_03.jpg");
-    Interface3.Tag = 0;
-    Timer2.SetInterval(1500 + Random(2500));
+    FlashLight.LoadPicture("StartScreen_03.jpg");
+    FlashLight.Tag = 0;
+    FlashTimer.SetInterval(1500 + Random(2500));
   }
-  Timer2.SetEnabled(true);
+  FlashTimer.SetEnabled(true);
 }

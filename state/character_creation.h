@@ -19,12 +19,12 @@ using CharacterChoices = NewCharacterChoices;
 // ---- Starting faction ------------------------------------------------------
 
 struct FactionDescription {
-  std::string name;                  // Label8
-  std::string summary;               // Label19
-  std::string quote1, attribution1;  // Label1, Label16
-  std::string quote2, attribution2;  // Label20, Label21
-  std::string history1, history2;    // Label18, Label15
-  std::string closing;               // Label17
+  std::string name;                  // NameValue
+  std::string summary;               // SummaryText
+  std::string quote1, attribution1;  // FirstQuote, FirstAttribution
+  std::string quote2, attribution2;  // SecondQuote, SecondAttribution
+  std::string history1, history2;    // FirstHistory, SecondHistory
+  std::string closing;               // ClosingText
 };
 // The description of faction 1..4; nothing for any other number.
 const FactionDescription* GetFactionDescription(int faction);
@@ -67,13 +67,13 @@ struct AbilityLabel {
 };
 
 struct ProfessionInfo {
-  std::string name;                       // Label14
-  std::string description;                // Label15
-  std::array<AbilityLabel, 4> combat;     // SCA1..SCA4
-  std::array<AbilityLabel, 3> nonCombat;  // Label21, Label33, Label34
+  std::string name;                       // ProfessionValue
+  std::string description;                // DescriptionText
+  std::array<AbilityLabel, 4> combat;     // CombatAbility1..4
+  std::array<AbilityLabel, 3> nonCombat;  // NonCombatAbility1..3
   // The starting ship: empty with type 0 for a faction outside 1..4, which
   // leaves the ship label as it was.
-  std::string shipText;  // Label19
+  std::string shipText;  // ShipValue
   std::int32_t shipType = 0;
 };
 // What the profession screen shows for profession 1..6 and faction;

@@ -4,7 +4,7 @@
 // Qt widget class; the event handlers are plain function objects that a
 // screen binds to its own member functions:
 //
-//   Interface6.OnClick = [this] { Interface6Click(); };
+//   ContinueButton.OnClick = [this] { ContinueClick(); };
 
 #include <functional>
 #include <string>

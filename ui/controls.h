@@ -2,8 +2,8 @@
 // The controls the game's forms are made of. Each is created with its parent
 // (the form or a panel), its name and its bounds:
 //
-//   ui::Image Interface6{this, "Interface6", 84, 395, 160, 40};
-//   ui::Label Label1{this, "Label1", 84, 395, 160, 40};
+//   ui::Image ContinueButton{this, "ContinueButton", 84, 395, 160, 40};
+//   ui::Label ContinueLabel{this, "ContinueLabel", 84, 395, 160, 40};
 
 #include <memory>
 #include <string>

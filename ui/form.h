@@ -8,10 +8,10 @@
 //   class NoticeDialog : public ui::Form {
 //    public:
 //     NoticeDialog();
-//     ui::Image Image10{this, "Image10", 0, 0, 304, 234};
+//     ui::Image Background{this, "Background", 0, 0, 304, 234};
 //     ui::Label Topic{this, "Topic", 12, 12, 280, 28};
 //     ...
-//     void Interface2Click();
+//     void ContinueClick();
 //     void FormCloseQuery(bool& canClose);
 //   };
 //

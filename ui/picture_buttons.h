@@ -19,9 +19,9 @@
 // OnMouseMove on a button or a background keeps running, before or after it
 // was added here. A click bound here runs after a click handler already set.
 //
-//   Buttons.Add(Interface6, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg", &Label1);
-//   Buttons.SetClick(1, [this] { Interface6Click(); });
-//   Buttons.RestoreOver(Image10);
+//   Buttons.Add(ContinueButton, "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg", &ContinueLabel);
+//   Buttons.SetClick(1, [this] { ContinueClick(); });
+//   Buttons.RestoreOver(Background);
 
 #include <cstdint>
 #include <functional>

@@ -401,8 +401,8 @@ void NavigationScreen::ShowTargetDescription() {
 
 void NavigationScreen::ShowNewsItem(int row) {
   const NewsDialogText news = NewsItemDialog(row);
-  eventNotice->Interface3.LoadPicture("news.jpg");
-  eventNotice->Topic2.SetCaption(AsCaptionText(news.headline));
+  eventNotice->Picture.LoadPicture("news.jpg");
+  eventNotice->Subheading.SetCaption(AsCaptionText(news.headline));
   eventNotice->LabelText.SetCaption(AsCaptionText(news.article));
   eventNotice->Topic.SetCaption(news.topic);
   if (Visible()) eventNotice->ShowModal();

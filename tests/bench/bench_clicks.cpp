@@ -501,21 +501,21 @@ void StartMenuClick(benchmark::State& state, ui::Image StartMenu::*button) {
   startMenu->Hide();
 }
 
-void BM_ClickStartMenuHighscores(benchmark::State& state) { StartMenuClick(state, &StartMenu::Interface9); }
+void BM_ClickStartMenuHighscores(benchmark::State& state) { StartMenuClick(state, &StartMenu::HighscoresButton); }
 BENCHMARK(BM_ClickStartMenuHighscores)
     ->Name("BM_ClickToFrame/StartMenuHighscores")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
 
-void BM_ClickStartMenuSettings(benchmark::State& state) { StartMenuClick(state, &StartMenu::Interface10); }
+void BM_ClickStartMenuSettings(benchmark::State& state) { StartMenuClick(state, &StartMenu::SettingsButton); }
 BENCHMARK(BM_ClickStartMenuSettings)
     ->Name("BM_ClickToFrame/StartMenuSettings")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kIterations);
 
-void BM_ClickStartMenuCredits(benchmark::State& state) { StartMenuClick(state, &StartMenu::Interface11); }
+void BM_ClickStartMenuCredits(benchmark::State& state) { StartMenuClick(state, &StartMenu::CreditsButton); }
 BENCHMARK(BM_ClickStartMenuCredits)
     ->Name("BM_ClickToFrame/StartMenuCredits")
     ->UseManualTime()

@@ -103,8 +103,8 @@ TEST(DisplayScale, TheStartMenuIsScaledOnlyWithTheFullScreenOption) {
     EXPECT_EQ(ScreenWidth, fullscreenMode == 1 ? kScreenWidth : 0);
     // The middle of Exit where the player sees it.
     const QPoint exitAt =
-        menu.topLeft() + QPoint((startMenu->Interface13.Left() + startMenu->Interface13.Width() / 2) * scale,
-                                (startMenu->Interface13.Top() + startMenu->Interface13.Height() / 2) * scale);
+        menu.topLeft() + QPoint((startMenu->ExitButton.Left() + startMenu->ExitButton.Width() / 2) * scale,
+                                (startMenu->ExitButton.Top() + startMenu->ExitButton.Height() / 2) * scale);
     // A click beside the menu lands on no control of it.
     ClickAtDevicePixel(menu.topLeft() - QPoint(10, 10));
     QCoreApplication::processEvents();

@@ -87,7 +87,7 @@ TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
             startMenu->TutorialText.Text() + " How to start the tutorial: " + startMenu->TutorialHowToText.Text());
 
   // Pressing a button is clicking it, just after the press has answered.
-  QAccessibleInterface* close = QAccessible::queryAccessibleInterface(&startMenu->SpeedButton6);
+  QAccessibleInterface* close = QAccessible::queryAccessibleInterface(&startMenu->CloseHintButton);
   PressAccessible(close);
   EXPECT_TRUE(startMenu->TutorialMessage_Panel.Visible());
   ProcessEvents();
@@ -96,7 +96,7 @@ TEST_F(ScreenReader, ReadsTheStartMenuAsButtonsAndLabelsEachOnce) {
   // A form that is not shown is hidden from the reader with all it holds.
   startMenu->Hide();
   EXPECT_TRUE(menu->state().invisible);
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(&startMenu->Interface5)->state().invisible);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(&startMenu->StartTutorialButton)->state().invisible);
   EXPECT_EQ(FindAccessible(ui::testing::AccessibleRoot(), "Start a new game"), nullptr);
 }
 
@@ -123,15 +123,15 @@ TEST_F(ScreenReader, ABlindPlayerStartsANewGameAndLeavesItThroughTheTree) {
     // The professions, the abilities and the ship are items; one profession
     // is picked, and its ship with it.
     EXPECT_TRUE(Selected(professionScreen, "Fleet trader"));
-    EXPECT_TRUE(Selected(professionScreen, professionScreen->Label19.Text()));
+    EXPECT_TRUE(Selected(professionScreen, professionScreen->ShipValue.Text()));
     Press(professionScreen, "Smuggler");
     EXPECT_TRUE(Selected(professionScreen, "Smuggler"));
     EXPECT_FALSE(Selected(professionScreen, "Fleet trader"));
-    EXPECT_EQ(professionScreen->Label14.Text(), "Smuggler");
+    EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Smuggler");
 
     // An ability is selected while its pop-up tells of it; the pop-up's
     // Close (a picture whose caption takes the click) closes it.
-    const std::string ability = professionScreen->SCA1.Text();
+    const std::string ability = professionScreen->CombatAbility1.Text();
     QAccessibleInterface* item = FindAccessible(professionScreen, ability);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->role(), QAccessible::ListItem);
@@ -152,7 +152,7 @@ TEST_F(ScreenReader, ABlindPlayerStartsANewGameAndLeavesItThroughTheTree) {
     systemInGame = PlayerShip[TShipRecord::System];
     startMenuReadInGame = FindAccessible(ui::testing::AccessibleRoot(), "Start a new game") != nullptr ||
                           !ui::testing::Accessible(startMenu)->state().invisible ||
-                          !ui::testing::Accessible(&startMenu->Interface6)->state().invisible;
+                          !ui::testing::Accessible(&startMenu->NewGameButton)->state().invisible;
     Press(navigationScreen, "Options, save, load");
     Press(navigationScreen, "Exit to main menu");
   });

@@ -57,10 +57,10 @@ class Backdrop : public ::testing::Test {
     fs::remove_all(folder_);
   }
   static void Reload() {
-    backdropForm->Backdrop1.LoadPicture("Backdrop_1.jpg");
-    backdropForm->Backdrop2.LoadPicture("Backdrop_2.jpg");
-    backdropForm->Backdrop3.LoadPicture("Backdrop_3.jpg");
-    backdropForm->Backdrop4.LoadPicture("Backdrop_4.jpg");
+    backdropForm->TopLeftBackdrop.LoadPicture("Backdrop_1.jpg");
+    backdropForm->TopRightBackdrop.LoadPicture("Backdrop_2.jpg");
+    backdropForm->BottomLeftBackdrop.LoadPicture("Backdrop_3.jpg");
+    backdropForm->BottomRightBackdrop.LoadPicture("Backdrop_4.jpg");
   }
   // Which of the four colours a pixel is (0 none of them).
   static int Quarter(QRgb p) {
@@ -85,7 +85,7 @@ TEST_F(Backdrop, TheFourPicturesCoverAnyWindowWithoutSeamsAndKeepTheirShape) {
 
     // Every pixel belongs to a picture, and along the middle lines the colours
     // change once, from one picture straight to its neighbour.
-    const int midX = backdropForm->Backdrop2.Left(), midY = backdropForm->Backdrop3.Top();
+    const int midX = backdropForm->TopRightBackdrop.Left(), midY = backdropForm->BottomLeftBackdrop.Top();
     for (int y = 0; y < size.height(); ++y)
       for (int x = 0; x < size.width(); ++x) {
         const int expected = (y < midY ? 1 : 3) + (x < midX ? 0 : 1);
@@ -93,7 +93,7 @@ TEST_F(Backdrop, TheFourPicturesCoverAnyWindowWithoutSeamsAndKeepTheirShape) {
       }
 
     // Cropped to fill, not stretched: each picture keeps 4 : 3.
-    for (const ui::Image* picture : {&backdropForm->Backdrop1, &backdropForm->Backdrop4}) {
+    for (const ui::Image* picture : {&backdropForm->TopLeftBackdrop, &backdropForm->BottomRightBackdrop}) {
       EXPECT_NEAR(picture->Width() * 3.0 / picture->Height(), 4.0, 0.02) << picture->Name();
     }
   }
@@ -108,9 +108,9 @@ TEST_F(Backdrop, ItsPicturesDecodeAheadAtTheWindowsComingSize) {
   store.Clear();
   Reload();
   backdropForm->DecodeBackdropsAhead(QSize(1000, 750));
-  EXPECT_EQ(backdropForm->Backdrop4.Left(), 500);
-  EXPECT_EQ(backdropForm->Backdrop4.Width(), 500);
-  EXPECT_EQ(backdropForm->Backdrop4.Height(), 375);
+  EXPECT_EQ(backdropForm->BottomRightBackdrop.Left(), 500);
+  EXPECT_EQ(backdropForm->BottomRightBackdrop.Width(), 500);
+  EXPECT_EQ(backdropForm->BottomRightBackdrop.Height(), 375);
   const char* names[] = {"Backdrop_1.jpg", "Backdrop_2.jpg", "Backdrop_3.jpg", "Backdrop_4.jpg"};
   for (const char* name : names) EXPECT_TRUE(store.Prefetching(name)) << name;
 

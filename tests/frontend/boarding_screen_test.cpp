@@ -79,13 +79,13 @@ class BoardingScreenTest : public ProgramScreensTest {
       if (!text.empty()) {
         EXPECT_EQ(noticeDialog->LabelText.Text(), text);
       }
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
   }
   static void Answer(const std::string& topic, bool yes) {
     ExpectModal("YesNoQuestion", [topic, yes](ui::Form&) {
       EXPECT_EQ(yesNoQuestion->Topic.Text(), topic);
-      Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3);
+      Click(yes ? yesNoQuestion->YesButton : yesNoQuestion->NoButton);
     });
   }
   // Leaves the screen the only way a boarding can end without a fight.
@@ -93,7 +93,7 @@ class BoardingScreenTest : public ProgramScreensTest {
     Answer("Really retreat?", true);
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "You escape!");
-      Click(pictureMessage->Interface6);
+      Click(pictureMessage->ContinueButton);
     });
     Click(f().RetreatButton);
   }
@@ -216,11 +216,11 @@ TEST_F(BoardingScreenTest, AScreenReaderFindsAndPressesEveryCommand) {
     ProcessEvents();
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Standard attack");
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
     ui::testing::MouseDown(f().AttackReaderLabel, Qt::RightButton);
     Answer("Really retreat?", true);
-    ExpectModal("PictureMessage", [](ui::Form&) { Click(pictureMessage->Interface6); });
+    ExpectModal("PictureMessage", [](ui::Form&) { Click(pictureMessage->ContinueButton); });
     PressAccessible(FindAccessible(boardingScreen, "Retreat", QAccessible::Button));
     ProcessEvents();
   });

@@ -33,7 +33,7 @@ class CharacterScreens : public ::testing::Test {
   void SetUp() override {
     TutorialActive = 0;
     BlindCompatibilityMode = 0;
-    nameScreen->Edit1.SetText(kNameDesignText);
+    nameScreen->NameBox.SetText(kNameDesignText);
   }
   void TearDown() override {
     TutorialActive = 0;
@@ -52,36 +52,36 @@ class CharacterScreens : public ::testing::Test {
 
 TEST_F(CharacterScreens, TheThreeScreensInTurnHandOnEveryChoice) {
   ExpectModal("FactionScreen", [](ui::Form&) {
-    EXPECT_EQ(factionScreen->Label8.Text(), "Federation");  // opens on faction 1
-    Click(factionScreen->Interface10);
-    EXPECT_EQ(factionScreen->Label8.Text(), "Coalition");
-    EXPECT_EQ(factionScreen->Label17.Text(), " ");  // the Coalition's closing line is a blank
-    EXPECT_EQ(factionScreen->Label1.Text(), GetFactionDescription(3)->quote1);
-    EXPECT_FALSE(factionScreen->BlindCompatibility_Label4.Visible());
-    Click(factionScreen->Topic);
+    EXPECT_EQ(factionScreen->NameValue.Text(), "Federation");  // opens on faction 1
+    Click(factionScreen->CoalitionLogo);
+    EXPECT_EQ(factionScreen->NameValue.Text(), "Coalition");
+    EXPECT_EQ(factionScreen->ClosingText.Text(), " ");  // the Coalition's closing line is a blank
+    EXPECT_EQ(factionScreen->FirstQuote.Text(), GetFactionDescription(3)->quote1);
+    EXPECT_FALSE(factionScreen->BlindCompatibility_LabelCoalition.Visible());
+    Click(factionScreen->ContinueLabel);
   });
   ExpectModal("NameScreen", [](ui::Form&) {
-    EXPECT_EQ(nameScreen->Image1.PictureName(), "hero4_20y.jpg");  // slot 3 at opening
-    Click(nameScreen->Edit1);
-    nameScreen->Edit1.SetText("Mira Vance");
-    Click(nameScreen->Interface9);
-    Click(nameScreen->Label1);  // the caption is the same button
-    EXPECT_EQ(nameScreen->Image1.PictureName(), "hero6_20y.jpg");
-    EXPECT_FALSE(nameScreen->Image1.PictureMissing());
-    Click(nameScreen->Interface11);
+    EXPECT_EQ(nameScreen->PortraitPicture.PictureName(), "hero4_20y.jpg");  // slot 3 at opening
+    Click(nameScreen->NameBox);
+    nameScreen->NameBox.SetText("Mira Vance");
+    Click(nameScreen->NextButton);
+    Click(nameScreen->NextLabel);  // the caption is the same button
+    EXPECT_EQ(nameScreen->PortraitPicture.PictureName(), "hero6_20y.jpg");
+    EXPECT_FALSE(nameScreen->PortraitPicture.PictureMissing());
+    Click(nameScreen->ContinueButton);
   });
   ExpectModal("ProfessionScreen", [](ui::Form&) {
-    EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
-    EXPECT_EQ(professionScreen->Label19.Text(), "Merchantman");  // a Coalition fleet trader
+    EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Fleet trader");
+    EXPECT_EQ(professionScreen->ShipValue.Text(), "Merchantman");  // a Coalition fleet trader
     Click(professionScreen->Profession2.Logo);
-    EXPECT_EQ(professionScreen->Label14.Text(), "Free Trader");
-    EXPECT_EQ(professionScreen->Label19.Text(), "Orion II shuttle");
-    EXPECT_EQ(professionScreen->Label19.Tag, 5);
-    EXPECT_EQ(professionScreen->SCA2.Text(), "Focused shield,");
-    EXPECT_EQ(professionScreen->Label34.Text(), "");
+    EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Free Trader");
+    EXPECT_EQ(professionScreen->ShipValue.Text(), "Orion II shuttle");
+    EXPECT_EQ(professionScreen->ShipValue.Tag, 5);
+    EXPECT_EQ(professionScreen->CombatAbility2.Text(), "Focused shield,");
+    EXPECT_EQ(professionScreen->NonCombatAbility3.Text(), "");
     EXPECT_EQ(professionScreen->Profession2.Logo.PictureName(), "CombatTraderLogoON.jpg");
     EXPECT_EQ(professionScreen->Profession1.Logo.PictureName(), "TraderLogo.jpg");
-    Click(professionScreen->Label2);
+    Click(professionScreen->ContinueLabel);
   });
   const NewCharacterChoices choices = ShowCharacterScreens();
   EXPECT_EQ(choices.faction, 3);
@@ -93,9 +93,9 @@ TEST_F(CharacterScreens, TheThreeScreensInTurnHandOnEveryChoice) {
 }
 
 TEST_F(CharacterScreens, ContinueAtOnceGivesTheDefaults) {
-  ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->Interface14); });
-  ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->Label2); });
-  ExpectModal("ProfessionScreen", [](ui::Form&) { Click(professionScreen->Interface23); });
+  ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->ContinueButton); });
+  ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->ContinueLabel); });
+  ExpectModal("ProfessionScreen", [](ui::Form&) { Click(professionScreen->ContinueButton); });
   const NewCharacterChoices choices = ShowCharacterScreens();
   EXPECT_EQ(choices.faction, 1);
   EXPECT_EQ(choices.name, "Incognito");
@@ -112,27 +112,27 @@ TEST_F(CharacterScreens, CompatibilityLabelsShowOnlyInTheModeAndPickTheirFaction
       EXPECT_TRUE(factionScreen->SelectLabelOf(faction).Visible());
       EXPECT_EQ(factionScreen->SelectLabelOf(faction).Text(), FactionSelectText(faction));
     }
-    EXPECT_TRUE(factionScreen->BlindCompatibility_Label1.Visible());
-    Click(factionScreen->BlindCompatibility_Label5);
-    EXPECT_EQ(factionScreen->Label8.Text(), "Syndicate");
-    Click(factionScreen->Topic);
+    EXPECT_TRUE(factionScreen->BlindCompatibility_LabelSwitch.Visible());
+    Click(factionScreen->BlindCompatibility_LabelSyndicate);
+    EXPECT_EQ(factionScreen->NameValue.Text(), "Syndicate");
+    Click(factionScreen->ContinueLabel);
   });
   EXPECT_EQ(choices.faction, 4);
   // The labels go with the mode, for the tests after this one.
   BlindCompatibilityMode = 0;
   Screens().UpdateRaceScreenReaderLabels();
-  EXPECT_TRUE(factionScreen->BlindCompatibility_Label5.isHidden());
+  EXPECT_TRUE(factionScreen->BlindCompatibility_LabelSyndicate.isHidden());
 }
 
 TEST_F(CharacterScreens, ContinueHighlightComesBackOffOverTheSummary) {
   NewCharacterChoices choices;
   Show(factionScreen, choices, [] {
-    MoveMouse(factionScreen->Image4);
-    EXPECT_EQ(factionScreen->Interface14.PictureName(), "RaceSelectionScreenON_14.jpg");
-    MoveMouse(factionScreen->Label19);
-    EXPECT_EQ(factionScreen->Interface14.PictureName(), "RaceSelectionScreen_14.jpg");
-    EXPECT_EQ(RaceScreenHover, 0);
-    Click(factionScreen->Topic);
+    MoveMouse(factionScreen->ContinueHotSpot);
+    EXPECT_EQ(factionScreen->ContinueButton.PictureName(), "RaceSelectionScreenON_14.jpg");
+    MoveMouse(factionScreen->SummaryText);
+    EXPECT_EQ(factionScreen->ContinueButton.PictureName(), "RaceSelectionScreen_14.jpg");
+    EXPECT_EQ(RaceScreenHover, kFactionScreenNone);
+    Click(factionScreen->ContinueLabel);
   });
 }
 
@@ -148,30 +148,30 @@ TEST_F(CharacterScreens, TheFactionsNameStandsOnTheLineOfItsHeading) {
   NewCharacterChoices choices;
   Show(factionScreen, choices, [] {
     // "Name:" and "Federation": no letter reaches below the line.
-    ASSERT_EQ(factionScreen->Label8.Text(), "Federation");
-    const QImage panel = factionScreen->Panel3.Widget().grab().toImage();
-    EXPECT_NEAR(TextBottom(panel, factionScreen->Label8), TextBottom(panel, factionScreen->Label7), 1);
-    Click(factionScreen->Topic);
+    ASSERT_EQ(factionScreen->NameValue.Text(), "Federation");
+    const QImage panel = factionScreen->SummaryPanel.Widget().grab().toImage();
+    EXPECT_NEAR(TextBottom(panel, factionScreen->NameValue), TextBottom(panel, factionScreen->NameHeading), 1);
+    Click(factionScreen->ContinueLabel);
   });
 }
 
 TEST_F(CharacterScreens, PortraitsWrapAndSetTheGender) {
   NewCharacterChoices choices;
   Show(nameScreen, choices, [&] {
-    Click(nameScreen->Label3);  // the heading steps back: 3 -> 2
-    Click(nameScreen->Interface8);
-    Click(nameScreen->Interface8);
+    Click(nameScreen->NameHeading);  // the heading steps back: 3 -> 2
+    Click(nameScreen->PreviousButton);
+    Click(nameScreen->PreviousButton);
     EXPECT_EQ(choices.portrait, 0);
     EXPECT_EQ(choices.gender, 1);
-    Click(nameScreen->Interface8);
-    EXPECT_EQ(nameScreen->Image1.PictureName(), "hero7_20y.jpg");
+    Click(nameScreen->PreviousButton);
+    EXPECT_EQ(nameScreen->PortraitPicture.PictureName(), "hero7_20y.jpg");
     EXPECT_EQ(choices.gender, 2);
-    Click(nameScreen->Interface9);
-    EXPECT_EQ(nameScreen->Image1.PictureName(), "hero1_20y.jpg");
-    Click(nameScreen->Interface9);
+    Click(nameScreen->NextButton);
+    EXPECT_EQ(nameScreen->PortraitPicture.PictureName(), "hero1_20y.jpg");
+    Click(nameScreen->NextButton);
     EXPECT_EQ(choices.gender, 2);  // slot 1
-    nameScreen->Edit1.SetText("");
-    Click(nameScreen->Interface11);
+    nameScreen->NameBox.SetText("");
+    Click(nameScreen->ContinueButton);
   });
   EXPECT_EQ(choices.name, "");  // an emptied box gives an empty name
 }
@@ -179,8 +179,8 @@ TEST_F(CharacterScreens, PortraitsWrapAndSetTheGender) {
 TEST_F(CharacterScreens, TheNameBoxHoldsOnlyWhatASaveGameCanHold) {
   NewCharacterChoices choices;
   Show(nameScreen, choices, [] {
-    nameScreen->Edit1.SetText("Zo\u00eb \u4e2d\u6587 \xF0\x9F\x9A\x80" + std::string(300, 'x'));
-    Click(nameScreen->Interface11);
+    nameScreen->NameBox.SetText("Zo\u00eb \u4e2d\u6587 \xF0\x9F\x9A\x80" + std::string(300, 'x'));
+    Click(nameScreen->ContinueButton);
   });
   EXPECT_EQ(choices.name.substr(0, 6), "Zo\u00eb  ");
   EXPECT_EQ(choices.name.size(), 255u + 1u);  // 255 characters, the "ë" two bytes in memory
@@ -194,7 +194,7 @@ TEST_F(CharacterScreens, TheNameScreenTellsAReaderThePortrait) {
     QAccessibleInterface* next = ui::testing::FindAccessible(nameScreen, "Next", QAccessible::Button);
     ASSERT_NE(next, nullptr);
     const std::string first = next->text(QAccessible::Description).toStdString();
-    EXPECT_EQ(ui::testing::Accessible(&nameScreen->Image1)->text(QAccessible::Name).toStdString(), first);
+    EXPECT_EQ(ui::testing::Accessible(&nameScreen->PortraitPicture)->text(QAccessible::Name).toStdString(), first);
     EXPECT_EQ(first.rfind("Portrait 4 of ", 0), 0u) << first;
     ui::testing::PressAccessible(next);
     ui::testing::ProcessEvents();
@@ -202,7 +202,7 @@ TEST_F(CharacterScreens, TheNameScreenTellsAReaderThePortrait) {
     EXPECT_EQ(second.rfind("Portrait 5 of ", 0), 0u) << second;
     EXPECT_EQ(ui::testing::FindAccessible(nameScreen, "Previous")->text(QAccessible::Description).toStdString(),
               second);
-    Click(nameScreen->Interface11);
+    Click(nameScreen->ContinueButton);
   });
 }
 
@@ -210,20 +210,20 @@ TEST_F(CharacterScreens, AbilityLabelsOpenTheirOwnDescription) {
   NewCharacterChoices choices;
   Show(professionScreen, choices, [] {
     Click(professionScreen->Profession2.Button);  // the free trader
-    MouseDown(professionScreen->SCA1, Qt::LeftButton);
+    MouseDown(professionScreen->CombatAbility1, Qt::LeftButton);
     EXPECT_TRUE(professionScreen->PopupInterface_Panel.Visible());
     EXPECT_EQ(professionScreen->PopupInterface_Panel.Left(), 200);
     EXPECT_FALSE(professionScreen->PI_SkillImage.PictureMissing());
     EXPECT_EQ(professionScreen->PI_SkillName.Text(), GetSkillInfo(abFlee).popup.name);
-    MouseDown(professionScreen->Label33, Qt::LeftButton);
+    MouseDown(professionScreen->NonCombatAbility2, Qt::LeftButton);
     EXPECT_EQ(professionScreen->PI_SkillName.Text(), GetSkillInfo(-pkCriminalistics).popup.name);
     EXPECT_EQ(professionScreen->PI_SkillText.Text(), GetSkillInfo(-pkCriminalistics).popup.text);
-    Click(professionScreen->Popup_Interface2_Text);
+    Click(professionScreen->PopupCloseLabel);
     EXPECT_FALSE(professionScreen->PopupInterface_Panel.Visible());
     Click(professionScreen->Profession5.Button);  // the smuggler
-    MouseDown(professionScreen->SCA1, Qt::LeftButton);
+    MouseDown(professionScreen->CombatAbility1, Qt::LeftButton);
     EXPECT_EQ(professionScreen->PI_SkillName.Text(), GetSkillInfo(abFlee).popup.name);
-    Click(professionScreen->Label2);
+    Click(professionScreen->ContinueLabel);
   });
 }
 
@@ -234,12 +234,12 @@ TEST_F(CharacterScreens, TheStartingShipIsDescribedInItsLivery) {
     Click(professionScreen->Profession3.Caption);  // the fleet officer of the Outer Rim Alliance: the Thug
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), GetShipName(20));
-      EXPECT_EQ(pictureMessage->Image1.PictureName(), GetShipPictureName(20, 2) + "_Scene.jpg");
-      EXPECT_FALSE(pictureMessage->Image1.PictureMissing());
-      Click(pictureMessage->Interface6);
+      EXPECT_EQ(pictureMessage->Picture.PictureName(), GetShipPictureName(20, 2) + "_Scene.jpg");
+      EXPECT_FALSE(pictureMessage->Picture.PictureMissing());
+      Click(pictureMessage->ContinueButton);
     });
-    MouseDown(professionScreen->Label19, Qt::LeftButton);
-    Click(professionScreen->Label2);
+    MouseDown(professionScreen->ShipValue, Qt::LeftButton);
+    Click(professionScreen->ContinueLabel);
   });
   EXPECT_EQ(choices.shipType, 20);
 }
@@ -247,11 +247,11 @@ TEST_F(CharacterScreens, TheStartingShipIsDescribedInItsLivery) {
 TEST_F(CharacterScreens, TheHiddenHotSpotsMoveTheHighlightedLogoToo) {
   NewCharacterChoices choices;
   Show(professionScreen, choices, [] {
-    Click(professionScreen->SpeedButton4);
-    EXPECT_EQ(professionScreen->Label14.Text(), "Bounty-hunter");
+    Click(professionScreen->HiddenProfession4);
+    EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Bounty-hunter");
     EXPECT_EQ(professionScreen->Profession4.Logo.PictureName(), "BountyHunterLogoON.jpg");
     EXPECT_EQ(professionScreen->Profession1.Logo.PictureName(), "TraderLogo.jpg");
-    Click(professionScreen->Label2);
+    Click(professionScreen->ContinueLabel);
   });
   EXPECT_EQ(choices.profession, 4);
 }
@@ -262,17 +262,17 @@ TEST_F(CharacterScreens, HoverLeavesTheSelectedLogoAlone) {
     MoveMouse(professionScreen->Profession3.Button);  // the fleet officer, not selected
     EXPECT_EQ(professionScreen->Profession3.Logo.PictureName(), "MercenaryLogoMouseOver.jpg");
     EXPECT_EQ(professionScreen->Profession3.Button.PictureName(), "profselscr_17_highlighted.jpg");
-    MoveMouse(professionScreen->Interface23);
+    MoveMouse(professionScreen->ContinueButton);
     EXPECT_EQ(professionScreen->Profession3.Logo.PictureName(), "MercenaryLogo.jpg");
     EXPECT_EQ(professionScreen->Profession3.Button.PictureName(), "profselscr_17.jpg");
-    EXPECT_EQ(professionScreen->Interface23.PictureName(), "profselscr_23_highlighted.jpg");
+    EXPECT_EQ(professionScreen->ContinueButton.PictureName(), "profselscr_23_highlighted.jpg");
     MoveMouse(professionScreen->Profession1.Caption);  // the selected fleet trader
     EXPECT_EQ(professionScreen->Profession1.Logo.PictureName(), "TraderLogoON.jpg");
-    MoveMouse(professionScreen->Interface24);
+    MoveMouse(professionScreen->InfoBackground);
     EXPECT_EQ(professionScreen->Profession1.Logo.PictureName(), "TraderLogoON.jpg");
     EXPECT_EQ(professionScreen->Profession1.Button.PictureName(), "profselscr_15.jpg");
-    EXPECT_EQ(ProfessionScreenHover, 0);
-    Click(professionScreen->Label2);
+    EXPECT_EQ(ProfessionScreenHover, kProfessionNone);
+    Click(professionScreen->ContinueLabel);
   });
 }
 
@@ -283,12 +283,12 @@ TEST_F(CharacterScreens, TheTutorialTakesOnlyTheBountyHunter) {
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Tutorial");
       EXPECT_EQ(noticeDialog->LabelText.Text(), kTutorialProfessionText);
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
-    Click(professionScreen->Label2);
+    Click(professionScreen->ContinueLabel);
     EXPECT_TRUE(professionScreen->Visible());  // still choosing
     Click(professionScreen->Profession4.Button);
-    Click(professionScreen->Label2);
+    Click(professionScreen->ContinueLabel);
   });
   EXPECT_EQ(choices.profession, 4);
 }

@@ -57,7 +57,7 @@ class CombatSimulator : public ::testing::Test {
 TEST_F(CombatSimulator, BackInTheFirstPassBuildsNoWorld) {
   StarSystems[1][TStarSystemRecord::Exists] = 0;
   Pass("Player setup:", 3, 1, true);
-  startMenu->SpeedButton2Click();
+  startMenu->SimulatorClick();
   EXPECT_EQ(ModalLog().back(), "SimulatorSetupScreen");
   EXPECT_EQ(StarSystems[1][TStarSystemRecord::Exists], 0);
   EXPECT_EQ(SimulatorSetupPass, 0);
@@ -82,7 +82,7 @@ TEST_F(CombatSimulator, ContinueWaitsForBothChoices) {
     EXPECT_EQ(EnemyShip[TShipRecord::Expertise], 2);
     ui::testing::PressKey(Qt::Key_Escape);
   });
-  startMenu->SpeedButton2Click();
+  startMenu->SimulatorClick();
   EXPECT_EQ(SimulatorSetupPass, 1);
   EXPECT_EQ(PlayerShip[TShipRecord::ShipType], 1);
   EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipBaseShields(1));
@@ -113,14 +113,14 @@ TEST_F(CombatSimulator, DuelWonAndTold) {
   ExpectModal("PictureMessage", [](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Text(), "The enemy ship explodes!");
     EXPECT_FALSE(simulatorDuelScreen->CombatTimer.Running()) << "no tick while the notice is open";
-    Click(pictureMessage->Interface6);
+    Click(pictureMessage->ContinueButton);
   });
   ExpectModal("PictureMessage", [](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Text(), "Congratulations! You won!");
-    EXPECT_EQ(pictureMessage->Image1.PictureName(), "Gameris.jpg");
-    Click(pictureMessage->Interface6);
+    EXPECT_EQ(pictureMessage->Picture.PictureName(), "Gameris.jpg");
+    Click(pictureMessage->ContinueButton);
   });
-  startMenu->SpeedButton2Click();
+  startMenu->SimulatorClick();
   EXPECT_EQ(ModalLog().back(), "PictureMessage");
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
 }
@@ -138,7 +138,7 @@ TEST_F(CombatSimulator, LeavingTheDuelTellsNothing) {
     ui::testing::ProcessEvents();
   });
   const std::size_t before = ModalLog().size();
-  startMenu->SpeedButton2Click();
+  startMenu->SimulatorClick();
   EXPECT_EQ(ModalLog().size(), before + 3) << "two passes and the duel, no result";
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
   EXPECT_FALSE(simulatorDuelScreen->CombatTimer.Running());

@@ -63,7 +63,7 @@ TEST_F(EquipmentScreenTest, APurchaseIsRefusedForMoneyAndChangesNothing) {
     EXPECT_EQ(equipmentScreen->DetailName.Tag, 1);
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "Not enough money!");
-      Click(pictureMessage->Interface6);
+      Click(pictureMessage->ContinueButton);
     });
     Click(equipmentScreen->BuyLabel);
   });
@@ -80,7 +80,7 @@ TEST_F(EquipmentScreenTest, ACargoSystemIsRefusedWhileGoodsTakeUpTheHold) {
     MouseDown(equipmentScreen->OfferPicture4, Qt::LeftButton);
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Cargo space full!");
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
     Click(equipmentScreen->BuyButton);
   });
@@ -97,7 +97,7 @@ TEST_F(EquipmentScreenTest, AnUpgradeIsPaidForAndShownAsFitted) {
     MouseDown(equipmentScreen->OfferReaderLabel2, Qt::LeftButton);  // the label over offer 2 acts like it
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "Upgrading...");
-      Click(pictureMessage->Interface6);
+      Click(pictureMessage->ContinueButton);
     });
     Click(equipmentScreen->BuyLabel);
     EXPECT_EQ(equipmentScreen->PriceValue.Text(), "(Currently equipped)");

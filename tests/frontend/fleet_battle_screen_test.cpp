@@ -202,7 +202,7 @@ TEST_F(FleetBattleScreenTest, ScreenReaderFindsTheRealNamesAndSelectsByLabel) {
 // The whole protocol on the screen: retreat asked and answered, the battle lost.
 TEST_F(FleetBattleScreenTest, RetreatThroughTheScreenLosesTheBattle) {
   ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) { ui::testing::Click(f.RetreatButton); });
-  ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface2); });
+  ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->YesButton); });
   RandSeed(2);
   EXPECT_FALSE(AskRule(Rules().FightFleetBattle, true, 0, faOuterRim, 1, 0));
   EXPECT_FALSE(GameEnded);
@@ -238,11 +238,11 @@ TEST_F(FleetBattleScreenTest, TheNavigationScreenGivesWayToTheBattle) {
 // the battle going.
 TEST_F(FleetBattleScreenTest, CloseBoxAsksToQuit) {
   ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) {
-    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface3); });
+    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->NoButton); });
     ui::testing::CloseMainWindow();
     ui::testing::ProcessEvents();
     EXPECT_TRUE(f.Visible());
-    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface2); });
+    ui::testing::ExpectModal("YesNoQuestion", [](ui::Form&) { ui::testing::Click(yesNoQuestion->YesButton); });
     ui::testing::CloseMainWindow();
   });
   SetUpBattle(0, 1, 0);
@@ -264,9 +264,9 @@ TEST_F(FleetBattleScreenTest, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
   EnemyBattleFleet[1][Livery] = faOuterRim;
   EnemyBattleFleet[1][Shields] = 250;
   // The start menu's timers draw from the same generator: they wait meanwhile.
-  const bool menuTimers = startMenu->Timer2.Enabled();
-  startMenu->Timer1.SetEnabled(false);
-  startMenu->Timer2.SetEnabled(false);
+  const bool menuTimers = startMenu->FlashTimer.Enabled();
+  startMenu->BlinkTimer.SetEnabled(false);
+  startMenu->FlashTimer.SetEnabled(false);
   // The escort: 0 + 100, critical (r 0): 600. The enemy misses (r 99).
   const ScriptedDraws draws{0, 0, 0, 99};
   ui::testing::ExpectModal("FleetBattleScreen", [this](ui::Form&) {
@@ -283,7 +283,7 @@ TEST_F(FleetBattleScreenTest, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
     EXPECT_TRUE(f.DuelTimer.Enabled());
     ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Caption(), "Enemy fleet destroyed!");
-      ui::testing::Click(noticeDialog->Interface2);
+      ui::testing::Click(noticeDialog->ContinueButton);
     });
     ui::testing::ProcessEvents(1300);
   });
@@ -292,8 +292,8 @@ TEST_F(FleetBattleScreenTest, OrderedDuelRunsOnTheTimerAndWinsTheBattle) {
   EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
   EXPECT_EQ(PlayerBattleFleet[2][Shields], 800);
   EXPECT_FALSE(f.DuelTimer.Enabled());
-  startMenu->Timer1.SetEnabled(menuTimers);
-  startMenu->Timer2.SetEnabled(menuTimers);
+  startMenu->BlinkTimer.SetEnabled(menuTimers);
+  startMenu->FlashTimer.SetEnabled(menuTimers);
 }
 
 }  // namespace

@@ -58,14 +58,14 @@ bool AnswerFileDialog(ui::FileDialog& dialog, bool save) {
   answer.asked = dialog;
   answer.save = save;
   answer.timersStoppedMeanwhile =
-      !startMenu->Timer1.Enabled() && !startMenu->Timer2.Enabled() && !backdropForm->Timer1.Enabled();
+      !startMenu->BlinkTimer.Enabled() && !startMenu->FlashTimer.Enabled() && !backdropForm->MusicTimer.Enabled();
   if (answer.choose.empty()) return false;
   dialog.fileName = answer.choose.string();
   return true;
 }
 
 bool TimersRunning() {
-  return startMenu->Timer1.Enabled() && startMenu->Timer2.Enabled() && backdropForm->Timer1.Enabled();
+  return startMenu->BlinkTimer.Enabled() && startMenu->FlashTimer.Enabled() && backdropForm->MusicTimer.Enabled();
 }
 
 class GameStart : public ::testing::Test {
@@ -97,7 +97,7 @@ class GameStart : public ::testing::Test {
   static void AtTheStartMenu(const std::function<void()>& clicks) {
     ExpectModal("StartMenu", [clicks](ui::Form&) {
       clicks();
-      Click(startMenu->Interface13);
+      Click(startMenu->ExitButton);
     });
     startMenu->ShowModal();
   }
@@ -106,21 +106,21 @@ class GameStart : public ::testing::Test {
   // Faction: 0 keeps the Federation, 3 picks the Coalition; profession 1..6.
   static void ChooseCharacter(int faction, bool nextPortrait, int profession) {
     ExpectModal("FactionScreen", [faction](ui::Form&) {
-      EXPECT_EQ(factionScreen->Label8.Text(), "Federation");
-      if (faction == 3) Click(factionScreen->Interface10);
-      Click(factionScreen->Topic);
+      EXPECT_EQ(factionScreen->NameValue.Text(), "Federation");
+      if (faction == 3) Click(factionScreen->CoalitionLogo);
+      Click(factionScreen->ContinueLabel);
     });
     ExpectModal("NameScreen", [nextPortrait](ui::Form&) {
-      EXPECT_EQ(nameScreen->Image1.PictureName(), "hero4_20y.jpg");
-      Click(nameScreen->Edit1);
-      nameScreen->Edit1.SetText("Ilse Varro");
-      if (nextPortrait) Click(nameScreen->Interface9);
-      Click(nameScreen->Interface11);
+      EXPECT_EQ(nameScreen->PortraitPicture.PictureName(), "hero4_20y.jpg");
+      Click(nameScreen->NameBox);
+      nameScreen->NameBox.SetText("Ilse Varro");
+      if (nextPortrait) Click(nameScreen->NextButton);
+      Click(nameScreen->ContinueButton);
     });
     ExpectModal("ProfessionScreen", [profession](ui::Form&) {
-      EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
+      EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Fleet trader");
       Click(ProfessionLogo(profession));
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
   }
 
@@ -128,15 +128,15 @@ class GameStart : public ::testing::Test {
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), kWelcomeTopic);
       EXPECT_EQ(pictureMessage->LabelText.Text(), WelcomeText());
-      EXPECT_EQ(pictureMessage->Image1.PictureName(), GetPortraitFile());
+      EXPECT_EQ(pictureMessage->Picture.PictureName(), GetPortraitFile());
       EXPECT_TRUE(navigationScreen->Visible()) << "the navigation screen stands behind the welcome";
-      Click(pictureMessage->Interface6);
+      Click(pictureMessage->ContinueButton);
     });
   }
 
   // Leaves the navigation screen as a player does: its close asks "Quit game?", answered Yes.
   static void LeaveTheGame(ui::Form& navigation) {
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
     navigation.Close();
   }
 
@@ -144,7 +144,7 @@ class GameStart : public ::testing::Test {
     ExpectModal("NoticeDialog", [topic, textStart](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), topic);
       EXPECT_EQ(noticeDialog->LabelText.Text().substr(0, textStart.size()), textStart);
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
   }
 
@@ -174,16 +174,16 @@ TEST_F(GameStart, ANewGameRunsTheCharacterScreensTheWorldAndTheWelcomeThenTheGam
       aliveInGame = PlayerShip[TShipRecord::Alive];
       // The menu's lights stay dark under the game, also after a dialog that
       // paused the screens' timers.
-      EXPECT_FALSE(startMenu->Timer2.Enabled());
+      EXPECT_FALSE(startMenu->FlashTimer.Enabled());
       { const ScreenTimersPaused paused; }
-      EXPECT_FALSE(startMenu->Timer1.Enabled());
-      EXPECT_FALSE(startMenu->Timer2.Enabled());
+      EXPECT_FALSE(startMenu->BlinkTimer.Enabled());
+      EXPECT_FALSE(startMenu->FlashTimer.Enabled());
       // The game covers the menu, and the hint beside it with it.
       EXPECT_FALSE(startMenu->Visible());
       LeaveTheGame(form);
     });
     startMenu->TutorialMessage_Panel.Show();
-    Click(startMenu->Interface6);
+    Click(startMenu->NewGameButton);
     EXPECT_TRUE(TimersRunning()) << "back at the menu, its lights blink again";
     EXPECT_TRUE(startMenu->Visible());
     EXPECT_TRUE(startMenu->TutorialMessage_Panel.Visible()) << "the hint is back with the menu";
@@ -206,7 +206,7 @@ TEST_F(GameStart, ASecondNewGameOpensTheScreensOnTheirFirstChoicesAgain) {
       ChooseCharacter(game == 1 ? 3 : 0, game == 1, game == 1 ? 6 : 3);
       ContinueWelcome();
       ExpectModal("NavigationScreen", [](ui::Form& form) { LeaveTheGame(form); });
-      Click(startMenu->Interface6);
+      Click(startMenu->NewGameButton);
     }
   });
   EXPECT_EQ(Player[TPlayerRecord::Profession], 3);
@@ -219,19 +219,19 @@ TEST_F(GameStart, TheTutorialRunsAsANewGameUnderItsRulesAndEndsWithTheGame) {
     startMenu->TutorialMessage_Panel.Show();
     ExpectModal("FactionScreen", [&](ui::Form&) {
       duringCreation = TutorialActive;
-      Click(factionScreen->Topic);
+      Click(factionScreen->ContinueLabel);
     });
-    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->Interface11); });
+    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->ContinueButton); });
     ExpectModal("ProfessionScreen", [](ui::Form&) {
       Click(professionScreen->Profession4.Logo);  // the tutorial's bounty hunter
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
     ContinueWelcome();
     ExpectModal("NavigationScreen", [&](ui::Form& form) {
       duringGame = TutorialActive;
       LeaveTheGame(form);
     });
-    Click(startMenu->Interface5);
+    Click(startMenu->StartTutorialButton);
     EXPECT_FALSE(startMenu->TutorialMessage_Panel.Visible()) << "the hint goes when the tutorial starts";
   });
   EXPECT_EQ(duringCreation, 1);
@@ -268,7 +268,7 @@ TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
       EXPECT_TRUE(SaveGameWithDialog());
       LeaveTheGame(form);
     });
-    Click(startMenu->Interface6);
+    Click(startMenu->NewGameButton);
   });
   EXPECT_TRUE(answer.save);
   EXPECT_EQ(answer.asked.filter, "Kestrovan 5 Savegame|*.kvx");
@@ -292,7 +292,7 @@ TEST_F(GameStart, ASaveFromTheGameLoadsBackFromTheStartMenuAndOneDayPasses) {
       EXPECT_EQ(SelectedLocation, savedLocation);
       LeaveTheGame(form);
     });
-    Click(startMenu->Interface7);
+    Click(startMenu->LoadGameButton);
   });
   EXPECT_FALSE(answer.save);
   EXPECT_TRUE(answer.asked.fileMustExist);
@@ -327,7 +327,7 @@ TEST_F(GameStart, ARefusedLoadStaysAtTheStartMenu) {
     AtTheStartMenu([&] {
       answer.choose = c.choose;
       if (c.notice) ExpectNotice(kLoadErrorTopic, std::string(kLoadErrorText) + "\n" + c.notice);
-      Click(startMenu->Interface7);
+      Click(startMenu->LoadGameButton);
     });
     std::vector<std::string> shown{"StartMenu"};
     if (c.notice) shown.push_back("NoticeDialog");

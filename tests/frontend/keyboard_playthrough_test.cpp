@@ -175,7 +175,7 @@ void Answer(const std::string& form, const std::string& first, const std::string
   });
 }
 
-void QuietStartMenuLight() { startMenu->Timer2.SetEnabled(false); }
+void QuietStartMenuLight() { startMenu->FlashTimer.SetEnabled(false); }
 
 void CreateTheCharacter() {
   SCOPED_TRACE("the character screens");
@@ -192,7 +192,7 @@ void CreateTheCharacter() {
     ExpectFocusOn("Fleet trader");  // the profession chosen now
     SteerTo("Fleet trader");        // along the professions
     PressKey(Qt::Key_Space);
-    EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
+    EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Fleet trader");
     Press("Continue");
   });
   Notice("PictureMessage");  // Welcome
@@ -401,7 +401,7 @@ void FindTheScoreInTheHighScoreTable() {
   SCOPED_TRACE("the high-score table from the start menu");
   EXPECT_FALSE(navigationScreen->Visible()) << "the game is over";
   ExpectModal("HighScoreScreen", [](ui::Form&) {
-    EXPECT_EQ(highScoreScreen->Label1.Text(), "Highscore");
+    EXPECT_EQ(highScoreScreen->TitleLabel.Text(), "Highscore");
     KeyTo("1., Ilse Varro");
     PressKey(Qt::Key_Down);
     ExpectFocusOn("2.");

@@ -54,7 +54,7 @@ class Launch : public testing::Test {
   void RunToExit() {
     ui::testing::ExpectModal("StartMenu", [this](ui::Form&) {
       hintShown_ = startMenu->TutorialMessage_Panel.Visible();
-      ui::testing::Click(startMenu->Interface13);
+      ui::testing::Click(startMenu->ExitButton);
     });
     backdropForm->RunLaunchSequence();
   }
@@ -80,24 +80,24 @@ TEST_F(Launch, TheTutorialHintShowsOnTheFirstThreeStartsOnly) {
     EXPECT_EQ(WrittenStartCount(), start) << "the incremented count is written";
   }
   EXPECT_EQ(startMenu->TutorialMessage_Panel.Top(), 295);
-  EXPECT_EQ(startMenu->Label3.Caption(), "Highscores");
-  EXPECT_EQ(startMenu->Label3.GetFont().size, 10);
+  EXPECT_EQ(startMenu->HighscoresLabel.Caption(), "Highscores");
+  EXPECT_EQ(startMenu->HighscoresLabel.GetFont().size, 10);
   // The hint stands beside the column, over none of its buttons, inside the
   // menu while it shows; the menu is its own width again once it is closed.
   startMenu->TutorialMessage_Panel.Show();
   const QRect hint = startMenu->TutorialMessage_Panel.Widget().geometry();
   EXPECT_TRUE(startMenu->rect().contains(hint));
   for (ui::Image* button :
-       {&startMenu->Interface5, &startMenu->Interface6, &startMenu->Interface7, &startMenu->Interface9,
-        &startMenu->Interface10, &startMenu->Interface11, &startMenu->Interface13})
+       {&startMenu->StartTutorialButton, &startMenu->NewGameButton, &startMenu->LoadGameButton,
+        &startMenu->HighscoresButton, &startMenu->SettingsButton, &startMenu->CreditsButton, &startMenu->ExitButton})
     EXPECT_FALSE(hint.intersects(button->Widget().geometry())) << button->Widget().objectName().toStdString();
-  startMenu->SpeedButton6Click();
+  startMenu->CloseHintClick();
   EXPECT_EQ(startMenu->ClientWidth(), 375);
   // "Highscores" is as large as the other captions of the column.
-  for (const ui::Label* caption : {&startMenu->Label4, &startMenu->Label1, &startMenu->Label2, &startMenu->Label5,
-                                   &startMenu->Label6, &startMenu->Label7}) {
-    EXPECT_EQ(caption->GetFont().size, startMenu->Label3.GetFont().size) << caption->Text();
-    EXPECT_EQ(caption->GetFont().bold, startMenu->Label3.GetFont().bold) << caption->Text();
+  for (const ui::Label* caption : {&startMenu->StartTutorialLabel, &startMenu->NewGameLabel, &startMenu->LoadGameLabel,
+                                   &startMenu->SettingsLabel, &startMenu->CreditsLabel, &startMenu->ExitLabel}) {
+    EXPECT_EQ(caption->GetFont().size, startMenu->HighscoresLabel.GetFont().size) << caption->Text();
+    EXPECT_EQ(caption->GetFont().bold, startMenu->HighscoresLabel.GetFont().bold) << caption->Text();
   }
   // Its texts fit their labels whole.
   for (const ui::Label* text : {&startMenu->TutorialHeading, &startMenu->TutorialText, &startMenu->TutorialHowTo,
@@ -116,7 +116,7 @@ TEST_F(Launch, ExitWritesTheGeneralDataOnceAndStopsTheMusicTimer) {
   RunToExit();
   const auto written = fs::last_write_time(docs_ / "Kestrovan5" / "GeneralData.int");
   EXPECT_TRUE(fs::exists(docs_ / "Kestrovan5" / "GeneralData.str"));
-  EXPECT_FALSE(backdropForm->Timer1.Enabled());
+  EXPECT_FALSE(backdropForm->MusicTimer.Enabled());
   EXPECT_EQ(ui::testing::ModalLog().back(), "StartMenu");
   EXPECT_EQ(fs::last_write_time(docs_ / "Kestrovan5" / "GeneralData.int"), written);
 }
@@ -152,12 +152,12 @@ TEST_F(Launch, AFullScreenStartWithoutTheScaleShowsOneErrorNotice) {
   std::vector<std::string> notices;
   ui::testing::ExpectModal("NoticeDialog", [&](ui::Form&) {
     notices.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
-    ui::testing::Click(noticeDialog->Interface2);
+    ui::testing::Click(noticeDialog->ContinueButton);
   });
   bool fullScreenMenu = false;
   ui::testing::ExpectModal("StartMenu", [&](ui::Form&) {
     fullScreenMenu = ui::MainWindow().isFullScreen();
-    ui::testing::Click(startMenu->Interface13);
+    ui::testing::Click(startMenu->ExitButton);
   });
   backdropForm->RunLaunchSequence();
   ui::MainWindow().showNormal();
@@ -176,9 +176,9 @@ TEST_F(Launch, TheMusicTimerTicksEveryMinuteAfterTheFirstSecond) {
   MusicOn = 0;
   for (const auto& [intro, interval] : {std::pair{0, 60000}, std::pair{1, 59000}}) {
     MusicIntroPlayed = static_cast<std::uint8_t>(intro);
-    backdropForm->Timer1.SetInterval(1000);
-    backdropForm->Timer1Timer();
-    EXPECT_EQ(backdropForm->Timer1.Interval(), interval) << "intro played: " << intro;
+    backdropForm->MusicTimer.SetInterval(1000);
+    backdropForm->MusicTimerTick();
+    EXPECT_EQ(backdropForm->MusicTimer.Interval(), interval) << "intro played: " << intro;
   }
   MusicIntroPlayed = introPlayed;
 }
@@ -189,7 +189,7 @@ TEST_F(Launch, FileErrorsAreShownInTheNoticeAtStartAndExit) {
   std::vector<std::string> notices;
   const auto readNotice = [&](ui::Form&) {
     notices.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
-    ui::testing::Click(noticeDialog->Interface2);
+    ui::testing::Click(noticeDialog->ContinueButton);
   };
   // A folder where the settings file belongs.
   fs::create_directories(docs_ / "Kestrovan5" / "GeneralData.int");

@@ -45,9 +45,9 @@ TEST_F(Notices, ALifepodIsToldInTheMessageDialogWithItsPicture) {
     EXPECT_EQ(pictureMessage->Topic.Text(), "Lifepod:");
     EXPECT_EQ(pictureMessage->LabelText.Text(),
               "You open the lifepod. The crew is dead and you cannot find anything else of value.");
-    EXPECT_EQ(pictureMessage->Image1.PictureName(), "lifepodr.jpg");
-    EXPECT_FALSE(pictureMessage->Image1.PictureMissing());  // in the art manifest
-    Click(pictureMessage->Interface6);
+    EXPECT_EQ(pictureMessage->Picture.PictureName(), "lifepodr.jpg");
+    EXPECT_FALSE(pictureMessage->Picture.PictureMissing());  // in the art manifest
+    Click(pictureMessage->ContinueButton);
   });
   InvestigateSpaceObject(2);
   EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"PictureMessage"});
@@ -59,14 +59,14 @@ TEST_F(Notices, ALifepodIsToldInTheMessageDialogWithItsPicture) {
 TEST_F(Notices, AnArtifactAsksWhichWayAndTheAnswerSteersTheRule) {
   Place(2, sokArtifact);
   ExpectModal("PictureQuestion", [](ui::Form&) {
-    EXPECT_EQ(pictureQuestion->Label1.Text(), "Sell");
-    EXPECT_EQ(pictureQuestion->Label2.Text(), "Give");
-    EXPECT_FALSE(pictureQuestion->Image1.PictureMissing());
-    Click(pictureQuestion->Label1);
+    EXPECT_EQ(pictureQuestion->FirstAnswerLabel.Text(), "Sell");
+    EXPECT_EQ(pictureQuestion->SecondAnswerLabel.Text(), "Give");
+    EXPECT_FALSE(pictureQuestion->Picture.PictureMissing());
+    Click(pictureQuestion->FirstAnswerLabel);
   });
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Black market:");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   InvestigateSpaceObject(2);
   EXPECT_EQ(PictureQuestionResult, 1);

@@ -77,7 +77,7 @@ class PlayWindows : public ::testing::Test {
     ExpectModal("NavigationScreen", [play](ui::Form&) {
       play();
       if (!navigationScreen->InModalLoop() || GameEnded) return;
-      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
       navigationScreen->Close();
     });
     navigationScreen->ShowModal();
@@ -188,7 +188,7 @@ TEST_F(PlayWindows, ASecondCloseWhileQuitGameIsAskedIsIgnored) {
       EXPECT_TRUE(ui::MainWindow().isVisible());
       ASSERT_NE(ui::MainWindow().windowHandle(), nullptr);
       EXPECT_NE(ui::MainWindow().windowHandle()->handle(), nullptr) << "the window is gone";
-      Click(yesNoQuestion->Interface3);  // No
+      Click(yesNoQuestion->NoButton);  // No
     });
     EXPECT_FALSE(ui::testing::CloseMainWindow());
     ui::testing::ProcessEvents();
@@ -205,7 +205,7 @@ TEST_F(PlayWindows, ASecondCloseWhileQuitGameIsAskedIsIgnored) {
     EXPECT_TRUE(navigationScreen->InModalLoop());
     // Once answered, the next close asks again.
     const int asked = QuestionsAsked();
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface3); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->NoButton); });
     EXPECT_FALSE(ui::testing::CloseMainWindow());
     EXPECT_EQ(QuestionsAsked(), asked + 1);
   });
@@ -226,7 +226,7 @@ TEST_F(PlayWindows, TheFloatingWindowsCloseWhenTheGameEnds) {
       Fight([] {
         Click(shipCombatScreen->CombatLogLink);
         for (ui::Form* window : FloatingWindows()) window->BringToFront();
-        ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });  // Yes
+        ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });  // Yes
         ui::testing::CloseMainWindow();
       });
       EXPECT_TRUE(GameEnded);

@@ -91,20 +91,20 @@ void Notice(const std::string& form, const std::string& text) {
     std::string said;
     if (form == "PictureMessage") said = pictureMessage->Topic.Text() + " | " + pictureMessage->LabelText.Text();
     if (form == "NoticeDialog") said = noticeDialog->Topic.Text() + " | " + noticeDialog->LabelText.Text();
-    if (form == "EncounterAlert") said = encounterAlert->Topic.Text() + " | " + encounterAlert->Label1.Text();
+    if (form == "EncounterAlert") said = encounterAlert->Topic.Text() + " | " + encounterAlert->Subheading.Text();
     if (form == "ExperienceNotice") said = experienceNotice->LabelText.Text();
     if (form == "RewardNotice") said = rewardNotice->LabelText.Text();
-    if (form == "EventNotice") said = eventNotice->Topic.Text() + " | " + eventNotice->Topic2.Text();
+    if (form == "EventNotice") said = eventNotice->Topic.Text() + " | " + eventNotice->Subheading.Text();
     if (form == "StoryScreen") said = storyScreen->StoryTitle.Text() + " | " + storyScreen->FirstAnswerLabel.Text();
     if (form == "PromotionScreen") said = promotionScreen->Heading.Text() + " | " + promotionScreen->AwardTitle.Text();
     if (std::getenv("KV_PLAYTHROUGH_VERBOSE")) std::cerr << form << ": " << said << "\n";
     EXPECT_EQ(said.substr(0, text.size()), text) << form;
-    if (form == "PictureMessage") Click(pictureMessage->Interface6);
-    if (form == "NoticeDialog") Click(noticeDialog->Interface2);
-    if (form == "EncounterAlert") Click(encounterAlert->Interface6);
-    if (form == "ExperienceNotice") Click(experienceNotice->Interface6);
-    if (form == "RewardNotice") Click(rewardNotice->Interface6);
-    if (form == "EventNotice") Click(eventNotice->Interface7);
+    if (form == "PictureMessage") Click(pictureMessage->ContinueButton);
+    if (form == "NoticeDialog") Click(noticeDialog->ContinueButton);
+    if (form == "EncounterAlert") Click(encounterAlert->ContinueButton);
+    if (form == "ExperienceNotice") Click(experienceNotice->ContinueButton);
+    if (form == "RewardNotice") Click(rewardNotice->ContinueButton);
+    if (form == "EventNotice") Click(eventNotice->ContinueButton);
     if (form == "StoryScreen") Click(storyScreen->FirstAnswerButton);
     if (form == "PromotionScreen") Click(promotionScreen->ContinueButton);
   });
@@ -122,10 +122,10 @@ void Answer(const std::string& form, const std::string& topic, bool yes) {
   ExpectModal(form, [form, topic, yes](ui::Form&) {
     if (form == "PictureQuestion") {
       EXPECT_EQ(pictureQuestion->Topic.Text(), topic);
-      Click(yes ? pictureQuestion->Interface6 : pictureQuestion->Interface7);
+      Click(yes ? pictureQuestion->FirstAnswerButton : pictureQuestion->SecondAnswerButton);
     } else {
       EXPECT_EQ(yesNoQuestion->Topic.Text(), topic);
-      Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3);
+      Click(yes ? yesNoQuestion->YesButton : yesNoQuestion->NoButton);
     }
   });
 }
@@ -178,23 +178,23 @@ void CombatScreen(std::initializer_list<Said> notices) {
 // game's one generator by a timer that runs on under the game, so its draws
 // fall between the game's as the clock goes. The play-through switches the
 // light off so that its seed replays the same game every time.
-void QuietStartMenuLight() { startMenu->Timer2.SetEnabled(false); }
+void QuietStartMenuLight() { startMenu->FlashTimer.SetEnabled(false); }
 
 void StartTheGame() {
   SCOPED_TRACE("the character screens");
   ExpectModal("FactionScreen", [](ui::Form&) {
-    EXPECT_EQ(factionScreen->Label8.Text(), "Federation");
-    Click(factionScreen->Topic);
+    EXPECT_EQ(factionScreen->NameValue.Text(), "Federation");
+    Click(factionScreen->ContinueLabel);
   });
   ExpectModal("NameScreen", [](ui::Form&) {
-    Click(nameScreen->Edit1);
-    nameScreen->Edit1.SetText("Ilse Varro");
-    Click(nameScreen->Interface11);
+    Click(nameScreen->NameBox);
+    nameScreen->NameBox.SetText("Ilse Varro");
+    Click(nameScreen->ContinueButton);
   });
   ExpectModal("ProfessionScreen", [](ui::Form&) {
     Click(professionScreen->Profession1.Logo);
-    EXPECT_EQ(professionScreen->Label14.Text(), "Fleet trader");
-    Click(professionScreen->Label2);
+    EXPECT_EQ(professionScreen->ProfessionValue.Text(), "Fleet trader");
+    Click(professionScreen->ContinueLabel);
   });
   Notice("PictureMessage", "Welcome");
 }
@@ -412,7 +412,7 @@ void SaveAndQuitToTheStartMenu() {
   saved = TakeSnapshot();
   ExpectModal("YesNoQuestion", [](ui::Form&) {
     EXPECT_EQ(yesNoQuestion->Topic.Text(), "Really quit?");
-    Click(yesNoQuestion->Interface2);
+    Click(yesNoQuestion->YesButton);
   });
   if (!nav.OptionsPanel.Visible()) Down(nav.OptionsButton);
   Click(nav.ExitLabel);  // Exit to main menu
@@ -449,14 +449,14 @@ std::string scoreLine;
 void RetireAtTheBar() {
   SCOPED_TRACE("retirement");
   const auto summary = [](ui::Form& form) {
-    retirementLines.push_back(eventNotice->Topic2.Text() + " | " + eventNotice->RetirementScreen_ScoreText.Text());
+    retirementLines.push_back(eventNotice->Subheading.Text() + " | " + eventNotice->RetirementScreen_ScoreText.Text());
     PressByReader(form, "Continue");
   };
   ExpectModal("PlanetScreen", [summary](ui::Form&) {
     ExpectModal("BarScreen", [summary](ui::Form&) {
       ExpectModal("YesNoQuestion", [](ui::Form&) {
         EXPECT_EQ(yesNoQuestion->Topic.Text(), "Retire?");
-        Click(yesNoQuestion->Interface2);
+        Click(yesNoQuestion->YesButton);
       });
       ExpectModal("EventNotice", summary);
       ExpectModal("EventNotice", summary);
@@ -498,13 +498,13 @@ void FindTheScoreInTheHighScoreTable() {
   SCOPED_TRACE("the high-score table from the start menu");
   EXPECT_FALSE(navigationScreen->Visible()) << "the game is over";
   ExpectModal("HighScoreScreen", [](ui::Form& form) {
-    EXPECT_EQ(highScoreScreen->Label1.Text(), "Highscore");
+    EXPECT_EQ(highScoreScreen->TitleLabel.Text(), "Highscore");
     EXPECT_EQ(highScoreScreen->NameSlot[1].Text(), "Ilse Varro");
     EXPECT_EQ(highScoreScreen->ScoreSlot[1].Text(), "8,106");
     EXPECT_EQ(highScoreScreen->NameSlot[1].GetFont().color, ui::colors::White);
     PressByReader(form, "Back");
   });
-  Click(startMenu->Interface9);  // Highscores
+  Click(startMenu->HighscoresButton);  // Highscores
 }
 
 void PlayInTheGame() {
@@ -674,7 +674,7 @@ TEST(PlayThrough, AWholeGame) {
       PlayInTheGame();
       SaveAndQuitToTheStartMenu();
     });
-    Click(startMenu->Interface6);  // New game
+    Click(startMenu->NewGameButton);  // New game
     EXPECT_FALSE(navigationScreen->Visible());
     Notice("NoticeDialog", std::string(kLoadedTopic) + " | " + kLoadedText);
     ExpectModal("NavigationScreen", [](ui::Form&) {
@@ -682,10 +682,10 @@ TEST(PlayThrough, AWholeGame) {
       RetireAtTheBar();
     });
     dialogFile = SaveGameFolder() / "playthrough.kvx";  // picked from the list
-    Click(startMenu->Interface7);                       // Load game
+    Click(startMenu->LoadGameButton);                   // Load game
     QuietStartMenuLight();
     FindTheScoreInTheHighScoreTable();
-    Click(startMenu->Interface13);  // Exit
+    Click(startMenu->ExitButton);  // Exit
   });
   startMenu->ShowModal();
 }
@@ -697,12 +697,12 @@ TEST(PlayThrough, BoardingAShip) {
     StartTheGame();
     ExpectModal("NavigationScreen", [](ui::Form&) {
       FlyOutAndBoardAHostileShip();
-      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
       Down(navigationScreen->OptionsButton);
       Click(navigationScreen->ExitLabel);  // Exit to main menu
     });
-    Click(startMenu->Interface6);   // New game
-    Click(startMenu->Interface13);  // Exit
+    Click(startMenu->NewGameButton);  // New game
+    Click(startMenu->ExitButton);     // Exit
   });
   startMenu->ShowModal();
 }

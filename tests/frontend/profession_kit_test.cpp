@@ -39,18 +39,19 @@ Shown PickOnTheScreen(NewCharacterChoices& choices, int profession) {
   Shown shown;
   ExpectModal("ProfessionScreen", [&](ui::Form&) {
     Click(ProfessionLogo(profession));
-    for (ui::Label* label :
-         {&professionScreen->SCA1, &professionScreen->SCA2, &professionScreen->SCA3, &professionScreen->SCA4}) {
+    for (ui::Label* label : {&professionScreen->CombatAbility1, &professionScreen->CombatAbility2,
+                             &professionScreen->CombatAbility3, &professionScreen->CombatAbility4}) {
       if (label->Text().empty()) continue;
       shown.abilities.push_back(label->Tag);
       EXPECT_EQ(WithoutComma(label->Text()), GetAbilityName(label->Tag)) << label->objectName().toStdString();
     }
-    for (ui::Label* label : {&professionScreen->Label21, &professionScreen->Label33, &professionScreen->Label34}) {
+    for (ui::Label* label : {&professionScreen->NonCombatAbility1, &professionScreen->NonCombatAbility2,
+                             &professionScreen->NonCombatAbility3}) {
       if (label->Text().empty()) continue;
       shown.perks.push_back(-label->Tag);
       EXPECT_EQ(WithoutComma(label->Text()), GetPerkName(-label->Tag)) << label->objectName().toStdString();
     }
-    Click(professionScreen->Label2);
+    Click(professionScreen->ContinueLabel);
   });
   ShowForChoices(*professionScreen, choices);
   return shown;

@@ -41,7 +41,7 @@ TEST(ProgramExit, QuittingWithEveryFloatingWindowOpenDestroysTheScreensBeforeThe
   bool opened = false;
   ui::testing::ExpectModal("StartMenu", [&](ui::Form&) {
     // The hand moves onto "Start a new game", which makes a game's screens.
-    ui::testing::MoveMouse(startMenu->Interface6);
+    ui::testing::MoveMouse(startMenu->NewGameButton);
     ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
     ASSERT_NE(missionWindow, nullptr);
     for (ui::Form* window : {static_cast<ui::Form*>(tradeWindow), static_cast<ui::Form*>(missionWindow),
@@ -50,7 +50,7 @@ TEST(ProgramExit, QuittingWithEveryFloatingWindowOpenDestroysTheScreensBeforeThe
     ui::testing::ProcessEvents(50);  // painted once
     opened =
         tradeWindow->Visible() && missionWindow->Visible() && targetWindow->Visible() && combatLogWindow->Visible();
-    ui::testing::Click(startMenu->Interface13);  // Exit
+    ui::testing::Click(startMenu->ExitButton);  // Exit
   });
   char program[] = "kestrovan";
   char* argv[] = {program, nullptr};

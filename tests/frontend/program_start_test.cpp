@@ -105,7 +105,7 @@ TEST_F(ProgramStart, APressThatStartsAGameFindsItsScreensMade) {
   CreateStartMenuScreens();
   ASSERT_TRUE(OnlyTheStartMenusOwnScreensExist());
   ui::testing::ExpectModal("SimulatorSetupScreen", [](ui::Form& form) { form.Close(); });
-  startMenu->SpeedButton2Click();
+  startMenu->SimulatorClick();
   EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"SimulatorSetupScreen"})
       << "the simulator's set-up opened";
   EXPECT_TRUE(EveryScreenExists());
@@ -152,24 +152,24 @@ TEST_F(ProgramStart, TheScreensComeAsThePointerMovesOntoTheMenuAndOntoANewGame) 
     ui::testing::ProcessEvents(300);
     EXPECT_TRUE(OnlyTheStartMenusScreensExist());
     // The hand moves onto the menu: its own screens are made.
-    ui::testing::MoveMouse(startMenu->Interface13);
+    ui::testing::MoveMouse(startMenu->ExitButton);
     ui::testing::ProcessEvents(50);
     EXPECT_TRUE(OnlyTheStartMenusOwnScreensExist());
     // It crosses "Start a new game" on its way to "Highscores": nothing more.
-    ui::testing::MoveMouse(startMenu->Label1);
-    ui::testing::MoveMouse(startMenu->Label3);
+    ui::testing::MoveMouse(startMenu->NewGameLabel);
+    ui::testing::MoveMouse(startMenu->HighscoresLabel);
     ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
     EXPECT_TRUE(OnlyTheStartMenusOwnScreensExist());
     // It stays on "Start a new game": a game's screens follow, with their
     // screen calls, before the press.
-    ui::testing::MoveMouse(startMenu->Label1);
+    ui::testing::MoveMouse(startMenu->NewGameLabel);
     EXPECT_FALSE(GameScreensMade()) << "the caption lights before the screens are made";
     ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
     EXPECT_TRUE(EveryScreenExists());
     EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
     EXPECT_EQ(navigationScreen->MapBackground.PictureName(), "TravelScreen_Interface1.jpg")
         << "the navigation map's start picture";
-    ui::testing::Click(startMenu->Interface13);
+    ui::testing::Click(startMenu->ExitButton);
     menuLeft_ = true;
   });
   RunLaunch();

@@ -104,7 +104,7 @@ TEST_F(ScreenReaderLabels, ShowTheirWholeTextInsideTheirWindow) {
 TEST_F(ScreenReaderLabels, TheFactionScreensSwitchLeavesTheTitleFree) {
   BlindCompatibilityMode = 1;
   ShowAll();
-  const QImage band = factionScreen->Interface1.grab().toImage();
+  const QImage band = factionScreen->HeaderBackground.grab().toImage();
   int firstTitleRow = -1, lastTitleRow = -1;
   for (int y = 0; y < band.height(); ++y) {
     int bright = 0;
@@ -115,12 +115,12 @@ TEST_F(ScreenReaderLabels, TheFactionScreensSwitchLeavesTheTitleFree) {
     }
   }
   ASSERT_GE(firstTitleRow, 0) << "the title band shows no title";
-  const QRect title(0, factionScreen->Interface1.y() + firstTitleRow, factionScreen->width(),
+  const QRect title(0, factionScreen->HeaderBackground.y() + firstTitleRow, factionScreen->width(),
                     lastTitleRow - firstTitleRow + 1);
-  ASSERT_FALSE(factionScreen->BlindCompatibility_Label1.isHidden());
-  EXPECT_FALSE(factionScreen->BlindCompatibility_Label1.geometry().intersects(title))
-      << "the switch at rows " << factionScreen->BlindCompatibility_Label1.y() << ".."
-      << factionScreen->BlindCompatibility_Label1.geometry().bottom() << " covers the title's rows " << title.top()
+  ASSERT_FALSE(factionScreen->BlindCompatibility_LabelSwitch.isHidden());
+  EXPECT_FALSE(factionScreen->BlindCompatibility_LabelSwitch.geometry().intersects(title))
+      << "the switch at rows " << factionScreen->BlindCompatibility_LabelSwitch.y() << ".."
+      << factionScreen->BlindCompatibility_LabelSwitch.geometry().bottom() << " covers the title's rows " << title.top()
       << ".." << title.bottom();
 }
 

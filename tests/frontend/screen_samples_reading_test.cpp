@@ -157,19 +157,19 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, WhatAReaderHears,
     ::testing::Values(
         // The faction picked reads its description and history; another, what a click does.
-        Heard{"FactionScreen", "Interface10", {"Coalition"}, {"Name: Coalition", "Intro:", "History:"}},
-        Heard{"FactionScreen", "Interface4", {"Federation"}, {"Click here to select the mighty Federation"}},
+        Heard{"FactionScreen", "CoalitionLogo", {"Coalition"}, {"Name: Coalition", "Intro:", "History:"}},
+        Heard{"FactionScreen", "FederationLogo", {"Federation"}, {"Click here to select the mighty Federation"}},
         Heard{"FactionScreen_blind",
-              "Interface10",
+              "CoalitionLogo",
               {"Coalition"},
               {"Click here to select the Trading Coalition for your starting faction."}},
         // The profession picked reads what it can do and its ship.
         Heard{"ProfessionScreen",
-              "Interface18",
+              "Profession4Button",
               {},
               {"Profession:", "Description:", "Combat abilities:", "Starting ship:"}},
         Heard{"ProfessionScreen_AbilityPopup",
-              "Popup_Interface2",
+              "PopupCloseButton",
               {"Close"},
               {"Quote:", "Description:", "Requirements:"}},
         // The skill tree: the pop-up's buttons read it; a locked node says what it needs.

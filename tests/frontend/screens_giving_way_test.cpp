@@ -45,7 +45,7 @@ TEST_F(ScreensGivingWay, TheScreenBeneathIsHiddenWhileTheWindowIsOpenAndShownAft
       {"the skill tree from the personal status", []() -> ui::Form& { return *personalStatusScreen; },
        "SkillTreeScreen", [] { personalStatusScreen->ViewSkillsClick(); }},
       {"the high scores from the start menu", []() -> ui::Form& { return *startMenu; }, "HighScoreScreen",
-       [] { startMenu->Interface9Click(); }},
+       [] { startMenu->HighscoresClick(); }},
       {"a fleet battle from the campaign", []() -> ui::Form& { return *campaignScreen; }, "FleetBattleScreen",
        [] { CallScreen(Screens().ShowFleetBattleScreen); }},
   };
@@ -71,11 +71,11 @@ TEST_F(ScreensGivingWay, TheScreenBeneathIsHiddenWhileTheWindowIsOpenAndShownAft
 // high scores.
 TEST_F(ScreensGivingWay, TheKeyboardFocusComesBackToTheButtonThatOpenedTheWindow) {
   startMenu->Show();
-  ui::FocusControl(startMenu->Interface9);
+  ui::FocusControl(startMenu->HighscoresButton);
   ExpectModal("HighScoreScreen", [](ui::Form& window) { ui::ForceEndModal(window); });
-  startMenu->Interface9Click();
+  startMenu->HighscoresClick();
   ui::testing::ProcessEvents();
-  EXPECT_EQ(ui::FocusedWidget(), &startMenu->Interface9);
+  EXPECT_EQ(ui::FocusedWidget(), &startMenu->HighscoresButton);
   startMenu->Hide();
 }
 

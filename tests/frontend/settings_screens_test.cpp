@@ -50,7 +50,7 @@ bool RecordOpening(const std::string& address) {
 }
 
 void Answer(const char* form, bool yes) {
-  ExpectModal(form, [yes](ui::Form&) { Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3); });
+  ExpectModal(form, [yes](ui::Form&) { Click(yes ? yesNoQuestion->YesButton : yesNoQuestion->NoButton); });
 }
 
 class SettingsScreens : public ::testing::Test {
@@ -75,39 +75,41 @@ class SettingsScreens : public ::testing::Test {
   }
   static ui::Image& Row(int row) {
     switch (row) {
-      case 1: return gameOptionsScreen->Interface2;
-      case 2: return gameOptionsScreen->Interface3;
-      case 3: return gameOptionsScreen->Interface5;
-      case 4: return gameOptionsScreen->Interface6;
-      case 5: return gameOptionsScreen->Interface7;
-      case 6: return gameOptionsScreen->Interface9;
-      case 7: return gameOptionsScreen->Interface11;
-      case 9: return gameOptionsScreen->Interface12;
-      case 10: return gameOptionsScreen->Interface13;
-      default: return gameOptionsScreen->Interface14;
+      case kOptionMusic: return gameOptionsScreen->MusicSwitch;
+      case kOptionSoundEffects: return gameOptionsScreen->SoundSwitch;
+      case kOptionAutoNextTurn: return gameOptionsScreen->AutoTurnSwitch;
+      case kOptionLongDelays: return gameOptionsScreen->LongDelaysSwitch;
+      case kOptionSlowAnimations: return gameOptionsScreen->SlowAnimationsSwitch;
+      case kOptionVeteranMode: return gameOptionsScreen->VeteranSwitch;
+      case kOptionNoWarPopups: return gameOptionsScreen->WarPopupsSwitch;
+      case kOptionCompatibilityMode: return gameOptionsScreen->CompatibilitySwitch;
+      case kOptionCombatLogLink: return gameOptionsScreen->CombatLogSwitch;
+      default: return gameOptionsScreen->FullscreenSwitch;
     }
   }
   fs::path docs_;
 };
 
 TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
-  for (int row : {1, 2, 3, 4, 5, 6, 7, 10, 11}) {
+  for (int row : {kOptionMusic, kOptionSoundEffects, kOptionAutoNextTurn, kOptionLongDelays, kOptionSlowAnimations,
+                  kOptionVeteranMode, kOptionNoWarPopups, kOptionCombatLogLink, kOptionFullscreen}) {
     SCOPED_TRACE(row);
     SetGeneralDataDefaults();
     const bool before = GameOptionOn(row);
-    if (row == 11)
+    if (row == kOptionFullscreen)
       ExpectModal("NoticeDialog", [](ui::Form&) {
         EXPECT_EQ(noticeDialog->Topic.Text(), "Restart");
-        Click(noticeDialog->Interface2);
+        Click(noticeDialog->ContinueButton);
       });
     ExpectModal("GameOptionsScreen", [row](ui::Form&) {
       ui::testing::MoveMouse(Row(row));
       Click(Row(row));
-      if (row == 11) ui::testing::MoveMouse(Row(row));  // back from the notice, which went out the row's light
+      if (row == kOptionFullscreen)
+        ui::testing::MoveMouse(Row(row));  // back from the notice, which went out the row's light
       EXPECT_EQ(Row(row).PictureName(), GameOptionPicture(row, true)) << "the row under the pointer shows its state";
-      Click(gameOptionsScreen->Interface17);
+      Click(gameOptionsScreen->CloseButton);
     });
-    startMenu->Interface10Click();
+    startMenu->SettingsClick();
     ASSERT_NE(GameOptionOn(row), before);
     ASSERT_FALSE(SaveGeneralData().has_value());
     SetGeneralDataDefaults();
@@ -119,17 +121,17 @@ TEST_F(SettingsScreens, EverySettingTogglesAndOutlivesARestart) {
 
 TEST_F(SettingsScreens, SlowerAnimationsSetAllFourTimers) {
   CombatTimers.PlayerShield = 777;
-  FlipGameOption(5);
+  FlipGameOption(kOptionSlowAnimations);
   EXPECT_EQ(CombatTimers.PlayerFireGunImage, 800);
   EXPECT_EQ(CombatTimers.EnemyFireGunImage, 800);
   EXPECT_EQ(CombatTimers.PlayerShield, 800);
   EXPECT_EQ(CombatTimers.EnemyShield, 800);
-  FlipGameOption(5);
+  FlipGameOption(kOptionSlowAnimations);
   EXPECT_EQ(CombatTimers.PlayerShield, 400);
 }
 
 TEST_F(SettingsScreens, CompatibilityModeAskedKeptOrDeclined) {
-  FlipGameOption(4);  // longer delays: 2,400 ms
+  FlipGameOption(kOptionLongDelays);  // longer delays: 2,400 ms
   Answer("YesNoQuestion", false);
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(BlindCompatibilityMode, 0) << "No changes nothing";
@@ -144,7 +146,7 @@ TEST_F(SettingsScreens, CompatibilityModeAskedKeptOrDeclined) {
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->LabelText.Text(),
               "The compatibility mode for the blind and visually impaired has been turned off.");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(BlindCompatibilityMode, 0);
@@ -159,7 +161,7 @@ TEST_F(SettingsScreens, EachScreensLabelTurnsTheModeOff) {
     ui::Label* label;
   };
   const Offer offers[] = {{"navigation", &navigationScreen->ScreenReaderLabels[1]},
-                          {"starting faction", &factionScreen->BlindCompatibility_Label1},
+                          {"starting faction", &factionScreen->BlindCompatibility_LabelSwitch},
                           {"shipyard", &shipyardScreen->ReaderLabelsSwitch},
                           {"ship combat", &shipCombatScreen->CompatibilityModeReaderLabel}};
   for (const Offer& offer : offers) {
@@ -167,12 +169,12 @@ TEST_F(SettingsScreens, EachScreensLabelTurnsTheModeOff) {
     Answer("YesNoQuestion", true);
     CallScreen(Screens().ToggleBlindCompatibilityMode);
     ASSERT_EQ(BlindCompatibilityMode, 1);
-    EXPECT_TRUE(factionScreen->BlindCompatibility_Label1.Widget().isVisibleTo(factionScreen));
-    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+    EXPECT_TRUE(factionScreen->BlindCompatibility_LabelSwitch.Widget().isVisibleTo(factionScreen));
+    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
     ASSERT_TRUE(offer.label->OnClick);
     offer.label->OnClick();
     EXPECT_EQ(BlindCompatibilityMode, 0);
-    EXPECT_FALSE(factionScreen->BlindCompatibility_Label1.Widget().isVisibleTo(factionScreen));
+    EXPECT_FALSE(factionScreen->BlindCompatibility_LabelSwitch.Widget().isVisibleTo(factionScreen));
     EXPECT_EQ(CombatTimers.PlayerMessage, 1200);
   }
 }
@@ -187,11 +189,11 @@ TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
     ui::testing::PressAccessible(ui::testing::FindAccessible(creditsScreen, "Visit our website", QAccessible::Button));
     ui::testing::ProcessEvents();
     // The credits and the start menu name the same version.
-    EXPECT_EQ(creditsScreen->Label15.Text(), "Beta 1.0.0");
-    EXPECT_EQ(startMenu->Label8.Text(), creditsScreen->Label15.Text());
-    Click(creditsScreen->Interface12);
+    EXPECT_EQ(creditsScreen->VersionLabel.Text(), "Beta 1.0.0");
+    EXPECT_EQ(startMenu->VersionLabel.Text(), creditsScreen->VersionLabel.Text());
+    Click(creditsScreen->BackButton);
   });
-  startMenu->Interface11Click();
+  startMenu->CreditsClick();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], kWebsiteAddress);
 }
@@ -259,7 +261,7 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     StarSystems[4][TStarSystemRecord::Owner] = c.owner;
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Done");
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
     CheatFastStart(c.row);
     EXPECT_EQ(PlayerShip[TShipRecord::ShipType], c.ship);
@@ -279,7 +281,7 @@ TEST_F(Cheats, AFastStartOutsideAnySystemTakesNoLivery) {
   Player[TPlayerRecord::Rank] = 8;
   Player[TPlayerRecord::ExperienceLevel] = 20;
   PlayerShip[TShipRecord::System] = 0;
-  ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+  ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
   CheatFastStart(1);
   EXPECT_EQ(PlayerShip[TShipRecord::Faction], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::ShipType], 6);
@@ -304,7 +306,7 @@ TEST_F(Cheats, FastStartRaisesAPlayerBelowItsFloor) {
     Player[TPlayerRecord::Rank] = c.rank;
     Player[TPlayerRecord::ExperienceLevel] = c.level;
     Player[TPlayerRecord::ExperiencePoints] = 500;
-    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
     CheatFastStart(c.row);
     EXPECT_EQ(Player[TPlayerRecord::Rank], c.rankAfter);
     EXPECT_EQ(Player[TPlayerRecord::ExperienceLevel], c.levelAfter);
@@ -331,9 +333,9 @@ TEST_F(Cheats, StoryStepReplayedByItsName) {
 TEST_F(Cheats, DestroyEnemyOutsideAFightDoesNothing) {
   EnemyShip[TShipRecord::Shields] = 50;
   ExpectModal("CheatScreen", [](ui::Form&) {
-    Click(cheatScreen->Interface12);
+    Click(cheatScreen->DestroyEnemyButton);
     EXPECT_TRUE(cheatScreen->Visible());
-    Click(cheatScreen->Interface13);
+    Click(cheatScreen->CloseButton);
   });
   CallScreen(Screens().ShowCheatScreen);
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 50);
@@ -342,12 +344,12 @@ TEST_F(Cheats, DestroyEnemyOutsideAFightDoesNothing) {
 TEST_F(Cheats, NoAgingTogglesItsPicture) {
   NoAgingCheat = false;
   cheatScreen->UpdateNoAgingButton();
-  cheatScreen->Interface10Click();
+  cheatScreen->NoAgingClick();
   EXPECT_TRUE(NoAgingCheat);
-  EXPECT_EQ(cheatScreen->Interface10.PictureName(), "CheatsScreenON_10.jpg");
-  cheatScreen->Interface10Click();
+  EXPECT_EQ(cheatScreen->NoAgingButton.PictureName(), "CheatsScreenON_10.jpg");
+  cheatScreen->NoAgingClick();
   EXPECT_FALSE(NoAgingCheat);
-  EXPECT_EQ(cheatScreen->Interface10.PictureName(), "CheatsScreen_10.jpg");
+  EXPECT_EQ(cheatScreen->NoAgingButton.PictureName(), "CheatsScreen_10.jpg");
 }
 
 }  // namespace
@@ -355,16 +357,17 @@ TEST_F(Cheats, NoAgingTogglesItsPicture) {
 // A reader finds every setting and whether it is on the first time the
 // settings open, the compatibility mode never having been on.
 TEST_F(SettingsScreens, EverySettingIsReadBeforeTheModeWasEverOn) {
-  const std::pair<int, const char*> settings[] = {{1, "Play background music"},
-                                                  {2, "Play sound  effects"},
-                                                  {3, "Next turn automatically starts when no AP\u00B4s left"},
-                                                  {4, "Longer delays between messages"},
-                                                  {5, "Slower combat animations"},
-                                                  {6, "Veteran mode (Only for experienced players)"},
-                                                  {7, "War messages never popup automatically"},
-                                                  {9, "Compatibility mode for the visually impaired"},
-                                                  {10, "Show combat log link in combat screen (BETA)"},
-                                                  {11, "Fullscreen mode (adjusts screen resolution)"}};
+  const std::pair<int, const char*> settings[] = {
+      {kOptionMusic, "Play background music"},
+      {kOptionSoundEffects, "Play sound  effects"},
+      {kOptionAutoNextTurn, "Next turn automatically starts when no AP\u00B4s left"},
+      {kOptionLongDelays, "Longer delays between messages"},
+      {kOptionSlowAnimations, "Slower combat animations"},
+      {kOptionVeteranMode, "Veteran mode (Only for experienced players)"},
+      {kOptionNoWarPopups, "War messages never popup automatically"},
+      {kOptionCompatibilityMode, "Compatibility mode for the visually impaired"},
+      {kOptionCombatLogLink, "Show combat log link in combat screen (BETA)"},
+      {kOptionFullscreen, "Fullscreen mode (adjusts screen resolution)"}};
   ExpectModal("GameOptionsScreen", [&settings](ui::Form&) {
     // The ten are one list, each switch its item by its place: "1 of 10".
     QAccessibleInterface* list = ui::testing::Accessible(&gameOptionsScreen->Switches);
@@ -381,7 +384,7 @@ TEST_F(SettingsScreens, EverySettingIsReadBeforeTheModeWasEverOn) {
       EXPECT_EQ(node->state().checked, GameOptionOn(row));
       EXPECT_EQ(list->indexOfChild(node), place++);
     }
-    Click(gameOptionsScreen->Interface17);
+    Click(gameOptionsScreen->CloseButton);
   });
-  startMenu->Interface10Click();
+  startMenu->SettingsClick();
 }

@@ -285,12 +285,12 @@ TEST_P(EndTurnQuestionCases, AsksOnlyWithPointsLeft) {
     // No keeps the player's turn; Yes ends it.
     ExpectModal("YesNoQuestion", [](ui::Form&) {
       EXPECT_EQ(yesNoQuestion->Topic.Caption(), "Really?");
-      Click(yesNoQuestion->Interface3);
+      Click(yesNoQuestion->NoButton);
     });
     Click(f.EndTurnLabel);
     EXPECT_FALSE(IsEnemyTurn());
     EXPECT_EQ(CombatTurn, 0);
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
   }
   Click(f.EndTurnLabel);
   EXPECT_EQ(CombatTurn, 1);  // the enemy's turn ran through
@@ -336,7 +336,7 @@ TEST_F(CombatScreenHandlers, TheEnemysTurnWaitsForAnOpenNotice) {
     EXPECT_TRUE(IsEnemyTurn());
     EXPECT_FALSE(f.EnemyMessageText.Visible());  // the message itself is gone
     EXPECT_TRUE(f.TimerEnemyMessage.Running());
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   ui::testing::MouseDown(f.MissilePic, Qt::LeftButton);  // the missile notice
   EXPECT_TRUE(ui::testing::ProcessEventsUntil([] { return !IsEnemyTurn(); }));
@@ -396,7 +396,7 @@ TEST_P(EnemyTurnAnnouncements, EveryMessageOfTheTurnIsAnnouncedOnce) {
     messages.push_back("Your systems are jammed! (2)");
     show(0, "EMP !!", messages.back());
   };
-  ui::testing::ExpectModalEachTime("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+  ui::testing::ExpectModalEachTime("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
   QWidget& window = ui::MainWindow();
   window.show();
   window.activateWindow();  // the focus moves as a player's, and a reader hears it
@@ -437,14 +437,14 @@ TEST_F(CombatScreenHandlers, NoticesOfTheRadarsAndTheSituation) {
     EXPECT_EQ(noticeDialog->LabelText.Caption(),
               "Your reinforcements are approaching, but are still 3 turns away. Reinforcements are space fighters of "
               "your own faction send out to help you.");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   ui::testing::MouseDown(f.ReinforcementsRadarImage_Left, Qt::LeftButton);
   ExpectModal("PictureMessage", [](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Caption(), "Special event:");
     EXPECT_EQ(pictureMessage->LabelText.Caption().substr(0, 36), "Your ship computer has been infected");
-    EXPECT_EQ(pictureMessage->Image1.PictureName(), "CombatEventIcon_ComputerVirus.jpg");
-    Click(pictureMessage->Interface6);
+    EXPECT_EQ(pictureMessage->Picture.PictureName(), "CombatEventIcon_ComputerVirus.jpg");
+    Click(pictureMessage->ContinueButton);
   });
   ui::testing::MouseDown(f.SpecialEventLabel, Qt::LeftButton);
   EXPECT_EQ(ui::testing::ModalLog().size(), 2u);
@@ -470,13 +470,13 @@ TEST_F(CombatScreenHandlers, ClosingDuringTheFightAsksQuitGame) {
   ExpectModal("ShipCombatScreen", [this](ui::Form&) {
     ExpectModal("YesNoQuestion", [](ui::Form&) {
       EXPECT_EQ(yesNoQuestion->Topic.Caption(), "Quit game?");
-      Click(yesNoQuestion->Interface3);  // No
+      Click(yesNoQuestion->NoButton);  // No
     });
     ui::testing::CloseMainWindow();
     ui::testing::ProcessEvents();
     EXPECT_TRUE(f.InModalLoop());
     EXPECT_FALSE(GameEnded);
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });  // Yes
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });  // Yes
     ui::testing::CloseMainWindow();
   });
   CallScreen(Screens().ShowShipCombatScreen);
@@ -492,10 +492,10 @@ TEST_F(CombatScreenHandlers, AWholeFightWonByClicks) {
   CombatTimers.EnemyMessage = 20;
   ExpectModal("PictureMessage", [](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Caption(), "Well done!");
-    Click(pictureMessage->Interface6);
+    Click(pictureMessage->ContinueButton);
   });
-  ExpectModal("ExperienceNotice", [](ui::Form&) { Click(experienceNotice->Interface6); });
-  ExpectModal("RewardNotice", [](ui::Form&) { Click(rewardNotice->Interface6); });
+  ExpectModal("ExperienceNotice", [](ui::Form&) { Click(experienceNotice->ContinueButton); });
+  ExpectModal("RewardNotice", [](ui::Form&) { Click(rewardNotice->ContinueButton); });
   int shots = 0;
   ExpectModal("ShipCombatScreen", [&](ui::Form&) {
     for (int round = 0; round < 40 && EnemyShip[TShipRecord::Alive] > 0; ++round) {

@@ -307,11 +307,11 @@ TEST_F(ShipCombatScreenTest, BothMessageTimersRepeatTheirMessagesOneNoticeAfterT
     // The enemy's timer fires while this notice is up.
     EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return !f.EnemyMessageShape.Visible(); }, 3000));
     EXPECT_EQ(noticeDialog->LabelText.Caption(), "Hit.") << "the shown notice keeps its text";
-    ui::testing::Click(noticeDialog->Interface2);
+    ui::testing::Click(noticeDialog->ContinueButton);
   });
   ui::testing::ExpectModal("NoticeDialog", [&](ui::Form&) {
     read.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
-    ui::testing::Click(noticeDialog->Interface2);
+    ui::testing::Click(noticeDialog->ContinueButton);
   });
   CallScreen(Screens().ShowCombatMessage, 0, std::string("Fire guns"), std::string("Hit."));
   CallScreen(Screens().ShowCombatMessage, 1, std::string("Evading"), std::string("The enemy rolls away."));
@@ -333,7 +333,7 @@ TEST_F(ShipCombatScreenTest, EachMessageIsToldOnceInTheModeForTheBlind) {
   for (int notice = 0; notice < 2; ++notice)
     ui::testing::ExpectModal("NoticeDialog", [&](ui::Form&) {
       read.push_back(noticeDialog->Topic.Caption() + ": " + noticeDialog->LabelText.Caption());
-      ui::testing::Click(noticeDialog->Interface2);
+      ui::testing::Click(noticeDialog->ContinueButton);
     });
   CallScreen(Screens().ShowCombatMessage, 1, std::string("Missile hit !!"),
              std::string("You are hit by a missile. 534 pts. of damage caused."));

@@ -367,15 +367,17 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
   const PanelCase cases[] = {
       {1, [] { return factionScreen; },
        [] {
-         std::vector<QWidget*> controls{&factionScreen->Image4, &factionScreen->Panel2};  // "Continue", the history
+         std::vector<QWidget*> controls{&factionScreen->ContinueHotSpot,
+                                        &factionScreen->DescriptionPanel};  // "Continue", the history
          for (int faction = 1; faction <= 4; ++faction) controls.push_back(&factionScreen->LogoOf(faction));
          return controls;
        }},
       {2, [] { return nameScreen; },
        [] {
-         return std::vector<QWidget*>{&nameScreen->Interface1, &nameScreen->Label3,     &nameScreen->Edit1,
-                                      &nameScreen->Label4,     &nameScreen->Image1,     &nameScreen->Interface8,
-                                      &nameScreen->Interface9, &nameScreen->Interface11};
+         return std::vector<QWidget*>{&nameScreen->HeaderBackground, &nameScreen->NameHeading,
+                                      &nameScreen->NameBox,          &nameScreen->PortraitHeading,
+                                      &nameScreen->PortraitPicture,  &nameScreen->PreviousButton,
+                                      &nameScreen->NextButton,       &nameScreen->ContinueButton};
        }},
       {3,
        [] {
@@ -383,8 +385,8 @@ TEST_P(TutorialArrows, EveryPanelLeavesWhatItsStepAsksForInSight) {
          return professionScreen;
        },
        [] {
-         return std::vector<QWidget*>{&professionScreen->Profession4.Logo, &professionScreen->Label2,
-                                      &professionScreen->Label15, &professionScreen->SCA4};
+         return std::vector<QWidget*>{&professionScreen->Profession4.Logo, &professionScreen->ContinueLabel,
+                                      &professionScreen->DescriptionText, &professionScreen->CombatAbility4};
        }},
       {10, [] { return missionsScreen; },
        [] {

@@ -110,7 +110,7 @@ void AnswerTurnOff(bool yes) {
   ExpectModal("YesNoQuestion", [yes](ui::Form&) {
     EXPECT_EQ(yesNoQuestion->Topic.Text(), kTurnTutorialOffTopic);
     EXPECT_EQ(yesNoQuestion->LabelText.Text(), kTurnTutorialOffText);
-    Click(yes ? yesNoQuestion->Interface2 : yesNoQuestion->Interface3);
+    Click(yes ? yesNoQuestion->YesButton : yesNoQuestion->NoButton);
   });
 }
 
@@ -500,21 +500,21 @@ void ExpectRefusal(const std::string& textStart) {
   ExpectModal("NoticeDialog", [textStart](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Tutorial");
     EXPECT_EQ(noticeDialog->LabelText.Text().substr(0, textStart.size()), textStart);
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
 }
 
 void ContinueMessage1(const std::string& topic) {
   ExpectModal("PictureMessage", [topic](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Text(), topic);
-    Click(pictureMessage->Interface6);
+    Click(pictureMessage->ContinueButton);
   });
 }
 
 void ContinueMessage6(const std::string& textStart) {
   ExpectModal("ExperienceNotice", [textStart](ui::Form&) {
     EXPECT_EQ(experienceNotice->LabelText.Text().substr(0, textStart.size()), textStart);
-    Click(experienceNotice->Interface6);
+    Click(experienceNotice->ContinueButton);
   });
 }
 
@@ -573,30 +573,30 @@ class TutorialFromTheStartMenu : public Tutorial {
     Tutorial::TearDown();
   }
   static std::vector<ui::Timer*> RandomDrawingTimers() {
-    return {&startMenu->Timer1, &startMenu->Timer2, &backdropForm->Timer1};
+    return {&startMenu->BlinkTimer, &startMenu->FlashTimer, &backdropForm->MusicTimer};
   }
   std::vector<bool> running_;
   RuleCalls savedRules_;
   static void AtTheStartMenu(const std::function<void()>& clicks) {
     ExpectModal("StartMenu", [clicks](ui::Form&) {
       clicks();
-      Click(startMenu->Interface13);
+      Click(startMenu->ExitButton);
     });
     startMenu->ShowModal();
   }
   static void LeaveTheGame(ui::Form& navigation) {
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
     navigation.Close();
   }
   // The faction and name screens passed; the profession screen's script is the caller's.
   static void FactionAndName() {
-    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->Topic); });
-    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->Interface11); });
+    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->ContinueLabel); });
+    ExpectModal("NameScreen", [](ui::Form&) { Click(nameScreen->ContinueButton); });
   }
   static void BountyHunter() {
     ExpectModal("ProfessionScreen", [](ui::Form&) {
       Click(professionScreen->Profession4.Logo);
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
   }
 };
@@ -611,22 +611,22 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       EXPECT_EQ(ShownParts(), std::vector<std::string>{"starting faction panel"});
       EXPECT_EQ(factionScreen->TutorialMessage_Text2.Text(),
                 "Click on one of the faction pictures at the top left and click on \"Continue\".");
-      Click(factionScreen->Topic);
+      Click(factionScreen->ContinueLabel);
     });
     ExpectModal("NameScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 2);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{"name panel"});
-      Click(nameScreen->Interface11);
+      Click(nameScreen->ContinueButton);
     });
     ExpectModal("ProfessionScreen", [](ui::Form&) {
       EXPECT_EQ(TutorialStep, 3);
       EXPECT_EQ(ShownParts(), std::vector<std::string>{"profession panel"});
       ExpectRefusal("For the purpose of this tutorial please select the \"BOUNTY HUNTER\" profession");
       Click(professionScreen->Profession1.Logo);
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
       EXPECT_TRUE(professionScreen->Visible());
       Click(professionScreen->Profession4.Logo);
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
     ContinueMessage1("Welcome");
     ExpectModal("NavigationScreen", [](ui::Form& navigation) {
@@ -679,7 +679,7 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       const std::int32_t credits = Player[TPlayerRecord::Credits];
       // The first sale's experience and its note.
       ContinueMessage6("You receive some experience points.");
-      ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+      ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
       Click(tradeWindow->SellAllButton);
       EXPECT_EQ(TutorialStep, 8);
       EXPECT_EQ(CargoHold[1], 0);
@@ -691,7 +691,7 @@ TEST_F(TutorialFromTheStartMenu, IsPlayedThroughEveryScreenToItsEnd) {
       MissionFightAndTour();
       LeaveTheGame(navigation);
     });
-    Click(startMenu->Interface5);
+    Click(startMenu->StartTutorialButton);
   });
   EXPECT_EQ(TutorialActive, 0);
 }
@@ -723,11 +723,11 @@ void MissionFightAndTour() {
   // The victory, the mission's end and the promotion that follows it.
   ContinueMessage1("Well done!");
   ContinueMessage6("You receive some experience points.");
-  ExpectModal("RewardNotice", [](ui::Form&) { Click(rewardNotice->Interface6); });
+  ExpectModal("RewardNotice", [](ui::Form&) { Click(rewardNotice->ContinueButton); });
   ContinueMessage1("Mission completed!");
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Congratulations!");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   ExpectModal("PromotionScreen", [](ui::Form&) { Click(promotionScreen->ContinueLabel); });
   ContinueMessage6("You receive some experience points.");
@@ -739,7 +739,7 @@ void MissionFightAndTour() {
     Click(AbilityIcon(abTaunt));
     ASSERT_TRUE(WaitForStep(15));
     if (PlayerShip[TShipRecord::ActionPoints] > 1)
-      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+      ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
     Click(shipCombatScreen->EndTurnLabel);
     ASSERT_TRUE(WaitForStep(16));
     Click(AbilityIcon(abEcm));
@@ -822,7 +822,7 @@ TEST_F(TutorialFromTheStartMenu, CancelledOnTheNameScreenLeavesAPlainGame) {
   std::uint8_t inGame = 1;
   std::vector<std::string> shownInGame{"?"};
   AtTheStartMenu([&] {
-    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->Topic); });
+    ExpectModal("FactionScreen", [](ui::Form&) { Click(factionScreen->ContinueLabel); });
     ExpectModal("NameScreen", [](ui::Form&) {
       AnswerTurnOff(false);
       Click(nameScreen->TutorialMessage_Cancel);
@@ -830,12 +830,12 @@ TEST_F(TutorialFromTheStartMenu, CancelledOnTheNameScreenLeavesAPlainGame) {
       AnswerTurnOff(true);
       Click(nameScreen->TutorialMessage_Cancel);
       EXPECT_FALSE(nameScreen->TutorialMessage_Panel.Visible());
-      Click(nameScreen->Interface11);
+      Click(nameScreen->ContinueButton);
     });
     ExpectModal("ProfessionScreen", [](ui::Form&) {
       EXPECT_EQ(ShownParts(), std::vector<std::string>{});
       Click(professionScreen->Profession1.Logo);  // no refusal: the tutorial is off
-      Click(professionScreen->Label2);
+      Click(professionScreen->ContinueLabel);
     });
     ContinueMessage1("Welcome");
     ExpectModal("NavigationScreen", [&](ui::Form& navigation) {
@@ -843,7 +843,7 @@ TEST_F(TutorialFromTheStartMenu, CancelledOnTheNameScreenLeavesAPlainGame) {
       shownInGame = ShownParts();
       LeaveTheGame(navigation);
     });
-    Click(startMenu->Interface5);
+    Click(startMenu->StartTutorialButton);
   });
   EXPECT_EQ(inGame, 0);
   EXPECT_EQ(shownInGame, std::vector<std::string>{}) << "step 4 is never entered";
@@ -863,7 +863,7 @@ TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
       inTutorial = TutorialActive;
       LeaveTheGame(navigation);
     });
-    Click(startMenu->Interface5);
+    Click(startMenu->StartTutorialButton);
 
     FactionAndName();
     BountyHunter();
@@ -878,7 +878,7 @@ TEST_F(TutorialFromTheStartMenu, ANewGameAfterATutorialIsAPlainGame) {
       DoubleClick(navigationScreen->LocationPictures[PlayerShip[TShipRecord::Location]]);
       LeaveTheGame(navigation);
     });
-    Click(startMenu->Interface6);
+    Click(startMenu->NewGameButton);
   });
   EXPECT_EQ(inTutorial, 1);
   EXPECT_EQ(inNewGame, 0);
@@ -909,7 +909,7 @@ TEST_F(Tutorial, LoadingAGameFromTheOptionsEndsTheTutorial) {
   At(28);
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), kLoadedTopic);
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   navigationScreen->LoadClick();
   ui::SetFileDialogHook(nullptr);

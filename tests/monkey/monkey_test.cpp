@@ -54,7 +54,7 @@ TEST_F(Monkey, FromTheStartMenu) {
   monkey::Options options = monkey::FromEnvironment({.seed = 43, .events = 10000});
   options.start = "start";
   // The start menu's "Exit" ends the program, after which no form shows again.
-  options.untouchable = {"StartMenu.Interface13", "StartMenu.Label7"};
+  options.untouchable = {"StartMenu.ExitButton", "StartMenu.ExitLabel"};
   const monkey::Result result = monkey::Run(options, [] {
     InstallProgramCalls();
     OpenProgramScreens();

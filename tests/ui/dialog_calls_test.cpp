@@ -47,56 +47,56 @@ TEST_F(DialogCalls, EachDialogShowsWhatTheRuleAsksAndReturnsItsAnswer) {
   ExpectModal("PictureMessage", [&](ui::Form&) {
     EXPECT_EQ(m1.Topic.Caption(), "Lifepod:");
     EXPECT_EQ(m1.LabelText.Caption(), "The crew is dead.");
-    EXPECT_EQ(m1.Image1.PictureName(), "lifepodr.jpg");
-    Click(m1.Interface6);
+    EXPECT_EQ(m1.Picture.PictureName(), "lifepodr.jpg");
+    Click(m1.ContinueButton);
   });
   Screens().ShowMessage1("Lifepod:", "The crew is dead.", "lifepodr.jpg");
 
   PictureQuestionResult = daNone;
   ExpectModal("PictureQuestion", [&](ui::Form&) {
     EXPECT_EQ(m2.Topic.Caption(), "Alien Artifact:");
-    EXPECT_EQ(m2.Label1.Caption(), "Sell");
-    EXPECT_EQ(m2.Label2.Caption(), "Give");
-    EXPECT_EQ(m2.Image1.PictureName(), "alienartifactr.jpg");
-    Click(m2.Interface7);
+    EXPECT_EQ(m2.FirstAnswerLabel.Caption(), "Sell");
+    EXPECT_EQ(m2.SecondAnswerLabel.Caption(), "Give");
+    EXPECT_EQ(m2.Picture.PictureName(), "alienartifactr.jpg");
+    Click(m2.SecondAnswerButton);
   });
   Screens().ShowMessage2("Alien Artifact:", "A strange artifact.", "alienartifactr.jpg", "Sell", "Give");
   EXPECT_EQ(PictureQuestionResult, 2);
   // The next question starts from the plain answers Yes and No again.
-  EXPECT_EQ(m2.Label1.Caption(), "Yes");
-  EXPECT_EQ(m2.Label2.Caption(), "No");
+  EXPECT_EQ(m2.FirstAnswerLabel.Caption(), "Yes");
+  EXPECT_EQ(m2.SecondAnswerLabel.Caption(), "No");
 
   YesNoQuestionResult = daNone;
   ExpectModal("YesNoQuestion", [&](ui::Form&) {
     EXPECT_EQ(m4.Topic.Caption(), "Retire?");
-    Click(m4.Interface2);
+    Click(m4.YesButton);
   });
   Screens().ShowMessage4("Retire?", "Do you wish to retire?");
   EXPECT_EQ(YesNoQuestionResult, 1);
 
   ExpectModal("EncounterAlert", [&](ui::Form&) {
     EXPECT_EQ(m5.Topic.Caption(), "Hostile encounter!");
-    EXPECT_EQ(m5.Label1.Caption(), "Outer Rim Shadowcat");
+    EXPECT_EQ(m5.Subheading.Caption(), "Outer Rim Shadowcat");
     EXPECT_EQ(m5.LabelText.Caption(), "Ready to engage...");
-    EXPECT_EQ(m5.Image1.PictureName(), "Outerrim_Shadowcat_Scene.jpg");
-    Click(m5.Interface6);
+    EXPECT_EQ(m5.Picture.PictureName(), "Outerrim_Shadowcat_Scene.jpg");
+    Click(m5.ContinueButton);
   });
   Screens().ShowMessage5("Outerrim_Shadowcat_Scene.jpg", "Hostile encounter!", "Outer Rim Shadowcat",
                          "Ready to engage...");
 
   ExpectModal("ExperienceNotice", [&](ui::Form&) {
-    EXPECT_EQ(m6.Image1.PictureName(), "CivilianLogo.jpg");
+    EXPECT_EQ(m6.Picture.PictureName(), "CivilianLogo.jpg");
     EXPECT_EQ(m6.LabelText.Caption(), "You receive some experience points.");
-    Click(m6.Interface6);
+    Click(m6.ContinueButton);
   });
   Screens().ShowMessage6("CivilianLogo.jpg", "You receive some experience points.");
 
   ExpectModal("EventNotice", [&](ui::Form&) {
-    EXPECT_EQ(m8.Interface3.PictureName(), "news.jpg");
+    EXPECT_EQ(m8.Picture.PictureName(), "news.jpg");
     EXPECT_EQ(m8.Topic.Caption(), "War news!");
-    EXPECT_EQ(m8.Topic2.Caption(), "Peace!");
+    EXPECT_EQ(m8.Subheading.Caption(), "Peace!");
     EXPECT_EQ(m8.LabelText.Caption(), "The war is over.");
-    Click(m8.Interface7);
+    Click(m8.ContinueButton);
   });
   Screens().ShowMessage8("news.jpg", "War news!", "Peace!", "The war is over.");
 }
@@ -111,7 +111,7 @@ TEST_F(DialogCalls, ADaysNoticesAreShownOnTheDialogs) {
     EXPECT_EQ(m3.LabelText.Caption(),
               "You have not paid back your debt in time. The loan is automatically renewed with a doubled interest "
               "rate!");
-    Click(m3.Interface2);
+    Click(m3.ContinueButton);
   });
   DailyLoan();
   EXPECT_EQ(Player[TPlayerRecord::LoanOwed], 10'000);
@@ -120,10 +120,10 @@ TEST_F(DialogCalls, ADaysNoticesAreShownOnTheDialogs) {
   Player[TPlayerRecord::TycoonDayCounter] = 200;
   Player[TPlayerRecord::Credits] = 2'000'000;
   ExpectModal("RewardNotice", [&](ui::Form&) {
-    EXPECT_EQ(m7.Image1.PictureName(), "treasurer.jpg");
+    EXPECT_EQ(m7.Picture.PictureName(), "treasurer.jpg");
     EXPECT_EQ(m7.LabelText.Caption(),
               "Your different investments (\"Tycoon ability\") increase your wealth by 5%. You receive $ 100,000.");
-    Click(m7.Interface6);
+    Click(m7.ContinueButton);
   });
   DailyTycoonBonus();
   EXPECT_EQ(ui::testing::ModalLog(), (std::vector<std::string>{"NoticeDialog", "RewardNotice"}));

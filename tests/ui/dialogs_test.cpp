@@ -26,12 +26,17 @@ TEST_F(Dialogs, EachAnswerSetsItsResult) {
     std::int32_t expected;
   };
   const Case cases[] = {
-      {&m2, &m2.Interface6, &PictureQuestionResult, 1}, {&m2, &m2.Label1, &PictureQuestionResult, 1},
-      {&m2, &m2.Interface7, &PictureQuestionResult, 2}, {&m2, &m2.Label2, &PictureQuestionResult, 2},
-      {&m4, &m4.Interface2, &YesNoQuestionResult, 1},   {&m4, &m4.Label2, &YesNoQuestionResult, 2},
-      {&m4, &m4.Interface3, &YesNoQuestionResult, 2},   {&m10, &m10.Image2, &MarriageProposalResult, 1},
-      {&m10, &m10.Image3, &MarriageProposalResult, 2},  {&m10, &m10.Button1, &MarriageProposalResult, 1},
-      {&m10, &m10.Button2, &MarriageProposalResult, 2},
+      {&m2, &m2.FirstAnswerButton, &PictureQuestionResult, 1},
+      {&m2, &m2.FirstAnswerLabel, &PictureQuestionResult, 1},
+      {&m2, &m2.SecondAnswerButton, &PictureQuestionResult, 2},
+      {&m2, &m2.SecondAnswerLabel, &PictureQuestionResult, 2},
+      {&m4, &m4.YesButton, &YesNoQuestionResult, 1},
+      {&m4, &m4.NoLabel, &YesNoQuestionResult, 2},
+      {&m4, &m4.NoButton, &YesNoQuestionResult, 2},
+      {&m10, &m10.YesButton, &MarriageProposalResult, 1},
+      {&m10, &m10.NoButton, &MarriageProposalResult, 2},
+      {&m10, &m10.YesKeyButton, &MarriageProposalResult, 1},
+      {&m10, &m10.NoKeyButton, &MarriageProposalResult, 2},
   };
   for (const Case& c : cases) {
     *c.result = 0;
@@ -50,11 +55,14 @@ TEST_F(Dialogs, OneToEightRefuseEveryCloseButTheirOwnButtonsAndCanBeShownAgain) 
     ui::ControlEvents* button;
     std::uint8_t* closeAllowed;
   };
-  const Case cases[] = {
-      {&m1, &m1.Interface6, &PictureMessageCloseAllowed}, {&m2, &m2.Interface7, &PictureQuestionCloseAllowed},
-      {&m3, &m3.Label1, &NoticeDialogCloseAllowed},       {&m4, &m4.Interface3, &YesNoQuestionCloseAllowed},
-      {&m5, &m5.Interface6, &EncounterAlertCloseAllowed}, {&m6, &m6.Label2, &ExperienceNoticeCloseAllowed},
-      {&m7, &m7.Interface6, &RewardNoticeCloseAllowed},   {&m8, &m8.Interface7, &EventNoticeCloseAllowed}};
+  const Case cases[] = {{&m1, &m1.ContinueButton, &PictureMessageCloseAllowed},
+                        {&m2, &m2.SecondAnswerButton, &PictureQuestionCloseAllowed},
+                        {&m3, &m3.ContinueLabel, &NoticeDialogCloseAllowed},
+                        {&m4, &m4.NoButton, &YesNoQuestionCloseAllowed},
+                        {&m5, &m5.ContinueButton, &EncounterAlertCloseAllowed},
+                        {&m6, &m6.ContinueLabel, &ExperienceNoticeCloseAllowed},
+                        {&m7, &m7.ContinueButton, &RewardNoticeCloseAllowed},
+                        {&m8, &m8.ContinueButton, &EventNoticeCloseAllowed}};
   for (const Case& c : cases) {
     for (int showing = 0; showing < 3; ++showing) {
       ExpectModal(c.dialog->FormName(), [&](ui::Form& d) {
@@ -90,45 +98,45 @@ void RecordLoad(const ui::Image& image, std::string_view name) {
 }
 
 TEST_F(Dialogs, MovingBetweenAnswersSwapsTheHighlightInOneMove) {
-  PictureQuestionHover = 0;
+  PictureQuestionHover = kAnswerNone;
   ui::SetPictureLoadObserver(&RecordLoad);
   loads.clear();
-  ui::testing::MoveMouse(m2.Label1);
-  ui::testing::MoveMouse(m2.Interface7);
-  EXPECT_EQ(PictureQuestionHover, 2);
-  ui::testing::MoveMouse(m2.Image10);
-  EXPECT_EQ(PictureQuestionHover, 0);
-  EXPECT_EQ(loads,
-            (std::vector<std::string>{"Interface6 Message2Int_06_Highlighted.jpg", "Interface6 Message2Int_06.jpg",
-                                      "Interface7 Message2Int_07_Highlighted.jpg", "Interface7 Message2Int_07.jpg"}));
+  ui::testing::MoveMouse(m2.FirstAnswerLabel);
+  ui::testing::MoveMouse(m2.SecondAnswerButton);
+  EXPECT_EQ(PictureQuestionHover, kAnswerSecond);
+  ui::testing::MoveMouse(m2.Background);
+  EXPECT_EQ(PictureQuestionHover, kAnswerNone);
+  EXPECT_EQ(loads, (std::vector<std::string>{
+                       "FirstAnswerButton Message2Int_06_Highlighted.jpg", "FirstAnswerButton Message2Int_06.jpg",
+                       "SecondAnswerButton Message2Int_07_Highlighted.jpg", "SecondAnswerButton Message2Int_07.jpg"}));
 }
 
 TEST_F(Dialogs, ContinueClearsTheHighlightOfOneAndThreeButNotOfFiveToEight) {
-  ui::testing::MoveMouse(m1.Interface6);
-  ui::testing::MoveMouse(m5.Label2);
-  ASSERT_EQ(PictureMessageHover, 1);
-  ASSERT_EQ(m5.Interface6.Tag, 1);
-  ExpectModal("PictureMessage", [&](ui::Form&) { Click(m1.Interface6); });
-  ExpectModal("EncounterAlert", [&](ui::Form&) { Click(m5.Interface6); });
+  ui::testing::MoveMouse(m1.ContinueButton);
+  ui::testing::MoveMouse(m5.ContinueLabel);
+  ASSERT_EQ(PictureMessageHover, kNoticeContinue);
+  ASSERT_EQ(m5.ContinueButton.Tag, kNoticeContinue);
+  ExpectModal("PictureMessage", [&](ui::Form&) { Click(m1.ContinueButton); });
+  ExpectModal("EncounterAlert", [&](ui::Form&) { Click(m5.ContinueButton); });
   m1.ShowModal();
   m5.ShowModal();
-  EXPECT_EQ(PictureMessageHover, 0);
-  EXPECT_EQ(m1.Interface6.PictureName(), "Message1Int_06.jpg");
-  EXPECT_EQ(m5.Interface6.Tag, 1);
-  EXPECT_EQ(m5.Interface6.PictureName(), "EncounterScreenHIGHLIGHT_06.jpg");
-  ui::testing::MoveMouse(m5.Image5);
-  EXPECT_EQ(m5.Interface6.Tag, 0);
+  EXPECT_EQ(PictureMessageHover, kNoticeNone);
+  EXPECT_EQ(m1.ContinueButton.PictureName(), "Message1Int_06.jpg");
+  EXPECT_EQ(m5.ContinueButton.Tag, kNoticeContinue);
+  EXPECT_EQ(m5.ContinueButton.PictureName(), "EncounterScreenHIGHLIGHT_06.jpg");
+  ui::testing::MoveMouse(m5.PictureFrame);
+  EXPECT_EQ(m5.ContinueButton.Tag, kNoticeNone);
 }
 
 TEST_F(Dialogs, ShowTheirPicturesAndStartWithTheirPlainCaptions) {
-  for (ui::Image* picture : {&m1.Image10, &m1.Interface6, &m4.Interface3, &m8.Interface7, &m10.Image3})
+  for (ui::Image* picture : {&m1.Background, &m1.ContinueButton, &m4.NoButton, &m8.ContinueButton, &m10.NoButton})
     EXPECT_TRUE(picture->HasPicture()) << picture->PictureName();
-  EXPECT_EQ(m2.Label1.Text(), "Yes");
-  EXPECT_EQ(m2.Label2.Text(), "No");
-  EXPECT_EQ(m3.Label1.Text(), "Continue");
+  EXPECT_EQ(m2.FirstAnswerLabel.Text(), "Yes");
+  EXPECT_EQ(m2.SecondAnswerLabel.Text(), "No");
+  EXPECT_EQ(m3.ContinueLabel.Text(), "Continue");
   EXPECT_FALSE(m8.RetirementScreen_Line.Visible());
   EXPECT_FALSE(m8.RetirementScreen_ScoreText.Visible());
-  EXPECT_EQ(m2.Interface7.AccessibleText(), "No");
+  EXPECT_EQ(m2.SecondAnswerButton.AccessibleText(), "No");
 }
 
 }  // namespace

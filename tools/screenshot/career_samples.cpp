@@ -162,9 +162,9 @@ std::vector<ScreenSample> CareerSamples() {
                             Player[TPlayerRecord::CivilWarWon] = 1;
                             std::int64_t score = 1'107'230'386;
                             const RetirementStepView step = RetirementCivilWarStep(score);
-                            f.Interface3.LoadPicture(step.picture);
+                            f.Picture.LoadPicture(step.picture);
                             f.Topic.SetCaption(step.topic);
-                            f.Topic2.SetCaption(step.topic2);
+                            f.Subheading.SetCaption(step.topic2);
                             f.LabelText.SetCaption(step.text);
                             f.RetirementScreen_Line.Show();
                             f.RetirementScreen_ScoreText.SetCaption(step.scoreLine);

@@ -6,6 +6,7 @@
 #include "frontend/credits_screen.h"
 #include "frontend/dialogs.h"
 #include "frontend/faction_screen.h"
+#include "frontend/game_options.h"
 #include "frontend/game_options_screen.h"
 #include "frontend/high_score_screen.h"
 #include "frontend/name_screen.h"
@@ -66,9 +67,9 @@ std::vector<ScreenSample> FrontendSamples() {
                                }),
       Sample<StartMenu>("StartMenu",
                         [](StartMenu& f) {
-                          f.Interface1.LoadPicture("Start_Interface1.jpg");
-                          f.Interface2.LoadPicture("Start_Interface2.jpg");
-                          f.Interface3.LoadPicture("Start_Interface3.jpg");
+                          f.TopFrame.LoadPicture("Start_Interface1.jpg");
+                          f.TitleFrame.LoadPicture("Start_Interface2.jpg");
+                          f.FlashLight.LoadPicture("Start_Interface3.jpg");
                           f.ShowTutorialHint(false);
                         }),
       // The first starts: the hint to the tutorial beside the buttons, over
@@ -76,9 +77,9 @@ std::vector<ScreenSample> FrontendSamples() {
       ScreenSample{"StartMenu_TutorialHint",
                    [] {
                      auto menu = std::make_unique<StartMenu>();
-                     menu->Interface1.LoadPicture("Start_Interface1.jpg");
-                     menu->Interface2.LoadPicture("Start_Interface2.jpg");
-                     menu->Interface3.LoadPicture("Start_Interface3.jpg");
+                     menu->TopFrame.LoadPicture("Start_Interface1.jpg");
+                     menu->TitleFrame.LoadPicture("Start_Interface2.jpg");
+                     menu->FlashLight.LoadPicture("Start_Interface3.jpg");
                      menu->Show();
                      menu->ShowTutorialHint(true);
                      return std::unique_ptr<ui::Form>(std::move(menu));
@@ -90,7 +91,7 @@ std::vector<ScreenSample> FrontendSamples() {
                                d.LabelText.SetCaption(
                                    "You open the lifepod. The crew is dead, but you are able to download information "
                                    "about hidden locations [Hint: See travel map for newly spawned locations].");
-                               d.Image1.LoadPicture("lifepodr.jpg");
+                               d.Picture.LoadPicture("lifepodr.jpg");
                              }),
       Sample<PictureQuestion>(
           "PictureQuestion",
@@ -98,8 +99,8 @@ std::vector<ScreenSample> FrontendSamples() {
             d.Topic.SetCaption("Prisoners");
             d.LabelText.SetCaption(
                 "The crew of the captured vessel waits in the cargo hold. What shall be done with them?");
-            d.Label1.SetCaption("Ransom");
-            d.Label2.SetCaption("Capture");
+            d.FirstAnswerLabel.SetCaption("Ransom");
+            d.SecondAnswerLabel.SetCaption("Capture");
           }),
       Sample<NoticeDialog>("NoticeDialog",
                            [](NoticeDialog& d) {
@@ -134,26 +135,26 @@ std::vector<ScreenSample> FrontendSamples() {
       Sample<EncounterAlert>("EncounterAlert",
                              [](EncounterAlert& d) {
                                d.Topic.SetCaption("Hostile encounter!");
-                               d.Label1.SetCaption("\"Marauder\" class");
-                               d.Image1.LoadPicture("Message_SampleShip.jpg");
+                               d.Subheading.SetCaption("\"Marauder\" class");
+                               d.Picture.LoadPicture("Message_SampleShip.jpg");
                                d.LabelText.SetCaption(
                                    "A pirate vessel drops out of hyperspace and locks its weapons on your ship.");
                              }),
       Sample<ExperienceNotice>("ExperienceNotice",
                                [](ExperienceNotice& d) {
-                                 d.Image1.LoadPicture("Message_SampleReward.jpg");
+                                 d.Picture.LoadPicture("Message_SampleReward.jpg");
                                  d.LabelText.SetCaption("You received 250 experience points.");
                                }),
       Sample<RewardNotice>("RewardNotice",
                            [](RewardNotice& d) {
-                             d.Image1.LoadPicture("Message_SampleReward.jpg");
+                             d.Picture.LoadPicture("Message_SampleReward.jpg");
                              d.LabelText.SetCaption("You received 12,500 credits.");
                            }),
       // The day tick's tycoon bonus, the longest text this dialog gets from a day.
       Sample<RewardNotice>(
           "RewardNotice_Tycoon",
           [](RewardNotice& d) {
-            d.Image1.LoadPicture("treasurer.jpg");
+            d.Picture.LoadPicture("treasurer.jpg");
             d.LabelText.SetCaption(
                 "Your different investments (\"Advanced Tycoon ability\") increase your wealth by 10%. You receive $ "
                 "1,234,567.");
@@ -161,20 +162,20 @@ std::vector<ScreenSample> FrontendSamples() {
       Sample<EventNotice>("EventNotice",
                           [](EventNotice& d) {
                             d.Topic.SetCaption("Galactic news");
-                            d.Topic2.SetCaption("Star date 2453");
-                            d.Interface3.LoadPicture("news.jpg");
+                            d.Subheading.SetCaption("Star date 2453");
+                            d.Picture.LoadPicture("news.jpg");
                             d.LabelText.SetCaption(
                                 "The Syndicate declared war on the Federation. Traders are advised to avoid the "
                                 "border systems until the fleets withdraw.");
                           }),
       Sample<MarriageProposal>("MarriageProposal",
                                [](MarriageProposal& d) {
-                                 d.Image1.LoadPicture("Message_SamplePortrait.jpg");
-                                 d.Label1.SetCaption("A proposal");
-                                 d.Label2.SetCaption(
+                                 d.Picture.LoadPicture("Message_SamplePortrait.jpg");
+                                 d.Topic.SetCaption("A proposal");
+                                 d.LabelText.SetCaption(
                                      "After all these years among the stars, will you settle down and marry?");
-                                 d.Button1.SetCaption("Yes");
-                                 d.Button2.SetCaption("Not yet");
+                                 d.YesKeyButton.SetCaption("Yes");
+                                 d.NoKeyButton.SetCaption("Not yet");
                                }),
       // The settings with music, sound, veteran mode and the log link on, the
       // pointer over "Longer delays".
@@ -185,7 +186,7 @@ std::vector<ScreenSample> FrontendSamples() {
                                     VeteranMode = 1;
                                     CombatLogLinkOn = 1;
                                     f.UpdateGameOptionsScreen();
-                                    f.Buttons.Hover(4);
+                                    f.Buttons.Hover(kOptionLongDelays);
                                   }),
       SampleAs<CreditsScreen>("CreditsScreen", creditsScreen, [](CreditsScreen&) {}),
       // The cheats with the no-aging toggle on and the pointer over a fast start.
@@ -193,8 +194,8 @@ std::vector<ScreenSample> FrontendSamples() {
                             [](CheatScreen& f) {
                               NoAgingCheat = true;
                               f.UpdateNoAgingButton();
-                              f.Buttons.Hover(4);
-                              f.Edit1.SetText("The old miner");
+                              f.Buttons.Hover(kCheatCommanderStart);
+                              f.StoryBox.SetText("The old miner");
                             }),
       // The character screens of a new game: the Coalition picked, a name
       // typed, the bounty hunter with an ability described.
@@ -222,8 +223,8 @@ std::vector<ScreenSample> FrontendSamples() {
                          [](NameScreen& f) {
                            static NewCharacterChoices choices;
                            f.Prepare(choices);
-                           f.Edit1.SetText("Mira Vance");
-                           f.SpeedButton2Click();
+                           f.NameBox.SetText("Mira Vance");
+                           f.NextClick();
                          }),
       Sample<ProfessionScreen>("ProfessionScreen",
                                [](ProfessionScreen& f) {
@@ -237,7 +238,7 @@ std::vector<ScreenSample> FrontendSamples() {
                                  static NewCharacterChoices choices;
                                  f.Prepare(choices);
                                  f.PickProfession(2);
-                                 f.AbilityMouseDown(f.SCA2);
+                                 f.AbilityMouseDown(f.CombatAbility2);
                                }),
       // The table just after the captain's retirement entered it at place 2.
       SampleAs<HighScoreScreen>("HighScoreScreen", highScoreScreen,

@@ -4,7 +4,7 @@
 // the form's name and is ended at once; a scripted form still open a while
 // after its action fails too. No test can hang on a modal form.
 //
-//   ui::testing::ExpectModal("YesNoQuestion", [&](ui::Form&) { ui::testing::Click(yesNoQuestion->Interface3); });
+//   ui::testing::ExpectModal("YesNoQuestion", [&](ui::Form&) { ui::testing::Click(yesNoQuestion->NoButton); });
 //   yesNoQuestion->ShowModal();
 
 #include <functional>

@@ -150,7 +150,7 @@ void OpenStartMenuScreensRepeatedly() {
 // new game.
 void StartNewGame() {
   Measure("start_menu");
-  const QWidget& highscores = startMenu->Interface9.Widget();
+  const QWidget& highscores = startMenu->HighscoresButton.Widget();
   const QPointF at = ui::MainWindow().mapFromGlobal(highscores.mapToGlobal(highscores.rect().center())).toPointF();
   QMouseEvent move(QEvent::MouseMove, at, at, ui::MainWindow().mapToGlobal(at), Qt::NoButton, {}, Qt::NoModifier);
   QCoreApplication::sendEvent(ui::MainWindow().windowHandle(), &move);
@@ -158,7 +158,7 @@ void StartNewGame() {
   Measure("start_menu_ready");
   ui::SetModalHook(&AnswerModal);
   OpenStartMenuScreensRepeatedly();
-  startMenu->Interface6Click();
+  startMenu->NewGameClick();
 }
 
 }  // namespace

@@ -125,9 +125,9 @@ void AnswerModalScreen(ui::Form& form) {
 }
 
 void OpenStartMenuScreens() {
-  OpenShowClose([] { startMenu->Interface9Click(); });   // "Highscores"
-  OpenShowClose([] { startMenu->Interface10Click(); });  // "Game settings"
-  OpenShowClose([] { startMenu->Interface11Click(); });  // "Credits"
+  OpenShowClose([] { startMenu->HighscoresClick(); });  // "Highscores"
+  OpenShowClose([] { startMenu->SettingsClick(); });    // "Game settings"
+  OpenShowClose([] { startMenu->CreditsClick(); });     // "Credits"
 }
 
 void OpenMainScreens() {

@@ -161,7 +161,7 @@ TEST_F(CareerEndScreens, ARetirementRunsThroughItsDialogsToTheHighScores) {
     // The line drawn above the score is not read.
     for (const std::string& line : ui::testing::ReadAccessible(ui::testing::Accessible(&form)))
       lineRead = lineRead || line.find("____") != std::string::npos;
-    topics.push_back(eventNotice->Topic2.Text());
+    topics.push_back(eventNotice->Subheading.Text());
     EXPECT_TRUE(eventNotice->RetirementScreen_ScoreText.Visible());
     scoreLines.push_back(eventNotice->RetirementScreen_ScoreText.Text());
     Press(&form, "Continue");
@@ -271,7 +271,7 @@ TEST_F(CareerEndScreens, TheStartMenuShowsTheHighScores) {
     Press(&form, "Back");
   });
   highScoreScreen->MarkNewestEntry(2);  // left from a retirement of this run
-  startMenu->Interface9Click();         // "Highscores"
+  startMenu->HighscoresClick();         // "Highscores"
   ASSERT_EQ(names.size(), 5u);
   EXPECT_EQ(names[0], HighScoreNames[1]);
   EXPECT_EQ(firstScore, "250,000");

@@ -66,9 +66,9 @@ class CareerScreens : public ::testing::Test {
   static PromotionScreen& promotion() { return *promotionScreen; }
   static void Continue(const char* form) {
     ExpectModal(form, [form](ui::Form&) {
-      if (std::string(form) == "NoticeDialog") Click(noticeDialog->Label1);
-      if (std::string(form) == "ExperienceNotice") Click(experienceNotice->Label2);
-      if (std::string(form) == "PictureMessage") Click(pictureMessage->Label1);
+      if (std::string(form) == "NoticeDialog") Click(noticeDialog->ContinueLabel);
+      if (std::string(form) == "ExperienceNotice") Click(experienceNotice->ContinueLabel);
+      if (std::string(form) == "PictureMessage") Click(pictureMessage->ContinueLabel);
     });
   }
   static void ReachNextLevel(int level) {
@@ -281,7 +281,7 @@ TEST_F(CareerScreens, AChoiceThatCannotBeMadeIsNeverLit) {
 
 TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   CombatTimers.PlayerMessage = CombatTimers.EnemyMessage = 2400;
-  ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Label1); });
+  ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesLabel); });
   CallScreen(Screens().ToggleBlindCompatibilityMode);
   EXPECT_EQ(CombatTimers.PlayerMessage, 100);
   ExpectModal("SkillTreeScreen", [](ui::Form&) {
@@ -298,7 +298,7 @@ TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   EXPECT_EQ(CombatTimers.EnemyMessage, 2400);
 
   // Declined, the mode stays off and the timers as they are.
-  ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Label2); });
+  ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->NoLabel); });
   tree().CompatibilitySwitchClick();
   EXPECT_EQ(BlindCompatibilityMode, 0);
   EXPECT_EQ(CombatTimers.PlayerMessage, 2400);

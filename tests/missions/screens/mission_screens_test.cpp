@@ -37,7 +37,7 @@ void Offer(int slot, int type, int reward, int location) {
 void ExpectMessage1(const char* topic) {
   ExpectModal("PictureMessage", [topic](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Text(), topic);
-    Click(pictureMessage->Interface6);
+    Click(pictureMessage->ContinueButton);
   });
 }
 
@@ -154,7 +154,7 @@ TEST_F(MissionScreens, BoardWithAGapHasNoUplink) {
   MissionOffers[1][4][Active] = 0;
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "No mission uplink");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   OpenMissionScreen();
   EXPECT_EQ(ui::testing::ModalLog().size(), 1u);
@@ -185,11 +185,11 @@ TEST_F(MissionScreens, MissionWindowShowsTheRunningMissionAndCancels) {
 
   ExpectModal("YesNoQuestion", [](ui::Form&) {
     EXPECT_EQ(yesNoQuestion->Topic.Text(), "Cancel mission?");
-    Click(yesNoQuestion->Interface3);  // No
+    Click(yesNoQuestion->NoButton);  // No
   });
   Click(w.CancelMissionButton);
   EXPECT_EQ(CurrentMission[Active], 1);
-  ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+  ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
   Click(w.CancelMissionLabel);
   EXPECT_EQ(CurrentMission[Active], 0);
   EXPECT_FALSE(w.Visible());
@@ -202,7 +202,7 @@ TEST_F(MissionScreens, ProgressRewritesTheShownWindow) {
   PlayerShip[TShipRecord::Location] = 2;
   ExpectModal("PictureMessage", [](ui::Form&) {
     EXPECT_EQ(pictureMessage->Topic.Text(), "Navpoint # 1");
-    Click(pictureMessage->Interface6);
+    Click(pictureMessage->ContinueButton);
   });
   CheckMissionProgress();
   EXPECT_TRUE(missionWindow->Visible());

@@ -160,7 +160,7 @@ TEST_F(StoryScreenTest, AStoryStepPlayedThroughTheScreen) {
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Battle droids");
     EXPECT_EQ(noticeDialog->LabelText.Text(), "You get 4 battle droids.");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   CallRule(Rules().PlayStoryStep, 1, 1, 1, 1);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 3'500);

@@ -382,7 +382,7 @@ TEST_F(NavigationCommands, ADoubleClickOnAPlacesPictureFliesTheFirstTime) {
       {"a notice closed by its OK",
        [&] {
          Screens().ShowMessage3 = real.ShowMessage3;
-         ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) { ui::testing::Click(noticeDialog->Interface2); });
+         ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) { ui::testing::Click(noticeDialog->ContinueButton); });
          Right(f.TradeButton);
          EXPECT_FALSE(noticeDialog->Visible());
        }},
@@ -600,16 +600,16 @@ TEST_F(NavigationCommands, ANewsLineTurnsRedUnderThePointerAndOpensItsArticle) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&navigationScreen->NewsLabel[2], &leave);
   EXPECT_EQ(navigationScreen->NewsLabel[2].GetFont().color, ui::colors::White);
-  ui::testing::ExpectModal("EventNotice", [](ui::Form&) { ui::testing::Click(eventNotice->Interface7); });
+  ui::testing::ExpectModal("EventNotice", [](ui::Form&) { ui::testing::Click(eventNotice->ContinueButton); });
   ui::testing::Click(navigationScreen->NewsLabel[2]);
-  EXPECT_EQ(eventNotice->Topic2.Text(), "Pirates raid the Cinder Belt");
+  EXPECT_EQ(eventNotice->Subheading.Text(), "Pirates raid the Cinder Belt");
 }
 
 TEST_F(NavigationCommands, ARightClickShowsItsHelpInTheRealNotice) {
   Screens().ShowMessage3 = saved().ShowMessage3;
   ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Ship sensors");
-    ui::testing::Click(noticeDialog->Interface2);
+    ui::testing::Click(noticeDialog->ContinueButton);
   });
   Right(navigationScreen->SensorsButton);
   EXPECT_TRUE(Log().empty());
@@ -630,7 +630,7 @@ TEST_F(NavigationCommands, ACommandGoesOutWhenItsDialogCoversTheScreen) {
     ASSERT_NE(NavButtonHover, 0);
     ui::testing::ExpectModal("NoticeDialog", [](ui::Form&) {
       ui::testing::ProcessEvents();
-      ui::testing::Click(noticeDialog->Interface2);
+      ui::testing::Click(noticeDialog->ContinueButton);
     });
     Right(c.button);  // its help
     ui::testing::ProcessEvents();

@@ -292,10 +292,10 @@ TEST_F(NavigationScreenTest, ANewsLineOpensItsArticleOnlyWhileTheScreenIsShown) 
   navigationScreen->Show();
   ExpectModal("EventNotice", [](ui::Form&) {
     EXPECT_EQ(eventNotice->Topic.Text(), "Trade news!");
-    EXPECT_EQ(eventNotice->Topic2.Text(), "Famine on Aurora Prime");
-    EXPECT_EQ(eventNotice->Interface3.PictureName(), "news.jpg");
+    EXPECT_EQ(eventNotice->Subheading.Text(), "Famine on Aurora Prime");
+    EXPECT_EQ(eventNotice->Picture.PictureName(), "news.jpg");
     EXPECT_FALSE(eventNotice->LabelText.Text().empty());
-    ui::testing::Click(eventNotice->Interface7);
+    ui::testing::Click(eventNotice->ContinueButton);
   });
   navigationScreen->ShowNewsItem(1);
   EXPECT_EQ(ui::testing::ModalLog(), std::vector<std::string>{"EventNotice"});
@@ -306,7 +306,7 @@ TEST_F(NavigationScreenTest, ANewsLineOpensItsArticleOnlyWhileTheScreenIsShown) 
   navigationScreen->ShowNewsItem(2);
   EXPECT_EQ(ui::testing::ModalLog().size(), 1u);
   EXPECT_EQ(eventNotice->Topic.Text(), "News!");
-  EXPECT_EQ(eventNotice->Topic2.Text(), "Pirates raid the Cinder Belt");
+  EXPECT_EQ(eventNotice->Subheading.Text(), "Pirates raid the Cinder Belt");
 }
 
 TEST_F(NavigationScreenTest, ScreenReaderLabelsFollowTheCompatibilityMode) {

@@ -127,12 +127,12 @@ TEST_F(SensorScreenTest, CommunicateAnswersInTheDialogAndOnlyOnce) {
   OpenSensors([&](SensorScreen& f) {
     ExpectModal("PictureMessage", [&](ui::Form&) {
       said.push_back(pictureMessage->Topic.Text() + ": " + pictureMessage->LabelText.Text());
-      Click(pictureMessage->Interface6);
+      Click(pictureMessage->ContinueButton);
     });
     Click(f.CommunicateLabel);  // the caption over Communicate
     ExpectModal("NoticeDialog", [&](ui::Form&) {
       said.push_back(noticeDialog->Topic.Text() + ": " + noticeDialog->LabelText.Text());
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
     Click(f.CommunicateButton);
   });
@@ -148,7 +148,7 @@ TEST_F(SensorScreenTest, AttackFightsTheSelectedShipClosesTheScreenAndLetsADayPa
     MouseDown(f.RadarBlip[5], Qt::LeftButton);
     ExpectModal("ExperienceNotice", [&](ui::Form&) {
       dialogs.push_back("reward");
-      Click(experienceNotice->Interface6);
+      Click(experienceNotice->ContinueButton);
     });
     Click(f.AttackButton);
   });
@@ -240,7 +240,7 @@ TEST_F(SensorScreenTest, TheInvasionAlertOpensTheCampaignScreenWithItsTexts) {
     // The defender's side cannot strike its own starbase.
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->LabelText.Text(), "Your faction defends the starbase. You cannot attack it.");
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
     Click(f.StrikeStarbaseLabel);
     EXPECT_TRUE(f.InModalLoop());
@@ -272,7 +272,7 @@ TEST_F(SensorScreenTest, AskForAMissionOpensTheMissionCommandAndTheStrikeClosesT
     EXPECT_EQ(f.Topic.Text(), "Invasion");
     Click(f.AskMissionLabel);
     EXPECT_EQ(missionCommands, 1);
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface2); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesButton); });
     QAccessibleInterface* strike = ui::testing::FindAccessible(&f, "Strike starbase");
     ASSERT_NE(strike, nullptr);
     ui::testing::PressAccessible(strike);

@@ -82,7 +82,7 @@ class CompanyScreenTest : public TradeTest {
     std::string said;
     ExpectModal("NoticeDialog", [&said](ui::Form&) {
       said = noticeDialog->Topic.Text() + " / " + noticeDialog->LabelText.Text();
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
     action();
     return said;
@@ -187,7 +187,7 @@ TEST_F(CompanyScreenTest, AnUpgradeShowsItsInfoWhereThePointerIsAndBuysTheNextLe
     infoUnderNotice = f().InfoPanel.Visible();
     EXPECT_EQ(noticeDialog->Topic.Text() + " / " + noticeDialog->LabelText.Text(),
               "Upgrade / You upgrade your company to level 3!");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   Click(f().UpgradeLabel3);
   EXPECT_FALSE(infoUnderNotice);
@@ -219,10 +219,10 @@ TEST_F(CompanyScreenTest, EndingTheBusinessClosesTheScreenOnYesOnly) {
   f().Hide();
   bool stillOpenAfterNo = false;
   ExpectModal("CompanyScreen", [&](ui::Form&) {
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Interface3); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->NoButton); });
     Click(f().EndBusinessButton);
     stillOpenAfterNo = f().Visible() && Company()[TLocationRecord::OwnedByPlayer] == 1;
-    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->Label1); });
+    ExpectModal("YesNoQuestion", [](ui::Form&) { Click(yesNoQuestion->YesLabel); });
     Click(f().EndBusinessLabel);
   });
   Screens().ShowCompanyScreen();

@@ -57,7 +57,7 @@ class CrewHiringScreenTest : public TradeTest {
     ExpectModal("NoticeDialog", [topic, text](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), topic);
       EXPECT_EQ(noticeDialog->LabelText.Text(), text);
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
   }
 };

@@ -126,7 +126,7 @@ TEST_F(OutpostFleetScreens, TheFleetCommandsButtonsAndItsClosingDay) {
       EXPECT_NE(FindAccessible(&f, name), nullptr) << name;
     ExpectModal("NoticeDialog", [&](ui::Form&) {
       refusal = noticeDialog->LabelText.Text();
-      Click(noticeDialog->Interface2);
+      Click(noticeDialog->ContinueButton);
     });
     Press(&f, "Upgrade fleet");
     Press(&f, "Close");

@@ -92,7 +92,7 @@ TEST_F(ShipStatusScreenTest, ThePlayersShipWithItsValueAndCrewEffect) {
     // A click on a name tells of the model shown.
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), GetGunName(kShadowcat, PlayerShip[TShipRecord::GunModel]));
-      Click(pictureMessage->Interface6);
+      Click(pictureMessage->ContinueButton);
     });
     Click(f().GunModelName);
   });
@@ -173,7 +173,7 @@ TEST_F(ShipStatusScreenTest, AScreenReaderFindsAndPressesEveryControl) {
       ASSERT_NE(node, nullptr) << name;
       ExpectModal("PictureMessage", [name](ui::Form&) {
         EXPECT_EQ(pictureMessage->Topic.Text(), name);
-        Click(pictureMessage->Interface6);
+        Click(pictureMessage->ContinueButton);
       });
       ui::testing::PressAccessible(node);
       ui::testing::ProcessEvents();

@@ -106,13 +106,13 @@ TEST_F(ShipyardScreenTest, OpensOnTheOwnersShipsAndShowsThePickedOne) {
     // while the empty slot is selected.
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "Extended sensors");
-      Click(noticeDialog->Label1);
+      Click(noticeDialog->ContinueLabel);
     });
     Click(f().SpecialityValue);
     ExpectModal("PictureMessage", [](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "Ikazuchi");
-      EXPECT_EQ(pictureMessage->Image1.PictureName(), "Syndicate_Scorvette_Scene.jpg");
-      Click(pictureMessage->Label1);
+      EXPECT_EQ(pictureMessage->Picture.PictureName(), "Syndicate_Scorvette_Scene.jpg");
+      Click(pictureMessage->ContinueLabel);
     });
     Click(f().MoreLabel);
     EXPECT_EQ(ui::testing::ModalLog().back(), "PictureMessage");
@@ -138,16 +138,16 @@ TEST_F(ShipyardScreenTest, BuysThroughTheRealDialogsAndRedrawsBeforeTheCongratul
     ASSERT_EQ(f().ShipName.Text(), "Shadowcat");
     ExpectModal("YesNoQuestion", [](ui::Form&) {
       EXPECT_EQ(yesNoQuestion->LabelText.Text(), "Do you really wish to buy this ship (Shadowcat) ?");
-      Click(yesNoQuestion->Label1);
+      Click(yesNoQuestion->YesLabel);
     });
     ExpectModal("PictureMessage", [&](ui::Form&) {
       EXPECT_EQ(pictureMessage->Topic.Text(), "Congratulations!");
       creditsAtCongratulations = f().CreditsValue.Text();
-      Click(pictureMessage->Label1);
+      Click(pictureMessage->ContinueLabel);
     });
     ExpectModal("NoticeDialog", [](ui::Form&) {
       EXPECT_EQ(noticeDialog->Topic.Text(), "New crewmen!");
-      Click(noticeDialog->Label1);
+      Click(noticeDialog->ContinueLabel);
     });
     Click(f().BuyLabel);
     EXPECT_EQ(ShipyardSlot, 4);

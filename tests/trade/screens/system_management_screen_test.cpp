@@ -132,7 +132,7 @@ TEST_F(SystemManagementScreenTest, PayingDebtsAsksWhenTheMoneyFallsShort) {
   std::string said;
   ExpectModal("NoticeDialog", [&](ui::Form&) {
     said = noticeDialog->LabelText.Text();
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   Click(f().PayDebtsButton);
   EXPECT_EQ(said, "You do not have any money.");
@@ -140,9 +140,9 @@ TEST_F(SystemManagementScreenTest, PayingDebtsAsksWhenTheMoneyFallsShort) {
   Player[TPlayerRecord::Credits] = 2'000;
   ExpectModal("YesNoQuestion", [&](ui::Form&) {
     said = yesNoQuestion->LabelText.Text();
-    Click(yesNoQuestion->Interface2);
+    Click(yesNoQuestion->YesButton);
   });
-  ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->Interface2); });
+  ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
   Click(f().PayDebtsLabel);
   EXPECT_EQ(said, "You do not have enough money to pay everything. Do you want to pay as much as you can?");
   EXPECT_EQ(Player[TPlayerRecord::Credits], 0);

@@ -175,7 +175,7 @@ TEST_F(TradeWindowTest, RefusalsAndQuestionsAreAnsweredInTheDialogs) {
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Not enough credits");
     EXPECT_EQ(noticeDialog->LabelText.Text(), "You do not have enough credits for this purchase.");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   Click(w().BuyLabel);  // Buy
   EXPECT_EQ(CargoHold[kSupplies], 0);
@@ -188,7 +188,7 @@ TEST_F(TradeWindowTest, RefusalsAndQuestionsAreAnsweredInTheDialogs) {
   SelectedGood = kRum;
   ExpectModal("PictureQuestion", [](ui::Form&) {
     EXPECT_EQ(pictureQuestion->Topic.Text(), "Build storage?");
-    Click(pictureQuestion->Interface6);
+    Click(pictureQuestion->FirstAnswerButton);
   });
   Click(w().SellButton);
   EXPECT_EQ(Locations[kHome][kAsteroids][TLocationRecord::StorageBuilt], 1);
@@ -320,7 +320,7 @@ TEST_F(TradeWindowTest, CloseWaitsForTheTutorialButTheSystemCloseDoesNot) {
   ExpectModal("NoticeDialog", [](ui::Form&) {
     EXPECT_EQ(noticeDialog->Topic.Text(), "Tutorial");
     EXPECT_EQ(noticeDialog->LabelText.Text(), "Please do not close this window yet - we still need it!");
-    Click(noticeDialog->Interface2);
+    Click(noticeDialog->ContinueButton);
   });
   Click(w().CloseButton);
   EXPECT_TRUE(w().Visible());
