@@ -23,6 +23,17 @@
 
 namespace {
 
+// The ship parked at the galaxy's last place the test accepts.
+template <class Accept>
+void ParkAtLastPlace(Accept accept) {
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int l = 1; l <= kSlotCount; ++l)
+      if (accept(Locations[s][l])) {
+        PlayerShip[TShipRecord::System] = s;
+        PlayerShip[TShipRecord::Location] = l;
+      }
+}
+
 // A Federation farm world's market in the middle of a run: a corvette with
 // a mixed cargo, some contraband aboard, the medicals selected.
 void FillFarmWorldMarket() {
@@ -128,13 +139,10 @@ std::vector<ScreenSample> TradeSamples() {
       Sample<ShipyardScreen>("ShipyardScreen",
                              [](ShipyardScreen& f) {
                                SetUpMidGame();
-                               for (int s = 1; s <= kSystemCount; ++s)
-                                 for (int l = 1; l <= kSlotCount; ++l)
-                                   if (Locations[s][l][TLocationRecord::Owner] == faSyndicate &&
-                                       Locations[s][l][TLocationRecord::Kind] > 0) {
-                                     PlayerShip[TShipRecord::System] = s;
-                                     PlayerShip[TShipRecord::Location] = l;
-                                   }
+                               ParkAtLastPlace([](const TDataRow& place) {
+                                 return place[TLocationRecord::Owner] == faSyndicate &&
+                                        place[TLocationRecord::Kind] > 0;
+                               });
                                f.FillShipyardSlots();
                                f.ShowShipForSale(6);
                                f.Buttons().Hover(ShipyardScreen::kButtonBuy);
@@ -285,12 +293,8 @@ std::vector<ScreenSample> TradeSamples() {
       Sample<PlanetScreen>("PlanetScreen_City",
                            [](PlanetScreen& f) {
                              SetUpMidGame();
-                             for (int s = 1; s <= kSystemCount; ++s)
-                               for (int l = 1; l <= kSlotCount; ++l)
-                                 if (Locations[s][l][TLocationRecord::CityPicture] > 0) {
-                                   PlayerShip[TShipRecord::System] = s;
-                                   PlayerShip[TShipRecord::Location] = l;
-                                 }
+                             ParkAtLastPlace(
+                                 [](const TDataRow& place) { return place[TLocationRecord::CityPicture] > 0; });
                              Locations[PlayerShip[TShipRecord::System]][PlayerShip[TShipRecord::Location]]
                                       [TLocationRecord::OwnedByPlayer] = 1;
                              f.UpdatePlanetScreen();
