@@ -504,7 +504,7 @@ template <bool kPlain, class Run>
 int DriftLocationPrices(std::span<DriftGood> goods, int s, int smugglingItems, Run& run) {
   int planets = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (!IsTradingLocation(s, slot)) continue;
+    if (!TradesAt(s, slot)) continue;
     auto& drifts = LocationPriceDrift[s][slot];
     auto& prices = GoodPrices[s][slot];
     if (IsHideout(s, slot)) {

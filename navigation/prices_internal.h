@@ -37,9 +37,10 @@ std::int32_t MoveToward(std::int32_t price, std::int32_t target) {
   return ToPrice(price + (static_cast<std::int64_t>(target) - price) / N);
 }
 
-// The first draw minus the second: -2 to +2.
+// The first draw minus the second: -2 to +2. Inlined, as the drift of every
+// price calls it with the draws kept in registers.
 template <class Draw>
-std::int32_t DriftStep(Draw& draw) {
+[[gnu::always_inline]] inline std::int32_t DriftStep(Draw& draw) {
   const std::int32_t up = draw(3);
   const std::int32_t down = draw(3);
   return up - down;
@@ -62,6 +63,15 @@ inline int WormholeTarget(int system, int slot) {
 inline bool IsHideout(int system, int slot) {
   const auto& row = Locations[system][slot];
   return row[TLocationRecord::Visible] > 0 && row[TLocationRecord::Kind] == lkPirateHideout;
+}
+
+// IsTradingLocation, inline for the daily loops over every location.
+inline bool TradesAt(int system, int slot) {
+  const auto& row = Locations[system][slot];
+  if (row[TLocationRecord::Visible] <= 0) return false;
+  const int kind = row[TLocationRecord::Kind];
+  return (kind >= lkAgricultural && kind <= lkCapital && row[TLocationRecord::StorageSite] == 0) ||
+         kind == lkPirateHideout;
 }
 
 // The goods that take part in the market: base price above 0. They are

@@ -171,7 +171,7 @@ void RestockSystemLocations(const RestockDay& day, const RestockSystem& system, 
   const unsigned flags =
       (day.fighter ? kFighter : 0u) | (system.storyCount > 0 ? kStories : 0u) | (day.capQuarters != 4 ? kRaise : 0u);
   for (int k = 1; k <= kSlotCount; ++k) {
-    if (!IsTradingLocation(s, k)) continue;
+    if (!TradesAt(s, k)) continue;
     auto& stocks = GoodStock[s][k];
     switch (flags) {
       case 0: RestockLocation<0>(day, system, held[k], stocks, draw); break;

@@ -16,13 +16,7 @@ GoodList prices_detail::TradedGoods() {
   return list;
 }
 
-bool IsTradingLocation(int system, int slot) {
-  const auto& row = Locations[system][slot];
-  if (row[TLocationRecord::Visible] <= 0) return false;
-  const int kind = row[TLocationRecord::Kind];
-  return (kind >= lkAgricultural && kind <= lkCapital && row[TLocationRecord::StorageSite] == 0) ||
-         kind == lkPirateHideout;
-}
+bool IsTradingLocation(int system, int slot) { return TradesAt(system, slot); }
 
 bool IsTradingPlanet(int system, int slot) {
   return IsTradingLocation(system, slot) && Locations[system][slot][TLocationRecord::Kind] != lkPirateHideout;
