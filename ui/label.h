@@ -31,7 +31,7 @@ class Label : public Control<QWidget> {
   // The text painted: Text(), shortened at a word to fit when the label
   // shortens its text.
   std::string PaintedText() const;
-  const Font& GetFont() const { return font_.Designed(); }
+  const Font& GetFont() const { return font_.AsSet(); }
   void SetFont(const Font& font);
   void SetFontColor(Color color);
   void SetColor(Color color);  // background, shown when not transparent

@@ -38,7 +38,7 @@ class TableRow : public Control<QWidget> {
   // Only a changed text repaints, and only its cell.
   void SetText(int cell, std::string text);
   std::string Reading() const;
-  const Font& GetFont() const { return font_.Designed(); }
+  const Font& GetFont() const { return font_.AsSet(); }
   void SetFont(const Font& font);
   void SetFontColor(Color color);
 
