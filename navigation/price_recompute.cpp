@@ -104,7 +104,7 @@ struct Neighbours {
   std::array<int, kSlotCount> firstRing{};  // in slot order
   int firstCount = 0;
   bool connected = false;
-  std::array<int, kSlotCount * kSlotCount> secondRing{};
+  std::array<int, std::size_t{kSlotCount} * kSlotCount> secondRing{};
   int secondCount = 0;
 };
 

@@ -11,7 +11,7 @@ namespace ui {
 
 using controls_detail::Q;
 
-Button::Button(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption)
+Button::Button(QWidget* parent, const char* name, int left, int top, int width, int height, const std::string& caption)
     : Control<QPushButton>(parent, name, left, top, width, height) {
   setFocusPolicy(Qt::StrongFocus);
   setStyleSheet(

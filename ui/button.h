@@ -14,7 +14,7 @@ namespace ui {
 // A push button that takes the keyboard focus (Enter and Space press it).
 class Button : public Control<QPushButton> {
  public:
-  Button(QWidget* parent, const char* name, int left, int top, int width, int height, std::string caption = {});
+  Button(QWidget* parent, const char* name, int left, int top, int width, int height, const std::string& caption = {});
   std::string Caption() const;
   void SetCaption(std::string_view caption);
   void SetFont(const Font& font);

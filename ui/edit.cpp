@@ -9,7 +9,7 @@ namespace ui {
 
 using controls_detail::Q;
 
-Edit::Edit(QWidget* parent, const char* name, int left, int top, int width, int height, std::string text)
+Edit::Edit(QWidget* parent, const char* name, int left, int top, int width, int height, const std::string& text)
     : Control<QLineEdit>(parent, name, left, top, width, height) {
   setMaxLength(32767);
   setFrame(true);

@@ -16,7 +16,7 @@ namespace ui {
 // A one-line edit box.
 class Edit : public Control<QLineEdit> {
  public:
-  Edit(QWidget* parent, const char* name, int left, int top, int width, int height, std::string text = {});
+  Edit(QWidget* parent, const char* name, int left, int top, int width, int height, const std::string& text = {});
   std::string Text() const;
   // Raises OnChange like typing does; the text already shown is left alone
   // (caret and all).

@@ -33,7 +33,8 @@ class ErrorMessageForm : public Form {
 
 void SetExceptionHook(ExceptionHook hook) { exceptionHook = hook; }
 
-void ReportHandlerException(std::exception_ptr error) {
+// By value as handler.h declares it: a counted pointer, copied once for a handler that failed.
+void ReportHandlerException(std::exception_ptr error) {  // NOLINT(performance-unnecessary-value-param)
   std::string what = "An unknown error occurred.";
   try {
     std::rethrow_exception(error);

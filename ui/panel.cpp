@@ -68,7 +68,7 @@ void Panel::paintEvent(QPaintEvent*) {
     p.setPen(font_.TextColor().ToQColor());
     const bool group = dynamic_cast<GroupBox*>(this) != nullptr;
     laidOut_.Draw(p, group ? rect().adjusted(8, 2, -8, 0) : rect(),
-                  group ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter, shownCaption_);
+                  static_cast<int>(group ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter), shownCaption_);
   }
 }
 
