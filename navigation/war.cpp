@@ -451,8 +451,9 @@ void CheckCivilWarWon() {
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("War news!"), std::string("Peace!"), peace);
   CallScreen(Screens().PlayVictoryJingle);
 
-  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): each ending is one text over several lines
+  // Each ending is one text over several lines.
   static const std::string kClosing[6] = {
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       "The civil war has ended. While you didn´t take officially sides during the rebellion, you surely had your "
       "part in the outcome.",
       "Finally the rebellion is crushed. The great Federation is saved and united under one flag. But for how long? "

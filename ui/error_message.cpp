@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -33,11 +34,10 @@ class ErrorMessageForm : public Form {
 
 void SetExceptionHook(ExceptionHook hook) { exceptionHook = hook; }
 
-// By value as handler.h declares it: a counted pointer, copied once for a handler that failed.
-void ReportHandlerException(std::exception_ptr error) {  // NOLINT(performance-unnecessary-value-param)
+void ReportHandlerException(std::exception_ptr error) {
   std::string what = "An unknown error occurred.";
   try {
-    std::rethrow_exception(error);
+    std::rethrow_exception(std::move(error));
   } catch (const std::exception& e) {
     what = e.what();
   } catch (...) {
