@@ -1,6 +1,7 @@
 #include "combat/combat_screen_pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "combat/combat_state.h"
@@ -133,7 +134,7 @@ std::string AbilityButtonHint(int button) {
 std::string AbilityButtonSpokenName(int button) {
   const int ability = AbilityOfButton(button);
   if (ability == abShipSpecial) {
-    const std::string special = GetShipSpecialName(ShipSpecialOf(PlayerShip));
+    std::string special = GetShipSpecialName(ShipSpecialOf(PlayerShip));
     if (!special.empty()) return special;
   }
   return GetAbilityName(ability);
@@ -187,5 +188,5 @@ CombatShipPictureSize CombatShipPictureSizeFor(std::int32_t ownType, std::int32_
   // Size classes 1 (fighter) to 5 (battleship); an unknown type counts as class 1.
   auto scale = [](std::int32_t type) { return 0.55 + 0.1125 * (std::clamp(GetShipClass(type), 1, 5) - 1); };
   const double own = scale(ownType), factor = own / std::max(own, scale(otherType)) * (halved ? 0.5 : 1.0);
-  return {static_cast<int>(300 * factor + 0.5), static_cast<int>(200 * factor + 0.5)};
+  return {static_cast<int>(std::lround(300 * factor)), static_cast<int>(std::lround(200 * factor))};
 }

@@ -117,13 +117,13 @@ void SetupFleetBattle(std::int32_t playerStrength, std::int32_t enemyFaction, st
   const std::int32_t own = Player[TPlayerRecord::Faction];
   const std::int32_t n = FleetLine(playerStrength);
   if (n >= 0)
-    for (int k = 0; k < 5; ++k) FillCell(PlayerBattleFleet[static_cast<std::size_t>(k + 2)], kEscorts[n][k], own);
+    for (int k = 0; k < 5; ++k) FillCell(PlayerBattleFleet[static_cast<std::size_t>(k) + 2], kEscorts[n][k], own);
 
   std::int32_t m = FleetLine(enemyStrength);
   if (enemyStrength == 0) m = 0;
   if (m >= 0)
     for (int k = 0; k < 7; ++k)
-      FillCell(EnemyBattleFleet[static_cast<std::size_t>(k + 1)], kEnemyFleets[m][k], enemyFaction);
+      FillCell(EnemyBattleFleet[static_cast<std::size_t>(k) + 1], kEnemyFleets[m][k], enemyFaction);
 
   if (withStation > 0) {
     FillSlot(EnemyBattleFleet[1], enemyFaction, kStarbaseType, 1);

@@ -156,9 +156,11 @@ bool SupportWar(std::int32_t m) {
   TDataRow& system = RaidedSystem();
   if (system[TStarSystemRecord::InvasionActive] <= 0) return false;
   if (system[TStarSystemRecord::InvasionAttacker] == Player[TPlayerRecord::Faction])
-    AddSaturated(system[TStarSystemRecord::AttackerScore], system[TStarSystemRecord::DefenderScore] / 20 * m);
+    AddSaturated(system[TStarSystemRecord::AttackerScore],
+                 std::int64_t{system[TStarSystemRecord::DefenderScore] / 20} * m);
   else
-    AddSaturated(system[TStarSystemRecord::DefenderScore], system[TStarSystemRecord::AttackerScore] / 20 * m);
+    AddSaturated(system[TStarSystemRecord::DefenderScore],
+                 std::int64_t{system[TStarSystemRecord::AttackerScore] / 20} * m);
   return true;
 }
 

@@ -69,7 +69,10 @@ void ChooseAsTrader() {
     const int p = ListPosition(shield);
     if (p == 0) continue;
     // A volley's own fields say nothing more here: one in flight is reason enough.
-    const bool wanted = Holds(Side::Player, abCloak) | PlayerVolleyInFlight() | (Random(100) < 20);
+    const bool cloaked = Holds(Side::Player, abCloak);
+    const bool volley = PlayerVolleyInFlight();
+    const bool drawn = Random(100) < 20;  // drawn whatever the others say
+    const bool wanted = cloaked || volley || drawn;
     if (wanted && !CoolingDown(p)) SimulatorEnemyAbilityHook(shield);
   }
   if (EnemyShip[TShipRecord::ComboPoints] > 2 && ShieldsOf(Side::Enemy) < ThirdOfBaseShields(Side::Enemy) &&
@@ -279,7 +282,7 @@ void FillEnemyAbilityList(std::int32_t expertise) {
   EnemyAbilityList[2] = abFireMissiles;
   EnemyAbilityList[3] = abEcm;
   if (expertise < 1 || expertise > 3) return;
-  for (int k = 0; k < 9; ++k) EnemyAbilityList[static_cast<std::size_t>(4 + k)] = kLists[expertise - 1][k];
+  for (int k = 0; k < 9; ++k) EnemyAbilityList[4 + static_cast<std::size_t>(k)] = kLists[expertise - 1][k];
   if (expertise == 1) EnemyShip[TShipRecord::Reinforcements] = 100;
 }
 

@@ -270,7 +270,7 @@ int SizeClassCut(int units, int C) {
 // giving at most one per slot, in at most two passes over the systems (Siege;
 // Raiding makes two over its own system).
 using SystemCandidates = FixedList<int, kSystemCount>;
-using WormholeCandidates = FixedList<int, 2 * kSystemCount * kSlotCount>;
+using WormholeCandidates = FixedList<int, std::size_t{2} * kSystemCount * kSlotCount>;
 
 // Slot 2 of a system drawn from the candidates, against its owner.
 bool TargetSlot2Of(const Board& b, std::span<const int> candidates, int rewardWeight) {

@@ -232,11 +232,7 @@ HostileOpponent RollHostileEncounter() {
   std::int32_t f = -1;
   for (int draw = 0; draw < 101 && f < 0; ++draw) {
     std::int32_t g = PickHostileFaction(kind, owner);
-    if (civilianWelcome) {
-      g = faPirates;
-    } else if (g > 0 && (g == player || (player > 0 && !AtWar(player, g))) && !WantedBy(g)) {
-      g = faPirates;
-    }
+    if (civilianWelcome || (g > 0 && (g == player || (player > 0 && !AtWar(player, g))) && !WantedBy(g))) g = faPirates;
     if (g != last) f = g;
   }
   if (f < 0) f = last;

@@ -82,7 +82,7 @@ void SuppliesDestroyed(TDataRow& system, bool ownFaction) {
 
 // The reward for a pirate ship; the screen goes before its dialogs.
 std::string PayPirateReward(std::int32_t amount, const SensorScreenHooks& screen) {
-  const std::string paid = AddCredits(amount);
+  std::string paid = AddCredits(amount);
   CallScreen(Screens().ShowMessage6, FactionLogoPicture(Player[TPlayerRecord::Faction]),
              "You receive a reward of $ " + paid + " for the destruction of this vessel. Well done!");
   Run(screen.hide);

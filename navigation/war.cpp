@@ -239,7 +239,7 @@ void ResolveCampaignDay(std::int32_t s) {
 // A list of systems with room for every wormhole of the galaxy (24 systems of
 // 10 location slots), so that the daily rolls never touch the heap.
 struct SystemList {
-  std::array<std::int32_t, kSystemCount * kSlotCount> entries{};
+  std::array<std::int32_t, std::size_t{kSystemCount} * kSlotCount> entries{};
   std::int32_t size = 0;
   void Add(std::int32_t s) { entries[static_cast<std::size_t>(size++)] = s; }
 };
@@ -451,7 +451,9 @@ void CheckCivilWarWon() {
   CallScreen(Screens().ShowMessage8, std::string("news.jpg"), std::string("War news!"), std::string("Peace!"), peace);
   CallScreen(Screens().PlayVictoryJingle);
 
+  // Each ending is one text over several lines.
   static const std::string kClosing[6] = {
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
       "The civil war has ended. While you didn´t take officially sides during the rebellion, you surely had your "
       "part in the outcome.",
       "Finally the rebellion is crushed. The great Federation is saved and united under one flag. But for how long? "

@@ -40,7 +40,7 @@ class Voice {
   }
 
   void MixInto(float* out, int frames) {
-    for (int i = 0; i < frames; ++i) {
+    for (std::ptrdiff_t i = 0; i < frames; ++i) {
       if (!primed_) {
         if (!ReadFrame(prev_)) return;
         if (!ReadFrame(next_)) std::copy(prev_, prev_ + 2, next_);
@@ -95,7 +95,7 @@ class Voice {
       if (format_.BitsPerSample == 8) {
         return (static_cast<float>(static_cast<unsigned char>(p[channel])) - 128.0f) / 128.0f;
       }
-      const auto* b = reinterpret_cast<const unsigned char*>(p + 2 * channel);
+      const auto* b = reinterpret_cast<const unsigned char*>(p + std::ptrdiff_t{2} * channel);
       const auto value = static_cast<std::int16_t>(b[0] | (b[1] << 8));
       return static_cast<float>(value) / 32768.0f;
     };
@@ -178,7 +178,7 @@ class SdlMixer final : public WaveOutSystem {
     auto* self = static_cast<SdlMixer*>(user);
     auto* out = reinterpret_cast<float*>(stream);
     const int frames = length / static_cast<int>(sizeof(float) * kMixerChannels);
-    std::fill(out, out + frames * kMixerChannels, 0.0f);
+    std::fill(out, out + std::ptrdiff_t{frames} * kMixerChannels, 0.0f);
     try {
       std::lock_guard lock(self->mutex_);
       for (Voice* voice : self->voices_) voice->MixInto(out, frames);

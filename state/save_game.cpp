@@ -33,7 +33,7 @@
 // clang-format on
 
 struct SavedGame {
-#define KV_DECLARE(name) std::remove_cvref_t<decltype(::name)> name;
+#define KV_DECLARE(name) std::remove_cvref_t<decltype(::name)> name;  // NOLINT(bugprone-macro-parentheses): a name
   KV_SAVED_TABLES(KV_DECLARE)
 #undef KV_DECLARE
 };
@@ -542,7 +542,7 @@ std::int32_t LoadGame(const std::filesystem::path& file, const std::function<voi
 
 std::filesystem::path SaveGameFolder() {
   try {
-    const std::filesystem::path folder = GeneralDataFolder();
+    std::filesystem::path folder = GeneralDataFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;

@@ -31,7 +31,7 @@ KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not
   return "\"" + std::string(text) + "\"";
 }
 
-void Notice(std::string topic, std::string text) { CallScreen(Screens().ShowMessage3, topic, text); }
+void Notice(const std::string& topic, const std::string& text) { CallScreen(Screens().ShowMessage3, topic, text); }
 KV_STRING_COPY_WARNINGS_ON
 
 void RefreshCompanyScreen() { CallScreen(Screens().UpdateCompanyScreen); }

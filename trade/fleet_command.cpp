@@ -85,7 +85,7 @@ std::string UpgradeLine(std::int32_t size) {
            " credits.";
   if (size == 2)
     return "In order to upgrade my command to a battleship battlegroup I would need $" +
-           FormatThousands(2 * kUpgradeStep) + " credits.";
+           FormatThousands(std::int64_t{2} * kUpgradeStep) + " credits.";
   return {};
 }
 
@@ -178,7 +178,7 @@ void UpgradeFleet() {
                                ? "\"Sir, you would like me to upgrade my command to a cruiser battlegroup for $" +
                                      FormatThousands(kUpgradeStep) + " credits?\""
                                : "\"Sir, you would like me to upgrade my command to a battleship battlegroup for $" +
-                                     FormatThousands(2 * kUpgradeStep) + " credits?\"";
+                                     FormatThousands(std::int64_t{2} * kUpgradeStep) + " credits?\"";
   CallScreen(Screens().ShowPictureDialog, kFleetPicture, std::string("Upgrade?"), text, std::string("Yes"),
              std::string("No"));
   if (StoryChoice != 1) return;

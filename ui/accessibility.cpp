@@ -970,7 +970,7 @@ std::string ShownTexts(const std::vector<const Label*>& labels) {
 
 std::string ColumnTexts(const Label& headings, const std::vector<const Label*>& values) {
   std::vector<std::string> columns;
-  const std::string line = headings.Text();
+  const std::string& line = headings.Text();
   for (std::size_t from = 0;;) {
     const std::size_t bar = line.find('|', from);
     std::string column = line.substr(from, bar == std::string::npos ? std::string::npos : bar - from);

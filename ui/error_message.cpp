@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -36,7 +37,7 @@ void SetExceptionHook(ExceptionHook hook) { exceptionHook = hook; }
 void ReportHandlerException(std::exception_ptr error) {
   std::string what = "An unknown error occurred.";
   try {
-    std::rethrow_exception(error);
+    std::rethrow_exception(std::move(error));
   } catch (const std::exception& e) {
     what = e.what();
   } catch (...) {

@@ -10,7 +10,7 @@ namespace ui {
 struct FileDialog {
   std::string title;
   std::string initialDir;
-  // As designed: "Kestrovan 5 Savegame|*.kvx" (pairs of text and patterns).
+  // "Kestrovan 5 Savegame|*.kvx": pairs of a text and its patterns, "|" between.
   std::string filter;
   int filterIndex = 1;           // 1-based
   std::string defaultExt;        // added when the chosen name has no extension, e.g. "kvx"
@@ -28,7 +28,7 @@ bool ExecuteSaveDialog(FileDialog& dialog);
 // offers a dialog of its own, that one is shown and keeps the desktop's look).
 void DressFileDialog(QWidget& dialog);
 
-// Qt's form of a designed filter: "Kestrovan 5 Savegame (*.kvx)".
+// Qt's form of such a filter: "Kestrovan 5 Savegame (*.kvx)".
 std::string QtFilter(const std::string& filter);
 // The chosen name with the default extension added where it has none.
 std::string WithDefaultExtension(const std::string& fileName, const std::string& defaultExt);

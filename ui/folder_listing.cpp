@@ -1,7 +1,6 @@
 #include "ui/folder_listing.h"
 
 #include <algorithm>
-#include <ranges>
 #include <system_error>
 
 namespace ui {
@@ -59,10 +58,17 @@ std::string_view FolderListing::At(std::size_t n) const {
 std::size_t FolderListing::Count() const { return starts_.empty() ? 0 : starts_.size() - 1; }
 
 std::string_view FolderListing::Find(std::string_view name) const {
-  const auto order = std::views::iota(std::size_t{0}, Count());
-  const auto first = std::ranges::partition_point(order, [&](std::size_t n) { return CompareLower(At(n), name) < 0; });
-  if (first == order.end() || CompareLower(At(*first), name) != 0) return {};
-  return At(*first);
+  // The first name not before the one asked for, by halving the sorted list.
+  std::size_t first = 0, end = Count();
+  while (first < end) {
+    const std::size_t middle = first + (end - first) / 2;
+    if (CompareLower(At(middle), name) < 0)
+      first = middle + 1;
+    else
+      end = middle;
+  }
+  if (first == Count() || CompareLower(At(first), name) != 0) return {};
+  return At(first);
 }
 
 bool FolderListing::Current(const std::filesystem::path& folder) const {

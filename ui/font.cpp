@@ -8,13 +8,14 @@ namespace ui {
 namespace {
 
 struct Substitute {
-  const char* designed;  // lower case
+  const char* name;  // as a screen names it, in lower case
   QStringList families;
   bool heavy;
 };
 
 const Substitute& Lookup(const std::string& name) {
-  // Metric-compatible faces first, so the designed labels keep their widths.
+  // Metric-compatible faces first, so that a text takes the width its label
+  // was sized for.
   static const Substitute table[] = {
       {"arial black", {"DejaVu Sans"}, true},
       {"arial narrow", {"Liberation Sans Narrow", "DejaVu Sans Condensed", "Nimbus Sans Narrow"}, false},
@@ -30,7 +31,7 @@ const Substitute& Lookup(const std::string& name) {
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   for (const auto& row : table)
-    if (lower == row.designed) return row;
+    if (lower == row.name) return row;
   return table[3];
 }
 
@@ -49,20 +50,20 @@ bool ControlFont::SetColor(Color color) {
   return true;
 }
 
-QStringList SubstituteFamilies(const std::string& designedName) { return Lookup(designedName).families; }
+QStringList SubstituteFamilies(const std::string& name) { return Lookup(name).families; }
 
 QFont ToQFont(const Font& font) {
   const Substitute& sub = Lookup(font.name);
   QFont f;
   f.setFamilies(sub.families);
-  // Pixel sizes keep the designed layout whatever the screen's dots per inch.
+  // Pixel sizes keep the screens' layout whatever the display's dots per inch.
   const int px = font.pixelHeight > 0 ? font.pixelHeight : std::max(1, (font.size * 96 + 36) / 72);
   f.setPixelSize(px);
   f.setWeight(sub.heavy ? QFont::Black : (font.bold ? QFont::Bold : QFont::Normal));
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
   // A narrow face is narrow by itself; the fallbacks are asked for their condensed width.
-  if (std::string(sub.designed) == "arial narrow") f.setStretch(QFont::Condensed);
+  if (std::string(sub.name) == "arial narrow") f.setStretch(QFont::Condensed);
   return f;
 }
 

@@ -7,7 +7,7 @@ namespace ui {
 
 // The database's functions are safe from any thread: each holds the
 // database's own lock, filling it first when it is empty.
-FontDatabaseWarmUp::FontDatabaseWarmUp() : worker_([] { (void)QFontDatabase::families(); }) {}
+FontDatabaseWarmUp::FontDatabaseWarmUp() : worker_([] { static_cast<void>(QFontDatabase::families()); }) {}
 
 FontDatabaseWarmUp::~FontDatabaseWarmUp() { Finish(); }
 

@@ -107,7 +107,7 @@ class FormLayer : public QObject {
       InstallAccessibility();
       keyboard::Install();
       // A widget the screens give no font of their own (an edit field as it
-      // is made) shows the forms' designed font, not the desktop's: no face
+      // is made) shows the forms' own font, not the desktop's: no face
       // the screens do not use is loaded for it.
       QApplication::setFont(ToQFont(Font{}));
       // The window looks the same whether it has the keyboard or not: with

@@ -258,6 +258,7 @@ std::vector<QWidget*> GroupMembers(const std::vector<QWidget*>& order, quintptr 
 // the ability bar lie in panels of their own).
 QWidget* FirstInReadingOrder(const std::vector<QWidget*>& members) {
   std::vector<Item> items;
+  items.reserve(members.size());
   for (QWidget* w : members) items.push_back(Item{QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()), w, {}});
   SortInReadingOrder(items);
   return items.front().leaf;
@@ -587,7 +588,10 @@ void SetFocusable(ControlEvents& control, bool focusable) {
   control.Widget().setProperty(kFocusableProperty, focusable);
 }
 
-const void* FocusGroupOf(const QWidget& widget) { return reinterpret_cast<const void*>(GroupOf(widget)); }
+// The group is kept as the number of its address; it is handed out as the address again.
+const void* FocusGroupOf(const QWidget& widget) {
+  return reinterpret_cast<const void*>(GroupOf(widget));  // NOLINT(performance-no-int-to-ptr)
+}
 
 void JoinFocusGroup(QWidget& widget, const void* group) {
   widget.setProperty(kGroupProperty, QVariant::fromValue(reinterpret_cast<quintptr>(group)));

@@ -50,7 +50,7 @@ void PictureStore::ListFolder() {
 std::filesystem::path PictureStore::Find(std::string_view name) {
   if (!IsPlainFileName(name)) return {};
   std::error_code ec;
-  const auto exact = DataFolder() / std::string(name);
+  auto exact = DataFolder() / std::string(name);
   if (!DataFolder().empty() && std::filesystem::is_regular_file(exact, ec)) return exact;
   ListFolder();
   const std::string_view onDisk = listing_.Find(name);

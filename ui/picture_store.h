@@ -128,7 +128,7 @@ class PictureStore {
 
   // The buttons and hover pictures of a screen or two; a screen's backdrop
   // alone is nearly 2 MB.
-  std::size_t budget_ = 1024u * 1024u;
+  std::size_t budget_ = std::size_t{1024} * 1024;
   std::size_t cachedBytes_ = 0;
   std::unordered_map<std::string, Entry> entries_;  // by lower-case name
   std::list<std::string> ages_;                     // most recently used first

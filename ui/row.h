@@ -37,7 +37,8 @@ class Row {
   // `bounds(n)` gives the place of control n; `extra` are the arguments the
   // control takes after its bounds (a label's caption, a shape's kind).
   template <class... Extra>
-  Row(QWidget* parent, const std::string& prefix, int count, std::function<QRect(int)> bounds, const Extra&... extra)
+  Row(QWidget* parent, const std::string& prefix, int count, const std::function<QRect(int)>& bounds,
+      const Extra&... extra)
       : prefix_(prefix) {
     controls_.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
     for (int n = 1; n <= count; ++n) {

@@ -162,7 +162,10 @@ void PaintPerson(QPainter& p, double w, double h, const Person& c) {
   const double youth = c.baby ? 0.0 : std::clamp((35 - age) / 15.0, 0.0, 1.0);  // 1 at 20, 0 from 35 on
   const double grown = c.baby ? 0.0 : 1 - youth;
   QColor skin = kSkins[c.skin].lighter(100 + static_cast<int>(7 * youth));
-  skin = Mix(skin, QColor(skin.red() * 0.85 + 20, skin.green() * 0.82 + 18, skin.blue() * 0.8 + 22), old);
+  skin = Mix(skin,
+             QColor(static_cast<int>(skin.red() * 0.85 + 20), static_cast<int>(skin.green() * 0.82 + 18),
+                    static_cast<int>(skin.blue() * 0.8 + 22)),
+             old);
   QColor hair = kHairs[c.hairColour];
   if (age >= 45) hair = Mix(hair, QColor(150, 150, 152), (age - 45) / 20.0);
   if (age >= 65) hair = Mix(hair, QColor(232, 232, 236), (age - 65) / 20.0);

@@ -22,7 +22,7 @@ ScreenLayout ReadScreenLayout(const std::string& caption) {
     char c1 = 0, c2 = 0, c3 = 0;
     std::istringstream box(word);
     if (box >> x >> c1 >> y >> c2 >> w >> c3 >> h && c1 == ',' && c2 == ',' && c3 == ',' && w > 0 && h > 0)
-      layout.wells.push_back(QRect(x, y, w, h));
+      layout.wells.emplace_back(x, y, w, h);
     else
       layout.unread.push_back(word);
   }

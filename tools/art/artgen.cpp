@@ -60,14 +60,18 @@ bool WriteSheets(const std::vector<Entry>& entries, const std::string& folder) {
   }
   constexpr int kPageWidth = 2000, kPageHeight = 2000;
   bool ok = true;
-  for (const auto& [kind, list] : kinds) {
+  for (const auto& [kind, kindList] : kinds) {
+    const auto& list = kindList;  // a name a lambda may capture
     const auto pages = art::SheetPages(list, kPageWidth, kPageHeight);
     for (std::size_t n = 0; n < pages.size(); ++n) {
       std::vector<QImage> pictures(pages[n].size());
       Parallel(pictures.size(), [&](std::size_t i) { pictures[i] = art::Draw(*list[pages[n][i].entry]); });
       char name[32];
       std::snprintf(name, sizeof name, "_%02zu.png", n + 1);
-      const std::string file = folder + "/" + kind + name;
+      std::string file = folder;
+      file += "/";
+      file += kind;
+      file += name;
       if (!art::ComposeSheet(pages[n], list, pictures, kPageWidth).save(QString::fromStdString(file), "PNG")) {
         std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
         ok = false;

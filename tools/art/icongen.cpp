@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     const std::string pixels = std::to_string(size);
-    const std::filesystem::path folder = theme / (pixels + "x" + pixels) / "apps";
+    const std::filesystem::path folder = theme / (pixels + "x").append(pixels) / "apps";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / (name + ".png");

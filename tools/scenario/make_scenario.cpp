@@ -34,7 +34,7 @@ std::string ScenarioBytes(const std::vector<StorySource>& stories) {
     }
 
   std::string out;
-  out.reserve(kScenarioNumberLines * 2 + kScenarioTextLines + 64 * 1024);
+  out.reserve(std::size_t{kScenarioNumberLines} * 2 + kScenarioTextLines + std::size_t{64} * 1024);
   char digits[16];
   for (const std::int32_t value : numbers) {
     if (value == 0) {

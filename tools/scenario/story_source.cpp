@@ -187,13 +187,13 @@ KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not
     } else if (key == "next1" || key == "next2") {
       const int field = key == "next1" ? TStoryStep::NextStep1 : TStoryStep::NextStep2;
       if (Lower(value) == "end") {
-        ends_.push_back({step_, field});
+        ends_.push_back({step_, field});  // NOLINT(modernize-use-emplace): an aggregate, built by braces
         return;
       }
       const auto next = Number(value);
       if (!next || *next < 0 || *next > kLastStep) return Error("a next step is 0 (stay), a step 1..11 or \"end\"");
       Row()[field] = *next;
-      nextSteps_.push_back({line_, *next});
+      nextSteps_.push_back({line_, *next});  // NOLINT(modernize-use-emplace): an aggregate
     } else if (key == "outcome1" || key == "outcome2") {
       Outcome(key == "outcome1" ? 1 : 2, value);
     } else if (key.starts_with("field ")) {

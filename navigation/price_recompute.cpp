@@ -1,303 +1,24 @@
+// The day's prices of the whole galaxy: the system prices, their drift, every
+// location's drift and the systems' averages.
 #include "navigation/prices.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <bitset>
+#include <cstdint>
 #include <limits>
 #include <span>
 
+#include "navigation/prices_internal.h"
 #include "state/ability_tables.h"
 #include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/saturate.h"
-#include "state/ship_types.h"
+
+using namespace prices_detail;
 
 namespace {
-
-constexpr int kLastGood = 100;                // goods are looked up over 1..100
-constexpr int kPriceAlgorithmsTargeting = 3;  // the targeting system that shows prices
-
-// ---------------------------------------------------------------------------
-// Small arithmetic helpers. Percentages are taken in 64 bits and truncated
-// toward zero, so a price compounded by many effects cannot wrap round.
-
-std::int32_t ToPrice(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int32_t PercentOf(std::int32_t value, std::int32_t percent) {
-  constexpr std::int32_t kSmall = 1 << 20;  // products of these stay within 32 bits
-  if (value > -kSmall && value < kSmall && percent > -1024 && percent < 1024) return value * percent / 100;
-  return ToPrice(static_cast<std::int64_t>(value) * percent / 100);
-}
-
-// Moves a price 1/N of the way toward a target (whole steps, toward zero).
-template <int N>
-std::int32_t MoveToward(std::int32_t price, std::int32_t target) {
-  return ToPrice(price + (static_cast<std::int64_t>(target) - price) / N);
-}
-
-// The first draw minus the second: -2 to +2.
-template <class Draw>
-std::int32_t DriftStep(Draw& draw) {
-  const std::int32_t up = draw(3);
-  const std::int32_t down = draw(3);
-  return up - down;
-}
-
-bool IsContraband(int good) { return good >= kFirstContraband; }
-
-bool InvasionRunning(int system) { return StarSystems[system][TStarSystemRecord::InvasionActive] > 0; }
-
-int OwnerOf(int system) { return std::clamp(StarSystems[system][TStarSystemRecord::Owner], 0, kFactionCount); }
-
-// The system a slot's visible wormhole leads to, or 0.
-int WormholeTarget(int system, int slot) {
-  const auto& row = Locations[system][slot];
-  if (row[TLocationRecord::Visible] <= 0 || row[TLocationRecord::Kind] != lkWormhole) return 0;
-  const int target = row[TLocationRecord::WormholeTargetSystem];
-  return IsSystem(target) ? target : 0;
-}
-
-bool IsHideout(int system, int slot) {
-  const auto& row = Locations[system][slot];
-  return row[TLocationRecord::Visible] > 0 && row[TLocationRecord::Kind] == lkPirateHideout;
-}
-
-// The goods that take part in the market: base price above 0. They are
-// listed in order, so the legal goods come first and contraband after them.
-struct GoodList {
-  std::array<int, kLastGood + 1> goods{};
-  int count = 0;
-  int legalCount = 0;
-};
-
-GoodList TradedGoods() {
-  GoodList list;
-  for (int g = 1; g <= kLastGood; ++g) {
-    if (GoodBasePrices[g] <= 0) continue;
-    list.goods[list.count++] = g;
-    if (!IsContraband(g)) list.legalCount = list.count;
-  }
-  return list;
-}
-
-// ---------------------------------------------------------------------------
-// Market events.
-
-enum MarketEffect : std::uint8_t { meNone, meNeed, meDrop, meRise };
-
-// What a news item does to the price of a good in its system while it runs.
-MarketEffect ItemEffect(const TDataRow& item, int good) {
-  switch (item[TNewsRecord::NewsType]) {
-    case ntNeed: return item[TNewsRecord::Subject] == good ? meNeed : meNone;
-    case ntSurplus: return item[TNewsRecord::Subject] == good ? meDrop : meNone;
-    case ntPirateAttack:
-    case ntPlunder: return meRise;
-    case ntSmuggling: return IsContraband(good) ? meDrop : meNone;
-    default: return meNone;
-  }
-}
-
-bool ItemRunning(const TDataRow& item) { return item[TNewsRecord::Active] > 0 && item[TNewsRecord::DaysLeft] > 0; }
-
-std::int32_t ApplyEffect(MarketEffect effect, std::int32_t price) {
-  std::int32_t result = price;
-  switch (effect) {
-    case meNeed: result = SaturatingAdd(price, PercentOf(price, 80)); break;
-    case meDrop: result = price - PercentOf(price, 26); break;
-    case meRise: result = SaturatingAdd(price, PercentOf(price, 40)); break;
-    case meNone: break;
-  }
-  return std::max(result, 10);
-}
-
-// The deciding market effect of every system and traded good (by its place in
-// the list of traded goods), read once per day.
-using MarketEffectTable = std::array<std::array<MarketEffect, kLastGood>, kSystemCount + 1>;
-
-void ReadMarketEffects(MarketEffectTable& table, const GoodList& goods) {
-  for (auto& row : table) std::fill_n(row.begin(), goods.count, meNone);
-  for (int slot = 1; slot <= kNewsCount; ++slot) {
-    const auto& item = NewsItems[slot];
-    const int system = item[TNewsRecord::System];
-    if (!ItemRunning(item) || !IsSystem(system)) continue;
-    for (int i = 0; i < goods.count; ++i) {
-      const MarketEffect effect = ItemEffect(item, goods.goods[i]);
-      if (effect != meNone) table[system][i] = effect;
-    }
-  }
-}
-
-// Active smuggling items per system (by their second system).
-using SmugglingCounts = std::array<int, kSystemCount + 1>;
-
-SmugglingCounts CountSmuggling() {
-  SmugglingCounts counts{};
-  for (int slot = 1; slot <= kNewsCount; ++slot) {
-    const auto& item = NewsItems[slot];
-    const int system = item[TNewsRecord::System2];
-    if (ItemRunning(item) && item[TNewsRecord::NewsType] == ntSmuggling && IsSystem(system)) ++counts[system];
-  }
-  return counts;
-}
-
-// ---------------------------------------------------------------------------
-// Lasting story outcomes: those of the answer given at the step a location's
-// story played last.
-
-struct Outcome {
-  int kind = soNone;
-  int amount = 0;
-  int parameter = 0;
-};
-
-std::array<Outcome, 2> LastAnswerOutcomes(int system, int slot) {
-  const auto& state = StoryState[system][slot];
-  const int line = state[TStoryStateRecord::StoryLine];
-  const int step = state[TStoryStateRecord::LastStep];
-  const int choice = state[TStoryStateRecord::LastChoice];
-  std::array<Outcome, 2> outcomes{};
-  if ((choice != 1 && choice != 2) || line < 0 || line > kStoryCount || step < 0 || step > kStoryStepCount)
-    return outcomes;
-  const auto& row = StoryNumbers[system][slot][line][step];
-  const int first = choice == 1 ? TStoryStep::Outcome1A : TStoryStep::Outcome2A;
-  for (int i = 0; i < 2; ++i) {
-    const int field = first + 3 * i;  // A, then B
-    outcomes[i] = {row[field], row[field + 1], row[field + 2]};
-  }
-  return outcomes;
-}
-
-struct StoryPriceEffect {
-  int downGood = 0;
-  int downPercent = 0;
-  int upGood = 0;
-  int upPercent = 0;
-};
-
-StoryPriceEffect StoryPriceEffectAt(int system, int slot) {
-  StoryPriceEffect effect;
-  for (const Outcome& o : LastAnswerOutcomes(system, slot)) {
-    switch (o.kind) {
-      case soPriceDown25:
-        effect.downPercent = 25;
-        effect.downGood = o.parameter;
-        break;
-      case soPriceDown50:
-        effect.downPercent = 50;
-        effect.downGood = o.parameter;
-        break;
-      case soPriceDown80:
-        effect.downPercent = 80;
-        effect.downGood = o.parameter;
-        break;
-      case soPriceUp25:
-        effect.upPercent = 25;
-        effect.upGood = o.parameter;
-        break;
-      case soPriceUp50:
-        effect.upPercent = 50;
-        effect.upGood = o.parameter;
-        break;
-      case soPriceUp100:
-        effect.upPercent = 100;
-        effect.upGood = o.parameter;
-        break;
-      default: break;
-    }
-  }
-  return effect;
-}
-
-std::int32_t ApplyStoryEffect(const StoryPriceEffect& effect, std::int32_t price, int good) {
-  if (effect.downPercent > 0 && effect.downGood == good) price -= PercentOf(price, effect.downPercent);
-  if (effect.upPercent > 0 && effect.upGood == good) AddSaturated(price, PercentOf(price, effect.upPercent));
-  return price;
-}
-
-// The story price effects of one system's locations, in slot order.
-struct SystemStoryEffects {
-  std::array<StoryPriceEffect, kSlotCount> effects{};
-  int count = 0;
-};
-
-SystemStoryEffects ReadSystemStoryEffects(int system) {
-  SystemStoryEffects list;
-  for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const StoryPriceEffect effect = StoryPriceEffectAt(system, slot);
-    if (effect.downPercent > 0 || effect.upPercent > 0) list.effects[list.count++] = effect;
-  }
-  return list;
-}
-
-std::int32_t ApplyStoryEffects(const SystemStoryEffects& list, std::int32_t price, int good) {
-  for (int i = 0; i < list.count; ++i) price = ApplyStoryEffect(list.effects[i], price, good);
-  return price;
-}
-
-// What the stories of one location do to the restocking of its system.
-struct StoryStockEffect {
-  bool stopGood = false;
-  int stopGoodParameter = 0;
-  bool stopAll = false;
-  bool half = false;
-  bool more = false;
-  bool percent = false;
-  int percentGood = 0;
-  int percentAmount = 0;
-};
-
-StoryStockEffect StoryStockEffectAt(int system, int slot) {
-  StoryStockEffect effect;
-  for (const Outcome& o : LastAnswerOutcomes(system, slot)) {
-    switch (o.kind) {
-      case soStopRestockGood:
-        effect.stopGood = true;
-        effect.stopGoodParameter = o.parameter;
-        break;
-      case soStopRestockAll: effect.stopAll = true; break;
-      case soRestockHalf: effect.half = true; break;
-      case soRestockMore: effect.more = true; break;
-      case soRestockPercent:
-        effect.percent = true;
-        effect.percentGood = o.parameter;
-        effect.percentAmount = o.amount;
-        break;
-      default: break;
-    }
-  }
-  return effect;
-}
-
-bool AnyStockEffect(const StoryStockEffect& e) { return e.stopGood || e.stopAll || e.half || e.more || e.percent; }
-
-// A story outcome holds the stock at the day's cap instead of adding to it.
-void ApplyStoryStockEffect(const StoryStockEffect& e, int good, std::int32_t& cap, std::int32_t& stock) {
-  if (e.stopGood) {
-    if (e.stopGoodParameter == good) cap = 0;
-    stock = cap;
-  }
-  if (e.stopAll) {
-    cap = 0;
-    stock = 0;
-  }
-  if (e.half) {
-    cap -= cap / 2;
-    stock = cap;
-  }
-  if (e.more) {
-    cap += cap / 2;
-    stock = cap;
-  }
-  if (e.percent && e.percentGood == good && e.percentAmount > 0) {
-    cap = PercentOf(cap, e.percentAmount);
-    stock = cap;
-  }
-}
 
 // ---------------------------------------------------------------------------
 // Prices, phase 1: what the system produces, war, contraband rules,
@@ -383,7 +104,7 @@ struct Neighbours {
   std::array<int, kSlotCount> firstRing{};  // in slot order
   int firstCount = 0;
   bool connected = false;
-  std::array<int, kSlotCount * kSlotCount> secondRing{};
+  std::array<int, std::size_t{kSlotCount} * kSlotCount> secondRing{};
   int secondCount = 0;
 };
 
@@ -673,6 +394,13 @@ void SystemPrices(const PriceInputs& in, const Neighbours& n, const SystemFacts&
   });
 }
 
+// The inputs are large; they live here rather than on the stack.
+PriceInputs priceInputs;
+
+// ---------------------------------------------------------------------------
+// Prices, phases 2 to 4: the drift of the system prices and of every
+// location's, and the systems' averages.
+
 // A reference price and the band its drift keeps to, widened once for the
 // comparisons of every location.
 struct DriftBand {
@@ -727,43 +455,6 @@ template <bool kPlain, class Draw>
   }
 }
 
-// The inputs are large; they live here rather than on the stack.
-PriceInputs priceInputs;
-
-}  // namespace
-
-int ProductionPercent(std::int32_t sum) { return kBandPercent[ProductionBand(sum)]; }
-
-bool IsTradingLocation(int system, int slot) {
-  const auto& row = Locations[system][slot];
-  if (row[TLocationRecord::Visible] <= 0) return false;
-  const int kind = row[TLocationRecord::Kind];
-  return (kind >= lkAgricultural && kind <= lkCapital && row[TLocationRecord::StorageSite] == 0) ||
-         kind == lkPirateHideout;
-}
-
-bool IsTradingPlanet(int system, int slot) {
-  return IsTradingLocation(system, slot) && Locations[system][slot][TLocationRecord::Kind] != lkPirateHideout;
-}
-
-std::int32_t ApplyMarketEvents(std::int32_t price, int good, int system) {
-  MarketEffect effect = meNone;
-  for (int slot = 1; slot <= kNewsCount; ++slot) {
-    const auto& item = NewsItems[slot];
-    if (!ItemRunning(item) || item[TNewsRecord::System] != system) continue;
-    const MarketEffect e = ItemEffect(item, good);
-    if (e != meNone) effect = e;
-  }
-  return ApplyEffect(effect, price);
-}
-
-std::int32_t ApplyStoryPriceEffects(std::int32_t price, int good, int system) {
-  if (!IsSystem(system)) return price;
-  return ApplyStoryEffects(ReadSystemStoryEffects(system), price, good);
-}
-
-namespace {
-
 // What phases 2 and 3 keep of one good of a system, in one place for their
 // loops: the good, its band (in phase 3 the same at every location) and, in
 // phase 3, the sum of the trading planets' prices.
@@ -813,7 +504,7 @@ template <bool kPlain, class Run>
 int DriftLocationPrices(std::span<DriftGood> goods, int s, int smugglingItems, Run& run) {
   int planets = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (!IsTradingLocation(s, slot)) continue;
+    if (!TradesAt(s, slot)) continue;
     auto& drifts = LocationPriceDrift[s][slot];
     auto& prices = GoodPrices[s][slot];
     if (IsHideout(s, slot)) {
@@ -906,242 +597,8 @@ void RecomputePricesWith(Draw& draw) {
 
 }  // namespace
 
+int ProductionPercent(std::int32_t sum) { return kBandPercent[ProductionBand(sum)]; }
+
 void RecomputePrices() {
   WithDraws([](auto& draw) { RecomputePricesWith(draw); });
-}
-
-namespace {
-
-// Units restocked by base price, before the system's production level.
-std::int32_t RestockAmount(std::int32_t base) {
-  if (base < 200) return 5;
-  if (base == 200) return 1;
-  if (base < 500) return 3;
-  return 1;
-}
-
-// Day's stock cap by base price, before the ship and the perks.
-std::int32_t StockCap(std::int32_t base) {
-  if (base < 200) return 100;
-  if (base <= 500) return 50;
-  return 30;
-}
-
-// Goods held back at a location by the mission offers and the accepted mission.
-using HeldGoods = std::array<std::bitset<kLastGood + 1>, kSlotCount + 1>;
-
-void ReadHeldGoods(int s, HeldGoods& held) {
-  for (auto& row : held) row.reset();
-  auto hold = [&held](int slot, int good) {
-    if (slot >= 1 && slot <= kSlotCount && good >= 1 && good <= kLastGood) held[slot].set(good);
-  };
-  for (int o = 1; o <= kOfferCount; ++o) {
-    const auto& offer = MissionOffers[s][o];
-    if (offer[TMissionRecord::Active] > 0 && offer[TMissionRecord::MissionType] == mtTransport &&
-        offer[TMissionRecord::TargetSystem] == s)
-      hold(offer[TMissionRecord::TargetLocation], offer[TMissionRecord::Objective]);
-  }
-  const auto& m = CurrentMission;
-  if (m[TMissionRecord::Active] <= 0 || m[TMissionRecord::TargetSystem] != s) return;
-  const int type = m[TMissionRecord::MissionType];
-  if (type == mtTransport || type == mtCombatTransport)
-    hold(m[TMissionRecord::TargetLocation], m[TMissionRecord::Objective]);
-  if (type == mtSupply)
-    for (int slot = 1; slot <= kSlotCount; ++slot) hold(slot, m[TMissionRecord::Objective]);
-}
-
-// What the day's restock of a good is before the system is known.
-struct GoodRestock {
-  int good;
-  bool contraband;
-  std::int32_t amount;   // restock amount by base price
-  std::int32_t cap;      // stock cap by base price and the ship's size
-  std::int32_t capDraw;  // the day's cap grows by a draw below a third of it
-};
-
-// A good's restock amount in one system: by its production level when the
-// player's empire owns it, tripled for legal goods; 0 restocks nothing.
-std::int32_t SystemRestockAmount(const GoodRestock& good, bool lowProduction, bool highProduction) {
-  std::int32_t a = good.amount;
-  if (lowProduction) a /= 3;
-  if (highProduction) a *= 3;
-  if (a <= 0) return 0;
-  return good.contraband ? a : a * 3;
-}
-
-// What every location's restock shares on one day.
-struct RestockDay {
-  GoodList goods;
-  std::array<GoodRestock, kLastGood + 1> restock{};  // by the good's place in the list
-  bool fighter = false;                              // fighter pilots find contraband as often as anything
-  // The perks raise the day's cap by a quarter or a half of it, rounded
-  // down: the cap times 5 or 6, over 4, rounded down.
-  std::int64_t capQuarters = 4;
-};
-
-// What every location of one system shares.
-struct RestockSystem {
-  std::array<std::int32_t, kLastGood + 1> amounts{};  // SystemRestockAmount
-  int smugglingItems = 0;
-  std::array<StoryStockEffect, kSlotCount> stories{};
-  int storyCount = 0;
-};
-
-RestockDay ReadRestockDay() {
-  RestockDay day;
-  day.goods = TradedGoods();
-  const int sizeClass = GetShipProperty(PlayerShip[TShipRecord::ShipType], spSizeClass);
-  day.fighter = sizeClass == 1;
-  if (Perks[pkConnections] > 0) day.capQuarters = 5;
-  if (Perks[pkAdvancedConnections] > 0) day.capQuarters = 6;
-  for (int i = 0; i < day.goods.count; ++i) {
-    const int g = day.goods.goods[i];
-    const std::int32_t base = GoodBasePrices[g];
-    std::int32_t cap = StockCap(base);
-    if (sizeClass > 2) cap *= sizeClass - 1;
-    day.restock[i] = {g, IsContraband(g), RestockAmount(base), cap, cap / 3};
-  }
-  return day;
-}
-
-// What a location's restock depends on beyond its goods: a version of the
-// loop for each, so that the loop tests none of them.
-constexpr unsigned kFighter = 1;  // RestockDay::fighter
-constexpr unsigned kStories = 2;  // the system has story outcomes
-constexpr unsigned kRaise = 4;    // RestockDay::capQuarters is not 4
-
-// One good's restock at one location (i: its place in the list of goods).
-template <bool kContraband, unsigned kFlags, class Run>
-void RestockGood(const RestockDay& day, const RestockSystem& system, const std::bitset<kLastGood + 1>& held,
-                 TDataRow& stocks, int i, Run& run) {
-  const GoodRestock& good = day.restock[i];
-  std::int32_t a = system.amounts[i];
-  if (a <= 0) return;
-  std::int32_t& stock = stocks[good.good];
-
-  std::int32_t r = run(kContraband ? 800 : 200);  // contraband is found a quarter as often
-  if (kFlags & kFighter) r = run(200);
-  bool smuggled = false;
-  if (kContraband) {
-    for (int n = 0; n < system.smugglingItems; ++n) {
-      a = SaturatingMultiply(a, 10);
-      smuggled = true;
-      r = run(200);
-    }
-  }
-  if (r <= 20) {
-    stock = SaturatingAdd(stock, a);
-    stock = std::max(stock - run(a), 0);
-  }
-  if ((kFlags & kStories) && held[good.good]) stock = 0;
-
-  std::int32_t c = good.cap + run(good.capDraw);
-  if (kFlags & kRaise) c = static_cast<std::int32_t>(c * day.capQuarters >> 2);
-  if (kFlags & kStories)
-    for (int n = 0; n < system.storyCount; ++n) ApplyStoryStockEffect(system.stories[n], good.good, c, stock);
-  if (smuggled) c = SaturatingMultiply(c, 10);
-  stock = std::min(stock, c);
-}
-
-// One location's restock of every good: the legal goods, then contraband.
-// Without story outcomes a good held back ends at 0 whatever else happens to
-// it, so the held goods are set afterwards; with them, in order, as a story
-// may fill the stock again.
-template <unsigned kFlags, class Draw>
-void RestockLocation(const RestockDay& day, const RestockSystem& system, const std::bitset<kLastGood + 1>& held,
-                     TDataRow& stocks, Draw& draw) {
-  draw.InRegisters([&](auto& run) {
-    for (int i = 0; i < day.goods.legalCount; ++i) RestockGood<false, kFlags>(day, system, held, stocks, i, run);
-    for (int i = day.goods.legalCount; i < day.goods.count; ++i)
-      RestockGood<true, kFlags>(day, system, held, stocks, i, run);
-  });
-  if (!(kFlags & kStories) && held.any())
-    for (int i = 0; i < day.goods.count; ++i)
-      if (held[day.goods.goods[i]] && system.amounts[i] > 0) stocks[day.goods.goods[i]] = 0;
-}
-
-template <class Draw>
-void RestockSystemLocations(const RestockDay& day, const RestockSystem& system, int s, const HeldGoods& held,
-                            Draw& draw) {
-  const unsigned flags =
-      (day.fighter ? kFighter : 0u) | (system.storyCount > 0 ? kStories : 0u) | (day.capQuarters != 4 ? kRaise : 0u);
-  for (int k = 1; k <= kSlotCount; ++k) {
-    if (!IsTradingLocation(s, k)) continue;
-    auto& stocks = GoodStock[s][k];
-    switch (flags) {
-      case 0: RestockLocation<0>(day, system, held[k], stocks, draw); break;
-      case 1: RestockLocation<1>(day, system, held[k], stocks, draw); break;
-      case 2: RestockLocation<2>(day, system, held[k], stocks, draw); break;
-      case 3: RestockLocation<3>(day, system, held[k], stocks, draw); break;
-      case 4: RestockLocation<4>(day, system, held[k], stocks, draw); break;
-      case 5: RestockLocation<5>(day, system, held[k], stocks, draw); break;
-      case 6: RestockLocation<6>(day, system, held[k], stocks, draw); break;
-      default: RestockLocation<7>(day, system, held[k], stocks, draw); break;
-    }
-    // Planets keep no contraband on offer; hideouts offer nothing else.
-    if (IsHideout(s, k))
-      std::fill(&stocks[1], &stocks[kFirstContraband], 0);
-    else
-      std::fill(&stocks[kFirstContraband], &stocks[kGoodCount + 1], 0);
-  }
-}
-
-struct StockScratch {
-  RestockDay day;
-  RestockSystem system;
-  HeldGoods held{};
-};
-
-StockScratch stockScratch;
-
-template <class Draw>
-void RecomputeStockWith(Draw& draw) {
-  StockScratch& scratch = stockScratch;
-  scratch.day = ReadRestockDay();
-  const RestockDay& day = scratch.day;
-  const SmugglingCounts smuggling = CountSmuggling();
-
-  for (int s = 1; s <= kSystemCount; ++s) {
-    ReadHeldGoods(s, scratch.held);
-    RestockSystem& system = scratch.system;
-    system.storyCount = 0;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      const StoryStockEffect effect = StoryStockEffectAt(s, slot);
-      if (AnyStockEffect(effect)) system.stories[system.storyCount++] = effect;
-    }
-    const bool ownEmpire = OwnerOf(s) == faOwnEmpire;
-    const int productionLevel = StarSystems[s][TStarSystemRecord::ProductionLevel];
-    const bool lowProduction = ownEmpire && productionLevel == 1;
-    const bool highProduction = ownEmpire && productionLevel == 3;
-    system.smugglingItems = smuggling[s];
-    for (int i = 0; i < day.goods.count; ++i)
-      system.amounts[i] = SystemRestockAmount(day.restock[i], lowProduction, highProduction);
-    RestockSystemLocations(day, system, s, scratch.held, draw);
-  }
-}
-
-}  // namespace
-
-void RecomputeStock() {
-  WithDraws([](auto& draw) { RecomputeStockWith(draw); });
-}
-
-void RollKnownPrices() {
-  const bool trader = Perks[pkTrader] > 0;
-  const bool advanced = Perks[pkAdvancedTrader] > 0;
-  const bool algorithms = PlayerShip[TShipRecord::TargetingModel] == kPriceAlgorithmsTargeting;
-  const bool noPerk = !trader && !advanced;
-
-  for (int s = 1; s <= kSystemCount; ++s) {
-    SystemPricesKnown[s] = 0;
-    const int r = Random(100);
-    if ((noPerk && r < 30) || ((trader || algorithms) && r < 60) || advanced || s == PlayerShip[TShipRecord::System])
-      SystemPricesKnown[s] = 1;
-  }
-  for (int l = 1; l <= kSlotCount; ++l) {
-    LocationPricesKnown[l] = 0;
-    const int r = Random(100);  // drawn for every slot, needed or not
-    if ((noPerk && r < 30) || advanced || trader || algorithms || l == PlayerShip[TShipRecord::Location])
-      LocationPricesKnown[l] = 1;
-  }
 }
