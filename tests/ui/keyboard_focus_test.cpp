@@ -347,6 +347,30 @@ TEST_F(Keyboard, AKeyPressedWhileATimedNoticeShowsReachesTheNotice) {
   EXPECT_TRUE(s.pressed.empty()) << "the screen below heard nothing";
 }
 
+// A window whose controls show only once it is up: the first Tab after
+// they show finds no control of its own focused, and Shift+Tab starts at its
+// last control.
+TEST_F(Keyboard, ShiftTabIntoAWindowWhoseControlsShowedLateStartsAtItsLast) {
+  Screen s;
+  ui::Form late("Late", 300, 120, {.stayOnTop = true});
+  ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"}, no{&late, "No", 140, 80, 80, 24, "No"};
+  Clickable(yes);
+  Clickable(no);
+  yes.Hide();
+  no.Hide();
+  ExpectModal("Screen", [&](ui::Form&) {
+    Tabs(1);
+    late.Show();
+    yes.Show();
+    no.Show();
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"No"});
+    late.Hide();
+    s.Close();
+  });
+  s.ShowModal();
+  EXPECT_TRUE(s.pressed.empty());
+}
+
 TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
   Screen below, hidden;
   Notice notice("Notice", {"Continue"});
