@@ -337,6 +337,7 @@ TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsTheP
   InSystemOne();
   MissionOffers[1][2][TMissionRecord::MissionType] = mtPatrol;
   MissionOffers[1][2][TMissionRecord::BriefingVariant] = 99;  // a text number of another type's list
+  missionsScreen->TopicMission[2].SetCaption("");
   At(9);
   const TDataRow& offer = MissionOffers[1][2];
   EXPECT_EQ(offer[TMissionRecord::Active], 1);
@@ -346,6 +347,7 @@ TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsTheP
   EXPECT_EQ(offer[TMissionRecord::Objective], 24);
   EXPECT_EQ(offer[TMissionRecord::FactionOrUnits], 0);
   EXPECT_FALSE(MissionBriefingText(mtSearchAndDestroy, 0, 1, 2).empty()) << "the offer reads a briefing of its type";
+  EXPECT_EQ(missionsScreen->TopicMission[2].Text(), "Search & Destroy") << "and the board shows it";
   RandSeed(3);
   const std::int32_t reward = RollMissionReward(GetShipProperty(24, 1)) / 3;
   RandSeed(3);
@@ -443,22 +445,37 @@ TEST_F(Tutorial, AWindowClearOfTheStepStaysWhereItIsAtTheMainWindowsEdgeToo) {
 
 // The first profit (step 8) rings the reward sound, the end the jingle;
 // their neighbours neither.
+// The first profit and the end alone sound their rewards; the trade steps
+// keep the trade panel up to date.
 TEST_F(Tutorial, TheFirstProfitAndTheEndAloneSoundTheirRewards) {
-  static int sounds, jingles;
+  static int sounds, jingles, tradePanels;
   const ScreenCalls saved = Screens();
   Screens().PlayRewardSound = [] { ++sounds; };
   Screens().PlayRewardJingle = [] { ++jingles; };
+  Screens().UpdateTradePanel = [] { ++tradePanels; };
   InSystemOne();
   struct Case {
     std::int32_t step;
-    int sounds, jingles;
+    int sounds, jingles, tradePanels;
   };
-  for (const Case& c : {Case{7, 0, 0}, Case{8, 1, 0}, Case{9, 0, 0}, Case{37, 0, 0}, Case{38, 0, 1}}) {
-    sounds = jingles = 0;
+  for (const Case& c : {Case{4, 0, 0, 0}, Case{5, 0, 0, 1}, Case{7, 0, 0, 1}, Case{8, 1, 0, 1}, Case{9, 0, 0, 0},
+                        Case{37, 0, 0, 0}, Case{38, 0, 1, 0}}) {
+    sounds = jingles = tradePanels = 0;
     At(c.step);
     EXPECT_EQ(std::pair(sounds, jingles), std::pair(c.sounds, c.jingles)) << "step " << c.step;
+    EXPECT_EQ(tradePanels, c.tradePanels) << "step " << c.step;
   }
   Screens() = saved;
+}
+
+// In start system 13 the tour's target lies on the right of the map: the
+// selling steps stand their panel on the left there.
+TEST_F(Tutorial, TheSellingStepsPanelGivesWayToTheToursTarget) {
+  for (const auto& [system, left] : {std::pair{13, 16}, {1, 560}, {14, 560}}) {
+    PlayerShip[TShipRecord::System] = system;
+    for (const std::int32_t step : {tsSellAll, tsCloseTrade})
+      EXPECT_EQ(TutorialStepLayout(step).left, left) << "system " << system << ", step " << step;
+  }
 }
 
 TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
