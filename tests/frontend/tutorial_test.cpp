@@ -440,13 +440,15 @@ TEST_F(Tutorial, AWindowClearOfTheStepStaysWhereItIsAtTheMainWindowsEdgeToo) {
     At(8);
     EXPECT_EQ(tradeWindow->Outer().x(), left);
   }
+  // The selling step brings the trade window to the front.
+  const std::uint64_t raised = tradeWindow->RaisedStamp();
+  At(7);
+  EXPECT_GT(tradeWindow->RaisedStamp(), raised);
   tradeWindow->Hide();
 }
 
 // The first profit (step 8) rings the reward sound, the end the jingle;
-// their neighbours neither.
-// The first profit and the end alone sound their rewards; the trade steps
-// keep the trade panel up to date.
+// their neighbours neither. The trade steps keep the trade panel up to date.
 TEST_F(Tutorial, TheFirstProfitAndTheEndAloneSoundTheirRewards) {
   static int sounds, jingles, tradePanels;
   const ScreenCalls saved = Screens();
