@@ -321,6 +321,11 @@ TEST_F(Tutorial, TheTourStepsSetTheSuppliesPricesOnlyInTheTourSystems) {
   EXPECT_EQ(GoodPrices[1][3][1], 150);
   EXPECT_FALSE(navigationScreen->TutorialClick_Panel.Visible());
   EXPECT_EQ(tradeWindow->TutorialClick_Panel.Left(), 211);
+  // Bought at the system's first place, Supplies cost 50 there too.
+  PlayerShip[TShipRecord::Location] = 1;
+  GoodPrices[1][1][1] = 90;
+  At(5);
+  EXPECT_EQ(GoodPrices[1][1][1], 50);
 
   // Elsewhere nothing is set, and step 6 points at nothing.
   PlayerShip[TShipRecord::System] = 7;
@@ -338,6 +343,8 @@ TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsTheP
   MissionOffers[1][2][TMissionRecord::MissionType] = mtPatrol;
   MissionOffers[1][2][TMissionRecord::BriefingVariant] = 99;  // a text number of another type's list
   missionsScreen->TopicMission[2].SetCaption("");
+  At(8);
+  EXPECT_EQ(MissionOffers[1][2][TMissionRecord::Active], 0) << "no offer before the mission steps";
   At(9);
   const TDataRow& offer = MissionOffers[1][2];
   EXPECT_EQ(offer[TMissionRecord::Active], 1);

@@ -385,6 +385,8 @@ def main():
     ap.add_argument("--retry-survivors", action="store_true",
                     help="run the survivors of the report's last run again (after new tests)")
     ap.add_argument("--fresh", action="store_true", help="forget the results of an earlier run of this report")
+    ap.add_argument("--report-only", action="store_true",
+                    help="write the report of the slips run so far (a run stopped part way), and stop")
     ap.add_argument("--ids", nargs="+", default=None, metavar="ID",
                     help="only the mutants of these ids (as --list shows them) among those named")
     args = ap.parse_args()
@@ -425,6 +427,10 @@ def main():
                 a, b = text.rfind("\n", 0, d["start"]) + 1, text.find("\n", d["end"])
                 print("%s %s:%d\n    %s[[%s => %s]]%s" % (d["id"], d["file"], d["line"], text[a:d["start"]],
                                                         text[d["start"]:d["end"]], d["new"], text[d["end"]:b]))
+        return
+
+    if args.report_only:
+        write_report(report, chosen, done, equivalents, generated, args)
         return
 
     scratch = Scratch(args.scratch, args.jobs)
