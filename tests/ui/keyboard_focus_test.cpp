@@ -371,6 +371,29 @@ TEST_F(Keyboard, ShiftTabIntoAWindowWhoseControlsShowedLateStartsAtItsLast) {
   EXPECT_TRUE(s.pressed.empty());
 }
 
+// A form opened with no control to take the focus yet takes it itself (the
+// game window's focus, the application's while the window is active): the
+// reader reads the form, and the keys reach it, not the screen beneath.
+TEST_F(Keyboard, AFormWithNoControlYetTakesTheFocusItself) {
+  Screen s;
+  ui::Form late("Late", 300, 120);
+  ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"};
+  Clickable(yes);
+  yes.Hide();
+  s.Missions.OnClick = [&] { late.ShowModal(); };
+  ExpectModal("Screen", [&](ui::Form&) {
+    Tabs(1);
+    ExpectModal("Late", [&](ui::Form&) {
+      EXPECT_EQ(late.window()->focusWidget(), &late);
+      late.Close();
+    });
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), "Missions") << "back on the control that opened it";
+    s.Close();
+  });
+  s.ShowModal();
+}
+
 TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
   Screen below, hidden;
   Notice notice("Notice", {"Continue"});
