@@ -32,6 +32,7 @@
 #include "frontend/tutorial.h"
 #include "frontend/tutorial_steps.h"
 #include "missions/mission_briefings.h"
+#include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
 #include "navigation/day_tick.h"
 #include "navigation/encounters.h"
@@ -452,6 +453,32 @@ TEST_F(Tutorial, AWindowClearOfTheStepStaysWhereItIsAtTheMainWindowsEdgeToo) {
   At(7);
   EXPECT_GT(tradeWindow->RaisedStamp(), raised);
   tradeWindow->Hide();
+}
+
+// The window a step keeps open stays clear of every row of the arrow at a
+// location, its first too: the sun's arrow here starts on the mission
+// window's last row, and the window makes way.
+TEST_F(Tutorial, AWindowMakesWayForTheTopRowOfALocationsArrow) {
+  InSystemOne();
+  missionWindow->Show();
+  QWidget& outer = missionWindow->Outer();
+  const QPoint origin = navigationScreen->mapTo(&ui::MainWindow(), QPoint(0, 0));
+  const int top = std::max((navigationScreen->ClientHeight() - outer.height()) / 2, -origin.y());
+  Locations[1][1][TLocationRecord::MapX] = 420;
+  Locations[1][1][TLocationRecord::MapY] = top + outer.height() - 1;
+  outer.move(origin.x() + 400, outer.y());
+  At(12);
+  EXPECT_NE(outer.x(), origin.x() + 400);
+  const QRect arrowAndPicture(420, top + outer.height() - 1, 50 + ui::TutorialArrow::kWidth, ui::TutorialArrow::kHeight);
+  EXPECT_FALSE(QRect(outer.pos() - origin, outer.size()).intersects(arrowAndPicture));
+  // Over the location's picture, the 50 pixels left of its arrow, it moves
+  // just clear of it, by the gap.
+  Locations[1][1][TLocationRecord::MapX] = 700;
+  Locations[1][1][TLocationRecord::MapY] = top + 10;
+  outer.move(origin.x() + 700 - outer.width() + 10, outer.y());
+  At(12);
+  EXPECT_EQ(outer.x() - origin.x(), 700 - 8 - outer.width());
+  missionWindow->Hide();
 }
 
 // The first profit (step 8) rings the reward sound, the end the jingle;
