@@ -489,6 +489,9 @@ TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
     s.Missions.SetLeft(150);
     ui::testing::ProcessEvents();
     EXPECT_TRUE(mark->geometry().contains(s.Missions.geometry())) << "it follows the control";
+    s.pressed.clear();
+    ui::testing::DoubleClickWhereShown(s.Missions);
+    EXPECT_EQ(s.pressed, std::vector<std::string>{"Missions"}) << "the mark passes the mouse to the control";
     ui::testing::Click(s.Trade);
     EXPECT_EQ(ui::MarkedControl(), nullptr);
     EXPECT_FALSE(mark->isVisible());
