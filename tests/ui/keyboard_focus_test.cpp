@@ -5,11 +5,13 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
@@ -495,6 +497,28 @@ TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
     ui::testing::Click(s.Trade);
     EXPECT_EQ(ui::MarkedControl(), nullptr);
     EXPECT_FALSE(mark->isVisible());
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+// Where the mark is always shown (the blind player's setting) it stands from
+// the screen's first control on, before any key; it is a gold ring between
+// two dark lines.
+TEST_F(Keyboard, TheMarkAlwaysShownIsAGoldRingEdgedDark) {
+  ui::SetFocusMarkAlwaysShown(true);
+  Screen s;
+  ExpectModal("Screen", [&](ui::Form&) {
+    ASSERT_EQ(ui::MarkedControl(), &s.Trade);
+    QWidget* mark = FocusMarkIn(s);
+    ASSERT_NE(mark, nullptr);
+    const QImage ring = mark->grab().toImage();
+    const int w = ring.width(), h = ring.height(), midX = w / 2, midY = h / 2;
+    const QColor dark(10, 14, 22), gold(255, 204, 64);
+    for (const auto& [x, y, colour] : {std::tuple{0, midY, dark}, {1, midY, gold}, {2, midY, gold}, {3, midY, dark},
+                                       {midX, h - 1, dark}, {midX, h - 2, gold}, {midX, h - 3, gold},
+                                       {midX, h - 4, dark}})
+      EXPECT_EQ(ring.pixelColor(x, y).rgb(), colour.rgb()) << x << ", " << y;
     s.Close();
   });
   s.ShowModal();
