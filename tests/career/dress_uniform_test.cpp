@@ -105,6 +105,8 @@ TEST(DressUniform, TopRankWearsTheCommandUniformAndTheAwardBar) {
   EXPECT_EQ(Where(u.honor), (At{253, 12}));
   EXPECT_TRUE(IsShown(u.silverStar));
   EXPECT_FALSE(IsShown(u.goldStar));
+  // The rank above wears the command uniform too.
+  EXPECT_EQ(ComposeDressUniform(Make({.faction = 1, .rank = 8})).uniform, "Uni-Fed-blank-com.jpg");
 }
 
 TEST(DressUniform, WingsByCount) {

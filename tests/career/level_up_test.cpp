@@ -313,12 +313,14 @@ TEST_F(LevelUp, AChosenSyndicateSkillRevealsEveryHideoutBeforeTheLevelUpReturns)
   Locations[3][2][TLocationRecord::Kind] = -3;
   Locations[9][7][TLocationRecord::Kind] = -3;
   Locations[9][8][TLocationRecord::Kind] = 2;
+  Locations[24][10][TLocationRecord::Kind] = -3;  // the last place of the last system
   SkillToTake() = -pkSyndicate;
   ReachNextLevel(3);
   CheckLevelUp();
   EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 1);
   EXPECT_EQ(Locations[3][2][TLocationRecord::HideoutRevealed], 1);
   EXPECT_EQ(Locations[9][7][TLocationRecord::HideoutRevealed], 1);
+  EXPECT_EQ(Locations[24][10][TLocationRecord::HideoutRevealed], 1);
   EXPECT_EQ(Locations[9][8][TLocationRecord::Visible], 0);
   EXPECT_EQ(Shown().back(), "mission offers");
 }
@@ -378,6 +380,7 @@ TEST_F(LevelUp, EachPowerNamesItsOwnMedals) {
     EXPECT_EQ(PromotionScreenContent.award, c.silver);
     EXPECT_EQ(PromotionScreenContent.picture, c.silverPicture);
     EXPECT_EQ(PromotionScreenContent.awardLine2, "medal");
+    EXPECT_FALSE(PromotionScreenContent.backgroundStretched) << "a power's own background, shown as it is";
     AwardGoldStar();
     EXPECT_EQ(PromotionScreenContent.award, c.gold);
     EXPECT_EQ(PromotionScreenContent.picture, c.goldPicture);
@@ -393,6 +396,12 @@ TEST(CampaignRibbons, ByLevelAndFaction) {
       {1, 2, 2, "\"Operation Spearhead\"", "campaign ribbon"},
       {1, 8, 6, "\"Battle Hymn of", "the Republic\""},
       {1, 9, 7, "\"Men of Normandy\"", "campaign ribbon\""},
+      // The Federation's later ribbons close the quotation on their second line.
+      {1, 11, 8, nullptr, "campaign ribbon\""},
+      {1, 12, 9, nullptr, "campaign ribbon\""},
+      {1, 14, 10, nullptr, "campaign ribbon\""},
+      {1, 16, 11, nullptr, "campaign ribbon\""},
+      {1, 18, 12, nullptr, "campaign ribbon\""},
       {2, 8, 6, "Wearing of the Green", "campaign ribbon"},
       {4, 16, 11, "\"Berlin will fall\"", "campaign ribbon"},
       {3, 18, 12, nullptr, "campaign ribbon"},

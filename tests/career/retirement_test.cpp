@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "career/retirement.h"
@@ -281,6 +282,21 @@ TEST_F(Retirement, TheOwnPlanetCountsOnlyWhileTheFactionHoldsIt) {
   Player[PlanetPromised] = 0;
   step = RetirementEmpireStep(score);
   EXPECT_EQ(step.text.rfind("You were not famous enough", 0), 0u) << step.text;
+}
+
+TEST_F(Retirement, EachPowerPromisesAPlanetOfItsOwn) {
+  for (const auto& [faction, system, slot] : {std::tuple{1, 8, 4}, {2, 14, 5}, {3, 6, 3}, {4, 20, 2}}) {
+    SCOPED_TRACE(faction);
+    Player[Faction] = faction;
+    Player[PlanetPromised] = 1;
+    LocationTexts[system][slot][1] = "Promised" + std::to_string(faction);
+    StarSystems[system][TStarSystemRecord::Owner] = faction;
+    std::int64_t score = 10'000;
+    const RetirementStepView step = RetirementEmpireStep(score);
+    EXPECT_EQ(score, 11'200);
+    EXPECT_NE(step.text.find("the planet Promised" + std::to_string(faction) + " in the"), std::string::npos)
+        << step.text;
+  }
 }
 
 TEST_F(Retirement, TheEmpireStepShowsTheDoublingItApplies) {

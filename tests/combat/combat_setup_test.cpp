@@ -1,6 +1,9 @@
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "combat/combat_log.h"
+#include "combat/combat_screen_controls.h"
 #include "combat/combat_situations.h"
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
@@ -160,6 +163,13 @@ TEST_F(FightSetup, ThePlayersReinforcementsByTheSystemsOwner) {
     FactionRelations[c.owner].fill(0);
     FactionRelations[faFederation].fill(0);
   }
+  // Outside every system the space is nobody's: no patrol comes, for either side.
+  PlayerShip[TShipRecord::System] = 0;
+  Perks[pkDeepSpacePatrol] = 1;
+  ScriptedDraws draws{0, 0, 99};
+  SetupShipCombat(kStarwolf, faPirates, 2, 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], -1);
+  EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], -1);
 }
 
 TEST_F(FightSetup, ThePlayersShipAndBarAreMadeReady) {
@@ -287,6 +297,8 @@ TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
     SetupShipCombat(c.type, faOuterRim, c.expertise, c.level);
     TutorialActive = 0;
     EXPECT_EQ(draws.Ranges().size(), c.draws.size());
+    // Every roll after the first is out of a hundred: the percentages above are the odds.
+    for (std::size_t k = 1; k < draws.Ranges().size(); ++k) EXPECT_EQ(draws.Ranges()[k], 100) << k;
     EXPECT_EQ(EnemyShip[TShipRecord::GunModel], c.gun);
     EXPECT_EQ(EnemyShip[TShipRecord::MissileModel], c.missile);
   }
@@ -437,6 +449,18 @@ TEST_F(FightSetup, AnnouncementShowsTheSituationOnlyWhenOneIsActive) {
             "are shocked and alarmed as your ship´s shields suddenly drop. Your computer´s security has been "
             "compromised! You quickly begin trying to trace the cause before your enemy can take advantage of your "
             "predicament.|N/A");
+}
+
+// The situation's dialog names a traitor aboard a ship of class 3 or more,
+// a computer virus on a smaller one.
+TEST_F(FightSetup, TheSituationsDialogFindsATraitorOnlyAboardALargerShip) {
+  StartFight(kPatton);
+  SetSituation(csTraitor);
+  for (const auto& [type, cause] : {std::pair{kShadowcat, "computer virus"}, {kPatton, "traitor"}, {kNeptun, "traitor"}}) {
+    SCOPED_TRACE(type);
+    PlayerShip[TShipRecord::ShipType] = type;
+    EXPECT_NE(CombatSituationDialogText().find(cause), std::string::npos) << CombatSituationDialogText();
+  }
 }
 
 TEST(CombatLog, StarDateOfTheHeader) {

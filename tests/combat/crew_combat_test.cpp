@@ -291,34 +291,39 @@ TEST_F(CrewCombat, TheDefendersFireByTheKindOfThePreviousAttack) {
   struct Case {
     const char* name;
     std::int32_t kind;
-    std::int32_t crewmen, marines, droids;
+    std::int32_t crewmen, officers, marines, droids;
     std::vector<std::int32_t> draws;
-    std::int32_t crewmenAfter, marinesAfter, droidsAfter;
+    std::int32_t crewmenAfter, officersAfter, marinesAfter, droidsAfter;
   };
   const Case cases[] = {
       // Strength 50 (38): the marines shield the others, 38 points kill two of three.
-      {"marines shield", 1, 5, 3, 0, {0, 0, 500, 0}, 5, 1, 0},
+      {"marines shield", 1, 5, 0, 3, 0, {0, 0, 500, 0}, 5, 0, 1, 0},
       // The one draw in a hundred that is drawn again, here at the crewmen.
-      {"drawn again", 1, 5, 3, 0, {0, 0, 5, 40, 0}, 1, 3, 0},
+      {"drawn again", 1, 5, 0, 3, 0, {0, 0, 5, 40, 0}, 1, 0, 3, 0},
       // Droids alone are aimed at with no redirection draw.
-      {"droids alone", 1, 0, 0, 3, {0, 7, 0}, 0, 0, 2},
+      {"droids alone", 1, 0, 0, 0, 3, {0, 7, 0}, 0, 0, 0, 2},
       // After a commando strike (50 halved: 25, then 19) two shots a round: at
       // the pirates (nobody), then at 200, which hits nobody while crewmen are
       // left; the next round at the crewmen, who weigh 30 now: one falls.
-      {"two shots", 2, 5, 0, 5, {0, 40, 200, 0, 0}, 4, 0, 5},
+      {"two shots", 2, 5, 0, 0, 5, {0, 40, 200, 0, 0}, 4, 0, 0, 5},
+      // A single officer left in the rear spares the droids as well; the next
+      // round's first shot takes him.
+      {"one officer", 2, 0, 1, 0, 5, {0, 40, 200, 62, 0}, 0, 0, 0, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FightingIn(2, 10, 0, 0);
     PlayerShip[TShipRecord::BoardingAttackKind] = c.kind;
-    Party(c.crewmen, 0, 0, c.marines, c.droids);
+    Party(c.crewmen, c.officers, 0, c.marines, c.droids);
     ScriptedDraws draws{std::vector<std::int32_t>(c.draws)};
     EnemyCrewFire();
     EXPECT_EQ(draws.Remaining(), 0u);
     EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], c.crewmenAfter);
+    EXPECT_EQ(PlayerShip[TShipRecord::Officers], c.officersAfter);
     EXPECT_EQ(PlayerShip[TShipRecord::Marines], c.marinesAfter);
     EXPECT_EQ(PlayerShip[TShipRecord::Droids], c.droidsAfter);
     EXPECT_EQ(FallenCrew[kFallenCrewmen], c.crewmen - c.crewmenAfter);
+    EXPECT_EQ(FallenCrew[kFallenOfficers], c.officers - c.officersAfter);
     EXPECT_EQ(FallenCrew[kFallenMarines], c.marines - c.marinesAfter);
     EXPECT_EQ(FallenCrew[kFallenDroids], c.droids - c.droidsAfter);
   }
@@ -355,6 +360,16 @@ TEST_F(CrewCombat, TheEmpStrikeCapturesDroidsThatStood) {
   EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 6);
   EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
   EXPECT_TRUE(Record().Called("Message1 Droids captured!"));
+
+  // Against more than ten droids the strike is held to half their strength:
+  // a hundred marines' 312 to 275 against eleven, which stuns six of them.
+  FightingIn(2, 6, 0, 11);
+  Party(0, 0, 0, 100, 0);
+  ScriptedDraws capped{0, 0, 0};
+  CrewEmpStrike();
+  EXPECT_EQ(capped.Remaining(), 0u);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 5);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
 }
 
 TEST_F(CrewCombat, CommandsAreRefusedOutOfTurnOrWithoutSense) {

@@ -30,6 +30,7 @@ TEST_F(FightEnd, VictoryPaysExperienceAndLootLeavingWhatDoesNotFit) {
   static int silver = 0;
   silver = 0;
   Rules().AwardSilverStar = [] { ++silver; };
+  Screens().HideCombatInfoPanel = [] { Record().calls.push_back("info panel hidden"); };
   Holds(100, 30, 0);
   EnemyShip[TShipRecord::Shields] = 0;
   Player[TPlayerRecord::Credits] = 1000;
@@ -43,7 +44,7 @@ TEST_F(FightEnd, VictoryPaysExperienceAndLootLeavingWhatDoesNotFit) {
   EXPECT_EQ(Player[TPlayerRecord::Credits], 4000);
   EXPECT_EQ(silver, 1);  // a bigger ship of another faction, no situation
   const std::vector<std::string> calls{
-      "Message1 Well done!", "Message6 FederationLogo.jpg",
+      "info panel hidden", "Message1 Well done!", "Message6 FederationLogo.jpg",
       "Message7 Congratulations! You loot 30E of cargo (20E have to be left behind due to limited cargo space). "
       "You can sell it for $3,000.",
       "close"};

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/combat_rule_calls.h"
@@ -234,7 +236,12 @@ TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {
     EXPECT_EQ(GetShipProperty(t, spSizeClass), size);
   }
   // An unknown size class falls back to the last draw's type.
-  EXPECT_GE(PickFactionWarship(9, faFederation), 0);
+  EXPECT_GT(PickFactionWarship(9, faFederation), 0);
+  // Where no draw gives one (no type admits the faction), each class has its
+  // stand-in warship.
+  const std::int32_t none = faOwnEmpire + 1;
+  for (const auto& [size, type] : {std::pair{1, kPatton}, {3, kPatton}, {4, kDestroyer}, {5, 16}})
+    EXPECT_EQ(PickFactionWarship(size, none), type) << size;
 }
 
 TEST_F(FleetBattleTest, EscortDuelWinsTheBattleWhenTheLastEnemyFalls) {
@@ -606,6 +613,23 @@ TEST_F(RaidTest, WonPirateBaseRaidPaysAndRemovesTheOutpost) {
   RaidPirateBase();
   EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 1);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 100500);
+}
+
+// The stations and large ships take the large symbols, the medium and small
+// ships the small ones, each in slot order up to the symbols there are.
+TEST(FleetSymbols, EachKindFillsItsSymbolsInSlotOrder) {
+  std::array<TDataRow, 12> fleet{};
+  for (const auto& [slot, category] : {std::pair{1, 1}, {2, 4}, {4, 2}, {5, 3}, {8, 0}, {10, 3}}) {
+    fleet[static_cast<std::size_t>(slot)][Present] = 1;
+    fleet[static_cast<std::size_t>(slot)][SizeCategory] = category;
+  }
+  fleet[3][SizeCategory] = 2;  // no ship in this slot
+  FleetSymbolSlots shown = AssignFleetSymbols(fleet, 4, 7);
+  EXPECT_EQ(shown.large, (std::array<std::int32_t, 5>{0, 1, 4, 8, 0}));
+  EXPECT_EQ(shown.small, (std::array<std::int32_t, 8>{0, 2, 5, 10, 0, 0, 0, 0}));
+  shown = AssignFleetSymbols(fleet, 1, 2);
+  EXPECT_EQ(shown.large, (std::array<std::int32_t, 5>{0, 1, 0, 0, 0}));
+  EXPECT_EQ(shown.small, (std::array<std::int32_t, 8>{0, 2, 5, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "combat/hit_and_damage.h"
 #include "combat/action_costs.h"
+#include "combat/combat_state.h"
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
 
@@ -196,6 +197,12 @@ TEST_F(GunAttacks, CostsChangeWithTheShipsSpecials) {
   EXPECT_EQ(PlayerActionCost(abFireGuns), 1);
   PlayerShip[TShipRecord::ShipType] = 8;  // Hellcat: Gun volley
   EXPECT_EQ(PlayerActionCost(abScattergun), GetGunApCost(8, 0) + 1);
+  // The enemy's specials change its costs the same way.
+  EnemyShip[TShipRecord::ShipType] = 3;
+  ActivateEnemyEffect(abShipSpecial);
+  EXPECT_EQ(EnemyActionCost(abFireGuns), 1);
+  EnemyShip[TShipRecord::ShipType] = 8;
+  EXPECT_EQ(EnemyActionCost(abScattergun), GetGunApCost(8, EnemyShip[TShipRecord::GunModel]) + 1);
 }
 
 TEST_F(GunAttacks, ExploitTriplesBeforeTheCrewRulesExploitIIAfter) {
@@ -324,12 +331,14 @@ TEST_F(GunAttacks, GunSpecials) {
     ApplyGunSpecial(0);
     EXPECT_TRUE(Stunned(Side::Enemy));
   }
-  withGun(8);  // Gatling shoots down the enemy's missile
+  withGun(8);  // Gatling shoots down the enemy's missile, which leaves the screen
   EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  Screens().UpdateMissileVolleys = [] { Record().calls.push_back("volleys redrawn"); };
   {
     ScriptedDraws draws{9};
     ApplyGunSpecial(0);
     EXPECT_FALSE(VolleyInFlight(Side::Enemy));
+    EXPECT_TRUE(Record().Called("volleys redrawn"));
   }
   EXPECT_EQ(PlayerShip[TShipRecord::GunHitsThisTurn], 6);
 }

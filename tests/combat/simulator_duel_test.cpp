@@ -122,6 +122,9 @@ TEST_F(SimulatorDuel, PlayerGetsReinforcementsOnlyInHisFactionsSystem) {
 TEST_F(SimulatorDuel, QuietTickOnlyCountsDown) {
   PlayerShip[TShipRecord::Reinforcements] = 5;
   ShowSimulatorMessage(Side::Enemy, 2, "Enemy missile hits!", "3 damage caused!");
+  static int messageRedraws;
+  messageRedraws = 0;
+  SimulatorScreen().UpdateMessages = [] { ++messageRedraws; };
   const TDataRow before = EnemyShip;
   Tick(RogueChoice());
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 4);
@@ -132,6 +135,7 @@ TEST_F(SimulatorDuel, QuietTickOnlyCountsDown) {
   EXPECT_EQ(PlayerShip[TShipRecord::Shields], GetShipBaseShields(2));
   for (int t = 0; t < 3; ++t) Tick(RogueChoice());
   EXPECT_EQ(Message(Side::Enemy, 2).ticks, 0) << "a panel goes after four ticks";
+  EXPECT_EQ(messageRedraws, 4) << "the panels redrawn at each tick while one shows";
   EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], 0);
   EXPECT_EQ(FreeEnemyEffectSlot(), 1) << "no effect was started";
 }

@@ -198,6 +198,31 @@ TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
   EXPECT_EQ(opened[0], kWebsiteAddress);
 }
 
+// Each row of the options shows its own setting in its own picture.
+TEST(GameOptions, EachRowShowsItsOwnSettingInItsOwnPicture) {
+  std::uint8_t* const flags[] = {&MusicOn,     &SoundEffectsOn, &AutoNextTurn,    &VeteranMode,
+                                 &WarPopupsOff, &CombatLogLinkOn, &FullscreenMode, &BlindCompatibilityMode};
+  std::vector<std::uint8_t> saved;
+  for (std::uint8_t* flag : flags) saved.push_back(*flag);
+  const struct {
+    int row;
+    std::uint8_t* flag;
+    const char* number;
+  } rows[] = {{1, &MusicOn, "02"},     {2, &SoundEffectsOn, "03"}, {3, &AutoNextTurn, "05"},
+              {6, &VeteranMode, "09"},  {7, &WarPopupsOff, "11"},   {9, &BlindCompatibilityMode, "12"},
+              {10, &CombatLogLinkOn, "13"}, {11, &FullscreenMode, "14"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.row);
+    for (std::uint8_t* flag : flags) *flag = 0;
+    EXPECT_FALSE(GameOptionOn(r.row));
+    EXPECT_EQ(GameOptionPicture(r.row, false), std::string("GameSettings_") + r.number + ".jpg");
+    *r.flag = 1;
+    EXPECT_TRUE(GameOptionOn(r.row));
+    EXPECT_EQ(GameOptionPicture(r.row, true), std::string("GameSettingsON+_") + r.number + ".jpg");
+  }
+  for (std::size_t i = 0; i < saved.size(); ++i) *flags[i] = saved[i];
+}
+
 TEST(WebAddress, OnlyPlainHttpsAddressesOpen) {
   EXPECT_TRUE(IsOpenableWebAddress(kWebsiteAddress));
   for (const char* address : {"http://kestrovan5.example.net/", "file:///etc/passwd", "https://", "javascript:x",
@@ -249,7 +274,8 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
   };
   // The player's own empire, like a civilian, takes the livery of the system's owner.
   const Case cases[] = {{1, 1, 2, 7, 1},  {1, 3, 2, 6, 3}, {1, 0, 1, 7, 1},  {1, 0, 0, 6, 0}, {3, 5, 5, 16, 5},
-                        {3, 5, 2, 16, 2}, {1, 5, 1, 7, 1}, {2, 4, 1, 13, 4}, {2, 0, 3, 13, 3}};
+                        {3, 5, 2, 16, 2}, {1, 5, 1, 7, 1}, {2, 4, 1, 13, 4}, {2, 0, 3, 13, 3},
+                        {2, 1, 1, 13, 1}};
   const std::int32_t credits[] = {0, 100'000, 500'000, 1'000'000};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.faction * 10 + c.owner);
@@ -281,8 +307,12 @@ TEST_F(Cheats, AFastStartOutsideAnySystemTakesNoLivery) {
   Player[TPlayerRecord::Rank] = 8;
   Player[TPlayerRecord::ExperienceLevel] = 20;
   PlayerShip[TShipRecord::System] = 0;
+  static int offerRefreshes;
+  offerRefreshes = 0;
+  Rules().RefreshMissionOffers = [] { ++offerRefreshes; };
   ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
   CheatFastStart(1);
+  EXPECT_EQ(offerRefreshes, 1) << "the mission boards offer anew";
   EXPECT_EQ(PlayerShip[TShipRecord::Faction], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::ShipType], 6);
   for (const int row : {-1, 0, 4, 1000}) EXPECT_EQ(FastStartShipType(row, 1), 0) << row;

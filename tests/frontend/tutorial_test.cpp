@@ -32,6 +32,7 @@
 #include "frontend/tutorial.h"
 #include "frontend/tutorial_steps.h"
 #include "missions/mission_briefings.h"
+#include "missions/screens/mission_window.h"
 #include "missions/screens/missions_screen.h"
 #include "navigation/day_tick.h"
 #include "navigation/encounters.h"
@@ -321,6 +322,11 @@ TEST_F(Tutorial, TheTourStepsSetTheSuppliesPricesOnlyInTheTourSystems) {
   EXPECT_EQ(GoodPrices[1][3][1], 150);
   EXPECT_FALSE(navigationScreen->TutorialClick_Panel.Visible());
   EXPECT_EQ(tradeWindow->TutorialClick_Panel.Left(), 211);
+  // Bought at the system's first place, Supplies cost 50 there too.
+  PlayerShip[TShipRecord::Location] = 1;
+  GoodPrices[1][1][1] = 90;
+  At(5);
+  EXPECT_EQ(GoodPrices[1][1][1], 50);
 
   // Elsewhere nothing is set, and step 6 points at nothing.
   PlayerShip[TShipRecord::System] = 7;
@@ -337,6 +343,9 @@ TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsTheP
   InSystemOne();
   MissionOffers[1][2][TMissionRecord::MissionType] = mtPatrol;
   MissionOffers[1][2][TMissionRecord::BriefingVariant] = 99;  // a text number of another type's list
+  missionsScreen->OfferTitles[2].SetCaption("");
+  At(8);
+  EXPECT_EQ(MissionOffers[1][2][TMissionRecord::Active], 0) << "no offer before the mission steps";
   At(9);
   const TDataRow& offer = MissionOffers[1][2];
   EXPECT_EQ(offer[TMissionRecord::Active], 1);
@@ -346,6 +355,7 @@ TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsTheP
   EXPECT_EQ(offer[TMissionRecord::Objective], 24);
   EXPECT_EQ(offer[TMissionRecord::FactionOrUnits], 0);
   EXPECT_FALSE(MissionBriefingText(mtSearchAndDestroy, 0, 1, 2).empty()) << "the offer reads a briefing of its type";
+  EXPECT_EQ(missionsScreen->OfferTitles[2].Text(), "Search & Destroy") << "and the board shows it";
   RandSeed(3);
   const std::int32_t reward = RollMissionReward(GetShipProperty(24, 1)) / 3;
   RandSeed(3);
@@ -438,27 +448,70 @@ TEST_F(Tutorial, AWindowClearOfTheStepStaysWhereItIsAtTheMainWindowsEdgeToo) {
     At(8);
     EXPECT_EQ(tradeWindow->Outer().x(), left);
   }
+  // The selling step brings the trade window to the front.
+  const std::uint64_t raised = tradeWindow->RaisedStamp();
+  At(7);
+  EXPECT_GT(tradeWindow->RaisedStamp(), raised);
   tradeWindow->Hide();
 }
 
+// The window a step keeps open stays clear of every row of the arrow at a
+// location, its first too: the sun's arrow here starts on the mission
+// window's last row, and the window makes way.
+TEST_F(Tutorial, AWindowMakesWayForTheTopRowOfALocationsArrow) {
+  InSystemOne();
+  missionWindow->Show();
+  QWidget& outer = missionWindow->Outer();
+  const QPoint origin = navigationScreen->mapTo(&ui::MainWindow(), QPoint(0, 0));
+  const int top = std::max((navigationScreen->ClientHeight() - outer.height()) / 2, -origin.y());
+  Locations[1][1][TLocationRecord::MapX] = 420;
+  Locations[1][1][TLocationRecord::MapY] = top + outer.height() - 1;
+  outer.move(origin.x() + 400, outer.y());
+  At(12);
+  EXPECT_NE(outer.x(), origin.x() + 400);
+  const QRect arrowAndPicture(420, top + outer.height() - 1, 50 + ui::TutorialArrow::kWidth, ui::TutorialArrow::kHeight);
+  EXPECT_FALSE(QRect(outer.pos() - origin, outer.size()).intersects(arrowAndPicture));
+  // Over the location's picture, the 50 pixels left of its arrow, it moves
+  // just clear of it, by the gap.
+  Locations[1][1][TLocationRecord::MapX] = 700;
+  Locations[1][1][TLocationRecord::MapY] = top + 10;
+  outer.move(origin.x() + 700 - outer.width() + 10, outer.y());
+  At(12);
+  EXPECT_EQ(outer.x() - origin.x(), 700 - 8 - outer.width());
+  missionWindow->Hide();
+}
+
 // The first profit (step 8) rings the reward sound, the end the jingle;
-// their neighbours neither.
+// their neighbours neither. The trade steps keep the trade panel up to date.
 TEST_F(Tutorial, TheFirstProfitAndTheEndAloneSoundTheirRewards) {
-  static int sounds, jingles;
+  static int sounds, jingles, tradePanels;
   const ScreenCalls saved = Screens();
   Screens().PlayRewardSound = [] { ++sounds; };
   Screens().PlayRewardJingle = [] { ++jingles; };
+  Screens().UpdateTradePanel = [] { ++tradePanels; };
   InSystemOne();
   struct Case {
     std::int32_t step;
-    int sounds, jingles;
+    int sounds, jingles, tradePanels;
   };
-  for (const Case& c : {Case{7, 0, 0}, Case{8, 1, 0}, Case{9, 0, 0}, Case{37, 0, 0}, Case{38, 0, 1}}) {
-    sounds = jingles = 0;
+  for (const Case& c : {Case{4, 0, 0, 0}, Case{5, 0, 0, 1}, Case{7, 0, 0, 1}, Case{8, 1, 0, 1}, Case{9, 0, 0, 0},
+                        Case{37, 0, 0, 0}, Case{38, 0, 1, 0}}) {
+    sounds = jingles = tradePanels = 0;
     At(c.step);
     EXPECT_EQ(std::pair(sounds, jingles), std::pair(c.sounds, c.jingles)) << "step " << c.step;
+    EXPECT_EQ(tradePanels, c.tradePanels) << "step " << c.step;
   }
   Screens() = saved;
+}
+
+// In start system 13 the tour's target lies on the right of the map: the
+// selling steps stand their panel on the left there.
+TEST_F(Tutorial, TheSellingStepsPanelGivesWayToTheToursTarget) {
+  for (const auto& [system, left] : {std::pair{13, 16}, {1, 560}, {14, 560}}) {
+    PlayerShip[TShipRecord::System] = system;
+    for (const std::int32_t step : {tsSellAll, tsCloseTrade})
+      EXPECT_EQ(TutorialStepLayout(step).left, left) << "system " << system << ", step " << step;
+  }
 }
 
 TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {

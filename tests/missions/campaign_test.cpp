@@ -244,6 +244,7 @@ TEST_F(Campaign, AnOpeningVariantDrawnByTheNotInvolvedTextCanLeaveNoOpening) {
   System()[TStarSystemRecord::InvolvementTextVariant] = 0;
   const ScriptedDraws draws{1};
   EXPECT_EQ(CampaignContributionText(kSystem, 1, 1).rfind("\"You\xC2\xB4ve already fought in this campaign. ", 0), 0u);
+  EXPECT_EQ(draws.Ranges().front(), 2) << "of its two openings, never none";
 }
 
 TEST_F(Campaign, AskingForAMissionToldOfARunningOneAndOpensTheMissionCommand) {

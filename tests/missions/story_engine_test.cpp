@@ -384,7 +384,8 @@ TEST_F(StoryEngine, ThePriceIsPaidWithCreditsOfExactlyThePrice) {
   }
 }
 
-// The shares of the net worth that a cash reward or loss of parameter 1..4 is.
+// The shares of the net worth that a cash reward or loss of parameter 1..4 is;
+// a parameter above takes the amount as the per cent.
 TEST_F(StoryEngine, CashSharesOfTheNetWorthByParameter) {
   struct Case {
     int kind, parameter;
@@ -393,6 +394,7 @@ TEST_F(StoryEngine, CashSharesOfTheNetWorthByParameter) {
       {soCash, 1, RoundToNiceAmount(500'000)},     {soCash, 2, RoundToNiceAmount(100'000)},
       {soCash, 3, RoundToNiceAmount(50'000)},      {soCash, 4, RoundToNiceAmount(10'000)},
       {soCashLoss, 4, -RoundToNiceAmount(10'000)}, {soCashLoss, 3, -RoundToNiceAmount(50'000)},
+      {soCash, 5, RoundToNiceAmount(7'770'000)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.parameter));
@@ -607,6 +609,16 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Last().picture, "fedgov.jpg");
          EXPECT_EQ(Last().text, "Your popularity with the local governor of the System1 system increases.");
        }},
+      {"governor popularity above seventy rises by five, an unknown owner shows no governor", soGovernorPopularity, 0,
+       0,
+       [] {
+         Locations[kS][2][TLocationRecord::GovernorPopularity] = 80;
+         StarSystems[kS][TStarSystemRecord::Owner] = 9;
+       },
+       [] {
+         EXPECT_EQ(Locations[kS][2][TLocationRecord::GovernorPopularity], 85);
+         EXPECT_EQ(Last().picture, "");
+       }},
       {"back to space", soBackToSpace, 0, 0, [] {},
        [] {
          EXPECT_EQ(StoryBackToSpace, 1);
@@ -729,11 +741,13 @@ TEST_F(StoryEngine, EachOfTheFiveOpponentsHasItsExpertiseLevelAndClass) {
     SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, c.parameter);
     PlayerShip[TShipRecord::ShipType] = WarshipOfClass(2);
     Rec().enemySurvives = false;
+    ResetRandomDrawCount();
     Play(1, {1});
     ASSERT_EQ(Rec().fights.size(), 1u);
     EXPECT_EQ(Rec().fights[0].expertise, c.expertise);
     EXPECT_EQ(Rec().fights[0].level, c.level);
     EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), c.shipClass);
+    EXPECT_LT(RandomDrawCount(), 1'000u) << "the first ship drawn of the wanted class is met";
   }
 }
 

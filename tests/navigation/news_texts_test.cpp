@@ -189,4 +189,17 @@ TEST_F(NewsTextTest, TheCompanyRuleMayGiveTheDebtItself) {
 
 TEST_F(NewsTextTest, AnEmptySlotHasNoArticle) { EXPECT_EQ(NewsArticle(5), ""); }
 
+// An article for a slot outside the list draws its variants each time and
+// keeps them nowhere.
+TEST_F(NewsTextTest, AnArticleOfNoSlotDrawsItsVariantsAndKeepsNone) {
+  const auto before = NewsItems;
+  for (const int slot : {-1, static_cast<int>(NewsItems.size())}) {
+    SCOPED_TRACE(slot);
+    ScriptedDraws script{0, 0, 0, 0};
+    EXPECT_EQ(NewsNeedText("Sol", "Supplies", slot).front(), '"');
+    EXPECT_FALSE(script.Ranges().empty());
+  }
+  EXPECT_EQ(NewsItems, before);
+}
+
 }  // namespace

@@ -281,6 +281,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
       {"fitted guns", set(ship + TShipRecord::GunModel, "10"), "The fitted guns is 10"},
       {"fitted missiles", set(ship + TShipRecord::MissileModel, "99"), "The fitted missiles is 99"},
       {"crew count", set(ship + TShipRecord::Crewmen, "-1"), "The crew of kind 1 is -1"},
+      {"cargo capacity", set(ship + TShipRecord::CargoCapacity, "-5"), "The cargo capacity is -5"},
       {"player faction", set(player + TPlayerRecord::Faction, "6"), "The player's faction is 6"},
       {"portrait", set(player + TPlayerRecord::Portrait, "7"), "The portrait is 7"},
       {"location owner", set(27 * 101 * 0 + (3 * 11 + 4) * 101 + TLocationRecord::Owner, "-1"),

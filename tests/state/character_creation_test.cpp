@@ -42,6 +42,15 @@ INSTANTIATE_TEST_SUITE_P(Table, StartingShipTest,
                                            // A faction outside 1..4 leaves the ship label as it was.
                                            ShipCase{3, 0, "", 0}, ShipCase{3, 5, "", 0}));
 
+// Each of the four powers' buttons asks for that power; there is no other.
+TEST(FactionChoice, EachPowersSelectTextNamesIt) {
+  const char* const names[] = {"Federation", "Outer Rim", "Trading Coalition", "Syndicate"};
+  for (int faction = 1; faction <= 4; ++faction)
+    EXPECT_NE(FactionSelectText(faction).find(names[faction - 1]), std::string::npos) << faction;
+  EXPECT_EQ(FactionSelectText(0), "");
+  EXPECT_EQ(FactionSelectText(5), "");
+}
+
 TEST(ProfessionInfo, LabelsCarryTheAbilityOrTheNegatedPassiveSkill) {
   const auto trader = GetProfessionInfo(2, 1);
   ASSERT_TRUE(trader);

@@ -248,8 +248,14 @@ TEST_F(FileIo, AFoldersCleanUpTakesAwayOnlyLeftReplacementsOfAnyTarget) {
   EXPECT_TRUE(fs::is_fifo(ReplacementFile(root_ / "p.kvx", "Pipe00")));
   EXPECT_TRUE(fs::is_directory(ReplacementFile(root_ / "d.kvx", "Dir000")));
   for (const std::string& name : players) EXPECT_EQ(Contents(root_ / name), "the player's " + name);
-  // A folder that is not there holds nothing to remove.
+  // A folder that is not there holds nothing to remove; one that cannot be
+  // opened (a loop of links) is reported.
   EXPECT_EQ(RemoveLeftoverReplacements(root_ / "none"), std::nullopt);
+  fs::create_symlink(root_ / "loop2", root_ / "loop1");
+  fs::create_symlink(root_ / "loop1", root_ / "loop2");
+  const std::optional<std::string> looped = RemoveLeftoverReplacements(root_ / "loop1");
+  ASSERT_TRUE(looped.has_value());
+  EXPECT_NE(looped->find("loop1"), std::string::npos) << *looped;
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ TEST(ShipTypes, SpotChecksAgainstTheTable) {
       {13, spMinCrew, 25},
       {9, spPrice, 1'200'000},
       {9, spCargoSpace, 100},
+      {18, spSpeed, 200},
+      {18, spPrice, 12'000'000},
   };
   for (const auto& c : cases)
     EXPECT_EQ(GetShipProperty(c.type, c.property), c.value) << "type " << c.type << " property " << c.property;

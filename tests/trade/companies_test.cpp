@@ -294,6 +294,15 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
                            "NoticeDialog Robotics / You unload 12 units of \"Robotics\"."}));
   EXPECT_EQ(Record().calls, (std::vector<std::string>{"notice No \"Robotics\"", "company screen", "company screen",
                                                       "travel screen 0 1", "notice Robotics", "company screen"}));
+
+  // A level with no product (a damaged save's) loads nothing.
+  Company()[TLocationRecord::CompanyLevel] = 9;
+  ProductStock() = 10;
+  CargoHold[kSupplies] = 0;
+  const TDataRow hold = CargoHold;
+  LoadCompanyProducts();
+  EXPECT_EQ(ProductStock(), 10);
+  EXPECT_EQ(CargoHold, hold);
 }
 
 TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {

@@ -408,8 +408,13 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   TalkResult result;
   {
     // Plot text 0; the candidate is drawn as the Federation, owner here, so drawn again.
-    ScriptedDraws draws(Draws(110, {0, 0, 2}));
+    const std::vector<std::int32_t> scripted = Draws(110, {0, 0, 2});
+    ScriptedDraws draws(scripted);
     result = TalkToGovernor();
+    // Both candidates are drawn among the four powers.
+    ASSERT_GE(draws.Ranges().size(), scripted.size());
+    EXPECT_EQ(draws.Ranges()[scripted.size() - 2], 4);
+    EXPECT_EQ(draws.Ranges()[scripted.size() - 1], 4);
   }
   EXPECT_EQ(result.outcome, TalkBand::Plot);
   EXPECT_TRUE(result.closeOffice);

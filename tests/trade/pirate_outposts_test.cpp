@@ -309,6 +309,32 @@ TEST_F(PirateOutpostTest, OnlyTheOwnerRenamesTheOutpostAsTheSaveKeepsIt) {
   EXPECT_EQ(LocationTexts[kHome][kHideout][3], "Caf\u00e9 ?");
 }
 
+// Exploring the hideout plays the story step due there; with none due the
+// player is told to move on.
+TEST_F(PirateOutpostTest, ExploringPlaysTheStoryDueHereElseSendsThePlayerOn) {
+  Rules().PlayStoryStep = [](std::int32_t s, std::int32_t l, std::int32_t story, std::int32_t step) {
+    Steps().push_back("story " + std::to_string(s) + "/" + std::to_string(l) + " " + std::to_string(story) + "." +
+                      std::to_string(step));
+    StoryState[s][l][TStoryStateRecord::StoryLine] = 0;  // the story ends with it
+  };
+  TDataRow& due = StoryNumbers[3][4][2][1];
+  due[TStoryStep::Trigger] = stExplore;
+  due[TStoryStep::TriggerSystem] = kHome;
+  due[TStoryStep::TriggerLocation] = kHideout;
+  StoryState[3][4][TStoryStateRecord::StoryLine] = 2;
+  StoryState[3][4][TStoryStateRecord::NextStep] = 1;
+  ExploreHideout();
+  EXPECT_EQ(Steps(), std::vector<std::string>{"story 3/4 2.1"});
+  EXPECT_TRUE(Dialogs().empty());
+
+  ExploreHideout();
+  EXPECT_EQ(Steps().size(), 1u);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].topic, "N/A");
+  EXPECT_EQ(Dialogs()[0].text,
+            "You do not want to attract any more attention. Explore a different place or return at a later time.");
+}
+
 TEST_F(PirateOutpostTest, NothingHappensAwayFromAHideout) {
   At(kFarm);
   Own();

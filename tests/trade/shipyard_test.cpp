@@ -78,6 +78,7 @@ TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
   EXPECT_EQ(ShipyardOffer(faFederation, 10), kAvalanche);
   EXPECT_EQ(ShipyardOffer(faFederation, 12), 0);
   EXPECT_EQ(ShipyardOffer(faOuterRim, 5), 20);
+  for (int owner = faFederation; owner <= faOwnEmpire; ++owner) EXPECT_EQ(ShipyardOffer(owner, 4), 6) << owner;
   EXPECT_EQ(ShipyardOffer(faOwnEmpire, 12), 15);
   for (int slot : {0, 13}) EXPECT_EQ(ShipyardOffer(faFederation, slot), 0);
   for (int owner = faFederation; owner <= faOwnEmpire; ++owner) EXPECT_EQ(ShipyardOffer(owner, 9), 0);

@@ -73,6 +73,7 @@ TEST_F(TradePanelTest, PlanetPricesShowForVisiblePlanetsOnlyWhileTheTradePanelIs
   LocationPricesKnown[kStation] = 0;
   Locations[kHome][7] = Locations[kHome][kFarm];
   Locations[kHome][7][TLocationRecord::Visible] = 0;
+  Place(8, lkUnclassified, faFederation);
   auto view = Build();
   EXPECT_TRUE(view.planetPrices[kFarm].visible);
   EXPECT_EQ(view.planetPrices[kFarm].text, "$ 300");
@@ -82,6 +83,7 @@ TEST_F(TradePanelTest, PlanetPricesShowForVisiblePlanetsOnlyWhileTheTradePanelIs
   EXPECT_FALSE(view.planetPrices[1].visible);         // the sun
   EXPECT_FALSE(view.planetPrices[kHideout].visible);  // no planet or station
   EXPECT_FALSE(view.planetPrices[7].visible);         // not visible
+  EXPECT_FALSE(view.planetPrices[8].visible);         // a place of no class
 
   BuildTradePanel(view, false);
   for (const auto& label : view.planetPrices) EXPECT_FALSE(label.visible);

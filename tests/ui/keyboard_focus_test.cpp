@@ -5,11 +5,13 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
@@ -347,6 +349,53 @@ TEST_F(Keyboard, AKeyPressedWhileATimedNoticeShowsReachesTheNotice) {
   EXPECT_TRUE(s.pressed.empty()) << "the screen below heard nothing";
 }
 
+// A window whose controls show only once it is up: the first Tab after
+// they show finds no control of its own focused, and Shift+Tab starts at its
+// last control.
+TEST_F(Keyboard, ShiftTabIntoAWindowWhoseControlsShowedLateStartsAtItsLast) {
+  Screen s;
+  ui::Form late("Late", 300, 120, {.stayOnTop = true});
+  ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"}, no{&late, "No", 140, 80, 80, 24, "No"};
+  Clickable(yes);
+  Clickable(no);
+  yes.Hide();
+  no.Hide();
+  ExpectModal("Screen", [&](ui::Form&) {
+    Tabs(1);
+    late.Show();
+    yes.Show();
+    no.Show();
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"No"});
+    late.Hide();
+    s.Close();
+  });
+  s.ShowModal();
+  EXPECT_TRUE(s.pressed.empty());
+}
+
+// A form opened with no control to take the focus yet takes it itself (the
+// game window's focus, the application's while the window is active): the
+// reader reads the form, and the keys reach it, not the screen beneath.
+TEST_F(Keyboard, AFormWithNoControlYetTakesTheFocusItself) {
+  Screen s;
+  ui::Form late("Late", 300, 120);
+  ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"};
+  Clickable(yes);
+  yes.Hide();
+  s.Missions.OnClick = [&] { late.ShowModal(); };
+  ExpectModal("Screen", [&](ui::Form&) {
+    Tabs(1);
+    ExpectModal("Late", [&](ui::Form&) {
+      EXPECT_EQ(late.window()->focusWidget(), &late);
+      late.Close();
+    });
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(FocusedName(), "Missions") << "back on the control that opened it";
+    s.Close();
+  });
+  s.ShowModal();
+}
+
 TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
   Screen below, hidden;
   Notice notice("Notice", {"Continue"});
@@ -463,9 +512,34 @@ TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
     s.Missions.SetLeft(150);
     ui::testing::ProcessEvents();
     EXPECT_TRUE(mark->geometry().contains(s.Missions.geometry())) << "it follows the control";
+    s.pressed.clear();
+    ui::testing::DoubleClickWhereShown(s.Missions);
+    EXPECT_EQ(s.pressed, std::vector<std::string>{"Missions"}) << "the mark passes the mouse to the control";
     ui::testing::Click(s.Trade);
     EXPECT_EQ(ui::MarkedControl(), nullptr);
     EXPECT_FALSE(mark->isVisible());
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+// Where the mark is always shown (the blind player's setting) it stands from
+// the screen's first control on, before any key; it is a gold ring between
+// two dark lines.
+TEST_F(Keyboard, TheMarkAlwaysShownIsAGoldRingEdgedDark) {
+  ui::SetFocusMarkAlwaysShown(true);
+  Screen s;
+  ExpectModal("Screen", [&](ui::Form&) {
+    ASSERT_EQ(ui::MarkedControl(), &s.Trade);
+    QWidget* mark = FocusMarkIn(s);
+    ASSERT_NE(mark, nullptr);
+    const QImage ring = mark->grab().toImage();
+    const int w = ring.width(), h = ring.height(), midX = w / 2, midY = h / 2;
+    const QColor dark(10, 14, 22), gold(255, 204, 64);
+    for (const auto& [x, y, colour] : {std::tuple{0, midY, dark}, {1, midY, gold}, {2, midY, gold}, {3, midY, dark},
+                                       {midX, h - 1, dark}, {midX, h - 2, gold}, {midX, h - 3, gold},
+                                       {midX, h - 4, dark}})
+      EXPECT_EQ(ring.pixelColor(x, y).rgb(), colour.rgb()) << x << ", " << y;
     s.Close();
   });
   s.ShowModal();

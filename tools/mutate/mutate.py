@@ -258,7 +258,10 @@ class Scratch:
             os.utime(dst)  # newer than what the scratch build last saw
         if not os.path.exists(os.path.join(self.build, "build.ninja")):
             r = run(["cmake", "-S", self.tree, "-B", self.build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
-                     "-DKV_BUILD_BENCHMARKS=OFF"])
+                     # No debug info: the scratch build is several GB smaller and links faster.
+                     # The library's bounds checks on: an index slip past an array's end stops the
+                     # test as the sanitizer build does, rather than writing on a neighbour unseen.
+                     "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -D_GLIBCXX_ASSERTIONS", "-DKV_BUILD_BENCHMARKS=OFF"])
             if r.returncode:
                 raise SystemExit(r.stdout)
 
@@ -382,6 +385,10 @@ def main():
     ap.add_argument("--retry-survivors", action="store_true",
                     help="run the survivors of the report's last run again (after new tests)")
     ap.add_argument("--fresh", action="store_true", help="forget the results of an earlier run of this report")
+    ap.add_argument("--report-only", action="store_true",
+                    help="write the report of the slips run so far (a run stopped part way), and stop")
+    ap.add_argument("--ids", nargs="+", default=None, metavar="ID",
+                    help="only the mutants of these ids (as --list shows them) among those named")
     args = ap.parse_args()
 
     files = files_of(args.what)
@@ -394,6 +401,8 @@ def main():
         if args.sample and args.sample < len(ms):
             ms = random.Random("%s-%d" % (name, args.seed)).sample(ms, args.sample)
         chosen += ms
+    if args.ids:
+        chosen = [m for m in chosen if m["id"] in set(args.ids)]
     chosen.sort(key=lambda m: (m["file"], m["start"]))
     generated = {n: len(ms) for n, ms in by_library.items()}
     if args.list:
@@ -418,6 +427,10 @@ def main():
                 a, b = text.rfind("\n", 0, d["start"]) + 1, text.find("\n", d["end"])
                 print("%s %s:%d\n    %s[[%s => %s]]%s" % (d["id"], d["file"], d["line"], text[a:d["start"]],
                                                         text[d["start"]:d["end"]], d["new"], text[d["end"]:b]))
+        return
+
+    if args.report_only:
+        write_report(report, chosen, done, equivalents, generated, args)
         return
 
     scratch = Scratch(args.scratch, args.jobs)
