@@ -112,11 +112,13 @@ void NavigationScreen::BindCommands() {
                                                                   {kOptionSettings, &NavigationScreen::SettingsClick},
                                                                   {kOptionExit, &NavigationScreen::ExitClick},
                                                                   {kOptionReturn, &NavigationScreen::ReturnClick}};
-  for (const auto& [entry, click] : entries)
+  for (const auto& [entry, handler] : entries) {
+    const auto click = handler;
     optionButtons_.SetClick(entry, [this, click] {
       (this->*click)();
       optionButtons_.Restore();
     });
+  }
 
   OnCancelTutorial = [] { CallScreen(Screens().AskTurnTutorialOff); };
   CheatHotSpot.OnDblClick = [this] { CheatHotSpotDblClick(); };

@@ -158,6 +158,7 @@ TEST_F(Art, EveryAbilityAndPassiveSkillHasASignOfItsOwn) {
     if (!GetPerkIcon(k).empty()) stems.insert(GetPerkIcon(k));
   ASSERT_GT(stems.size(), 40u);
   std::vector<std::pair<std::string, QImage>> icons;
+  icons.reserve(stems.size());
   for (const std::string& stem : stems) icons.push_back({stem, DrawNamed(stem + "_on.jpg", 64, 64, "icon")});
   for (std::size_t i = 0; i < icons.size(); ++i)
     for (std::size_t j = i + 1; j < icons.size(); ++j)
@@ -285,7 +286,7 @@ TEST_F(Art, SimulatorMissilesAndGunFireShowWhatTheyName) {
 class Manifest : public ::testing::Test {
  protected:
   std::filesystem::path Write(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / ("kv_art_test_" + name);
+    auto path = std::filesystem::temp_directory_path() / ("kv_art_test_" + name);
     std::ofstream(path) << text;
     written_.push_back(path);
     return path;

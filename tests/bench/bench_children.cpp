@@ -27,6 +27,7 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& args,
   std::vector<std::string> words{path};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   // This process's environment, each variable given replacing its namesake.
@@ -40,6 +41,7 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& args,
     if (std::none_of(environment.begin(), environment.end(), named)) variables.emplace_back(variable);
   }
   std::vector<char*> envp;
+  envp.reserve(variables.size() + 1);
   for (auto& variable : variables) envp.push_back(variable.data());
   envp.push_back(nullptr);
   pid_t child = 0;

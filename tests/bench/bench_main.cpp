@@ -31,7 +31,8 @@ class FigureReporter : public benchmark::ConsoleReporter {
       if (median || !times_.contains(name)) {
         times_[name] = ms;
         if (!run.report_label.empty()) labels_[name] = run.report_label;
-        for (const auto& [counter, value] : run.counters) times_[name + "#" + counter] = value;
+        const std::string counterPrefix = name + "#";
+        for (const auto& [counter, value] : run.counters) times_[counterPrefix + counter] = value;
       }
     }
   }

@@ -35,7 +35,7 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
 fs::path BenchFolder() {
-  const fs::path folder = fs::temp_directory_path() / ("kv_bench_saves_" + std::to_string(::getpid()));
+  fs::path folder = fs::temp_directory_path() / ("kv_bench_saves_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   return folder;
 }

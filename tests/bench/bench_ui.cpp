@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 const fs::path& BenchFolder() {
   static fs::path folder = [] {
     bench::BenchApplication();
-    const fs::path dir = bench::UniqueTempFolder("kv_bench_ui");
+    fs::path dir = bench::UniqueTempFolder("kv_bench_ui");
     for (const char* file : {"screen.jpg", "normal.jpg", "bright.jpg"}) {
       const bool big = std::string(file) == "screen.jpg";
       QImage image(big ? 800 : 160, big ? 600 : 44, QImage::Format_RGB32);

@@ -143,6 +143,7 @@ TEST_F(LevelUp, EachKindOfLevelShowsItsRewardsInOrder) {
        19,
        0,
        {"award jingle",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text over several lines
         "3 Congratulations! | You have reached the peak of your career. Everyone in the galaxy knows you and your name "
         "will be known forever.",
         "6 You receive a reward of $ 4,000,000 for gaining a new experience level. Well done!",
@@ -156,6 +157,7 @@ TEST_F(LevelUp, EachKindOfLevelShowsItsRewardsInOrder) {
        1,
        0,
        {"3 Congratulations! | You have been promoted!", "award jingle", "uniform",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text over several lines
         "42 For your great efforts the Federation high command awards you: | \"Operation Spearhead\" | campaign "
         "ribbon | FedAwardBackgr.jpg | Fed-Ribbon2.jpg",
         "mission offers"},
@@ -341,6 +343,7 @@ TEST_F(LevelUp, EachMedalOnceWithItsFactionsContent) {
   EXPECT_EQ(Player[TPlayerRecord::SilverStar], 1);
   const std::vector<std::string> first = {
       "award jingle", "uniform",
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text over several lines
       "42 For exceptional bravery the Federation high command awards you: | \"Silver Star\" | medal | "
       "FedAwardBackgr.jpg | Fed-Medal-SilverStar.jpg",
       "3 New ability | For every new rank or medal you receive you may choose one new ability.", "17 choose"};

@@ -121,6 +121,7 @@ TEST_F(CrewCombat, TakingTheBridgeCapturesTheShipWithLootTowAndTheFamousPiratesR
   EXPECT_EQ(CrewCombatOver, 1);
   EXPECT_EQ(ShipCombatOver, 1);
   EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{3}));
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma): two texts over several lines each
   const std::vector<std::string> calls{
       "music",
       "refresh",
@@ -143,6 +144,7 @@ TEST_F(CrewCombat, TakingTheBridgeCapturesTheShipWithLootTowAndTheFamousPiratesR
       "close",
       "Message1 Reward",
       "refresh"};
+  // NOLINTEND(bugprone-suspicious-missing-comma)
   EXPECT_EQ(Record().calls, calls);
 }
 

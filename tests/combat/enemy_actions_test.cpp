@@ -2,6 +2,7 @@
 // and how its turn is paced by its messages.
 
 #include <functional>
+#include <utility>
 
 #include "combat/combat_log.h"
 #include "combat/enemy_actions.h"
@@ -49,7 +50,7 @@ std::function<std::int32_t()> Fixed(std::int32_t n) {
   return [n] { return n; };
 }
 std::function<std::string()> Line(std::string text) {
-  return [text] { return text; };
+  return [text = std::move(text)] { return text; };
 }
 bool Nothing() { return true; }
 // A situation of the kind, in the fight's turn.

@@ -98,8 +98,8 @@ TEST(DisplayScale, TheStartMenuIsScaledOnlyWithTheFullScreenOption) {
     const QRect menu = DevicePixels(*startMenu);
     // Centred in logical pixels, so within a device pixel of the middle.
     EXPECT_EQ(menu.size(), startMenu->size() * scale);
-    EXPECT_NEAR(menu.x(), (kScreenWidth - menu.width()) / 2, 1);
-    EXPECT_NEAR(menu.y(), (kScreenHeight - menu.height()) / 2, 1);
+    EXPECT_NEAR(menu.x(), (kScreenWidth - menu.width()) / 2.0, 1);
+    EXPECT_NEAR(menu.y(), (kScreenHeight - menu.height()) / 2.0, 1);
     EXPECT_EQ(ScreenWidth, fullscreenMode == 1 ? kScreenWidth : 0);
     // The middle of Exit where the player sees it.
     const QPoint exitAt =

@@ -2,6 +2,7 @@
 // caps, on every screen, as the screens are made.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ class ButtonCaptions : public ProgramScreensTest {};
 
 // The inner edge of a wide plate's end caps, from its left or right side, as
 // the art draws it (marks 3 pixels wide, a little in from the chamfer).
-int EndCapEdge(int height) { return static_cast<int>(3.5 + std::clamp(height * 0.28, 3.0, 14.0) * 0.6 + 5 + 0.5); }
+int EndCapEdge(int height) {
+  return static_cast<int>(std::lround(3.5 + std::clamp(height * 0.28, 3.0, 14.0) * 0.6 + 5));
+}
 
 // A caption laid over its button's picture (not one beside a tick box or
 // under a map blip).

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ class CharacterScreens : public ::testing::Test {
   // Shows one screen modally for a choice made beforehand, running `act` on it.
   template <class Form>
   static void Show(Form* form, NewCharacterChoices& choices, std::function<void()> act) {
-    ExpectModal(form->FormName(), [act](ui::Form&) { act(); });
+    ExpectModal(form->FormName(), [act = std::move(act)](ui::Form&) { act(); });
     ShowForChoices(*form, choices);
   }
 };

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ class EquipmentScreenTest : public ::testing::Test {
   void TearDown() override { BlindCompatibilityMode = 0; }
   // Opens the screen from the planet (upgrades allowed) or the ship status screen.
   static void Open(bool upgradeAllowed, std::function<void()> act) {
-    ExpectModal("EquipmentScreen", [act](ui::Form&) {
+    ExpectModal("EquipmentScreen", [act = std::move(act)](ui::Form&) {
       act();
       Click(equipmentScreen->CloseLabel);
     });

@@ -155,7 +155,7 @@ class GameStart : public ::testing::Test {
     choices.name = "Ilse Varro";
     EXPECT_TRUE(CreateNewWorld(choices));
     PlayerShip[TShipRecord::Alive] = alive;
-    const fs::path file = SaveGameFolder() / name;
+    fs::path file = SaveGameFolder() / name;
     EXPECT_TRUE(SaveGame(file));
     return file;
   }

@@ -63,7 +63,7 @@ class Launch : public testing::Test {
     std::ifstream in(docs_ / "Kestrovan5" / "GeneralData.int", std::ios::binary);
     std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::int32_t count = -1;
-    if (data.size() >= 505 * 4) std::memcpy(&count, data.data() + 504 * 4, 4);
+    if (data.size() >= 505 * sizeof count) std::memcpy(&count, data.data() + 504 * sizeof count, sizeof count);
     return count;
   }
 

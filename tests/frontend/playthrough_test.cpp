@@ -489,6 +489,7 @@ void RetireAtTheBar() {
                 "Step 1: Fortune |  Score: $100,065 / 10 = 10,006", "Step 2: Age |  Score: 10,006 + 35% = 13,506",
                 "Step 3: Promotion | Score -20% = 10,806", "Step 4: Family |  Score: 10,806- 25% = 8,106",
                 "Step 5: Your own planet or empire | Score + 0% = 8,106", "Step 6: Civil War | Score + 0% = 8,106",
+                // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one text over several lines
                 "Retirement... | After you\xC2\xB4ve retired you have soon spend your last cent. "
                 "Your new career has a poor beggar awaits you."}));
 }

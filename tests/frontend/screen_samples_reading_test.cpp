@@ -35,7 +35,12 @@ bool Operated(QAccessible::Role role) {
 
 struct Faults {
   std::vector<std::string> lines;
-  void Add(const std::string& line) { lines.push_back(line); }
+  // One line of the pieces given, in turn.
+  template <class... Pieces>
+  void Add(const Pieces&... pieces) {
+    std::string& line = lines.emplace_back();
+    ((line += pieces), ...);
+  }
 };
 
 // A label of the compatibility mode names the control it stands for (or is
@@ -50,11 +55,11 @@ void ReadControls(QAccessibleInterface* node, const std::string& window, std::ma
       const std::string object = child->object() ? child->object()->objectName().toStdString() : std::string("?");
       auto* widget = qobject_cast<QWidget*>(child->object());
       if (!child->state().disabled && (!widget || !ui::TakesKeyboardFocus(*widget)))
-        faults.Add(window + ": " + object + " (\"" + name + "\") takes no keyboard focus");
+        faults.Add(window, ": ", object, " (\"", name, "\") takes no keyboard focus");
       if (name.empty()) {
-        faults.Add(window + ": " + object + " has no name");
+        faults.Add(window, ": ", object, " has no name");
       } else if (const auto [first, added] = names.emplace(name, object); !added) {
-        faults.Add(window + ": " + first->second + " and " + object + " are both named \"" + name + "\"");
+        faults.Add(window, ": ", first->second, " and ", object, " are both named \"", name, "\"");
       }
     }
     ReadControls(child, window, names, faults);
@@ -82,7 +87,7 @@ TEST_P(EveryScreen, NamesItsWindowsAndEachControlOnce) {
     ASSERT_NE(window, nullptr);
     const std::string object = window->object()->objectName().toStdString();
     const std::string name = window->text(QAccessible::Name).toStdString();
-    if (name.empty()) faults.Add(object + " has no name");
+    if (name.empty()) faults.Add(object, " has no name");
     if (std::getenv("KV_PRINT_READING")) {
       std::printf("== %s: %s\n", object.c_str(), name.c_str());
       for (const std::string& line : ui::testing::ReadAccessible(window)) std::printf("  %s\n", line.c_str());

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -139,7 +139,7 @@ class SecondGame : public testing::Test {
   // What a game killed as it began to keep the settings leaves: the start of
   // the next one discards it, which tells the test that its launch has run.
   fs::path LeaveStray() const {
-    const fs::path stray = ReplacementFile(Int(), "Kill00");
+    fs::path stray = ReplacementFile(Int(), "Kill00");
     std::ofstream(stray) << "half the settings";
     return stray;
   }
@@ -159,6 +159,7 @@ class SecondGame : public testing::Test {
                                         std::string("QT_QPA_PLATFORM=offscreen"), std::string("SDL_AUDIODRIVER=dummy")})
       variables.push_back(variable);
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
     std::string program = KV_GAME_PROGRAM;

@@ -52,8 +52,10 @@ constexpr int kReach = 20;
 
 std::string NameOf(const QWidget* widget) {
   std::string name;
-  for (const QWidget* w = widget; w && !ui::IsMainWindow(w); w = w->parentWidget())
-    name = w->objectName().toStdString() + (name.empty() ? "" : "." + name);
+  for (const QWidget* w = widget; w && !ui::IsMainWindow(w); w = w->parentWidget()) {
+    if (!name.empty()) name.insert(0, 1, '.');
+    name.insert(0, w->objectName().toStdString());
+  }
   return name;
 }
 

@@ -409,7 +409,7 @@ TEST_F(WarGalaxyTest, EveryTypePaysByItsOwnRule) {
       ++built;
       const TDataRow& o = MissionOffers[p.board][6];
       const std::int64_t lowest = p.reward(p.weight * unit, o);
-      const std::int64_t highest = p.reward(2 * p.weight * unit - 2, o);
+      const std::int64_t highest = p.reward(2 * (p.weight * unit) - 2, o);
       EXPECT_GE(o[Reward], lowest) << "type " << p.type;
       EXPECT_LE(o[Reward], highest) << "type " << p.type;
     }

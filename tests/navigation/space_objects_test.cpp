@@ -35,7 +35,7 @@ class SpaceObjectTest : public GalaxySimTest {
   }
   // A day with no new objects anywhere.
   static void QuietDay() {
-    ScriptedDraws script(std::vector<int>(kSystemCount * kSpaceObjectCount, 199));
+    ScriptedDraws script(std::vector<int>(static_cast<std::size_t>(kSystemCount) * kSpaceObjectCount, 199));
     AgeAndSpawnSpaceObjects();
   }
 };
@@ -202,7 +202,7 @@ TEST_F(SpaceObjectTest, OneFleetBaseASystemAndNoneWhereNoSystemIs) {
   Place(4, sokOwnFleet);
   StarSystems[6][TStarSystemRecord::Owner] = faOwnEmpire;  // but no such system
   StarSystems[6][TStarSystemRecord::Exists] = 0;
-  ScriptedDraws script(std::vector<int>(kSystemCount * kSpaceObjectCount, 199));
+  ScriptedDraws script(std::vector<int>(static_cast<std::size_t>(kSystemCount) * kSpaceObjectCount, 199));
   AgeAndSpawnSpaceObjects();
   int bases = 0;
   for (int s = 1; s <= kSystemCount; ++s)

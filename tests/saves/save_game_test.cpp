@@ -1,15 +1,16 @@
 #include "state/save_game.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "new_world_fixture.h"
 #include "state/ability_tables.h"
@@ -269,7 +270,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
   const std::vector<char> original = ReadFile(good);
   const std::size_t player = 134734, ship = 135138, bar = 135037;
   const auto set = [](std::size_t record, std::string text) {
-    return [record, text](std::vector<char>& b) { SetRecord(b, record, text); };
+    return [record, text = std::move(text)](std::vector<char>& b) { SetRecord(b, record, text); };
   };
   const std::vector<Damage> cases = {
       {"short", [](std::vector<char>& b) { b.resize(b.size() - 1); }, "47,331,071 bytes"},
@@ -528,7 +529,7 @@ TEST_F(SaveGameTest, ASaveKilledPartWayLeavesTheOldFileIntact) {
 TEST_F(SaveGameTest, SavesAndLoadsAndTheStartRemoveWhatKilledSavesLeft) {
   const fs::path file = folder_ / "game.kvx";
   const auto leave = [](const fs::path& target) {
-    const fs::path left = ReplacementFile(target, "Kill00");
+    fs::path left = ReplacementFile(target, "Kill00");
     WriteFile(left, std::vector<char>(1000, 'x'));
     return left;
   };

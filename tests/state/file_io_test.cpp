@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -69,7 +69,7 @@ TEST_F(FileIo, ReadsRegularFilesOnlyAndNeverBlocksOrOverreaches) {
        "too large (5 bytes; at most 4)"},
       {"a sparse file of a terabyte",
        [](FileIo& t) {
-         const fs::path file = t.Put("d", "");
+         fs::path file = t.Put("d", "");
          fs::resize_file(file, std::uintmax_t{1} << 40);
          return file;
        },

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -61,9 +61,13 @@ class GeneralData : public testing::Test {
     std::ifstream in(file, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  // Where a record begins: in the file of numbers (4 bytes each) and in the
+  // file of names (256 bytes each).
+  static std::size_t IntAt(int record) { return static_cast<std::size_t>(record - 1) * 4; }
+  static std::size_t NameAt(int record) { return static_cast<std::size_t>(record - 1) * 256; }
   static std::int32_t Record(const std::vector<char>& data, int record) {
     std::int32_t v = 0;
-    std::memcpy(&v, data.data() + (record - 1) * 4, 4);
+    std::memcpy(&v, data.data() + IntAt(record), 4);
     return v;
   }
   static void Write(const fs::path& file, const std::vector<char>& data) {
@@ -115,9 +119,9 @@ TEST_F(GeneralData, WrittenFilesHaveTheRecordLayoutAndReadBackTheSame) {
   EXPECT_EQ(Record(ints, 519), 1100);
   const auto strs = Read(StrFile());
   ASSERT_EQ(strs.size(), 9u * 256);
-  EXPECT_EQ(strs[256], 11);  // record 2: "Second slot"
-  EXPECT_EQ(strs[8 * 256], 10);
-  EXPECT_EQ(static_cast<unsigned char>(strs[8 * 256 + 5]), 0xB4);  // the acute accent in Windows-1252
+  EXPECT_EQ(strs[NameAt(2)], 11);  // "Second slot"
+  EXPECT_EQ(strs[NameAt(9)], 10);
+  EXPECT_EQ(static_cast<unsigned char>(strs[NameAt(9) + 5]), 0xB4);  // the acute accent in Windows-1252
 
   SetGeneralDataDefaults();
   LoadGeneralData();
@@ -150,7 +154,7 @@ TEST_F(GeneralData, MessageDelaysBelowASecondAreSavedAndKeptAs1200) {
 TEST_F(GeneralData, TheFourthIntervalRecordSetsThePlayersGunTimerAndASettingOf2IsOff) {
   ASSERT_EQ(SaveGeneralData(), std::nullopt);
   auto ints = Read(IntFile());
-  const auto put = [&](int record, std::int32_t v) { std::memcpy(ints.data() + (record - 1) * 4, &v, 4); };
+  const auto put = [&](int record, std::int32_t v) { std::memcpy(ints.data() + IntAt(record), &v, 4); };
   put(515, 500);
   put(516, 700);
   put(517, 300);
@@ -169,7 +173,7 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   StartCount = 8;
   ASSERT_EQ(SaveGeneralData(), std::nullopt);
   auto ints = Read(IntFile());
-  const auto put = [&](int record, std::int32_t v) { std::memcpy(ints.data() + (record - 1) * 4, &v, 4); };
+  const auto put = [&](int record, std::int32_t v) { std::memcpy(ints.data() + IntAt(record), &v, 4); };
   put(5 + 2, 77);       // place 1 faction 77
   put(5 + 200 + 3, 9);  // place 3 rank 9
   put(513, 0);          // a stopped message timer
@@ -177,7 +181,7 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   ints.resize(516 * 4 + 2);  // cut inside record 517
   Write(IntFile(), ints);
   auto strs = Read(StrFile());
-  strs.resize(256 * 6);  // five names missing
+  strs.resize(NameAt(7));  // the last three names missing
   Write(StrFile(), strs);
 
   SetGeneralDataDefaults();
@@ -436,7 +440,7 @@ TEST_F(BadGeneralData, FilesThatCannotBeReadOrWrittenAreToldAndLeftAsTheyWere) {
        [](BadGeneralData& t) {
          auto ints = Read(t.IntFile());
          const std::int32_t max = INT32_MAX;
-         std::memcpy(ints.data() + 504 * 4, &max, 4);
+         std::memcpy(ints.data() + IntAt(505), &max, 4);
          Write(t.IntFile(), ints);
        },
        {},
@@ -523,7 +527,7 @@ TEST_F(GeneralData, ASaveKilledAtAnyMomentLeavesAMatchingPair) {
   // The save a pair holds, or -1 when its .int and .str are of different saves.
   const auto generationOf = [&](const std::vector<char>& ints, const std::vector<char>& strs) {
     const std::int32_t count = Record(ints, 505);
-    const std::string name(strs.data() + 4 * 256 + 1, static_cast<std::size_t>(strs[4 * 256]));
+    const std::string name(strs.data() + NameAt(5) + 1, static_cast<std::size_t>(strs[NameAt(5)]));
     return name == "Generation " + std::to_string(count) ? count : -1;
   };
   const auto saveAs = [](std::int32_t generation) {
@@ -611,7 +615,7 @@ namespace {
 TEST_F(GeneralData, TheFullScreenOptionIsFoundBeforeLoadingAsTheLoaderFindsIt) {
   const auto ints = [](std::int32_t fullscreen, int records = 519) {
     std::vector<char> data(static_cast<std::size_t>(records) * 4, 0);
-    if (records >= 511) std::memcpy(data.data() + 510 * 4, &fullscreen, 4);
+    if (records >= 511) std::memcpy(data.data() + IntAt(511), &fullscreen, 4);
     return data;
   };
   const fs::path gameCopy = root_ / "game" / "GeneralData.int";

@@ -10,6 +10,7 @@ namespace {
 TEST(Random, SameSeedGivesSameDrawsInRange) {
   RandSeed(42);
   std::vector<int> first;
+  first.reserve(200);
   for (int i = 0; i < 200; ++i) first.push_back(Random(7));
   RandSeed(42);
   for (int i = 0; i < 200; ++i) {
@@ -74,6 +75,7 @@ TEST(RandomRun, DrawsWhatRandomDrawsAndHandsTheGeneratorBack) {
   constexpr int kRanges[] = {3, 200, 800, 0, -5, 1, 1'000'000, 7};
   RandSeed(42);
   std::vector<std::int32_t> expected;
+  expected.reserve(400);
   for (int i = 0; i < 400; ++i) expected.push_back(Random(kRanges[i % 8]));
   RandSeed(42);
   ResetRandomDrawCount();

@@ -61,7 +61,7 @@ class ScenarioFileTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   fs::path Write(const std::string& name, const std::string& content) {
-    const fs::path file = folder_ / name;
+    fs::path file = folder_ / name;
     std::ofstream(file, std::ios::binary) << content;
     return file;
   }
@@ -75,7 +75,7 @@ class ScenarioFileTest : public ::testing::Test {
     return folder_ / name;
   }
   fs::path Sparse(const std::string& name, std::uintmax_t size) {
-    const fs::path file = Write(name, "");
+    fs::path file = Write(name, "");
     fs::resize_file(file, size);
     return file;
   }
@@ -248,7 +248,7 @@ TEST_F(ScenarioFileTest, AMissingOrShortFileLeavesTheTablesAsTheyWere) {
 // and is all zeros in the file is cleared.
 TEST_F(ScenarioFileTest, ReadsTheToolsLineFeedFileCellByCell) {
   const std::string longText(300'000, 'w');
-  const std::size_t rowTen = 10 * kScenarioFields;  // line of row 10's field 0, from 0
+  const std::size_t rowTen = std::size_t{10} * kScenarioFields;  // line of row 10's field 0, from 0
   const std::map<std::size_t, std::string> given = {
       {1, "3"},
       {rowTen + 1 + 7, "70"},
@@ -307,7 +307,7 @@ TEST_F(ScenarioFileTest, ReadsTheToolsLineFeedFileCellByCell) {
 }
 
 TEST_F(ScenarioFileTest, IsFoundInTheDataFolderByTheScenarioName) {
-  const fs::path saved = DataFolder();
+  const fs::path saved = DataFolder();  // NOLINT(performance-unnecessary-copy-initialization): set anew below
   const std::string savedName = ScenarioName;
   ScenarioName = "TheDravenmor";
 

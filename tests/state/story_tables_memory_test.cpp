@@ -47,9 +47,10 @@ long ResidentKbAround(const void* begin, const void* end) {
 // hold only zeros, which is what such pages read as afterwards.
 void ReleaseZeroPages(void* begin, std::size_t bytes) {
   const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto from = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
-  const auto to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) / page * page;
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  const auto address = reinterpret_cast<std::uintptr_t>(begin);
+  const auto from = (address + page - 1) / page * page;
+  const auto to = (address + bytes) / page * page;
+  if (to > from) ::madvise(static_cast<char*>(begin) + (from - address), to - from, MADV_DONTNEED);
 }
 
 TEST(StoryTablesMemory, ANewGameWritesOnlyTheStoryStepsTheScenarioFills) {

@@ -47,8 +47,6 @@ TEST_P(TradeRefusalTest, ShowsItsNoticeAndTradesOnlyWhatIsAllowed) {
   EXPECT_EQ(!Calls().empty(), c.redrawn);
 }
 
-const auto kNothing = [] {};
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, TradeRefusalTest,
     ::testing::Values(

@@ -60,7 +60,7 @@ class Pictures : public ::testing::Test {
   void TearDown() override {
     SetDataFolder(saved_);
     ui::PictureStore::Instance().Clear();
-    ui::PictureStore::Instance().SetBudget(200u * 1024u * 1024u);
+    ui::PictureStore::Instance().SetBudget(std::size_t{200} * 1024 * 1024);
     ui::SetPictureLoadObserver(nullptr);
     fs::remove_all(folder_);
   }

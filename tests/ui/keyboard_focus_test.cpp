@@ -277,7 +277,7 @@ TEST_F(Keyboard, EscapeIsLeftAloneWhereTheScreenHasNoWayOut) {
 // A notice with one button, and a question with two answers.
 class Notice : public ui::Form {
  public:
-  Notice(const char* name, std::vector<const char*> answers) : Form(name, 300, 120) {
+  Notice(const char* name, const std::vector<const char*>& answers) : Form(name, 300, 120) {
     int left = 20;
     for (const char* answer : answers) {
       auto& button = buttons_.emplace_back(std::make_unique<ui::Label>(this, answer, left, 80, 80, 24, answer));

@@ -29,7 +29,7 @@ class PictureDecoderTest : public ::testing::Test {
   fs::path Picture(const std::string& name, QColor color) const {
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(color);
-    const fs::path file = folder_ / name;
+    fs::path file = folder_ / name;
     EXPECT_TRUE(image.save(QString::fromStdString(file.string()), "JPG", 95));
     return file;
   }

@@ -389,7 +389,8 @@ std::string DescriptionOf(QObject* control) {
 class OfferBoard : public ui::Form {
  public:
   OfferBoard() : ui::Form("TOfferBoard", 400, 300) {
-    for (auto [offer, n] : {std::pair{&First, 1}, std::pair{&Second, 2}}) {
+    for (auto [offer, number] : {std::pair{&First, 1}, std::pair{&Second, 2}}) {
+      const int n = number;
       offer->setFocusPolicy(Qt::StrongFocus);
       offer->OnClick = [this, n] { Choose(n); };
       ui::SetSelectable(*offer, [this, n] { return chosen == n; });

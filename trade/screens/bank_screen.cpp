@@ -43,11 +43,14 @@ BankScreen::BankScreen() : ui::Form("BankScreen", 640, 420, {.caption = "Federal
   Buttons.Add(LargeLoanButton, "BankScreen_12.jpg", "BankScreenON_12.jpg", &LargeLoanLabel);
   // Both loan buttons may read "Take this loan": a reader hears which loan
   // each one takes (the hint that tells the pointer).
-  for (auto [picture, caption] :
-       {std::pair{&SmallLoanButton, &SmallLoanLabel}, std::pair{&LargeLoanButton, &LargeLoanLabel}})
+  for (const auto& loan :
+       {std::pair{&SmallLoanButton, &SmallLoanLabel}, std::pair{&LargeLoanButton, &LargeLoanLabel}}) {
+    ui::Image* const picture = loan.first;
+    ui::Label* const caption = loan.second;
     ui::SetReadingName(*picture, [picture, caption] {
       return caption->Text() + (picture->Hint().empty() ? "" : ", " + picture->Hint());
     });
+  }
   Buttons.Add(SmallLoanButton, "BankScreen_06.jpg", "BankScreenON_06.jpg", &SmallLoanLabel);
   Buttons.Add(LeaveButton, "BankScreen_10.jpg", "BankScreenON_10.jpg", &LeaveLabel);
   Buttons.Add(BuyBondsButton, "BankScreen_05.jpg", "BankScreenON_05.jpg", &BuyBondsLabel);

@@ -134,7 +134,7 @@ EquipmentScreen::EquipmentScreen() : ui::Form("EquipmentScreen", 795, 432, {.cap
     spot.BlindLabel.OnMouseMove = move;
     spot.Picture.LoadPicture(std::string(HotSpotPrefix(c)) + "normal.jpg");
     // A slot is chosen while the screen shows its fitted model, and reads that then.
-    ui::SetSelectable(spot.Picture, [this, c] { return EquipmentClass == c; });
+    ui::SetSelectable(spot.Picture, [c] { return EquipmentClass == c; });
     // The six slots are one list: the keys enter it at the selected one.
     ui::JoinFocusGroup(spot.Picture, &SideViewPanel);
     ui::SetReadingDetails(spot.Picture, {&FittedHeading, &FittedName, &FittedTypeLabel, &FittedTypeValue,
@@ -225,7 +225,7 @@ void EquipmentScreen::UpdateEquipmentScreenReaderLabels() {
   if (!shown || !IsClass(OfferPanel.Tag)) return;
   const UpgradeOffers offers = ::FillUpgradeOptions(OfferPanel.Tag);
   for (int offer = 1; offer <= 5; ++offer) {
-    ReaderLabels[static_cast<std::size_t>(offer + 7)]->SetCaption(offers.offers[static_cast<std::size_t>(offer)].name);
+    ReaderLabels[static_cast<std::size_t>(offer) + 7]->SetCaption(offers.offers[static_cast<std::size_t>(offer)].name);
   }
 }
 

@@ -52,7 +52,7 @@ ShipyardScreen::ShipyardScreen() : ui::Form("ShipyardScreen", 800, 600, {.captio
     picture.setCursor(Qt::PointingHandCursor);
     picture.OnClick = [this, slot] { SlotClick(slot); };
     ui::SetSelectable(picture, [slot] { return ShipyardSlot == slot; });
-    ui::Label& name = *ReaderLabels[static_cast<std::size_t>(slot + 1)];
+    ui::Label& name = *ReaderLabels[static_cast<std::size_t>(slot) + 1];
     screen_style::ScreenReaderLabel(name, picture);
     ui::KeepsOwnName(picture);  // an empty slot is told apart by its row
     ui::SetReadingDetails(
@@ -153,7 +153,7 @@ void ShipyardScreen::UpdateShipyardScreenReaderLabels() {
   const bool shown = BlindCompatibilityMode != 0;
   ReaderLabelsSwitch.SetVisible(shown);
   for (int slot = 1; slot <= kShipyardSlotCount; ++slot) {
-    ui::Label& name = *ReaderLabels[static_cast<std::size_t>(slot + 1)];
+    ui::Label& name = *ReaderLabels[static_cast<std::size_t>(slot) + 1];
     name.SetVisible(shown);
     if (shown) name.SetCaption(ShipyardSlotReaderName(SlotType(slot)));
   }

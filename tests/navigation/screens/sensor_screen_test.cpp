@@ -2,6 +2,7 @@
 // them: real widgets, real dialogs, the fights and battles faked.
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/combat_services.h"
@@ -64,7 +65,7 @@ class SensorScreenTest : public NavigationScreenTest {
   }
   // Opens the sensor screen by the navigation screen's button; `inside` runs on it.
   static void OpenSensors(std::function<void(SensorScreen&)> inside) {
-    ExpectModal("SensorScreen", [inside](ui::Form&) {
+    ExpectModal("SensorScreen", [inside = std::move(inside)](ui::Form&) {
       inside(*sensorScreen);
       if (sensorScreen->Visible() && sensorScreen->InModalLoop()) Click(sensorScreen->BackButton);
     });
