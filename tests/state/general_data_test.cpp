@@ -171,6 +171,8 @@ TEST_F(GeneralData, TheFourthIntervalRecordSetsThePlayersGunTimerAndASettingOf2I
 TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   HighScores[1][THighScoreRecord::Score] = 5;
   StartCount = 8;
+  HighScoreNames[2] = "Mira Coren";  // a name the cut file keeps
+  HighScoreNames[4] = "Ria Quent";   // and one it loses
   ASSERT_EQ(SaveGeneralData(), std::nullopt);
   auto ints = Read(IntFile());
   const auto put = [&](int record, std::int32_t v) { std::memcpy(ints.data() + IntAt(record), &v, 4); };
@@ -195,7 +197,8 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   EXPECT_EQ(CombatTimers.PlayerMessage, 1200);
   EXPECT_EQ(CombatTimers.EnemyMessage, 1200);
   EXPECT_EQ(CombatTimers.EnemyFireGunImage, 400);
-  EXPECT_EQ(HighScoreNames[2], defaultNames[2]);
+  EXPECT_EQ(HighScoreNames[2], "Mira Coren");
+  EXPECT_EQ(HighScoreNames[4], defaultNames[4]);
 }
 
 TEST_F(GeneralData, TheGamesOwnCopyIsReadOnTheFirstStart) {
