@@ -456,7 +456,8 @@ TEST_F(FightSetup, AnnouncementShowsTheSituationOnlyWhenOneIsActive) {
 TEST_F(FightSetup, TheSituationsDialogFindsATraitorOnlyAboardALargerShip) {
   StartFight(kPatton);
   SetSituation(csTraitor);
-  for (const auto& [type, cause] : {std::pair{kShadowcat, "computer virus"}, {kPatton, "traitor"}, {kNeptun, "traitor"}}) {
+  for (const auto& [type, cause] :
+       {std::pair{kShadowcat, "computer virus"}, {kPatton, "traitor"}, {kNeptun, "traitor"}}) {
     SCOPED_TRACE(type);
     PlayerShip[TShipRecord::ShipType] = type;
     EXPECT_NE(CombatSituationDialogText().find(cause), std::string::npos) << CombatSituationDialogText();

@@ -200,7 +200,7 @@ TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
 
 // Each row of the options shows its own setting in its own picture.
 TEST(GameOptions, EachRowShowsItsOwnSettingInItsOwnPicture) {
-  std::uint8_t* const flags[] = {&MusicOn,     &SoundEffectsOn, &AutoNextTurn,    &VeteranMode,
+  std::uint8_t* const flags[] = {&MusicOn,      &SoundEffectsOn,  &AutoNextTurn,   &VeteranMode,
                                  &WarPopupsOff, &CombatLogLinkOn, &FullscreenMode, &BlindCompatibilityMode};
   std::vector<std::uint8_t> saved;
   for (std::uint8_t* flag : flags) saved.push_back(*flag);
@@ -208,8 +208,8 @@ TEST(GameOptions, EachRowShowsItsOwnSettingInItsOwnPicture) {
     int row;
     std::uint8_t* flag;
     const char* number;
-  } rows[] = {{1, &MusicOn, "02"},     {2, &SoundEffectsOn, "03"}, {3, &AutoNextTurn, "05"},
-              {6, &VeteranMode, "09"},  {7, &WarPopupsOff, "11"},   {9, &BlindCompatibilityMode, "12"},
+  } rows[] = {{1, &MusicOn, "02"},          {2, &SoundEffectsOn, "03"}, {3, &AutoNextTurn, "05"},
+              {6, &VeteranMode, "09"},      {7, &WarPopupsOff, "11"},   {9, &BlindCompatibilityMode, "12"},
               {10, &CombatLogLinkOn, "13"}, {11, &FullscreenMode, "14"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.row);
@@ -273,9 +273,8 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     std::int32_t faction, owner, ship, livery;
   };
   // The player's own empire, like a civilian, takes the livery of the system's owner.
-  const Case cases[] = {{1, 1, 2, 7, 1},  {1, 3, 2, 6, 3}, {1, 0, 1, 7, 1},  {1, 0, 0, 6, 0}, {3, 5, 5, 16, 5},
-                        {3, 5, 2, 16, 2}, {1, 5, 1, 7, 1}, {2, 4, 1, 13, 4}, {2, 0, 3, 13, 3},
-                        {2, 1, 1, 13, 1}};
+  const Case cases[] = {{1, 1, 2, 7, 1},  {1, 3, 2, 6, 3}, {1, 0, 1, 7, 1},  {1, 0, 0, 6, 0},  {3, 5, 5, 16, 5},
+                        {3, 5, 2, 16, 2}, {1, 5, 1, 7, 1}, {2, 4, 1, 13, 4}, {2, 0, 3, 13, 3}, {2, 1, 1, 13, 1}};
   const std::int32_t credits[] = {0, 100'000, 500'000, 1'000'000};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.faction * 10 + c.owner);

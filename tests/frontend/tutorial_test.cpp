@@ -469,7 +469,8 @@ TEST_F(Tutorial, AWindowMakesWayForTheTopRowOfALocationsArrow) {
   outer.move(origin.x() + 400, outer.y());
   At(12);
   EXPECT_NE(outer.x(), origin.x() + 400);
-  const QRect arrowAndPicture(420, top + outer.height() - 1, 50 + ui::TutorialArrow::kWidth, ui::TutorialArrow::kHeight);
+  const QRect arrowAndPicture(420, top + outer.height() - 1, 50 + ui::TutorialArrow::kWidth,
+                              ui::TutorialArrow::kHeight);
   EXPECT_FALSE(QRect(outer.pos() - origin, outer.size()).intersects(arrowAndPicture));
   // Over the location's picture, the 50 pixels left of its arrow, it moves
   // just clear of it, by the gap.

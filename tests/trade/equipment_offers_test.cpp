@@ -36,10 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{ecMissiles, 2, {4, 2, 3, 5, X}}, OfferCase{ecMissiles, 3, {5, 6, 7, 8, X}},
                       OfferCase{ecMissiles, 5, {5, 8, 9, 10, X}}, OfferCase{ecEngine, 2, {0, 1, 2, 4, X}},
                       OfferCase{ecEngine, 5, {0, 1, 5, 6, X}}, OfferCase{ecCargoSystem, 1, {0, 1, 2, 3, X}},
-                      OfferCase{ecCargoSystem, 3, {0, 4, 5, 3, X}},
-                      OfferCase{ecCargoSystem, 5, {0, 4, 2, 3, X}}, OfferCase{ecTargeting, 2, {0, 2, 3, 4, 5}},
-                      OfferCase{ecTargeting, 5, {0, 2, 4, 6, 5}}, OfferCase{ecEcm, 3, {0, 1, 4, 3, X}},
-                      OfferCase{ecEcm, 5, {0, 1, 4, 5, X}},
+                      OfferCase{ecCargoSystem, 3, {0, 4, 5, 3, X}}, OfferCase{ecCargoSystem, 5, {0, 4, 2, 3, X}},
+                      OfferCase{ecTargeting, 2, {0, 2, 3, 4, 5}}, OfferCase{ecTargeting, 5, {0, 2, 4, 6, 5}},
+                      OfferCase{ecEcm, 3, {0, 1, 4, 3, X}}, OfferCase{ecEcm, 5, {0, 1, 4, 5, X}},
                       // An unknown size class keeps the window's starting offers, never a model
                       // that does not exist; an unknown class offers nothing.
                       OfferCase{ecGuns, 0, {0, 1, 2, 3, 9}}, OfferCase{ecEngine, 6, {0, 1, 2, 3, X}},

@@ -536,8 +536,13 @@ TEST_F(Keyboard, TheMarkAlwaysShownIsAGoldRingEdgedDark) {
     const QImage ring = mark->grab().toImage();
     const int w = ring.width(), h = ring.height(), midX = w / 2, midY = h / 2;
     const QColor dark(10, 14, 22), gold(255, 204, 64);
-    for (const auto& [x, y, colour] : {std::tuple{0, midY, dark}, {1, midY, gold}, {2, midY, gold}, {3, midY, dark},
-                                       {midX, h - 1, dark}, {midX, h - 2, gold}, {midX, h - 3, gold},
+    for (const auto& [x, y, colour] : {std::tuple{0, midY, dark},
+                                       {1, midY, gold},
+                                       {2, midY, gold},
+                                       {3, midY, dark},
+                                       {midX, h - 1, dark},
+                                       {midX, h - 2, gold},
+                                       {midX, h - 3, gold},
                                        {midX, h - 4, dark}})
       EXPECT_EQ(ring.pixelColor(x, y).rgb(), colour.rgb()) << x << ", " << y;
     s.Close();
