@@ -113,6 +113,26 @@ TEST_F(Campaign, StrengthLevelsSetTheSidesApartOnlyPastHalfTime) {
   EXPECT_EQ(DefenderIcons(3).battleships, 2);
 }
 
+// The ships and battleships each side shows at each strength level; a level
+// outside 0 to 4 shows none.
+TEST_F(Campaign, EachStrengthLevelShowsItsShipsAndBattleships) {
+  struct Case {
+    std::int32_t level;
+    CampaignIcons attacker, defender;
+  };
+  const Case cases[] = {
+      {-1, {0, 0}, {0, 0}}, {0, {2, 0}, {0, 0}}, {1, {3, 0}, {3, 0}}, {2, {3, 1}, {3, 1}},
+      {3, {4, 2}, {4, 2}},  {4, {8, 3}, {8, 3}}, {5, {0, 0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    EXPECT_EQ(AttackerIcons(c.level).ships, c.attacker.ships);
+    EXPECT_EQ(AttackerIcons(c.level).battleships, c.attacker.battleships);
+    EXPECT_EQ(DefenderIcons(c.level).ships, c.defender.ships);
+    EXPECT_EQ(DefenderIcons(c.level).battleships, c.defender.battleships);
+  }
+}
+
 // The balance sentence follows the levels: each strength has its own group.
 TEST_F(Campaign, TheSituationTellsTheBalanceOfEachStrengthLevel) {
   const std::string opening =

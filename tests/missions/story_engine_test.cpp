@@ -751,6 +751,40 @@ TEST_F(StoryEngine, EachOfTheFiveOpponentsHasItsExpertiseLevelAndClass) {
   }
 }
 
+// When no draw gives a ship of the class wanted (the pirates fly no
+// battleship), the opponent's ship is the fallback of its kind and the
+// player's class. Every draw here asks for a class above the player's.
+TEST_F(StoryEngine, AnOpponentWithoutAShipOfTheWantedClassGetsTheFallback) {
+  struct Case {
+    std::int32_t parameter, playerClass, owner, faction, shipType;
+  };
+  const Case cases[] = {
+      {0, 5, faFederation, faPirates, 15},  {1, 4, faFederation, faPirates, 10}, {2, 4, faFederation, faPirates, 10},
+      {3, 5, faFederation, faPirates, 15},  {4, 4, faPirates, faPirates, 14},    {4, 5, faPirates, faPirates, 14},
+      {4, 4, faOwnEmpire, faOwnEmpire, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.parameter << ", class " << c.playerClass << ", owner " << c.owner);
+    SetUp();
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, c.parameter);
+    PlayerShip[TShipRecord::ShipType] = WarshipOfClass(c.playerClass);
+    StarSystems[kS][TStarSystemRecord::Owner] = c.owner;
+    Rec().enemySurvives = false;
+    {
+      ScriptedDraws draws(std::vector<int>(10'001, 99));  // one draw a ship: its class, never one found
+      Play(1, {1});
+      EXPECT_EQ(draws.Remaining(), 0u);
+    }
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(Rec().fights[0].shipType, c.shipType);
+    EXPECT_EQ(Rec().fights[0].faction, c.faction);
+    const Shown& encounter = Last();
+    EXPECT_EQ(encounter.topic, "Encounter!");
+    EXPECT_EQ(encounter.text,
+              "You have encountered a hostile " + GetShipName(c.shipType) + ". It is your duty to engage!");
+  }
+}
+
 TEST_F(StoryEngine, AnOpponentOutsideTheFiveKindsIsNoFight) {
   SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, 5);
   Play(1, {1});

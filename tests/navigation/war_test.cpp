@@ -394,6 +394,30 @@ TEST_F(WarTest, CeaseFireAndInvasionChancesAndTheInvasionsLength) {
   }
 }
 
+// One war event a day: once the Federation has invaded the Outer Rim, its
+// long war with the Coalition does not end the same day, though the draw hits.
+TEST_F(WarTest, AnInvasionIsTheDaysOneEventAndHoldsBackALaterCeaseFire) {
+  OnlyFactions({faFederation, faOuterRim, faCoalition});
+  Locations[2][3][TLocationRecord::Visible] = 0;  // the Outer Rim has no way into Sol
+  SetWar(faFederation, faOuterRim, 1);
+  SetWar(faFederation, faCoalition, 1);
+  Days(1, 2) = 50;
+  Days(1, 3) = 200;
+  GameDay = 300;
+  // Federation against the Outer Rim: cease-fire draw misses, invasion draw 5
+  // hits, length 200 + 0, news 20 + 0 days; against the Coalition: the
+  // cease-fire draw 0; then the Outer Rim and the Coalition miss everything.
+  ScriptedDraws script{999, 5, 0, 0, 0, 999, 99, 999, 999, 99};
+  DailyDiplomacy();
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::InvasionActive], 1);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::InvasionAttacker], faFederation);
+  EXPECT_TRUE(AtWar(1, 3));
+  EXPECT_TRUE(AtWar(3, 1));
+  EXPECT_EQ(Days(1, 3), 201);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntInvasionBegun);
+  EXPECT_EQ(NewsItems[2][TNewsRecord::Active], 0);
+}
+
 TEST_F(WarTest, WarBondsOfOneAndAHalfUnitsGiveEffectTwo) {
   OnlyFactions({faFederation, faOuterRim});
   Player[TPlayerRecord::Faction] = faFederation;
