@@ -16,6 +16,7 @@
 #include "missions/mission_acceptance.h"
 #include "missions/mission_services.h"
 #include "missions/mission_texts.h"
+#include "missions/mission_types.h"
 #include "missions/missions_rule_calls.h"
 #include "navigation/flight.h"
 #include "state/ability_tables.h"
@@ -266,6 +267,74 @@ TEST_F(MissionPlayTest, PatrolMovesFromNavPointToNavPointAndPaysAtTheLast) {
   EXPECT_EQ(Rec().dialogs[2].text, "You have completed your patrol and receive a reward of $4,000");
   EXPECT_EQ(Credits(), 4'000);
   EXPECT_EQ(Experience(), 400);
+}
+
+// Each nav point type tells every stage in its own words and pays at its
+// last one: three nav points, or a pick-up and a destination.
+TEST_F(MissionPlayTest, EachNavPointTypeTellsItsStagesAndPaysAtTheLast) {
+  struct Case {
+    int type;
+    std::vector<std::string> stages;  // the text at each nav point before the last
+    std::string completion;
+  };
+  const std::string patrol = "You have completed your patrol and receive a reward of $6,000";
+  const Case cases[] = {
+      {mtPatrol,
+       {"You have reached the first Nav point on your patrol. Now head to the next nav point at Planet 1-5",
+        "You have reached the second Nav point on your patrol. Now head to the last nav point at Planet 1-7"},
+       patrol},
+      {mtCombatPatrol,
+       {"You have reached the first Nav point on your patrol. Now head to the next nav point at Planet 1-5",
+        "You have reached the second Nav point on your patrol. Now head to the last nav point at Planet 1-7"},
+       patrol},
+      {mtEscort,
+       {"You have safely escorted the transporter to the first Nav point. Now head to the next nav point at "
+        "Planet 1-5",
+        "You have safely escorted the transporter to the second Nav point. Now head to the last nav point at "
+        "Planet 1-7"},
+       "You have completed your escort and receive a reward of $6,000"},
+      {mtRecon,
+       {"You have collected the recon data at this first Nav point. Now head to the next nav point at Planet 1-5",
+        "You have collected the recon data at the second Nav point on your patrol. Now head to the last nav point "
+        "at Planet 1-7"},
+       "You have completed your recon patrol and receive a reward of $6,000"},
+      {mtMarineLanding,
+       {"You pick up the Marine landing vehicles. They are eager for combat and you can hear them cheer in the "
+        "cargo space. Now head to the next nav point at Planet 1-5"},
+       "You drop the Marines and leave fast as they begin their landing operations. You have completed your "
+       "mission and receive a reward of $6,000"},
+      {mtEvacuation,
+       {"You pick up some shuttles with civilians. Let´s get them out of here fast! Head to the next nav point "
+        "at Planet 1-5"},
+       "You drop the civilian shuttles at their destination. They are safe now. You have completed your mission "
+       "and receive a reward of $6,000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    SetUp();
+    TDataRow& o = Offer(1, c.type, 6'000, 3);
+    o[NavSystem2] = 1;
+    o[NavLocation2] = 5;
+    o[NavSystem3] = 1;
+    o[NavLocation3] = 7;
+    PlayerShip[TShipRecord::TargetingModel] = 5;  // spy sensors, for the recon
+    ASSERT_TRUE(AcceptMissionOffer(1));
+    Rec() = Record{};
+    const int places[] = {3, 5, 7};
+    for (std::size_t n = 0; n < c.stages.size(); ++n) {
+      ArriveAt(places[n]);
+      ASSERT_EQ(Rec().dialogs.size(), n + 1);
+      EXPECT_EQ(Rec().dialogs[n].topic, "Navpoint # " + std::to_string(n + 1));
+      EXPECT_EQ(Rec().dialogs[n].text, c.stages[n]);
+      EXPECT_EQ(CurrentMission[Active], 1);
+    }
+    ArriveAt(places[c.stages.size()]);
+    EXPECT_EQ(CurrentMission[Active], 0);
+    ASSERT_GT(Rec().dialogs.size(), c.stages.size());
+    EXPECT_EQ(Rec().dialogs[c.stages.size()].text, c.completion);
+    EXPECT_EQ(Credits(), 6'000);
+    EXPECT_EQ(Experience(), GetMissionExperience(c.type));
+  }
 }
 
 TEST_F(MissionPlayTest, TwoStageMissionCompletesAtItsSecondDestination) {
