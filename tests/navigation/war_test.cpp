@@ -433,6 +433,30 @@ TEST_F(WarTest, WarBondsOfOneAndAHalfUnitsGiveEffectTwo) {
   EXPECT_EQ(GetWarBondUnit(3), 100000);
 }
 
+// The war bonds' unit grows and shrinks with the systems the player's faction
+// holds; bonds of one and a half units give effect 2 at every count.
+TEST_F(WarTest, TheWarBondsUnitFollowsTheSystemsHeld) {
+  const std::pair<int, std::int32_t> cases[] = {
+      {1, 50'000},  {2, 50'000},   {3, 100'000},    {4, 1'000'000},  {5, 1'000'000},
+      {6, 500'000}, {10, 500'000}, {11, 1'000'000}, {16, 1'000'000}, {17, 2'500'000},
+  };
+  for (const auto& [held, unit] : cases) {
+    SCOPED_TRACE(held);
+    SetUp();
+    OnlyFactions({faFederation, faOuterRim});
+    Player[TPlayerRecord::Faction] = faFederation;
+    for (int s = 3; s <= held + 1; ++s) MakeSystem(s, faFederation, 3, "Held");
+    StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[2][TStarSystemRecord::InvasionAttacker] = faFederation;
+    StarSystems[2][TStarSystemRecord::InvasionLength] = 300;
+    Player[TPlayerRecord::WarBonds] = unit + unit / 2;
+    ScriptedDraws script{0, 0, 0, 0};
+    DailyCampaignResolution();
+    EXPECT_EQ(Player[TPlayerRecord::WarBondsEffect], 2);
+    EXPECT_EQ(GetWarBondUnit(held), unit);
+  }
+}
+
 TEST_F(WarTest, ContributionsAreWeighedByMissionTypeShipAndCount) {
   int battleship = 0;
   for (int type = 1; type <= kShipTypeCount && battleship == 0; ++type)
