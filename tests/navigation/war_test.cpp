@@ -178,9 +178,16 @@ TEST_F(WarTest, EqualScoresAtTheEndRepelTheInvasion) {
   CurrentMission[TMissionRecord::CampaignSystem] = 2;
   MissionOffers[1][3][TMissionRecord::Active] = 1;
   MissionOffers[1][3][TMissionRecord::CampaignSystem] = 2;
+  // Fleets sent against the system are called off; one sent elsewhere is not.
+  StarSystems[1][TStarSystemRecord::FleetInvasionTarget] = 2;
+  StarSystems[24][TStarSystemRecord::FleetInvasionTarget] = 2;
+  StarSystems[7][TStarSystemRecord::FleetInvasionTarget] = 5;
   Record().navigationShown = true;
   ScriptedDraws script{0, 0, 0, 149, 3};
   DailyCampaignResolution();
+  EXPECT_EQ(StarSystems[1][TStarSystemRecord::FleetInvasionTarget], 0);
+  EXPECT_EQ(StarSystems[24][TStarSystemRecord::FleetInvasionTarget], 0);
+  EXPECT_EQ(StarSystems[7][TStarSystemRecord::FleetInvasionTarget], 5);
   EXPECT_EQ(StarSystems[2][TStarSystemRecord::DefenderScore], 10);
   EXPECT_EQ(StarSystems[2][TStarSystemRecord::Owner], faOuterRim);
   EXPECT_EQ(StarSystems[2][TStarSystemRecord::InvasionActive], 0);
@@ -455,6 +462,30 @@ TEST_F(WarTest, TheWarBondsUnitFollowsTheSystemsHeld) {
     EXPECT_EQ(Player[TPlayerRecord::WarBondsEffect], 2);
     EXPECT_EQ(GetWarBondUnit(held), unit);
   }
+  // One system held, a unit of 50,000: the effect by whole units bought.
+  const std::pair<std::int32_t, int> effects[] = {{1, 1},       {49'999, 1},  {50'000, 2},  {99'999, 2},
+                                                  {100'000, 3}, {149'999, 3}, {150'000, 4}, {2'000'000, 4}};
+  for (const auto& [bonds, effect] : effects) {
+    SCOPED_TRACE(bonds);
+    SetUp();
+    OnlyFactions({faFederation, faOuterRim});
+    Player[TPlayerRecord::Faction] = faFederation;
+    StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[2][TStarSystemRecord::InvasionAttacker] = faFederation;
+    StarSystems[2][TStarSystemRecord::InvasionLength] = 300;
+    Player[TPlayerRecord::WarBonds] = bonds;
+    ScriptedDraws script{0, 0, 0, 0};
+    DailyCampaignResolution();
+    EXPECT_EQ(Player[TPlayerRecord::WarBondsEffect], effect);
+  }
+}
+
+// A side's strength by the systems its faction holds: small empires fight
+// harder, large ones less.
+TEST(WarHoldings, TheAdjustmentByTheSystemsHeld) {
+  const std::pair<int, int> cases[] = {{-1, 0}, {0, 0},   {1, 40},   {2, 40},   {3, 20},   {4, 10},
+                                       {5, 10}, {6, -10}, {10, -10}, {11, -20}, {16, -20}, {17, -40}};
+  for (const auto& [held, adjustment] : cases) EXPECT_EQ(GetHoldingsAdjustment(held), adjustment) << held;
 }
 
 TEST_F(WarTest, ContributionsAreWeighedByMissionTypeShipAndCount) {
@@ -584,6 +615,19 @@ TEST_F(WarTest, TheTreasureFleetFollowsItsRouteAndRestartsHalfAYearLater) {
   DailyTreasureFleet();
   EXPECT_EQ(Player[TPlayerRecord::TreasureFleetSystem], 22);
   EXPECT_EQ(Player[TPlayerRecord::TreasureFleetTimer], 60);
+
+  // With system 22 lost the fleet sets out from 11; with both lost it waits.
+  for (const auto& [owner11, start] : {std::pair{faFederation, 11}, std::pair{faOuterRim, 0}}) {
+    SCOPED_TRACE(start);
+    StarSystems[22][TStarSystemRecord::Owner] = faOuterRim;
+    StarSystems[11][TStarSystemRecord::Owner] = owner11;
+    Player[TPlayerRecord::TreasureFleetSystem] = 0;
+    Player[TPlayerRecord::TreasureFleetTimer] = -180;
+    ScriptedDraws draw{50};
+    DailyTreasureFleet();
+    EXPECT_EQ(Player[TPlayerRecord::TreasureFleetSystem], start);
+    EXPECT_EQ(Player[TPlayerRecord::TreasureFleetTimer], start == 0 ? -180 : 60);
+  }
 }
 
 class CivilWarTest : public WarTest {
