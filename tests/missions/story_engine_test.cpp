@@ -515,6 +515,12 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(CargoHold[2], 0);
          EXPECT_EQ(Last().text, "You lose 3 units of Medicals.");
        }},
+      {"a loss of one unit of the cargo", soCargoLoss, 1, 2, [] { CargoHold[2] = 3; },
+       [] {
+         EXPECT_EQ(CargoHold[2], 2);
+         EXPECT_EQ(Last().topic, "Medicals");
+         EXPECT_EQ(Last().text, "You lose 1 units of Medicals.");
+       }},
       {"cargo loss of a good not aboard tells nothing", soCargoLoss, 10, 2, [] {},
        [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
       {"all cargo lost", soCargoLostAll, 0, 0, [] { CargoHold[1] = 3, CargoHold[13] = 4; },
