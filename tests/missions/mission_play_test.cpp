@@ -871,9 +871,26 @@ KV_STRING_COPY_WARNINGS_ON
 TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
   struct Case {
     int type;
-    int strength;  // the enemy's: 0 always fields the fixed line
+    int strength;      // the enemy's: 0 always fields the fixed line
+    const char* text;  // after the opening
   };
-  for (const Case c : {Case{mtBlitzkrieg, 1}, Case{mtFlanking, 0}, Case{mtSiege, 2}, Case{mtRaiding, 0}}) {
+  const std::string joined =
+      "As you come closer to your mission destination you are joined by a small fleet of allied ships. ";
+  const char* const defenders =
+      "There are some defenders scrambling from the orbit to prevent the bombardment. Take "
+      "them out!";
+  const char* const convoy = "Soon you detect an enemy freighter convoy trying to escape. Take them out!";
+  const char* const fleet = "Your sensors have already detected the hostile fleet. Take them out!";
+  const Case cases[] = {
+      {mtBlitzkrieg, 1, defenders},
+      {mtFlanking, 0, convoy},
+      {mtSuppression, 1, "Soon you detect a couple of rebels in captured vessels on an attack course. Take them out!"},
+      {mtBombingRun, 2, defenders},
+      {mtBattle, 2, fleet},
+      {mtSiege, 2, fleet},
+      {mtRaiding, 0, convoy},
+  };
+  for (const Case& c : cases) {
     for (const bool won : {true, false}) {
       SCOPED_TRACE(std::to_string(c.type) + (won ? " won" : " lost"));
       SetUp();
@@ -889,10 +906,13 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
       ASSERT_EQ(Rec().dialogs.size(), won ? 3u : 2u);
       EXPECT_EQ(Rec().dialogs[0].topic, "Enemy fleet ahead!");
       EXPECT_EQ(Rec().dialogs[0].picture, "Battlefleet.jpg");
-      if (c.type == mtFlanking) {
+      if (c.type == mtBlitzkrieg) {
         EXPECT_EQ(Rec().dialogs[0].text,
-                  "As you come closer to your mission destination you are joined by a small fleet of allied ships. "
-                  "Soon you detect an enemy freighter convoy trying to escape. Take them out!");
+                  std::string("As you come closer to the enemy homeworld you are joined by a small fleet of allied "
+                              "ships. ") +
+                      c.text);
+      } else {
+        EXPECT_EQ(Rec().dialogs[0].text, joined + c.text);
       }
       EXPECT_EQ(Rec().dialogs[1].topic, won ? "Mission completed!" : "Mission failed...!");
       EXPECT_EQ(CurrentMission[Active], 0);
