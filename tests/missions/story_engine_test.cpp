@@ -603,6 +603,29 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Last().topic, GetPerkName(16) + "|Continue|N/A");
        }},
       {"a perk already owned", soNewPerk, 16, 0, [] { Perks[16] = 1; }, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
+      {"the first perk", soNewPerk, 1, 0, [] {},
+       [] {
+         EXPECT_EQ(Perks[1], 1);
+         EXPECT_EQ(Last().topic, GetPerkName(1) + "|Continue|N/A");
+       }},
+      {"the last perk", soNewPerk, kLastPerk, 0, [] {},
+       [] {
+         EXPECT_EQ(Perks[kLastPerk], 1);
+         EXPECT_EQ(Last().topic, GetPerkName(kLastPerk) + "|Continue|N/A");
+       }},
+      {"a perk outside the table", soNewPerk, kLastPerk + 1, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"no perk 0", soNewPerk, 0, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"the first ability", soNewAbility, 1, 0, [] {},
+       [] {
+         EXPECT_EQ(OwnedAbilities[1], 1);
+         EXPECT_EQ(Last().topic, GetAbilityName(1) + "|Continue|N/A");
+       }},
+      {"the last ability", soNewAbility, kLastAbility, 0, [] {},
+       [] {
+         EXPECT_EQ(OwnedAbilities[kLastAbility], 1);
+         EXPECT_EQ(Last().topic, GetAbilityName(kLastAbility) + "|Continue|N/A");
+       }},
+      {"no ability 0", soNewAbility, 0, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
       {"cash lost, no more than the player has", soCashLoss, 25'000, 0, [] {},
        [] {
          EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
