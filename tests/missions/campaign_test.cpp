@@ -190,6 +190,15 @@ TEST_F(Campaign, VariantsAreDrawnOnceAndASecondVisitReadsTheSame) {
   System()[TStarSystemRecord::Owner] = 1;
   System()[TStarSystemRecord::InvasionAttacker] = 2;
   EXPECT_EQ(DescribeCampaign(kSystem).topic, "System defense");
+  // Once the player has fought there, the involvement tells of it.
+  System()[TStarSystemRecord::CampaignContributions] = 2;
+  System()[TStarSystemRecord::LastContributionKind] = 1;
+  const CampaignTexts involved = DescribeCampaign(kSystem);
+  EXPECT_EQ(involved.involvement, CampaignContributionText(kSystem, 1, 2));
+  EXPECT_NE(involved.involvement, first.involvement);
+  // A player on neither side reads no topic.
+  Player[TPlayerRecord::Faction] = 3;
+  EXPECT_EQ(DescribeCampaign(kSystem).topic, "");
 }
 
 TEST_F(Campaign, TheNotInvolvedTextAddsThePirateRaidsOfThePlayersSupport) {
