@@ -814,6 +814,32 @@ TEST_F(StoryEngine, AnOpponentWithoutAShipOfTheWantedClassGetsTheFallback) {
   }
 }
 
+// A step whose trigger is met plays only while it is the one due in its
+// location's story line; row 0 of a location's stories is no story.
+TEST_F(StoryEngine, ATriggeredStepPlaysOnlyWhenItIsDue) {
+  MakeStep(1, stArrival);
+  StoryNumbers[kS][kL][0][1] = Step(1);
+  struct Case {
+    int storyLine, nextStep;
+    bool plays;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{0, 1, false}, Case{2, 1, false}, Case{1, 2, false}}) {
+    SCOPED_TRACE(testing::Message() << "story line " << c.storyLine << ", next step " << c.nextStep);
+    Rec() = Record{};
+    StoryState[kS][kL][TStoryStateRecord::StoryLine] = c.storyLine;
+    StoryState[kS][kL][TStoryStateRecord::NextStep] = c.nextStep;
+    Rec().answers.assign({1});
+    PlayDueStories(stArrival, kS, kL);
+    EXPECT_EQ(Rec().dialogs.size(), c.plays ? 1u : 0u);
+  }
+  Rec() = Record{};
+  StoryState[kS][kL][TStoryStateRecord::StoryLine] = 1;
+  StoryState[kS][kL][TStoryStateRecord::NextStep] = 1;
+  PlayDueStories(stLanding, kS, kL);
+  PlayDueStories(stArrival, 2, kL);
+  EXPECT_TRUE(Rec().dialogs.empty()) << "another trigger, another place";
+}
+
 TEST_F(StoryEngine, AnOpponentOutsideTheFiveKindsIsNoFight) {
   SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, 5);
   Play(1, {1});

@@ -236,6 +236,32 @@ TEST_F(WarTest, LosingItsLastSystemCollapsesTheEmpireWhateverScreenIsShown) {
   EXPECT_EQ(Dialogs()[0].topic2, "Pirate Empire crushed!");
 }
 
+// The empire collapses only with its last system: a system taken from it
+// while it holds another, or taken from anyone else, leaves it standing and the
+// player in it.
+TEST_F(WarTest, AnEmpireThatKeepsASystemOrLosesNoneStands) {
+  struct Case {
+    int defender, player;
+    bool empireHoldsAnother;
+  };
+  for (const Case& c : {Case{faOwnEmpire, faOwnEmpire, true}, Case{faOuterRim, faOuterRim, false}}) {
+    SCOPED_TRACE(c.defender);
+    SetUp();
+    OnlyFactions({faFederation, faOuterRim, faOwnEmpire});
+    Player[TPlayerRecord::Faction] = c.player;
+    StarSystems[2][TStarSystemRecord::Owner] = c.defender;
+    if (c.empireHoldsAnother) MakeSystem(6, faOwnEmpire, 3, "Kept");
+    LastDayOfInvasion(2, faFederation, 5, 4);
+    ScriptedDraws script{0, 0, 149, 0, 0, 0};
+    DailyCampaignResolution();
+    EXPECT_EQ(StarSystems[2][TStarSystemRecord::Owner], faFederation);
+    EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
+    EXPECT_EQ(Player[TPlayerRecord::Faction], c.player);
+    EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntSystemCaptured);
+    EXPECT_EQ(NewsItems[2][TNewsRecord::Active], 0);
+  }
+}
+
 // Each case sets up one step of the day's strengths for the Federation's
 // invasion of Carse and gives the attacker's strength minus the defender's.
 // The fight is then scripted twice: once one point in the attacker's favour,
