@@ -259,6 +259,25 @@ TEST_F(Campaign, TheContributionTextChoosesItsGroupsByKindAndCount) {
             opening + combat +
                 " It is no exaggeration when we say that you are one of the main reasons for our success in this "
                 "campaign.\"");
+  // Five sentences and five encouragements to each group: the fifth is kept
+  // as it is, and a variant not yet drawn is drawn of five.
+  System()[TStarSystemRecord::ContributionTextVariant] = 5;
+  System()[TStarSystemRecord::EncouragementTextVariant] = 5;
+  std::string fifth;
+  {
+    const ScriptedDraws none{};
+    fifth = CampaignContributionText(kSystem, 1, 4);
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  EXPECT_EQ(System()[TStarSystemRecord::ContributionTextVariant], 5);
+  EXPECT_EQ(System()[TStarSystemRecord::EncouragementTextVariant], 5);
+  System()[TStarSystemRecord::ContributionTextVariant] = 4;
+  EXPECT_NE(CampaignContributionText(kSystem, 1, 4), fifth);
+  System()[TStarSystemRecord::ContributionTextVariant] = 0;
+  System()[TStarSystemRecord::EncouragementTextVariant] = 0;
+  const ScriptedDraws draws{4, 4};
+  EXPECT_EQ(CampaignContributionText(kSystem, 1, 4), fifth);
+  EXPECT_EQ(draws.Ranges(), (std::vector<int>{5, 5}));
 }
 
 TEST_F(Campaign, AnOpeningVariantDrawnByTheNotInvolvedTextCanLeaveNoOpening) {

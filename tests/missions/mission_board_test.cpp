@@ -57,6 +57,19 @@ TEST_F(BoardTest, AnEmptyBoardGetsItsTopSlotFilledWithEveryDrawInOrder) {
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(MissionOffers[1][k][Active], 0);
 }
 
+// A type no board draws (none, the flagship, a number past the types) builds
+// no offer.
+TEST_F(BoardTest, ATypeNoBoardDrawsBuildsNoOffer) {
+  MakeSystem(1, 1);
+  SetPlayer(1, 2, 1);
+  for (const int type : {0, static_cast<int>(mtFlagship), 99, -1}) {
+    ScriptedDraws none{};
+    EXPECT_FALSE(BuildMissionOffer(type, 1, 6)) << type;
+    EXPECT_EQ(MissionOffers[1][6][Active], 0) << type;
+    EXPECT_TRUE(none.Ranges().empty()) << type;
+  }
+}
+
 // A transport's units by the base price of its good (a third taken off):
 // 500 up to a price of 100, 300 up to 300, 200 above.
 TEST_F(BoardTest, ATransportsUnitsFollowTheBasePriceOfItsGood) {
