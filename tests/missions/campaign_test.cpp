@@ -113,6 +113,26 @@ TEST_F(Campaign, StrengthLevelsSetTheSidesApartOnlyPastHalfTime) {
   EXPECT_EQ(DefenderIcons(3).battleships, 2);
 }
 
+// The ships and battleships each side shows at each strength level; a level
+// outside 0 to 4 shows none.
+TEST_F(Campaign, EachStrengthLevelShowsItsShipsAndBattleships) {
+  struct Case {
+    std::int32_t level;
+    CampaignIcons attacker, defender;
+  };
+  const Case cases[] = {
+      {-1, {0, 0}, {0, 0}}, {0, {2, 0}, {0, 0}}, {1, {3, 0}, {3, 0}}, {2, {3, 1}, {3, 1}},
+      {3, {4, 2}, {4, 2}},  {4, {8, 3}, {8, 3}}, {5, {0, 0}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    EXPECT_EQ(AttackerIcons(c.level).ships, c.attacker.ships);
+    EXPECT_EQ(AttackerIcons(c.level).battleships, c.attacker.battleships);
+    EXPECT_EQ(DefenderIcons(c.level).ships, c.defender.ships);
+    EXPECT_EQ(DefenderIcons(c.level).battleships, c.defender.battleships);
+  }
+}
+
 // The balance sentence follows the levels: each strength has its own group.
 TEST_F(Campaign, TheSituationTellsTheBalanceOfEachStrengthLevel) {
   const std::string opening =
@@ -170,6 +190,15 @@ TEST_F(Campaign, VariantsAreDrawnOnceAndASecondVisitReadsTheSame) {
   System()[TStarSystemRecord::Owner] = 1;
   System()[TStarSystemRecord::InvasionAttacker] = 2;
   EXPECT_EQ(DescribeCampaign(kSystem).topic, "System defense");
+  // Once the player has fought there, the involvement tells of it.
+  System()[TStarSystemRecord::CampaignContributions] = 2;
+  System()[TStarSystemRecord::LastContributionKind] = 1;
+  const CampaignTexts involved = DescribeCampaign(kSystem);
+  EXPECT_EQ(involved.involvement, CampaignContributionText(kSystem, 1, 2));
+  EXPECT_NE(involved.involvement, first.involvement);
+  // A player on neither side reads no topic.
+  Player[TPlayerRecord::Faction] = 3;
+  EXPECT_EQ(DescribeCampaign(kSystem).topic, "");
 }
 
 TEST_F(Campaign, TheNotInvolvedTextAddsThePirateRaidsOfThePlayersSupport) {
@@ -230,6 +259,25 @@ TEST_F(Campaign, TheContributionTextChoosesItsGroupsByKindAndCount) {
             opening + combat +
                 " It is no exaggeration when we say that you are one of the main reasons for our success in this "
                 "campaign.\"");
+  // Five sentences and five encouragements to each group: the fifth is kept
+  // as it is, and a variant not yet drawn is drawn of five.
+  System()[TStarSystemRecord::ContributionTextVariant] = 5;
+  System()[TStarSystemRecord::EncouragementTextVariant] = 5;
+  std::string fifth;
+  {
+    const ScriptedDraws none{};
+    fifth = CampaignContributionText(kSystem, 1, 4);
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  EXPECT_EQ(System()[TStarSystemRecord::ContributionTextVariant], 5);
+  EXPECT_EQ(System()[TStarSystemRecord::EncouragementTextVariant], 5);
+  System()[TStarSystemRecord::ContributionTextVariant] = 4;
+  EXPECT_NE(CampaignContributionText(kSystem, 1, 4), fifth);
+  System()[TStarSystemRecord::ContributionTextVariant] = 0;
+  System()[TStarSystemRecord::EncouragementTextVariant] = 0;
+  const ScriptedDraws draws{4, 4};
+  EXPECT_EQ(CampaignContributionText(kSystem, 1, 4), fifth);
+  EXPECT_EQ(draws.Ranges(), (std::vector<int>{5, 5}));
 }
 
 TEST_F(Campaign, AnOpeningVariantDrawnByTheNotInvolvedTextCanLeaveNoOpening) {

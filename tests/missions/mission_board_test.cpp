@@ -57,6 +57,37 @@ TEST_F(BoardTest, AnEmptyBoardGetsItsTopSlotFilledWithEveryDrawInOrder) {
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(MissionOffers[1][k][Active], 0);
 }
 
+// A type no board draws (none, the flagship, a number past the types) builds
+// no offer.
+TEST_F(BoardTest, ATypeNoBoardDrawsBuildsNoOffer) {
+  MakeSystem(1, 1);
+  SetPlayer(1, 2, 1);
+  for (const int type : {0, static_cast<int>(mtFlagship), 99, -1}) {
+    ScriptedDraws none{};
+    EXPECT_FALSE(BuildMissionOffer(type, 1, 6)) << type;
+    EXPECT_EQ(MissionOffers[1][6][Active], 0) << type;
+    EXPECT_TRUE(none.Ranges().empty()) << type;
+  }
+}
+
+// A transport's units by the base price of its good (a third taken off):
+// 500 up to a price of 100, 300 up to 300, 200 above.
+TEST_F(BoardTest, ATransportsUnitsFollowTheBasePriceOfItsGood) {
+  MakeSystem(1, 1);
+  SetPlayer(1, 1, 1);
+  const int units[13] = {0, 334, 200, 134, 334, 134, 134, 200, 134, 134, 334, 200, 134};
+  for (int good = 1; good <= 12; ++good) {
+    SCOPED_TRACE(GoodNames[good]);
+    ClearRows(MissionOffers[1][6]);
+    ScriptedDraws script{4, good - 1};  // market slot 4, the good
+    ASSERT_TRUE(BuildMissionOffer(mtTransport, 1, 6));
+    const TDataRow& o = MissionOffers[1][6];
+    EXPECT_EQ(o[TargetLocation], 4);
+    EXPECT_EQ(o[Objective], good);
+    EXPECT_EQ(o[FactionOrUnits], units[good]);
+  }
+}
+
 TEST_F(BoardTest, ASmallShipsBoardIsGivenTransportPatrolAndSearchAndDestroyFirst) {
   MakeSystem(1, 1);
   SetPlayer(1, 1, 1);
@@ -436,6 +467,35 @@ TEST_F(WarGalaxyTest, EveryTypePaysByItsOwnRule) {
       EXPECT_GE(o[Reward], shipPrice / 12);
       EXPECT_LE(o[Reward], shipPrice / 10);
     }
+  }
+}
+
+// An offer whose place in the board's own system cannot be drawn (every
+// location there hidden and no planet) is not offered, whatever the draws.
+TEST_F(WarGalaxyTest, AnOfferWithNoPlaceToDrawInItsSystemIsDropped) {
+  const struct {
+    int type;
+    int board;
+    int sizeClass;
+  } cases[] = {
+      {mtSearchAndDestroy, 1, 2}, {mtPatrol, 1, 1}, {mtTransport, 1, 1}, {mtStrike, 2, 2},     {mtCombatPatrol, 2, 2},
+      {mtCombatTransport, 2, 2},  {mtEscort, 5, 3}, {mtRecon, 5, 3},     {mtBombingRun, 5, 5}, {mtBattle, 5, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    const auto kept = Locations[c.board];
+    for (int l = 1; l <= kSlotCount; ++l) {
+      Locations[c.board][l][TLocationRecord::Visible] = 0;
+      Locations[c.board][l][TLocationRecord::Kind] = lkUnclassified;
+    }
+    SetPlayer(1, c.sizeClass, 2);
+    for (int seed = 1; seed <= 5; ++seed) {
+      RandSeed(seed);
+      ClearRows(MissionOffers[c.board][6]);
+      EXPECT_FALSE(BuildMissionOffer(c.type, c.board, 6)) << "seed " << seed;
+      EXPECT_EQ(MissionOffers[c.board][6][Active], 0);
+    }
+    Locations[c.board] = kept;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "missions/mission_acceptance.h"
 #include "missions/mission_services.h"
 #include "missions/mission_texts.h"
+#include "missions/mission_types.h"
 #include "missions/missions_rule_calls.h"
 #include "navigation/flight.h"
 #include "state/ability_tables.h"
@@ -266,6 +267,74 @@ TEST_F(MissionPlayTest, PatrolMovesFromNavPointToNavPointAndPaysAtTheLast) {
   EXPECT_EQ(Rec().dialogs[2].text, "You have completed your patrol and receive a reward of $4,000");
   EXPECT_EQ(Credits(), 4'000);
   EXPECT_EQ(Experience(), 400);
+}
+
+// Each nav point type tells every stage in its own words and pays at its
+// last one: three nav points, or a pick-up and a destination.
+TEST_F(MissionPlayTest, EachNavPointTypeTellsItsStagesAndPaysAtTheLast) {
+  struct Case {
+    int type;
+    std::vector<std::string> stages;  // the text at each nav point before the last
+    std::string completion;
+  };
+  const std::string patrol = "You have completed your patrol and receive a reward of $6,000";
+  const Case cases[] = {
+      {mtPatrol,
+       {"You have reached the first Nav point on your patrol. Now head to the next nav point at Planet 1-5",
+        "You have reached the second Nav point on your patrol. Now head to the last nav point at Planet 1-7"},
+       patrol},
+      {mtCombatPatrol,
+       {"You have reached the first Nav point on your patrol. Now head to the next nav point at Planet 1-5",
+        "You have reached the second Nav point on your patrol. Now head to the last nav point at Planet 1-7"},
+       patrol},
+      {mtEscort,
+       {"You have safely escorted the transporter to the first Nav point. Now head to the next nav point at "
+        "Planet 1-5",
+        "You have safely escorted the transporter to the second Nav point. Now head to the last nav point at "
+        "Planet 1-7"},
+       "You have completed your escort and receive a reward of $6,000"},
+      {mtRecon,
+       {"You have collected the recon data at this first Nav point. Now head to the next nav point at Planet 1-5",
+        "You have collected the recon data at the second Nav point on your patrol. Now head to the last nav point "
+        "at Planet 1-7"},
+       "You have completed your recon patrol and receive a reward of $6,000"},
+      {mtMarineLanding,
+       {"You pick up the Marine landing vehicles. They are eager for combat and you can hear them cheer in the "
+        "cargo space. Now head to the next nav point at Planet 1-5"},
+       "You drop the Marines and leave fast as they begin their landing operations. You have completed your "
+       "mission and receive a reward of $6,000"},
+      {mtEvacuation,
+       {"You pick up some shuttles with civilians. Let´s get them out of here fast! Head to the next nav point "
+        "at Planet 1-5"},
+       "You drop the civilian shuttles at their destination. They are safe now. You have completed your mission "
+       "and receive a reward of $6,000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    SetUp();
+    TDataRow& o = Offer(1, c.type, 6'000, 3);
+    o[NavSystem2] = 1;
+    o[NavLocation2] = 5;
+    o[NavSystem3] = 1;
+    o[NavLocation3] = 7;
+    PlayerShip[TShipRecord::TargetingModel] = 5;  // spy sensors, for the recon
+    ASSERT_TRUE(AcceptMissionOffer(1));
+    Rec() = Record{};
+    const int places[] = {3, 5, 7};
+    for (std::size_t n = 0; n < c.stages.size(); ++n) {
+      ArriveAt(places[n]);
+      ASSERT_EQ(Rec().dialogs.size(), n + 1);
+      EXPECT_EQ(Rec().dialogs[n].topic, "Navpoint # " + std::to_string(n + 1));
+      EXPECT_EQ(Rec().dialogs[n].text, c.stages[n]);
+      EXPECT_EQ(CurrentMission[Active], 1);
+    }
+    ArriveAt(places[c.stages.size()]);
+    EXPECT_EQ(CurrentMission[Active], 0);
+    ASSERT_GT(Rec().dialogs.size(), c.stages.size());
+    EXPECT_EQ(Rec().dialogs[c.stages.size()].text, c.completion);
+    EXPECT_EQ(Credits(), 6'000);
+    EXPECT_EQ(Experience(), GetMissionExperience(c.type));
+  }
 }
 
 TEST_F(MissionPlayTest, TwoStageMissionCompletesAtItsSecondDestination) {
@@ -618,6 +687,126 @@ TEST_F(MissionPlayTest, ManhuntCompletionsKeepTheirOwnSteps) {
 }
 KV_STRING_COPY_WARNINGS_ON
 
+// What the missions screen and the mission window show of each type: the
+// slot's title, place and logo, the briefing's line and place, the window's
+// title, line and place. The offer's objective, 6, is both a corvette and the
+// engines; its faction or units, 1, the Federation or one unit.
+TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
+  enum Shows { kShip, kUnknown, kGoods, kWanted, kFleet, kRebels, kFlagship };
+  enum Where { kTarget, kNavPoint1, kThreeNavPoints, kTwoDestinations, kAnalysis };
+  struct Case {
+    int type;
+    const char *slotTitle, *logo, *name;
+    Shows shows;
+    Where where;
+    bool locationFirst;
+  };
+  const Case cases[] = {
+      {mtSearchAndDestroy, "Search && Destroy", "Mission_SearchandDestroyLogo", "Search && Destroy", kShip, kTarget,
+       true},
+      {mtPatrol, "Patrol", "Mission_PatrolLogo", "Patrol", kUnknown, kThreeNavPoints, true},
+      {mtTransport, "Transport", "Mission_TransportLogo", "Transport", kGoods, kTarget, true},
+      {mtAmbush, "Ambush", "Mission_AttackCapLogo", "Ambush", kShip, kTarget, true},
+      {mtBounty, "Bounty", "Mission_BountyLogo", "Bounty", kWanted, kTarget, false},
+      {mtSupply, "Supply", "Mission_SupplyLogo", "Supply", kGoods, kTarget, false},
+      {mtSpecialForces, "Special Forces", "Mission_EscortLogo", "Special Forces", kUnknown, kNavPoint1, false},
+      {mtReportForDuty, "Report for duty", "Mission_ReportForDutyLogo", "Report for duty", kUnknown, kNavPoint1, false},
+      {mtStrike, "Strike", "Mission_SearchandDestroyLogo", "Strike", kShip, kTarget, false},
+      {mtCombatPatrol, "Combat patrol", "Mission_PatrolLogo", "Combat Patrol", kUnknown, kThreeNavPoints, false},
+      {mtCombatTransport, "Combat transport", "Mission_TransportLogo", "Combat Transport", kGoods, kTarget, false},
+      {mtAssault, "Assault", "Mission_AttackCapLogo", "Assault", kShip, kTarget, false},
+      {mtInfiltrate, "Infiltrate", "Mission_InfiltrateLogo", "Infiltrate", kUnknown, kNavPoint1, false},
+      {mtEscort, "Escort", "Mission_EscortLogo", "Escort", kUnknown, kThreeNavPoints, false},
+      {mtRecon, "Recon", "Mission_ReconLogo", "Recon", kUnknown, kThreeNavPoints, false},
+      {mtMarineLanding, "Marine Landing", "Mission_Marine", "Marine Landing", kUnknown, kTwoDestinations, false},
+      {mtEvacuation, "Evacuation", "Mission_Evacuation", "Evacuation", kUnknown, kTwoDestinations, false},
+      {mtAbduction, "Abduction", "Mission_VIPabductLogo", "Abduction", kWanted, kTarget, false},
+      {mtAnalysis, "Analysis", "Mission_Analysis", "Analysis", kUnknown, kAnalysis, false},
+      {mtBlitzkrieg, "Blitzkrieg", "Mission_Blitzkrieg", "Blitzkrieg", kFleet, kTarget, false},
+      {mtFlanking, "Flanking", "Mission_Flanking", "Flanking", kUnknown, kNavPoint1, false},
+      {mtSuppression, "Suppression", "Mission_Suppression", "Suppression", kRebels, kTarget, false},
+      {mtBombingRun, "Bombing run", "Mission_Bombing", "Bombing run", kFleet, kTarget, false},
+      {mtBattle, "Battle", "Mission_Battle", "Battle", kFleet, kTarget, false},
+      {mtSiege, "Siege", "Mission_Siege", "Siege", kFleet, kTarget, false},
+      {mtRaiding, "Raiding", "Mission_Raiding", "Raiding", kFleet, kTarget, false},
+      {mtFlagship, "Flagship", "Mission_Flagship", "Flagship", kFlagship, kTarget, false},
+  };
+  FactionTexts[1][2] = "Federation";
+  const std::string ship = GetShipName(6), goods = GoodNames[6] + " (1 units)";
+  struct Line {
+    const char* caption;
+    std::string value;  // empty: the wanted one's name, not read here
+    int left;
+    std::string window;
+  };
+  const Line lines[] = {
+      {"Expected resistance:", "Federation " + ship, 376, "Resistance: " + ship},
+      {"Expected resistance:", "Unknown", 379, "Expected resistance: Unknown"},
+      {"Required goods:", goods, 350, "Required goods: " + goods},
+      {"Wanted:", "", 308, ""},
+      {"Expected resistance:", "Hostile fleet", 376, "Resistance: Hostile fleet"},
+      {"Expected resistance:", "Rebels", 376, "Resistance: Rebels"},
+      {"Wanted:", "Hostile flagship", 308, "Wanted: Hostile flagship"},
+  };
+  const std::string places[] = {
+      "Planet 1-4 (in the System1 system)",
+      "Planet 2-3 (in the System1 system)",
+      "Planet 2-3, Planet 1-5, Planet 2-7 (in the System1 system)",
+      "Planet 2-3 (in the System2 system), Planet 1-5 (in the System1 system)",
+      "Planets left: 50",
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    TDataRow& o = Offer(1, c.type, 7'500, 4, 6, 1);
+    o[NavSystem1] = 2, o[NavLocation1] = 3;
+    o[NavSystem2] = 1, o[NavLocation2] = 5;
+    o[NavSystem3] = 2, o[NavLocation3] = 7;
+
+    const OfferSlotTexts slot = GetOfferSlotTexts(1, 1);
+    EXPECT_TRUE(slot.active);
+    EXPECT_EQ(slot.title, c.slotTitle);
+    EXPECT_EQ(slot.logo, c.logo);
+    EXPECT_EQ(slot.place, c.where == kTwoDestinations ? "System2" : "System1");
+    EXPECT_EQ(slot.reward, "$ 7,500");
+
+    const Line& line = lines[c.shows];
+    const OfferBriefingTexts offer = GetOfferBriefingTexts(1, 1);
+    ASSERT_TRUE(offer.valid);
+    EXPECT_EQ(offer.title, std::string("Selected Mission: ") + c.name);
+    EXPECT_EQ(offer.lineCaption, line.caption);
+    if (!line.value.empty()) {
+      EXPECT_EQ(offer.lineValue, line.value);
+    }
+    EXPECT_EQ(offer.lineLeft, line.left);
+    EXPECT_EQ(offer.location, places[c.where]);
+
+    CurrentMission = o;
+    const MissionWindowTexts window = GetMissionWindowTexts();
+    ASSERT_TRUE(window.valid);
+    EXPECT_EQ(window.title, c.name);
+    if (!line.window.empty()) {
+      EXPECT_EQ(window.line, line.window);
+    }
+    EXPECT_EQ(window.location, c.where == kAnalysis ? "Planets left: 6"
+                               : c.locationFirst    ? "@: Planet 1-4 (System1)"
+                                                    : "@: System1(Planet 1-4)");
+    EXPECT_EQ(window.reward, "Reward: $7,500");
+  }
+}
+
+// The missions screen's header names the captains of the ship's size class.
+TEST(MissionsScreenHeader, NamesTheSizeClass) {
+  const std::pair<int, const char*> cases[] = {
+      {0, ""},
+      {1, "Available missions for \"Fighter-class\" pilots:"},
+      {2, "Available missions for \"Corvette-class\" pilots:"},
+      {3, "Available missions for \"Destroyer-class\" captains:"},
+      {4, "Available missions for \"Cruiser-class\" captains:"},
+      {5, "Available missions for \"Battleship-class\" captains:"},
+  };
+  for (const auto& [sizeClass, header] : cases) EXPECT_EQ(MissionsScreenHeader(sizeClass), header) << sizeClass;
+}
+
 TEST_F(MissionPlayTest, MissionWindowAndBriefingTexts) {
   Offer(1, mtSearchAndDestroy, 12'500, 5, WarshipOfClass(2), 1);
   FactionTexts[1][2] = "Federation";
@@ -682,9 +871,26 @@ KV_STRING_COPY_WARNINGS_ON
 TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
   struct Case {
     int type;
-    int strength;  // the enemy's: 0 always fields the fixed line
+    int strength;      // the enemy's: 0 always fields the fixed line
+    const char* text;  // after the opening
   };
-  for (const Case c : {Case{mtBlitzkrieg, 1}, Case{mtFlanking, 0}, Case{mtSiege, 2}, Case{mtRaiding, 0}}) {
+  const std::string joined =
+      "As you come closer to your mission destination you are joined by a small fleet of allied ships. ";
+  const char* const defenders =
+      "There are some defenders scrambling from the orbit to prevent the bombardment. Take "
+      "them out!";
+  const char* const convoy = "Soon you detect an enemy freighter convoy trying to escape. Take them out!";
+  const char* const fleet = "Your sensors have already detected the hostile fleet. Take them out!";
+  const Case cases[] = {
+      {mtBlitzkrieg, 1, defenders},
+      {mtFlanking, 0, convoy},
+      {mtSuppression, 1, "Soon you detect a couple of rebels in captured vessels on an attack course. Take them out!"},
+      {mtBombingRun, 2, defenders},
+      {mtBattle, 2, fleet},
+      {mtSiege, 2, fleet},
+      {mtRaiding, 0, convoy},
+  };
+  for (const Case& c : cases) {
     for (const bool won : {true, false}) {
       SCOPED_TRACE(std::to_string(c.type) + (won ? " won" : " lost"));
       SetUp();
@@ -700,10 +906,13 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
       ASSERT_EQ(Rec().dialogs.size(), won ? 3u : 2u);
       EXPECT_EQ(Rec().dialogs[0].topic, "Enemy fleet ahead!");
       EXPECT_EQ(Rec().dialogs[0].picture, "Battlefleet.jpg");
-      if (c.type == mtFlanking) {
+      if (c.type == mtBlitzkrieg) {
         EXPECT_EQ(Rec().dialogs[0].text,
-                  "As you come closer to your mission destination you are joined by a small fleet of allied ships. "
-                  "Soon you detect an enemy freighter convoy trying to escape. Take them out!");
+                  std::string("As you come closer to the enemy homeworld you are joined by a small fleet of allied "
+                              "ships. ") +
+                      c.text);
+      } else {
+        EXPECT_EQ(Rec().dialogs[0].text, joined + c.text);
       }
       EXPECT_EQ(Rec().dialogs[1].topic, won ? "Mission completed!" : "Mission failed...!");
       EXPECT_EQ(CurrentMission[Active], 0);

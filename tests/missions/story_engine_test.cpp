@@ -515,6 +515,12 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(CargoHold[2], 0);
          EXPECT_EQ(Last().text, "You lose 3 units of Medicals.");
        }},
+      {"a loss of one unit of the cargo", soCargoLoss, 1, 2, [] { CargoHold[2] = 3; },
+       [] {
+         EXPECT_EQ(CargoHold[2], 2);
+         EXPECT_EQ(Last().topic, "Medicals");
+         EXPECT_EQ(Last().text, "You lose 1 units of Medicals.");
+       }},
       {"cargo loss of a good not aboard tells nothing", soCargoLoss, 10, 2, [] {},
        [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
       {"all cargo lost", soCargoLostAll, 0, 0, [] { CargoHold[1] = 3, CargoHold[13] = 4; },
@@ -597,6 +603,29 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Last().topic, GetPerkName(16) + "|Continue|N/A");
        }},
       {"a perk already owned", soNewPerk, 16, 0, [] { Perks[16] = 1; }, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
+      {"the first perk", soNewPerk, 1, 0, [] {},
+       [] {
+         EXPECT_EQ(Perks[1], 1);
+         EXPECT_EQ(Last().topic, GetPerkName(1) + "|Continue|N/A");
+       }},
+      {"the last perk", soNewPerk, kLastPerk, 0, [] {},
+       [] {
+         EXPECT_EQ(Perks[kLastPerk], 1);
+         EXPECT_EQ(Last().topic, GetPerkName(kLastPerk) + "|Continue|N/A");
+       }},
+      {"a perk outside the table", soNewPerk, kLastPerk + 1, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"no perk 0", soNewPerk, 0, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"the first ability", soNewAbility, 1, 0, [] {},
+       [] {
+         EXPECT_EQ(OwnedAbilities[1], 1);
+         EXPECT_EQ(Last().topic, GetAbilityName(1) + "|Continue|N/A");
+       }},
+      {"the last ability", soNewAbility, kLastAbility, 0, [] {},
+       [] {
+         EXPECT_EQ(OwnedAbilities[kLastAbility], 1);
+         EXPECT_EQ(Last().topic, GetAbilityName(kLastAbility) + "|Continue|N/A");
+       }},
+      {"no ability 0", soNewAbility, 0, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
       {"cash lost, no more than the player has", soCashLoss, 25'000, 0, [] {},
        [] {
          EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
@@ -749,6 +778,66 @@ TEST_F(StoryEngine, EachOfTheFiveOpponentsHasItsExpertiseLevelAndClass) {
     EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), c.shipClass);
     EXPECT_LT(RandomDrawCount(), 1'000u) << "the first ship drawn of the wanted class is met";
   }
+}
+
+// When no draw gives a ship of the class wanted (the pirates fly no
+// battleship), the opponent's ship is the fallback of its kind and the
+// player's class. Every draw here asks for a class above the player's.
+TEST_F(StoryEngine, AnOpponentWithoutAShipOfTheWantedClassGetsTheFallback) {
+  struct Case {
+    std::int32_t parameter, playerClass, owner, faction, shipType;
+  };
+  const Case cases[] = {
+      {0, 5, faFederation, faPirates, 15},  {1, 4, faFederation, faPirates, 10}, {2, 4, faFederation, faPirates, 10},
+      {3, 5, faFederation, faPirates, 15},  {4, 4, faPirates, faPirates, 14},    {4, 5, faPirates, faPirates, 14},
+      {4, 4, faOwnEmpire, faOwnEmpire, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.parameter << ", class " << c.playerClass << ", owner " << c.owner);
+    SetUp();
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, c.parameter);
+    PlayerShip[TShipRecord::ShipType] = WarshipOfClass(c.playerClass);
+    StarSystems[kS][TStarSystemRecord::Owner] = c.owner;
+    Rec().enemySurvives = false;
+    {
+      ScriptedDraws draws(std::vector<int>(10'001, 99));  // one draw a ship: its class, never one found
+      Play(1, {1});
+      EXPECT_EQ(draws.Remaining(), 0u);
+    }
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(Rec().fights[0].shipType, c.shipType);
+    EXPECT_EQ(Rec().fights[0].faction, c.faction);
+    const Shown& encounter = Last();
+    EXPECT_EQ(encounter.topic, "Encounter!");
+    EXPECT_EQ(encounter.text,
+              "You have encountered a hostile " + GetShipName(c.shipType) + ". It is your duty to engage!");
+  }
+}
+
+// A step whose trigger is met plays only while it is the one due in its
+// location's story line; row 0 of a location's stories is no story.
+TEST_F(StoryEngine, ATriggeredStepPlaysOnlyWhenItIsDue) {
+  MakeStep(1, stArrival);
+  StoryNumbers[kS][kL][0][1] = Step(1);
+  struct Case {
+    int storyLine, nextStep;
+    bool plays;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{0, 1, false}, Case{2, 1, false}, Case{1, 2, false}}) {
+    SCOPED_TRACE(testing::Message() << "story line " << c.storyLine << ", next step " << c.nextStep);
+    Rec() = Record{};
+    StoryState[kS][kL][TStoryStateRecord::StoryLine] = c.storyLine;
+    StoryState[kS][kL][TStoryStateRecord::NextStep] = c.nextStep;
+    Rec().answers.assign({1});
+    PlayDueStories(stArrival, kS, kL);
+    EXPECT_EQ(Rec().dialogs.size(), c.plays ? 1u : 0u);
+  }
+  Rec() = Record{};
+  StoryState[kS][kL][TStoryStateRecord::StoryLine] = 1;
+  StoryState[kS][kL][TStoryStateRecord::NextStep] = 1;
+  PlayDueStories(stLanding, kS, kL);
+  PlayDueStories(stArrival, 2, kL);
+  EXPECT_TRUE(Rec().dialogs.empty()) << "another trigger, another place";
 }
 
 TEST_F(StoryEngine, AnOpponentOutsideTheFiveKindsIsNoFight) {

@@ -120,6 +120,7 @@ void StepsOfADay() {
 struct DayTrace {
   std::vector<std::vector<std::int32_t>> ranges;
   std::vector<std::uint64_t> states;
+  std::int32_t hideoutBalance = 0;
 };
 
 TEST_F(DayTickTest, ADayDrawsAsItsStepsInTheirOrderDo) {
@@ -132,6 +133,16 @@ TEST_F(DayTickTest, ADayDrawsAsItsStepsInTheirOrderDo) {
     StarSystems[5][TStarSystemRecord::InvasionActive] = 1;
     StarSystems[5][TStarSystemRecord::InvasionAttacker] = faSyndicate;
     Perks[pkTrader] = 1;
+    // A hideout of the player's, which pays its fee every seventh day.
+    TDataRow* hideout = nullptr;
+    for (int s = 1; s <= kSystemCount && hideout == nullptr; ++s)
+      for (int l = 1; l <= kSlotCount && hideout == nullptr; ++l)
+        if (Locations[s][l][TLocationRecord::Kind] == lkPirateHideout) hideout = &Locations[s][l];
+    EXPECT_NE(hideout, nullptr);
+    if (hideout != nullptr) {
+      (*hideout)[TLocationRecord::Visible] = 1;
+      (*hideout)[TLocationRecord::OwnedByPlayer] = 1;
+    }
     Record().flightShown = true;
     SelectedLocation = 2;
     RandSeed(4242);
@@ -144,13 +155,16 @@ TEST_F(DayTickTest, ADayDrawsAsItsStepsInTheirOrderDo) {
       sum.Add(GoodPrices), sum.Add(GoodStock), sum.Add(LocationPriceDrift), sum.Add(SystemGoodPrices);
       sum.Add(SystemPriceDrift), sum.Add(SystemPricesKnown), sum.Add(LocationPricesKnown), sum.Add(Player);
       sum.Add(StarSystems), sum.Add(FactionRelations), sum.Add(RadarContacts), sum.Add(NewsItems);
-      sum.Add(SpaceObjects), sum.Add(PlayerShip);
+      sum.Add(SpaceObjects), sum.Add(PlayerShip), sum.Add(Locations);
       trace.states.push_back(sum.Value());
     }
+    if (hideout != nullptr) trace.hideoutBalance = (*hideout)[TLocationRecord::Balance];
     return trace;
   };
   const DayTrace steps = run(&StepsOfADay);
   const DayTrace days = run(&AdvanceDay);
+  EXPECT_LT(days.hideoutBalance, 0);  // the fees of the weeks were paid
+  EXPECT_EQ(days.hideoutBalance, steps.hideoutBalance);
   ASSERT_EQ(days.ranges.size(), steps.ranges.size());
   for (std::size_t d = 0; d < days.ranges.size(); ++d) {
     EXPECT_TRUE(days.ranges[d] == steps.ranges[d]) << "the draws of day " << d;

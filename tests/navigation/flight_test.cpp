@@ -100,6 +100,17 @@ TEST_F(FlightTest, AFlightPassesADayPerTickThenArrivesInOrder) {
   EXPECT_EQ(Flight().scenePicture, "Pirate_Shadowcat_scene.jpg");
 }
 
+// A flight set off while the flight screen is already shown (a jump begun
+// from it) is counted by that screen: it is brought up to date, not shown again.
+TEST_F(FlightTest, AFlightStartedWhileTheFlightScreenIsShownIsCountedThere) {
+  Screens().UpdateFlightScreen = [] { Steps().push_back("update"); };
+  Record().flightShown = true;
+  ASSERT_TRUE(StartFlight(3, kSystem));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"fly", "update"}));
+  EXPECT_TRUE(Flight().timerEnabled);
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], 2);  // not there yet
+}
+
 TEST_F(FlightTest, AFlightToASpaceObjectOpensItAndLeavesLocationPricesAlone) {
   SpaceObjects[kSystem][2][TSpaceObjectRecord::Active] = 1;
   SpaceObjects[kSystem][2][TSpaceObjectRecord::Kind] = sokTreasure;

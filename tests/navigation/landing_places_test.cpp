@@ -226,6 +226,31 @@ TEST_F(LandingPlacesTest, TheRaidOfferNamesResistanceRewardsAndTheCityPicture) {
   EXPECT_EQ(offer.picture, GetCityPictureName(2) + ".jpg");
 }
 
+// The resistance and rewards a raid offers grow with the kind of planet.
+TEST_F(LandingPlacesTest, TheRaidOfferByTheKindOfPlanet) {
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {lkAgricultural, "a weak", "few"},
+      {lkMining, "a formidable", "some"},
+      {lkLuxury, "a formidable", "great"},
+      {lkIndustrial, "a strong", "great"},
+      {lkLocalCapital, "a very strong", "magnificent"},
+      {lkCapital, "an unmatched", "legendary"},
+  };
+  for (const auto& [kind, resistance, rewards] : cases) {
+    SCOPED_TRACE(kind);
+    SetUp();
+    Wanted();
+    Perks[pkPlunder] = 1;
+    Locations[kSystem][kPlanet][TLocationRecord::Kind] = kind;
+    LandAtSelectedLocation();
+    ASSERT_FALSE(Record().dialogs.empty());
+    EXPECT_EQ(Record().dialogs[0].text,
+              std::string("Do you wish to attempt to raid and plunder this planet? You can expect ") + resistance +
+                  " resistance and " + rewards + " rewards.");
+    TearDown();
+  }
+}
+
 TEST_F(LandingPlacesTest, TheCaughtPlayerFightsABiggerWarshipOfTheSystemsOwner) {
   Wanted();
   Perks[pkStreetRules] = 1;

@@ -187,6 +187,19 @@ TEST_F(NewsTextTest, TheCompanyRuleMayGiveTheDebtItself) {
   EXPECT_TRUE(Has(NewsArticle(1), "a debt of 7,500$"));
 }
 
+// The subject of a smuggling item is checked on no load; one outside the
+// goods (a save edited by hand) changes nothing in its article.
+TEST_F(NewsTextTest, ASubjectOutsideTheGoodsLeavesAnArticleAsItIs) {
+  MakeItem(ntSmuggling);
+  NewsItems[1][TNewsRecord::TextVariant] = 1;
+  const std::string plain = NewsArticle(1);
+  ASSERT_FALSE(plain.empty());
+  for (const int subject : {-1, static_cast<int>(GoodNames.size())}) {
+    NewsItems[1][TNewsRecord::Subject] = subject;
+    EXPECT_EQ(NewsArticle(1), plain) << subject;
+  }
+}
+
 TEST_F(NewsTextTest, AnEmptySlotHasNoArticle) { EXPECT_EQ(NewsArticle(5), ""); }
 
 // An article for a slot outside the list draws its variants each time and

@@ -53,10 +53,14 @@ TEST_F(PatrolScanTest, ScanChanceFollowsTheCleanRecordAndTheHiddenBay) {
 
 TEST_F(PatrolScanTest, ADetectionInFlightFlagsThePlayerRevealsTheHideoutAndBringsThePolice) {
   CriminalDays(faCoalition) = -20;
-  // The scan's draw (a chance of 40 reaches 40), the flag's 60 + 7 days.
-  ScriptedDraws draws{40, 7};
+  // The scan's draw (a chance of 40 reaches 40), the flag's 60 + 7 days, the
+  // police warship (its class as the ship's, the first of the Coalition's),
+  // and its level 2.
+  ScriptedDraws draws{40, 7, 50, 0, 2};
   InFlightPatrolScan();
+  EXPECT_EQ(draws.Remaining(), 0u);
   EXPECT_EQ(draws.Ranges().front(), 4000);
+  EXPECT_EQ(draws.Ranges().back(), 3);
   EXPECT_EQ(CriminalDays(faCoalition), 67);
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Contraband detected!", "Pirate hideout"}));
   ASSERT_EQ(Record().dialogs.size(), 2u);
@@ -70,6 +74,7 @@ TEST_F(PatrolScanTest, ADetectionInFlightFlagsThePlayerRevealsTheHideoutAndBring
   EXPECT_EQ(police.faction, faCoalition);
   EXPECT_EQ(GetShipProperty(police.shipType, spRole), 1);
   EXPECT_EQ(police.expertise, 2);
+  EXPECT_EQ(police.level, 2);
   EXPECT_EQ(police.enemySlot12Ability, abTractorBeam);
   EXPECT_EQ(police.alertTopic, "Hostile encounter!");
   EXPECT_EQ(police.alertShipName, "Coalition " + GetShipName(police.shipType));

@@ -456,4 +456,36 @@ TEST_F(MarketTest, KnownPricesFollowTheTraderPerksAndTheShipsPosition) {
   EXPECT_EQ(SystemPricesKnown[24], 1);
 }
 
+// Every system and slot drawn alike: which of them are known by the perks,
+// the price algorithms of the targeting system, and the day's draw. The ship's
+// own system and slot are known whatever the draw.
+TEST_F(MarketTest, KnownPricesByPerkTargetingAndDraw) {
+  struct Case {
+    bool trader, advanced, algorithms;
+    int draw;
+    bool systemKnown, slotKnown;
+  };
+  const Case cases[] = {
+      {false, false, false, 29, true, true}, {false, false, false, 30, false, false},
+      {true, false, false, 59, true, true},  {true, false, false, 60, false, true},
+      {false, false, true, 29, true, true},  {false, false, true, 59, true, true},
+      {false, false, true, 60, false, true}, {false, true, false, 99, true, true},
+      {true, true, false, 99, true, true},   {false, true, true, 60, true, true},
+  };
+  PlayerShip[TShipRecord::System] = 3;
+  PlayerShip[TShipRecord::Location] = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "trader " << c.trader << ", advanced " << c.advanced << ", algorithms "
+                                    << c.algorithms << ", draw " << c.draw);
+    Perks[pkTrader] = c.trader ? 1 : 0;
+    Perks[pkAdvancedTrader] = c.advanced ? 1 : 0;
+    PlayerShip[TShipRecord::TargetingModel] = c.algorithms ? 3 : 1;
+    ScriptedDraws script(std::vector<int>(kSystemCount + kSlotCount, c.draw));
+    RollKnownPrices();
+    EXPECT_EQ(script.Remaining(), 0u);
+    for (int s = 1; s <= kSystemCount; ++s) EXPECT_EQ(SystemPricesKnown[s], s == 3 || c.systemKnown ? 1 : 0) << s;
+    for (int l = 1; l <= kSlotCount; ++l) EXPECT_EQ(LocationPricesKnown[l], l == 4 || c.slotKnown ? 1 : 0) << l;
+  }
+}
+
 }  // namespace

@@ -140,6 +140,19 @@ class SensorRules : public ::testing::Test {
 
 // ---- Blips
 
+// The class word after a contact's name: by size class, and for classes 3
+// and 4 by whether it is a warship.
+TEST(ShipClassWord, BySizeClassAndRole) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "(Fighter)"},      {5, "(Fighter)"},  {6, "(Corvette)"},         {12, "(Corvette)"},   {9, "(Destroyer)"},
+      {11, "(Transporter)"}, {13, "(Cruiser)"}, {14, "(Large freighter)"}, {16, "(Battleship)"}, {0, ""},
+  };
+  for (const auto& [type, word] : cases) {
+    EXPECT_EQ(ShipClassWord(type), word) << type << ": class " << GetShipClass(type) << ", role "
+                                         << GetShipProperty(type, spRole);
+  }
+}
+
 TEST_F(SensorRules, BlipsAreEnemiesByPiracyOrWarAndTheSelectedOneStandsOut) {
   struct Case {
     int player, contact;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "navigation/travel_commands.h"
 #include "navigation/travel_screen_rules.h"
 #include "state/character_tables.h"
 #include "state/game_state.h"
@@ -33,6 +34,33 @@ TEST_F(TravelScreenRules, PictureStemsFollowTheirTablesAndFallBackToTheSun) {
   for (const auto& c : cases) {
     EXPECT_EQ(GetLocationPictureName(c.number), c.location) << c.number;
     EXPECT_EQ(GetCityPictureName(c.number), c.city) << c.number;
+  }
+}
+
+// The place the ship is at, in any slot 1 to 10, decides what a wanted player
+// is refused: trade is refused there but at a pirate hideout, where the
+// sensors are. Outside the slots the ship is at no place.
+TEST_F(TravelScreenRules, TheShipsPlaceInEverySlotDecidesTheRefusals) {
+  const struct {
+    int slot, kind;
+    int owner;  // the place's owner as read; -1 for no place
+    bool hideout;
+  } cases[] = {{1, lkAgricultural, faCoalition, false}, {10, lkAgricultural, faCoalition, false},
+               {1, lkPirateHideout, faCoalition, true}, {10, lkPirateHideout, faCoalition, true},
+               {0, lkAgricultural, -1, false},          {11, lkAgricultural, -1, false}};
+  FactionRelations[faCoalition][TFactionRecord::CriminalDays] = 30;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot << ", kind " << c.kind);
+    for (int l = 0; l <= kSlotCount + 1 && l < static_cast<int>(Locations[5].size()); ++l) {
+      Locations[5][l][TLocationRecord::Visible] = 1;
+      Locations[5][l][TLocationRecord::Kind] = c.kind;
+      Locations[5][l][TLocationRecord::Owner] = faCoalition;
+    }
+    PlayerShip[TShipRecord::Location] = c.slot;
+    EXPECT_EQ(ShipLocationOwner(), c.owner);
+    EXPECT_EQ(ShipAtPirateHideout(), c.hideout);
+    EXPECT_EQ(TradeRefusal().Given(), c.owner >= 0 && !c.hideout);
+    EXPECT_EQ(SensorsRefusal().text.rfind("The use of ship sensors", 0) == 0, c.hideout);
   }
 }
 

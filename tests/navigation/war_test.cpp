@@ -178,9 +178,16 @@ TEST_F(WarTest, EqualScoresAtTheEndRepelTheInvasion) {
   CurrentMission[TMissionRecord::CampaignSystem] = 2;
   MissionOffers[1][3][TMissionRecord::Active] = 1;
   MissionOffers[1][3][TMissionRecord::CampaignSystem] = 2;
+  // Fleets sent against the system are called off; one sent elsewhere is not.
+  StarSystems[1][TStarSystemRecord::FleetInvasionTarget] = 2;
+  StarSystems[24][TStarSystemRecord::FleetInvasionTarget] = 2;
+  StarSystems[7][TStarSystemRecord::FleetInvasionTarget] = 5;
   Record().navigationShown = true;
   ScriptedDraws script{0, 0, 0, 149, 3};
   DailyCampaignResolution();
+  EXPECT_EQ(StarSystems[1][TStarSystemRecord::FleetInvasionTarget], 0);
+  EXPECT_EQ(StarSystems[24][TStarSystemRecord::FleetInvasionTarget], 0);
+  EXPECT_EQ(StarSystems[7][TStarSystemRecord::FleetInvasionTarget], 5);
   EXPECT_EQ(StarSystems[2][TStarSystemRecord::DefenderScore], 10);
   EXPECT_EQ(StarSystems[2][TStarSystemRecord::Owner], faOuterRim);
   EXPECT_EQ(StarSystems[2][TStarSystemRecord::InvasionActive], 0);
@@ -227,6 +234,32 @@ TEST_F(WarTest, LosingItsLastSystemCollapsesTheEmpireWhateverScreenIsShown) {
   ASSERT_EQ(Dialogs().size(), 1u);  // the capture itself waits for the navigation screen
   EXPECT_EQ(Dialogs()[0].topic, "News!");
   EXPECT_EQ(Dialogs()[0].topic2, "Pirate Empire crushed!");
+}
+
+// The empire collapses only with its last system: a system taken from it
+// while it holds another, or taken from anyone else, leaves it standing and the
+// player in it.
+TEST_F(WarTest, AnEmpireThatKeepsASystemOrLosesNoneStands) {
+  struct Case {
+    int defender, player;
+    bool empireHoldsAnother;
+  };
+  for (const Case& c : {Case{faOwnEmpire, faOwnEmpire, true}, Case{faOuterRim, faOuterRim, false}}) {
+    SCOPED_TRACE(c.defender);
+    SetUp();
+    OnlyFactions({faFederation, faOuterRim, faOwnEmpire});
+    Player[TPlayerRecord::Faction] = c.player;
+    StarSystems[2][TStarSystemRecord::Owner] = c.defender;
+    if (c.empireHoldsAnother) MakeSystem(6, faOwnEmpire, 3, "Kept");
+    LastDayOfInvasion(2, faFederation, 5, 4);
+    ScriptedDraws script{0, 0, 149, 0, 0, 0};
+    DailyCampaignResolution();
+    EXPECT_EQ(StarSystems[2][TStarSystemRecord::Owner], faFederation);
+    EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
+    EXPECT_EQ(Player[TPlayerRecord::Faction], c.player);
+    EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntSystemCaptured);
+    EXPECT_EQ(NewsItems[2][TNewsRecord::Active], 0);
+  }
 }
 
 // Each case sets up one step of the day's strengths for the Federation's
@@ -394,6 +427,30 @@ TEST_F(WarTest, CeaseFireAndInvasionChancesAndTheInvasionsLength) {
   }
 }
 
+// One war event a day: once the Federation has invaded the Outer Rim, its
+// long war with the Coalition does not end the same day, though the draw hits.
+TEST_F(WarTest, AnInvasionIsTheDaysOneEventAndHoldsBackALaterCeaseFire) {
+  OnlyFactions({faFederation, faOuterRim, faCoalition});
+  Locations[2][3][TLocationRecord::Visible] = 0;  // the Outer Rim has no way into Sol
+  SetWar(faFederation, faOuterRim, 1);
+  SetWar(faFederation, faCoalition, 1);
+  Days(1, 2) = 50;
+  Days(1, 3) = 200;
+  GameDay = 300;
+  // Federation against the Outer Rim: cease-fire draw misses, invasion draw 5
+  // hits, length 200 + 0, news 20 + 0 days; against the Coalition: the
+  // cease-fire draw 0; then the Outer Rim and the Coalition miss everything.
+  ScriptedDraws script{999, 5, 0, 0, 0, 999, 99, 999, 999, 99};
+  DailyDiplomacy();
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::InvasionActive], 1);
+  EXPECT_EQ(StarSystems[2][TStarSystemRecord::InvasionAttacker], faFederation);
+  EXPECT_TRUE(AtWar(1, 3));
+  EXPECT_TRUE(AtWar(3, 1));
+  EXPECT_EQ(Days(1, 3), 201);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntInvasionBegun);
+  EXPECT_EQ(NewsItems[2][TNewsRecord::Active], 0);
+}
+
 TEST_F(WarTest, WarBondsOfOneAndAHalfUnitsGiveEffectTwo) {
   OnlyFactions({faFederation, faOuterRim});
   Player[TPlayerRecord::Faction] = faFederation;
@@ -407,6 +464,54 @@ TEST_F(WarTest, WarBondsOfOneAndAHalfUnitsGiveEffectTwo) {
   DailyCampaignResolution();
   EXPECT_EQ(Player[TPlayerRecord::WarBondsEffect], 2);
   EXPECT_EQ(GetWarBondUnit(3), 100000);
+}
+
+// The war bonds' unit grows and shrinks with the systems the player's faction
+// holds; bonds of one and a half units give effect 2 at every count.
+TEST_F(WarTest, TheWarBondsUnitFollowsTheSystemsHeld) {
+  const std::pair<int, std::int32_t> cases[] = {
+      {1, 50'000},  {2, 50'000},   {3, 100'000},    {4, 1'000'000},  {5, 1'000'000},
+      {6, 500'000}, {10, 500'000}, {11, 1'000'000}, {16, 1'000'000}, {17, 2'500'000},
+  };
+  for (const auto& [held, unit] : cases) {
+    SCOPED_TRACE(held);
+    SetUp();
+    OnlyFactions({faFederation, faOuterRim});
+    Player[TPlayerRecord::Faction] = faFederation;
+    for (int s = 3; s <= held + 1; ++s) MakeSystem(s, faFederation, 3, "Held");
+    StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[2][TStarSystemRecord::InvasionAttacker] = faFederation;
+    StarSystems[2][TStarSystemRecord::InvasionLength] = 300;
+    Player[TPlayerRecord::WarBonds] = unit + unit / 2;
+    ScriptedDraws script{0, 0, 0, 0};
+    DailyCampaignResolution();
+    EXPECT_EQ(Player[TPlayerRecord::WarBondsEffect], 2);
+    EXPECT_EQ(GetWarBondUnit(held), unit);
+  }
+  // One system held, a unit of 50,000: the effect by whole units bought.
+  const std::pair<std::int32_t, int> effects[] = {{1, 1},       {49'999, 1},  {50'000, 2},  {99'999, 2},
+                                                  {100'000, 3}, {149'999, 3}, {150'000, 4}, {2'000'000, 4}};
+  for (const auto& [bonds, effect] : effects) {
+    SCOPED_TRACE(bonds);
+    SetUp();
+    OnlyFactions({faFederation, faOuterRim});
+    Player[TPlayerRecord::Faction] = faFederation;
+    StarSystems[2][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[2][TStarSystemRecord::InvasionAttacker] = faFederation;
+    StarSystems[2][TStarSystemRecord::InvasionLength] = 300;
+    Player[TPlayerRecord::WarBonds] = bonds;
+    ScriptedDraws script{0, 0, 0, 0};
+    DailyCampaignResolution();
+    EXPECT_EQ(Player[TPlayerRecord::WarBondsEffect], effect);
+  }
+}
+
+// A side's strength by the systems its faction holds: small empires fight
+// harder, large ones less.
+TEST(WarHoldings, TheAdjustmentByTheSystemsHeld) {
+  const std::pair<int, int> cases[] = {{-1, 0}, {0, 0},   {1, 40},   {2, 40},   {3, 20},   {4, 10},
+                                       {5, 10}, {6, -10}, {10, -10}, {11, -20}, {16, -20}, {17, -40}};
+  for (const auto& [held, adjustment] : cases) EXPECT_EQ(GetHoldingsAdjustment(held), adjustment) << held;
 }
 
 TEST_F(WarTest, ContributionsAreWeighedByMissionTypeShipAndCount) {
@@ -536,6 +641,19 @@ TEST_F(WarTest, TheTreasureFleetFollowsItsRouteAndRestartsHalfAYearLater) {
   DailyTreasureFleet();
   EXPECT_EQ(Player[TPlayerRecord::TreasureFleetSystem], 22);
   EXPECT_EQ(Player[TPlayerRecord::TreasureFleetTimer], 60);
+
+  // With system 22 lost the fleet sets out from 11; with both lost it waits.
+  for (const auto& [owner11, start] : {std::pair{faFederation, 11}, std::pair{faOuterRim, 0}}) {
+    SCOPED_TRACE(start);
+    StarSystems[22][TStarSystemRecord::Owner] = faOuterRim;
+    StarSystems[11][TStarSystemRecord::Owner] = owner11;
+    Player[TPlayerRecord::TreasureFleetSystem] = 0;
+    Player[TPlayerRecord::TreasureFleetTimer] = -180;
+    ScriptedDraws draw{50};
+    DailyTreasureFleet();
+    EXPECT_EQ(Player[TPlayerRecord::TreasureFleetSystem], start);
+    EXPECT_EQ(Player[TPlayerRecord::TreasureFleetTimer], start == 0 ? -180 : 60);
+  }
 }
 
 class CivilWarTest : public WarTest {

@@ -64,6 +64,9 @@ TEST_F(NavigationDeveloperControls, PlayPlanetStoryTierPlaysTheStepsOfThatTierTe
   }
   EXPECT_TRUE(calls.empty());
 
+  // The story's last answer and step are forgotten: it plays as if new.
+  StoryState[3][2][TStoryStateRecord::LastStep] = 3;
+  StoryState[3][2][TStoryStateRecord::LastChoice] = 2;
   navigationScreen->StoryTierEdit.SetText("Smugglers 2");
   ui::testing::Click(navigationScreen->PlayStoryTierButton);
   ASSERT_EQ(calls.size(), 1u);
