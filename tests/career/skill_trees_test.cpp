@@ -172,15 +172,29 @@ TEST_F(SkillTrees, ANewSmugglerMayTakeTheSecondRowOnly) {
   EXPECT_EQ(GetSkillNodeView(PlayerSkillTree()[6]).picture, "Skill_Spy_off.jpg");
 }
 
+// The top skill sits in nodes 21 and 22, each at the end of its own path:
+// either is offered by its path alone, and taking it marks both.
 TEST_F(SkillTrees, TakingTheTopSkillMarksBothOfItsNodes) {
-  Player[TPlayerRecord::Profession] = 1;
-  OwnNodes({2, 11, 16, 19});
-  EXPECT_TRUE(IsSkillNodeChoosable(PlayerSkillTree(), 21));
-  LearnSkill(PlayerSkillTree()[21]);
-  EXPECT_EQ(Perks[pkFactoryOwner], 1);
-  EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), 21));
-  EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), 22));
-  EXPECT_TRUE(GetSkillNodeView(PlayerSkillTree()[22]).owned);
+  const struct {
+    std::vector<int> path;
+    int offered, other;
+  } cases[] = {{{2, 11, 16, 19}, 21, 22}, {{2, 11, 16, 17, 20}, 22, 21}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offered);
+    SetUp();
+    Player[TPlayerRecord::Profession] = 1;
+    OwnNodes(c.path);
+    EXPECT_TRUE(IsSkillNodeChoosable(PlayerSkillTree(), c.offered));
+    EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), c.other));
+    LearnSkill(PlayerSkillTree()[c.offered]);
+    EXPECT_EQ(Perks[pkFactoryOwner], 1);
+    for (int node : {21, 22}) {
+      EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), node)) << node;
+      EXPECT_TRUE(GetSkillNodeView(PlayerSkillTree()[node]).owned) << node;
+    }
+  }
+  // No node lies outside 1..22.
+  for (int node : {-1, 0, 23}) EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), node)) << node;
 }
 
 TEST_F(SkillTrees, LearningAnAbilityPutsItOnTheBarOnce) {

@@ -198,29 +198,59 @@ TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
   EXPECT_EQ(opened[0], kWebsiteAddress);
 }
 
-// Each row of the options shows its own setting in its own picture.
-TEST(GameOptions, EachRowShowsItsOwnSettingInItsOwnPicture) {
+// Each row of the options flips its own setting, and no other, and shows it
+// in its own picture: from all off to on and back to off.
+TEST(GameOptions, EachRowFlipsItsOwnSettingAndShowsItInItsOwnPicture) {
   std::uint8_t* const flags[] = {&MusicOn,      &SoundEffectsOn,  &AutoNextTurn,   &VeteranMode,
                                  &WarPopupsOff, &CombatLogLinkOn, &FullscreenMode, &BlindCompatibilityMode};
   std::vector<std::uint8_t> saved;
   for (std::uint8_t* flag : flags) saved.push_back(*flag);
-  const struct {
-    int row;
-    std::uint8_t* flag;
-    const char* number;
-  } rows[] = {{1, &MusicOn, "02"},          {2, &SoundEffectsOn, "03"}, {3, &AutoNextTurn, "05"},
-              {6, &VeteranMode, "09"},      {7, &WarPopupsOff, "11"},   {9, &BlindCompatibilityMode, "12"},
-              {10, &CombatLogLinkOn, "13"}, {11, &FullscreenMode, "14"}};
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.row);
+  const CombatTimerIntervals savedTimers = CombatTimers;
+  const std::pair<int, const char*> rows[] = {{1, "02"}, {2, "03"}, {3, "05"}, {4, "06"},  {5, "07"},
+                                              {6, "09"}, {7, "11"}, {9, "12"}, {10, "13"}, {11, "14"}};
+  const auto onRows = [] {
+    std::vector<int> on;
+    for (int row = 0; row <= 12; ++row)
+      if (GameOptionOn(row)) on.push_back(row);
+    return on;
+  };
+  for (const auto& [row, number] : rows) {
+    SCOPED_TRACE(row);
     for (std::uint8_t* flag : flags) *flag = 0;
-    EXPECT_FALSE(GameOptionOn(r.row));
-    EXPECT_EQ(GameOptionPicture(r.row, false), std::string("GameSettings_") + r.number + ".jpg");
-    *r.flag = 1;
-    EXPECT_TRUE(GameOptionOn(r.row));
-    EXPECT_EQ(GameOptionPicture(r.row, true), std::string("GameSettingsON+_") + r.number + ".jpg");
+    CombatTimers = CombatTimerIntervals{};
+    ASSERT_EQ(onRows(), std::vector<int>{});
+    EXPECT_EQ(GameOptionPictureNumber(row), number);
+    EXPECT_EQ(GameOptionPicture(row, false), std::string("GameSettings_") + number + ".jpg");
+    EXPECT_EQ(GameOptionPicture(row, true), std::string("GameSettingsMouseOver_") + number + ".jpg");
+    // The compatibility mode has a switch of its own, with its question.
+    const auto flip = [row] {
+      if (row == kOptionCompatibilityMode)
+        BlindCompatibilityMode = BlindCompatibilityMode == 0 ? 1 : 0;
+      else
+        FlipGameOption(row);
+    };
+    flip();
+    EXPECT_EQ(onRows(), std::vector<int>{row});
+    EXPECT_EQ(GameOptionPicture(row, false), std::string("GameSettingsON_") + number + ".jpg");
+    EXPECT_EQ(GameOptionPicture(row, true), std::string("GameSettingsON+_") + number + ".jpg");
+    flip();
+    EXPECT_EQ(onRows(), std::vector<int>{});
+    EXPECT_EQ(GameOptionPicture(row, false), std::string("GameSettings_") + number + ".jpg");
+  }
+  // The longer delays hold for both sides' messages.
+  CombatTimers = CombatTimerIntervals{};
+  FlipGameOption(kOptionLongDelays);
+  EXPECT_EQ(std::pair(CombatTimers.PlayerMessage, CombatTimers.EnemyMessage), std::pair(2400, 2400));
+  FlipGameOption(kOptionLongDelays);
+  EXPECT_EQ(std::pair(CombatTimers.PlayerMessage, CombatTimers.EnemyMessage), std::pair(1200, 1200));
+  // A number that is no row has no picture number and flips nothing.
+  for (const int none : {0, 8, 12}) {
+    EXPECT_EQ(GameOptionPictureNumber(none), "") << none;
+    FlipGameOption(none);
+    EXPECT_EQ(onRows(), std::vector<int>{}) << none;
   }
   for (std::size_t i = 0; i < saved.size(); ++i) *flags[i] = saved[i];
+  CombatTimers = savedTimers;
 }
 
 TEST(WebAddress, OnlyPlainHttpsAddressesOpen) {
