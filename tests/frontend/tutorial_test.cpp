@@ -278,6 +278,27 @@ TEST_F(Tutorial, WithNoRoomBesideTheScreensThePanelsStandOverThem) {
   ui::MainWindow().resize(1024, 768);
 }
 
+// A tutorial started again, its old step shown, shows its first step alone,
+// the start menu's hint gone.
+TEST_F(Tutorial, StartedAgainItShowsItsFirstStepAlone) {
+  InSystemOne();
+  At(23);
+  startMenu->TutorialMessage_Panel.Show();
+  ASSERT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "NavigationScreen.TutorialClick_Panel"}));
+  StartTutorial();
+  EXPECT_EQ(TutorialActive, 1);
+  EXPECT_EQ(TutorialStep, tsChooseFaction);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{"starting faction panel"});
+  EXPECT_FALSE(navigationScreen->TutorialTimer1.Enabled()) << "the old arrow no longer blinks";
+  EXPECT_FALSE(startMenu->TutorialMessage_Panel.Visible());
+  // Stopped, it shows nothing, the hint neither.
+  startMenu->TutorialMessage_Panel.Show();
+  StopTutorial();
+  EXPECT_EQ(TutorialActive, 0);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+  EXPECT_FALSE(startMenu->TutorialMessage_Panel.Visible());
+}
+
 TEST_F(Tutorial, TheArrowsBlinkOnlyWhileTheTutorialRuns) {
   At(4);
   ui::TutorialArrow& arrow = navigationScreen->TutorialClick_Panel;
@@ -360,6 +381,7 @@ TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsTheP
   InSystemOne();
   MissionOffers[1][2][TMissionRecord::MissionType] = mtPatrol;
   MissionOffers[1][2][TMissionRecord::BriefingVariant] = 99;  // a text number of another type's list
+  MissionOffers[1][2][TMissionRecord::FactionOrUnits] = 3;
   missionsScreen->OfferTitles[2].SetCaption("");
   At(8);
   EXPECT_EQ(MissionOffers[1][2][TMissionRecord::Active], 0) << "no offer before the mission steps";
@@ -550,6 +572,37 @@ TEST_F(Tutorial, AWindowMakesWayForEveryEdgeOfALocationsArrow) {
   outer.move(origin.x() + 400, outer.y());
   At(12);
   EXPECT_EQ(outer.x() - origin.x(), 400 + 10 + 8);
+  // Nearest to where it stood is the screen's right edge, by the gap.
+  const int screenEdge = navigationScreen->ClientWidth() - 8 - w;
+  Locations[1][1][TLocationRecord::MapX] = screenEdge + 5 + w - 3;
+  outer.move(origin.x() + screenEdge + 5, origin.y() + top);
+  At(12);
+  EXPECT_EQ(outer.x() - origin.x(), screenEdge);
+  // Over the step's own panel it moves clear of that too, by the gap.
+  const QRect panel(16, 22, ui::TutorialMessagePanels::kWidth, ui::TutorialMessagePanels::kHeight);
+  ASSERT_TRUE(QRect(100, top, w, h).intersects(panel));
+  Locations[1][1][TLocationRecord::MapX] = 900;
+  outer.move(origin.x() + 100, origin.y() + top);
+  At(12);
+  EXPECT_EQ(outer.x() - origin.x(), panel.right() + 1 + 8);
+  // Beside the arrow it may stand flush with the main window's right edge,
+  // never beyond it (with no clear place left, it stays where it is).
+  const int right = ui::MainWindow().width() - origin.x();  // the edge, in the screen's coordinates
+  for (const int over : {0, 1}) {
+    SCOPED_TRACE(over);
+    const int mapX = right - w - 8 - kRoom + over;
+    Locations[1][1][TLocationRecord::MapX] = mapX;
+    outer.move(origin.x() + mapX + kRoom - 10, origin.y() + top);
+    At(12);
+    const QRect place(outer.pos() - origin, outer.size());
+    if (over == 0) {
+      EXPECT_EQ(place.left(), mapX + kRoom + 8);
+    }
+    EXPECT_LE(place.right(), right - 1);
+    if (place.left() != mapX + kRoom - 10) {
+      EXPECT_FALSE(place.intersects(QRect(mapX, top + 10, kRoom, kArrowHeight)));
+    }
+  }
   missionWindow->Hide();
 }
 
