@@ -209,6 +209,11 @@ TEST_F(Retirement, ThePromotionTextNamesTheMedalsOfTheFaction) {
   step = RetirementPromotionStep(score);
   EXPECT_EQ(step.text, "You have acquired the reputation of " + GetRankTitle(5, 1) + ".");
   EXPECT_EQ(step.scoreLine, "Score -20% = 8,000");
+  // No bonus at all shows no sign.
+  Player[Rank] = 6;
+  Player[SilverStar] = 0;
+  score = 10'000;
+  EXPECT_EQ(RetirementPromotionStep(score).scoreLine, "Score 0% = 10,000");
 }
 
 TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {

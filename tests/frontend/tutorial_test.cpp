@@ -299,6 +299,62 @@ TEST_F(Tutorial, StartedAgainItShowsItsFirstStepAlone) {
   EXPECT_FALSE(startMenu->TutorialMessage_Panel.Visible());
 }
 
+// Before the game's screens are made (the start menu alone) the tutorial's
+// routines find no panel, arrow or window to touch, and change nothing else.
+TEST_F(Tutorial, WithNoGameScreensMadeItsRoutinesTouchNoScreen) {
+  InSystemOne();
+  NavigationScreen* const navigation = navigationScreen;
+  TradeWindow* const trade = tradeWindow;
+  MissionsScreen* const board = missionsScreen;
+  ShipCombatScreen* const fight = shipCombatScreen;
+  StartMenu* const menu = startMenu;
+  navigationScreen = nullptr;
+  tradeWindow = nullptr;
+  missionsScreen = nullptr;
+  shipCombatScreen = nullptr;
+  startMenu = nullptr;
+  StopTutorial();
+  // Steps on the missing screens; the mission window a step keeps open is
+  // there, the navigation screen it is placed on is not.
+  for (const std::int32_t step : {4, 10, 12, 13}) {
+    At(step);
+    EXPECT_EQ(TutorialStep, step);
+    TutorialLeaveStep(step);
+  }
+  StartTutorial();
+  StopTutorial();
+  navigationScreen = navigation;
+  tradeWindow = trade;
+  missionsScreen = board;
+  shipCombatScreen = fight;
+  startMenu = menu;
+  EXPECT_EQ(TutorialActive, 0);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+}
+
+// A number that is no step changes nothing; only the selling step brings
+// the trade window to the front, and only while it is shown.
+TEST_F(Tutorial, UnknownStepsDoNothingAndOnlyTheSaleRaisesTheTradeWindow) {
+  InSystemOne();
+  At(23);
+  for (const std::int32_t step : {-12, 0, 21, 31, 39}) {
+    At(step);
+    EXPECT_EQ(TutorialStep, 23) << step;
+  }
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "NavigationScreen.TutorialClick_Panel"}));
+  TutorialLeaveStep(23);
+  for (const auto& [step, shown, raises] :
+       {std::tuple{7, true, true}, {7, false, false}, {6, true, false}, {8, true, false}, {5, true, false}}) {
+    tradeWindow->SetVisible(shown);
+    const std::uint64_t raised = tradeWindow->RaisedStamp();
+    At(step);
+    EXPECT_EQ(tradeWindow->RaisedStamp() > raised, raises) << "step " << step << (shown ? ", shown" : ", hidden");
+    EXPECT_EQ(tradeWindow->Visible(), shown) << "step " << step;
+    TutorialLeaveStep(step);
+  }
+  tradeWindow->Hide();
+}
+
 TEST_F(Tutorial, TheArrowsBlinkOnlyWhileTheTutorialRuns) {
   At(4);
   ui::TutorialArrow& arrow = navigationScreen->TutorialClick_Panel;
