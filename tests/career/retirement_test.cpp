@@ -140,8 +140,12 @@ TEST_F(Retirement, EveryAgeHasABandAndItsLineShowsTheSign) {
   const Case cases[] = {
       {30, 50, ". You still have the best years of your life to come."},
       {31, 35, ". You have some good years still coming."},
+      {50, 35, ". You have some good years still coming."},
+      {51, 20, ". This is a quiet normal age to retire."},
       {65, 20, ". This is a quiet normal age to retire."},
       {66, 10, ". Enough years left in your life to enjoy the pleasures of retirement."},
+      {79, 10, ". Enough years left in your life to enjoy the pleasures of retirement."},
+      {80, 0, ". Not much time left for you to enjoy your retirement."},
       {100, 0, ". Not much time left for you to enjoy your retirement."},
       {101, -25, ". You will be dying shortly. Adventuring was your life."},
   };
