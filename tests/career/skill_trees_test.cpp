@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -144,6 +145,27 @@ TEST_F(SkillTrees, PrerequisitesOfFleetOfficerAndPirate) {
     EXPECT_EQ(IsSkillNodeUnlocked(c.node), c.unlocked)
         << "profession " << c.profession << " node " << c.node << " owned " << c.ownedNodes.size();
   }
+}
+
+// The lines of the tree: each node from 6 on is opened by one owned node it
+// hangs from, and by no other node owned alone (the fleet officer's tree,
+// whose nodes all hold different skills but 21 and 22).
+TEST_F(SkillTrees, EveryNodeIsOpenedByTheNodesItNeedsAndByNoOther) {
+  const std::vector<int> needs[kSkillNodeCount + 1] = {{},       {},       {},   {},       {},       {},   {2}, {3},
+                                                       {3},      {4},      {1},  {2},      {7, 8},   {4},  {5}, {10},
+                                                       {11, 17}, {13, 16}, {14}, {16, 20}, {17, 19}, {19}, {20}};
+  Player[TPlayerRecord::Profession] = 3;
+  for (int node = 6; node <= kSkillNodeCount; ++node) {
+    EXPECT_EQ(SkillNodeNeeds(node), needs[node]) << node;
+    for (int owned = 1; owned <= kSkillNodeCount; ++owned) {
+      OwnedAbilities.fill(0);
+      Perks.fill(0);
+      OwnNodes({owned});
+      const bool opens = std::find(needs[node].begin(), needs[node].end(), owned) != needs[node].end();
+      EXPECT_EQ(IsSkillNodeUnlocked(node), opens) << "node " << node << ", owned " << owned;
+    }
+  }
+  for (int node = 1; node <= 5; ++node) EXPECT_EQ(SkillNodeNeeds(node), std::vector<int>{}) << node;
 }
 
 TEST_F(SkillTrees, APrerequisiteHoldingZeroIsNeverOwned) {
