@@ -69,6 +69,7 @@ TEST(DressUniform, InsigniaByFactionAndRank) {
     const char* shoulder;
     At shoulderAt, collarAt;
     bool shown;
+    const char* awardPlace = "";  // the command uniform's award bar, from rank 7
   } cases[] = {
       {1, 3, "Uni-Fed-1stLt-shoulder.jpg", {82, 52}, {3, 37}, true},
       {1, 4, "Uni-Fed-Lt-shoulder.jpg", {82, 52}, {9, 44}, true},
@@ -77,8 +78,8 @@ TEST(DressUniform, InsigniaByFactionAndRank) {
       {2, 2, "Uni-Outerrim-2ndLt-shoulder.jpg", {88, 51}, {7, 57}, true},
       {3, 4, "Uni-Coal-Lt-shoulder.jpg", {96, 59}, {3, 51}, true},
       {4, 6, "Uni-Synd-Capt-shoulder.jpg", {95, 57}, {11, 39}, true},
-      {3, 7, "Uni-Coal-Adm-shoulder.jpg", {167, 67}, {4, 54}, false},
-      {2, 8, "Uni-Outerrim-Adm-shoulder.jpg", {167, 67}, {4, 54}, true},
+      {3, 7, "Uni-Coal-Adm-shoulder.jpg", {167, 67}, {4, 54}, false, "Uni-Coal-awardplace.jpg"},
+      {2, 8, "Uni-Outerrim-Adm-shoulder.jpg", {167, 67}, {4, 54}, true, "Uni-Outerrim-awardplace.jpg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shoulder) + " rank " + std::to_string(c.rank));
@@ -88,6 +89,7 @@ TEST(DressUniform, InsigniaByFactionAndRank) {
     EXPECT_EQ(Where(u.collar), c.collarAt);
     EXPECT_EQ(IsShown(u.shoulder), c.shown);
     EXPECT_EQ(IsShown(u.collar), c.shown);
+    EXPECT_EQ(u.awardPlace.picture, c.awardPlace);
   }
 }
 

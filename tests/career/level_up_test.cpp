@@ -195,6 +195,33 @@ TEST_F(LevelUp, EachKindOfLevelShowsItsRewardsInOrder) {
 }
 
 // A civilian's cash by the band of the new level, a standing's higher.
+// Each civilian standing is told by its own words; the trader's top two
+// standings by a merchant's.
+TEST_F(LevelUp, EachCivilianStandingHasItsOwnCitation) {
+  const struct {
+    int level, profession;
+    const char* citation;
+  } cases[] = {
+      {4, 1, "\"You have made the first step in gaining a better reputation as an adventurer.\""},
+      {7, 1, "\"Your reputation has increased a lot during your adventuring.\""},
+      {10, 1, "\"Your reputation has reached a considerable amount.\""},
+      {13, 1, "\"You are quiet known for your adventures and deeds.\""},
+      {15, 1, "\"You earned the respect and reputation of a known freelance captain.\""},
+      {17, 1, "\"You are known and feared in the whole galaxy.\""},
+      {17, 2, "\"You are a known investor and businessman in the whole galaxy.\""},
+      {19, 2, "\"The history books will remember you as a legendary patrician and financial genius\""},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Player[TPlayerRecord::Faction] = 0;
+    Player[TPlayerRecord::Profession] = c.profession;
+    ReachNextLevel(c.level - 1);
+    CheckLevelUp();
+    ASSERT_EQ(Player[TPlayerRecord::ExperienceLevel], c.level);
+    EXPECT_EQ(PromotionScreenContent.citation, c.citation) << "level " << c.level << ", profession " << c.profession;
+  }
+}
+
 TEST_F(LevelUp, ACivilianEarnsTheCashOfTheBandOfTheLevel) {
   const std::pair<int, std::int32_t> cases[] = {{10, 100'000},   {11, 110'000}, {13, 325'000}, {14, 140'000},
                                                 {15, 1'500'000}, {16, 800'000}, {18, 900'000}, {19, 3'800'000}};
@@ -387,6 +414,15 @@ TEST_F(LevelUp, EachPowerNamesItsOwnMedals) {
     AwardGoldStar();
     EXPECT_EQ(PromotionScreenContent.award, c.gold);
     EXPECT_EQ(PromotionScreenContent.picture, c.goldPicture);
+  }
+  // Civilians and the player's own empire wear the independents' medals, and
+  // so does a faction number that is none (a save edited by hand).
+  for (const int faction : {0, 5, 6, -1}) {
+    SCOPED_TRACE(faction);
+    EXPECT_EQ(SilverStarFor(faction).name, "\"Silver Sun\"");
+    EXPECT_EQ(SilverStarFor(faction).picture, "Ind-Medal-SilverStar.jpg");
+    EXPECT_EQ(GoldStarFor(faction).name, "\"Golden Sun\"");
+    EXPECT_EQ(GoldStarFor(faction).picture, "Ind-Medal-GoldStar.jpg");
   }
 }
 

@@ -140,8 +140,12 @@ TEST_F(Retirement, EveryAgeHasABandAndItsLineShowsTheSign) {
   const Case cases[] = {
       {30, 50, ". You still have the best years of your life to come."},
       {31, 35, ". You have some good years still coming."},
+      {50, 35, ". You have some good years still coming."},
+      {51, 20, ". This is a quiet normal age to retire."},
       {65, 20, ". This is a quiet normal age to retire."},
       {66, 10, ". Enough years left in your life to enjoy the pleasures of retirement."},
+      {79, 10, ". Enough years left in your life to enjoy the pleasures of retirement."},
+      {80, 0, ". Not much time left for you to enjoy your retirement."},
       {100, 0, ". Not much time left for you to enjoy your retirement."},
       {101, -25, ". You will be dying shortly. Adventuring was your life."},
   };
@@ -209,6 +213,11 @@ TEST_F(Retirement, ThePromotionTextNamesTheMedalsOfTheFaction) {
   step = RetirementPromotionStep(score);
   EXPECT_EQ(step.text, "You have acquired the reputation of " + GetRankTitle(5, 1) + ".");
   EXPECT_EQ(step.scoreLine, "Score -20% = 8,000");
+  // No bonus at all shows no sign.
+  Player[Rank] = 6;
+  Player[SilverStar] = 0;
+  score = 10'000;
+  EXPECT_EQ(RetirementPromotionStep(score).scoreLine, "Score 0% = 10,000");
 }
 
 TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -146,6 +147,27 @@ TEST_F(SkillTrees, PrerequisitesOfFleetOfficerAndPirate) {
   }
 }
 
+// The lines of the tree: each node from 6 on is opened by one owned node it
+// hangs from, and by no other node owned alone (the fleet officer's tree,
+// whose nodes all hold different skills but 21 and 22).
+TEST_F(SkillTrees, EveryNodeIsOpenedByTheNodesItNeedsAndByNoOther) {
+  const std::vector<int> needs[kSkillNodeCount + 1] = {{},       {},       {},   {},       {},       {},   {2}, {3},
+                                                       {3},      {4},      {1},  {2},      {7, 8},   {4},  {5}, {10},
+                                                       {11, 17}, {13, 16}, {14}, {16, 20}, {17, 19}, {19}, {20}};
+  Player[TPlayerRecord::Profession] = 3;
+  for (int node = 6; node <= kSkillNodeCount; ++node) {
+    EXPECT_EQ(SkillNodeNeeds(node), needs[node]) << node;
+    for (int owned = 1; owned <= kSkillNodeCount; ++owned) {
+      OwnedAbilities.fill(0);
+      Perks.fill(0);
+      OwnNodes({owned});
+      const bool opens = std::find(needs[node].begin(), needs[node].end(), owned) != needs[node].end();
+      EXPECT_EQ(IsSkillNodeUnlocked(node), opens) << "node " << node << ", owned " << owned;
+    }
+  }
+  for (int node = 1; node <= 5; ++node) EXPECT_EQ(SkillNodeNeeds(node), std::vector<int>{}) << node;
+}
+
 TEST_F(SkillTrees, APrerequisiteHoldingZeroIsNeverOwned) {
   SkillTree tree{};
   tree[6] = abAce;
@@ -172,15 +194,29 @@ TEST_F(SkillTrees, ANewSmugglerMayTakeTheSecondRowOnly) {
   EXPECT_EQ(GetSkillNodeView(PlayerSkillTree()[6]).picture, "Skill_Spy_off.jpg");
 }
 
+// The top skill sits in nodes 21 and 22, each at the end of its own path:
+// either is offered by its path alone, and taking it marks both.
 TEST_F(SkillTrees, TakingTheTopSkillMarksBothOfItsNodes) {
-  Player[TPlayerRecord::Profession] = 1;
-  OwnNodes({2, 11, 16, 19});
-  EXPECT_TRUE(IsSkillNodeChoosable(PlayerSkillTree(), 21));
-  LearnSkill(PlayerSkillTree()[21]);
-  EXPECT_EQ(Perks[pkFactoryOwner], 1);
-  EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), 21));
-  EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), 22));
-  EXPECT_TRUE(GetSkillNodeView(PlayerSkillTree()[22]).owned);
+  const struct {
+    std::vector<int> path;
+    int offered, other;
+  } cases[] = {{{2, 11, 16, 19}, 21, 22}, {{2, 11, 16, 17, 20}, 22, 21}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offered);
+    SetUp();
+    Player[TPlayerRecord::Profession] = 1;
+    OwnNodes(c.path);
+    EXPECT_TRUE(IsSkillNodeChoosable(PlayerSkillTree(), c.offered));
+    EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), c.other));
+    LearnSkill(PlayerSkillTree()[c.offered]);
+    EXPECT_EQ(Perks[pkFactoryOwner], 1);
+    for (int node : {21, 22}) {
+      EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), node)) << node;
+      EXPECT_TRUE(GetSkillNodeView(PlayerSkillTree()[node]).owned) << node;
+    }
+  }
+  // No node lies outside 1..22.
+  for (int node : {-1, 0, 23}) EXPECT_FALSE(IsSkillNodeChoosable(PlayerSkillTree(), node)) << node;
 }
 
 TEST_F(SkillTrees, LearningAnAbilityPutsItOnTheBarOnce) {

@@ -198,29 +198,78 @@ TEST_F(SettingsScreens, CreditsOpenTheWebsiteOnlyAfterYes) {
   EXPECT_EQ(opened[0], kWebsiteAddress);
 }
 
-// Each row of the options shows its own setting in its own picture.
-TEST(GameOptions, EachRowShowsItsOwnSettingInItsOwnPicture) {
+// Each row of the options flips its own setting, and no other, and shows it
+// in its own picture: from all off to on and back to off.
+TEST_F(SettingsScreens, EachRowFlipsItsOwnSettingAndShowsItInItsOwnPicture) {
   std::uint8_t* const flags[] = {&MusicOn,      &SoundEffectsOn,  &AutoNextTurn,   &VeteranMode,
                                  &WarPopupsOff, &CombatLogLinkOn, &FullscreenMode, &BlindCompatibilityMode};
-  std::vector<std::uint8_t> saved;
-  for (std::uint8_t* flag : flags) saved.push_back(*flag);
   const struct {
     int row;
-    std::uint8_t* flag;
     const char* number;
-  } rows[] = {{1, &MusicOn, "02"},          {2, &SoundEffectsOn, "03"}, {3, &AutoNextTurn, "05"},
-              {6, &VeteranMode, "09"},      {7, &WarPopupsOff, "11"},   {9, &BlindCompatibilityMode, "12"},
-              {10, &CombatLogLinkOn, "13"}, {11, &FullscreenMode, "14"}};
+    std::uint8_t* flag;  // none: the combat timers hold the setting
+  } rows[] = {{1, "02", &MusicOn},          {2, "03", &SoundEffectsOn},
+              {3, "05", &AutoNextTurn},     {4, "06", nullptr},
+              {5, "07", nullptr},           {6, "09", &VeteranMode},
+              {7, "11", &WarPopupsOff},     {9, "12", &BlindCompatibilityMode},
+              {10, "13", &CombatLogLinkOn}, {11, "14", &FullscreenMode}};
+  const bool timerWasOn = backdropForm->MusicTimer.Enabled();
+  const int timerInterval = backdropForm->MusicTimer.Interval();
+  const auto onRows = [] {
+    std::vector<int> on;
+    for (int row = 0; row <= 12; ++row)
+      if (GameOptionOn(row)) on.push_back(row);
+    return on;
+  };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.row);
     for (std::uint8_t* flag : flags) *flag = 0;
-    EXPECT_FALSE(GameOptionOn(r.row));
+    CombatTimers = CombatTimerIntervals{};
+    ASSERT_EQ(onRows(), std::vector<int>{});
+    EXPECT_EQ(GameOptionPictureNumber(r.row), r.number);
     EXPECT_EQ(GameOptionPicture(r.row, false), std::string("GameSettings_") + r.number + ".jpg");
-    *r.flag = 1;
-    EXPECT_TRUE(GameOptionOn(r.row));
+    EXPECT_EQ(GameOptionPicture(r.row, true), std::string("GameSettingsMouseOver_") + r.number + ".jpg");
+    // The compatibility mode has a switch of its own, with its question.
+    const auto flip = [row = r.row] {
+      if (row == kOptionCompatibilityMode)
+        BlindCompatibilityMode = BlindCompatibilityMode == 0 ? 1 : 0;
+      else
+        FlipGameOption(row);
+    };
+    backdropForm->MusicTimer.SetEnabled(false);
+    backdropForm->MusicTimer.SetInterval(5000);
+    flip();
+    EXPECT_EQ(onRows(), std::vector<int>{r.row});
+    if (r.flag) {
+      EXPECT_EQ(*r.flag, 1);
+    }
+    EXPECT_EQ(GameOptionPicture(r.row, false), std::string("GameSettingsON_") + r.number + ".jpg");
     EXPECT_EQ(GameOptionPicture(r.row, true), std::string("GameSettingsON+_") + r.number + ".jpg");
+    // Music turned on starts again almost at once; no other row touches it.
+    const bool musicStarts = r.row == kOptionMusic;
+    EXPECT_EQ(backdropForm->MusicTimer.Enabled(), musicStarts);
+    EXPECT_EQ(backdropForm->MusicTimer.Interval(), musicStarts ? 100 : 5000);
+    flip();
+    EXPECT_EQ(onRows(), std::vector<int>{});
+    if (r.flag) {
+      EXPECT_EQ(*r.flag, 0);
+    }
+    EXPECT_EQ(GameOptionPicture(r.row, false), std::string("GameSettings_") + r.number + ".jpg");
   }
-  for (std::size_t i = 0; i < saved.size(); ++i) *flags[i] = saved[i];
+  // The longer delays hold for both sides' messages.
+  CombatTimers = CombatTimerIntervals{};
+  FlipGameOption(kOptionLongDelays);
+  EXPECT_EQ(std::pair(CombatTimers.PlayerMessage, CombatTimers.EnemyMessage), std::pair(2400, 2400));
+  FlipGameOption(kOptionLongDelays);
+  EXPECT_EQ(std::pair(CombatTimers.PlayerMessage, CombatTimers.EnemyMessage), std::pair(1200, 1200));
+  // A number that is no row has no picture number and flips nothing.
+  for (const int none : {0, 8, 12}) {
+    EXPECT_EQ(GameOptionPictureNumber(none), "") << none;
+    FlipGameOption(none);
+    EXPECT_EQ(onRows(), std::vector<int>{}) << none;
+  }
+  SetGeneralDataDefaults();
+  backdropForm->MusicTimer.SetInterval(timerInterval);
+  backdropForm->MusicTimer.SetEnabled(timerWasOn);
 }
 
 TEST(WebAddress, OnlyPlainHttpsAddressesOpen) {
@@ -273,8 +322,9 @@ TEST_F(Cheats, FastStartGivesTheShipOfTheLivery) {
     std::int32_t faction, owner, ship, livery;
   };
   // The player's own empire, like a civilian, takes the livery of the system's owner.
-  const Case cases[] = {{1, 1, 2, 7, 1},  {1, 3, 2, 6, 3}, {1, 0, 1, 7, 1},  {1, 0, 0, 6, 0},  {3, 5, 5, 16, 5},
-                        {3, 5, 2, 16, 2}, {1, 5, 1, 7, 1}, {2, 4, 1, 13, 4}, {2, 0, 3, 13, 3}, {2, 1, 1, 13, 1}};
+  const Case cases[] = {{1, 1, 2, 7, 1},  {1, 3, 2, 6, 3},  {1, 0, 1, 7, 1}, {1, 0, 0, 6, 0},
+                        {3, 5, 5, 16, 5}, {3, 5, 2, 16, 2}, {1, 5, 1, 7, 1}, {2, 4, 1, 13, 4},
+                        {2, 0, 3, 13, 3}, {2, 1, 1, 13, 1}, {3, 1, 3, 16, 1}};
   const std::int32_t credits[] = {0, 100'000, 500'000, 1'000'000};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.faction * 10 + c.owner);
@@ -317,6 +367,59 @@ TEST_F(Cheats, AFastStartOutsideAnySystemTakesNoLivery) {
   for (const int row : {-1, 0, 4, 1000}) EXPECT_EQ(FastStartShipType(row, 1), 0) << row;
 }
 
+// The new ship is fitted and shown, its crew filled up to the ship's least
+// (crewmen, officers and pirates all count), and the boards' offers are
+// cleared for new ones; a row outside the three changes nothing.
+TEST_F(Cheats, AFastStartFitsAndCrewsTheShipAndClearsTheBoards) {
+  static int fittings, shown;
+  fittings = shown = 0;
+  Rules().FitDefaultEquipment = [] { ++fittings; };
+  const ScreenCalls savedScreens = Screens();
+  Screens().UpdateMoneyAndShields = [] { ++shown; };
+  const std::int32_t least = GetShipProperty(7, spMinCrew);
+  ASSERT_GE(least, 5);
+  // Crewmen before and after, beside one officer and two pirates.
+  for (const auto& [before, after] : {std::pair{least - 5, least - 3}, {least - 3, least - 3}, {least, least}}) {
+    SCOPED_TRACE(before);
+    ClearGameState();
+    fittings = shown = 0;
+    Player[TPlayerRecord::Faction] = 1;
+    Player[TPlayerRecord::Rank] = 8;
+    Player[TPlayerRecord::ExperienceLevel] = 20;
+    PlayerShip[TShipRecord::Crewmen] = before;
+    PlayerShip[TShipRecord::Officers] = 1;
+    PlayerShip[TShipRecord::Pirates] = 2;
+    for (const std::size_t slot : {0u, 1u, 6u, 7u}) MissionOffers[4][slot][TMissionRecord::Active] = 1;
+    MissionOffers[25][3][TMissionRecord::Active] = 1;
+    ExpectModal("NoticeDialog", [](ui::Form&) { Click(noticeDialog->ContinueButton); });
+    CheatFastStart(1);
+    EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], after);
+    EXPECT_EQ(std::pair(PlayerShip[TShipRecord::Officers], PlayerShip[TShipRecord::Pirates]), std::pair(1, 2));
+    EXPECT_EQ(fittings, 1);
+    EXPECT_GE(shown, 1) << "the new credits and shields are shown";
+    EXPECT_EQ(MissionOffers[4][1][TMissionRecord::Active], 0);
+    EXPECT_EQ(MissionOffers[4][6][TMissionRecord::Active], 0);
+    EXPECT_EQ(MissionOffers[25][3][TMissionRecord::Active], 0);
+    EXPECT_EQ(MissionOffers[4][0][TMissionRecord::Active], 1) << "slots 0 and 7 hold no offer";
+    EXPECT_EQ(MissionOffers[4][7][TMissionRecord::Active], 1);
+  }
+  const std::size_t dialogs = ModalLog().size();
+  for (const int row : {-1, 0, 4}) {
+    ClearGameState();
+    Player[TPlayerRecord::Credits] = 5;
+    PlayerShip[TShipRecord::ShipType] = 2;
+    CheatFastStart(row);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], 5) << row;
+    EXPECT_EQ(PlayerShip[TShipRecord::ShipType], 2) << row;
+  }
+  EXPECT_EQ(ModalLog().size(), dialogs) << "no notice";
+  // Money is shown as it is given.
+  shown = 0;
+  CheatMoney();
+  EXPECT_EQ(shown, 1);
+  Screens() = savedScreens;
+}
+
 // A player below the row's floor takes its level and rank, and chooses a
 // skill for each rank gained.
 TEST_F(Cheats, FastStartRaisesAPlayerBelowItsFloor) {
@@ -326,7 +429,10 @@ TEST_F(Cheats, FastStartRaisesAPlayerBelowItsFloor) {
   };
   const ScreenCalls savedScreens = Screens();
   static int choices = 0;
-  Screens().ShowSkillTreeScreen = [](bool) { ++choices; };
+  Screens().ShowSkillTreeScreen = [](bool viewOnly) {
+    EXPECT_FALSE(viewOnly) << "a choice, not a look";
+    ++choices;
+  };
   for (const Case& c : {Case{1, 1, 1, 3, 7, 2}, Case{3, 2, 5, 6, 15, 4}, Case{2, 0, 12, 5, 13, 5}}) {
     SCOPED_TRACE(c.row * 10 + c.rank);
     ClearGameState();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -153,112 +154,89 @@ class Tutorial : public ::testing::Test {
   }
 };
 
+using Place = std::pair<int, int>;
+
+Place PlaceOf(const ui::Panel& panel) { return {panel.Left(), panel.Top()}; }
+
 struct StepCase {
   std::int32_t step;
   std::vector<std::string> shown;
-  ui::Panel* panel;  // where its panel stands
-  int left, top;
+  ui::TutorialMessagePanels* panels;  // the screen whose panel shows
+  Place panel, strip;                 // where its panel and its strip stand
   ui::TutorialArrow* arrow;
-  int arrowLeft, arrowTop;
+  Place arrowAt;
+  bool leaveHides = true;  // the fight's last step waits for the fight's end
 };
 
 TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHidesThem) {
   InSystemOne();
+  ui::TutorialMessagePanels* const nav = navigationScreen;
+  ui::TutorialMessagePanels* const fight = shipCombatScreen;
+  ui::TutorialMessagePanels* const board = missionsScreen;
+  ui::TutorialArrow* const navArrow = &navigationScreen->TutorialClick_Panel;
+  ui::TutorialArrow* const navArrow2 = &navigationScreen->TutorialClick_Panel2;
+  ui::TutorialArrow* const tradeArrow = &tradeWindow->TutorialClick_Panel;
+  ui::TutorialArrow* const fightArrow = &shipCombatScreen->TutorialClick_Panel;
+  ui::TutorialArrow* const boardArrow = &missionsScreen->TutorialClick_Panel;
+  const std::string navP = "navigation panel", fightP = "ship combat panel", boardP = "missions panel";
+  const std::string navA = "NavigationScreen.TutorialClick_Panel", navA2 = "NavigationScreen.TutorialClick_Panel2";
+  const std::string tradeA = "TradePanel.TutorialClick_Panel", fightA = "ShipCombatScreen.TutorialClick_Panel";
+  const std::string boardA = "MissionsScreen.TutorialClick_Panel";
   const StepCase cases[] = {
-      {1, {"starting faction panel"}, &factionScreen->TutorialMessage_Panel, 553, 330, nullptr, 0, 0},
-      {4,
-       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
-       &navigationScreen->TutorialMessage_Panel,
-       8,
-       22,
-       &navigationScreen->TutorialClick_Panel,
-       362,
-       551},
-      {5,
-       {"navigation panel", "TradePanel.TutorialClick_Panel"},
-       &navigationScreen->TutorialMessage_Panel,
-       560,
-       22,
-       &tradeWindow->TutorialClick_Panel,
-       117,
-       84},
-      {6,
-       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
-       &navigationScreen->TutorialMessage_Panel,
-       560,
-       22,
-       &navigationScreen->TutorialClick_Panel,
-       350,
-       120},
-      {10,
-       {"missions panel", "MissionsScreen.TutorialClick_Panel"},
-       &missionsScreen->TutorialMessage_Panel,
-       749,
-       236,
-       &missionsScreen->TutorialClick_Panel,
-       244,
-       72},
-      {-11,
-       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
-       &navigationScreen->TutorialMessage_Panel,
-       560,
-       22,
-       &navigationScreen->TutorialClick_Panel,
-       420,
-       551},
-      {12,
-       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
-       &navigationScreen->TutorialMessage_Panel,
-       16,
-       22,
-       &navigationScreen->TutorialClick_Panel,
-       150,
-       40},
-      {15,
-       {"ship combat panel", "ShipCombatScreen.TutorialClick_Panel"},
-       &shipCombatScreen->TutorialMessage_Panel,
-       368,
-       161,
-       &shipCombatScreen->TutorialClick_Panel,
-       503,
-       106},
-      {20,
-       {"navigation panel", "NavigationScreen.TutorialClick_Panel"},
-       &navigationScreen->TutorialMessage_Panel,
-       560,
-       22,
-       &navigationScreen->TutorialClick_Panel,
-       250,
-       80},
+      {1, {"starting faction panel"}, factionScreen, {553, 330}, {553, 8}, nullptr, {}},
+      {2, {"name panel"}, nameScreen, {381, 8}, {381, 8}, nullptr, {}},
+      {3, {"profession panel"}, professionScreen, {560, 318}, {560, 8}, nullptr, {}},
+      {4, {navP, navA}, nav, {8, 22}, {8, 8}, navArrow, {362, 551}},
+      {5, {navP, tradeA}, nav, {560, 22}, {560, 8}, tradeArrow, {117, 84}},
+      // At the tour's target, the location's picture 50 pixels left of the arrow.
+      {6, {navP, navA}, nav, {560, 22}, {560, 8}, navArrow, {350, 120}},
+      {7, {navP, tradeA}, nav, {560, 22}, {560, 8}, tradeArrow, {211, 480}},
+      {8, {navP, tradeA}, nav, {560, 22}, {560, 8}, tradeArrow, {257, 517}},
+      {9, {navP, navA}, nav, {560, 22}, {560, 8}, navArrow, {420, 548}},
+      {10, {boardP, boardA}, board, {749, 236}, {749, 8}, boardArrow, {244, 72}},
+      {11, {boardP, boardA}, board, {749, 236}, {749, 8}, boardArrow, {240, 507}},
+      {-11, {navP, navA}, nav, {560, 22}, {560, 8}, navArrow, {420, 551}},
+      {12, {navP, navA}, nav, {16, 22}, {16, 8}, navArrow, {150, 40}},
+      {13, {fightP, fightA}, fight, {267, 101}, {267, 8}, fightArrow, {156, 501}},
+      {14, {fightP, fightA}, fight, {267, 101}, {267, 8}, fightArrow, {375, 497}},
+      {15, {fightP, fightA}, fight, {368, 161}, {368, 8}, fightArrow, {503, 106}},
+      {16, {fightP, fightA}, fight, {267, 101}, {267, 8}, fightArrow, {228, 502}},
+      {17, {fightP, fightA}, fight, {267, 101}, {267, 8}, fightArrow, {82, 501}},
+      {18, {fightP, fightA}, fight, {368, 161}, {368, 8}, fightArrow, {503, 106}},
+      {19, {fightP}, fight, {368, 161}, {368, 8}, nullptr, {}, false},
+      {20, {navP, navA}, nav, {560, 22}, {560, 8}, navArrow, {250, 80}},
       // Beside the screen, 8 pixels right of its own width.
-      {22, {"planet panel"}, &planetScreen->TutorialMessage_Panel, 648, 14, nullptr, 0, 0},
-      {24, {"sensor panel"}, &sensorScreen->TutorialMessage_Panel, 539, 8, nullptr, 0, 0},
-      {25,
-       {"navigation panel", "NavigationScreen.TutorialClick_Panel2"},
-       &navigationScreen->TutorialMessage_Panel,
-       560,
-       22,
-       &navigationScreen->TutorialClick_Panel2,
-       475,
-       540},
-      {26, {"galaxy map panel"}, &galaxyMap->TutorialMessage_Panel, 497, 8, nullptr, 0, 0},
-      {33, {"ship status panel"}, &shipStatusScreen->TutorialMessage_Panel, 8, 8, nullptr, 0, 0},
-      {36, {}, nullptr, 0, 0, nullptr, 0, 0},
-      {37, {"personal status panel"}, &personalStatusScreen->TutorialMessage_Panel, 608, 8, nullptr, 0, 0},
+      {22, {"planet panel"}, planetScreen, {648, 14}, {648, 8}, nullptr, {}},
+      {23, {navP, navA}, nav, {560, 22}, {560, 8}, navArrow, {475, 551}},
+      {24, {"sensor panel"}, sensorScreen, {539, 8}, {539, 5}, nullptr, {}},
+      {25, {navP, navA2}, nav, {560, 22}, {560, 8}, navArrow2, {475, 540}},
+      {26, {"galaxy map panel"}, galaxyMap, {497, 8}, {497, 8}, nullptr, {}},
+      {27, {navP, navA2}, nav, {560, 22}, {560, 8}, navArrow2, {532, 540}},
+      {28, {navP, navA}, nav, {560, 22}, {560, 8}, navArrow, {466, 221}},
+      {32, {navP, navA}, nav, {560, 22}, {560, 8}, navArrow, {147, 499}},
+      {33, {"ship status panel"}, shipStatusScreen, {8, 8}, {8, 8}, nullptr, {}},
+      {34, {navP, navA2}, nav, {560, 22}, {560, 8}, navArrow2, {592, 484}},
+      {35, {"personal status panel"}, personalStatusScreen, {608, 8}, {608, 8}, nullptr, {}},
+      {36, {}, nullptr, {}, {}, nullptr, {}},
+      {37, {"personal status panel"}, personalStatusScreen, {608, 8}, {608, 8}, nullptr, {}},
+      {38, {navP, navA2}, nav, {560, 22}, {560, 8}, navArrow2, {591, 250}},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step));
     At(c.step);
     EXPECT_EQ(TutorialStep, c.step);
     EXPECT_EQ(ShownParts(), c.shown);
-    if (c.panel) {
-      EXPECT_EQ(std::pair(c.panel->Left(), c.panel->Top()), std::pair(c.left, c.top));
+    if (c.panels) {
+      EXPECT_EQ(PlaceOf(c.panels->TutorialMessage_Panel), c.panel);
+      EXPECT_EQ(PlaceOf(c.panels->TutorialMessage_Panel_Minimized), c.strip);
     }
     if (c.arrow) {
-      EXPECT_EQ(std::pair(c.arrow->Left(), c.arrow->Top()), std::pair(c.arrowLeft, c.arrowTop));
+      EXPECT_EQ(PlaceOf(*c.arrow), c.arrowAt);
     }
     TutorialLeaveStep(c.step);
-    EXPECT_EQ(ShownParts(), std::vector<std::string>{}) << "the leave routine hides what the step showed";
+    EXPECT_EQ(ShownParts(), c.leaveHides ? std::vector<std::string>{} : c.shown)
+        << "the leave routine hides what the step showed";
+    StopTutorial();
   }
   // The texts a step builds from the map.
   At(6);
@@ -266,32 +244,115 @@ TEST_F(Tutorial, EachStepShowsItsPanelAndArrowsWhereTheTableSaysAndItsLeaveHides
             "Double-click on the location Cinder Belt to start travelling.");
   At(20);
   EXPECT_EQ(navigationScreen->TutorialMessage_Text2.Text(), "Fly to the planet Aurora Prime by double-clicking on it.");
-  // Beside its screen a strip stands with its panel.
-  At(24);
-  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel_Minimized.Left(),
-                      sensorScreen->TutorialMessage_Panel_Minimized.Top()),
-            std::pair(539, 5));
-  // With no room beside the screens in the main window, the panels stand at
-  // their places over them; the sensor screen's strip at the left edge, below
-  // its panel's top.
-  ui::MainWindow().resize(700, 600);
-  At(24);
-  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel.Left(), sensorScreen->TutorialMessage_Panel.Top()),
-            std::pair(239, 8));
-  EXPECT_EQ(std::pair(sensorScreen->TutorialMessage_Panel_Minimized.Left(),
-                      sensorScreen->TutorialMessage_Panel_Minimized.Top()),
-            std::pair(8, 5));
-  At(22);
-  EXPECT_EQ(std::pair(planetScreen->TutorialMessage_Panel.Left(), planetScreen->TutorialMessage_Panel.Top()),
-            std::pair(8, 14));
-  EXPECT_EQ(std::pair(planetScreen->TutorialMessage_Panel_Minimized.Left(),
-                      planetScreen->TutorialMessage_Panel_Minimized.Top()),
-            std::pair(8, 8));
-  EXPECT_EQ(planetScreen->ClientWidth(), 640) << "the screen keeps its own width";
-  ui::MainWindow().resize(1024, 768);
   At(37);
   EXPECT_EQ(personalStatusScreen->TutorialMessage_Text1.Text(),
             "Great. That\xC2\xB4s it. Now please close this screen.");
+}
+
+// With no room beside the screens in the main window, the panels that stand
+// beside them stand at their places over them; the sensor screen's strip at
+// the left edge, below its panel's top.
+TEST_F(Tutorial, WithNoRoomBesideTheScreensThePanelsStandOverThem) {
+  InSystemOne();
+  ui::MainWindow().resize(600, 600);
+  const StepCase cases[] = {
+      {1, {}, factionScreen, {553, 330}, {553, 8}, nullptr, {}},
+      {2, {}, nameScreen, {133, 8}, {133, 8}, nullptr, {}},
+      {3, {}, professionScreen, {560, 318}, {560, 8}, nullptr, {}},
+      {10, {}, missionsScreen, {501, 236}, {501, 8}, nullptr, {}},
+      {11, {}, missionsScreen, {501, 236}, {501, 8}, nullptr, {}},
+      {22, {}, planetScreen, {8, 14}, {8, 8}, nullptr, {}},
+      {24, {}, sensorScreen, {239, 8}, {8, 5}, nullptr, {}},
+      {33, {}, shipStatusScreen, {8, 8}, {8, 8}, nullptr, {}},
+      {35, {}, personalStatusScreen, {8, 8}, {8, 8}, nullptr, {}},
+      {37, {}, personalStatusScreen, {8, 8}, {8, 8}, nullptr, {}},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step));
+    At(c.step);
+    EXPECT_EQ(PlaceOf(c.panels->TutorialMessage_Panel), c.panel);
+    EXPECT_EQ(PlaceOf(c.panels->TutorialMessage_Panel_Minimized), c.strip);
+    TutorialLeaveStep(c.step);
+  }
+  EXPECT_EQ(planetScreen->ClientWidth(), 640) << "the screen keeps its own width";
+  ui::MainWindow().resize(1024, 768);
+}
+
+// A tutorial started again, its old step shown, shows its first step alone,
+// the start menu's hint gone.
+TEST_F(Tutorial, StartedAgainItShowsItsFirstStepAlone) {
+  InSystemOne();
+  At(23);
+  startMenu->TutorialMessage_Panel.Show();
+  ASSERT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "NavigationScreen.TutorialClick_Panel"}));
+  StartTutorial();
+  EXPECT_EQ(TutorialActive, 1);
+  EXPECT_EQ(TutorialStep, tsChooseFaction);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{"starting faction panel"});
+  EXPECT_FALSE(navigationScreen->TutorialTimer1.Enabled()) << "the old arrow no longer blinks";
+  EXPECT_FALSE(startMenu->TutorialMessage_Panel.Visible());
+  // Stopped, it shows nothing, the hint neither.
+  startMenu->TutorialMessage_Panel.Show();
+  StopTutorial();
+  EXPECT_EQ(TutorialActive, 0);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+  EXPECT_FALSE(startMenu->TutorialMessage_Panel.Visible());
+}
+
+// Before the game's screens are made (the start menu alone) the tutorial's
+// routines find no panel, arrow or window to touch, and change nothing else.
+TEST_F(Tutorial, WithNoGameScreensMadeItsRoutinesTouchNoScreen) {
+  InSystemOne();
+  NavigationScreen* const navigation = navigationScreen;
+  TradeWindow* const trade = tradeWindow;
+  MissionsScreen* const board = missionsScreen;
+  ShipCombatScreen* const fight = shipCombatScreen;
+  StartMenu* const menu = startMenu;
+  navigationScreen = nullptr;
+  tradeWindow = nullptr;
+  missionsScreen = nullptr;
+  shipCombatScreen = nullptr;
+  startMenu = nullptr;
+  StopTutorial();
+  // Steps on the missing screens; the mission window a step keeps open is
+  // there, the navigation screen it is placed on is not.
+  for (const std::int32_t step : {4, 10, 12, 13}) {
+    At(step);
+    EXPECT_EQ(TutorialStep, step);
+    TutorialLeaveStep(step);
+  }
+  StartTutorial();
+  StopTutorial();
+  navigationScreen = navigation;
+  tradeWindow = trade;
+  missionsScreen = board;
+  shipCombatScreen = fight;
+  startMenu = menu;
+  EXPECT_EQ(TutorialActive, 0);
+  EXPECT_EQ(ShownParts(), std::vector<std::string>{});
+}
+
+// A number that is no step changes nothing; only the selling step brings
+// the trade window to the front, and only while it is shown.
+TEST_F(Tutorial, UnknownStepsDoNothingAndOnlyTheSaleRaisesTheTradeWindow) {
+  InSystemOne();
+  At(23);
+  for (const std::int32_t step : {-12, 0, 21, 31, 39}) {
+    At(step);
+    EXPECT_EQ(TutorialStep, 23) << step;
+  }
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "NavigationScreen.TutorialClick_Panel"}));
+  TutorialLeaveStep(23);
+  for (const auto& [step, shown, raises] :
+       {std::tuple{7, true, true}, {7, false, false}, {6, true, false}, {8, true, false}, {5, true, false}}) {
+    tradeWindow->SetVisible(shown);
+    const std::uint64_t raised = tradeWindow->RaisedStamp();
+    At(step);
+    EXPECT_EQ(tradeWindow->RaisedStamp() > raised, raises) << "step " << step << (shown ? ", shown" : ", hidden");
+    EXPECT_EQ(tradeWindow->Visible(), shown) << "step " << step;
+    TutorialLeaveStep(step);
+  }
+  tradeWindow->Hide();
 }
 
 TEST_F(Tutorial, TheArrowsBlinkOnlyWhileTheTutorialRuns) {
@@ -310,23 +371,37 @@ TEST_F(Tutorial, TheArrowsBlinkOnlyWhileTheTutorialRuns) {
 
 TEST_F(Tutorial, TheTourStepsSetTheSuppliesPricesOnlyInTheTourSystems) {
   InSystemOne();
-  GoodPrices[1][2][1] = 90;
-  GoodPrices[1][3][1] = 80;
-  At(5);
-  EXPECT_EQ(GoodPrices[1][2][1], 50);
-  EXPECT_EQ(GoodPrices[1][3][1], 150);
-  EXPECT_EQ(LocationPricesKnown[3], 1);
+  // Steps 5 to 7 set them, the steps before and after leave them.
+  for (const auto& [step, sets] : {std::pair{4, false}, {5, true}, {6, true}, {7, true}, {8, false}}) {
+    GoodPrices[1][2][1] = 90;
+    GoodPrices[1][3][1] = 80;
+    LocationPricesKnown.fill(0);
+    At(step);
+    EXPECT_EQ(std::pair(GoodPrices[1][2][1], GoodPrices[1][3][1]), sets ? std::pair(50, 150) : std::pair(90, 80))
+        << "step " << step;
+    EXPECT_EQ(LocationPricesKnown[3], sets ? 1 : 0) << "step " << step;
+    EXPECT_EQ(LocationPricesKnown[2], 0) << "step " << step;
+    TutorialLeaveStep(step);
+  }
   // At step 7 the player stands at the target: it keeps 150.
   PlayerShip[TShipRecord::Location] = 3;
   At(7);
   EXPECT_EQ(GoodPrices[1][3][1], 150);
   EXPECT_FALSE(navigationScreen->TutorialClick_Panel.Visible());
   EXPECT_EQ(tradeWindow->TutorialClick_Panel.Left(), 211);
-  // Bought at the system's first place, Supplies cost 50 there too.
-  PlayerShip[TShipRecord::Location] = 1;
-  GoodPrices[1][1][1] = 90;
-  At(5);
-  EXPECT_EQ(GoodPrices[1][1][1], 50);
+  // Bought at the system's first place or its last, Supplies cost 50 there
+  // too; a ship at no place of the system sets no price.
+  for (const auto& [here, sets] : {std::pair{1, true}, {11, true}, {0, false}, {12, false}}) {
+    PlayerShip[TShipRecord::Location] = here;
+    const bool slot = here <= 11;  // a row of the price table
+    if (slot) GoodPrices[1][static_cast<std::size_t>(here)][1] = 90;
+    GoodPrices[1][3][1] = 80;
+    At(5);
+    if (slot) {
+      EXPECT_EQ(GoodPrices[1][static_cast<std::size_t>(here)][1], sets ? 50 : 90) << "at " << here;
+    }
+    EXPECT_EQ(GoodPrices[1][3][1], sets ? 150 : 80) << "at " << here;
+  }
 
   // Elsewhere nothing is set, and step 6 points at nothing.
   PlayerShip[TShipRecord::System] = 7;
@@ -339,10 +414,30 @@ TEST_F(Tutorial, TheTourStepsSetTheSuppliesPricesOnlyInTheTourSystems) {
   EXPECT_FALSE(navigationScreen->TutorialClick_Panel.Visible());
 }
 
+// A ship in no system (a save edited by hand) has no map: the steps that
+// point at a location show their panel with no arrow and no place's name.
+TEST_F(Tutorial, OutsideAnySystemTheLocationStepsPointAtNothing) {
+  InSystemOne();
+  for (const std::int32_t system : {0, -1, 26}) {
+    PlayerShip[TShipRecord::System] = system;
+    for (const std::int32_t step : {6, 12, 20}) {
+      SCOPED_TRACE("system " + std::to_string(system) + ", step " + std::to_string(step));
+      At(step);
+      EXPECT_EQ(ShownParts(), std::vector<std::string>{"navigation panel"});
+    }
+    EXPECT_EQ(navigationScreen->TutorialMessage_Text2.Text(), "Fly to the planet  by double-clicking on it.");
+    // Nor has it a mission board for the tutorial's offer.
+    At(9);
+    EXPECT_EQ(MissionOffers[0][2][TMissionRecord::Active], 0) << "system " << system;
+    TutorialLeaveStep(9);
+  }
+}
+
 TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsThePoints) {
   InSystemOne();
   MissionOffers[1][2][TMissionRecord::MissionType] = mtPatrol;
   MissionOffers[1][2][TMissionRecord::BriefingVariant] = 99;  // a text number of another type's list
+  MissionOffers[1][2][TMissionRecord::FactionOrUnits] = 3;
   missionsScreen->OfferTitles[2].SetCaption("");
   At(8);
   EXPECT_EQ(MissionOffers[1][2][TMissionRecord::Active], 0) << "no offer before the mission steps";
@@ -354,6 +449,7 @@ TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsTheP
   EXPECT_EQ(offer[TMissionRecord::TargetSystem], 1);
   EXPECT_EQ(offer[TMissionRecord::Objective], 24);
   EXPECT_EQ(offer[TMissionRecord::FactionOrUnits], 0);
+  EXPECT_EQ(offer[TMissionRecord::BriefingVariant], 1);
   EXPECT_FALSE(MissionBriefingText(mtSearchAndDestroy, 0, 1, 2).empty()) << "the offer reads a briefing of its type";
   EXPECT_EQ(missionsScreen->OfferTitles[2].Text(), "Search & Destroy") << "and the board shows it";
   RandSeed(3);
@@ -363,10 +459,40 @@ TEST_F(Tutorial, TheMissionStepsOfferTheSearchAndDestroyAndTheGunsStepSpendsTheP
   EXPECT_EQ(offer[TMissionRecord::Reward], reward);
   EXPECT_GT(reward, 0);
 
+  // Only steps 9 and 10 write the offer; the board shows the offers again
+  // from step 9 to the flight to the sun.
+  for (const auto& [step, writes, shows] : {std::tuple{8, false, false},
+                                            {9, true, true},
+                                            {10, true, true},
+                                            {11, false, false},
+                                            {-11, false, true},
+                                            {12, false, true},
+                                            {13, false, false}}) {
+    MissionOffers[1][2][TMissionRecord::Active] = 0;
+    missionsScreen->OfferTitles[2].SetCaption("");
+    At(step);
+    EXPECT_EQ(offer[TMissionRecord::Active], writes ? 1 : 0) << "step " << step;
+    MissionOffers[1][2][TMissionRecord::Active] = 1;
+    missionsScreen->OfferTitles[2].SetCaption("");
+    At(step);
+    EXPECT_EQ(missionsScreen->OfferTitles[2].Text(), shows ? "Search & Destroy" : "") << "step " << step;
+  }
+
   At(17);
   PlayerShip[TShipRecord::ActionPoints] = 3;
+  shipCombatScreen->UpdateActionPointDisplay();
+  ASSERT_EQ(shipCombatScreen->PlayerComboPointDisplay.PictureName(), "Combo_03.jpg");
   TutorialLeaveStep(17);
   EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 0);
+  EXPECT_EQ(shipCombatScreen->PlayerComboPointDisplay.PictureName(), "Combo_00.jpg") << "and the gauge shows it";
+  // The other fight steps leave the points and the gauge as they are.
+  for (const std::int32_t step : {13, 14, 15, 16, 18}) {
+    At(step);
+    PlayerShip[TShipRecord::ActionPoints] = 2;
+    TutorialLeaveStep(step);
+    EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 2) << "step " << step;
+    EXPECT_EQ(shipCombatScreen->PlayerComboPointDisplay.PictureName(), "Combo_00.jpg") << "step " << step;
+  }
 }
 
 // The last panel of the fight does not wait for the next fight.
@@ -455,23 +581,41 @@ TEST_F(Tutorial, AWindowClearOfTheStepStaysWhereItIsAtTheMainWindowsEdgeToo) {
   tradeWindow->Hide();
 }
 
-// The window a step keeps open stays clear of every row of the arrow at a
-// location, its first too: the sun's arrow here starts on the mission
-// window's last row, and the window makes way.
-TEST_F(Tutorial, AWindowMakesWayForTheTopRowOfALocationsArrow) {
+// The window a step keeps open stays clear of every row and column of the
+// arrow at a location and of the location's picture 50 pixels left of it,
+// its edges too, and stays where it is when they only touch its side.
+TEST_F(Tutorial, AWindowMakesWayForEveryEdgeOfALocationsArrow) {
   InSystemOne();
   missionWindow->Show();
   QWidget& outer = missionWindow->Outer();
   const QPoint origin = navigationScreen->mapTo(&ui::MainWindow(), QPoint(0, 0));
   const int top = std::max((navigationScreen->ClientHeight() - outer.height()) / 2, -origin.y());
-  Locations[1][1][TLocationRecord::MapX] = 420;
-  Locations[1][1][TLocationRecord::MapY] = top + outer.height() - 1;
-  outer.move(origin.x() + 400, outer.y());
-  At(12);
-  EXPECT_NE(outer.x(), origin.x() + 400);
-  const QRect arrowAndPicture(420, top + outer.height() - 1, 50 + ui::TutorialArrow::kWidth,
-                              ui::TutorialArrow::kHeight);
-  EXPECT_FALSE(QRect(outer.pos() - origin, outer.size()).intersects(arrowAndPicture));
+  const int w = outer.width(), h = outer.height();
+  constexpr int kArrowHeight = ui::TutorialArrow::kHeight, kRoom = 50 + ui::TutorialArrow::kWidth;
+  const struct {
+    const char* what;
+    int mapX, mapY;
+    bool moves;
+  } cases[] = {
+      {"the arrow's first row on the window's last", 420, top + h - 1, true},
+      {"the arrow just below the window", 420, top + h, false},
+      {"the arrow's last row on the window's first", 420, top - kArrowHeight + 1, true},
+      {"the arrow just above the window", 420, top - kArrowHeight, false},
+      {"the picture's first column on the window's last", 400 + w - 1, top + 10, true},
+      {"the picture just right of the window", 400 + w, top + 10, false},
+      {"the arrow's last column on the window's first", 400 - kRoom + 1, top + 10, true},
+      {"the arrow just left of the window", 400 - kRoom, top + 10, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Locations[1][1][TLocationRecord::MapX] = c.mapX;
+    Locations[1][1][TLocationRecord::MapY] = c.mapY;
+    outer.move(origin.x() + 400, origin.y() + top);
+    At(12);
+    EXPECT_EQ(outer.x() != origin.x() + 400, c.moves);
+    EXPECT_EQ(outer.y() - origin.y(), top);
+    EXPECT_FALSE(QRect(outer.pos() - origin, outer.size()).intersects(QRect(c.mapX, c.mapY, kRoom, kArrowHeight)));
+  }
   // Over the location's picture, the 50 pixels left of its arrow, it moves
   // just clear of it, by the gap.
   Locations[1][1][TLocationRecord::MapX] = 700;
@@ -479,6 +623,42 @@ TEST_F(Tutorial, AWindowMakesWayForTheTopRowOfALocationsArrow) {
   outer.move(origin.x() + 700 - outer.width() + 10, outer.y());
   At(12);
   EXPECT_EQ(outer.x() - origin.x(), 700 - 8 - outer.width());
+  // Over the arrow's right end it moves just clear of that, by the gap too.
+  Locations[1][1][TLocationRecord::MapX] = 400 - kRoom + 10;
+  outer.move(origin.x() + 400, outer.y());
+  At(12);
+  EXPECT_EQ(outer.x() - origin.x(), 400 + 10 + 8);
+  // Nearest to where it stood is the screen's right edge, by the gap.
+  const int screenEdge = navigationScreen->ClientWidth() - 8 - w;
+  Locations[1][1][TLocationRecord::MapX] = screenEdge + 5 + w - 3;
+  outer.move(origin.x() + screenEdge + 5, origin.y() + top);
+  At(12);
+  EXPECT_EQ(outer.x() - origin.x(), screenEdge);
+  // Over the step's own panel it moves clear of that too, by the gap.
+  const QRect panel(16, 22, ui::TutorialMessagePanels::kWidth, ui::TutorialMessagePanels::kHeight);
+  ASSERT_TRUE(QRect(100, top, w, h).intersects(panel));
+  Locations[1][1][TLocationRecord::MapX] = 900;
+  outer.move(origin.x() + 100, origin.y() + top);
+  At(12);
+  EXPECT_EQ(outer.x() - origin.x(), panel.right() + 1 + 8);
+  // Beside the arrow it may stand flush with the main window's right edge,
+  // never beyond it (with no clear place left, it stays where it is).
+  const int right = ui::MainWindow().width() - origin.x();  // the edge, in the screen's coordinates
+  for (const int over : {0, 1}) {
+    SCOPED_TRACE(over);
+    const int mapX = right - w - 8 - kRoom + over;
+    Locations[1][1][TLocationRecord::MapX] = mapX;
+    outer.move(origin.x() + mapX + kRoom - 10, origin.y() + top);
+    At(12);
+    const QRect place(outer.pos() - origin, outer.size());
+    if (over == 0) {
+      EXPECT_EQ(place.left(), mapX + kRoom + 8);
+    }
+    EXPECT_LE(place.right(), right - 1);
+    if (place.left() != mapX + kRoom - 10) {
+      EXPECT_FALSE(place.intersects(QRect(mapX, top + 10, kRoom, kArrowHeight)));
+    }
+  }
   missionWindow->Hide();
 }
 
