@@ -9,6 +9,7 @@ See tools/mutate/README.md.
 """
 
 import argparse
+import fcntl
 import hashlib
 import json
 import os
@@ -40,6 +41,9 @@ LIBRARIES = {
 
 # Programs that link everything but play whole games or sample screens: slow,
 # and they test no rule the programs above do not. --all-programs runs them too.
+# Generated files the tests read.
+DATA_TARGETS = ["kv_art", "kv_icons", "kv_sounds", "scenario_file"]
+
 SLOW_PROGRAMS = {"monkey_tests", "program_exit_tests", "program_start_tests", "screen_samples_reading_tests",
                  "screen_samples_keyboard_tests", "display_scale_tests", "art_tests", "audio_tests",
                  "audio_device_tests"}
@@ -240,6 +244,14 @@ class Scratch:
     brought up to date with the working tree's files at every start."""
 
     def __init__(self, where, jobs):
+        os.makedirs(where, exist_ok=True)
+        # One run at a time per scratch copy: a second one would sync the tree over
+        # the first one's slip.
+        self.lock = open(os.path.join(where, "lock"), "w")
+        try:
+            fcntl.flock(self.lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            raise SystemExit("another run is using the scratch copy %s (--scratch names another)" % where)
         self.tree = os.path.join(where, "tree")
         self.build = os.path.join(self.tree, "build")
         self.jobs = jobs
@@ -283,9 +295,15 @@ class Scratch:
         self.programs_cache[target] = out
         return out
 
-    def build_programs(self, programs):
-        r = run(["ninja", "-C", self.build, "-j", str(self.jobs)] + [p for _, p in programs])
+    def build_programs(self, programs, extra_targets=()):
+        r = run(["ninja", "-C", self.build, "-j", str(self.jobs)] + [p for _, p in programs] + list(extra_targets))
         return r.returncode == 0, r.stdout
+
+    def data_targets(self):
+        """The generated files the tests read (art, sounds, the scenario file): the
+        test programs do not depend on them, so a fresh scratch build lacks them."""
+        ninja = open(os.path.join(self.build, "build.ninja")).read()
+        return [t for t in DATA_TARGETS if re.search(r"^build %s:" % re.escape(t), ninja, re.M)]
 
 
 def list_cases(binary, cwd):
@@ -443,9 +461,14 @@ def main():
     if args.programs_of:
         print("\n".join(sorted(p for p, _ in programs_all)))
         return
-    ok, out = scratch.build_programs(sorted(programs_all))
+    ok, out = scratch.build_programs(sorted(programs_all), scratch.data_targets())
     if not ok:
         raise SystemExit("the scratch copy does not build as it stands:\n" + out[-3000:])
+    if any(m["id"] not in done for m in chosen):
+        # A test failing before any slip would be counted as catching every one.
+        failing = run_tests(scratch, sorted(programs_all), args.jobs, args.timeout, env)
+        if failing:
+            raise SystemExit("a test fails on the scratch copy as it stands, before any slip: " + failing)
 
     current = None  # the file now holding a slip in the scratch copy
     original = {}
@@ -514,6 +537,8 @@ def write_report(report, chosen, done, equivalents, generated, args):
             r["survived"] += 1
         else:
             r["caught"] += 1
+            if m["id"] in equivalents:
+                result += " (listed as equivalent: a test tells it apart now, drop its line)"
         lines.append("%s %s:%d %s %s: %s" % (m["id"], m["file"], m["line"], m["kind"], m["change"], result))
     with open(report, "w") as f:
         f.write("# %s%s\n" % (" ".join(args.what), " --sample %d --seed %d" % (args.sample, args.seed)
