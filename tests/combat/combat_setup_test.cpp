@@ -278,6 +278,7 @@ TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
       {"battleship, r 51 takes gun 4", 16, 2, 2, {0, 51, 71, 99}, 4, 10},
       {"battleship, r 0", 16, 2, 2, {0, 0, 0, 99}, 4, 5},
       {"a fixed unit has no gun", 12, 2, 1, {0, 81, 99}, 0, 4},
+      {"the Avalanche, no fixed unit, keeps its gun", 27, 2, 2, {0, 51, 99}, 7, 5},
       {"the tutorial's first fight",
        kStarwolf,
        2,
@@ -304,24 +305,37 @@ TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
   }
 }
 
-TEST_F(FightSetup, EnemyListsOfEveryExpertiseAtLevelThreeAndTheirReinforcements) {
+// The enemy's whole ability list for every level and expertise, and the
+// squadron a trader calls.
+TEST_F(FightSetup, EnemyListsOfEveryLevelAndExpertiseAndTheirReinforcements) {
   struct Case {
-    int expertise;
-    std::vector<std::int32_t> list;
+    int level, expertise;
+    std::vector<std::int32_t> list;  // slots 1 to 20
     std::int32_t reinforcements;
   };
+  const auto slots = [](std::vector<std::int32_t> list) {
+    list.resize(EnemyAbilityList.size() - 1, 0);
+    return list;
+  };
   const Case cases[] = {
-      {1, {1, 2, 3, 10, 11, 23, 25, 26, 31, 18, 5, 47, 0}, 8},
-      {2, kSoldier34, -1},
-      {3, {1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32, 0}, -1},
+      {1, 1, slots({1, 2, 3, 10, 11, 22, 5}), 8},
+      {1, 2, slots(kSoldier1), -1},
+      {1, 3, slots({1, 2, 3, 13, 12, 7}), -1},
+      {2, 1, slots({1, 2, 3, 10, 11, 23, 24, 31, 46}), 8},
+      {2, 2, slots(kSoldier2), -1},
+      {2, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12}), -1},
+      {3, 1, slots({1, 2, 3, 10, 11, 23, 25, 26, 31, 18, 5, 47}), 8},
+      {3, 2, slots(kSoldier34), -1},
+      {3, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32}), -1},
+      {4, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32}), -1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.expertise));
     ScriptedDraws draws{0, 0, 99};
-    SetupShipCombat(kPatton, faSyndicate, c.expertise, 3);
-    EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin() + 1, EnemyAbilityList.begin() + 1 + c.list.size()),
-              c.list)
-        << c.expertise;
-    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.reinforcements) << c.expertise;
+    SetupShipCombat(kPatton, faSyndicate, c.expertise, c.level);
+    EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin() + 1, EnemyAbilityList.end()), c.list);
+    EXPECT_EQ(EnemyAbilityList[0], 0);
+    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.reinforcements);
   }
   // At home, the enemy's squadron comes whatever its expertise.
   ScriptedDraws draws{0, 0, 99};

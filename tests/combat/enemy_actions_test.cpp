@@ -107,6 +107,17 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        },
        true},
       {"exploit needs the player stunned", abExploit, [] {}, {}, Fixed(0), Nothing, Line(""), false},
+      {"exploit doubles",
+       abExploit,
+       [] { ActivateEnemyEffect(abEmp); },
+       {0},
+       [gunCost] { return gunCost() + 2; },
+       [gun] { return PlayerShip[TShipRecord::Shields] == 100 - 2 * gun(); },
+       [gun] {
+         return "Exploit - The enemy exploits you being stunned by an EMP and causes " + std::to_string(2 * gun()) +
+                " pts. of damage.";
+       },
+       true},
       {"exploit II triples",
        abExploitII,
        [] { ActivateEnemyEffect(abEmp); },
