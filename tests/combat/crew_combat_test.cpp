@@ -2,12 +2,14 @@
 // scripted draws, the dialogs' answers scripted, the screen's redraws recorded.
 
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "combat/combat_services.h"
 #include "combat/crew_combat.h"
 #include "fight_fixture.h"
+#include "state/awards.h"
 
 namespace {
 
@@ -87,13 +89,16 @@ class CrewCombat : public FightTest {
   // Five crewmen take the bridge's last defender in one standard attack: the
   // defenders' shot kills one of them, the attack the defender; then the
   // loot of 15 units at $100 (twice) and no droid find.
-  static void WinAtTheBridge() {
+  // The draws after those, the contact's rewards', are the next ones.
+  static void WinAtTheBridge(std::initializer_list<std::int32_t> after = {}) {
     FightingIn(4, 1, 0, 0);
     PlayerShip[TShipRecord::Crewmen] = 5;
-    ScriptedDraws draws{0,  0,  0,  // fire: strength 5 (4 after the quarter), at the crewmen, the whole 4
-                        0,  0,  0,  // attack: strength 20 (25), at the crew group, all of it
-                        10, 30,     // 30 units, halved off a trader; $100 a unit
-                        50};        // no droids in the hold
+    std::vector<std::int32_t> values{0,  0,  0,  // fire: strength 5 (4 after the quarter), at the crewmen, the whole 4
+                                     0,  0,  0,  // attack: strength 20 (25), at the crew group, all of it
+                                     10, 30,     // 30 units, halved off a trader; $100 a unit
+                                     50};        // no droids in the hold
+    values.insert(values.end(), after);
+    ScriptedDraws draws(values);
     OrderCrewAttack(CrewAttack::Standard);
     EXPECT_EQ(draws.Remaining(), 0u);
   }
@@ -178,6 +183,61 @@ TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
   EXPECT_EQ(RadarContacts[3][TRadarContact::Active], 0);
   EXPECT_FALSE(Record().Called("Message1 VIP"));
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 6'000);  // a trader's whole 30 units
+}
+
+// A VIP taken at the bridge: a civilian's ransom is pressed at once; a
+// military one is ransomed for three bounties, or handed over to tip a
+// running invasion in the system by a tenth of the other side's score, the
+// wrong way when he is of the player's own faction.
+TEST_F(CrewCombat, AVipTakenAtTheBridgeIsRansomedOrHandedOver) {
+  const std::int32_t bounty = GetShipBounty(kPatton);
+  struct Case {
+    const char* name;
+    int kind, faction;
+    std::int32_t answer;  // to the military VIP's question
+    bool invasion;
+    std::int32_t credits, attackerScore, defenderScore;
+    const char* notice;  // the last notice
+  };
+  const Case cases[] = {
+      {"a civilian", ckTrader, faCoalition, 0, true, 1'000 + 6'000 + 7 + 3 * bounty, 400, 1'000, "Plundering"},
+      {"ransomed", ckMilitary, faCoalition, daFirst, true, 1'000 + 3'000 + 3 * bounty, 400, 1'000, "Ransom!"},
+      {"handed over", ckMilitary, faCoalition, daSecond, true, 1'000 + 3'000, 400 + 100, 1'000, "Capture!"},
+      {"one of our own handed over", ckMilitary, faFederation, daSecond, true, 1'000 + 3'000, 400, 1'000 + 40,
+       "Traitor!"},
+      {"handed over with no war here", ckMilitary, faCoalition, daSecond, false, 1'000 + 3'000, 400, 1'000,
+       "Plundering"},
+      {"no answer", ckMilitary, faCoalition, daNone, true, 1'000 + 3'000, 400, 1'000, "Plundering"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    MakeContact(3, c.kind, 2);
+    RadarContacts[3][TRadarContact::Faction] = c.faction;
+    FightContact = 3;
+    TDataRow& system = StarSystems[1];
+    system[TStarSystemRecord::InvasionActive] = c.invasion ? 1 : 0;
+    system[TStarSystemRecord::InvasionAttacker] = faFederation;
+    system[TStarSystemRecord::AttackerScore] = 400;
+    system[TStarSystemRecord::DefenderScore] = 1'000;
+    answers = {daSecond, c.answer};  // the ship is not towed
+    if (c.kind == ckTrader)
+      WinAtTheBridge({7});
+    else
+      WinAtTheBridge();
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_EQ(system[TStarSystemRecord::AttackerScore], c.attackerScore);
+    EXPECT_EQ(system[TStarSystemRecord::DefenderScore], c.defenderScore);
+    ASSERT_FALSE(Record().notices.empty());
+    EXPECT_EQ(Record().notices.back().topic, c.notice);
+    EXPECT_EQ(Record().Called("Message1 VIP"), c.kind == ckTrader);
+  }
+  // The military VIP's question names his ransom.
+  EXPECT_TRUE(Record().Called("Message2 VIP | You have captured a military VIP! You can either press a ransom of $ " +
+                              FormatThousands(3 * bounty) +
+                              " for him or turn him over to the government for interrogation? | Crew_Officer.jpg | "
+                              "Ransom/Capture"));
 }
 
 TEST_F(CrewCombat, LosingTheLastManLosesTheShip) {
@@ -486,23 +546,36 @@ TEST_F(CrewCombat, AMarineWeighsThirtyWhicheverSideHeFightsOn) {
   EXPECT_EQ(PlayerShip[TShipRecord::Marines], 3);
 }
 
-// The commando strike needs marines or droids, either will do.
-TEST_F(CrewCombat, TheCommandoStrikeGoesAheadWithMarinesOrDroidsAlone) {
+// Each attack is refused only where it makes no sense: the standard attack
+// with droids alone, the commando strike without marines or droids, the EMP
+// strike with no droids among the defenders.
+TEST_F(CrewCombat, EachAttackIsRefusedOnlyWhereItMakesNoSense) {
   struct Case {
-    std::int32_t crewmen, marines, droids;
+    CrewAttack attack;
+    std::int32_t crewmen, officers, pirates, marines, droids;
+    std::int32_t defendingDroids;
     bool refused;
   };
-  const Case cases[] = {{0, 0, 3, false}, {0, 2, 0, false}, {4, 0, 0, true}};
+  const Case cases[] = {
+      {CrewAttack::Standard, 0, 0, 0, 0, 1, 0, true},  {CrewAttack::Standard, 1, 0, 0, 0, 1, 0, false},
+      {CrewAttack::Standard, 0, 1, 0, 0, 1, 0, false}, {CrewAttack::Standard, 0, 0, 1, 0, 1, 0, false},
+      {CrewAttack::Standard, 0, 0, 0, 1, 1, 0, false}, {CrewAttack::Standard, 0, 0, 0, 0, 0, 0, false},
+      {CrewAttack::Standard, 2, 0, 0, 0, 0, 0, false}, {CrewAttack::Commando, 0, 0, 0, 0, 3, 0, false},
+      {CrewAttack::Commando, 0, 0, 0, 2, 0, 0, false}, {CrewAttack::Commando, 4, 1, 1, 0, 0, 0, true},
+      {CrewAttack::Emp, 4, 0, 0, 0, 0, 0, true},       {CrewAttack::Emp, 4, 0, 0, 0, 0, 1, false},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.marines) + " " + std::to_string(c.droids));
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.attack)) + ": " + std::to_string(c.crewmen) + " " +
+                 std::to_string(c.officers) + " " + std::to_string(c.pirates) + " " + std::to_string(c.marines) + " " +
+                 std::to_string(c.droids) + " against " + std::to_string(c.defendingDroids));
     Record().calls.clear();
     Record().notices.clear();
-    FightingIn(2, 5, 0, 0);
+    FightingIn(2, 5, 0, c.defendingDroids);
     PlayerShip[TShipRecord::BoardingAttackKind] = 0;
-    Party(c.crewmen, 0, 0, c.marines, c.droids);
-    OrderCrewAttack(CrewAttack::Commando);
+    Party(c.crewmen, c.officers, c.pirates, c.marines, c.droids);
+    OrderCrewAttack(c.attack);
     EXPECT_EQ(Record().Called("music"), !c.refused);
-    EXPECT_EQ(PlayerShip[TShipRecord::BoardingAttackKind], c.refused ? 0 : 2);
+    EXPECT_EQ(PlayerShip[TShipRecord::BoardingAttackKind] != 0, !c.refused);
     EXPECT_EQ(!Record().notices.empty() && Record().notices.front().topic == "N/A!", c.refused);
   }
 }

@@ -392,18 +392,28 @@ TEST_F(FleetBattleTest, FreighterEscortDealsASixthAndTheBattleGoesOnWithoutEscor
 
 // The escort hits on r <= 70 and hits hard (x 6) on r <= 25; the enemy's
 // shot misses on r 99 every time.
-TEST_F(FleetBattleTest, TheEscortHitsOnSeventyOrLess) {
+// The escort hits on 70 or less, six times on 25 or less; the enemy hits
+// back on 50 or less, three times on 10 or less; a cruise missile on 30 or
+// less, and explodes on its target.
+TEST_F(FleetBattleTest, BothShipsOfADuelHitByTheirOdds) {
   struct Case {
-    std::int32_t r, damage;
-  } cases[] = {{0, 894}, {25, 894}, {26, 149}, {70, 149}, {71, 0}, {99, 0}};
+    std::int32_t enemyType, escortR, enemyR;
+    std::int32_t damage, escortLoses;
+  } cases[] = {{kPatton, 0, 99, 894, 0},          {kPatton, 25, 99, 894, 0}, {kPatton, 26, 99, 149, 0},
+               {kPatton, 70, 99, 149, 0},         {kPatton, 71, 99, 0, 0},   {kPatton, 99, 99, 0, 0},
+               {kPatton, 99, 0, 0, 450},          {kPatton, 99, 10, 0, 450}, {kPatton, 99, 11, 0, 150},
+               {kPatton, 99, 50, 0, 150},         {kPatton, 99, 51, 0, 0},   {kCruiseMissileType, 99, 30, 0, 100'000},
+               {kCruiseMissileType, 99, 31, 0, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.r);
-    Battle(4, kDestroyer, 2, kPatton, 5000);
+    SCOPED_TRACE(std::to_string(c.enemyType) + ": " + std::to_string(c.escortR) + ", " + std::to_string(c.enemyR));
+    Battle(4, kDestroyer, 2, c.enemyType, 5000);
     ASSERT_TRUE(OrderEscortAttack());
-    const ScriptedDraws draws{99, c.r, 0, 99};  // 99 + 50 from a destroyer of category 4
+    const ScriptedDraws draws{99, c.escortR, 0, c.enemyR};  // 99 + 50 from a destroyer of category 4; 0 + 150
     FleetDuelExchange();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100, 100, 300, 100}));
     EXPECT_EQ(EnemyBattleFleet[1][Shields], 5000 - c.damage);
-    EXPECT_EQ(PlayerBattleFleet[2][Shields], 1000);
+    EXPECT_EQ(PlayerBattleFleet[2][Shields], 1000 - c.escortLoses);
+    EXPECT_EQ(PlayerBattleFleet[2][Present], c.escortLoses > 1000 ? 0 : 1);
   }
 }
 

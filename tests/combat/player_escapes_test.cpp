@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
@@ -39,6 +40,7 @@ TEST_P(Escapes, SucceedBelowTheChance) {
   ScriptedDraws draws{GetParam().chance - 1};
   PlayerCombatAction(GetParam().ability);
   EXPECT_EQ(draws.Remaining(), 0u);
+  EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
   EXPECT_TRUE(Closed());
   EXPECT_EQ(Ap(), 0);
   const auto& calls = Record().calls;
@@ -54,6 +56,7 @@ TEST_P(Escapes, FailAtTheChance) {
   GetParam().arrange();
   ScriptedDraws draws{GetParam().chance};
   PlayerCombatAction(GetParam().ability);
+  EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
   EXPECT_EQ(ShipCombatOver, 0);
   EXPECT_EQ(Ap(), 0);
   ASSERT_FALSE(Record().messages.empty());
@@ -174,22 +177,48 @@ TEST_F(Robbery, LimitBySizeClass) {
 }
 
 TEST_F(Robbery, LootIsLimitedByTheFreeHoldAndCredited) {
-  Trader(kStarwolf);
-  EnemyShip[TShipRecord::CargoCapacity] = 120;
-  PlayerShip[TShipRecord::CargoCapacity] = 60;
-  CargoHold[2] = 10;  // 50 units free
-  Player[TPlayerRecord::Credits] = 1000;
-  {
-    ScriptedDraws draws{0, 30};  // price 100 a unit
-    PlayerCombatAction(abRobbery);
+  struct Case {
+    std::int32_t enemyHold, ownHold, aboard;
+    std::int32_t credits;
+    const char* text;
+  } cases[] = {
+      {120, 60, 10, 6'000,
+       "Congratulations! You loot 50E of cargo (70E have to be left behind due to limited cargo space). You can sell "
+       "it for $5,000."},
+      {51, 60, 10, 6'000,
+       "Congratulations! You loot 50E of cargo (1E have to be left behind due to limited cargo space). You can sell "
+       "it for $5,000."},
+      {50, 60, 10, 6'000, "Congratulations! You loot 50E of cargo. You can sell it for $5,000."},
+      {1, 60, 10, 1'100, "Congratulations! You loot 1E of cargo. You can sell it for $100."},
+      {120, 60, 60, 1'000,
+       "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
+       "ship."},
+      {120, 60, 70, 1'000,
+       "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
+       "ship."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.enemyHold) + " into " + std::to_string(c.ownHold) + " holding " +
+                 std::to_string(c.aboard));
+    ShipCombatOver = 0;
+    Record() = FightRecord{};
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+    Trader(kStarwolf);
+    EnemyShip[TShipRecord::CargoCapacity] = c.enemyHold;
+    PlayerShip[TShipRecord::CargoCapacity] = c.ownHold;
+    CargoHold[2] = c.aboard;
+    Player[TPlayerRecord::Credits] = 1000;
+    {
+      ScriptedDraws draws{0, 30};  // price 100 a unit
+      PlayerCombatAction(abRobbery);
+      EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100, 140}));
+    }
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_TRUE(Record().Called(std::string("Message7 ") + c.text));
+    EXPECT_TRUE(Record().Logged("Robbery - You convince the trader to drop his cargo and retreat."));
+    EXPECT_EQ(CargoHold[2], c.aboard);
+    EXPECT_TRUE(Closed());
   }
-  EXPECT_EQ(Player[TPlayerRecord::Credits], 6000);
-  EXPECT_TRUE(
-      Record().Called("Message7 Congratulations! You loot 50E of cargo (70E have to be left behind due to "
-                      "limited cargo space). You can sell it for $5,000."));
-  EXPECT_TRUE(Record().Logged("Robbery - You convince the trader to drop his cargo and retreat."));
-  EXPECT_TRUE(CargoHold[2] == 10);
-  EXPECT_TRUE(Closed());
 }
 
 TEST_F(Robbery, TheTextNamesWhatReachedTheAccountAndAFullHoldStillEnds) {
