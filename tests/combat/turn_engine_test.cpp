@@ -584,6 +584,8 @@ TEST_F(RoundEnd, EffectsRunOutAndTheEnemyMissileArrives) {
   PlayerEffects[1][TEffectSlot::TurnsLeft] = 1;
   ActivatePlayerEffect(abFocusedShield);
   PlayerEffects[2][TEffectSlot::TurnsLeft] = 5;
+  ActivatePlayerEffect(abTractorBeam);
+  PlayerEffects[3][TEffectSlot::TurnsLeft] = 1;
   ActivateEnemyEffect(abEvading);
   EnemyEffects[1][TEffectSlot::TurnsLeft] = 1;
   EnemyShip[TShipRecord::MissileModel] = 0;
@@ -599,6 +601,13 @@ TEST_F(RoundEnd, EffectsRunOutAndTheEnemyMissileArrives) {
   EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5);
   EXPECT_EQ(PlayerEffectSlot(abTaunt), 0);
   EXPECT_TRUE(Record().Logged("Special ability effect: \"Taunt\" has timed out."));
+  // The tractor beam's generator tells that it turned itself off.
+  EXPECT_EQ(PlayerEffectSlot(abTractorBeam), 0);
+  EXPECT_TRUE(Record().Logged(
+      "Tractor beam offline - Your tractor beam generator has automatically turned off due to overheating."));
+  ASSERT_EQ(Record().notices.size(), 1u);
+  EXPECT_EQ(Record().notices[0].topic, "Attention");
+  EXPECT_FALSE(Record().Logged("Special ability effect: \"Tractor beam\" has timed out."));
   EXPECT_EQ(EnemyEffectSlot(abEvading), 0);
   EXPECT_TRUE(Record().Logged("Enemy special ability effect: \"Evading\" has timed out."));
   // The focused shield halves the missile and is used up.
@@ -658,17 +667,46 @@ TEST_F(RoundEnd, ReinforcementsGainHalfAgainPerPatrolSkill) {
   }
 }
 
-TEST_F(RoundEnd, EnergyShiftingGivesPointsAndLeavesTheShields) {
-  PlayerShip[TShipRecord::ShipType] = 16;  // Marauder: Energy shifting
-  StartFight(kShadowcat);
-  PlayerShip[TShipRecord::Shields] = 1000;
-  ActivatePlayerEffect(abShipSpecial);
-  PlayerEffects[1][TEffectSlot::TurnsLeft] = 5;
-  EndCombatRound();
-  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 7);
-  EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], 1);
-  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 1000);
-  EXPECT_TRUE(Record().Logged("Special ship ability: Energy shifting - You receive additional action points (AP)."));
+// The player's ship special at the round's end: energy shifting gives two
+// points and leaves the shields, the dropped missile load one point, the
+// ShieldPlus device a twentieth of the base shields up to the base; the
+// others do nothing then.
+TEST_F(RoundEnd, TheShipSpecialsOfTheRoundsEnd) {
+  struct Case {
+    int type;
+    std::int32_t shields;
+    std::int32_t points, shieldsAfter, wideGauge;
+    const char* log;  // nullptr: no line of the special
+  };
+  const Case cases[] = {
+      {16, 1000, 7, 1000, 1, "Special ship ability: Energy shifting - You receive additional action points (AP)."},
+      {4, 50, 6, 50, 1, "Special ship ability: Drop missile load - You receive additional action points (AP)."},
+      {5, 50, 5, 54, 0, "Special ship ability: ShieldPlus device - You receive 4 pts. additional shield strength."},
+      {5, 78, 5, 80, 0, "Special ship ability: ShieldPlus device - You receive 2 pts. additional shield strength."},
+      {5, 80, 5, 80, 0, "Special ship ability: ShieldPlus device - You receive 0 pts. additional shield strength."},
+      {2, 50, 5, 50, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    TearDown();
+    SetUp();
+    PlayerShip[TShipRecord::ShipType] = c.type;
+    StartFight(kShadowcat);
+    PlayerShip[TShipRecord::Shields] = c.shields;
+    ActivatePlayerEffect(abShipSpecial);
+    PlayerEffects[1][TEffectSlot::TurnsLeft] = 5;
+    Record().log.clear();
+    EndCombatRound();
+    EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.points);
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], c.shieldsAfter);
+    EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], c.wideGauge);
+    bool special = false;
+    for (const FightRecord::LogLine& line : Record().log) special |= line.text.rfind("Special ship ability", 0) == 0;
+    if (c.log != nullptr)
+      EXPECT_TRUE(Record().Logged(c.log));
+    else
+      EXPECT_FALSE(special);
+  }
 }
 
 }  // namespace
