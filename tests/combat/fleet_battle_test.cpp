@@ -726,6 +726,68 @@ TEST_F(RaidTest, EachDefenceLevelFieldsItsFleet) {
   }
 }
 
+// A won raid in a system at war moves the war towards the player's faction:
+// a twentieth of the other side's score times the multiplier goes to the
+// player's side, whether it attacks or defends; a planet's, or an outpost's.
+TEST_F(RaidTest, AWonRaidMovesTheWarTowardsThePlayersSide) {
+  struct Case {
+    bool outpost;
+    std::int32_t level;  // the planet's kind or the system's security level
+    std::int32_t attacker;
+    std::int32_t attackerScore, defenderScore;
+  } cases[] = {{false, lkMining, faFederation, 400 + 2 * 50, 1'000},
+               {false, lkMining, faCoalition, 400, 1'000 + 2 * 20},
+               {false, lkCapital, faCoalition, 400, 1'000 + 5 * 20},
+               {true, 4, faFederation, 400 + 3 * 50, 1'000},
+               {true, 6, faCoalition, 400, 1'000 + 5 * 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.outpost ? " outpost" : " planet") + " " + std::to_string(c.attacker));
+    Rec().topics.clear();
+    Locations[3][2][TLocationRecord::Visible] = 1;
+    TDataRow& system = StarSystems[3];
+    system[TStarSystemRecord::InvasionActive] = 1;
+    system[TStarSystemRecord::InvasionAttacker] = c.attacker;
+    system[TStarSystemRecord::AttackerScore] = 400;
+    system[TStarSystemRecord::DefenderScore] = 1'000;
+    system[TStarSystemRecord::CampaignContributions] = 0;
+    Rec().onBattleScreen = [] { FleetBattleWon = 1; };
+    RandSeed(4);
+    if (c.outpost) {
+      system[TStarSystemRecord::SecurityLevel] = c.level;
+      RaidPirateBase();
+    } else {
+      Locations[3][2][TLocationRecord::Kind] = c.level;
+      RaidPlanet();
+    }
+    EXPECT_EQ(system[TStarSystemRecord::AttackerScore], c.attackerScore);
+    EXPECT_EQ(system[TStarSystemRecord::DefenderScore], c.defenderScore);
+    EXPECT_EQ(Count("War supported!"), 1);
+    // Only a planet's raid counts as a contribution to the campaign.
+    EXPECT_EQ(system[TStarSystemRecord::CampaignContributions], c.outpost ? 0 : 1);
+  }
+}
+
+// The orbital defence comes in the owner's turrets.
+TEST_F(RaidTest, TheOrbitalDefenceShowsTheOwnersTurrets) {
+  static std::string picture;
+  Screens().ShowMessage1 = [](const std::string& topic, const std::string&, const std::string& shown) {
+    if (topic == "Orbital defense!") picture = shown;
+  };
+  for (const auto& [owner, expected] : {std::pair{faFederation, "Federation_spaceturret_scene.jpg"},
+                                        {faOuterRim, "OuterRim_spaceturret_scene.jpg"},
+                                        {faCoalition, "Coalition_spaceturret_scene.jpg"},
+                                        {faSyndicate, "Syndicate_spaceturret_scene.jpg"},
+                                        {faPirates, "Pirate_spaceturret_scene.jpg"},
+                                        {faOwnEmpire, "Pirate_spaceturret_scene.jpg"}}) {
+    SCOPED_TRACE(owner);
+    picture.clear();
+    Locations[3][2][TLocationRecord::Owner] = owner;
+    RandSeed(2);
+    RaidPlanet();
+    EXPECT_EQ(picture, expected);
+  }
+}
+
 TEST_F(RaidTest, LostPlanetRaidFlagsAndQuitStopsEverything) {
   FactionRelations[faOuterRim][TFactionRecord::CriminalDays] = 50;
   Locations[3][2][TLocationRecord::Kind] = lkCapital;  // defence level 5: eight ships
