@@ -334,6 +334,71 @@ TEST_F(CrewCombat, DecliningToPlunderKeepsTheBridgeOpen) {
   EXPECT_EQ(CrewCombatOver, 0);
 }
 
+// Each area is defended by a quarter of each reserve and up to another
+// quarter: crewmen (at least one while any are left), or the pirates once no
+// crewman is; the marines and the droids. The airlock's defenders are drawn
+// as the boarding opens, the next area's when the party moves in.
+TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
+  struct Case {
+    std::int32_t crewmen, pirates, marines, droids;
+    std::vector<std::int32_t> draws;
+    std::vector<std::int32_t> ranges;
+    std::int32_t crewGroup, marineGroup, droidGroup;
+  };
+  const Case cases[] = {
+      {20, 6, 12, 8, {2, 1, 0}, {5, 3, 2}, 7, 4, 2},  {20, 6, 12, 8, {4, 2, 1}, {5, 3, 2}, 9, 5, 3},
+      {3, 6, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},    {0, 8, 4, 0, {1, 0, 0}, {2, 1, 0}, 3, 1, 0},
+      {0, 3, 0, 40, {0, 0, 9}, {0, 0, 10}, 0, 0, 19},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.pirates) + " " + std::to_string(c.marines) + " " +
+                 std::to_string(c.droids));
+    EnemyShip[TShipRecord::Crewmen] = c.crewmen;
+    EnemyShip[TShipRecord::Pirates] = c.pirates;
+    EnemyShip[TShipRecord::Marines] = c.marines;
+    EnemyShip[TShipRecord::Droids] = c.droids;
+    EnemyShip[TShipRecord::AreaDefenders] = 0;
+    {
+      ScriptedDraws draws(c.draws);
+      OpenCrewCombat();
+      EXPECT_EQ(draws.Ranges(), c.ranges);
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
+    EXPECT_EQ(BoardingPhase, 1);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], c.crewGroup);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], c.marineGroup);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], c.droidGroup);
+    // What is left of the reserves defends the areas further in.
+    const bool crewDefend = c.crewmen > 0;
+    EXPECT_EQ(EnemyShip[TShipRecord::Crewmen], c.crewmen - (crewDefend ? c.crewGroup : 0));
+    EXPECT_EQ(EnemyShip[TShipRecord::Pirates], c.pirates - (crewDefend ? 0 : c.crewGroup));
+    EXPECT_EQ(EnemyShip[TShipRecord::Marines], c.marines - c.marineGroup);
+    EXPECT_EQ(EnemyShip[TShipRecord::Droids], c.droids - c.droidGroup);
+  }
+  EXPECT_TRUE(Record().notices.empty()) << "the airlock's defenders meet the party without a notice";
+
+  // The corridors, once chosen: their own draw from what is left, and the notice.
+  BoardingPhase = 2;
+  BoardingAreas[1] = 3;
+  BoardingAreas[2] = 1;
+  EnemyShip[TShipRecord::Crewmen] = 8;
+  EnemyShip[TShipRecord::Marines] = 4;
+  EnemyShip[TShipRecord::Droids] = 0;
+  answers = {daYes};
+  {
+    ScriptedDraws draws{1, 0, 0};
+    SelectBoardingArea(2);
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{2, 1, 0}));
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 2);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 3);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::Crewmen], 5);
+  EXPECT_EQ(BoardingPhase, 1);
+  ASSERT_EQ(Record().notices.size(), 1u);
+  EXPECT_EQ(Record().notices[0].topic, "Under attack!");
+}
+
 TEST_F(CrewCombat, SecuringAnAreaOpensTheNextOnes) {
   FightingIn(1, 0, 0, 0);
   BoardingAreas[2] = BoardingAreas[3] = BoardingAreas[4] = 2;
