@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/action_costs.h"
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
 
@@ -332,6 +333,77 @@ TEST_F(Boarding, LentBattleDroidsThatSurviveAreTakenBack) {
   EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
   EXPECT_EQ(BoardingAreas[1], 1);
   EXPECT_EQ(BoardingAreas[4], 2);
+}
+
+// The situation's moves: from the third turn on, a draw below 60 ends the
+// situation; security looks for a virus aboard a ship of class 2 or less, for
+// a traitor aboard a larger one.
+TEST_F(PlayerEscapes, EachSituationMoveByTurnAndDraw) {
+  struct Case {
+    std::int32_t ability;
+    int kind, type;
+    std::int32_t turn, draw;
+    bool ended;
+    const char* said;  // the failure's message, or the success's dialog
+  };
+  const Case cases[] = {
+      {abCloseDistance, csLongRange, kStarwolf, 2, 0, false,
+       "Your attempt to close the distance has failed. Try again..."},
+      {abCloseDistance, csLongRange, kStarwolf, 3, 59, true, "Closing in!"},
+      {abCloseDistance, csLongRange, kStarwolf, 3, 60, false,
+       "Your attempt to close the distance has failed. Try again..."},
+      {abBreakOut, csCloseQuarters, kStarwolf, 2, 0, false,
+       "Your attempt to break out and gain some distance has failed. Try again..."},
+      {abBreakOut, csCloseQuarters, kStarwolf, 4, 0, true, "Breaking out!"},
+      {abSecurity, csTraitor, kShadowcat, 2, 0, false,
+       "Your attempt to find the computer virus has failed. Try again."},
+      {abSecurity, csTraitor, kShadowcat, 3, 0, true, "Security!"},
+      {abSecurity, csTraitor, kPatton, 3, 60, false, "Your attempt to find the traitor has failed. Try again."},
+      {abSecurity, csTraitor, kPatton, 3, 59, true, "Security!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ability) + " in turn " + std::to_string(c.turn) + " on " + std::to_string(c.draw));
+    TearDown();
+    SetUp();
+    PlayerShip[TShipRecord::ShipType] = c.type;
+    SetSituation(c.kind);
+    CombatTurn = c.turn;
+    Record().messages.clear();
+    const std::int32_t cost = PlayerActionCost(c.ability);
+    {
+      ScriptedDraws draws{c.draw};
+      PlayerCombatAction(c.ability);
+      EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
+    }
+    EXPECT_EQ(Ap(), 5 - cost);
+    EXPECT_EQ(CombatSituation[TCombatSituation::Active], c.ended ? 0 : 1);
+    if (c.ended) {
+      EXPECT_TRUE(Record().Called(std::string("Message1 ") + c.said));
+    } else {
+      ASSERT_FALSE(Record().messages.empty());
+      EXPECT_EQ(Record().messages.back().text, c.said);
+    }
+    EXPECT_EQ(ShipCombatOver, 0);
+  }
+  // The virus found and the traitor killed are told apart.
+  static std::string told;
+  for (const auto& [type, text] :
+       {std::pair{kShadowcat,
+                  "You have found the computer virus and were able to isolate and delete it. The danger is stopped."},
+        {kPatton,
+         "Your men have found the traitor as he was just planting another explosive. In the shooting that followed "
+         "he was killed."}}) {
+    TearDown();
+    SetUp();
+    Screens().ShowMessage1 = [](const std::string&, const std::string& shown, const std::string&) { told = shown; };
+    PlayerShip[TShipRecord::ShipType] = type;
+    SetSituation(csTraitor);
+    CombatTurn = 3;
+    ScriptedDraws draws{0};
+    PlayerCombatAction(abSecurity);
+    EXPECT_EQ(told, text);
+    EXPECT_TRUE(Record().Logged("Security - Security!"));
+  }
 }
 
 TEST_F(PlayerEscapes, SituationAbilities) {
