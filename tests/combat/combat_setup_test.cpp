@@ -478,6 +478,42 @@ TEST_F(FightSetup, TheSituationsDialogFindsATraitorOnlyAboardALargerShip) {
   }
 }
 
+// Every situation's picture, title and the abilities it gives each side; the
+// traitor is a computer virus aboard a ship below size class 3.
+TEST(CombatSituations, EachKindHasItsPictureTitleAndAbilities) {
+  struct Case {
+    int kind, sizeClass;
+    const char* icon;
+    const char* title;
+    std::int32_t player, enemy;
+  };
+  const Case cases[] = {
+      {0, 3, "", "", 0, 0},
+      {csLongRange, 3, "CombatEventIcon_Longrange.jpg", "Long range", abCloseDistance, abCloseDistance},
+      {csCloseQuarters, 3, "CombatEventIcon_Closequarters.jpg", "Close quarters", abBreakOut, abBreakOut},
+      {csAsteroids, 3, "CombatEventIcon_Asteroids.jpg", "Asteroids", 0, 0},
+      {csMines, 3, "CombatEventIcon_Mines.jpg", "Mines", 0, 0},
+      {csSpaceNebula, 3, "CombatEventIcon_SpaceNebula.jpg", "Space nebula", abHideInNebula, abHideInNebula},
+      {csShieldDrop, 3, "CombatEventIcon_Shielddrop.jpg", "Shield drop", 0, 0},
+      {csShieldCodes, 3, "CombatEventIcon_Shieldcodes.jpg", "Shield codes", 0, 0},
+      {csSunEruptions, 3, "CombatEventIcon_Sunerruptions.jpg", "Sun eruptions", abArithmetics, abArithmetics},
+      {csAdvantage, 3, "CombatEventIcon_Advantage.jpg", "Advantage", 0, 0},
+      {csAmbush, 3, "CombatEventIcon_Ambush.jpg", "Ambush", abRetreat, 0},
+      {csSpaceTimeDisturbance, 3, "CombatEventIcon_SpaceTimeDisturbance.jpg", "Space/Time disturbance", 0, 0},
+      {csTraitor, 3, "CombatEventIcon_Traitor.jpg", "Traitor", abSecurity, 0},
+      {csTraitor, 2, "CombatEventIcon_ComputerVirus.jpg", "Computer virus", abSecurity, 0},
+      {csAsteroids, 1, "CombatEventIcon_Asteroids.jpg", "Asteroids", 0, 0},
+      {13, 3, "", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " aboard class " + std::to_string(c.sizeClass));
+    EXPECT_EQ(CombatSituationIcon(c.kind, c.sizeClass), c.icon);
+    EXPECT_EQ(CombatSituationTitle(c.kind, c.sizeClass), c.title);
+    EXPECT_EQ(SituationAbility(c.kind, Side::Player), c.player);
+    EXPECT_EQ(SituationAbility(c.kind, Side::Enemy), c.enemy);
+  }
+}
+
 TEST(CombatLog, StarDateOfTheHeader) {
   EXPECT_EQ(CombatLogStarDate(1), "2450.1");
   EXPECT_EQ(CombatLogStarDate(360), "2451.0");
