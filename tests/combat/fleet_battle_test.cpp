@@ -454,6 +454,17 @@ TEST_F(FleetBattleTest, OrderRefusals) {
   EnemyBattleFleet[2][ShipType] = kDestroyer;
   EXPECT_FALSE(OrderEscortAttack());
   EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
+  // Nor does the player's own attack go ahead; the battle goes on.
+  Rec().topics.clear();
+  AttackSelectedEnemy();
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
+  EXPECT_EQ(Rec().closes, 0);
+  // Alone, it may be attacked.
+  Rec().topics.clear();
+  EnemyBattleFleet[2][Present] = 0;
+  EXPECT_TRUE(OrderEscortAttack());
+  EXPECT_TRUE(Rec().topics.empty());
 }
 
 TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
@@ -549,9 +560,20 @@ TEST_F(FleetBattleTest, EmergencyRechargeOncePerBattleAndItsBreach) {
   Rec().topics.clear();
   EmergencyShieldRecharge();
   EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
-  // The next battle allows it again.
+  // The next battle allows it again; a draw below 61 spares the crew.
   PrepareFleetBattle();
   EXPECT_EQ(PlayerShip[TShipRecord::EmergencyRechargeUsed], 0);
+  Rec().topics.clear();
+  PlayerShip[TShipRecord::Shields] = 300;
+  {
+    const ScriptedDraws draws{60};
+    EmergencyShieldRecharge();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 650);
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 5);
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Emergency recharge?", "Success!"}));
 }
 
 TEST_F(FleetBattleTest, RetreatAndQuitQuestion) {
