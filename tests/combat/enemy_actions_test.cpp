@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "combat/combat_log.h"
-#include "combat/combat_screen_pictures.h"
 #include "combat/enemy_actions.h"
 #include "fight_fixture.h"
 #include "state/ability_tables.h"
@@ -13,37 +12,11 @@
 
 namespace {
 
-// The effects in play on both sides, player's first, as the modifier icons show them.
-std::vector<std::int32_t> EffectsInPlay() {
-  std::vector<std::int32_t> abilities;
-  for (const EffectRows* table : {&PlayerEffects, &EnemyEffects}) {
-    for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
-      const TDataRow& effect = (*table)[static_cast<std::size_t>(slot)];
-      if (effect[TEffectSlot::Active] != 0) abilities.push_back(effect[TEffectSlot::Ability]);
-    }
-    abilities.push_back(0);
-  }
-  return abilities;
-}
-
-// The pictures of the player's ability buttons.
-std::vector<std::string> AbilityBarPictures() {
-  std::vector<std::string> pictures;
-  for (int button = 1; button <= 12; ++button) pictures.push_back(AbilityButtonPicture(button));
-  return pictures;
-}
-
-// What the screen last drew of the effects and of the ability bar.
-std::vector<std::int32_t> shownEffects;
-std::vector<std::string> shownBar;
-
 class EnemyActions : public FightTest {
  protected:
   void SetUp() override {
     FightTest::SetUp();
     StartFight(kShadowcat);
-    Screens().UpdateActiveModifiers = [] { shownEffects = EffectsInPlay(); };
-    Screens().UpdateCombatAbilityBar = [] { shownBar = AbilityBarPictures(); };
     Screens().StartCombatMessageTimer = [](std::int32_t side) {
       Record().calls.push_back("timer " + std::to_string(side));
     };
@@ -660,8 +633,7 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
     TearDown();
     SetUp();
     c.prepare();
-    shownEffects = EffectsInPlay();
-    shownBar = AbilityBarPictures();
+    ShowTheFight();
     const std::int32_t before = EnemyShip[TShipRecord::ActionPoints];
     {
       ScriptedDraws draws(c.draws);
@@ -671,9 +643,8 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
     }
     EXPECT_EQ(before - EnemyShip[TShipRecord::ActionPoints], c.cost());
     EXPECT_TRUE(c.applied());
-    // The screen shows the effects and the bar as the action left them.
-    EXPECT_EQ(shownEffects, EffectsInPlay());
-    EXPECT_EQ(shownBar, AbilityBarPictures());
+    // The screen shows the fight as the action left it.
+    ExpectTheScreenShowsTheFight();
     const std::string log = c.log();
     const bool enemyLine = !log.empty() && [&] {
       for (const FightRecord::LogLine& line : Record().log)

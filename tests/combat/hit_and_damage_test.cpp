@@ -320,6 +320,7 @@ TEST_F(GunAttacks, EachGunAttackOfThePlayer) {
     StartFight(kShadowcat);
     c.arrange();
     Record().messages.clear();
+    ShowTheFight();
     const std::int32_t cost = PlayerActionCost(c.ability);
     {
       ScriptedDraws draws(c.draws);
@@ -327,6 +328,7 @@ TEST_F(GunAttacks, EachGunAttackOfThePlayer) {
       EXPECT_EQ(draws.Remaining(), 0u);
       EXPECT_EQ(draws.Ranges().size(), c.draws.size());
     }
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(250 - EnemyShip[TShipRecord::Shields], c.damage);
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.paid ? 5 - cost : 5);
     if (c.paid) {

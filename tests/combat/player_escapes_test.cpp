@@ -369,12 +369,14 @@ TEST_F(PlayerEscapes, EachSituationMoveByTurnAndDraw) {
     SetSituation(c.kind);
     CombatTurn = c.turn;
     Record().messages.clear();
+    ShowTheFight();
     const std::int32_t cost = PlayerActionCost(c.ability);
     {
       ScriptedDraws draws{c.draw};
       PlayerCombatAction(c.ability);
       EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
     }
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(Ap(), 5 - cost);
     EXPECT_EQ(CombatSituation[TCombatSituation::Active], c.ended ? 0 : 1);
     if (c.ended) {
