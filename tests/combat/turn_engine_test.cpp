@@ -12,7 +12,9 @@ using EnemyTurn = FightTest;
 TEST_F(EnemyTurn, PausesOnItsMessageAndGoesOnFromTheTimer) {
   StartFight(kShadowcat);  // soldier level 1: 1, 2, 3, 10, 4, 7, 6
   Record().pauseOn = abFireMissiles;
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_TRUE(IsEnemyTurn());
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abShipSpecial, abFireMissiles}));
   EXPECT_EQ(CombatTurn, 0);
@@ -39,7 +41,9 @@ TEST_F(EnemyTurn, PausesOnItsMessageAndGoesOnFromTheTimer) {
 TEST_F(EnemyTurn, NeverRunsOnceTheFightIsOver) {
   StartFight(kShadowcat);
   Record().pauseOn = abShipSpecial;
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   ASSERT_EQ(Record().enemyActions.size(), 1u);
   // The enemy escapes (or is destroyed) while its message is shown.
   ShipCombatOver = 1;
@@ -61,7 +65,9 @@ TEST_F(EnemyTurn, NeverRunsOnceTheFightIsOver) {
   EXPECT_EQ(ShipCombatOver, 1);
   EXPECT_TRUE(Record().enemyActions.empty());
   EXPECT_EQ(CombatTurn, 0);
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_TRUE(Record().enemyActions.empty());
 }
 
@@ -79,7 +85,9 @@ TEST_F(EnemyTurn, StunnedEnemyRechargesButDoesNothingAfterStepTen) {
   StartFight(kShadowcat);
   EnemyAbilityList[5] = abRecharge;
   ActivatePlayerEffect(abEmp);
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abRecharge}));
   EXPECT_EQ(CombatTurn, 1);
 }
@@ -92,7 +100,9 @@ TEST_F(EnemyTurn, EcmOnlyAgainstAVolleyInFlight) {
   // First turn: no volley. The two ECM rolls are made all the same.
   {
     ScriptedDraws draws{0, 0, 99, 99};
+    ShowTheFight();
     StartEnemyTurn();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(draws.Remaining(), 0u);
   }
   // Second turn: a volley one turn from impact is always targeted.
@@ -101,7 +111,9 @@ TEST_F(EnemyTurn, EcmOnlyAgainstAVolleyInFlight) {
   Record().pauseOn = abEcm;
   {
     ScriptedDraws draws{99};
+    ShowTheFight();
     StartEnemyTurn();
+    ExpectTheScreenShowsTheFight();
   }
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abShipSpecial, abEcm}));
 }
@@ -111,13 +123,17 @@ TEST_F(EnemyTurn, ShieldPlusRestoresTheEnemysShieldsUpToTheBase) {
   ActivateEnemyEffect(abShipSpecial);
   EnemyEffects[1][TEffectSlot::TurnsLeft] = 10;
   EnemyShip[TShipRecord::Shields] = 50;
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 54);
   EXPECT_TRUE(
       Record().Logged("Special ship ability: ShieldPlus device - Enemy receives 4 pts. additional shield "
                       "strength."));
   EnemyShip[TShipRecord::Shields] = 79;
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 80);
 }
 
@@ -469,7 +485,9 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
     prepare(c);
     {
       ScriptedDraws draws(c.draws);
+      ShowTheFight();
       StartEnemyTurn();
+      ExpectTheScreenShowsTheFight();
       EXPECT_EQ(draws.Ranges().size(), c.draws.size());
     }
     const std::vector<std::int32_t> whole = Record().enemyActions;
@@ -488,7 +506,9 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
       std::vector<std::int32_t> quiet = c.draws;
       quiet.insert(quiet.end(), 200, 99);
       ScriptedDraws draws(quiet);
+      ShowTheFight();
       StartEnemyTurn();
+      ExpectTheScreenShowsTheFight();
       for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
       }
       EXPECT_EQ(Record().enemyActions, whole);
@@ -508,7 +528,9 @@ TEST_F(EnemyTurn, ATradersShieldPlusDeviceIsUsedAtStepOne) {
   EnemyAbilityList[1] = abFocusedShield;
   Record().enemyActions.clear();
   ScriptedDraws draws(kTraderQuiet);
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abShipSpecial, abFocusedShield, abShipSpecial}));
 }
 
@@ -526,7 +548,9 @@ TEST_F(EnemyTurn, ExtraActionPointsStopAtEight) {
     }
     if (c.disturbance) SetSituation(csSpaceTimeDisturbance);
     ScriptedDraws draws(kQuiet);
+    ShowTheFight();
     StartEnemyTurn();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(EnemyShip[TShipRecord::ActionPoints], c.points) << c.doubleSpeed << c.disturbance;
     for (TDataRow& row : EnemyEffects) row.fill(0);
     CombatSituation.fill(0);
@@ -544,7 +568,9 @@ TEST_F(EnemyTurn, TheEnemysTurnForgetsThePlayersGunHitsAndMovesTheTutorialOn) {
   TutorialActive = 1;
   TutorialStep = 18;
   ScriptedDraws draws(kQuiet);
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   TutorialActive = 0;
   EXPECT_EQ(PlayerShip[TShipRecord::GunHitsThisTurn], 0);
   EXPECT_EQ(steps, (std::vector<std::string>{"leave 18", "enter 19"}));
@@ -595,7 +621,9 @@ TEST_F(RoundEnd, EffectsRunOutAndTheEnemyMissileArrives) {
   PlayerShip[TShipRecord::ActionPoints] = -100;
 
   ScriptedDraws none{};
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_TRUE(none.Ranges().empty());
   EXPECT_EQ(CombatTurn, 1);
   EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5);
@@ -625,13 +653,17 @@ TEST_F(RoundEnd, MinesWaitForATractorBeamAndShieldCodesDestroy) {
   PlayerShip[TShipRecord::MissileModel] = 7;
   PlayerMissileVolley[TMissileVolley::InFlight] = 1;
   PlayerMissileVolley[TMissileVolley::TurnsToImpact] = 1;
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerMissileVolley[TMissileVolley::TurnsToImpact], 1);
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 250);
 
   PlayerShip[TShipRecord::MissileModel] = 0;
   SetSituation(csShieldCodes);
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
   EXPECT_EQ(ShipCombatOver, 1);
 }
@@ -641,10 +673,14 @@ TEST_F(RoundEnd, ReinforcementsArriveARoundLaterWhenAllSlotsAreFull) {
   PlayerShip[TShipRecord::Reinforcements] = 1;
   for (int i = 0; i < 8; ++i) ActivatePlayerEffect(abMark);
   for (int slot = 1; slot <= 8; ++slot) PlayerEffects[slot][TEffectSlot::TurnsLeft] = 50;
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 1);
   PlayerEffects[8][TEffectSlot::Active] = 0;
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 0);
   EXPECT_GT(PlayerEffectSlot(abReinforcements), 0);
   ASSERT_FALSE(Record().messages.empty());
@@ -662,7 +698,9 @@ TEST_F(RoundEnd, ReinforcementsGainHalfAgainPerPatrolSkill) {
     Perks[pkDeepSpacePatrol] = c.deepSpacePatrol;
     ActivatePlayerEffect(abReinforcements);
     ScriptedDraws fire{59};
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(EnemyShip[TShipRecord::Shields], 250 - c.damage) << c.combatPatrol << c.deepSpacePatrol;
   }
 }
@@ -696,7 +734,9 @@ TEST_F(RoundEnd, TheShipSpecialsOfTheRoundsEnd) {
     ActivatePlayerEffect(abShipSpecial);
     PlayerEffects[1][TEffectSlot::TurnsLeft] = 5;
     Record().log.clear();
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.points);
     EXPECT_EQ(PlayerShip[TShipRecord::Shields], c.shieldsAfter);
     EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], c.wideGauge);
