@@ -456,6 +456,44 @@ TEST_F(CrewCombat, TheDefendersFireByTheKindOfThePreviousAttack) {
   }
 }
 
+// Before any attack of the player's, the defenders' draw out of 205 picks
+// the kind they fire at: up to 80 the crewmen, to 160 the pirates, to 180 the
+// marines, to 200 the officers (whom the marines shield, after one draw out
+// of 250 of 10 or more), above that the droids.
+TEST_F(CrewCombat, TheDefendersAimByTheirDraw) {
+  struct Case {
+    std::int32_t r;
+    std::int32_t marines;
+    std::vector<std::int32_t> more;  // the draws after the aim
+    int hit;                         // the FallenCrew counter that counts the shot
+  };
+  const Case cases[] = {
+      {0, 3, {}, kFallenCrewmen},      {80, 3, {}, kFallenCrewmen},      {81, 3, {}, kFallenPirates},
+      {160, 3, {}, kFallenPirates},    {161, 3, {}, kFallenMarines},     {180, 3, {}, kFallenMarines},
+      {181, 0, {10}, kFallenOfficers}, {200, 0, {10}, kFallenOfficers},  {181, 3, {10}, kFallenMarines},
+      {200, 3, {10}, kFallenMarines},  {181, 3, {9, 0}, kFallenCrewmen}, {201, 3, {}, kFallenDroids},
+      {204, 3, {}, kFallenDroids},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.r) + " with " + std::to_string(c.marines) + " marines");
+    FightingIn(2, 10, 0, 0);
+    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    Party(5, 2, 2, c.marines, 2);
+    std::vector<std::int32_t> values{0, c.r};  // strength 50 (38 after the quarter), then the aim
+    values.insert(values.end(), c.more.begin(), c.more.end());
+    {
+      ScriptedDraws draws(values);
+      EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      ASSERT_GE(draws.Ranges().size(), 2u);
+      EXPECT_EQ(draws.Ranges()[1], 205);
+      if (!c.more.empty()) EXPECT_EQ(draws.Ranges()[2], 250);
+    }
+    for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
+      EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == c.hit) << kind;
+  }
+}
+
 TEST_F(CrewCombat, TheHospitalReturnsHalfOfTheFallen) {
   PlayerShip[TShipRecord::CargoSystemModel] = 4;
   PlayerShip[TShipRecord::Crewmen] = 1;
