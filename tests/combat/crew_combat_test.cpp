@@ -588,10 +588,12 @@ TEST_F(CrewCombat, EachKindCountsForItsWeightInTheAttackStrength) {
     std::int32_t half, shotRange;
   };
   const Case cases[] = {
-      {"crewmen", true, 4, 0, 0, 0, 0, 20, 12},   // 40: 20 + 5
-      {"pirates", true, 0, 0, 4, 0, 0, 40, 25},   // 80: 40 + 10
-      {"marines", true, 0, 0, 0, 4, 0, 60, 37},   // 120: 60 + 15
-      {"officers", true, 4, 4, 0, 0, 0, 44, 27},  // 80 + 4 x 2: 44 + 11
+      {"crewmen", true, 4, 0, 0, 0, 0, 20, 12},           // 40: 20 + 5
+      {"pirates", true, 0, 0, 4, 0, 0, 40, 25},           // 80: 40 + 10
+      {"marines", true, 0, 0, 0, 4, 0, 60, 37},           // 120: 60 + 15
+      {"officers", true, 4, 4, 0, 0, 0, 44, 27},          // 80 + 4 x 2: 44 + 11
+      {"ten officers", true, 0, 10, 0, 0, 0, 60, 37},     // 100 + 10 x 2: 60 + 15
+      {"twelve officers", true, 0, 12, 0, 0, 0, 75, 46},  // 120 + 10 x 3: only ten add their share
       {"droids stay back", true, 4, 0, 0, 0, 3, 20, 12},
       {"commando marines", false, 0, 0, 0, 4, 0, 60, 37},
       {"commando droids", false, 0, 0, 0, 0, 2, 50, 31},             // 100: 50 + 12
