@@ -302,6 +302,27 @@ TEST_F(EndOfRound, MissilesCountDownAndStrikeThroughTheShieldEffects) {
   }
 }
 
+// The EMP missile stuns the ship it strikes, which the log tells and the EMP
+// sound marks; the effect belongs to the side that fired.
+TEST_F(EndOfRound, AnEmpMissileStunsTheShipItStrikes) {
+  for (const Side shooter : {Side::Player, Side::Enemy}) {
+    SCOPED_TRACE(static_cast<int>(shooter));
+    Again();
+    PlayerShip[TShipRecord::Shields] = 1000;
+    Screens().PlayEmpSound = [] { Record().calls.push_back("EMP sound"); };
+    Launch(shooter, 8, 1);
+    ShowTheFight();
+    EndCombatRound();
+    ExpectTheScreenShowsTheFight();
+    EXPECT_TRUE(EffectActive(shooter, abEmp));
+    EXPECT_TRUE(Stunned(Opponent(shooter)));
+    EXPECT_TRUE(Record().Logged("The missile causes an EMP effect."));
+    EXPECT_TRUE(Record().Called("EMP sound"));
+    EXPECT_EQ(shooter == Side::Player ? 250 - EnemyShip[TShipRecord::Shields] : 1000 - PlayerShip[TShipRecord::Shields],
+              shooter == Side::Player ? 18 : 36);
+  }
+}
+
 TEST_F(EndOfRound, AMineBreakingTheTractorBeamSaysSo) {
   Lasting(Side::Enemy, abTractorBeam);
   Launch(Side::Player, 7, 2);

@@ -248,6 +248,13 @@ TEST_F(GunAttacks, EachGunAttackOfThePlayer) {
        "You fire your guns and cause ",
        true},
       {"guns miss", abFireGuns, [] {}, {99}, 0, "You fire your guns, but miss the enemy ship.", true},
+      {"guns with discipline, which the shot uses up",
+       abFireGuns,
+       [] { ActivatePlayerEffect(abDiscipline); },
+       {0},
+       g,
+       "You fire your guns and cause ",
+       true},
       {"focus beam",
        abFocusBeam,
        [] { ActivatePlayerEffect(abTargetLock); },
@@ -329,6 +336,7 @@ TEST_F(GunAttacks, EachGunAttackOfThePlayer) {
       EXPECT_EQ(draws.Ranges().size(), c.draws.size());
     }
     ExpectTheScreenShowsTheFight();
+    EXPECT_EQ(PlayerEffectSlot(abDiscipline), 0);
     EXPECT_EQ(250 - EnemyShip[TShipRecord::Shields], c.damage);
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.paid ? 5 - cost : 5);
     if (c.paid) {
