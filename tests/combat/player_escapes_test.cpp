@@ -141,9 +141,17 @@ TEST_F(PlayerEscapes, RequirementsCostNothing) {
   EXPECT_EQ(Ap(), 5);
   PlayerShip[TShipRecord::ActionPoints] = 4;
   CargoHold[1] = 2;
-  PlayerCombatAction(abCargoDrop);
-  EXPECT_EQ(Record().notices.back().topic, "Not enough AP!");
+  EnemyShip[TShipRecord::Shields] = 1;
+  // Too few points: the one notice says so, whatever else the escape needs.
+  for (const std::int32_t escape : {abCargoDrop, abHitAndRun}) {
+    SCOPED_TRACE(escape);
+    Record().notices.clear();
+    PlayerCombatAction(escape);
+    ASSERT_EQ(Record().notices.size(), 1u);
+    EXPECT_EQ(Record().notices[0].topic, "Not enough AP!");
+  }
   EXPECT_EQ(CargoHold[1], 2);
+  EXPECT_EQ(Ap(), 4);
 }
 
 class Robbery : public PlayerEscapes {
@@ -178,6 +186,8 @@ TEST_F(Robbery, LimitBySizeClass) {
 }
 
 TEST_F(Robbery, LootIsLimitedByTheFreeHoldAndCredited) {
+  constexpr const char* kFullHold =
+      "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy ship.";
   struct Case {
     std::int32_t enemyHold, ownHold, aboard;
     std::int32_t credits;
@@ -191,12 +201,8 @@ TEST_F(Robbery, LootIsLimitedByTheFreeHoldAndCredited) {
        "it for $5,000."},
       {50, 60, 10, 6'000, "Congratulations! You loot 50E of cargo. You can sell it for $5,000."},
       {1, 60, 10, 1'100, "Congratulations! You loot 1E of cargo. You can sell it for $100."},
-      {120, 60, 60, 1'000,
-       "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
-       "ship."},
-      {120, 60, 70, 1'000,
-       "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
-       "ship."},
+      {120, 60, 60, 1'000, kFullHold},
+      {120, 60, 70, 1'000, kFullHold},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.enemyHold) + " into " + std::to_string(c.ownHold) + " holding " +

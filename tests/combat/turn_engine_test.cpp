@@ -488,7 +488,8 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
       ShowTheFight();
       StartEnemyTurn();
       ExpectTheScreenShowsTheFight();
-      EXPECT_EQ(draws.Ranges().size(), c.draws.size());
+      // Every roll of the script is out of a hundred.
+      EXPECT_EQ(draws.Ranges(), std::vector<std::int32_t>(c.draws.size(), 100));
     }
     const std::vector<std::int32_t> whole = Record().enemyActions;
     std::vector<std::int32_t> actions;
