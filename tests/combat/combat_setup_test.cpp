@@ -514,6 +514,31 @@ TEST(CombatSituations, EachKindHasItsPictureTitleAndAbilities) {
   }
 }
 
+// The player may move the abilities of slots 5 to 19 on the bar, each with its
+// cooldown, except slot 12, which belongs to the situation.
+TEST_F(FightSetup, AbilitiesMoveBetweenTheMovableSlotsOnly) {
+  struct Case {
+    std::int32_t source, target;
+    bool moved;
+  };
+  for (const Case& c : {Case{5, 7, true}, Case{19, 5, true}, Case{11, 13, true}, Case{4, 7, false}, Case{7, 4, false},
+                        Case{12, 7, false}, Case{7, 12, false}, Case{6, 6, false}, Case{20, 5, false},
+                        Case{5, 20, false}, Case{0, 5, false}}) {
+    SCOPED_TRACE(std::to_string(c.source) + " to " + std::to_string(c.target));
+    for (int slot = 0; slot <= kBarSlotCount; ++slot) {
+      AbilityBar[static_cast<std::size_t>(slot)] = 100 + slot;
+      AbilityCooldowns[static_cast<std::size_t>(slot)] = slot;
+    }
+    SwapAbilityBarSlots(c.source, c.target);
+    for (int slot = 0; slot <= kBarSlotCount; ++slot) {
+      const bool swapped = c.moved && (slot == c.source || slot == c.target);
+      const int from = !swapped ? slot : slot == c.source ? c.target : c.source;
+      EXPECT_EQ(AbilityBar[static_cast<std::size_t>(slot)], 100 + from) << slot;
+      EXPECT_EQ(AbilityCooldowns[static_cast<std::size_t>(slot)], from) << slot;
+    }
+  }
+}
+
 TEST(CombatLog, StarDateOfTheHeader) {
   EXPECT_EQ(CombatLogStarDate(1), "2450.1");
   EXPECT_EQ(CombatLogStarDate(360), "2451.0");
