@@ -494,6 +494,46 @@ TEST_F(CrewCombat, TheDefendersAimByTheirDraw) {
   }
 }
 
+// A shot of the defenders that uses its whole strength fells a kind's
+// members by their weight: crewmen and officers 10, pirates 20, marines 30,
+// droids 50, a part of one weight counting as one more.
+TEST_F(CrewCombat, TheDefendersShotFellsByTheWeightOfTheKind) {
+  struct Case {
+    const char* kind;
+    int field;
+    std::int32_t aim;       // the draw out of 205
+    std::int32_t strength;  // 40, 41, 50, 51, 60 or 61
+    std::int32_t fallen;
+  };
+  const Case cases[] = {
+      {"crewmen", TShipRecord::Crewmen, 0, 40, 4},     {"crewmen", TShipRecord::Crewmen, 0, 41, 5},
+      {"officers", TShipRecord::Officers, 190, 40, 4}, {"officers", TShipRecord::Officers, 190, 41, 5},
+      {"pirates", TShipRecord::Pirates, 100, 40, 2},   {"pirates", TShipRecord::Pirates, 100, 41, 3},
+      {"marines", TShipRecord::Marines, 170, 60, 2},   {"marines", TShipRecord::Marines, 170, 61, 3},
+      {"droids", TShipRecord::Droids, 202, 50, 1},     {"droids", TShipRecord::Droids, 202, 51, 2},
+  };
+  // The defenders' roll: 50 + d, less a quarter.
+  const auto roll = [](std::int32_t strength) {
+    for (std::int32_t d = 0; d < 50; ++d)
+      if ((50 + d) - (50 + d) / 4 == strength) return d;
+    return -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " under " + std::to_string(c.strength));
+    FightingIn(2, 10, 0, 0);
+    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    Party(0, 0, 0, 0, 0);
+    PlayerShip[c.field] = 10;
+    {
+      ScriptedDraws draws{roll(c.strength), c.aim, 0};  // the hit draws below the weight: the whole strength
+      EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      EXPECT_EQ(draws.Ranges().size(), 3u);
+    }
+    EXPECT_EQ(PlayerShip[c.field], 10 - c.fallen);
+  }
+}
+
 TEST_F(CrewCombat, TheHospitalReturnsHalfOfTheFallen) {
   PlayerShip[TShipRecord::CargoSystemModel] = 4;
   PlayerShip[TShipRecord::Crewmen] = 1;
