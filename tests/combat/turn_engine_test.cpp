@@ -659,6 +659,13 @@ TEST_F(RoundEnd, EffectsRunOutAndTheEnemyMissileArrives) {
   EXPECT_EQ(Record().messages.back().text,
             "You are hit by a missile. " + std::to_string(d / 2) + " pts. of damage caused.");
   EXPECT_TRUE(Record().Logged("Turn No. 1"));
+  // The next round: the rows whose effects are over time out no more.
+  Record().log.clear();
+  Record().notices.clear();
+  EndCombatRound();
+  for (const FightRecord::LogLine& line : Record().log)
+    EXPECT_EQ(line.text.find("timed out"), std::string::npos) << line.text;
+  EXPECT_TRUE(Record().notices.empty());
 }
 
 TEST_F(RoundEnd, MinesWaitForATractorBeamAndShieldCodesDestroy) {
