@@ -422,7 +422,17 @@ INSTANTIATE_TEST_SUITE_P(
                     PipelineCase{"ManoeuvresTakeAQuarterMore", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
                                  Side::Enemy, HitKind::Gun, 80, 100, 0},
                     PipelineCase{"RammingSkipsTheManoeuvres", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
-                                 Side::Enemy, HitKind::Ramming, 80, 80, 0}),
+                                 Side::Enemy, HitKind::Ramming, 80, 80, 0},
+                    PipelineCase{"TheEnemysManoeuvresDealHalfAgain", kStarwolf,
+                                 [] { ActivateEnemyEffect(abManouvers); }, Side::Enemy, HitKind::Gun, 80, 120, 0},
+                    PipelineCase{"TheEnemysManoeuvresTakeAQuarterMore", kStarwolf,
+                                 [] { ActivateEnemyEffect(abManouvers); }, Side::Player, HitKind::Gun, 80, 100, 0},
+                    PipelineCase{"BothManoeuvring", kStarwolf,
+                                 [] {
+                                   ActivatePlayerEffect(abManouvers);
+                                   ActivateEnemyEffect(abManouvers);
+                                 },
+                                 Side::Player, HitKind::Gun, 80, 150, 0}),
     [](const testing::TestParamInfo<PipelineCase>& p) { return p.param.name; });
 
 TEST_F(GunAttacks, FocusedShieldIsUsedUpFocusedShieldIILasts) {
