@@ -4,6 +4,7 @@
 #include <deque>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combat/combat_services.h"
@@ -397,6 +398,20 @@ TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
   EXPECT_EQ(BoardingPhase, 1);
   ASSERT_EQ(Record().notices.size(), 1u);
   EXPECT_EQ(Record().notices[0].topic, "Under attack!");
+}
+
+// An area is held while any defender of any kind is left in it.
+TEST_F(CrewCombat, AnyDefenderLeftHoldsTheArea) {
+  for (const auto& [crew, marines, droids] : {std::tuple{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}) {
+    SCOPED_TRACE(std::to_string(crew) + " " + std::to_string(marines) + " " + std::to_string(droids));
+    FightingIn(1, crew, marines, droids);
+    Party(5, 0, 0, 0, 0);
+    BoardingAreas[2] = BoardingAreas[3] = BoardingAreas[4] = 2;
+    ResolveCrewCombatRound();
+    EXPECT_EQ(BoardingAreas[1], 1);
+    EXPECT_EQ(BoardingPhase, 1);
+    EXPECT_TRUE(Record().notices.empty());
+  }
 }
 
 TEST_F(CrewCombat, SecuringAnAreaOpensTheNextOnes) {
