@@ -290,25 +290,27 @@ TEST_F(FleetBattleTest, EveryRowOfBothFleetTables) {
 
   const char* const enemies[11] = {"B..GGG....", "BCDD......", "BBD.......", "BBMM......", "BBB.......", "BBBMM.....",
                                    "BMMMMMM...", "BBMMMMM...", "BBMMMMM...", "BBBMMMM...", "BBBMMMM..."};
-  for (int m = 0; m <= 10; ++m) {
-    SCOPED_TRACE(m);
-    std::string standing(kFleetSlotCount, '-');  // the slots seen as the row gives them
-    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-      RandSeed(seed * 100 + static_cast<std::uint64_t>(m));
-      {
-        const ScriptedDraws lines{0, 0};
-        SetupFleetBattle(-20, faCoalition, m, 0);
+  // The pirates fly no battleship of their own: the picker's stand-in takes its place.
+  for (const std::int32_t faction : {faCoalition, faPirates})
+    for (int m = 0; m <= 10; ++m) {
+      SCOPED_TRACE(std::to_string(faction) + ", row " + std::to_string(m));
+      std::string standing(kFleetSlotCount, '-');  // the slots seen as the row gives them
+      for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        RandSeed(seed * 100 + static_cast<std::uint64_t>(m));
+        {
+          const ScriptedDraws lines{0, 0};
+          SetupFleetBattle(-20, faction, m, 0);
+        }
+        const std::string shape = FleetShape(EnemyBattleFleet, faction);
+        for (std::size_t k = 0; k < shape.size(); ++k) {
+          const char row = enemies[m][k], seen = shape[k];
+          const bool converted = (row == 'C' || row == 'D' || row == 'G' || row == 'M') && (seen == 'M' || seen == 'U');
+          EXPECT_TRUE(seen == row || converted) << "slot " << k + 1 << ": " << shape;
+          if (seen == row) standing[k] = row;
+        }
       }
-      const std::string shape = FleetShape(EnemyBattleFleet, faCoalition);
-      for (std::size_t k = 0; k < shape.size(); ++k) {
-        const char row = enemies[m][k], seen = shape[k];
-        const bool converted = (row == 'C' || row == 'D' || row == 'G' || row == 'M') && (seen == 'M' || seen == 'U');
-        EXPECT_TRUE(seen == row || converted) << "slot " << k + 1 << ": " << shape;
-        if (seen == row) standing[k] = row;
-      }
+      EXPECT_EQ(standing, enemies[m]) << "a slot never stood as its row gives it";
     }
-    EXPECT_EQ(standing, enemies[m]) << "a slot never stood as its row gives it";
-  }
 }
 
 TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {
