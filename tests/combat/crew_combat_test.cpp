@@ -451,6 +451,8 @@ TEST_F(CrewCombat, TheDefendersFireByTheKindOfThePreviousAttack) {
       // A single officer left in the rear spares the droids as well; the next
       // round's first shot takes him.
       {"one officer", 2, 0, 1, 0, 5, {0, 40, 200, 62, 0}, 0, 0, 0, 5},
+      // A second shot below 181 goes where it was drawn: here at the marines, one of whom falls.
+      {"the second shot at the marines", 2, 5, 0, 3, 5, {0, 40, 100, 0}, 5, 0, 2, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
