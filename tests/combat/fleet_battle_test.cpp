@@ -291,6 +291,7 @@ TEST_F(FleetBattleTest, EveryRowOfBothFleetTables) {
   const char* const enemies[11] = {"B..GGG....", "BCDD......", "BBD.......", "BBMM......", "BBB.......", "BBBMM.....",
                                    "BMMMMMM...", "BBMMMMM...", "BBMMMMM...", "BBBMMMM...", "BBBMMMM..."};
   // The pirates fly no battleship of their own: the picker's stand-in takes its place.
+  int missiles = 0, turrets = 0;  // the medium and small ships the two passes turned
   for (const std::int32_t faction : {faCoalition, faPirates})
     for (int m = 0; m <= 10; ++m) {
       SCOPED_TRACE(std::to_string(faction) + ", row " + std::to_string(m));
@@ -307,10 +308,13 @@ TEST_F(FleetBattleTest, EveryRowOfBothFleetTables) {
           const bool converted = (row == 'C' || row == 'D' || row == 'G' || row == 'M') && (seen == 'M' || seen == 'U');
           EXPECT_TRUE(seen == row || converted) << "slot " << k + 1 << ": " << shape;
           if (seen == row) standing[k] = row;
+          if (converted && row != 'M') ++(seen == 'M' ? missiles : turrets);
         }
       }
       EXPECT_EQ(standing, enemies[m]) << "a slot never stood as its row gives it";
     }
+  EXPECT_GT(missiles, 0);
+  EXPECT_GT(turrets, 0);
 }
 
 TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {

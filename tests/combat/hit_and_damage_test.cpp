@@ -77,6 +77,10 @@ TEST_F(HitChance, EnemyModifierAlwaysLosesAFifth) {
   StartFight(kShadowcat);
   Player[TPlayerRecord::Rank] = 5;
   EXPECT_EQ(EnemyHitChanceModifier(50), 44);  // 40, then + a tenth against rank 4 and up
+  Player[TPlayerRecord::Rank] = 4;
+  EXPECT_EQ(EnemyHitChanceModifier(50), 44);
+  Player[TPlayerRecord::Rank] = 3;
+  EXPECT_EQ(EnemyHitChanceModifier(50), 32);  // 40, then a fifth less below rank 4
   Player[TPlayerRecord::Rank] = 2;
   EXPECT_EQ(EnemyHitChanceModifier(50), 32);
   VeteranMode = 1;
