@@ -208,6 +208,19 @@ TEST_F(CombatScreenPictures, SmallerShipDrawnInProportion) {
   EXPECT_LT(small.width, 300);
   EXPECT_EQ(CombatShipPictureSizeFor(big, fighter, true).width, 150);  // long range
   EXPECT_EQ(CombatShipPictureSizeFor(fighter, fighter, false).width, 300);
+  // Each class a ninth of the fighter's scale larger, to the battleship's whole 300 x 200.
+  struct Case {
+    int own, other;
+    bool halved;
+    int width, height;
+  };
+  for (const Case& c : {Case{1, 31, false, 165, 110}, Case{0, 31, false, 165, 110}, Case{1, 9, false, 213, 142},
+                        Case{1, 6, false, 249, 166}, Case{9, 13, false, 262, 175}, Case{6, 1, false, 300, 200},
+                        Case{1, 1, true, 150, 100}, Case{1, 31, true, 83, 55}}) {
+    const CombatShipPictureSize size = CombatShipPictureSizeFor(c.own, c.other, c.halved);
+    EXPECT_EQ(size.width, c.width) << c.own << " beside " << c.other << (c.halved ? ", halved" : "");
+    EXPECT_EQ(size.height, c.height) << c.own << " beside " << c.other << (c.halved ? ", halved" : "");
+  }
 }
 
 }  // namespace

@@ -278,6 +278,7 @@ TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
       {"battleship, r 51 takes gun 4", 16, 2, 2, {0, 51, 71, 99}, 4, 10},
       {"battleship, r 0", 16, 2, 2, {0, 0, 0, 99}, 4, 5},
       {"a fixed unit has no gun", 12, 2, 1, {0, 81, 99}, 0, 4},
+      {"the Avalanche, no fixed unit, keeps its gun", 27, 2, 2, {0, 51, 99}, 7, 5},
       {"the tutorial's first fight",
        kStarwolf,
        2,
@@ -304,24 +305,37 @@ TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
   }
 }
 
-TEST_F(FightSetup, EnemyListsOfEveryExpertiseAtLevelThreeAndTheirReinforcements) {
+// The enemy's whole ability list for every level and expertise, and the
+// squadron a trader calls.
+TEST_F(FightSetup, EnemyListsOfEveryLevelAndExpertiseAndTheirReinforcements) {
   struct Case {
-    int expertise;
-    std::vector<std::int32_t> list;
+    int level, expertise;
+    std::vector<std::int32_t> list;  // slots 1 to 20
     std::int32_t reinforcements;
   };
+  const auto slots = [](std::vector<std::int32_t> list) {
+    list.resize(EnemyAbilityList.size() - 1, 0);
+    return list;
+  };
   const Case cases[] = {
-      {1, {1, 2, 3, 10, 11, 23, 25, 26, 31, 18, 5, 47, 0}, 8},
-      {2, kSoldier34, -1},
-      {3, {1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32, 0}, -1},
+      {1, 1, slots({1, 2, 3, 10, 11, 22, 5}), 8},
+      {1, 2, slots(kSoldier1), -1},
+      {1, 3, slots({1, 2, 3, 13, 12, 7}), -1},
+      {2, 1, slots({1, 2, 3, 10, 11, 23, 24, 31, 46}), 8},
+      {2, 2, slots(kSoldier2), -1},
+      {2, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12}), -1},
+      {3, 1, slots({1, 2, 3, 10, 11, 23, 25, 26, 31, 18, 5, 47}), 8},
+      {3, 2, slots(kSoldier34), -1},
+      {3, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32}), -1},
+      {4, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32}), -1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.expertise));
     ScriptedDraws draws{0, 0, 99};
-    SetupShipCombat(kPatton, faSyndicate, c.expertise, 3);
-    EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin() + 1, EnemyAbilityList.begin() + 1 + c.list.size()),
-              c.list)
-        << c.expertise;
-    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.reinforcements) << c.expertise;
+    SetupShipCombat(kPatton, faSyndicate, c.expertise, c.level);
+    EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin() + 1, EnemyAbilityList.end()), c.list);
+    EXPECT_EQ(EnemyAbilityList[0], 0);
+    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.reinforcements);
   }
   // At home, the enemy's squadron comes whatever its expertise.
   ScriptedDraws draws{0, 0, 99};
@@ -461,6 +475,67 @@ TEST_F(FightSetup, TheSituationsDialogFindsATraitorOnlyAboardALargerShip) {
     SCOPED_TRACE(type);
     PlayerShip[TShipRecord::ShipType] = type;
     EXPECT_NE(CombatSituationDialogText().find(cause), std::string::npos) << CombatSituationDialogText();
+  }
+}
+
+// Every situation's picture, title and the abilities it gives each side; the
+// traitor is a computer virus aboard a ship below size class 3.
+TEST(CombatSituations, EachKindHasItsPictureTitleAndAbilities) {
+  struct Case {
+    int kind, sizeClass;
+    const char* icon;
+    const char* title;
+    std::int32_t player, enemy;
+  };
+  const Case cases[] = {
+      {0, 3, "", "", 0, 0},
+      {csLongRange, 3, "CombatEventIcon_Longrange.jpg", "Long range", abCloseDistance, abCloseDistance},
+      {csCloseQuarters, 3, "CombatEventIcon_Closequarters.jpg", "Close quarters", abBreakOut, abBreakOut},
+      {csAsteroids, 3, "CombatEventIcon_Asteroids.jpg", "Asteroids", 0, 0},
+      {csMines, 3, "CombatEventIcon_Mines.jpg", "Mines", 0, 0},
+      {csSpaceNebula, 3, "CombatEventIcon_SpaceNebula.jpg", "Space nebula", abHideInNebula, abHideInNebula},
+      {csShieldDrop, 3, "CombatEventIcon_Shielddrop.jpg", "Shield drop", 0, 0},
+      {csShieldCodes, 3, "CombatEventIcon_Shieldcodes.jpg", "Shield codes", 0, 0},
+      {csSunEruptions, 3, "CombatEventIcon_Sunerruptions.jpg", "Sun eruptions", abArithmetics, abArithmetics},
+      {csAdvantage, 3, "CombatEventIcon_Advantage.jpg", "Advantage", 0, 0},
+      {csAmbush, 3, "CombatEventIcon_Ambush.jpg", "Ambush", abRetreat, 0},
+      {csSpaceTimeDisturbance, 3, "CombatEventIcon_SpaceTimeDisturbance.jpg", "Space/Time disturbance", 0, 0},
+      {csTraitor, 3, "CombatEventIcon_Traitor.jpg", "Traitor", abSecurity, 0},
+      {csTraitor, 2, "CombatEventIcon_ComputerVirus.jpg", "Computer virus", abSecurity, 0},
+      {csAsteroids, 1, "CombatEventIcon_Asteroids.jpg", "Asteroids", 0, 0},
+      {13, 3, "", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " aboard class " + std::to_string(c.sizeClass));
+    EXPECT_EQ(CombatSituationIcon(c.kind, c.sizeClass), c.icon);
+    EXPECT_EQ(CombatSituationTitle(c.kind, c.sizeClass), c.title);
+    EXPECT_EQ(SituationAbility(c.kind, Side::Player), c.player);
+    EXPECT_EQ(SituationAbility(c.kind, Side::Enemy), c.enemy);
+  }
+}
+
+// The player may move the abilities of slots 5 to 19 on the bar, each with its
+// cooldown, except slot 12, which belongs to the situation.
+TEST_F(FightSetup, AbilitiesMoveBetweenTheMovableSlotsOnly) {
+  struct Case {
+    std::int32_t source, target;
+    bool moved;
+  };
+  for (const Case& c : {Case{5, 7, true}, Case{19, 5, true}, Case{11, 13, true}, Case{4, 7, false}, Case{7, 4, false},
+                        Case{12, 7, false}, Case{7, 12, false}, Case{6, 6, false}, Case{20, 5, false},
+                        Case{5, 20, false}, Case{0, 5, false}}) {
+    SCOPED_TRACE(std::to_string(c.source) + " to " + std::to_string(c.target));
+    for (int slot = 0; slot <= kBarSlotCount; ++slot) {
+      AbilityBar[static_cast<std::size_t>(slot)] = 100 + slot;
+      AbilityCooldowns[static_cast<std::size_t>(slot)] = slot;
+    }
+    SwapAbilityBarSlots(c.source, c.target);
+    for (int slot = 0; slot <= kBarSlotCount; ++slot) {
+      const bool swapped = c.moved && (slot == c.source || slot == c.target);
+      const int from = !swapped ? slot : slot == c.source ? c.target : c.source;
+      EXPECT_EQ(AbilityBar[static_cast<std::size_t>(slot)], 100 + from) << slot;
+      EXPECT_EQ(AbilityCooldowns[static_cast<std::size_t>(slot)], from) << slot;
+    }
   }
 }
 

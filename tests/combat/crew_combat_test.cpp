@@ -2,12 +2,15 @@
 // scripted draws, the dialogs' answers scripted, the screen's redraws recorded.
 
 #include <deque>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combat/combat_services.h"
 #include "combat/crew_combat.h"
 #include "fight_fixture.h"
+#include "state/awards.h"
 
 namespace {
 
@@ -87,13 +90,16 @@ class CrewCombat : public FightTest {
   // Five crewmen take the bridge's last defender in one standard attack: the
   // defenders' shot kills one of them, the attack the defender; then the
   // loot of 15 units at $100 (twice) and no droid find.
-  static void WinAtTheBridge() {
+  // The draws after those, the contact's rewards', are the next ones.
+  static void WinAtTheBridge(std::initializer_list<std::int32_t> after = {}) {
     FightingIn(4, 1, 0, 0);
     PlayerShip[TShipRecord::Crewmen] = 5;
-    ScriptedDraws draws{0,  0,  0,  // fire: strength 5 (4 after the quarter), at the crewmen, the whole 4
-                        0,  0,  0,  // attack: strength 20 (25), at the crew group, all of it
-                        10, 30,     // 30 units, halved off a trader; $100 a unit
-                        50};        // no droids in the hold
+    std::vector<std::int32_t> values{0,  0,  0,  // fire: strength 5 (4 after the quarter), at the crewmen, the whole 4
+                                     0,  0,  0,  // attack: strength 20 (25), at the crew group, all of it
+                                     10, 30,     // 30 units, halved off a trader; $100 a unit
+                                     50};        // no droids in the hold
+    values.insert(values.end(), after);
+    ScriptedDraws draws(values);
     OrderCrewAttack(CrewAttack::Standard);
     EXPECT_EQ(draws.Remaining(), 0u);
   }
@@ -178,6 +184,61 @@ TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
   EXPECT_EQ(RadarContacts[3][TRadarContact::Active], 0);
   EXPECT_FALSE(Record().Called("Message1 VIP"));
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 6'000);  // a trader's whole 30 units
+}
+
+// A VIP taken at the bridge: a civilian's ransom is pressed at once; a
+// military one is ransomed for three bounties, or handed over to tip a
+// running invasion in the system by a tenth of the other side's score, the
+// wrong way when he is of the player's own faction.
+TEST_F(CrewCombat, AVipTakenAtTheBridgeIsRansomedOrHandedOver) {
+  const std::int32_t bounty = GetShipBounty(kPatton);
+  struct Case {
+    const char* name;
+    int kind, faction;
+    std::int32_t answer;  // to the military VIP's question
+    bool invasion;
+    std::int32_t credits, attackerScore, defenderScore;
+    const char* notice;  // the last notice
+  };
+  const Case cases[] = {
+      {"a civilian", ckTrader, faCoalition, 0, true, 1'000 + 6'000 + 7 + 3 * bounty, 400, 1'000, "Plundering"},
+      {"ransomed", ckMilitary, faCoalition, daFirst, true, 1'000 + 3'000 + 3 * bounty, 400, 1'000, "Ransom!"},
+      {"handed over", ckMilitary, faCoalition, daSecond, true, 1'000 + 3'000, 400 + 100, 1'000, "Capture!"},
+      {"one of our own handed over", ckMilitary, faFederation, daSecond, true, 1'000 + 3'000, 400, 1'000 + 40,
+       "Traitor!"},
+      {"handed over with no war here", ckMilitary, faCoalition, daSecond, false, 1'000 + 3'000, 400, 1'000,
+       "Plundering"},
+      {"no answer", ckMilitary, faCoalition, daNone, true, 1'000 + 3'000, 400, 1'000, "Plundering"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    MakeContact(3, c.kind, 2);
+    RadarContacts[3][TRadarContact::Faction] = c.faction;
+    FightContact = 3;
+    TDataRow& system = StarSystems[1];
+    system[TStarSystemRecord::InvasionActive] = c.invasion ? 1 : 0;
+    system[TStarSystemRecord::InvasionAttacker] = faFederation;
+    system[TStarSystemRecord::AttackerScore] = 400;
+    system[TStarSystemRecord::DefenderScore] = 1'000;
+    answers = {daSecond, c.answer};  // the ship is not towed
+    if (c.kind == ckTrader)
+      WinAtTheBridge({7});
+    else
+      WinAtTheBridge();
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_EQ(system[TStarSystemRecord::AttackerScore], c.attackerScore);
+    EXPECT_EQ(system[TStarSystemRecord::DefenderScore], c.defenderScore);
+    ASSERT_FALSE(Record().notices.empty());
+    EXPECT_EQ(Record().notices.back().topic, c.notice);
+    EXPECT_EQ(Record().Called("Message1 VIP"), c.kind == ckTrader);
+  }
+  // The military VIP's question names his ransom.
+  EXPECT_TRUE(Record().Called("Message2 VIP | You have captured a military VIP! You can either press a ransom of $ " +
+                              FormatThousands(3 * bounty) +
+                              " for him or turn him over to the government for interrogation? | Crew_Officer.jpg | "
+                              "Ransom/Capture"));
 }
 
 TEST_F(CrewCombat, LosingTheLastManLosesTheShip) {
@@ -274,6 +335,85 @@ TEST_F(CrewCombat, DecliningToPlunderKeepsTheBridgeOpen) {
   EXPECT_EQ(CrewCombatOver, 0);
 }
 
+// Each area is defended by a quarter of each reserve and up to another
+// quarter: crewmen (at least one while any are left), or the pirates once no
+// crewman is; the marines and the droids. The airlock's defenders are drawn
+// as the boarding opens, the next area's when the party moves in.
+TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
+  struct Case {
+    std::int32_t crewmen, pirates, marines, droids;
+    std::vector<std::int32_t> draws;
+    std::vector<std::int32_t> ranges;
+    std::int32_t crewGroup, marineGroup, droidGroup;
+  };
+  const Case cases[] = {
+      {20, 6, 12, 8, {2, 1, 0}, {5, 3, 2}, 7, 4, 2},  {20, 6, 12, 8, {4, 2, 1}, {5, 3, 2}, 9, 5, 3},
+      {3, 6, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},    {0, 8, 4, 0, {1, 0, 0}, {2, 1, 0}, 3, 1, 0},
+      {0, 3, 0, 40, {0, 0, 9}, {0, 0, 10}, 0, 0, 19},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.pirates) + " " + std::to_string(c.marines) + " " +
+                 std::to_string(c.droids));
+    EnemyShip[TShipRecord::Crewmen] = c.crewmen;
+    EnemyShip[TShipRecord::Pirates] = c.pirates;
+    EnemyShip[TShipRecord::Marines] = c.marines;
+    EnemyShip[TShipRecord::Droids] = c.droids;
+    EnemyShip[TShipRecord::AreaDefenders] = 0;
+    {
+      ScriptedDraws draws(c.draws);
+      OpenCrewCombat();
+      EXPECT_EQ(draws.Ranges(), c.ranges);
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
+    EXPECT_EQ(BoardingPhase, 1);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], c.crewGroup);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], c.marineGroup);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], c.droidGroup);
+    // What is left of the reserves defends the areas further in.
+    const bool crewDefend = c.crewmen > 0;
+    EXPECT_EQ(EnemyShip[TShipRecord::Crewmen], c.crewmen - (crewDefend ? c.crewGroup : 0));
+    EXPECT_EQ(EnemyShip[TShipRecord::Pirates], c.pirates - (crewDefend ? 0 : c.crewGroup));
+    EXPECT_EQ(EnemyShip[TShipRecord::Marines], c.marines - c.marineGroup);
+    EXPECT_EQ(EnemyShip[TShipRecord::Droids], c.droids - c.droidGroup);
+  }
+  EXPECT_TRUE(Record().notices.empty()) << "the airlock's defenders meet the party without a notice";
+
+  // The corridors, once chosen: their own draw from what is left, and the notice.
+  BoardingPhase = 2;
+  BoardingAreas[1] = 3;
+  BoardingAreas[2] = 1;
+  EnemyShip[TShipRecord::Crewmen] = 8;
+  EnemyShip[TShipRecord::Marines] = 4;
+  EnemyShip[TShipRecord::Droids] = 0;
+  answers = {daYes};
+  {
+    ScriptedDraws draws{1, 0, 0};
+    SelectBoardingArea(2);
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{2, 1, 0}));
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 2);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 3);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::Crewmen], 5);
+  EXPECT_EQ(BoardingPhase, 1);
+  ASSERT_EQ(Record().notices.size(), 1u);
+  EXPECT_EQ(Record().notices[0].topic, "Under attack!");
+}
+
+// An area is held while any defender of any kind is left in it.
+TEST_F(CrewCombat, AnyDefenderLeftHoldsTheArea) {
+  for (const auto& [crew, marines, droids] : {std::tuple{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}) {
+    SCOPED_TRACE(std::to_string(crew) + " " + std::to_string(marines) + " " + std::to_string(droids));
+    FightingIn(1, crew, marines, droids);
+    Party(5, 0, 0, 0, 0);
+    BoardingAreas[2] = BoardingAreas[3] = BoardingAreas[4] = 2;
+    ResolveCrewCombatRound();
+    EXPECT_EQ(BoardingAreas[1], 1);
+    EXPECT_EQ(BoardingPhase, 1);
+    EXPECT_TRUE(Record().notices.empty());
+  }
+}
+
 TEST_F(CrewCombat, SecuringAnAreaOpensTheNextOnes) {
   FightingIn(1, 0, 0, 0);
   BoardingAreas[2] = BoardingAreas[3] = BoardingAreas[4] = 2;
@@ -311,6 +451,8 @@ TEST_F(CrewCombat, TheDefendersFireByTheKindOfThePreviousAttack) {
       // A single officer left in the rear spares the droids as well; the next
       // round's first shot takes him.
       {"one officer", 2, 0, 1, 0, 5, {0, 40, 200, 62, 0}, 0, 0, 0, 5},
+      // A second shot below 181 goes where it was drawn: here at the marines, one of whom falls.
+      {"the second shot at the marines", 2, 5, 0, 3, 5, {0, 40, 100, 0}, 5, 0, 2, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -328,6 +470,84 @@ TEST_F(CrewCombat, TheDefendersFireByTheKindOfThePreviousAttack) {
     EXPECT_EQ(FallenCrew[kFallenOfficers], c.officers - c.officersAfter);
     EXPECT_EQ(FallenCrew[kFallenMarines], c.marines - c.marinesAfter);
     EXPECT_EQ(FallenCrew[kFallenDroids], c.droids - c.droidsAfter);
+  }
+}
+
+// Before any attack of the player's, the defenders' draw out of 205 picks
+// the kind they fire at: up to 80 the crewmen, to 160 the pirates, to 180 the
+// marines, to 200 the officers (whom the marines shield, after one draw out
+// of 250 of 10 or more), above that the droids.
+TEST_F(CrewCombat, TheDefendersAimByTheirDraw) {
+  struct Case {
+    std::int32_t r;
+    std::int32_t marines;
+    std::vector<std::int32_t> more;  // the draws after the aim
+    int hit;                         // the FallenCrew counter that counts the shot
+  };
+  const Case cases[] = {
+      {0, 3, {}, kFallenCrewmen},      {80, 3, {}, kFallenCrewmen},      {81, 3, {}, kFallenPirates},
+      {160, 3, {}, kFallenPirates},    {161, 3, {}, kFallenMarines},     {180, 3, {}, kFallenMarines},
+      {181, 0, {10}, kFallenOfficers}, {200, 0, {10}, kFallenOfficers},  {181, 3, {10}, kFallenMarines},
+      {200, 3, {10}, kFallenMarines},  {181, 3, {9, 0}, kFallenCrewmen}, {201, 3, {}, kFallenDroids},
+      {204, 3, {}, kFallenDroids},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.r) + " with " + std::to_string(c.marines) + " marines");
+    FightingIn(2, 10, 0, 0);
+    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    Party(5, 2, 2, c.marines, 2);
+    std::vector<std::int32_t> values{0, c.r};  // strength 50 (38 after the quarter), then the aim
+    values.insert(values.end(), c.more.begin(), c.more.end());
+    {
+      ScriptedDraws draws(values);
+      EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      ASSERT_GE(draws.Ranges().size(), 2u);
+      EXPECT_EQ(draws.Ranges()[1], 205);
+      if (!c.more.empty()) EXPECT_EQ(draws.Ranges()[2], 250);
+    }
+    for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
+      EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == c.hit) << kind;
+  }
+}
+
+// A shot of the defenders that uses its whole strength fells a kind's
+// members by their weight: crewmen and officers 10, pirates 20, marines 30,
+// droids 50, a part of one weight counting as one more.
+TEST_F(CrewCombat, TheDefendersShotFellsByTheWeightOfTheKind) {
+  struct Case {
+    const char* kind;
+    int field;
+    std::int32_t aim;       // the draw out of 205
+    std::int32_t strength;  // 40, 41, 50, 51, 60 or 61
+    std::int32_t fallen;
+  };
+  const Case cases[] = {
+      {"crewmen", TShipRecord::Crewmen, 0, 40, 4},     {"crewmen", TShipRecord::Crewmen, 0, 41, 5},
+      {"officers", TShipRecord::Officers, 190, 40, 4}, {"officers", TShipRecord::Officers, 190, 41, 5},
+      {"pirates", TShipRecord::Pirates, 100, 40, 2},   {"pirates", TShipRecord::Pirates, 100, 41, 3},
+      {"marines", TShipRecord::Marines, 170, 60, 2},   {"marines", TShipRecord::Marines, 170, 61, 3},
+      {"droids", TShipRecord::Droids, 202, 50, 1},     {"droids", TShipRecord::Droids, 202, 51, 2},
+  };
+  // The defenders' roll: 50 + d, less a quarter.
+  const auto roll = [](std::int32_t strength) {
+    for (std::int32_t d = 0; d < 50; ++d)
+      if ((50 + d) - (50 + d) / 4 == strength) return d;
+    return -1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " under " + std::to_string(c.strength));
+    FightingIn(2, 10, 0, 0);
+    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    Party(0, 0, 0, 0, 0);
+    PlayerShip[c.field] = 10;
+    {
+      ScriptedDraws draws{roll(c.strength), c.aim, 0};  // the hit draws below the weight: the whole strength
+      EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      EXPECT_EQ(draws.Ranges().size(), 3u);
+    }
+    EXPECT_EQ(PlayerShip[c.field], 10 - c.fallen);
   }
 }
 
@@ -425,10 +645,12 @@ TEST_F(CrewCombat, EachKindCountsForItsWeightInTheAttackStrength) {
     std::int32_t half, shotRange;
   };
   const Case cases[] = {
-      {"crewmen", true, 4, 0, 0, 0, 0, 20, 12},   // 40: 20 + 5
-      {"pirates", true, 0, 0, 4, 0, 0, 40, 25},   // 80: 40 + 10
-      {"marines", true, 0, 0, 0, 4, 0, 60, 37},   // 120: 60 + 15
-      {"officers", true, 4, 4, 0, 0, 0, 44, 27},  // 80 + 4 x 2: 44 + 11
+      {"crewmen", true, 4, 0, 0, 0, 0, 20, 12},           // 40: 20 + 5
+      {"pirates", true, 0, 0, 4, 0, 0, 40, 25},           // 80: 40 + 10
+      {"marines", true, 0, 0, 0, 4, 0, 60, 37},           // 120: 60 + 15
+      {"officers", true, 4, 4, 0, 0, 0, 44, 27},          // 80 + 4 x 2: 44 + 11
+      {"ten officers", true, 0, 10, 0, 0, 0, 60, 37},     // 100 + 10 x 2: 60 + 15
+      {"twelve officers", true, 0, 12, 0, 0, 0, 75, 46},  // 120 + 10 x 3: only ten add their share
       {"droids stay back", true, 4, 0, 0, 0, 3, 20, 12},
       {"commando marines", false, 0, 0, 0, 4, 0, 60, 37},
       {"commando droids", false, 0, 0, 0, 0, 2, 50, 31},             // 100: 50 + 12
@@ -486,23 +708,36 @@ TEST_F(CrewCombat, AMarineWeighsThirtyWhicheverSideHeFightsOn) {
   EXPECT_EQ(PlayerShip[TShipRecord::Marines], 3);
 }
 
-// The commando strike needs marines or droids, either will do.
-TEST_F(CrewCombat, TheCommandoStrikeGoesAheadWithMarinesOrDroidsAlone) {
+// Each attack is refused only where it makes no sense: the standard attack
+// with droids alone, the commando strike without marines or droids, the EMP
+// strike with no droids among the defenders.
+TEST_F(CrewCombat, EachAttackIsRefusedOnlyWhereItMakesNoSense) {
   struct Case {
-    std::int32_t crewmen, marines, droids;
+    CrewAttack attack;
+    std::int32_t crewmen, officers, pirates, marines, droids;
+    std::int32_t defendingDroids;
     bool refused;
   };
-  const Case cases[] = {{0, 0, 3, false}, {0, 2, 0, false}, {4, 0, 0, true}};
+  const Case cases[] = {
+      {CrewAttack::Standard, 0, 0, 0, 0, 1, 0, true},  {CrewAttack::Standard, 1, 0, 0, 0, 1, 0, false},
+      {CrewAttack::Standard, 0, 1, 0, 0, 1, 0, false}, {CrewAttack::Standard, 0, 0, 1, 0, 1, 0, false},
+      {CrewAttack::Standard, 0, 0, 0, 1, 1, 0, false}, {CrewAttack::Standard, 0, 0, 0, 0, 0, 0, false},
+      {CrewAttack::Standard, 2, 0, 0, 0, 0, 0, false}, {CrewAttack::Commando, 0, 0, 0, 0, 3, 0, false},
+      {CrewAttack::Commando, 0, 0, 0, 2, 0, 0, false}, {CrewAttack::Commando, 4, 1, 1, 0, 0, 0, true},
+      {CrewAttack::Emp, 4, 0, 0, 0, 0, 0, true},       {CrewAttack::Emp, 4, 0, 0, 0, 0, 1, false},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.marines) + " " + std::to_string(c.droids));
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.attack)) + ": " + std::to_string(c.crewmen) + " " +
+                 std::to_string(c.officers) + " " + std::to_string(c.pirates) + " " + std::to_string(c.marines) + " " +
+                 std::to_string(c.droids) + " against " + std::to_string(c.defendingDroids));
     Record().calls.clear();
     Record().notices.clear();
-    FightingIn(2, 5, 0, 0);
+    FightingIn(2, 5, 0, c.defendingDroids);
     PlayerShip[TShipRecord::BoardingAttackKind] = 0;
-    Party(c.crewmen, 0, 0, c.marines, c.droids);
-    OrderCrewAttack(CrewAttack::Commando);
+    Party(c.crewmen, c.officers, c.pirates, c.marines, c.droids);
+    OrderCrewAttack(c.attack);
     EXPECT_EQ(Record().Called("music"), !c.refused);
-    EXPECT_EQ(PlayerShip[TShipRecord::BoardingAttackKind], c.refused ? 0 : 2);
+    EXPECT_EQ(PlayerShip[TShipRecord::BoardingAttackKind] != 0, !c.refused);
     EXPECT_EQ(!Record().notices.empty() && Record().notices.front().topic == "N/A!", c.refused);
   }
 }

@@ -302,6 +302,27 @@ TEST_F(EndOfRound, MissilesCountDownAndStrikeThroughTheShieldEffects) {
   }
 }
 
+// The EMP missile stuns the ship it strikes, which the log tells and the EMP
+// sound marks; the effect belongs to the side that fired.
+TEST_F(EndOfRound, AnEmpMissileStunsTheShipItStrikes) {
+  for (const Side shooter : {Side::Player, Side::Enemy}) {
+    SCOPED_TRACE(static_cast<int>(shooter));
+    Again();
+    PlayerShip[TShipRecord::Shields] = 1000;
+    Screens().PlayEmpSound = [] { Record().calls.push_back("EMP sound"); };
+    Launch(shooter, 8, 1);
+    ShowTheFight();
+    EndCombatRound();
+    ExpectTheScreenShowsTheFight();
+    EXPECT_TRUE(EffectActive(shooter, abEmp));
+    EXPECT_TRUE(Stunned(Opponent(shooter)));
+    EXPECT_TRUE(Record().Logged("The missile causes an EMP effect."));
+    EXPECT_TRUE(Record().Called("EMP sound"));
+    EXPECT_EQ(shooter == Side::Player ? 250 - EnemyShip[TShipRecord::Shields] : 1000 - PlayerShip[TShipRecord::Shields],
+              shooter == Side::Player ? 18 : 36);
+  }
+}
+
 TEST_F(EndOfRound, AMineBreakingTheTractorBeamSaysSo) {
   Lasting(Side::Enemy, abTractorBeam);
   Launch(Side::Player, 7, 2);
@@ -313,7 +334,9 @@ TEST_F(EndOfRound, AMineBreakingTheTractorBeamSaysSo) {
 TEST_F(EndOfRound, APythonThatGoesOffEarlyIsLogged) {
   Launch(Side::Player, 1, 2);
   ScriptedDraws draws{0};
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_TRUE(Record().Logged("Your Python missile detonates early. No damage caused."));
 }
 
@@ -329,7 +352,9 @@ TEST_F(EndOfRound, NuclearRadiationKillsATenthAndADrawOfTheCrew) {
     // k = Random(10) + 4 = 7; the kinds: pirates, officers (none), pirates,
     // marines (none), crewmen twice, pirates, crewmen twice.
     ScriptedDraws draws{3, 3, 1, 3, 2, 0, 0, 3, 0, 0};
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(draws.Remaining(), 0u);
     EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{10, 4, 4, 4, 4, 4, 4, 4, 4, 4}));
   }
@@ -348,7 +373,9 @@ TEST_F(EndOfRound, NuclearRadiationKillsATenthAndADrawOfTheCrew) {
   values.push_back(1);  // a 1002nd draw is never made
   {
     ScriptedDraws draws(values);
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(draws.Remaining(), 1u);
   }
   EXPECT_EQ(EnemyShip[TShipRecord::Officers], 39);
@@ -362,7 +389,9 @@ TEST_F(EndOfRound, NuclearRadiationKillsATenthAndADrawOfTheCrew) {
   Launch(Side::Enemy, 9, 1);
   {
     ScriptedDraws draws{1, 0, 0};  // k = Random(2) + 1 = 2
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(draws.Remaining(), 0u);
   }
   EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 8);
@@ -375,7 +404,9 @@ TEST_F(EndOfRound, TheInterplanetaryMissileStrikesFromTheSixthRound) {
     EnemyShip[TShipRecord::ShipType] = 28;
     PlayerShip[TShipRecord::Shields] = 200'000;
     CombatTurn = turnBefore;
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     const bool hit = turnBefore + 1 >= 6;
     EXPECT_EQ(PlayerShip[TShipRecord::Shields], hit ? 100'000 : 200'000) << "round " << turnBefore + 1;
     EXPECT_EQ(Shown(1, "Missile hit !!"), hit) << "round " << turnBefore + 1;
@@ -429,7 +460,9 @@ TEST_F(EndOfRound, ArrivedReinforcementsFireOnADrawBelowSixty) {
     Lasting(c.side, abReinforcements);
     {
       ScriptedDraws draws{c.draw};
+      ShowTheFight();
       EndCombatRound();
+      ExpectTheScreenShowsTheFight();
       EXPECT_EQ(draws.Remaining(), 0u);
     }
     const Side target = Opponent(c.side);
@@ -513,7 +546,9 @@ TEST_F(EndOfRound, AsteroidsAndMinesHitOnADrawBelowTheChance) {
     SetSituation(c.situation);
     {
       ScriptedDraws draws{c.playerDraw, c.enemyDraw};
+      ShowTheFight();
       EndCombatRound();
+      ExpectTheScreenShowsTheFight();
       EXPECT_EQ(draws.Remaining(), 0u);
     }
     EXPECT_EQ(PlayerShip[TShipRecord::Shields], 1000 - c.playerDamage);
@@ -534,7 +569,9 @@ TEST_F(EndOfRound, SunEruptionsJamEitherSideOnADrawBelowThirty) {
     Again();
     SetSituation(csSunEruptions);
     ScriptedDraws draws{c.playerDraw, c.enemyDraw};
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(Stunned(Side::Player), c.playerStunned) << c.playerDraw;
     EXPECT_EQ(Stunned(Side::Enemy), c.enemyStunned) << c.playerDraw;
   }
@@ -548,7 +585,9 @@ TEST_F(EndOfRound, SunEruptionsJamEitherSideOnADrawBelowThirty) {
   Lasting(Side::Player, abArithmetics);
   {
     ScriptedDraws draws{0};
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(draws.Ranges().size(), 1u);
   }
   EXPECT_FALSE(Stunned(Side::Player));
@@ -582,7 +621,9 @@ TEST_F(EndOfRound, TheTraitorStrikesOnADrawBelowThirty) {
     SetSituation(csTraitor);
     {
       ScriptedDraws draws{c.r, c.k};
+      ShowTheFight();
       EndCombatRound();
+      ExpectTheScreenShowsTheFight();
       EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100, 3}));
     }
     EXPECT_EQ(Stunned(Side::Player), c.stunned);
@@ -600,7 +641,9 @@ TEST_F(EndOfRound, TheTraitorStrikesOnADrawBelowThirty) {
 
 TEST_F(EndOfRound, ExtraActionPointsFromDoubleSpeedAndTheSpaceTimeDisturbance) {
   Lasting(Side::Player, abDoubleSpeed);
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 7);
   EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], 1);
   EXPECT_TRUE(Record().Logged("Double speed - You receive additional action points (AP)."));
@@ -608,12 +651,16 @@ TEST_F(EndOfRound, ExtraActionPointsFromDoubleSpeedAndTheSpaceTimeDisturbance) {
   Again();
   ActivatePlayerEffect(abDoubleSpeed);
   PlayerEffects[PlayerEffectSlot(abDoubleSpeed)][TEffectSlot::TurnsLeft] = 1;  // runs out this round
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5);
 
   Again();
   SetSituation(csSpaceTimeDisturbance);
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 7);
   EXPECT_TRUE(Record().Logged("Space/Time disturbance - You receive additional action points (AP)."));
 }
@@ -623,7 +670,9 @@ TEST_F(EndOfRound, ReloadsAndSpecialCooldownsCountDownToZero) {
   EnemyShip[TShipRecord::MissileReload] = 0;
   PlayerShip[TShipRecord::SpecialCooldown] = 0;
   EnemyShip[TShipRecord::SpecialCooldown] = 3;
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerShip[TShipRecord::MissileReload], 1);
   EXPECT_EQ(EnemyShip[TShipRecord::MissileReload], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::SpecialCooldown], 0);
@@ -634,7 +683,9 @@ TEST_F(EndOfRound, ThePlayersVolleyStrikesBeforeTheEnemys) {
   PlayerShip[TShipRecord::Shields] = 1000;
   Launch(Side::Player, 0, 1);
   Launch(Side::Enemy, 0, 1);
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   std::vector<int> sides;
   for (const FightRecord::Message& m : Record().messages)
     if (m.topic == "Missile hit !!") sides.push_back(m.side);
@@ -649,7 +700,9 @@ TEST_F(EndOfRound, TheTutorialsFightStepsEndWithTheRound) {
   for (const int step : {13, 14, 15, 16}) {
     steps.clear();
     TutorialStep = step;
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     const std::vector<std::string> moves{"leave 14", "leave 15", "enter 16"};
     EXPECT_EQ(steps, step == 14 || step == 15 ? moves : std::vector<std::string>{}) << step;
   }

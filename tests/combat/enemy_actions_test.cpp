@@ -7,6 +7,7 @@
 #include "combat/combat_log.h"
 #include "combat/enemy_actions.h"
 #include "fight_fixture.h"
+#include "state/ability_tables.h"
 #include "state/equipment_tables.h"
 
 namespace {
@@ -40,6 +41,7 @@ struct EnemyCase {
   std::function<bool()> applied;       // the effect on the fight
   std::function<std::string()> log;    // the enemy's log line, empty for none
   bool waits;                          // the script then waits for the message timer
+  std::vector<std::int32_t> ranges{};  // the n of each draw, where the odds are the point
 };
 
 const std::string kLongEscape =
@@ -107,6 +109,17 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        },
        true},
       {"exploit needs the player stunned", abExploit, [] {}, {}, Fixed(0), Nothing, Line(""), false},
+      {"exploit doubles",
+       abExploit,
+       [] { ActivateEnemyEffect(abEmp); },
+       {0},
+       [gunCost] { return gunCost() + 2; },
+       [gun] { return PlayerShip[TShipRecord::Shields] == 100 - 2 * gun(); },
+       [gun] {
+         return "Exploit - The enemy exploits you being stunned by an EMP and causes " + std::to_string(2 * gun()) +
+                " pts. of damage.";
+       },
+       true},
       {"exploit II triples",
        abExploitII,
        [] { ActivateEnemyEffect(abEmp); },
@@ -252,7 +265,8 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        Fixed(5),
        [] { return ShipCombatOver == 0 && EnemyFled == 0; },
        Line("Flee - The enemies attempt to escape failed."),
-       true},
+       true,
+       {100}},
       {"flee",
        abFlee,
        [] {},
@@ -260,6 +274,15 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        Fixed(5),
        [] { return ShipCombatOver == 1 && EnemyFled == 1 && Record().Called("Message1 Enemy escapes!"); },
        Line("Flee - " + kLongEscape),
+       false,
+       {100}},
+      {"a flight after the enemy has fled goes no further",
+       abFlee,
+       [] { EnemyFled = 1; },
+       {0},
+       Fixed(5),
+       [] { return ShipCombatOver == 0 && !Record().Called("Message1 Enemy escapes!"); },
+       Line(""),
        false},
       {"hide in the nebula",
        abHideInNebula,
@@ -268,7 +291,8 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        Fixed(2),
        [] { return ShipCombatOver == 1 && EnemyFled == 1; },
        Line("Hide - " + kLongEscape),
-       false},
+       false,
+       {100}},
       {"cloak never uses the player's cloaking device",
        abCloak,
        [] { PlayerShip[TShipRecord::CargoSystemModel] = 3; },
@@ -295,6 +319,47 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        Fixed(5),
        [] { return ShipCombatOver == 1 && EnemyFled == 1; },
        Line("Hit and run - " + kLongEscape),
+       false,
+       {100}},
+      {"hit and run fails and the script goes on",
+       abHitAndRun,
+       [] { PlayerShip[TShipRecord::Shields] = 50; },
+       {40},
+       Fixed(5),
+       [] { return ShipCombatOver == 0 && EnemyFled == 0; },
+       Line("Hit and run - The enemies attempt to escape failed."),
+       false,
+       {100}},
+      // No enemy is fitted with a cloaking device; one that were would cloak
+      // away, and a later flight of its own would still be tried.
+      {"cloak escapes",
+       abCloak,
+       [] { EnemyShip[TShipRecord::CargoSystemModel] = 3; },
+       {59},
+       Fixed(5),
+       [] { return ShipCombatOver == 1 && EnemyFled == 0; },
+       Line("Flee - The enemy is able to escape from the battle."),
+       false,
+       {100}},
+      {"cloak fails",
+       abCloak,
+       [] { EnemyShip[TShipRecord::CargoSystemModel] = 3; },
+       {60},
+       Fixed(5),
+       [] { return ShipCombatOver == 0 && EnemyFled == 0 && Record().messages.size() == 1; },
+       Line("Flee - The enemies attempt to escape failed."),
+       true,
+       {100}},
+      {"cloak against the player's mark",
+       abCloak,
+       [] {
+         EnemyShip[TShipRecord::CargoSystemModel] = 3;
+         ActivatePlayerEffect(abMark);
+       },
+       {},
+       Fixed(0),
+       [] { return ShipCombatOver == 0; },
+       Line(""),
        false},
       {"recharge",
        abRecharge,
@@ -380,6 +445,58 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        },
        Line("Ace - The enemies hit chance is increased at the cost of two active skills."),
        false},
+      {"disturb with nothing to remove",
+       abDisturb,
+       [] {},
+       {},
+       Fixed(2),
+       [] { return Record().messages.empty(); },
+       Line(""),
+       true},
+      {"ace of aces needs four effects",
+       abAceOfAces,
+       [] {
+         ActivateEnemyEffect(abTargetLock);
+         ActivateEnemyEffect(abTaunt);
+         ActivateEnemyEffect(abEvading);
+       },
+       {},
+       Fixed(0),
+       [] { return !EffectActive(Side::Enemy, abAceOfAces) && EffectActive(Side::Enemy, abEvading); },
+       Line(""),
+       false},
+      {"ace of aces trades four",
+       abAceOfAces,
+       [] {
+         ActivateEnemyEffect(abTargetLock);
+         ActivateEnemyEffect(abTaunt);
+         ActivateEnemyEffect(abEvading);
+         ActivateEnemyEffect(abDiscipline);
+       },
+       {},
+       Fixed(1),
+       [] {
+         return EffectActive(Side::Enemy, abAceOfAces) && !EffectActive(Side::Enemy, abTargetLock) &&
+                !EffectActive(Side::Enemy, abTaunt) && !EffectActive(Side::Enemy, abEvading) &&
+                !EffectActive(Side::Enemy, abDiscipline);
+       },
+       Line("Ace of aces - The enemies hit chance and damage is increased at the cost of 4 active skills."),
+       false},
+      {"ECM protection trades two",
+       abEcmProtection,
+       [] {
+         ActivateEnemyEffect(abTargetLock);
+         ActivateEnemyEffect(abTaunt);
+       },
+       {},
+       [] { return GetAbilityApCost(abEcmProtection); },
+       [] {
+         return EffectActive(Side::Enemy, abEcmProtection) && !EffectActive(Side::Enemy, abTargetLock) &&
+                !EffectActive(Side::Enemy, abTaunt);
+       },
+       Line("ECM protection - The enemy uses advanced missile guiding technology to protect the missile against ECM "
+            "attempts."),
+       false},
       {"ship special",
        abShipSpecial,
        [] {},
@@ -398,6 +515,53 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        },
        [] { return GetShipSpecialName(4) + " - The enemy activates his ship\u00B4s special ability."; },
        true},
+      {"fast missile racks last twice as long and cool down twice as long",
+       abShipSpecial,
+       [] { EnemyShip[TShipRecord::ShipType] = 9; },
+       {},
+       Fixed(2),
+       [] {
+         return EnemyShip[TShipRecord::SpecialCooldown] == 12 &&
+                EnemyEffects[EnemyEffectSlot(abShipSpecial)][TEffectSlot::TurnsLeft] ==
+                    2 * GetAbilityDuration(abShipSpecial);
+       },
+       [] { return GetShipSpecialName(9) + " - The enemy activates his ship\u00B4s special ability."; },
+       true},
+      {"the anti-phase emitter lasts two rounds",
+       abShipSpecial,
+       [] { EnemyShip[TShipRecord::ShipType] = 13; },
+       {},
+       Fixed(2),
+       [] {
+         return EnemyShip[TShipRecord::SpecialCooldown] == 6 &&
+                EnemyEffects[EnemyEffectSlot(abShipSpecial)][TEffectSlot::TurnsLeft] == 2;
+       },
+       [] { return GetShipSpecialName(12) + " - The enemy activates his ship\u00B4s special ability."; },
+       true},
+      {"no battle droids special in a fight",
+       abShipSpecial,
+       [] { EnemyShip[TShipRecord::ShipType] = 10; },
+       {},
+       Fixed(0),
+       [] { return !EffectActive(Side::Enemy, abShipSpecial); },
+       Line(""),
+       false},
+      {"no extended sensors special in a fight",
+       abShipSpecial,
+       [] { EnemyShip[TShipRecord::ShipType] = 11; },
+       {},
+       Fixed(0),
+       [] { return !EffectActive(Side::Enemy, abShipSpecial); },
+       Line(""),
+       false},
+      {"no hidden cargo bay special in a fight",
+       abShipSpecial,
+       [] { EnemyShip[TShipRecord::ShipType] = 15; },
+       {},
+       Fixed(0),
+       [] { return !EffectActive(Side::Enemy, abShipSpecial); },
+       Line(""),
+       false},
       {"ship special cooling down",
        abShipSpecial,
        [] { EnemyShip[TShipRecord::SpecialCooldown] = 1; },
@@ -446,6 +610,15 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        SituationActive(0),
        Line("Closing in - The enemy closes the distance and ends the long-range engagement."),
        true},
+      {"arithmetics foresees the sun's eruptions",
+       abArithmetics,
+       [] { SetSituation(csSunEruptions); },
+       {},
+       Fixed(2),
+       [] { return EffectActive(Side::Enemy, abArithmetics) && SituationActive(1)(); },
+       Line("Arithmetics - The enemy is able to calculate the next sun eruption and it\u00B4s direction in order to "
+            "avoid it."),
+       true},
       {"no shield boost for the enemy",
        abShieldBoost,
        [] { EnemyShip[TShipRecord::Shields] = 10; },
@@ -460,14 +633,18 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
     TearDown();
     SetUp();
     c.prepare();
+    ShowTheFight();
     const std::int32_t before = EnemyShip[TShipRecord::ActionPoints];
     {
       ScriptedDraws draws(c.draws);
       ResolveEnemyCombatAction(c.ability);
       EXPECT_EQ(draws.Remaining(), 0u);
+      if (!c.ranges.empty()) EXPECT_EQ(draws.Ranges(), c.ranges);
     }
     EXPECT_EQ(before - EnemyShip[TShipRecord::ActionPoints], c.cost());
     EXPECT_TRUE(c.applied());
+    // The screen shows the fight as the action left it.
+    ExpectTheScreenShowsTheFight();
     const std::string log = c.log();
     const bool enemyLine = !log.empty() && [&] {
       for (const FightRecord::LogLine& line : Record().log)

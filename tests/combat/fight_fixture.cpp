@@ -1,10 +1,64 @@
 #include "fight_fixture.h"
 
+#include "combat/combat_screen_pictures.h"
 #include "tests/combat/fight_player.h"
 
 FightRecord& Record() {
   static FightRecord record;
   return record;
+}
+
+ShownFight& Shown() {
+  static ShownFight shown;
+  return shown;
+}
+
+namespace {
+
+std::vector<std::int32_t> EffectsInPlay() {
+  std::vector<std::int32_t> abilities;
+  for (const EffectRows* table : {&PlayerEffects, &EnemyEffects}) {
+    for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+      const TDataRow& effect = (*table)[static_cast<std::size_t>(slot)];
+      if (effect[TEffectSlot::Active] != 0) abilities.push_back(effect[TEffectSlot::Ability]);
+    }
+    abilities.push_back(0);
+  }
+  return abilities;
+}
+
+std::vector<std::string> AbilityBarPictures() {
+  std::vector<std::string> pictures;
+  for (int button = 1; button <= 12; ++button) pictures.push_back(AbilityButtonPicture(button));
+  return pictures;
+}
+
+std::vector<std::int32_t> Shields() { return {PlayerShip[TShipRecord::Shields], EnemyShip[TShipRecord::Shields]}; }
+
+std::vector<std::int32_t> Volleys() {
+  std::vector<std::int32_t> volleys;
+  for (const TDataRow* volley : {&PlayerMissileVolley, &EnemyMissileVolley}) {
+    const bool inFlight = (*volley)[TMissileVolley::InFlight] != 0;
+    volleys.push_back(inFlight ? 1 : 0);
+    volleys.push_back(inFlight ? (*volley)[TMissileVolley::TurnsToImpact] : 0);
+  }
+  return volleys;
+}
+
+}  // namespace
+
+ShownFight FightAsItIs() {
+  return {EffectsInPlay(), AbilityBarPictures(), Shields(), Volleys(), PlayerShip[TShipRecord::ActionPoints]};
+}
+
+void ExpectTheScreenShowsTheFight() {
+  const ShownFight now = FightAsItIs();
+  EXPECT_EQ(Shown().effects, now.effects) << "the modifiers shown";
+  EXPECT_EQ(Shown().bar, now.bar) << "the ability bar shown";
+  EXPECT_EQ(Shown().shields, now.shields) << "the shields shown";
+  EXPECT_EQ(Shown().volleys, now.volleys) << "the missiles shown";
+  // During the enemy's turn the player's points hold its marker, which the gauge never shows.
+  if (!IsEnemyTurn()) EXPECT_EQ(Shown().points, now.points) << "the action points shown";
 }
 
 namespace {
@@ -23,6 +77,7 @@ void FightTest::SetUp() {
   Screens() = ScreenCalls{};
   Rules() = RuleCalls{};
   Record() = FightRecord{};
+  Shown() = ShownFight{};
   savedEnemyAction_ = EnemyCombatAction;
   EnemyCombatAction = &RecordEnemyAction;
   TutorialActive = 0;
@@ -55,6 +110,11 @@ void FightTest::SetUp() {
     Record().calls.push_back("Message8 " + topic + " " + headline);
   };
   s.CloseShipCombatScreen = [] { Record().calls.push_back("close"); };
+  s.UpdateActiveModifiers = [] { Shown().effects = EffectsInPlay(); };
+  s.UpdateCombatAbilityBar = [] { Shown().bar = AbilityBarPictures(); };
+  s.UpdateShieldPictures = [] { Shown().shields = Shields(); };
+  s.UpdateMissileVolleys = [] { Shown().volleys = Volleys(); };
+  s.UpdateActionPointDisplay = [] { Shown().points = PlayerShip[TShipRecord::ActionPoints]; };
   s.SetCombatEndTurnEnabled = [](bool enabled) { Record().calls.push_back(enabled ? "end turn on" : "end turn off"); };
 
   // The player: a fighter of rank 5 with a laser and nobody aboard.

@@ -50,6 +50,26 @@ struct FightRecord {
 
 FightRecord& Record();
 
+// What the fight's screen last drew of the fight: the effects in play (the
+// modifier icons), the player's ability bar, both ships' shields, both
+// missile volleys and the player's action points. Each part is taken when
+// the screen is asked to redraw it.
+struct ShownFight {
+  std::vector<std::int32_t> effects;  // the player's abilities in play, 0, the enemy's
+  std::vector<std::string> bar;       // the pictures of buttons 1 to 12
+  std::vector<std::int32_t> shields;  // the player's, the enemy's
+  std::vector<std::int32_t> volleys;  // in flight and turns to impact, the player's then the enemy's
+  std::int32_t points = 0;
+  bool operator==(const ShownFight&) const = default;
+};
+ShownFight& Shown();
+// The fight as the screen would draw it now.
+ShownFight FightAsItIs();
+// Takes the whole fight as drawn (as a row of a table starts).
+inline void ShowTheFight() { Shown() = FightAsItIs(); }
+// The screen shows the fight as it is: nothing changed without its redraw.
+void ExpectTheScreenShowsTheFight();
+
 // Ship types of the table the tests fight with.
 inline constexpr int kStarwolf = 1;   // class 1, no special, 100 shields
 inline constexpr int kShadowcat = 6;  // class 2, special 7, 250 shields

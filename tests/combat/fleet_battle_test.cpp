@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,45 @@ BattleRecord& Rec() {
 
 constexpr int kPatton = 9;      // class 3 warship, 650 shields
 constexpr int kDestroyer = 13;  // class 4
+
+// A fleet's slots 1 to 10 as letters: '.' empty, 'P' a pirate base, 'T'
+// orbital turrets of the large kind, 'U' turrets of the small kind, 'M' a
+// cruise missile, 'G' the fixed Galaxy; a warship by its size class and battle
+// role: 'B' class 5 large, 'C' class 4 medium, 'D' class 3 small, 'F' class 2
+// small; '?' anything else. A ship not of the livery, or not at its type's
+// full shields, is '!'.
+std::string FleetShape(const std::array<TDataRow, 12>& fleet, std::int32_t livery) {
+  std::string shape;
+  for (int k = 1; k <= kFleetSlotCount; ++k) {
+    const TDataRow& slot = fleet[static_cast<std::size_t>(k)];
+    const std::int32_t type = slot[ShipType], category = slot[SizeCategory];
+    const std::int32_t size = GetShipProperty(type, spSizeClass);
+    const bool warship = GetShipProperty(type, spRole) == 1;
+    char c = '?';
+    if (slot[Present] == 0)
+      c = '.';
+    else if (slot[Livery] != livery || slot[Shields] != GetShipProperty(type, spBaseShields))
+      c = '!';
+    else if (type == kPirateBaseType && category == 1)
+      c = 'P';
+    else if (type == kOrbitalTurretsType)
+      c = category == 2 ? 'T' : category == 4 ? 'U' : '?';
+    else if (type == kCruiseMissileType && category == 4)
+      c = 'M';
+    else if (type == 14 && category == 3)
+      c = 'G';
+    else if (warship && size == 5 && category == 2)
+      c = 'B';
+    else if (warship && size == 4 && category == 3)
+      c = 'C';
+    else if (warship && size == 3 && category == 4)
+      c = 'D';
+    else if (warship && size == 2 && category == 4)
+      c = 'F';
+    shape += c;
+  }
+  return shape;
+}
 
 class FleetBattleTest : public testing::Test {
  protected:
@@ -228,6 +268,55 @@ TEST_F(FleetBattleTest, BothFleetsFollowTheRowOfTheirDraw) {
   }
 }
 
+// Every row of both fleet tables. The player's escorts are what the row
+// gives; the enemy's medium and small ships may each have become a cruise
+// missile ('M') and then turrets ('U') by the second pass, so each row is
+// drawn under several seeds, and each of them must stand as the row gives it
+// in one of them at least.
+TEST_F(FleetBattleTest, EveryRowOfBothFleetTables) {
+  // Slots 2 to 10; slot 1 is the flagship.
+  const char* const escorts[11] = {"CFF......", "DFF......", "DDD......", "CCDD.....", "CCDD.....", "BCD......",
+                                   "BDDDD....", "CCCCC....", "BCCCC....", "BBCC.....", "BBB......"};
+  for (int n = 0; n <= 10; ++n) {
+    SCOPED_TRACE(n);
+    RandSeed(static_cast<std::uint64_t>(n) + 1);
+    {
+      const ScriptedDraws line{0};
+      SetupFleetBattle(n, faOuterRim, 0, 0);
+    }
+    EXPECT_EQ(FleetShape(PlayerBattleFleet, faFederation).substr(1), escorts[n]);
+    EXPECT_EQ(PlayerBattleFleet[1][ShipType], kPatton);
+  }
+
+  const char* const enemies[11] = {"B..GGG....", "BCDD......", "BBD.......", "BBMM......", "BBB.......", "BBBMM.....",
+                                   "BMMMMMM...", "BBMMMMM...", "BBMMMMM...", "BBBMMMM...", "BBBMMMM..."};
+  // The pirates fly no battleship of their own: the picker's stand-in takes its place.
+  int missiles = 0, turrets = 0;  // the medium and small ships the two passes turned
+  for (const std::int32_t faction : {faCoalition, faPirates})
+    for (int m = 0; m <= 10; ++m) {
+      SCOPED_TRACE(std::to_string(faction) + ", row " + std::to_string(m));
+      std::string standing(kFleetSlotCount, '-');  // the slots seen as the row gives them
+      for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        RandSeed(seed * 100 + static_cast<std::uint64_t>(m));
+        {
+          const ScriptedDraws lines{0, 0};
+          SetupFleetBattle(-20, faction, m, 0);
+        }
+        const std::string shape = FleetShape(EnemyBattleFleet, faction);
+        for (std::size_t k = 0; k < shape.size(); ++k) {
+          const char row = enemies[m][k], seen = shape[k];
+          const bool converted = (row == 'C' || row == 'D' || row == 'G' || row == 'M') && (seen == 'M' || seen == 'U');
+          EXPECT_TRUE(seen == row || converted) << "slot " << k + 1 << ": " << shape;
+          if (seen == row) standing[k] = row;
+          if (converted && row != 'M') ++(seen == 'M' ? missiles : turrets);
+        }
+      }
+      EXPECT_EQ(standing, enemies[m]) << "a slot never stood as its row gives it";
+    }
+  EXPECT_GT(missiles, 0);
+  EXPECT_GT(turrets, 0);
+}
+
 TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {
   RandSeed(3);
   for (int size = 2; size <= 5; ++size) {
@@ -309,18 +398,28 @@ TEST_F(FleetBattleTest, FreighterEscortDealsASixthAndTheBattleGoesOnWithoutEscor
 
 // The escort hits on r <= 70 and hits hard (x 6) on r <= 25; the enemy's
 // shot misses on r 99 every time.
-TEST_F(FleetBattleTest, TheEscortHitsOnSeventyOrLess) {
+// The escort hits on 70 or less, six times on 25 or less; the enemy hits
+// back on 50 or less, three times on 10 or less; a cruise missile on 30 or
+// less, and explodes on its target.
+TEST_F(FleetBattleTest, BothShipsOfADuelHitByTheirOdds) {
   struct Case {
-    std::int32_t r, damage;
-  } cases[] = {{0, 894}, {25, 894}, {26, 149}, {70, 149}, {71, 0}, {99, 0}};
+    std::int32_t enemyType, escortR, enemyR;
+    std::int32_t damage, escortLoses;
+  } cases[] = {{kPatton, 0, 99, 894, 0},          {kPatton, 25, 99, 894, 0}, {kPatton, 26, 99, 149, 0},
+               {kPatton, 70, 99, 149, 0},         {kPatton, 71, 99, 0, 0},   {kPatton, 99, 99, 0, 0},
+               {kPatton, 99, 0, 0, 450},          {kPatton, 99, 10, 0, 450}, {kPatton, 99, 11, 0, 150},
+               {kPatton, 99, 50, 0, 150},         {kPatton, 99, 51, 0, 0},   {kCruiseMissileType, 99, 30, 0, 100'000},
+               {kCruiseMissileType, 99, 31, 0, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.r);
-    Battle(4, kDestroyer, 2, kPatton, 5000);
+    SCOPED_TRACE(std::to_string(c.enemyType) + ": " + std::to_string(c.escortR) + ", " + std::to_string(c.enemyR));
+    Battle(4, kDestroyer, 2, c.enemyType, 5000);
     ASSERT_TRUE(OrderEscortAttack());
-    const ScriptedDraws draws{99, c.r, 0, 99};  // 99 + 50 from a destroyer of category 4
+    const ScriptedDraws draws{99, c.escortR, 0, c.enemyR};  // 99 + 50 from a destroyer of category 4; 0 + 150
     FleetDuelExchange();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100, 100, 300, 100}));
     EXPECT_EQ(EnemyBattleFleet[1][Shields], 5000 - c.damage);
-    EXPECT_EQ(PlayerBattleFleet[2][Shields], 1000);
+    EXPECT_EQ(PlayerBattleFleet[2][Shields], 1000 - c.escortLoses);
+    EXPECT_EQ(PlayerBattleFleet[2][Present], c.escortLoses > 1000 ? 0 : 1);
   }
 }
 
@@ -361,6 +460,17 @@ TEST_F(FleetBattleTest, OrderRefusals) {
   EnemyBattleFleet[2][ShipType] = kDestroyer;
   EXPECT_FALSE(OrderEscortAttack());
   EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
+  // Nor does the player's own attack go ahead; the battle goes on.
+  Rec().topics.clear();
+  AttackSelectedEnemy();
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
+  EXPECT_EQ(Rec().closes, 0);
+  // Alone, it may be attacked.
+  Rec().topics.clear();
+  EnemyBattleFleet[2][Present] = 0;
+  EXPECT_TRUE(OrderEscortAttack());
+  EXPECT_TRUE(Rec().topics.empty());
 }
 
 TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
@@ -409,6 +519,21 @@ TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
   EXPECT_EQ(EnemyBattleFleet[1][Shields], 123);
 }
 
+// A fight of the battle with a situation tells it after the alert and
+// before the fight starts.
+TEST_F(FleetBattleTest, AnOwnFightTellsItsSituationBeforeItStarts) {
+  Battle(4, kDestroyer, 3, kPatton, 650);
+  Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string&,
+                                   const std::string&, const std::string&) { Rec().topics.push_back(heading); };
+  Rec().onCombatScreen = [] { Rec().topics.push_back("the fight"); };
+  {
+    const ScriptedDraws draws{0, 0, 0, 0, 0};  // level 2, no droids, no gun, a situation: long range
+    AttackSelectedEnemy();
+  }
+  EXPECT_EQ(CombatSituation[TCombatSituation::Kind], csLongRange);
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Hostile encounter!", "Special event!", "the fight"}));
+}
+
 TEST_F(FleetBattleTest, AttackWithoutTargetRunsTheEndTest) {
   PrepareFleetBattle();
   AttackSelectedEnemy();
@@ -441,9 +566,20 @@ TEST_F(FleetBattleTest, EmergencyRechargeOncePerBattleAndItsBreach) {
   Rec().topics.clear();
   EmergencyShieldRecharge();
   EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
-  // The next battle allows it again.
+  // The next battle allows it again; a draw below 61 spares the crew.
   PrepareFleetBattle();
   EXPECT_EQ(PlayerShip[TShipRecord::EmergencyRechargeUsed], 0);
+  Rec().topics.clear();
+  PlayerShip[TShipRecord::Shields] = 300;
+  {
+    const ScriptedDraws draws{60};
+    EmergencyShieldRecharge();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 650);
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 5);
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Emergency recharge?", "Success!"}));
 }
 
 TEST_F(FleetBattleTest, RetreatAndQuitQuestion) {
@@ -521,17 +657,27 @@ TEST_F(RaidTest, WonPlanetRaidPaysFlagsAndSupportsTheWar) {
       "You raid the planet\xC2\xB4s capital city and - while wreaking unbelievable havoc - you plunder 200,005 $.");
 }
 
-// The criminal days of a won raid grow with the planet's multiplier M:
-// Random(120) x M + 120; a lost one flags Random(120) + 120 whatever M.
-TEST_F(RaidTest, TheCriminalFlagOfARaidGrowsWithThePlanetsMultiplier) {
+// A won raid pays Random(100000) + M x 200,000 and flags Random(120) x M + 120
+// criminal days, M the multiplier of the planet's kind; a lost one pays
+// nothing and flags Random(120) + 120 whatever M.
+TEST_F(RaidTest, TheLootAndCriminalFlagOfARaidGrowWithThePlanetsMultiplier) {
   struct Case {
     std::int32_t kind;
     bool won;
-    std::int32_t days;
-  } cases[] = {{1, true, 130}, {3, true, 150}, {6, true, 170}, {3, false, 130}, {6, false, 130}};
+    std::int32_t credits, days;
+  } cases[] = {{lkUnclassified, true, 200'005, 130},
+               {lkAgricultural, true, 200'005, 130},
+               {lkMining, true, 400'005, 140},
+               {lkLuxury, true, 600'005, 150},
+               {lkIndustrial, true, 600'005, 150},
+               {lkLocalCapital, true, 800'005, 160},
+               {lkCapital, true, 1'000'005, 170},
+               {lkLuxury, false, 0, 130},
+               {lkCapital, false, 0, 130}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + (c.won ? " won" : " lost"));
     FactionRelations[faOuterRim][TFactionRecord::CriminalDays] = 0;
+    Player[TPlayerRecord::Credits] = 0;
     Locations[3][2][TLocationRecord::Kind] = c.kind;
     static std::unique_ptr<ScriptedDraws> afterBattle;
     static bool won;
@@ -546,9 +692,127 @@ TEST_F(RaidTest, TheCriminalFlagOfARaidGrowsWithThePlanetsMultiplier) {
     RaidPlanet();
     ASSERT_TRUE(afterBattle);
     EXPECT_EQ(afterBattle->Remaining(), 0u);
+    const std::vector<std::int32_t> ranges =
+        c.won ? std::vector<std::int32_t>{100'000, 120} : std::vector<std::int32_t>{120};
+    EXPECT_EQ(afterBattle->Ranges(), ranges);
     afterBattle.reset();
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
     EXPECT_EQ(FactionRelations[faOuterRim][TFactionRecord::CriminalDays], c.days);
     EXPECT_EQ(Rec().topics.back(), "Flagged criminal!");
+  }
+}
+
+// The defence a raid meets: a planet's by its kind, a pirate outpost's by the
+// system's security level. A lower-case letter is that ship or, as the draw
+// falls, a cruise missile in its place.
+TEST_F(RaidTest, EachDefenceLevelFieldsItsFleet) {
+  struct Case {
+    bool outpost;
+    std::int32_t level;  // the planet's kind or the system's security level
+    const char* fleet;
+  } cases[] = {{false, lkUnclassified, "T........."},
+               {false, lkAgricultural, "T........."},
+               {false, lkMining, "TCDd......"},
+               {false, lkLuxury, "TCDd......"},
+               {false, lkIndustrial, "TTBc......"},
+               {false, lkLocalCapital, "TTTccC...."},
+               {false, lkCapital, "TTTMMCCC.."},
+               {true, 1, "P........."},
+               {true, 2, "PC........"},
+               {true, 3, "PC........"},
+               {true, 4, "PCD......."},
+               {true, 5, "PCC......."},
+               {true, 6, "PCCC......"}};
+  static std::string shape;
+  Rec().onBattleScreen = [] {
+    const bool outpost = EnemyBattleFleet[1][ShipType] == kPirateBaseType;
+    shape = FleetShape(EnemyBattleFleet, outpost ? faPirates : faOuterRim);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.outpost ? " outpost" : " planet"));
+    std::string standing(kFleetSlotCount, '-');  // each slot seen as its ship at least once
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      RandSeed(seed);
+      shape.clear();
+      if (c.outpost) {
+        StarSystems[3][TStarSystemRecord::SecurityLevel] = c.level;
+        RaidPirateBase();
+      } else {
+        Locations[3][2][TLocationRecord::Kind] = c.level;
+        RaidPlanet();
+      }
+      ASSERT_EQ(shape.size(), static_cast<std::size_t>(kFleetSlotCount));
+      for (std::size_t k = 0; k < shape.size(); ++k) {
+        const char given = c.fleet[k], ship = static_cast<char>(std::toupper(given));
+        EXPECT_TRUE(shape[k] == ship || (given != ship && shape[k] == 'M')) << "slot " << k + 1 << ": " << shape;
+        if (shape[k] == ship) standing[k] = ship;
+      }
+    }
+    std::string ships = c.fleet;
+    for (char& letter : ships) letter = static_cast<char>(std::toupper(letter));
+    EXPECT_EQ(standing, ships) << "a slot never held its own ship";
+  }
+}
+
+// A won raid in a system at war moves the war towards the player's faction:
+// a twentieth of the other side's score times the multiplier goes to the
+// player's side, whether it attacks or defends; a planet's, or an outpost's.
+TEST_F(RaidTest, AWonRaidMovesTheWarTowardsThePlayersSide) {
+  struct Case {
+    bool outpost;
+    std::int32_t level;  // the planet's kind or the system's security level
+    std::int32_t attacker;
+    std::int32_t attackerScore, defenderScore;
+  } cases[] = {{false, lkMining, faFederation, 400 + 2 * 50, 1'000},
+               {false, lkMining, faCoalition, 400, 1'000 + 2 * 20},
+               {false, lkCapital, faCoalition, 400, 1'000 + 5 * 20},
+               {true, 4, faFederation, 400 + 3 * 50, 1'000},
+               {true, 6, faCoalition, 400, 1'000 + 5 * 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.outpost ? " outpost" : " planet") + " " + std::to_string(c.attacker));
+    Rec().topics.clear();
+    Locations[3][2][TLocationRecord::Visible] = 1;
+    TDataRow& system = StarSystems[3];
+    system[TStarSystemRecord::InvasionActive] = 1;
+    system[TStarSystemRecord::InvasionAttacker] = c.attacker;
+    system[TStarSystemRecord::AttackerScore] = 400;
+    system[TStarSystemRecord::DefenderScore] = 1'000;
+    system[TStarSystemRecord::CampaignContributions] = 0;
+    Rec().onBattleScreen = [] { FleetBattleWon = 1; };
+    RandSeed(4);
+    if (c.outpost) {
+      system[TStarSystemRecord::SecurityLevel] = c.level;
+      RaidPirateBase();
+    } else {
+      Locations[3][2][TLocationRecord::Kind] = c.level;
+      RaidPlanet();
+    }
+    EXPECT_EQ(system[TStarSystemRecord::AttackerScore], c.attackerScore);
+    EXPECT_EQ(system[TStarSystemRecord::DefenderScore], c.defenderScore);
+    EXPECT_EQ(Count("War supported!"), 1);
+    // Only a planet's raid counts as a contribution to the campaign.
+    EXPECT_EQ(system[TStarSystemRecord::CampaignContributions], c.outpost ? 0 : 1);
+  }
+}
+
+// The orbital defence comes in the owner's turrets.
+TEST_F(RaidTest, TheOrbitalDefenceShowsTheOwnersTurrets) {
+  static std::string picture;
+  Screens().ShowMessage1 = [](const std::string& topic, const std::string&, const std::string& shown) {
+    if (topic == "Orbital defense!") picture = shown;
+  };
+  for (const auto& [owner, expected] : {std::pair{faFederation, "Federation_spaceturret_scene.jpg"},
+                                        {faOuterRim, "OuterRim_spaceturret_scene.jpg"},
+                                        {faCoalition, "Coalition_spaceturret_scene.jpg"},
+                                        {faSyndicate, "Syndicate_spaceturret_scene.jpg"},
+                                        {faPirates, "Pirate_spaceturret_scene.jpg"},
+                                        {faOwnEmpire, "Pirate_spaceturret_scene.jpg"}}) {
+    SCOPED_TRACE(owner);
+    picture.clear();
+    Locations[3][2][TLocationRecord::Owner] = owner;
+    RandSeed(2);
+    RaidPlanet();
+    EXPECT_EQ(picture, expected);
   }
 }
 

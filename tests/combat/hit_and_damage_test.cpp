@@ -77,6 +77,10 @@ TEST_F(HitChance, EnemyModifierAlwaysLosesAFifth) {
   StartFight(kShadowcat);
   Player[TPlayerRecord::Rank] = 5;
   EXPECT_EQ(EnemyHitChanceModifier(50), 44);  // 40, then + a tenth against rank 4 and up
+  Player[TPlayerRecord::Rank] = 4;
+  EXPECT_EQ(EnemyHitChanceModifier(50), 44);
+  Player[TPlayerRecord::Rank] = 3;
+  EXPECT_EQ(EnemyHitChanceModifier(50), 32);  // 40, then a fifth less below rank 4
   Player[TPlayerRecord::Rank] = 2;
   EXPECT_EQ(EnemyHitChanceModifier(50), 32);
   VeteranMode = 1;
@@ -225,6 +229,144 @@ TEST_F(GunAttacks, ExploitTriplesBeforeTheCrewRulesExploitIIAfter) {
   }
 }
 
+// Each of the player's gun attacks: what it needs, what a hit does and says;
+// a refused one costs nothing and draws nothing.
+TEST_F(GunAttacks, EachGunAttackOfThePlayer) {
+  const std::int32_t g = GetGunDamage(kStarwolf, 0);
+  struct Case {
+    const char* name;
+    std::int32_t ability;
+    void (*arrange)();
+    std::vector<std::int32_t> draws;
+    std::int32_t damage;
+    const char* said;  // the player's last message, or the refusal's notice when nothing is paid
+    bool paid;
+  };
+  const Case cases[] = {
+      {"guns", abFireGuns, [] {}, {0}, g, "You fire your guns and cause ", true},
+      {"guns of a rank-8 pilot",
+       abFireGuns,
+       [] { Player[TPlayerRecord::Rank] = 8; },
+       {0},
+       g + g / 4,
+       "You fire your guns and cause ",
+       true},
+      {"guns miss", abFireGuns, [] {}, {99}, 0, "You fire your guns, but miss the enemy ship.", true},
+      {"guns with discipline, which the shot uses up",
+       abFireGuns,
+       [] { ActivatePlayerEffect(abDiscipline); },
+       {0},
+       g,
+       "You fire your guns and cause ",
+       true},
+      {"focus beam",
+       abFocusBeam,
+       [] { ActivatePlayerEffect(abTargetLock); },
+       {0},
+       g + g / 2,
+       "While firing you focus the energy beams and cause ",
+       true},
+      {"focus beam II",
+       abFocusBeamII,
+       [] { ActivatePlayerEffect(abTargetLock); },
+       {0},
+       3 * g,
+       "While firing you focus the energy beams and cause ",
+       true},
+      {"scattergun",
+       abScattergun,
+       [] {},
+       {0, 0},
+       g / 2,
+       "You reconfigure your guns and fire a sprayed volley causing ",
+       true},
+      {"scattergun strikes the enemy missile",
+       abScattergun,
+       [] { EnemyMissileVolley[TMissileVolley::InFlight] = 1; },
+       {0, 18},
+       g / 2,
+       "Your sprayed scattergun volley hits the enemy missile and destroys it.",
+       true},
+      {"scattergun passes the enemy missile",
+       abScattergun,
+       [] { EnemyMissileVolley[TMissileVolley::InFlight] = 1; },
+       {0, 19},
+       g / 2,
+       "You reconfigure your guns and fire a sprayed volley causing ",
+       true},
+      {"scattergun misses", abScattergun, [] {}, {99}, 0, "You reconfigure your guns, but miss the enemy ship.", true},
+      {"exploit",
+       abExploit,
+       [] { ActivatePlayerEffect(abEmp); },
+       {0},
+       2 * g,
+       "You exploit the enemy being stunned by an EMP and cause ",
+       true},
+      {"exploit II",
+       abExploitII,
+       [] { ActivatePlayerEffect(abEmp); },
+       {0},
+       3 * g,
+       "You exploit the enemy being stunned by an EMP and cause ",
+       true},
+      {"exploit of an enemy not stunned", abExploit, [] {}, {}, 0, "Problem", false},
+      {"exploit II of an enemy not stunned", abExploitII, [] {}, {}, 0, "Problem", false},
+      {"guns beside the ShieldPlus device",
+       abFireGuns,
+       [] {
+         PlayerShip[TShipRecord::ShipType] = 5;
+         ActivatePlayerEffect(abShipSpecial);
+       },
+       {},
+       0,
+       "N/A",
+       false},
+      {"overheated guns", abScattergun, [] { ActivatePlayerEffect(abOverheated); }, {}, 0, "N/A", false},
+      {"a ship without guns", abFireGuns, [] { PlayerShip[TShipRecord::ShipType] = 26; }, {}, 0, "N/A", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    StartFight(kShadowcat);
+    c.arrange();
+    Record().messages.clear();
+    ShowTheFight();
+    const std::int32_t cost = PlayerActionCost(c.ability);
+    {
+      ScriptedDraws draws(c.draws);
+      PlayerCombatAction(c.ability);
+      EXPECT_EQ(draws.Remaining(), 0u);
+      EXPECT_EQ(draws.Ranges().size(), c.draws.size());
+    }
+    ExpectTheScreenShowsTheFight();
+    EXPECT_EQ(PlayerEffectSlot(abDiscipline), 0);
+    EXPECT_EQ(250 - EnemyShip[TShipRecord::Shields], c.damage);
+    EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.paid ? 5 - cost : 5);
+    if (c.paid) {
+      ASSERT_FALSE(Record().messages.empty());
+      const std::string said = c.damage > 0 && std::string(c.said).back() == ' '
+                                   ? c.said + std::to_string(c.damage) + " pts. of damage."
+                                   : std::string(c.said);
+      EXPECT_EQ(Record().messages.back().text, said);
+      EXPECT_TRUE(Record().notices.empty());
+    } else {
+      ASSERT_EQ(Record().notices.size(), 1u);
+      EXPECT_EQ(Record().notices[0].topic, c.said);
+    }
+  }
+  // The missile struck by the sprayed volley is gone.
+  TearDown();
+  SetUp();
+  StartFight(kShadowcat);
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  {
+    ScriptedDraws draws{0, 18};
+    PlayerCombatAction(abScattergun);
+  }
+  EXPECT_EQ(EnemyMissileVolley[TMissileVolley::InFlight], 0);
+}
+
 // ---- The damage pipeline ----
 
 struct PipelineCase {
@@ -284,7 +426,17 @@ INSTANTIATE_TEST_SUITE_P(
                     PipelineCase{"ManoeuvresTakeAQuarterMore", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
                                  Side::Enemy, HitKind::Gun, 80, 100, 0},
                     PipelineCase{"RammingSkipsTheManoeuvres", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
-                                 Side::Enemy, HitKind::Ramming, 80, 80, 0}),
+                                 Side::Enemy, HitKind::Ramming, 80, 80, 0},
+                    PipelineCase{"TheEnemysManoeuvresDealHalfAgain", kStarwolf,
+                                 [] { ActivateEnemyEffect(abManouvers); }, Side::Enemy, HitKind::Gun, 80, 120, 0},
+                    PipelineCase{"TheEnemysManoeuvresTakeAQuarterMore", kStarwolf,
+                                 [] { ActivateEnemyEffect(abManouvers); }, Side::Player, HitKind::Gun, 80, 100, 0},
+                    PipelineCase{"BothManoeuvring", kStarwolf,
+                                 [] {
+                                   ActivatePlayerEffect(abManouvers);
+                                   ActivateEnemyEffect(abManouvers);
+                                 },
+                                 Side::Player, HitKind::Gun, 80, 150, 0}),
     [](const testing::TestParamInfo<PipelineCase>& p) { return p.param.name; });
 
 TEST_F(GunAttacks, FocusedShieldIsUsedUpFocusedShieldIILasts) {

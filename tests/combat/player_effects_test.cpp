@@ -40,7 +40,9 @@ class TimedEffects : public PlayerEffects_, public testing::WithParamInterface<T
 
 TEST_P(TimedEffects, PayStartAndTell) {
   const TimedCase& c = GetParam();
+  ShowTheFight();
   PlayerCombatAction(c.ability);
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(Ap(), 5 - c.cost);
   const int slot = PlayerEffectSlot(c.ability);
   ASSERT_GT(slot, 0);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "combat/action_costs.h"
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
 
@@ -39,6 +41,7 @@ TEST_P(Escapes, SucceedBelowTheChance) {
   ScriptedDraws draws{GetParam().chance - 1};
   PlayerCombatAction(GetParam().ability);
   EXPECT_EQ(draws.Remaining(), 0u);
+  EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
   EXPECT_TRUE(Closed());
   EXPECT_EQ(Ap(), 0);
   const auto& calls = Record().calls;
@@ -54,6 +57,7 @@ TEST_P(Escapes, FailAtTheChance) {
   GetParam().arrange();
   ScriptedDraws draws{GetParam().chance};
   PlayerCombatAction(GetParam().ability);
+  EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
   EXPECT_EQ(ShipCombatOver, 0);
   EXPECT_EQ(Ap(), 0);
   ASSERT_FALSE(Record().messages.empty());
@@ -137,9 +141,17 @@ TEST_F(PlayerEscapes, RequirementsCostNothing) {
   EXPECT_EQ(Ap(), 5);
   PlayerShip[TShipRecord::ActionPoints] = 4;
   CargoHold[1] = 2;
-  PlayerCombatAction(abCargoDrop);
-  EXPECT_EQ(Record().notices.back().topic, "Not enough AP!");
+  EnemyShip[TShipRecord::Shields] = 1;
+  // Too few points: the one notice says so, whatever else the escape needs.
+  for (const std::int32_t escape : {abCargoDrop, abHitAndRun}) {
+    SCOPED_TRACE(escape);
+    Record().notices.clear();
+    PlayerCombatAction(escape);
+    ASSERT_EQ(Record().notices.size(), 1u);
+    EXPECT_EQ(Record().notices[0].topic, "Not enough AP!");
+  }
   EXPECT_EQ(CargoHold[1], 2);
+  EXPECT_EQ(Ap(), 4);
 }
 
 class Robbery : public PlayerEscapes {
@@ -174,22 +186,46 @@ TEST_F(Robbery, LimitBySizeClass) {
 }
 
 TEST_F(Robbery, LootIsLimitedByTheFreeHoldAndCredited) {
-  Trader(kStarwolf);
-  EnemyShip[TShipRecord::CargoCapacity] = 120;
-  PlayerShip[TShipRecord::CargoCapacity] = 60;
-  CargoHold[2] = 10;  // 50 units free
-  Player[TPlayerRecord::Credits] = 1000;
-  {
-    ScriptedDraws draws{0, 30};  // price 100 a unit
-    PlayerCombatAction(abRobbery);
+  constexpr const char* kFullHold =
+      "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy ship.";
+  struct Case {
+    std::int32_t enemyHold, ownHold, aboard;
+    std::int32_t credits;
+    const char* text;
+  } cases[] = {
+      {120, 60, 10, 6'000,
+       "Congratulations! You loot 50E of cargo (70E have to be left behind due to limited cargo space). You can sell "
+       "it for $5,000."},
+      {51, 60, 10, 6'000,
+       "Congratulations! You loot 50E of cargo (1E have to be left behind due to limited cargo space). You can sell "
+       "it for $5,000."},
+      {50, 60, 10, 6'000, "Congratulations! You loot 50E of cargo. You can sell it for $5,000."},
+      {1, 60, 10, 1'100, "Congratulations! You loot 1E of cargo. You can sell it for $100."},
+      {120, 60, 60, 1'000, kFullHold},
+      {120, 60, 70, 1'000, kFullHold},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.enemyHold) + " into " + std::to_string(c.ownHold) + " holding " +
+                 std::to_string(c.aboard));
+    ShipCombatOver = 0;
+    Record() = FightRecord{};
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+    Trader(kStarwolf);
+    EnemyShip[TShipRecord::CargoCapacity] = c.enemyHold;
+    PlayerShip[TShipRecord::CargoCapacity] = c.ownHold;
+    CargoHold[2] = c.aboard;
+    Player[TPlayerRecord::Credits] = 1000;
+    {
+      ScriptedDraws draws{0, 30};  // price 100 a unit
+      PlayerCombatAction(abRobbery);
+      EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100, 140}));
+    }
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_TRUE(Record().Called(std::string("Message7 ") + c.text));
+    EXPECT_TRUE(Record().Logged("Robbery - You convince the trader to drop his cargo and retreat."));
+    EXPECT_EQ(CargoHold[2], c.aboard);
+    EXPECT_TRUE(Closed());
   }
-  EXPECT_EQ(Player[TPlayerRecord::Credits], 6000);
-  EXPECT_TRUE(
-      Record().Called("Message7 Congratulations! You loot 50E of cargo (70E have to be left behind due to "
-                      "limited cargo space). You can sell it for $5,000."));
-  EXPECT_TRUE(Record().Logged("Robbery - You convince the trader to drop his cargo and retreat."));
-  EXPECT_TRUE(CargoHold[2] == 10);
-  EXPECT_TRUE(Closed());
 }
 
 TEST_F(Robbery, TheTextNamesWhatReachedTheAccountAndAFullHoldStillEnds) {
@@ -303,6 +339,79 @@ TEST_F(Boarding, LentBattleDroidsThatSurviveAreTakenBack) {
   EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
   EXPECT_EQ(BoardingAreas[1], 1);
   EXPECT_EQ(BoardingAreas[4], 2);
+}
+
+// The situation's moves: from the third turn on, a draw below 60 ends the
+// situation; security looks for a virus aboard a ship of class 2 or less, for
+// a traitor aboard a larger one.
+TEST_F(PlayerEscapes, EachSituationMoveByTurnAndDraw) {
+  struct Case {
+    std::int32_t ability;
+    int kind, type;
+    std::int32_t turn, draw;
+    bool ended;
+    const char* said;  // the failure's message, or the success's dialog
+  };
+  const Case cases[] = {
+      {abCloseDistance, csLongRange, kStarwolf, 2, 0, false,
+       "Your attempt to close the distance has failed. Try again..."},
+      {abCloseDistance, csLongRange, kStarwolf, 3, 59, true, "Closing in!"},
+      {abCloseDistance, csLongRange, kStarwolf, 3, 60, false,
+       "Your attempt to close the distance has failed. Try again..."},
+      {abBreakOut, csCloseQuarters, kStarwolf, 2, 0, false,
+       "Your attempt to break out and gain some distance has failed. Try again..."},
+      {abBreakOut, csCloseQuarters, kStarwolf, 4, 0, true, "Breaking out!"},
+      {abSecurity, csTraitor, kShadowcat, 2, 0, false,
+       "Your attempt to find the computer virus has failed. Try again."},
+      {abSecurity, csTraitor, kShadowcat, 3, 0, true, "Security!"},
+      {abSecurity, csTraitor, kPatton, 3, 60, false, "Your attempt to find the traitor has failed. Try again."},
+      {abSecurity, csTraitor, kPatton, 3, 59, true, "Security!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ability) + " in turn " + std::to_string(c.turn) + " on " + std::to_string(c.draw));
+    TearDown();
+    SetUp();
+    PlayerShip[TShipRecord::ShipType] = c.type;
+    SetSituation(c.kind);
+    CombatTurn = c.turn;
+    Record().messages.clear();
+    ShowTheFight();
+    const std::int32_t cost = PlayerActionCost(c.ability);
+    {
+      ScriptedDraws draws{c.draw};
+      PlayerCombatAction(c.ability);
+      EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
+    }
+    ExpectTheScreenShowsTheFight();
+    EXPECT_EQ(Ap(), 5 - cost);
+    EXPECT_EQ(CombatSituation[TCombatSituation::Active], c.ended ? 0 : 1);
+    if (c.ended) {
+      EXPECT_TRUE(Record().Called(std::string("Message1 ") + c.said));
+    } else {
+      ASSERT_FALSE(Record().messages.empty());
+      EXPECT_EQ(Record().messages.back().text, c.said);
+    }
+    EXPECT_EQ(ShipCombatOver, 0);
+  }
+  // The virus found and the traitor killed are told apart.
+  static std::string told;
+  for (const auto& [type, text] :
+       {std::pair{kShadowcat,
+                  "You have found the computer virus and were able to isolate and delete it. The danger is stopped."},
+        {kPatton,
+         "Your men have found the traitor as he was just planting another explosive. In the shooting that followed "
+         "he was killed."}}) {
+    TearDown();
+    SetUp();
+    Screens().ShowMessage1 = [](const std::string&, const std::string& shown, const std::string&) { told = shown; };
+    PlayerShip[TShipRecord::ShipType] = type;
+    SetSituation(csTraitor);
+    CombatTurn = 3;
+    ScriptedDraws draws{0};
+    PlayerCombatAction(abSecurity);
+    EXPECT_EQ(told, text);
+    EXPECT_TRUE(Record().Logged("Security - Security!"));
+  }
 }
 
 TEST_F(PlayerEscapes, SituationAbilities) {

@@ -112,6 +112,43 @@ TEST_F(SimulatorDuel, SetUpArmsTheEnemyByExpertise) {
   }
 }
 
+// The enemy's choice rolls out of a hundred for each choice its expertise
+// may make; a choice it cannot make (an ability cooling down, too few combo
+// points, shields above a third) rolls nothing. A quiet tick draws nothing
+// else.
+TEST_F(SimulatorDuel, EachExpertiseRollsForItsOwnChoices) {
+  struct Case {
+    const char* name;
+    std::int32_t expertise;
+    std::int32_t comboPoints, shields;  // shields 0: the base
+    std::int32_t focusBeamCooldown;
+    std::size_t rolls;
+  };
+  const Case cases[] = {
+      {"a trader", 1, 0, 0, 0, 7},
+      {"a trader, low and with combo points", 1, 3, 20, 0, 9},
+      {"a soldier", 2, 0, 0, 0, 9},
+      {"a soldier with his focus beam cooling down", 2, 0, 0, 2, 8},
+      {"a soldier with combo points", 2, 3, 0, 0, 10},
+      {"a soldier, low", 2, 0, 20, 0, 10},
+      {"a rogue", 3, 0, 0, 0, 6},
+      {"a rogue, low and with combo points", 3, 3, 20, 0, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    EnemyShip[TShipRecord::Expertise] = c.expertise;
+    SetupSimulatorDuel();
+    EnemyShip[TShipRecord::Reinforcements] = 0;
+    EnemyShip[TShipRecord::ComboPoints] = c.comboPoints;
+    if (c.shields > 0) EnemyShip[TShipRecord::Shields] = c.shields;
+    EnemyAbilityCooldowns[5] = c.focusBeamCooldown;  // the soldier's focus beam
+    ScriptedDraws draws{};
+    SimulatorCombatTick();
+    EXPECT_EQ(draws.Ranges(), std::vector<std::int32_t>(c.rolls, 100));
+  }
+}
+
 TEST_F(SimulatorDuel, PlayerGetsReinforcementsOnlyInHisFactionsSystem) {
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], -1);
   StarSystems[3][TStarSystemRecord::Owner] = 1;

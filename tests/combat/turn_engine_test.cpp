@@ -12,7 +12,9 @@ using EnemyTurn = FightTest;
 TEST_F(EnemyTurn, PausesOnItsMessageAndGoesOnFromTheTimer) {
   StartFight(kShadowcat);  // soldier level 1: 1, 2, 3, 10, 4, 7, 6
   Record().pauseOn = abFireMissiles;
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_TRUE(IsEnemyTurn());
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abShipSpecial, abFireMissiles}));
   EXPECT_EQ(CombatTurn, 0);
@@ -39,7 +41,9 @@ TEST_F(EnemyTurn, PausesOnItsMessageAndGoesOnFromTheTimer) {
 TEST_F(EnemyTurn, NeverRunsOnceTheFightIsOver) {
   StartFight(kShadowcat);
   Record().pauseOn = abShipSpecial;
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   ASSERT_EQ(Record().enemyActions.size(), 1u);
   // The enemy escapes (or is destroyed) while its message is shown.
   ShipCombatOver = 1;
@@ -61,7 +65,9 @@ TEST_F(EnemyTurn, NeverRunsOnceTheFightIsOver) {
   EXPECT_EQ(ShipCombatOver, 1);
   EXPECT_TRUE(Record().enemyActions.empty());
   EXPECT_EQ(CombatTurn, 0);
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_TRUE(Record().enemyActions.empty());
 }
 
@@ -79,7 +85,9 @@ TEST_F(EnemyTurn, StunnedEnemyRechargesButDoesNothingAfterStepTen) {
   StartFight(kShadowcat);
   EnemyAbilityList[5] = abRecharge;
   ActivatePlayerEffect(abEmp);
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abRecharge}));
   EXPECT_EQ(CombatTurn, 1);
 }
@@ -92,7 +100,9 @@ TEST_F(EnemyTurn, EcmOnlyAgainstAVolleyInFlight) {
   // First turn: no volley. The two ECM rolls are made all the same.
   {
     ScriptedDraws draws{0, 0, 99, 99};
+    ShowTheFight();
     StartEnemyTurn();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(draws.Remaining(), 0u);
   }
   // Second turn: a volley one turn from impact is always targeted.
@@ -101,7 +111,9 @@ TEST_F(EnemyTurn, EcmOnlyAgainstAVolleyInFlight) {
   Record().pauseOn = abEcm;
   {
     ScriptedDraws draws{99};
+    ShowTheFight();
     StartEnemyTurn();
+    ExpectTheScreenShowsTheFight();
   }
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abShipSpecial, abEcm}));
 }
@@ -111,13 +123,17 @@ TEST_F(EnemyTurn, ShieldPlusRestoresTheEnemysShieldsUpToTheBase) {
   ActivateEnemyEffect(abShipSpecial);
   EnemyEffects[1][TEffectSlot::TurnsLeft] = 10;
   EnemyShip[TShipRecord::Shields] = 50;
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 54);
   EXPECT_TRUE(
       Record().Logged("Special ship ability: ShieldPlus device - Enemy receives 4 pts. additional shield "
                       "strength."));
   EnemyShip[TShipRecord::Shields] = 79;
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 80);
 }
 
@@ -400,7 +416,19 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
        [] { PlayerShip[TShipRecord::Reinforcements] = 2; },
        kQuiet,
        {abRadioJammer}},
+      {"radio jammer against reinforcements a round away",
+       {abRadioJammer},
+       [] { PlayerShip[TShipRecord::Reinforcements] = 1; },
+       kQuiet,
+       {abRadioJammer}},
       {"no radio jammer without", {abRadioJammer}, [] {}, kQuiet, {}},
+      {"discipline against a volley", {abDiscipline}, [] { Volley(3); }, kQuiet, {abDiscipline}},
+      {"no discipline without one", {abDiscipline}, [] {}, kQuiet, {}},
+      {"the boosts in the script's order",
+       {abEvilTaunt, abTaunt, abDoubleSpeed, abManouvers, abTargetLock, abEmpResistance},
+       [] {},
+       kQuiet,
+       {abEmpResistance, abTargetLock, abManouvers, abDoubleSpeed, abTaunt, abEvilTaunt}},
       {"EMP on a draw of 89", {abEmp, abEmpII}, [] {}, {99, 99, 99, 89}, {abEmp, abEmpII}},
       {"no EMP on a draw of 90", {abEmp, abEmpII}, [] {}, {99, 99, 99, 90}, {}},
       {"close distance at long range",
@@ -469,8 +497,11 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
     prepare(c);
     {
       ScriptedDraws draws(c.draws);
+      ShowTheFight();
       StartEnemyTurn();
-      EXPECT_EQ(draws.Ranges().size(), c.draws.size());
+      ExpectTheScreenShowsTheFight();
+      // Every roll of the script is out of a hundred.
+      EXPECT_EQ(draws.Ranges(), std::vector<std::int32_t>(c.draws.size(), 100));
     }
     const std::vector<std::int32_t> whole = Record().enemyActions;
     std::vector<std::int32_t> actions;
@@ -488,7 +519,9 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
       std::vector<std::int32_t> quiet = c.draws;
       quiet.insert(quiet.end(), 200, 99);
       ScriptedDraws draws(quiet);
+      ShowTheFight();
       StartEnemyTurn();
+      ExpectTheScreenShowsTheFight();
       for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
       }
       EXPECT_EQ(Record().enemyActions, whole);
@@ -508,7 +541,9 @@ TEST_F(EnemyTurn, ATradersShieldPlusDeviceIsUsedAtStepOne) {
   EnemyAbilityList[1] = abFocusedShield;
   Record().enemyActions.clear();
   ScriptedDraws draws(kTraderQuiet);
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abShipSpecial, abFocusedShield, abShipSpecial}));
 }
 
@@ -526,7 +561,9 @@ TEST_F(EnemyTurn, ExtraActionPointsStopAtEight) {
     }
     if (c.disturbance) SetSituation(csSpaceTimeDisturbance);
     ScriptedDraws draws(kQuiet);
+    ShowTheFight();
     StartEnemyTurn();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(EnemyShip[TShipRecord::ActionPoints], c.points) << c.doubleSpeed << c.disturbance;
     for (TDataRow& row : EnemyEffects) row.fill(0);
     CombatSituation.fill(0);
@@ -544,7 +581,9 @@ TEST_F(EnemyTurn, TheEnemysTurnForgetsThePlayersGunHitsAndMovesTheTutorialOn) {
   TutorialActive = 1;
   TutorialStep = 18;
   ScriptedDraws draws(kQuiet);
+  ShowTheFight();
   StartEnemyTurn();
+  ExpectTheScreenShowsTheFight();
   TutorialActive = 0;
   EXPECT_EQ(PlayerShip[TShipRecord::GunHitsThisTurn], 0);
   EXPECT_EQ(steps, (std::vector<std::string>{"leave 18", "enter 19"}));
@@ -584,6 +623,8 @@ TEST_F(RoundEnd, EffectsRunOutAndTheEnemyMissileArrives) {
   PlayerEffects[1][TEffectSlot::TurnsLeft] = 1;
   ActivatePlayerEffect(abFocusedShield);
   PlayerEffects[2][TEffectSlot::TurnsLeft] = 5;
+  ActivatePlayerEffect(abTractorBeam);
+  PlayerEffects[3][TEffectSlot::TurnsLeft] = 1;
   ActivateEnemyEffect(abEvading);
   EnemyEffects[1][TEffectSlot::TurnsLeft] = 1;
   EnemyShip[TShipRecord::MissileModel] = 0;
@@ -593,12 +634,21 @@ TEST_F(RoundEnd, EffectsRunOutAndTheEnemyMissileArrives) {
   PlayerShip[TShipRecord::ActionPoints] = -100;
 
   ScriptedDraws none{};
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_TRUE(none.Ranges().empty());
   EXPECT_EQ(CombatTurn, 1);
   EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 5);
   EXPECT_EQ(PlayerEffectSlot(abTaunt), 0);
   EXPECT_TRUE(Record().Logged("Special ability effect: \"Taunt\" has timed out."));
+  // The tractor beam's generator tells that it turned itself off.
+  EXPECT_EQ(PlayerEffectSlot(abTractorBeam), 0);
+  EXPECT_TRUE(Record().Logged(
+      "Tractor beam offline - Your tractor beam generator has automatically turned off due to overheating."));
+  ASSERT_EQ(Record().notices.size(), 1u);
+  EXPECT_EQ(Record().notices[0].topic, "Attention");
+  EXPECT_FALSE(Record().Logged("Special ability effect: \"Tractor beam\" has timed out."));
   EXPECT_EQ(EnemyEffectSlot(abEvading), 0);
   EXPECT_TRUE(Record().Logged("Enemy special ability effect: \"Evading\" has timed out."));
   // The focused shield halves the missile and is used up.
@@ -609,6 +659,13 @@ TEST_F(RoundEnd, EffectsRunOutAndTheEnemyMissileArrives) {
   EXPECT_EQ(Record().messages.back().text,
             "You are hit by a missile. " + std::to_string(d / 2) + " pts. of damage caused.");
   EXPECT_TRUE(Record().Logged("Turn No. 1"));
+  // The next round: the rows whose effects are over time out no more.
+  Record().log.clear();
+  Record().notices.clear();
+  EndCombatRound();
+  for (const FightRecord::LogLine& line : Record().log)
+    EXPECT_EQ(line.text.find("timed out"), std::string::npos) << line.text;
+  EXPECT_TRUE(Record().notices.empty());
 }
 
 TEST_F(RoundEnd, MinesWaitForATractorBeamAndShieldCodesDestroy) {
@@ -616,13 +673,17 @@ TEST_F(RoundEnd, MinesWaitForATractorBeamAndShieldCodesDestroy) {
   PlayerShip[TShipRecord::MissileModel] = 7;
   PlayerMissileVolley[TMissileVolley::InFlight] = 1;
   PlayerMissileVolley[TMissileVolley::TurnsToImpact] = 1;
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerMissileVolley[TMissileVolley::TurnsToImpact], 1);
   EXPECT_EQ(EnemyShip[TShipRecord::Shields], 250);
 
   PlayerShip[TShipRecord::MissileModel] = 0;
   SetSituation(csShieldCodes);
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
   EXPECT_EQ(ShipCombatOver, 1);
 }
@@ -632,10 +693,14 @@ TEST_F(RoundEnd, ReinforcementsArriveARoundLaterWhenAllSlotsAreFull) {
   PlayerShip[TShipRecord::Reinforcements] = 1;
   for (int i = 0; i < 8; ++i) ActivatePlayerEffect(abMark);
   for (int slot = 1; slot <= 8; ++slot) PlayerEffects[slot][TEffectSlot::TurnsLeft] = 50;
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 1);
   PlayerEffects[8][TEffectSlot::Active] = 0;
+  ShowTheFight();
   EndCombatRound();
+  ExpectTheScreenShowsTheFight();
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 0);
   EXPECT_GT(PlayerEffectSlot(abReinforcements), 0);
   ASSERT_FALSE(Record().messages.empty());
@@ -653,22 +718,55 @@ TEST_F(RoundEnd, ReinforcementsGainHalfAgainPerPatrolSkill) {
     Perks[pkDeepSpacePatrol] = c.deepSpacePatrol;
     ActivatePlayerEffect(abReinforcements);
     ScriptedDraws fire{59};
+    ShowTheFight();
     EndCombatRound();
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(EnemyShip[TShipRecord::Shields], 250 - c.damage) << c.combatPatrol << c.deepSpacePatrol;
   }
 }
 
-TEST_F(RoundEnd, EnergyShiftingGivesPointsAndLeavesTheShields) {
-  PlayerShip[TShipRecord::ShipType] = 16;  // Marauder: Energy shifting
-  StartFight(kShadowcat);
-  PlayerShip[TShipRecord::Shields] = 1000;
-  ActivatePlayerEffect(abShipSpecial);
-  PlayerEffects[1][TEffectSlot::TurnsLeft] = 5;
-  EndCombatRound();
-  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 7);
-  EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], 1);
-  EXPECT_EQ(PlayerShip[TShipRecord::Shields], 1000);
-  EXPECT_TRUE(Record().Logged("Special ship ability: Energy shifting - You receive additional action points (AP)."));
+// The player's ship special at the round's end: energy shifting gives two
+// points and leaves the shields, the dropped missile load one point, the
+// ShieldPlus device a twentieth of the base shields up to the base; the
+// others do nothing then.
+TEST_F(RoundEnd, TheShipSpecialsOfTheRoundsEnd) {
+  struct Case {
+    int type;
+    std::int32_t shields;
+    std::int32_t points, shieldsAfter, wideGauge;
+    const char* log;  // nullptr: no line of the special
+  };
+  const Case cases[] = {
+      {16, 1000, 7, 1000, 1, "Special ship ability: Energy shifting - You receive additional action points (AP)."},
+      {4, 50, 6, 50, 1, "Special ship ability: Drop missile load - You receive additional action points (AP)."},
+      {5, 50, 5, 54, 0, "Special ship ability: ShieldPlus device - You receive 4 pts. additional shield strength."},
+      {5, 78, 5, 80, 0, "Special ship ability: ShieldPlus device - You receive 2 pts. additional shield strength."},
+      {5, 80, 5, 80, 0, "Special ship ability: ShieldPlus device - You receive 0 pts. additional shield strength."},
+      {2, 50, 5, 50, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    TearDown();
+    SetUp();
+    PlayerShip[TShipRecord::ShipType] = c.type;
+    StartFight(kShadowcat);
+    PlayerShip[TShipRecord::Shields] = c.shields;
+    ActivatePlayerEffect(abShipSpecial);
+    PlayerEffects[1][TEffectSlot::TurnsLeft] = 5;
+    Record().log.clear();
+    ShowTheFight();
+    EndCombatRound();
+    ExpectTheScreenShowsTheFight();
+    EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.points);
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], c.shieldsAfter);
+    EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], c.wideGauge);
+    bool special = false;
+    for (const FightRecord::LogLine& line : Record().log) special |= line.text.rfind("Special ship ability", 0) == 0;
+    if (c.log != nullptr)
+      EXPECT_TRUE(Record().Logged(c.log));
+    else
+      EXPECT_FALSE(special);
+  }
 }
 
 }  // namespace

@@ -122,12 +122,12 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        },
        "Ramming - You ram the enemy ship causing 20 pts. of damage to your and the enemy ship.",
        ""},
-      {"ramming stuns on 19",
+      {"ramming stuns on 19, with the EMP's sound",
        abRamming,
-       [] {},
+       [] { Screens().PlayEmpSound = [] { Record().calls.push_back("EMP sound"); }; },
        {28, 18},
        5,
-       [] { return Stunned(Side::Enemy); },
+       [] { return Stunned(Side::Enemy) && Record().Called("EMP sound"); },
        "Ramming - You ram the enemy ship causing 20 pts. of damage to your and the enemy ship.",
        "Immobilized !!"},
       {"ramming II hits on a roll of 39, stuns on 39",
@@ -274,6 +274,7 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
     TearDown();
     SetUp();
     c.prepare();
+    ShowTheFight();
     {
       ScriptedDraws draws(c.draws);
       PlayerCombatAction(c.ability);
@@ -281,6 +282,7 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
     }
     EXPECT_EQ(8 - PlayerShip[TShipRecord::ActionPoints], c.cost);
     EXPECT_TRUE(c.applied());
+    ExpectTheScreenShowsTheFight();
     if (c.log.empty())
       EXPECT_TRUE(Record().log.empty());
     else
@@ -467,10 +469,15 @@ TEST_F(WeaponAttacks, ThePlasmaNetDrainsItsOwnShieldsOnADrawBelow15) {
     ShipOf(c.side)[TShipRecord::EcmModel] = 5;
     ShipOf(c.side)[TShipRecord::ActionPoints] = 8;
     VolleyOf(Opponent(c.side))[TMissileVolley::InFlight] = 1;
+    ShowTheFight();
     ScriptedDraws draws{c.drain, c.roll};
-    FireEcm(c.side);
+    if (c.side == Side::Player)
+      PlayerCombatAction(abEcm);
+    else
+      ResolveEnemyCombatAction(abEcm);
     EXPECT_EQ(draws.Remaining(), 0u);
     EXPECT_EQ(ShipOf(c.side)[TShipRecord::Shields], c.shields);
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(VolleyInFlight(Opponent(c.side)), !c.stopped);
     const bool drained = c.drain < 15;
     ASSERT_EQ(Record().notices.size(), drained ? 1u : 0u);
