@@ -17,8 +17,10 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <ostream>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <thread>
 #include <vector>
 
@@ -199,6 +201,46 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   EXPECT_EQ(CombatTimers.EnemyFireGunImage, 400);
   EXPECT_EQ(HighScoreNames[2], "Mira Coren");
   EXPECT_EQ(HighScoreNames[4], defaultNames[4]);
+}
+
+// A stream that fails at its first flush and then lets std::cerr go untied:
+// tied to std::cerr, it makes the first warning written throw, as a write
+// that ran out of memory would.
+class FailsAtFirstFlush : public std::streambuf {
+ public:
+  explicit FailsAtFirstFlush(std::ostream* cerrTie) : cerrTie_(cerrTie) {}
+
+ private:
+  int sync() override {
+    std::cerr.tie(cerrTie_);
+    return -1;
+  }
+  std::ostream* cerrTie_;
+};
+
+TEST_F(GeneralData, AFailurePartWayThroughReadingLeavesTheDefaultsNotHalfTheFile) {
+  SaveSlotFlags[3] = 7;
+  HighScores[1][THighScoreRecord::Score] = 5;
+  StartCount = 8;
+  ASSERT_EQ(SaveGeneralData(), std::nullopt);
+  auto ints = Read(IntFile());
+  const std::int32_t badRank = 9;
+  std::memcpy(ints.data() + IntAt(5 + 200 + 3), &badRank, 4);  // place 3: read after the slots and place 1, then told
+  Write(IntFile(), ints);
+  SetGeneralDataDefaults();
+  const auto defaults = HighScores;
+
+  std::ostream* const tie = std::cerr.tie();
+  FailsAtFirstFlush failing(tie);
+  std::ostream trap(&failing);
+  trap.exceptions(std::ios::badbit);
+  std::cerr.tie(&trap);
+  LoadGeneralData();
+  std::cerr.tie(tie);
+
+  EXPECT_EQ(SaveSlotFlags[3], 0);
+  EXPECT_EQ(HighScores[1], defaults[1]);
+  EXPECT_EQ(StartCount, 0);
 }
 
 TEST_F(GeneralData, TheGamesOwnCopyIsReadOnTheFirstStart) {
