@@ -192,7 +192,10 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   const auto defaults = HighScores;
   const auto defaultNames = HighScoreNames;
   CombatTimers.EnemyFireGunImage = 123;  // proves the defaults are set again on load
+  std::ostringstream warnings;
+  std::streambuf* const cerr = std::cerr.rdbuf(warnings.rdbuf());
   LoadGeneralData();
+  std::cerr.rdbuf(cerr);
   EXPECT_EQ(HighScores[1], defaults[1]);
   EXPECT_EQ(HighScores[3], defaults[3]);
   EXPECT_EQ(StartCount, 8);
@@ -201,6 +204,26 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   EXPECT_EQ(CombatTimers.EnemyFireGunImage, 400);
   EXPECT_EQ(HighScoreNames[2], "Mira Coren");
   EXPECT_EQ(HighScoreNames[4], defaultNames[4]);
+  // The developer's log names each value that was put right.
+  for (const char* warning : {"General data: GeneralData.int is short: 2066 bytes; the rest keeps its defaults\n",
+                              "General data: a high-score place held values out of range and keeps its default\n",
+                              "General data: timer interval 0 ms out of range; the default is kept\n",
+                              "General data: timer interval -5 ms out of range; the default is kept\n",
+                              "General data: GeneralData.str is short: 1536 bytes; the rest keeps its defaults\n"})
+    EXPECT_NE(warnings.str().find(warning), std::string::npos) << warning << warnings.str();
+
+  // A negative start count is ignored and named.
+  ASSERT_EQ(SaveGeneralData(), std::nullopt);
+  ints = Read(IntFile());
+  put(505, -3);
+  Write(IntFile(), ints);
+  StartCount = 8;
+  warnings.str("");
+  std::cerr.rdbuf(warnings.rdbuf());
+  LoadGeneralData();
+  std::cerr.rdbuf(cerr);
+  EXPECT_EQ(StartCount, 0);
+  EXPECT_EQ(warnings.str(), "General data: negative start count ignored\n");
 }
 
 // A stream that fails at its first flush and then lets std::cerr go untied:
