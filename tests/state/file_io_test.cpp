@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -183,6 +184,31 @@ TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
   }
 }
 KV_STRING_COPY_WARNINGS_ON
+
+// Killed writes that each got as far as renaming the first file leave the
+// second one's replacements: the latest of them, to the nanosecond, is put in
+// place and the others go.
+TEST_F(FileIo, AfterSeveralKilledWritesTheLatestSecondFileIsCompleted) {
+  const fs::path first = Put("pair.int", "new int"), second = Put("pair.str", "old str");
+  struct Left {
+    const char* unique;
+    std::time_t seconds;
+    long nanoseconds;
+  };
+  const Left left[] = {{"Aaaaa1", 2'000, 900}, {"Bbbbb2", 3'000, 500}, {"Ccccc3", 3'000, 400}, {"Ddddd4", 1'000, 0}};
+  for (const Left& l : left) {
+    const fs::path file = Put(ReplacementFile(second, l.unique).filename(), std::string("str of ") + l.unique);
+    const struct timespec times[2] = {{l.seconds, l.nanoseconds}, {l.seconds, l.nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  }
+  const fs::path pair[] = {first, second};
+  const RecoveryResult result = FinishInterruptedReplace(pair);
+  EXPECT_EQ(result.found, InterruptedReplace::Completed);
+  EXPECT_FALSE(result.error) << *result.error;
+  EXPECT_EQ(Contents(second), "str of Bbbbb2");
+  EXPECT_EQ(Contents(first), "new int");
+  EXPECT_TRUE(ReplacementFilesOf(second).empty());
+}
 
 // A write takes away only the replacement files that killed writes of its own
 // target left: never a file of the player's, whatever its name, nor the file
