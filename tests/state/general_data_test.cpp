@@ -90,6 +90,28 @@ TEST_F(GeneralData, ACleanInstallStartsWithTheDefaults) {
   EXPECT_EQ(CombatTimers.EnemyShield, 400);
   EXPECT_FALSE(HighScoreNames[1].empty());
   EXPECT_GT(HighScores[1][THighScoreRecord::Score], HighScores[5][THighScoreRecord::Score]);
+  // The table a clean install shows: name, score, faction (also the ship's), rank, ship type.
+  struct Place {
+    const char* name;
+    std::int32_t score, faction, rank, shipType;
+  };
+  const Place places[] = {{"Irina Vasquez", 250'000, 1, 8, 11},
+                          {"Teo Halvorsen", 120'000, 2, 7, 9},
+                          {"Lena Brandt", 60'000, 3, 6, 7},
+                          {"Kenji Mori", 25'000, 4, 6, 5},
+                          {"Rook the Trader", 10'000, 0, 4, 3}};
+  for (int place = 1; place <= 5; ++place) {
+    const Place& p = places[place - 1];
+    TDataRow row{};
+    row[THighScoreRecord::Used] = 1;
+    row[THighScoreRecord::Score] = p.score;
+    row[THighScoreRecord::Faction] = p.faction;
+    row[THighScoreRecord::Rank] = p.rank;
+    row[THighScoreRecord::ShipType] = p.shipType;
+    row[THighScoreRecord::ShipFaction] = p.faction;
+    EXPECT_EQ(HighScores[place], row) << place;
+    EXPECT_EQ(HighScoreNames[place], p.name) << place;
+  }
 }
 
 TEST_F(GeneralData, WrittenFilesHaveTheRecordLayoutAndReadBackTheSame) {
