@@ -182,6 +182,14 @@ TEST_F(EquipmentTables, CargoCapacityByCargoSystem) {
   for (int model = 0; model <= kLastCargoSystemModel; ++model)
     EXPECT_EQ(GetCargoCapacity(kGalaxy, model), capacity[model]) << model;
   EXPECT_EQ(GetCargoCapacity(kOrion, 2), 54);  // 80 - 26
+
+  // A ship's own bay, as an enemy's is set up: no engine and no perk of the player's counts.
+  PlayerShip[TShipRecord::EngineModel] = 4;
+  Perks[kPerkAdvancedCargoManager] = 1;
+  for (int model = 0; model <= kLastCargoSystemModel; ++model)
+    EXPECT_EQ(GetShipCargoCapacity(kGalaxy, model), capacity[model]) << model;
+  EXPECT_EQ(GetShipCargoCapacity(kGalaxy, kLastCargoSystemModel + 1), 0);
+  EXPECT_EQ(GetShipCargoCapacity(kGalaxy, -1), 0);
 }
 
 TEST_F(EquipmentTables, CargoCapacityCountsThePlayersEngineAndPerks) {
