@@ -299,6 +299,20 @@ TEST_F(GeneralData, TheGamesOwnCopyIsReadOnTheFirstStart) {
   ASSERT_EQ(SaveGeneralData(), std::nullopt);
   EXPECT_TRUE(fs::exists(IntFile()));
   EXPECT_TRUE(fs::exists(StrFile()));
+
+  // A game's own copy that cannot be read leaves the defaults, and the log says why.
+  fs::remove(IntFile());
+  fs::remove(StrFile());
+  fs::remove(root_ / "game" / "GeneralData.int");
+  fs::create_directory(root_ / "game" / "GeneralData.int");
+  StartCount = 5;
+  std::ostringstream log;
+  std::streambuf* const cerr = std::cerr.rdbuf(log.rdbuf());
+  LoadGeneralData();
+  std::cerr.rdbuf(cerr);
+  EXPECT_EQ(StartCount, 0);
+  EXPECT_NE(log.str().find("GeneralData.int\": it is a folder, not a file; the defaults stand"), std::string::npos)
+      << log.str();
 }
 
 TEST_F(GeneralData, AFailedWriteKeepsTheOldFiles) {
@@ -575,14 +589,19 @@ TEST_F(GeneralData, TheNextStartCompletesOrDiscardsAnInterruptedSave) {
     const char* what;
     Content disk[2][2];  // [file, its replacement][int, str]
     std::int32_t reads;
+    const char* logged;  // what the developer's log says of it
   };
+  const char* const discarded = "General data: an interrupted save was discarded\n";
   const Case cases[] = {
-      {"the new .int half written", {{kOld, kOld}, {kHalf, kNone}}, 1},
-      {"the new .str half written", {{kOld, kOld}, {kNew, kHalf}}, 1},
-      {"both new files written, none renamed", {{kOld, kOld}, {kNew, kNew}}, 1},
-      {"the .int renamed, the .str not yet", {{kNew, kOld}, {kNone, kNew}}, 2},
-      {"a discard cut short", {{kOld, kOld}, {kNew, kNone}}, 1},
-      {"the save complete", {{kNew, kNew}, {kNone, kNone}}, 2},
+      {"the new .int half written", {{kOld, kOld}, {kHalf, kNone}}, 1, discarded},
+      {"the new .str half written", {{kOld, kOld}, {kNew, kHalf}}, 1, discarded},
+      {"both new files written, none renamed", {{kOld, kOld}, {kNew, kNew}}, 1, discarded},
+      {"the .int renamed, the .str not yet",
+       {{kNew, kOld}, {kNone, kNew}},
+       2,
+       "General data: an interrupted save was completed\n"},
+      {"a discard cut short", {{kOld, kOld}, {kNew, kNone}}, 1, discarded},
+      {"the save complete", {{kNew, kNew}, {kNone, kNone}}, 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -594,7 +613,11 @@ TEST_F(GeneralData, TheNextStartCompletesOrDiscardsAnInterruptedSave) {
         if (content == kHalf) Write(files[kind][f], std::vector<char>(pair[1][f].begin(), pair[1][f].begin() + 300));
       }
     SetGeneralDataDefaults();
+    std::ostringstream log;
+    std::streambuf* const cerr = std::cerr.rdbuf(log.rdbuf());
     LoadGeneralData();
+    std::cerr.rdbuf(cerr);
+    EXPECT_EQ(log.str(), c.logged);
     EXPECT_EQ(StartCount, c.reads);
     EXPECT_EQ(HighScoreNames[1], "Generation " + std::to_string(c.reads));
     EXPECT_EQ(Read(IntFile()), pair[c.reads - 1][0]);
