@@ -239,6 +239,16 @@ TEST_F(FileIo, AWriteTakesAwayOnlyWhatKilledWritesOfItsTargetLeft) {
   EXPECT_EQ(Contents(longest), "l");
   EXPECT_LE(ReplacementFile(longest, "AAAAAA").filename().string().size(), 255u);
   EXPECT_NE(ReplacementFile(longest, "AAAAAA"), ReplacementFile(root_ / (std::string(251, 'x') + ".kvy"), "AAAAAA"));
+  // A name that fits is kept whole; one a letter longer keeps its beginning
+  // and a checksum, so that its replacement's name fills the limit exactly.
+  const std::string fits(240, 'f');
+  EXPECT_EQ(ReplacementFile(root_ / fits, "AAAAAA").filename().string(), "." + fits + ".AAAAAA.kv5new");
+  const std::string name = ReplacementFile(root_ / (fits + "g"), "AAAAAA").filename().string();
+  EXPECT_EQ(name.size(), 255u);
+  EXPECT_EQ(name.substr(0, 224), "." + std::string(223, 'f'));
+  EXPECT_EQ(name.substr(224, 1), "~");
+  EXPECT_EQ(name.substr(225, 16), "36ab2a857317c0e6");  // the name's 64-bit FNV-1a, the same on every start
+  EXPECT_EQ(name.substr(241), ".AAAAAA.kv5new");
 }
 
 // A folder's clean-up takes away what killed writes of any target left, and
