@@ -138,6 +138,19 @@ TEST(ScenarioNumbers, ReadLikeTheGameReadsThem) {
       {"99999999999", INT_MAX},
       {"-99999999999", INT_MIN},
       {"$FFFFFFFF", -1},
+      {"$7fffffff", INT_MAX},
+      {"$80000000", INT_MIN},
+      {"$100000000", INT_MAX},  // beyond 32 bits: no longer taken as its bits
+      {"-$FFFFFFFF", 1},
+      {"$fffffffffffffffffffff", INT_MAX},
+      {"-$fffffffffffffffffffff", INT_MIN},
+      {"123456789012345678901234567890", INT_MAX},
+      {"$09aAfF", 0x09AAFF},
+      {"$g", 0},
+      {"0x-1", 0},
+      {"- 5", 0},
+      {"--5", 0},
+      {"+-5", 0},
   };
   for (const auto& [line, value] : cases) EXPECT_EQ(ParseNumberLine(line), value) << '"' << line << '"';
 }
