@@ -8,14 +8,12 @@
 
 namespace {
 
+// A ship whose crew fields hold the counts, crewmen to droids.
 TDataRow Crew(std::int32_t crewmen, std::int32_t officers, std::int32_t marines, std::int32_t pirates,
               std::int32_t droids) {
+  const std::int32_t counts[] = {crewmen, officers, marines, pirates, droids};
   TDataRow ship{};
-  ship[TShipRecord::Crewmen] = crewmen;
-  ship[TShipRecord::Officers] = officers;
-  ship[TShipRecord::Marines] = marines;
-  ship[TShipRecord::Pirates] = pirates;
-  ship[TShipRecord::Droids] = droids;
+  for (int kind = crCrewmen; kind <= crDroids; ++kind) ship[CrewField(kind)] = counts[kind - crCrewmen];
   return ship;
 }
 

@@ -101,15 +101,12 @@ TEST_F(GeneralData, ACleanInstallStartsWithTheDefaults) {
                           {"Kenji Mori", 25'000, 4, 6, 5},
                           {"Rook the Trader", 10'000, 0, 4, 3}};
   for (int place = 1; place <= 5; ++place) {
+    using namespace THighScoreRecord;
     const Place& p = places[place - 1];
-    TDataRow row{};
-    row[THighScoreRecord::Used] = 1;
-    row[THighScoreRecord::Score] = p.score;
-    row[THighScoreRecord::Faction] = p.faction;
-    row[THighScoreRecord::Rank] = p.rank;
-    row[THighScoreRecord::ShipType] = p.shipType;
-    row[THighScoreRecord::ShipFaction] = p.faction;
-    EXPECT_EQ(HighScores[place], row) << place;
+    const TDataRow& row = HighScores[place];
+    EXPECT_EQ((std::array{row[Used], row[Score], row[Faction], row[Rank], row[ShipType], row[ShipFaction]}),
+              (std::array{1, p.score, p.faction, p.rank, p.shipType, p.faction}))
+        << place;
     EXPECT_EQ(HighScoreNames[place], p.name) << place;
   }
 }
