@@ -164,7 +164,9 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
       {5, "12abc"},
       {6, "0x1F"},
       {7, "007"},
-      {9, "9"},  // one digit and a line feed
+      {8, "4:"},  // the character after '9' is no digit
+      {9, "9"},   // one digit and a line feed
+      {12, ":"},  // nor alone before a line feed
       {102, "  -12"},
       {lastNumber, "$10"},
       {lastNumber + 1, "first text"},
@@ -188,7 +190,9 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
   EXPECT_EQ(StoryNumbers[0][0][0][0][4], 12);
   EXPECT_EQ(StoryNumbers[0][0][0][0][5], 31);
   EXPECT_EQ(StoryNumbers[0][0][0][0][6], 7);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][7], 4);
   EXPECT_EQ(StoryNumbers[0][0][0][0][8], 9);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][11], 0);
   EXPECT_EQ(StoryNumbers[0][0][0][1][0], -12);
   EXPECT_EQ(StoryNumbers[24][10][10][11][100], 16);
   EXPECT_EQ(StoryNumbers[3][4][5][6][7], 0);
