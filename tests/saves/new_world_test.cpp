@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "new_world_fixture.h"
@@ -266,12 +267,32 @@ TEST_F(NewWorldTest, AMissingScenarioFileStopsTheSetUpBeforeTheWarmUp) {
 }
 
 TEST_F(NewWorldTest, ChoicesOutsideTheirRangesAreRefusedBeforeAnythingChanges) {
-  const NewCharacterChoices bad[] = {Choices(0, 1, 1), Choices(5, 1, 1), Choices(1, 0, 1),
-                                     Choices(1, 7, 1), Choices(1, 1, 0), Choices(1, 1, 32)};
-  for (const NewCharacterChoices& c : bad) {
-    EXPECT_FALSE(CreateNewWorld(c).ok);
+  const auto portrait = [](int p) {
+    NewCharacterChoices c = Choices(1, 1, 1);
+    c.portrait = p;
+    return c;
+  };
+  const std::pair<NewCharacterChoices, const char*> bad[] = {
+      {Choices(0, 1, 1), "The starting faction 0 does not exist."},
+      {Choices(5, 1, 1), "The starting faction 5 does not exist."},
+      {Choices(1, 0, 1), "The profession 0 does not exist."},
+      {Choices(1, 7, 1), "The profession 7 does not exist."},
+      {Choices(1, 1, 0), "The ship type 0 does not exist."},
+      {Choices(1, 1, 32), "The ship type 32 does not exist."},
+      {portrait(-1), "The portrait -1 does not exist."},
+      {portrait(7), "The portrait 7 does not exist."},
+  };
+  for (const auto& [c, message] : bad) {
+    const NewWorldResult result = CreateNewWorld(c);
+    EXPECT_FALSE(result.ok) << message;
+    EXPECT_EQ(result.message, message);
     EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
     EXPECT_EQ(PlayerShip[TShipRecord::Alive], 0);
+  }
+  // The first and the last portrait are the player's to choose.
+  for (int p : {0, 6}) {
+    ASSERT_TRUE(CreateNewWorld(portrait(p)).ok) << p;
+    EXPECT_EQ(Player[TPlayerRecord::Portrait], p);
   }
 }
 

@@ -340,6 +340,165 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndTheRunningGameStaysAsItWas) {
   }
 }
 
+// Every value the load checks, one step outside its range in the first or the
+// last row it is checked in: the load is refused and names the value, what it
+// is and the whole range, so a bound one off shows in the words.
+TEST_F(SaveGameTest, EveryCheckedValueJustOutsideItsRangeIsRefusedWithItsRange) {
+  std::vector<char> bytes = Running();
+  const std::size_t player = 134734, ship = 135138, bar = 135037, current = 153520;
+  const auto location = [](int s, int l) { return static_cast<std::size_t>(s * 11 + l) * 101; };
+  const auto system = [](int s) { return 27775 + static_cast<std::size_t>(s) * 101; };
+  const auto object = [](int s, int o) { return 30300 + static_cast<std::size_t>(s * 5 + o) * 101; };
+  const auto news = [](int i) { return 131502 + static_cast<std::size_t>(i) * 101; };
+  const auto radar = [](int i) { return 133623 + static_cast<std::size_t>(i) * 101; };
+  const auto offer = [](int s, int o) { return 135845 + static_cast<std::size_t>(s * 7 + o) * 101; };
+  const auto story = [](int s, int l) { return 153621 + static_cast<std::size_t>(s * 11 + l) * 101; };
+  const auto logo = [](int f) { return 184820 + static_cast<std::size_t>(f) * 11 + 5; };
+  const std::size_t empire = 135239 + 5 * 101;
+  struct Case {
+    std::vector<std::pair<std::size_t, std::string>> records;
+    std::string refusal;
+  };
+  using namespace TPlayerRecord;
+  namespace Sh = TShipRecord;
+  namespace Sy = TStarSystemRecord;
+  namespace L = TLocationRecord;
+  namespace N = TNewsRecord;
+  namespace R = TRadarContact;
+  namespace M = TMissionRecord;
+  namespace St = TStoryStateRecord;
+  const Case cases[] = {
+      {{{player + Profession, "7"}}, "The profession is 7, outside 0 to 6"},
+      {{{player + Profession, "-1"}}, "The profession is -1, outside 0 to 6"},
+      {{{player + Faction, "-1"}}, "The player's faction is -1, outside 0 to 5"},
+      {{{player + Portrait, "-1"}}, "The portrait is -1, outside 0 to 6"},
+      {{{player + ExperienceLevel, "21"}}, "The experience level is 21, outside 0 to 20"},
+      {{{player + Gender, "3"}}, "The gender is 3, outside 0 to 2"},
+      {{{player + Rank, "9"}}, "The rank is 9, outside 0 to 8"},
+      {{{player + SpouseSystem, "25"}}, "The spouse's system is 25, outside 0 to 24"},
+      {{{player + SpouseFaction, "-1"}}, "The spouse's faction is -1, outside 0 to 5"},
+      {{{player + TreasureFleetSystem, "25"}}, "The treasure fleet's system is 25, outside 0 to 24"},
+      {{{player + TreasureFleetTimer, "-181"}}, "The treasure fleet's timer is -181, outside -180 to 60"},
+      {{{player + LastEncounterShipType, "-2"}}, "The last encounter's ship type is -2, outside -1 to 31"},
+      {{{player + LastEncounterShipType, "32"}}, "The last encounter's ship type is 32, outside -1 to 31"},
+      {{{player + LastEncounterFaction, "6"}}, "The last encounter's faction is 6, outside 0 to 5"},
+      {{{ship + Sh::ShipType, "-1"}}, "The ship type is -1, outside 0 to 31"},
+      {{{ship + Sh::System, "0"}}, "The ship's star system is 0, outside 1 to 24"},
+      {{{ship + Sh::Location, "-5"}}, "The ship's location is -5, outside -4 to 10"},
+      {{{ship + Sh::Location, "11"}}, "The ship's location is 11, outside -4 to 10"},
+      {{{ship + Sh::Faction, "-1"}}, "The ship's livery is -1, outside 0 to 5"},
+      {{{ship + Sh::TowedShipFaction, "6"}}, "The towed ship's livery is 6, outside 0 to 5"},
+      {{{ship + Sh::TowedShipType, "32"}}, "The towed ship's type is 32, outside 0 to 31"},
+      {{{ship + Sh::GunModel, "-1"}}, "The fitted guns is -1, outside 0 to 9"},
+      {{{ship + Sh::MissileModel, "11"}}, "The fitted missiles is 11, outside 0 to 10"},
+      {{{ship + Sh::EngineModel, "7"}}, "The fitted engine is 7, outside 0 to 6"},
+      {{{ship + Sh::CargoSystemModel, "6"}}, "The fitted cargo system is 6, outside 0 to 5"},
+      {{{ship + Sh::TargetingModel, "7"}}, "The fitted targeting system is 7, outside 0 to 6"},
+      {{{ship + Sh::EcmModel, "6"}}, "The fitted ECM is 6, outside 0 to 5"},
+      {{{ship + Sh::CargoCapacity, "-1"}}, "The cargo capacity is -1, below 0"},
+      {{{ship + CrewField(crDroids), "-1"}}, "The crew of kind 5 is -1, below 0"},
+      {{{126250 + 0, "-1"}}, "The cargo of good 0 is -1, below 0"},
+      {{{126250 + 100, "-1"}}, "The cargo of good 100 is -1, below 0"},
+      {{{bar + 0, "-1"}}, "The ability in bar slot 0 is -1, outside 0 to 65"},
+      {{{bar + 20, "66"}}, "The ability in bar slot 20 is 66, outside 0 to 65"},
+      {{{bar + 21, "18"}}, "The ship's special ability is 18, outside 0 to 17"},
+      {{{bar + 43, "21"}}, "The bar slot dragged from is 21, outside 0 to 20"},
+      {{{bar + 44, "-1"}}, "The bar slot dropped on is -1, outside 0 to 20"},
+      {{{bar + 45, "-1"}}, "The bar page is -1, outside 0 to 1"},
+      {{{bar + 46, "66"}}, "The enemy's ability in bar slot 0 is 66, outside 0 to 65"},
+      {{{bar + 66, "-1"}}, "The enemy's ability in bar slot 20 is -1, outside 0 to 65"},
+      {{{system(0) + Sy::Owner, "-1"}}, "The owner of system 0 is -1, outside 0 to 5"},
+      {{{system(24) + Sy::SecurityLevel, "7"}}, "The security level of system 24 is 7, outside 0 to 6"},
+      {{{system(1) + Sy::InvasionAttacker, "6"}}, "The invader of system 1 is 6, outside 0 to 5"},
+      {{{system(2) + Sy::FleetInvasionTarget, "25"}}, "The fleet's target from system 2 is 25, outside 0 to 24"},
+      {{{system(3) + Sy::OwnFleetSize, "4"}}, "Field 41 of system 3 is 4, outside 0 to 3"},
+      {{{system(4) + Sy::TaxRate, "-1"}}, "Field 49 of system 4 is -1, outside 0 to 3"},
+      {{{location(0, 0) + L::Owner, "6"}}, "The owner of location 0 of system 0 is 6, outside 0 to 5"},
+      {{{location(24, 10) + L::Kind, "-4"}}, "The kind of location 10 of system 24 is -4, outside -3 to 6"},
+      {{{location(9, 6) + L::WormholeTargetSystem, "25"}},
+       "The wormhole target of location 6 of system 9 is 25, outside 0 to 24"},
+      {{{location(2, 3) + L::Picture, "-1"}}, "The picture of location 3 of system 2 is -1, outside 0 to 48"},
+      {{{location(2, 4) + L::CityPicture, "49"}}, "The city picture of location 4 of system 2 is 49, outside 0 to 48"},
+      {{{location(5, 5) + L::GovernorFaction, "6"}},
+       "The governor's faction of location 5 of system 5 is 6, outside 0 to 5"},
+      {{{location(6, 6) + L::CompanyLevel, "6"}}, "The company level of location 6 of system 6 is 6, outside 0 to 5"},
+      {{{story(0, 0) + St::StoryLine, "-1"}}, "The story of location 0 of system 0 is -1, outside 0 to 10"},
+      {{{story(24, 10) + St::LastStep, "12"}},
+       "The last story step of location 10 of system 24 is 12, outside 0 to 11"},
+      {{{story(3, 3) + St::NextStep, "-1"}}, "The next story step of location 3 of system 3 is -1, outside 0 to 11"},
+      {{{story(4, 4) + St::LastChoice, "3"}}, "The last story answer of location 4 of system 4 is 3, outside 0 to 2"},
+      {{{object(0, 0) + TSpaceObjectRecord::Kind, "-1"}},
+       "The kind of space object 0 of system 0 is -1, outside 0 to 5"},
+      {{{object(3, 2) + TSpaceObjectRecord::Kind, "22"}},
+       "The kind of space object 2 of system 3 is 22, outside 0 to 5"},
+      {{{object(24, 4) + TSpaceObjectRecord::DaysLeft, "-1"}},
+       "The days left of space object 4 of system 24 is -1, outside 0 to 300"},
+      {{{news(0) + N::NewsType, "-1"}}, "The type of news item 0 is -1, outside 0 to 20"},
+      {{{news(20) + N::NewsType, "21"}}, "The type of news item 20 is 21, outside 0 to 20"},
+      {{{news(11) + N::System, "25"}}, "The system of news item 11 is 25, outside 0 to 24"},
+      {{{news(12) + N::System2, "-1"}}, "The second system of news item 12 is -1, outside 0 to 24"},
+      {{{news(0) + N::NewsType, "1"}, {news(0) + N::Subject, "19"}}, "The good of news item 0 is 19, outside 0 to 18"},
+      {{{news(20) + N::NewsType, "4"}, {news(20) + N::Subject, "-1"}},
+       "The good of news item 20 is -1, outside 0 to 18"},
+      {{{news(3) + N::NewsType, "5"}, {news(3) + N::Subject, "6"}}, "The faction of news item 3 is 6, outside 0 to 5"},
+      {{{news(4) + N::NewsType, "9"}, {news(4) + N::Subject2, "-1"}},
+       "The second faction of news item 4 is -1, outside 0 to 5"},
+      {{{news(5) + N::NewsType, "16"}, {news(5) + N::Subject, "25"}},
+       "The system of news item 5 is 25, outside 0 to 24"},
+      {{{news(6) + N::NewsType, "19"}, {news(6) + N::Subject, "-1"}},
+       "The system of news item 6 is -1, outside 0 to 24"},
+      {{{news(7) + N::NewsType, "13"}, {news(7) + N::SupportedFaction, "6"}},
+       "The faction joined in news item 7 is 6, outside 0 to 5"},
+      {{{news(8) + N::NewsType, "15"}, {news(8) + N::SupportedFaction, "-1"}},
+       "The faction joined in news item 8 is -1, outside 0 to 5"},
+      {{{news(9) + N::NewsType, "14"}, {news(9) + N::FormerOwner, "6"}},
+       "The former owner in news item 9 is 6, outside 0 to 5"},
+      {{{news(10) + N::NewsType, "15"}, {news(10) + N::FormerOwner, "-1"}},
+       "The former owner in news item 10 is -1, outside 0 to 5"},
+      {{{radar(0) + R::ShipType, "-2"}}, "The ship type of radar contact 0 is -2, outside -1 to 31"},
+      {{{radar(10) + R::ContactKind, "4"}}, "The kind of radar contact 10 is 4, outside 0 to 3"},
+      {{{radar(5) + R::Level, "3"}}, "The level of radar contact 5 is 3, outside 0 to 2"},
+      {{{radar(6) + R::SubKind, "6"}}, "The role of radar contact 6 is 6, outside 0 to 5"},
+      {{{radar(7) + R::PirateNickname, "11"}}, "The nickname of radar contact 7 is 11, outside 0 to 10"},
+      {{{radar(4) + R::DaysLeft, "-1"}}, "The days left of radar contact 4 is -1, outside 0 to 12"},
+      {{{offer(2, 1) + M::MissionType, "-1"}}, "The type of mission offer 1 of system 2 is -1, outside 0 to 27"},
+      {{{offer(0, 0) + M::TargetSystem, "25"}},
+       "The target system of mission offer 0 of system 0 is 25, outside 0 to 24"},
+      {{{offer(24, 6) + M::TargetLocation, "11"}},
+       "The target location of mission offer 6 of system 24 is 11, outside -4 to 10"},
+      {{{offer(3, 1) + M::CampaignSystem, "-1"}},
+       "The campaign system of mission offer 1 of system 3 is -1, outside 0 to 24"},
+      {{{offer(5, 2) + M::NavSystem1, "25"}},
+       "The system of nav point 1 of mission offer 2 of system 5 is 25, outside 0 to 24"},
+      {{{offer(5, 3) + M::NavSystem1 + 4, "-1"}},
+       "The system of nav point 3 of mission offer 3 of system 5 is -1, outside 0 to 24"},
+      {{{offer(7, 4) + M::NavLocation1, "-5"}},
+       "The location of nav point 1 of mission offer 4 of system 7 is -5, outside -4 to 10"},
+      {{{offer(7, 5) + M::NavLocation1 + 4, "11"}},
+       "The location of nav point 3 of mission offer 5 of system 7 is 11, outside -4 to 10"},
+      {{{current + M::MissionType, "28"}}, "The type of the current mission is 28, outside 0 to 27"},
+      {{{current + M::TargetLocation, "-5"}}, "The target location of the current mission is -5, outside -4 to 10"},
+      {{{current + M::CampaignSystem, "25"}}, "The campaign system of the current mission is 25, outside 0 to 24"},
+      {{{current + M::NavSystem1, "-1"}}, "The system of nav point 1 of the current mission is -1, outside 0 to 24"},
+      {{{empire + TFactionRecord::EmpireLivery, "-1"}}, "The empire's livery is -1, outside 0 to 4"},
+      {{{empire + TFactionRecord::CapitalSystem, "25"}}, "The empire's capital is 25, outside 0 to 24"},
+      {{{logo(0), "a/b"}}, "The logo of faction 0 \"a/b\" is no plain picture name"},
+      {{{logo(5), "a/b"}}, "The logo of faction 5 \"a/b\" is no plain picture name"},
+  };
+  const SavedGamePtr game = CaptureSavedGame();
+  ASSERT_EQ(DecodeSavedGame(bytes, *game), std::nullopt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    std::vector<std::string> kept;
+    for (const auto& [record, text] : c.records) {
+      kept.push_back(RecordText(bytes, record));
+      SetRecord(bytes, record, text);
+    }
+    EXPECT_EQ(DecodeSavedGame(bytes, *game), "The save game is damaged: " + c.refusal + ".");
+    for (std::size_t i = 0; i < kept.size(); ++i) SetRecord(bytes, c.records[i].first, kept[i]);
+  }
+}
+
 // A save writes its new file under a name no player picks, so saving as
 // "X.kvx" leaves the player's "X.kvx.new" (a save of its own) as it was.
 TEST_F(SaveGameTest, SavingLeavesThePlayersFilesOfSimilarNamesAlone) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "state/ability_tables.h"
 #include "state/equipment_tables.h"
@@ -144,6 +145,23 @@ TEST_F(AbilityTables, FixedCostsAndTheDefault) {
   };
   PlayerShip[TShipRecord::GunModel] = 4;
   for (const auto& [ability, points] : cases) EXPECT_EQ(GetAbilityApCost(ability), points) << ability;
+
+  // Every ability's own points by number, from 0; the gun, missile and ECM
+  // abilities add them to the fitted model's cost. '-': no row, the default 3.
+  constexpr std::string_view kOwnPoints = "-000301111152152521212222223513225323011535533533353333-----333333";
+  PlayerShip[TShipRecord::MissileModel] = 3;
+  PlayerShip[TShipRecord::EcmModel] = 2;
+  for (int ability = -1; ability <= 70; ++ability) {
+    const bool listed = ability >= 0 && ability < static_cast<int>(kOwnPoints.size());
+    const char own = listed ? kOwnPoints[static_cast<std::size_t>(ability)] : '-';
+    int expected = own == '-' ? 3 : own - '0';
+    if (ability == abFireGuns || ability == abFocusBeam || ability == abScattergun || ability == abExploit ||
+        ability == abExploitII || ability == abFocusBeamII)
+      expected += GetGunApCost(16, 4);
+    if (ability == abFireMissiles) expected += GetMissileApCost(16, 3);
+    if (ability == abEcm) expected += GetEcmApCost(16, 2);
+    EXPECT_EQ(GetAbilityApCost(ability), expected) << ability;
+  }
 }
 
 TEST_F(AbilityTables, IconOverrides) {
@@ -177,6 +195,9 @@ TEST_F(AbilityTables, PerkRows) {
       {pkStreetRules, "Street rules", "Skill_Streetwise"},
       {pkAmnesty, "Amnesty", "Skill_Amnesty"},
       {31, "", "Skill_Taunt"},
+      {32, "", "Skill_Taunt"},
+      {33, "", "Skill_Taunt"},
+      {34, "", "Skill_Taunt"},
       {35, "", "Skill_Taunt"},
       {36, "Ship´s special ability", "Skill_shipspecial"},
       {pkFleetControl, "Fleet control", "Skill_battleship"},

@@ -36,6 +36,14 @@ TEST(FormatThousands, GroupsOfThreeAcrossSignsAndLimits) {
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatThousands(value), text) << value;
 }
 
+TEST(CountOf, OneTakesTheSingularAndEveryOtherCountThePlural) {
+  EXPECT_EQ(CountOf(1, "turn", "turns"), "1 turn");
+  EXPECT_EQ(CountOf(0, "turn", "turns"), "0 turns");
+  EXPECT_EQ(CountOf(2, "turn", "turns"), "2 turns");
+  EXPECT_EQ(CountOf(-1, "turn", "turns"), "-1 turns");
+  EXPECT_EQ(CountOf(1'000'000'000'000, "action-point", "action-points"), "1000000000000 action-points");
+}
+
 // Records the screen refreshes the awards ask for.
 struct ScreenRecorder {
   static inline std::vector<std::string> calls;
@@ -128,6 +136,21 @@ TEST_F(Awards, LegendaryExperienceStopsAtTheLimit) {
   Own({pkLegendary});
   AddExperience(2'000'000'000);
   EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(Awards, TheExperienceNoticeShowsTheFactionsLogo) {
+  static std::vector<std::string> shown;
+  shown.clear();
+  Screens().ShowMessage6 = [](const std::string& picture, const std::string& text) {
+    shown.push_back(picture);
+    shown.push_back(text);
+  };
+  FactionTexts[2][5] = "OuterRimLogo";
+  Player[TPlayerRecord::Faction] = 2;
+  ShowExperienceNotice();
+  EXPECT_EQ(shown, (std::vector<std::string>{"OuterRimLogo.jpg",
+                                             "You receive some experience points. The more you have the more likely "
+                                             "you will be promoted."}));
 }
 
 }  // namespace

@@ -52,6 +52,16 @@ TEST(EconomyTables, ProductionByGoodAndLocationKind) {
   for (const auto& c : cases) {
     EXPECT_EQ(GetGoodProduction(c.good, c.kind), c.expected) << "good " << c.good << " kind " << c.kind;
   }
+  // The whole table: goods 1..18 at kinds 1..6 ('A' 10, '5' 5, '0' nothing, '-' drawn from every place).
+  const char* const byKind[] = {"A00055", "A00055", "000A55", "000A55", "000A55", "000A55",
+                                "50A000", "50A000", "00A055", "0A0000", "0A0000", "0A0000",
+                                "------", "------", "------", "------", "000000", "000000"};
+  for (int good = 1; good <= 18; ++good)
+    for (int kind = 1; kind <= 6; ++kind) {
+      const char code = byKind[good - 1][kind - 1];
+      const int expected = code == 'A' ? 10 : code == '5' ? 5 : code == '-' ? -1 : 0;
+      EXPECT_EQ(GetGoodProduction(good, kind), expected) << "good " << good << " kind " << kind;
+    }
 }
 
 struct LevelCostCase {
@@ -82,6 +92,17 @@ TEST(EconomyTables, OwnSystemCostsGrowWithLevelBySecurity) {
   EXPECT_EQ(GetNormalPopulation(4), 2'500'000);
   EXPECT_EQ(GetNormalPopulation(6), 5'000'000);
   EXPECT_EQ(GetNormalPopulation(0), 0);
+
+  // By security 0..7: a level's cost, the normal population, and the tax of
+  // one level at that population (the base).
+  const std::int32_t levelCost[] = {0, 500'000, 500'000, 500'000, 1'250'000, 2'500'000, 2'500'000, 0};
+  const std::int32_t population[] = {0, 1'000'000, 1'000'000, 1'000'000, 2'500'000, 5'000'000, 5'000'000, 0};
+  const std::int32_t tax[] = {0, 1'000'000, 1'000'000, 1'000'000, 2'500'000, 5'000'000, 10'000'000, 0};
+  for (int security = 0; security <= 7; ++security) {
+    EXPECT_EQ(GetDefenseCost(security, 1), levelCost[security]) << security;
+    EXPECT_EQ(GetNormalPopulation(security), population[security]) << security;
+    EXPECT_EQ(GetTaxIncome(security, 1, population[security]), tax[security]) << security;
+  }
 }
 
 struct TaxCase {

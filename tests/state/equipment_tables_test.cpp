@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/equipment_tables.h"
 #include "state/game_state.h"
@@ -75,7 +77,24 @@ TEST_F(EquipmentTables, PricesScaleWithTheSizeClass) {
     EXPECT_EQ(GetEcmPrice(type, 5), 20'000 * factor[sizeClass]);
     EXPECT_EQ(GetCargoSystemPrice(type, 0), 2'000 * factor[sizeClass]);
   }
-  EXPECT_EQ(GetGunPrice(kStarwolf, 0), 3'500);
+  // Every model's own price, on a fighter (factor 1).
+  struct Kind {
+    std::int32_t (*price)(int, int);
+    std::vector<std::int32_t> prices;
+  };
+  const Kind kinds[] = {
+      {GetGunPrice, {3'500, 5'500, 10'000, 16'000, 30'000, 10'000, 12'000, 16'000, 6'000, 7'000}},
+      {GetMissilePrice, {3'000, 10'000, 5'000, 25'000, 3'000, 5'000, 15'000, 8'000, 15'000, 10'000, 30'000}},
+      {GetEnginePrice, {5'000, 15'000, 15'000, 15'000, 15'000, 15'000, 20'000}},
+      {GetTargetingPrice, {1'000, 5'000, 10'000, 10'000, 10'000, 2'500, 15'000}},
+      {GetEcmPrice, {3'000, 5'000, 5'000, 10'000, 10'000, 20'000}},
+      {GetCargoSystemPrice, {2'000, 7'500, 7'500, 7'500, 7'500, 7'500}},
+  };
+  for (const Kind& kind : kinds) {
+    for (std::size_t model = 0; model < kind.prices.size(); ++model)
+      EXPECT_EQ(kind.price(kStarwolf, static_cast<int>(model)), kind.prices[model]) << model;
+    EXPECT_EQ(kind.price(kStarwolf, static_cast<int>(kind.prices.size())), 0);
+  }
   EXPECT_EQ(GetGunPrice(kMarauder, 0), 560'000);
   EXPECT_EQ(GetGunPrice(0, 0), 0);
   EXPECT_EQ(EquipmentPriceFactor(0), 0);
@@ -163,6 +182,14 @@ TEST_F(EquipmentTables, CargoCapacityByCargoSystem) {
   for (int model = 0; model <= kLastCargoSystemModel; ++model)
     EXPECT_EQ(GetCargoCapacity(kGalaxy, model), capacity[model]) << model;
   EXPECT_EQ(GetCargoCapacity(kOrion, 2), 54);  // 80 - 26
+
+  // A ship's own bay, as an enemy's is set up: no engine and no perk of the player's counts.
+  PlayerShip[TShipRecord::EngineModel] = 4;
+  Perks[kPerkAdvancedCargoManager] = 1;
+  for (int model = 0; model <= kLastCargoSystemModel; ++model)
+    EXPECT_EQ(GetShipCargoCapacity(kGalaxy, model), capacity[model]) << model;
+  EXPECT_EQ(GetShipCargoCapacity(kGalaxy, kLastCargoSystemModel + 1), 0);
+  EXPECT_EQ(GetShipCargoCapacity(kGalaxy, -1), 0);
 }
 
 TEST_F(EquipmentTables, CargoCapacityCountsThePlayersEngineAndPerks) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -184,6 +185,31 @@ TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
 }
 KV_STRING_COPY_WARNINGS_ON
 
+// Killed writes that each got as far as renaming the first file leave the
+// second one's replacements: the latest of them, to the nanosecond, is put in
+// place and the others go.
+TEST_F(FileIo, AfterSeveralKilledWritesTheLatestSecondFileIsCompleted) {
+  const fs::path first = Put("pair.int", "new int"), second = Put("pair.str", "old str");
+  struct Left {
+    const char* unique;
+    std::time_t seconds;
+    long nanoseconds;
+  };
+  const Left left[] = {{"Aaaaa1", 2'000, 900}, {"Bbbbb2", 3'000, 500}, {"Ccccc3", 3'000, 400}, {"Ddddd4", 1'000, 0}};
+  for (const Left& l : left) {
+    const fs::path file = Put(ReplacementFile(second, l.unique).filename(), std::string("str of ") + l.unique);
+    const struct timespec times[2] = {{l.seconds, l.nanoseconds}, {l.seconds, l.nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  }
+  const fs::path pair[] = {first, second};
+  const RecoveryResult result = FinishInterruptedReplace(pair);
+  EXPECT_EQ(result.found, InterruptedReplace::Completed);
+  EXPECT_FALSE(result.error) << *result.error;
+  EXPECT_EQ(Contents(second), "str of Bbbbb2");
+  EXPECT_EQ(Contents(first), "new int");
+  EXPECT_TRUE(ReplacementFilesOf(second).empty());
+}
+
 // A write takes away only the replacement files that killed writes of its own
 // target left: never a file of the player's, whatever its name, nor the file
 // of a write still under way.
@@ -213,6 +239,16 @@ TEST_F(FileIo, AWriteTakesAwayOnlyWhatKilledWritesOfItsTargetLeft) {
   EXPECT_EQ(Contents(longest), "l");
   EXPECT_LE(ReplacementFile(longest, "AAAAAA").filename().string().size(), 255u);
   EXPECT_NE(ReplacementFile(longest, "AAAAAA"), ReplacementFile(root_ / (std::string(251, 'x') + ".kvy"), "AAAAAA"));
+  // A name that fits is kept whole; one a letter longer keeps its beginning
+  // and a checksum, so that its replacement's name fills the limit exactly.
+  const std::string fits(240, 'f');
+  EXPECT_EQ(ReplacementFile(root_ / fits, "AAAAAA").filename().string(), "." + fits + ".AAAAAA.kv5new");
+  const std::string name = ReplacementFile(root_ / (fits + "g"), "AAAAAA").filename().string();
+  EXPECT_EQ(name.size(), 255u);
+  EXPECT_EQ(name.substr(0, 224), "." + std::string(223, 'f'));
+  EXPECT_EQ(name.substr(224, 1), "~");
+  EXPECT_EQ(name.substr(225, 16), "36ab2a857317c0e6");  // the name's 64-bit FNV-1a, the same on every start
+  EXPECT_EQ(name.substr(241), ".AAAAAA.kv5new");
 }
 
 // A folder's clean-up takes away what killed writes of any target left, and

@@ -167,6 +167,34 @@ TEST_F(GalaxyTest, SpotValuesOfPositionsPicturesAndSpaceObjects) {
       EXPECT_GT(SpaceObjects[s][k][TSpaceObjectRecord::MapX], 0) << s << "/" << k;
       EXPECT_EQ(SpaceObjects[s][k][TSpaceObjectRecord::Active], 0);
     }
+  // Built again over a galaxy in play, every space object starts out idle.
+  for (auto& system : SpaceObjects)
+    for (auto& object : system) object[TSpaceObjectRecord::Active] = 1;
+  BuildGalaxy();
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int k = 1; k <= kSpaceObjectCount; ++k)
+      EXPECT_EQ(SpaceObjects[s][k][TSpaceObjectRecord::Active], 0) << s << "/" << k;
+}
+
+TEST_F(GalaxyTest, PlacesAreFoundBySystemAndSlot) {
+  struct Case {
+    int system, slot;
+    const char* name;  // nullptr: no such place
+  };
+  const Case cases[] = {
+      {1, 1, "Sun"},   {1, 2, "Earth"},  {24, 1, "Sun"},  {9, 8, "Wormhole to Finis"}, {9, 7, nullptr},
+      {0, 1, nullptr}, {25, 1, nullptr}, {1, 0, nullptr}, {10, 10, "Pirate hideout"},  {10, 11, nullptr},
+      {-1, 2, nullptr}};
+  for (const Case& c : cases) {
+    const GalaxyLocation* place = FindGalaxyLocation(c.system, c.slot);
+    if (c.name == nullptr) {
+      EXPECT_EQ(place, nullptr) << c.system << "/" << c.slot;
+    } else {
+      ASSERT_NE(place, nullptr) << c.system << "/" << c.slot;
+      EXPECT_EQ(place->slot, c.slot);
+      EXPECT_STREQ(place->name, c.name) << c.system << "/" << c.slot;
+    }
+  }
 }
 
 // Every number of every system: the owner and security level, and a digest

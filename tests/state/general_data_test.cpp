@@ -17,8 +17,10 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <ostream>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <thread>
 #include <vector>
 
@@ -88,6 +90,25 @@ TEST_F(GeneralData, ACleanInstallStartsWithTheDefaults) {
   EXPECT_EQ(CombatTimers.EnemyShield, 400);
   EXPECT_FALSE(HighScoreNames[1].empty());
   EXPECT_GT(HighScores[1][THighScoreRecord::Score], HighScores[5][THighScoreRecord::Score]);
+  // The table a clean install shows: name, score, faction (also the ship's), rank, ship type.
+  struct Place {
+    const char* name;
+    std::int32_t score, faction, rank, shipType;
+  };
+  const Place places[] = {{"Irina Vasquez", 250'000, 1, 8, 11},
+                          {"Teo Halvorsen", 120'000, 2, 7, 9},
+                          {"Lena Brandt", 60'000, 3, 6, 7},
+                          {"Kenji Mori", 25'000, 4, 6, 5},
+                          {"Rook the Trader", 10'000, 0, 4, 3}};
+  for (int place = 1; place <= 5; ++place) {
+    using namespace THighScoreRecord;
+    const Place& p = places[place - 1];
+    const TDataRow& row = HighScores[place];
+    EXPECT_EQ((std::array{row[Used], row[Score], row[Faction], row[Rank], row[ShipType], row[ShipFaction]}),
+              (std::array{1, p.score, p.faction, p.rank, p.shipType, p.faction}))
+        << place;
+    EXPECT_EQ(HighScoreNames[place], p.name) << place;
+  }
 }
 
 TEST_F(GeneralData, WrittenFilesHaveTheRecordLayoutAndReadBackTheSame) {
@@ -190,7 +211,10 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   const auto defaults = HighScores;
   const auto defaultNames = HighScoreNames;
   CombatTimers.EnemyFireGunImage = 123;  // proves the defaults are set again on load
+  std::ostringstream warnings;
+  std::streambuf* const cerr = std::cerr.rdbuf(warnings.rdbuf());
   LoadGeneralData();
+  std::cerr.rdbuf(cerr);
   EXPECT_EQ(HighScores[1], defaults[1]);
   EXPECT_EQ(HighScores[3], defaults[3]);
   EXPECT_EQ(StartCount, 8);
@@ -199,6 +223,66 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   EXPECT_EQ(CombatTimers.EnemyFireGunImage, 400);
   EXPECT_EQ(HighScoreNames[2], "Mira Coren");
   EXPECT_EQ(HighScoreNames[4], defaultNames[4]);
+  // The developer's log names each value that was put right.
+  for (const char* warning : {"General data: GeneralData.int is short: 2066 bytes; the rest keeps its defaults\n",
+                              "General data: a high-score place held values out of range and keeps its default\n",
+                              "General data: timer interval 0 ms out of range; the default is kept\n",
+                              "General data: timer interval -5 ms out of range; the default is kept\n",
+                              "General data: GeneralData.str is short: 1536 bytes; the rest keeps its defaults\n"})
+    EXPECT_NE(warnings.str().find(warning), std::string::npos) << warning << warnings.str();
+
+  // A negative start count is ignored and named.
+  ASSERT_EQ(SaveGeneralData(), std::nullopt);
+  ints = Read(IntFile());
+  put(505, -3);
+  Write(IntFile(), ints);
+  StartCount = 8;
+  warnings.str("");
+  std::cerr.rdbuf(warnings.rdbuf());
+  LoadGeneralData();
+  std::cerr.rdbuf(cerr);
+  EXPECT_EQ(StartCount, 0);
+  EXPECT_EQ(warnings.str(), "General data: negative start count ignored\n");
+}
+
+// A stream that fails at its first flush and then lets std::cerr go untied:
+// tied to std::cerr, it makes the first warning written throw, as a write
+// that ran out of memory would.
+class FailsAtFirstFlush : public std::streambuf {
+ public:
+  explicit FailsAtFirstFlush(std::ostream* cerrTie) : cerrTie_(cerrTie) {}
+
+ private:
+  int sync() override {
+    std::cerr.tie(cerrTie_);
+    return -1;
+  }
+  std::ostream* cerrTie_;
+};
+
+TEST_F(GeneralData, AFailurePartWayThroughReadingLeavesTheDefaultsNotHalfTheFile) {
+  SaveSlotFlags[3] = 7;
+  HighScores[1][THighScoreRecord::Score] = 5;
+  StartCount = 8;
+  ASSERT_EQ(SaveGeneralData(), std::nullopt);
+  auto ints = Read(IntFile());
+  const std::int32_t badRank = 9;
+  std::memcpy(ints.data() + IntAt(5 + 200 + 3), &badRank, 4);  // place 3: read after the slots and place 1, then told
+  Write(IntFile(), ints);
+  SetGeneralDataDefaults();
+  const auto defaults = HighScores;
+
+  std::ostream* const tie = std::cerr.tie();
+  FailsAtFirstFlush failing(tie);
+  std::ostream trap(&failing);
+  trap.exceptions(std::ios::badbit);
+  std::cerr.tie(&trap);
+  LoadGeneralData();
+  std::cerr.tie(tie);
+
+  EXPECT_EQ(SaveSlotFlags[3], 0);
+  EXPECT_EQ(HighScores[1], defaults[1]);
+  EXPECT_EQ(StartCount, 0);
 }
 
 TEST_F(GeneralData, TheGamesOwnCopyIsReadOnTheFirstStart) {
@@ -212,6 +296,20 @@ TEST_F(GeneralData, TheGamesOwnCopyIsReadOnTheFirstStart) {
   ASSERT_EQ(SaveGeneralData(), std::nullopt);
   EXPECT_TRUE(fs::exists(IntFile()));
   EXPECT_TRUE(fs::exists(StrFile()));
+
+  // A game's own copy that cannot be read leaves the defaults, and the log says why.
+  fs::remove(IntFile());
+  fs::remove(StrFile());
+  fs::remove(root_ / "game" / "GeneralData.int");
+  fs::create_directory(root_ / "game" / "GeneralData.int");
+  StartCount = 5;
+  std::ostringstream log;
+  std::streambuf* const cerr = std::cerr.rdbuf(log.rdbuf());
+  LoadGeneralData();
+  std::cerr.rdbuf(cerr);
+  EXPECT_EQ(StartCount, 0);
+  EXPECT_NE(log.str().find("GeneralData.int\": it is a folder, not a file; the defaults stand"), std::string::npos)
+      << log.str();
 }
 
 TEST_F(GeneralData, AFailedWriteKeepsTheOldFiles) {
@@ -488,14 +586,19 @@ TEST_F(GeneralData, TheNextStartCompletesOrDiscardsAnInterruptedSave) {
     const char* what;
     Content disk[2][2];  // [file, its replacement][int, str]
     std::int32_t reads;
+    const char* logged;  // what the developer's log says of it
   };
+  const char* const discarded = "General data: an interrupted save was discarded\n";
   const Case cases[] = {
-      {"the new .int half written", {{kOld, kOld}, {kHalf, kNone}}, 1},
-      {"the new .str half written", {{kOld, kOld}, {kNew, kHalf}}, 1},
-      {"both new files written, none renamed", {{kOld, kOld}, {kNew, kNew}}, 1},
-      {"the .int renamed, the .str not yet", {{kNew, kOld}, {kNone, kNew}}, 2},
-      {"a discard cut short", {{kOld, kOld}, {kNew, kNone}}, 1},
-      {"the save complete", {{kNew, kNew}, {kNone, kNone}}, 2},
+      {"the new .int half written", {{kOld, kOld}, {kHalf, kNone}}, 1, discarded},
+      {"the new .str half written", {{kOld, kOld}, {kNew, kHalf}}, 1, discarded},
+      {"both new files written, none renamed", {{kOld, kOld}, {kNew, kNew}}, 1, discarded},
+      {"the .int renamed, the .str not yet",
+       {{kNew, kOld}, {kNone, kNew}},
+       2,
+       "General data: an interrupted save was completed\n"},
+      {"a discard cut short", {{kOld, kOld}, {kNew, kNone}}, 1, discarded},
+      {"the save complete", {{kNew, kNew}, {kNone, kNone}}, 2, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -507,7 +610,11 @@ TEST_F(GeneralData, TheNextStartCompletesOrDiscardsAnInterruptedSave) {
         if (content == kHalf) Write(files[kind][f], std::vector<char>(pair[1][f].begin(), pair[1][f].begin() + 300));
       }
     SetGeneralDataDefaults();
+    std::ostringstream log;
+    std::streambuf* const cerr = std::cerr.rdbuf(log.rdbuf());
     LoadGeneralData();
+    std::cerr.rdbuf(cerr);
+    EXPECT_EQ(log.str(), c.logged);
     EXPECT_EQ(StartCount, c.reads);
     EXPECT_EQ(HighScoreNames[1], "Generation " + std::to_string(c.reads));
     EXPECT_EQ(Read(IntFile()), pair[c.reads - 1][0]);

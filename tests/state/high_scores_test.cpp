@@ -110,9 +110,22 @@ TEST_F(HighScoreTable, EachPlaceShowsItsFactionRankAndShip) {
   HighScores[3][THighScoreRecord::ShipType] = 6;
   HighScores[3][THighScoreRecord::Faction] = 4;
   HighScores[3][THighScoreRecord::ShipFaction] = 0;
+  HighScores[1][THighScoreRecord::ShipFaction] = 0;  // the first and the last place too
+  HighScores[5][THighScoreRecord::Faction] = 2;
+  HighScores[5][THighScoreRecord::ShipFaction] = 0;
+  HighScores[4][THighScoreRecord::ShipFaction] = 3;  // a livery of its own stays
   RepairHighscoreLiveries();
   EXPECT_EQ(HighScores[3][THighScoreRecord::ShipFaction], 4);  // kept in the table from now on
+  EXPECT_EQ(HighScores[1][THighScoreRecord::ShipFaction], 1);
+  EXPECT_EQ(HighScores[5][THighScoreRecord::ShipFaction], 2);
+  EXPECT_EQ(HighScores[4][THighScoreRecord::ShipFaction], 3);
   EXPECT_EQ(HighscoreShipPicture(3), GetShipPictureName(6, 4) + "_scene.jpg");
+  HighScores[1][THighScoreRecord::ShipType] = 2;
+  HighScores[5][THighScoreRecord::ShipType] = 4;
+  EXPECT_EQ(HighscoreShipPicture(1), GetShipPictureName(2, 1) + "_scene.jpg");
+  EXPECT_EQ(HighscoreShipPicture(5), GetShipPictureName(4, 2) + "_scene.jpg");
+  EXPECT_EQ(HighscoreShipPicture(0), "");
+  EXPECT_EQ(HighscoreShipPicture(6), "");
 }
 
 // The delivered rows are named as a retired career enters its own (the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -54,6 +55,27 @@ TEST(Random, AScriptedValueOutsideTheRangeFailsLoudly) {
   EXPECT_THROW(Random(10), std::logic_error);
   ScriptedDraws zero{1};
   EXPECT_THROW(Random(0), std::logic_error);
+  ScriptedDraws below{4, -1};
+  EXPECT_EQ(Random(5), 4);
+  try {
+    Random(5);
+    ADD_FAILURE() << "a draw of -1 was taken";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "scripted draw 2 is -1, outside Random(5)");
+  }
+  // Random(0) and below give 0, and a script may say so.
+  ScriptedDraws none{0, 0};
+  EXPECT_EQ(Random(0), 0);
+  EXPECT_EQ(Random(-3), 0);
+}
+
+// A seed gives the same game on every build and every machine: the draws of
+// a seed are fixed.
+TEST(Random, ASeedAlwaysGivesTheSameDraws) {
+  RandSeed(2026);
+  std::vector<std::int32_t> drawn;
+  for (int i = 0; i < 8; ++i) drawn.push_back(Random(1'000'000));
+  EXPECT_EQ(drawn, (std::vector<std::int32_t>{573731, 283679, 812509, 893674, 812035, 788783, 833712, 828889}));
 }
 
 TEST(Random, NestedScriptsRestoreTheOuterOne) {

@@ -138,6 +138,19 @@ TEST(ScenarioNumbers, ReadLikeTheGameReadsThem) {
       {"99999999999", INT_MAX},
       {"-99999999999", INT_MIN},
       {"$FFFFFFFF", -1},
+      {"$7fffffff", INT_MAX},
+      {"$80000000", INT_MIN},
+      {"$100000000", INT_MAX},  // beyond 32 bits: no longer taken as its bits
+      {"-$FFFFFFFF", 1},
+      {"$fffffffffffffffffffff", INT_MAX},
+      {"-$fffffffffffffffffffff", INT_MIN},
+      {"123456789012345678901234567890", INT_MAX},
+      {"$09aAfF", 0x09AAFF},
+      {"$g", 0},
+      {"0x-1", 0},
+      {"- 5", 0},
+      {"--5", 0},
+      {"+-5", 0},
   };
   for (const auto& [line, value] : cases) EXPECT_EQ(ParseNumberLine(line), value) << '"' << line << '"';
 }
@@ -151,7 +164,9 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
       {5, "12abc"},
       {6, "0x1F"},
       {7, "007"},
-      {9, "9"},  // one digit and a line feed
+      {8, "4:"},  // the character after '9' is no digit
+      {9, "9"},   // one digit and a line feed
+      {12, ":"},  // nor alone before a line feed
       {102, "  -12"},
       {lastNumber, "$10"},
       {lastNumber + 1, "first text"},
@@ -175,7 +190,9 @@ TEST_F(ScenarioFileTest, FillsBothTablesLineByLine) {
   EXPECT_EQ(StoryNumbers[0][0][0][0][4], 12);
   EXPECT_EQ(StoryNumbers[0][0][0][0][5], 31);
   EXPECT_EQ(StoryNumbers[0][0][0][0][6], 7);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][7], 4);
   EXPECT_EQ(StoryNumbers[0][0][0][0][8], 9);
+  EXPECT_EQ(StoryNumbers[0][0][0][0][11], 0);
   EXPECT_EQ(StoryNumbers[0][0][0][1][0], -12);
   EXPECT_EQ(StoryNumbers[24][10][10][11][100], 16);
   EXPECT_EQ(StoryNumbers[3][4][5][6][7], 0);

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/game_state.h"
@@ -109,6 +110,30 @@ TEST(ShipTypes, SpotChecksAgainstTheTable) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(GetShipProperty(c.type, c.property), c.value) << "type " << c.type << " property " << c.property;
+}
+
+// Every number of every row: a sum of properties 1..18, each weighted by its
+// property number, so one number off in any column or row changes its type's sum.
+TEST(ShipTypes, EveryNumberOfEveryRow) {
+  const std::pair<int, long long> expected[] = {
+      {1, 114066},     {2, 197090},     {3, 280377},     {4, 307374},
+      {5, 114912},     {6, 1388140},    {7, 2217435},    {8, 1775129},
+      {9, 13237883},   {10, 11030120},  {11, 6629722},   {12, 346079},
+      {13, 66072577},  {14, 44061983},  {15, 55073116},  {16, 110119850},
+      {17, 132148151}, {18, 132144893}, {19, 220211886}, {20, 1940873},
+      {21, 169587},    {22, 2215790},   {23, 88435113},  {24, 169249},
+      {25, 1390746},   {26, 1942238},   {27, 77072253},  {28, 3953794},
+      {29, 55134868},  {30, 55243804},  {31, 11224489},  {kStarbaseType, 55243748},
+  };
+  for (const auto& [type, sum] : expected) {
+    long long weighted = 0;
+    std::string row;
+    for (int p = spSizeClass; p <= spActionPoints; ++p) {
+      weighted += static_cast<long long>(p) * GetShipProperty(type, p);
+      row += " " + std::to_string(GetShipProperty(type, p));
+    }
+    EXPECT_EQ(weighted, sum) << "type " << type << ":" << row;
+  }
 }
 
 // Catches a value slipped into the wrong column or row.

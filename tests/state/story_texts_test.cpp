@@ -2,6 +2,9 @@
 // text reads as empty.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstddef>
 
 #include "state/story_texts.h"
 
@@ -67,6 +70,25 @@ TEST(StoryTextStoreTest, ClearEmptiesItsRangesOnly) {
   EXPECT_EQ(store.Text(3, 4, 5, 12, 0), "step beyond");
   EXPECT_EQ(store.Text(3, 4, 5, 6, 11), "text beyond");
   EXPECT_EQ(store.FilledCount(), 5u);
+}
+
+// A table emptied by a clear costs nothing again: a new game after a long
+// one keeps no room for the texts of the old.
+TEST(StoryTextStoreTest, AnEmptiedTableGivesItsMemoryBack) {
+  const auto heap = [] {
+    const struct mallinfo2 m = ::mallinfo2();
+    return m.uordblks + m.hblkhd;
+  };
+  StoryTextStore store;
+  const std::size_t before = heap();
+  for (int i = 0; i < 20'000; ++i) store.SetText(0, i / 1'872, i / 156 % 12, i / 12 % 13, i % 12, "x");
+  ASSERT_EQ(store.FilledCount(), 20'000u);
+  // An allocator of a checking build may keep its own books, which these figures do not show.
+  if (heap() < before + 400'000) GTEST_SKIP() << "the allocator's figures do not count the table";
+  store.Clear(StoryTextStore::kSystems - 1, StoryTextStore::kLocations - 1, StoryTextStore::kStories - 1,
+              StoryTextStore::kSteps - 1, StoryTextStore::kTexts - 1);
+  EXPECT_EQ(store.FilledCount(), 0u);
+  EXPECT_LT(heap(), before + 4'096);
 }
 
 }  // namespace
