@@ -529,6 +529,44 @@ TEST_F(Keyboard, AFormWithNoControlYetTakesTheFocusItself) {
   s.ShowModal();
 }
 
+// A form that took the focus itself (its controls showed later): an arrow
+// puts the focus on its first control, Shift+Tab on its last, and Enter or
+// Space press its first.
+TEST_F(Keyboard, AKeyForAFormHoldingTheFocusItselfGoesToItsControls) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::string focused;
+    bool pressed;
+  };
+  const Case cases[] = {
+      {Qt::Key_Left, Qt::NoModifier, "Yes", false},      {Qt::Key_Down, Qt::NoModifier, "Yes", false},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "No", false}, {Qt::Key_Space, Qt::NoModifier, "Yes", true},
+      {Qt::Key_Return, Qt::NoModifier, "Yes", true},
+  };
+  for (const Case& c : cases) {
+    ui::Form late("Late", 300, 120);
+    ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"}, no{&late, "No", 140, 80, 80, 24, "No"};
+    std::vector<std::string> pressed;
+    Clickable(yes, &pressed);
+    Clickable(no, &pressed);
+    yes.Hide();
+    no.Hide();
+    std::string focused;
+    ExpectModal("Late", [&](ui::Form&) {
+      EXPECT_EQ(late.window()->focusWidget(), &late);
+      yes.Show();
+      no.Show();
+      PressKey(c.key, c.modifiers);
+      focused = FocusedName();
+      late.Close();
+    });
+    late.ShowModal();
+    EXPECT_EQ(focused, c.focused) << "key " << c.key;
+    EXPECT_EQ(pressed, c.pressed ? std::vector<std::string>{"Yes"} : std::vector<std::string>{}) << "key " << c.key;
+  }
+}
+
 TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
   Screen below, hidden;
   Notice notice("Notice", {"Continue"});
