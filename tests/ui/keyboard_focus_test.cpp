@@ -134,6 +134,9 @@ TEST_F(Keyboard, ControlsWhoseMiddlesLieCloseShareALine) {
   };
   const Case cases[] = {
       {"the same top, whatever the heights", {{"B", {100, 10, 50, 20}}, {"A", {10, 10, 50, 60}}}, {"A", "B"}},
+      {"two at one place, in the order they were made",
+       {{"A", {10, 10, 50, 20}}, {"B", {10, 10, 50, 20}}, {"C", {10, 10, 50, 20}}},
+       {"A", "B", "C"}},
       {"middles 7 apart, 20 high: one line", {{"A", {100, 10, 50, 20}}, {"B", {10, 17, 50, 20}}}, {"B", "A"}},
       {"middles 10 apart, 20 high: two lines", {{"A", {100, 10, 50, 20}}, {"B", {10, 20, 50, 20}}}, {"A", "B"}},
       {"middles 12 apart, 20 high: two lines", {{"A", {100, 10, 50, 20}}, {"B", {10, 22, 50, 20}}}, {"A", "B"}},
@@ -655,7 +658,8 @@ TEST_F(Keyboard, AScreenHiddenWhileTheWindowIsInactiveOpensAgainWhereItNames) {
 
 // In the active window: a focused control that hides hands the focus to its
 // screen's first control once the events settle, and a focus the screen's
-// own code gives (an edit box it opens) carries the mark with it.
+// own code gives (an edit box it opens) carries the mark with it, and Tab
+// goes on from there.
 TEST_F(Keyboard, TheFocusLostToAHiddenControlOrGivenByTheScreenCarriesTheMark) {
   QWidget& window = ui::MainWindow();
   window.show();
@@ -663,7 +667,7 @@ TEST_F(Keyboard, TheFocusLostToAHiddenControlOrGivenByTheScreenCarriesTheMark) {
   ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
   Screen s;
   NameTiles(s);
-  ui::Edit box{&s, "Box", 10, 110, 150, 20};
+  ui::Edit box{&s, "Box", 200, 150, 150, 20};
   box.SetAccessibleText("Note");
   box.Hide();
   s.Show();
@@ -676,6 +680,8 @@ TEST_F(Keyboard, TheFocusLostToAHiddenControlOrGivenByTheScreenCarriesTheMark) {
   box.Show();
   box.Widget().setFocus(Qt::OtherFocusReason);
   EXPECT_EQ(ui::MarkedControl(), &box.Widget());
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "First") << "Tab goes on from the box";
   s.Hide();
 }
 
@@ -1087,6 +1093,12 @@ TEST_F(Keyboard, APanelTheKeysOpenedKeepsTabInsideUntilItCloses) {
     ASSERT_FALSE(g.Popup.Visible());
     EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Close", "Other"}));
     EXPECT_EQ(ui::FocusedWidget(), &g.Other);
+    // Shown again by the mouse, it is a part of the screen.
+    ui::testing::Click(g.Other);
+    ASSERT_TRUE(g.Popup.Visible());
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedWidget(), &g.CloseButton);
+    PressKey(Qt::Key_Escape);
     g.mayClose = true;
     PressKey(Qt::Key_Escape);
   });
@@ -1199,6 +1211,8 @@ TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
   Clickable(done);
   ExpectModal("Name", [&](ui::Form&) {
     EXPECT_EQ(ui::FocusedWidget(), &name.Widget());
+    ui::testing::TypeText("Ann");
+    EXPECT_EQ(name.Text(), "Ann") << "the letters go into the box";
     EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Done", "Back"}));
     form.Close();
   });
