@@ -534,18 +534,19 @@ TEST_F(Keyboard, AFormWithNoControlYetTakesTheFocusItself) {
 
 // A form that took the focus itself (its controls showed later): an arrow
 // puts the focus on its first control, Shift+Tab on its last, and Enter or
-// Space press its first.
+// Space press its first; while its controls stay hidden, Space does nothing.
 TEST_F(Keyboard, AKeyForAFormHoldingTheFocusItselfGoesToItsControls) {
   struct Case {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::string focused;
     bool pressed;
+    bool controlsShow = true;
   };
   const Case cases[] = {
       {Qt::Key_Left, Qt::NoModifier, "Yes", false},      {Qt::Key_Down, Qt::NoModifier, "Yes", false},
       {Qt::Key_Backtab, Qt::ShiftModifier, "No", false}, {Qt::Key_Space, Qt::NoModifier, "Yes", true},
-      {Qt::Key_Return, Qt::NoModifier, "Yes", true},
+      {Qt::Key_Return, Qt::NoModifier, "Yes", true},     {Qt::Key_Space, Qt::NoModifier, "", false, false},
   };
   for (const Case& c : cases) {
     ui::Form late("Late", 300, 120);
@@ -558,8 +559,8 @@ TEST_F(Keyboard, AKeyForAFormHoldingTheFocusItselfGoesToItsControls) {
     std::string focused;
     ExpectModal("Late", [&](ui::Form&) {
       EXPECT_EQ(late.window()->focusWidget(), &late);
-      yes.Show();
-      no.Show();
+      yes.SetVisible(c.controlsShow);
+      no.SetVisible(c.controlsShow);
       PressKey(c.key, c.modifiers);
       focused = FocusedName();
       late.Close();
