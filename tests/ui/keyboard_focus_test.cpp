@@ -126,6 +126,7 @@ TEST_F(Keyboard, ControlsWhoseMiddlesLieCloseShareALine) {
   struct Spot {
     const char* name;
     QRect at;
+    bool panel = false;  // an empty panel, else a label to click
   };
   struct Case {
     const char* what;
@@ -144,6 +145,9 @@ TEST_F(Keyboard, ControlsWhoseMiddlesLieCloseShareALine) {
       {"a line is measured from its first item",
        {{"A", {200, 10, 50, 20}}, {"B", {100, 17, 50, 20}}, {"C", {10, 24, 50, 20}}},
        {"B", "A", "C"}},
+      {"a panel with nothing to focus is no part of a line",
+       {{"P", {0, 10, 300, 100}, true}, {"A", {200, 10, 50, 20}}, {"B", {10, 50, 50, 20}}},
+       {"A", "B"}},
       {"three lines, each left to right",
        {{"F", {120, 90, 50, 20}},
         {"E", {10, 90, 50, 20}},
@@ -156,9 +160,15 @@ TEST_F(Keyboard, ControlsWhoseMiddlesLieCloseShareALine) {
   for (const Case& c : cases) {
     ui::Form form("Layout", 300, 200);
     std::vector<std::unique_ptr<ui::Label>> labels;
+    std::vector<std::unique_ptr<ui::Panel>> panels;
     for (const Spot& spot : c.spots) {
-      labels.push_back(std::make_unique<ui::Label>(&form, spot.name, spot.at.left(), spot.at.top(), spot.at.width(),
-                                                   spot.at.height(), spot.name));
+      const QRect& r = spot.at;
+      if (spot.panel) {
+        panels.push_back(std::make_unique<ui::Panel>(&form, spot.name, r.left(), r.top(), r.width(), r.height()));
+        continue;
+      }
+      labels.push_back(
+          std::make_unique<ui::Label>(&form, spot.name, r.left(), r.top(), r.width(), r.height(), spot.name));
       Clickable(*labels.back());
     }
     form.Show();
@@ -870,6 +880,11 @@ TEST_F(Keyboard, TheMarkAlwaysShownIsAGoldRingEdgedDark) {
                                        {midX, h - 3, gold},
                                        {midX, h - 4, dark}})
       EXPECT_EQ(ring.pixelColor(x, y).rgb(), colour.rgb()) << x << ", " << y;
+    // Inside the inner dark line nothing is drawn: the control shows there.
+    for (const auto& [x, y] : {std::pair{4, midY}, {w - 5, midY}, {midX, 4}, {midX, h - 5}}) {
+      EXPECT_NE(ring.pixelColor(x, y).rgb(), dark.rgb()) << x << ", " << y;
+      EXPECT_NE(ring.pixelColor(x, y).rgb(), gold.rgb()) << x << ", " << y;
+    }
     s.Close();
   });
   s.ShowModal();
@@ -1120,6 +1135,8 @@ TEST_F(Keyboard, APanelKeepsTabOnlyWhereItStandsOverTheScreenAndHasAWayOut) {
       {"over the screen, with a Close", {0, 0, 400, 250}, "Close", {"Close", "Info", "Close"}},
       {"over the screen, no way out", {0, 0, 400, 250}, "Done", {"Done", "Other", "Close"}},
       {"beside the screen's controls", {100, 100, 200, 100}, "Close", {"Close", "Close", "Other"}},
+      {"just right of a control", {90, 0, 150, 100}, "Close", {"Close", "Other", "Close"}},
+      {"just below a control", {0, 280, 400, 20}, "Close", {"Close", "Other", "Close"}},
   };
   for (const Case& c : cases) {
     Guarded g;
