@@ -248,9 +248,50 @@ TEST_F(Keyboard, APairIsEnteredAtItsSelectionAndALoneItemIsLeftLikeTab) {
   form.ShowModal();
 }
 
-// A list in one row (the mission offers) or one column: the arrows across it
-// go along it too, as in any list (Up and Left back, Down and Right on), and
-// stop at its ends; a grid keeps them to its columns (above).
+// Which item an arrow picks: the nearest along the key, each pixel across
+// it counting twice; an item lying more than twice as far across as along,
+// or at the very middle it starts from, is not in the key's direction.
+TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
+  struct Spot {
+    const char* name;
+    int dx, dy;  // from the item the focus starts on
+  };
+  struct Case {
+    std::vector<Spot> spots;
+    std::string to;
+  };
+  const Case cases[] = {
+      {{{"Near", 10, 4}, {"Far", 21, 0}}, "Near"},  // 10 + 2 * 4 = 18 against 21
+      {{{"Near", 10, 6}, {"Far", 20, 0}}, "Far"},   // 10 + 2 * 6 = 22 against 20
+      {{{"Steep", 10, 25}}, "Start"},               // 25 across, 10 along
+      {{{"Slant", 10, 15}}, "Slant"},
+      {{{"Same", 0, 0}}, "Start"},
+  };
+  for (const Case& c : cases) {
+    ui::Form form("Arrows", 300, 200);
+    ui::Panel list{&form, "List", 0, 0, 300, 200};
+    std::vector<std::unique_ptr<ui::Label>> items;
+    items.push_back(std::make_unique<ui::Label>(&list, "Start", 100, 100, 4, 4, "Start"));
+    for (const Spot& spot : c.spots)
+      items.push_back(std::make_unique<ui::Label>(&list, spot.name, 100 + spot.dx, 100 + spot.dy, 4, 4, spot.name));
+    for (auto& item : items) {
+      Clickable(*item);
+      ui::SetSelectable(*item, [&item, &items] { return item == items.front(); });
+    }
+    ExpectModal("Arrows", [&](ui::Form&) {
+      ASSERT_EQ(FocusedName(), "Start");
+      PressKey(Qt::Key_Right);
+      EXPECT_EQ(FocusedName(), c.to) << c.spots.front().name;
+      form.Close();
+    });
+    form.ShowModal();
+  }
+}
+
+// A list in one row (the mission offers; its middle item a little lower) or
+// one column: the arrows across it go along it too, as in any list (Up and
+// Left back, Down and Right on), and stop at its ends; a grid keeps them to
+// its columns (above).
 TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
   struct Case {
     bool row;
@@ -277,9 +318,9 @@ TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
     std::vector<std::unique_ptr<ui::Label>> line;
     for (int n = 1; n <= 3; ++n) {
       const int step = n - 1;
-      line.push_back(std::make_unique<ui::Label>(&offers, ("Offer" + std::to_string(n)).c_str(),
-                                                 c.row ? 10 + 120 * step : 10, c.row ? 10 : 10 + 30 * step, 100, 20,
-                                                 "Offer " + std::to_string(n)));
+      line.push_back(std::make_unique<ui::Label>(
+          &offers, ("Offer" + std::to_string(n)).c_str(), c.row ? 10 + 120 * step : 10,
+          c.row ? 10 + (n == 2 ? 8 : 0) : 10 + 30 * step, 100, 20, "Offer " + std::to_string(n)));
       Clickable(*line.back());
       ui::SetSelectable(*line.back(), [] { return false; });
     }
