@@ -1272,6 +1272,9 @@ TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
     EXPECT_EQ(ui::FocusedWidget(), &name.Widget());
     ui::testing::TypeText("Ann");
     EXPECT_EQ(name.Text(), "Ann") << "the letters go into the box";
+    PressKey(Qt::Key_Left);
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(ui::FocusedWidget(), &name.Widget()) << "the arrows move the caret, not the focus";
     EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Done", "Back"}));
     form.Close();
   });
