@@ -288,10 +288,10 @@ TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
   }
 }
 
-// A list in one row (the mission offers; its middle item a little lower) or
-// one column: the arrows across it go along it too, as in any list (Up and
-// Left back, Down and Right on), and stop at its ends; a grid keeps them to
-// its columns (above).
+// A list in one row (the mission offers) or one column, its middle item a
+// little out of line: the arrows across it go along it too, as in any list
+// (Up and Left back, Down and Right on), and stop at its ends; a grid keeps
+// them to its columns (above).
 TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
   struct Case {
     bool row;
@@ -314,13 +314,13 @@ TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
         {Qt::Key_Left, "Offer 1"}}},
   };
   for (const Case& c : cases) {
-    ui::Form offers("Offers", 400, 100);
+    ui::Form offers("Offers", 400, 250);
     std::vector<std::unique_ptr<ui::Label>> line;
     for (int n = 1; n <= 3; ++n) {
       const int step = n - 1;
       line.push_back(std::make_unique<ui::Label>(
-          &offers, ("Offer" + std::to_string(n)).c_str(), c.row ? 10 + 120 * step : 10,
-          c.row ? 10 + (n == 2 ? 8 : 0) : 10 + 30 * step, 100, 20, "Offer " + std::to_string(n)));
+          &offers, ("Offer" + std::to_string(n)).c_str(), c.row ? 10 + 120 * step : 10 + (n == 2 ? 40 : 0),
+          c.row ? 10 + (n == 2 ? 8 : 0) : 10 + 90 * step, 100, 20, "Offer " + std::to_string(n)));
       Clickable(*line.back());
       ui::SetSelectable(*line.back(), [] { return false; });
     }
