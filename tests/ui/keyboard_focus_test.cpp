@@ -1,6 +1,7 @@
 // The keyboard on the forms: Tab order, groups and arrows, presses, Escape,
 // the focus given to a notice and back, the focus mark.
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/keyboard_focus.h"
 #include "ui/picture_buttons.h"
@@ -61,7 +63,7 @@ class Screen : public ui::Form {
     Unnamed.OnClick = [] {};
     Tile.ForEach([this](int n, ui::Label& tile) {
       Clickable(tile, &pressed);
-      ui::SetSelectable(tile, [this, n] { return selectedTile == n; });
+      ui::SetSelectable(tile, [this, n] { return selectedTile == n || alsoSelected == n; });
     });
   }
   // Declared out of reading order on purpose.
@@ -80,6 +82,7 @@ class Screen : public ui::Form {
                           std::string("Tile")};
   std::vector<std::string> pressed;
   int selectedTile = 0;
+  int alsoSelected = 0;  // a second item selected with it (ticked boxes)
 };
 
 void NameTiles(Screen& s) {
@@ -114,6 +117,66 @@ TEST_F(Keyboard, TabGoesThroughTheControlsInReadingOrderAndAGroupIsOneStop) {
   });
   s.ShowModal();
   EXPECT_TRUE(s.pressed.empty()) << "moving the focus presses nothing";
+}
+
+// Reading order over a spread of layouts: items whose middles lie within
+// half the smaller height of the line's first item (or that share its top)
+// are one line, read left to right; a line is read top to bottom.
+TEST_F(Keyboard, ControlsWhoseMiddlesLieCloseShareALine) {
+  struct Spot {
+    const char* name;
+    QRect at;
+    bool panel = false;  // an empty panel, else a label to click
+  };
+  struct Case {
+    const char* what;
+    std::vector<Spot> spots;  // declared in this order
+    std::vector<std::string> order;
+  };
+  const Case cases[] = {
+      {"the same top, whatever the heights", {{"B", {100, 10, 50, 20}}, {"A", {10, 10, 50, 60}}}, {"A", "B"}},
+      {"two at one place, in the order they were made",
+       {{"A", {10, 10, 50, 20}}, {"B", {10, 10, 50, 20}}, {"C", {10, 10, 50, 20}}},
+       {"A", "B", "C"}},
+      {"middles 7 apart, 20 high: one line", {{"A", {100, 10, 50, 20}}, {"B", {10, 17, 50, 20}}}, {"B", "A"}},
+      {"middles 10 apart, 20 high: two lines", {{"A", {100, 10, 50, 20}}, {"B", {10, 20, 50, 20}}}, {"A", "B"}},
+      {"middles 12 apart, 20 high: two lines", {{"A", {100, 10, 50, 20}}, {"B", {10, 22, 50, 20}}}, {"A", "B"}},
+      {"the smaller height counts", {{"A", {100, 10, 50, 60}}, {"B", {10, 30, 50, 10}}}, {"A", "B"}},
+      {"a line is measured from its first item",
+       {{"A", {200, 10, 50, 20}}, {"B", {100, 17, 50, 20}}, {"C", {10, 24, 50, 20}}},
+       {"B", "A", "C"}},
+      {"a panel with nothing to focus is no part of a line",
+       {{"P", {0, 10, 300, 100}, true}, {"A", {200, 10, 50, 20}}, {"B", {10, 50, 50, 20}}},
+       {"A", "B"}},
+      {"three lines, each left to right",
+       {{"F", {120, 90, 50, 20}},
+        {"E", {10, 90, 50, 20}},
+        {"D", {200, 50, 50, 20}},
+        {"C", {100, 52, 50, 20}},
+        {"B", {150, 10, 50, 20}},
+        {"A", {20, 12, 50, 20}}},
+       {"A", "B", "C", "D", "E", "F"}},
+  };
+  for (const Case& c : cases) {
+    ui::Form form("Layout", 300, 200);
+    std::vector<std::unique_ptr<ui::Label>> labels;
+    std::vector<std::unique_ptr<ui::Panel>> panels;
+    for (const Spot& spot : c.spots) {
+      const QRect& r = spot.at;
+      if (spot.panel) {
+        panels.push_back(std::make_unique<ui::Panel>(&form, spot.name, r.left(), r.top(), r.width(), r.height()));
+        continue;
+      }
+      labels.push_back(
+          std::make_unique<ui::Label>(&form, spot.name, r.left(), r.top(), r.width(), r.height(), spot.name));
+      Clickable(*labels.back());
+    }
+    form.Show();
+    std::vector<std::string> order;
+    for (QWidget* w : ui::FocusOrder(form)) order.push_back(w->objectName().toStdString());
+    EXPECT_EQ(order, c.order) << c.what;
+    form.Hide();
+  }
 }
 
 TEST_F(Keyboard, ArrowsMoveWithinTheGroupToTheNearestItemAndStopAtItsEdge) {
@@ -152,30 +215,126 @@ TEST_F(Keyboard, ArrowsMoveWithinTheGroupToTheNearestItemAndStopAtItsEdge) {
   EXPECT_TRUE(s.pressed.empty());
 }
 
-// A list in one row (the mission offers): Up and Down go along it too, as in
-// any list, and stop at its ends; a grid keeps them to its columns (above).
-TEST_F(Keyboard, TheArrowsAcrossAOneRowListGoAlongIt) {
-  ui::Form offers("Offers", 400, 100);
-  std::vector<std::unique_ptr<ui::Label>> row;
-  for (int n = 1; n <= 3; ++n) {
-    row.push_back(std::make_unique<ui::Label>(&offers, ("Offer" + std::to_string(n)).c_str(), 10 + 120 * (n - 1), 10,
-                                              100, 20, "Offer " + std::to_string(n)));
-    Clickable(*row.back());
-    ui::SetSelectable(*row.back(), [] { return false; });
-  }
-  ExpectModal("Offers", [&](ui::Form&) {
-    PressKey(Qt::Key_Tab);
-    ASSERT_EQ(FocusedName(), "Offer 1");
-    const std::pair<Qt::Key, const char*> steps[] = {{Qt::Key_Down, "Offer 2"}, {Qt::Key_Down, "Offer 3"},
-                                                     {Qt::Key_Down, "Offer 3"}, {Qt::Key_Up, "Offer 2"},
-                                                     {Qt::Key_Left, "Offer 1"}, {Qt::Key_Up, "Offer 1"}};
+// Lists of two and of one: Tab enters the pair at its selected item, the
+// arrows keep within the pair (never to an item lying far off to the side),
+// and on a lone item they go on like Tab.
+TEST_F(Keyboard, APairIsEnteredAtItsSelectionAndALoneItemIsLeftLikeTab) {
+  ui::Form form("Lists", 400, 300);
+  ui::Label start{&form, "Start", 10, 10, 80, 20, "Start"};
+  ui::Panel pair{&form, "Pair", 0, 40, 400, 120};
+  ui::Label first{&pair, "First", 10, 0, 50, 20, "First"}, second{&pair, "Second", 40, 80, 50, 20, "Second"};
+  ui::Panel lone{&form, "Lone", 0, 170, 400, 40};
+  ui::Label only{&lone, "Only", 10, 10, 50, 20, "Only"};
+  ui::Label end{&form, "End", 10, 250, 80, 20, "End"};
+  for (ui::Label* l : {&start, &first, &second, &only, &end}) Clickable(*l);
+  ui::SetSelectable(first, [] { return false; });
+  ui::SetSelectable(second, [] { return true; });
+  ui::SetSelectable(only, [] { return false; });
+  ExpectModal("Lists", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Start");
+    EXPECT_EQ(Tabs(4), (std::vector<std::string>{"Second", "Only", "End", "Start"}));
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_Tab, "Second"},  {Qt::Key_Left, "Second"},  // the first lies far off to the side
+        {Qt::Key_Up, "First"},    {Qt::Key_Up, "First"},    {Qt::Key_Right, "First"},
+        {Qt::Key_Down, "Second"}, {Qt::Key_Tab, "Only"},    {Qt::Key_Right, "End"},
+        {Qt::Key_Up, "Only"},     {Qt::Key_Left, "Second"}, {Qt::Key_Down, "Second"},
+    };
     for (const auto& [key, to] : steps) {
       PressKey(key);
-      EXPECT_EQ(FocusedName(), to);
+      EXPECT_EQ(FocusedName(), to) << "key " << key;
     }
-    offers.Close();
+    form.Close();
   });
-  offers.ShowModal();
+  form.ShowModal();
+}
+
+// Which item an arrow picks: the nearest along the key, each pixel across
+// it counting twice; an item lying more than twice as far across as along,
+// or at the very middle it starts from, is not in the key's direction.
+TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
+  struct Spot {
+    const char* name;
+    int dx, dy;  // from the item the focus starts on
+  };
+  struct Case {
+    std::vector<Spot> spots;
+    std::string to;
+  };
+  const Case cases[] = {
+      {{{"Near", 10, 4}, {"Far", 21, 0}}, "Near"},  // 10 + 2 * 4 = 18 against 21
+      {{{"Near", 10, 6}, {"Far", 20, 0}}, "Far"},   // 10 + 2 * 6 = 22 against 20
+      {{{"Steep", 10, 25}}, "Start"},               // 25 across, 10 along
+      {{{"Slant", 10, 15}}, "Slant"},
+      {{{"Same", 0, 0}}, "Start"},
+  };
+  for (const Case& c : cases) {
+    ui::Form form("Arrows", 300, 200);
+    ui::Panel list{&form, "List", 0, 0, 300, 200};
+    std::vector<std::unique_ptr<ui::Label>> items;
+    items.push_back(std::make_unique<ui::Label>(&list, "Start", 100, 100, 4, 4, "Start"));
+    for (const Spot& spot : c.spots)
+      items.push_back(std::make_unique<ui::Label>(&list, spot.name, 100 + spot.dx, 100 + spot.dy, 4, 4, spot.name));
+    for (auto& item : items) {
+      Clickable(*item);
+      ui::SetSelectable(*item, [&item, &items] { return item == items.front(); });
+    }
+    ExpectModal("Arrows", [&](ui::Form&) {
+      ASSERT_EQ(FocusedName(), "Start");
+      PressKey(Qt::Key_Right);
+      EXPECT_EQ(FocusedName(), c.to) << c.spots.front().name;
+      form.Close();
+    });
+    form.ShowModal();
+  }
+}
+
+// A list in one row (the mission offers) or one column, its middle item a
+// little out of line: the arrows across it go along it too, as in any list
+// (Up and Left back, Down and Right on), and stop at its ends; a grid keeps
+// them to its columns (above).
+TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
+  struct Case {
+    bool row;
+    std::vector<std::pair<Qt::Key, const char*>> steps;  // from the first item
+  };
+  const Case cases[] = {
+      {true,
+       {{Qt::Key_Down, "Offer 2"},
+        {Qt::Key_Down, "Offer 3"},
+        {Qt::Key_Down, "Offer 3"},
+        {Qt::Key_Up, "Offer 2"},
+        {Qt::Key_Left, "Offer 1"},
+        {Qt::Key_Up, "Offer 1"}}},
+      {false,
+       {{Qt::Key_Right, "Offer 2"},
+        {Qt::Key_Right, "Offer 3"},
+        {Qt::Key_Right, "Offer 3"},
+        {Qt::Key_Left, "Offer 2"},
+        {Qt::Key_Up, "Offer 1"},
+        {Qt::Key_Left, "Offer 1"}}},
+  };
+  for (const Case& c : cases) {
+    ui::Form offers("Offers", 400, 250);
+    std::vector<std::unique_ptr<ui::Label>> line;
+    for (int n = 1; n <= 3; ++n) {
+      const int step = n - 1;
+      line.push_back(std::make_unique<ui::Label>(
+          &offers, ("Offer" + std::to_string(n)).c_str(), c.row ? 10 + 120 * step : 10 + (n == 2 ? 40 : 0),
+          c.row ? 10 + (n == 2 ? 8 : 0) : 10 + 90 * step, 100, 20, "Offer " + std::to_string(n)));
+      Clickable(*line.back());
+      ui::SetSelectable(*line.back(), [] { return false; });
+    }
+    ExpectModal("Offers", [&](ui::Form&) {
+      PressKey(Qt::Key_Tab);
+      ASSERT_EQ(FocusedName(), "Offer 1");
+      for (const auto& [key, to] : c.steps) {
+        PressKey(key);
+        EXPECT_EQ(FocusedName(), to) << (c.row ? "row, key " : "column, key ") << key;
+      }
+      offers.Close();
+    });
+    offers.ShowModal();
+  }
 }
 
 TEST_F(Keyboard, EnterAndSpacePressTheFocusedControlAndTheMenuKeysItsRightButton) {
@@ -373,6 +532,34 @@ TEST_F(Keyboard, ShiftTabIntoAWindowWhoseControlsShowedLateStartsAtItsLast) {
   EXPECT_TRUE(s.pressed.empty());
 }
 
+// A window whose controls show just after it (in the same turn) takes the
+// focus on its first one once they do; a window shown on top of it in that
+// turn keeps the focus.
+TEST_F(Keyboard, AWindowWhoseControlsShowJustAfterItTakesTheFocusOnceTheyDo) {
+  for (const bool coveredAtOnce : {false, true}) {
+    Screen s;
+    ui::Form late("Late", 300, 120, {.stayOnTop = true});
+    ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"};
+    ui::Form top("Top", 200, 100, {.stayOnTop = true});
+    ui::Label topClose{&top, "TopClose", 10, 10, 80, 20, "Close"};
+    Clickable(yes);
+    Clickable(topClose);
+    yes.Hide();
+    ExpectModal("Screen", [&](ui::Form&) {
+      Tabs(1);
+      late.Show();
+      yes.Show();
+      if (coveredAtOnce) top.Show();
+      ui::testing::ProcessEvents();
+      EXPECT_EQ(ui::FocusedWidget(), coveredAtOnce ? &topClose.Widget() : &yes.Widget());
+      top.Hide();
+      late.Hide();
+      s.Close();
+    });
+    s.ShowModal();
+  }
+}
+
 // A form opened with no control to take the focus yet takes it itself (the
 // game window's focus, the application's while the window is active): the
 // reader reads the form, and the keys reach it, not the screen beneath.
@@ -394,6 +581,45 @@ TEST_F(Keyboard, AFormWithNoControlYetTakesTheFocusItself) {
     s.Close();
   });
   s.ShowModal();
+}
+
+// A form that took the focus itself (its controls showed later): an arrow
+// puts the focus on its first control, Shift+Tab on its last, and Enter or
+// Space press its first; while its controls stay hidden, Space does nothing.
+TEST_F(Keyboard, AKeyForAFormHoldingTheFocusItselfGoesToItsControls) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::string focused;
+    bool pressed;
+    bool controlsShow = true;
+  };
+  const Case cases[] = {
+      {Qt::Key_Left, Qt::NoModifier, "Yes", false},      {Qt::Key_Down, Qt::NoModifier, "Yes", false},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "No", false}, {Qt::Key_Space, Qt::NoModifier, "Yes", true},
+      {Qt::Key_Return, Qt::NoModifier, "Yes", true},     {Qt::Key_Space, Qt::NoModifier, "", false, false},
+  };
+  for (const Case& c : cases) {
+    ui::Form late("Late", 300, 120);
+    ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"}, no{&late, "No", 140, 80, 80, 24, "No"};
+    std::vector<std::string> pressed;
+    Clickable(yes, &pressed);
+    Clickable(no, &pressed);
+    yes.Hide();
+    no.Hide();
+    std::string focused;
+    ExpectModal("Late", [&](ui::Form&) {
+      EXPECT_EQ(late.window()->focusWidget(), &late);
+      yes.SetVisible(c.controlsShow);
+      no.SetVisible(c.controlsShow);
+      PressKey(c.key, c.modifiers);
+      focused = FocusedName();
+      late.Close();
+    });
+    late.ShowModal();
+    EXPECT_EQ(focused, c.focused) << "key " << c.key;
+    EXPECT_EQ(pressed, c.pressed ? std::vector<std::string>{"Yes"} : std::vector<std::string>{}) << "key " << c.key;
+  }
 }
 
 TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
@@ -447,6 +673,68 @@ TEST_F(Keyboard, AScreenHiddenWithTheFocusHandsItOnAndTakesItBackWhereItWas) {
     menu.Close();
   });
   menu.ShowModal();
+}
+
+// While the game's window is not the active one (the player is in another
+// program), the mark leaves a control disabled under it, and a screen hidden
+// and shown again opens on the control it names to start on, not on the one
+// that held the focus as it hid.
+TEST_F(Keyboard, AScreenHiddenWhileTheWindowIsInactiveOpensAgainWhereItNames) {
+  QWidget& game = ui::MainWindow();
+  game.show();
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return elsewhere.isActiveWindow(); }, 2000));
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  Screen s;
+  s.Show();
+  ASSERT_EQ(ui::FocusedWidget(), &s.Trade);
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(ui::MarkedControl(), &s.Missions);
+  s.Missions.SetEnabled(false);
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ui::MarkedControl(), nullptr) << "no mark round a control that takes no focus";
+  s.Missions.SetEnabled(true);
+  ui::FocusControl(s.Missions);
+  s.Hide();
+  EXPECT_NE(ui::FocusedWidget(), &s.Missions) << "the focus is gone with the screen";
+  ui::StartFocusOn(s.Help);
+  s.Show();
+  EXPECT_EQ(ui::FocusedWidget(), &s.Help);
+  s.Hide();
+  elsewhere.hide();
+  game.activateWindow();
+  ui::testing::ProcessEventsUntil([&] { return game.isActiveWindow(); }, 2000);
+}
+
+// In the active window: a focused control that hides hands the focus to its
+// screen's first control once the events settle, and a focus the screen's
+// own code gives (an edit box it opens) carries the mark with it, and Tab
+// goes on from there.
+TEST_F(Keyboard, TheFocusLostToAHiddenControlOrGivenByTheScreenCarriesTheMark) {
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000));
+  Screen s;
+  NameTiles(s);
+  ui::Edit box{&s, "Box", 200, 150, 150, 20};
+  box.SetAccessibleText("Note");
+  box.Hide();
+  s.Show();
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(ui::MarkedControl(), &s.Missions);
+  s.Missions.Hide();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ui::FocusedWidget(), &s.Trade);
+  EXPECT_EQ(ui::MarkedControl(), &s.Trade);
+  box.Show();
+  box.Widget().setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(ui::MarkedControl(), &box.Widget());
+  PressKey(Qt::Key_Tab);
+  EXPECT_EQ(FocusedName(), "First") << "Tab goes on from the box";
+  s.Hide();
 }
 
 // A form destroyed with the focus leaves the window with none at all; the
@@ -507,17 +795,97 @@ TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
     QWidget* mark = FocusMarkIn(s);
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isVisible());
-    EXPECT_TRUE(mark->geometry().contains(s.Missions.geometry())) << "round the control";
+    EXPECT_EQ(mark->geometry(), s.Missions.geometry().adjusted(-3, -3, 3, 3)) << "round the control";
     EXPECT_EQ(ui::testing::FindAccessible(&s, "FocusMark"), nullptr) << "silent to a reader";
     s.Missions.SetLeft(150);
     ui::testing::ProcessEvents();
-    EXPECT_TRUE(mark->geometry().contains(s.Missions.geometry())) << "it follows the control";
+    EXPECT_EQ(mark->geometry(), s.Missions.geometry().adjusted(-3, -3, 3, 3)) << "it follows the control";
     s.pressed.clear();
     ui::testing::DoubleClickWhereShown(s.Missions);
     EXPECT_EQ(s.pressed, std::vector<std::string>{"Missions"}) << "the mark passes the mouse to the control";
     ui::testing::Click(s.Trade);
     EXPECT_EQ(ui::MarkedControl(), nullptr);
     EXPECT_FALSE(mark->isVisible());
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+// After the mouse, each key of the keyboard's play brings the mark back, on
+// the control the key leaves the focus on.
+TEST_F(Keyboard, EachNavigationKeyAfterTheMouseShowsTheMark) {
+  Screen s;
+  NameTiles(s);
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QWidget* marked;
+  };
+  const Case cases[] = {
+      {Qt::Key_Tab, Qt::NoModifier, &s.Missions},   {Qt::Key_Backtab, Qt::ShiftModifier, &s.Help},
+      {Qt::Key_Right, Qt::NoModifier, &s.Missions}, {Qt::Key_Left, Qt::NoModifier, &s.Help},
+      {Qt::Key_Space, Qt::NoModifier, &s.Trade},    {Qt::Key_Escape, Qt::NoModifier, &s.Trade},
+  };
+  ExpectModal("Screen", [&](ui::Form&) {
+    for (const Case& c : cases) {
+      ui::FocusControl(s.Trade);
+      ui::testing::Click(s.Trade);
+      ASSERT_EQ(ui::MarkedControl(), nullptr);
+      PressKey(c.key, c.modifiers);
+      EXPECT_EQ(ui::MarkedControl(), c.marked) << "key " << c.key;
+    }
+    s.Close();
+  });
+  s.ShowModal();
+  EXPECT_EQ(std::count(s.pressed.begin(), s.pressed.end(), "Close"), 1) << "Escape pressed the screen's Close";
+}
+
+// The marked control, left alone, is painted no more: the mark's own paint
+// does not wake the control beneath it.
+TEST_F(Keyboard, AMarkedControlLeftAloneIsNotPaintedAgain) {
+  Screen s;
+  NameTiles(s);
+  ExpectModal("Screen", [&](ui::Form&) {
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(ui::MarkedControl(), &s.Missions);
+    ui::testing::ProcessEvents(30);
+    ui::testing::PaintCounter count(s.Missions);
+    ui::testing::ProcessEvents(50);
+    EXPECT_EQ(count.paints, 0);
+    s.Missions.Widget().update();
+    EXPECT_TRUE(ui::testing::ProcessEventsUntil([&] { return count.paints > 0; }, 2000)) << "a change is painted";
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+// The mark belongs to the form it was last drawn on and goes with it; the
+// controls it stood round before move on without it, and the next key draws
+// it again.
+TEST_F(Keyboard, TheMarkGoneWithAClosedWindowLeavesTheScreenBeneathAsItWas) {
+  Screen s;
+  NameTiles(s);
+  ExpectModal("Screen", [&](ui::Form&) {
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(ui::MarkedControl(), &s.Missions);
+    ui::testing::Click(s.Missions);
+    {
+      ui::Form window("Window", 200, 100, {.stayOnTop = true});
+      ui::Label windowClose{&window, "WindowClose", 10, 10, 80, 20, "Close"};
+      Clickable(windowClose);
+      window.Show();
+      PressKey(Qt::Key_Tab);
+      ASSERT_EQ(ui::MarkedControl(), &windowClose);
+      ui::testing::Click(windowClose);
+      window.Hide();
+    }
+    s.Missions.SetLeft(150);
+    s.Missions.SetWidth(60);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(ui::MarkedControl(), nullptr);
+    ui::FocusControl(s.Missions);
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(ui::MarkedControl(), &s.CloseButton);
     s.Close();
   });
   s.ShowModal();
@@ -540,11 +908,24 @@ TEST_F(Keyboard, TheMarkAlwaysShownIsAGoldRingEdgedDark) {
                                        {1, midY, gold},
                                        {2, midY, gold},
                                        {3, midY, dark},
+                                       {w - 1, midY, dark},
+                                       {w - 2, midY, gold},
+                                       {w - 3, midY, gold},
+                                       {w - 4, midY, dark},
+                                       {midX, 0, dark},
+                                       {midX, 1, gold},
+                                       {midX, 2, gold},
+                                       {midX, 3, dark},
                                        {midX, h - 1, dark},
                                        {midX, h - 2, gold},
                                        {midX, h - 3, gold},
                                        {midX, h - 4, dark}})
       EXPECT_EQ(ring.pixelColor(x, y).rgb(), colour.rgb()) << x << ", " << y;
+    // Inside the inner dark line nothing is drawn: the control shows there.
+    for (const auto& [x, y] : {std::pair{4, midY}, {w - 5, midY}, {midX, 4}, {midX, h - 5}}) {
+      EXPECT_NE(ring.pixelColor(x, y).rgb(), dark.rgb()) << x << ", " << y;
+      EXPECT_NE(ring.pixelColor(x, y).rgb(), gold.rgb()) << x << ", " << y;
+    }
     s.Close();
   });
   s.ShowModal();
@@ -614,6 +995,89 @@ TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
     s.Close();
   });
   s.ShowModal();
+}
+
+// A panel shown covers the mark exactly where it overlaps the focused
+// control, by as little as a pixel on any side; one that only touches the
+// control leaves the mark above it. A control in a panel counts by its panel.
+TEST_F(Keyboard, APanelCoversTheMarkWhereverItOverlapsTheControl) {
+  struct Case {
+    const char* what;
+    QRect cover;
+    bool onPanelControl;  // else on Missions (120, 12, 80 by 16)
+    bool under;
+  };
+  const Case cases[] = {
+      {"over its top row", {100, 0, 150, 13}, false, true},
+      {"just above it", {100, 0, 150, 12}, false, false},
+      {"over its left column", {0, 0, 121, 40}, false, true},
+      {"just left of it", {0, 0, 120, 40}, false, false},
+      {"over its bottom row", {100, 27, 150, 20}, false, true},
+      {"just below it", {100, 28, 150, 20}, false, false},
+      {"over its right column", {199, 0, 50, 40}, false, true},
+      {"just right of it", {200, 0, 50, 40}, false, false},
+      {"over a control in a panel", {0, 190, 150, 40}, true, true},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    NameTiles(s);
+    ui::Panel cover{&s, "Cover", c.cover.left(), c.cover.top(), c.cover.width(), c.cover.height()};
+    cover.Hide();
+    ui::Label& control = c.onPanelControl ? s.PanelFirst : s.Missions;
+    control.OnClick = [&cover] { cover.Show(); };
+    ExpectModal("Screen", [&](ui::Form&) {
+      PressKey(Qt::Key_Tab);
+      ui::FocusControl(control);
+      PressKey(Qt::Key_Return);
+      ASSERT_TRUE(cover.Visible());
+      ASSERT_EQ(ui::MarkedControl(), &control.Widget());
+      const auto depth = [&s](QWidget* w) { return s.children().indexOf(w); };
+      QWidget* mark = FocusMarkIn(s);
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(depth(mark) < depth(&cover), c.under) << c.what;
+      EXPECT_GT(depth(mark), depth(c.onPanelControl ? &s.Commands.Widget() : &s.Missions.Widget())) << c.what;
+      s.Close();
+    });
+    s.ShowModal();
+  }
+}
+
+// The mark follows its control as it moves, grows or is raised, and the
+// control shows through the ring.
+TEST_F(Keyboard, TheMarkFollowsItsControlAndLetsItShowThrough) {
+  struct Case {
+    const char* what;
+    std::function<void(Screen&)> change;
+  };
+  const Case cases[] = {
+      {"moved", [](Screen& s) { s.Missions.SetLeft(150); }},
+      {"moved down", [](Screen& s) { s.Missions.SetTop(40); }},
+      {"wider", [](Screen& s) { s.Missions.SetWidth(120); }},
+      {"taller", [](Screen& s) { s.Missions.SetHeight(30); }},
+      {"raised above the mark", [](Screen& s) { s.Missions.Widget().raise(); }},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    NameTiles(s);
+    s.Missions.SetTransparent(false);
+    s.Missions.SetColor(ui::Rgb(32, 64, 128));
+    ExpectModal("Screen", [&](ui::Form&) {
+      const QPoint middle = s.Missions.geometry().center();
+      const QRgb bare = s.grab().toImage().pixel(middle);
+      PressKey(Qt::Key_Tab);
+      ASSERT_EQ(ui::MarkedControl(), &s.Missions);
+      QWidget* mark = FocusMarkIn(s);
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(s.grab().toImage().pixel(middle), bare) << "the control shows through the ring";
+      c.change(s);
+      ui::testing::ProcessEvents();
+      EXPECT_EQ(mark->geometry(), s.Missions.geometry().adjusted(-3, -3, 3, 3)) << c.what;
+      EXPECT_GT(s.children().indexOf(mark), s.children().indexOf(&s.Missions.Widget())) << c.what;
+      EXPECT_TRUE(mark->isVisible()) << c.what;
+      s.Close();
+    });
+    s.ShowModal();
+  }
 }
 
 // Panels under the focused control (a backing the screen lays its controls
@@ -686,10 +1150,50 @@ TEST_F(Keyboard, APanelTheKeysOpenedKeepsTabInsideUntilItCloses) {
     ASSERT_FALSE(g.Popup.Visible());
     EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Close", "Other"}));
     EXPECT_EQ(ui::FocusedWidget(), &g.Other);
+    // Shown again by the mouse, it is a part of the screen.
+    ui::testing::Click(g.Other);
+    ASSERT_TRUE(g.Popup.Visible());
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedWidget(), &g.CloseButton);
+    PressKey(Qt::Key_Escape);
     g.mayClose = true;
     PressKey(Qt::Key_Escape);
   });
   g.ShowModal();
+}
+
+// Only a panel standing over controls of its screen and closing by a way out
+// of its own keeps Tab inside; one without a way out, or one beside the
+// screen's controls, is a part of the screen.
+TEST_F(Keyboard, APanelKeepsTabOnlyWhereItStandsOverTheScreenAndHasAWayOut) {
+  struct Case {
+    const char* what;
+    QRect bounds;
+    const char* button;
+    std::vector<std::string> tabs;  // from the panel's first control
+  };
+  const Case cases[] = {
+      {"over the screen, with a Close", {0, 0, 400, 250}, "Close", {"Close", "Info", "Close"}},
+      {"over the screen, no way out", {0, 0, 400, 250}, "Done", {"Done", "Other", "Close"}},
+      {"beside the screen's controls", {100, 100, 200, 100}, "Close", {"Close", "Close", "Other"}},
+      {"just right of a control", {90, 0, 150, 100}, "Close", {"Close", "Other", "Close"}},
+      {"just below a control", {0, 280, 400, 20}, "Close", {"Close", "Other", "Close"}},
+  };
+  for (const Case& c : cases) {
+    Guarded g;
+    g.Popup.SetBounds(c.bounds.left(), c.bounds.top(), c.bounds.width(), c.bounds.height());
+    g.PopupClose.SetCaption(c.button);
+    ui::Label info{&g.Popup, "Info", 10, 10, 80, 20, "Info"};
+    info.OnClick = [] {};
+    g.Other.OnClick = [&g] { g.Popup.Show(); };
+    ExpectModal("Guarded", [&](ui::Form&) {
+      PressKey(Qt::Key_Return);
+      ASSERT_EQ(ui::FocusedWidget(), &info);
+      EXPECT_EQ(Tabs(3), c.tabs) << c.what;
+      g.Close();
+    });
+    g.ShowModal();
+  }
 }
 
 // Where the focus goes as a screen opens again.
@@ -699,6 +1203,8 @@ TEST_F(Keyboard, AScreenOpensOnItsSelectedItemOrTheControlItNames) {
     std::function<void(Screen&)> before;   // while shown the first time
     std::function<void(Screen&)> between;  // while closed
     std::string focused;
+    int tabs = 0;  // then Tab so many times
+    std::string tabbedTo = {};
   };
   const Case cases[] = {
       {"the control focused last", [](Screen&) { Tabs(1); }, [](Screen&) {}, "Missions"},
@@ -715,7 +1221,20 @@ TEST_F(Keyboard, AScreenOpensOnItsSelectedItemOrTheControlItNames) {
          PressKey(Qt::Key_Right);
        },
        [](Screen& s) { s.selectedTile = 5; }, "Tile 5"},
+      {"the item focused last, where others are selected with it",
+       [](Screen&) {
+         Tabs(3);
+         PressKey(Qt::Key_Right);
+         PressKey(Qt::Key_Space);
+       },
+       [](Screen& s) { s.alsoSelected = 1; }, "Tile 2"},
       {"the harmless control it names", [](Screen&) { Tabs(1); }, [](Screen& s) { ui::StartFocusOn(s.Help); }, "Help"},
+      {"the control it names last, and the list entered where it named", [](Screen&) { Tabs(1); },
+       [](Screen& s) {
+         ui::StartFocusOn(s.Tile[4]);
+         ui::StartFocusOn(s.Help);
+       },
+       "Help", 4, "Tile 4"},
   };
   for (const Case& c : cases) {
     Screen s;
@@ -727,14 +1246,39 @@ TEST_F(Keyboard, AScreenOpensOnItsSelectedItemOrTheControlItNames) {
     });
     s.ShowModal();
     c.between(s);
-    std::string focused;
+    std::string focused, tabbedTo;
     ExpectModal("Screen", [&](ui::Form&) {
       focused = FocusedName();
+      if (c.tabs > 0) tabbedTo = Tabs(c.tabs).back();
       s.Close();
     });
     s.ShowModal();
     EXPECT_EQ(focused, c.focused) << c.what;
+    EXPECT_EQ(tabbedTo, c.tabbedTo) << c.what;
   }
+}
+
+// A screen that asks for a text (the name) opens in its edit box, wherever
+// the box lies; Tab goes on from it in reading order.
+TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
+  ui::Form form("Name", 300, 200);
+  ui::Label back{&form, "Back", 10, 10, 80, 20, "Back"};
+  ui::Edit name{&form, "NameBox", 10, 60, 150, 20};
+  name.SetAccessibleText("Your name");
+  ui::Label done{&form, "Done", 10, 150, 80, 20, "Done"};
+  Clickable(back);
+  Clickable(done);
+  ExpectModal("Name", [&](ui::Form&) {
+    EXPECT_EQ(ui::FocusedWidget(), &name.Widget());
+    ui::testing::TypeText("Ann");
+    EXPECT_EQ(name.Text(), "Ann") << "the letters go into the box";
+    PressKey(Qt::Key_Left);
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(ui::FocusedWidget(), &name.Widget()) << "the arrows move the caret, not the focus";
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Done", "Back"}));
+    form.Close();
+  });
+  form.ShowModal();
 }
 
 // The menu keys on a control with no information behind them tell a reader
