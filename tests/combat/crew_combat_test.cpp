@@ -504,7 +504,9 @@ TEST_F(CrewCombat, TheDefendersAimByTheirDraw) {
       EXPECT_EQ(draws.Remaining(), 0u);
       ASSERT_GE(draws.Ranges().size(), 2u);
       EXPECT_EQ(draws.Ranges()[1], 205);
-      if (!c.more.empty()) EXPECT_EQ(draws.Ranges()[2], 250);
+      if (!c.more.empty()) {
+        EXPECT_EQ(draws.Ranges()[2], 250);
+      }
     }
     for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
       EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == c.hit) << kind;

@@ -639,7 +639,9 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
       ScriptedDraws draws(c.draws);
       ResolveEnemyCombatAction(c.ability);
       EXPECT_EQ(draws.Remaining(), 0u);
-      if (!c.ranges.empty()) EXPECT_EQ(draws.Ranges(), c.ranges);
+      if (!c.ranges.empty()) {
+        EXPECT_EQ(draws.Ranges(), c.ranges);
+      }
     }
     EXPECT_EQ(before - EnemyShip[TShipRecord::ActionPoints], c.cost());
     EXPECT_TRUE(c.applied());

@@ -58,7 +58,9 @@ void ExpectTheScreenShowsTheFight() {
   EXPECT_EQ(Shown().shields, now.shields) << "the shields shown";
   EXPECT_EQ(Shown().volleys, now.volleys) << "the missiles shown";
   // During the enemy's turn the player's points hold its marker, which the gauge never shows.
-  if (!IsEnemyTurn()) EXPECT_EQ(Shown().points, now.points) << "the action points shown";
+  if (!IsEnemyTurn()) {
+    EXPECT_EQ(Shown().points, now.points) << "the action points shown";
+  }
 }
 
 namespace {

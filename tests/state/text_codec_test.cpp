@@ -80,8 +80,8 @@ TEST(CodePage, Utf8IsReadCharacterByCharacterAndBrokenBytesOneByOne) {
       {"\x80x", "?x", true},                    // a continuation byte alone
       {"\xC3\x41", "?A", true},                 // a lead byte without its continuation
       {"\xE2\x28\xA1", "?(?", true},
-      {"\xE2\x82\x28", "??(", true},
-      {"\xF0\x90\x80\x28", "???(", true},
+      {"\xE2\x82\x28", "?\?(", true},
+      {"\xF0\x90\x80\x28", "??\?(", true},
       {"a\xC3", "a?", true},  // cut at the end
       {"a\xE2\x82", "a??", true},
       {"a\xF0\x90\x80", "a???", true},
