@@ -43,7 +43,7 @@ PictureDecoder::~PictureDecoder() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  queued_.release(static_cast<std::ptrdiff_t>(threads_.size()));
+  queued_.notify_all();
   for (std::thread& thread : threads_) thread.join();
 }
 
@@ -82,16 +82,16 @@ std::vector<std::future<DecodedPicture>> PictureDecoder::Decode(std::vector<Orde
       queue_.push_back(Job{std::move(order), std::move(promise)});
     }
   }
-  queued_.release(static_cast<std::ptrdiff_t>(results.size()));
+  queued_.notify_all();
   return results;
 }
 
 void PictureDecoder::Work() {
   for (;;) {
-    queued_.acquire();
     Job job;
     {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
+      queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
       job = std::move(queue_.front());
       queue_.pop_front();

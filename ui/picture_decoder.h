@@ -5,11 +5,11 @@
 // workers finish the pictures they are on and drop the rest of the queue
 // (those futures report a broken promise).
 
+#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <future>
 #include <mutex>
-#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,9 +66,10 @@ class PictureDecoder {
     std::promise<DecodedPicture> result;
   };
   std::mutex mutex_;
-  // A count for each job queued (and one for each worker at the end): asking
-  // never waits for a worker, as a condition variable's signal can.
-  std::counting_semaphore<> queued_{0};
+  // Signalled once the lock is let go, for jobs queued and for the end. (This
+  // standard library's counting semaphore can leave a waiter asleep with a
+  // count free, which hung the game's exit joining a worker.)
+  std::condition_variable queued_;
   std::deque<Job> queue_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;

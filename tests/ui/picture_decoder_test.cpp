@@ -1,10 +1,14 @@
-// The picture decoder's workers: what they decode is handed over whole, and
-// a showing's pictures asked for together all come back.
+// The picture decoder's workers: what they decode is handed over whole, a
+// showing's pictures asked for together all come back, and a decoder always
+// ends, whatever its workers were doing.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -73,6 +77,37 @@ TEST_F(PictureDecoderTest, PicturesAskedForTogetherComeBackInOrder) {
     EXPECT_GT(qBlue(colours[2]), 200) << workers;
     EXPECT_EQ(colours[3], colours[0]) << workers;
   }
+}
+
+// Made and ended over and over, with orders queued, taken or none, a
+// decoder's end never waits on a worker left asleep: the game's exit ends
+// its decoder so. Played in a child process that is stopped after 20 s,
+// so a worker that never wakes fails the test rather than hanging it.
+TEST_F(PictureDecoderTest, ADecoderAlwaysEndsWhateverItsWorkersAreDoing) {
+  const fs::path gone = folder_ / "gone.jpg";
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    for (int round = 0; round < 300; ++round) {
+      ui::PictureDecoder decoder(2);
+      ::usleep(200);  // the workers asleep, as in a game that has run a while
+      std::vector<ui::PictureDecoder::Order> orders(static_cast<std::size_t>(round % 3), {gone});
+      std::vector<std::future<ui::DecodedPicture>> decodes = decoder.Decode(std::move(orders));
+      if (round % 4 == 0 && !decodes.empty()) decodes.front().wait();
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      FAIL() << "a decoder's end waited on its workers for 20 s";
+    }
+    ::usleep(10'000);
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
