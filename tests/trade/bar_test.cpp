@@ -152,7 +152,9 @@ TEST_F(Bar, ABountyHintComesBeforeEveryEventUntilTenHints) {
     Cooldown() = 0;
     Screen().dialogs.clear();
     ScriptedDraws draws{0, e};
+    const std::int32_t day = GameDay;
     EXPECT_EQ(OrderDrink(), BarEvent::BountyHint);
+    EXPECT_EQ(GameDay, day + 1) << "asking around takes the day";
     ASSERT_FALSE(Dialogs().empty());
     EXPECT_EQ(Dialogs()[0].topic, "Wanted!");
     EXPECT_EQ(Dialogs()[0].picture, "Barr.jpg");

@@ -29,16 +29,24 @@ TEST_P(OfferTableTest, OffersTheModelsOfTheClassForTheSizeClass) {
   EXPECT_EQ(DefaultEquipmentModel(c.equipmentClass, c.sizeClass), std::max(0, c.models[0]));
 }
 
+// Every class at every size class, as the offer window lists them.
 INSTANTIATE_TEST_SUITE_P(
     Table, OfferTableTest,
-    ::testing::Values(OfferCase{ecGuns, 1, {0, 1, 2, 3, 9}}, OfferCase{ecGuns, 4, {0, 7, 6, 5, 9}},
+    ::testing::Values(OfferCase{ecGuns, 1, {0, 1, 2, 3, 9}}, OfferCase{ecGuns, 2, {0, 1, 6, 3, 9}},
+                      OfferCase{ecGuns, 3, {0, 1, 6, 7, 9}}, OfferCase{ecGuns, 4, {0, 7, 6, 5, 9}},
                       OfferCase{ecGuns, 5, {7, 8, 6, 4, 9}}, OfferCase{ecMissiles, 1, {0, 1, 2, 3, X}},
                       OfferCase{ecMissiles, 2, {4, 2, 3, 5, X}}, OfferCase{ecMissiles, 3, {5, 6, 7, 8, X}},
-                      OfferCase{ecMissiles, 5, {5, 8, 9, 10, X}}, OfferCase{ecEngine, 2, {0, 1, 2, 4, X}},
+                      OfferCase{ecMissiles, 4, {5, 8, 7, 9, X}}, OfferCase{ecMissiles, 5, {5, 8, 9, 10, X}},
+                      OfferCase{ecEngine, 1, {0, 1, 2, 3, X}}, OfferCase{ecEngine, 2, {0, 1, 2, 4, X}},
+                      OfferCase{ecEngine, 3, {0, 1, 5, 4, X}}, OfferCase{ecEngine, 4, {0, 1, 5, 4, X}},
                       OfferCase{ecEngine, 5, {0, 1, 5, 6, X}}, OfferCase{ecCargoSystem, 1, {0, 1, 2, 3, X}},
-                      OfferCase{ecCargoSystem, 3, {0, 4, 5, 3, X}}, OfferCase{ecCargoSystem, 5, {0, 4, 2, 3, X}},
-                      OfferCase{ecTargeting, 2, {0, 2, 3, 4, 5}}, OfferCase{ecTargeting, 5, {0, 2, 4, 6, 5}},
-                      OfferCase{ecEcm, 3, {0, 1, 4, 3, X}}, OfferCase{ecEcm, 5, {0, 1, 4, 5, X}},
+                      OfferCase{ecCargoSystem, 2, {0, 1, 2, 3, X}}, OfferCase{ecCargoSystem, 3, {0, 4, 5, 3, X}},
+                      OfferCase{ecCargoSystem, 4, {0, 4, 5, 3, X}}, OfferCase{ecCargoSystem, 5, {0, 4, 2, 3, X}},
+                      OfferCase{ecTargeting, 1, {0, 1, 2, 3, 5}}, OfferCase{ecTargeting, 2, {0, 2, 3, 4, 5}},
+                      OfferCase{ecTargeting, 3, {0, 2, 3, 4, 5}}, OfferCase{ecTargeting, 4, {0, 2, 3, 4, 5}},
+                      OfferCase{ecTargeting, 5, {0, 2, 4, 6, 5}}, OfferCase{ecEcm, 1, {0, 1, 2, 3, X}},
+                      OfferCase{ecEcm, 2, {0, 1, 2, 3, X}}, OfferCase{ecEcm, 3, {0, 1, 4, 3, X}},
+                      OfferCase{ecEcm, 4, {0, 1, 4, 3, X}}, OfferCase{ecEcm, 5, {0, 1, 4, 5, X}},
                       // An unknown size class keeps the window's starting offers, never a model
                       // that does not exist; an unknown class offers nothing.
                       OfferCase{ecGuns, 0, {0, 1, 2, 3, 9}}, OfferCase{ecEngine, 6, {0, 1, 2, 3, X}},

@@ -125,6 +125,25 @@ TEST_F(FleetCommandTest, OnlyANeighbouringHostileUninvadedNonCapitalSystemIsACan
             "invaded and is no capital system.");
 }
 
+TEST_F(FleetCommandTest, WormholesInTheFirstAndLastSlotsAreCandidatesInSlotOrder) {
+  MakeSystem(4, 2, "Vega");
+  MakeSystem(5, 1, "Rigel");
+  Wormhole(1, 4);
+  Wormhole(kSlotCount, 5);
+  const InvasionCandidates candidates = GetInvasionCandidates(kHome);
+  ASSERT_EQ(candidates.count, 3);
+  EXPECT_EQ(candidates.systems[0], 4);
+  EXPECT_EQ(candidates.systems[1], kNeighbour);
+  EXPECT_EQ(candidates.systems[2], 5);
+  StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 2;
+  ScriptedDraws opening{0};
+  EXPECT_EQ(FleetReportText(),
+            "The CO of the fleet makes his report: \"Sir, the Hope cruiser fleet is at your command. My battlegroup "
+            "consists of two cruisers squadrons, three destroyer flotillas and supporting corvettes. We can deploy "
+            "and start an invasion of the neighboring systems (Vega, Tarsis, Rigel) at any time. In order to upgrade "
+            "my command to a battleship battlegroup I would need $10,000,000 credits.\"");
+}
+
 TEST_F(FleetCommandTest, DecliningEveryCandidateLeavesTheFleetInPlace) {
   OrderFleetInvasion();
   ASSERT_EQ(Questions().size(), 1u);
