@@ -353,6 +353,14 @@ TEST_F(CompanyTest, EndingTheBusinessAsksAndKeepsTheAccount) {
   EXPECT_EQ(Dialogs().back().topic, "End business?");
   EXPECT_EQ(Dialogs().back().text, "Do you really wish to end this business and close the company?");
   EXPECT_EQ(Record().calls.back(), "planet screen");
+
+  // A question closed without an answer is a no, whatever an earlier one answered.
+  Found(2);
+  YesNoQuestionResult = daYes;
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  EXPECT_FALSE(EndCompanyBusiness());
+  EXPECT_EQ(Company()[TLocationRecord::OwnedByPlayer], 1);
+  EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 2);
 }
 
 TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {
@@ -365,7 +373,10 @@ TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyGalaxy], 1);
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoSell], 0);
   // The galaxy box's caption names what the week charges: four times the costs.
-  EXPECT_EQ(std::string(CompanyOrderCaption(2)), "Automate purchase of supply galaxy-wide (+ 300% weekly costs)");
+  const char* const captions[] = {"", "Automate purchase of supply in this system (+ 50% weekly costs)",
+                                  "Automate purchase of supply galaxy-wide (+ 300% weekly costs)",
+                                  "Automate selling of produced goods (- 50% of sales price)", ""};
+  for (int box = 0; box <= 4; ++box) EXPECT_EQ(std::string(CompanyOrderCaption(box)), captions[box]) << box;
 }
 
 TEST_F(CompanyTest, ANameKeepsWhatTheGamesFilesHold) {
@@ -413,6 +424,10 @@ TEST_F(CompanyTest, TheUpgradeInfoTellsOfANewProductOnlyWhereItChanges) {
   EXPECT_EQ(GetCompanyUpgradeInfo(4).description,
             "Increases the production output to 200 U and the required resources to 20 U per week. Weekly costs are "
             "at 10000$.");
+  // Only the levels 2 to 5 are upgrades.
+  for (std::int32_t level : {1, 6}) EXPECT_TRUE(GetCompanyUpgradeInfo(level).heading.empty()) << level;
+  EXPECT_EQ(GetCompanyUpgradeInfo(2).heading, "Upgrade to level 2");
+  EXPECT_EQ(GetCompanyUpgradeInfo(5).heading, "Upgrade to level 5");
   Found(5);
   EXPECT_EQ(GetCompanyUpgradeInfo(5).description.rfind("Increases", 0), 0u) << "nothing left to switch to at level 5";
 

@@ -26,6 +26,8 @@ TEST_P(OfferTableTest, OffersTheModelsOfTheClassForTheSizeClass) {
   const OfferCase& c = GetParam();
   for (int offer = 1; offer <= 5; ++offer)
     EXPECT_EQ(OfferedModel(c.equipmentClass, c.sizeClass, offer), c.models[offer - 1]) << "offer " << offer;
+  EXPECT_EQ(OfferedModel(c.equipmentClass, c.sizeClass, 0), kNoModel);
+  EXPECT_EQ(OfferedModel(c.equipmentClass, c.sizeClass, 6), kNoModel);
   EXPECT_EQ(DefaultEquipmentModel(c.equipmentClass, c.sizeClass), std::max(0, c.models[0]));
 }
 

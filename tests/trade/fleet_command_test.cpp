@@ -125,11 +125,15 @@ TEST_F(FleetCommandTest, OnlyANeighbouringHostileUninvadedNonCapitalSystemIsACan
             "invaded and is no capital system.");
 }
 
-TEST_F(FleetCommandTest, WormholesInTheFirstAndLastSlotsAreCandidatesInSlotOrder) {
+TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesInSlotOrder) {
   MakeSystem(4, 2, "Vega");
   MakeSystem(5, 1, "Rigel");
   Wormhole(1, 4);
   Wormhole(kSlotCount, 5);
+  // Behind slot 8 a system of a faction the empire is not at war with.
+  MakeSystem(6, 2, "Lyra");
+  StarSystems[6][TStarSystemRecord::Owner] = faOuterRim;
+  Wormhole(8, 6);
   const InvasionCandidates candidates = GetInvasionCandidates(kHome);
   ASSERT_EQ(candidates.count, 3);
   EXPECT_EQ(candidates.systems[0], 4);

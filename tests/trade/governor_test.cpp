@@ -20,6 +20,7 @@ namespace {
 using namespace trade_test;
 
 std::vector<std::string> pictureHeadings;
+std::vector<std::string> pictureTexts;
 std::int32_t barCredits;  // the credits the navigation bar shows since its last refresh
 
 class Governor : public TradeTest {
@@ -27,9 +28,13 @@ class Governor : public TradeTest {
   void SetUp() override {
     TradeTest::SetUp();
     pictureHeadings.clear();
+    pictureTexts.clear();
     Screens().UpdateMoneyAndShields = [] { barCredits = Player[TPlayerRecord::Credits]; };
-    Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string&,
-                                     const std::string&, const std::string&) { pictureHeadings.push_back(heading); };
+    Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string& text,
+                                     const std::string&, const std::string&) {
+      pictureHeadings.push_back(heading);
+      pictureTexts.push_back(text);
+    };
     Screens().ShowMessage4 = [](const std::string& topic, const std::string& text) {
       Screen().dialogs.push_back({"YesNoQuestion", topic, text, ""});
       YesNoQuestionResult = daYes;
@@ -210,6 +215,66 @@ TEST_F(Governor, TheFamilyVisitAndTheChildren) {
   }
   EXPECT_EQ(Player[TPlayerRecord::Children], 10);
   EXPECT_EQ(pictureHeadings.back(), "Visiting...");
+}
+
+// A visit without a new child: the cool-down of 3 to 6 days, the child's
+// chance by the children there are, and the visit's sentences by the draws.
+TEST_F(Governor, AVisitTellsOfTheChildrenThereAre) {
+  struct Case {
+    std::int32_t children;
+    std::vector<std::int32_t> script;
+    std::vector<std::int32_t> ranges;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0,
+       {3, 20, 1, 2, 3},
+       {4, 100, 5, 5, 5},
+       "You take a day off and visit your family. You and your wife take a long walk through the gardens of the "
+       "governor\xC2\xB4s palace. With a heavy heart you leave again for the spaceport."},
+      {1,
+       {0, 18, 0, 0, 4, 1},
+       {4, 100, 5, 5, 5, 5},
+       "You stop by for dinner at your family\xC2\xB4s home. You enjoy some time off, being pampered by your wife. "
+       "You are also treated to an enormous hug from your child. The next morning you return to your ship."},
+      {2,
+       {2, 16, 2, 3, 0, 4},
+       {4, 100, 5, 5, 5, 5},
+       "Your wife is surprised to see you at the door of your home. Your wife wants to hear every story of your "
+       "travels. You also get to see your 2 children. You promise to be back soon and return to your ship."},
+      {9,
+       {1, 2, 4, 4, 3, 2},
+       {4, 100, 5, 5, 5, 5},
+       "You spend the weekend at your family\xC2\xB4s home. You spend a quiet evening with your wife, far away from "
+       "the "
+       "war. And, of course, you could hardly forget to say hello to your 9 children. All too soon your duties call "
+       "you back to space."},
+  };
+  Player[TPlayerRecord::SpouseSystem] = kHome;
+  Player[TPlayerRecord::SpouseFaction] = faFederation;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.children);
+    pictureTexts.clear();
+    Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown] = 0;
+    Player[TPlayerRecord::Children] = c.children;
+    {
+      ScriptedDraws draws(c.script);
+      VisitFamily();
+      EXPECT_EQ(draws.Ranges(), c.ranges);
+    }
+    EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown], c.script[0] + 3);
+    EXPECT_EQ(Player[TPlayerRecord::Children], c.children);
+    EXPECT_EQ(pictureTexts, std::vector<std::string>{c.text});
+  }
+  // One below the chance a child comes: 18 with one child, 2 with nine.
+  for (const auto& [children, draw] : {std::pair{1, 17}, std::pair{9, 1}}) {
+    Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown] = 0;
+    Player[TPlayerRecord::Children] = children;
+    ScriptedDraws draws{0, draw};
+    VisitFamily();
+    EXPECT_EQ(Player[TPlayerRecord::Children], children + 1);
+    EXPECT_EQ(pictureHeadings.back(), "A baby!");
+  }
 }
 
 }  // namespace
