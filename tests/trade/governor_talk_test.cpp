@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,62 @@ TEST_F(GovernorTalk, TheOpeningsByStanding) {
     ASSERT_EQ(pictures.size(), 1U);
     EXPECT_EQ(pictures[0].text, c.opening + " " + SmallTalkSubject(0) + " " + SmallTalkEnding(0));
   }
+}
+
+// Each pool of texts is read by its draw; a draw outside the pool reads its
+// first text rather than past its end.
+TEST_F(GovernorTalk, EachTextPoolHoldsItsDrawsAndFallsBackToItsFirst) {
+  struct Pool {
+    const char* name;
+    std::int32_t size;
+    std::function<std::string(std::int32_t)> text;
+  };
+  const Pool pools[] = {
+      {"ordinary", 20, [](std::int32_t n) { return OrdinaryOpening(n, "Federation", "Mara"); }},
+      {"staff", 10, [](std::int32_t n) { return std::string(StaffOpening(n)); }},
+      {"wanted", 5, [](std::int32_t n) { return std::string(WantedOpening(n)); }},
+      {"in-law", 5, [](std::int32_t n) { return std::string(InLawOpening(n)); }},
+      {"again", 10, [](std::int32_t n) { return std::string(AgainText(n)); }},
+      {"treasure fleet", 7, [](std::int32_t n) { return TreasureFleetText(n, "Carse"); }},
+      {"proposal", 5, [](std::int32_t n) { return std::string(ProposalText(n)); }},
+      {"wedding", 5, [](std::int32_t n) { return std::string(WeddingText(n)); }},
+      {"dinner", 5, [](std::int32_t n) { return std::string(DinnerText(n)); }},
+      {"interrupted", 5, [](std::int32_t n) { return std::string(FlirtInterruptedText(n)); }},
+      {"wish", 5, [](std::int32_t n) { return std::string(MarriageWishText(n)); }},
+      {"droids", 5, [](std::int32_t n) { return std::string(DroidOfferText(n)); }},
+      {"subject", 10, [](std::int32_t n) { return std::string(SmallTalkSubject(n)); }},
+      {"ending", 10, [](std::int32_t n) { return std::string(SmallTalkEnding(n)); }},
+  };
+  for (const Pool& pool : pools) {
+    SCOPED_TRACE(pool.name);
+    std::set<std::string> texts;
+    for (std::int32_t n = 0; n < pool.size; ++n) {
+      const std::string text = pool.text(n);
+      EXPECT_FALSE(text.empty()) << n;
+      texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(pool.size)) << "each draw has a text of its own";
+    EXPECT_EQ(pool.text(pool.size), pool.text(0));
+    EXPECT_EQ(pool.text(-1), pool.text(0));
+  }
+  // The texts that name someone.
+  EXPECT_EQ(OrdinaryOpening(7, "Federation", "Mara"), "\"I have little time today, Mara. Please be quick.\"");
+  EXPECT_EQ(OrdinaryOpening(9, "Federation", "Mara"), "\"It is a pleasure to see you, Mara.\"");
+  EXPECT_EQ(OrdinaryOpening(13, "Coalition", "Mara"),
+            "After a short introduction the governor turns the discussion to the military situation currently faced "
+            "by the Coalition.");
+  EXPECT_EQ(HusbandOpening(1, "Mara"), "Your husband greets you with a kiss: \"Mara, my love!\"");
+  EXPECT_EQ(TreasureFleetText(6, "Carse").substr(TreasureFleetText(6, "Carse").size() - 13), "Carse system.");
+  std::set<std::string> husband;
+  for (std::int32_t n = 0; n <= 5; ++n) husband.insert(HusbandOpening(n, "Mara"));
+  EXPECT_EQ(husband.size(), 5U) << "draws 1 to 4 and the rest";
+  EXPECT_EQ(HusbandOpening(0, "Mara"), HusbandOpening(5, "Mara"));
+  std::set<std::string> plots;
+  for (std::int32_t n = 0; n <= 4; ++n) {
+    plots.insert(PlotText(n, "Coalition"));
+    EXPECT_EQ(PlotText(n, "Coalition").find("Coalition") != std::string::npos, n < 4) << n;
+  }
+  EXPECT_EQ(plots.size(), 5U);
 }
 
 TEST_F(GovernorTalk, TheTreasureFleetIsNamedOnlyInAFederationOffice) {

@@ -111,6 +111,67 @@ TEST_F(Governor, TheGreetingByFactionRankAndMarriage) {
   }
 }
 
+// An officer of the system's owner is greeted by rank, in four bands; an
+// officer of another faction by the owner's motto; the empire's leader as such.
+TEST_F(Governor, TheGreetingByRankBandAndByOwner) {
+  const std::string noWar = " Right now we are not at war. But I am sure not for long.";
+  const auto band = [&](std::int32_t rank) {
+    const std::string t = GetRankTitle(faFederation, rank) + " Mara!";
+    if (rank <= 1)
+      return "Welcome to our fleet " + t + noWar +
+             " You\xE2\x80\x99ll soon find out that true combat is different than the simulator games you were "
+             "doing at the academy!\xE2\x80\x9D";
+    if (rank <= 3)
+      return "Good morning " + t + " You did well so far." + noWar +
+             " I heard some of the former cadets of your class have died in service for us and for the other side. "
+             "It\xE2\x80\x99s really a shame that in this war brothers fight against brothers.\xE2\x80\x9D";
+    if (rank <= 5)
+      return "Welcome back " + t +
+             " It\xE2\x80\x99s always a pleasure to meet you. I heard about you from fellow captains. You seem to be "
+             "doing very good out there!" +
+             noWar;
+    return t + " I am honoured, Sir! We are all very glad to have you on our side." + noWar;
+  };
+  for (std::int32_t rank = 0; rank <= 7; ++rank) {
+    Player[TPlayerRecord::Rank] = rank;
+    EXPECT_EQ(DescribeGovernorOffice().greeting, band(rank)) << "rank " << rank;
+  }
+  EXPECT_NE(band(1), band(2));
+  EXPECT_NE(band(3), band(4));
+  EXPECT_NE(band(5), band(6));
+
+  Player[TPlayerRecord::Faction] = faSyndicate;
+  const char* const mottos[] = {"",
+                                "We do not negotiate with rebels.",
+                                "Sometimes the price of freedom has to be paid with blood.",
+                                "Prosperity is a goal worth fighting for, don\xC2\xB4t you think? ",
+                                "",
+                                ""};
+  for (std::int32_t owner : {faPirates, faFederation, faOuterRim, faCoalition, faOwnEmpire}) {
+    StarSystems[kHome][TStarSystemRecord::Owner] = owner;
+    EXPECT_EQ(DescribeGovernorOffice().greeting, mottos[owner] + noWar) << "owner " << owner;
+  }
+  Player[TPlayerRecord::Faction] = faFederation;
+  StarSystems[kHome][TStarSystemRecord::Owner] = faSyndicate;
+  EXPECT_EQ(DescribeGovernorOffice().greeting, "Legal, illegal, what does it matter to those who have guns?" + noWar);
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;
+  EXPECT_EQ(DescribeGovernorOffice().greeting, "Sir, it\xC2\xB4s great to see you. I am at your command." + noWar);
+}
+
+TEST_F(Governor, EachFactionsGovernorHasItsPortrait) {
+  const char* const portraits[] = {"pirategov.jpg", "fedgov.jpg",  "orgov.jpg",
+                                   "coalgov.jpg",   "syndgov.jpg", "pirategov.jpg"};
+  for (std::int32_t f = faPirates; f <= faOwnEmpire; ++f) EXPECT_EQ(GovernorPortrait(f), portraits[f]) << f;
+  // The office shows the portrait of a governor's own faction before the owner's.
+  StarSystems[kHome][TStarSystemRecord::Owner] = faOuterRim;
+  for (std::int32_t own : {0, faSyndicate, faOwnEmpire, faOwnEmpire + 1}) {
+    Locations[kHome][kFarm][TLocationRecord::GovernorFaction] = own;
+    EXPECT_EQ(DescribeGovernorOffice().portrait, own >= 1 && own <= faOwnEmpire ? GovernorPortrait(own) : "orgov.jpg")
+        << own;
+  }
+}
+
 TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   GovernorOffice office = DescribeGovernorOffice();
   EXPECT_EQ(office.portrait, "fedgov.jpg");

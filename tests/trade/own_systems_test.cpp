@@ -511,6 +511,41 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
   }
 }
 
+TEST_F(OwnSystemsTest, TheScreensWordsForEachLevel) {
+  struct Row3 {
+    std::int32_t level;
+    const char* spending;
+    const char* defence;
+    const char* ordered;
+    const char* systemClass;
+  };
+  const Row3 rows[] = {
+      {0, "", "", "", ""},
+      {1, "Low", "Drones", "just drones", "Agricultural"},
+      {2, "Normal", "Drones, missiles", "drones, missiles", "Mining"},
+      {3, "High", "Drones, missiles, fighters", "drones, missiles, fighters", "Luxury"},
+      {4, "", "", "", "Industrial"},
+  };
+  for (const Row3& r : rows) {
+    SCOPED_TRACE(r.level);
+    EXPECT_EQ(std::string(SpendingLevelWord(r.level)), r.spending);
+    EXPECT_EQ(std::string(SystemClassWord(r.level)), r.systemClass);
+    Row(kHope)[DefenceLevel] = r.level;
+    Row(kHope)[DefenceOrdered] = r.level;
+    EXPECT_EQ(GetOwnSystemView(kHope).defence, r.defence);
+    Row(kHope)[DefenceLevel] = 9;
+    Row(kHope)[DefenceUpgradeDays] = 2;
+    EXPECT_EQ(GetOwnSystemView(kHope).defence, std::string(" (2 turns until ") + r.ordered + ")");
+  }
+  EXPECT_EQ(std::string(SystemClassWord(5)), "Local capital");
+  EXPECT_EQ(std::string(SystemClassWord(7)), "");
+  Row(kHope)[Treasury] = 4'321;
+  const OwnSystemView view = GetOwnSystemView(kHope);
+  EXPECT_FALSE(view.debts);
+  EXPECT_EQ(view.balanceCaption, "Balance:");
+  EXPECT_EQ(view.balance, "$ 4,321");
+}
+
 TEST_F(OwnSystemsTest, TheScreenShowsTheSystemAndItsFinances) {
   Row(kSirius)[Owner] = faFederation;
   TDataRow& row = Row(kCarse);

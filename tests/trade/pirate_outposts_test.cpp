@@ -118,6 +118,37 @@ TEST_F(PirateOutpostTest, TheOfferOfAnOutpostOfSomeoneElse) {
   EXPECT_EQ(view.actionPrice[3], "$ " + FormatThousands(GetSmugglingPrice(kSecurity)));
 }
 
+TEST_F(PirateOutpostTest, EachActionsNameCaptionPriceAndNews) {
+  struct Row {
+    std::int32_t action;
+    const char* name;
+    const char* caption;
+    std::int32_t price, newsType;
+  };
+  const Row rows[] = {
+      {haPiracy, "Piracy", "Increases goods prices", GetPiracyPrice(kSecurity), ntPirateAttack},
+      {haBlackmailing, "Blackmailing", "Increases \"popularity\"", GetBlackmailPrice(kSecurity), ntRumour},
+      {haSmuggling, "Smuggling", "Increases stock", GetSmugglingPrice(kSecurity), ntSmuggling},
+      {haSuppressing, "Suppressing", "Engage enemy forces", GetSuppressionPrice(kSecurity), ntPirateRaids},
+      {0, "", "", 0, 0},
+      {kHideoutActionCount + 1, "", "", 0, 0},
+  };
+  const HideoutScreenView view = GetHideoutScreenView();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.action);
+    EXPECT_EQ(HideoutActionName(r.action), r.name);
+    EXPECT_EQ(HideoutActionCaption(r.action), r.caption);
+    EXPECT_EQ(HideoutActionPrice(r.action, kSecurity), r.price);
+    EXPECT_EQ(HideoutActionNewsType(r.action), r.newsType);
+    if (r.newsType == 0) continue;
+    const auto i = static_cast<std::size_t>(r.action);
+    EXPECT_EQ(view.actionPicture[i], "PirateHideout_Action" + std::to_string(r.action) + "g.jpg");
+    EXPECT_EQ(view.actionPrice[i], "$ " + FormatThousands(r.price));
+  }
+  EXPECT_EQ(view.offerLines[2], "...because your home is your castle...\"");
+  EXPECT_EQ(view.offerLines[3], "(TM)");
+}
+
 TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
   Own(-5'000);
   Player[TPlayerRecord::Credits] = 5'000;

@@ -82,6 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CargoHold[kSupplies] = 10;
                   },
                   "", 10, 10'000, true},
+        TradeCase{"SellAllAtSpaceObjectSellsNothing", SellAllGoods,
+                  [] {
+                    At(-2);
+                    CargoHold[kSupplies] = 10;
+                  },
+                  "", 10, 10'000, true},
+        TradeCase{"SellAllAtHideout", SellAllGoods,
+                  [] {
+                    At(kHideout);
+                    SelectedGood = kRum;
+                    CargoHold[kRum] = 10;
+                  },
+                  kHideoutSale, 10, 10'000, true},
         TradeCase{"BuyInEnemyTerritory", BuyGoods,
                   [] {
                     At(kStation);
