@@ -144,6 +144,9 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
     Market(kFarm, kRarePets, 601, 3);
     Stock(1, kRobotics) = c.atSun;
     Stock(kAsteroids, kRobotics) = c.atAsteroids;
+    // A market not found yet sells the company nothing.
+    Locations[kHome][kStation][TLocationRecord::Visible] = 0;
+    Stock(kStation, kRobotics) = 50;
     SupplyStock() = c.supply;
     ProductStock() = c.sell ? 11 : 0;
     Company()[TLocationRecord::CompanyAutoBuyLocal] = c.local;
@@ -155,6 +158,7 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
     EXPECT_EQ(ProductStock(), c.productAfter);
     EXPECT_EQ(Stock(1, kRobotics), c.sunAfter);
     EXPECT_EQ(Stock(kAsteroids, kRobotics), c.asteroidsAfter);
+    EXPECT_EQ(Stock(kStation, kRobotics), 50);
     EXPECT_EQ(Stock(kFarm, kRarePets), 3) << "the sale leaves the market's own stock alone";
   }
   EXPECT_TRUE(Record().news.empty());
@@ -361,6 +365,18 @@ TEST_F(CompanyTest, EndingTheBusinessAsksAndKeepsTheAccount) {
   EXPECT_FALSE(EndCompanyBusiness());
   EXPECT_EQ(Company()[TLocationRecord::OwnedByPlayer], 1);
   EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 2);
+}
+
+TEST_F(CompanyTest, EachKindOfPlaceHasItsGroup) {
+  const std::pair<int, CompanyGroup> kinds[] = {
+      {lkPirateHideout, CompanyGroup::None},   {lkSun, CompanyGroup::None},
+      {lkWormhole, CompanyGroup::None},        {lkUnclassified, CompanyGroup::None},
+      {lkAgricultural, CompanyGroup::Farm},    {lkMining, CompanyGroup::Mine},
+      {lkLuxury, CompanyGroup::Farm},          {lkIndustrial, CompanyGroup::Factory},
+      {lkLocalCapital, CompanyGroup::Factory}, {lkCapital, CompanyGroup::Factory},
+      {lkCapital + 1, CompanyGroup::None},
+  };
+  for (const auto& [kind, group] : kinds) EXPECT_EQ(GetCompanyGroup(kind), group) << kind;
 }
 
 TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {

@@ -210,14 +210,18 @@ TEST_F(Planet, ACompanyIsBoughtWithExactlyThePriceAndNamedOnlyWhenPaid) {
 
   Player[TPlayerRecord::Credits] = kCompanyPrice;
   // What a company of an earlier owner left: the new one starts afresh.
-  for (int field : {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy,
-                    TLocationRecord::CompanyAutoSell, TLocationRecord::CompanyProductStock})
+  for (int field :
+       {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy, TLocationRecord::CompanyAutoSell,
+        TLocationRecord::CompanyProductStock, TLocationRecord::CompanySupplyStock, TLocationRecord::CompanyBankrupt,
+        TLocationRecord::WeekDayCounter})
     Locations[kHome][kFarm][field] = 1;
   EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::Open);
   EXPECT_EQ(Credits(), 0);
   const TDataRow& row = Locations[kHome][kFarm];
-  for (int field : {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy,
-                    TLocationRecord::CompanyAutoSell, TLocationRecord::CompanyProductStock})
+  for (int field :
+       {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy, TLocationRecord::CompanyAutoSell,
+        TLocationRecord::CompanyProductStock, TLocationRecord::CompanySupplyStock, TLocationRecord::CompanyBankrupt,
+        TLocationRecord::WeekDayCounter})
     EXPECT_EQ(row[field], 0) << field;
   EXPECT_EQ(row[TLocationRecord::OwnedByPlayer], 1);
   EXPECT_EQ(row[TLocationRecord::CompanyLevel], 1);
@@ -235,6 +239,30 @@ TEST_F(Planet, ACompanyIsBoughtWithExactlyThePriceAndNamedOnlyWhenPaid) {
   const std::size_t shown = Dialogs().size();
   EXPECT_EQ(CompanyCommandAt(false), CompanyCommand::Open);
   EXPECT_EQ(Dialogs().size(), shown);
+}
+
+TEST_F(Planet, TheCompanyOfferByKindOfPlace) {
+  Perks[pkFactoryOwner] = 1;
+  Screen().answer2 = 2;
+  struct Case {
+    int kind;
+    const char* business;
+    const char* picture;
+  };
+  for (const Case& c : {Case{lkLuxury, "a farm producing \"Supplies\"", "company_agriculture.jpg"},
+                        Case{lkMining, "a mining operation producing \"Super Ore\"", "company_mining.jpg"},
+                        Case{lkIndustrial, "a factory producing \"Synthetics\"", "company_industrial.jpg"}}) {
+    Locations[kHome][kFarm][TLocationRecord::Kind] = c.kind;
+    EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::None) << c.kind;
+    ASSERT_FALSE(Dialogs().empty());
+    EXPECT_EQ(Dialogs().back().text, std::string("You browse through the local offers and find a company for sale. "
+                                                 "It\xC2\xB4s ") +
+                                         c.business + ". You can buy it for $200,000 credits.");
+    EXPECT_EQ(Dialogs().back().picture, c.picture);
+  }
+  Locations[kHome][kFarm][TLocationRecord::Kind] = lkLuxury;
+  PlayerName = "Mara";
+  EXPECT_EQ(NewCompanyName(kHome, kFarm), "Mara\xC2\xB4s " + LocationTexts[kHome][kFarm][1] + " ranch");
 }
 
 TEST_F(Planet, TheCompanyCommandsRefusals) {
