@@ -3,6 +3,7 @@
 #include <array>
 
 #include "state/equipment_tables.h"
+#include "trade/equipment_models.h"
 #include "trade/equipment_offers.h"
 #include "trade/fitted_equipment.h"
 #include "trade_fixture.h"
@@ -53,6 +54,50 @@ INSTANTIATE_TEST_SUITE_P(
                       // that does not exist; an unknown class offers nothing.
                       OfferCase{ecGuns, 0, {0, 1, 2, 3, 9}}, OfferCase{ecEngine, 6, {0, 1, 2, 3, X}},
                       OfferCase{ecTargeting, 0, {0, 1, 2, 3, X}}, OfferCase{7, 2, {X, X, X, X, X}}));
+
+// Each class reads its own tables: its last model, and the name, icon,
+// description, speciality and price of a model for a ship type.
+TEST(EquipmentModels, EachClassReadsItsOwnTables) {
+  using Text = std::string (*)(int, int);
+  struct Row {
+    int equipmentClass, lastModel;
+    Text name, icon, description, speciality;
+    std::int32_t (*price)(int, int);
+  };
+  const Row rows[] = {
+      {ecGuns, kLastGunModel, GetGunName, GetGunIcon, GetGunDescription, GetGunSpeciality, GetGunPrice},
+      {ecMissiles, kLastMissileModel, GetMissileName, GetMissileIcon, GetMissileDescription, GetMissileSpeciality,
+       GetMissilePrice},
+      {ecEngine, kLastEngineModel, GetEngineName, GetEngineIcon, GetEngineDescription, GetEngineSpeciality,
+       GetEnginePrice},
+      {ecCargoSystem, kLastCargoSystemModel, GetCargoSystemName, GetCargoSystemIcon, GetCargoSystemDescription,
+       GetCargoSystemSpeciality, GetCargoSystemPrice},
+      {ecTargeting, kLastTargetingModel, GetTargetingName, GetTargetingIcon, GetTargetingDescription,
+       GetTargetingSpeciality, GetTargetingPrice},
+      {ecEcm, kLastEcmModel, GetEcmName, GetEcmIcon, GetEcmDescription, GetEcmSpeciality, GetEcmPrice},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.equipmentClass);
+    EXPECT_EQ(LastEquipmentModel(r.equipmentClass), r.lastModel);
+    EXPECT_TRUE(IsEquipmentModel(r.equipmentClass, 0));
+    EXPECT_TRUE(IsEquipmentModel(r.equipmentClass, r.lastModel));
+    EXPECT_FALSE(IsEquipmentModel(r.equipmentClass, r.lastModel + 1));
+    EXPECT_FALSE(IsEquipmentModel(r.equipmentClass, -1));
+    const int model = 1;
+    EXPECT_EQ(EquipmentName(r.equipmentClass, kCorvette, model), r.name(kCorvette, model));
+    EXPECT_EQ(EquipmentIcon(r.equipmentClass, kCorvette, model), r.icon(kCorvette, model));
+    EXPECT_EQ(EquipmentDescription(r.equipmentClass, kCorvette, model), r.description(kCorvette, model));
+    EXPECT_EQ(EquipmentSpeciality(r.equipmentClass, kCorvette, model), r.speciality(kCorvette, model));
+    EXPECT_EQ(EquipmentPrice(r.equipmentClass, kCorvette, model), r.price(kCorvette, model));
+  }
+  for (int outside : {0, ecEcm + 1}) {
+    EXPECT_EQ(LastEquipmentModel(outside), -1);
+    EXPECT_FALSE(IsEquipmentModel(outside, 0));
+    EXPECT_EQ(EquipmentName(outside, kCorvette, 1), "");
+    EXPECT_EQ(EquipmentIcon(outside, kCorvette, 1), "");
+    EXPECT_EQ(EquipmentPrice(outside, kCorvette, 1), 0);
+  }
+}
 
 class EquipmentTest : public TradeTest {
  protected:

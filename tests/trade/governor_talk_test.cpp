@@ -501,6 +501,58 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
             3 * GetTaxIncome(StarSystems[kHome][TStarSystemRecord::SecurityLevel], 3, 1'000'000));
 }
 
+TEST_F(GovernorTalk, ACalledOffInvasionIsNewsAndAWarPopupOnlyWhereOneIsShown) {
+  static std::vector<std::string> popups;
+  popups.clear();
+  Screens().ShowMessage8 = [](const std::string&, const std::string& topic, const std::string& headline,
+                              const std::string&) { popups.push_back(topic + " " + headline); };
+  const auto clearNews = [] {
+    for (int row = 1; row <= kNewsCount; ++row) {
+      NewsItems[row].fill(0);
+      NewsHeadlines[row].clear();
+    }
+  };
+  struct Case {
+    bool navigationShown;
+    std::uint8_t popupsOff;
+    std::int32_t draw;
+    bool popup;
+  };
+  for (const Case& c : {Case{true, 0, 29, true}, Case{true, 1, 0, false}, Case{false, 0, 5, false}}) {
+    SCOPED_TRACE(c.draw);
+    clearNews();
+    popups.clear();
+    static bool shown;
+    shown = c.navigationShown;
+    Screens().IsNavigationScreenShown = [] { return shown; };
+    WarPopupsOff = c.popupsOff;
+    StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
+    {
+      ScriptedDraws draws{c.draw};
+      CallOffInvasion(kHome);
+      EXPECT_EQ(draws.Ranges().front(), 30);
+    }
+    EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::InvasionActive], 0);
+    const TDataRow& item = NewsItems[1];
+    EXPECT_EQ(item[TNewsRecord::NewsType], ntInvasionRepelled);
+    EXPECT_EQ(item[TNewsRecord::DaysLeft], c.draw + 20);
+    EXPECT_EQ(item[TNewsRecord::Subject], faOuterRim);
+    EXPECT_EQ(item[TNewsRecord::Subject2], faFederation);
+    EXPECT_EQ(item[TNewsRecord::System], kHome);
+    EXPECT_EQ(NewsHeadlines[1], "Sol - Invasion failed!");
+    EXPECT_EQ(popups,
+              c.popup ? std::vector<std::string>{"War news! Sol - Invasion failed!"} : std::vector<std::string>{});
+  }
+  WarPopupsOff = 0;
+  // No invasion: nothing to call off, and no news.
+  clearNews();
+  ScriptedDraws none{};
+  CallOffInvasion(kHome);
+  EXPECT_TRUE(none.Ranges().empty());
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Active], 0);
+}
+
 TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
   StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
   Locations[kHome][kFarm][TLocationRecord::Owner] = faCoalition;

@@ -511,6 +511,17 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
   }
 }
 
+TEST_F(OwnSystemsTest, OnlyTheEmpiresSystemsCountTheirDays) {
+  Row(kCarse)[Owner] = faFederation;
+  Row(kSirius)[Exists] = 0;  // an empty row left with the empire's owner
+  RunWeeklyOwnedSystemsUpdate();
+  EXPECT_EQ(Row(kHope)[TreasuryDayCounter], 0) << "the empire's own system ran its week";
+  for (int s : {kCarse, kSirius}) {
+    EXPECT_EQ(Row(s)[TreasuryDayCounter], 6) << s;
+    EXPECT_EQ(Row(s)[Treasury], 1'000'000) << s;
+  }
+}
+
 TEST_F(OwnSystemsTest, TheScreensWordsForEachLevel) {
   struct Row3 {
     std::int32_t level;

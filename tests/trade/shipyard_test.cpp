@@ -131,6 +131,9 @@ TEST_F(Shipyard, TheDetailPanelShowsTheShipBesideTheTradeIn) {
   EXPECT_EQ(ship.price, "$ 200,000");
   EXPECT_EQ(ship.oldShip, "$ 12,083");
   EXPECT_EQ(ship.balance, "$ 187,917");
+  EXPECT_EQ(ship.description, GetShipDescription(kIkazuchi));
+  EXPECT_EQ(ship.special, GetShipSpecialName(GetShipProperty(kIkazuchi, spSpecial)));
+  EXPECT_FALSE(ship.special.empty());
   // A trade-in worth more than the new ship: the balance stops at 0.
   Board(kShadowcat);
   EXPECT_EQ(ShowShipForSale(kStarwolf).balance, "$ 0");
