@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "state/awards.h"
+#include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/records.h"
@@ -377,6 +379,52 @@ TEST_F(CompanyTest, EachKindOfPlaceHasItsGroup) {
       {lkCapital + 1, CompanyGroup::None},
   };
   for (const auto& [kind, group] : kinds) EXPECT_EQ(GetCompanyGroup(kind), group) << kind;
+}
+
+// The company screen of each group, every line of it, with no money either way.
+TEST_F(CompanyTest, TheCompanyScreenOfEachGroup) {
+  struct Case {
+    int kind, level;
+    const char* type;
+    const char* picture;
+    const char* pictureWord;
+  };
+  for (const Case& c : {Case{lkLuxury, 1, "Agricultural (Level 1)", "company_agriculture.jpg", "Agriculture"},
+                        Case{lkMining, 2, "Mining (Level 2)", "company_mining.jpg", "Mining"},
+                        Case{lkLocalCapital, 4, "Industrial (Level 4)", "company_industrial.jpg", "Industry"}}) {
+    SCOPED_TRACE(c.type);
+    Found(c.level);
+    Company()[TLocationRecord::Kind] = c.kind;
+    Balance() = 0;
+    ProductStock() = 12;
+    SupplyStock() = 3;
+    const std::string product = "\"" + GoodNames[GetCompanyProduct(c.kind, c.level)] + "\"";
+    const std::string supply = "\"" + GoodNames[GetCompanySupplyGood(c.kind)] + "\"";
+    const CompanyScreenView view = GetCompanyScreenView();
+    EXPECT_TRUE(view.owned);
+    EXPECT_EQ(view.name, "Voss Farms");
+    EXPECT_EQ(view.picture, c.picture);
+    EXPECT_EQ(view.site, "Hope Prime");
+    EXPECT_EQ(view.type, c.type);
+    EXPECT_EQ(view.production, std::to_string(GetCompanyOutput(c.kind, c.level)) + " U " + product);
+    EXPECT_EQ(view.requirement, std::to_string(GetCompanySupplyNeed(c.kind, c.level)) + " U " + supply);
+    EXPECT_EQ(view.productStock, "12 U " + product);
+    EXPECT_EQ(view.supplyStock, "3 U " + supply);
+    EXPECT_EQ(view.weeklyCosts, "$ " + FormatThousands(GetCompanyWeeklyCost(c.kind, c.level)));
+    EXPECT_FALSE(view.debts);
+    EXPECT_EQ(view.balanceCaption, "Balance:");
+    EXPECT_EQ(view.balance, "$ 0");
+    for (std::size_t n = 2; n <= 5; ++n) {
+      EXPECT_EQ(view.upgradePicture[n], std::string("Company_") + c.pictureWord + "_Level" + std::to_string(n) +
+                                            (static_cast<int>(n) <= c.level ? ".jpg" : "g.jpg"))
+          << n;
+      EXPECT_EQ(view.upgradePrice[n], "$ " + FormatThousands(GetCompanyUpgradeCost(c.kind, static_cast<int>(n)))) << n;
+    }
+    EXPECT_EQ(view.description, CompanyDescription(kHome, kFarm));
+    EXPECT_FALSE(view.description.empty());
+  }
+  Company()[TLocationRecord::OwnedByPlayer] = 0;
+  EXPECT_FALSE(GetCompanyScreenView().owned);
 }
 
 TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {

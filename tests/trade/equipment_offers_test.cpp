@@ -233,6 +233,49 @@ TEST_F(EquipmentTest, TheDetailAreaNamesTheModelAndItsFiguresByClass) {
 
 namespace {
 
+// Every class's fitted model with its three lines, on a corvette fitted with
+// models 3, 2, 1, 4, 2 and 5.
+TEST_F(EquipmentTest, EachFittedClassShowsItsOwnLines) {
+  using Lines = std::array<std::string, 3>;
+  const int k = kCorvette;
+  struct Row {
+    int equipmentClass, model;
+    const char* kind;
+    Lines captions, values;
+  };
+  const auto num = [](std::int64_t v) { return std::to_string(v); };
+  const Row rows[] = {
+      {ecGuns, 3, "Ship weapon", Lines{"Damage:", "Hit-Chance:", "Action Pts.:"},
+       Lines{num(GetGunDamage(k, 3)), num(GetGunHitChance(k, 3)) + "%", num(GetGunApCost(k, 3))}},
+      {ecMissiles, 2, "Missile", Lines{"Damage:", "AP | Impact time", "Speciality:"},
+       Lines{num(GetMissileDamage(k, 2)),
+             num(GetMissileApCost(k, 2)) + " AP / " + num(GetMissileImpactTime(k, 2)) +
+                 (GetMissileImpactTime(k, 2) == 1 ? " turn" : " turns"),
+             GetMissileSpeciality(k, 2)}},
+      {ecEngine, 1, "Engine", Lines{"Speed:", "Evasive bonus:", "Speciality:"},
+       Lines{num(GetEngineSpeed(k, 1)) + "p/hour", "+ " + num(GetEngineEvasion(k, 1)) + "%",
+             GetEngineSpeciality(k, 1)}},
+      {ecCargoSystem, 4, "Cargo space", Lines{"Cargo space:", "Speciality:", " "},
+       Lines{num(GetCargoCapacity(k, 4)), GetCargoSystemSpeciality(k, 4), " "}},
+      {ecTargeting, 2, "Targeting", Lines{"Hit-Chance:", "Speciality:", " "},
+       Lines{"+ " + num(GetTargetingHitBonus(k, 2)) + "%", GetTargetingSpeciality(k, 2), " "}},
+      {ecEcm, 5, "ECM system", Lines{"ECM Chance:", "Action Pts.:", "Speciality:"},
+       Lines{"+ " + num(GetEcmProtection(k, 5)) + "%", num(GetEcmApCost(k, 5)), GetEcmSpeciality(k, 5)}},
+  };
+  for (const Row& r : rows) PlayerShip[EquipmentField(r.equipmentClass)] = r.model;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.equipmentClass);
+    const FittedEquipmentView view = ShowFittedEquipment(r.equipmentClass);
+    EXPECT_EQ(view.equipmentClass, r.equipmentClass);
+    EXPECT_EQ(view.model, r.model);
+    EXPECT_EQ(view.picture, EquipmentIcon(r.equipmentClass, k, r.model) + ".jpg");
+    EXPECT_EQ(view.name, "\"" + EquipmentName(r.equipmentClass, k, r.model) + "\"");
+    EXPECT_EQ(view.kind, r.kind);
+    EXPECT_EQ(view.captions, r.captions);
+    EXPECT_EQ(view.values, r.values);
+  }
+}
+
 TEST_F(EquipmentTest, TheFittedModelShowsItsFiguresInTheScreensOwnWords) {
   PlayerShip[TShipRecord::EngineModel] = 2;
   Player[TPlayerRecord::Credits] = 1'234'567;
