@@ -424,12 +424,12 @@ TEST_F(GovernorTalk, BattleDroidsWithExactlyThePrice) {
   PlayerShip[TShipRecord::Droids] = 3;
   storyAnswers = {1};
   {
-    ScriptedDraws draws(Draws(70, {4, 0}));  // six droids
+    ScriptedDraws draws(Draws(70, {4, 4}));  // six droids, the last of the offer's texts
     TalkToGovernor();
   }
   ASSERT_EQ(pictures.size(), 1U);
   EXPECT_EQ(pictures[0].text,
-            StaffOpening(0) + std::string(" ") + DroidOfferText(0) + " (Buy 6 battle droids for 60,000 credits?).");
+            StaffOpening(0) + std::string(" ") + DroidOfferText(4) + " (Buy 6 battle droids for 60,000 credits?).");
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(PlayerShip[TShipRecord::Droids], 9);
   ASSERT_EQ(Dialogs().size(), 1U);
@@ -561,12 +561,20 @@ TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
   StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
   storyAnswers = {1};
   answers2 = {1, 1};  // "Join ...", "Yes"
+  // On the navigation screen the news is told at once.
+  static std::vector<std::string> told;
+  told.clear();
+  Screens().IsNavigationScreenShown = [] { return true; };
+  Screens().ShowMessage8 = [](const std::string&, const std::string&, const std::string& headline, const std::string&) {
+    told.push_back(headline);
+  };
   {
     // The candidate is the player's faction, the owner's: drawn again as the
     // Coalition, so it falls to the Federation.
     ScriptedDraws draws(Draws(110, {2, 2}));
     EXPECT_TRUE(TalkToGovernor().closeOffice);
   }
+  EXPECT_EQ(told, (std::vector<std::string>{"Sol: Joins the Federation", "Sol - Invasion failed!"}));
   ASSERT_EQ(captions2.size(), 2U);
   EXPECT_EQ(captions2[0], "Join Federation/Start new faction");
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);

@@ -115,9 +115,12 @@ TEST_F(TradePanelTest, PlanetPricesShowForVisiblePlanetsOnlyWhileTheTradePanelIs
     BuildTradePanel(view, true);
     for (const auto& label : view.planetPrices) EXPECT_FALSE(label.visible) << good;
   }
-  SelectedGood = kGoodCount;
-  BuildTradePanel(view, true);
-  EXPECT_TRUE(view.planetPrices[kFarm].visible) << "the last good has its prices too";
+  for (std::int32_t good : {kSupplies, kGoodCount}) {
+    SelectedGood = good;
+    BuildTradePanel(view, true);
+    EXPECT_TRUE(view.planetPrices[kFarm].visible) << "the first and the last good have their prices too";
+    EXPECT_EQ(view.planetPrices[kFarm].text, "$ " + std::to_string(GoodPrices[kHome][kFarm][good]));
+  }
 }
 
 }  // namespace
