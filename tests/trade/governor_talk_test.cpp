@@ -91,6 +91,11 @@ class GovernorTalk : public TradeTest {
     return draws;
   }
   static std::string FirstHeading() { return pictures.empty() ? "" : pictures.front().heading; }
+  static const TDataRow* NewsOfType(std::int32_t type) {
+    for (int n = 1; n <= kNewsCount; ++n)
+      if (NewsItems[n][TNewsRecord::Active] > 0 && NewsItems[n][TNewsRecord::NewsType] == type) return &NewsItems[n];
+    return nullptr;
+  }
   static bool AnyHeadline(const std::string& headline) {
     for (int n = 1; n <= kNewsCount; ++n)
       if (NewsItems[n][TNewsRecord::Active] > 0 && NewsHeadlines[n] == headline) return true;
@@ -405,6 +410,32 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
   }
 }
 
+TEST_F(GovernorTalk, EachPowersDaughterAndWeddingHaveTheirPictures) {
+  struct Case {
+    std::int32_t faction;
+    const char* girl;
+    const char* wedding;
+  };
+  for (const Case& c : {Case{faOuterRim, "OuterrimGirl", "Outerrim_Wedding.jpg"},
+                        Case{faCoalition, "Coalgirl", "Coalition_Wedding.jpg"},
+                        Case{faSyndicate, "SyndGirl", "Syndicate_Wedding.jpg"}}) {
+    SCOPED_TRACE(c.faction);
+    SetUp();
+    StarSystems[kHome][TStarSystemRecord::Owner] = c.faction;
+    Player[TPlayerRecord::Faction] = c.faction;
+    storyAnswers = {1, 1};
+    answer10 = 1;
+    ScriptedDraws draws(Draws(45, {0, 0, 0, 0}));
+    TalkToGovernor();
+    ASSERT_EQ(pictures.size(), 2U);
+    EXPECT_EQ(pictures[1].picture, std::string(c.girl) + ".jpg");
+    EXPECT_EQ(proposals, std::vector<std::string>{std::string(c.girl) + "_big.jpg"});
+    ASSERT_EQ(Dialogs().size(), 1U);
+    EXPECT_EQ(Dialogs()[0].picture, c.wedding);
+    EXPECT_EQ(Player[TPlayerRecord::SpouseFaction], c.faction);
+  }
+}
+
 TEST_F(GovernorTalk, TheDaughterOfTheEmpiresGovernorWearsSyndicatePictures) {
   StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;
   Player[TPlayerRecord::Faction] = faOwnEmpire;
@@ -461,6 +492,12 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   Player[TPlayerRecord::Faction] = 0;
   StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
   StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
+  // What an empire of an earlier game left: the new one starts at open war.
+  FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays] = 9;
+  for (int g = 1; g <= 4; ++g) {
+    FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)] = 5;
+    FactionRelations[g][TFactionRecord::RelationDays(faOwnEmpire)] = 5;
+  }
   storyAnswers = {1};  // "Agree"
   answers2 = {2, 1};   // "Start new faction", then "Yes"
   TalkResult result;
@@ -483,10 +520,21 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   EXPECT_EQ(FactionTexts[faOwnEmpire][2], "Maras empire");
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem], kHome);
+  EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays], 0);
+  EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::EmpireLivery], faOuterRim);
+  EXPECT_EQ(FactionTexts[faOwnEmpire][5], "PirateEmpireLogo");
   for (int g = 1; g <= 4; ++g) {
     EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)], 1) << g;
     EXPECT_EQ(FactionRelations[g][TFactionRecord::AtWarWith(faOwnEmpire)], 1) << g;
+    // Counted afresh from the founding (the day that follows it may count already).
+    EXPECT_LE(FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)], 1) << g;
+    EXPECT_LE(FactionRelations[g][TFactionRecord::RelationDays(faOwnEmpire)], 1) << g;
   }
+  const TDataRow* founded = NewsOfType(ntSystemJoinsEmpire);
+  ASSERT_NE(founded, nullptr);
+  EXPECT_EQ((*founded)[TNewsRecord::System], kHome);
+  EXPECT_EQ((*founded)[TNewsRecord::JoinedFaction], faOwnEmpire);
+  EXPECT_EQ((*founded)[TNewsRecord::FormerOwner], faFederation);
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faOwnEmpire);
   for (int l = 1; l <= kSlotCount; ++l) EXPECT_EQ(Locations[kHome][l][TLocationRecord::Owner], faOwnEmpire) << l;
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::InvasionActive], 0);
@@ -584,6 +632,11 @@ TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
   EXPECT_TRUE(AnyHeadline("Sol: Joins the Federation"));
   EXPECT_TRUE(AnyHeadline("Sol - Invasion failed!"));
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::InvasionActive], 0);
+  const TDataRow* defected = NewsOfType(ntSystemDefects);
+  ASSERT_NE(defected, nullptr);
+  EXPECT_EQ((*defected)[TNewsRecord::System], kHome);
+  EXPECT_EQ((*defected)[TNewsRecord::JoinedFaction], faFederation);
+  EXPECT_EQ((*defected)[TNewsRecord::FormerOwner], faCoalition);
 }
 
 TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {

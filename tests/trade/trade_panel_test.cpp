@@ -121,6 +121,12 @@ TEST_F(TradePanelTest, PlanetPricesShowForVisiblePlanetsOnlyWhileTheTradePanelIs
     EXPECT_TRUE(view.planetPrices[kFarm].visible) << "the first and the last good have their prices too";
     EXPECT_EQ(view.planetPrices[kFarm].text, "$ " + std::to_string(GoodPrices[kHome][kFarm][good]));
   }
+  // A planet in the first slot has its price shown like the others.
+  Place(1, lkAgricultural, faFederation);
+  GoodPrices[kHome][1][kGoodCount] = 640;
+  BuildTradePanel(view, true);
+  EXPECT_TRUE(view.planetPrices[1].visible);
+  EXPECT_EQ(view.planetPrices[1].text, "$ 640");
 }
 
 }  // namespace
