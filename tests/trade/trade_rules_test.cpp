@@ -360,6 +360,29 @@ TEST_F(TradeDeliveryTest, DeliveringTheMissionGoodsCompletesTheTransport) {
   EXPECT_NE(std::find(Calls().begin(), Calls().end(), "hide mission window"), Calls().end());
 }
 
+// Each kind of transport pays its own experience; other missions take no goods.
+TEST_F(TradeDeliveryTest, EachTransportKindPaysItsExperience) {
+  struct Case {
+    std::int32_t type;
+    bool transport;
+    std::int32_t experience;
+  };
+  for (const Case& c : {Case{mtTransport, true, 3'000}, Case{mtSupply, true, 9'000},
+                        Case{mtCombatTransport, true, 6'000}, Case{mtBounty, false, 0}}) {
+    SCOPED_TRACE(c.type);
+    SetUp();
+    TransportMission(kSupplies, 20, kFarm, c.type);
+    CurrentMission[TMissionRecord::CampaignSystem] = 0;
+    Player[TPlayerRecord::SaleInfoShown] = 1;
+    CargoHold[kSupplies] = 20;
+    SellAllGoods();
+    EXPECT_EQ(CurrentMission[TMissionRecord::Active], c.transport ? 0 : 1);
+    EXPECT_EQ(CurrentMission[TMissionRecord::FactionOrUnits], c.transport ? 0 : 20);
+    EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], c.transport ? 1 : 0);
+    EXPECT_EQ(Experience(), 20 * 20 + c.experience);
+  }
+}
+
 // A completing Sell refreshes the money display once more, between the
 // experience and its notice; Sell all does not.
 TEST_F(TradeDeliveryTest, OnlyASingleSaleRefreshesTheMoneyBeforeTheCompletionsExperienceNotice) {
