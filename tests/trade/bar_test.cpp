@@ -192,6 +192,8 @@ TEST_F(Bar, TheAgeDrugIsBoughtWithExactlyItsPriceAndTheDayPassesEvenWhenRejected
   EXPECT_EQ(GameDay, kAgeSeventy + 1);
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(Player[TPlayerRecord::AgeDrugDoses], 1);
+  // The day passes (the trade panel and the map drawn anew), then the map again for the new age.
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"trade panel", "redraw 1 1", "redraw 1 1"}));
   ASSERT_EQ(pictureDialogs.size(), 1U);
   EXPECT_EQ(pictureDialogs[0].picture, "agedrug.jpg");
   EXPECT_NE(pictureDialogs[0].text.find("For $1,000,000 he offers you"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "state/awards.h"
 #include "state/equipment_tables.h"
 #include "trade/equipment_models.h"
 #include "trade/equipment_offers.h"
@@ -236,6 +237,84 @@ TEST_F(EquipmentTest, TheDetailAreaNamesTheModelAndItsFiguresByClass) {
 }  // namespace
 
 namespace {
+
+// The offer window's detail of a model of every class, each of its four lines.
+TEST_F(EquipmentTest, EachClassesDetailShowsItsOwnLines) {
+  using Lines = std::array<std::string, 4>;
+  const int k = kCorvette;
+  const auto num = [](std::int64_t v) { return std::to_string(v); };
+  struct Row {
+    int equipmentClass, model;
+    const char* kind;
+    Lines captions, values;
+  };
+  const Row rows[] = {
+      {ecGuns, 3, "Ship weapon", Lines{"Damage:", "Hit-Chance:", "Action Pts.:", "Speciality:"},
+       Lines{num(GetGunDamage(k, 3)), num(GetGunHitChance(k, 3)) + "%", num(GetGunApCost(k, 3)),
+             GetGunSpeciality(k, 3)}},
+      {ecMissiles, 2, "Missile", Lines{"Damage:", "Action Pts.:", "Speciality:", "Impact time:"},
+       Lines{num(GetMissileDamage(k, 2)), num(GetMissileApCost(k, 2)), GetMissileSpeciality(k, 2),
+             num(GetMissileImpactTime(k, 2)) + (GetMissileImpactTime(k, 2) == 1 ? " turn" : " turns")}},
+      {ecEngine, 1, "Engine", Lines{"Speed:", "Evasive bonus:", "Speciality:", " "},
+       Lines{num(GetEngineSpeed(k, 1)) + " p/hour", "+ " + num(GetEngineEvasion(k, 1)) + "%", GetEngineSpeciality(k, 1),
+             " "}},
+      {ecCargoSystem, 4, "Cargo space", Lines{"Cargo space:", "Speciality:", " ", " "},
+       Lines{num(GetCargoCapacity(k, 4)), GetCargoSystemSpeciality(k, 4), " ", " "}},
+      {ecTargeting, 2, "Targeting system", Lines{"Hit-Chance:", "Speciality:", " ", " "},
+       Lines{"+ " + num(GetTargetingHitBonus(k, 2)) + "%", GetTargetingSpeciality(k, 2), " ", " "}},
+      {ecEcm, 5, "ECM", Lines{"ECM Chance:", "Action Pts.:", "Speciality:", " "},
+       Lines{"+ " + num(GetEcmProtection(k, 5)) + "%", num(GetEcmApCost(k, 5)), GetEcmSpeciality(k, 5), " "}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.equipmentClass);
+    const ModelDetail detail = ShowModelDetail(r.equipmentClass, r.model);
+    EXPECT_EQ(detail.model, r.model);
+    EXPECT_EQ(detail.name, "\"" + EquipmentName(r.equipmentClass, k, r.model) + "\"");
+    EXPECT_EQ(detail.picture, EquipmentIcon(r.equipmentClass, k, r.model) + ".jpg");
+    EXPECT_EQ(detail.description, "\"" + EquipmentDescription(r.equipmentClass, k, r.model) + "\"");
+    EXPECT_EQ(detail.kind, r.kind);
+    EXPECT_EQ(detail.captions, r.captions);
+    EXPECT_EQ(detail.values, r.values);
+    EXPECT_EQ(detail.priceCaption, "Price:");
+    EXPECT_EQ(detail.price, FormatThousands(UpgradeCost(r.equipmentClass, r.model)));
+  }
+}
+
+// Each class's purchase and its refusal for the model fitted, in the class's own words.
+TEST_F(EquipmentTest, EachClassIsBoughtAndRefusedInItsOwnWords) {
+  struct Row {
+    int equipmentClass, model;
+    const char* upgraded;  // before and after the model's name
+    const char* after;
+    const char* fitted;
+  };
+  const Row rows[] = {
+      {ecGuns, 1, "You upgrade the guns of your ship to ", " weapons.",
+       "You already have this kind of guns in your ship."},
+      {ecMissiles, 2, "You upgrade the missiles of your ship to ", "s.",
+       "You already have this kind of missiles in your ship."},
+      {ecEngine, 1, "You upgrade the engines of your ship to ", "s.",
+       "You already have this kind of engines in your ship."},
+      {ecCargoSystem, 1, "You upgrade the cargo space system of your ship to ", "s.",
+       "You already have this kind of cargo space system in your ship."},
+      {ecTargeting, 2, "You upgrade the targeting system of your ship to ", "s.",
+       "You already have this kind of targeting systems in your ship."},
+      {ecEcm, 1, "You upgrade the ECM of your ship to ", "s.", "You already have this kind of ECM in your ship."},
+  };
+  Player[TPlayerRecord::Credits] = 10'000'000;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.equipmentClass);
+    Screen().dialogs.clear();
+    EXPECT_EQ(BuyUpgrade(r.equipmentClass, r.model), UpgradeResult::Upgraded);
+    EXPECT_EQ(FittedModel(r.equipmentClass), r.model);
+    EXPECT_EQ(BuyUpgrade(r.equipmentClass, r.model), UpgradeResult::AlreadyFitted);
+    ASSERT_EQ(Dialogs().size(), 2u);
+    EXPECT_EQ(Dialogs()[0].text, r.upgraded + EquipmentName(r.equipmentClass, kCorvette, r.model) + r.after);
+    EXPECT_EQ(Dialogs()[0].picture, EquipmentIcon(r.equipmentClass, kCorvette, r.model) + ".jpg");
+    EXPECT_EQ(Dialogs()[1].text, r.fitted);
+    EXPECT_EQ(Dialogs()[1].picture, EquipmentIcon(r.equipmentClass, kCorvette, r.model) + "_g.jpg");
+  }
+}
 
 // Every class's fitted model with its three lines, on a corvette fitted with
 // models 3, 2, 1, 4, 2 and 5.

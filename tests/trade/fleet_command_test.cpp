@@ -134,6 +134,10 @@ TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesIn
   MakeSystem(6, 2, "Lyra");
   StarSystems[6][TStarSystemRecord::Owner] = faOuterRim;
   Wormhole(8, 6);
+  // Behind slot 9 a system the galaxy does not hold.
+  MakeSystem(7, 2, "Void");
+  StarSystems[7][TStarSystemRecord::Exists] = 0;
+  Wormhole(9, 7);
   const InvasionCandidates candidates = GetInvasionCandidates(kHome);
   ASSERT_EQ(candidates.count, 3);
   EXPECT_EQ(candidates.systems[0], 4);
