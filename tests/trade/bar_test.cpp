@@ -203,6 +203,23 @@ TEST_F(Bar, TheAgeDrugIsBoughtWithExactlyItsPriceAndTheDayPassesEvenWhenRejected
                                        std::to_string(GetCharacterAge()) + " years old.");
   EXPECT_EQ(Dialogs().back().picture, GetPortraitFile());
 
+  // An offer closed without an answer buys nothing, whatever was answered before
+  // (ten years on, old enough again after the dose).
+  GameDay = kAgeSeventy + 3600;
+  Cooldown() = 0;
+  Player[TPlayerRecord::Credits] = kAgeDrugPrice;
+  Screens().ShowPictureDialog = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {};
+  StoryChoice = 1;
+  {
+    ScriptedDraws draws{0, 35};
+    EXPECT_EQ(OrderDrink(), BarEvent::AgeDrug);
+  }
+  EXPECT_EQ(Credits(), kAgeDrugPrice);
+  EXPECT_EQ(Player[TPlayerRecord::AgeDrugDoses], 1);
+  SetUp();
+  Player[TPlayerRecord::AgeDrugDoses] = 1;
+
   // Not enough money, and a rejection: nothing bought, a day gone each time.
   GameDay = kAgeSeventy + 3600;
   Player[TPlayerRecord::Credits] = kAgeDrugPrice - 1;

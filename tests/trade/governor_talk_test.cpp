@@ -469,11 +469,24 @@ TEST_F(GovernorTalk, BattleDroidsWithExactlyThePrice) {
   SetUp();
   Player[TPlayerRecord::Credits] = 59'999;
   storyAnswers = {1};
-  ScriptedDraws draws(Draws(70, {4, 0}));
-  TalkToGovernor();
+  {
+    ScriptedDraws draws(Draws(70, {4, 0}));
+    TalkToGovernor();
+  }
   EXPECT_EQ(Credits(), 59'999);
   ASSERT_EQ(Dialogs().size(), 1U);
   EXPECT_EQ(Dialogs()[0].topic, "Not enough money!");
+
+  // An offer closed without an answer buys nothing, whatever was answered before.
+  SetUp();
+  Player[TPlayerRecord::Credits] = 60'000;
+  StoryChoice = 1;
+  Screens().ShowPictureDialog = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {};
+  ScriptedDraws draws(Draws(70, {4, 0}));
+  TalkToGovernor();
+  EXPECT_EQ(Credits(), 60'000);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 0);
 }
 
 TEST_F(GovernorTalk, JoiningTheGovernorsFaction) {

@@ -266,6 +266,13 @@ TEST_F(Governor, TheFamilyVisitAndTheChildren) {
   VisitFamily();
   EXPECT_EQ(Dialogs().back().topic, "Again?");
   EXPECT_EQ(Dialogs().back().picture, "FedGirl.jpg");
+  // Still so on the cool-down's last day.
+  Screen().dialogs.clear();
+  Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown] = 1;
+  VisitFamily();
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_EQ(Dialogs()[0].topic, "Again?");
+  EXPECT_EQ(Player[TPlayerRecord::Children], 1);
 
   // With ten children no child comes whatever the draw.
   Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown] = 0;
