@@ -150,6 +150,14 @@ TEST_F(PirateOutpostTest, EachActionsNameCaptionPriceAndNews) {
 }
 
 TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
+  // No debts: nothing to pay, nothing said.
+  Own(0);
+  Player[TPlayerRecord::Credits] = 5'000;
+  PayHideoutDebts();
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(Credits(), 5'000);
+  EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+
   Own(-5'000);
   Player[TPlayerRecord::Credits] = 5'000;
   PayHideoutDebts();
