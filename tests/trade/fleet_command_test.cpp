@@ -231,6 +231,16 @@ TEST_F(FleetCommandTest, UpgradesCostFiveAndTenMillionAndStopAtTheBattleshipGrou
   EXPECT_EQ(Dialogs().back().text, "You do not have enough money.");
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 2);
 
+  // A question closed without an answer upgrades nothing, whatever was answered before.
+  Player[TPlayerRecord::Credits] = 20'000'000;
+  Screens().ShowPictureDialog = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {};
+  StoryChoice = 1;
+  UpgradeFleet();
+  EXPECT_EQ(Credits(), 20'000'000);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 2);
+  SetUp();
+
   // A fleet of no size (a damaged record) is upgraded and paid as a destroyer group.
   StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 0;
   Player[TPlayerRecord::Credits] = 20'000'000;

@@ -668,6 +668,20 @@ TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {
   EXPECT_EQ(Popularity(), 40);
 }
 
+TEST_F(GovernorTalk, APlotQuestionClosedUnansweredChangesNothing) {
+  Player[TPlayerRecord::Faction] = faCoalition;
+  storyAnswers = {1};  // "Agree"
+  Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {};
+  PictureQuestionResult = 1;  // what an earlier question answered
+  ScriptedDraws draws(Draws(110, {0}));
+  EXPECT_FALSE(TalkToGovernor().closeOffice);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
+  EXPECT_EQ(Player[TPlayerRecord::Faction], faCoalition);
+  EXPECT_EQ(Popularity(), 95);
+  EXPECT_EQ(GameDay, 1000);
+}
+
 TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {
   for (auto [story, second, third] : {std::tuple{2, 0, 0}, std::tuple{1, 1, 2}, std::tuple{1, 2, 2}}) {
     SetUp();

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "navigation/travel_screen_rules.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/rule_calls.h"
@@ -79,6 +80,13 @@ TEST_F(Planet, TheHeaderByKindAndPicture) {
   EXPECT_EQ(header.picture, "city_earth.jpg");
   EXPECT_EQ(header.companyCaption, "Manage your company");
   EXPECT_EQ(DescribePlanet(kHome, kHideout).locationClass, "") << "the label keeps its text";
+  // Every kind of planet or base has its class; the other places none.
+  for (int kind = lkPirateHideout; kind <= lkCapital + 1; ++kind) {
+    Locations[kHome][kFarm][TLocationRecord::Kind] = kind;
+    const bool planet = kind >= lkAgricultural && kind <= lkCapital;
+    EXPECT_EQ(DescribePlanet(kHome, kFarm).locationClass, planet ? std::string(LocationClass(kind)) : "") << kind;
+    if (planet) EXPECT_NE(std::string(LocationClass(kind)), "") << kind;
+  }
   // A space object's slot is negative: no header, and no read outside the table.
   EXPECT_EQ(DescribePlanet(kHome, -2).name, "");
 }

@@ -9,6 +9,7 @@
 #include "state/records.h"
 #include "state/rule_calls.h"
 #include "state/ship_types.h"
+#include "trade/equipment_models.h"
 #include "trade/ship_status.h"
 
 namespace {
@@ -179,6 +180,13 @@ TEST_F(ShipStatus, EquipmentInfoNamesTheModelShown) {
   EXPECT_EQ(info.text, GetCargoSystemDescription(6, 5));
   EXPECT_EQ(info.picture, GetCargoSystemIcon(6, 5) + ".jpg");
   EXPECT_EQ(DescribeEquipment(ecEcm, 6, 2).topic, GetEcmName(6, 2));
+  // Every class shows its own model's name, text and icon.
+  for (int c = ecGuns; c <= ecEcm; ++c) {
+    const EquipmentInfo shown = DescribeEquipment(c, 6, 1);
+    EXPECT_EQ(shown.topic, EquipmentName(c, 6, 1)) << c;
+    EXPECT_EQ(shown.text, EquipmentDescription(c, 6, 1)) << c;
+    EXPECT_EQ(shown.picture, EquipmentIcon(c, 6, 1) + ".jpg") << c;
+  }
 }
 
 TEST_F(ShipStatus, WithoutTheValueRuleTheValueIsZero) {
