@@ -286,6 +286,17 @@ TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
   StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
   OrderHideoutAction(haSuppressing);
   EXPECT_EQ(NewsItems[1][TNewsRecord::SupportedFaction], 1);
+  // The pirates support the player's side whichever it is, the attacker's too,
+  // and the Federation where the player has no part in the war.
+  struct Case {
+    std::int32_t player, supported;
+  };
+  for (const Case& c : {Case{faCoalition, faCoalition}, Case{faOuterRim, faOuterRim}, Case{faSyndicate, 1}}) {
+    NewsItems[1][TNewsRecord::DaysLeft] = 0;
+    Player[TPlayerRecord::Faction] = c.player;
+    OrderHideoutAction(haSuppressing);
+    EXPECT_EQ(NewsItems[1][TNewsRecord::SupportedFaction], c.supported) << c.player;
+  }
 }
 
 // Piracy runs 2 x Random(90) + 360 days, the other actions Random(90) + 180.
