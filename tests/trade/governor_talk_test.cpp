@@ -253,6 +253,11 @@ TEST_F(GovernorTalk, TheOpeningsByStanding) {
     for (std::int32_t v : {0, 130, 0, 0}) draws.push_back(v);  // cool-down, small talk, subject, ending
     ScriptedDraws scripted(draws);
     EXPECT_EQ(TalkToGovernor().outcome, TalkBand::SmallTalk);
+    // The openings' pools: 20 ordinary, 10 of the staff, then 5 wanted, in-law or husband.
+    const std::vector<std::int32_t> pools{20, 10, 5};
+    std::vector<std::int32_t> ranges(pools.begin(), pools.begin() + static_cast<std::ptrdiff_t>(c.openingDraws.size()));
+    ranges.insert(ranges.end(), {4, kTalkDraw, 10, 10});
+    EXPECT_EQ(scripted.Ranges(), ranges);
     ASSERT_EQ(pictures.size(), 1U);
     EXPECT_EQ(pictures[0].text, c.opening + " " + SmallTalkSubject(0) + " " + SmallTalkEnding(0));
   }

@@ -203,17 +203,18 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
 
 TEST_F(Governor, TheBribesGainByPopularity) {
   struct Case {
-    std::int32_t before, draw, after;
+    std::int32_t before, draw, after, band;  // band: the gain's draw
   };
-  for (const Case& c : {Case{30, 0, 45}, Case{30, 29, 74}, Case{31, 0, 41}, Case{60, 19, 89}, Case{61, 0, 66},
-                        Case{70, 9, 84}, Case{71, 0, 73}, Case{89, 4, 95}}) {
+  for (const Case& c : {Case{30, 0, 45, 30}, Case{30, 29, 74, 30}, Case{31, 0, 41, 20}, Case{60, 19, 89, 20},
+                        Case{61, 0, 66, 10}, Case{70, 9, 84, 10}, Case{71, 0, 73, 5}, Case{89, 4, 95, 5}}) {
     SCOPED_TRACE(c.before);
     SetUp();
     Popularity() = c.before;
     Player[TPlayerRecord::Credits] = 2'000'000;
     barCredits = 2'000'000;
-    ScriptedDraws draws{c.draw, 1, 0, 0};
+    ScriptedDraws draws{c.draw, 1, 9, 9};  // the gain, the cool-down, the last approach and reply
     BribeGovernor();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{c.band, 4, 10, 10}));
     EXPECT_EQ(Popularity(), c.after);
     EXPECT_EQ(Credits(), 2'000'000 - GetBribePrice(c.before));
     EXPECT_EQ(barCredits, Credits()) << "the navigation bar's credits";
