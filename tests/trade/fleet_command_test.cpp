@@ -164,6 +164,16 @@ TEST_F(FleetCommandTest, DecliningEveryCandidateLeavesTheFleetInPlace) {
   EXPECT_EQ(StarSystems[kNeighbour][TStarSystemRecord::InvasionActive], 0);
 }
 
+TEST_F(FleetCommandTest, AnOrderClosedUnansweredSendsNoFleet) {
+  Screens().ShowPictureDialog = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {};
+  StoryChoice = 1;  // what an earlier question answered
+  OrderFleetInvasion();
+  EXPECT_EQ(SpaceObjects[kHome][kFleetObject][TSpaceObjectRecord::Active], 1);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], 0);
+  EXPECT_EQ(StarSystems[kNeighbour][TStarSystemRecord::InvasionActive], 0);
+}
+
 TEST_F(FleetCommandTest, AnOrderedInvasionStartsOnceAndASecondOrderIsRefused) {
   Answers() = {1};
   Screens().IsNavigationScreenShown = [] { return true; };
