@@ -63,7 +63,7 @@ class GovernorTalk : public TradeTest {
     s.ShowMessage10 = [](const std::string& picture, const std::string&, const std::string&, const std::string&,
                          const std::string&) {
       proposals.push_back(picture);
-      MarriageProposalResult = answer10;
+      if (answer10 != daNone) MarriageProposalResult = answer10;
     };
     const char* names[] = {"Pirates", "Federation", "Outer Rim", "Coalition", "Syndicate", ""};
     for (int f = 0; f <= 4; ++f) FactionTexts[f][1] = FactionTexts[f][2] = names[f];
@@ -395,18 +395,21 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
   EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorFaction], 0);
   EXPECT_EQ(GameDay, 1021);
 
-  // "Not yet" lets four days pass; an interrupted flirt and leaving, none.
+  // "Not yet" lets four days pass, and so does a proposal closed without an
+  // answer (0), whatever was answered before; an interrupted flirt and leaving, none.
   struct Case {
     std::vector<int> answers;
     std::int32_t flirtDraw;
+    int proposal;
     std::int32_t days;
     const char* lastHeading;
   };
-  for (const Case& c :
-       {Case{{1, 1}, 49, 4, "At dinner"}, Case{{1, 1}, 50, 0, "Flirting"}, Case{{1, 2}, 0, 0, "At dinner"}}) {
+  for (const Case& c : {Case{{1, 1}, 49, 2, 4, "At dinner"}, Case{{1, 1}, 49, 0, 4, "At dinner"},
+                        Case{{1, 1}, 50, 2, 0, "Flirting"}, Case{{1, 2}, 0, 2, 0, "At dinner"}}) {
     SetUp();
     storyAnswers = c.answers;
-    answer10 = 2;
+    answer10 = c.proposal;
+    MarriageProposalResult = daYes;
     ScriptedDraws draws(Draws(45, {0, c.flirtDraw, 0, 0}));
     EXPECT_FALSE(TalkToGovernor().closeOffice);
     EXPECT_EQ(pictures.back().heading, c.lastHeading);

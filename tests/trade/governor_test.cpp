@@ -247,6 +247,14 @@ TEST_F(Governor, TheAmnestyAtLevelTwenty) {
             "as a fleet officer.");
   EXPECT_EQ(Dialogs().back().topic, "Not enough money");
   Player[TPlayerRecord::Credits] = 80'000;
+  // The offer closed without an answer buys nothing, whatever was answered before.
+  const auto asks = Screens().ShowMessage4;
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  YesNoQuestionResult = daYes;
+  AskForAmnesty();
+  EXPECT_EQ(Credits(), 80'000);
+  EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 100);
+  Screens().ShowMessage4 = asks;
   AskForAmnesty();
   EXPECT_EQ(Dialogs().back().topic, "Success");
   EXPECT_EQ(Credits(), 0);

@@ -518,6 +518,14 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
     for (const Shown& s : Record().shown) shown.push_back(s.form + " " + s.topic + " / " + s.text);
     EXPECT_EQ(shown, c.shown);
   }
+  // The question closed without an answer pays nothing, whatever was answered before.
+  Player[TPlayerRecord::Credits] = 5'000;
+  Row(kHope)[Treasury] = -9'000;
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  YesNoQuestionResult = daYes;
+  PayPublicDebts(kHope);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 5'000);
+  EXPECT_EQ(Row(kHope)[Treasury], -9'000);
 }
 
 TEST_F(OwnSystemsTest, OnlyTheEmpiresSystemsCountTheirDays) {

@@ -170,6 +170,15 @@ TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
   Player[TPlayerRecord::Credits] = 4'999;
   PayHideoutDebts();  // declined
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+  {
+    // The question closed without an answer abandons nothing, whatever was answered before.
+    const auto asks = Screens().ShowMessage4;
+    Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+    YesNoQuestionResult = daYes;
+    PayHideoutDebts();
+    EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+    Screens().ShowMessage4 = asks;
+  }
   Answer4() = 1;
   PayHideoutDebts();
   EXPECT_EQ(Notices(), (std::vector<std::string>{"YesNoQuestion Not enough money", "YesNoQuestion Not enough money",
@@ -328,6 +337,16 @@ TEST_F(PirateOutpostTest, HidingLetsTheFlaggedDaysPass) {
   HideAtHideout();  // declined
   EXPECT_EQ(Dialogs().back().text, "Do you really wish to hide 12 days until the criminal flag wears off?");
   EXPECT_TRUE(Steps().empty());
+  {
+    // The question closed without an answer lets no day pass, whatever was answered before.
+    const auto asks = Screens().ShowMessage4;
+    Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+    YesNoQuestionResult = daYes;
+    HideAtHideout();
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 12);
+    Screens().ShowMessage4 = asks;
+  }
   Answer4() = 1;
   HideAtHideout();
   std::vector<std::string> expected(12, "day");

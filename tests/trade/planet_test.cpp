@@ -287,6 +287,13 @@ TEST_F(Planet, TheCompanyCommandsRefusals) {
   Player[TPlayerRecord::Credits] = 1'000'000;
   EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::None);
   EXPECT_EQ(Credits(), 1'000'000);
+  // The offer closed without an answer buys nothing, whatever was answered before.
+  Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {};
+  PictureQuestionResult = daFirst;
+  EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::None);
+  EXPECT_EQ(Credits(), 1'000'000);
+  EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::OwnedByPlayer], 0);
 }
 
 TEST_F(Planet, TheLongCompanyNameUpToFortyFiveCharacters) {

@@ -260,6 +260,15 @@ TEST_F(Shipyard, RefusedPurchasesChangeNothing) {
       EXPECT_EQ(Dialogs().back().topic, c.topic);
     }
   }
+  // The question closed without an answer buys nothing, whatever was answered before.
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  YesNoQuestionResult = daYes;
+  EXPECT_EQ(Buy(kShadowcat), ShipPurchase::Declined);
+  EXPECT_EQ(PlayerShip, ship);
+  EXPECT_EQ(Credits(), 125'000 - kStarwolfValue);
+  SetUp();
+  At(kFarm);
+  Player[TPlayerRecord::Credits] = 125'000 - kStarwolfValue;
   // With exactly the cost the purchase goes through and leaves nothing.
   answer4 = 1;
   EXPECT_EQ(Buy(kShadowcat), ShipPurchase::Bought);

@@ -300,6 +300,17 @@ TEST_F(TradeTest, AnAsteroidBaseOffersTheStorageAtEverySaleUntilItIsBuilt) {
   EXPECT_EQ(Dialogs()[0].picture, "asteroidsr.jpg");
   EXPECT_EQ(CargoHold[kSupplies], 30);
 
+  // The offer closed without an answer builds nothing, whatever was answered before.
+  const auto asks = Screens().ShowMessage2;
+  Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {};
+  PictureQuestionResult = daFirst;
+  SellAllGoods();
+  EXPECT_EQ(Locations[kHome][kAsteroids][TLocationRecord::StorageBuilt], 0);
+  EXPECT_EQ(Credits(), 60'000);
+  EXPECT_EQ(CargoHold[kSupplies], 30);
+  Screens().ShowMessage2 = asks;
+
   Screen().answer2 = 1;
   Player[TPlayerRecord::Credits] = 49'999;
   SellGoods();
