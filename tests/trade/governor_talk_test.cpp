@@ -207,6 +207,14 @@ TEST_F(GovernorTalk, TheCoolDownRefusesFromOneDayAndChangesNothing) {
   EXPECT_EQ(TalkToGovernor().outcome, TalkBand::Nothing);
   EXPECT_EQ(Cooldown(), 6);
   EXPECT_EQ(Popularity(), 41);
+
+  // Away from a place there is no office to talk in.
+  for (int slot : {-2, 0, kSlotCount + 1}) {
+    At(slot);
+    Screen().dialogs.clear();
+    EXPECT_TRUE(TalkToGovernor().refused) << slot;
+    EXPECT_TRUE(Dialogs().empty()) << slot;
+  }
 }
 
 TEST_F(GovernorTalk, TheOpeningsByStanding) {
@@ -321,11 +329,11 @@ TEST_F(GovernorTalk, EachTextPoolHoldsItsDrawsAndFallsBackToItsFirst) {
 
 TEST_F(GovernorTalk, TheTreasureFleetIsNamedOnlyInAFederationOffice) {
   {
-    ScriptedDraws draws(Draws(5, {1}));
+    ScriptedDraws draws(Draws(5, {6}));  // the last of the seven texts
     TalkToGovernor();
   }
   ASSERT_EQ(pictures.size(), 1U);
-  EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + TreasureFleetText(1, "Carse"));
+  EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + TreasureFleetText(6, "Carse"));
   EXPECT_NE(pictures[0].text.find("Carse system."), std::string::npos);
 
   SetUp();
@@ -630,6 +638,9 @@ TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
   StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
   storyAnswers = {1};
   answers2 = {1, 1};  // "Join ...", "Yes"
+  // A space object of the system, ten days from leaving.
+  SpaceObjects[kHome][3][TSpaceObjectRecord::Active] = 1;
+  SpaceObjects[kHome][3][TSpaceObjectRecord::DaysLeft] = 10;
   // On the navigation screen the news is told at once.
   static std::vector<std::string> told;
   told.clear();
@@ -644,6 +655,7 @@ TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
     EXPECT_TRUE(TalkToGovernor().closeOffice);
   }
   EXPECT_EQ(told, (std::vector<std::string>{"Sol: Joins the Federation", "Sol - Invasion failed!"}));
+  EXPECT_EQ(SpaceObjects[kHome][3][TSpaceObjectRecord::DaysLeft], 9) << "the space objects aged with the change";
   ASSERT_EQ(captions2.size(), 2U);
   EXPECT_EQ(captions2[0], "Join Federation/Start new faction");
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
