@@ -118,6 +118,31 @@ TEST_F(Bar, EachEventBandAndWhenItFallsThroughToSmallTalk) {
 }
 
 // A text's number outside the table is held to its ends, never read past them.
+// Each of the drink's draws comes from its whole range: the cool-down of 2 to
+// 4 days, the event, then the event's own text.
+TEST_F(Bar, EachDrawComesFromItsWholeRange) {
+  struct Case {
+    std::int32_t e;
+    void (*setup)();
+    std::vector<std::int32_t> ranges;
+  };
+  const Case cases[] = {
+      {65, [] {}, {3, kBarEventDraw, 10}},                                                  // small talk
+      {0, [] {}, {3, kBarEventDraw, 10}},                                                   // a hideout's rumour
+      {45, [] { Player[TPlayerRecord::TreasureFleetSystem] = 7; }, {3, kBarEventDraw, 2}},  // the treasure fleet
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.e);
+    SetUp();
+    c.setup();
+    ScriptedDraws draws{2, c.e, c.ranges.back() - 1};
+    OrderDrink();
+    EXPECT_EQ(Cooldown(), 3) << "the longest cool-down, its first day gone with the drink's";
+    ASSERT_GE(draws.Ranges().size(), c.ranges.size());
+    EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin(), draws.Ranges().begin() + 3), c.ranges);
+  }
+}
+
 TEST_F(Bar, TextsOutsideTheTablesTakeTheirEnds) {
   EXPECT_STREQ(SmallTalkText(-3), SmallTalkText(0));
   EXPECT_STREQ(SmallTalkText(10), SmallTalkText(9));

@@ -181,6 +181,8 @@ TEST_F(CompanyTest, BankruptcyStopsTheWeekOneCreditPastTheLimitAndIsNewsOnce) {
   {
     ScriptedDraws draws{5};  // the item's days
     RunWeek();
+    ASSERT_FALSE(draws.Ranges().empty());
+    EXPECT_EQ(draws.Ranges().front(), 30) << "the item runs 20 to 49 days";
   }
   EXPECT_EQ(Balance(), -10'000'001);
   EXPECT_EQ(SupplyStock(), 70);

@@ -145,7 +145,9 @@ TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesIn
   EXPECT_EQ(candidates.systems[2], 5);
   StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 2;
   ScriptedDraws opening{0};
-  EXPECT_EQ(FleetReportText(),
+  const std::string report = FleetReportText();
+  EXPECT_EQ(opening.Ranges(), std::vector<std::int32_t>{7}) << "one of the seven openings";
+  EXPECT_EQ(report,
             "The CO of the fleet makes his report: \"Sir, the Hope cruiser fleet is at your command. My battlegroup "
             "consists of two cruisers squadrons, three destroyer flotillas and supporting corvettes. We can deploy "
             "and start an invasion of the neighboring systems (Vega, Tarsis, Rigel) at any time. In order to upgrade "

@@ -323,6 +323,7 @@ TEST_F(PirateOutpostTest, EachActionRunsItsDays) {
       ScriptedDraws draws{c.draw};
       OrderHideoutAction(c.action);
       EXPECT_EQ(draws.Remaining(), 0u);
+      EXPECT_EQ(draws.Ranges(), std::vector<std::int32_t>{90});
     }
     EXPECT_EQ(NewsItems[1][TNewsRecord::DaysLeft], c.days);
     EXPECT_EQ(GetHideoutScreenView().actionPrice[static_cast<std::size_t>(c.action)],
