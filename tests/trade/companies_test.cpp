@@ -438,6 +438,8 @@ TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyLocal], 1);
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyGalaxy], 1);
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoSell], 0);
+  for (std::int32_t box = 0; box <= 4; ++box) EXPECT_EQ(CompanyOrdered(box), box == 1 || box == 2) << box;
+  EXPECT_EQ(CompanyUpgradeCaption(3), "Level 3");
   // The galaxy box's caption names what the week charges: four times the costs.
   const char* const captions[] = {"", "Automate purchase of supply in this system (+ 50% weekly costs)",
                                   "Automate purchase of supply galaxy-wide (+ 300% weekly costs)",

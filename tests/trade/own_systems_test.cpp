@@ -473,6 +473,11 @@ TEST_F(OwnSystemsTest, TheSwitchesStepRound) {
   SwitchInfrastructure(kHope);
   EXPECT_EQ(Row(kHope)[InfrastructureLevel], 3);
   SwitchTaxRate(0);  // no system: nothing
+  // The screen shows the ship's system; none outside the galaxy.
+  for (std::int32_t s : {0, kHope, kSystemCount, kSystemCount + 1}) {
+    PlayerShip[TShipRecord::System] = s;
+    EXPECT_EQ(OwnSystemOnScreen(), s >= 1 && s <= kSystemCount ? s : 0) << s;
+  }
 }
 
 TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
