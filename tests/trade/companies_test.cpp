@@ -164,6 +164,22 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
     EXPECT_EQ(Stock(kFarm, kRarePets), 3) << "the sale leaves the market's own stock alone";
   }
   EXPECT_TRUE(Record().news.empty());
+
+  // The local box buys at the system's last slot too.
+  Found(5);
+  Market(kFarm, kRobotics, 400, 0);
+  Stock(1, kRobotics) = Stock(kAsteroids, kRobotics) = Stock(kStation, kRobotics) = 0;
+  Place(kSlotCount, lkMining, faFederation);
+  Stock(kSlotCount, kRobotics) = 12;
+  SupplyStock() = 20;
+  ProductStock() = 0;
+  Company()[TLocationRecord::CompanyAutoBuyLocal] = 1;
+  Company()[TLocationRecord::CompanyAutoBuyGalaxy] = 0;
+  Company()[TLocationRecord::CompanyAutoSell] = 0;
+  RunWeek();
+  EXPECT_EQ(Stock(kSlotCount, kRobotics), 2);
+  EXPECT_EQ(ProductStock(), 250);
+  EXPECT_EQ(Balance(), 25'000 - 30'000 - 10 * 400);
 }
 
 TEST_F(CompanyTest, BankruptcyStopsTheWeekOneCreditPastTheLimitAndIsNewsOnce) {
