@@ -327,6 +327,15 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   LoadCompanyProducts();
   EXPECT_EQ(ProductStock(), 10);
   EXPECT_EQ(CargoHold, hold);
+  // Nor does a place of no kind of company (a damaged save's) take any supply, or say so.
+  Company()[TLocationRecord::Kind] = lkSun;
+  Screen().dialogs.clear();
+  CargoHold[0] = 4;
+  UnloadCompanySupply();
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(CargoHold[0], 4);
+  EXPECT_EQ(SupplyStock(), 15);
+  CargoHold[0] = 0;
 }
 
 TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
