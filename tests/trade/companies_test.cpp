@@ -165,10 +165,11 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
   }
   EXPECT_TRUE(Record().news.empty());
 
-  // The local box buys at the system's last slot too.
+  // The local box buys a market's last unit, and at the system's last slot too.
   Found(5);
   Market(kFarm, kRobotics, 400, 0);
-  Stock(1, kRobotics) = Stock(kAsteroids, kRobotics) = Stock(kStation, kRobotics) = 0;
+  Stock(kAsteroids, kRobotics) = Stock(kStation, kRobotics) = 0;
+  Stock(1, kRobotics) = 1;
   Place(kSlotCount, lkMining, faFederation);
   Stock(kSlotCount, kRobotics) = 12;
   SupplyStock() = 20;
@@ -177,7 +178,8 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
   Company()[TLocationRecord::CompanyAutoBuyGalaxy] = 0;
   Company()[TLocationRecord::CompanyAutoSell] = 0;
   RunWeek();
-  EXPECT_EQ(Stock(kSlotCount, kRobotics), 2);
+  EXPECT_EQ(Stock(1, kRobotics), 0);
+  EXPECT_EQ(Stock(kSlotCount, kRobotics), 3);
   EXPECT_EQ(ProductStock(), 250);
   EXPECT_EQ(Balance(), 25'000 - 30'000 - 10 * 400);
 }
