@@ -636,6 +636,8 @@ TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
   Player[TPlayerRecord::Faction] = faCoalition;
   StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
   StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
+  StarSystems[kHome][TStarSystemRecord::InvasionLength] = 100;
+  SetWar(faSyndicate, faFederation);  // the invasion would go on against the new owner too
   storyAnswers = {1};
   answers2 = {1, 1};  // "Join ...", "Yes"
   // A space object of the system, ten days from leaving.
