@@ -417,6 +417,12 @@ TEST_F(PirateOutpostTest, NothingHappensAwayFromAHideout) {
   EXPECT_EQ(RenameHideout("x"), "");
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_TRUE(Steps().empty());
+  // A hideout in the first or the last slot is one like any other.
+  for (int slot : {1, kSlotCount}) {
+    Place(slot, lkPirateHideout, faPirates);
+    At(slot);
+    EXPECT_TRUE(GetHideoutScreenView().valid) << slot;
+  }
 }
 
 }  // namespace
