@@ -118,6 +118,31 @@ TEST_F(Bar, EachEventBandAndWhenItFallsThroughToSmallTalk) {
 }
 
 // A text's number outside the table is held to its ends, never read past them.
+// Each of the drink's draws comes from its whole range: the cool-down of 2 to
+// 4 days, the event, then the event's own text.
+TEST_F(Bar, EachDrawComesFromItsWholeRange) {
+  struct Case {
+    std::int32_t e;
+    void (*setup)();
+    std::vector<std::int32_t> ranges;
+  };
+  const Case cases[] = {
+      {65, [] {}, {3, kBarEventDraw, 10}},                                                  // small talk
+      {0, [] {}, {3, kBarEventDraw, 10}},                                                   // a hideout's rumour
+      {45, [] { Player[TPlayerRecord::TreasureFleetSystem] = 7; }, {3, kBarEventDraw, 2}},  // the treasure fleet
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.e);
+    SetUp();
+    c.setup();
+    ScriptedDraws draws{2, c.e, c.ranges.back() - 1};
+    OrderDrink();
+    EXPECT_EQ(Cooldown(), 3) << "the longest cool-down, its first day gone with the drink's";
+    ASSERT_GE(draws.Ranges().size(), c.ranges.size());
+    EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin(), draws.Ranges().begin() + 3), c.ranges);
+  }
+}
+
 TEST_F(Bar, TextsOutsideTheTablesTakeTheirEnds) {
   EXPECT_STREQ(SmallTalkText(-3), SmallTalkText(0));
   EXPECT_STREQ(SmallTalkText(10), SmallTalkText(9));
@@ -152,7 +177,9 @@ TEST_F(Bar, ABountyHintComesBeforeEveryEventUntilTenHints) {
     Cooldown() = 0;
     Screen().dialogs.clear();
     ScriptedDraws draws{0, e};
+    const std::int32_t day = GameDay;
     EXPECT_EQ(OrderDrink(), BarEvent::BountyHint);
+    EXPECT_EQ(GameDay, day + 1) << "asking around takes the day";
     ASSERT_FALSE(Dialogs().empty());
     EXPECT_EQ(Dialogs()[0].topic, "Wanted!");
     EXPECT_EQ(Dialogs()[0].picture, "Barr.jpg");
@@ -190,6 +217,8 @@ TEST_F(Bar, TheAgeDrugIsBoughtWithExactlyItsPriceAndTheDayPassesEvenWhenRejected
   EXPECT_EQ(GameDay, kAgeSeventy + 1);
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(Player[TPlayerRecord::AgeDrugDoses], 1);
+  // The day passes (the trade panel and the map drawn anew), then the map again for the new age.
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"trade panel", "redraw 1 1", "redraw 1 1"}));
   ASSERT_EQ(pictureDialogs.size(), 1U);
   EXPECT_EQ(pictureDialogs[0].picture, "agedrug.jpg");
   EXPECT_NE(pictureDialogs[0].text.find("For $1,000,000 he offers you"), std::string::npos);
@@ -198,6 +227,23 @@ TEST_F(Bar, TheAgeDrugIsBoughtWithExactlyItsPriceAndTheDayPassesEvenWhenRejected
   EXPECT_EQ(Dialogs().back().text, "You buy and take the age drugs, which significantly reduce your age. You are now " +
                                        std::to_string(GetCharacterAge()) + " years old.");
   EXPECT_EQ(Dialogs().back().picture, GetPortraitFile());
+
+  // An offer closed without an answer buys nothing, whatever was answered before
+  // (ten years on, old enough again after the dose).
+  GameDay = kAgeSeventy + 3600;
+  Cooldown() = 0;
+  Player[TPlayerRecord::Credits] = kAgeDrugPrice;
+  Screens().ShowPictureDialog = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {};
+  StoryChoice = 1;
+  {
+    ScriptedDraws draws{0, 35};
+    EXPECT_EQ(OrderDrink(), BarEvent::AgeDrug);
+  }
+  EXPECT_EQ(Credits(), kAgeDrugPrice);
+  EXPECT_EQ(Player[TPlayerRecord::AgeDrugDoses], 1);
+  SetUp();
+  Player[TPlayerRecord::AgeDrugDoses] = 1;
 
   // Not enough money, and a rejection: nothing bought, a day gone each time.
   GameDay = kAgeSeventy + 3600;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "state/awards.h"
+#include "state/economy_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/records.h"
@@ -144,6 +146,9 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
     Market(kFarm, kRarePets, 601, 3);
     Stock(1, kRobotics) = c.atSun;
     Stock(kAsteroids, kRobotics) = c.atAsteroids;
+    // A market not found yet sells the company nothing.
+    Locations[kHome][kStation][TLocationRecord::Visible] = 0;
+    Stock(kStation, kRobotics) = 50;
     SupplyStock() = c.supply;
     ProductStock() = c.sell ? 11 : 0;
     Company()[TLocationRecord::CompanyAutoBuyLocal] = c.local;
@@ -155,9 +160,28 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
     EXPECT_EQ(ProductStock(), c.productAfter);
     EXPECT_EQ(Stock(1, kRobotics), c.sunAfter);
     EXPECT_EQ(Stock(kAsteroids, kRobotics), c.asteroidsAfter);
+    EXPECT_EQ(Stock(kStation, kRobotics), 50);
     EXPECT_EQ(Stock(kFarm, kRarePets), 3) << "the sale leaves the market's own stock alone";
   }
   EXPECT_TRUE(Record().news.empty());
+
+  // The local box buys a market's last unit, and at the system's last slot too.
+  Found(5);
+  Market(kFarm, kRobotics, 400, 0);
+  Stock(kAsteroids, kRobotics) = Stock(kStation, kRobotics) = 0;
+  Stock(1, kRobotics) = 1;
+  Place(kSlotCount, lkMining, faFederation);
+  Stock(kSlotCount, kRobotics) = 12;
+  SupplyStock() = 20;
+  ProductStock() = 0;
+  Company()[TLocationRecord::CompanyAutoBuyLocal] = 1;
+  Company()[TLocationRecord::CompanyAutoBuyGalaxy] = 0;
+  Company()[TLocationRecord::CompanyAutoSell] = 0;
+  RunWeek();
+  EXPECT_EQ(Stock(1, kRobotics), 0);
+  EXPECT_EQ(Stock(kSlotCount, kRobotics), 3);
+  EXPECT_EQ(ProductStock(), 250);
+  EXPECT_EQ(Balance(), 25'000 - 30'000 - 10 * 400);
 }
 
 TEST_F(CompanyTest, BankruptcyStopsTheWeekOneCreditPastTheLimitAndIsNewsOnce) {
@@ -175,6 +199,8 @@ TEST_F(CompanyTest, BankruptcyStopsTheWeekOneCreditPastTheLimitAndIsNewsOnce) {
   {
     ScriptedDraws draws{5};  // the item's days
     RunWeek();
+    ASSERT_FALSE(draws.Ranges().empty());
+    EXPECT_EQ(draws.Ranges().front(), 30) << "the item runs 20 to 49 days";
   }
   EXPECT_EQ(Balance(), -10'000'001);
   EXPECT_EQ(SupplyStock(), 70);
@@ -303,6 +329,15 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   LoadCompanyProducts();
   EXPECT_EQ(ProductStock(), 10);
   EXPECT_EQ(CargoHold, hold);
+  // Nor does a place of no kind of company (a damaged save's) take any supply, or say so.
+  Company()[TLocationRecord::Kind] = lkSun;
+  Screen().dialogs.clear();
+  CargoHold[0] = 4;
+  UnloadCompanySupply();
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(CargoHold[0], 4);
+  EXPECT_EQ(SupplyStock(), 15);
+  CargoHold[0] = 0;
 }
 
 TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
@@ -353,6 +388,72 @@ TEST_F(CompanyTest, EndingTheBusinessAsksAndKeepsTheAccount) {
   EXPECT_EQ(Dialogs().back().topic, "End business?");
   EXPECT_EQ(Dialogs().back().text, "Do you really wish to end this business and close the company?");
   EXPECT_EQ(Record().calls.back(), "planet screen");
+
+  // A question closed without an answer is a no, whatever an earlier one answered.
+  Found(2);
+  YesNoQuestionResult = daYes;
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  EXPECT_FALSE(EndCompanyBusiness());
+  EXPECT_EQ(Company()[TLocationRecord::OwnedByPlayer], 1);
+  EXPECT_EQ(Company()[TLocationRecord::CompanyLevel], 2);
+}
+
+TEST_F(CompanyTest, EachKindOfPlaceHasItsGroup) {
+  const std::pair<int, CompanyGroup> kinds[] = {
+      {lkPirateHideout, CompanyGroup::None},   {lkSun, CompanyGroup::None},
+      {lkWormhole, CompanyGroup::None},        {lkUnclassified, CompanyGroup::None},
+      {lkAgricultural, CompanyGroup::Farm},    {lkMining, CompanyGroup::Mine},
+      {lkLuxury, CompanyGroup::Farm},          {lkIndustrial, CompanyGroup::Factory},
+      {lkLocalCapital, CompanyGroup::Factory}, {lkCapital, CompanyGroup::Factory},
+      {lkCapital + 1, CompanyGroup::None},
+  };
+  for (const auto& [kind, group] : kinds) EXPECT_EQ(GetCompanyGroup(kind), group) << kind;
+}
+
+// The company screen of each group, every line of it, with no money either way.
+TEST_F(CompanyTest, TheCompanyScreenOfEachGroup) {
+  struct Case {
+    int kind, level;
+    const char* type;
+    const char* picture;
+    const char* pictureWord;
+  };
+  for (const Case& c : {Case{lkLuxury, 1, "Agricultural (Level 1)", "company_agriculture.jpg", "Agriculture"},
+                        Case{lkMining, 2, "Mining (Level 2)", "company_mining.jpg", "Mining"},
+                        Case{lkLocalCapital, 4, "Industrial (Level 4)", "company_industrial.jpg", "Industry"}}) {
+    SCOPED_TRACE(c.type);
+    Found(c.level);
+    Company()[TLocationRecord::Kind] = c.kind;
+    Balance() = 0;
+    ProductStock() = 12;
+    SupplyStock() = 3;
+    const std::string product = "\"" + GoodNames[GetCompanyProduct(c.kind, c.level)] + "\"";
+    const std::string supply = "\"" + GoodNames[GetCompanySupplyGood(c.kind)] + "\"";
+    const CompanyScreenView view = GetCompanyScreenView();
+    EXPECT_TRUE(view.owned);
+    EXPECT_EQ(view.name, "Voss Farms");
+    EXPECT_EQ(view.picture, c.picture);
+    EXPECT_EQ(view.site, "Hope Prime");
+    EXPECT_EQ(view.type, c.type);
+    EXPECT_EQ(view.production, std::to_string(GetCompanyOutput(c.kind, c.level)) + " U " + product);
+    EXPECT_EQ(view.requirement, std::to_string(GetCompanySupplyNeed(c.kind, c.level)) + " U " + supply);
+    EXPECT_EQ(view.productStock, "12 U " + product);
+    EXPECT_EQ(view.supplyStock, "3 U " + supply);
+    EXPECT_EQ(view.weeklyCosts, "$ " + FormatThousands(GetCompanyWeeklyCost(c.kind, c.level)));
+    EXPECT_FALSE(view.debts);
+    EXPECT_EQ(view.balanceCaption, "Balance:");
+    EXPECT_EQ(view.balance, "$ 0");
+    for (std::size_t n = 2; n <= 5; ++n) {
+      EXPECT_EQ(view.upgradePicture[n], std::string("Company_") + c.pictureWord + "_Level" + std::to_string(n) +
+                                            (static_cast<int>(n) <= c.level ? ".jpg" : "g.jpg"))
+          << n;
+      EXPECT_EQ(view.upgradePrice[n], "$ " + FormatThousands(GetCompanyUpgradeCost(c.kind, static_cast<int>(n)))) << n;
+    }
+    EXPECT_EQ(view.description, CompanyDescription(kHome, kFarm));
+    EXPECT_FALSE(view.description.empty());
+  }
+  Company()[TLocationRecord::OwnedByPlayer] = 0;
+  EXPECT_FALSE(GetCompanyScreenView().owned);
 }
 
 TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {
@@ -364,8 +465,13 @@ TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyLocal], 1);
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoBuyGalaxy], 1);
   EXPECT_EQ(Company()[TLocationRecord::CompanyAutoSell], 0);
+  for (std::int32_t box = 0; box <= 4; ++box) EXPECT_EQ(CompanyOrdered(box), box == 1 || box == 2) << box;
+  EXPECT_EQ(CompanyUpgradeCaption(3), "Level 3");
   // The galaxy box's caption names what the week charges: four times the costs.
-  EXPECT_EQ(std::string(CompanyOrderCaption(2)), "Automate purchase of supply galaxy-wide (+ 300% weekly costs)");
+  const char* const captions[] = {"", "Automate purchase of supply in this system (+ 50% weekly costs)",
+                                  "Automate purchase of supply galaxy-wide (+ 300% weekly costs)",
+                                  "Automate selling of produced goods (- 50% of sales price)", ""};
+  for (int box = 0; box <= 4; ++box) EXPECT_EQ(std::string(CompanyOrderCaption(box)), captions[box]) << box;
 }
 
 TEST_F(CompanyTest, ANameKeepsWhatTheGamesFilesHold) {
@@ -413,6 +519,10 @@ TEST_F(CompanyTest, TheUpgradeInfoTellsOfANewProductOnlyWhereItChanges) {
   EXPECT_EQ(GetCompanyUpgradeInfo(4).description,
             "Increases the production output to 200 U and the required resources to 20 U per week. Weekly costs are "
             "at 10000$.");
+  // Only the levels 2 to 5 are upgrades.
+  for (std::int32_t level : {1, 6}) EXPECT_TRUE(GetCompanyUpgradeInfo(level).heading.empty()) << level;
+  EXPECT_EQ(GetCompanyUpgradeInfo(2).heading, "Upgrade to level 2");
+  EXPECT_EQ(GetCompanyUpgradeInfo(5).heading, "Upgrade to level 5");
   Found(5);
   EXPECT_EQ(GetCompanyUpgradeInfo(5).description.rfind("Increases", 0), 0u) << "nothing left to switch to at level 5";
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,41 @@ class CrewHiring : public TradeTest {
   }
   static std::string LastText() { return Dialogs().empty() ? "" : Dialogs().back().text; }
 };
+
+// The screen's five rows: each one's title, crew field and price caption,
+// and the notice its info button shows under that title.
+TEST_F(CrewHiring, EachRowHasItsTitleFieldPriceAndInfo) {
+  struct Row {
+    int row;
+    const char* title;
+    int field;
+    const char* price;
+  };
+  const Row rows[] = {
+      {0, "", 0, "$C 0"},
+      {1, "Crewmen", TShipRecord::Crewmen, "$C 1000"},
+      {2, "Officers", TShipRecord::Officers, "$C 5000"},
+      {3, "Pirates", TShipRecord::Pirates, "$C 2000"},
+      {4, "Space marines", TShipRecord::Marines, "$C 5000"},
+      {5, "Battle droids", TShipRecord::Droids, "N/A"},
+      {6, "", 0, "$C 0"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_STREQ(CrewRowTitle(r.row), r.title) << r.row;
+    EXPECT_EQ(CrewRowField(r.row), r.field) << r.row;
+    EXPECT_EQ(CrewRowPriceText(r.row), r.price) << r.row;
+  }
+  for (void (*info)() :
+       {ShowCrewmenInfo, ShowOfficersInfo, ShowPiratesInfo, ShowMarinesInfo, ShowDroidsInfo, ShowDroidsNotForSale})
+    info();
+  std::vector<std::string> topics;
+  for (const Shown& d : Dialogs()) {
+    topics.push_back(d.topic);
+    EXPECT_FALSE(d.text.empty()) << d.topic;
+  }
+  EXPECT_EQ(topics,
+            (std::vector<std::string>{"Crewmen", "Officers", "Pirates", "Space marines", "Battle droids", "N/A"}));
+}
 
 TEST_F(CrewHiring, AHireTakesThePriceAndAddsOneToItsRow) {
   struct Case {

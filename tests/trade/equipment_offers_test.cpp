@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "state/awards.h"
 #include "state/equipment_tables.h"
+#include "trade/equipment_models.h"
 #include "trade/equipment_offers.h"
 #include "trade/fitted_equipment.h"
 #include "trade_fixture.h"
@@ -26,23 +28,81 @@ TEST_P(OfferTableTest, OffersTheModelsOfTheClassForTheSizeClass) {
   const OfferCase& c = GetParam();
   for (int offer = 1; offer <= 5; ++offer)
     EXPECT_EQ(OfferedModel(c.equipmentClass, c.sizeClass, offer), c.models[offer - 1]) << "offer " << offer;
+  EXPECT_EQ(OfferedModel(c.equipmentClass, c.sizeClass, 0), kNoModel);
+  EXPECT_EQ(OfferedModel(c.equipmentClass, c.sizeClass, 6), kNoModel);
+  // Every offer, the fifth too, can be bought; the empty slot cannot.
+  for (int model : c.models)
+    if (model != X) EXPECT_TRUE(IsOffered(c.equipmentClass, c.sizeClass, model)) << "model " << model;
+  EXPECT_FALSE(IsOffered(c.equipmentClass, c.sizeClass, X));
   EXPECT_EQ(DefaultEquipmentModel(c.equipmentClass, c.sizeClass), std::max(0, c.models[0]));
 }
 
+// Every class at every size class, as the offer window lists them.
 INSTANTIATE_TEST_SUITE_P(
     Table, OfferTableTest,
-    ::testing::Values(OfferCase{ecGuns, 1, {0, 1, 2, 3, 9}}, OfferCase{ecGuns, 4, {0, 7, 6, 5, 9}},
+    ::testing::Values(OfferCase{ecGuns, 1, {0, 1, 2, 3, 9}}, OfferCase{ecGuns, 2, {0, 1, 6, 3, 9}},
+                      OfferCase{ecGuns, 3, {0, 1, 6, 7, 9}}, OfferCase{ecGuns, 4, {0, 7, 6, 5, 9}},
                       OfferCase{ecGuns, 5, {7, 8, 6, 4, 9}}, OfferCase{ecMissiles, 1, {0, 1, 2, 3, X}},
                       OfferCase{ecMissiles, 2, {4, 2, 3, 5, X}}, OfferCase{ecMissiles, 3, {5, 6, 7, 8, X}},
-                      OfferCase{ecMissiles, 5, {5, 8, 9, 10, X}}, OfferCase{ecEngine, 2, {0, 1, 2, 4, X}},
+                      OfferCase{ecMissiles, 4, {5, 8, 7, 9, X}}, OfferCase{ecMissiles, 5, {5, 8, 9, 10, X}},
+                      OfferCase{ecEngine, 1, {0, 1, 2, 3, X}}, OfferCase{ecEngine, 2, {0, 1, 2, 4, X}},
+                      OfferCase{ecEngine, 3, {0, 1, 5, 4, X}}, OfferCase{ecEngine, 4, {0, 1, 5, 4, X}},
                       OfferCase{ecEngine, 5, {0, 1, 5, 6, X}}, OfferCase{ecCargoSystem, 1, {0, 1, 2, 3, X}},
-                      OfferCase{ecCargoSystem, 3, {0, 4, 5, 3, X}}, OfferCase{ecCargoSystem, 5, {0, 4, 2, 3, X}},
-                      OfferCase{ecTargeting, 2, {0, 2, 3, 4, 5}}, OfferCase{ecTargeting, 5, {0, 2, 4, 6, 5}},
-                      OfferCase{ecEcm, 3, {0, 1, 4, 3, X}}, OfferCase{ecEcm, 5, {0, 1, 4, 5, X}},
+                      OfferCase{ecCargoSystem, 2, {0, 1, 2, 3, X}}, OfferCase{ecCargoSystem, 3, {0, 4, 5, 3, X}},
+                      OfferCase{ecCargoSystem, 4, {0, 4, 5, 3, X}}, OfferCase{ecCargoSystem, 5, {0, 4, 2, 3, X}},
+                      OfferCase{ecTargeting, 1, {0, 1, 2, 3, 5}}, OfferCase{ecTargeting, 2, {0, 2, 3, 4, 5}},
+                      OfferCase{ecTargeting, 3, {0, 2, 3, 4, 5}}, OfferCase{ecTargeting, 4, {0, 2, 3, 4, 5}},
+                      OfferCase{ecTargeting, 5, {0, 2, 4, 6, 5}}, OfferCase{ecEcm, 1, {0, 1, 2, 3, X}},
+                      OfferCase{ecEcm, 2, {0, 1, 2, 3, X}}, OfferCase{ecEcm, 3, {0, 1, 4, 3, X}},
+                      OfferCase{ecEcm, 4, {0, 1, 4, 3, X}}, OfferCase{ecEcm, 5, {0, 1, 4, 5, X}},
                       // An unknown size class keeps the window's starting offers, never a model
                       // that does not exist; an unknown class offers nothing.
                       OfferCase{ecGuns, 0, {0, 1, 2, 3, 9}}, OfferCase{ecEngine, 6, {0, 1, 2, 3, X}},
                       OfferCase{ecTargeting, 0, {0, 1, 2, 3, X}}, OfferCase{7, 2, {X, X, X, X, X}}));
+
+// Each class reads its own tables: its last model, and the name, icon,
+// description, speciality and price of a model for a ship type.
+TEST(EquipmentModels, EachClassReadsItsOwnTables) {
+  using Text = std::string (*)(int, int);
+  struct Row {
+    int equipmentClass, lastModel;
+    Text name, icon, description, speciality;
+    std::int32_t (*price)(int, int);
+  };
+  const Row rows[] = {
+      {ecGuns, kLastGunModel, GetGunName, GetGunIcon, GetGunDescription, GetGunSpeciality, GetGunPrice},
+      {ecMissiles, kLastMissileModel, GetMissileName, GetMissileIcon, GetMissileDescription, GetMissileSpeciality,
+       GetMissilePrice},
+      {ecEngine, kLastEngineModel, GetEngineName, GetEngineIcon, GetEngineDescription, GetEngineSpeciality,
+       GetEnginePrice},
+      {ecCargoSystem, kLastCargoSystemModel, GetCargoSystemName, GetCargoSystemIcon, GetCargoSystemDescription,
+       GetCargoSystemSpeciality, GetCargoSystemPrice},
+      {ecTargeting, kLastTargetingModel, GetTargetingName, GetTargetingIcon, GetTargetingDescription,
+       GetTargetingSpeciality, GetTargetingPrice},
+      {ecEcm, kLastEcmModel, GetEcmName, GetEcmIcon, GetEcmDescription, GetEcmSpeciality, GetEcmPrice},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.equipmentClass);
+    EXPECT_EQ(LastEquipmentModel(r.equipmentClass), r.lastModel);
+    EXPECT_TRUE(IsEquipmentModel(r.equipmentClass, 0));
+    EXPECT_TRUE(IsEquipmentModel(r.equipmentClass, r.lastModel));
+    EXPECT_FALSE(IsEquipmentModel(r.equipmentClass, r.lastModel + 1));
+    EXPECT_FALSE(IsEquipmentModel(r.equipmentClass, -1));
+    const int model = 1;
+    EXPECT_EQ(EquipmentName(r.equipmentClass, kCorvette, model), r.name(kCorvette, model));
+    EXPECT_EQ(EquipmentIcon(r.equipmentClass, kCorvette, model), r.icon(kCorvette, model));
+    EXPECT_EQ(EquipmentDescription(r.equipmentClass, kCorvette, model), r.description(kCorvette, model));
+    EXPECT_EQ(EquipmentSpeciality(r.equipmentClass, kCorvette, model), r.speciality(kCorvette, model));
+    EXPECT_EQ(EquipmentPrice(r.equipmentClass, kCorvette, model), r.price(kCorvette, model));
+  }
+  for (int outside : {0, ecEcm + 1}) {
+    EXPECT_EQ(LastEquipmentModel(outside), -1);
+    EXPECT_FALSE(IsEquipmentModel(outside, 0));
+    EXPECT_EQ(EquipmentName(outside, kCorvette, 1), "");
+    EXPECT_EQ(EquipmentIcon(outside, kCorvette, 1), "");
+    EXPECT_EQ(EquipmentPrice(outside, kCorvette, 1), 0);
+  }
+}
 
 class EquipmentTest : public TradeTest {
  protected:
@@ -177,6 +237,127 @@ TEST_F(EquipmentTest, TheDetailAreaNamesTheModelAndItsFiguresByClass) {
 }  // namespace
 
 namespace {
+
+// The offer window's detail of a model of every class, each of its four lines.
+TEST_F(EquipmentTest, EachClassesDetailShowsItsOwnLines) {
+  using Lines = std::array<std::string, 4>;
+  const int k = kCorvette;
+  const auto num = [](std::int64_t v) { return std::to_string(v); };
+  struct Row {
+    int equipmentClass, model;
+    const char* kind;
+    Lines captions, values;
+  };
+  const Row rows[] = {
+      {ecGuns, 3, "Ship weapon", Lines{"Damage:", "Hit-Chance:", "Action Pts.:", "Speciality:"},
+       Lines{num(GetGunDamage(k, 3)), num(GetGunHitChance(k, 3)) + "%", num(GetGunApCost(k, 3)),
+             GetGunSpeciality(k, 3)}},
+      {ecMissiles, 2, "Missile", Lines{"Damage:", "Action Pts.:", "Speciality:", "Impact time:"},
+       Lines{num(GetMissileDamage(k, 2)), num(GetMissileApCost(k, 2)), GetMissileSpeciality(k, 2),
+             num(GetMissileImpactTime(k, 2)) + (GetMissileImpactTime(k, 2) == 1 ? " turn" : " turns")}},
+      {ecEngine, 1, "Engine", Lines{"Speed:", "Evasive bonus:", "Speciality:", " "},
+       Lines{num(GetEngineSpeed(k, 1)) + " p/hour", "+ " + num(GetEngineEvasion(k, 1)) + "%", GetEngineSpeciality(k, 1),
+             " "}},
+      {ecCargoSystem, 4, "Cargo space", Lines{"Cargo space:", "Speciality:", " ", " "},
+       Lines{num(GetCargoCapacity(k, 4)), GetCargoSystemSpeciality(k, 4), " ", " "}},
+      {ecTargeting, 2, "Targeting system", Lines{"Hit-Chance:", "Speciality:", " ", " "},
+       Lines{"+ " + num(GetTargetingHitBonus(k, 2)) + "%", GetTargetingSpeciality(k, 2), " ", " "}},
+      {ecEcm, 5, "ECM", Lines{"ECM Chance:", "Action Pts.:", "Speciality:", " "},
+       Lines{"+ " + num(GetEcmProtection(k, 5)) + "%", num(GetEcmApCost(k, 5)), GetEcmSpeciality(k, 5), " "}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.equipmentClass);
+    const ModelDetail detail = ShowModelDetail(r.equipmentClass, r.model);
+    EXPECT_EQ(detail.model, r.model);
+    EXPECT_EQ(detail.name, "\"" + EquipmentName(r.equipmentClass, k, r.model) + "\"");
+    EXPECT_EQ(detail.picture, EquipmentIcon(r.equipmentClass, k, r.model) + ".jpg");
+    EXPECT_EQ(detail.description, "\"" + EquipmentDescription(r.equipmentClass, k, r.model) + "\"");
+    EXPECT_EQ(detail.kind, r.kind);
+    EXPECT_EQ(detail.captions, r.captions);
+    EXPECT_EQ(detail.values, r.values);
+    EXPECT_EQ(detail.priceCaption, "Price:");
+    EXPECT_EQ(detail.price, FormatThousands(UpgradeCost(r.equipmentClass, r.model)));
+  }
+}
+
+// Each class's purchase and its refusal for the model fitted, in the class's own words.
+TEST_F(EquipmentTest, EachClassIsBoughtAndRefusedInItsOwnWords) {
+  struct Row {
+    int equipmentClass, model;
+    const char* upgraded;  // before and after the model's name
+    const char* after;
+    const char* fitted;
+  };
+  const Row rows[] = {
+      {ecGuns, 1, "You upgrade the guns of your ship to ", " weapons.",
+       "You already have this kind of guns in your ship."},
+      {ecMissiles, 2, "You upgrade the missiles of your ship to ", "s.",
+       "You already have this kind of missiles in your ship."},
+      {ecEngine, 1, "You upgrade the engines of your ship to ", "s.",
+       "You already have this kind of engines in your ship."},
+      {ecCargoSystem, 1, "You upgrade the cargo space system of your ship to ", "s.",
+       "You already have this kind of cargo space system in your ship."},
+      {ecTargeting, 2, "You upgrade the targeting system of your ship to ", "s.",
+       "You already have this kind of targeting systems in your ship."},
+      {ecEcm, 1, "You upgrade the ECM of your ship to ", "s.", "You already have this kind of ECM in your ship."},
+  };
+  Player[TPlayerRecord::Credits] = 10'000'000;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.equipmentClass);
+    Screen().dialogs.clear();
+    EXPECT_EQ(BuyUpgrade(r.equipmentClass, r.model), UpgradeResult::Upgraded);
+    EXPECT_EQ(FittedModel(r.equipmentClass), r.model);
+    EXPECT_EQ(BuyUpgrade(r.equipmentClass, r.model), UpgradeResult::AlreadyFitted);
+    ASSERT_EQ(Dialogs().size(), 2u);
+    EXPECT_EQ(Dialogs()[0].text, r.upgraded + EquipmentName(r.equipmentClass, kCorvette, r.model) + r.after);
+    EXPECT_EQ(Dialogs()[0].picture, EquipmentIcon(r.equipmentClass, kCorvette, r.model) + ".jpg");
+    EXPECT_EQ(Dialogs()[1].text, r.fitted);
+    EXPECT_EQ(Dialogs()[1].picture, EquipmentIcon(r.equipmentClass, kCorvette, r.model) + "_g.jpg");
+  }
+}
+
+// Every class's fitted model with its three lines, on a corvette fitted with
+// models 3, 2, 1, 4, 2 and 5.
+TEST_F(EquipmentTest, EachFittedClassShowsItsOwnLines) {
+  using Lines = std::array<std::string, 3>;
+  const int k = kCorvette;
+  struct Row {
+    int equipmentClass, model;
+    const char* kind;
+    Lines captions, values;
+  };
+  const auto num = [](std::int64_t v) { return std::to_string(v); };
+  const Row rows[] = {
+      {ecGuns, 3, "Ship weapon", Lines{"Damage:", "Hit-Chance:", "Action Pts.:"},
+       Lines{num(GetGunDamage(k, 3)), num(GetGunHitChance(k, 3)) + "%", num(GetGunApCost(k, 3))}},
+      {ecMissiles, 2, "Missile", Lines{"Damage:", "AP | Impact time", "Speciality:"},
+       Lines{num(GetMissileDamage(k, 2)),
+             num(GetMissileApCost(k, 2)) + " AP / " + num(GetMissileImpactTime(k, 2)) +
+                 (GetMissileImpactTime(k, 2) == 1 ? " turn" : " turns"),
+             GetMissileSpeciality(k, 2)}},
+      {ecEngine, 1, "Engine", Lines{"Speed:", "Evasive bonus:", "Speciality:"},
+       Lines{num(GetEngineSpeed(k, 1)) + "p/hour", "+ " + num(GetEngineEvasion(k, 1)) + "%",
+             GetEngineSpeciality(k, 1)}},
+      {ecCargoSystem, 4, "Cargo space", Lines{"Cargo space:", "Speciality:", " "},
+       Lines{num(GetCargoCapacity(k, 4)), GetCargoSystemSpeciality(k, 4), " "}},
+      {ecTargeting, 2, "Targeting", Lines{"Hit-Chance:", "Speciality:", " "},
+       Lines{"+ " + num(GetTargetingHitBonus(k, 2)) + "%", GetTargetingSpeciality(k, 2), " "}},
+      {ecEcm, 5, "ECM system", Lines{"ECM Chance:", "Action Pts.:", "Speciality:"},
+       Lines{"+ " + num(GetEcmProtection(k, 5)) + "%", num(GetEcmApCost(k, 5)), GetEcmSpeciality(k, 5)}},
+  };
+  for (const Row& r : rows) PlayerShip[EquipmentField(r.equipmentClass)] = r.model;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.equipmentClass);
+    const FittedEquipmentView view = ShowFittedEquipment(r.equipmentClass);
+    EXPECT_EQ(view.equipmentClass, r.equipmentClass);
+    EXPECT_EQ(view.model, r.model);
+    EXPECT_EQ(view.picture, EquipmentIcon(r.equipmentClass, k, r.model) + ".jpg");
+    EXPECT_EQ(view.name, "\"" + EquipmentName(r.equipmentClass, k, r.model) + "\"");
+    EXPECT_EQ(view.kind, r.kind);
+    EXPECT_EQ(view.captions, r.captions);
+    EXPECT_EQ(view.values, r.values);
+  }
+}
 
 TEST_F(EquipmentTest, TheFittedModelShowsItsFiguresInTheScreensOwnWords) {
   PlayerShip[TShipRecord::EngineModel] = 2;

@@ -125,6 +125,35 @@ TEST_F(FleetCommandTest, OnlyANeighbouringHostileUninvadedNonCapitalSystemIsACan
             "invaded and is no capital system.");
 }
 
+TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesInSlotOrder) {
+  MakeSystem(4, 2, "Vega");
+  MakeSystem(5, 1, "Rigel");
+  Wormhole(1, 4);
+  Wormhole(kSlotCount, 5);
+  // Behind slot 8 a system of a faction the empire is not at war with.
+  MakeSystem(6, 2, "Lyra");
+  StarSystems[6][TStarSystemRecord::Owner] = faOuterRim;
+  Wormhole(8, 6);
+  // Behind slot 9 a system the galaxy does not hold.
+  MakeSystem(7, 2, "Void");
+  StarSystems[7][TStarSystemRecord::Exists] = 0;
+  Wormhole(9, 7);
+  const InvasionCandidates candidates = GetInvasionCandidates(kHome);
+  ASSERT_EQ(candidates.count, 3);
+  EXPECT_EQ(candidates.systems[0], 4);
+  EXPECT_EQ(candidates.systems[1], kNeighbour);
+  EXPECT_EQ(candidates.systems[2], 5);
+  StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 2;
+  ScriptedDraws opening{0};
+  const std::string report = FleetReportText();
+  EXPECT_EQ(opening.Ranges(), std::vector<std::int32_t>{7}) << "one of the seven openings";
+  EXPECT_EQ(report,
+            "The CO of the fleet makes his report: \"Sir, the Hope cruiser fleet is at your command. My battlegroup "
+            "consists of two cruisers squadrons, three destroyer flotillas and supporting corvettes. We can deploy "
+            "and start an invasion of the neighboring systems (Vega, Tarsis, Rigel) at any time. In order to upgrade "
+            "my command to a battleship battlegroup I would need $10,000,000 credits.\"");
+}
+
 TEST_F(FleetCommandTest, DecliningEveryCandidateLeavesTheFleetInPlace) {
   OrderFleetInvasion();
   ASSERT_EQ(Questions().size(), 1u);
@@ -132,6 +161,16 @@ TEST_F(FleetCommandTest, DecliningEveryCandidateLeavesTheFleetInPlace) {
   EXPECT_EQ(Questions()[0].text,
             "\"Sir, we are ready to deploy and attack the Tarsis system, which is currently held by the Federation. "
             "Would you like me to give the order?");
+  EXPECT_EQ(SpaceObjects[kHome][kFleetObject][TSpaceObjectRecord::Active], 1);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], 0);
+  EXPECT_EQ(StarSystems[kNeighbour][TStarSystemRecord::InvasionActive], 0);
+}
+
+TEST_F(FleetCommandTest, AnOrderClosedUnansweredSendsNoFleet) {
+  Screens().ShowPictureDialog = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {};
+  StoryChoice = 1;  // what an earlier question answered
+  OrderFleetInvasion();
   EXPECT_EQ(SpaceObjects[kHome][kFleetObject][TSpaceObjectRecord::Active], 1);
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], 0);
   EXPECT_EQ(StarSystems[kNeighbour][TStarSystemRecord::InvasionActive], 0);
@@ -203,6 +242,16 @@ TEST_F(FleetCommandTest, UpgradesCostFiveAndTenMillionAndStopAtTheBattleshipGrou
   UpgradeFleet();
   EXPECT_EQ(Dialogs().back().text, "You do not have enough money.");
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 2);
+
+  // A question closed without an answer upgrades nothing, whatever was answered before.
+  Player[TPlayerRecord::Credits] = 20'000'000;
+  Screens().ShowPictureDialog = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {};
+  StoryChoice = 1;
+  UpgradeFleet();
+  EXPECT_EQ(Credits(), 20'000'000);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 2);
+  SetUp();
 
   // A fleet of no size (a damaged record) is upgraded and paid as a destroyer group.
   StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 0;

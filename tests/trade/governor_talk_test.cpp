@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,7 +63,7 @@ class GovernorTalk : public TradeTest {
     s.ShowMessage10 = [](const std::string& picture, const std::string&, const std::string&, const std::string&,
                          const std::string&) {
       proposals.push_back(picture);
-      MarriageProposalResult = answer10;
+      if (answer10 != daNone) MarriageProposalResult = answer10;
     };
     const char* names[] = {"Pirates", "Federation", "Outer Rim", "Coalition", "Syndicate", ""};
     for (int f = 0; f <= 4; ++f) FactionTexts[f][1] = FactionTexts[f][2] = names[f];
@@ -89,6 +91,11 @@ class GovernorTalk : public TradeTest {
     return draws;
   }
   static std::string FirstHeading() { return pictures.empty() ? "" : pictures.front().heading; }
+  static const TDataRow* NewsOfType(std::int32_t type) {
+    for (int n = 1; n <= kNewsCount; ++n)
+      if (NewsItems[n][TNewsRecord::Active] > 0 && NewsItems[n][TNewsRecord::NewsType] == type) return &NewsItems[n];
+    return nullptr;
+  }
   static bool AnyHeadline(const std::string& headline) {
     for (int n = 1; n <= kNewsCount; ++n)
       if (NewsItems[n][TNewsRecord::Active] > 0 && NewsHeadlines[n] == headline) return true;
@@ -200,6 +207,14 @@ TEST_F(GovernorTalk, TheCoolDownRefusesFromOneDayAndChangesNothing) {
   EXPECT_EQ(TalkToGovernor().outcome, TalkBand::Nothing);
   EXPECT_EQ(Cooldown(), 6);
   EXPECT_EQ(Popularity(), 41);
+
+  // Away from a place there is no office to talk in.
+  for (int slot : {-2, 0, kSlotCount + 1}) {
+    At(slot);
+    Screen().dialogs.clear();
+    EXPECT_TRUE(TalkToGovernor().refused) << slot;
+    EXPECT_TRUE(Dialogs().empty()) << slot;
+  }
 }
 
 TEST_F(GovernorTalk, TheOpeningsByStanding) {
@@ -246,18 +261,79 @@ TEST_F(GovernorTalk, TheOpeningsByStanding) {
     for (std::int32_t v : {0, 130, 0, 0}) draws.push_back(v);  // cool-down, small talk, subject, ending
     ScriptedDraws scripted(draws);
     EXPECT_EQ(TalkToGovernor().outcome, TalkBand::SmallTalk);
+    // The openings' pools: 20 ordinary, 10 of the staff, then 5 wanted, in-law or husband.
+    const std::vector<std::int32_t> pools{20, 10, 5};
+    std::vector<std::int32_t> ranges(pools.begin(), pools.begin() + static_cast<std::ptrdiff_t>(c.openingDraws.size()));
+    ranges.insert(ranges.end(), {4, kTalkDraw, 10, 10});
+    EXPECT_EQ(scripted.Ranges(), ranges);
     ASSERT_EQ(pictures.size(), 1U);
     EXPECT_EQ(pictures[0].text, c.opening + " " + SmallTalkSubject(0) + " " + SmallTalkEnding(0));
   }
 }
 
+// Each pool of texts is read by its draw; a draw outside the pool reads its
+// first text rather than past its end.
+TEST_F(GovernorTalk, EachTextPoolHoldsItsDrawsAndFallsBackToItsFirst) {
+  struct Pool {
+    const char* name;
+    std::int32_t size;
+    std::function<std::string(std::int32_t)> text;
+  };
+  const Pool pools[] = {
+      {"ordinary", 20, [](std::int32_t n) { return OrdinaryOpening(n, "Federation", "Mara"); }},
+      {"staff", 10, [](std::int32_t n) { return std::string(StaffOpening(n)); }},
+      {"wanted", 5, [](std::int32_t n) { return std::string(WantedOpening(n)); }},
+      {"in-law", 5, [](std::int32_t n) { return std::string(InLawOpening(n)); }},
+      {"again", 10, [](std::int32_t n) { return std::string(AgainText(n)); }},
+      {"treasure fleet", 7, [](std::int32_t n) { return TreasureFleetText(n, "Carse"); }},
+      {"proposal", 5, [](std::int32_t n) { return std::string(ProposalText(n)); }},
+      {"wedding", 5, [](std::int32_t n) { return std::string(WeddingText(n)); }},
+      {"dinner", 5, [](std::int32_t n) { return std::string(DinnerText(n)); }},
+      {"interrupted", 5, [](std::int32_t n) { return std::string(FlirtInterruptedText(n)); }},
+      {"wish", 5, [](std::int32_t n) { return std::string(MarriageWishText(n)); }},
+      {"droids", 5, [](std::int32_t n) { return std::string(DroidOfferText(n)); }},
+      {"subject", 10, [](std::int32_t n) { return std::string(SmallTalkSubject(n)); }},
+      {"ending", 10, [](std::int32_t n) { return std::string(SmallTalkEnding(n)); }},
+  };
+  for (const Pool& pool : pools) {
+    SCOPED_TRACE(pool.name);
+    std::set<std::string> texts;
+    for (std::int32_t n = 0; n < pool.size; ++n) {
+      const std::string text = pool.text(n);
+      EXPECT_FALSE(text.empty()) << n;
+      texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(pool.size)) << "each draw has a text of its own";
+    EXPECT_EQ(pool.text(pool.size), pool.text(0));
+    EXPECT_EQ(pool.text(-1), pool.text(0));
+  }
+  // The texts that name someone.
+  EXPECT_EQ(OrdinaryOpening(7, "Federation", "Mara"), "\"I have little time today, Mara. Please be quick.\"");
+  EXPECT_EQ(OrdinaryOpening(9, "Federation", "Mara"), "\"It is a pleasure to see you, Mara.\"");
+  EXPECT_EQ(OrdinaryOpening(13, "Coalition", "Mara"),
+            "After a short introduction the governor turns the discussion to the military situation currently faced "
+            "by the Coalition.");
+  EXPECT_EQ(HusbandOpening(1, "Mara"), "Your husband greets you with a kiss: \"Mara, my love!\"");
+  EXPECT_EQ(TreasureFleetText(6, "Carse").substr(TreasureFleetText(6, "Carse").size() - 13), "Carse system.");
+  std::set<std::string> husband;
+  for (std::int32_t n = 0; n <= 5; ++n) husband.insert(HusbandOpening(n, "Mara"));
+  EXPECT_EQ(husband.size(), 5U) << "draws 1 to 4 and the rest";
+  EXPECT_EQ(HusbandOpening(0, "Mara"), HusbandOpening(5, "Mara"));
+  std::set<std::string> plots;
+  for (std::int32_t n = 0; n <= 4; ++n) {
+    plots.insert(PlotText(n, "Coalition"));
+    EXPECT_EQ(PlotText(n, "Coalition").find("Coalition") != std::string::npos, n < 4) << n;
+  }
+  EXPECT_EQ(plots.size(), 5U);
+}
+
 TEST_F(GovernorTalk, TheTreasureFleetIsNamedOnlyInAFederationOffice) {
   {
-    ScriptedDraws draws(Draws(5, {1}));
+    ScriptedDraws draws(Draws(5, {6}));  // the last of the seven texts
     TalkToGovernor();
   }
   ASSERT_EQ(pictures.size(), 1U);
-  EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + TreasureFleetText(1, "Carse"));
+  EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + TreasureFleetText(6, "Carse"));
   EXPECT_NE(pictures[0].text.find("Carse system."), std::string::npos);
 
   SetUp();
@@ -327,23 +403,52 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
   EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorFaction], 0);
   EXPECT_EQ(GameDay, 1021);
 
-  // "Not yet" lets four days pass; an interrupted flirt and leaving, none.
+  // "Not yet" lets four days pass, and so does a proposal closed without an
+  // answer (0), whatever was answered before; an interrupted flirt and leaving, none.
   struct Case {
     std::vector<int> answers;
     std::int32_t flirtDraw;
+    int proposal;
     std::int32_t days;
     const char* lastHeading;
   };
-  for (const Case& c :
-       {Case{{1, 1}, 49, 4, "At dinner"}, Case{{1, 1}, 50, 0, "Flirting"}, Case{{1, 2}, 0, 0, "At dinner"}}) {
+  for (const Case& c : {Case{{1, 1}, 49, 2, 4, "At dinner"}, Case{{1, 1}, 49, 0, 4, "At dinner"},
+                        Case{{1, 1}, 50, 2, 0, "Flirting"}, Case{{1, 2}, 0, 2, 0, "At dinner"}}) {
     SetUp();
     storyAnswers = c.answers;
-    answer10 = 2;
+    answer10 = c.proposal;
+    MarriageProposalResult = daYes;
     ScriptedDraws draws(Draws(45, {0, c.flirtDraw, 0, 0}));
     EXPECT_FALSE(TalkToGovernor().closeOffice);
     EXPECT_EQ(pictures.back().heading, c.lastHeading);
     EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], 0);
     EXPECT_EQ(GameDay, 1000 + c.days);
+  }
+}
+
+TEST_F(GovernorTalk, EachPowersDaughterAndWeddingHaveTheirPictures) {
+  struct Case {
+    std::int32_t faction;
+    const char* girl;
+    const char* wedding;
+  };
+  for (const Case& c : {Case{faOuterRim, "OuterrimGirl", "Outerrim_Wedding.jpg"},
+                        Case{faCoalition, "Coalgirl", "Coalition_Wedding.jpg"},
+                        Case{faSyndicate, "SyndGirl", "Syndicate_Wedding.jpg"}}) {
+    SCOPED_TRACE(c.faction);
+    SetUp();
+    StarSystems[kHome][TStarSystemRecord::Owner] = c.faction;
+    Player[TPlayerRecord::Faction] = c.faction;
+    storyAnswers = {1, 1};
+    answer10 = 1;
+    ScriptedDraws draws(Draws(45, {0, 0, 0, 0}));
+    TalkToGovernor();
+    ASSERT_EQ(pictures.size(), 2U);
+    EXPECT_EQ(pictures[1].picture, std::string(c.girl) + ".jpg");
+    EXPECT_EQ(proposals, std::vector<std::string>{std::string(c.girl) + "_big.jpg"});
+    ASSERT_EQ(Dialogs().size(), 1U);
+    EXPECT_EQ(Dialogs()[0].picture, c.wedding);
+    EXPECT_EQ(Player[TPlayerRecord::SpouseFaction], c.faction);
   }
 }
 
@@ -366,12 +471,12 @@ TEST_F(GovernorTalk, BattleDroidsWithExactlyThePrice) {
   PlayerShip[TShipRecord::Droids] = 3;
   storyAnswers = {1};
   {
-    ScriptedDraws draws(Draws(70, {4, 0}));  // six droids
+    ScriptedDraws draws(Draws(70, {4, 4}));  // six droids, the last of the offer's texts
     TalkToGovernor();
   }
   ASSERT_EQ(pictures.size(), 1U);
   EXPECT_EQ(pictures[0].text,
-            StaffOpening(0) + std::string(" ") + DroidOfferText(0) + " (Buy 6 battle droids for 60,000 credits?).");
+            StaffOpening(0) + std::string(" ") + DroidOfferText(4) + " (Buy 6 battle droids for 60,000 credits?).");
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(PlayerShip[TShipRecord::Droids], 9);
   ASSERT_EQ(Dialogs().size(), 1U);
@@ -380,11 +485,24 @@ TEST_F(GovernorTalk, BattleDroidsWithExactlyThePrice) {
   SetUp();
   Player[TPlayerRecord::Credits] = 59'999;
   storyAnswers = {1};
-  ScriptedDraws draws(Draws(70, {4, 0}));
-  TalkToGovernor();
+  {
+    ScriptedDraws draws(Draws(70, {4, 0}));
+    TalkToGovernor();
+  }
   EXPECT_EQ(Credits(), 59'999);
   ASSERT_EQ(Dialogs().size(), 1U);
   EXPECT_EQ(Dialogs()[0].topic, "Not enough money!");
+
+  // An offer closed without an answer buys nothing, whatever was answered before.
+  SetUp();
+  Player[TPlayerRecord::Credits] = 60'000;
+  StoryChoice = 1;
+  Screens().ShowPictureDialog = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&) {};
+  ScriptedDraws draws(Draws(70, {4, 0}));
+  TalkToGovernor();
+  EXPECT_EQ(Credits(), 60'000);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 0);
 }
 
 TEST_F(GovernorTalk, JoiningTheGovernorsFaction) {
@@ -403,6 +521,12 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   Player[TPlayerRecord::Faction] = 0;
   StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
   StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
+  // What an empire of an earlier game left: the new one starts at open war.
+  FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays] = 9;
+  for (int g = 1; g <= 4; ++g) {
+    FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)] = 5;
+    FactionRelations[g][TFactionRecord::RelationDays(faOwnEmpire)] = 5;
+  }
   storyAnswers = {1};  // "Agree"
   answers2 = {2, 1};   // "Start new faction", then "Yes"
   TalkResult result;
@@ -425,10 +549,21 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   EXPECT_EQ(FactionTexts[faOwnEmpire][2], "Maras empire");
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem], kHome);
+  EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays], 0);
+  EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::EmpireLivery], faOuterRim);
+  EXPECT_EQ(FactionTexts[faOwnEmpire][5], "PirateEmpireLogo");
   for (int g = 1; g <= 4; ++g) {
     EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)], 1) << g;
     EXPECT_EQ(FactionRelations[g][TFactionRecord::AtWarWith(faOwnEmpire)], 1) << g;
+    // Counted afresh from the founding (the day that follows it may count already).
+    EXPECT_LE(FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)], 1) << g;
+    EXPECT_LE(FactionRelations[g][TFactionRecord::RelationDays(faOwnEmpire)], 1) << g;
   }
+  const TDataRow* founded = NewsOfType(ntSystemJoinsEmpire);
+  ASSERT_NE(founded, nullptr);
+  EXPECT_EQ((*founded)[TNewsRecord::System], kHome);
+  EXPECT_EQ((*founded)[TNewsRecord::JoinedFaction], faOwnEmpire);
+  EXPECT_EQ((*founded)[TNewsRecord::FormerOwner], faFederation);
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faOwnEmpire);
   for (int l = 1; l <= kSlotCount; ++l) EXPECT_EQ(Locations[kHome][l][TLocationRecord::Owner], faOwnEmpire) << l;
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::InvasionActive], 0);
@@ -443,20 +578,86 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
             3 * GetTaxIncome(StarSystems[kHome][TStarSystemRecord::SecurityLevel], 3, 1'000'000));
 }
 
+TEST_F(GovernorTalk, ACalledOffInvasionIsNewsAndAWarPopupOnlyWhereOneIsShown) {
+  static std::vector<std::string> popups;
+  popups.clear();
+  Screens().ShowMessage8 = [](const std::string&, const std::string& topic, const std::string& headline,
+                              const std::string&) { popups.push_back(topic + " " + headline); };
+  const auto clearNews = [] {
+    for (int row = 1; row <= kNewsCount; ++row) {
+      NewsItems[row].fill(0);
+      NewsHeadlines[row].clear();
+    }
+  };
+  struct Case {
+    bool navigationShown;
+    std::uint8_t popupsOff;
+    std::int32_t draw;
+    bool popup;
+  };
+  for (const Case& c : {Case{true, 0, 29, true}, Case{true, 1, 0, false}, Case{false, 0, 5, false}}) {
+    SCOPED_TRACE(c.draw);
+    clearNews();
+    popups.clear();
+    static bool shown;
+    shown = c.navigationShown;
+    Screens().IsNavigationScreenShown = [] { return shown; };
+    WarPopupsOff = c.popupsOff;
+    StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
+    {
+      ScriptedDraws draws{c.draw};
+      CallOffInvasion(kHome);
+      EXPECT_EQ(draws.Ranges().front(), 30);
+    }
+    EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::InvasionActive], 0);
+    const TDataRow& item = NewsItems[1];
+    EXPECT_EQ(item[TNewsRecord::NewsType], ntInvasionRepelled);
+    EXPECT_EQ(item[TNewsRecord::DaysLeft], c.draw + 20);
+    EXPECT_EQ(item[TNewsRecord::Subject], faOuterRim);
+    EXPECT_EQ(item[TNewsRecord::Subject2], faFederation);
+    EXPECT_EQ(item[TNewsRecord::System], kHome);
+    EXPECT_EQ(NewsHeadlines[1], "Sol - Invasion failed!");
+    EXPECT_EQ(popups,
+              c.popup ? std::vector<std::string>{"War news! Sol - Invasion failed!"} : std::vector<std::string>{});
+  }
+  WarPopupsOff = 0;
+  // No invasion: nothing to call off, and no news.
+  clearNews();
+  ScriptedDraws none{};
+  CallOffInvasion(kHome);
+  EXPECT_TRUE(none.Ranges().empty());
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Active], 0);
+}
+
 TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
   StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
   Locations[kHome][kFarm][TLocationRecord::Owner] = faCoalition;
   Player[TPlayerRecord::Faction] = faCoalition;
   StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
   StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
+  StarSystems[kHome][TStarSystemRecord::InvasionLength] = 100;
+  SetWar(faSyndicate, faFederation);  // the invasion would go on against the new owner too
   storyAnswers = {1};
   answers2 = {1, 1};  // "Join ...", "Yes"
+  // A space object of the system, ten days from leaving.
+  SpaceObjects[kHome][3][TSpaceObjectRecord::Active] = 1;
+  SpaceObjects[kHome][3][TSpaceObjectRecord::DaysLeft] = 10;
+  // On the navigation screen the news is told at once.
+  static std::vector<std::string> told;
+  told.clear();
+  Screens().IsNavigationScreenShown = [] { return true; };
+  Screens().ShowMessage8 = [](const std::string&, const std::string&, const std::string& headline, const std::string&) {
+    told.push_back(headline);
+  };
   {
     // The candidate is the player's faction, the owner's: drawn again as the
     // Coalition, so it falls to the Federation.
     ScriptedDraws draws(Draws(110, {2, 2}));
     EXPECT_TRUE(TalkToGovernor().closeOffice);
   }
+  EXPECT_EQ(told, (std::vector<std::string>{"Sol: Joins the Federation", "Sol - Invasion failed!"}));
+  EXPECT_EQ(SpaceObjects[kHome][3][TSpaceObjectRecord::DaysLeft], 9) << "the space objects aged with the change";
   ASSERT_EQ(captions2.size(), 2U);
   EXPECT_EQ(captions2[0], "Join Federation/Start new faction");
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
@@ -466,6 +667,11 @@ TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
   EXPECT_TRUE(AnyHeadline("Sol: Joins the Federation"));
   EXPECT_TRUE(AnyHeadline("Sol - Invasion failed!"));
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::InvasionActive], 0);
+  const TDataRow* defected = NewsOfType(ntSystemDefects);
+  ASSERT_NE(defected, nullptr);
+  EXPECT_EQ((*defected)[TNewsRecord::System], kHome);
+  EXPECT_EQ((*defected)[TNewsRecord::JoinedFaction], faFederation);
+  EXPECT_EQ((*defected)[TNewsRecord::FormerOwner], faCoalition);
 }
 
 TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {
@@ -482,6 +688,20 @@ TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faOwnEmpire);
   EXPECT_TRUE(AnyHeadline("Sol: Joins the Maras empire"));
   EXPECT_EQ(Popularity(), 40);
+}
+
+TEST_F(GovernorTalk, APlotQuestionClosedUnansweredChangesNothing) {
+  Player[TPlayerRecord::Faction] = faCoalition;
+  storyAnswers = {1};  // "Agree"
+  Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {};
+  PictureQuestionResult = 1;  // what an earlier question answered
+  ScriptedDraws draws(Draws(110, {0}));
+  EXPECT_FALSE(TalkToGovernor().closeOffice);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
+  EXPECT_EQ(Player[TPlayerRecord::Faction], faCoalition);
+  EXPECT_EQ(Popularity(), 95);
+  EXPECT_EQ(GameDay, 1000);
 }
 
 TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {

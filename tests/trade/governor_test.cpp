@@ -20,6 +20,7 @@ namespace {
 using namespace trade_test;
 
 std::vector<std::string> pictureHeadings;
+std::vector<std::string> pictureTexts;
 std::int32_t barCredits;  // the credits the navigation bar shows since its last refresh
 
 class Governor : public TradeTest {
@@ -27,9 +28,13 @@ class Governor : public TradeTest {
   void SetUp() override {
     TradeTest::SetUp();
     pictureHeadings.clear();
+    pictureTexts.clear();
     Screens().UpdateMoneyAndShields = [] { barCredits = Player[TPlayerRecord::Credits]; };
-    Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string&,
-                                     const std::string&, const std::string&) { pictureHeadings.push_back(heading); };
+    Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string& text,
+                                     const std::string&, const std::string&) {
+      pictureHeadings.push_back(heading);
+      pictureTexts.push_back(text);
+    };
     Screens().ShowMessage4 = [](const std::string& topic, const std::string& text) {
       Screen().dialogs.push_back({"YesNoQuestion", topic, text, ""});
       YesNoQuestionResult = daYes;
@@ -106,6 +111,67 @@ TEST_F(Governor, TheGreetingByFactionRankAndMarriage) {
   }
 }
 
+// An officer of the system's owner is greeted by rank, in four bands; an
+// officer of another faction by the owner's motto; the empire's leader as such.
+TEST_F(Governor, TheGreetingByRankBandAndByOwner) {
+  const std::string noWar = " Right now we are not at war. But I am sure not for long.";
+  const auto band = [&](std::int32_t rank) {
+    const std::string t = GetRankTitle(faFederation, rank) + " Mara!";
+    if (rank <= 1)
+      return "Welcome to our fleet " + t + noWar +
+             " You\xE2\x80\x99ll soon find out that true combat is different than the simulator games you were "
+             "doing at the academy!\xE2\x80\x9D";
+    if (rank <= 3)
+      return "Good morning " + t + " You did well so far." + noWar +
+             " I heard some of the former cadets of your class have died in service for us and for the other side. "
+             "It\xE2\x80\x99s really a shame that in this war brothers fight against brothers.\xE2\x80\x9D";
+    if (rank <= 5)
+      return "Welcome back " + t +
+             " It\xE2\x80\x99s always a pleasure to meet you. I heard about you from fellow captains. You seem to be "
+             "doing very good out there!" +
+             noWar;
+    return t + " I am honoured, Sir! We are all very glad to have you on our side." + noWar;
+  };
+  for (std::int32_t rank = 0; rank <= 7; ++rank) {
+    Player[TPlayerRecord::Rank] = rank;
+    EXPECT_EQ(DescribeGovernorOffice().greeting, band(rank)) << "rank " << rank;
+  }
+  EXPECT_NE(band(1), band(2));
+  EXPECT_NE(band(3), band(4));
+  EXPECT_NE(band(5), band(6));
+
+  Player[TPlayerRecord::Faction] = faSyndicate;
+  const char* const mottos[] = {"",
+                                "We do not negotiate with rebels.",
+                                "Sometimes the price of freedom has to be paid with blood.",
+                                "Prosperity is a goal worth fighting for, don\xC2\xB4t you think? ",
+                                "",
+                                ""};
+  for (std::int32_t owner : {faPirates, faFederation, faOuterRim, faCoalition, faOwnEmpire}) {
+    StarSystems[kHome][TStarSystemRecord::Owner] = owner;
+    EXPECT_EQ(DescribeGovernorOffice().greeting, mottos[owner] + noWar) << "owner " << owner;
+  }
+  Player[TPlayerRecord::Faction] = faFederation;
+  StarSystems[kHome][TStarSystemRecord::Owner] = faSyndicate;
+  EXPECT_EQ(DescribeGovernorOffice().greeting, "Legal, illegal, what does it matter to those who have guns?" + noWar);
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;
+  EXPECT_EQ(DescribeGovernorOffice().greeting, "Sir, it\xC2\xB4s great to see you. I am at your command." + noWar);
+}
+
+TEST_F(Governor, EachFactionsGovernorHasItsPortrait) {
+  const char* const portraits[] = {"pirategov.jpg", "fedgov.jpg",  "orgov.jpg",
+                                   "coalgov.jpg",   "syndgov.jpg", "pirategov.jpg"};
+  for (std::int32_t f = faPirates; f <= faOwnEmpire; ++f) EXPECT_EQ(GovernorPortrait(f), portraits[f]) << f;
+  // The office shows the portrait of a governor's own faction before the owner's.
+  StarSystems[kHome][TStarSystemRecord::Owner] = faOuterRim;
+  for (std::int32_t own : {0, faSyndicate, faOwnEmpire, faOwnEmpire + 1}) {
+    Locations[kHome][kFarm][TLocationRecord::GovernorFaction] = own;
+    EXPECT_EQ(DescribeGovernorOffice().portrait, own >= 1 && own <= faOwnEmpire ? GovernorPortrait(own) : "orgov.jpg")
+        << own;
+  }
+}
+
 TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   GovernorOffice office = DescribeGovernorOffice();
   EXPECT_EQ(office.portrait, "fedgov.jpg");
@@ -137,17 +203,18 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
 
 TEST_F(Governor, TheBribesGainByPopularity) {
   struct Case {
-    std::int32_t before, draw, after;
+    std::int32_t before, draw, after, band;  // band: the gain's draw
   };
-  for (const Case& c : {Case{30, 0, 45}, Case{30, 29, 74}, Case{31, 0, 41}, Case{60, 19, 89}, Case{61, 0, 66},
-                        Case{70, 9, 84}, Case{71, 0, 73}, Case{89, 4, 95}}) {
+  for (const Case& c : {Case{30, 0, 45, 30}, Case{30, 29, 74, 30}, Case{31, 0, 41, 20}, Case{60, 19, 89, 20},
+                        Case{61, 0, 66, 10}, Case{70, 9, 84, 10}, Case{71, 0, 73, 5}, Case{89, 4, 95, 5}}) {
     SCOPED_TRACE(c.before);
     SetUp();
     Popularity() = c.before;
     Player[TPlayerRecord::Credits] = 2'000'000;
     barCredits = 2'000'000;
-    ScriptedDraws draws{c.draw, 1, 0, 0};
+    ScriptedDraws draws{c.draw, 1, 9, 9};  // the gain, the cool-down, the last approach and reply
     BribeGovernor();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{c.band, 4, 10, 10}));
     EXPECT_EQ(Popularity(), c.after);
     EXPECT_EQ(Credits(), 2'000'000 - GetBribePrice(c.before));
     EXPECT_EQ(barCredits, Credits()) << "the navigation bar's credits";
@@ -180,6 +247,14 @@ TEST_F(Governor, TheAmnestyAtLevelTwenty) {
             "as a fleet officer.");
   EXPECT_EQ(Dialogs().back().topic, "Not enough money");
   Player[TPlayerRecord::Credits] = 80'000;
+  // The offer closed without an answer buys nothing, whatever was answered before.
+  const auto asks = Screens().ShowMessage4;
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  YesNoQuestionResult = daYes;
+  AskForAmnesty();
+  EXPECT_EQ(Credits(), 80'000);
+  EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 100);
+  Screens().ShowMessage4 = asks;
   AskForAmnesty();
   EXPECT_EQ(Dialogs().back().topic, "Success");
   EXPECT_EQ(Credits(), 0);
@@ -200,6 +275,13 @@ TEST_F(Governor, TheFamilyVisitAndTheChildren) {
   VisitFamily();
   EXPECT_EQ(Dialogs().back().topic, "Again?");
   EXPECT_EQ(Dialogs().back().picture, "FedGirl.jpg");
+  // Still so on the cool-down's last day.
+  Screen().dialogs.clear();
+  Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown] = 1;
+  VisitFamily();
+  ASSERT_EQ(Dialogs().size(), 1U);
+  EXPECT_EQ(Dialogs()[0].topic, "Again?");
+  EXPECT_EQ(Player[TPlayerRecord::Children], 1);
 
   // With ten children no child comes whatever the draw.
   Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown] = 0;
@@ -210,6 +292,66 @@ TEST_F(Governor, TheFamilyVisitAndTheChildren) {
   }
   EXPECT_EQ(Player[TPlayerRecord::Children], 10);
   EXPECT_EQ(pictureHeadings.back(), "Visiting...");
+}
+
+// A visit without a new child: the cool-down of 3 to 6 days, the child's
+// chance by the children there are, and the visit's sentences by the draws.
+TEST_F(Governor, AVisitTellsOfTheChildrenThereAre) {
+  struct Case {
+    std::int32_t children;
+    std::vector<std::int32_t> script;
+    std::vector<std::int32_t> ranges;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0,
+       {3, 20, 1, 2, 3},
+       {4, 100, 5, 5, 5},
+       "You take a day off and visit your family. You and your wife take a long walk through the gardens of the "
+       "governor\xC2\xB4s palace. With a heavy heart you leave again for the spaceport."},
+      {1,
+       {0, 18, 0, 0, 4, 1},
+       {4, 100, 5, 5, 5, 5},
+       "You stop by for dinner at your family\xC2\xB4s home. You enjoy some time off, being pampered by your wife. "
+       "You are also treated to an enormous hug from your child. The next morning you return to your ship."},
+      {2,
+       {2, 16, 2, 3, 0, 4},
+       {4, 100, 5, 5, 5, 5},
+       "Your wife is surprised to see you at the door of your home. Your wife wants to hear every story of your "
+       "travels. You also get to see your 2 children. You promise to be back soon and return to your ship."},
+      {9,
+       {1, 2, 4, 4, 3, 2},
+       {4, 100, 5, 5, 5, 5},
+       "You spend the weekend at your family\xC2\xB4s home. You spend a quiet evening with your wife, far away from "
+       "the "
+       "war. And, of course, you could hardly forget to say hello to your 9 children. All too soon your duties call "
+       "you back to space."},
+  };
+  Player[TPlayerRecord::SpouseSystem] = kHome;
+  Player[TPlayerRecord::SpouseFaction] = faFederation;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.children);
+    pictureTexts.clear();
+    Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown] = 0;
+    Player[TPlayerRecord::Children] = c.children;
+    {
+      ScriptedDraws draws(c.script);
+      VisitFamily();
+      EXPECT_EQ(draws.Ranges(), c.ranges);
+    }
+    EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown], c.script[0] + 3);
+    EXPECT_EQ(Player[TPlayerRecord::Children], c.children);
+    EXPECT_EQ(pictureTexts, std::vector<std::string>{c.text});
+  }
+  // One below the chance a child comes: 18 with one child, 2 with nine.
+  for (const auto& [children, draw] : {std::pair{1, 17}, std::pair{9, 1}}) {
+    Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown] = 0;
+    Player[TPlayerRecord::Children] = children;
+    ScriptedDraws draws{0, draw};
+    VisitFamily();
+    EXPECT_EQ(Player[TPlayerRecord::Children], children + 1);
+    EXPECT_EQ(pictureHeadings.back(), "A baby!");
+  }
 }
 
 }  // namespace

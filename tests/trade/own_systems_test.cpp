@@ -140,6 +140,24 @@ TEST_F(OwnSystemsTest, AWeeksDrawsComeInTheirOrder) {
        {100'000, 2, 3, 50'000, 50'000, 3, 2},
        1'525'000,
        59},
+      {"high infrastructure grows them up to twice the normal people",
+       3,
+       3,
+       2 * kNormal,
+       60,
+       {25'000, 1, 2, 0, 0, 2, 0},
+       {100'000, 2, 3, 50'000, 50'000, 3, 2},
+       2 * kNormal + 25'000,
+       59},
+      {"and no more beyond",
+       3,
+       3,
+       2 * kNormal + 1,
+       60,
+       {1, 2, 0, 0, 2, 0},
+       {2, 3, 50'000, 50'000, 3, 2},
+       2 * kNormal + 1,
+       59},
       {"normal infrastructure at the normal population, normal taxes",
        2,
        2,
@@ -149,6 +167,15 @@ TEST_F(OwnSystemsTest, AWeeksDrawsComeInTheirOrder) {
        {3, 3, 50'000, 50'000, 3, 3},
        kNormal - 100,
        62},
+      {"loyalty stops at 100",
+       2,
+       2,
+       kNormal,
+       99,
+       {0, 2, 100, 0, 1, 1},
+       {3, 3, 50'000, 50'000, 3, 3},
+       kNormal - 100,
+       100},
       {"low taxes win no more loyalty once it reaches 80 and the draw",
        2,
        1,
@@ -464,6 +491,11 @@ TEST_F(OwnSystemsTest, TheSwitchesStepRound) {
   SwitchInfrastructure(kHope);
   EXPECT_EQ(Row(kHope)[InfrastructureLevel], 3);
   SwitchTaxRate(0);  // no system: nothing
+  // The screen shows the ship's system; none outside the galaxy.
+  for (std::int32_t s : {0, kHope, kSystemCount, kSystemCount + 1}) {
+    PlayerShip[TShipRecord::System] = s;
+    EXPECT_EQ(OwnSystemOnScreen(), s >= 1 && s <= kSystemCount ? s : 0) << s;
+  }
 }
 
 TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
@@ -509,6 +541,60 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
     for (const Shown& s : Record().shown) shown.push_back(s.form + " " + s.topic + " / " + s.text);
     EXPECT_EQ(shown, c.shown);
   }
+  // The question closed without an answer pays nothing, whatever was answered before.
+  Player[TPlayerRecord::Credits] = 5'000;
+  Row(kHope)[Treasury] = -9'000;
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  YesNoQuestionResult = daYes;
+  PayPublicDebts(kHope);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 5'000);
+  EXPECT_EQ(Row(kHope)[Treasury], -9'000);
+}
+
+TEST_F(OwnSystemsTest, OnlyTheEmpiresSystemsCountTheirDays) {
+  Row(kCarse)[Owner] = faFederation;
+  Row(kSirius)[Exists] = 0;  // an empty row left with the empire's owner
+  RunWeeklyOwnedSystemsUpdate();
+  EXPECT_EQ(Row(kHope)[TreasuryDayCounter], 0) << "the empire's own system ran its week";
+  for (int s : {kCarse, kSirius}) {
+    EXPECT_EQ(Row(s)[TreasuryDayCounter], 6) << s;
+    EXPECT_EQ(Row(s)[Treasury], 1'000'000) << s;
+  }
+}
+
+TEST_F(OwnSystemsTest, TheScreensWordsForEachLevel) {
+  struct Row3 {
+    std::int32_t level;
+    const char* spending;
+    const char* defence;
+    const char* ordered;
+    const char* systemClass;
+  };
+  const Row3 rows[] = {
+      {0, "", "", "", ""},
+      {1, "Low", "Drones", "just drones", "Agricultural"},
+      {2, "Normal", "Drones, missiles", "drones, missiles", "Mining"},
+      {3, "High", "Drones, missiles, fighters", "drones, missiles, fighters", "Luxury"},
+      {4, "", "", "", "Industrial"},
+  };
+  for (const Row3& r : rows) {
+    SCOPED_TRACE(r.level);
+    EXPECT_EQ(std::string(SpendingLevelWord(r.level)), r.spending);
+    EXPECT_EQ(std::string(SystemClassWord(r.level)), r.systemClass);
+    Row(kHope)[DefenceLevel] = r.level;
+    Row(kHope)[DefenceOrdered] = r.level;
+    EXPECT_EQ(GetOwnSystemView(kHope).defence, r.defence);
+    Row(kHope)[DefenceLevel] = 9;
+    Row(kHope)[DefenceUpgradeDays] = 2;
+    EXPECT_EQ(GetOwnSystemView(kHope).defence, std::string(" (2 turns until ") + r.ordered + ")");
+  }
+  EXPECT_EQ(std::string(SystemClassWord(5)), "Local capital");
+  EXPECT_EQ(std::string(SystemClassWord(7)), "");
+  Row(kHope)[Treasury] = 4'321;
+  const OwnSystemView view = GetOwnSystemView(kHope);
+  EXPECT_FALSE(view.debts);
+  EXPECT_EQ(view.balanceCaption, "Balance:");
+  EXPECT_EQ(view.balance, "$ 4,321");
 }
 
 TEST_F(OwnSystemsTest, TheScreenShowsTheSystemAndItsFinances) {

@@ -118,7 +118,46 @@ TEST_F(PirateOutpostTest, TheOfferOfAnOutpostOfSomeoneElse) {
   EXPECT_EQ(view.actionPrice[3], "$ " + FormatThousands(GetSmugglingPrice(kSecurity)));
 }
 
+TEST_F(PirateOutpostTest, EachActionsNameCaptionPriceAndNews) {
+  struct Row {
+    std::int32_t action;
+    const char* name;
+    const char* caption;
+    std::int32_t price, newsType;
+  };
+  const Row rows[] = {
+      {haPiracy, "Piracy", "Increases goods prices", GetPiracyPrice(kSecurity), ntPirateAttack},
+      {haBlackmailing, "Blackmailing", "Increases \"popularity\"", GetBlackmailPrice(kSecurity), ntRumour},
+      {haSmuggling, "Smuggling", "Increases stock", GetSmugglingPrice(kSecurity), ntSmuggling},
+      {haSuppressing, "Suppressing", "Engage enemy forces", GetSuppressionPrice(kSecurity), ntPirateRaids},
+      {0, "", "", 0, 0},
+      {kHideoutActionCount + 1, "", "", 0, 0},
+  };
+  const HideoutScreenView view = GetHideoutScreenView();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.action);
+    EXPECT_EQ(HideoutActionName(r.action), r.name);
+    EXPECT_EQ(HideoutActionCaption(r.action), r.caption);
+    EXPECT_EQ(HideoutActionPrice(r.action, kSecurity), r.price);
+    EXPECT_EQ(HideoutActionNewsType(r.action), r.newsType);
+    if (r.newsType == 0) continue;
+    const auto i = static_cast<std::size_t>(r.action);
+    EXPECT_EQ(view.actionPicture[i], "PirateHideout_Action" + std::to_string(r.action) + "g.jpg");
+    EXPECT_EQ(view.actionPrice[i], "$ " + FormatThousands(r.price));
+  }
+  EXPECT_EQ(view.offerLines[2], "...because your home is your castle...\"");
+  EXPECT_EQ(view.offerLines[3], "(TM)");
+}
+
 TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
+  // No debts: nothing to pay, nothing said.
+  Own(0);
+  Player[TPlayerRecord::Credits] = 5'000;
+  PayHideoutDebts();
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(Credits(), 5'000);
+  EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+
   Own(-5'000);
   Player[TPlayerRecord::Credits] = 5'000;
   PayHideoutDebts();
@@ -131,6 +170,15 @@ TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
   Player[TPlayerRecord::Credits] = 4'999;
   PayHideoutDebts();  // declined
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+  {
+    // The question closed without an answer abandons nothing, whatever was answered before.
+    const auto asks = Screens().ShowMessage4;
+    Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+    YesNoQuestionResult = daYes;
+    PayHideoutDebts();
+    EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+    Screens().ShowMessage4 = asks;
+  }
   Answer4() = 1;
   PayHideoutDebts();
   EXPECT_EQ(Notices(), (std::vector<std::string>{"YesNoQuestion Not enough money", "YesNoQuestion Not enough money",
@@ -247,6 +295,17 @@ TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
   StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
   OrderHideoutAction(haSuppressing);
   EXPECT_EQ(NewsItems[1][TNewsRecord::SupportedFaction], 1);
+  // The pirates support the player's side whichever it is, the attacker's too,
+  // and the Federation where the player has no part in the war.
+  struct Case {
+    std::int32_t player, supported;
+  };
+  for (const Case& c : {Case{faCoalition, faCoalition}, Case{faOuterRim, faOuterRim}, Case{faSyndicate, 1}}) {
+    NewsItems[1][TNewsRecord::DaysLeft] = 0;
+    Player[TPlayerRecord::Faction] = c.player;
+    OrderHideoutAction(haSuppressing);
+    EXPECT_EQ(NewsItems[1][TNewsRecord::SupportedFaction], c.supported) << c.player;
+  }
 }
 
 // Piracy runs 2 x Random(90) + 360 days, the other actions Random(90) + 180.
@@ -264,6 +323,7 @@ TEST_F(PirateOutpostTest, EachActionRunsItsDays) {
       ScriptedDraws draws{c.draw};
       OrderHideoutAction(c.action);
       EXPECT_EQ(draws.Remaining(), 0u);
+      EXPECT_EQ(draws.Ranges(), std::vector<std::int32_t>{90});
     }
     EXPECT_EQ(NewsItems[1][TNewsRecord::DaysLeft], c.days);
     EXPECT_EQ(GetHideoutScreenView().actionPrice[static_cast<std::size_t>(c.action)],
@@ -278,6 +338,16 @@ TEST_F(PirateOutpostTest, HidingLetsTheFlaggedDaysPass) {
   HideAtHideout();  // declined
   EXPECT_EQ(Dialogs().back().text, "Do you really wish to hide 12 days until the criminal flag wears off?");
   EXPECT_TRUE(Steps().empty());
+  {
+    // The question closed without an answer lets no day pass, whatever was answered before.
+    const auto asks = Screens().ShowMessage4;
+    Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+    YesNoQuestionResult = daYes;
+    HideAtHideout();
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 12);
+    Screens().ShowMessage4 = asks;
+  }
   Answer4() = 1;
   HideAtHideout();
   std::vector<std::string> expected(12, "day");
@@ -347,6 +417,12 @@ TEST_F(PirateOutpostTest, NothingHappensAwayFromAHideout) {
   EXPECT_EQ(RenameHideout("x"), "");
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_TRUE(Steps().empty());
+  // A hideout in the first or the last slot is one like any other.
+  for (int slot : {1, kSlotCount}) {
+    Place(slot, lkPirateHideout, faPirates);
+    At(slot);
+    EXPECT_TRUE(GetHideoutScreenView().valid) << slot;
+  }
 }
 
 }  // namespace

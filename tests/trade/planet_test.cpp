@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "navigation/travel_screen_rules.h"
 #include "state/ability_tables.h"
 #include "state/game_state.h"
 #include "state/rule_calls.h"
@@ -79,6 +80,13 @@ TEST_F(Planet, TheHeaderByKindAndPicture) {
   EXPECT_EQ(header.picture, "city_earth.jpg");
   EXPECT_EQ(header.companyCaption, "Manage your company");
   EXPECT_EQ(DescribePlanet(kHome, kHideout).locationClass, "") << "the label keeps its text";
+  // Every kind of planet or base has its class; the other places none.
+  for (int kind = lkPirateHideout; kind <= lkCapital + 1; ++kind) {
+    Locations[kHome][kFarm][TLocationRecord::Kind] = kind;
+    const bool planet = kind >= lkAgricultural && kind <= lkCapital;
+    EXPECT_EQ(DescribePlanet(kHome, kFarm).locationClass, planet ? std::string(LocationClass(kind)) : "") << kind;
+    if (planet) EXPECT_NE(std::string(LocationClass(kind)), "") << kind;
+  }
   // A space object's slot is negative: no header, and no read outside the table.
   EXPECT_EQ(DescribePlanet(kHome, -2).name, "");
 }
@@ -210,14 +218,18 @@ TEST_F(Planet, ACompanyIsBoughtWithExactlyThePriceAndNamedOnlyWhenPaid) {
 
   Player[TPlayerRecord::Credits] = kCompanyPrice;
   // What a company of an earlier owner left: the new one starts afresh.
-  for (int field : {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy,
-                    TLocationRecord::CompanyAutoSell, TLocationRecord::CompanyProductStock})
+  for (int field :
+       {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy, TLocationRecord::CompanyAutoSell,
+        TLocationRecord::CompanyProductStock, TLocationRecord::CompanySupplyStock, TLocationRecord::CompanyBankrupt,
+        TLocationRecord::WeekDayCounter})
     Locations[kHome][kFarm][field] = 1;
   EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::Open);
   EXPECT_EQ(Credits(), 0);
   const TDataRow& row = Locations[kHome][kFarm];
-  for (int field : {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy,
-                    TLocationRecord::CompanyAutoSell, TLocationRecord::CompanyProductStock})
+  for (int field :
+       {TLocationRecord::CompanyAutoBuyLocal, TLocationRecord::CompanyAutoBuyGalaxy, TLocationRecord::CompanyAutoSell,
+        TLocationRecord::CompanyProductStock, TLocationRecord::CompanySupplyStock, TLocationRecord::CompanyBankrupt,
+        TLocationRecord::WeekDayCounter})
     EXPECT_EQ(row[field], 0) << field;
   EXPECT_EQ(row[TLocationRecord::OwnedByPlayer], 1);
   EXPECT_EQ(row[TLocationRecord::CompanyLevel], 1);
@@ -237,6 +249,30 @@ TEST_F(Planet, ACompanyIsBoughtWithExactlyThePriceAndNamedOnlyWhenPaid) {
   EXPECT_EQ(Dialogs().size(), shown);
 }
 
+TEST_F(Planet, TheCompanyOfferByKindOfPlace) {
+  Perks[pkFactoryOwner] = 1;
+  Screen().answer2 = 2;
+  struct Case {
+    int kind;
+    const char* business;
+    const char* picture;
+  };
+  for (const Case& c : {Case{lkLuxury, "a farm producing \"Supplies\"", "company_agriculture.jpg"},
+                        Case{lkMining, "a mining operation producing \"Super Ore\"", "company_mining.jpg"},
+                        Case{lkIndustrial, "a factory producing \"Synthetics\"", "company_industrial.jpg"}}) {
+    Locations[kHome][kFarm][TLocationRecord::Kind] = c.kind;
+    EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::None) << c.kind;
+    ASSERT_FALSE(Dialogs().empty());
+    EXPECT_EQ(Dialogs().back().text, std::string("You browse through the local offers and find a company for sale. "
+                                                 "It\xC2\xB4s ") +
+                                         c.business + ". You can buy it for $200,000 credits.");
+    EXPECT_EQ(Dialogs().back().picture, c.picture);
+  }
+  Locations[kHome][kFarm][TLocationRecord::Kind] = lkLuxury;
+  PlayerName = "Mara";
+  EXPECT_EQ(NewCompanyName(kHome, kFarm), "Mara\xC2\xB4s " + LocationTexts[kHome][kFarm][1] + " ranch");
+}
+
 TEST_F(Planet, TheCompanyCommandsRefusals) {
   EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::None);
   EXPECT_EQ(Dialogs().back().text, "You need to have the ability \"Factory owner\" in order to found a company.");
@@ -251,6 +287,13 @@ TEST_F(Planet, TheCompanyCommandsRefusals) {
   Player[TPlayerRecord::Credits] = 1'000'000;
   EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::None);
   EXPECT_EQ(Credits(), 1'000'000);
+  // The offer closed without an answer buys nothing, whatever was answered before.
+  Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {};
+  PictureQuestionResult = daFirst;
+  EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::None);
+  EXPECT_EQ(Credits(), 1'000'000);
+  EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::OwnedByPlayer], 0);
 }
 
 TEST_F(Planet, TheLongCompanyNameUpToFortyFiveCharacters) {

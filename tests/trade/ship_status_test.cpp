@@ -8,6 +8,8 @@
 #include "state/game_state.h"
 #include "state/records.h"
 #include "state/rule_calls.h"
+#include "state/ship_types.h"
+#include "trade/equipment_models.h"
 #include "trade/ship_status.h"
 
 namespace {
@@ -82,7 +84,7 @@ class ShipStatus : public ::testing::Test {
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 TEST_F(ShipStatus, ThePlayersShipFigures) {
-  PlayerShip = Ship(6, faFederation, 9, 1, 2, 5, 1, 1);
+  PlayerShip = Ship(6, faFederation, 9, 1, 2, 5, 1, 3);
   PlayerShip[TShipRecord::CargoCapacity] = 144;
   PlayerShip[TShipRecord::Crewmen] = 9;
   PlayerShip[TShipRecord::Officers] = 1;
@@ -107,6 +109,31 @@ TEST_F(ShipStatus, ThePlayersShipFigures) {
   EXPECT_EQ(s.crewLimits, "6 / 16");  // the type's figures, whatever the cargo system
   EXPECT_EQ(s.crewTotal, "10");
   EXPECT_EQ(s.effect.name, "\"Pirates Ho!\"");
+  // Every other line of the screen, each from its own model.
+  const int special = GetShipProperty(6, spSpecial);
+  EXPECT_EQ(s.specialIcon, GetShipSpecialIcon(special) + "_on.jpg");
+  EXPECT_EQ(s.specialName, GetShipSpecialName(special));
+  EXPECT_EQ(s.specialDescription, GetShipSpecialDescription(special));
+  EXPECT_EQ(s.description, GetShipDescription(6));
+  EXPECT_EQ(s.gunApCost, std::to_string(GetGunApCost(6, 9)) + " AP");
+  EXPECT_EQ(s.missile.name, GetMissileName(6, 1));
+  EXPECT_EQ(s.missile.model, 1);
+  EXPECT_EQ(s.missileDamage, std::to_string(GetMissileDamage(6, 1)) + " pts.");
+  EXPECT_EQ(s.missileTurns, std::to_string(GetMissileImpactTime(6, 1)));
+  EXPECT_EQ(s.missileApCost, std::to_string(GetMissileApCost(6, 1)) + " AP");
+  EXPECT_EQ(s.ecm.name, GetEcmName(6, 3));
+  EXPECT_EQ(s.ecm.model, 3);
+  EXPECT_EQ(s.ecmProtection, std::to_string(GetEcmProtection(6, 3)) + " %");
+  EXPECT_EQ(s.ecmApCost, std::to_string(GetEcmApCost(6, 3)));
+  EXPECT_EQ(s.ecmSpeciality, GetEcmSpeciality(6, 3));
+  EXPECT_EQ(s.targeting.name, GetTargetingName(6, 1));
+  EXPECT_EQ(s.targeting.model, 1);
+  EXPECT_EQ(s.targetingSpeciality, GetTargetingSpeciality(6, 1));
+  EXPECT_EQ(s.engine.name, GetEngineName(6, 2));
+  EXPECT_EQ(s.engine.model, 2);
+  EXPECT_EQ(s.engineEvasion, std::to_string(GetEngineEvasion(6, 2)));
+  EXPECT_EQ(s.cargoSystem.name, GetCargoSystemName(6, 5));
+  EXPECT_EQ(s.crewmen + " " + s.officers + " " + s.marines + " " + s.pirates + " " + s.droids, "9 1 0 0 0");
 }
 KV_STRING_COPY_WARNINGS_ON
 
@@ -123,6 +150,8 @@ TEST_F(ShipStatus, TheEnemyIsValuedAndDescribedByItsOwnShip) {
   EXPECT_EQ(s.gunLongRange, "No");
   EXPECT_EQ(s.missileLongRange, "No");
   EXPECT_EQ(s.effect.name, "\"Marines Can\u00b4t Fly\"");
+  EXPECT_EQ(s.crewmen + " " + s.officers + " " + s.marines + " " + s.pirates + " " + s.droids, "3 0 7 0 0");
+  EXPECT_EQ(s.crewTotal, "10");
 }
 
 TEST_F(ShipStatus, ClassWordsByRole) {
@@ -151,6 +180,13 @@ TEST_F(ShipStatus, EquipmentInfoNamesTheModelShown) {
   EXPECT_EQ(info.text, GetCargoSystemDescription(6, 5));
   EXPECT_EQ(info.picture, GetCargoSystemIcon(6, 5) + ".jpg");
   EXPECT_EQ(DescribeEquipment(ecEcm, 6, 2).topic, GetEcmName(6, 2));
+  // Every class shows its own model's name, text and icon.
+  for (int c = ecGuns; c <= ecEcm; ++c) {
+    const EquipmentInfo shown = DescribeEquipment(c, 6, 1);
+    EXPECT_EQ(shown.topic, EquipmentName(c, 6, 1)) << c;
+    EXPECT_EQ(shown.text, EquipmentDescription(c, 6, 1)) << c;
+    EXPECT_EQ(shown.picture, EquipmentIcon(c, 6, 1) + ".jpg") << c;
+  }
 }
 
 TEST_F(ShipStatus, WithoutTheValueRuleTheValueIsZero) {

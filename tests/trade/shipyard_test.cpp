@@ -82,6 +82,18 @@ TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
   EXPECT_EQ(ShipyardOffer(faOwnEmpire, 12), 15);
   for (int slot : {0, 13}) EXPECT_EQ(ShipyardOffer(faFederation, slot), 0);
   for (int owner = faFederation; owner <= faOwnEmpire; ++owner) EXPECT_EQ(ShipyardOffer(owner, 9), 0);
+  // Every slot of every owner's yard: Federation, Outer Rim, Coalition,
+  // Syndicate and the player's empire.
+  const int yards[kShipyardSlotCount][5] = {
+      {21, 1, 1, 1, 1},  {3, 2, 2, 4, 2},      {5, 5, 5, 5, 5},      {6, 6, 6, 6, 6},
+      {7, 20, 8, 8, 20}, {0, 0, 0, 22, 0},     {9, 9, 9, 10, 9},     {11, 11, 11, 11, 11},
+      {0, 0, 0, 0, 0},   {27, 13, 13, 13, 13}, {14, 14, 14, 14, 14}, {0, 15, 15, 15, 15},
+  };
+  for (int slot = 1; slot <= kShipyardSlotCount; ++slot) {
+    for (int owner = faFederation; owner <= faOwnEmpire; ++owner)
+      EXPECT_EQ(ShipyardOffer(owner, slot), yards[slot - 1][owner - 1]) << owner << ": " << slot;
+    for (int owner : {faPirates, faOwnEmpire + 1, -1}) EXPECT_EQ(ShipyardOffer(owner, slot), 0) << owner;
+  }
   // No owner offers one ship in two slots.
   for (int owner = faFederation; owner <= faOwnEmpire; ++owner)
     for (int slot = 1; slot <= kShipyardSlotCount; ++slot)
@@ -119,6 +131,9 @@ TEST_F(Shipyard, TheDetailPanelShowsTheShipBesideTheTradeIn) {
   EXPECT_EQ(ship.price, "$ 200,000");
   EXPECT_EQ(ship.oldShip, "$ 12,083");
   EXPECT_EQ(ship.balance, "$ 187,917");
+  EXPECT_EQ(ship.description, GetShipDescription(kIkazuchi));
+  EXPECT_EQ(ship.special, GetShipSpecialName(GetShipProperty(kIkazuchi, spSpecial)));
+  EXPECT_FALSE(ship.special.empty());
   // A trade-in worth more than the new ship: the balance stops at 0.
   Board(kShadowcat);
   EXPECT_EQ(ShowShipForSale(kStarwolf).balance, "$ 0");
@@ -245,6 +260,15 @@ TEST_F(Shipyard, RefusedPurchasesChangeNothing) {
       EXPECT_EQ(Dialogs().back().topic, c.topic);
     }
   }
+  // The question closed without an answer buys nothing, whatever was answered before.
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  YesNoQuestionResult = daYes;
+  EXPECT_EQ(Buy(kShadowcat), ShipPurchase::Declined);
+  EXPECT_EQ(PlayerShip, ship);
+  EXPECT_EQ(Credits(), 125'000 - kStarwolfValue);
+  SetUp();
+  At(kFarm);
+  Player[TPlayerRecord::Credits] = 125'000 - kStarwolfValue;
   // With exactly the cost the purchase goes through and leaves nothing.
   answer4 = 1;
   EXPECT_EQ(Buy(kShadowcat), ShipPurchase::Bought);

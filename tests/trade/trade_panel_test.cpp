@@ -30,6 +30,25 @@ TEST_F(TradePanelTest, TheGoodsTableShowsTheSelectedLocationOfTheShipsSystem) {
   EXPECT_EQ(view.goods[kRum].price, "$ 500");
   EXPECT_TRUE(view.goods[kRum].selected);
   for (int g = 1; g <= kGoodCount; ++g) EXPECT_EQ(view.goods[g].selected, g == kRum) << g;
+  EXPECT_EQ(view.goods[kGoodCount].name, "*Stolen data");
+  EXPECT_EQ(view.goods[kGoodCount].price, "$ 0");
+  EXPECT_EQ(view.goods[kGoodCount].cargo, "0");
+}
+
+TEST_F(TradePanelTest, EachStepHasItsCaptionAndPictureLitOnlyWhenCurrent) {
+  const int steps[] = {1, 10, 25, 100};
+  for (int current = 0; current < 4; ++current) {
+    TradeQuantityStep = steps[current];
+    const auto view = Build();
+    EXPECT_TRUE(view.stepKnown);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(std::to_string(steps[current]) + " " + std::to_string(i));
+      const std::string number = std::to_string(5 + i);
+      EXPECT_EQ(view.steps[i].caption, "x " + std::to_string(steps[i]));
+      EXPECT_EQ(view.steps[i].current, i == current);
+      EXPECT_EQ(view.steps[i].picture, (i == current ? "TradeScreenON_0" : "TradeScreen_0") + number + ".jpg");
+    }
+  }
 }
 
 TEST_F(TradePanelTest, UnknownPricesShowAQuestionMarkButRealStock) {
@@ -74,7 +93,11 @@ TEST_F(TradePanelTest, PlanetPricesShowForVisiblePlanetsOnlyWhileTheTradePanelIs
   Locations[kHome][7] = Locations[kHome][kFarm];
   Locations[kHome][7][TLocationRecord::Visible] = 0;
   Place(8, lkUnclassified, faFederation);
+  Place(kSlotCount, lkMining, faFederation);
+  GoodPrices[kHome][kSlotCount][kMedicals] = 275;
   auto view = Build();
+  EXPECT_TRUE(view.planetPrices[kSlotCount].visible);
+  EXPECT_EQ(view.planetPrices[kSlotCount].text, "$ 275");
   EXPECT_TRUE(view.planetPrices[kFarm].visible);
   EXPECT_EQ(view.planetPrices[kFarm].text, "$ 300");
   EXPECT_TRUE(view.planetPrices[kAsteroids].visible);
@@ -87,9 +110,23 @@ TEST_F(TradePanelTest, PlanetPricesShowForVisiblePlanetsOnlyWhileTheTradePanelIs
 
   BuildTradePanel(view, false);
   for (const auto& label : view.planetPrices) EXPECT_FALSE(label.visible);
-  SelectedGood = 0;
+  for (std::int32_t good : {0, kGoodCount + 1}) {
+    SelectedGood = good;
+    BuildTradePanel(view, true);
+    for (const auto& label : view.planetPrices) EXPECT_FALSE(label.visible) << good;
+  }
+  for (std::int32_t good : {kSupplies, kGoodCount}) {
+    SelectedGood = good;
+    BuildTradePanel(view, true);
+    EXPECT_TRUE(view.planetPrices[kFarm].visible) << "the first and the last good have their prices too";
+    EXPECT_EQ(view.planetPrices[kFarm].text, "$ " + std::to_string(GoodPrices[kHome][kFarm][good]));
+  }
+  // A planet in the first slot has its price shown like the others.
+  Place(1, lkAgricultural, faFederation);
+  GoodPrices[kHome][1][kGoodCount] = 640;
   BuildTradePanel(view, true);
-  for (const auto& label : view.planetPrices) EXPECT_FALSE(label.visible);
+  EXPECT_TRUE(view.planetPrices[1].visible);
+  EXPECT_EQ(view.planetPrices[1].text, "$ 640");
 }
 
 }  // namespace

@@ -82,6 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CargoHold[kSupplies] = 10;
                   },
                   "", 10, 10'000, true},
+        TradeCase{"SellAllAtSpaceObjectSellsNothing", SellAllGoods,
+                  [] {
+                    At(-2);
+                    CargoHold[kSupplies] = 10;
+                  },
+                  "", 10, 10'000, true},
+        TradeCase{"SellAllAtHideout", SellAllGoods,
+                  [] {
+                    At(kHideout);
+                    SelectedGood = kRum;
+                    CargoHold[kRum] = 10;
+                  },
+                  kHideoutSale, 10, 10'000, true},
         TradeCase{"BuyInEnemyTerritory", BuyGoods,
                   [] {
                     At(kStation);
@@ -287,6 +300,17 @@ TEST_F(TradeTest, AnAsteroidBaseOffersTheStorageAtEverySaleUntilItIsBuilt) {
   EXPECT_EQ(Dialogs()[0].picture, "asteroidsr.jpg");
   EXPECT_EQ(CargoHold[kSupplies], 30);
 
+  // The offer closed without an answer builds nothing, whatever was answered before.
+  const auto asks = Screens().ShowMessage2;
+  Screens().ShowMessage2 = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {};
+  PictureQuestionResult = daFirst;
+  SellAllGoods();
+  EXPECT_EQ(Locations[kHome][kAsteroids][TLocationRecord::StorageBuilt], 0);
+  EXPECT_EQ(Credits(), 60'000);
+  EXPECT_EQ(CargoHold[kSupplies], 30);
+  Screens().ShowMessage2 = asks;
+
   Screen().answer2 = 1;
   Player[TPlayerRecord::Credits] = 49'999;
   SellGoods();
@@ -345,6 +369,29 @@ TEST_F(TradeDeliveryTest, DeliveringTheMissionGoodsCompletesTheTransport) {
             "You receive a reward of $ 12,000");
   EXPECT_EQ(Dialogs()[1].form, "ExperienceNotice");
   EXPECT_NE(std::find(Calls().begin(), Calls().end(), "hide mission window"), Calls().end());
+}
+
+// Each kind of transport pays its own experience; other missions take no goods.
+TEST_F(TradeDeliveryTest, EachTransportKindPaysItsExperience) {
+  struct Case {
+    std::int32_t type;
+    bool transport;
+    std::int32_t experience;
+  };
+  for (const Case& c : {Case{mtTransport, true, 3'000}, Case{mtSupply, true, 9'000},
+                        Case{mtCombatTransport, true, 6'000}, Case{mtBounty, false, 0}}) {
+    SCOPED_TRACE(c.type);
+    SetUp();
+    TransportMission(kSupplies, 20, kFarm, c.type);
+    CurrentMission[TMissionRecord::CampaignSystem] = 0;
+    Player[TPlayerRecord::SaleInfoShown] = 1;
+    CargoHold[kSupplies] = 20;
+    SellAllGoods();
+    EXPECT_EQ(CurrentMission[TMissionRecord::Active], c.transport ? 0 : 1);
+    EXPECT_EQ(CurrentMission[TMissionRecord::FactionOrUnits], c.transport ? 0 : 20);
+    EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], c.transport ? 1 : 0);
+    EXPECT_EQ(Experience(), 20 * 20 + c.experience);
+  }
 }
 
 // A completing Sell refreshes the money display once more, between the
