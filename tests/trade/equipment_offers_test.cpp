@@ -31,8 +31,11 @@ TEST_P(OfferTableTest, OffersTheModelsOfTheClassForTheSizeClass) {
   EXPECT_EQ(OfferedModel(c.equipmentClass, c.sizeClass, 0), kNoModel);
   EXPECT_EQ(OfferedModel(c.equipmentClass, c.sizeClass, 6), kNoModel);
   // Every offer, the fifth too, can be bought; the empty slot cannot.
-  for (int model : c.models)
-    if (model != X) EXPECT_TRUE(IsOffered(c.equipmentClass, c.sizeClass, model)) << "model " << model;
+  for (int model : c.models) {
+    if (model != X) {
+      EXPECT_TRUE(IsOffered(c.equipmentClass, c.sizeClass, model)) << "model " << model;
+    }
+  }
   EXPECT_FALSE(IsOffered(c.equipmentClass, c.sizeClass, X));
   EXPECT_EQ(DefaultEquipmentModel(c.equipmentClass, c.sizeClass), std::max(0, c.models[0]));
 }

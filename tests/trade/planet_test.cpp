@@ -85,7 +85,9 @@ TEST_F(Planet, TheHeaderByKindAndPicture) {
     Locations[kHome][kFarm][TLocationRecord::Kind] = kind;
     const bool planet = kind >= lkAgricultural && kind <= lkCapital;
     EXPECT_EQ(DescribePlanet(kHome, kFarm).locationClass, planet ? std::string(LocationClass(kind)) : "") << kind;
-    if (planet) EXPECT_NE(std::string(LocationClass(kind)), "") << kind;
+    if (planet) {
+      EXPECT_NE(std::string(LocationClass(kind)), "") << kind;
+    }
   }
   // A space object's slot is negative: no header, and no read outside the table.
   EXPECT_EQ(DescribePlanet(kHome, -2).name, "");
