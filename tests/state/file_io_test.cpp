@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,7 @@ TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
     const std::optional<std::string> error = WriteFilesReplacing(files);
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     ::signal(SIGXFSZ, SIG_DFL);
+    std::cerr.clear();  // a warning written to a log file under the limit failed
     if (*c.error == '\0') {
       ASSERT_FALSE(error) << *error;
       EXPECT_EQ(Contents(first), newInt);

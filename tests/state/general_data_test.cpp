@@ -272,6 +272,7 @@ TEST_F(GeneralData, AFailurePartWayThroughReadingLeavesTheDefaultsNotHalfTheFile
   SetGeneralDataDefaults();
   const auto defaults = HighScores;
 
+  std::cerr.clear();  // a failed write before would leave it skipping the tie
   std::ostream* const tie = std::cerr.tie();
   FailsAtFirstFlush failing(tie);
   std::ostream trap(&failing);
@@ -326,6 +327,7 @@ TEST_F(GeneralData, AFailedWriteKeepsTheOldFiles) {
   const std::optional<std::string> error = SaveGeneralData();
   ::setrlimit(RLIMIT_FSIZE, &unlimited);
   ::signal(SIGXFSZ, SIG_DFL);
+  std::cerr.clear();  // a warning written to a log file under the limit failed
   ASSERT_NE(error, std::nullopt);
   EXPECT_NE(error->find("GeneralData.int\" could not be written (File too large)"), std::string::npos) << *error;
   EXPECT_EQ(Read(IntFile()), before);
