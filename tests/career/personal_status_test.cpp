@@ -19,8 +19,11 @@ class PersonalStatus : public ::testing::Test {
     PlayerName = "Ossian Drey";
     FactionTexts[1][1] = "Galactic Federation";
     FactionTexts[1][2] = "Federation";
+    FactionTexts[2][1] = "Outer Rim Alliance";
     FactionTexts[2][2] = "Outer Rim";
+    FactionTexts[3][1] = "Trading Coalition";
     FactionTexts[3][2] = "Coalition";
+    FactionTexts[4][1] = "Syndicate Of Arms";
     FactionTexts[4][2] = "Syndicate";
     FactionTexts[5][1] = "Drey Dominion";
     FactionTexts[5][2] = "Dominion";
@@ -58,6 +61,43 @@ TEST_F(PersonalStatus, AFactionMemberHearsOfTheInvasions) {
             std::string::npos)
       << text;
   EXPECT_EQ(StatusFactionText(), "Drey Dominion");
+}
+
+// The name carries the rank title of the faction's ladder (civilians share the
+// pirates'); every faction but the civilians' is named, in full on the status
+// line and short in the summary.
+TEST_F(PersonalStatus, EachFactionNamesItsRankAndItself) {
+  struct Case {
+    int faction;
+    const char* name;
+    const char* faction_line;
+    const char* summary_name;  // nullptr: the civilian's closing words
+  };
+  const Case cases[] = {
+      {0, "Capo Ossian Drey", "Independent", nullptr},
+      {1, "1st Lieutenant Ossian Drey", "Galactic Federation", "Federation"},
+      {2, "1st Lieutenant Ossian Drey", "Outer Rim Alliance", "Outer Rim"},
+      {3, "Oberleutnant Ossian Drey", "Trading Coalition", "Coalition"},
+      {4, "Tai-i Ossian Drey", "Syndicate Of Arms", "Syndicate"},
+      {5, "Capo Ossian Drey", "Drey Dominion", "Dominion"},
+  };
+  Player[Rank] = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.faction);
+    Player[Faction] = c.faction;
+    EXPECT_EQ(StatusNameText(), c.name);
+    EXPECT_EQ(StatusFactionText(), c.faction_line);
+    const std::string text = CareerSummaryText();
+    EXPECT_TRUE(text.starts_with("During your career you were known as \"" + std::string(c.name) + "\".")) << text;
+    const std::string ending =
+        c.summary_name == nullptr
+            ? std::string(
+                  " You are a civilian and not part of any of the warring factions. You are free to join the "
+                  "fleet of a faction at any governors office.")
+            : " Due to your help the " + std::string(c.summary_name) +
+                  " could successfully complete 0 invasion operation(s) and fight back 0 invasion(s).";
+    EXPECT_TRUE(text.ends_with(ending)) << text;
+  }
 }
 
 TEST_F(PersonalStatus, CriminalFlagsListUpToThreeFactions) {

@@ -220,6 +220,30 @@ TEST_F(Retirement, ThePromotionTextNamesTheMedalsOfTheFaction) {
   EXPECT_EQ(RetirementPromotionStep(score).scoreLine, "Score 0% = 10,000");
 }
 
+// The four powers award their own medals; a civilian and the own empire are
+// known by the reputation their rank gives.
+TEST_F(Retirement, EachPowerNamesItsOwnMedalsAndTheRestTheirReputation) {
+  const std::string awarded = " and were awarded: 1 campaign ribbon(s), ";
+  const std::string texts[6] = {
+      "You have acquired the reputation of " + GetRankTitle(0, 3) + ".",
+      "You reached the rank of " + GetRankTitle(1, 3) + awarded + "the Silver Star, the Gold Star, the Medal of Honor.",
+      "You reached the rank of " + GetRankTitle(2, 3) + awarded +
+          "the Silver Eagle, the Gold Eagle, the Eagle Of Honor.",
+      "You reached the rank of " + GetRankTitle(3, 3) + awarded + "the Red Cross, the Gold Cross, the Heroic Cross.",
+      "You reached the rank of " + GetRankTitle(4, 3) + awarded +
+          "the Silver Ying-Yang, the Gold Ying-Yang, the title \"Samurai.",
+      "You have acquired the reputation of " + GetRankTitle(5, 3) + ".",
+  };
+  Player[Rank] = 3;
+  Player[CampaignRibbons] = 1;
+  Player[SilverStar] = Player[GoldStar] = Player[MedalOfHonor] = 1;
+  for (int faction = 0; faction <= 5; ++faction) {
+    Player[Faction] = faction;
+    std::int64_t score = 10'000;
+    EXPECT_EQ(RetirementPromotionStep(score).text, texts[faction]) << faction;
+  }
+}
+
 TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {
   struct Case {
     const char* what;

@@ -180,6 +180,8 @@ TEST_F(SkillTrees, APrerequisiteHoldingZeroIsNeverOwned) {
 
 TEST_F(SkillTrees, ANewSmugglerMayTakeTheSecondRowOnly) {
   Player[TPlayerRecord::Profession] = 5;
+  // Owning nothing of the tree, the first row is what is offered.
+  EXPECT_EQ(ChoosableNodes(), (std::set<int>{1, 2, 3, 4, 5}));
   for (int ability : {abFireGuns, abFireMissiles, abEcm, abFlee, abFocusedShield, abEvilTaunt}) {
     OwnedAbilities[ability] = 1;
   }

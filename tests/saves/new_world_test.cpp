@@ -148,10 +148,16 @@ TEST_F(NewWorldTest, FactionsGoodsAndMarkets) {
     EXPECT_EQ(FactionRelations[f][TFactionRecord::Active], f >= 1 && f <= 4 ? 1 : 0) << f;
     for (int g = 0; g < 6; ++g) EXPECT_EQ(FactionRelations[f][TFactionRecord::AtWarWith(g)], 0);
   }
-  EXPECT_EQ(GoodNames[1], "Supplies");
-  EXPECT_EQ(GoodNames[18], "*Stolen data");
-  EXPECT_EQ(GoodBasePrices[14], 1000);
-  EXPECT_EQ(GoodBasePrices[10], 100);
+  // Every good's name and base price; the contraband (13..18) is marked by a star.
+  const std::pair<const char*, int> goods[] = {
+      {"Supplies", 100},    {"Medicals", 300},    {"Weapons", 600},      {"Synthetics", 100}, {"Robotics", 400},
+      {"Engines", 800},     {"Delicacies", 300},  {"Rare pets", 600},    {"Jewelry", 600},    {"Super Ore", 100},
+      {"Diamonds", 300},    {"Antimatter", 600},  {"*Rum", 500},         {"*Tobacco", 1000},  {"*Dreamdisc", 500},
+      {"*Literature", 500}, {"*Religious", 1000}, {"*Stolen data", 1000}};
+  for (int g = 1; g <= 18; ++g) {
+    EXPECT_EQ(GoodNames[g], goods[g - 1].first) << g;
+    EXPECT_EQ(GoodBasePrices[g], goods[g - 1].second) << g;
+  }
   EXPECT_TRUE(GoodNames[19].empty());
   int markets = 0;
   for (int s = 1; s <= kSystemCount; ++s)

@@ -243,6 +243,16 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   std::cerr.rdbuf(cerr);
   EXPECT_EQ(StartCount, 0);
   EXPECT_EQ(warnings.str(), "General data: negative start count ignored\n");
+
+  // A file cut after its third record reads the first three save slots; the
+  // fourth keeps its default.
+  ints.resize(IntAt(4));
+  for (int slot = 1; slot <= 3; ++slot) put(slot, 10 + slot);
+  Write(IntFile(), ints);
+  std::cerr.rdbuf(warnings.rdbuf());
+  LoadGeneralData();
+  std::cerr.rdbuf(cerr);
+  EXPECT_EQ(SaveSlotFlags, (std::array<std::int32_t, 6>{0, 11, 12, 13, 0, 0}));
 }
 
 // A stream that fails at its first flush and then lets std::cerr go untied:
