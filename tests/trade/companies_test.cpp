@@ -99,10 +99,17 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   Locations[kHome][kStation][TLocationRecord::OwnedByPlayer] = 1;
   Locations[kHome][kStation][TLocationRecord::Visible] = 0;  // not found yet
   Locations[kHome][kStation][TLocationRecord::CompanyLevel] = 1;
+  // A place of no kind (a damaged save's) owned and found keeps no week.
+  TDataRow& unclassified = Locations[kHome][6];
+  unclassified[TLocationRecord::Kind] = lkUnclassified;
+  unclassified[TLocationRecord::Visible] = 1;
+  unclassified[TLocationRecord::OwnedByPlayer] = 1;
+  unclassified[TLocationRecord::CompanyLevel] = 1;
   Company()[TLocationRecord::WeekDayCounter] = 0;
   for (int day = 1; day <= 6; ++day) {
     RunWeeklyCompanyProduction();
     EXPECT_EQ(Company()[TLocationRecord::WeekDayCounter], day);
+    EXPECT_EQ(unclassified[TLocationRecord::WeekDayCounter], 0) << "day " << day;
     EXPECT_EQ(Balance(), 25'000) << "day " << day;
   }
   RunWeeklyCompanyProduction();
@@ -301,9 +308,12 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   LoadCompanyProducts();
   ProductStock() = 0;
   LoadCompanyProducts();  // nothing to load: nothing happens
+  ProductStock() = 1;
+  LoadCompanyProducts();  // a single unit is something to load
   EXPECT_EQ(Notices(), (std::vector<std::string>{
                            "NoticeDialog Debts! / You first have to pay the debts before you can load up the goods!",
                            "NoticeDialog Delicacies / You load up \"7\" units of Delicacies.",
+                           "NoticeDialog No cargospace / You do not have any cargospace left.",
                            "NoticeDialog No cargospace / You do not have any cargospace left."}));
 
   Screen().dialogs.clear();

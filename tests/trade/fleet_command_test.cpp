@@ -114,6 +114,13 @@ TEST_F(FleetCommandTest, OnlyANeighbouringHostileUninvadedNonCapitalSystemIsACan
             "and start an invasion of the Tarsis system at any time. In order to upgrade my command to a cruiser "
             "battlegroup I would need $5,000,000 credits.\"");
 
+  // A system number out of the galaxy's range has no candidates, whatever its table rows hold.
+  for (int outside : {0, kSystemCount + 1}) {
+    StarSystems[outside] = StarSystems[kHome];
+    Locations[outside] = Locations[kHome];
+    EXPECT_EQ(GetInvasionCandidates(outside).count, 0) << outside;
+  }
+
   // Invaded by someone else: no candidate is left.
   StarSystems[kNeighbour][TStarSystemRecord::InvasionActive] = 1;
   EXPECT_EQ(GetInvasionCandidates(kHome).count, 0);

@@ -215,6 +215,17 @@ TEST_F(GovernorTalk, TheCoolDownRefusesFromOneDayAndChangesNothing) {
     EXPECT_TRUE(TalkToGovernor().refused) << slot;
     EXPECT_TRUE(Dialogs().empty()) << slot;
   }
+  // The first and the last slot hold offices like any other.
+  for (int slot : {1, kSlotCount}) {
+    Locations[kHome][slot][TLocationRecord::Owner] = faFederation;
+    Locations[kHome][slot][TLocationRecord::GovernorTalkCooldown] = 1;
+    At(slot);
+    Screen().dialogs.clear();
+    ScriptedDraws again{0, 0, 0};
+    EXPECT_TRUE(TalkToGovernor().refused) << slot;
+    ASSERT_EQ(Dialogs().size(), 1U) << slot;
+    EXPECT_EQ(Dialogs()[0].topic, "Again?") << slot;
+  }
 }
 
 TEST_F(GovernorTalk, TheOpeningsByStanding) {
@@ -537,6 +548,7 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
     result = TalkToGovernor();
     // Both candidates are drawn among the four powers.
     ASSERT_GE(draws.Ranges().size(), scripted.size());
+    EXPECT_EQ(draws.Ranges()[scripted.size() - 3], 5) << "one of the five plot texts";
     EXPECT_EQ(draws.Ranges()[scripted.size() - 2], 4);
     EXPECT_EQ(draws.Ranges()[scripted.size() - 1], 4);
   }
