@@ -337,4 +337,30 @@ TEST_F(FightEnd, ANewLifeKeepsTheGameGoing) {
   EXPECT_EQ(ReadShipFightOutcome(), ShipFightOutcome::BothInPlay);
 }
 
+// A starter may keep either side's reinforcements out of its fight, each on
+// its own; the set-up's countdowns stand otherwise.
+TEST_F(FightEnd, AStarterKeepsEitherSidesReinforcementsAway) {
+  StarSystems[1][TStarSystemRecord::Owner] = faFederation;  // the player's own space, and the enemy's
+  struct Case {
+    bool noPlayers, noEnemys;
+    std::int32_t player, enemy;
+  };
+  for (const Case& c :
+       {Case{false, false, 8, 8}, Case{true, false, -1, 8}, Case{false, true, 8, -1}, Case{true, true, -1, -1}}) {
+    SCOPED_TRACE(std::to_string(c.noPlayers) + std::to_string(c.noEnemys));
+    ShipFightRequest fight;
+    fight.shipType = kShadowcat;
+    fight.faction = faFederation;
+    fight.expertise = 2;
+    fight.noPlayerReinforcements = c.noPlayers;
+    fight.noEnemyReinforcements = c.noEnemys;
+    {
+      ScriptedDraws draws{0, 0, 99};
+      RunShipFight(fight);
+    }
+    EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], c.player);
+    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.enemy);
+  }
+}
+
 }  // namespace
