@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_pictures.h"
+#include "combat/combat_screen_controls.h"
 #include "combat/combat_screen_pictures.h"
 #include "combat/fleet_battle_display.h"
 #include "state/ability_tables.h"
@@ -208,6 +209,39 @@ TEST_F(CombatScreenPictures, ScreenReaderTexts) {
 
   PlayerShip[TShipRecord::Shields] = GetShipBaseShields(kSpecialShip) / 2;
   EXPECT_EQ(ShieldsSpokenText(true), "Your shields: 50%");
+}
+
+// The notices behind each side's reinforcement radar and missile icon: each
+// side's own countdown, counted in turns until its squadron is there.
+TEST_F(CombatScreenPictures, RadarAndMissileNoticesOfEachSide) {
+  const std::string playerOwn = " away. Reinforcements are space fighters of your own faction send out to help you.";
+  const std::string enemyOwn =
+      " away. Reinforcements are space fighters the attacked faction sends out to intercept you.";
+  struct Case {
+    std::int32_t player, enemy;
+    std::string playerText, enemyText;
+  };
+  const Case cases[] = {
+      {3, 0, "Your reinforcements are approaching, but are still 3 turns" + playerOwn,
+       "Enemy reinforcements have arrived and fire on you!"},
+      {0, 2, "Your reinforcements have arrived and fire on the enemy!",
+       "Enemy reinforcements are approaching, but are still 2 turns" + enemyOwn},
+      {1, 1, "Your reinforcements are approaching, but are still 1 turn" + playerOwn,
+       "Enemy reinforcements are approaching, but are still 1 turn" + enemyOwn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.player) + " and " + std::to_string(c.enemy));
+    PlayerShip[TShipRecord::Reinforcements] = c.player;
+    EnemyShip[TShipRecord::Reinforcements] = c.enemy;
+    EXPECT_EQ(ReinforcementsNotice(true).topic, "Reinforcements");
+    EXPECT_EQ(ReinforcementsNotice(true).text, c.playerText);
+    EXPECT_EQ(ReinforcementsNotice(false).topic, "Enemy Reinforcements");
+    EXPECT_EQ(ReinforcementsNotice(false).text, c.enemyText);
+  }
+  EXPECT_EQ(MissileNotice(true).topic, "Missile");
+  EXPECT_EQ(MissileNotice(true).text.substr(0, 54), "This icon symbolizes a missile volley fired from your ");
+  EXPECT_EQ(MissileNotice(false).topic, "Enemy missile");
+  EXPECT_EQ(MissileNotice(false).text.substr(0, 45), "This icon symbolizes an enemy missile volley.");
 }
 
 TEST_F(CombatScreenPictures, EffectIconOfEachSidesShipSpecial) {
