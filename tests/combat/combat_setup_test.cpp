@@ -482,6 +482,38 @@ TEST_F(FightSetup, TheSituationsDialogFindsATraitorOnlyAboardALargerShip) {
   }
 }
 
+// Ending a turn asks first while 5 points are left, in the tutorial from 2;
+// never while the enemy's EMP (not its EMP II) has the ship stunned.
+TEST_F(FightSetup, EndingATurnWithPointsLeftAsksFirst) {
+  const std::string question =
+      "Do you really wish to end this turn? You still have some action-points (AP) left and you may be able use an "
+      "ability (e.g. firing on the enemy ship).";
+  const std::string tutorialQuestion =
+      "Do you really wish to end this turn? You still have some action-points (AP) left and may be able to use an "
+      "ability.";
+  struct Case {
+    std::int32_t points;
+    bool tutorial;
+    int enemyEffect;
+    std::string asked;
+  };
+  const Case cases[] = {
+      {5, false, 0, question},        {4, false, 0, ""}, {5, true, 0, question}, {4, true, 0, tutorialQuestion},
+      {2, true, 0, tutorialQuestion}, {1, true, 0, ""},  {6, false, abEmp, ""},  {6, true, abEmp, ""},
+      {5, false, abEmpII, question},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.points) + (c.tutorial ? " in the tutorial" : "") + ", enemy effect " +
+                 std::to_string(c.enemyEffect));
+    PlayerShip[TShipRecord::ActionPoints] = c.points;
+    TutorialActive = c.tutorial ? 1 : 0;
+    EnemyEffects[2][TEffectSlot::Active] = c.enemyEffect > 0 ? 1 : 0;
+    EnemyEffects[2][TEffectSlot::Ability] = c.enemyEffect;
+    EXPECT_EQ(EndTurnQuestion(), c.asked);
+  }
+  TutorialActive = 0;
+}
+
 // Each active situation has its own dialog text; none is shown while no
 // situation is active or for a kind no situation has.
 TEST_F(FightSetup, EachSituationHasItsOwnDialogText) {
