@@ -1,7 +1,10 @@
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "combat/combat_pictures.h"
+#include "combat/combat_screen_controls.h"
 #include "combat/combat_screen_pictures.h"
 #include "combat/fleet_battle_display.h"
 #include "state/ability_tables.h"
@@ -115,6 +118,22 @@ TEST_F(CombatScreenPictures, ButtonsFiveToElevenTurnTheirPage) {
   EXPECT_EQ(AbilityOfButton(5), 0);
 }
 
+// The first three buttons keep their own hints whatever their slots hold;
+// the others are named by their ability.
+TEST_F(CombatScreenPictures, EachButtonsHint) {
+  AbilityBar[1] = abFireGuns;
+  AbilityBar[2] = abFireMissiles;
+  AbilityBar[3] = abEcm;
+  AbilityBar[4] = abShieldBoost;
+  AbilityBar[5] = abRecharge;
+  const std::pair<int, std::string> hints[] = {{1, "Fire your guns"},
+                                               {2, "Fire your missiles"},
+                                               {3, "Activate ECM"},
+                                               {4, GetAbilityName(abShieldBoost)},
+                                               {5, GetAbilityName(abRecharge)}};
+  for (const auto& [button, hint] : hints) EXPECT_EQ(AbilityButtonHint(button), hint + " [Right-click for info]");
+}
+
 TEST_F(CombatScreenPictures, OverheatedGunsSwitchOffGunButtonsOnly) {
   AbilityBar[1] = abFireGuns;
   AbilityBar[5] = abRecharge;
@@ -192,11 +211,95 @@ TEST_F(CombatScreenPictures, ScreenReaderTexts) {
   EXPECT_EQ(ShieldsSpokenText(true), "Your shields: 50%");
 }
 
+// The notices behind each side's reinforcement radar and missile icon: each
+// side's own countdown, counted in turns until its squadron is there.
+TEST_F(CombatScreenPictures, RadarAndMissileNoticesOfEachSide) {
+  const std::string playerOwn = " away. Reinforcements are space fighters of your own faction send out to help you.";
+  const std::string enemyOwn =
+      " away. Reinforcements are space fighters the attacked faction sends out to intercept you.";
+  struct Case {
+    std::int32_t player, enemy;
+    std::string playerText, enemyText;
+  };
+  const Case cases[] = {
+      {3, 0, "Your reinforcements are approaching, but are still 3 turns" + playerOwn,
+       "Enemy reinforcements have arrived and fire on you!"},
+      {0, 2, "Your reinforcements have arrived and fire on the enemy!",
+       "Enemy reinforcements are approaching, but are still 2 turns" + enemyOwn},
+      {1, 1, "Your reinforcements are approaching, but are still 1 turn" + playerOwn,
+       "Enemy reinforcements are approaching, but are still 1 turn" + enemyOwn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.player) + " and " + std::to_string(c.enemy));
+    PlayerShip[TShipRecord::Reinforcements] = c.player;
+    EnemyShip[TShipRecord::Reinforcements] = c.enemy;
+    EXPECT_EQ(ReinforcementsNotice(true).topic, "Reinforcements");
+    EXPECT_EQ(ReinforcementsNotice(true).text, c.playerText);
+    EXPECT_EQ(ReinforcementsNotice(false).topic, "Enemy Reinforcements");
+    EXPECT_EQ(ReinforcementsNotice(false).text, c.enemyText);
+  }
+  EXPECT_EQ(MissileNotice(true).topic, "Missile");
+  EXPECT_EQ(MissileNotice(true).text.substr(0, 54), "This icon symbolizes a missile volley fired from your ");
+  EXPECT_EQ(MissileNotice(false).topic, "Enemy missile");
+  EXPECT_EQ(MissileNotice(false).text.substr(0, 45), "This icon symbolizes an enemy missile volley.");
+}
+
 TEST_F(CombatScreenPictures, EffectIconOfEachSidesShipSpecial) {
   const int special = GetShipProperty(kSpecialShip, spSpecial);
   EXPECT_EQ(EffectIconPicture(true, abShipSpecial), GetShipSpecialIcon(special) + "_ActiveMod.jpg");
   EXPECT_EQ(EffectIconPicture(false, abShipSpecial), "Skill_shipspecial_ActiveMod.jpg");  // the enemy's has none
   EXPECT_EQ(EffectIconHint(abMark), "Active: " + GetAbilityName(abMark) + " [Right-click for info]");
+}
+
+// Each ship is drawn in its faction's livery facing the other, fires with the
+// picture of its gun model, and launches its missile from its own side; mines
+// drift in from the left on both sides, at half the width.
+TEST_F(CombatScreenPictures, EachShipsPicturesBySideGunAndMissile) {
+  Player[TPlayerRecord::Faction] = faFederation;
+  EnemyShip[TShipRecord::Faction] = faPirates;
+  const CombatSidePictures player = GetCombatShipPictures(true);
+  EXPECT_EQ(player.normal, "Federation_Killerbee_l_n.jpg");
+  EXPECT_EQ(player.shield, "Federation_Killerbee_l_s.jpg");
+  const CombatSidePictures enemy = GetCombatShipPictures(false);
+  EXPECT_EQ(enemy.normal, "Pirate_Starwolf_r_n.jpg");
+  EXPECT_EQ(enemy.shield, "Pirate_Starwolf_r_s.jpg");
+
+  const int firingByModel[] = {1, 2, 4, 3, 5, 6, 7, 8, 2, 1};
+  for (int model = -1; model <= 10; ++model) {
+    SCOPED_TRACE("gun model " + std::to_string(model));
+    PlayerShip[TShipRecord::GunModel] = model;
+    EnemyShip[TShipRecord::GunModel] = model;
+    const std::string k = std::to_string(model >= 0 && model <= 9 ? firingByModel[model] : 1);
+    EXPECT_EQ(GetCombatShipPictures(true).firing, "Federation_Killerbee_l_f" + k + ".jpg");
+    EXPECT_EQ(GetCombatShipPictures(false).firing, "Pirate_Starwolf_r_f" + k + ".jpg");
+  }
+  // A fixed unit or a station fires with the first picture whatever its gun.
+  for (const auto& [type, base] :
+       {std::pair{12, "Pirate_OrionSquad"}, {29, "Pirate_asteroid_base"}, {-1, "Pirate_Spacestation"}}) {
+    EnemyShip[TShipRecord::ShipType] = type;
+    EnemyShip[TShipRecord::GunModel] = 2;
+    EXPECT_EQ(GetCombatShipPictures(false).firing, std::string(base) + "_r_f1.jpg") << type;
+  }
+
+  struct Case {
+    bool player;
+    int model;
+    const char* missile;
+    int width;
+  };
+  const Case cases[] = {
+      {true, 6, "Equipment_Proton_Side_l.jpg", 120},      {false, 6, "Equipment_Proton_Side_r.jpg", 120},
+      {true, 7, "Equipment_Mine_Side_l.jpg", 60},         {false, 7, "Equipment_Mine_Side_l.jpg", 60},
+      {false, 8, "Equipment_Zeus_Side_r.jpg", 120},       {false, 9, "Equipment_Mine2_Side_l.jpg", 60},
+      {false, 10, "Equipment_Destroyer_Side_r.jpg", 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.player ? "player" : "enemy") + ", missile model " + std::to_string(c.model));
+    (c.player ? PlayerShip : EnemyShip)[TShipRecord::MissileModel] = c.model;
+    const CombatSidePictures pictures = GetCombatShipPictures(c.player);
+    EXPECT_EQ(pictures.missile, c.missile);
+    EXPECT_EQ(pictures.missileWidth, c.width);
+  }
 }
 
 TEST_F(CombatScreenPictures, SmallerShipDrawnInProportion) {

@@ -107,24 +107,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetupLevel,
 
 TEST_F(FightSetup, AFamousPirateOnTheSensorScreenIsALevelHigher) {
   struct Case {
-    int kind, subKind, active;
+    int slot, kind, subKind, active;
     std::vector<std::int32_t> list;
+    int contact;  // the contact the fight keeps
   };
-  const Case cases[] = {{ckPirate, 2, 1, kSoldier2},
-                        {ckPirate, 1, 1, kSoldier1},
-                        {ckTrader, 2, 1, kSoldier1},
-                        {ckPirate, 2, 0, kSoldier1}};
+  const Case cases[] = {
+      {4, ckPirate, 2, 1, kSoldier2, 4}, {4, ckPirate, 1, 1, kSoldier1, 4},
+      {4, ckTrader, 2, 1, kSoldier1, 4}, {4, ckPirate, 2, 0, kSoldier1, 0},
+      {1, ckPirate, 2, 1, kSoldier2, 1}, {kRadarContactCount, ckPirate, 2, 1, kSoldier2, kRadarContactCount},
+      {0, ckPirate, 2, 1, kSoldier1, 0}};  // row 0 is no contact
   for (const Case& c : cases) {
-    RadarContacts[4].fill(0);
-    RadarContacts[4][TRadarContact::Active] = c.active;
-    RadarContacts[4][TRadarContact::ContactKind] = c.kind;
-    RadarContacts[4][TRadarContact::SubKind] = c.subKind;
+    SCOPED_TRACE("contact " + std::to_string(c.slot));
+    RadarContacts[static_cast<std::size_t>(c.slot)].fill(0);
+    RadarContacts[static_cast<std::size_t>(c.slot)][TRadarContact::Active] = c.active;
+    RadarContacts[static_cast<std::size_t>(c.slot)][TRadarContact::ContactKind] = c.kind;
+    RadarContacts[static_cast<std::size_t>(c.slot)][TRadarContact::SubKind] = c.subKind;
     ScriptedDraws draws{0, 0, 99};
-    SetupShipCombat(kPatton, faOuterRim, 2, 0, 4);
-    EXPECT_EQ(FightContact, c.active ? 4 : 0);
+    SetupShipCombat(kPatton, faOuterRim, 2, 0, c.slot);
+    EXPECT_EQ(FightContact, c.contact);
     EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin() + 1, EnemyAbilityList.begin() + 1 + c.list.size()),
               c.list)
         << c.kind << " " << c.subKind << " " << c.active;
+    RadarContacts[static_cast<std::size_t>(c.slot)].fill(0);
   }
   ScriptedDraws draws{0, 0, 99};
   SetupShipCombat(kPatton, faOuterRim, 2, 0, kRadarContactCount + 1);
@@ -476,6 +480,58 @@ TEST_F(FightSetup, TheSituationsDialogFindsATraitorOnlyAboardALargerShip) {
     PlayerShip[TShipRecord::ShipType] = type;
     EXPECT_NE(CombatSituationDialogText().find(cause), std::string::npos) << CombatSituationDialogText();
   }
+}
+
+// Ending a turn asks first while 5 points are left, in the tutorial from 2;
+// never while the enemy's EMP (not its EMP II) has the ship stunned.
+TEST_F(FightSetup, EndingATurnWithPointsLeftAsksFirst) {
+  const std::string question =
+      "Do you really wish to end this turn? You still have some action-points (AP) left and you may be able use an "
+      "ability (e.g. firing on the enemy ship).";
+  const std::string tutorialQuestion =
+      "Do you really wish to end this turn? You still have some action-points (AP) left and may be able to use an "
+      "ability.";
+  struct Case {
+    std::int32_t points;
+    bool tutorial;
+    int enemyEffect;
+    std::string asked;
+  };
+  const Case cases[] = {
+      {5, false, 0, question},        {4, false, 0, ""}, {5, true, 0, question}, {4, true, 0, tutorialQuestion},
+      {2, true, 0, tutorialQuestion}, {1, true, 0, ""},  {6, false, abEmp, ""},  {6, true, abEmp, ""},
+      {5, false, abEmpII, question},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.points) + (c.tutorial ? " in the tutorial" : "") + ", enemy effect " +
+                 std::to_string(c.enemyEffect));
+    PlayerShip[TShipRecord::ActionPoints] = c.points;
+    TutorialActive = c.tutorial ? 1 : 0;
+    EnemyEffects[2][TEffectSlot::Active] = c.enemyEffect > 0 ? 1 : 0;
+    EnemyEffects[2][TEffectSlot::Ability] = c.enemyEffect;
+    EXPECT_EQ(EndTurnQuestion(), c.asked);
+  }
+  TutorialActive = 0;
+}
+
+// Each active situation has its own dialog text; none is shown while no
+// situation is active or for a kind no situation has.
+TEST_F(FightSetup, EachSituationHasItsOwnDialogText) {
+  StartFight(kPatton);
+  std::vector<std::string> texts;
+  for (int kind = csLongRange; kind <= csTraitor; ++kind) {
+    SetSituation(kind);
+    texts.push_back(CombatSituationDialogText());
+    EXPECT_FALSE(texts.back().empty()) << kind;
+    for (std::size_t k = 0; k + 1 < texts.size(); ++k) EXPECT_NE(texts[k], texts.back()) << kind;
+  }
+  for (const int kind : {0, csTraitor + 1}) {
+    SetSituation(kind);
+    EXPECT_EQ(CombatSituationDialogText(), "") << kind;
+  }
+  SetSituation(csLongRange);
+  CombatSituation[TCombatSituation::Active] = 0;
+  EXPECT_EQ(CombatSituationDialogText(), "");
 }
 
 // Every situation's picture, title and the abilities it gives each side; the

@@ -169,21 +169,46 @@ TEST_F(CrewCombat, AStaleContactPaysNoRewardAtTheBridge) {
 }
 
 // The abducted man's ship, captured for the mission, leaves the radar: its
-// ransom is not pressed on top of the mission's reward.
+// ransom is not pressed on top of the mission's reward. Any other VIP's ship,
+// or one whose abduction the boarding did not end, stays and is ransomed.
 TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
-  MakeContact(3, ckTrader, 2);
-  FightContact = 3;
-  CurrentMission[TMissionRecord::Active] = 1;
-  CurrentMission[TMissionRecord::MissionType] = mtAbduction;
-  Rules().MissionShipBoarded = [](std::int32_t contact) {
-    boardedContacts.push_back(contact);
-    CurrentMission[TMissionRecord::Active] = 0;  // the mission's own check found its target
+  struct Case {
+    const char* name;
+    std::int32_t active, type;
+    bool ended;  // the mission's own check found its target
+    bool leaves;
   };
-  WinAtTheBridge();
-  EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{3}));
-  EXPECT_EQ(RadarContacts[3][TRadarContact::Active], 0);
-  EXPECT_FALSE(Record().Called("Message1 VIP"));
-  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 6'000);  // a trader's whole 30 units
+  const Case cases[] = {
+      {"the abduction's target", 1, mtAbduction, true, true},
+      {"an abduction going on", 1, mtAbduction, false, false},
+      {"another mission ended by the boarding", 1, mtBounty, true, false},
+      {"an abduction no longer running", 0, mtAbduction, false, false},
+  };
+  static bool ends = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    MakeContact(3, ckTrader, 2);
+    FightContact = 3;
+    CurrentMission[TMissionRecord::Active] = c.active;
+    CurrentMission[TMissionRecord::MissionType] = c.type;
+    ends = c.ended;
+    Rules().MissionShipBoarded = [](std::int32_t contact) {
+      boardedContacts.push_back(contact);
+      if (ends) CurrentMission[TMissionRecord::Active] = 0;
+    };
+    answers = {daSecond};  // the ship is not towed
+    if (c.leaves)
+      WinAtTheBridge();
+    else
+      WinAtTheBridge({7});  // the ransom's draw
+    EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(RadarContacts[3][TRadarContact::Active], c.leaves ? 0 : 1);
+    EXPECT_EQ(Record().Called("Message1 VIP"), !c.leaves);
+    // A trader's whole 30 units, and the ransom of a VIP left aboard.
+    EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 6'000 + (c.leaves ? 0 : 7 + 3 * GetShipBounty(kPatton)));
+  }
 }
 
 // A VIP taken at the bridge: a civilian's ransom is pressed at once; a
@@ -508,6 +533,57 @@ TEST_F(CrewCombat, TheDefendersAimByTheirDraw) {
         EXPECT_EQ(draws.Ranges()[2], 250);
       }
     }
+    for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
+      EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == c.hit) << kind;
+  }
+}
+
+// While the crewmen, officers and pirates aboard are no more than a fifth
+// above the ship's least crew, a shot at the crewmen is turned away from them:
+// redrawn on a draw of 10 or less out of 100 (50 in veteran mode), else onto
+// the marines when there are any; with only crewmen left it stays on them.
+TEST_F(CrewCombat, ASmallCrewKeepsItsCrewmenOutOfHarm) {
+  struct Case {
+    const char* name;
+    std::int32_t crewmen, officers, pirates, marines, droids;
+    bool veteran;
+    std::vector<std::int32_t> draws;   // after the defenders' strength
+    std::vector<std::int32_t> ranges;  // of those draws and the hit's
+    int hit;                           // the FallenCrew counter that counts the shot
+  };
+  // The Patton's least crew is 16: up to 19 aboard is a small crew.
+  const Case cases[] = {
+      {"crewmen alone", 5, 0, 0, 0, 0, false, {40}, {205, 19}, kFallenCrewmen},
+      {"marines aboard", 5, 0, 0, 3, 0, false, {40, 10}, {205, 100, 19}, kFallenMarines},
+      {"marines aboard, redrawn", 5, 0, 0, 3, 0, false, {40, 9, 20}, {205, 100, 205, 19}, kFallenCrewmen},
+      {"marines aboard, veteran", 5, 0, 0, 3, 0, true, {40, 10}, {205, 50, 19}, kFallenMarines},
+      {"one pirate aboard, redrawn", 5, 0, 1, 0, 0, false, {40, 9, 100}, {205, 100, 205, 19}, kFallenPirates},
+      {"one pirate aboard", 5, 0, 1, 0, 0, false, {40, 10}, {205, 100, 19}, kFallenCrewmen},
+      {"an officer aboard, redrawn", 5, 1, 0, 0, 0, false, {40, 9, 190}, {205, 100, 205, 19}, kFallenOfficers},
+      {"droids aboard, redrawn", 5, 0, 0, 0, 2, false, {40, 9, 202}, {205, 100, 205, 19}, kFallenDroids},
+      {"nineteen aboard", 17, 1, 1, 3, 0, false, {40, 10}, {205, 100, 19}, kFallenMarines},
+      {"twenty aboard", 18, 1, 1, 3, 0, false, {40}, {205, 19}, kFallenCrewmen},
+      {"a shot at the pirates", 5, 0, 1, 3, 0, false, {81}, {205, 19}, kFallenPirates},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FightingIn(2, 10, 0, 0);
+    PlayerShip[TShipRecord::ShipType] = kPatton;
+    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    Party(c.crewmen, c.officers, c.pirates, c.marines, c.droids);
+    VeteranMode = c.veteran ? 1 : 0;
+    std::vector<std::int32_t> values{0};  // strength 50 (38 after the quarter)
+    values.insert(values.end(), c.draws.begin(), c.draws.end());
+    values.push_back(0);  // the hit, below one member's weight: the whole strength
+    {
+      ScriptedDraws draws(values);
+      EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      ASSERT_GT(draws.Ranges().size(), c.ranges.size());
+      EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin() + 1, draws.Ranges().begin() + 1 + c.ranges.size()),
+                c.ranges);
+    }
+    VeteranMode = 0;
     for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
       EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == c.hit) << kind;
   }

@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "fight_fixture.h"
 #include "navigation/news_list.h"
@@ -335,6 +337,142 @@ TEST_F(FightEnd, ANewLifeKeepsTheGameGoing) {
   }
   EXPECT_FALSE(GameEnded);
   EXPECT_EQ(ReadShipFightOutcome(), ShipFightOutcome::BothInPlay);
+}
+
+// A starter hides the navigation and flight screens that are shown while the
+// fight is, brings them back after it, announces a situation only where it
+// asks to, keeps the set-up's slot 12 unless it names its own, and reads how
+// the fight ended.
+TEST_F(FightEnd, AStarterCoversTheScreensShownAndReadsTheOutcome) {
+  enum Ending { kNone, kEnemyDestroyed, kNewLife, kPlayerDestroyed };
+  struct Case {
+    const char* name;
+    bool navigation, flight, announce, situation;
+    std::int32_t level, slot12, slot12After;
+    Ending ending;
+    std::vector<std::string> calls;
+    ShipFightOutcome outcome;
+  };
+  static bool navigation = false, flight = false;
+  static Ending ending = kNone;
+  const Case cases[] = {
+      {"from the navigation screen",
+       true,
+       false,
+       true,
+       true,
+       1,
+       abFlee,
+       abFlee,
+       kEnemyDestroyed,
+       {"situation", "hide navigation", "fight", "show navigation"},
+       ShipFightOutcome::EnemyDestroyed},
+      {"from the flight, unannounced",
+       false,
+       true,
+       false,
+       true,
+       1,
+       abTractorBeam,
+       abTractorBeam,
+       kNone,
+       {"hide flight", "fight", "restore flight"},
+       ShipFightOutcome::BothInPlay},
+      {"both shown, no situation",
+       true,
+       true,
+       true,
+       false,
+       3,
+       0,
+       abRammingII,
+       kNewLife,
+       {"hide navigation", "hide flight", "fight", "show navigation", "restore flight", "new life"},
+       ShipFightOutcome::BothInPlay},
+      {"neither shown",
+       false,
+       false,
+       true,
+       true,
+       1,
+       0,
+       0,
+       kPlayerDestroyed,
+       {"situation", "fight", "new life", "close navigation"},
+       ShipFightOutcome::PlayerDestroyed},
+  };
+  ScreenCalls& s = Screens();
+  s.IsNavigationScreenShown = [] { return navigation; };
+  s.IsFlightScreenShown = [] { return flight; };
+  s.HideNavigationScreen = [] { Record().calls.push_back("hide navigation"); };
+  s.ShowNavigationScreen = [] { Record().calls.push_back("show navigation"); };
+  s.HideFlightScreen = [] { Record().calls.push_back("hide flight"); };
+  s.RestoreFlightScreen = [] { Record().calls.push_back("restore flight"); };
+  s.CloseNavigationScreen = [] { Record().calls.push_back("close navigation"); };
+  s.ShowPictureDialog = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                           const std::string&) { Record().calls.push_back("situation"); };
+  s.ShowShipCombatScreen = [] {
+    Record().calls.push_back("fight");
+    ExpectTheScreenShowsTheFight();
+    if (ending == kEnemyDestroyed) EnemyShip[TShipRecord::Alive] = 0;
+    if (ending == kNewLife || ending == kPlayerDestroyed) PlayerShip[TShipRecord::Alive] = 0;
+  };
+  Rules().HandlePlayerKilled = [] {
+    Record().calls.push_back("new life");
+    if (ending == kNewLife) PlayerShip[TShipRecord::Alive] = 1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record().calls.clear();
+    GameEnded = false;
+    PlayerShip[TShipRecord::Alive] = 1;
+    navigation = c.navigation;
+    flight = c.flight;
+    ending = c.ending;
+    ShipFightRequest fight;
+    fight.shipType = kPatton;
+    fight.expertise = 1;
+    fight.level = c.level;
+    fight.enemySlot12Ability = c.slot12;
+    fight.announceSituation = c.announce;
+    {
+      // Crew, gun, the situation (shield codes) and the narration's draws.
+      ScriptedDraws draws(c.situation ? std::vector<std::int32_t>{0, 0, 10, 14, 0, 0, 0}
+                                      : std::vector<std::int32_t>{0, 0, 99});
+      RunShipFight(fight);
+    }
+    EXPECT_EQ(Record().calls, c.calls);
+    EXPECT_EQ(EnemyAbilityList[12], c.slot12After);
+    EXPECT_EQ(ReadShipFightOutcome(), c.outcome);
+    EXPECT_EQ(GameEnded, c.ending == kPlayerDestroyed);
+  }
+  GameEnded = false;
+}
+
+// A starter may keep either side's reinforcements out of its fight, each on
+// its own; the set-up's countdowns stand otherwise.
+TEST_F(FightEnd, AStarterKeepsEitherSidesReinforcementsAway) {
+  StarSystems[1][TStarSystemRecord::Owner] = faFederation;  // the player's own space, and the enemy's
+  struct Case {
+    bool noPlayers, noEnemys;
+    std::int32_t player, enemy;
+  };
+  for (const Case& c :
+       {Case{false, false, 8, 8}, Case{true, false, -1, 8}, Case{false, true, 8, -1}, Case{true, true, -1, -1}}) {
+    SCOPED_TRACE(std::to_string(c.noPlayers) + std::to_string(c.noEnemys));
+    ShipFightRequest fight;
+    fight.shipType = kShadowcat;
+    fight.faction = faFederation;
+    fight.expertise = 2;
+    fight.noPlayerReinforcements = c.noPlayers;
+    fight.noEnemyReinforcements = c.noEnemys;
+    {
+      ScriptedDraws draws{0, 0, 99};
+      RunShipFight(fight);
+    }
+    EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], c.player);
+    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.enemy);
+  }
 }
 
 }  // namespace

@@ -64,10 +64,12 @@ class SimulatorDuel : public ::testing::Test {
     Screens() = ScreenCalls{};
     SimulatorScreen() = SimulatorDisplay{};
   }
-  static void Tick(std::vector<std::int32_t> draws) {
+  // The ranges of the tick's draws.
+  static std::vector<std::int32_t> Tick(std::vector<std::int32_t> draws) {
     ScriptedDraws script(std::move(draws));
     SimulatorCombatTick();
     EXPECT_EQ(script.Remaining(), 0u) << "the tick drew fewer numbers than scripted";
+    return script.Ranges();
   }
   static const SimulatorMessage& Message(Side side, int panel) {
     return SimulatorMessagesOf(side)[static_cast<std::size_t>(panel)];
@@ -204,7 +206,8 @@ TEST_F(SimulatorDuel, ReinforcementsArriveWhenASlotIsFree) {
 struct StrikeCase {
   const char* name;
   std::vector<int> enemyHolds;
-  std::vector<std::int32_t> strikeDraws;  // after the 60 % draw
+  std::vector<std::int32_t> strikeDraws;   // after the 60 % draw
+  std::vector<std::int32_t> strikeRanges;  // of those draws
   std::int32_t enemyLoses;
   std::int32_t playerLoses;
   const char* text;
@@ -213,13 +216,13 @@ struct StrikeCase {
 
 TEST_F(SimulatorDuel, StrikesThroughTheDefendersShields) {
   const StrikeCase cases[] = {
-      {"plain", {}, {4}, 5 + 4, 0, "10 damage caused!", {}},
-      {"target lock adds half", {abTargetLock}, {0}, 7, 0, "15 damage caused!", {abTargetLock}},
-      {"focused shield halves", {abFocusedShield}, {0}, 2, 0, "5 damage caused!", {}},
-      {"focused shield II thirds, and goes", {abFocusedShieldII}, {0}, 1, 0, "3 damage caused!", {}},
-      {"both grades", {abFocusedShield, abFocusedShieldII}, {0}, 0, 0, "1 damage caused!", {}},
-      {"a flight interrupted", {abFlee}, {0, 20}, 5, 0, "10 damage caused!", {}},
-      {"a flight goes on", {abFlee}, {0, 21}, 5, 0, "10 damage caused!", {abFlee}},
+      {"plain", {}, {4}, {5}, 5 + 4, 0, "10 damage caused!", {}},
+      {"target lock adds half", {abTargetLock}, {0}, {7}, 7, 0, "15 damage caused!", {abTargetLock}},
+      {"focused shield halves", {abFocusedShield}, {0}, {2}, 2, 0, "5 damage caused!", {}},
+      {"focused shield II thirds, and goes", {abFocusedShieldII}, {0}, {1}, 1, 0, "3 damage caused!", {}},
+      {"both grades", {abFocusedShield, abFocusedShieldII}, {0}, {0}, 0, 0, "1 damage caused!", {}},
+      {"a flight interrupted", {abFlee}, {0, 20}, {5, 100}, 5, 0, "10 damage caused!", {}},
+      {"a flight goes on", {abFlee}, {0, 21}, {5, 100}, 5, 0, "10 damage caused!", {abFlee}},
   };
   for (const StrikeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,7 +233,12 @@ TEST_F(SimulatorDuel, StrikesThroughTheDefendersShields) {
     std::vector<std::int32_t> draws = RogueChoice();
     draws.push_back(0);  // the 60 % draw: a strike
     draws.insert(draws.end(), c.strikeDraws.begin(), c.strikeDraws.end());
-    Tick(draws);
+    const std::vector<std::int32_t> ranges = Tick(draws);
+    ASSERT_GE(ranges.size(), c.strikeRanges.size() + 1);
+    std::vector<std::int32_t> strikeRanges{100};
+    strikeRanges.insert(strikeRanges.end(), c.strikeRanges.begin(), c.strikeRanges.end());
+    EXPECT_EQ(std::vector<std::int32_t>(ranges.end() - static_cast<std::ptrdiff_t>(strikeRanges.size()), ranges.end()),
+              strikeRanges);
     EXPECT_EQ(GetShipBaseShields(1) - EnemyShip[TShipRecord::Shields], c.enemyLoses);
     EXPECT_EQ(GetShipBaseShields(2) - PlayerShip[TShipRecord::Shields], c.playerLoses);
     EXPECT_EQ(Message(Side::Player, 3).topic, "Reinforcements");
