@@ -96,6 +96,15 @@ QWidget* FocusMarkIn(ui::Form& form) {
   return nullptr;
 }
 
+// Shows the game window and makes it the active one: the focus there is the
+// application's, and a focus lost settles back on a control.
+bool ActivateGameWindow() {
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();
+  return ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000);
+}
+
 class Keyboard : public ::testing::Test {
  protected:
   void TearDown() override { ui::SetFocusMarkAlwaysShown(false); }
@@ -1003,6 +1012,7 @@ TEST_F(Keyboard, APanelAPressOpensTakesTheFocusAndClosingItGivesItBack) {
 // a window closed later by the keys gives it back to the control focused
 // before the window, not to the panel's opener.
 TEST_F(Keyboard, AWindowClosedAfterAPanelClosedByTheMouseGivesTheFocusBackWhereItWas) {
+  ASSERT_TRUE(ActivateGameWindow());
   Guarded g;
   ui::Label ask{&g, "Ask", 120, 10, 80, 20, "Ask"};
   ui::Form window("Window", 200, 100, {.stayOnTop = true});
@@ -1312,16 +1322,25 @@ TEST_F(Keyboard, AScreenOpensOnItsSelectedItemOrTheControlItNames) {
   }
 }
 
+// A screen that asks for the player's name: Back, the box, Done.
+struct NameScreen {
+  NameScreen() {
+    name.SetAccessibleText("Your name");
+    Clickable(back);
+    Clickable(done);
+  }
+  ui::Form form{"Name", 300, 200};
+  ui::Label back{&form, "Back", 10, 10, 80, 20, "Back"};
+  ui::Edit name{&form, "NameBox", 10, 60, 150, 20};
+  ui::Label done{&form, "Done", 10, 150, 80, 20, "Done"};
+};
+
 // A screen that asks for a text (the name) opens in its edit box, wherever
 // the box lies; Tab goes on from it in reading order.
 TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
-  ui::Form form("Name", 300, 200);
-  ui::Label back{&form, "Back", 10, 10, 80, 20, "Back"};
-  ui::Edit name{&form, "NameBox", 10, 60, 150, 20};
-  name.SetAccessibleText("Your name");
-  ui::Label done{&form, "Done", 10, 150, 80, 20, "Done"};
-  Clickable(back);
-  Clickable(done);
+  NameScreen screen;
+  ui::Form& form = screen.form;
+  ui::Edit& name = screen.name;
   ExpectModal("Name", [&](ui::Form&) {
     EXPECT_EQ(ui::FocusedWidget(), &name.Widget());
     ui::testing::TypeText("Ann");
@@ -1338,13 +1357,10 @@ TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
 // The edit box of a screen clicked while a window stands over it: the screen
 // is active again with the focus where the click put it.
 TEST_F(Keyboard, AScreenActivatedByAClickOnItsEditBoxKeepsTheFocusThere) {
-  ui::Form form("Name", 300, 200);
-  ui::Label back{&form, "Back", 10, 10, 80, 20, "Back"};
-  ui::Edit name{&form, "NameBox", 10, 60, 150, 20};
-  name.SetAccessibleText("Your name");
-  ui::Label done{&form, "Done", 10, 150, 80, 20, "Done"};
-  Clickable(back);
-  Clickable(done);
+  ASSERT_TRUE(ActivateGameWindow());
+  NameScreen screen;
+  ui::Form& form = screen.form;
+  ui::Edit& name = screen.name;
   ui::Form late("Late", 200, 100, {.stayOnTop = true});
   ui::Label ok{&late, "Ok", 20, 60, 80, 24, "Ok"};
   Clickable(ok);
