@@ -96,6 +96,15 @@ QWidget* FocusMarkIn(ui::Form& form) {
   return nullptr;
 }
 
+// Shows the game window and makes it the active one: the focus there is the
+// application's, and a focus lost settles back on a control.
+bool ActivateGameWindow() {
+  QWidget& window = ui::MainWindow();
+  window.show();
+  window.activateWindow();
+  return ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000);
+}
+
 class Keyboard : public ::testing::Test {
  protected:
   void TearDown() override { ui::SetFocusMarkAlwaysShown(false); }
@@ -420,6 +429,30 @@ TEST_F(Keyboard, EscapePressesTheWindowsOwnCloseBeforeItsFramesBox) {
   });
   window.ShowModal();
   EXPECT_EQ(presses, 1);
+}
+
+// A framed window with no Close of its own: its frame's close box is the
+// last Tab stop, and Escape presses it.
+TEST_F(Keyboard, AFramesCloseBoxIsATabStopAndEscapePressesIt) {
+  ui::Form window("Framed", 300, 200, {.border = ui::BorderStyle::Single, .caption = "Log"});
+  ui::Label more{&window, "More", 20, 160, 80, 20, "More"};
+  Clickable(more);
+  ASSERT_NE(window.CloseBox(), nullptr);
+  bool closedByEscape = false;
+  ExpectModal("Framed", [&](ui::Form&) {
+    ASSERT_EQ(ui::FocusedWidget(), &more.Widget());
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedWidget(), window.CloseBox());
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedWidget(), &more.Widget());
+    PressKey(Qt::Key_Escape);
+    closedByEscape = ui::testing::ProcessEventsUntil([&] { return !window.Visible(); }, 2000);
+    if (window.Visible()) {
+      window.Close();
+    }
+  });
+  window.ShowModal();
+  EXPECT_TRUE(closedByEscape);
 }
 
 TEST_F(Keyboard, EscapeIsLeftAloneWhereTheScreenHasNoWayOut) {
@@ -975,6 +1008,37 @@ TEST_F(Keyboard, APanelAPressOpensTakesTheFocusAndClosingItGivesItBack) {
   g.ShowModal();
 }
 
+// A panel the keys opened but the mouse closed leaves no claim on the focus:
+// a window closed later by the keys gives it back to the control focused
+// before the window, not to the panel's opener.
+TEST_F(Keyboard, AWindowClosedAfterAPanelClosedByTheMouseGivesTheFocusBackWhereItWas) {
+  ASSERT_TRUE(ActivateGameWindow());
+  Guarded g;
+  ui::Label ask{&g, "Ask", 120, 10, 80, 20, "Ask"};
+  ui::Form window("Window", 200, 100, {.stayOnTop = true});
+  ui::Label done{&window, "Done", 20, 60, 80, 24, "Done"};
+  done.OnClick = [&] { window.Hide(); };
+  ask.OnClick = [&] { window.Show(); };
+  g.Other.OnClick = [&g] { g.Popup.Show(); };
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Other");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(ui::FocusedWidget(), &g.PopupClose);
+    ui::testing::Click(g.PopupClose);
+    ASSERT_FALSE(g.Popup.Visible());
+    ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return ui::FocusedWidget() == &g.Other.Widget(); }, 2000));
+    EXPECT_EQ(Tabs(1), std::vector<std::string>{"Ask"});
+    ui::testing::Click(ask);
+    ASSERT_EQ(ui::FocusedWidget(), &done.Widget());
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(window.Visible());
+    EXPECT_EQ(ui::FocusedWidget(), &ask.Widget());
+    g.mayClose = true;
+    g.Close();
+  });
+  g.ShowModal();
+}
+
 TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
   Screen s;
   NameTiles(s);
@@ -1258,16 +1322,25 @@ TEST_F(Keyboard, AScreenOpensOnItsSelectedItemOrTheControlItNames) {
   }
 }
 
+// A screen that asks for the player's name: Back, the box, Done.
+struct NameScreen {
+  NameScreen() {
+    name.SetAccessibleText("Your name");
+    Clickable(back);
+    Clickable(done);
+  }
+  ui::Form form{"Name", 300, 200};
+  ui::Label back{&form, "Back", 10, 10, 80, 20, "Back"};
+  ui::Edit name{&form, "NameBox", 10, 60, 150, 20};
+  ui::Label done{&form, "Done", 10, 150, 80, 20, "Done"};
+};
+
 // A screen that asks for a text (the name) opens in its edit box, wherever
 // the box lies; Tab goes on from it in reading order.
 TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
-  ui::Form form("Name", 300, 200);
-  ui::Label back{&form, "Back", 10, 10, 80, 20, "Back"};
-  ui::Edit name{&form, "NameBox", 10, 60, 150, 20};
-  name.SetAccessibleText("Your name");
-  ui::Label done{&form, "Done", 10, 150, 80, 20, "Done"};
-  Clickable(back);
-  Clickable(done);
+  NameScreen screen;
+  ui::Form& form = screen.form;
+  ui::Edit& name = screen.name;
   ExpectModal("Name", [&](ui::Form&) {
     EXPECT_EQ(ui::FocusedWidget(), &name.Widget());
     ui::testing::TypeText("Ann");
@@ -1276,6 +1349,31 @@ TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
     PressKey(Qt::Key_Up);
     EXPECT_EQ(ui::FocusedWidget(), &name.Widget()) << "the arrows move the caret, not the focus";
     EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Done", "Back"}));
+    form.Close();
+  });
+  form.ShowModal();
+}
+
+// The edit box of a screen clicked while a window stands over it: the screen
+// is active again with the focus where the click put it.
+TEST_F(Keyboard, AScreenActivatedByAClickOnItsEditBoxKeepsTheFocusThere) {
+  ASSERT_TRUE(ActivateGameWindow());
+  NameScreen screen;
+  ui::Form& form = screen.form;
+  ui::Edit& name = screen.name;
+  ui::Form late("Late", 200, 100, {.stayOnTop = true});
+  ui::Label ok{&late, "Ok", 20, 60, 80, 24, "Ok"};
+  Clickable(ok);
+  ExpectModal("Name", [&](ui::Form&) {
+    EXPECT_EQ(Tabs(1), std::vector<std::string>{"Done"});
+    late.Show();
+    ASSERT_EQ(ui::FocusedWidget(), &ok.Widget());
+    // A click gives the box the focus before the press reaches it.
+    name.Widget().setFocus(Qt::MouseFocusReason);
+    ui::testing::ClickWidget(name.Widget());
+    EXPECT_EQ(ui::FocusedWidget(), &name.Widget());
+    late.Hide();
+    EXPECT_EQ(ui::FocusedWidget(), &name.Widget()) << "the window closing leaves it there";
     form.Close();
   });
   form.ShowModal();
