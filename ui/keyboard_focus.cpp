@@ -456,13 +456,15 @@ void FollowPanels(Form& form, const std::vector<QWidget*>& shownBefore, QWidget*
     FocusControl(*TabStops(inside, nullptr).front());
     return;
   }
-  if (state.openedPanel && state.openedPanel->isHidden() && state.opener && TakesKeyboardFocus(*state.opener) &&
-      (!FocusIn(form) || state.openedPanel->isAncestorOf(FocusedWidget()))) {
-    QWidget* opener = state.opener;
-    state.openedPanel = nullptr;
-    state.opener = nullptr;
-    FocusControl(*opener);
-  }
+  if (!state.openedPanel || !state.openedPanel->isHidden()) return;
+  // A panel the mouse closed is forgotten at the next press: its opener must
+  // not pull the focus out of a window that press opens.
+  const bool closedNow = std::find(shownBefore.begin(), shownBefore.end(), state.openedPanel) != shownBefore.end();
+  QPointer<QWidget> opener = state.opener;
+  const bool focusLeft = !FocusIn(form) || state.openedPanel->isAncestorOf(FocusedWidget());
+  state.openedPanel = nullptr;
+  state.opener = nullptr;
+  if (closedNow && opener && TakesKeyboardFocus(*opener) && focusLeft) FocusControl(*opener);
 }
 
 void Press(QWidget& control, bool menu) {

@@ -1012,31 +1012,41 @@ TEST_F(Keyboard, APanelAPressOpensTakesTheFocusAndClosingItGivesItBack) {
 // a window closed later by the keys gives it back to the control focused
 // before the window, not to the panel's opener.
 TEST_F(Keyboard, AWindowClosedAfterAPanelClosedByTheMouseGivesTheFocusBackWhereItWas) {
-  ASSERT_TRUE(ActivateGameWindow());
-  Guarded g;
-  ui::Label ask{&g, "Ask", 120, 10, 80, 20, "Ask"};
-  ui::Form window("Window", 200, 100, {.stayOnTop = true});
-  ui::Label done{&window, "Done", 20, 60, 80, 24, "Done"};
-  done.OnClick = [&] { window.Hide(); };
-  ask.OnClick = [&] { window.Show(); };
-  g.Other.OnClick = [&g] { g.Popup.Show(); };
-  ExpectModal("Guarded", [&](ui::Form&) {
-    ASSERT_EQ(FocusedName(), "Other");
-    PressKey(Qt::Key_Return);
-    ASSERT_EQ(ui::FocusedWidget(), &g.PopupClose);
-    ui::testing::Click(g.PopupClose);
-    ASSERT_FALSE(g.Popup.Visible());
-    ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return ui::FocusedWidget() == &g.Other.Widget(); }, 2000));
-    EXPECT_EQ(Tabs(1), std::vector<std::string>{"Ask"});
-    ui::testing::Click(ask);
-    ASSERT_EQ(ui::FocusedWidget(), &done.Widget());
-    PressKey(Qt::Key_Return);
-    EXPECT_FALSE(window.Visible());
-    EXPECT_EQ(ui::FocusedWidget(), &ask.Widget());
-    g.mayClose = true;
-    g.Close();
-  });
-  g.ShowModal();
+  // The window is opened by a click, then by the keys: either way it keeps
+  // the focus, and the panel's old opener takes nothing back.
+  for (const bool byKeys : {false, true}) {
+    SCOPED_TRACE(byKeys ? "opened by the keys" : "opened by a click");
+    ASSERT_TRUE(ActivateGameWindow());
+    Guarded g;
+    ui::Label ask{&g, "Ask", 120, 10, 80, 20, "Ask"};
+    ui::Form window("Window", 200, 100, {.stayOnTop = true});
+    ui::Label done{&window, "Done", 20, 60, 80, 24, "Done"};
+    done.OnClick = [&] { window.Hide(); };
+    ask.OnClick = [&] { window.Show(); };
+    g.Other.OnClick = [&g] { g.Popup.Show(); };
+    ExpectModal("Guarded", [&](ui::Form&) {
+      ASSERT_EQ(FocusedName(), "Other");
+      PressKey(Qt::Key_Return);
+      ASSERT_EQ(ui::FocusedWidget(), &g.PopupClose);
+      ui::testing::Click(g.PopupClose);
+      ASSERT_FALSE(g.Popup.Visible());
+      ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return ui::FocusedWidget() == &g.Other.Widget(); }, 2000));
+      EXPECT_EQ(Tabs(1), std::vector<std::string>{"Ask"});
+      if (byKeys) {
+        PressKey(Qt::Key_Return);
+      } else {
+        ui::testing::Click(ask);
+      }
+      ASSERT_TRUE(window.Visible());
+      EXPECT_EQ(ui::FocusedWidget(), &done.Widget());
+      PressKey(Qt::Key_Return);
+      EXPECT_FALSE(window.Visible());
+      EXPECT_EQ(ui::FocusedWidget(), &ask.Widget());
+      g.mayClose = true;
+      g.Close();
+    });
+    g.ShowModal();
+  }
 }
 
 TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
