@@ -78,6 +78,26 @@ TEST_F(PriceTest, ABusyNeighbourLowersThePriceByTwiceItsPercentage) {
   EXPECT_EQ(GoodPrices[2][2][1], 95);
 }
 
+// Sol's price of 105 by the production Carse owns, 10 for each farm world:
+// d is 0 below 11, then -2, -5, -15 and -20 percent, each counted twice.
+TEST_F(PriceTest, TheNeighboursPercentageByItsOwnedProduction) {
+  struct Case {
+    int farms;
+    int solPrice;
+  };
+  const Case cases[] = {{1, 105}, {2, 101}, {3, 95}, {5, 74}, {6, 63}, {8, 63}};
+  const int slots[] = {4, 5, 6, 7, 8, 9, 10};
+  for (const Case& c : cases) {
+    SetUp();
+    TwoSystems();
+    KeepOnlyGoods({1});
+    for (int k = 0; k < c.farms - 1; ++k) MakeLocation(2, slots[k], lkAgricultural, faFederation);
+    ScriptedDraws script(Ones(40));
+    RecomputePrices();
+    EXPECT_EQ(GoodPrices[1][2][1], c.solPrice) << c.farms << " farms";
+  }
+}
+
 TEST_F(PriceTest, ContrabandFollowsSecurityLevelAndTheSyndicate) {
   struct Case {
     int security;
