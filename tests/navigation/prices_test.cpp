@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <utility>
 #include <vector>
 
 #include "market_fixture.h"
@@ -272,6 +273,61 @@ class StockTest : public MarketTest {
     MakeLocation(1, 8, lkPirateHideout, faFederation);
   }
 };
+
+// One location's story, its last step answered, changing the price of 100
+// of good 6 (and of no other good) by the outcomes of the answer given.
+TEST_F(PriceTest, EachStoryPriceOutcomeByTheAnswerGivenAndItsStep) {
+  struct Case {
+    const char* what;
+    int line, step, choice;
+    int field1, kind1, field2, kind2;  // field 0: unused
+    int price;
+  };
+  namespace S = TStoryStep;
+  const Case cases[] = {
+      {"down 25", 1, 3, 1, S::Outcome1A, soPriceDown25, 0, 0, 75},
+      {"down 50", 1, 3, 1, S::Outcome1B, soPriceDown50, 0, 0, 50},
+      {"down 80", 1, 3, 2, S::Outcome2A, soPriceDown80, 0, 0, 20},
+      {"up 25", 1, 3, 2, S::Outcome2B, soPriceUp25, 0, 0, 125},
+      {"up 50", 1, 3, 1, S::Outcome1A, soPriceUp50, 0, 0, 150},
+      {"up 100", 1, 3, 1, S::Outcome1B, soPriceUp100, 0, 0, 200},
+      {"down, then up", 1, 3, 1, S::Outcome1A, soPriceDown50, S::Outcome1B, soPriceUp25, 62},
+      {"up, then down: down first", 1, 3, 2, S::Outcome2A, soPriceUp25, S::Outcome2B, soPriceDown50, 62},
+      {"the later of two downs", 1, 3, 1, S::Outcome1A, soPriceDown25, S::Outcome1B, soPriceDown80, 20},
+      {"the other answer's outcome", 1, 3, 1, S::Outcome2A, soPriceDown50, 0, 0, 100},
+      {"no answer", 1, 3, 0, S::Outcome1A, soPriceDown50, S::Outcome2A, soPriceDown50, 100},
+      {"an answer 3", 1, 3, 3, S::Outcome1A, soPriceDown50, S::Outcome2A, soPriceDown50, 100},
+      {"story 0, step 0", 0, 0, 1, S::Outcome1A, soPriceDown50, 0, 0, 50},
+      {"the last story and step", kStoryCount, kStoryStepCount, 2, S::Outcome2B, soPriceUp50, 0, 0, 150},
+      {"a restocking outcome", 1, 3, 1, S::Outcome1A, soRestockHalf, 0, 0, 100},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    auto& state = StoryState[4][5];
+    state[TStoryStateRecord::StoryLine] = c.line;
+    state[TStoryStateRecord::LastStep] = c.step;
+    state[TStoryStateRecord::LastChoice] = c.choice;
+    auto& step = StoryNumbers[4][5][c.line][c.step];
+    for (const auto& [field, kind] : {std::pair{c.field1, c.kind1}, std::pair{c.field2, c.kind2}}) {
+      if (field == 0) continue;
+      step[field] = kind;
+      step[field + 1] = 40;  // an amount, which no price outcome reads
+      step[field + 2] = 6;
+    }
+    EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), c.price) << c.what;
+    EXPECT_EQ(ApplyStoryPriceEffects(100, 5, 4), 100) << c.what;
+    EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 3), 100) << c.what;
+  }
+  // A story line or step outside the scenario's counts has no outcome.
+  for (const auto& [line, step] :
+       {std::pair{-1, 3}, std::pair{kStoryCount + 1, 3}, std::pair{1, -1}, std::pair{1, kStoryStepCount + 1}}) {
+    SetUp();
+    StoryState[4][5][TStoryStateRecord::StoryLine] = line;
+    StoryState[4][5][TStoryStateRecord::LastStep] = step;
+    StoryState[4][5][TStoryStateRecord::LastChoice] = 1;
+    EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 100) << line << ", " << step;
+  }
+}
 
 TEST_F(StockTest, RestockAndTheDaysCap) {
   struct Case {
