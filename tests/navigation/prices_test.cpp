@@ -467,6 +467,50 @@ TEST_F(StockTest, StoryOutcomesHoldTheStockAtTheDaysCap) {
   EXPECT_EQ(GoodStock[1][2][4], 0);
 }
 
+// Each restocking outcome of a location's story on a planet holding 70 of
+// Supplies (good 1) and of Synthetics (good 4), both with a day's cap of 100
+// and no restock.
+TEST_F(StockTest, EachStoryRestockingOutcomeOnTheCapAndTheStock) {
+  struct Case {
+    const char* what;
+    int choice;
+    int field, kind, amount, good;
+    int kind2;  // in the same answer's second outcome
+    int supplies, synthetics;
+  };
+  namespace S = TStoryStep;
+  const Case cases[] = {
+      {"one good stopped", 2, S::Outcome2A, soStopRestockGood, 0, 1, soNone, 0, 100},
+      {"all goods stopped", 1, S::Outcome1A, soStopRestockAll, 0, 0, soNone, 0, 0},
+      {"half the cap", 1, S::Outcome1A, soRestockHalf, 0, 0, soNone, 50, 50},
+      {"half as much again", 2, S::Outcome2A, soRestockMore, 0, 0, soNone, 150, 150},
+      {"half, then half as much again", 1, S::Outcome1A, soRestockHalf, 0, 0, soRestockMore, 75, 75},
+      {"a percentage of one good", 1, S::Outcome1A, soRestockPercent, 30, 1, soNone, 30, 70},
+      {"a percentage of the other", 1, S::Outcome1A, soRestockPercent, 200, 4, soNone, 70, 200},
+      {"a percentage of 0", 1, S::Outcome1A, soRestockPercent, 0, 1, soNone, 70, 70},
+      {"the other answer's outcome", 1, S::Outcome2A, soStopRestockAll, 0, 0, soNone, 70, 70},
+      {"a price outcome", 1, S::Outcome1A, soPriceUp50, 0, 1, soNone, 70, 70},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    OnePlanet();
+    KeepOnlyGoods({1, 4});
+    GoodStock[1][2][1] = GoodStock[1][2][4] = 70;
+    StoryState[1][5][TStoryStateRecord::StoryLine] = 2;
+    StoryState[1][5][TStoryStateRecord::LastStep] = 1;
+    StoryState[1][5][TStoryStateRecord::LastChoice] = c.choice;
+    auto& step = StoryNumbers[1][5][2][1];
+    step[c.field] = c.kind;
+    step[c.field + 1] = c.amount;
+    step[c.field + 2] = c.good;
+    step[c.field + 3] = c.kind2;
+    ScriptedDraws script{50, 0, 50, 0};
+    RecomputeStock();
+    EXPECT_EQ(GoodStock[1][2][1], c.supplies) << c.what;
+    EXPECT_EQ(GoodStock[1][2][4], c.synthetics) << c.what;
+  }
+}
+
 TEST_F(StockTest, DaysOfTheWholeGalaxyKeepEveryMarketInItsBounds) {
   LayOutGalaxy();
   for (int day = 0; day < 60; ++day) {
