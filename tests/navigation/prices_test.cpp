@@ -327,6 +327,14 @@ TEST_F(PriceTest, EachStoryPriceOutcomeByTheAnswerGivenAndItsStep) {
     StoryState[4][5][TStoryStateRecord::LastChoice] = 1;
     EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 100) << line << ", " << step;
   }
+  // A system outside the galaxy has no stories, whatever its row 0 holds.
+  SetUp();
+  StoryState[0][5][TStoryStateRecord::StoryLine] = 1;
+  StoryState[0][5][TStoryStateRecord::LastStep] = 3;
+  StoryState[0][5][TStoryStateRecord::LastChoice] = 1;
+  StoryNumbers[0][5][1][3][TStoryStep::Outcome1A] = soPriceDown50;
+  StoryNumbers[0][5][1][3][TStoryStep::Outcome1A + 2] = 6;
+  for (const int system : {0, -1, kSystemCount + 1}) EXPECT_EQ(ApplyStoryPriceEffects(100, 6, system), 100) << system;
 }
 
 TEST_F(StockTest, RestockAndTheDaysCap) {
