@@ -86,6 +86,19 @@ TEST_F(BoardTest, ATransportsUnitsFollowTheBasePriceOfItsGood) {
     EXPECT_EQ(o[Objective], good);
     EXPECT_EQ(o[FactionOrUnits], units[good]);
   }
+  // Each edge of the price bands, on good 1; above 10,000 there is no transport.
+  const std::pair<int, int> byPrice[] = {{100, 334}, {101, 200}, {300, 200}, {301, 134}, {10'000, 134}, {10'001, 0}};
+  for (const auto& [price, expected] : byPrice) {
+    SCOPED_TRACE(price);
+    GoodBasePrices[1] = price;
+    ClearRows(MissionOffers[1][6]);
+    ScriptedDraws script{4, 0};
+    EXPECT_EQ(BuildMissionOffer(mtTransport, 1, 6), expected > 0);
+    EXPECT_EQ(MissionOffers[1][6][Active], expected > 0 ? 1 : 0);
+    if (expected > 0) {
+      EXPECT_EQ(MissionOffers[1][6][FactionOrUnits], expected);
+    }
+  }
 }
 
 TEST_F(BoardTest, ASmallShipsBoardIsGivenTransportPatrolAndSearchAndDestroyFirst) {
@@ -621,6 +634,16 @@ TEST_F(BoardTest, ASupplyNeverTargetsThePlayersCurrentSystem) {
   RandSeed(1);
   ASSERT_TRUE(BuildMissionOffer(mtSupply, 1, 6));
   EXPECT_EQ(MissionOffers[1][6][TargetSystem], 4);
+  // A thousand draws of the owner's systems are made before the offer is given up.
+  for (const int last : {0, 1}) {
+    SCOPED_TRACE(last);
+    ClearRows(MissionOffers[1][6]);
+    std::vector<int> draws(999, 0);  // system 1, where the ship is
+    draws.push_back(last);
+    ScriptedDraws script(draws);
+    EXPECT_EQ(BuildMissionOffer(mtSupply, 1, 6), last == 1);
+    EXPECT_EQ(MissionOffers[1][6][TargetSystem], last == 1 ? 4 : 0);
+  }
 }
 
 // Location draws made by a build, counted from the draws of Random(10).

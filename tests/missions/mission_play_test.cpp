@@ -360,17 +360,18 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
     int type;
     const char* topic;  // the first dialog
     std::int32_t credits, experience;
-    bool active;  // the mission still runs afterwards
+    bool active;   // the mission still runs afterwards
+    bool redrawn;  // the map drawn again (the criminal shown there)
   };
   const Case cases[] = {
-      {mtReportForDuty, "Mission completed!", 5'000, 1'000, false},
-      {mtSpecialForces, "Mission completed!", 5'000, 1'500, false},
-      {mtInfiltrate, "Infiltrate mission...", 0, 0, true},  // no spy sensors fitted
-      {mtRecon, "Recon mission...", 0, 0, true},
-      {mtBounty, "Bounty mission...", 0, 0, true},
-      {mtAbduction, "Abduction mission...", 0, 0, true},
-      {mtSupply, nullptr, 0, 0, true},
-      {mtBlitzkrieg, nullptr, 0, 0, true},  // the fleet battle is not fought yet
+      {mtReportForDuty, "Mission completed!", 5'000, 1'000, false, false},
+      {mtSpecialForces, "Mission completed!", 5'000, 1'500, false, false},
+      {mtInfiltrate, "Infiltrate mission...", 0, 0, true, false},  // no spy sensors fitted
+      {mtRecon, "Recon mission...", 0, 0, true, false},
+      {mtBounty, "Bounty mission...", 0, 0, true, true},
+      {mtAbduction, "Abduction mission...", 0, 0, true, false},
+      {mtSupply, nullptr, 0, 0, true, false},
+      {mtBlitzkrieg, nullptr, 0, 0, true, false},  // the fleet battle is not fought yet
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -388,6 +389,7 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
     EXPECT_EQ(CurrentMission[Active], c.active ? 1 : 0);
     EXPECT_EQ(Credits(), c.credits);
     EXPECT_EQ(Experience(), c.experience);
+    EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "redraw 1 1"), c.redrawn ? 1 : 0);
   }
   // With spy sensors fitted the infiltration completes, naming its reward.
   SetUp();
@@ -692,7 +694,7 @@ KV_STRING_COPY_WARNINGS_ON
 // title, line and place. The offer's objective, 6, is both a corvette and the
 // engines; its faction or units, 1, the Federation or one unit.
 TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
-  enum Shows { kShip, kUnknown, kGoods, kWanted, kFleet, kRebels, kFlagship };
+  enum Shows { kShip, kUnknown, kGoods, kWantedCriminal, kWantedPerson, kFleet, kRebels, kFlagship };
   enum Where { kTarget, kNavPoint1, kThreeNavPoints, kTwoDestinations, kAnalysis };
   struct Case {
     int type;
@@ -707,7 +709,7 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
       {mtPatrol, "Patrol", "Mission_PatrolLogo", "Patrol", kUnknown, kThreeNavPoints, true},
       {mtTransport, "Transport", "Mission_TransportLogo", "Transport", kGoods, kTarget, true},
       {mtAmbush, "Ambush", "Mission_AttackCapLogo", "Ambush", kShip, kTarget, true},
-      {mtBounty, "Bounty", "Mission_BountyLogo", "Bounty", kWanted, kTarget, false},
+      {mtBounty, "Bounty", "Mission_BountyLogo", "Bounty", kWantedCriminal, kTarget, false},
       {mtSupply, "Supply", "Mission_SupplyLogo", "Supply", kGoods, kTarget, false},
       {mtSpecialForces, "Special Forces", "Mission_EscortLogo", "Special Forces", kUnknown, kNavPoint1, false},
       {mtReportForDuty, "Report for duty", "Mission_ReportForDutyLogo", "Report for duty", kUnknown, kNavPoint1, false},
@@ -720,7 +722,7 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
       {mtRecon, "Recon", "Mission_ReconLogo", "Recon", kUnknown, kThreeNavPoints, false},
       {mtMarineLanding, "Marine Landing", "Mission_Marine", "Marine Landing", kUnknown, kTwoDestinations, false},
       {mtEvacuation, "Evacuation", "Mission_Evacuation", "Evacuation", kUnknown, kTwoDestinations, false},
-      {mtAbduction, "Abduction", "Mission_VIPabductLogo", "Abduction", kWanted, kTarget, false},
+      {mtAbduction, "Abduction", "Mission_VIPabductLogo", "Abduction", kWantedPerson, kTarget, false},
       {mtAnalysis, "Analysis", "Mission_Analysis", "Analysis", kUnknown, kAnalysis, false},
       {mtBlitzkrieg, "Blitzkrieg", "Mission_Blitzkrieg", "Blitzkrieg", kFleet, kTarget, false},
       {mtFlanking, "Flanking", "Mission_Flanking", "Flanking", kUnknown, kNavPoint1, false},
@@ -733,9 +735,11 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
   };
   FactionTexts[1][2] = "Federation";
   const std::string ship = GetShipName(6), goods = GoodNames[6] + " (1 units)";
+  // The wanted one's nickname is number 3 (the first nav point's location) of its own list.
+  const std::string criminal = "\"Black Joe\" (" + ship + ")", person = "\"Hunter\" (" + ship + ")";
   struct Line {
     const char* caption;
-    std::string value;  // empty: the wanted one's name, not read here
+    std::string value;
     int left;
     std::string window;
   };
@@ -743,7 +747,8 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
       {"Expected resistance:", "Federation " + ship, 376, "Resistance: " + ship},
       {"Expected resistance:", "Unknown", 379, "Expected resistance: Unknown"},
       {"Required goods:", goods, 350, "Required goods: " + goods},
-      {"Wanted:", "", 308, ""},
+      {"Wanted:", criminal, 308, "Wanted: " + criminal},
+      {"Wanted:", person, 308, "Wanted: " + person},
       {"Expected resistance:", "Hostile fleet", 376, "Resistance: Hostile fleet"},
       {"Expected resistance:", "Rebels", 376, "Resistance: Rebels"},
       {"Wanted:", "Hostile flagship", 308, "Wanted: Hostile flagship"},
@@ -774,9 +779,7 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
     ASSERT_TRUE(offer.valid);
     EXPECT_EQ(offer.title, std::string("Selected Mission: ") + c.name);
     EXPECT_EQ(offer.lineCaption, line.caption);
-    if (!line.value.empty()) {
-      EXPECT_EQ(offer.lineValue, line.value);
-    }
+    EXPECT_EQ(offer.lineValue, line.value);
     EXPECT_EQ(offer.lineLeft, line.left);
     EXPECT_EQ(offer.location, places[c.where]);
 
@@ -784,9 +787,7 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
     const MissionWindowTexts window = GetMissionWindowTexts();
     ASSERT_TRUE(window.valid);
     EXPECT_EQ(window.title, c.name);
-    if (!line.window.empty()) {
-      EXPECT_EQ(window.line, line.window);
-    }
+    EXPECT_EQ(window.line, line.window);
     EXPECT_EQ(window.location, c.where == kAnalysis ? "Planets left: 6"
                                : c.locationFirst    ? "@: Planet 1-4 (System1)"
                                                     : "@: System1(Planet 1-4)");

@@ -597,6 +597,11 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
                                     GetAbilityDescription(7) + ".");
        }},
       {"an ability outside the table", soNewAbility, 66, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"an ability already owned", soNewAbility, 7, 0, [] { OwnedAbilities[7] = 1; },
+       [] {
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+         EXPECT_EQ(std::find(Rec().calls.begin(), Rec().calls.end(), "bar 7"), Rec().calls.end());
+       }},
       {"a new perk", soNewPerk, 16, 0, [] {},
        [] {
          EXPECT_EQ(Perks[16], 1);

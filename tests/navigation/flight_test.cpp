@@ -43,6 +43,8 @@ TEST(FlightTicks, FormulasForLocationsSpaceObjectsAndWormholes) {
        19},
       {"crewmen 80, officers 9 percent", with([](TripFactors& t) { t.crewmen = 80, t.officers = 9, t.droids = 11; }),
        18, 18},
+      {"crewmen 89, officers 10 percent", with([](TripFactors& t) { t.crewmen = 89, t.officers = 10, t.droids = 1; }),
+       19, 19},
       {"a character of 71", with([](TripFactors& t) { t.age = 71; }), 20, 20},
       {"9 crewmen to 1 officer", with([](TripFactors& t) { t.crewmen = 9, t.officers = 1; }), 20, 20},
       {"droids and pirates", with([](TripFactors& t) { t.droids = 3, t.pirates = 3; }), 18, 18},
@@ -150,6 +152,15 @@ TEST_F(FlightTest, AnUnderCrewedShipFliesOnlyWhenThePlayerSaysYes) {
             "You need a crew of at least 6 crewmen, officers or pirates to fly this ship. Space Marines and droids "
             "do not count! Do you still wish to fly? (Travel time would be greatly increased)");
   EXPECT_TRUE(Steps().empty());
+
+  // A question closed without an answer is no yes, whatever an earlier question was answered.
+  const auto answering = Screens().ShowMessage4;
+  YesNoQuestionResult = daYes;
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  EXPECT_FALSE(StartFlight(3, kSystem));
+  EXPECT_TRUE(Steps().empty());
+  EXPECT_EQ(PlayerShip[TShipRecord::Location], 2);
+  Screens().ShowMessage4 = answering;
 
   Record().answer4 = 1;
   ASSERT_TRUE(StartFlight(3, kSystem));

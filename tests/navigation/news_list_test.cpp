@@ -116,6 +116,7 @@ TEST_F(NewsListTest, RumoursRaiseTheGovernorsPopularityWhileListedBelowEighty) {
     ScriptedDraws script{c.draw, 99};
     DailyMarketEvent();
     EXPECT_EQ(popularity, c.after) << c.before << " with " << c.draw;
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{100, 100})) << "the rumour's draw, then the day's event draw";
   }
 }
 

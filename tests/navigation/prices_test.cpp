@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <utility>
 #include <vector>
 
 #include "market_fixture.h"
@@ -76,6 +77,26 @@ TEST_F(PriceTest, ABusyNeighbourLowersThePriceByTwiceItsPercentage) {
   RecomputePrices();
   EXPECT_EQ(GoodPrices[1][2][1], 101);
   EXPECT_EQ(GoodPrices[2][2][1], 95);
+}
+
+// Sol's price of 105 by the production Carse owns, 10 for each farm world:
+// d is 0 below 11, then -2, -5, -15 and -20 percent, each counted twice.
+TEST_F(PriceTest, TheNeighboursPercentageByItsOwnedProduction) {
+  struct Case {
+    int farms;
+    int solPrice;
+  };
+  const Case cases[] = {{1, 105}, {2, 101}, {3, 95}, {5, 74}, {6, 63}, {8, 63}};
+  const int slots[] = {4, 5, 6, 7, 8, 9, 10};
+  for (const Case& c : cases) {
+    SetUp();
+    TwoSystems();
+    KeepOnlyGoods({1});
+    for (int k = 0; k < c.farms - 1; ++k) MakeLocation(2, slots[k], lkAgricultural, faFederation);
+    ScriptedDraws script(Ones(40));
+    RecomputePrices();
+    EXPECT_EQ(GoodPrices[1][2][1], c.solPrice) << c.farms << " farms";
+  }
 }
 
 TEST_F(PriceTest, ContrabandFollowsSecurityLevelAndTheSyndicate) {
@@ -253,6 +274,69 @@ class StockTest : public MarketTest {
   }
 };
 
+// One location's story, its last step answered, changing the price of 100
+// of good 6 (and of no other good) by the outcomes of the answer given.
+TEST_F(PriceTest, EachStoryPriceOutcomeByTheAnswerGivenAndItsStep) {
+  struct Case {
+    const char* what;
+    int line, step, choice;
+    int field1, kind1, field2, kind2;  // field 0: unused
+    int price;
+  };
+  namespace S = TStoryStep;
+  const Case cases[] = {
+      {"down 25", 1, 3, 1, S::Outcome1A, soPriceDown25, 0, 0, 75},
+      {"down 50", 1, 3, 1, S::Outcome1B, soPriceDown50, 0, 0, 50},
+      {"down 80", 1, 3, 2, S::Outcome2A, soPriceDown80, 0, 0, 20},
+      {"up 25", 1, 3, 2, S::Outcome2B, soPriceUp25, 0, 0, 125},
+      {"up 50", 1, 3, 1, S::Outcome1A, soPriceUp50, 0, 0, 150},
+      {"up 100", 1, 3, 1, S::Outcome1B, soPriceUp100, 0, 0, 200},
+      {"down, then up", 1, 3, 1, S::Outcome1A, soPriceDown50, S::Outcome1B, soPriceUp25, 62},
+      {"up, then down: down first", 1, 3, 2, S::Outcome2A, soPriceUp25, S::Outcome2B, soPriceDown50, 62},
+      {"the later of two downs", 1, 3, 1, S::Outcome1A, soPriceDown25, S::Outcome1B, soPriceDown80, 20},
+      {"the other answer's outcome", 1, 3, 1, S::Outcome2A, soPriceDown50, 0, 0, 100},
+      {"no answer", 1, 3, 0, S::Outcome1A, soPriceDown50, S::Outcome2A, soPriceDown50, 100},
+      {"an answer 3", 1, 3, 3, S::Outcome1A, soPriceDown50, S::Outcome2A, soPriceDown50, 100},
+      {"story 0, step 0", 0, 0, 1, S::Outcome1A, soPriceDown50, 0, 0, 50},
+      {"the last story and step", kStoryCount, kStoryStepCount, 2, S::Outcome2B, soPriceUp50, 0, 0, 150},
+      {"a restocking outcome", 1, 3, 1, S::Outcome1A, soRestockHalf, 0, 0, 100},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    auto& state = StoryState[4][5];
+    state[TStoryStateRecord::StoryLine] = c.line;
+    state[TStoryStateRecord::LastStep] = c.step;
+    state[TStoryStateRecord::LastChoice] = c.choice;
+    auto& step = StoryNumbers[4][5][c.line][c.step];
+    for (const auto& [field, kind] : {std::pair{c.field1, c.kind1}, std::pair{c.field2, c.kind2}}) {
+      if (field == 0) continue;
+      step[field] = kind;
+      step[field + 1] = 40;  // an amount, which no price outcome reads
+      step[field + 2] = 6;
+    }
+    EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), c.price) << c.what;
+    EXPECT_EQ(ApplyStoryPriceEffects(100, 5, 4), 100) << c.what;
+    EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 3), 100) << c.what;
+  }
+  // A story line or step outside the scenario's counts has no outcome.
+  for (const auto& [line, step] :
+       {std::pair{-1, 3}, std::pair{kStoryCount + 1, 3}, std::pair{1, -1}, std::pair{1, kStoryStepCount + 1}}) {
+    SetUp();
+    StoryState[4][5][TStoryStateRecord::StoryLine] = line;
+    StoryState[4][5][TStoryStateRecord::LastStep] = step;
+    StoryState[4][5][TStoryStateRecord::LastChoice] = 1;
+    EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 100) << line << ", " << step;
+  }
+  // A system outside the galaxy has no stories, whatever its row 0 holds.
+  SetUp();
+  StoryState[0][5][TStoryStateRecord::StoryLine] = 1;
+  StoryState[0][5][TStoryStateRecord::LastStep] = 3;
+  StoryState[0][5][TStoryStateRecord::LastChoice] = 1;
+  StoryNumbers[0][5][1][3][TStoryStep::Outcome1A] = soPriceDown50;
+  StoryNumbers[0][5][1][3][TStoryStep::Outcome1A + 2] = 6;
+  for (const int system : {0, -1, kSystemCount + 1}) EXPECT_EQ(ApplyStoryPriceEffects(100, 6, system), 100) << system;
+}
+
 TEST_F(StockTest, RestockAndTheDaysCap) {
   struct Case {
     const char* what;
@@ -389,6 +473,50 @@ TEST_F(StockTest, StoryOutcomesHoldTheStockAtTheDaysCap) {
   GoodStock[1][2][4] = 30;
   RecomputeStock();
   EXPECT_EQ(GoodStock[1][2][4], 0);
+}
+
+// Each restocking outcome of a location's story on a planet holding 70 of
+// Supplies (good 1) and of Synthetics (good 4), both with a day's cap of 100
+// and no restock.
+TEST_F(StockTest, EachStoryRestockingOutcomeOnTheCapAndTheStock) {
+  struct Case {
+    const char* what;
+    int choice;
+    int field, kind, amount, good;
+    int kind2;  // in the same answer's second outcome
+    int supplies, synthetics;
+  };
+  namespace S = TStoryStep;
+  const Case cases[] = {
+      {"one good stopped", 2, S::Outcome2A, soStopRestockGood, 0, 1, soNone, 0, 100},
+      {"all goods stopped", 1, S::Outcome1A, soStopRestockAll, 0, 0, soNone, 0, 0},
+      {"half the cap", 1, S::Outcome1A, soRestockHalf, 0, 0, soNone, 50, 50},
+      {"half as much again", 2, S::Outcome2A, soRestockMore, 0, 0, soNone, 150, 150},
+      {"half, then half as much again", 1, S::Outcome1A, soRestockHalf, 0, 0, soRestockMore, 75, 75},
+      {"a percentage of one good", 1, S::Outcome1A, soRestockPercent, 30, 1, soNone, 30, 70},
+      {"a percentage of the other", 1, S::Outcome1A, soRestockPercent, 200, 4, soNone, 70, 200},
+      {"a percentage of 0", 1, S::Outcome1A, soRestockPercent, 0, 1, soNone, 70, 70},
+      {"the other answer's outcome", 1, S::Outcome2A, soStopRestockAll, 0, 0, soNone, 70, 70},
+      {"a price outcome", 1, S::Outcome1A, soPriceUp50, 0, 1, soNone, 70, 70},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    OnePlanet();
+    KeepOnlyGoods({1, 4});
+    GoodStock[1][2][1] = GoodStock[1][2][4] = 70;
+    StoryState[1][5][TStoryStateRecord::StoryLine] = 2;
+    StoryState[1][5][TStoryStateRecord::LastStep] = 1;
+    StoryState[1][5][TStoryStateRecord::LastChoice] = c.choice;
+    auto& step = StoryNumbers[1][5][2][1];
+    step[c.field] = c.kind;
+    step[c.field + 1] = c.amount;
+    step[c.field + 2] = c.good;
+    step[c.field + 3] = c.kind2;
+    ScriptedDraws script{50, 0, 50, 0};
+    RecomputeStock();
+    EXPECT_EQ(GoodStock[1][2][1], c.supplies) << c.what;
+    EXPECT_EQ(GoodStock[1][2][4], c.synthetics) << c.what;
+  }
 }
 
 TEST_F(StockTest, DaysOfTheWholeGalaxyKeepEveryMarketInItsBounds) {

@@ -111,13 +111,17 @@ TEST_F(WarTest, AnInvasionStartsAtTheBorderAndClearsTheBoardThere) {
   Locations[2][3][TLocationRecord::Visible] = 0;  // the Outer Rim has no way back
   Record().navigationShown = true;
   MissionOffers[2][4][TMissionRecord::Active] = 1;
+  // What an earlier invasion of Carse left behind, field 26 (kept in saves) among it.
+  auto& row = StarSystems[2];
+  for (int field = TStarSystemRecord::InvasionDay; field <= TStarSystemRecord::InvasionLength; ++field) row[field] = 9;
   // Federation: cease-fire draw misses, invasion draw 5 hits, length 200 + 150,
   // news 20 + 0 days; the article and the Outer Rim's rolls draw freely.
   ScriptedDraws script{999, 5, 150, 0};
   DailyDiplomacy();
-  const auto& row = StarSystems[2];
   EXPECT_EQ(row[TStarSystemRecord::InvasionActive], 1);
   EXPECT_EQ(row[TStarSystemRecord::InvasionAttacker], 1);
+  for (int field = TStarSystemRecord::InvasionDay; field < TStarSystemRecord::InvasionLength; ++field)
+    EXPECT_EQ(row[field], 0) << "field " << field;
   EXPECT_EQ(row[TStarSystemRecord::InvasionLength], 350);
   EXPECT_EQ(MissionOffers[2][4][TMissionRecord::Active], 0);
   EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntInvasionBegun);
@@ -140,12 +144,23 @@ TEST_F(WarTest, ThePlayersEmpireCapturesASystemAndSeatsItsGovernorInSlotTwo) {
   StarSystems[2][TStarSystemRecord::CampaignContributions] = 1;
   WarPopupsOff = 1;  // a capture by the player's empire is shown all the same
   Record().navigationShown = true;
+  // The Outer Rim's own figures for Carse, all replaced by the new empire's.
+  for (int field = TStarSystemRecord::FleetInvasionTarget; field <= TStarSystemRecord::TreasuryBankrupt; ++field)
+    StarSystems[2][field] = 9;
   // Strength draws 0 and 0, the day's fight 149 against 0, news 20 + 0 days.
   ScriptedDraws script{0, 0, 149, 0, 0};
   DailyCampaignResolution();
   EXPECT_EQ(FirstRanges(script, 5), (std::vector<int>{10, 10, 150, 150, 30}));
 
   const auto& row = StarSystems[2];
+  EXPECT_EQ(row[TStarSystemRecord::FleetInvasionTarget], 0);
+  EXPECT_EQ(row[TStarSystemRecord::InfrastructureLevel], 2);
+  EXPECT_EQ(row[TStarSystemRecord::ProductionLevel], 2);
+  EXPECT_EQ(row[TStarSystemRecord::DefenceOrdered], 1);
+  EXPECT_EQ(row[TStarSystemRecord::DefenceUpgradeDays], 0);
+  EXPECT_EQ(row[TStarSystemRecord::DefenceLevel], 1);
+  EXPECT_EQ(row[TStarSystemRecord::TreasuryDayCounter], 0);
+  EXPECT_EQ(row[TStarSystemRecord::TreasuryBankrupt], 0);
   EXPECT_EQ(row[TStarSystemRecord::Owner], faOwnEmpire);
   EXPECT_EQ(row[TStarSystemRecord::InvasionActive], 0);
   EXPECT_EQ(row[TStarSystemRecord::AttackerScore], 11);
