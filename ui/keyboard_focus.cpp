@@ -461,7 +461,9 @@ void FollowPanels(Form& form, const std::vector<QWidget*>& shownBefore, QWidget*
   // not pull the focus out of a window that press opens.
   const bool closedNow = std::find(shownBefore.begin(), shownBefore.end(), state.openedPanel) != shownBefore.end();
   QPointer<QWidget> opener = state.opener;
-  const bool focusLeft = !FocusIn(form) || state.openedPanel->isAncestorOf(FocusedWidget());
+  // The focus left for nowhere a key acts (not for a window the press opened).
+  QWidget* now = FocusedWidget();
+  const bool focusLeft = (!FocusIn(form) && !(now && TakesKeyboardFocus(*now))) || state.openedPanel->isAncestorOf(now);
   state.openedPanel = nullptr;
   state.opener = nullptr;
   if (closedNow && opener && TakesKeyboardFocus(*opener) && focusLeft) FocusControl(*opener);

@@ -1049,6 +1049,35 @@ TEST_F(Keyboard, AWindowClosedAfterAPanelClosedByTheMouseGivesTheFocusBackWhereI
   }
 }
 
+// A press that closes the panel and opens a window in one go leaves the
+// focus in the window, not on the panel's opener beneath it.
+TEST_F(Keyboard, APanelsCloseThatOpensAWindowLeavesTheFocusInTheWindow) {
+  ASSERT_TRUE(ActivateGameWindow());
+  Guarded g;
+  ui::Form window("Window", 200, 100, {.stayOnTop = true});
+  ui::Label done{&window, "Done", 20, 60, 80, 24, "Done"};
+  done.OnClick = [&] { window.Hide(); };
+  g.Other.OnClick = [&g] { g.Popup.Show(); };
+  g.PopupClose.OnClick = [&] {
+    g.Popup.Hide();
+    window.Show();
+  };
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Other");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(ui::FocusedWidget(), &g.PopupClose);
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(window.Visible());
+    EXPECT_FALSE(g.Popup.Visible());
+    EXPECT_EQ(ui::FocusedWidget(), &done.Widget());
+    PressKey(Qt::Key_Return);
+    EXPECT_FALSE(window.Visible());
+    g.mayClose = true;
+    g.Close();
+  });
+  g.ShowModal();
+}
+
 TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
   Screen s;
   NameTiles(s);
