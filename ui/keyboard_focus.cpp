@@ -463,7 +463,7 @@ void FollowPanels(Form& form, const std::vector<QWidget*>& shownBefore, QWidget*
   QPointer<QWidget> opener = state.opener;
   // The focus left for nowhere a key acts (not for a window the press opened).
   QWidget* now = FocusedWidget();
-  const bool focusLeft = (!FocusIn(form) && !(now && TakesKeyboardFocus(*now))) || state.openedPanel->isAncestorOf(now);
+  const bool focusLeft = !now || !TakesKeyboardFocus(*now) || state.openedPanel->isAncestorOf(now);
   state.openedPanel = nullptr;
   state.opener = nullptr;
   if (closedNow && opener && TakesKeyboardFocus(*opener) && focusLeft) FocusControl(*opener);

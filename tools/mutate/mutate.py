@@ -39,11 +39,11 @@ LIBRARIES = {
     "keyboard_focus": (["ui/keyboard_focus.cpp"], "kv_ui", ["ui_tests", "frontend_tests"]),
 }
 
-# Programs that link everything but play whole games or sample screens: slow,
-# and they test no rule the programs above do not. --all-programs runs them too.
 # Generated files the tests read.
 DATA_TARGETS = ["kv_art", "kv_icons", "kv_sounds", "scenario_file"]
 
+# Programs that link everything but play whole games or sample screens: slow,
+# and they test no rule the programs above do not. --all-programs runs them too.
 SLOW_PROGRAMS = {"monkey_tests", "program_exit_tests", "program_start_tests", "screen_samples_reading_tests",
                  "screen_samples_keyboard_tests", "display_scale_tests", "art_tests", "audio_tests",
                  "audio_device_tests"}
@@ -256,6 +256,7 @@ class Scratch:
         self.build = os.path.join(self.tree, "build")
         self.jobs = jobs
         self.programs_cache = {}
+        self.ninja_text = None
 
     def sync(self):
         files = run(["git", "-C", ROOT, "ls-files", "-co", "--exclude-standard"]).stdout.split("\n")
@@ -277,13 +278,19 @@ class Scratch:
             if r.returncode:
                 raise SystemExit(r.stdout)
 
+    def ninja(self):
+        """The build's rules, read once (after sync has configured the build)."""
+        if self.ninja_text is None:
+            self.ninja_text = open(os.path.join(self.build, "build.ninja")).read()
+        return self.ninja_text
+
     def programs_linking(self, target, all_programs):
         """The test programs whose link step takes the library's archive."""
         if target in self.programs_cache:
             return self.programs_cache[target]
         listed = os.path.join(self.build, "test-programs")
         names = sorted(os.listdir(listed)) if os.path.isdir(listed) else []
-        ninja = open(os.path.join(self.build, "build.ninja")).read()
+        ninja = self.ninja()
         archive = "lib%s.a" % target
         out = []
         for name in names:
@@ -302,8 +309,7 @@ class Scratch:
     def data_targets(self):
         """The generated files the tests read (art, sounds, the scenario file): the
         test programs do not depend on them, so a fresh scratch build lacks them."""
-        ninja = open(os.path.join(self.build, "build.ninja")).read()
-        return [t for t in DATA_TARGETS if re.search(r"^build %s:" % re.escape(t), ninja, re.M)]
+        return [t for t in DATA_TARGETS if re.search(r"^build %s:" % re.escape(t), self.ninja(), re.M)]
 
 
 def list_cases(binary, cwd):
