@@ -2,6 +2,7 @@
 // and how its turn is paced by its messages.
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "combat/combat_log.h"
@@ -27,6 +28,7 @@ class EnemyActions : public FightTest {
     PlayerShip[TShipRecord::MissileModel] = 1;
     PlayerShip[TShipRecord::Shields] = 100;
     Record() = FightRecord{};
+    RecordCombatSounds();
   }
 };
 
@@ -55,6 +57,29 @@ std::function<std::string()> Line(std::string text) {
   return [text = std::move(text)] { return text; };
 }
 bool Nothing() { return true; }
+
+// What the player hears of an enemy action that goes ahead. The weapons that
+// sound by their outcome (ECM, EMP, ramming) are heard in their own tests.
+std::optional<std::vector<std::string>> SoundsOf(std::int32_t ability) {
+  switch (ability) {
+    case abFireGuns:
+    case abFocusBeam:
+    case abFocusBeamII:
+    case abScattergun:
+    case abExploit:
+    case abExploitII: return {{"gun"}};
+    case abFireMissiles: return {{"missile"}};
+    case abDoubleSpeed: return {{"ability"}};
+    case abHitAndRun: return {{"fly"}};
+    case abShipSpecial: return {{"ability", "ecm"}};
+    case abEcm:
+    case abEmp:
+    case abEmpII:
+    case abRamming:
+    case abRammingII: return std::nullopt;
+    default: return {{"ecm"}};
+  }
+}
 // A situation of the kind, in the fight's turn.
 std::function<void()> InSituation(int kind, std::int32_t turn) {
   return [kind, turn] {
@@ -129,6 +154,29 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        [gun] {
          return "Exploit II - The enemy exploits you being stunned by an EMP and causes " + std::to_string(3 * gun()) +
                 " pts. of damage.";
+       },
+       true},
+      {"scattergun's spray misses the player's missile on a draw of 19",
+       abScattergun,
+       PlayerVolley,
+       {0, 19},
+       gunCost,
+       [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 1; },
+       [gun] {
+         return "Scattergun - The enemy reconfigures his guns and fires a sprayed volley causing " +
+                std::to_string(gun() / 2) + " pts. of damage.";
+       },
+       true,
+       {100, 100}},
+      {"scattergun's spray destroys the player's missile on a draw of 18",
+       abScattergun,
+       PlayerVolley,
+       {0, 18},
+       gunCost,
+       [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 0; },
+       [gun] {
+         return "Scattergun - The enemy reconfigures his guns and fires a sprayed volley causing " +
+                std::to_string(gun() / 2) + " pts. of damage.";
        },
        true},
       {"scattergun hit destroys the player's missile",
@@ -656,6 +704,14 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
     EXPECT_TRUE(log.empty() ? Record().log.empty() && Record().messages.empty() : enemyLine) << log;
     EXPECT_EQ(EnemyShip[TShipRecord::ScriptWaiting], c.waits ? 1 : 0);
     EXPECT_TRUE(Record().notices.empty()) << "the enemy's refusals are silent";
+    // An action that goes ahead sounds; a refused one is not heard, but for
+    // the ship's special, whose button sounds before it is weighed.
+    if (const auto sounds = SoundsOf(c.ability)) {
+      const bool acted = c.cost() != 0 || !log.empty();
+      const std::vector<std::string> refused =
+          c.ability == abShipSpecial ? std::vector<std::string>{"ability"} : std::vector<std::string>{};
+      EXPECT_EQ(Record().sounds, acted ? *sounds : refused);
+    }
   }
 }
 

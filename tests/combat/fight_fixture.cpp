@@ -123,6 +123,22 @@ void FightTest::SetUp() {
   SetUpFightingPlayer(kStarwolf);
 }
 
+void RecordCombatSounds() {
+  ScreenCalls& s = Screens();
+  s.PlayGunSound = [] { Record().sounds.push_back("gun"); };
+  s.PlayMissileSound = [] { Record().sounds.push_back("missile"); };
+  s.PlayMissileExplosionSound = [] { Record().sounds.push_back("missile explosion"); };
+  s.PlayShipExplosionSound = [] { Record().sounds.push_back("ship explosion"); };
+  s.PlayEcmSound = [] { Record().sounds.push_back("ecm"); };
+  s.PlayEcmSuccessSound = [] { Record().sounds.push_back("ecm success"); };
+  s.PlayEmpSound = [] { Record().sounds.push_back("emp"); };
+  s.PlayEmpMissedSound = [] { Record().sounds.push_back("emp missed"); };
+  s.PlayAbilitySound = [] { Record().sounds.push_back("ability"); };
+  s.PlayFlySound = [] { Record().sounds.push_back("fly"); };
+  s.PlayAlertSound = [] { Record().sounds.push_back("alert"); };
+  s.PlayEncounterSound = [] { Record().sounds.push_back("encounter"); };
+}
+
 void FightTest::TearDown() {
   EnemyCombatAction = savedEnemyAction_;
   Screens() = savedScreens_;

@@ -33,6 +33,7 @@ struct FightRecord {
   std::vector<LogLine> log;
   std::vector<std::string> calls;  // dialogs and screen steps in order
   std::vector<std::int32_t> enemyActions;
+  std::vector<std::string> sounds;  // the fight's sounds in order, once RecordCombatSounds hooked them
   // The enemy's action that shows its message (and so pauses the script).
   std::int32_t pauseOn = -1;
 
@@ -69,6 +70,11 @@ ShownFight FightAsItIs();
 inline void ShowTheFight() { Shown() = FightAsItIs(); }
 // The screen shows the fight as it is: nothing changed without its redraw.
 void ExpectTheScreenShowsTheFight();
+
+// The fight's sounds go to Record().sounds by short names: "gun", "missile",
+// "missile explosion", "ship explosion", "ecm", "ecm success", "emp",
+// "emp missed", "ability", "fly", "alert", "encounter".
+void RecordCombatSounds();
 
 // Ship types of the table the tests fight with.
 inline constexpr int kStarwolf = 1;   // class 1, no special, 100 shields

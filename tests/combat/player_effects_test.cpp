@@ -315,6 +315,21 @@ TEST_F(PlayerEffects_, DisturbRemovesTheDrawnSlotOrTheHighest) {
   PlayerCombatAction(abDisturbII);
   EXPECT_EQ(ActiveCount(EnemyEffects), 0);
   EXPECT_TRUE(Record().Logged("Disturb II - All enemy bonuses are removed."));
+
+  // An effect in the last slot alone is found too: the draws miss it, so it
+  // goes as the highest.
+  EnemyEffects[kEffectSlotCount][TEffectSlot::Active] = 1;
+  EnemyEffects[kEffectSlotCount][TEffectSlot::Ability] = abTaunt;
+  EnemyEffects[kEffectSlotCount][TEffectSlot::TurnsLeft] = 3;
+  PlayerShip[TShipRecord::ActionPoints] = 5;
+  Record() = FightRecord{};
+  {
+    ScriptedDraws draws(std::vector<std::int32_t>(101, 0));
+    PlayerCombatAction(abDisturb);
+    EXPECT_EQ(draws.Remaining(), 0u);
+  }
+  EXPECT_EQ(ActiveCount(EnemyEffects), 0);
+  EXPECT_TRUE(Record().Logged("Disturb - One enemy bonus effect removed."));
 }
 
 TEST_F(PlayerEffects_, AceTradesTheFirstQualifyingEffects) {

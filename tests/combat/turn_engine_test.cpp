@@ -4,6 +4,7 @@
 #include "combat/combat_sides.h"
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
+#include "state/tutorial_step.h"
 
 namespace {
 
@@ -572,21 +573,41 @@ TEST_F(EnemyTurn, ExtraActionPointsStopAtEight) {
 
 TEST_F(EnemyTurn, TheEnemysTurnForgetsThePlayersGunHitsAndMovesTheTutorialOn) {
   static std::vector<std::string> steps;
-  steps.clear();
   Screens().TutorialLeaveStep = [](std::int32_t step) { steps.push_back("leave " + std::to_string(step)); };
   Screens().TutorialEnterStep = [](std::int32_t step) { steps.push_back("enter " + std::to_string(step)); };
-  StartFight(kShadowcat);
-  EnemyAbilityList.fill(0);
-  PlayerShip[TShipRecord::GunHitsThisTurn] = 3;
-  TutorialActive = 1;
-  TutorialStep = 18;
-  ScriptedDraws draws(kQuiet);
-  ShowTheFight();
-  StartEnemyTurn();
-  ExpectTheScreenShowsTheFight();
-  TutorialActive = 0;
-  EXPECT_EQ(PlayerShip[TShipRecord::GunHitsThisTurn], 0);
-  EXPECT_EQ(steps, (std::vector<std::string>{"leave 18", "enter 19"}));
+  struct Case {
+    std::uint8_t active;
+    std::int32_t step;
+    std::vector<std::string> steps;
+  };
+  // The enemy does nothing here, so the round ends with its turn, and the
+  // round's end leaves the first turn's steps again for the missile's.
+  const std::vector<std::string> firstTurn{"leave 14", "leave 15", "leave 14", "leave 15", "enter 16"};
+  const Case cases[] = {
+      {1, tsTaunt, firstTurn},
+      {1, tsEndFirstTurn, firstTurn},
+      {1, tsEndSecondTurn, {"leave 18", "enter 19"}},
+      {1, 16, {}},
+      {1, tsWinFight, {}},
+      {0, tsEndFirstTurn, {}},
+      {0, tsEndSecondTurn, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    steps.clear();
+    StartFight(kShadowcat);
+    EnemyAbilityList.fill(0);
+    PlayerShip[TShipRecord::GunHitsThisTurn] = 3;
+    TutorialActive = c.active;
+    TutorialStep = c.step;
+    ScriptedDraws draws(kQuiet);
+    ShowTheFight();
+    StartEnemyTurn();
+    ExpectTheScreenShowsTheFight();
+    TutorialActive = 0;
+    EXPECT_EQ(PlayerShip[TShipRecord::GunHitsThisTurn], 0);
+    EXPECT_EQ(steps, c.steps);
+  }
 }
 
 // Flee and the shield boost come with engines 2 and 5 without being owned.
