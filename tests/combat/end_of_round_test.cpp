@@ -665,6 +665,46 @@ TEST_F(EndOfRound, ExtraActionPointsFromDoubleSpeedAndTheSpaceTimeDisturbance) {
   EXPECT_TRUE(Record().Logged("Space/Time disturbance - You receive additional action points (AP)."));
 }
 
+// Every effect of either side loses one round at the round's end and goes off
+// when none is left; the ones going off are told, the others are not.
+TEST_F(EndOfRound, EffectsOfBothSidesCountDownOneARound) {
+  struct Start {
+    int ability, turns;
+  };
+  const Start player[] = {{abTaunt, 1}, {abMark, 2}, {abDiscipline, 3}, {abEvading, 10}};
+  const Start enemy[] = {{abTargetLock, 2}, {abManouvers, 1}, {abEvilTaunt, 4}};
+  for (const Start& e : player) {
+    ActivatePlayerEffect(e.ability);
+    PlayerEffects[PlayerEffectSlot(e.ability)][TEffectSlot::TurnsLeft] = e.turns;
+  }
+  for (const Start& e : enemy) {
+    ActivateEnemyEffect(e.ability);
+    EnemyEffects[EnemyEffectSlot(e.ability)][TEffectSlot::TurnsLeft] = e.turns;
+  }
+  ShowTheFight();
+  {
+    ScriptedDraws none{};
+    EndCombatRound();
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  ExpectTheScreenShowsTheFight();
+  // Each slot's state after the round: active, then the rounds left.
+  const auto slots = [](const EffectRows& effects, int count) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> rows;
+    for (int slot = 1; slot <= count; ++slot)
+      rows.emplace_back(effects[slot][TEffectSlot::Active], effects[slot][TEffectSlot::TurnsLeft]);
+    return rows;
+  };
+  using Rows = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  EXPECT_EQ(slots(PlayerEffects, 4), (Rows{{0, 0}, {1, 1}, {1, 2}, {1, 9}}));
+  EXPECT_EQ(slots(EnemyEffects, 3), (Rows{{1, 1}, {0, 0}, {1, 3}}));
+  std::vector<std::string> timedOut;
+  for (const FightRecord::LogLine& line : Record().log)
+    if (line.text.find("has timed out") != std::string::npos) timedOut.push_back(line.text);
+  EXPECT_EQ(timedOut, (std::vector<std::string>{"Special ability effect: \"Taunt\" has timed out.",
+                                                "Enemy special ability effect: \"Maneuvers\" has timed out."}));
+}
+
 TEST_F(EndOfRound, ReloadsAndSpecialCooldownsCountDownToZero) {
   PlayerShip[TShipRecord::MissileReload] = 2;
   EnemyShip[TShipRecord::MissileReload] = 0;

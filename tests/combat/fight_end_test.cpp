@@ -208,6 +208,11 @@ TEST_F(FightEnd, TreasureFleetRulesNeedAFightOnThatContact) {
   {
     ScriptedDraws draws{0, 30, 5};
     CheckShipCombatEnd();
+    // The units, their price, then the news's days: 20 and up to 29 more
+    // (the news's text draws after them).
+    const std::vector<std::int32_t> ranges = draws.Ranges();
+    ASSERT_GE(ranges.size(), 3u);
+    EXPECT_EQ(std::vector<std::int32_t>(ranges.begin(), ranges.begin() + 3), (std::vector<std::int32_t>{50, 140, 30}));
   }
   EXPECT_EQ(Player[TPlayerRecord::Credits], 100000);
   EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntTreasureFleetRaid);

@@ -312,6 +312,58 @@ TEST_F(Boarding, PiratesAndShortCircuitRaiseTheChanceTo80) {
   EXPECT_TRUE(Record().Logged("Your pirate crewmembers increase the chance of a successful boarding attempt..."));
 }
 
+// The boarding's chance: 40, and 20 more each for a pirate crew and the
+// "Short circuit" skill, each told in the log; the roll hits below it.
+TEST_F(Boarding, TheChanceByPiratesAndShortCircuit) {
+  struct Case {
+    std::int32_t pirates, shortCircuit, chance;
+  };
+  const char* kPirateLine = "Your pirate crewmembers increase the chance of a successful boarding attempt...";
+  const char* kSkillLine = "Your \"Short circuit\" skill increases the chance of a successful boarding attempt...";
+  Screens().ShowBoardingScreen = [] { Record().calls.push_back("boarding"); };
+  for (const Case& c : {Case{0, 0, 40}, Case{2, 0, 60}, Case{0, 1, 60}, Case{1, 1, 80}})
+    for (const bool hit : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.chance) + (hit ? " hit" : " missed"));
+      PlayerShip[TShipRecord::ActionPoints] = 5;
+      PlayerShip[TShipRecord::Pirates] = c.pirates;
+      OwnedAbilities[abShortCircuit] = c.shortCircuit;
+      EnemyShip[TShipRecord::Crewmen] = 20;
+      Record() = FightRecord{};
+      {
+        ScriptedDraws draws{c.chance - (hit ? 2 : 1), 0, 0, 0};  // the roll, then the airlock's defenders
+        PlayerCombatAction(abBoardingShip);
+      }
+      EXPECT_EQ(Record().Called("boarding"), hit);
+      EXPECT_EQ(Record().Logged("Boarding - You attempt to board the enemy ship."), hit);
+      EXPECT_EQ(!Record().messages.empty() && Record().messages.back().topic == "Boarding... !!", !hit);
+      EXPECT_EQ(Record().Logged(kPirateLine), c.pirates > 0);
+      EXPECT_EQ(Record().Logged(kSkillLine), c.shortCircuit > 0);
+    }
+}
+
+// The player's own battle droids lost aboard are half repaired, and the log
+// says so; with none lost nothing is said.
+TEST_F(Boarding, OwnBattleDroidsLostAreHalfRepaired) {
+  struct Case {
+    std::int32_t leftAfterFight, expected;
+    bool repaired;
+  };
+  static std::int32_t left;
+  Screens().ShowBoardingScreen = [] { PlayerShip[TShipRecord::Droids] = left; };
+  for (const Case& c : {Case{10, 10, false}, Case{9, 9, true}, Case{4, 7, true}, Case{0, 5, true}}) {
+    SCOPED_TRACE(c.leftAfterFight);
+    PlayerShip[TShipRecord::ActionPoints] = 5;
+    PlayerShip[TShipRecord::Droids] = 10;
+    EnemyShip[TShipRecord::Crewmen] = 20;
+    left = c.leftAfterFight;
+    Record() = FightRecord{};
+    ScriptedDraws draws{0, 3, 0, 0};
+    PlayerCombatAction(abBoardingShip);
+    EXPECT_EQ(PlayerShip[TShipRecord::Droids], c.expected);
+    EXPECT_EQ(Record().Logged("You were able to repair some of your disabled battle droids."), c.repaired);
+  }
+}
+
 TEST_F(Boarding, LentBattleDroidsThatSurviveAreTakenBack) {
   struct Case {
     std::int32_t leftAfterFight, expected;
