@@ -118,6 +118,32 @@ TEST_F(CombatScreenPictures, ButtonsFiveToElevenTurnTheirPage) {
   EXPECT_EQ(AbilityOfButton(5), 0);
 }
 
+// Each of the twelve buttons shows the ability of its slot: buttons 5 to 11
+// the slots 13 to 19 on the second page, the others the same slot on either
+// page; no button outside them.
+TEST_F(CombatScreenPictures, EachButtonShowsTheAbilityOfItsSlotOnEitherPage) {
+  const int bar[] = {0,           abFireGuns,    abFireMissiles,  abEcm,        abShieldBoost,
+                     abRecharge,  abTaunt,       abMark,          abDiscipline, abEvading,
+                     abManouvers, abTractorBeam, abCloseDistance, abFocusBeam,  abScattergun,
+                     abDisturb,   abAce,         abCalmness,      abChanneling, abFlee};
+  for (int slot = 1; slot <= 19; ++slot) AbilityBar[static_cast<std::size_t>(slot)] = bar[slot];
+  for (const std::int32_t page : {0, 1}) {
+    AbilityBarPage = page;
+    for (int button = 1; button <= 12; ++button) {
+      SCOPED_TRACE("page " + std::to_string(page) + ", button " + std::to_string(button));
+      const int ability = bar[page == 1 && button >= 5 && button <= 11 ? button + 8 : button];
+      EXPECT_EQ(AbilityOfButton(button), ability);
+      EXPECT_EQ(AbilityButtonPicture(button).rfind(GetAbilityIcon(ability) + "_o", 0), 0u)
+          << AbilityButtonPicture(button);
+    }
+    for (const int outside : {0, 13}) {
+      EXPECT_EQ(AbilityOfButton(outside), 0) << outside;
+      EXPECT_EQ(AbilityButtonPicture(outside), "") << outside;
+    }
+  }
+  AbilityBarPage = 0;
+}
+
 // The first three buttons keep their own hints whatever their slots hold;
 // the others are named by their ability.
 TEST_F(CombatScreenPictures, EachButtonsHint) {

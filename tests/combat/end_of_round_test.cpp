@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_log.h"
 #include "combat/combat_sides.h"
 #include "fight_fixture.h"
 #include "state/equipment_tables.h"
@@ -703,6 +704,43 @@ TEST_F(EndOfRound, EffectsOfBothSidesCountDownOneARound) {
     if (line.text.find("has timed out") != std::string::npos) timedOut.push_back(line.text);
   EXPECT_EQ(timedOut, (std::vector<std::string>{"Special ability effect: \"Taunt\" has timed out.",
                                                 "Enemy special ability effect: \"Maneuvers\" has timed out."}));
+}
+
+// Each round opens the log with its header: the turn's number between rules
+// of stars, and both ships' shields against their base, each side in its
+// colour.
+TEST_F(EndOfRound, EachRoundOpensTheLogWithItsHeader) {
+  struct Case {
+    std::int32_t turn, player, enemy;
+    const char* playerLine;
+    const char* enemyLine;
+  };
+  const Case cases[] = {
+      {0, 100, 250, "Your shields: 100/100% (100 pts. /100 pts.",
+       "Enemy shields shields: 100/100% (250 pts. /250 pts."},
+      {6, 37, 1, "Your shields: 37/100% (37 pts. /100 pts.", "Enemy shields shields: 0/100% (1 pts. /250 pts."},
+  };
+  using Line = std::pair<std::string, std::uint32_t>;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turn);
+    Again();
+    CombatTurn = c.turn;
+    PlayerShip[TShipRecord::Shields] = c.player;
+    EnemyShip[TShipRecord::Shields] = c.enemy;
+    Record().log.clear();
+    EndCombatRound();
+    ASSERT_GE(Record().log.size(), 7u);
+    std::vector<Line> header;
+    for (std::size_t i = 0; i < 7; ++i) header.emplace_back(Record().log[i].text, Record().log[i].colour);
+    const std::vector<Line> expected{{" ", kCombatLogWhite},
+                                     {"******", kCombatLogWhite},
+                                     {"Turn No. " + std::to_string(c.turn + 1), kCombatLogWhite},
+                                     {c.playerLine, kCombatLogPlayer},
+                                     {c.enemyLine, kCombatLogEnemy},
+                                     {"******", kCombatLogWhite},
+                                     {" ", kCombatLogWhite}};
+    EXPECT_EQ(header, expected);
+  }
 }
 
 TEST_F(EndOfRound, ReloadsAndSpecialCooldownsCountDownToZero) {

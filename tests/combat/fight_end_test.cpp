@@ -140,6 +140,32 @@ TEST_F(FightEnd, BothShieldsDownIsAVictoryAndOnePointLeftGoesOn) {
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
 }
 
+// A fight already over, or a ship already gone, is judged no more: neither
+// side's empty shields end it again.
+TEST_F(FightEnd, AFightOverOrAShipGoneIsNotJudgedAgain) {
+  struct Case {
+    std::int32_t over, playerAlive, enemyAlive;
+  };
+  for (const Case& c : {Case{1, 1, 1}, Case{0, 0, 1}, Case{0, 1, 0}, Case{1, 0, 1}}) {
+    SCOPED_TRACE(std::to_string(c.over) + " " + std::to_string(c.playerAlive) + " " + std::to_string(c.enemyAlive));
+    StartFight(kShadowcat);
+    ShipCombatOver = c.over;
+    PlayerShip[TShipRecord::Alive] = c.playerAlive;
+    EnemyShip[TShipRecord::Alive] = c.enemyAlive;
+    PlayerShip[TShipRecord::Shields] = 0;
+    EnemyShip[TShipRecord::Shields] = 0;
+    Record() = FightRecord{};
+    ScriptedDraws none{};
+    CheckShipCombatEnd();
+    EXPECT_TRUE(none.Ranges().empty());
+    EXPECT_EQ(ShipCombatOver, c.over);
+    EXPECT_EQ(PlayerShip[TShipRecord::Alive], c.playerAlive);
+    EXPECT_EQ(EnemyShip[TShipRecord::Alive], c.enemyAlive);
+    EXPECT_TRUE(Record().calls.empty());
+  }
+  ShipCombatOver = 0;
+}
+
 // Loot units Random(c div 2) + c div 2 of the enemy's hold c, halved unless the
 // fight is on a trader's contact; each worth Random(140) + 70, three times
 // that from a trader with valuable cargo.

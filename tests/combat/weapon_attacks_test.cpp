@@ -524,7 +524,26 @@ TEST_F(WeaponAttacks, TheTutorialsMissileAndEcmSteps) {
   }
   EXPECT_FALSE(VolleyInFlight(Side::Enemy));
   EXPECT_EQ(steps, (std::vector<std::string>{"leave 16", "enter 17"}));
+
+  // The step is the player's alone: the enemy's ECM in it may fail and moves
+  // nothing on, and with the tutorial over the step's number does nothing.
+  steps.clear();
+  EnemyShip[TShipRecord::ActionPoints] = 8;
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  {
+    ScriptedDraws roll{99};
+    ResolveEnemyCombatAction(abEcm);
+  }
+  EXPECT_TRUE(VolleyInFlight(Side::Player));
   TutorialActive = 0;
+  PlayerShip[TShipRecord::ActionPoints] = 8;
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  {
+    ScriptedDraws roll{99};
+    PlayerCombatAction(abEcm);
+  }
+  EXPECT_TRUE(VolleyInFlight(Side::Enemy));
+  EXPECT_TRUE(steps.empty());
 }
 
 // The enemy rams at 60 for both grades; its Ramming stuns the player for three
