@@ -492,13 +492,22 @@ TEST_F(EndOfRound, TheSosBuoyHalvesTheWaitForReinforcementsAndTheJammerHoldsThem
       {"enemy's jammed", Side::Enemy, [] { Lasting(Side::Player, abRadioJammer); }, 2, 2},
       {"none coming", Side::Enemy, [] { Lasting(Side::Enemy, abSosBuoy); }, 0, 0},
   };
+  // The radar as last drawn: the player's count, then the enemy's.
+  static std::vector<std::int32_t> radar;
   for (const Countdown& c : cases) {
     SCOPED_TRACE(c.name);
     Again();
+    Screens().UpdateReinforcementRadar = [] {
+      radar = {PlayerShip[TShipRecord::Reinforcements], EnemyShip[TShipRecord::Reinforcements]};
+    };
+    radar.clear();
     c.setUp();
     ShipOf(c.side)[TShipRecord::Reinforcements] = c.before;
     EndCombatRound();
     EXPECT_EQ(ShipOf(c.side)[TShipRecord::Reinforcements], c.after);
+    EXPECT_EQ(radar, (std::vector<std::int32_t>{PlayerShip[TShipRecord::Reinforcements],
+                                                EnemyShip[TShipRecord::Reinforcements]}))
+        << "the radar shows the round's count";
     const bool arrived = c.before > 0 && c.after == 0;
     EXPECT_EQ(EffectActive(c.side, abReinforcements), arrived);
     EXPECT_EQ(Shown(static_cast<int>(c.side), "Reinforcements !!"), arrived);

@@ -290,6 +290,22 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        Nothing,
        Line(""),
        false},
+      {"focused shield that cannot be paid still makes the script wait",
+       abFocusedShield,
+       [] { EnemyShip[TShipRecord::ActionPoints] = 0; },
+       {},
+       Fixed(0),
+       [] { return !EffectActive(Side::Enemy, abFocusedShield); },
+       Line(""),
+       true},
+      {"taunt that cannot be paid lets the script go on",
+       abTaunt,
+       [] { EnemyShip[TShipRecord::ActionPoints] = 0; },
+       {},
+       Fixed(0),
+       [] { return !EffectActive(Side::Enemy, abTaunt); },
+       Line(""),
+       false},
       {"focused shield beside focused shield II",
        abFocusedShield,
        [] { ActivateEnemyEffect(abFocusedShieldII); },
@@ -553,6 +569,31 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        [] { return EffectActive(Side::Enemy, abShipSpecial) && EnemyShip[TShipRecord::SpecialCooldown] == 6; },
        [] { return GetShipSpecialName(7) + " - The enemy activates his ship\u00B4s special ability."; },
        true},
+      {"ship special already on",
+       abShipSpecial,
+       [] {
+         ActivateEnemyEffect(abShipSpecial);
+         EnemyShip[TShipRecord::SpecialCooldown] = 0;
+       },
+       {},
+       Fixed(0),
+       [] { return EnemyShip[TShipRecord::SpecialCooldown] == 0; },
+       Line(""),
+       false},
+      {"ship special with every effect slot in use",
+       abShipSpecial,
+       [] {
+         for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+           EnemyEffects[slot][TEffectSlot::Active] = 1;
+           EnemyEffects[slot][TEffectSlot::Ability] = abTaunt;
+           EnemyEffects[slot][TEffectSlot::TurnsLeft] = 5;
+         }
+       },
+       {},
+       Fixed(0),
+       [] { return !EffectActive(Side::Enemy, abShipSpecial) && EnemyShip[TShipRecord::SpecialCooldown] == 0; },
+       Line(""),
+       false},
       {"a ship special that drops the missiles for good",
        abShipSpecial,
        [] { EnemyShip[TShipRecord::ShipType] = 4; },
