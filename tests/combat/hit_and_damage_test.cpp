@@ -63,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerChance,
                                                         PlayerShip[TShipRecord::GunModel] = 1;
                                                       },
                                                       60},
+                                         ModifierCase{"CloseQuartersGatlingLaser",
+                                                      [] {
+                                                        SetSituation(csCloseQuarters);
+                                                        PlayerShip[TShipRecord::GunModel] = 8;
+                                                      },
+                                                      60},
                                          ModifierCase{"CloseQuartersOtherGun", [] { SetSituation(csCloseQuarters); },
                                                       34},
                                          ModifierCase{"ShieldDrop", [] { SetSituation(csShieldDrop); }, 25},
@@ -98,6 +104,53 @@ TEST_F(HitChance, GunAttackChanceSumsMarksEffectsAndTargeting) {
   EXPECT_EQ(GunAttackChance(Side::Player), CapChance(base + 30));
   EXPECT_EQ(PlayerEffectSlot(abDiscipline), 0);
   EXPECT_EQ(GunAttackChance(Side::Player), CapChance(base));
+}
+
+// The player's chance against the enemy from the gun's own chance: each mark
+// and effect on either side, the targeting computer's bonus, the enemy's
+// special that makes it hard to hit.
+TEST_F(HitChance, ThePlayersChanceByEachMarkEffectAndTargeting) {
+  struct Case {
+    const char* name;
+    void (*arrange)();
+    std::int32_t (*chance)(std::int32_t base);
+  };
+  const Case cases[] = {
+      {"plain", [] {}, [](std::int32_t b) { return b; }},
+      {"targeting Mk. I", [] { PlayerShip[TShipRecord::TargetingModel] = 1; }, [](std::int32_t b) { return b + 5; }},
+      {"targeting Mk. II", [] { PlayerShip[TShipRecord::TargetingModel] = 2; }, [](std::int32_t b) { return b + 10; }},
+      {"the enemy's targeting does not help the player", [] { EnemyShip[TShipRecord::TargetingModel] = 2; },
+       [](std::int32_t b) { return b; }},
+      {"taunted by the enemy", [] { ActivateEnemyEffect(abTaunt); }, [](std::int32_t b) { return b - 10; }},
+      {"the player's own taunt", [] { ActivatePlayerEffect(abTaunt); }, [](std::int32_t b) { return b; }},
+      {"the enemy evading", [] { ActivateEnemyEffect(abEvading); }, [](std::int32_t b) { return b - 30; }},
+      {"the player evading", [] { ActivatePlayerEffect(abEvading); }, [](std::int32_t b) { return b - 30; }},
+      {"both evading",
+       [] {
+         ActivatePlayerEffect(abEvading);
+         ActivateEnemyEffect(abEvading);
+       },
+       [](std::int32_t b) { return b - 60; }},
+      {"target lock", [] { ActivatePlayerEffect(abTargetLock); }, [](std::int32_t b) { return b + 10; }},
+      {"the enemy's target lock", [] { ActivateEnemyEffect(abTargetLock); }, [](std::int32_t b) { return b; }},
+      {"an enemy hard to hit by its special",
+       [] {
+         EnemyShip[TShipRecord::ShipType] = 21;  // special 1
+         ActivateEnemyEffect(abShipSpecial);
+       },
+       [](std::int32_t b) { return b / 4; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    StartFight(kShadowcat);
+    PlayerShip[TShipRecord::TargetingModel] = 0;
+    EnemyShip[TShipRecord::TargetingModel] = 0;
+    c.arrange();
+    const std::int32_t base = GetGunHitChance(kStarwolf, PlayerShip[TShipRecord::GunModel]);
+    EXPECT_EQ(GunAttackChance(Side::Player), CapChance(c.chance(base)));
+  }
 }
 
 TEST_F(HitChance, RollHitsBelowTheChanceOnly) {
