@@ -133,6 +133,7 @@ TEST_F(HitChance, ThePlayersChanceByEachMarkEffectAndTargeting) {
        [](std::int32_t b) { return b - 60; }},
       {"target lock", [] { ActivatePlayerEffect(abTargetLock); }, [](std::int32_t b) { return b + 10; }},
       {"the enemy's target lock", [] { ActivateEnemyEffect(abTargetLock); }, [](std::int32_t b) { return b; }},
+      {"a pilot of low rank", [] { Player[TPlayerRecord::Rank] = 2; }, [](std::int32_t b) { return b + b / 5; }},
       {"an enemy hard to hit by its special",
        [] {
          EnemyShip[TShipRecord::ShipType] = 21;  // special 1
@@ -151,6 +152,14 @@ TEST_F(HitChance, ThePlayersChanceByEachMarkEffectAndTargeting) {
     const std::int32_t base = GetGunHitChance(kStarwolf, PlayerShip[TShipRecord::GunModel]);
     EXPECT_EQ(GunAttackChance(Side::Player), CapChance(c.chance(base)));
   }
+  // The enemy's chance goes through the enemy's own modifier.
+  TearDown();
+  SetUp();
+  StartFight(kShadowcat);
+  EnemyShip[TShipRecord::TargetingModel] = 1;
+  const std::int32_t enemyBase = GetGunHitChance(kShadowcat, EnemyShip[TShipRecord::GunModel]) + 5;
+  EXPECT_EQ(GunAttackChance(Side::Enemy), CapChance(EnemyHitChanceModifier(enemyBase)));
+  EXPECT_NE(EnemyHitChanceModifier(enemyBase), enemyBase);
 }
 
 TEST_F(HitChance, RollHitsBelowTheChanceOnly) {
@@ -474,6 +483,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    ActivatePlayerEffect(abReflectionShield);
                                  },
                                  Side::Enemy, HitKind::Gun, 120, 0, 10},
+                    // Specials 2 and 8 double the guns of the ship that uses them, not a ram.
+                    PipelineCase{"SpecialTwoDoublesTheGuns", 2, [] { ActivatePlayerEffect(abShipSpecial); },
+                                 Side::Player, HitKind::Gun, 90, 180, 0},
+                    PipelineCase{"SpecialEightDoublesTheGuns", 8, [] { ActivatePlayerEffect(abShipSpecial); },
+                                 Side::Player, HitKind::Gun, 90, 180, 0},
+                    PipelineCase{"ADoublingSpecialLeavesTheRam", 8, [] { ActivatePlayerEffect(abShipSpecial); },
+                                 Side::Player, HitKind::Ramming, 90, 90, 0},
+                    PipelineCase{"ADoublingSpecialOfTheDefender", 2, [] { ActivatePlayerEffect(abShipSpecial); },
+                                 Side::Enemy, HitKind::Gun, 90, 90, 0},
                     PipelineCase{"ManoeuvresDealHalfAgain", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
                                  Side::Player, HitKind::Gun, 80, 120, 0},
                     PipelineCase{"ManoeuvresTakeAQuarterMore", kStarwolf, [] { ActivatePlayerEffect(abManouvers); },
