@@ -39,6 +39,40 @@ TEST_F(EnemyTurn, PausesOnItsMessageAndGoesOnFromTheTimer) {
   EXPECT_EQ(CombatTurn, 1);
 }
 
+// The enemy's turn starts once: asked again while it runs, or once the
+// fight is over, nothing is started.
+TEST_F(EnemyTurn, StartsOnceAndNeverAfterTheFight) {
+  StartFight(kShadowcat);
+  Record().pauseOn = abShipSpecial;
+  StartEnemyTurn();
+  ASSERT_EQ(Record().enemyActions.size(), 1u);
+  const std::int32_t points = EnemyShip[TShipRecord::ActionPoints];
+  const std::int32_t step = EnemyShip[TShipRecord::ScriptStep];
+  EnemyShip[TShipRecord::ActionPoints] = points - 1;
+  StartEnemyTurn();
+  EXPECT_EQ(Record().enemyActions.size(), 1u);
+  EXPECT_EQ(EnemyShip[TShipRecord::ActionPoints], points - 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::ScriptStep], step);
+  EXPECT_EQ(EnemyShip[TShipRecord::ScriptWaiting], 1);
+
+  for (const int over : {0, 1}) {
+    SCOPED_TRACE(over ? "the fight is over" : "the enemy is destroyed");
+    StartFight(kShadowcat);
+    Record() = FightRecord{};
+    if (over)
+      ShipCombatOver = 1;
+    else
+      EnemyShip[TShipRecord::Alive] = 0;
+    PlayerShip[TShipRecord::ActionPoints] = 2;
+    StartEnemyTurn();
+    EXPECT_TRUE(Record().enemyActions.empty());
+    EXPECT_FALSE(IsEnemyTurn());
+    EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 2);
+    EXPECT_TRUE(Record().calls.empty());
+    ShipCombatOver = 0;
+  }
+}
+
 TEST_F(EnemyTurn, NeverRunsOnceTheFightIsOver) {
   StartFight(kShadowcat);
   Record().pauseOn = abShipSpecial;
