@@ -1,5 +1,6 @@
 #include "combat/action_costs.h"
 #include "combat/combat_display.h"
+#include "combat/combat_screen_pictures.h"
 #include "fight_fixture.h"
 
 namespace {
@@ -465,8 +466,16 @@ TEST_F(ShipSpecial_, TheSpecialEndsSilentlyOrWithANotice) {
 }
 
 TEST_F(ShipSpecial_, DurationsCooldownsAndRefusals) {
+  // The special's button is on the bar: the screen shows it cooling down.
+  AbilityBar[4] = abShipSpecial;
+  const auto act = [] {
+    ShowTheFight();
+    PlayerCombatAction(abShipSpecial);
+    ExpectTheScreenShowsTheFight();
+  };
   Fly(9);  // Fast missile racks: doubled
-  PlayerCombatAction(abShipSpecial);
+  act();
+  EXPECT_TRUE(AbilityButtonPicture(4).ends_with("_off.jpg")) << AbilityButtonPicture(4);
   EXPECT_EQ(Ap(), 3);
   EXPECT_EQ(PlayerEffects[PlayerEffectSlot(abShipSpecial)][TEffectSlot::TurnsLeft], 6);
   EXPECT_EQ(PlayerShip[TShipRecord::SpecialCooldown], 12);
@@ -474,13 +483,13 @@ TEST_F(ShipSpecial_, DurationsCooldownsAndRefusals) {
   EXPECT_EQ(Record().messages.back().topic, "Fast missile racks!!");
 
   for (TDataRow& row : PlayerEffects) row.fill(0);
-  PlayerCombatAction(abShipSpecial);  // on cooldown: silent, free
+  act();  // on cooldown: silent, free
   EXPECT_EQ(Ap(), 3);
   EXPECT_FALSE(EffectActive(Side::Player, abShipSpecial));
 
   PlayerShip[TShipRecord::SpecialCooldown] = 0;
   Fly(13);  // Anti-phase emitter: two turns
-  PlayerCombatAction(abShipSpecial);
+  act();
   EXPECT_EQ(PlayerEffects[PlayerEffectSlot(abShipSpecial)][TEffectSlot::TurnsLeft], 2);
   EXPECT_EQ(PlayerShip[TShipRecord::SpecialCooldown], 6);
 
@@ -488,13 +497,13 @@ TEST_F(ShipSpecial_, DurationsCooldownsAndRefusals) {
   PlayerShip[TShipRecord::SpecialCooldown] = 0;
   PlayerShip[TShipRecord::ActionPoints] = 5;
   Fly(16);  // Energy shifting: the wide gauge
-  PlayerCombatAction(abShipSpecial);
+  act();
   EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], 1);
 
   for (TDataRow& row : PlayerEffects) row.fill(0);
   PlayerShip[TShipRecord::SpecialCooldown] = 0;
   Fly(11);  // Extended sensors: no combat skill
-  PlayerCombatAction(abShipSpecial);
+  act();
   ASSERT_FALSE(Record().notices.empty());
   EXPECT_EQ(Record().notices.back().text, "This skill is not a combat skill.");
   EXPECT_FALSE(EffectActive(Side::Player, abShipSpecial));
