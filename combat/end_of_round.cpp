@@ -278,6 +278,8 @@ void CountDownReinforcements(Side side) {
     ActivatePlayerEffect(abReinforcements);
   else
     ActivateEnemyEffect(abReinforcements);
+  // The squadron's effect shows among the modifiers as it arrives.
+  UpdateActiveModifiers();
 }
 
 // Asteroids and mines: each side may collide, the player first.

@@ -503,7 +503,10 @@ TEST_F(EndOfRound, TheSosBuoyHalvesTheWaitForReinforcementsAndTheJammerHoldsThem
     radar.clear();
     c.setUp();
     ShipOf(c.side)[TShipRecord::Reinforcements] = c.before;
+    ShowTheFight();
     EndCombatRound();
+    // The arrived squadron shows among the modifiers at once.
+    ExpectTheScreenShowsTheFight();
     EXPECT_EQ(ShipOf(c.side)[TShipRecord::Reinforcements], c.after);
     EXPECT_EQ(radar, (std::vector<std::int32_t>{PlayerShip[TShipRecord::Reinforcements],
                                                 EnemyShip[TShipRecord::Reinforcements]}))
