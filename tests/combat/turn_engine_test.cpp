@@ -306,6 +306,22 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
        kTraderQuiet,
        {abSosBuoy}},
       {"no SOS buoy without reinforcements", {abSosBuoy}, Trader, kTraderQuiet, {}},
+      {"no SOS buoy once the reinforcements are here",
+       {abSosBuoy},
+       [] {
+         Trader();
+         EnemyShip[TShipRecord::Reinforcements] = 0;
+       },
+       kTraderQuiet,
+       {}},
+      {"a trader's SOS buoy a round before the reinforcements",
+       {abSosBuoy},
+       [] {
+         Trader();
+         EnemyShip[TShipRecord::Reinforcements] = 1;
+       },
+       kTraderQuiet,
+       {abSosBuoy}},
       {"a trader flees at step 2", {abFlee}, Trader, kTraderQuiet, {abFlee}},
       {"a trader does not flee from a volley",
        {abFlee},
@@ -566,6 +582,27 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
   for (TDataRow& row : PlayerEffects) row.fill(0);
   for (TDataRow& row : EnemyEffects) row.fill(0);
   TutorialActive = 0;
+}
+
+// Arithmetics shows its message and the turn waits; the pass that goes on
+// draws again and may fire the missiles of step 20 then.
+TEST_F(EnemyTurn, MissilesMayFollowArithmeticsOnceTheTurnGoesOn) {
+  StartFight(kShadowcat);
+  EnemyShip[TShipRecord::GunModel] = 0;
+  Player[TPlayerRecord::Rank] = 5;
+  EnemyAbilityList.fill(0);
+  EnemyAbilityList[1] = abArithmetics;
+  EnemyAbilityList[2] = abFireMissiles;
+  SetSituation(csSunEruptions);
+  Record().pauseOn = abArithmetics;
+  std::vector<std::int32_t> draws{99, 99, 69, 70};  // two ECM rolls, Arithmetics; after the pause, missiles
+  draws.insert(draws.end(), 100, 99);
+  ScriptedDraws scripted(draws);
+  StartEnemyTurn();
+  EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abArithmetics}));
+  for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
+  }
+  EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abArithmetics, abFireMissiles}));
 }
 
 // Steps 1 and 19 use the ship special without looking for it in the list.
