@@ -3,6 +3,7 @@
 // a notice its action shows.
 
 #include <functional>
+#include <optional>
 
 #include "combat/action_costs.h"
 #include "combat/combat_log.h"
@@ -34,8 +35,9 @@ struct PlayerCase {
   std::vector<std::int32_t> draws;
   std::int32_t cost;
   std::function<bool()> applied;
-  std::string log;     // the player's log line
-  std::string notice;  // the notice's topic, empty for none
+  std::string log;                                   // the player's log line
+  std::string notice;                                // the notice's topic, empty for none
+  std::optional<std::vector<std::string>> sounds{};  // what the player hears, where the case tells
 };
 
 void EnemyVolley() { EnemyMissileVolley[TMissileVolley::InFlight] = 1; }
@@ -52,7 +54,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        missileCost,
        [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 1 && PlayerShip[TShipRecord::MissileReload] == 4; },
        "Firing missile - You fire a missile at the enemy ship.",
-       ""},
+       "",
+       {{"missile"}}},
       {"missile while one is in flight",
        abFireMissiles,
        [] { PlayerMissileVolley[TMissileVolley::InFlight] = 1; },
@@ -181,7 +184,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        [] { return true; },
        "ECM - The enemy has fired no missiles! There is nothing you could try to intercept with your anti-missile "
        "ECM!",
-       "No enemy missile!"},
+       "No enemy missile!",
+       std::vector<std::string>{}},
       {"ECM misleads the enemy missile",
        abEcm,
        EnemyVolley,
@@ -189,7 +193,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        ecmCost,
        [] { return EnemyMissileVolley[TMissileVolley::InFlight] == 0; },
        "ECM - Your ECM is able to mislead the enemy missile.",
-       ""},
+       "",
+       {{"ecm success"}}},
       {"ECM against ECM protection",
        abEcm,
        [] {
@@ -200,7 +205,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        ecmCost,
        [] { return EnemyMissileVolley[TMissileVolley::InFlight] == 1; },
        "ECM - ECM fails and the enemy missile is still on track.",
-       ""},
+       "",
+       {{"ecm"}}},
       {"EMP against EMP resistance, roll 11",
        abEmp,
        [] { ActivateEnemyEffect(abEmpResistance); },
@@ -208,7 +214,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        5,
        [] { return Stunned(Side::Enemy); },
        "EMP - The enemy is hit by your EMP fire! His ship systems are jammed!",
-       ""},
+       "",
+       {{"emp"}}},
       {"EMP against EMP resistance, roll 12",
        abEmp,
        [] { ActivateEnemyEffect(abEmpResistance); },
@@ -216,7 +223,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        5,
        [] { return !Stunned(Side::Enemy); },
        "EMP - You miss the enemy ship.",
-       ""},
+       "",
+       {{"emp missed"}}},
       {"EMP II ignores the resistance",
        abEmpII,
        [] { ActivateEnemyEffect(abEmpResistance); },
@@ -224,7 +232,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        5,
        [] { return Stunned(Side::Enemy); },
        "EMP II - The enemy is hit by your  EMP fire! His ship systems are jammed!",
-       ""},
+       "",
+       {{"emp"}}},
       {"EMP twice",
        abEmp,
        [] { ActivatePlayerEffect(abEmp); },
@@ -233,7 +242,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        [] { return true; },
        "EMP - This ability is already active and cannot be activated twice. You can see the active abilities at the "
        "top left corner of your screen.",
-       "N/A"},
+       "N/A",
+       std::vector<std::string>{}},
       {"ramming an anti-phase emitter stuns and breaks both beams",
        abRamming,
        [] {
@@ -251,7 +261,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        },
        "Immobilized - The collision causes an electro-magnetic pulse that immobilizes the enemy ship and breaks the "
        "tractor beam.",
-       "Immobilized !!"},
+       "Immobilized !!",
+       {{"gun", "emp"}}},
       {"ramming a reflection shield costs the reflected twelfth",
        abRamming,
        [] { ActivateEnemyEffect(abReflectionShield); },
@@ -259,7 +270,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        5,
        [] { return PlayerShip[TShipRecord::Shields] == 80 && EnemyShip[TShipRecord::Shields] == 250 - 19; },
        "Ramming - You ram the enemy ship causing 19 pts. of damage to your and the enemy ship.",
-       ""},
+       "",
+       {{"gun"}}},
       {"ramming II costs what ramming costs",
        abRammingII,
        [] {},
@@ -267,12 +279,14 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
        5,
        [] { return PlayerShip[TShipRecord::Shields] == 100; },
        "Ramming II - " + noRam,
-       ""},
+       "",
+       {{"gun"}}},
   };
   for (const PlayerCase& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
+    RecordCombatSounds();
     c.prepare();
     ShowTheFight();
     {
@@ -291,6 +305,9 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
       EXPECT_TRUE(Record().notices.empty());
     else
       EXPECT_TRUE(!Record().notices.empty() && Record().notices.back().topic == c.notice);
+    if (c.sounds) {
+      EXPECT_EQ(Record().sounds, *c.sounds);
+    }
   }
 }
 
