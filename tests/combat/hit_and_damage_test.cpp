@@ -91,6 +91,11 @@ TEST_F(HitChance, EnemyModifierAlwaysLosesAFifth) {
   EXPECT_EQ(EnemyHitChanceModifier(50), 32);
   VeteranMode = 1;
   EXPECT_EQ(EnemyHitChanceModifier(50), 40);  // a quarter more
+  VeteranMode = 0;
+  // Against a bigger ship than its own, a quarter more.
+  PlayerShip[TShipRecord::ShipType] = kPatton;
+  EXPECT_EQ(EnemyHitChanceModifier(50), 40);  // 40, less a fifth, then a quarter more
+  PlayerShip[TShipRecord::ShipType] = kStarwolf;
   EXPECT_EQ(EnemyGunDamageModifier(123), 123);
 }
 

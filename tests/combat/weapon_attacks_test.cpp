@@ -322,6 +322,51 @@ TEST_F(WeaponAttacks, FastMissileRacksNeverMakeAMissileFree) {
   }
 }
 
+// What the player pays for a missile: the launcher model's cost on the ship,
+// between 1 and 5, one less at rank 8 and two less with fast missile racks,
+// never below 1; and for the ECM its model's cost, 1 with special 17.
+TEST_F(WeaponAttacks, ThePlayersMissileAndEcmCosts) {
+  struct Case {
+    const char* name;
+    int type;
+    bool special;
+    std::int32_t rank;
+    std::vector<std::int32_t> missileByModel;  // models 0 to 10
+  };
+  const Case cases[] = {
+      {"plain", kStarwolf, false, 5, {4, 5, 1, 3, 4, 4, 5, 4, 5, 1, 1}},
+      {"at rank 8", kStarwolf, false, 8, {3, 4, 1, 2, 3, 3, 4, 3, 4, 1, 1}},
+      {"with fast missile racks", kPatton, true, 5, {2, 3, 1, 1, 2, 2, 3, 2, 3, 1, 1}},
+      {"racks not switched on", kPatton, false, 5, {4, 5, 1, 3, 4, 4, 5, 4, 5, 1, 1}},
+      {"with both", kPatton, true, 8, {1, 2, 1, 1, 1, 1, 2, 1, 2, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    PlayerShip[TShipRecord::ShipType] = c.type;
+    Player[TPlayerRecord::Rank] = c.rank;
+    if (c.special) ActivatePlayerEffect(abShipSpecial);
+    std::vector<std::int32_t> costs;
+    for (int model = 0; model <= kLastMissileModel; ++model) {
+      PlayerShip[TShipRecord::MissileModel] = model;
+      costs.push_back(PlayerActionCost(abFireMissiles));
+    }
+    EXPECT_EQ(costs, c.missileByModel);
+  }
+  TearDown();
+  SetUp();
+  std::vector<std::int32_t> ecm;
+  for (int model = 0; model <= kLastEcmModel; ++model) {
+    PlayerShip[TShipRecord::EcmModel] = model;
+    ecm.push_back(PlayerActionCost(abEcm));
+  }
+  EXPECT_EQ(ecm, (std::vector<std::int32_t>{2, 2, 5, 5, 3, 5}));
+  PlayerShip[TShipRecord::ShipType] = 7;  // special 17: the ECM for a point
+  ActivatePlayerEffect(abShipSpecial);
+  EXPECT_EQ(PlayerActionCost(abEcm), 1);
+}
+
 // Turns until the launcher is ready again: 4 for the player and 5 for the
 // enemy, 2 for the Arrow Dummy, 8 and 10 for the Proton torpedo, two less with
 // Fast missile racks (special 9), never below 2.
