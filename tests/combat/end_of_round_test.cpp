@@ -755,6 +755,52 @@ TEST_F(EndOfRound, EachRoundOpensTheLogWithItsHeader) {
   }
 }
 
+// What the player hears of the round's end: each blow with its own sound,
+// in the order the round deals them, and a destroyed ship's explosion.
+TEST_F(EndOfRound, EachBlowOfTheRoundIsHeard) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    std::vector<std::int32_t> draws;
+    std::vector<std::string> sounds;
+  };
+  const std::vector<Case> cases = {
+      {"a quiet round", [] {}, {}, {}},
+      {"the player's missile strikes", [] { Launch(Side::Player, 0, 1); }, {}, {"missile explosion"}},
+      {"the enemy's missile strikes", [] { Launch(Side::Enemy, 0, 1); }, {}, {"missile explosion"}},
+      {"an EMP missile strikes and stuns", [] { Launch(Side::Player, 8, 1); }, {}, {"missile explosion", "emp"}},
+      {"the interplanetary missile destroys the player",
+       [] {
+         EnemyShip[TShipRecord::ShipType] = 28;
+         CombatTurn = 5;
+       },
+       {},
+       {"missile explosion", "missile explosion", "ship explosion"}},
+      {"the player's reinforcements fire", [] { Lasting(Side::Player, abReinforcements); }, {0}, {"gun"}},
+      {"the enemy's reinforcements fire", [] { Lasting(Side::Enemy, abReinforcements); }, {0}, {"gun"}},
+      {"the player's reinforcements arrive", [] { PlayerShip[TShipRecord::Reinforcements] = 1; }, {}, {"ecm"}},
+      {"the enemy's reinforcements arrive", [] { EnemyShip[TShipRecord::Reinforcements] = 1; }, {}, {"ecm"}},
+      {"asteroids strike both ships", [] { SetSituation(csAsteroids); }, {0, 0}, {"encounter", "encounter"}},
+      {"sun eruptions jam both ships", [] { SetSituation(csSunEruptions); }, {0, 0}, {"emp", "emp"}},
+      {"the traitor's EMP is silent", [] { SetSituation(csTraitor); }, {0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Again();
+    PlayerShip[TShipRecord::Reinforcements] = 0;
+    EnemyShip[TShipRecord::Reinforcements] = 0;
+    PlayerShip[TShipRecord::Shields] = 1000;
+    c.setUp();
+    RecordCombatSounds();
+    {
+      ScriptedDraws draws(c.draws);
+      EndCombatRound();
+      EXPECT_EQ(draws.Remaining(), 0u);
+    }
+    EXPECT_EQ(Record().sounds, c.sounds);
+  }
+}
+
 TEST_F(EndOfRound, ReloadsAndSpecialCooldownsCountDownToZero) {
   PlayerShip[TShipRecord::MissileReload] = 2;
   EnemyShip[TShipRecord::MissileReload] = 0;
