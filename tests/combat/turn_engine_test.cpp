@@ -195,6 +195,22 @@ void Volley(int turnsToImpact) {
 void Trader() { EnemyShip[TShipRecord::Expertise] = 1; }
 void Held() { ActivatePlayerEffect(abTractorBeam); }
 
+// The missile drop's extra point is the player's alone: an enemy with the
+// special on starts its turn with its own points and nothing said.
+TEST_F(EnemyTurn, TheMissileDropGivesTheEnemyNoPoint) {
+  StartFight(4);  // Sabre: the missile drop
+  EnemyAbilityList.fill(0);
+  ActivateEnemyEffect(abShipSpecial);
+  EnemyEffects[1][TEffectSlot::TurnsLeft] = 10;
+  Record().log.clear();
+  ScriptedDraws draws(kQuiet);
+  StartEnemyTurn();
+  EXPECT_EQ(EnemyShip[TShipRecord::ActionPoints], GetShipProperty(4, spActionPoints));
+  EXPECT_EQ(EnemyShip[TShipRecord::WideApGauge], 0);
+  for (const FightRecord::LogLine& line : Record().log)
+    EXPECT_EQ(line.text.find("Drop missile load"), std::string::npos) << line.text;
+}
+
 TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
   const int fg = abFireGuns;
   const std::vector<ScriptCase> cases = {
