@@ -41,9 +41,11 @@ class TimedEffects : public PlayerEffects_, public testing::WithParamInterface<T
 
 TEST_P(TimedEffects, PayStartAndTell) {
   const TimedCase& c = GetParam();
+  RecordCombatSounds();
   ShowTheFight();
   PlayerCombatAction(c.ability);
   ExpectTheScreenShowsTheFight();
+  EXPECT_EQ(Record().sounds, (std::vector<std::string>{"ability"}));
   EXPECT_EQ(Ap(), 5 - c.cost);
   const int slot = PlayerEffectSlot(c.ability);
   ASSERT_GT(slot, 0);
@@ -53,11 +55,13 @@ TEST_P(TimedEffects, PayStartAndTell) {
   // A second use is refused with the notice and costs nothing.
   Record().notices.clear();
   AnswerQuestions(2);
+  Record().sounds.clear();
   PlayerCombatAction(c.ability);
   EXPECT_EQ(Ap(), 5 - c.cost);
   ASSERT_EQ(Record().notices.size(), 1u);
   EXPECT_EQ(Record().notices[0].topic, "N/A");
   EXPECT_TRUE(EffectActive(Side::Player, c.ability));
+  EXPECT_TRUE(Record().sounds.empty()) << "a refusal is not heard";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,8 +38,10 @@ TEST_P(Escapes, SucceedBelowTheChance) {
   Screens().UpdateActionPointDisplay = [] {
     Record().calls.push_back("gauge " + std::to_string(PlayerShip[TShipRecord::ActionPoints]));
   };
+  RecordCombatSounds();
   ScriptedDraws draws{GetParam().chance - 1};
   PlayerCombatAction(GetParam().ability);
+  EXPECT_EQ(Record().sounds, (std::vector<std::string>{"fly"}));
   EXPECT_EQ(draws.Remaining(), 0u);
   EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
   EXPECT_TRUE(Closed());
@@ -55,8 +57,10 @@ TEST_P(Escapes, SucceedBelowTheChance) {
 
 TEST_P(Escapes, FailAtTheChance) {
   GetParam().arrange();
+  RecordCombatSounds();
   ScriptedDraws draws{GetParam().chance};
   PlayerCombatAction(GetParam().ability);
+  EXPECT_EQ(Record().sounds, (std::vector<std::string>{"fly"}));
   EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
   EXPECT_EQ(ShipCombatOver, 0);
   EXPECT_EQ(Ap(), 0);
