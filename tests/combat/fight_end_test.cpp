@@ -36,9 +36,11 @@ TEST_F(FightEnd, VictoryPaysExperienceAndLootLeavingWhatDoesNotFit) {
   Holds(100, 30, 0);
   EnemyShip[TShipRecord::Shields] = 0;
   Player[TPlayerRecord::Credits] = 1000;
+  RecordCombatSounds();
   ScriptedDraws draws{0, 30};  // 50 units of a trader's hold, $100 a unit
   CheckShipCombatEnd();
   EXPECT_EQ(draws.Remaining(), 0u);
+  EXPECT_EQ(Record().sounds, (std::vector<std::string>{"ship explosion"}));
 
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
   EXPECT_EQ(ShipCombatOver, 1);
@@ -251,7 +253,9 @@ TEST_F(FightEnd, DefeatDestroysThePlayersShip) {
   ActivatePlayerEffect(abTaunt);
   ActivateEnemyEffect(abEvading);
   PlayerShip[TShipRecord::Shields] = 0;
+  RecordCombatSounds();
   CheckShipCombatEnd();
+  EXPECT_EQ(Record().sounds, (std::vector<std::string>{"ship explosion"}));
   for (const EffectRows* table : {&PlayerEffects, &EnemyEffects})
     for (const TDataRow& row : *table) EXPECT_EQ(row[TEffectSlot::Active], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::Alive], 0);

@@ -398,6 +398,7 @@ TEST_F(GunAttacks, EachGunAttackOfThePlayer) {
     StartFight(kShadowcat);
     c.arrange();
     Record().messages.clear();
+    RecordCombatSounds();
     ShowTheFight();
     const std::int32_t cost = PlayerActionCost(c.ability);
     {
@@ -407,6 +408,8 @@ TEST_F(GunAttacks, EachGunAttackOfThePlayer) {
       EXPECT_EQ(draws.Ranges().size(), c.draws.size());
     }
     ExpectTheScreenShowsTheFight();
+    // The guns sound once they are paid for; a refusal is silent.
+    EXPECT_EQ(Record().sounds, c.paid ? std::vector<std::string>{"gun"} : std::vector<std::string>{});
     EXPECT_EQ(PlayerEffectSlot(abDiscipline), 0);
     EXPECT_EQ(250 - EnemyShip[TShipRecord::Shields], c.damage);
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.paid ? 5 - cost : 5);
