@@ -171,12 +171,17 @@ TEST_F(Robbery, LimitBySizeClass) {
     int enemyType;
     std::int32_t roll;
     bool success;
+    int playerType = kStarwolf;
   };
-  for (const Case& c : {Case{kStarwolf, 59, true}, Case{kStarwolf, 60, false}, Case{kShadowcat, 19, true},
-                        Case{kShadowcat, 20, false}}) {
-    SCOPED_TRACE(c.roll);
+  // 60 against a ship of the player's class, 20 against a bigger one, 90 against a smaller one.
+  for (const Case& c :
+       {Case{kStarwolf, 59, true}, Case{kStarwolf, 60, false}, Case{kShadowcat, 19, true}, Case{kShadowcat, 20, false},
+        Case{kStarwolf, 89, true, kShadowcat}, Case{kStarwolf, 90, false, kShadowcat}}) {
+    SCOPED_TRACE(std::to_string(c.playerType) + " " + std::to_string(c.roll));
     ShipCombatOver = 0;
     Record() = FightRecord{};
+    RecordCombatSounds();
+    PlayerShip[TShipRecord::ShipType] = c.playerType;
     PlayerShip[TShipRecord::ActionPoints] = 5;
     Trader(c.enemyType);
     ScriptedDraws draws{c.roll, 0};  // the price, or the trader's reply
@@ -184,7 +189,9 @@ TEST_F(Robbery, LimitBySizeClass) {
     EXPECT_EQ(draws.Remaining(), 0u);
     EXPECT_EQ(ShipCombatOver == 1, c.success);
     EXPECT_EQ(Ap(), 0);
+    EXPECT_EQ(Record().sounds, (std::vector<std::string>{"ability"}));
   }
+  PlayerShip[TShipRecord::ShipType] = kStarwolf;
   EXPECT_TRUE(Record().Called("Message1 Communicating"));
   EXPECT_TRUE(Record().Logged("Robbery -  Your attempt to convince the trader to surrender has failed."));
 }
@@ -333,10 +340,13 @@ TEST_F(Boarding, TheChanceByPiratesAndShortCircuit) {
       OwnedAbilities[abShortCircuit] = c.shortCircuit;
       EnemyShip[TShipRecord::Crewmen] = 20;
       Record() = FightRecord{};
+      RecordCombatSounds();
       {
         ScriptedDraws draws{c.chance - (hit ? 2 : 1), 0, 0, 0};  // the roll, then the airlock's defenders
         PlayerCombatAction(abBoardingShip);
       }
+      ASSERT_FALSE(Record().sounds.empty());
+      EXPECT_EQ(Record().sounds[0], "fly");
       EXPECT_EQ(Record().Called("boarding"), hit);
       EXPECT_EQ(Record().Logged("Boarding - You attempt to board the enemy ship."), hit);
       EXPECT_EQ(!Record().messages.empty() && Record().messages.back().topic == "Boarding... !!", !hit);
@@ -431,6 +441,7 @@ TEST_F(PlayerEscapes, EachSituationMoveByTurnAndDraw) {
     SetSituation(c.kind);
     CombatTurn = c.turn;
     Record().messages.clear();
+    RecordCombatSounds();
     ShowTheFight();
     const std::int32_t cost = PlayerActionCost(c.ability);
     {
@@ -438,6 +449,8 @@ TEST_F(PlayerEscapes, EachSituationMoveByTurnAndDraw) {
       PlayerCombatAction(c.ability);
       EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100}));
     }
+    // Security sounds the alert, the manoeuvres the engines.
+    EXPECT_EQ(Record().sounds, (std::vector<std::string>{c.ability == abSecurity ? "alert" : "fly"}));
     ExpectTheScreenShowsTheFight();
     EXPECT_EQ(Ap(), 5 - cost);
     EXPECT_EQ(CombatSituation[TCombatSituation::Active], c.ended ? 0 : 1);
