@@ -763,26 +763,36 @@ TEST_F(EndOfRound, EachBlowOfTheRoundIsHeard) {
     std::function<void()> setUp;
     std::vector<std::int32_t> draws;
     std::vector<std::string> sounds;
+    std::vector<std::string> flashes;  // the ships struck, in order
   };
   const std::vector<Case> cases = {
-      {"a quiet round", [] {}, {}, {}},
-      {"the player's missile strikes", [] { Launch(Side::Player, 0, 1); }, {}, {"missile explosion"}},
-      {"the enemy's missile strikes", [] { Launch(Side::Enemy, 0, 1); }, {}, {"missile explosion"}},
-      {"an EMP missile strikes and stuns", [] { Launch(Side::Player, 8, 1); }, {}, {"missile explosion", "emp"}},
+      {"a quiet round", [] {}, {}, {}, {}},
+      {"the player's missile strikes", [] { Launch(Side::Player, 0, 1); }, {}, {"missile explosion"}, {"hit 1"}},
+      {"the enemy's missile strikes", [] { Launch(Side::Enemy, 0, 1); }, {}, {"missile explosion"}, {"hit 0"}},
+      {"an EMP missile strikes and stuns",
+       [] { Launch(Side::Player, 8, 1); },
+       {},
+       {"missile explosion", "emp"},
+       {"hit 1"}},
       {"the interplanetary missile destroys the player",
        [] {
          EnemyShip[TShipRecord::ShipType] = 28;
          CombatTurn = 5;
        },
        {},
-       {"missile explosion", "missile explosion", "ship explosion"}},
-      {"the player's reinforcements fire", [] { Lasting(Side::Player, abReinforcements); }, {0}, {"gun"}},
-      {"the enemy's reinforcements fire", [] { Lasting(Side::Enemy, abReinforcements); }, {0}, {"gun"}},
-      {"the player's reinforcements arrive", [] { PlayerShip[TShipRecord::Reinforcements] = 1; }, {}, {"ecm"}},
-      {"the enemy's reinforcements arrive", [] { EnemyShip[TShipRecord::Reinforcements] = 1; }, {}, {"ecm"}},
-      {"asteroids strike both ships", [] { SetSituation(csAsteroids); }, {0, 0}, {"encounter", "encounter"}},
-      {"sun eruptions jam both ships", [] { SetSituation(csSunEruptions); }, {0, 0}, {"emp", "emp"}},
-      {"the traitor's EMP is silent", [] { SetSituation(csTraitor); }, {0, 0}, {}},
+       {"missile explosion", "missile explosion", "ship explosion"},
+       {"hit 0", "hit 0"}},
+      {"the player's reinforcements fire", [] { Lasting(Side::Player, abReinforcements); }, {0}, {"gun"}, {"hit 1"}},
+      {"the enemy's reinforcements fire", [] { Lasting(Side::Enemy, abReinforcements); }, {0}, {"gun"}, {"hit 0"}},
+      {"the player's reinforcements arrive", [] { PlayerShip[TShipRecord::Reinforcements] = 1; }, {}, {"ecm"}, {}},
+      {"the enemy's reinforcements arrive", [] { EnemyShip[TShipRecord::Reinforcements] = 1; }, {}, {"ecm"}, {}},
+      {"asteroids strike both ships",
+       [] { SetSituation(csAsteroids); },
+       {0, 0},
+       {"encounter", "encounter"},
+       {"hit 0", "hit 1"}},
+      {"sun eruptions jam both ships", [] { SetSituation(csSunEruptions); }, {0, 0}, {"emp", "emp"}, {}},
+      {"the traitor's EMP is silent", [] { SetSituation(csTraitor); }, {0, 0}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -791,13 +801,14 @@ TEST_F(EndOfRound, EachBlowOfTheRoundIsHeard) {
     EnemyShip[TShipRecord::Reinforcements] = 0;
     PlayerShip[TShipRecord::Shields] = 1000;
     c.setUp();
-    RecordCombatSounds();
+    RecordSoundsAndFlashes();
     {
       ScriptedDraws draws(c.draws);
       EndCombatRound();
       EXPECT_EQ(draws.Remaining(), 0u);
     }
     EXPECT_EQ(Record().sounds, c.sounds);
+    EXPECT_EQ(Record().flashes, c.flashes);
   }
 }
 

@@ -1,6 +1,7 @@
 // The enemy's combat actions: what each costs, what it does, how it is told,
 // and how its turn is paced by its messages.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -28,7 +29,7 @@ class EnemyActions : public FightTest {
     PlayerShip[TShipRecord::MissileModel] = 1;
     PlayerShip[TShipRecord::Shields] = 100;
     Record() = FightRecord{};
-    RecordCombatSounds();
+    RecordSoundsAndFlashes();
   }
 };
 
@@ -752,6 +753,13 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
       const std::vector<std::string> refused =
           c.ability == abShipSpecial ? std::vector<std::string>{"ability"} : std::vector<std::string>{};
       EXPECT_EQ(Record().sounds, acted ? *sounds : refused);
+    }
+    // The enemy's guns are seen firing once paid for.
+    if (SoundsOf(c.ability) == std::vector<std::string>{"gun"}) {
+      const bool fired = c.cost() != 0;
+      EXPECT_EQ(!Record().flashes.empty() && Record().flashes[0] == "fire 1", fired);
+      const bool hit = PlayerShip[TShipRecord::Shields] < 100;
+      EXPECT_EQ(std::count(Record().flashes.begin(), Record().flashes.end(), "hit 0"), hit ? 1 : 0);
     }
   }
 }

@@ -36,7 +36,7 @@ TEST_F(FightEnd, VictoryPaysExperienceAndLootLeavingWhatDoesNotFit) {
   Holds(100, 30, 0);
   EnemyShip[TShipRecord::Shields] = 0;
   Player[TPlayerRecord::Credits] = 1000;
-  RecordCombatSounds();
+  RecordSoundsAndFlashes();
   ScriptedDraws draws{0, 30};  // 50 units of a trader's hold, $100 a unit
   CheckShipCombatEnd();
   EXPECT_EQ(draws.Remaining(), 0u);
@@ -253,7 +253,7 @@ TEST_F(FightEnd, DefeatDestroysThePlayersShip) {
   ActivatePlayerEffect(abTaunt);
   ActivateEnemyEffect(abEvading);
   PlayerShip[TShipRecord::Shields] = 0;
-  RecordCombatSounds();
+  RecordSoundsAndFlashes();
   CheckShipCombatEnd();
   EXPECT_EQ(Record().sounds, (std::vector<std::string>{"ship explosion"}));
   for (const EffectRows* table : {&PlayerEffects, &EnemyEffects})

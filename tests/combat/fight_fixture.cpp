@@ -123,7 +123,7 @@ void FightTest::SetUp() {
   SetUpFightingPlayer(kStarwolf);
 }
 
-void RecordCombatSounds() {
+void RecordSoundsAndFlashes() {
   ScreenCalls& s = Screens();
   s.PlayGunSound = [] { Record().sounds.push_back("gun"); };
   s.PlayMissileSound = [] { Record().sounds.push_back("missile"); };
@@ -137,6 +137,8 @@ void RecordCombatSounds() {
   s.PlayFlySound = [] { Record().sounds.push_back("fly"); };
   s.PlayAlertSound = [] { Record().sounds.push_back("alert"); };
   s.PlayEncounterSound = [] { Record().sounds.push_back("encounter"); };
+  s.ShowCombatGunFire = [](std::int32_t side) { Record().flashes.push_back("fire " + std::to_string(side)); };
+  s.ShowCombatHitFlash = [](std::int32_t side) { Record().flashes.push_back("hit " + std::to_string(side)); };
 }
 
 void FightTest::TearDown() {

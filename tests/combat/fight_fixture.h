@@ -33,7 +33,8 @@ struct FightRecord {
   std::vector<LogLine> log;
   std::vector<std::string> calls;  // dialogs and screen steps in order
   std::vector<std::int32_t> enemyActions;
-  std::vector<std::string> sounds;  // the fight's sounds in order, once RecordCombatSounds hooked them
+  std::vector<std::string> sounds;   // the fight's sounds in order, once RecordSoundsAndFlashes hooked them
+  std::vector<std::string> flashes;  // "fire 0" for the player's guns firing, "hit 1" for the enemy struck, ...
   // The enemy's action that shows its message (and so pauses the script).
   std::int32_t pauseOn = -1;
 
@@ -73,8 +74,9 @@ void ExpectTheScreenShowsTheFight();
 
 // The fight's sounds go to Record().sounds by short names: "gun", "missile",
 // "missile explosion", "ship explosion", "ecm", "ecm success", "emp",
-// "emp missed", "ability", "fly", "alert", "encounter".
-void RecordCombatSounds();
+// "emp missed", "ability", "fly", "alert", "encounter"; the guns' fire and the
+// hit flashes to Record().flashes, with the side (0 the player, 1 the enemy).
+void RecordSoundsAndFlashes();
 
 // Ship types of the table the tests fight with.
 inline constexpr int kStarwolf = 1;   // class 1, no special, 100 shields

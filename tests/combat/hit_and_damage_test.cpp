@@ -398,7 +398,7 @@ TEST_F(GunAttacks, EachGunAttackOfThePlayer) {
     StartFight(kShadowcat);
     c.arrange();
     Record().messages.clear();
-    RecordCombatSounds();
+    RecordSoundsAndFlashes();
     ShowTheFight();
     const std::int32_t cost = PlayerActionCost(c.ability);
     {
@@ -408,8 +408,13 @@ TEST_F(GunAttacks, EachGunAttackOfThePlayer) {
       EXPECT_EQ(draws.Ranges().size(), c.draws.size());
     }
     ExpectTheScreenShowsTheFight();
-    // The guns sound once they are paid for; a refusal is silent.
+    // The guns sound and fire once they are paid for, and a hit flashes on
+    // the enemy; a refusal is neither heard nor seen.
     EXPECT_EQ(Record().sounds, c.paid ? std::vector<std::string>{"gun"} : std::vector<std::string>{});
+    std::vector<std::string> flashes;
+    if (c.paid) flashes.push_back("fire 0");
+    if (c.damage > 0) flashes.push_back("hit 1");
+    EXPECT_EQ(Record().flashes, flashes);
     EXPECT_EQ(PlayerEffectSlot(abDiscipline), 0);
     EXPECT_EQ(250 - EnemyShip[TShipRecord::Shields], c.damage);
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.paid ? 5 - cost : 5);
@@ -460,7 +465,14 @@ TEST_P(Pipeline, DamageReachesTheDefender) {
   const Side defender = Opponent(c.attacker);
   const std::int32_t attackerBefore = ShipOf(c.attacker)[TShipRecord::Shields];
   const std::int32_t defenderBefore = ShipOf(defender)[TShipRecord::Shields];
+  const bool reflected = EffectActive(defender, abReflectionShield) || EffectActive(defender, abReflectionShieldII);
+  RecordSoundsAndFlashes();
   EXPECT_EQ(RunDamagePipeline(c.attacker, c.damage, c.kind), c.taken);
+  // A reflection flashes on the attacker first; the hit flashes on the defender.
+  std::vector<std::string> flashes;
+  if (reflected) flashes.push_back("hit " + std::to_string(static_cast<int>(c.attacker)));
+  flashes.push_back("hit " + std::to_string(static_cast<int>(defender)));
+  EXPECT_EQ(Record().flashes, flashes);
   EXPECT_EQ(defenderBefore - ShipOf(defender)[TShipRecord::Shields], c.taken);
   EXPECT_EQ(attackerBefore - ShipOf(c.attacker)[TShipRecord::Shields], c.attackerLoses);
 }

@@ -41,7 +41,7 @@ class TimedEffects : public PlayerEffects_, public testing::WithParamInterface<T
 
 TEST_P(TimedEffects, PayStartAndTell) {
   const TimedCase& c = GetParam();
-  RecordCombatSounds();
+  RecordSoundsAndFlashes();
   ShowTheFight();
   PlayerCombatAction(c.ability);
   ExpectTheScreenShowsTheFight();

@@ -38,7 +38,7 @@ TEST_P(Escapes, SucceedBelowTheChance) {
   Screens().UpdateActionPointDisplay = [] {
     Record().calls.push_back("gauge " + std::to_string(PlayerShip[TShipRecord::ActionPoints]));
   };
-  RecordCombatSounds();
+  RecordSoundsAndFlashes();
   ScriptedDraws draws{GetParam().chance - 1};
   PlayerCombatAction(GetParam().ability);
   EXPECT_EQ(Record().sounds, (std::vector<std::string>{"fly"}));
@@ -57,7 +57,7 @@ TEST_P(Escapes, SucceedBelowTheChance) {
 
 TEST_P(Escapes, FailAtTheChance) {
   GetParam().arrange();
-  RecordCombatSounds();
+  RecordSoundsAndFlashes();
   ScriptedDraws draws{GetParam().chance};
   PlayerCombatAction(GetParam().ability);
   EXPECT_EQ(Record().sounds, (std::vector<std::string>{"fly"}));
@@ -180,7 +180,7 @@ TEST_F(Robbery, LimitBySizeClass) {
     SCOPED_TRACE(std::to_string(c.playerType) + " " + std::to_string(c.roll));
     ShipCombatOver = 0;
     Record() = FightRecord{};
-    RecordCombatSounds();
+    RecordSoundsAndFlashes();
     PlayerShip[TShipRecord::ShipType] = c.playerType;
     PlayerShip[TShipRecord::ActionPoints] = 5;
     Trader(c.enemyType);
@@ -340,7 +340,7 @@ TEST_F(Boarding, TheChanceByPiratesAndShortCircuit) {
       OwnedAbilities[abShortCircuit] = c.shortCircuit;
       EnemyShip[TShipRecord::Crewmen] = 20;
       Record() = FightRecord{};
-      RecordCombatSounds();
+      RecordSoundsAndFlashes();
       {
         ScriptedDraws draws{c.chance - (hit ? 2 : 1), 0, 0, 0};  // the roll, then the airlock's defenders
         PlayerCombatAction(abBoardingShip);
@@ -441,7 +441,7 @@ TEST_F(PlayerEscapes, EachSituationMoveByTurnAndDraw) {
     SetSituation(c.kind);
     CombatTurn = c.turn;
     Record().messages.clear();
-    RecordCombatSounds();
+    RecordSoundsAndFlashes();
     ShowTheFight();
     const std::int32_t cost = PlayerActionCost(c.ability);
     {

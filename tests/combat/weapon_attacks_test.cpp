@@ -286,7 +286,7 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    RecordCombatSounds();
+    RecordSoundsAndFlashes();
     c.prepare();
     ShowTheFight();
     {
