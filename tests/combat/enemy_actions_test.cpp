@@ -461,6 +461,15 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        [] { return !EffectActive(Side::Player, abTaunt) && EffectActive(Side::Player, abTargetLock); },
        Line("Disturb - One of your bonus effects is removed."),
        true},
+      {"disturb finds the player's effect in the last slot when every draw misses", abDisturb,
+       [] {
+         PlayerEffects[kEffectSlotCount][TEffectSlot::Active] = 1;
+         PlayerEffects[kEffectSlotCount][TEffectSlot::Ability] = abTaunt;
+         PlayerEffects[kEffectSlotCount][TEffectSlot::TurnsLeft] = 3;
+       },
+       std::vector<std::int32_t>(101, 0), Fixed(2),
+       [] { return PlayerEffects[kEffectSlotCount][TEffectSlot::Active] == 0; },
+       Line("Disturb - One of your bonus effects is removed."), true},
       {"disturb II removes all three",
        abDisturbII,
        [] {
