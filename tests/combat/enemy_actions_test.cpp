@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -62,13 +63,9 @@ bool Nothing() { return true; }
 // What the player hears of an enemy action that goes ahead. The weapons that
 // sound by their outcome (ECM, EMP, ramming) are heard in their own tests.
 std::optional<std::vector<std::string>> SoundsOf(std::int32_t ability) {
+  constexpr std::int32_t kGunAttacks[] = {abFireGuns, abFocusBeam, abFocusBeamII, abScattergun, abExploit, abExploitII};
+  if (std::ranges::find(kGunAttacks, ability) != std::end(kGunAttacks)) return {{"gun"}};
   switch (ability) {
-    case abFireGuns:
-    case abFocusBeam:
-    case abFocusBeamII:
-    case abScattergun:
-    case abExploit:
-    case abExploitII: return {{"gun"}};
     case abFireMissiles: return {{"missile"}};
     case abDoubleSpeed: return {{"ability"}};
     case abHitAndRun: return {{"fly"}};
@@ -95,6 +92,10 @@ std::function<bool()> SituationActive(std::int32_t active) {
 TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
   const auto gun = [] { return GetGunDamage(kShadowcat, 1); };
   const auto gunCost = [] { return GetGunApCost(kShadowcat, 1); };
+  const auto sprayed = [gun] {
+    return "Scattergun - The enemy reconfigures his guns and fires a sprayed volley causing " +
+           std::to_string(gun() / 2) + " pts. of damage.";
+  };
   const std::vector<EnemyCase> cases = {
       {"guns hit",
        abFireGuns,
@@ -163,10 +164,7 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        {0, 19},
        gunCost,
        [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 1; },
-       [gun] {
-         return "Scattergun - The enemy reconfigures his guns and fires a sprayed volley causing " +
-                std::to_string(gun() / 2) + " pts. of damage.";
-       },
+       sprayed,
        true,
        {100, 100}},
       {"scattergun's spray destroys the player's missile on a draw of 18",
@@ -175,10 +173,7 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        {0, 18},
        gunCost,
        [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 0; },
-       [gun] {
-         return "Scattergun - The enemy reconfigures his guns and fires a sprayed volley causing " +
-                std::to_string(gun() / 2) + " pts. of damage.";
-       },
+       sprayed,
        true},
       {"scattergun hit destroys the player's missile",
        abScattergun,
@@ -186,10 +181,7 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
        {0, 0},
        gunCost,
        [] { return PlayerMissileVolley[TMissileVolley::InFlight] == 0; },
-       [gun] {
-         return "Scattergun - The enemy reconfigures his guns and fires a sprayed volley causing " +
-                std::to_string(gun() / 2) + " pts. of damage.";
-       },
+       sprayed,
        true},
       {"missile",
        abFireMissiles,

@@ -1,5 +1,8 @@
 #include "fight_fixture.h"
 
+#include <iterator>
+#include <utility>
+
 #include "combat/combat_screen_pictures.h"
 #include "tests/combat/fight_player.h"
 
@@ -123,20 +126,39 @@ void FightTest::SetUp() {
   SetUpFightingPlayer(kStarwolf);
 }
 
+namespace {
+
+// The fight's sounds by their short names.
+constexpr std::pair<void (*ScreenCalls::*)(), const char*> kSounds[] = {
+    {&ScreenCalls::PlayGunSound, "gun"},
+    {&ScreenCalls::PlayMissileSound, "missile"},
+    {&ScreenCalls::PlayMissileExplosionSound, "missile explosion"},
+    {&ScreenCalls::PlayShipExplosionSound, "ship explosion"},
+    {&ScreenCalls::PlayEcmSound, "ecm"},
+    {&ScreenCalls::PlayEcmSuccessSound, "ecm success"},
+    {&ScreenCalls::PlayEmpSound, "emp"},
+    {&ScreenCalls::PlayEmpMissedSound, "emp missed"},
+    {&ScreenCalls::PlayAbilitySound, "ability"},
+    {&ScreenCalls::PlayFlySound, "fly"},
+    {&ScreenCalls::PlayAlertSound, "alert"},
+    {&ScreenCalls::PlayEncounterSound, "encounter"},
+};
+
+template <std::size_t N>
+void Heard() {
+  Record().sounds.push_back(kSounds[N].second);
+}
+
+template <std::size_t... N>
+void HookSounds(std::index_sequence<N...>) {
+  ((Screens().*kSounds[N].first = &Heard<N>), ...);
+}
+
+}  // namespace
+
 void RecordSoundsAndFlashes() {
+  HookSounds(std::make_index_sequence<std::size(kSounds)>{});
   ScreenCalls& s = Screens();
-  s.PlayGunSound = [] { Record().sounds.push_back("gun"); };
-  s.PlayMissileSound = [] { Record().sounds.push_back("missile"); };
-  s.PlayMissileExplosionSound = [] { Record().sounds.push_back("missile explosion"); };
-  s.PlayShipExplosionSound = [] { Record().sounds.push_back("ship explosion"); };
-  s.PlayEcmSound = [] { Record().sounds.push_back("ecm"); };
-  s.PlayEcmSuccessSound = [] { Record().sounds.push_back("ecm success"); };
-  s.PlayEmpSound = [] { Record().sounds.push_back("emp"); };
-  s.PlayEmpMissedSound = [] { Record().sounds.push_back("emp missed"); };
-  s.PlayAbilitySound = [] { Record().sounds.push_back("ability"); };
-  s.PlayFlySound = [] { Record().sounds.push_back("fly"); };
-  s.PlayAlertSound = [] { Record().sounds.push_back("alert"); };
-  s.PlayEncounterSound = [] { Record().sounds.push_back("encounter"); };
   s.ShowCombatGunFire = [](std::int32_t side) { Record().flashes.push_back("fire " + std::to_string(side)); };
   s.ShowCombatHitFlash = [](std::int32_t side) { Record().flashes.push_back("hit " + std::to_string(side)); };
 }

@@ -193,6 +193,13 @@ void Volley(int turnsToImpact) {
   PlayerMissileVolley[TMissileVolley::TurnsToImpact] = turnsToImpact;
 }
 void Trader() { EnemyShip[TShipRecord::Expertise] = 1; }
+// A trader whose reinforcements are that many rounds away.
+std::function<void()> TraderAwaiting(std::int32_t rounds) {
+  return [rounds] {
+    Trader();
+    EnemyShip[TShipRecord::Reinforcements] = rounds;
+  };
+}
 void Held() { ActivatePlayerEffect(abTractorBeam); }
 
 // The missile drop's extra point is the player's alone: an enemy with the
@@ -322,20 +329,10 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
        kTraderQuiet,
        {abSosBuoy}},
       {"no SOS buoy without reinforcements", {abSosBuoy}, Trader, kTraderQuiet, {}},
-      {"no SOS buoy once the reinforcements are here",
-       {abSosBuoy},
-       [] {
-         Trader();
-         EnemyShip[TShipRecord::Reinforcements] = 0;
-       },
-       kTraderQuiet,
-       {}},
+      {"no SOS buoy once the reinforcements are here", {abSosBuoy}, TraderAwaiting(0), kTraderQuiet, {}},
       {"a trader's SOS buoy a round before the reinforcements",
        {abSosBuoy},
-       [] {
-         Trader();
-         EnemyShip[TShipRecord::Reinforcements] = 1;
-       },
+       TraderAwaiting(1),
        kTraderQuiet,
        {abSosBuoy}},
       {"a trader flees at step 2", {abFlee}, Trader, kTraderQuiet, {abFlee}},
