@@ -92,6 +92,11 @@ TEST_F(HitChance, EnemyModifierAlwaysLosesAFifth) {
   VeteranMode = 1;
   EXPECT_EQ(EnemyHitChanceModifier(50), 40);  // a quarter more
   VeteranMode = 0;
+  Player[TPlayerRecord::Rank] = 5;
+  TutorialActive = 1;
+  EXPECT_EQ(EnemyHitChanceModifier(50), 35);  // 40, a fifth less in the tutorial, then a tenth more
+  TutorialActive = 0;
+  Player[TPlayerRecord::Rank] = 2;
   // Against a bigger ship than its own, a quarter more.
   PlayerShip[TShipRecord::ShipType] = kPatton;
   EXPECT_EQ(EnemyHitChanceModifier(50), 40);  // 40, less a fifth, then a quarter more
@@ -540,6 +545,11 @@ TEST_F(GunAttacks, FocusedShieldIsUsedUpFocusedShieldIILasts) {
   EXPECT_EQ(RunDamagePipeline(Side::Player, 90, HitKind::Gun), 30);
   ASSERT_FALSE(Record().messages.empty());
   EXPECT_EQ(Record().messages.back().topic, "Focused shield II !!");
+  EXPECT_EQ(Record().messages.back().text, "The enemies focused shields are able to reduce the damage of your fire.");
+  // The player's own shield tells it in the player's words.
+  ActivatePlayerEffect(abFocusedShield);
+  RunDamagePipeline(Side::Enemy, 90, HitKind::Gun);
+  EXPECT_EQ(Record().messages.back().text, "Your focused shields are able to reduce the damage of the enemy fire.");
 }
 
 // ---- Gun specials ----
@@ -554,6 +564,8 @@ TEST_F(GunAttacks, GunSpecials) {
   {
     ScriptedDraws draws{4};
     EXPECT_EQ(ApplyGunSpecial(30), 60);
+    EXPECT_TRUE(
+        Record().Logged("Double damage! Your fusion cannons cause double damage this time (Gun special ability)!"));
     ScriptedDraws none{};
     EXPECT_EQ(ApplyGunSpecial(0), 0);
     EXPECT_TRUE(none.Ranges().empty());
@@ -584,6 +596,14 @@ TEST_F(GunAttacks, GunSpecials) {
     EXPECT_TRUE(Record().Called("volleys redrawn"));
   }
   EXPECT_EQ(PlayerShip[TShipRecord::GunHitsThisTurn], 6);
+  // A special that does not go off leaves the hit as it is.
+  for (const int model : {0, 1, 2, 7, 8}) {
+    withGun(model);
+    EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+    ScriptedDraws draws{99};
+    EXPECT_EQ(ApplyGunSpecial(30), 30) << model;
+  }
+  for (TDataRow& row : PlayerEffects) row.fill(0);
 }
 
 }  // namespace

@@ -55,6 +55,19 @@ TEST_F(EnemyTurn, StartsOnceAndNeverAfterTheFight) {
   EXPECT_EQ(EnemyShip[TShipRecord::ScriptStep], step);
   EXPECT_EQ(EnemyShip[TShipRecord::ScriptWaiting], 1);
 
+  // The script itself runs only in the enemy's turn of a running fight.
+  StartFight(kShadowcat);
+  Record() = FightRecord{};
+  PlayerShip[TShipRecord::ActionPoints] = 3;
+  EXPECT_EQ(RunEnemyTurnScript(), EnemyScriptResult::Idle);
+  EXPECT_TRUE(Record().enemyActions.empty());
+  EXPECT_EQ(CombatTurn, 0);
+  PlayerShip[TShipRecord::ActionPoints] = -100;  // the mark of the enemy's turn
+  ShipCombatOver = 1;
+  EXPECT_EQ(RunEnemyTurnScript(), EnemyScriptResult::Idle);
+  EXPECT_TRUE(Record().enemyActions.empty());
+  ShipCombatOver = 0;
+
   for (const int over : {0, 1}) {
     SCOPED_TRACE(over ? "the fight is over" : "the enemy is destroyed");
     StartFight(kShadowcat);

@@ -566,6 +566,15 @@ TEST_F(WeaponAttacks, TheTutorialsMissileAndEcmSteps) {
   Screens().TutorialLeaveStep = [](std::int32_t step) { steps.push_back("leave " + std::to_string(step)); };
   Screens().TutorialEnterStep = [](std::int32_t step) { steps.push_back("enter " + std::to_string(step)); };
   TutorialActive = 1;
+  // Step 17: firing the guns moves on to the end of the second turn.
+  TutorialStep = 17;
+  {
+    ScriptedDraws roll{99};
+    PlayerCombatAction(abFireGuns);
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"leave 17", "enter 18"}));
+  steps.clear();
+  PlayerShip[TShipRecord::ActionPoints] = 8;
   TutorialStep = 13;
   PlayerCombatAction(abFireMissiles);
   EXPECT_EQ(steps, (std::vector<std::string>{"leave 13", "enter 14"}));
