@@ -816,6 +816,48 @@ TEST_F(RaidTest, TheOrbitalDefenceShowsTheOwnersTurrets) {
   }
 }
 
+// A raid needs the ship at one of a system's places, slots 1 to 10: anywhere
+// else neither raid starts.
+TEST_F(RaidTest, ARaidStartsOnlyAtAPlaceOfASystem) {
+  struct Case {
+    std::int32_t system, slot;
+    bool starts;
+  } cases[] = {{3, 1, true},
+               {3, kSlotCount, true},
+               {1, 2, true},
+               {kSystemCount, 2, true},
+               {3, 0, false},
+               {3, kSlotCount + 1, false},
+               {3, -1, false},
+               {0, 2, false},
+               {kSystemCount + 1, 2, false}};
+  for (const Case& c : cases) {
+    for (const bool outpost : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.slot) + (outpost ? " outpost" : " planet"));
+      Rec().topics.clear();
+      PlayerShip[TShipRecord::System] = c.system;
+      PlayerShip[TShipRecord::Location] = c.slot;
+      if (c.starts) {
+        TDataRow& place = Locations[static_cast<std::size_t>(c.system)][static_cast<std::size_t>(c.slot)];
+        place[TLocationRecord::Visible] = 1;
+        place[TLocationRecord::Kind] = outpost ? lkPirateHideout : lkAgricultural;
+        place[TLocationRecord::Owner] = faOuterRim;
+      }
+      Rec().onBattleScreen = [] { FleetBattleWon = 1; };
+      RandSeed(6);
+      outpost ? RaidPirateBase() : RaidPlanet();
+      if (c.starts) {
+        ASSERT_FALSE(Rec().topics.empty());
+        EXPECT_EQ(Rec().topics.front(), outpost ? "Base raid!" : "Orbital defense!");
+        EXPECT_GT(Player[TPlayerRecord::Credits], 0);
+      } else {
+        EXPECT_TRUE(Rec().topics.empty());
+      }
+      Player[TPlayerRecord::Credits] = 0;
+    }
+  }
+}
+
 TEST_F(RaidTest, LostPlanetRaidFlagsAndQuitStopsEverything) {
   FactionRelations[faOuterRim][TFactionRecord::CriminalDays] = 50;
   Locations[3][2][TLocationRecord::Kind] = lkCapital;  // defence level 5: eight ships

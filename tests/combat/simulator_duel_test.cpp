@@ -151,6 +151,61 @@ TEST_F(SimulatorDuel, EachExpertiseRollsForItsOwnChoices) {
   }
 }
 
+// A duel starts clean whatever the last one left: no cooldowns, effects,
+// volleys, combo points or messages, and the enemy's ship as the simulator
+// fields it.
+TEST_F(SimulatorDuel, SetUpClearsWhatTheLastDuelLeft) {
+  AbilityCooldowns.fill(4);
+  EnemyAbilityCooldowns.fill(4);
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+    Activate(PlayerEffects, slot, abDiscipline);
+    Activate(EnemyEffects, slot, abDiscipline);
+  }
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  PlayerShip[TShipRecord::ComboPoints] = 3;
+  for (const Side side : {Side::Player, Side::Enemy})
+    for (int panel = 1; panel <= kSimulatorMessagePanels; ++panel) ShowSimulatorMessage(side, panel, "Old", "news");
+  EnemyShip[TShipRecord::ComboPoints] = 4;
+  EnemyShip[TShipRecord::Alive] = 0;
+  EnemyShip[TShipRecord::Shields] = 3;
+  for (int field : {TShipRecord::Location, TShipRecord::System, TShipRecord::CargoCapacity, 41, 50,
+                    TShipRecord::MissileModel, TShipRecord::GunModel, TShipRecord::EcmModel,
+                    TShipRecord::TargetingModel, TShipRecord::EngineModel, TShipRecord::CargoSystemModel})
+    EnemyShip[static_cast<std::size_t>(field)] = 7;
+  SetupSimulatorDuel();
+  for (int p = 0; p <= kBarSlotCount; ++p) {
+    EXPECT_EQ(AbilityCooldowns[static_cast<std::size_t>(p)], 0) << p;
+    EXPECT_EQ(EnemyAbilityCooldowns[static_cast<std::size_t>(p)], 0) << p;
+  }
+  EXPECT_EQ(FreePlayerEffectSlot(), 1);
+  EXPECT_EQ(FreeEnemyEffectSlot(), 1);
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+    EXPECT_EQ(PlayerEffects[static_cast<std::size_t>(slot)][TEffectSlot::Active], 0) << slot;
+    EXPECT_EQ(EnemyEffects[static_cast<std::size_t>(slot)][TEffectSlot::Active], 0) << slot;
+  }
+  EXPECT_EQ(PlayerMissileVolley[TMissileVolley::InFlight], 0);
+  EXPECT_EQ(EnemyMissileVolley[TMissileVolley::InFlight], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::ComboPoints], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], -1);
+  for (const Side side : {Side::Player, Side::Enemy})
+    for (int panel = 1; panel <= kSimulatorMessagePanels; ++panel) {
+      EXPECT_EQ(Message(side, panel).ticks, 0) << panel;
+      EXPECT_EQ(Message(side, panel).topic, "") << panel;
+    }
+  EXPECT_EQ(EnemyShip[TShipRecord::ComboPoints], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], GetShipBaseShields(1));
+  EXPECT_EQ(EnemyShip[TShipRecord::Location], 2);
+  EXPECT_EQ(EnemyShip[TShipRecord::System], 2);
+  EXPECT_EQ(EnemyShip[TShipRecord::CargoCapacity], 50);
+  EXPECT_EQ(EnemyShip[41], 0);
+  EXPECT_EQ(EnemyShip[50], 3);
+  for (int field : {TShipRecord::MissileModel, TShipRecord::GunModel, TShipRecord::EcmModel,
+                    TShipRecord::TargetingModel, TShipRecord::EngineModel, TShipRecord::CargoSystemModel})
+    EXPECT_EQ(EnemyShip[static_cast<std::size_t>(field)], 0) << field;
+}
+
 TEST_F(SimulatorDuel, PlayerGetsReinforcementsOnlyInHisFactionsSystem) {
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], -1);
   StarSystems[3][TStarSystemRecord::Owner] = 1;
@@ -285,6 +340,94 @@ TEST_F(SimulatorDuel, ReflectionShieldReturnsATwelfthOfAMissile) {
     EXPECT_EQ(10'000 - PlayerShip[TShipRecord::Shields], c / 12);
     EXPECT_EQ(Message(Side::Player, 2).text, std::to_string(c - c / 12) + " damage caused!");
     EXPECT_EQ(Message(Side::Enemy, 3).topic, "Reflection shield");
+  }
+}
+
+// Each strike is told on its attacker's panel by its kind and side, with the
+// sound of its kind: a missile when its countdown runs out, drones of EMP II
+// on a draw below 20, reinforcements below 60. The defender loses half the
+// damage and a draw of up to half more.
+TEST_F(SimulatorDuel, EachStrikeIsToldByItsKindAndSide) {
+  static int explosions, guns;
+  struct Case {
+    const char* name;
+    Side attacker;
+    int ability;                      // the attacker's effect, 0 a missile landing
+    int turnsToImpact;                // of the missile
+    std::vector<std::int32_t> draws;  // after the enemy's choice
+    int panel;                        // 0 nothing strikes
+    const char* topic;
+    std::int32_t damage;  // 0 the missile's
+    std::int32_t extra;   // the draw of up to half more
+  };
+  const Case cases[] = {
+      {"your missile", Side::Player, 0, 1, {1}, 2, "Your missile hits!", 0, 1},
+      {"the enemy's missile", Side::Enemy, 0, 1, {1}, 2, "Enemy missile hits!", 0, 1},
+      {"a missile still on its way", Side::Player, 0, 2, {}, 0, "", 0, 0},
+      {"your drones", Side::Player, abEmpII, 0, {19, 1}, 3, "Drones", 5, 1},
+      {"the enemy's drones", Side::Enemy, abEmpII, 0, {19, 0}, 3, "Drones!", 5, 0},
+      {"the drones miss", Side::Player, abEmpII, 0, {20}, 0, "", 0, 0},
+      {"your reinforcements", Side::Player, abReinforcements, 0, {59, 3}, 3, "Reinforcements", 10, 3},
+      {"the enemy's reinforcements", Side::Enemy, abReinforcements, 0, {59, 2}, 3, "Reinforcements!", 10, 2},
+      {"the reinforcements miss", Side::Enemy, abReinforcements, 0, {60}, 0, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    explosions = guns = 0;
+    Screens().PlayMissileExplosionSound = [] { ++explosions; };
+    Screens().PlayGunSound = [] { ++guns; };
+    PlayerShip[TShipRecord::Shields] = 10'000;
+    EnemyShip[TShipRecord::Shields] = 10'000;
+    const Side defender = c.attacker == Side::Player ? Side::Enemy : Side::Player;
+    TDataRow& volley = c.attacker == Side::Player ? PlayerMissileVolley : EnemyMissileVolley;
+    if (c.ability == 0) {
+      volley[TMissileVolley::InFlight] = 1;
+      volley[TMissileVolley::TurnsToImpact] = c.turnsToImpact;
+    } else {
+      Activate(c.attacker == Side::Player ? PlayerEffects : EnemyEffects, 1, c.ability);
+    }
+    const std::int32_t damage =
+        c.damage > 0
+            ? c.damage
+            : GetMissileDamage((c.attacker == Side::Player ? PlayerShip : EnemyShip)[TShipRecord::ShipType], 0);
+    ASSERT_GE(damage, 4);
+    std::vector<std::int32_t> draws = RogueChoice();
+    draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    Tick(draws);
+    const std::int32_t lost = 10'000 - (defender == Side::Player ? PlayerShip : EnemyShip)[TShipRecord::Shields];
+    const std::int32_t attackerLost =
+        10'000 - (c.attacker == Side::Player ? PlayerShip : EnemyShip)[TShipRecord::Shields];
+    EXPECT_EQ(attackerLost, 0);
+    if (c.panel == 0) {
+      EXPECT_EQ(lost, 0);
+      EXPECT_EQ(explosions + guns, 0);
+      for (int panel = 1; panel <= kSimulatorMessagePanels; ++panel) EXPECT_EQ(Message(c.attacker, panel).ticks, 0);
+      if (c.ability == 0) {
+        EXPECT_EQ(volley[TMissileVolley::InFlight], 1);
+        EXPECT_EQ(volley[TMissileVolley::TurnsToImpact], c.turnsToImpact - 1);
+      }
+      continue;
+    }
+    EXPECT_EQ(lost, damage / 2 + c.extra);
+    EXPECT_EQ(Message(c.attacker, c.panel).topic, c.topic);
+    EXPECT_EQ(Message(c.attacker, c.panel).text, std::to_string(damage) + " damage caused!");
+    EXPECT_EQ(Message(c.attacker, c.panel).ticks, 4);
+    EXPECT_EQ(Message(defender, c.panel).ticks, 0) << "the defender's panel says nothing";
+    EXPECT_EQ(explosions, c.ability == 0 ? 1 : 0);
+    EXPECT_EQ(guns, c.ability == 0 ? 0 : 1);
+    if (c.ability == 0) {
+      EXPECT_EQ(volley[TMissileVolley::InFlight], 0);
+    }
+  }
+}
+
+// The ability buttons are 1 to 12; any other number is refused without
+// reading past the bar.
+TEST_F(SimulatorDuel, AbilityClicksOutsideTheBarAreRefused) {
+  for (const std::int32_t button : {-1, 0, 13, 20, 21, 1'000'000}) {
+    SCOPED_TRACE(button);
+    SimulatorAbilityClick(button);
   }
 }
 
