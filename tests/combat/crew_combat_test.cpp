@@ -591,39 +591,49 @@ TEST_F(CrewCombat, ASmallCrewKeepsItsCrewmenOutOfHarm) {
 
 // A shot of the defenders that uses its whole strength fells a kind's
 // members by their weight: crewmen and officers 10, pirates 20, marines 30,
-// droids 50, a part of one weight counting as one more.
+// droids 50, a part of one weight counting as one more. After a commando or
+// EMP strike the crewmen and officers in the rear weigh 30 and the pirates 60.
 TEST_F(CrewCombat, TheDefendersShotFellsByTheWeightOfTheKind) {
   struct Case {
     const char* kind;
+    bool rear;
     int field;
     std::int32_t aim;       // the draw out of 205
-    std::int32_t strength;  // 40, 41, 50, 51, 60 or 61
+    std::int32_t strength;  // of the shot
     std::int32_t fallen;
   };
   const Case cases[] = {
-      {"crewmen", TShipRecord::Crewmen, 0, 40, 4},     {"crewmen", TShipRecord::Crewmen, 0, 41, 5},
-      {"officers", TShipRecord::Officers, 190, 40, 4}, {"officers", TShipRecord::Officers, 190, 41, 5},
-      {"pirates", TShipRecord::Pirates, 100, 40, 2},   {"pirates", TShipRecord::Pirates, 100, 41, 3},
-      {"marines", TShipRecord::Marines, 170, 60, 2},   {"marines", TShipRecord::Marines, 170, 61, 3},
-      {"droids", TShipRecord::Droids, 202, 50, 1},     {"droids", TShipRecord::Droids, 202, 51, 2},
-  };
-  // The defenders' roll: 50 + d, less a quarter.
-  const auto roll = [](std::int32_t strength) {
-    for (std::int32_t d = 0; d < 50; ++d)
-      if ((50 + d) - (50 + d) / 4 == strength) return d;
-    return -1;
+      {"crewmen", false, TShipRecord::Crewmen, 0, 40, 4},     {"crewmen", false, TShipRecord::Crewmen, 0, 41, 5},
+      {"officers", false, TShipRecord::Officers, 190, 40, 4}, {"officers", false, TShipRecord::Officers, 190, 41, 5},
+      {"pirates", false, TShipRecord::Pirates, 100, 40, 2},   {"pirates", false, TShipRecord::Pirates, 100, 41, 3},
+      {"marines", false, TShipRecord::Marines, 170, 60, 2},   {"marines", false, TShipRecord::Marines, 170, 61, 3},
+      {"droids", false, TShipRecord::Droids, 202, 50, 1},     {"droids", false, TShipRecord::Droids, 202, 51, 2},
+      {"crewmen", true, TShipRecord::Crewmen, 30, 60, 2},     {"crewmen", true, TShipRecord::Crewmen, 0, 61, 3},
+      {"officers", true, TShipRecord::Officers, 61, 60, 2},   {"officers", true, TShipRecord::Officers, 65, 61, 3},
+      {"pirates", true, TShipRecord::Pirates, 31, 60, 1},     {"pirates", true, TShipRecord::Pirates, 60, 61, 2},
+      {"marines", true, TShipRecord::Marines, 66, 60, 2},     {"marines", true, TShipRecord::Marines, 180, 61, 3},
+      {"droids", true, TShipRecord::Droids, 181, 50, 1},      {"droids", true, TShipRecord::Droids, 204, 51, 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kind) + " under " + std::to_string(c.strength));
-    FightingIn(2, 10, 0, 0);
-    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    SCOPED_TRACE(std::string(c.kind) + (c.rear ? " in the rear" : "") + " under " + std::to_string(c.strength));
+    // Ten defenders roll 50 + d, twenty in the rear half of 100 + d; less a quarter.
+    const std::int32_t defenders = c.rear ? 20 : 10;
+    std::int32_t d = 0;
+    while (d < 100) {
+      const std::int32_t rolled = c.rear ? (100 + d) / 2 : 50 + d;
+      if (rolled - rolled / 4 == c.strength) break;
+      ++d;
+    }
+    ASSERT_LT(d, c.rear ? 100 : 50);
+    FightingIn(2, defenders, 0, 0);
+    PlayerShip[TShipRecord::BoardingAttackKind] = c.rear ? 2 : 0;
     Party(0, 0, 0, 0, 0);
     PlayerShip[c.field] = 10;
     {
-      ScriptedDraws draws{roll(c.strength), c.aim, 0};  // the hit draws below the weight: the whole strength
+      ScriptedDraws draws{d, c.aim, 0};  // the hit draws below the weight: the whole strength
       EnemyCrewFire();
       EXPECT_EQ(draws.Remaining(), 0u);
-      EXPECT_EQ(draws.Ranges().size(), 3u);
+      EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{c.rear ? 100 : 50, 205, c.strength / 2}));
     }
     EXPECT_EQ(PlayerShip[c.field], 10 - c.fallen);
   }

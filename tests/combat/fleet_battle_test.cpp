@@ -423,6 +423,36 @@ TEST_F(FleetBattleTest, BothShipsOfADuelHitByTheirOdds) {
   }
 }
 
+// A ship of the duel shot down to 0 shields is lost, one left with a point
+// fights on.
+TEST_F(FleetBattleTest, ADuelShipAtNoShieldsIsLost) {
+  struct Case {
+    std::int32_t enemyShields, escortShields;
+    bool enemyLost, escortLost;
+  } cases[] = {{149, 1000, true, false},
+               {150, 1000, false, false},
+               {5000, 150, false, true},
+               {5000, 151, false, false},
+               {149, 150, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.enemyShields) + " " + std::to_string(c.escortShields));
+    Rec() = BattleRecord{};
+    Battle(4, kDestroyer, 2, kPatton, c.enemyShields);
+    PlayerBattleFleet[2][Shields] = c.escortShields;
+    ASSERT_TRUE(OrderEscortAttack());
+    const ScriptedDraws draws{99, 26, 0, 11};  // 99 + 50 hits the enemy; 0 + 150 the escort
+    FleetDuelExchange();
+    EXPECT_EQ(EnemyBattleFleet[1][Present], c.enemyLost ? 0 : 1);
+    EXPECT_EQ(SelectedEnemyFleetSlot, c.enemyLost ? 0 : 1);
+    EXPECT_EQ(PlayerBattleFleet[2][Present], c.escortLost ? 0 : 1);
+    EXPECT_EQ(SelectedOwnFleetSlot, c.escortLost ? 0 : 2);
+    EXPECT_EQ(FleetDuelRunning, c.enemyLost || c.escortLost ? 0 : 1);
+    // The last enemy gone wins the battle; the escort's loss alone does not end it.
+    EXPECT_EQ(FleetBattleWon, c.enemyLost ? 1 : 0);
+    EXPECT_EQ(Count("Enemy fleet destroyed!"), c.enemyLost ? 1 : 0);
+  }
+}
+
 TEST_F(FleetBattleTest, EachCategoryHasItsLabel) {
   const char* labels[] = {"Your flagship", "Space station", "Battleship", "Cruiser", "Destroyer"};
   for (int category = 0; category <= 4; ++category) EXPECT_EQ(FleetCategoryText(category), labels[category]);
