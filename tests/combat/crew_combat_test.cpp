@@ -1,6 +1,7 @@
 // The crew fight aboard a boarded ship, without widgets: rounds played with
 // scripted draws, the dialogs' answers scripted, the screen's redraws recorded.
 
+#include <array>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -450,6 +451,60 @@ TEST_F(CrewCombat, SecuringAnAreaOpensTheNextOnes) {
   ResolveCrewCombatRound();
   EXPECT_EQ((std::vector<std::int32_t>{BoardingAreas[1], BoardingAreas[2], BoardingAreas[3], BoardingAreas[4]}),
             (std::vector<std::int32_t>{3, 3, 1, 1}));
+}
+
+// Each area secured opens the next ones and starts the count of the fallen
+// anew; the cargo bay only when the party stays aboard.
+TEST_F(CrewCombat, EachAreaSecuredOpensTheNextAndCountsTheFallenAnew) {
+  struct Case {
+    std::int32_t area;
+    std::vector<std::int32_t> areasAfter;
+  } cases[] = {{1, {3, 1, 2, 2}}, {2, {3, 3, 1, 1}}, {3, {3, 3, 3, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    Record().notices.clear();
+    Record().calls.clear();
+    FightingIn(c.area, 0, 0, 0);
+    if (c.area == 1) BoardingAreas[2] = BoardingAreas[3] = BoardingAreas[4] = 2;
+    if (c.area == 2) BoardingAreas[3] = BoardingAreas[4] = 2;
+    if (c.area == 3) BoardingAreas[4] = 1;
+    Party(4, 0, 0, 0, 0);
+    FallenCrew = {2, 1, 0, 0, 3};
+    answers = {2};  // no plunder: the party stays aboard
+    ResolveCrewCombatRound();
+    EXPECT_EQ((std::vector<std::int32_t>{BoardingAreas[1], BoardingAreas[2], BoardingAreas[3], BoardingAreas[4]}),
+              c.areasAfter);
+    EXPECT_EQ(FallenCrew, (std::array<std::int32_t, 5>{}));
+    EXPECT_EQ(BoardingPhase, 2);
+    EXPECT_EQ(CrewCombatOver, 0);
+    std::vector<std::string> topics;
+    for (const auto& notice : Record().notices) topics.push_back(notice.topic);
+    EXPECT_EQ(topics, (std::vector<std::string>{"Area secure!"}));
+    EXPECT_EQ(Record().Called("Message4 Cargobay!"), c.area == 3);
+  }
+}
+
+// A boarding opens at the airlock, the other areas locked, with no one fallen
+// yet, whatever the last boarding left.
+TEST_F(CrewCombat, ABoardingOpensAtTheAirlockWithTheRestLocked) {
+  BoardingAreas[1] = BoardingAreas[2] = BoardingAreas[3] = BoardingAreas[4] = 3;
+  FallenCrew = {1, 2, 3, 4, 5};
+  CrewCombatOver = 1;
+  BoardingPhase = 2;
+  EnemyShip[TShipRecord::BoardingArea] = 4;
+  EnemyShip[TShipRecord::Crewmen] = 8;
+  {
+    ScriptedDraws draws{1};
+    OpenCrewCombat();
+  }
+  EXPECT_EQ((std::vector<std::int32_t>{BoardingAreas[1], BoardingAreas[2], BoardingAreas[3], BoardingAreas[4]}),
+            (std::vector<std::int32_t>{1, 2, 2, 2}));
+  EXPECT_EQ(FallenCrew, (std::array<std::int32_t, 5>{}));
+  EXPECT_EQ(CrewCombatOver, 0);
+  EXPECT_EQ(BoardingPhase, 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 3);
+  EXPECT_TRUE(Record().Called("refresh"));
 }
 
 // Which of the player's kinds the defenders hit, by the kind of the player's
@@ -906,6 +961,48 @@ TEST_F(CrewCombat, MilitarySuppliesShiftTheInvasionByTwoTwentieths) {
     for (const auto& notice : Record().notices) topics.push_back(notice.topic);
     EXPECT_EQ(topics, c.topics);
   }
+}
+
+// Each attack's help says whom it sends; nothing else changes.
+TEST_F(CrewCombat, EachAttacksHelpSaysWhomItSends) {
+  struct Case {
+    CrewAttack attack;
+    const char* topic;
+    const char* opening;
+  } cases[] = {
+      {CrewAttack::Standard, "Standard attack", "The standard attack will send your whole crew"},
+      {CrewAttack::Commando, "Commando assault", "A commando assault will send your space marines and battle droids"},
+      {CrewAttack::Emp, "EMP strike", "Capturing battle droids is the key to crew combat"},
+  };
+  FightingIn(2, 5, 0, 0);
+  Party(3, 0, 0, 2, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.topic);
+    Record().notices.clear();
+    ScriptedDraws none{};
+    ExplainCrewAttack(c.attack);
+    EXPECT_TRUE(none.Ranges().empty());
+    ASSERT_EQ(Record().notices.size(), 1u);
+    EXPECT_EQ(Record().notices[0].topic, c.topic);
+    EXPECT_EQ(Record().notices[0].text.rfind(c.opening, 0), 0u) << Record().notices[0].text;
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 5);
+  EXPECT_EQ(BoardingPhase, 1);
+}
+
+// A retreat not confirmed leaves the party fighting.
+TEST_F(CrewCombat, ARetreatNotConfirmedGoesOnFighting) {
+  FightingIn(2, 5, 0, 0);
+  PlayerShip[TShipRecord::CargoSystemModel] = 4;
+  FallenCrew = {4, 0, 0, 0, 0};
+  answers = {2};
+  RetreatFromBoarding();
+  EXPECT_EQ(Record().calls, (std::vector<std::string>{"Message4 Really retreat?"}));
+  EXPECT_EQ(CrewCombatOver, 0);
+  EXPECT_EQ(ShipCombatOver, 0);
+  EXPECT_EQ(FallenCrew[kFallenCrewmen], 4);
+  EXPECT_EQ(BoardingPhase, 1);
 }
 
 // Going back to the ship brings half of the area's fallen home from the
