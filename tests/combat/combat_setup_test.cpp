@@ -332,10 +332,14 @@ TEST_F(FightSetup, EnemyListsOfEveryLevelAndExpertiseAndTheirReinforcements) {
       {3, 2, slots(kSoldier34), -1},
       {3, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32}), -1},
       {4, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32}), -1},
+      // Beyond the lists: no abilities, and no squadron on its way.
+      {5, 1, slots({}), -1},
+      {2, 4, slots({}), -1},
+      {2, 0, slots({}), -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.expertise));
-    ScriptedDraws draws{0, 0, 99};
+    ScriptedDraws draws{0, 99, 99};  // droids or gun, gun or no situation
     SetupShipCombat(kPatton, faSyndicate, c.expertise, c.level);
     EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin() + 1, EnemyAbilityList.end()), c.list);
     EXPECT_EQ(EnemyAbilityList[0], 0);

@@ -593,6 +593,54 @@ TEST_F(CrewCombat, TheDefendersAimByTheirDraw) {
   }
 }
 
+// After a standard attack the marines shield the others: a draw out of 1000
+// (500 in veteran mode) of 10 or more turns the shot onto them, below 10 it is
+// drawn again; with nobody but droids aboard it goes at the droids undrawn.
+// Officers alone aboard take a shot drawn at them without a redirection.
+TEST_F(CrewCombat, TheDefendersAimAfterAStandardAttackAndAtOfficersAlone) {
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    std::int32_t crewmen, officers, pirates, marines, droids;
+    bool veteran;
+    std::vector<std::int32_t> draws;   // after the defenders' strength
+    std::vector<std::int32_t> ranges;  // of those draws and the hit's
+    int hit;
+  };
+  const Case cases[] = {
+      {"onto the marines", 1, 18, 1, 1, 3, 0, false, {100, 10}, {205, 1'000, 19}, kFallenMarines},
+      {"onto the marines, veteran", 1, 18, 1, 1, 3, 0, true, {100, 10}, {205, 500, 19}, kFallenMarines},
+      {"drawn again", 1, 18, 1, 1, 3, 0, false, {100, 9, 120}, {205, 1'000, 205, 19}, kFallenPirates},
+      {"no marines: where it was drawn", 1, 18, 1, 1, 0, 0, false, {100, 10}, {205, 1'000, 19}, kFallenPirates},
+      {"droids alone", 1, 0, 0, 0, 0, 3, false, {0}, {205, 19}, kFallenDroids},
+      {"officers alone", 0, 0, 3, 0, 0, 0, false, {190}, {205, 19}, kFallenOfficers},
+      {"officers alone, at the rim", 0, 0, 3, 0, 0, 0, false, {181}, {205, 19}, kFallenOfficers},
+      {"officers and a droid", 0, 0, 3, 0, 0, 1, false, {190, 10}, {205, 250, 19}, kFallenOfficers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FightingIn(2, 10, 0, 0);
+    PlayerShip[TShipRecord::ShipType] = kPatton;
+    PlayerShip[TShipRecord::BoardingAttackKind] = c.kind;
+    Party(c.crewmen, c.officers, c.pirates, c.marines, c.droids);
+    VeteranMode = c.veteran ? 1 : 0;
+    std::vector<std::int32_t> values{0};  // strength 50 (38 after the quarter)
+    values.insert(values.end(), c.draws.begin(), c.draws.end());
+    values.push_back(0);  // the hit, below one member's weight: the whole strength
+    {
+      ScriptedDraws draws(values);
+      EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      ASSERT_GT(draws.Ranges().size(), c.ranges.size());
+      EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin() + 1, draws.Ranges().begin() + 1 + c.ranges.size()),
+                c.ranges);
+    }
+    VeteranMode = 0;
+    for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
+      EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == c.hit) << kind;
+  }
+}
+
 // While the crewmen, officers and pirates aboard are no more than a fifth
 // above the ship's least crew, a shot at the crewmen is turned away from them:
 // redrawn on a draw of 10 or less out of 100 (50 in veteran mode), else onto
