@@ -265,6 +265,28 @@ TEST_F(CrewCombat, AVipTakenAtTheBridgeIsRansomedOrHandedOver) {
                               FormatThousands(3 * bounty) +
                               " for him or turn him over to the government for interrogation? | Crew_Officer.jpg | "
                               "Ransom/Capture"));
+
+  // A question closed without an answer takes neither choice, whatever the
+  // tow's question before it was answered.
+  TearDown();
+  SetUp();
+  Screens().ShowMessage2 = [](const std::string& topic, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {
+    if (topic != "VIP") PictureQuestionResult = Answer();
+  };
+  MakeContact(3, ckMilitary, 2);
+  RadarContacts[3][TRadarContact::Faction] = faCoalition;
+  FightContact = 3;
+  StarSystems[1][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[1][TStarSystemRecord::InvasionAttacker] = faFederation;
+  StarSystems[1][TStarSystemRecord::AttackerScore] = 400;
+  StarSystems[1][TStarSystemRecord::DefenderScore] = 1'000;
+  answers = {daSecond};
+  WinAtTheBridge();
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 3'000);
+  EXPECT_EQ(StarSystems[1][TStarSystemRecord::AttackerScore], 400);
+  EXPECT_EQ(StarSystems[1][TStarSystemRecord::DefenderScore], 1'000);
+  EXPECT_EQ(Record().notices.back().topic, "Plundering");
 }
 
 TEST_F(CrewCombat, LosingTheLastManLosesTheShip) {
