@@ -317,6 +317,47 @@ TEST_F(FleetBattleTest, EveryRowOfBothFleetTables) {
   EXPECT_GT(turrets, 0);
 }
 
+// After the tables, each enemy ship of the medium and small roles becomes a
+// cruise missile on a draw below 30 out of 100, then any of them turrets on
+// another such draw; the battleships stay as they are.
+TEST_F(FleetBattleTest, MediumAndSmallEnemiesMayBecomeMissilesThenTurrets) {
+  // The enemy's row 1, "BCDD": the draws of the lines and the picker are
+  // the generator's (replayed under the script), the last six those of the
+  // two passes over slots 2 to 4.
+  std::vector<std::int32_t> ranges;
+  RandSeed(21);
+  {
+    const ScriptedDraws lines{0, 0};
+    SetupFleetBattle(-20, faCoalition, 1, 0);
+    ranges = lines.Ranges();
+  }
+  ASSERT_GT(ranges.size(), 8u);
+  const std::size_t picked = ranges.size() - 6;
+  EXPECT_EQ(std::vector<std::int32_t>(ranges.begin() + static_cast<std::ptrdiff_t>(picked), ranges.end()),
+            std::vector<std::int32_t>(6, 100));
+  RandSeed(21);
+  std::vector<std::int32_t> before{0, 0};
+  for (std::size_t k = 0; k < picked; ++k) {
+    const std::int32_t value = Random(ranges[k]);
+    if (k >= 2) before.push_back(value);
+  }
+  struct Case {
+    std::vector<std::int32_t> passes;  // slots 2, 3, 4 to missiles, then to turrets
+    const char* shape;
+  } cases[] = {{{30, 30, 30, 30, 30, 30}, "BCDD"}, {{29, 30, 99, 99, 99, 99}, "BMDD"},
+               {{99, 99, 0, 99, 99, 99}, "BCDM"},  {{99, 99, 99, 99, 29, 99}, "BCUD"},
+               {{0, 99, 99, 29, 99, 0}, "BUDU"},   {{99, 99, 99, 99, 99, 99}, "BCDD"}};
+  for (const Case& c : cases) {
+    std::vector<std::int32_t> values = before;
+    values.insert(values.end(), c.passes.begin(), c.passes.end());
+    const ScriptedDraws draws(values);
+    SetupFleetBattle(-20, faCoalition, 1, 0);
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(draws.Ranges(), ranges);
+    EXPECT_EQ(FleetShape(EnemyBattleFleet, faCoalition), std::string(c.shape) + "......") << c.passes[0];
+  }
+}
+
 TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {
   RandSeed(3);
   for (int size = 2; size <= 5; ++size) {
