@@ -365,6 +365,12 @@ TEST_F(FightSetup, TheSituationIsRolledBelowThirtyAndNeverForTheBigUnits) {
       {kPatton, {0, 0, 0, 9}, csCloseQuarters, 5},  // r = 10: the first draw past long range
       {kPatton, {0, 0, 0, 19}, 12, 5},              // r = 20: the last kind
       {kStarwolf, {0, 0, 0, 8}, csLongRange, 1},
+      {kNeptun, {0, 0, 0, 0}, csLongRange, 6},
+      {16, {0, 0, 0, 0, 0}, csLongRange, 6},  // its missile drawn too
+      {27, {0, 0, 0, 0}, csLongRange, 6},
+      {28, {0, 0, 0, 0}, 0, 5},
+      {29, {0, 0, 0, 0}, 0, 5},
+      {30, {0, 0, 0, 0}, 0, 5},
       {31, {0, 0, 0, 0}, 0, 5},  // no situation, and no draw of its kind
   };
   for (const Case& c : cases) {
