@@ -131,10 +131,19 @@ TEST_F(SimulatorDuel, EachExpertiseRollsForItsOwnChoices) {
       {"a trader, low and with combo points", 1, 3, 20, 0, 9},
       {"a soldier", 2, 0, 0, 0, 9},
       {"a soldier with his focus beam cooling down", 2, 0, 0, 2, 8},
+      {"a soldier with his focus beam in its last tick of cooling", 2, 0, 0, 1, 8},
       {"a soldier with combo points", 2, 3, 0, 0, 10},
       {"a soldier, low", 2, 0, 20, 0, 10},
       {"a rogue", 3, 0, 0, 0, 6},
       {"a rogue, low and with combo points", 3, 3, 20, 0, 7},
+      // The edges: three combo points and shields below a third of the base (33 of 100).
+      {"a trader, low with two combo points", 1, 2, 20, 0, 8},
+      {"a trader with combo points, not low", 1, 3, 0, 0, 7},
+      {"a trader with combo points at a third", 1, 3, 33, 0, 7},
+      {"a trader with combo points just below a third", 1, 3, 32, 0, 9},
+      {"a soldier with two combo points", 2, 2, 0, 0, 9},
+      {"a soldier at a third", 2, 0, 33, 0, 9},
+      {"a soldier just below a third", 2, 0, 32, 0, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
