@@ -497,6 +497,41 @@ TEST_F(SimulatorDuel, PlayerShipLost) {
   EXPECT_EQ(notices[0].topic, "Your ship explodes!");
 }
 
+// Each tick takes a turn off every effect in play on both sides, ending
+// those at their last; the cooldowns run down by one, by two for the side
+// under Double speed, never below 0.
+TEST_F(SimulatorDuel, EffectsAndCooldownsRunDownEachTick) {
+  static int modifierRedraws;
+  modifierRedraws = 0;
+  SimulatorScreen().UpdateActiveModifiers = [] { ++modifierRedraws; };
+  Activate(PlayerEffects, 1, abDiscipline, 1);
+  Activate(PlayerEffects, 2, abTaunt, 2);
+  Activate(EnemyEffects, 3, abDoubleSpeed, 3);
+  Activate(EnemyEffects, 4, abMark, 1);
+  PlayerEffects[5][TEffectSlot::Ability] = abEvading;
+  PlayerEffects[5][TEffectSlot::TurnsLeft] = 1;  // not in play
+  for (const auto& [position, left] : {std::pair{1, 1}, {2, 2}, {3, 3}, {19, 5}}) {
+    AbilityCooldowns[static_cast<std::size_t>(position)] = left;
+    EnemyAbilityCooldowns[static_cast<std::size_t>(position)] = left;
+  }
+  AbilityCooldowns[20] = 4;  // beyond the list: left alone
+  Tick(RogueChoice());
+  EXPECT_EQ(PlayerEffects[1][TEffectSlot::Active], 0);
+  EXPECT_EQ(PlayerEffects[2][TEffectSlot::Active], 1);
+  EXPECT_EQ(PlayerEffects[2][TEffectSlot::TurnsLeft], 1);
+  EXPECT_EQ(EnemyEffects[3][TEffectSlot::Active], 1);
+  EXPECT_EQ(EnemyEffects[3][TEffectSlot::TurnsLeft], 2);
+  EXPECT_EQ(EnemyEffects[4][TEffectSlot::Active], 0);
+  EXPECT_EQ(PlayerEffects[5][TEffectSlot::TurnsLeft], 1);
+  EXPECT_EQ(modifierRedraws, 2) << "one redraw for each effect that ended";
+  const std::vector<std::int32_t> player{AbilityCooldowns[1], AbilityCooldowns[2], AbilityCooldowns[3],
+                                         AbilityCooldowns[19], AbilityCooldowns[20]};
+  const std::vector<std::int32_t> enemy{EnemyAbilityCooldowns[1], EnemyAbilityCooldowns[2], EnemyAbilityCooldowns[3],
+                                        EnemyAbilityCooldowns[19]};
+  EXPECT_EQ(player, (std::vector<std::int32_t>{0, 1, 2, 4, 4}));
+  EXPECT_EQ(enemy, (std::vector<std::int32_t>{0, 0, 1, 3}));
+}
+
 TEST_F(SimulatorDuel, CooldownsRunDownTwiceAsFastWithDoubleSpeed) {
   AbilityCooldowns[4] = 3;
   EnemyAbilityCooldowns[5] = 1;
