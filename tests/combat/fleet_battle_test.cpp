@@ -16,6 +16,7 @@
 #include "combat/combat_services.h"
 #include "combat/fleet_battle.h"
 #include "combat/fleet_battle_display.h"
+#include "state/awards.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -863,6 +864,51 @@ TEST_F(RaidTest, AWonRaidMovesTheWarTowardsThePlayersSide) {
     EXPECT_EQ(Count("War supported!"), 1);
     // Only a planet's raid counts as a contribution to the campaign.
     EXPECT_EQ(system[TStarSystemRecord::CampaignContributions], c.outpost ? 0 : 1);
+  }
+}
+
+// A pirate outpost destroyed pays half of Random(100000) + M x 200,000, M
+// the multiplier of the system's security level, and 20,000 experience
+// points; it is no longer shown. A lost raid pays nothing and leaves it.
+TEST_F(RaidTest, AnOutpostsRewardGrowsWithTheSystemsSecurity) {
+  struct Case {
+    std::int32_t security;
+    bool won;
+    std::int32_t credits;
+  } cases[] = {{0, true, 100'002}, {1, true, 100'002}, {2, true, 200'002}, {3, true, 300'002}, {4, true, 300'002},
+               {5, true, 400'002}, {6, true, 500'002}, {7, true, 100'002}, {6, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.security) + (c.won ? " won" : " lost"));
+    Rec().topics.clear();
+    Rec().texts.clear();
+    Player[TPlayerRecord::Credits] = 0;
+    Player[TPlayerRecord::ExperiencePoints] = 0;
+    Locations[3][2][TLocationRecord::Visible] = 1;
+    Locations[3][2][TLocationRecord::Kind] = lkPirateHideout;
+    StarSystems[3][TStarSystemRecord::SecurityLevel] = c.security;
+    static std::unique_ptr<ScriptedDraws> afterBattle;
+    static bool won;
+    won = c.won;
+    Rec().onBattleScreen = [] {
+      FleetBattleWon = won ? 1 : 0;
+      afterBattle = std::make_unique<ScriptedDraws>(std::initializer_list<std::int32_t>{5});
+    };
+    RandSeed(8);
+    RaidPirateBase();
+    ASSERT_TRUE(afterBattle);
+    EXPECT_EQ(afterBattle->Ranges(), c.won ? std::vector<std::int32_t>{100'000} : std::vector<std::int32_t>{});
+    afterBattle.reset();
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], c.won ? 20'000 : 0);
+    EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], c.won ? 0 : 1);
+    if (c.won) {
+      EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Base raid!", "treasurer.jpg", "FederationLogo.jpg"}));
+      ASSERT_GE(Rec().texts.size(), 2u);
+      EXPECT_EQ(Rec().texts[1], "For the destruction of the pirate hideout you receive a reward of " +
+                                    FormatThousands(c.credits) + " $.");
+    } else {
+      EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Base raid!"}));
+    }
   }
 }
 
