@@ -591,6 +591,33 @@ TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
   EXPECT_EQ(EnemyBattleFleet[1][Shields], 123);
 }
 
+// An escort's order raises the flagship's shields by an eighth of the full
+// 650, a won fight of its own by a quarter; never above the full shields,
+// and shields already above them stay.
+TEST_F(FleetBattleTest, TheFlagshipIsToppedUpNeverAboveFull) {
+  struct Case {
+    bool ownFight;
+    std::int32_t shields, after;
+  } cases[] = {{false, 0, 81},    {false, 300, 381}, {false, 568, 649}, {false, 569, 650},
+               {false, 600, 650}, {false, 650, 650}, {false, 700, 700}, {true, 300, 462},
+               {true, 488, 650},  {true, 487, 649},  {true, 700, 700}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shields) + (c.ownFight ? " own fight" : " order"));
+    Battle(4, kDestroyer, 3, kPatton, 500);
+    PlayerShip[TShipRecord::Shields] = c.shields;
+    if (c.ownFight) {
+      EnemyBattleFleet[2] = EnemyBattleFleet[1];  // the battle goes on
+      Rec().onCombatScreen = [] { EnemyShip[TShipRecord::Alive] = 0; };
+      RandSeed(12);
+      AttackSelectedEnemy();
+      EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
+    } else {
+      ASSERT_TRUE(OrderEscortAttack());
+    }
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], c.after);
+  }
+}
+
 // A fight of the battle with a situation tells it after the alert and
 // before the fight starts.
 TEST_F(FleetBattleTest, AnOwnFightTellsItsSituationBeforeItStarts) {
