@@ -59,6 +59,61 @@ TEST_F(FightSetup, BuildsTheEnemyFromTheTablesWithCrewLevelEquipmentAndAbilities
   EXPECT_TRUE(Record().Logged("Enemy shields shields: 100/100% (650 pts. /650 pts."));
 }
 
+// A fight starts clean whatever the last one left: no cooldowns, effects,
+// volleys, combo points, situation or enemy fields of its own, on the bar's
+// first page and in round 0.
+TEST_F(FightSetup, ANewFightLeavesNothingOfTheLastOne) {
+  for (int slot = 0; slot <= kBarSlotCount + 1; ++slot) {
+    AbilityCooldowns[static_cast<std::size_t>(slot)] = 3;
+    EnemyAbilityCooldowns[static_cast<std::size_t>(slot)] = 3;
+  }
+  AbilityBarPage = 1;
+  for (int field = 1; field <= 100; ++field) EnemyShip[field] = 77;
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+    PlayerEffects[slot][TEffectSlot::Active] = 1;
+    EnemyEffects[slot][TEffectSlot::Active] = 1;
+  }
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  PlayerShip[TShipRecord::ComboPoints] = 4;
+  CombatTurn = 6;
+  AbilityBar[12] = abRetreat;
+  CombatSituation[TCombatSituation::Active] = 1;
+  CombatSituation[TCombatSituation::Kind] = csAmbush;
+  EnemyFled = 1;
+  ShipCombatOver = 1;
+  SituationOpened = 1;
+  ScriptedDraws draws{0, 0, 99};  // droids, gun, no situation
+  SetupShipCombat(kStarwolf, faSyndicate, 2, 1);
+  EXPECT_EQ(draws.Remaining(), 0u);
+  for (int slot = 1; slot <= kBarSlotCount; ++slot) {
+    EXPECT_EQ(AbilityCooldowns[static_cast<std::size_t>(slot)], 0) << slot;
+    EXPECT_EQ(EnemyAbilityCooldowns[static_cast<std::size_t>(slot)], 0) << slot;
+  }
+  EXPECT_EQ(AbilityBarPage, 0);
+  // The enemy's fields the set-up gives no value of their own are 0.
+  for (int field : {TShipRecord::Officers, TShipRecord::Pirates, TShipRecord::AreaDefenders, TShipRecord::BoardingArea,
+                    TShipRecord::EngineModel, TShipRecord::CargoSystemModel})
+    EXPECT_EQ(EnemyShip[field], 0) << field;
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+    EXPECT_EQ(PlayerEffects[slot][TEffectSlot::Active], 0) << slot;
+    EXPECT_EQ(EnemyEffects[slot][TEffectSlot::Active], 0) << slot;
+  }
+  EXPECT_EQ(PlayerMissileVolley[TMissileVolley::InFlight], 0);
+  EXPECT_EQ(EnemyMissileVolley[TMissileVolley::InFlight], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::ComboPoints], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::ComboPoints], 0);
+  EXPECT_EQ(CombatTurn, 0);
+  EXPECT_EQ(AbilityBar[12], 0);
+  EXPECT_EQ(EnemyAbilityList[12], 0);
+  EXPECT_EQ(CombatSituation[TCombatSituation::Active], 0);
+  EXPECT_EQ(CombatSituation[TCombatSituation::Kind], 0);
+  EXPECT_EQ(EnemyFled, 0);
+  EXPECT_EQ(ShipCombatOver, 0);
+  EXPECT_EQ(SituationOpened, 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], 0);
+}
+
 struct LevelCase {
   const char* name;
   int experienceLevel, profession, veteran, requested, enemyType;
