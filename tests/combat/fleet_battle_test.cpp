@@ -318,6 +318,40 @@ TEST_F(FleetBattleTest, EveryRowOfBothFleetTables) {
   EXPECT_GT(turrets, 0);
 }
 
+// A fleet's line is its strength plus Random(8), at most 10: the strongest
+// lines field the last rows of the tables.
+TEST_F(FleetBattleTest, TheStrongestLinesFieldTheLastRows) {
+  struct Case {
+    std::int32_t strength, draw;
+    const char* escorts;  // slots 2 to 10
+  } cases[] = {{2, 6, "BCCCC...."}, {2, 7, "BBCC....."},  {3, 7, "BBB......"},
+               {4, 7, "BBB......"}, {10, 7, "BBB......"}, {30, 5, "BBB......"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.strength) + " + " + std::to_string(c.draw));
+    RandSeed(13);
+    {
+      const ScriptedDraws line{c.draw};
+      SetupFleetBattle(c.strength, faCoalition, 0, 0);
+      EXPECT_EQ(line.Ranges()[0], 8);
+    }
+    EXPECT_EQ(FleetShape(PlayerBattleFleet, faFederation).substr(1), c.escorts);
+    // The enemy's line, after the player's that fields nobody. Its rows 8 to
+    // 10 differ in the third slot only: a battleship in the last two.
+    RandSeed(13);
+    {
+      const ScriptedDraws lines{0, c.draw};
+      SetupFleetBattle(-20, faCoalition, c.strength, 0);
+      EXPECT_EQ(lines.Ranges()[1], 8);
+    }
+    const std::int32_t m = std::min(c.strength + c.draw, 10);
+    const std::string enemy = FleetShape(EnemyBattleFleet, faCoalition);
+    EXPECT_EQ(enemy.substr(0, 2), "BB") << enemy;
+    EXPECT_EQ(enemy[2] == 'B', m >= 9) << enemy;
+    for (std::size_t k = 3; k < 7; ++k) EXPECT_TRUE(enemy[k] == 'M' || enemy[k] == 'U') << enemy;
+    EXPECT_EQ(enemy.substr(7), "...");
+  }
+}
+
 // After the tables, each enemy ship of the medium and small roles becomes a
 // cruise missile on a draw below 30 out of 100, then any of them turrets on
 // another such draw; the battleships stay as they are.
