@@ -256,7 +256,7 @@ TEST_F(FightSetup, ThePlayersShipAndBarAreMadeReady) {
     OwnedAbilities[abShipSpecial] = 0;
     OwnedAbilities[abShieldBoost] = c.ownsBoost;
     AbilityBar.fill(0);
-    AbilityBar[7] = abShieldBoost;
+    AbilityBar[5] = AbilityBar[7] = AbilityBar[19] = abShieldBoost;
     for (int field : {TShipRecord::ShieldBoostUsed, TShipRecord::ChannelingUsed, TShipRecord::RechargeUsed,
                       TShipRecord::MissileReload, TShipRecord::SpecialCooldown, TShipRecord::GunHitsThisTurn,
                       TShipRecord::WideApGauge})
@@ -270,7 +270,8 @@ TEST_F(FightSetup, ThePlayersShipAndBarAreMadeReady) {
     EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], c.wideGauge);
     EXPECT_EQ(OwnedAbilities[abShipSpecial], c.special ? 1 : 0);
     EXPECT_EQ(AbilityBar[4], c.special ? abShipSpecial : 0);
-    EXPECT_EQ(AbilityBar[7] == abShieldBoost, c.boostOnBar);
+    for (int slot : {5, 7, 19})
+      EXPECT_EQ(AbilityBar[static_cast<std::size_t>(slot)] == abShieldBoost, c.boostOnBar) << slot;
     EXPECT_EQ(added, c.added);
   }
 }
