@@ -220,6 +220,15 @@ TEST_F(SimulatorDuel, PlayerGetsReinforcementsOnlyInHisFactionsSystem) {
   StarSystems[3][TStarSystemRecord::Owner] = 1;
   SetupSimulatorDuel();
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 100);
+  // Every system of the galaxy counts; a place outside it is nobody's.
+  for (const auto& [system, reinforcements] :
+       {std::pair{1, 100}, {kSystemCount, 100}, {kSystemCount + 1, -1}, {-1, -1}}) {
+    SCOPED_TRACE(system);
+    for (int s = 0; s <= kSystemCount; ++s) StarSystems[static_cast<std::size_t>(s)][TStarSystemRecord::Owner] = 1;
+    PlayerShip[TShipRecord::System] = system;
+    SetupSimulatorDuel();
+    EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], reinforcements);
+  }
 }
 
 TEST_F(SimulatorDuel, QuietTickOnlyCountsDown) {
