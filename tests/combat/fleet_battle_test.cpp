@@ -572,11 +572,49 @@ TEST_F(FleetBattleTest, OrderRefusals) {
   EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
   EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
   EXPECT_EQ(Rec().closes, 0);
+  // So does a ship in the last slot.
+  EnemyBattleFleet[kFleetSlotCount] = EnemyBattleFleet[2];
+  EnemyBattleFleet[2][Present] = 0;
+  Rec().topics.clear();
+  EXPECT_FALSE(OrderEscortAttack());
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
   // Alone, it may be attacked.
   Rec().topics.clear();
-  EnemyBattleFleet[2][Present] = 0;
+  EnemyBattleFleet[kFleetSlotCount][Present] = 0;
   EXPECT_TRUE(OrderEscortAttack());
   EXPECT_TRUE(Rec().topics.empty());
+}
+
+// While an escort's duel runs, and once the game has ended, no command of
+// the screen does anything.
+TEST_F(FleetBattleTest, CommandsWaitForTheDuelAndStopWithTheGame) {
+  for (const bool ended : {false, true}) {
+    SCOPED_TRACE(ended ? "the game ended" : "a duel running");
+    Battle(4, kDestroyer, 4, kDestroyer, 500);
+    Rec().topics.clear();
+    Rec().answer4 = 1;
+    if (ended) {
+      GameEnded = true;
+    } else {
+      ASSERT_TRUE(OrderEscortAttack());
+    }
+    const std::int32_t shields = PlayerShip[TShipRecord::Shields];
+    {
+      const ScriptedDraws none{};
+      AttackSelectedEnemy();
+      EXPECT_FALSE(OrderEscortAttack());
+      EmergencyShieldRecharge();
+      RetreatFromFleetBattle();
+      EXPECT_TRUE(none.Ranges().empty());
+    }
+    EXPECT_TRUE(Rec().topics.empty());
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], shields);
+    EXPECT_EQ(PlayerShip[TShipRecord::EmergencyRechargeUsed], 0);
+    EXPECT_EQ(FleetBattleOver, 0);
+    EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
+    EXPECT_EQ(Rec().closes, 0);
+    GameEnded = false;
+  }
 }
 
 TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
