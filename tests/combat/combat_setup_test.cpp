@@ -459,6 +459,11 @@ TEST_F(FightSetup, OpeningEffectsOfTheSituations) {
     EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.enemyReinforcements) << c.kind << " " << c.turn;
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.playerPoints) << c.kind << " " << c.turn;
     EXPECT_EQ(AbilityBar[12], c.retreat) << c.kind << " " << c.turn;
+    // The disturbance's points need the wide gauge, and the log says why they came.
+    const bool disturbed = c.playerPoints > 5;
+    EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], disturbed ? 1 : 0) << c.kind << " " << c.turn;
+    EXPECT_EQ(Record().Logged("Space/Time disturbance - You receive additional action points (AP)."), disturbed)
+        << c.kind << " " << c.turn;
   }
   // A new fight opens its situation again.
   StartFight(kPatton);
