@@ -884,6 +884,44 @@ TEST_F(CrewCombat, EachKindCountsForItsWeightInTheAttackStrength) {
   }
 }
 
+// A shot of the player's attack goes at the group its draw out of 205 picks:
+// the standard attack's at the crewmen up to 160, the marines up to 195, the
+// droids above; the commando strike's up to 30 and 120.
+TEST_F(CrewCombat, EachShotOfAnAttackGoesAtTheGroupItsDrawPicks) {
+  struct Case {
+    bool standard;
+    std::int32_t r;
+    std::int32_t crew, marines, droids;  // the defenders left
+  };
+  // The standard attack of four crewmen: 25 points; the commando strike of four marines: 75.
+  const Case cases[] = {
+      {true, 0, 7, 4, 2},    {true, 160, 7, 4, 2},   {true, 161, 10, 3, 2},  {true, 195, 10, 3, 2},
+      {true, 196, 10, 4, 1}, {true, 204, 10, 4, 1},  {false, 0, 2, 4, 2},    {false, 30, 2, 4, 2},
+      {false, 31, 10, 1, 2}, {false, 120, 10, 1, 2}, {false, 121, 10, 4, 0}, {false, 204, 10, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.standard ? "standard " : "commando ") + std::to_string(c.r));
+    FightingIn(2, 10, 4, 2);
+    if (c.standard)
+      Party(4, 0, 0, 0, 0);
+    else
+      Party(0, 0, 0, 4, 0);
+    {
+      ScriptedDraws draws{0, c.r, 0};  // the lowest roll, the group, the whole strength
+      if (c.standard)
+        CrewStandardAttack();
+      else
+        CrewCommandoStrike();
+      EXPECT_EQ(draws.Ranges(),
+                c.standard ? (std::vector<std::int32_t>{20, 205, 12}) : (std::vector<std::int32_t>{60, 205, 37}));
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], c.crew);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], c.marines);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], c.droids);
+    EXPECT_EQ(PlayerShip[TShipRecord::BoardingAttackKind], c.standard ? 1 : 2);
+  }
+}
+
 // Marines weigh 30 on both sides: a hit of 30 points takes one of them.
 TEST_F(CrewCombat, AMarineWeighsThirtyWhicheverSideHeFightsOn) {
   // The commando strike of four marines: 75 points, 30 at the defending
