@@ -16,6 +16,7 @@
 #include "combat/combat_services.h"
 #include "combat/fleet_battle.h"
 #include "combat/fleet_battle_display.h"
+#include "navigation/encounters.h"
 #include "state/awards.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -399,6 +400,27 @@ TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {
     const std::int32_t t = PickFactionWarship(size, faFederation);
     EXPECT_EQ(GetShipProperty(t, spRole), 1) << size;
     EXPECT_EQ(GetShipProperty(t, spSizeClass), size);
+  }
+  // The fleets are picked as in a war zone: a draw of 11 to 60 keeps the
+  // class asked for at the first try, 10 goes a class down and tries again.
+  // The picker's second draw takes the first class-4 warship of the
+  // Federation's class-4 types in type order.
+  std::int32_t first = -1, index = 0;
+  for (int type = 1; type < 28 && first < 0; ++type) {
+    if (type == 23 || GetShipProperty(type, spSizeClass) != 4 ||
+        !ShipTypeAdmitsFaction(GetShipProperty(type, spFactionAvailability), faFederation))
+      continue;
+    if (GetShipProperty(type, spRole) == 1) first = index;
+    ++index;
+  }
+  ASSERT_GE(first, 0);
+  for (const auto& [r, draws] : {std::pair{11, 2u}, {60, 2u}, {10, 4u}}) {
+    SCOPED_TRACE(r);
+    const ScriptedDraws script{r, first, 30, first};
+    const std::int32_t t = PickFactionWarship(4, faFederation);
+    EXPECT_EQ(script.Ranges().size(), draws);
+    EXPECT_EQ(GetShipProperty(t, spSizeClass), 4);
+    EXPECT_EQ(GetShipProperty(t, spRole), 1);
   }
   // An unknown size class falls back to the last draw's type.
   EXPECT_GT(PickFactionWarship(9, faFederation), 0);
