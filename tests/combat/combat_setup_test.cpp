@@ -338,6 +338,8 @@ TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
       {"battleship, r 51 takes gun 4", 16, 2, 2, {0, 51, 71, 99}, 4, 10},
       {"battleship, r 0", 16, 2, 2, {0, 0, 0, 99}, 4, 5},
       {"a fixed unit has no gun", 12, 2, 1, {0, 81, 99}, 0, 4},
+      {"the starbase: no gun, its missile by the draw", kStarbaseType, 2, 2, {0, 81, 71, 99}, 0, 10},
+      {"a type the tables do not know: unarmed", 0, 2, 2, {0, 81, 99}, 0, 0},
       {"the Avalanche, no fixed unit, keeps its gun", 27, 2, 2, {0, 51, 99}, 7, 5},
       {"the tutorial's first fight",
        kStarwolf,
