@@ -1099,6 +1099,27 @@ TEST_F(CrewCombat, EachAttacksHelpSaysWhomItSends) {
   EXPECT_EQ(BoardingPhase, 1);
 }
 
+// Only areas 1 to 4 in their selectable state can be chosen: an area in no
+// state the wireframe knows, or a number outside it, asks nothing and moves
+// nobody.
+TEST_F(CrewCombat, AnAreaOutsideTheWireframesStatesIsNotChosen) {
+  for (const auto& [area, state] : {std::pair{3, 0}, {3, 4}, {3, -1}, {0, 1}, {5, 1}, {-2, 1}}) {
+    SCOPED_TRACE(std::to_string(area) + " in state " + std::to_string(state));
+    Record().calls.clear();
+    Record().notices.clear();
+    FightingIn(2, 0, 0, 0);
+    BoardingPhase = 2;
+    if (area >= 1 && area <= 4) BoardingAreas[area] = state;
+    answers = {daYes};
+    ScriptedDraws none{};
+    SelectBoardingArea(area);
+    EXPECT_TRUE(none.Ranges().empty());
+    EXPECT_TRUE(Record().calls.empty());
+    EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 2);
+    EXPECT_EQ(BoardingPhase, 2);
+  }
+}
+
 // A retreat not confirmed leaves the party fighting.
 TEST_F(CrewCombat, ARetreatNotConfirmedGoesOnFighting) {
   FightingIn(2, 5, 0, 0);
