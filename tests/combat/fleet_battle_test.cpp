@@ -521,6 +521,25 @@ TEST_F(FleetBattleTest, BothShipsOfADuelHitByTheirOdds) {
   }
 }
 
+// Each battle role's duel range is ten times its base damage: a station
+// 500, a battleship 300, a cruiser 200, a destroyer 100, anything else
+// nothing; a hit deals a draw below the range and half the range more.
+TEST_F(FleetBattleTest, EachRoleFightsTheDuelWithItsRange) {
+  struct Case {
+    std::int32_t category, range;
+  } cases[] = {{1, 500}, {2, 300}, {3, 200}, {4, 100}, {5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.category);
+    Battle(c.category, kDestroyer, c.category, kPatton, 5000);
+    ASSERT_TRUE(OrderEscortAttack());
+    const ScriptedDraws draws{0, 26, 0, 11};  // both hit, neither hard
+    FleetDuelExchange();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{c.range, 100, c.range, 100}));
+    EXPECT_EQ(EnemyBattleFleet[1][Shields], 5000 - c.range / 2);
+    EXPECT_EQ(PlayerBattleFleet[2][Shields], 1000 - c.range / 2);
+  }
+}
+
 // A ship of the duel shot down to 0 shields is lost, one left with a point
 // fights on.
 TEST_F(FleetBattleTest, ADuelShipAtNoShieldsIsLost) {
