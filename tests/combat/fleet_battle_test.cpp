@@ -521,6 +521,29 @@ TEST_F(FleetBattleTest, BothShipsOfADuelHitByTheirOdds) {
   }
 }
 
+// The duel's timer stops at its next tick once the game has ended, and a
+// tick with no duel running does nothing.
+TEST_F(FleetBattleTest, TheDuelStopsWithTheGame) {
+  Battle(4, kDestroyer, 4, kDestroyer, 500);
+  {
+    const ScriptedDraws none{};
+    FleetDuelExchange();
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  EXPECT_TRUE(Rec().timer.empty());
+  ASSERT_TRUE(OrderEscortAttack());
+  GameEnded = true;
+  {
+    const ScriptedDraws none{};
+    FleetDuelExchange();
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  EXPECT_EQ(FleetDuelRunning, 0);
+  EXPECT_EQ(Rec().timer, (std::vector<bool>{true, false}));
+  EXPECT_EQ(EnemyBattleFleet[1][Shields], 500);
+  EXPECT_EQ(PlayerBattleFleet[2][Shields], 1000);
+}
+
 // Each battle role's duel range is ten times its base damage: a station
 // 500, a battleship 300, a cruiser 200, a destroyer 100, anything else
 // nothing; a hit deals a draw below the range and half the range more.
