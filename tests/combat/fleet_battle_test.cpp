@@ -521,6 +521,33 @@ TEST_F(FleetBattleTest, BothShipsOfADuelHitByTheirOdds) {
   }
 }
 
+// The end test: a game ended on a fight of the battle closes the battle as
+// lost, whatever is left of either fleet and untold; an enemy ship left in
+// any slot keeps the battle going.
+TEST_F(FleetBattleTest, TheEndTestClosesAGameEndedAsLost) {
+  Battle(4, kDestroyer, 4, kDestroyer, 500);
+  EnemyBattleFleet[1][Present] = 0;
+  GameEnded = true;
+  CheckFleetBattleEnd();
+  EXPECT_EQ(FleetBattleWon, 0);
+  EXPECT_EQ(FleetBattleOver, 1);
+  EXPECT_EQ(Rec().closes, 1);
+  EXPECT_TRUE(Rec().topics.empty());
+  EXPECT_EQ(Rec().deaths, 0);
+  GameEnded = false;
+  for (const int slot : {1, kFleetSlotCount}) {
+    SCOPED_TRACE(slot);
+    Rec() = BattleRecord{};
+    Battle(4, kDestroyer, 4, kDestroyer, 500);
+    EnemyBattleFleet[1][Present] = 0;
+    EnemyBattleFleet[static_cast<std::size_t>(slot)][Present] = 1;
+    CheckFleetBattleEnd();
+    EXPECT_EQ(FleetBattleOver, 0);
+    EXPECT_EQ(Rec().closes, 0);
+    EXPECT_TRUE(Rec().topics.empty());
+  }
+}
+
 // The duel's timer stops at its next tick once the game has ended, and a
 // tick with no duel running does nothing.
 TEST_F(FleetBattleTest, TheDuelStopsWithTheGame) {
