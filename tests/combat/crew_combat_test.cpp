@@ -155,6 +155,53 @@ TEST_F(CrewCombat, TakingTheBridgeCapturesTheShipWithLootTowAndTheFamousPiratesR
   EXPECT_EQ(Record().calls, calls);
 }
 
+// The bridge taken wins a silver star for a bigger ship of another faction
+// outside any situation, for a player of a faction; the flagship wins the
+// gold star once.
+TEST_F(CrewCombat, TheBridgeTakenWinsTheMedalsOfAWonFight) {
+  static int silver, gold;
+  Rules().AwardSilverStar = [] { ++silver; };
+  Rules().AwardGoldStar = [] { ++gold; };
+  struct Case {
+    const char* name;
+    int enemyType;
+    void (*setUp)();
+    int silver, gold;
+  };
+  const Case cases[] = {
+      {"a bigger ship", kPatton, [] {}, 1, 0},
+      {"a ship of the same size", kStarwolf, [] {}, 0, 0},
+      {"during a situation", kPatton, [] { SetSituation(csAsteroids); }, 0, 0},
+      {"a ship of the player's faction", kPatton, [] { EnemyShip[TShipRecord::Faction] = faFederation; }, 0, 0},
+      {"a player of no faction", kPatton, [] { Player[TPlayerRecord::Faction] = 0; }, 0, 0},
+      {"the flagship", kStarbaseType, [] {}, 1, 1},
+      {"the flagship again", kStarbaseType, [] { Player[TPlayerRecord::GoldStar] = 1; }, 1, 0},
+      {"the flagship by a player of no faction", kStarbaseType, [] { Player[TPlayerRecord::Faction] = 0; }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnemyShip[TShipRecord::ShipType] = c.enemyType;
+    EnemyShip[TShipRecord::Faction] = faCoalition;
+    EnemyShip[TShipRecord::CargoCapacity] = 40;
+    Player[TPlayerRecord::Faction] = faFederation;
+    Player[TPlayerRecord::GoldStar] = 0;
+    CombatSituation.fill(0);
+    c.setUp();
+    silver = gold = 0;
+    answers = {daSecond};  // no tow
+    FightingIn(4, 1, 0, 0);
+    PlayerShip[TShipRecord::Crewmen] = 5;
+    RandSeed(17);  // the loot's draws
+    {
+      const ScriptedDraws fight{0, 0, 0, 0, 0, 0};  // as WinAtTheBridge's
+      OrderCrewAttack(CrewAttack::Standard);
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+    EXPECT_EQ(silver, c.silver);
+    EXPECT_EQ(gold, c.gold);
+  }
+}
+
 // A selection the sensor screen kept from an earlier contact pays nothing in a
 // fight that was not started on it; a yes to the tow takes the ship along.
 TEST_F(CrewCombat, AStaleContactPaysNoRewardAtTheBridge) {
