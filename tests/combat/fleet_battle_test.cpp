@@ -1204,6 +1204,49 @@ TEST_F(RaidTest, OwnPirateOutpostSendsReinforcements) {
   EXPECT_EQ(Count("Reinforcements!"), 1);
 }
 
+// Only a shown pirate hideout the player owns, at any place of the system,
+// sends its pirates.
+TEST_F(RaidTest, OnlyThePlayersOwnShownOutpostsSendReinforcements) {
+  struct Case {
+    const char* name;
+    int slot, visible, kind, owned;
+    bool sends;
+  } cases[] = {
+      {"at the first place", 1, 1, lkPirateHideout, 1, true},
+      {"at the last place", kSlotCount, 1, lkPirateHideout, 1, true},
+      {"hidden", 5, 0, lkPirateHideout, 1, false},
+      {"not the player's", 5, 1, lkPirateHideout, 0, false},
+      {"owned another way", 5, 1, lkPirateHideout, 2, false},
+      {"a planet of the player's", 5, 1, lkMining, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rec().topics.clear();
+    for (int k = 1; k <= kSlotCount; ++k)
+      if (k != 2) Locations[3][static_cast<std::size_t>(k)] = TDataRow{};
+    TDataRow& outpost = Locations[3][static_cast<std::size_t>(c.slot)];
+    outpost[TLocationRecord::Visible] = c.visible;
+    outpost[TLocationRecord::Kind] = c.kind;
+    outpost[TLocationRecord::OwnedByPlayer] = c.owned;
+    static bool sends;
+    sends = c.sends;
+    Rec().onBattleScreen = [] {
+      for (int slot = 2; slot <= 4; ++slot) {
+        const TDataRow& row = PlayerBattleFleet[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(row[Present], sends ? 1 : 0) << slot;
+        if (sends) {
+          EXPECT_EQ(GetShipProperty(row[ShipType], spSizeClass), 3) << slot;
+          EXPECT_EQ(row[Shields], GetShipProperty(row[ShipType], spBaseShields)) << slot;
+        }
+      }
+      EXPECT_EQ(PlayerBattleFleet[5][Present], 0);
+    };
+    RandSeed(9);
+    RaidPlanet();
+    EXPECT_EQ(Count("Reinforcements!"), c.sends ? 1 : 0);
+  }
+}
+
 TEST_F(RaidTest, WonPirateBaseRaidPaysAndRemovesTheOutpost) {
   Locations[3][2][TLocationRecord::Kind] = lkPirateHideout;
   StarSystems[3][TStarSystemRecord::SecurityLevel] = 9;  // counts as level 1
