@@ -1188,6 +1188,23 @@ TEST_F(RaidTest, LostPlanetRaidFlagsAndQuitStopsEverything) {
   EXPECT_EQ(FactionRelations[faOuterRim][TFactionRecord::CriminalDays], days);
 }
 
+// A planet of no faction's (a save's odd owner) flags nobody, won or lost.
+TEST_F(RaidTest, ARaidOnAPlanetOfNoFactionFlagsNobody) {
+  for (const std::int32_t owner : {-1, kFactionCount}) {
+    for (const bool won : {false, true}) {
+      SCOPED_TRACE(std::to_string(owner) + (won ? " won" : " lost"));
+      Locations[3][2][TLocationRecord::Owner] = owner;
+      static bool wins;
+      wins = won;
+      Rec().onBattleScreen = [] { FleetBattleWon = wins ? 1 : 0; };
+      RandSeed(10);
+      RaidPlanet();
+      EXPECT_EQ(Rec().topics.back(), "Flagged criminal!");
+      for (const TDataRow& relations : FactionRelations) EXPECT_EQ(relations[TFactionRecord::CriminalDays], 0);
+    }
+  }
+}
+
 TEST_F(RaidTest, OwnPirateOutpostSendsReinforcements) {
   TDataRow& outpost = Locations[3][5];
   outpost[TLocationRecord::Visible] = 1;
