@@ -463,6 +463,14 @@ TEST(SimulatorNinePercent, GoesOnOnlyAboveNinety) {
 }
 
 TEST_F(SimulatorDuel, EnemyFallsFirstWhenBothShieldsFail) {
+  // A point of shields left holds on either side.
+  PlayerShip[TShipRecord::Shields] = 1;
+  EnemyShip[TShipRecord::Shields] = 1;
+  Tick(Then(RogueChoice(), {0}));
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(closes, 0);
   PlayerShip[TShipRecord::Shields] = 0;
   EnemyShip[TShipRecord::Shields] = 0;
   Tick(Then(RogueChoice(), {0}));  // step 4: the enemy's shields are below a third
