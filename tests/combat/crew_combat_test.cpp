@@ -825,6 +825,19 @@ TEST_F(CrewCombat, TheHospitalReturnsHalfOfTheFallen) {
   PlayerShip[TShipRecord::CargoSystemModel] = 3;
   ShipHospitalRecovery();
   EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+
+  // Each kind gets its own fallen back: crewmen, marines, pirates, officers, droids.
+  PlayerShip[TShipRecord::CargoSystemModel] = 4;
+  Party(0, 0, 0, 0, 0);
+  FallenCrew = {5, 3, 7, 9, 11};
+  ShipHospitalRecovery();
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 2);
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Pirates], 3);
+  EXPECT_EQ(PlayerShip[TShipRecord::Officers], 4);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 5);
+  EXPECT_EQ(Record().notices.back().text,
+            "After the combat 15 men could be saved from death and are able to return to service.");
 }
 
 // The EMP strike hits only the droid defenders and captures some of those
