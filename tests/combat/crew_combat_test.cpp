@@ -811,6 +811,24 @@ TEST_F(CrewCombat, TheDefendersShotFellsByTheWeightOfTheKind) {
   }
 }
 
+// The defenders' fire stops with the party's last man down: after a commando
+// strike the round's second shot is not fired at nobody, whatever strength is
+// left. Twenty defenders roll 88 (d 76), halved in the rear and less a
+// quarter: 66, of which a hit of 30 takes the one crewman.
+TEST_F(CrewCombat, TheFireStopsWithTheLastManDown) {
+  FightingIn(2, 20, 0, 0);
+  PlayerShip[TShipRecord::BoardingAttackKind] = 2;
+  Party(1, 0, 0, 0, 0);
+  {
+    ScriptedDraws draws{76, 0, 30};  // the roll, at the crewmen, a hit of 30
+    EnemyCrewFire();
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100, 205, 33}));
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
+  EXPECT_EQ(FallenCrew[kFallenCrewmen], 1);
+}
+
 TEST_F(CrewCombat, TheHospitalReturnsHalfOfTheFallen) {
   PlayerShip[TShipRecord::CargoSystemModel] = 4;
   PlayerShip[TShipRecord::Crewmen] = 1;
