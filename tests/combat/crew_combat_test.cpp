@@ -883,6 +883,18 @@ TEST_F(CrewCombat, TheEmpStrikeCapturesDroidsThatStood) {
   EXPECT_EQ(capped.Remaining(), 0u);
   EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 5);
   EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
+
+  // Against ten the whole 312 goes: seven stunned, three stand.
+  FightingIn(2, 6, 0, 10);
+  Party(0, 0, 0, 100, 0);
+  {
+    ScriptedDraws whole{0, 0, 0};
+    CrewEmpStrike();
+    EXPECT_EQ(whole.Remaining(), 0u);
+    EXPECT_EQ(whole.Ranges(), (std::vector<std::int32_t>{1'500, 156, 7}));
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 3);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
 }
 
 TEST_F(CrewCombat, CommandsAreRefusedOutOfTurnOrWithoutSense) {
