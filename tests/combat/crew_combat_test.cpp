@@ -495,6 +495,40 @@ TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
   EXPECT_EQ(Record().notices[0].topic, "Under attack!");
 }
 
+// The bridge is defended by everyone left aboard: the crewmen with the
+// pirates, the marines and the droids, with no draw.
+TEST_F(CrewCombat, EveryoneLeftAboardDefendsTheBridge) {
+  struct Case {
+    std::int32_t crewmen, pirates, marines, droids;
+    std::int32_t crew;  // the bridge's crew group
+  } cases[] = {
+      {3, 2, 4, 1, 5}, {0, 0, 0, 0, 0}, {7, 0, 0, 5, 7}, {0, 6, 2, 0, 6}, {2'147'483'000, 1'000, 1, 1, 2'147'483'647}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.pirates));
+    Record().notices.clear();
+    FightingIn(3, 9, 9, 9);  // what the cargo bay had left
+    BoardingPhase = 2;
+    BoardingAreas[4] = 1;
+    EnemyShip[TShipRecord::Crewmen] = c.crewmen;
+    EnemyShip[TShipRecord::Pirates] = c.pirates;
+    EnemyShip[TShipRecord::Marines] = c.marines;
+    EnemyShip[TShipRecord::Droids] = c.droids;
+    answers = {daYes};
+    {
+      ScriptedDraws none{};
+      SelectBoardingArea(4);
+      EXPECT_TRUE(none.Ranges().empty());
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 4);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], c.crew);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], c.marines);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], c.droids);
+    EXPECT_EQ(BoardingPhase, 1);
+    ASSERT_EQ(Record().notices.size(), 1u);
+    EXPECT_EQ(Record().notices[0].topic, "Under attack!");
+  }
+}
+
 // An area is held while any defender of any kind is left in it.
 TEST_F(CrewCombat, AnyDefenderLeftHoldsTheArea) {
   for (const auto& [crew, marines, droids] : {std::tuple{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}) {
