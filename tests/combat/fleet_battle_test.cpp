@@ -781,6 +781,38 @@ TEST_F(FleetBattleTest, TheFlagshipIsToppedUpNeverAboveFull) {
   }
 }
 
+// The player's own attack fights the selected ship as a soldier of level 2
+// or 3 by the draw, of the slot's livery and with the shields it has left.
+TEST_F(FleetBattleTest, TheOwnAttackFightsTheSlotsShipAtLevelTwoOrThree) {
+  static std::vector<std::int32_t> list;
+  static TDataRow fought;
+  for (const auto& [draw, levelList] : {std::pair{0, std::vector<std::int32_t>{1, 2, 3, 10, 4, 7, 6, 12, 16, 0}},
+                                        {1, std::vector<std::int32_t>{1, 2, 3, 4, 7, 6, 12, 5, 20, 9, 16, 31, 0}}}) {
+    SCOPED_TRACE(draw);
+    Battle(4, kDestroyer, 3, kPatton, 321);
+    EnemyBattleFleet[1][Livery] = faCoalition;
+    EnemyBattleFleet[2] = EnemyBattleFleet[1];  // the battle goes on
+    Rec().onCombatScreen = [] {
+      list.assign(EnemyAbilityList.begin() + 1, EnemyAbilityList.begin() + 14);
+      fought = EnemyShip;
+    };
+    RandSeed(14);
+    {
+      const ScriptedDraws level{draw};
+      AttackSelectedEnemy();
+      EXPECT_EQ(level.Ranges().front(), 2);
+    }
+    EXPECT_EQ(std::vector<std::int32_t>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(levelList.size())),
+              levelList);
+    EXPECT_EQ(fought[TShipRecord::ShipType], kPatton);
+    EXPECT_EQ(fought[TShipRecord::Faction], faCoalition);
+    EXPECT_EQ(fought[TShipRecord::Expertise], 2);
+    EXPECT_EQ(fought[TShipRecord::Shields], 321);
+    // The enemy not beaten stays in its slot with its shields.
+    EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
+  }
+}
+
 // A fight of the battle with a situation tells it after the alert and
 // before the fight starts.
 TEST_F(FleetBattleTest, AnOwnFightTellsItsSituationBeforeItStarts) {
