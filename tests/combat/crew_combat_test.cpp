@@ -214,6 +214,17 @@ TEST_F(CrewCombat, AStaleContactPaysNoRewardAtTheBridge) {
   EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{0}));
   EXPECT_EQ(PlayerShip[TShipRecord::TowedShipType], kPatton);
   EXPECT_EQ(PlayerShip[TShipRecord::TowedShipFaction], faCoalition);
+
+  // Nor does the fight's own contact once it has left the radar.
+  TearDown();
+  SetUp();
+  MakeContact(3, ckPirate, 2);
+  RadarContacts[3][TRadarContact::Active] = 0;
+  FightContact = 3;
+  answers = {2};
+  WinAtTheBridge();
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 3'000);
+  EXPECT_FALSE(Record().Called("Message1 Reward"));
 }
 
 // The abducted man's ship, captured for the mission, leaves the radar: its
@@ -442,9 +453,12 @@ TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
     std::int32_t crewGroup, marineGroup, droidGroup;
   };
   const Case cases[] = {
-      {20, 6, 12, 8, {2, 1, 0}, {5, 3, 2}, 7, 4, 2},  {20, 6, 12, 8, {4, 2, 1}, {5, 3, 2}, 9, 5, 3},
-      {3, 6, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},    {0, 8, 4, 0, {1, 0, 0}, {2, 1, 0}, 3, 1, 0},
+      {20, 6, 12, 8, {2, 1, 0}, {5, 3, 2}, 7, 4, 2},
+      {20, 6, 12, 8, {4, 2, 1}, {5, 3, 2}, 9, 5, 3},
+      {3, 6, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},
+      {0, 8, 4, 0, {1, 0, 0}, {2, 1, 0}, 3, 1, 0},
       {0, 3, 0, 40, {0, 0, 9}, {0, 0, 10}, 0, 0, 19},
+      {1, 4, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},  // the last crewman defends, the pirates wait
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.pirates) + " " + std::to_string(c.marines) + " " +
@@ -1137,6 +1151,20 @@ TEST_F(CrewCombat, TheDroidFindComesOnATwentiethOrLess) {
     EXPECT_EQ(draws.Ranges()[2], 100);  // 21 finds in 100
     EXPECT_EQ(PlayerShip[TShipRecord::Droids], c.found ? 1 : 0);
     EXPECT_EQ(Record().Called("Message1 Droids captured!"), c.found);
+  }
+  // The find: Random(rank) + 1 droids and up to half as many more.
+  for (const auto& [rankDraw, more, found] : {std::tuple{4, 0, 5}, {4, 1, 6}, {2, 0, 3}, {3, 1, 5}}) {
+    SCOPED_TRACE(std::to_string(rankDraw) + " " + std::to_string(more));
+    PlayerShip[TShipRecord::Droids] = 2;
+    EnemyShip[TShipRecord::Alive] = 1;
+    FightingIn(3, 0, 0, 0);
+    answers = {1};
+    ScriptedDraws draws{0, 30, 0, rankDraw, more};
+    ResolveCrewCombatRound();
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(draws.Ranges()[3], 5);
+    EXPECT_EQ(draws.Ranges()[4], (rankDraw + 1) / 2);
+    EXPECT_EQ(PlayerShip[TShipRecord::Droids], 2 + found);
   }
 }
 

@@ -463,6 +463,9 @@ TEST_F(FleetBattleTest, EscortDuelWinsTheBattleWhenTheLastEnemyFalls) {
 // A cruise missile that hits destroys itself and the escort: the exchange
 // ends the battle once, however many ships it cost.
 TEST_F(FleetBattleTest, MissileHitOnTheLastEnemyEndsTheBattleOnce) {
+  static int explosions;
+  explosions = 0;
+  Screens().PlayShipExplosionSound = [] { ++explosions; };
   Battle(3, kPatton, 4, kCruiseMissileType, 200);
   ASSERT_TRUE(OrderEscortAttack());
   const ScriptedDraws draws{0, 99, 0, 30};  // the escort misses, the missile hits (30 of 30)
@@ -473,6 +476,30 @@ TEST_F(FleetBattleTest, MissileHitOnTheLastEnemyEndsTheBattleOnce) {
   EXPECT_EQ(Count("Enemy fleet destroyed!"), 1);
   EXPECT_EQ(Rec().closes, 1);
   EXPECT_EQ(FleetBattleWon, 1);
+  EXPECT_EQ(explosions, 2) << "the missile and the escort";
+
+  // A missile of a fleet that fights on: both explode, the other ship stays
+  // unselected, and the battle goes on.
+  explosions = 0;
+  Rec() = BattleRecord{};
+  Battle(3, kPatton, 2, kPatton, 900);
+  EnemyBattleFleet[2] = EnemyBattleFleet[1];
+  EnemyBattleFleet[2][ShipType] = kCruiseMissileType;
+  EnemyBattleFleet[2][SizeCategory] = 4;
+  SelectedEnemyFleetSlot = 2;
+  ASSERT_TRUE(OrderEscortAttack());
+  {
+    const ScriptedDraws hit{0, 99, 0, 30};
+    FleetDuelExchange();
+  }
+  EXPECT_EQ(explosions, 2);
+  EXPECT_EQ(EnemyBattleFleet[2][Present], 0);
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
+  EXPECT_EQ(EnemyBattleFleet[1][Shields], 900);
+  EXPECT_EQ(PlayerBattleFleet[2][Present], 0);
+  EXPECT_EQ(SelectedEnemyFleetSlot, 0);
+  EXPECT_EQ(FleetDuelRunning, 0);
+  EXPECT_EQ(Rec().closes, 0);
 }
 
 TEST_F(FleetBattleTest, FreighterEscortDealsASixthAndTheBattleGoesOnWithoutEscorts) {

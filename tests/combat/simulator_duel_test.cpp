@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,14 @@ TEST_F(SimulatorDuel, StrikesThroughTheDefendersShields) {
     EXPECT_EQ(GetShipBaseShields(2) - PlayerShip[TShipRecord::Shields], c.playerLoses);
     EXPECT_EQ(Message(Side::Player, 3).topic, "Reinforcements");
     EXPECT_EQ(Message(Side::Player, 3).text, c.text);
+    // The grade of focused shield that took the blow says so on the enemy's fourth panel.
+    const bool second = std::find(c.enemyHolds.begin(), c.enemyHolds.end(), abFocusedShieldII) != c.enemyHolds.end();
+    const bool first = std::find(c.enemyHolds.begin(), c.enemyHolds.end(), abFocusedShield) != c.enemyHolds.end();
+    if (first || second) {
+      EXPECT_EQ(Message(Side::Enemy, 4).topic, second ? "Focused shield II" : "Focused shield");
+      EXPECT_EQ(Message(Side::Enemy, 4).text, "Damage reduced!");
+      EXPECT_EQ(Message(Side::Enemy, 4).ticks, 4);
+    }
     std::vector<int> held;
     for (int s = 1; s <= 8; ++s)
       if (EnemyEffects[static_cast<std::size_t>(s)][TEffectSlot::Active] != 0)
