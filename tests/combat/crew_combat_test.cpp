@@ -82,6 +82,33 @@ class CrewCombat : public FightTest {
     PlayerShip[TShipRecord::Droids] = droids;
   }
 
+  // One shot of the defenders' fire (strength 50, 38 after the quarter) at the
+  // party {crewmen, officers, pirates, marines, droids} after an attack of that
+  // kind: the draws after the strength up to the hit and their ranges, and the
+  // FallenCrew counter the hit counts in.
+  static void AimedShotHits(std::int32_t attackKind, std::array<std::int32_t, 5> party, bool veteran,
+                            const std::vector<std::int32_t>& aim, const std::vector<std::int32_t>& ranges, int hit) {
+    FightingIn(2, 10, 0, 0);
+    PlayerShip[TShipRecord::ShipType] = kPatton;
+    PlayerShip[TShipRecord::BoardingAttackKind] = attackKind;
+    Party(party[0], party[1], party[2], party[3], party[4]);
+    VeteranMode = veteran ? 1 : 0;
+    std::vector<std::int32_t> values{0};
+    values.insert(values.end(), aim.begin(), aim.end());
+    values.push_back(0);  // the hit, below one member's weight: the whole strength
+    {
+      ScriptedDraws draws(values);
+      EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      ASSERT_GT(draws.Ranges().size(), ranges.size());
+      EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin() + 1, draws.Ranges().begin() + 1 + ranges.size()),
+                ranges);
+    }
+    VeteranMode = 0;
+    for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
+      EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == hit) << kind;
+  }
+
   static void MakeContact(int slot, int kind, int subKind) {
     RadarContacts[slot][TRadarContact::Active] = 1;
     RadarContacts[slot][TRadarContact::ContactKind] = kind;
@@ -736,25 +763,7 @@ TEST_F(CrewCombat, TheDefendersAimAfterAStandardAttackAndAtOfficersAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FightingIn(2, 10, 0, 0);
-    PlayerShip[TShipRecord::ShipType] = kPatton;
-    PlayerShip[TShipRecord::BoardingAttackKind] = c.kind;
-    Party(c.crewmen, c.officers, c.pirates, c.marines, c.droids);
-    VeteranMode = c.veteran ? 1 : 0;
-    std::vector<std::int32_t> values{0};  // strength 50 (38 after the quarter)
-    values.insert(values.end(), c.draws.begin(), c.draws.end());
-    values.push_back(0);  // the hit, below one member's weight: the whole strength
-    {
-      ScriptedDraws draws(values);
-      EnemyCrewFire();
-      EXPECT_EQ(draws.Remaining(), 0u);
-      ASSERT_GT(draws.Ranges().size(), c.ranges.size());
-      EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin() + 1, draws.Ranges().begin() + 1 + c.ranges.size()),
-                c.ranges);
-    }
-    VeteranMode = 0;
-    for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
-      EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == c.hit) << kind;
+    AimedShotHits(c.kind, {c.crewmen, c.officers, c.pirates, c.marines, c.droids}, c.veteran, c.draws, c.ranges, c.hit);
   }
 }
 
@@ -787,25 +796,7 @@ TEST_F(CrewCombat, ASmallCrewKeepsItsCrewmenOutOfHarm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FightingIn(2, 10, 0, 0);
-    PlayerShip[TShipRecord::ShipType] = kPatton;
-    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
-    Party(c.crewmen, c.officers, c.pirates, c.marines, c.droids);
-    VeteranMode = c.veteran ? 1 : 0;
-    std::vector<std::int32_t> values{0};  // strength 50 (38 after the quarter)
-    values.insert(values.end(), c.draws.begin(), c.draws.end());
-    values.push_back(0);  // the hit, below one member's weight: the whole strength
-    {
-      ScriptedDraws draws(values);
-      EnemyCrewFire();
-      EXPECT_EQ(draws.Remaining(), 0u);
-      ASSERT_GT(draws.Ranges().size(), c.ranges.size());
-      EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin() + 1, draws.Ranges().begin() + 1 + c.ranges.size()),
-                c.ranges);
-    }
-    VeteranMode = 0;
-    for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
-      EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == c.hit) << kind;
+    AimedShotHits(0, {c.crewmen, c.officers, c.pirates, c.marines, c.droids}, c.veteran, c.draws, c.ranges, c.hit);
   }
 }
 
