@@ -209,6 +209,15 @@ TEST_F(FightSetup, ThePlayersReinforcementsByTheSystemsOwner) {
       {"enemy space, deep space patrol", faOuterRim, true, false, false, true, 8},
       {"neutral space, wanted, deep space patrol", faOuterRim, false, true, true, true, -1},
   };
+  // Wanted for a single day is wanted.
+  FactionRelations[faFederation][TFactionRecord::CriminalDays] = 1;
+  StarSystems[1][TStarSystemRecord::Owner] = faFederation;
+  {
+    ScriptedDraws draws{0, 0, 99};
+    SetupShipCombat(kStarwolf, faSyndicate, 2, 1);
+    EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], -1);
+  }
+  FactionRelations[faFederation].fill(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StarSystems[1][TStarSystemRecord::Owner] = c.owner;

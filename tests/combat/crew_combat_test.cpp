@@ -486,6 +486,7 @@ TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
       {0, 8, 4, 0, {1, 0, 0}, {2, 1, 0}, 3, 1, 0},
       {0, 3, 0, 40, {0, 0, 9}, {0, 0, 10}, 0, 0, 19},
       {1, 4, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},  // the last crewman defends, the pirates wait
+      {0, 1, 0, 0, {0, 0, 0}, {0, 0, 0}, 0, 0, 0},  // a lone pirate's quarter is nobody
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.pirates) + " " + std::to_string(c.marines) + " " +
