@@ -1052,6 +1052,49 @@ TEST_F(CrewCombat, EachShotOfAnAttackGoesAtTheGroupItsDrawPicks) {
   }
 }
 
+// While any group of the defenders is larger than ten, the attack is held to
+// half their strength; and while any kind of the party is, the defenders'
+// fire to half the party's. Eighty crewmen attack with 500; forty defenders
+// fire 150.
+TEST_F(CrewCombat, AnyGroupAboveTenHoldsTheFireToHalfItsSideStrength) {
+  struct Case {
+    const char* name;
+    bool attack;                            // the party's, or the defenders' fire
+    std::array<std::int32_t, 3> defenders;  // crew, marines, droids
+    std::array<std::int32_t, 2> party;      // crewmen, droids
+    std::vector<std::int32_t> ranges;       // the roll, the group, the hit
+    std::int32_t crewLeft;                  // of the side fired at
+  };
+  const Case cases[] = {
+      {"eleven defenders", true, {11, 0, 0}, {80, 0}, {400, 205, 27}, 5},
+      {"ten defenders", true, {10, 0, 0}, {80, 0}, {400, 205, 250}, 0},
+      {"eleven marines among them", true, {10, 11, 0}, {80, 0}, {400, 205, 107}, 0},
+      {"eleven droids among them", true, {10, 0, 11}, {80, 0}, {400, 205, 162}, 0},
+      {"ten of each", true, {10, 10, 10}, {80, 0}, {400, 205, 250}, 0},
+      {"eleven crewmen fired at", false, {40, 0, 0}, {11, 0}, {200, 205, 27}, 5},
+      {"ten crewmen fired at", false, {40, 0, 0}, {10, 0}, {200, 205, 75}, 0},
+      {"ten crewmen and eleven droids fired at", false, {40, 0, 0}, {10, 11}, {200, 205, 75}, 0},
+      // A hundred defenders fire 375, held to the 280 of a crewman and eleven droids.
+      {"a crewman and eleven droids under heavy fire", false, {100, 0, 0}, {1, 11}, {500, 205, 140}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FightingIn(2, c.defenders[0], c.defenders[1], c.defenders[2]);
+    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    Party(c.party[0], 0, 0, 0, c.party[1]);
+    {
+      ScriptedDraws draws{0, 0, 0};  // the lowest roll, at the crew, the whole strength
+      if (c.attack)
+        CrewStandardAttack();
+      else
+        EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      EXPECT_EQ(draws.Ranges(), c.ranges);
+    }
+    EXPECT_EQ(c.attack ? EnemyShip[TShipRecord::AreaDefenders] : PlayerShip[TShipRecord::Crewmen], c.crewLeft);
+  }
+}
+
 // Marines weigh 30 on both sides: a hit of 30 points takes one of them.
 TEST_F(CrewCombat, AMarineWeighsThirtyWhicheverSideHeFightsOn) {
   // The commando strike of four marines: 75 points, 30 at the defending
