@@ -1052,7 +1052,8 @@ TEST_F(RaidTest, EachDefenceLevelFieldsItsFleet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + (c.outpost ? " outpost" : " planet"));
     std::string standing(kFleetSlotCount, '-');  // each slot seen as its ship at least once
-    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    std::string missiles(kFleetSlotCount, '-');  // and each lower-case one as a missile
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
       RandSeed(seed);
       shape.clear();
       if (c.outpost) {
@@ -1067,11 +1068,15 @@ TEST_F(RaidTest, EachDefenceLevelFieldsItsFleet) {
         const char given = c.fleet[k], ship = static_cast<char>(std::toupper(given));
         EXPECT_TRUE(shape[k] == ship || (given != ship && shape[k] == 'M')) << "slot " << k + 1 << ": " << shape;
         if (shape[k] == ship) standing[k] = ship;
+        if (given != ship && shape[k] == 'M') missiles[k] = given;
       }
     }
-    std::string ships = c.fleet;
+    std::string ships = c.fleet, expectedMissiles = c.fleet;
     for (char& letter : ships) letter = static_cast<char>(std::toupper(letter));
+    for (char& letter : expectedMissiles)
+      if (std::isupper(static_cast<unsigned char>(letter)) || letter == '.') letter = '-';
     EXPECT_EQ(standing, ships) << "a slot never held its own ship";
+    EXPECT_EQ(missiles, expectedMissiles) << "a slot that may hold a missile never did";
   }
 }
 
