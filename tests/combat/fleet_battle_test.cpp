@@ -1215,8 +1215,12 @@ TEST_F(RaidTest, ARaidStartsOnlyAtAPlaceOfASystem) {
         place[TLocationRecord::Owner] = faOuterRim;
       }
       Rec().onBattleScreen = [] { FleetBattleWon = 1; };
+      static int encounterSounds;
+      encounterSounds = 0;
+      Screens().PlayEncounterSound = [] { ++encounterSounds; };
       RandSeed(6);
       outpost ? RaidPirateBase() : RaidPlanet();
+      EXPECT_EQ(encounterSounds, c.starts ? 1 : 0);
       if (c.starts) {
         ASSERT_FALSE(Rec().topics.empty());
         EXPECT_EQ(Rec().topics.front(), outpost ? "Base raid!" : "Orbital defense!");
