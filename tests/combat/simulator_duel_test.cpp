@@ -374,6 +374,20 @@ TEST_F(SimulatorDuel, ReflectionShieldReturnsATwelfthOfAMissile) {
 // sound of its kind: a missile when its countdown runs out, drones of EMP II
 // on a draw below 20, reinforcements below 60. The defender loses half the
 // damage and a draw of up to half more.
+// An enemy of no expertise the simulator knows keeps only the three basic
+// abilities, and no squadron of its own.
+TEST_F(SimulatorDuel, AnEnemyOfNoKnownExpertiseKeepsTheBasics) {
+  for (const std::int32_t expertise : {0, 4, -1}) {
+    SCOPED_TRACE(expertise);
+    EnemyAbilityList.fill(0);
+    EnemyShip[TShipRecord::Expertise] = expertise;
+    SetupSimulatorDuel();
+    EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin(), EnemyAbilityList.begin() + 14),
+              (std::vector<std::int32_t>{0, abFireGuns, abFireMissiles, abEcm, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], -1);
+  }
+}
+
 TEST_F(SimulatorDuel, EachStrikeIsToldByItsKindAndSide) {
   static int explosions, guns;
   struct Case {
