@@ -376,6 +376,27 @@ TEST_F(SimulatorDuel, ReflectionShieldReturnsATwelfthOfAMissile) {
 // damage and a draw of up to half more.
 // An enemy of no expertise the simulator knows keeps only the three basic
 // abilities, and no squadron of its own.
+// A message goes up on its panel at once, for four ticks; a panel the screen
+// does not have shows nothing.
+TEST_F(SimulatorDuel, AMessageShowsAtOnceOnItsPanel) {
+  static int redraws;
+  redraws = 0;
+  SimulatorScreen().UpdateMessages = [] { ++redraws; };
+  ShowSimulatorMessage(Side::Player, 4, "Reinforcements", "arriving!");
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(Message(Side::Player, 4).topic, "Reinforcements");
+  EXPECT_EQ(Message(Side::Player, 4).text, "arriving!");
+  EXPECT_EQ(Message(Side::Player, 4).ticks, 4);
+  EXPECT_EQ(Message(Side::Enemy, 4).ticks, 0);
+  for (const int panel : {0, kSimulatorMessagePanels + 1, -1}) {
+    SCOPED_TRACE(panel);
+    ShowSimulatorMessage(Side::Enemy, panel, "Nowhere", "shown");
+    EXPECT_EQ(redraws, 1);
+  }
+  for (int panel = 1; panel <= kSimulatorMessagePanels; ++panel)
+    EXPECT_NE(Message(Side::Enemy, panel).topic, "Nowhere");
+}
+
 TEST_F(SimulatorDuel, AnEnemyOfNoKnownExpertiseKeepsTheBasics) {
   for (const std::int32_t expertise : {0, 4, -1}) {
     SCOPED_TRACE(expertise);
