@@ -59,6 +59,61 @@ TEST_F(FightSetup, BuildsTheEnemyFromTheTablesWithCrewLevelEquipmentAndAbilities
   EXPECT_TRUE(Record().Logged("Enemy shields shields: 100/100% (650 pts. /650 pts."));
 }
 
+// A fight starts clean whatever the last one left: no cooldowns, effects,
+// volleys, combo points, situation or enemy fields of its own, on the bar's
+// first page and in round 0.
+TEST_F(FightSetup, ANewFightLeavesNothingOfTheLastOne) {
+  for (int slot = 0; slot <= kBarSlotCount + 1; ++slot) {
+    AbilityCooldowns[static_cast<std::size_t>(slot)] = 3;
+    EnemyAbilityCooldowns[static_cast<std::size_t>(slot)] = 3;
+  }
+  AbilityBarPage = 1;
+  for (int field = 1; field <= 100; ++field) EnemyShip[field] = 77;
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+    PlayerEffects[slot][TEffectSlot::Active] = 1;
+    EnemyEffects[slot][TEffectSlot::Active] = 1;
+  }
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  PlayerShip[TShipRecord::ComboPoints] = 4;
+  CombatTurn = 6;
+  AbilityBar[12] = abRetreat;
+  CombatSituation[TCombatSituation::Active] = 1;
+  CombatSituation[TCombatSituation::Kind] = csAmbush;
+  EnemyFled = 1;
+  ShipCombatOver = 1;
+  SituationOpened = 1;
+  ScriptedDraws draws{0, 0, 99};  // droids, gun, no situation
+  SetupShipCombat(kStarwolf, faSyndicate, 2, 1);
+  EXPECT_EQ(draws.Remaining(), 0u);
+  for (int slot = 1; slot <= kBarSlotCount; ++slot) {
+    EXPECT_EQ(AbilityCooldowns[static_cast<std::size_t>(slot)], 0) << slot;
+    EXPECT_EQ(EnemyAbilityCooldowns[static_cast<std::size_t>(slot)], 0) << slot;
+  }
+  EXPECT_EQ(AbilityBarPage, 0);
+  // The enemy's fields the set-up gives no value of their own are 0.
+  for (int field : {TShipRecord::Officers, TShipRecord::Pirates, TShipRecord::AreaDefenders, TShipRecord::BoardingArea,
+                    TShipRecord::EngineModel, TShipRecord::CargoSystemModel})
+    EXPECT_EQ(EnemyShip[field], 0) << field;
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+    EXPECT_EQ(PlayerEffects[slot][TEffectSlot::Active], 0) << slot;
+    EXPECT_EQ(EnemyEffects[slot][TEffectSlot::Active], 0) << slot;
+  }
+  EXPECT_EQ(PlayerMissileVolley[TMissileVolley::InFlight], 0);
+  EXPECT_EQ(EnemyMissileVolley[TMissileVolley::InFlight], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::ComboPoints], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::ComboPoints], 0);
+  EXPECT_EQ(CombatTurn, 0);
+  EXPECT_EQ(AbilityBar[12], 0);
+  EXPECT_EQ(EnemyAbilityList[12], 0);
+  EXPECT_EQ(CombatSituation[TCombatSituation::Active], 0);
+  EXPECT_EQ(CombatSituation[TCombatSituation::Kind], 0);
+  EXPECT_EQ(EnemyFled, 0);
+  EXPECT_EQ(ShipCombatOver, 0);
+  EXPECT_EQ(SituationOpened, 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], 0);
+}
+
 struct LevelCase {
   const char* name;
   int experienceLevel, profession, veteran, requested, enemyType;
@@ -154,6 +209,15 @@ TEST_F(FightSetup, ThePlayersReinforcementsByTheSystemsOwner) {
       {"enemy space, deep space patrol", faOuterRim, true, false, false, true, 8},
       {"neutral space, wanted, deep space patrol", faOuterRim, false, true, true, true, -1},
   };
+  // Wanted for a single day is wanted.
+  FactionRelations[faFederation][TFactionRecord::CriminalDays] = 1;
+  StarSystems[1][TStarSystemRecord::Owner] = faFederation;
+  {
+    ScriptedDraws draws{0, 0, 99};
+    SetupShipCombat(kStarwolf, faSyndicate, 2, 1);
+    EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], -1);
+  }
+  FactionRelations[faFederation].fill(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StarSystems[1][TStarSystemRecord::Owner] = c.owner;
@@ -201,7 +265,7 @@ TEST_F(FightSetup, ThePlayersShipAndBarAreMadeReady) {
     OwnedAbilities[abShipSpecial] = 0;
     OwnedAbilities[abShieldBoost] = c.ownsBoost;
     AbilityBar.fill(0);
-    AbilityBar[7] = abShieldBoost;
+    AbilityBar[5] = AbilityBar[7] = AbilityBar[19] = abShieldBoost;
     for (int field : {TShipRecord::ShieldBoostUsed, TShipRecord::ChannelingUsed, TShipRecord::RechargeUsed,
                       TShipRecord::MissileReload, TShipRecord::SpecialCooldown, TShipRecord::GunHitsThisTurn,
                       TShipRecord::WideApGauge})
@@ -215,7 +279,8 @@ TEST_F(FightSetup, ThePlayersShipAndBarAreMadeReady) {
     EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], c.wideGauge);
     EXPECT_EQ(OwnedAbilities[abShipSpecial], c.special ? 1 : 0);
     EXPECT_EQ(AbilityBar[4], c.special ? abShipSpecial : 0);
-    EXPECT_EQ(AbilityBar[7] == abShieldBoost, c.boostOnBar);
+    for (int slot : {5, 7, 19})
+      EXPECT_EQ(AbilityBar[static_cast<std::size_t>(slot)] == abShieldBoost, c.boostOnBar) << slot;
     EXPECT_EQ(added, c.added);
   }
 }
@@ -282,6 +347,8 @@ TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
       {"battleship, r 51 takes gun 4", 16, 2, 2, {0, 51, 71, 99}, 4, 10},
       {"battleship, r 0", 16, 2, 2, {0, 0, 0, 99}, 4, 5},
       {"a fixed unit has no gun", 12, 2, 1, {0, 81, 99}, 0, 4},
+      {"the starbase: no gun, its missile by the draw", kStarbaseType, 2, 2, {0, 81, 71, 99}, 0, 10},
+      {"a type the tables do not know: unarmed", 0, 2, 2, {0, 81, 99}, 0, 0},
       {"the Avalanche, no fixed unit, keeps its gun", 27, 2, 2, {0, 51, 99}, 7, 5},
       {"the tutorial's first fight",
        kStarwolf,
@@ -332,10 +399,14 @@ TEST_F(FightSetup, EnemyListsOfEveryLevelAndExpertiseAndTheirReinforcements) {
       {3, 2, slots(kSoldier34), -1},
       {3, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32}), -1},
       {4, 3, slots({1, 2, 3, 13, 12, 7, 16, 15, 12, 14, 32}), -1},
+      // Beyond the lists: no abilities, and no squadron on its way.
+      {5, 1, slots({}), -1},
+      {2, 4, slots({}), -1},
+      {2, 0, slots({}), -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.expertise));
-    ScriptedDraws draws{0, 0, 99};
+    ScriptedDraws draws{0, 99, 99};  // droids or gun, gun or no situation
     SetupShipCombat(kPatton, faSyndicate, c.expertise, c.level);
     EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin() + 1, EnemyAbilityList.end()), c.list);
     EXPECT_EQ(EnemyAbilityList[0], 0);
@@ -361,6 +432,12 @@ TEST_F(FightSetup, TheSituationIsRolledBelowThirtyAndNeverForTheBigUnits) {
       {kPatton, {0, 0, 0, 9}, csCloseQuarters, 5},  // r = 10: the first draw past long range
       {kPatton, {0, 0, 0, 19}, 12, 5},              // r = 20: the last kind
       {kStarwolf, {0, 0, 0, 8}, csLongRange, 1},
+      {kNeptun, {0, 0, 0, 0}, csLongRange, 6},
+      {16, {0, 0, 0, 0, 0}, csLongRange, 6},  // its missile drawn too
+      {27, {0, 0, 0, 0}, csLongRange, 6},
+      {28, {0, 0, 0, 0}, 0, 5},
+      {29, {0, 0, 0, 0}, 0, 5},
+      {30, {0, 0, 0, 0}, 0, 5},
       {31, {0, 0, 0, 0}, 0, 5},  // no situation, and no draw of its kind
   };
   for (const Case& c : cases) {
@@ -393,6 +470,11 @@ TEST_F(FightSetup, OpeningEffectsOfTheSituations) {
     EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.enemyReinforcements) << c.kind << " " << c.turn;
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.playerPoints) << c.kind << " " << c.turn;
     EXPECT_EQ(AbilityBar[12], c.retreat) << c.kind << " " << c.turn;
+    // The disturbance's points need the wide gauge, and the log says why they came.
+    const bool disturbed = c.playerPoints > 5;
+    EXPECT_EQ(PlayerShip[TShipRecord::WideApGauge], disturbed ? 1 : 0) << c.kind << " " << c.turn;
+    EXPECT_EQ(Record().Logged("Space/Time disturbance - You receive additional action points (AP)."), disturbed)
+        << c.kind << " " << c.turn;
   }
   // A new fight opens its situation again.
   StartFight(kPatton);

@@ -1,6 +1,7 @@
 // The crew fight aboard a boarded ship, without widgets: rounds played with
 // scripted draws, the dialogs' answers scripted, the screen's redraws recorded.
 
+#include <array>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -81,6 +82,33 @@ class CrewCombat : public FightTest {
     PlayerShip[TShipRecord::Droids] = droids;
   }
 
+  // One shot of the defenders' fire (strength 50, 38 after the quarter) at the
+  // party {crewmen, officers, pirates, marines, droids} after an attack of that
+  // kind: the draws after the strength up to the hit and their ranges, and the
+  // FallenCrew counter the hit counts in.
+  static void AimedShotHits(std::int32_t attackKind, std::array<std::int32_t, 5> party, bool veteran,
+                            const std::vector<std::int32_t>& aim, const std::vector<std::int32_t>& ranges, int hit) {
+    FightingIn(2, 10, 0, 0);
+    PlayerShip[TShipRecord::ShipType] = kPatton;
+    PlayerShip[TShipRecord::BoardingAttackKind] = attackKind;
+    Party(party[0], party[1], party[2], party[3], party[4]);
+    VeteranMode = veteran ? 1 : 0;
+    std::vector<std::int32_t> values{0};
+    values.insert(values.end(), aim.begin(), aim.end());
+    values.push_back(0);  // the hit, below one member's weight: the whole strength
+    {
+      ScriptedDraws draws(values);
+      EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      ASSERT_GT(draws.Ranges().size(), ranges.size());
+      EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin() + 1, draws.Ranges().begin() + 1 + ranges.size()),
+                ranges);
+    }
+    VeteranMode = 0;
+    for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
+      EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == hit) << kind;
+  }
+
   static void MakeContact(int slot, int kind, int subKind) {
     RadarContacts[slot][TRadarContact::Active] = 1;
     RadarContacts[slot][TRadarContact::ContactKind] = kind;
@@ -154,6 +182,53 @@ TEST_F(CrewCombat, TakingTheBridgeCapturesTheShipWithLootTowAndTheFamousPiratesR
   EXPECT_EQ(Record().calls, calls);
 }
 
+// The bridge taken wins a silver star for a bigger ship of another faction
+// outside any situation, for a player of a faction; the flagship wins the
+// gold star once.
+TEST_F(CrewCombat, TheBridgeTakenWinsTheMedalsOfAWonFight) {
+  static int silver, gold;
+  Rules().AwardSilverStar = [] { ++silver; };
+  Rules().AwardGoldStar = [] { ++gold; };
+  struct Case {
+    const char* name;
+    int enemyType;
+    void (*setUp)();
+    int silver, gold;
+  };
+  const Case cases[] = {
+      {"a bigger ship", kPatton, [] {}, 1, 0},
+      {"a ship of the same size", kStarwolf, [] {}, 0, 0},
+      {"during a situation", kPatton, [] { SetSituation(csAsteroids); }, 0, 0},
+      {"a ship of the player's faction", kPatton, [] { EnemyShip[TShipRecord::Faction] = faFederation; }, 0, 0},
+      {"a player of no faction", kPatton, [] { Player[TPlayerRecord::Faction] = 0; }, 0, 0},
+      {"the flagship", kStarbaseType, [] {}, 1, 1},
+      {"the flagship again", kStarbaseType, [] { Player[TPlayerRecord::GoldStar] = 1; }, 1, 0},
+      {"the flagship by a player of no faction", kStarbaseType, [] { Player[TPlayerRecord::Faction] = 0; }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnemyShip[TShipRecord::ShipType] = c.enemyType;
+    EnemyShip[TShipRecord::Faction] = faCoalition;
+    EnemyShip[TShipRecord::CargoCapacity] = 40;
+    Player[TPlayerRecord::Faction] = faFederation;
+    Player[TPlayerRecord::GoldStar] = 0;
+    CombatSituation.fill(0);
+    c.setUp();
+    silver = gold = 0;
+    answers = {daSecond};  // no tow
+    FightingIn(4, 1, 0, 0);
+    PlayerShip[TShipRecord::Crewmen] = 5;
+    RandSeed(17);  // the loot's draws
+    {
+      const ScriptedDraws fight{0, 0, 0, 0, 0, 0};  // as WinAtTheBridge's
+      OrderCrewAttack(CrewAttack::Standard);
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
+    EXPECT_EQ(silver, c.silver);
+    EXPECT_EQ(gold, c.gold);
+  }
+}
+
 // A selection the sensor screen kept from an earlier contact pays nothing in a
 // fight that was not started on it; a yes to the tow takes the ship along.
 TEST_F(CrewCombat, AStaleContactPaysNoRewardAtTheBridge) {
@@ -166,6 +241,17 @@ TEST_F(CrewCombat, AStaleContactPaysNoRewardAtTheBridge) {
   EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{0}));
   EXPECT_EQ(PlayerShip[TShipRecord::TowedShipType], kPatton);
   EXPECT_EQ(PlayerShip[TShipRecord::TowedShipFaction], faCoalition);
+
+  // Nor does the fight's own contact once it has left the radar.
+  TearDown();
+  SetUp();
+  MakeContact(3, ckPirate, 2);
+  RadarContacts[3][TRadarContact::Active] = 0;
+  FightContact = 3;
+  answers = {2};
+  WinAtTheBridge();
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 3'000);
+  EXPECT_FALSE(Record().Called("Message1 Reward"));
 }
 
 // The abducted man's ship, captured for the mission, leaves the radar: its
@@ -264,6 +350,28 @@ TEST_F(CrewCombat, AVipTakenAtTheBridgeIsRansomedOrHandedOver) {
                               FormatThousands(3 * bounty) +
                               " for him or turn him over to the government for interrogation? | Crew_Officer.jpg | "
                               "Ransom/Capture"));
+
+  // A question closed without an answer takes neither choice, whatever the
+  // tow's question before it was answered.
+  TearDown();
+  SetUp();
+  Screens().ShowMessage2 = [](const std::string& topic, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {
+    if (topic != "VIP") PictureQuestionResult = Answer();
+  };
+  MakeContact(3, ckMilitary, 2);
+  RadarContacts[3][TRadarContact::Faction] = faCoalition;
+  FightContact = 3;
+  StarSystems[1][TStarSystemRecord::InvasionActive] = 1;
+  StarSystems[1][TStarSystemRecord::InvasionAttacker] = faFederation;
+  StarSystems[1][TStarSystemRecord::AttackerScore] = 400;
+  StarSystems[1][TStarSystemRecord::DefenderScore] = 1'000;
+  answers = {daSecond};
+  WinAtTheBridge();
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 3'000);
+  EXPECT_EQ(StarSystems[1][TStarSystemRecord::AttackerScore], 400);
+  EXPECT_EQ(StarSystems[1][TStarSystemRecord::DefenderScore], 1'000);
+  EXPECT_EQ(Record().notices.back().topic, "Plundering");
 }
 
 TEST_F(CrewCombat, LosingTheLastManLosesTheShip) {
@@ -372,9 +480,13 @@ TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
     std::int32_t crewGroup, marineGroup, droidGroup;
   };
   const Case cases[] = {
-      {20, 6, 12, 8, {2, 1, 0}, {5, 3, 2}, 7, 4, 2},  {20, 6, 12, 8, {4, 2, 1}, {5, 3, 2}, 9, 5, 3},
-      {3, 6, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},    {0, 8, 4, 0, {1, 0, 0}, {2, 1, 0}, 3, 1, 0},
+      {20, 6, 12, 8, {2, 1, 0}, {5, 3, 2}, 7, 4, 2},
+      {20, 6, 12, 8, {4, 2, 1}, {5, 3, 2}, 9, 5, 3},
+      {3, 6, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},
+      {0, 8, 4, 0, {1, 0, 0}, {2, 1, 0}, 3, 1, 0},
       {0, 3, 0, 40, {0, 0, 9}, {0, 0, 10}, 0, 0, 19},
+      {1, 4, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},  // the last crewman defends, the pirates wait
+      {0, 1, 0, 0, {0, 0, 0}, {0, 0, 0}, 0, 0, 0},  // a lone pirate's quarter is nobody
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.pirates) + " " + std::to_string(c.marines) + " " +
@@ -425,6 +537,40 @@ TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
   EXPECT_EQ(Record().notices[0].topic, "Under attack!");
 }
 
+// The bridge is defended by everyone left aboard: the crewmen with the
+// pirates, the marines and the droids, with no draw.
+TEST_F(CrewCombat, EveryoneLeftAboardDefendsTheBridge) {
+  struct Case {
+    std::int32_t crewmen, pirates, marines, droids;
+    std::int32_t crew;  // the bridge's crew group
+  } cases[] = {
+      {3, 2, 4, 1, 5}, {0, 0, 0, 0, 0}, {7, 0, 0, 5, 7}, {0, 6, 2, 0, 6}, {2'147'483'000, 1'000, 1, 1, 2'147'483'647}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.pirates));
+    Record().notices.clear();
+    FightingIn(3, 9, 9, 9);  // what the cargo bay had left
+    BoardingPhase = 2;
+    BoardingAreas[4] = 1;
+    EnemyShip[TShipRecord::Crewmen] = c.crewmen;
+    EnemyShip[TShipRecord::Pirates] = c.pirates;
+    EnemyShip[TShipRecord::Marines] = c.marines;
+    EnemyShip[TShipRecord::Droids] = c.droids;
+    answers = {daYes};
+    {
+      ScriptedDraws none{};
+      SelectBoardingArea(4);
+      EXPECT_TRUE(none.Ranges().empty());
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 4);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], c.crew);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], c.marines);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], c.droids);
+    EXPECT_EQ(BoardingPhase, 1);
+    ASSERT_EQ(Record().notices.size(), 1u);
+    EXPECT_EQ(Record().notices[0].topic, "Under attack!");
+  }
+}
+
 // An area is held while any defender of any kind is left in it.
 TEST_F(CrewCombat, AnyDefenderLeftHoldsTheArea) {
   for (const auto& [crew, marines, droids] : {std::tuple{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}) {
@@ -450,6 +596,60 @@ TEST_F(CrewCombat, SecuringAnAreaOpensTheNextOnes) {
   ResolveCrewCombatRound();
   EXPECT_EQ((std::vector<std::int32_t>{BoardingAreas[1], BoardingAreas[2], BoardingAreas[3], BoardingAreas[4]}),
             (std::vector<std::int32_t>{3, 3, 1, 1}));
+}
+
+// Each area secured opens the next ones and starts the count of the fallen
+// anew; the cargo bay only when the party stays aboard.
+TEST_F(CrewCombat, EachAreaSecuredOpensTheNextAndCountsTheFallenAnew) {
+  struct Case {
+    std::int32_t area;
+    std::vector<std::int32_t> areasAfter;
+  } cases[] = {{1, {3, 1, 2, 2}}, {2, {3, 3, 1, 1}}, {3, {3, 3, 3, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    Record().notices.clear();
+    Record().calls.clear();
+    FightingIn(c.area, 0, 0, 0);
+    if (c.area == 1) BoardingAreas[2] = BoardingAreas[3] = BoardingAreas[4] = 2;
+    if (c.area == 2) BoardingAreas[3] = BoardingAreas[4] = 2;
+    if (c.area == 3) BoardingAreas[4] = 1;
+    Party(4, 0, 0, 0, 0);
+    FallenCrew = {2, 1, 0, 0, 3};
+    answers = {2};  // no plunder: the party stays aboard
+    ResolveCrewCombatRound();
+    EXPECT_EQ((std::vector<std::int32_t>{BoardingAreas[1], BoardingAreas[2], BoardingAreas[3], BoardingAreas[4]}),
+              c.areasAfter);
+    EXPECT_EQ(FallenCrew, (std::array<std::int32_t, 5>{}));
+    EXPECT_EQ(BoardingPhase, 2);
+    EXPECT_EQ(CrewCombatOver, 0);
+    std::vector<std::string> topics;
+    for (const auto& notice : Record().notices) topics.push_back(notice.topic);
+    EXPECT_EQ(topics, (std::vector<std::string>{"Area secure!"}));
+    EXPECT_EQ(Record().Called("Message4 Cargobay!"), c.area == 3);
+  }
+}
+
+// A boarding opens at the airlock, the other areas locked, with no one fallen
+// yet, whatever the last boarding left.
+TEST_F(CrewCombat, ABoardingOpensAtTheAirlockWithTheRestLocked) {
+  BoardingAreas[1] = BoardingAreas[2] = BoardingAreas[3] = BoardingAreas[4] = 3;
+  FallenCrew = {1, 2, 3, 4, 5};
+  CrewCombatOver = 1;
+  BoardingPhase = 2;
+  EnemyShip[TShipRecord::BoardingArea] = 4;
+  EnemyShip[TShipRecord::Crewmen] = 8;
+  {
+    ScriptedDraws draws{1};
+    OpenCrewCombat();
+  }
+  EXPECT_EQ((std::vector<std::int32_t>{BoardingAreas[1], BoardingAreas[2], BoardingAreas[3], BoardingAreas[4]}),
+            (std::vector<std::int32_t>{1, 2, 2, 2}));
+  EXPECT_EQ(FallenCrew, (std::array<std::int32_t, 5>{}));
+  EXPECT_EQ(CrewCombatOver, 0);
+  EXPECT_EQ(BoardingPhase, 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 3);
+  EXPECT_TRUE(Record().Called("refresh"));
 }
 
 // Which of the player's kinds the defenders hit, by the kind of the player's
@@ -538,6 +738,36 @@ TEST_F(CrewCombat, TheDefendersAimByTheirDraw) {
   }
 }
 
+// After a standard attack the marines shield the others: a draw out of 1000
+// (500 in veteran mode) of 10 or more turns the shot onto them, below 10 it is
+// drawn again; with nobody but droids aboard it goes at the droids undrawn.
+// Officers alone aboard take a shot drawn at them without a redirection.
+TEST_F(CrewCombat, TheDefendersAimAfterAStandardAttackAndAtOfficersAlone) {
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    std::int32_t crewmen, officers, pirates, marines, droids;
+    bool veteran;
+    std::vector<std::int32_t> draws;   // after the defenders' strength
+    std::vector<std::int32_t> ranges;  // of those draws and the hit's
+    int hit;
+  };
+  const Case cases[] = {
+      {"onto the marines", 1, 18, 1, 1, 3, 0, false, {100, 10}, {205, 1'000, 19}, kFallenMarines},
+      {"onto the marines, veteran", 1, 18, 1, 1, 3, 0, true, {100, 10}, {205, 500, 19}, kFallenMarines},
+      {"drawn again", 1, 18, 1, 1, 3, 0, false, {100, 9, 120}, {205, 1'000, 205, 19}, kFallenPirates},
+      {"no marines: where it was drawn", 1, 18, 1, 1, 0, 0, false, {100, 10}, {205, 1'000, 19}, kFallenPirates},
+      {"droids alone", 1, 0, 0, 0, 0, 3, false, {0}, {205, 19}, kFallenDroids},
+      {"officers alone", 0, 0, 3, 0, 0, 0, false, {190}, {205, 19}, kFallenOfficers},
+      {"officers alone, at the rim", 0, 0, 3, 0, 0, 0, false, {181}, {205, 19}, kFallenOfficers},
+      {"officers and a droid", 0, 0, 3, 0, 0, 1, false, {190, 10}, {205, 250, 19}, kFallenOfficers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AimedShotHits(c.kind, {c.crewmen, c.officers, c.pirates, c.marines, c.droids}, c.veteran, c.draws, c.ranges, c.hit);
+  }
+}
+
 // While the crewmen, officers and pirates aboard are no more than a fifth
 // above the ship's least crew, a shot at the crewmen is turned away from them:
 // redrawn on a draw of 10 or less out of 100 (50 in veteran mode), else onto
@@ -567,66 +797,76 @@ TEST_F(CrewCombat, ASmallCrewKeepsItsCrewmenOutOfHarm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FightingIn(2, 10, 0, 0);
-    PlayerShip[TShipRecord::ShipType] = kPatton;
-    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
-    Party(c.crewmen, c.officers, c.pirates, c.marines, c.droids);
-    VeteranMode = c.veteran ? 1 : 0;
-    std::vector<std::int32_t> values{0};  // strength 50 (38 after the quarter)
-    values.insert(values.end(), c.draws.begin(), c.draws.end());
-    values.push_back(0);  // the hit, below one member's weight: the whole strength
-    {
-      ScriptedDraws draws(values);
-      EnemyCrewFire();
-      EXPECT_EQ(draws.Remaining(), 0u);
-      ASSERT_GT(draws.Ranges().size(), c.ranges.size());
-      EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin() + 1, draws.Ranges().begin() + 1 + c.ranges.size()),
-                c.ranges);
-    }
-    VeteranMode = 0;
-    for (int kind = 0; kind < static_cast<int>(FallenCrew.size()); ++kind)
-      EXPECT_EQ(FallenCrew[static_cast<std::size_t>(kind)] > 0, kind == c.hit) << kind;
+    AimedShotHits(0, {c.crewmen, c.officers, c.pirates, c.marines, c.droids}, c.veteran, c.draws, c.ranges, c.hit);
   }
 }
 
 // A shot of the defenders that uses its whole strength fells a kind's
 // members by their weight: crewmen and officers 10, pirates 20, marines 30,
-// droids 50, a part of one weight counting as one more.
+// droids 50, a part of one weight counting as one more. After a commando or
+// EMP strike the crewmen and officers in the rear weigh 30 and the pirates 60.
 TEST_F(CrewCombat, TheDefendersShotFellsByTheWeightOfTheKind) {
   struct Case {
     const char* kind;
+    bool rear;
     int field;
     std::int32_t aim;       // the draw out of 205
-    std::int32_t strength;  // 40, 41, 50, 51, 60 or 61
+    std::int32_t strength;  // of the shot
     std::int32_t fallen;
   };
   const Case cases[] = {
-      {"crewmen", TShipRecord::Crewmen, 0, 40, 4},     {"crewmen", TShipRecord::Crewmen, 0, 41, 5},
-      {"officers", TShipRecord::Officers, 190, 40, 4}, {"officers", TShipRecord::Officers, 190, 41, 5},
-      {"pirates", TShipRecord::Pirates, 100, 40, 2},   {"pirates", TShipRecord::Pirates, 100, 41, 3},
-      {"marines", TShipRecord::Marines, 170, 60, 2},   {"marines", TShipRecord::Marines, 170, 61, 3},
-      {"droids", TShipRecord::Droids, 202, 50, 1},     {"droids", TShipRecord::Droids, 202, 51, 2},
-  };
-  // The defenders' roll: 50 + d, less a quarter.
-  const auto roll = [](std::int32_t strength) {
-    for (std::int32_t d = 0; d < 50; ++d)
-      if ((50 + d) - (50 + d) / 4 == strength) return d;
-    return -1;
+      {"crewmen", false, TShipRecord::Crewmen, 0, 40, 4},     {"crewmen", false, TShipRecord::Crewmen, 0, 41, 5},
+      {"officers", false, TShipRecord::Officers, 190, 40, 4}, {"officers", false, TShipRecord::Officers, 190, 41, 5},
+      {"pirates", false, TShipRecord::Pirates, 100, 40, 2},   {"pirates", false, TShipRecord::Pirates, 100, 41, 3},
+      {"marines", false, TShipRecord::Marines, 170, 60, 2},   {"marines", false, TShipRecord::Marines, 170, 61, 3},
+      {"droids", false, TShipRecord::Droids, 202, 50, 1},     {"droids", false, TShipRecord::Droids, 202, 51, 2},
+      {"crewmen", true, TShipRecord::Crewmen, 30, 60, 2},     {"crewmen", true, TShipRecord::Crewmen, 0, 61, 3},
+      {"officers", true, TShipRecord::Officers, 61, 60, 2},   {"officers", true, TShipRecord::Officers, 65, 61, 3},
+      {"pirates", true, TShipRecord::Pirates, 31, 60, 1},     {"pirates", true, TShipRecord::Pirates, 60, 61, 2},
+      {"marines", true, TShipRecord::Marines, 66, 60, 2},     {"marines", true, TShipRecord::Marines, 180, 61, 3},
+      {"droids", true, TShipRecord::Droids, 181, 50, 1},      {"droids", true, TShipRecord::Droids, 204, 51, 2},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kind) + " under " + std::to_string(c.strength));
-    FightingIn(2, 10, 0, 0);
-    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    SCOPED_TRACE(std::string(c.kind) + (c.rear ? " in the rear" : "") + " under " + std::to_string(c.strength));
+    // Ten defenders roll 50 + d, twenty in the rear half of 100 + d; less a quarter.
+    const std::int32_t defenders = c.rear ? 20 : 10;
+    std::int32_t d = 0;
+    while (d < 100) {
+      const std::int32_t rolled = c.rear ? (100 + d) / 2 : 50 + d;
+      if (rolled - rolled / 4 == c.strength) break;
+      ++d;
+    }
+    ASSERT_LT(d, c.rear ? 100 : 50);
+    FightingIn(2, defenders, 0, 0);
+    PlayerShip[TShipRecord::BoardingAttackKind] = c.rear ? 2 : 0;
     Party(0, 0, 0, 0, 0);
     PlayerShip[c.field] = 10;
     {
-      ScriptedDraws draws{roll(c.strength), c.aim, 0};  // the hit draws below the weight: the whole strength
+      ScriptedDraws draws{d, c.aim, 0};  // the hit draws below the weight: the whole strength
       EnemyCrewFire();
       EXPECT_EQ(draws.Remaining(), 0u);
-      EXPECT_EQ(draws.Ranges().size(), 3u);
+      EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{c.rear ? 100 : 50, 205, c.strength / 2}));
     }
     EXPECT_EQ(PlayerShip[c.field], 10 - c.fallen);
   }
+}
+
+// The defenders' fire stops with the party's last man down: after a commando
+// strike the round's second shot is not fired at nobody, whatever strength is
+// left. Twenty defenders roll 88 (d 76), halved in the rear and less a
+// quarter: 66, of which a hit of 30 takes the one crewman.
+TEST_F(CrewCombat, TheFireStopsWithTheLastManDown) {
+  FightingIn(2, 20, 0, 0);
+  PlayerShip[TShipRecord::BoardingAttackKind] = 2;
+  Party(1, 0, 0, 0, 0);
+  {
+    ScriptedDraws draws{76, 0, 30};  // the roll, at the crewmen, a hit of 30
+    EnemyCrewFire();
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{100, 205, 33}));
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
+  EXPECT_EQ(FallenCrew[kFallenCrewmen], 1);
 }
 
 TEST_F(CrewCombat, TheHospitalReturnsHalfOfTheFallen) {
@@ -643,6 +883,19 @@ TEST_F(CrewCombat, TheHospitalReturnsHalfOfTheFallen) {
   PlayerShip[TShipRecord::CargoSystemModel] = 3;
   ShipHospitalRecovery();
   EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+
+  // Each kind gets its own fallen back: crewmen, marines, pirates, officers, droids.
+  PlayerShip[TShipRecord::CargoSystemModel] = 4;
+  Party(0, 0, 0, 0, 0);
+  FallenCrew = {5, 3, 7, 9, 11};
+  ShipHospitalRecovery();
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 2);
+  EXPECT_EQ(PlayerShip[TShipRecord::Marines], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Pirates], 3);
+  EXPECT_EQ(PlayerShip[TShipRecord::Officers], 4);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 5);
+  EXPECT_EQ(Record().notices.back().text,
+            "After the combat 15 men could be saved from death and are able to return to service.");
 }
 
 // The EMP strike hits only the droid defenders and captures some of those
@@ -669,6 +922,18 @@ TEST_F(CrewCombat, TheEmpStrikeCapturesDroidsThatStood) {
   CrewEmpStrike();
   EXPECT_EQ(capped.Remaining(), 0u);
   EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 5);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
+
+  // Against ten the whole 312 goes: seven stunned, three stand.
+  FightingIn(2, 6, 0, 10);
+  Party(0, 0, 0, 100, 0);
+  {
+    ScriptedDraws whole{0, 0, 0};
+    CrewEmpStrike();
+    EXPECT_EQ(whole.Remaining(), 0u);
+    EXPECT_EQ(whole.Ranges(), (std::vector<std::int32_t>{1'500, 156, 7}));
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 3);
   EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
 }
 
@@ -746,6 +1011,87 @@ TEST_F(CrewCombat, EachKindCountsForItsWeightInTheAttackStrength) {
     EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{c.half, 205, c.shotRange}));
     const std::int32_t spent = c.half + c.half / 4;
     EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], std::max(0, (100 - spent) / 10));
+  }
+}
+
+// A shot of the player's attack goes at the group its draw out of 205 picks:
+// the standard attack's at the crewmen up to 160, the marines up to 195, the
+// droids above; the commando strike's up to 30 and 120.
+TEST_F(CrewCombat, EachShotOfAnAttackGoesAtTheGroupItsDrawPicks) {
+  struct Case {
+    bool standard;
+    std::int32_t r;
+    std::int32_t crew, marines, droids;  // the defenders left
+  };
+  // The standard attack of four crewmen: 25 points; the commando strike of four marines: 75.
+  const Case cases[] = {
+      {true, 0, 7, 4, 2},    {true, 160, 7, 4, 2},   {true, 161, 10, 3, 2},  {true, 195, 10, 3, 2},
+      {true, 196, 10, 4, 1}, {true, 204, 10, 4, 1},  {false, 0, 2, 4, 2},    {false, 30, 2, 4, 2},
+      {false, 31, 10, 1, 2}, {false, 120, 10, 1, 2}, {false, 121, 10, 4, 0}, {false, 204, 10, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.standard ? "standard " : "commando ") + std::to_string(c.r));
+    FightingIn(2, 10, 4, 2);
+    if (c.standard)
+      Party(4, 0, 0, 0, 0);
+    else
+      Party(0, 0, 0, 4, 0);
+    {
+      ScriptedDraws draws{0, c.r, 0};  // the lowest roll, the group, the whole strength
+      if (c.standard)
+        CrewStandardAttack();
+      else
+        CrewCommandoStrike();
+      EXPECT_EQ(draws.Ranges(),
+                c.standard ? (std::vector<std::int32_t>{20, 205, 12}) : (std::vector<std::int32_t>{60, 205, 37}));
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], c.crew);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 1], c.marines);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], c.droids);
+    EXPECT_EQ(PlayerShip[TShipRecord::BoardingAttackKind], c.standard ? 1 : 2);
+  }
+}
+
+// While any group of the defenders is larger than ten, the attack is held to
+// half their strength; and while any kind of the party is, the defenders'
+// fire to half the party's. Eighty crewmen attack with 500; forty defenders
+// fire 150.
+TEST_F(CrewCombat, AnyGroupAboveTenHoldsTheFireToHalfItsSideStrength) {
+  struct Case {
+    const char* name;
+    bool attack;                            // the party's, or the defenders' fire
+    std::array<std::int32_t, 3> defenders;  // crew, marines, droids
+    std::array<std::int32_t, 2> party;      // crewmen, droids
+    std::vector<std::int32_t> ranges;       // the roll, the group, the hit
+    std::int32_t crewLeft;                  // of the side fired at
+  };
+  const Case cases[] = {
+      {"eleven defenders", true, {11, 0, 0}, {80, 0}, {400, 205, 27}, 5},
+      {"ten defenders", true, {10, 0, 0}, {80, 0}, {400, 205, 250}, 0},
+      {"eleven marines among them", true, {10, 11, 0}, {80, 0}, {400, 205, 107}, 0},
+      {"eleven droids among them", true, {10, 0, 11}, {80, 0}, {400, 205, 162}, 0},
+      {"ten of each", true, {10, 10, 10}, {80, 0}, {400, 205, 250}, 0},
+      {"eleven crewmen fired at", false, {40, 0, 0}, {11, 0}, {200, 205, 27}, 5},
+      {"ten crewmen fired at", false, {40, 0, 0}, {10, 0}, {200, 205, 75}, 0},
+      {"ten crewmen and eleven droids fired at", false, {40, 0, 0}, {10, 11}, {200, 205, 75}, 0},
+      // A hundred defenders fire 375, held to the 280 of a crewman and eleven droids.
+      {"a crewman and eleven droids under heavy fire", false, {100, 0, 0}, {1, 11}, {500, 205, 140}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FightingIn(2, c.defenders[0], c.defenders[1], c.defenders[2]);
+    PlayerShip[TShipRecord::BoardingAttackKind] = 0;
+    Party(c.party[0], 0, 0, 0, c.party[1]);
+    {
+      ScriptedDraws draws{0, 0, 0};  // the lowest roll, at the crew, the whole strength
+      if (c.attack)
+        CrewStandardAttack();
+      else
+        EnemyCrewFire();
+      EXPECT_EQ(draws.Remaining(), 0u);
+      EXPECT_EQ(draws.Ranges(), c.ranges);
+    }
+    EXPECT_EQ(c.attack ? EnemyShip[TShipRecord::AreaDefenders] : PlayerShip[TShipRecord::Crewmen], c.crewLeft);
   }
 }
 
@@ -841,6 +1187,20 @@ TEST_F(CrewCombat, TheDroidFindComesOnATwentiethOrLess) {
     EXPECT_EQ(PlayerShip[TShipRecord::Droids], c.found ? 1 : 0);
     EXPECT_EQ(Record().Called("Message1 Droids captured!"), c.found);
   }
+  // The find: Random(rank) + 1 droids and up to half as many more.
+  for (const auto& [rankDraw, more, found] : {std::tuple{4, 0, 5}, {4, 1, 6}, {2, 0, 3}, {3, 1, 5}}) {
+    SCOPED_TRACE(std::to_string(rankDraw) + " " + std::to_string(more));
+    PlayerShip[TShipRecord::Droids] = 2;
+    EnemyShip[TShipRecord::Alive] = 1;
+    FightingIn(3, 0, 0, 0);
+    answers = {1};
+    ScriptedDraws draws{0, 30, 0, rankDraw, more};
+    ResolveCrewCombatRound();
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(draws.Ranges()[3], 5);
+    EXPECT_EQ(draws.Ranges()[4], (rankDraw + 1) / 2);
+    EXPECT_EQ(PlayerShip[TShipRecord::Droids], 2 + found);
+  }
 }
 
 // Military supplies taken at the bridge shift a running invasion twice, a
@@ -896,6 +1256,69 @@ TEST_F(CrewCombat, MilitarySuppliesShiftTheInvasionByTwoTwentieths) {
     for (const auto& notice : Record().notices) topics.push_back(notice.topic);
     EXPECT_EQ(topics, c.topics);
   }
+}
+
+// Each attack's help says whom it sends; nothing else changes.
+TEST_F(CrewCombat, EachAttacksHelpSaysWhomItSends) {
+  struct Case {
+    CrewAttack attack;
+    const char* topic;
+    const char* opening;
+  } cases[] = {
+      {CrewAttack::Standard, "Standard attack", "The standard attack will send your whole crew"},
+      {CrewAttack::Commando, "Commando assault", "A commando assault will send your space marines and battle droids"},
+      {CrewAttack::Emp, "EMP strike", "Capturing battle droids is the key to crew combat"},
+  };
+  FightingIn(2, 5, 0, 0);
+  Party(3, 0, 0, 2, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.topic);
+    Record().notices.clear();
+    ScriptedDraws none{};
+    ExplainCrewAttack(c.attack);
+    EXPECT_TRUE(none.Ranges().empty());
+    ASSERT_EQ(Record().notices.size(), 1u);
+    EXPECT_EQ(Record().notices[0].topic, c.topic);
+    EXPECT_EQ(Record().notices[0].text.rfind(c.opening, 0), 0u) << Record().notices[0].text;
+  }
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 5);
+  EXPECT_EQ(BoardingPhase, 1);
+}
+
+// Only areas 1 to 4 in their selectable state can be chosen: an area in no
+// state the wireframe knows, or a number outside it, asks nothing and moves
+// nobody.
+TEST_F(CrewCombat, AnAreaOutsideTheWireframesStatesIsNotChosen) {
+  for (const auto& [area, state] : {std::pair{3, 0}, {3, 4}, {3, -1}, {0, 1}, {5, 1}, {-2, 1}}) {
+    SCOPED_TRACE(std::to_string(area) + " in state " + std::to_string(state));
+    Record().calls.clear();
+    Record().notices.clear();
+    FightingIn(2, 0, 0, 0);
+    BoardingPhase = 2;
+    if (area >= 1 && area <= 4) BoardingAreas[area] = state;
+    answers = {daYes};
+    ScriptedDraws none{};
+    SelectBoardingArea(area);
+    EXPECT_TRUE(none.Ranges().empty());
+    EXPECT_TRUE(Record().calls.empty());
+    EXPECT_EQ(EnemyShip[TShipRecord::BoardingArea], 2);
+    EXPECT_EQ(BoardingPhase, 2);
+  }
+}
+
+// A retreat not confirmed leaves the party fighting.
+TEST_F(CrewCombat, ARetreatNotConfirmedGoesOnFighting) {
+  FightingIn(2, 5, 0, 0);
+  PlayerShip[TShipRecord::CargoSystemModel] = 4;
+  FallenCrew = {4, 0, 0, 0, 0};
+  answers = {2};
+  RetreatFromBoarding();
+  EXPECT_EQ(Record().calls, (std::vector<std::string>{"Message4 Really retreat?"}));
+  EXPECT_EQ(CrewCombatOver, 0);
+  EXPECT_EQ(ShipCombatOver, 0);
+  EXPECT_EQ(FallenCrew[kFallenCrewmen], 4);
+  EXPECT_EQ(BoardingPhase, 1);
 }
 
 // Going back to the ship brings half of the area's fallen home from the

@@ -16,6 +16,8 @@
 #include "combat/combat_services.h"
 #include "combat/fleet_battle.h"
 #include "combat/fleet_battle_display.h"
+#include "navigation/encounters.h"
+#include "state/awards.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/rule_calls.h"
@@ -317,12 +319,108 @@ TEST_F(FleetBattleTest, EveryRowOfBothFleetTables) {
   EXPECT_GT(turrets, 0);
 }
 
+// A fleet's line is its strength plus Random(8), at most 10: the strongest
+// lines field the last rows of the tables.
+TEST_F(FleetBattleTest, TheStrongestLinesFieldTheLastRows) {
+  struct Case {
+    std::int32_t strength, draw;
+    const char* escorts;  // slots 2 to 10
+  } cases[] = {{2, 6, "BCCCC...."}, {2, 7, "BBCC....."},  {3, 7, "BBB......"},
+               {4, 7, "BBB......"}, {10, 7, "BBB......"}, {30, 5, "BBB......"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.strength) + " + " + std::to_string(c.draw));
+    RandSeed(13);
+    {
+      const ScriptedDraws line{c.draw};
+      SetupFleetBattle(c.strength, faCoalition, 0, 0);
+      EXPECT_EQ(line.Ranges()[0], 8);
+    }
+    EXPECT_EQ(FleetShape(PlayerBattleFleet, faFederation).substr(1), c.escorts);
+    // The enemy's line, after the player's that fields nobody. Its rows 8 to
+    // 10 differ in the third slot only: a battleship in the last two.
+    RandSeed(13);
+    {
+      const ScriptedDraws lines{0, c.draw};
+      SetupFleetBattle(-20, faCoalition, c.strength, 0);
+      EXPECT_EQ(lines.Ranges()[1], 8);
+    }
+    const std::int32_t m = std::min(c.strength + c.draw, 10);
+    const std::string enemy = FleetShape(EnemyBattleFleet, faCoalition);
+    EXPECT_EQ(enemy.substr(0, 2), "BB") << enemy;
+    EXPECT_EQ(enemy[2] == 'B', m >= 9) << enemy;
+    for (std::size_t k = 3; k < 7; ++k) EXPECT_TRUE(enemy[k] == 'M' || enemy[k] == 'U') << enemy;
+    EXPECT_EQ(enemy.substr(7), "...");
+  }
+}
+
+// After the tables, each enemy ship of the medium and small roles becomes a
+// cruise missile on a draw below 30 out of 100, then any of them turrets on
+// another such draw; the battleships stay as they are.
+TEST_F(FleetBattleTest, MediumAndSmallEnemiesMayBecomeMissilesThenTurrets) {
+  // The enemy's row 1, "BCDD": the draws of the lines and the picker are
+  // the generator's (replayed under the script), the last six those of the
+  // two passes over slots 2 to 4.
+  std::vector<std::int32_t> ranges;
+  RandSeed(21);
+  {
+    const ScriptedDraws lines{0, 0};
+    SetupFleetBattle(-20, faCoalition, 1, 0);
+    ranges = lines.Ranges();
+  }
+  ASSERT_GT(ranges.size(), 8u);
+  const std::size_t picked = ranges.size() - 6;
+  EXPECT_EQ(std::vector<std::int32_t>(ranges.begin() + static_cast<std::ptrdiff_t>(picked), ranges.end()),
+            std::vector<std::int32_t>(6, 100));
+  RandSeed(21);
+  std::vector<std::int32_t> before{0, 0};
+  for (std::size_t k = 0; k < picked; ++k) {
+    const std::int32_t value = Random(ranges[k]);
+    if (k >= 2) before.push_back(value);
+  }
+  struct Case {
+    std::vector<std::int32_t> passes;  // slots 2, 3, 4 to missiles, then to turrets
+    const char* shape;
+  } cases[] = {{{30, 30, 30, 30, 30, 30}, "BCDD"}, {{29, 30, 99, 99, 99, 99}, "BMDD"},
+               {{99, 99, 0, 99, 99, 99}, "BCDM"},  {{99, 99, 99, 99, 29, 99}, "BCUD"},
+               {{0, 99, 99, 29, 99, 0}, "BUDU"},   {{99, 99, 99, 99, 99, 99}, "BCDD"}};
+  for (const Case& c : cases) {
+    std::vector<std::int32_t> values = before;
+    values.insert(values.end(), c.passes.begin(), c.passes.end());
+    const ScriptedDraws draws(values);
+    SetupFleetBattle(-20, faCoalition, 1, 0);
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(draws.Ranges(), ranges);
+    EXPECT_EQ(FleetShape(EnemyBattleFleet, faCoalition), std::string(c.shape) + "......") << c.passes[0];
+  }
+}
+
 TEST_F(FleetBattleTest, PickFactionWarshipKeepsToTheClassOrFallsBack) {
   RandSeed(3);
   for (int size = 2; size <= 5; ++size) {
     const std::int32_t t = PickFactionWarship(size, faFederation);
     EXPECT_EQ(GetShipProperty(t, spRole), 1) << size;
     EXPECT_EQ(GetShipProperty(t, spSizeClass), size);
+  }
+  // The fleets are picked as in a war zone: a draw of 11 to 60 keeps the
+  // class asked for at the first try, 10 goes a class down and tries again.
+  // The picker's second draw takes the first class-4 warship of the
+  // Federation's class-4 types in type order.
+  std::int32_t first = -1, index = 0;
+  for (int type = 1; type < 28 && first < 0; ++type) {
+    if (type == 23 || GetShipProperty(type, spSizeClass) != 4 ||
+        !ShipTypeAdmitsFaction(GetShipProperty(type, spFactionAvailability), faFederation))
+      continue;
+    if (GetShipProperty(type, spRole) == 1) first = index;
+    ++index;
+  }
+  ASSERT_GE(first, 0);
+  for (const auto& [r, draws] : {std::pair{11, 2u}, {60, 2u}, {10, 4u}}) {
+    SCOPED_TRACE(r);
+    const ScriptedDraws script{r, first, 30, first};
+    const std::int32_t t = PickFactionWarship(4, faFederation);
+    EXPECT_EQ(script.Ranges().size(), draws);
+    EXPECT_EQ(GetShipProperty(t, spSizeClass), 4);
+    EXPECT_EQ(GetShipProperty(t, spRole), 1);
   }
   // An unknown size class falls back to the last draw's type.
   EXPECT_GT(PickFactionWarship(9, faFederation), 0);
@@ -365,6 +463,9 @@ TEST_F(FleetBattleTest, EscortDuelWinsTheBattleWhenTheLastEnemyFalls) {
 // A cruise missile that hits destroys itself and the escort: the exchange
 // ends the battle once, however many ships it cost.
 TEST_F(FleetBattleTest, MissileHitOnTheLastEnemyEndsTheBattleOnce) {
+  static int explosions;
+  explosions = 0;
+  Screens().PlayShipExplosionSound = [] { ++explosions; };
   Battle(3, kPatton, 4, kCruiseMissileType, 200);
   ASSERT_TRUE(OrderEscortAttack());
   const ScriptedDraws draws{0, 99, 0, 30};  // the escort misses, the missile hits (30 of 30)
@@ -375,6 +476,30 @@ TEST_F(FleetBattleTest, MissileHitOnTheLastEnemyEndsTheBattleOnce) {
   EXPECT_EQ(Count("Enemy fleet destroyed!"), 1);
   EXPECT_EQ(Rec().closes, 1);
   EXPECT_EQ(FleetBattleWon, 1);
+  EXPECT_EQ(explosions, 2) << "the missile and the escort";
+
+  // A missile of a fleet that fights on: both explode, the other ship stays
+  // unselected, and the battle goes on.
+  explosions = 0;
+  Rec() = BattleRecord{};
+  Battle(3, kPatton, 2, kPatton, 900);
+  EnemyBattleFleet[2] = EnemyBattleFleet[1];
+  EnemyBattleFleet[2][ShipType] = kCruiseMissileType;
+  EnemyBattleFleet[2][SizeCategory] = 4;
+  SelectedEnemyFleetSlot = 2;
+  ASSERT_TRUE(OrderEscortAttack());
+  {
+    const ScriptedDraws hit{0, 99, 0, 30};
+    FleetDuelExchange();
+  }
+  EXPECT_EQ(explosions, 2);
+  EXPECT_EQ(EnemyBattleFleet[2][Present], 0);
+  EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
+  EXPECT_EQ(EnemyBattleFleet[1][Shields], 900);
+  EXPECT_EQ(PlayerBattleFleet[2][Present], 0);
+  EXPECT_EQ(SelectedEnemyFleetSlot, 0);
+  EXPECT_EQ(FleetDuelRunning, 0);
+  EXPECT_EQ(Rec().closes, 0);
 }
 
 TEST_F(FleetBattleTest, FreighterEscortDealsASixthAndTheBattleGoesOnWithoutEscorts) {
@@ -423,6 +548,105 @@ TEST_F(FleetBattleTest, BothShipsOfADuelHitByTheirOdds) {
   }
 }
 
+// The end test: a game ended on a fight of the battle closes the battle as
+// lost, whatever is left of either fleet and untold; an enemy ship left in
+// any slot keeps the battle going.
+TEST_F(FleetBattleTest, TheEndTestClosesAGameEndedAsLost) {
+  Battle(4, kDestroyer, 4, kDestroyer, 500);
+  EnemyBattleFleet[1][Present] = 0;
+  GameEnded = true;
+  CheckFleetBattleEnd();
+  EXPECT_EQ(FleetBattleWon, 0);
+  EXPECT_EQ(FleetBattleOver, 1);
+  EXPECT_EQ(Rec().closes, 1);
+  EXPECT_TRUE(Rec().topics.empty());
+  EXPECT_EQ(Rec().deaths, 0);
+  GameEnded = false;
+  for (const int slot : {1, kFleetSlotCount}) {
+    SCOPED_TRACE(slot);
+    Rec() = BattleRecord{};
+    Battle(4, kDestroyer, 4, kDestroyer, 500);
+    EnemyBattleFleet[1][Present] = 0;
+    EnemyBattleFleet[static_cast<std::size_t>(slot)][Present] = 1;
+    CheckFleetBattleEnd();
+    EXPECT_EQ(FleetBattleOver, 0);
+    EXPECT_EQ(Rec().closes, 0);
+    EXPECT_TRUE(Rec().topics.empty());
+  }
+}
+
+// The duel's timer stops at its next tick once the game has ended, and a
+// tick with no duel running does nothing.
+TEST_F(FleetBattleTest, TheDuelStopsWithTheGame) {
+  Battle(4, kDestroyer, 4, kDestroyer, 500);
+  {
+    const ScriptedDraws none{};
+    FleetDuelExchange();
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  EXPECT_TRUE(Rec().timer.empty());
+  ASSERT_TRUE(OrderEscortAttack());
+  GameEnded = true;
+  {
+    const ScriptedDraws none{};
+    FleetDuelExchange();
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+  EXPECT_EQ(FleetDuelRunning, 0);
+  EXPECT_EQ(Rec().timer, (std::vector<bool>{true, false}));
+  EXPECT_EQ(EnemyBattleFleet[1][Shields], 500);
+  EXPECT_EQ(PlayerBattleFleet[2][Shields], 1000);
+}
+
+// Each battle role's duel range is ten times its base damage: a station
+// 500, a battleship 300, a cruiser 200, a destroyer 100, anything else
+// nothing; a hit deals a draw below the range and half the range more.
+TEST_F(FleetBattleTest, EachRoleFightsTheDuelWithItsRange) {
+  struct Case {
+    std::int32_t category, range;
+  } cases[] = {{1, 500}, {2, 300}, {3, 200}, {4, 100}, {5, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.category);
+    Battle(c.category, kDestroyer, c.category, kPatton, 5000);
+    ASSERT_TRUE(OrderEscortAttack());
+    const ScriptedDraws draws{0, 26, 0, 11};  // both hit, neither hard
+    FleetDuelExchange();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{c.range, 100, c.range, 100}));
+    EXPECT_EQ(EnemyBattleFleet[1][Shields], 5000 - c.range / 2);
+    EXPECT_EQ(PlayerBattleFleet[2][Shields], 1000 - c.range / 2);
+  }
+}
+
+// A ship of the duel shot down to 0 shields is lost, one left with a point
+// fights on.
+TEST_F(FleetBattleTest, ADuelShipAtNoShieldsIsLost) {
+  struct Case {
+    std::int32_t enemyShields, escortShields;
+    bool enemyLost, escortLost;
+  } cases[] = {{149, 1000, true, false},
+               {150, 1000, false, false},
+               {5000, 150, false, true},
+               {5000, 151, false, false},
+               {149, 150, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.enemyShields) + " " + std::to_string(c.escortShields));
+    Rec() = BattleRecord{};
+    Battle(4, kDestroyer, 2, kPatton, c.enemyShields);
+    PlayerBattleFleet[2][Shields] = c.escortShields;
+    ASSERT_TRUE(OrderEscortAttack());
+    const ScriptedDraws draws{99, 26, 0, 11};  // 99 + 50 hits the enemy; 0 + 150 the escort
+    FleetDuelExchange();
+    EXPECT_EQ(EnemyBattleFleet[1][Present], c.enemyLost ? 0 : 1);
+    EXPECT_EQ(SelectedEnemyFleetSlot, c.enemyLost ? 0 : 1);
+    EXPECT_EQ(PlayerBattleFleet[2][Present], c.escortLost ? 0 : 1);
+    EXPECT_EQ(SelectedOwnFleetSlot, c.escortLost ? 0 : 2);
+    EXPECT_EQ(FleetDuelRunning, c.enemyLost || c.escortLost ? 0 : 1);
+    // The last enemy gone wins the battle; the escort's loss alone does not end it.
+    EXPECT_EQ(FleetBattleWon, c.enemyLost ? 1 : 0);
+    EXPECT_EQ(Count("Enemy fleet destroyed!"), c.enemyLost ? 1 : 0);
+  }
+}
+
 TEST_F(FleetBattleTest, EachCategoryHasItsLabel) {
   const char* labels[] = {"Your flagship", "Space station", "Battleship", "Cruiser", "Destroyer"};
   for (int category = 0; category <= 4; ++category) EXPECT_EQ(FleetCategoryText(category), labels[category]);
@@ -466,11 +690,49 @@ TEST_F(FleetBattleTest, OrderRefusals) {
   EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
   EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
   EXPECT_EQ(Rec().closes, 0);
+  // So does a ship in the last slot.
+  EnemyBattleFleet[kFleetSlotCount] = EnemyBattleFleet[2];
+  EnemyBattleFleet[2][Present] = 0;
+  Rec().topics.clear();
+  EXPECT_FALSE(OrderEscortAttack());
+  EXPECT_EQ(Rec().topics, (std::vector<std::string>{"N/A"}));
   // Alone, it may be attacked.
   Rec().topics.clear();
-  EnemyBattleFleet[2][Present] = 0;
+  EnemyBattleFleet[kFleetSlotCount][Present] = 0;
   EXPECT_TRUE(OrderEscortAttack());
   EXPECT_TRUE(Rec().topics.empty());
+}
+
+// While an escort's duel runs, and once the game has ended, no command of
+// the screen does anything.
+TEST_F(FleetBattleTest, CommandsWaitForTheDuelAndStopWithTheGame) {
+  for (const bool ended : {false, true}) {
+    SCOPED_TRACE(ended ? "the game ended" : "a duel running");
+    Battle(4, kDestroyer, 4, kDestroyer, 500);
+    Rec().topics.clear();
+    Rec().answer4 = 1;
+    if (ended) {
+      GameEnded = true;
+    } else {
+      ASSERT_TRUE(OrderEscortAttack());
+    }
+    const std::int32_t shields = PlayerShip[TShipRecord::Shields];
+    {
+      const ScriptedDraws none{};
+      AttackSelectedEnemy();
+      EXPECT_FALSE(OrderEscortAttack());
+      EmergencyShieldRecharge();
+      RetreatFromFleetBattle();
+      EXPECT_TRUE(none.Ranges().empty());
+    }
+    EXPECT_TRUE(Rec().topics.empty());
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], shields);
+    EXPECT_EQ(PlayerShip[TShipRecord::EmergencyRechargeUsed], 0);
+    EXPECT_EQ(FleetBattleOver, 0);
+    EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
+    EXPECT_EQ(Rec().closes, 0);
+    GameEnded = false;
+  }
 }
 
 TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
@@ -517,6 +779,65 @@ TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
   EXPECT_EQ(Rec().navigationCloses, 1);
   EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
   EXPECT_EQ(EnemyBattleFleet[1][Shields], 123);
+}
+
+// An escort's order raises the flagship's shields by an eighth of the full
+// 650, a won fight of its own by a quarter; never above the full shields,
+// and shields already above them stay.
+TEST_F(FleetBattleTest, TheFlagshipIsToppedUpNeverAboveFull) {
+  struct Case {
+    bool ownFight;
+    std::int32_t shields, after;
+  } cases[] = {{false, 0, 81},    {false, 300, 381}, {false, 568, 649}, {false, 569, 650},
+               {false, 600, 650}, {false, 650, 650}, {false, 700, 700}, {true, 300, 462},
+               {true, 488, 650},  {true, 487, 649},  {true, 700, 700}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shields) + (c.ownFight ? " own fight" : " order"));
+    Battle(4, kDestroyer, 3, kPatton, 500);
+    PlayerShip[TShipRecord::Shields] = c.shields;
+    if (c.ownFight) {
+      EnemyBattleFleet[2] = EnemyBattleFleet[1];  // the battle goes on
+      Rec().onCombatScreen = [] { EnemyShip[TShipRecord::Alive] = 0; };
+      RandSeed(12);
+      AttackSelectedEnemy();
+      EXPECT_EQ(EnemyBattleFleet[1][Present], 0);
+    } else {
+      ASSERT_TRUE(OrderEscortAttack());
+    }
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], c.after);
+  }
+}
+
+// The player's own attack fights the selected ship as a soldier of level 2
+// or 3 by the draw, of the slot's livery and with the shields it has left.
+TEST_F(FleetBattleTest, TheOwnAttackFightsTheSlotsShipAtLevelTwoOrThree) {
+  static std::vector<std::int32_t> list;
+  static TDataRow fought;
+  for (const auto& [draw, levelList] : {std::pair{0, std::vector<std::int32_t>{1, 2, 3, 10, 4, 7, 6, 12, 16, 0}},
+                                        {1, std::vector<std::int32_t>{1, 2, 3, 4, 7, 6, 12, 5, 20, 9, 16, 31, 0}}}) {
+    SCOPED_TRACE(draw);
+    Battle(4, kDestroyer, 3, kPatton, 321);
+    EnemyBattleFleet[1][Livery] = faCoalition;
+    EnemyBattleFleet[2] = EnemyBattleFleet[1];  // the battle goes on
+    Rec().onCombatScreen = [] {
+      list.assign(EnemyAbilityList.begin() + 1, EnemyAbilityList.begin() + 14);
+      fought = EnemyShip;
+    };
+    RandSeed(14);
+    {
+      const ScriptedDraws level{draw};
+      AttackSelectedEnemy();
+      EXPECT_EQ(level.Ranges().front(), 2);
+    }
+    EXPECT_EQ(std::vector<std::int32_t>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(levelList.size())),
+              levelList);
+    EXPECT_EQ(fought[TShipRecord::ShipType], kPatton);
+    EXPECT_EQ(fought[TShipRecord::Faction], faCoalition);
+    EXPECT_EQ(fought[TShipRecord::Expertise], 2);
+    EXPECT_EQ(fought[TShipRecord::Shields], 321);
+    // The enemy not beaten stays in its slot with its shields.
+    EXPECT_EQ(EnemyBattleFleet[1][Present], 1);
+  }
 }
 
 // A fight of the battle with a situation tells it after the alert and
@@ -731,7 +1052,8 @@ TEST_F(RaidTest, EachDefenceLevelFieldsItsFleet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + (c.outpost ? " outpost" : " planet"));
     std::string standing(kFleetSlotCount, '-');  // each slot seen as its ship at least once
-    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    std::string missiles(kFleetSlotCount, '-');  // and each lower-case one as a missile
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
       RandSeed(seed);
       shape.clear();
       if (c.outpost) {
@@ -746,11 +1068,15 @@ TEST_F(RaidTest, EachDefenceLevelFieldsItsFleet) {
         const char given = c.fleet[k], ship = static_cast<char>(std::toupper(given));
         EXPECT_TRUE(shape[k] == ship || (given != ship && shape[k] == 'M')) << "slot " << k + 1 << ": " << shape;
         if (shape[k] == ship) standing[k] = ship;
+        if (given != ship && shape[k] == 'M') missiles[k] = given;
       }
     }
-    std::string ships = c.fleet;
+    std::string ships = c.fleet, expectedMissiles = c.fleet;
     for (char& letter : ships) letter = static_cast<char>(std::toupper(letter));
+    for (char& letter : expectedMissiles)
+      if (std::isupper(static_cast<unsigned char>(letter)) || letter == '.') letter = '-';
     EXPECT_EQ(standing, ships) << "a slot never held its own ship";
+    EXPECT_EQ(missiles, expectedMissiles) << "a slot that may hold a missile never did";
   }
 }
 
@@ -795,6 +1121,51 @@ TEST_F(RaidTest, AWonRaidMovesTheWarTowardsThePlayersSide) {
   }
 }
 
+// A pirate outpost destroyed pays half of Random(100000) + M x 200,000, M
+// the multiplier of the system's security level, and 20,000 experience
+// points; it is no longer shown. A lost raid pays nothing and leaves it.
+TEST_F(RaidTest, AnOutpostsRewardGrowsWithTheSystemsSecurity) {
+  struct Case {
+    std::int32_t security;
+    bool won;
+    std::int32_t credits;
+  } cases[] = {{0, true, 100'002}, {1, true, 100'002}, {2, true, 200'002}, {3, true, 300'002}, {4, true, 300'002},
+               {5, true, 400'002}, {6, true, 500'002}, {7, true, 100'002}, {6, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.security) + (c.won ? " won" : " lost"));
+    Rec().topics.clear();
+    Rec().texts.clear();
+    Player[TPlayerRecord::Credits] = 0;
+    Player[TPlayerRecord::ExperiencePoints] = 0;
+    Locations[3][2][TLocationRecord::Visible] = 1;
+    Locations[3][2][TLocationRecord::Kind] = lkPirateHideout;
+    StarSystems[3][TStarSystemRecord::SecurityLevel] = c.security;
+    static std::unique_ptr<ScriptedDraws> afterBattle;
+    static bool won;
+    won = c.won;
+    Rec().onBattleScreen = [] {
+      FleetBattleWon = won ? 1 : 0;
+      afterBattle = std::make_unique<ScriptedDraws>(std::initializer_list<std::int32_t>{5});
+    };
+    RandSeed(8);
+    RaidPirateBase();
+    ASSERT_TRUE(afterBattle);
+    EXPECT_EQ(afterBattle->Ranges(), c.won ? std::vector<std::int32_t>{100'000} : std::vector<std::int32_t>{});
+    afterBattle.reset();
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], c.won ? 20'000 : 0);
+    EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], c.won ? 0 : 1);
+    if (c.won) {
+      EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Base raid!", "treasurer.jpg", "FederationLogo.jpg"}));
+      ASSERT_GE(Rec().texts.size(), 2u);
+      EXPECT_EQ(Rec().texts[1], "For the destruction of the pirate hideout you receive a reward of " +
+                                    FormatThousands(c.credits) + " $.");
+    } else {
+      EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Base raid!"}));
+    }
+  }
+}
+
 // The orbital defence comes in the owner's turrets.
 TEST_F(RaidTest, TheOrbitalDefenceShowsTheOwnersTurrets) {
   static std::string picture;
@@ -813,6 +1184,52 @@ TEST_F(RaidTest, TheOrbitalDefenceShowsTheOwnersTurrets) {
     RandSeed(2);
     RaidPlanet();
     EXPECT_EQ(picture, expected);
+  }
+}
+
+// A raid needs the ship at one of a system's places, slots 1 to 10: anywhere
+// else neither raid starts.
+TEST_F(RaidTest, ARaidStartsOnlyAtAPlaceOfASystem) {
+  struct Case {
+    std::int32_t system, slot;
+    bool starts;
+  } cases[] = {{3, 1, true},
+               {3, kSlotCount, true},
+               {1, 2, true},
+               {kSystemCount, 2, true},
+               {3, 0, false},
+               {3, kSlotCount + 1, false},
+               {3, -1, false},
+               {0, 2, false},
+               {kSystemCount + 1, 2, false}};
+  for (const Case& c : cases) {
+    for (const bool outpost : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.slot) + (outpost ? " outpost" : " planet"));
+      Rec().topics.clear();
+      PlayerShip[TShipRecord::System] = c.system;
+      PlayerShip[TShipRecord::Location] = c.slot;
+      if (c.starts) {
+        TDataRow& place = Locations[static_cast<std::size_t>(c.system)][static_cast<std::size_t>(c.slot)];
+        place[TLocationRecord::Visible] = 1;
+        place[TLocationRecord::Kind] = outpost ? lkPirateHideout : lkAgricultural;
+        place[TLocationRecord::Owner] = faOuterRim;
+      }
+      Rec().onBattleScreen = [] { FleetBattleWon = 1; };
+      static int encounterSounds;
+      encounterSounds = 0;
+      Screens().PlayEncounterSound = [] { ++encounterSounds; };
+      RandSeed(6);
+      outpost ? RaidPirateBase() : RaidPlanet();
+      EXPECT_EQ(encounterSounds, c.starts ? 1 : 0);
+      if (c.starts) {
+        ASSERT_FALSE(Rec().topics.empty());
+        EXPECT_EQ(Rec().topics.front(), outpost ? "Base raid!" : "Orbital defense!");
+        EXPECT_GT(Player[TPlayerRecord::Credits], 0);
+      } else {
+        EXPECT_TRUE(Rec().topics.empty());
+      }
+      Player[TPlayerRecord::Credits] = 0;
+    }
   }
 }
 
@@ -839,6 +1256,23 @@ TEST_F(RaidTest, LostPlanetRaidFlagsAndQuitStopsEverything) {
   EXPECT_EQ(FactionRelations[faOuterRim][TFactionRecord::CriminalDays], days);
 }
 
+// A planet of no faction's (a save's odd owner) flags nobody, won or lost.
+TEST_F(RaidTest, ARaidOnAPlanetOfNoFactionFlagsNobody) {
+  for (const std::int32_t owner : {-1, kFactionCount}) {
+    for (const bool won : {false, true}) {
+      SCOPED_TRACE(std::to_string(owner) + (won ? " won" : " lost"));
+      Locations[3][2][TLocationRecord::Owner] = owner;
+      static bool wins;
+      wins = won;
+      Rec().onBattleScreen = [] { FleetBattleWon = wins ? 1 : 0; };
+      RandSeed(10);
+      RaidPlanet();
+      EXPECT_EQ(Rec().topics.back(), "Flagged criminal!");
+      for (const TDataRow& relations : FactionRelations) EXPECT_EQ(relations[TFactionRecord::CriminalDays], 0);
+    }
+  }
+}
+
 TEST_F(RaidTest, OwnPirateOutpostSendsReinforcements) {
   TDataRow& outpost = Locations[3][5];
   outpost[TLocationRecord::Visible] = 1;
@@ -853,6 +1287,49 @@ TEST_F(RaidTest, OwnPirateOutpostSendsReinforcements) {
   RandSeed(9);
   RaidPlanet();
   EXPECT_EQ(Count("Reinforcements!"), 1);
+}
+
+// Only a shown pirate hideout the player owns, at any place of the system,
+// sends its pirates.
+TEST_F(RaidTest, OnlyThePlayersOwnShownOutpostsSendReinforcements) {
+  struct Case {
+    const char* name;
+    int slot, visible, kind, owned;
+    bool sends;
+  } cases[] = {
+      {"at the first place", 1, 1, lkPirateHideout, 1, true},
+      {"at the last place", kSlotCount, 1, lkPirateHideout, 1, true},
+      {"hidden", 5, 0, lkPirateHideout, 1, false},
+      {"not the player's", 5, 1, lkPirateHideout, 0, false},
+      {"owned another way", 5, 1, lkPirateHideout, 2, false},
+      {"a planet of the player's", 5, 1, lkMining, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rec().topics.clear();
+    for (int k = 1; k <= kSlotCount; ++k)
+      if (k != 2) Locations[3][static_cast<std::size_t>(k)] = TDataRow{};
+    TDataRow& outpost = Locations[3][static_cast<std::size_t>(c.slot)];
+    outpost[TLocationRecord::Visible] = c.visible;
+    outpost[TLocationRecord::Kind] = c.kind;
+    outpost[TLocationRecord::OwnedByPlayer] = c.owned;
+    static bool sends;
+    sends = c.sends;
+    Rec().onBattleScreen = [] {
+      for (int slot = 2; slot <= 4; ++slot) {
+        const TDataRow& row = PlayerBattleFleet[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(row[Present], sends ? 1 : 0) << slot;
+        if (sends) {
+          EXPECT_EQ(GetShipProperty(row[ShipType], spSizeClass), 3) << slot;
+          EXPECT_EQ(row[Shields], GetShipProperty(row[ShipType], spBaseShields)) << slot;
+        }
+      }
+      EXPECT_EQ(PlayerBattleFleet[5][Present], 0);
+    };
+    RandSeed(9);
+    RaidPlanet();
+    EXPECT_EQ(Count("Reinforcements!"), c.sends ? 1 : 0);
+  }
 }
 
 TEST_F(RaidTest, WonPirateBaseRaidPaysAndRemovesTheOutpost) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,10 +132,19 @@ TEST_F(SimulatorDuel, EachExpertiseRollsForItsOwnChoices) {
       {"a trader, low and with combo points", 1, 3, 20, 0, 9},
       {"a soldier", 2, 0, 0, 0, 9},
       {"a soldier with his focus beam cooling down", 2, 0, 0, 2, 8},
+      {"a soldier with his focus beam in its last tick of cooling", 2, 0, 0, 1, 8},
       {"a soldier with combo points", 2, 3, 0, 0, 10},
       {"a soldier, low", 2, 0, 20, 0, 10},
       {"a rogue", 3, 0, 0, 0, 6},
       {"a rogue, low and with combo points", 3, 3, 20, 0, 7},
+      // The edges: three combo points and shields below a third of the base (33 of 100).
+      {"a trader, low with two combo points", 1, 2, 20, 0, 8},
+      {"a trader with combo points, not low", 1, 3, 0, 0, 7},
+      {"a trader with combo points at a third", 1, 3, 33, 0, 7},
+      {"a trader with combo points just below a third", 1, 3, 32, 0, 9},
+      {"a soldier with two combo points", 2, 2, 0, 0, 9},
+      {"a soldier at a third", 2, 0, 33, 0, 9},
+      {"a soldier just below a third", 2, 0, 32, 0, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,11 +161,75 @@ TEST_F(SimulatorDuel, EachExpertiseRollsForItsOwnChoices) {
   }
 }
 
+// A duel starts clean whatever the last one left: no cooldowns, effects,
+// volleys, combo points or messages, and the enemy's ship as the simulator
+// fields it.
+TEST_F(SimulatorDuel, SetUpClearsWhatTheLastDuelLeft) {
+  AbilityCooldowns.fill(4);
+  EnemyAbilityCooldowns.fill(4);
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+    Activate(PlayerEffects, slot, abDiscipline);
+    Activate(EnemyEffects, slot, abDiscipline);
+  }
+  PlayerMissileVolley[TMissileVolley::InFlight] = 1;
+  EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+  PlayerShip[TShipRecord::ComboPoints] = 3;
+  for (const Side side : {Side::Player, Side::Enemy})
+    for (int panel = 1; panel <= kSimulatorMessagePanels; ++panel) ShowSimulatorMessage(side, panel, "Old", "news");
+  EnemyShip[TShipRecord::ComboPoints] = 4;
+  EnemyShip[TShipRecord::Alive] = 0;
+  EnemyShip[TShipRecord::Shields] = 3;
+  for (int field : {TShipRecord::Location, TShipRecord::System, TShipRecord::CargoCapacity, 41, 50,
+                    TShipRecord::MissileModel, TShipRecord::GunModel, TShipRecord::EcmModel,
+                    TShipRecord::TargetingModel, TShipRecord::EngineModel, TShipRecord::CargoSystemModel})
+    EnemyShip[static_cast<std::size_t>(field)] = 7;
+  SetupSimulatorDuel();
+  for (int p = 0; p <= kBarSlotCount; ++p) {
+    EXPECT_EQ(AbilityCooldowns[static_cast<std::size_t>(p)], 0) << p;
+    EXPECT_EQ(EnemyAbilityCooldowns[static_cast<std::size_t>(p)], 0) << p;
+  }
+  EXPECT_EQ(FreePlayerEffectSlot(), 1);
+  EXPECT_EQ(FreeEnemyEffectSlot(), 1);
+  for (int slot = 1; slot <= kEffectSlotCount; ++slot) {
+    EXPECT_EQ(PlayerEffects[static_cast<std::size_t>(slot)][TEffectSlot::Active], 0) << slot;
+    EXPECT_EQ(EnemyEffects[static_cast<std::size_t>(slot)][TEffectSlot::Active], 0) << slot;
+  }
+  EXPECT_EQ(PlayerMissileVolley[TMissileVolley::InFlight], 0);
+  EXPECT_EQ(EnemyMissileVolley[TMissileVolley::InFlight], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::ComboPoints], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], -1);
+  for (const Side side : {Side::Player, Side::Enemy})
+    for (int panel = 1; panel <= kSimulatorMessagePanels; ++panel) {
+      EXPECT_EQ(Message(side, panel).ticks, 0) << panel;
+      EXPECT_EQ(Message(side, panel).topic, "") << panel;
+    }
+  EXPECT_EQ(EnemyShip[TShipRecord::ComboPoints], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+  EXPECT_EQ(EnemyShip[TShipRecord::Shields], GetShipBaseShields(1));
+  EXPECT_EQ(EnemyShip[TShipRecord::Location], 2);
+  EXPECT_EQ(EnemyShip[TShipRecord::System], 2);
+  EXPECT_EQ(EnemyShip[TShipRecord::CargoCapacity], 50);
+  EXPECT_EQ(EnemyShip[41], 0);
+  EXPECT_EQ(EnemyShip[50], 3);
+  for (int field : {TShipRecord::MissileModel, TShipRecord::GunModel, TShipRecord::EcmModel,
+                    TShipRecord::TargetingModel, TShipRecord::EngineModel, TShipRecord::CargoSystemModel})
+    EXPECT_EQ(EnemyShip[static_cast<std::size_t>(field)], 0) << field;
+}
+
 TEST_F(SimulatorDuel, PlayerGetsReinforcementsOnlyInHisFactionsSystem) {
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], -1);
   StarSystems[3][TStarSystemRecord::Owner] = 1;
   SetupSimulatorDuel();
   EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], 100);
+  // Every system of the galaxy counts; a place outside it is nobody's.
+  for (const auto& [system, reinforcements] :
+       {std::pair{1, 100}, {kSystemCount, 100}, {kSystemCount + 1, -1}, {-1, -1}}) {
+    SCOPED_TRACE(system);
+    for (int s = 0; s <= kSystemCount; ++s) StarSystems[static_cast<std::size_t>(s)][TStarSystemRecord::Owner] = 1;
+    PlayerShip[TShipRecord::System] = system;
+    SetupSimulatorDuel();
+    EXPECT_EQ(PlayerShip[TShipRecord::Reinforcements], reinforcements);
+  }
 }
 
 TEST_F(SimulatorDuel, QuietTickOnlyCountsDown) {
@@ -243,6 +317,14 @@ TEST_F(SimulatorDuel, StrikesThroughTheDefendersShields) {
     EXPECT_EQ(GetShipBaseShields(2) - PlayerShip[TShipRecord::Shields], c.playerLoses);
     EXPECT_EQ(Message(Side::Player, 3).topic, "Reinforcements");
     EXPECT_EQ(Message(Side::Player, 3).text, c.text);
+    // The grade of focused shield that took the blow says so on the enemy's fourth panel.
+    const bool second = std::find(c.enemyHolds.begin(), c.enemyHolds.end(), abFocusedShieldII) != c.enemyHolds.end();
+    const bool first = std::find(c.enemyHolds.begin(), c.enemyHolds.end(), abFocusedShield) != c.enemyHolds.end();
+    if (first || second) {
+      EXPECT_EQ(Message(Side::Enemy, 4).topic, second ? "Focused shield II" : "Focused shield");
+      EXPECT_EQ(Message(Side::Enemy, 4).text, "Damage reduced!");
+      EXPECT_EQ(Message(Side::Enemy, 4).ticks, 4);
+    }
     std::vector<int> held;
     for (int s = 1; s <= 8; ++s)
       if (EnemyEffects[static_cast<std::size_t>(s)][TEffectSlot::Active] != 0)
@@ -288,6 +370,129 @@ TEST_F(SimulatorDuel, ReflectionShieldReturnsATwelfthOfAMissile) {
   }
 }
 
+// Each strike is told on its attacker's panel by its kind and side, with the
+// sound of its kind: a missile when its countdown runs out, drones of EMP II
+// on a draw below 20, reinforcements below 60. The defender loses half the
+// damage and a draw of up to half more.
+// An enemy of no expertise the simulator knows keeps only the three basic
+// abilities, and no squadron of its own.
+// A message goes up on its panel at once, for four ticks; a panel the screen
+// does not have shows nothing.
+TEST_F(SimulatorDuel, AMessageShowsAtOnceOnItsPanel) {
+  static int redraws;
+  redraws = 0;
+  SimulatorScreen().UpdateMessages = [] { ++redraws; };
+  ShowSimulatorMessage(Side::Player, 4, "Reinforcements", "arriving!");
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(Message(Side::Player, 4).topic, "Reinforcements");
+  EXPECT_EQ(Message(Side::Player, 4).text, "arriving!");
+  EXPECT_EQ(Message(Side::Player, 4).ticks, 4);
+  EXPECT_EQ(Message(Side::Enemy, 4).ticks, 0);
+  for (const int panel : {0, kSimulatorMessagePanels + 1, -1}) {
+    SCOPED_TRACE(panel);
+    ShowSimulatorMessage(Side::Enemy, panel, "Nowhere", "shown");
+    EXPECT_EQ(redraws, 1);
+  }
+  for (int panel = 1; panel <= kSimulatorMessagePanels; ++panel)
+    EXPECT_NE(Message(Side::Enemy, panel).topic, "Nowhere");
+}
+
+TEST_F(SimulatorDuel, AnEnemyOfNoKnownExpertiseKeepsTheBasics) {
+  for (const std::int32_t expertise : {0, 4, -1}) {
+    SCOPED_TRACE(expertise);
+    EnemyAbilityList.fill(0);
+    EnemyShip[TShipRecord::Expertise] = expertise;
+    SetupSimulatorDuel();
+    EXPECT_EQ(std::vector<std::int32_t>(EnemyAbilityList.begin(), EnemyAbilityList.begin() + 14),
+              (std::vector<std::int32_t>{0, abFireGuns, abFireMissiles, abEcm, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], -1);
+  }
+}
+
+TEST_F(SimulatorDuel, EachStrikeIsToldByItsKindAndSide) {
+  static int explosions, guns;
+  struct Case {
+    const char* name;
+    Side attacker;
+    int ability;                      // the attacker's effect, 0 a missile landing
+    int turnsToImpact;                // of the missile
+    std::vector<std::int32_t> draws;  // after the enemy's choice
+    int panel;                        // 0 nothing strikes
+    const char* topic;
+    std::int32_t damage;  // 0 the missile's
+    std::int32_t extra;   // the draw of up to half more
+  };
+  const Case cases[] = {
+      {"your missile", Side::Player, 0, 1, {1}, 2, "Your missile hits!", 0, 1},
+      {"the enemy's missile", Side::Enemy, 0, 1, {1}, 2, "Enemy missile hits!", 0, 1},
+      {"a missile still on its way", Side::Player, 0, 2, {}, 0, "", 0, 0},
+      {"your drones", Side::Player, abEmpII, 0, {19, 1}, 3, "Drones", 5, 1},
+      {"the enemy's drones", Side::Enemy, abEmpII, 0, {19, 0}, 3, "Drones!", 5, 0},
+      {"the drones miss", Side::Player, abEmpII, 0, {20}, 0, "", 0, 0},
+      {"your reinforcements", Side::Player, abReinforcements, 0, {59, 3}, 3, "Reinforcements", 10, 3},
+      {"the enemy's reinforcements", Side::Enemy, abReinforcements, 0, {59, 2}, 3, "Reinforcements!", 10, 2},
+      {"the reinforcements miss", Side::Enemy, abReinforcements, 0, {60}, 0, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    explosions = guns = 0;
+    Screens().PlayMissileExplosionSound = [] { ++explosions; };
+    Screens().PlayGunSound = [] { ++guns; };
+    PlayerShip[TShipRecord::Shields] = 10'000;
+    EnemyShip[TShipRecord::Shields] = 10'000;
+    const Side defender = c.attacker == Side::Player ? Side::Enemy : Side::Player;
+    TDataRow& volley = c.attacker == Side::Player ? PlayerMissileVolley : EnemyMissileVolley;
+    if (c.ability == 0) {
+      volley[TMissileVolley::InFlight] = 1;
+      volley[TMissileVolley::TurnsToImpact] = c.turnsToImpact;
+    } else {
+      Activate(c.attacker == Side::Player ? PlayerEffects : EnemyEffects, 1, c.ability);
+    }
+    const std::int32_t damage =
+        c.damage > 0
+            ? c.damage
+            : GetMissileDamage((c.attacker == Side::Player ? PlayerShip : EnemyShip)[TShipRecord::ShipType], 0);
+    ASSERT_GE(damage, 4);
+    std::vector<std::int32_t> draws = RogueChoice();
+    draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    Tick(draws);
+    const std::int32_t lost = 10'000 - (defender == Side::Player ? PlayerShip : EnemyShip)[TShipRecord::Shields];
+    const std::int32_t attackerLost =
+        10'000 - (c.attacker == Side::Player ? PlayerShip : EnemyShip)[TShipRecord::Shields];
+    EXPECT_EQ(attackerLost, 0);
+    if (c.panel == 0) {
+      EXPECT_EQ(lost, 0);
+      EXPECT_EQ(explosions + guns, 0);
+      for (int panel = 1; panel <= kSimulatorMessagePanels; ++panel) EXPECT_EQ(Message(c.attacker, panel).ticks, 0);
+      if (c.ability == 0) {
+        EXPECT_EQ(volley[TMissileVolley::InFlight], 1);
+        EXPECT_EQ(volley[TMissileVolley::TurnsToImpact], c.turnsToImpact - 1);
+      }
+      continue;
+    }
+    EXPECT_EQ(lost, damage / 2 + c.extra);
+    EXPECT_EQ(Message(c.attacker, c.panel).topic, c.topic);
+    EXPECT_EQ(Message(c.attacker, c.panel).text, std::to_string(damage) + " damage caused!");
+    EXPECT_EQ(Message(c.attacker, c.panel).ticks, 4);
+    EXPECT_EQ(Message(defender, c.panel).ticks, 0) << "the defender's panel says nothing";
+    EXPECT_EQ(explosions, c.ability == 0 ? 1 : 0);
+    EXPECT_EQ(guns, c.ability == 0 ? 0 : 1);
+    if (c.ability == 0) {
+      EXPECT_EQ(volley[TMissileVolley::InFlight], 0);
+    }
+  }
+}
+
+// The ability buttons are 1 to 12; any other number is refused without
+// reading past the bar.
+TEST_F(SimulatorDuel, AbilityClicksOutsideTheBarAreRefused) {
+  for (const std::int32_t button : {-1, 0, 13, 20, 21, 1'000'000}) {
+    SCOPED_TRACE(button);
+    SimulatorAbilityClick(button);
+  }
+}
+
 TEST(SimulatorNinePercent, GoesOnOnlyAboveNinety) {
   struct Case {
     std::int32_t draw;
@@ -302,6 +507,14 @@ TEST(SimulatorNinePercent, GoesOnOnlyAboveNinety) {
 }
 
 TEST_F(SimulatorDuel, EnemyFallsFirstWhenBothShieldsFail) {
+  // A point of shields left holds on either side.
+  PlayerShip[TShipRecord::Shields] = 1;
+  EnemyShip[TShipRecord::Shields] = 1;
+  Tick(Then(RogueChoice(), {0}));
+  EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
+  EXPECT_EQ(PlayerShip[TShipRecord::Alive], 1);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(closes, 0);
   PlayerShip[TShipRecord::Shields] = 0;
   EnemyShip[TShipRecord::Shields] = 0;
   Tick(Then(RogueChoice(), {0}));  // step 4: the enemy's shields are below a third
@@ -343,6 +556,41 @@ TEST_F(SimulatorDuel, PlayerShipLost) {
   EXPECT_EQ(EnemyShip[TShipRecord::Alive], 1);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].topic, "Your ship explodes!");
+}
+
+// Each tick takes a turn off every effect in play on both sides, ending
+// those at their last; the cooldowns run down by one, by two for the side
+// under Double speed, never below 0.
+TEST_F(SimulatorDuel, EffectsAndCooldownsRunDownEachTick) {
+  static int modifierRedraws;
+  modifierRedraws = 0;
+  SimulatorScreen().UpdateActiveModifiers = [] { ++modifierRedraws; };
+  Activate(PlayerEffects, 1, abDiscipline, 1);
+  Activate(PlayerEffects, 2, abTaunt, 2);
+  Activate(EnemyEffects, 3, abDoubleSpeed, 3);
+  Activate(EnemyEffects, 4, abMark, 1);
+  PlayerEffects[5][TEffectSlot::Ability] = abEvading;
+  PlayerEffects[5][TEffectSlot::TurnsLeft] = 1;  // not in play
+  for (const auto& [position, left] : {std::pair{1, 1}, {2, 2}, {3, 3}, {19, 5}}) {
+    AbilityCooldowns[static_cast<std::size_t>(position)] = left;
+    EnemyAbilityCooldowns[static_cast<std::size_t>(position)] = left;
+  }
+  AbilityCooldowns[20] = 4;  // beyond the list: left alone
+  Tick(RogueChoice());
+  EXPECT_EQ(PlayerEffects[1][TEffectSlot::Active], 0);
+  EXPECT_EQ(PlayerEffects[2][TEffectSlot::Active], 1);
+  EXPECT_EQ(PlayerEffects[2][TEffectSlot::TurnsLeft], 1);
+  EXPECT_EQ(EnemyEffects[3][TEffectSlot::Active], 1);
+  EXPECT_EQ(EnemyEffects[3][TEffectSlot::TurnsLeft], 2);
+  EXPECT_EQ(EnemyEffects[4][TEffectSlot::Active], 0);
+  EXPECT_EQ(PlayerEffects[5][TEffectSlot::TurnsLeft], 1);
+  EXPECT_EQ(modifierRedraws, 2) << "one redraw for each effect that ended";
+  const std::vector<std::int32_t> player{AbilityCooldowns[1], AbilityCooldowns[2], AbilityCooldowns[3],
+                                         AbilityCooldowns[19], AbilityCooldowns[20]};
+  const std::vector<std::int32_t> enemy{EnemyAbilityCooldowns[1], EnemyAbilityCooldowns[2], EnemyAbilityCooldowns[3],
+                                        EnemyAbilityCooldowns[19]};
+  EXPECT_EQ(player, (std::vector<std::int32_t>{0, 1, 2, 4, 4}));
+  EXPECT_EQ(enemy, (std::vector<std::int32_t>{0, 0, 1, 3}));
 }
 
 TEST_F(SimulatorDuel, CooldownsRunDownTwiceAsFastWithDoubleSpeed) {
