@@ -408,6 +408,42 @@ TEST_F(StoryEngine, CashSharesOfTheNetWorthByParameter) {
   }
 }
 
+// Experience: the amount, at least one point, for parameter 0 or below; else a
+// share of the points of the player's level (all, a half, a quarter, a tenth
+// for 1 to 4, the amount as the per cent above 4). No points, no notice.
+TEST_F(StoryEngine, ExperienceByAmountOrAShareOfTheLevel) {
+  const std::int64_t level = GetExperienceForLevel(2);
+  struct Case {
+    int amount, parameter;
+    std::int64_t points;
+  };
+  const Case cases[] = {
+      {0, 0, 1},
+      {1, 0, 1},
+      {2, 0, 2},
+      {777, -1, 777},
+      {777, 1, level},
+      {777, 2, level / 2},
+      {777, 4, level / 10},
+      {20, 5, level * 20 / 100},
+      {0, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "amount " << c.amount << ", parameter " << c.parameter);
+    TearDown();
+    SetUp();
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soExperience, c.amount, c.parameter);
+    Play(1, {1});
+    EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], c.points);
+    if (c.points == 0) {
+      EXPECT_EQ(Rec().dialogs.size(), 1u) << "the story screen alone, no notice";
+    } else {
+      EXPECT_EQ(Last().text, "You receive " + FormatThousands(static_cast<std::int32_t>(c.points)) +
+                                 " experience points. The more you have the more likely you will be promoted.");
+    }
+  }
+}
+
 // Story sales trade at planets and pirate hideouts, nowhere else.
 TEST_F(StoryEngine, StorySalesTradeAtPlanetsAndPirateHideouts) {
   struct Case {
