@@ -663,6 +663,8 @@ TEST_F(MissionPlayTest, TheWantedShipsEndsComeThroughTheRuleCalls) {
     ASSERT_FALSE(Topics().empty());
     EXPECT_EQ(Topics().front(), c.topic);
     EXPECT_EQ(Credits(), c.credits);
+    const std::vector<std::string>& calls = Rec().calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "hide mission window"), calls.end()) << "the window closes";
   }
 }
 
@@ -818,6 +820,21 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
                                : c.locationFirst    ? "@: Planet 1-4 (System1)"
                                                     : "@: System1(Planet 1-4)");
     EXPECT_EQ(window.reward, "Reward: $7,500");
+  }
+}
+
+// A delivery's goods line names every good from the first to the last, and
+// none for a number outside them (from a damaged file).
+TEST_F(MissionPlayTest, TheGoodsLineNamesEachGoodAndNoneOutside) {
+  const std::pair<int, std::string> cases[] = {
+      {1, "Supplies (26 units)"}, {12, "Antimatter (26 units)"}, {18, "*Stolen data (26 units)"},
+      {0, " (26 units)"},         {19, " (26 units)"},
+  };
+  for (const auto& [good, value] : cases) {
+    SCOPED_TRACE(good);
+    CurrentMission = Offer(1, mtCombatTransport, 7'500, 4, good, 26);
+    EXPECT_EQ(GetOfferBriefingTexts(1, 1).lineValue, value);
+    EXPECT_EQ(GetMissionWindowTexts().line, "Required goods: " + value);
   }
 }
 

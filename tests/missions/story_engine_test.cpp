@@ -279,6 +279,10 @@ TEST_F(StoryEngine, ConditionsOfTheHoldAdmitTheStepOrItsAlternative) {
       {"lacks goods, missing", scLacksGoods, 5, 13, 4, scNone, 1},
       {"lacks goods, aboard", scLacksGoods, 5, 13, 5, scNone, 0},
       {"good outside the hold counts none", scHasGoods, 1, 500, 0, scNone, 0},
+      {"lacks goods, exactly the amount aboard: neither step", scLacksGoods, 5, 13, 5, scLacksGoods, 0},
+      {"no condition, the alternative's goods missing: the alternative", scNone, 5, 13, 4, scLacksGoods, 2},
+      {"no condition, the alternative's amount aboard: the step", scNone, 5, 13, 5, scLacksGoods, 1},
+      {"the hold's last field counts as it holds", scHasGoods, 5, kLastStoredField, 5, scNone, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,7 +294,7 @@ TEST_F(StoryEngine, ConditionsOfTheHoldAdmitTheStepOrItsAlternative) {
     first[TStoryStep::ConditionAmount] = c.amount;
     first[TStoryStep::ConditionGood] = c.good;
     MakeStep(2, stLanding)[TStoryStep::Condition] = c.alternativeCondition;
-    if (c.good <= kGoodCount) CargoHold[c.good] = c.aboard;
+    if (c.good <= kLastStoredField) CargoHold[c.good] = c.aboard;
     Play(1, {1});
     if (c.shown == 0) {
       EXPECT_TRUE(Rec().dialogs.empty());
