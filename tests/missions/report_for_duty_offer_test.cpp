@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -88,15 +89,12 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
         EXPECT_TRUE(watch.Ranges().empty()) << "no system qualifies: nothing is drawn";
         continue;
       }
-      EXPECT_EQ(o[MissionType], mtReportForDuty);
-      EXPECT_EQ(o[TargetSystem], 1);
-      EXPECT_EQ(o[NavSystem1], 1);
-      EXPECT_EQ(o[CampaignSystem], 1);
-      EXPECT_GE(o[TargetLocation], 1);
-      EXPECT_LE(o[TargetLocation], 9);
+      // Type, target system, its nav point and campaign, objective, no faction or units.
+      const std::array<std::int32_t, 6> fields = {o[MissionType],    o[TargetSystem], o[NavSystem1],
+                                                  o[CampaignSystem], o[Objective],    o[FactionOrUnits]};
+      EXPECT_EQ(fields, (std::array<std::int32_t, 6>{mtReportForDuty, 1, 1, 1, 1, 0}));
+      EXPECT_TRUE(o[TargetLocation] >= 1 && o[TargetLocation] <= 9) << o[TargetLocation];
       EXPECT_EQ(o[NavLocation1], o[TargetLocation]);
-      EXPECT_EQ(o[Objective], 1);
-      EXPECT_EQ(o[FactionOrUnits], 0);
       EXPECT_GE(o[Reward], 30'000);  // one unit of a destroyer's pay, up to twice that
       EXPECT_LE(o[Reward], 59'998);
     }
