@@ -741,6 +741,22 @@ TEST_F(StoryEngine, OutcomesApplyInTheGamesOrderOfKinds) {
                                                "NoticeDialog Battle droids"}));
 }
 
+// A loss of one kind of the crew takes that kind alone, however many of the
+// others are aboard.
+TEST_F(StoryEngine, EachCrewKindLosesOnlyItsOwn) {
+  const char* const words[] = {"crewmen", "officers", "space marines", "pirates", "droids"};
+  for (int kind = 1; kind <= 5; ++kind) {
+    SCOPED_TRACE(kind);
+    TearDown();
+    SetUp();
+    for (int k = 1; k <= 5; ++k) PlayerShip[CrewField(k)] = 3;
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soCrewLoss, 2, kind);
+    Play(1, {1});
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(PlayerShip[CrewField(k)], k == kind ? 1 : 3) << "kind " << k;
+    EXPECT_EQ(Last().text, std::string("You lose 2 ") + words[kind - 1] + ".");
+  }
+}
+
 TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {
   PlayerShip[TShipRecord::Crewmen] = 1;
   PlayerShip[TShipRecord::Officers] = 0;
