@@ -838,6 +838,14 @@ TEST_F(MissionPlayTest, TheGoodsLineNamesEachGoodAndNoneOutside) {
   }
 }
 
+// An offer taken off the board shows nothing, whatever its type.
+TEST_F(MissionPlayTest, AnInactiveOfferShowsNothing) {
+  Offer(1, mtPatrol, 7'500, 4)[Active] = 0;
+  EXPECT_FALSE(GetOfferSlotTexts(1, 1).active);
+  EXPECT_EQ(GetOfferSlotTexts(1, 1).title, "");
+  EXPECT_FALSE(GetOfferBriefingTexts(1, 1).valid);
+}
+
 // The missions screen's header names the captains of the ship's size class.
 TEST(MissionsScreenHeader, NamesTheSizeClass) {
   const std::pair<int, const char*> cases[] = {
@@ -1022,6 +1030,21 @@ TEST_F(MissionFleetBattleTest, FlagshipLostFailsBeforeTheNewChanceAndQuitStops) 
   ArriveAt(5);
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Enemy fleet ahead!"}));
   EXPECT_EQ(CurrentMission[Active], 1);
+}
+
+// The battle is asked of the player's own fleet against the mission's enemy at
+// the strength of its type, away from any starbase.
+TEST_F(MissionFleetBattleTest, TheBattleIsAskedWithThePlayersFleetAndTheEnemysStrength) {
+  static std::vector<std::int32_t> asked;
+  asked.clear();
+  Rules().FightFleetBattle = [](std::int32_t player, std::int32_t enemy, std::int32_t strength, std::int32_t station) {
+    asked = {player, enemy, strength, station};
+    return true;
+  };
+  Accept(mtBattle);
+  ArriveAt(5);
+  EXPECT_EQ(asked, (std::vector<std::int32_t>{0, 2, 2, 0}));
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Enemy fleet ahead!", "Mission completed!", ""}));
 }
 
 // The mission is failed once: a second death in the same battle, the mission

@@ -704,6 +704,31 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(PlayerShip[TShipRecord::Droids], 3);
          EXPECT_EQ(Last().text, "You get 1 battle droids.");
        }},
+      {"all cargo lost counts the goods, not the hold's field 0", soCargoLostAll, 0, 0,
+       [] {
+         CargoHold[0] = 4;
+         CargoHold[2] = 3;
+         CargoHold[kLastStoredField] = 1;
+       },
+       [] {
+         EXPECT_EQ(CargoHold[0], 4);
+         EXPECT_EQ(CargoHold[2], 0);
+         EXPECT_EQ(CargoHold[kLastStoredField], 0);
+         EXPECT_EQ(Last().text, "You lose all your cargo (4 units).");
+       }},
+      {"all cargo sold from an empty hold tells nothing", soSellAllCargo, 0, 0,
+       [] { Locations[kS][kL][TLocationRecord::Kind] = lkAgricultural; }, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
+      {"a hidden place other than a hideout stays hidden, a visible hideout is no revealed one", soRevealHideout, 0, 0,
+       [] {
+         Locations[kS][9][TLocationRecord::Visible] = 0;
+         Locations[kS][8][TLocationRecord::Kind] = lkPirateHideout;
+         Locations[kS][8][TLocationRecord::Visible] = 1;
+       },
+       [] {
+         EXPECT_EQ(Locations[kS][9][TLocationRecord::Visible], 0);
+         EXPECT_EQ(Locations[kS][8][TLocationRecord::HideoutRevealed], 0);
+         EXPECT_EQ(Last().topic, "Pirate hideout");
+       }},
       {"a lasting price effect acts only through the day tick", soPriceUp50, 0, 1, [] {},
        [] {
          EXPECT_EQ(Rec().dialogs.size(), 1u);
