@@ -782,6 +782,39 @@ TEST_F(StoryEngine, EachCrewKindLosesOnlyItsOwn) {
   }
 }
 
+// The cargo outcomes refresh the navigation screen's view of the system, and
+// the played story the map after them.
+TEST_F(StoryEngine, CargoOutcomesRefreshTheSystemViewThenTheMap) {
+  static std::vector<std::int32_t> redraws;
+  struct Case {
+    int kind, amount, parameter;
+  };
+  for (const Case& c : {Case{soCargoGain, 2, 1}, Case{soCargoLoss, 1, 2}, Case{soCargoLostAll, 0, 0},
+                        Case{soSellGood, 1, 2}, Case{soSellAllCargo, 0, 0}}) {
+    SCOPED_TRACE(c.kind);
+    TearDown();
+    SetUp();
+    redraws.clear();
+    Screens().UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { redraws.push_back(redraw); };
+    Locations[kS][kL][TLocationRecord::Kind] = lkAgricultural;
+    CargoHold[2] = 3;
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, c.kind, c.amount, c.parameter);
+    Play(1, {1});
+    EXPECT_EQ(redraws, (std::vector<std::int32_t>{0, 1}));
+  }
+}
+
+// The last step of a story plays as any other.
+TEST_F(StoryEngine, TheLastStepOfAStoryPlays) {
+  TDataRow& last = MakeStep(kStoryStepCount, stExplore);
+  SetOutcome(last, TStoryStep::Outcome1A, soBattleDroids, 2);
+  Play(kStoryStepCount, {1});
+  EXPECT_EQ(Forms(), (std::vector<std::string>{"StoryScreen The Test Story|Yes|No", "NoticeDialog Battle droids"}));
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 2);
+  EXPECT_EQ(State()[TStoryStateRecord::LastStep], kStoryStepCount);
+  EXPECT_EQ(Rec().days, 1);
+}
+
 TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {
   PlayerShip[TShipRecord::Crewmen] = 1;
   PlayerShip[TShipRecord::Officers] = 0;
