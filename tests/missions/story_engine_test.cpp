@@ -716,6 +716,12 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(CargoHold[kLastStoredField], 0);
          EXPECT_EQ(Last().text, "You lose all your cargo (4 units).");
        }},
+      {"a good not aboard is not sold", soSellGood, 5, 2,
+       [] { Locations[kS][kL][TLocationRecord::Kind] = lkAgricultural; },
+       [] {
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000);
+       }},
       {"all cargo sold from an empty hold tells nothing", soSellAllCargo, 0, 0,
        [] { Locations[kS][kL][TLocationRecord::Kind] = lkAgricultural; }, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
       {"a hidden place other than a hideout stays hidden, a visible hideout is no revealed one", soRevealHideout, 0, 0,
