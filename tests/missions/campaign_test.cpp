@@ -222,6 +222,11 @@ TEST_F(Campaign, TheNotInvolvedTextAddsThePirateRaidsOfThePlayersSupport) {
   raid(6, kSystem, 1, 0);  // over
   EXPECT_EQ(CampaignNotInvolvedText(kSystem),
             text + " However with your support pirates have raided Federation forces in this system.\"");
+  // The first and the last news items count as any other.
+  raid(1, kSystem, 1, 5);
+  raid(kNewsCount, kSystem, 1, 5);
+  const std::string sentence = " However with your support pirates have raided Federation forces in this system.";
+  EXPECT_EQ(CampaignNotInvolvedText(kSystem), text + sentence + sentence + sentence + "\"");
 }
 
 TEST_F(Campaign, TheContributionTextChoosesItsGroupsByKindAndCount) {

@@ -24,6 +24,7 @@
 #include "state/random.h"
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
+#include "state/tutorial_step.h"
 #include "tests/missions/mission_test_support.h"
 #include "trade/trade_rules.h"
 
@@ -640,6 +641,33 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   EXPECT_EQ(Credits(), 0);
 }
 
+// The other rules reach the manhunt through the rule calls the library
+// installs: the sensor screen's kill of the wanted ship, and the boarding.
+TEST_F(MissionPlayTest, TheWantedShipsEndsComeThroughTheRuleCalls) {
+  struct Case {
+    int type;
+    bool boarded;
+    const char* topic;
+    std::int32_t credits;
+  };
+  for (const Case& c :
+       {Case{mtBounty, false, "Mission completed!", 7'000}, Case{mtAbduction, false, "Mission failed!", 0},
+        Case{mtAbduction, true, "Mission completed!", 7'000}}) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << (c.boarded ? ", boarded" : ", destroyed"));
+    SetUp();
+    CurrentMission = Offer(1, c.type, 7'000, 5, WarshipOfClass(2), 0);
+    RadarContacts[3][TRadarContact::MissionTarget] = 1;
+    Rec() = Record{};
+    CallRule(c.boarded ? Rules().MissionShipBoarded : Rules().MissionShipDestroyed, std::int32_t{3});
+    EXPECT_EQ(CurrentMission[Active], 0);
+    ASSERT_FALSE(Topics().empty());
+    EXPECT_EQ(Topics().front(), c.topic);
+    EXPECT_EQ(Credits(), c.credits);
+    const std::vector<std::string>& calls = Rec().calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "hide mission window"), calls.end()) << "the window closes";
+  }
+}
+
 // The two manhunt completions run the one sequence with their own steps: the
 // Bounty kill refreshes the money display once more before the experience
 // notice; the boarded abduction pays without the perk bonus and still redraws
@@ -795,6 +823,29 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
   }
 }
 
+// A delivery's goods line names every good from the first to the last, and
+// none for a number outside them (from a damaged file).
+TEST_F(MissionPlayTest, TheGoodsLineNamesEachGoodAndNoneOutside) {
+  const std::pair<int, std::string> cases[] = {
+      {1, "Supplies (26 units)"}, {12, "Antimatter (26 units)"}, {18, "*Stolen data (26 units)"},
+      {0, " (26 units)"},         {19, " (26 units)"},
+  };
+  for (const auto& [good, value] : cases) {
+    SCOPED_TRACE(good);
+    CurrentMission = Offer(1, mtCombatTransport, 7'500, 4, good, 26);
+    EXPECT_EQ(GetOfferBriefingTexts(1, 1).lineValue, value);
+    EXPECT_EQ(GetMissionWindowTexts().line, "Required goods: " + value);
+  }
+}
+
+// An offer taken off the board shows nothing, whatever its type.
+TEST_F(MissionPlayTest, AnInactiveOfferShowsNothing) {
+  Offer(1, mtPatrol, 7'500, 4)[Active] = 0;
+  EXPECT_FALSE(GetOfferSlotTexts(1, 1).active);
+  EXPECT_EQ(GetOfferSlotTexts(1, 1).title, "");
+  EXPECT_FALSE(GetOfferBriefingTexts(1, 1).valid);
+}
+
 // The missions screen's header names the captains of the ship's size class.
 TEST(MissionsScreenHeader, NamesTheSizeClass) {
   const std::pair<int, const char*> cases[] = {
@@ -838,6 +889,45 @@ TEST_F(MissionPlayTest, MissionWindowAndBriefingTexts) {
   EXPECT_EQ(GetMissionWindowTexts().location, "Planets left: 37");
   CurrentMission[MissionType] = 28;
   EXPECT_FALSE(GetMissionWindowTexts().valid);
+}
+
+// The tutorial's steps around a Search & Destroy fight: up to the sun step the
+// missiles step comes before the fight, and up to the planet step the planet
+// step after it; another type or no tutorial moves no step.
+TEST_F(MissionPlayTest, TheTutorialsStepsAroundTheMissionFight) {
+  struct Case {
+    int type;
+    int tutorialActive;
+    int step;
+    std::vector<std::string> steps;
+  };
+  const std::string missiles = "enter " + std::to_string(tsFireMissiles);
+  const std::string planet = "enter " + std::to_string(tsFlyToPlanet);
+  const Case cases[] = {
+      {mtSearchAndDestroy, 1, tsFlyToSun - 1, {missiles, planet}},
+      {mtSearchAndDestroy, 1, tsFlyToSun, {missiles, planet}},
+      {mtSearchAndDestroy, 1, tsFlyToSun + 1, {planet}},
+      {mtSearchAndDestroy, 1, tsFlyToPlanet, {planet}},
+      {mtSearchAndDestroy, 1, tsFlyToPlanet + 1, {}},
+      {mtSearchAndDestroy, 0, tsFlyToSun, {}},
+      {mtStrike, 1, tsFlyToSun, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", tutorial " << c.tutorialActive << ", step " << c.step);
+    SetUp();
+    CurrentMission = Offer(1, c.type, 9'000, 5, WarshipOfClass(1), /*faction*/ 4);
+    TutorialActive = c.tutorialActive;
+    TutorialStep = c.step;
+    Rec() = Record{};
+    ArriveAt(5);
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    std::vector<std::string> steps;
+    for (const std::string& call : Rec().calls)
+      if (call.starts_with("enter ") || call.starts_with("leave ")) steps.push_back(call);
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(Topics().front(), "Mission encounter!");
+    EXPECT_EQ(CurrentMission[Active], 0) << "the fight won completes the mission";
+  }
 }
 
 }  // namespace
@@ -940,6 +1030,39 @@ TEST_F(MissionFleetBattleTest, FlagshipLostFailsBeforeTheNewChanceAndQuitStops) 
   ArriveAt(5);
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Enemy fleet ahead!"}));
   EXPECT_EQ(CurrentMission[Active], 1);
+}
+
+// The battle is asked of the player's own fleet against the mission's enemy at
+// the strength of its type, away from any starbase.
+TEST_F(MissionFleetBattleTest, TheBattleIsAskedWithThePlayersFleetAndTheEnemysStrength) {
+  static std::vector<std::int32_t> asked;
+  asked.clear();
+  Rules().FightFleetBattle = [](std::int32_t player, std::int32_t enemy, std::int32_t strength, std::int32_t station) {
+    asked = {player, enemy, strength, station};
+    return true;
+  };
+  Accept(mtBattle);
+  ArriveAt(5);
+  EXPECT_EQ(asked, (std::vector<std::int32_t>{0, 2, 2, 0}));
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Enemy fleet ahead!", "Mission completed!", ""}));
+}
+
+// The mission is failed once: a second death in the same battle, the mission
+// already failed, only spends another life point.
+TEST_F(MissionFleetBattleTest, ASecondDeathInTheBattleFailsNothingMore) {
+  Accept(mtBattle);
+  onBattle = [] {
+    for (int death = 0; death < 2; ++death) {
+      PlayerShip[TShipRecord::Alive] = 0;
+      CallRule(Rules().HandlePlayerKilled);
+    }
+  };
+  ArriveAt(5);
+  EXPECT_EQ(Topics(),
+            (std::vector<std::string>{"Enemy fleet ahead!", "Mission failed...!", "New chance", "New chance"}));
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 1);
+  EXPECT_EQ(CurrentMission[Active], 0);
+  EXPECT_FALSE(GameEnded);
 }
 
 }  // namespace

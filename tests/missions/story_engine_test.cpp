@@ -279,6 +279,10 @@ TEST_F(StoryEngine, ConditionsOfTheHoldAdmitTheStepOrItsAlternative) {
       {"lacks goods, missing", scLacksGoods, 5, 13, 4, scNone, 1},
       {"lacks goods, aboard", scLacksGoods, 5, 13, 5, scNone, 0},
       {"good outside the hold counts none", scHasGoods, 1, 500, 0, scNone, 0},
+      {"lacks goods, exactly the amount aboard: neither step", scLacksGoods, 5, 13, 5, scLacksGoods, 0},
+      {"no condition, the alternative's goods missing: the alternative", scNone, 5, 13, 4, scLacksGoods, 2},
+      {"no condition, the alternative's amount aboard: the step", scNone, 5, 13, 5, scLacksGoods, 1},
+      {"the hold's last field counts as it holds", scHasGoods, 5, kLastStoredField, 5, scNone, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -290,7 +294,7 @@ TEST_F(StoryEngine, ConditionsOfTheHoldAdmitTheStepOrItsAlternative) {
     first[TStoryStep::ConditionAmount] = c.amount;
     first[TStoryStep::ConditionGood] = c.good;
     MakeStep(2, stLanding)[TStoryStep::Condition] = c.alternativeCondition;
-    if (c.good <= kGoodCount) CargoHold[c.good] = c.aboard;
+    if (c.good <= kLastStoredField) CargoHold[c.good] = c.aboard;
     Play(1, {1});
     if (c.shown == 0) {
       EXPECT_TRUE(Rec().dialogs.empty());
@@ -405,6 +409,42 @@ TEST_F(StoryEngine, CashSharesOfTheNetWorthByParameter) {
     SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, c.kind, 777, c.parameter);
     Play(1, {1});
     EXPECT_EQ(Player[TPlayerRecord::Credits], 200'000 + c.change);
+  }
+}
+
+// Experience: the amount, at least one point, for parameter 0 or below; else a
+// share of the points of the player's level (all, a half, a quarter, a tenth
+// for 1 to 4, the amount as the per cent above 4). No points, no notice.
+TEST_F(StoryEngine, ExperienceByAmountOrAShareOfTheLevel) {
+  const std::int64_t level = GetExperienceForLevel(2);
+  struct Case {
+    int amount, parameter;
+    std::int64_t points;
+  };
+  const Case cases[] = {
+      {0, 0, 1},
+      {1, 0, 1},
+      {2, 0, 2},
+      {777, -1, 777},
+      {777, 1, level},
+      {777, 2, level / 2},
+      {777, 4, level / 10},
+      {20, 5, level * 20 / 100},
+      {0, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "amount " << c.amount << ", parameter " << c.parameter);
+    TearDown();
+    SetUp();
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soExperience, c.amount, c.parameter);
+    Play(1, {1});
+    EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], c.points);
+    if (c.points == 0) {
+      EXPECT_EQ(Rec().dialogs.size(), 1u) << "the story screen alone, no notice";
+    } else {
+      EXPECT_EQ(Last().text, "You receive " + FormatThousands(static_cast<std::int32_t>(c.points)) +
+                                 " experience points. The more you have the more likely you will be promoted.");
+    }
   }
 }
 
@@ -664,6 +704,37 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(PlayerShip[TShipRecord::Droids], 3);
          EXPECT_EQ(Last().text, "You get 1 battle droids.");
        }},
+      {"all cargo lost counts the goods, not the hold's field 0", soCargoLostAll, 0, 0,
+       [] {
+         CargoHold[0] = 4;
+         CargoHold[2] = 3;
+         CargoHold[kLastStoredField] = 1;
+       },
+       [] {
+         EXPECT_EQ(CargoHold[0], 4);
+         EXPECT_EQ(CargoHold[2], 0);
+         EXPECT_EQ(CargoHold[kLastStoredField], 0);
+         EXPECT_EQ(Last().text, "You lose all your cargo (4 units).");
+       }},
+      {"a good not aboard is not sold", soSellGood, 5, 2,
+       [] { Locations[kS][kL][TLocationRecord::Kind] = lkAgricultural; },
+       [] {
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000);
+       }},
+      {"all cargo sold from an empty hold tells nothing", soSellAllCargo, 0, 0,
+       [] { Locations[kS][kL][TLocationRecord::Kind] = lkAgricultural; }, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
+      {"a hidden place other than a hideout stays hidden, a visible hideout is no revealed one", soRevealHideout, 0, 0,
+       [] {
+         Locations[kS][9][TLocationRecord::Visible] = 0;
+         Locations[kS][8][TLocationRecord::Kind] = lkPirateHideout;
+         Locations[kS][8][TLocationRecord::Visible] = 1;
+       },
+       [] {
+         EXPECT_EQ(Locations[kS][9][TLocationRecord::Visible], 0);
+         EXPECT_EQ(Locations[kS][8][TLocationRecord::HideoutRevealed], 0);
+         EXPECT_EQ(Last().topic, "Pirate hideout");
+       }},
       {"a lasting price effect acts only through the day tick", soPriceUp50, 0, 1, [] {},
        [] {
          EXPECT_EQ(Rec().dialogs.size(), 1u);
@@ -699,6 +770,55 @@ TEST_F(StoryEngine, OutcomesApplyInTheGamesOrderOfKinds) {
   Play(1, {1});
   EXPECT_EQ(Forms(), (std::vector<std::string>{"StoryScreen The Test Story|Yes|No", "RewardNotice ",
                                                "NoticeDialog Battle droids"}));
+}
+
+// A loss of one kind of the crew takes that kind alone, however many of the
+// others are aboard.
+TEST_F(StoryEngine, EachCrewKindLosesOnlyItsOwn) {
+  const char* const words[] = {"crewmen", "officers", "space marines", "pirates", "droids"};
+  for (int kind = 1; kind <= 5; ++kind) {
+    SCOPED_TRACE(kind);
+    TearDown();
+    SetUp();
+    for (int k = 1; k <= 5; ++k) PlayerShip[CrewField(k)] = 3;
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soCrewLoss, 2, kind);
+    Play(1, {1});
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(PlayerShip[CrewField(k)], k == kind ? 1 : 3) << "kind " << k;
+    EXPECT_EQ(Last().text, std::string("You lose 2 ") + words[kind - 1] + ".");
+  }
+}
+
+// The cargo outcomes refresh the navigation screen's view of the system, and
+// the played story the map after them.
+TEST_F(StoryEngine, CargoOutcomesRefreshTheSystemViewThenTheMap) {
+  static std::vector<std::int32_t> redraws;
+  struct Case {
+    int kind, amount, parameter;
+  };
+  for (const Case& c : {Case{soCargoGain, 2, 1}, Case{soCargoLoss, 1, 2}, Case{soCargoLostAll, 0, 0},
+                        Case{soSellGood, 1, 2}, Case{soSellAllCargo, 0, 0}}) {
+    SCOPED_TRACE(c.kind);
+    TearDown();
+    SetUp();
+    redraws.clear();
+    Screens().UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { redraws.push_back(redraw); };
+    Locations[kS][kL][TLocationRecord::Kind] = lkAgricultural;
+    CargoHold[2] = 3;
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, c.kind, c.amount, c.parameter);
+    Play(1, {1});
+    EXPECT_EQ(redraws, (std::vector<std::int32_t>{0, 1}));
+  }
+}
+
+// The last step of a story plays as any other.
+TEST_F(StoryEngine, TheLastStepOfAStoryPlays) {
+  TDataRow& last = MakeStep(kStoryStepCount, stExplore);
+  SetOutcome(last, TStoryStep::Outcome1A, soBattleDroids, 2);
+  Play(kStoryStepCount, {1});
+  EXPECT_EQ(Forms(), (std::vector<std::string>{"StoryScreen The Test Story|Yes|No", "NoticeDialog Battle droids"}));
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 2);
+  EXPECT_EQ(State()[TStoryStateRecord::LastStep], kStoryStepCount);
+  EXPECT_EQ(Rec().days, 1);
 }
 
 TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {

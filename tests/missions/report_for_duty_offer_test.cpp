@@ -1,0 +1,104 @@
+// A Report-for-duty offer sends the player to a campaign of the player's
+// faction beyond a wormhole of the board's faction: the invaded system of an
+// enemy at war. Where no system can qualify, the board draws nothing at all.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "mission_test_support.h"
+#include "missions/mission_board.h"
+#include "state/random.h"
+
+namespace {
+
+using namespace mission_test;
+using namespace TMissionRecord;
+
+// The Federation's board of system 4 (a destroyer captain's, the ship in
+// system 6) looks through its wormhole into system 1, held by the Outer Rim
+// and invaded by the Federation; the two are at war.
+class ReportForDutyOfferTest : public MissionTest {
+ protected:
+  void SetUp() override {
+    MissionTest::SetUp();
+    MakeSystem(1, 2);
+    MakeSystem(4, 1);
+    MakeSystem(6, 1);
+    MakeWormhole(4, 9, 1);
+    SetWar(1, 2);
+    StartInvasion(1, 1);
+    SetPlayer(1, 3, 6);
+  }
+};
+
+TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool built;
+  } cases[] = {
+      {"the Federation's campaign beyond the wormhole", [] {}, true},
+      {"no invasion there", [] { StarSystems[1][TStarSystemRecord::InvasionActive] = 0; }, false},
+      {"another faction's invasion", [] { StartInvasion(1, 3); }, false},
+      {"the player's faction defends it",
+       [] {
+         StarSystems[1][TStarSystemRecord::Owner] = 1;
+         StartInvasion(1, 2);
+       },
+       false},
+      {"the ship is there", [] { PlayerShip[TShipRecord::System] = 1; }, false},
+      {"a secure system", [] { StarSystems[1][TStarSystemRecord::SecurityLevel] = 6; }, false},
+      {"no day of war yet",
+       [] {
+         FactionRelations[1][TFactionRecord::RelationDays(2)] = 0;
+         FactionRelations[2][TFactionRecord::RelationDays(1)] = 0;
+       },
+       false},
+      {"the wormhole hidden", [] { Locations[4][9][TLocationRecord::Visible] = 0; }, false},
+      {"only a system of another faction looks into it",
+       [] {
+         MakeSystem(4, 1);
+         MakeSystem(7, 3);
+         MakeWormhole(7, 9, 1);
+       },
+       false},
+      {"another such offer goes there",
+       [] {
+         TDataRow& other = MissionOffers[4][2];
+         other[Active] = 1;
+         other[MissionType] = mtReportForDuty;
+         other[TargetSystem] = 1;
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.change();
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+      RandSeed(seed);
+      ClearRows(MissionOffers[4][6]);
+      const ScriptedDraws watch{};
+      ASSERT_EQ(BuildMissionOffer(mtReportForDuty, 4, 6), c.built) << "seed " << seed;
+      const TDataRow& o = MissionOffers[4][6];
+      EXPECT_EQ(o[Active], c.built ? 1 : 0);
+      if (!c.built) {
+        EXPECT_TRUE(watch.Ranges().empty()) << "no system qualifies: nothing is drawn";
+        continue;
+      }
+      // Type, target system, its nav point and campaign, objective, no faction or units.
+      const std::array<std::int32_t, 6> fields = {o[MissionType],    o[TargetSystem], o[NavSystem1],
+                                                  o[CampaignSystem], o[Objective],    o[FactionOrUnits]};
+      EXPECT_EQ(fields, (std::array<std::int32_t, 6>{mtReportForDuty, 1, 1, 1, 1, 0}));
+      EXPECT_TRUE(o[TargetLocation] >= 1 && o[TargetLocation] <= 9) << o[TargetLocation];
+      EXPECT_EQ(o[NavLocation1], o[TargetLocation]);
+      EXPECT_GE(o[Reward], 30'000);  // one unit of a destroyer's pay, up to twice that
+      EXPECT_LE(o[Reward], 59'998);
+    }
+  }
+}
+
+}  // namespace
