@@ -255,6 +255,52 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   EXPECT_EQ(SaveSlotFlags, (std::array<std::int32_t, 6>{0, 11, 12, 13, 0, 0}));
 }
 
+// A high-score place is read only when each of its four checked fields lies
+// in its range; one value outside keeps the place's default and is named.
+TEST_F(GeneralData, AHighScorePlaceLoadsOnlyWithEveryFieldInItsRange) {
+  using namespace THighScoreRecord;
+  struct Case {
+    int field;
+    std::int32_t value;
+    bool loads;
+  };
+  const Case cases[] = {
+      {Faction, -1, false},    {Faction, 0, true},       {Faction, 5, true},     {Faction, 6, false},
+      {Rank, -1, false},       {Rank, 0, true},          {Rank, 8, true},        {Rank, 9, false},
+      {ShipType, -2, false},   {ShipType, -1, true},     {ShipType, 0, true},    {ShipType, 31, true},
+      {ShipType, 32, false},   {ShipFaction, -1, false}, {ShipFaction, 0, true}, {ShipFaction, 5, true},
+      {ShipFaction, 6, false},
+  };
+  SetGeneralDataDefaults();
+  const auto defaults = HighScores;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("field " + std::to_string(c.field) + " at " + std::to_string(c.value));
+    SetGeneralDataDefaults();
+    HighScores[2][Score] = 4321;  // marks the place as read from the file
+    ASSERT_EQ(SaveGeneralData(), std::nullopt);
+    auto ints = Read(IntFile());
+    std::memcpy(ints.data() + IntAt(5 + 100 + c.field - 1), &c.value, 4);
+    Write(IntFile(), ints);
+    SetGeneralDataDefaults();
+    std::ostringstream warnings;
+    std::streambuf* const cerr = std::cerr.rdbuf(warnings.rdbuf());
+    LoadGeneralData();
+    std::cerr.rdbuf(cerr);
+    const bool named =
+        warnings.str().find("a high-score place held values out of range and keeps its default") != std::string::npos;
+    if (c.loads) {
+      EXPECT_EQ(HighScores[2][Score], 4321);
+      EXPECT_EQ(HighScores[2][c.field], c.value);
+      EXPECT_FALSE(named) << warnings.str();
+    } else {
+      EXPECT_EQ(HighScores[2], defaults[2]);
+      EXPECT_TRUE(named) << warnings.str();
+    }
+    EXPECT_EQ(HighScores[1], defaults[1]);
+    EXPECT_EQ(HighScores[3], defaults[3]);
+  }
+}
+
 // A stream that fails at its first flush and then lets std::cerr go untied:
 // tied to std::cerr, it makes the first warning written throw, as a write
 // that ran out of memory would.
