@@ -81,13 +81,35 @@ class GeneralData : public testing::Test {
 };
 
 TEST_F(GeneralData, ACleanInstallStartsWithTheDefaults) {
+  // Every setting away from its default first, so that each one is seen set.
   StartCount = 99;
   MusicOn = 0;
+  SoundEffectsOn = 0;
+  AutoNextTurn = 1;
+  VeteranMode = 1;
+  CombatLogLinkOn = 1;
+  FullscreenMode = 1;
+  WarPopupsOff = 1;
+  CombatTimers = {2400, 2400, 800, 800, 800, 800};
+  SaveSlotFlags.fill(1);
+  SaveSlotNames.fill("a saved game");
+  HighScores[0].fill(3);
+  HighScores[6].fill(3);
+  HighScoreNames[0] = HighScoreNames[6] = "past the table";
   LoadGeneralData();
   EXPECT_EQ(StartCount, 0);
-  EXPECT_EQ(MusicOn, 1);
-  EXPECT_EQ(CombatTimers.PlayerMessage, 1200);
-  EXPECT_EQ(CombatTimers.EnemyShield, 400);
+  EXPECT_EQ(
+      (std::array{MusicOn, SoundEffectsOn, AutoNextTurn, VeteranMode, CombatLogLinkOn, FullscreenMode, WarPopupsOff}),
+      (std::array<std::uint8_t, 7>{1, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ((std::array{CombatTimers.PlayerMessage, CombatTimers.EnemyMessage, CombatTimers.PlayerFireGunImage,
+                        CombatTimers.EnemyFireGunImage, CombatTimers.PlayerShield, CombatTimers.EnemyShield}),
+            (std::array{1200, 1200, 400, 400, 400, 400}));
+  EXPECT_EQ(SaveSlotFlags, (std::array<std::int32_t, 6>{}));
+  EXPECT_EQ(SaveSlotNames, (std::array<std::string, 6>{}));
+  EXPECT_EQ(HighScores[0], TDataRow{});
+  EXPECT_EQ(HighScores[6], TDataRow{});
+  EXPECT_EQ(HighScoreNames[0], "");
+  EXPECT_EQ(HighScoreNames[6], "");
   EXPECT_FALSE(HighScoreNames[1].empty());
   EXPECT_GT(HighScores[1][THighScoreRecord::Score], HighScores[5][THighScoreRecord::Score]);
   // The table a clean install shows: name, score, faction (also the ship's), rank, ship type.
