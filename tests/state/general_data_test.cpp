@@ -83,13 +83,12 @@ class GeneralData : public testing::Test {
 TEST_F(GeneralData, ACleanInstallStartsWithTheDefaults) {
   // Every setting away from its default first, so that each one is seen set.
   StartCount = 99;
-  MusicOn = 0;
-  SoundEffectsOn = 0;
-  AutoNextTurn = 1;
-  VeteranMode = 1;
-  CombatLogLinkOn = 1;
-  FullscreenMode = 1;
-  WarPopupsOff = 1;
+  // Music, sound effects, auto next turn, veteran mode, the combat log link,
+  // full screen and no war pop-ups, with their defaults.
+  const std::array flags{&MusicOn,         &SoundEffectsOn, &AutoNextTurn, &VeteranMode,
+                         &CombatLogLinkOn, &FullscreenMode, &WarPopupsOff};
+  const std::array<std::uint8_t, 7> defaultFlags{1, 1, 0, 0, 0, 0, 0};
+  for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = defaultFlags[i] == 0 ? 1 : 0;
   CombatTimers = {2400, 2400, 800, 800, 800, 800};
   SaveSlotFlags.fill(1);
   SaveSlotNames.fill("a saved game");
@@ -98,9 +97,7 @@ TEST_F(GeneralData, ACleanInstallStartsWithTheDefaults) {
   HighScoreNames[0] = HighScoreNames[6] = "past the table";
   LoadGeneralData();
   EXPECT_EQ(StartCount, 0);
-  EXPECT_EQ(
-      (std::array{MusicOn, SoundEffectsOn, AutoNextTurn, VeteranMode, CombatLogLinkOn, FullscreenMode, WarPopupsOff}),
-      (std::array<std::uint8_t, 7>{1, 1, 0, 0, 0, 0, 0}));
+  for (std::size_t i = 0; i < flags.size(); ++i) EXPECT_EQ(*flags[i], defaultFlags[i]) << "setting " << i;
   EXPECT_EQ((std::array{CombatTimers.PlayerMessage, CombatTimers.EnemyMessage, CombatTimers.PlayerFireGunImage,
                         CombatTimers.EnemyFireGunImage, CombatTimers.PlayerShield, CombatTimers.EnemyShield}),
             (std::array{1200, 1200, 400, 400, 400, 400}));
