@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -517,6 +518,25 @@ TEST_F(SaveGameTest, SavingLeavesThePlayersFilesOfSimilarNamesAlone) {
   EXPECT_EQ(inFolder, (std::vector<fs::path>{"X.kvx", "X.kvx.new"})) << "nothing else is left beside them";
   ASSERT_EQ(LoadGame(other), 1);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1);
+}
+
+// Saves go to the game's folder in the player's documents, made when it is
+// missing; with no documents folder there is none to offer.
+TEST_F(SaveGameTest, SavesGoToTheGamesFolderInTheDocumentsMadeWhenMissing) {
+  fs::path before;
+  try {
+    before = GetMyDocumentsFolder();
+  } catch (const std::runtime_error&) {
+  }
+  SetMyDocumentsFolder(folder_ / "Documents");
+  const fs::path games = SaveGameFolder();
+  const bool made = fs::is_directory(folder_ / "Documents" / "Kestrovan5");
+  SetMyDocumentsFolder({});
+  const fs::path none = SaveGameFolder();
+  SetMyDocumentsFolder(before);
+  EXPECT_EQ(games, folder_ / "Documents" / "Kestrovan5");
+  EXPECT_TRUE(made);
+  EXPECT_EQ(none, fs::path());
 }
 
 // The other side of every check: the lowest and the highest values the game

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,31 @@ TEST_F(FileIo, ReadsRegularFilesOnlyAndNeverBlocksOrOverreaches) {
   EXPECT_EQ(error, "it is a folder, not a file");
 }
 
+// A program started with its input closed opens its first file as
+// descriptor 0: that file reads and writes like any other.
+TEST_F(FileIo, AFileOpenedAsDescriptorZeroReadsAndWritesWhole) {
+  const fs::path file = Put("zero", "abcdef");
+  const int input = ::dup(0);
+  ASSERT_GE(input, 0);
+  ::close(0);
+  std::string read;
+  {
+    FileReader reader(file, 6);
+    char buffer[4];
+    for (std::size_t got; (got = reader.Read(buffer)) > 0;) read.append(buffer, got);
+    EXPECT_EQ(reader.failure(), FileReadFailure::None) << reader.reason();
+  }
+  const FileReadResult whole = ReadFileChecked(file, 6);
+  const std::optional<std::string> written = WriteFileReplacing(root_ / "out", std::vector<char>{'o', 'k'});
+  ::dup2(input, 0);
+  ::close(input);
+  EXPECT_EQ(read, "abcdef");
+  EXPECT_EQ(whole.failure, FileReadFailure::None) << whole.reason;
+  EXPECT_EQ(std::string(whole.bytes.begin(), whole.bytes.end()), "abcdef");
+  EXPECT_EQ(written, std::nullopt);
+  EXPECT_EQ(Contents(root_ / "out"), "ok");
+}
+
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
 TEST_F(FileIo, AGroupIsReplacedWholeOrNotAtAll) {
   const fs::path first = root_ / "pair.int";
@@ -212,6 +238,18 @@ TEST_F(FileIo, AfterSeveralKilledWritesTheLatestSecondFileIsCompleted) {
   EXPECT_TRUE(ReplacementFilesOf(second).empty());
 }
 
+// A pair in a folder that cannot be opened (a loop of links) is left alone,
+// and the folder is named as the problem.
+TEST_F(FileIo, AnInterruptedGroupInAFolderThatCannotBeOpenedIsReported) {
+  fs::create_symlink(root_ / "loop2", root_ / "loop1");
+  fs::create_symlink(root_ / "loop1", root_ / "loop2");
+  const fs::path pair[] = {root_ / "loop1" / "pair.int", root_ / "loop1" / "pair.str"};
+  const RecoveryResult result = FinishInterruptedReplace(pair);
+  EXPECT_EQ(result.found, InterruptedReplace::None);
+  ASSERT_TRUE(result.error.has_value());
+  EXPECT_NE(result.error->find("loop1\" could not be examined ("), std::string::npos) << *result.error;
+}
+
 // A write takes away only the replacement files that killed writes of its own
 // target left: never a file of the player's, whatever its name, nor the file
 // of a write still under way.
@@ -222,7 +260,12 @@ TEST_F(FileIo, AWriteTakesAwayOnlyWhatKilledWritesOfItsTargetLeft) {
   const int held = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   ASSERT_EQ(::mkfifo(ReplacementFile(target, "Pipe00").c_str(), 0644), 0);
-  const std::string players[] = {"game.kvx.new", ".game.kvx.new", "game.kvx~", ".game.kvx.TooLong.kv5new",
+  const std::string players[] = {"game.kvx.new",
+                                 ".game.kvx.new",
+                                 "game.kvx~",
+                                 ".game.kvx.TooLong.kv5new",
+                                 ".game.kvx.Bad-00.kv5new",
+                                 ".game.kvx.Bad 00.kv5new",
                                  ReplacementFile(root_ / "other.kvx", "Other0").filename().string()};
   for (const std::string& name : players) Put(name, "the player's " + name);
 

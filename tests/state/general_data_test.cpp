@@ -81,13 +81,32 @@ class GeneralData : public testing::Test {
 };
 
 TEST_F(GeneralData, ACleanInstallStartsWithTheDefaults) {
+  // Every setting away from its default first, so that each one is seen set.
   StartCount = 99;
-  MusicOn = 0;
+  // Music, sound effects, auto next turn, veteran mode, the combat log link,
+  // full screen and no war pop-ups, with their defaults.
+  const std::array flags{&MusicOn,         &SoundEffectsOn, &AutoNextTurn, &VeteranMode,
+                         &CombatLogLinkOn, &FullscreenMode, &WarPopupsOff};
+  const std::array<std::uint8_t, 7> defaultFlags{1, 1, 0, 0, 0, 0, 0};
+  for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = defaultFlags[i] == 0 ? 1 : 0;
+  CombatTimers = {2400, 2400, 800, 800, 800, 800};
+  SaveSlotFlags.fill(1);
+  SaveSlotNames.fill("a saved game");
+  HighScores[0].fill(3);
+  HighScores[6].fill(3);
+  HighScoreNames[0] = HighScoreNames[6] = "past the table";
   LoadGeneralData();
   EXPECT_EQ(StartCount, 0);
-  EXPECT_EQ(MusicOn, 1);
-  EXPECT_EQ(CombatTimers.PlayerMessage, 1200);
-  EXPECT_EQ(CombatTimers.EnemyShield, 400);
+  for (std::size_t i = 0; i < flags.size(); ++i) EXPECT_EQ(*flags[i], defaultFlags[i]) << "setting " << i;
+  EXPECT_EQ((std::array{CombatTimers.PlayerMessage, CombatTimers.EnemyMessage, CombatTimers.PlayerFireGunImage,
+                        CombatTimers.EnemyFireGunImage, CombatTimers.PlayerShield, CombatTimers.EnemyShield}),
+            (std::array{1200, 1200, 400, 400, 400, 400}));
+  EXPECT_EQ(SaveSlotFlags, (std::array<std::int32_t, 6>{}));
+  EXPECT_EQ(SaveSlotNames, (std::array<std::string, 6>{}));
+  EXPECT_EQ(HighScores[0], TDataRow{});
+  EXPECT_EQ(HighScores[6], TDataRow{});
+  EXPECT_EQ(HighScoreNames[0], "");
+  EXPECT_EQ(HighScoreNames[6], "");
   EXPECT_FALSE(HighScoreNames[1].empty());
   EXPECT_GT(HighScores[1][THighScoreRecord::Score], HighScores[5][THighScoreRecord::Score]);
   // The table a clean install shows: name, score, faction (also the ship's), rank, ship type.
@@ -253,6 +272,52 @@ TEST_F(GeneralData, ValuesOutOfRangeAndShortFilesFallBackToDefaults) {
   LoadGeneralData();
   std::cerr.rdbuf(cerr);
   EXPECT_EQ(SaveSlotFlags, (std::array<std::int32_t, 6>{0, 11, 12, 13, 0, 0}));
+}
+
+// A high-score place is read only when each of its four checked fields lies
+// in its range; one value outside keeps the place's default and is named.
+TEST_F(GeneralData, AHighScorePlaceLoadsOnlyWithEveryFieldInItsRange) {
+  using namespace THighScoreRecord;
+  struct Case {
+    int field;
+    std::int32_t value;
+    bool loads;
+  };
+  const Case cases[] = {
+      {Faction, -1, false},    {Faction, 0, true},       {Faction, 5, true},     {Faction, 6, false},
+      {Rank, -1, false},       {Rank, 0, true},          {Rank, 8, true},        {Rank, 9, false},
+      {ShipType, -2, false},   {ShipType, -1, true},     {ShipType, 0, true},    {ShipType, 31, true},
+      {ShipType, 32, false},   {ShipFaction, -1, false}, {ShipFaction, 0, true}, {ShipFaction, 5, true},
+      {ShipFaction, 6, false},
+  };
+  SetGeneralDataDefaults();
+  const auto defaults = HighScores;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("field " + std::to_string(c.field) + " at " + std::to_string(c.value));
+    SetGeneralDataDefaults();
+    HighScores[2][Score] = 4321;  // marks the place as read from the file
+    ASSERT_EQ(SaveGeneralData(), std::nullopt);
+    auto ints = Read(IntFile());
+    std::memcpy(ints.data() + IntAt(5 + 100 + c.field - 1), &c.value, 4);
+    Write(IntFile(), ints);
+    SetGeneralDataDefaults();
+    std::ostringstream warnings;
+    std::streambuf* const cerr = std::cerr.rdbuf(warnings.rdbuf());
+    LoadGeneralData();
+    std::cerr.rdbuf(cerr);
+    const bool named =
+        warnings.str().find("a high-score place held values out of range and keeps its default") != std::string::npos;
+    if (c.loads) {
+      EXPECT_EQ(HighScores[2][Score], 4321);
+      EXPECT_EQ(HighScores[2][c.field], c.value);
+      EXPECT_FALSE(named) << warnings.str();
+    } else {
+      EXPECT_EQ(HighScores[2], defaults[2]);
+      EXPECT_TRUE(named) << warnings.str();
+    }
+    EXPECT_EQ(HighScores[1], defaults[1]);
+    EXPECT_EQ(HighScores[3], defaults[3]);
+  }
 }
 
 // A stream that fails at its first flush and then lets std::cerr go untied:
