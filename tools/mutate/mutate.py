@@ -417,9 +417,10 @@ def main():
 
     files = files_of(args.what)
     by_library = {}
+    sources = {}  # each file's text as its slips were made from it: slips are planted in and undone to this
     for path in files:
-        text = open(os.path.join(ROOT, path)).read()
-        by_library.setdefault(library_of(path)[0], []).extend(mutants_of(path, text))
+        sources[path] = open(os.path.join(ROOT, path)).read()
+        by_library.setdefault(library_of(path)[0], []).extend(mutants_of(path, sources[path]))
     chosen = []
     for name, ms in by_library.items():
         if args.sample and args.sample < len(ms):
@@ -459,6 +460,9 @@ def main():
 
     scratch = Scratch(args.scratch, args.jobs)
     scratch.sync()
+    changed = sorted(f for f in {m["file"] for m in chosen} if open(os.path.join(scratch.tree, f)).read() != sources[f])
+    if changed:
+        raise SystemExit("changed in the working tree while the run started, run again: " + " ".join(changed))
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy",
                KV_ASSET_DIR=os.path.join(scratch.build, "assets"))
     programs_all = set()
@@ -477,17 +481,14 @@ def main():
             raise SystemExit("a test fails on the scratch copy as it stands, before any slip: " + failing)
 
     current = None  # the file now holding a slip in the scratch copy
-    original = {}
     try:
         for k, m in enumerate(chosen):
             if m["id"] in done:
                 continue
             path = os.path.join(scratch.tree, m["file"])
-            if m["file"] not in original:
-                original[m["file"]] = open(os.path.join(ROOT, m["file"])).read()
-            text = original[m["file"]]
+            text = sources[m["file"]]
             if current and current != m["file"]:
-                restore(scratch, current, original[current])
+                restore(scratch, current, sources[current])
             current = m["file"]
             with open(path, "w") as f:
                 f.write(text[:m["start"]] + m["new"] + text[m["end"]:])
@@ -514,7 +515,7 @@ def main():
                                                result), flush=True)
     finally:
         if current:
-            restore(scratch, current, original[current])
+            restore(scratch, current, sources[current])
     write_report(report, chosen, done, equivalents, generated, args)
 
 
