@@ -138,6 +138,8 @@ TEST_F(TravelScreenRules, AShipTypeOrLevelThatGivesZeroNeverDivides) {
 TEST_F(TravelScreenRules, ExperienceBarSteps) {
   const int need = GetExperienceForLevel(3);
   ASSERT_GT(need, 19);
+  // Level 20 is the last: its bar stays empty, however full.
+  const int need19 = GetExperienceForLevel(19), need20 = GetExperienceForLevel(20);
   const struct {
     int points, level, step;
   } cases[] = {{0, 3, 0},
@@ -147,6 +149,8 @@ TEST_F(TravelScreenRules, ExperienceBarSteps) {
                {need + need / 10 + 1, 3, 0},
                {-500, 3, 0},
                {100, 20, 0},
+               {need19, 19, 19},
+               {need20, 20, 0},
                {100, 25, 0}};
   for (const auto& c : cases) EXPECT_EQ(ExperienceBarStep(c.points, c.level), c.step) << c.points << "/" << c.level;
   EXPECT_EQ(ExperienceBarPicture(19), "TravelScreen_ExpBar_19.jpg");
