@@ -13,6 +13,11 @@ namespace {
 using namespace flight_test;
 using galaxy_test::Record;
 
+// Read as the program starts, before any test sets it.
+const std::uint8_t closeAllowedAtStart = FlightCloseAllowed;
+
+TEST(FlightStart, TheFlightScreenCannotBeClosedBeforeAFlightHasEnded) { EXPECT_EQ(closeAllowedAtStart, 0); }
+
 TEST(FlightTicks, FormulasForLocationsSpaceObjectsAndWormholes) {
   struct Case {
     const char* what;
