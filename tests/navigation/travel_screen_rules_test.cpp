@@ -26,11 +26,28 @@ TEST_F(TravelScreenRules, PictureStemsFollowTheirTablesAndFallBackToTheSun) {
     int number;
     const char* location;
     const char* city;
-  } cases[] = {{1, "Sun", "Sun"},           {2, "Earth", "Sun"},      {7, "wormhole", "Sun"},
-               {9, "earth3", "city_earth"}, {17, "red6", "city_tir"}, {18, "dark6", "Sun"},
-               {36, "dark6", "Sun"},        {31, "desert3", "Sun"},   {34, "desert3", "Sun"},
-               {48, "red2", "Sun"},         {49, "Sun", "Sun"},       {0, "Sun", "Sun"},
-               {-3, "Sun", "Sun"},          {12, "desert1", "city7"}, {2147483647, "Sun", "Sun"}};
+  } cases[] = {{1, "Sun", "Sun"},
+               {2, "Earth", "Sun"},
+               {7, "wormhole", "Sun"},
+               {9, "earth3", "city_earth"},
+               {17, "red6", "city_tir"},
+               {18, "dark6", "Sun"},
+               {36, "dark6", "Sun"},
+               {31, "desert3", "Sun"},
+               {34, "desert3", "Sun"},
+               {48, "red2", "Sun"},
+               {49, "Sun", "Sun"},
+               {0, "Sun", "Sun"},
+               {-3, "Sun", "Sun"},
+               {12, "desert1", "city7"},
+               {2147483647, "Sun", "Sun"},
+               {8, "earth4", "Sun"},
+               {10, "earth2", "city_sirius"},
+               {11, "jungle1", "city_hope"},
+               {13, "dark5", "city_howlingwind"},
+               {14, "red3", "city_tortuga"},
+               {15, "dark3", "city_moscowprime"},
+               {16, "dark1", "city_newcairo"}};
   for (const auto& c : cases) {
     EXPECT_EQ(GetLocationPictureName(c.number), c.location) << c.number;
     EXPECT_EQ(GetCityPictureName(c.number), c.city) << c.number;

@@ -606,6 +606,7 @@ TEST_F(WarTest, TheBorderWormholesOfAFaction) {
     const char* what;
     int visible, kind, owner, security, b;
     int border;
+    int from = 1;
   };
   const Case cases[] = {
       {"visible, to the enemy", 1, lkWormhole, faOuterRim, 3, faOuterRim, 7},
@@ -616,14 +617,16 @@ TEST_F(WarTest, TheBorderWormholesOfAFaction) {
       {"to any owner", 1, lkWormhole, faCoalition, 3, 0, 7},
       {"to a core system", 1, lkWormhole, faOuterRim, 6, faOuterRim, 0},
       {"to a system of level 5", 1, lkWormhole, faOuterRim, 5, faOuterRim, 7},
+      {"from the last system", 1, lkWormhole, faOuterRim, 3, faOuterRim, 7, kSystemCount},
   };
   for (const Case& c : cases) {
     SetUp();
-    Locations[1][3] = TDataRow{};  // Sol's only border is slot 10's
+    Locations[1][3] = TDataRow{};  // the only border is slot 10's
     MakeSystem(7, c.owner, c.security, "Rim");
-    MakeWormhole(1, 10, 7, faFederation);
-    Locations[1][10][TLocationRecord::Visible] = c.visible;
-    Locations[1][10][TLocationRecord::Kind] = c.kind;
+    MakeSystem(c.from, faFederation, 3, "Sol");
+    MakeWormhole(c.from, 10, 7, faFederation);
+    Locations[c.from][10][TLocationRecord::Visible] = c.visible;
+    Locations[c.from][10][TLocationRecord::Kind] = c.kind;
     ScriptedDraws script{};
     EXPECT_EQ(PickBorderSystem(faFederation, c.b), c.border) << c.what;
   }
