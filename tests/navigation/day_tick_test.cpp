@@ -462,18 +462,23 @@ TEST_F(DayTickTest, ShipsMetInAnotherSystemAreGoneAfterTheShipChangedSystem) {
       RadarContacts[c][TRadarContact::DaysLeft] = 50;  // would stay for weeks
     }
   ASSERT_GT(present, 0);
-  // A contact of a game saved before contacts kept their system stays.
-  RadarContacts[1] = TDataRow{};
-  RadarContacts[1][TRadarContact::Active] = 1;
-  RadarContacts[1][TRadarContact::ShipType] = 1;
-  RadarContacts[1][TRadarContact::ContactKind] = ckTrader;
-  RadarContacts[1][TRadarContact::SubKind] = 1;
-  RadarContacts[1][TRadarContact::DaysLeft] = 5;
+  // The first and the last contact too; the second is of a game saved
+  // before contacts kept their system: it stays.
+  for (const int c : {1, 2, kRadarContactCount}) {
+    RadarContacts[c] = TDataRow{};
+    RadarContacts[c][TRadarContact::Active] = 1;
+    RadarContacts[c][TRadarContact::ShipType] = 1;
+    RadarContacts[c][TRadarContact::ContactKind] = ckTrader;
+    RadarContacts[c][TRadarContact::SubKind] = 1;
+    RadarContacts[c][TRadarContact::DaysLeft] = c == 2 ? 5 : 50;
+    RadarContacts[c][TRadarContact::System] = c == 2 ? 0 : 3;
+  }
 
   PlayerShip[TShipRecord::System] = 8;
   DailyRadarContacts();
-  EXPECT_EQ(RadarContacts[1][TRadarContact::Active], 1);
-  EXPECT_EQ(RadarContacts[1][TRadarContact::DaysLeft], 4);
+  EXPECT_EQ(RadarContacts[2][TRadarContact::Active], 1);
+  EXPECT_EQ(RadarContacts[2][TRadarContact::DaysLeft], 4);
+  EXPECT_EQ(RadarContacts[2][TRadarContact::System], 8);
   for (int c = 1; c <= kRadarContactCount; ++c) {
     const TDataRow& contact = RadarContacts[c];
     if (contact[TRadarContact::Active] > 0) {

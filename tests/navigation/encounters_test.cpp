@@ -79,6 +79,32 @@ TEST_F(EncounterTest, PickEnemyFactionRedrawsUntilAnEnemyComesUp) {
   EXPECT_EQ(PickEnemyFaction(faFederation), faSyndicate);
 }
 
+// The enemy is drawn among factions 1 to 5 (0 to 5 drawn, redrawn until one
+// at war comes up); the pirates are never the enemy faction.
+TEST_F(EncounterTest, PickEnemyFactionAmongTheFactionsAtWar) {
+  struct Case {
+    const char* what;
+    int faction;
+    std::vector<int> wars, draws, ranges;
+    int enemy;
+  };
+  const Case cases[] = {
+      {"the own empire only", faFederation, {faOwnEmpire}, {0, 5}, {6, 6}, faOwnEmpire},
+      {"the Federation only", faSyndicate, {faFederation}, {1}, {6}, faFederation},
+      {"the pirates drawn first", faFederation, {faPirates, faSyndicate}, {0, 4}, {6, 6}, faSyndicate},
+      {"the pirates only", faFederation, {faPirates}, {}, {}, 0},
+      {"no faction", 6, {}, {}, {}, 0},
+      {"no faction below", -1, {}, {}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (const int g : c.wars) SetWar(c.faction, g, 1);
+    ScriptedDraws script(c.draws);
+    EXPECT_EQ(PickEnemyFaction(c.faction), c.enemy) << c.what;
+    EXPECT_EQ(script.Ranges(), c.ranges) << c.what;
+  }
+}
+
 TEST_F(EncounterTest, FactionAvailabilityCodes) {
   struct Case {
     int code;

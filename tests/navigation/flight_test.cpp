@@ -13,6 +13,11 @@ namespace {
 using namespace flight_test;
 using galaxy_test::Record;
 
+// Read as the program starts, before any test sets it.
+const std::uint8_t closeAllowedAtStart = FlightCloseAllowed;
+
+TEST(FlightStart, TheFlightScreenCannotBeClosedBeforeAFlightHasEnded) { EXPECT_EQ(closeAllowedAtStart, 0); }
+
 TEST(FlightTicks, FormulasForLocationsSpaceObjectsAndWormholes) {
   struct Case {
     const char* what;
@@ -100,6 +105,90 @@ TEST_F(FlightTest, AFlightPassesADayPerTickThenArrivesInOrder) {
   EXPECT_EQ(Flight().countCaption, " 0");
   EXPECT_FALSE(Flight().timerEnabled);
   EXPECT_EQ(Flight().scenePicture, "Pirate_Shadowcat_scene.jpg");
+}
+
+// The arrival's steps after the mission check, each only while the flight
+// goes on: a story step due at the destination, the towed ship brought into
+// a friendly port, the space object opened. A step that loses the ship leaves
+// the rest undone (the patrol scan's draw too).
+TEST_F(FlightTest, TheArrivalsStepsEachWaitForTheFlightToGoOn) {
+  enum Lost { kNotLost, kAtTheMissionCheck, kInTheStory };
+  struct Case {
+    const char* what;
+    int destination, triggerLocation;
+    Lost lost;
+    std::vector<std::string> arrival;
+    std::vector<std::string> dialogs;
+    bool scanned;
+  };
+  const Case cases[] = {
+      {"due here", 3, 3, kNotLost, {"hide", "mission", "story 7 4 2 3", "close"}, {"Keep towed ship?"}, true},
+      {"due elsewhere", 3, 4, kNotLost, {"hide", "mission", "close"}, {"Keep towed ship?"}, true},
+      {"the ship lost in the story", 3, 3, kInTheStory, {"hide", "mission", "story 7 4 2 3", "close"}, {}, false},
+      {"the ship lost at the mission check", 3, 3, kAtTheMissionCheck, {"hide", "mission", "close"}, {}, false},
+      {"a treasure, the ship lost", -2, 3, kAtTheMissionCheck, {"hide", "mission", "close"}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    auto& due = StoryNumbers[7][4][2][3];
+    due[TStoryStep::Trigger] = stArrival;
+    due[TStoryStep::TriggerSystem] = kSystem;
+    due[TStoryStep::TriggerLocation] = c.triggerLocation;
+    StoryState[7][4][TStoryStateRecord::StoryLine] = 2;
+    StoryState[7][4][TStoryStateRecord::NextStep] = 3;
+    PlayerShip[TShipRecord::TowedShipType] = 1;
+    auto& treasure = SpaceObjects[kSystem][2];
+    treasure[TSpaceObjectRecord::Active] = 1;
+    treasure[TSpaceObjectRecord::Kind] = sokTreasure;
+    treasure[TSpaceObjectRecord::MapX] = 150;
+    treasure[TSpaceObjectRecord::MapY] = 100;
+    static Lost lost;
+    lost = c.lost;
+    Rules().CheckMissionProgress = [] {
+      Steps().push_back("mission");
+      if (lost == kAtTheMissionCheck) PlayerShip[TShipRecord::Alive] = 0;
+    };
+    Rules().PlayStoryStep = [](std::int32_t s, std::int32_t l, std::int32_t story, std::int32_t step) {
+      Steps().push_back("story " + std::to_string(s) + " " + std::to_string(l) + " " + std::to_string(story) + " " +
+                        std::to_string(step));
+      if (lost == kInTheStory) PlayerShip[TShipRecord::Alive] = 0;
+    };
+    std::vector<int> script(16, 3999);  // the ticks of a tow: no encounter
+    script.push_back(199);              // no patrol on arrival
+    ScriptedDraws draws(script);
+    ASSERT_TRUE(c.destination > 0 ? StartFlight(c.destination, kSystem)
+                                  : StartFlightToSpaceObject(c.destination, kSystem))
+        << c.what;
+    const std::vector<std::string> arrival(Steps().end() - static_cast<std::ptrdiff_t>(c.arrival.size()),
+                                           Steps().end());
+    EXPECT_EQ(arrival, c.arrival) << c.what;
+    std::vector<std::string> topics;
+    for (const auto& dialog : galaxy_test::Record().dialogs) topics.push_back(dialog.topic);
+    EXPECT_EQ(topics, c.dialogs) << c.what;
+    EXPECT_EQ(draws.Ranges().back(), c.scanned ? 200 : 4000) << c.what;  // the patrol scan's, or a tick's
+    EXPECT_EQ(treasure[TSpaceObjectRecord::Active], 1) << c.what;
+  }
+}
+
+// Crewmen, officers and pirates count toward the ship's least crew (6 on a
+// corvette); marines and droids do not.
+TEST_F(FlightTest, AShipIsUnderCrewedBelowItsLeastCrew) {
+  struct Case {
+    int crewmen, officers, pirates, marines, droids;
+    bool under;
+  };
+  const Case cases[] = {
+      {6, 0, 0, 0, 0, false}, {5, 0, 0, 9, 9, true}, {0, 6, 0, 0, 0, false}, {0, 0, 6, 0, 0, false},
+      {3, 2, 1, 0, 0, false}, {3, 2, 0, 0, 0, true}, {0, 2, 3, 0, 0, true},  {1, 2, 3, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    PlayerShip[TShipRecord::Crewmen] = c.crewmen;
+    PlayerShip[TShipRecord::Officers] = c.officers;
+    PlayerShip[TShipRecord::Pirates] = c.pirates;
+    PlayerShip[TShipRecord::Marines] = c.marines;
+    PlayerShip[TShipRecord::Droids] = c.droids;
+    EXPECT_EQ(ShipUnderCrewed(), c.under) << c.crewmen << "/" << c.officers << "/" << c.pirates;
+  }
 }
 
 // A flight set off while the flight screen is already shown (a jump begun

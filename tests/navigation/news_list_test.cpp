@@ -40,6 +40,11 @@ TEST_F(NewsListTest, PushingMovesEveryItemBackAndDropsTheOldest) {
   PushNewsItem();
   for (int k = 0; k < 4; ++k) EXPECT_EQ(NewsItems[1][TNewsRecord::TextVariant + k], 0);
   EXPECT_TRUE(NewsHeadlines[1].empty());
+  // Every stored field moves with its item, the last one too.
+  for (int f = 1; f <= kLastStoredField; ++f) NewsItems[1][f] = 1000 + f;
+  const TDataRow before = NewsItems[1];
+  PushNewsItem();
+  for (int f = 1; f <= kLastStoredField; ++f) EXPECT_EQ(NewsItems[2][f], before[f]) << f;
 }
 
 TEST_F(NewsListTest, AMarketEventArrivesActsOnPricesAndEnds) {
@@ -87,11 +92,13 @@ TEST_F(NewsListTest, EachDrawOfTheTypeGivesItsEventAndHeadline) {
       {30, ntSurplus, " : Surplus of Super Ore"},   {60, ntPirateAttack, " : Pirates attack"},
       {79, ntPirateAttack, " : Pirates attack"},    {80, ntPatrols, " : Increased patrols"},
       {100, ntSmuggling, " : Increased smuggling"}, {120, ntPlunder, " : Pirates plunder"},
-      {129, ntPlunder, " : Pirates plunder"},
+      {129, ntPlunder, " : Pirates plunder"},       {59, ntSurplus, " : Surplus of Super Ore"},
+      {99, ntPatrols, " : Increased patrols"},      {119, ntSmuggling, " : Increased smuggling"},
+      {29, ntNeed, " : Need for Super Ore"},
   };
   for (const Case& c : cases) {
     std::vector<int> draws{0, c.draw};
-    if (c.type == ntSurplus) draws.push_back(10);
+    if (c.type == ntSurplus || c.type == ntNeed) draws.push_back(10);
     draws.insert(draws.end(), {0, 23});
     ScriptedDraws script(draws);
     DailyMarketEvent();

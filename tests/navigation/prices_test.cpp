@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 #include <utility>
@@ -96,6 +97,44 @@ TEST_F(PriceTest, TheNeighboursPercentageByItsOwnedProduction) {
     ScriptedDraws script(Ones(40));
     RecomputePrices();
     EXPECT_EQ(GoodPrices[1][2][1], c.solPrice) << c.farms << " farms";
+  }
+}
+
+// Sol, of the Federation, and its only neighbour Carse, each with one farm;
+// Carse's owner on two days in a row. Sol's Supplies (production 10): 105;
+// Rum (-1): 500 + 30 / 3 %, 550; Religious (0): 1000 + 30 / 3 %, 1100. A
+// neighbour of another owner leaves Sol isolated: its prices rise by a half
+// and the draw (1). Every drift step is 0.
+TEST_F(PriceTest, ANeighboursOwnerMovesContrabandPricesOnlyOnTheDaysItHoldsTheSystem) {
+  struct Day {
+    int owner;
+    std::array<int, 3> sol;  // Supplies, Rum, Religious
+  };
+  // The Syndicate lowers contraband by twice 10 %, the own empire raises it
+  // by twice 5 %.
+  constexpr Day kFederation{faFederation, {105, 550, 1100}}, kSyndicate{faSyndicate, {158, 661, 1321}},
+      kOwnEmpire{faOwnEmpire, {158, 908, 1816}};
+  const std::array<Day, 2> cases[] = {
+      {kSyndicate, kFederation},
+      {kOwnEmpire, kFederation},
+      {kFederation, kSyndicate},
+  };
+  constexpr int kGoodsTraded[] = {1, 13, 17};
+  for (const auto& days : cases) {
+    SetUp();
+    TwoSystems();
+    KeepOnlyGoods({1, 13, 17});
+    for (const Day& day : days) {
+      StarSystems[2][TStarSystemRecord::Owner] = day.owner;
+      for (const int slot : {2, 3}) Locations[2][slot][TLocationRecord::Owner] = day.owner;
+      ScriptedDraws script(std::vector<int>(60, 1));
+      RecomputePrices();
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(GoodPrices[1][2][kGoodsTraded[k]], day.sol[k])
+            << "owners " << days[0].owner << ", " << days[1].owner << ": Carse's " << day.owner << ", good "
+            << kGoodsTraded[k];
+      }
+    }
   }
 }
 
@@ -453,6 +492,38 @@ TEST_F(StockTest, MissionGoodsAreHeldBack) {
   }
   EXPECT_GT(tradingInNine, 0);
   EXPECT_GT(GoodStock[4][2][6] + GoodStock[4][4][6], 0);  // other locations restock
+}
+
+// The current mission's goods are held back at its target by its type: a
+// transport's at its location, a supply mission's at every location; those
+// of a mission ended or bound elsewhere are not.
+TEST_F(StockTest, TheCurrentMissionsTypeDecidesWhereItsGoodIsHeldBack) {
+  struct Case {
+    const char* what;
+    int type, active, system;
+    std::array<int, 3> stock;  // slots 1, 2 (the target) and 10
+  };
+  const Case cases[] = {
+      {"transport", mtTransport, 1, 1, {40, 0, 40}}, {"combat transport", mtCombatTransport, 1, 1, {40, 0, 40}},
+      {"supply", mtSupply, 1, 1, {0, 0, 0}},         {"patrol", mtPatrol, 1, 1, {40, 40, 40}},
+      {"ended", mtTransport, 0, 1, {40, 40, 40}},    {"to another system", mtSupply, 1, 2, {40, 40, 40}},
+  };
+  constexpr int kSlots[] = {1, 2, 10};
+  for (const Case& c : cases) {
+    SetUp();
+    for (const int slot : kSlots) MakeLocation(1, slot, lkAgricultural, faFederation);
+    MakeSystem(1, faFederation, 3, "Sol");
+    KeepOnlyGoods({1});
+    for (const int slot : kSlots) GoodStock[1][slot][1] = 40;
+    CurrentMission[TMissionRecord::Active] = c.active;
+    CurrentMission[TMissionRecord::MissionType] = c.type;
+    CurrentMission[TMissionRecord::TargetSystem] = c.system;
+    CurrentMission[TMissionRecord::TargetLocation] = 2;
+    CurrentMission[TMissionRecord::Objective] = 1;
+    ScriptedDraws script{50, 0, 50, 0, 50, 0};  // no restock; the cap 100
+    RecomputeStock();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(GoodStock[1][kSlots[k]][1], c.stock[k]) << c.what << ", slot " << kSlots[k];
+  }
 }
 
 TEST_F(StockTest, StoryOutcomesHoldTheStockAtTheDaysCap) {

@@ -120,6 +120,13 @@ TEST_F(ScannerTextTest, ASubKindOfZeroReadsAsACommonShip) {
             "common freighter with the usual goods on board.");
   EXPECT_EQ(ScannerTraderText(0), "");
   EXPECT_EQ(ScannerPirateText(11), "");
+  // The first and the last contact read as any other.
+  for (const int c : {1, kRadarContactCount}) {
+    MakeContact(c, ckTrader, 0);
+    Contact(c)[TRadarContact::TextVariant] = 1;
+    Contact(c)[TRadarContact::TextVariant + 1] = 1;
+    EXPECT_EQ(ScannerTraderText(c), ScannerTraderText(7)) << c;
+  }
 }
 
 }  // namespace

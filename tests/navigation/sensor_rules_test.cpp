@@ -601,6 +601,33 @@ TEST_F(SensorRules, PiratesPayTheirBountyAndAFamousOneTwiceWithASpecialBounty) {
   EXPECT_EQ(DestroyedContact(), 3);
 }
 
+// The sensor screen redraws its blips once the enemy is destroyed, and hides
+// itself after each pirate's reward is paid; after an escape it does neither.
+TEST_F(SensorRules, TheScreensHooksFollowTheFightsEnd) {
+  struct Case {
+    const char* what;
+    bool destroyed;
+    int subKind;
+    std::vector<std::string> log;
+  };
+  const std::string reward =
+      "experience: You receive a reward of $ 44,000 for the destruction of this vessel. Well done!";
+  const Case cases[] = {
+      {"a pirate destroyed", true, 1, {"redraw", reward, "hide"}},
+      {"a pirate destroyed without a reward", true, 3, {"redraw"}},
+      {"a pirate escaped", false, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Fight().enemyDestroyed = c.destroyed;
+    Contact(1, kShark, ckPirate, 0, c.subKind);
+    const SensorScreenHooks hooks{[] { Log().push_back("redraw"); }, [] { Log().push_back("hide"); }};
+    EXPECT_EQ(AttackRadarContact(1, hooks), SensorAttack::Fought) << c.what;
+    EXPECT_EQ(Log(), c.log) << c.what;
+    TearDown();
+  }
+}
+
 TEST_F(SensorRules, TheEmpireLosesLoyaltyForItsOwnShips) {
   Player[TPlayerRecord::Faction] = faOwnEmpire;
   for (int s : {3, 4}) {

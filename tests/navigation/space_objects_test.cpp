@@ -229,6 +229,16 @@ TEST_F(SpaceObjectTest, TheValueOfAFind) {
     EXPECT_EQ(script.Ranges(), (std::vector<int>{50'000}));
   }
   Rules().RoundToNiceAmount = nullptr;
+  // The draw is from the net worth over the divisor: none without a divisor.
+  struct Draw {
+    std::int32_t netWorth, divisor, draw, range, value;
+  };
+  for (const Draw& d : {Draw{1'000'000, 0, 0, 0, 2'500}, Draw{1'000'000, -5, 0, 0, 2'500}, Draw{10, 20, 0, 0, 2'500},
+                        Draw{10'000, 1, 5'000, 10'000, 15'000}}) {
+    ScriptedDraws script{d.draw};
+    EXPECT_EQ(RollSpaceObjectValue(d.netWorth, d.divisor), d.value) << d.netWorth << "/" << d.divisor;
+    EXPECT_EQ(script.Ranges(), (std::vector<int>{d.range})) << d.netWorth << "/" << d.divisor;
+  }
   Rules().GetNetWorth = [] { return std::int32_t{600'000}; };
   Place(2, sokTreasure);
   {

@@ -26,11 +26,28 @@ TEST_F(TravelScreenRules, PictureStemsFollowTheirTablesAndFallBackToTheSun) {
     int number;
     const char* location;
     const char* city;
-  } cases[] = {{1, "Sun", "Sun"},           {2, "Earth", "Sun"},      {7, "wormhole", "Sun"},
-               {9, "earth3", "city_earth"}, {17, "red6", "city_tir"}, {18, "dark6", "Sun"},
-               {36, "dark6", "Sun"},        {31, "desert3", "Sun"},   {34, "desert3", "Sun"},
-               {48, "red2", "Sun"},         {49, "Sun", "Sun"},       {0, "Sun", "Sun"},
-               {-3, "Sun", "Sun"},          {12, "desert1", "city7"}, {2147483647, "Sun", "Sun"}};
+  } cases[] = {{1, "Sun", "Sun"},
+               {2, "Earth", "Sun"},
+               {7, "wormhole", "Sun"},
+               {9, "earth3", "city_earth"},
+               {17, "red6", "city_tir"},
+               {18, "dark6", "Sun"},
+               {36, "dark6", "Sun"},
+               {31, "desert3", "Sun"},
+               {34, "desert3", "Sun"},
+               {48, "red2", "Sun"},
+               {49, "Sun", "Sun"},
+               {0, "Sun", "Sun"},
+               {-3, "Sun", "Sun"},
+               {12, "desert1", "city7"},
+               {2147483647, "Sun", "Sun"},
+               {8, "earth4", "Sun"},
+               {10, "earth2", "city_sirius"},
+               {11, "jungle1", "city_hope"},
+               {13, "dark5", "city_howlingwind"},
+               {14, "red3", "city_tortuga"},
+               {15, "dark3", "city_moscowprime"},
+               {16, "dark1", "city_newcairo"}};
   for (const auto& c : cases) {
     EXPECT_EQ(GetLocationPictureName(c.number), c.location) << c.number;
     EXPECT_EQ(GetCityPictureName(c.number), c.city) << c.number;
@@ -138,6 +155,8 @@ TEST_F(TravelScreenRules, AShipTypeOrLevelThatGivesZeroNeverDivides) {
 TEST_F(TravelScreenRules, ExperienceBarSteps) {
   const int need = GetExperienceForLevel(3);
   ASSERT_GT(need, 19);
+  // Level 20 is the last: its bar stays empty, however full.
+  const int need19 = GetExperienceForLevel(19), need20 = GetExperienceForLevel(20);
   const struct {
     int points, level, step;
   } cases[] = {{0, 3, 0},
@@ -147,6 +166,8 @@ TEST_F(TravelScreenRules, ExperienceBarSteps) {
                {need + need / 10 + 1, 3, 0},
                {-500, 3, 0},
                {100, 20, 0},
+               {need19, 19, 19},
+               {need20, 20, 0},
                {100, 25, 0}};
   for (const auto& c : cases) EXPECT_EQ(ExperienceBarStep(c.points, c.level), c.step) << c.points << "/" << c.level;
   EXPECT_EQ(ExperienceBarPicture(19), "TravelScreen_ExpBar_19.jpg");

@@ -599,6 +599,57 @@ TEST_F(WarTest, ABorderWithMoreThanAHundredWormholesDrawsFromEveryOne) {
   EXPECT_EQ(PickBorderSystem(faSyndicate, faOuterRim), 0);
 }
 
+// Only a visible wormhole makes a border, and only one leading into a system
+// of the enemy (of anyone, for 0) that is no core system.
+TEST_F(WarTest, TheBorderWormholesOfAFaction) {
+  struct Case {
+    const char* what;
+    int visible, kind, owner, security, b;
+    int border;
+    int from = 1;
+  };
+  const Case cases[] = {
+      {"visible, to the enemy", 1, lkWormhole, faOuterRim, 3, faOuterRim, 7},
+      {"hidden", 0, lkWormhole, faOuterRim, 3, faOuterRim, 0},
+      {"hidden, any owner", 0, lkWormhole, faOuterRim, 3, 0, 0},
+      {"no wormhole", 1, lkAgricultural, faOuterRim, 3, faOuterRim, 0},
+      {"to another owner", 1, lkWormhole, faCoalition, 3, faOuterRim, 0},
+      {"to any owner", 1, lkWormhole, faCoalition, 3, 0, 7},
+      {"to a core system", 1, lkWormhole, faOuterRim, 6, faOuterRim, 0},
+      {"to a system of level 5", 1, lkWormhole, faOuterRim, 5, faOuterRim, 7},
+      {"from the last system", 1, lkWormhole, faOuterRim, 3, faOuterRim, 7, kSystemCount},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Locations[1][3] = TDataRow{};  // the only border is slot 10's
+    MakeSystem(7, c.owner, c.security, "Rim");
+    MakeSystem(c.from, faFederation, 3, "Sol");
+    MakeWormhole(c.from, 10, 7, faFederation);
+    Locations[c.from][10][TLocationRecord::Visible] = c.visible;
+    Locations[c.from][10][TLocationRecord::Kind] = c.kind;
+    ScriptedDraws script{};
+    EXPECT_EQ(PickBorderSystem(faFederation, c.b), c.border) << c.what;
+  }
+}
+
+// Past a hundred days of peace, war is declared on a draw of 0 to 4 in 1000.
+TEST_F(WarTest, WarIsDeclaredOnADrawBelowFive) {
+  struct Case {
+    int days, draw;
+    bool war;
+  };
+  for (const Case& c : {Case{-101, 4, true}, Case{-101, 5, false}, Case{-100, 0, false}, Case{-500, 0, true}}) {
+    SetUp();
+    OnlyFactions({faFederation, faOuterRim});
+    Days(1, 2) = c.days;
+    Days(2, 1) = -50;
+    ScriptedDraws script{c.draw, 5, 0, 99};  // the Outer Rim's draws: no war, or no cease-fire or invasion
+    DailyDiplomacy();
+    EXPECT_EQ(AtWar(1, 2), c.war) << c.days << ", draw " << c.draw;
+    EXPECT_EQ(Days(1, 2), c.war ? 0 : c.days - 1) << c.days << ", draw " << c.draw;
+  }
+}
+
 // A wormhole into a number beyond the star systems (from a loaded file) is
 // listed like any other when any owner will do; it is refused once drawn.
 TEST_F(WarTest, ABorderTargetIsDrawnBeforeItIsChecked) {
