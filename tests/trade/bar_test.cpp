@@ -75,6 +75,37 @@ TEST_F(Bar, TheCoolDownRefusesFromOneDayAndIsSetByADraw) {
   }
 }
 
+// A drink is had only at a place of the ship's system: in open space (place
+// 0) or off the map nothing is drawn, shown or spent, and the first and last
+// places serve like any other.
+TEST_F(Bar, ADrinkIsHadOnlyAtAPlaceOfTheShipsSystem) {
+  struct Case {
+    std::int32_t system, location;
+    bool served;
+  };
+  for (const Case& c :
+       {Case{kHome, 0, false}, Case{kHome, -1, false}, Case{kHome, kSlotCount + 1, false}, Case{0, kFarm, false},
+        Case{kSystemCount + 1, kFarm, false}, Case{kHome, 1, true}, Case{kHome, kSlotCount, true}}) {
+    SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.location));
+    SetUp();
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = c.location;
+    ScriptedDraws draws{2, 65, 0};  // cool-down 4, small talk, text 0
+    const BarEvent event = OrderDrink();
+    if (!c.served) {
+      EXPECT_EQ(event, BarEvent::Refused);
+      EXPECT_TRUE(draws.Ranges().empty());
+      EXPECT_TRUE(Dialogs().empty());
+      EXPECT_EQ(GameDay, 1000);
+      EXPECT_EQ(Locations[kHome][0][TLocationRecord::BarCooldown], 0);
+    } else {
+      EXPECT_EQ(event, BarEvent::SmallTalk);
+      EXPECT_EQ(Locations[kHome][c.location][TLocationRecord::BarCooldown], 3);
+      EXPECT_EQ(GameDay, 1001);
+    }
+  }
+}
+
 TEST_F(Bar, EachEventBandAndWhenItFallsThroughToSmallTalk) {
   struct Case {
     const char* name;

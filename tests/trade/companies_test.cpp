@@ -484,6 +484,19 @@ TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {
   for (int box = 0; box <= 4; ++box) EXPECT_EQ(std::string(CompanyOrderCaption(box)), captions[box]) << box;
 }
 
+// A box number outside 1..3 names no field: it reads as unticked and its flip
+// leaves the whole company row as it was.
+TEST_F(CompanyTest, ABoxOutsideOneToThreeReadsAndFlipsNothing) {
+  for (std::int32_t box : {0, 4, -1}) {
+    SCOPED_TRACE(box);
+    const TDataRow before = Company();
+    EXPECT_FALSE(CompanyOrdered(box));
+    ToggleCompanyOrder(box);
+    EXPECT_EQ(Company(), before);
+    EXPECT_FALSE(CompanyOrdered(box));
+  }
+}
+
 TEST_F(CompanyTest, ANameKeepsWhatTheGamesFilesHold) {
   EXPECT_EQ(RenameCompany("Voss & Sons \xE2\x82\xAC"), "Voss & Sons \xE2\x82\xAC");  // the euro is in the code page
   EXPECT_EQ(LocationTexts[kHome][kFarm][3], "Voss & Sons \xE2\x82\xAC");

@@ -363,6 +363,11 @@ TEST_F(GovernorTalk, AFemalePlayerMarriesTheGovernor) {
   {
     ScriptedDraws draws(Draws(50, {49, 2, 3}));  // proposes, proposal 2, wedding text 3
     result = TalkToGovernor();
+    // Each draw over its whole pool: the proposal's chance, then the five
+    // proposals and the five wedding texts.
+    ASSERT_GE(draws.Ranges().size(), 7U);
+    EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin(), draws.Ranges().begin() + 7),
+              (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 100, 5, 5}));
   }
   EXPECT_EQ(result.outcome, TalkBand::Marriage);
   EXPECT_TRUE(result.closeOffice);
@@ -400,6 +405,9 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
   {
     ScriptedDraws draws(Draws(45, {1, 49, 2, 4}));  // dinner 1, flirt succeeds, wish 2, wedding 4
     result = TalkToGovernor();
+    ASSERT_GE(draws.Ranges().size(), 8U);
+    EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin(), draws.Ranges().begin() + 8),
+              (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 5, 100, 5, 5}));
   }
   EXPECT_TRUE(result.closeOffice);
   ASSERT_EQ(pictures.size(), 2U);
@@ -410,6 +418,7 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
   EXPECT_EQ(proposals, std::vector<std::string>{"FedGirl_big.jpg"});
   ASSERT_EQ(Dialogs().size(), 1U);
   EXPECT_EQ(Dialogs()[0].picture, "Federation_Wedding.jpg");
+  EXPECT_EQ(Dialogs()[0].text, WeddingText(4));
   EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], kHome);
   EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorFaction], 0);
   EXPECT_EQ(GameDay, 1021);
