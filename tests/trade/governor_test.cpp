@@ -201,6 +201,29 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   EXPECT_TRUE(OfficeManagesOwnSystem());
 }
 
+// The office is the ship's place; a ship at no place of the system (open
+// space, or a place off the map) stands in the seat's office, and a ship
+// outside the systems in the office of system 0's row.
+TEST_F(Governor, TheOfficeIsTheShipsPlaceOrElseTheSeat) {
+  struct Case {
+    std::int32_t system, location;
+    const char* popularity;
+  };
+  for (const Case& c : {Case{kHome, 1, "11%"}, Case{kHome, kFarm, "12%"}, Case{kHome, kSlotCount, "20%"},
+                        Case{kHome, 0, "12%"}, Case{kHome, -1, "12%"}, Case{kHome, kSlotCount + 1, "12%"},
+                        Case{0, 1, "71%"}, Case{kSystemCount + 1, 3, "73%"}, Case{0, 0, "72%"}}) {
+    SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.location));
+    SetUp();
+    for (int l = 1; l <= kSlotCount; ++l) {
+      Locations[kHome][l][TLocationRecord::GovernorPopularity] = 10 + l;
+      Locations[0][l][TLocationRecord::GovernorPopularity] = 70 + l;
+    }
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = c.location;
+    EXPECT_EQ(DescribeGovernorOffice().popularity, c.popularity);
+  }
+}
+
 TEST_F(Governor, TheBribesGainByPopularity) {
   struct Case {
     std::int32_t before, draw, after, band;  // band: the gain's draw
