@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -527,6 +528,59 @@ TEST_F(CompanyTest, TheFlavourTextTellsOfGroupAndLevel) {
     Company()[TLocationRecord::Kind] = c.kind;
     Company()[TLocationRecord::CompanyLevel] = c.level;
     EXPECT_EQ(CompanyDescription(kHome, kFarm), c.text);
+  }
+}
+
+// Each group's five levels tell their own story; a level outside 1..5, a
+// place of no company group or a place off the map tells none.
+TEST_F(CompanyTest, EachGroupAndLevelHasItsOwnFlavourText) {
+  struct Case {
+    int kind;
+    const char* phrases[5];
+  };
+  const Case cases[] = {
+      {lkAgricultural,
+       {"couple of hundred acres of farmland", "quiet known employer", "important producer of delicacies",
+        "leading producer of delicacies", "breeds rare pets"}},
+      {lkMining,
+       {"local mining operation", "mining operations are a major producer", "probing and digging",
+        "known throughout the galaxy for it", "antimatter extraction"}},
+      {lkIndustrial,
+       {"small local producer of synthetics", "extreme durability", "industrial robotics", "best robotics",
+        "engines made by"}},
+  };
+  std::set<std::string> texts;
+  for (const Case& c : cases) {
+    Company()[TLocationRecord::Kind] = c.kind;
+    for (int level = 0; level <= 6; ++level) {
+      SCOPED_TRACE(std::to_string(c.kind) + " level " + std::to_string(level));
+      Company()[TLocationRecord::CompanyLevel] = level;
+      const std::string text = CompanyDescription(kHome, kFarm);
+      if (level < 1 || level > 5) {
+        EXPECT_EQ(text, "");
+        continue;
+      }
+      EXPECT_NE(text.find(c.phrases[level - 1]), std::string::npos) << text;
+      EXPECT_NE(text.find("Voss Farms"), std::string::npos) << text;
+      texts.insert(text);
+    }
+  }
+  EXPECT_EQ(texts.size(), 15U);
+
+  Company()[TLocationRecord::CompanyLevel] = 1;
+  Company()[TLocationRecord::Kind] = lkPirateHideout;
+  EXPECT_EQ(CompanyDescription(kHome, kFarm), "");
+  // The first and last places tell theirs; no place outside them does.
+  for (int l : {1, kSlotCount}) {
+    Locations[kHome][l][TLocationRecord::Kind] = lkMining;
+    Locations[kHome][l][TLocationRecord::CompanyLevel] = 4;
+    LocationTexts[kHome][l][3] = "Deep Cut";
+    LocationTexts[kHome][l][4] = "ore";
+    EXPECT_EQ(CompanyDescription(kHome, l), "Deep Cut is known throughout the galaxy for it´s high grade ore.") << l;
+  }
+  for (const auto& [sys, l] :
+       {std::pair{kHome, 0}, std::pair{kHome, kSlotCount + 1}, std::pair{0, 1}, std::pair{kSystemCount + 1, 1}}) {
+    EXPECT_EQ(CompanyDescription(sys, l), "") << sys << "/" << l;
   }
 }
 
