@@ -144,6 +144,14 @@ TEST_F(CrewHiring, OnlyPiratesAtAHideoutAndNoPiratesAtAPlanet) {
   PlayerShip[TShipRecord::System] = 99;
   PlayerShip[TShipRecord::Location] = kFarm;
   EXPECT_NE(CrewHireRefusal(1), "");
+  // The first and the last slot are places like any other.
+  for (int slot : {1, kSlotCount}) {
+    Place(slot, lkIndustrial, faFederation);
+    At(slot);
+    EXPECT_EQ(CrewHireRefusal(1), "") << slot;
+    Place(slot, lkPirateHideout, faPirates);
+    EXPECT_EQ(CrewHireRefusal(3), "") << slot;
+  }
 }
 
 TEST_F(CrewHiring, DismissingTheLastIsAllowedAndAnEmptyRowSaysSo) {
