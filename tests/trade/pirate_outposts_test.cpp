@@ -108,6 +108,19 @@ TEST_F(PirateOutpostTest, BuyingNeedsTheAbilityAndTheMoneyAndStartsWithNoDebts) 
   EXPECT_EQ(view.debts, "0$");
 }
 
+// An outpost already the player's is not sold again: its debts stay and
+// nothing is paid.
+TEST_F(PirateOutpostTest, AnOwnOutpostIsNotBoughtTwice) {
+  Perks[pkPirateHideout] = 1;
+  Own(-7'000);
+  BuyHideout();
+  EXPECT_EQ(Notices(), std::vector<std::string>{"NoticeDialog N/A"});
+  EXPECT_EQ(Dialogs()[0].text, "You already own this outpost.");
+  EXPECT_EQ(Credits(), 10'000'000);
+  EXPECT_EQ(Outpost()[TLocationRecord::Balance], -7'000);
+  EXPECT_TRUE(Steps().empty()) << "no refresh either";
+}
+
 TEST_F(PirateOutpostTest, TheOfferOfAnOutpostOfSomeoneElse) {
   const HideoutScreenView view = GetHideoutScreenView();
   EXPECT_FALSE(view.owned);
