@@ -695,6 +695,39 @@ TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
   EXPECT_EQ((*defected)[TNewsRecord::FormerOwner], faCoalition);
 }
 
+// The faction a plot offers to join: the player's own, else a power drawn;
+// never the system's owner, drawn again and then the Federation, or the
+// Outer Rim where the Federation owns the system.
+TEST_F(GovernorTalk, ThePlotsCandidateIsNeverTheOwner) {
+  struct Case {
+    const char* name;
+    std::int32_t faction;
+    std::vector<std::int32_t> draws;  // the plot text's, then the candidate's
+    const char* join;
+  };
+  const Case cases[] = {
+      {"the player's own", faCoalition, {0}, "Join Coalition"},
+      {"owner's member, drawn again", faFederation, {0, 3}, "Join Syndicate"},
+      {"owner's member, drawn the owner again", faFederation, {0, 0}, "Join Outer Rim"},
+      {"civilian", 0, {0, 2}, "Join Coalition"},
+      {"civilian, drawn the owner twice", 0, {0, 0, 0}, "Join Outer Rim"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Player[TPlayerRecord::Faction] = c.faction;
+    storyAnswers = {1};  // "Agree", then neither joining nor leading
+    {
+      ScriptedDraws draws(Draws(110, c.draws));
+      EXPECT_FALSE(TalkToGovernor().closeOffice);
+      EXPECT_EQ(draws.Remaining(), 0U);
+    }
+    ASSERT_FALSE(captions2.empty());
+    EXPECT_EQ(captions2[0], std::string(c.join) + "/Start new faction");
+    EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
+  }
+}
+
 TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {
   Player[TPlayerRecord::Faction] = faOwnEmpire;
   FactionTexts[faOwnEmpire][2] = "Maras empire";
