@@ -145,7 +145,16 @@ TEST_F(EquipmentTest, TheOfferWindowShowsIconsAndAnEmptyFifthSlotThatCannotBeBou
   EXPECT_EQ(guns.offers[5].model, 9);
   EXPECT_EQ(guns.offers[5].picture, GetGunIcon(kFighter, 9) + ".jpg");
   EXPECT_EQ(guns.offers[5].name, GetGunName(kFighter, 9));
-  EXPECT_TRUE(FillUpgradeOptions(0).title.empty());
+  // A class outside 1..6 fills nothing: the window keeps what it shows.
+  for (int unknown : {0, ecEcm + 1, -1}) {
+    const UpgradeOffers none = FillUpgradeOptions(unknown);
+    EXPECT_TRUE(none.title.empty()) << unknown;
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_EQ(none.offers[i].model, kNoModel) << unknown << ": " << i;
+      EXPECT_EQ(none.offers[i].picture, "") << unknown << ": " << i;
+      EXPECT_EQ(none.offers[i].name, "") << unknown << ": " << i;
+    }
+  }
 }
 
 TEST_F(EquipmentTest, AnUpgradeTradesInHalfTheFittedModelAndADowngradeIsFree) {
