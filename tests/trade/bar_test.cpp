@@ -237,6 +237,33 @@ TEST_F(Bar, ABountyHintComesBeforeEveryEventUntilTenHints) {
   EXPECT_EQ(OrderDrink(), BarEvent::SmallTalk) << "the target is in another system";
 }
 
+// The hint is asked for only while a hunt for a target in this system runs
+// and fewer than ten hints were had; any other mission's drink is the bar's.
+TEST_F(Bar, ABountyHintOnlyWhileAHuntHereRuns) {
+  struct Case {
+    const char* name;
+    std::int32_t active, type, target, hints;
+    bool hint;
+  };
+  const Case cases[] = {
+      {"bounty", 1, mtBounty, kHome, 0, true},           {"abduction, nine hints", 1, mtAbduction, kHome, 9, true},
+      {"finished bounty", 0, mtBounty, kHome, 0, false}, {"damaged record", -1, mtBounty, kHome, 0, false},
+      {"transport", 1, mtTransport, kHome, 0, false},    {"ten hints", 1, mtBounty, kHome, 10, false},
+      {"elsewhere", 1, mtBounty, kHome + 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    CurrentMission[TMissionRecord::Active] = c.active;
+    CurrentMission[TMissionRecord::MissionType] = c.type;
+    CurrentMission[TMissionRecord::TargetSystem] = c.target;
+    CurrentMission[TMissionRecord::NavSystem1] = c.hints;
+    ScriptedDraws draws{0, 65, 0};
+    EXPECT_EQ(OrderDrink(), c.hint ? BarEvent::BountyHint : BarEvent::SmallTalk);
+    EXPECT_EQ(FirstTopic(), c.hint ? "Wanted!" : "Smalltalk");
+  }
+}
+
 TEST_F(Bar, TheAgeDrugIsBoughtWithExactlyItsPriceAndTheDayPassesEvenWhenRejected) {
   GameDay = kAgeSeventy;
   Player[TPlayerRecord::Credits] = kAgeDrugPrice;

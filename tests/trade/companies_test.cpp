@@ -316,6 +316,10 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
                            "NoticeDialog Delicacies / You load up \"7\" units of Delicacies.",
                            "NoticeDialog No cargospace / You do not have any cargospace left.",
                            "NoticeDialog No cargospace / You do not have any cargospace left."}));
+  // A load shows the company's stock and the map's hold anew before it is told.
+  EXPECT_EQ(Record().calls,
+            (std::vector<std::string>{"notice Debts!", "company screen", "travel screen 0 1", "notice Delicacies",
+                                      "notice No cargospace", "notice No cargospace"}));
 
   Screen().dialogs.clear();
   Record().calls.clear();

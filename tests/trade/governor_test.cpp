@@ -192,6 +192,12 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   office = DescribeGovernorOffice();
   EXPECT_TRUE(office.amnestyEnabled);
   EXPECT_EQ(office.portrait, "coalgov.jpg");
+  // Offered from the flag's last day; not once it wore off.
+  for (const auto& [days, offered] : {std::pair{1, true}, std::pair{0, false}, std::pair{-3, false}}) {
+    FactionRelations[faFederation][TFactionRecord::CriminalDays] = days;
+    EXPECT_EQ(DescribeGovernorOffice().amnestyEnabled, offered) << days;
+  }
+  FactionRelations[faFederation][TFactionRecord::CriminalDays] = 10;
 
   Player[TPlayerRecord::Faction] = faOwnEmpire;
   StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;

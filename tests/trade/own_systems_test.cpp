@@ -554,7 +554,14 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
 TEST_F(OwnSystemsTest, OnlyTheEmpiresSystemsCountTheirDays) {
   Row(kCarse)[Owner] = faFederation;
   Row(kSirius)[Exists] = 0;  // an empty row left with the empire's owner
+  // Only the galaxy's systems have days: row 0 keeps what it holds whatever
+  // it reads, and the last system runs its week like the first.
+  Own(0);
+  Own(kSystemCount);
+  const TDataRow zero = Row(0);
   RunWeeklyOwnedSystemsUpdate();
+  EXPECT_EQ(Row(0), zero);
+  EXPECT_EQ(Row(kSystemCount)[TreasuryDayCounter], 0);
   EXPECT_EQ(Row(kHope)[TreasuryDayCounter], 0) << "the empire's own system ran its week";
   for (int s : {kCarse, kSirius}) {
     EXPECT_EQ(Row(s)[TreasuryDayCounter], 6) << s;

@@ -321,6 +321,16 @@ TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
   }
 }
 
+// A damaged save's invasion mark below 0 passes the order's check, but the
+// pirates find no enemy: no news item starts and none is shown.
+TEST_F(PirateOutpostTest, ASuppressionWithoutAnInvasionStartsNoNews) {
+  Own();
+  StarSystems[kHome][TStarSystemRecord::InvasionActive] = -1;
+  OrderHideoutAction(haSuppressing);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"refresh", "news lines"}));
+  for (int row = 1; row <= kNewsCount; ++row) EXPECT_EQ(NewsItems[row][TNewsRecord::Active], 0) << row;
+}
+
 // Piracy runs 2 x Random(90) + 360 days, the other actions Random(90) + 180.
 TEST_F(PirateOutpostTest, EachActionRunsItsDays) {
   struct Case {
