@@ -489,6 +489,25 @@ TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {
   for (int box = 0; box <= 4; ++box) EXPECT_EQ(std::string(CompanyOrderCaption(box)), captions[box]) << box;
 }
 
+// Each box flips its own order alone, on and off again.
+TEST_F(CompanyTest, EachBoxFlipsItsOwnOrder) {
+  const std::pair<std::int32_t, int> boxes[] = {{1, TLocationRecord::CompanyAutoBuyLocal},
+                                                {2, TLocationRecord::CompanyAutoBuyGalaxy},
+                                                {3, TLocationRecord::CompanyAutoSell}};
+  for (const auto& [box, field] : boxes) {
+    SCOPED_TRACE(box);
+    const TDataRow before = Company();
+    ToggleCompanyOrder(box);
+    TDataRow expected = before;
+    expected[field] = 1;
+    EXPECT_EQ(Company(), expected);
+    for (std::int32_t other = 1; other <= 3; ++other) EXPECT_EQ(CompanyOrdered(other), other == box) << other;
+    ToggleCompanyOrder(box);
+    EXPECT_EQ(Company(), before);
+    EXPECT_FALSE(CompanyOrdered(box));
+  }
+}
+
 // A box number outside 1..3 names no field: it reads as unticked and its flip
 // leaves the whole company row as it was.
 TEST_F(CompanyTest, ABoxOutsideOneToThreeReadsAndFlipsNothing) {

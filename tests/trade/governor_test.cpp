@@ -165,7 +165,7 @@ TEST_F(Governor, EachFactionsGovernorHasItsPortrait) {
   for (std::int32_t f = faPirates; f <= faOwnEmpire; ++f) EXPECT_EQ(GovernorPortrait(f), portraits[f]) << f;
   // The office shows the portrait of a governor's own faction before the owner's.
   StarSystems[kHome][TStarSystemRecord::Owner] = faOuterRim;
-  for (std::int32_t own : {0, faSyndicate, faOwnEmpire, faOwnEmpire + 1}) {
+  for (std::int32_t own : {0, faFederation, faSyndicate, faOwnEmpire, faOwnEmpire + 1}) {
     Locations[kHome][kFarm][TLocationRecord::GovernorFaction] = own;
     EXPECT_EQ(DescribeGovernorOffice().portrait, own >= 1 && own <= faOwnEmpire ? GovernorPortrait(own) : "orgov.jpg")
         << own;

@@ -265,6 +265,42 @@ TEST_F(TradeTest, UnitsTradedStopAtTheirCap) {
   EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], kCargoUnitsTradedCap);
 }
 
+// The first sale's notice speaks of illegal goods only for contraband sold
+// alone; Sell all tells it for the legal goods and not for contraband.
+TEST_F(TradeTest, TheFirstSalesNoticeByKindOfGoodAndSale) {
+  const std::string legal =
+      "When you sell goods in the future you will still receive experience points, but you only receive this "
+      "information once per game.";
+  const std::string illegal =
+      "When you sell illegal goods in the future you will still receive experience points, but you only receive "
+      "this information once per game.";
+  struct Case {
+    const char* name;
+    void (*sale)();
+    int good;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"sell supplies", SellGoods, kSupplies, legal},
+      {"sell rum", SellGoods, kRum, illegal},
+      {"sell all supplies", SellAllGoods, kSupplies, legal},
+      {"sell all rum", SellAllGoods, kRum, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    SelectedGood = c.good;
+    CargoHold[c.good] = 10;
+    c.sale();
+    EXPECT_EQ(CargoHold[c.good], 0);
+    std::string shown;
+    for (const Shown& d : Dialogs())
+      if (d.topic == "Information") shown = d.text;
+    EXPECT_EQ(shown, c.notice);
+    EXPECT_EQ(Player[TPlayerRecord::SaleInfoShown], c.notice.empty() ? 0 : 1);
+  }
+}
+
 TEST_F(TradeTest, SellAllOnTheDayOfAPurchaseHereEarnsNoExperienceAndLeavesContrabandInTheStock) {
   Player[TPlayerRecord::SaleInfoShown] = 1;
   CargoHold[kSupplies] = 10;
