@@ -136,6 +136,8 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
   const Case cases[] = {
       {"the stock covers the week: no surcharge though both boxes are ticked", 40, true, true, false, 5, 10, -20'000,
        10, 250, 5, 10},
+      {"the stock just covers the week: no surcharge for the ticked box", 30, true, false, false, 5, 10, -20'000, 0,
+       250, 5, 10},
       {"short without a box: the stock is used up, nothing is made", 20, false, false, false, 5, 10, -20'000, 0, 0, 5,
        10},
       {"the local box buys in slot order at the farm's price and falls 3 short", 20, true, false, false, 3, 4,

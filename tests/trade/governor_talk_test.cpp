@@ -156,6 +156,8 @@ TEST_F(GovernorTalk, AnOutcomeWhoseConditionFailsIsSmallTalk) {
       {"treasure fleet at 60", 10, [] { Popularity() = 60; }, TalkBand::TreasureFleet},
       {"treasure fleet at 59", 10, [] { Popularity() = 59; }, TalkBand::SmallTalk},
       {"no treasure fleet", 10, [] { Player[TPlayerRecord::TreasureFleetSystem] = 0; }, TalkBand::SmallTalk},
+      {"treasure fleet in the first system", 10, [] { Player[TPlayerRecord::TreasureFleetSystem] = 1; },
+       TalkBand::TreasureFleet},
       {"marriage at 71", 50, [] { Popularity() = 71; }, TalkBand::Marriage},
       {"marriage at 70", 50, [] { Popularity() = 70; }, TalkBand::SmallTalk},
       {"married already", 50, [] { Player[TPlayerRecord::SpouseSystem] = 9; }, TalkBand::SmallTalk},

@@ -321,6 +321,20 @@ TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
   }
 }
 
+// Only the four actions run: a news item of no type (a damaged save's) at the
+// hideout's system is no action, whatever number asks for it.
+TEST_F(PirateOutpostTest, OnlyTheFourActionsRun) {
+  TDataRow& item = NewsItems[3];
+  item[TNewsRecord::Active] = 1;
+  item[TNewsRecord::DaysLeft] = 5;
+  item[TNewsRecord::System2] = kHome;
+  for (std::int32_t action : {0, kHideoutActionCount + 1, -1})
+    EXPECT_EQ(RunningHideoutAction(action, kHome), 0) << action;
+  item[TNewsRecord::NewsType] = ntPirateAttack;
+  EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), 3);
+  EXPECT_EQ(RunningHideoutAction(haPiracy, kHome + 1), 0);
+}
+
 // A damaged save's invasion mark below 0 passes the order's check, but the
 // pirates find no enemy: no news item starts and none is shown.
 TEST_F(PirateOutpostTest, ASuppressionWithoutAnInvasionStartsNoNews) {
