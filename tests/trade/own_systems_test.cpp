@@ -604,6 +604,23 @@ TEST_F(OwnSystemsTest, TheScreensWordsForEachLevel) {
   EXPECT_EQ(view.balance, "$ 4,321");
 }
 
+// Outside the galaxy's systems the screen shows only the faction's lines; a
+// civilian has no faction and controls none.
+TEST_F(OwnSystemsTest, TheScreenOfNoSystemShowsOnlyTheFaction) {
+  for (int s : {0, kSystemCount + 1}) {
+    SCOPED_TRACE(s);
+    const OwnSystemView view = GetOwnSystemView(s);
+    EXPECT_EQ(view.faction, "Free Worlds");
+    EXPECT_EQ(view.capital, "Hope");
+    EXPECT_EQ(view.controlledSystems, "3");
+    EXPECT_EQ(view.system + view.type + view.population + view.loyalty + view.defence + view.taxIncome + view.balance,
+              "");
+    EXPECT_FALSE(view.debts);
+  }
+  Player[TPlayerRecord::Faction] = 0;
+  EXPECT_EQ(GetOwnSystemView(kHope).controlledSystems, "0");
+}
+
 TEST_F(OwnSystemsTest, TheScreenShowsTheSystemAndItsFinances) {
   Row(kSirius)[Owner] = faFederation;
   TDataRow& row = Row(kCarse);
