@@ -135,7 +135,9 @@ TEST_F(CrewHiring, OnlyPiratesAtAHideoutAndNoPiratesAtAPlanet) {
   EXPECT_EQ(CrewHireRefusal(1), "You can only hire crewmen" + planetsOnly);
   EXPECT_EQ(CrewHireRefusal(2), "You can only hire officers" + planetsOnly);
   EXPECT_EQ(CrewHireRefusal(4), "You can only hire marines" + planetsOnly);
-  // A space object or a place outside the tables has nothing for hire.
+  // A space object or a place outside the tables has nothing for hire,
+  // whatever the table's unused row 0 holds.
+  Locations[kHome][0][TLocationRecord::Kind] = lkIndustrial;
   for (int slot : {-2, 0, 11, 500}) {
     At(slot);
     EXPECT_NE(CrewHireRefusal(1), "") << slot;
