@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <string>
@@ -378,6 +379,7 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.credits) + " " + std::to_string(c.balance) + (c.pay ? " pay" : " withdraw"));
     Screen().dialogs.clear();
+    Record().calls.clear();
     Player[TPlayerRecord::Credits] = c.credits;
     Record().barCredits = c.credits;
     Balance() = c.balance;
@@ -389,6 +391,9 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
     EXPECT_EQ(Company()[TLocationRecord::CompanyBankrupt], c.pay && c.balanceAfter == 0 && c.balance < 0 ? 0 : 1);
     const std::string notice = Dialogs().empty() ? "" : Dialogs().back().topic + " / " + Dialogs().back().text;
     EXPECT_EQ(notice, c.notice);
+    // The company screen shows the account anew once, after what was said.
+    EXPECT_EQ(std::count(Record().calls.begin(), Record().calls.end(), "company screen"), 1);
+    EXPECT_EQ(Record().calls.empty() ? "" : Record().calls.back(), "company screen");
   }
 }
 

@@ -173,6 +173,8 @@ TEST_F(GovernorTalk, AnOutcomeWhoseConditionFailsIsSmallTalk) {
       {"plot in the empire", 110, [] { Locations[kHome][kFarm][TLocationRecord::Owner] = faOwnEmpire; },
        TalkBand::SmallTalk},
       {"plot at a capital", 110, [] { StarSystems[kHome][TStarSystemRecord::SecurityLevel] = 6; }, TalkBand::SmallTalk},
+      {"plot at a local capital", 110, [] { StarSystems[kHome][TStarSystemRecord::SecurityLevel] = 5; },
+       TalkBand::Plot},
       {"plot after the civil war", 110, [] { Player[TPlayerRecord::CivilWarWon] = 1; }, TalkBand::SmallTalk},
   };
   for (const Case& c : cases) {
@@ -361,6 +363,9 @@ TEST_F(GovernorTalk, TheTreasureFleetIsNamedOnlyInAFederationOffice) {
 TEST_F(GovernorTalk, AFemalePlayerMarriesTheGovernor) {
   Player[TPlayerRecord::Gender] = 2;
   storyAnswers = {1};
+  static std::vector<std::int32_t> shownPopularity;
+  shownPopularity.clear();
+  Screens().UpdateGovernorScreen = [] { shownPopularity.push_back(Popularity()); };
   TalkResult result;
   {
     ScriptedDraws draws(Draws(50, {49, 2, 3}));  // proposes, proposal 2, wedding text 3
@@ -386,6 +391,8 @@ TEST_F(GovernorTalk, AFemalePlayerMarriesTheGovernor) {
   EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorFaction], faFederation);
   EXPECT_EQ(Popularity(), 100);
   EXPECT_EQ(GameDay, 1021);
+  // The office is shown after the cool-down's draw and again after the wedding.
+  EXPECT_EQ(shownPopularity, (std::vector<std::int32_t>{95, 100}));
 
   // The other half of the draw is small talk; a refusal costs a day.
   for (auto [draw, answer, outcome, days] :
@@ -736,9 +743,15 @@ TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {
   storyAnswers = {1};
   answers2 = {1};
   {
-    ScriptedDraws draws(Draws(110, {0}));
+    // The plot text, then the news item's days: 180 and a draw of 90.
+    ScriptedDraws draws(Draws(110, {0, 89}));
     EXPECT_TRUE(TalkToGovernor().closeOffice);
+    ASSERT_GE(draws.Ranges().size(), 6U);
+    EXPECT_EQ(draws.Ranges()[5], 90);
   }
+  const TDataRow* joined = NewsOfType(ntSystemDefects);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ((*joined)[TNewsRecord::DaysLeft], 269 - 1) << "a day passed with the change";
   ASSERT_EQ(Dialogs().size(), 1U);
   EXPECT_NE(Dialogs()[0].text.find("\"Well, would you be willing to accept our allegiance?\""), std::string::npos);
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faOwnEmpire);

@@ -605,7 +605,7 @@ TEST_F(OwnSystemsTest, TheScreensWordsForEachLevel) {
 }
 
 // Outside the galaxy's systems the screen shows only the faction's lines; a
-// civilian has no faction and controls none.
+// player of no faction controls none.
 TEST_F(OwnSystemsTest, TheScreenOfNoSystemShowsOnlyTheFaction) {
   for (int s : {0, kSystemCount + 1}) {
     SCOPED_TRACE(s);
@@ -617,7 +617,7 @@ TEST_F(OwnSystemsTest, TheScreenOfNoSystemShowsOnlyTheFaction) {
               "");
     EXPECT_FALSE(view.debts);
   }
-  Player[TPlayerRecord::Faction] = 0;
+  Player[TPlayerRecord::Faction] = -1;  // a damaged save's: no faction at all
   EXPECT_EQ(GetOwnSystemView(kHope).controlledSystems, "0");
 }
 
