@@ -176,8 +176,11 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
   }
   EXPECT_TRUE(Record().news.empty());
 
-  // The local box buys a market's last unit, and at the system's last slot too.
+  // The local box buys a market's last unit, and at the system's last slot too;
+  // never from the table's unused row 0, whatever it holds.
   Found(5);
+  Locations[kHome][0][TLocationRecord::Visible] = 1;
+  Stock(0, kRobotics) = 50;
   Market(kFarm, kRobotics, 400, 0);
   Stock(kAsteroids, kRobotics) = Stock(kStation, kRobotics) = 0;
   Stock(1, kRobotics) = 1;
@@ -191,6 +194,7 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
   RunWeek();
   EXPECT_EQ(Stock(1, kRobotics), 0);
   EXPECT_EQ(Stock(kSlotCount, kRobotics), 3);
+  EXPECT_EQ(Stock(0, kRobotics), 50);
   EXPECT_EQ(ProductStock(), 250);
   EXPECT_EQ(Balance(), 25'000 - 30'000 - 10 * 400);
 }
@@ -356,6 +360,15 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   EXPECT_EQ(CargoHold[0], 4);
   EXPECT_EQ(SupplyStock(), 15);
   CargoHold[0] = 0;
+}
+
+// A first-level farm makes Supplies, the first of the goods, and names them.
+TEST_F(CompanyTest, AFirstLevelFarmLoadsItsSupplies) {
+  ASSERT_EQ(GetCompanyProduct(lkAgricultural, 1), kSupplies);
+  ProductStock() = 5;
+  LoadCompanyProducts();
+  EXPECT_EQ(CargoHold[kSupplies], 5);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"NoticeDialog Supplies / You load up \"5\" units of Supplies."});
 }
 
 TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {

@@ -335,6 +335,23 @@ TEST_F(PirateOutpostTest, OnlyTheFourActionsRun) {
   EXPECT_EQ(RunningHideoutAction(haPiracy, kHome + 1), 0);
 }
 
+// A piracy order's day that ends the game ends the order there: nothing is
+// drawn or shown after it.
+TEST_F(PirateOutpostTest, APiracyDayThatEndsTheGameShowsNothingAfter) {
+  Own();
+  Rules().AdvanceDay = [] {
+    Steps().push_back("day");
+    GameEnded = 1;
+  };
+  {
+    ScriptedDraws draws{0};
+    OrderHideoutAction(haPiracy);
+  }
+  EXPECT_EQ(Steps(), std::vector<std::string>{"day"});
+  EXPECT_EQ(Credits(), 10'000'000 - GetPiracyPrice(kSecurity)) << "paid before the day";
+  GameEnded = 0;
+}
+
 // A damaged save's invasion mark below 0 passes the order's check, but the
 // pirates find no enemy: no news item starts and none is shown.
 TEST_F(PirateOutpostTest, ASuppressionWithoutAnInvasionStartsNoNews) {
