@@ -356,6 +356,24 @@ TEST_F(Bar, AFindTakesAFreeSlotAndClearsSlotOneOrFourOnlyWhenNoneIsFree) {
             "Talking to some drunkard you learn the location of a hidden treasure in this system.");
 }
 
+// The placing answers the slot it used: the free one, else the one it cleared;
+// none outside the systems.
+TEST_F(Bar, APlacedFindAnswersItsSlot) {
+  Occupy(1, sokOwnFleet);
+  Occupy(2, sokLifepod);
+  Occupy(4, sokArtifact);
+  {
+    ScriptedDraws draws{50, 99};  // the spawn's kind and special draws
+    EXPECT_EQ(PlaceBarSpaceObject(kHome, 1, sokTreasure), 3);
+  }
+  {
+    ScriptedDraws draws{50, 99};
+    EXPECT_EQ(PlaceBarSpaceObject(kHome, 4, sokEnemySecretData), 4);
+  }
+  EXPECT_EQ(SpaceObjects[kHome][4][TSpaceObjectRecord::Kind], sokEnemySecretData);
+  EXPECT_EQ(PlaceBarSpaceObject(0, 1, sokTreasure), 0);
+}
+
 TEST_F(Bar, TheTreasureFleetRumourNamesTheSystem) {
   SystemTexts[7][1] = "Vessaly";
   Player[TPlayerRecord::TreasureFleetSystem] = 7;

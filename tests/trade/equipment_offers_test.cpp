@@ -385,7 +385,13 @@ TEST_F(EquipmentTest, TheFittedModelShowsItsFiguresInTheScreensOwnWords) {
   EXPECT_EQ(engine.values[0], std::to_string(GetEngineSpeed(kCorvette, 2)) + "p/hour");
   EXPECT_EQ(ShowFittedEquipment(ecEcm).kind, "ECM system");
   EXPECT_EQ(ShowFittedEquipment(ecTargeting).kind, "Targeting");
-  EXPECT_EQ(ShowFittedEquipment(9).model, -1);
+  // An unknown class shows only the credits.
+  for (int unknown : {0, 9, -1}) {
+    const FittedEquipmentView none = ShowFittedEquipment(unknown);
+    EXPECT_EQ(none.model, -1) << unknown;
+    EXPECT_EQ(none.credits, "$ 1,234,567") << unknown;
+    EXPECT_EQ(none.picture + none.name + none.kind + none.captions[0] + none.values[0], "") << unknown;
+  }
 }
 
 }  // namespace

@@ -481,6 +481,27 @@ TEST_F(GovernorTalk, EachPowersDaughterAndWeddingHaveTheirPictures) {
   }
 }
 
+// The daughter is introduced by the governor of the office's own faction
+// where one was set, the Federation's too, else by the office's owner.
+TEST_F(GovernorTalk, TheDaughterIsIntroducedByTheGovernorsOwnFaction) {
+  struct Case {
+    std::int32_t governorFaction;
+    const char* portrait;
+  };
+  for (const Case& c : {Case{faFederation, "fedgov.jpg"}, Case{faSyndicate, "syndgov.jpg"}, Case{0, "coalgov.jpg"}}) {
+    SCOPED_TRACE(c.governorFaction);
+    SetUp();
+    Locations[kHome][kFarm][TLocationRecord::Owner] = faCoalition;
+    Locations[kHome][kFarm][TLocationRecord::GovernorFaction] = c.governorFaction;
+    storyAnswers = {1, 2};  // "Continue", "Leave"
+    ScriptedDraws draws(Draws(45, {0}));
+    TalkToGovernor();
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(pictures[0].heading, "Introducing...");
+    EXPECT_EQ(pictures[0].picture, c.portrait);
+  }
+}
+
 TEST_F(GovernorTalk, TheDaughterOfTheEmpiresGovernorWearsSyndicatePictures) {
   StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;
   Player[TPlayerRecord::Faction] = faOwnEmpire;
@@ -581,6 +602,15 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem], kHome);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays], 0);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::EmpireLivery], faOuterRim);
+  // The founded system is run as the empire's: its fleet by its security
+  // level, the normal levels, high taxes and a governor of the player's.
+  const TDataRow& home = StarSystems[kHome];
+  EXPECT_EQ(home[TStarSystemRecord::OwnFleetSize], 2);
+  EXPECT_EQ(home[TStarSystemRecord::TaxRate], 3);
+  EXPECT_EQ(home[TStarSystemRecord::InfrastructureLevel], 2);
+  EXPECT_EQ(home[TStarSystemRecord::ProductionLevel], 2);
+  EXPECT_EQ(home[TStarSystemRecord::DefenceLevel], 1);
+  EXPECT_EQ(Popularity(), 100);
   EXPECT_EQ(FactionTexts[faOwnEmpire][5], "PirateEmpireLogo");
   for (int g = 1; g <= 4; ++g) {
     EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)], 1) << g;
