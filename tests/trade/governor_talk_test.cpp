@@ -801,6 +801,7 @@ TEST_F(GovernorTalk, APlotQuestionClosedUnansweredChangesNothing) {
   EXPECT_EQ(Player[TPlayerRecord::Faction], faCoalition);
   EXPECT_EQ(Popularity(), 95);
   EXPECT_EQ(GameDay, 1000);
+  EXPECT_TRUE(Dialogs().empty()) << "nothing more is said";
 }
 
 TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {

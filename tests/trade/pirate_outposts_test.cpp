@@ -477,6 +477,15 @@ TEST_F(PirateOutpostTest, NothingHappensAwayFromAHideout) {
     At(slot);
     EXPECT_TRUE(GetHideoutScreenView().valid) << slot;
   }
+  // No place outside the slots or the systems is a hideout, whatever the
+  // tables' unused rows hold.
+  for (int slot : {0, kSlotCount + 1}) Locations[kHome][slot][TLocationRecord::Kind] = lkPirateHideout;
+  Locations[0][kHideout][TLocationRecord::Kind] = lkPirateHideout;
+  for (const auto& [system, slot] : {std::pair{kHome, 0}, std::pair{kHome, kSlotCount + 1}, std::pair{0, kHideout}}) {
+    PlayerShip[TShipRecord::System] = system;
+    PlayerShip[TShipRecord::Location] = slot;
+    EXPECT_FALSE(GetHideoutScreenView().valid) << system << "/" << slot;
+  }
 }
 
 }  // namespace
