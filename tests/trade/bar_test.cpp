@@ -75,6 +75,37 @@ TEST_F(Bar, TheCoolDownRefusesFromOneDayAndIsSetByADraw) {
   }
 }
 
+// A drink is had only at a place of the ship's system: in open space (place
+// 0) or off the map nothing is drawn, shown or spent, and the first and last
+// places serve like any other.
+TEST_F(Bar, ADrinkIsHadOnlyAtAPlaceOfTheShipsSystem) {
+  struct Case {
+    std::int32_t system, location;
+    bool served;
+  };
+  for (const Case& c :
+       {Case{kHome, 0, false}, Case{kHome, -1, false}, Case{kHome, kSlotCount + 1, false}, Case{0, kFarm, false},
+        Case{kSystemCount + 1, kFarm, false}, Case{kHome, 1, true}, Case{kHome, kSlotCount, true}}) {
+    SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.location));
+    SetUp();
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = c.location;
+    ScriptedDraws draws{2, 65, 0};  // cool-down 4, small talk, text 0
+    const BarEvent event = OrderDrink();
+    if (!c.served) {
+      EXPECT_EQ(event, BarEvent::Refused);
+      EXPECT_TRUE(draws.Ranges().empty());
+      EXPECT_TRUE(Dialogs().empty());
+      EXPECT_EQ(GameDay, 1000);
+      EXPECT_EQ(Locations[kHome][0][TLocationRecord::BarCooldown], 0);
+    } else {
+      EXPECT_EQ(event, BarEvent::SmallTalk);
+      EXPECT_EQ(Locations[kHome][c.location][TLocationRecord::BarCooldown], 3);
+      EXPECT_EQ(GameDay, 1001);
+    }
+  }
+}
+
 TEST_F(Bar, EachEventBandAndWhenItFallsThroughToSmallTalk) {
   struct Case {
     const char* name;
@@ -206,6 +237,33 @@ TEST_F(Bar, ABountyHintComesBeforeEveryEventUntilTenHints) {
   EXPECT_EQ(OrderDrink(), BarEvent::SmallTalk) << "the target is in another system";
 }
 
+// The hint is asked for only while a hunt for a target in this system runs
+// and fewer than ten hints were had; any other mission's drink is the bar's.
+TEST_F(Bar, ABountyHintOnlyWhileAHuntHereRuns) {
+  struct Case {
+    const char* name;
+    std::int32_t active, type, target, hints;
+    bool hint;
+  };
+  const Case cases[] = {
+      {"bounty", 1, mtBounty, kHome, 0, true},           {"abduction, nine hints", 1, mtAbduction, kHome, 9, true},
+      {"finished bounty", 0, mtBounty, kHome, 0, false}, {"damaged record", -1, mtBounty, kHome, 0, false},
+      {"transport", 1, mtTransport, kHome, 0, false},    {"ten hints", 1, mtBounty, kHome, 10, false},
+      {"elsewhere", 1, mtBounty, kHome + 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    CurrentMission[TMissionRecord::Active] = c.active;
+    CurrentMission[TMissionRecord::MissionType] = c.type;
+    CurrentMission[TMissionRecord::TargetSystem] = c.target;
+    CurrentMission[TMissionRecord::NavSystem1] = c.hints;
+    ScriptedDraws draws{0, 65, 0};
+    EXPECT_EQ(OrderDrink(), c.hint ? BarEvent::BountyHint : BarEvent::SmallTalk);
+    EXPECT_EQ(FirstTopic(), c.hint ? "Wanted!" : "Smalltalk");
+  }
+}
+
 TEST_F(Bar, TheAgeDrugIsBoughtWithExactlyItsPriceAndTheDayPassesEvenWhenRejected) {
   GameDay = kAgeSeventy;
   Player[TPlayerRecord::Credits] = kAgeDrugPrice;
@@ -296,6 +354,24 @@ TEST_F(Bar, AFindTakesAFreeSlotAndClearsSlotOneOrFourOnlyWhenNoneIsFree) {
   EXPECT_EQ(Dialogs().back().topic, "Treasure");
   EXPECT_EQ(Dialogs().back().text,
             "Talking to some drunkard you learn the location of a hidden treasure in this system.");
+}
+
+// The placing answers the slot it used: the free one, else the one it cleared;
+// none outside the systems.
+TEST_F(Bar, APlacedFindAnswersItsSlot) {
+  Occupy(1, sokOwnFleet);
+  Occupy(2, sokLifepod);
+  Occupy(4, sokArtifact);
+  {
+    ScriptedDraws draws{50, 99};  // the spawn's kind and special draws
+    EXPECT_EQ(PlaceBarSpaceObject(kHome, 1, sokTreasure), 3);
+  }
+  {
+    ScriptedDraws draws{50, 99};
+    EXPECT_EQ(PlaceBarSpaceObject(kHome, 4, sokEnemySecretData), 4);
+  }
+  EXPECT_EQ(SpaceObjects[kHome][4][TSpaceObjectRecord::Kind], sokEnemySecretData);
+  EXPECT_EQ(PlaceBarSpaceObject(0, 1, sokTreasure), 0);
 }
 
 TEST_F(Bar, TheTreasureFleetRumourNamesTheSystem) {

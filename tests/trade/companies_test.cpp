@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,8 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
   const Case cases[] = {
       {"the stock covers the week: no surcharge though both boxes are ticked", 40, true, true, false, 5, 10, -20'000,
        10, 250, 5, 10},
+      {"the stock just covers the week: no surcharge for the ticked box", 30, true, false, false, 5, 10, -20'000, 0,
+       250, 5, 10},
       {"short without a box: the stock is used up, nothing is made", 20, false, false, false, 5, 10, -20'000, 0, 0, 5,
        10},
       {"the local box buys in slot order at the farm's price and falls 3 short", 20, true, false, false, 3, 4,
@@ -172,8 +176,11 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
   }
   EXPECT_TRUE(Record().news.empty());
 
-  // The local box buys a market's last unit, and at the system's last slot too.
+  // The local box buys a market's last unit, and at the system's last slot too;
+  // never from the table's unused row 0, whatever it holds.
   Found(5);
+  Locations[kHome][0][TLocationRecord::Visible] = 1;
+  Stock(0, kRobotics) = 50;
   Market(kFarm, kRobotics, 400, 0);
   Stock(kAsteroids, kRobotics) = Stock(kStation, kRobotics) = 0;
   Stock(1, kRobotics) = 1;
@@ -187,6 +194,7 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
   RunWeek();
   EXPECT_EQ(Stock(1, kRobotics), 0);
   EXPECT_EQ(Stock(kSlotCount, kRobotics), 3);
+  EXPECT_EQ(Stock(0, kRobotics), 50);
   EXPECT_EQ(ProductStock(), 250);
   EXPECT_EQ(Balance(), 25'000 - 30'000 - 10 * 400);
 }
@@ -315,6 +323,10 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
                            "NoticeDialog Delicacies / You load up \"7\" units of Delicacies.",
                            "NoticeDialog No cargospace / You do not have any cargospace left.",
                            "NoticeDialog No cargospace / You do not have any cargospace left."}));
+  // A load shows the company's stock and the map's hold anew before it is told.
+  EXPECT_EQ(Record().calls,
+            (std::vector<std::string>{"notice Debts!", "company screen", "travel screen 0 1", "notice Delicacies",
+                                      "notice No cargospace", "notice No cargospace"}));
 
   Screen().dialogs.clear();
   Record().calls.clear();
@@ -350,6 +362,15 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   CargoHold[0] = 0;
 }
 
+// A first-level farm makes Supplies, the first of the goods, and names them.
+TEST_F(CompanyTest, AFirstLevelFarmLoadsItsSupplies) {
+  ASSERT_EQ(GetCompanyProduct(lkAgricultural, 1), kSupplies);
+  ProductStock() = 5;
+  LoadCompanyProducts();
+  EXPECT_EQ(CargoHold[kSupplies], 5);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"NoticeDialog Supplies / You load up \"5\" units of Supplies."});
+}
+
 TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
   struct Case {
     std::int32_t credits, balance;
@@ -371,6 +392,7 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.credits) + " " + std::to_string(c.balance) + (c.pay ? " pay" : " withdraw"));
     Screen().dialogs.clear();
+    Record().calls.clear();
     Player[TPlayerRecord::Credits] = c.credits;
     Record().barCredits = c.credits;
     Balance() = c.balance;
@@ -382,6 +404,9 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
     EXPECT_EQ(Company()[TLocationRecord::CompanyBankrupt], c.pay && c.balanceAfter == 0 && c.balance < 0 ? 0 : 1);
     const std::string notice = Dialogs().empty() ? "" : Dialogs().back().topic + " / " + Dialogs().back().text;
     EXPECT_EQ(notice, c.notice);
+    // The company screen shows the account anew once, after what was said.
+    EXPECT_EQ(std::count(Record().calls.begin(), Record().calls.end(), "company screen"), 1);
+    EXPECT_EQ(Record().calls.empty() ? "" : Record().calls.back(), "company screen");
   }
 }
 
@@ -484,6 +509,38 @@ TEST_F(CompanyTest, TheOrderBoxesFlipEachAlone) {
   for (int box = 0; box <= 4; ++box) EXPECT_EQ(std::string(CompanyOrderCaption(box)), captions[box]) << box;
 }
 
+// Each box flips its own order alone, on and off again.
+TEST_F(CompanyTest, EachBoxFlipsItsOwnOrder) {
+  const std::pair<std::int32_t, int> boxes[] = {{1, TLocationRecord::CompanyAutoBuyLocal},
+                                                {2, TLocationRecord::CompanyAutoBuyGalaxy},
+                                                {3, TLocationRecord::CompanyAutoSell}};
+  for (const auto& [box, field] : boxes) {
+    SCOPED_TRACE(box);
+    const TDataRow before = Company();
+    ToggleCompanyOrder(box);
+    TDataRow expected = before;
+    expected[field] = 1;
+    EXPECT_EQ(Company(), expected);
+    for (std::int32_t other = 1; other <= 3; ++other) EXPECT_EQ(CompanyOrdered(other), other == box) << other;
+    ToggleCompanyOrder(box);
+    EXPECT_EQ(Company(), before);
+    EXPECT_FALSE(CompanyOrdered(box));
+  }
+}
+
+// A box number outside 1..3 names no field: it reads as unticked and its flip
+// leaves the whole company row as it was.
+TEST_F(CompanyTest, ABoxOutsideOneToThreeReadsAndFlipsNothing) {
+  for (std::int32_t box : {0, 4, -1}) {
+    SCOPED_TRACE(box);
+    const TDataRow before = Company();
+    EXPECT_FALSE(CompanyOrdered(box));
+    ToggleCompanyOrder(box);
+    EXPECT_EQ(Company(), before);
+    EXPECT_FALSE(CompanyOrdered(box));
+  }
+}
+
 TEST_F(CompanyTest, ANameKeepsWhatTheGamesFilesHold) {
   EXPECT_EQ(RenameCompany("Voss & Sons \xE2\x82\xAC"), "Voss & Sons \xE2\x82\xAC");  // the euro is in the code page
   EXPECT_EQ(LocationTexts[kHome][kFarm][3], "Voss & Sons \xE2\x82\xAC");
@@ -514,6 +571,59 @@ TEST_F(CompanyTest, TheFlavourTextTellsOfGroupAndLevel) {
     Company()[TLocationRecord::Kind] = c.kind;
     Company()[TLocationRecord::CompanyLevel] = c.level;
     EXPECT_EQ(CompanyDescription(kHome, kFarm), c.text);
+  }
+}
+
+// Each group's five levels tell their own story; a level outside 1..5, a
+// place of no company group or a place off the map tells none.
+TEST_F(CompanyTest, EachGroupAndLevelHasItsOwnFlavourText) {
+  struct Case {
+    int kind;
+    const char* phrases[5];
+  };
+  const Case cases[] = {
+      {lkAgricultural,
+       {"couple of hundred acres of farmland", "quiet known employer", "important producer of delicacies",
+        "leading producer of delicacies", "breeds rare pets"}},
+      {lkMining,
+       {"local mining operation", "mining operations are a major producer", "probing and digging",
+        "known throughout the galaxy for it", "antimatter extraction"}},
+      {lkIndustrial,
+       {"small local producer of synthetics", "extreme durability", "industrial robotics", "best robotics",
+        "engines made by"}},
+  };
+  std::set<std::string> texts;
+  for (const Case& c : cases) {
+    Company()[TLocationRecord::Kind] = c.kind;
+    for (int level = 0; level <= 6; ++level) {
+      SCOPED_TRACE(std::to_string(c.kind) + " level " + std::to_string(level));
+      Company()[TLocationRecord::CompanyLevel] = level;
+      const std::string text = CompanyDescription(kHome, kFarm);
+      if (level < 1 || level > 5) {
+        EXPECT_EQ(text, "");
+        continue;
+      }
+      EXPECT_NE(text.find(c.phrases[level - 1]), std::string::npos) << text;
+      EXPECT_NE(text.find("Voss Farms"), std::string::npos) << text;
+      texts.insert(text);
+    }
+  }
+  EXPECT_EQ(texts.size(), 15U);
+
+  Company()[TLocationRecord::CompanyLevel] = 1;
+  Company()[TLocationRecord::Kind] = lkPirateHideout;
+  EXPECT_EQ(CompanyDescription(kHome, kFarm), "");
+  // The first and last places tell theirs; no place outside them does.
+  for (int l : {1, kSlotCount}) {
+    Locations[kHome][l][TLocationRecord::Kind] = lkMining;
+    Locations[kHome][l][TLocationRecord::CompanyLevel] = 4;
+    LocationTexts[kHome][l][3] = "Deep Cut";
+    LocationTexts[kHome][l][4] = "ore";
+    EXPECT_EQ(CompanyDescription(kHome, l), "Deep Cut is known throughout the galaxy for it´s high grade ore.") << l;
+  }
+  for (const auto& [sys, l] :
+       {std::pair{kHome, 0}, std::pair{kHome, kSlotCount + 1}, std::pair{0, 1}, std::pair{kSystemCount + 1, 1}}) {
+    EXPECT_EQ(CompanyDescription(sys, l), "") << sys << "/" << l;
   }
 }
 

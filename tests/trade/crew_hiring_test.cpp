@@ -135,7 +135,9 @@ TEST_F(CrewHiring, OnlyPiratesAtAHideoutAndNoPiratesAtAPlanet) {
   EXPECT_EQ(CrewHireRefusal(1), "You can only hire crewmen" + planetsOnly);
   EXPECT_EQ(CrewHireRefusal(2), "You can only hire officers" + planetsOnly);
   EXPECT_EQ(CrewHireRefusal(4), "You can only hire marines" + planetsOnly);
-  // A space object or a place outside the tables has nothing for hire.
+  // A space object or a place outside the tables has nothing for hire,
+  // whatever the table's unused row 0 holds.
+  Locations[kHome][0][TLocationRecord::Kind] = lkIndustrial;
   for (int slot : {-2, 0, 11, 500}) {
     At(slot);
     EXPECT_NE(CrewHireRefusal(1), "") << slot;
@@ -144,6 +146,14 @@ TEST_F(CrewHiring, OnlyPiratesAtAHideoutAndNoPiratesAtAPlanet) {
   PlayerShip[TShipRecord::System] = 99;
   PlayerShip[TShipRecord::Location] = kFarm;
   EXPECT_NE(CrewHireRefusal(1), "");
+  // The first and the last slot are places like any other.
+  for (int slot : {1, kSlotCount}) {
+    Place(slot, lkIndustrial, faFederation);
+    At(slot);
+    EXPECT_EQ(CrewHireRefusal(1), "") << slot;
+    Place(slot, lkPirateHideout, faPirates);
+    EXPECT_EQ(CrewHireRefusal(3), "") << slot;
+  }
 }
 
 TEST_F(CrewHiring, DismissingTheLastIsAllowedAndAnEmptyRowSaysSo) {

@@ -71,8 +71,15 @@ TEST(EquipmentSideView, EveryLayoutLiesInsideTheSideView) {
       EXPECT_LE(view->spots[c].top, 278) << type;
     }
   }
-  EXPECT_FALSE(GetEquipmentSideView(26)->showGuns);
-  EXPECT_FALSE(GetEquipmentSideView(25)->showMissiles);
+  // The gun and missile spots show only where the type carries them.
+  struct Shown {
+    int type;
+    bool guns, missiles;
+  };
+  for (const Shown& c : {Shown{1, true, true}, Shown{26, false, true}, Shown{25, true, false}}) {
+    EXPECT_EQ(GetEquipmentSideView(c.type)->showGuns, c.guns) << c.type;
+    EXPECT_EQ(GetEquipmentSideView(c.type)->showMissiles, c.missiles) << c.type;
+  }
 }
 
 }  // namespace

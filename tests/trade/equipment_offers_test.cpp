@@ -145,7 +145,16 @@ TEST_F(EquipmentTest, TheOfferWindowShowsIconsAndAnEmptyFifthSlotThatCannotBeBou
   EXPECT_EQ(guns.offers[5].model, 9);
   EXPECT_EQ(guns.offers[5].picture, GetGunIcon(kFighter, 9) + ".jpg");
   EXPECT_EQ(guns.offers[5].name, GetGunName(kFighter, 9));
-  EXPECT_TRUE(FillUpgradeOptions(0).title.empty());
+  // A class outside 1..6 fills nothing: the window keeps what it shows.
+  for (int unknown : {0, ecEcm + 1, -1}) {
+    const UpgradeOffers none = FillUpgradeOptions(unknown);
+    EXPECT_TRUE(none.title.empty()) << unknown;
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_EQ(none.offers[i].model, kNoModel) << unknown << ": " << i;
+      EXPECT_EQ(none.offers[i].picture, "") << unknown << ": " << i;
+      EXPECT_EQ(none.offers[i].name, "") << unknown << ": " << i;
+    }
+  }
 }
 
 TEST_F(EquipmentTest, AnUpgradeTradesInHalfTheFittedModelAndADowngradeIsFree) {
@@ -376,7 +385,13 @@ TEST_F(EquipmentTest, TheFittedModelShowsItsFiguresInTheScreensOwnWords) {
   EXPECT_EQ(engine.values[0], std::to_string(GetEngineSpeed(kCorvette, 2)) + "p/hour");
   EXPECT_EQ(ShowFittedEquipment(ecEcm).kind, "ECM system");
   EXPECT_EQ(ShowFittedEquipment(ecTargeting).kind, "Targeting");
-  EXPECT_EQ(ShowFittedEquipment(9).model, -1);
+  // An unknown class shows only the credits.
+  for (int unknown : {0, 9, -1}) {
+    const FittedEquipmentView none = ShowFittedEquipment(unknown);
+    EXPECT_EQ(none.model, -1) << unknown;
+    EXPECT_EQ(none.credits, "$ 1,234,567") << unknown;
+    EXPECT_EQ(none.picture + none.name + none.kind + none.captions[0] + none.values[0], "") << unknown;
+  }
 }
 
 }  // namespace

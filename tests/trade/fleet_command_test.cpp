@@ -161,6 +161,15 @@ TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesIn
             "my command to a battleship battlegroup I would need $10,000,000 credits.\"");
 }
 
+// Outside the systems there is no fleet to report on: the opening alone.
+TEST_F(FleetCommandTest, OutsideTheSystemsTheReportIsItsOpeningAlone) {
+  for (int s : {0, kSystemCount + 1}) {
+    PlayerShip[TShipRecord::System] = s;
+    ScriptedDraws opening{3};
+    EXPECT_EQ(FleetReportText(), "\"Sir,\" the commanding admiral of your fleet starts his report, \"\"") << s;
+  }
+}
+
 TEST_F(FleetCommandTest, DecliningEveryCandidateLeavesTheFleetInPlace) {
   OrderFleetInvasion();
   ASSERT_EQ(Questions().size(), 1u);

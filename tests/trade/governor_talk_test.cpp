@@ -156,6 +156,8 @@ TEST_F(GovernorTalk, AnOutcomeWhoseConditionFailsIsSmallTalk) {
       {"treasure fleet at 60", 10, [] { Popularity() = 60; }, TalkBand::TreasureFleet},
       {"treasure fleet at 59", 10, [] { Popularity() = 59; }, TalkBand::SmallTalk},
       {"no treasure fleet", 10, [] { Player[TPlayerRecord::TreasureFleetSystem] = 0; }, TalkBand::SmallTalk},
+      {"treasure fleet in the first system", 10, [] { Player[TPlayerRecord::TreasureFleetSystem] = 1; },
+       TalkBand::TreasureFleet},
       {"marriage at 71", 50, [] { Popularity() = 71; }, TalkBand::Marriage},
       {"marriage at 70", 50, [] { Popularity() = 70; }, TalkBand::SmallTalk},
       {"married already", 50, [] { Player[TPlayerRecord::SpouseSystem] = 9; }, TalkBand::SmallTalk},
@@ -171,6 +173,8 @@ TEST_F(GovernorTalk, AnOutcomeWhoseConditionFailsIsSmallTalk) {
       {"plot in the empire", 110, [] { Locations[kHome][kFarm][TLocationRecord::Owner] = faOwnEmpire; },
        TalkBand::SmallTalk},
       {"plot at a capital", 110, [] { StarSystems[kHome][TStarSystemRecord::SecurityLevel] = 6; }, TalkBand::SmallTalk},
+      {"plot at a local capital", 110, [] { StarSystems[kHome][TStarSystemRecord::SecurityLevel] = 5; },
+       TalkBand::Plot},
       {"plot after the civil war", 110, [] { Player[TPlayerRecord::CivilWarWon] = 1; }, TalkBand::SmallTalk},
   };
   for (const Case& c : cases) {
@@ -359,10 +363,18 @@ TEST_F(GovernorTalk, TheTreasureFleetIsNamedOnlyInAFederationOffice) {
 TEST_F(GovernorTalk, AFemalePlayerMarriesTheGovernor) {
   Player[TPlayerRecord::Gender] = 2;
   storyAnswers = {1};
+  static std::vector<std::int32_t> shownPopularity;
+  shownPopularity.clear();
+  Screens().UpdateGovernorScreen = [] { shownPopularity.push_back(Popularity()); };
   TalkResult result;
   {
     ScriptedDraws draws(Draws(50, {49, 2, 3}));  // proposes, proposal 2, wedding text 3
     result = TalkToGovernor();
+    // Each draw over its whole pool: the proposal's chance, then the five
+    // proposals and the five wedding texts.
+    ASSERT_GE(draws.Ranges().size(), 7U);
+    EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin(), draws.Ranges().begin() + 7),
+              (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 100, 5, 5}));
   }
   EXPECT_EQ(result.outcome, TalkBand::Marriage);
   EXPECT_TRUE(result.closeOffice);
@@ -379,6 +391,8 @@ TEST_F(GovernorTalk, AFemalePlayerMarriesTheGovernor) {
   EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorFaction], faFederation);
   EXPECT_EQ(Popularity(), 100);
   EXPECT_EQ(GameDay, 1021);
+  // The office is shown after the cool-down's draw and again after the wedding.
+  EXPECT_EQ(shownPopularity, (std::vector<std::int32_t>{95, 100}));
 
   // The other half of the draw is small talk; a refusal costs a day.
   for (auto [draw, answer, outcome, days] :
@@ -400,6 +414,9 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
   {
     ScriptedDraws draws(Draws(45, {1, 49, 2, 4}));  // dinner 1, flirt succeeds, wish 2, wedding 4
     result = TalkToGovernor();
+    ASSERT_GE(draws.Ranges().size(), 8U);
+    EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin(), draws.Ranges().begin() + 8),
+              (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 5, 100, 5, 5}));
   }
   EXPECT_TRUE(result.closeOffice);
   ASSERT_EQ(pictures.size(), 2U);
@@ -410,6 +427,7 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
   EXPECT_EQ(proposals, std::vector<std::string>{"FedGirl_big.jpg"});
   ASSERT_EQ(Dialogs().size(), 1U);
   EXPECT_EQ(Dialogs()[0].picture, "Federation_Wedding.jpg");
+  EXPECT_EQ(Dialogs()[0].text, WeddingText(4));
   EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], kHome);
   EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorFaction], 0);
   EXPECT_EQ(GameDay, 1021);
@@ -460,6 +478,27 @@ TEST_F(GovernorTalk, EachPowersDaughterAndWeddingHaveTheirPictures) {
     ASSERT_EQ(Dialogs().size(), 1U);
     EXPECT_EQ(Dialogs()[0].picture, c.wedding);
     EXPECT_EQ(Player[TPlayerRecord::SpouseFaction], c.faction);
+  }
+}
+
+// The daughter is introduced by the governor of the office's own faction
+// where one was set, the Federation's too, else by the office's owner.
+TEST_F(GovernorTalk, TheDaughterIsIntroducedByTheGovernorsOwnFaction) {
+  struct Case {
+    std::int32_t governorFaction;
+    const char* portrait;
+  };
+  for (const Case& c : {Case{faFederation, "fedgov.jpg"}, Case{faSyndicate, "syndgov.jpg"}, Case{0, "coalgov.jpg"}}) {
+    SCOPED_TRACE(c.governorFaction);
+    SetUp();
+    Locations[kHome][kFarm][TLocationRecord::Owner] = faCoalition;
+    Locations[kHome][kFarm][TLocationRecord::GovernorFaction] = c.governorFaction;
+    storyAnswers = {1, 2};  // "Continue", "Leave"
+    ScriptedDraws draws(Draws(45, {0}));
+    TalkToGovernor();
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(pictures[0].heading, "Introducing...");
+    EXPECT_EQ(pictures[0].picture, c.portrait);
   }
 }
 
@@ -563,6 +602,15 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem], kHome);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays], 0);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::EmpireLivery], faOuterRim);
+  // The founded system is run as the empire's: its fleet by its security
+  // level, the normal levels, high taxes and a governor of the player's.
+  const TDataRow& home = StarSystems[kHome];
+  EXPECT_EQ(home[TStarSystemRecord::OwnFleetSize], 2);
+  EXPECT_EQ(home[TStarSystemRecord::TaxRate], 3);
+  EXPECT_EQ(home[TStarSystemRecord::InfrastructureLevel], 2);
+  EXPECT_EQ(home[TStarSystemRecord::ProductionLevel], 2);
+  EXPECT_EQ(home[TStarSystemRecord::DefenceLevel], 1);
+  EXPECT_EQ(Popularity(), 100);
   EXPECT_EQ(FactionTexts[faOwnEmpire][5], "PirateEmpireLogo");
   for (int g = 1; g <= 4; ++g) {
     EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)], 1) << g;
@@ -686,15 +734,54 @@ TEST_F(GovernorTalk, AMemberOfTheOwnersFactionHasTheSystemJoinAnother) {
   EXPECT_EQ((*defected)[TNewsRecord::FormerOwner], faCoalition);
 }
 
+// The faction a plot offers to join: the player's own, else a power drawn;
+// never the system's owner, drawn again and then the Federation, or the
+// Outer Rim where the Federation owns the system.
+TEST_F(GovernorTalk, ThePlotsCandidateIsNeverTheOwner) {
+  struct Case {
+    const char* name;
+    std::int32_t faction;
+    std::vector<std::int32_t> draws;  // the plot text's, then the candidate's
+    const char* join;
+  };
+  const Case cases[] = {
+      {"the player's own", faCoalition, {0}, "Join Coalition"},
+      {"owner's member, drawn again", faFederation, {0, 3}, "Join Syndicate"},
+      {"owner's member, drawn the owner again", faFederation, {0, 0}, "Join Outer Rim"},
+      {"civilian", 0, {0, 2}, "Join Coalition"},
+      {"civilian, drawn the owner twice", 0, {0, 0, 0}, "Join Outer Rim"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Player[TPlayerRecord::Faction] = c.faction;
+    storyAnswers = {1};  // "Agree", then neither joining nor leading
+    {
+      ScriptedDraws draws(Draws(110, c.draws));
+      EXPECT_FALSE(TalkToGovernor().closeOffice);
+      EXPECT_EQ(draws.Remaining(), 0U);
+    }
+    ASSERT_FALSE(captions2.empty());
+    EXPECT_EQ(captions2[0], std::string(c.join) + "/Start new faction");
+    EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
+  }
+}
+
 TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {
   Player[TPlayerRecord::Faction] = faOwnEmpire;
   FactionTexts[faOwnEmpire][2] = "Maras empire";
   storyAnswers = {1};
   answers2 = {1};
   {
-    ScriptedDraws draws(Draws(110, {0}));
+    // The plot text, then the news item's days: 180 and a draw of 90.
+    ScriptedDraws draws(Draws(110, {0, 89}));
     EXPECT_TRUE(TalkToGovernor().closeOffice);
+    ASSERT_GE(draws.Ranges().size(), 6U);
+    EXPECT_EQ(draws.Ranges()[5], 90);
   }
+  const TDataRow* joined = NewsOfType(ntSystemDefects);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ((*joined)[TNewsRecord::DaysLeft], 269 - 1) << "a day passed with the change";
   ASSERT_EQ(Dialogs().size(), 1U);
   EXPECT_NE(Dialogs()[0].text.find("\"Well, would you be willing to accept our allegiance?\""), std::string::npos);
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faOwnEmpire);
@@ -714,6 +801,7 @@ TEST_F(GovernorTalk, APlotQuestionClosedUnansweredChangesNothing) {
   EXPECT_EQ(Player[TPlayerRecord::Faction], faCoalition);
   EXPECT_EQ(Popularity(), 95);
   EXPECT_EQ(GameDay, 1000);
+  EXPECT_TRUE(Dialogs().empty()) << "nothing more is said";
 }
 
 TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {

@@ -165,7 +165,7 @@ TEST_F(Governor, EachFactionsGovernorHasItsPortrait) {
   for (std::int32_t f = faPirates; f <= faOwnEmpire; ++f) EXPECT_EQ(GovernorPortrait(f), portraits[f]) << f;
   // The office shows the portrait of a governor's own faction before the owner's.
   StarSystems[kHome][TStarSystemRecord::Owner] = faOuterRim;
-  for (std::int32_t own : {0, faSyndicate, faOwnEmpire, faOwnEmpire + 1}) {
+  for (std::int32_t own : {0, faFederation, faSyndicate, faOwnEmpire, faOwnEmpire + 1}) {
     Locations[kHome][kFarm][TLocationRecord::GovernorFaction] = own;
     EXPECT_EQ(DescribeGovernorOffice().portrait, own >= 1 && own <= faOwnEmpire ? GovernorPortrait(own) : "orgov.jpg")
         << own;
@@ -192,6 +192,12 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   office = DescribeGovernorOffice();
   EXPECT_TRUE(office.amnestyEnabled);
   EXPECT_EQ(office.portrait, "coalgov.jpg");
+  // Offered from the flag's last day; not once it wore off.
+  for (const auto& [days, offered] : {std::pair{1, true}, std::pair{0, false}, std::pair{-3, false}}) {
+    FactionRelations[faFederation][TFactionRecord::CriminalDays] = days;
+    EXPECT_EQ(DescribeGovernorOffice().amnestyEnabled, offered) << days;
+  }
+  FactionRelations[faFederation][TFactionRecord::CriminalDays] = 10;
 
   Player[TPlayerRecord::Faction] = faOwnEmpire;
   StarSystems[kHome][TStarSystemRecord::Owner] = faOwnEmpire;
@@ -199,6 +205,29 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   EXPECT_EQ(office.bribeCaption, "System management");
   EXPECT_TRUE(office.bribeEnabled);
   EXPECT_TRUE(OfficeManagesOwnSystem());
+}
+
+// The office is the ship's place; a ship at no place of the system (open
+// space, or a place off the map) stands in the seat's office, and a ship
+// outside the systems in the office of system 0's row.
+TEST_F(Governor, TheOfficeIsTheShipsPlaceOrElseTheSeat) {
+  struct Case {
+    std::int32_t system, location;
+    const char* popularity;
+  };
+  for (const Case& c : {Case{kHome, 1, "11%"}, Case{kHome, kFarm, "12%"}, Case{kHome, kSlotCount, "20%"},
+                        Case{kHome, 0, "12%"}, Case{kHome, -1, "12%"}, Case{kHome, kSlotCount + 1, "12%"},
+                        Case{0, 1, "71%"}, Case{kSystemCount + 1, 3, "73%"}, Case{0, 0, "72%"}}) {
+    SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.location));
+    SetUp();
+    for (int l = 1; l <= kSlotCount; ++l) {
+      Locations[kHome][l][TLocationRecord::GovernorPopularity] = 10 + l;
+      Locations[0][l][TLocationRecord::GovernorPopularity] = 70 + l;
+    }
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = c.location;
+    EXPECT_EQ(DescribeGovernorOffice().popularity, c.popularity);
+  }
 }
 
 TEST_F(Governor, TheBribesGainByPopularity) {

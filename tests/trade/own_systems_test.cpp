@@ -554,7 +554,14 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
 TEST_F(OwnSystemsTest, OnlyTheEmpiresSystemsCountTheirDays) {
   Row(kCarse)[Owner] = faFederation;
   Row(kSirius)[Exists] = 0;  // an empty row left with the empire's owner
+  // Only the galaxy's systems have days: row 0 keeps what it holds whatever
+  // it reads, and the last system runs its week like the first.
+  Own(0);
+  Own(kSystemCount);
+  const TDataRow zero = Row(0);
   RunWeeklyOwnedSystemsUpdate();
+  EXPECT_EQ(Row(0), zero);
+  EXPECT_EQ(Row(kSystemCount)[TreasuryDayCounter], 0);
   EXPECT_EQ(Row(kHope)[TreasuryDayCounter], 0) << "the empire's own system ran its week";
   for (int s : {kCarse, kSirius}) {
     EXPECT_EQ(Row(s)[TreasuryDayCounter], 6) << s;
@@ -595,6 +602,23 @@ TEST_F(OwnSystemsTest, TheScreensWordsForEachLevel) {
   EXPECT_FALSE(view.debts);
   EXPECT_EQ(view.balanceCaption, "Balance:");
   EXPECT_EQ(view.balance, "$ 4,321");
+}
+
+// Outside the galaxy's systems the screen shows only the faction's lines; a
+// player of no faction controls none.
+TEST_F(OwnSystemsTest, TheScreenOfNoSystemShowsOnlyTheFaction) {
+  for (int s : {0, kSystemCount + 1}) {
+    SCOPED_TRACE(s);
+    const OwnSystemView view = GetOwnSystemView(s);
+    EXPECT_EQ(view.faction, "Free Worlds");
+    EXPECT_EQ(view.capital, "Hope");
+    EXPECT_EQ(view.controlledSystems, "3");
+    EXPECT_EQ(view.system + view.type + view.population + view.loyalty + view.defence + view.taxIncome + view.balance,
+              "");
+    EXPECT_FALSE(view.debts);
+  }
+  Player[TPlayerRecord::Faction] = -1;  // a damaged save's: no faction at all
+  EXPECT_EQ(GetOwnSystemView(kHope).controlledSystems, "0");
 }
 
 TEST_F(OwnSystemsTest, TheScreenShowsTheSystemAndItsFinances) {

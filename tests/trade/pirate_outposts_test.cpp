@@ -108,6 +108,19 @@ TEST_F(PirateOutpostTest, BuyingNeedsTheAbilityAndTheMoneyAndStartsWithNoDebts) 
   EXPECT_EQ(view.debts, "0$");
 }
 
+// An outpost already the player's is not sold again: its debts stay and
+// nothing is paid.
+TEST_F(PirateOutpostTest, AnOwnOutpostIsNotBoughtTwice) {
+  Perks[pkPirateHideout] = 1;
+  Own(-7'000);
+  BuyHideout();
+  EXPECT_EQ(Notices(), std::vector<std::string>{"NoticeDialog N/A"});
+  EXPECT_EQ(Dialogs()[0].text, "You already own this outpost.");
+  EXPECT_EQ(Credits(), 10'000'000);
+  EXPECT_EQ(Outpost()[TLocationRecord::Balance], -7'000);
+  EXPECT_TRUE(Steps().empty()) << "no refresh either";
+}
+
 TEST_F(PirateOutpostTest, TheOfferOfAnOutpostOfSomeoneElse) {
   const HideoutScreenView view = GetHideoutScreenView();
   EXPECT_FALSE(view.owned);
@@ -308,6 +321,47 @@ TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
   }
 }
 
+// Only the four actions run: a news item of no type (a damaged save's) at the
+// hideout's system is no action, whatever number asks for it.
+TEST_F(PirateOutpostTest, OnlyTheFourActionsRun) {
+  TDataRow& item = NewsItems[3];
+  item[TNewsRecord::Active] = 1;
+  item[TNewsRecord::DaysLeft] = 5;
+  item[TNewsRecord::System2] = kHome;
+  for (std::int32_t action : {0, kHideoutActionCount + 1, -1})
+    EXPECT_EQ(RunningHideoutAction(action, kHome), 0) << action;
+  item[TNewsRecord::NewsType] = ntPirateAttack;
+  EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), 3);
+  EXPECT_EQ(RunningHideoutAction(haPiracy, kHome + 1), 0);
+}
+
+// A piracy order's day that ends the game ends the order there: nothing is
+// drawn or shown after it.
+TEST_F(PirateOutpostTest, APiracyDayThatEndsTheGameShowsNothingAfter) {
+  Own();
+  Rules().AdvanceDay = [] {
+    Steps().push_back("day");
+    GameEnded = 1;
+  };
+  {
+    ScriptedDraws draws{0};
+    OrderHideoutAction(haPiracy);
+  }
+  EXPECT_EQ(Steps(), std::vector<std::string>{"day"});
+  EXPECT_EQ(Credits(), 10'000'000 - GetPiracyPrice(kSecurity)) << "paid before the day";
+  GameEnded = 0;
+}
+
+// A damaged save's invasion mark below 0 passes the order's check, but the
+// pirates find no enemy: no news item starts and none is shown.
+TEST_F(PirateOutpostTest, ASuppressionWithoutAnInvasionStartsNoNews) {
+  Own();
+  StarSystems[kHome][TStarSystemRecord::InvasionActive] = -1;
+  OrderHideoutAction(haSuppressing);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"refresh", "news lines"}));
+  for (int row = 1; row <= kNewsCount; ++row) EXPECT_EQ(NewsItems[row][TNewsRecord::Active], 0) << row;
+}
+
 // Piracy runs 2 x Random(90) + 360 days, the other actions Random(90) + 180.
 TEST_F(PirateOutpostTest, EachActionRunsItsDays) {
   struct Case {
@@ -422,6 +476,15 @@ TEST_F(PirateOutpostTest, NothingHappensAwayFromAHideout) {
     Place(slot, lkPirateHideout, faPirates);
     At(slot);
     EXPECT_TRUE(GetHideoutScreenView().valid) << slot;
+  }
+  // No place outside the slots or the systems is a hideout, whatever the
+  // tables' unused rows hold.
+  for (int slot : {0, kSlotCount + 1}) Locations[kHome][slot][TLocationRecord::Kind] = lkPirateHideout;
+  Locations[0][kHideout][TLocationRecord::Kind] = lkPirateHideout;
+  for (const auto& [system, slot] : {std::pair{kHome, 0}, std::pair{kHome, kSlotCount + 1}, std::pair{0, kHideout}}) {
+    PlayerShip[TShipRecord::System] = system;
+    PlayerShip[TShipRecord::Location] = slot;
+    EXPECT_FALSE(GetHideoutScreenView().valid) << system << "/" << slot;
   }
 }
 

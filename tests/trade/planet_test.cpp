@@ -93,6 +93,35 @@ TEST_F(Planet, TheHeaderByKindAndPicture) {
   EXPECT_EQ(DescribePlanet(kHome, -2).name, "");
 }
 
+// A place is one of the slots 1..10 of a system: the first and the last have
+// their header, company name and governor's answer, and no place outside
+// them has any, nor a notice.
+TEST_F(Planet, OnlyTheSlotsOfASystemArePlaces) {
+  struct Case {
+    std::int32_t system, location;
+    bool place;
+  };
+  for (const Case& c : {Case{kHome, 1, true}, Case{kHome, kSlotCount, true}, Case{kHome, 0, false},
+                        Case{kHome, kSlotCount + 1, false}, Case{0, 1, false}, Case{kSystemCount + 1, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.location));
+    SetUp();
+    if (c.place) {
+      Place(c.location, lkMining, faFederation);
+      LocationTexts[kHome][c.location][1] = "Ceres";
+    }
+    PlayerName = "Mara";
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = c.location;
+    EXPECT_EQ(DescribePlanet(c.system, c.location).name, c.place ? "Ceres" : "");
+    EXPECT_EQ(NewCompanyName(c.system, c.location), c.place ? "Mara\xC2\xB4s Ceres Mining Inc." : "");
+    EXPECT_FALSE(GovernorReceives()) << "the seat is slot 2";
+    EXPECT_EQ(Dialogs().size(), c.place ? 1U : 0U);
+    Perks[pkFactoryOwner] = 1;
+    EXPECT_EQ(CompanyCommandAt(true), CompanyCommand::None);
+    EXPECT_EQ(Dialogs().size(), c.place ? 2U : 0U);
+  }
+}
+
 TEST_F(Planet, ExploringWithNothingDueTellsSoAndChangesNothing) {
   Step(3, 4, 1, 1, stLeave, 2);  // due by leaving, not exploring
   Story(3, 4, 1, 1);

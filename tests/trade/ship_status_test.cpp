@@ -159,9 +159,24 @@ TEST_F(ShipStatus, ClassWordsByRole) {
     int type;
     const char* word;
   };
-  for (const Case c : {Case{1, "Fighter"}, Case{6, "Corvette"}, Case{9, "Destroyer"}, Case{11, "Transporter"},
-                       Case{13, "Cruiser"}, Case{0, ""}, Case{99, ""}})
+  for (const Case c : {Case{1, "Fighter"}, Case{6, "Corvette"}, Case{12, "Corvette"}, Case{9, "Destroyer"},
+                       Case{11, "Transporter"}, Case{13, "Cruiser"}, Case{14, "Freighter"}, Case{16, "Battleship"},
+                       Case{29, "Battleship"}, Case{0, ""}, Case{99, ""}})
     EXPECT_EQ(ShipClassText(c.type), c.word) << c.type;
+}
+
+// Only the long-range gun (model 9) and the two long-range missiles (models
+// 1 and 6) say so.
+TEST_F(ShipStatus, TheLongRangeModelsByNumber) {
+  for (int gun = 0; gun <= 10; ++gun) {
+    EXPECT_EQ(DescribeShipStatus(Ship(6, faFederation, gun, 0, 1, 1, 1, 1)).gunLongRange, gun == 9 ? "Yes" : "No")
+        << gun;
+  }
+  for (int missile = 0; missile <= 10; ++missile) {
+    EXPECT_EQ(DescribeShipStatus(Ship(6, faFederation, 1, missile, 1, 1, 1, 1)).missileLongRange,
+              missile == 1 || missile == 6 ? "Yes" : "No")
+        << missile;
+  }
 }
 
 TEST_F(ShipStatus, AShipFromABadSaveIsShownWithoutFault) {

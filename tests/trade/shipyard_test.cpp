@@ -119,6 +119,29 @@ TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
   EXPECT_FALSE(FillShipyardSlots().filled);
 }
 
+// The yard belongs to the owner of the ship's place, the first and the last
+// slot alike; off the slots or outside the systems there is no owner. Each
+// size class reads as its own word.
+TEST_F(Shipyard, TheYardIsTheShipsPlacesAndEachClassHasItsWord) {
+  Place(1, lkIndustrial, faCoalition);
+  Place(kSlotCount, lkIndustrial, faOuterRim);
+  struct Case {
+    std::int32_t system, location, owner;
+  };
+  for (const Case& c : {Case{kHome, 1, faCoalition}, Case{kHome, kSlotCount, faOuterRim}, Case{kHome, 0, 0},
+                        Case{kHome, kSlotCount + 1, 0}, Case{0, 1, 0}, Case{kSystemCount + 1, 1, 0}}) {
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = c.location;
+    EXPECT_EQ(ShipyardOwner(), c.owner) << c.system << "/" << c.location;
+  }
+  const std::pair<int, const char*> names[] = {
+      {kStarwolf, "Starwolf fighter"}, {kShadowcat, "Shadowcat corvette"}, {9, "Patton destroyer"},
+      {14, "Galaxy cruiser"},          {16, "Marauder battleship"},        {kStarbaseType, "Not available"},
+      {99, "Not available"},
+  };
+  for (const auto& [type, name] : names) EXPECT_EQ(ShipyardSlotReaderName(type), name) << type;
+}
+
 TEST_F(Shipyard, TheDetailPanelShowsTheShipBesideTheTradeIn) {
   At(kSyndicateWorld);
   const ShipForSale ship = ShowShipForSale(kIkazuchi);

@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         TradeCase{"BuyAllWithExactlyEnoughCredits", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 3'400; }, "", 34,
                   0, true},
         TradeCase{"BuyWithoutGood", BuyGoods, [] { SelectedGood = 0; }, kSelectGood, 0, 10'000, true},
+        // A good the market has no price for is not sold, though stock of it lies there.
+        TradeCase{"BuyAGoodWithoutAPriceHere", BuyGoods,
+                  [] {
+                    SelectedGood = 3;
+                    Stock(kFarm, 3) = 20;
+                  },
+                  kSelectGood, 0, 10'000, true},
         TradeCase{"BuyWhereNoMarket", BuyGoods, [] { At(kAsteroids); }, kNoTrade, 0, 10'000, true},
         TradeCase{"BuyAtSpaceObject", BuyGoods, [] { At(-2); }, kNoTrade, 0, 10'000, true},
         TradeCase{"SellAtSpaceObjectSellsNothing", SellGoods,
@@ -263,6 +270,51 @@ TEST_F(TradeTest, UnitsTradedStopAtTheirCap) {
   TradeQuantityStep = 25;
   SellGoods();
   EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], kCargoUnitsTradedCap);
+  // Up to a hundred million the count is the count; one past it is the cap.
+  for (const auto& [before, after] :
+       {std::pair{99'999'990, 100'000'000}, std::pair{99'999'991, kCargoUnitsTradedCap}}) {
+    Player[TPlayerRecord::CargoUnitsTraded] = before;
+    CargoHold[kSupplies] = 10;
+    TradeQuantityStep = 10;
+    SellGoods();
+    EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], after) << before;
+  }
+}
+
+// The first sale's notice speaks of illegal goods only for contraband sold
+// alone; Sell all tells it for the legal goods and not for contraband.
+TEST_F(TradeTest, TheFirstSalesNoticeByKindOfGoodAndSale) {
+  const std::string legal =
+      "When you sell goods in the future you will still receive experience points, but you only receive this "
+      "information once per game.";
+  const std::string illegal =
+      "When you sell illegal goods in the future you will still receive experience points, but you only receive "
+      "this information once per game.";
+  struct Case {
+    const char* name;
+    void (*sale)();
+    int good;
+    std::string notice;
+  };
+  const Case cases[] = {
+      {"sell supplies", SellGoods, kSupplies, legal},
+      {"sell rum", SellGoods, kRum, illegal},
+      {"sell all supplies", SellAllGoods, kSupplies, legal},
+      {"sell all rum", SellAllGoods, kRum, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    SelectedGood = c.good;
+    CargoHold[c.good] = 10;
+    c.sale();
+    EXPECT_EQ(CargoHold[c.good], 0);
+    std::string shown;
+    for (const Shown& d : Dialogs())
+      if (d.topic == "Information") shown = d.text;
+    EXPECT_EQ(shown, c.notice);
+    EXPECT_EQ(Player[TPlayerRecord::SaleInfoShown], c.notice.empty() ? 0 : 1);
+  }
 }
 
 TEST_F(TradeTest, SellAllOnTheDayOfAPurchaseHereEarnsNoExperienceAndLeavesContrabandInTheStock) {
