@@ -342,6 +342,43 @@ TEST_F(Retirement, TheEmpireStepShowsTheDoublingItApplies) {
   EXPECT_EQ(step.topic2, "Step 5: Your own empire");
 }
 
+// The civil war: lost, it leaves the score; won, it adds a quarter, and the
+// own empire's victory twice as much again on top.
+TEST_F(Retirement, TheCivilWarStepRewardsTheVictoryAndTheEmpireMost) {
+  struct Case {
+    std::int32_t won;
+    std::int32_t faction;
+    std::int64_t score;
+    std::int64_t after;
+    const char* picture;
+    const char* textStart;
+    const char* scoreLine;
+  };
+  const Case cases[] = {
+      {0, 1, 10'000, 10'000, "Victoryg.jpg", "During your service the civil war was not ended.", "Score + 0% = 10,000"},
+      {0, 5, 10'000, 10'000, "Victoryg.jpg", "During your service the civil war was not ended.", "Score + 0% = 10,000"},
+      {1, 2, 10'000, 12'500, "Victory.jpg", "Congratulations! You won the civil war for your nation!",
+       "Score + 25% = 12,500"},
+      {1, 0, 1'299, 1'599, "Victory.jpg", "Congratulations! You won the civil war for your nation!",
+       "Score + 25% = 1,599"},
+      {1, 5, 10'000, 37'500, "Victory.jpg", "You achieved the unthinkable and conquered the galaxy all for yourself.",
+       "Score + 25% + 200% = 37,500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.won) + " " + std::to_string(c.faction));
+    Player[CivilWarWon] = c.won;
+    Player[Faction] = c.faction;
+    std::int64_t score = c.score;
+    const RetirementStepView step = RetirementCivilWarStep(score);
+    EXPECT_EQ(score, c.after);
+    EXPECT_EQ(step.picture, c.picture);
+    EXPECT_EQ(step.topic, "Retirement (6/6)");
+    EXPECT_EQ(step.topic2, "Step 6: Civil War");
+    EXPECT_EQ(step.text.rfind(c.textStart, 0), 0u) << step.text;
+    EXPECT_EQ(step.scoreLine, c.scoreLine);
+  }
+}
+
 TEST_F(Retirement, TheLadderHasARungForEveryScore) {
   struct Case {
     std::int64_t score;
