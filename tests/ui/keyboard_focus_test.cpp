@@ -1078,6 +1078,47 @@ TEST_F(Keyboard, APanelsCloseThatOpensAWindowLeavesTheFocusInTheWindow) {
   g.ShowModal();
 }
 
+// A choice in a panel the keys opened that closes the panel and its screen
+// together (an ability chosen): the panel is forgotten with it, so that
+// shown by the mouse when the screen opens again, it is a part of the screen.
+TEST_F(Keyboard, APanelClosedWithItsScreenLeavesNoClaimWhenTheScreenOpensAgain) {
+  Guarded g;
+  g.Popup.SetBounds(0, 0, 400, 250);  // over Other
+  ui::Label info{&g.Popup, "Info", 10, 10, 80, 20, "Info"};
+  ui::Label choose{&g.Popup, "Choose", 120, 70, 80, 20, "Choose"};
+  info.OnClick = [] {};
+  choose.OnClick = [&g] {
+    g.Popup.Hide();
+    g.mayClose = true;
+    g.Close();
+  };
+  g.Other.OnClick = [&g] { g.Popup.Show(); };
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Other");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(ui::FocusedWidget(), &info);
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Close", "Choose"}));
+    PressKey(Qt::Key_Return);
+  });
+  g.ShowModal();
+  ASSERT_FALSE(g.Visible());
+  ASSERT_FALSE(g.Popup.Visible());
+  g.mayClose = false;
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Other");
+    ui::testing::Click(g.Other);
+    ASSERT_TRUE(g.Popup.Visible());
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedWidget(), &g.CloseButton) << "Tab goes on round the screen";
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(g.Popup.Visible());
+    EXPECT_EQ(ui::FocusedWidget(), &g.CloseButton) << "the focus stays where the player left it";
+    g.mayClose = true;
+    g.Close();
+  });
+  g.ShowModal();
+}
+
 TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
   Screen s;
   NameTiles(s);
