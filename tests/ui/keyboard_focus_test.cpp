@@ -1322,6 +1322,8 @@ TEST_F(Keyboard, APanelKeepsTabOnlyWhereItStandsOverTheScreenAndHasAWayOut) {
       {"beside the screen's controls", {100, 100, 200, 100}, "Close", {"Close", "Close", "Other"}},
       {"just right of a control", {90, 0, 150, 100}, "Close", {"Close", "Other", "Close"}},
       {"just below a control", {0, 280, 400, 20}, "Close", {"Close", "Other", "Close"}},
+      {"just left of a control", {0, 200, 300, 100}, "Close", {"Close", "Close", "Other"}},
+      {"just above a control", {200, 200, 200, 60}, "Close", {"Close", "Close", "Other"}},
   };
   for (const Case& c : cases) {
     Guarded g;
