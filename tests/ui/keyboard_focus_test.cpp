@@ -661,8 +661,10 @@ TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
   ExpectModal("Screen", [&](ui::Form&) {
     EXPECT_TRUE(ui::FocusOrder(hidden).empty()) << "a form not shown";
     EXPECT_FALSE(ui::TakesKeyboardFocus(hidden.Trade));
+    EXPECT_TRUE(ui::TakesKeyboardFocus(below.Trade)) << "the form that takes input";
     ExpectModal("Notice", [&](ui::Form&) {
       EXPECT_TRUE(ui::FocusOrder(below).empty()) << "a form covered by a modal one";
+      EXPECT_FALSE(ui::TakesKeyboardFocus(below.Trade)) << "a control of a form covered by a modal one";
       EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Continue", "Continue"}));
       PressKey(Qt::Key_Return);
     });
@@ -670,6 +672,29 @@ TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
     below.Close();
   });
   below.ShowModal();
+}
+
+// Each test starts as the program does: no control remembered anywhere, none
+// recorded as focused, no mark.
+TEST_F(Keyboard, ForgettingTheFocusLeavesNothingRemembered) {
+  Screen s;
+  NameTiles(s);
+  ExpectModal("Screen", [&](ui::Form&) {
+    ui::FocusControl(s.Missions);
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "Close");
+    ASSERT_NE(ui::MarkedControl(), nullptr);
+    QWidget* focused = ui::FocusedWidget();
+    focused->clearFocus();
+    ASSERT_EQ(ui::FocusedWidget(), focused) << "the control given the focus last stands in for none";
+    ui::keyboard::ForgetFocus();
+    EXPECT_EQ(ui::FocusedWidget(), nullptr);
+    EXPECT_EQ(ui::MarkedControl(), nullptr);
+    ui::keyboard::FocusOnActivate(s);
+    EXPECT_EQ(FocusedName(), "Trade") << "the screen starts on its first control again";
+    s.Close();
+  });
+  s.ShowModal();
 }
 
 // A screen that hides while one of its controls has the focus hands the keys
