@@ -245,6 +245,9 @@ TEST_F(Retirement, EachPowerNamesItsOwnMedalsAndTheRestTheirReputation) {
 }
 
 TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {
+  const char* const childless =
+      "You have married a beautiful wife, but were too rarely at home in order to have children with her.";
+  const char* const married = " Score: 10,000+ 10% = 11,000";
   struct Case {
     const char* what;
     std::int32_t gender, spouseSystem, children, spouseFaction;
@@ -264,17 +267,11 @@ TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {
        "You did not marry and had no children. While you enjoyed your life as a bachelor on more than one "
        "occasion, you feel lonely.",
        7'500, " Score: 10,000- 25% = 7,500"},
-      {"married man", 1, 4, 0, 2, "OuterrimGirl.jpg",
-       "You have married a beautiful wife, but were too rarely at home in order to have children with her.", 11'000,
-       " Score: 10,000+ 10% = 11,000"},
-      {"married to a woman of the own empire", 1, 4, 0, 5, "SyndGirl.jpg",
-       "You have married a beautiful wife, but were too rarely at home in order to have children with her.", 11'000,
-       " Score: 10,000+ 10% = 11,000"},
-      {"married to a woman of no power", 1, 4, 0, 6, "FedGirlg.jpg",
-       "You have married a beautiful wife, but were too rarely at home in order to have children with her.", 11'000,
-       " Score: 10,000+ 10% = 11,000"},
+      {"married man", 1, 4, 0, 2, "OuterrimGirl.jpg", childless, 11'000, married},
+      {"married to a woman of the own empire", 1, 4, 0, 5, "SyndGirl.jpg", childless, 11'000, married},
+      {"married to a woman of no power", 1, 4, 0, 6, "FedGirlg.jpg", childless, 11'000, married},
       {"married to a governor of no power", 2, 6, 0, -1, "pirategov.jpg",
-       "You married a powerful and rich governor. Congratulations!", 11'000, " Score: 10,000+ 10% = 11,000"},
+       "You married a powerful and rich governor. Congratulations!", 11'000, married},
       {"father of one", 1, 4, 1, 1, "Baby.jpg",
        "You have married a beautiful wife and had one child with her. Congratulations!", 11'000,
        " Score: 10,000+ 10% = 11,000"},
