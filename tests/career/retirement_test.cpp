@@ -347,6 +347,25 @@ TEST_F(Retirement, TheEmpireStepShowsTheDoublingItApplies) {
   EXPECT_EQ(step.topic2, "Step 5: Your own empire");
 }
 
+// An independent (or a faction number that is no power) was promised no
+// planet and founded no empire: the step counts nothing.
+TEST_F(Retirement, AnIndependentHasNoPlanetOrEmpireToCount) {
+  Player[PlanetPromised] = 1;
+  for (const std::int32_t faction : {0, 6, -1}) {
+    SCOPED_TRACE(faction);
+    Player[Faction] = faction;
+    std::int64_t score = 10'000;
+    const RetirementStepView step = RetirementEmpireStep(score);
+    EXPECT_EQ(score, 10'000);
+    EXPECT_EQ(step.picture, "CivilianLogo.jpg");
+    EXPECT_EQ(step.topic, "Retirement (5/6)");
+    EXPECT_EQ(step.topic2, "Step 5: Your own empire");
+    EXPECT_EQ(step.text.rfind("Being independent and not part of any government you were not promised", 0), 0u)
+        << step.text;
+    EXPECT_EQ(step.scoreLine, "Score + 0% = 10,000");
+  }
+}
+
 // The civil war: lost, it leaves the score; won, it adds a quarter, and the
 // own empire's victory twice as much again on top.
 TEST_F(Retirement, TheCivilWarStepRewardsTheVictoryAndTheEmpireMost) {
