@@ -357,12 +357,11 @@ TEST_F(Retirement, AnIndependentHasNoPlanetOrEmpireToCount) {
     std::int64_t score = 10'000;
     const RetirementStepView step = RetirementEmpireStep(score);
     EXPECT_EQ(score, 10'000);
-    EXPECT_EQ(step.picture, "CivilianLogo.jpg");
-    EXPECT_EQ(step.topic, "Retirement (5/6)");
-    EXPECT_EQ(step.topic2, "Step 5: Your own empire");
+    const std::vector<std::string> shown = {step.picture, step.topic, step.topic2, step.scoreLine};
+    EXPECT_EQ(shown, (std::vector<std::string>{"CivilianLogo.jpg", "Retirement (5/6)", "Step 5: Your own empire",
+                                               "Score + 0% = 10,000"}));
     EXPECT_EQ(step.text.rfind("Being independent and not part of any government you were not promised", 0), 0u)
         << step.text;
-    EXPECT_EQ(step.scoreLine, "Score + 0% = 10,000");
   }
 }
 
