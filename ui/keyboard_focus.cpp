@@ -475,7 +475,9 @@ void Press(QWidget& control, bool menu) {
   const std::vector<QWidget*> shownBefore = form ? ShownPanels(*form) : std::vector<QWidget*>{};
   QPointer<QWidget> pressed = &control;
   PressNow(control, menu);
-  if (form && form->Visible() && AcceptsInput(*form)) FollowPanels(*form, shownBefore, pressed);
+  // Also when the press closed the form: a panel it hid along with the form
+  // is forgotten, not kept to hold Tab when the form next shows it.
+  if (form) FollowPanels(*form, shownBefore, pressed);
   UpdateMark();
 }
 

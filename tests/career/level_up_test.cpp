@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -462,6 +463,49 @@ TEST(CampaignRibbons, ByLevelAndFaction) {
     if (c.number > 0) {
       EXPECT_FALSE(ribbon.quotation.empty());
     }
+  }
+}
+
+// Every level of a career for each power: a ribbon on the ribbon levels, in
+// order, none on the rank levels; each ribbon quotes one of its own power's
+// people, and only the Federation's later names close on their second line.
+TEST(CampaignRibbons, EachPowersRibbonsComeInOrderAndQuoteItsOwnPeople) {
+  // The ribbon's number at levels 1 to 20 (0 at a rank level).
+  constexpr int kNumbers[21] = {0, 0, 2, 3, 0, 4, 5, 0, 6, 7, 0, 8, 9, 0, 10, 0, 11, 0, 12, 0, 0};
+  const std::vector<std::vector<std::string>> speakers = {
+      {},
+      {"Admiral Hale", "Sergeant Miro", "President Calloway", "President Abernathy", "Colonel Ashby", "General Pryce",
+       "General Whitcombe", "President Langford"},
+      {"General Brann", "Brann", "Commander Vale", "President Dunmore", "General MacRory", "Captain Doyle",
+       "General Fallon"},
+      {"Director Osei", "Chairman Ruske", "Chancellor Vey", "Harlan the Economist", "Statesman Corvin",
+       "Statesman Achterberg"},
+      {"Lord Kazen", "Master Ishar", "Admiral Tokuro", "Regent Shiomi", "Emperor Ryoden", "Statesman Morikawa"},
+  };
+  for (int faction = 1; faction <= 4; ++faction) {
+    std::vector<std::string> names;
+    for (int level = 1; level <= 20; ++level) {
+      SCOPED_TRACE(std::to_string(faction) + " " + std::to_string(level));
+      const CampaignRibbon ribbon = GetCampaignRibbon(faction, level);
+      EXPECT_EQ(ribbon.number, kNumbers[level]);
+      if (kNumbers[level] == 0) {
+        EXPECT_TRUE(ribbon.name.empty() && ribbon.line2.empty() && ribbon.quotation.empty());
+        continue;
+      }
+      const std::size_t by = ribbon.quotation.rfind("\" - ");
+      ASSERT_NE(by, std::string::npos) << ribbon.quotation;
+      const std::string speaker = ribbon.quotation.substr(by + 4);
+      const std::vector<std::string>& own = speakers[static_cast<std::size_t>(faction)];
+      EXPECT_NE(std::find(own.begin(), own.end(), speaker), own.end()) << speaker;
+      const char* line2 = faction != 1 || level < 8 ? "campaign ribbon"
+                          : level == 8              ? "the Republic\""
+                                                    : "campaign ribbon\"";
+      EXPECT_EQ(ribbon.line2, line2);
+      EXPECT_FALSE(ribbon.name.empty());
+      EXPECT_EQ(std::find(names.begin(), names.end(), ribbon.name), names.end()) << "one name once";
+      names.push_back(ribbon.name);
+    }
+    EXPECT_EQ(names.size(), 11u);
   }
 }
 

@@ -245,6 +245,9 @@ TEST_F(Retirement, EachPowerNamesItsOwnMedalsAndTheRestTheirReputation) {
 }
 
 TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {
+  const char* const childless =
+      "You have married a beautiful wife, but were too rarely at home in order to have children with her.";
+  const char* const married = " Score: 10,000+ 10% = 11,000";
   struct Case {
     const char* what;
     std::int32_t gender, spouseSystem, children, spouseFaction;
@@ -264,9 +267,11 @@ TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {
        "You did not marry and had no children. While you enjoyed your life as a bachelor on more than one "
        "occasion, you feel lonely.",
        7'500, " Score: 10,000- 25% = 7,500"},
-      {"married man", 1, 4, 0, 2, "OuterrimGirl.jpg",
-       "You have married a beautiful wife, but were too rarely at home in order to have children with her.", 11'000,
-       " Score: 10,000+ 10% = 11,000"},
+      {"married man", 1, 4, 0, 2, "OuterrimGirl.jpg", childless, 11'000, married},
+      {"married to a woman of the own empire", 1, 4, 0, 5, "SyndGirl.jpg", childless, 11'000, married},
+      {"married to a woman of no power", 1, 4, 0, 6, "FedGirlg.jpg", childless, 11'000, married},
+      {"married to a governor of no power", 2, 6, 0, -1, "pirategov.jpg",
+       "You married a powerful and rich governor. Congratulations!", 11'000, married},
       {"father of one", 1, 4, 1, 1, "Baby.jpg",
        "You have married a beautiful wife and had one child with her. Congratulations!", 11'000,
        " Score: 10,000+ 10% = 11,000"},
@@ -340,6 +345,61 @@ TEST_F(Retirement, TheEmpireStepShowsTheDoublingItApplies) {
   EXPECT_EQ(step.scoreLine, "Score + 12% x 2 = 22,400");
   EXPECT_EQ(step.picture, "PirateEmpireLogo.jpg");
   EXPECT_EQ(step.topic2, "Step 5: Your own empire");
+}
+
+// An independent (or a faction number that is no power) was promised no
+// planet and founded no empire: the step counts nothing.
+TEST_F(Retirement, AnIndependentHasNoPlanetOrEmpireToCount) {
+  Player[PlanetPromised] = 1;
+  for (const std::int32_t faction : {0, 6, -1}) {
+    SCOPED_TRACE(faction);
+    Player[Faction] = faction;
+    std::int64_t score = 10'000;
+    const RetirementStepView step = RetirementEmpireStep(score);
+    EXPECT_EQ(score, 10'000);
+    const std::vector<std::string> shown = {step.picture, step.topic, step.topic2, step.scoreLine};
+    EXPECT_EQ(shown, (std::vector<std::string>{"CivilianLogo.jpg", "Retirement (5/6)", "Step 5: Your own empire",
+                                               "Score + 0% = 10,000"}));
+    EXPECT_EQ(step.text.rfind("Being independent and not part of any government you were not promised", 0), 0u)
+        << step.text;
+  }
+}
+
+// The civil war: lost, it leaves the score; won, it adds a quarter, and the
+// own empire's victory twice as much again on top.
+TEST_F(Retirement, TheCivilWarStepRewardsTheVictoryAndTheEmpireMost) {
+  struct Case {
+    std::int32_t won;
+    std::int32_t faction;
+    std::int64_t score;
+    std::int64_t after;
+    const char* picture;
+    const char* textStart;
+    const char* scoreLine;
+  };
+  const Case cases[] = {
+      {0, 1, 10'000, 10'000, "Victoryg.jpg", "During your service the civil war was not ended.", "Score + 0% = 10,000"},
+      {0, 5, 10'000, 10'000, "Victoryg.jpg", "During your service the civil war was not ended.", "Score + 0% = 10,000"},
+      {1, 2, 10'000, 12'500, "Victory.jpg", "Congratulations! You won the civil war for your nation!",
+       "Score + 25% = 12,500"},
+      {1, 0, 1'299, 1'599, "Victory.jpg", "Congratulations! You won the civil war for your nation!",
+       "Score + 25% = 1,599"},
+      {1, 5, 10'000, 37'500, "Victory.jpg", "You achieved the unthinkable and conquered the galaxy all for yourself.",
+       "Score + 25% + 200% = 37,500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.won) + " " + std::to_string(c.faction));
+    Player[CivilWarWon] = c.won;
+    Player[Faction] = c.faction;
+    std::int64_t score = c.score;
+    const RetirementStepView step = RetirementCivilWarStep(score);
+    EXPECT_EQ(score, c.after);
+    EXPECT_EQ(step.picture, c.picture);
+    EXPECT_EQ(step.topic, "Retirement (6/6)");
+    EXPECT_EQ(step.topic2, "Step 6: Civil War");
+    EXPECT_EQ(step.text.rfind(c.textStart, 0), 0u) << step.text;
+    EXPECT_EQ(step.scoreLine, c.scoreLine);
+  }
 }
 
 TEST_F(Retirement, TheLadderHasARungForEveryScore) {

@@ -661,8 +661,10 @@ TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
   ExpectModal("Screen", [&](ui::Form&) {
     EXPECT_TRUE(ui::FocusOrder(hidden).empty()) << "a form not shown";
     EXPECT_FALSE(ui::TakesKeyboardFocus(hidden.Trade));
+    EXPECT_TRUE(ui::TakesKeyboardFocus(below.Trade)) << "the form that takes input";
     ExpectModal("Notice", [&](ui::Form&) {
       EXPECT_TRUE(ui::FocusOrder(below).empty()) << "a form covered by a modal one";
+      EXPECT_FALSE(ui::TakesKeyboardFocus(below.Trade)) << "a control of a form covered by a modal one";
       EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Continue", "Continue"}));
       PressKey(Qt::Key_Return);
     });
@@ -670,6 +672,29 @@ TEST_F(Keyboard, ControlsOfFormsNotShownOrCoveredTakeNoFocus) {
     below.Close();
   });
   below.ShowModal();
+}
+
+// Each test starts as the program does: no control remembered anywhere, none
+// recorded as focused, no mark.
+TEST_F(Keyboard, ForgettingTheFocusLeavesNothingRemembered) {
+  Screen s;
+  NameTiles(s);
+  ExpectModal("Screen", [&](ui::Form&) {
+    ui::FocusControl(s.Missions);
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(FocusedName(), "Close");
+    ASSERT_NE(ui::MarkedControl(), nullptr);
+    QWidget* focused = ui::FocusedWidget();
+    focused->clearFocus();
+    ASSERT_EQ(ui::FocusedWidget(), focused) << "the control given the focus last stands in for none";
+    ui::keyboard::ForgetFocus();
+    EXPECT_EQ(ui::FocusedWidget(), nullptr);
+    EXPECT_EQ(ui::MarkedControl(), nullptr);
+    ui::keyboard::FocusOnActivate(s);
+    EXPECT_EQ(FocusedName(), "Trade") << "the screen starts on its first control again";
+    s.Close();
+  });
+  s.ShowModal();
 }
 
 // A screen that hides while one of its controls has the focus hands the keys
@@ -1078,6 +1103,47 @@ TEST_F(Keyboard, APanelsCloseThatOpensAWindowLeavesTheFocusInTheWindow) {
   g.ShowModal();
 }
 
+// A choice in a panel the keys opened that closes the panel and its screen
+// together (an ability chosen): the panel is forgotten with it, so that
+// shown by the mouse when the screen opens again, it is a part of the screen.
+TEST_F(Keyboard, APanelClosedWithItsScreenLeavesNoClaimWhenTheScreenOpensAgain) {
+  Guarded g;
+  g.Popup.SetBounds(0, 0, 400, 250);  // over Other
+  ui::Label info{&g.Popup, "Info", 10, 10, 80, 20, "Info"};
+  ui::Label choose{&g.Popup, "Choose", 120, 70, 80, 20, "Choose"};
+  info.OnClick = [] {};
+  choose.OnClick = [&g] {
+    g.Popup.Hide();
+    g.mayClose = true;
+    g.Close();
+  };
+  g.Other.OnClick = [&g] { g.Popup.Show(); };
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Other");
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(ui::FocusedWidget(), &info);
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Close", "Choose"}));
+    PressKey(Qt::Key_Return);
+  });
+  g.ShowModal();
+  ASSERT_FALSE(g.Visible());
+  ASSERT_FALSE(g.Popup.Visible());
+  g.mayClose = false;
+  ExpectModal("Guarded", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Other");
+    ui::testing::Click(g.Other);
+    ASSERT_TRUE(g.Popup.Visible());
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedWidget(), &g.CloseButton) << "Tab goes on round the screen";
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(g.Popup.Visible());
+    EXPECT_EQ(ui::FocusedWidget(), &g.CloseButton) << "the focus stays where the player left it";
+    g.mayClose = true;
+    g.Close();
+  });
+  g.ShowModal();
+}
+
 TEST_F(Keyboard, APanelShownOverTheFocusedControlCoversItsMark) {
   Screen s;
   NameTiles(s);
@@ -1281,6 +1347,8 @@ TEST_F(Keyboard, APanelKeepsTabOnlyWhereItStandsOverTheScreenAndHasAWayOut) {
       {"beside the screen's controls", {100, 100, 200, 100}, "Close", {"Close", "Close", "Other"}},
       {"just right of a control", {90, 0, 150, 100}, "Close", {"Close", "Other", "Close"}},
       {"just below a control", {0, 280, 400, 20}, "Close", {"Close", "Other", "Close"}},
+      {"just left of a control", {0, 200, 300, 100}, "Close", {"Close", "Close", "Other"}},
+      {"just above a control", {200, 200, 200, 60}, "Close", {"Close", "Close", "Other"}},
   };
   for (const Case& c : cases) {
     Guarded g;

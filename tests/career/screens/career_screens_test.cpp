@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "state/general_data.h"
 #include "state/rule_calls.h"
 #include "state/screen_calls.h"
+#include "ui/keyboard_focus.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
 #include "ui/testing/screen_reader.h"
@@ -302,6 +304,35 @@ TEST_F(CareerScreens, TheModeSwitchGivesBackTheLongerDelays) {
   tree().CompatibilitySwitchClick();
   EXPECT_EQ(BlindCompatibilityMode, 0);
   EXPECT_EQ(CombatTimers.PlayerMessage, 2400);
+}
+
+// Two choices in a row (two ranks at once): the first made by the keys
+// closes the pop-up with the screen; the next screen's pop-up opened by the
+// mouse is a part of the screen, and Tab goes on round the whole tree.
+TEST_F(CareerScreens, AChoiceByTheKeysLeavesNoHoldOnTheNextTreesPopUp) {
+  ExpectModal("SkillTreeScreen", [](ui::Form&) {
+    ui::FocusControl(tree().SkillNodes[1].Widget());
+    ui::testing::PressKey(Qt::Key_Return);
+    ASSERT_TRUE(tree().PopupPanel.Visible());
+    ASSERT_TRUE(tree().PopupPanel.Widget().isAncestorOf(ui::FocusedWidget()));
+    ui::FocusControl(tree().ChooseButton.Widget());
+    ui::testing::PressKey(Qt::Key_Return);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, false);
+  ASSERT_EQ(OwnedAbilities[abTargetLock], 1);
+  std::vector<bool> inPopup;
+  ExpectModal("SkillTreeScreen", [&inPopup](ui::Form&) {
+    Click(tree().SkillNodes[3]);
+    ASSERT_TRUE(tree().PopupPanel.Visible());
+    for (int tab = 0; tab < 4; ++tab) {
+      ui::testing::PressKey(Qt::Key_Tab);
+      inPopup.push_back(tree().PopupPanel.Widget().isAncestorOf(ui::FocusedWidget()));
+    }
+    Click(tree().ChooseButton);
+  });
+  CallScreen(Screens().ShowSkillTreeScreen, false);
+  EXPECT_EQ(OwnedAbilities[abFocusBeam], 1);
+  EXPECT_TRUE(std::find(inPopup.begin(), inPopup.end(), false) != inPopup.end()) << "Tab never left the pop-up";
 }
 
 }  // namespace
