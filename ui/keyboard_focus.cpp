@@ -475,8 +475,8 @@ void Press(QWidget& control, bool menu) {
   const std::vector<QWidget*> shownBefore = form ? ShownPanels(*form) : std::vector<QWidget*>{};
   QPointer<QWidget> pressed = &control;
   PressNow(control, menu);
-  // Also when the press closed the form: a panel it hid along with the form
-  // is forgotten, not kept to hold Tab when the form next shows it.
+  // Also when the press closed the form: a panel the press hid as it closed
+  // the form is forgotten, not kept to hold Tab when the form shows again.
   if (form) FollowPanels(*form, shownBefore, pressed);
   UpdateMark();
 }
