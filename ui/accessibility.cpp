@@ -426,11 +426,12 @@ void SayNotice(const QPointer<QWidget>& panel) {
   SayLine(text.empty() ? name : name + (marked ? " " : ". ") + text);
 }
 
-// A notice hidden leaves a reader's tree for good: its next showing (the
-// next notice of its kind, at once or later) is a new window with a new
-// Continue, whose focus a reader speaks with the notice as it did the first
-// time. Shown again with the same objects, the focus would land where the
-// reader last had it, and a reader says nothing for that.
+// A window hidden leaves a reader's tree for good: its next showing (the
+// next notice of its kind, the skill tree for a second level gained at once,
+// at once or later) is a new window with new controls, whose focus a reader
+// speaks with the window as it did the first time. Shown again with the same
+// objects, the focus would land where the reader last had it, and a reader
+// says nothing for that.
 void RetireReading(QWidget& widget) {
   for (QObject* child : widget.children())
     if (auto* inner = qobject_cast<QWidget*>(child); inner && !inner->isWindow()) RetireReading(*inner);
@@ -444,10 +445,7 @@ class SelectionWatcher : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
     if (type == QEvent::Hide)
-      if (auto* form = dynamic_cast<Form*>(object); form && Registered<WindowTexts>(form)) {
-        const WindowTexts* texts = Registered<WindowTexts>(form);
-        if (texts->notice) RetireReading(*form);
-      }
+      if (auto* form = dynamic_cast<Form*>(object)) RetireReading(*form);
     // A form's showing is looked at too: what the first press on it changes
     // is told against what the form showed.
     const bool shown = type == QEvent::Show && dynamic_cast<const Form*>(object);

@@ -618,6 +618,30 @@ TEST_F(ScreenReaderLayer, AFramedWindowShownAgainTellsItShows) {
   }
 }
 
+// A screen closed and shown again at once (the skill tree of a second level
+// gained together) has the focus back on the control it had: to a reader that
+// is a new window with a new control, or it would speak the control alone and
+// never say the window opened again.
+TEST_F(ScreenReaderLayer, AScreenShownAgainAtOnceIsANewWindowToAReader) {
+  ui::Form tree("TSkillTree", 300, 200, {.border = ui::BorderStyle::Single, .caption = "Skill tree"});
+  ui::Label node{&tree, "Node", 10, 10, 100, 20, "Ramming"};
+  node.OnClick = [] {};
+  std::vector<std::pair<QAccessible::Id, QAccessible::Id>> told;  // the window's and the control's
+  for (int showing = 0; showing < 2; ++showing) {
+    tree.Show();
+    ui::FocusControl(node);
+    ui::testing::ProcessEvents();
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(&node.Widget());
+    ASSERT_NE(control, nullptr);
+    told.emplace_back(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&tree)),
+                      QAccessible::uniqueId(control));
+    tree.Hide();
+    ui::testing::ProcessEvents();
+  }
+  EXPECT_NE(told[0].first, told[1].first) << "the window";
+  EXPECT_NE(told[0].second, told[1].second) << "the control with the focus";
+}
+
 // Lines said while one input is handled reach a reader as one notification:
 // a second showing would have it read the last line twice. A line said
 // later is a notification of its own, which keeps its text while a reader
