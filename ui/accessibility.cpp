@@ -444,7 +444,7 @@ class SelectionWatcher : public QObject {
   explicit SelectionWatcher(QObject* parent) : QObject(parent) {}
   bool eventFilter(QObject* object, QEvent* event) override {
     const auto type = event->type();
-    if (type == QEvent::Hide)
+    if (type == QEvent::Hide && ReaderListens())
       if (auto* form = dynamic_cast<Form*>(object)) RetireReading(*form);
     // A form's showing is looked at too: what the first press on it changes
     // is told against what the form showed.

@@ -626,6 +626,7 @@ TEST_F(ScreenReaderLayer, AScreenShownAgainAtOnceIsANewWindowToAReader) {
   ui::Form tree("TSkillTree", 300, 200, {.border = ui::BorderStyle::Single, .caption = "Skill tree"});
   ui::Label node{&tree, "Node", 10, 10, 100, 20, "Ramming"};
   node.OnClick = [] {};
+  Listening reader;
   std::vector<std::pair<QAccessible::Id, QAccessible::Id>> told;  // the window's and the control's
   for (int showing = 0; showing < 2; ++showing) {
     tree.Show();
