@@ -469,6 +469,7 @@ TEST_F(FightSetup, OpeningEffectsOfTheSituations) {
     EXPECT_EQ(EnemyShip[TShipRecord::Shields], c.enemyShields) << c.kind << " " << c.turn;
     EXPECT_EQ(EnemyShip[TShipRecord::Reinforcements], c.enemyReinforcements) << c.kind << " " << c.turn;
     EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], c.playerPoints) << c.kind << " " << c.turn;
+    EXPECT_EQ(Shown().points, c.playerPoints) << c.kind << " " << c.turn;  // the gauge shows them
     EXPECT_EQ(AbilityBar[12], c.retreat) << c.kind << " " << c.turn;
     // The disturbance's points need the wide gauge, and the log says why they came.
     const bool disturbed = c.playerPoints > 5;
@@ -476,6 +477,13 @@ TEST_F(FightSetup, OpeningEffectsOfTheSituations) {
     EXPECT_EQ(Record().Logged("Space/Time disturbance - You receive additional action points (AP)."), disturbed)
         << c.kind << " " << c.turn;
   }
+  // The disturbance's points are held at the gauge's 8.
+  StartFight(kPatton);
+  SetSituation(csSpaceTimeDisturbance);
+  PlayerShip[TShipRecord::ActionPoints] = 7;
+  UpdateCombatScreen();
+  EXPECT_EQ(PlayerShip[TShipRecord::ActionPoints], 8);
+  EXPECT_EQ(Shown().points, 8);
   // A new fight opens its situation again.
   StartFight(kPatton);
   SetSituation(csShieldDrop);

@@ -684,6 +684,31 @@ TEST_F(WarTest, PickSystemOfFactionDrawsOnlyAmongSeveral) {
   EXPECT_EQ(PickSystemOfFaction(faFederation), 7);
 }
 
+// Each route sailed whole, a leg of 60 days to each stop: system 2 leads on to
+// 1 on either route, and stop 1 ends the voyage.
+TEST_F(WarTest, TheTreasureFleetSailsEachRouteStopByStop) {
+  const std::vector<std::int32_t> routes[] = {{22, 23, 7, 3, 2, 1, 0}, {11, 10, 8, 4, 2, 1, 0}};
+  std::int32_t& system = Player[TPlayerRecord::TreasureFleetSystem];
+  std::int32_t& timer = Player[TPlayerRecord::TreasureFleetTimer];
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.front());
+    system = route.front();
+    timer = 60;
+    ScriptedDraws none{};
+    std::vector<std::int32_t> stops{system};
+    for (int day = 1; day <= 6 * 60; ++day) {
+      DailyTreasureFleet();
+      if (system != stops.back()) {
+        EXPECT_EQ(day % 60, 0) << system;
+        stops.push_back(system);
+      }
+    }
+    EXPECT_EQ(stops, route);
+    EXPECT_EQ(timer, -1);
+    EXPECT_TRUE(none.Ranges().empty());
+  }
+}
+
 TEST_F(WarTest, TheTreasureFleetFollowsItsRouteAndRestartsHalfAYearLater) {
   StarSystems[22][TStarSystemRecord::Owner] = faFederation;
   Player[TPlayerRecord::TreasureFleetSystem] = 4;
