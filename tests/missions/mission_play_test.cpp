@@ -41,7 +41,7 @@ struct Record {
   std::vector<Shown> dialogs;
   std::vector<std::string> calls;
   std::vector<ShipFightRequest> fights;
-  int answer4 = 1;  // the yes/no question's answer
+  int answer4 = 1;  // the yes/no question's answer; below 0: closed unanswered
   bool missionWindowShown = false;
   // What the stubbed fight leaves: the enemy alive, the player's ship lost, the game quit.
   bool enemySurvives = false, playerLost = false, gameQuit = false;
@@ -88,7 +88,7 @@ KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not
     };
     s.ShowMessage4 = [](const std::string& topic, const std::string& text) {
       Rec().dialogs.push_back({"YesNoQuestion", topic, text, ""});
-      YesNoQuestionResult = Rec().answer4;
+      if (Rec().answer4 >= 0) YesNoQuestionResult = Rec().answer4;
     };
     s.ShowMessage6 = [](const std::string& picture, const std::string& text) {
       Rec().dialogs.push_back({"ExperienceNotice", "", text, picture});
@@ -566,6 +566,7 @@ TEST_F(MissionPlayTest, AcceptanceRefusalsChangeNothing) {
       {"a mission runs", 1, true, 0, mtPatrol, 1, "You are busy!"},
       {"tutorial wants the second offer", 1, false, 10, mtPatrol, 1, "Tutorial"},
       {"danger declined", 1, false, 0, mtAmbush, 2, "Danger!"},
+      {"danger question closed unanswered", 1, false, 0, mtAssault, -1, "Danger!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -575,6 +576,7 @@ TEST_F(MissionPlayTest, AcceptanceRefusalsChangeNothing) {
     TutorialActive = c.tutorialStep > 0 ? 1 : 0;
     TutorialStep = c.tutorialStep;
     Rec().answer4 = c.answer4;
+    YesNoQuestionResult = daYes;  // a yes left from an earlier question
     const TDataRow before = CurrentMission;
     EXPECT_FALSE(AcceptMissionOffer(c.slot));
     EXPECT_EQ(Topics(), std::vector<std::string>{c.topic});

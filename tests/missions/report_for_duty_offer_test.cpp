@@ -39,6 +39,7 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
     const char* what;
     std::function<void()> change;
     bool built;
+    int target = 1;
   } cases[] = {
       {"the Federation's campaign beyond the wormhole", [] {}, true},
       {"no invasion there", [] { StarSystems[1][TStarSystemRecord::InvasionActive] = 0; }, false},
@@ -73,6 +74,17 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
          other[TargetSystem] = 1;
        },
        false},
+      {"another such offer goes there, a second campaign is free",
+       [] {
+         MakeSystem(2, 2);
+         MakeWormhole(4, 8, 2);
+         StartInvasion(2, 1);
+         TDataRow& other = MissionOffers[4][2];
+         other[Active] = 1;
+         other[MissionType] = mtReportForDuty;
+         other[TargetSystem] = 1;
+       },
+       true, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -92,7 +104,7 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
       // Type, target system, its nav point and campaign, objective, no faction or units.
       const std::array<std::int32_t, 6> fields = {o[MissionType],    o[TargetSystem], o[NavSystem1],
                                                   o[CampaignSystem], o[Objective],    o[FactionOrUnits]};
-      EXPECT_EQ(fields, (std::array<std::int32_t, 6>{mtReportForDuty, 1, 1, 1, 1, 0}));
+      EXPECT_EQ(fields, (std::array<std::int32_t, 6>{mtReportForDuty, c.target, c.target, c.target, 1, 0}));
       EXPECT_TRUE(o[TargetLocation] >= 1 && o[TargetLocation] <= 9) << o[TargetLocation];
       EXPECT_EQ(o[NavLocation1], o[TargetLocation]);
       EXPECT_GE(o[Reward], 30'000);  // one unit of a destroyer's pay, up to twice that

@@ -332,9 +332,17 @@ TEST_F(StoryEngine, PricesOfTheFirstAnswer) {
       {1, 0, 10'000, RoundToNiceAmount(5'000)},   // a half
       {4, 0, 123'456, RoundToNiceAmount(1'234)},  // a hundredth
       {2, 0, -8'000, 1},                          // debts cost 1
+      // A share at the top of the 5,000 band, and one past it: each divisor exactly.
+      {1, 0, 10'002, 10'000},
+      {2, 0, 20'000, 5'000},
+      {2, 0, 20'004, 10'000},
+      {3, 0, 50'000, 5'000},
+      {3, 0, 50'010, 10'000},
+      {4, 0, 500'000, 5'000},
+      {4, 0, 500'100, 10'000},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.basis * 100000 + c.fixed);
+    SCOPED_TRACE(std::to_string(c.basis) + " " + std::to_string(c.fixed) + " " + std::to_string(c.worth));
     Rec().dialogs.clear();
     Rec().netWorth = c.worth;
     TDataRow& row = MakeStep(1, stExplore, "Pay", "Leave");
