@@ -695,6 +695,20 @@ TEST_F(Keyboard, ForgettingTheFocusLeavesNothingRemembered) {
     s.Close();
   });
   s.ShowModal();
+  // A panel the keys opened over the screen no longer keeps Tab inside.
+  Guarded g;
+  g.Popup.SetBounds(0, 0, 400, 250);
+  ui::Label info{&g.Popup, "Info", 10, 10, 80, 20, "Info"};
+  info.OnClick = [] {};
+  g.Other.OnClick = [&g] { g.Popup.Show(); };
+  ExpectModal("Guarded", [&](ui::Form&) {
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(ui::FocusedWidget(), &info);
+    ui::keyboard::ForgetFocus();
+    EXPECT_EQ(Tabs(3), (std::vector<std::string>{"Info", "Close", "Other"}));
+    g.Close();
+  });
+  g.ShowModal();
 }
 
 // A screen that hides while one of its controls has the focus hands the keys
@@ -984,6 +998,11 @@ TEST_F(Keyboard, TheMarkAlwaysShownIsAGoldRingEdgedDark) {
       EXPECT_NE(ring.pixelColor(x, y).rgb(), dark.rgb()) << x << ", " << y;
       EXPECT_NE(ring.pixelColor(x, y).rgb(), gold.rgb()) << x << ", " << y;
     }
+    // Switched while the screen shows, before any key: the mark goes and comes at once.
+    ui::SetFocusMarkAlwaysShown(false);
+    EXPECT_EQ(ui::MarkedControl(), nullptr);
+    ui::SetFocusMarkAlwaysShown(true);
+    EXPECT_EQ(ui::MarkedControl(), &s.Trade);
     s.Close();
   });
   s.ShowModal();
