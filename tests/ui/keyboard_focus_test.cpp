@@ -395,6 +395,18 @@ class Guarded : public ui::Form {
   int closePresses = 0;
 };
 
+// That screen with its pop-up laid over its controls (or where `bounds` says)
+// and an Info beside the pop-up's Close; Other opens it.
+struct PanelOverScreen {
+  explicit PanelOverScreen(QRect bounds = QRect(0, 0, 400, 250)) {
+    g.Popup.SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+    info.OnClick = [] {};
+    g.Other.OnClick = [this] { g.Popup.Show(); };
+  }
+  Guarded g;
+  ui::Label info{&g.Popup, "Info", 10, 10, 80, 20, "Info"};
+};
+
 TEST_F(Keyboard, EscapePressesTheScreensCloseWhoseGuardStillHoldsAndAPopUpsCloseFirst) {
   Guarded g;
   ExpectModal("Guarded", [&](ui::Form&) {
@@ -695,6 +707,18 @@ TEST_F(Keyboard, ForgettingTheFocusLeavesNothingRemembered) {
     s.Close();
   });
   s.ShowModal();
+  // A panel the keys opened over the screen no longer keeps Tab inside.
+  PanelOverScreen over;
+  Guarded& g = over.g;
+  ui::Label& info = over.info;
+  ExpectModal("Guarded", [&](ui::Form&) {
+    PressKey(Qt::Key_Return);
+    ASSERT_EQ(ui::FocusedWidget(), &info);
+    ui::keyboard::ForgetFocus();
+    EXPECT_EQ(Tabs(3), (std::vector<std::string>{"Info", "Close", "Other"}));
+    g.Close();
+  });
+  g.ShowModal();
 }
 
 // A screen that hides while one of its controls has the focus hands the keys
@@ -984,6 +1008,11 @@ TEST_F(Keyboard, TheMarkAlwaysShownIsAGoldRingEdgedDark) {
       EXPECT_NE(ring.pixelColor(x, y).rgb(), dark.rgb()) << x << ", " << y;
       EXPECT_NE(ring.pixelColor(x, y).rgb(), gold.rgb()) << x << ", " << y;
     }
+    // Switched while the screen shows, before any key: the mark goes and comes at once.
+    ui::SetFocusMarkAlwaysShown(false);
+    EXPECT_EQ(ui::MarkedControl(), nullptr);
+    ui::SetFocusMarkAlwaysShown(true);
+    EXPECT_EQ(ui::MarkedControl(), &s.Trade);
     s.Close();
   });
   s.ShowModal();
@@ -1301,11 +1330,9 @@ TEST_F(Keyboard, EscapeAnswersANoticeByItsButtonAndAQuestionByItsNoOrCancel) {
 // A panel the keys opened over controls of its screen: Tab and the arrows
 // go round its own controls until it closes, then round the screen's again.
 TEST_F(Keyboard, APanelTheKeysOpenedKeepsTabInsideUntilItCloses) {
-  Guarded g;
-  g.Popup.SetBounds(0, 0, 400, 250);  // over Other
-  ui::Label info{&g.Popup, "Info", 10, 10, 80, 20, "Info"};
-  info.OnClick = [] {};
-  g.Other.OnClick = [&g] { g.Popup.Show(); };
+  PanelOverScreen over;
+  Guarded& g = over.g;
+  ui::Label& info = over.info;
   ExpectModal("Guarded", [&](ui::Form&) {
     ASSERT_EQ(FocusedName(), "Other");
     PressKey(Qt::Key_Return);
@@ -1351,12 +1378,10 @@ TEST_F(Keyboard, APanelKeepsTabOnlyWhereItStandsOverTheScreenAndHasAWayOut) {
       {"just above a control", {200, 200, 200, 60}, "Close", {"Close", "Close", "Other"}},
   };
   for (const Case& c : cases) {
-    Guarded g;
-    g.Popup.SetBounds(c.bounds.left(), c.bounds.top(), c.bounds.width(), c.bounds.height());
+    PanelOverScreen over(c.bounds);
+    Guarded& g = over.g;
+    ui::Label& info = over.info;
     g.PopupClose.SetCaption(c.button);
-    ui::Label info{&g.Popup, "Info", 10, 10, 80, 20, "Info"};
-    info.OnClick = [] {};
-    g.Other.OnClick = [&g] { g.Popup.Show(); };
     ExpectModal("Guarded", [&](ui::Form&) {
       PressKey(Qt::Key_Return);
       ASSERT_EQ(ui::FocusedWidget(), &info);
