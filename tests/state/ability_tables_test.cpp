@@ -181,6 +181,19 @@ TEST_F(AbilityTables, IconOverrides) {
   EXPECT_EQ(GetAbilityIcon(abOverheated), GetShipSpecialIcon(14));
   EXPECT_NE(GetAbilityIcon(abShipSpecial), "Skill_shipspecial");
   EXPECT_EQ(GetAbilityName(abShipSpecial), "Ship´s special ability");
+
+  // The special's own icon from the first special on; none fitted keeps the
+  // general one. The rank's overrides leave these two alone.
+  struct Case {
+    int special;
+    const char* icon;
+  };
+  for (const Case& c : {Case{0, "Skill_shipspecial"}, Case{1, "Skill_Engineboosters"},
+                        Case{5, "Skill_ShieldPlusdevice"}, Case{17, "Skill_FastECM"}}) {
+    ShipSpecialKind = c.special;
+    EXPECT_EQ(GetAbilityIcon(abShipSpecial), c.icon) << c.special;
+    EXPECT_EQ(GetAbilityIcon(abOverheated), c.icon) << c.special;
+  }
 }
 
 TEST_F(AbilityTables, PerkRows) {

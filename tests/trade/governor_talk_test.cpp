@@ -407,6 +407,29 @@ TEST_F(GovernorTalk, AFemalePlayerMarriesTheGovernor) {
   }
 }
 
+// The governor's wedding shows the owner's picture; a civilian marrying in a
+// pirate system and the empire's leader marrying their own governor see none.
+TEST_F(GovernorTalk, TheGovernorsWeddingPictureByTheSystemsOwner) {
+  struct Case {
+    std::int32_t faction;
+    const char* wedding;
+  };
+  for (const Case& c : {Case{faPirates, ""}, Case{faSyndicate, "Syndicate_Wedding.jpg"}, Case{faOwnEmpire, ""}}) {
+    SCOPED_TRACE(c.faction);
+    SetUp();
+    StarSystems[kHome][TStarSystemRecord::Owner] = c.faction;
+    Player[TPlayerRecord::Faction] = c.faction;
+    Player[TPlayerRecord::Gender] = 2;
+    storyAnswers = {1};
+    ScriptedDraws draws(Draws(50, {0, 0, 0}));
+    EXPECT_TRUE(TalkToGovernor().closeOffice);
+    ASSERT_EQ(Dialogs().size(), 1U);
+    EXPECT_EQ(Dialogs()[0].topic, "Wedding");
+    EXPECT_EQ(Dialogs()[0].picture, c.wedding);
+    EXPECT_EQ(Player[TPlayerRecord::SpouseFaction], c.faction);
+  }
+}
+
 TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
   storyAnswers = {1, 1};  // "Continue", "Flirt"
   answer10 = 1;
