@@ -101,6 +101,20 @@ class MarketTest : public ::testing::Test {
     Locations[s][slot][TLocationRecord::WormholeTargetSystem] = target;
   }
 
+  // A story at a location whose step 3 of line 1 was answered with `choice`;
+  // the first answer's two lasting outcomes act on `good`.
+  static void AnsweredStory(int s, int slot, int choice, int kindA, int kindB, int good) {
+    auto& state = StoryState[s][slot];
+    state[TStoryStateRecord::StoryLine] = 1;
+    state[TStoryStateRecord::LastStep] = 3;
+    state[TStoryStateRecord::LastChoice] = choice;
+    auto& step = StoryNumbers[s][slot][1][3];
+    step[TStoryStep::Outcome1A] = kindA;
+    step[TStoryStep::Outcome1A + 2] = good;
+    step[TStoryStep::Outcome1B] = kindB;
+    step[TStoryStep::Outcome1B + 2] = good;
+  }
+
   // A news item as its creators fill it; returns its slot (1).
   static int AddNews(int type, int system, int subject = 0, int daysLeft = 200) {
     const int slot = PushNewsItem();

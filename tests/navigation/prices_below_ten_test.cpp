@@ -28,15 +28,7 @@ class PricesBelowTenTest : public MarketTest {
   }
 
   // A lasting outcome of a story at a location: the price of a good down 80 %.
-  static void PriceDown80(int s, int slot, int good) {
-    auto& state = StoryState[s][slot];
-    state[TStoryStateRecord::StoryLine] = 1;
-    state[TStoryStateRecord::LastStep] = 3;
-    state[TStoryStateRecord::LastChoice] = 1;
-    auto& step = StoryNumbers[s][slot][1][3];
-    step[TStoryStep::Outcome1A] = soPriceDown80;
-    step[TStoryStep::Outcome1A + 2] = good;
-  }
+  static void PriceDown80(int s, int slot, int good) { AnsweredStory(s, slot, 1, soPriceDown80, soNone, good); }
 };
 
 // Supplies alone, at a base price near 10; every drift step is 0, so each

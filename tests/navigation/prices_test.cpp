@@ -281,23 +281,13 @@ TEST_F(PriceTest, TheOlderOfTwoMatchingEventsDecidesAndAPriceNeverFallsBelowTen)
 }
 
 TEST_F(PriceTest, StoryOutcomesOfTheAnswerGivenCompoundPerLocation) {
-  auto setStory = [](int s, int slot, int choice, int kindA, int kindB, int good) {
-    StoryState[s][slot][TStoryStateRecord::StoryLine] = 1;
-    StoryState[s][slot][TStoryStateRecord::LastStep] = 3;
-    StoryState[s][slot][TStoryStateRecord::LastChoice] = choice;
-    auto& step = StoryNumbers[s][slot][1][3];
-    step[TStoryStep::Outcome1A] = kindA;
-    step[TStoryStep::Outcome1A + 2] = good;
-    step[TStoryStep::Outcome1B] = kindB;
-    step[TStoryStep::Outcome1B + 2] = good;
-  };
-  setStory(4, 2, 1, soPriceUp100, soNone, 6);
-  setStory(4, 5, 1, soPriceDown25, soPriceDown50, 6);  // the later one counts: -50 %
-  setStory(4, 6, 2, soPriceUp100, soNone, 6);          // answer 2 was given: answer 1's outcomes do not count
-  EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 100);   // 200, then -50 %
+  AnsweredStory(4, 2, 1, soPriceUp100, soNone, 6);
+  AnsweredStory(4, 5, 1, soPriceDown25, soPriceDown50, 6);  // the later one counts: -50 %
+  AnsweredStory(4, 6, 2, soPriceUp100, soNone, 6);          // answer 2 was given: answer 1's outcomes do not count
+  EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 100);        // 200, then -50 %
   EXPECT_EQ(ApplyStoryPriceEffects(100, 5, 4), 100);
   EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 3), 100);
-  setStory(4, 5, 1, soPriceUp25, soNone, 6);
+  AnsweredStory(4, 5, 1, soPriceUp25, soNone, 6);
   EXPECT_EQ(ApplyStoryPriceEffects(100, 6, 4), 250);
 }
 
