@@ -13,12 +13,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTextCursor>
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/keyboard_focus.h"
+#include "ui/memo.h"
 #include "ui/picture_buttons.h"
 #include "ui/row.h"
 #include "ui/testing/input.h"
@@ -300,13 +302,21 @@ TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
 // A list in one row (the mission offers) or one column, its middle item a
 // little out of line: the arrows across it go along it too, as in any list
 // (Up and Left back, Down and Right on), and stop at its ends; a grid keeps
-// them to its columns (above).
+// them to its columns (above). A middle item out of line by up to half the
+// first item's height (or width) still lies in its line; one further out
+// makes no line, and an arrow across finds nothing.
 TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
   struct Case {
     bool row;
     std::vector<std::pair<Qt::Key, const char*>> steps;  // from the first item
+    int out = 0;    // how far the middle item lies out of line (else 8 in a row, 40 in a column)
+    int apart = 0;  // between the items' places along the line (else 120 in a row, 90 in a column)
   };
   const Case cases[] = {
+      {true, {{Qt::Key_Down, "Offer 2"}, {Qt::Key_Up, "Offer 1"}}, 10},
+      {true, {{Qt::Key_Down, "Offer 1"}, {Qt::Key_Up, "Offer 1"}, {Qt::Key_Right, "Offer 2"}}, 11},
+      {false, {{Qt::Key_Right, "Offer 2"}, {Qt::Key_Left, "Offer 1"}}, 50, 150},
+      {false, {{Qt::Key_Right, "Offer 1"}, {Qt::Key_Left, "Offer 1"}, {Qt::Key_Down, "Offer 2"}}, 51, 150},
       {true,
        {{Qt::Key_Down, "Offer 2"},
         {Qt::Key_Down, "Offer 3"},
@@ -323,13 +333,16 @@ TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
         {Qt::Key_Left, "Offer 1"}}},
   };
   for (const Case& c : cases) {
-    ui::Form offers("Offers", 400, 250);
+    ui::Form offers("Offers", 400, 400);
     std::vector<std::unique_ptr<ui::Label>> line;
+    const int out = c.out ? c.out : c.row ? 8 : 40;
+    const int apart = c.apart ? c.apart : c.row ? 120 : 90;
     for (int n = 1; n <= 3; ++n) {
       const int step = n - 1;
+      const int across = n == 2 ? out : 0;
       line.push_back(std::make_unique<ui::Label>(
-          &offers, ("Offer" + std::to_string(n)).c_str(), c.row ? 10 + 120 * step : 10 + (n == 2 ? 40 : 0),
-          c.row ? 10 + (n == 2 ? 8 : 0) : 10 + 90 * step, 100, 20, "Offer " + std::to_string(n)));
+          &offers, ("Offer" + std::to_string(n)).c_str(), c.row ? 10 + apart * step : 10 + across,
+          c.row ? 10 + across : 10 + apart * step, 100, 20, "Offer " + std::to_string(n)));
       Clickable(*line.back());
       ui::SetSelectable(*line.back(), [] { return false; });
     }
@@ -338,7 +351,7 @@ TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
       ASSERT_EQ(FocusedName(), "Offer 1");
       for (const auto& [key, to] : c.steps) {
         PressKey(key);
-        EXPECT_EQ(FocusedName(), to) << (c.row ? "row, key " : "column, key ") << key;
+        EXPECT_EQ(FocusedName(), to) << (c.row ? "row" : "column") << " out by " << out << ", key " << key;
       }
       offers.Close();
     });
@@ -1481,6 +1494,35 @@ TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
     PressKey(Qt::Key_Up);
     EXPECT_EQ(ui::FocusedWidget(), &name.Widget()) << "the arrows move the caret, not the focus";
     EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Done", "Back"}));
+    form.Close();
+  });
+  form.ShowModal();
+}
+
+// A log to read (the combat log) is a Tab stop whose arrows and presses are
+// its own: they move its caret, not the focus, and press nothing.
+TEST_F(Keyboard, TheArrowsOnALogToReadMoveItsCaretAndTheFocusStays) {
+  ASSERT_TRUE(ActivateGameWindow());
+  ui::Form form("Fight", 300, 260);
+  std::vector<std::string> pressed;
+  ui::Label fire{&form, "Fire", 10, 10, 80, 20, "Fire"};
+  ui::Memo log{&form, "Log", 10, 40, 280, 150};
+  ui::Label done{&form, "Done", 10, 220, 80, 20, "Done"};
+  Clickable(fire, &pressed);
+  Clickable(done, &pressed);
+  for (const char* line : {"One", "Two", "Three"}) log.AddLine(line);
+  ExpectModal("Fight", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Fire");
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(ui::FocusedWidget(), &log.Widget());
+    log.moveCursor(QTextCursor::Start);
+    for (Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Space, Qt::Key_Return})
+      PressKey(key);
+    EXPECT_EQ(ui::FocusedWidget(), &log.Widget());
+    EXPECT_EQ(log.textCursor().blockNumber(), 1) << "two lines down, one up";
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Done", "Fire"}));
     form.Close();
   });
   form.ShowModal();
