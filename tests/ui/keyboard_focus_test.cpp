@@ -618,6 +618,34 @@ TEST_F(Keyboard, AWindowWhoseControlsShowJustAfterItTakesTheFocusOnceTheyDo) {
   }
 }
 
+// The same in a game window without the keyboard (another window active):
+// the window whose controls show just after it takes the focus on its first
+// once they do, not left on the screen beneath.
+TEST_F(Keyboard, AWindowWhoseControlsShowJustAfterItTakesTheFocusAlsoInAnInactiveWindow) {
+  QWidget& game = ui::MainWindow();
+  game.show();
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return elsewhere.isActiveWindow(); }, 2000));
+  Screen s;
+  s.Show();
+  ASSERT_EQ(ui::FocusedWidget(), &s.Trade);
+  ui::Form late("Late", 300, 120, {.stayOnTop = true});
+  ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"};
+  Clickable(yes);
+  yes.Hide();
+  late.Show();
+  yes.Show();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ui::FocusedWidget(), &yes.Widget());
+  late.Hide();
+  s.Hide();
+  elsewhere.hide();
+  game.activateWindow();
+  ui::testing::ProcessEventsUntil([&] { return game.isActiveWindow(); }, 2000);
+}
+
 // A form opened with no control to take the focus yet takes it itself (the
 // game window's focus, the application's while the window is active): the
 // reader reads the form, and the keys reach it, not the screen beneath.
