@@ -831,6 +831,33 @@ TEST_F(Keyboard, AScreenHiddenWhileTheWindowIsInactiveOpensAgainWhereItNames) {
   ui::testing::ProcessEventsUntil([&] { return game.isActiveWindow(); }, 2000);
 }
 
+// A form hidden beneath the screen with the focus leaves the focus where it
+// is, also in a game window without the keyboard: Tab goes on from there.
+TEST_F(Keyboard, AFormHiddenBeneathTheFocusLeavesItWhereItIs) {
+  QWidget& game = ui::MainWindow();
+  game.show();
+  QWidget elsewhere;
+  elsewhere.show();
+  elsewhere.activateWindow();
+  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return elsewhere.isActiveWindow(); }, 2000));
+  ui::Form below("Below", 200, 100);
+  ui::Label back{&below, "Back", 10, 10, 80, 20, "Back"};
+  Clickable(back);
+  below.Show();
+  Screen s;
+  s.Show();
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(ui::FocusedWidget(), &s.Missions);
+  below.Hide();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ui::FocusedWidget(), &s.Missions);
+  EXPECT_EQ(Tabs(1), std::vector<std::string>{"Close"});
+  s.Hide();
+  elsewhere.hide();
+  game.activateWindow();
+  ui::testing::ProcessEventsUntil([&] { return game.isActiveWindow(); }, 2000);
+}
+
 // In the active window: a focused control that hides hands the focus to its
 // screen's first control once the events settle, and a focus the screen's
 // own code gives (an edit box it opens) carries the mark with it, and Tab
