@@ -261,7 +261,8 @@ TEST_F(Keyboard, APairIsEnteredAtItsSelectionAndALoneItemIsLeftLikeTab) {
 
 // Which item an arrow picks: the nearest along the key, each pixel across
 // it counting twice; an item lying more than twice as far across as along,
-// or at the very middle it starts from, is not in the key's direction.
+// or at the very middle it starts from, is not in the key's direction; of
+// two as near, the one read first.
 TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
   struct Spot {
     const char* name;
@@ -277,6 +278,7 @@ TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
       {{{"Steep", 10, 25}}, "Start"},               // 25 across, 10 along
       {{{"Slant", 10, 15}}, "Slant"},
       {{{"Same", 0, 0}}, "Start"},
+      {{{"Below", 10, 5}, {"Above", 10, -5}}, "Above"},  // a tie: the one read first
   };
   for (const Case& c : cases) {
     ui::Form form("Arrows", 300, 200);
