@@ -936,6 +936,29 @@ TEST_F(Keyboard, ArrowsAFormUsesUpStayItsOwnAndTheFocusFollowsTheSelection) {
   s.ShowModal();
 }
 
+// A form with nothing to focus that answers the arrows itself (a map moved
+// by them) hears each one, with the focus on the form.
+TEST_F(Keyboard, AFormWithNothingToFocusHearsTheArrowsItUses) {
+  ui::Form map("Map", 300, 200);
+  ui::Image picture{&map, "Picture", 0, 0, 300, 200};
+  map.KeyPreview = true;
+  int moves = 0;
+  map.OnKeyDown = [&](int& key) {
+    if (key == ui::keys::Down || key == ui::keys::Up) {
+      ++moves;
+      key = 0;
+    }
+  };
+  ExpectModal("Map", [&](ui::Form&) {
+    ASSERT_TRUE(ui::FocusOrder(map).empty());
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(moves, 2);
+    map.Close();
+  });
+  map.ShowModal();
+}
+
 TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
   Screen s;
   NameTiles(s);
