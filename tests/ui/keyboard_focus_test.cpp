@@ -1579,6 +1579,26 @@ TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
   form.ShowModal();
 }
 
+// A line made a Tab stop (a row of the high scores, read by the keys) takes
+// the focus though it answers no press; made one no more, it is passed by.
+TEST_F(Keyboard, ALineMadeFocusableIsATabStopUntilItIsMadeOneNoMore) {
+  ui::Form form("Scores", 300, 200);
+  ui::Label first{&form, "First", 10, 10, 200, 20, "First place"};
+  ui::Label second{&form, "Second", 10, 40, 200, 20, "Second place"};
+  ui::Label back{&form, "Back", 10, 150, 80, 20, "Back"};
+  Clickable(back);
+  ui::SetFocusable(first);
+  ui::SetFocusable(second);
+  ExpectModal("Scores", [&](ui::Form&) {
+    EXPECT_EQ(FocusedName(), "First place");
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Second place", "Back"}));
+    ui::SetFocusable(second, false);
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"First place", "Back"}));
+    form.Close();
+  });
+  form.ShowModal();
+}
+
 // A log to read (the combat log) is a Tab stop whose arrows and presses are
 // its own: they move its caret, not the focus, and press nothing.
 TEST_F(Keyboard, TheArrowsOnALogToReadMoveItsCaretAndTheFocusStays) {
