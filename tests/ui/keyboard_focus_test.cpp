@@ -277,6 +277,7 @@ TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
       {{{"Near", 10, 6}, {"Far", 20, 0}}, "Far"},   // 10 + 2 * 6 = 22 against 20
       {{{"Steep", 10, 25}}, "Start"},               // 25 across, 10 along
       {{{"Slant", 10, 15}}, "Slant"},
+      {{{"Edge", 10, 20}}, "Edge"},  // just twice as far across as along
       {{{"Same", 0, 0}}, "Start"},
       {{{"Below", 10, 5}, {"Above", 10, -5}}, "Above"},  // a tie: the one read first
   };
