@@ -107,6 +107,26 @@ bool ActivateGameWindow() {
   return ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000);
 }
 
+// Another program's window active (the player is elsewhere): the game
+// window shows without the keyboard until the end of the scope.
+struct GameWindowInactive {
+  GameWindowInactive() {
+    ui::MainWindow().show();
+    elsewhere.show();
+    elsewhere.activateWindow();
+    inactive = ui::testing::ProcessEventsUntil([&] { return elsewhere.isActiveWindow(); }, 2000);
+  }
+  ~GameWindowInactive() {
+    elsewhere.hide();
+    ui::MainWindow().activateWindow();
+    ui::testing::ProcessEventsUntil([] { return ui::MainWindow().isActiveWindow(); }, 2000);
+  }
+  GameWindowInactive(const GameWindowInactive&) = delete;
+  GameWindowInactive& operator=(const GameWindowInactive&) = delete;
+  QWidget elsewhere;
+  bool inactive = false;
+};
+
 class Keyboard : public ::testing::Test {
  protected:
   void TearDown() override { ui::SetFocusMarkAlwaysShown(false); }
@@ -625,12 +645,8 @@ TEST_F(Keyboard, AWindowWhoseControlsShowJustAfterItTakesTheFocusOnceTheyDo) {
 // the window whose controls show just after it takes the focus on its first
 // once they do, not left on the screen beneath.
 TEST_F(Keyboard, AWindowWhoseControlsShowJustAfterItTakesTheFocusAlsoInAnInactiveWindow) {
-  QWidget& game = ui::MainWindow();
-  game.show();
-  QWidget elsewhere;
-  elsewhere.show();
-  elsewhere.activateWindow();
-  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return elsewhere.isActiveWindow(); }, 2000));
+  GameWindowInactive elsewhere;
+  ASSERT_TRUE(elsewhere.inactive);
   Screen s;
   s.Show();
   ASSERT_EQ(ui::FocusedWidget(), &s.Trade);
@@ -644,9 +660,6 @@ TEST_F(Keyboard, AWindowWhoseControlsShowJustAfterItTakesTheFocusAlsoInAnInactiv
   EXPECT_EQ(ui::FocusedWidget(), &yes.Widget());
   late.Hide();
   s.Hide();
-  elsewhere.hide();
-  game.activateWindow();
-  ui::testing::ProcessEventsUntil([&] { return game.isActiveWindow(); }, 2000);
 }
 
 // A form opened with no control to take the focus yet takes it itself (the
@@ -806,12 +819,8 @@ TEST_F(Keyboard, AScreenHiddenWithTheFocusHandsItOnAndTakesItBackWhereItWas) {
 // and shown again opens on the control it names to start on, not on the one
 // that held the focus as it hid.
 TEST_F(Keyboard, AScreenHiddenWhileTheWindowIsInactiveOpensAgainWhereItNames) {
-  QWidget& game = ui::MainWindow();
-  game.show();
-  QWidget elsewhere;
-  elsewhere.show();
-  elsewhere.activateWindow();
-  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return elsewhere.isActiveWindow(); }, 2000));
+  GameWindowInactive elsewhere;
+  ASSERT_TRUE(elsewhere.inactive);
   ASSERT_EQ(QApplication::focusWidget(), nullptr);
   Screen s;
   s.Show();
@@ -829,20 +838,13 @@ TEST_F(Keyboard, AScreenHiddenWhileTheWindowIsInactiveOpensAgainWhereItNames) {
   s.Show();
   EXPECT_EQ(ui::FocusedWidget(), &s.Help);
   s.Hide();
-  elsewhere.hide();
-  game.activateWindow();
-  ui::testing::ProcessEventsUntil([&] { return game.isActiveWindow(); }, 2000);
 }
 
 // A form hidden beneath the screen with the focus leaves the focus where it
 // is, also in a game window without the keyboard: Tab goes on from there.
 TEST_F(Keyboard, AFormHiddenBeneathTheFocusLeavesItWhereItIs) {
-  QWidget& game = ui::MainWindow();
-  game.show();
-  QWidget elsewhere;
-  elsewhere.show();
-  elsewhere.activateWindow();
-  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return elsewhere.isActiveWindow(); }, 2000));
+  GameWindowInactive elsewhere;
+  ASSERT_TRUE(elsewhere.inactive);
   ui::Form below("Below", 200, 100);
   ui::Label back{&below, "Back", 10, 10, 80, 20, "Back"};
   Clickable(back);
@@ -856,9 +858,6 @@ TEST_F(Keyboard, AFormHiddenBeneathTheFocusLeavesItWhereItIs) {
   EXPECT_EQ(ui::FocusedWidget(), &s.Missions);
   EXPECT_EQ(Tabs(1), std::vector<std::string>{"Close"});
   s.Hide();
-  elsewhere.hide();
-  game.activateWindow();
-  ui::testing::ProcessEventsUntil([&] { return game.isActiveWindow(); }, 2000);
 }
 
 // In the active window: a focused control that hides hands the focus to its
