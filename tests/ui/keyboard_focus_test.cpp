@@ -666,6 +666,7 @@ TEST_F(Keyboard, AWindowWhoseControlsShowJustAfterItTakesTheFocusAlsoInAnInactiv
 // game window's focus, the application's while the window is active): the
 // reader reads the form, and the keys reach it, not the screen beneath.
 TEST_F(Keyboard, AFormWithNoControlYetTakesTheFocusItself) {
+  ASSERT_TRUE(ActivateGameWindow());
   Screen s;
   ui::Form late("Late", 300, 120);
   ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"};
@@ -676,6 +677,7 @@ TEST_F(Keyboard, AFormWithNoControlYetTakesTheFocusItself) {
     Tabs(1);
     ExpectModal("Late", [&](ui::Form&) {
       EXPECT_EQ(late.window()->focusWidget(), &late);
+      EXPECT_EQ(ui::MarkedControl(), nullptr) << "no mark round the form itself";
       late.Close();
     });
     PressKey(Qt::Key_Return);
