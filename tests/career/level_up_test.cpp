@@ -223,6 +223,38 @@ TEST_F(LevelUp, EachCivilianStandingHasItsOwnCitation) {
   }
 }
 
+// A member's promotion shows the shoulder insignia of the new rank on the
+// power's own background: a second, a first and a lieutenant's of their own
+// words, a commander's from rank 5 up.
+TEST_F(LevelUp, AMembersPromotionShowsTheShoulderInsigniaOfTheNewRank) {
+  const struct {
+    int faction, rank;
+    const char* picture;
+    const char* background;
+  } cases[] = {
+      {1, 2, "uni-fed-2ndLt-shoulder.jpg", "FedAwardBackgr.jpg"},
+      {2, 3, "uni-outerrim-1stLt-shoulder.jpg", "ORAwardBackgr.jpg"},
+      {3, 4, "uni-coal-Lt-shoulder.jpg", "CoalAwardBackgr.jpg"},
+      {4, 4, "uni-synd-Lt-shoulder.jpg", "SyndAwardBackgr.jpg"},
+      {1, 5, "Uni-Fed-Comm-shoulder.jpg", "FedAwardBackgr.jpg"},
+      {2, 6, "Uni-outerrim-Comm-shoulder.jpg", "ORAwardBackgr.jpg"},
+      {3, 7, "Uni-Coal-Comm-shoulder.jpg", "CoalAwardBackgr.jpg"},
+      {4, 8, "Uni-synd-Comm-shoulder.jpg", "SyndAwardBackgr.jpg"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Player[TPlayerRecord::Faction] = c.faction;
+    Player[TPlayerRecord::Rank] = c.rank - 1;
+    ReachNextLevel(3);
+    CheckLevelUp();
+    ASSERT_EQ(Player[TPlayerRecord::Rank], c.rank) << "faction " << c.faction;
+    EXPECT_EQ(PromotionScreenContent.picture, c.picture) << "faction " << c.faction << ", rank " << c.rank;
+    EXPECT_EQ(PromotionScreenContent.background, c.background) << "faction " << c.faction;
+    EXPECT_TRUE(PromotionScreenContent.pictureShown);
+    EXPECT_FALSE(PromotionScreenContent.backgroundStretched);
+  }
+}
+
 TEST_F(LevelUp, ACivilianEarnsTheCashOfTheBandOfTheLevel) {
   const std::pair<int, std::int32_t> cases[] = {{10, 100'000},   {11, 110'000}, {13, 325'000}, {14, 140'000},
                                                 {15, 1'500'000}, {16, 800'000}, {18, 900'000}, {19, 3'800'000}};

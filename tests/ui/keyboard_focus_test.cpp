@@ -13,12 +13,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTextCursor>
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/keyboard_focus.h"
+#include "ui/memo.h"
 #include "ui/picture_buttons.h"
 #include "ui/row.h"
 #include "ui/testing/input.h"
@@ -104,6 +106,26 @@ bool ActivateGameWindow() {
   window.activateWindow();
   return ui::testing::ProcessEventsUntil([&] { return window.isActiveWindow(); }, 2000);
 }
+
+// Another program's window active (the player is elsewhere): the game
+// window shows without the keyboard until the end of the scope.
+struct GameWindowInactive {
+  GameWindowInactive() {
+    ui::MainWindow().show();
+    elsewhere.show();
+    elsewhere.activateWindow();
+    inactive = ui::testing::ProcessEventsUntil([&] { return elsewhere.isActiveWindow(); }, 2000);
+  }
+  ~GameWindowInactive() {
+    elsewhere.hide();
+    ui::MainWindow().activateWindow();
+    ui::testing::ProcessEventsUntil([] { return ui::MainWindow().isActiveWindow(); }, 2000);
+  }
+  GameWindowInactive(const GameWindowInactive&) = delete;
+  GameWindowInactive& operator=(const GameWindowInactive&) = delete;
+  QWidget elsewhere;
+  bool inactive = false;
+};
 
 class Keyboard : public ::testing::Test {
  protected:
@@ -259,7 +281,8 @@ TEST_F(Keyboard, APairIsEnteredAtItsSelectionAndALoneItemIsLeftLikeTab) {
 
 // Which item an arrow picks: the nearest along the key, each pixel across
 // it counting twice; an item lying more than twice as far across as along,
-// or at the very middle it starts from, is not in the key's direction.
+// or at the very middle it starts from, is not in the key's direction; of
+// two as near, the one read first.
 TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
   struct Spot {
     const char* name;
@@ -274,7 +297,9 @@ TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
       {{{"Near", 10, 6}, {"Far", 20, 0}}, "Far"},   // 10 + 2 * 6 = 22 against 20
       {{{"Steep", 10, 25}}, "Start"},               // 25 across, 10 along
       {{{"Slant", 10, 15}}, "Slant"},
+      {{{"Edge", 10, 20}}, "Edge"},  // just twice as far across as along
       {{{"Same", 0, 0}}, "Start"},
+      {{{"Below", 10, 5}, {"Above", 10, -5}}, "Above"},  // a tie: the one read first
   };
   for (const Case& c : cases) {
     ui::Form form("Arrows", 300, 200);
@@ -300,13 +325,21 @@ TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
 // A list in one row (the mission offers) or one column, its middle item a
 // little out of line: the arrows across it go along it too, as in any list
 // (Up and Left back, Down and Right on), and stop at its ends; a grid keeps
-// them to its columns (above).
+// them to its columns (above). A middle item out of line by up to half the
+// first item's height (or width) still lies in its line; one further out
+// makes no line, and an arrow across finds nothing.
 TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
   struct Case {
     bool row;
     std::vector<std::pair<Qt::Key, const char*>> steps;  // from the first item
+    int out = 0;    // how far the middle item lies out of line (else 8 in a row, 40 in a column)
+    int apart = 0;  // between the items' places along the line (else 120 in a row, 90 in a column)
   };
   const Case cases[] = {
+      {true, {{Qt::Key_Down, "Offer 2"}, {Qt::Key_Up, "Offer 1"}}, 10},
+      {true, {{Qt::Key_Down, "Offer 1"}, {Qt::Key_Up, "Offer 1"}, {Qt::Key_Right, "Offer 2"}}, 11},
+      {false, {{Qt::Key_Right, "Offer 2"}, {Qt::Key_Left, "Offer 1"}}, 50, 150},
+      {false, {{Qt::Key_Right, "Offer 1"}, {Qt::Key_Left, "Offer 1"}, {Qt::Key_Down, "Offer 2"}}, 51, 150},
       {true,
        {{Qt::Key_Down, "Offer 2"},
         {Qt::Key_Down, "Offer 3"},
@@ -323,13 +356,16 @@ TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
         {Qt::Key_Left, "Offer 1"}}},
   };
   for (const Case& c : cases) {
-    ui::Form offers("Offers", 400, 250);
+    ui::Form offers("Offers", 400, 400);
     std::vector<std::unique_ptr<ui::Label>> line;
+    const int out = c.out ? c.out : c.row ? 8 : 40;
+    const int apart = c.apart ? c.apart : c.row ? 120 : 90;
     for (int n = 1; n <= 3; ++n) {
       const int step = n - 1;
+      const int across = n == 2 ? out : 0;
       line.push_back(std::make_unique<ui::Label>(
-          &offers, ("Offer" + std::to_string(n)).c_str(), c.row ? 10 + 120 * step : 10 + (n == 2 ? 40 : 0),
-          c.row ? 10 + (n == 2 ? 8 : 0) : 10 + 90 * step, 100, 20, "Offer " + std::to_string(n)));
+          &offers, ("Offer" + std::to_string(n)).c_str(), c.row ? 10 + apart * step : 10 + across,
+          c.row ? 10 + across : 10 + apart * step, 100, 20, "Offer " + std::to_string(n)));
       Clickable(*line.back());
       ui::SetSelectable(*line.back(), [] { return false; });
     }
@@ -338,7 +374,7 @@ TEST_F(Keyboard, TheArrowsAcrossAOneLineListGoAlongIt) {
       ASSERT_EQ(FocusedName(), "Offer 1");
       for (const auto& [key, to] : c.steps) {
         PressKey(key);
-        EXPECT_EQ(FocusedName(), to) << (c.row ? "row, key " : "column, key ") << key;
+        EXPECT_EQ(FocusedName(), to) << (c.row ? "row" : "column") << " out by " << out << ", key " << key;
       }
       offers.Close();
     });
@@ -605,10 +641,32 @@ TEST_F(Keyboard, AWindowWhoseControlsShowJustAfterItTakesTheFocusOnceTheyDo) {
   }
 }
 
+// The same in a game window without the keyboard (another window active):
+// the window whose controls show just after it takes the focus on its first
+// once they do, not left on the screen beneath.
+TEST_F(Keyboard, AWindowWhoseControlsShowJustAfterItTakesTheFocusAlsoInAnInactiveWindow) {
+  GameWindowInactive elsewhere;
+  ASSERT_TRUE(elsewhere.inactive);
+  Screen s;
+  s.Show();
+  ASSERT_EQ(ui::FocusedWidget(), &s.Trade);
+  ui::Form late("Late", 300, 120, {.stayOnTop = true});
+  ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"};
+  Clickable(yes);
+  yes.Hide();
+  late.Show();
+  yes.Show();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ui::FocusedWidget(), &yes.Widget());
+  late.Hide();
+  s.Hide();
+}
+
 // A form opened with no control to take the focus yet takes it itself (the
 // game window's focus, the application's while the window is active): the
 // reader reads the form, and the keys reach it, not the screen beneath.
 TEST_F(Keyboard, AFormWithNoControlYetTakesTheFocusItself) {
+  ASSERT_TRUE(ActivateGameWindow());
   Screen s;
   ui::Form late("Late", 300, 120);
   ui::Label yes{&late, "Yes", 20, 80, 80, 24, "Yes"};
@@ -619,6 +677,7 @@ TEST_F(Keyboard, AFormWithNoControlYetTakesTheFocusItself) {
     Tabs(1);
     ExpectModal("Late", [&](ui::Form&) {
       EXPECT_EQ(late.window()->focusWidget(), &late);
+      EXPECT_EQ(ui::MarkedControl(), nullptr) << "no mark round the form itself";
       late.Close();
     });
     PressKey(Qt::Key_Return);
@@ -762,12 +821,8 @@ TEST_F(Keyboard, AScreenHiddenWithTheFocusHandsItOnAndTakesItBackWhereItWas) {
 // and shown again opens on the control it names to start on, not on the one
 // that held the focus as it hid.
 TEST_F(Keyboard, AScreenHiddenWhileTheWindowIsInactiveOpensAgainWhereItNames) {
-  QWidget& game = ui::MainWindow();
-  game.show();
-  QWidget elsewhere;
-  elsewhere.show();
-  elsewhere.activateWindow();
-  ASSERT_TRUE(ui::testing::ProcessEventsUntil([&] { return elsewhere.isActiveWindow(); }, 2000));
+  GameWindowInactive elsewhere;
+  ASSERT_TRUE(elsewhere.inactive);
   ASSERT_EQ(QApplication::focusWidget(), nullptr);
   Screen s;
   s.Show();
@@ -785,9 +840,26 @@ TEST_F(Keyboard, AScreenHiddenWhileTheWindowIsInactiveOpensAgainWhereItNames) {
   s.Show();
   EXPECT_EQ(ui::FocusedWidget(), &s.Help);
   s.Hide();
-  elsewhere.hide();
-  game.activateWindow();
-  ui::testing::ProcessEventsUntil([&] { return game.isActiveWindow(); }, 2000);
+}
+
+// A form hidden beneath the screen with the focus leaves the focus where it
+// is, also in a game window without the keyboard: Tab goes on from there.
+TEST_F(Keyboard, AFormHiddenBeneathTheFocusLeavesItWhereItIs) {
+  GameWindowInactive elsewhere;
+  ASSERT_TRUE(elsewhere.inactive);
+  ui::Form below("Below", 200, 100);
+  ui::Label back{&below, "Back", 10, 10, 80, 20, "Back"};
+  Clickable(back);
+  below.Show();
+  Screen s;
+  s.Show();
+  PressKey(Qt::Key_Tab);
+  ASSERT_EQ(ui::FocusedWidget(), &s.Missions);
+  below.Hide();
+  ui::testing::ProcessEvents();
+  EXPECT_EQ(ui::FocusedWidget(), &s.Missions);
+  EXPECT_EQ(Tabs(1), std::vector<std::string>{"Close"});
+  s.Hide();
 }
 
 // In the active window: a focused control that hides hands the focus to its
@@ -864,6 +936,29 @@ TEST_F(Keyboard, ArrowsAFormUsesUpStayItsOwnAndTheFocusFollowsTheSelection) {
     s.Close();
   });
   s.ShowModal();
+}
+
+// A form with nothing to focus that answers the arrows itself (a map moved
+// by them) hears each one, with the focus on the form.
+TEST_F(Keyboard, AFormWithNothingToFocusHearsTheArrowsItUses) {
+  ui::Form map("Map", 300, 200);
+  ui::Image picture{&map, "Picture", 0, 0, 300, 200};
+  map.KeyPreview = true;
+  int moves = 0;
+  map.OnKeyDown = [&](int& key) {
+    if (key == ui::keys::Down || key == ui::keys::Up) {
+      ++moves;
+      key = 0;
+    }
+  };
+  ExpectModal("Map", [&](ui::Form&) {
+    ASSERT_TRUE(ui::FocusOrder(map).empty());
+    PressKey(Qt::Key_Down);
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(moves, 2);
+    map.Close();
+  });
+  map.ShowModal();
 }
 
 TEST_F(Keyboard, TheFocusMarkShowsFromTheFirstKeyUntilTheMouseIsPressed) {
@@ -1481,6 +1576,55 @@ TEST_F(Keyboard, AScreenThatAsksForATextOpensInItsEditBox) {
     PressKey(Qt::Key_Up);
     EXPECT_EQ(ui::FocusedWidget(), &name.Widget()) << "the arrows move the caret, not the focus";
     EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Done", "Back"}));
+    form.Close();
+  });
+  form.ShowModal();
+}
+
+// A line made a Tab stop (a row of the high scores, read by the keys) takes
+// the focus though it answers no press; made one no more, it is passed by.
+TEST_F(Keyboard, ALineMadeFocusableIsATabStopUntilItIsMadeOneNoMore) {
+  ui::Form form("Scores", 300, 200);
+  ui::Label first{&form, "First", 10, 10, 200, 20, "First place"};
+  ui::Label second{&form, "Second", 10, 40, 200, 20, "Second place"};
+  ui::Label back{&form, "Back", 10, 150, 80, 20, "Back"};
+  Clickable(back);
+  ui::SetFocusable(first);
+  ui::SetFocusable(second);
+  ExpectModal("Scores", [&](ui::Form&) {
+    EXPECT_EQ(FocusedName(), "First place");
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Second place", "Back"}));
+    ui::SetFocusable(second, false);
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"First place", "Back"}));
+    form.Close();
+  });
+  form.ShowModal();
+}
+
+// A log to read (the combat log) is a Tab stop whose arrows and presses are
+// its own: they move its caret, not the focus, and press nothing.
+TEST_F(Keyboard, TheArrowsOnALogToReadMoveItsCaretAndTheFocusStays) {
+  ASSERT_TRUE(ActivateGameWindow());
+  ui::Form form("Fight", 300, 260);
+  std::vector<std::string> pressed;
+  ui::Label fire{&form, "Fire", 10, 10, 80, 20, "Fire"};
+  ui::Memo log{&form, "Log", 10, 40, 280, 150};
+  ui::Label done{&form, "Done", 10, 220, 80, 20, "Done"};
+  Clickable(fire, &pressed);
+  Clickable(done, &pressed);
+  for (const char* line : {"One", "Two", "Three"}) log.AddLine(line);
+  ExpectModal("Fight", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Fire");
+    PressKey(Qt::Key_Tab);
+    ASSERT_EQ(ui::FocusedWidget(), &log.Widget());
+    log.moveCursor(QTextCursor::Start);
+    for (Qt::Key key :
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Space, Qt::Key_Return})
+      PressKey(key);
+    EXPECT_EQ(ui::FocusedWidget(), &log.Widget());
+    EXPECT_EQ(log.textCursor().blockNumber(), 1) << "two lines down, one up";
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Done", "Fire"}));
     form.Close();
   });
   form.ShowModal();
