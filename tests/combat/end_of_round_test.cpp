@@ -536,6 +536,26 @@ TEST_F(EndOfRound, AsteroidsAndMinesHitOnADrawBelowTheChance) {
       {"evading", csMines, [] { Lasting(Side::Enemy, abEvading); }, 99, 20, 0, 0},
       {"gun model 1", csAsteroids, [] { PlayerShip[TShipRecord::GunModel] = 1; }, 20, 99, 0, 0},
       {"gun model 8", csAsteroids, [] { EnemyShip[TShipRecord::GunModel] = 8; }, 99, 20, 0, 0},
+      // Each care takes ten off the chance: one below it still hits.
+      {"maneuvers, hit on 19", csAsteroids, [] { Lasting(Side::Player, abManouvers); }, 19, 99, 30, 0},
+      {"the enemy's maneuvers, hit on 19", csAsteroids, [] { Lasting(Side::Enemy, abManouvers); }, 99, 19, 0, 60},
+      {"focused shield, hit on 19", csAsteroids, [] { Lasting(Side::Enemy, abFocusedShield); }, 99, 19, 0, 60},
+      {"focused shield II, hit on 19", csAsteroids, [] { Lasting(Side::Player, abFocusedShieldII); }, 19, 99, 30, 0},
+      {"evading, hit on 19", csMines, [] { Lasting(Side::Enemy, abEvading); }, 99, 19, 0, 100},
+      {"gun model 1, hit on 19", csAsteroids, [] { PlayerShip[TShipRecord::GunModel] = 1; }, 19, 99, 30, 0},
+      {"gun model 8, hit on 19", csAsteroids, [] { EnemyShip[TShipRecord::GunModel] = 8; }, 99, 19, 0, 60},
+      {"maneuvers and evading, hit on 9", csAsteroids,
+       [] {
+         Lasting(Side::Player, abManouvers);
+         Lasting(Side::Player, abEvading);
+       },
+       9, 99, 30, 0},
+      {"maneuvers and evading, missed on 10", csAsteroids,
+       [] {
+         Lasting(Side::Player, abManouvers);
+         Lasting(Side::Player, abEvading);
+       },
+       10, 99, 0, 0},
       {"every care taken", csAsteroids,
        [] {
          for (int ability : {abManouvers, abFocusedShield, abEvading}) Lasting(Side::Player, ability);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "combat/action_costs.h"
@@ -587,8 +588,9 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
     EXPECT_EQ(actions, c.actions);
     // The turn paused on any of its actions' messages goes on where it stopped:
     // each action once, as without the pause. (A pass after the pause draws
-    // its rolls again: quiet ones, for the turns whose rolls are all quiet.)
-    if (c.draws != kQuiet) continue;
+    // its rolls again: quiet ones, for the turns whose rolls are all quiet. A
+    // trader's flee at step 2 is not tried again once the turn goes on.)
+    if (c.draws != kQuiet && c.draws != kTraderQuiet) continue;
     for (std::int32_t pause : whole) {
       SCOPED_TRACE(pause);
       prepare(c);
@@ -601,7 +603,14 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
       ExpectTheScreenShowsTheFight();
       for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
       }
-      EXPECT_EQ(Record().enemyActions, whole);
+      // A pause on Ramming II ends step 2 there: its Ramming is not tried
+      // once the turn goes on.
+      std::vector<std::int32_t> expected = whole;
+      if (pause == abRammingII) {
+        const auto ram = std::find(expected.begin(), expected.end(), abRamming);
+        if (ram != expected.end()) expected.erase(ram);
+      }
+      EXPECT_EQ(Record().enemyActions, expected);
       Record().pauseOn = -1;
     }
   }
