@@ -509,6 +509,12 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
        {abEmpResistance, abTargetLock, abManouvers, abDoubleSpeed, abTaunt, abEvilTaunt}},
       {"EMP on a draw of 89", {abEmp, abEmpII}, [] {}, {99, 99, 99, 89}, {abEmp, abEmpII}},
       {"no EMP on a draw of 90", {abEmp, abEmpII}, [] {}, {99, 99, 99, 90}, {}},
+      // Recharge comes at step 9 and again at step 40, after the EMP II of step 39.
+      {"recharge on both sides of the EMP II",
+       {abEmpII, abRecharge},
+       [] {},
+       {99, 99, 99, 0},
+       {abRecharge, abEmpII, abRecharge}},
       {"close distance at long range",
        {abCloseDistance, fg},
        [] { SetSituation(csLongRange); },
@@ -638,6 +644,38 @@ TEST_F(EnemyTurn, MissilesMayFollowArithmeticsOnceTheTurnGoesOn) {
   for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
   }
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abArithmetics, abFireMissiles}));
+}
+
+// An EMP whose message paused the turn is not fired again when the turn goes
+// on, though the pass after the pause draws a pulse again.
+TEST_F(EnemyTurn, AnEmpThatPausedTheTurnIsNotFiredAgain) {
+  for (const int emp : {abEmp, abEmpII}) {
+    SCOPED_TRACE(emp);
+    StartFight(kShadowcat);
+    EnemyShip[TShipRecord::GunModel] = 0;
+    EnemyAbilityList.fill(0);
+    EnemyAbilityList[1] = emp;
+    Record().enemyActions.clear();
+    Record().pauseOn = emp;
+    // Two ECM rolls, Arithmetics and the pulse; after the pause the
+    // Arithmetics draw and the pulse again.
+    std::vector<std::int32_t> draws{99, 99, 99, 0, 99, 0};
+    draws.insert(draws.end(), 100, 99);
+    ScriptedDraws scripted(draws);
+    // The ship special of step 19 (not searched in the list) is left out.
+    const auto fired = [] {
+      std::vector<std::int32_t> actions;
+      for (const std::int32_t a : Record().enemyActions)
+        if (a != abShipSpecial) actions.push_back(a);
+      return actions;
+    };
+    StartEnemyTurn();
+    EXPECT_EQ(fired(), (std::vector<std::int32_t>{emp}));
+    for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
+    }
+    EXPECT_EQ(fired(), (std::vector<std::int32_t>{emp}));
+    Record().pauseOn = -1;
+  }
 }
 
 // Steps 1 and 19 use the ship special without looking for it in the list.
