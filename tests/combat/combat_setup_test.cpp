@@ -447,6 +447,7 @@ TEST_F(FightSetup, TheSituationIsRolledBelowThirtyAndNeverForTheBigUnits) {
       {29, {0, 0, 0, 0}, 0, 5},
       {30, {0, 0, 0, 0}, 0, 5},
       {31, {0, 0, 0, 0}, 0, 5},  // no situation, and no draw of its kind
+      {kStarbaseType, {0, 0, 0, 0}, 0, 5},
   };
   for (const Case& c : cases) {
     ScriptedDraws draws(c.draws);
