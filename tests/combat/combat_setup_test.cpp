@@ -339,13 +339,21 @@ TEST_F(FightSetup, TheEnemysGunAndMissileByTheDraw) {
       {"destroyer, r 51", kPatton, 2, 1, {0, 51, 99}, 7, 5},
       {"destroyer, r 80", kPatton, 2, 1, {0, 80, 99}, 7, 5},
       {"destroyer, r 81", kPatton, 2, 1, {0, 81, 99}, 9, 5},
+      {"cruiser, r 30", kNeptun, 2, 2, {0, 30, 99}, 0, 5},
       {"cruiser, r 31", kNeptun, 2, 2, {0, 31, 99}, 6, 5},
+      {"cruiser, r 50", kNeptun, 2, 2, {0, 50, 99}, 6, 5},
       {"cruiser, r 51", kNeptun, 2, 2, {0, 51, 99}, 7, 5},
+      {"cruiser, r 80", kNeptun, 2, 2, {0, 80, 99}, 7, 5},
+      {"cruiser, r 81", kNeptun, 2, 2, {0, 81, 99}, 9, 5},
       {"a trader's cruiser, mine on 30", kNeptun, 1, 2, {0, 0, 30, 99}, 0, 7},
       {"a trader's cruiser, no mine on 31", kNeptun, 1, 2, {0, 0, 31, 99}, 0, 5},
       {"battleship, r 31 keeps gun 8", 16, 2, 2, {0, 31, 70, 99}, 8, 5},
       {"battleship, r 51 takes gun 4", 16, 2, 2, {0, 51, 71, 99}, 4, 10},
       {"battleship, r 0", 16, 2, 2, {0, 0, 0, 99}, 4, 5},
+      {"battleship, r 30", 16, 2, 2, {0, 30, 0, 99}, 4, 5},
+      {"battleship, r 50 keeps gun 8", 16, 2, 2, {0, 50, 0, 99}, 8, 5},
+      {"battleship, r 80 takes gun 4", 16, 2, 2, {0, 80, 0, 99}, 4, 5},
+      {"battleship, r 81 takes gun 4", 16, 2, 2, {0, 81, 0, 99}, 4, 5},
       {"a fixed unit has no gun", 12, 2, 1, {0, 81, 99}, 0, 4},
       {"the starbase: no gun, its missile by the draw", kStarbaseType, 2, 2, {0, 81, 71, 99}, 0, 10},
       {"a type the tables do not know: unarmed", 0, 2, 2, {0, 81, 99}, 0, 0},
@@ -439,6 +447,7 @@ TEST_F(FightSetup, TheSituationIsRolledBelowThirtyAndNeverForTheBigUnits) {
       {29, {0, 0, 0, 0}, 0, 5},
       {30, {0, 0, 0, 0}, 0, 5},
       {31, {0, 0, 0, 0}, 0, 5},  // no situation, and no draw of its kind
+      {kStarbaseType, {0, 0, 0, 0}, 0, 5},
   };
   for (const Case& c : cases) {
     ScriptedDraws draws(c.draws);

@@ -526,6 +526,10 @@ struct Collision {
 };
 
 TEST_F(EndOfRound, AsteroidsAndMinesHitOnADrawBelowTheChance) {
+  const auto twoCares = [] {
+    Lasting(Side::Player, abManouvers);
+    Lasting(Side::Player, abEvading);
+  };
   const std::vector<Collision> cases = {
       {"asteroids", csAsteroids, [] {}, 29, 29, 30, 60},
       {"asteroids missed", csAsteroids, [] {}, 30, 30, 0, 0},
@@ -536,6 +540,28 @@ TEST_F(EndOfRound, AsteroidsAndMinesHitOnADrawBelowTheChance) {
       {"evading", csMines, [] { Lasting(Side::Enemy, abEvading); }, 99, 20, 0, 0},
       {"gun model 1", csAsteroids, [] { PlayerShip[TShipRecord::GunModel] = 1; }, 20, 99, 0, 0},
       {"gun model 8", csAsteroids, [] { EnemyShip[TShipRecord::GunModel] = 8; }, 99, 20, 0, 0},
+      // Each care takes ten off the chance: one below it still hits.
+      {"the player's maneuvers and the enemy's focused shield, hit on 19", csAsteroids,
+       [] {
+         Lasting(Side::Player, abManouvers);
+         Lasting(Side::Enemy, abFocusedShield);
+       },
+       19, 19, 30, 60},
+      {"the enemy's maneuvers and the player's focused shield II, hit on 19", csAsteroids,
+       [] {
+         Lasting(Side::Enemy, abManouvers);
+         Lasting(Side::Player, abFocusedShieldII);
+       },
+       19, 19, 30, 60},
+      {"the player's gun model 1 and the enemy's evading, hit on 19", csMines,
+       [] {
+         PlayerShip[TShipRecord::GunModel] = 1;
+         Lasting(Side::Enemy, abEvading);
+       },
+       19, 19, 50, 100},
+      {"gun model 8, hit on 19", csAsteroids, [] { EnemyShip[TShipRecord::GunModel] = 8; }, 99, 19, 0, 60},
+      {"maneuvers and evading, hit on 9", csAsteroids, twoCares, 9, 99, 30, 0},
+      {"maneuvers and evading, missed on 10", csAsteroids, twoCares, 10, 99, 0, 0},
       {"every care taken", csAsteroids,
        [] {
          for (int ability : {abManouvers, abFocusedShield, abEvading}) Lasting(Side::Player, ability);
@@ -726,17 +752,21 @@ TEST_F(EndOfRound, EachRoundOpensTheLogWithItsHeader) {
     std::int32_t turn, player, enemy;
     const char* playerLine;
     const char* enemyLine;
+    int enemyType = kShadowcat;
   };
   const Case cases[] = {
       {0, 100, 250, "Your shields: 100/100% (100 pts. /100 pts.",
        "Enemy shields shields: 100/100% (250 pts. /250 pts."},
       {6, 37, 1, "Your shields: 37/100% (37 pts. /100 pts.", "Enemy shields shields: 0/100% (1 pts. /250 pts."},
+      // A type the tables do not know has no base shields: they count as 1.
+      {2, 100, 5, "Your shields: 100/100% (100 pts. /100 pts.", "Enemy shields shields: 500/100% (5 pts. /1 pts.", 0},
   };
   using Line = std::pair<std::string, std::uint32_t>;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.turn);
     Again();
     CombatTurn = c.turn;
+    EnemyShip[TShipRecord::ShipType] = c.enemyType;
     PlayerShip[TShipRecord::Shields] = c.player;
     EnemyShip[TShipRecord::Shields] = c.enemy;
     Record().log.clear();

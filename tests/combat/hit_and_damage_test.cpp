@@ -606,4 +606,83 @@ TEST_F(GunAttacks, GunSpecials) {
   for (TDataRow& row : PlayerEffects) row.fill(0);
 }
 
+// Each gun's special by its draw out of a hundred, one below and at its odds:
+// the damage it gives back, the player's shields, the enemy stunned or its
+// missile shot down, the log line, and the screen redrawn for each change.
+TEST_F(GunAttacks, EachGunsSpecialOnBothSidesOfItsOdds) {
+  const std::string doubled = "Double damage! Your fusion cannons cause double damage this time (Gun special ability)!";
+  const std::string lowered =
+      "Shields lowered! Your SuperFusion guns require so much energy that your shield energy is lowered!";
+  const std::string emp =
+      "EMP effect! The impact of your disruptor beams cause an electro magnetic pulse (EMP) that stuns the enemy "
+      "ship!";
+  const std::string shotDown = "Missile destroyed! Your barrage has hit the enemy missile and destroyed it!";
+  struct Case {
+    const char* name;
+    int model;
+    std::int32_t damage;
+    bool volley;                      // an enemy missile in flight
+    std::vector<std::int32_t> draws;  // each out of a hundred
+    std::int32_t given, shields;      // the damage given back, the player's shields (from 50)
+    std::string log;                  // empty: nothing logged
+    bool stunned, volleyLeft;
+  };
+  const Case cases[] = {
+      {"laser", 0, 30, true, {}, 30, 50, "", false, true},
+      {"model 1", 1, 30, false, {}, 30, 50, "", false, false},
+      {"model 3", 3, 30, false, {}, 30, 50, "", false, false},
+      {"model 4", 4, 30, false, {}, 30, 50, "", false, false},
+      {"model 9", 9, 30, false, {}, 30, 50, "", false, false},
+      {"fusion on 4", 2, 30, false, {4}, 60, 50, doubled, false, false},
+      {"fusion on 5", 2, 30, false, {5}, 30, 50, "", false, false},
+      {"fusion on a miss draws nothing", 2, 0, false, {}, 0, 50, "", false, false},
+      {"superfusion on 14", 5, 30, false, {14}, 60, 40, lowered, false, false},
+      {"superfusion on 15", 5, 30, false, {15}, 30, 50, "", false, false},
+      {"superfusion on a miss", 5, 0, false, {0}, 0, 50, lowered, false, false},
+      {"leech",
+       6,
+       30,
+       false,
+       {},
+       30,
+       56,
+       "Leech: 30 pts. of shield energy leeched from the enemy shields.",
+       false,
+       false},
+      {"disruptor on 4", 7, 30, false, {4}, 30, 50, emp, true, false},
+      {"disruptor on 5", 7, 30, false, {5}, 30, 50, "", false, false},
+      {"gatling on 9", 8, 30, true, {9}, 30, 50, shotDown, false, false},
+      {"gatling on 10", 8, 30, true, {10}, 30, 50, "", false, true},
+      {"gatling without a missile to hit", 8, 30, false, {0}, 30, 50, "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    StartFight(kShadowcat);
+    PlayerShip[TShipRecord::GunModel] = c.model;
+    PlayerShip[TShipRecord::Shields] = 50;
+    if (c.volley) {
+      EnemyMissileVolley[TMissileVolley::InFlight] = 1;
+      EnemyMissileVolley[TMissileVolley::TurnsToImpact] = 2;
+    }
+    Record().log.clear();
+    ShowTheFight();
+    {
+      ScriptedDraws draws(c.draws);
+      EXPECT_EQ(ApplyGunSpecial(c.damage), c.given);
+      EXPECT_EQ(draws.Remaining(), 0u);
+      EXPECT_EQ(draws.Ranges(), std::vector<std::int32_t>(c.draws.size(), 100));
+    }
+    ExpectTheScreenShowsTheFight();
+    EXPECT_EQ(PlayerShip[TShipRecord::Shields], c.shields);
+    EXPECT_EQ(PlayerShip[TShipRecord::GunHitsThisTurn], 1);
+    EXPECT_EQ(Stunned(Side::Enemy), c.stunned);
+    EXPECT_EQ(VolleyInFlight(Side::Enemy), c.volleyLeft);
+    std::vector<std::string> logged;
+    for (const FightRecord::LogLine& line : Record().log) logged.push_back(line.text);
+    EXPECT_EQ(logged, c.log.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.log});
+  }
+}
+
 }  // namespace

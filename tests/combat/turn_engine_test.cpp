@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "combat/action_costs.h"
@@ -508,6 +509,12 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
        {abEmpResistance, abTargetLock, abManouvers, abDoubleSpeed, abTaunt, abEvilTaunt}},
       {"EMP on a draw of 89", {abEmp, abEmpII}, [] {}, {99, 99, 99, 89}, {abEmp, abEmpII}},
       {"no EMP on a draw of 90", {abEmp, abEmpII}, [] {}, {99, 99, 99, 90}, {}},
+      // Recharge comes at step 9 and again at step 40, after the EMP II of step 39.
+      {"recharge on both sides of the EMP II",
+       {abEmpII, abRecharge},
+       [] {},
+       {99, 99, 99, 0},
+       {abRecharge, abEmpII, abRecharge}},
       {"close distance at long range",
        {abCloseDistance, fg},
        [] { SetSituation(csLongRange); },
@@ -587,8 +594,9 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
     EXPECT_EQ(actions, c.actions);
     // The turn paused on any of its actions' messages goes on where it stopped:
     // each action once, as without the pause. (A pass after the pause draws
-    // its rolls again: quiet ones, for the turns whose rolls are all quiet.)
-    if (c.draws != kQuiet) continue;
+    // its rolls again: quiet ones, for the turns whose rolls are all quiet. A
+    // trader's flee at step 2 is not tried again once the turn goes on.)
+    if (c.draws != kQuiet && c.draws != kTraderQuiet) continue;
     for (std::int32_t pause : whole) {
       SCOPED_TRACE(pause);
       prepare(c);
@@ -601,7 +609,14 @@ TEST_F(EnemyTurn, EachStepOfTheScriptActsOnlyUnderItsConditions) {
       ExpectTheScreenShowsTheFight();
       for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
       }
-      EXPECT_EQ(Record().enemyActions, whole);
+      // A pause on Ramming II ends step 2 there: its Ramming is not tried
+      // once the turn goes on.
+      std::vector<std::int32_t> expected = whole;
+      if (pause == abRammingII) {
+        const auto ram = std::find(expected.begin(), expected.end(), abRamming);
+        if (ram != expected.end()) expected.erase(ram);
+      }
+      EXPECT_EQ(Record().enemyActions, expected);
       Record().pauseOn = -1;
     }
   }
@@ -629,6 +644,38 @@ TEST_F(EnemyTurn, MissilesMayFollowArithmeticsOnceTheTurnGoesOn) {
   for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
   }
   EXPECT_EQ(Record().enemyActions, (std::vector<std::int32_t>{abArithmetics, abFireMissiles}));
+}
+
+// An EMP whose message paused the turn is not fired again when the turn goes
+// on, though the pass after the pause draws a pulse again.
+TEST_F(EnemyTurn, AnEmpThatPausedTheTurnIsNotFiredAgain) {
+  for (const int emp : {abEmp, abEmpII}) {
+    SCOPED_TRACE(emp);
+    StartFight(kShadowcat);
+    EnemyShip[TShipRecord::GunModel] = 0;
+    EnemyAbilityList.fill(0);
+    EnemyAbilityList[1] = emp;
+    Record().enemyActions.clear();
+    Record().pauseOn = emp;
+    // Two ECM rolls, Arithmetics and the pulse; after the pause the
+    // Arithmetics draw and the pulse again.
+    std::vector<std::int32_t> draws{99, 99, 99, 0, 99, 0};
+    draws.insert(draws.end(), 100, 99);
+    ScriptedDraws scripted(draws);
+    // The ship special of step 19 (not searched in the list) is left out.
+    const auto fired = [] {
+      std::vector<std::int32_t> actions;
+      for (const std::int32_t a : Record().enemyActions)
+        if (a != abShipSpecial) actions.push_back(a);
+      return actions;
+    };
+    StartEnemyTurn();
+    EXPECT_EQ(fired(), (std::vector<std::int32_t>{emp}));
+    for (int resumed = 0; resumed < 60 && ResumeEnemyTurn() == EnemyScriptResult::Waiting; ++resumed) {
+    }
+    EXPECT_EQ(fired(), (std::vector<std::int32_t>{emp}));
+    Record().pauseOn = -1;
+  }
 }
 
 // Steps 1 and 19 use the ship special without looking for it in the list.

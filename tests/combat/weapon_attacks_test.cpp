@@ -293,6 +293,8 @@ TEST_F(WeaponAttacks, PlayerAttacksPayDoAndTell) {
       ScriptedDraws draws(c.draws);
       PlayerCombatAction(c.ability);
       EXPECT_EQ(draws.Remaining(), 0u);
+      // Every roll of the player's attacks is out of a hundred.
+      EXPECT_EQ(draws.Ranges(), std::vector<std::int32_t>(c.draws.size(), 100));
     }
     EXPECT_EQ(8 - PlayerShip[TShipRecord::ActionPoints], c.cost);
     EXPECT_TRUE(c.applied());
