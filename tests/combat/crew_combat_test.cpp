@@ -263,9 +263,11 @@ TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
     std::int32_t active, type;
     bool ended;  // the mission's own check found its target
     bool leaves;
+    std::int32_t contact = 3;  // the radar slot of the fought ship
   };
   const Case cases[] = {
       {"the abduction's target", 1, mtAbduction, true, true},
+      {"the abduction's target in the first radar slot", 1, mtAbduction, true, true, 1},
       {"an abduction going on", 1, mtAbduction, false, false},
       {"another mission ended by the boarding", 1, mtBounty, true, false},
       {"an abduction no longer running", 0, mtAbduction, false, false},
@@ -275,8 +277,8 @@ TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    MakeContact(3, ckTrader, 2);
-    FightContact = 3;
+    MakeContact(c.contact, ckTrader, 2);
+    FightContact = c.contact;
     CurrentMission[TMissionRecord::Active] = c.active;
     CurrentMission[TMissionRecord::MissionType] = c.type;
     ends = c.ended;
@@ -289,8 +291,8 @@ TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
       WinAtTheBridge();
     else
       WinAtTheBridge({7});  // the ransom's draw
-    EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{3}));
-    EXPECT_EQ(RadarContacts[3][TRadarContact::Active], c.leaves ? 0 : 1);
+    EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{c.contact}));
+    EXPECT_EQ(RadarContacts[static_cast<std::size_t>(c.contact)][TRadarContact::Active], c.leaves ? 0 : 1);
     EXPECT_EQ(Record().Called("Message1 VIP"), !c.leaves);
     // A trader's whole 30 units, and the ransom of a VIP left aboard.
     EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 6'000 + (c.leaves ? 0 : 7 + 3 * GetShipBounty(kPatton)));
@@ -487,6 +489,7 @@ TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
       {0, 3, 0, 40, {0, 0, 9}, {0, 0, 10}, 0, 0, 19},
       {1, 4, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},  // the last crewman defends, the pirates wait
       {0, 1, 0, 0, {0, 0, 0}, {0, 0, 0}, 0, 0, 0},  // a lone pirate's quarter is nobody
+      {0, 0, 4, 8, {0, 1}, {1, 2}, 0, 1, 3},        // neither crewmen nor pirates: no crew group is drawn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.pirates) + " " + std::to_string(c.marines) + " " +

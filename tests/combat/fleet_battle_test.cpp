@@ -783,8 +783,11 @@ TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
 
 // An escort's order raises the flagship's shields by an eighth of the full
 // 650, a won fight of its own by a quarter; never above the full shields,
-// and shields already above them stay.
+// and shields already above them stay. The battle screen is redrawn once,
+// with the shields raised.
 TEST_F(FleetBattleTest, TheFlagshipIsToppedUpNeverAboveFull) {
+  static std::vector<std::int32_t> shown;  // the flagship's shields at each redraw
+  Screens().RedrawFleetBattle = [] { shown.push_back(PlayerShip[TShipRecord::Shields]); };
   struct Case {
     bool ownFight;
     std::int32_t shields, after;
@@ -795,6 +798,7 @@ TEST_F(FleetBattleTest, TheFlagshipIsToppedUpNeverAboveFull) {
     SCOPED_TRACE(std::to_string(c.shields) + (c.ownFight ? " own fight" : " order"));
     Battle(4, kDestroyer, 3, kPatton, 500);
     PlayerShip[TShipRecord::Shields] = c.shields;
+    shown.clear();
     if (c.ownFight) {
       EnemyBattleFleet[2] = EnemyBattleFleet[1];  // the battle goes on
       Rec().onCombatScreen = [] { EnemyShip[TShipRecord::Alive] = 0; };
@@ -805,6 +809,7 @@ TEST_F(FleetBattleTest, TheFlagshipIsToppedUpNeverAboveFull) {
       ASSERT_TRUE(OrderEscortAttack());
     }
     EXPECT_EQ(PlayerShip[TShipRecord::Shields], c.after);
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{c.after}));
   }
 }
 
