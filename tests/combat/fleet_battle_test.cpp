@@ -908,6 +908,51 @@ TEST_F(FleetBattleTest, EmergencyRechargeOncePerBattleAndItsBreach) {
   EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Emergency recharge?", "Success!"}));
 }
 
+// The battle screen is told what changed: the set-up clears it, and places
+// the starbase of a battle with one; each exchange of a duel shows both
+// shield bars, and a ship lost in it redraws the battle; the emergency
+// recharge redraws the flagship at its full shields.
+TEST_F(FleetBattleTest, TheBattleScreenIsToldWhatChanged) {
+  static std::vector<std::string> shown;
+  Screens().ResetFleetBattleScreen = [] { shown.push_back("reset"); };
+  Screens().PlaceFleetBattleStarbase = [] { shown.push_back("starbase"); };
+  Screens().ShowFleetShieldBars = [] {
+    shown.push_back("bars " + std::to_string(EnemyBattleFleet[1][Shields]) + " " +
+                    std::to_string(PlayerBattleFleet[2][Shields]));
+  };
+  Screens().RedrawFleetBattle = [] { shown.push_back("redraw " + std::to_string(PlayerShip[TShipRecord::Shields])); };
+  using Calls = std::vector<std::string>;
+  for (const int station : {0, 1}) {
+    SCOPED_TRACE(station);
+    shown.clear();
+    RandSeed(3);
+    SetupFleetBattle(2, faOuterRim, 2, station);
+    EXPECT_EQ(shown, station == 1 ? (Calls{"reset", "starbase"}) : (Calls{"reset"}));
+  }
+
+  struct Case {
+    std::int32_t enemyShields;
+    Calls shown;
+  } cases[] = {{5000, {"bars 4851 1000"}}, {100, {"bars -49 1000", "redraw 381"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enemyShields);
+    Battle(4, kDestroyer, 2, kPatton, c.enemyShields);
+    PlayerShip[TShipRecord::Shields] = 300;
+    ASSERT_TRUE(OrderEscortAttack());  // the flagship's 300 raised by 81
+    shown.clear();
+    const ScriptedDraws draws{99, 26, 0, 51};  // the escort hits for 99 + 50, the enemy misses
+    FleetDuelExchange();
+    EXPECT_EQ(shown, c.shown);
+  }
+
+  Battle(4, kDestroyer, 4, kDestroyer, 500);
+  shown.clear();
+  Rec().answer4 = 1;
+  const ScriptedDraws spared{0};
+  EmergencyShieldRecharge();
+  EXPECT_EQ(shown, (Calls{"redraw 650"}));
+}
+
 TEST_F(FleetBattleTest, RetreatAndQuitQuestion) {
   Battle(4, kDestroyer, 4, kDestroyer, 500);
   Rec().answer4 = 2;
