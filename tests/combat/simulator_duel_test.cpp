@@ -527,12 +527,18 @@ TEST_F(SimulatorDuel, EachStrikeIsToldByItsKindAndSide) {
 }
 
 // The ability buttons are 1 to 12; any other number is refused without
-// reading past the bar.
+// reading past the bar, and a bar entry that is no ability (a damaged save)
+// without reading past the owned abilities.
 TEST_F(SimulatorDuel, AbilityClicksOutsideTheBarAreRefused) {
   for (const std::int32_t button : {-1, 0, 13, 20, 21, 1'000'000}) {
     SCOPED_TRACE(button);
     SimulatorAbilityClick(button);
   }
+  AbilityBar[1] = -5;
+  AbilityBar[2] = 1'000'000;
+  SimulatorAbilityClick(1);
+  SimulatorAbilityClick(2);
+  AbilityBar[1] = AbilityBar[2] = 0;
 }
 
 TEST(SimulatorNinePercent, GoesOnOnlyAboveNinety) {
