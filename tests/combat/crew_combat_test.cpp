@@ -938,6 +938,18 @@ TEST_F(CrewCombat, TheEmpStrikeCapturesDroidsThatStood) {
   }
   EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 3);
   EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
+
+  // The whole 312 on a lone droid stuns more than there is: none is left, not fewer.
+  FightingIn(2, 6, 0, 1);
+  Party(0, 0, 0, 100, 0);
+  {
+    ScriptedDraws overkill{0, 0, 0};
+    CrewEmpStrike();
+    EXPECT_EQ(overkill.Remaining(), 0u);
+  }
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 0);
+  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 6);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
 }
 
 TEST_F(CrewCombat, CommandsAreRefusedOutOfTurnOrWithoutSense) {
