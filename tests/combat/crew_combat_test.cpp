@@ -416,6 +416,14 @@ TEST_F(CrewCombat, PlunderingTheCargoBayLootsWhatFitsAndNeverCostsMoney) {
        "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
        "ship."},
   };
+  // The money panel, refreshed as the experience comes in, again once the
+  // level-up check has paid what it pays, and as the loot comes in.
+  Screens().UpdateMoneyAndShields = [] {
+    Record().calls.push_back("money " + std::to_string(Player[TPlayerRecord::Credits]) + " " +
+                             std::to_string(Player[TPlayerRecord::ExperiencePoints]));
+  };
+  Rules().CheckLevelUp = [] { Player[TPlayerRecord::Credits] += 500; };
+  const std::string experience = std::to_string(GetShipBounty(kPatton));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.capacity);
     Record().calls.clear();
@@ -431,7 +439,7 @@ TEST_F(CrewCombat, PlunderingTheCargoBayLootsWhatFitsAndNeverCostsMoney) {
     ScriptedDraws draws{0, 30, 99};  // 120 units, 60 off a trader; $100 a unit; no droids
     ResolveCrewCombatRound();
     EXPECT_EQ(draws.Remaining(), 0u);
-    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits + 500);
     EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetShipBounty(kPatton));
     EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
     EXPECT_EQ(ShipCombatOver, 1);
@@ -442,8 +450,11 @@ TEST_F(CrewCombat, PlunderingTheCargoBayLootsWhatFitsAndNeverCostsMoney) {
                                          "jingle",
                                          "Message4 Cargobay!",
                                          "count 9",
+                                         "money 1000 " + experience,
+                                         "money 1500 " + experience,
                                          "Message6 FederationLogo.jpg",
                                          "Message3 Plundering",
+                                         "money " + std::to_string(c.credits + 500) + " " + experience,
                                          std::string("Message7 ") + c.text,
                                          "close boarding",
                                          "close"};
