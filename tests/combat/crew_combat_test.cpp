@@ -229,6 +229,22 @@ TEST_F(CrewCombat, TheBridgeTakenWinsTheMedalsOfAWonFight) {
   }
 }
 
+// The money panel shows the bridge's experience as it comes in, again once
+// the level-up check has paid what it pays, and the loot.
+TEST_F(CrewCombat, TheBridgeRefreshesTheMoneyPanelOnceTheLevelUpHasPaid) {
+  static std::vector<std::string> panel;
+  panel.clear();
+  Screens().UpdateMoneyAndShields = [] {
+    panel.push_back(std::to_string(Player[TPlayerRecord::Credits]) + " " +
+                    std::to_string(Player[TPlayerRecord::ExperiencePoints]));
+  };
+  Rules().CheckLevelUp = [] { Player[TPlayerRecord::Credits] += 500; };
+  answers = {daSecond};  // no tow
+  WinAtTheBridge();
+  const std::string experience = " " + std::to_string(2 * GetShipBounty(kPatton));
+  EXPECT_EQ(panel, (std::vector<std::string>{"1000" + experience, "1500" + experience, "4500" + experience}));
+}
+
 // A selection the sensor screen kept from an earlier contact pays nothing in a
 // fight that was not started on it; a yes to the tow takes the ship along.
 TEST_F(CrewCombat, AStaleContactPaysNoRewardAtTheBridge) {

@@ -1014,8 +1014,17 @@ TEST_F(RaidTest, WonPlanetRaidPaysFlagsAndSupportsTheWar) {
     EXPECT_EQ(PlayerBattleFleet[2][Present], 0) << "no outpost: the flagship alone";
     FleetBattleWon = 1;
   };
+  // The money panel shows the raid's experience, and again once a level-up has started it anew.
+  static std::vector<std::string> panel;
+  panel.clear();
+  Screens().UpdateMoneyAndShields = [] {
+    panel.push_back(std::to_string(Player[TPlayerRecord::Credits]) + " " +
+                    std::to_string(Player[TPlayerRecord::ExperiencePoints]));
+  };
+  Rules().CheckLevelUp = [] { Player[TPlayerRecord::ExperiencePoints] = 0; };
   const ScriptedDraws draws{5, 10};
   RaidPlanet();
+  EXPECT_EQ(panel, (std::vector<std::string>{"200005 20000", "200005 0"}));
   EXPECT_EQ(Player[TPlayerRecord::Credits], 200005);
   EXPECT_EQ(Locations[3][2][TLocationRecord::RaidCooldown], 360);
   EXPECT_EQ(StarSystems[3][TStarSystemRecord::AttackerScore], 20);
