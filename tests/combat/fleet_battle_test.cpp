@@ -1400,8 +1400,16 @@ TEST_F(RaidTest, WonPirateBaseRaidPaysAndRemovesTheOutpost) {
     EXPECT_EQ(EnemyBattleFleet[2][Present], 0);
     FleetBattleWon = 1;
   };
+  // The navigation screen: refreshed by the reward, then redrawn without the outpost.
+  static std::vector<std::string> travel;
+  travel.clear();
+  Screens().UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
+    travel.push_back(std::to_string(redraw) + " " + std::to_string(system) + " " +
+                     std::to_string(Locations[3][2][TLocationRecord::Visible]));
+  };
   const ScriptedDraws draws{1000};
   RaidPirateBase();
+  EXPECT_EQ(travel, (std::vector<std::string>{"0 3 1", "1 3 0"}));
   EXPECT_EQ(Player[TPlayerRecord::Credits], 100500);
   EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 0);
   EXPECT_EQ(FactionRelations[faPirates][TFactionRecord::CriminalDays], 0);
