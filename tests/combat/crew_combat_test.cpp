@@ -944,39 +944,30 @@ TEST_F(CrewCombat, TheEmpStrikeCapturesDroidsThatStood) {
   EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
   EXPECT_TRUE(Record().Called("Message1 Droids captured!"));
 
-  // Against more than ten droids the strike is held to half their strength:
-  // a hundred marines' 312 to 275 against eleven, which stuns six of them.
-  FightingIn(2, 6, 0, 11);
-  Party(0, 0, 0, 100, 0);
-  ScriptedDraws capped{0, 0, 0};
-  CrewEmpStrike();
-  EXPECT_EQ(capped.Remaining(), 0u);
-  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 5);
-  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
-
-  // Against ten the whole 312 goes: seven stunned, three stand.
-  FightingIn(2, 6, 0, 10);
-  Party(0, 0, 0, 100, 0);
-  {
-    ScriptedDraws whole{0, 0, 0};
-    CrewEmpStrike();
-    EXPECT_EQ(whole.Remaining(), 0u);
-    EXPECT_EQ(whole.Ranges(), (std::vector<std::int32_t>{1'500, 156, 7}));
+  // A hundred marines strike with 312: against more than ten droids the
+  // strike is held to half their strength (275 against eleven, which stuns
+  // six of them); against ten the whole 312 goes (seven stunned, three
+  // stand); on a lone droid it stuns more than there is, and none is left,
+  // not fewer.
+  struct Strike {
+    std::int32_t droids;
+    std::vector<std::int32_t> ranges;  // the strength, the hit, the capture
+    std::int32_t left;
+  } strikes[] = {{11, {1'500, 137, 6}, 5}, {10, {1'500, 156, 7}, 3}, {1, {1'500, 156, 1}, 0}};
+  for (const Strike& c : strikes) {
+    SCOPED_TRACE(c.droids);
+    FightingIn(2, 6, 0, c.droids);
+    Party(0, 0, 0, 100, 0);
+    {
+      ScriptedDraws strike{0, 0, 0};
+      CrewEmpStrike();
+      EXPECT_EQ(strike.Remaining(), 0u);
+      EXPECT_EQ(strike.Ranges(), c.ranges);
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], c.left);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 6);
+    EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
   }
-  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 3);
-  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
-
-  // The whole 312 on a lone droid stuns more than there is: none is left, not fewer.
-  FightingIn(2, 6, 0, 1);
-  Party(0, 0, 0, 100, 0);
-  {
-    ScriptedDraws overkill{0, 0, 0};
-    CrewEmpStrike();
-    EXPECT_EQ(overkill.Remaining(), 0u);
-  }
-  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 0);
-  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 6);
-  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
 }
 
 TEST_F(CrewCombat, CommandsAreRefusedOutOfTurnOrWithoutSense) {
