@@ -229,6 +229,22 @@ TEST_F(CrewCombat, TheBridgeTakenWinsTheMedalsOfAWonFight) {
   }
 }
 
+// The money panel shows the bridge's experience as it comes in, again once
+// the level-up check has paid what it pays, and the loot.
+TEST_F(CrewCombat, TheBridgeRefreshesTheMoneyPanelOnceTheLevelUpHasPaid) {
+  static std::vector<std::string> panel;
+  panel.clear();
+  Screens().UpdateMoneyAndShields = [] {
+    panel.push_back(std::to_string(Player[TPlayerRecord::Credits]) + " " +
+                    std::to_string(Player[TPlayerRecord::ExperiencePoints]));
+  };
+  Rules().CheckLevelUp = [] { Player[TPlayerRecord::Credits] += 500; };
+  answers = {daSecond};  // no tow
+  WinAtTheBridge();
+  const std::string experience = " " + std::to_string(2 * GetShipBounty(kPatton));
+  EXPECT_EQ(panel, (std::vector<std::string>{"1000" + experience, "1500" + experience, "4500" + experience}));
+}
+
 // A selection the sensor screen kept from an earlier contact pays nothing in a
 // fight that was not started on it; a yes to the tow takes the ship along.
 TEST_F(CrewCombat, AStaleContactPaysNoRewardAtTheBridge) {
@@ -263,9 +279,11 @@ TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
     std::int32_t active, type;
     bool ended;  // the mission's own check found its target
     bool leaves;
+    std::int32_t contact = 3;  // the radar slot of the fought ship
   };
   const Case cases[] = {
       {"the abduction's target", 1, mtAbduction, true, true},
+      {"the abduction's target in the first radar slot", 1, mtAbduction, true, true, 1},
       {"an abduction going on", 1, mtAbduction, false, false},
       {"another mission ended by the boarding", 1, mtBounty, true, false},
       {"an abduction no longer running", 0, mtAbduction, false, false},
@@ -275,8 +293,8 @@ TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    MakeContact(3, ckTrader, 2);
-    FightContact = 3;
+    MakeContact(c.contact, ckTrader, 2);
+    FightContact = c.contact;
     CurrentMission[TMissionRecord::Active] = c.active;
     CurrentMission[TMissionRecord::MissionType] = c.type;
     ends = c.ended;
@@ -289,8 +307,8 @@ TEST_F(CrewCombat, AnAbductionTargetTakenAtTheBridgeLeavesTheRadar) {
       WinAtTheBridge();
     else
       WinAtTheBridge({7});  // the ransom's draw
-    EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{3}));
-    EXPECT_EQ(RadarContacts[3][TRadarContact::Active], c.leaves ? 0 : 1);
+    EXPECT_EQ(boardedContacts, (std::vector<std::int32_t>{c.contact}));
+    EXPECT_EQ(RadarContacts[static_cast<std::size_t>(c.contact)][TRadarContact::Active], c.leaves ? 0 : 1);
     EXPECT_EQ(Record().Called("Message1 VIP"), !c.leaves);
     // A trader's whole 30 units, and the ransom of a VIP left aboard.
     EXPECT_EQ(Player[TPlayerRecord::Credits], 1'000 + 6'000 + (c.leaves ? 0 : 7 + 3 * GetShipBounty(kPatton)));
@@ -414,6 +432,14 @@ TEST_F(CrewCombat, PlunderingTheCargoBayLootsWhatFitsAndNeverCostsMoney) {
        "Because of your full cargobay you - unfortunately - cannot loot any cargo from the remains of the enemy "
        "ship."},
   };
+  // The money panel, refreshed as the experience comes in, again once the
+  // level-up check has paid what it pays, and as the loot comes in.
+  Screens().UpdateMoneyAndShields = [] {
+    Record().calls.push_back("money " + std::to_string(Player[TPlayerRecord::Credits]) + " " +
+                             std::to_string(Player[TPlayerRecord::ExperiencePoints]));
+  };
+  Rules().CheckLevelUp = [] { Player[TPlayerRecord::Credits] += 500; };
+  const std::string experience = std::to_string(GetShipBounty(kPatton));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.capacity);
     Record().calls.clear();
@@ -429,7 +455,7 @@ TEST_F(CrewCombat, PlunderingTheCargoBayLootsWhatFitsAndNeverCostsMoney) {
     ScriptedDraws draws{0, 30, 99};  // 120 units, 60 off a trader; $100 a unit; no droids
     ResolveCrewCombatRound();
     EXPECT_EQ(draws.Remaining(), 0u);
-    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits);
+    EXPECT_EQ(Player[TPlayerRecord::Credits], c.credits + 500);
     EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetShipBounty(kPatton));
     EXPECT_EQ(EnemyShip[TShipRecord::Alive], 0);
     EXPECT_EQ(ShipCombatOver, 1);
@@ -440,8 +466,11 @@ TEST_F(CrewCombat, PlunderingTheCargoBayLootsWhatFitsAndNeverCostsMoney) {
                                          "jingle",
                                          "Message4 Cargobay!",
                                          "count 9",
+                                         "money 1000 " + experience,
+                                         "money 1500 " + experience,
                                          "Message6 FederationLogo.jpg",
                                          "Message3 Plundering",
+                                         "money " + std::to_string(c.credits + 500) + " " + experience,
                                          std::string("Message7 ") + c.text,
                                          "close boarding",
                                          "close"};
@@ -487,6 +516,7 @@ TEST_F(CrewCombat, EachAreaIsDefendedByAQuarterOfTheReservesAndUpToAnother) {
       {0, 3, 0, 40, {0, 0, 9}, {0, 0, 10}, 0, 0, 19},
       {1, 4, 0, 0, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},  // the last crewman defends, the pirates wait
       {0, 1, 0, 0, {0, 0, 0}, {0, 0, 0}, 0, 0, 0},  // a lone pirate's quarter is nobody
+      {0, 0, 4, 8, {0, 1}, {1, 2}, 0, 1, 3},        // neither crewmen nor pirates: no crew group is drawn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.crewmen) + " " + std::to_string(c.pirates) + " " + std::to_string(c.marines) + " " +
@@ -914,27 +944,30 @@ TEST_F(CrewCombat, TheEmpStrikeCapturesDroidsThatStood) {
   EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
   EXPECT_TRUE(Record().Called("Message1 Droids captured!"));
 
-  // Against more than ten droids the strike is held to half their strength:
-  // a hundred marines' 312 to 275 against eleven, which stuns six of them.
-  FightingIn(2, 6, 0, 11);
-  Party(0, 0, 0, 100, 0);
-  ScriptedDraws capped{0, 0, 0};
-  CrewEmpStrike();
-  EXPECT_EQ(capped.Remaining(), 0u);
-  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 5);
-  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
-
-  // Against ten the whole 312 goes: seven stunned, three stand.
-  FightingIn(2, 6, 0, 10);
-  Party(0, 0, 0, 100, 0);
-  {
-    ScriptedDraws whole{0, 0, 0};
-    CrewEmpStrike();
-    EXPECT_EQ(whole.Remaining(), 0u);
-    EXPECT_EQ(whole.Ranges(), (std::vector<std::int32_t>{1'500, 156, 7}));
+  // A hundred marines strike with 312: against more than ten droids the
+  // strike is held to half their strength (275 against eleven, which stuns
+  // six of them); against ten the whole 312 goes (seven stunned, three
+  // stand); on a lone droid it stuns more than there is, and none is left,
+  // not fewer.
+  struct Strike {
+    std::int32_t droids;
+    std::vector<std::int32_t> ranges;  // the strength, the hit, the capture
+    std::int32_t left;
+  } strikes[] = {{11, {1'500, 137, 6}, 5}, {10, {1'500, 156, 7}, 3}, {1, {1'500, 156, 1}, 0}};
+  for (const Strike& c : strikes) {
+    SCOPED_TRACE(c.droids);
+    FightingIn(2, 6, 0, c.droids);
+    Party(0, 0, 0, 100, 0);
+    {
+      ScriptedDraws strike{0, 0, 0};
+      CrewEmpStrike();
+      EXPECT_EQ(strike.Remaining(), 0u);
+      EXPECT_EQ(strike.Ranges(), c.ranges);
+    }
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], c.left);
+    EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders], 6);
+    EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
   }
-  EXPECT_EQ(EnemyShip[TShipRecord::AreaDefenders + 2], 3);
-  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 1);
 }
 
 TEST_F(CrewCombat, CommandsAreRefusedOutOfTurnOrWithoutSense) {

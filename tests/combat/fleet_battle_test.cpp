@@ -783,8 +783,11 @@ TEST_F(FleetBattleTest, OwnFightWonTopsUpAndLostIsToldAloneOnce) {
 
 // An escort's order raises the flagship's shields by an eighth of the full
 // 650, a won fight of its own by a quarter; never above the full shields,
-// and shields already above them stay.
+// and shields already above them stay. The battle screen is redrawn once,
+// with the shields raised.
 TEST_F(FleetBattleTest, TheFlagshipIsToppedUpNeverAboveFull) {
+  static std::vector<std::int32_t> shown;  // the flagship's shields at each redraw
+  Screens().RedrawFleetBattle = [] { shown.push_back(PlayerShip[TShipRecord::Shields]); };
   struct Case {
     bool ownFight;
     std::int32_t shields, after;
@@ -795,6 +798,7 @@ TEST_F(FleetBattleTest, TheFlagshipIsToppedUpNeverAboveFull) {
     SCOPED_TRACE(std::to_string(c.shields) + (c.ownFight ? " own fight" : " order"));
     Battle(4, kDestroyer, 3, kPatton, 500);
     PlayerShip[TShipRecord::Shields] = c.shields;
+    shown.clear();
     if (c.ownFight) {
       EnemyBattleFleet[2] = EnemyBattleFleet[1];  // the battle goes on
       Rec().onCombatScreen = [] { EnemyShip[TShipRecord::Alive] = 0; };
@@ -805,6 +809,7 @@ TEST_F(FleetBattleTest, TheFlagshipIsToppedUpNeverAboveFull) {
       ASSERT_TRUE(OrderEscortAttack());
     }
     EXPECT_EQ(PlayerShip[TShipRecord::Shields], c.after);
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{c.after}));
   }
 }
 
@@ -903,6 +908,51 @@ TEST_F(FleetBattleTest, EmergencyRechargeOncePerBattleAndItsBreach) {
   EXPECT_EQ(Rec().topics, (std::vector<std::string>{"Emergency recharge?", "Success!"}));
 }
 
+// The battle screen is told what changed: the set-up clears it, and places
+// the starbase of a battle with one; each exchange of a duel shows both
+// shield bars, and a ship lost in it redraws the battle; the emergency
+// recharge redraws the flagship at its full shields.
+TEST_F(FleetBattleTest, TheBattleScreenIsToldWhatChanged) {
+  static std::vector<std::string> shown;
+  Screens().ResetFleetBattleScreen = [] { shown.push_back("reset"); };
+  Screens().PlaceFleetBattleStarbase = [] { shown.push_back("starbase"); };
+  Screens().ShowFleetShieldBars = [] {
+    shown.push_back("bars " + std::to_string(EnemyBattleFleet[1][Shields]) + " " +
+                    std::to_string(PlayerBattleFleet[2][Shields]));
+  };
+  Screens().RedrawFleetBattle = [] { shown.push_back("redraw " + std::to_string(PlayerShip[TShipRecord::Shields])); };
+  using Calls = std::vector<std::string>;
+  for (const int station : {0, 1}) {
+    SCOPED_TRACE(station);
+    shown.clear();
+    RandSeed(3);
+    SetupFleetBattle(2, faOuterRim, 2, station);
+    EXPECT_EQ(shown, station == 1 ? (Calls{"reset", "starbase"}) : (Calls{"reset"}));
+  }
+
+  struct Case {
+    std::int32_t enemyShields;
+    Calls shown;
+  } cases[] = {{5000, {"bars 4851 1000"}}, {100, {"bars -49 1000", "redraw 381"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enemyShields);
+    Battle(4, kDestroyer, 2, kPatton, c.enemyShields);
+    PlayerShip[TShipRecord::Shields] = 300;
+    ASSERT_TRUE(OrderEscortAttack());  // the flagship's 300 raised by 81
+    shown.clear();
+    const ScriptedDraws draws{99, 26, 0, 51};  // the escort hits for 99 + 50, the enemy misses
+    FleetDuelExchange();
+    EXPECT_EQ(shown, c.shown);
+  }
+
+  Battle(4, kDestroyer, 4, kDestroyer, 500);
+  shown.clear();
+  Rec().answer4 = 1;
+  const ScriptedDraws spared{0};
+  EmergencyShieldRecharge();
+  EXPECT_EQ(shown, (Calls{"redraw 650"}));
+}
+
 TEST_F(FleetBattleTest, RetreatAndQuitQuestion) {
   Battle(4, kDestroyer, 4, kDestroyer, 500);
   Rec().answer4 = 2;
@@ -964,8 +1014,17 @@ TEST_F(RaidTest, WonPlanetRaidPaysFlagsAndSupportsTheWar) {
     EXPECT_EQ(PlayerBattleFleet[2][Present], 0) << "no outpost: the flagship alone";
     FleetBattleWon = 1;
   };
+  // The money panel shows the raid's experience, and again once a level-up has started it anew.
+  static std::vector<std::string> panel;
+  panel.clear();
+  Screens().UpdateMoneyAndShields = [] {
+    panel.push_back(std::to_string(Player[TPlayerRecord::Credits]) + " " +
+                    std::to_string(Player[TPlayerRecord::ExperiencePoints]));
+  };
+  Rules().CheckLevelUp = [] { Player[TPlayerRecord::ExperiencePoints] = 0; };
   const ScriptedDraws draws{5, 10};
   RaidPlanet();
+  EXPECT_EQ(panel, (std::vector<std::string>{"200005 20000", "200005 0"}));
   EXPECT_EQ(Player[TPlayerRecord::Credits], 200005);
   EXPECT_EQ(Locations[3][2][TLocationRecord::RaidCooldown], 360);
   EXPECT_EQ(StarSystems[3][TStarSystemRecord::AttackerScore], 20);
@@ -1341,8 +1400,16 @@ TEST_F(RaidTest, WonPirateBaseRaidPaysAndRemovesTheOutpost) {
     EXPECT_EQ(EnemyBattleFleet[2][Present], 0);
     FleetBattleWon = 1;
   };
+  // The navigation screen: refreshed by the reward, then redrawn without the outpost.
+  static std::vector<std::string> travel;
+  travel.clear();
+  Screens().UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
+    travel.push_back(std::to_string(redraw) + " " + std::to_string(system) + " " +
+                     std::to_string(Locations[3][2][TLocationRecord::Visible]));
+  };
   const ScriptedDraws draws{1000};
   RaidPirateBase();
+  EXPECT_EQ(travel, (std::vector<std::string>{"0 3 1", "1 3 0"}));
   EXPECT_EQ(Player[TPlayerRecord::Credits], 100500);
   EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 0);
   EXPECT_EQ(FactionRelations[faPirates][TFactionRecord::CriminalDays], 0);

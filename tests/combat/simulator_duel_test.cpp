@@ -397,6 +397,48 @@ TEST_F(SimulatorDuel, AMessageShowsAtOnceOnItsPanel) {
     EXPECT_NE(Message(Side::Enemy, panel).topic, "Nowhere");
 }
 
+// The screen is told what each step changed: the set-up resets the
+// controls, shows the ability bar and loads the ships' pictures; a tick
+// redraws the bar, the reinforcements and the missiles; a strike the
+// shields, the struck side's flash and the message; the duel's end stops
+// the timer and closes the screen instead of drawing the missiles.
+TEST_F(SimulatorDuel, TheScreenIsToldWhatEachStepChanged) {
+  static std::vector<std::string> shown;
+  SimulatorDisplay& display = SimulatorScreen();
+  display.ResetControls = [] { shown.push_back("controls"); };
+  display.LoadShipPictures = [] { shown.push_back("pictures"); };
+  display.UpdateShields = [] { shown.push_back("shields"); };
+  display.FlashShield = [](Side side) { shown.push_back(side == Side::Player ? "flash player" : "flash enemy"); };
+  display.UpdateAbilityButtons = [] { shown.push_back("abilities"); };
+  display.UpdateMissiles = [] { shown.push_back("missiles"); };
+  display.UpdateActiveModifiers = [] { shown.push_back("modifiers"); };
+  display.UpdateReinforcements = [] { shown.push_back("reinforcements"); };
+  display.UpdateMessages = [] { shown.push_back("messages"); };
+  display.StopTimer = [] { shown.push_back("timer stopped"); };
+  display.CloseScreen = [] { shown.push_back("closed"); };
+  using Calls = std::vector<std::string>;
+  shown.clear();
+  SetupSimulatorDuel();
+  EXPECT_EQ(shown, (Calls{"controls", "abilities", "pictures"}));
+
+  shown.clear();
+  Tick(RogueChoice());
+  EXPECT_EQ(shown, (Calls{"abilities", "reinforcements", "missiles"}));
+
+  // The player's reinforcements strike (60 %: 0 hits) for 5 + 4.
+  Activate(PlayerEffects, 1, abReinforcements);
+  shown.clear();
+  Tick(Then(RogueChoice(), {0, 4}));
+  EXPECT_EQ(shown, (Calls{"abilities", "shields", "flash enemy", "messages", "reinforcements", "missiles"}));
+
+  // The enemy's shields gone: the message panel counts down, and the duel ends.
+  PlayerEffects[1][TEffectSlot::Active] = 0;
+  EnemyShip[TShipRecord::Shields] = 0;
+  shown.clear();
+  Tick(Then(RogueChoice(), {0}));  // the enemy's shields are below a third
+  EXPECT_EQ(shown, (Calls{"abilities", "messages", "reinforcements", "timer stopped", "closed"}));
+}
+
 TEST_F(SimulatorDuel, AnEnemyOfNoKnownExpertiseKeepsTheBasics) {
   for (const std::int32_t expertise : {0, 4, -1}) {
     SCOPED_TRACE(expertise);
@@ -485,12 +527,18 @@ TEST_F(SimulatorDuel, EachStrikeIsToldByItsKindAndSide) {
 }
 
 // The ability buttons are 1 to 12; any other number is refused without
-// reading past the bar.
+// reading past the bar, and a bar entry that is no ability (a damaged save)
+// without reading past the owned abilities.
 TEST_F(SimulatorDuel, AbilityClicksOutsideTheBarAreRefused) {
   for (const std::int32_t button : {-1, 0, 13, 20, 21, 1'000'000}) {
     SCOPED_TRACE(button);
     SimulatorAbilityClick(button);
   }
+  AbilityBar[1] = -5;
+  AbilityBar[2] = 1'000'000;
+  SimulatorAbilityClick(1);
+  SimulatorAbilityClick(2);
+  AbilityBar[1] = AbilityBar[2] = 0;
 }
 
 TEST(SimulatorNinePercent, GoesOnOnlyAboveNinety) {
