@@ -263,6 +263,19 @@ TEST_F(StoryEngine, NextStepsOutsideTheStoryLeaveItWhereItIs) {
   EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
 }
 
+// The answer's next step is taken from the first step to the last; either
+// side of them the story stays at the step it had.
+TEST_F(StoryEngine, NextStepsFromTheFirstToTheLastAreTaken) {
+  for (const int next : {-1, 0, 1, 2, kStoryStepCount, kStoryStepCount + 1}) {
+    SCOPED_TRACE(next);
+    MakeStep(3, stExplore)[TStoryStep::NextStep1] = next;
+    StoryState[kS][kL][TStoryStateRecord::NextStep] = 3;
+    Play(3, {1});
+    EXPECT_EQ(State()[TStoryStateRecord::NextStep], next >= 1 && next <= kStoryStepCount ? next : 3);
+    EXPECT_EQ(State()[TStoryStateRecord::LastStep], 3);
+  }
+}
+
 // ---- Admission by the hold
 
 TEST_F(StoryEngine, ConditionsOfTheHoldAdmitTheStepOrItsAlternative) {
