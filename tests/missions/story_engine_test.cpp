@@ -433,6 +433,27 @@ TEST_F(StoryEngine, CashSharesOfTheNetWorthByParameter) {
   }
 }
 
+// A share of debts: a reward pays and tells nothing, a loss takes $1.
+TEST_F(StoryEngine, AShareOfDebtsPaysNothingAndCostsOne) {
+  for (const int parameter : {1, 4, 5}) {
+    for (const int kind : {soCash, soCashLoss}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << ", parameter " << parameter);
+      TearDown();
+      SetUp();
+      Rec().netWorth = -400'000;
+      SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, kind, 20, parameter);
+      Play(1, {1});
+      if (kind == soCash) {
+        EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000);
+        EXPECT_EQ(Rec().dialogs.size(), 1u) << "the story screen alone, no notice";
+      } else {
+        EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 - 1);
+        EXPECT_EQ(Last().text, "Oh No! You lose $1.");
+      }
+    }
+  }
+}
+
 // Experience: the amount, at least one point, for parameter 0 or below; else a
 // share of the points of the player's level (all, a half, a quarter, a tenth
 // for 1 to 4, the amount as the per cent above 4). No points, no notice.
@@ -856,6 +877,31 @@ TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {
   EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
   EXPECT_EQ(PlayerShip[TShipRecord::Marines], 3);
   EXPECT_EQ(Last().text, "You lose 3 members of your crew.");
+}
+
+// Each of the five kinds aboard can be drawn, droids and pirates too; with
+// nobody aboard the drawing ends after a hundred draws and tells nothing.
+TEST_F(StoryEngine, AnyoneOfTheCrewMeansAllFiveKindsForAHundredDrawsAtMost) {
+  PlayerShip[CrewField(4)] = 1;
+  PlayerShip[CrewField(5)] = 2;
+  SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soCrewLoss, 2, 6);
+  {
+    const ScriptedDraws draws{5, 4};
+    Play(1, {1});
+    EXPECT_EQ(draws.Ranges(), (std::vector<int>{6, 6}));
+  }
+  EXPECT_EQ(PlayerShip[CrewField(4)], 0);
+  EXPECT_EQ(PlayerShip[CrewField(5)], 1);
+  EXPECT_EQ(Last().text, "You lose 2 members of your crew.");
+
+  for (int k = 1; k <= 5; ++k) PlayerShip[CrewField(k)] = 0;
+  Rec() = Record{};
+  {
+    const ScriptedDraws draws(std::vector<int>(100, 1));
+    Play(1, {1});
+    EXPECT_EQ(draws.Ranges().size(), 100u);
+  }
+  EXPECT_EQ(Rec().dialogs.size(), 1u) << "the story screen alone, no notice";
 }
 
 TEST_F(StoryEngine, AStoryFightLostOrFledStartsTheStoryAgain) {
