@@ -201,6 +201,34 @@ TEST_F(Campaign, VariantsAreDrawnOnceAndASecondVisitReadsTheSame) {
   EXPECT_EQ(DescribeCampaign(kSystem).topic, "");
 }
 
+// A kept text number from 1 to the count of its texts is read as it stands;
+// any other (none yet, or one from a loaded file) is drawn anew from them all.
+TEST_F(Campaign, KeptTextNumbersInsideTheirSetsStandAndOthersAreDrawn) {
+  struct Field {
+    int field, count;
+    std::string (*text)();
+  };
+  const Field fields[] = {
+      {TStarSystemRecord::InvasionTextVariant, 10, [] { return CampaignSituationText("A", "B", "C", kSystem, 2, 2); }},
+      {TStarSystemRecord::BalanceTextVariant, 10, [] { return CampaignSituationText("A", "B", "C", kSystem, 2, 2); }},
+      {TStarSystemRecord::InvolvementTextVariant, 10, [] { return CampaignNotInvolvedText(kSystem); }},
+      {TStarSystemRecord::ContributionTextVariant, 5, [] { return CampaignContributionText(kSystem, 1, 2); }},
+      {TStarSystemRecord::EncouragementTextVariant, 5, [] { return CampaignContributionText(kSystem, 1, 2); }},
+  };
+  for (const Field& f : fields) {
+    for (const int number : {-1, 0, 1, 2, f.count - 1, f.count, f.count + 1}) {
+      SCOPED_TRACE(testing::Message() << "field " << f.field << ", number " << number);
+      for (const Field& other : fields) System()[other.field] = 1;
+      System()[f.field] = number;
+      const bool kept = number >= 1 && number <= f.count;
+      const ScriptedDraws draws{f.count - 1};
+      EXPECT_FALSE(f.text().empty());
+      EXPECT_EQ(draws.Ranges(), kept ? std::vector<int>{} : std::vector<int>{f.count});
+      EXPECT_EQ(System()[f.field], kept ? number : f.count);
+    }
+  }
+}
+
 TEST_F(Campaign, TheNotInvolvedTextAddsThePirateRaidsOfThePlayersSupport) {
   System()[TStarSystemRecord::InvolvementTextVariant] = 4;
   const std::string text =
