@@ -439,6 +439,21 @@ TEST_F(MissionPlayTest, AnalysisCountsEachPlanetOnceAndCompletesAtZero) {
   EXPECT_EQ(Experience(), 15'000);
 }
 
+// The running mission's briefing is shown, and the cursor placed on its
+// target after it, when an offer is accepted and at each planet analysed.
+TEST_F(MissionPlayTest, TheBriefingIsShownThenTheCursorPlacedOnAcceptingAndAnalysing) {
+  Screens().ShowCurrentMissionBriefing = [] { Rec().calls.push_back("briefing"); };
+  Offer(1, mtAnalysis, 30'000, 0, 50)[TargetSystem] = 0;
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  EXPECT_EQ(Rec().calls, (std::vector<std::string>{"briefing", "cursor"}));
+  Rec() = Record{};
+  ArriveAt(3);
+  EXPECT_EQ(Rec().calls, (std::vector<std::string>{"briefing", "cursor", "cursor"}));
+  Rec() = Record{};
+  ArriveAt(3);
+  EXPECT_EQ(Rec().calls, std::vector<std::string>{"cursor"}) << "a planet analysed already";
+}
+
 TEST_F(MissionPlayTest, LostMissionFightToldBeforeTheNewChance) {
   Offer(1, mtStrike, 9'000, 5, WarshipOfClass(2), 2);
   ASSERT_TRUE(AcceptMissionOffer(1));
