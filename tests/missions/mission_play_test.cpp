@@ -439,6 +439,35 @@ TEST_F(MissionPlayTest, AnalysisCountsEachPlanetOnceAndCompletesAtZero) {
   EXPECT_EQ(Experience(), 15'000);
 }
 
+// Accepting an analysis clears the analysed mark of every visible location
+// of the galaxy, to its last system and slot; a planet in the last slot is
+// analysed as any other.
+TEST_F(MissionPlayTest, AnAnalysisStartsAfreshAtEveryVisibleLocationToTheLastSlot) {
+  struct Place {
+    int system, slot;
+    bool visible;
+  };
+  const Place places[] = {{1, 1, true},
+                          {1, kSlotCount, true},
+                          {kSystemCount, 1, true},
+                          {kSystemCount, kSlotCount, true},
+                          {2, kSlotCount, false}};
+  for (const Place& p : places) {
+    Locations[p.system][p.slot][TLocationRecord::Visible] = p.visible ? 1 : 0;
+    Locations[p.system][p.slot][TLocationRecord::Kind] = lkAgricultural;
+    Locations[p.system][p.slot][TLocationRecord::AnalysisDone] = 1;
+  }
+  Offer(1, mtAnalysis, 30'000, 0, 50)[TargetSystem] = 0;
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  for (const Place& p : places) {
+    EXPECT_EQ(Locations[p.system][p.slot][TLocationRecord::AnalysisDone], p.visible ? 0 : 1)
+        << "system " << p.system << ", slot " << p.slot;
+  }
+  ArriveAt(kSlotCount);
+  EXPECT_EQ(CurrentMission[Objective], 49);
+  EXPECT_EQ(Locations[1][kSlotCount][TLocationRecord::AnalysisDone], 1);
+}
+
 // The running mission's briefing is shown, and the cursor placed on its
 // target after it, when an offer is accepted and at each planet analysed.
 TEST_F(MissionPlayTest, TheBriefingIsShownThenTheCursorPlacedOnAcceptingAndAnalysing) {
