@@ -244,6 +244,30 @@ TEST_F(StoryEngine, IndicesOutsideTheTablesPlayNothing) {
   EXPECT_TRUE(Rec().dialogs.empty());
 }
 
+// The last system, location, story and step of the tables play as the first.
+TEST_F(StoryEngine, IndicesAtTheEndsOfTheTablesPlay) {
+  for (const auto& [s, l, k, n] : std::vector<std::array<int, 4>>{{kSystemCount, 1, 1, 1},
+                                                                  {1, kSlotCount, 1, 1},
+                                                                  {1, 1, kStoryCount, 1},
+                                                                  {1, 1, 1, kStoryStepCount},
+                                                                  {kSystemCount, kSlotCount, kStoryCount, 2}}) {
+    SCOPED_TRACE(testing::Message() << s << " " << l << " " << k << " " << n);
+    Rec() = Record{};
+    StoryNumbers[s][l][k][n][TStoryStep::Trigger] = stExplore;
+    StoryTexts.SetText(s, l, k, 0, 1, "The Far Story");
+    StoryTexts.SetText(s, l, k, n, 1, "Far away");
+    StoryTexts.SetText(s, l, k, n, 2, "Go");
+    StoryTexts.SetText(s, l, k, n, 3, "Stay");
+    Rec().answers.assign({1});
+    PlayStoryStep(s, l, k, n);
+    ASSERT_EQ(Rec().dialogs.size(), 1u);
+    EXPECT_EQ(Rec().dialogs[0].topic, "The Far Story|Go|Stay");
+    EXPECT_EQ(Rec().dialogs[0].text, "Far away");
+    EXPECT_EQ(StoryState[s][l][TStoryStateRecord::LastStep], n);
+    EXPECT_EQ(Rec().days, 1);
+  }
+}
+
 TEST_F(StoryEngine, APictureNameThatIsAPathShowsNoPicture) {
   MakeStep(1, stExplore);
   for (const char* name : {"../../etc/passwd", "sub/picture", "..", "a\\b"}) {
