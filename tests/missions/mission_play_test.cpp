@@ -901,6 +901,9 @@ TEST(MissionsScreenHeader, NamesTheSizeClass) {
       {3, "Available missions for \"Destroyer-class\" captains:"},
       {4, "Available missions for \"Cruiser-class\" captains:"},
       {5, "Available missions for \"Battleship-class\" captains:"},
+      {100, "Available missions for \"Battleship-class\" captains:"},
+      {101, ""},
+      {-1, ""},
   };
   for (const auto& [sizeClass, header] : cases) EXPECT_EQ(MissionsScreenHeader(sizeClass), header) << sizeClass;
 }
