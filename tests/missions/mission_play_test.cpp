@@ -633,6 +633,24 @@ TEST_F(MissionPlayTest, AcceptanceRefusalsChangeNothing) {
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Danger!", "Mission accepted!"}));
 }
 
+// Only the board's slots 1 to 6 can be accepted; rows either side of them
+// (filled by a loaded file) are no offer.
+TEST_F(MissionPlayTest, OnlyTheBoardsSlotsOneToSixAreAccepted) {
+  for (const int slot : {0, 1, kOfferCount, kOfferCount + 1}) {
+    SCOPED_TRACE(slot);
+    SetUp();
+    Offer(slot, mtPatrol, 3'000, 5);
+    const bool onBoard = slot >= 1 && slot <= kOfferCount;
+    EXPECT_EQ(AcceptMissionOffer(slot), onBoard);
+    EXPECT_EQ(CurrentMission[Active], onBoard ? 1 : 0);
+    EXPECT_EQ(Topics().front(), onBoard ? "Mission accepted!" : "No mission selected!");
+    EXPECT_EQ(CurrentMission[MissionType], onBoard ? mtPatrol : 0);
+    if (!onBoard) {
+      EXPECT_EQ(MissionOffers[1][slot][Active], 1);
+    }
+  }
+}
+
 TEST_F(MissionPlayTest, TutorialAcceptanceMovesToTheNavigationStep) {
   TutorialActive = 1;
   TutorialStep = 11;
