@@ -26,13 +26,9 @@ class ReportForDutyOfferTest : public MissionTest {
  protected:
   void SetUp() override {
     MissionTest::SetUp();
-    MakeSystem(1, 2);
-    MakeSystem(4, 1);
-    MakeSystem(6, 1);
-    MakeWormhole(4, 9, 1);
+    MakeBorderBoard();
     SetWar(1, 2);
     StartInvasion(1, 1);
-    SetPlayer(1, 3, 6);
   }
 };
 

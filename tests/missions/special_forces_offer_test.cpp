@@ -25,13 +25,9 @@ class SpecialForcesOfferTest : public MissionTest {
  protected:
   void SetUp() override {
     MissionTest::SetUp();
-    MakeSystem(1, 2);
-    MakeSystem(4, 1);
-    MakeSystem(6, 1);
+    MakeBorderBoard();
     MakeSystem(7, 3);
-    MakeWormhole(4, 9, 1);
     MakeWormhole(4, 8, 7);
-    SetPlayer(1, 3, 6);
   }
 };
 
