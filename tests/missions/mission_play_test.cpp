@@ -211,6 +211,8 @@ TEST_F(MissionPlayTest, FightAtTheTargetPaysOnVictoryAndFailsOtherwise) {
     }
     ASSERT_FALSE(Rec().calls.empty());
     EXPECT_EQ(Rec().calls.back(), "cursor");
+    EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "hide mission window"), 1)
+        << "the mission window closes with the mission, won or failed";
   }
 }
 
