@@ -2,6 +2,7 @@
 // variants, asking for a mission and the starbase strike.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -279,13 +280,26 @@ TEST_F(Campaign, TheContributionTextChoosesItsGroupsByKindAndCount) {
     std::string text;
   };
   const Case cases[] = {
-      {1, 4, opening + combat + " " + push + "\""},        {3, 5, opening + supply + " " + pleased + "\""},
-      {18, 10, opening + supply + " " + pleased + "\""},   {2, 1, opening + intelligence + " " + push + "\""},
-      {19, 1, opening + intelligence + " " + push + "\""}, {0, 100'001, opening + combat + " \""},
+      {1, 4, opening + combat + " " + push + "\""},
+      {3, 5, opening + supply + " " + pleased + "\""},
+      {18, 10, opening + supply + " " + pleased + "\""},
+      {2, 1, opening + intelligence + " " + push + "\""},
+      {19, 1, opening + intelligence + " " + push + "\""},
+      {0, 100'001, opening + combat + " \""},
+      {0, 100'000, opening + combat + " High Command cannot thank you enough for your service in this campaign.\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.contributions);
     EXPECT_EQ(CampaignContributionText(kSystem, c.kind, c.contributions), c.text);
+  }
+  // The group of every kind of contribution: supplies, intelligence, else combat.
+  for (int kind = 0; kind <= 20; ++kind) {
+    SCOPED_TRACE(kind);
+    const std::set<int> supplyKinds = {3, 6, 7, 11, 16, 17, 18}, intelligenceKinds = {2, 8, 10, 15, 19};
+    const std::string& sentence = supplyKinds.count(kind) > 0         ? supply
+                                  : intelligenceKinds.count(kind) > 0 ? intelligence
+                                                                      : combat;
+    EXPECT_EQ(CampaignContributionText(kSystem, kind, 1), opening + sentence + " " + push + "\"");
   }
   System()[TStarSystemRecord::EncouragementTextVariant] = 3;
   EXPECT_EQ(CampaignContributionText(kSystem, 1, 11),
