@@ -133,6 +133,7 @@ TEST_F(ReportForDutyOfferTest, TheEnemyAtWarIsTakenAtTheFirstDraw) {
     SetUp();
     FactionRelations[1][TFactionRecord::RelationDays(2)] = c.warDays;
     FactionRelations[2][TFactionRecord::RelationDays(1)] = c.warDays;
+    SetWar(1, faOwnEmpire);  // never the enemy of these offers
     std::vector<int> ranges;
     {
       const ScriptedDraws draws(c.script);

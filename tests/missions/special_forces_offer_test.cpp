@@ -51,7 +51,10 @@ TEST_F(SpecialForcesOfferTest, TheEnemyAtWarOrADrawnFactionGivesTheTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    if (c.warDays > 0) SetWar(1, 2);
+    if (c.warDays > 0) {
+      SetWar(1, 2);
+      SetWar(1, faOwnEmpire);  // never the enemy of these offers
+    }
     FactionRelations[1][TFactionRecord::RelationDays(2)] = c.warDays;
     std::vector<int> script = c.script;
     if (c.target != 0) script.push_back(4);  // the target location: slot 4
