@@ -996,6 +996,27 @@ TEST_F(StoryEngine, EachOfTheFiveOpponentsHasItsExpertiseLevelAndClass) {
   }
 }
 
+// The two kinds that want a bigger ship draw it bigger at once: the first
+// ship drawn, whatever the first draw, is of the class wanted.
+TEST_F(StoryEngine, TheBiggerOpponentsFirstShipIsOfTheClassWanted) {
+  for (const int parameter : {2, 3}) {
+    SCOPED_TRACE(parameter);
+    SetUp();
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, parameter);
+    PlayerShip[TShipRecord::ShipType] = WarshipOfClass(2);
+    Rec().enemySurvives = false;
+    std::size_t draws = 0;
+    {
+      const ScriptedDraws script{0, 0};  // the lowest class draw, the first type
+      Play(1, {1});
+      draws = script.Ranges().size();
+    }
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), 3);
+    EXPECT_EQ(draws, 2u) << "one ship drawn";
+  }
+}
+
 // When no draw gives a ship of the class wanted (the pirates fly no
 // battleship), the opponent's ship is the fallback of its kind and the
 // player's class. Every draw here asks for a class above the player's.
