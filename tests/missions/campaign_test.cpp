@@ -2,6 +2,7 @@
 // variants, asking for a mission and the starbase strike.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,34 @@ TEST_F(Campaign, VariantsAreDrawnOnceAndASecondVisitReadsTheSame) {
   EXPECT_EQ(DescribeCampaign(kSystem).topic, "");
 }
 
+// A kept text number from 1 to the count of its texts is read as it stands;
+// any other (none yet, or one from a loaded file) is drawn anew from them all.
+TEST_F(Campaign, KeptTextNumbersInsideTheirSetsStandAndOthersAreDrawn) {
+  struct Field {
+    int field, count;
+    std::string (*text)();
+  };
+  const Field fields[] = {
+      {TStarSystemRecord::InvasionTextVariant, 10, [] { return CampaignSituationText("A", "B", "C", kSystem, 2, 2); }},
+      {TStarSystemRecord::BalanceTextVariant, 10, [] { return CampaignSituationText("A", "B", "C", kSystem, 2, 2); }},
+      {TStarSystemRecord::InvolvementTextVariant, 10, [] { return CampaignNotInvolvedText(kSystem); }},
+      {TStarSystemRecord::ContributionTextVariant, 5, [] { return CampaignContributionText(kSystem, 1, 2); }},
+      {TStarSystemRecord::EncouragementTextVariant, 5, [] { return CampaignContributionText(kSystem, 1, 2); }},
+  };
+  for (const Field& f : fields) {
+    for (const int number : {-1, 0, 1, 2, f.count - 1, f.count, f.count + 1}) {
+      SCOPED_TRACE(testing::Message() << "field " << f.field << ", number " << number);
+      for (const Field& other : fields) System()[other.field] = 1;
+      System()[f.field] = number;
+      const bool kept = number >= 1 && number <= f.count;
+      const ScriptedDraws draws{f.count - 1};
+      EXPECT_FALSE(f.text().empty());
+      EXPECT_EQ(draws.Ranges(), kept ? std::vector<int>{} : std::vector<int>{f.count});
+      EXPECT_EQ(System()[f.field], kept ? number : f.count);
+    }
+  }
+}
+
 TEST_F(Campaign, TheNotInvolvedTextAddsThePirateRaidsOfThePlayersSupport) {
   System()[TStarSystemRecord::InvolvementTextVariant] = 4;
   const std::string text =
@@ -251,13 +280,26 @@ TEST_F(Campaign, TheContributionTextChoosesItsGroupsByKindAndCount) {
     std::string text;
   };
   const Case cases[] = {
-      {1, 4, opening + combat + " " + push + "\""},        {3, 5, opening + supply + " " + pleased + "\""},
-      {18, 10, opening + supply + " " + pleased + "\""},   {2, 1, opening + intelligence + " " + push + "\""},
-      {19, 1, opening + intelligence + " " + push + "\""}, {0, 100'001, opening + combat + " \""},
+      {1, 4, opening + combat + " " + push + "\""},
+      {3, 5, opening + supply + " " + pleased + "\""},
+      {18, 10, opening + supply + " " + pleased + "\""},
+      {2, 1, opening + intelligence + " " + push + "\""},
+      {19, 1, opening + intelligence + " " + push + "\""},
+      {0, 100'001, opening + combat + " \""},
+      {0, 100'000, opening + combat + " High Command cannot thank you enough for your service in this campaign.\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.contributions);
     EXPECT_EQ(CampaignContributionText(kSystem, c.kind, c.contributions), c.text);
+  }
+  // The group of every kind of contribution: supplies, intelligence, else combat.
+  for (int kind = 0; kind <= 20; ++kind) {
+    SCOPED_TRACE(kind);
+    const std::set<int> supplyKinds = {3, 6, 7, 11, 16, 17, 18}, intelligenceKinds = {2, 8, 10, 15, 19};
+    const std::string& sentence = supplyKinds.count(kind) > 0         ? supply
+                                  : intelligenceKinds.count(kind) > 0 ? intelligence
+                                                                      : combat;
+    EXPECT_EQ(CampaignContributionText(kSystem, kind, 1), opening + sentence + " " + push + "\"");
   }
   System()[TStarSystemRecord::EncouragementTextVariant] = 3;
   EXPECT_EQ(CampaignContributionText(kSystem, 1, 11),

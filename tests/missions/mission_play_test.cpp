@@ -211,6 +211,8 @@ TEST_F(MissionPlayTest, FightAtTheTargetPaysOnVictoryAndFailsOtherwise) {
     }
     ASSERT_FALSE(Rec().calls.empty());
     EXPECT_EQ(Rec().calls.back(), "cursor");
+    EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "hide mission window"), 1)
+        << "the mission window closes with the mission, won or failed";
   }
 }
 
@@ -439,6 +441,50 @@ TEST_F(MissionPlayTest, AnalysisCountsEachPlanetOnceAndCompletesAtZero) {
   EXPECT_EQ(Experience(), 15'000);
 }
 
+// Accepting an analysis clears the analysed mark of every visible location
+// of the galaxy, to its last system and slot; a planet in the last slot is
+// analysed as any other.
+TEST_F(MissionPlayTest, AnAnalysisStartsAfreshAtEveryVisibleLocationToTheLastSlot) {
+  struct Place {
+    int system, slot;
+    bool visible;
+  };
+  const Place places[] = {{1, 1, true},
+                          {1, kSlotCount, true},
+                          {kSystemCount, 1, true},
+                          {kSystemCount, kSlotCount, true},
+                          {2, kSlotCount, false}};
+  for (const Place& p : places) {
+    Locations[p.system][p.slot][TLocationRecord::Visible] = p.visible ? 1 : 0;
+    Locations[p.system][p.slot][TLocationRecord::Kind] = lkAgricultural;
+    Locations[p.system][p.slot][TLocationRecord::AnalysisDone] = 1;
+  }
+  Offer(1, mtAnalysis, 30'000, 0, 50)[TargetSystem] = 0;
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  for (const Place& p : places) {
+    EXPECT_EQ(Locations[p.system][p.slot][TLocationRecord::AnalysisDone], p.visible ? 0 : 1)
+        << "system " << p.system << ", slot " << p.slot;
+  }
+  ArriveAt(kSlotCount);
+  EXPECT_EQ(CurrentMission[Objective], 49);
+  EXPECT_EQ(Locations[1][kSlotCount][TLocationRecord::AnalysisDone], 1);
+}
+
+// The running mission's briefing is shown, and the cursor placed on its
+// target after it, when an offer is accepted and at each planet analysed.
+TEST_F(MissionPlayTest, TheBriefingIsShownThenTheCursorPlacedOnAcceptingAndAnalysing) {
+  Screens().ShowCurrentMissionBriefing = [] { Rec().calls.push_back("briefing"); };
+  Offer(1, mtAnalysis, 30'000, 0, 50)[TargetSystem] = 0;
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  EXPECT_EQ(Rec().calls, (std::vector<std::string>{"briefing", "cursor"}));
+  Rec() = Record{};
+  ArriveAt(3);
+  EXPECT_EQ(Rec().calls, (std::vector<std::string>{"briefing", "cursor", "cursor"}));
+  Rec() = Record{};
+  ArriveAt(3);
+  EXPECT_EQ(Rec().calls, std::vector<std::string>{"cursor"}) << "a planet analysed already";
+}
+
 TEST_F(MissionPlayTest, LostMissionFightToldBeforeTheNewChance) {
   Offer(1, mtStrike, 9'000, 5, WarshipOfClass(2), 2);
   ASSERT_TRUE(AcceptMissionOffer(1));
@@ -587,6 +633,24 @@ TEST_F(MissionPlayTest, AcceptanceRefusalsChangeNothing) {
   Offer(1, mtAssault, 3'000, 5, WarshipOfClass(3), 1);
   EXPECT_TRUE(AcceptMissionOffer(1)) << "Yes to the danger accepts";
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Danger!", "Mission accepted!"}));
+}
+
+// Only the board's slots 1 to 6 can be accepted; rows either side of them
+// (filled by a loaded file) are no offer.
+TEST_F(MissionPlayTest, OnlyTheBoardsSlotsOneToSixAreAccepted) {
+  for (const int slot : {0, 1, kOfferCount, kOfferCount + 1}) {
+    SCOPED_TRACE(slot);
+    SetUp();
+    Offer(slot, mtPatrol, 3'000, 5);
+    const bool onBoard = slot >= 1 && slot <= kOfferCount;
+    EXPECT_EQ(AcceptMissionOffer(slot), onBoard);
+    EXPECT_EQ(CurrentMission[Active], onBoard ? 1 : 0);
+    EXPECT_EQ(Topics().front(), onBoard ? "Mission accepted!" : "No mission selected!");
+    EXPECT_EQ(CurrentMission[MissionType], onBoard ? mtPatrol : 0);
+    if (!onBoard) {
+      EXPECT_EQ(MissionOffers[1][slot][Active], 1);
+    }
+  }
 }
 
 TEST_F(MissionPlayTest, TutorialAcceptanceMovesToTheNavigationStep) {
@@ -857,6 +921,9 @@ TEST(MissionsScreenHeader, NamesTheSizeClass) {
       {3, "Available missions for \"Destroyer-class\" captains:"},
       {4, "Available missions for \"Cruiser-class\" captains:"},
       {5, "Available missions for \"Battleship-class\" captains:"},
+      {100, "Available missions for \"Battleship-class\" captains:"},
+      {101, ""},
+      {-1, ""},
   };
   for (const auto& [sizeClass, header] : cases) EXPECT_EQ(MissionsScreenHeader(sizeClass), header) << sizeClass;
 }

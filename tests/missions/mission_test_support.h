@@ -73,6 +73,17 @@ inline void StartInvasion(int s, int attacker) {
   StarSystems[s][TStarSystemRecord::InvasionAttacker] = attacker;
 }
 
+// The Federation's board of system 4 looking through a wormhole (slot 9) into
+// system 1 of the Outer Rim; the player a Federation destroyer captain in
+// system 6.
+inline void MakeBorderBoard() {
+  MakeSystem(1, 2);
+  MakeSystem(4, 1);
+  MakeSystem(6, 1);
+  MakeWormhole(4, 9, 1);
+  SetPlayer(1, 3, 6);
+}
+
 // An offer in slot `slot` of system 1's board whose target, and first nav
 // point, is location `location` of system 1; its first briefing text.
 inline TDataRow& PlaceOffer(int slot, int type, int reward, int location, int objective = 1, int units = 0) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "mission_test_support.h"
 #include "missions/mission_board.h"
@@ -24,13 +26,9 @@ class ReportForDutyOfferTest : public MissionTest {
  protected:
   void SetUp() override {
     MissionTest::SetUp();
-    MakeSystem(1, 2);
-    MakeSystem(4, 1);
-    MakeSystem(6, 1);
-    MakeWormhole(4, 9, 1);
+    MakeBorderBoard();
     SetWar(1, 2);
     StartInvasion(1, 1);
-    SetPlayer(1, 3, 6);
   }
 };
 
@@ -52,6 +50,12 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
        false},
       {"the ship is there", [] { PlayerShip[TShipRecord::System] = 1; }, false},
       {"a secure system", [] { StarSystems[1][TStarSystemRecord::SecurityLevel] = 6; }, false},
+      {"at war since a day",
+       [] {
+         FactionRelations[1][TFactionRecord::RelationDays(2)] = 1;
+         FactionRelations[2][TFactionRecord::RelationDays(1)] = 1;
+       },
+       true},
       {"no day of war yet",
        [] {
          FactionRelations[1][TFactionRecord::RelationDays(2)] = 0;
@@ -110,6 +114,36 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
       EXPECT_GE(o[Reward], 30'000);  // one unit of a destroyer's pay, up to twice that
       EXPECT_LE(o[Reward], 59'998);
     }
+  }
+}
+
+// The enemy at war, from its first day of war, is the one whose border is
+// drawn, unless a draw below 25 in a hundred draws a faction instead.
+TEST_F(ReportForDutyOfferTest, TheEnemyAtWarIsTakenAtTheFirstDraw) {
+  struct Case {
+    int warDays;
+    std::vector<int> script;  // up to the target location, slot 4
+    std::vector<int> ranges;
+  };
+  const Case cases[] = {
+      {1, {99, 4}, {100, 10}}, {30, {25, 4}, {100, 10}}, {30, {24, 1, 4}, {100, 5, 10}},  // the Outer Rim drawn
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.warDays << " days, first draw " << c.script[0]);
+    SetUp();
+    FactionRelations[1][TFactionRecord::RelationDays(2)] = c.warDays;
+    FactionRelations[2][TFactionRecord::RelationDays(1)] = c.warDays;
+    SetWar(1, faOwnEmpire);  // never the enemy of these offers
+    std::vector<int> ranges;
+    {
+      const ScriptedDraws draws(c.script);
+      ASSERT_TRUE(BuildMissionOffer(mtReportForDuty, 4, 6));
+      ranges = draws.Ranges();
+    }
+    ranges.resize(std::min(ranges.size(), c.ranges.size()));
+    EXPECT_EQ(ranges, c.ranges);
+    EXPECT_EQ(MissionOffers[4][6][TargetSystem], 1);
+    EXPECT_EQ(MissionOffers[4][6][TargetLocation], 4);
   }
 }
 

@@ -244,6 +244,30 @@ TEST_F(StoryEngine, IndicesOutsideTheTablesPlayNothing) {
   EXPECT_TRUE(Rec().dialogs.empty());
 }
 
+// The last system, location, story and step of the tables play as the first.
+TEST_F(StoryEngine, IndicesAtTheEndsOfTheTablesPlay) {
+  for (const auto& [s, l, k, n] : std::vector<std::array<int, 4>>{{kSystemCount, 1, 1, 1},
+                                                                  {1, kSlotCount, 1, 1},
+                                                                  {1, 1, kStoryCount, 1},
+                                                                  {1, 1, 1, kStoryStepCount},
+                                                                  {kSystemCount, kSlotCount, kStoryCount, 2}}) {
+    SCOPED_TRACE(testing::Message() << s << " " << l << " " << k << " " << n);
+    Rec() = Record{};
+    StoryNumbers[s][l][k][n][TStoryStep::Trigger] = stExplore;
+    StoryTexts.SetText(s, l, k, 0, 1, "The Far Story");
+    StoryTexts.SetText(s, l, k, n, 1, "Far away");
+    StoryTexts.SetText(s, l, k, n, 2, "Go");
+    StoryTexts.SetText(s, l, k, n, 3, "Stay");
+    Rec().answers.assign({1});
+    PlayStoryStep(s, l, k, n);
+    ASSERT_EQ(Rec().dialogs.size(), 1u);
+    EXPECT_EQ(Rec().dialogs[0].topic, "The Far Story|Go|Stay");
+    EXPECT_EQ(Rec().dialogs[0].text, "Far away");
+    EXPECT_EQ(StoryState[s][l][TStoryStateRecord::LastStep], n);
+    EXPECT_EQ(Rec().days, 1);
+  }
+}
+
 TEST_F(StoryEngine, APictureNameThatIsAPathShowsNoPicture) {
   MakeStep(1, stExplore);
   for (const char* name : {"../../etc/passwd", "sub/picture", "..", "a\\b"}) {
@@ -261,6 +285,19 @@ TEST_F(StoryEngine, NextStepsOutsideTheStoryLeaveItWhereItIs) {
   EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
   Play(1, {2});
   EXPECT_EQ(State()[TStoryStateRecord::NextStep], 1);
+}
+
+// The answer's next step is taken from the first step to the last; either
+// side of them the story stays at the step it had.
+TEST_F(StoryEngine, NextStepsFromTheFirstToTheLastAreTaken) {
+  for (const int next : {-1, 0, 1, 2, kStoryStepCount, kStoryStepCount + 1}) {
+    SCOPED_TRACE(next);
+    MakeStep(3, stExplore)[TStoryStep::NextStep1] = next;
+    StoryState[kS][kL][TStoryStateRecord::NextStep] = 3;
+    Play(3, {1});
+    EXPECT_EQ(State()[TStoryStateRecord::NextStep], next >= 1 && next <= kStoryStepCount ? next : 3);
+    EXPECT_EQ(State()[TStoryStateRecord::LastStep], 3);
+  }
 }
 
 // ---- Admission by the hold
@@ -417,6 +454,27 @@ TEST_F(StoryEngine, CashSharesOfTheNetWorthByParameter) {
     SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, c.kind, 777, c.parameter);
     Play(1, {1});
     EXPECT_EQ(Player[TPlayerRecord::Credits], 200'000 + c.change);
+  }
+}
+
+// A share of debts: a reward pays and tells nothing, a loss takes $1.
+TEST_F(StoryEngine, AShareOfDebtsPaysNothingAndCostsOne) {
+  for (const int parameter : {1, 4, 5}) {
+    for (const int kind : {soCash, soCashLoss}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << ", parameter " << parameter);
+      TearDown();
+      SetUp();
+      Rec().netWorth = -400'000;
+      SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, kind, 20, parameter);
+      Play(1, {1});
+      if (kind == soCash) {
+        EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000);
+        EXPECT_EQ(Rec().dialogs.size(), 1u) << "the story screen alone, no notice";
+      } else {
+        EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000 - 1);
+        EXPECT_EQ(Last().text, "Oh No! You lose $1.");
+      }
+    }
   }
 }
 
@@ -845,6 +903,31 @@ TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {
   EXPECT_EQ(Last().text, "You lose 3 members of your crew.");
 }
 
+// Each of the five kinds aboard can be drawn, droids and pirates too; with
+// nobody aboard the drawing ends after a hundred draws and tells nothing.
+TEST_F(StoryEngine, AnyoneOfTheCrewMeansAllFiveKindsForAHundredDrawsAtMost) {
+  PlayerShip[CrewField(4)] = 1;
+  PlayerShip[CrewField(5)] = 2;
+  SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soCrewLoss, 2, 6);
+  {
+    const ScriptedDraws draws{5, 4};
+    Play(1, {1});
+    EXPECT_EQ(draws.Ranges(), (std::vector<int>{6, 6}));
+  }
+  EXPECT_EQ(PlayerShip[CrewField(4)], 0);
+  EXPECT_EQ(PlayerShip[CrewField(5)], 1);
+  EXPECT_EQ(Last().text, "You lose 2 members of your crew.");
+
+  for (int k = 1; k <= 5; ++k) PlayerShip[CrewField(k)] = 0;
+  Rec() = Record{};
+  {
+    const ScriptedDraws draws(std::vector<int>(100, 1));
+    Play(1, {1});
+    EXPECT_EQ(draws.Ranges().size(), 100u);
+  }
+  EXPECT_EQ(Rec().dialogs.size(), 1u) << "the story screen alone, no notice";
+}
+
 TEST_F(StoryEngine, AStoryFightLostOrFledStartsTheStoryAgain) {
   TDataRow& row = MakeStep(1, stExplore);
   row[TStoryStep::NextStep1] = 4;
@@ -910,6 +993,27 @@ TEST_F(StoryEngine, EachOfTheFiveOpponentsHasItsExpertiseLevelAndClass) {
     EXPECT_EQ(Rec().fights[0].level, c.level);
     EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), c.shipClass);
     EXPECT_LT(RandomDrawCount(), 1'000u) << "the first ship drawn of the wanted class is met";
+  }
+}
+
+// The two kinds that want a bigger ship draw it bigger at once: the first
+// ship drawn, whatever the first draw, is of the class wanted.
+TEST_F(StoryEngine, TheBiggerOpponentsFirstShipIsOfTheClassWanted) {
+  for (const int parameter : {2, 3}) {
+    SCOPED_TRACE(parameter);
+    SetUp();
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, parameter);
+    PlayerShip[TShipRecord::ShipType] = WarshipOfClass(2);
+    Rec().enemySurvives = false;
+    std::size_t draws = 0;
+    {
+      const ScriptedDraws script{0, 0};  // the lowest class draw, the first type
+      Play(1, {1});
+      draws = script.Ranges().size();
+    }
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), 3);
+    EXPECT_EQ(draws, 2u) << "one ship drawn";
   }
 }
 
