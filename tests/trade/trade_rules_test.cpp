@@ -206,6 +206,29 @@ TEST_F(TradeTest, ABuyPaysTakesFromTheStockAndMarksThePlace) {
   EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 0 1"}));
 }
 
+// Slots 1 to 10 of a system are places with a market; a ship at a slot past
+// them (a damaged record) trades nothing, whatever that row holds.
+TEST_F(TradeTest, TheFirstAndLastSlotsTradeAndNoSlotPastThem) {
+  for (int slot : {0, 1, kSlotCount, kSlotCount + 1}) {
+    SCOPED_TRACE(slot);
+    SetUp();
+    Place(slot, lkAgricultural, faFederation);
+    Market(slot, kSupplies, 100, 50);
+    At(slot);
+    BuyGoods();
+    const bool market = slot >= 1 && slot <= kSlotCount;
+    EXPECT_EQ(Credits(), market ? 9'000 : 10'000);
+    EXPECT_EQ(Stock(slot, kSupplies), market ? 40 : 50);
+    EXPECT_EQ(CargoHold[kSupplies], market ? 10 : 0);
+    if (market) {
+      EXPECT_TRUE(Dialogs().empty());
+    } else {
+      ASSERT_EQ(Dialogs().size(), 1U);
+      EXPECT_EQ(Dialogs()[0].text, kNoTrade);
+    }
+  }
+}
+
 TEST_F(TradeTest, TradesUseTheShipsOwnMarketWhateverSystemTheMapShows) {
   ViewedSystem = 7;
   GoodPrices[7][kFarm][kSupplies] = 1;
