@@ -187,6 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CargoHold[kMedicals] = 70;
                   },
                   "", 30, 10'000, true},
+        TradeCase{"BuyAllAtStorageTakesItsLastUnit", BuyAllGoods,
+                  [] {
+                    At(kAsteroids);
+                    BuildStorage();
+                    Stock(kAsteroids, kSupplies) = 1;
+                  },
+                  "", 1, 10'000, true},
         TradeCase{"BuyAllAtStorageWithOverfullHold", BuyAllGoods,
                   [] {
                     At(kAsteroids);
