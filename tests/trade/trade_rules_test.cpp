@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         TradeCase{"BuyAllWithExactlyEnoughCredits", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 3'400; }, "", 34,
                   0, true},
         TradeCase{"BuyWithoutGood", BuyGoods, [] { SelectedGood = 0; }, kSelectGood, 0, 10'000, true},
+        // Every field of a market's row up to the last one is a good a trade acts on.
+        TradeCase{"BuyTheGoodOfTheRowsLastField", BuyGoods,
+                  [] {
+                    SelectedGood = kLastStoredField;
+                    Market(kFarm, kLastStoredField, 100, 50);
+                  },
+                  "", 10, 9'000, true},
         // A good the market has no price for is not sold, though stock of it lies there.
         TradeCase{"BuyAGoodWithoutAPriceHere", BuyGoods,
                   [] {
