@@ -643,6 +643,11 @@ TEST_F(CompanyTest, TheUpgradeInfoTellsOfANewProductOnlyWhereItChanges) {
   for (std::int32_t level : {1, 6}) EXPECT_TRUE(GetCompanyUpgradeInfo(level).heading.empty()) << level;
   EXPECT_EQ(GetCompanyUpgradeInfo(2).heading, "Upgrade to level 2");
   EXPECT_EQ(GetCompanyUpgradeInfo(5).heading, "Upgrade to level 5");
+  Found(4);
+  EXPECT_EQ(GetCompanyUpgradeInfo(5).description.rfind(
+                "Switches production to the more valuable goods \"Rare pets\". Increases", 0),
+            0u)
+      << "the last upgrade from level 4";
   Found(5);
   EXPECT_EQ(GetCompanyUpgradeInfo(5).description.rfind("Increases", 0), 0u) << "nothing left to switch to at level 5";
 

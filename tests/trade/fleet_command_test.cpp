@@ -161,12 +161,21 @@ TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesIn
             "my command to a battleship battlegroup I would need $10,000,000 credits.\"");
 }
 
-// Outside the systems there is no fleet to report on: the opening alone.
+// Outside the systems there is no fleet: the report is its opening alone, and
+// an order or an upgrade asks nothing, tells nothing and costs nothing.
 TEST_F(FleetCommandTest, OutsideTheSystemsTheReportIsItsOpeningAlone) {
   for (int s : {0, kSystemCount + 1}) {
     PlayerShip[TShipRecord::System] = s;
     ScriptedDraws opening{3};
     EXPECT_EQ(FleetReportText(), "\"Sir,\" the commanding admiral of your fleet starts his report, \"\"") << s;
+    Answers() = {1, 1};
+    OrderFleetInvasion();
+    UpgradeFleet();
+    EXPECT_TRUE(Questions().empty()) << s;
+    EXPECT_TRUE(Dialogs().empty()) << s;
+    EXPECT_TRUE(Steps().empty()) << s;
+    EXPECT_EQ(Credits(), 20'000'000) << s;
+    EXPECT_EQ(StarSystems[0][TStarSystemRecord::OwnFleetSize], 0) << s;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/ability_tables.h"
@@ -288,6 +289,18 @@ TEST_F(Governor, TheAmnestyAtLevelTwenty) {
   EXPECT_EQ(Dialogs().back().topic, "Success");
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 0);
+}
+
+// The wife's picture by the faction she comes from; a wife of the own empire
+// (or of none, in a damaged save) is shown as one of the Syndicate.
+TEST_F(Governor, TheFamilyPictureBySpouseFaction) {
+  const std::pair<std::int32_t, const char*> cases[] = {{faFederation, "FedGirl.jpg"}, {faOuterRim, "OuterrimGirl.jpg"},
+                                                        {faCoalition, "Coalgirl.jpg"}, {faSyndicate, "SyndGirl.jpg"},
+                                                        {faOwnEmpire, "SyndGirl.jpg"}, {0, "SyndGirl.jpg"}};
+  for (const auto& [faction, picture] : cases) {
+    Player[TPlayerRecord::SpouseFaction] = faction;
+    EXPECT_EQ(FamilyPicture(), picture) << faction;
+  }
 }
 
 TEST_F(Governor, TheFamilyVisitAndTheChildren) {

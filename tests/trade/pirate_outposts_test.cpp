@@ -163,6 +163,15 @@ TEST_F(PirateOutpostTest, EachActionsNameCaptionPriceAndNews) {
 }
 
 TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
+  // Someone else's outpost: its debts are not the player's to pay.
+  Outpost()[TLocationRecord::Balance] = -5'000;
+  PayHideoutDebts();
+  ASSERT_EQ(Notices(), std::vector<std::string>{"NoticeDialog N/A"});
+  EXPECT_EQ(Dialogs()[0].text, "You have to own this outpost to use these options.");
+  EXPECT_EQ(Credits(), 10'000'000);
+  EXPECT_EQ(Outpost()[TLocationRecord::Balance], -5'000);
+  Screen().dialogs.clear();
+
   // No debts: nothing to pay, nothing said.
   Own(0);
   Player[TPlayerRecord::Credits] = 5'000;

@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         TradeCase{"BuyAllWithExactlyEnoughCredits", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 3'400; }, "", 34,
                   0, true},
         TradeCase{"BuyWithoutGood", BuyGoods, [] { SelectedGood = 0; }, kSelectGood, 0, 10'000, true},
+        // Every field of a market's row up to the last one is a good a trade acts on.
+        TradeCase{"BuyTheGoodOfTheRowsLastField", BuyGoods,
+                  [] {
+                    SelectedGood = kLastStoredField;
+                    Market(kFarm, kLastStoredField, 100, 50);
+                  },
+                  "", 10, 9'000, true},
         // A good the market has no price for is not sold, though stock of it lies there.
         TradeCase{"BuyAGoodWithoutAPriceHere", BuyGoods,
                   [] {
@@ -187,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CargoHold[kMedicals] = 70;
                   },
                   "", 30, 10'000, true},
+        TradeCase{"BuyAllAtStorageTakesItsLastUnit", BuyAllGoods,
+                  [] {
+                    At(kAsteroids);
+                    BuildStorage();
+                    Stock(kAsteroids, kSupplies) = 1;
+                  },
+                  "", 1, 10'000, true},
         TradeCase{"BuyAllAtStorageWithOverfullHold", BuyAllGoods,
                   [] {
                     At(kAsteroids);
@@ -204,6 +218,29 @@ TEST_F(TradeTest, ABuyPaysTakesFromTheStockAndMarksThePlace) {
   EXPECT_EQ(CargoHold[kSupplies], 10);
   EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::BoughtToday], 1);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 0 1"}));
+}
+
+// Slots 1 to 10 of a system are places with a market; a ship at a slot past
+// them (a damaged record) trades nothing, whatever that row holds.
+TEST_F(TradeTest, TheFirstAndLastSlotsTradeAndNoSlotPastThem) {
+  for (int slot : {0, 1, kSlotCount, kSlotCount + 1}) {
+    SCOPED_TRACE(slot);
+    SetUp();
+    Place(slot, lkAgricultural, faFederation);
+    Market(slot, kSupplies, 100, 50);
+    At(slot);
+    BuyGoods();
+    const bool market = slot >= 1 && slot <= kSlotCount;
+    EXPECT_EQ(Credits(), market ? 9'000 : 10'000);
+    EXPECT_EQ(Stock(slot, kSupplies), market ? 40 : 50);
+    EXPECT_EQ(CargoHold[kSupplies], market ? 10 : 0);
+    if (market) {
+      EXPECT_TRUE(Dialogs().empty());
+    } else {
+      ASSERT_EQ(Dialogs().size(), 1U);
+      EXPECT_EQ(Dialogs()[0].text, kNoTrade);
+    }
+  }
 }
 
 TEST_F(TradeTest, TradesUseTheShipsOwnMarketWhateverSystemTheMapShows) {
