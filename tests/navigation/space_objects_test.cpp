@@ -421,6 +421,35 @@ TEST_F(SpaceObjectTest, TheUnitsOfSecretData) {
   }
 }
 
+// A question closed without an answer is neither of its choices, whatever an
+// earlier question was answered: the data stays and the artifact is given.
+TEST_F(SpaceObjectTest, AQuestionClosedWithoutAnAnswerTakesNoData) {
+  PlayerShip[TShipRecord::ShipType] = market_test::kCorvette;
+  PlayerShip[TShipRecord::TargetingModel] = 5;  // spy sensors
+  Player[TPlayerRecord::ExperienceLevel] = 1;
+  Screens().ShowMessage2 = [](const std::string& topic, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {
+    Record().dialogs.push_back({"PictureQuestion", topic, "", "", ""});
+  };
+  Place(2, sokEnemySecretData);
+  PictureQuestionResult = daFirst;
+  {
+    ScriptedDraws script{7};
+    InvestigateSpaceObject(2);
+  }
+  EXPECT_EQ(CargoHold[18], 0);
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 1);
+
+  Place(3, sokArtifact);
+  PictureQuestionResult = daFirst;
+  InvestigateSpaceObject(3);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
+  EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(1) / 4);
+  ASSERT_EQ(Dialogs().size(), 3u);
+  EXPECT_EQ(Dialogs()[0].topic, "Secret data:");
+  EXPECT_EQ(Dialogs()[1].topic, "Alien Artifact:");
+}
+
 TEST_F(SpaceObjectTest, AToldTreasureIsATreasureWhateverTheDraw) {
   ScriptedDraws script{99, 99, 0, 99};  // a lifepod's draw
   EXPECT_EQ(RevealHiddenTreasure(3), 2);
