@@ -99,6 +99,18 @@ TEST_F(SpaceObjectTest, TheSlotOfANewObject) {
   }
 }
 
+// No system, no object: nothing is drawn or placed outside systems 1 to 24.
+TEST_F(SpaceObjectTest, NoObjectAppearsOutsideTheSystems) {
+  for (const int system : {0, -1, kSystemCount + 1}) {
+    ScriptedDraws script{};
+    EXPECT_EQ(SpawnSpaceObject(system), 0) << system;
+    EXPECT_EQ(RevealHiddenTreasure(system), 0) << system;
+    EXPECT_TRUE(script.Ranges().empty()) << system;
+  }
+  for (int k = 1; k <= kSpaceObjectCount; ++k) EXPECT_EQ(SpaceObjects[0][k][TSpaceObjectRecord::Active], 0) << k;
+  EXPECT_EQ(Record().iconRefreshes, 0);
+}
+
 // Secret data of the enemy needs a system of a faction the player is at war
 // with (or a player of no faction); the own faction's needs its own system.
 TEST_F(SpaceObjectTest, SecretDataByTheSystemsOwner) {
