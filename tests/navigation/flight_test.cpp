@@ -170,6 +170,39 @@ TEST_F(FlightTest, TheArrivalsStepsEachWaitForTheFlightToGoOn) {
   }
 }
 
+// A wanted player's crew may leave on arrival at a planet of the faction
+// that wants them, after the mission check and before the patrol scan; not
+// once the ship is lost.
+TEST_F(FlightTest, AWantedPlayersCrewMayMutinyOnArrivalWhileTheFlightGoesOn) {
+  for (const bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "the ship lost at the mission check" : "arrived");
+    SetUp();
+    FactionRelations[faCoalition][TFactionRecord::CriminalDays] = 30;
+    PlayerShip[TShipRecord::Crewmen] = 8;
+    static bool loseShip;
+    loseShip = lost;
+    Rules().CheckMissionProgress = [] {
+      Steps().push_back("mission");
+      if (loseShip) PlayerShip[TShipRecord::Alive] = 0;
+    };
+    // Four quiet ticks; the mutiny's draw of 100 (no officers), the crewmen's loss
+    // of 3 and the empty officers and marines; then no patrol on arrival.
+    ScriptedDraws draws{3999, 3999, 3999, 3999, 5, 3, 0, 0, 199};
+    ASSERT_TRUE(StartFlight(3, kSystem));
+    std::vector<std::string> topics;
+    for (const auto& dialog : galaxy_test::Record().dialogs) topics.push_back(dialog.topic);
+    if (lost) {
+      EXPECT_TRUE(topics.empty());
+      EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 8);
+      EXPECT_EQ(draws.Ranges(), (std::vector<int>{4000, 4000, 4000, 4000}));
+    } else {
+      EXPECT_EQ(topics, std::vector<std::string>{"Mutiny!"});
+      EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 5);
+      EXPECT_EQ(draws.Ranges(), (std::vector<int>{4000, 4000, 4000, 4000, 100, 8, 0, 0, 200}));
+    }
+  }
+}
+
 // Crewmen, officers and pirates count toward the ship's least crew (6 on a
 // corvette); marines and droids do not.
 TEST_F(FlightTest, AShipIsUnderCrewedBelowItsLeastCrew) {

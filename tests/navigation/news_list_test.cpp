@@ -37,6 +37,7 @@ TEST_F(NewsListTest, PushingMovesEveryItemBackAndDropsTheOldest) {
   }
   EXPECT_EQ(NewsItems[0][TNewsRecord::Active], 0);
   EXPECT_TRUE(NewsHeadlines[0].empty());
+  EXPECT_FALSE(RowHoldsAny(NewsItems[kNewsCount + 1])) << "the dropped item is kept nowhere";
   PushNewsItem();
   for (int k = 0; k < 4; ++k) EXPECT_EQ(NewsItems[1][TNewsRecord::TextVariant + k], 0);
   EXPECT_TRUE(NewsHeadlines[1].empty());

@@ -180,6 +180,19 @@ TEST_F(NewsTextTest, TheDebtIsReadAtTheFirstAndTheLastPlaceAlike) {
   }
 }
 
+// Slot 0 is no place: a bankruptcy of it reads no debt and names no company.
+TEST_F(NewsTextTest, ABankruptcyOfSlotZeroReadsNoDebt) {
+  MakeItem(ntBankruptcy);
+  NewsItems[1][TNewsRecord::Subject2] = 0;
+  Locations[9][0][TLocationRecord::Balance] = -4000;
+  LocationTexts[9][0][3] = "Ghost Works";
+  const std::string text = NewsArticle(1);
+  LocationTexts[9][0][3].clear();
+  EXPECT_TRUE(Has(text, "debt of 0$")) << text;
+  EXPECT_FALSE(Has(text, "Ghost Works")) << text;
+  EXPECT_EQ(NewsItems[1][TNewsRecord::Debt], 0);
+}
+
 TEST_F(NewsTextTest, TheCompanyRuleMayGiveTheDebtItself) {
   MakeItem(ntBankruptcy);
   NewsItems[1][TNewsRecord::Debt] = 7500;

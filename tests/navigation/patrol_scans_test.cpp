@@ -259,6 +259,18 @@ TEST_F(TowedShipTest, KeepingItReplacesTheShipAndSendsTheExtraCrewAway) {
   EXPECT_EQ(Player[TPlayerRecord::Credits], 1000);
 }
 
+// A crew far over the new ship's room (droids found in boardings come aboard
+// whatever the room) loses a thousand at once, crewmen first; the rest stay.
+TEST_F(TowedShipTest, KeepingItSendsAtMostAThousandAwayAtOnce) {
+  Record().answer2 = 2;
+  PlayerShip[TShipRecord::Crewmen] = 10;
+  PlayerShip[TShipRecord::Droids] = 1'506;  // 1,516 aboard, 16 fit
+  TowedShipArrival();
+  EXPECT_EQ(PlayerShip[TShipRecord::ShipType], kShadowcat);
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
+  EXPECT_EQ(PlayerShip[TShipRecord::Droids], 516);
+}
+
 // A police fight lost on arrival ends the flight there.
 TEST_F(PatrolScanTest, ALostPoliceFightOnArrivalSkipsTheRestOfTheArrival) {
   PlayerShip[TShipRecord::TowedShipType] = kShadowcat;

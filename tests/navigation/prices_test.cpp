@@ -234,6 +234,23 @@ TEST_F(PriceTest, PricesAtTheTopOfTheRangeStayThere) {
   EXPECT_GT(SystemGoodPrices[1][1], 1'000'000'000);
 }
 
+// A drift that carries a price above a thousand million below its band (a
+// saved drift far out) holds the price at the band's foot and starts the
+// drift again from 0, as for a price of the usual size.
+TEST_F(PriceTest, AFarDriftOfAPriceNearTheTopIsClampedAndStartsAgainFromZero) {
+  MakeSystem(1, faFederation, 3, "Sol");
+  MakeLocation(1, 2, lkAgricultural, faFederation);
+  KeepOnlyGoods({1});
+  GoodBasePrices[1] = 2'000'000'000;
+  SystemPriceDrift[1][1] = -1'500'000'000;
+  LocationPriceDrift[1][2][1] = -1'500'000'000;
+  RecomputePrices();
+  EXPECT_EQ(SystemPriceDrift[1][1], 0);
+  EXPECT_EQ(LocationPriceDrift[1][2][1], 0);
+  EXPECT_GT(GoodPrices[1][2][1], 1'000'000'000);
+  EXPECT_GT(SystemGoodPrices[1][1], 1'000'000'000);
+}
+
 TEST_F(PriceTest, AHideoutSellsContrabandCheaperDearerWithSmugglingAndLeavesTheSystemPriceAtZero) {
   MakeSystem(1, faFederation, 3, "Sol");
   MakeLocation(1, 8, lkPirateHideout, faFederation);

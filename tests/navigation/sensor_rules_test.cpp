@@ -293,6 +293,16 @@ TEST_F(SensorRules, EachShipAnswersByItsKindTheWarsAndTheFlags) {
        {10},
        "The captain is just returning from the Vega system and tells you that the officials there were making "
        "preparations for the arrival of the treasure fleet, which should right now pass this system."},
+      {"trader who saw the treasure fleet in system 1",
+       [] {
+         Player[TPlayerRecord::TreasureFleetSystem] = 1;
+         SystemTexts[1][1] = "Sol";
+       },
+       ckTrader,
+       1,
+       {10},
+       "The captain is just returning from the Sol system and tells you that the officials there were making "
+       "preparations for the arrival of the treasure fleet, which should right now pass this system."},
       {"manhunt hint with intelligence",
        [] {
          CurrentMission[TMissionRecord::Active] = 1;

@@ -99,6 +99,18 @@ TEST_F(SpaceObjectTest, TheSlotOfANewObject) {
   }
 }
 
+// No system, no object: nothing is drawn or placed outside systems 1 to 24.
+TEST_F(SpaceObjectTest, NoObjectAppearsOutsideTheSystems) {
+  for (const int system : {0, -1, kSystemCount + 1}) {
+    ScriptedDraws script{};
+    EXPECT_EQ(SpawnSpaceObject(system), 0) << system;
+    EXPECT_EQ(RevealHiddenTreasure(system), 0) << system;
+    EXPECT_TRUE(script.Ranges().empty()) << system;
+  }
+  for (int k = 1; k <= kSpaceObjectCount; ++k) EXPECT_EQ(SpaceObjects[0][k][TSpaceObjectRecord::Active], 0) << k;
+  EXPECT_EQ(Record().iconRefreshes, 0);
+}
+
 // Secret data of the enemy needs a system of a faction the player is at war
 // with (or a player of no faction); the own faction's needs its own system.
 TEST_F(SpaceObjectTest, SecretDataByTheSystemsOwner) {
@@ -419,6 +431,35 @@ TEST_F(SpaceObjectTest, TheUnitsOfSecretData) {
     EXPECT_EQ(CargoHold[18], c.units) << c.capacity;
     EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], c.answer == 1 ? 0 : 1) << c.capacity;
   }
+}
+
+// A question closed without an answer is neither of its choices, whatever an
+// earlier question was answered: the data stays and the artifact is given.
+TEST_F(SpaceObjectTest, AQuestionClosedWithoutAnAnswerTakesNoData) {
+  PlayerShip[TShipRecord::ShipType] = market_test::kCorvette;
+  PlayerShip[TShipRecord::TargetingModel] = 5;  // spy sensors
+  Player[TPlayerRecord::ExperienceLevel] = 1;
+  Screens().ShowMessage2 = [](const std::string& topic, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {
+    Record().dialogs.push_back({"PictureQuestion", topic, "", "", ""});
+  };
+  Place(2, sokEnemySecretData);
+  PictureQuestionResult = daFirst;
+  {
+    ScriptedDraws script{7};
+    InvestigateSpaceObject(2);
+  }
+  EXPECT_EQ(CargoHold[18], 0);
+  EXPECT_EQ(Object(2)[TSpaceObjectRecord::Active], 1);
+
+  Place(3, sokArtifact);
+  PictureQuestionResult = daFirst;
+  InvestigateSpaceObject(3);
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
+  EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(1) / 4);
+  ASSERT_EQ(Dialogs().size(), 3u);
+  EXPECT_EQ(Dialogs()[0].topic, "Secret data:");
+  EXPECT_EQ(Dialogs()[1].topic, "Alien Artifact:");
 }
 
 TEST_F(SpaceObjectTest, AToldTreasureIsATreasureWhateverTheDraw) {
