@@ -100,7 +100,12 @@ TEST_F(NewWorldTest, PlayerShipAndStartValues) {
   // The default fitting puts a cargo system in before the capacity is taken.
   Rules().FitDefaultEquipment = [] { PlayerShip[TShipRecord::CargoSystemModel] = 2; };
   const int type = 9;
+  // Over an earlier career's record the new one starts with no points, medals or missions.
+  using namespace TPlayerRecord;
+  const int startAtZero[] = {ExperiencePoints, SilverStar, GoldStar, MedalOfHonor, MissionsCompleted};
+  for (const int field : startAtZero) Player[field] = 5;
   Create(Choices(3, 4, type));
+  for (const int field : startAtZero) EXPECT_EQ(Player[field], 0) << "field " << field;
   EXPECT_EQ(PlayerShip[TShipRecord::System], 16);
   EXPECT_EQ(Player[TPlayerRecord::Faction], 3);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 10000);
