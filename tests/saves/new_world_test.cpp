@@ -139,6 +139,9 @@ TEST_F(NewWorldTest, BlackWidowAndOrcaStartInPirateLivery) {
 }
 
 TEST_F(NewWorldTest, FactionsGoodsAndMarkets) {
+  // An earlier game's governors were talked to a short while ago.
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int l = 1; l <= kSlotCount; ++l) Locations[s][l][TLocationRecord::GovernorTalkCooldown] = 1000;
   Create(Choices(1, 1, 1));
   const char* names[6][3] = {{"Pirate", "Pirate", "CivilianLogo"},
                              {"Federation", "Federation", "FederationLogo"},
@@ -171,6 +174,9 @@ TEST_F(NewWorldTest, FactionsGoodsAndMarkets) {
       const bool market = loc[TLocationRecord::Visible] != 0 && loc[TLocationRecord::Kind] > 0;
       markets += market;
       EXPECT_EQ(loc[TLocationRecord::GovernorPopularity], market ? 40 : 0) << s << "/" << l;
+      if (market) {
+        EXPECT_EQ(loc[TLocationRecord::GovernorTalkCooldown], 0) << s << "/" << l;
+      }
       EXPECT_EQ(GoodPrices[s][l][3], market ? 600 : 0) << s << "/" << l;
       EXPECT_EQ(GoodStock[s][l][3], market ? 50 : 0) << s << "/" << l;
       EXPECT_EQ(GoodStock[s][l][40], market ? 50 : 0) << s << "/" << l;
