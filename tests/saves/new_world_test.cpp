@@ -100,7 +100,12 @@ TEST_F(NewWorldTest, PlayerShipAndStartValues) {
   // The default fitting puts a cargo system in before the capacity is taken.
   Rules().FitDefaultEquipment = [] { PlayerShip[TShipRecord::CargoSystemModel] = 2; };
   const int type = 9;
+  // Over an earlier career's record the new one starts with no points, medals or missions.
+  using namespace TPlayerRecord;
+  const int startAtZero[] = {ExperiencePoints, SilverStar, GoldStar, MedalOfHonor, MissionsCompleted};
+  for (const int field : startAtZero) Player[field] = 5;
   Create(Choices(3, 4, type));
+  for (const int field : startAtZero) EXPECT_EQ(Player[field], 0) << "field " << field;
   EXPECT_EQ(PlayerShip[TShipRecord::System], 16);
   EXPECT_EQ(Player[TPlayerRecord::Faction], 3);
   EXPECT_EQ(Player[TPlayerRecord::Credits], 10000);
@@ -134,6 +139,9 @@ TEST_F(NewWorldTest, BlackWidowAndOrcaStartInPirateLivery) {
 }
 
 TEST_F(NewWorldTest, FactionsGoodsAndMarkets) {
+  // An earlier game's governors were talked to a short while ago.
+  for (int s = 1; s <= kSystemCount; ++s)
+    for (int l = 1; l <= kSlotCount; ++l) Locations[s][l][TLocationRecord::GovernorTalkCooldown] = 1000;
   Create(Choices(1, 1, 1));
   const char* names[6][3] = {{"Pirate", "Pirate", "CivilianLogo"},
                              {"Federation", "Federation", "FederationLogo"},
@@ -166,6 +174,9 @@ TEST_F(NewWorldTest, FactionsGoodsAndMarkets) {
       const bool market = loc[TLocationRecord::Visible] != 0 && loc[TLocationRecord::Kind] > 0;
       markets += market;
       EXPECT_EQ(loc[TLocationRecord::GovernorPopularity], market ? 40 : 0) << s << "/" << l;
+      if (market) {
+        EXPECT_EQ(loc[TLocationRecord::GovernorTalkCooldown], 0) << s << "/" << l;
+      }
       EXPECT_EQ(GoodPrices[s][l][3], market ? 600 : 0) << s << "/" << l;
       EXPECT_EQ(GoodStock[s][l][3], market ? 50 : 0) << s << "/" << l;
       EXPECT_EQ(GoodStock[s][l][40], market ? 50 : 0) << s << "/" << l;

@@ -194,7 +194,11 @@ TEST_F(GalaxyTest, PlacesAreFoundBySystemAndSlot) {
       EXPECT_EQ(place->slot, c.slot);
       EXPECT_STREQ(place->name, c.name) << c.system << "/" << c.slot;
     }
+    // The name the screens show for the place: empty where there is none.
+    EXPECT_EQ(LocationName(c.system, c.slot), c.name ? c.name : "") << c.system << "/" << c.slot;
   }
+  for (const auto& [system, name] : {std::pair{1, "Sol"}, {24, "Glenshire"}, {0, ""}, {25, ""}, {-1, ""}})
+    EXPECT_EQ(SystemName(system), name) << system;
 }
 
 // Every number of every system: the owner and security level, and a digest

@@ -273,6 +273,9 @@ TEST_F(ScenarioFileTest, ReadsTheToolsLineFeedFileCellByCell) {
       {kScenarioNumberLines - 1, "11"},
       {kScenarioNumberLines, "12"},
       {kScenarioNumberLines + 1, "first"},
+      // Texts of zeros, each a line of its own among the empty ones.
+      {kScenarioNumberLines + 5, "0"},
+      {kScenarioNumberLines + 6, "007 agents"},
       {kScenarioNumberLines + 200'001, longText},
       {kScenarioNumberLines + 200'002, "after the long one"},
       {kScenarioLineCount, "last"},
@@ -306,7 +309,7 @@ TEST_F(ScenarioFileTest, ReadsTheToolsLineFeedFileCellByCell) {
   EXPECT_EQ(numberAt(rowTen + 7), 0);
   EXPECT_EQ(StoryNumbers[2][3][4][5][6], 0);
   EXPECT_EQ(StoryNumbers[2][3][4][5][100], 0);
-  EXPECT_EQ(StoryTexts.FilledCount(), 4u);
+  EXPECT_EQ(StoryTexts.FilledCount(), 6u);
 
   // Short files of the same kind are refused with the lines they hold.
   const std::pair<std::size_t, std::string> shortFiles[] = {
