@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -303,10 +304,14 @@ class Cheats : public SettingsScreens {
   RuleCalls saved_;
 };
 
-TEST_F(Cheats, MoneySaturates) {
-  Player[TPlayerRecord::Credits] = 2'147'000'000;
-  CheatMoney();
-  EXPECT_EQ(Player[TPlayerRecord::Credits], 2'147'483'647);
+TEST_F(Cheats, MoneyAddsAMillionUpToTheTop) {
+  for (const auto& [before, after] : {std::pair<std::int32_t, std::int32_t>{5, 1'000'005},
+                                      {-2'000'000, -1'000'000},
+                                      {2'147'000'000, 2'147'483'647}}) {
+    Player[TPlayerRecord::Credits] = before;
+    CheatMoney();
+    EXPECT_EQ(Player[TPlayerRecord::Credits], after) << before;
+  }
 }
 
 TEST_F(Cheats, NextPromotionFillsTheLevelsExperience) {

@@ -236,7 +236,8 @@ def library_of(path):
 
 
 def run(cmd, **kw):
-    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **kw)
+    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
+                          **kw)
 
 
 class Scratch:
@@ -344,7 +345,7 @@ def run_tests(scratch, programs, jobs, timeout, env):
                 return
             e = dict(env, GTEST_TOTAL_SHARDS=str(total), GTEST_SHARD_INDEX=str(index))
             p = subprocess.Popen([binary, "--gtest_fail_fast", "--gtest_brief=1"], cwd=os.path.dirname(binary),
-                                 env=e, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                 env=e, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
                                  start_new_session=True)
             running[p.pid] = p
         try:
