@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -22,6 +23,24 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// While set, every blocking exclusive lock this program takes on a regular
+// file notes how many names the file had at that moment.
+std::vector<nlink_t>* noted_locks = nullptr;
+
+}  // namespace
+
+// Takes the place of the system's flock in this program, to note the locks.
+extern "C" int flock(int fd, int operation) noexcept {
+  using Flock = int (*)(int, int) noexcept;
+  static const Flock system_flock = reinterpret_cast<Flock>(::dlsym(RTLD_NEXT, "flock"));
+  struct stat st {};
+  if (noted_locks != nullptr && operation == LOCK_EX && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    noted_locks->push_back(st.st_nlink);
+  return system_flock(fd, operation);
+}
+
+namespace {
 
 class FileIo : public testing::Test {
  public:
@@ -148,6 +167,23 @@ TEST_F(FileIo, AFileOpenedAsDescriptorZeroReadsAndWritesWhole) {
   EXPECT_EQ(std::string(whole.bytes.begin(), whole.bytes.end()), "abcdef");
   EXPECT_EQ(written, std::nullopt);
   EXPECT_EQ(Contents(root_ / "out"), "ok");
+}
+
+// Where the folder makes nameless files, a write's new file is locked before
+// its name appears, so no other process ever finds it unlocked and takes it
+// for a killed write's leftover.
+TEST_F(FileIo, AWritesNewFileIsLockedBeforeItHasAName) {
+  const int probe = ::open(root_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (probe < 0) GTEST_SKIP() << "this folder makes no nameless files";
+  ::close(probe);
+  const fs::path target = Put("game.kvx", "old save");
+  std::vector<nlink_t> locks;
+  noted_locks = &locks;
+  const std::optional<std::string> written = WriteFileReplacing(target, std::vector<char>{'n', 'e', 'w'});
+  noted_locks = nullptr;
+  EXPECT_EQ(written, std::nullopt);
+  EXPECT_EQ(Contents(target), "new");
+  EXPECT_EQ(locks, std::vector<nlink_t>{0}) << "the names of the new file when it was locked";
 }
 
 KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not overlap
