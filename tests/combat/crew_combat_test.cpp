@@ -182,6 +182,22 @@ TEST_F(CrewCombat, TakingTheBridgeCapturesTheShipWithLootTowAndTheFamousPiratesR
   EXPECT_EQ(Record().calls, calls);
 }
 
+// A tow question closed without an answer takes neither choice, whatever the
+// question before it was answered: the ship in tow stays.
+TEST_F(CrewCombat, ATowQuestionClosedUnansweredKeepsTheShipInTow) {
+  Screens().ShowMessage2 = [](const std::string& topic, const std::string&, const std::string&, const std::string&,
+                              const std::string&) {
+    Record().calls.push_back("Message2 " + topic);
+    if (topic == "Keep enemy ship?") PictureQuestionResult = daFirst;
+  };
+  PlayerShip[TShipRecord::TowedShipType] = kShadowcat;
+  PlayerShip[TShipRecord::TowedShipFaction] = faPirates;
+  WinAtTheBridge();
+  EXPECT_TRUE(Record().Called("Message2 Replace?"));
+  EXPECT_EQ(PlayerShip[TShipRecord::TowedShipType], kShadowcat);
+  EXPECT_EQ(PlayerShip[TShipRecord::TowedShipFaction], faPirates);
+}
+
 // The bridge taken wins a silver star for a bigger ship of another faction
 // outside any situation, for a player of a faction; the flagship wins the
 // gold star once.

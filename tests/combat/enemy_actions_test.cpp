@@ -135,6 +135,17 @@ TEST_F(EnemyActions, EachActionPaysDoesAndTellsItsOwnWay) {
                 " pts. of damage.";
        },
        true},
+      {"guns held while the ShieldPlus device is on",
+       abFireGuns,
+       [] {
+         EnemyShip[TShipRecord::ShipType] = 5;  // Orion: ShieldPlus device, and guns
+         ActivateEnemyEffect(abShipSpecial);
+       },
+       {},
+       Fixed(0),
+       [] { return PlayerShip[TShipRecord::Shields] == 100; },
+       Line(""),
+       false},
       {"exploit needs the player stunned", abExploit, [] {}, {}, Fixed(0), Nothing, Line(""), false},
       {"exploit doubles",
        abExploit,

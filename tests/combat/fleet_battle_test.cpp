@@ -289,6 +289,19 @@ TEST_F(FleetBattleTest, EveryRowOfBothFleetTables) {
     EXPECT_EQ(FleetShape(PlayerBattleFleet, faFederation).substr(1), escorts[n]);
     EXPECT_EQ(PlayerBattleFleet[1][ShipType], kPatton);
   }
+  // The own empire's escorts fly pirate types, whose battleship is the picker's stand-in.
+  const std::int32_t playerFaction = Player[TPlayerRecord::Faction];
+  Player[TPlayerRecord::Faction] = faOwnEmpire;
+  for (int n = 0; n <= 10; ++n) {
+    SCOPED_TRACE("the own empire's, row " + std::to_string(n));
+    RandSeed(static_cast<std::uint64_t>(n) + 1);
+    {
+      const ScriptedDraws line{0};
+      SetupFleetBattle(n, faOuterRim, 0, 0);
+    }
+    EXPECT_EQ(FleetShape(PlayerBattleFleet, faOwnEmpire).substr(1), escorts[n]);
+  }
+  Player[TPlayerRecord::Faction] = playerFaction;
 
   const char* const enemies[11] = {"B..GGG....", "BCDD......", "BBD.......", "BBMM......", "BBB.......", "BBBMM.....",
                                    "BMMMMMM...", "BBMMMMM...", "BBMMMMM...", "BBBMMMM...", "BBBMMMM..."};
@@ -1136,6 +1149,49 @@ TEST_F(RaidTest, EachDefenceLevelFieldsItsFleet) {
       if (std::isupper(static_cast<unsigned char>(letter)) || letter == '.') letter = '-';
     EXPECT_EQ(standing, ships) << "a slot never held its own ship";
     EXPECT_EQ(missiles, expectedMissiles) << "a slot that may hold a missile never did";
+  }
+}
+
+// The defence's ship that may be a cruise missile is one on a draw below 30
+// out of 100: a mining planet's fourth, the last draw before the encounter.
+TEST_F(RaidTest, TheDefencesMissileComesOnADrawBelowThirty) {
+  static std::string shape;
+  static const ScriptedDraws* watching = nullptr;
+  static std::size_t beforeEncounter = 0;
+  const auto raid = [this](const ScriptedDraws& draws) {
+    TearDown();
+    SetUp();
+    Rec().onBattleScreen = [] { shape = FleetShape(EnemyBattleFleet, faOuterRim); };
+    Screens().PlayEncounterSound = [] { beforeEncounter = watching->Ranges().size(); };
+    Locations[3][2][TLocationRecord::Kind] = lkMining;
+    shape.clear();
+    watching = &draws;
+    RaidPlanet();
+    watching = nullptr;
+  };
+  std::vector<std::int32_t> ranges;
+  RandSeed(7);
+  {
+    const ScriptedDraws replay{};
+    raid(replay);
+    ranges = replay.Ranges();
+  }
+  ASSERT_GT(beforeEncounter, 0u);
+  ASSERT_EQ(ranges[beforeEncounter - 1], 100);
+  const std::size_t missileDraw = beforeEncounter - 1;
+  for (const auto& [draw, fourth] : {std::pair{29, 'M'}, std::pair{30, 'D'}}) {
+    SCOPED_TRACE(draw);
+    RandSeed(7);
+    std::vector<std::int32_t> values;
+    for (std::size_t k = 0; k < missileDraw; ++k) values.push_back(Random(ranges[k]));
+    values.push_back(draw);
+    {
+      const ScriptedDraws script(values);
+      raid(script);
+      EXPECT_EQ(beforeEncounter, missileDraw + 1);
+    }
+    ASSERT_EQ(shape.size(), static_cast<std::size_t>(kFleetSlotCount));
+    EXPECT_EQ(shape.substr(0, 4), std::string("TCD") + fourth);
   }
 }
 

@@ -719,18 +719,22 @@ TEST_F(MissionPlayTest, TheWantedShipsEndsComeThroughTheRuleCalls) {
   for (const Case& c :
        {Case{mtBounty, false, "Mission completed!", 7'000}, Case{mtAbduction, false, "Mission failed!", 0},
         Case{mtAbduction, true, "Mission completed!", 7'000}}) {
-    SCOPED_TRACE(testing::Message() << "type " << c.type << (c.boarded ? ", boarded" : ", destroyed"));
-    SetUp();
-    CurrentMission = Offer(1, c.type, 7'000, 5, WarshipOfClass(2), 0);
-    RadarContacts[3][TRadarContact::MissionTarget] = 1;
-    Rec() = Record{};
-    CallRule(c.boarded ? Rules().MissionShipBoarded : Rules().MissionShipDestroyed, std::int32_t{3});
-    EXPECT_EQ(CurrentMission[Active], 0);
-    ASSERT_FALSE(Topics().empty());
-    EXPECT_EQ(Topics().front(), c.topic);
-    EXPECT_EQ(Credits(), c.credits);
-    const std::vector<std::string>& calls = Rec().calls;
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "hide mission window"), calls.end()) << "the window closes";
+    // The wanted ship may stand on any slot of the radar, its first and last too.
+    for (const std::int32_t contact : {1, 3, kRadarContactCount}) {
+      SCOPED_TRACE(testing::Message() << "type " << c.type << (c.boarded ? ", boarded" : ", destroyed")
+                                      << ", radar slot " << contact);
+      SetUp();
+      CurrentMission = Offer(1, c.type, 7'000, 5, WarshipOfClass(2), 0);
+      RadarContacts[static_cast<std::size_t>(contact)][TRadarContact::MissionTarget] = 1;
+      Rec() = Record{};
+      CallRule(c.boarded ? Rules().MissionShipBoarded : Rules().MissionShipDestroyed, contact);
+      EXPECT_EQ(CurrentMission[Active], 0);
+      ASSERT_FALSE(Topics().empty());
+      EXPECT_EQ(Topics().front(), c.topic);
+      EXPECT_EQ(Credits(), c.credits);
+      const std::vector<std::string>& calls = Rec().calls;
+      EXPECT_NE(std::find(calls.begin(), calls.end(), "hide mission window"), calls.end()) << "the window closes";
+    }
   }
 }
 

@@ -63,6 +63,13 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
        },
        false},
       {"the wormhole hidden", [] { Locations[4][9][TLocationRecord::Visible] = 0; }, false},
+      {"only the last system's wormhole looks into it",
+       [] {
+         Locations[4][9][TLocationRecord::Visible] = 0;
+         MakeSystem(kSystemCount, 1);
+         MakeWormhole(kSystemCount, 9, 1);
+       },
+       true},
       {"only a system of another faction looks into it",
        [] {
          MakeSystem(4, 1);

@@ -347,8 +347,10 @@ TEST_F(StoryEngine, ConditionsOfTheHoldAdmitTheStepOrItsAlternative) {
 TEST_F(StoryEngine, AFullHoldMeansThreeUnitsOfSpaceOrLess) {
   MakeStep(1, stLanding)[TStoryStep::Condition] = scHoldFull;
   CargoHold[1] = 46;  // 4 free
+  CargoHold[0] = 10;  // the hold's field 0 holds no goods
   Play(1, {1});
   EXPECT_TRUE(Rec().dialogs.empty());
+  CargoHold[0] = 0;
   CargoHold[1] = 47;  // 3 free
   Play(1, {1});
   EXPECT_EQ(Rec().dialogs.size(), 1u);
@@ -549,6 +551,18 @@ TEST_F(StoryEngine, AChainPlaysInOneCallAndTheDayPassesOnceAfterIt) {
   EXPECT_EQ(Rec().dialogs.size(), 3u);
   EXPECT_EQ(State()[TStoryStateRecord::NextStep], 4);
   EXPECT_EQ(State()[TStoryStateRecord::LastStep], 3);
+  EXPECT_EQ(Rec().days, 1);
+}
+
+// A story's title row (step 0) is no step: numbers a scenario file puts there
+// never chain into it, and the day still passes after the step played.
+TEST_F(StoryEngine, TheTitleRowIsNoStepToChainInto) {
+  Step(0)[TStoryStep::Trigger] = stChained;
+  MakeStep(1, stExplore);  // names no next step, and the story has none yet
+  StoryState[kS][kL][TStoryStateRecord::NextStep] = 0;
+  Play(1, {1, 1});
+  EXPECT_EQ(Rec().dialogs.size(), 1u);
+  EXPECT_EQ(State()[TStoryStateRecord::NextStep], 0);
   EXPECT_EQ(Rec().days, 1);
 }
 

@@ -400,7 +400,16 @@ TEST_F(FlightTest, TheTutorialTourMovesOnAtItsTargets) {
     ASSERT_TRUE(StartFlight(c.slot, c.system));
     EXPECT_EQ(Steps(), c.hooks) << c.system << "/" << c.step << "/" << c.slot;
   }
+  // With the tutorial off, a step left standing moves nothing on arrival.
   TutorialActive = 0;
+  for (const Case& c : cases) {
+    Steps().clear();
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = 2;
+    TutorialStep = c.step;
+    ASSERT_TRUE(StartFlight(c.slot, c.system));
+    EXPECT_TRUE(Steps().empty()) << "tutorial off: " << c.system << "/" << c.step << "/" << c.slot;
+  }
   TutorialStep = 0;
 }
 

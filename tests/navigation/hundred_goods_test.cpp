@@ -5,6 +5,7 @@
 
 #include "market_fixture.h"
 #include "navigation/prices.h"
+#include "state/random.h"
 
 namespace {
 
@@ -37,6 +38,24 @@ TEST_F(MarketTest, AMarketOfAllAHundredGoodsKeepsEveryPriceAndStockInBounds) {
       }
     }
   EXPECT_GT(markets, 60);
+}
+
+// A story's lasting price outcome reaches the last good of the list too.
+TEST_F(MarketTest, AStoryOutcomeMovesThePriceOfTheHundredthGood) {
+  constexpr int kGoods = 100;
+  std::int32_t price[2] = {};
+  for (const bool story : {false, true}) {
+    SetUp();
+    MakeSystem(1, faFederation, 3, "Sol");
+    MakeLocation(1, 2, lkAgricultural, faFederation);
+    for (int g = kGoodCount + 1; g <= kGoods; ++g) GoodBasePrices[g] = 1'000;
+    if (story) AnsweredStory(1, 2, 1, soPriceDown80, soNone, kGoods);
+    RandSeed(5);
+    RecomputePrices();
+    price[story ? 1 : 0] = SystemGoodPrices[1][kGoods];
+  }
+  EXPECT_GT(price[0], 1'000);  // an isolated system's
+  EXPECT_LT(price[1], price[0] / 2) << "down 80 %, as the day's drift allows";
 }
 
 }  // namespace

@@ -131,6 +131,19 @@ TEST_F(PatrolScanTest, ThePoliceWarshipFallsBackToARealWarship) {
   EXPECT_EQ(draws.Remaining(), 0u);
 }
 
+// The stand-in is a warship of the class asked where the power flies one,
+// else of the nearest class that has one.
+TEST_F(PatrolScanTest, AStandInIsAWarshipOfTheClassAskedOrTheNearest) {
+  for (const std::int32_t faction : {faFederation, faOuterRim, faCoalition, faSyndicate, faPirates, faOwnEmpire})
+    for (std::int32_t size = 1; size <= 5; ++size) {
+      SCOPED_TRACE(testing::Message() << "faction " << faction << ", class " << size);
+      const std::int32_t type = StandInWarship(size, faction);
+      EXPECT_EQ(GetShipProperty(type, spRole), 1);
+      const bool noBattleship = size == 5 && (faction == faPirates || faction == faOwnEmpire);
+      EXPECT_EQ(GetShipClass(type), noBattleship ? 4 : size);
+    }
+}
+
 class MutinyTest : public PatrolScanTest {
  protected:
   void SetUp() override {

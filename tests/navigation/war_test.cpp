@@ -184,6 +184,23 @@ TEST_F(WarTest, ThePlayersEmpireCapturesASystemAndSeatsItsGovernorInSlotTwo) {
   EXPECT_EQ(Record().optionRefreshes, 1);
 }
 
+// A system the player's empire takes gets its fleet and population by its
+// security level: up to 3, 4, and 5 or more.
+TEST_F(WarTest, AnOwnEmpireSystemsFleetAndPopulationByItsSecurityLevel) {
+  struct Case {
+    std::int32_t level, fleet, population;
+  } cases[] = {{1, 1, 1'000'000}, {3, 1, 1'000'000}, {4, 2, 2'500'000}, {5, 3, 5'000'000}, {6, 3, 5'000'000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    auto& row = StarSystems[2];
+    row[TStarSystemRecord::SecurityLevel] = c.level;
+    SetUpOwnEmpireSystem(2);
+    EXPECT_EQ(row[TStarSystemRecord::OwnFleetSize], c.fleet);
+    EXPECT_EQ(row[TStarSystemRecord::Population], c.population);
+    EXPECT_EQ(row[TStarSystemRecord::Treasury], 3 * GetTaxIncome(c.level, 3, c.population));
+  }
+}
+
 TEST_F(WarTest, EqualScoresAtTheEndRepelTheInvasion) {
   OnlyFactions({faFederation, faOuterRim});
   Player[TPlayerRecord::Faction] = faOuterRim;

@@ -44,6 +44,7 @@ void FillEverything() {
   StoryTexts.SetText(24, 10, 10, 11, 10, "The end");
   StoryState[0][0].fill(7);
   LocationTexts[24][10][4] = "Spice";
+  LocationTexts[0][0][10] = "The last text a game stores";
   SystemTexts[1][2] = "A system.";
   GoodNames[18] = "*Stolen data";
   GameDay = 999;
@@ -96,6 +97,7 @@ TEST(ClearGameState, EmptiesEveryStoredRangeAndStartsAtDayOne) {
   EXPECT_EQ(StoryTexts.Text(24, 10, 10, 11, 10), "");
   EXPECT_EQ(NewsHeadlines[20], "");
   EXPECT_EQ(LocationTexts[24][10][4], "");
+  EXPECT_EQ(LocationTexts[0][0][10], "");
   EXPECT_EQ(SystemTexts[1][2], "");
   EXPECT_EQ(GoodNames[18], "");
   EXPECT_EQ(FactionTexts[5][5], "");

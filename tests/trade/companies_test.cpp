@@ -107,6 +107,13 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   unclassified[TLocationRecord::Visible] = 1;
   unclassified[TLocationRecord::OwnedByPlayer] = 1;
   unclassified[TLocationRecord::CompanyLevel] = 1;
+  // A farm found but owned by nobody keeps no week and pays nothing.
+  TDataRow& unowned = Locations[kHome][7];
+  unowned[TLocationRecord::Kind] = Company()[TLocationRecord::Kind];
+  unowned[TLocationRecord::Visible] = 1;
+  unowned[TLocationRecord::OwnedByPlayer] = 0;
+  unowned[TLocationRecord::CompanyLevel] = 1;
+  unowned[TLocationRecord::Balance] = 25'000;
   Company()[TLocationRecord::WeekDayCounter] = 0;
   for (int day = 1; day <= 6; ++day) {
     RunWeeklyCompanyProduction();
@@ -120,6 +127,8 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   EXPECT_EQ(Locations[kHome][kHideout][TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::Balance], 0);
+  EXPECT_EQ(unowned[TLocationRecord::WeekDayCounter], 0);
+  EXPECT_EQ(unowned[TLocationRecord::Balance], 25'000);
 }
 
 // A farm at level 5 needs 30 Robotics a week, makes 250 Rare pets and costs
