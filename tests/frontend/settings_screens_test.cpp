@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
+#include "audio/music.h"
+#include "audio/ogg_channels.h"
 #include "combat/screens/ship_combat_screen.h"
 #include "frontend/backdrop.h"
 #include "frontend/cheat_screen.h"
@@ -24,7 +30,9 @@
 #include "frontend/start_menu.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/story_tier.h"
+#include "platform/ui_thread.h"
 #include "platform/web_address.h"
+#include "state/data_folder.h"
 #include "state/game_state.h"
 #include "state/general_data.h"
 #include "state/rule_calls.h"
@@ -32,6 +40,8 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "state/story_texts.h"
+#include "tests/audio/recording_wave_out.h"
+#include "tests/audio/test_folder.h"
 #include "trade/screens/shipyard_screen.h"
 #include "ui/testing/input.h"
 #include "ui/testing/modal_script.h"
@@ -273,6 +283,35 @@ TEST_F(SettingsScreens, EachRowFlipsItsOwnSettingAndShowsItInItsOwnPicture) {
   backdropForm->MusicTimer.SetEnabled(timerWasOn);
 }
 
+// Music switched off stops what plays at once, not at the end of the piece.
+TEST(GameOptionsMusic, SwitchedOffItFallsSilentAtOnce) {
+  ASSERT_FALSE(AssetFolder().empty()) << "KV_ASSET_DIR names the folder of the generated music";
+  const std::filesystem::path folder = DataFolder();
+  const std::uint8_t musicOn = MusicOn;
+  RecordingWaveOut system;
+  SetDataFolder(AssetFolder());
+  MusicOn = 1;
+  MusicIntroPlayed = 0;
+  MusicTick();
+  // The decoder's first buffers arrive as notices, through Qt's queue once the game's application runs.
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       OggChannelWaitsToStart(2) && std::chrono::steady_clock::now() < end;) {
+    QCoreApplication::processEvents();
+    RunPostedUiTasks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(OggChannelWaitsToStart(2));
+  ASSERT_NE(ChannelWaveOuts[2], nullptr) << "the intro plays";
+  FlipGameOption(kOptionMusic);
+  EXPECT_EQ(MusicOn, 0);
+  EXPECT_EQ(ChannelWaveOuts[2], nullptr);
+  EXPECT_TRUE(system.devices.empty());
+  for (int c = 1; c <= kOggChannelCount; ++c) FreeOggChannel(c);
+  MusicIntroPlayed = 0;
+  MusicOn = musicOn;
+  SetDataFolder(folder);
+}
+
 TEST(WebAddress, OnlyPlainHttpsAddressesOpen) {
   EXPECT_TRUE(IsOpenableWebAddress(kWebsiteAddress));
   for (const char* address : {"http://kestrovan5.example.net/", "file:///etc/passwd", "https://", "javascript:x",
@@ -438,7 +477,9 @@ TEST_F(Cheats, FastStartRaisesAPlayerBelowItsFloor) {
     EXPECT_FALSE(viewOnly) << "a choice, not a look";
     ++choices;
   };
-  for (const Case& c : {Case{1, 1, 1, 3, 7, 2}, Case{3, 2, 5, 6, 15, 4}, Case{2, 0, 12, 5, 13, 5}}) {
+  // A player already at the floor keeps level and rank, and still picks the skills of the ranks between.
+  for (const Case& c :
+       {Case{1, 1, 1, 3, 7, 2}, Case{3, 2, 5, 6, 15, 4}, Case{2, 0, 12, 5, 13, 5}, Case{2, 3, 13, 3, 13, 2}}) {
     SCOPED_TRACE(c.row * 10 + c.rank);
     ClearGameState();
     choices = 0;
