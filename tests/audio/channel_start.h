@@ -9,10 +9,13 @@
 #include "platform/ui_thread.h"
 
 // Runs the built-in queue's notices until the channel no longer waits to
-// start (for at most 5 s); answers whether it stopped waiting.
-inline bool RunUntilStarted(int channel) {
+// start (for at most 5 s); answers whether it stopped waiting. Where an
+// application's event loop takes the notices instead (Qt's, once the game's
+// application runs), `runEvents` runs that loop's too.
+inline bool RunUntilStarted(int channel, void (*runEvents)() = nullptr) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   for (;;) {
+    if (runEvents) runEvents();
     RunPostedUiTasks();
     if (!OggChannelWaitsToStart(channel)) return true;
     if (std::chrono::steady_clock::now() > end) return false;

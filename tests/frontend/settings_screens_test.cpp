@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,7 +28,6 @@
 #include "frontend/start_menu.h"
 #include "navigation/screens/navigation_screen.h"
 #include "navigation/story_tier.h"
-#include "platform/ui_thread.h"
 #include "platform/web_address.h"
 #include "state/data_folder.h"
 #include "state/game_state.h"
@@ -40,6 +37,7 @@
 #include "state/screen_calls.h"
 #include "state/ship_types.h"
 #include "state/story_texts.h"
+#include "tests/audio/channel_start.h"
 #include "tests/audio/recording_wave_out.h"
 #include "tests/audio/test_folder.h"
 #include "trade/screens/shipyard_screen.h"
@@ -294,13 +292,7 @@ TEST(GameOptionsMusic, SwitchedOffItFallsSilentAtOnce) {
   MusicIntroPlayed = 0;
   MusicTick();
   // The decoder's first buffers arrive as notices, through Qt's queue once the game's application runs.
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-       OggChannelWaitsToStart(2) && std::chrono::steady_clock::now() < end;) {
-    QCoreApplication::processEvents();
-    RunPostedUiTasks();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ASSERT_FALSE(OggChannelWaitsToStart(2));
+  ASSERT_TRUE(RunUntilStarted(2, [] { QCoreApplication::processEvents(); }));
   ASSERT_NE(ChannelWaveOuts[2], nullptr) << "the intro plays";
   FlipGameOption(kOptionMusic);
   EXPECT_EQ(MusicOn, 0);
