@@ -279,27 +279,20 @@ TEST_F(FleetBattleTest, EveryRowOfBothFleetTables) {
   // Slots 2 to 10; slot 1 is the flagship.
   const char* const escorts[11] = {"CFF......", "DFF......", "DDD......", "CCDD.....", "CCDD.....", "BCD......",
                                    "BDDDD....", "CCCCC....", "BCCCC....", "BBCC.....", "BBB......"};
-  for (int n = 0; n <= 10; ++n) {
-    SCOPED_TRACE(n);
-    RandSeed(static_cast<std::uint64_t>(n) + 1);
-    {
-      const ScriptedDraws line{0};
-      SetupFleetBattle(n, faOuterRim, 0, 0);
-    }
-    EXPECT_EQ(FleetShape(PlayerBattleFleet, faFederation).substr(1), escorts[n]);
-    EXPECT_EQ(PlayerBattleFleet[1][ShipType], kPatton);
-  }
   // The own empire's escorts fly pirate types, whose battleship is the picker's stand-in.
   const std::int32_t playerFaction = Player[TPlayerRecord::Faction];
-  Player[TPlayerRecord::Faction] = faOwnEmpire;
-  for (int n = 0; n <= 10; ++n) {
-    SCOPED_TRACE("the own empire's, row " + std::to_string(n));
-    RandSeed(static_cast<std::uint64_t>(n) + 1);
-    {
-      const ScriptedDraws line{0};
-      SetupFleetBattle(n, faOuterRim, 0, 0);
+  for (const std::int32_t faction : {playerFaction, faOwnEmpire}) {
+    Player[TPlayerRecord::Faction] = faction;
+    for (int n = 0; n <= 10; ++n) {
+      SCOPED_TRACE("faction " + std::to_string(faction) + ", row " + std::to_string(n));
+      RandSeed(static_cast<std::uint64_t>(n) + 1);
+      {
+        const ScriptedDraws line{0};
+        SetupFleetBattle(n, faOuterRim, 0, 0);
+      }
+      EXPECT_EQ(FleetShape(PlayerBattleFleet, faction).substr(1), escorts[n]);
+      EXPECT_EQ(PlayerBattleFleet[1][ShipType], kPatton);
     }
-    EXPECT_EQ(FleetShape(PlayerBattleFleet, faOwnEmpire).substr(1), escorts[n]);
   }
   Player[TPlayerRecord::Faction] = playerFaction;
 
