@@ -326,25 +326,31 @@ def list_cases(binary, cwd):
     return cases
 
 
-def run_tests(scratch, programs, jobs, timeout, env):
+def run_tests(scratch, programs, jobs, timeout, env, only=None):
     """Runs the programs split in shards over the jobs; the first failing
     test's name, "timeout" or None when every test passed. The first failure
-    ends the shards still running."""
+    ends the shards still running. With only (program name -> test names),
+    runs just those tests, one process a program."""
     shards = []
     for name, path in programs:
+        if only is not None:
+            if name in only:
+                shards.append((name, os.path.join(scratch.build, path), 0, 1, ":".join(only[name])))
+            continue
         for i in range(jobs):
-            shards.append((name, os.path.join(scratch.build, path), i, jobs))
+            shards.append((name, os.path.join(scratch.build, path), i, jobs, None))
     failed = []
     running = {}
     lock = threading.Lock()
 
     def one(shard):
-        name, binary, index, total = shard
+        name, binary, index, total, tests = shard
         with lock:
             if failed:
                 return
             e = dict(env, GTEST_TOTAL_SHARDS=str(total), GTEST_SHARD_INDEX=str(index))
-            p = subprocess.Popen([binary, "--gtest_fail_fast", "--gtest_brief=1"], cwd=os.path.dirname(binary),
+            p = subprocess.Popen([binary, "--gtest_fail_fast", "--gtest_brief=1"] +
+                                 (["--gtest_filter=" + tests] if tests else []), cwd=os.path.dirname(binary),
                                  env=e, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace",
                                  start_new_session=True)
             running[p.pid] = p
@@ -371,6 +377,21 @@ def run_tests(scratch, programs, jobs, timeout, env):
     with ThreadPoolExecutor(max_workers=jobs) as pool:
         list(pool.map(one, shards))
     return failed[0] if failed else None
+
+
+def likely_catchers(done, path, limit=12):
+    """The tests that caught the most slips of the file so far, by program:
+    run first, they end most slips in a second rather than a whole program's
+    run."""
+    counts = {}
+    for d in done.values():
+        words = d["result"].split(" ")
+        if d["file"] == path and words[:2] == ["caught", "by"] and len(words) == 4 and "." in words[3]:
+            counts[(words[2], words[3])] = counts.get((words[2], words[3]), 0) + 1
+    out = {}
+    for program, test in sorted(counts, key=lambda k: (-counts[k], k))[:limit]:
+        out.setdefault(program, []).append(test)
+    return out
 
 
 def kill(p):
@@ -506,7 +527,12 @@ def main():
                 if not ok:
                     result = "does not build"
                     break
-                caught = run_tests(scratch, stage, args.jobs, args.timeout, env)
+                caught = None
+                likely = likely_catchers(done, m["file"])
+                if any(name in likely for name, _ in stage):
+                    caught = run_tests(scratch, stage, args.jobs, args.timeout, env, only=likely)
+                if not caught:
+                    caught = run_tests(scratch, stage, args.jobs, args.timeout, env)
                 if caught:
                     result = "caught by " + caught
                     break
