@@ -405,6 +405,7 @@ TEST_F(Tutorial, TheTourStepsSetTheSuppliesPricesOnlyInTheTourSystems) {
 
   // Elsewhere nothing is set, and step 6 points at nothing.
   PlayerShip[TShipRecord::System] = 7;
+  PlayerShip[TShipRecord::Location] = 2;
   GoodPrices[7][2][1] = 90;
   LocationPricesKnown.fill(0);
   At(5);
@@ -562,6 +563,9 @@ TEST_F(Tutorial, ThePanelsButtonsAreFoundAndPressedThroughTheAccessibilityTree) 
 TEST_F(Tutorial, TheStepsAreTheTablesOwn) {
   for (const std::int32_t step : {-11, 1, 20, 22, 28, 32, 38}) EXPECT_TRUE(IsTutorialStep(step)) << step;
   for (const std::int32_t step : {-12, -10, 0, 21, 29, 31, 39}) EXPECT_FALSE(IsTutorialStep(step)) << step;
+  // The table lays out those steps and no other.
+  for (std::int32_t step = -13; step <= 40; ++step)
+    EXPECT_EQ(TutorialStepLayout(step).known, IsTutorialStep(step)) << step;
 }
 
 // The trade window a step keeps open stays where it is while it is clear of
@@ -662,6 +666,34 @@ TEST_F(Tutorial, AWindowMakesWayForEveryEdgeOfALocationsArrow) {
   missionWindow->Hide();
 }
 
+// With two clear places as near as each other, one beside the step's panel and
+// one beside the arrow, the window takes the one on the left.
+TEST_F(Tutorial, AWindowWithTwoPlacesAsNearTakesTheLeftOne) {
+  InSystemOne();
+  ui::MainWindow().resize(1280, 1024);  // room right of the arrow
+  missionWindow->Show();
+  QWidget& outer = missionWindow->Outer();
+  const QPoint origin = navigationScreen->mapTo(&ui::MainWindow(), QPoint(0, 0));
+  const int top = std::max((navigationScreen->ClientHeight() - outer.height()) / 2, -origin.y());
+  const int w = outer.width();
+  constexpr int kRoom = 50 + ui::TutorialArrow::kWidth;
+  const int besidePanel = 16 + ui::TutorialMessagePanels::kWidth + 8;
+  // The arrow's picture just right of the window beside the panel; left of
+  // the picture the window would stand farther off, by less than the gap.
+  int mapX = besidePanel + w;
+  if ((besidePanel + mapX + kRoom + 8) % 2 != 0) ++mapX;
+  const int besideArrow = mapX + kRoom + 8;
+  const int between = (besidePanel + besideArrow) / 2;
+  ASSERT_LE(besideArrow + w, ui::MainWindow().width() - origin.x());
+  Locations[1][1][TLocationRecord::MapX] = mapX;
+  Locations[1][1][TLocationRecord::MapY] = top + 10;
+  outer.move(origin.x() + between, origin.y() + top);
+  At(12);
+  EXPECT_EQ(outer.x() - origin.x(), besidePanel);
+  missionWindow->Hide();
+  ui::MainWindow().resize(1024, 768);
+}
+
 // The first profit (step 8) rings the reward sound, the end the jingle;
 // their neighbours neither. The trade steps keep the trade panel up to date.
 TEST_F(Tutorial, TheFirstProfitAndTheEndAloneSoundTheirRewards) {
@@ -693,6 +725,20 @@ TEST_F(Tutorial, TheSellingStepsPanelGivesWayToTheToursTarget) {
     for (const std::int32_t step : {tsSellAll, tsCloseTrade})
       EXPECT_EQ(TutorialStepLayout(step).left, left) << "system " << system << ", step " << step;
   }
+}
+
+// A question that closes with no answer is no yes, whatever an earlier
+// question was answered: the tutorial goes on at its step.
+TEST_F(Tutorial, ItsCancelWithTheQuestionUnansweredGoesOn) {
+  const auto asking = Screens().ShowMessage4;
+  Screens().ShowMessage4 = [](const std::string&, const std::string&) {};
+  At(23);
+  YesNoQuestionResult = daYes;
+  Click(navigationScreen->TutorialMessage_Cancel);
+  Screens().ShowMessage4 = asking;
+  EXPECT_EQ(TutorialActive, 1);
+  EXPECT_EQ(TutorialStep, 23);
+  EXPECT_EQ(ShownParts(), (std::vector<std::string>{"navigation panel", "NavigationScreen.TutorialClick_Panel"}));
 }
 
 TEST_F(Tutorial, TheLastStepPlaysTheJingleAndItsCancelStopsWithoutAsking) {
