@@ -132,7 +132,17 @@ TEST(DressUniform, WingsByCount) {
   EXPECT_EQ(Where(two.wingsRight), (At{136, 152}));
   const DressUniform three = ComposeDressUniform(Make({.wings = 3}));
   EXPECT_EQ(Where(three.wingsLeft), (At{64, 152}));
+  EXPECT_EQ(Where(three.wingsMiddle), (At{112, 152}));
   EXPECT_EQ(Where(three.wingsRight), (At{160, 152}));
+  // A captain still wears them; the command uniform from rank 7 has none.
+  for (const int rank : {6, 7, 8}) {
+    SCOPED_TRACE(rank);
+    const DressUniform u = ComposeDressUniform(Make({.wings = 3, .rank = rank}));
+    const Shown shown = rank <= 6 ? Shown::Yes : Shown::No;
+    EXPECT_EQ(u.wingsLeft.shown, shown);
+    EXPECT_EQ(u.wingsMiddle.shown, shown);
+    EXPECT_EQ(u.wingsRight.shown, shown);
+  }
 }
 
 TEST(DressUniform, RibbonRowsAndTheMedalsBelowThem) {
