@@ -168,24 +168,12 @@ TEST_F(Retirement, RankRibbonsAndMedalsGiveTheBonusWithinItsLimits) {
   struct Case {
     std::int32_t rank, ribbons, silver, gold, honor, bonus;
   };
+  // The lowest ranks and a rank out of the table start at -25: ribbons lift them from there.
   const Case cases[] = {
-      {8, 12, 1, 1, 1, 60},
-      {8, 50, 0, 0, 0, 65},
-      {1, 0, 0, 0, 0, -25},
-      {0, 0, 0, 0, 0, -25},
-      {2, 0, 0, 0, 0, -24},
-      {5, 3, 1, 0, 0, 0},
-      {6, 0, 0, 0, 0, 0},
-      {7, 0, 0, 1, 0, 18},
-      {9, 0, 0, 0, 0, -25},
-      {3, -40, 0, 0, 0, -25},
-      {3, 0, 0, 0, 0, -21},
-      {4, 2, 0, 0, 0, -13},
-      // The lowest ranks and a rank out of the table start at -25: ribbons lift them from there.
-      {0, 3, 0, 0, 0, -22},
-      {1, 4, 0, 0, 0, -21},
-      {9, 3, 0, 0, 0, -22},
-      {-1, 2, 0, 0, 0, -23},
+      {8, 12, 1, 1, 1, 60}, {8, 50, 0, 0, 0, 65},   {1, 0, 0, 0, 0, -25}, {0, 0, 0, 0, 0, -25},
+      {2, 0, 0, 0, 0, -24}, {5, 3, 1, 0, 0, 0},     {6, 0, 0, 0, 0, 0},   {7, 0, 0, 1, 0, 18},
+      {9, 0, 0, 0, 0, -25}, {3, -40, 0, 0, 0, -25}, {3, 0, 0, 0, 0, -21}, {4, 2, 0, 0, 0, -13},
+      {0, 3, 0, 0, 0, -22}, {1, 4, 0, 0, 0, -21},   {9, 3, 0, 0, 0, -22}, {-1, 2, 0, 0, 0, -23},
   };
   for (const Case& c : cases) {
     Player[Rank] = c.rank;
