@@ -35,6 +35,10 @@ TEST_F(AbilityBarTest, AnAbilityAlreadyOnTheBarIsNotAddedTwice) {
   EXPECT_EQ(AddAbilityToBar(abFlee), 5);
   EXPECT_EQ(AddAbilityToBar(abTaunt), 6);
   EXPECT_EQ(AddAbilityToBar(abAce), 8);  // slot 7 is taken
+  // So does the last learned slot, with free places before it.
+  AbilityBar[19] = abSecurity;
+  EXPECT_EQ(AddAbilityToBar(abSecurity), 0);
+  EXPECT_EQ(AbilityBar[9], 0);
 }
 
 TEST_F(AbilityBarTest, TheFixedSlotsDoNotCount) {

@@ -56,7 +56,10 @@ TEST(DressUniform, NewFactionMemberWearsEnsignWingsAndThreeRibbons) {
   EXPECT_EQ(Where(u.wingsMiddle), (At{112, 152}));
   EXPECT_EQ(u.wingsMiddle.picture, "Fed-Pilotwings.jpg");
   EXPECT_EQ(ShownRibbons(u), (std::vector<At>{{83, 176}, {120, 176}, {157, 176}}));
-  EXPECT_EQ(u.ribbons[12].picture, "Fed-ribbon12.jpg");
+  for (int n = 1; n <= kUniformRibbons; ++n) EXPECT_EQ(u.ribbons[n].picture, "Fed-ribbon" + std::to_string(n) + ".jpg");
+  EXPECT_EQ(u.silverStar.picture, "Fed-Medal-SilverStar.jpg");
+  EXPECT_EQ(u.goldStar.picture, "Fed-Medal-GoldStar.jpg");
+  EXPECT_EQ(u.honor.picture, "Fed-MedalofHonor.jpg");
   EXPECT_FALSE(IsShown(u.silverStar));
   EXPECT_FALSE(IsShown(u.goldStar));
   EXPECT_FALSE(IsShown(u.honor));
@@ -90,6 +93,7 @@ TEST(DressUniform, InsigniaByFactionAndRank) {
     EXPECT_EQ(IsShown(u.shoulder), c.shown);
     EXPECT_EQ(IsShown(u.collar), c.shown);
     EXPECT_EQ(u.awardPlace.picture, c.awardPlace);
+    EXPECT_EQ(IsShown(u.awardPlace), *c.awardPlace != '\0');
   }
 }
 
@@ -107,8 +111,13 @@ TEST(DressUniform, TopRankWearsTheCommandUniformAndTheAwardBar) {
   EXPECT_EQ(Where(u.honor), (At{253, 12}));
   EXPECT_TRUE(IsShown(u.silverStar));
   EXPECT_FALSE(IsShown(u.goldStar));
-  // The rank above wears the command uniform too.
-  EXPECT_EQ(ComposeDressUniform(Make({.faction = 1, .rank = 8})).uniform, "Uni-Fed-blank-com.jpg");
+  // The rank above wears the command uniform too, every medal on the award bar.
+  const DressUniform top = ComposeDressUniform(Make({.faction = 1, .silver = 1, .gold = 1, .honor = 1, .rank = 8}));
+  EXPECT_EQ(top.uniform, "Uni-Fed-blank-com.jpg");
+  EXPECT_TRUE(IsShown(top.silverStar) && IsShown(top.goldStar) && IsShown(top.honor));
+  EXPECT_EQ(Where(top.silverStar), (At{182, 19}));
+  EXPECT_EQ(Where(top.goldStar), (At{216, 19}));
+  EXPECT_EQ(Where(top.honor), (At{253, 12}));
 }
 
 TEST(DressUniform, WingsByCount) {
@@ -132,7 +141,17 @@ TEST(DressUniform, WingsByCount) {
   EXPECT_EQ(Where(two.wingsRight), (At{136, 152}));
   const DressUniform three = ComposeDressUniform(Make({.wings = 3}));
   EXPECT_EQ(Where(three.wingsLeft), (At{64, 152}));
+  EXPECT_EQ(Where(three.wingsMiddle), (At{112, 152}));
   EXPECT_EQ(Where(three.wingsRight), (At{160, 152}));
+  // A captain still wears them; the command uniform from rank 7 has none.
+  for (const int rank : {6, 7, 8}) {
+    SCOPED_TRACE(rank);
+    const DressUniform u = ComposeDressUniform(Make({.wings = 3, .rank = rank}));
+    const Shown shown = rank <= 6 ? Shown::Yes : Shown::No;
+    EXPECT_EQ(u.wingsLeft.shown, shown);
+    EXPECT_EQ(u.wingsMiddle.shown, shown);
+    EXPECT_EQ(u.wingsRight.shown, shown);
+  }
 }
 
 TEST(DressUniform, RibbonRowsAndTheMedalsBelowThem) {
@@ -197,8 +216,8 @@ TEST(DressUniform, CiviliansWearTheirStandingAndOnlyTheirOwnMedals) {
     int faction, gender, rank;
     const char* uniform;
   } cases[] = {
-      {0, 2, 8, "Uni-Ind-blank-fem-08.jpg"}, {0, 1, 1, "Uni-Ind-blank-01.jpg"},   {0, 1, 0, "Uni-Ind-blank-01.jpg"},
-      {5, 1, 10, "Uni-Ind-blank-10.jpg"},    {5, 2, 11, "Uni-Ind-blank-fem.jpg"},
+      {0, 2, 8, "Uni-Ind-blank-fem-08.jpg"}, {0, 1, 1, "Uni-Ind-blank-01.jpg"},  {0, 1, 0, "Uni-Ind-blank-01.jpg"},
+      {5, 1, 9, "Uni-Ind-blank-09.jpg"},     {5, 1, 10, "Uni-Ind-blank-10.jpg"}, {5, 2, 11, "Uni-Ind-blank-fem.jpg"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.uniform);

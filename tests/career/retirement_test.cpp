@@ -168,9 +168,12 @@ TEST_F(Retirement, RankRibbonsAndMedalsGiveTheBonusWithinItsLimits) {
   struct Case {
     std::int32_t rank, ribbons, silver, gold, honor, bonus;
   };
+  // The lowest ranks and a rank out of the table start at -25: ribbons lift them from there.
   const Case cases[] = {
-      {8, 12, 1, 1, 1, 60}, {8, 50, 0, 0, 0, 65}, {1, 0, 0, 0, 0, -25}, {0, 0, 0, 0, 0, -25}, {2, 0, 0, 0, 0, -24},
-      {5, 3, 1, 0, 0, 0},   {6, 0, 0, 0, 0, 0},   {7, 0, 0, 1, 0, 18},  {9, 0, 0, 0, 0, -25}, {3, -40, 0, 0, 0, -25},
+      {8, 12, 1, 1, 1, 60}, {8, 50, 0, 0, 0, 65},   {1, 0, 0, 0, 0, -25}, {0, 0, 0, 0, 0, -25},
+      {2, 0, 0, 0, 0, -24}, {5, 3, 1, 0, 0, 0},     {6, 0, 0, 0, 0, 0},   {7, 0, 0, 1, 0, 18},
+      {9, 0, 0, 0, 0, -25}, {3, -40, 0, 0, 0, -25}, {3, 0, 0, 0, 0, -21}, {4, 2, 0, 0, 0, -13},
+      {0, 3, 0, 0, 0, -22}, {1, 4, 0, 0, 0, -21},   {9, 3, 0, 0, 0, -22}, {-1, 2, 0, 0, 0, -23},
   };
   for (const Case& c : cases) {
     Player[Rank] = c.rank;
@@ -218,6 +221,10 @@ TEST_F(Retirement, ThePromotionTextNamesTheMedalsOfTheFaction) {
   Player[SilverStar] = 0;
   score = 10'000;
   EXPECT_EQ(RetirementPromotionStep(score).scoreLine, "Score 0% = 10,000");
+  // The smallest rise shows its sign.
+  Player[CampaignRibbons] = 1;
+  score = 10'000;
+  EXPECT_EQ(RetirementPromotionStep(score).scoreLine, "Score + 1% = 10,100");
 }
 
 // The four powers award their own medals; a civilian and the own empire are
@@ -271,6 +278,8 @@ TEST_F(Retirement, TheFamilyStepShowsThePercentageItApplies) {
       {"married to a woman of the own empire", 1, 4, 0, 5, "SyndGirl.jpg", childless, 11'000, married},
       {"married to a woman of no power", 1, 4, 0, 6, "FedGirlg.jpg", childless, 11'000, married},
       {"married to a governor of no power", 2, 6, 0, -1, "pirategov.jpg",
+       "You married a powerful and rich governor. Congratulations!", 11'000, married},
+      {"married to a governor of a power past the last", 2, 6, 0, 6, "pirategov.jpg",
        "You married a powerful and rich governor. Congratulations!", 11'000, married},
       {"father of one", 1, 4, 1, 1, "Baby.jpg",
        "You have married a beautiful wife and had one child with her. Congratulations!", 11'000,
@@ -416,9 +425,11 @@ TEST_F(Retirement, TheLadderHasARungForEveryScore) {
       {1'250'000, 4, "Tycoon"},
       {750'001, 4, "Tycoon"},
       {750'000, 5, "Professor at Fleet Academy"},
+      {500'001, 5, "Professor at Fleet Academy"},
       {500'000, 6, "Lawyer"},
       {250'001, 6, "Lawyer"},
       {250'000, 7, "Citizen"},
+      {150'001, 7, "Citizen"},
       {150'000, 8, "Shopkeeper"},
       {36'000, 8, "Shopkeeper"},
       {35'999, 9, "Technician"},  // once between two rungs
@@ -453,6 +464,21 @@ TEST_F(Retirement, SeventeenSystemsOfTheVictoriousEmpireMakeTheEmperor) {
   EXPECT_EQ(emperor.text.find("..."), std::string::npos);
   StarSystems[17][TStarSystemRecord::Exists] = 0;  // a system gone does not count
   EXPECT_EQ(RetirementOutcomeFor(100).step, 10);
+
+  // Any seventeen count, the last system of the galaxy among them.
+  for (int s = 1; s <= kSystemCount; ++s) {
+    StarSystems[s][TStarSystemRecord::Exists] = 1;
+    StarSystems[s][TStarSystemRecord::Owner] = s > kSystemCount - 17 ? 5 : 1;
+  }
+  EXPECT_EQ(RetirementOutcomeFor(100).step, 1);
+}
+
+TEST_F(Retirement, EveryRungOfTheLadderHasItsTitleAndNoOtherNumberHasOne) {
+  std::vector<std::string> titles;
+  for (std::int32_t step = -1; step <= 11; ++step) titles.push_back(RetirementCareerTitle(step));
+  EXPECT_EQ(titles, (std::vector<std::string>{"", "", "First Galactic Emperor", "Senator", "Governor", "Tycoon",
+                                              "Professor at Fleet Academy", "Lawyer", "Citizen", "Shopkeeper",
+                                              "Technician", "Beggar", ""}));
 }
 
 TEST_F(Retirement, TheScoreOfTheRichestCareerIsHeldAtTheTableLimit) {
