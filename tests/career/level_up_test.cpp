@@ -548,19 +548,19 @@ TEST(DestroyedShips, CountByClassWithFreightersApart) {
                {6, TPlayerRecord::KillsCorvette},
                {5, TPlayerRecord::KillsFighter},  // a freighter of size class 1
                {11, TPlayerRecord::KillsFreighter},
-               {-1, TPlayerRecord::KillsBattleship}};
+               {22, TPlayerRecord::KillsFreighter},  // a freighter of size class 2
+               {14, TPlayerRecord::KillsFreighter},
+               {-1, TPlayerRecord::KillsBattleship},
+               {0, -1},  // no type: nothing counted
+               {9999, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     ClearGameState();
     CountDestroyedShip(c.type);
-    for (int field = TPlayerRecord::KillsFighter; field <= TPlayerRecord::KillsFreighter; ++field)
-      EXPECT_EQ(Player[field], field == c.field ? 1 : 0) << field;
+    // One tally goes up by one, and nothing else in the record moves.
+    for (std::size_t field = 0; field < Player.size(); ++field)
+      EXPECT_EQ(Player[field], static_cast<int>(field) == c.field ? 1 : 0) << field;
   }
-  ClearGameState();
-  CountDestroyedShip(0);  // no type: nothing counted
-  CountDestroyedShip(9999);
-  for (int field = TPlayerRecord::KillsFighter; field <= TPlayerRecord::KillsFreighter; ++field)
-    EXPECT_EQ(Player[field], 0);
 }
 
 }  // namespace
