@@ -211,6 +211,9 @@ TEST_F(LevelUp, EachCivilianStandingHasItsOwnCitation) {
       {17, 1, "\"You are known and feared in the whole galaxy.\""},
       {17, 2, "\"You are a known investor and businessman in the whole galaxy.\""},
       {19, 2, "\"The history books will remember you as a legendary patrician and financial genius\""},
+      {19, 1,
+       "\"You are a legendary crime overlord and history books will mention you as the scourge of the galaxy for the "
+       "next thousand years.\""},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -310,6 +313,14 @@ TEST_F(LevelUp, RanksRibbonsAndAbilitiesComeAtTheirLevels) {
       EXPECT_EQ(Player[TPlayerRecord::Rank], step.rank);
       EXPECT_EQ(Player[TPlayerRecord::CampaignRibbons], faction == 0 ? 3 : step.ribbons);
       EXPECT_EQ(Saw("17 choose"), step.ability);
+      // A member's screen shows the level's ribbon, quoted, or the new rank.
+      const CampaignRibbon ribbon = GetCampaignRibbon(1, step.level);
+      if (faction == 1 && step.level < 20) {
+        EXPECT_EQ(PromotionScreenContent.award, ribbon.number > 0 ? ribbon.name : GetRankTitle(1, step.rank));
+        EXPECT_EQ(PromotionScreenContent.citation, ribbon.number > 0 ? ribbon.quotation : "Congratulations!");
+        if (ribbon.number > 0)
+          EXPECT_EQ(PromotionScreenContent.picture, "Fed-Ribbon" + std::to_string(ribbon.number) + ".jpg");
+      }
     }
   }
 }
@@ -372,13 +383,20 @@ TEST_F(LevelUp, TheMembersLastLevelsPromoteUpgradeAndPromiseAPlanet) {
 }
 
 TEST_F(LevelUp, AChosenSyndicateSkillRevealsEveryHideoutBeforeTheLevelUpReturns) {
+  Locations[1][1][TLocationRecord::Kind] = -3;  // the first place of the first system
   Locations[3][2][TLocationRecord::Kind] = -3;
   Locations[9][7][TLocationRecord::Kind] = -3;
   Locations[9][8][TLocationRecord::Kind] = 2;
   Locations[24][10][TLocationRecord::Kind] = -3;  // the last place of the last system
+  // Without the skill a level-up leaves them hidden.
+  ReachNextLevel(1);
+  CheckLevelUp();
+  EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 0);
+  EXPECT_EQ(Locations[3][2][TLocationRecord::HideoutRevealed], 0);
   SkillToTake() = -pkSyndicate;
   ReachNextLevel(3);
   CheckLevelUp();
+  EXPECT_EQ(Locations[1][1][TLocationRecord::HideoutRevealed], 1);
   EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 1);
   EXPECT_EQ(Locations[3][2][TLocationRecord::HideoutRevealed], 1);
   EXPECT_EQ(Locations[9][7][TLocationRecord::HideoutRevealed], 1);
