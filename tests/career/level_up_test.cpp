@@ -318,8 +318,9 @@ TEST_F(LevelUp, RanksRibbonsAndAbilitiesComeAtTheirLevels) {
       if (faction == 1 && step.level < 20) {
         EXPECT_EQ(PromotionScreenContent.award, ribbon.number > 0 ? ribbon.name : GetRankTitle(1, step.rank));
         EXPECT_EQ(PromotionScreenContent.citation, ribbon.number > 0 ? ribbon.quotation : "Congratulations!");
-        if (ribbon.number > 0)
+        if (ribbon.number > 0) {
           EXPECT_EQ(PromotionScreenContent.picture, "Fed-Ribbon" + std::to_string(ribbon.number) + ".jpg");
+        }
       }
     }
   }
@@ -405,6 +406,16 @@ TEST_F(LevelUp, AChosenSyndicateSkillRevealsEveryHideoutBeforeTheLevelUpReturns)
   EXPECT_EQ(Shown().back(), "mission offers");
 }
 
+// A chosen skill acts at once: the open trade window is drawn again.
+TEST_F(LevelUp, ALevelUpRedrawsTheTradeWindowBeforeTheOffers) {
+  Screens().UpdateTradePanel = [] { Note("trade panel"); };
+  ReachNextLevel(1);
+  CheckLevelUp();
+  ASSERT_GE(Shown().size(), 2u);
+  EXPECT_EQ(Shown()[Shown().size() - 2], "trade panel");
+  EXPECT_EQ(Shown().back(), "mission offers");
+}
+
 TEST_F(LevelUp, EveryExperienceAwardRunsTheCheck) {
   InstallCareerRuleCalls();
   AddExperience(GetExperienceForLevel(1));
@@ -474,7 +485,48 @@ TEST_F(LevelUp, EachPowerNamesItsOwnMedals) {
     EXPECT_EQ(SilverStarFor(faction).picture, "Ind-Medal-SilverStar.jpg");
     EXPECT_EQ(GoldStarFor(faction).name, "\"Golden Sun\"");
     EXPECT_EQ(GoldStarFor(faction).picture, "Ind-Medal-GoldStar.jpg");
+    EXPECT_EQ(SilverStarFor(faction).background, "anomaly1r.jpg");
+    EXPECT_TRUE(SilverStarFor(faction).backgroundStretched);
+    EXPECT_TRUE(GoldStarFor(faction).backgroundStretched);
   }
+}
+
+// A faction number that is none (a save edited by hand) is headed as the
+// civilians are.
+TEST_F(LevelUp, AMedalOfAFactionThatIsNoneIsHeadedAsTheCivilians) {
+  for (const int faction : {6, -1}) {
+    SCOPED_TRACE(faction);
+    SetUp();
+    FactionTexts[0][2] = "Pirate";
+    FactionTexts[6][2] = "Nobody";
+    Player[TPlayerRecord::Faction] = faction;
+    AwardGoldStar();
+    EXPECT_EQ(PromotionScreenContent.heading, "For uncommon valor the Pirate high command awards you:");
+  }
+}
+
+// A civilian's promotion hides the award picture and stretches the
+// background; the next award, a medal or a member's ribbon, shows its own.
+TEST_F(LevelUp, TheNextAwardAfterACiviliansPromotionShowsItsOwnPicture) {
+  Player[TPlayerRecord::Faction] = 0;
+  ReachNextLevel(3);
+  CheckLevelUp();
+  ASSERT_FALSE(PromotionScreenContent.pictureShown);
+  ASSERT_TRUE(PromotionScreenContent.backgroundStretched);
+  AwardSilverStar();
+  EXPECT_TRUE(PromotionScreenContent.pictureShown);
+  EXPECT_EQ(PromotionScreenContent.picture, "Ind-Medal-SilverStar.jpg");
+
+  ReachNextLevel(6);
+  CheckLevelUp();
+  ASSERT_FALSE(PromotionScreenContent.pictureShown);
+  Player[TPlayerRecord::Faction] = 1;  // joins the Federation
+  ReachNextLevel(7);
+  CheckLevelUp();
+  EXPECT_EQ(PromotionScreenContent.picture, "Fed-Ribbon6.jpg");
+  EXPECT_TRUE(PromotionScreenContent.pictureShown);
+  EXPECT_EQ(PromotionScreenContent.background, "FedAwardBackgr.jpg");
+  EXPECT_FALSE(PromotionScreenContent.backgroundStretched);
 }
 
 TEST(CampaignRibbons, ByLevelAndFaction) {
