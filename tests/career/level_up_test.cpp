@@ -211,6 +211,9 @@ TEST_F(LevelUp, EachCivilianStandingHasItsOwnCitation) {
       {17, 1, "\"You are known and feared in the whole galaxy.\""},
       {17, 2, "\"You are a known investor and businessman in the whole galaxy.\""},
       {19, 2, "\"The history books will remember you as a legendary patrician and financial genius\""},
+      {19, 1,
+       "\"You are a legendary crime overlord and history books will mention you as the scourge of the galaxy for the "
+       "next thousand years.\""},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -310,6 +313,15 @@ TEST_F(LevelUp, RanksRibbonsAndAbilitiesComeAtTheirLevels) {
       EXPECT_EQ(Player[TPlayerRecord::Rank], step.rank);
       EXPECT_EQ(Player[TPlayerRecord::CampaignRibbons], faction == 0 ? 3 : step.ribbons);
       EXPECT_EQ(Saw("17 choose"), step.ability);
+      // A member's screen shows the level's ribbon, quoted, or the new rank.
+      const CampaignRibbon ribbon = GetCampaignRibbon(1, step.level);
+      if (faction == 1 && step.level < 20) {
+        EXPECT_EQ(PromotionScreenContent.award, ribbon.number > 0 ? ribbon.name : GetRankTitle(1, step.rank));
+        EXPECT_EQ(PromotionScreenContent.citation, ribbon.number > 0 ? ribbon.quotation : "Congratulations!");
+        if (ribbon.number > 0) {
+          EXPECT_EQ(PromotionScreenContent.picture, "Fed-Ribbon" + std::to_string(ribbon.number) + ".jpg");
+        }
+      }
     }
   }
 }
@@ -372,18 +384,35 @@ TEST_F(LevelUp, TheMembersLastLevelsPromoteUpgradeAndPromiseAPlanet) {
 }
 
 TEST_F(LevelUp, AChosenSyndicateSkillRevealsEveryHideoutBeforeTheLevelUpReturns) {
+  Locations[1][1][TLocationRecord::Kind] = -3;  // the first place of the first system
   Locations[3][2][TLocationRecord::Kind] = -3;
   Locations[9][7][TLocationRecord::Kind] = -3;
   Locations[9][8][TLocationRecord::Kind] = 2;
   Locations[24][10][TLocationRecord::Kind] = -3;  // the last place of the last system
+  // Without the skill a level-up leaves them hidden.
+  ReachNextLevel(1);
+  CheckLevelUp();
+  EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 0);
+  EXPECT_EQ(Locations[3][2][TLocationRecord::HideoutRevealed], 0);
   SkillToTake() = -pkSyndicate;
   ReachNextLevel(3);
   CheckLevelUp();
+  EXPECT_EQ(Locations[1][1][TLocationRecord::HideoutRevealed], 1);
   EXPECT_EQ(Locations[3][2][TLocationRecord::Visible], 1);
   EXPECT_EQ(Locations[3][2][TLocationRecord::HideoutRevealed], 1);
   EXPECT_EQ(Locations[9][7][TLocationRecord::HideoutRevealed], 1);
   EXPECT_EQ(Locations[24][10][TLocationRecord::HideoutRevealed], 1);
   EXPECT_EQ(Locations[9][8][TLocationRecord::Visible], 0);
+  EXPECT_EQ(Shown().back(), "mission offers");
+}
+
+// A chosen skill acts at once: the open trade window is drawn again.
+TEST_F(LevelUp, ALevelUpRedrawsTheTradeWindowBeforeTheOffers) {
+  Screens().UpdateTradePanel = [] { Note("trade panel"); };
+  ReachNextLevel(1);
+  CheckLevelUp();
+  ASSERT_GE(Shown().size(), 2u);
+  EXPECT_EQ(Shown()[Shown().size() - 2], "trade panel");
   EXPECT_EQ(Shown().back(), "mission offers");
 }
 
@@ -456,7 +485,48 @@ TEST_F(LevelUp, EachPowerNamesItsOwnMedals) {
     EXPECT_EQ(SilverStarFor(faction).picture, "Ind-Medal-SilverStar.jpg");
     EXPECT_EQ(GoldStarFor(faction).name, "\"Golden Sun\"");
     EXPECT_EQ(GoldStarFor(faction).picture, "Ind-Medal-GoldStar.jpg");
+    EXPECT_EQ(SilverStarFor(faction).background, "anomaly1r.jpg");
+    EXPECT_TRUE(SilverStarFor(faction).backgroundStretched);
+    EXPECT_TRUE(GoldStarFor(faction).backgroundStretched);
   }
+}
+
+// A faction number that is none (a save edited by hand) is headed as the
+// civilians are.
+TEST_F(LevelUp, AMedalOfAFactionThatIsNoneIsHeadedAsTheCivilians) {
+  for (const int faction : {6, -1}) {
+    SCOPED_TRACE(faction);
+    SetUp();
+    FactionTexts[0][2] = "Pirate";
+    FactionTexts[6][2] = "Nobody";
+    Player[TPlayerRecord::Faction] = faction;
+    AwardGoldStar();
+    EXPECT_EQ(PromotionScreenContent.heading, "For uncommon valor the Pirate high command awards you:");
+  }
+}
+
+// A civilian's promotion hides the award picture and stretches the
+// background; the next award, a medal or a member's ribbon, shows its own.
+TEST_F(LevelUp, TheNextAwardAfterACiviliansPromotionShowsItsOwnPicture) {
+  Player[TPlayerRecord::Faction] = 0;
+  ReachNextLevel(3);
+  CheckLevelUp();
+  ASSERT_FALSE(PromotionScreenContent.pictureShown);
+  ASSERT_TRUE(PromotionScreenContent.backgroundStretched);
+  AwardSilverStar();
+  EXPECT_TRUE(PromotionScreenContent.pictureShown);
+  EXPECT_EQ(PromotionScreenContent.picture, "Ind-Medal-SilverStar.jpg");
+
+  ReachNextLevel(6);
+  CheckLevelUp();
+  ASSERT_FALSE(PromotionScreenContent.pictureShown);
+  Player[TPlayerRecord::Faction] = 1;  // joins the Federation
+  ReachNextLevel(7);
+  CheckLevelUp();
+  EXPECT_EQ(PromotionScreenContent.picture, "Fed-Ribbon6.jpg");
+  EXPECT_TRUE(PromotionScreenContent.pictureShown);
+  EXPECT_EQ(PromotionScreenContent.background, "FedAwardBackgr.jpg");
+  EXPECT_FALSE(PromotionScreenContent.backgroundStretched);
 }
 
 TEST(CampaignRibbons, ByLevelAndFaction) {
@@ -548,19 +618,19 @@ TEST(DestroyedShips, CountByClassWithFreightersApart) {
                {6, TPlayerRecord::KillsCorvette},
                {5, TPlayerRecord::KillsFighter},  // a freighter of size class 1
                {11, TPlayerRecord::KillsFreighter},
-               {-1, TPlayerRecord::KillsBattleship}};
+               {22, TPlayerRecord::KillsFreighter},  // a freighter of size class 2
+               {14, TPlayerRecord::KillsFreighter},
+               {-1, TPlayerRecord::KillsBattleship},
+               {0, -1},  // no type: nothing counted
+               {9999, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     ClearGameState();
     CountDestroyedShip(c.type);
-    for (int field = TPlayerRecord::KillsFighter; field <= TPlayerRecord::KillsFreighter; ++field)
-      EXPECT_EQ(Player[field], field == c.field ? 1 : 0) << field;
+    // One tally goes up by one, and nothing else in the record moves.
+    for (std::size_t field = 0; field < Player.size(); ++field)
+      EXPECT_EQ(Player[field], static_cast<int>(field) == c.field ? 1 : 0) << field;
   }
-  ClearGameState();
-  CountDestroyedShip(0);  // no type: nothing counted
-  CountDestroyedShip(9999);
-  for (int field = TPlayerRecord::KillsFighter; field <= TPlayerRecord::KillsFreighter; ++field)
-    EXPECT_EQ(Player[field], 0);
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ TEST_F(PersonalStatus, EachFactionNamesItsRankAndItself) {
   }
 }
 
+// A faction number that is none (a save edited by hand) names no faction.
+TEST_F(PersonalStatus, AFactionThatIsNoneIsNamedByNoOne) {
+  for (const int faction : {-1, 7}) {
+    SCOPED_TRACE(faction);
+    Player[Faction] = faction;
+    EXPECT_TRUE(CareerSummaryText().ends_with(
+        " Due to your help the  could successfully complete 0 invasion operation(s) and fight back 0 invasion(s)."));
+    EXPECT_EQ(StatusFactionText(), "Independent");
+  }
+}
+
 TEST_F(PersonalStatus, CriminalFlagsListUpToThreeFactions) {
   EXPECT_EQ(CriminalFlagsText(), "No criminal flag");
   FactionRelations[4][TFactionRecord::CriminalDays] = 3;

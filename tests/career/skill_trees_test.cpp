@@ -53,6 +53,43 @@ TEST_F(SkillTrees, TreesHoldTheirProfessionsSkills) {
   }
 }
 
+// Each profession's tree node by node, as the tree screen lays it out:
+// [node 1..22][profession 1..6], an ability's number or minus a passive skill's.
+TEST_F(SkillTrees, EveryProfessionsTreeNodeByNode) {
+  constexpr std::int32_t kNodes[kSkillNodeCount][6] = {
+      {abShieldBoost, abFocusedShield, abTargetLock, abTargetLock, abFocusedShield, abEmp},
+      {-pkTrader, -pkTrader, -pkRewards, -pkRewards, -pkStreetRules, -pkSyndicate},
+      {abFlee, abFlee, abFocusBeam, abFocusBeam, -pkCleanRecord, -pkDisguise},
+      {abEvading, abEvading, abTaunt, abTaunt, -pkSyndicate, abTractorBeam},
+      {abRecharge, abDiscipline, abEcmProtection, abEcmProtection, abFlee, abFlee},
+      {-pkConnections, -pkCargoManager, -pkAdvancedRewards, -pkIntelligence, -pkSpy, -pkAmnesty},
+      {-pkCriminalistics, -pkCriminalistics, abAce, abAce, -pkDisguise, abRamming},
+      {abCargoDrop, abCargoDrop, abDiscipline, abDiscipline, -pkTrader, -pkStreetRules},
+      {abChanneling, abTargetLock, abScattergun, abScattergun, abEvilTaunt, abEvilTaunt},
+      {abFocusedShield, abReflectionShield, abTractorBeam, abTractorBeam, abReflectionShield, abExploit},
+      {-pkCargoManager, -pkAdvancedConnections, -pkRumors, -pkRumors, -pkCargoManager, abTargetLock},
+      {-pkAdvancedCriminalistics, abScattergun, abAceOfAces, abAceOfAces, -pkAmnesty, -pkAdvancedStreetRules},
+      {abRamming, abRamming, abManouvers, abManouvers, abRamming, abDoubleSpeed},
+      {abReflectionShield, abAce, abEmpResistance, abEmpResistance, abCargoDrop, abCloak},
+      {abFocusedShieldII, abRecharge, abMark, abMark, abRecharge, abExploitII},
+      {-pkAdvancedTrader, -pkAdvancedTrader, abEmp, abEmp, -pkAdvancedTrader, -pkHacker},
+      {abSosBuoy, abSosBuoy, abBoardingShip, abBoardingShip, abTargetLock, abBoardingShip},
+      {abReflectionShieldII, abAceOfAces, abFlee, abFlee, abHitAndRun, abHitAndRun},
+      {-pkAdvancedCargoManager, -pkAdvancedCargoManager, abFocusBeamII, -pkPirateBuster, -pkAdvancedStreetRules,
+       -pkPirateHideout},
+      {-pkAdvancedConnections, abScattergun, abShortCircuit, abShortCircuit, abEmpResistance, -pkPlunder},
+      {-pkFactoryOwner, -pkFactoryOwner, -pkFleetControl, -pkFleetControl, -pkPirateHideout, -pkPirateEmpire},
+      {-pkFactoryOwner, -pkFactoryOwner, -pkFleetControl, -pkFleetControl, -pkPirateHideout, -pkPirateEmpire},
+  };
+  for (int profession = 1; profession <= 6; ++profession) {
+    Player[TPlayerRecord::Profession] = profession;
+    EXPECT_EQ(PlayerSkillTree()[0], 0) << profession;
+    for (int node = 1; node <= kSkillNodeCount; ++node)
+      EXPECT_EQ(PlayerSkillTree()[node], kNodes[node - 1][profession - 1])
+          << "profession " << profession << ", node " << node;
+  }
+}
+
 // A second grade lies behind its first: learning every node the tree lets a
 // player reach without the first grade never opens the second.
 TEST_F(SkillTrees, ASecondGradeIsReachedOnlyThroughItsFirst) {
@@ -241,6 +278,7 @@ TEST_F(SkillTrees, LearningAnAbilityPutsItOnTheBarOnce) {
   const AbilityList full = AbilityBar;
   LearnSkill(abSecurity);
   EXPECT_EQ(OwnedAbilities[abSecurity], 1);
+  EXPECT_TRUE(IsSkillOwned(abSecurity));  // the last ability
   EXPECT_EQ(AbilityBar, full);
 }
 
@@ -266,7 +304,11 @@ TEST_F(SkillTrees, CloseIsOfferedForViewingOrWhenNothingIsLeftToChoose) {
   SkillTreeViewOnly = 0;
   EXPECT_TRUE(HasChoosableSkillNode());
   EXPECT_FALSE(IsSkillTreeCloseEnabled());
-  for (int node = 1; node <= kSkillNodeCount; ++node) LearnSkill(PlayerSkillTree()[node]);
+  // Everything but the first node's skill: that node is still to choose.
+  for (int node = 2; node <= kSkillNodeCount; ++node) LearnSkill(PlayerSkillTree()[node]);
+  EXPECT_TRUE(HasChoosableSkillNode());
+  EXPECT_FALSE(IsSkillTreeCloseEnabled());
+  LearnSkill(PlayerSkillTree()[1]);
   EXPECT_FALSE(HasChoosableSkillNode());
   EXPECT_TRUE(IsSkillTreeCloseEnabled());
 }
@@ -279,6 +321,11 @@ TEST_F(SkillTrees, NodeHints) {
   const SkillNodeView ability = GetSkillNodeView(abTargetLock);
   EXPECT_EQ(ability.hint, "\"Target lock\" (Right click for info)");
   EXPECT_FALSE(GetSkillNodeView(0).filled);
+  // The first ability is an ability too, owned by every character.
+  OwnedAbilities[abFireGuns] = 1;
+  const SkillNodeView guns = GetSkillNodeView(abFireGuns);
+  EXPECT_EQ(guns.hint, "\"Fire guns\" (Right click for info)");
+  EXPECT_EQ(guns.picture, "Skill_Fire_Gun_over.jpg");
 }
 
 TEST_F(SkillTrees, InformationForAnAbility) {
@@ -308,6 +355,11 @@ TEST_F(SkillTrees, InformationForAPassiveSkillLeavesTheCombatPopupAlone) {
   EXPECT_EQ(info.popup.details, "-");
   EXPECT_FALSE(info.combatPopupFilled);
   EXPECT_FALSE(GetSkillInfo(0).shown);
+  // The first ability's information is an ability's, for the combat pop-up too.
+  const SkillInfo guns = GetSkillInfo(abFireGuns);
+  EXPECT_EQ(guns.popup.name, "Fire guns");
+  EXPECT_TRUE(guns.combatPopupFilled);
+  EXPECT_EQ(guns.combatPopup.name, "Fire guns");
 }
 
 TEST_F(SkillTrees, InformationForTheShipSpecials) {
