@@ -842,6 +842,38 @@ TEST_F(Keyboard, AScreenHiddenWhileTheWindowIsInactiveOpensAgainWhereItNames) {
   s.Hide();
 }
 
+// In a game window without the keyboard a control that stops taking the
+// focus moves no focus of the application's: the mark leaves it all the same,
+// whether the control itself changes or the panel it lies on hides.
+TEST_F(Keyboard, TheMarkLeavesAControlThatStopsTakingTheFocusInAnInactiveWindow) {
+  GameWindowInactive elsewhere;
+  ASSERT_TRUE(elsewhere.inactive);
+  ui::SetFocusMarkAlwaysShown(true);
+  struct Case {
+    const char* what;
+    std::function<ui::Label&(Screen&)> control;
+    std::function<void(Screen&)> change;
+  };
+  const Case cases[] = {
+      {"disabled", [](Screen& s) -> ui::Label& { return s.Missions; }, [](Screen& s) { s.Missions.SetEnabled(false); }},
+      {"hidden", [](Screen& s) -> ui::Label& { return s.Missions; }, [](Screen& s) { s.Missions.Hide(); }},
+      {"its panel hidden", [](Screen& s) -> ui::Label& { return s.PanelFirst; }, [](Screen& s) { s.Commands.Hide(); }},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    s.Show();
+    ui::FocusControl(c.control(s));
+    ASSERT_EQ(ui::MarkedControl(), &c.control(s).Widget()) << c.what;
+    QWidget* mark = FocusMarkIn(s);
+    ASSERT_NE(mark, nullptr);
+    c.change(s);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(ui::MarkedControl(), nullptr) << c.what;
+    EXPECT_FALSE(mark->isVisible()) << c.what;
+    s.Hide();
+  }
+}
+
 // A form hidden beneath the screen with the focus leaves the focus where it
 // is, also in a game window without the keyboard: Tab goes on from there.
 TEST_F(Keyboard, AFormHiddenBeneathTheFocusLeavesItWhereItIs) {
