@@ -144,6 +144,15 @@ TEST_F(Keyboard, TabGoesThroughTheControlsInReadingOrderAndAGroupIsOneStop) {
     // controls take no focus.
     EXPECT_EQ(Tabs(7), (std::vector<std::string>{"Missions", "Close", "Tile 5", "First", "Second", "Help", "Trade"}));
     EXPECT_EQ(Tabs(3, true), (std::vector<std::string>{"Help", "Second", "First"}));
+    // Moved by an arrow off the selected tile, the focus goes on from the
+    // tile it is on, either way.
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Tile 5"});
+    PressKey(Qt::Key_Right);
+    ASSERT_EQ(FocusedName(), "Tile 6");
+    EXPECT_EQ(Tabs(1), std::vector<std::string>{"First"});
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Tile 5"}) << "entered at its selection again";
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Close"});
     s.Close();
   });
   s.ShowModal();
@@ -274,6 +283,26 @@ TEST_F(Keyboard, APairIsEnteredAtItsSelectionAndALoneItemIsLeftLikeTab) {
       PressKey(key);
       EXPECT_EQ(FocusedName(), to) << "key " << key;
     }
+    form.Close();
+  });
+  form.ShowModal();
+}
+
+// A group whose items lie in panels of their own (the ability bar) is
+// entered at the item the player reads first, not at the first panel's.
+TEST_F(Keyboard, AGroupAcrossPanelsIsEnteredAtTheItemReadFirst) {
+  ui::Form form("Bar", 400, 300);
+  ui::Label start{&form, "Start", 10, 10, 80, 20, "Start"};
+  // The left panel is read first, its item lies lower than the right one's.
+  ui::Panel left{&form, "Left", 10, 40, 180, 100}, right{&form, "Right", 200, 50, 180, 20};
+  ui::Label lower{&left, "Lower", 10, 70, 80, 20, "Lower"}, upper{&right, "Upper", 0, 0, 80, 20, "Upper"};
+  ui::Label end{&form, "End", 10, 250, 80, 20, "End"};
+  const int bar = 0;
+  for (ui::Label* l : {&start, &lower, &upper, &end}) Clickable(*l);
+  for (ui::Label* l : {&lower, &upper}) ui::JoinFocusGroup(l->Widget(), &bar);
+  ExpectModal("Bar", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Start");
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Upper", "End"}));
     form.Close();
   });
   form.ShowModal();
@@ -751,6 +780,7 @@ TEST_F(Keyboard, ForgettingTheFocusLeavesNothingRemembered) {
   Screen s;
   NameTiles(s);
   ExpectModal("Screen", [&](ui::Form&) {
+    ui::FocusControl(s.Tile[4]);
     ui::FocusControl(s.Missions);
     PressKey(Qt::Key_Tab);
     ASSERT_EQ(FocusedName(), "Close");
@@ -763,6 +793,7 @@ TEST_F(Keyboard, ForgettingTheFocusLeavesNothingRemembered) {
     EXPECT_EQ(ui::MarkedControl(), nullptr);
     ui::keyboard::FocusOnActivate(s);
     EXPECT_EQ(FocusedName(), "Trade") << "the screen starts on its first control again";
+    EXPECT_EQ(Tabs(3), (std::vector<std::string>{"Missions", "Close", "Tile 1"})) << "and its list on its first item";
     s.Close();
   });
   s.ShowModal();
