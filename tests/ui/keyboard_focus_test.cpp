@@ -328,6 +328,7 @@ TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
       {{{"Slant", 10, 15}}, "Slant"},
       {{{"Edge", 10, 20}}, "Edge"},  // just twice as far across as along
       {{{"Same", 0, 0}}, "Start"},
+      {{{"Touching", 1, 0}}, "Touching"},                // one pixel along is along
       {{{"Below", 10, 5}, {"Above", 10, -5}}, "Above"},  // a tie: the one read first
   };
   for (const Case& c : cases) {
@@ -1002,7 +1003,7 @@ TEST_F(Keyboard, ArrowsAFormUsesUpStayItsOwnAndTheFocusFollowsTheSelection) {
 }
 
 // A form with nothing to focus that answers the arrows itself (a map moved
-// by them) hears each one, with the focus on the form.
+// by them) hears each one, with the focus on the form; Tab leaves it there.
 TEST_F(Keyboard, AFormWithNothingToFocusHearsTheArrowsItUses) {
   ui::Form map("Map", 300, 200);
   ui::Image picture{&map, "Picture", 0, 0, 300, 200};
@@ -1019,6 +1020,10 @@ TEST_F(Keyboard, AFormWithNothingToFocusHearsTheArrowsItUses) {
     PressKey(Qt::Key_Down);
     PressKey(Qt::Key_Up);
     EXPECT_EQ(moves, 2);
+    QWidget* focus = ui::FocusedWidget();
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ui::FocusedWidget(), focus);
     map.Close();
   });
   map.ShowModal();
