@@ -440,6 +440,36 @@ TEST_F(Keyboard, EnterAndSpacePressTheFocusedControlAndTheMenuKeysItsRightButton
   s.ShowModal();
 }
 
+// Shift+Tab comes as Tab with Shift or as Backtab, with Shift or without:
+// each goes back. Tab held with Ctrl or Alt is no move of the focus.
+TEST_F(Keyboard, TabGoesBackWithShiftOrAsBacktabAndNotWithCtrlOrAlt) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* to;
+  };
+  const Case cases[] = {
+      {Qt::Key_Tab, Qt::NoModifier, "Missions"},
+      {Qt::Key_Tab, Qt::ShiftModifier, "Help"},
+      {Qt::Key_Backtab, Qt::NoModifier, "Help"},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "Help"},
+      {Qt::Key_Tab, Qt::ControlModifier, "Trade"},
+      {Qt::Key_Tab, Qt::AltModifier, "Trade"},
+      {Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier, "Trade"},
+  };
+  Screen s;
+  NameTiles(s);
+  ExpectModal("Screen", [&](ui::Form&) {
+    for (const Case& c : cases) {
+      ui::FocusControl(s.Trade);
+      PressKey(c.key, c.modifiers);
+      EXPECT_EQ(FocusedName(), c.to) << c.key << " with " << c.modifiers.toInt();
+    }
+    s.Close();
+  });
+  s.ShowModal();
+}
+
 // A screen whose Close refuses while a guard holds, with a pop-up panel that
 // has a Close of its own.
 class Guarded : public ui::Form {
@@ -1503,6 +1533,8 @@ TEST_F(Keyboard, APanelTheKeysOpenedKeepsTabInsideUntilItCloses) {
     EXPECT_EQ(Tabs(3), (std::vector<std::string>{"Close", "Info", "Close"}));
     EXPECT_EQ(ui::FocusedWidget(), &g.PopupClose) << "never the screen's Close beneath";
     EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Info"});
+    PressKey(Qt::Key_Return);  // Info leaves the panel open
+    EXPECT_EQ(ui::FocusedWidget(), &info) << "a press that keeps the panel open keeps the focus in it";
     PressKey(Qt::Key_Down);
     EXPECT_EQ(ui::FocusedWidget(), &g.PopupClose);
     PressKey(Qt::Key_Escape);
