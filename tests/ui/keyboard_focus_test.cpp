@@ -144,6 +144,15 @@ TEST_F(Keyboard, TabGoesThroughTheControlsInReadingOrderAndAGroupIsOneStop) {
     // controls take no focus.
     EXPECT_EQ(Tabs(7), (std::vector<std::string>{"Missions", "Close", "Tile 5", "First", "Second", "Help", "Trade"}));
     EXPECT_EQ(Tabs(3, true), (std::vector<std::string>{"Help", "Second", "First"}));
+    // Moved by an arrow off the selected tile, the focus goes on from the
+    // tile it is on, either way.
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Tile 5"});
+    PressKey(Qt::Key_Right);
+    ASSERT_EQ(FocusedName(), "Tile 6");
+    EXPECT_EQ(Tabs(1), std::vector<std::string>{"First"});
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Tile 5"}) << "entered at its selection again";
+    PressKey(Qt::Key_Right);
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Close"});
     s.Close();
   });
   s.ShowModal();
@@ -279,6 +288,26 @@ TEST_F(Keyboard, APairIsEnteredAtItsSelectionAndALoneItemIsLeftLikeTab) {
   form.ShowModal();
 }
 
+// A group whose items lie in panels of their own (the ability bar) is
+// entered at the item the player reads first, not at the first panel's.
+TEST_F(Keyboard, AGroupAcrossPanelsIsEnteredAtTheItemReadFirst) {
+  ui::Form form("Bar", 400, 300);
+  ui::Label start{&form, "Start", 10, 10, 80, 20, "Start"};
+  // The left panel is read first, its item lies lower than the right one's.
+  ui::Panel left{&form, "Left", 10, 40, 180, 100}, right{&form, "Right", 200, 50, 180, 20};
+  ui::Label lower{&left, "Lower", 10, 70, 80, 20, "Lower"}, upper{&right, "Upper", 0, 0, 80, 20, "Upper"};
+  ui::Label end{&form, "End", 10, 250, 80, 20, "End"};
+  const int bar = 0;
+  for (ui::Label* l : {&start, &lower, &upper, &end}) Clickable(*l);
+  for (ui::Label* l : {&lower, &upper}) ui::JoinFocusGroup(l->Widget(), &bar);
+  ExpectModal("Bar", [&](ui::Form&) {
+    ASSERT_EQ(FocusedName(), "Start");
+    EXPECT_EQ(Tabs(2), (std::vector<std::string>{"Upper", "End"}));
+    form.Close();
+  });
+  form.ShowModal();
+}
+
 // Which item an arrow picks: the nearest along the key, each pixel across
 // it counting twice; an item lying more than twice as far across as along,
 // or at the very middle it starts from, is not in the key's direction; of
@@ -299,6 +328,7 @@ TEST_F(Keyboard, AnArrowPicksTheItemNearestAlongItsKey) {
       {{{"Slant", 10, 15}}, "Slant"},
       {{{"Edge", 10, 20}}, "Edge"},  // just twice as far across as along
       {{{"Same", 0, 0}}, "Start"},
+      {{{"Touching", 1, 0}}, "Touching"},                // one pixel along is along
       {{{"Below", 10, 5}, {"Above", 10, -5}}, "Above"},  // a tie: the one read first
   };
   for (const Case& c : cases) {
@@ -405,6 +435,36 @@ TEST_F(Keyboard, EnterAndSpacePressTheFocusedControlAndTheMenuKeysItsRightButton
     PressKey(Qt::Key_F10);  // without Shift: nothing
     PressKey(Qt::Key_Enter);
     EXPECT_EQ(buttons, (std::vector<std::string>{"right", "right", "left"}));
+    s.Close();
+  });
+  s.ShowModal();
+}
+
+// Shift+Tab comes as Tab with Shift or as Backtab, with Shift or without:
+// each goes back. Tab held with Ctrl or Alt is no move of the focus.
+TEST_F(Keyboard, TabGoesBackWithShiftOrAsBacktabAndNotWithCtrlOrAlt) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* to;
+  };
+  const Case cases[] = {
+      {Qt::Key_Tab, Qt::NoModifier, "Missions"},
+      {Qt::Key_Tab, Qt::ShiftModifier, "Help"},
+      {Qt::Key_Backtab, Qt::NoModifier, "Help"},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "Help"},
+      {Qt::Key_Tab, Qt::ControlModifier, "Trade"},
+      {Qt::Key_Tab, Qt::AltModifier, "Trade"},
+      {Qt::Key_Backtab, Qt::ShiftModifier | Qt::ControlModifier, "Trade"},
+  };
+  Screen s;
+  NameTiles(s);
+  ExpectModal("Screen", [&](ui::Form&) {
+    for (const Case& c : cases) {
+      ui::FocusControl(s.Trade);
+      PressKey(c.key, c.modifiers);
+      EXPECT_EQ(FocusedName(), c.to) << c.key << " with " << c.modifiers.toInt();
+    }
     s.Close();
   });
   s.ShowModal();
@@ -751,6 +811,7 @@ TEST_F(Keyboard, ForgettingTheFocusLeavesNothingRemembered) {
   Screen s;
   NameTiles(s);
   ExpectModal("Screen", [&](ui::Form&) {
+    ui::FocusControl(s.Tile[4]);
     ui::FocusControl(s.Missions);
     PressKey(Qt::Key_Tab);
     ASSERT_EQ(FocusedName(), "Close");
@@ -763,6 +824,7 @@ TEST_F(Keyboard, ForgettingTheFocusLeavesNothingRemembered) {
     EXPECT_EQ(ui::MarkedControl(), nullptr);
     ui::keyboard::FocusOnActivate(s);
     EXPECT_EQ(FocusedName(), "Trade") << "the screen starts on its first control again";
+    EXPECT_EQ(Tabs(3), (std::vector<std::string>{"Missions", "Close", "Tile 1"})) << "and its list on its first item";
     s.Close();
   });
   s.ShowModal();
@@ -840,6 +902,38 @@ TEST_F(Keyboard, AScreenHiddenWhileTheWindowIsInactiveOpensAgainWhereItNames) {
   s.Show();
   EXPECT_EQ(ui::FocusedWidget(), &s.Help);
   s.Hide();
+}
+
+// In a game window without the keyboard a control that stops taking the
+// focus moves no focus of the application's: the mark leaves it all the same,
+// whether the control itself changes or the panel it lies on hides.
+TEST_F(Keyboard, TheMarkLeavesAControlThatStopsTakingTheFocusInAnInactiveWindow) {
+  GameWindowInactive elsewhere;
+  ASSERT_TRUE(elsewhere.inactive);
+  ui::SetFocusMarkAlwaysShown(true);
+  struct Case {
+    const char* what;
+    std::function<ui::Label&(Screen&)> control;
+    std::function<void(Screen&)> change;
+  };
+  const Case cases[] = {
+      {"disabled", [](Screen& s) -> ui::Label& { return s.Missions; }, [](Screen& s) { s.Missions.SetEnabled(false); }},
+      {"hidden", [](Screen& s) -> ui::Label& { return s.Missions; }, [](Screen& s) { s.Missions.Hide(); }},
+      {"its panel hidden", [](Screen& s) -> ui::Label& { return s.PanelFirst; }, [](Screen& s) { s.Commands.Hide(); }},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    s.Show();
+    ui::FocusControl(c.control(s));
+    ASSERT_EQ(ui::MarkedControl(), &c.control(s).Widget()) << c.what;
+    QWidget* mark = FocusMarkIn(s);
+    ASSERT_NE(mark, nullptr);
+    c.change(s);
+    ui::testing::ProcessEvents();
+    EXPECT_EQ(ui::MarkedControl(), nullptr) << c.what;
+    EXPECT_FALSE(mark->isVisible()) << c.what;
+    s.Hide();
+  }
 }
 
 // A form hidden beneath the screen with the focus leaves the focus where it
@@ -939,7 +1033,7 @@ TEST_F(Keyboard, ArrowsAFormUsesUpStayItsOwnAndTheFocusFollowsTheSelection) {
 }
 
 // A form with nothing to focus that answers the arrows itself (a map moved
-// by them) hears each one, with the focus on the form.
+// by them) hears each one, with the focus on the form; Tab leaves it there.
 TEST_F(Keyboard, AFormWithNothingToFocusHearsTheArrowsItUses) {
   ui::Form map("Map", 300, 200);
   ui::Image picture{&map, "Picture", 0, 0, 300, 200};
@@ -956,6 +1050,10 @@ TEST_F(Keyboard, AFormWithNothingToFocusHearsTheArrowsItUses) {
     PressKey(Qt::Key_Down);
     PressKey(Qt::Key_Up);
     EXPECT_EQ(moves, 2);
+    QWidget* focus = ui::FocusedWidget();
+    PressKey(Qt::Key_Tab);
+    PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(ui::FocusedWidget(), focus);
     map.Close();
   });
   map.ShowModal();
@@ -1435,6 +1533,8 @@ TEST_F(Keyboard, APanelTheKeysOpenedKeepsTabInsideUntilItCloses) {
     EXPECT_EQ(Tabs(3), (std::vector<std::string>{"Close", "Info", "Close"}));
     EXPECT_EQ(ui::FocusedWidget(), &g.PopupClose) << "never the screen's Close beneath";
     EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Info"});
+    PressKey(Qt::Key_Return);  // Info leaves the panel open
+    EXPECT_EQ(ui::FocusedWidget(), &info) << "a press that keeps the panel open keeps the focus in it";
     PressKey(Qt::Key_Down);
     EXPECT_EQ(ui::FocusedWidget(), &g.PopupClose);
     PressKey(Qt::Key_Escape);
