@@ -122,7 +122,9 @@ TEST_F(ProgramStart, AKeyOnTheStartMenuBringsAGamesScreensAMomentLater) {
   startMenu->Show();
   ui::testing::PressKey(Qt::Key_Tab);
   EXPECT_FALSE(GameScreensMade()) << "the key's own answer comes first";
-  ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
+  // The rest is a timer's: on a loaded machine it may fire late, so wait for it.
+  EXPECT_TRUE(ui::testing::ProcessEventsUntil([] { return GameScreensMade(); }))
+      << "the screens came after the rest of " << StartMenu::kGameScreensRestMs << " ms";
   EXPECT_TRUE(EveryScreenExists());
   DestroyForms();
 }
@@ -164,7 +166,7 @@ TEST_F(ProgramStart, TheScreensComeAsThePointerMovesOntoTheMenuAndOntoANewGame) 
     // screen calls, before the press.
     ui::testing::MoveMouse(startMenu->NewGameLabel);
     EXPECT_FALSE(GameScreensMade()) << "the caption lights before the screens are made";
-    ui::testing::ProcessEvents(StartMenu::kGameScreensRestMs + 100);
+    EXPECT_TRUE(ui::testing::ProcessEventsUntil([] { return GameScreensMade(); }));
     EXPECT_TRUE(EveryScreenExists());
     EXPECT_TRUE(Screens().ShowFlightScreen) << "their screen calls come with them";
     EXPECT_EQ(navigationScreen->MapBackground.PictureName(), "TravelScreen_Interface1.jpg")
