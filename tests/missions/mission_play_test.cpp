@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 
 #include <functional>
 #include <string>
@@ -551,6 +552,28 @@ TEST_F(MissionPlayTest, DeathOutsideAMissionKeepsTheMissionAndRedraws) {
   EXPECT_EQ(CurrentMission[Active], 1);
   ASSERT_FALSE(Rec().calls.empty());
   EXPECT_EQ(Rec().calls.back(), "redraw 1 1");
+}
+
+// The first loss of a session, before any mission fight has run, to an enemy
+// still flying (a pirate met in flight): the mission stays, as for any loss
+// outside its own fight. Played in a new run of this program, where no
+// earlier test's mission fight has run.
+TEST_F(MissionPlayTest, TheSessionsFirstLossOutsideAMissionFightKeepsTheMission) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Offer(1, mtPatrol, 1'000, 9);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  EXPECT_EXIT(
+      {
+        EnemyShip[TShipRecord::Alive] = 1;
+        PlayerShip[TShipRecord::Alive] = 0;
+        HandlePlayerKilled();
+        const bool kept = CurrentMission[Active] == 1 && Topics() == std::vector<std::string>{"New chance"};
+        std::exit(kept ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(MissionPlayTest, DeathInFlightEndsTheFlightWhereItSetOut) {
