@@ -169,6 +169,18 @@ TEST_F(MissionPlayTest, DeliveryIsAcceptedAndPaidWhenTheGoodsAreSold) {
   EXPECT_EQ(Rec().dialogs[1].topic, "Mission completed!");
 }
 
+// An arrival elsewhere (a flight, a landing) reaches the step through the
+// rule call the missions install.
+TEST_F(MissionPlayTest, TheMissionStepIsReachedThroughItsRuleCall) {
+  Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(2), /*faction*/ 4);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  PlayerShip[TShipRecord::Location] = 5;
+  CallRule(Rules().CheckMissionProgress);
+  EXPECT_EQ(Rec().fights.size(), 1u);
+  EXPECT_EQ(CurrentMission[Active], 0);
+}
+
 TEST_F(MissionPlayTest, FightAtTheTargetPaysOnVictoryAndFailsOtherwise) {
   const int hostile = WarshipOfClass(2);
   for (const bool enemySurvives : {false, true}) {
@@ -437,14 +449,17 @@ TEST_F(MissionPlayTest, AnalysisCountsEachPlanetOnceAndCompletesAtZero) {
   Locations[1][9][TLocationRecord::Kind] = lkWormhole;
   ArriveAt(9);
   EXPECT_EQ(CurrentMission[Objective], 1) << "a wormhole holds no economic data";
+  Locations[1][8][TLocationRecord::Kind] = lkUnclassified;
+  ArriveAt(8);
+  EXPECT_EQ(CurrentMission[Objective], 1) << "nor an unclassified place";
   ArriveAt(5);
   EXPECT_EQ(CurrentMission[Active], 0);
   EXPECT_EQ(Experience(), 15'000);
 }
 
 // Accepting an analysis clears the analysed mark of every visible location
-// of the galaxy, to its last system and slot; a planet in the last slot is
-// analysed as any other.
+// of the galaxy, to its last system and slot; a planet in the first or the
+// last slot is analysed as any other.
 TEST_F(MissionPlayTest, AnAnalysisStartsAfreshAtEveryVisibleLocationToTheLastSlot) {
   struct Place {
     int system, slot;
@@ -469,6 +484,9 @@ TEST_F(MissionPlayTest, AnAnalysisStartsAfreshAtEveryVisibleLocationToTheLastSlo
   ArriveAt(kSlotCount);
   EXPECT_EQ(CurrentMission[Objective], 49);
   EXPECT_EQ(Locations[1][kSlotCount][TLocationRecord::AnalysisDone], 1);
+  ArriveAt(1);  // and the first slot
+  EXPECT_EQ(CurrentMission[Objective], 48);
+  EXPECT_EQ(Locations[1][1][TLocationRecord::AnalysisDone], 1);
 }
 
 // The running mission's briefing is shown, and the cursor placed on its
@@ -937,6 +955,16 @@ TEST_F(MissionPlayTest, AnInactiveOfferShowsNothing) {
   EXPECT_FALSE(GetOfferSlotTexts(1, 1).active);
   EXPECT_EQ(GetOfferSlotTexts(1, 1).title, "");
   EXPECT_FALSE(GetOfferBriefingTexts(1, 1).valid);
+  // Nor does a place outside the boards, even a spare row holding an offer.
+  Offer(1, mtPatrol, 7'500, 4);
+  MissionOffers[kSystemCount + 1][1] = MissionOffers[1][1];
+  MissionOffers[1][kOfferCount + 1] = MissionOffers[1][1];
+  for (const auto& [system, slot] : {std::pair{kSystemCount + 1, 1}, std::pair{1, kOfferCount + 1}, std::pair{0, 1},
+                                     std::pair{1, 0}, std::pair{-1, 1}, std::pair{1, 99}}) {
+    SCOPED_TRACE(testing::Message() << system << ", " << slot);
+    EXPECT_FALSE(GetOfferSlotTexts(system, slot).active);
+    EXPECT_FALSE(GetOfferBriefingTexts(system, slot).valid);
+  }
 }
 
 // The missions screen's header names the captains of the ship's size class.
@@ -1081,6 +1109,13 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
     for (const bool won : {true, false}) {
       SCOPED_TRACE(std::to_string(c.type) + (won ? " won" : " lost"));
       SetUp();
+      // The battle as the combat rules fight it, its call kept.
+      static std::vector<std::int32_t> fielded;
+      fielded.clear();
+      Rules().FightFleetBattle = [](std::int32_t p, std::int32_t f, std::int32_t e, std::int32_t station) {
+        fielded = {p, f, e, station};
+        return FightFleetBattle(p, f, e, station);
+      };
       Accept(c.type);
       onBattle = [c, won] {
         EXPECT_EQ(EnemyBattleFleet[1][TBattleFleetSlot::Livery], 2);
@@ -1102,6 +1137,7 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
         EXPECT_EQ(Rec().dialogs[0].text, joined + c.text);
       }
       EXPECT_EQ(Rec().dialogs[1].topic, won ? "Mission completed!" : "Mission failed...!");
+      EXPECT_EQ(fielded, (std::vector<std::int32_t>{0, 2, c.strength, 0})) << "no fleet of the player's, no station";
       EXPECT_EQ(CurrentMission[Active], 0);
       EXPECT_EQ(Credits(), won ? 9'000 : 0);
       EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], won ? 1 : 0);
