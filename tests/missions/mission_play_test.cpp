@@ -934,6 +934,19 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
   }
 }
 
+// The board names the offer's wanted man and the mission window the running
+// mission's, each from its own record, drawing no new one.
+TEST_F(MissionPlayTest, EachWantedLineNamesItsOwnRecordsTarget) {
+  const int ship = WarshipOfClass(2);
+  CurrentMission = Offer(1, mtAbduction, 7'500, 4, ship, 0);
+  CurrentMission[NavLocation1] = 10;
+  MissionOffers[1][1][NavLocation1] = 2;
+  const ScriptedDraws none{};
+  EXPECT_EQ(GetOfferBriefingTexts(1, 1).lineValue, "\"Angel\" (" + GetShipName(ship) + ")");
+  EXPECT_EQ(GetMissionWindowTexts().line, "Wanted: \"Lady\" (" + GetShipName(ship) + ")");
+  EXPECT_TRUE(none.Ranges().empty());
+}
+
 // A delivery's goods line names every good from the first to the last, and
 // none for a number outside them (from a damaged file).
 TEST_F(MissionPlayTest, TheGoodsLineNamesEachGoodAndNoneOutside) {
@@ -959,6 +972,7 @@ TEST_F(MissionPlayTest, AnInactiveOfferShowsNothing) {
   Offer(1, mtPatrol, 7'500, 4);
   MissionOffers[kSystemCount + 1][1] = MissionOffers[1][1];
   MissionOffers[1][kOfferCount + 1] = MissionOffers[1][1];
+  MissionOffers[1][0] = MissionOffers[1][1];
   for (const auto& [system, slot] : {std::pair{kSystemCount + 1, 1}, std::pair{1, kOfferCount + 1}, std::pair{0, 1},
                                      std::pair{1, 0}, std::pair{-1, 1}, std::pair{1, 99}}) {
     SCOPED_TRACE(testing::Message() << system << ", " << slot);
