@@ -23,6 +23,12 @@ std::vector<std::string>& Log() {
   return log;
 }
 
+// The travel screen's updates: "<redraw> <system>".
+std::vector<std::string>& TravelScreen() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
 struct Battle {
   int count = 0;
   std::int32_t player = -1, enemy = -1, enemyStrength = -1, station = -1;
@@ -40,6 +46,7 @@ class Campaign : public ::testing::Test {
   void SetUp() override {
     ClearGameState();
     Log().clear();
+    TravelScreen().clear();
     FleetBattle() = {};
     GameEnded = false;
     FactionTexts[1][2] = "Federation";
@@ -66,6 +73,9 @@ class Campaign : public ::testing::Test {
       if (answer4 >= 0) YesNoQuestionResult = answer4;  // below 0: closed unanswered
     };
     calls.OpenMissionScreen = [] { Log().push_back("mission command"); };
+    calls.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t system) {
+      TravelScreen().push_back(std::to_string(redraw) + " " + std::to_string(system));
+    };
     Rules().FightFleetBattle = [](std::int32_t p, std::int32_t f, std::int32_t e, std::int32_t station) {
       Battle& b = FleetBattle();
       ++b.count;
@@ -197,6 +207,8 @@ TEST_F(Campaign, VariantsAreDrawnOnceAndASecondVisitReadsTheSame) {
   const CampaignTexts involved = DescribeCampaign(kSystem);
   EXPECT_EQ(involved.involvement, CampaignContributionText(kSystem, 1, 2));
   EXPECT_NE(involved.involvement, first.involvement);
+  System()[TStarSystemRecord::CampaignContributions] = 1;  // the first one counts
+  EXPECT_EQ(DescribeCampaign(kSystem).involvement, CampaignContributionText(kSystem, 1, 1));
   // A player on neither side reads no topic.
   Player[TPlayerRecord::Faction] = 3;
   EXPECT_EQ(DescribeCampaign(kSystem).topic, "");
@@ -256,6 +268,13 @@ TEST_F(Campaign, TheNotInvolvedTextAddsThePirateRaidsOfThePlayersSupport) {
   raid(kNewsCount, kSystem, 1, 5);
   const std::string sentence = " However with your support pirates have raided Federation forces in this system.";
   EXPECT_EQ(CampaignNotInvolvedText(kSystem), text + sentence + sentence + sentence + "\"");
+  // A raid on its last day counts; one no longer active does not, nor row 0,
+  // which is no news slot.
+  raid(8, kSystem, 1, 1);
+  raid(9, kSystem, 1, 5);
+  NewsItems[9][TNewsRecord::Active] = 0;
+  raid(0, kSystem, 1, 5);
+  EXPECT_EQ(CampaignNotInvolvedText(kSystem), text + sentence + sentence + sentence + sentence + "\"");
 }
 
 TEST_F(Campaign, TheContributionTextChoosesItsGroupsByKindAndCount) {
@@ -340,6 +359,38 @@ TEST_F(Campaign, AnOpeningVariantDrawnByTheNotInvolvedTextCanLeaveNoOpening) {
   const ScriptedDraws draws{1};
   EXPECT_EQ(CampaignContributionText(kSystem, 1, 1).rfind("\"You\xC2\xB4ve already fought in this campaign. ", 0), 0u);
   EXPECT_EQ(draws.Ranges().front(), 2) << "of its two openings, never none";
+}
+
+// A number past the systems (the array's spare rows, here holding a siege of
+// their own, or one beyond them) has no campaign: even levels, no texts, no
+// strike.
+TEST_F(Campaign, ANumberThatIsNoSystemHasNoCampaignAndNoStrike) {
+  Perks[pkFleetControl] = 1;
+  for (const std::int32_t number : {0, kSystemCount + 1, -1, 1000}) {
+    SCOPED_TRACE(number);
+    if (number >= 0 && number < static_cast<std::int32_t>(StarSystems.size())) {
+      StarSystems[static_cast<std::size_t>(number)] = System();
+      StarSystems[static_cast<std::size_t>(number)][TStarSystemRecord::DefenderScore] = 20;
+      StarSystems[static_cast<std::size_t>(number)][TStarSystemRecord::CampaignContributions] = 3;
+    }
+    const ScriptedDraws none{};
+    EXPECT_EQ(CampaignStrengthLevels(number), (CampaignLevels{2, 2}));
+    EXPECT_EQ(CampaignSituationText("Federation", "Outer Rim", "Tarsis", number, 4, 0), "");
+    EXPECT_EQ(CampaignNotInvolvedText(number), "");
+    EXPECT_EQ(CampaignContributionText(number, 1, 3), "");
+    const CampaignTexts texts = DescribeCampaign(number);
+    EXPECT_EQ(texts.levels, (CampaignLevels{2, 2}));
+    EXPECT_EQ(texts.topic, "");
+    EXPECT_EQ(texts.situation, "");
+    EXPECT_EQ(texts.involvement, "");
+    EXPECT_EQ(texts.days, "");
+    EXPECT_TRUE(none.Ranges().empty()) << "no text variant drawn";
+
+    PlayerShip[TShipRecord::System] = number;
+    EXPECT_EQ(StrikeStarbase({3, 1}), StarbaseStrike::Declined);
+    EXPECT_EQ(Log(), std::vector<std::string>{}) << "not even asked";
+    EXPECT_EQ(FleetBattle().count, 0);
+  }
 }
 
 TEST_F(Campaign, AskingForAMissionToldOfARunningOneAndOpensTheMissionCommand) {
@@ -429,6 +480,10 @@ TEST_F(Campaign, TheStrikeDecidesTheInvasionAtOnceUnlessTheBattleEndedTheGame) {
   EXPECT_EQ(FleetBattle().station, 1);
   EXPECT_EQ(System()[TStarSystemRecord::InvasionActive], 0) << "decided at once";
   EXPECT_EQ(System()[TStarSystemRecord::Owner], 1) << "the system taken";
+  // The defender's score wiped, then the day's fighting adds one to a side.
+  EXPECT_EQ(System()[TStarSystemRecord::AttackerScore] + System()[TStarSystemRecord::DefenderScore], 101);
+  EXPECT_EQ(System()[TStarSystemRecord::InvasionDay], 1001) << "the siege moved past any length, then a day on";
+  EXPECT_EQ(TravelScreen(), std::vector<std::string>{"1 7"}) << "the map of the taken system rebuilt";
 
   // Lost: the attacker's score goes.
   SetUp();
@@ -437,6 +492,9 @@ TEST_F(Campaign, TheStrikeDecidesTheInvasionAtOnceUnlessTheBattleEndedTheGame) {
   EXPECT_EQ(StrikeStarbase({2, 2}), StarbaseStrike::Fought);
   EXPECT_EQ(System()[TStarSystemRecord::InvasionActive], 0);
   EXPECT_EQ(System()[TStarSystemRecord::Owner], 2) << "the attack repelled";
+  EXPECT_EQ(System()[TStarSystemRecord::AttackerScore] + System()[TStarSystemRecord::DefenderScore], 101);
+  EXPECT_EQ(System()[TStarSystemRecord::InvasionDay], 1001);
+  EXPECT_EQ(TravelScreen(), std::vector<std::string>{});
 
   // A battle that ended the game leaves the campaign alone.
   SetUp();

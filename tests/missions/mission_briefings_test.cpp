@@ -309,6 +309,12 @@ TEST_F(BriefingTest, NumbersOutsideTheTablesGiveNoNameAndNoFault) {
   EXPECT_EQ(text.find('{'), std::string::npos);
   EXPECT_EQ(MissionStrikeText(0, 30, 2), "");
   EXPECT_EQ(MissionStrikeText(0, 7, 9), "");
+  // A slot outside the boards has no wanted man to name and draws none.
+  ResetRandomDrawCount();
+  EXPECT_EQ(GetBountyTargetName(0, 30, 2), "\"Troublemaker\"");
+  EXPECT_EQ(GetAbductionTargetName(0, 7, 9), "\"Troublemaker\"");
+  ChooseBountyTargetName(0, -1, 2);
+  EXPECT_EQ(RandomDrawCount(), 0u);
 }
 
 TEST_F(BriefingTest, StolenDataMakesACombatTransportABlackOpsMission) {

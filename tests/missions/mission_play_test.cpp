@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 
 #include <functional>
 #include <string>
@@ -166,6 +167,18 @@ TEST_F(MissionPlayTest, DeliveryIsAcceptedAndPaidWhenTheGoodsAreSold) {
   EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
   ASSERT_GE(Rec().dialogs.size(), 2u);
   EXPECT_EQ(Rec().dialogs[1].topic, "Mission completed!");
+}
+
+// An arrival elsewhere (a flight, a landing) reaches the step through the
+// rule call the missions install.
+TEST_F(MissionPlayTest, TheMissionStepIsReachedThroughItsRuleCall) {
+  Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(2), /*faction*/ 4);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  PlayerShip[TShipRecord::Location] = 5;
+  CallRule(Rules().CheckMissionProgress);
+  EXPECT_EQ(Rec().fights.size(), 1u);
+  EXPECT_EQ(CurrentMission[Active], 0);
 }
 
 TEST_F(MissionPlayTest, FightAtTheTargetPaysOnVictoryAndFailsOtherwise) {
@@ -436,14 +449,17 @@ TEST_F(MissionPlayTest, AnalysisCountsEachPlanetOnceAndCompletesAtZero) {
   Locations[1][9][TLocationRecord::Kind] = lkWormhole;
   ArriveAt(9);
   EXPECT_EQ(CurrentMission[Objective], 1) << "a wormhole holds no economic data";
+  Locations[1][8][TLocationRecord::Kind] = lkUnclassified;
+  ArriveAt(8);
+  EXPECT_EQ(CurrentMission[Objective], 1) << "nor an unclassified place";
   ArriveAt(5);
   EXPECT_EQ(CurrentMission[Active], 0);
   EXPECT_EQ(Experience(), 15'000);
 }
 
 // Accepting an analysis clears the analysed mark of every visible location
-// of the galaxy, to its last system and slot; a planet in the last slot is
-// analysed as any other.
+// of the galaxy, to its last system and slot; a planet in the first or the
+// last slot is analysed as any other.
 TEST_F(MissionPlayTest, AnAnalysisStartsAfreshAtEveryVisibleLocationToTheLastSlot) {
   struct Place {
     int system, slot;
@@ -468,6 +484,9 @@ TEST_F(MissionPlayTest, AnAnalysisStartsAfreshAtEveryVisibleLocationToTheLastSlo
   ArriveAt(kSlotCount);
   EXPECT_EQ(CurrentMission[Objective], 49);
   EXPECT_EQ(Locations[1][kSlotCount][TLocationRecord::AnalysisDone], 1);
+  ArriveAt(1);  // and the first slot
+  EXPECT_EQ(CurrentMission[Objective], 48);
+  EXPECT_EQ(Locations[1][1][TLocationRecord::AnalysisDone], 1);
 }
 
 // The running mission's briefing is shown, and the cursor placed on its
@@ -551,6 +570,28 @@ TEST_F(MissionPlayTest, DeathOutsideAMissionKeepsTheMissionAndRedraws) {
   EXPECT_EQ(CurrentMission[Active], 1);
   ASSERT_FALSE(Rec().calls.empty());
   EXPECT_EQ(Rec().calls.back(), "redraw 1 1");
+}
+
+// The first loss of a session, before any mission fight has run, to an enemy
+// still flying (a pirate met in flight): the mission stays, as for any loss
+// outside its own fight. Played in a new run of this program, where no
+// earlier test's mission fight has run.
+TEST_F(MissionPlayTest, TheSessionsFirstLossOutsideAMissionFightKeepsTheMission) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Offer(1, mtPatrol, 1'000, 9);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  EXPECT_EXIT(
+      {
+        EnemyShip[TShipRecord::Alive] = 1;
+        PlayerShip[TShipRecord::Alive] = 0;
+        HandlePlayerKilled();
+        const bool kept = CurrentMission[Active] == 1 && Topics() == std::vector<std::string>{"New chance"};
+        std::exit(kept ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(MissionPlayTest, DeathInFlightEndsTheFlightWhereItSetOut) {
@@ -893,6 +934,19 @@ TEST_F(MissionPlayTest, EachTypeShowsItsTitleLogoLineAndPlace) {
   }
 }
 
+// The board names the offer's wanted man and the mission window the running
+// mission's, each from its own record, drawing no new one.
+TEST_F(MissionPlayTest, EachWantedLineNamesItsOwnRecordsTarget) {
+  const int ship = WarshipOfClass(2);
+  CurrentMission = Offer(1, mtAbduction, 7'500, 4, ship, 0);
+  CurrentMission[NavLocation1] = 10;
+  MissionOffers[1][1][NavLocation1] = 2;
+  const ScriptedDraws none{};
+  EXPECT_EQ(GetOfferBriefingTexts(1, 1).lineValue, "\"Angel\" (" + GetShipName(ship) + ")");
+  EXPECT_EQ(GetMissionWindowTexts().line, "Wanted: \"Lady\" (" + GetShipName(ship) + ")");
+  EXPECT_TRUE(none.Ranges().empty());
+}
+
 // A delivery's goods line names every good from the first to the last, and
 // none for a number outside them (from a damaged file).
 TEST_F(MissionPlayTest, TheGoodsLineNamesEachGoodAndNoneOutside) {
@@ -914,6 +968,17 @@ TEST_F(MissionPlayTest, AnInactiveOfferShowsNothing) {
   EXPECT_FALSE(GetOfferSlotTexts(1, 1).active);
   EXPECT_EQ(GetOfferSlotTexts(1, 1).title, "");
   EXPECT_FALSE(GetOfferBriefingTexts(1, 1).valid);
+  // Nor does a place outside the boards, even a spare row holding an offer.
+  Offer(1, mtPatrol, 7'500, 4);
+  MissionOffers[kSystemCount + 1][1] = MissionOffers[1][1];
+  MissionOffers[1][kOfferCount + 1] = MissionOffers[1][1];
+  MissionOffers[1][0] = MissionOffers[1][1];
+  for (const auto& [system, slot] : {std::pair{kSystemCount + 1, 1}, std::pair{1, kOfferCount + 1}, std::pair{0, 1},
+                                     std::pair{1, 0}, std::pair{-1, 1}, std::pair{1, 99}}) {
+    SCOPED_TRACE(testing::Message() << system << ", " << slot);
+    EXPECT_FALSE(GetOfferSlotTexts(system, slot).active);
+    EXPECT_FALSE(GetOfferBriefingTexts(system, slot).valid);
+  }
 }
 
 // The missions screen's header names the captains of the ship's size class.
@@ -1058,6 +1123,13 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
     for (const bool won : {true, false}) {
       SCOPED_TRACE(std::to_string(c.type) + (won ? " won" : " lost"));
       SetUp();
+      // The battle as the combat rules fight it, its call kept.
+      static std::vector<std::int32_t> fielded;
+      fielded.clear();
+      Rules().FightFleetBattle = [](std::int32_t p, std::int32_t f, std::int32_t e, std::int32_t station) {
+        fielded = {p, f, e, station};
+        return FightFleetBattle(p, f, e, station);
+      };
       Accept(c.type);
       onBattle = [c, won] {
         EXPECT_EQ(EnemyBattleFleet[1][TBattleFleetSlot::Livery], 2);
@@ -1079,6 +1151,7 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
         EXPECT_EQ(Rec().dialogs[0].text, joined + c.text);
       }
       EXPECT_EQ(Rec().dialogs[1].topic, won ? "Mission completed!" : "Mission failed...!");
+      EXPECT_EQ(fielded, (std::vector<std::int32_t>{0, 2, c.strength, 0})) << "no fleet of the player's, no station";
       EXPECT_EQ(CurrentMission[Active], 0);
       EXPECT_EQ(Credits(), won ? 9'000 : 0);
       EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], won ? 1 : 0);
