@@ -688,7 +688,10 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   RadarContacts[3][TRadarContact::MissionTarget] = 1;
   Rec() = Record{};
   MissionShipBoarded(2);  // another ship
-  MissionShipBoarded(0);  // a fight on no contact
+  RadarContacts[0][TRadarContact::MissionTarget] = 1;  // row 0 holds no contact
+  MissionShipBoarded(0);                               // a fight on no contact
+  RadarContacts[kRadarContactCount + 1][TRadarContact::MissionTarget] = 1;
+  MissionShipBoarded(kRadarContactCount + 1);  // past the radar's slots
   EXPECT_EQ(CurrentMission[Active], 1);
   Perks[pkRewards] = 1;
   MissionShipBoarded(3);
