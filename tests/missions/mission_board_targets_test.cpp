@@ -29,10 +29,12 @@ TEST_F(BoardTargetTest, ABountyWithNoWantedSystemAwayFromTheShipIsDropped) {
   } cases[] = {
       {"a system of the Outer Rim elsewhere", [] { MakeSystem(3, 2); }, true},
       {"no power holds another system", [] {}, false},
-      {"the one other system is gone", [] {
+      {"the one other system is gone",
+       [] {
          MakeSystem(3, 2);
          StarSystems[3][TStarSystemRecord::Exists] = 0;
-       }, false},
+       },
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -687,7 +687,7 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   ASSERT_TRUE(AcceptMissionOffer(1));
   RadarContacts[3][TRadarContact::MissionTarget] = 1;
   Rec() = Record{};
-  MissionShipBoarded(2);  // another ship
+  MissionShipBoarded(2);                               // another ship
   RadarContacts[0][TRadarContact::MissionTarget] = 1;  // row 0 holds no contact
   MissionShipBoarded(0);                               // a fight on no contact
   RadarContacts[kRadarContactCount + 1][TRadarContact::MissionTarget] = 1;

@@ -178,7 +178,7 @@ TEST_F(ReportForDutyOfferTest, AThousandDrawsWithoutACampaignDropTheOffer) {
   MakeWormhole(4, 8, 7);
   std::vector<int> script;
   for (int n = 0; n < 1000; ++n) script.insert(script.end(), {99, 0});  // the Outer Rim's border, system 7
-  script.push_back(4);  // a place in system 7, never drawn
+  script.push_back(4);                                                  // a place in system 7, never drawn
   const ScriptedDraws draws(script);
   EXPECT_FALSE(BuildMissionOffer(mtReportForDuty, 4, 6));
   EXPECT_EQ(draws.Remaining(), 1u);
