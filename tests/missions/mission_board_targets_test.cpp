@@ -45,7 +45,9 @@ TEST_F(BoardTargetTest, ABountyWithNoWantedSystemAwayFromTheShipIsDropped) {
     RandSeed(5);
     const ScriptedDraws watch{};
     ASSERT_EQ(BuildMissionOffer(mtBounty, 1, 6), c.built);
-    if (!c.built) EXPECT_EQ(watch.Ranges().size(), 1000u) << "a thousand draws of a faction, then none";
+    if (!c.built) {
+      EXPECT_EQ(watch.Ranges().size(), 1000u) << "a thousand draws of a faction, then none";
+    }
     const TDataRow& o = MissionOffers[1][6];
     EXPECT_EQ(o[Active], c.built ? 1 : 0);
     if (c.built) {

@@ -69,6 +69,12 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
        },
        false},
       {"the wormhole hidden", [] { Locations[4][9][TLocationRecord::Visible] = 0; }, false},
+      {"only a wormhole on the tenth slot looks into it",
+       [] {
+         Locations[4][9][TLocationRecord::Visible] = 0;
+         MakeWormhole(4, kSlotCount, 1);
+       },
+       true},
       {"only the last system's wormhole looks into it",
        [] {
          Locations[4][9][TLocationRecord::Visible] = 0;
