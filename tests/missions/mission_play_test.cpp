@@ -704,6 +704,26 @@ TEST_F(MissionPlayTest, TutorialAcceptanceMovesToTheNavigationStep) {
   EXPECT_EQ(Rec().calls[1], "enter -11");
 }
 
+// Only the running tutorial at its acceptance step moves on: a step left from
+// a tutorial that is over, or another step of a running one, stays.
+TEST_F(MissionPlayTest, OnlyTheTutorialsAcceptanceStepMovesOn) {
+  const struct {
+    int active;
+    int step;
+    bool movesOn;
+  } cases[] = {{1, 11, true}, {0, 11, false}, {1, 12, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "tutorial " << c.active << ", step " << c.step);
+    SetUp();
+    TutorialActive = c.active;
+    TutorialStep = c.step;
+    Offer(2, mtSearchAndDestroy, 3'000, 5, WarshipOfClass(1), 0);
+    ASSERT_TRUE(AcceptMissionOffer(2));
+    const std::vector<std::string>& calls = Rec().calls;
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "leave 11") != calls.end(), c.movesOn);
+  }
+}
+
 TEST_F(MissionPlayTest, CancelAsksFirstAndPlacesTheCursorAgain) {
   Offer(1, mtPatrol, 1'000, 5);
   ASSERT_TRUE(AcceptMissionOffer(1));
@@ -728,8 +748,11 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   ASSERT_TRUE(AcceptMissionOffer(1));
   RadarContacts[3][TRadarContact::MissionTarget] = 1;
   Rec() = Record{};
-  MissionShipBoarded(2);  // another ship
-  MissionShipBoarded(0);  // a fight on no contact
+  MissionShipBoarded(2);                               // another ship
+  RadarContacts[0][TRadarContact::MissionTarget] = 1;  // row 0 holds no contact
+  MissionShipBoarded(0);                               // a fight on no contact
+  RadarContacts[kRadarContactCount + 1][TRadarContact::MissionTarget] = 1;
+  MissionShipBoarded(kRadarContactCount + 1);  // past the radar's slots
   EXPECT_EQ(CurrentMission[Active], 1);
   Perks[pkRewards] = 1;
   MissionShipBoarded(3);

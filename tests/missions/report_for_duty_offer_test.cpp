@@ -62,7 +62,19 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
          FactionRelations[2][TFactionRecord::RelationDays(1)] = 0;
        },
        false},
+      {"held by a faction 6 of a damaged file, with days of war beside it",
+       [] {
+         StarSystems[1][TStarSystemRecord::Owner] = 6;
+         FactionRelations[1][TFactionRecord::RelationDays(6)] = 30;
+       },
+       false},
       {"the wormhole hidden", [] { Locations[4][9][TLocationRecord::Visible] = 0; }, false},
+      {"only a wormhole on the tenth slot looks into it",
+       [] {
+         Locations[4][9][TLocationRecord::Visible] = 0;
+         MakeWormhole(4, kSlotCount, 1);
+       },
+       true},
       {"only the last system's wormhole looks into it",
        [] {
          Locations[4][9][TLocationRecord::Visible] = 0;
@@ -70,6 +82,16 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
          MakeWormhole(kSystemCount, 9, 1);
        },
        true},
+      {"only the first slot of the first system looks into its campaign",
+       [] {
+         Locations[4][9][TLocationRecord::Visible] = 0;
+         StarSystems[1][TStarSystemRecord::InvasionActive] = 0;
+         StarSystems[1][TStarSystemRecord::Owner] = 1;
+         MakeWormhole(1, 1, 5);
+         MakeSystem(5, 2);
+         StartInvasion(5, 1);
+       },
+       true, 5},
       {"only a system of another faction looks into it",
        [] {
          MakeSystem(4, 1);
@@ -152,6 +174,22 @@ TEST_F(ReportForDutyOfferTest, TheEnemyAtWarIsTakenAtTheFirstDraw) {
     EXPECT_EQ(MissionOffers[4][6][TargetSystem], 1);
     EXPECT_EQ(MissionOffers[4][6][TargetLocation], 4);
   }
+}
+
+// Beside the campaign, the board's wormhole (slot 8) looks into a quiet
+// system 7 of the Outer Rim. A thousand draws of that system find no
+// campaign, and the offer is dropped without a further draw.
+TEST_F(ReportForDutyOfferTest, AThousandDrawsWithoutACampaignDropTheOffer) {
+  MakeSystem(7, 2);
+  MakeWormhole(4, 8, 7);
+  std::vector<int> script;
+  for (int n = 0; n < 1000; ++n) script.insert(script.end(), {99, 0});  // the Outer Rim's border, system 7
+  script.push_back(4);                                                  // a place in system 7, never drawn
+  const ScriptedDraws draws(script);
+  EXPECT_FALSE(BuildMissionOffer(mtReportForDuty, 4, 6));
+  EXPECT_EQ(draws.Remaining(), 1u);
+  EXPECT_EQ(draws.Ranges().size(), 2000u);
+  EXPECT_EQ(MissionOffers[4][6][Active], 0);
 }
 
 }  // namespace
