@@ -44,6 +44,7 @@ struct Record {
   std::deque<int> answers;  // the story screen's answers, in order; none left: closed unanswered
   std::vector<ShipFightRequest> fights;
   int days = 0;
+  int moneyRefreshes = 0;  // the money and shields panel redrawn since the last promotion check
   std::int32_t netWorth = 0;
   bool enemySurvives = false, playerLost = false, lifeLeft = true;
 };
@@ -82,6 +83,7 @@ KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not
   s.ClosePirateHideoutScreen = [] { Rec().calls.push_back("close hideout"); };
   s.CloseSystemManagementScreen = [] { Rec().calls.push_back("close system"); };
   s.CloseNavigationScreen = [] { Rec().calls.push_back("close navigation"); };
+  s.UpdateMoneyAndShields = [] { ++Rec().moneyRefreshes; };
   s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) {
     Rec().calls.push_back(redraw == 1 ? "redraw map" : "redraw");
   };
@@ -93,6 +95,7 @@ KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not
   r.GetNetWorth = [] { return Rec().netWorth; };
   r.RoundToNiceAmount = &RoundToNiceAmount;
   r.CheckMissionProgress = [] { Rec().calls.push_back("mission check"); };
+  r.CheckLevelUp = [] { Rec().moneyRefreshes = 0; };
   r.AddAbilityToBar = [](std::int32_t ability) {
     Rec().calls.push_back("bar " + std::to_string(ability));
     return std::int32_t{5};
@@ -268,12 +271,39 @@ TEST_F(StoryEngine, IndicesAtTheEndsOfTheTablesPlay) {
   }
 }
 
+// A row outside the story's steps reads as empty, the title row 0 too, however
+// the tables are filled there.
+TEST_F(StoryEngine, RowsOutsideTheStepsReadEmpty) {
+  Step(0)[TStoryStep::Condition] = scHasGoods;
+  Step(kStoryStepCount)[TStoryStep::Condition] = scLacksGoods;
+  StoryNumbers[kS][kL][0][1][TStoryStep::Condition] = scHoldFull;
+  EXPECT_EQ(StoryStepRow({kS, kL, kStory}, 0)[TStoryStep::Condition], 0);
+  EXPECT_EQ(StoryStepRow({kS, kL, 0}, 1)[TStoryStep::Condition], 0);
+  EXPECT_EQ(StoryStepRow({kS, kL, kStory}, kStoryStepCount)[TStoryStep::Condition], scLacksGoods);
+}
+
 TEST_F(StoryEngine, APictureNameThatIsAPathShowsNoPicture) {
   MakeStep(1, stExplore);
   for (const char* name : {"../../etc/passwd", "sub/picture", "..", "a\\b"}) {
     Text(1, 8, name);
     Play(1, {1});
     EXPECT_EQ(Last().picture, "") << name;
+  }
+}
+
+TEST_F(StoryEngine, PictureNamesOfUpToTwoHundredCharactersShowAPicture) {
+  MakeStep(1, stExplore);
+  const struct {
+    std::string name, picture;
+  } cases[] = {
+      {std::string(200, 'p'), std::string(200, 'p') + ".jpg"},
+      {std::string(201, 'p'), ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    Text(1, 8, c.name);
+    Play(1, {1});
+    EXPECT_EQ(Last().picture, c.picture) << c.name.size();
   }
 }
 
@@ -320,6 +350,8 @@ TEST_F(StoryEngine, ConditionsOfTheHoldAdmitTheStepOrItsAlternative) {
       {"no condition, the alternative's goods missing: the alternative", scNone, 5, 13, 4, scLacksGoods, 2},
       {"no condition, the alternative's amount aboard: the step", scNone, 5, 13, 5, scLacksGoods, 1},
       {"the hold's last field counts as it holds", scHasGoods, 5, kLastStoredField, 5, scNone, 1},
+      {"the hold's first field counts as it holds", scHasGoods, 5, 1, 5, scNone, 1},
+      {"the hold's field 0 holds no goods", scHasGoods, 1, 0, 5, scNone, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -605,6 +637,7 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
       {"experience", soExperience, 40, 0, [] {},
        [] {
          EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 40);
+         EXPECT_EQ(Rec().moneyRefreshes, 1);  // the panel shows what a promotion changed
          EXPECT_EQ(Last().form, "ExperienceNotice");
          EXPECT_EQ(Last().text,
                    "You receive 40 experience points. The more you have the more likely you will be "
@@ -662,6 +695,18 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(GoodStock[2][kL][13], 0);
          EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], 4);
          EXPECT_EQ(Last().text, "You sell 4 units of *Rum for $2,000.");
+       }},
+      {"a sale that brings the traded units to a hundred million keeps the count", soSellGood, 10, 13,
+       [] {
+         CargoHold[13] = 4;
+         Player[TPlayerRecord::CargoUnitsTraded] = 99'999'996;
+       },
+       [] { EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], 100'000'000); }},
+      {"cargo gain counts the hold's last field as taken space", soCargoGain, 10, 1,
+       [] { CargoHold[kLastStoredField] = 47; },
+       [] {
+         EXPECT_EQ(CargoHold[1], 3);
+         EXPECT_EQ(Last().text, "You receive 3 units of Supplies.");
        }},
       {"no sale away from a market", soSellGood, 10, 13,
        [] {
