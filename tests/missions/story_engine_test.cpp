@@ -726,6 +726,16 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(GoodStock[kS][kL][3], 1);
          EXPECT_EQ(Last().text, "You sell all goods in your cargo bay (3 units) for $2200.");
        }},
+      {"all cargo sold, the hold's last field too", soSellAllCargo, 0, 0,
+       [] {
+         CargoHold[kLastStoredField] = 2;
+         GoodPrices[kS][kL][kLastStoredField] = 50;
+       },
+       [] {
+         EXPECT_EQ(CargoHold[kLastStoredField], 0);
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 10'100);
+         EXPECT_EQ(Last().text, "You sell all goods in your cargo bay (2 units) for $100.");
+       }},
       {"crewmen lost", soCrewLoss, 5, 1, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
        [] {
          EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
@@ -761,7 +771,7 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Last().text, "You now have the " + GetAbilityName(7) + " ability at your disposal. " +
                                     GetAbilityDescription(7) + ".");
        }},
-      {"an ability outside the table", soNewAbility, 66, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"an ability outside the table", soNewAbility, 66, 0, [] {}, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
       {"an ability already owned", soNewAbility, 7, 0, [] { OwnedAbilities[7] = 1; },
        [] {
          EXPECT_EQ(Rec().dialogs.size(), 1u);
@@ -783,8 +793,12 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Perks[kLastPerk], 1);
          EXPECT_EQ(Last().topic, GetPerkName(kLastPerk) + "|Continue|N/A");
        }},
-      {"a perk outside the table", soNewPerk, kLastPerk + 1, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
-      {"no perk 0", soNewPerk, 0, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"a perk outside the table", soNewPerk, kLastPerk + 1, 0, [] {}, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
+      {"no perk 0", soNewPerk, 0, 0, [] {},
+       [] {
+         EXPECT_EQ(Perks[0], 0);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
       {"the first ability", soNewAbility, 1, 0, [] {},
        [] {
          EXPECT_EQ(OwnedAbilities[1], 1);
@@ -795,7 +809,12 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(OwnedAbilities[kLastAbility], 1);
          EXPECT_EQ(Last().topic, GetAbilityName(kLastAbility) + "|Continue|N/A");
        }},
-      {"no ability 0", soNewAbility, 0, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"no ability 0", soNewAbility, 0, 0, [] {},
+       [] {
+         EXPECT_EQ(OwnedAbilities[0], 0);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+         EXPECT_EQ(std::find(Rec().calls.begin(), Rec().calls.end(), "bar 0"), Rec().calls.end());
+       }},
       {"cash lost, no more than the player has", soCashLoss, 25'000, 0, [] {},
        [] {
          EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
@@ -818,6 +837,8 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Locations[kS][2][TLocationRecord::GovernorPopularity], 85);
          EXPECT_EQ(Last().picture, "");
        }},
+      {"governor popularity in a system of the fifth owner", soGovernorPopularity, 0, 0,
+       [] { StarSystems[kS][TStarSystemRecord::Owner] = 5; }, [] { EXPECT_EQ(Last().picture, "pirategov.jpg"); }},
       {"back to space", soBackToSpace, 0, 0, [] {},
        [] {
          EXPECT_EQ(StoryBackToSpace, 1);
@@ -1079,6 +1100,24 @@ TEST_F(StoryEngine, TheBiggerOpponentsFirstShipIsOfTheClassWanted) {
 // When no draw gives a ship of the class wanted (the pirates fly no
 // battleship), the opponent's ship is the fallback of its kind and the
 // player's class. Every draw here asks for a class above the player's.
+// The system owner's opponent is drawn as the ships come: a smaller one drawn
+// first is passed over and another drawn, until one of the class wanted.
+TEST_F(StoryEngine, TheOwnersOpponentIsDrawnUntilAShipOfTheClassWanted) {
+  SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, 4);
+  PlayerShip[TShipRecord::ShipType] = WarshipOfClass(2);
+  Rec().enemySurvives = false;
+  std::size_t draws = 0;
+  {
+    const ScriptedDraws script{0, 0};  // the lowest class draw, the first type
+    Play(1, {1});
+    draws = script.Ranges().size();
+  }
+  ASSERT_EQ(Rec().fights.size(), 1u);
+  EXPECT_EQ(Rec().fights[0].faction, 1);
+  EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), 3);
+  EXPECT_GT(draws, 2u);
+}
+
 TEST_F(StoryEngine, AnOpponentWithoutAShipOfTheWantedClassGetsTheFallback) {
   struct Case {
     std::int32_t parameter, playerClass, owner, faction, shipType;
