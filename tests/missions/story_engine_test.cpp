@@ -651,6 +651,24 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
        }},
       {"experience, a quarter of the level's", soExperience, 0, 3, [] {},
        [] { EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(2) / 4); }},
+      {"experience, another positive parameter takes the amount as the per cent", soExperience, 20, 5, [] {},
+       [] { EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(2) * 20 / 100); }},
+      {"cargo gain of no good gives nothing", soCargoGain, 5, 0, [] {},
+       [] {
+         EXPECT_EQ(CargoHold[0], 0);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
+      {"cargo loss of no good takes nothing, from the hold's field 0 neither", soCargoLoss, 2, 0,
+       [] { CargoHold[0] = 4; },
+       [] {
+         EXPECT_EQ(CargoHold[0], 4);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
+      {"cash of no amount pays one", soCash, 0, 0, [] {},
+       [] {
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 10'001);
+         EXPECT_EQ(Last().text, "You receive a cash reward of $1");
+       }},
       {"cargo gain limited to the free space", soCargoGain, 10, 1, [] { CargoHold[2] = 46; },
        [] {
          EXPECT_EQ(CargoHold[1], 4);
@@ -744,6 +762,16 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
        }},
       {"droids lost", soCrewLoss, 2, 5, [] { PlayerShip[TShipRecord::Droids] = 3; },
        [] { EXPECT_EQ(Last().text, "You lose 2 droids."); }},
+      {"crew kind 0 loses nobody", soCrewLoss, 2, 0,
+       [] {
+         PlayerShip[TShipRecord::Crewmen] = 3;
+         PlayerShip[CrewField(0)] = 4;
+       },
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+         EXPECT_EQ(PlayerShip[CrewField(0)], 4);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
       {"an unknown crew kind loses nobody", soCrewLoss, 2, 9, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
        [] { EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3); }},
       {"hidden hideouts of the home system revealed", soRevealHideout, 0, 0,
@@ -757,7 +785,15 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Locations[kS][10][TLocationRecord::HideoutRevealed], 1);
          EXPECT_EQ(Locations[2][10][TLocationRecord::Visible], 0);
          EXPECT_EQ(Last().topic, "Pirate hideout");
+         // the map redrawn with the hideout at once, and again after the day
+         EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "redraw map"), 2);
        }},
+      {"a hidden hideout in the first slot revealed", soRevealHideout, 0, 0,
+       [] {
+         Locations[kS][1][TLocationRecord::Kind] = lkPirateHideout;
+         Locations[kS][1][TLocationRecord::Visible] = 0;
+       },
+       [] { EXPECT_EQ(Locations[kS][1][TLocationRecord::Visible], 1); }},
       {"a new skill chosen on the skill tree", soNewSkill, 0, 0, [] {},
        [] {
          EXPECT_EQ(Last().topic, "New skill!");
@@ -985,6 +1021,21 @@ TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {
 
 // Each of the five kinds aboard can be drawn, droids and pirates too; with
 // nobody aboard the drawing ends after a hundred draws and tells nothing.
+// A draw of nobody takes nobody, whatever the ship's record holds beside the
+// first crew kind.
+TEST_F(StoryEngine, AnyoneOfTheCrewDrawnAsNobodyTakesNothing) {
+  PlayerShip[CrewField(0)] = 4;
+  PlayerShip[TShipRecord::Crewmen] = 2;
+  SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soCrewLoss, 1, 6);
+  {
+    const ScriptedDraws draws{0, 1};
+    Play(1, {1});
+  }
+  EXPECT_EQ(PlayerShip[CrewField(0)], 4);
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 1);
+  EXPECT_EQ(Last().text, "You lose 1 members of your crew.");
+}
+
 TEST_F(StoryEngine, AnyoneOfTheCrewMeansAllFiveKindsForAHundredDrawsAtMost) {
   PlayerShip[CrewField(4)] = 1;
   PlayerShip[CrewField(5)] = 2;
