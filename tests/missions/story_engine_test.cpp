@@ -588,6 +588,27 @@ TEST_F(StoryEngine, AChainPlaysInOneCallAndTheDayPassesOnceAfterIt) {
 
 // A story's title row (step 0) is no step: numbers a scenario file puts there
 // never chain into it, and the day still passes after the step played.
+TEST_F(StoryEngine, AChainThroughEveryStepPlaysThemAll) {
+  MakeStep(1, stExplore)[TStoryStep::NextStep1] = 2;
+  for (int n = 2; n <= kStoryStepCount; ++n) MakeStep(n, stChained)[TStoryStep::NextStep1] = n + 1;
+  Play(1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(Rec().dialogs.size(), static_cast<std::size_t>(kStoryStepCount));
+  EXPECT_EQ(Last().text, "Text of step " + std::to_string(kStoryStepCount));
+  EXPECT_EQ(Rec().days, 1);
+}
+
+// The alternative of the last but one step is the last step.
+TEST_F(StoryEngine, TheLastStepIsTheAlternativeOfTheOneBefore) {
+  TDataRow& row = MakeStep(kStoryStepCount - 1, stLanding);
+  row[TStoryStep::Condition] = scHasGoods;
+  row[TStoryStep::ConditionGood] = 13;
+  row[TStoryStep::ConditionAmount] = 5;
+  MakeStep(kStoryStepCount, stLanding)[TStoryStep::Condition] = scLacksGoods;
+  Play(kStoryStepCount - 1, {1});
+  ASSERT_EQ(Rec().dialogs.size(), 1u);
+  EXPECT_EQ(State()[TStoryStateRecord::LastStep], kStoryStepCount);
+}
+
 TEST_F(StoryEngine, TheTitleRowIsNoStepToChainInto) {
   Step(0)[TStoryStep::Trigger] = stChained;
   MakeStep(1, stExplore);  // names no next step, and the story has none yet
@@ -668,6 +689,11 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
        [] {
          EXPECT_EQ(Player[TPlayerRecord::Credits], 10'001);
          EXPECT_EQ(Last().text, "You receive a cash reward of $1");
+       }},
+      {"cargo gain of the last good", soCargoGain, 5, kGoodCount, [] {},
+       [] {
+         EXPECT_EQ(CargoHold[kGoodCount], 5);
+         EXPECT_EQ(Last().text, "You receive 5 units of *Stolen data.");
        }},
       {"cargo gain limited to the free space", soCargoGain, 10, 1, [] { CargoHold[2] = 46; },
        [] {
@@ -770,6 +796,11 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
        [] {
          EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
          EXPECT_EQ(PlayerShip[CrewField(0)], 4);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
+      {"crew kind 7 loses nobody", soCrewLoss, 2, 7, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
          EXPECT_EQ(Rec().dialogs.size(), 1u);
        }},
       {"an unknown crew kind loses nobody", soCrewLoss, 2, 9, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
