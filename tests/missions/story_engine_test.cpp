@@ -1159,12 +1159,18 @@ TEST_F(StoryEngine, EachOfTheFiveOpponentsHasItsExpertiseLevelAndClass) {
 }
 
 // The two kinds that want a bigger ship draw it bigger at once: the first
-// ship drawn, whatever the first draw, is of the class wanted.
+// ship drawn, whatever the first draw, is of the class wanted. The system
+// owner's opponent is drawn as the ships come: a smaller one drawn first is
+// passed over and another drawn, until one of the class wanted.
 TEST_F(StoryEngine, TheBiggerOpponentsFirstShipIsOfTheClassWanted) {
-  for (const int parameter : {2, 3}) {
-    SCOPED_TRACE(parameter);
+  struct Case {
+    int parameter, faction;
+    bool atOnce;
+  };
+  for (const Case& c : {Case{2, 0, true}, Case{3, 0, true}, Case{4, 1, false}}) {
+    SCOPED_TRACE(c.parameter);
     SetUp();
-    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, parameter);
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, c.parameter);
     PlayerShip[TShipRecord::ShipType] = WarshipOfClass(2);
     Rec().enemySurvives = false;
     std::size_t draws = 0;
@@ -1174,32 +1180,18 @@ TEST_F(StoryEngine, TheBiggerOpponentsFirstShipIsOfTheClassWanted) {
       draws = script.Ranges().size();
     }
     ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(Rec().fights[0].faction, c.faction);
     EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), 3);
-    EXPECT_EQ(draws, 2u) << "one ship drawn";
+    if (c.atOnce)
+      EXPECT_EQ(draws, 2u) << "one ship drawn";
+    else
+      EXPECT_GT(draws, 2u);
   }
 }
 
 // When no draw gives a ship of the class wanted (the pirates fly no
 // battleship), the opponent's ship is the fallback of its kind and the
 // player's class. Every draw here asks for a class above the player's.
-// The system owner's opponent is drawn as the ships come: a smaller one drawn
-// first is passed over and another drawn, until one of the class wanted.
-TEST_F(StoryEngine, TheOwnersOpponentIsDrawnUntilAShipOfTheClassWanted) {
-  SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, 4);
-  PlayerShip[TShipRecord::ShipType] = WarshipOfClass(2);
-  Rec().enemySurvives = false;
-  std::size_t draws = 0;
-  {
-    const ScriptedDraws script{0, 0};  // the lowest class draw, the first type
-    Play(1, {1});
-    draws = script.Ranges().size();
-  }
-  ASSERT_EQ(Rec().fights.size(), 1u);
-  EXPECT_EQ(Rec().fights[0].faction, 1);
-  EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), 3);
-  EXPECT_GT(draws, 2u);
-}
-
 TEST_F(StoryEngine, AnOpponentWithoutAShipOfTheWantedClassGetsTheFallback) {
   struct Case {
     std::int32_t parameter, playerClass, owner, faction, shipType;
