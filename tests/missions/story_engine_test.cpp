@@ -803,6 +803,11 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
          EXPECT_EQ(Rec().dialogs.size(), 1u);
        }},
+      {"a crew loss of none loses nobody", soCrewLoss, 0, 1, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
       {"an unknown crew kind loses nobody", soCrewLoss, 2, 9, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
        [] { EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3); }},
       {"hidden hideouts of the home system revealed", soRevealHideout, 0, 0,
@@ -825,6 +830,9 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          Locations[kS][1][TLocationRecord::Visible] = 0;
        },
        [] { EXPECT_EQ(Locations[kS][1][TLocationRecord::Visible], 1); }},
+      {"the row before the first slot is no hideout to reveal", soRevealHideout, 0, 0,
+       [] { Locations[kS][0][TLocationRecord::Kind] = lkPirateHideout; },
+       [] { EXPECT_EQ(Locations[kS][0][TLocationRecord::Visible], 0); }},
       {"a new skill chosen on the skill tree", soNewSkill, 0, 0, [] {},
        [] {
          EXPECT_EQ(Last().topic, "New skill!");
