@@ -445,6 +445,15 @@ TEST_F(StoryEngine, ARefusedPaymentChangesNothingAndIsNotOfferedAgainAtOnce) {
   EXPECT_EQ(Rec().days, 1);
 }
 
+TEST_F(StoryEngine, TheSecondAnswerOfAPaidStepCostsNothing) {
+  TDataRow& row = MakeStep(1, stExplore);
+  row[TStoryStep::Paid] = 1;
+  row[TStoryStep::Price] = 500;
+  Play(1, {2});
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000);
+  EXPECT_EQ(State()[TStoryStateRecord::LastChoice], 2);
+}
+
 TEST_F(StoryEngine, ThePriceIsPaidWithCreditsOfExactlyThePrice) {
   struct Case {
     std::int32_t credits;
@@ -917,6 +926,8 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
       {"back to space", soBackToSpace, 0, 0, [] {},
        [] {
          EXPECT_EQ(StoryBackToSpace, 1);
+         // the map redrawn on leaving for space, and again after the day
+         EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "redraw map"), 2);
          for (const char* call : {"mission check", "close planet", "close hideout", "close system"})
            EXPECT_NE(std::find(Rec().calls.begin(), Rec().calls.end(), call), Rec().calls.end()) << call;
        }},
