@@ -44,6 +44,7 @@ struct Record {
   std::deque<int> answers;  // the story screen's answers, in order; none left: closed unanswered
   std::vector<ShipFightRequest> fights;
   int days = 0;
+  int moneyRefreshes = 0;  // the money and shields panel redrawn since the last promotion check
   std::int32_t netWorth = 0;
   bool enemySurvives = false, playerLost = false, lifeLeft = true;
 };
@@ -82,6 +83,7 @@ KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not
   s.ClosePirateHideoutScreen = [] { Rec().calls.push_back("close hideout"); };
   s.CloseSystemManagementScreen = [] { Rec().calls.push_back("close system"); };
   s.CloseNavigationScreen = [] { Rec().calls.push_back("close navigation"); };
+  s.UpdateMoneyAndShields = [] { ++Rec().moneyRefreshes; };
   s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) {
     Rec().calls.push_back(redraw == 1 ? "redraw map" : "redraw");
   };
@@ -93,6 +95,7 @@ KV_STRING_COPY_WARNINGS_OFF  // GCC 12 reports libstdc++ copies here that do not
   r.GetNetWorth = [] { return Rec().netWorth; };
   r.RoundToNiceAmount = &RoundToNiceAmount;
   r.CheckMissionProgress = [] { Rec().calls.push_back("mission check"); };
+  r.CheckLevelUp = [] { Rec().moneyRefreshes = 0; };
   r.AddAbilityToBar = [](std::int32_t ability) {
     Rec().calls.push_back("bar " + std::to_string(ability));
     return std::int32_t{5};
@@ -268,12 +271,39 @@ TEST_F(StoryEngine, IndicesAtTheEndsOfTheTablesPlay) {
   }
 }
 
+// A row outside the story's steps reads as empty, the title row 0 too, however
+// the tables are filled there.
+TEST_F(StoryEngine, RowsOutsideTheStepsReadEmpty) {
+  Step(0)[TStoryStep::Condition] = scHasGoods;
+  Step(kStoryStepCount)[TStoryStep::Condition] = scLacksGoods;
+  StoryNumbers[kS][kL][0][1][TStoryStep::Condition] = scHoldFull;
+  EXPECT_EQ(StoryStepRow({kS, kL, kStory}, 0)[TStoryStep::Condition], 0);
+  EXPECT_EQ(StoryStepRow({kS, kL, 0}, 1)[TStoryStep::Condition], 0);
+  EXPECT_EQ(StoryStepRow({kS, kL, kStory}, kStoryStepCount)[TStoryStep::Condition], scLacksGoods);
+}
+
 TEST_F(StoryEngine, APictureNameThatIsAPathShowsNoPicture) {
   MakeStep(1, stExplore);
   for (const char* name : {"../../etc/passwd", "sub/picture", "..", "a\\b"}) {
     Text(1, 8, name);
     Play(1, {1});
     EXPECT_EQ(Last().picture, "") << name;
+  }
+}
+
+TEST_F(StoryEngine, PictureNamesOfUpToTwoHundredCharactersShowAPicture) {
+  MakeStep(1, stExplore);
+  const struct {
+    std::string name, picture;
+  } cases[] = {
+      {std::string(200, 'p'), std::string(200, 'p') + ".jpg"},
+      {std::string(201, 'p'), ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    Text(1, 8, c.name);
+    Play(1, {1});
+    EXPECT_EQ(Last().picture, c.picture) << c.name.size();
   }
 }
 
@@ -320,6 +350,8 @@ TEST_F(StoryEngine, ConditionsOfTheHoldAdmitTheStepOrItsAlternative) {
       {"no condition, the alternative's goods missing: the alternative", scNone, 5, 13, 4, scLacksGoods, 2},
       {"no condition, the alternative's amount aboard: the step", scNone, 5, 13, 5, scLacksGoods, 1},
       {"the hold's last field counts as it holds", scHasGoods, 5, kLastStoredField, 5, scNone, 1},
+      {"the hold's first field counts as it holds", scHasGoods, 5, 1, 5, scNone, 1},
+      {"the hold's field 0 holds no goods", scHasGoods, 1, 0, 5, scNone, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -411,6 +443,15 @@ TEST_F(StoryEngine, ARefusedPaymentChangesNothingAndIsNotOfferedAgainAtOnce) {
   EXPECT_EQ(State()[TStoryStateRecord::LastStep], 1);
   EXPECT_EQ(State()[TStoryStateRecord::NextStep], 2);
   EXPECT_EQ(Rec().days, 1);
+}
+
+TEST_F(StoryEngine, TheSecondAnswerOfAPaidStepCostsNothing) {
+  TDataRow& row = MakeStep(1, stExplore);
+  row[TStoryStep::Paid] = 1;
+  row[TStoryStep::Price] = 500;
+  Play(1, {2});
+  EXPECT_EQ(Player[TPlayerRecord::Credits], 10'000);
+  EXPECT_EQ(State()[TStoryStateRecord::LastChoice], 2);
 }
 
 TEST_F(StoryEngine, ThePriceIsPaidWithCreditsOfExactlyThePrice) {
@@ -556,6 +597,27 @@ TEST_F(StoryEngine, AChainPlaysInOneCallAndTheDayPassesOnceAfterIt) {
 
 // A story's title row (step 0) is no step: numbers a scenario file puts there
 // never chain into it, and the day still passes after the step played.
+TEST_F(StoryEngine, AChainThroughEveryStepPlaysThemAll) {
+  MakeStep(1, stExplore)[TStoryStep::NextStep1] = 2;
+  for (int n = 2; n <= kStoryStepCount; ++n) MakeStep(n, stChained)[TStoryStep::NextStep1] = n + 1;
+  Play(1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(Rec().dialogs.size(), static_cast<std::size_t>(kStoryStepCount));
+  EXPECT_EQ(Last().text, "Text of step " + std::to_string(kStoryStepCount));
+  EXPECT_EQ(Rec().days, 1);
+}
+
+// The alternative of the last but one step is the last step.
+TEST_F(StoryEngine, TheLastStepIsTheAlternativeOfTheOneBefore) {
+  TDataRow& row = MakeStep(kStoryStepCount - 1, stLanding);
+  row[TStoryStep::Condition] = scHasGoods;
+  row[TStoryStep::ConditionGood] = 13;
+  row[TStoryStep::ConditionAmount] = 5;
+  MakeStep(kStoryStepCount, stLanding)[TStoryStep::Condition] = scLacksGoods;
+  Play(kStoryStepCount - 1, {1});
+  ASSERT_EQ(Rec().dialogs.size(), 1u);
+  EXPECT_EQ(State()[TStoryStateRecord::LastStep], kStoryStepCount);
+}
+
 TEST_F(StoryEngine, TheTitleRowIsNoStepToChainInto) {
   Step(0)[TStoryStep::Trigger] = stChained;
   MakeStep(1, stExplore);  // names no next step, and the story has none yet
@@ -605,6 +667,7 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
       {"experience", soExperience, 40, 0, [] {},
        [] {
          EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], 40);
+         EXPECT_EQ(Rec().moneyRefreshes, 1);  // the panel shows what a promotion changed
          EXPECT_EQ(Last().form, "ExperienceNotice");
          EXPECT_EQ(Last().text,
                    "You receive 40 experience points. The more you have the more likely you will be "
@@ -618,6 +681,29 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
        }},
       {"experience, a quarter of the level's", soExperience, 0, 3, [] {},
        [] { EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(2) / 4); }},
+      {"experience, another positive parameter takes the amount as the per cent", soExperience, 20, 5, [] {},
+       [] { EXPECT_EQ(Player[TPlayerRecord::ExperiencePoints], GetExperienceForLevel(2) * 20 / 100); }},
+      {"cargo gain of no good gives nothing", soCargoGain, 5, 0, [] {},
+       [] {
+         EXPECT_EQ(CargoHold[0], 0);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
+      {"cargo loss of no good takes nothing, from the hold's field 0 neither", soCargoLoss, 2, 0,
+       [] { CargoHold[0] = 4; },
+       [] {
+         EXPECT_EQ(CargoHold[0], 4);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
+      {"cash of no amount pays one", soCash, 0, 0, [] {},
+       [] {
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 10'001);
+         EXPECT_EQ(Last().text, "You receive a cash reward of $1");
+       }},
+      {"cargo gain of the last good", soCargoGain, 5, kGoodCount, [] {},
+       [] {
+         EXPECT_EQ(CargoHold[kGoodCount], 5);
+         EXPECT_EQ(Last().text, "You receive 5 units of *Stolen data.");
+       }},
       {"cargo gain limited to the free space", soCargoGain, 10, 1, [] { CargoHold[2] = 46; },
        [] {
          EXPECT_EQ(CargoHold[1], 4);
@@ -663,6 +749,18 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], 4);
          EXPECT_EQ(Last().text, "You sell 4 units of *Rum for $2,000.");
        }},
+      {"a sale that brings the traded units to a hundred million keeps the count", soSellGood, 10, 13,
+       [] {
+         CargoHold[13] = 4;
+         Player[TPlayerRecord::CargoUnitsTraded] = 99'999'996;
+       },
+       [] { EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], 100'000'000); }},
+      {"cargo gain counts the hold's last field as taken space", soCargoGain, 10, 1,
+       [] { CargoHold[kLastStoredField] = 47; },
+       [] {
+         EXPECT_EQ(CargoHold[1], 3);
+         EXPECT_EQ(Last().text, "You receive 3 units of Supplies.");
+       }},
       {"no sale away from a market", soSellGood, 10, 13,
        [] {
          CargoHold[13] = 4;
@@ -681,6 +779,16 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(GoodStock[kS][kL][3], 1);
          EXPECT_EQ(Last().text, "You sell all goods in your cargo bay (3 units) for $2200.");
        }},
+      {"all cargo sold, the hold's last field too", soSellAllCargo, 0, 0,
+       [] {
+         CargoHold[kLastStoredField] = 2;
+         GoodPrices[kS][kL][kLastStoredField] = 50;
+       },
+       [] {
+         EXPECT_EQ(CargoHold[kLastStoredField], 0);
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 10'100);
+         EXPECT_EQ(Last().text, "You sell all goods in your cargo bay (2 units) for $100.");
+       }},
       {"crewmen lost", soCrewLoss, 5, 1, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
        [] {
          EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
@@ -689,6 +797,26 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
        }},
       {"droids lost", soCrewLoss, 2, 5, [] { PlayerShip[TShipRecord::Droids] = 3; },
        [] { EXPECT_EQ(Last().text, "You lose 2 droids."); }},
+      {"crew kind 0 loses nobody", soCrewLoss, 2, 0,
+       [] {
+         PlayerShip[TShipRecord::Crewmen] = 3;
+         PlayerShip[CrewField(0)] = 4;
+       },
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+         EXPECT_EQ(PlayerShip[CrewField(0)], 4);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
+      {"crew kind 7 loses nobody", soCrewLoss, 2, 7, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
+      {"a crew loss of none loses nobody", soCrewLoss, 0, 1, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
       {"an unknown crew kind loses nobody", soCrewLoss, 2, 9, [] { PlayerShip[TShipRecord::Crewmen] = 3; },
        [] { EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 3); }},
       {"hidden hideouts of the home system revealed", soRevealHideout, 0, 0,
@@ -702,7 +830,18 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Locations[kS][10][TLocationRecord::HideoutRevealed], 1);
          EXPECT_EQ(Locations[2][10][TLocationRecord::Visible], 0);
          EXPECT_EQ(Last().topic, "Pirate hideout");
+         // the map redrawn with the hideout at once, and again after the day
+         EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "redraw map"), 2);
        }},
+      {"a hidden hideout in the first slot revealed", soRevealHideout, 0, 0,
+       [] {
+         Locations[kS][1][TLocationRecord::Kind] = lkPirateHideout;
+         Locations[kS][1][TLocationRecord::Visible] = 0;
+       },
+       [] { EXPECT_EQ(Locations[kS][1][TLocationRecord::Visible], 1); }},
+      {"the row before the first slot is no hideout to reveal", soRevealHideout, 0, 0,
+       [] { Locations[kS][0][TLocationRecord::Kind] = lkPirateHideout; },
+       [] { EXPECT_EQ(Locations[kS][0][TLocationRecord::Visible], 0); }},
       {"a new skill chosen on the skill tree", soNewSkill, 0, 0, [] {},
        [] {
          EXPECT_EQ(Last().topic, "New skill!");
@@ -716,7 +855,7 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Last().text, "You now have the " + GetAbilityName(7) + " ability at your disposal. " +
                                     GetAbilityDescription(7) + ".");
        }},
-      {"an ability outside the table", soNewAbility, 66, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"an ability outside the table", soNewAbility, 66, 0, [] {}, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
       {"an ability already owned", soNewAbility, 7, 0, [] { OwnedAbilities[7] = 1; },
        [] {
          EXPECT_EQ(Rec().dialogs.size(), 1u);
@@ -738,8 +877,12 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Perks[kLastPerk], 1);
          EXPECT_EQ(Last().topic, GetPerkName(kLastPerk) + "|Continue|N/A");
        }},
-      {"a perk outside the table", soNewPerk, kLastPerk + 1, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
-      {"no perk 0", soNewPerk, 0, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"a perk outside the table", soNewPerk, kLastPerk + 1, 0, [] {}, [] { EXPECT_EQ(Rec().dialogs.size(), 1u); }},
+      {"no perk 0", soNewPerk, 0, 0, [] {},
+       [] {
+         EXPECT_EQ(Perks[0], 0);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
       {"the first ability", soNewAbility, 1, 0, [] {},
        [] {
          EXPECT_EQ(OwnedAbilities[1], 1);
@@ -750,7 +893,12 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(OwnedAbilities[kLastAbility], 1);
          EXPECT_EQ(Last().topic, GetAbilityName(kLastAbility) + "|Continue|N/A");
        }},
-      {"no ability 0", soNewAbility, 0, 0, [] {}, [] { EXPECT_EQ(Last().form, "StoryScreen"); }},
+      {"no ability 0", soNewAbility, 0, 0, [] {},
+       [] {
+         EXPECT_EQ(OwnedAbilities[0], 0);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+         EXPECT_EQ(std::find(Rec().calls.begin(), Rec().calls.end(), "bar 0"), Rec().calls.end());
+       }},
       {"cash lost, no more than the player has", soCashLoss, 25'000, 0, [] {},
        [] {
          EXPECT_EQ(Player[TPlayerRecord::Credits], 0);
@@ -773,9 +921,13 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Locations[kS][2][TLocationRecord::GovernorPopularity], 85);
          EXPECT_EQ(Last().picture, "");
        }},
+      {"governor popularity in a system of the fifth owner", soGovernorPopularity, 0, 0,
+       [] { StarSystems[kS][TStarSystemRecord::Owner] = 5; }, [] { EXPECT_EQ(Last().picture, "pirategov.jpg"); }},
       {"back to space", soBackToSpace, 0, 0, [] {},
        [] {
          EXPECT_EQ(StoryBackToSpace, 1);
+         // the map redrawn on leaving for space, and again after the day
+         EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "redraw map"), 2);
          for (const char* call : {"mission check", "close planet", "close hideout", "close system"})
            EXPECT_NE(std::find(Rec().calls.begin(), Rec().calls.end(), call), Rec().calls.end()) << call;
        }},
@@ -919,6 +1071,21 @@ TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {
 
 // Each of the five kinds aboard can be drawn, droids and pirates too; with
 // nobody aboard the drawing ends after a hundred draws and tells nothing.
+// A draw of nobody takes nobody, whatever the ship's record holds beside the
+// first crew kind.
+TEST_F(StoryEngine, AnyoneOfTheCrewDrawnAsNobodyTakesNothing) {
+  PlayerShip[CrewField(0)] = 4;
+  PlayerShip[TShipRecord::Crewmen] = 2;
+  SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soCrewLoss, 1, 6);
+  {
+    const ScriptedDraws draws{0, 1};
+    Play(1, {1});
+  }
+  EXPECT_EQ(PlayerShip[CrewField(0)], 4);
+  EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 1);
+  EXPECT_EQ(Last().text, "You lose 1 members of your crew.");
+}
+
 TEST_F(StoryEngine, AnyoneOfTheCrewMeansAllFiveKindsForAHundredDrawsAtMost) {
   PlayerShip[CrewField(4)] = 1;
   PlayerShip[CrewField(5)] = 2;
@@ -1011,12 +1178,18 @@ TEST_F(StoryEngine, EachOfTheFiveOpponentsHasItsExpertiseLevelAndClass) {
 }
 
 // The two kinds that want a bigger ship draw it bigger at once: the first
-// ship drawn, whatever the first draw, is of the class wanted.
+// ship drawn, whatever the first draw, is of the class wanted. The system
+// owner's opponent is drawn as the ships come: a smaller one drawn first is
+// passed over and another drawn, until one of the class wanted.
 TEST_F(StoryEngine, TheBiggerOpponentsFirstShipIsOfTheClassWanted) {
-  for (const int parameter : {2, 3}) {
-    SCOPED_TRACE(parameter);
+  struct Case {
+    int parameter, faction;
+    bool atOnce;
+  };
+  for (const Case& c : {Case{2, 0, true}, Case{3, 0, true}, Case{4, 1, false}}) {
+    SCOPED_TRACE(c.parameter);
     SetUp();
-    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, parameter);
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, c.parameter);
     PlayerShip[TShipRecord::ShipType] = WarshipOfClass(2);
     Rec().enemySurvives = false;
     std::size_t draws = 0;
@@ -1026,8 +1199,12 @@ TEST_F(StoryEngine, TheBiggerOpponentsFirstShipIsOfTheClassWanted) {
       draws = script.Ranges().size();
     }
     ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(Rec().fights[0].faction, c.faction);
     EXPECT_EQ(GetShipClass(Rec().fights[0].shipType), 3);
-    EXPECT_EQ(draws, 2u) << "one ship drawn";
+    if (c.atOnce)
+      EXPECT_EQ(draws, 2u) << "one ship drawn";
+    else
+      EXPECT_GT(draws, 2u);
   }
 }
 
