@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -55,6 +57,18 @@ TEST_F(BoardTargetTest, ABountyWithNoWantedSystemAwayFromTheShipIsDropped) {
       EXPECT_EQ(o[FactionOrUnits], faPirates);
     }
   }
+}
+
+// A wanted system with no visible place for the hunt drops the offer.
+TEST_F(BoardTargetTest, ABountyWhoseWantedSystemHasNoVisiblePlaceIsDropped) {
+  MakeSystem(1, 1);
+  MakeSystem(3, 2);
+  for (int l = 1; l <= kSlotCount; ++l) Locations[3][l][TLocationRecord::Visible] = 0;
+  SetPlayer(1, 2, 1);
+  const ScriptedDraws draws{1};  // the Outer Rim: system 3
+  EXPECT_FALSE(BuildMissionOffer(mtBounty, 1, 6));
+  EXPECT_EQ(MissionOffers[1][6][Active], 0);
+  EXPECT_EQ(draws.Ranges().size(), 1u + 1000u) << "then a thousand draws of a place there";
 }
 
 // The captain waits beyond a wormhole of the board's system drawn below 60 in
@@ -121,6 +135,136 @@ TEST_F(BoardTargetTest, ARaidingTakesTheWormholesOfEverySlot) {
     EXPECT_EQ(o[TargetLocation], 2);
     EXPECT_EQ(o[FactionOrUnits], 2);
   }
+}
+
+// The fleet offers strike slot 2 of one system: Flanking a system of the
+// board's owner at war, not invaded; Suppression one of the player's
+// faction's own but its home; Siege a system beyond a wormhole of a campaign
+// of the player's faction, owned by the other side. Boards of system 1, the
+// player a Federation fleet captain in system 2, each row one candidate at most.
+TEST_F(BoardTargetTest, TheFleetOffersTargetSlotTwoOfTheirOneSystem) {
+  const struct {
+    const char* what;
+    int type;
+    int faction;  // the player's
+    std::function<void()> change;
+    int target;  // 0: no offer
+  } cases[] = {
+      {"flanking the board's owner at war", mtFlanking, 1,
+       [] {
+         MakeSystem(1, 2);
+         MakeSystem(3, 2);
+         StartInvasion(1, 3);
+         SetWar(1, 2);
+       },
+       3},
+      {"a pirate board: the pirates are no faction to flank", mtFlanking, 1,
+       [] {
+         MakeSystem(1, faPirates);
+         MakeSystem(3, faPirates);
+         StartInvasion(1, 3);
+         FactionRelations[1][TFactionRecord::AtWarWith(faPirates)] = 1;
+       },
+       0},
+      {"suppressing the Outer Rim's first system", mtSuppression, 2, [] { MakeSystem(1, 2); }, 1},
+      {"the Outer Rim's home alone", mtSuppression, 2, [] { MakeSystem(12, 2); }, 0},
+      {"a player of no faction suppresses nothing", mtSuppression, faPirates, [] { MakeSystem(1, faPirates); }, 0},
+      {"besieging from the first system", mtSiege, 1,
+       [] {
+         MakeSystem(1, 2);
+         MakeSystem(3, 2);
+         StartInvasion(1, 1);
+         MakeWormhole(1, 9, 3);
+       },
+       3},
+      {"besieging from the last system", mtSiege, 1,
+       [] {
+         MakeSystem(kSystemCount, 2);
+         MakeSystem(3, 2);
+         StartInvasion(kSystemCount, 1);
+         MakeWormhole(kSystemCount, 9, 3);
+       },
+       3},
+      {"the first system defended", mtSiege, 1,
+       [] {
+         MakeSystem(1, 1);
+         MakeSystem(3, 2);
+         StartInvasion(1, 2);
+         MakeWormhole(1, 9, 3);
+       },
+       3},
+      {"the last system defended", mtSiege, 1,
+       [] {
+         MakeSystem(kSystemCount, 1);
+         MakeSystem(3, 2);
+         StartInvasion(kSystemCount, 2);
+         MakeWormhole(kSystemCount, 9, 3);
+       },
+       3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.change();
+    SetPlayer(c.faction, 5, 2);
+    RandSeed(4);
+    ASSERT_EQ(BuildMissionOffer(c.type, 1, 6), c.target != 0);
+    const TDataRow& o = MissionOffers[1][6];
+    if (c.target == 0) {
+      EXPECT_EQ(o[Active], 0);
+      continue;
+    }
+    const std::array<std::int32_t, 6> fields = {o[TargetSystem], o[TargetLocation], o[NavSystem1],
+                                                o[NavLocation1], o[Objective],      o[FactionOrUnits]};
+    EXPECT_EQ(fields, (std::array<std::int32_t, 6>{c.target, 2, c.target, 2, 1,
+                                                   StarSystems[c.target][TStarSystemRecord::Owner]}));
+  }
+}
+
+// A refilled slot keeps nothing of the offer it replaces: on a full board, a
+// slot holding old numbers in every field is filled as one that held only an
+// offer's mark.
+TEST_F(BoardTargetTest, ARefilledSlotKeepsNothingOfTheOfferBefore) {
+  for (const std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    TDataRow filled[2];
+    for (const bool old : {false, true}) {
+      SetUp();
+      MakeSystem(1, 1);
+      MakeSystem(3, 2);
+      MakeWormhole(1, 9, 3);
+      SetPlayer(1, 2, 1);
+      for (int k = 1; k <= kOfferCount; ++k) {
+        MissionOffers[1][k][Active] = 1;
+        MissionOffers[1][k][MissionType] = mtPatrol;
+      }
+      if (old) MissionOffers[1][6].fill(7);
+      RandSeed(seed);
+      {
+        const ScriptedDraws draws{5};  // slot 6 redrawn
+        ASSERT_EQ(RefreshMissionBoard(1), 6);
+      }
+      filled[old ? 1 : 0] = MissionOffers[1][6];
+    }
+    for (int field = 1; field <= kLastStoredField; ++field) EXPECT_EQ(filled[1][field], filled[0][field]) << field;
+  }
+}
+
+// A board on which no offer can be built (every place of its invaded system
+// hidden and no planet, no other system, the ship there) gets nothing in its hundred
+// attempts, and the slot is left clear of them, of their campaign too.
+TEST_F(BoardTargetTest, ABoardWhereNoOfferCanBeBuiltGetsNothing) {
+  MakeSystem(1, 1);
+  for (int l = 1; l <= kSlotCount; ++l) {
+    Locations[1][l][TLocationRecord::Visible] = 0;
+    Locations[1][l][TLocationRecord::Kind] = lkUnclassified;
+  }
+  SetWar(1, 2);
+  StartInvasion(1, 2);
+  SetPlayer(1, 2, 1);
+  RandSeed(6);
+  EXPECT_EQ(RefreshMissionBoard(1), 0);
+  for (int k = 0; k <= kOfferCount + 1; ++k) EXPECT_EQ(MissionOffers[1][k], TDataRow{}) << k;
 }
 
 // A ship of no known type (none, or a number from a damaged file) counts as

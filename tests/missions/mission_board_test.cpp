@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -723,6 +724,25 @@ TEST_F(BoardDrawTest, AnEvacuationDrawsItsRefugeThoughThereIsNobodyToEvacuate) {
   ScriptedDraws script{};
   EXPECT_FALSE(BuildMissionOffer(mtEvacuation, 7, 6));
   EXPECT_EQ(LocationDraws(script), 1000 + 1);
+}
+
+// An evacuation's refuge is any visible planet drawn, the first place too;
+// with none in the refuge's system there is no offer.
+TEST_F(BoardDrawTest, AnEvacuationsRefugeIsAnyVisiblePlanetOrNone) {
+  SetPlayer(1, 3, 7);
+  for (const bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden);
+    ClearRows(MissionOffers[7][6]);
+    for (int l = 1; l <= 9; ++l) Locations[6][l][TLocationRecord::Visible] = hidden ? 0 : 1;
+    const ScriptedDraws script{2, 1};  // the pick-up at slot 2, the refuge at slot 1
+    ASSERT_EQ(BuildMissionOffer(mtEvacuation, 7, 6), !hidden);
+    const TDataRow& o = MissionOffers[7][6];
+    EXPECT_EQ(o[Active], hidden ? 0 : 1);
+    if (hidden) continue;
+    const std::array<std::int32_t, 7> fields = {o[NavSystem1],   o[NavLocation1],   o[NavSystem2], o[NavLocation2],
+                                                o[TargetSystem], o[TargetLocation], o[Objective]};
+    EXPECT_EQ(fields, (std::array<std::int32_t, 7>{7, 2, 6, 1, 7, 2, 1}));
+  }
 }
 
 TEST_F(BoardDrawTest, ASupplyTargetOfZeroDrawsItsMarketThereAndIsDropped) {

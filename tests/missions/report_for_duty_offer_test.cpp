@@ -68,6 +68,12 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
          FactionRelations[1][TFactionRecord::RelationDays(6)] = 30;
        },
        false},
+      {"held by no faction, with days of war beside it",
+       [] {
+         StarSystems[1][TStarSystemRecord::Owner] = faPirates;
+         FactionRelations[1][TFactionRecord::RelationDays(faPirates)] = 30;
+       },
+       false},
       {"the wormhole hidden", [] { Locations[4][9][TLocationRecord::Visible] = 0; }, false},
       {"only a wormhole on the tenth slot looks into it",
        [] {
@@ -174,6 +180,57 @@ TEST_F(ReportForDutyOfferTest, TheEnemyAtWarIsTakenAtTheFirstDraw) {
     EXPECT_EQ(MissionOffers[4][6][TargetSystem], 1);
     EXPECT_EQ(MissionOffers[4][6][TargetLocation], 4);
   }
+}
+
+// At war with the player's own empire alone, which holds the campaign's
+// system: no faction 1 to 4 is the enemy, so the border of any owner is drawn
+// (here system 6, where the ship is, or system 1) and refused until a draw
+// below 25 in a hundred draws the empire. A faction drawn before it stays the
+// enemy at the next draws; days of war with the pirates make them no enemy.
+TEST_F(ReportForDutyOfferTest, AWarWithTheOwnEmpireWaitsForItsFactionToBeDrawn) {
+  struct Case {
+    const char* what;
+    int pirateDays;
+    std::vector<int> script;  // up to the target location, slot 4
+    std::vector<int> ranges;
+  };
+  const Case cases[] = {
+      {"any owner's border, then the empire drawn", 0, {99, 1, 0, 4, 4}, {100, 2, 100, 5, 10}},
+      {"the same beside days of war with the pirates", 30, {99, 1, 0, 4, 4}, {100, 2, 100, 5, 10}},
+      {"the Outer Rim drawn, holding no border, stays the enemy", 30, {0, 1, 99, 0, 4, 4}, {100, 5, 100, 100, 5, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    StarSystems[1][TStarSystemRecord::Owner] = faOwnEmpire;
+    for (const int f : {1, 2}) {
+      FactionRelations[f][TFactionRecord::AtWarWith(3 - f)] = 0;
+      FactionRelations[f][TFactionRecord::RelationDays(3 - f)] = 0;
+    }
+    SetWar(1, faOwnEmpire);
+    FactionRelations[1][TFactionRecord::RelationDays(faPirates)] = c.pirateDays;
+    MakeWormhole(4, 8, 6);
+    std::vector<int> ranges;
+    {
+      const ScriptedDraws draws(c.script);
+      ASSERT_TRUE(BuildMissionOffer(mtReportForDuty, 4, 6));
+      ranges = draws.Ranges();
+    }
+    ranges.resize(std::min(ranges.size(), c.ranges.size()));
+    EXPECT_EQ(ranges, c.ranges);
+    const TDataRow& o = MissionOffers[4][6];
+    const std::array<std::int32_t, 4> fields = {o[TargetSystem], o[TargetLocation], o[CampaignSystem], o[Active]};
+    EXPECT_EQ(fields, (std::array<std::int32_t, 4>{1, 4, 1, 1}));
+  }
+}
+
+// A campaign with no visible place to report at gives no offer.
+TEST_F(ReportForDutyOfferTest, ACampaignWithNoVisiblePlaceGivesNoOffer) {
+  for (int l = 1; l <= kSlotCount; ++l) Locations[1][l][TLocationRecord::Visible] = 0;
+  const ScriptedDraws draws{99};  // the Outer Rim at war: its border, system 1
+  EXPECT_FALSE(BuildMissionOffer(mtReportForDuty, 4, 6));
+  EXPECT_EQ(MissionOffers[4][6][Active], 0);
+  EXPECT_EQ(draws.Ranges().size(), 1u + 1000u) << "then a thousand draws of a place there";
 }
 
 // Beside the campaign, the board's wormhole (slot 8) looks into a quiet

@@ -38,6 +38,8 @@ TEST_F(SpecialForcesOfferTest, TheEnemyAtWarOrADrawnFactionGivesTheTarget) {
     std::vector<int> script;  // the draws up to the target location's
     int target;               // 0: no offer
     std::vector<int> ranges;  // the ranges of those draws
+    int shipSystem = 6;
+    int pirateDays = 0;  // of war of the Federation with the pirates
   };
   const Case cases[] = {
       {"at war since a day: the enemy", 1, {99}, 1, {100, 10}},
@@ -47,6 +49,13 @@ TEST_F(SpecialForcesOfferTest, TheEnemyAtWarOrADrawnFactionGivesTheTarget) {
       {"the player's own faction drawn: the Outer Rim", 0, {0}, 1, {5, 10}},
       {"the Outer Rim drawn", 0, {1}, 1, {5, 10}},
       {"the pirates drawn, who hold no border: no offer", 0, {4}, 0, {5}},
+      {"the ship at the Outer Rim's border: the faction drawn stays the enemy, pirates at war or not",
+       0,
+       {1, 0, 2},
+       7,
+       {5, 100, 5, 10},
+       1,
+       30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -56,6 +65,8 @@ TEST_F(SpecialForcesOfferTest, TheEnemyAtWarOrADrawnFactionGivesTheTarget) {
       SetWar(1, faOwnEmpire);  // never the enemy of these offers
     }
     FactionRelations[1][TFactionRecord::RelationDays(2)] = c.warDays;
+    FactionRelations[1][TFactionRecord::RelationDays(faPirates)] = c.pirateDays;
+    PlayerShip[TShipRecord::System] = c.shipSystem;
     std::vector<int> script = c.script;
     if (c.target != 0) script.push_back(4);  // the target location: slot 4
     bool built = false;
