@@ -153,63 +153,40 @@ TEST_F(ReportForDutyOfferTest, TheInvadedSystemOfAnEnemyAtWarOrNone) {
 }
 
 // The enemy at war, from its first day of war, is the one whose border is
-// drawn, unless a draw below 25 in a hundred draws a faction instead.
+// drawn, unless a draw below 25 in a hundred draws a faction instead. With
+// the player's own empire holding the campaign and no faction 1 to 4 at war,
+// the border of any owner is drawn (here system 6, where the ship is, or
+// system 1) and refused until a draw below 25 draws the empire; a faction
+// drawn before it stays the enemy at the next draws, and days of war with the
+// pirates make them no enemy.
 TEST_F(ReportForDutyOfferTest, TheEnemyAtWarIsTakenAtTheFirstDraw) {
   struct Case {
     int warDays;
     std::vector<int> script;  // up to the target location, slot 4
     std::vector<int> ranges;
+    bool empireHolds = false;  // the campaign's system, with a wormhole of the board into system 6
+    int pirateDays = 0;
   };
   const Case cases[] = {
-      {1, {99, 4}, {100, 10}}, {30, {25, 4}, {100, 10}}, {30, {24, 1, 4}, {100, 5, 10}},  // the Outer Rim drawn
+      {1, {99, 4}, {100, 10}},
+      {30, {25, 4}, {100, 10}},
+      {30, {24, 1, 4}, {100, 5, 10}},                                 // the Outer Rim drawn
+      {0, {99, 1, 0, 4, 4}, {100, 2, 100, 5, 10}, true},              // any owner's border, then the empire drawn
+      {0, {99, 1, 0, 4, 4}, {100, 2, 100, 5, 10}, true, 30},          // the same beside a war with the pirates
+      {0, {0, 1, 99, 0, 4, 4}, {100, 5, 100, 100, 5, 10}, true, 30},  // the Outer Rim drawn, no border, kept
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.warDays << " days, first draw " << c.script[0]);
+    SCOPED_TRACE(testing::Message() << c.warDays << " days, first draw " << c.script[0] << ", empire " << c.empireHolds
+                                    << ", pirates " << c.pirateDays);
     SetUp();
     FactionRelations[1][TFactionRecord::RelationDays(2)] = c.warDays;
     FactionRelations[2][TFactionRecord::RelationDays(1)] = c.warDays;
-    SetWar(1, faOwnEmpire);  // never the enemy of these offers
-    std::vector<int> ranges;
-    {
-      const ScriptedDraws draws(c.script);
-      ASSERT_TRUE(BuildMissionOffer(mtReportForDuty, 4, 6));
-      ranges = draws.Ranges();
-    }
-    ranges.resize(std::min(ranges.size(), c.ranges.size()));
-    EXPECT_EQ(ranges, c.ranges);
-    EXPECT_EQ(MissionOffers[4][6][TargetSystem], 1);
-    EXPECT_EQ(MissionOffers[4][6][TargetLocation], 4);
-  }
-}
-
-// At war with the player's own empire alone, which holds the campaign's
-// system: no faction 1 to 4 is the enemy, so the border of any owner is drawn
-// (here system 6, where the ship is, or system 1) and refused until a draw
-// below 25 in a hundred draws the empire. A faction drawn before it stays the
-// enemy at the next draws; days of war with the pirates make them no enemy.
-TEST_F(ReportForDutyOfferTest, AWarWithTheOwnEmpireWaitsForItsFactionToBeDrawn) {
-  struct Case {
-    const char* what;
-    int pirateDays;
-    std::vector<int> script;  // up to the target location, slot 4
-    std::vector<int> ranges;
-  };
-  const Case cases[] = {
-      {"any owner's border, then the empire drawn", 0, {99, 1, 0, 4, 4}, {100, 2, 100, 5, 10}},
-      {"the same beside days of war with the pirates", 30, {99, 1, 0, 4, 4}, {100, 2, 100, 5, 10}},
-      {"the Outer Rim drawn, holding no border, stays the enemy", 30, {0, 1, 99, 0, 4, 4}, {100, 5, 100, 100, 5, 10}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    StarSystems[1][TStarSystemRecord::Owner] = faOwnEmpire;
-    for (const int f : {1, 2}) {
-      FactionRelations[f][TFactionRecord::AtWarWith(3 - f)] = 0;
-      FactionRelations[f][TFactionRecord::RelationDays(3 - f)] = 0;
-    }
-    SetWar(1, faOwnEmpire);
     FactionRelations[1][TFactionRecord::RelationDays(faPirates)] = c.pirateDays;
-    MakeWormhole(4, 8, 6);
+    SetWar(1, faOwnEmpire);  // never the enemy of these offers, unless it holds the campaign
+    if (c.empireHolds) {
+      StarSystems[1][TStarSystemRecord::Owner] = faOwnEmpire;
+      MakeWormhole(4, 8, 6);
+    }
     std::vector<int> ranges;
     {
       const ScriptedDraws draws(c.script);
