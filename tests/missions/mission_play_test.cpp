@@ -378,16 +378,17 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
     std::int32_t credits, experience;
     bool active;   // the mission still runs afterwards
     bool redrawn;  // the map drawn again (the criminal shown there)
+    bool sound;    // the encounter sound played (the wanted ship's last sighting)
   };
   const Case cases[] = {
-      {mtReportForDuty, "Mission completed!", 5'000, 1'000, false, false},
-      {mtSpecialForces, "Mission completed!", 5'000, 1'500, false, false},
-      {mtInfiltrate, "Infiltrate mission...", 0, 0, true, false},  // no spy sensors fitted
-      {mtRecon, "Recon mission...", 0, 0, true, false},
-      {mtBounty, "Bounty mission...", 0, 0, true, true},
-      {mtAbduction, "Abduction mission...", 0, 0, true, false},
-      {mtSupply, nullptr, 0, 0, true, false},
-      {mtBlitzkrieg, nullptr, 0, 0, true, false},  // the fleet battle is not fought yet
+      {mtReportForDuty, "Mission completed!", 5'000, 1'000, false, false, false},
+      {mtSpecialForces, "Mission completed!", 5'000, 1'500, false, false, false},
+      {mtInfiltrate, "Infiltrate mission...", 0, 0, true, false, false},  // no spy sensors fitted
+      {mtRecon, "Recon mission...", 0, 0, true, false, false},
+      {mtBounty, "Bounty mission...", 0, 0, true, true, true},
+      {mtAbduction, "Abduction mission...", 0, 0, true, false, true},
+      {mtSupply, nullptr, 0, 0, true, false, false},
+      {mtBlitzkrieg, nullptr, 0, 0, true, false, false},  // the fleet battle is not fought yet
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -395,7 +396,9 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
     Offer(1, c.type, 5'000, 4);
     ASSERT_TRUE(AcceptMissionOffer(1));
     Rec() = Record{};
+    Screens().PlayEncounterSound = [] { Rec().calls.push_back("encounter sound"); };
     ArriveAt(4);
+    EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "encounter sound"), c.sound ? 1 : 0);
     if (c.topic == nullptr) {
       EXPECT_TRUE(Rec().dialogs.empty());
     } else {
@@ -521,6 +524,18 @@ TEST_F(MissionPlayTest, LostMissionFightToldBeforeTheNewChance) {
   EXPECT_EQ(PlayerShip[TShipRecord::System], 1);
   EXPECT_FALSE(GameEnded);
   EXPECT_EQ(CurrentMission[Active], 0);
+
+  // The ship lost as the hostile is destroyed: the fight is won, the mission
+  // completes after the new chance.
+  SetUp();
+  Offer(1, mtStrike, 9'000, 5, WarshipOfClass(2), 2);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  Rec().playerLost = true;
+  ArriveAt(5);
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Mission encounter!", "New chance", "Mission completed!", ""}));
+  EXPECT_EQ(Credits(), 9'000);
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 2);
 }
 
 // The fight's own protocol: the ship lost on the combat screen, the mission
@@ -556,6 +571,25 @@ TEST_F(MissionPlayTest, LastLifeLostEndsTheGameOnce) {
   PlayerShip[TShipRecord::Alive] = 1;
   CheckMissionProgress();
   EXPECT_EQ(CurrentMission[Objective], 1);
+}
+
+// A mission ended (completed, failed or cancelled) keeps its fields, but
+// reaching its target takes no step; the running one moves on there.
+TEST_F(MissionPlayTest, OnlyARunningMissionTakesItsStepAtTheTarget) {
+  for (const int active : {0, 1}) {
+    SCOPED_TRACE(active);
+    SetUp();
+    Offer(1, mtPatrol, 1'000, 1)[NavLocation2] = 5;
+    CurrentMission = MissionOffers[1][1];
+    CurrentMission[Active] = active;
+    Rec() = Record{};
+    ArriveAt(1);
+    EXPECT_EQ(CurrentMission[Objective], active == 1 ? 2 : 1);
+    EXPECT_EQ(CurrentMission[TargetLocation], active == 1 ? 5 : 1);
+    EXPECT_EQ(Topics().size(), active == 1 ? 1u : 0u);
+    ASSERT_FALSE(Rec().calls.empty());
+    EXPECT_EQ(Rec().calls.back(), "cursor") << "the cursor is placed either way";
+  }
 }
 
 TEST_F(MissionPlayTest, DeathOutsideAMissionKeepsTheMissionAndRedraws) {
@@ -759,6 +793,9 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   EXPECT_EQ(CurrentMission[Active], 0);
   EXPECT_EQ(Credits(), 7'000) << "the abduction's reward has no perk bonus";
   EXPECT_EQ(Experience(), 5'000);
+  MissionShipBoarded(3);  // the mission is over: the same ship boarded again pays nothing
+  EXPECT_EQ(Credits(), 7'000);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
 
   SetUp();
   Offer(1, mtAbduction, 7'000, 5, WarshipOfClass(2), 0);
@@ -769,6 +806,9 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   ASSERT_FALSE(Rec().dialogs.empty());
   EXPECT_EQ(Rec().dialogs.back().topic, "Mission failed!");
   EXPECT_EQ(Credits(), 0);
+  MissionShipBoarded(3);  // the abduction failed: the marked ship boarded afterwards completes nothing
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 0);
 }
 
 // The other rules reach the manhunt through the rule calls the library
