@@ -1101,8 +1101,8 @@ TEST_F(MissionPlayTest, EachWantedLineNamesItsOwnRecordsTarget) {
 // none for a number outside them (from a damaged file).
 TEST_F(MissionPlayTest, TheGoodsLineNamesEachGoodAndNoneOutside) {
   const std::pair<int, std::string> cases[] = {
-      {1, "Supplies (26 units)"}, {12, "Antimatter (26 units)"}, {18, "*Stolen data (26 units)"},
-      {0, " (26 units)"},         {19, " (26 units)"},
+      {1, "Supplies (26 units)"}, {12, "Antimatter (26 units)"}, {18, "*Stolen data (26 units)"}, {0, " (26 units)"},
+      {19, " (26 units)"},        {-1, " (26 units)"},           {1'000, " (26 units)"},
   };
   for (const auto& [good, value] : cases) {
     SCOPED_TRACE(good);
@@ -1128,6 +1128,24 @@ TEST_F(MissionPlayTest, AnInactiveOfferShowsNothing) {
     SCOPED_TRACE(testing::Message() << system << ", " << slot);
     EXPECT_FALSE(GetOfferSlotTexts(system, slot).active);
     EXPECT_FALSE(GetOfferBriefingTexts(system, slot).valid);
+  }
+}
+
+// Every board's first and last slots show their offers, the first and the
+// last system's boards too.
+TEST_F(MissionPlayTest, TheBoardsFirstAndLastSlotsShowTheirOffers) {
+  Offer(1, mtPatrol, 7'500, 4);
+  for (const auto& [system, slot] :
+       {std::pair{1, 1}, std::pair{1, kOfferCount}, std::pair{kSystemCount, 1}, std::pair{kSystemCount, kOfferCount}}) {
+    SCOPED_TRACE(testing::Message() << system << ", " << slot);
+    MissionOffers[system][slot] = MissionOffers[1][1];
+    const OfferSlotTexts texts = GetOfferSlotTexts(system, slot);
+    EXPECT_TRUE(texts.active);
+    EXPECT_EQ(texts.title, "Patrol");
+    EXPECT_EQ(texts.reward, "$ 7,500");
+    const OfferBriefingTexts briefing = GetOfferBriefingTexts(system, slot);
+    EXPECT_TRUE(briefing.valid);
+    EXPECT_EQ(briefing.title, "Selected Mission: Patrol");
   }
 }
 
