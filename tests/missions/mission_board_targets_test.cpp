@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "mission_test_support.h"
@@ -135,6 +136,136 @@ TEST_F(BoardTargetTest, ARaidingTakesTheWormholesOfEverySlot) {
     EXPECT_EQ(o[TargetLocation], 2);
     EXPECT_EQ(o[FactionOrUnits], 2);
   }
+}
+
+// An Infiltrate goes beyond the first visible wormhole of the board into a
+// system of the invader that is not where the ship is (else the last such
+// one), on any slot; with none, to a border system of the invader drawn over
+// the whole galaxy. System 1 (Federation) is invaded by the Outer Rim; the
+// Federation's system 4 looks into the Outer Rim's system 5.
+TEST_F(BoardTargetTest, AnInfiltrationGoesThroughTheFirstFittingWormhole) {
+  struct Wormhole {
+    int slot;
+    int target;
+  };
+  const struct {
+    const char* what;
+    std::vector<Wormhole> wormholes;
+    int here;
+    int target;
+  } cases[] = {
+      {"on the first slot", {{1, 3}}, 6, 3},
+      {"on the tenth slot", {{kSlotCount, 3}}, 6, 3},
+      {"the first leads where the ship is: the next", {{1, 3}, {8, 7}}, 3, 7},
+      {"the only one leads where the ship is: that one", {{1, 3}}, 3, 3},
+      {"the first of two", {{2, 7}, {8, 3}}, 6, 7},
+      {"into a third faction's system: the border", {{1, 8}}, 6, 5},
+      {"none: the border", {}, 6, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeSystem(1, 1);
+    StartInvasion(1, 2);
+    SetWar(1, 2);
+    MakeSystem(3, 2);
+    MakeSystem(7, 2);
+    MakeSystem(8, 3);
+    MakeSystem(4, 1);
+    MakeSystem(5, 2);
+    MakeWormhole(4, 9, 5);
+    MakeSystem(6, 1);
+    SetPlayer(1, 3, c.here);
+    for (const Wormhole& w : c.wormholes) MakeWormhole(1, w.slot, w.target);
+    RandSeed(4);
+    const ScriptedDraws watch{};
+    ASSERT_TRUE(BuildMissionOffer(mtInfiltrate, 1, 6));
+    EXPECT_EQ(watch.Ranges().size(), 1u) << "the reward alone: no border drawn";
+    const TDataRow& o = MissionOffers[1][6];
+    const std::array<std::int32_t, 4> fields = {o[TargetSystem], o[TargetLocation], o[NavSystem1], o[NavLocation1]};
+    EXPECT_EQ(fields, (std::array<std::int32_t, 4>{c.target, 1, c.target, 1}));
+  }
+}
+
+// A Blitzkrieg strikes slot 2 of the home system of the last of the factions
+// 1 to 4 the row of the player's faction is at war with, against its owner;
+// a faction outside the table is at war with no one.
+TEST_F(BoardTargetTest, ABlitzkriegStrikesTheHomeOfTheLastEnemyAtWar) {
+  const struct {
+    const char* what;
+    int faction;
+    std::vector<int> enemies;
+    int home;  // 0: no offer
+  } cases[] = {
+      {"the Coalition at war with the Federation", 3, {1}, 1},
+      {"at war with the Federation and the Syndicate: the last", 3, {4, 1}, 13},
+      {"the Federation at war with the Outer Rim", 1, {2}, 12},
+      {"at war with the empire of faction 5 only", 3, {5}, 0},
+      {"at war with no one", 3, {}, 0},
+      {"serving no power, the pirates' row at war with the Coalition", 0, {3}, 16},
+      {"a faction below the table", -1, {}, 0},
+      {"a faction past the table", 7, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeSystem(1, 1);
+    MakeSystem(12, 2);
+    MakeSystem(16, 3);
+    MakeSystem(13, 4);
+    SetPlayer(3, 5, 1);
+    Player[TPlayerRecord::Faction] = c.faction;
+    for (const int enemy : c.enemies) SetWar(c.faction, enemy);
+    ASSERT_EQ(BuildMissionOffer(mtBlitzkrieg, 1, 6), c.home != 0);
+    const TDataRow& o = MissionOffers[1][6];
+    EXPECT_EQ(o[Active], c.home != 0 ? 1 : 0);
+    if (c.home == 0) continue;
+    const std::array<std::int32_t, 5> fields = {o[TargetSystem], o[TargetLocation], o[NavSystem1], o[NavLocation1],
+                                                o[FactionOrUnits]};
+    EXPECT_EQ(fields,
+              (std::array<std::int32_t, 5>{c.home, 2, c.home, 2, StarSystems[c.home][TStarSystemRecord::Owner]}));
+  }
+}
+
+// A file's slot 0 of a system (no location) or of a board (no offer) is read
+// for nothing: a draw of place 0 is refused though the file marks it a
+// visible planet with a market, and an offer held there counts for no type.
+TEST_F(BoardTargetTest, WhatAFileHoldsInSlotZeroIsNeitherAPlaceNorAnOffer) {
+  const struct {
+    int type;
+    std::vector<int> script;    // the place draws, the good, the reward
+    std::array<int, 4> places;  // target, nav points 1 to 3
+  } cases[] = {
+      {mtTransport, {0, 4, 0, 0}, {4, 0, 0, 0}},
+      {mtPatrol, {0, 4, 0, 5, 0, 6, 0}, {4, 4, 5, 6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    SetUp();
+    MakeSystem(1, 1);
+    SetPlayer(1, 1, 1);
+    Locations[1][0] = Locations[1][1];
+    {
+      const ScriptedDraws draws(c.script);
+      ASSERT_TRUE(BuildMissionOffer(c.type, 1, 6));
+      EXPECT_EQ(draws.Remaining(), 0u);
+    }
+    const TDataRow& o = MissionOffers[1][6];
+    EXPECT_EQ((std::array<int, 4>{o[TargetLocation], o[NavLocation1], o[NavLocation2], o[NavLocation3]}), c.places);
+  }
+
+  // A small ship's board without a Search & Destroy of its own gets one
+  // whatever the draw, beside a file's Search & Destroy in slot 0.
+  SetUp();
+  MakeSystem(1, 1);
+  SetPlayer(1, 1, 1);
+  for (const auto& [slot, type] :
+       {std::pair{0, mtSearchAndDestroy}, std::pair{1, mtPatrol}, std::pair{2, mtTransport}}) {
+    MissionOffers[1][slot][Active] = 1;
+    MissionOffers[1][slot][MissionType] = type;
+  }
+  const ScriptedDraws draws{50};  // a Patrol drawn
+  EXPECT_EQ(DrawOfferType(1, 6), mtSearchAndDestroy);
 }
 
 // The fleet offers strike slot 2 of one system: Flanking a system of the

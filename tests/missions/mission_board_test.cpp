@@ -522,15 +522,17 @@ TEST_F(WarGalaxyTest, EveryTypePaysByItsOwnRule) {
 }
 
 // An offer whose place in the board's own system cannot be drawn (every
-// location there hidden and no planet) is not offered, whatever the draws.
+// location there hidden and no planet) is not offered, whatever the draws:
+// a thousand draws of a place and nothing else, a hundred for a Strike.
 TEST_F(WarGalaxyTest, AnOfferWithNoPlaceToDrawInItsSystemIsDropped) {
   const struct {
     int type;
     int board;
     int sizeClass;
+    int draws = 1000;
   } cases[] = {
-      {mtSearchAndDestroy, 1, 2}, {mtPatrol, 1, 1}, {mtTransport, 1, 1}, {mtStrike, 2, 2},     {mtCombatPatrol, 2, 2},
-      {mtCombatTransport, 2, 2},  {mtEscort, 5, 3}, {mtRecon, 5, 3},     {mtBombingRun, 5, 5}, {mtBattle, 5, 5},
+      {mtSearchAndDestroy, 1, 2}, {mtPatrol, 1, 1}, {mtTransport, 1, 1}, {mtStrike, 2, 2, 100}, {mtCombatPatrol, 2, 2},
+      {mtCombatTransport, 2, 2},  {mtEscort, 5, 3}, {mtRecon, 5, 3},     {mtBombingRun, 5, 5},  {mtBattle, 5, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
@@ -543,8 +545,10 @@ TEST_F(WarGalaxyTest, AnOfferWithNoPlaceToDrawInItsSystemIsDropped) {
     for (int seed = 1; seed <= 5; ++seed) {
       RandSeed(seed);
       ClearRows(MissionOffers[c.board][6]);
+      const ScriptedDraws watch{};
       EXPECT_FALSE(BuildMissionOffer(c.type, c.board, 6)) << "seed " << seed;
       EXPECT_EQ(MissionOffers[c.board][6][Active], 0);
+      EXPECT_EQ(watch.Ranges(), std::vector<int>(static_cast<std::size_t>(c.draws), 10)) << "seed " << seed;
     }
     Locations[c.board] = kept;
   }

@@ -309,10 +309,19 @@ TEST_F(BriefingTest, NumbersOutsideTheTablesGiveNoNameAndNoFault) {
   EXPECT_EQ(text.find('{'), std::string::npos);
   EXPECT_EQ(MissionStrikeText(0, 30, 2), "");
   EXPECT_EQ(MissionStrikeText(0, 7, 9), "");
+  // The first system and the first slot past the boards' rows.
+  const int pastSystems = static_cast<int>(MissionOffers.size());
+  const int pastSlots = static_cast<int>(MissionOffers[0].size());
+  EXPECT_EQ(MissionStrikeText(0, pastSystems, 2), "");
+  EXPECT_EQ(MissionStrikeText(0, 7, pastSlots), "");
+  EXPECT_EQ(MissionStrikeText(0, -1, 2), "");
+  EXPECT_EQ(MissionStrikeText(0, 7, -1), "");
   // A slot outside the boards has no wanted man to name and draws none.
   ResetRandomDrawCount();
   EXPECT_EQ(GetBountyTargetName(0, 30, 2), "\"Troublemaker\"");
   EXPECT_EQ(GetAbductionTargetName(0, 7, 9), "\"Troublemaker\"");
+  EXPECT_EQ(GetBountyTargetName(0, pastSystems, 2), "\"Troublemaker\"");
+  EXPECT_EQ(GetAbductionTargetName(0, 7, pastSlots), "\"Troublemaker\"");
   ChooseBountyTargetName(0, -1, 2);
   EXPECT_EQ(RandomDrawCount(), 0u);
 }

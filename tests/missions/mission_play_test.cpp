@@ -344,6 +344,8 @@ TEST_F(MissionPlayTest, EachNavPointTypeTellsItsStagesAndPaysAtTheLast) {
       EXPECT_EQ(Rec().dialogs[n].text, c.stages[n]);
       EXPECT_EQ(CurrentMission[Active], 1);
     }
+    EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "open mission screen"), 0)
+        << "the mission window, not shown, stays closed";
     ArriveAt(places[c.stages.size()]);
     EXPECT_EQ(CurrentMission[Active], 0);
     ASSERT_GT(Rec().dialogs.size(), c.stages.size());
@@ -375,19 +377,35 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
   struct Case {
     int type;
     const char* topic;  // the first dialog
+    const char* text;
     std::int32_t credits, experience;
     bool active;   // the mission still runs afterwards
     bool redrawn;  // the map drawn again (the criminal shown there)
+    bool sound;    // the encounter sound played (the wanted ship's last sighting)
   };
+  const char* const spy =
+      "You have reached the correct position, however you need to have the ship upgrade: \"Spy equipment\". You can "
+      "upgrade your ship at every friendly port.";
   const Case cases[] = {
-      {mtReportForDuty, "Mission completed!", 5'000, 1'000, false, false},
-      {mtSpecialForces, "Mission completed!", 5'000, 1'500, false, false},
-      {mtInfiltrate, "Infiltrate mission...", 0, 0, true, false},  // no spy sensors fitted
-      {mtRecon, "Recon mission...", 0, 0, true, false},
-      {mtBounty, "Bounty mission...", 0, 0, true, true},
-      {mtAbduction, "Abduction mission...", 0, 0, true, false},
-      {mtSupply, nullptr, 0, 0, true, false},
-      {mtBlitzkrieg, nullptr, 0, 0, true, false},  // the fleet battle is not fought yet
+      {mtReportForDuty, "Mission completed!",
+       "You have reported to the battlegroup commander and can receive new missions to influence the outcome of the "
+       "battle.",
+       5'000, 1'000, false, false, false},
+      {mtSpecialForces, "Mission completed!",
+       "You have transported the Special Forces team to it´s target location and receive a reward of $5,000", 5'000,
+       1'500, false, false, false},
+      {mtInfiltrate, "Infiltrate mission...", spy, 0, 0, true, false, false},  // no spy sensors fitted
+      {mtRecon, "Recon mission...", spy, 0, 0, true, false, false},
+      {mtBounty, "Bounty mission...",
+       "This is the position where the criminal you are looking for has been seen the last time. Look for him on "
+       "your radar here and in neighboring systems...",
+       0, 0, true, true, true},
+      {mtAbduction, "Abduction mission...",
+       "This is the position where your target has been seen the last time. Look for him on your radar here and in "
+       "neighboring systems...",
+       0, 0, true, false, true},
+      {mtSupply, nullptr, nullptr, 0, 0, true, false, false},
+      {mtBlitzkrieg, nullptr, nullptr, 0, 0, true, false, false},  // the fleet battle is not fought yet
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -395,12 +413,15 @@ TEST_F(MissionPlayTest, ArrivalsThatCompleteOrOnlyTell) {
     Offer(1, c.type, 5'000, 4);
     ASSERT_TRUE(AcceptMissionOffer(1));
     Rec() = Record{};
+    Screens().PlayEncounterSound = [] { Rec().calls.push_back("encounter sound"); };
     ArriveAt(4);
+    EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "encounter sound"), c.sound ? 1 : 0);
     if (c.topic == nullptr) {
       EXPECT_TRUE(Rec().dialogs.empty());
     } else {
       ASSERT_FALSE(Rec().dialogs.empty());
       EXPECT_EQ(Rec().dialogs[0].topic, c.topic);
+      EXPECT_EQ(Rec().dialogs[0].text, c.text);
     }
     EXPECT_EQ(CurrentMission[Active], c.active ? 1 : 0);
     EXPECT_EQ(Credits(), c.credits);
@@ -452,6 +473,18 @@ TEST_F(MissionPlayTest, AnalysisCountsEachPlanetOnceAndCompletesAtZero) {
   Locations[1][8][TLocationRecord::Kind] = lkUnclassified;
   ArriveAt(8);
   EXPECT_EQ(CurrentMission[Objective], 1) << "nor an unclassified place";
+  Locations[1][10][TLocationRecord::Kind] = lkAgricultural;
+  ArriveAt(10);
+  EXPECT_EQ(CurrentMission[Objective], 1) << "nor a planet not yet found";
+  EXPECT_EQ(Locations[1][10][TLocationRecord::AnalysisDone], 0);
+  // A place outside the galaxy (a damaged save) counts nothing.
+  for (const auto& [system, slot] : {std::pair{1, -1}, std::pair{1, kSlotCount + 1}, std::pair{-1, 3},
+                                     std::pair{kSystemCount + 30, 3}, std::pair{0, 3}}) {
+    PlayerShip[TShipRecord::System] = system;
+    ArriveAt(slot);
+    EXPECT_EQ(CurrentMission[Objective], 1) << "system " << system << ", slot " << slot;
+  }
+  PlayerShip[TShipRecord::System] = 1;
   ArriveAt(5);
   EXPECT_EQ(CurrentMission[Active], 0);
   EXPECT_EQ(Experience(), 15'000);
@@ -521,6 +554,18 @@ TEST_F(MissionPlayTest, LostMissionFightToldBeforeTheNewChance) {
   EXPECT_EQ(PlayerShip[TShipRecord::System], 1);
   EXPECT_FALSE(GameEnded);
   EXPECT_EQ(CurrentMission[Active], 0);
+
+  // The ship lost as the hostile is destroyed: the fight is won, the mission
+  // completes after the new chance.
+  SetUp();
+  Offer(1, mtStrike, 9'000, 5, WarshipOfClass(2), 2);
+  ASSERT_TRUE(AcceptMissionOffer(1));
+  Rec() = Record{};
+  Rec().playerLost = true;
+  ArriveAt(5);
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Mission encounter!", "New chance", "Mission completed!", ""}));
+  EXPECT_EQ(Credits(), 9'000);
+  EXPECT_EQ(Player[TPlayerRecord::LifePoints], 2);
 }
 
 // The fight's own protocol: the ship lost on the combat screen, the mission
@@ -556,6 +601,54 @@ TEST_F(MissionPlayTest, LastLifeLostEndsTheGameOnce) {
   PlayerShip[TShipRecord::Alive] = 1;
   CheckMissionProgress();
   EXPECT_EQ(CurrentMission[Objective], 1);
+}
+
+// A mission ended (completed, failed or cancelled) keeps its fields, but
+// reaching its target takes no step, nor does a destroyed ship's; the
+// running mission of a flying ship moves on there.
+TEST_F(MissionPlayTest, OnlyARunningMissionTakesItsStepAtTheTarget) {
+  const struct {
+    int active, alive;
+    bool steps;
+  } cases[] = {{0, 1, false}, {1, 0, false}, {1, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mission " << c.active << ", ship " << c.alive);
+    SetUp();
+    Offer(1, mtPatrol, 1'000, 1)[NavLocation2] = 5;
+    CurrentMission = MissionOffers[1][1];
+    CurrentMission[Active] = c.active;
+    PlayerShip[TShipRecord::Alive] = c.alive;
+    Rec() = Record{};
+    ArriveAt(1);
+    EXPECT_EQ(CurrentMission[Objective], c.steps ? 2 : 1);
+    EXPECT_EQ(CurrentMission[TargetLocation], c.steps ? 5 : 1);
+    EXPECT_EQ(Topics().size(), c.steps ? 1u : 0u);
+    ASSERT_FALSE(Rec().calls.empty());
+    EXPECT_EQ(Rec().calls.back(), "cursor") << "the cursor is placed either way";
+  }
+}
+
+// A mission's own fight, over with the ship alive, leaves no mark: a later
+// loss to a ship still flying (a pirate met in flight) keeps the next mission.
+TEST_F(MissionPlayTest, ALossAfterAMissionFightKeepsTheNextMission) {
+  for (const bool enemySurvives : {false, true}) {
+    SCOPED_TRACE(enemySurvives ? "the hostile escaped" : "the hostile destroyed");
+    SetUp();
+    Offer(1, mtSearchAndDestroy, 9'000, 5, WarshipOfClass(2), 4);
+    ASSERT_TRUE(AcceptMissionOffer(1));
+    Rec().enemySurvives = enemySurvives;
+    ArriveAt(5);
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    ASSERT_EQ(CurrentMission[Active], 0);
+    Offer(1, mtPatrol, 1'000, 9);
+    ASSERT_TRUE(AcceptMissionOffer(1));
+    Rec() = Record{};
+    EnemyShip[TShipRecord::Alive] = 1;
+    PlayerShip[TShipRecord::Alive] = 0;
+    HandlePlayerKilled();
+    EXPECT_EQ(Topics(), std::vector<std::string>{"New chance"});
+    EXPECT_EQ(CurrentMission[Active], 1);
+  }
 }
 
 TEST_F(MissionPlayTest, DeathOutsideAMissionKeepsTheMissionAndRedraws) {
@@ -626,6 +719,34 @@ TEST_F(MissionPlayTest, DeathInFlightEndsTheFlightWhereItSetOut) {
   EXPECT_FALSE(flightShown);
   EXPECT_EQ(Topics().back(), "New chance");
   EXPECT_EQ(Player[TPlayerRecord::LifePoints], 2);
+}
+
+// A loaded mission whose hostile ship or faction is unknown, or whose enemy
+// fleet's faction is, meets nothing at its target and goes on.
+TEST_F(MissionPlayTest, AMissionOfAnUnknownHostileMeetsNothing) {
+  const struct {
+    int type, objective, faction;
+  } cases[] = {{mtSearchAndDestroy, 0, 4},
+               {mtAmbush, kShipTypeCount + 1, 4},
+               {mtStrike, WarshipOfClass(2), -1},
+               {mtAssault, WarshipOfClass(2), kFactionCount},
+               {mtBattle, 1, -1},
+               {mtSiege, 1, kFactionCount}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << ", ship " << c.objective << ", faction " << c.faction);
+    SetUp();
+    InstallCombatRuleCalls();
+    Rules().RunShipFight = &StubFight;
+    CurrentMission = Offer(1, c.type, 9'000, 5, c.objective, c.faction);
+    Rec() = Record{};
+    Screens().PlayEncounterSound = [] { Rec().calls.push_back("encounter sound"); };
+    Screens().ShowFleetBattleScreen = [] { Rec().calls.push_back("fleet battle"); };
+    ArriveAt(5);
+    EXPECT_TRUE(Rec().fights.empty());
+    EXPECT_TRUE(Rec().dialogs.empty());
+    EXPECT_EQ(Rec().calls, std::vector<std::string>{"cursor"});
+    EXPECT_EQ(CurrentMission[Active], 1);
+  }
 }
 
 TEST_F(MissionPlayTest, QuittingInTheFightStopsTheMissionStep) {
@@ -759,6 +880,9 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   EXPECT_EQ(CurrentMission[Active], 0);
   EXPECT_EQ(Credits(), 7'000) << "the abduction's reward has no perk bonus";
   EXPECT_EQ(Experience(), 5'000);
+  MissionShipBoarded(3);  // the mission is over: the same ship boarded again pays nothing
+  EXPECT_EQ(Credits(), 7'000);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 1);
 
   SetUp();
   Offer(1, mtAbduction, 7'000, 5, WarshipOfClass(2), 0);
@@ -769,6 +893,9 @@ TEST_F(MissionPlayTest, ManhuntEndsOnlyWithTheWantedShip) {
   ASSERT_FALSE(Rec().dialogs.empty());
   EXPECT_EQ(Rec().dialogs.back().topic, "Mission failed!");
   EXPECT_EQ(Credits(), 0);
+  MissionShipBoarded(3);  // the abduction failed: the marked ship boarded afterwards completes nothing
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 0);
 }
 
 // The other rules reach the manhunt through the rule calls the library
@@ -974,8 +1101,8 @@ TEST_F(MissionPlayTest, EachWantedLineNamesItsOwnRecordsTarget) {
 // none for a number outside them (from a damaged file).
 TEST_F(MissionPlayTest, TheGoodsLineNamesEachGoodAndNoneOutside) {
   const std::pair<int, std::string> cases[] = {
-      {1, "Supplies (26 units)"}, {12, "Antimatter (26 units)"}, {18, "*Stolen data (26 units)"},
-      {0, " (26 units)"},         {19, " (26 units)"},
+      {1, "Supplies (26 units)"}, {12, "Antimatter (26 units)"}, {18, "*Stolen data (26 units)"}, {0, " (26 units)"},
+      {19, " (26 units)"},        {-1, " (26 units)"},           {1'000, " (26 units)"},
   };
   for (const auto& [good, value] : cases) {
     SCOPED_TRACE(good);
@@ -1001,6 +1128,24 @@ TEST_F(MissionPlayTest, AnInactiveOfferShowsNothing) {
     SCOPED_TRACE(testing::Message() << system << ", " << slot);
     EXPECT_FALSE(GetOfferSlotTexts(system, slot).active);
     EXPECT_FALSE(GetOfferBriefingTexts(system, slot).valid);
+  }
+}
+
+// Every board's first and last slots show their offers, the first and the
+// last system's boards too.
+TEST_F(MissionPlayTest, TheBoardsFirstAndLastSlotsShowTheirOffers) {
+  Offer(1, mtPatrol, 7'500, 4);
+  for (const auto& [system, slot] :
+       {std::pair{1, 1}, std::pair{1, kOfferCount}, std::pair{kSystemCount, 1}, std::pair{kSystemCount, kOfferCount}}) {
+    SCOPED_TRACE(testing::Message() << system << ", " << slot);
+    MissionOffers[system][slot] = MissionOffers[1][1];
+    const OfferSlotTexts texts = GetOfferSlotTexts(system, slot);
+    EXPECT_TRUE(texts.active);
+    EXPECT_EQ(texts.title, "Patrol");
+    EXPECT_EQ(texts.reward, "$ 7,500");
+    const OfferBriefingTexts briefing = GetOfferBriefingTexts(system, slot);
+    EXPECT_TRUE(briefing.valid);
+    EXPECT_EQ(briefing.title, "Selected Mission: Patrol");
   }
 }
 
@@ -1154,6 +1299,7 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
         return FightFleetBattle(p, f, e, station);
       };
       Accept(c.type);
+      Screens().PlayEncounterSound = [] { Rec().calls.push_back("encounter sound"); };
       onBattle = [c, won] {
         EXPECT_EQ(EnemyBattleFleet[1][TBattleFleetSlot::Livery], 2);
         if (c.strength == 0) {
@@ -1162,6 +1308,7 @@ TEST_F(MissionFleetBattleTest, WonBattleCompletesLostBattleFails) {
         if (won) FleetBattleWon = 1;
       };
       ArriveAt(5);
+      EXPECT_EQ(std::count(Rec().calls.begin(), Rec().calls.end(), "encounter sound"), 1);
       ASSERT_EQ(Rec().dialogs.size(), won ? 3u : 2u);
       EXPECT_EQ(Rec().dialogs[0].topic, "Enemy fleet ahead!");
       EXPECT_EQ(Rec().dialogs[0].picture, "Battlefleet.jpg");
