@@ -403,6 +403,8 @@ TEST_F(StoryEngine, PricesOfTheFirstAnswer) {
       {1, 0, 10'000, RoundToNiceAmount(5'000)},   // a half
       {4, 0, 123'456, RoundToNiceAmount(1'234)},  // a hundredth
       {2, 0, -8'000, 1},                          // debts cost 1
+      {5, 1500, 123'456, 1500},                   // a basis past the shares: the fixed price
+      {-1, 1500, 123'456, 1500},
       // A share at the top of the 5,000 band, and one past it: each divisor exactly.
       {1, 0, 10'002, 10'000},
       {2, 0, 20'000, 5'000},
