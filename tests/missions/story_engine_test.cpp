@@ -1270,6 +1270,24 @@ TEST_F(StoryEngine, ATriggeredStepPlaysOnlyWhenItIsDue) {
   EXPECT_TRUE(Rec().dialogs.empty()) << "another trigger, another place";
 }
 
+// The system owner's opponent flies for the owner of the system the ship is in,
+// which may be another than the story's; a ship outside any system meets the
+// owner of the story's system.
+TEST_F(StoryEngine, TheOwnersOpponentIsOfTheSystemTheShipIsIn) {
+  struct Case {
+    std::int32_t shipSystem, faction;
+  };
+  for (const Case& c : {Case{2, faOuterRim}, Case{kS, faFederation}, Case{0, faFederation}}) {
+    SCOPED_TRACE(c.shipSystem);
+    SetUp();
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, 4);
+    PlayerShip[TShipRecord::System] = c.shipSystem;
+    Play(1, {1});
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(Rec().fights[0].faction, c.faction);
+  }
+}
+
 TEST_F(StoryEngine, AnOpponentOutsideTheFiveKindsIsNoFight) {
   SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, 5);
   Play(1, {1});
