@@ -822,6 +822,11 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(Last().topic, "Crew decimated");
          EXPECT_EQ(Last().text, "You lose 3 crewmen.");
        }},
+      {"crewmen lost with none aboard: nobody lost, nothing told", soCrewLoss, 2, 1, [] {},
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
+       }},
       {"droids lost", soCrewLoss, 2, 5, [] { PlayerShip[TShipRecord::Droids] = 3; },
        [] { EXPECT_EQ(Last().text, "You lose 2 droids."); }},
       {"crew kind 0 loses nobody", soCrewLoss, 2, 0,
