@@ -403,6 +403,8 @@ TEST_F(StoryEngine, PricesOfTheFirstAnswer) {
       {1, 0, 10'000, RoundToNiceAmount(5'000)},   // a half
       {4, 0, 123'456, RoundToNiceAmount(1'234)},  // a hundredth
       {2, 0, -8'000, 1},                          // debts cost 1
+      {5, 1500, 123'456, 1500},                   // a basis past the shares: the fixed price
+      {-1, 1500, 123'456, 1500},
       // A share at the top of the 5,000 band, and one past it: each divisor exactly.
       {1, 0, 10'002, 10'000},
       {2, 0, 20'000, 5'000},
@@ -477,22 +479,32 @@ TEST_F(StoryEngine, ThePriceIsPaidWithCreditsOfExactlyThePrice) {
 }
 
 // The shares of the net worth that a cash reward or loss of parameter 1..4 is;
-// a parameter above takes the amount as the per cent.
+// a parameter above takes the amount as the per cent. Each share at the top
+// of a band of nice amounts, and one past it.
 TEST_F(StoryEngine, CashSharesOfTheNetWorthByParameter) {
   struct Case {
     int kind, parameter;
     std::int32_t change;
+    std::int32_t worth = 1'000'000;
   } cases[] = {
-      {soCash, 1, RoundToNiceAmount(500'000)},     {soCash, 2, RoundToNiceAmount(100'000)},
-      {soCash, 3, RoundToNiceAmount(50'000)},      {soCash, 4, RoundToNiceAmount(10'000)},
-      {soCashLoss, 4, -RoundToNiceAmount(10'000)}, {soCashLoss, 3, -RoundToNiceAmount(50'000)},
+      {soCash, 1, RoundToNiceAmount(500'000)},
+      {soCash, 2, RoundToNiceAmount(100'000)},
+      {soCash, 3, RoundToNiceAmount(50'000)},
+      {soCash, 4, RoundToNiceAmount(10'000)},
+      {soCashLoss, 4, -RoundToNiceAmount(10'000)},
+      {soCashLoss, 3, -RoundToNiceAmount(50'000)},
       {soCash, 5, RoundToNiceAmount(7'770'000)},
+      {soCash, 1, 750'000, 1'000'002},
+      {soCash, 2, 250'000, 1'000'010},
+      {soCash, 3, 100'000, 1'000'020},
+      {soCash, 4, 25'000, 1'000'100},
+      {soCashLoss, 4, -25'000, 1'000'100},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.parameter));
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.parameter << " of " << c.worth);
     TearDown();
     SetUp();
-    Rec().netWorth = 1'000'000;
+    Rec().netWorth = c.worth;
     Player[TPlayerRecord::Credits] = 200'000;
     SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, c.kind, 777, c.parameter);
     Play(1, {1});
@@ -779,6 +791,21 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(GoodStock[kS][kL][3], 1);
          EXPECT_EQ(Last().text, "You sell all goods in your cargo bay (3 units) for $2200.");
        }},
+      {"all cargo sold, a single unit; the hold's field 0 is no cargo", soSellAllCargo, 0, 0,
+       [] {
+         CargoHold[0] = 5;
+         CargoHold[4] = 1;
+         GoodPrices[kS][kL][0] = 70, GoodPrices[kS][kL][4] = 300;
+       },
+       [] {
+         EXPECT_EQ(CargoHold[0], 5);
+         EXPECT_EQ(CargoHold[4], 0);
+         EXPECT_EQ(GoodStock[kS][kL][0], 0);
+         EXPECT_EQ(GoodStock[kS][kL][4], 1);
+         EXPECT_EQ(Player[TPlayerRecord::Credits], 10'300);
+         EXPECT_EQ(Player[TPlayerRecord::CargoUnitsTraded], 1);
+         EXPECT_EQ(Last().text, "You sell all goods in your cargo bay (1 units) for $300.");
+       }},
       {"all cargo sold, the hold's last field too", soSellAllCargo, 0, 0,
        [] {
          CargoHold[kLastStoredField] = 2;
@@ -794,6 +821,11 @@ TEST_F(StoryEngine, EveryOutcomeKind) {
          EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
          EXPECT_EQ(Last().topic, "Crew decimated");
          EXPECT_EQ(Last().text, "You lose 3 crewmen.");
+       }},
+      {"crewmen lost with none aboard: nobody lost, nothing told", soCrewLoss, 2, 1, [] {},
+       [] {
+         EXPECT_EQ(PlayerShip[TShipRecord::Crewmen], 0);
+         EXPECT_EQ(Rec().dialogs.size(), 1u);
        }},
       {"droids lost", soCrewLoss, 2, 5, [] { PlayerShip[TShipRecord::Droids] = 3; },
        [] { EXPECT_EQ(Last().text, "You lose 2 droids."); }},
@@ -1266,6 +1298,26 @@ TEST_F(StoryEngine, ATriggeredStepPlaysOnlyWhenItIsDue) {
   PlayDueStories(stLanding, kS, kL);
   PlayDueStories(stArrival, 2, kL);
   EXPECT_TRUE(Rec().dialogs.empty()) << "another trigger, another place";
+}
+
+// The system owner's opponent flies for the owner of the system the ship is in,
+// which may be another than the story's; a ship outside any system meets the
+// owner of the story's system. An owner that is no faction sends a pirate.
+TEST_F(StoryEngine, TheOwnersOpponentIsOfTheSystemTheShipIsIn) {
+  struct Case {
+    std::int32_t shipSystem, owner2, faction;
+  };
+  for (const Case& c : {Case{2, faOuterRim, faOuterRim}, Case{kS, faOuterRim, faFederation},
+                        Case{0, faOuterRim, faFederation}, Case{2, 9, faPirates}, Case{2, -1, faPirates}}) {
+    SCOPED_TRACE(testing::Message() << "ship in " << c.shipSystem << ", owner of system 2 " << c.owner2);
+    SetUp();
+    SetOutcome(MakeStep(1, stExplore), TStoryStep::Outcome1A, soEncounter, 0, 4);
+    PlayerShip[TShipRecord::System] = c.shipSystem;
+    StarSystems[2][TStarSystemRecord::Owner] = c.owner2;
+    Play(1, {1});
+    ASSERT_EQ(Rec().fights.size(), 1u);
+    EXPECT_EQ(Rec().fights[0].faction, c.faction);
+  }
 }
 
 TEST_F(StoryEngine, AnOpponentOutsideTheFiveKindsIsNoFight) {
