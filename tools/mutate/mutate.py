@@ -466,7 +466,9 @@ def main():
         done = json.load(open(state_path))
     equivalents = load_equivalents()
     if args.retry_survivors:
-        done = {k: v for k, v in done.items() if v["result"] != "SURVIVED" or k in equivalents}
+        # Forget only the survivors about to run again: with --ids, the others keep their results.
+        again = {m["id"] for m in chosen}
+        done = {k: v for k, v in done.items() if v["result"] != "SURVIVED" or k in equivalents or k not in again}
     if args.survivors:
         for d in done.values():
             if d["result"] == "SURVIVED" and d["id"] not in equivalents and d["id"] in {m["id"] for m in chosen}:
