@@ -212,6 +212,11 @@ TEST_F(Bank, WarBondsBoughtTwiceAddUpTheirStakesAndLockDays) {
   EXPECT_EQ(view.bondsSelling, "Selling possible in: 460 days");
   EXPECT_EQ(view.bondsOffer,
             "\"Be a patriot! Invest $ 500,000 and support your country. -6% to 2% a turn, no guarantees made!\"");
+
+  Player[TPlayerRecord::Credits] = 500'000;  // exactly the stake buys
+  BuyWarBonds();
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Player[TPlayerRecord::WarBonds], 1'500'000);
 }
 
 TEST_F(Bank, BondsSellOnlyOnceUnlockedAndPayTheirCurrentValue) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "state/ability_tables.h"
@@ -175,6 +176,14 @@ TEST_F(Bar, EachDrawComesFromItsWholeRange) {
 }
 
 TEST_F(Bar, TextsOutsideTheTablesTakeTheirEnds) {
+  // Each of the ten draws tells its own text.
+  std::set<std::string> talk, rumours;
+  for (int n = 0; n <= 9; ++n) {
+    talk.insert(SmallTalkText(n));
+    rumours.insert(HideoutRumour(n).text);
+  }
+  EXPECT_EQ(talk.size(), 10U);
+  EXPECT_EQ(rumours.size(), 10U);
   EXPECT_STREQ(SmallTalkText(-3), SmallTalkText(0));
   EXPECT_STREQ(SmallTalkText(10), SmallTalkText(9));
   EXPECT_STRNE(SmallTalkText(8), SmallTalkText(9));
