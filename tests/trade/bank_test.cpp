@@ -146,6 +146,30 @@ TEST_F(Bank, ADamagedNegativeDebtIsNoLoanAndNeverPaysThePlayer) {
   EXPECT_EQ(Credits(), 35'000);
 }
 
+// The smallest debt is a loan and the smallest holding of bonds is bonds:
+// each shows, refuses a second loan and is paid or sold like any other.
+TEST_F(Bank, ASingleCreditOfDebtOrOfBondsStillCounts) {
+  Loan(1, 10, 0);
+  TakeSmallLoan();
+  EXPECT_EQ(LastNotice(), "Sorry / You first have to repay your debts before you can get a bigger loan.");
+  BankScreenView view = GetBankScreenView();
+  EXPECT_TRUE(view.loanRunning);
+  EXPECT_EQ(view.owed, "You owe: $ 1");
+  TakeLargeLoanOrPayDebt();
+  EXPECT_EQ(Owed(), 0);
+  EXPECT_EQ(Credits(), 9'999);
+
+  Player[TPlayerRecord::WarBonds] = 1;
+  Player[TPlayerRecord::WarBondsEffect] = 2;
+  view = GetBankScreenView();
+  EXPECT_EQ(view.bonds, "War bonds: $ 1");
+  EXPECT_EQ(view.bondsEffect, "Effect on war efforts: Good");
+  SellWarBonds();
+  EXPECT_EQ(LastNotice(), "War bonds / You sell your war bonds.");
+  EXPECT_EQ(Credits(), 10'000);
+  EXPECT_EQ(Player[TPlayerRecord::WarBonds], 0);
+}
+
 TEST_F(Bank, CreditsSaturateWhenALoanIsPaidOut) {
   Player[TPlayerRecord::Credits] = 2'147'480'000;
   TakeLargeLoanOrPayDebt();

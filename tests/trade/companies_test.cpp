@@ -114,6 +114,13 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   unowned[TLocationRecord::OwnedByPlayer] = 0;
   unowned[TLocationRecord::CompanyLevel] = 1;
   unowned[TLocationRecord::Balance] = 25'000;
+  // Nor does the table's unused row 0, whatever it holds.
+  TDataRow& unused = Locations[kHome][0];
+  unused[TLocationRecord::Kind] = Company()[TLocationRecord::Kind];
+  unused[TLocationRecord::Visible] = 1;
+  unused[TLocationRecord::OwnedByPlayer] = 1;
+  unused[TLocationRecord::CompanyLevel] = 1;
+  unused[TLocationRecord::Balance] = 25'000;
   Company()[TLocationRecord::WeekDayCounter] = 0;
   for (int day = 1; day <= 6; ++day) {
     RunWeeklyCompanyProduction();
@@ -129,6 +136,49 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::Balance], 0);
   EXPECT_EQ(unowned[TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(unowned[TLocationRecord::Balance], 25'000);
+  EXPECT_EQ(unused[TLocationRecord::WeekDayCounter], 0);
+  EXPECT_EQ(unused[TLocationRecord::Balance], 25'000);
+}
+
+// The screen's company is the one at the ship's own place: the first and last
+// places of its system like any other, never a row outside them, though a
+// damaged save's rows there claim a company.
+TEST_F(CompanyTest, TheCompanyIsTheOneAtTheShipsPlace) {
+  struct Case {
+    std::int32_t system, location;
+    bool found;
+  };
+  for (const Case& c :
+       {Case{kHome, kFarm, true}, Case{kHome, 1, true}, Case{kHome, kSlotCount, true}, Case{kHome, 0, false},
+        Case{kHome, kSlotCount + 1, false}, Case{0, kFarm, false}, Case{kSystemCount + 1, kFarm, false}}) {
+    SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.location));
+    SetUp();
+    TDataRow& row = Locations[c.system][c.location];
+    row[TLocationRecord::Kind] = lkMining;
+    row[TLocationRecord::OwnedByPlayer] = 1;
+    row[TLocationRecord::CompanyLevel] = 1;
+    row[TLocationRecord::Balance] = 7'000;
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = c.location;
+    EXPECT_EQ(GetCompanyScreenView().owned, c.found);
+    WithdrawCompanyBalance();
+    EXPECT_EQ(Credits(), c.found ? 17'000 : 10'000);
+    EXPECT_EQ(row[TLocationRecord::Balance], c.found ? 0 : 7'000);
+  }
+}
+
+// An upgrade is offered only to the next level, and only to the levels 2 to 5;
+// a company of level 0 (a damaged save's) is offered none.
+TEST_F(CompanyTest, AnUpgradeIsOfferedOnlyToTheNextLevel) {
+  for (std::int32_t current = 0; current <= 5; ++current) {
+    Company()[TLocationRecord::CompanyLevel] = current;
+    for (std::int32_t level = 0; level <= 6; ++level)
+      EXPECT_EQ(CompanyUpgradeOffered(level), level == current + 1 && level >= 2 && level <= 5)
+          << current << " to " << level;
+  }
+  Company()[TLocationRecord::CompanyLevel] = 1;
+  Company()[TLocationRecord::OwnedByPlayer] = 0;
+  EXPECT_FALSE(CompanyUpgradeOffered(2)) << "nobody's company";
 }
 
 // A farm at level 5 needs 30 Robotics a week, makes 250 Rare pets and costs
