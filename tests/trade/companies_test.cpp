@@ -114,13 +114,16 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   unowned[TLocationRecord::OwnedByPlayer] = 0;
   unowned[TLocationRecord::CompanyLevel] = 1;
   unowned[TLocationRecord::Balance] = 25'000;
-  // Nor does the table's unused row 0, whatever it holds.
+  // Nor do the tables' unused rows 0 of a system and of the systems, whatever they hold.
   TDataRow& unused = Locations[kHome][0];
-  unused[TLocationRecord::Kind] = Company()[TLocationRecord::Kind];
-  unused[TLocationRecord::Visible] = 1;
-  unused[TLocationRecord::OwnedByPlayer] = 1;
-  unused[TLocationRecord::CompanyLevel] = 1;
-  unused[TLocationRecord::Balance] = 25'000;
+  TDataRow& noSystem = Locations[0][kFarm];
+  for (TDataRow* row : {&unused, &noSystem}) {
+    (*row)[TLocationRecord::Kind] = Company()[TLocationRecord::Kind];
+    (*row)[TLocationRecord::Visible] = 1;
+    (*row)[TLocationRecord::OwnedByPlayer] = 1;
+    (*row)[TLocationRecord::CompanyLevel] = 1;
+    (*row)[TLocationRecord::Balance] = 25'000;
+  }
   Company()[TLocationRecord::WeekDayCounter] = 0;
   for (int day = 1; day <= 6; ++day) {
     RunWeeklyCompanyProduction();
@@ -136,8 +139,10 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::Balance], 0);
   EXPECT_EQ(unowned[TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(unowned[TLocationRecord::Balance], 25'000);
-  EXPECT_EQ(unused[TLocationRecord::WeekDayCounter], 0);
-  EXPECT_EQ(unused[TLocationRecord::Balance], 25'000);
+  for (const TDataRow* row : {&unused, &noSystem}) {
+    EXPECT_EQ((*row)[TLocationRecord::WeekDayCounter], 0);
+    EXPECT_EQ((*row)[TLocationRecord::Balance], 25'000);
+  }
 }
 
 // The screen's company is the one at the ship's own place: the first and last
