@@ -124,7 +124,11 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
     (*row)[TLocationRecord::CompanyLevel] = 1;
     (*row)[TLocationRecord::Balance] = 25'000;
   }
+  // The last place of the last system keeps its week like the first.
+  TDataRow& last = Locations[kSystemCount][kSlotCount];
+  last = Company();
   Company()[TLocationRecord::WeekDayCounter] = 0;
+  last[TLocationRecord::WeekDayCounter] = 0;
   for (int day = 1; day <= 6; ++day) {
     RunWeeklyCompanyProduction();
     EXPECT_EQ(Company()[TLocationRecord::WeekDayCounter], day);
@@ -134,6 +138,8 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   RunWeeklyCompanyProduction();
   EXPECT_EQ(Company()[TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Balance(), 25'000 - 200);  // level 1's weekly costs
+  EXPECT_EQ(last[TLocationRecord::Balance], 25'000 - 200);
+  EXPECT_EQ(last[TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Locations[kHome][kHideout][TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::Balance], 0);
@@ -166,6 +172,25 @@ TEST_F(CompanyTest, TheCompanyIsTheOneAtTheShipsPlace) {
     PlayerShip[TShipRecord::System] = c.system;
     PlayerShip[TShipRecord::Location] = c.location;
     EXPECT_EQ(GetCompanyScreenView().owned, c.found);
+    if (!c.found) {
+      // No action of the screen reaches the row, says anything or asks.
+      const TDataRow before = row;
+      ProductStock() = 5;
+      CargoHold[kRobotics] = 3;
+      UpgradeCompany(2);
+      UnloadCompanySupply();
+      LoadCompanyProducts();
+      PayCompanyDebts();
+      ToggleCompanyOrder(1);
+      EXPECT_FALSE(EndCompanyBusiness());
+      EXPECT_EQ(RenameCompany("Elsewhere"), "Elsewhere");
+      EXPECT_EQ(row, before);
+      EXPECT_EQ(LocationTexts[c.system][c.location][3], "");
+      EXPECT_EQ(CargoHold[kRobotics], 3);
+      EXPECT_TRUE(Dialogs().empty());
+      EXPECT_FALSE(CompanyOrdered(1));
+      EXPECT_TRUE(GetCompanyUpgradeInfo(2).heading.empty());
+    }
     WithdrawCompanyBalance();
     EXPECT_EQ(Credits(), c.found ? 17'000 : 10'000);
     EXPECT_EQ(row[TLocationRecord::Balance], c.found ? 0 : 7'000);
@@ -208,6 +233,8 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
       {"the local box buys in slot order at the farm's price and falls 3 short", 20, true, false, false, 3, 4,
        -30'000 - 7 * 400, 0, 0, 0, 0},
       {"the local box covers the week", 20, true, false, false, 5, 50, -30'000 - 10 * 400, 0, 250, 0, 45},
+      {"the local box buys the one unit still missing at the second market", 20, true, false, false, 9, 50,
+       -30'000 - 10 * 400, 0, 250, 0, 49},
       {"both boxes: the galaxy-wide purchase, four times the costs, the markets untouched", 20, true, true, false, 5,
        10, -80'000 - 10 * 400, 0, 250, 5, 10},
       {"the galaxy box alone", 0, false, true, false, 0, 0, -80'000 - 30 * 400, 0, 250, 0, 0},
