@@ -235,6 +235,8 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
       {"the local box covers the week", 20, true, false, false, 5, 50, -30'000 - 10 * 400, 0, 250, 0, 45},
       {"the local box buys the one unit still missing at the second market", 20, true, false, false, 9, 50,
        -30'000 - 10 * 400, 0, 250, 0, 49},
+      {"a damaged save's stock below 0 sells nothing and takes nothing", 20, true, false, false, -5, 50,
+       -30'000 - 10 * 400, 0, 250, -5, 40},
       {"both boxes: the galaxy-wide purchase, four times the costs, the markets untouched", 20, true, true, false, 5,
        10, -80'000 - 10 * 400, 0, 250, 5, 10},
       {"the galaxy box alone", 0, false, true, false, 0, 0, -80'000 - 30 * 400, 0, 250, 0, 0},
