@@ -240,6 +240,7 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
       {"both boxes: the galaxy-wide purchase, four times the costs, the markets untouched", 20, true, true, false, 5,
        10, -80'000 - 10 * 400, 0, 250, 5, 10},
       {"the galaxy box alone", 0, false, true, false, 0, 0, -80'000 - 30 * 400, 0, 250, 0, 0},
+      {"the galaxy box buys a single missing unit", 29, false, true, false, 0, 0, -80'000 - 400, 0, 250, 0, 0},
       {"the sale: half the farm's price for the whole stock, rounded down", 40, false, false, true, 0, 0,
        -20'000 + 601 * 261 / 2, 10, 0, 0, 0},
   };
@@ -580,6 +581,17 @@ TEST_F(CompanyTest, TheCompanyScreenOfEachGroup) {
     EXPECT_EQ(view.description, CompanyDescription(kHome, kFarm));
     EXPECT_FALSE(view.description.empty());
   }
+  // A company on a place of no company group (a damaged save's) shows its
+  // lines without a group's word or pictures.
+  Found(1);
+  Company()[TLocationRecord::Kind] = lkSun;
+  const CompanyScreenView none = GetCompanyScreenView();
+  EXPECT_TRUE(none.owned);
+  EXPECT_EQ(none.group, CompanyGroup::None);
+  EXPECT_EQ(none.picture, "");
+  EXPECT_EQ(none.type, " (Level 1)");
+  EXPECT_EQ(none.upgradePicture[2], "");
+  EXPECT_EQ(none.description, "");
   Company()[TLocationRecord::OwnedByPlayer] = 0;
   EXPECT_FALSE(GetCompanyScreenView().owned);
 }
@@ -624,6 +636,7 @@ TEST_F(CompanyTest, EachBoxFlipsItsOwnOrder) {
 // A box number outside 1..3 names no field: it reads as unticked and its flip
 // leaves the whole company row as it was.
 TEST_F(CompanyTest, ABoxOutsideOneToThreeReadsAndFlipsNothing) {
+  Company()[0] = 1;  // the row's unused field, as a damaged save may hold it
   for (std::int32_t box : {0, 4, -1}) {
     SCOPED_TRACE(box);
     const TDataRow before = Company();
