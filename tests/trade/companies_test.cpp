@@ -124,11 +124,11 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
     (*row)[TLocationRecord::CompanyLevel] = 1;
     (*row)[TLocationRecord::Balance] = 25'000;
   }
-  // The last place of the last system keeps its week like the first.
+  // The first and last places of the last system keep their weeks like any other.
+  TDataRow& first = Locations[kSystemCount][1];
   TDataRow& last = Locations[kSystemCount][kSlotCount];
-  last = Company();
   Company()[TLocationRecord::WeekDayCounter] = 0;
-  last[TLocationRecord::WeekDayCounter] = 0;
+  first = last = Company();
   for (int day = 1; day <= 6; ++day) {
     RunWeeklyCompanyProduction();
     EXPECT_EQ(Company()[TLocationRecord::WeekDayCounter], day);
@@ -138,8 +138,10 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   RunWeeklyCompanyProduction();
   EXPECT_EQ(Company()[TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Balance(), 25'000 - 200);  // level 1's weekly costs
-  EXPECT_EQ(last[TLocationRecord::Balance], 25'000 - 200);
-  EXPECT_EQ(last[TLocationRecord::WeekDayCounter], 0);
+  for (const TDataRow* row : {&first, &last}) {
+    EXPECT_EQ((*row)[TLocationRecord::Balance], 25'000 - 200);
+    EXPECT_EQ((*row)[TLocationRecord::WeekDayCounter], 0);
+  }
   EXPECT_EQ(Locations[kHome][kHideout][TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::Balance], 0);
@@ -481,6 +483,7 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
       {500, 0, false, 500, 0, "Deduct balance / You do not have any money."},
       {500, 12'345, false, 12'845, 0,
        "Deduct balance / You transfer the companies revenue of 12,345$ to your account."},
+      {500, 1, false, 501, 0, "Deduct balance / You transfer the companies revenue of 1$ to your account."},
       {500, -300, false, 500, -300, ""},
   };
   for (const Case& c : cases) {
