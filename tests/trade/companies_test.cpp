@@ -730,8 +730,12 @@ TEST_F(CompanyTest, EachGroupAndLevelHasItsOwnFlavourText) {
     LocationTexts[kHome][l][4] = "ore";
     EXPECT_EQ(CompanyDescription(kHome, l), "Deep Cut is known throughout the galaxy for it´s high grade ore.") << l;
   }
+  // Though a damaged save's rows there claim a mine.
   for (const auto& [sys, l] :
        {std::pair{kHome, 0}, std::pair{kHome, kSlotCount + 1}, std::pair{0, 1}, std::pair{kSystemCount + 1, 1}}) {
+    Locations[sys][l][TLocationRecord::Kind] = lkMining;
+    Locations[sys][l][TLocationRecord::CompanyLevel] = 4;
+    LocationTexts[sys][l][3] = "Deep Cut";
     EXPECT_EQ(CompanyDescription(sys, l), "") << sys << "/" << l;
   }
 }
