@@ -438,6 +438,11 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
                            "NoticeDialog Robotics / You unload 12 units of \"Robotics\"."}));
   EXPECT_EQ(Record().calls, (std::vector<std::string>{"notice No \"Robotics\"", "company screen", "company screen",
                                                       "travel screen 0 1", "notice Robotics", "company screen"}));
+  CargoHold[kRobotics] = 1;  // a single unit is something to unload
+  UnloadCompanySupply();
+  EXPECT_EQ(CargoHold[kRobotics], 0);
+  EXPECT_EQ(SupplyStock(), 16);
+  EXPECT_EQ(Dialogs().back().text, "You unload 1 units of \"Robotics\".");
 
   // A level with no product (a damaged save's) loads nothing.
   Company()[TLocationRecord::CompanyLevel] = 9;
@@ -454,7 +459,7 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   UnloadCompanySupply();
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(CargoHold[0], 4);
-  EXPECT_EQ(SupplyStock(), 15);
+  EXPECT_EQ(SupplyStock(), 16);
   CargoHold[0] = 0;
 }
 
