@@ -482,6 +482,7 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
   const Case cases[] = {
       {500, 0, true, 500, 0, "N/A / You do not have any debts."},
       {0, -800, true, 0, -800, "N/A / You do not have any money."},
+      {1, -800, true, 0, -799, "Pay debts: / You pay 1$ of the company debts."},
       {-50, -800, true, -50, -800, "N/A / You do not have any money."},
       {1'500, -2'000, true, 0, -500, "Pay debts: / You pay 1,500$ of the company debts."},
       {2'000, -2'000, true, 0, 0, "Pay debts: / You pay the company debts."},
