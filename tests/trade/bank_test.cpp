@@ -115,9 +115,13 @@ TEST_F(Bank, PayingBackComparesTheHalfOnlyInTheWindowAndWhenItCanBePaid) {
     SCOPED_TRACE(c.credits);
     Loan(100'000, 300, c.early);
     Player[TPlayerRecord::Credits] = c.credits;
+    Screen().calls.clear();
     PayDebt();
     EXPECT_EQ(Owed(), c.owedAfter);
     EXPECT_EQ(Credits(), c.creditsAfter);
+    // A payment shows the money and the bank anew; a refusal changes nothing to show.
+    const std::vector<std::string> shown = {"money", "bank screen"};
+    EXPECT_EQ(Calls(), c.owedAfter == 0 ? shown : std::vector<std::string>{});
     EXPECT_EQ(LastNotice(), c.owedAfter == 0 ? "Loan / You pay all your debts."
                                              : "Loan / You do not have enough money to repay your debts.");
   }
@@ -144,6 +148,30 @@ TEST_F(Bank, ADamagedNegativeDebtIsNoLoanAndNeverPaysThePlayer) {
   TakeLargeLoanOrPayDebt();  // takes the large loan, as the screen offers
   EXPECT_EQ(Owed(), 100'000);
   EXPECT_EQ(Credits(), 35'000);
+}
+
+// The smallest debt is a loan and the smallest holding of bonds is bonds:
+// each shows, refuses a second loan and is paid or sold like any other.
+TEST_F(Bank, ASingleCreditOfDebtOrOfBondsStillCounts) {
+  Loan(1, 10, 0);
+  TakeSmallLoan();
+  EXPECT_EQ(LastNotice(), "Sorry / You first have to repay your debts before you can get a bigger loan.");
+  BankScreenView view = GetBankScreenView();
+  EXPECT_TRUE(view.loanRunning);
+  EXPECT_EQ(view.owed, "You owe: $ 1");
+  TakeLargeLoanOrPayDebt();
+  EXPECT_EQ(Owed(), 0);
+  EXPECT_EQ(Credits(), 9'999);
+
+  Player[TPlayerRecord::WarBonds] = 1;
+  Player[TPlayerRecord::WarBondsEffect] = 2;
+  view = GetBankScreenView();
+  EXPECT_EQ(view.bonds, "War bonds: $ 1");
+  EXPECT_EQ(view.bondsEffect, "Effect on war efforts: Good");
+  SellWarBonds();
+  EXPECT_EQ(LastNotice(), "War bonds / You sell your war bonds.");
+  EXPECT_EQ(Credits(), 10'000);
+  EXPECT_EQ(Player[TPlayerRecord::WarBonds], 0);
 }
 
 TEST_F(Bank, CreditsSaturateWhenALoanIsPaidOut) {
@@ -196,15 +224,19 @@ TEST_F(Bank, WarBondsBoughtTwiceAddUpTheirStakesAndLockDays) {
   EXPECT_EQ(Dialogs()[0].text, "Thank you for supporting your nation!");
   EXPECT_EQ(Dialogs()[1].form, "ExperienceNotice");
   EXPECT_EQ(Dialogs()[1].picture, "FederationLogo.jpg");
+  // The purchase shows the money and the bank anew; the experience's notice the money once more.
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"money", "bank screen", "money"}));
 
   Player[TPlayerRecord::WarBondsLockDays] -= 40;  // forty days later
   BuyWarBonds();
   EXPECT_EQ(Player[TPlayerRecord::WarBonds], 1'000'000);
   EXPECT_EQ(Player[TPlayerRecord::WarBondsLockDays], 460);
   EXPECT_EQ(Credits(), 100'000);
+  Screen().calls.clear();
   BuyWarBonds();
   EXPECT_EQ(LastNotice(), "War bonds / You do not have enough money to buy war bonds.");
   EXPECT_EQ(Credits(), 100'000);
+  EXPECT_TRUE(Calls().empty());
 
   const BankScreenView view = GetBankScreenView();
   EXPECT_EQ(view.bonds, "War bonds: $ 1,000,000");
@@ -212,6 +244,11 @@ TEST_F(Bank, WarBondsBoughtTwiceAddUpTheirStakesAndLockDays) {
   EXPECT_EQ(view.bondsSelling, "Selling possible in: 460 days");
   EXPECT_EQ(view.bondsOffer,
             "\"Be a patriot! Invest $ 500,000 and support your country. -6% to 2% a turn, no guarantees made!\"");
+
+  Player[TPlayerRecord::Credits] = 500'000;  // exactly the stake buys
+  BuyWarBonds();
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Player[TPlayerRecord::WarBonds], 1'500'000);
 }
 
 TEST_F(Bank, BondsSellOnlyOnceUnlockedAndPayTheirCurrentValue) {
@@ -222,6 +259,7 @@ TEST_F(Bank, BondsSellOnlyOnceUnlockedAndPayTheirCurrentValue) {
   Player[TPlayerRecord::WarBondsLockDays] = 1;
   SellWarBonds();
   EXPECT_EQ(LastNotice(), "War bonds / You cannot yet sell your war bonds.");
+  EXPECT_TRUE(Calls().empty()) << "a refused sale shows nothing anew";
   {
     ScriptedDraws bad{0};  // a bad day for the bonds as the lock runs out
     DailyWarBonds();
@@ -229,8 +267,10 @@ TEST_F(Bank, BondsSellOnlyOnceUnlockedAndPayTheirCurrentValue) {
   EXPECT_EQ(Player[TPlayerRecord::WarBondsLockDays], 0);
   const std::int32_t value = Player[TPlayerRecord::WarBonds];
   EXPECT_LT(value, 25'000);
+  Screen().calls.clear();
   SellWarBonds();
   EXPECT_EQ(Credits(), 10'000 + value);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"money", "bank screen"}));
   EXPECT_EQ(Player[TPlayerRecord::WarBonds], 0);
   EXPECT_EQ(Player[TPlayerRecord::WarBondsEffect], 0);
   EXPECT_EQ(LastNotice(), "War bonds / You sell your war bonds.");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "state/ability_tables.h"
@@ -125,6 +126,12 @@ TEST_F(Bar, EachEventBandAndWhenItFallsThroughToSmallTalk) {
       {"too young for the drug", 31, [] { GameDay = kAgeSeventy - 361; }, BarEvent::SmallTalk, "Smalltalk", true},
       {"seventy", 40, [] { GameDay = kAgeSeventy; }, BarEvent::AgeDrug, "Age drug", true},
       {"no treasure fleet", 41, [] {}, BarEvent::SmallTalk, "Smalltalk", true},
+      {"treasure fleet, though seventy", 41,
+       [] {
+         Player[TPlayerRecord::TreasureFleetSystem] = 7;
+         GameDay = kAgeSeventy;
+       },
+       BarEvent::TreasureFleet, "Treasure fleet", true},
       {"treasure fleet", 45, [] { Player[TPlayerRecord::TreasureFleetSystem] = 7; }, BarEvent::TreasureFleet,
        "Treasure fleet", true},
       {"treasure", 46, [] {}, BarEvent::HiddenTreasure, "Treasure", false},
@@ -175,6 +182,14 @@ TEST_F(Bar, EachDrawComesFromItsWholeRange) {
 }
 
 TEST_F(Bar, TextsOutsideTheTablesTakeTheirEnds) {
+  // Each of the ten draws tells its own text.
+  std::set<std::string> talk, rumours;
+  for (int n = 0; n <= 9; ++n) {
+    talk.insert(SmallTalkText(n));
+    rumours.insert(HideoutRumour(n).text);
+  }
+  EXPECT_EQ(talk.size(), 10U);
+  EXPECT_EQ(rumours.size(), 10U);
   EXPECT_STREQ(SmallTalkText(-3), SmallTalkText(0));
   EXPECT_STREQ(SmallTalkText(10), SmallTalkText(9));
   EXPECT_STRNE(SmallTalkText(8), SmallTalkText(9));
@@ -371,6 +386,11 @@ TEST_F(Bar, APlacedFindAnswersItsSlot) {
     EXPECT_EQ(PlaceBarSpaceObject(kHome, 4, sokEnemySecretData), 4);
   }
   EXPECT_EQ(SpaceObjects[kHome][4][TSpaceObjectRecord::Kind], sokEnemySecretData);
+  {
+    ScriptedDraws draws{90, 99};  // the spawn draws an artifact; the find is the treasure all the same
+    EXPECT_EQ(PlaceBarSpaceObject(kHome, 1, sokTreasure), 1);
+  }
+  EXPECT_EQ(SpaceObjects[kHome][1][TSpaceObjectRecord::Kind], sokTreasure);
   EXPECT_EQ(PlaceBarSpaceObject(0, 1, sokTreasure), 0);
 }
 

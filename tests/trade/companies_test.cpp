@@ -68,6 +68,17 @@ class CompanyTest : public TradeTest {
     };
     Found(1);
   }
+  // The tables' rows past the last system and place, which some tests fill as
+  // a damaged save might and the game's own clearing leaves alone.
+  void TearDown() override {
+    for (std::size_t s = 0; s < Locations.size(); ++s)
+      for (std::size_t l = 0; l < Locations[s].size(); ++l)
+        if (s > static_cast<std::size_t>(kSystemCount) || l > static_cast<std::size_t>(kSlotCount)) {
+          Locations[s][l].fill(0);
+          for (std::string& text : LocationTexts[s][l]) text.clear();
+        }
+    TradeTest::TearDown();
+  }
 
   // A farm of the player at the ship's place (the farm world, slot 2).
   static void Found(std::int32_t level) {
@@ -114,7 +125,21 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   unowned[TLocationRecord::OwnedByPlayer] = 0;
   unowned[TLocationRecord::CompanyLevel] = 1;
   unowned[TLocationRecord::Balance] = 25'000;
+  // Nor do the tables' unused rows 0 of a system and of the systems, whatever they hold.
+  TDataRow& unused = Locations[kHome][0];
+  TDataRow& noSystem = Locations[0][kFarm];
+  for (TDataRow* row : {&unused, &noSystem}) {
+    (*row)[TLocationRecord::Kind] = Company()[TLocationRecord::Kind];
+    (*row)[TLocationRecord::Visible] = 1;
+    (*row)[TLocationRecord::OwnedByPlayer] = 1;
+    (*row)[TLocationRecord::CompanyLevel] = 1;
+    (*row)[TLocationRecord::Balance] = 25'000;
+  }
+  // The first and last places of the last system keep their weeks like any other.
+  TDataRow& first = Locations[kSystemCount][1];
+  TDataRow& last = Locations[kSystemCount][kSlotCount];
   Company()[TLocationRecord::WeekDayCounter] = 0;
+  first = last = Company();
   for (int day = 1; day <= 6; ++day) {
     RunWeeklyCompanyProduction();
     EXPECT_EQ(Company()[TLocationRecord::WeekDayCounter], day);
@@ -124,11 +149,79 @@ TEST_F(CompanyTest, AWeekPassesOnEverySeventhDayOfEachCompany) {
   RunWeeklyCompanyProduction();
   EXPECT_EQ(Company()[TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Balance(), 25'000 - 200);  // level 1's weekly costs
+  for (const TDataRow* row : {&first, &last}) {
+    EXPECT_EQ((*row)[TLocationRecord::Balance], 25'000 - 200);
+    EXPECT_EQ((*row)[TLocationRecord::WeekDayCounter], 0);
+  }
   EXPECT_EQ(Locations[kHome][kHideout][TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(Locations[kHome][kStation][TLocationRecord::Balance], 0);
   EXPECT_EQ(unowned[TLocationRecord::WeekDayCounter], 0);
   EXPECT_EQ(unowned[TLocationRecord::Balance], 25'000);
+  for (const TDataRow* row : {&unused, &noSystem}) {
+    EXPECT_EQ((*row)[TLocationRecord::WeekDayCounter], 0);
+    EXPECT_EQ((*row)[TLocationRecord::Balance], 25'000);
+  }
+}
+
+// The screen's company is the one at the ship's own place: the first and last
+// places of its system like any other, never a row outside them, though a
+// damaged save's rows there claim a company.
+TEST_F(CompanyTest, TheCompanyIsTheOneAtTheShipsPlace) {
+  struct Case {
+    std::int32_t system, location;
+    bool found;
+  };
+  for (const Case& c :
+       {Case{kHome, kFarm, true}, Case{kHome, 1, true}, Case{kHome, kSlotCount, true}, Case{kHome, 0, false},
+        Case{kHome, kSlotCount + 1, false}, Case{0, kFarm, false}, Case{kSystemCount + 1, kFarm, false}}) {
+    SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.location));
+    SetUp();
+    TDataRow& row = Locations[c.system][c.location];
+    row[TLocationRecord::Kind] = lkMining;
+    row[TLocationRecord::OwnedByPlayer] = 1;
+    row[TLocationRecord::CompanyLevel] = 1;
+    row[TLocationRecord::Balance] = 7'000;
+    PlayerShip[TShipRecord::System] = c.system;
+    PlayerShip[TShipRecord::Location] = c.location;
+    EXPECT_EQ(GetCompanyScreenView().owned, c.found);
+    if (!c.found) {
+      // No action of the screen reaches the row, says anything or asks.
+      const TDataRow before = row;
+      ProductStock() = 5;
+      CargoHold[kRobotics] = 3;
+      UpgradeCompany(2);
+      UnloadCompanySupply();
+      LoadCompanyProducts();
+      PayCompanyDebts();
+      ToggleCompanyOrder(1);
+      EXPECT_FALSE(EndCompanyBusiness());
+      EXPECT_EQ(RenameCompany("Elsewhere"), "Elsewhere");
+      EXPECT_EQ(row, before);
+      EXPECT_EQ(LocationTexts[c.system][c.location][3], "");
+      EXPECT_EQ(CargoHold[kRobotics], 3);
+      EXPECT_TRUE(Dialogs().empty());
+      EXPECT_FALSE(CompanyOrdered(1));
+      EXPECT_TRUE(GetCompanyUpgradeInfo(2).heading.empty());
+    }
+    WithdrawCompanyBalance();
+    EXPECT_EQ(Credits(), c.found ? 17'000 : 10'000);
+    EXPECT_EQ(row[TLocationRecord::Balance], c.found ? 0 : 7'000);
+  }
+}
+
+// An upgrade is offered only to the next level, and only to the levels 2 to 5;
+// a company of level 0 (a damaged save's) is offered none.
+TEST_F(CompanyTest, AnUpgradeIsOfferedOnlyToTheNextLevel) {
+  for (std::int32_t current = 0; current <= 5; ++current) {
+    Company()[TLocationRecord::CompanyLevel] = current;
+    for (std::int32_t level = 0; level <= 6; ++level)
+      EXPECT_EQ(CompanyUpgradeOffered(level), level == current + 1 && level >= 2 && level <= 5)
+          << current << " to " << level;
+  }
+  Company()[TLocationRecord::CompanyLevel] = 1;
+  Company()[TLocationRecord::OwnedByPlayer] = 0;
+  EXPECT_FALSE(CompanyUpgradeOffered(2)) << "nobody's company";
 }
 
 // A farm at level 5 needs 30 Robotics a week, makes 250 Rare pets and costs
@@ -153,9 +246,14 @@ TEST_F(CompanyTest, AWeeksSupplyProductionAndSale) {
       {"the local box buys in slot order at the farm's price and falls 3 short", 20, true, false, false, 3, 4,
        -30'000 - 7 * 400, 0, 0, 0, 0},
       {"the local box covers the week", 20, true, false, false, 5, 50, -30'000 - 10 * 400, 0, 250, 0, 45},
+      {"the local box buys the one unit still missing at the second market", 20, true, false, false, 9, 50,
+       -30'000 - 10 * 400, 0, 250, 0, 49},
+      {"a damaged save's stock below 0 sells nothing and takes nothing", 20, true, false, false, -5, 50,
+       -30'000 - 10 * 400, 0, 250, -5, 40},
       {"both boxes: the galaxy-wide purchase, four times the costs, the markets untouched", 20, true, true, false, 5,
        10, -80'000 - 10 * 400, 0, 250, 5, 10},
       {"the galaxy box alone", 0, false, true, false, 0, 0, -80'000 - 30 * 400, 0, 250, 0, 0},
+      {"the galaxy box buys a single missing unit", 29, false, true, false, 0, 0, -80'000 - 400, 0, 250, 0, 0},
       {"the sale: half the farm's price for the whole stock, rounded down", 40, false, false, true, 0, 0,
        -20'000 + 601 * 261 / 2, 10, 0, 0, 0},
   };
@@ -351,6 +449,11 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
                            "NoticeDialog Robotics / You unload 12 units of \"Robotics\"."}));
   EXPECT_EQ(Record().calls, (std::vector<std::string>{"notice No \"Robotics\"", "company screen", "company screen",
                                                       "travel screen 0 1", "notice Robotics", "company screen"}));
+  CargoHold[kRobotics] = 1;  // a single unit is something to unload
+  UnloadCompanySupply();
+  EXPECT_EQ(CargoHold[kRobotics], 0);
+  EXPECT_EQ(SupplyStock(), 16);
+  EXPECT_EQ(Dialogs().back().text, "You unload 1 units of \"Robotics\".");
 
   // A level with no product (a damaged save's) loads nothing.
   Company()[TLocationRecord::CompanyLevel] = 9;
@@ -367,7 +470,7 @@ TEST_F(CompanyTest, LoadingAndUnloadingTheHold) {
   UnloadCompanySupply();
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(CargoHold[0], 4);
-  EXPECT_EQ(SupplyStock(), 15);
+  EXPECT_EQ(SupplyStock(), 16);
   CargoHold[0] = 0;
 }
 
@@ -390,12 +493,14 @@ TEST_F(CompanyTest, PayingDebtsAndWithdrawing) {
   const Case cases[] = {
       {500, 0, true, 500, 0, "N/A / You do not have any debts."},
       {0, -800, true, 0, -800, "N/A / You do not have any money."},
+      {1, -800, true, 0, -799, "Pay debts: / You pay 1$ of the company debts."},
       {-50, -800, true, -50, -800, "N/A / You do not have any money."},
       {1'500, -2'000, true, 0, -500, "Pay debts: / You pay 1,500$ of the company debts."},
       {2'000, -2'000, true, 0, 0, "Pay debts: / You pay the company debts."},
       {500, 0, false, 500, 0, "Deduct balance / You do not have any money."},
       {500, 12'345, false, 12'845, 0,
        "Deduct balance / You transfer the companies revenue of 12,345$ to your account."},
+      {500, 1, false, 501, 0, "Deduct balance / You transfer the companies revenue of 1$ to your account."},
       {500, -300, false, 500, -300, ""},
   };
   for (const Case& c : cases) {
@@ -496,6 +601,17 @@ TEST_F(CompanyTest, TheCompanyScreenOfEachGroup) {
     EXPECT_EQ(view.description, CompanyDescription(kHome, kFarm));
     EXPECT_FALSE(view.description.empty());
   }
+  // A company on a place of no company group (a damaged save's) shows its
+  // lines without a group's word or pictures.
+  Found(1);
+  Company()[TLocationRecord::Kind] = lkSun;
+  const CompanyScreenView none = GetCompanyScreenView();
+  EXPECT_TRUE(none.owned);
+  EXPECT_EQ(none.group, CompanyGroup::None);
+  EXPECT_EQ(none.picture, "");
+  EXPECT_EQ(none.type, " (Level 1)");
+  EXPECT_EQ(none.upgradePicture[2], "");
+  EXPECT_EQ(none.description, "");
   Company()[TLocationRecord::OwnedByPlayer] = 0;
   EXPECT_FALSE(GetCompanyScreenView().owned);
 }
@@ -540,6 +656,7 @@ TEST_F(CompanyTest, EachBoxFlipsItsOwnOrder) {
 // A box number outside 1..3 names no field: it reads as unticked and its flip
 // leaves the whole company row as it was.
 TEST_F(CompanyTest, ABoxOutsideOneToThreeReadsAndFlipsNothing) {
+  Company()[0] = 1;  // the row's unused field, as a damaged save may hold it
   for (std::int32_t box : {0, 4, -1}) {
     SCOPED_TRACE(box);
     const TDataRow before = Company();
@@ -630,8 +747,12 @@ TEST_F(CompanyTest, EachGroupAndLevelHasItsOwnFlavourText) {
     LocationTexts[kHome][l][4] = "ore";
     EXPECT_EQ(CompanyDescription(kHome, l), "Deep Cut is known throughout the galaxy for it´s high grade ore.") << l;
   }
+  // Though a damaged save's rows there claim a mine.
   for (const auto& [sys, l] :
        {std::pair{kHome, 0}, std::pair{kHome, kSlotCount + 1}, std::pair{0, 1}, std::pair{kSystemCount + 1, 1}}) {
+    Locations[sys][l][TLocationRecord::Kind] = lkMining;
+    Locations[sys][l][TLocationRecord::CompanyLevel] = 4;
+    LocationTexts[sys][l][3] = "Deep Cut";
     EXPECT_EQ(CompanyDescription(sys, l), "") << sys << "/" << l;
   }
 }

@@ -176,6 +176,7 @@ TEST_F(CrewHiring, RowsOutsideTheScreenChangeNothing) {
   EXPECT_FALSE(HireCrewMember(5));  // the droids are never for sale
   EXPECT_EQ(PlayerShip, before);
   EXPECT_EQ(Credits(), 10'000);
+  EXPECT_TRUE(Dialogs().empty()) << "nor is anything said";
 }
 
 }  // namespace
