@@ -842,4 +842,72 @@ TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {
   }
 }
 
+// What the screens are told along each outcome that changes the office: the
+// redraws of the office, the planet, the map and its icons, the war buttons,
+// and the two marriage sounds, in order.
+TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
+  static std::vector<std::string> heard;
+  struct Case {
+    const char* name;
+    void (*setup)();
+    std::vector<std::int32_t> draws;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"the governor proposes",
+       [] {
+         Player[TPlayerRecord::Gender] = 2;
+         storyAnswers = {1};
+       },
+       Draws(50, {49, 2, 3}),
+       {"office", "proposal sound", "wedding sound", "office"}},
+      {"the daughter's hand",
+       [] {
+         storyAnswers = {1, 1};
+         answer10 = 1;
+       },
+       Draws(45, {1, 49, 2, 4}),
+       {"office", "proposal sound", "wedding sound", "office"}},
+      {"joining",
+       [] {
+         Player[TPlayerRecord::Faction] = 0;
+         storyAnswers = {1};
+       },
+       Draws(90),
+       {"office", "office"}},
+      {"changing sides",
+       [] {
+         Player[TPlayerRecord::Faction] = faCoalition;
+         StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+         StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
+         storyAnswers = {1};
+         answers2 = {1, 1};
+       },
+       Draws(110, {0}),
+       {"office", "map 0", "news", "war buttons", "war news", "planet", "icons"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    heard.clear();
+    auto& s = Screens();
+    s.UpdateGovernorScreen = [] { heard.push_back("office"); };
+    s.PlayMarriageAvailableSound = [] { heard.push_back("proposal sound"); };
+    s.PlayMarriageSound = [] { heard.push_back("wedding sound"); };
+    s.UpdatePlanetScreen = [] { heard.push_back("planet"); };
+    s.UpdateSpaceObjectIcons = [] { heard.push_back("icons"); };
+    s.UpdateOptionButtons = [] { heard.push_back("war buttons"); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { heard.push_back("map " + std::to_string(redraw)); };
+    s.IsNavigationScreenShown = [] { return true; };
+    s.ShowMessage8 = [](const std::string&, const std::string&, const std::string&, const std::string&) {
+      heard.push_back(heard.back() == "war buttons" ? "war news" : "news");
+    };
+    c.setup();
+    RandSeed(62);  // the draws past the script: the days that pass
+    ScriptedDraws draws(c.draws);
+    TalkToGovernor();
+    EXPECT_EQ(heard, c.heard);
+  }
+}
+
 }  // namespace

@@ -22,7 +22,8 @@ using namespace trade_test;
 
 std::vector<std::string> pictureHeadings;
 std::vector<std::string> pictureTexts;
-std::int32_t barCredits;  // the credits the navigation bar shows since its last refresh
+std::int32_t barCredits;               // the credits the navigation bar shows since its last refresh
+std::vector<std::string> officeShows;  // the office's popularity at each redraw, and the baby's sound
 
 class Governor : public TradeTest {
  protected:
@@ -30,6 +31,9 @@ class Governor : public TradeTest {
     TradeTest::SetUp();
     pictureHeadings.clear();
     pictureTexts.clear();
+    officeShows.clear();
+    Screens().UpdateGovernorScreen = [] { officeShows.push_back(std::to_string(Popularity()) + "%"); };
+    Screens().PlayBabySound = [] { officeShows.push_back("baby sound"); };
     Screens().UpdateMoneyAndShields = [] { barCredits = Player[TPlayerRecord::Credits]; };
     Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string& text,
                                      const std::string&, const std::string&) {
@@ -250,6 +254,7 @@ TEST_F(Governor, TheBribesGainByPopularity) {
     EXPECT_EQ(barCredits, Credits()) << "the navigation bar's credits";
     EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorTalkCooldown], 4);
     EXPECT_EQ(pictureHeadings, std::vector<std::string>{"Bribe"});
+    EXPECT_EQ(officeShows, std::vector<std::string>{std::to_string(c.after) + "%"}) << "the office redrawn";
   }
 }
 
@@ -285,9 +290,11 @@ TEST_F(Governor, TheAmnestyAtLevelTwenty) {
   EXPECT_EQ(Credits(), 80'000);
   EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 100);
   Screens().ShowMessage4 = asks;
+  barCredits = -1;
   AskForAmnesty();
   EXPECT_EQ(Dialogs().back().topic, "Success");
   EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(barCredits, 0) << "the navigation bar's credits";
   EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 0);
 }
 
@@ -312,6 +319,7 @@ TEST_F(Governor, TheFamilyVisitAndTheChildren) {
   }
   EXPECT_EQ(Player[TPlayerRecord::Children], 1);
   EXPECT_EQ(pictureHeadings, std::vector<std::string>{"A baby!"});
+  EXPECT_EQ(officeShows, std::vector<std::string>{"baby sound"});
   EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown], 4);
 
   VisitFamily();
