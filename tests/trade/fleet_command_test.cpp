@@ -290,6 +290,51 @@ TEST_F(FleetCommandTest, UpgradesCostFiveAndTenMillionAndStopAtTheBattleshipGrou
 TEST_F(FleetCommandTest, ClosingLetsADayPass) {
   CloseFleetCommand();
   EXPECT_EQ(Steps(), (std::vector<std::string>{"day", "map 1"}));
+  // A day that ends the game redraws no map; a game over already lets no day pass.
+  Steps().clear();
+  Rules().AdvanceDay = [] {
+    Steps().push_back("day");
+    GameEnded = true;
+  };
+  CloseFleetCommand();
+  EXPECT_EQ(Steps(), std::vector<std::string>{"day"});
+  CloseFleetCommand();
+  EXPECT_EQ(Steps(), std::vector<std::string>{"day"});
+  GameEnded = false;
+}
+
+// Every slot a wormhole to a hostile system: all ten are candidates, and the
+// report names them all in slot order.
+TEST_F(FleetCommandTest, TenHostileNeighboursAreAllCandidates) {
+  const char* names[] = {"", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    MakeSystem(slot + 1, 2, names[slot]);
+    Wormhole(slot, slot + 1);
+  }
+  const InvasionCandidates candidates = GetInvasionCandidates(kHome);
+  ASSERT_EQ(candidates.count, 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(candidates.systems[static_cast<std::size_t>(i)], i + 2) << i;
+  ScriptedDraws opening{0};
+  EXPECT_NE(FleetReportText().find("the neighboring systems (A, B, C, D, E, F, G, H, I, J) at any time."),
+            std::string::npos);
+}
+
+// The fleet leaves from whichever of the system's object slots it stands in.
+TEST_F(FleetCommandTest, TheFleetLeavesFromTheFirstAndTheLastObjectSlot) {
+  for (int slot : {1, kSpaceObjectCount}) {
+    SCOPED_TRACE(slot);
+    SetUp();
+    SpaceObjects[kHome][kFleetObject] = TDataRow{};
+    TDataRow& fleet = SpaceObjects[kHome][slot];
+    fleet[TSpaceObjectRecord::Active] = 1;
+    fleet[TSpaceObjectRecord::Kind] = sokOwnFleet;
+    PlayerShip[TShipRecord::Location] = -slot;
+    Answers() = {1};
+    ScriptedDraws draws{50, 10};
+    OrderFleetInvasion();
+    EXPECT_EQ(fleet[TSpaceObjectRecord::Active], 0);
+    EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], kNeighbour);
+  }
 }
 
 }  // namespace
