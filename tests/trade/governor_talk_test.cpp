@@ -209,6 +209,7 @@ TEST_F(GovernorTalk, TheCoolDownRefusesFromOneDayAndChangesNothing) {
   Popularity() = 40;
   ScriptedDraws draws{0, 3, 1, 35};  // cool-down 6, popularity +1, nothing
   EXPECT_EQ(TalkToGovernor().outcome, TalkBand::Nothing);
+  EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{20, 4, 2, kTalkDraw})) << "a point of popularity, or none";
   EXPECT_EQ(Cooldown(), 6);
   EXPECT_EQ(Popularity(), 41);
 
@@ -229,6 +230,15 @@ TEST_F(GovernorTalk, TheCoolDownRefusesFromOneDayAndChangesNothing) {
     EXPECT_TRUE(TalkToGovernor().refused) << slot;
     ASSERT_EQ(Dialogs().size(), 1U) << slot;
     EXPECT_EQ(Dialogs()[0].topic, "Again?") << slot;
+  }
+  // An office or a system of no faction (a damaged record) holds no talk.
+  for (int record : {0, 1}) {
+    SetUp();
+    Cooldown() = 1;
+    (record == 0 ? Locations[kHome][kFarm][TLocationRecord::Owner] : StarSystems[kHome][TStarSystemRecord::Owner]) =
+        kFactionCount;
+    EXPECT_TRUE(TalkToGovernor().refused) << record;
+    EXPECT_TRUE(Dialogs().empty()) << record;
   }
 }
 
@@ -346,6 +356,7 @@ TEST_F(GovernorTalk, TheTreasureFleetIsNamedOnlyInAFederationOffice) {
   {
     ScriptedDraws draws(Draws(5, {6}));  // the last of the seven texts
     TalkToGovernor();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 7}));
   }
   ASSERT_EQ(pictures.size(), 1U);
   EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + TreasureFleetText(6, "Carse"));
@@ -472,6 +483,12 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
     MarriageProposalResult = daYes;
     ScriptedDraws draws(Draws(45, {0, c.flirtDraw, 0, 0}));
     EXPECT_FALSE(TalkToGovernor().closeOffice);
+    if (c.answers[1] == 1) {
+      // The flirt's chance, then one of the five interruptions or wishes.
+      ASSERT_GE(draws.Ranges().size(), 7U);
+      EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin(), draws.Ranges().begin() + 7),
+                (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 5, 100, 5}));
+    }
     EXPECT_EQ(pictures.back().heading, c.lastHeading);
     EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], 0);
     EXPECT_EQ(GameDay, 1000 + c.days);
@@ -546,6 +563,7 @@ TEST_F(GovernorTalk, BattleDroidsWithExactlyThePrice) {
   {
     ScriptedDraws draws(Draws(70, {4, 4}));  // six droids, the last of the offer's texts
     TalkToGovernor();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 5, 5})) << "two to six droids";
   }
   ASSERT_EQ(pictures.size(), 1U);
   EXPECT_EQ(pictures[0].text,
