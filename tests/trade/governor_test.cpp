@@ -76,6 +76,7 @@ TEST_F(Governor, TheGreetingByFactionRankAndMarriage) {
        [] {
          StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
          Player[TPlayerRecord::Faction] = faOuterRim;
+         SetWar(2, 0);  // the pirates are never named
          SetWar(2, 1);
          SetWar(2, 4);
          SetWar(2, 5);
@@ -183,6 +184,7 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   EXPECT_EQ(office.popularity, "50%");
   EXPECT_FALSE(office.amnestyEnabled);
   EXPECT_EQ(office.bribeCaption, "Bribe ($ 50,000)");
+  EXPECT_TRUE(office.bribeEnabled);
   Popularity() = 89;
   EXPECT_EQ(DescribeGovernorOffice().bribeCaption, "Bribe ($ 1,250,000)");
   Popularity() = 90;
@@ -210,6 +212,16 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   EXPECT_EQ(office.bribeCaption, "System management");
   EXPECT_TRUE(office.bribeEnabled);
   EXPECT_TRUE(OfficeManagesOwnSystem());
+  // Only the empire's leader in the empire's own system manages it; elsewhere
+  // the leader bribes like anyone, and no one else manages the empire's system.
+  Popularity() = 50;
+  for (const auto& [faction, owner] : {std::pair{faOwnEmpire, faFederation}, std::pair{faFederation, faOwnEmpire}}) {
+    Player[TPlayerRecord::Faction] = faction;
+    StarSystems[kHome][TStarSystemRecord::Owner] = owner;
+    office = DescribeGovernorOffice();
+    EXPECT_FALSE(OfficeManagesOwnSystem()) << faction << " in " << owner;
+    EXPECT_EQ(office.bribeCaption, "Bribe ($ 50,000)") << faction << " in " << owner;
+  }
 }
 
 // The office is the ship's place; a ship at no place of the system (open
@@ -220,6 +232,12 @@ TEST_F(Governor, TheOfficeIsTheShipsPlaceOrElseTheSeat) {
     std::int32_t system, location;
     const char* popularity;
   };
+  // Outside the systems no one owns the office: the pirate governor sits there.
+  StarSystems[0][TStarSystemRecord::Owner] = faCoalition;
+  for (std::int32_t outside : {0, kSystemCount + 1}) {
+    PlayerShip[TShipRecord::System] = outside;
+    EXPECT_EQ(DescribeGovernorOffice().portrait, "pirategov.jpg") << outside;
+  }
   for (const Case& c : {Case{kHome, 1, "11%"}, Case{kHome, kFarm, "12%"}, Case{kHome, kSlotCount, "20%"},
                         Case{kHome, 0, "12%"}, Case{kHome, -1, "12%"}, Case{kHome, kSlotCount + 1, "12%"},
                         Case{0, 1, "71%"}, Case{kSystemCount + 1, 3, "73%"}, Case{0, 0, "72%"}}) {
@@ -269,6 +287,28 @@ TEST_F(Governor, TheBribesRefusals) {
   EXPECT_EQ(Dialogs().back().topic, "Not enough money");
   EXPECT_EQ(Popularity(), 50);
   EXPECT_EQ(Credits(), 49'999);
+  // Neither a governor at 90 nor the empire's own takes a bribe: nothing is said or paid.
+  const std::size_t said = Dialogs().size();
+  for (const auto& [popularity, empire] : {std::pair{90, false}, std::pair{50, true}}) {
+    Popularity() = popularity;
+    Player[TPlayerRecord::Faction] = empire ? faOwnEmpire : faFederation;
+    StarSystems[kHome][TStarSystemRecord::Owner] = empire ? faOwnEmpire : faFederation;
+    Player[TPlayerRecord::Credits] = 2'000'000;
+    BribeGovernor();
+    EXPECT_EQ(Credits(), 2'000'000) << popularity;
+    EXPECT_EQ(Popularity(), popularity);
+    EXPECT_EQ(Dialogs().size(), said);
+    EXPECT_TRUE(pictureHeadings.empty());
+  }
+  // Exactly the price is enough.
+  Player[TPlayerRecord::Faction] = faFederation;
+  StarSystems[kHome][TStarSystemRecord::Owner] = faFederation;
+  Popularity() = 50;
+  Player[TPlayerRecord::Credits] = 50'000;
+  ScriptedDraws draws{0, 0, 0, 0};
+  BribeGovernor();
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Popularity(), 60);
 }
 
 TEST_F(Governor, TheAmnestyAtLevelTwenty) {
