@@ -339,6 +339,7 @@ TEST_F(GovernorTalk, EachTextPoolHoldsItsDrawsAndFallsBackToItsFirst) {
             "After a short introduction the governor turns the discussion to the military situation currently faced "
             "by the Coalition.");
   EXPECT_EQ(HusbandOpening(1, "Mara"), "Your husband greets you with a kiss: \"Mara, my love!\"");
+  EXPECT_EQ(HusbandOpening(2, "Mara"), "\"Welcome back, my dear M.\", your husband says.");
   EXPECT_EQ(TreasureFleetText(6, "Carse").substr(TreasureFleetText(6, "Carse").size() - 13), "Carse system.");
   std::set<std::string> husband;
   for (std::int32_t n = 0; n <= 5; ++n) husband.insert(HusbandOpening(n, "Mara"));
