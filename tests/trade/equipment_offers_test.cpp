@@ -161,6 +161,24 @@ TEST_F(EquipmentTest, TheOfferWindowShowsIconsAndAnEmptyFifthSlotThatCannotBeBou
   }
 }
 
+// A ship of every size class sees each offer of its class with the model's
+// picture and name, the fifth one of guns too.
+TEST_F(EquipmentTest, EverySizeClassSeesThePicturesOfItsOffers) {
+  const int types[] = {0, kFighter, kCorvette, 9, kCruiser, kBattleship};  // size classes 1..5
+  for (int size = 1; size <= 5; ++size) {
+    SCOPED_TRACE(size);
+    const int type = types[size];
+    PlayerShip[TShipRecord::ShipType] = type;
+    const UpgradeOffers guns = FillUpgradeOptions(ecGuns);
+    for (int i = 1; i <= 5; ++i) {
+      const int model = OfferedModel(ecGuns, size, i);
+      EXPECT_EQ(guns.offers[i].model, model) << i;
+      EXPECT_EQ(guns.offers[i].picture, GetGunIcon(type, model) + ".jpg") << i;
+      EXPECT_EQ(guns.offers[i].name, GetGunName(type, model)) << i;
+    }
+  }
+}
+
 // A ship type of no size class is offered the starting models; the window
 // names them but keeps the pictures it showed, and the fifth slot shows empty.
 TEST_F(EquipmentTest, AShipOfNoSizeClassKeepsThePicturesShown) {
