@@ -145,6 +145,12 @@ TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesIn
   MakeSystem(7, 2, "Void");
   StarSystems[7][TStarSystemRecord::Exists] = 0;
   Wormhole(9, 7);
+  // Behind slot 3 a hostile system, but the wormhole is not yet found; slot 4
+  // a place that is no wormhole, though its record names a hostile system.
+  MakeSystem(8, 2, "Hidden");
+  Wormhole(3, 8);
+  Locations[kHome][3][TLocationRecord::Visible] = 0;
+  Locations[kHome][kHideout][TLocationRecord::WormholeTargetSystem] = 8;
   const InvasionCandidates candidates = GetInvasionCandidates(kHome);
   ASSERT_EQ(candidates.count, 3);
   EXPECT_EQ(candidates.systems[0], 4);
@@ -317,6 +323,21 @@ TEST_F(FleetCommandTest, TenHostileNeighboursAreAllCandidates) {
   ScriptedDraws opening{0};
   EXPECT_NE(FleetReportText().find("the neighboring systems (A, B, C, D, E, F, G, H, I, J) at any time."),
             std::string::npos);
+}
+
+// A ship not at an object slot (at a place of the system) sends the fleet
+// without taking any object off the map.
+TEST_F(FleetCommandTest, AnOrderFromAPlaceTakesNoObjectAway) {
+  for (int location : {kAsteroids, 0, -(kSpaceObjectCount + 1)}) {
+    SCOPED_TRACE(location);
+    SetUp();
+    PlayerShip[TShipRecord::Location] = location;
+    Answers() = {1};
+    ScriptedDraws draws{50, 10};
+    OrderFleetInvasion();
+    EXPECT_EQ(SpaceObjects[kHome][kFleetObject][TSpaceObjectRecord::Active], 1);
+    EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], kNeighbour);
+  }
 }
 
 // The fleet leaves from whichever of the system's object slots it stands in.
