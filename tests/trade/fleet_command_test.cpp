@@ -151,6 +151,8 @@ TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesIn
   Wormhole(3, 8);
   Locations[kHome][3][TLocationRecord::Visible] = 0;
   Locations[kHome][kHideout][TLocationRecord::WormholeTargetSystem] = 8;
+  // Behind slot 5 a wormhole to no system (a damaged record).
+  Wormhole(kStation, kSystemCount + 1);
   const InvasionCandidates candidates = GetInvasionCandidates(kHome);
   ASSERT_EQ(candidates.count, 3);
   EXPECT_EQ(candidates.systems[0], 4);
