@@ -151,7 +151,11 @@ TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesIn
   Wormhole(3, 8);
   Locations[kHome][3][TLocationRecord::Visible] = 0;
   Locations[kHome][kHideout][TLocationRecord::WormholeTargetSystem] = 8;
-  // Behind slot 5 a wormhole to no system (a damaged record).
+  // Behind slots 2 and 5 wormholes to system numbers out of the galaxy's
+  // range (a damaged record), whatever their table rows hold.
+  StarSystems[0] = StarSystems[4];
+  StarSystems[kSystemCount + 1] = StarSystems[4];
+  Wormhole(kFarm, 0);
   Wormhole(kStation, kSystemCount + 1);
   const InvasionCandidates candidates = GetInvasionCandidates(kHome);
   ASSERT_EQ(candidates.count, 3);
@@ -275,6 +279,13 @@ TEST_F(FleetCommandTest, UpgradesCostFiveAndTenMillionAndStopAtTheBattleshipGrou
   UpgradeFleet();
   EXPECT_EQ(Dialogs().back().text, "You do not have enough money.");
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 2);
+  // Exactly the price is enough.
+  Player[TPlayerRecord::Credits] = 10'000'000;
+  Answers() = {1};
+  UpgradeFleet();
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 3);
+  StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 2;
 
   // A question closed without an answer upgrades nothing, whatever was answered before.
   Player[TPlayerRecord::Credits] = 20'000'000;

@@ -491,6 +491,7 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
                 (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 5, 100, 5}));
     }
     EXPECT_EQ(pictures.back().heading, c.lastHeading);
+    EXPECT_EQ(pictures.back().picture, "FedGirl.jpg");
     EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], 0);
     EXPECT_EQ(GameDay, 1000 + c.days);
   }
@@ -809,6 +810,21 @@ TEST_F(GovernorTalk, ThePlotsCandidateIsNeverTheOwner) {
   }
 }
 
+// A change of sides to no faction, or of no system, changes nothing and tells nothing.
+TEST_F(GovernorTalk, NoSystemOrNoFactionChangesNoSides) {
+  const auto owners = StarSystems;
+  for (const auto& [system, faction] : {std::pair{kHome, -1}, std::pair{kHome, kFactionCount},
+                                        std::pair{0, faCoalition}, std::pair{kSystemCount + 1, faCoalition}}) {
+    SCOPED_TRACE(std::to_string(system) + " to " + std::to_string(faction));
+    ChangeSystemSides(system, faction);
+    FoundPlayerEmpire(system == kHome ? 0 : system);
+    EXPECT_EQ(StarSystems, owners);
+    EXPECT_EQ(NewsItems[1][TNewsRecord::Active], 0);
+    EXPECT_EQ(Player[TPlayerRecord::Faction], faFederation);
+    EXPECT_EQ(GameDay, 1000);
+  }
+}
+
 TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {
   Player[TPlayerRecord::Faction] = faOwnEmpire;
   FactionTexts[faOwnEmpire][2] = "Maras empire";
@@ -866,6 +882,7 @@ TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {
 // and the two marriage sounds, in order.
 TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
   static std::vector<std::string> heard;
+  static bool navigationShown;
   struct Case {
     const char* name;
     void (*setup)();
@@ -904,6 +921,18 @@ TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
        },
        Draws(110, {0}),
        {"office", "map 0", "news", "war buttons", "war news", "planet", "icons"}},
+      // Away from the navigation screen the news waits in the list, unshown.
+      {"changing sides elsewhere",
+       [] {
+         navigationShown = false;
+         Player[TPlayerRecord::Faction] = faCoalition;
+         StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+         StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
+         storyAnswers = {1};
+         answers2 = {1, 1};
+       },
+       Draws(110, {0}),
+       {"office", "map 0", "war buttons", "planet", "icons"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -917,10 +946,17 @@ TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
     s.UpdateSpaceObjectIcons = [] { heard.push_back("icons"); };
     s.UpdateOptionButtons = [] { heard.push_back("war buttons"); };
     s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { heard.push_back("map " + std::to_string(redraw)); };
-    s.IsNavigationScreenShown = [] { return true; };
+    navigationShown = true;
+    s.IsNavigationScreenShown = [] { return navigationShown; };
     s.ShowMessage8 = [](const std::string&, const std::string&, const std::string&, const std::string&) {
       heard.push_back(heard.back() == "war buttons" ? "war news" : "news");
     };
+    // Every object slot of the galaxy taken for long: no object comes or goes with the days.
+    for (int system = 1; system <= kSystemCount; ++system)
+      for (int slot = 1; slot <= kSpaceObjectCount; ++slot) {
+        SpaceObjects[system][slot][TSpaceObjectRecord::Active] = 1;
+        SpaceObjects[system][slot][TSpaceObjectRecord::DaysLeft] = 1000;
+      }
     c.setup();
     RandSeed(62);  // the draws past the script: the days that pass
     ScriptedDraws draws(c.draws);
