@@ -921,6 +921,16 @@ TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
        },
        Draws(110, {0}),
        {"office", "map 0", "news", "war buttons", "war news", "planet", "icons"}},
+      {"founding the empire",
+       [] {
+         Player[TPlayerRecord::Faction] = 0;
+         StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+         StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
+         storyAnswers = {1};
+         answers2 = {2, 1};
+       },
+       Draws(110, {0, 0, 2}),
+       {"office", "map 0", "news", "war buttons", "war news", "planet", "icons"}},
       // Away from the navigation screen the news waits in the list, unshown.
       {"changing sides elsewhere",
        [] {
