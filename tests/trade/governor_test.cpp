@@ -312,6 +312,15 @@ TEST_F(Governor, TheBribesRefusals) {
 }
 
 TEST_F(Governor, TheAmnestyAtLevelTwenty) {
+  // Not offered without the skill or without the flag: nothing is asked.
+  Player[TPlayerRecord::ExperienceLevel] = 20;
+  for (const auto& [perk, days] : {std::pair{0, 100}, std::pair{1, 0}}) {
+    Perks[pkAmnesty] = perk;
+    FactionRelations[faFederation][TFactionRecord::CriminalDays] = days;
+    AskForAmnesty();
+    EXPECT_TRUE(Dialogs().empty()) << perk << "/" << days;
+    EXPECT_EQ(Credits(), 10'000);
+  }
   Perks[pkAmnesty] = 1;
   FactionRelations[faFederation][TFactionRecord::CriminalDays] = 100;
   Player[TPlayerRecord::ExperienceLevel] = 20;
@@ -351,6 +360,18 @@ TEST_F(Governor, TheFamilyPictureBySpouseFaction) {
 }
 
 TEST_F(Governor, TheFamilyVisitAndTheChildren) {
+  // No family here (a wife elsewhere, or a husband, who is the governor): no visit.
+  for (const auto& [spouseSystem, gender] : {std::pair{2, 1}, std::pair{kHome, 2}}) {
+    Player[TPlayerRecord::SpouseSystem] = spouseSystem;
+    Player[TPlayerRecord::Gender] = gender;
+    ScriptedDraws draws{0, 0, 0, 0, 0, 0};
+    VisitFamily();
+    EXPECT_EQ(draws.Remaining(), 6U);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(pictureHeadings.empty());
+    EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown], 0);
+  }
+  Player[TPlayerRecord::Gender] = 1;
   Player[TPlayerRecord::SpouseSystem] = kHome;
   Player[TPlayerRecord::SpouseFaction] = faFederation;
   {
