@@ -888,6 +888,15 @@ TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
     void (*setup)();
     std::vector<std::int32_t> draws;
     std::vector<std::string> heard;
+    bool navigationShown = true;
+  };
+  // A member of the Coalition has the invaded system join it.
+  static void (*const changeSides)() = [] {
+    Player[TPlayerRecord::Faction] = faCoalition;
+    StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
+    storyAnswers = {1};
+    answers2 = {1, 1};
   };
   const Case cases[] = {
       {"the governor proposes",
@@ -912,13 +921,7 @@ TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
        Draws(90),
        {"office", "office"}},
       {"changing sides",
-       [] {
-         Player[TPlayerRecord::Faction] = faCoalition;
-         StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
-         StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
-         storyAnswers = {1};
-         answers2 = {1, 1};
-       },
+       changeSides,
        Draws(110, {0}),
        {"office", "map 0", "news", "war buttons", "war news", "planet", "icons"}},
       {"founding the empire",
@@ -933,16 +936,10 @@ TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
        {"office", "map 0", "news", "war buttons", "war news", "planet", "icons"}},
       // Away from the navigation screen the news waits in the list, unshown.
       {"changing sides elsewhere",
-       [] {
-         navigationShown = false;
-         Player[TPlayerRecord::Faction] = faCoalition;
-         StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
-         StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
-         storyAnswers = {1};
-         answers2 = {1, 1};
-       },
+       changeSides,
        Draws(110, {0}),
-       {"office", "map 0", "war buttons", "planet", "icons"}},
+       {"office", "map 0", "war buttons", "planet", "icons"},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -956,7 +953,7 @@ TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
     s.UpdateSpaceObjectIcons = [] { heard.push_back("icons"); };
     s.UpdateOptionButtons = [] { heard.push_back("war buttons"); };
     s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { heard.push_back("map " + std::to_string(redraw)); };
-    navigationShown = true;
+    navigationShown = c.navigationShown;
     s.IsNavigationScreenShown = [] { return navigationShown; };
     s.ShowMessage8 = [](const std::string&, const std::string&, const std::string&, const std::string&) {
       heard.push_back(heard.back() == "war buttons" ? "war news" : "news");
