@@ -259,6 +259,10 @@ TEST_F(GovernorTalk, TheOpeningsByStanding) {
        [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 30; },
        {0, 0, 2},
        WantedOpening(2)},
+      {"wanted for a last day",
+       [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 1; },
+       {0, 0, 4},
+       WantedOpening(4)},
       {"in-law", [] { Player[TPlayerRecord::SpouseSystem] = kHome; }, {0, 0, 3}, InLawOpening(3)},
       {"husband",
        [] {
@@ -644,6 +648,7 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem], kHome);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays], 0);
+  for (const Shown& shown : Dialogs()) EXPECT_NE(shown.topic, "Escaped!") << "no flag of the empire wore off";
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::EmpireLivery], faOuterRim);
   // The founded system is run as the empire's: its fleet by its security
   // level, the normal levels, high taxes and a governor of the player's.
@@ -658,9 +663,10 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   for (int g = 1; g <= 4; ++g) {
     EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)], 1) << g;
     EXPECT_EQ(FactionRelations[g][TFactionRecord::AtWarWith(faOwnEmpire)], 1) << g;
-    // Counted afresh from the founding (the day that follows it may count already).
-    EXPECT_LE(FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)], 1) << g;
-    EXPECT_LE(FactionRelations[g][TFactionRecord::RelationDays(faOwnEmpire)], 1) << g;
+    // Counted afresh from the founding: the day that follows counts the
+    // powers' war days, never the empire's own.
+    EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)], 0) << g;
+    EXPECT_EQ(FactionRelations[g][TFactionRecord::RelationDays(faOwnEmpire)], 1) << g;
   }
   const TDataRow* founded = NewsOfType(ntSystemJoinsEmpire);
   ASSERT_NE(founded, nullptr);
@@ -863,7 +869,8 @@ TEST_F(GovernorTalk, APlotQuestionClosedUnansweredChangesNothing) {
 }
 
 TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {
-  for (auto [story, second, third] : {std::tuple{2, 0, 0}, std::tuple{1, 1, 2}, std::tuple{1, 2, 2}}) {
+  for (auto [story, second, third, said] : {std::tuple{2, 0, 0, kPlotDeclined}, std::tuple{1, 1, 2, kPlotDisappointed},
+                                            std::tuple{1, 2, 2, kPlotDisappointed}}) {
     SetUp();
     Player[TPlayerRecord::Faction] = faCoalition;
     storyAnswers = {story};
@@ -873,6 +880,8 @@ TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {
     EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
     EXPECT_EQ(Player[TPlayerRecord::Faction], faCoalition);
     EXPECT_EQ(Dialogs().back().topic, "Treason");
+    EXPECT_EQ(Dialogs().back().form, "PictureMessage");
+    EXPECT_EQ(Dialogs().back().text, said);
     EXPECT_EQ(GameDay, 1000);
   }
 }
