@@ -618,7 +618,8 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   Player[TPlayerRecord::Faction] = 0;
   StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
   StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
-  // What an empire of an earlier game left: the new one starts at open war.
+  // What an empire of an earlier game left: the new one starts active, at open war.
+  FactionRelations[faOwnEmpire][TFactionRecord::Active] = 0;
   FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays] = 9;
   for (int g = 1; g <= 4; ++g) {
     FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)] = 5;
