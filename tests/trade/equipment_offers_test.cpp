@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // An unknown size class keeps the window's starting offers, never a model
                       // that does not exist; an unknown class offers nothing.
                       OfferCase{ecGuns, 0, {0, 1, 2, 3, 9}}, OfferCase{ecEngine, 6, {0, 1, 2, 3, X}},
-                      OfferCase{ecTargeting, 0, {0, 1, 2, 3, X}}, OfferCase{7, 2, {X, X, X, X, X}}));
+                      OfferCase{ecTargeting, 0, {0, 1, 2, 3, X}}, OfferCase{ecMissiles, 0, {0, 1, 2, 3, X}},
+                      OfferCase{ecCargoSystem, 7, {0, 1, 2, 3, X}}, OfferCase{ecEcm, -1, {0, 1, 2, 3, X}},
+                      OfferCase{7, 2, {X, X, X, X, X}}));
 
 // Each class reads its own tables: its last model, and the name, icon,
 // description, speciality and price of a model for a ship type.
@@ -104,6 +106,7 @@ TEST(EquipmentModels, EachClassReadsItsOwnTables) {
     EXPECT_EQ(EquipmentName(outside, kCorvette, 1), "");
     EXPECT_EQ(EquipmentIcon(outside, kCorvette, 1), "");
     EXPECT_EQ(EquipmentPrice(outside, kCorvette, 1), 0);
+    EXPECT_EQ(FittedModel(outside), -1);
   }
 }
 
@@ -139,6 +142,7 @@ TEST_F(EquipmentTest, TheOfferWindowShowsIconsAndAnEmptyFifthSlotThatCannotBeBou
   EXPECT_EQ(missiles.offers[1].picture, GetMissileIcon(kFighter, 0) + ".jpg");
   EXPECT_EQ(missiles.offers[4].model, 3);
   EXPECT_EQ(missiles.offers[5].picture, "equipment_empty_slot.jpg");
+  EXPECT_EQ(missiles.offers[5].name, "Empty slot");
   EXPECT_FALSE(missiles.offers[5].Buyable());
 
   const UpgradeOffers guns = FillUpgradeOptions(ecGuns);
@@ -154,6 +158,41 @@ TEST_F(EquipmentTest, TheOfferWindowShowsIconsAndAnEmptyFifthSlotThatCannotBeBou
       EXPECT_EQ(none.offers[i].picture, "") << unknown << ": " << i;
       EXPECT_EQ(none.offers[i].name, "") << unknown << ": " << i;
     }
+  }
+}
+
+// A ship of every size class sees each offer of its class with the model's
+// picture and name, the fifth one of guns too.
+TEST_F(EquipmentTest, EverySizeClassSeesThePicturesOfItsOffers) {
+  const int types[] = {0, kFighter, kCorvette, 9, kCruiser, kBattleship};  // size classes 1..5
+  for (int size = 1; size <= 5; ++size) {
+    SCOPED_TRACE(size);
+    const int type = types[size];
+    PlayerShip[TShipRecord::ShipType] = type;
+    const UpgradeOffers guns = FillUpgradeOptions(ecGuns);
+    for (int i = 1; i <= 5; ++i) {
+      const int model = OfferedModel(ecGuns, size, i);
+      EXPECT_EQ(guns.offers[i].model, model) << i;
+      EXPECT_EQ(guns.offers[i].picture, GetGunIcon(type, model) + ".jpg") << i;
+      EXPECT_EQ(guns.offers[i].name, GetGunName(type, model)) << i;
+    }
+  }
+}
+
+// A ship type of no size class is offered the starting models; the window
+// names them but keeps the pictures it showed, and the fifth slot shows empty.
+TEST_F(EquipmentTest, AShipOfNoSizeClassKeepsThePicturesShown) {
+  PlayerShip[TShipRecord::ShipType] = 0;
+  const UpgradeOffers guns = FillUpgradeOptions(ecGuns);
+  const UpgradeOffers missiles = FillUpgradeOptions(ecMissiles);
+  const int models[] = {0, 0, 1, 2, 3, 9};
+  for (int i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(guns.offers[i].model, models[i]);
+    EXPECT_EQ(guns.offers[i].name, GetGunName(0, models[i]));
+    EXPECT_EQ(guns.offers[i].picture, i == 5 ? "equipment_empty_slot.jpg" : "");
+    EXPECT_EQ(missiles.offers[i].model, i == 5 ? kNoModel : models[i]);
+    EXPECT_EQ(missiles.offers[i].name, i == 5 ? "Empty slot" : GetMissileName(0, models[i]));
   }
 }
 
@@ -180,8 +219,10 @@ TEST_F(EquipmentTest, APurchaseIsRefusedForMoneyAndChangesNothing) {
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 0);
 
   Player[TPlayerRecord::Credits] = 41'000;
+  Screens().UpdateMoneyAndShields = [] { Screen().calls.push_back("money " + std::to_string(Credits())); };
   EXPECT_EQ(BuyUpgrade(ecGuns, 6), UpgradeResult::Upgraded);
   EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Calls(), std::vector<std::string>{"money 0"}) << "the money display refreshed";
   EXPECT_EQ(PlayerShip[TShipRecord::GunModel], 6);
   ASSERT_GE(Dialogs().size(), 2u);
   EXPECT_EQ(Dialogs()[1].topic, "Upgrading...");
@@ -241,9 +282,22 @@ TEST_F(EquipmentTest, TheDetailAreaNamesTheModelAndItsFiguresByClass) {
   EXPECT_EQ(engine.values[1], "+ " + std::to_string(GetEngineEvasion(kCorvette, 2)) + "%");
   EXPECT_EQ(ShowModelDetail(ecEcm, 1).kind, "ECM");
 
-  const ModelDetail empty = ShowModelDetail(ecMissiles, kNoModel);
-  EXPECT_EQ(empty.model, kNoModel);
-  EXPECT_EQ(empty.picture, "equipment_empty_slot.jpg");
+  // The empty slot, a model outside its class and a class outside 1..6 show
+  // the empty slot with blank lines and nothing to pay.
+  const std::array<std::string, 4> blank{" ", " ", " ", " "};
+  for (const auto& [equipmentClass, model] :
+       {std::pair{ecMissiles, kNoModel}, std::pair{ecEcm, kLastEcmModel + 1}, std::pair{0, 1}, std::pair{7, 1}}) {
+    SCOPED_TRACE(std::to_string(equipmentClass) + "/" + std::to_string(model));
+    const ModelDetail empty = ShowModelDetail(equipmentClass, model);
+    EXPECT_EQ(empty.model, kNoModel);
+    EXPECT_EQ(empty.name, "Empty slot");
+    EXPECT_EQ(empty.picture, "equipment_empty_slot.jpg");
+    EXPECT_EQ(empty.description + empty.kind, "");
+    EXPECT_EQ(empty.captions, blank);
+    EXPECT_EQ(empty.values, blank);
+    EXPECT_EQ(empty.priceCaption, "Price:");
+    EXPECT_EQ(empty.price, " ");
+  }
 }
 
 }  // namespace

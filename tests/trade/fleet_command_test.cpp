@@ -145,6 +145,18 @@ TEST_F(FleetCommandTest, HostileSystemsBehindTheFirstAndLastSlotsAreCandidatesIn
   MakeSystem(7, 2, "Void");
   StarSystems[7][TStarSystemRecord::Exists] = 0;
   Wormhole(9, 7);
+  // Behind slot 3 a hostile system, but the wormhole is not yet found; slot 4
+  // a place that is no wormhole, though its record names a hostile system.
+  MakeSystem(8, 2, "Hidden");
+  Wormhole(3, 8);
+  Locations[kHome][3][TLocationRecord::Visible] = 0;
+  Locations[kHome][kHideout][TLocationRecord::WormholeTargetSystem] = 8;
+  // Behind slots 2 and 5 wormholes to system numbers out of the galaxy's
+  // range (a damaged record), whatever their table rows hold.
+  StarSystems[0] = StarSystems[4];
+  StarSystems[kSystemCount + 1] = StarSystems[4];
+  Wormhole(kFarm, 0);
+  Wormhole(kStation, kSystemCount + 1);
   const InvasionCandidates candidates = GetInvasionCandidates(kHome);
   ASSERT_EQ(candidates.count, 3);
   EXPECT_EQ(candidates.systems[0], 4);
@@ -267,6 +279,13 @@ TEST_F(FleetCommandTest, UpgradesCostFiveAndTenMillionAndStopAtTheBattleshipGrou
   UpgradeFleet();
   EXPECT_EQ(Dialogs().back().text, "You do not have enough money.");
   EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 2);
+  // Exactly the price is enough.
+  Player[TPlayerRecord::Credits] = 10'000'000;
+  Answers() = {1};
+  UpgradeFleet();
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::OwnFleetSize], 3);
+  StarSystems[kHome][TStarSystemRecord::OwnFleetSize] = 2;
 
   // A question closed without an answer upgrades nothing, whatever was answered before.
   Player[TPlayerRecord::Credits] = 20'000'000;
@@ -290,6 +309,66 @@ TEST_F(FleetCommandTest, UpgradesCostFiveAndTenMillionAndStopAtTheBattleshipGrou
 TEST_F(FleetCommandTest, ClosingLetsADayPass) {
   CloseFleetCommand();
   EXPECT_EQ(Steps(), (std::vector<std::string>{"day", "map 1"}));
+  // A day that ends the game redraws no map; a game over already lets no day pass.
+  Steps().clear();
+  Rules().AdvanceDay = [] {
+    Steps().push_back("day");
+    GameEnded = true;
+  };
+  CloseFleetCommand();
+  EXPECT_EQ(Steps(), std::vector<std::string>{"day"});
+  CloseFleetCommand();
+  EXPECT_EQ(Steps(), std::vector<std::string>{"day"});
+  GameEnded = false;
+}
+
+// Every slot a wormhole to a hostile system: all ten are candidates, and the
+// report names them all in slot order.
+TEST_F(FleetCommandTest, TenHostileNeighboursAreAllCandidates) {
+  const char* names[] = {"", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    MakeSystem(slot + 1, 2, names[slot]);
+    Wormhole(slot, slot + 1);
+  }
+  const InvasionCandidates candidates = GetInvasionCandidates(kHome);
+  ASSERT_EQ(candidates.count, 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(candidates.systems[static_cast<std::size_t>(i)], i + 2) << i;
+  ScriptedDraws opening{0};
+  EXPECT_NE(FleetReportText().find("the neighboring systems (A, B, C, D, E, F, G, H, I, J) at any time."),
+            std::string::npos);
+}
+
+// A ship not at an object slot (at a place of the system) sends the fleet
+// without taking any object off the map.
+TEST_F(FleetCommandTest, AnOrderFromAPlaceTakesNoObjectAway) {
+  for (int location : {kAsteroids, 0, -(kSpaceObjectCount + 1)}) {
+    SCOPED_TRACE(location);
+    SetUp();
+    PlayerShip[TShipRecord::Location] = location;
+    Answers() = {1};
+    ScriptedDraws draws{50, 10};
+    OrderFleetInvasion();
+    EXPECT_EQ(SpaceObjects[kHome][kFleetObject][TSpaceObjectRecord::Active], 1);
+    EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], kNeighbour);
+  }
+}
+
+// The fleet leaves from whichever of the system's object slots it stands in.
+TEST_F(FleetCommandTest, TheFleetLeavesFromTheFirstAndTheLastObjectSlot) {
+  for (int slot : {1, kSpaceObjectCount}) {
+    SCOPED_TRACE(slot);
+    SetUp();
+    SpaceObjects[kHome][kFleetObject] = TDataRow{};
+    TDataRow& fleet = SpaceObjects[kHome][slot];
+    fleet[TSpaceObjectRecord::Active] = 1;
+    fleet[TSpaceObjectRecord::Kind] = sokOwnFleet;
+    PlayerShip[TShipRecord::Location] = -slot;
+    Answers() = {1};
+    ScriptedDraws draws{50, 10};
+    OrderFleetInvasion();
+    EXPECT_EQ(fleet[TSpaceObjectRecord::Active], 0);
+    EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::FleetInvasionTarget], kNeighbour);
+  }
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ TEST_F(GovernorTalk, TheCoolDownRefusesFromOneDayAndChangesNothing) {
   Popularity() = 40;
   ScriptedDraws draws{0, 3, 1, 35};  // cool-down 6, popularity +1, nothing
   EXPECT_EQ(TalkToGovernor().outcome, TalkBand::Nothing);
+  EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{20, 4, 2, kTalkDraw})) << "a point of popularity, or none";
   EXPECT_EQ(Cooldown(), 6);
   EXPECT_EQ(Popularity(), 41);
 
@@ -230,6 +231,15 @@ TEST_F(GovernorTalk, TheCoolDownRefusesFromOneDayAndChangesNothing) {
     ASSERT_EQ(Dialogs().size(), 1U) << slot;
     EXPECT_EQ(Dialogs()[0].topic, "Again?") << slot;
   }
+  // An office or a system of no faction (a damaged record) holds no talk.
+  for (int record : {0, 1}) {
+    SetUp();
+    Cooldown() = 1;
+    (record == 0 ? Locations[kHome][kFarm][TLocationRecord::Owner] : StarSystems[kHome][TStarSystemRecord::Owner]) =
+        kFactionCount;
+    EXPECT_TRUE(TalkToGovernor().refused) << record;
+    EXPECT_TRUE(Dialogs().empty()) << record;
+  }
 }
 
 TEST_F(GovernorTalk, TheOpeningsByStanding) {
@@ -249,6 +259,10 @@ TEST_F(GovernorTalk, TheOpeningsByStanding) {
        [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 30; },
        {0, 0, 2},
        WantedOpening(2)},
+      {"wanted for a last day",
+       [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 1; },
+       {0, 0, 4},
+       WantedOpening(4)},
       {"in-law", [] { Player[TPlayerRecord::SpouseSystem] = kHome; }, {0, 0, 3}, InLawOpening(3)},
       {"husband",
        [] {
@@ -329,6 +343,7 @@ TEST_F(GovernorTalk, EachTextPoolHoldsItsDrawsAndFallsBackToItsFirst) {
             "After a short introduction the governor turns the discussion to the military situation currently faced "
             "by the Coalition.");
   EXPECT_EQ(HusbandOpening(1, "Mara"), "Your husband greets you with a kiss: \"Mara, my love!\"");
+  EXPECT_EQ(HusbandOpening(2, "Mara"), "\"Welcome back, my dear M.\", your husband says.");
   EXPECT_EQ(TreasureFleetText(6, "Carse").substr(TreasureFleetText(6, "Carse").size() - 13), "Carse system.");
   std::set<std::string> husband;
   for (std::int32_t n = 0; n <= 5; ++n) husband.insert(HusbandOpening(n, "Mara"));
@@ -346,6 +361,7 @@ TEST_F(GovernorTalk, TheTreasureFleetIsNamedOnlyInAFederationOffice) {
   {
     ScriptedDraws draws(Draws(5, {6}));  // the last of the seven texts
     TalkToGovernor();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 7}));
   }
   ASSERT_EQ(pictures.size(), 1U);
   EXPECT_EQ(pictures[0].text, StaffOpening(0) + std::string(" ") + TreasureFleetText(6, "Carse"));
@@ -472,7 +488,14 @@ TEST_F(GovernorTalk, AMalePlayerMarriesTheDaughterAfterDinner) {
     MarriageProposalResult = daYes;
     ScriptedDraws draws(Draws(45, {0, c.flirtDraw, 0, 0}));
     EXPECT_FALSE(TalkToGovernor().closeOffice);
+    if (c.answers[1] == 1) {
+      // The flirt's chance, then one of the five interruptions or wishes.
+      ASSERT_GE(draws.Ranges().size(), 7U);
+      EXPECT_EQ(std::vector<std::int32_t>(draws.Ranges().begin(), draws.Ranges().begin() + 7),
+                (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 5, 100, 5}));
+    }
     EXPECT_EQ(pictures.back().heading, c.lastHeading);
+    EXPECT_EQ(pictures.back().picture, "FedGirl.jpg");
     EXPECT_EQ(Player[TPlayerRecord::SpouseSystem], 0);
     EXPECT_EQ(GameDay, 1000 + c.days);
   }
@@ -546,6 +569,7 @@ TEST_F(GovernorTalk, BattleDroidsWithExactlyThePrice) {
   {
     ScriptedDraws draws(Draws(70, {4, 4}));  // six droids, the last of the offer's texts
     TalkToGovernor();
+    EXPECT_EQ(draws.Ranges(), (std::vector<std::int32_t>{20, 10, 4, kTalkDraw, 5, 5})) << "two to six droids";
   }
   ASSERT_EQ(pictures.size(), 1U);
   EXPECT_EQ(pictures[0].text,
@@ -594,7 +618,8 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   Player[TPlayerRecord::Faction] = 0;
   StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
   StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
-  // What an empire of an earlier game left: the new one starts at open war.
+  // What an empire of an earlier game left: the new one starts active, at open war.
+  FactionRelations[faOwnEmpire][TFactionRecord::Active] = 0;
   FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays] = 9;
   for (int g = 1; g <= 4; ++g) {
     FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)] = 5;
@@ -624,6 +649,7 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CapitalSystem], kHome);
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::CriminalDays], 0);
+  for (const Shown& shown : Dialogs()) EXPECT_NE(shown.topic, "Escaped!") << "no flag of the empire wore off";
   EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::EmpireLivery], faOuterRim);
   // The founded system is run as the empire's: its fleet by its security
   // level, the normal levels, high taxes and a governor of the player's.
@@ -638,9 +664,10 @@ TEST_F(GovernorTalk, ACivilianFoundsTheEmpireAndCallsOffTheInvasion) {
   for (int g = 1; g <= 4; ++g) {
     EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::AtWarWith(g)], 1) << g;
     EXPECT_EQ(FactionRelations[g][TFactionRecord::AtWarWith(faOwnEmpire)], 1) << g;
-    // Counted afresh from the founding (the day that follows it may count already).
-    EXPECT_LE(FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)], 1) << g;
-    EXPECT_LE(FactionRelations[g][TFactionRecord::RelationDays(faOwnEmpire)], 1) << g;
+    // Counted afresh from the founding: the day that follows counts the
+    // powers' war days, never the empire's own.
+    EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::RelationDays(g)], 0) << g;
+    EXPECT_EQ(FactionRelations[g][TFactionRecord::RelationDays(faOwnEmpire)], 1) << g;
   }
   const TDataRow* founded = NewsOfType(ntSystemJoinsEmpire);
   ASSERT_NE(founded, nullptr);
@@ -790,6 +817,21 @@ TEST_F(GovernorTalk, ThePlotsCandidateIsNeverTheOwner) {
   }
 }
 
+// A change of sides to no faction, or of no system, changes nothing and tells nothing.
+TEST_F(GovernorTalk, NoSystemOrNoFactionChangesNoSides) {
+  const auto owners = StarSystems;
+  for (const auto& [system, faction] : {std::pair{kHome, -1}, std::pair{kHome, kFactionCount},
+                                        std::pair{0, faCoalition}, std::pair{kSystemCount + 1, faCoalition}}) {
+    SCOPED_TRACE(std::to_string(system) + " to " + std::to_string(faction));
+    ChangeSystemSides(system, faction);
+    FoundPlayerEmpire(system == kHome ? 0 : system);
+    EXPECT_EQ(StarSystems, owners);
+    EXPECT_EQ(NewsItems[1][TNewsRecord::Active], 0);
+    EXPECT_EQ(Player[TPlayerRecord::Faction], faFederation);
+    EXPECT_EQ(GameDay, 1000);
+  }
+}
+
 TEST_F(GovernorTalk, TheEmpiresLeaderIsOfferedTheSystemsAllegiance) {
   Player[TPlayerRecord::Faction] = faOwnEmpire;
   FactionTexts[faOwnEmpire][2] = "Maras empire";
@@ -828,7 +870,8 @@ TEST_F(GovernorTalk, APlotQuestionClosedUnansweredChangesNothing) {
 }
 
 TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {
-  for (auto [story, second, third] : {std::tuple{2, 0, 0}, std::tuple{1, 1, 2}, std::tuple{1, 2, 2}}) {
+  for (auto [story, second, third, said] : {std::tuple{2, 0, 0, kPlotDeclined}, std::tuple{1, 1, 2, kPlotDisappointed},
+                                            std::tuple{1, 2, 2, kPlotDisappointed}}) {
     SetUp();
     Player[TPlayerRecord::Faction] = faCoalition;
     storyAnswers = {story};
@@ -838,7 +881,104 @@ TEST_F(GovernorTalk, DecliningThePlotChangesNothing) {
     EXPECT_EQ(StarSystems[kHome][TStarSystemRecord::Owner], faFederation);
     EXPECT_EQ(Player[TPlayerRecord::Faction], faCoalition);
     EXPECT_EQ(Dialogs().back().topic, "Treason");
+    EXPECT_EQ(Dialogs().back().form, "PictureMessage");
+    EXPECT_EQ(Dialogs().back().text, said);
     EXPECT_EQ(GameDay, 1000);
+  }
+}
+
+// What the screens are told along each outcome that changes the office: the
+// redraws of the office, the planet, the map and its icons, the war buttons,
+// and the two marriage sounds, in order.
+TEST_F(GovernorTalk, TheScreensHearOfEachChangeInOrder) {
+  static std::vector<std::string> heard;
+  static bool navigationShown;
+  struct Case {
+    const char* name;
+    void (*setup)();
+    std::vector<std::int32_t> draws;
+    std::vector<std::string> heard;
+    bool navigationShown = true;
+  };
+  // A member of the Coalition has the invaded system join it.
+  static void (*const changeSides)() = [] {
+    Player[TPlayerRecord::Faction] = faCoalition;
+    StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+    StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faSyndicate;
+    storyAnswers = {1};
+    answers2 = {1, 1};
+  };
+  const Case cases[] = {
+      {"the governor proposes",
+       [] {
+         Player[TPlayerRecord::Gender] = 2;
+         storyAnswers = {1};
+       },
+       Draws(50, {49, 2, 3}),
+       {"office", "proposal sound", "wedding sound", "office"}},
+      {"the daughter's hand",
+       [] {
+         storyAnswers = {1, 1};
+         answer10 = 1;
+       },
+       Draws(45, {1, 49, 2, 4}),
+       {"office", "proposal sound", "wedding sound", "office"}},
+      {"joining",
+       [] {
+         Player[TPlayerRecord::Faction] = 0;
+         storyAnswers = {1};
+       },
+       Draws(90),
+       {"office", "office"}},
+      {"changing sides",
+       changeSides,
+       Draws(110, {0}),
+       {"office", "map 0", "news", "war buttons", "war news", "planet", "icons"}},
+      {"founding the empire",
+       [] {
+         Player[TPlayerRecord::Faction] = 0;
+         StarSystems[kHome][TStarSystemRecord::InvasionActive] = 1;
+         StarSystems[kHome][TStarSystemRecord::InvasionAttacker] = faOuterRim;
+         storyAnswers = {1};
+         answers2 = {2, 1};
+       },
+       Draws(110, {0, 0, 2}),
+       {"office", "map 0", "news", "war buttons", "war news", "planet", "icons"}},
+      // Away from the navigation screen the news waits in the list, unshown.
+      {"changing sides elsewhere",
+       changeSides,
+       Draws(110, {0}),
+       {"office", "map 0", "war buttons", "planet", "icons"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    heard.clear();
+    auto& s = Screens();
+    s.UpdateGovernorScreen = [] { heard.push_back("office"); };
+    s.PlayMarriageAvailableSound = [] { heard.push_back("proposal sound"); };
+    s.PlayMarriageSound = [] { heard.push_back("wedding sound"); };
+    s.UpdatePlanetScreen = [] { heard.push_back("planet"); };
+    s.UpdateSpaceObjectIcons = [] { heard.push_back("icons"); };
+    s.UpdateOptionButtons = [] { heard.push_back("war buttons"); };
+    s.UpdateTravelScreen = [](std::int32_t redraw, std::int32_t) { heard.push_back("map " + std::to_string(redraw)); };
+    navigationShown = c.navigationShown;
+    s.IsNavigationScreenShown = [] { return navigationShown; };
+    s.ShowMessage8 = [](const std::string&, const std::string&, const std::string&, const std::string&) {
+      heard.push_back(heard.back() == "war buttons" ? "war news" : "news");
+    };
+    // Every object slot of the galaxy taken for long: no object comes or goes with the days.
+    for (int system = 1; system <= kSystemCount; ++system)
+      for (int slot = 1; slot <= kSpaceObjectCount; ++slot) {
+        SpaceObjects[system][slot][TSpaceObjectRecord::Active] = 1;
+        SpaceObjects[system][slot][TSpaceObjectRecord::DaysLeft] = 1000;
+      }
+    c.setup();
+    RandSeed(62);  // the draws past the script: the days that pass
+    ScriptedDraws draws(c.draws);
+    TalkToGovernor();
+    EXPECT_EQ(heard, c.heard);
   }
 }
 

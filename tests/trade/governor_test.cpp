@@ -22,7 +22,8 @@ using namespace trade_test;
 
 std::vector<std::string> pictureHeadings;
 std::vector<std::string> pictureTexts;
-std::int32_t barCredits;  // the credits the navigation bar shows since its last refresh
+std::int32_t barCredits;               // the credits the navigation bar shows since its last refresh
+std::vector<std::string> officeShows;  // the office's popularity at each redraw, and the baby's sound
 
 class Governor : public TradeTest {
  protected:
@@ -30,6 +31,9 @@ class Governor : public TradeTest {
     TradeTest::SetUp();
     pictureHeadings.clear();
     pictureTexts.clear();
+    officeShows.clear();
+    Screens().UpdateGovernorScreen = [] { officeShows.push_back(std::to_string(Popularity()) + "%"); };
+    Screens().PlayBabySound = [] { officeShows.push_back("baby sound"); };
     Screens().UpdateMoneyAndShields = [] { barCredits = Player[TPlayerRecord::Credits]; };
     Screens().ShowPictureDialog = [](const std::string&, const std::string& heading, const std::string& text,
                                      const std::string&, const std::string&) {
@@ -72,6 +76,7 @@ TEST_F(Governor, TheGreetingByFactionRankAndMarriage) {
        [] {
          StarSystems[kHome][TStarSystemRecord::Owner] = faCoalition;
          Player[TPlayerRecord::Faction] = faOuterRim;
+         SetWar(2, 0);  // the pirates are never named
          SetWar(2, 1);
          SetWar(2, 4);
          SetWar(2, 5);
@@ -179,6 +184,7 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   EXPECT_EQ(office.popularity, "50%");
   EXPECT_FALSE(office.amnestyEnabled);
   EXPECT_EQ(office.bribeCaption, "Bribe ($ 50,000)");
+  EXPECT_TRUE(office.bribeEnabled);
   Popularity() = 89;
   EXPECT_EQ(DescribeGovernorOffice().bribeCaption, "Bribe ($ 1,250,000)");
   Popularity() = 90;
@@ -206,6 +212,16 @@ TEST_F(Governor, PortraitPopularityAndTheOfferedCommands) {
   EXPECT_EQ(office.bribeCaption, "System management");
   EXPECT_TRUE(office.bribeEnabled);
   EXPECT_TRUE(OfficeManagesOwnSystem());
+  // Only the empire's leader in the empire's own system manages it; elsewhere
+  // the leader bribes like anyone, and no one else manages the empire's system.
+  Popularity() = 50;
+  for (const auto& [faction, owner] : {std::pair{faOwnEmpire, faFederation}, std::pair{faFederation, faOwnEmpire}}) {
+    Player[TPlayerRecord::Faction] = faction;
+    StarSystems[kHome][TStarSystemRecord::Owner] = owner;
+    office = DescribeGovernorOffice();
+    EXPECT_FALSE(OfficeManagesOwnSystem()) << faction << " in " << owner;
+    EXPECT_EQ(office.bribeCaption, "Bribe ($ 50,000)") << faction << " in " << owner;
+  }
 }
 
 // The office is the ship's place; a ship at no place of the system (open
@@ -216,6 +232,12 @@ TEST_F(Governor, TheOfficeIsTheShipsPlaceOrElseTheSeat) {
     std::int32_t system, location;
     const char* popularity;
   };
+  // Outside the systems no one owns the office: the pirate governor sits there.
+  StarSystems[0][TStarSystemRecord::Owner] = faCoalition;
+  for (std::int32_t outside : {0, kSystemCount + 1}) {
+    PlayerShip[TShipRecord::System] = outside;
+    EXPECT_EQ(DescribeGovernorOffice().portrait, "pirategov.jpg") << outside;
+  }
   for (const Case& c : {Case{kHome, 1, "11%"}, Case{kHome, kFarm, "12%"}, Case{kHome, kSlotCount, "20%"},
                         Case{kHome, 0, "12%"}, Case{kHome, -1, "12%"}, Case{kHome, kSlotCount + 1, "12%"},
                         Case{0, 1, "71%"}, Case{kSystemCount + 1, 3, "73%"}, Case{0, 0, "72%"}}) {
@@ -250,6 +272,7 @@ TEST_F(Governor, TheBribesGainByPopularity) {
     EXPECT_EQ(barCredits, Credits()) << "the navigation bar's credits";
     EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::GovernorTalkCooldown], 4);
     EXPECT_EQ(pictureHeadings, std::vector<std::string>{"Bribe"});
+    EXPECT_EQ(officeShows, std::vector<std::string>{std::to_string(c.after) + "%"}) << "the office redrawn";
   }
 }
 
@@ -264,9 +287,40 @@ TEST_F(Governor, TheBribesRefusals) {
   EXPECT_EQ(Dialogs().back().topic, "Not enough money");
   EXPECT_EQ(Popularity(), 50);
   EXPECT_EQ(Credits(), 49'999);
+  // Neither a governor at 90 nor the empire's own takes a bribe: nothing is said or paid.
+  const std::size_t said = Dialogs().size();
+  for (const auto& [popularity, empire] : {std::pair{90, false}, std::pair{50, true}}) {
+    Popularity() = popularity;
+    Player[TPlayerRecord::Faction] = empire ? faOwnEmpire : faFederation;
+    StarSystems[kHome][TStarSystemRecord::Owner] = empire ? faOwnEmpire : faFederation;
+    Player[TPlayerRecord::Credits] = 2'000'000;
+    BribeGovernor();
+    EXPECT_EQ(Credits(), 2'000'000) << popularity;
+    EXPECT_EQ(Popularity(), popularity);
+    EXPECT_EQ(Dialogs().size(), said);
+    EXPECT_TRUE(pictureHeadings.empty());
+  }
+  // Exactly the price is enough.
+  Player[TPlayerRecord::Faction] = faFederation;
+  StarSystems[kHome][TStarSystemRecord::Owner] = faFederation;
+  Popularity() = 50;
+  Player[TPlayerRecord::Credits] = 50'000;
+  ScriptedDraws draws{0, 0, 0, 0};
+  BribeGovernor();
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Popularity(), 60);
 }
 
 TEST_F(Governor, TheAmnestyAtLevelTwenty) {
+  // Not offered without the skill or without the flag: nothing is asked.
+  Player[TPlayerRecord::ExperienceLevel] = 20;
+  for (const auto& [perk, days] : {std::pair{0, 100}, std::pair{1, 0}}) {
+    Perks[pkAmnesty] = perk;
+    FactionRelations[faFederation][TFactionRecord::CriminalDays] = days;
+    AskForAmnesty();
+    EXPECT_TRUE(Dialogs().empty()) << perk << "/" << days;
+    EXPECT_EQ(Credits(), 10'000);
+  }
   Perks[pkAmnesty] = 1;
   FactionRelations[faFederation][TFactionRecord::CriminalDays] = 100;
   Player[TPlayerRecord::ExperienceLevel] = 20;
@@ -285,9 +339,11 @@ TEST_F(Governor, TheAmnestyAtLevelTwenty) {
   EXPECT_EQ(Credits(), 80'000);
   EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 100);
   Screens().ShowMessage4 = asks;
+  barCredits = -1;
   AskForAmnesty();
   EXPECT_EQ(Dialogs().back().topic, "Success");
   EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(barCredits, 0) << "the navigation bar's credits";
   EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 0);
 }
 
@@ -304,6 +360,18 @@ TEST_F(Governor, TheFamilyPictureBySpouseFaction) {
 }
 
 TEST_F(Governor, TheFamilyVisitAndTheChildren) {
+  // No family here (a wife elsewhere, or a husband, who is the governor): no visit.
+  for (const auto& [spouseSystem, gender] : {std::pair{2, 1}, std::pair{kHome, 2}}) {
+    Player[TPlayerRecord::SpouseSystem] = spouseSystem;
+    Player[TPlayerRecord::Gender] = gender;
+    ScriptedDraws draws{0, 0, 0, 0, 0, 0};
+    VisitFamily();
+    EXPECT_EQ(draws.Remaining(), 6U);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(pictureHeadings.empty());
+    EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown], 0);
+  }
+  Player[TPlayerRecord::Gender] = 1;
   Player[TPlayerRecord::SpouseSystem] = kHome;
   Player[TPlayerRecord::SpouseFaction] = faFederation;
   {
@@ -312,6 +380,7 @@ TEST_F(Governor, TheFamilyVisitAndTheChildren) {
   }
   EXPECT_EQ(Player[TPlayerRecord::Children], 1);
   EXPECT_EQ(pictureHeadings, std::vector<std::string>{"A baby!"});
+  EXPECT_EQ(officeShows, std::vector<std::string>{"baby sound"});
   EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::FamilyVisitCooldown], 4);
 
   VisitFamily();
