@@ -196,6 +196,8 @@ def mutants_of(path, text):
                 add(base, line_starts[no + 1] + len(lines[no + 1]), b + "\n" + a, "rows")
         depth += line.count("{") - line.count("}")
 
+    # A slip that writes the code as it was (a string's last line and its semicolon "dropped" to a semicolon).
+    found = [f for f in found if text[f["start"]:f["end"]] != f["new"]]
     for f in found:
         f["file"] = path
         f["line"] = text.count("\n", 0, f["start"]) + 1
