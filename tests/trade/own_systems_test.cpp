@@ -490,7 +490,15 @@ TEST_F(OwnSystemsTest, TheSwitchesStepRound) {
   EXPECT_EQ(Row(kHope)[ProductionLevel], 1);
   SwitchInfrastructure(kHope);
   EXPECT_EQ(Row(kHope)[InfrastructureLevel], 3);
-  SwitchTaxRate(0);  // no system: nothing
+  // No system: nothing changes and nothing is said.
+  for (std::int32_t s : {0, kSystemCount + 1}) {
+    SwitchTaxRate(s);
+    SwitchInfrastructure(s);
+    SwitchProduction(s);
+    SwitchDefence(s);
+    PayPublicDebts(s);
+  }
+  EXPECT_TRUE(Record().shown.empty());
   // The screen shows the ship's system; none outside the galaxy.
   for (std::int32_t s : {0, kHope, kSystemCount, kSystemCount + 1}) {
     PlayerShip[TShipRecord::System] = s;
@@ -602,6 +610,20 @@ TEST_F(OwnSystemsTest, TheScreensWordsForEachLevel) {
   EXPECT_FALSE(view.debts);
   EXPECT_EQ(view.balanceCaption, "Balance:");
   EXPECT_EQ(view.balance, "$ 4,321");
+  // An empty treasury is a balance; one credit short is a debt.
+  struct Balance {
+    std::int32_t treasury;
+    bool debts;
+    const char *caption, *balance;
+  };
+  for (const Balance& c : {Balance{0, false, "Balance:", "$ 0"}, Balance{-1, true, "Debts:", "$ 1"}}) {
+    SCOPED_TRACE(c.treasury);
+    Row(kHope)[Treasury] = c.treasury;
+    const OwnSystemView shown = GetOwnSystemView(kHope);
+    EXPECT_EQ(shown.debts, c.debts);
+    EXPECT_EQ(shown.balanceCaption, c.caption);
+    EXPECT_EQ(shown.balance, c.balance);
+  }
 }
 
 // Outside the galaxy's systems the screen shows only the faction's lines; a
