@@ -352,6 +352,8 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     Locations[kSirius][2][TLocationRecord::GovernorPopularity] = 75;
     SpaceObjects[kSirius][1][TSpaceObjectRecord::Active] = 1;
     SpaceObjects[kSirius][1][TSpaceObjectRecord::Kind] = sokOwnFleet;
+    SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Active] = 1;
+    SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Kind] = sokOwnFleet;
     SpaceObjects[kSirius][2][TSpaceObjectRecord::Active] = 1;
     SpaceObjects[kSirius][2][TSpaceObjectRecord::Kind] = sokLifepod;
     const std::int32_t treasury = Row(kSirius)[Treasury];
@@ -364,6 +366,7 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     EXPECT_EQ(Locations[kSirius][3][TLocationRecord::Owner], faOwnEmpire) << "a place not found yet keeps its owner";
     EXPECT_EQ(Locations[kSirius][2][TLocationRecord::GovernorPopularity], 20);
     EXPECT_EQ(SpaceObjects[kSirius][1][TSpaceObjectRecord::Active], 0) << "the own fleet leaves";
+    EXPECT_EQ(SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Active], 0) << "the last one too";
     EXPECT_EQ(SpaceObjects[kSirius][2][TSpaceObjectRecord::Active], 1);
     EXPECT_EQ(Row(kSirius)[Treasury], treasury + Income(kSirius) - Spending(kSirius))
         << "the week's treasury still runs";
@@ -376,6 +379,26 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntBreakaway);
     EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
   }
+}
+
+// A breakaway that leaves the faction one system is a rebellion like any
+// other: the faction goes on.
+TEST_F(OwnSystemsTest, ABreakawayLeavingOneSystemKeepsTheFaction) {
+  Row(kHope)[Owner] = faFederation;
+  OnlyWeekOf(kSirius);
+  Row(kSirius)[Loyalty] = 0;
+  {
+    ScriptedDraws draws{1, 1, 0, 0, 1, 1, 0, 3, 0, 1};
+    RunWeeklyOwnedSystemsUpdate();
+  }
+  EXPECT_EQ(Row(kSirius)[Owner], faSyndicate);
+  EXPECT_EQ(Row(kCarse)[Owner], faOwnEmpire);
+  EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
+  EXPECT_EQ(Player[TPlayerRecord::Faction], faOwnEmpire);
+  EXPECT_EQ(FactionRelations[faSyndicate][TFactionRecord::CriminalDays], 0);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntBreakaway);
+  ASSERT_EQ(Record().shown.size(), 1u);
+  EXPECT_EQ(Record().shown[0].topic2, "Rebellion in Sirius");
 }
 
 TEST_F(OwnSystemsTest, TheLastSystemLostEndsTheFaction) {
@@ -468,6 +491,9 @@ TEST_F(OwnSystemsTest, TheDefenceOrderTakesItsDaysAndTheScreenCountsThem) {
   EXPECT_EQ(GetOwnSystemView(kHope).defence, "Drones (0 turns until drones, missiles, fighters)");
   RunWeeklyOwnedSystemsUpdate();
   EXPECT_EQ(Row(kHope)[DefenceLevel], 3);
+  EXPECT_EQ(Row(kHope)[DefenceUpgradeDays], 0) << "the countdown rests at 0";
+  RunWeeklyOwnedSystemsUpdate();
+  EXPECT_EQ(Row(kHope)[DefenceUpgradeDays], 0);
   EXPECT_EQ(GetOwnSystemView(kHope).defence, "Drones, missiles, fighters");
   // A downgrade takes effect on the second day.
   SwitchDefence(kHope);

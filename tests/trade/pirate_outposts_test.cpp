@@ -355,6 +355,11 @@ TEST_F(PirateOutpostTest, OnlyTheFourActionsRun) {
   item[TNewsRecord::Active] = 1;
   EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), 3);
   EXPECT_EQ(RunningHideoutAction(haPiracy, kHome + 1), 0);
+  // The oldest row of the list is searched too.
+  NewsItems[kNewsCount] = item;
+  item = TDataRow{};
+  EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), kNewsCount);
+  NewsItems[kNewsCount] = TDataRow{};
 }
 
 // A piracy order's day that ends the game ends the order there: nothing is
