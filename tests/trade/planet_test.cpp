@@ -78,6 +78,11 @@ TEST_F(Planet, TheHeaderByKindAndPicture) {
   Locations[kHome][kFarm][TLocationRecord::OwnedByPlayer] = 1;
   header = DescribePlanet(kHome, kFarm);
   EXPECT_EQ(header.picture, "city_earth.jpg");
+  // Any city picture number is the city's, even one the table has no picture
+  // for (a save may hold it), as on the raid offer.
+  Locations[kHome][kFarm][TLocationRecord::CityPicture] = 1;
+  EXPECT_EQ(DescribePlanet(kHome, kFarm).picture, "Sun.jpg");
+  Locations[kHome][kFarm][TLocationRecord::CityPicture] = 9;
   EXPECT_EQ(header.companyCaption, "Manage your company");
   EXPECT_EQ(DescribePlanet(kHome, kHideout).locationClass, "") << "the label keeps its text";
   // Every kind of planet or base has its class; the other places none.
