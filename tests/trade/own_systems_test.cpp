@@ -167,6 +167,15 @@ TEST_F(OwnSystemsTest, AWeeksDrawsComeInTheirOrder) {
        {3, 3, 50'000, 50'000, 3, 3},
        kNormal - 100,
        62},
+      {"normal infrastructure grows the people below the normal population",
+       2,
+       2,
+       kNormal - 100'000,
+       60,
+       {30'000, 0, 2, 100, 0, 1, 1},
+       {100'000, 3, 3, 50'000, 50'000, 3, 3},
+       kNormal - 70'100,
+       62},
       {"loyalty stops at 100",
        2,
        2,
@@ -352,6 +361,9 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     Locations[kSirius][2][TLocationRecord::GovernorPopularity] = 75;
     SpaceObjects[kSirius][1][TSpaceObjectRecord::Active] = 1;
     SpaceObjects[kSirius][1][TSpaceObjectRecord::Kind] = sokOwnFleet;
+    // Slot 0 is no object: it keeps what it holds.
+    SpaceObjects[kSirius][0][TSpaceObjectRecord::Active] = 1;
+    SpaceObjects[kSirius][0][TSpaceObjectRecord::Kind] = sokOwnFleet;
     SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Active] = 1;
     SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Kind] = sokOwnFleet;
     SpaceObjects[kSirius][2][TSpaceObjectRecord::Active] = 1;
@@ -367,6 +379,7 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     EXPECT_EQ(Locations[kSirius][2][TLocationRecord::GovernorPopularity], 20);
     EXPECT_EQ(SpaceObjects[kSirius][1][TSpaceObjectRecord::Active], 0) << "the own fleet leaves";
     EXPECT_EQ(SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Active], 0) << "the last one too";
+    EXPECT_EQ(SpaceObjects[kSirius][0][TSpaceObjectRecord::Active], 1);
     EXPECT_EQ(SpaceObjects[kSirius][2][TSpaceObjectRecord::Active], 1);
     EXPECT_EQ(Row(kSirius)[Treasury], treasury + Income(kSirius) - Spending(kSirius))
         << "the week's treasury still runs";
