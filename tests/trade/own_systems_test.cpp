@@ -356,6 +356,8 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     OnlyWeekOf(kSirius);
     Row(kSirius)[Loyalty] = 0;
     Locations[kSirius][3][TLocationRecord::Visible] = 0;
+    Locations[kSirius][0][TLocationRecord::Visible] = 1;  // no place: it keeps what it holds
+    Locations[kSirius][0][TLocationRecord::Owner] = faOwnEmpire;
     Locations[kSirius][10][TLocationRecord::Visible] = 1;
     Locations[kSirius][10][TLocationRecord::Owner] = faOwnEmpire;
     Locations[kSirius][2][TLocationRecord::GovernorPopularity] = 75;
@@ -376,6 +378,7 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     EXPECT_EQ(Locations[kSirius][1][TLocationRecord::Owner], c.owner);
     EXPECT_EQ(Locations[kSirius][10][TLocationRecord::Owner], c.owner) << "the last place too";
     EXPECT_EQ(Locations[kSirius][3][TLocationRecord::Owner], faOwnEmpire) << "a place not found yet keeps its owner";
+    EXPECT_EQ(Locations[kSirius][0][TLocationRecord::Owner], faOwnEmpire);
     EXPECT_EQ(Locations[kSirius][2][TLocationRecord::GovernorPopularity], 20);
     EXPECT_EQ(SpaceObjects[kSirius][1][TSpaceObjectRecord::Active], 0) << "the own fleet leaves";
     EXPECT_EQ(SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Active], 0) << "the last one too";
