@@ -574,6 +574,14 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
        {"YesNoQuestion Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
         "as you can?",
         "NoticeDialog Debts / You pay as much of the system´s debts as you can."}},
+      {1,
+       -9'000,
+       1,
+       0,
+       -8'999,
+       {"YesNoQuestion Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
+        "as you can?",
+        "NoticeDialog Debts / You pay as much of the system´s debts as you can."}},
       {9'000, -9'000, 0, 0, 0, {"NoticeDialog Debts / You pay the debts of the system´s treasury."}},
   };
   for (const Case& c : cases) {
