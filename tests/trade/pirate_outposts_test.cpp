@@ -340,7 +340,8 @@ TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
 }
 
 // Only the four actions run: a news item of no type (a damaged save's) at the
-// hideout's system is no action, whatever number asks for it.
+// hideout's system is no action, whatever number asks for it, and no other
+// number is ordered.
 TEST_F(PirateOutpostTest, OnlyTheFourActionsRun) {
   TDataRow& item = NewsItems[3];
   item[TNewsRecord::Active] = 1;
@@ -355,11 +356,23 @@ TEST_F(PirateOutpostTest, OnlyTheFourActionsRun) {
   item[TNewsRecord::Active] = 1;
   EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), 3);
   EXPECT_EQ(RunningHideoutAction(haPiracy, kHome + 1), 0);
+  // Row 0 is no row of the list, whatever it holds.
+  NewsItems[0] = item;
+  EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), 3);
+  NewsItems[0] = TDataRow{};
   // The oldest row of the list is searched too.
   NewsItems[kNewsCount] = item;
   item = TDataRow{};
   EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), kNewsCount);
   NewsItems[kNewsCount] = TDataRow{};
+
+  // Ordered at the player's own outpost, no other number starts anything.
+  Own();
+  for (std::int32_t action : {0, kHideoutActionCount + 1, -1}) OrderHideoutAction(action);
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_TRUE(Steps().empty());
+  EXPECT_EQ(Credits(), 10'000'000);
+  for (int row = 1; row <= kNewsCount; ++row) EXPECT_EQ(NewsItems[row][TNewsRecord::Active], 0) << row;
 }
 
 // A piracy order's day that ends the game ends the order there: nothing is
