@@ -170,15 +170,18 @@ TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
   EXPECT_EQ(Dialogs()[0].text, "You have to own this outpost to use these options.");
   EXPECT_EQ(Credits(), 10'000'000);
   EXPECT_EQ(Outpost()[TLocationRecord::Balance], -5'000);
+  EXPECT_TRUE(Steps().empty()) << "no refresh";
   Screen().dialogs.clear();
 
-  // No debts: nothing to pay, nothing said.
+  // No debts: nothing to pay, nothing said; the owner's screen is redrawn
+  // after every try.
   Own(0);
   Player[TPlayerRecord::Credits] = 5'000;
   PayHideoutDebts();
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(Credits(), 5'000);
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+  EXPECT_EQ(Steps(), std::vector<std::string>{"refresh"});
 
   Own(-5'000);
   Player[TPlayerRecord::Credits] = 5'000;
@@ -217,6 +220,7 @@ TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 0);
   EXPECT_EQ(Outpost()[TLocationRecord::Balance], -5'000);
   EXPECT_EQ(Credits(), 4'999);
+  EXPECT_EQ(Steps(), std::vector<std::string>(6, "refresh"));
 }
 
 TEST_F(PirateOutpostTest, TheActionsRefusalsInTheirOrder) {
