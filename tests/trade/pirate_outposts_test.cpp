@@ -436,6 +436,13 @@ TEST_F(PirateOutpostTest, EachActionRunsItsDays) {
 }
 
 TEST_F(PirateOutpostTest, HidingLetsTheFlaggedDaysPass) {
+  // A system of no faction (a damaged save's owner) flags no one: nothing is asked.
+  for (std::int32_t owner : {-1, kFactionCount}) {
+    StarSystems[kHome][TStarSystemRecord::Owner] = owner;
+    HideAtHideout();
+    EXPECT_TRUE(Dialogs().empty()) << owner;
+  }
+  StarSystems[kHome][TStarSystemRecord::Owner] = faFederation;
   HideAtHideout();
   EXPECT_EQ(Dialogs().back().topic, "N/A");
   FactionRelations[faFederation][TFactionRecord::CriminalDays] = 12;
