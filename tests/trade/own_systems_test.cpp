@@ -167,6 +167,15 @@ TEST_F(OwnSystemsTest, AWeeksDrawsComeInTheirOrder) {
        {3, 3, 50'000, 50'000, 3, 3},
        kNormal - 100,
        62},
+      {"normal infrastructure grows the people below the normal population",
+       2,
+       2,
+       kNormal - 100'000,
+       60,
+       {30'000, 0, 2, 100, 0, 1, 1},
+       {100'000, 3, 3, 50'000, 50'000, 3, 3},
+       kNormal - 70'100,
+       62},
       {"loyalty stops at 100",
        2,
        2,
@@ -347,11 +356,18 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     OnlyWeekOf(kSirius);
     Row(kSirius)[Loyalty] = 0;
     Locations[kSirius][3][TLocationRecord::Visible] = 0;
+    Locations[kSirius][0][TLocationRecord::Visible] = 1;  // no place: it keeps what it holds
+    Locations[kSirius][0][TLocationRecord::Owner] = faOwnEmpire;
     Locations[kSirius][10][TLocationRecord::Visible] = 1;
     Locations[kSirius][10][TLocationRecord::Owner] = faOwnEmpire;
     Locations[kSirius][2][TLocationRecord::GovernorPopularity] = 75;
     SpaceObjects[kSirius][1][TSpaceObjectRecord::Active] = 1;
     SpaceObjects[kSirius][1][TSpaceObjectRecord::Kind] = sokOwnFleet;
+    // Slot 0 is no object: it keeps what it holds.
+    SpaceObjects[kSirius][0][TSpaceObjectRecord::Active] = 1;
+    SpaceObjects[kSirius][0][TSpaceObjectRecord::Kind] = sokOwnFleet;
+    SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Active] = 1;
+    SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Kind] = sokOwnFleet;
     SpaceObjects[kSirius][2][TSpaceObjectRecord::Active] = 1;
     SpaceObjects[kSirius][2][TSpaceObjectRecord::Kind] = sokLifepod;
     const std::int32_t treasury = Row(kSirius)[Treasury];
@@ -362,8 +378,11 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     EXPECT_EQ(Locations[kSirius][1][TLocationRecord::Owner], c.owner);
     EXPECT_EQ(Locations[kSirius][10][TLocationRecord::Owner], c.owner) << "the last place too";
     EXPECT_EQ(Locations[kSirius][3][TLocationRecord::Owner], faOwnEmpire) << "a place not found yet keeps its owner";
+    EXPECT_EQ(Locations[kSirius][0][TLocationRecord::Owner], faOwnEmpire);
     EXPECT_EQ(Locations[kSirius][2][TLocationRecord::GovernorPopularity], 20);
     EXPECT_EQ(SpaceObjects[kSirius][1][TSpaceObjectRecord::Active], 0) << "the own fleet leaves";
+    EXPECT_EQ(SpaceObjects[kSirius][kSpaceObjectCount][TSpaceObjectRecord::Active], 0) << "the last one too";
+    EXPECT_EQ(SpaceObjects[kSirius][0][TSpaceObjectRecord::Active], 1);
     EXPECT_EQ(SpaceObjects[kSirius][2][TSpaceObjectRecord::Active], 1);
     EXPECT_EQ(Row(kSirius)[Treasury], treasury + Income(kSirius) - Spending(kSirius))
         << "the week's treasury still runs";
@@ -376,6 +395,26 @@ TEST_F(OwnSystemsTest, ABreakawayGoesToAnActiveFactionWithTheSystemsPlaces) {
     EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntBreakaway);
     EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
   }
+}
+
+// A breakaway that leaves the faction one system is a rebellion like any
+// other: the faction goes on.
+TEST_F(OwnSystemsTest, ABreakawayLeavingOneSystemKeepsTheFaction) {
+  Row(kHope)[Owner] = faFederation;
+  OnlyWeekOf(kSirius);
+  Row(kSirius)[Loyalty] = 0;
+  {
+    ScriptedDraws draws{1, 1, 0, 0, 1, 1, 0, 3, 0, 1};
+    RunWeeklyOwnedSystemsUpdate();
+  }
+  EXPECT_EQ(Row(kSirius)[Owner], faSyndicate);
+  EXPECT_EQ(Row(kCarse)[Owner], faOwnEmpire);
+  EXPECT_EQ(FactionRelations[faOwnEmpire][TFactionRecord::Active], 1);
+  EXPECT_EQ(Player[TPlayerRecord::Faction], faOwnEmpire);
+  EXPECT_EQ(FactionRelations[faSyndicate][TFactionRecord::CriminalDays], 0);
+  EXPECT_EQ(NewsItems[1][TNewsRecord::NewsType], ntBreakaway);
+  ASSERT_EQ(Record().shown.size(), 1u);
+  EXPECT_EQ(Record().shown[0].topic2, "Rebellion in Sirius");
 }
 
 TEST_F(OwnSystemsTest, TheLastSystemLostEndsTheFaction) {
@@ -468,6 +507,9 @@ TEST_F(OwnSystemsTest, TheDefenceOrderTakesItsDaysAndTheScreenCountsThem) {
   EXPECT_EQ(GetOwnSystemView(kHope).defence, "Drones (0 turns until drones, missiles, fighters)");
   RunWeeklyOwnedSystemsUpdate();
   EXPECT_EQ(Row(kHope)[DefenceLevel], 3);
+  EXPECT_EQ(Row(kHope)[DefenceUpgradeDays], 0) << "the countdown rests at 0";
+  RunWeeklyOwnedSystemsUpdate();
+  EXPECT_EQ(Row(kHope)[DefenceUpgradeDays], 0);
   EXPECT_EQ(GetOwnSystemView(kHope).defence, "Drones, missiles, fighters");
   // A downgrade takes effect on the second day.
   SwitchDefence(kHope);
@@ -490,7 +532,15 @@ TEST_F(OwnSystemsTest, TheSwitchesStepRound) {
   EXPECT_EQ(Row(kHope)[ProductionLevel], 1);
   SwitchInfrastructure(kHope);
   EXPECT_EQ(Row(kHope)[InfrastructureLevel], 3);
-  SwitchTaxRate(0);  // no system: nothing
+  // No system: nothing changes and nothing is said.
+  for (std::int32_t s : {0, kSystemCount + 1}) {
+    SwitchTaxRate(s);
+    SwitchInfrastructure(s);
+    SwitchProduction(s);
+    SwitchDefence(s);
+    PayPublicDebts(s);
+  }
+  EXPECT_TRUE(Record().shown.empty());
   // The screen shows the ship's system; none outside the galaxy.
   for (std::int32_t s : {0, kHope, kSystemCount, kSystemCount + 1}) {
     PlayerShip[TShipRecord::System] = s;
@@ -521,6 +571,14 @@ TEST_F(OwnSystemsTest, PayingTheDebtsOfASystem) {
        1,
        0,
        -4'000,
+       {"YesNoQuestion Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
+        "as you can?",
+        "NoticeDialog Debts / You pay as much of the system´s debts as you can."}},
+      {1,
+       -9'000,
+       1,
+       0,
+       -8'999,
        {"YesNoQuestion Not enough money / You do not have enough money to pay everything. Do you want to pay as much "
         "as you can?",
         "NoticeDialog Debts / You pay as much of the system´s debts as you can."}},
@@ -602,6 +660,20 @@ TEST_F(OwnSystemsTest, TheScreensWordsForEachLevel) {
   EXPECT_FALSE(view.debts);
   EXPECT_EQ(view.balanceCaption, "Balance:");
   EXPECT_EQ(view.balance, "$ 4,321");
+  // An empty treasury is a balance; one credit short is a debt.
+  struct Balance {
+    std::int32_t treasury;
+    bool debts;
+    const char *caption, *balance;
+  };
+  for (const Balance& c : {Balance{0, false, "Balance:", "$ 0"}, Balance{-1, true, "Debts:", "$ 1"}}) {
+    SCOPED_TRACE(c.treasury);
+    Row(kHope)[Treasury] = c.treasury;
+    const OwnSystemView shown = GetOwnSystemView(kHope);
+    EXPECT_EQ(shown.debts, c.debts);
+    EXPECT_EQ(shown.balanceCaption, c.caption);
+    EXPECT_EQ(shown.balance, c.balance);
+  }
 }
 
 // Outside the galaxy's systems the screen shows only the faction's lines; a

@@ -170,18 +170,30 @@ TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
   EXPECT_EQ(Dialogs()[0].text, "You have to own this outpost to use these options.");
   EXPECT_EQ(Credits(), 10'000'000);
   EXPECT_EQ(Outpost()[TLocationRecord::Balance], -5'000);
+  EXPECT_TRUE(Steps().empty()) << "no refresh";
   Screen().dialogs.clear();
 
-  // No debts: nothing to pay, nothing said.
+  // No debts: nothing to pay, nothing said; the owner's screen is redrawn
+  // after every try.
   Own(0);
   Player[TPlayerRecord::Credits] = 5'000;
   PayHideoutDebts();
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_EQ(Credits(), 5'000);
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 1);
+  EXPECT_EQ(Steps(), std::vector<std::string>{"refresh"});
 
   Own(-5'000);
   Player[TPlayerRecord::Credits] = 5'000;
+  PayHideoutDebts();
+  EXPECT_EQ(Credits(), 0);
+  EXPECT_EQ(Outpost()[TLocationRecord::Balance], 0);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"NoticeDialog Black Reef"});
+
+  // A debt of one credit is paid with the player's last credit.
+  Screen().dialogs.clear();
+  Own(-1);
+  Player[TPlayerRecord::Credits] = 1;
   PayHideoutDebts();
   EXPECT_EQ(Credits(), 0);
   EXPECT_EQ(Outpost()[TLocationRecord::Balance], 0);
@@ -208,6 +220,7 @@ TEST_F(PirateOutpostTest, PayingDebtsOrAbandoningTheOutpost) {
   EXPECT_EQ(Outpost()[TLocationRecord::OwnedByPlayer], 0);
   EXPECT_EQ(Outpost()[TLocationRecord::Balance], -5'000);
   EXPECT_EQ(Credits(), 4'999);
+  EXPECT_EQ(Steps(), std::vector<std::string>(6, "refresh"));
 }
 
 TEST_F(PirateOutpostTest, TheActionsRefusalsInTheirOrder) {
@@ -331,7 +344,8 @@ TEST_F(PirateOutpostTest, PiracyTakesADayAndSuppressingSupportsThePlayersSide) {
 }
 
 // Only the four actions run: a news item of no type (a damaged save's) at the
-// hideout's system is no action, whatever number asks for it.
+// hideout's system is no action, whatever number asks for it, and no other
+// number is ordered.
 TEST_F(PirateOutpostTest, OnlyTheFourActionsRun) {
   TDataRow& item = NewsItems[3];
   item[TNewsRecord::Active] = 1;
@@ -340,8 +354,29 @@ TEST_F(PirateOutpostTest, OnlyTheFourActionsRun) {
   for (std::int32_t action : {0, kHideoutActionCount + 1, -1})
     EXPECT_EQ(RunningHideoutAction(action, kHome), 0) << action;
   item[TNewsRecord::NewsType] = ntPirateAttack;
+  // A row the list holds as not in use is no action, whatever days it keeps.
+  item[TNewsRecord::Active] = 0;
+  EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), 0);
+  item[TNewsRecord::Active] = 1;
   EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), 3);
   EXPECT_EQ(RunningHideoutAction(haPiracy, kHome + 1), 0);
+  // Row 0 is no row of the list, whatever it holds.
+  NewsItems[0] = item;
+  EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), 3);
+  NewsItems[0] = TDataRow{};
+  // The oldest row of the list is searched too.
+  NewsItems[kNewsCount] = item;
+  item = TDataRow{};
+  EXPECT_EQ(RunningHideoutAction(haPiracy, kHome), kNewsCount);
+  NewsItems[kNewsCount] = TDataRow{};
+
+  // Ordered at the player's own outpost, no other number starts anything.
+  Own();
+  for (std::int32_t action : {0, kHideoutActionCount + 1, -1}) OrderHideoutAction(action);
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_TRUE(Steps().empty());
+  EXPECT_EQ(Credits(), 10'000'000);
+  for (int row = 1; row <= kNewsCount; ++row) EXPECT_EQ(NewsItems[row][TNewsRecord::Active], 0) << row;
 }
 
 // A piracy order's day that ends the game ends the order there: nothing is
@@ -371,23 +406,29 @@ TEST_F(PirateOutpostTest, ASuppressionWithoutAnInvasionStartsNoNews) {
   for (int row = 1; row <= kNewsCount; ++row) EXPECT_EQ(NewsItems[row][TNewsRecord::Active], 0) << row;
 }
 
-// Piracy runs 2 x Random(90) + 360 days, the other actions Random(90) + 180.
+// Piracy runs 2 x Random(90) + 360 days, the other actions Random(90) + 180;
+// each is ordered with exactly its price.
 TEST_F(PirateOutpostTest, EachActionRunsItsDays) {
   struct Case {
     std::int32_t action, draw, days;
-  } cases[] = {{haPiracy, 0, 360},        {haPiracy, 10, 380},    {haPiracy, 89, 538},
-               {haBlackmailing, 10, 190}, {haSmuggling, 89, 269}, {haBlackmailing, 0, 180}};
+    std::int32_t (*price)(std::int32_t);
+  } cases[] = {{haPiracy, 0, 360, &GetPiracyPrice},        {haPiracy, 10, 380, &GetPiracyPrice},
+               {haPiracy, 89, 538, &GetPiracyPrice},       {haBlackmailing, 10, 190, &GetBlackmailPrice},
+               {haSmuggling, 89, 269, &GetSmugglingPrice}, {haBlackmailing, 0, 180, &GetBlackmailPrice}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.action) + " " + std::to_string(c.draw));
     TearDown();
     SetUp();
     Own();
+    Player[TPlayerRecord::Credits] = c.price(kSecurity);
     {
       ScriptedDraws draws{c.draw};
       OrderHideoutAction(c.action);
       EXPECT_EQ(draws.Remaining(), 0u);
       EXPECT_EQ(draws.Ranges(), std::vector<std::int32_t>{90});
     }
+    EXPECT_EQ(Credits(), 0);
+    EXPECT_TRUE(Dialogs().empty());
     EXPECT_EQ(NewsItems[1][TNewsRecord::DaysLeft], c.days);
     EXPECT_EQ(GetHideoutScreenView().actionPrice[static_cast<std::size_t>(c.action)],
               "(" + std::to_string(c.days) + " turns)");
@@ -395,6 +436,13 @@ TEST_F(PirateOutpostTest, EachActionRunsItsDays) {
 }
 
 TEST_F(PirateOutpostTest, HidingLetsTheFlaggedDaysPass) {
+  // A system of no faction (a damaged save's owner) flags no one: nothing is asked.
+  for (std::int32_t owner : {-1, kFactionCount}) {
+    StarSystems[kHome][TStarSystemRecord::Owner] = owner;
+    HideAtHideout();
+    EXPECT_TRUE(Dialogs().empty()) << owner;
+  }
+  StarSystems[kHome][TStarSystemRecord::Owner] = faFederation;
   HideAtHideout();
   EXPECT_EQ(Dialogs().back().topic, "N/A");
   FactionRelations[faFederation][TFactionRecord::CriminalDays] = 12;
@@ -416,6 +464,14 @@ TEST_F(PirateOutpostTest, HidingLetsTheFlaggedDaysPass) {
   std::vector<std::string> expected(12, "day");
   expected.push_back("map 1");
   EXPECT_EQ(Steps(), expected);
+  EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 0);
+
+  // A flag of one day is hidden out like any other.
+  Steps().clear();
+  FactionRelations[faFederation][TFactionRecord::CriminalDays] = 1;
+  HideAtHideout();
+  EXPECT_EQ(Dialogs().back().text, "Do you really wish to hide 1 day until the criminal flag wears off?");
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"day", "map 1"}));
   EXPECT_EQ(FactionRelations[faFederation][TFactionRecord::CriminalDays], 0);
 }
 

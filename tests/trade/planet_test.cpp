@@ -78,6 +78,11 @@ TEST_F(Planet, TheHeaderByKindAndPicture) {
   Locations[kHome][kFarm][TLocationRecord::OwnedByPlayer] = 1;
   header = DescribePlanet(kHome, kFarm);
   EXPECT_EQ(header.picture, "city_earth.jpg");
+  // Any city picture number is the city's, even one the table has no picture
+  // for (a save may hold it), as on the raid offer.
+  Locations[kHome][kFarm][TLocationRecord::CityPicture] = 1;
+  EXPECT_EQ(DescribePlanet(kHome, kFarm).picture, "Sun.jpg");
+  Locations[kHome][kFarm][TLocationRecord::CityPicture] = 9;
   EXPECT_EQ(header.companyCaption, "Manage your company");
   EXPECT_EQ(DescribePlanet(kHome, kHideout).locationClass, "") << "the label keeps its text";
   // Every kind of planet or base has its class; the other places none.
@@ -205,6 +210,30 @@ TEST_F(Planet, LeavingPlaysAChainOfLeaveStepsThenADayTheRedrawAndTheMission) {
   EXPECT_EQ(calls, (std::vector<std::string>{"redraw 1 1", "leave 22", "enter 23", "mission progress"}));
 }
 
+// Only the tutorial's own leave step moves it on; any other step, or the
+// tutorial off, leaves it alone.
+TEST_F(Planet, LeavingMovesTheTutorialOnOnlyAtItsLeaveStep) {
+  struct Case {
+    std::int32_t active, step;
+    bool moves;
+  };
+  for (const Case& c : {Case{1, 22, true}, Case{1, 21, false}, Case{1, 23, false}, Case{0, 22, false}}) {
+    SCOPED_TRACE(std::to_string(c.active) + " at " + std::to_string(c.step));
+    Screen().calls.clear();
+    TutorialActive = c.active;
+    TutorialStep = c.step;
+    LeavePlanet();
+    std::vector<std::string> calls = Calls();
+    std::erase(calls, "trade panel");
+    const std::vector<std::string> expected =
+        c.moves ? std::vector<std::string>{"redraw 1 1", "leave 22", "enter 23", "mission progress"}
+                : std::vector<std::string>{"redraw 1 1", "mission progress"};
+    EXPECT_EQ(calls, expected);
+  }
+  TutorialActive = 0;
+  TutorialStep = 0;
+}
+
 TEST_F(Planet, TheGovernorReceives) {
   struct Case {
     const char* name;
@@ -219,6 +248,7 @@ TEST_F(Planet, TheGovernorReceives) {
       {"own faction", kFarm, faFederation, faFederation, false, true, ""},
       {"foreign at peace", kFarm, faCoalition, faFederation, false, true, ""},
       {"foreign at war", kFarm, faCoalition, faFederation, true, false, "Rebuffed!"},
+      {"the first faction at war", kFarm, faFederation, faCoalition, true, false, "Rebuffed!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
