@@ -163,6 +163,18 @@ TEST_F(Shipyard, TheDetailPanelShowsTheShipBesideTheTradeIn) {
   EXPECT_EQ(ShowShipForSale(kStarwolf).oldShip, "$ 76,666");
 }
 
+// Without a rule to value the old ship it is worth nothing: the full price is due.
+TEST_F(Shipyard, WithoutAValuationTheOldShipIsWorthNothing) {
+  Rules().GetShipValue = nullptr;
+  At(kSyndicateWorld);
+  const ShipForSale ship = ShowShipForSale(kIkazuchi);
+  EXPECT_EQ(ship.oldShip, "$ 0");
+  EXPECT_EQ(ship.balance, "$ 200,000");
+  Player[TPlayerRecord::Credits] = 200'000;
+  ASSERT_EQ(Buy(kIkazuchi), ShipPurchase::Bought);
+  EXPECT_EQ(Credits(), 0);
+}
+
 // A Federation yard: a Starwolf traded for a Shadowcat, which needs six hands.
 TEST_F(Shipyard, AFederationPurchaseTradesInFitsTopsUpTheCrewAndRedrawsEveryOffer) {
   At(kFarm);
