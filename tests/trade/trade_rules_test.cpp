@@ -268,6 +268,55 @@ TEST_F(TradeTest, TheTutorialMovesOnOnceSuppliesAreAboard) {
   EXPECT_EQ(Calls()[1], "enter 8");
 }
 
+// The tutorial moves on only while it runs and only from the step it waits at.
+TEST_F(TradeTest, TheTutorialStaysWhenItIsOffOrAtAnotherStep) {
+  struct Case {
+    const char* name;
+    void (*operation)();
+    std::uint8_t active;
+    std::int32_t step;
+  };
+  for (const Case& c :
+       {Case{"buy, tutorial off", BuyAllGoods, 0, 5}, Case{"buy, next step", BuyAllGoods, 1, 6},
+        Case{"sell, tutorial off", SellAllGoods, 0, 7}, Case{"sell, step before", SellAllGoods, 1, 6}}) {
+    SetUp();
+    TutorialActive = c.active;
+    TutorialStep = c.step;
+    c.operation();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 0 1"})) << c.name;
+    EXPECT_EQ(TutorialStep, c.step) << c.name;
+  }
+  TutorialActive = 0;
+}
+
+// Only a place of one faction at war with the player's is enemy territory; a
+// player or a place of no known faction (a damaged save) trades as usual, even
+// where every row says war.
+TEST_F(TradeTest, OnlyTwoFactionsAtWarMakeEnemyTerritory) {
+  struct Case {
+    std::int32_t own, owner;
+    bool enemy;
+  };
+  for (const Case& c : {Case{faFederation, faSyndicate, true}, Case{faFederation, faFederation, false},
+                        Case{faFederation, kFactionCount, false}, Case{faFederation, -1, false},
+                        Case{kFactionCount, faFederation, false}, Case{kFactionCount, kFactionCount, false}}) {
+    SCOPED_TRACE(std::to_string(c.own) + " at " + std::to_string(c.owner));
+    SetUp();
+    for (auto& row : FactionRelations)
+      for (int f = -1; f <= kFactionCount; ++f) row[TFactionRecord::AtWarWith(f)] = 1;
+    Player[TPlayerRecord::Faction] = c.own;
+    Locations[kHome][kFarm][TLocationRecord::Owner] = c.owner;
+    BuyGoods();
+    EXPECT_EQ(CargoHold[kSupplies], c.enemy ? 0 : 10);
+    if (c.enemy) {
+      ASSERT_EQ(Dialogs().size(), 1u);
+      EXPECT_EQ(Dialogs()[0].text, kEnemy);
+    } else {
+      EXPECT_TRUE(Dialogs().empty());
+    }
+  }
+}
+
 TEST_F(TradeTest, ASaleEarnsMoneyAndExperienceAndTellsOnceThatItDoes) {
   CargoHold[kSupplies] = 30;
   SellGoods();
