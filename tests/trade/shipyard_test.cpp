@@ -102,6 +102,16 @@ TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
           EXPECT_NE(ShipyardOffer(owner, slot), ShipyardOffer(owner, other)) << owner << ": " << slot << ", " << other;
         }
 
+  // A place of each owner fills all twelve slots with that owner's ships.
+  At(kSyndicateWorld);
+  for (int owner = faFederation; owner <= faOwnEmpire; ++owner) {
+    Place(kSyndicateWorld, lkIndustrial, owner);
+    const ShipyardSlots filled = FillShipyardSlots();
+    EXPECT_TRUE(filled.filled) << owner;
+    for (int slot = 1; slot <= kShipyardSlotCount; ++slot)
+      EXPECT_EQ(filled.types[slot], yards[slot - 1][owner - 1]) << owner << ": " << slot;
+  }
+
   At(kFarm);
   ShipyardSlots slots = FillShipyardSlots();
   EXPECT_TRUE(slots.filled);

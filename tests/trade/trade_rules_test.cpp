@@ -82,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "", 10, 9'000, true},
         // A good the market has no price for is not sold, though stock of it lies there.
+        TradeCase{"SellAllEmptiesTheRowsLastField", SellAllGoods,
+                  [] {
+                    SelectedGood = kLastStoredField;
+                    Market(kFarm, kLastStoredField, 100, 0);
+                    CargoHold[kLastStoredField] = 4;
+                    Player[TPlayerRecord::SaleInfoShown] = 1;
+                  },
+                  "", 0, 10'400, true},
+        // Nothing of the good aboard: the sale ends unseen, not even a redraw.
+        TradeCase{"SellWithNoneOfTheGoodAboard", SellGoods, [] {}, "", 0, 10'000, false},
         TradeCase{"BuyAGoodWithoutAPriceHere", BuyGoods,
                   [] {
                     SelectedGood = 3;
@@ -141,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                   kEnemy, 10, 10'000, false},
         TradeCase{"BuyFlaggedCriminal", BuyGoods,
                   [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 3; }, kCriminal, 0, 10'000,
+                  false},
+        TradeCase{"BuyOnTheCriminalFlagsLastDay", BuyGoods,
+                  [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 1; }, kCriminal, 0, 10'000,
                   false},
         TradeCase{"BuyAllAtStorageFlaggedCriminal", BuyAllGoods,
                   [] {
