@@ -20,6 +20,17 @@ const std::string kSelectGood = "Please first select a good to buy/transfer.";
 const std::string kNoCredits = "You do not have enough credits for this purchase.";
 const std::string kHideoutSale = "You cannot sell goods at a pirate hideout.";
 
+const std::string kTutorialSupplies =
+    "For the purpose of this tutorial please select the \"SUPPLIES\" and later buy at least one unit of this kind "
+    "of good.";
+
+// The tutorial waits for supplies while the player picks another good.
+void MedicalsInTheTutorial() {
+  TutorialActive = 1;
+  TutorialStep = 5;
+  SelectedGood = kMedicals;
+}
+
 struct TradeCase {
   const char* name;
   void (*operation)();
@@ -187,23 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kHideoutSale, 10, 10'000, true},
         TradeCase{"BuyOtherThanSuppliesInTutorial", BuyGoods,
-                  [] {
-                    TutorialActive = 1;
-                    TutorialStep = 5;
-                    SelectedGood = kMedicals;
-                  },
-                  "For the purpose of this tutorial please select the \"SUPPLIES\" and later buy at least one "
-                  "unit of this kind of good.",
-                  0, 10'000, false},
+                  MedicalsInTheTutorial, kTutorialSupplies, 0, 10'000, false},
         TradeCase{"BuyAllOtherThanSuppliesInTutorial", BuyAllGoods,
-                  [] {
-                    TutorialActive = 1;
-                    TutorialStep = 5;
-                    SelectedGood = kMedicals;
-                  },
-                  "For the purpose of this tutorial please select the \"SUPPLIES\" and later buy at least one "
-                  "unit of this kind of good.",
-                  0, 10'000, false},
+                  MedicalsInTheTutorial, kTutorialSupplies, 0, 10'000, false},
         TradeCase{"BuyTheLastUnitOfTheStock", BuyGoods, [] { Stock(kFarm, kSupplies) = 1; }, "", 1, 9'900, true},
         TradeCase{"BuyAllAtAPriceOfOne", BuyAllGoods, [] { Market(kFarm, kSupplies, 1, 7); }, "", 7, 9'993, true},
         // A good past the row's last field is no good, whatever the row beyond holds.
