@@ -135,6 +135,7 @@ TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
 TEST_F(Shipyard, TheYardIsTheShipsPlacesAndEachClassHasItsWord) {
   Place(1, lkIndustrial, faCoalition);
   Place(kSlotCount, lkIndustrial, faOuterRim);
+  Place(0, lkIndustrial, faSyndicate);  // a row before the first slot, as a damaged save may hold
   struct Case {
     std::int32_t system, location, owner;
   };
