@@ -229,6 +229,19 @@ TEST_F(Shipyard, AFederationPurchaseTradesInFitsTopsUpTheCrewAndRedrawsEveryOffe
   EXPECT_EQ(Calls()[0], "shipyard redrawn");
 }
 
+// The money and the shields of the new ship show before the yard redraws.
+TEST_F(Shipyard, APurchaseRefreshesTheMoneyAndShieldsBeforeTheRedraw) {
+  Screens().UpdateMoneyAndShields = [] {
+    Screen().calls.push_back("money " + std::to_string(Credits()) + " " +
+                             std::to_string(PlayerShip[TShipRecord::Shields]));
+  };
+  At(kFarm);
+  Player[TPlayerRecord::Credits] = 150'000;
+  ASSERT_EQ(Buy(kShadowcat), ShipPurchase::Bought);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"money " + std::to_string(150'000 - (125'000 - kStarwolfValue)) + " 250",
+                                               "shipyard redrawn"}));
+}
+
 // The Shadowcat's six hands are made up of crewmen, officers and pirates;
 // volunteers come only for the hands still missing.
 TEST_F(Shipyard, VolunteersMakeUpTheMinimumCrewCountingThePirates) {
