@@ -614,6 +614,17 @@ TEST_F(TradeDeliveryTest, DeliveringTheMissionGoodsCompletesTheTransport) {
   EXPECT_NE(std::find(Calls().begin(), Calls().end(), "hide mission window"), Calls().end());
 }
 
+// One unit still to deliver: the transport goes on.
+TEST_F(TradeDeliveryTest, AUnitShortTheTransportGoesOn) {
+  TransportMission(kSupplies, 11, kFarm);
+  Player[TPlayerRecord::SaleInfoShown] = 1;
+  CargoHold[kSupplies] = 10;
+  SellGoods();
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 1);
+  EXPECT_EQ(CurrentMission[TMissionRecord::FactionOrUnits], 1);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 0);
+}
+
 // Each kind of transport pays its own experience; other missions take no goods.
 TEST_F(TradeDeliveryTest, EachTransportKindPaysItsExperience) {
   struct Case {
