@@ -179,6 +179,15 @@ TEST_F(ShipStatus, TheLongRangeModelsByNumber) {
   }
 }
 
+// Each of the five kinds of hand counts once in the total.
+TEST_F(ShipStatus, TheCrewTotalCountsEveryKindOfHand) {
+  TDataRow ship = CrewOf(1, 2, 4, 8, 16);
+  ship[TShipRecord::ShipType] = 6;
+  const ShipStatusText s = DescribeShipStatus(ship);
+  EXPECT_EQ(s.crewmen + " " + s.officers + " " + s.marines + " " + s.pirates + " " + s.droids, "1 2 4 8 16");
+  EXPECT_EQ(s.crewTotal, "31");
+}
+
 TEST_F(ShipStatus, AShipFromABadSaveIsShownWithoutFault) {
   TDataRow ship = Ship(250, 77, -4, 99, 1234, -1, 8, 6);
   ship[TShipRecord::Crewmen] = -5;

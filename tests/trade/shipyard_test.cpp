@@ -102,6 +102,16 @@ TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
           EXPECT_NE(ShipyardOffer(owner, slot), ShipyardOffer(owner, other)) << owner << ": " << slot << ", " << other;
         }
 
+  // A place of each owner fills all twelve slots with that owner's ships.
+  At(kSyndicateWorld);
+  for (int owner = faFederation; owner <= faOwnEmpire; ++owner) {
+    Place(kSyndicateWorld, lkIndustrial, owner);
+    const ShipyardSlots filled = FillShipyardSlots();
+    EXPECT_TRUE(filled.filled) << owner;
+    for (int slot = 1; slot <= kShipyardSlotCount; ++slot)
+      EXPECT_EQ(filled.types[slot], yards[slot - 1][owner - 1]) << owner << ": " << slot;
+  }
+
   At(kFarm);
   ShipyardSlots slots = FillShipyardSlots();
   EXPECT_TRUE(slots.filled);
@@ -125,6 +135,7 @@ TEST_F(Shipyard, EachOwnerOffersItsOwnShipsAndThePiratesNone) {
 TEST_F(Shipyard, TheYardIsTheShipsPlacesAndEachClassHasItsWord) {
   Place(1, lkIndustrial, faCoalition);
   Place(kSlotCount, lkIndustrial, faOuterRim);
+  Place(0, lkIndustrial, faSyndicate);  // a row before the first slot, as a damaged save may hold
   struct Case {
     std::int32_t system, location, owner;
   };
@@ -161,6 +172,18 @@ TEST_F(Shipyard, TheDetailPanelShowsTheShipBesideTheTradeIn) {
   Board(kShadowcat);
   EXPECT_EQ(ShowShipForSale(kStarwolf).balance, "$ 0");
   EXPECT_EQ(ShowShipForSale(kStarwolf).oldShip, "$ 76,666");
+}
+
+// Without a rule to value the old ship it is worth nothing: the full price is due.
+TEST_F(Shipyard, WithoutAValuationTheOldShipIsWorthNothing) {
+  Rules().GetShipValue = nullptr;
+  At(kSyndicateWorld);
+  const ShipForSale ship = ShowShipForSale(kIkazuchi);
+  EXPECT_EQ(ship.oldShip, "$ 0");
+  EXPECT_EQ(ship.balance, "$ 200,000");
+  Player[TPlayerRecord::Credits] = 200'000;
+  ASSERT_EQ(Buy(kIkazuchi), ShipPurchase::Bought);
+  EXPECT_EQ(Credits(), 0);
 }
 
 // A Federation yard: a Starwolf traded for a Shadowcat, which needs six hands.
@@ -204,6 +227,19 @@ TEST_F(Shipyard, AFederationPurchaseTradesInFitsTopsUpTheCrewAndRedrawsEveryOffe
   EXPECT_EQ(Dialogs()[2].topic, "New crewmen!");
   ASSERT_EQ(Calls().size(), 1u);  // the screen redraws before the congratulations
   EXPECT_EQ(Calls()[0], "shipyard redrawn");
+}
+
+// The money and the shields of the new ship show before the yard redraws.
+TEST_F(Shipyard, APurchaseRefreshesTheMoneyAndShieldsBeforeTheRedraw) {
+  Screens().UpdateMoneyAndShields = [] {
+    Screen().calls.push_back("money " + std::to_string(Credits()) + " " +
+                             std::to_string(PlayerShip[TShipRecord::Shields]));
+  };
+  At(kFarm);
+  Player[TPlayerRecord::Credits] = 150'000;
+  ASSERT_EQ(Buy(kShadowcat), ShipPurchase::Bought);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"money " + std::to_string(150'000 - (125'000 - kStarwolfValue)) + " 250",
+                                               "shipyard redrawn"}));
 }
 
 // The Shadowcat's six hands are made up of crewmen, officers and pirates;

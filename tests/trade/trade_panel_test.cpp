@@ -67,6 +67,27 @@ TEST_F(TradePanelTest, ASpaceObjectShowsNoPricesAndNoStock) {
   EXPECT_EQ(view.goods[kMedicals].cargo, "4");
 }
 
+// The goods table follows the selected slot, the first and the last alike;
+// a slot off the list or a ship outside the systems shows dashes.
+TEST_F(TradePanelTest, TheGoodsTableReadsEverySlotOfTheSystemAndNoneBeyond) {
+  Market(1, kSupplies, 70, 9);
+  Market(kSlotCount, kSupplies, 80, 11);
+  struct Case {
+    std::int32_t system, slot;
+    const char *price, *stock;
+  };
+  for (const Case& c :
+       {Case{kHome, 1, "$ 70", "9"}, Case{kHome, kSlotCount, "$ 80", "11"}, Case{kHome, kFarm, "$ 100", "50"},
+        Case{kHome, 0, "-", "-"}, Case{kHome, kSlotCount + 1, "-", "-"}, Case{0, kFarm, "-", "-"},
+        Case{kSystemCount + 1, kFarm, "-", "-"}}) {
+    PlayerShip[TShipRecord::System] = c.system;
+    SelectedLocation = c.slot;
+    const auto view = Build();
+    EXPECT_EQ(view.goods[kSupplies].price, c.price) << c.system << "/" << c.slot;
+    EXPECT_EQ(view.goods[kSupplies].stock, c.stock) << c.system << "/" << c.slot;
+  }
+}
+
 TEST_F(TradePanelTest, TheCurrentStepIsLitAndStarredForScreenReaders) {
   TradeQuantityStep = 25;
   BlindCompatibilityMode = 1;

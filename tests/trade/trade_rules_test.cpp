@@ -20,6 +20,17 @@ const std::string kSelectGood = "Please first select a good to buy/transfer.";
 const std::string kNoCredits = "You do not have enough credits for this purchase.";
 const std::string kHideoutSale = "You cannot sell goods at a pirate hideout.";
 
+const std::string kTutorialSupplies =
+    "For the purpose of this tutorial please select the \"SUPPLIES\" and later buy at least one unit of this kind "
+    "of good.";
+
+// The tutorial waits for supplies while the player picks another good.
+void MedicalsInTheTutorial() {
+  TutorialActive = 1;
+  TutorialStep = 5;
+  SelectedGood = kMedicals;
+}
+
 struct TradeCase {
   const char* name;
   void (*operation)();
@@ -82,6 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "", 10, 9'000, true},
         // A good the market has no price for is not sold, though stock of it lies there.
+        TradeCase{"SellAllEmptiesTheRowsLastField", SellAllGoods,
+                  [] {
+                    SelectedGood = kLastStoredField;
+                    Market(kFarm, kLastStoredField, 100, 0);
+                    CargoHold[kLastStoredField] = 4;
+                    Player[TPlayerRecord::SaleInfoShown] = 1;
+                  },
+                  "", 0, 10'400, true},
+        // Nothing of the good aboard: the sale ends unseen, not even a redraw.
+        TradeCase{"SellWithNoneOfTheGoodAboard", SellGoods, [] {}, "", 0, 10'000, false},
         TradeCase{"BuyAGoodWithoutAPriceHere", BuyGoods,
                   [] {
                     SelectedGood = 3;
@@ -142,6 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         TradeCase{"BuyFlaggedCriminal", BuyGoods,
                   [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 3; }, kCriminal, 0, 10'000,
                   false},
+        TradeCase{"BuyOnTheCriminalFlagsLastDay", BuyGoods,
+                  [] { FactionRelations[faFederation][TFactionRecord::CriminalDays] = 1; }, kCriminal, 0, 10'000,
+                  false},
         TradeCase{"BuyAllAtStorageFlaggedCriminal", BuyAllGoods,
                   [] {
                     At(kAsteroids);
@@ -174,14 +198,46 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kHideoutSale, 10, 10'000, true},
         TradeCase{"BuyOtherThanSuppliesInTutorial", BuyGoods,
+                  MedicalsInTheTutorial, kTutorialSupplies, 0, 10'000, false},
+        TradeCase{"BuyAllOtherThanSuppliesInTutorial", BuyAllGoods,
+                  MedicalsInTheTutorial, kTutorialSupplies, 0, 10'000, false},
+        TradeCase{"BuyTheLastUnitOfTheStock", BuyGoods, [] { Stock(kFarm, kSupplies) = 1; }, "", 1, 9'900, true},
+        TradeCase{"BuyAllAtAPriceOfOne", BuyAllGoods, [] { Market(kFarm, kSupplies, 1, 7); }, "", 7, 9'993, true},
+        // A good past the row's last field is no good, whatever the row beyond holds.
+        TradeCase{"BuyAGoodPastTheRowsLastField", BuyGoods,
                   [] {
-                    TutorialActive = 1;
-                    TutorialStep = 5;
-                    SelectedGood = kMedicals;
+                    SelectedGood = kLastStoredField + 1;
+                    Market(kFarm, kLastStoredField + 1, 100, 50);
                   },
-                  "For the purpose of this tutorial please select the \"SUPPLIES\" and later buy at least one "
-                  "unit of this kind of good.",
-                  0, 10'000, false},
+                  kSelectGood, 0, 10'000, true},
+        // Without a price here, a place the player cannot see or of no kind has no market at all.
+        TradeCase{"BuyWithoutAPriceAtAHiddenPlace", BuyGoods,
+                  [] {
+                    SelectedGood = 3;
+                    Locations[kHome][kFarm][TLocationRecord::Visible] = 0;
+                  },
+                  kNoTrade, 0, 10'000, true},
+        TradeCase{"BuyWithoutAPriceAtAPlaceOfNoKind", BuyGoods,
+                  [] {
+                    SelectedGood = 3;
+                    Place(kFarm, lkUnclassified, faFederation);
+                  },
+                  kNoTrade, 0, 10'000, true},
+        TradeCase{"SellWithoutGood", SellGoods, [] { SelectedGood = 0; }, "", 0, 10'000, false},
+        TradeCase{"SellASingleUnit", SellGoods,
+                  [] {
+                    CargoHold[kSupplies] = 1;
+                    Player[TPlayerRecord::SaleInfoShown] = 1;
+                  },
+                  "", 0, 10'100, true},
+        TradeCase{"SellAllOfASingleUnit", SellAllGoods,
+                  [] {
+                    CargoHold[kSupplies] = 1;
+                    Player[TPlayerRecord::SaleInfoShown] = 1;
+                  },
+                  "", 0, 10'100, true},
+        // Nothing aboard: no sale, so no first-sale notice either.
+        TradeCase{"SellAllWithAnEmptyHold", SellAllGoods, [] {}, "", 0, 10'000, true},
         TradeCase{"BuyAllWithLessThanOneUnitSaysNothing", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 99; }, "",
                   0, 99, true},
         TradeCase{"BuyAllCutToCreditsStockAndSpace", BuyAllGoods, [] { Player[TPlayerRecord::Credits] = 3'450; }, "",
@@ -266,6 +322,104 @@ TEST_F(TradeTest, TheTutorialMovesOnOnceSuppliesAreAboard) {
   SellAllGoods();
   EXPECT_EQ(Calls().front(), "leave 7");
   EXPECT_EQ(Calls()[1], "enter 8");
+}
+
+// The tutorial moves on only while it runs, only from the step it waits at
+// and only once a supply is aboard; a single buy moves it on after the redraw.
+TEST_F(TradeTest, TheTutorialMovesOnlyFromItsStepOnceASupplyIsAboard) {
+  struct Case {
+    const char* name;
+    void (*operation)();
+    std::uint8_t active;
+    std::int32_t step, stock;
+    std::vector<std::string> calls;
+  };
+  const std::vector<std::string> stays{"redraw 0 1"};
+  const Case cases[] = {
+      {"buy all, tutorial off", BuyAllGoods, 0, 5, 50, stays},
+      {"buy all, next step", BuyAllGoods, 1, 6, 50, stays},
+      {"buy all, empty stock", BuyAllGoods, 1, 5, 0, stays},
+      {"buy all, one supply", BuyAllGoods, 1, 5, 1, {"leave 5", "enter 6", "redraw 0 1"}},
+      {"buy", BuyGoods, 1, 5, 50, {"redraw 0 1", "leave 5", "enter 6"}},
+      {"sell all, tutorial off", SellAllGoods, 0, 7, 50, stays},
+      {"sell all, step before", SellAllGoods, 1, 6, 50, stays},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    TutorialActive = c.active;
+    TutorialStep = c.step;
+    Stock(kFarm, kSupplies) = c.stock;
+    c.operation();
+    EXPECT_EQ(Calls(), c.calls) << c.name;
+  }
+  TutorialActive = 0;
+}
+
+// A buy that takes nothing leaves the place unmarked, so a sale there still earns.
+TEST_F(TradeTest, ABuyOfNothingLeavesThePlaceUnmarked) {
+  struct Case {
+    const char* name;
+    std::int32_t stock, cargo, credits;
+  };
+  for (const Case& c :
+       {Case{"empty stock", 0, 0, 10'000}, Case{"full hold", 50, 100, 10'000}, Case{"too few credits", 50, 0, 999}}) {
+    SetUp();
+    Stock(kFarm, kSupplies) = c.stock;
+    CargoHold[kMedicals] = c.cargo;
+    Player[TPlayerRecord::Credits] = c.credits;
+    BuyGoods();
+    EXPECT_EQ(CargoHold[kSupplies], 0) << c.name;
+    EXPECT_EQ(Locations[kHome][kFarm][TLocationRecord::BoughtToday], 0) << c.name;
+  }
+}
+
+// Only an active transport of the good sold here takes the goods; the mission
+// window is reopened only while it is shown.
+TEST_F(TradeTest, OnlyAnActiveTransportOfTheGoodTakesTheSale) {
+  struct Case {
+    const char* name;
+    std::int32_t active, objective, unitsAfter, stockAfter;
+  };
+  for (const Case& c : {Case{"delivered", 1, kSupplies, 40, 0}, Case{"inactive", 0, kSupplies, 50, 60},
+                        Case{"another good", 1, kMedicals, 50, 60}}) {
+    SetUp();
+    TransportMission(c.objective, 50, kFarm);
+    CurrentMission[TMissionRecord::Active] = c.active;
+    Player[TPlayerRecord::SaleInfoShown] = 1;
+    CargoHold[kSupplies] = 10;
+    SellGoods();
+    EXPECT_EQ(CurrentMission[TMissionRecord::FactionOrUnits], c.unitsAfter) << c.name;
+    EXPECT_EQ(Stock(kFarm, kSupplies), c.stockAfter) << c.name;
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"redraw 0 1"})) << c.name;
+  }
+}
+
+// Only a place of one faction at war with the player's is enemy territory; a
+// player or a place of no known faction (a damaged save) trades as usual, even
+// where every row says war.
+TEST_F(TradeTest, OnlyTwoFactionsAtWarMakeEnemyTerritory) {
+  struct Case {
+    std::int32_t own, owner;
+    bool enemy;
+  };
+  for (const Case& c : {Case{faFederation, faSyndicate, true}, Case{faFederation, faFederation, false},
+                        Case{faFederation, kFactionCount, false}, Case{faFederation, -1, false},
+                        Case{kFactionCount, faFederation, false}, Case{kFactionCount, kFactionCount, false}}) {
+    SCOPED_TRACE(std::to_string(c.own) + " at " + std::to_string(c.owner));
+    SetUp();
+    for (auto& row : FactionRelations)
+      for (int f = -1; f <= kFactionCount; ++f) row[TFactionRecord::AtWarWith(f)] = 1;
+    Player[TPlayerRecord::Faction] = c.own;
+    Locations[kHome][kFarm][TLocationRecord::Owner] = c.owner;
+    BuyGoods();
+    EXPECT_EQ(CargoHold[kSupplies], c.enemy ? 0 : 10);
+    if (c.enemy) {
+      ASSERT_EQ(Dialogs().size(), 1u);
+      EXPECT_EQ(Dialogs()[0].text, kEnemy);
+    } else {
+      EXPECT_TRUE(Dialogs().empty());
+    }
+  }
 }
 
 TEST_F(TradeTest, ASaleEarnsMoneyAndExperienceAndTellsOnceThatItDoes) {
@@ -458,6 +612,17 @@ TEST_F(TradeDeliveryTest, DeliveringTheMissionGoodsCompletesTheTransport) {
             "You receive a reward of $ 12,000");
   EXPECT_EQ(Dialogs()[1].form, "ExperienceNotice");
   EXPECT_NE(std::find(Calls().begin(), Calls().end(), "hide mission window"), Calls().end());
+}
+
+// One unit still to deliver: the transport goes on.
+TEST_F(TradeDeliveryTest, AUnitShortTheTransportGoesOn) {
+  TransportMission(kSupplies, 11, kFarm);
+  Player[TPlayerRecord::SaleInfoShown] = 1;
+  CargoHold[kSupplies] = 10;
+  SellGoods();
+  EXPECT_EQ(CurrentMission[TMissionRecord::Active], 1);
+  EXPECT_EQ(CurrentMission[TMissionRecord::FactionOrUnits], 1);
+  EXPECT_EQ(Player[TPlayerRecord::MissionsCompleted], 0);
 }
 
 // Each kind of transport pays its own experience; other missions take no goods.
