@@ -532,6 +532,18 @@ TEST_F(TradeTest, SellAllOnTheDayOfAPurchaseHereEarnsNoExperienceAndLeavesContra
   EXPECT_EQ(Stock(kFarm, kSupplies), 70);
 }
 
+TEST_F(TradeTest, AFarmWorldMarkedAStorageSiteOffersTheStorageToo) {
+  // A scenario may mark a place of any planet kind as a storage site, the first kind too.
+  Locations[kHome][kFarm][TLocationRecord::StorageSite] = 1;
+  At(kFarm);
+  CargoHold[kSupplies] = 30;
+
+  SellAllGoods();  // declined: nothing is sold
+  ASSERT_EQ(Dialogs().size(), 1u);
+  EXPECT_EQ(Dialogs()[0].topic, "Build storage?");
+  EXPECT_EQ(CargoHold[kSupplies], 30);
+}
+
 TEST_F(TradeTest, AnAsteroidBaseOffersTheStorageAtEverySaleUntilItIsBuilt) {
   At(kAsteroids);
   CargoHold[kSupplies] = 30;
