@@ -182,6 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FactionRelations[faFederation][TFactionRecord::CriminalDays] = 3;
                   },
                   "", 20, 10'000, true},
+        TradeCase{"SellAtAStorageSiteOfNoKindFlaggedCriminal", SellGoods,
+                  [] {
+                    At(kAsteroids);
+                    Locations[kHome][kAsteroids][TLocationRecord::Kind] = lkUnclassified;
+                    CargoHold[kSupplies] = 30;
+                    FactionRelations[faFederation][TFactionRecord::CriminalDays] = 3;
+                  },
+                  kCriminal, 30, 10'000, false},
         TradeCase{"BuyAtHideoutOfEnemiesWhoFlagged", BuyGoods,
                   [] {
                     At(kHideout);
@@ -530,6 +538,19 @@ TEST_F(TradeTest, SellAllOnTheDayOfAPurchaseHereEarnsNoExperienceAndLeavesContra
   EXPECT_EQ(Experience(), 200 + 240);
   EXPECT_EQ(Stock(kFarm, kRum), 24);
   EXPECT_EQ(Stock(kFarm, kSupplies), 70);
+}
+
+TEST_F(TradeTest, SellingAllLeavesTheHoldsFieldZeroAlone) {
+  // A save holds the hold's field 0 too, but it is no good: selling all never reads it.
+  At(kFarm);
+  CargoHold[0] = 4;
+  CargoHold[kSupplies] = 10;
+
+  SellAllGoods();
+  EXPECT_EQ(CargoHold[0], 4);
+  EXPECT_EQ(CargoHold[kSupplies], 0);
+  EXPECT_GT(Credits(), 10'000);
+  CargoHold[0] = 0;
 }
 
 TEST_F(TradeTest, AFarmWorldMarkedAStorageSiteOffersTheStorageToo) {
