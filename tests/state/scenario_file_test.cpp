@@ -56,6 +56,8 @@ class ScenarioFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("kv_scenario_test_" + std::to_string(::getpid()));
+    // A process killed before its TearDown leaves its folder behind, and a later one may get its number.
+    fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
