@@ -64,7 +64,7 @@ TEST_F(BoardTargetTest, ABountyWithNoWantedSystemAwayFromTheShipIsDropped) {
 TEST_F(BoardTargetTest, ABountyWhoseWantedSystemHasNoVisiblePlaceIsDropped) {
   MakeSystem(1, 1);
   MakeSystem(3, 2);
-  for (int l = 1; l <= kSlotCount; ++l) Locations[3][l][TLocationRecord::Visible] = 0;
+  HidePlaces(3);
   SetPlayer(1, 2, 1);
   const ScriptedDraws draws{1};  // the Outer Rim: system 3
   EXPECT_FALSE(BuildMissionOffer(mtBounty, 1, 6));
@@ -98,8 +98,7 @@ TEST_F(BoardTargetTest, AnAbductionWithNoPlanetForTheCaptainIsDropped) {
     MakeSystem(3, 2);
     StarSystems[4][TStarSystemRecord::Exists] = 1;  // a system of no visible place
     SetPlayer(1, 2, 1);
-    if (c.hideHere)
-      for (int l = 1; l <= kSlotCount; ++l) Locations[1][l][TLocationRecord::Visible] = 0;
+    if (c.hideHere) HidePlaces(1);
     if (c.wormholeTarget != 0) MakeWormhole(1, 9, c.wormholeTarget);
     RandSeed(2);
     std::vector<int> script;
@@ -126,7 +125,7 @@ TEST_F(BoardTargetTest, ARaidingTakesTheWormholesOfEverySlot) {
     MakeSystem(3, 2);
     StartInvasion(1, 1);
     SetWar(1, 2);
-    for (int l = 1; l <= kSlotCount; ++l) Locations[1][l][TLocationRecord::Visible] = 0;
+    HidePlaces(1);
     MakeWormhole(1, slot, 3);
     SetPlayer(1, 5, 1);
     RandSeed(1);

@@ -54,6 +54,11 @@ inline void MakeSystem(int s, int owner, int securityLevel = 3) {
   }
 }
 
+// Every place of a system hidden: nothing there can be drawn.
+inline void HidePlaces(int s) {
+  for (int l = 1; l <= kSlotCount; ++l) Locations[s][l][TLocationRecord::Visible] = 0;
+}
+
 inline void MakeWormhole(int s, int slot, int target) {
   Locations[s][slot][TLocationRecord::Visible] = 1;
   Locations[s][slot][TLocationRecord::Kind] = lkWormhole;

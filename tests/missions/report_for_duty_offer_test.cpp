@@ -203,7 +203,7 @@ TEST_F(ReportForDutyOfferTest, TheEnemyAtWarIsTakenAtTheFirstDraw) {
 
 // A campaign with no visible place to report at gives no offer.
 TEST_F(ReportForDutyOfferTest, ACampaignWithNoVisiblePlaceGivesNoOffer) {
-  for (int l = 1; l <= kSlotCount; ++l) Locations[1][l][TLocationRecord::Visible] = 0;
+  HidePlaces(1);
   const ScriptedDraws draws{99};  // the Outer Rim at war: its border, system 1
   EXPECT_FALSE(BuildMissionOffer(mtReportForDuty, 4, 6));
   EXPECT_EQ(MissionOffers[4][6][Active], 0);

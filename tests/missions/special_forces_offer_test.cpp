@@ -121,7 +121,7 @@ TEST_F(SpecialForcesOfferTest, AHundredAttemptsAtTheShipsSystemGiveNoOffer) {
 // A border system with no visible place for the team gives no offer.
 TEST_F(SpecialForcesOfferTest, ABorderSystemWithNoVisiblePlaceGivesNoOffer) {
   SetWar(1, 2);
-  for (int l = 1; l <= kSlotCount; ++l) Locations[1][l][TLocationRecord::Visible] = 0;
+  HidePlaces(1);
   const ScriptedDraws draws{99};  // the Outer Rim at war: system 1
   EXPECT_FALSE(BuildMissionOffer(mtSpecialForces, 4, 6));
   EXPECT_EQ(MissionOffers[4][6][Active], 0);

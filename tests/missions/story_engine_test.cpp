@@ -607,8 +607,6 @@ TEST_F(StoryEngine, AChainPlaysInOneCallAndTheDayPassesOnceAfterIt) {
   EXPECT_EQ(Rec().days, 1);
 }
 
-// A story's title row (step 0) is no step: numbers a scenario file puts there
-// never chain into it, and the day still passes after the step played.
 TEST_F(StoryEngine, AChainThroughEveryStepPlaysThemAll) {
   MakeStep(1, stExplore)[TStoryStep::NextStep1] = 2;
   for (int n = 2; n <= kStoryStepCount; ++n) MakeStep(n, stChained)[TStoryStep::NextStep1] = n + 1;
@@ -630,6 +628,8 @@ TEST_F(StoryEngine, TheLastStepIsTheAlternativeOfTheOneBefore) {
   EXPECT_EQ(State()[TStoryStateRecord::LastStep], kStoryStepCount);
 }
 
+// A story's title row (step 0) is no step: numbers a scenario file puts there
+// never chain into it, and the day still passes after the step played.
 TEST_F(StoryEngine, TheTitleRowIsNoStepToChainInto) {
   Step(0)[TStoryStep::Trigger] = stChained;
   MakeStep(1, stExplore);  // names no next step, and the story has none yet
@@ -1101,8 +1101,6 @@ TEST_F(StoryEngine, AnyoneOfTheCrewDrawnUntilTheLossIsMade) {
   EXPECT_EQ(Last().text, "You lose 3 members of your crew.");
 }
 
-// Each of the five kinds aboard can be drawn, droids and pirates too; with
-// nobody aboard the drawing ends after a hundred draws and tells nothing.
 // A draw of nobody takes nobody, whatever the ship's record holds beside the
 // first crew kind.
 TEST_F(StoryEngine, AnyoneOfTheCrewDrawnAsNobodyTakesNothing) {
@@ -1118,6 +1116,8 @@ TEST_F(StoryEngine, AnyoneOfTheCrewDrawnAsNobodyTakesNothing) {
   EXPECT_EQ(Last().text, "You lose 1 members of your crew.");
 }
 
+// Each of the five kinds aboard can be drawn, droids and pirates too; with
+// nobody aboard the drawing ends after a hundred draws and tells nothing.
 TEST_F(StoryEngine, AnyoneOfTheCrewMeansAllFiveKindsForAHundredDrawsAtMost) {
   PlayerShip[CrewField(4)] = 1;
   PlayerShip[CrewField(5)] = 2;

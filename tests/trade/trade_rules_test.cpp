@@ -92,7 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Market(kFarm, kLastStoredField, 100, 50);
                   },
                   "", 10, 9'000, true},
-        // A good the market has no price for is not sold, though stock of it lies there.
         TradeCase{"SellAllEmptiesTheRowsLastField", SellAllGoods,
                   [] {
                     SelectedGood = kLastStoredField;
@@ -103,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "", 0, 10'400, true},
         // Nothing of the good aboard: the sale ends unseen, not even a redraw.
         TradeCase{"SellWithNoneOfTheGoodAboard", SellGoods, [] {}, "", 0, 10'000, false},
+        // A good the market has no price for is not sold, though stock of it lies there.
         TradeCase{"BuyAGoodWithoutAPriceHere", BuyGoods,
                   [] {
                     SelectedGood = 3;
@@ -540,8 +540,8 @@ TEST_F(TradeTest, SellAllOnTheDayOfAPurchaseHereEarnsNoExperienceAndLeavesContra
   EXPECT_EQ(Stock(kFarm, kSupplies), 70);
 }
 
+// A save holds the hold's field 0 too, but it is no good: selling all never reads it.
 TEST_F(TradeTest, SellingAllLeavesTheHoldsFieldZeroAlone) {
-  // A save holds the hold's field 0 too, but it is no good: selling all never reads it.
   At(kFarm);
   CargoHold[0] = 4;
   CargoHold[kSupplies] = 10;
@@ -549,12 +549,11 @@ TEST_F(TradeTest, SellingAllLeavesTheHoldsFieldZeroAlone) {
   SellAllGoods();
   EXPECT_EQ(CargoHold[0], 4);
   EXPECT_EQ(CargoHold[kSupplies], 0);
-  EXPECT_GT(Credits(), 10'000);
-  CargoHold[0] = 0;
+  EXPECT_EQ(Credits(), 11'000);
 }
 
+// A scenario may mark a place of any planet kind as a storage site, the first kind too.
 TEST_F(TradeTest, AFarmWorldMarkedAStorageSiteOffersTheStorageToo) {
-  // A scenario may mark a place of any planet kind as a storage site, the first kind too.
   Locations[kHome][kFarm][TLocationRecord::StorageSite] = 1;
   At(kFarm);
   CargoHold[kSupplies] = 30;
