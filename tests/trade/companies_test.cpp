@@ -68,17 +68,6 @@ class CompanyTest : public TradeTest {
     };
     Found(1);
   }
-  // The tables' rows past the last system and place, which some tests fill as
-  // a damaged save might and the game's own clearing leaves alone.
-  void TearDown() override {
-    for (std::size_t s = 0; s < Locations.size(); ++s)
-      for (std::size_t l = 0; l < Locations[s].size(); ++l)
-        if (s > static_cast<std::size_t>(kSystemCount) || l > static_cast<std::size_t>(kSlotCount)) {
-          Locations[s][l].fill(0);
-          for (std::string& text : LocationTexts[s][l]) text.clear();
-        }
-    TradeTest::TearDown();
-  }
 
   // A farm of the player at the ship's place (the farm world, slot 2).
   static void Found(std::int32_t level) {
