@@ -451,8 +451,10 @@ def main():
             ms = random.Random("%s-%d" % (name, args.seed)).sample(ms, args.sample)
         chosen += ms
     if args.ids:
-        chosen = [m for m in chosen if m["id"] in set(args.ids)]
+        wanted = set(args.ids)
+        chosen = [m for m in chosen if m["id"] in wanted]
     chosen.sort(key=lambda m: (m["file"], m["start"]))
+    chosen_ids = {m["id"] for m in chosen}
     generated = {n: len(ms) for n, ms in by_library.items()}
     if args.list:
         for m in chosen:
@@ -469,11 +471,11 @@ def main():
     equivalents = load_equivalents()
     if args.retry_survivors:
         # Forget only the survivors about to run again: with --ids, the others keep their results.
-        again = {m["id"] for m in chosen}
-        done = {k: v for k, v in done.items() if v["result"] != "SURVIVED" or k in equivalents or k not in again}
+        done = {k: v for k, v in done.items()
+                if v["result"] != "SURVIVED" or k in equivalents or k not in chosen_ids}
     if args.survivors:
         for d in done.values():
-            if d["result"] == "SURVIVED" and d["id"] not in equivalents and d["id"] in {m["id"] for m in chosen}:
+            if d["result"] == "SURVIVED" and d["id"] not in equivalents and d["id"] in chosen_ids:
                 text = open(os.path.join(ROOT, d["file"])).read()
                 a, b = text.rfind("\n", 0, d["start"]) + 1, text.find("\n", d["end"])
                 print("%s %s:%d\n    %s[[%s => %s]]%s" % (d["id"], d["file"], d["line"], text[a:d["start"]],
